@@ -1,0 +1,127 @@
+#include "Dates.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "Texte.h"
+
+namespace korvel {
+namespace {
+
+bool chiffres(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
+long jourDepuisCivil(long y, long m, long d) {
+  y -= m <= 2;
+  const long era = (y >= 0 ? y : y - 399) / 400;
+  const long yoe = y - era * 400;
+  const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+}  // namespace
+
+bool datePresente(std::string_view texte) { return entierEnTete(texte) > 0; }
+
+std::optional<DateCivile> lireDate(std::string_view texte) {
+  const std::string t = rogner(texte);
+  if (t.size() < 10) return std::nullopt;
+  const std::string_view v(t);
+  const auto j = v.substr(0, 2), m = v.substr(3, 2), a = v.substr(v.size() - 4);
+  if (!chiffres(j) || !chiffres(m) || !chiffres(a)) return std::nullopt;
+  return DateCivile{std::stoi(std::string(a)), std::stoi(std::string(m)), std::stoi(std::string(j))};
+}
+
+std::string cleDate(std::string_view texte) {
+  const std::string t = rogner(texte);
+  if (t.size() < 10) return {};
+  return t.substr(t.size() - 4) + t.substr(3, 2) + t.substr(0, 2);
+}
+
+long numeroJour(const DateCivile& d) {
+  // Months past December or before January move the year; days run on from the first of the
+  // month, so 0 is the last day of the month before.
+  long annee = d.annee, mois = d.mois;
+  annee += (mois - 1) >= 0 ? (mois - 1) / 12 : -((12 - mois) / 12);
+  mois = ((mois - 1) % 12 + 12) % 12 + 1;
+  return jourDepuisCivil(annee, mois, 1) + d.jour - 1;
+}
+
+DateCivile depuisNumeroJour(long z) {
+  z += 719468;
+  const long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long doe = z - era * 146097;
+  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long y = yoe + era * 400;
+  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long mp = (5 * doy + 2) / 153;
+  const long d = doy - (153 * mp + 2) / 5 + 1;
+  const long m = mp + (mp < 10 ? 3 : -9);
+  return DateCivile{static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
+}
+
+std::string formaterDate(const DateCivile& d) {
+  char tampon[32];
+  std::snprintf(tampon, sizeof tampon, "%02d/%02d/%04d", d.jour, d.mois, d.annee);
+  return tampon;
+}
+
+std::string ajouterJours(std::string_view texte, long jours) {
+  const auto d = lireDate(texte);
+  if (!d) return {};
+  return formaterDate(depuisNumeroJour(numeroJour(*d) + jours));
+}
+
+std::optional<long> ecartJours(std::string_view debut, std::string_view fin) {
+  const auto a = lireDate(debut), b = lireDate(fin);
+  if (!a || !b) return std::nullopt;
+  return numeroJour(*b) - numeroJour(*a);
+}
+
+std::string texteAge(long jours) {
+  if (jours < 180) return std::to_string(jours) + " jours";
+  return std::to_string(static_cast<long>(static_cast<double>(jours) / 30.5)) + " mois";
+}
+
+std::string ageAnimal(std::string_view naissance, std::string_view aujourdhui) {
+  if (!datePresente(naissance) || !datePresente(aujourdhui)) return {};
+  const auto e = ecartJours(naissance, aujourdhui);
+  if (!e) return {};
+  return texteAge(*e < 0 ? -*e : *e);
+}
+
+std::string dateDuJourSysteme() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return formaterDate(DateCivile{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday});
+}
+
+int numeroJourSemaine(std::string_view texte) {
+  const auto d = lireDate(texte);
+  if (!d) return 0;
+  // 1970-01-01 was a Thursday (5 when Sunday is 1).
+  const long n = numeroJour(*d);
+  return static_cast<int>(((n + 4) % 7 + 7) % 7) + 1;
+}
+
+std::string jourSemaine(int numero) {
+  static const char* const kNoms[] = {"Dim", "Lun", "Mar", "Mer", "Jeu", "Ven", "Sam"};
+  if (numero < 1 || numero > 7) return {};
+  return kNoms[numero - 1];
+}
+
+std::string nomJourComplet(int numero) {
+  static const char* const kNoms[] = {"Dimanche ", "Lundi ", "Mardi ", "Mercredi ", "Jeudi ", "Vendredi ", "Samedi "};
+  if (numero < 1 || numero > 7) return {};
+  return kNoms[numero - 1];
+}
+
+}  // namespace korvel

@@ -1,0 +1,59 @@
+#pragma once
+// Dates are texts "dd/mm/yyyy" everywhere. They are compared through the key yyyymmdd,
+// subtracted as calendar dates in days and planned by adding days. A day or month out of range
+// rolls over into the next month or year, as the calendar arithmetic of the stored dates always
+// did (31/02/2009 is 03/03/2009), so no stored text can make a computation fail.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvel {
+
+struct DateCivile {
+  int annee = 0, mois = 0, jour = 0;
+};
+
+inline constexpr const char* kDateVide = "__/__/____";
+
+// A date counts as present when the number formed by its leading digits is above 0.
+bool datePresente(std::string_view texte);
+
+// Day from characters 1-2, month from characters 4-5, year from the last four characters of the
+// trimmed text; nothing when the text is too short or not made of digits there.
+std::optional<DateCivile> lireDate(std::string_view texte);
+
+// "yyyymmdd" from the trimmed "dd/mm/yyyy" (last four, then characters 4-5, then 1-2).
+std::string cleDate(std::string_view texte);
+
+// Days since 1 January 1970 of a civil date, rolling over out-of-range months and days.
+long numeroJour(const DateCivile& d);
+DateCivile depuisNumeroJour(long jours);
+
+std::string formaterDate(const DateCivile& d);
+
+// The date `jours` days after `texte`; empty when `texte` is not a date.
+std::string ajouterJours(std::string_view texte, long jours);
+
+// Days from `debut` to `fin` (negative when `fin` is earlier); nothing when either is not a date.
+std::optional<long> ecartJours(std::string_view debut, std::string_view fin);
+
+// Age text: below 180 days "N jours", else the whole number of months of 30.5 days "N mois".
+std::string texteAge(long jours);
+
+// Age of an animal born on `naissance` at `aujourdhui`, as shown in the grids; empty when either
+// date is absent.
+std::string ageAnimal(std::string_view naissance, std::string_view aujourdhui);
+
+// Today's date "dd/mm/yyyy" from the system clock.
+std::string dateDuJourSysteme();
+
+// Day of the week of a date, 1 = Sunday to 7 = Saturday; 0 when not a date.
+int numeroJourSemaine(std::string_view texte);
+
+// 1..7 (Sunday = 1) to "Dim" .. "Sam"; empty for any other number.
+std::string jourSemaine(int numero);
+
+// 1..7 (Sunday = 1) to "Dimanche " .. "Samedi " (with the trailing blank); empty otherwise.
+std::string nomJourComplet(int numero);
+
+}  // namespace korvel

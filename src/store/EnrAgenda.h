@@ -1,0 +1,23 @@
+#pragma once
+// One planned event of the yearly agenda, \Agendas\Agenda.fic (274 bytes, count CourAgenda.fic).
+#include <cstdint>
+#include <string>
+
+#include "Enregistrement.h"
+
+namespace korvel {
+
+struct EnrAgenda {
+  std::int16_t NumEnr = 0;   // 0: the record's own number
+  std::string DateRdv;       // 2, 10: "dd/mm/yyyy"
+  std::string Genre;         // 12, 20: kind of entry; "@@@" at its start marks a deleted entry
+  std::int16_t NumActe = 0;  // 32: record that caused the entry, 0 when none
+  std::string Objet;         // 34, 40
+  std::string Animal;        // 74, 40
+  std::string Lot;           // 114, 40
+  std::string Observation;   // 154, 120
+
+  static const Disposition<EnrAgenda>& disposition();
+};
+
+}  // namespace korvel

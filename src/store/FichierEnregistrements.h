@@ -1,0 +1,81 @@
+#pragma once
+// A random-access file of fixed-length records: record n sits at byte (n - 1) x length. Each call
+// opens the file, reads or writes, and closes it: nothing is cached between calls, so a reader
+// always sees what is on disk. A short or damaged file is read as far as it is sound; the bytes
+// past its end read as a blank record.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Fichiers.h"
+#include "Resultat.h"
+
+namespace korvel {
+
+// The record numbers are 2-byte signed Integers: a file holds at most this many records.
+inline constexpr int kNumeroMax = 32767;
+
+Resultat verifierNumero(std::string_view cheminDonnees, int numero);
+
+template <class T>
+class FichierEnregistrements {
+ public:
+  explicit FichierEnregistrements(std::string cheminDonnees) : chemin_(std::move(cheminDonnees)) {}
+
+  const std::string& cheminDonnees() const { return chemin_; }
+  static int longueur() { return T::disposition().longueur(); }
+
+  // Number of whole records the file holds.
+  int nombreEnregistrements() const {
+    const auto n = tailleFichier(chemin_) / static_cast<std::uint64_t>(longueur());
+    return n > static_cast<std::uint64_t>(kNumeroMax) ? kNumeroMax : static_cast<int>(n);
+  }
+
+  // Record n; a blank record when n is not a record number or lies past the end of the file.
+  T lire(int n) const {
+    const auto& d = T::disposition();
+    if (n < 1 || n > kNumeroMax) return d.vierge();
+    return d.decoderSlot(lireBloc(chemin_, position(n), static_cast<std::size_t>(longueur())));
+  }
+
+  // Records 1 to `dernier`, read in one pass (blank where the file is short).
+  std::vector<T> lireJusqua(int dernier) const {
+    std::vector<T> tous;
+    if (dernier < 1) return tous;
+    dernier = std::min(dernier, kNumeroMax);
+    const auto& d = T::disposition();
+    const std::size_t l = static_cast<std::size_t>(longueur());
+    const std::string octets = lireBloc(chemin_, 0, l * static_cast<std::size_t>(dernier));
+    tous.resize(static_cast<std::size_t>(dernier));
+    const std::size_t entiers = octets.size() / l;
+    for (std::size_t i = 0; i < tous.size(); ++i) {
+      if (i < entiers) d.decoder(octets.data() + i * l, tous[i]);
+      else tous[i] = d.decoderSlot(i * l < octets.size() ? std::string_view(octets).substr(i * l) : std::string_view());
+    }
+    return tous;
+  }
+
+  // Writes record n. An existing slot keeps its spare bytes; a new one gets zeros there.
+  Resultat ecrire(int n, const T& r) const {
+    if (Resultat v = verifierNumero(chemin_, n); !v) return v;
+    const auto& d = T::disposition();
+    std::string slot;
+    if (d.aDesOctetsLibres()) {
+      // Keep the spare bytes already on disk; bytes never written before are zeros.
+      slot = lireBloc(chemin_, position(n), static_cast<std::size_t>(longueur()));
+      slot.resize(static_cast<std::size_t>(longueur()), '\0');
+      d.encoder(r, slot.data());
+    } else {
+      slot = d.encoderNeuf(r);
+    }
+    return ecrireBloc(chemin_, position(n), slot);
+  }
+
+ private:
+  static std::uint64_t position(int n) {
+    return static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(longueur());
+  }
+  std::string chemin_;
+};
+
+}  // namespace korvel

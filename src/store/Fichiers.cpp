@@ -1,0 +1,158 @@
+#include "Fichiers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace korvel {
+namespace {
+
+std::string raison(int err) { return std::strerror(err); }
+
+std::string messageEcriture(std::string_view cheminDonnees, const std::string& cause) {
+  return "Écriture impossible dans le fichier " + nomAffiche(cheminDonnees) + " : " + cause +
+         ".\rRien n'a été enregistré dans ce fichier.";
+}
+
+// Writes all of `octets` to `fd`; false on any failure.
+bool toutEcrire(int fd, std::string_view octets, int& err) {
+  std::size_t fait = 0;
+  while (fait < octets.size()) {
+    const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    fait += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+fs::path chemin(std::string_view cheminDonnees) {
+  std::string relatif(cheminDonnees);
+  for (char& c : relatif)
+    if (c == '\\') c = '/';
+  while (!relatif.empty() && relatif.front() == '/') relatif.erase(relatif.begin());
+  std::error_code ec;
+  fs::path base = fs::current_path(ec);
+  return base / fs::path(relatif);
+}
+
+std::string nomAffiche(std::string_view cheminDonnees) { return std::string(cheminDonnees); }
+
+std::optional<std::string> lireFichier(std::string_view cheminDonnees) {
+  std::ifstream f(chemin(cheminDonnees), std::ios::binary);
+  if (!f) return std::nullopt;
+  std::string s;
+  f.seekg(0, std::ios::end);
+  const auto taille = f.tellg();
+  if (taille < 0) return std::nullopt;
+  s.resize(static_cast<std::size_t>(taille));
+  f.seekg(0);
+  f.read(s.data(), taille);
+  s.resize(static_cast<std::size_t>(f.gcount()));
+  return s;
+}
+
+std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std::size_t longueur) {
+  const int fd = ::open(chemin(cheminDonnees).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string s(longueur, '\0');
+  std::size_t lu = 0;
+  while (lu < longueur) {
+    const ssize_t n = ::pread(fd, s.data() + lu, longueur - lu, static_cast<off_t>(position + lu));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    lu += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  s.resize(lu);
+  return s;
+}
+
+std::uint64_t tailleFichier(std::string_view cheminDonnees) {
+  std::error_code ec;
+  const auto t = fs::file_size(chemin(cheminDonnees), ec);
+  return ec ? 0 : t;
+}
+
+bool existe(std::string_view cheminDonnees) {
+  std::error_code ec;
+  return fs::is_regular_file(chemin(cheminDonnees), ec);
+}
+
+Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view octets) {
+  const fs::path cible = chemin(cheminDonnees);
+  fs::path provisoire = cible;
+  provisoire += ".tmp~";
+  const int fd = ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return Resultat::echec(messageEcriture(cheminDonnees, raison(errno)));
+  int err = 0;
+  bool ok = toutEcrire(fd, octets, err);
+  if (ok && ::fsync(fd) != 0) { ok = false; err = errno; }
+  if (::close(fd) != 0 && ok) { ok = false; err = errno; }
+  if (ok && ::rename(provisoire.c_str(), cible.c_str()) != 0) { ok = false; err = errno; }
+  if (!ok) {
+    ::unlink(provisoire.c_str());
+    return Resultat::echec(messageEcriture(cheminDonnees, raison(err)));
+  }
+  return Resultat::reussite();
+}
+
+Resultat ecrireBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view octets) {
+  const fs::path cible = chemin(cheminDonnees);
+  const int fd = ::open(cible.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return Resultat::echec(messageEcriture(cheminDonnees, raison(errno)));
+  struct stat st {};
+  const off_t tailleAvant = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+  int err = 0;
+  bool ok = true;
+  std::size_t fait = 0;
+  while (ok && fait < octets.size()) {
+    const ssize_t n = ::pwrite(fd, octets.data() + fait, octets.size() - fait,
+                               static_cast<off_t>(position + fait));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      err = errno;
+    } else {
+      fait += static_cast<std::size_t>(n);
+    }
+  }
+  if (!ok && tailleAvant >= 0 && static_cast<std::uint64_t>(tailleAvant) <= position) {
+    // The record was being appended: take the file back to where it ended.
+    [[maybe_unused]] int r = ::ftruncate(fd, tailleAvant);
+  }
+  if (::close(fd) != 0 && ok) { ok = false; err = errno; }
+  if (!ok) return Resultat::echec(messageEcriture(cheminDonnees, raison(err)));
+  return Resultat::reussite();
+}
+
+bool creerDossier(std::string_view cheminDonnees) {
+  std::error_code ec;
+  const fs::path p = chemin(cheminDonnees);
+  fs::create_directories(p, ec);
+  return fs::is_directory(p, ec);
+}
+
+Resultat supprimerFichier(std::string_view cheminDonnees) {
+  std::error_code ec;
+  const fs::path p = chemin(cheminDonnees);
+  if (!fs::exists(p, ec)) return Resultat::reussite();
+  if (!fs::remove(p, ec) || ec)
+    return Resultat::echec("Suppression impossible du fichier " + nomAffiche(cheminDonnees) +
+                           " : " + ec.message() + ".");
+  return Resultat::reussite();
+}
+
+}  // namespace korvel

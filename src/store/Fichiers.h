@@ -1,0 +1,46 @@
+#pragma once
+// File access of the data tree. Paths are written as in the data tree ("\Identite\Identites.fic")
+// and resolved at each use against the current folder, the folder the program started in.
+// Every function opens, works and closes: nothing is kept open between two calls.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Resultat.h"
+
+namespace korvel {
+
+// "\Propos\Animaux\Races.fic" -> <current folder>/Propos/Animaux/Races.fic (UTF-8 names).
+std::filesystem::path chemin(std::string_view cheminDonnees);
+
+// Text shown to the user for a data path: the path as the data tree writes it.
+std::string nomAffiche(std::string_view cheminDonnees);
+
+// Whole content of a file, or nothing when it cannot be read.
+std::optional<std::string> lireFichier(std::string_view cheminDonnees);
+
+// Up to `longueur` bytes from `position`; shorter (possibly empty) at the end of the file.
+std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std::size_t longueur);
+
+// Size of a file in bytes, 0 when it is missing.
+std::uint64_t tailleFichier(std::string_view cheminDonnees);
+
+bool existe(std::string_view cheminDonnees);
+
+// Replaces the whole file: written beside it, then renamed over it, so a failed write leaves
+// the old content (or no file) and never a partial one.
+Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view octets);
+
+// Writes `octets` at `position`, creating the file when missing. A failed write is undone as far
+// as the file grew, so no partial record is left behind.
+Resultat ecrireBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view octets);
+
+// Creates a folder of the data tree (and its parents); true when it exists afterwards.
+bool creerDossier(std::string_view cheminDonnees);
+
+// Deletes one file; a missing file is not an error.
+Resultat supprimerFichier(std::string_view cheminDonnees);
+
+}  // namespace korvel

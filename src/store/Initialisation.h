@@ -1,0 +1,33 @@
+#pragma once
+// The first start and the two re-initialisations of the data tree.
+#include "Resultat.h"
+
+namespace korvel {
+
+enum class Demarrage {
+  DejaPret,     // \Init.fic already said the data tree was made
+  Cree,         // the whole tree was written in an empty folder
+  Complete,     // the folder already held records: only the missing files were added
+};
+
+// The start-up step: when \Init.fic is missing or holds 0, runs the first-run creation and then
+// writes 1 into \Init.fic. \Init.fic gets its 1 only when every file was written, so a creation
+// that failed is tried again at the next start. In a folder that already holds records (a data
+// folder copied in without its \Init.fic) the creation only adds what is missing: nothing is
+// deleted or reset.
+Resultat preparerDonnees(Demarrage* etat = nullptr);
+
+// True when the data tree holds at least one record file or day note.
+bool contientDesEnregistrements();
+
+// "Initialisation des Propositions": every file of \Propos\Admin, \Propos\Animaux,
+// \Propos\Sanitaire and \Propos\Agendas is deleted, except the breeding-ewe and ram records and the
+// building interventions list, and their first contents written again, with the column settings
+// of the register, of the health register and of the growth windows.
+Resultat initialiserPropositions();
+
+// "Initialisation des Fichiers d'enregistrements": every file of \Sanitaire, \Identite,
+// \Production and \Agendas is deleted and their count files written again holding 0.
+Resultat initialiserFichiersEnregistrements();
+
+}  // namespace korvel

@@ -1,0 +1,31 @@
+#pragma once
+// Reference lists: files of EnrProposition rows, read from record 1 until the end of the file or
+// the first row whose label begins with a character below "0" (a blank row ends the list), and
+// rewritten whole by their editor.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "EnrProposition.h"
+#include "Resultat.h"
+
+namespace korvel {
+
+enum class FinDeListe {
+  SousZero,       // first label byte below "0" (code 48) ends the list: the usual rule
+  CaractereNul,   // only a first label byte of code 0 ends it (some readers of the health lists)
+};
+
+std::vector<EnrProposition> lireListe(std::string_view cheminDonnees, FinDeListe fin = FinDeListe::SousZero);
+
+// Rewrites the whole list with `lignes` as records 1 to n.
+Resultat ecrireListe(std::string_view cheminDonnees, const std::vector<EnrProposition>& lignes);
+
+// A row with its text fields padded: Code and Reserve1 blank, Valeur 0.
+EnrProposition ligneListe(std::string libelle, std::string code, int numero, int valeur = 0);
+
+// True when a label can be stored in a list without ending it early: its first byte, as the file
+// stores it, is not below "0". An empty label is refused.
+bool libelleAcceptable(std::string_view libelleUtf8);
+
+}  // namespace korvel

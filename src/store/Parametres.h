@@ -1,0 +1,53 @@
+#pragma once
+// Settings files: small text files of comma-separated values on one line, ended by a carriage
+// return and a line feed; texts between double quotes, numbers bare, an empty value written as
+// nothing at all (a line may begin with a comma). Files hold Windows-1252 text.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Resultat.h"
+
+namespace korvel {
+
+class ValeurParametre {
+ public:
+  static ValeurParametre nombre(long v);
+  static ValeurParametre decimal(double v);
+  static ValeurParametre texte(std::string v);  // written between double quotes
+  static ValeurParametre vide();                // written as nothing
+
+  // The value as it is written in the file (UTF-8 here).
+  const std::string& ecrit() const { return ecrit_; }
+  bool estTexte() const { return texte_; }
+
+ private:
+  std::string ecrit_;
+  bool texte_ = false;
+};
+
+// Values of a settings text in order. Commas and line ends separate values; a quoted value runs
+// to its closing quote; an unquoted one is trimmed of blanks.
+std::vector<std::string> analyserValeurs(std::string_view texteUtf8);
+
+// One line of values, CR LF at its end.
+std::string formaterLigne(const std::vector<ValeurParametre>& valeurs);
+
+// Reads a settings file; missing values (a short or missing file) read as empty texts. When
+// `attendues` is 0, returns the values as found.
+std::vector<std::string> lireParametres(std::string_view cheminDonnees, std::size_t attendues = 0);
+
+// True when the file exists.
+bool parametresPresents(std::string_view cheminDonnees);
+
+// Rewrites a settings file whole. A text holding a double quote, a carriage return or a line
+// feed cannot be read back and is refused.
+Resultat ecrireParametres(std::string_view cheminDonnees, const std::vector<ValeurParametre>& valeurs);
+
+// Numeric value of a settings value: its leading number (0 for an empty value).
+long entierParametre(const std::vector<std::string>& valeurs, std::size_t indice1);
+
+// Count files: one bare number and a line end, the number of the last record used.
+std::string formaterCompteur(long n);
+
+}  // namespace korvel

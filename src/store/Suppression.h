@@ -1,0 +1,14 @@
+#pragma once
+// The deletion mark: a record is never removed; "@@@" written at the start of its identifying
+// field marks it deleted and every reader skips it.
+#include <string_view>
+
+namespace korvel {
+
+inline constexpr std::string_view kMarqueSupprime = "@@@";
+
+inline bool estSupprime(std::string_view champIdentifiant) {
+  return champIdentifiant.substr(0, 3) == kMarqueSupprime;
+}
+
+}  // namespace korvel

@@ -1,0 +1,71 @@
+#include "Texte.h"
+
+namespace korvel {
+
+std::string rogner(std::string_view s) {
+  const auto debut = s.find_first_not_of(' ');
+  if (debut == std::string_view::npos) return {};
+  const auto fin = s.find_last_not_of(' ');
+  return std::string(s.substr(debut, fin - debut + 1));
+}
+
+std::string rognerDroite(std::string_view s) {
+  const auto fin = s.find_last_not_of(' ');
+  return fin == std::string_view::npos ? std::string() : std::string(s.substr(0, fin + 1));
+}
+
+double nombreEnTete(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  bool negatif = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negatif = s[i++] == '-';
+  double v = 0;
+  bool point = false;
+  double echelle = 1;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c >= '0' && c <= '9') {
+      if (point) { echelle /= 10; v += (c - '0') * echelle; }
+      else v = v * 10 + (c - '0');
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  return negatif ? -v : v;
+}
+
+long entierEnTete(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  long v = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+    if (v < 100000000) v = v * 10 + (s[i] - '0');
+  }
+  return v;
+}
+
+std::size_t longueurCaracteres(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string completerA(std::string_view s, std::size_t n) {
+  std::string r;
+  std::size_t compte = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const bool debutCaractere = (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
+    if (debutCaractere) {
+      if (compte == n) break;
+      ++compte;
+    }
+    r.push_back(s[i]);
+  }
+  r.append(n - compte, ' ');
+  return r;
+}
+
+}  // namespace korvel

@@ -1,0 +1,26 @@
+#pragma once
+// Small text rules shared by every reader of the data files.
+#include <string>
+#include <string_view>
+
+namespace korvel {
+
+// Leading and trailing blanks removed (blanks only, as the stored texts are padded with them).
+std::string rogner(std::string_view s);
+std::string rognerDroite(std::string_view s);
+
+// The leading number of a text: blanks skipped, an optional sign, digits and at most one "."
+// read up to the first character that cannot continue the number; 0 when there is none
+// ("12/03/2009" is worth 12, "3,5" is worth 3).
+double nombreEnTete(std::string_view s);
+
+// The number formed by the leading digits of a text, blanks before them skipped (0 when none).
+long entierEnTete(std::string_view s);
+
+// `s` padded with blanks (or cut) to `n` characters (UTF-8 aware).
+std::string completerA(std::string_view s, std::size_t n);
+
+// Number of characters of a UTF-8 text.
+std::size_t longueurCaracteres(std::string_view s);
+
+}  // namespace korvel

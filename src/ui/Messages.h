@@ -1,0 +1,60 @@
+#pragma once
+// The one service through which windows show messages: critical messages, Yes/No confirmations
+// and the beep. Tests install a scripted responder so that no modal box ever blocks them.
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace korvel::ui {
+
+enum class Icone { Critique, Exclamation, Information };
+
+struct MessageAffiche {
+  QString texte;
+  QString titre;
+  Icone icone = Icone::Critique;
+  bool question = false;
+};
+
+class ServiceMessages {
+ public:
+  virtual ~ServiceMessages() = default;
+  // A message box with OK.
+  virtual void afficher(QWidget* parent, const MessageAffiche& m) = 0;
+  // A Yes/No box with the second button as default; true for Yes.
+  virtual bool demanderOuiNon(QWidget* parent, const MessageAffiche& m) = 0;
+  virtual void bip() = 0;
+};
+
+// The service in use (the real message boxes unless a test installed another).
+ServiceMessages& messages();
+void installerServiceMessages(std::unique_ptr<ServiceMessages> service);
+
+// Shortcuts used by the windows.
+void erreur(QWidget* parent, const QString& texte, const QString& titre = {});
+bool confirmer(QWidget* parent, const QString& texte, const QString& titre, Icone icone = Icone::Exclamation);
+void bip();
+
+// Answers queued by a test; every message shown is logged.
+class ReponsesScriptees : public ServiceMessages {
+ public:
+  void afficher(QWidget*, const MessageAffiche& m) override { journal.push_back(m); }
+  bool demanderOuiNon(QWidget*, const MessageAffiche& m) override {
+    journal.push_back(m);
+    if (reponses.empty()) return false;
+    const bool r = reponses.front();
+    reponses.pop_front();
+    return r;
+  }
+  void bip() override { ++bips; }
+
+  std::deque<bool> reponses;  // answers to the next questions, No when none is left
+  std::vector<MessageAffiche> journal;
+  int bips = 0;
+};
+
+}  // namespace korvel::ui

@@ -1,0 +1,33 @@
+#include "Codec.h"
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+TEST(Codec, RoundTripsEveryByte) {
+  std::string tous;
+  for (int i = 0; i < 256; ++i) tous.push_back(static_cast<char>(i));
+  EXPECT_EQ(versCp1252(depuisCp1252(tous)), tous);
+}
+
+TEST(Codec, FrenchLettersAndEuro) {
+  EXPECT_EQ(versCp1252("Mâles é ç œ €"), "M\xE2les \xE9 \xE7 \x9C \x80");
+  EXPECT_EQ(depuisCp1252("B\xE9liers"), "Béliers");
+}
+
+TEST(Codec, UnmappableBecomesQuestionMark) {
+  EXPECT_EQ(versCp1252("a\u4E2Db"), "a?b");
+  EXPECT_EQ(versCp1252("x\xFFy"), "x?y");  // malformed UTF-8
+}
+
+TEST(Codec, FixedWidthPadsAndCuts) {
+  char buf[6];
+  versCp1252Fixe("Bélier", 4, buf);
+  EXPECT_EQ(std::string(buf, 4), "B\xE9li");
+  versCp1252Fixe("ab", 6, buf);
+  EXPECT_EQ(std::string(buf, 6), "ab    ");
+}
+
+}  // namespace
+}  // namespace korvel
