@@ -13,18 +13,6 @@ constexpr std::array<char32_t, 32> kHaut = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void ajouterUtf8(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
 
 char versOctet(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
@@ -54,14 +42,30 @@ char32_t lireUtf8(std::string_view s, std::size_t& i) {
 
 std::string depuisCp1252(std::string_view octets) {
   std::string s;
-  s.reserve(octets.size() + 8);
+  depuisCp1252Dans(octets, s);
+  return s;
+}
+
+void depuisCp1252Dans(std::string_view octets, std::string& s) {
+  s.resize(octets.size() * 3);
+  char* q = s.data();
   for (char ch : octets) {
     const auto o = static_cast<unsigned char>(ch);
-    if (o < 0x80) s.push_back(ch);
-    else if (o < 0xA0) ajouterUtf8(s, kHaut[o - 0x80]);
-    else ajouterUtf8(s, o);
+    if (o < 0x80) {
+      *q++ = ch;
+      continue;
+    }
+    const char32_t c = o < 0xA0 ? kHaut[o - 0x80] : o;
+    if (c < 0x800) {
+      *q++ = static_cast<char>(0xC0 | (c >> 6));
+      *q++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      *q++ = static_cast<char>(0xE0 | (c >> 12));
+      *q++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *q++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
   }
-  return s;
+  s.resize(static_cast<std::size_t>(q - s.data()));
 }
 
 std::string versCp1252(std::string_view utf8) {

@@ -8,6 +8,8 @@ namespace korvel {
 // Windows-1252 bytes to UTF-8. The five bytes that code page leaves undefined map to the C1
 // controls of the same value, so any byte string survives a round trip.
 std::string depuisCp1252(std::string_view octets);
+// The same into `sortie`, reusing its storage.
+void depuisCp1252Dans(std::string_view octets, std::string& sortie);
 
 // UTF-8 to Windows-1252. A character the code page cannot hold, or a malformed UTF-8 sequence,
 // becomes "?".

@@ -2,8 +2,10 @@
 // Fixed-length records. A record type is a plain struct with the fields' own names plus one
 // layout table (name, offset, width, nature) from which the generic code below encodes and decodes
 // the slot: Integers 2-byte little-endian, reals 4-byte IEEE little-endian, texts Windows-1252
-// padded with blanks to their width (cut when longer). In memory texts are UTF-8, kept as stored
-// (with their padding), so that a rewrite gives back the same bytes.
+// padded with blanks to their width (cut when longer). In memory texts are UTF-8 and hold the
+// stored text without the blanks that pad it on the right: writing pads them back, so a record
+// read and written again gives the same bytes. `completerA(texte, largeur)` gives the stored form
+// where a window shows a text "as stored".
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "Codec.h"
+#include "Octets.h"
 
 namespace korvel {
 
@@ -92,7 +95,7 @@ class Disposition {
           break;
         }
         case Nature::Texte:
-          r.*c.texte = decoderTexte(p, c.largeur);
+          decoderTexte(p, c.largeur, r.*c.texte);
           break;
         case Nature::Bloc:
           c.decoderBloc(p, c.indice, r);
@@ -148,11 +151,13 @@ class Disposition {
     }
   }
 
-  static std::string decoderTexte(const char* p, int largeur) {
-    // Fast path for plain ASCII, which most stored texts are.
-    for (int i = 0; i < largeur; ++i)
-      if (static_cast<unsigned char>(p[i]) >= 0x80) return depuisCp1252(std::string_view(p, static_cast<std::size_t>(largeur)));
-    return std::string(p, static_cast<std::size_t>(largeur));
+  // The stored text without its padding blanks, in UTF-8.
+  static void decoderTexte(const char* p, int largeur, std::string& texte) {
+    bool haut = false;
+    const std::size_t n = analyserTexte(p, static_cast<std::size_t>(largeur), haut);
+    if (n == 0) texte.clear();
+    else if (haut) depuisCp1252Dans(std::string_view(p, n), texte);
+    else copierTexte(p, n, texte);
   }
 
  private:

@@ -3,10 +3,12 @@
 // opens the file, reads or writes, and closes it: nothing is cached between calls, so a reader
 // always sees what is on disk. A short or damaged file is read as far as it is sound; the bytes
 // past its end read as a blank record.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Enregistrement.h"
 #include "Fichiers.h"
 #include "Resultat.h"
 
@@ -38,20 +40,49 @@ class FichierEnregistrements {
     return d.decoderSlot(lireBloc(chemin_, position(n), static_cast<std::size_t>(longueur())));
   }
 
-  // Records 1 to `dernier`, read in one pass (blank where the file is short).
-  std::vector<T> lireJusqua(int dernier) const {
-    std::vector<T> tous;
-    if (dernier < 1) return tous;
+  // Visits records 1 to `dernier` in order, read in one pass, as `visiter(n, record)`; the record
+  // handed over is only valid during the call (it is decoded into the same place each time).
+  // Past the end of the file the records are blank.
+  template <class Visiteur>
+  void parcourir(int dernier, Visiteur&& visiter) const {
+    if (dernier < 1) return;
     dernier = std::min(dernier, kNumeroMax);
     const auto& d = T::disposition();
     const std::size_t l = static_cast<std::size_t>(longueur());
-    const std::string octets = lireBloc(chemin_, 0, l * static_cast<std::size_t>(dernier));
-    tous.resize(static_cast<std::size_t>(dernier));
-    const std::size_t entiers = octets.size() / l;
-    for (std::size_t i = 0; i < tous.size(); ++i) {
-      if (i < entiers) d.decoder(octets.data() + i * l, tous[i]);
-      else tous[i] = d.decoderSlot(i * l < octets.size() ? std::string_view(octets).substr(i * l) : std::string_view());
+    struct Contexte {
+      const Disposition<T>& d;
+      std::size_t l;
+      Visiteur& visiter;
+      T r{};
+      int n = 0;
+    } ctx{d, l, visiter};
+    // Pieces of whole records, small enough to stay in cache.
+    const std::size_t piece = l * std::max<std::size_t>(1, 65536 / l);
+    lireParPieces(chemin_, piece, static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(dernier),
+                  [](void* c, const char* octets, std::size_t taille) {
+                    auto& x = *static_cast<Contexte*>(c);
+                    std::size_t pos = 0;
+                    for (; pos + x.l <= taille; pos += x.l) {
+                      x.d.decoder(octets + pos, x.r);
+                      x.visiter(++x.n, static_cast<const T&>(x.r));
+                    }
+                    if (pos < taille) {
+                      x.r = x.d.decoderSlot(std::string_view(octets + pos, taille - pos));
+                      x.visiter(++x.n, static_cast<const T&>(x.r));
+                    }
+                  },
+                  &ctx);
+    if (ctx.n < dernier) {
+      ctx.r = d.vierge();
+      while (ctx.n < dernier) visiter(++ctx.n, static_cast<const T&>(ctx.r));
     }
+  }
+
+  // Records 1 to `dernier` (blank where the file is short).
+  std::vector<T> lireJusqua(int dernier) const {
+    std::vector<T> tous;
+    tous.reserve(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
+    parcourir(dernier, [&](int, const T& r) { tous.push_back(r); });
     return tous;
   }
 

@@ -80,6 +80,30 @@ std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std
   return s;
 }
 
+bool lireParPieces(std::string_view cheminDonnees, std::size_t taillePiece, std::uint64_t limite,
+                   void (*recevoir)(void*, const char*, std::size_t), void* contexte) {
+  const int fd = ::open(chemin(cheminDonnees).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string tampon(taillePiece, '\0');
+  std::uint64_t total = 0;
+  while (total < limite) {
+    const std::size_t voulu = static_cast<std::size_t>(std::min<std::uint64_t>(taillePiece, limite - total));
+    std::size_t lu = 0;
+    while (lu < voulu) {
+      const ssize_t n = ::read(fd, tampon.data() + lu, voulu - lu);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      lu += static_cast<std::size_t>(n);
+    }
+    if (lu == 0) break;
+    recevoir(contexte, tampon.data(), lu);
+    total += lu;
+    if (lu < voulu) break;
+  }
+  ::close(fd);
+  return true;
+}
+
 std::uint64_t tailleFichier(std::string_view cheminDonnees) {
   std::error_code ec;
   const auto t = fs::file_size(chemin(cheminDonnees), ec);

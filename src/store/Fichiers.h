@@ -24,6 +24,11 @@ std::optional<std::string> lireFichier(std::string_view cheminDonnees);
 // Up to `longueur` bytes from `position`; shorter (possibly empty) at the end of the file.
 std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std::size_t longueur);
 
+// Reads a file from its start in pieces of at most `taillePiece` bytes, handing each piece to
+// `recevoir(octets, taille)`; stops at the end of the file. False when the file cannot be opened.
+bool lireParPieces(std::string_view cheminDonnees, std::size_t taillePiece, std::uint64_t limite,
+                   void (*recevoir)(void* contexte, const char* octets, std::size_t taille), void* contexte);
+
 // Size of a file in bytes, 0 when it is missing.
 std::uint64_t tailleFichier(std::string_view cheminDonnees);
 

@@ -87,14 +87,10 @@ Resultat preparerDonnees(Demarrage* etat) {
     if (etat) *etat = Demarrage::DejaPret;
     return Resultat::reussite();
   }
+  // Only the missing files are written: in a new folder that is all of them, and a folder copied
+  // in without its \Init.fic keeps every record, list and setting it holds.
   const bool completer = contientDesEnregistrements();
-  if (!completer) {
-    // A new installation: the lists folders start empty, then get their first contents.
-    viderDossier("\\Propos\\Admin");
-    viderDossier("\\Propos\\Animaux");
-    viderDossier("\\Propos\\Agendas");
-  }
-  if (Resultat r = ecrireInitiaux([](const std::string&) { return true; }, completer); !r) return r;
+  if (Resultat r = ecrireInitiaux([](const std::string&) { return true; }, true); !r) return r;
   if (Resultat r = ecrireParametres(kInit, {ValeurParametre::nombre(1)}); !r) return r;
   if (etat) *etat = completer ? Demarrage::Complete : Demarrage::Cree;
   return Resultat::reussite();

@@ -7,14 +7,14 @@ namespace korvel {
 enum class Demarrage {
   DejaPret,     // \Init.fic already said the data tree was made
   Cree,         // the whole tree was written in an empty folder
-  Complete,     // the folder already held records: only the missing files were added
+  Complete,     // the folder already held records: the missing files were added
 };
 
 // The start-up step: when \Init.fic is missing or holds 0, runs the first-run creation and then
 // writes 1 into \Init.fic. \Init.fic gets its 1 only when every file was written, so a creation
-// that failed is tried again at the next start. In a folder that already holds records (a data
-// folder copied in without its \Init.fic) the creation only adds what is missing: nothing is
-// deleted or reset.
+// that failed is tried again at the next start. The creation only writes the files that are
+// missing: nothing is ever deleted or reset, so a data folder copied in without its \Init.fic
+// keeps everything it holds.
 Resultat preparerDonnees(Demarrage* etat = nullptr);
 
 // True when the data tree holds at least one record file or day note.

@@ -1,1 +1,75 @@
 #include <gtest/gtest.h>
+
+#include "Dates.h"
+#include "Texte.h"
+
+namespace korvel {
+namespace {
+
+TEST(Dates, KeysAndPresence) {
+  EXPECT_EQ(cleDate("07/03/2009"), "20090307");
+  EXPECT_EQ(cleDate(" 31/12/2008 "), "20081231");
+  EXPECT_LT(cleDate("31/12/2008"), cleDate("01/01/2009"));
+  EXPECT_TRUE(datePresente("01/01/2009"));
+  for (const char* absente : {"", "          ", "__/__/____", "00/01/2009", "ab/01/2009"})
+    EXPECT_FALSE(datePresente(absente)) << absente;
+}
+
+TEST(Dates, DayArithmeticRollsOver) {
+  struct Cas {
+    const char* date;
+    long jours;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"28/02/2009", 1, "01/03/2009"},  {"28/02/2008", 1, "29/02/2008"}, {"31/12/2008", 1, "01/01/2009"},
+      {"29/02/2009", 0, "01/03/2009"},  // a 29 February of a common year rolls over
+      {"31/04/2009", 0, "01/05/2009"},  {"15/01/2009", 145, "09/06/2009"}, {"01/03/2009", -1, "28/02/2009"},
+      {"00/03/2009", 0, "28/02/2009"},  {"15/13/2009", 0, "15/01/2010"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(ajouterJours(c.date, c.jours), c.attendu) << c.date << " + " << c.jours;
+  EXPECT_EQ(ajouterJours("__/__/____", 3), "");
+  EXPECT_EQ(ecartJours("31/12/2008", "01/01/2009"), 1);
+  EXPECT_EQ(ecartJours("01/01/2009", "01/01/2008"), -366);
+  EXPECT_FALSE(ecartJours("", "01/01/2008").has_value());
+}
+
+TEST(Dates, Ages) {
+  struct Cas {
+    long jours;
+    const char* texte;
+  };
+  const Cas cas[] = {{0, "0 jours"}, {45, "45 jours"}, {179, "179 jours"}, {180, "5 mois"},
+                     {183, "6 mois"}, {200, "6 mois"}, {366, "12 mois"}};
+  for (const auto& c : cas) EXPECT_EQ(texteAge(c.jours), c.texte) << c.jours;
+  EXPECT_EQ(ageAnimal("01/01/2009", "15/02/2009"), "45 jours");
+  EXPECT_EQ(ageAnimal("15/02/2009", "01/01/2009"), "45 jours");
+  EXPECT_EQ(ageAnimal("", "15/02/2009"), "");
+  EXPECT_EQ(ageAnimal("01/01/2009", ""), "");
+}
+
+TEST(Dates, DayNames) {
+  EXPECT_EQ(numeroJourSemaine("17/12/2026"), 5);  // a Thursday
+  EXPECT_EQ(numeroJourSemaine("07/03/2009"), 7);  // a Saturday
+  EXPECT_EQ(jourSemaine(1), "Dim");
+  EXPECT_EQ(jourSemaine(7), "Sam");
+  EXPECT_EQ(jourSemaine(0), "");
+  EXPECT_EQ(jourSemaine(8), "");
+  EXPECT_EQ(nomJourComplet(2), "Lundi ");
+  EXPECT_EQ(dateDuJourSysteme().size(), 10u);
+}
+
+TEST(Texte, LeadingNumbers) {
+  EXPECT_DOUBLE_EQ(nombreEnTete("  12.5kg"), 12.5);
+  EXPECT_DOUBLE_EQ(nombreEnTete("3,5"), 3);
+  EXPECT_DOUBLE_EQ(nombreEnTete("-2"), -2);
+  EXPECT_DOUBLE_EQ(nombreEnTete("abc"), 0);
+  EXPECT_DOUBLE_EQ(nombreEnTete("07/03/2009"), 7);
+  EXPECT_EQ(entierEnTete(" 0012ab"), 12);
+  EXPECT_EQ(rogner("  a b  "), "a b");
+  EXPECT_EQ(completerA("é", 3), "é  ");
+  EXPECT_EQ(completerA("abcd", 2), "ab");
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,1 +1,203 @@
 #include <gtest/gtest.h>
+
+#include "Compteur.h"
+#include "DossierTemporaire.h"
+#include "EnrAgenda.h"
+#include "EnrProposition.h"
+#include "FichierEnregistrements.h"
+#include "Listes.h"
+#include "Texte.h"
+
+namespace korvel {
+namespace {
+
+using test::DossierTemporaire;
+using test::octets;
+using test::poser;
+
+// Every layout table: fields follow each other without gap or overlap and fit the record length.
+template <class T>
+void verifierDisposition(int longueurAttendue, int longueurChampsAttendue) {
+  const auto& d = T::disposition();
+  EXPECT_EQ(d.longueur(), longueurAttendue) << d.nom();
+  int fin = 0;
+  for (const auto& c : d.champs()) {
+    EXPECT_EQ(c.position, fin) << d.nom() << "." << c.nom;
+    fin = c.position + c.largeur;
+  }
+  EXPECT_EQ(fin, longueurChampsAttendue) << d.nom();
+  EXPECT_LE(fin, d.longueur()) << d.nom();
+}
+
+TEST(Disposition, LayoutTablesAreContiguous) {
+  verifierDisposition<EnrProposition>(88, 88);
+  verifierDisposition<EnrAgenda>(274, 274);
+}
+
+EnrAgenda exempleAgenda() {
+  EnrAgenda a;
+  a.NumEnr = 7;
+  a.DateRdv = "07/03/2009";
+  a.Genre = "Viande";
+  a.NumActe = -2;
+  a.Objet = "15 Aliment 1";
+  a.Animal = "FR1234567890";
+  a.Lot = "0001 Agnelles";
+  a.Observation = "Pesée à l'entrée";
+  return a;
+}
+
+TEST(FichierEnregistrements, WritesFieldsAtTheirOffsets) {
+  DossierTemporaire dossier;
+  FichierEnregistrements<EnrAgenda> f("\\Agendas\\Agenda.fic");
+  std::filesystem::create_directories("Agendas");
+  ASSERT_TRUE(f.ecrire(2, exempleAgenda()));
+  const std::string b = octets("\\Agendas\\Agenda.fic");
+  ASSERT_EQ(b.size(), 2u * 274u);
+  const std::string r = b.substr(274);
+  EXPECT_EQ(r.substr(0, 2), std::string("\x07\x00", 2));
+  EXPECT_EQ(r.substr(2, 10), "07/03/2009");
+  EXPECT_EQ(r.substr(12, 20), "Viande              ");
+  EXPECT_EQ(r.substr(32, 2), std::string("\xFE\xFF", 2));
+  EXPECT_EQ(r.substr(154, 16), "Pes\xE9" "e \xE0 l'entr\xE9" "e");
+  EXPECT_EQ(r.substr(170, 104), std::string(104, ' '));
+  // Record 1 was never written: it reads back as zeros, which decode to a record numbered 0.
+  EXPECT_EQ(f.lire(1).NumEnr, 0);
+  const EnrAgenda relu = f.lire(2);
+  EXPECT_EQ(relu.Observation, "Pesée à l'entrée");
+  EXPECT_EQ(relu.Genre, "Viande");  // held without its padding blanks
+  EXPECT_EQ(relu.NumActe, -2);
+}
+
+TEST(FichierEnregistrements, LongTextsAreCutAndUnmappableCharactersBecomeQuestionMarks) {
+  DossierTemporaire dossier;
+  std::filesystem::create_directories("Agendas");
+  FichierEnregistrements<EnrAgenda> f("\\Agendas\\Agenda.fic");
+  EnrAgenda a = exempleAgenda();
+  a.Genre = "Identification-très-longue-du-genre";
+  a.Lot = "Lot \u4E2D";
+  ASSERT_TRUE(f.ecrire(1, a));
+  const std::string b = octets("\\Agendas\\Agenda.fic");
+  EXPECT_EQ(b.substr(12, 20), "Identification-tr\xE8s-");
+  EXPECT_EQ(b.substr(114, 6), "Lot ? ");
+}
+
+TEST(FichierEnregistrements, ShortFileReadsAsFarAsItIsSound) {
+  DossierTemporaire dossier;
+  EnrAgenda a = exempleAgenda();
+  std::string slot = EnrAgenda::disposition().encoderNeuf(a);
+  poser("\\Agendas\\Agenda.fic", slot + slot.substr(0, 20));  // record 2 cut after 20 bytes
+  FichierEnregistrements<EnrAgenda> f("\\Agendas\\Agenda.fic");
+  EXPECT_EQ(f.nombreEnregistrements(), 1);
+  const EnrAgenda deux = f.lire(2);
+  EXPECT_EQ(deux.NumEnr, 7);
+  EXPECT_EQ(deux.DateRdv, "07/03/2009");
+  EXPECT_EQ(deux.Genre, "Viande");  // blanks where the file ended
+  EXPECT_EQ(deux.Observation, "");
+  const EnrAgenda trois = f.lire(3);
+  EXPECT_EQ(trois.NumEnr, 0);
+  EXPECT_EQ(trois.Objet, "");
+  const auto tous = f.lireJusqua(3);
+  ASSERT_EQ(tous.size(), 3u);
+  EXPECT_EQ(tous[0].Objet, "15 Aliment 1");
+  EXPECT_EQ(tous[1].DateRdv, "07/03/2009");
+  EXPECT_EQ(tous[2].Genre, "");
+}
+
+TEST(FichierEnregistrements, RecordZeroAndPastTheLimitAreRefused) {
+  DossierTemporaire dossier;
+  std::filesystem::create_directories("Agendas");
+  FichierEnregistrements<EnrAgenda> f("\\Agendas\\Agenda.fic");
+  for (int n : {0, -1, kNumeroMax + 1}) {
+    const Resultat r = f.ecrire(n, exempleAgenda());
+    EXPECT_FALSE(r) << n;
+    EXPECT_FALSE(r.message.empty());
+  }
+  EXPECT_FALSE(std::filesystem::exists("Agendas/Agenda.fic"));
+  EXPECT_EQ(f.lire(0).NumEnr, 0);
+}
+
+TEST(FichierEnregistrements, FailedWriteIsReported) {
+  DossierTemporaire dossier;
+  // A folder where the file should be: the write cannot happen.
+  std::filesystem::create_directories("Agendas/Agenda.fic");
+  FichierEnregistrements<EnrAgenda> f("\\Agendas\\Agenda.fic");
+  const Resultat r = f.ecrire(1, exempleAgenda());
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.message.find("\\Agendas\\Agenda.fic"), std::string::npos);
+}
+
+TEST(FichierEnregistrements, RewriteKeepsTheSpareBytesOfTheSlot) {
+  // A layout shorter than its record length: the bytes past the fields belong to nobody.
+  struct Court {
+    std::int16_t Numero = 0;
+    std::string Nom;
+    static const Disposition<Court>& disposition() {
+      static const Disposition<Court> d("Court", 10, {entier("Numero", 0, &Court::Numero), texte("Nom", 2, 4, &Court::Nom)});
+      return d;
+    }
+  };
+  DossierTemporaire dossier;
+  poser("\\Identite\\Court.fic", std::string("\x01\x00" "abcd" "WXYZ", 10));
+  FichierEnregistrements<Court> f("\\Identite\\Court.fic");
+  Court c = f.lire(1);
+  c.Nom = "xy";
+  ASSERT_TRUE(f.ecrire(1, c));
+  ASSERT_TRUE(f.ecrire(2, c));
+  EXPECT_EQ(octets("\\Identite\\Court.fic"), std::string("\x01\x00" "xy  " "WXYZ" "\x01\x00" "xy  " "\0\0\0\0", 20));
+}
+
+TEST(Compteur, ReadsWritesAndFallsBackToTheRecordCount) {
+  DossierTemporaire dossier;
+  std::filesystem::create_directories("Agendas");
+  EXPECT_EQ(lireCompteur(compteurs::Agenda), 0);  // nothing at all
+  poser("\\Agendas\\Agenda.fic", std::string(274 * 3 + 10, 'x'));
+  EXPECT_EQ(lireCompteur(compteurs::Agenda), 3);  // missing count file: whole records
+  for (const char* contenu : {"", "abc\r\n", "-4\r\n", "99999\r\n"}) {
+    poser("\\Agendas\\CourAgenda.fic", contenu);
+    EXPECT_EQ(lireCompteur(compteurs::Agenda), 3) << contenu;
+  }
+  poser("\\Agendas\\CourAgenda.fic", " 12 \r\n");
+  EXPECT_EQ(lireCompteur(compteurs::Agenda), 12);
+  ASSERT_TRUE(ecrireCompteur(compteurs::Agenda, 13));
+  EXPECT_EQ(octets("\\Agendas\\CourAgenda.fic"), "13\r\n");
+  int n = 0;
+  ASSERT_TRUE(prochainNumero(compteurs::Agenda, n));
+  EXPECT_EQ(n, 14);
+}
+
+TEST(Compteur, AFullFileRefusesTheNextNumber) {
+  DossierTemporaire dossier;
+  poser("\\Agendas\\CourAgenda.fic", "32767\r\n");
+  int n = 0;
+  const Resultat r = prochainNumero(compteurs::Agenda, n);
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.message.find("32767"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("Agendas/Agenda.fic"));
+}
+
+TEST(Listes, ReadingStopsAtALabelBelowZeroComparedUnsigned) {
+  DossierTemporaire dossier;
+  std::filesystem::create_directories("Propos/Animaux");
+  const std::vector<EnrProposition> lignes = {ligneListe("Élevage", "", 1), ligneListe("0 zéro", "", 2),
+                                              ligneListe(" blanc", "", 3), ligneListe("après", "", 4)};
+  ASSERT_TRUE(ecrireListe("\\Propos\\Animaux\\Test.fic", lignes));
+  const auto lu = lireListe("\\Propos\\Animaux\\Test.fic");
+  ASSERT_EQ(lu.size(), 2u);
+  EXPECT_EQ(rognerDroite(lu[0].Libelle), "Élevage");
+  EXPECT_EQ(lu[1].Numero, 2);
+  // The readers that stop only at a character of code 0 read past the blank row.
+  EXPECT_EQ(lireListe("\\Propos\\Animaux\\Test.fic", FinDeListe::CaractereNul).size(), 4u);
+  EXPECT_TRUE(lireListe("\\Propos\\Animaux\\Absent.fic").empty());
+}
+
+TEST(Listes, AcceptableLabels) {
+  EXPECT_TRUE(libelleAcceptable("Élevage"));
+  EXPECT_TRUE(libelleAcceptable("0 zéro"));
+  EXPECT_FALSE(libelleAcceptable(" blanc"));
+  EXPECT_FALSE(libelleAcceptable("-tiret"));
+  EXPECT_FALSE(libelleAcceptable(""));
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,59 @@
+#pragma once
+// The byte scan the record decoder runs on every text field: most stored texts are ASCII and
+// padded with blanks, so it looks at 16 bytes at a time.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace korvel {
+
+// Length of `p[0..n)` without its trailing blanks; `haut` tells whether a byte is 0x80 or above.
+inline std::size_t analyserTexte(const char* p, std::size_t n, bool& haut) {
+  std::size_t fin = 0;
+#if defined(__SSE2__)
+  if (n >= 16) {
+    const __m128i blancs = _mm_set1_epi8(' ');
+    int hauts = 0;
+    auto bloc = [&](std::size_t i) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const unsigned nonBlancs = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blancs))) & 0xFFFFu;
+      if (nonBlancs) fin = i + 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs));
+      hauts |= _mm_movemask_epi8(v);
+    };
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) bloc(i);
+    if (i < n) {
+      // The last, overlapping block; its end is the field's end.
+      const std::size_t avant = fin;
+      bloc(n - 16);
+      if (fin < avant) fin = avant;
+    }
+    haut = hauts != 0;
+    return fin;
+  }
+#endif
+  bool h = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto o = static_cast<unsigned char>(p[i]);
+    if (o != ' ') fin = i + 1;
+    h = h || o >= 0x80;
+  }
+  haut = h;
+  return fin;
+}
+
+// `texte` := p[0..n), reusing its storage (the decoder fills the same record again and again).
+inline void copierTexte(const char* p, std::size_t n, std::string& texte) {
+  if (n <= texte.size()) {
+    std::memcpy(texte.data(), p, n);
+    texte.resize(n);
+  } else {
+    texte.assign(p, n);
+  }
+}
+
+}  // namespace korvel
