@@ -1,0 +1,85 @@
+#include "Registre.h"
+
+#include <QPointer>
+#include <map>
+
+namespace korvel::ui {
+namespace {
+
+struct Registre {
+  std::map<QString, Fabrique> fabriques;
+  std::map<QString, QPointer<QWidget>> chargees;
+};
+
+Registre& registre() {
+  static Registre r;
+  return r;
+}
+
+}  // namespace
+
+void enregistrerFenetre(const QString& nom, Fabrique fabrique) { registre().fabriques[nom] = std::move(fabrique); }
+
+bool estDisponible(const QString& nom) { return registre().fabriques.count(nom) > 0; }
+
+QWidget* fenetre(const QString& nom) {
+  auto& c = registre().chargees;
+  const auto it = c.find(nom);
+  if (it == c.end()) return nullptr;
+  if (!it->second) {
+    c.erase(it);
+    return nullptr;
+  }
+  return it->second;
+}
+
+bool estChargee(const QString& nom) { return fenetre(nom) != nullptr; }
+
+QWidget* charger(const QString& nom) {
+  if (QWidget* w = fenetre(nom)) return w;
+  const auto it = registre().fabriques.find(nom);
+  if (it == registre().fabriques.end()) return nullptr;
+  QWidget* w = it->second();
+  if (!w) return nullptr;
+  if (w->objectName().isEmpty()) w->setObjectName(nom);
+  w->setAttribute(Qt::WA_DeleteOnClose, false);
+  registre().chargees[nom] = w;
+  if (auto* c = dynamic_cast<AvecCycleDeVie*>(w)) c->chargement();
+  return w;
+}
+
+QWidget* afficher(const QString& nom) {
+  QWidget* w = charger(nom);
+  if (!w) return nullptr;
+  if (w->isMinimized()) w->showNormal();
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
+}
+
+void decharger(const QString& nom) {
+  QWidget* w = fenetre(nom);
+  if (!w) return;
+  registre().chargees.erase(nom);
+  if (auto* c = dynamic_cast<AvecCycleDeVie*>(w)) c->dechargement();
+  w->hide();
+  w->deleteLater();
+}
+
+void dechargerListe(const QStringList& noms) {
+  for (const QString& n : noms) decharger(n);
+}
+
+void dechargerTout() {
+  for (const QString& n : fenetresChargees()) decharger(n);
+}
+
+QStringList fenetresChargees() {
+  QStringList noms;
+  for (const auto& [nom, w] : registre().chargees)
+    if (w) noms << nom;
+  return noms;
+}
+
+}  // namespace korvel::ui

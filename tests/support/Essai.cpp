@@ -1,0 +1,109 @@
+#include "Essai.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include "Dates.h"
+#include "Initialisation.h"
+#include "Partage.h"
+#include "Registre.h"
+
+namespace korvel::test {
+
+EssaiFenetres::EssaiFenetres() {
+  partage::reinitialiser();
+  partage::DateDuJour = QString::fromStdString(dateDuJourSysteme());
+  auto m = std::make_unique<ui::ReponsesScriptees>();
+  messages_ = m.get();
+  ui::installerServiceMessages(std::move(m));
+  const Resultat r = preparerDonnees();
+  EXPECT_TRUE(r.ok) << r.message;
+}
+
+EssaiFenetres::~EssaiFenetres() {
+  ui::dechargerTout();
+  traiterEvenements();
+  ui::installerServiceMessages(nullptr);
+  partage::reinitialiser();
+}
+
+QStringList EssaiFenetres::textesAffiches() const {
+  QStringList t;
+  for (const auto& m : messages_->journal) t << m.texte;
+  return t;
+}
+
+QWidget* controle(QWidget* racine, const QString& nom) {
+  if (!racine) return nullptr;
+  if (racine->objectName() == nom) return racine;
+  return racine->findChild<QWidget*>(nom);
+}
+
+QAction* action(QWidget* racine, const QString& nom) {
+  if (!racine) return nullptr;
+  const auto actions = racine->findChildren<QAction*>();
+  for (QAction* a : actions)
+    if (a->objectName() == nom) return a;
+  for (QAction* a : actions)
+    if (QString(a->text()).remove('&') == nom) return a;
+  return nullptr;
+}
+
+bool cliquer(QWidget* racine, const QString& nom) {
+  if (auto* b = qobject_cast<QAbstractButton*>(controle(racine, nom))) {
+    b->click();
+    return true;
+  }
+  for (auto* b : racine->findChildren<QAbstractButton*>())
+    if (QString(b->text()).remove('&') == nom) {
+      b->click();
+      return true;
+    }
+  if (QAction* a = action(racine, nom)) {
+    a->trigger();
+    return true;
+  }
+  return false;
+}
+
+void taper(QWidget* boite, const QString& texte) {
+  boite->setFocus();
+  QApplication::setActiveWindow(boite->window());
+  if (auto* l = qobject_cast<QLineEdit*>(boite)) {
+    if (l->inputMask().isEmpty()) l->clear();
+    l->setCursorPosition(0);
+  }
+  for (const QChar c : texte) QTest::keyClick(boite, c.toLatin1() ? c.toLatin1() : ' ');
+}
+
+void touche(QWidget* boite, int cle, const QString& texte) {
+  QKeyEvent appui(QEvent::KeyPress, cle, Qt::NoModifier, texte);
+  QApplication::sendEvent(boite, &appui);
+  QKeyEvent relache(QEvent::KeyRelease, cle, Qt::NoModifier, texte);
+  QApplication::sendEvent(boite, &relache);
+}
+
+void quitter(QWidget* boite) {
+  QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(boite, &e);
+  boite->clearFocus();
+}
+
+bool choisir(QComboBox* combo, const QString& texte) {
+  for (int i = 0; i < combo->count(); ++i)
+    if (combo->itemText(i).trimmed() == texte.trimmed()) {
+      combo->setCurrentIndex(i);
+      return true;
+    }
+  return false;
+}
+
+void traiterEvenements() {
+  for (int i = 0; i < 3; ++i) {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace korvel::test

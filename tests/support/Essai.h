@@ -1,0 +1,60 @@
+#pragma once
+// What every window test needs: a fresh data folder made current and prepared as at a first start,
+// the scripted message service, and ways to find and drive windows and controls by their names.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "DossierTemporaire.h"
+#include "Messages.h"
+
+namespace korvel::test {
+
+// A fresh data folder with the first-run tree, shared variables at their start values (today's
+// date in DateDuJour), and scripted messages. Every loaded window is unloaded at the end.
+class EssaiFenetres : public testing::Test {
+ protected:
+  EssaiFenetres();
+  ~EssaiFenetres() override;
+
+  ui::ReponsesScriptees& messages() { return *messages_; }
+  // Texts of the messages shown so far.
+  QStringList textesAffiches() const;
+
+  DossierTemporaire dossier_;
+
+ private:
+  ui::ReponsesScriptees* messages_ = nullptr;
+};
+
+// The child of `racine` whose objectName is `nom` (element k of an array is named "Nom_k").
+QWidget* controle(QWidget* racine, const QString& nom);
+template <class T>
+T* controle(QWidget* racine, const QString& nom) {
+  return qobject_cast<T*>(controle(racine, nom));
+}
+
+// The action (menu item) of `racine` whose objectName or caption (without "&") is `nom`.
+QAction* action(QWidget* racine, const QString& nom);
+
+// Clicks the button, or triggers the menu item, named or captioned `nom`; false when none.
+bool cliquer(QWidget* racine, const QString& nom);
+
+// Gives the box the focus, empties it and types `texte` key by key, as a user would.
+void taper(QWidget* boite, const QString& texte);
+// Types one key (a character, or a Qt::Key such as Qt::Key_Backspace) into the focused box.
+void touche(QWidget* boite, int cle, const QString& texte = {});
+// Moves the focus away from `boite` (its lost-focus checks run).
+void quitter(QWidget* boite);
+
+// Selects the item of the combo box whose text (trimmed) is `texte`; false when none.
+bool choisir(QComboBox* combo, const QString& texte);
+
+// Lets queued events (deferred deletions, timers at 0) run.
+void traiterEvenements();
+
+}  // namespace korvel::test

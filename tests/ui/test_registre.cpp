@@ -1,0 +1,37 @@
+#include <QLabel>
+
+#include "Essai.h"
+#include "Registre.h"
+
+namespace korvel {
+namespace {
+
+class FenetreEssai : public QLabel, public ui::AvecCycleDeVie {
+ public:
+  static inline int chargements = 0, dechargements = 0;
+  void chargement() override { ++chargements; }
+  void dechargement() override { ++dechargements; }
+};
+
+using Registre = test::EssaiFenetres;
+
+TEST_F(Registre, OneInstanceLoadedOnFirstUseAndUnloadedWithItsClosingWork) {
+  ui::enregistrerFenetre("Essai", [] { return new FenetreEssai; });
+  FenetreEssai::chargements = FenetreEssai::dechargements = 0;
+  EXPECT_FALSE(ui::estChargee("Essai"));
+  QWidget* a = ui::afficher("Essai");
+  QWidget* b = ui::afficher("Essai");
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a->objectName(), "Essai");
+  EXPECT_EQ(FenetreEssai::chargements, 1);
+  ui::decharger("Essai");
+  EXPECT_EQ(FenetreEssai::dechargements, 1);
+  EXPECT_FALSE(ui::estChargee("Essai"));
+  ui::decharger("Essai");  // not loaded: nothing
+  EXPECT_EQ(FenetreEssai::dechargements, 1);
+  EXPECT_EQ(ui::charger("Inconnue"), nullptr);
+  EXPECT_FALSE(ui::estDisponible("Inconnue"));
+}
+
+}  // namespace
+}  // namespace korvel
