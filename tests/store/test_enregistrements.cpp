@@ -3,6 +3,10 @@
 #include "Compteur.h"
 #include "DossierTemporaire.h"
 #include "EnrAgenda.h"
+#include "EnrAnimLot.h"
+#include "EnrGenea.h"
+#include "EnrIdentite.h"
+#include "EnrSortie.h"
 #include "EnrProposition.h"
 #include "FichierEnregistrements.h"
 #include "Listes.h"
@@ -32,6 +36,34 @@ void verifierDisposition(int longueurAttendue, int longueurChampsAttendue) {
 TEST(Disposition, LayoutTablesAreContiguous) {
   verifierDisposition<EnrProposition>(88, 88);
   verifierDisposition<EnrAgenda>(274, 274);
+  verifierDisposition<EnrIdentite>(1288, 1278);
+  verifierDisposition<EnrGenea>(1804, 1800);
+  verifierDisposition<EnrAscendant>(102, 102);
+  verifierDisposition<EnrSortie>(657, 657);
+  verifierDisposition<EnrAnimLot>(215, 215);
+}
+
+TEST(Disposition, PedigreeBlocksSitAtTheirPositions) {
+  // Position 0 at 66, the dam's lambing rank between positions 0 and 1, 1 at 170, k at 272 + 102(k-2).
+  EnrGenea g = EnrGenea::disposition().vierge();
+  g.Ascendant[0].NumNational = "DAM";
+  g.RangPortee = 3;
+  g.Ascendant[1].Nom = "SIRE";
+  g.Ascendant[13].Inscrit = 1;
+  g.Observation = "obs";
+  const std::string s = EnrGenea::disposition().encoderNeuf(g);
+  ASSERT_EQ(s.size(), 1804u);
+  EXPECT_EQ(s.substr(66 + 42, 3), "DAM");
+  EXPECT_EQ(s.substr(168, 2), std::string("\x03\x00", 2));
+  EXPECT_EQ(s.substr(170 + 62, 4), "SIRE");
+  EXPECT_EQ(s.substr(272 + 102 * 11 + 40, 2), std::string("\x01\x00", 2));
+  EXPECT_EQ(s.substr(1496, 3), "obs");
+  EXPECT_EQ(s.substr(1800), std::string(4, '\0'));
+  const EnrGenea relu = EnrGenea::disposition().decoderSlot(s);
+  EXPECT_EQ(relu.Ascendant[0].NumNational, "DAM");
+  EXPECT_EQ(relu.Ascendant[1].Nom, "SIRE");
+  EXPECT_EQ(relu.Ascendant[13].Inscrit, 1);
+  EXPECT_EQ(relu.RangPortee, 3);
 }
 
 EnrAgenda exempleAgenda() {
