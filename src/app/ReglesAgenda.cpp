@@ -1,0 +1,94 @@
+#include "ReglesAgenda.h"
+
+#include <algorithm>
+
+#include "Compteur.h"
+#include "Dates.h"
+#include "FichierEnregistrements.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel::agenda {
+
+const std::vector<Legende>& legende() {
+  static const std::vector<Legende> l = {
+      {ColIdentification, "Id", "Identification", 0x00FFFF, 'I'},
+      {ColMouvements, "Mv", "Mouvements", 0x0000FF, 'M'},
+      {ColSanitaire, "Sa", "Sanitaire : prophylaxie (traitement plus foncé)", 0x00A0A0, 'S'},
+      {ColRemanence, "Ré", "Sanitaire : rémanence", 0x00C8FF, 'R'},
+      {ColSanitaireAutre, "Rp", "Sanitaire : rappel et autres", 0xA0A0A0, 'A'},
+      {ColViande, "Vi", "Viande", 0xFF0000, 'V'},
+      {ColDivers, "Di", "Divers", 0x00B400, 'D'},
+      {ColRepro, "Re", "Reproduction", 0xFF00FF, 'R'},
+      {ColPSG, "PG", "Plan sanitaire gestation", 0xFF8000, 'G'},
+      {ColPSP, "PP", "Plan sanitaire général", 0x800080, 'P'},
+      {ColPSS, "PS", "Plan de reproduction", 0xC8A000, 'S'},
+  };
+  return l;
+}
+
+std::optional<Peinture> peinture(const EnrAgenda& e) {
+  if (estSupprime(e.Genre)) return std::nullopt;
+  const std::string genre = rogner(e.Genre);
+  auto de = [](int colonne, std::uint32_t rgb) -> std::optional<Peinture> {
+    for (const auto& l : legende())
+      if (l.colonne == colonne) return Peinture{colonne, rgb, l.lettre};
+    return std::nullopt;
+  };
+  if (genre == "Identification") return de(ColIdentification, 0x00FFFF);
+  if (genre == "Mouvements") return de(ColMouvements, 0x0000FF);
+  if (genre == "Sanitaire") {
+    const std::string objet = rogner(e.Objet);
+    if (objet == "Prophylaxie") return de(ColSanitaire, 0x00A0A0);
+    if (objet == "Traitement") return de(ColSanitaire, 0x0000A0);
+    if (objet == "Rémanence") return de(ColRemanence, 0x00C8FF);
+    return de(ColSanitaireAutre, 0xA0A0A0);
+  }
+  if (genre == "Viande") return de(ColViande, 0xFF0000);
+  if (genre == "Divers") return de(ColDivers, 0x00B400);
+  if (genre == "Repro") return de(ColRepro, 0xFF00FF);
+  if (genre == "PSG") return de(ColPSG, 0xFF8000);
+  if (genre == "PSS") return de(ColPSS, 0xC8A000);
+  if (genre.rfind("PS", 0) == 0) return de(ColPSP, 0x800080);
+  return std::nullopt;  // "Lait" and any kind the agenda does not paint
+}
+
+void parcourirEntrees(const std::function<void(int, const EnrAgenda&)>& visiter) {
+  FichierEnregistrements<EnrAgenda> f(std::string(compteurs::Agenda.fichier));
+  f.parcourir(lireCompteur(compteurs::Agenda), [&](int n, const EnrAgenda& e) {
+    if (!estSupprime(e.Genre)) visiter(n, e);
+  });
+}
+
+std::vector<std::pair<int, EnrAgenda>> entreesDuJour(const std::string& date) {
+  std::vector<std::pair<int, EnrAgenda>> r;
+  const std::string jour = rogner(date);
+  parcourirEntrees([&](int n, const EnrAgenda& e) {
+    if (rogner(e.DateRdv) == jour) r.emplace_back(n, e);
+  });
+  return r;
+}
+
+Resultat supprimerEntree(int numero) {
+  if (numero < 1 || numero > lireCompteur(compteurs::Agenda))
+    return Resultat::echec("L'entrée " + std::to_string(numero) + " n'existe pas dans l'agenda.");
+  FichierEnregistrements<EnrAgenda> f(std::string(compteurs::Agenda.fichier));
+  EnrAgenda e = f.lire(numero);
+  if (estSupprime(e.Genre)) return Resultat::reussite();
+  e.Genre = std::string(kMarqueSupprime);
+  return f.ecrire(numero, e);
+}
+
+std::vector<std::pair<int, EnrAgenda>> entreesDeLaPeriode(const std::string& debut, const std::string& fin) {
+  const std::string a = cleDate(debut), b = cleDate(fin);
+  std::vector<std::pair<int, EnrAgenda>> r;
+  parcourirEntrees([&](int n, const EnrAgenda& e) {
+    const std::string c = cleDate(e.DateRdv);
+    if (datePresente(e.DateRdv) && c >= a && c <= b) r.emplace_back(n, e);
+  });
+  std::stable_sort(r.begin(), r.end(),
+                   [](const auto& x, const auto& y) { return cleDate(x.second.DateRdv) < cleDate(y.second.DateRdv); });
+  return r;
+}
+
+}  // namespace korvel::agenda

@@ -1,0 +1,66 @@
+#pragma once
+// What the yearly agenda shows, kept apart from its window: the columns of the month grids, the
+// colour and letter that paint each kind of entry, the entries of a day and the deletion of one.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EnrAgenda.h"
+#include "Resultat.h"
+
+namespace korvel::agenda {
+
+// Columns of a month grid: the hidden date, the day, one column per painted kind, the note.
+enum Colonne : int {
+  ColDate = 0,        // "dd/mm/yyyy", hidden: the entries find their row by it
+  ColJour,            // "Sam 07"
+  ColIdentification,
+  ColMouvements,
+  ColSanitaire,       // prophylaxes and treatments
+  ColRemanence,       // withdrawal periods
+  ColSanitaireAutre,  // reminders and any other health entry
+  ColViande,
+  ColDivers,
+  ColRepro,
+  ColPSG,
+  ColPSP,
+  ColPSS,
+  ColNote,            // first 15 characters of the day note
+  NombreColonnes
+};
+
+struct Peinture {
+  int colonne = 0;
+  std::uint32_t rgb = 0;  // 0xRRGGBB
+  char lettre = ' ';
+};
+
+struct Legende {
+  int colonne;
+  const char* titre;   // column title in the month grids
+  const char* libelle; // text of the colour legend
+  std::uint32_t rgb;
+  char lettre;
+};
+
+// The painted kinds, in column order, with their colours (the legend of the main window).
+const std::vector<Legende>& legende();
+
+// How an entry is painted, or nothing ("Lait", deleted entries, unknown kinds).
+std::optional<Peinture> peinture(const EnrAgenda& e);
+
+// Visits every entry of the agenda that is not deleted, with its record number.
+void parcourirEntrees(const std::function<void(int numero, const EnrAgenda&)>& visiter);
+
+// Entries of one day ("dd/mm/yyyy"), every kind, in record order.
+std::vector<std::pair<int, EnrAgenda>> entreesDuJour(const std::string& date);
+
+// Marks entry n deleted: "@@@" in its kind, every other field kept; the slot stays.
+Resultat supprimerEntree(int numero);
+
+// Entries whose date lies between `debut` and `fin` (inclusive), ordered by date then number.
+std::vector<std::pair<int, EnrAgenda>> entreesDeLaPeriode(const std::string& debut, const std::string& fin);
+
+}  // namespace korvel::agenda

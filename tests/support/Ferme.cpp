@@ -1,0 +1,49 @@
+#include "Ferme.h"
+
+#include <gtest/gtest.h>
+
+#include "Compteur.h"
+#include "FichierEnregistrements.h"
+
+namespace korvel::test {
+
+int ajouterEntreeAgenda(const std::string& date, const std::string& genre, const std::string& objet,
+                        const std::string& animal, const std::string& lot, const std::string& observation) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Agenda, n));
+  EnrAgenda e;
+  e.NumEnr = static_cast<std::int16_t>(n);
+  e.DateRdv = date;
+  e.Genre = genre;
+  e.Objet = objet;
+  e.Animal = animal;
+  e.Lot = lot;
+  e.Observation = observation;
+  EXPECT_TRUE(FichierEnregistrements<EnrAgenda>(std::string(compteurs::Agenda.fichier)).ecrire(n, e));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Agenda, n));
+  return n;
+}
+
+Animal animalVierge(const std::string& numNational) {
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  a.identite.CodePays = numNational.substr(0, 2);
+  a.identite.NumNational = numNational;
+  return a;
+}
+
+int ajouterAnimal(Animal a) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Identites, n));
+  const auto numero = static_cast<std::int16_t>(n);
+  a.identite.NumAnimal = a.genea.NumAnimal = a.sortie.NumAnimal = numero;
+  a.genea.NumNational = a.sortie.NumNational = a.identite.NumNational;
+  a.genea.Bande = a.sortie.Bande = a.identite.Bande;
+  a.genea.Ordre = a.sortie.Ordre = a.identite.Ordre;
+  EXPECT_TRUE(FichierEnregistrements<EnrIdentite>("\\Identite\\Identites.fic").ecrire(n, a.identite));
+  EXPECT_TRUE(FichierEnregistrements<EnrGenea>("\\Identite\\Généa.fic").ecrire(n, a.genea));
+  EXPECT_TRUE(FichierEnregistrements<EnrSortie>("\\Identite\\Sorties.fic").ecrire(n, a.sortie));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Identites, n));
+  return n;
+}
+
+}  // namespace korvel::test
