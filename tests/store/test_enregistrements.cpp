@@ -4,6 +4,8 @@
 #include "DossierTemporaire.h"
 #include "EnrAgenda.h"
 #include "EnrAnimLot.h"
+#include "EnrEtat.h"
+#include "EnrMedic.h"
 #include "EnrGenea.h"
 #include "EnrIdentite.h"
 #include "EnrSortie.h"
@@ -41,6 +43,8 @@ TEST(Disposition, LayoutTablesAreContiguous) {
   verifierDisposition<EnrAscendant>(102, 102);
   verifierDisposition<EnrSortie>(657, 657);
   verifierDisposition<EnrAnimLot>(215, 215);
+  verifierDisposition<EnrEtat>(246, 246);
+  verifierDisposition<EnrMedic>(788, 788);
 }
 
 TEST(Disposition, PedigreeBlocksSitAtTheirPositions) {
