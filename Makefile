@@ -28,6 +28,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/korvel_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/korvel_bench_grille
 
 clean:
 	rm -rf $(BUILD)

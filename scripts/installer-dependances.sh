@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build needs, and only those that are missing.
 set -euo pipefail
 paquets=(g++ cmake ninja-build make qt6-base-dev qt6-charts-dev libgtest-dev libgmock-dev
-         libbenchmark-dev fonts-dejavu-core)
+         libbenchmark-dev fonts-dejavu-core poppler-utils)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "Dates.h"
+#include "Impression.h"
 #include "Initialisation.h"
 #include "Partage.h"
 #include "Registre.h"
@@ -17,6 +18,8 @@ EssaiFenetres::EssaiFenetres() {
   auto m = std::make_unique<ui::ReponsesScriptees>();
   messages_ = m.get();
   ui::installerServiceMessages(std::move(m));
+  // No test ever waits on a printer dialog: printing is cancelled unless a test prints to PDF.
+  ui::installerServiceImpression(std::make_unique<ui::ImpressionAnnulee>());
   const Resultat r = preparerDonnees();
   EXPECT_TRUE(r.ok) << r.message;
 }
@@ -25,6 +28,7 @@ EssaiFenetres::~EssaiFenetres() {
   ui::dechargerTout();
   traiterEvenements();
   ui::installerServiceMessages(nullptr);
+  ui::installerServiceImpression(nullptr);
   partage::reinitialiser();
 }
 

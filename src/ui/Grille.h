@@ -1,0 +1,196 @@
+#pragma once
+// The grid of the registers and lists, in the vocabulary the windows use: rows and columns
+// numbered from 0, row 0 the fixed title row (shown as the column headings), rows 1 to
+// lignes() - 1 the data; the text and the colours of each cell; column widths in twips (0 hides
+// the column); the current row and column and the end of the selection.
+//
+// The cells live in one model of our own, as contiguous arrays of texts and colours, so that a
+// register of 32,767 animals fills in a fraction of a second. Filling a whole register goes
+// through remplir() (one reset of the view); many single-cell writes (a sort rebuilding every row)
+// go inside a SansRedessin block, which the view sees as one reset at its end.
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QStringList>
+#include <QTableView>
+#include <vector>
+
+class QMenu;
+
+namespace korvel::ui {
+
+inline constexpr int kTwipsParPixel = 15;
+// Background of the shaded rows of a register.
+inline constexpr QRgb kJauneOmbrage = 0xFFFFFFE1;  // RGB(255, 255, 225)
+// Width of a column that was never set, in twips.
+inline constexpr int kLargeurColonneDefaut = 960;
+
+class ModeleGrille : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit ModeleGrille(QObject* parent = nullptr);
+
+  // What the view sees: the data rows (grid rows 1..) as model rows 0.., the title row as the
+  // horizontal header.
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // Grid rows, title row included (at least 1).
+  int lignes() const { return lignes_; }
+  void setLignes(int n);
+  int colonnes() const { return colonnes_; }
+  void setColonnes(int n);
+
+  // Out-of-range cells read as empty and ignore writes.
+  QString texte(int ligne, int colonne) const;
+  void setTexte(int ligne, int colonne, const QString& texte);
+  // Colours as stored: 0 for the grid's default colour.
+  QRgb fond(int ligne, int colonne) const;
+  void setFond(int ligne, int colonne, QRgb couleur);
+  QRgb encre(int ligne, int colonne) const;
+  void setEncre(int ligne, int colonne, QRgb couleur);
+
+  // Erases every cell's text and colours, titles included; rows and columns stay.
+  void vider();
+  // Replaces the data rows by these (cells beyond the column count are ignored, missing ones are
+  // empty) with default colours; the title row stays.
+  void remplir(const std::vector<QStringList>& lignesDonnees);
+  // Same from the cells of the data rows one row after the other (colonnes() cells per row; an
+  // incomplete last row is completed with empty cells).
+  void remplir(std::vector<QString> cellules);
+  // Background of every cell of the data rows: `couleur` on rows premiere, premiere + 2, ...,
+  // the default colour on the others.
+  void ombrer(int premiere, QRgb couleur);
+
+  // While suspended, changes send no signal; the view is reset once when the last suspension ends.
+  void suspendre();
+  void reprendre();
+  bool suspendu() const { return suspensions_ > 0; }
+
+ private:
+  std::size_t indice(int ligne, int colonne) const {
+    return static_cast<std::size_t>(ligne) * static_cast<std::size_t>(colonnes_) + static_cast<std::size_t>(colonne);
+  }
+  bool dedans(int ligne, int colonne) const { return ligne >= 0 && ligne < lignes_ && colonne >= 0 && colonne < colonnes_; }
+  void cellulesChangees(int ligne, int colonne);
+
+  int lignes_ = 1;
+  int colonnes_ = 0;
+  std::vector<QString> textes_;  // lignes_ x colonnes_, row after row
+  std::vector<QRgb> fonds_;      // same shape; 0: default
+  std::vector<QRgb> encres_;     // same shape; 0: default
+  int suspensions_ = 0;
+};
+
+class Grille : public QTableView {
+  Q_OBJECT
+ public:
+  explicit Grille(QWidget* parent = nullptr);
+
+  ModeleGrille& modele() { return modele_; }
+  const ModeleGrille& modele() const { return modele_; }
+
+  // Rows (title row included, at least 1) and columns.
+  int lignes() const { return modele_.lignes(); }
+  void setLignes(int n);
+  int colonnes() const { return modele_.colonnes(); }
+  void setColonnes(int n);
+
+  // Text of a cell; row 0 holds the column titles.
+  QString texte(int ligne, int colonne) const { return modele_.texte(ligne, colonne); }
+  void setTexte(int ligne, int colonne, const QString& texte) { modele_.setTexte(ligne, colonne, texte); }
+  // Text of the current cell (ligne(), colonne()).
+  QString texteCourant() const { return texte(ligne_, colonne_); }
+  void setTexteCourant(const QString& t) { setTexte(ligne_, colonne_, t); }
+
+  // Colours of a cell (white background and black text when never set). An invalid colour puts
+  // the default back.
+  QColor couleurFond(int ligne, int colonne) const;
+  void setCouleurFond(int ligne, int colonne, const QColor& couleur);
+  QColor couleurTexte(int ligne, int colonne) const;
+  void setCouleurTexte(int ligne, int colonne, const QColor& couleur);
+
+  // Column width in twips (pixels = twips / 15); 0 hides the column.
+  int largeurColonne(int colonne) const;
+  void setLargeurColonne(int colonne, int twips);
+
+  // Current cell (Row, Col) and the other end of the selection (RowSel, ColSel). Setting the
+  // current row or column makes the selection that one cell again, as the user's click does;
+  // setting the selection end extends it. Values out of range are ignored.
+  int ligne() const { return ligne_; }
+  void setLigne(int ligne);
+  int colonne() const { return colonne_; }
+  void setColonne(int colonne);
+  int ligneSel() const { return ligneSel_; }
+  void setLigneSel(int ligne);
+  int colonneSel() const { return colonneSel_; }
+  void setColonneSel(int colonne);
+  // The data rows of the selection (from the current row to the selection's end), in order.
+  std::vector<int> lignesSelectionnees() const;
+
+  // Erases every cell's text and colours; rows, columns and widths stay.
+  void vider();
+  // Replaces the data rows in one reset of the view (see ModeleGrille::remplir); the title row,
+  // the columns and their widths stay, and so does the current cell when it is still inside.
+  void remplir(const std::vector<QStringList>& lignesDonnees);
+  void remplir(std::vector<QString> cellules);
+  // Shades rows premiere, premiere + 2, ... in light yellow; the other data rows get the default
+  // white.
+  void ombrerAlternance(int premiereLigne);
+
+  // The menu that a press of the right button opens (none by default; the grid does not own it).
+  void setMenuBoutonDroit(QMenu* menu) { menuBoutonDroit_ = menu; }
+  QMenu* menuBoutonDroit() const { return menuBoutonDroit_; }
+  // Opens a pop-up menu of the window over the grid, at a screen position (the mouse's by default).
+  void ouvrirMenu(QMenu* menu, const QPoint& positionEcran);
+  void ouvrirMenu(QMenu* menu);
+
+  // Cell under a point of the viewport: (ligne, colonne), or (-1, -1) outside the data cells.
+  std::pair<int, int> celluleEn(const QPoint& pointViewport) const;
+
+ signals:
+  // A double-click of the left button on a data cell.
+  void doubleClic(int ligne, int colonne);
+  // A press of the right button: the cell under the mouse ((-1, -1) outside the cells) and the
+  // button of the press before it (Qt::NoButton for the first press). The selection is left as
+  // it is.
+  void boutonDroit(int ligne, int colonne, Qt::MouseButton boutonPrecedent);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override;
+
+ private:
+  void apresReinitialisation();
+  void appliquerLargeur(int colonne);
+  void appliquerSelection();
+  void borner();
+
+  ModeleGrille modele_;
+  std::vector<int> largeurs_;  // twips, one per column
+  int ligne_ = 0, colonne_ = 0, ligneSel_ = 0, colonneSel_ = 0;
+  QMenu* menuBoutonDroit_ = nullptr;
+  Qt::MouseButton boutonPrecedent_ = Qt::NoButton;
+  bool extension_ = false;       // the navigation in progress extends the selection
+  bool synchronisation_ = false; // the grid itself moves the view's current cell
+  bool reglageLargeur_ = false;  // the grid itself sets a column width
+};
+
+// Suspends the redrawing of a grid for the length of a block (many single-cell writes).
+class SansRedessin {
+ public:
+  explicit SansRedessin(Grille& g) : g_(g) { g_.modele().suspendre(); }
+  ~SansRedessin() { g_.modele().reprendre(); }
+  SansRedessin(const SansRedessin&) = delete;
+  SansRedessin& operator=(const SansRedessin&) = delete;
+
+ private:
+  Grille& g_;
+};
+
+}  // namespace korvel::ui

@@ -1,0 +1,246 @@
+#include "Impression.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+#include "Grille.h"
+#include "Parametres.h"
+#include "Partage.h"
+#include "Texte.h"
+
+namespace korvel::ui {
+namespace {
+
+class DialogueImpression : public ServiceImpression {
+ public:
+  std::unique_ptr<QPrinter> demanderImprimante(QWidget* parent) override {
+    auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    imprimante->setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialogue(imprimante.get(), parent);
+    if (dialogue.exec() != QDialog::Accepted) return nullptr;
+    return imprimante;
+  }
+};
+
+std::unique_ptr<ServiceImpression>& courant() {
+  static std::unique_ptr<ServiceImpression> s = std::make_unique<DialogueImpression>();
+  return s;
+}
+
+}  // namespace
+
+ServiceImpression& impression() { return *courant(); }
+
+std::unique_ptr<ServiceImpression> installerServiceImpression(std::unique_ptr<ServiceImpression> service) {
+  std::unique_ptr<ServiceImpression> ancien = std::move(courant());
+  courant() = service ? std::move(service) : std::make_unique<DialogueImpression>();
+  return ancien;
+}
+
+std::unique_ptr<QPrinter> ImpressionVersPdf::demanderImprimante(QWidget*) {
+  ++demandes_;
+  auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  imprimante->setOutputFormat(QPrinter::PdfFormat);
+  imprimante->setOutputFileName(fichier_);
+  imprimante->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+  return imprimante;
+}
+
+std::unique_ptr<QPrinter> ImpressionAnnulee::demanderImprimante(QWidget*) {
+  ++demandes_;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+long long arrondiPair(long long numerateur, long long denominateur) {
+  long long q = numerateur / denominateur, r = numerateur % denominateur;
+  if (r < 0) {  // floor division
+    --q;
+    r += denominateur;
+  }
+  const long long double_r = 2 * r;
+  if (double_r > denominateur || (double_r == denominateur && q % 2 != 0)) ++q;
+  return q;
+}
+
+BordsColonnes calculerBords(const std::vector<int>& largeurs, int largeurGrille, int largeurPage, bool derniereAuBord) {
+  BordsColonnes b;
+  const long long W = largeurPage - 2 * kMarge;
+  long long grille = largeurGrille;
+  if (grille <= 0) {
+    grille = 0;
+    for (int l : largeurs) grille += std::max(0, l);
+  }
+  b.x.reserve(largeurs.size() + 1);
+  b.x.push_back(kMarge);
+  for (int l : largeurs) {
+    const long long part = grille > 0 ? arrondiPair(100LL * std::max(0, l), grille) : 0;
+    const long long suivant = b.x.back() - 100 + arrondiPair(W * part, 100);
+    b.x.push_back(static_cast<int>(std::max<long long>(b.x.back(), suivant)));
+  }
+  b.bordDroit = static_cast<int>(W + kMarge);
+  if (derniereAuBord) b.x.back() = b.bordDroit;
+  return b;
+}
+
+int caracteresImprimables(int largeurTwips) {
+  // width / 100 x 1.2 = width x 12 / 1000, whole part.
+  return largeurTwips <= 0 ? 0 : static_cast<int>(static_cast<long long>(largeurTwips) * 12 / 1000);
+}
+
+QString texteImprime(const QString& texte, int largeurTwips, bool couper) {
+  return couper ? texte.left(caracteresImprimables(largeurTwips)) : texte;
+}
+
+QString ligneExploitation(const std::vector<std::string>& valeurs) {
+  const auto v = [&](std::size_t i) { return i <= valeurs.size() ? rogner(valeurs[i - 1]) : std::string(); };
+  return QString::fromStdString(v(1) + " - N° exploitation : " + v(2) + "  " + v(4) + " " + v(5) + " " + v(6));
+}
+
+QString titreDuJour(const QString& titre, const QString& date) {
+  if (date.isEmpty()) return titre;
+  if (titre.isEmpty() || titre.endsWith(' ')) return titre + date;
+  return titre + ' ' + date;
+}
+
+std::vector<std::vector<int>> paginer(int lignes, int lignesMax) {
+  std::vector<std::vector<int>> pages;
+  if (lignes <= 0) return pages;
+  if (lignesMax != 0) lignesMax = std::max(2, lignesMax);
+  pages.push_back({0});
+  for (int r = 1; r < lignes; ++r) {
+    const bool pleine = lignesMax > 0 && static_cast<int>(pages.back().size()) >= lignesMax;
+    if (r % kLignesParPage == 0 || pleine) pages.push_back({0});
+    pages.back().push_back(r);
+  }
+  return pages;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+namespace {
+
+class Dessin {
+ public:
+  Dessin(QPainter& p, QPrinter& imprimante, const Grille& grille, const OptionsImpression& o, QString ferme, QString titre)
+      : p_(p), imprimante_(imprimante), grille_(grille), o_(o), ferme_(std::move(ferme)), titre_(std::move(titre)) {
+    echelle_ = imprimante.resolution() / double(kTwipsParPouce);
+    p_.scale(echelle_, echelle_);
+    const QRect zone = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
+    largeurPage_ = static_cast<int>(zone.width() / echelle_);
+    hauteurPage_ = static_cast<int>(zone.height() / echelle_);
+
+    // 8-point type in the printer's default face: 8 x 20 twips.
+    normal_ = QFont();
+    normal_.setPixelSize(8 * 20);
+    gras_ = normal_;
+    gras_.setBold(true);
+    const QFontMetricsF m(normal_), mg(gras_);
+    hauteurLigne_ = std::ceil(std::max(m.height(), mg.height()));
+    ascendant_ = std::max(m.ascent(), mg.ascent());
+    largeurCaractere_ = mg.averageCharWidth();
+    largeurTitre_ = mg.horizontalAdvance(titre_);
+
+    QPen stylo(Qt::black);
+    stylo.setWidthF(2.0 / echelle_);  // 2 printer pixels
+    p_.setPen(stylo);
+
+    std::vector<int> largeurs;
+    for (int c = 0; c < grille.colonnes(); ++c) largeurs.push_back(grille.largeurColonne(c));
+    bords_ = calculerBords(largeurs, o.largeurGrille, largeurPage_, o.derniereColonneAuBord);
+    finRegles_ = o.finRegles.value_or(bords_.bordDroit);
+  }
+
+  bool imprimer() {
+    // Lines that fit below the header down to the bottom margin.
+    const double haut = enTete(0, false) + 10;
+    const int lignesMax = std::max(2, static_cast<int>((hauteurPage_ - kMarge - haut) / hauteurLigne_));
+    const auto pages = paginer(grille_.lignes(), lignesMax);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      if (i > 0 && !imprimante_.newPage()) return false;
+      double regle = enTete(static_cast<int>(i) + 1, true);
+      double y = regle + 10;
+      for (int r : pages[i]) {
+        ligne(r, y, regle);
+        regle = y + hauteurLigne_;
+        y = regle;
+      }
+    }
+    return true;
+  }
+
+ private:
+  // The page header; returns the height of its rule.
+  double enTete(int page, bool dessiner) {
+    double y = kMarge;
+    if (dessiner) {
+      p_.setFont(gras_);
+      p_.drawText(QPointF(kMarge, y + ascendant_), ferme_);
+      p_.drawText(QPointF(kMarge, y + hauteurLigne_ + ascendant_), titre_);
+      // "Page " at the 100th character column, or just after a title that reaches it.
+      const double xPage = std::max(kMarge + kCaracteresAvantPage * largeurCaractere_, kMarge + largeurTitre_ + largeurCaractere_);
+      p_.drawText(QPointF(xPage, y + hauteurLigne_ + ascendant_), QStringLiteral("Page %1").arg(page));
+    }
+    y += 3 * hauteurLigne_;  // farm line, title line, empty line
+    if (dessiner) p_.drawLine(QPointF(bords_.x.front(), y), QPointF(finRegles_, y));
+    return y;
+  }
+
+  // Row r of the grid with its top at y, under the rule at `regle`.
+  void ligne(int r, double y, double regle) {
+    p_.setFont(r == 0 ? gras_ : normal_);
+    for (int c = o_.imprimerColonne0 ? 0 : 1; c < grille_.colonnes(); ++c) {
+      const int largeur = grille_.largeurColonne(c);
+      if (largeur <= 0) continue;  // a hidden column is not printed
+      const QString t = texteImprime(grille_.texte(r, c), largeur, o_.couperTextes);
+      if (!t.isEmpty()) p_.drawText(QPointF(bords_.x[static_cast<std::size_t>(c)], y + ascendant_), QLatin1Char(' ') + t);
+    }
+    const double bas = y + hauteurLigne_;
+    p_.drawLine(QPointF(bords_.x.front(), bas), QPointF(finRegles_, bas));
+    for (int x : bords_.x) p_.drawLine(QPointF(x, regle), QPointF(x, bas));
+    if (bords_.x.back() != bords_.bordDroit) p_.drawLine(QPointF(bords_.bordDroit, regle), QPointF(bords_.bordDroit, bas));
+  }
+
+  QPainter& p_;
+  QPrinter& imprimante_;
+  const Grille& grille_;
+  const OptionsImpression& o_;
+  QString ferme_, titre_;
+  double echelle_ = 1;
+  int largeurPage_ = 0, hauteurPage_ = 0;
+  QFont normal_, gras_;
+  double hauteurLigne_ = 0, ascendant_ = 0, largeurCaractere_ = 0, largeurTitre_ = 0;
+  BordsColonnes bords_;
+  int finRegles_ = 0;
+};
+
+}  // namespace
+
+bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImpression& options, QWidget* parent) {
+  const QString ferme = ligneExploitation(lireParametres("\\ExplAdmin.fic", 19));
+  const QString titreLigne = titreDuJour(titre, partage::DateDuJour);
+
+  std::unique_ptr<QPrinter> imprimante = impression().demanderImprimante(parent ? parent : grille.window());
+  if (!imprimante) return false;
+  // Landscape whatever was chosen in the dialog.
+  imprimante->setPageOrientation(QPageLayout::Landscape);
+  QPainter p;
+  if (!p.begin(imprimante.get())) return false;
+  Dessin dessin(p, *imprimante, grille, options, ferme, titreLigne);
+  if (!dessin.imprimer()) {
+    imprimante->abort();
+    p.end();
+    return false;
+  }
+  return p.end();
+}
+
+}  // namespace korvel::ui

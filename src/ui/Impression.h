@@ -1,0 +1,125 @@
+#pragma once
+// Printing of the registers. A print command asks the printing service for a printer (the
+// printer dialog; tests install a service that prints into a PDF file); a cancelled dialog ends
+// the command without a word. ImprimerGrille then prints a register from its grid: landscape,
+// 8-point type, lines 2 printer pixels wide, positions in twips (1/1440 inch) from the corner of
+// the page's printable area; every page headed by the farm line, the title with today's date and
+// "Page " with the page number; the grid's rows one printed line each, row 0 (the titles) in bold
+// and again at the top of every new page, with the grid's lines drawn.
+//
+// The layout itself (column edges, page breaks, cut texts, the farm line) is made of the plain
+// functions below.
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+namespace korvel::ui {
+
+class Grille;
+
+class ServiceImpression {
+ public:
+  virtual ~ServiceImpression() = default;
+  // The printer on which a print command prints; nullptr when the user cancelled.
+  virtual std::unique_ptr<QPrinter> demanderImprimante(QWidget* parent) = 0;
+};
+
+// The service in use (the printer dialog unless another was installed).
+ServiceImpression& impression();
+// Installs a service (nullptr puts the printer dialog back) and returns the one it replaces.
+std::unique_ptr<ServiceImpression> installerServiceImpression(std::unique_ptr<ServiceImpression> service);
+
+// Prints into a PDF file (A4, no margin of its own) without showing any dialog.
+class ImpressionVersPdf : public ServiceImpression {
+ public:
+  explicit ImpressionVersPdf(QString fichier) : fichier_(std::move(fichier)) {}
+  std::unique_ptr<QPrinter> demanderImprimante(QWidget* parent) override;
+  const QString& fichier() const { return fichier_; }
+  int demandes() const { return demandes_; }
+
+ private:
+  QString fichier_;
+  int demandes_ = 0;
+};
+
+// Answers every request as a cancelled printer dialog.
+class ImpressionAnnulee : public ServiceImpression {
+ public:
+  std::unique_ptr<QPrinter> demanderImprimante(QWidget*) override;
+  int demandes() const { return demandes_; }
+
+ private:
+  int demandes_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Layout (all lengths in twips)
+
+inline constexpr int kTwipsParPouce = 1440;
+inline constexpr int kMarge = 200;            // left and top margin of the printed register
+inline constexpr int kLignesParPage = 50;     // a new page before rows 50, 100, 150, ...
+inline constexpr int kCaracteresAvantPage = 100;  // "Page " stands 100 average characters along
+inline constexpr int kFinReglesCourte = 15400;    // right end of the rules of some registers
+
+// What differs between the printed registers.
+struct OptionsImpression {
+  // Column 0 printed (false: the hidden record number of the register is never printed).
+  bool imprimerColonne0 = true;
+  // Every cell cut to caracteresImprimables(width of its column) characters; otherwise a text
+  // longer than its column runs on into the next.
+  bool couperTextes = false;
+  // Right end of the horizontal rules; the right border when none.
+  std::optional<int> finRegles;
+  // The edge after the last column at the right border instead of after the column's share.
+  bool derniereColonneAuBord = false;
+  // Width of the grid on screen, which the columns' shares are taken of; 0 for the sum of the
+  // column widths.
+  int largeurGrille = 0;
+};
+
+// numerateur / denominateur rounded to the nearest whole number, halves to the even one
+// (denominateur > 0).
+long long arrondiPair(long long numerateur, long long denominateur);
+
+struct BordsColonnes {
+  std::vector<int> x;  // x[c]: left edge of column c; x[n]: the edge after the last column
+  int bordDroit = 0;   // the right border of the printed grid
+};
+
+// Column edges on a page whose printable width is `largeurPage`: W = largeurPage - 400; x(0) =
+// 200; each column's share p(c) = 100 x width / largeurGrille as a whole percentage; x(c + 1) =
+// x(c) + W x p(c) / 100 - 100, rounded to the twip (both roundings halves to even), never left of
+// x(c) (a column too narrow for its 100 twips of spacing gets no room rather than overlap the one
+// before); the right border at W + 200, and x(n) there too when `derniereAuBord`.
+BordsColonnes calculerBords(const std::vector<int>& largeurs, int largeurGrille, int largeurPage,
+                            bool derniereAuBord = false);
+
+// Characters kept of a cell when the texts are cut: the whole part of width / 100 x 1.2.
+int caracteresImprimables(int largeurTwips);
+// The text printed for a cell.
+QString texteImprime(const QString& texte, int largeurTwips, bool couper);
+
+// The farm line from the 19 values of \ExplAdmin.fic: value 1, " - N° exploitation : ", value 2,
+// two blanks, value 4, a blank, value 5, a blank, value 6, each trimmed.
+QString ligneExploitation(const std::vector<std::string>& valeurs);
+// The title line: the register's title followed by today's date.
+QString titreDuJour(const QString& titre, const QString& date);
+
+// The grid rows printed on each page: rows 0 to 49 on the first page, then before every row that
+// is a positive multiple of 50 a new page that begins with row 0 again. A page holds at most
+// `lignesMax` printed lines (row 0 included; at least 2; 0 for no limit): a row that would not fit
+// begins a new page as well.
+std::vector<std::vector<int>> paginer(int lignes, int lignesMax = 0);
+
+// Prints the register shown in `grille` under `titre` (today's date is added). False when the
+// user cancelled the printer dialog or the printer failed: the job is then discarded and nothing
+// is said.
+bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImpression& options = {},
+                    QWidget* parent = nullptr);
+
+}  // namespace korvel::ui

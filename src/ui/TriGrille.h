@@ -1,0 +1,31 @@
+#pragma once
+// The sort of a register or list grid on one column ("Tri croissant", "Tri décroissant").
+// The sort moves no cell: it takes the record number n of every shown data row from column 0,
+// asks the window for the key of that record on the chosen column, orders the keys in a hidden
+// sorted list, clears the grid and rebuilds one row per listed record in that order (first to last
+// ascending, last to first descending) through the window's own row builder. A record for which
+// the window gives no key (an absent date on a date column) is left out of the rebuilt grid.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace korvel::ui {
+
+class Grille;
+
+// Key of record n on a column; nothing when the record has no key there.
+using CleDeTri = std::function<std::optional<QString>(int n, int colonne)>;
+// Writes every cell of row `ligne` for record n.
+using ConstructeurLigne = std::function<void(Grille& grille, int ligne, int n)>;
+
+// Sorts the grid's data rows on `colonneChoisie`. Rows whose column 0 holds no record number
+// above 0 (the empty row of an empty register) are not records and are left out. Afterwards:
+// titles written in row 0 from `titres` (column c gets titres[c]), one data row per listed record
+// (at least one row, empty when none is listed), widths and hidden columns as before, rows 1, 3,
+// 5, ... shaded when a record is listed, and the current row on the last rebuilt row (0 when
+// none). Returns the number of records listed.
+int TrierGrille(Grille& grille, int colonneChoisie, bool croissant, const CleDeTri& cle,
+                const ConstructeurLigne& remplirLigne, const QStringList& titres);
+
+}  // namespace korvel::ui

@@ -1,0 +1,53 @@
+#include "Impressions.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "Grille.h"
+#include "Impression.h"
+
+namespace korvel::test {
+
+QString imprimerEnTexte(const std::function<void()>& commande) {
+  QTemporaryDir dossier;
+  if (!dossier.isValid()) {
+    ADD_FAILURE() << "dossier temporaire impossible";
+    return {};
+  }
+  const QString pdf = dossier.filePath("impression.pdf");
+  auto ancien = ui::installerServiceImpression(std::make_unique<ui::ImpressionVersPdf>(pdf));
+  commande();
+  ui::installerServiceImpression(std::move(ancien));
+  if (!QFile::exists(pdf)) return {};
+
+  const QString programme = QStandardPaths::findExecutable("pdftotext");
+  if (programme.isEmpty()) {
+    ADD_FAILURE() << "pdftotext est introuvable : installer le paquet poppler-utils";
+    return {};
+  }
+  QProcess p;
+  p.start(programme, {"-layout", "-enc", "UTF-8", pdf, "-"});
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext a échoué : " << p.readAllStandardError().toStdString();
+    return {};
+  }
+  // Ligatures of the type ("ﬁ") read back as their letters.
+  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+int occurrences(const QString& texte, const QString& cherche) { return static_cast<int>(texte.count(cherche)); }
+
+ui::Grille* grille(QWidget* racine, const QString& nom) {
+  if (!racine) return nullptr;
+  if (racine->objectName() == nom) return qobject_cast<ui::Grille*>(racine);
+  return racine->findChild<ui::Grille*>(nom);
+}
+
+QString celluleGrille(QWidget* racine, const QString& nom, int ligne, int colonne) {
+  const ui::Grille* g = grille(racine, nom);
+  return g ? g->texte(ligne, colonne) : QString();
+}
+
+}  // namespace korvel::test

@@ -1,0 +1,32 @@
+#pragma once
+// Printing and grids in tests: a print command prints into a PDF file whose text is read back,
+// and the cells of a window's grid are read by the grid's name.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace korvel::ui {
+class Grille;
+}
+
+namespace korvel::test {
+
+// Runs `commande` with the printing service answering the printer dialog by a PDF file in a
+// temporary folder, then returns the text of that file as pdftotext reads it with its layout
+// (pages separated by a form feed, ligatures such as "ﬁ" given back as their letters, runs of
+// blanks inside a line possibly read as one), or an empty text when nothing was printed (a cancelled
+// command). The service in place before is put back. Fails the test when pdftotext (Debian package
+// poppler-utils) is missing.
+QString imprimerEnTexte(const std::function<void()>& commande);
+
+// How many times a text occurs in another.
+int occurrences(const QString& texte, const QString& cherche);
+
+// The grid named `nom` under `racine`, or nullptr.
+ui::Grille* grille(QWidget* racine, const QString& nom);
+// Text of a cell of the grid named `nom` under `racine` (row 0: the titles); empty when there is
+// no such grid or cell.
+QString celluleGrille(QWidget* racine, const QString& nom, int ligne, int colonne);
+
+}  // namespace korvel::test

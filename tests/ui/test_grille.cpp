@@ -1,0 +1,320 @@
+#include <QHeaderView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Essai.h"
+#include "Grille.h"
+#include "Impressions.h"
+
+namespace korvel {
+namespace {
+
+using ui::Grille;
+
+// A shown grid of `colonnes` columns with titles "T0", "T1", ... and `donnees` data rows whose
+// cells read "r,c".
+std::unique_ptr<Grille> grilleRemplie(int colonnes, int donnees) {
+  auto g = std::make_unique<Grille>();
+  g->setObjectName("Grid1");
+  g->setColonnes(colonnes);
+  for (int c = 0; c < colonnes; ++c) g->setTexte(0, c, QString("T%1").arg(c));
+  std::vector<QStringList> lignes;
+  for (int r = 1; r <= donnees; ++r) {
+    QStringList l;
+    for (int c = 0; c < colonnes; ++c) l << QString("%1,%2").arg(r).arg(c);
+    lignes.push_back(l);
+  }
+  g->remplir(lignes);
+  g->resize(700, 400);
+  g->show();
+  test::traiterEvenements();
+  return g;
+}
+
+QPoint centre(const Grille& g, int ligne, int colonne) {
+  return g.visualRect(g.modele().index(ligne - 1, colonne)).center();
+}
+
+std::vector<int> lignesVues(const Grille& g) {
+  std::vector<int> r;
+  for (const QModelIndex& i : g.selectionModel()->selectedRows()) r.push_back(i.row() + 1);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+TEST(Grille, RowsColumnsTextsAndTitles) {
+  Grille g;
+  g.setColonnes(3);
+  g.setLignes(4);
+  EXPECT_EQ(g.lignes(), 4);
+  EXPECT_EQ(g.colonnes(), 3);
+  EXPECT_EQ(g.modele().rowCount(), 3);  // the title row is the header
+  g.setTexte(0, 1, "Bande");
+  g.setTexte(2, 2, "FR123");
+  EXPECT_EQ(g.texte(0, 1), "Bande");
+  EXPECT_EQ(g.modele().headerData(1, Qt::Horizontal).toString(), "Bande");
+  EXPECT_EQ(g.modele().data(g.modele().index(1, 2)).toString(), "FR123");
+
+  // Out of range: empty reads, ignored writes, never a crash.
+  g.setTexte(4, 0, "x");
+  g.setTexte(-1, 0, "x");
+  g.setTexte(1, 3, "x");
+  EXPECT_EQ(g.texte(4, 0), "");
+  EXPECT_EQ(g.texte(1, -1), "");
+
+  // Growing and shrinking keep the cells that stay.
+  g.setLignes(40);
+  EXPECT_EQ(g.texte(2, 2), "FR123");
+  g.setColonnes(5);
+  EXPECT_EQ(g.texte(2, 2), "FR123");
+  EXPECT_EQ(g.texte(0, 1), "Bande");
+  g.setColonnes(2);
+  EXPECT_EQ(g.texte(2, 2), "");
+  EXPECT_EQ(g.texte(0, 1), "Bande");
+  g.setLignes(0);
+  EXPECT_EQ(g.lignes(), 1);  // the title row always stays
+  EXPECT_EQ(g.texte(0, 1), "Bande");
+}
+
+TEST(Grille, ColumnWidthsInTwipsAndZeroHides) {
+  auto g = grilleRemplie(4, 3);
+  g->setLargeurColonne(1, 1500);
+  g->setLargeurColonne(2, 0);
+  EXPECT_EQ(g->largeurColonne(1), 1500);
+  EXPECT_EQ(g->columnWidth(1), 100);
+  EXPECT_TRUE(g->isColumnHidden(2));
+  EXPECT_EQ(g->largeurColonne(2), 0);
+  EXPECT_EQ(g->largeurColonne(9), 0);
+
+  // Widths and hidden columns stay through a fill, a clearing and more columns.
+  g->remplir(std::vector<QStringList>{{"a", "b", "c", "d"}});
+  g->vider();
+  g->setColonnes(6);
+  EXPECT_EQ(g->columnWidth(1), 100);
+  EXPECT_TRUE(g->isColumnHidden(2));
+  EXPECT_EQ(g->largeurColonne(5), ui::kLargeurColonneDefaut);
+
+  g->setLargeurColonne(2, 450);
+  EXPECT_FALSE(g->isColumnHidden(2));
+  EXPECT_EQ(g->columnWidth(2), 30);
+
+  // A width dragged by the user is the column's width.
+  g->horizontalHeader()->resizeSection(3, 80);
+  EXPECT_EQ(g->largeurColonne(3), 1200);
+}
+
+TEST(Grille, BulkFillReplacesDataRowsAndKeepsTitles) {
+  auto g = grilleRemplie(3, 5);
+  g->setCouleurFond(2, 1, Qt::red);
+  g->setLigne(4);
+  g->remplir(std::vector<QStringList>{{"a", "b", "c", "trop"}, {"d"}});
+  EXPECT_EQ(g->ligne(), 2);  // brought back inside the fewer rows
+  EXPECT_EQ(g->currentIndex().row(), 1);
+  EXPECT_EQ(g->lignes(), 3);
+  EXPECT_EQ(g->texte(0, 2), "T2");
+  EXPECT_EQ(g->texte(1, 2), "c");
+  EXPECT_EQ(g->texte(2, 0), "d");
+  EXPECT_EQ(g->texte(2, 1), "");
+  EXPECT_EQ(g->couleurFond(2, 1), QColor(Qt::white));
+
+  // The flat form: cells of the data rows one row after the other.
+  g->remplir(std::vector<QString>{"1", "2", "3", "4"});
+  EXPECT_EQ(g->lignes(), 3);
+  EXPECT_EQ(g->texte(2, 0), "4");
+  EXPECT_EQ(g->texte(2, 2), "");
+  EXPECT_EQ(g->modele().rowCount(), 2);
+
+  g->remplir(std::vector<QStringList>{});
+  EXPECT_EQ(g->lignes(), 1);
+  EXPECT_EQ(g->texte(0, 0), "T0");
+}
+
+TEST(Grille, AlternateShadingAndCellColours) {
+  struct Cas {
+    int premiere;
+    std::vector<int> ombrees;
+  };
+  for (const Cas& cas : {Cas{1, {1, 3, 5}}, Cas{2, {2, 4}}, Cas{5, {5}}}) {
+    auto g = grilleRemplie(3, 5);
+    g->setCouleurFond(4, 0, Qt::red);
+    g->ombrerAlternance(cas.premiere);
+    for (int r = 1; r <= 5; ++r) {
+      const bool ombree = std::count(cas.ombrees.begin(), cas.ombrees.end(), r) > 0;
+      for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(g->couleurFond(r, c), ombree ? QColor(255, 255, 225) : QColor(Qt::white))
+            << "première " << cas.premiere << " ligne " << r << " colonne " << c;
+      const QVariant fond = g->modele().data(g->modele().index(r - 1, 1), Qt::BackgroundRole);
+      EXPECT_EQ(fond.isValid(), ombree);
+      if (ombree) {
+        EXPECT_EQ(fond.value<QBrush>().color(), QColor(255, 255, 225));
+      }
+    }
+  }
+
+  auto g = grilleRemplie(2, 2);
+  g->setCouleurTexte(1, 1, QColor(0, 0, 255));
+  EXPECT_EQ(g->couleurTexte(1, 1), QColor(0, 0, 255));
+  EXPECT_EQ(g->couleurTexte(1, 0), QColor(Qt::black));
+  EXPECT_EQ(g->modele().data(g->modele().index(0, 1), Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
+  g->setCouleurTexte(1, 1, QColor());
+  EXPECT_EQ(g->couleurTexte(1, 1), QColor(Qt::black));
+}
+
+TEST(Grille, ClearingErasesTextsAndColoursButKeepsTheShape) {
+  auto g = grilleRemplie(3, 4);
+  g->setLargeurColonne(0, 0);
+  g->ombrerAlternance(1);
+  g->vider();
+  EXPECT_EQ(g->lignes(), 5);
+  EXPECT_EQ(g->colonnes(), 3);
+  EXPECT_TRUE(g->isColumnHidden(0));
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(g->texte(r, c), "");
+      EXPECT_EQ(g->couleurFond(r, c), QColor(Qt::white));
+    }
+}
+
+TEST(Grille, CurrentRowAndSelectionEnd) {
+  auto g = grilleRemplie(4, 6);
+  g->setLigne(3);
+  g->setColonne(2);
+  EXPECT_EQ(g->ligne(), 3);
+  EXPECT_EQ(g->ligneSel(), 3);
+  EXPECT_EQ(g->colonneSel(), 2);
+  EXPECT_EQ(g->texteCourant(), "3,2");
+  EXPECT_EQ(lignesVues(*g), (std::vector<int>{3}));
+
+  g->setLigneSel(5);
+  g->setColonneSel(3);
+  EXPECT_EQ(g->ligne(), 3);
+  EXPECT_EQ(g->lignesSelectionnees(), (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(lignesVues(*g), (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(g->currentIndex().row() + 1, 5);
+
+  // Setting the current row makes the selection one row again; backwards selections too.
+  g->setLigne(4);
+  EXPECT_EQ(g->ligneSel(), 4);
+  g->setLigneSel(2);
+  EXPECT_EQ(g->lignesSelectionnees(), (std::vector<int>{2, 3, 4}));
+
+  g->setTexteCourant("changé");
+  EXPECT_EQ(g->texte(4, 2), "changé");
+
+  // Out of range: ignored.
+  g->setLigne(7);
+  g->setColonne(-1);
+  EXPECT_EQ(g->ligne(), 4);
+  EXPECT_EQ(g->colonne(), 2);
+
+  // Row 0 is the title row: no data row selected.
+  g->setLigne(0);
+  EXPECT_EQ(g->ligne(), 0);
+  EXPECT_TRUE(g->lignesSelectionnees().empty());
+  EXPECT_TRUE(lignesVues(*g).empty());
+
+  // Fewer rows bring the current row back inside.
+  g->setLigne(6);
+  g->setLignes(3);
+  EXPECT_EQ(g->ligne(), 2);
+  EXPECT_EQ(g->ligneSel(), 2);
+}
+
+TEST(Grille, ClicksSetRowAndShiftClickExtendsTheSelection) {
+  auto g = grilleRemplie(4, 8);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(*g, 2, 1));
+  EXPECT_EQ(g->ligne(), 2);
+  EXPECT_EQ(g->colonne(), 1);
+  EXPECT_EQ(g->ligneSel(), 2);
+
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, centre(*g, 5, 3));
+  EXPECT_EQ(g->ligne(), 2);
+  EXPECT_EQ(g->colonne(), 1);
+  EXPECT_EQ(g->ligneSel(), 5);
+  EXPECT_EQ(g->colonneSel(), 3);
+  EXPECT_EQ(g->lignesSelectionnees(), (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_EQ(lignesVues(*g), (std::vector<int>{2, 3, 4, 5}));
+
+  // The keyboard moves the current row; with Shift it moves the selection's end.
+  g->setFocus();
+  QTest::keyClick(g.get(), Qt::Key_Down);
+  EXPECT_EQ(g->ligne(), 6);
+  EXPECT_EQ(g->ligneSel(), 6);
+  QTest::keyClick(g.get(), Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(g->ligne(), 6);
+  EXPECT_EQ(g->ligneSel(), 7);
+
+  // A plain click on the current cell makes the selection that cell again.
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(*g, 6, 0));
+  EXPECT_EQ(g->ligne(), 6);
+  EXPECT_EQ(g->ligneSel(), 6);
+}
+
+TEST(Grille, DoubleClickGivesTheCell) {
+  auto g = grilleRemplie(4, 5);
+  QSignalSpy espion(g.get(), &Grille::doubleClic);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre(*g, 4, 2));
+  ASSERT_EQ(espion.count(), 1);
+  EXPECT_EQ(espion[0][0].toInt(), 4);
+  EXPECT_EQ(espion[0][1].toInt(), 2);
+  EXPECT_EQ(g->ligneSel(), 4);
+  EXPECT_EQ(g->colonneSel(), 2);
+}
+
+TEST(Grille, RightButtonKnowsThePreviousButtonKeepsTheSelectionAndOpensTheMenu) {
+  auto g = grilleRemplie(4, 6);
+  QMenu menu;
+  menu.addAction("Fiche");
+  QSignalSpy espion(g.get(), &Grille::boutonDroit);
+
+  // Right press first: no previous button, no menu yet.
+  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(*g, 2, 1));
+  QTest::mouseRelease(g->viewport(), Qt::RightButton, {}, centre(*g, 2, 1));
+  ASSERT_EQ(espion.count(), 1);
+  EXPECT_EQ(espion[0][2].value<Qt::MouseButton>(), Qt::NoButton);
+  EXPECT_FALSE(menu.isVisible());
+
+  // A left click selects rows 3 to 4; the right press after it on row 5 leaves them selected.
+  g->setMenuBoutonDroit(&menu);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(*g, 3, 1));
+  g->setLigneSel(4);
+  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(*g, 5, 2));
+  ASSERT_EQ(espion.count(), 2);
+  EXPECT_EQ(espion[1][0].toInt(), 5);
+  EXPECT_EQ(espion[1][1].toInt(), 2);
+  EXPECT_EQ(espion[1][2].value<Qt::MouseButton>(), Qt::LeftButton);
+  EXPECT_EQ(g->ligne(), 3);
+  EXPECT_EQ(g->lignesSelectionnees(), (std::vector<int>{3, 4}));
+  EXPECT_TRUE(menu.isVisible());
+  menu.hide();
+  QTest::mouseRelease(g->viewport(), Qt::RightButton, {}, centre(*g, 5, 2));
+
+  // Two right presses in a row: the previous button is the right one.
+  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(*g, 5, 2));
+  EXPECT_EQ(espion.last()[2].value<Qt::MouseButton>(), Qt::RightButton);
+  menu.hide();
+}
+
+TEST(Grille, WritesWithoutRedrawingShowAtTheEnd) {
+  auto g = grilleRemplie(3, 2);
+  g->setLargeurColonne(0, 0);
+  g->setLargeurColonne(1, 1500);
+  {
+    ui::SansRedessin bloc(*g);
+    g->vider();
+    g->setLignes(1000);
+    for (int r = 1; r < 1000; ++r) g->setTexte(r, 1, QString::number(r));
+    g->setLigne(999);
+    EXPECT_EQ(g->texte(500, 1), "500");
+  }
+  EXPECT_EQ(g->modele().rowCount(), 999);
+  EXPECT_EQ(g->modele().data(g->modele().index(498, 1)).toString(), "499");
+  EXPECT_TRUE(g->isColumnHidden(0));
+  EXPECT_EQ(g->columnWidth(1), 100);
+  EXPECT_EQ(g->currentIndex().row() + 1, 999);
+  EXPECT_EQ(test::celluleGrille(g.get(), "Grid1", 999, 1), "999");
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,219 @@
+#include "Essai.h"
+#include "Grille.h"
+#include "Impression.h"
+#include "Impressions.h"
+#include "Parametres.h"
+#include "Partage.h"
+
+namespace korvel {
+namespace {
+
+using ui::BordsColonnes;
+
+TEST(MiseEnPage, RoundingHalvesToEven) {
+  struct Cas {
+    long long n, d, attendu;
+  };
+  for (const Cas& c : {Cas{5, 2, 2}, Cas{7, 2, 4}, Cas{-5, 2, -2}, Cas{-7, 2, -4}, Cas{1, 3, 0}, Cas{2, 3, 1},
+                       Cas{125, 10, 12}, Cas{135, 10, 14}, Cas{1249, 100, 12}, Cas{0, 7, 0}})
+    EXPECT_EQ(ui::arrondiPair(c.n, c.d), c.attendu) << c.n << "/" << c.d;
+}
+
+TEST(MiseEnPage, ColumnEdgesFromTheWidthShares) {
+  struct Cas {
+    const char* nom;
+    std::vector<int> largeurs;
+    int largeurGrille, largeurPage;
+    bool derniereAuBord;
+    std::vector<int> x;
+    int bordDroit;
+  };
+  const Cas cas[] = {
+      // W = 16438; shares 25, 25, 50; 16438 x 25 / 100 = 4109.5 gives 4110 (even).
+      {"quarts", {1500, 1500, 3000}, 0, 16838, false, {200, 4210, 8220, 16339}, 16638},
+      // Shares 12.5 and 87.5 round to 12 and 88.
+      {"parts à demi", {1, 7}, 0, 1400, false, {200, 220, 1000}, 1200},
+      // 1001 x 50 / 100 = 500.5 gives 500; 1003 x 50 / 100 = 501.5 gives 502.
+      {"demi-twip pair", {1, 1}, 0, 1401, false, {200, 600, 1000}, 1201},
+      {"demi-twip impair", {1, 1}, 0, 1403, false, {200, 602, 1004}, 1203},
+      // The grid wider than its columns: the shares are of the grid's width.
+      {"largeur de la grille", {1500, 1500}, 6000, 16838, false, {200, 4210, 8220}, 16638},
+      // A hidden column takes no room instead of moving the edge back.
+      {"colonne cachée", {0, 3000, 3000}, 0, 16838, false, {200, 200, 8319, 16438}, 16638},
+      {"dernière au bord", {0, 3000, 3000}, 0, 16838, true, {200, 200, 8319, 16638}, 16638},
+      {"sans colonne", {}, 0, 16838, false, {200}, 16638},
+      {"toutes cachées", {0, 0}, 0, 16838, false, {200, 200, 200}, 16638},
+  };
+  for (const Cas& c : cas) {
+    const BordsColonnes b = ui::calculerBords(c.largeurs, c.largeurGrille, c.largeurPage, c.derniereAuBord);
+    EXPECT_EQ(b.x, c.x) << c.nom;
+    EXPECT_EQ(b.bordDroit, c.bordDroit) << c.nom;
+  }
+}
+
+TEST(MiseEnPage, CutTexts) {
+  struct Cas {
+    int largeur, caracteres;
+  };
+  for (const Cas& c : {Cas{1500, 18}, Cas{1000, 12}, Cas{83, 0}, Cas{84, 1}, Cas{0, 0}, Cas{-5, 0}, Cas{2505, 30}})
+    EXPECT_EQ(ui::caracteresImprimables(c.largeur), c.caracteres) << c.largeur;
+  EXPECT_EQ(ui::texteImprime("Prévoir le vétérinaire", 1000, true), "Prévoir le v");
+  EXPECT_EQ(ui::texteImprime("Prévoir le vétérinaire", 1000, false), "Prévoir le vétérinaire");
+  EXPECT_EQ(ui::texteImprime("Court", 1000, true), "Court");
+}
+
+TEST(MiseEnPage, FarmLineAndTitleLine) {
+  std::vector<std::string> v(19);
+  v[0] = "  GAEC des Prés ";
+  v[1] = "035123456";
+  v[2] = "ignoré";
+  v[3] = " 3 rue Haute";
+  v[4] = "35000";
+  v[5] = "Rennes  ";
+  EXPECT_EQ(ui::ligneExploitation(v), "GAEC des Prés - N° exploitation : 035123456  3 rue Haute 35000 Rennes");
+  EXPECT_EQ(ui::ligneExploitation(std::vector<std::string>(19)), " - N° exploitation :     ");
+  EXPECT_EQ(ui::ligneExploitation({}), " - N° exploitation :     ");  // a short file
+
+  EXPECT_EQ(ui::titreDuJour("Registre des animaux", "12/03/2024"), "Registre des animaux 12/03/2024");
+  EXPECT_EQ(ui::titreDuJour("Registre au ", "12/03/2024"), "Registre au 12/03/2024");
+  EXPECT_EQ(ui::titreDuJour("Registre", ""), "Registre");
+}
+
+TEST(MiseEnPage, PagesOfFiftyRowsWithTheTitlesRepeated) {
+  const auto plage = [](std::vector<int> debut, int de, int a) {
+    for (int r = de; r <= a; ++r) debut.push_back(r);
+    return debut;
+  };
+  EXPECT_EQ(ui::paginer(1), (std::vector<std::vector<int>>{{0}}));
+  EXPECT_EQ(ui::paginer(50), (std::vector<std::vector<int>>{plage({}, 0, 49)}));
+  EXPECT_EQ(ui::paginer(51), (std::vector<std::vector<int>>{plage({}, 0, 49), {0, 50}}));
+  EXPECT_EQ(ui::paginer(60), (std::vector<std::vector<int>>{plage({}, 0, 49), plage({0}, 50, 59)}));
+  EXPECT_EQ(ui::paginer(101).size(), 3u);
+  EXPECT_EQ(ui::paginer(101)[2], (std::vector<int>{0, 100}));
+  EXPECT_TRUE(ui::paginer(0).empty());
+  // A page too short for 50 rows breaks earlier as well; the 50-row rule still holds.
+  EXPECT_EQ(ui::paginer(25, 10),
+            (std::vector<std::vector<int>>{plage({}, 0, 9), plage({0}, 10, 18), plage({0}, 19, 24)}));
+  const auto p = ui::paginer(60, 40);
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[1], plage({0}, 40, 49));
+  EXPECT_EQ(p[2], plage({0}, 50, 59));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing to PDF
+
+class Impression : public test::EssaiFenetres {
+ protected:
+  Impression() {
+    std::vector<ValeurParametre> v(19, ValeurParametre::texte(""));
+    v[0] = ValeurParametre::texte(" GAEC des Prés ");
+    v[1] = ValeurParametre::texte("035123456");
+    v[3] = ValeurParametre::texte("3 rue Haute");
+    v[4] = ValeurParametre::texte("35000");
+    v[5] = ValeurParametre::texte("Rennes");
+    EXPECT_TRUE(ecrireParametres("\\ExplAdmin.fic", v).ok);
+  }
+
+  // A register grid: column 0 the record number, then the number and the lot.
+  static std::unique_ptr<ui::Grille> registre(int donnees) {
+    auto g = std::make_unique<ui::Grille>();
+    g->setColonnes(3);
+    g->setTexte(0, 1, "N° Identification");
+    g->setTexte(0, 2, "Lot");
+    std::vector<QStringList> lignes;
+    for (int r = 1; r <= donnees; ++r)
+      lignes.push_back({QString("rec%1").arg(r), QString("FR%1").arg(4000000 + r), "0001 Brebis du haut pâturage"});
+    g->remplir(lignes);
+    g->setLargeurColonne(0, 600);
+    g->setLargeurColonne(1, 1800);
+    g->setLargeurColonne(2, 1000);
+    return g;
+  }
+};
+
+TEST_F(Impression, PrintedRegisterHoldsHeaderFarmLineAndRows) {
+  auto g = registre(5);
+  bool imprime = false;
+  const QString texte = test::imprimerEnTexte([&] { imprime = ui::ImprimerGrille(*g, "Registre des animaux"); });
+  ASSERT_TRUE(imprime);
+  EXPECT_TRUE(texte.contains("Registre des animaux " + partage::DateDuJour)) << texte.toStdString();
+  // The reader of the PDF turns the two blanks after the number into one.
+  EXPECT_TRUE(texte.contains("GAEC des Prés - N° exploitation : 035123456 3 rue Haute 35000 Rennes")) << texte.toStdString();
+  EXPECT_TRUE(texte.contains("Page 1"));
+  EXPECT_FALSE(texte.contains("Page 2"));
+  EXPECT_EQ(test::occurrences(texte, "N° Identification"), 1);
+  EXPECT_TRUE(texte.contains("FR4000005"));
+  EXPECT_TRUE(texte.contains("rec3"));  // column 0 printed by default
+  EXPECT_TRUE(texte.contains("0001 Brebis du haut pâturage"));  // never cut by default
+  EXPECT_EQ(texte.count('\f'), 1);  // one page
+}
+
+TEST_F(Impression, SixtyRowsMakeTwoPagesWithTheTitlesRepeated) {
+  auto g = registre(60);
+  const QString texte = test::imprimerEnTexte([&] { ui::ImprimerGrille(*g, "Registre des animaux"); });
+  const QStringList pages = texte.split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 2) << texte.toStdString();
+  EXPECT_TRUE(pages[0].contains("Page 1"));
+  EXPECT_TRUE(pages[1].contains("Page 2"));
+  for (const QString& page : pages) {
+    EXPECT_EQ(test::occurrences(page, "N° Identification"), 1);
+    EXPECT_TRUE(page.contains("N° exploitation : 035123456"));
+    EXPECT_TRUE(page.contains("Registre des animaux " + partage::DateDuJour));
+  }
+  EXPECT_TRUE(pages[0].contains("FR4000049"));
+  EXPECT_FALSE(pages[0].contains("FR4000050"));
+  EXPECT_TRUE(pages[1].contains("FR4000050"));
+  EXPECT_TRUE(pages[1].contains("FR4000060"));
+}
+
+TEST_F(Impression, OptionsLeaveOutColumnZeroAndCutTexts) {
+  auto g = registre(3);
+  ui::OptionsImpression o;
+  o.imprimerColonne0 = false;
+  o.couperTextes = true;
+  o.finRegles = ui::kFinReglesCourte;
+  const QString texte = test::imprimerEnTexte([&] { ui::ImprimerGrille(*g, "Registre", o); });
+  EXPECT_FALSE(texte.contains("rec1"));
+  EXPECT_TRUE(texte.contains("FR4000001"));
+  // 1000 twips: 12 characters.
+  EXPECT_TRUE(texte.contains("0001 Brebis"));
+  EXPECT_FALSE(texte.contains("Brebis d"));
+  EXPECT_TRUE(texte.contains("Page 1"));
+}
+
+TEST_F(Impression, HiddenColumnIsNotPrinted) {
+  auto g = registre(2);
+  g->setLargeurColonne(0, 0);
+  const QString texte = test::imprimerEnTexte([&] { ui::ImprimerGrille(*g, "Registre"); });
+  EXPECT_FALSE(texte.contains("rec1"));
+  EXPECT_TRUE(texte.contains("FR4000002"));
+}
+
+TEST_F(Impression, CancelledDialogEndsTheCommandSilently) {
+  auto g = registre(2);
+  auto annulee = std::make_unique<ui::ImpressionAnnulee>();
+  ui::ImpressionAnnulee* service = annulee.get();
+  auto ancien = ui::installerServiceImpression(std::move(annulee));
+  EXPECT_FALSE(ui::ImprimerGrille(*g, "Registre"));
+  EXPECT_EQ(service->demandes(), 1);
+  EXPECT_TRUE(messages().journal.empty());
+  EXPECT_EQ(messages().bips, 0);
+  ui::installerServiceImpression(std::move(ancien));
+
+  // Nothing printed: the helper reads back no text.
+  EXPECT_EQ(test::imprimerEnTexte([] {}), "");
+}
+
+TEST_F(Impression, FailingPrinterEndsTheCommandSilently) {
+  auto g = registre(2);
+  // A PDF file in a folder that does not exist cannot be written.
+  auto ancien = ui::installerServiceImpression(
+      std::make_unique<ui::ImpressionVersPdf>(QString::fromStdString((dossier_.racine() / "absent" / "x.pdf").string())));
+  EXPECT_FALSE(ui::ImprimerGrille(*g, "Registre"));
+  EXPECT_TRUE(messages().journal.empty());
+  ui::installerServiceImpression(std::move(ancien));
+}
+
+}  // namespace
+}  // namespace korvel
