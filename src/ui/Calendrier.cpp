@@ -1,0 +1,84 @@
+#include "Calendrier.h"
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "BoiteMasquee.h"
+#include "FenetresTypes.h"
+#include "Partage.h"
+
+namespace korvel::ui {
+
+void MasquerCadre(QWidget* cadre) {
+  if (cadre) cadre->hide();
+}
+
+FrameCalendrier::FrameCalendrier(QWidget* parent, bool xMasque) : QGroupBox(kTitreCalendrier, parent) {
+  setObjectName(QStringLiteral("FrameCalendrier"));
+  calendrier_ = new QCalendarWidget(this);
+  calendrier_->setObjectName(QStringLiteral("MonthView"));
+  // The date boxes refuse years before 1900: the calendar offers none.
+  calendrier_->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+  calendrier_->setGridVisible(true);
+  calendrier_->setLocale(QLocale(QLocale::French, QLocale::France));  // French months, weeks from Monday
+  dateDuJour_ = new QPushButton(QStringLiteral("Date du Jour"), this);
+  dateDuJour_->setObjectName(QStringLiteral("MonthViewCommand"));
+  x_ = new QPushButton(QStringLiteral("X"), this);
+  x_->setObjectName(QStringLiteral("CommandCalend"));
+
+  auto* boutons = new QHBoxLayout;
+  boutons->addWidget(dateDuJour_, 1);
+  boutons->addWidget(x_);
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(calendrier_);
+  l->addLayout(boutons);
+
+  connect(calendrier_, &QCalendarWidget::clicked, this, &FrameCalendrier::ChoisirDateCalendrier);
+  connect(calendrier_, &QCalendarWidget::activated, this, &FrameCalendrier::ChoisirDateCalendrier);
+  connect(dateDuJour_, &QPushButton::clicked, this, &FrameCalendrier::ChoisirDateDuJour);
+  if (xMasque) connect(x_, &QPushButton::clicked, this, [this] { MasquerCadre(this); });
+  adjustSize();  // until the window places it at its design place
+  hide();
+}
+
+void FrameCalendrier::lier(int index, BoiteMasquee* boite) { boites_[index] = boite; }
+
+void FrameCalendrier::brancher(QAbstractButton* bouton, int index) {
+  connect(bouton, &QAbstractButton::clicked, this, [this, index] { AfficherCalendrier(index); });
+}
+
+BoiteMasquee* FrameCalendrier::boite(int index) const {
+  const auto it = boites_.find(index);
+  return it == boites_.end() ? nullptr : it->second;
+}
+
+void FrameCalendrier::AfficherCalendrier(int index) {
+  partage::IndexDateCalendrier = index;
+  show();
+  raise();
+}
+
+void FrameCalendrier::ChoisirDateCalendrier(const QDate& date) {
+  if (BoiteMasquee* b = boite(partage::IndexDateCalendrier); b && date.isValid())
+    b->setTexte(date.toString(QStringLiteral("dd/MM/yyyy")));
+  MasquerCadre(this);
+}
+
+void FrameCalendrier::ChoisirDateDuJour() {
+  const QString aujourdhui = partage::DateDuJour;
+  if (BoiteMasquee* b = boite(partage::IndexDateCalendrier)) b->setTexte(aujourdhui);
+  const QDate d = QDate::fromString(aujourdhui, QStringLiteral("dd/MM/yyyy"));
+  if (d.isValid()) calendrier_->setSelectedDate(d);
+  MasquerCadre(this);
+}
+
+void FrameCalendrier::placer(int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips) {
+  setGeometry(twipsEnPixels(gaucheTwips), twipsEnPixels(hautTwips), twipsEnPixels(largeurTwips),
+              twipsEnPixels(hauteurTwips));
+}
+
+}  // namespace korvel::ui

@@ -1,0 +1,60 @@
+#pragma once
+// The pop-up calendar frame of a window: a month calendar, a "Date du Jour" button and an "X"
+// button, placed inside the window and hidden until a calendar button beside a date box shows it.
+// It fills the window's date boxes, bound to it by their index in the window's array
+// (MaskEdBoxDate_k); the shared IndexDateCalendrier says which box the last calendar button served.
+#include <QDate>
+#include <QGroupBox>
+#include <map>
+
+class QAbstractButton;
+class QCalendarWidget;
+class QPushButton;
+
+namespace korvel::ui {
+
+class BoiteMasquee;
+
+inline const QString kTitreCalendrier = QStringLiteral("Trevane - Calendrier");
+
+// Hides a frame (the "X" button of a calendar, search or selection panel).
+void MasquerCadre(QWidget* cadre);
+
+class FrameCalendrier : public QGroupBox {
+  Q_OBJECT
+ public:
+  // `xMasque` false: the "X" button does nothing (as in the register, where only a choice of date
+  // hides the frame).
+  explicit FrameCalendrier(QWidget* parent, bool xMasque = true);
+
+  QCalendarWidget* calendrier() const { return calendrier_; }   // "MonthView"
+  QPushButton* boutonDateDuJour() const { return dateDuJour_; }  // "MonthViewCommand"
+  QPushButton* boutonX() const { return x_; }                    // "CommandCalend"
+
+  // Binds date box `index` of the window's array to the frame.
+  void lier(int index, BoiteMasquee* boite);
+  // Binds a calendar button to date box `index`: its click runs AfficherCalendrier(index).
+  void brancher(QAbstractButton* bouton, int index);
+  BoiteMasquee* boite(int index) const;
+
+  // The calendar button of box `index`: IndexDateCalendrier := index, then the frame is shown
+  // (the calendar keeps the date it showed last).
+  void AfficherCalendrier(int index);
+  // A date chosen in the calendar goes into box IndexDateCalendrier as "dd/mm/yyyy" and the frame
+  // is hidden. The box does not get the focus, so its date check does not run.
+  void ChoisirDateCalendrier(const QDate& date);
+  // "Date du Jour": DateDuJour goes into box IndexDateCalendrier, the calendar is set to that date
+  // and the frame is hidden.
+  void ChoisirDateDuJour();
+
+  // Places the frame at its design place and size in twips.
+  void placer(int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips);
+
+ private:
+  QCalendarWidget* calendrier_;
+  QPushButton* dateDuJour_;
+  QPushButton* x_;
+  std::map<int, BoiteMasquee*> boites_;
+};
+
+}  // namespace korvel::ui

@@ -1,0 +1,265 @@
+#include "FenetresTypes.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "Partage.h"
+
+namespace korvel::ui {
+namespace {
+
+const char* const kProprieteCible = "korvelCible";
+
+void placer(QWidget* fenetre, int gauche, int haut, int largeur, int hauteur) {
+  fenetre->move(twipsEnPixels(gauche), twipsEnPixels(haut));
+  fenetre->resize(twipsEnPixels(largeur), twipsEnPixels(hauteur));
+}
+
+ElementMenuGeneral module(const char* nom, const QString& legende, const char* cible) {
+  ElementMenuGeneral e;
+  e.genre = ElementMenuGeneral::Genre::Module;
+  e.nom = QString::fromLatin1(nom);
+  e.legende = legende;
+  e.cible = QString::fromUtf8(cible);
+  return e;
+}
+
+ElementMenuGeneral repro(const char* nom, const QString& legende, VueRepro vue) {
+  ElementMenuGeneral e;
+  e.genre = ElementMenuGeneral::Genre::Repro;
+  e.nom = QString::fromLatin1(nom);
+  e.legende = legende;
+  e.vue = vue;
+  e.cible = cibleVueRepro(vue);
+  return e;
+}
+
+ElementMenuGeneral simple(ElementMenuGeneral::Genre genre, const char* nom, const QString& legende) {
+  ElementMenuGeneral e;
+  e.genre = genre;
+  e.nom = QString::fromLatin1(nom);
+  e.legende = legende;
+  return e;
+}
+
+bool contientVueRepro(const std::vector<ElementMenuGeneral>& elements) {
+  for (const auto& e : elements)
+    if (e.genre == ElementMenuGeneral::Genre::Repro) return true;
+  return false;
+}
+
+void remplir(QMenu* menu, QWidget* fenetre, const std::vector<ElementMenuGeneral>& elements) {
+  using Genre = ElementMenuGeneral::Genre;
+  for (const ElementMenuGeneral& e : elements) {
+    switch (e.genre) {
+      case Genre::SousMenu: {
+        auto* sous = new QMenu(e.legende, menu);
+        sous->setObjectName(e.nom);
+        sous->menuAction()->setObjectName(e.nom);
+        menu->addMenu(sous);
+        if (contientVueRepro(e.elements)) {
+          QObject::connect(sous, &QMenu::aboutToShow, sous, [] { ReinitialiserVueRepro(); });
+          QObject::connect(sous->menuAction(), &QAction::triggered, sous, [] { ReinitialiserVueRepro(); });
+        }
+        remplir(sous, fenetre, e.elements);
+        break;
+      }
+      case Genre::Separateur: {
+        QAction* s = menu->addSeparator();
+        s->setObjectName(e.nom);
+        break;
+      }
+      case Genre::Module: {
+        QAction* a = menu->addAction(e.legende);
+        a->setObjectName(e.nom);
+        a->setProperty(kProprieteCible, e.cible);
+        const QString cible = e.cible;
+        QObject::connect(a, &QAction::triggered, fenetre, [fenetre, cible] { NaviguerVersModule(fenetre, cible); });
+        break;
+      }
+      case Genre::Repro: {
+        QAction* a = menu->addAction(e.legende);
+        a->setObjectName(e.nom);
+        a->setProperty(kProprieteCible, cibleVueRepro(e.vue));
+        const VueRepro vue = e.vue;
+        QObject::connect(a, &QAction::triggered, fenetre, [fenetre, vue] { NaviguerVersRepro(fenetre, vue); });
+        break;
+      }
+      case Genre::Fermer: {
+        QAction* a = menu->addAction(e.legende);
+        a->setObjectName(e.nom);
+        QObject::connect(a, &QAction::triggered, fenetre, [fenetre] { FermerFenetre(fenetre); });
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int twipsEnPixels(int twips) { return twips / 15; }
+
+void MettreAuPremierPlan(QWidget* fenetre, int gauche, int haut, int largeur, int hauteur, bool premierPlan) {
+  if (!fenetre) return;
+  if (premierPlan && !(fenetre->windowFlags() & Qt::WindowStaysOnTopHint)) {
+    const bool visible = fenetre->isVisible();
+    fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (visible) fenetre->show();
+  }
+  placer(fenetre, gauche, haut, largeur, hauteur);
+}
+
+QString nomFenetre(const QWidget* fenetre) {
+  if (!fenetre) return {};
+  for (const QString& nom : fenetresChargees())
+    if (ui::fenetre(nom) == fenetre) return nom;
+  return {};
+}
+
+QWidget* OuvrirFenetre(const QString& nom) { return afficher(nom); }
+
+void FermerFenetre(QWidget* fenetre) {
+  if (!fenetre) return;
+  const QString nom = nomFenetre(fenetre);
+  if (nom.isEmpty())
+    fenetre->hide();
+  else
+    decharger(nom);
+}
+
+void FermerFenetresFilles(const QStringList& noms) { dechargerListe(noms); }
+
+bool NaviguerVersModule(QWidget* courante, const QString& cible) {
+  if (!afficher(cible)) return false;
+  if (courante) FermerFenetre(courante);
+  return true;
+}
+
+QString cibleVueRepro(VueRepro vue) {
+  return vue == VueRepro::SevragesAgneaux ? QStringLiteral("Repro_Sevrage") : QStringLiteral("Repro");
+}
+
+bool NaviguerVersRepro(QWidget* courante, VueRepro vue) {
+  switch (vue) {
+    case VueRepro::Generale: break;
+    case VueRepro::Agnelages: partage::VueAgnelagesPrevus = 1; break;
+    case VueRepro::SevragesBrebis: partage::VueSevragesPrevus = 1; break;
+    case VueRepro::SevragesAgneaux: partage::VueSevragesPrevus = 2; break;
+  }
+  return NaviguerVersModule(courante, cibleVueRepro(vue));
+}
+
+void ReinitialiserVueRepro() {
+  partage::VueAgnelagesPrevus = 0;
+  partage::VueSevragesPrevus = 0;
+}
+
+std::vector<ElementMenuGeneral> menuGeneralStandard() {
+  using Genre = ElementMenuGeneral::Genre;
+  ElementMenuGeneral propositions = simple(Genre::SousMenu, "MenuPropos", QStringLiteral("Propositions"));
+  propositions.elements = {
+      module("MenuProposExploitation", QStringLiteral("Exploitation"), "PropExpl"),
+      module("MenuProposAdresses", QStringLiteral("Carnet d'adresses"), "PropTiers"),
+      module("MenuProposAnimaux", QStringLiteral("Animaux"), "PropAnim"),
+      module("MenuProposSanitaire", QStringLiteral("Sanitaire"), "PropSanit"),
+  };
+  ElementMenuGeneral reproduction = simple(Genre::SousMenu, "MenuRepro", QStringLiteral("Repro"));
+  reproduction.elements = {
+      module("MenuReproGeneral", QStringLiteral("Général"), "Repro"),
+      repro("MenuReproAgnelages", QStringLiteral("Agnelages prévus"), VueRepro::Agnelages),
+      repro("MenuReproSevragesBrebis", QStringLiteral("Sevrages prévus / Brebis"), VueRepro::SevragesBrebis),
+      repro("MenuReproSevragesAgneaux", QStringLiteral("Sevrages prévus / Agneaux"), VueRepro::SevragesAgneaux),
+  };
+  return {
+      propositions,
+      module("MenuIdentification", QStringLiteral("Identification"), "Identification"),
+      module("MenuMouvements", QStringLiteral("Mouvements"), "Mouvements"),
+      reproduction,
+      module("MenuSanitaire", QStringLiteral("Sanitaire"), "Sanitaire"),
+      module("MenuViande", QStringLiteral("Croissance - Engraissement"), "Viande"),
+      module("MenuLait", QStringLiteral("Production Lait"), "Lait"),
+      simple(Genre::Separateur, "MenuSepar", QStringLiteral("-")),
+      simple(Genre::Fermer, "MenuFermer", QStringLiteral("Fermer")),
+  };
+}
+
+bool retirerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom) {
+  for (auto it = elements.begin(); it != elements.end(); ++it) {
+    if (it->nom == nom) {
+      elements.erase(it);
+      return true;
+    }
+    if (retirerElement(it->elements, nom)) return true;
+  }
+  return false;
+}
+
+bool renommerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom, const QString& legende) {
+  for (auto& e : elements) {
+    if (e.nom == nom) {
+      e.legende = legende;
+      return true;
+    }
+    if (renommerElement(e.elements, nom, legende)) return true;
+  }
+  return false;
+}
+
+QMenu* construireMenuGeneral(QMenuBar* barre, QWidget* fenetre, const std::vector<ElementMenuGeneral>& elements) {
+  auto* menu = new QMenu(QStringLiteral("MENU GENERAL"), barre);
+  menu->setObjectName(QStringLiteral("MenuGen"));
+  menu->menuAction()->setObjectName(QStringLiteral("MenuGen"));
+  remplir(menu, fenetre, elements);
+  const QList<QAction*> existantes = barre->actions();
+  if (existantes.isEmpty())
+    barre->addMenu(menu);
+  else
+    barre->insertMenu(existantes.first(), menu);
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { actualiserMenuGeneral(menu); });
+  actualiserMenuGeneral(menu);
+  return menu;
+}
+
+void actualiserMenuGeneral(QMenu* menu) {
+  if (!menu) return;
+  for (QAction* a : menu->findChildren<QAction*>()) {
+    const QString cible = a->property(kProprieteCible).toString();
+    if (!cible.isEmpty()) a->setEnabled(estDisponible(cible));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+FenetreModule::FenetreModule(QWidget* parent) : QMainWindow(parent) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowState(Qt::WindowMaximized);
+}
+
+QMenu* FenetreModule::ajouterMenuGeneral(const std::vector<ElementMenuGeneral>& elements) {
+  menuGeneral_ = construireMenuGeneral(menuBar(), this, elements);
+  return menuGeneral_;
+}
+
+void FenetreModule::dechargement() { FermerFenetresFilles(filles_); }
+
+void FenetreModule::closeEvent(QCloseEvent* e) {
+  e->accept();
+  FermerFenetre(this);
+}
+
+Feuille::Feuille(QWidget* parent, bool premierPlan) : QWidget(parent), premierPlan_(premierPlan) {
+  setWindowFlags(premierPlan_ ? Qt::Tool | Qt::WindowStaysOnTopHint : Qt::Window);
+}
+
+void Feuille::MettreAuPremierPlan(int gauche, int haut, int largeur, int hauteur) {
+  ui::MettreAuPremierPlan(this, gauche, haut, largeur, hauteur, premierPlan_);
+}
+
+void Feuille::closeEvent(QCloseEvent* e) {
+  e->accept();
+  FermerFenetre(this);
+}
+
+}  // namespace korvel::ui

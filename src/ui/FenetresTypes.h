@@ -1,0 +1,136 @@
+#pragma once
+// The window kinds besides the main window, and moving between windows.
+//  - FenetreModule: a module window (register, reproduction, health, ...): opens maximized without
+//    minimize or maximize button, carries the common module menu "MENU GENERAL", and unloads its
+//    child windows when it is unloaded.
+//  - Feuille: every other window (sheets, lists, editors): a top-level window kept on top of the
+//    others, placed at its design place and size, given in twips (MettreAuPremierPlan).
+// Windows are found by their registry name (Registre.h); closing one by its close box unloads it,
+// so its closing work runs.
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+#include "Registre.h"
+
+class QMenu;
+class QMenuBar;
+
+namespace korvel::ui {
+
+// Design sizes are in twips; the screen has 15 twips per pixel (whole-number division).
+int twipsEnPixels(int twips);
+
+// Places `fenetre` on top of the other windows (unless `premierPlan` is false) at its design place
+// and size in twips.
+void MettreAuPremierPlan(QWidget* fenetre, int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips,
+                         bool premierPlan = true);
+
+// --- Moving between windows ---------------------------------------------------------------------
+// The registry name of a loaded window; empty when it is not a loaded window of the registry.
+QString nomFenetre(const QWidget* fenetre);
+// Shows the window of that name (loaded first when needed; a loaded one only comes to the front)
+// and leaves the current window open. nullptr when no such window is built.
+QWidget* OuvrirFenetre(const QString& nom);
+// Unloads that window by its registry name (its closing work runs). A window the registry does
+// not hold is only hidden.
+void FermerFenetre(QWidget* fenetre);
+// Unloads each window of the list that is loaded, in order; the others are passed over.
+void FermerFenetresFilles(const QStringList& noms);
+
+// Shows the target window, then unloads `courante` (when given). The item of the current window's
+// own module thus closes it. A target that is not built does nothing: false.
+bool NaviguerVersModule(QWidget* courante, const QString& cible);
+
+// The views of the reproduction items of the module menu.
+enum class VueRepro {
+  Generale,         // "Général": Repro, no view flag set
+  Agnelages,        // "Agnelages prévus": VueAgnelagesPrevus := 1, Repro
+  SevragesBrebis,   // "Sevrages prévus / Brebis": VueSevragesPrevus := 1, Repro
+  SevragesAgneaux,  // "Sevrages prévus / Agneaux": VueSevragesPrevus := 2, Repro_Sevrage
+};
+// The window that shows a view ("Repro", or "Repro_Sevrage" for the lambs' weanings).
+QString cibleVueRepro(VueRepro vue);
+// Sets the view flag of `vue`, then NaviguerVersModule to its window (courante may be nullptr:
+// the main window shows the view and stays).
+bool NaviguerVersRepro(QWidget* courante, VueRepro vue);
+// Opening the "Repro" sub-menu: both view flags back to 0.
+void ReinitialiserVueRepro();
+
+// --- The module menu "MENU GENERAL" -------------------------------------------------------------
+struct ElementMenuGeneral {
+  enum class Genre { Module, Repro, SousMenu, Separateur, Fermer };
+  Genre genre = Genre::Module;
+  QString nom;      // objectName of the item ("MenuIdentification")
+  QString legende;  // caption ("Identification")
+  QString cible;    // registry name of the target window (Module)
+  VueRepro vue = VueRepro::Generale;         // (Repro)
+  std::vector<ElementMenuGeneral> elements;  // (SousMenu)
+};
+
+// The menu as most module windows carry it: Propositions (Exploitation, Carnet d'adresses,
+// Animaux, Sanitaire), Identification, Mouvements, Repro (Général, Agnelages prévus, Sevrages
+// prévus / Brebis, Sevrages prévus / Agneaux), Sanitaire, Croissance - Engraissement, Production
+// Lait, a separator, Fermer.
+std::vector<ElementMenuGeneral> menuGeneralStandard();
+// Edits of the list for the windows whose menu differs (an item left out or captioned otherwise);
+// they look into the sub-menus too and return false when no item has that name.
+bool retirerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom);
+bool renommerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom, const QString& legende);
+
+// Builds "MENU GENERAL" (objectName "MenuGen") into `barre` for the window `fenetre`: each module
+// item runs NaviguerVersModule(fenetre, target), the reproduction items NaviguerVersRepro,
+// opening "Repro" runs ReinitialiserVueRepro, "Fermer" runs FermerFenetre(fenetre). An item whose
+// target is not built is disabled (looked at again each time the menu opens).
+QMenu* construireMenuGeneral(QMenuBar* barre, QWidget* fenetre, const std::vector<ElementMenuGeneral>& elements);
+// Enables each item of the menu whose target is built, disables the others.
+void actualiserMenuGeneral(QMenu* menu);
+
+// --- Window kinds -------------------------------------------------------------------------------
+class FenetreModule : public QMainWindow, public AvecCycleDeVie {
+  Q_OBJECT
+ public:
+  explicit FenetreModule(QWidget* parent = nullptr);
+
+  // Adds "MENU GENERAL" as the first menu of the menu bar.
+  QMenu* ajouterMenuGeneral(const std::vector<ElementMenuGeneral>& elements = menuGeneralStandard());
+  QMenu* menuGeneral() const { return menuGeneral_; }
+
+  // The windows this module opens, unloaded with it.
+  void setFenetresFilles(const QStringList& noms) { filles_ = noms; }
+  const QStringList& fenetresFilles() const { return filles_; }
+
+  // Unloads the child windows. A module window with closing work of its own overrides this and
+  // calls FenetreModule::dechargement().
+  void dechargement() override;
+
+ protected:
+  // The close box unloads the window through the registry.
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  QMenu* menuGeneral_ = nullptr;
+  QStringList filles_;
+};
+
+class Feuille : public QWidget, public AvecCycleDeVie {
+  Q_OBJECT
+ public:
+  // `premierPlan` false for the few sheets that are not kept on top of the others.
+  explicit Feuille(QWidget* parent = nullptr, bool premierPlan = true);
+
+  bool premierPlan() const { return premierPlan_; }
+  // Places the sheet at its design place and size in twips (called from the loading).
+  void MettreAuPremierPlan(int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips);
+
+ protected:
+  // The close box unloads the sheet through the registry.
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  bool premierPlan_;
+};
+
+}  // namespace korvel::ui

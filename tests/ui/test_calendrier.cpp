@@ -1,0 +1,141 @@
+// The pop-up calendar frame: its calendar buttons, a chosen date, "Date du Jour" and "X".
+#include <QCalendarWidget>
+#include <QPushButton>
+
+#include "BoiteMasquee.h"
+#include "Calendrier.h"
+#include "Champs.h"
+#include "Essai.h"
+#include "EssaiBoites.h"
+#include "Partage.h"
+
+namespace korvel {
+namespace {
+
+using ui::BoiteMasquee;
+using ui::FrameCalendrier;
+
+// A window with two date boxes and their calendar buttons bound to its calendar frame.
+class FenetreCalendrier : public QWidget {
+ public:
+  explicit FenetreCalendrier(bool xMasque = true) {
+    cadre = new FrameCalendrier(this, xMasque);
+    for (int i = 0; i < 2; ++i) {
+      dates[i] = new BoiteMasquee(ui::kMasqueDate, this);
+      dates[i]->setObjectName(QString("MaskEdBoxDate_%1").arg(i));
+      ui::installerChampDate(dates[i]);
+      auto* b = new QPushButton("...", this);
+      b->setObjectName(QString("CommandDate_%1").arg(i));
+      cadre->lier(i, dates[i]);
+      cadre->brancher(b, i);
+    }
+  }
+  FrameCalendrier* cadre;
+  BoiteMasquee* dates[2];
+};
+
+using Calendrier = test::EssaiFenetres;
+
+TEST_F(Calendrier, TheFrameHoldsItsControlsUnderTheirNamesAndStartsHidden) {
+  FenetreCalendrier f;
+  EXPECT_EQ(test::controle(&f, "FrameCalendrier"), f.cadre);
+  EXPECT_EQ(f.cadre->title(), "Trevane - Calendrier");
+  EXPECT_NE(test::controle<QCalendarWidget>(&f, "MonthView"), nullptr);
+  auto* jour = test::controle<QPushButton>(&f, "MonthViewCommand");
+  ASSERT_NE(jour, nullptr);
+  EXPECT_EQ(jour->text(), "Date du Jour");
+  auto* x = test::controle<QPushButton>(&f, "CommandCalend");
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->text(), "X");
+  EXPECT_TRUE(f.cadre->isHidden());
+  EXPECT_EQ(f.cadre->calendrier()->minimumDate(), QDate(1900, 1, 1)) << "the boxes refuse earlier years";
+}
+
+TEST_F(Calendrier, ACalendarButtonNamesItsBoxAndShowsTheFrame) {
+  FenetreCalendrier f;
+  f.show();
+  ASSERT_TRUE(test::cliquer(&f, "CommandDate_1"));
+  EXPECT_EQ(partage::IndexDateCalendrier, 1);
+  EXPECT_TRUE(f.cadre->isVisible());
+  ASSERT_TRUE(test::cliquer(&f, "CommandDate_0"));
+  EXPECT_EQ(partage::IndexDateCalendrier, 0);
+}
+
+TEST_F(Calendrier, AClickedDateGoesIntoTheBoxThatOpenedTheFrameWithoutItsCheck) {
+  FenetreCalendrier f;
+  f.show();
+  ASSERT_TRUE(test::cliquer(&f, "CommandDate_1"));
+  emit f.cadre->calendrier()->clicked(QDate(2009, 3, 5));
+  EXPECT_EQ(f.dates[1]->texte(), "05/03/2009");
+  EXPECT_EQ(f.dates[0]->texte(), "__/__/____");
+  EXPECT_TRUE(f.cadre->isHidden());
+  EXPECT_FALSE(f.dates[1]->hasFocus());
+  EXPECT_EQ(messages().bips, 0);
+}
+
+TEST_F(Calendrier, DateDuJourWritesTheStartUpDateAndSetsTheCalendarToIt) {
+  partage::DateDuJour = "12/01/2009";
+  FenetreCalendrier f;
+  f.show();
+  ASSERT_TRUE(test::cliquer(&f, "CommandDate_0"));
+  ASSERT_TRUE(test::cliquer(&f, "MonthViewCommand"));
+  EXPECT_EQ(f.dates[0]->texte(), "12/01/2009");
+  EXPECT_EQ(f.dates[1]->texte(), "__/__/____");
+  EXPECT_EQ(f.cadre->calendrier()->selectedDate(), QDate(2009, 1, 12));
+  EXPECT_TRUE(f.cadre->isHidden());
+  // The calendar keeps that date when it is shown again.
+  ASSERT_TRUE(test::cliquer(&f, "CommandDate_1"));
+  EXPECT_EQ(f.cadre->calendrier()->selectedDate(), QDate(2009, 1, 12));
+}
+
+TEST_F(Calendrier, XHidesTheFrameUnlessTheWindowGivesItNoAction) {
+  {
+    FenetreCalendrier f;
+    f.show();
+    test::cliquer(&f, "CommandDate_0");
+    ASSERT_TRUE(test::cliquer(&f, "CommandCalend"));
+    EXPECT_TRUE(f.cadre->isHidden());
+  }
+  FenetreCalendrier registre(false);
+  registre.show();
+  test::cliquer(&registre, "CommandDate_0");
+  ASSERT_TRUE(test::cliquer(&registre, "CommandCalend"));
+  EXPECT_TRUE(registre.cadre->isVisible());
+  emit registre.cadre->calendrier()->clicked(QDate(2009, 3, 5));
+  EXPECT_TRUE(registre.cadre->isHidden());
+}
+
+TEST_F(Calendrier, AnIndexWithoutABoxOrAMissingDateOfTheDayWritesNothing) {
+  FenetreCalendrier f;
+  f.show();
+  f.cadre->AfficherCalendrier(7);
+  emit f.cadre->calendrier()->clicked(QDate(2009, 3, 5));
+  EXPECT_TRUE(f.cadre->isHidden());
+  EXPECT_EQ(f.dates[0]->texte(), "__/__/____");
+  EXPECT_EQ(f.dates[1]->texte(), "__/__/____");
+
+  partage::DateDuJour.clear();
+  f.cadre->AfficherCalendrier(0);
+  ASSERT_TRUE(f.dates[0]->setTexte("01/02/2003"));
+  f.cadre->ChoisirDateDuJour();
+  EXPECT_EQ(f.dates[0]->texte(), "01/02/2003");
+  EXPECT_TRUE(f.cadre->isHidden());
+}
+
+TEST_F(Calendrier, MasquerCadreHidesAnyFrame) {
+  QWidget w;
+  auto* cadre = new QWidget(&w);
+  w.show();
+  ui::MasquerCadre(cadre);
+  EXPECT_TRUE(cadre->isHidden());
+  ui::MasquerCadre(nullptr);
+}
+
+TEST_F(Calendrier, TheFrameIsPlacedInTwips) {
+  FenetreCalendrier f;
+  f.cadre->placer(1500, 3000, 4500, 3600);
+  EXPECT_EQ(f.cadre->geometry(), QRect(100, 200, 300, 240));
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,302 @@
+// The window kinds and moving between windows: sheets placed in twips and kept on top, module
+// windows with their "MENU GENERAL", navigation, the reproduction views and child windows.
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "Essai.h"
+#include "FenetresTypes.h"
+#include "Partage.h"
+
+namespace korvel {
+namespace {
+
+using ui::ElementMenuGeneral;
+using ui::FenetreModule;
+using ui::Feuille;
+
+// A module window that counts its loadings and closings.
+class ModuleEssai : public FenetreModule {
+ public:
+  explicit ModuleEssai(std::vector<ElementMenuGeneral> elements = ui::menuGeneralStandard(),
+                       QStringList filles = {}) {
+    ajouterMenuGeneral(elements);
+    setFenetresFilles(filles);
+  }
+  void chargement() override { ++chargements; }
+  void dechargement() override {
+    ++dechargements;
+    FenetreModule::dechargement();
+  }
+  static inline int chargements = 0, dechargements = 0;
+};
+
+class FeuilleEssai : public Feuille {
+ public:
+  void dechargement() override { ++dechargements; }
+  static inline int dechargements = 0;
+};
+
+class Fenetres : public test::EssaiFenetres {
+ protected:
+  Fenetres() {
+    ModuleEssai::chargements = ModuleEssai::dechargements = 0;
+    FeuilleEssai::dechargements = 0;
+  }
+  // Registers a module window under each name.
+  static void enregistrerModules(const QStringList& noms) {
+    for (const QString& n : noms) ui::enregistrerFenetre(n, [] { return new ModuleEssai; });
+  }
+};
+
+// --- Sheets ------------------------------------------------------------------------------------
+
+TEST(Twips, FifteenTwipsToThePixelWholeNumberDivision) {
+  EXPECT_EQ(ui::twipsEnPixels(0), 0);
+  EXPECT_EQ(ui::twipsEnPixels(14), 0);
+  EXPECT_EQ(ui::twipsEnPixels(15), 1);
+  EXPECT_EQ(ui::twipsEnPixels(6029), 401);
+  EXPECT_EQ(ui::twipsEnPixels(-20), -1);
+}
+
+TEST_F(Fenetres, ASheetIsPlacedAtItsDesignPlaceAndSizeAndKeptOnTop) {
+  Feuille feuille;
+  feuille.MettreAuPremierPlan(1200, 2400, 6029, 4500);
+  EXPECT_EQ(feuille.pos(), QPoint(80, 160));
+  EXPECT_EQ(feuille.size(), QSize(401, 300));
+  EXPECT_TRUE(feuille.isWindow());
+  EXPECT_TRUE(feuille.windowFlags() & Qt::WindowStaysOnTopHint);
+  feuille.show();
+  EXPECT_EQ(feuille.pos(), QPoint(80, 160));
+  EXPECT_EQ(feuille.size(), QSize(401, 300));
+
+  Feuille ordinaire(nullptr, false);
+  ordinaire.MettreAuPremierPlan(150, 150, 3000, 3000);
+  EXPECT_FALSE(ordinaire.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(ordinaire.isWindow());
+  EXPECT_EQ(ordinaire.pos(), QPoint(10, 10));
+  EXPECT_EQ(ordinaire.size(), QSize(200, 200));
+}
+
+TEST_F(Fenetres, AnyWindowCanBePlacedOnTop) {
+  QWidget w;
+  w.show();
+  ui::MettreAuPremierPlan(&w, 300, 600, 1500, 1500);
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(w.isVisible()) << "a shown window stays shown";
+  EXPECT_EQ(w.pos(), QPoint(20, 40));
+  EXPECT_EQ(w.size(), QSize(100, 100));
+}
+
+TEST_F(Fenetres, ClosingASheetByItsCloseBoxUnloadsIt) {
+  ui::enregistrerFenetre("EssaiFeuille", [] { return new FeuilleEssai; });
+  QWidget* f = ui::OuvrirFenetre("EssaiFeuille");
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());
+  f->close();
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee("EssaiFeuille"));
+  EXPECT_EQ(FeuilleEssai::dechargements, 1);
+}
+
+// --- Module windows ----------------------------------------------------------------------------
+
+TEST_F(Fenetres, AModuleWindowOpensMaximizedWithoutMinimizeOrMaximizeButtons) {
+  ModuleEssai m;
+  EXPECT_TRUE(m.windowState() & Qt::WindowMaximized);
+  EXPECT_FALSE(m.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(m.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(m.windowFlags() & Qt::WindowCloseButtonHint);
+  m.show();
+  EXPECT_TRUE(m.isMaximized());
+}
+
+// Names and captions of a menu, sub-menus in brackets.
+QStringList plan(QMenu* menu) {
+  QStringList p;
+  for (QAction* a : menu->actions()) {
+    QString ligne = a->objectName() + "=" + (a->isSeparator() ? "-" : a->text());
+    if (a->menu()) ligne += " [" + plan(a->menu()).join(", ") + "]";
+    p << ligne;
+  }
+  return p;
+}
+
+TEST_F(Fenetres, TheModuleMenuHoldsItsItemsInOrderUnderTheirNames) {
+  ModuleEssai m;
+  QMenu* gen = m.menuGeneral();
+  ASSERT_NE(gen, nullptr);
+  EXPECT_EQ(gen->objectName(), "MenuGen");
+  EXPECT_EQ(gen->title(), "MENU GENERAL");
+  EXPECT_EQ(m.menuBar()->actions().value(0), gen->menuAction());
+  EXPECT_EQ(plan(gen),
+            (QStringList{"MenuPropos=Propositions [MenuProposExploitation=Exploitation, "
+                         "MenuProposAdresses=Carnet d'adresses, MenuProposAnimaux=Animaux, "
+                         "MenuProposSanitaire=Sanitaire]",
+                         "MenuIdentification=Identification", "MenuMouvements=Mouvements",
+                         "MenuRepro=Repro [MenuReproGeneral=Général, MenuReproAgnelages=Agnelages prévus, "
+                         "MenuReproSevragesBrebis=Sevrages prévus / Brebis, "
+                         "MenuReproSevragesAgneaux=Sevrages prévus / Agneaux]",
+                         "MenuSanitaire=Sanitaire", "MenuViande=Croissance - Engraissement",
+                         "MenuLait=Production Lait", "MenuSepar=-", "MenuFermer=Fermer"}));
+}
+
+TEST_F(Fenetres, AWindowWhoseMenuDiffersEditsTheList) {
+  auto elements = ui::menuGeneralStandard();
+  EXPECT_TRUE(ui::retirerElement(elements, "MenuLait"));
+  EXPECT_TRUE(ui::renommerElement(elements, "MenuReproGeneral", "Général (tout)"));
+  EXPECT_FALSE(ui::retirerElement(elements, "MenuInconnu"));
+  ModuleEssai m(elements);
+  EXPECT_EQ(test::action(&m, "MenuLait"), nullptr);
+  ASSERT_NE(test::action(&m, "MenuReproGeneral"), nullptr);
+  EXPECT_EQ(test::action(&m, "MenuReproGeneral")->text(), "Général (tout)");
+}
+
+TEST_F(Fenetres, AnItemWhoseTargetIsNotBuiltIsDisabledAndEnabledOnceItIs) {
+  // A name that no run of the test has registered yet (the registry lasts as long as the program).
+  static int essai = 0;
+  const QString cible = QString("EssaiCibleEnregistreeEnCours_%1").arg(++essai);
+  ElementMenuGeneral e;
+  e.nom = "MenuEssaiCible";
+  e.legende = "Essai";
+  e.cible = cible;
+  ModuleEssai m({e});
+  QAction* a = test::action(&m, "MenuEssaiCible");
+  ASSERT_NE(a, nullptr);
+  EXPECT_FALSE(a->isEnabled());
+  a->trigger();  // a disabled item does nothing
+  EXPECT_FALSE(ui::estChargee(cible));
+  ui::enregistrerFenetre(cible, [] { return new QWidget; });
+  emit m.menuGeneral()->aboutToShow();
+  EXPECT_TRUE(a->isEnabled());
+  // Every standard item is enabled exactly when its target is built.
+  ModuleEssai standard;
+  for (QAction* x : standard.menuGeneral()->findChildren<QAction*>()) {
+    const QString cible = x->property("korvelCible").toString();
+    if (!cible.isEmpty()) {
+      EXPECT_EQ(x->isEnabled(), ui::estDisponible(cible)) << qPrintable(x->objectName());
+    }
+  }
+  EXPECT_TRUE(test::action(&standard, "MenuFermer")->isEnabled());
+}
+
+TEST_F(Fenetres, AnItemShowsItsTargetThenUnloadsTheCurrentModuleWindow) {
+  enregistrerModules({"Identification", "Mouvements"});
+  QWidget* identification = ui::afficher("Identification");
+  ASSERT_NE(identification, nullptr);
+  ASSERT_TRUE(test::action(identification, "MenuMouvements")->isEnabled());
+  ASSERT_TRUE(test::cliquer(identification, "MenuMouvements"));
+  test::traiterEvenements();
+  EXPECT_TRUE(ui::estChargee("Mouvements"));
+  EXPECT_TRUE(ui::fenetre("Mouvements")->isVisible());
+  EXPECT_FALSE(ui::estChargee("Identification"));
+  EXPECT_EQ(ModuleEssai::chargements, 2);
+  EXPECT_EQ(ModuleEssai::dechargements, 1);
+}
+
+TEST_F(Fenetres, TheItemOfTheWindowsOwnModuleClosesIt) {
+  enregistrerModules({"Mouvements"});
+  QWidget* mouvements = ui::afficher("Mouvements");
+  ASSERT_TRUE(test::cliquer(mouvements, "MenuMouvements"));
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee("Mouvements"));
+  EXPECT_EQ(ModuleEssai::chargements, 1) << "the show found it loaded";
+  EXPECT_EQ(ModuleEssai::dechargements, 1);
+}
+
+TEST_F(Fenetres, FermerUnloadsTheWindowAndATargetThatIsNotBuiltKeepsItOpen) {
+  enregistrerModules({"Sanitaire"});
+  QWidget* sanitaire = ui::afficher("Sanitaire");
+  EXPECT_FALSE(ui::NaviguerVersModule(sanitaire, "EssaiFenetreJamaisEnregistree"));
+  EXPECT_TRUE(ui::estChargee("Sanitaire"));
+  ASSERT_TRUE(test::cliquer(sanitaire, "MenuFermer"));
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee("Sanitaire"));
+  EXPECT_EQ(ModuleEssai::dechargements, 1);
+}
+
+TEST_F(Fenetres, TheCloseBoxOfAModuleWindowUnloadsIt) {
+  enregistrerModules({"Viande"});
+  QWidget* viande = ui::afficher("Viande");
+  viande->close();
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee("Viande"));
+  EXPECT_EQ(ModuleEssai::dechargements, 1);
+}
+
+TEST_F(Fenetres, TheReproductionItemsSetTheirViewBeforeShowingTheirWindow) {
+  struct Cas {
+    const char* item;
+    const char* cible;
+    int agnelages, sevrages;
+  };
+  const Cas cas[] = {{"MenuReproGeneral", "Repro", 0, 0},
+                     {"MenuReproAgnelages", "Repro", 1, 0},
+                     {"MenuReproSevragesBrebis", "Repro", 0, 1},
+                     {"MenuReproSevragesAgneaux", "Repro_Sevrage", 0, 2}};
+  enregistrerModules({"Lait", "Repro", "Repro_Sevrage"});
+  for (const Cas& c : cas) {
+    ui::dechargerTout();
+    test::traiterEvenements();
+    QWidget* lait = ui::afficher("Lait");
+    // Opening the "Repro" sub-menu puts both views back to 0.
+    partage::VueAgnelagesPrevus = partage::VueSevragesPrevus = 5;
+    QMenu* sousMenu = test::controle<QMenu>(lait, "MenuRepro");
+    ASSERT_NE(sousMenu, nullptr);
+    emit sousMenu->aboutToShow();
+    EXPECT_EQ(partage::VueAgnelagesPrevus, 0);
+    EXPECT_EQ(partage::VueSevragesPrevus, 0);
+    ASSERT_TRUE(test::cliquer(lait, c.item));
+    test::traiterEvenements();
+    EXPECT_EQ(partage::VueAgnelagesPrevus, c.agnelages) << c.item;
+    EXPECT_EQ(partage::VueSevragesPrevus, c.sevrages) << c.item;
+    EXPECT_TRUE(ui::estChargee(c.cible)) << c.item;
+    EXPECT_FALSE(ui::estChargee("Lait")) << c.item;
+  }
+}
+
+TEST_F(Fenetres, TheMainWindowShowsAReproductionViewAndStays) {
+  enregistrerModules({"Repro_Sevrage"});
+  QWidget principale;
+  EXPECT_TRUE(ui::NaviguerVersRepro(nullptr, ui::VueRepro::SevragesAgneaux));
+  EXPECT_EQ(partage::VueSevragesPrevus, 2);
+  EXPECT_TRUE(ui::estChargee("Repro_Sevrage"));
+  ui::ReinitialiserVueRepro();
+  EXPECT_EQ(partage::VueSevragesPrevus, 0);
+  EXPECT_EQ(ui::cibleVueRepro(ui::VueRepro::Agnelages), "Repro");
+}
+
+TEST_F(Fenetres, UnloadingAModuleWindowUnloadsItsChildWindows) {
+  ui::enregistrerFenetre("EssaiFilleA", [] { return new FeuilleEssai; });
+  ui::enregistrerFenetre("EssaiFilleB", [] { return new FeuilleEssai; });
+  ui::enregistrerFenetre("EssaiModuleMere", [] { return new ModuleEssai(ui::menuGeneralStandard(), {"EssaiFilleA", "EssaiFilleB"}); });
+  ui::enregistrerFenetre("EssaiAutre", [] { return new FeuilleEssai; });
+  ui::afficher("EssaiModuleMere");
+  ui::OuvrirFenetre("EssaiFilleA");
+  ui::OuvrirFenetre("EssaiAutre");
+  EXPECT_TRUE(ui::estChargee("EssaiModuleMere")) << "opening a child leaves the module open";
+  ui::FermerFenetre(ui::fenetre("EssaiModuleMere"));
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee("EssaiModuleMere"));
+  EXPECT_FALSE(ui::estChargee("EssaiFilleA"));
+  EXPECT_FALSE(ui::estChargee("EssaiFilleB"));
+  EXPECT_TRUE(ui::estChargee("EssaiAutre")) << "a window that is not its child stays";
+  EXPECT_EQ(FeuilleEssai::dechargements, 1);
+}
+
+TEST_F(Fenetres, WindowsAreFoundByTheirRegistryName) {
+  ui::enregistrerFenetre("EssaiNom", [] { return new FeuilleEssai; });
+  QWidget* w = ui::OuvrirFenetre("EssaiNom");
+  EXPECT_EQ(ui::nomFenetre(w), "EssaiNom");
+  EXPECT_EQ(ui::OuvrirFenetre("EssaiNom"), w) << "an open window only comes to the front";
+  QWidget libre;
+  libre.show();
+  EXPECT_EQ(ui::nomFenetre(&libre), "");
+  ui::FermerFenetre(&libre);
+  EXPECT_TRUE(libre.isHidden()) << "a window outside the registry is only hidden";
+  EXPECT_EQ(ui::OuvrirFenetre("EssaiInconnue"), nullptr);
+  ui::FermerFenetre(nullptr);
+}
+
+}  // namespace
+}  // namespace korvel
