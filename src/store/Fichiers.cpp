@@ -51,6 +51,8 @@ fs::path chemin(std::string_view cheminDonnees) {
 std::string nomAffiche(std::string_view cheminDonnees) { return std::string(cheminDonnees); }
 
 std::optional<std::string> lireFichier(std::string_view cheminDonnees) {
+  std::error_code ec;
+  if (!fs::is_regular_file(chemin(cheminDonnees), ec)) return std::nullopt;  // a folder there is no file
   std::ifstream f(chemin(cheminDonnees), std::ios::binary);
   if (!f) return std::nullopt;
   std::string s;

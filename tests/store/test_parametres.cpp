@@ -66,3 +66,15 @@ TEST(Parametres, FailedWriteKeepsTheOldContent) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST(Parametres, AFolderWhereTheFileShouldBeReadsAsMissing) {
+  test::DossierTemporaire dossier;
+  std::filesystem::create_directories("Propos/Paramètres/Ecran.fic");
+  EXPECT_EQ(lireParametres("\\Propos\\Paramètres\\Ecran.fic", 2), (std::vector<std::string>{"", ""}));
+}
+
+}  // namespace
+}  // namespace korvel

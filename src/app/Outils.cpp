@@ -1,0 +1,13 @@
+#include "Outils.h"
+
+#include "Registre.h"
+
+namespace korvel::app {
+
+void enregistrerOutils() {
+  ui::enregistrerFenetre("Calcul", [] { return new Calcul; });
+  ui::enregistrerFenetre("Ecran", [] { return new Ecran; });
+  ui::enregistrerFenetre("Courrier", [] { return new Courrier; });
+}
+
+}  // namespace korvel::app
