@@ -1,0 +1,5 @@
+#include "ModuleEntree.h"
+
+namespace korvel::entree {
+void enregistrerFenetres() {}
+}  // namespace korvel::entree

@@ -1,0 +1,5 @@
+#include "ModuleGenealogie.h"
+
+namespace korvel::genealogie {
+void enregistrerFenetres() {}
+}  // namespace korvel::genealogie

@@ -1,0 +1,5 @@
+#include "ModuleRegistre.h"
+
+namespace korvel::registre {
+void enregistrerFenetres() {}
+}  // namespace korvel::registre
