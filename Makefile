@@ -29,6 +29,7 @@ test: build
 bench: build
 	$(BUILD)/bench/korvel_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/korvel_bench_grille
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/korvel_bench_agenda_fenetre
 
 clean:
 	rm -rf $(BUILD)

@@ -1,15 +1,481 @@
 #include "Agenda.h"
 
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Aide.h"
+#include "Dates.h"
+#include "Fichiers.h"
+#include "Grille.h"
+#include "Initialisation.h"
+#include "Messages.h"
+#include "MiseAJourCategories.h"
+#include "NoteDuJour.h"
+#include "Parametres.h"
+#include "Rtf.h"
+#include "Sauvegarde.h"
+#include "Partage.h"
+#include "ReglesAgenda.h"
+#include "Texte.h"
 
 namespace korvel::app {
+namespace {
 
-Agenda::Agenda(QWidget* parent) : QMainWindow(parent) {
+const char* const kMois[] = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
+                             "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
+
+// The appointment sheets and their object editors, closed before most menu items open a module.
+const QStringList kRendezVous = {"Ident_Agenda",     "PropAgendaIdent",     "Mvts_Agenda",  "PropAgendaMvts",
+                                 "Sanitaire_Agenda", "PropAgendaSanitaire", "Lait_Agenda",  "PropAgendaLait",
+                                 "Viande_Agenda",    "PropAgendaViande",    "Divers_Agenda", "PropAgendaDivers"};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A label that answers a click (the "QUITTER " label and the logo).
+class Cliquable : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> clic;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && clic) clic();
+  }
+};
+
+QPixmap logo() {
+  QPixmap p(120, 48);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setBrush(QColor(0, 100, 150));
+  g.setPen(Qt::NoPen);
+  g.drawRoundedRect(p.rect().adjusted(1, 1, -1, -1), 10, 10);
+  g.setPen(Qt::white);
+  QFont f = g.font();
+  f.setBold(true);
+  f.setPointSize(14);
+  g.setFont(f);
+  g.drawText(p.rect(), Qt::AlignCenter, "Korvel");
+  return p;
+}
+
+}  // namespace
+
+QString suffixeTitreDepuisExploitation() {
+  const auto v = lireParametres("\\ExplAdmin.fic", 19);
+  const std::string intitule = rogner(v[0]);
+  return intitule.empty() ? QString() : "  -  " + q(intitule);
+}
+
+Agenda::Agenda(QWidget* parent) : QMainWindow(parent, Qt::FramelessWindowHint) {
   setObjectName("Agenda");
-  setWindowTitle("Trevane - Korvel - Agenda  -  Version 1.06");
-  auto* centre = new QLabel(this);
-  centre->setAlignment(Qt::AlignCenter);
+  setWindowTitle("Trevane - Korvel - Agenda");
+  // Ending stops at once: the other windows' closing work does not run.
+  if (!terminer) terminer = [] { QCoreApplication::exit(0); };
+
+  auto* centre = new QWidget(this);
+  auto* racine = new QVBoxLayout(centre);
+
+  // Top band: logo, year, clock, appointment buttons, quit.
+  auto* haut = new QHBoxLayout;
+  auto* image = new Cliquable(centre);
+  image->setObjectName("Image1");
+  image->setPixmap(logo());
+  image->setToolTip("Quitter après la mise à jour des catégories des jeunes animaux");
+  image->clic = [this] { quitterParLogo(); };
+  haut->addWidget(image);
+  annee_ = new QSpinBox(centre);
+  annee_->setObjectName("Annee");
+  annee_->setRange(1900, 9999);
+  haut->addWidget(new QLabel("Année", centre));
+  haut->addWidget(annee_);
+  horloge_ = new QLabel(centre);
+  horloge_->setObjectName("Label_Horloge");
+  horloge_->setMinimumWidth(220);
+  haut->addWidget(horloge_);
+  const char* rdv[] = {"Rendez-vous Identification", "Rendez-vous Mouvements", "Rendez-vous Sanitaire",
+                       "Rendez-vous Lait",           "Rendez-vous Viande",     "Rendez-vous Divers"};
+  const char* feuilles[] = {"Ident_Agenda", "Mvts_Agenda", "Sanitaire_Agenda", "Lait_Agenda", "Viande_Agenda", "Divers_Agenda"};
+  for (int i = 0; i < 6; ++i) {
+    auto* b = new QPushButton(rdv[i], centre);
+    b->setObjectName(QString("Command1_%1").arg(i));
+    const QString cible = feuilles[i];
+    b->setEnabled(ui::estDisponible(cible));
+    connect(b, &QPushButton::clicked, this, [cible] { ui::afficher(cible); });
+    haut->addWidget(b);
+  }
+  haut->addStretch();
+  auto* quitter = new Cliquable("QUITTER ", centre);
+  quitter->setObjectName("Label3");
+  quitter->setStyleSheet("font-weight: bold; color: rgb(192,0,0);");
+  quitter->clic = [this] { this->quitter(); };
+  haut->addWidget(quitter);
+  racine->addLayout(haut);
+
+  racine->addWidget(construireLegende());
+
+  defilement_ = new QScrollArea(centre);
+  defilement_->setObjectName("Defilement");
+  defilement_->setWidgetResizable(false);
+  defilement_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  racine->addWidget(defilement_, 3);
+
+  // The chosen day: its entries and its note.
+  auto* bas = new QHBoxLayout;
+  auto* colonneJour = new QVBoxLayout;
+  titreJour_ = new QLabel(centre);
+  titreJour_->setObjectName("Label_Jour");
+  colonneJour->addWidget(titreJour_);
+  jour_ = new ui::Grille(centre);
+  jour_->setObjectName("Agenda_Grille");
+  jour_->setColonnes(7);
+  const char* titres[] = {"N°", "Date", "Genre", "Objet", "Animal", "Lot", "Observation"};
+  const int largeurs[] = {500, 1200, 1500, 2400, 2000, 2000, 4000};
+  for (int c = 0; c < 7; ++c) {
+    jour_->setTexte(0, c, titres[c]);
+    jour_->setLargeurColonne(c, largeurs[c]);
+  }
+  colonneJour->addWidget(jour_);
+  auto* supprimer = new QPushButton("Supprimer le rendez-vous", centre);
+  supprimer->setObjectName("CommandSupprimer");
+  connect(supprimer, &QPushButton::clicked, this, &Agenda::supprimerEntreeChoisie);
+  colonneJour->addWidget(supprimer);
+  bas->addLayout(colonneJour, 3);
+  auto* colonneNote = new QVBoxLayout;
+  blocNotes_ = new QTextBrowser(centre);
+  blocNotes_->setObjectName("BlocNotes");
+  colonneNote->addWidget(blocNotes_);
+  auto* note = new QPushButton("Note du jour", centre);
+  note->setObjectName("CommandNote");
+  connect(note, &QPushButton::clicked, this, [this] { ouvrirNote(partage::JourChoisi); });
+  colonneNote->addWidget(note);
+  bas->addLayout(colonneNote, 2);
+  racine->addLayout(bas, 2);
   setCentralWidget(centre);
+
+  construireMenus();
+  connect(annee_, qOverload<int>(&QSpinBox::valueChanged), this, [this](int a) { afficherAnnee(a); });
+  horlogeMinuterie_ = new QTimer(this);
+  horlogeMinuterie_->setInterval(100);
+  connect(horlogeMinuterie_, &QTimer::timeout, this, &Agenda::rafraichirHorloge);
+}
+
+void Agenda::chargement() {
+  setWindowTitle(windowTitle() + "  -  Version 1.06");
+  partage::SuffixeTitre = suffixeTitreDepuisExploitation();
+  partage::DateDuJour = q(dateDuJourSysteme());
+  const QDate aujourdhui = QDate::currentDate();
+  {
+    const QSignalBlocker b(annee_);
+    annee_->setValue(aujourdhui.year());
+  }
+  afficherAnnee(aujourdhui.year());
+  rafraichirHorloge();
+  horlogeMinuterie_->start();
+  choisirJour(partage::DateDuJour);
+}
+
+bool Agenda::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) Recharge();
+  return QMainWindow::event(e);
+}
+
+QWidget* Agenda::construireLegende() {
+  auto* cadre = new QWidget(this);
+  cadre->setObjectName("Legende");
+  auto* l = new QHBoxLayout(cadre);
+  l->setContentsMargins(0, 0, 0, 0);
+  for (const auto& g : agenda::legende()) {
+    auto* pastille = new QLabel(QString(QChar(g.lettre)), cadre);
+    pastille->setAlignment(Qt::AlignCenter);
+    pastille->setFixedSize(18, 18);
+    pastille->setStyleSheet(QString("background-color: #%1; color: white; font-weight: bold;").arg(g.rgb, 6, 16, QChar('0')));
+    l->addWidget(pastille);
+    auto* texte = new QLabel(QString::fromUtf8(g.libelle), cadre);
+    texte->setObjectName(QString("Legende_%1").arg(g.colonne));
+    l->addWidget(texte);
+  }
+  l->addStretch();
+  return cadre;
+}
+
+void Agenda::afficherAnnee(int annee) {
+  for (auto& m : mois_) delete m.grille;
+  mois_.clear();
+  lignesParDate_.clear();
+  delete planche_;
+  planche_ = new QWidget;
+  auto* rangee = new QHBoxLayout(planche_);
+  rangee->setSpacing(6);
+
+  const QDate aujourdhui = QDate::currentDate();
+  std::vector<std::pair<int, int>> liste;
+  if (annee == aujourdhui.year() && aujourdhui.month() == 1) liste.emplace_back(annee - 1, 12);
+  for (int m = 1; m <= 12; ++m) liste.emplace_back(annee, m);
+  if (annee == aujourdhui.year() && aujourdhui.month() == 12) liste.emplace_back(annee + 1, 1);
+
+  for (const auto& [a, m] : liste) {
+    const int indice = static_cast<int>(mois_.size());
+    auto* g = new ui::Grille(planche_);
+    g->setObjectName(QString("Grille_%1").arg(indice));
+    const int jours = QDate(a, m, 1).daysInMonth();
+    g->setColonnes(agenda::NombreColonnes);
+    g->setLignes(jours + 1);
+    g->setTexte(0, agenda::ColJour, QString("%1 %2").arg(QString::fromUtf8(kMois[m - 1])).arg(a));
+    for (const auto& l : agenda::legende()) {
+      g->setTexte(0, l.colonne, QString::fromUtf8(l.titre));
+      g->setLargeurColonne(l.colonne, 300);
+    }
+    g->setTexte(0, agenda::ColNote, "Note");
+    g->setLargeurColonne(agenda::ColDate, 0);
+    g->setLargeurColonne(agenda::ColJour, 1500);
+    g->setLargeurColonne(agenda::ColNote, 1800);
+    for (int j = 1; j <= jours; ++j) {
+      const std::string date = formaterDate(DateCivile{a, m, j});
+      g->setTexte(j, agenda::ColDate, q(date));
+      g->setTexte(j, agenda::ColJour, QString("%1 %2").arg(q(jourSemaine(numeroJourSemaine(date)))).arg(j, 2, 10, QChar('0')));
+      lignesParDate_.insert(q(date), {indice, j});
+    }
+    connect(g, &QAbstractItemView::clicked, this, [this, g](const QModelIndex& i) {
+      if (i.isValid()) choisirJour(g->texte(i.row() + 1, agenda::ColDate));
+    });
+    connect(g, &ui::Grille::doubleClic, this, [this, g](int ligne, int) {
+      if (ligne >= 1) ouvrirNote(g->texte(ligne, agenda::ColDate));
+    });
+    g->setFixedHeight(g->horizontalHeader()->height() + 31 * g->verticalHeader()->defaultSectionSize() + 4);
+    int largeur = 4;
+    for (int c = 0; c < g->colonnes(); ++c) largeur += g->largeurColonne(c) / ui::kTwipsParPixel;
+    g->setFixedWidth(largeur + 2);
+    rangee->addWidget(g);
+    mois_.push_back({a, m, g});
+  }
+  defilement_->setWidget(planche_);
+  Recharge();
+
+  // The month before the current one comes first.
+  if (annee == aujourdhui.year()) {
+    const QDate precedent = aujourdhui.addMonths(-1);
+    for (const auto& m : mois_)
+      if (m.annee == precedent.year() && m.mois == precedent.month()) {
+        planche_->adjustSize();
+        defilement_->horizontalScrollBar()->setValue(m.grille->pos().x());
+        break;
+      }
+  }
+}
+
+void Agenda::Recharge() {
+  // Every cell is written again: the grids redraw once, at the end.
+  std::vector<std::unique_ptr<ui::SansRedessin>> sansRedessin;
+  for (const auto& m : mois_) sansRedessin.push_back(std::make_unique<ui::SansRedessin>(*m.grille));
+  for (const auto& m : mois_) {
+    for (int r = 1; r < m.grille->lignes(); ++r) {
+      for (const auto& l : agenda::legende()) {
+        m.grille->setTexte(r, l.colonne, QString());
+        m.grille->setCouleurFond(r, l.colonne, QColor());
+      }
+      m.grille->setTexte(r, agenda::ColNote, QString());
+    }
+  }
+  agenda::parcourirEntrees([this](int, const EnrAgenda& e) {
+    const auto p = agenda::peinture(e);
+    if (!p) return;
+    const auto it = lignesParDate_.constFind(q(rogner(e.DateRdv).substr(0, 10)));
+    if (it == lignesParDate_.constEnd()) return;
+    ui::Grille* g = mois_[static_cast<std::size_t>(it->first)].grille;
+    g->setCouleurFond(it->second, p->colonne, QColor::fromRgb(p->rgb));
+    g->setTexte(it->second, p->colonne, QString(QChar(p->lettre)));
+  });
+  // Day notes: one file per day, named yyyymmdd.rtf.
+  const QDir dossier(QString::fromStdString(chemin("\\Agendas").string()));
+  for (const QString& nom : dossier.entryList({"*.rtf"}, QDir::Files)) {
+    if (nom.size() != 12) continue;
+    const QString date = nom.mid(6, 2) + "/" + nom.mid(4, 2) + "/" + nom.left(4);
+    const auto it = lignesParDate_.constFind(date);
+    if (it == lignesParDate_.constEnd()) continue;
+    mois_[static_cast<std::size_t>(it->first)].grille->setTexte(it->second, agenda::ColNote, extraitNote(date));
+  }
+  if (!partage::JourChoisi.isEmpty()) listerJour();
+}
+
+void Agenda::choisirJour(const QString& date) {
+  partage::JourChoisi = date;
+  listerJour();
+}
+
+void Agenda::listerJour() {
+  const QString date = partage::JourChoisi;
+  titreJour_->setText(q(nomJourComplet(numeroJourSemaine(date.toStdString()))) + date);
+  const auto entrees = agenda::entreesDuJour(date.toStdString());
+  jour_->setLignes(static_cast<int>(entrees.size()) + 1 < 2 ? 2 : static_cast<int>(entrees.size()) + 1);
+  jour_->vider();
+  const char* titres[] = {"N°", "Date", "Genre", "Objet", "Animal", "Lot", "Observation"};
+  for (int c = 0; c < 7; ++c) jour_->setTexte(0, c, titres[c]);
+  int r = 1;
+  for (const auto& [n, e] : entrees) {
+    const std::string champs[] = {std::to_string(n), e.DateRdv, e.Genre, e.Objet, e.Animal, e.Lot, e.Observation};
+    for (int c = 0; c < 7; ++c) jour_->setTexte(r, c, q(rogner(champs[c])));
+    ++r;
+  }
+  blocNotes_->clear();
+  if (const auto octets = lireFichier(cheminNote(date)); octets && !octets->empty())
+    ui::lireRtf(*octets, *blocNotes_->document());
+}
+
+void Agenda::supprimerEntreeChoisie() {
+  const int ligne = jour_->ligne();
+  if (ligne < 1 || ligne >= jour_->lignes()) return;
+  const int n = jour_->texte(ligne, 0).toInt();
+  if (n <= 0) return;
+  if (!ui::confirmer(this, "CONFIRMATION DE LA SUPPRESSION ?", "Suppression d'un rendez-vous", ui::Icone::Critique))
+    return;
+  if (const Resultat r = agenda::supprimerEntree(n); !r) ui::erreur(this, q(r.message));
+  Recharge();
+}
+
+void Agenda::fermerRendezVous() { ui::dechargerListe(kRendezVous); }
+
+QAction* Agenda::ajouterModule(QMenu* menu, const QString& nom, const QString& titre, const QString& cible,
+                               bool fermeRendezVous) {
+  QAction* a = menu ? menu->addAction(titre) : menuBar()->addAction(titre);
+  a->setObjectName(nom);
+  a->setEnabled(ui::estDisponible(cible));
+  connect(a, &QAction::triggered, this, [this, cible, fermeRendezVous] {
+    if (fermeRendezVous) fermerRendezVous();
+    ui::afficher(cible);
+  });
+  return a;
+}
+
+void Agenda::construireMenus() {
+  QMenuBar* barre = menuBar();
+  ajouterModule(nullptr, "MenuIdentification", "[Identification]", "Identification", true);
+  ajouterModule(nullptr, "MenuMouvements", "[Mouvements]", "Mouvements", true);
+
+  QMenu* repro = barre->addMenu("[Repro]");
+  repro->menuAction()->setObjectName("MenuRepro");
+  connect(repro, &QMenu::aboutToShow, this, [this] {
+    fermerRendezVous();
+    partage::VueAgnelagesPrevus = 0;
+    partage::VueSevragesPrevus = 0;
+  });
+  struct ItemRepro {
+    const char* nom;
+    const char* titre;
+    const char* cible;
+    int agnelages, sevrages;
+  };
+  const ItemRepro items[] = {{"MenuReproGeneral", "Général", "Repro", 0, 0},
+                             {"MenuReproAgnelages", "Agnelages prévus", "Repro", 1, 0},
+                             {"MenuReproSevragesBrebis", "Sevrages prévus / Brebis", "Repro", 0, 1},
+                             {"MenuReproSevragesAgneaux", "Sevrages prévus / Agneaux", "Repro_Sevrage", 0, 2}};
+  for (const auto& it : items) {
+    QAction* a = repro->addAction(QString::fromUtf8(it.titre));
+    a->setObjectName(it.nom);
+    const QString cible = it.cible;
+    a->setEnabled(ui::estDisponible(cible));
+    const int ag = it.agnelages, se = it.sevrages;
+    connect(a, &QAction::triggered, this, [cible, ag, se] {
+      if (ag) partage::VueAgnelagesPrevus = ag;
+      if (se) partage::VueSevragesPrevus = se;
+      ui::afficher(cible);
+    });
+  }
+  ajouterModule(nullptr, "MenuSanitaire", "[Sanitaire]", "Sanitaire", true);
+  ajouterModule(nullptr, "MenuViande", "[Croissance - Engraissement]", "Viande", true);
+  ajouterModule(nullptr, "MenuLait", "[Production Laitière]", "Lait", false);
+
+  QMenu* propos = barre->addMenu("Propositions");
+  propos->menuAction()->setObjectName("MenuPropos");
+  ajouterModule(propos, "MenuProposExploitation", "Exploitation", "PropExpl", true);
+  ajouterModule(propos, "MenuProposAdresses", "Carnet d'adresses", "PropTiers", true);
+  ajouterModule(propos, "MenuProposAnimaux", "Animaux", "PropAnim", true);
+  ajouterModule(propos, "MenuProposSanitaire", "Sanitaire", "PropSanit", true);
+
+  QMenu* outils = barre->addMenu("Outils");
+  outils->menuAction()->setObjectName("MenuOutils");
+  ajouterModule(outils, "MenuParamètres", "Paramètres d'affichage et d'utilisation du logiciel", "Paramètres", true);
+  ajouterModule(outils, "MenuEcran", "Résolution d'écran", "Ecran", true);
+  ajouterModule(outils, "MenuCalcul", "Calculatrice", "Calcul", false);
+  ajouterModule(outils, "MenuCourrier", "Courrier", "Courrier", false);
+  QMenu* sauvegardes = outils->addMenu("Sauvegardes");
+  sauvegardes->menuAction()->setObjectName("MenuSauvegardes");
+  QAction* sauver = sauvegardes->addAction("Sauvegarder les données");
+  sauver->setObjectName("MenuSauvegarder");
+  connect(sauver, &QAction::triggered, this, [this] { OuvrirSauvegarde(this); });
+  outils->addSeparator();
+  QAction* imprimer = outils->addAction("Impression de l'agenda");
+  imprimer->setObjectName("MenuImpression");
+  connect(imprimer, &QAction::triggered, this, &Agenda::imprimerAgenda);
+  outils->addSeparator();
+  QAction* initProp = outils->addAction("Initialisation des Propositions");
+  initProp->setObjectName("MenuInitProp");
+  connect(initProp, &QAction::triggered, this, &Agenda::initialiserPropositions);
+  QAction* initFic = outils->addAction("Initialisation des Fichiers d'enregistrements");
+  initFic->setObjectName("MenuInitFic");
+  connect(initFic, &QAction::triggered, this, &Agenda::initialiserFichiers);
+
+  QAction* aide = barre->addAction("Aide");
+  aide->setObjectName("MenuAide");
+  connect(aide, &QAction::triggered, this, [this] { OuvrirAide(this); });
+}
+
+void Agenda::initialiserPropositions() {
+  if (!ui::confirmer(this, "CONFIRMATION DE LA REINITIALISATION ?", "Initialisation des Propositions", ui::Icone::Critique))
+    return;
+  if (const Resultat r = korvel::initialiserPropositions(); !r) ui::erreur(this, q(r.message));
+  Recharge();
+}
+
+void Agenda::initialiserFichiers() {
+  if (!ui::confirmer(this, "CONFIRMATION DE LA REINITIALISATION ?", "Initialisation des Fichiers d'enregistrements",
+                     ui::Icone::Critique))
+    return;
+  if (!ui::confirmer(this,
+                     "Tous les animaux, événements, interventions, contrôles, pesées et rendez-vous enregistrés "
+                     "seront effacés définitivement.\rCONFIRMEZ-VOUS LA REINITIALISATION ?",
+                     "Initialisation des Fichiers d'enregistrements", ui::Icone::Critique))
+    return;
+  if (const Resultat r = korvel::initialiserFichiersEnregistrements(); !r) ui::erreur(this, q(r.message));
+  Recharge();
+}
+
+void Agenda::imprimerAgenda() { ui::afficher("Agenda_Impression"); }
+
+void Agenda::ouvrirNote(const QString& date) {
+  if (date.isEmpty()) return;
+  if (NoteDuJour* n = OuvrirNoteDuJour(date))
+    connect(n, &NoteDuJour::noteEnregistree, this, [this](const QString&) { Recharge(); }, Qt::UniqueConnection);
+}
+
+void Agenda::rafraichirHorloge() {
+  const QDateTime t = QDateTime::currentDateTime();
+  const std::string date = t.date().toString("dd/MM/yyyy").toStdString();
+  horloge_->setText(q(nomJourComplet(numeroJourSemaine(date))) + q(date) + " " + t.time().toString("hh:mm:ss"));
+}
+
+void Agenda::quitter() { terminer(); }
+
+void Agenda::quitterParLogo() {
+  if (const Resultat r = mettreAJourCategoriesJeunes(partage::DateDuJour.toStdString()); !r)
+    ui::erreur(this, q(r.message) + "\rLes catégories des jeunes animaux n'ont pas toutes été mises à jour.");
+  terminer();
 }
 
 }  // namespace korvel::app

@@ -1,13 +1,86 @@
 #pragma once
-// The main window: the yearly agenda and the menus to every module.
+// The main window: the yearly agenda painted from \Agendas\Agenda.fic with its legend, the day
+// notes, the clock, the menus to every module and tool, and the two ways to quit.
+#include <QDate>
 #include <QMainWindow>
+#include <QMap>
+#include <QPair>
+#include <functional>
+#include <vector>
+
+#include "Registre.h"
+
+class QLabel;
+class QScrollArea;
+class QSpinBox;
+class QTextBrowser;
+class QTimer;
+class QMenu;
+class QAction;
+
+namespace korvel::ui {
+class Grille;
+}
 
 namespace korvel::app {
 
-class Agenda : public QMainWindow {
+class Agenda : public QMainWindow, public ui::AvecCycleDeVie {
   Q_OBJECT
  public:
   explicit Agenda(QWidget* parent = nullptr);
+  void chargement() override;
+
+  // Repaints the appointments of the year and the day notes (each activation runs it).
+  void Recharge();
+  // Draws the month grids of `annee` (the year box), then repaints.
+  void afficherAnnee(int annee);
+  // Chooses a day of the agenda: its entries and its note are listed.
+  void choisirJour(const QString& date);
+  // Deletes the entry selected in the day list, after confirmation.
+  void supprimerEntreeChoisie();
+
+  // What ending the program does (tests replace it).
+  static inline std::function<void()> terminer;
+
+  ui::Grille* grilleDuMois(int indice) const { return mois_[static_cast<std::size_t>(indice)].grille; }
+  int nombreDeGrilles() const { return static_cast<int>(mois_.size()); }
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  struct Mois {
+    int annee = 0, mois = 0;
+    ui::Grille* grille = nullptr;
+  };
+
+  void construireMenus();
+  QAction* ajouterModule(QMenu* menu, const QString& nom, const QString& titre, const QString& cible,
+                         bool fermeRendezVous);
+  QWidget* construireLegende();
+  void fermerRendezVous();
+  void initialiserPropositions();
+  void initialiserFichiers();
+  void imprimerAgenda();
+  void quitter();
+  void quitterParLogo();
+  void rafraichirHorloge();
+  void listerJour();
+  void ouvrirNote(const QString& date);
+
+  QSpinBox* annee_ = nullptr;
+  QLabel* horloge_ = nullptr;
+  QScrollArea* defilement_ = nullptr;
+  QWidget* planche_ = nullptr;
+  std::vector<Mois> mois_;
+  QMap<QString, QPair<int, int>> lignesParDate_;  // "dd/mm/yyyy" -> (grid, row)
+  ui::Grille* jour_ = nullptr;                   // Agenda_Grille: the entries of the chosen day
+  QTextBrowser* blocNotes_ = nullptr;            // BlocNotes: the chosen day's note
+  QLabel* titreJour_ = nullptr;
+  QTimer* horlogeMinuterie_ = nullptr;
 };
+
+// The texts written for the shared caption suffix from the farm identity.
+QString suffixeTitreDepuisExploitation();
 
 }  // namespace korvel::app

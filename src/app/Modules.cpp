@@ -1,12 +1,21 @@
 #include "Modules.h"
 
+#include "Agenda.h"
+#include "FenetreParametres.h"
+#include "ImpressionAgenda.h"
 #include "ModuleEntree.h"
 #include "ModuleGenealogie.h"
 #include "ModuleRegistre.h"
+#include "Outils.h"
+#include "Registre.h"
 
 namespace korvel::app {
 
 void enregistrerModules() {
+  ui::enregistrerFenetre("Agenda", [] { return new Agenda; });
+  ui::enregistrerFenetre("Paramètres", [] { return new Parametres; });
+  ui::enregistrerFenetre("Agenda_Impression", [] { return new ImpressionAgenda; });
+  enregistrerOutils();
   registre::enregistrerFenetres();
   entree::enregistrerFenetres();
   genealogie::enregistrerFenetres();

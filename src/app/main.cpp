@@ -4,6 +4,8 @@
 #include "Agenda.h"
 #include "Initialisation.h"
 #include "Messages.h"
+#include "Modules.h"
+#include "Registre.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -11,11 +13,13 @@ int main(int argc, char** argv) {
   if (korvel::Resultat r = korvel::preparerDonnees(); !r) {
     korvel::ui::erreur(nullptr,
                        QString::fromStdString(r.message) +
-                           "\rLes fichiers de données n'ont pas pu être créés ; ils le seront au prochain démarrage.",
+                           "\rLes fichiers de données n'ont pas pu être créés ; la création sera reprise au prochain "
+                           "démarrage.",
                        "Trevane - Korvel");
     return 1;
   }
-  korvel::app::Agenda fenetre;
-  fenetre.showMaximized();
+  korvel::app::enregistrerModules();
+  QWidget* agenda = korvel::ui::charger("Agenda");
+  agenda->showMaximized();
   return app.exec();
 }

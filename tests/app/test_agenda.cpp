@@ -1,0 +1,211 @@
+#include <QAction>
+#include <QDate>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+
+#include "Agenda.h"
+#include "Compteur.h"
+#include "ContenuInitial.h"
+#include "Dates.h"
+#include "Essai.h"
+#include "Ferme.h"
+#include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "ImpressionAgenda.h"
+#include "EssaiBoites.h"
+#include "Impressions.h"
+#include "Modules.h"
+#include "Partage.h"
+#include "ReglesAgenda.h"
+
+namespace korvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FenetreAgenda : public test::EssaiFenetres {
+ protected:
+  FenetreAgenda() {
+    app::enregistrerModules();
+    app::Agenda::terminer = [this] { ++fins_; };
+  }
+  app::Agenda* ouvrir() {
+    auto* a = ui::charger<app::Agenda>("Agenda");
+    EXPECT_TRUE(a);
+    return a;
+  }
+  // The month grid and row of a day.
+  static std::pair<ui::Grille*, int> jour(app::Agenda* a, const QString& date) {
+    for (int i = 0; i < a->nombreDeGrilles(); ++i) {
+      ui::Grille* g = a->grilleDuMois(i);
+      for (int r = 1; r < g->lignes(); ++r)
+        if (g->texte(r, agenda::ColDate) == date) return {g, r};
+    }
+    return {nullptr, 0};
+  }
+  static QString date(int mois, int jourDuMois) {
+    return QDate(QDate::currentDate().year(), mois, jourDuMois).toString("dd/MM/yyyy");
+  }
+  int fins_ = 0;
+};
+
+TEST_F(FenetreAgenda, PaintsTheEntriesOfTheYearWithTheirColours) {
+  test::ajouterEntreeAgenda(date(3, 7).toStdString(), "Viande", "15 Aliment 1");
+  test::ajouterEntreeAgenda(date(3, 7).toStdString(), "Sanitaire", "Rémanence");
+  test::ajouterEntreeAgenda(date(3, 8).toStdString(), "Divers", "Rendez-vous");
+  const int efface = test::ajouterEntreeAgenda(date(3, 9).toStdString(), "Identification", "Entrée");
+  ASSERT_TRUE(agenda::supprimerEntree(efface));
+  test::ajouterEntreeAgenda(date(3, 10).toStdString(), "Lait", "Contrôle");
+  test::poser("\\Agendas\\" + QDate(QDate::currentDate().year(), 3, 8).toString("yyyyMMdd").toStdString() + ".rtf",
+              "{\\rtf1\\ansi Tonte des brebis du lot 2\\par}");
+
+  app::Agenda* a = ouvrir();
+  EXPECT_TRUE(a->windowTitle().endsWith("  -  Version 1.06"));
+  auto [g, r] = jour(a, date(3, 7));
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->couleurFond(r, agenda::ColViande), QColor(255, 0, 0));
+  EXPECT_EQ(g->texte(r, agenda::ColViande), "V");
+  EXPECT_EQ(g->couleurFond(r, agenda::ColRemanence), QColor(0, 200, 255));
+  auto [g8, r8] = jour(a, date(3, 8));
+  EXPECT_EQ(g8->couleurFond(r8, agenda::ColDivers), QColor(0, 180, 0));
+  EXPECT_EQ(g8->texte(r8, agenda::ColNote), "Tonte des brebi");  // 15 characters of the note
+  auto [g9, r9] = jour(a, date(3, 9));
+  EXPECT_EQ(g9->texte(r9, agenda::ColIdentification), "");    // deleted entry
+  auto [g10, r10] = jour(a, date(3, 10));
+  for (const auto& l : agenda::legende()) EXPECT_EQ(g10->texte(r10, l.colonne), "") << l.libelle;  // "Lait"
+}
+
+TEST_F(FenetreAgenda, OneGridPerMonthWithTheDayNames) {
+  app::Agenda* a = ouvrir();
+  const int mois = QDate::currentDate().month();
+  EXPECT_EQ(a->nombreDeGrilles(), mois == 1 || mois == 12 ? 13 : 12);
+  auto [g, r] = jour(a, date(2, 1));
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->lignes(), QDate(QDate::currentDate().year(), 2, 1).daysInMonth() + 1);
+  const QString attendu = QString::fromStdString(jourSemaine(numeroJourSemaine(date(2, 1).toStdString()))) + " 01";
+  EXPECT_EQ(g->texte(r, agenda::ColJour), attendu);
+}
+
+TEST_F(FenetreAgenda, DeletingADayEntryAfterYesKeepingItAfterNo) {
+  const int n = test::ajouterEntreeAgenda(date(4, 2).toStdString(), "Divers", "Livraison", "", "", "paille");
+  app::Agenda* a = ouvrir();
+  a->choisirJour(date(4, 2));
+  auto* liste = test::grille(a, "Agenda_Grille");
+  ASSERT_TRUE(liste);
+  ASSERT_EQ(liste->texte(1, 0), QString::number(n));
+  EXPECT_EQ(liste->texte(1, 3), "Livraison");
+  liste->setLigne(1);
+
+  const std::string avant = test::octets("\\Agendas\\Agenda.fic");
+  messages().reponses = {false};
+  a->supprimerEntreeChoisie();
+  EXPECT_EQ(test::octets("\\Agendas\\Agenda.fic"), avant);
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(messages().journal[0].texte, "CONFIRMATION DE LA SUPPRESSION ?");
+  EXPECT_EQ(messages().journal[0].icone, ui::Icone::Critique);
+
+  liste->setLigne(1);
+  messages().reponses = {true};
+  a->supprimerEntreeChoisie();
+  const std::string apres = test::octets("\\Agendas\\Agenda.fic");
+  EXPECT_EQ(apres.substr(12, 20), "@@@                 ");
+  EXPECT_EQ(apres.substr(0, 12), avant.substr(0, 12));
+  EXPECT_EQ(apres.substr(32), avant.substr(32));
+  EXPECT_EQ(liste->texte(1, 0), "");
+  EXPECT_EQ(jour(a, date(4, 2)).first->texte(jour(a, date(4, 2)).second, agenda::ColDivers), "");
+}
+
+TEST_F(FenetreAgenda, ReinitialisationsAskAndLeaveExactlyTheirFiles) {
+  test::ajouterEntreeAgenda(date(5, 1).toStdString(), "Divers", "x");
+  test::ajouterAnimal(test::animalVierge("FR1"));
+  test::poser("\\Propos\\Animaux\\Races.fic", "modifiée");
+  app::Agenda* a = ouvrir();
+
+  // No to the first question: nothing changes.
+  messages().reponses = {false};
+  ASSERT_TRUE(test::cliquer(a, "MenuInitProp"));
+  EXPECT_EQ(test::octets("\\Propos\\Animaux\\Races.fic"), "modifiée");
+  messages().reponses = {true};
+  ASSERT_TRUE(test::cliquer(a, "MenuInitProp"));
+  EXPECT_EQ(test::octets("\\Propos\\Animaux\\Races.fic"), fichierInitial("\\Propos\\Animaux\\Races.fic")->octets);
+  EXPECT_EQ(textesAffiches().back(), "CONFIRMATION DE LA REINITIALISATION ?");
+  EXPECT_FALSE(test::octets("\\Identite\\Identites.fic").empty());
+
+  // The records' re-initialisation asks twice; No to the second leaves everything.
+  messages().journal.clear();
+  messages().reponses = {true, false};
+  ASSERT_TRUE(test::cliquer(a, "MenuInitFic"));
+  EXPECT_EQ(messages().journal.size(), 2u);
+  EXPECT_FALSE(test::octets("\\Identite\\Identites.fic").empty());
+  messages().reponses = {true, true};
+  ASSERT_TRUE(test::cliquer(a, "MenuInitFic"));
+  EXPECT_FALSE(fs::exists("Identite/Identites.fic"));
+  EXPECT_FALSE(fs::exists("Agendas/Agenda.fic"));
+  EXPECT_EQ(test::octets("\\Agendas\\CourAgenda.fic"), "0\r\n");
+  EXPECT_EQ(test::octets("\\Identite\\CourIdentites.fic"), "0\r\n");
+  EXPECT_EQ(test::octets("\\Propos\\Animaux\\Races.fic"), fichierInitial("\\Propos\\Animaux\\Races.fic")->octets);
+}
+
+TEST_F(FenetreAgenda, EveryModuleItemIsPresentAndUnbuiltOnesAreDisabled) {
+  app::Agenda* a = ouvrir();
+  const char* items[] = {"MenuIdentification", "MenuMouvements", "MenuRepro",  "MenuReproGeneral",
+                         "MenuReproAgnelages", "MenuReproSevragesBrebis", "MenuReproSevragesAgneaux",
+                         "MenuSanitaire", "MenuViande", "MenuLait", "MenuProposExploitation", "MenuProposAdresses",
+                         "MenuProposAnimaux", "MenuProposSanitaire", "MenuParamètres", "MenuEcran", "MenuCalcul",
+                         "MenuCourrier", "MenuSauvegardes", "MenuImpression", "MenuInitProp", "MenuInitFic", "MenuAide"};
+  for (const char* nom : items) EXPECT_TRUE(test::action(a, nom)) << nom;
+  EXPECT_TRUE(test::action(a, "MenuParamètres")->isEnabled());
+  EXPECT_TRUE(test::action(a, "MenuCalcul")->isEnabled());
+  EXPECT_EQ(test::action(a, "MenuMouvements")->isEnabled(), ui::estDisponible("Mouvements"));
+  EXPECT_EQ(test::action(a, "MenuSanitaire")->isEnabled(), ui::estDisponible("Sanitaire"));
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(test::controle(a, QString("Command1_%1").arg(i))) << i;
+}
+
+TEST_F(FenetreAgenda, ModuleItemsCloseTheAppointmentWindowsFirst) {
+  ui::enregistrerFenetre("Ident_Agenda", [] { return new QWidget; });
+  app::Agenda* a = ouvrir();
+  ui::afficher("Ident_Agenda");
+  ASSERT_TRUE(ui::estChargee("Ident_Agenda"));
+  ASSERT_TRUE(test::cliquer(a, "MenuParamètres"));
+  EXPECT_FALSE(ui::estChargee("Ident_Agenda"));
+  EXPECT_TRUE(ui::estChargee("Paramètres"));
+}
+
+TEST_F(FenetreAgenda, QuitEndsAtOnceAndTheLogoUpdatesTheYoungCategoriesFirst) {
+  auto agneau = test::animalVierge("FR2");
+  agneau.identite.Categorie = "Agneaux < 60 jours";
+  agneau.identite.DateNaissance = QDate::currentDate().addDays(-90).toString("dd/MM/yyyy").toStdString();
+  const int n = test::ajouterAnimal(agneau);
+  app::Agenda* a = ouvrir();
+  QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(test::controle(a, "Label3"), &clic);
+  EXPECT_EQ(fins_, 1);
+  EXPECT_EQ(FichierEnregistrements<EnrIdentite>("\\Identite\\Identites.fic").lire(n).Categorie, "Agneaux < 60 jours");
+  QApplication::sendEvent(test::controle(a, "Image1"), &clic);
+  EXPECT_EQ(fins_, 2);
+  EXPECT_EQ(FichierEnregistrements<EnrIdentite>("\\Identite\\Identites.fic").lire(n).Categorie, "Agneaux < 1 an");
+}
+
+TEST_F(FenetreAgenda, PrintedAgendaListHoldsTheEntriesOfThePeriod) {
+  test::poser("\\ExplAdmin.fic", "\"GAEC du Pr\xE9\",\"0123456789\",\"\",\"Le Bourg\",\"12000\",\"Rodez\"\r\n");
+  test::ajouterEntreeAgenda(date(6, 2).toStdString(), "Divers", "Livraison paille", "", "0001 Brebis");
+  test::ajouterEntreeAgenda(date(7, 2).toStdString(), "Viande", "Pesée hors période");
+  ouvrir();
+  auto* sheet = ui::charger<app::ImpressionAgenda>("Agenda_Impression");
+  ASSERT_TRUE(sheet);
+  test::saisir(test::controle(sheet, "MaskEdBoxDate_0"), date(6, 1));
+  test::saisir(test::controle(sheet, "MaskEdBoxDate_1"), date(6, 30));
+  const QString texte = test::imprimerEnTexte([&] { EXPECT_TRUE(sheet->imprimer()); });
+  EXPECT_TRUE(texte.contains("Livraison paille")) << texte.toStdString();
+  EXPECT_FALSE(texte.contains("hors période"));
+  EXPECT_TRUE(texte.contains("GAEC du Pré"));
+  EXPECT_TRUE(texte.contains("Page 1"));
+  // A period that ends before it begins is refused.
+  test::saisir(test::controle(sheet, "MaskEdBoxDate_1"), date(5, 1));
+  EXPECT_FALSE(sheet->imprimer());
+  EXPECT_EQ(textesAffiches().back(), "Dates non concordantes");
+}
+
+}  // namespace
+}  // namespace korvel
