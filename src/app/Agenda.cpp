@@ -262,6 +262,7 @@ void Agenda::afficherAnnee(int annee) {
     int largeur = 4;
     for (int c = 0; c < g->colonnes(); ++c) largeur += g->largeurColonne(c) / ui::kTwipsParPixel;
     g->setFixedWidth(largeur + 2);
+    g->setLigne(0);  // no day chosen yet: nothing highlighted
     rangee->addWidget(g);
     mois_.push_back({a, m, g});
   }
