@@ -415,6 +415,7 @@ void Agenda::construireMenus() {
   ajouterModule(outils, "MenuEcran", "Résolution d'écran", "Ecran", true);
   ajouterModule(outils, "MenuCalcul", "Calculatrice", "Calcul", false);
   ajouterModule(outils, "MenuCourrier", "Courrier", "Courrier", false);
+  ajouterModule(outils, "MenuCalendrier", "Calendrier", "Calendrier", false);
   QMenu* sauvegardes = outils->addMenu("Sauvegardes");
   sauvegardes->menuAction()->setObjectName("MenuSauvegardes");
   QAction* sauver = sauvegardes->addAction("Sauvegarder les données");

@@ -1,6 +1,7 @@
 #include "Modules.h"
 
 #include "Agenda.h"
+#include "FenetreCalendrier.h"
 #include "FenetreParametres.h"
 #include "ImpressionAgenda.h"
 #include "ModuleEntree.h"
@@ -15,6 +16,7 @@ void enregistrerModules() {
   ui::enregistrerFenetre("Agenda", [] { return new Agenda; });
   ui::enregistrerFenetre("Paramètres", [] { return new Parametres; });
   ui::enregistrerFenetre("Agenda_Impression", [] { return new ImpressionAgenda; });
+  ui::enregistrerFenetre("Calendrier", [] { return new FenetreCalendrier; });
   enregistrerOutils();
   registre::enregistrerFenetres();
   entree::enregistrerFenetres();

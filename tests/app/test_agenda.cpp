@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCalendarWidget>
+#include <QClipboard>
 #include <QDate>
 #include <QMenu>
 #include <QMenuBar>
@@ -153,7 +155,7 @@ TEST_F(FenetreAgenda, EveryModuleItemIsPresentAndUnbuiltOnesAreDisabled) {
                          "MenuReproAgnelages", "MenuReproSevragesBrebis", "MenuReproSevragesAgneaux",
                          "MenuSanitaire", "MenuViande", "MenuLait", "MenuProposExploitation", "MenuProposAdresses",
                          "MenuProposAnimaux", "MenuProposSanitaire", "MenuParamètres", "MenuEcran", "MenuCalcul",
-                         "MenuCourrier", "MenuSauvegardes", "MenuImpression", "MenuInitProp", "MenuInitFic", "MenuAide"};
+                         "MenuCourrier", "MenuCalendrier", "MenuSauvegardes", "MenuImpression", "MenuInitProp", "MenuInitFic", "MenuAide"};
   for (const char* nom : items) EXPECT_TRUE(test::action(a, nom)) << nom;
   EXPECT_TRUE(test::action(a, "MenuParamètres")->isEnabled());
   EXPECT_TRUE(test::action(a, "MenuCalcul")->isEnabled());
@@ -185,6 +187,16 @@ TEST_F(FenetreAgenda, QuitEndsAtOnceAndTheLogoUpdatesTheYoungCategoriesFirst) {
   QApplication::sendEvent(test::controle(a, "Image1"), &clic);
   EXPECT_EQ(fins_, 2);
   EXPECT_EQ(FichierEnregistrements<EnrIdentite>("\\Identite\\Identites.fic").lire(n).Categorie, "Agneaux < 1 an");
+}
+
+TEST_F(FenetreAgenda, CalendarWindowCopiesTheChosenDate) {
+  app::Agenda* a = ouvrir();
+  ASSERT_TRUE(test::cliquer(a, "MenuCalendrier"));
+  QWidget* c = ui::fenetre("Calendrier");
+  ASSERT_TRUE(c);
+  test::controle<QCalendarWidget>(c, "MonthView")->setSelectedDate(QDate(2009, 3, 5));
+  ASSERT_TRUE(test::cliquer(c, "Copier la date"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "05/03/2009");
 }
 
 TEST_F(FenetreAgenda, PrintedAgendaListHoldsTheEntriesOfThePeriod) {
