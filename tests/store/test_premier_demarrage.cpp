@@ -12,6 +12,7 @@
 
 #include "ContenuAttendu.h"
 #include "DossierTemporaire.h"
+#include "Fichiers.h"
 
 namespace fs = std::filesystem;
 
@@ -25,11 +26,8 @@ namespace attendu = test::attendu;
 
 constexpr std::size_t kLigne = 88;
 
-fs::path surDisque(std::string_view cheminDonnees) {
-  std::string s(cheminDonnees);
-  std::replace(s.begin(), s.end(), '\\', '/');
-  return fs::current_path() / s.substr(1);
-}
+// Where a data path lies on disk.
+fs::path surDisque(std::string_view cheminDonnees) { return chemin(cheminDonnees); }
 
 std::set<std::string> cheminsAttendus() {
   std::set<std::string> s{"\\Init.fic"};

@@ -12,6 +12,7 @@
 
 #include "ContenuAttendu.h"
 #include "DossierTemporaire.h"
+#include "Fichiers.h"
 
 namespace fs = std::filesystem;
 
@@ -25,11 +26,8 @@ namespace attendu = test::attendu;
 
 using Contenu = std::map<std::string, std::string>;
 
-fs::path surDisque(std::string_view cheminDonnees) {
-  std::string s(cheminDonnees);
-  std::replace(s.begin(), s.end(), '\\', '/');
-  return fs::current_path() / s.substr(1);
-}
+// Where a data path lies on disk.
+fs::path surDisque(std::string_view cheminDonnees) { return chemin(cheminDonnees); }
 
 const std::vector<std::string> kDossiersListes = {"\\Propos\\Admin", "\\Propos\\Animaux", "\\Propos\\Sanitaire",
                                                   "\\Propos\\Agendas"};
