@@ -1,5 +1,14 @@
 #include "ModuleGenealogie.h"
 
+#include "Ident_Genealogie.h"
+#include "Ident_Genealogie_Cons.h"
+#include "Registre.h"
+
 namespace korvel::genealogie {
-void enregistrerFenetres() {}
+
+void enregistrerFenetres() {
+  ui::enregistrerFenetre(kNomGenealogie, [] { return new Ident_Genealogie; });
+  ui::enregistrerFenetre(kNomGenealogieCons, [] { return new Ident_Genealogie_Cons; });
+}
+
 }  // namespace korvel::genealogie

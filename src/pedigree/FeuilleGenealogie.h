@@ -1,0 +1,115 @@
+#pragma once
+// The pedigree sheet shared by Ident_Généalogie (a new animal) and Ident_Généalogie_Cons (an
+// animal of the register): the three-generation tree of fourteen positions with its controls and
+// every handler besides the loading and the save, which each sheet has its own.
+//
+// Position k is served by the controls of index i = 2k (designer names with "_i"): the frame
+// Frame_i (caption "Mère  " or "Père  " and the breed), the number combo Combo_i listing the
+// breeding ewes (dam positions) or rams (sire positions) with their record numbers as item data,
+// the hidden name combo Combo_{i+1}, the "Inscr" box CheckInscr_i and the hidden list ListRace_i
+// of the listed animals' breeds. Below the tree: the litter rank "Text", the remark "RichTextBox",
+// "Enregistrer" (Command1); the breed chooser Frame2 with its list List1.
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "EnrGenea.h"
+#include "EnrReproducteur.h"
+#include "FenetresTypes.h"
+#include "ReglesGenealogie.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+
+namespace korvel::genealogie {
+
+inline const QString kNomGenealogie = QStringLiteral("Ident_Généalogie");
+inline const QString kNomGenealogieCons = QStringLiteral("Ident_Généalogie_Cons");
+
+class FeuilleGenealogie : public ui::Feuille {
+  Q_OBJECT
+ public:
+  // `legende` the design caption, the inner size in twips.
+  FeuilleGenealogie(const QString& nom, const QString& legende, int largeurTwips, int hauteurTwips,
+                    QWidget* parent = nullptr);
+
+  // The controls (index i = 0 to 27; frames, "Inscr" boxes and breed lists serve even indexes).
+  QGroupBox* cadre(int i) const { return cadres_[static_cast<std::size_t>(i)]; }
+  QComboBox* combo(int i) const { return combos_[static_cast<std::size_t>(i)]; }
+  QCheckBox* inscr(int i) const { return inscrits_[static_cast<std::size_t>(i)]; }
+  QListWidget* listeRace(int i) const { return listesRaces_[static_cast<std::size_t>(i)]; }
+  QLineEdit* rang() const { return rang_; }
+  QTextEdit* observation() const { return observation_; }
+  QGroupBox* cadreRaces() const { return cadreRaces_; }
+  QListWidget* listeRaces() const { return liste1_; }
+
+  int indexComboPlus() const { return indexComboPlus_; }
+  int indexFrameRace() const { return indexFrameRace_; }
+
+  // The choice in Combo_i changed: the pair follows, the frame shows the chosen animal's breed, and
+  // its registration and its own recorded ancestors fill the positions above it (for the dam, her
+  // litter rank too). Without a chosen item the frame keeps the bare role word and nothing else
+  // changes.
+  void ChoisirReproducteur(int i);
+  // Backspace, Delete or Cancel in Combo_i: the pair loses its choice and its texts; what was
+  // copied earlier stays.
+  void EffacerChoixCombo(int i);
+  // "+" of the dam (0) or the sire (2): opens the ewe or ram editor and remembers the pair.
+  void OuvrirEditeurListe(int i);
+  // The window becomes active: the pair whose editor was opened is rebuilt from its register.
+  void RechargerReproducteurs();
+  // A click on the surface of Frame_i: the breed chooser opens for that frame.
+  void OuvrirListeRaces(int i);
+  // A double-click in the breed list: the remembered frame shows the chosen breed.
+  void ChoisirRaceAscendant();
+
+  // What the controls hold, as the save reads them.
+  SaisieGenealogie saisie() const;
+
+ protected:
+  // Steps shared by both loadings: the design place, SuffixeTitre after the caption, no "+" editor
+  // remembered, the 28 combos emptied and first in the tab order.
+  void preparerChargement();
+  // The animal's national number, band and order after the caption, each after two blanks.
+  void afficherIdentite(const AnimalGenealogie& animal);
+  // The breed list from \Propos\Animaux\Races.fic, each label with its padding as stored.
+  void chargerListeRaces();
+  // Every dam pair with the live ewes, every sire pair with the live rams, in record order.
+  void chargerReproducteurs();
+  // A stored pedigree: captions, "Inscr" boxes, numbers and names as text only (no choice), the
+  // litter rank and the remark.
+  void afficherGenea(const EnrGenea& g);
+
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ private:
+  void construire(const QString& nom);
+  // Fills the pair of index i (i even) and its breed list from `animaux`, without any choice.
+  void remplirPaire(int i, const std::vector<ReproducteurListe>& animaux);
+  // Sets the text of a combo without choosing an item.
+  void afficherTexteSansChoix(int i, const QString& texte);
+  void controlerRang();
+
+  QString legende_;
+  int largeurTwips_, hauteurTwips_;
+  std::array<QGroupBox*, 28> cadres_{};
+  std::array<QComboBox*, 28> combos_{};
+  std::array<QCheckBox*, 28> inscrits_{};
+  std::array<QListWidget*, 28> listesRaces_{};
+  QLineEdit* rang_ = nullptr;
+  QTextEdit* observation_ = nullptr;
+  QGroupBox* cadreRaces_ = nullptr;
+  QListWidget* liste1_ = nullptr;
+  int indexComboPlus_ = -1;
+  int indexFrameRace_ = 0;
+  bool enChoix_ = false;
+};
+
+}  // namespace korvel::genealogie

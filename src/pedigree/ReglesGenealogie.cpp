@@ -1,0 +1,210 @@
+#include "ReglesGenealogie.h"
+
+#include "Champs.h"
+#include "Dates.h"
+#include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "Parametres.h"
+#include "Texte.h"
+
+namespace korvel::genealogie {
+namespace {
+
+// A text as its field stores it: cut at the width, without the blanks that pad it on the right.
+std::string champ(std::string_view s, int largeur) {
+  return rognerDroite(completerA(s, static_cast<std::size_t>(largeur)));
+}
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+bool estCadreMere(int indiceCadre) { return indiceCadre % 4 == 0; }
+
+QString motRole(int indiceCadre) { return estCadreMere(indiceCadre) ? QStringLiteral("Mère  ") : QStringLiteral("Père  "); }
+
+QString legendeDessin(int indiceCadre) { return estCadreMere(indiceCadre) ? QStringLiteral("Mère") : QStringLiteral("Père"); }
+
+QString legendeAvecRace(int indiceCadre, std::string_view race) { return motRole(indiceCadre) + q(rogner(race)); }
+
+std::string raceDeLegende(const QString& legende) {
+  return legende.size() > 5 ? legende.mid(5).toStdString() : std::string();
+}
+
+int positionDuParent(int p, int j) {
+  if (p < 0 || p >= kPositions || j < 0 || j >= kPositions) return -1;
+  // The relative j of the chosen animal is the parent (dam or sire) of its relative (j - 2) / 2.
+  const int enfant = j < 2 ? p : positionDuParent(p, (j - 2) / 2);
+  if (enfant < 0) return -1;
+  const int s = 2 * enfant + 2 + (j % 2);
+  return s < kPositions ? s : -1;
+}
+
+std::vector<Copie> copiesDuChoix(int p, const EnrReproducteur& choisi) {
+  std::vector<Copie> copies;
+  for (int j = 0; j < kPositions; ++j) {
+    const int s = positionDuParent(p, j);
+    if (s < 0) continue;
+    const EnrAscendant& a = choisi.Ascendant[static_cast<std::size_t>(j)];
+    copies.push_back({s, rogner(a.Race), a.Inscrit, rogner(a.NumNational), rogner(a.Nom)});
+  }
+  return copies;
+}
+
+std::optional<std::int16_t> entierArrondi(std::string_view t) {
+  std::size_t i = 0;
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+  bool negatif = false;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) negatif = t[i++] == '-';
+  long entier = 0;
+  bool trop = false;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+    entier = entier * 10 + (t[i] - '0');
+    if (entier > 1000000) trop = true, entier = 1000000;
+  }
+  // The decimals decide the rounding: above one half up, below down, exactly one half to even.
+  int sens = 0;  // -1 below a half, 0 exactly a half, 1 above; no decimals: below
+  bool decimales = false;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      decimales = true;
+      const char premier = t[i++];
+      if (premier > '5') sens = 1;
+      else if (premier < '5') sens = -1;
+      for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+        if (sens == 0 && t[i] != '0') sens = 1;
+    }
+  }
+  if (decimales && (sens > 0 || (sens == 0 && entier % 2 == 1))) ++entier;
+  const long v = negatif ? -entier : entier;
+  if (trop || v < -32768 || v > 32767) return std::nullopt;
+  return static_cast<std::int16_t>(v);
+}
+
+AnimalGenealogie lireCourAnimal() {
+  const auto v = lireParametres("\\Identite\\CourAnimal.fic", 5);
+  AnimalGenealogie a;
+  const std::string numero = rogner(v[0]);
+  bool chiffres = !numero.empty() && numero.size() <= 5;
+  for (char c : numero) chiffres = chiffres && c >= '0' && c <= '9';
+  const long n = chiffres ? std::stol(numero) : 0;
+  a.numero = n >= 1 && n <= kNumeroMax ? static_cast<int>(n) : 0;
+  a.numNational = v[1];
+  a.bande = v[2];
+  a.ordre = v[3];
+  a.reserve = v[4];
+  return a;
+}
+
+EnrAscendant ascendantDeSaisie(const SaisiePosition& p) {
+  EnrAscendant a = EnrAscendant::disposition().vierge();
+  a.Race = champ(raceDeLegende(p.legende), 40);
+  a.Inscrit = p.inscrit ? 1 : 0;
+  a.NumNational = champ(p.numNational, 20);
+  a.Nom = champ(p.nom, 40);
+  return a;
+}
+
+QString messageRangIncorrect() {
+  return QStringLiteral("Rang agnelage incorrect : il doit être un nombre entier de -32768 à 32767");
+}
+
+Resultat construireGenea(const AnimalGenealogie& animal, const SaisieGenealogie& saisie, EnrGenea& enr) {
+  if (animal.numero < 1 || animal.numero > kNumeroMax)
+    return Resultat::echec("Aucun animal n'est désigné : la généalogie n'est pas enregistrée");
+  const auto bande = entierArrondi(animal.bande);
+  if (!bande) return Resultat::echec("Numéro de bande incorrect : la généalogie n'est pas enregistrée");
+  const auto rang = entierArrondi(saisie.rang);
+  if (!rang) return Resultat::echec(messageRangIncorrect().toStdString());
+
+  EnrGenea g = EnrGenea::disposition().vierge();
+  g.NumAnimal = static_cast<std::int16_t>(animal.numero);
+  g.NumNational = champ(animal.numNational, 20);
+  g.Bande = *bande;
+  g.Ordre = champ(animal.ordre, 40);
+  for (std::size_t k = 0; k < kPositions; ++k) g.Ascendant[k] = ascendantDeSaisie(saisie.positions[k]);
+  g.RangPortee = *rang;
+  g.Observation = champ(observationStockee(saisie.observation), 200);
+  enr = std::move(g);
+  return Resultat::reussite();
+}
+
+std::string observationStockee(std::string_view texte) {
+  std::string s;
+  s.reserve(texte.size());
+  for (char c : texte) {
+    if (c == '\n') s += "\r\n";
+    else if (c != '\r') s.push_back(c);
+  }
+  return s;
+}
+
+std::string observationAffichee(std::string_view texte) {
+  std::string s;
+  s.reserve(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    if (texte[i] == '\r') {
+      s.push_back('\n');
+      if (i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+    } else {
+      s.push_back(texte[i]);
+    }
+  }
+  return s;
+}
+
+std::vector<std::pair<int, QString>> cellulesNouvelAnimal(const EnrIdentite& id, const EnrGenea& g,
+                                                          const QString& dateDuJour) {
+  std::vector<std::pair<int, QString>> c;
+  const auto t = [](const std::string& s) { return q(rogner(s)); };
+  c.emplace_back(0, QString::number(id.NumAnimal));
+  c.emplace_back(1, t(id.NumNational));
+  c.emplace_back(2, (id.Bande < 0 ? QStringLiteral("-") : QString()) +
+                        QStringLiteral("%1").arg(std::abs(static_cast<int>(id.Bande)), 2, 10, QLatin1Char('0')));
+  c.emplace_back(3, t(id.Ordre));
+  c.emplace_back(4, q(id.Sexe).left(1));
+  c.emplace_back(5, t(id.Race));
+  c.emplace_back(6, t(id.Categorie));
+  c.emplace_back(7, t(g.Ascendant[0].NumNational));
+  c.emplace_back(8, t(g.Ascendant[0].Nom));
+  c.emplace_back(9, t(g.Ascendant[0].Race));
+  c.emplace_back(10, t(g.Ascendant[1].NumNational));
+  c.emplace_back(11, t(g.Ascendant[1].Nom));
+  c.emplace_back(12, t(g.Ascendant[1].Race));
+  c.emplace_back(13, id.Destination != 0 ? QStringLiteral("Engraissement") : QStringLiteral("Repro"));
+  c.emplace_back(14, id.Reserve1 != 0 ? QStringLiteral("Engraissement") : QStringLiteral("Repro"));
+  c.emplace_back(15, q(completerA(id.NbAnimaux, 10)));
+  c.emplace_back(16, t(id.Lot));
+  c.emplace_back(17, t(id.Localisation1));
+  c.emplace_back(18, t(id.Localisation2));
+  c.emplace_back(19, t(id.TypeEntree));
+  c.emplace_back(20, t(id.DateEntree));
+  c.emplace_back(21, t(id.Origine));
+  c.emplace_back(22, t(id.Observation));
+  const std::string naissance = rogner(id.DateNaissance);
+  c.emplace_back(23, q(naissance));
+  c.emplace_back(24, id.Notification <= 0 ? QString() : t(id.DateNotification));
+  c.emplace_back(25, t(id.Intervenant));
+  c.emplace_back(26, t(id.ObservationNaissance));
+  const std::string age = ageAnimal(naissance, dateDuJour.toStdString());
+  if (!age.empty()) c.emplace_back(27, q(age));
+  if (!rogner(id.Reserve3).empty()) c.emplace_back(34, QStringLiteral("*"));
+  return c;
+}
+
+int ajouterAuRegistre(ui::Grille& grille, const EnrIdentite& identite, const EnrGenea& genea, const QString& dateDuJour) {
+  if (!grille.texte(grille.lignes() - 1, 1).trimmed().isEmpty()) grille.setLignes(grille.lignes() + 1);
+  const int ligne = grille.lignes() - 1;
+  {
+    ui::SansRedessin bloc(grille);
+    for (const auto& [colonne, texte] : cellulesNouvelAnimal(identite, genea, dateDuJour)) grille.setTexte(ligne, colonne, texte);
+    for (int r = 1; r < grille.lignes(); r += 2)
+      for (int c = 0; c < grille.colonnes(); ++c) grille.setCouleurFond(r, c, ui::kJauneClair);
+  }
+  grille.setLigne(1);
+  grille.setColonne(1);
+  return ligne;
+}
+
+}  // namespace korvel::genealogie

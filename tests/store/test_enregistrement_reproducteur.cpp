@@ -1,0 +1,147 @@
+// The breeding-stock record: its layout, and the lists of live ewes and rams read from it.
+#include <gtest/gtest.h>
+
+#include "Compteur.h"
+#include "DossierTemporaire.h"
+#include "EnrReproducteur.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+
+namespace korvel {
+namespace {
+
+using test::DossierTemporaire;
+
+TEST(DispositionReproducteur, FieldsFollowEachOtherUpTo1959OfA2067ByteSlot) {
+  const auto& d = EnrReproducteur::disposition();
+  EXPECT_EQ(d.longueur(), 2067);
+  int fin = 0;
+  for (const auto& c : d.champs()) {
+    EXPECT_EQ(c.position, fin) << c.nom;
+    fin = c.position + c.largeur;
+  }
+  EXPECT_EQ(fin, 1959);
+  EXPECT_EQ(d.longueurChamps(), 1959);
+}
+
+TEST(DispositionReproducteur, EveryFieldSitsAtItsOffset) {
+  EnrReproducteur r = EnrReproducteur::disposition().vierge();
+  r.Numero = 258;  // 0x0102
+  r.NumNational = "FR_123_456_78901";
+  r.CodePays = "FR";
+  r.Complement = "CPL";
+  r.Race = "Texel";
+  r.Inscrit = 1;
+  r.Origine = "GAEC";
+  r.Reserve1 = 3;
+  r.Reserve2 = 4;
+  r.Reserve3 = "R3";
+  r.Reserve4 = "R4";
+  r.Ascendant[0].Race = " Lacaune";
+  r.Ascendant[0].NumNational = "DAM";
+  r.RangPortee = 2;
+  r.Ascendant[1].Nom = "SIRE";
+  r.Ascendant[2].Inscrit = 1;
+  r.Ascendant[13].Nom = "LAST";
+  r.Observation = "obs";
+  r.ReserveEntier1 = 5;
+  r.ReserveEntier2 = 6;
+  r.ReserveCourt1 = "C1";
+  r.ReserveCourt2 = "C2";
+  r.ReserveLong1 = "L1";
+  r.ReserveLong2 = "L2";
+  const std::string s = EnrReproducteur::disposition().encoderNeuf(r);
+  ASSERT_EQ(s.size(), 2067u);
+  EXPECT_EQ(s.substr(0, 2), std::string("\x02\x01", 2));
+  EXPECT_EQ(s.substr(2, 40), "FR_123_456_78901" + std::string(24, ' '));
+  EXPECT_EQ(s.substr(42, 2), "FR");
+  EXPECT_EQ(s.substr(44, 15), "CPL" + std::string(12, ' '));
+  EXPECT_EQ(s.substr(59, 5), "Texel");
+  EXPECT_EQ(s.substr(99, 2), std::string("\x01\x00", 2));
+  EXPECT_EQ(s.substr(101, 4), "GAEC");
+  EXPECT_EQ(s.substr(141, 4), std::string("\x03\x00\x04\x00", 4));
+  EXPECT_EQ(s.substr(145, 2), "R3");
+  EXPECT_EQ(s.substr(185, 2), "R4");
+  EXPECT_EQ(s.substr(225, 8), " Lacaune");
+  EXPECT_EQ(s.substr(225 + 42, 3), "DAM");
+  EXPECT_EQ(s.substr(327, 2), std::string("\x02\x00", 2));
+  EXPECT_EQ(s.substr(329 + 62, 4), "SIRE");
+  EXPECT_EQ(s.substr(431 + 40, 2), std::string("\x01\x00", 2));
+  EXPECT_EQ(s.substr(1553 + 62, 4), "LAST");
+  EXPECT_EQ(s.substr(1655, 3), "obs");
+  EXPECT_EQ(s.substr(1855, 4), std::string("\x05\x00\x06\x00", 4));
+  EXPECT_EQ(s.substr(1859, 2), "C1");
+  EXPECT_EQ(s.substr(1869, 2), "C2");
+  EXPECT_EQ(s.substr(1879, 2), "L1");
+  EXPECT_EQ(s.substr(1919, 2), "L2");
+  EXPECT_EQ(s.substr(1959), std::string(108, '\0'));
+
+  const EnrReproducteur relu = EnrReproducteur::disposition().decoderSlot(s);
+  EXPECT_EQ(relu.Numero, 258);
+  EXPECT_EQ(relu.Ascendant[0].Race, " Lacaune");
+  EXPECT_EQ(relu.Ascendant[13].Nom, "LAST");
+  EXPECT_EQ(relu.RangPortee, 2);
+  EXPECT_EQ(EnrReproducteur::disposition().encoderNeuf(relu), s);
+}
+
+TEST(DispositionReproducteur, FromOffset225ItIsLaidOutAsThePedigreeFromOffset66) {
+  // The ancestors, the litter rank, the remark and the reserves of both records.
+  EnrReproducteur r = EnrReproducteur::disposition().vierge();
+  EnrGenea g = EnrGenea::disposition().vierge();
+  for (int k = 0; k < 14; ++k) {
+    const std::string t = "A" + std::to_string(k);
+    r.Ascendant[k].Race = g.Ascendant[k].Race = t + "r";
+    r.Ascendant[k].NumNational = g.Ascendant[k].NumNational = t + "n";
+    r.Ascendant[k].Nom = g.Ascendant[k].Nom = t + "m";
+    r.Ascendant[k].Inscrit = g.Ascendant[k].Inscrit = static_cast<std::int16_t>(k % 2);
+  }
+  r.RangPortee = g.RangPortee = 7;
+  r.Observation = g.Observation = "remarque";
+  const std::string sr = EnrReproducteur::disposition().encoderNeuf(r);
+  const std::string sg = EnrGenea::disposition().encoderNeuf(g);
+  EXPECT_EQ(sr.substr(225, 1959 - 225), sg.substr(66, 1800 - 66));
+}
+
+class RegistresReproducteurs : public testing::Test {
+ protected:
+  RegistresReproducteurs() { EXPECT_TRUE(creerDossier("\\Propos\\Animaux")); }
+
+  DossierTemporaire dossier_;
+
+  static void ecrire(const Compteur& c, int n, const std::string& num, const std::string& race, int numero = -1) {
+    EnrReproducteur r = EnrReproducteur::disposition().vierge();
+    r.Numero = static_cast<std::int16_t>(numero < 0 ? n : numero);
+    r.NumNational = num;
+    r.Race = race;
+    ASSERT_TRUE(FichierEnregistrements<EnrReproducteur>(std::string(c.fichier)).ecrire(n, r));
+  }
+};
+
+TEST_F(RegistresReproducteurs, ListsTheLiveAnimalsUpToTheCountInRecordOrder) {
+  ecrire(compteurs::ReproFem, 1, "  FR100  ", " Texel ");
+  ecrire(compteurs::ReproFem, 2, "@@@FR200", "Lacaune");
+  ecrire(compteurs::ReproFem, 3, "FR300", "Suffolk", 9);  // the stored number is the one kept
+  ecrire(compteurs::ReproFem, 4, "FR400", "Texel");       // beyond the count
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 3));
+  const auto liste = listerReproducteurs(compteurs::ReproFem);
+  ASSERT_EQ(liste.size(), 2u);
+  EXPECT_EQ(liste[0].numero, 1);
+  EXPECT_EQ(liste[0].numNational, "FR100");
+  EXPECT_EQ(liste[0].race, "Texel");
+  EXPECT_EQ(liste[1].numero, 9);
+  EXPECT_EQ(liste[1].numNational, "FR300");
+  EXPECT_TRUE(listerReproducteurs(compteurs::ReproMales).empty());
+
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 0));
+  EXPECT_TRUE(listerReproducteurs(compteurs::ReproFem).empty()) << "a count of 0 lists nothing";
+}
+
+TEST_F(RegistresReproducteurs, ReadingRecordZeroOrPastTheEndGivesABlankRecord) {
+  ecrire(compteurs::ReproMales, 1, "FR9", "Texel");
+  EXPECT_EQ(lireReproducteur(compteurs::ReproMales, 1).NumNational, "FR9");
+  EXPECT_EQ(lireReproducteur(compteurs::ReproMales, 0).NumNational, "");
+  EXPECT_EQ(lireReproducteur(compteurs::ReproMales, 5).Numero, 0);
+}
+
+}  // namespace
+}  // namespace korvel
