@@ -1,5 +1,14 @@
 #include "ModuleEntree.h"
 
+#include "IdentEntrees.h"
+#include "IdentEntreesCons.h"
+#include "Registre.h"
+
 namespace korvel::entree {
-void enregistrerFenetres() {}
+
+void enregistrerFenetres() {
+  ui::enregistrerFenetre(QStringLiteral("Ident_Entrées"), [] { return new Ident_Entrees; });
+  ui::enregistrerFenetre(QStringLiteral("Ident_Entrées_Cons"), [] { return new Ident_Entrees_Cons; });
+}
+
 }  // namespace korvel::entree

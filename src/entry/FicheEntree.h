@@ -1,0 +1,135 @@
+#pragma once
+// What the two entry sheets of an animal have in common: the same controls under the same names
+// (the new animal's Ident_Entrées and the existing animal's Ident_Entrées_Cons), the behaviour of
+// every box (colours, Enter, keystroke filters, masks, the pop-up calendar, the lot details, the
+// "+" buttons, the unit weight and price), the reading of the sheet into a SaisieAnimal, and the
+// lists the two loadings fill.
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "FenetresTypes.h"
+#include "ListesEntree.h"
+#include "SaisieAnimal.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace korvel::ui {
+class BoiteMasquee;
+class FrameCalendrier;
+class Grille;
+}  // namespace korvel::ui
+
+namespace korvel::entree {
+
+// Messages of the saves.
+inline const QString kTitreDateNaissance = QStringLiteral("Date de Naissance");
+inline const QString kQuestionDateNaissance = QStringLiteral(
+    "Attention ! Sans Date de naissance certaines opérations seront impossibles\r"
+    "Confirmer l'enregistrement sans Date de naissance ?");
+inline const QString kMessageCategorie = QStringLiteral("Catégorie - Veuillez choisir la catégorie");
+inline const QString kMessageNumero = QStringLiteral("N° d'Identification incorrect\rEnregistrement impossible");
+inline const QString kMessageDateNaissance = QStringLiteral("Date de naissance incorrecte\rEnregistrement impossible");
+
+// The reference editor each "+" button opens (empty: none).
+QString editeurDuBouton(int index);
+
+class FicheEntree : public ui::Feuille {
+  Q_OBJECT
+ public:
+  // The sheet as the user filled it.
+  SaisieAnimal lireSaisie() const;
+
+  // Behaviours of the boxes, as the events of the controls run them.
+  // A click on Combo1(index): for the lot list, the place, start and remark of the chosen lot.
+  void AfficherLot(int index);
+  // A click on CommandPlus(index): shows the reference editor of the list beside it, then names it
+  // in FormAppelante. An editor that is not built does nothing.
+  void OuvrirEditeurListe(int index);
+  // A click on OptionNumero(index): the format's mask, the number emptied, the focus on it.
+  void ChoisirFormatNumero(int index);
+  // TextNb(index) left: the unit weight (index 5) or the unit price (index 7).
+  void CalculerPrixUnitaire(int index);
+  // MaskEdBoxHeure(index) left: a wrong time beeps and is emptied; true when the time is kept.
+  bool ControlerHeure(int index);
+
+  // The activation: reloads the one list whose editor a "+" button opened (FormAppelante).
+  virtual void RechargerListesSaisie() = 0;
+
+ protected:
+  enum class Modele { Nouvel, Consultation };
+  explicit FicheEntree(Modele modele, QWidget* parent = nullptr);
+
+  bool event(QEvent* e) override;
+  // Closing a sheet empties FormAppelante.
+  void dechargement() override;
+  // Command1(index): 0 "Suite (Généalogie)", 1 "Enregistrement".
+  virtual void enregistrer(int index) = 0;
+
+  // Lists: a combo emptied and filled (its text empty), and the text a combo shows.
+  void remplirCombo(int index, const std::vector<Element>& elements);
+  void mettreTexteCombo(int index, const QString& texte);
+  void remplirLots();
+  // The details of a lot's current stay into the lot boxes.
+  void afficherDetailsLot(const EnrLot& lot);
+  // The list of rams shown with the number, breed and origin preset.
+  void afficherListeBeliers(const QString& numero);
+  // The register's grid when the register is open, else nullptr.
+  static ui::Grille* grilleRegistre();
+  // Shades rows 1, 3, 5, ... of the register grid, then makes row 1, column 1 current.
+  static void ombrerRegistre(ui::Grille* g);
+  // No button of the group chosen.
+  static void choisirAucun(QButtonGroup* groupe);
+  void setTexteRiche(int index, const std::string& texte);
+  // Both save buttons.
+  void activerEnregistrement(bool actif);
+
+  Modele modele_;
+  QGroupBox* identFrame_ = nullptr;
+  QGroupBox* mvtFrame_ = nullptr;
+  QGroupBox* lotFrame_ = nullptr;
+  QGroupBox* naissanceFrame_ = nullptr;
+  QGroupBox* frame6_ = nullptr;
+  ui::BoiteMasquee* ident_ = nullptr;
+  std::array<QRadioButton*, 3> optionNumero_{};
+  std::array<QRadioButton*, 8> option2_{};
+  std::array<QRadioButton*, 2> option1_{};
+  std::array<QRadioButton*, 5> option3_{};
+  std::array<QRadioButton*, 2> option0_{};
+  QButtonGroup* groupeNumero_ = nullptr;
+  QButtonGroup* groupeSexe_ = nullptr;
+  QButtonGroup* groupeSexeNaissance_ = nullptr;
+  QButtonGroup* groupeDestination_ = nullptr;
+  QButtonGroup* groupeAide_ = nullptr;
+  QButtonGroup* groupeTroupeau_ = nullptr;
+  QCheckBox* sevre_ = nullptr;
+  std::array<QCheckBox*, 2> check1_{};
+  std::array<ui::BoiteMasquee*, 5> date_{};
+  std::array<QPushButton*, 5> boutonDate_{};
+  std::array<ui::BoiteMasquee*, 2> heure_{};
+  std::array<QComboBox*, 8> combo_{};
+  std::array<QPushButton*, 8> plus_{};
+  std::array<QLineEdit*, 6> texte_{};
+  std::array<QLineEdit*, 9> nb_{};
+  std::array<QTextEdit*, 3> riche_{};
+  std::array<QPushButton*, 2> command1_{};
+  QPushButton* command2_ = nullptr;
+  QLabel* mvtLabel3_ = nullptr;
+  ui::FrameCalendrier* calendrier_ = nullptr;
+
+ private:
+  void construire();
+  void installerComportements();
+  // Backspace in the identification number: the empty number of the chosen format.
+  void viderNumero();
+};
+
+}  // namespace korvel::entree

@@ -1,0 +1,130 @@
+#include "IdentEntrees.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "BoiteMasquee.h"
+#include "Calendrier.h"
+#include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "Messages.h"
+#include "Partage.h"
+#include "ReglesEntree.h"
+#include "Texte.h"
+
+namespace korvel::entree {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+Ident_Entrees::Ident_Entrees(QWidget* parent) : FicheEntree(Modele::Nouvel, parent) {
+  setObjectName(QStringLiteral("Ident_Entrées"));
+}
+
+void Ident_Entrees::ChargerFicheEntree() {
+  MettreAuPremierPlan(5040, 1335, 9705, 6660);
+  const QString aujourdhui = partage::DateDuJour;
+  const QDate jour = QDate::fromString(aujourdhui, QStringLiteral("dd/MM/yyyy"));
+  if (jour.isValid()) calendrier_->calendrier()->setSelectedDate(jour);
+  date_[0]->setTexteOuVider(aujourdhui);
+  date_[4]->setTexteOuVider(aujourdhui);
+  setWindowTitle(windowTitle() + partage::SuffixeTitre);
+
+  (destinationParDefaut() == 0 ? option1_[0] : option1_[1])->setChecked(true);
+  const Races races = listeRaces(false, raceParDefaut());
+  remplirCombo(1, races.elements);
+  if (races.parDefaut) mettreTexteCombo(1, q(*races.parDefaut));
+  remplirCombo(3, {});
+  remplirCombo(4, listeTiers(compteurs::TiersFournAnim, true));
+  remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
+  remplirCombo(6, listeReference(kCategories, true));
+  remplirLots();
+  ident_->setFocus(Qt::OtherFocusReason);
+}
+
+void Ident_Entrees::RechargerListesSaisie() {
+  const QString appelante = partage::FormAppelante;
+  if (appelante == QStringLiteral("PropAnimRaces")) {
+    const Races races = listeRaces(true, raceParDefaut());
+    remplirCombo(1, races.elements);
+    if (races.parDefaut) mettreTexteCombo(1, q(*races.parDefaut));
+  } else if (appelante == QStringLiteral("PropTiersFournAnim")) {
+    remplirCombo(3, {});
+    const auto fournisseurs = listeTiers(compteurs::TiersFournAnim, false);
+    remplirCombo(4, fournisseurs);
+    mettreTexteCombo(4, fournisseurs.empty() ? QString() : q(fournisseurs.front().texte));
+  } else if (appelante == QStringLiteral("PropTiersFournDiv")) {
+    remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
+  } else if (appelante == QStringLiteral("PropAnimCateg")) {
+    remplirCombo(6, listeReference(kCategories, true));
+  } else if (appelante == QStringLiteral("PropAnimLots")) {
+    remplirLots();
+    // The first lot's stay is shown, the lot box itself staying empty.
+    if (const auto lot = lireLot(1); lot && lot->NomLot.compare(0, 3, "@@@") != 0) afficherDetailsLot(*lot);
+  } else {
+    return;  // any other caller (the entry causes' editor among them): nothing reloaded
+  }
+  partage::FormAppelante.clear();
+}
+
+void Ident_Entrees::enregistrer(int index) {
+  const SaisieAnimal s = lireSaisie();
+  if (sansDateNaissance(s) && !ui::confirmer(this, kQuestionDateNaissance, kTitreDateNaissance, ui::Icone::Exclamation))
+    return;
+  if (sansCategorie(s)) {
+    ui::erreur(this, kMessageCategorie);
+    combo_[6]->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  // A date that cannot be read would date no production plan.
+  if (dateNaissanceIllisible(s)) {
+    ui::erreur(this, kMessageDateNaissance);
+    date_[3]->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (!texteSaisissable(s.numero) || !texteSaisissable(s.bande) || !texteSaisissable(s.ordre)) {
+    ui::erreur(this, kMessageNumero);
+    ident_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+
+  BilanNouvel bilan;
+  const Resultat r = enregistrerNouvelAnimal(s, bilan);
+  if (bilan.n) partage::NumAnimalCourant = static_cast<std::int16_t>(bilan.n);
+  if (!r) {
+    ui::erreur(this, q(r.message));
+    return;
+  }
+  if (rogner(s.categorie) == "Verrats") afficherListeBeliers(ident_->texte());
+
+  if (index == 1) {
+    ajouterLigneRegistre(bilan.n);
+    partage::NumAnimalCourant = 0;
+    ui::decharger(QStringLiteral("Ident_Entrées"));
+  } else if (index == 0) {
+    // The animal exists now: a second click would create another one.
+    activerEnregistrement(false);
+    ui::afficher(QStringLiteral("Ident_Généalogie"));
+  }
+}
+
+void Ident_Entrees::ajouterLigneRegistre(int n) {
+  ui::Grille* g = grilleRegistre();
+  if (!g) return;
+  const EnrIdentite e = FichierEnregistrements<EnrIdentite>("\\Identite\\Identites.fic").lire(n);
+  const EnrGenea gn = FichierEnregistrements<EnrGenea>("\\Identite\\Généa.fic").lire(n);
+  // The new row is the last one, or the empty row of a register that lists no animal.
+  const int derniere = g->lignes() - 1;
+  if (derniere < 1 || !g->texte(derniere, 1).trimmed().isEmpty()) g->setLignes(g->lignes() + 1);
+  const int ligne = g->lignes() - 1;
+  for (const Cellule& c : cellulesNouvelAnimal(e, gn, n, partage::DateDuJour.toStdString()))
+    g->setTexte(ligne, c.colonne, q(c.texte));
+  ombrerRegistre(g);
+}
+
+}  // namespace korvel::entree

@@ -1,0 +1,39 @@
+#pragma once
+// Ident_Entrées_Cons: the entry sheet of an animal already in the register, to look at and correct.
+// It shows the animal whose record number NumAnimalCourant held when the sheet loaded, and keeps
+// that number: its save, "Sortie" and "Suite (Généalogie)" act on that animal whatever another
+// window has put in NumAnimalCourant since.
+#include "FicheEntree.h"
+
+namespace korvel::entree {
+
+class Ident_Entrees_Cons : public FicheEntree {
+  Q_OBJECT
+ public:
+  explicit Ident_Entrees_Cons(QWidget* parent = nullptr);
+
+  void chargement() override { ChargerFicheConsultation(); }
+  // The loading: the lists, then the identity record of the animal NumAnimalCourant.
+  void ChargerFicheConsultation();
+  void RechargerListesSaisie() override;
+  // "Sortie": the exit sheet of the animal shown.
+  void Sortie();
+
+  // The record number of the animal shown (0: none).
+  int numeroAnimal() const { return numero_; }
+
+ protected:
+  // EnregistrerEntreeCons: the correction save.
+  void enregistrer(int index) override;
+
+ private:
+  void afficherIdentite(const EnrIdentite& e);
+  // Rewrites the register's row of the animal, found by its number in column 0, when the register
+  // is open and lists it.
+  void reecrireLigneRegistre();
+
+  int numero_ = 0;
+  SaisieAnimal chargee_;  // the sheet as loaded (or as last saved)
+};
+
+}  // namespace korvel::entree

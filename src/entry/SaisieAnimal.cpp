@@ -1,0 +1,380 @@
+#include "SaisieAnimal.h"
+
+#include <cmath>
+#include <limits>
+
+#include "Compteur.h"
+#include "Dates.h"
+#include "FichierEnregistrements.h"
+#include "ListesEntree.h"
+#include "Listes.h"
+#include "Parametres.h"
+#include "ReglesEntree.h"
+#include "Texte.h"
+
+namespace korvel::entree {
+namespace {
+
+// In memory a record's texts hold no padding on their right.
+std::string t(const std::string& s) { return rognerDroite(s); }
+
+const char* const kIdentites = "\\Identite\\Identites.fic";
+const char* const kEtat = "\\Identite\\Etat.fic";
+const char* const kGenea = "\\Identite\\Généa.fic";
+const char* const kSorties = "\\Identite\\Sorties.fic";
+
+// A failure after earlier writes: the message says what stays.
+Resultat interrompu(Resultat r, bool dejaEcrit) {
+  if (dejaEcrit) r.message += "\rL'enregistrement s'est arrêté à ce fichier : ce qui a été écrit avant lui reste enregistré.";
+  return r;
+}
+
+}  // namespace
+
+std::int16_t entierDeBoite(const std::string& texte) {
+  const double v = std::nearbyint(nombreEnTete(texte));
+  if (v > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+  if (v < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+  return static_cast<std::int16_t>(v);
+}
+
+bool sansDateNaissance(const SaisieAnimal& s) { return nombreEnTete(s.dateNaissance) == 0; }
+
+bool dateNaissanceIllisible(const SaisieAnimal& s) {
+  return datePresente(s.dateNaissance) && !lireDate(s.dateNaissance).has_value();
+}
+
+bool sansCategorie(const SaisieAnimal& s) { return rogner(s.categorie).empty(); }
+
+// --- A new animal ------------------------------------------------------------------------------
+
+EnrIdentite identiteNouvelle(const SaisieAnimal& s, int n) {
+  EnrIdentite e = EnrIdentite::disposition().vierge();
+  e.NumAnimal = static_cast<std::int16_t>(n);
+  e.CodePays = t(s.codePays);
+  e.NumNational = t(s.numero);
+  e.Bande = entierDeBoite(s.bande);
+  e.Ordre = t(s.ordre);
+  e.Race = t(s.race);
+  e.Destination = s.destination == 0 ? 0 : 1;
+  e.Reserve1 = 0;
+  e.TypeEntree = t(s.type);
+  e.Statut = "";  // present
+  e.DateEntree = t(s.dateEntree);
+  e.HeureEntree = t(s.heureEntree);
+  e.PoidsEntree = t(s.poidsEntree);
+  e.Notification = static_cast<std::int16_t>(s.notification);
+  e.DateNotification = t(s.dateNotification);
+  e.Passeport = static_cast<std::int16_t>(s.passeport);
+  e.DatePasseport = t(s.datePasseport);
+  e.DateNaissance = t(s.dateNaissance);
+  e.HeureNaissance = t(s.heureNaissance);
+  e.PoidsNaissance = t(s.poidsNaissance);
+  e.Intervenant = t(s.type);
+  e.ObservationNaissance = t(s.observationNaissance);
+  e.Reserve2 = 0;
+  e.Origine = t(s.origine);
+  e.Sexe = t(s.sexe);
+  e.AideNaissance = static_cast<std::int16_t>(s.aideNaissance < 0 ? 0 : s.aideNaissance);
+  e.OrigineAchat = t(s.origineAchat);
+  e.Transporteur = t(s.transporteur);
+  e.Vehicule = t(s.vehicule);
+  e.Facture = t(s.facture);
+  e.NbAnimaux = t(s.nbAnimaux);
+  e.PoidsAchat = t(s.poidsAchat);
+  e.PoidsUnitaire = t(s.poidsUnitaire);
+  e.Prix = t(s.prix);
+  e.PrixUnitaire = t(s.prixUnitaire);
+  e.Observation = t(s.observation);
+  e.Categorie = t(s.categorie);
+  e.Sevre = static_cast<std::int16_t>(s.sevre);
+  e.Lot = t(s.lot);
+  e.Localisation1 = t(s.localisation1);
+  e.Localisation2 = t(s.localisation2);
+  e.LotDu = t(s.lotDu);
+  e.ObservationLot = t(s.observationLot);
+  return e;
+}
+
+EnrEtat etatNouveau(const SaisieAnimal& s, int n) {
+  EnrEtat e = EnrEtat::disposition().vierge();
+  e.NumAnimal = static_cast<std::int16_t>(n);
+  e.NumNational = t(s.numero);
+  e.Bande = entierDeBoite(s.bande);
+  e.Ordre = t(s.ordre);
+  e.Destination = s.destination == 0 ? 0 : 1;
+  return e;
+}
+
+EnrGenea geneaNouvelle(const SaisieAnimal& s, int n) {
+  EnrGenea g = EnrGenea::disposition().vierge();
+  g.NumAnimal = static_cast<std::int16_t>(n);
+  g.NumNational = t(s.numero);
+  g.Bande = entierDeBoite(s.bande);
+  g.Ordre = t(s.ordre);
+  return g;
+}
+
+EnrSortie sortieNouvelle(const SaisieAnimal& s, int n) {
+  EnrSortie o = EnrSortie::disposition().vierge();
+  o.NumAnimal = static_cast<std::int16_t>(n);
+  o.NumNational = t(s.numero);
+  o.Bande = entierDeBoite(s.bande);
+  o.Ordre = t(s.ordre);
+  o.Race = t(s.race);
+  return o;
+}
+
+EnrAnimLot placementNouveau(const SaisieAnimal& s, int l) {
+  EnrAnimLot p = EnrAnimLot::disposition().vierge();
+  p.NumEnr = static_cast<std::int16_t>(l);
+  p.NumNational = t(s.numero);
+  p.Lot = t(s.lot);
+  p.TypeMouvement = "E";
+  p.Date = t(s.lotDu);
+  p.Localisation1 = t(s.localisation1);
+  p.Localisation2 = t(s.localisation2);
+  return p;
+}
+
+EnrViande peseeNaissance(const SaisieAnimal& s, int v) {
+  EnrViande p = EnrViande::disposition().vierge();
+  p.NumEnr = static_cast<std::int16_t>(v);
+  p.NumNational = t(s.numero);
+  p.Bande = entierDeBoite(s.bande);
+  p.Ordre = t(s.ordre);
+  p.Categorie = t(s.categorie);
+  p.Lot = t(s.lot);
+  p.DatePesee = t(s.dateNaissance);
+  p.AgeMoyen = 1;
+  p.PoidsNaissance = p.PoidsTotal = p.PoidsIndividuel = t(s.poidsNaissance);
+  p.NbAnimaux = 1;
+  return p;
+}
+
+std::vector<EnrAgenda> entreesPlanProduction(const SaisieAnimal& s, const std::vector<EnrProposition>& plan,
+                                             int premier) {
+  std::vector<EnrAgenda> entrees;
+  int a = premier;
+  for (const EnrProposition& ligne : plan) {
+    EnrAgenda e = EnrAgenda::disposition().vierge();
+    e.NumEnr = static_cast<std::int16_t>(a++);
+    e.DateRdv = ajouterJours(s.dateNaissance, static_cast<long>(std::nearbyint(nombreEnTete(ligne.Code))));
+    e.Genre = "Viande";
+    e.NumActe = 0;
+    e.Objet = ligne.Libelle;
+    e.Animal = t(s.numero);
+    e.Lot = t(s.lot);
+    e.Observation = t(s.observationNaissance);
+    entrees.push_back(std::move(e));
+  }
+  return entrees;
+}
+
+namespace {
+
+std::vector<ValeurParametre> valeursCourAnimal(const std::string& numero, const std::string& numNational,
+                                               const std::string& bande, const std::string& ordre) {
+  return {ValeurParametre::texte(numero), ValeurParametre::texte(numNational), ValeurParametre::texte(bande),
+          ValeurParametre::texte(ordre), ValeurParametre::vide()};
+}
+
+// The texts of the hand-off file can be written and read back.
+Resultat verifierCourAnimal(const std::string& numNational, const std::string& bande, const std::string& ordre) {
+  for (const std::string* v : {&numNational, &bande, &ordre})
+    if (v->find_first_of("\"\r\n") != std::string::npos)
+      return Resultat::echec("Le texte « " + *v +
+                             " » contient un guillemet ou un retour à la ligne.\rEnregistrement impossible.");
+  return Resultat::reussite();
+}
+
+}  // namespace
+
+Resultat ecrireCourAnimal(const std::string& numero, const std::string& numNational, const std::string& bande,
+                          const std::string& ordre) {
+  return ecrireParametres(kCourAnimal, valeursCourAnimal(numero, numNational, bande, ordre));
+}
+
+Resultat enregistrerNouvelAnimal(const SaisieAnimal& s, BilanNouvel& bilan) {
+  bilan = BilanNouvel{};
+  // Every number and every text first: a refusal writes nothing.
+  int n = 0, l = 0, v = 0;
+  if (Resultat r = prochainNumero(compteurs::Identites, n); !r) return r;
+  for (const char* f : {kEtat, kGenea, kSorties})
+    if (Resultat r = verifierNumero(f, n); !r) return r;
+  if (Resultat r = prochainNumero(compteurs::AnimLots, l); !r) return r;
+  if (Resultat r = prochainNumero(compteurs::Viande, v); !r) return r;
+  const bool avecPlan = datePresente(s.dateNaissance);
+  std::vector<EnrAgenda> agenda;
+  if (avecPlan) {
+    const int a = lireCompteur(compteurs::Agenda);
+    agenda = entreesPlanProduction(s, lireListe(kPlan), a + 1);
+    if (!agenda.empty())
+      if (Resultat r = verifierNumero(compteurs::Agenda.fichier, agenda.back().NumEnr); !r) return r;
+  }
+  if (Resultat r = verifierCourAnimal(s.numero, s.bande, s.ordre); !r) return r;
+
+  bool ecrit = false;
+  auto etape = [&](Resultat r) {
+    if (!r) return interrompu(std::move(r), ecrit);
+    ecrit = true;
+    return r;
+  };
+  if (Resultat r = etape(ecrireCourAnimal(std::to_string(n), s.numero, s.bande, s.ordre)); !r) return r;
+  if (Resultat r = etape(FichierEnregistrements<EnrIdentite>(kIdentites).ecrire(n, identiteNouvelle(s, n))); !r) return r;
+  bilan.n = n;
+  if (Resultat r = etape(ecrireCompteur(compteurs::Identites, n)); !r) return r;
+  if (Resultat r = etape(FichierEnregistrements<EnrEtat>(kEtat).ecrire(n, etatNouveau(s, n))); !r) return r;
+  if (Resultat r = etape(FichierEnregistrements<EnrGenea>(kGenea).ecrire(n, geneaNouvelle(s, n))); !r) return r;
+  if (Resultat r = etape(FichierEnregistrements<EnrSortie>(kSorties).ecrire(n, sortieNouvelle(s, n))); !r) return r;
+  if (Resultat r = etape(ecrireCompteur(compteurs::AnimLots, l)); !r) return r;
+  if (Resultat r = etape(FichierEnregistrements<EnrAnimLot>(std::string(compteurs::AnimLots.fichier))
+                             .ecrire(l, placementNouveau(s, l)));
+      !r)
+    return r;
+  bilan.placement = l;
+  if (Resultat r = etape(FichierEnregistrements<EnrViande>(std::string(compteurs::Viande.fichier))
+                             .ecrire(v, peseeNaissance(s, v)));
+      !r)
+    return r;
+  bilan.pesee = v;
+  if (Resultat r = etape(ecrireCompteur(compteurs::Viande, v)); !r) return r;
+  if (avecPlan) {
+    const FichierEnregistrements<EnrAgenda> f{std::string(compteurs::Agenda.fichier)};
+    for (const EnrAgenda& e : agenda) {
+      if (Resultat r = etape(f.ecrire(e.NumEnr, e)); !r) return r;
+      bilan.agenda.push_back(e.NumEnr);
+    }
+    // The count is rewritten once the entries are there (unchanged when the plan has no row).
+    if (!agenda.empty())
+      if (Resultat r = etape(ecrireCompteur(compteurs::Agenda, agenda.back().NumEnr)); !r) return r;
+  }
+  return Resultat::reussite();
+}
+
+// --- Correction of an existing animal ----------------------------------------------------------
+
+EnrIdentite identiteCorrigee(const EnrIdentite& lue, const SaisieAnimal& c, const SaisieAnimal& s, int n) {
+  EnrIdentite e = lue;
+  e.NumAnimal = static_cast<std::int16_t>(n);
+#define KORVEL_SI_CHANGE(champ, ...) \
+  if (s.champ != c.champ) { __VA_ARGS__; }
+  KORVEL_SI_CHANGE(codePays, e.CodePays = t(s.codePays))
+  KORVEL_SI_CHANGE(numero, e.NumNational = t(s.numero))
+  KORVEL_SI_CHANGE(bande, e.Bande = entierDeBoite(s.bande))
+  KORVEL_SI_CHANGE(ordre, e.Ordre = t(s.ordre))
+  KORVEL_SI_CHANGE(race, e.Race = t(s.race))
+  if (s.destination != c.destination && s.destination >= 0) e.Destination = s.destination == 0 ? 0 : 1;
+  KORVEL_SI_CHANGE(dateEntree, e.DateEntree = t(s.dateEntree))
+  KORVEL_SI_CHANGE(heureEntree, e.HeureEntree = t(s.heureEntree))
+  KORVEL_SI_CHANGE(poidsEntree, e.PoidsEntree = t(s.poidsEntree))
+  KORVEL_SI_CHANGE(notification, e.Notification = static_cast<std::int16_t>(s.notification))
+  KORVEL_SI_CHANGE(dateNotification, e.DateNotification = t(s.dateNotification))
+  KORVEL_SI_CHANGE(passeport, e.Passeport = static_cast<std::int16_t>(s.passeport))
+  KORVEL_SI_CHANGE(datePasseport, e.DatePasseport = t(s.datePasseport))
+  KORVEL_SI_CHANGE(dateNaissance, e.DateNaissance = t(s.dateNaissance))
+  KORVEL_SI_CHANGE(heureNaissance, e.HeureNaissance = t(s.heureNaissance))
+  KORVEL_SI_CHANGE(poidsNaissance, e.PoidsNaissance = t(s.poidsNaissance))
+  KORVEL_SI_CHANGE(observationNaissance, e.ObservationNaissance = t(s.observationNaissance))
+  KORVEL_SI_CHANGE(origine, e.Origine = t(s.origine))
+  if (s.sexe != c.sexe && !s.sexe.empty()) e.Sexe = t(s.sexe);
+  if (s.aideNaissance != c.aideNaissance && s.aideNaissance >= 0)
+    e.AideNaissance = static_cast<std::int16_t>(s.aideNaissance);
+  KORVEL_SI_CHANGE(origineAchat, e.OrigineAchat = t(s.origineAchat))
+  KORVEL_SI_CHANGE(transporteur, e.Transporteur = t(s.transporteur))
+  KORVEL_SI_CHANGE(vehicule, e.Vehicule = t(s.vehicule))
+  KORVEL_SI_CHANGE(facture, e.Facture = t(s.facture))
+  KORVEL_SI_CHANGE(nbAnimaux, e.NbAnimaux = t(s.nbAnimaux))
+  KORVEL_SI_CHANGE(poidsAchat, e.PoidsAchat = t(s.poidsAchat))
+  KORVEL_SI_CHANGE(poidsUnitaire, e.PoidsUnitaire = t(s.poidsUnitaire))
+  KORVEL_SI_CHANGE(prix, e.Prix = t(s.prix))
+  KORVEL_SI_CHANGE(prixUnitaire, e.PrixUnitaire = t(s.prixUnitaire))
+  KORVEL_SI_CHANGE(observation, e.Observation = t(s.observation))
+  KORVEL_SI_CHANGE(categorie, e.Categorie = t(s.categorie))
+  KORVEL_SI_CHANGE(sevre, e.Sevre = static_cast<std::int16_t>(s.sevre))
+  KORVEL_SI_CHANGE(lot, e.Lot = t(s.lot))
+  KORVEL_SI_CHANGE(localisation1, e.Localisation1 = t(s.localisation1))
+  KORVEL_SI_CHANGE(localisation2, e.Localisation2 = t(s.localisation2))
+  KORVEL_SI_CHANGE(lotDu, e.LotDu = t(s.lotDu))
+  KORVEL_SI_CHANGE(observationLot, e.ObservationLot = t(s.observationLot))
+  return e;
+}
+
+EnrAnimLot placementCorrige(const EnrAnimLot& lu, const SaisieAnimal& c, const SaisieAnimal& s, int r) {
+  EnrAnimLot p = lu;
+  p.NumEnr = static_cast<std::int16_t>(r);
+  KORVEL_SI_CHANGE(numero, p.NumNational = rogner(s.numero))
+  KORVEL_SI_CHANGE(lot, p.Lot = t(s.lot))
+  KORVEL_SI_CHANGE(lotDu, p.Date = t(s.lotDu))
+  KORVEL_SI_CHANGE(localisation1, p.Localisation1 = t(s.localisation1))
+  KORVEL_SI_CHANGE(localisation2, p.Localisation2 = t(s.localisation2))
+  return p;
+}
+
+EnrViande peseeCorrigee(const EnrViande& lue, const SaisieAnimal& c, const SaisieAnimal& s, int r) {
+  EnrViande p = lue;
+  p.NumEnr = static_cast<std::int16_t>(r);
+  KORVEL_SI_CHANGE(numero, p.NumNational = t(s.numero))
+  KORVEL_SI_CHANGE(bande, p.Bande = entierDeBoite(s.bande))
+  KORVEL_SI_CHANGE(ordre, p.Ordre = t(s.ordre))
+  KORVEL_SI_CHANGE(categorie, p.Categorie = t(s.categorie))
+  KORVEL_SI_CHANGE(lot, p.Lot = t(s.lot))
+  KORVEL_SI_CHANGE(dateNaissance, p.DatePesee = t(s.dateNaissance))
+  KORVEL_SI_CHANGE(poidsNaissance, p.PoidsNaissance = p.PoidsTotal = p.PoidsIndividuel = t(s.poidsNaissance))
+#undef KORVEL_SI_CHANGE
+  return p;
+}
+
+Resultat enregistrerCorrection(int n, const SaisieAnimal& chargee, const SaisieAnimal& saisie, BilanCorrection& bilan) {
+  bilan = BilanCorrection{};
+  const FichierEnregistrements<EnrIdentite> identites{kIdentites};
+  if (n < 1 || n > identites.nombreEnregistrements())
+    return Resultat::echec("L'animal N° " + std::to_string(n) + " n'existe pas dans le fichier " +
+                           nomAffiche(kIdentites) + ".\rRien n'a été enregistré.");
+  if (Resultat r = verifierCourAnimal(rogner(saisie.numero), rogner(saisie.bande), saisie.ordre); !r) return r;
+  const EnrIdentite lue = identites.lire(n);
+  // The animal's other records carry the number it had before this correction.
+  const std::string ancien = rogner(lue.NumNational);
+
+  if (Resultat r = identites.ecrire(n, identiteCorrigee(lue, chargee, saisie, n)); !r) return r;
+
+  if (!ancien.empty()) {
+    const FichierEnregistrements<EnrAnimLot> lots{std::string(compteurs::AnimLots.fichier)};
+    int trouve = 0;
+    EnrAnimLot premier;
+    lots.parcourir(std::min(lireCompteur(compteurs::AnimLots), lots.nombreEnregistrements()),
+                   [&](int r, const EnrAnimLot& p) {
+                     if (!trouve && rogner(p.NumNational) == ancien) {
+                       trouve = r;
+                       premier = p;
+                     }
+                   });
+    if (trouve) {
+      if (Resultat r = lots.ecrire(trouve, placementCorrige(premier, chargee, saisie, trouve)); !r)
+        return interrompu(std::move(r), true);
+      bilan.placement = trouve;
+    }
+
+    const FichierEnregistrements<EnrViande> pesees{std::string(compteurs::Viande.fichier)};
+    trouve = 0;
+    EnrViande premiere;
+    pesees.parcourir(std::min(lireCompteur(compteurs::Viande), pesees.nombreEnregistrements()),
+                     [&](int r, const EnrViande& p) {
+                       if (!trouve && p.NumNational.compare(0, 3, "@@@") != 0 && rogner(p.NumNational) == ancien) {
+                         trouve = r;
+                         premiere = p;
+                       }
+                     });
+    if (trouve) {
+      if (Resultat r = pesees.ecrire(trouve, peseeCorrigee(premiere, chargee, saisie, trouve)); !r)
+        return interrompu(std::move(r), true);
+      bilan.pesee = trouve;
+    }
+  }
+
+  if (Resultat r = ecrireCourAnimal(std::to_string(n), rogner(saisie.numero), rogner(saisie.bande), saisie.ordre); !r)
+    return interrompu(std::move(r), true);
+  return Resultat::reussite();
+}
+
+}  // namespace korvel::entree

@@ -1,0 +1,138 @@
+#pragma once
+// What an entry sheet holds, as texts and choices, and what its two saves make of it: the records of
+// a new animal, and the correction of an existing one. No widget here: the sheets fill a
+// SaisieAnimal from their boxes and call these functions.
+#include <string>
+#include <vector>
+
+#include "EnrAgenda.h"
+#include "EnrAnimLot.h"
+#include "EnrEtat.h"
+#include "EnrGenea.h"
+#include "EnrIdentite.h"
+#include "EnrProposition.h"
+#include "EnrSortie.h"
+#include "EnrViande.h"
+#include "Resultat.h"
+
+namespace korvel::entree {
+
+inline constexpr const char* kCourAnimal = "\\Identite\\CourAnimal.fic";
+
+// The boxes of an entry sheet, each as it shows (masked boxes with their fixed and prompt
+// characters, remarks with CR LF line ends). The comment names the box.
+struct SaisieAnimal {
+  std::string codePays;              // Text(0)
+  std::string numero;                // MaskEdBoxIdent
+  std::string bande;                 // TextNb(1)
+  std::string ordre;                 // TextNb(2)
+  std::string race;                  // Combo1(1)
+  int destination = 0;               // Option1: 0 "Reproduction", 1 " Engraissement", -1 none chosen
+  std::string type;                  // Combo1(2): the entry type and the birth helper
+  std::string dateEntree;            // MaskEdBoxDate(0)
+  std::string heureEntree;           // MaskEdBoxHeure(0)
+  std::string poidsEntree;           // TextNb(0)
+  int notification = 0;              // Check1(0)
+  std::string dateNotification;      // MaskEdBoxDate(1)
+  int passeport = 0;                 // Check1(1)
+  std::string datePasseport;         // MaskEdBoxDate(2)
+  std::string dateNaissance;         // MaskEdBoxDate(3)
+  std::string heureNaissance;        // MaskEdBoxHeure(1)
+  std::string poidsNaissance;        // TextNb(3)
+  std::string observationNaissance;  // RichTextBox(0)
+  std::string origine;               // Combo1(3)
+  std::string sexe;                  // caption of the chosen sex option, "" when none
+  int aideNaissance = 0;             // Option3 index 0 to 4, -1 none chosen
+  std::string origineAchat;          // Combo1(4)
+  std::string transporteur;          // Combo1(5)
+  std::string vehicule;              // Text(2)
+  std::string facture;               // Text(3)
+  std::string nbAnimaux;             // TextNb(4)
+  std::string poidsAchat;            // TextNb(5)
+  std::string poidsUnitaire;         // TextNb(6)
+  std::string prix;                  // TextNb(7)
+  std::string prixUnitaire;          // TextNb(8)
+  std::string observation;           // RichTextBox(1)
+  std::string categorie;             // Combo1(6)
+  int sevre = 1;                     // CheckSevré
+  std::string lot;                   // Combo1(7)
+  std::string localisation1;         // Text(4)
+  std::string localisation2;         // Text(5)
+  std::string lotDu;                 // MaskEdBoxDate(4)
+  std::string observationLot;        // RichTextBox(2)
+
+  bool operator==(const SaisieAnimal&) const = default;
+};
+
+// A box read as a number into an Integer field: its leading number, rounded half to even, kept
+// within the Integer's range.
+std::int16_t entierDeBoite(const std::string& texte);
+
+// --- Checks shared by both saves ---------------------------------------------------------------
+// The birth date box is empty (its leading number is 0): the save asks before going on.
+bool sansDateNaissance(const SaisieAnimal& s);
+// A birth date that is there but cannot be read as a day ("07/__/____"): no plan can be dated from it.
+bool dateNaissanceIllisible(const SaisieAnimal& s);
+// No category chosen (the category box trimmed is empty).
+bool sansCategorie(const SaisieAnimal& s);
+
+// --- A new animal ------------------------------------------------------------------------------
+// The records of animal n as the entry of a new animal writes them.
+EnrIdentite identiteNouvelle(const SaisieAnimal& s, int n);
+EnrEtat etatNouveau(const SaisieAnimal& s, int n);
+EnrGenea geneaNouvelle(const SaisieAnimal& s, int n);
+EnrSortie sortieNouvelle(const SaisieAnimal& s, int n);
+// Its placement in its lot, record l of AnimLots.fic.
+EnrAnimLot placementNouveau(const SaisieAnimal& s, int l);
+// Its weighing at birth, record v of Viande.fic.
+EnrViande peseeNaissance(const SaisieAnimal& s, int v);
+// One "Viande" agenda entry per row of the production plan, numbered from `premier`, dated the
+// birth date plus the row's day count (a 29 February of a common year counts as 1 March).
+std::vector<EnrAgenda> entreesPlanProduction(const SaisieAnimal& s, const std::vector<EnrProposition>& plan,
+                                             int premier);
+
+// Rewrites the hand-off file \Identite\CourAnimal.fic: four texts in double quotes and an empty
+// fifth value, one line ended by CR LF.
+Resultat ecrireCourAnimal(const std::string& numero, const std::string& numNational, const std::string& bande,
+                          const std::string& ordre);
+
+// What the save of a new animal wrote.
+struct BilanNouvel {
+  int n = 0;                  // the animal's number (0 while nothing is written)
+  int placement = 0;          // L, record of AnimLots.fic
+  int pesee = 0;              // V, record of Viande.fic
+  std::vector<int> agenda;    // records of Agenda.fic
+};
+
+// Saves a new animal: takes N from CourIdentites.fic, rewrites CourAnimal.fic, writes identity N
+// and then CourIdentites.fic, the state, pedigree and exit records N, the lot placement (its count
+// rewritten before it), the weighing at birth (its count rewritten after it) and, when the birth
+// date is there, one agenda entry per row of the production plan (the count rewritten after them).
+// Every number is checked against the files' limit before anything is written, and so are the
+// texts of the hand-off file. A write that fails stops the save and is reported; what was written
+// before it stays, and the message says so.
+Resultat enregistrerNouvelAnimal(const SaisieAnimal& s, BilanNouvel& bilan);
+
+// --- Correction of an existing animal ----------------------------------------------------------
+// The correction writes, in each record, only the fields whose box the user changed since the sheet
+// was loaded (`chargee`: the sheet as loaded, `saisie`: as it is now). A save without changes thus
+// leaves every record as it was; fields the sheet cannot show (the entry type and the birth helper,
+// the group state, the photo mark, the end of the lot stay, the reserved fields, the placement's
+// kind of movement) are always written back as read.
+EnrIdentite identiteCorrigee(const EnrIdentite& lue, const SaisieAnimal& chargee, const SaisieAnimal& saisie, int n);
+EnrAnimLot placementCorrige(const EnrAnimLot& lu, const SaisieAnimal& chargee, const SaisieAnimal& saisie, int r);
+EnrViande peseeCorrigee(const EnrViande& lue, const SaisieAnimal& chargee, const SaisieAnimal& saisie, int r);
+
+// What the correction wrote.
+struct BilanCorrection {
+  int placement = 0;  // record of AnimLots.fic rewritten, 0 when none matched
+  int pesee = 0;      // record of Viande.fic rewritten, 0 when none matched
+};
+
+// Saves the correction of animal n: its identity record; its first lot placement and its first
+// weighing, both found by the national number the identity record held before the correction (a
+// weighing marked deleted is passed over; nothing is found for a blank number); then the hand-off
+// file. Nothing is written when n is no animal of the file.
+Resultat enregistrerCorrection(int n, const SaisieAnimal& chargee, const SaisieAnimal& saisie, BilanCorrection& bilan);
+
+}  // namespace korvel::entree
