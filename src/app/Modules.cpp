@@ -6,6 +6,7 @@
 #include "ImpressionAgenda.h"
 #include "ModuleEntree.h"
 #include "ModuleGenealogie.h"
+#include "Aide.h"
 #include "ModuleRegistre.h"
 #include "Outils.h"
 #include "Registre.h"
@@ -18,6 +19,7 @@ void enregistrerModules() {
   ui::enregistrerFenetre("Agenda_Impression", [] { return new ImpressionAgenda; });
   ui::enregistrerFenetre("Calendrier", [] { return new FenetreCalendrier; });
   enregistrerOutils();
+  registre::ouvrirAide = [](QWidget* parent) { OuvrirAide(parent); };
   registre::enregistrerFenetres();
   entree::enregistrerFenetres();
   genealogie::enregistrerFenetres();

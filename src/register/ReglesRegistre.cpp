@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <map>
+#include <memory>
 
 #include "Compteur.h"
 #include "Dates.h"
@@ -9,6 +12,7 @@
 #include "EnrEtat.h"
 #include "EnrMedic.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Parametres.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -21,14 +25,35 @@ constexpr const char* kGenea = "\\Identite\\Généa.fic";
 constexpr const char* kSorties = "\\Identite\\Sorties.fic";
 constexpr const char* kEtat = "\\Identite\\Etat.fic";
 constexpr const char* kColonnesFichier = "\\Propos\\Paramètres\\IdentParamètres.fic";
+constexpr const char* kAffichages = "\\Propos\\Paramètres\\Affichages.fic";
 
-std::string deuxChiffres(int v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", v);
-  return b;
+// `s` without its leading and trailing blanks, into `sortie` (its storage reused).
+void rognerDans(std::string_view s, std::string& sortie) {
+  const auto debut = s.find_first_not_of(' ');
+  if (debut == std::string_view::npos) {
+    sortie.clear();
+    return;
+  }
+  const auto fin = s.find_last_not_of(' ');
+  sortie.assign(s.data() + debut, fin - debut + 1);
 }
 
-std::string dateSiPresente(const std::string& d) { return datePresente(d) ? rogner(d) : std::string(); }
+void deuxChiffresDans(int v, std::string& sortie) {
+  char b[16];
+  const int n = std::snprintf(b, sizeof b, "%02d", v);
+  sortie.assign(b, static_cast<std::size_t>(n));
+}
+
+std::string deuxChiffres(int v) {
+  std::string s;
+  deuxChiffresDans(v, s);
+  return s;
+}
+
+void dateSiPresenteDans(const std::string& d, std::string& sortie) {
+  if (datePresente(d)) rognerDans(d, sortie);
+  else sortie.clear();
+}
 
 std::optional<long> ageJours(const Animal& a, const std::string& dateDuJour) {
   if (!datePresente(rogner(a.identite.DateNaissance)) || !datePresente(dateDuJour)) return std::nullopt;
@@ -37,46 +62,144 @@ std::optional<long> ageJours(const Animal& a, const std::string& dateDuJour) {
   return *e < 0 ? -*e : *e;
 }
 
-// Cells shared by the reload and the sort.
-Ligne cellulesCommunes(const Animal& a, int n, const std::string& dateDuJour) {
+// Cell `c` as the reload and the sort both write it (columns 2 and 3 are each one's own).
+void celluleCommune(const Animal& a, int c, const std::string& dateDuJour, std::string& s) {
   const auto& i = a.identite;
   const auto& mere = a.genea.Ascendant[0];
   const auto& pere = a.genea.Ascendant[1];
-  const auto& s = a.sortie;
-  Ligne l;
+  const auto& x = a.sortie;
+  switch (c) {
+    case 1: rognerDans(i.NumNational, s); break;
+    case 4: rognerDans(i.Sexe, s); break;
+    case 5: rognerDans(i.Race, s); break;
+    case 6: rognerDans(i.Categorie, s); break;
+    case 7: rognerDans(mere.NumNational, s); break;
+    case 8: rognerDans(mere.Nom, s); break;
+    case 9: rognerDans(mere.Race, s); break;
+    case 10: rognerDans(pere.NumNational, s); break;
+    case 11: rognerDans(pere.Nom, s); break;
+    case 12: rognerDans(pere.Race, s); break;
+    case 13: s.assign(i.Destination == 0 ? "Repro" : "Engraissement"); break;
+    case 15: s.assign(i.NbAnimaux); break;  // as stored
+    case 16: rognerDans(i.Lot, s); break;
+    case 17: rognerDans(i.Localisation1, s); break;
+    case 18: rognerDans(i.Localisation2, s); break;
+    case 19: rognerDans(i.TypeEntree, s); break;
+    case 20: rognerDans(i.DateEntree, s); break;
+    case 21: rognerDans(i.Origine, s); break;
+    case 22: rognerDans(i.Observation, s); break;
+    case 23: rognerDans(i.DateNaissance, s); break;
+    case 24:
+      if (i.Notification >= 1) rognerDans(i.DateNotification, s);
+      else s.clear();
+      break;
+    case 25: rognerDans(i.Intervenant, s); break;
+    case 26: rognerDans(i.ObservationNaissance, s); break;
+    case 27:
+      if (const auto age = ageJours(a, dateDuJour)) s = texteAge(*age);
+      else s.clear();
+      break;
+    case 28: rognerDans(x.CategorieSortie, s); break;
+    case 29: dateSiPresenteDans(x.DateSortie, s); break;
+    case 30: rognerDans(x.Destination, s); break;
+    case 31: dateSiPresenteDans(x.DateNotification, s); break;
+    case 32: dateSiPresenteDans(x.DatePasseport, s); break;
+    case 33: rognerDans(x.Observation, s); break;
+    case 34: s.assign(rogner(i.Reserve3).empty() ? "" : "*"); break;
+    default: s.clear(); break;  // 14 stays empty; 0, 2 and 3 are written by the callers
+  }
+}
+
+void ecrireCommunes(const Animal& a, int n, const std::string& dateDuJour, Ligne& l) {
   l[0] = std::to_string(n);
-  l[1] = rogner(i.NumNational);
-  l[4] = rogner(i.Sexe);
-  l[5] = rogner(i.Race);
-  l[6] = rogner(i.Categorie);
-  l[7] = rogner(mere.NumNational);
-  l[8] = rogner(mere.Nom);
-  l[9] = rogner(mere.Race);
-  l[10] = rogner(pere.NumNational);
-  l[11] = rogner(pere.Nom);
-  l[12] = rogner(pere.Race);
-  l[13] = i.Destination == 0 ? "Repro" : "Engraissement";
-  l[15] = i.NbAnimaux;
-  l[16] = rogner(i.Lot);
-  l[17] = rogner(i.Localisation1);
-  l[18] = rogner(i.Localisation2);
-  l[19] = rogner(i.TypeEntree);
-  l[20] = rogner(i.DateEntree);
-  l[21] = rogner(i.Origine);
-  l[22] = rogner(i.Observation);
-  l[23] = rogner(i.DateNaissance);
-  if (i.Notification >= 1) l[24] = rogner(i.DateNotification);
-  l[25] = rogner(i.Intervenant);
-  l[26] = rogner(i.ObservationNaissance);
-  if (const auto age = ageJours(a, dateDuJour)) l[27] = texteAge(*age);
-  l[28] = rogner(s.CategorieSortie);
-  l[29] = dateSiPresente(s.DateSortie);
-  l[30] = rogner(s.Destination);
-  l[31] = dateSiPresente(s.DateNotification);
-  l[32] = dateSiPresente(s.DatePasseport);
-  l[33] = rogner(s.Observation);
-  l[34] = rogner(i.Reserve3).empty() ? "" : "*";
-  return l;
+  for (int c = 1; c < kColonnes; ++c) celluleCommune(a, c, dateDuJour, l[static_cast<std::size_t>(c)]);
+}
+
+// The cell of column c as the grid shows it (the reload's, or the sort's when `tri`).
+std::string cellule(const Animal& a, int c, const std::string& dateDuJour, bool tri) {
+  std::string s;
+  if (c == 2) {
+    if (tri) deuxChiffresDans(a.identite.Bande, s);
+    else if (a.identite.Bande > 0) deuxChiffresDans(a.identite.Bande, s);
+  } else if (c == 3) {
+    if (tri) rognerDans(a.identite.Ordre, s);
+    else s = a.identite.Sevre == 1 ? "" : "AS";
+  } else {
+    celluleCommune(a, c, dateDuJour, s);
+  }
+  return s;
+}
+
+// --- Bulk reading -------------------------------------------------------------------------------
+
+// A layout that decodes only some fields of a record (same offsets, same record length).
+template <class T>
+const Disposition<T>& dispositionReduite(const std::vector<std::string_view>& noms) {
+  static std::map<std::string, std::unique_ptr<Disposition<T>>> cache;
+  std::string cle;
+  for (auto n : noms) cle.append(n).push_back(',');
+  auto& d = cache[cle];
+  if (!d) {
+    std::vector<Champ<T>> champs;
+    for (const auto& c : T::disposition().champs()) {
+      if (std::find(noms.begin(), noms.end(), c.nom) == noms.end()) continue;
+      if (c.nature == Nature::Bloc && c.indice > 1) continue;  // only the dam's and the sire's blocks
+      champs.push_back(c);
+    }
+    d = std::make_unique<Disposition<T>>(T::disposition().nom(), T::disposition().longueur(), std::move(champs));
+  }
+  return *d;
+}
+
+// One record file read in pieces of whole records, forwards, each record decoded with a reduced
+// layout. A missing file, or records past its end, read as blank records.
+template <class T>
+class Flux {
+ public:
+  Flux(const char* chemin, const std::vector<std::string_view>& noms)
+      : d_(dispositionReduite<T>(noms)), l_(static_cast<std::size_t>(d_.longueur())) {
+    if (noms.empty()) return;
+    actif_ = true;
+    fichier_ = std::fopen(korvel::chemin(chemin).c_str(), "rb");
+    tampon_.resize(l_ * kParPiece);
+  }
+  ~Flux() {
+    if (fichier_) std::fclose(fichier_);
+  }
+  Flux(const Flux&) = delete;
+  Flux& operator=(const Flux&) = delete;
+
+  // Decodes the next record into r.
+  void suivant(T& r) {
+    if (!actif_) return;
+    if (pos_ >= lus_ && pos_ >= l_ * kParPiece) {
+      pos_ = 0;
+      lus_ = fichier_ ? std::fread(tampon_.data(), 1, tampon_.size(), fichier_) : 0;
+    }
+    if (pos_ + l_ <= lus_) {
+      d_.decoder(tampon_.data() + pos_, r);
+    } else if (pos_ < lus_) {
+      d_.decoder(d_.completer(std::string_view(tampon_.data() + pos_, lus_ - pos_)).data(), r);
+    } else {
+      d_.decoder(d_.imageVierge().data(), r);
+    }
+    pos_ += l_;
+  }
+
+ private:
+  static constexpr std::size_t kParPiece = 48;
+  const Disposition<T>& d_;
+  std::size_t l_;
+  bool actif_ = false;
+  std::FILE* fichier_ = nullptr;
+  std::vector<char> tampon_;
+  std::size_t lus_ = 0;
+  std::size_t pos_ = std::numeric_limits<std::size_t>::max() / 2;
+};
+
+void ajouter(std::vector<std::string_view>& v, std::initializer_list<std::string_view> noms) {
+  for (auto n : noms)
+    if (std::find(v.begin(), v.end(), n) == v.end()) v.push_back(n);
 }
 
 }  // namespace
@@ -84,6 +207,13 @@ Ligne cellulesCommunes(const Animal& a, int n, const std::string& dateDuJour) {
 Animal lireAnimal(int n) {
   return {FichierEnregistrements<EnrIdentite>(kIdentites).lire(n), FichierEnregistrements<EnrGenea>(kGenea).lire(n),
           FichierEnregistrements<EnrSortie>(kSorties).lire(n)};
+}
+
+bool estAnimal(int n) {
+  if (n < 1 || n > lireCompteur(compteurs::Identites)) return false;
+  FichierEnregistrements<EnrIdentite> f(kIdentites);
+  if (n > f.nombreEnregistrements()) return false;
+  return !estSupprime(f.lire(n).NumNational);
 }
 
 bool estSorti(const Animal& a) { return datePresente(a.sortie.DateSortie); }
@@ -137,17 +267,28 @@ const std::array<int, kColonnes>& largeursRecharge() {
   return l;
 }
 
+void ecrireLigneRecharge(const Animal& a, int n, const std::string& dateDuJour, Ligne& l) {
+  ecrireCommunes(a, n, dateDuJour, l);
+  if (a.identite.Bande > 0) deuxChiffresDans(a.identite.Bande, l[2]);
+  else l[2].clear();
+  l[3].assign(a.identite.Sevre == 1 ? "" : "AS");
+}
+
+void ecrireLigneTri(const Animal& a, int n, const std::string& dateDuJour, Ligne& l) {
+  ecrireCommunes(a, n, dateDuJour, l);
+  deuxChiffresDans(a.identite.Bande, l[2]);
+  rognerDans(a.identite.Ordre, l[3]);
+}
+
 Ligne ligneRecharge(const Animal& a, int n, const std::string& dateDuJour) {
-  Ligne l = cellulesCommunes(a, n, dateDuJour);
-  if (a.identite.Bande > 0) l[2] = deuxChiffres(a.identite.Bande);
-  l[3] = a.identite.Sevre == 1 ? "" : "AS";
+  Ligne l;
+  ecrireLigneRecharge(a, n, dateDuJour, l);
   return l;
 }
 
 Ligne ligneTri(const Animal& a, int n, const std::string& dateDuJour) {
-  Ligne l = cellulesCommunes(a, n, dateDuJour);
-  l[2] = deuxChiffres(a.identite.Bande);
-  l[3] = rogner(a.identite.Ordre);
+  Ligne l;
+  ecrireLigneTri(a, n, dateDuJour, l);
   return l;
 }
 
@@ -181,27 +322,237 @@ std::optional<std::string> cleTri(const Animal& a, int colonne, const std::strin
     default:
       if (colonne < 1 || colonne >= kColonnes) return std::nullopt;
       // Every other column: its trimmed cell text, as the sort writes it.
-      return cellulesCommunes(a, 0, dateDuJour)[static_cast<std::size_t>(colonne)];
+      return cellule(a, colonne, dateDuJour, true);
   }
 }
 
-std::vector<Ligne> lignesRegistre(int option, bool sortis, const std::string& dateDuJour) {
-  const int n = lireCompteur(compteurs::Identites);
-  std::vector<Animal> tous(static_cast<std::size_t>(std::max(n, 0)));
-  FichierEnregistrements<EnrIdentite>(kIdentites).parcourir(n, [&](int k, const EnrIdentite& r) { tous[static_cast<std::size_t>(k - 1)].identite = r; });
-  FichierEnregistrements<EnrGenea>(kGenea).parcourir(n, [&](int k, const EnrGenea& r) {
-    auto& g = tous[static_cast<std::size_t>(k - 1)].genea;
-    g.Ascendant[0] = r.Ascendant[0];
-    g.Ascendant[1] = r.Ascendant[1];
-  });
-  FichierEnregistrements<EnrSortie>(kSorties).parcourir(n, [&](int k, const EnrSortie& r) { tous[static_cast<std::size_t>(k - 1)].sortie = r; });
-  std::vector<Ligne> lignes;
-  for (int k = n; k >= 1; --k) {
-    const Animal& a = tous[static_cast<std::size_t>(k - 1)];
-    if (passeFiltre(a, option, sortis)) lignes.push_back(ligneRecharge(a, k, dateDuJour));
+// --- Reading the whole flock --------------------------------------------------------------------
+
+const Lecture& lectureRegistre() {
+  static const Lecture l{
+      {"CodePays", "NumNational", "Bande", "Ordre", "Race", "Destination", "Reserve1", "TypeEntree", "DateEntree",
+       "Notification", "DateNotification", "DateNaissance", "Intervenant", "ObservationNaissance", "Origine", "Sexe",
+       "NbAnimaux", "Observation", "Categorie", "Sevre", "Lot", "Localisation1", "Localisation2", "Reserve3"},
+      {"Ascendant"},
+      {"CategorieSortie", "Destination", "DateSortie", "DateNotification", "DatePasseport", "Observation"}};
+  return l;
+}
+
+Lecture lectureColonne(int colonne) {
+  Lecture l;
+  l.identite = {"NumNational"};
+  switch (colonne) {
+    case 1: ajouter(l.identite, {"CodePays"}); break;
+    case 2: ajouter(l.identite, {"Bande"}); break;
+    case 3: ajouter(l.identite, {"Sevre", "Ordre"}); break;
+    case 4: ajouter(l.identite, {"Sexe"}); break;
+    case 5: ajouter(l.identite, {"Race"}); break;
+    case 6: ajouter(l.identite, {"Categorie"}); break;
+    case 7: case 8: case 9: case 10: case 11: case 12: l.genea = {"Ascendant"}; break;
+    case 13: ajouter(l.identite, {"Destination"}); break;
+    case 14: ajouter(l.identite, {"Reserve1"}); break;
+    case 15: ajouter(l.identite, {"NbAnimaux"}); break;
+    case 16: ajouter(l.identite, {"Lot"}); break;
+    case 17: ajouter(l.identite, {"Localisation1"}); break;
+    case 18: ajouter(l.identite, {"Localisation2"}); break;
+    case 19: ajouter(l.identite, {"TypeEntree"}); break;
+    case 20: ajouter(l.identite, {"DateEntree"}); break;
+    case 21: ajouter(l.identite, {"Origine"}); break;
+    case 22: ajouter(l.identite, {"Observation"}); break;
+    case 23: case 27: ajouter(l.identite, {"DateNaissance"}); break;
+    case 24: ajouter(l.identite, {"Notification", "DateNotification"}); break;
+    case 25: ajouter(l.identite, {"Intervenant"}); break;
+    case 26: ajouter(l.identite, {"ObservationNaissance"}); break;
+    case 28: l.sortie = {"CategorieSortie"}; break;
+    case 29: l.sortie = {"DateSortie"}; break;
+    case 30: l.sortie = {"Destination"}; break;
+    case 31: l.sortie = {"DateNotification"}; break;
+    case 32: l.sortie = {"DatePasseport"}; break;
+    case 33: l.sortie = {"Observation"}; break;
+    case 34: ajouter(l.identite, {"Reserve3"}); break;
+    default: break;
   }
+  return l;
+}
+
+void parcourirAnimaux(int dernier, const Lecture& lecture, const std::function<void(int, const Animal&)>& visiter) {
+  dernier = std::min(dernier, kNumeroMax);
+  if (dernier < 1) return;
+  Flux<EnrIdentite> identites(kIdentites, lecture.identite);
+  Flux<EnrGenea> genea(kGenea, lecture.genea);
+  Flux<EnrSortie> sorties(kSorties, lecture.sortie);
+  Animal a;
+  for (int n = 1; n <= dernier; ++n) {
+    identites.suivant(a.identite);
+    genea.suivant(a.genea);
+    sorties.suivant(a.sortie);
+    visiter(n, a);
+  }
+}
+
+void parcourirRegistre(int option, bool sortis, const std::string& dateDuJour,
+                       const std::function<void(int, const Ligne&)>& visiter) {
+  Ligne l;
+  parcourirAnimaux(lireCompteur(compteurs::Identites), lectureRegistre(), [&](int k, const Animal& a) {
+    if (!passeFiltre(a, option, sortis)) return;
+    ecrireLigneRecharge(a, k, dateDuJour, l);
+    visiter(k, l);
+  });
+}
+
+std::vector<Ligne> lignesRegistre(int option, bool sortis, const std::string& dateDuJour) {
+  std::vector<Ligne> lignes;
+  parcourirRegistre(option, sortis, dateDuJour, [&](int, const Ligne& l) { lignes.push_back(l); });
+  std::reverse(lignes.begin(), lignes.end());
   return lignes;
 }
+
+// --- Searches -------------------------------------------------------------------------------------
+
+Panneau panneauRecherche(int colonne) {
+  switch (colonne) {
+    case 1: return Panneau::Numero;
+    case 2: return Panneau::Bande;
+    case 20: case 23: case 24: case 29: case 31: case 32: return Panneau::Periode;
+    case 27: return Panneau::Age;
+    default: return colonne >= 3 && colonne < kColonnes ? Panneau::Texte : Panneau::Aucun;
+  }
+}
+
+namespace {
+
+// The national number taken whole: without the mask's separators and blanks, the country letters
+// at its head.
+std::string sansSeparateurs(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c != '_' && c != ' ') r.push_back(c);
+  return r;
+}
+
+std::string numeroComplet(std::string_view pays, std::string_view numero) {
+  const std::string p = sansSeparateurs(pays), n = sansSeparateurs(numero);
+  return n.compare(0, p.size(), p) == 0 ? n : p + n;
+}
+
+// A band typed: a whole number from 0 to 32767 (leading zeros allowed).
+std::optional<int> lireBande(std::string_view texte) {
+  const std::string t = rogner(texte);
+  if (t.empty() || t.size() > 9) return std::nullopt;
+  long v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  if (v > 32767) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+double facteurAge(int unite) {
+  switch (unite) {
+    case Annees: return 360;
+    case Mois: return 30.5;
+    default: return 1;
+  }
+}
+
+const std::string& dateOuVide(const Animal& a, int colonne) {
+  switch (colonne) {
+    case 20: return a.identite.DateEntree;
+    case 23: return a.identite.DateNaissance;
+    case 24: return a.identite.DateNotification;
+    case 29: return a.sortie.DateSortie;
+    case 31: return a.sortie.DateNotification;
+    default: return a.sortie.DatePasseport;  // 32
+  }
+}
+
+}  // namespace
+
+std::optional<Refus> verifierCritere(const Critere& c, int longueur) {
+  switch (panneauRecherche(c.colonne)) {
+    case Panneau::Numero:
+      // Without a length in the settings, any number but an empty one is searched.
+      if (longueur > 0 ? static_cast<int>(longueurCaracteres(c.numero)) != longueur : rogner(c.numero).empty())
+        return Refus{kNumeroIncorrect, ""};
+      return std::nullopt;
+    case Panneau::Bande:
+      if (!lireBande(c.bande)) return Refus{kBandeIncorrecte, ""};
+      return std::nullopt;
+    case Panneau::Periode:
+      if (cleDate(c.debut) > cleDate(c.fin)) return Refus{kDatesNonConcordantes, kTitreDates};
+      return std::nullopt;
+    case Panneau::Age: {
+      const double de = nombreEnTete(c.ageDe), a = nombreEnTete(c.ageA);
+      if (a > 0 && de > a) return Refus{kAgeIncorrect, ""};
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string texteCritere(const Critere& c) {
+  switch (panneauRecherche(c.colonne)) {
+    case Panneau::Numero: return c.pays + " " + rogner(c.numero);
+    case Panneau::Bande: return rogner(c.bande);
+    case Panneau::Texte: return rogner(c.texte);
+    default: return {};
+  }
+}
+
+bool correspond(const Animal& a, const Critere& c, const std::string& dateDuJour) {
+  if (estSupprime(a.identite.NumNational)) return false;
+  switch (panneauRecherche(c.colonne)) {
+    case Panneau::Numero: {
+      const std::string cherche = numeroComplet(rogner(c.pays), rogner(c.numero));
+      return !cherche.empty() && numeroComplet(rogner(a.identite.CodePays), rogner(a.identite.NumNational)) == cherche;
+    }
+    case Panneau::Bande: {
+      const auto b = lireBande(c.bande);
+      return b && a.identite.Bande == *b;
+    }
+    case Panneau::Texte:
+      return cellule(a, c.colonne, dateDuJour, c.cellulesTri) == rogner(c.texte);
+    case Panneau::Periode: {
+      const std::string& d = dateOuVide(a, c.colonne);
+      if (!datePresente(d)) return false;
+      const std::string k = cleDate(d);
+      return cleDate(c.debut) <= k && k <= cleDate(c.fin);
+    }
+    case Panneau::Age: {
+      const auto age = ageJours(a, dateDuJour);
+      if (!age) return false;
+      const double f = facteurAge(c.uniteAge);
+      const double de = nombreEnTete(c.ageDe) * f, jusqua = nombreEnTete(c.ageA) * f;
+      return static_cast<double>(*age) >= de && (jusqua <= 0 || static_cast<double>(*age) <= jusqua);
+    }
+    case Panneau::Aucun:
+      return false;
+  }
+  return false;
+}
+
+std::vector<int> chercherAnimaux(const std::vector<int>& listes, const Critere& c, const std::string& dateDuJour) {
+  const int compte = std::min(lireCompteur(compteurs::Identites), kNumeroMax);
+  std::vector<char> liste(static_cast<std::size_t>(compte) + 1, 0);
+  int dernier = 0;
+  for (int n : listes)
+    if (n >= 1 && n <= compte) {
+      liste[static_cast<std::size_t>(n)] = 1;
+      dernier = std::max(dernier, n);
+    }
+  std::vector<int> trouves;
+  parcourirAnimaux(dernier, lectureColonne(c.colonne), [&](int n, const Animal& a) {
+    if (liste[static_cast<std::size_t>(n)] && correspond(a, c, dateDuJour)) trouves.push_back(n);
+  });
+  std::reverse(trouves.begin(), trouves.end());
+  return trouves;
+}
+
+int longueurNumero() { return static_cast<int>(entierParametre(lireParametres(kAffichages, 9), 2)); }
+
+// --- Column settings and deletion ---------------------------------------------------------------
 
 std::array<int, kColonnes + 1> lireColonnesVisibles() {
   const auto v = lireParametres(kColonnesFichier);
@@ -219,9 +570,16 @@ Resultat ecrireColonnesVisibles(const std::array<int, kColonnes + 1>& valeurs) {
   return ecrireParametres(kColonnesFichier, v);
 }
 
+bool colonnesMasquees(const std::array<int, kColonnes + 1>& valeurs) {
+  for (std::size_t i = 1; i <= 34; ++i)
+    if (valeurs[i] == 0) return true;
+  return false;
+}
+
 Resultat supprimerAnimal(int n) {
   if (n < 1 || n > lireCompteur(compteurs::Identites)) return Resultat::reussite();
   FichierEnregistrements<EnrIdentite> identites(kIdentites);
+  if (n > identites.nombreEnregistrements()) return Resultat::reussite();
   const EnrIdentite avant = identites.lire(n);
   if (estSupprime(avant.NumNational)) return Resultat::reussite();
   const std::string numero = rogner(avant.NumNational);

@@ -1,10 +1,12 @@
 #pragma once
 // The animal register, apart from its window: which animals each herd option lists, the 35 cells of
-// a row as the reload and the sort write them, the sort keys, the column settings and the deletion
-// of an animal.
+// a row as the reload and the sort write them, the sort keys, the searches, the column settings and
+// the deletion of an animal.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EnrGenea.h"
@@ -28,6 +30,10 @@ struct Animal {
 // Reads the three records of animal n.
 Animal lireAnimal(int n);
 
+// True when n names an animal of the files: a record number from 1 to the count of
+// CourIdentites.fic, inside Identites.fic, and not deleted.
+bool estAnimal(int n);
+
 // The animal has left the flock: its exit date is present.
 bool estSorti(const Animal& a);
 
@@ -50,17 +56,113 @@ const std::array<int, kColonnes>& largeursRecharge();
 // Cells of animal n as the reload writes them, and as the sort writes them.
 Ligne ligneRecharge(const Animal& a, int n, const std::string& dateDuJour);
 Ligne ligneTri(const Animal& a, int n, const std::string& dateDuJour);
+// The same into `l`, reusing its storage (the bulk builders).
+void ecrireLigneRecharge(const Animal& a, int n, const std::string& dateDuJour, Ligne& l);
+void ecrireLigneTri(const Animal& a, int n, const std::string& dateDuJour, Ligne& l);
 
 // The sort key of the animal for column `colonne`, or nothing (the animal is then left out).
 std::optional<std::string> cleTri(const Animal& a, int colonne, const std::string& dateDuJour);
 
-// Rows of the register for a herd option and "Sortis" box, newest record first.
+// --- Reading the whole flock --------------------------------------------------------------------
+
+// The fields a bulk read decodes: field names of each record ("Ascendant" for the dam's and the
+// sire's blocks of the pedigree). The other fields of the records handed over stay blank.
+struct Lecture {
+  std::vector<std::string_view> identite, genea, sortie;
+};
+// Every field the register's cells, herd options and sort keys read.
+const Lecture& lectureRegistre();
+// The fields the sort key and the search rule of one column read (the national number always,
+// for the deletion mark).
+Lecture lectureColonne(int colonne);
+
+// Visits animals 1 to `dernier` in order as visiter(n, animal), reading each of the three files in
+// one pass and decoding only the fields of `lecture` (files without a field to read are not
+// opened). Past the end of a file the records are blank. The animal handed over is only valid
+// during the call.
+void parcourirAnimaux(int dernier, const Lecture& lecture, const std::function<void(int, const Animal&)>& visiter);
+
+// Visits the rows of the register for a herd option and "Sortis" box in the order of the files
+// (oldest record first), as visiter(n, cells of the reload). The row handed over is only valid
+// during the call.
+void parcourirRegistre(int option, bool sortis, const std::string& dateDuJour,
+                       const std::function<void(int, const Ligne&)>& visiter);
+// The same rows as the register lists them: newest record first.
 std::vector<Ligne> lignesRegistre(int option, bool sortis, const std::string& dateDuJour);
+
+// --- Searches -------------------------------------------------------------------------------------
+
+// The search panel of each column: the national number (country code and number), the band, a
+// text, a period of two dates, an age between two bounds; none for column 0.
+enum class Panneau { Aucun = 0, Numero = 1, Bande = 2, Texte = 3, Periode = 8, Age = 9 };
+Panneau panneauRecherche(int colonne);
+
+// Units of the age bounds.
+enum UniteAge : int { Annees = 0, Mois = 1, Jours = 2 };
+
+// What a search panel holds, as typed, and the column searched.
+struct Critere {
+  int colonne = 0;
+  std::string pays;           // country code (Text_1)
+  std::string numero;         // number part of the national number (TextNb_1)
+  std::string bande;          // band (TextNb_2)
+  std::string texte;          // text (Text_3)
+  std::string debut = "__/__/____", fin = "__/__/____";  // period (MaskEdBoxDate_0, _1)
+  std::string ageDe, ageA;    // age bounds (TextNb_9, TextNb_10)
+  int uniteAge = Jours;
+  // The grid shows the sort's cells (column 3 then holds the order text rather than "AS").
+  bool cellulesTri = false;
+};
+
+inline constexpr const char* kNumeroIncorrect = "NUMERO NATIONAL D'IDENTIFICATION - Nombre incorrect";
+inline constexpr const char* kBandeIncorrecte = "BANDE - Nombre incorrect";
+inline constexpr const char* kAgeIncorrect = "AGE - Nombre incorrect";
+inline constexpr const char* kDatesNonConcordantes = "Dates non concordantes";
+inline constexpr const char* kTitreDates = "Consultations - Dates Début et Fin";
+inline constexpr const char* kRienEnFichier = " Rien en fichier";
+
+// Why a panel's values cannot be searched: the message and its title (empty: none).
+struct Refus {
+  std::string message;
+  std::string titre;
+  bool operator==(const Refus&) const = default;
+};
+// Checks the values of the column's panel: a national number of other than `longueurNumero`
+// characters (an empty one when the settings give no length, 0), a band that is not a whole number from 0 to 32767, a period that ends before it
+// begins (an empty start with a filled end included), a lower age bound above the upper one.
+std::optional<Refus> verifierCritere(const Critere& c, int longueurNumero);
+
+// The criterion as the " Rien en fichier" message shows it: the country code, a blank and the
+// number; the band; the text; nothing for a period or an age.
+std::string texteCritere(const Critere& c);
+
+// The search rules, all on trimmed texts compared exactly (letter case included):
+//  - national number: the country code and the number, taken together without the mask's "_"
+//    separators and blanks, equal the animal's country code and national number taken the same
+//    way (a national number stored with its country letters at its head counts once);
+//  - band: the band's value equals the number typed;
+//  - text: the column's cell equals the text;
+//  - period: the date is present and its key lies between the keys of the two dates, both
+//    included (an empty end date leaves the period open);
+//  - age: the birth date and today are present and the age in days lies between the bounds
+//    multiplied by the unit (360 days a year, 30.5 a month); an empty upper bound sets no limit.
+bool correspond(const Animal& a, const Critere& c, const std::string& dateDuJour);
+
+// Among the animals `listes` (record numbers), those that match, newest record first. Numbers
+// naming no animal, and deleted animals, never match.
+std::vector<int> chercherAnimaux(const std::vector<int>& listes, const Critere& c, const std::string& dateDuJour);
+
+// The number of characters of the number part of a national number (value 2 of Affichages.fic).
+int longueurNumero();
+
+// --- Column settings and deletion ---------------------------------------------------------------
 
 // The column settings of the register: values 1 to 34 show (1) or hide (0) the columns, value 35 is
 // the "Voir les animaux sortis" box. A missing value reads as shown (1 to 34) or unticked (35).
 std::array<int, kColonnes + 1> lireColonnesVisibles();
 Resultat ecrireColonnesVisibles(const std::array<int, kColonnes + 1>& valeurs);
+// True when one of the columns 1 to 34 is hidden by the settings.
+bool colonnesMasquees(const std::array<int, kColonnes + 1>& valeurs);
 
 // Deletes animal n: its identity, pedigree, exit and state slots are rewritten with "@@@" in the
 // national number and every other field blank or 0; its lot placements and health interventions

@@ -10,6 +10,8 @@
 #include "Initialisation.h"
 #include "ReglesRegistre.h"
 
+#include <functional>
+
 namespace korvel {
 namespace {
 
@@ -169,6 +171,226 @@ TEST_F(Registre, PlacementsOfAnotherAnimalWithTheSameNumberAreLeft) {
   ASSERT_TRUE(ecrireCompteur(compteurs::AnimLots, 1));
   ASSERT_TRUE(supprimerAnimal(doublon));
   EXPECT_EQ(lots.lire(1).NumNational, "FR1000000001");
+}
+
+
+// Every field the register shows filled, to compare the bulk read with the records read one by one.
+test::Animal complete(const char* num, int k) {
+  auto a = brebis(num, k % 2, k % 3 ? "" : "20/01/2009");
+  auto& i = a.identite;
+  i.Bande = static_cast<std::int16_t>(k);
+  i.Ordre = "Ordre " + std::to_string(k);
+  i.TypeEntree = "A  Entrée Achat";
+  i.Notification = 1;
+  i.DateNotification = "02/01/2009";
+  i.Intervenant = "Vétérinaire";
+  i.ObservationNaissance = "Née seule, bonne mère";
+  i.Origine = "FR12345";
+  i.Sexe = "F";
+  i.Observation.assign(150, 'o');
+  i.Observation.append("é");
+  i.Sevre = static_cast<std::int16_t>(k % 2);
+  i.Lot = "0002 Agnelles";
+  i.Localisation1 = "Parcelle du haut";
+  i.Localisation2 = "Bergerie 2";
+  i.Reserve3 = k % 2 ? "photo.jpg" : "";
+  for (int p = 0; p < 14; ++p) {
+    a.genea.Ascendant[static_cast<std::size_t>(p)].NumNational = "FR00000000" + std::to_string(p);
+    a.genea.Ascendant[static_cast<std::size_t>(p)].Nom = "Ascendant " + std::to_string(p);
+    a.genea.Ascendant[static_cast<std::size_t>(p)].Race = "Race " + std::to_string(p);
+  }
+  a.sortie.CategorieSortie = "B  Sortie Boucherie";
+  a.sortie.Destination = "Abattoir";
+  a.sortie.DateNotification = "21/01/2009";
+  a.sortie.DatePasseport = "22/01/2009";
+  a.sortie.Observation = "Bon état";
+  return a;
+}
+
+TEST_F(Registre, TheBulkReadGivesTheCellsOfTheRecordsReadOneByOne) {
+  std::vector<int> n;
+  for (int k = 1; k <= 70; ++k) n.push_back(test::ajouterAnimal(complete(("FR10000000" + std::to_string(k)).c_str(), k)));
+  const auto lignes = lignesRegistre(Ensemble, true, "15/02/2009");
+  ASSERT_EQ(lignes.size(), 70u);
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const int k = n[n.size() - 1 - i];
+    EXPECT_EQ(lignes[i], ligneRecharge(lireAnimal(k), k, "15/02/2009")) << k;
+  }
+  // Each column's own read gives the same keys as the whole records.
+  for (int c = 0; c <= kColonnes; ++c) {
+    std::vector<std::optional<std::string>> cles;
+    parcourirAnimaux(70, lectureColonne(c), [&](int, const Animal& a) { cles.push_back(cleTri(a, c, "15/02/2009")); });
+    for (int k = 1; k <= 70; ++k)
+      EXPECT_EQ(cles[static_cast<std::size_t>(k - 1)], cleTri(lireAnimal(k), c, "15/02/2009")) << c << " " << k;
+  }
+}
+
+TEST_F(Registre, ShortFilesReadAsBlankRecords) {
+  test::ajouterAnimal(brebis("FR1000000001"));
+  test::ajouterAnimal(brebis("FR1000000002"));
+  // The count says 4; the pedigree and exit files are cut inside record 2.
+  ASSERT_TRUE(ecrireCompteur(compteurs::Identites, 4));
+  test::poser("\\Identite\\Généa.fic", test::octets("\\Identite\\Généa.fic").substr(0, 1804 + 150));
+  test::poser("\\Identite\\Sorties.fic", test::octets("\\Identite\\Sorties.fic").substr(0, 657 + 150));
+  std::vector<std::string> numeros, meres, races;
+  parcourirAnimaux(4, lectureRegistre(), [&](int, const Animal& a) {
+    numeros.push_back(a.identite.NumNational);
+    meres.push_back(a.genea.Ascendant[0].NumNational);
+    races.push_back(a.genea.Ascendant[1].Race);
+  });
+  EXPECT_EQ(numeros, (std::vector<std::string>{"FR1000000001", "FR1000000002", "", ""}));
+  EXPECT_EQ(meres, (std::vector<std::string>{"FR0000000001", "FR0000000001", "", ""}));
+  EXPECT_EQ(races, (std::vector<std::string>{"Texel", "", "", ""}));
+  // Blank slots past the end are no animals.
+  EXPECT_TRUE(estAnimal(2));
+  EXPECT_FALSE(estAnimal(3));
+  EXPECT_FALSE(estAnimal(0));
+  EXPECT_EQ(lignesRegistre(Ensemble, true, "15/02/2009").size(), 4u) << "blank slots are listed as the file holds them";
+}
+
+TEST(RechercheRegistre, PanelOfEachColumn) {
+  EXPECT_EQ(panneauRecherche(0), Panneau::Aucun);
+  EXPECT_EQ(panneauRecherche(1), Panneau::Numero);
+  EXPECT_EQ(panneauRecherche(2), Panneau::Bande);
+  for (int c : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 25, 26, 28, 30, 33, 34})
+    EXPECT_EQ(panneauRecherche(c), Panneau::Texte) << c;
+  for (int c : {20, 23, 24, 29, 31, 32}) EXPECT_EQ(panneauRecherche(c), Panneau::Periode) << c;
+  EXPECT_EQ(panneauRecherche(27), Panneau::Age);
+  EXPECT_EQ(panneauRecherche(35), Panneau::Aucun);
+}
+
+TEST(RechercheRegistre, ChecksOfThePanels) {
+  struct Cas {
+    Critere c;
+    std::optional<Refus> attendu;
+  };
+  const Refus numero{kNumeroIncorrect, ""}, bande{kBandeIncorrecte, ""}, dates{kDatesNonConcordantes, kTitreDates},
+      age{kAgeIncorrect, ""};
+  auto critere = [](int col, auto f) {
+    Critere c;
+    c.colonne = col;
+    f(c);
+    return c;
+  };
+  const Cas cas[] = {
+      {critere(1, [](Critere& c) { c.numero = "1234567890"; }), std::nullopt},
+      {critere(1, [](Critere& c) { c.numero = "123456789"; }), numero},
+      {critere(1, [](Critere& c) { c.numero = "12345678901"; }), numero},
+      {critere(1, [](Critere& c) { c.numero = ""; }), numero},
+      {critere(1, [](Critere& c) { c.numero = "12_456_890"; }), std::nullopt},
+      {critere(2, [](Critere& c) { c.bande = "12"; }), std::nullopt},
+      {critere(2, [](Critere& c) { c.bande = "0012"; }), std::nullopt},
+      {critere(2, [](Critere& c) { c.bande = ""; }), bande},
+      {critere(2, [](Critere& c) { c.bande = "1.5"; }), bande},
+      {critere(2, [](Critere& c) { c.bande = "40000"; }), bande},
+      {critere(5, [](Critere& c) { c.texte = ""; }), std::nullopt},
+      {critere(20, [](Critere& c) { c.debut = "01/01/2009"; c.fin = "31/12/2008"; }), dates},
+      {critere(20, [](Critere& c) { c.debut = "31/12/2008"; c.fin = "01/01/2009"; }), std::nullopt},
+      {critere(20, [](Critere& c) { c.debut = "01/01/2009"; c.fin = "01/01/2009"; }), std::nullopt},
+      {critere(20, [](Critere& c) { c.debut = "__/__/____"; c.fin = "01/01/2009"; }), dates},
+      {critere(20, [](Critere& c) { c.debut = "01/01/2009"; c.fin = "__/__/____"; }), std::nullopt},
+      {critere(27, [](Critere& c) { c.ageDe = "10"; c.ageA = "5"; }), age},
+      {critere(27, [](Critere& c) { c.ageDe = "10"; c.ageA = ""; }), std::nullopt},
+      {critere(27, [](Critere& c) { c.ageDe = ""; c.ageA = "5"; }), std::nullopt},
+  };
+  for (const Cas& x : cas) EXPECT_EQ(verifierCritere(x.c, 10), x.attendu) << x.c.colonne << " " << x.c.numero << x.c.bande;
+  // No length in the settings: any number but an empty one.
+  EXPECT_EQ(verifierCritere(critere(1, [](Critere& c) { c.numero = "123"; }), 0), std::nullopt);
+  EXPECT_EQ(verifierCritere(critere(1, [](Critere& c) { c.numero = " "; }), 0), numero);
+}
+
+TEST(RechercheRegistre, MatchingRules) {
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  a.identite.CodePays = "FR";
+  a.identite.NumNational = "FR_123_456_78901";
+  a.identite.Bande = 12;
+  a.identite.Race = "Lacaune Lait";
+  a.identite.Sevre = 0;
+  a.identite.Ordre = "Rosette";
+  a.identite.DateEntree = "07/03/2009";
+  a.identite.DateNaissance = "01/01/2009";
+  a.identite.Notification = 0;
+  a.identite.DateNotification = "05/01/2009";
+  a.genea.Ascendant[0].Nom = "Mère";
+  a.sortie.DateSortie = "";
+  struct Cas {
+    const char* nom;
+    int colonne;
+    std::function<void(Critere&)> remplir;
+    bool attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"numéro avec séparateurs", 1, [](Critere& c) { c.pays = "FR"; c.numero = "12345678901"; }, true},
+      {"numéro tapé avec _", 1, [](Critere& c) { c.pays = "FR"; c.numero = "123_456_78901"; }, true},
+      {"autre pays", 1, [](Critere& c) { c.pays = "BE"; c.numero = "12345678901"; }, false},
+      {"pays en minuscules", 1, [](Critere& c) { c.pays = "fr"; c.numero = "12345678901"; }, false},
+      {"autre numéro", 1, [](Critere& c) { c.pays = "FR"; c.numero = "12345678902"; }, false},
+      {"bande", 2, [](Critere& c) { c.bande = "012"; }, true},
+      {"autre bande", 2, [](Critere& c) { c.bande = "13"; }, false},
+      {"race rognée", 5, [](Critere& c) { c.texte = "  Lacaune Lait "; }, true},
+      {"race en partie", 5, [](Critere& c) { c.texte = "Lacaune"; }, false},
+      {"race casse", 5, [](Critere& c) { c.texte = "lacaune lait"; }, false},
+      {"sevrage", 3, [](Critere& c) { c.texte = "AS"; }, true},
+      {"ordre après un tri", 3, [](Critere& c) { c.texte = "Rosette"; c.cellulesTri = true; }, true},
+      {"nom mère", 8, [](Critere& c) { c.texte = "Mère"; }, true},
+      {"texte vide", 17, [](Critere& c) { c.texte = ""; }, true},
+      {"période", 20, [](Critere& c) { c.debut = "01/03/2009"; c.fin = "31/03/2009"; }, true},
+      {"bornes comprises", 20, [](Critere& c) { c.debut = "07/03/2009"; c.fin = "07/03/2009"; }, true},
+      {"hors période", 20, [](Critere& c) { c.debut = "08/03/2009"; c.fin = "31/03/2009"; }, false},
+      {"fin ouverte", 20, [](Critere& c) { c.debut = "01/01/2000"; c.fin = "__/__/____"; }, true},
+      {"date absente", 29, [](Critere& c) { c.debut = "01/01/2000"; c.fin = "__/__/____"; }, false},
+      {"notification non cochée", 24, [](Critere& c) { c.debut = "01/01/2009"; c.fin = "31/01/2009"; }, true},
+      {"âge en jours", 27, [](Critere& c) { c.ageDe = "45"; c.ageA = "45"; }, true},
+      {"âge trop petit", 27, [](Critere& c) { c.ageDe = "46"; }, false},
+      {"âge en mois", 27, [](Critere& c) { c.ageDe = "1"; c.ageA = "2"; c.uniteAge = Mois; }, true},
+      {"âge en années", 27, [](Critere& c) { c.ageDe = "1"; c.uniteAge = Annees; }, false},
+      {"colonne 0", 0, [](Critere&) {}, false},
+  };
+  for (const Cas& x : cas) {
+    Critere c;
+    c.colonne = x.colonne;
+    x.remplir(c);
+    EXPECT_EQ(correspond(a, c, "15/02/2009"), x.attendu) << x.nom;
+  }
+  // Without today's date no age is known; a deleted animal never matches.
+  Critere age;
+  age.colonne = 27;
+  EXPECT_FALSE(correspond(a, age, ""));
+  Critere race;
+  race.colonne = 5;
+  race.texte = "Lacaune Lait";
+  a.identite.NumNational = "@@@";
+  EXPECT_FALSE(correspond(a, race, "15/02/2009"));
+}
+
+TEST(RechercheRegistre, TextOfTheCriterion) {
+  Critere c;
+  c.colonne = 1;
+  c.pays = "FR";
+  c.numero = " 1234567890 ";
+  EXPECT_EQ(texteCritere(c), "FR 1234567890");
+  c.colonne = 5;
+  c.texte = " Texel ";
+  EXPECT_EQ(texteCritere(c), "Texel");
+  c.colonne = 20;
+  EXPECT_EQ(texteCritere(c), "");
+}
+
+TEST_F(Registre, SearchLooksAmongTheListedAnimalsNewestFirst) {
+  const int n1 = test::ajouterAnimal(brebis("FR1000000001"));
+  const int n2 = test::ajouterAnimal(brebis("FR1000000002"));
+  auto c = brebis("FR1000000003");
+  c.identite.NumNational = "@@@";
+  const int n3 = test::ajouterAnimal(c);
+  const int n4 = test::ajouterAnimal(brebis("FR1000000004"));
+  Critere race;
+  race.colonne = 5;
+  race.texte = "Lacaune Lait";
+  EXPECT_EQ(chercherAnimaux({n1, n2, n3, n4}, race, "15/02/2009"), (std::vector<int>{n4, n2, n1}));
+  EXPECT_EQ(chercherAnimaux({n4, n1}, race, "15/02/2009"), (std::vector<int>{n4, n1}));
+  EXPECT_EQ(chercherAnimaux({0, 99, -3, n2}, race, "15/02/2009"), (std::vector<int>{n2}));
+  EXPECT_TRUE(chercherAnimaux({}, race, "15/02/2009").empty());
+  EXPECT_EQ(longueurNumero(), 10);
 }
 
 }  // namespace

@@ -1,0 +1,739 @@
+#include "Identification.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <unordered_map>
+
+#include "BoiteMasquee.h"
+#include "Calendrier.h"
+#include "Champs.h"
+#include "Compteur.h"
+#include "Dates.h"
+#include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "Horloge.h"
+#include "Impression.h"
+#include "Messages.h"
+#include "ModuleRegistre.h"
+#include "Partage.h"
+#include "Suppression.h"
+#include "Texte.h"
+#include "TriGrille.h"
+
+namespace korvel::registre {
+namespace {
+
+const QStringList kFichesSansEntreeGroupee = {
+    QStringLiteral("Ident_Entrées"),      QStringLiteral("Ident_Sorties"),         QStringLiteral("Ident_Notification"),
+    QStringLiteral("Ident_Entrées_Cons"), QStringLiteral("Ident_Généalogie"),      QStringLiteral("Ident_Généalogie_Cons"),
+    QStringLiteral("Ident_Sorties_Cons")};
+
+// The windows the register unloads with itself (not its column chooser, not the agenda object
+// editor).
+const QStringList kFenetresFilles = {
+    QStringLiteral("Ident_Entrées"),         QStringLiteral("Ident_Entrées_Engr"), QStringLiteral("Ident_Sorties"),
+    QStringLiteral("Ident_Notification"),    QStringLiteral("Ident_Entrées_Cons"), QStringLiteral("Ident_Généalogie"),
+    QStringLiteral("Ident_Généalogie_Cons"), QStringLiteral("Ident_Sorties_Cons"), QStringLiteral("Repro_Entrées_Cons"),
+    QStringLiteral("Ident_Agenda")};
+
+const char* const kCible = "korvelCible";
+
+QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QStringList titres(const std::array<const char*, kColonnes>& t) {
+  QStringList l;
+  for (const char* x : t) l << QString::fromUtf8(x);
+  return l;
+}
+
+// The rows' cells as texts of the grid. In the columns where values come back (breeds,
+// categories, lots, dates, ages), a text met again shares the first one's storage instead of
+// holding a copy; the record number and the national numbers are each their own.
+class Cellules {
+ public:
+  void ajouter(const Ligne& l) {
+    for (int c = 0; c < kColonnes; ++c) cellules_.push_back(texte(c, l[static_cast<std::size_t>(c)]));
+    ++lignes_;
+  }
+  // Rows in reverse order.
+  void inverser() {
+    for (int i = 0, j = lignes_ - 1; i < j; ++i, --j)
+      std::swap_ranges(cellules_.begin() + i * kColonnes, cellules_.begin() + (i + 1) * kColonnes,
+                       cellules_.begin() + j * kColonnes);
+  }
+  int lignes() const { return lignes_; }
+  const QString& cellule(int ligne, int colonne) const {
+    return cellules_[static_cast<std::size_t>(ligne) * kColonnes + static_cast<std::size_t>(colonne)];
+  }
+  std::vector<QString> prendre() { return std::move(cellules_); }
+  void reserver(std::size_t lignes) { cellules_.reserve(lignes * kColonnes); }
+
+ private:
+  // The texts met in one column: an open-addressing table of at most kPartagesMax texts.
+  struct Table {
+    struct Entree {
+      std::size_t empreinte = 0;
+      std::string cle;
+      QString texte;
+    };
+    std::vector<Entree> entrees;
+    std::size_t tenues = 0;
+  };
+  static constexpr std::size_t kPartagesMax = 2048;
+  static constexpr std::size_t kTaille = 4096;  // twice the texts kept: short probes
+
+  QString texte(int c, const std::string& s) {
+    if (s.empty()) return {};
+    if (c == 0 || c == 1 || c == 7 || c == 10 || s.size() > 40) return q(s);
+    Table& t = tables_[static_cast<std::size_t>(c)];
+    if (t.entrees.empty()) t.entrees.resize(kTaille);
+    const std::size_t h = std::hash<std::string>{}(s) | 1;  // 0 marks a free place
+    for (std::size_t i = h & (kTaille - 1);; i = (i + 1) & (kTaille - 1)) {
+      Table::Entree& e = t.entrees[i];
+      if (e.empreinte == h && e.cle == s) return e.texte;
+      if (e.empreinte == 0) {
+        QString r = q(s);
+        if (t.tenues < kPartagesMax) {
+          e.empreinte = h;
+          e.cle = s;
+          e.texte = r;
+          ++t.tenues;
+        }
+        return r;
+      }
+    }
+  }
+  std::vector<QString> cellules_;
+  std::array<Table, kColonnes> tables_;
+  int lignes_ = 0;
+};
+
+// The animals among `numeros` with every field the register reads, in the order of the files;
+// numbers naming no animal and deleted animals are passed over.
+void parcourirListes(const std::vector<int>& numeros, const std::function<void(int, const Animal&)>& visiter) {
+  std::vector<int> tries;
+  for (int n : numeros)
+    if (n >= 1 && n <= kNumeroMax) tries.push_back(n);
+  std::sort(tries.begin(), tries.end());
+  tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
+  const int compte = lireCompteur(compteurs::Identites);
+  while (!tries.empty() && tries.back() > compte) tries.pop_back();
+  if (tries.empty()) return;
+  auto garder = [&](int n, const Animal& a) {
+    if (!estSupprime(a.identite.NumNational)) visiter(n, a);
+  };
+  if (tries.size() <= 32) {
+    // A few animals: read each one's records.
+    for (int n : tries) garder(n, lireAnimal(n));
+    return;
+  }
+  std::vector<char> liste(static_cast<std::size_t>(tries.back()) + 1, 0);
+  for (int n : tries) liste[static_cast<std::size_t>(n)] = 1;
+  parcourirAnimaux(tries.back(), lectureRegistre(), [&](int n, const Animal& a) {
+    if (liste[static_cast<std::size_t>(n)]) garder(n, a);
+  });
+}
+
+}  // namespace
+
+QStringList fichesAnimal(bool avecEntreeGroupee) {
+  QStringList l = kFichesSansEntreeGroupee;
+  if (avecEntreeGroupee) l.insert(1, QStringLiteral("Ident_Entrées_Engr"));
+  return l;
+}
+
+Identification::Identification(QWidget* parent) : ui::FenetreModule(parent) {
+  setObjectName(QStringLiteral("Identification"));
+  setWindowTitle(kTitreRegistre);
+  setFenetresFilles(kFenetresFilles);
+
+  auto* centre = new QWidget(this);
+  setCentralWidget(centre);
+  auto* racine = new QVBoxLayout(centre);
+  racine->setContentsMargins(4, 4, 4, 4);
+
+  auto* haut = new QHBoxLayout;
+  options_ = new QButtonGroup(this);
+  const char* legendes[4] = {"Ensemble", "Reproducteurs", "Engraissement", "ETAT SORTIS"};
+  for (int i = 0; i < 4; ++i) {
+    option1_[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(legendes[i]), centre);
+    option1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    options_->addButton(option1_[static_cast<std::size_t>(i)], i);
+    haut->addWidget(option1_[static_cast<std::size_t>(i)]);
+  }
+  sortis_ = new QCheckBox(QStringLiteral("Sortis"), centre);
+  sortis_->setObjectName(QStringLiteral("CheckSortis"));
+  haut->addSpacing(20);
+  haut->addWidget(sortis_);
+  haut->addStretch();
+  label0_ = new QLabel(centre);
+  label0_->setObjectName(QStringLiteral("Label0"));
+  label0_->setFixedSize(24, 16);
+  label0_->setAutoFillBackground(true);
+  haut->addWidget(label0_);
+  racine->addLayout(haut);
+
+  grille_ = new ui::Grille(centre);
+  grille_->setObjectName(QStringLiteral("Grid1"));
+  grille_->setColonnes(kColonnes);
+  racine->addWidget(grille_, 1);
+
+  connect(options_, &QButtonGroup::idClicked, this, [this](int i) {
+    partage::FiltreTroupeau[0] = i;
+    Recharge();
+  });
+  connect(sortis_, &QCheckBox::clicked, this, [this](bool coche) {
+    partage::FiltreTroupeau[1] = coche ? 1 : 0;
+    Recharge();
+  });
+  connect(grille_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic(); });
+  connect(grille_, &ui::Grille::boutonDroit, this,
+          [this](int, int, Qt::MouseButton precedent) { boutonDroit(precedent); });
+
+  construireMenus();
+  construireRecherches(centre);
+
+  // The window active before this one: another window of the program (a sheet, the main window)
+  // makes the register reload when it comes back; a message box, a dialog or a pop-up menu does not.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+    if (!w || w == windowHandle()) return;
+    QWidget* autre = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->windowHandle() == w) autre = t;
+    depuisFenetre_ = autre && !qobject_cast<QDialog*>(autre) && !qobject_cast<QMenu*>(autre) &&
+                     !(autre->windowType() == Qt::Popup);
+  });
+}
+
+void Identification::construireMenus() {
+  ajouterMenuGeneral();
+  QMenuBar* barre = menuBar();
+  auto element = [&](const char* nom, const QString& legende, const QString& cible = {}) {
+    QAction* a = barre->addAction(legende);
+    a->setObjectName(QString::fromUtf8(nom));
+    if (!cible.isEmpty()) a->setProperty(kCible, cible);
+    return a;
+  };
+  connect(element("MenuAffichage", QStringLiteral("Affichage"), QStringLiteral("Ident_Paramètres")), &QAction::triggered,
+          this, [this] {
+            FermerFichesAnimal(false);
+            ui::OuvrirFenetre(QStringLiteral("Ident_Paramètres"));
+          });
+  connect(element("MenuEntrée", QStringLiteral("Entrée Reproducteur"), QStringLiteral("Ident_Entrées")),
+          &QAction::triggered, this, [this] {
+            partage::NumAnimalCourant = 0;
+            FermerFichesAnimal(false);
+            ui::OuvrirFenetre(QStringLiteral("Ident_Entrées"));
+          });
+  connect(element("MenuEntréeEngr", QStringLiteral("Entrée groupée"), QStringLiteral("Ident_Entrées_Engr")),
+          &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("Ident_Entrées_Engr")); });
+  connect(element("MenuAgenda", QStringLiteral("Agenda"), QStringLiteral("Ident_Agenda")), &QAction::triggered, this,
+          [] { ui::OuvrirFenetre(QStringLiteral("Ident_Agenda")); });
+  connect(element("MenuEtatElevage", QStringLiteral("Etat de l'élevage"), QStringLiteral("PropExplAnim")),
+          &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("PropExplAnim")); });
+  connect(element("MenuImpression", QStringLiteral("Impression")), &QAction::triggered, this, [this] { imprimer(); });
+  connect(element("MenuCalculatrice", QStringLiteral("Calculatrice"), QStringLiteral("Calcul")), &QAction::triggered,
+          this, [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
+  connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
+    if (ouvrirAide) ouvrirAide(this);
+  });
+  connect(element("MenuFermerRegistre", QStringLiteral("Fermer")), &QAction::triggered, this,
+          [this] { ui::FermerFenetre(this); });
+
+  menuFlot_ = new QMenu(QStringLiteral("Menu Flottant"), this);
+  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
+  auto item = [&](const char* nom, const QString& legende) {
+    QAction* a = menuFlot_->addAction(legende);
+    a->setObjectName(QString::fromUtf8(nom));
+    return a;
+  };
+  connect(item("MenuFlotConsEntrée", QStringLiteral("Fiche")), &QAction::triggered, this, [this] { ouvrirFiche(); });
+  QAction* carriere = item("MenuFlotConsCarrière", QStringLiteral("Dossier de carrière"));
+  carriere->setProperty(kCible, QStringLiteral("Carrières"));
+  connect(carriere, &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("Carrières")); });
+  menuFlot_->addSeparator();
+  connect(item("MenuFlotEffacer", QStringLiteral("Effacer l'enregistrement")), &QAction::triggered, this,
+          [this] { effacer(); });
+  menuFlot_->addSeparator();
+  connect(item("MenuTitresTriPlus", QStringLiteral("Tri croissant")), &QAction::triggered, this,
+          [this] { TrierGrille(true); });
+  connect(item("MenuTitresTriMoins", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
+          [this] { TrierGrille(false); });
+  menuFlot_->addSeparator();
+  connect(item("MenuFlotRecherche", QStringLiteral("Recherche")), &QAction::triggered, this,
+          [this] { OuvrirRecherche(colonneChoisie_); });
+  menuFlot_->addSeparator();
+  connect(item("MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau")), &QAction::triggered, this,
+          [this] { Recharge(); });
+  connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
+}
+
+void Identification::construireRecherches(QWidget* centre) {
+  auto cadre = [&](int index) {
+    auto* c = new QGroupBox(centre);
+    c->setObjectName(QStringLiteral("FrameRecherche_%1").arg(index));
+    cadres_[static_cast<std::size_t>(index)] = c;
+    return c;
+  };
+  auto boutons = [&](QGroupBox* c, QGridLayout* l, int index, int ligne) {
+    auto* chercher = new QPushButton(QStringLiteral("Chercher"), c);
+    chercher->setObjectName(QStringLiteral("CommandChercher_%1").arg(index));
+    auto* x = new QPushButton(QStringLiteral("X"), c);
+    x->setObjectName(QStringLiteral("CommandFermer_%1").arg(index));
+    x->setFixedWidth(28);
+    l->addWidget(chercher, ligne, 0, 1, 3);
+    l->addWidget(x, ligne, 3);
+    connect(chercher, &QPushButton::clicked, this, [this, index] { ChercherAnimaux(index); });
+    connect(x, &QPushButton::clicked, this, [this] { MasquerCadresRecherche(); });
+  };
+  auto boite = [&](QWidget* parent, const QString& nom, int longueur) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(nom);
+    if (longueur > 0) b->setMaxLength(longueur);
+    return b;
+  };
+
+  {  // 1: the national number
+    QGroupBox* c = cadre(1);
+    auto* l = new QGridLayout(c);
+    text1_ = boite(c, QStringLiteral("Text_1"), 2);
+    text1_->setText(QStringLiteral("FR"));
+    text1_->setFixedWidth(36);
+    textNb1_ = boite(c, QStringLiteral("TextNb_1"), 0);
+    ui::installerChampCodePays(text1_);
+    ui::installerChampNombre(textNb1_, true);
+    l->addWidget(text1_, 0, 0);
+    l->addWidget(textNb1_, 0, 1, 1, 3);
+    boutons(c, l, 1, 1);
+  }
+  {  // 2: the band
+    QGroupBox* c = cadre(2);
+    auto* l = new QGridLayout(c);
+    textNb2_ = boite(c, QStringLiteral("TextNb_2"), 5);
+    ui::installerChampNombre(textNb2_);
+    l->addWidget(textNb2_, 0, 0, 1, 4);
+    boutons(c, l, 2, 1);
+  }
+  {  // 3: a text
+    QGroupBox* c = cadre(3);
+    auto* l = new QGridLayout(c);
+    text3_ = boite(c, QStringLiteral("Text_3"), 200);
+    text3_->setMinimumWidth(200);
+    ui::installerChampTexte(text3_);
+    l->addWidget(text3_, 0, 0, 1, 4);
+    boutons(c, l, 3, 1);
+  }
+  {  // 8: a period
+    QGroupBox* c = cadre(8);
+    auto* l = new QGridLayout(c);
+    date0_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), c);
+    date0_->setObjectName(QStringLiteral("MaskEdBoxDate_0"));
+    date1_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), c);
+    date1_->setObjectName(QStringLiteral("MaskEdBoxDate_1"));
+    ui::installerChampDate(date0_);
+    ui::installerChampDate(date1_);
+    auto* du = new QLabel(QStringLiteral(" Du"), c);
+    du->setObjectName(QStringLiteral("LotLabel1_6"));
+    auto* au = new QLabel(QStringLiteral(" au"), c);
+    au->setObjectName(QStringLiteral("LotLabel1_7"));
+    calendrier_ = new ui::FrameCalendrier(centre, false);
+    calendrier_->lier(0, date0_);
+    calendrier_->lier(1, date1_);
+    for (int i = 0; i < 2; ++i) {
+      auto* b = new QPushButton(QStringLiteral("..."), c);
+      b->setObjectName(QStringLiteral("CommandDate8_%1").arg(i));
+      b->setFixedWidth(28);
+      calendrier_->brancher(b, i);
+      l->addWidget(i == 0 ? du : au, i, 0);
+      l->addWidget(i == 0 ? date0_ : date1_, i, 1, 1, 2);
+      l->addWidget(b, i, 3);
+    }
+    boutons(c, l, 8, 2);
+    // The period starts a year back until the breeder changes it.
+    const std::string debut = ajouterJours(partage::DateDuJour.toStdString(), -364);
+    if (!debut.empty()) date0_->setTexte(q(debut));
+  }
+  {  // 9: an age
+    QGroupBox* c = cadre(9);
+    c->setTitle(QStringLiteral("Age"));
+    auto* l = new QGridLayout(c);
+    textNb9_ = boite(c, QStringLiteral("TextNb_9"), 4);
+    textNb10_ = boite(c, QStringLiteral("TextNb_10"), 4);
+    ui::installerChampNombre(textNb9_);
+    ui::installerChampNombre(textNb10_);
+    l->addWidget(new QLabel(QStringLiteral(" De"), c), 0, 0);
+    l->addWidget(textNb9_, 0, 1);
+    l->addWidget(new QLabel(QStringLiteral(" à"), c), 0, 2);
+    l->addWidget(textNb10_, 0, 3);
+    const char* unites[3] = {"Années", "Mois", "Jours"};
+    auto* groupe = new QButtonGroup(c);
+    for (int i = 0; i < 3; ++i) {
+      option9_[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(unites[i]), c);
+      option9_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Option9_%1").arg(i));
+      groupe->addButton(option9_[static_cast<std::size_t>(i)], i);
+      l->addWidget(option9_[static_cast<std::size_t>(i)], 1, i);
+    }
+    option9_[Jours]->setChecked(true);
+    boutons(c, l, 9, 2);
+  }
+  for (QGroupBox* c : cadres_) {
+    if (!c) continue;
+    c->adjustSize();
+    c->move(ui::twipsEnPixels(1200), ui::twipsEnPixels(960));
+    c->hide();
+  }
+  calendrier_->placer(6000, 960, 3600, 3600);
+}
+
+QGroupBox* Identification::cadreRecherche(int index) const {
+  return index >= 0 && index < static_cast<int>(cadres_.size()) ? cadres_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void Identification::chargement() {
+  setWindowTitle(kTitreRegistre + partage::SuffixeTitre);
+  partage::NumAnimalCourant = 0;
+  partage::NbAnimalCourant = 0;
+  colonneChoisie_ = 0;
+  nomJour_ = ui::nomJourDe(partage::DateDuJour);
+  horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeIdentification, nomJour_);
+  const int option = partage::FiltreTroupeau[0];
+  option1_[static_cast<std::size_t>(option >= 0 && option <= 3 ? option : 0)]->setChecked(true);
+  sortis_->setChecked(partage::FiltreTroupeau[1] != 0);
+  Recharge();
+  actualiserMenus();
+}
+
+void Identification::dechargement() {
+  ui::FenetreModule::dechargement();
+  partage::NumAnimalCourant = 0;
+}
+
+bool Identification::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    // Loading has just filled the grid: the first activation does not fill it again.
+    const bool recharger = depuisFenetre_ && !premiereActivation_;
+    premiereActivation_ = false;
+    depuisFenetre_ = false;
+    actualiserMenus();
+    if (recharger) Recharge();
+  }
+  return ui::FenetreModule::event(e);
+}
+
+void Identification::actualiserMenus() {
+  for (QAction* a : menuBar()->actions()) {
+    const QString cible = a->property(kCible).toString();
+    if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
+  }
+  for (QAction* a : menuBar()->actions())
+    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ouvrirAide));
+  for (QAction* a : menuFlot_->actions()) {
+    const QString cible = a->property(kCible).toString();
+    if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
+    if (a->objectName() == QStringLiteral("MenuFlotConsEntrée"))
+      a->setEnabled(ui::estDisponible(partage::NbAnimalCourant > 1 ? QStringLiteral("Ident_Entrées_Engr_Cons")
+                                                                   : QStringLiteral("Ident_Entrées_Cons")));
+  }
+}
+
+void Identification::colorerLabel0(bool masquees) {
+  QPalette p = label0_->palette();
+  p.setColor(QPalette::Window, masquees ? ui::kRougeClair : ui::kVertClair);
+  label0_->setPalette(p);
+}
+
+void Identification::Recharge() {
+  const auto visibles = lireColonnesVisibles();
+  const std::string date = partage::DateDuJour.toStdString();
+  Cellules cellules;
+  cellules.reserver(static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Identites))));
+  parcourirRegistre(partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0, date,
+                    [&](int, const Ligne& l) { cellules.ajouter(l); });
+  cellules.inverser();  // newest first
+  const int lignes = cellules.lignes();
+  {
+    ui::SansRedessin bloc(*grille_);
+    const auto& t = titresRecharge();
+    const auto& largeurs = largeursRecharge();
+    for (int c = 0; c < kColonnes; ++c) {
+      grille_->setTexte(0, c, QString::fromUtf8(t[static_cast<std::size_t>(c)]));
+      const bool cachee = c >= 1 && c <= 34 && visibles[static_cast<std::size_t>(c)] == 0;
+      grille_->setLargeurColonne(c, cachee ? 0 : largeurs[static_cast<std::size_t>(c)]);
+    }
+    grille_->remplir(cellules.prendre());
+    if (lignes == 0) grille_->setLignes(2);
+    grille_->ombrerAlternance(2);
+  }
+  colorerLabel0(colonnesMasquees(visibles));
+}
+
+void Identification::appliquerColonnes(const std::array<int, kColonnes + 1>& visibles) {
+  const auto& largeurs = largeursChoix();
+  for (int c = 0; c < kColonnes; ++c) {
+    const bool cachee = c >= 1 && c <= 34 && visibles[static_cast<std::size_t>(c)] == 0;
+    grille_->setLargeurColonne(c, cachee ? 0 : largeurs[static_cast<std::size_t>(c)]);
+  }
+  colorerLabel0(colonnesMasquees(visibles));
+}
+
+void Identification::FermerFichesAnimal(bool avecEntreeGroupee) { ui::FermerFenetresFilles(fichesAnimal(avecEntreeGroupee)); }
+
+void Identification::AfficherNotification() {
+  FermerFichesAnimal(true);
+  ui::OuvrirFenetre(QStringLiteral("Ident_Notification"));
+}
+
+// --- The grid's mouse -----------------------------------------------------------------------------
+
+bool Identification::choisirLigne(int ligne) {
+  const long n = entierEnTete(grille_->texte(ligne, 0).toStdString());
+  animalChoisi_ = 0;
+  if (n < 1 || n > kNumeroMax || !estAnimal(static_cast<int>(n))) {
+    partage::NumAnimalCourant = 0;
+    return false;
+  }
+  animalChoisi_ = static_cast<int>(n);
+  partage::NumAnimalCourant = static_cast<std::int16_t>(n);
+  partage::IdentAnimalCourant = grille_->texte(ligne, 1).trimmed();
+  const double nb = ui::lireNombre(grille_->texte(ligne, 15));
+  partage::NbAnimalCourant = static_cast<std::int16_t>(std::clamp(nb, -32768.0, 32767.0));
+  return true;
+}
+
+void Identification::doubleClic() {
+  partage::NbAnimalCourant = 0;
+  colonneChoisie_ = grille_->colonneSel();
+  const int ligne = grille_->ligneSel();
+  grille_->setLigne(ligne);
+  if (!choisirLigne(ligne)) return;
+  actualiserMenus();
+  grille_->ouvrirMenu(menuFlot_);
+}
+
+void Identification::boutonDroit(Qt::MouseButton precedent) {
+  // Only a right press that follows a press of another button.
+  if (precedent == Qt::NoButton || precedent == Qt::RightButton) return;
+  if (grille_->ligneSel() != grille_->ligne()) {
+    ui::OuvrirFenetre(QStringLiteral("Ident_Entrées_Engr_Cons"));
+    return;
+  }
+  const int ligne = grille_->ligneSel();
+  grille_->setLigne(ligne);
+  colonneChoisie_ = grille_->colonneSel();
+  if (!choisirLigne(ligne)) return;
+  ui::OuvrirFenetre(QStringLiteral("Ident_Entrées_Cons"));
+}
+
+// --- Pop-up menu commands -------------------------------------------------------------------------
+
+void Identification::ouvrirFiche() {
+  if (animalChoisi_ < 1) return;
+  FermerFichesAnimal(true);
+  partage::NumAnimalCourant = static_cast<std::int16_t>(animalChoisi_);
+  ui::OuvrirFenetre(partage::NbAnimalCourant > 1 ? QStringLiteral("Ident_Entrées_Engr_Cons")
+                                                 : QStringLiteral("Ident_Entrées_Cons"));
+}
+
+void Identification::effacer() {
+  const int n = animalChoisi_;
+  if (n < 1) return;
+  ui::bip();
+  if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), QStringLiteral("Suppression d'un animal"),
+                     ui::Icone::Exclamation))
+    return;
+  const Resultat r = supprimerAnimal(n);
+  if (!r) ui::erreur(this, q(r.message));
+  else {
+    // The deleted animal is no animal any more.
+    animalChoisi_ = 0;
+    partage::NumAnimalCourant = 0;
+    partage::IdentAnimalCourant.clear();
+    partage::NbAnimalCourant = 0;
+  }
+  Recharge();
+}
+
+void Identification::imprimer() {
+  ui::OptionsImpression o;
+  o.imprimerColonne0 = false;
+  ui::ImprimerGrille(*grille_, kTitreImpression, o, this);
+}
+
+std::vector<int> Identification::numerosAffiches() const {
+  std::vector<int> n;
+  n.reserve(static_cast<std::size_t>(grille_->lignes()));
+  for (int r = 1; r < grille_->lignes(); ++r) {
+    const long v = entierEnTete(grille_->texte(r, 0).toStdString());
+    if (v >= 1 && v <= kNumeroMax) n.push_back(static_cast<int>(v));
+  }
+  return n;
+}
+
+void Identification::TrierGrille(int colonne, bool croissant) {
+  const std::string date = partage::DateDuJour.toStdString();
+  // Keys and rows of the shown animals, read once from the files.
+  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  std::vector<QString> cles;
+  Cellules cellules;
+  Ligne l;
+  const std::vector<int> affiches = numerosAffiches();
+  cles.reserve(affiches.size());
+  cellules.reserver(affiches.size());
+  parcourirListes(affiches, [&](int n, const Animal& a) {
+    const auto cle = cleTri(a, colonne, date);
+    if (!cle) return;
+    indice[static_cast<std::size_t>(n)] = static_cast<int>(cles.size());
+    cles.push_back(q(*cle));
+    ecrireLigneTri(a, n, date, l);
+    cellules.ajouter(l);
+  });
+  ui::TrierGrille(
+      *grille_, colonne, croissant,
+      [&](int n, int) -> std::optional<QString> {
+        const int i = indice[static_cast<std::size_t>(n)];
+        if (i < 0) return std::nullopt;
+        return cles[static_cast<std::size_t>(i)];
+      },
+      [&](ui::Grille& g, int ligne, int n) {
+        const int i = indice[static_cast<std::size_t>(n)];
+        if (i < 0) return;
+        for (int c = 0; c < kColonnes; ++c) g.setTexte(ligne, c, cellules.cellule(i, c));
+      },
+      titres(titresTri()));
+}
+
+// --- Searches -------------------------------------------------------------------------------------
+
+void Identification::MasquerCadresRecherche() {
+  for (QGroupBox* c : cadres_)
+    if (c) ui::MasquerCadre(c);
+}
+
+void Identification::OuvrirRecherche(int colonne) {
+  const Panneau p = panneauRecherche(colonne);
+  if (p == Panneau::Aucun) return;
+  const int index = static_cast<int>(p);
+  QGroupBox* c = cadreRecherche(index);
+  if (!c) return;
+  grille_->setLigne(0);
+  grille_->setColonne(colonne);
+  colonneCadre_[static_cast<std::size_t>(index)] = colonne;
+  c->setTitle(grille_->texte(0, colonne));
+  c->adjustSize();
+  c->show();
+  c->raise();
+  switch (p) {
+    case Panneau::Numero:
+      if (const int l = longueurNumero(); l > 0) textNb1_->setMaxLength(l);
+      text1_->setFocus();
+      break;
+    case Panneau::Bande: textNb2_->setFocus(); break;
+    case Panneau::Texte: text3_->setFocus(); break;
+    case Panneau::Periode:
+      date1_->setTexteOuVider(partage::DateDuJour);
+      date0_->setFocus();
+      break;
+    case Panneau::Age: textNb9_->setFocus(); break;
+    case Panneau::Aucun: break;
+  }
+}
+
+void Identification::ChercherAnimaux(int index) {
+  if (index < 0 || index >= static_cast<int>(cadres_.size())) return;
+  Critere c;
+  // The panel searches the column it was opened for.
+  c.colonne = colonneCadre_[static_cast<std::size_t>(index)];
+  if (c.colonne <= 0) return;
+  c.pays = text1_->text().toStdString();
+  c.numero = textNb1_->text().toStdString();
+  c.bande = textNb2_->text().toStdString();
+  c.texte = text3_->text().toStdString();
+  c.debut = date0_->texte().toStdString();
+  c.fin = date1_->texte().toStdString();
+  c.ageDe = textNb9_->text().toStdString();
+  c.ageA = textNb10_->text().toStdString();
+  for (int i = 0; i < 3; ++i)
+    if (option9_[static_cast<std::size_t>(i)]->isChecked()) c.uniteAge = i;
+  c.cellulesTri = grille_->texte(0, 3) == QString::fromUtf8(titresTri()[3]);
+
+  if (const auto refus = verifierCritere(c, longueurNumero())) {
+    ui::erreur(this, q(refus->message), q(refus->titre));
+    switch (panneauRecherche(c.colonne)) {
+      case Panneau::Numero:
+        textNb1_->clear();
+        textNb1_->setFocus();
+        break;
+      case Panneau::Bande:
+        textNb2_->clear();
+        textNb2_->setFocus();
+        break;
+      case Panneau::Periode:
+        date0_->vider();
+        date1_->setTexteOuVider(partage::DateDuJour);
+        date0_->setFocus();
+        break;
+      case Panneau::Age:
+        textNb10_->clear();
+        textNb10_->setFocus();
+        break;
+      default: break;
+    }
+    return;
+  }
+
+  const std::vector<int> trouves = chercherAnimaux(numerosAffiches(), c, partage::DateDuJour.toStdString());
+  if (trouves.empty()) {
+    ui::erreur(this, q(texteCritere(c)) + QStringLiteral("\r") + QString::fromUtf8(kRienEnFichier));
+    return;
+  }
+  afficherAnimaux(trouves);
+  MasquerCadresRecherche();
+}
+
+void Identification::afficherAnimaux(const std::vector<int>& numeros) {
+  const std::string date = partage::DateDuJour.toStdString();
+  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  Cellules lues;
+  lues.reserver(numeros.size());
+  Ligne l;
+  parcourirListes(numeros, [&](int n, const Animal& a) {
+    indice[static_cast<std::size_t>(n)] = lues.lignes();
+    ecrireLigneRecharge(a, n, date, l);
+    lues.ajouter(l);
+  });
+  std::vector<QString> cellules;
+  cellules.reserve(numeros.size() * kColonnes);
+  for (int n : numeros) {
+    if (n < 1 || n > kNumeroMax) continue;
+    const int i = indice[static_cast<std::size_t>(n)];
+    if (i < 0) continue;
+    for (int c = 0; c < kColonnes; ++c) cellules.push_back(lues.cellule(i, c));
+  }
+  ui::SansRedessin bloc(*grille_);
+  const auto& t = titresRecharge();
+  for (int c = 0; c < kColonnes; ++c) grille_->setTexte(0, c, QString::fromUtf8(t[static_cast<std::size_t>(c)]));
+  const bool vide = cellules.empty();
+  grille_->remplir(std::move(cellules));
+  if (vide) grille_->setLignes(2);
+  grille_->ombrerAlternance(1);
+  grille_->setLigne(grille_->lignes() > 1 ? 1 : 0);
+}
+
+}  // namespace korvel::registre

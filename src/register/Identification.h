@@ -1,0 +1,139 @@
+#pragma once
+// The register of the animals, "Identification": the whole flock in one grid of 35 columns, newest
+// animal first, filtered by four herd options and the "Sortis" box, sorted and searched on any
+// column, with chosen columns hidden, printed as the identification register. The grid's
+// double-click opens the pop-up menu of the animal of the row (its sheet, its career record, its
+// deletion, the sorts, the search); the right button opens the animal's sheet.
+//
+// The rows come from the animal files (ReglesRegistre.h) each time the window is loaded or comes
+// back to the front from another window of the program, so that what other windows wrote shows.
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "FenetresTypes.h"
+#include "ReglesRegistre.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+
+namespace korvel::ui {
+class BoiteMasquee;
+class FrameCalendrier;
+class Grille;
+class HorlogeTitre;
+}  // namespace korvel::ui
+
+namespace korvel::registre {
+
+inline const QString kTitreRegistre = QStringLiteral("Trevane - Korvel -  Registre d'Identification des animaux");
+inline const QString kTitreImpression = QStringLiteral("Registre d'Identification des animaux");
+
+// The animal sheets the register closes before it opens one (the group entry sheet only for the
+// sheet of a line and the notification).
+QStringList fichesAnimal(bool avecEntreeGroupee);
+
+class Identification : public ui::FenetreModule {
+  Q_OBJECT
+ public:
+  explicit Identification(QWidget* parent = nullptr);
+
+  void chargement() override;
+  void dechargement() override;
+
+  // Clears and fills the grid from the animal files by the herd option and the "Sortis" box
+  // (FiltreTroupeau), lays its columns out with the register's widths and hides the columns the
+  // settings hide; Label0 tells whether columns are hidden.
+  void Recharge();
+
+  // Lays the columns out with the chooser's widths, then hides the columns whose value is 0
+  // (values 1 to 34; value 35 changes nothing); Label0 follows.
+  void appliquerColonnes(const std::array<int, kColonnes + 1>& visibles);
+
+  // The sheet commands of the window.
+  void FermerFichesAnimal(bool avecEntreeGroupee);
+  void AfficherNotification();
+
+  ui::Grille* grille() const { return grille_; }
+  int colonneChoisie() const { return colonneChoisie_; }
+  const QString& nomJour() const { return nomJour_; }
+
+  // The pop-up menu of the grid ("Menu Flottant").
+  QMenu* menuFlot() const { return menuFlot_; }
+
+  // The search panels by their index (1 number, 2 band, 3 text, 8 period, 9 age).
+  QGroupBox* cadreRecherche(int index) const;
+  // "Recherche" on a column: shows its panel (nothing for a column without search).
+  void OuvrirRecherche(int colonne);
+  // "Chercher" of panel `index`: checks its values, then narrows the listed animals to those that
+  // match; none found: a message and the grid unchanged.
+  void ChercherAnimaux(int index);
+  // The "X" of every panel: hides them all.
+  void MasquerCadresRecherche();
+
+  // "Tri croissant" / "Tri décroissant" on the chosen column, or on a given column.
+  void TrierGrille(bool croissant) { TrierGrille(colonneChoisie_, croissant); }
+  void TrierGrille(int colonne, bool croissant);
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  void construireMenus();
+  void construireRecherches(QWidget* centre);
+  void actualiserMenus();
+  void colorerLabel0(bool masquees);
+
+  // The animal of a grid row, made current: NumAnimalCourant, IdentAnimalCourant and
+  // NbAnimalCourant set from it; false (NumAnimalCourant 0) when the row names no animal.
+  bool choisirLigne(int ligne);
+  void doubleClic();
+  void boutonDroit(Qt::MouseButton precedent);
+
+  // Pop-up menu commands.
+  void ouvrirFiche();
+  void effacer();
+  void imprimer();
+
+  // The record numbers of the rows shown.
+  std::vector<int> numerosAffiches() const;
+  // Fills the grid with the reload's rows of these animals, in this order.
+  void afficherAnimaux(const std::vector<int>& numeros);
+
+  ui::Grille* grille_ = nullptr;
+  QLabel* label0_ = nullptr;
+  QButtonGroup* options_ = nullptr;
+  std::array<QRadioButton*, 4> option1_{};
+  QCheckBox* sortis_ = nullptr;
+  QMenu* menuFlot_ = nullptr;
+  ui::HorlogeTitre* horloge_ = nullptr;
+
+  // Search panels and their boxes.
+  std::array<QGroupBox*, 11> cadres_{};
+  std::array<int, 11> colonneCadre_{};
+  QLineEdit* text1_ = nullptr;   // country code
+  QLineEdit* textNb1_ = nullptr; // number
+  QLineEdit* textNb2_ = nullptr; // band
+  QLineEdit* text3_ = nullptr;   // text
+  ui::BoiteMasquee* date0_ = nullptr;
+  ui::BoiteMasquee* date1_ = nullptr;
+  QLineEdit* textNb9_ = nullptr;
+  QLineEdit* textNb10_ = nullptr;
+  std::array<QRadioButton*, 3> option9_{};
+  ui::FrameCalendrier* calendrier_ = nullptr;
+
+  int colonneChoisie_ = 0;
+  int animalChoisi_ = 0;  // the animal of the last double-click or right button
+  QString nomJour_;
+  bool premiereActivation_ = true;
+  bool depuisFenetre_ = false;  // the window active before was another window of the program
+};
+
+}  // namespace korvel::registre
