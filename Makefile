@@ -30,6 +30,7 @@ bench: build
 	$(BUILD)/bench/korvel_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/korvel_bench_grille
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/korvel_bench_agenda_fenetre
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/korvel_bench_registre
 
 clean:
 	rm -rf $(BUILD)
