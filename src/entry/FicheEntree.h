@@ -65,6 +65,11 @@ class FicheEntree : public ui::Feuille {
   virtual void RechargerListesSaisie() = 0;
 
  protected:
+  // The checks both saves make before writing, in order: the question on an empty birth date, the
+  // category, a readable birth date, texts that can be stored (the national number too when
+  // `avecNumero`). Each refusal shows its message and gives the focus back; false when refused.
+  bool controlerSaisie(const SaisieAnimal& s, bool avecNumero);
+
   enum class Modele { Nouvel, Consultation };
   explicit FicheEntree(Modele modele, QWidget* parent = nullptr);
 

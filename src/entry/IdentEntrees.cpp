@@ -74,24 +74,7 @@ void Ident_Entrees::RechargerListesSaisie() {
 
 void Ident_Entrees::enregistrer(int index) {
   const SaisieAnimal s = lireSaisie();
-  if (sansDateNaissance(s) && !ui::confirmer(this, kQuestionDateNaissance, kTitreDateNaissance, ui::Icone::Exclamation))
-    return;
-  if (sansCategorie(s)) {
-    ui::erreur(this, kMessageCategorie);
-    combo_[6]->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  // A date that cannot be read would date no production plan.
-  if (dateNaissanceIllisible(s)) {
-    ui::erreur(this, kMessageDateNaissance);
-    date_[3]->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  if (!texteSaisissable(s.numero) || !texteSaisissable(s.bande) || !texteSaisissable(s.ordre)) {
-    ui::erreur(this, kMessageNumero);
-    ident_->setFocus(Qt::OtherFocusReason);
-    return;
-  }
+  if (!controlerSaisie(s, true)) return;
 
   BilanNouvel bilan;
   const Resultat r = enregistrerNouvelAnimal(s, bilan);

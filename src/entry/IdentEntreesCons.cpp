@@ -151,23 +151,7 @@ void Ident_Entrees_Cons::enregistrer(int index) {
     ident_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  if (sansDateNaissance(s) && !ui::confirmer(this, kQuestionDateNaissance, kTitreDateNaissance, ui::Icone::Exclamation))
-    return;
-  if (sansCategorie(s)) {
-    ui::erreur(this, kMessageCategorie);
-    combo_[6]->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  if (dateNaissanceIllisible(s)) {
-    ui::erreur(this, kMessageDateNaissance);
-    date_[3]->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  if (!texteSaisissable(s.bande) || !texteSaisissable(s.ordre)) {
-    ui::erreur(this, kMessageNumero);
-    ident_->setFocus(Qt::OtherFocusReason);
-    return;
-  }
+  if (!controlerSaisie(s, false)) return;
 
   BilanCorrection bilan;
   const Resultat resultat = enregistrerCorrection(numero_, chargee_, s, bilan);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Compteur.h"
+#include "Dispositions.h"
 #include "DossierTemporaire.h"
 #include "EnrReproducteur.h"
 #include "FichierEnregistrements.h"
@@ -13,15 +14,8 @@ namespace {
 using test::DossierTemporaire;
 
 TEST(DispositionReproducteur, FieldsFollowEachOtherUpTo1959OfA2067ByteSlot) {
-  const auto& d = EnrReproducteur::disposition();
-  EXPECT_EQ(d.longueur(), 2067);
-  int fin = 0;
-  for (const auto& c : d.champs()) {
-    EXPECT_EQ(c.position, fin) << c.nom;
-    fin = c.position + c.largeur;
-  }
-  EXPECT_EQ(fin, 1959);
-  EXPECT_EQ(d.longueurChamps(), 1959);
+  test::verifierDisposition<EnrReproducteur>(2067, 1959);
+  EXPECT_EQ(EnrReproducteur::disposition().longueurChamps(), 1959);
 }
 
 TEST(DispositionReproducteur, EveryFieldSitsAtItsOffset) {

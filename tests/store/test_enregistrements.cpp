@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Compteur.h"
+#include "Dispositions.h"
 #include "DossierTemporaire.h"
 #include "EnrAgenda.h"
 #include "EnrAnimLot.h"
@@ -18,22 +19,9 @@ namespace korvel {
 namespace {
 
 using test::DossierTemporaire;
+using test::verifierDisposition;
 using test::octets;
 using test::poser;
-
-// Every layout table: fields follow each other without gap or overlap and fit the record length.
-template <class T>
-void verifierDisposition(int longueurAttendue, int longueurChampsAttendue) {
-  const auto& d = T::disposition();
-  EXPECT_EQ(d.longueur(), longueurAttendue) << d.nom();
-  int fin = 0;
-  for (const auto& c : d.champs()) {
-    EXPECT_EQ(c.position, fin) << d.nom() << "." << c.nom;
-    fin = c.position + c.largeur;
-  }
-  EXPECT_EQ(fin, longueurChampsAttendue) << d.nom();
-  EXPECT_LE(fin, d.longueur()) << d.nom();
-}
 
 TEST(Disposition, LayoutTablesAreContiguous) {
   verifierDisposition<EnrProposition>(88, 88);

@@ -2,6 +2,7 @@
 // the address-book cards and the lots.
 #include <gtest/gtest.h>
 
+#include "Dispositions.h"
 #include "DossierTemporaire.h"
 #include "EnrLot.h"
 #include "EnrTiers.h"
@@ -14,29 +15,8 @@ namespace {
 
 using test::DossierTemporaire;
 using test::octets;
-
-// Fields follow each other without gap or overlap and fit the record length.
-template <class T>
-void verifierDisposition(int longueurAttendue, int longueurChampsAttendue) {
-  const auto& d = T::disposition();
-  EXPECT_EQ(d.longueur(), longueurAttendue) << d.nom();
-  int fin = 0;
-  for (const auto& c : d.champs()) {
-    EXPECT_EQ(c.position, fin) << d.nom() << "." << c.nom;
-    fin = c.position + c.largeur;
-  }
-  EXPECT_EQ(fin, longueurChampsAttendue) << d.nom();
-  EXPECT_LE(fin, d.longueur()) << d.nom();
-}
-
-// The offset of a field by its name.
-template <class T>
-int position(std::string_view nom) {
-  for (const auto& c : T::disposition().champs())
-    if (c.nom == nom) return c.position;
-  ADD_FAILURE() << "no field " << nom;
-  return -1;
-}
+using test::position;
+using test::verifierDisposition;
 
 TEST(DispositionEntree, LayoutTablesAreContiguous) {
   verifierDisposition<EnrViande>(824, 824);
