@@ -133,7 +133,7 @@ void parcourirListes(const std::vector<int>& numeros, const std::function<void(i
     if (n >= 1 && n <= kNumeroMax) tries.push_back(n);
   std::sort(tries.begin(), tries.end());
   tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
-  const int compte = lireCompteur(compteurs::Identites);
+  const int compte = dernierAnimal();
   while (!tries.empty() && tries.back() > compte) tries.pop_back();
   if (tries.empty()) return;
   auto garder = [&](int n, const Animal& a) {

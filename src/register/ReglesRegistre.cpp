@@ -209,11 +209,13 @@ Animal lireAnimal(int n) {
           FichierEnregistrements<EnrSortie>(kSorties).lire(n)};
 }
 
+int dernierAnimal() {
+  return std::min(lireCompteur(compteurs::Identites), FichierEnregistrements<EnrIdentite>(kIdentites).nombreEnregistrements());
+}
+
 bool estAnimal(int n) {
-  if (n < 1 || n > lireCompteur(compteurs::Identites)) return false;
-  FichierEnregistrements<EnrIdentite> f(kIdentites);
-  if (n > f.nombreEnregistrements()) return false;
-  return !estSupprime(f.lire(n).NumNational);
+  if (n < 1 || n > dernierAnimal()) return false;
+  return !estSupprime(FichierEnregistrements<EnrIdentite>(kIdentites).lire(n).NumNational);
 }
 
 bool estSorti(const Animal& a) { return datePresente(a.sortie.DateSortie); }
@@ -393,7 +395,7 @@ void parcourirAnimaux(int dernier, const Lecture& lecture, const std::function<v
 void parcourirRegistre(int option, bool sortis, const std::string& dateDuJour,
                        const std::function<void(int, const Ligne&)>& visiter) {
   Ligne l;
-  parcourirAnimaux(lireCompteur(compteurs::Identites), lectureRegistre(), [&](int k, const Animal& a) {
+  parcourirAnimaux(dernierAnimal(), lectureRegistre(), [&](int k, const Animal& a) {
     if (!passeFiltre(a, option, sortis)) return;
     ecrireLigneRecharge(a, k, dateDuJour, l);
     visiter(k, l);
@@ -534,7 +536,7 @@ bool correspond(const Animal& a, const Critere& c, const std::string& dateDuJour
 }
 
 std::vector<int> chercherAnimaux(const std::vector<int>& listes, const Critere& c, const std::string& dateDuJour) {
-  const int compte = std::min(lireCompteur(compteurs::Identites), kNumeroMax);
+  const int compte = dernierAnimal();
   std::vector<char> liste(static_cast<std::size_t>(compte) + 1, 0);
   int dernier = 0;
   for (int n : listes)

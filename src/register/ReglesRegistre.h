@@ -27,6 +27,10 @@ struct Animal {
   EnrSortie sortie;
 };
 
+// The highest animal number: the count of CourIdentites.fic, bounded by the whole records that
+// \Identite\Identites.fic really holds (a count ahead of a short file names no animal).
+int dernierAnimal();
+
 // Reads the three records of animal n.
 Animal lireAnimal(int n);
 

@@ -72,6 +72,15 @@ TEST_F(Registre, RowsOfPresentExitedAndDeletedAnimals) {
   EXPECT_EQ(lignesRegistre(Engraissement, true, "15/02/2009").size(), 1u);
 }
 
+TEST_F(Registre, ACountAheadOfAShortFileListsOnlyTheRecordsThere) {
+  test::ajouterAnimal(brebis("FR1000000001"));
+  test::ajouterAnimal(brebis("FR1000000002"));
+  ASSERT_TRUE(ecrireCompteur(compteurs::Identites, 5));
+  EXPECT_EQ(dernierAnimal(), 2);
+  EXPECT_EQ(lignesRegistre(Ensemble, true, "15/02/2009").size(), 2u);
+  EXPECT_FALSE(estAnimal(4));
+}
+
 TEST_F(Registre, SortKeys) {
   auto a = brebis("FR1");
   a.identite.Bande = 7;
