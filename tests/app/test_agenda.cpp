@@ -32,6 +32,7 @@ class FenetreAgenda : public test::EssaiFenetres {
     app::enregistrerModules();
     app::Agenda::terminer = [this] { ++fins_; };
   }
+  ~FenetreAgenda() override { app::Agenda::terminer = nullptr; }
   app::Agenda* ouvrir() {
     auto* a = ui::charger<app::Agenda>("Agenda");
     EXPECT_TRUE(a);

@@ -24,6 +24,7 @@ class Parcours : public test::EssaiFenetres {
     app::enregistrerModules();
     app::Agenda::terminer = [] {};
   }
+  ~Parcours() override { app::Agenda::terminer = nullptr; }
 };
 
 TEST_F(Parcours, FromTheMainWindowToARegisteredEweWithHerPedigree) {
