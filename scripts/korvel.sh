@@ -10,7 +10,7 @@ build="${BUILD:-build}"
 jobs="${JOBS:-$(nproc)}"
 
 "$racine/scripts/installer-dependances.sh"
-[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j "$jobs"
 
 case "${1:-run}" in

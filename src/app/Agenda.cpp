@@ -1,3 +1,4 @@
+#include "Conversions.h"
 #include "Agenda.h"
 
 #include <QApplication>
@@ -44,7 +45,6 @@ const QStringList kRendezVous = {"Ident_Agenda",     "PropAgendaIdent",     "Mvt
                                  "Sanitaire_Agenda", "PropAgendaSanitaire", "Lait_Agenda",  "PropAgendaLait",
                                  "Viande_Agenda",    "PropAgendaViande",    "Divers_Agenda", "PropAgendaDivers"};
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // A label that answers a click (the "QUITTER " label and the logo).
 class Cliquable : public QLabel {

@@ -15,7 +15,7 @@
 
 namespace korvel::app {
 namespace {
-const QString kTitre = QStringLiteral("Trevane - Korvel - Résolution d'écran");
+const QString kTitreEcran = QStringLiteral("Trevane - Korvel - Résolution d'écran");
 }
 
 const std::array<ModeEcran, 6>& modesEcran() {
@@ -40,7 +40,7 @@ std::optional<ModeEcran> modeEcranEnregistre() {
 
 Ecran::Ecran(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setObjectName("Ecran");
-  setWindowTitle(kTitre);
+  setWindowTitle(kTitreEcran);
   auto* vertical = new QVBoxLayout(this);
   actuelle_ = new QLabel(this);
   actuelle_->setObjectName("LabelActuelle");
@@ -87,7 +87,7 @@ bool Ecran::valider() {
     return false;
   }
   if (const Resultat r = enregistrerModeEcran(*mode); !r) {
-    ui::erreur(this, QString::fromStdString(r.message), kTitre);
+    ui::erreur(this, QString::fromStdString(r.message), kTitreEcran);
     return false;
   }
   Bureau& b = bureau();
@@ -96,10 +96,10 @@ bool Ecran::valider() {
         this, {"Le bureau ne permet pas à Korvel de changer la résolution de l'écran.\n"
                "Le choix " + libelleMode(*mode) + " est enregistré : réglez la résolution dans les "
                "paramètres d'affichage du système.",
-               kTitre, ui::Icone::Information, false});
+               kTitreEcran, ui::Icone::Information, false});
   } else if (!b.changerModeEcran(mode->largeur, mode->hauteur)) {
     ui::erreur(this, "La résolution " + libelleMode(*mode) + " n'a pas pu être appliquée à l'écran.\n"
-               "Le choix est enregistré.", kTitre);
+               "Le choix est enregistré.", kTitreEcran);
   }
   close();
   return true;

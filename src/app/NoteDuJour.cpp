@@ -20,7 +20,7 @@
 namespace korvel::app {
 namespace {
 
-const QString kTitre = QStringLiteral("Trevane - Korvel - Note du jour");
+const QString kTitreNote = QStringLiteral("Trevane - Korvel - Note du jour");
 
 struct CouleurNommee {
   const char* nom;
@@ -166,7 +166,7 @@ void NoteDuJour::charger() {
       // The file is there but cannot be read: it must not be replaced by an empty note.
       editeur_->setReadOnly(true);
       montrerEtat("Note illisible");
-      ui::erreur(this, QString::fromStdString("Lecture impossible du fichier " + nomAffiche(chemin_) + "."), kTitre);
+      ui::erreur(this, QString::fromStdString("Lecture impossible du fichier " + nomAffiche(chemin_) + "."), kTitreNote);
     } else {
       montrerEtat("Nouvelle note");
     }
@@ -181,7 +181,7 @@ void NoteDuJour::charger() {
 
 bool NoteDuJour::enregistrer() {
   if (chemin_.empty() || editeur_->isReadOnly()) {
-    ui::erreur(this, "Cette note ne peut pas être enregistrée.", kTitre);
+    ui::erreur(this, "Cette note ne peut pas être enregistrée.", kTitreNote);
     return false;
   }
   QTextDocument* doc = editeur_->document();
@@ -195,7 +195,7 @@ bool NoteDuJour::enregistrer() {
   }
   if (!r) {
     montrerEtat("Non enregistrée");
-    ui::erreur(this, QString::fromStdString(r.message), kTitre);
+    ui::erreur(this, QString::fromStdString(r.message), kTitreNote);
     return false;
   }
   doc->setModified(false);
@@ -251,7 +251,7 @@ void NoteDuJour::suivreFormat(const QTextCharFormat& f) {
 
 bool NoteDuJour::proposerEnregistrement() {
   if (!estModifiee() || editeur_->isReadOnly() || chemin_.empty()) return true;
-  if (!ui::confirmer(this, "La note du " + date_ + " a été modifiée.\nVoulez-vous l'enregistrer ?", kTitre)) {
+  if (!ui::confirmer(this, "La note du " + date_ + " a été modifiée.\nVoulez-vous l'enregistrer ?", kTitreNote)) {
     editeur_->document()->setModified(false);
     return true;
   }

@@ -1,3 +1,4 @@
+#include "Chemins.h"
 #include "ReglagesAffichage.h"
 
 #include "Parametres.h"
@@ -6,8 +7,6 @@
 namespace korvel {
 namespace {
 
-constexpr const char* kAffichages = "\\Propos\\Paramètres\\Affichages.fic";
-constexpr const char* kPlans = "\\Propos\\Sanitaire\\Plans.fic";
 
 bool estNombre(const std::string& v) {
   if (v.empty()) return false;
@@ -32,7 +31,7 @@ void Affichages::setDestinationParDefaut(int v) { valeurs[6] = std::to_string(v)
 
 Affichages lireAffichages() {
   Affichages a;
-  a.valeurs = lireParametres(kAffichages, 9);
+  a.valeurs = lireParametres(chemins::Affichages, 9);
   return a;
 }
 
@@ -41,11 +40,11 @@ Resultat ecrireAffichages(const Affichages& a) {
   for (const auto& x : a.valeurs)
     v.push_back(x.empty() ? ValeurParametre::vide()
                           : estNombre(x) ? ValeurParametre::decimal(nombreEnTete(x)) : ValeurParametre::texte(x));
-  return ecrireParametres(kAffichages, v);
+  return ecrireParametres(chemins::Affichages, v);
 }
 
 Plans lirePlans() {
-  const auto v = lireParametres(kPlans, 4);
+  const auto v = lireParametres(chemins::Plans, 4);
   Plans p{};
   for (std::size_t i = 0; i < 4; ++i) p[i] = entierParametre(v, i + 1) != 0;
   return p;
@@ -54,7 +53,7 @@ Plans lirePlans() {
 Resultat ecrirePlans(const Plans& p) {
   std::vector<ValeurParametre> v;
   for (bool b : p) v.push_back(ValeurParametre::nombre(b ? 1 : 0));
-  return ecrireParametres(kPlans, v);
+  return ecrireParametres(chemins::Plans, v);
 }
 
 }  // namespace korvel

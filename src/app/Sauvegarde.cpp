@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace korvel::app {
 namespace {
 
-const QString kTitre = QStringLiteral("Trevane - Korvel - Sauvegardes");
+const QString kTitreSauvegarde = QStringLiteral("Trevane - Korvel - Sauvegardes");
 constexpr std::array<const char*, 5> kDossiers = {"Agendas", "Identite", "Production", "Sanitaire", "Propos"};
 constexpr std::array<const char*, 2> kFichiers = {"Init.fic", "ExplAdmin.fic"};
 
@@ -189,13 +189,13 @@ void OuvrirSauvegarde(QWidget* parent) {
   const BilanSauvegarde bilan = sauvegarder(fs::path(choix.toStdU16String()));
   QApplication::restoreOverrideCursor();
   if (!bilan.resultat) {
-    ui::erreur(parent, QString::fromStdString(bilan.resultat.message), kTitre);
+    ui::erreur(parent, QString::fromStdString(bilan.resultat.message), kTitreSauvegarde);
     return;
   }
   ui::messages().afficher(parent, {QStringLiteral("Sauvegarde terminée : %1 fichiers copiés dans %2.")
                                        .arg(bilan.fichiers)
                                        .arg(QString::fromStdString(affiche(bilan.dossier))),
-                                   kTitre, ui::Icone::Information, false});
+                                   kTitreSauvegarde, ui::Icone::Information, false});
 }
 
 }  // namespace korvel::app

@@ -1,3 +1,4 @@
+#include "Conversions.h"
 #include "FicheEntree.h"
 
 #include <QButtonGroup>
@@ -30,7 +31,6 @@ namespace {
 constexpr int kHauteur = 315;
 const QColor kGris(224, 224, 224);
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 
 // Place and size in twips inside the parent.

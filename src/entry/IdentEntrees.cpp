@@ -1,3 +1,5 @@
+#include "Chemins.h"
+#include "Conversions.h"
 #include "IdentEntrees.h"
 
 #include <QCalendarWidget>
@@ -18,7 +20,6 @@
 namespace korvel::entree {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -42,7 +43,7 @@ void Ident_Entrees::ChargerFicheEntree() {
   remplirCombo(3, {});
   remplirCombo(4, listeTiers(compteurs::TiersFournAnim, true));
   remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
-  remplirCombo(6, listeReference(kCategories, true));
+  remplirCombo(6, listeReference(chemins::Categories, true));
   remplirLots();
   ident_->setFocus(Qt::OtherFocusReason);
 }
@@ -61,7 +62,7 @@ void Ident_Entrees::RechargerListesSaisie() {
   } else if (appelante == QStringLiteral("PropTiersFournDiv")) {
     remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
   } else if (appelante == QStringLiteral("PropAnimCateg")) {
-    remplirCombo(6, listeReference(kCategories, true));
+    remplirCombo(6, listeReference(chemins::Categories, true));
   } else if (appelante == QStringLiteral("PropAnimLots")) {
     remplirLots();
     // The first lot's stay is shown, the lot box itself staying empty.

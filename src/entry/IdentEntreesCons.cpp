@@ -1,3 +1,5 @@
+#include "Chemins.h"
+#include "Conversions.h"
 #include "IdentEntreesCons.h"
 
 #include <QButtonGroup>
@@ -20,10 +22,8 @@
 namespace korvel::entree {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 QString r(const std::string& s) { return QString::fromStdString(rogner(s)); }
 
-const char* const kIdentites = "\\Identite\\Identites.fic";
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void Ident_Entrees_Cons::ChargerFicheConsultation() {
   for (ui::BoiteMasquee* d : date_) d->setTexteOuVider(aujourdhui);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
 
-  const auto entrees = listeReference(kEntrees, false, true);
+  const auto entrees = listeReference(chemins::CausesEntree, false, true);
   remplirCombo(0, entrees);
   mettreTexteCombo(0, entrees.empty() ? QString() : q(entrees.front().texte));
   const Races races = listeRaces(false, raceParDefaut());
@@ -51,10 +51,10 @@ void Ident_Entrees_Cons::ChargerFicheConsultation() {
   remplirCombo(3, fournisseurs);
   remplirCombo(4, fournisseurs);
   remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
-  remplirCombo(6, listeReference(kCategories, true));
+  remplirCombo(6, listeReference(chemins::Categories, true));
   remplirLots();
 
-  const FichierEnregistrements<EnrIdentite> identites{kIdentites};
+  const FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
   if (numero_ >= 1 && numero_ <= identites.nombreEnregistrements()) {
     afficherIdentite(identites.lire(numero_));
   } else {
@@ -114,7 +114,7 @@ void Ident_Entrees_Cons::afficherIdentite(const EnrIdentite& e) {
 void Ident_Entrees_Cons::RechargerListesSaisie() {
   const QString appelante = partage::FormAppelante;
   if (appelante == QStringLiteral("PropAnimEntrées")) {
-    remplirCombo(0, listeReference(kEntrees, true, true));
+    remplirCombo(0, listeReference(chemins::CausesEntree, true, true));
   } else if (appelante == QStringLiteral("PropAnimRaces")) {
     const Races races = listeRaces(true, raceParDefaut());
     remplirCombo(1, races.elements);
@@ -126,7 +126,7 @@ void Ident_Entrees_Cons::RechargerListesSaisie() {
   } else if (appelante == QStringLiteral("PropTiersFournDiv")) {
     remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
   } else if (appelante == QStringLiteral("PropAnimCateg")) {
-    remplirCombo(6, listeReference(kCategories, true));
+    remplirCombo(6, listeReference(chemins::Categories, true));
   } else if (appelante == QStringLiteral("PropAnimLots")) {
     remplirLots();
     if (const auto lot = lireLot(1); lot && lot->NomLot.compare(0, 3, "@@@") != 0) afficherDetailsLot(*lot);
@@ -180,7 +180,7 @@ void Ident_Entrees_Cons::reecrireLigneRegistre() {
   for (int l = 1; l < g->lignes() && !ligne; ++l)
     if (g->texte(l, 0).trimmed() == numero) ligne = l;
   if (!ligne) return;
-  const EnrIdentite e = FichierEnregistrements<EnrIdentite>(kIdentites).lire(numero_);
+  const EnrIdentite e = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(numero_);
   const EnrGenea gn = FichierEnregistrements<EnrGenea>("\\Identite\\Généa.fic").lire(numero_);
   for (const Cellule& c : cellulesAnimalCorrige(e, gn, partage::DateDuJour.toStdString()))
     g->setTexte(ligne, c.colonne, q(c.texte));

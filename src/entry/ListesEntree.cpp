@@ -1,3 +1,4 @@
+#include "Chemins.h"
 #include "ListesEntree.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ std::vector<Element> listeReference(const char* cheminDonnees, bool telQueStocke
 
 Races listeRaces(bool telQueStocke, int raceParDefaut) {
   Races r;
-  for (const auto& ligne : lireListe(kRaces)) {
+  for (const auto& ligne : lireListe(chemins::Races)) {
     std::string texte = telQueStocke ? completerA(ligne.Libelle, 40) : rogner(ligne.Libelle);
     if (nombreEnTete(ligne.Code) == static_cast<double>(raceParDefaut)) r.parDefaut = texte;
     r.elements.push_back({std::move(texte), std::nullopt});
@@ -78,7 +79,7 @@ std::optional<EnrLot> lireLot(int numero) {
   return f.lire(numero);
 }
 
-int raceParDefaut() { return static_cast<int>(entierParametre(lireParametres(kAffichages, 9), 5)); }
-int destinationParDefaut() { return static_cast<int>(entierParametre(lireParametres(kAffichages, 9), 7)); }
+int raceParDefaut() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 5)); }
+int destinationParDefaut() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 7)); }
 
 }  // namespace korvel::entree

@@ -11,11 +11,6 @@
 
 namespace korvel::entree {
 
-inline constexpr const char* kRaces = "\\Propos\\Animaux\\Races.fic";
-inline constexpr const char* kCategories = "\\Propos\\Animaux\\Catégories.fic";
-inline constexpr const char* kEntrees = "\\Propos\\Animaux\\Entrées.fic";
-inline constexpr const char* kPlan = "\\Propos\\Animaux\\Plan.fic";
-inline constexpr const char* kAffichages = "\\Propos\\Paramètres\\Affichages.fic";
 
 // One item of a combo box: its text and, where the list gives one, its item data.
 struct Element {

@@ -1,3 +1,4 @@
+#include "Chemins.h"
 #include "SaisieAnimal.h"
 
 #include <cmath>
@@ -18,10 +19,6 @@ namespace {
 // In memory a record's texts hold no padding on their right.
 std::string t(const std::string& s) { return rognerDroite(s); }
 
-const char* const kIdentites = "\\Identite\\Identites.fic";
-const char* const kEtat = "\\Identite\\Etat.fic";
-const char* const kGenea = "\\Identite\\Généa.fic";
-const char* const kSorties = "\\Identite\\Sorties.fic";
 
 // A failure after earlier writes: the message says what stays.
 Resultat interrompu(Resultat r, bool dejaEcrit) {
@@ -192,7 +189,7 @@ Resultat verifierCourAnimal(const std::string& numNational, const std::string& b
 
 Resultat ecrireCourAnimal(const std::string& numero, const std::string& numNational, const std::string& bande,
                           const std::string& ordre) {
-  return ecrireParametres(kCourAnimal, valeursCourAnimal(numero, numNational, bande, ordre));
+  return ecrireParametres(chemins::CourAnimal, valeursCourAnimal(numero, numNational, bande, ordre));
 }
 
 Resultat enregistrerNouvelAnimal(const SaisieAnimal& s, BilanNouvel& bilan) {
@@ -200,7 +197,7 @@ Resultat enregistrerNouvelAnimal(const SaisieAnimal& s, BilanNouvel& bilan) {
   // Every number and every text first: a refusal writes nothing.
   int n = 0, l = 0, v = 0;
   if (Resultat r = prochainNumero(compteurs::Identites, n); !r) return r;
-  for (const char* f : {kEtat, kGenea, kSorties})
+  for (const char* f : {chemins::Etat, chemins::Genea, chemins::Sorties})
     if (Resultat r = verifierNumero(f, n); !r) return r;
   if (Resultat r = prochainNumero(compteurs::AnimLots, l); !r) return r;
   if (Resultat r = prochainNumero(compteurs::Viande, v); !r) return r;
@@ -208,7 +205,7 @@ Resultat enregistrerNouvelAnimal(const SaisieAnimal& s, BilanNouvel& bilan) {
   std::vector<EnrAgenda> agenda;
   if (avecPlan) {
     const int a = lireCompteur(compteurs::Agenda);
-    agenda = entreesPlanProduction(s, lireListe(kPlan), a + 1);
+    agenda = entreesPlanProduction(s, lireListe(chemins::Plan), a + 1);
     if (!agenda.empty())
       if (Resultat r = verifierNumero(compteurs::Agenda.fichier, agenda.back().NumEnr); !r) return r;
   }
@@ -221,12 +218,12 @@ Resultat enregistrerNouvelAnimal(const SaisieAnimal& s, BilanNouvel& bilan) {
     return r;
   };
   if (Resultat r = etape(ecrireCourAnimal(std::to_string(n), s.numero, s.bande, s.ordre)); !r) return r;
-  if (Resultat r = etape(FichierEnregistrements<EnrIdentite>(kIdentites).ecrire(n, identiteNouvelle(s, n))); !r) return r;
+  if (Resultat r = etape(FichierEnregistrements<EnrIdentite>(chemins::Identites).ecrire(n, identiteNouvelle(s, n))); !r) return r;
   bilan.n = n;
   if (Resultat r = etape(ecrireCompteur(compteurs::Identites, n)); !r) return r;
-  if (Resultat r = etape(FichierEnregistrements<EnrEtat>(kEtat).ecrire(n, etatNouveau(s, n))); !r) return r;
-  if (Resultat r = etape(FichierEnregistrements<EnrGenea>(kGenea).ecrire(n, geneaNouvelle(s, n))); !r) return r;
-  if (Resultat r = etape(FichierEnregistrements<EnrSortie>(kSorties).ecrire(n, sortieNouvelle(s, n))); !r) return r;
+  if (Resultat r = etape(FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(n, etatNouveau(s, n))); !r) return r;
+  if (Resultat r = etape(FichierEnregistrements<EnrGenea>(chemins::Genea).ecrire(n, geneaNouvelle(s, n))); !r) return r;
+  if (Resultat r = etape(FichierEnregistrements<EnrSortie>(chemins::Sorties).ecrire(n, sortieNouvelle(s, n))); !r) return r;
   if (Resultat r = etape(ecrireCompteur(compteurs::AnimLots, l)); !r) return r;
   if (Resultat r = etape(FichierEnregistrements<EnrAnimLot>(std::string(compteurs::AnimLots.fichier))
                              .ecrire(l, placementNouveau(s, l)));
@@ -327,10 +324,10 @@ EnrViande peseeCorrigee(const EnrViande& lue, const SaisieAnimal& c, const Saisi
 
 Resultat enregistrerCorrection(int n, const SaisieAnimal& chargee, const SaisieAnimal& saisie, BilanCorrection& bilan) {
   bilan = BilanCorrection{};
-  const FichierEnregistrements<EnrIdentite> identites{kIdentites};
+  const FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
   if (n < 1 || n > identites.nombreEnregistrements())
     return Resultat::echec("L'animal N° " + std::to_string(n) + " n'existe pas dans le fichier " +
-                           nomAffiche(kIdentites) + ".\rRien n'a été enregistré.");
+                           nomAffiche(chemins::Identites) + ".\rRien n'a été enregistré.");
   if (Resultat r = verifierCourAnimal(rogner(saisie.numero), rogner(saisie.bande), saisie.ordre); !r) return r;
   const EnrIdentite lue = identites.lire(n);
   // The animal's other records carry the number it had before this correction.

@@ -17,7 +17,6 @@
 
 namespace korvel::entree {
 
-inline constexpr const char* kCourAnimal = "\\Identite\\CourAnimal.fic";
 
 // The boxes of an entry sheet, each as it shows (masked boxes with their fixed and prompt
 // characters, remarks with CR LF line ends). The comment names the box.

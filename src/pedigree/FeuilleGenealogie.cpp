@@ -1,3 +1,4 @@
+#include "Conversions.h"
 #include "FeuilleGenealogie.h"
 
 #include <QCheckBox>
@@ -22,7 +23,6 @@
 namespace korvel::genealogie {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 void placer(QWidget* w, int x, int y, int largeur, int hauteur) {
   w->setGeometry(ui::twipsEnPixels(x), ui::twipsEnPixels(y), ui::twipsEnPixels(largeur), ui::twipsEnPixels(hauteur));

@@ -1,3 +1,4 @@
+#include "Conversions.h"
 #include "Identification.h"
 
 #include <QApplication>
@@ -55,7 +56,6 @@ const QStringList kFenetresFilles = {
 
 const char* const kCible = "korvelCible";
 
-QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QStringList titres(const std::array<const char*, kColonnes>& t) {
   QStringList l;

@@ -1,3 +1,4 @@
+#include "Chemins.h"
 #include "ReglesRegistre.h"
 
 #include <algorithm>
@@ -20,12 +21,6 @@
 namespace korvel::registre {
 namespace {
 
-constexpr const char* kIdentites = "\\Identite\\Identites.fic";
-constexpr const char* kGenea = "\\Identite\\Généa.fic";
-constexpr const char* kSorties = "\\Identite\\Sorties.fic";
-constexpr const char* kEtat = "\\Identite\\Etat.fic";
-constexpr const char* kColonnesFichier = "\\Propos\\Paramètres\\IdentParamètres.fic";
-constexpr const char* kAffichages = "\\Propos\\Paramètres\\Affichages.fic";
 
 // `s` without its leading and trailing blanks, into `sortie` (its storage reused).
 void rognerDans(std::string_view s, std::string& sortie) {
@@ -205,17 +200,17 @@ void ajouter(std::vector<std::string_view>& v, std::initializer_list<std::string
 }  // namespace
 
 Animal lireAnimal(int n) {
-  return {FichierEnregistrements<EnrIdentite>(kIdentites).lire(n), FichierEnregistrements<EnrGenea>(kGenea).lire(n),
-          FichierEnregistrements<EnrSortie>(kSorties).lire(n)};
+  return {FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n), FichierEnregistrements<EnrGenea>(chemins::Genea).lire(n),
+          FichierEnregistrements<EnrSortie>(chemins::Sorties).lire(n)};
 }
 
 int dernierAnimal() {
-  return std::min(lireCompteur(compteurs::Identites), FichierEnregistrements<EnrIdentite>(kIdentites).nombreEnregistrements());
+  return std::min(lireCompteur(compteurs::Identites), FichierEnregistrements<EnrIdentite>(chemins::Identites).nombreEnregistrements());
 }
 
 bool estAnimal(int n) {
   if (n < 1 || n > dernierAnimal()) return false;
-  return !estSupprime(FichierEnregistrements<EnrIdentite>(kIdentites).lire(n).NumNational);
+  return !estSupprime(FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n).NumNational);
 }
 
 bool estSorti(const Animal& a) { return datePresente(a.sortie.DateSortie); }
@@ -380,9 +375,9 @@ Lecture lectureColonne(int colonne) {
 void parcourirAnimaux(int dernier, const Lecture& lecture, const std::function<void(int, const Animal&)>& visiter) {
   dernier = std::min(dernier, kNumeroMax);
   if (dernier < 1) return;
-  Flux<EnrIdentite> identites(kIdentites, lecture.identite);
-  Flux<EnrGenea> genea(kGenea, lecture.genea);
-  Flux<EnrSortie> sorties(kSorties, lecture.sortie);
+  Flux<EnrIdentite> identites(chemins::Identites, lecture.identite);
+  Flux<EnrGenea> genea(chemins::Genea, lecture.genea);
+  Flux<EnrSortie> sorties(chemins::Sorties, lecture.sortie);
   Animal a;
   for (int n = 1; n <= dernier; ++n) {
     identites.suivant(a.identite);
@@ -552,12 +547,12 @@ std::vector<int> chercherAnimaux(const std::vector<int>& listes, const Critere& 
   return trouves;
 }
 
-int longueurNumero() { return static_cast<int>(entierParametre(lireParametres(kAffichages, 9), 2)); }
+int longueurNumero() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 2)); }
 
 // --- Column settings and deletion ---------------------------------------------------------------
 
 std::array<int, kColonnes + 1> lireColonnesVisibles() {
-  const auto v = lireParametres(kColonnesFichier);
+  const auto v = lireParametres(chemins::IdentParametres);
   std::array<int, kColonnes + 1> r{};
   for (std::size_t i = 1; i <= kColonnes; ++i) {
     if (i <= v.size() && !rogner(v[i - 1]).empty()) r[i] = entierParametre(v, i) != 0 ? 1 : 0;
@@ -569,7 +564,7 @@ std::array<int, kColonnes + 1> lireColonnesVisibles() {
 Resultat ecrireColonnesVisibles(const std::array<int, kColonnes + 1>& valeurs) {
   std::vector<ValeurParametre> v;
   for (std::size_t i = 1; i <= kColonnes; ++i) v.push_back(ValeurParametre::nombre(valeurs[i] ? 1 : 0));
-  return ecrireParametres(kColonnesFichier, v);
+  return ecrireParametres(chemins::IdentParametres, v);
 }
 
 bool colonnesMasquees(const std::array<int, kColonnes + 1>& valeurs) {
@@ -580,7 +575,7 @@ bool colonnesMasquees(const std::array<int, kColonnes + 1>& valeurs) {
 
 Resultat supprimerAnimal(int n) {
   if (n < 1 || n > lireCompteur(compteurs::Identites)) return Resultat::reussite();
-  FichierEnregistrements<EnrIdentite> identites(kIdentites);
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
   if (n > identites.nombreEnregistrements()) return Resultat::reussite();
   const EnrIdentite avant = identites.lire(n);
   if (estSupprime(avant.NumNational)) return Resultat::reussite();
@@ -595,9 +590,9 @@ Resultat supprimerAnimal(int n) {
   EnrEtat e = EnrEtat::disposition().vierge();
   e.NumNational = i.NumNational;
   if (Resultat r = identites.ecrire(n, i); !r) return r;
-  if (Resultat r = FichierEnregistrements<EnrGenea>(kGenea).ecrire(n, g); !r) return r;
-  if (Resultat r = FichierEnregistrements<EnrSortie>(kSorties).ecrire(n, s); !r) return r;
-  if (Resultat r = FichierEnregistrements<EnrEtat>(kEtat).ecrire(n, e); !r) return r;
+  if (Resultat r = FichierEnregistrements<EnrGenea>(chemins::Genea).ecrire(n, g); !r) return r;
+  if (Resultat r = FichierEnregistrements<EnrSortie>(chemins::Sorties).ecrire(n, s); !r) return r;
+  if (Resultat r = FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(n, e); !r) return r;
   if (numero.empty()) return Resultat::reussite();
 
   // Lot placements carry only the national number: when another animal still bears the same

@@ -1,3 +1,4 @@
+#include "Chemins.h"
 #include "Initialisation.h"
 
 #include <filesystem>
@@ -14,7 +15,6 @@ namespace fs = std::filesystem;
 namespace korvel {
 namespace {
 
-constexpr const char* kInit = "\\Init.fic";
 
 bool dansDossier(const std::string& chemin, const std::string& dossier) {
   return chemin.size() > dossier.size() + 1 && chemin.compare(0, dossier.size(), dossier) == 0 &&
@@ -83,7 +83,7 @@ bool contientDesEnregistrements() {
 }
 
 Resultat preparerDonnees(Demarrage* etat) {
-  if (existe(kInit) && entierParametre(lireParametres(kInit, 1), 1) != 0) {
+  if (existe(chemins::Init) && entierParametre(lireParametres(chemins::Init, 1), 1) != 0) {
     if (etat) *etat = Demarrage::DejaPret;
     return Resultat::reussite();
   }
@@ -91,7 +91,7 @@ Resultat preparerDonnees(Demarrage* etat) {
   // in without its \Init.fic keeps every record, list and setting it holds.
   const bool completer = contientDesEnregistrements();
   if (Resultat r = ecrireInitiaux([](const std::string&) { return true; }, true); !r) return r;
-  if (Resultat r = ecrireParametres(kInit, {ValeurParametre::nombre(1)}); !r) return r;
+  if (Resultat r = ecrireParametres(chemins::Init, {ValeurParametre::nombre(1)}); !r) return r;
   if (etat) *etat = completer ? Demarrage::Complete : Demarrage::Cree;
   return Resultat::reussite();
 }

@@ -27,18 +27,18 @@ class DialogueImpression : public ServiceImpression {
   }
 };
 
-std::unique_ptr<ServiceImpression>& courant() {
+std::unique_ptr<ServiceImpression>& serviceImpressionCourant() {
   static std::unique_ptr<ServiceImpression> s = std::make_unique<DialogueImpression>();
   return s;
 }
 
 }  // namespace
 
-ServiceImpression& impression() { return *courant(); }
+ServiceImpression& impression() { return *serviceImpressionCourant(); }
 
 std::unique_ptr<ServiceImpression> installerServiceImpression(std::unique_ptr<ServiceImpression> service) {
-  std::unique_ptr<ServiceImpression> ancien = std::move(courant());
-  courant() = service ? std::move(service) : std::make_unique<DialogueImpression>();
+  std::unique_ptr<ServiceImpression> ancien = std::move(serviceImpressionCourant());
+  serviceImpressionCourant() = service ? std::move(service) : std::make_unique<DialogueImpression>();
   return ancien;
 }
 

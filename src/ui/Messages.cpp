@@ -29,16 +29,16 @@ class BoitesDeMessages : public ServiceMessages {
   void bip() override { QApplication::beep(); }
 };
 
-std::unique_ptr<ServiceMessages>& courant() {
+std::unique_ptr<ServiceMessages>& serviceMessagesCourant() {
   static std::unique_ptr<ServiceMessages> s = std::make_unique<BoitesDeMessages>();
   return s;
 }
 
 }  // namespace
 
-ServiceMessages& messages() { return *courant(); }
+ServiceMessages& messages() { return *serviceMessagesCourant(); }
 void installerServiceMessages(std::unique_ptr<ServiceMessages> service) {
-  courant() = service ? std::move(service) : std::make_unique<BoitesDeMessages>();
+  serviceMessagesCourant() = service ? std::move(service) : std::make_unique<BoitesDeMessages>();
 }
 
 void erreur(QWidget* parent, const QString& texte, const QString& titre) {

@@ -30,7 +30,7 @@ namespace {
 
 using ui::BoiteMasquee;
 
-const QString kFiche = QStringLiteral("Ident_Entrées_Cons");
+const QString kFicheCons = QStringLiteral("Ident_Entrées_Cons");
 const char* const kIdentites = "\\Identite\\Identites.fic";
 
 FichierEnregistrements<EnrIdentite> identites() { return FichierEnregistrements<EnrIdentite>(kIdentites); }
@@ -71,10 +71,10 @@ class IdentEntreesCons : public test::EssaiEntree {
   }
   QWidget* ouvrir(int n) {
     partage::NumAnimalCourant = static_cast<std::int16_t>(n);
-    return ui::afficher(kFiche);
+    return ui::afficher(kFicheCons);
   }
   void fermer() {
-    ui::decharger(kFiche);
+    ui::decharger(kFicheCons);
     test::traiterEvenements();
   }
 };
@@ -181,7 +181,7 @@ TEST_F(IdentEntreesCons, ASaveWithoutChangesLeavesEveryRecordAsItWas) {
   ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
   EXPECT_EQ(textesAffiches().size(), 1);
   test::traiterEvenements();
-  EXPECT_FALSE(ui::estChargee(kFiche));
+  EXPECT_FALSE(ui::estChargee(kFicheCons));
   auto apres = instantane();
   EXPECT_EQ(apres["Identite/CourAnimal.fic"], "\"1\",\"FR_111_222_33333\",\"0\",\"\",\r\n");
   avant.erase("Identite/CourAnimal.fic");
@@ -303,14 +303,14 @@ TEST_F(IdentEntreesCons, SaveSortieAndSuiteActOnTheAnimalLoaded) {
   partage::NumAnimalCourant = static_cast<std::int16_t>(b);
   ASSERT_TRUE(test::cliquer(f, "Sortie"));
   EXPECT_EQ(test::numeroAuChargement["Ident_Sorties"], a);
-  EXPECT_TRUE(ui::estChargee(kFiche));
+  EXPECT_TRUE(ui::estChargee(kFicheCons));
 
   partage::NumAnimalCourant = static_cast<std::int16_t>(b);
   test::saisir(c(f, "Text_2"), "AB-123");
   ASSERT_TRUE(test::cliquer(f, "Suite (Généalogie)"));
   EXPECT_EQ(test::numeroAuChargement["Ident_Généalogie_Cons"], a);
   EXPECT_EQ(partage::NumAnimalCourant, a);
-  EXPECT_TRUE(ui::estChargee(kFiche));
+  EXPECT_TRUE(ui::estChargee(kFicheCons));
   EXPECT_EQ(identites().lire(a).Vehicule, "AB-123");
   EXPECT_EQ(test::octets(kIdentites).substr(1288, 1288), animalB);
   EXPECT_EQ(test::octets("\\Identite\\CourAnimal.fic"), "\"1\",\"FR_111_222_33333\",\"0\",\"\",\r\n");
@@ -418,7 +418,7 @@ TEST_F(IdentEntreesCons, RefusalsWriteNothing) {
     ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
     EXPECT_EQ(textesAffiches(), k.messages) << k.nom;
     EXPECT_EQ(instantane(), avant) << k.nom;
-    EXPECT_TRUE(ui::estChargee(kFiche)) << k.nom;
+    EXPECT_TRUE(ui::estChargee(kFicheCons)) << k.nom;
     fermer();
   }
   // Five characters are enough.

@@ -17,7 +17,7 @@ namespace {
 
 using namespace registre;
 
-test::Animal brebis(const char* num, int destination = 0, const char* sortie = "") {
+test::Animal brebisRegles(const char* num, int destination = 0, const char* sortie = "") {
   auto a = test::animalVierge(num);
   a.identite.Destination = static_cast<std::int16_t>(destination);
   a.identite.Race = "Lacaune Lait";
@@ -39,9 +39,9 @@ class Registre : public testing::Test {
 };
 
 TEST_F(Registre, RowsOfPresentExitedAndDeletedAnimals) {
-  const int present = test::ajouterAnimal(brebis("FR1000000001"));
-  const int parti = test::ajouterAnimal(brebis("FR1000000002", 1, "15/02/2009"));
-  auto efface = brebis("FR1000000003");
+  const int present = test::ajouterAnimal(brebisRegles("FR1000000001"));
+  const int parti = test::ajouterAnimal(brebisRegles("FR1000000002", 1, "15/02/2009"));
+  auto efface = brebisRegles("FR1000000003");
   efface.identite.NumNational = "@@@";
   test::ajouterAnimal(efface);
 
@@ -73,8 +73,8 @@ TEST_F(Registre, RowsOfPresentExitedAndDeletedAnimals) {
 }
 
 TEST_F(Registre, ACountAheadOfAShortFileListsOnlyTheRecordsThere) {
-  test::ajouterAnimal(brebis("FR1000000001"));
-  test::ajouterAnimal(brebis("FR1000000002"));
+  test::ajouterAnimal(brebisRegles("FR1000000001"));
+  test::ajouterAnimal(brebisRegles("FR1000000002"));
   ASSERT_TRUE(ecrireCompteur(compteurs::Identites, 5));
   EXPECT_EQ(dernierAnimal(), 2);
   EXPECT_EQ(lignesRegistre(Ensemble, true, "15/02/2009").size(), 2u);
@@ -82,7 +82,7 @@ TEST_F(Registre, ACountAheadOfAShortFileListsOnlyTheRecordsThere) {
 }
 
 TEST_F(Registre, SortKeys) {
-  auto a = brebis("FR1");
+  auto a = brebisRegles("FR1");
   a.identite.Bande = 7;
   a.identite.NbAnimaux = "10";
   a.identite.Reserve3 = "photo.jpg";
@@ -121,8 +121,8 @@ TEST_F(Registre, ColumnSettings) {
 }
 
 TEST_F(Registre, DeletionBlanksTheAnimalAndMarksItsPlacementsAndInterventionsOnly) {
-  const int garde = test::ajouterAnimal(brebis("FR1000000001"));
-  const int n = test::ajouterAnimal(brebis("FR1000000002"));
+  const int garde = test::ajouterAnimal(brebisRegles("FR1000000001"));
+  const int n = test::ajouterAnimal(brebisRegles("FR1000000002"));
   // Lot placements and interventions of both animals.
   FichierEnregistrements<EnrAnimLot> lots("\\Identite\\AnimLots.fic");
   FichierEnregistrements<EnrMedic> medic("\\Sanitaire\\Medic.fic");
@@ -171,8 +171,8 @@ TEST_F(Registre, DeletionBlanksTheAnimalAndMarksItsPlacementsAndInterventionsOnl
 }
 
 TEST_F(Registre, PlacementsOfAnotherAnimalWithTheSameNumberAreLeft) {
-  test::ajouterAnimal(brebis("FR1000000001"));
-  const int doublon = test::ajouterAnimal(brebis("FR1000000001"));
+  test::ajouterAnimal(brebisRegles("FR1000000001"));
+  const int doublon = test::ajouterAnimal(brebisRegles("FR1000000001"));
   FichierEnregistrements<EnrAnimLot> lots("\\Identite\\AnimLots.fic");
   EnrAnimLot l = EnrAnimLot::disposition().vierge();
   l.NumNational = "FR1000000001";
@@ -185,7 +185,7 @@ TEST_F(Registre, PlacementsOfAnotherAnimalWithTheSameNumberAreLeft) {
 
 // Every field the register shows filled, to compare the bulk read with the records read one by one.
 test::Animal complete(const char* num, int k) {
-  auto a = brebis(num, k % 2, k % 3 ? "" : "20/01/2009");
+  auto a = brebisRegles(num, k % 2, k % 3 ? "" : "20/01/2009");
   auto& i = a.identite;
   i.Bande = static_cast<std::int16_t>(k);
   i.Ordre = "Ordre " + std::to_string(k);
@@ -235,8 +235,8 @@ TEST_F(Registre, TheBulkReadGivesTheCellsOfTheRecordsReadOneByOne) {
 }
 
 TEST_F(Registre, ShortFilesReadAsBlankRecords) {
-  test::ajouterAnimal(brebis("FR1000000001"));
-  test::ajouterAnimal(brebis("FR1000000002"));
+  test::ajouterAnimal(brebisRegles("FR1000000001"));
+  test::ajouterAnimal(brebisRegles("FR1000000002"));
   // The count says 4; the pedigree and exit files are cut inside record 2.
   ASSERT_TRUE(ecrireCompteur(compteurs::Identites, 4));
   test::poser("\\Identite\\Généa.fic", test::octets("\\Identite\\Généa.fic").substr(0, 1804 + 150));
@@ -387,12 +387,12 @@ TEST(RechercheRegistre, TextOfTheCriterion) {
 }
 
 TEST_F(Registre, SearchLooksAmongTheListedAnimalsNewestFirst) {
-  const int n1 = test::ajouterAnimal(brebis("FR1000000001"));
-  const int n2 = test::ajouterAnimal(brebis("FR1000000002"));
-  auto c = brebis("FR1000000003");
+  const int n1 = test::ajouterAnimal(brebisRegles("FR1000000001"));
+  const int n2 = test::ajouterAnimal(brebisRegles("FR1000000002"));
+  auto c = brebisRegles("FR1000000003");
   c.identite.NumNational = "@@@";
   const int n3 = test::ajouterAnimal(c);
-  const int n4 = test::ajouterAnimal(brebis("FR1000000004"));
+  const int n4 = test::ajouterAnimal(brebisRegles("FR1000000004"));
   Critere race;
   race.colonne = 5;
   race.texte = "Lacaune Lait";

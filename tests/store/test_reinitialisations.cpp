@@ -27,7 +27,7 @@ namespace attendu = test::attendu;
 using Contenu = std::map<std::string, std::string>;
 
 // Where a data path lies on disk.
-fs::path surDisque(std::string_view cheminDonnees) { return chemin(cheminDonnees); }
+fs::path surDisqueReinit(std::string_view cheminDonnees) { return chemin(cheminDonnees); }
 
 const std::vector<std::string> kDossiersListes = {"\\Propos\\Admin", "\\Propos\\Animaux", "\\Propos\\Sanitaire",
                                                   "\\Propos\\Agendas"};
@@ -153,7 +153,7 @@ TEST_F(Reinitialisation, ListsMatchTheirFirstBytes) {
   ASSERT_TRUE(initialiserPropositions().ok);
   for (const auto& f : attendu::premierDemarrage()) {
     if (!dansUnDe(f.chemin, kDossiersListes)) continue;
-    ASSERT_TRUE(fs::is_regular_file(surDisque(f.chemin))) << f.chemin;
+    ASSERT_TRUE(fs::is_regular_file(surDisqueReinit(f.chemin))) << f.chemin;
     if (f.octets) {
       EXPECT_EQ(octets(f.chemin), *f.octets) << f.chemin;
     }
@@ -165,7 +165,7 @@ TEST_F(Reinitialisation, ListsRemovesTheAddressBookAndExtraFiles) {
   for (const char* parti : {"\\Propos\\Admin\\PropFournAnim.fic", "\\Propos\\Admin\\PropParcelles.fic",
                             "\\Propos\\Admin\\Notes.txt", "\\Propos\\Sanitaire\\PropMedic.fic",
                             "\\Propos\\Agendas\\Tonte.fic"})
-    EXPECT_FALSE(fs::exists(surDisque(parti))) << parti;
+    EXPECT_FALSE(fs::exists(surDisqueReinit(parti))) << parti;
 }
 
 TEST_F(Reinitialisation, ListsKeepBreedingStockButResetTheirCounts) {
@@ -198,14 +198,14 @@ TEST_F(Reinitialisation, ListsLeaveRecordsAndFarmIdentity) {
 }
 
 TEST_F(Reinitialisation, ListsMakeAMissingAppointmentListsFolder) {
-  fs::remove_all(surDisque("\\Propos\\Agendas"));
+  fs::remove_all(surDisqueReinit("\\Propos\\Agendas"));
   ASSERT_TRUE(initialiserPropositions().ok);
   EXPECT_EQ(attendu::contenu("\\Propos\\Agendas"), premiersFichiers(premier_, {"\\Propos\\Agendas"}));
 }
 
 TEST_F(Reinitialisation, ListsReportAFileThatCannotBeWritten) {
-  fs::remove(surDisque("\\Propos\\Animaux\\Races.fic"));
-  fs::create_directories(surDisque("\\Propos\\Animaux\\Races.fic"));
+  fs::remove(surDisqueReinit("\\Propos\\Animaux\\Races.fic"));
+  fs::create_directories(surDisqueReinit("\\Propos\\Animaux\\Races.fic"));
   const Resultat r = initialiserPropositions();
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.message.empty());
@@ -229,7 +229,7 @@ TEST_F(Reinitialisation, RecordsDeleteRecordFilesDayNotesAndBuildingCount) {
         "\\Identite\\Lots.fic", "\\Identite\\RotCultures.fic", "\\Identite\\CourAnimal.fic",
         "\\Production\\Viande.fic", "\\Sanitaire\\Medic.fic", "\\Sanitaire\\ProvOrdo.fic",
         "\\Sanitaire\\Batiments.fic", "\\Sanitaire\\TotBat.fic", "\\Sanitaire\\Repro.fic"})
-    EXPECT_FALSE(fs::exists(surDisque(parti))) << parti;
+    EXPECT_FALSE(fs::exists(surDisqueReinit(parti))) << parti;
   EXPECT_EQ(octets("\\Sanitaire\\CourProvOrdo.fic"), "0\r\n");
 }
 
@@ -240,14 +240,14 @@ TEST_F(Reinitialisation, RecordsLeaveListsAndSettings) {
 }
 
 TEST_F(Reinitialisation, RecordsMakeAMissingRecordFolder) {
-  fs::remove_all(surDisque("\\Production"));
+  fs::remove_all(surDisqueReinit("\\Production"));
   ASSERT_TRUE(initialiserFichiersEnregistrements().ok);
   EXPECT_EQ(attendu::contenu("\\Production"), premiersFichiers(premier_, {"\\Production"}));
 }
 
 TEST_F(Reinitialisation, RecordsReportAFileThatCannotBeWritten) {
-  fs::remove(surDisque("\\Identite\\CourLots.fic"));
-  fs::create_directories(surDisque("\\Identite\\CourLots.fic"));
+  fs::remove(surDisqueReinit("\\Identite\\CourLots.fic"));
+  fs::create_directories(surDisqueReinit("\\Identite\\CourLots.fic"));
   const Resultat r = initialiserFichiersEnregistrements();
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.message.empty());
