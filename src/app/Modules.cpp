@@ -8,6 +8,15 @@
 #include "ModuleGenealogie.h"
 #include "Aide.h"
 #include "ModuleRegistre.h"
+#include "ModuleReferences.h"
+#include "ModuleSorties.h"
+#include "ModuleRepro.h"
+#include "ModuleSanitaire.h"
+#include "ModuleLait.h"
+#include "ModuleCroissance.h"
+#include "ModuleMouvements.h"
+#include "ModuleCarriere.h"
+#include "ModuleRendezVous.h"
 #include "Outils.h"
 #include "Registre.h"
 
@@ -23,6 +32,15 @@ void enregistrerModules() {
   registre::enregistrerFenetres();
   entree::enregistrerFenetres();
   genealogie::enregistrerFenetres();
+  references::enregistrerFenetres();
+  sorties::enregistrerFenetres();
+  repro::enregistrerFenetres();
+  sanitaire::enregistrerFenetres();
+  lait::enregistrerFenetres();
+  croissance::enregistrerFenetres();
+  mouvements::enregistrerFenetres();
+  carriere::enregistrerFenetres();
+  rendezvous::enregistrerFenetres();
 }
 
 }  // namespace korvel::app

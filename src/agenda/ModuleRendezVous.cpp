@@ -1,0 +1,9 @@
+#include "ModuleRendezVous.h"
+
+#include "Registre.h"
+
+namespace korvel::rendezvous {
+
+void enregistrerFenetres() {}
+
+}  // namespace korvel::rendezvous

@@ -1,0 +1,9 @@
+#include "ModuleSorties.h"
+
+#include "Registre.h"
+
+namespace korvel::sorties {
+
+void enregistrerFenetres() {}
+
+}  // namespace korvel::sorties

@@ -1,0 +1,9 @@
+#include "ModuleSanitaire.h"
+
+#include "Registre.h"
+
+namespace korvel::sanitaire {
+
+void enregistrerFenetres() {}
+
+}  // namespace korvel::sanitaire

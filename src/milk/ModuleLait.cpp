@@ -1,0 +1,9 @@
+#include "ModuleLait.h"
+
+#include "Registre.h"
+
+namespace korvel::lait {
+
+void enregistrerFenetres() {}
+
+}  // namespace korvel::lait

@@ -1,0 +1,9 @@
+#include "ModuleRepro.h"
+
+#include "Registre.h"
+
+namespace korvel::repro {
+
+void enregistrerFenetres() {}
+
+}  // namespace korvel::repro
