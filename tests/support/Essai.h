@@ -8,9 +8,13 @@
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "DossierTemporaire.h"
 #include "Messages.h"
+
+// A text in a failed check reads as text, not as a list of 2-byte objects.
+inline void PrintTo(const QString& s, std::ostream* o) { *o << '"' << s.toStdString() << '"'; }
 
 namespace korvel::test {
 
