@@ -33,10 +33,9 @@ const QColor kGris(224, 224, 224);
 
 std::string s(const QString& t) { return t.toStdString(); }
 
-// Place and size in twips inside the parent.
+// Place and size in twips inside the parent, a box's height unless told.
 void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur = kHauteur) {
-  w->setGeometry(ui::twipsEnPixels(gauche), ui::twipsEnPixels(haut), ui::twipsEnPixels(largeur),
-                 ui::twipsEnPixels(hauteur));
+  ui::placer(w, gauche, haut, largeur, hauteur);
 }
 
 QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, int gauche, int haut, int largeur = 1200) {

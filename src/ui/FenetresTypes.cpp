@@ -1,20 +1,17 @@
 #include "FenetresTypes.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "AjustementFenetre.h"
 #include "Partage.h"
 
 namespace korvel::ui {
 namespace {
 
 const char* const kProprieteCible = "korvelCible";
-
-void placer(QWidget* fenetre, int gauche, int haut, int largeur, int hauteur) {
-  fenetre->move(twipsEnPixels(gauche), twipsEnPixels(haut));
-  fenetre->resize(twipsEnPixels(largeur), twipsEnPixels(hauteur));
-}
 
 ElementMenuGeneral module(const char* nom, const QString& legende, const char* cible) {
   ElementMenuGeneral e;
@@ -100,6 +97,11 @@ void remplir(QMenu* menu, QWidget* fenetre, const std::vector<ElementMenuGeneral
 
 int twipsEnPixels(int twips) { return twips / 15; }
 
+void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur) {
+  if (!controle) return;
+  controle->setGeometry(twipsEnPixels(gauche), twipsEnPixels(haut), twipsEnPixels(largeur), twipsEnPixels(hauteur));
+}
+
 void MettreAuPremierPlan(QWidget* fenetre, int gauche, int haut, int largeur, int hauteur, bool premierPlan) {
   if (!fenetre) return;
   if (premierPlan && !(fenetre->windowFlags() & Qt::WindowStaysOnTopHint)) {
@@ -107,7 +109,9 @@ void MettreAuPremierPlan(QWidget* fenetre, int gauche, int haut, int largeur, in
     fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (visible) fenetre->show();
   }
-  placer(fenetre, gauche, haut, largeur, hauteur);
+  fenetre->move(twipsEnPixels(gauche), twipsEnPixels(haut));
+  fenetre->resize(twipsEnPixels(largeur), twipsEnPixels(hauteur));
+  placerDansEcran(fenetre);
 }
 
 QString nomFenetre(const QWidget* fenetre) {
@@ -250,7 +254,9 @@ void FenetreModule::closeEvent(QCloseEvent* e) {
 }
 
 Feuille::Feuille(QWidget* parent, bool premierPlan) : QWidget(parent), premierPlan_(premierPlan) {
-  setWindowFlags(premierPlan_ ? Qt::Tool | Qt::WindowStaysOnTopHint : Qt::Window);
+  // A caption and a close box; no minimize or maximize button.
+  setWindowFlags((premierPlan_ ? Qt::Tool | Qt::WindowStaysOnTopHint : Qt::Window) | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 void Feuille::MettreAuPremierPlan(int gauche, int haut, int largeur, int hauteur) {
@@ -260,6 +266,15 @@ void Feuille::MettreAuPremierPlan(int gauche, int haut, int largeur, int hauteur
 void Feuille::closeEvent(QCloseEvent* e) {
   e->accept();
   FermerFenetre(this);
+}
+
+void Feuille::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 }  // namespace korvel::ui

@@ -18,13 +18,14 @@ QMessageBox::Icon icone(Icone i) {
 class BoitesDeMessages : public ServiceMessages {
  public:
   void afficher(QWidget* parent, const MessageAffiche& m) override {
-    QMessageBox b(icone(m.icone), m.titre, m.texte, QMessageBox::Ok, parent);
-    b.exec();
+    MessageAffiche ok = m;
+    ok.question = false;
+    boiteMessage(parent, ok)->exec();
   }
   bool demanderOuiNon(QWidget* parent, const MessageAffiche& m) override {
-    QMessageBox b(icone(m.icone), m.titre, m.texte, QMessageBox::Yes | QMessageBox::No, parent);
-    b.setDefaultButton(QMessageBox::No);
-    return b.exec() == QMessageBox::Yes;
+    MessageAffiche q = m;
+    q.question = true;
+    return boiteMessage(parent, q)->exec() == QMessageBox::Yes;
   }
   void bip() override { QApplication::beep(); }
 };
@@ -35,6 +36,15 @@ std::unique_ptr<ServiceMessages>& serviceMessagesCourant() {
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> boiteMessage(QWidget* parent, const MessageAffiche& m) {
+  auto b = std::make_unique<QMessageBox>(icone(m.icone), m.titre, m.texte,
+                                         m.question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+  if (m.question) b->setDefaultButton(QMessageBox::No);
+  b->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                    Qt::WindowCloseButtonHint);
+  return b;
+}
 
 ServiceMessages& messages() { return *serviceMessagesCourant(); }
 void installerServiceMessages(std::unique_ptr<ServiceMessages> service) {

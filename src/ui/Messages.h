@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace korvel::ui {
@@ -29,6 +30,10 @@ class ServiceMessages {
   virtual bool demanderOuiNon(QWidget* parent, const MessageAffiche& m) = 0;
   virtual void bip() = 0;
 };
+
+// The message box the program's own service shows (OK, or Yes/No with No as default when
+// `m.question`): French buttons, a caption and a close box, no minimize or maximize button.
+std::unique_ptr<QMessageBox> boiteMessage(QWidget* parent, const MessageAffiche& m);
 
 // The service in use (the real message boxes unless a test installed another).
 ServiceMessages& messages();
