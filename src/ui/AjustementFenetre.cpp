@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QTimer>
+#include <QWindow>
 #include <QToolBar>
 #include <algorithm>
 #include <vector>
@@ -103,8 +105,11 @@ std::vector<QWidget*> enfants(const QWidget* w) {
   return e;
 }
 
+// Two controls stand in the same row when they share more than half the height of the lower of
+// them (a label whose bottom reaches into the box of the next row does not stand in its row).
 bool memesLignes(const QWidget* a, const QWidget* b) {
-  return a->y() < b->y() + b->height() && b->y() < a->y() + a->height();
+  const int commun = std::min(a->y() + a->height(), b->y() + b->height()) - std::max(a->y(), b->y());
+  return commun > 0 && 2 * commun > std::min(a->height(), b->height());
 }
 
 int droite(const QWidget* w) { return w->x() + w->width(); }
@@ -205,7 +210,11 @@ class Ajusteur : public QObject {
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override {
-    if (objet == fenetre_ && e->type() == QEvent::Show) ajusterFenetre(fenetre_);
+    if (objet == fenetre_ && e->type() == QEvent::Show) {
+      ajusterFenetre(fenetre_);
+      // Once shown, the desktop has drawn its frame: the window is kept inside the screen with it.
+      QTimer::singleShot(0, this, [this] { placerDansEcran(fenetre_); });
+    }
     return false;
   }
 
@@ -288,11 +297,13 @@ void placerDansEcran(QWidget* fenetre) {
   if (!ecran) ecran = QGuiApplication::primaryScreen();
   if (!ecran) return;
   const QRect zone = ecran->availableGeometry();
-  // The frame the desktop draws around the window counts once the window is shown.
+  // The frame the desktop draws around the window counts as soon as the desktop has said how wide
+  // it is.
   const QRect interieur = fenetre->geometry();
-  const QRect cadre = fenetre->frameGeometry();
-  const QMargins bords(interieur.left() - cadre.left(), interieur.top() - cadre.top(), cadre.right() - interieur.right(),
-                       cadre.bottom() - interieur.bottom());
+  QMargins bords = fenetre->windowHandle() ? fenetre->windowHandle()->frameMargins() : QMargins();
+  if (const QRect cadre = fenetre->frameGeometry(); cadre != interieur)
+    bords = QMargins(interieur.left() - cadre.left(), interieur.top() - cadre.top(), cadre.right() - interieur.right(),
+                     cadre.bottom() - interieur.bottom());
   // A window that can be resized and is larger than the screen is brought down to it.
   const int largeurMax = zone.width() - bords.left() - bords.right();
   const int hauteurMax = zone.height() - bords.top() - bords.bottom();
@@ -301,7 +312,7 @@ void placerDansEcran(QWidget* fenetre) {
                        std::max(fenetre->minimumHeight(), std::min(interieur.height(), hauteurMax)));
     if (taille != interieur.size()) fenetre->resize(taille);
   }
-  const QRect c = fenetre->frameGeometry();
+  const QRect c = fenetre->geometry().marginsAdded(bords);
   QPoint decalage;
   if (c.right() > zone.right()) decalage.rx() = zone.right() - c.right();
   if (c.left() + decalage.x() < zone.left()) decalage.rx() = zone.left() - c.left();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -99,6 +100,9 @@ int twipsEnPixels(int twips) { return twips / 15; }
 
 void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur) {
   if (!controle) return;
+  // A label of the design draws its text at the top of its room, clear of the row below.
+  if (auto* l = qobject_cast<QLabel*>(controle); l && l->alignment() == (Qt::AlignLeft | Qt::AlignVCenter))
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   controle->setGeometry(twipsEnPixels(gauche), twipsEnPixels(haut), twipsEnPixels(largeur), twipsEnPixels(hauteur));
 }
 

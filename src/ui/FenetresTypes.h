@@ -25,8 +25,8 @@ namespace korvel::ui {
 // Design sizes are in twips; the screen has 15 twips per pixel (whole-number division).
 int twipsEnPixels(int twips);
 
-// Places a control at its design place and size in twips inside its parent. The widths of the
-// design are minimums: when the window is shown, a control whose caption would be cut at the
+// Places a control at its design place and size in twips inside its parent; a label draws its text
+// at the top of that room, as the design does. The widths of the design are minimums: when the window is shown, a control whose caption would be cut at the
 // font in use is widened (AjustementFenetre.h).
 void placer(QWidget* controle, int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips);
 

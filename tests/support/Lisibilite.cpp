@@ -95,10 +95,17 @@ QStringList legendesCoupees(QWidget* fenetre) {
       coupees << QStringLiteral("%1: \"%2\" (%3 px pour %4)").arg(nom(w), l.texte).arg(l.place.width()).arg(besoin);
       continue;
     }
-    // The text must not lie under a shown control placed over it.
+    // The text must not lie under a shown control placed over it: its line, where the control
+    // draws it (at the top or in the middle of its room).
     QWidget* parent = w->parentWidget();
     if (!parent || w == fenetre) continue;
-    const QRect texte = QRect(l.place.topLeft(), QSize(besoin, l.place.height())).translated(w->pos());
+    const int hauteur = std::min(w->fontMetrics().height(), l.place.height());
+    const auto* etiquette = qobject_cast<const QLabel*>(w);
+    const int haut = etiquette && (etiquette->alignment() & Qt::AlignTop) ? l.place.top()
+                     : etiquette && (etiquette->alignment() & Qt::AlignBottom)
+                         ? l.place.bottom() + 1 - hauteur
+                         : l.place.top() + (l.place.height() - hauteur) / 2;
+    const QRect texte = QRect(l.place.left(), haut, besoin, hauteur).translated(w->pos());
     const QObjectList& freres = parent->children();
     for (qsizetype i = freres.indexOf(w) + 1; i < freres.size(); ++i) {
       auto* s = qobject_cast<QWidget*>(freres[i]);
