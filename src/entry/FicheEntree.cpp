@@ -662,19 +662,16 @@ bool FicheEntree::controlerSaisie(const SaisieAnimal& s, bool avecNumero) {
   if (sansDateNaissance(s) && !ui::confirmer(this, kQuestionDateNaissance, kTitreDateNaissance, ui::Icone::Exclamation))
     return false;
   if (sansCategorie(s)) {
-    ui::erreur(this, kMessageCategorie);
-    combo_[6]->setFocus(Qt::OtherFocusReason);
+    ui::refuser(combo_[6], kMessageCategorie);
     return false;
   }
   // A date that cannot be read would date no production plan.
   if (dateNaissanceIllisible(s)) {
-    ui::erreur(this, kMessageDateNaissance);
-    date_[3]->setFocus(Qt::OtherFocusReason);
+    ui::refuser(date_[3], kMessageDateNaissance);
     return false;
   }
   if ((avecNumero && !texteSaisissable(s.numero)) || !texteSaisissable(s.bande) || !texteSaisissable(s.ordre)) {
-    ui::erreur(this, kMessageNumero);
-    ident_->setFocus(Qt::OtherFocusReason);
+    ui::refuser(ident_, kMessageNumero);
     return false;
   }
   return true;

@@ -406,6 +406,7 @@ void FeuilleGenealogie::ChoisirRaceAscendant() {
 void FeuilleGenealogie::controlerRang() {
   if (entierArrondi(rang_->text().toStdString())) return;
   ui::erreur(this, messageRangIncorrect());
+  // Once the focus change under way is over (the rank box is being left).
   ui::equiper(rang_)->reprendreFocus();
 }
 

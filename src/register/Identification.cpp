@@ -674,24 +674,25 @@ void Identification::ChercherAnimaux(int index) {
   c.cellulesTri = grille_->texte(0, 3) == QString::fromUtf8(titresTri()[3]);
 
   if (const auto refus = verifierCritere(c, longueurNumero())) {
+    // The refused box, emptied, gets the focus back in the register.
     ui::erreur(this, q(refus->message), q(refus->titre));
     switch (panneauRecherche(c.colonne)) {
       case Panneau::Numero:
         textNb1_->clear();
-        textNb1_->setFocus();
+        ui::donnerFocus(textNb1_);
         break;
       case Panneau::Bande:
         textNb2_->clear();
-        textNb2_->setFocus();
+        ui::donnerFocus(textNb2_);
         break;
       case Panneau::Periode:
         date0_->vider();
         date1_->setTexteOuVider(partage::DateDuJour);
-        date0_->setFocus();
+        ui::donnerFocus(date0_);
         break;
       case Panneau::Age:
         textNb10_->clear();
-        textNb10_->setFocus();
+        ui::donnerFocus(textNb10_);
         break;
       default: break;
     }

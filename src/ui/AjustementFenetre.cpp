@@ -196,7 +196,8 @@ int elargir(QWidget* w) {
     pousser(c, limite, besoin - dispo);
     if (c->width() < besoin) donnerLargeur(c, besoin);
   }
-  const int croissance = etendue(e) - std::max(etendueAvant, w->width());
+  // The container grows as much as what it shows grew, keeping its margin on the right.
+  const int croissance = etendue(e) - etendueAvant;
   if (croissance > 0) donnerLargeur(w, w->width() + croissance);
   return w->width() - avant;
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 namespace korvel::ui {
 namespace {
@@ -53,6 +55,33 @@ void installerServiceMessages(std::unique_ptr<ServiceMessages> service) {
 
 void erreur(QWidget* parent, const QString& texte, const QString& titre) {
   messages().afficher(parent, {texte, titre, Icone::Critique, false});
+}
+
+namespace {
+
+void focaliser(QWidget* controle) {
+  QWidget* fenetre = controle->window();
+  if (fenetre->isVisible()) {
+    fenetre->raise();
+    fenetre->activateWindow();
+  }
+  controle->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+void donnerFocus(QWidget* controle) {
+  if (!controle) return;
+  focaliser(controle);
+  QPointer<QWidget> c = controle;
+  QTimer::singleShot(0, controle, [c] {
+    if (c) focaliser(c);
+  });
+}
+
+void refuser(QWidget* controle, const QString& texte, const QString& titre, Icone i) {
+  messages().afficher(controle ? controle->window() : nullptr, {texte, titre, i, false});
+  donnerFocus(controle);
 }
 
 bool confirmer(QWidget* parent, const QString& texte, const QString& titre, Icone i) {
