@@ -306,14 +306,18 @@ void Agenda::Recharge() {
       m.grille->setTexte(r, agenda::ColNote, QString());
     }
   }
-  agenda::parcourirEntrees([this](int, const EnrAgenda& e) {
-    const auto p = agenda::peinture(e);
-    if (!p) return;
-    const auto it = lignesParDate_.constFind(q(rogner(e.DateRdv).substr(0, 10)));
-    if (it == lignesParDate_.constEnd()) return;
-    ui::Grille* g = mois_[static_cast<std::size_t>(it->first)].grille;
-    g->setCouleurFond(it->second, p->colonne, QColor::fromRgb(p->rgb));
-    g->setTexte(it->second, p->colonne, QString(QChar(p->lettre)));
+  agenda::parcourirPeintures([this](int, std::string_view date, const agenda::Peinture& p) {
+    // The entry's row: the day of its month's grid, for a date written "dd/mm/yyyy".
+    const std::string_view t = rognee(date).substr(0, 10);
+    if (t.size() != 10 || t[2] != '/' || t[5] != '/') return;
+    const auto d = lireDate(t);
+    if (!d) return;
+    for (const auto& m : mois_)
+      if (m.annee == d->annee && m.mois == d->mois && d->jour >= 1 && d->jour < m.grille->lignes()) {
+        m.grille->setCouleurFond(d->jour, p.colonne, QColor::fromRgb(p.rgb));
+        m.grille->setTexte(d->jour, p.colonne, QString(QChar(p.lettre)));
+        return;
+      }
   });
   // Day notes: one file per day, named yyyymmdd.rtf.
   const QDir dossier(QString::fromStdString(chemin("\\Agendas").string()));

@@ -1,6 +1,9 @@
 #include "ReglesAgenda.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
 
 #include "Compteur.h"
 #include "Dates.h"
@@ -27,29 +30,45 @@ const std::vector<Legende>& legende() {
   return l;
 }
 
-std::optional<Peinture> peinture(const EnrAgenda& e) {
-  if (estSupprime(e.Genre)) return std::nullopt;
-  const std::string genre = rogner(e.Genre);
+std::optional<Peinture> peinture(const EnrAgenda& e) { return peinture(e.Genre, e.Objet); }
+
+namespace {
+
+// `texte` is the word `mot` (a comparison of a known length, which the compiler writes inline).
+template <std::size_t N>
+bool est(std::string_view texte, const char (&mot)[N]) {
+  return texte.size() == N - 1 && std::memcmp(texte.data(), mot, N - 1) == 0;
+}
+
+}  // namespace
+
+std::optional<Peinture> peinture(std::string_view genreStocke, std::string_view objetStocke) {
+  if (estSupprime(genreStocke)) return std::nullopt;
+  const std::string_view genre = rognee(genreStocke);
+  // The letter of each column, from the legend, looked up once.
+  static const auto lettres = [] {
+    std::array<char, NombreColonnes> l{};
+    for (const auto& x : legende()) l[static_cast<std::size_t>(x.colonne)] = x.lettre;
+    return l;
+  }();
   auto de = [](int colonne, std::uint32_t rgb) -> std::optional<Peinture> {
-    for (const auto& l : legende())
-      if (l.colonne == colonne) return Peinture{colonne, rgb, l.lettre};
-    return std::nullopt;
+    return Peinture{colonne, rgb, lettres[static_cast<std::size_t>(colonne)]};
   };
-  if (genre == "Identification") return de(ColIdentification, 0x00FFFF);
-  if (genre == "Mouvements") return de(ColMouvements, 0x0000FF);
-  if (genre == "Sanitaire") {
-    const std::string objet = rogner(e.Objet);
-    if (objet == "Prophylaxie") return de(ColSanitaire, 0x00A0A0);
-    if (objet == "Traitement") return de(ColSanitaire, 0x0000A0);
-    if (objet == "Rémanence") return de(ColRemanence, 0x00C8FF);
+  if (est(genre, "Identification")) return de(ColIdentification, 0x00FFFF);
+  if (est(genre, "Mouvements")) return de(ColMouvements, 0x0000FF);
+  if (est(genre, "Sanitaire")) {
+    const std::string_view objet = rognee(objetStocke);
+    if (est(objet, "Prophylaxie")) return de(ColSanitaire, 0x00A0A0);
+    if (est(objet, "Traitement")) return de(ColSanitaire, 0x0000A0);
+    if (est(objet, "Rémanence")) return de(ColRemanence, 0x00C8FF);
     return de(ColSanitaireAutre, 0xA0A0A0);
   }
-  if (genre == "Viande") return de(ColViande, 0xFF0000);
-  if (genre == "Divers") return de(ColDivers, 0x00B400);
-  if (genre == "Repro") return de(ColRepro, 0xFF00FF);
-  if (genre == "PSG") return de(ColPSG, 0xFF8000);
-  if (genre == "PSS") return de(ColPSS, 0xC8A000);
-  if (genre.rfind("PS", 0) == 0) return de(ColPSP, 0x800080);
+  if (est(genre, "Viande")) return de(ColViande, 0xFF0000);
+  if (est(genre, "Divers")) return de(ColDivers, 0x00B400);
+  if (est(genre, "Repro")) return de(ColRepro, 0xFF00FF);
+  if (est(genre, "PSG")) return de(ColPSG, 0xFF8000);
+  if (est(genre, "PSS")) return de(ColPSS, 0xC8A000);
+  if (genre.size() >= 2 && genre[0] == 'P' && genre[1] == 'S') return de(ColPSP, 0x800080);
   return std::nullopt;  // "Lait" and any kind the agenda does not paint
 }
 
@@ -57,6 +76,23 @@ void parcourirEntrees(const std::function<void(int, const EnrAgenda&)>& visiter)
   FichierEnregistrements<EnrAgenda> f(std::string(compteurs::Agenda.fichier));
   f.parcourir(lireCompteur(compteurs::Agenda), [&](int n, const EnrAgenda& e) {
     if (!estSupprime(e.Genre)) visiter(n, e);
+  });
+}
+
+void parcourirPeintures(const std::function<void(int, std::string_view, const Peinture&)>& visiter) {
+  FichierEnregistrements<EnrAgenda> f(std::string(compteurs::Agenda.fichier));
+  const auto& d = EnrAgenda::disposition();
+  const Champ<EnrAgenda>& genre = *d.champ("Genre");
+  const Champ<EnrAgenda>& date = *d.champ("DateRdv");
+  // The object is decoded only for the health entries, whose paint depends on it.
+  const auto& objet = dispositionReduite<EnrAgenda>({"Objet"});
+  EnrAgenda e = d.vierge();
+  f.parcourirOctets(lireCompteur(compteurs::Agenda), [&](int n, const char* slot) {
+    const std::string_view g = rognee(std::string_view(slot + genre.position, static_cast<std::size_t>(genre.largeur)));
+    const bool sanitaire = est(g, "Sanitaire");
+    if (sanitaire) objet.decoder(slot, e);
+    if (const auto p = peinture(g, sanitaire ? std::string_view(e.Objet) : std::string_view()))
+      visiter(n, std::string_view(slot + date.position, static_cast<std::size_t>(date.largeur)), *p);
   });
 }
 

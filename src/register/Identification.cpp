@@ -30,6 +30,9 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Horloge.h"
+#include "Chemins.h"
+#include "Fichiers.h"
+#include "LignesRegistre.h"
 #include "Impression.h"
 #include "Messages.h"
 #include "ModuleRegistre.h"
@@ -63,71 +66,11 @@ QStringList titres(const std::array<const char*, kColonnes>& t) {
   return l;
 }
 
-// The rows' cells as texts of the grid. In the columns where values come back (breeds,
-// categories, lots, dates, ages), a text met again shares the first one's storage instead of
-// holding a copy; the record number and the national numbers are each their own.
-class Cellules {
- public:
-  void ajouter(const Ligne& l) {
-    for (int c = 0; c < kColonnes; ++c) cellules_.push_back(texte(c, l[static_cast<std::size_t>(c)]));
-    ++lignes_;
-  }
-  // Rows in reverse order.
-  void inverser() {
-    for (int i = 0, j = lignes_ - 1; i < j; ++i, --j)
-      std::swap_ranges(cellules_.begin() + i * kColonnes, cellules_.begin() + (i + 1) * kColonnes,
-                       cellules_.begin() + j * kColonnes);
-  }
-  int lignes() const { return lignes_; }
-  const QString& cellule(int ligne, int colonne) const {
-    return cellules_[static_cast<std::size_t>(ligne) * kColonnes + static_cast<std::size_t>(colonne)];
-  }
-  std::vector<QString> prendre() { return std::move(cellules_); }
-  void reserver(std::size_t lignes) { cellules_.reserve(lignes * kColonnes); }
-
- private:
-  // The texts met in one column: an open-addressing table of at most kPartagesMax texts.
-  struct Table {
-    struct Entree {
-      std::size_t empreinte = 0;
-      std::string cle;
-      QString texte;
-    };
-    std::vector<Entree> entrees;
-    std::size_t tenues = 0;
-  };
-  static constexpr std::size_t kPartagesMax = 2048;
-  static constexpr std::size_t kTaille = 4096;  // twice the texts kept: short probes
-
-  QString texte(int c, const std::string& s) {
-    if (s.empty()) return {};
-    if (c == 0 || c == 1 || c == 7 || c == 10 || s.size() > 40) return q(s);
-    Table& t = tables_[static_cast<std::size_t>(c)];
-    if (t.entrees.empty()) t.entrees.resize(kTaille);
-    const std::size_t h = std::hash<std::string>{}(s) | 1;  // 0 marks a free place
-    for (std::size_t i = h & (kTaille - 1);; i = (i + 1) & (kTaille - 1)) {
-      Table::Entree& e = t.entrees[i];
-      if (e.empreinte == h && e.cle == s) return e.texte;
-      if (e.empreinte == 0) {
-        QString r = q(s);
-        if (t.tenues < kPartagesMax) {
-          e.empreinte = h;
-          e.cle = s;
-          e.texte = r;
-          ++t.tenues;
-        }
-        return r;
-      }
-    }
-  }
-  std::vector<QString> cellules_;
-  std::array<Table, kColonnes> tables_;
-  int lignes_ = 0;
-};
-
-// The animals among `numeros` with every field the register reads, in the order of the files;
-// numbers naming no animal and deleted animals are passed over.
-void parcourirListes(const std::vector<int>& numeros, const std::function<void(int, const Animal&)>& visiter) {
+// The three records' bytes of the animals among `numeros` that the files hold (a number naming no
+// record is passed over), in the order of the files: a few animals are read one by one, more in
+// one pass over the files.
+void parcourirAnimauxChoisis(const std::vector<int>& numeros,
+                             const std::function<void(int, const char*, const char*, const char*)>& visiter) {
   std::vector<int> tries;
   for (int n : numeros)
     if (n >= 1 && n <= kNumeroMax) tries.push_back(n);
@@ -136,18 +79,23 @@ void parcourirListes(const std::vector<int>& numeros, const std::function<void(i
   const int compte = dernierAnimal();
   while (!tries.empty() && tries.back() > compte) tries.pop_back();
   if (tries.empty()) return;
-  auto garder = [&](int n, const Animal& a) {
-    if (!estSupprime(a.identite.NumNational)) visiter(n, a);
-  };
   if (tries.size() <= 32) {
-    // A few animals: read each one's records.
-    for (int n : tries) garder(n, lireAnimal(n));
+    const auto lire = [](const char* fichier, const auto& d, int n) {
+      const auto l = static_cast<std::size_t>(d.longueur());
+      return d.completer(lireBloc(fichier, static_cast<std::uint64_t>(n - 1) * l, l));
+    };
+    for (int n : tries) {
+      const std::string i = lire(chemins::Identites, EnrIdentite::disposition(), n);
+      const std::string g = lire(chemins::Genea, EnrGenea::disposition(), n);
+      const std::string s = lire(chemins::Sorties, EnrSortie::disposition(), n);
+      visiter(n, i.data(), g.data(), s.data());
+    }
     return;
   }
   std::vector<char> liste(static_cast<std::size_t>(tries.back()) + 1, 0);
   for (int n : tries) liste[static_cast<std::size_t>(n)] = 1;
-  parcourirAnimaux(tries.back(), lectureRegistre(), [&](int n, const Animal& a) {
-    if (liste[static_cast<std::size_t>(n)]) garder(n, a);
+  parcourirAnimauxOctets(tries.back(), LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
+    if (liste[static_cast<std::size_t>(n)]) visiter(n, i, g, s);
   });
 }
 
@@ -459,28 +407,48 @@ void Identification::colorerLabel0(bool masquees) {
   label0_->setPalette(p);
 }
 
+std::shared_ptr<LignesRegistre> Identification::nouvellesLignes(LignesRegistre::Cellules cellules) {
+  // The rows shown until now leave the grid, and their storage serves the new ones.
+  StockageLignes stockage;
+  if (lignes_) {
+    grille_->remplir(std::shared_ptr<const ui::SourceLignes>());
+    if (lignes_.use_count() == 1) stockage = lignes_->rendreStockage();
+    lignes_.reset();
+  }
+  return std::make_shared<LignesRegistre>(cellules, partage::DateDuJour.toStdString(), std::move(stockage));
+}
+
 void Identification::Recharge() {
   const auto visibles = lireColonnesVisibles();
-  const std::string date = partage::DateDuJour.toStdString();
-  Cellules cellules;
-  cellules.reserver(static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Identites))));
-  parcourirRegistre(partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0, date,
-                    [&](int, const Ligne& l) { cellules.ajouter(l); });
-  cellules.inverser();  // newest first
-  const int lignes = cellules.lignes();
-  {
-    ui::SansRedessin bloc(*grille_);
-    const auto& t = titresRecharge();
-    const auto& largeurs = largeursRecharge();
-    for (int c = 0; c < kColonnes; ++c) {
-      grille_->setTexte(0, c, QString::fromUtf8(t[static_cast<std::size_t>(c)]));
-      const bool cachee = c >= 1 && c <= 34 && visibles[static_cast<std::size_t>(c)] == 0;
-      grille_->setLargeurColonne(c, cachee ? 0 : largeurs[static_cast<std::size_t>(c)]);
-    }
-    grille_->remplir(cellules.prendre());
-    if (lignes == 0) grille_->setLignes(2);
-    grille_->ombrerAlternance(2);
+  ui::SansRedessin bloc(*grille_);
+  auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
+  // The herd options read the deletion mark, the destination and the exit date; the rest of a
+  // row is kept undecoded.
+  const auto& filtreIdentite = dispositionReduite<EnrIdentite>({"NumNational", "Destination"});
+  const auto& filtreSortie = dispositionReduite<EnrSortie>({"DateSortie"});
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  const int option = partage::FiltreTroupeau[0];
+  const bool sortis = partage::FiltreTroupeau[1] != 0;
+  const int dernier = dernierAnimal();
+  lignes->reserver(dernier);
+  parcourirAnimauxOctets(dernier, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
+    filtreIdentite.decoder(i, a.identite);
+    filtreSortie.decoder(s, a.sortie);
+    if (passeFiltre(a, option, sortis)) lignes->ajouter(n, i, g, s);
+  });
+  lignes->inverser();  // newest first
+  const int nombre = lignes->lignes();
+  const auto& t = titresRecharge();
+  const auto& largeurs = largeursRecharge();
+  grille_->remplir(lignes);
+  lignes_ = std::move(lignes);
+  for (int c = 0; c < kColonnes; ++c) {
+    grille_->setTexte(0, c, QString::fromUtf8(t[static_cast<std::size_t>(c)]));
+    const bool cachee = c >= 1 && c <= 34 && visibles[static_cast<std::size_t>(c)] == 0;
+    grille_->setLargeurColonne(c, cachee ? 0 : largeurs[static_cast<std::size_t>(c)]);
   }
+  if (nombre == 0) grille_->setLignes(2);
+  grille_->ombrerAlternance(2);
   colorerLabel0(colonnesMasquees(visibles));
 }
 
@@ -577,6 +545,8 @@ void Identification::imprimer() {
 }
 
 std::vector<int> Identification::numerosAffiches() const {
+  // The rows of the last reading, as long as the grid shows them untouched.
+  if (lignes_ && grille_->modele().source() == lignes_.get()) return lignes_->numeros();
   std::vector<int> n;
   n.reserve(static_cast<std::size_t>(grille_->lignes()));
   for (int r = 1; r < grille_->lignes(); ++r) {
@@ -588,35 +558,32 @@ std::vector<int> Identification::numerosAffiches() const {
 
 void Identification::TrierGrille(int colonne, bool croissant) {
   const std::string date = partage::DateDuJour.toStdString();
-  // Keys and rows of the shown animals, read once from the files.
-  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  std::vector<QString> cles;
-  Cellules cellules;
-  Ligne l;
   const std::vector<int> affiches = numerosAffiches();
+  ui::SansRedessin bloc(*grille_);
+  auto lignes = nouvellesLignes(LignesRegistre::Cellules::Tri);
+  lignes->reserver(static_cast<int>(affiches.size()));
+  // The key of each shown animal, read from the files with its row; an animal without a key
+  // (no date in a date column) is left out.
+  const Lecture lecture = lectureColonne(colonne);
+  const auto& di = dispositionReduite<EnrIdentite>(lecture.identite);
+  const auto& dg = dispositionReduite<EnrGenea>(lecture.genea);
+  const auto& ds = dispositionReduite<EnrSortie>(lecture.sortie);
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  std::vector<std::pair<std::string, int>> cles;
   cles.reserve(affiches.size());
-  cellules.reserver(affiches.size());
-  parcourirListes(affiches, [&](int n, const Animal& a) {
-    const auto cle = cleTri(a, colonne, date);
+  parcourirAnimauxChoisis(affiches, [&](int n, const char* i, const char* g, const char* s) {
+    di.decoder(i, a.identite);
+    dg.decoder(g, a.genea);
+    ds.decoder(s, a.sortie);
+    if (estSupprime(a.identite.NumNational)) return;
+    auto cle = cleTri(a, colonne, date);
     if (!cle) return;
-    indice[static_cast<std::size_t>(n)] = static_cast<int>(cles.size());
-    cles.push_back(q(*cle));
-    ecrireLigneTri(a, n, date, l);
-    cellules.ajouter(l);
+    cles.emplace_back(std::move(*cle), lignes->lignesGardees());
+    lignes->ajouter(n, i, g, s);
   });
-  ui::TrierGrille(
-      *grille_, colonne, croissant,
-      [&](int n, int) -> std::optional<QString> {
-        const int i = indice[static_cast<std::size_t>(n)];
-        if (i < 0) return std::nullopt;
-        return cles[static_cast<std::size_t>(i)];
-      },
-      [&](ui::Grille& g, int ligne, int n) {
-        const int i = indice[static_cast<std::size_t>(n)];
-        if (i < 0) return;
-        for (int c = 0; c < kColonnes; ++c) g.setTexte(ligne, c, cellules.cellule(i, c));
-      },
-      titres(titresTri()));
+  lignes->ordonner(ui::ordreDeTri(cles, croissant));
+  lignes_ = lignes;
+  ui::afficherTri(*grille_, std::move(lignes), titres(titresTri()));
 }
 
 // --- Searches -------------------------------------------------------------------------------------
@@ -709,29 +676,23 @@ void Identification::ChercherAnimaux(int index) {
 }
 
 void Identification::afficherAnimaux(const std::vector<int>& numeros) {
-  const std::string date = partage::DateDuJour.toStdString();
-  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  Cellules lues;
-  lues.reserver(numeros.size());
-  Ligne l;
-  parcourirListes(numeros, [&](int n, const Animal& a) {
-    indice[static_cast<std::size_t>(n)] = lues.lignes();
-    ecrireLigneRecharge(a, n, date, l);
-    lues.ajouter(l);
-  });
-  std::vector<QString> cellules;
-  cellules.reserve(numeros.size() * kColonnes);
-  for (int n : numeros) {
-    if (n < 1 || n > kNumeroMax) continue;
-    const int i = indice[static_cast<std::size_t>(n)];
-    if (i < 0) continue;
-    for (int c = 0; c < kColonnes; ++c) cellules.push_back(lues.cellule(i, c));
-  }
   ui::SansRedessin bloc(*grille_);
+  auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
+  // Each animal's row, then the rows in the order given.
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  parcourirAnimauxChoisis(numeros, [&](int n, const char* i, const char* g, const char* s) {
+    rangee[static_cast<std::size_t>(n)] = lignes->lignesGardees();
+    lignes->ajouter(n, i, g, s);
+  });
+  std::vector<int> ordre;
+  for (int n : numeros)
+    if (n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] >= 0) ordre.push_back(rangee[static_cast<std::size_t>(n)]);
+  lignes->ordonner(std::move(ordre));
+  const bool vide = lignes->lignes() == 0;
+  grille_->remplir(lignes);
+  lignes_ = std::move(lignes);
   const auto& t = titresRecharge();
   for (int c = 0; c < kColonnes; ++c) grille_->setTexte(0, c, QString::fromUtf8(t[static_cast<std::size_t>(c)]));
-  const bool vide = cellules.empty();
-  grille_->remplir(std::move(cellules));
   if (vide) grille_->setLignes(2);
   grille_->ombrerAlternance(1);
   grille_->setLigne(grille_->lignes() > 1 ? 1 : 0);

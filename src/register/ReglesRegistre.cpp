@@ -1,7 +1,11 @@
 #include "Chemins.h"
 #include "ReglesRegistre.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -127,69 +131,64 @@ std::string cellule(const Animal& a, int c, const std::string& dateDuJour, bool 
 
 // --- Bulk reading -------------------------------------------------------------------------------
 
-// A layout that decodes only some fields of a record (same offsets, same record length).
+// One record file read forwards in pieces of whole records of at most 64 KiB (the size the kernel
+// copies fastest), handing over each record's bytes. A file not read, a missing file, or records
+// past its end hand over blank records.
 template <class T>
-const Disposition<T>& dispositionReduite(const std::vector<std::string_view>& noms) {
-  static std::map<std::string, std::unique_ptr<Disposition<T>>> cache;
-  std::string cle;
-  for (auto n : noms) cle.append(n).push_back(',');
-  auto& d = cache[cle];
-  if (!d) {
-    std::vector<Champ<T>> champs;
-    for (const auto& c : T::disposition().champs()) {
-      if (std::find(noms.begin(), noms.end(), c.nom) == noms.end()) continue;
-      if (c.nature == Nature::Bloc && c.indice > 1) continue;  // only the dam's and the sire's blocks
-      champs.push_back(c);
-    }
-    d = std::make_unique<Disposition<T>>(T::disposition().nom(), T::disposition().longueur(), std::move(champs));
-  }
-  return *d;
-}
-
-// One record file read in pieces of whole records, forwards, each record decoded with a reduced
-// layout. A missing file, or records past its end, read as blank records.
-template <class T>
-class Flux {
+class FluxOctets {
  public:
-  Flux(const char* chemin, const std::vector<std::string_view>& noms)
-      : d_(dispositionReduite<T>(noms)), l_(static_cast<std::size_t>(d_.longueur())) {
-    if (noms.empty()) return;
-    actif_ = true;
-    fichier_ = std::fopen(korvel::chemin(chemin).c_str(), "rb");
-    tampon_.resize(l_ * kParPiece);
+  FluxOctets(const char* chemin, bool lire) : l_(static_cast<std::size_t>(T::disposition().longueur())) {
+    const std::string& vierge = T::disposition().imageVierge();
+    vierge_ = vierge.data();
+    if (!lire) return;
+    fd_ = ::open(korvel::chemin(chemin).c_str(), O_RDONLY | O_CLOEXEC);
+    tampon_.resize(l_ * std::max<std::size_t>(1, 65536 / l_));
   }
-  ~Flux() {
-    if (fichier_) std::fclose(fichier_);
+  ~FluxOctets() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  Flux(const Flux&) = delete;
-  Flux& operator=(const Flux&) = delete;
+  FluxOctets(const FluxOctets&) = delete;
+  FluxOctets& operator=(const FluxOctets&) = delete;
 
-  // Decodes the next record into r.
-  void suivant(T& r) {
-    if (!actif_) return;
-    if (pos_ >= lus_ && pos_ >= l_ * kParPiece) {
+  const char* suivant() {
+    if (fd_ < 0) return vierge_;
+    if (pos_ + l_ > lus_) {
+      if (pos_ < lus_) {
+        // A short last record: completed with blanks.
+        dernier_ = T::disposition().completer(std::string_view(tampon_.data() + pos_, lus_ - pos_));
+        pos_ = lus_ = 0;
+        ::close(fd_);
+        fd_ = -1;
+        return dernier_.data();
+      }
       pos_ = 0;
-      lus_ = fichier_ ? std::fread(tampon_.data(), 1, tampon_.size(), fichier_) : 0;
+      lus_ = 0;
+      while (lus_ < tampon_.size()) {
+        const ssize_t n = ::read(fd_, tampon_.data() + lus_, tampon_.size() - lus_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        lus_ += static_cast<std::size_t>(n);
+        if (lus_ % l_ == 0) break;
+      }
+      if (lus_ == 0) {
+        ::close(fd_);
+        fd_ = -1;
+        return vierge_;
+      }
+      if (lus_ < l_) return suivant();
     }
-    if (pos_ + l_ <= lus_) {
-      d_.decoder(tampon_.data() + pos_, r);
-    } else if (pos_ < lus_) {
-      d_.decoder(d_.completer(std::string_view(tampon_.data() + pos_, lus_ - pos_)).data(), r);
-    } else {
-      d_.decoder(d_.imageVierge().data(), r);
-    }
+    const char* r = tampon_.data() + pos_;
     pos_ += l_;
+    return r;
   }
 
  private:
-  static constexpr std::size_t kParPiece = 48;
-  const Disposition<T>& d_;
   std::size_t l_;
-  bool actif_ = false;
-  std::FILE* fichier_ = nullptr;
+  int fd_ = -1;
+  const char* vierge_ = nullptr;
   std::vector<char> tampon_;
-  std::size_t lus_ = 0;
-  std::size_t pos_ = std::numeric_limits<std::size_t>::max() / 2;
+  std::string dernier_;
+  std::size_t lus_ = 0, pos_ = 0;
 };
 
 void ajouter(std::vector<std::string_view>& v, std::initializer_list<std::string_view> noms) {
@@ -330,7 +329,7 @@ const Lecture& lectureRegistre() {
       {"CodePays", "NumNational", "Bande", "Ordre", "Race", "Destination", "Reserve1", "TypeEntree", "DateEntree",
        "Notification", "DateNotification", "DateNaissance", "Intervenant", "ObservationNaissance", "Origine", "Sexe",
        "NbAnimaux", "Observation", "Categorie", "Sevre", "Lot", "Localisation1", "Localisation2", "Reserve3"},
-      {"Ascendant"},
+      {"Ascendant[0]", "Ascendant[1]"},
       {"CategorieSortie", "Destination", "DateSortie", "DateNotification", "DatePasseport", "Observation"}};
   return l;
 }
@@ -345,7 +344,7 @@ Lecture lectureColonne(int colonne) {
     case 4: ajouter(l.identite, {"Sexe"}); break;
     case 5: ajouter(l.identite, {"Race"}); break;
     case 6: ajouter(l.identite, {"Categorie"}); break;
-    case 7: case 8: case 9: case 10: case 11: case 12: l.genea = {"Ascendant"}; break;
+    case 7: case 8: case 9: case 10: case 11: case 12: l.genea = {"Ascendant[0]", "Ascendant[1]"}; break;
     case 13: ajouter(l.identite, {"Destination"}); break;
     case 14: ajouter(l.identite, {"Reserve1"}); break;
     case 15: ajouter(l.identite, {"NbAnimaux"}); break;
@@ -372,19 +371,32 @@ Lecture lectureColonne(int colonne) {
   return l;
 }
 
-void parcourirAnimaux(int dernier, const Lecture& lecture, const std::function<void(int, const Animal&)>& visiter) {
+void parcourirAnimauxOctets(int dernier, const Lecture& lecture,
+                             const std::function<void(int, const char*, const char*, const char*)>& visiter) {
   dernier = std::min(dernier, kNumeroMax);
   if (dernier < 1) return;
-  Flux<EnrIdentite> identites(chemins::Identites, lecture.identite);
-  Flux<EnrGenea> genea(chemins::Genea, lecture.genea);
-  Flux<EnrSortie> sorties(chemins::Sorties, lecture.sortie);
-  Animal a;
+  FluxOctets<EnrIdentite> identites(chemins::Identites, !lecture.identite.empty());
+  FluxOctets<EnrGenea> genea(chemins::Genea, !lecture.genea.empty());
+  FluxOctets<EnrSortie> sorties(chemins::Sorties, !lecture.sortie.empty());
   for (int n = 1; n <= dernier; ++n) {
-    identites.suivant(a.identite);
-    genea.suivant(a.genea);
-    sorties.suivant(a.sortie);
-    visiter(n, a);
+    const char* i = identites.suivant();
+    const char* g = genea.suivant();
+    const char* s = sorties.suivant();
+    visiter(n, i, g, s);
   }
+}
+
+void parcourirAnimaux(int dernier, const Lecture& lecture, const std::function<void(int, const Animal&)>& visiter) {
+  const auto& di = dispositionReduite<EnrIdentite>(lecture.identite);
+  const auto& dg = dispositionReduite<EnrGenea>(lecture.genea);
+  const auto& ds = dispositionReduite<EnrSortie>(lecture.sortie);
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  parcourirAnimauxOctets(dernier, lecture, [&](int n, const char* i, const char* g, const char* s) {
+    di.decoder(i, a.identite);
+    dg.decoder(g, a.genea);
+    ds.decoder(s, a.sortie);
+    visiter(n, a);
+  });
 }
 
 void parcourirRegistre(int option, bool sortis, const std::string& dateDuJour,

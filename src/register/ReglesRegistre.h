@@ -69,8 +69,8 @@ std::optional<std::string> cleTri(const Animal& a, int colonne, const std::strin
 
 // --- Reading the whole flock --------------------------------------------------------------------
 
-// The fields a bulk read decodes: field names of each record ("Ascendant" for the dam's and the
-// sire's blocks of the pedigree). The other fields of the records handed over stay blank.
+// The fields a bulk read decodes: field names of each record ("Ascendant[0]" and "Ascendant[1]"
+// for the dam's and the sire's blocks of the pedigree). The other fields of the records handed over stay blank.
 struct Lecture {
   std::vector<std::string_view> identite, genea, sortie;
 };
@@ -85,6 +85,10 @@ Lecture lectureColonne(int colonne);
 // opened). Past the end of a file the records are blank. The animal handed over is only valid
 // during the call.
 void parcourirAnimaux(int dernier, const Lecture& lecture, const std::function<void(int, const Animal&)>& visiter);
+// The same handing over the three records' bytes undecoded (identity, pedigree, exit; blank
+// records for a file `lecture` leaves out), valid during the call.
+void parcourirAnimauxOctets(int dernier, const Lecture& lecture,
+                            const std::function<void(int, const char*, const char*, const char*)>& visiter);
 
 // Visits the rows of the register for a herd option and "Sortis" box in the order of the files
 // (oldest record first), as visiter(n, cells of the reload). The row handed over is only valid

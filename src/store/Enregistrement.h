@@ -6,9 +6,12 @@
 // stored text without the blanks that pad it on the right: writing pads them back, so a record
 // read and written again gives the same bytes. `completerA(texte, largeur)` gives the stored form
 // where a window shows a text "as stored".
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +54,18 @@ class Disposition {
   int longueurChamps() const { return longueurChamps_; }
   bool aDesOctetsLibres() const { return longueurChamps_ < longueur_; }
   const std::vector<Champ<T>>& champs() const { return champs_; }
+  // The field of that name (the first element of a block), or nullptr.
+  const Champ<T>* champ(std::string_view nom) const {
+    for (const auto& c : champs_)
+      if (c.nom == nom) return &c;
+    return nullptr;
+  }
+  // The stored bytes of a text field in a slot, undecoded (padding blanks included): for readers
+  // that compare a field with plain ASCII words before deciding to decode anything.
+  std::string_view octets(const char* slot, std::string_view nom) const {
+    const Champ<T>* c = champ(nom);
+    return c ? std::string_view(slot + c->position, static_cast<std::size_t>(c->largeur)) : std::string_view();
+  }
 
   // Writes the bytes of every field into `slot` (at least longueurChamps() bytes); spare bytes
   // are left untouched.
@@ -205,6 +220,34 @@ Champ<T> bloc(std::string_view nom, int position, int indice) {
   c.decoderBloc = [](const char* p, int i, T& r) { B::disposition().decoder(p, (r.*Membre)[static_cast<std::size_t>(i)]); };
   c.viderBloc = [](int i, T& r) { (r.*Membre)[static_cast<std::size_t>(i)] = B::disposition().vierge(); };
   return c;
+}
+
+// A layout that decodes only the named fields of T's records (same offsets, same record length): a
+// reader that needs a few fields of large records decodes only those, the other fields of the
+// record handed over keeping whatever the reader's record held. A block field is named by its name
+// (every element) or "Name[k]" (element k only). One layout is kept per list of names.
+template <class T>
+const Disposition<T>& dispositionReduite(const std::vector<std::string_view>& noms) {
+  static std::map<std::string, std::unique_ptr<Disposition<T>>> cache;
+  std::string cle;
+  for (auto n : noms) cle.append(n).push_back(',');
+  auto& d = cache[cle];
+  if (!d) {
+    const auto nomme = [&noms](const Champ<T>& c) {
+      for (auto n : noms) {
+        if (n == c.nom) return true;
+        if (c.nature == Nature::Bloc && n.size() > c.nom.size() && n.substr(0, c.nom.size()) == c.nom &&
+            n.substr(c.nom.size()) == "[" + std::to_string(c.indice) + "]")
+          return true;
+      }
+      return false;
+    };
+    std::vector<Champ<T>> champs;
+    for (const auto& c : T::disposition().champs())
+      if (nomme(c)) champs.push_back(c);
+    d = std::make_unique<Disposition<T>>(T::disposition().nom(), T::disposition().longueur(), std::move(champs));
+  }
+  return *d;
 }
 
 }  // namespace korvel

@@ -45,37 +45,50 @@ class FichierEnregistrements {
   // Past the end of the file the records are blank.
   template <class Visiteur>
   void parcourir(int dernier, Visiteur&& visiter) const {
+    parcourir(dernier, T::disposition(), std::forward<Visiteur>(visiter));
+  }
+
+  // The same decoding only the fields of `d` (dispositionReduite): the other fields of the record
+  // handed over stay blank.
+  template <class Visiteur>
+  void parcourir(int dernier, const Disposition<T>& d, Visiteur&& visiter) const {
+    T r = T::disposition().vierge();
+    parcourirOctets(dernier, [&](int n, const char* slot) {
+      d.decoder(slot, r);
+      visiter(n, static_cast<const T&>(r));
+    });
+  }
+
+  // Visits records 1 to `dernier` in order as `visiter(n, slot)`, the record's bytes undecoded
+  // (longueur() of them, valid during the call), for readers that decode a field only when an
+  // other one asks for it. A short last record is completed, and records past the end of the file
+  // read, as blank records.
+  template <class Visiteur>
+  void parcourirOctets(int dernier, Visiteur&& visiter) const {
     if (dernier < 1) return;
     dernier = std::min(dernier, kNumeroMax);
-    const auto& d = T::disposition();
     const std::size_t l = static_cast<std::size_t>(longueur());
     struct Contexte {
-      const Disposition<T>& d;
       std::size_t l;
       Visiteur& visiter;
-      T r{};
-      int n = 0;
-    } ctx{d, l, visiter};
+      int n;
+      int dernier;
+    } ctx{l, visiter, 0, dernier};
     // Pieces of whole records, small enough to stay in cache.
     const std::size_t piece = l * std::max<std::size_t>(1, 65536 / l);
     lireParPieces(chemin_, piece, static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(dernier),
                   [](void* c, const char* octets, std::size_t taille) {
                     auto& x = *static_cast<Contexte*>(c);
                     std::size_t pos = 0;
-                    for (; pos + x.l <= taille; pos += x.l) {
-                      x.d.decoder(octets + pos, x.r);
-                      x.visiter(++x.n, static_cast<const T&>(x.r));
-                    }
+                    for (; pos + x.l <= taille; pos += x.l) x.visiter(++x.n, octets + pos);
                     if (pos < taille) {
-                      x.r = x.d.decoderSlot(std::string_view(octets + pos, taille - pos));
-                      x.visiter(++x.n, static_cast<const T&>(x.r));
+                      const std::string complet = T::disposition().completer(std::string_view(octets + pos, taille - pos));
+                      x.visiter(++x.n, complet.data());
                     }
                   },
                   &ctx);
-    if (ctx.n < dernier) {
-      ctx.r = d.vierge();
-      while (ctx.n < dernier) visiter(++ctx.n, static_cast<const T&>(ctx.r));
-    }
+    const std::string& vierge = T::disposition().imageVierge();
+    while (ctx.n < dernier) visiter(++ctx.n, vierge.data());
   }
 
   // Records 1 to `dernier` (blank where the file is short).

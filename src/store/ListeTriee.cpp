@@ -1,6 +1,7 @@
 #include "ListeTriee.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace korvel {
 namespace {
@@ -71,7 +72,8 @@ char32_t lireCaractere(std::string_view s, std::size_t& i) {
 
 std::string cleCollation(std::string_view texte) {
   std::string primaire, secondaire;
-  primaire.reserve(texte.size() + 2);
+  primaire.reserve(2 * texte.size() + 2);
+  secondaire.reserve(texte.size());
   for (std::size_t i = 0; i < texte.size();) {
     const char32_t c = lireCaractere(texte, i);
     if (c >= 'a' && c <= 'z') { primaire.push_back(static_cast<char>(kLettre + (c - 'a'))); secondaire.push_back(1); continue; }
@@ -116,25 +118,68 @@ int comparerTextes(std::string_view a, std::string_view b) {
 }
 
 void ListeTriee::vider() {
-  entrees_.clear();
+  cles_.clear();
+  ajoutes_.clear();
   elements_.clear();
   trie_ = true;
 }
 
+void ListeTriee::reserver(std::size_t n) {
+  cles_.reserve(n);
+  ajoutes_.reserve(n);
+}
+
 void ListeTriee::ajouter(std::string_view texte, int valeur) {
-  entrees_.push_back({cleCollation(texte), {std::string(texte), valeur}});
-  elements_.push_back({std::string(texte), valeur});
+  cles_.push_back(cleCollation(texte));
+  ajoutes_.push_back({std::string(texte), valeur});
   trie_ = false;
+}
+
+std::vector<std::uint32_t> ListeTriee::ordre() const {
+  // Keys compare bytewise; their first eight bytes, read as one number, settle most comparisons
+  // without a call. Equal keys keep the order they were added in.
+  struct Place {
+    std::uint64_t tete;
+    std::uint32_t place;
+  };
+  std::vector<Place> places(cles_.size());
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    std::uint64_t tete = 0;
+    const std::string& c = cles_[i];
+    for (std::size_t k = 0; k < 8; ++k) tete = (tete << 8) | (k < c.size() ? static_cast<unsigned char>(c[k]) : 0u);
+    places[i] = {tete, static_cast<std::uint32_t>(i)};
+  }
+  std::sort(places.begin(), places.end(), [this](const Place& a, const Place& b) {
+    if (a.tete != b.tete) return a.tete < b.tete;
+    if (const int r = cles_[a.place].compare(cles_[b.place]); r != 0) return r < 0;
+    return a.place < b.place;
+  });
+  std::vector<std::uint32_t> ordre;
+  ordre.reserve(places.size());
+  for (const Place& p : places) ordre.push_back(p.place);
+  return ordre;
 }
 
 const std::vector<ListeTriee::Element>& ListeTriee::elements() const {
   if (!trie_) {
-    std::stable_sort(entrees_.begin(), entrees_.end(),
-                     [](const Entree& a, const Entree& b) { return a.cle < b.cle; });
-    for (std::size_t i = 0; i < entrees_.size(); ++i) elements_[i] = entrees_[i].element;
+    elements_.clear();
+    elements_.reserve(cles_.size());
+    for (std::uint32_t p : ordre()) elements_.push_back(ajoutes_[p]);
     trie_ = true;
   }
   return elements_;
+}
+
+std::vector<int> ListeTriee::valeurs() const {
+  std::vector<int> v;
+  if (trie_) {
+    v.reserve(elements_.size());
+    for (const Element& e : elements_) v.push_back(e.valeur);
+    return v;
+  }
+  v.reserve(cles_.size());
+  for (std::uint32_t p : ordre()) v.push_back(ajoutes_[p].valeur);
+  return v;
 }
 
 }  // namespace korvel

@@ -3,6 +3,7 @@
 // kept in ascending order with letter case ignored, blanks and punctuation before digits, digits
 // before letters, and French accented letters at their alphabetical place (é with e, ç with c,
 // œ as oe). Keys that compare equal keep the order in which they were added.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,20 +24,24 @@ class ListeTriee {
   };
 
   void vider();
+  // Room for that many items.
+  void reserver(std::size_t n);
   void ajouter(std::string_view texte, int valeur);
   std::size_t taille() const { return elements_.size(); }
   bool estVide() const { return elements_.empty(); }
 
   // The items in ascending order.
   const std::vector<Element>& elements() const;
+  // Their values only, in ascending order (no copy of the texts).
+  std::vector<int> valeurs() const;
 
  private:
-  struct Entree {
-    std::string cle;
-    Element element;
-  };
-  mutable std::vector<Entree> entrees_;
-  mutable std::vector<Element> elements_;
+  // The places of the items added, in ascending order.
+  std::vector<std::uint32_t> ordre() const;
+
+  mutable std::vector<std::string> cles_;  // collation key of each item, in the order added
+  mutable std::vector<Element> ajoutes_;   // items in the order added
+  mutable std::vector<Element> elements_;  // items sorted
   mutable bool trie_ = true;
 };
 

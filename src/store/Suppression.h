@@ -8,7 +8,8 @@ namespace korvel {
 inline constexpr std::string_view kMarqueSupprime = "@@@";
 
 inline bool estSupprime(std::string_view champIdentifiant) {
-  return champIdentifiant.substr(0, 3) == kMarqueSupprime;
+  return champIdentifiant.size() >= 3 && champIdentifiant[0] == '@' && champIdentifiant[1] == '@' &&
+         champIdentifiant[2] == '@';
 }
 
 }  // namespace korvel

@@ -1,6 +1,10 @@
 #include "Grille.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -45,6 +49,7 @@ const QString* ModeleGrille::rangee(int ligne) const {
   auto& r = rangees_[static_cast<std::size_t>(ligne - 1)];
   if (!r) {
     r = std::make_unique<QString[]>(static_cast<std::size_t>(std::max(1, colonnes_)));
+    ++rangeesDecodees_;
     if (ligne - 1 < source_->lignes()) source_->ecrireLigne(ligne - 1, r.get(), colonnes_);
   }
   return r.get();
@@ -99,6 +104,7 @@ void ModeleGrille::oublierSource() {
   source_.reset();
   sourceIntacte_ = false;
   rangees_.clear();
+  rangeesDecodees_ = 0;
 }
 
 void ModeleGrille::setLignes(int n) {
@@ -127,8 +133,10 @@ void ModeleGrille::setLignes(int n) {
       redimensionner();
       endInsertRows();
     }
-    for (int l = std::max(avant, source_->lignes() + 1); l < n; ++l)
+    for (int l = std::max(avant, source_->lignes() + 1); l < n; ++l) {
       rangees_[static_cast<std::size_t>(l - 1)] = std::make_unique<QString[]>(static_cast<std::size_t>(std::max(1, colonnes_)));
+      ++rangeesDecodees_;
+    }
     return;
   }
   if (suspendu()) {
@@ -242,6 +250,7 @@ void ModeleGrille::vider() {
   source_.reset();
   sourceIntacte_ = false;
   rangees_.clear();
+  rangeesDecodees_ = 0;
   textes_.assign(static_cast<std::size_t>(lignes_ - 1) * static_cast<std::size_t>(colonnes_), QString());
   std::fill(titres_.begin(), titres_.end(), QString());
   fonds_.clear();
@@ -269,6 +278,7 @@ void ModeleGrille::remplir(std::vector<QString> cellules) {
   source_.reset();
   sourceIntacte_ = false;
   rangees_.clear();
+  rangeesDecodees_ = 0;
   std::size_t donnees = 0;
   if (colonnes_ > 0) {
     const std::size_t cols = static_cast<std::size_t>(colonnes_);
@@ -299,6 +309,7 @@ void ModeleGrille::remplir(std::shared_ptr<const SourceLignes> source) {
   lignes_ = source_->lignes() + 1;
   rangees_.clear();
   rangees_.resize(static_cast<std::size_t>(lignes_ - 1));
+  rangeesDecodees_ = 0;
   fonds_.clear();
   encres_.clear();
   premiereOmbree_ = 0;
@@ -320,8 +331,9 @@ void ModeleGrille::textesAMesurer(int colonne, const std::function<void(const QS
   if (source_) {
     for (const QString& t : source_->textesLesPlusLarges(colonne)) visiter(t);
     // Rows decoded or written since the fill may hold other texts.
-    for (const auto& r : rangees_)
-      if (r && !r[colonne].isEmpty()) visiter(r[colonne]);
+    if (rangeesDecodees_ > 0)
+      for (const auto& r : rangees_)
+        if (r && !r[colonne].isEmpty()) visiter(r[colonne]);
     return;
   }
   for (int l = 1; l < lignes_; ++l)
@@ -369,10 +381,73 @@ class LargeurTextes {
   QHash<char16_t, int> autres_;
 };
 
+// Paints the cells of a grid: background, text at the left, nothing elided. The texts' layouts
+// are kept (a register shows the same breeds, lots and dates on many rows, and repaints the same
+// rows often), so a repaint costs little more than drawing the glyphs.
+class DelegueGrille : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const bool choisi = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup groupe = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                        : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                                : QPalette::Inactive;
+    if (choisi) {
+      p->fillRect(option.rect, option.palette.brush(groupe, QPalette::Highlight));
+    } else if (const QVariant fond = index.data(Qt::BackgroundRole); fond.isValid()) {
+      p->fillRect(option.rect, fond.value<QBrush>());
+    }
+    const QString texte = index.data(Qt::DisplayRole).toString();
+    if (!texte.isEmpty()) {
+      QColor encre = option.palette.color(groupe, choisi ? QPalette::HighlightedText : QPalette::Text);
+      if (!choisi)
+        if (const QVariant e = index.data(Qt::ForegroundRole); e.isValid()) encre = e.value<QBrush>().color();
+      const QStaticText& t = miseEnPage(texte, option.font);
+      const int marge = option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1 : 3;
+      const QRect place = option.rect.adjusted(marge, 0, -marge, 0);
+      p->save();
+      p->setPen(encre);
+      p->setFont(option.font);
+      if (t.size().width() > place.width()) p->setClipRect(place, Qt::IntersectClip);
+      p->drawStaticText(QPointF(place.left(), place.top() + (place.height() - t.size().height()) / 2.0), t);
+      p->restore();
+    }
+    if (option.state & QStyle::State_HasFocus) {
+      QStyleOptionFocusRect f;
+      f.QStyleOption::operator=(option);
+      f.backgroundColor = option.palette.color(groupe, choisi ? QPalette::Highlight : QPalette::Window);
+      const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+      style->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p, option.widget);
+    }
+  }
+
+ private:
+  const QStaticText& miseEnPage(const QString& texte, const QFont& police) const {
+    if (police != police_ || textes_.size() > kTextesGardes) {
+      textes_.clear();
+      police_ = police;
+    }
+    auto it = textes_.find(texte);
+    if (it == textes_.end()) {
+      QStaticText t(texte);
+      t.setTextFormat(Qt::PlainText);
+      t.prepare(QTransform(), police);
+      it = textes_.insert(texte, t);
+    }
+    return *it;
+  }
+
+  static constexpr qsizetype kTextesGardes = 8192;
+  mutable QHash<QString, QStaticText> textes_;
+  mutable QFont police_;
+};
+
 }  // namespace
 
 Grille::Grille(QWidget* parent) : QTableView(parent) {
   setModel(&modele_);
+  setItemDelegate(new DelegueGrille(this));
   setEditTriggers(NoEditTriggers);
   setSelectionBehavior(SelectRows);
   setSelectionMode(ContiguousSelection);

@@ -124,6 +124,7 @@ class ModeleGrille : public QAbstractTableModel {
   std::shared_ptr<const SourceLignes> source_;
   bool sourceIntacte_ = false;
   mutable std::vector<std::unique_ptr<QString[]>> rangees_;
+  mutable int rangeesDecodees_ = 0;  // entries of rangees_ that hold a row
   // Colours, lignes_ x colonnes_ (title row included), allocated when a first colour is set.
   std::vector<QRgb> fonds_;   // 0: the shading's colour or the default; kDefautVoulu: the default
   std::vector<QRgb> encres_;  // 0: default
