@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -27,15 +28,7 @@ namespace {
 
 
 // `s` without its leading and trailing blanks, into `sortie` (its storage reused).
-void rognerDans(std::string_view s, std::string& sortie) {
-  const auto debut = s.find_first_not_of(' ');
-  if (debut == std::string_view::npos) {
-    sortie.clear();
-    return;
-  }
-  const auto fin = s.find_last_not_of(' ');
-  sortie.assign(s.data() + debut, fin - debut + 1);
-}
+void rognerDans(std::string_view s, std::string& sortie) { sortie.assign(rognee(s)); }
 
 void deuxChiffresDans(int v, std::string& sortie) {
   char b[16];
@@ -510,36 +503,89 @@ std::string texteCritere(const Critere& c) {
   }
 }
 
-bool correspond(const Animal& a, const Critere& c, const std::string& dateDuJour) {
-  if (estSupprime(a.identite.NumNational)) return false;
-  switch (panneauRecherche(c.colonne)) {
-    case Panneau::Numero: {
-      const std::string cherche = numeroComplet(rogner(c.pays), rogner(c.numero));
-      return !cherche.empty() && numeroComplet(rogner(a.identite.CodePays), rogner(a.identite.NumNational)) == cherche;
+namespace {
+
+// The number taken whole (as numeroComplet takes it) equals `cherche`; without a copy of its own
+// for numbers of usual length.
+bool numeroCompletEgal(std::string_view pays, std::string_view numero, std::string_view cherche) {
+  char p[64], n[64];
+  std::size_t lp = 0, ln = 0;
+  for (char c : pays)
+    if (c != '_' && c != ' ') {
+      if (lp == sizeof p) return numeroComplet(pays, numero) == cherche;
+      p[lp++] = c;
     }
-    case Panneau::Bande: {
-      const auto b = lireBande(c.bande);
-      return b && a.identite.Bande == *b;
+  for (char c : numero)
+    if (c != '_' && c != ' ') {
+      if (ln == sizeof n) return numeroComplet(pays, numero) == cherche;
+      n[ln++] = c;
     }
-    case Panneau::Texte:
-      return cellule(a, c.colonne, dateDuJour, c.cellulesTri) == rogner(c.texte);
-    case Panneau::Periode: {
-      const std::string& d = dateOuVide(a, c.colonne);
-      if (!datePresente(d)) return false;
-      const std::string k = cleDate(d);
-      return cleDate(c.debut) <= k && k <= cleDate(c.fin);
+  if (ln >= lp && std::memcmp(n, p, lp) == 0) return std::string_view(n, ln) == cherche;
+  return lp + ln == cherche.size() && std::memcmp(cherche.data(), p, lp) == 0 &&
+         std::memcmp(cherche.data() + lp, n, ln) == 0;
+}
+
+// A criterion made ready for a search over the whole flock: what it compares, computed once.
+class Recherche {
+ public:
+  explicit Recherche(const Critere& c) : c_(c), panneau_(panneauRecherche(c.colonne)) {
+    switch (panneau_) {
+      case Panneau::Numero: cherche_ = numeroComplet(rogner(c.pays), rogner(c.numero)); break;
+      case Panneau::Bande: bande_ = lireBande(c.bande); break;
+      case Panneau::Texte: cherche_ = rogner(c.texte); break;
+      case Panneau::Periode:
+        debut_ = cleDate(c.debut);
+        fin_ = cleDate(c.fin);
+        break;
+      case Panneau::Age: {
+        const double f = facteurAge(c.uniteAge);
+        de_ = nombreEnTete(c.ageDe) * f;
+        jusqua_ = nombreEnTete(c.ageA) * f;
+        break;
+      }
+      case Panneau::Aucun: break;
     }
-    case Panneau::Age: {
-      const auto age = ageJours(a, dateDuJour);
-      if (!age) return false;
-      const double f = facteurAge(c.uniteAge);
-      const double de = nombreEnTete(c.ageDe) * f, jusqua = nombreEnTete(c.ageA) * f;
-      return static_cast<double>(*age) >= de && (jusqua <= 0 || static_cast<double>(*age) <= jusqua);
-    }
-    case Panneau::Aucun:
-      return false;
   }
-  return false;
+
+  bool correspond(const Animal& a, const std::string& dateDuJour) const {
+    if (estSupprime(a.identite.NumNational)) return false;
+    switch (panneau_) {
+      case Panneau::Numero:
+        return !cherche_.empty() && numeroCompletEgal(a.identite.CodePays, a.identite.NumNational, cherche_);
+      case Panneau::Bande:
+        return bande_ && a.identite.Bande == *bande_;
+      case Panneau::Texte:
+        return cellule(a, c_.colonne, dateDuJour, c_.cellulesTri) == cherche_;
+      case Panneau::Periode: {
+        const std::string& d = dateOuVide(a, c_.colonne);
+        if (!datePresente(d)) return false;
+        const std::string k = cleDate(d);
+        return debut_ <= k && k <= fin_;
+      }
+      case Panneau::Age: {
+        const auto age = ageJours(a, dateDuJour);
+        if (!age) return false;
+        return static_cast<double>(*age) >= de_ && (jusqua_ <= 0 || static_cast<double>(*age) <= jusqua_);
+      }
+      case Panneau::Aucun:
+        return false;
+    }
+    return false;
+  }
+
+ private:
+  const Critere& c_;
+  Panneau panneau_;
+  std::string cherche_;
+  std::optional<int> bande_;
+  std::string debut_, fin_;
+  double de_ = 0, jusqua_ = 0;
+};
+
+}  // namespace
+
+bool correspond(const Animal& a, const Critere& c, const std::string& dateDuJour) {
+  return Recherche(c).correspond(a, dateDuJour);
 }
 
 std::vector<int> chercherAnimaux(const std::vector<int>& listes, const Critere& c, const std::string& dateDuJour) {
@@ -551,9 +597,10 @@ std::vector<int> chercherAnimaux(const std::vector<int>& listes, const Critere& 
       liste[static_cast<std::size_t>(n)] = 1;
       dernier = std::max(dernier, n);
     }
+  const Recherche recherche(c);
   std::vector<int> trouves;
   parcourirAnimaux(dernier, lectureColonne(c.colonne), [&](int n, const Animal& a) {
-    if (liste[static_cast<std::size_t>(n)] && correspond(a, c, dateDuJour)) trouves.push_back(n);
+    if (liste[static_cast<std::size_t>(n)] && recherche.correspond(a, dateDuJour)) trouves.push_back(n);
   });
   std::reverse(trouves.begin(), trouves.end());
   return trouves;

@@ -1,6 +1,7 @@
 #include "ListeTriee.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace korvel {
@@ -118,40 +119,54 @@ int comparerTextes(std::string_view a, std::string_view b) {
 }
 
 void ListeTriee::vider() {
-  cles_.clear();
   ajoutes_.clear();
   elements_.clear();
   trie_ = true;
 }
 
-void ListeTriee::reserver(std::size_t n) {
-  cles_.reserve(n);
-  ajoutes_.reserve(n);
-}
+void ListeTriee::reserver(std::size_t n) { ajoutes_.reserve(n); }
 
 void ListeTriee::ajouter(std::string_view texte, int valeur) {
-  cles_.push_back(cleCollation(texte));
   ajoutes_.push_back({std::string(texte), valeur});
   trie_ = false;
 }
 
 std::vector<std::uint32_t> ListeTriee::ordre() const {
-  // Keys compare bytewise; their first eight bytes, read as one number, settle most comparisons
-  // without a call. Equal keys keep the order they were added in.
-  struct Place {
-    std::uint64_t tete;
-    std::uint32_t place;
-  };
-  std::vector<Place> places(cles_.size());
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    std::uint64_t tete = 0;
-    const std::string& c = cles_[i];
-    for (std::size_t k = 0; k < 8; ++k) tete = (tete << 8) | (k < c.size() ? static_cast<unsigned char>(c[k]) : 0u);
-    places[i] = {tete, static_cast<std::uint32_t>(i)};
+  // Texts of digits alone (dates "yyyymmdd", numbers) sort as their bytes do: their collation keys
+  // would order them the same way. Any other text goes by its collation key.
+  const bool chiffres = std::all_of(ajoutes_.begin(), ajoutes_.end(), [](const Element& e) {
+    return std::all_of(e.texte.begin(), e.texte.end(), [](char c) { return c >= '0' && c <= '9'; });
+  });
+  std::vector<std::string> collations;
+  if (!chiffres) {
+    collations.reserve(ajoutes_.size());
+    for (const Element& e : ajoutes_) collations.push_back(cleCollation(e.texte));
   }
-  std::sort(places.begin(), places.end(), [this](const Place& a, const Place& b) {
-    if (a.tete != b.tete) return a.tete < b.tete;
-    if (const int r = cles_[a.place].compare(cles_[b.place]); r != 0) return r < 0;
+  const auto cle = [&](std::uint32_t i) -> const std::string& { return chiffres ? ajoutes_[i].texte : collations[i]; };
+  // Keys compare bytewise; their first 24 bytes, read as three numbers, settle nearly every
+  // comparison without touching the keys themselves. Equal keys keep the order they were added in.
+  struct Place {
+    std::array<std::uint64_t, 3> tete;
+    std::uint32_t place;
+    std::uint32_t longueur;
+  };
+  std::vector<Place> places(ajoutes_.size());
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const std::string& c = cle(static_cast<std::uint32_t>(i));
+    Place& p = places[i];
+    for (std::size_t m = 0; m < 3; ++m) {
+      std::uint64_t mot = 0;
+      for (std::size_t k = 8 * m; k < 8 * m + 8; ++k) mot = (mot << 8) | (k < c.size() ? static_cast<unsigned char>(c[k]) : 0u);
+      p.tete[m] = mot;
+    }
+    p.place = static_cast<std::uint32_t>(i);
+    p.longueur = static_cast<std::uint32_t>(c.size());
+  }
+  std::sort(places.begin(), places.end(), [&cle](const Place& a, const Place& b) {
+    for (std::size_t m = 0; m < 3; ++m)
+      if (a.tete[m] != b.tete[m]) return a.tete[m] < b.tete[m];
+    if (a.longueur > 24 || b.longueur > 24)
+      if (const int r = cle(a.place).compare(cle(b.place)); r != 0) return r < 0;
     return a.place < b.place;
   });
   std::vector<std::uint32_t> ordre;
@@ -163,7 +178,7 @@ std::vector<std::uint32_t> ListeTriee::ordre() const {
 const std::vector<ListeTriee::Element>& ListeTriee::elements() const {
   if (!trie_) {
     elements_.clear();
-    elements_.reserve(cles_.size());
+    elements_.reserve(ajoutes_.size());
     for (std::uint32_t p : ordre()) elements_.push_back(ajoutes_[p]);
     trie_ = true;
   }
@@ -177,7 +192,7 @@ std::vector<int> ListeTriee::valeurs() const {
     for (const Element& e : elements_) v.push_back(e.valeur);
     return v;
   }
-  v.reserve(cles_.size());
+  v.reserve(ajoutes_.size());
   for (std::uint32_t p : ordre()) v.push_back(ajoutes_[p].valeur);
   return v;
 }

@@ -39,8 +39,7 @@ class ListeTriee {
   // The places of the items added, in ascending order.
   std::vector<std::uint32_t> ordre() const;
 
-  mutable std::vector<std::string> cles_;  // collation key of each item, in the order added
-  mutable std::vector<Element> ajoutes_;   // items in the order added
+  std::vector<Element> ajoutes_;           // items in the order added
   mutable std::vector<Element> elements_;  // items sorted
   mutable bool trie_ = true;
 };
