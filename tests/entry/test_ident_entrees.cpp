@@ -361,7 +361,7 @@ TEST_F(IdentEntrees, AFullFileRefusesTheAnimalBeforeAnythingIsWritten) {
   EXPECT_EQ(instantane(), avant);
 }
 
-TEST_F(IdentEntrees, ASaveThatFailsHalfWayReportsIt) {
+TEST_F(IdentEntrees, ASaveThatFailsHalfWayReportsItAndTheNextClickCompletesTheSameAnimal) {
   // A folder where the state file should be: the identity record is written, the state is not.
   ASSERT_TRUE(creerDossier("\\Identite\\Etat.fic"));
   QWidget* f = ouvrir();
@@ -371,9 +371,27 @@ TEST_F(IdentEntrees, ASaveThatFailsHalfWayReportsIt) {
   const QString m = textesAffiches().front();
   EXPECT_TRUE(m.contains("Etat.fic")) << m.toStdString();
   EXPECT_TRUE(m.contains("ce qui a été écrit avant lui reste enregistré")) << m.toStdString();
-  EXPECT_EQ(test::octets("\\Identite\\CourIdentites.fic"), "1\r\n");
+  EXPECT_TRUE(m.contains("L'animal N° 1 (" + QString::fromStdString(kNumero) + ") n'est entré qu'en partie"))
+      << m.toStdString();
+  // No count names a record that is not there: the animal is not listed yet.
+  EXPECT_EQ(test::octets("\\Identite\\CourIdentites.fic"), "0\r\n");
   EXPECT_EQ(test::octets("\\Identite\\CourAnimLots.fic"), "0\r\n");
+  EXPECT_EQ(test::octets("\\Identite\\Identites.fic").size(), 1288u);
   EXPECT_TRUE(ui::estChargee(kFiche));
+
+  // The obstacle gone, "Enregistrement" again: the same animal, whole, under the same number.
+  std::filesystem::remove("Identite/Etat.fic");
+  messages().journal.clear();
+  ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
+  EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join(" | ").toStdString();
+  EXPECT_EQ(test::octets("\\Identite\\CourIdentites.fic"), "1\r\n");
+  for (const char* fichier : {"\\Identite\\Identites.fic", "\\Identite\\Etat.fic", "\\Identite\\Généa.fic",
+                              "\\Identite\\Sorties.fic"})
+    EXPECT_EQ(test::octets(fichier).substr(0, 2), std::string("\x01\x00", 2)) << fichier;
+  EXPECT_EQ(test::octets("\\Identite\\Identites.fic").size(), 1288u);
+  EXPECT_EQ(test::octets("\\Identite\\CourAnimLots.fic"), "1\r\n");
+  EXPECT_EQ(test::octets("\\Production\\CourViande.fic"), "1\r\n");
+  EXPECT_EQ(test::octets("\\Agendas\\CourAgenda.fic"), "3\r\n");
 }
 
 // --- "Suite (Généalogie)" -----------------------------------------------------------------------
