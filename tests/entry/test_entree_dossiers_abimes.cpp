@@ -10,6 +10,7 @@
 #include <set>
 
 #include "Compteur.h"
+#include "EnrAgenda.h"
 #include "EnrAnimLot.h"
 #include "EnrEtat.h"
 #include "EnrViande.h"
@@ -219,6 +220,32 @@ TEST_F(EntreeDossiersAbimes, NoRecordIsOverwrittenAndNoCountNamesARecordNotWritt
     // The register lists the animals on file: never a slot of zero bytes.
     EXPECT_EQ(animauxListes(), k.listes);
   }
+}
+
+// A save stopped among the agenda entries, completed after the birth date was emptied: the animal
+// has no plan, so the entry written by the first try is marked deleted, and still counted.
+TEST_F(EntreeDossiersAbimes, ACompletedSaveDeletesTheEntriesItsPlanNoLongerHas) {
+  fermeDeTrois();
+  entree::BilanNouvel bilan;
+  essai::echouerALEcriture(12);  // the second of the three plan entries
+  EXPECT_FALSE(entree::enregistrerNouvelAnimal(saisieAbimee(), bilan));
+  essai::echouerALEcriture(0);
+  ASSERT_TRUE(bilan.enPartie());
+  EXPECT_EQ(bilan.agenda, std::vector<int>{6});
+  EXPECT_EQ(test::octets(compteurs::Agenda.chemin), "5\r\n");
+
+  entree::SaisieAnimal sansNaissance = saisieAbimee();
+  sansNaissance.dateNaissance = "__/__/____";
+  ASSERT_TRUE(entree::enregistrerNouvelAnimal(sansNaissance, bilan));
+  EXPECT_TRUE(bilan.termine);
+  EXPECT_EQ(bilan.n, 4);
+  EXPECT_TRUE(bilan.agenda.empty());
+  const EnrAgenda e = FichierEnregistrements<EnrAgenda>(std::string(compteurs::Agenda.fichier)).lire(6);
+  EXPECT_EQ(e.Genre, "@@@");
+  EXPECT_EQ(e.Animal, kNumeroNouveau);
+  EXPECT_EQ(test::octets(compteurs::Agenda.chemin), "6\r\n");
+  EXPECT_EQ(test::octets(compteurs::Identites.chemin), "4\r\n");
+  EXPECT_EQ(test::octets("\\Identite\\Identites.fic").size(), 4u * 1288u);
 }
 
 }  // namespace
