@@ -2,6 +2,7 @@
 // stepping from animal to animal, the register's "Dossier de carrière", and the two print commands
 // printed to PDF and read back.
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -13,6 +14,7 @@
 #include "Fichiers.h"
 #include "Grille.h"
 #include "Identification.h"
+#include "Impression.h"
 #include "Impressions.h"
 #include "ModuleCarriere.h"
 #include "ModuleRegistre.h"
@@ -411,6 +413,36 @@ TEST_F(EssaiCarrieres, AMissingFarmIdentityTakesThePrintingFailurePath) {
   EXPECT_TRUE(test::imprimerEnTexte([&] { ASSERT_TRUE(test::cliquer(f, "MenuImprTout")); }).isEmpty());
   EXPECT_EQ(messages().bips, 3);
   EXPECT_EQ(textesAffiches(), QStringList{"Erreur d'impression"});
+}
+
+// A printer that cannot print: its job cannot even begin.
+class ImprimanteEnPanne : public ui::ServiceImpression {
+ public:
+  std::unique_ptr<QPrinter> demanderImprimante(QWidget*) override {
+    auto p = std::make_unique<QPrinter>();
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName("/korvel-dossier-absent/impression.pdf");
+    return p;
+  }
+};
+
+TEST_F(EssaiCarrieres, APrinterFailureEndsEveryDossierOnTheAnimalInProgress) {
+  animal("FR001");
+  animal("FR002");
+  Carrieres* f = ouvrir(2);
+  auto ancien = ui::installerServiceImpression(std::make_unique<ImprimanteEnPanne>());
+  ASSERT_TRUE(test::cliquer(f, "MenuImprIndiv"));
+  EXPECT_EQ(messages().bips, 1);
+  EXPECT_TRUE(messages().journal.empty());
+
+  ASSERT_TRUE(test::cliquer(f, "MenuImprTout"));
+  ui::installerServiceImpression(std::move(ancien));
+  EXPECT_EQ(messages().bips, 3);
+  EXPECT_EQ(textesAffiches(), QStringList{"Erreur d'impression"});
+  EXPECT_EQ(partage::NumAnimalCourant, 1);
+  EXPECT_EQ(partage::IdentAnimalCourant, "FR001");
+  EXPECT_EQ(f->grille()->texte(1, 0).left(7), "  FR001");
+  EXPECT_FALSE(QFile::exists("/korvel-dossier-absent/impression.pdf"));
 }
 
 }  // namespace
