@@ -19,8 +19,7 @@ bool supprime(const std::string& s) { return s.compare(0, 3, "@@@") == 0; }
 template <class T, class Visiteur>
 void parcourirCompte(const Compteur& c, Visiteur&& visiter) {
   const FichierEnregistrements<T> f{std::string(c.fichier)};
-  const int n = std::min(lireCompteur(c), f.nombreEnregistrements());
-  f.parcourir(n, visiter);
+  f.parcourir(dernierEnregistrement(c), visiter);
 }
 
 }  // namespace
