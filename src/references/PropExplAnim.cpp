@@ -1,6 +1,9 @@
 #include "PropExplAnim.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "Chemins.h"
 #include "Compteur.h"
@@ -67,16 +70,21 @@ PropExplAnim::PropExplAnim(QWidget* parent) : ui::Feuille(parent) {
   grille_ = new ui::Grille(cadre);
   grille_->setObjectName(QStringLiteral("Grid1"));
   grille_->setFont(policeExpl(cadre));
+  grille_->horizontalHeader()->setFont(grille_->font());
   ui::placerControle(grille_, 120, 360, 7695, 3015);
 }
 
 void PropExplAnim::chargement() {
-  MettreAuPremierPlan(345, 4335, 7935, 3495);
   ui::Grille& g = *grille_;
   g.setColonnes(4);
+  int largeurColonnes = 0;
   for (int c = 0; c < 4; ++c) {
-    g.setLargeurColonne(c, kLargeursRecap[c]);
-    g.setTexte(0, c, QString::fromUtf8(kTitresRecap[c]));
+    // The designed widths are minimums: a title is never cut.
+    const QString titre = QString::fromUtf8(kTitresRecap[c]);
+    const int largeur = std::max(kLargeursRecap[c], (g.horizontalHeader()->fontMetrics().horizontalAdvance(titre) + 16) * 15);
+    g.setLargeurColonne(c, largeur);
+    largeurColonnes += largeur / 15;
+    g.setTexte(0, c, titre);
     g.setAlignementTitre(c, Qt::AlignCenter);
     if (c > 0) g.setAlignementColonne(c, Qt::AlignCenter);
   }
@@ -88,6 +96,14 @@ void PropExplAnim::chargement() {
   lignes.push_back({QStringLiteral("TOTAL"), q(a.totalNombre), QString(), q(a.totalPpe)});
   g.remplir(lignes);
   for (int r = 1; r < g.lignes(); ++r) g.setCouleurFond(r, 2, kGrisCoefficient);
+
+  // The grid as wide as its columns (with room for a vertical scroll bar), the window around it.
+  const int largeurGrille = std::max(ui::twipsEnPixels(7695), largeurColonnes + 2 * g.frameWidth() +
+                                                                   g.verticalScrollBar()->sizeHint().width());
+  g.resize(largeurGrille, g.height());
+  const int largeurFenetre = std::max(7935, (largeurGrille + 2 * ui::twipsEnPixels(120)) * 15);
+  findChild<QGroupBox*>(QStringLiteral("AnimRecapFrame"))->resize(ui::twipsEnPixels(largeurFenetre), ui::twipsEnPixels(3495));
+  MettreAuPremierPlan(345, 4335, largeurFenetre, 3495);
 }
 
 }  // namespace korvel::references

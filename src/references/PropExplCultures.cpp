@@ -31,7 +31,8 @@ PropExplCultures::PropExplCultures(QWidget* parent) : ui::Feuille(parent) {
   auto* cadre = new QGroupBox(this);
   cadre->setObjectName(QStringLiteral("Frame1"));
   peindreCadreExpl(cadre, kOrangeCadre, kBleuTitre);
-  ui::placerControle(cadre, 0, 0, 3375, 4335);
+  // The frame is the window's background.
+  ui::placerControle(cadre, 0, 0, 3330, 4290);
   const QFont police = policeExpl(cadre);
 
   liste_ = new QListWidget(cadre);
@@ -61,8 +62,7 @@ PropExplCultures::PropExplCultures(QWidget* parent) : ui::Feuille(parent) {
 }
 
 void PropExplCultures::chargement() {
-  const int largeur = std::max(3330, (findChild<QPushButton*>(QStringLiteral("Command1"))->geometry().right() + 8) * 15);
-  MettreAuPremierPlan(2445, 6630, largeur, 4290);
+  MettreAuPremierPlan(2445, 6630, 3330, 4290);
   editeur_->ChargerListePropositions(chemins::Cultures);
   text1_->setFocus(Qt::OtherFocusReason);
 }

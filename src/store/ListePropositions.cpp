@@ -8,7 +8,7 @@ namespace korvel {
 
 std::vector<LigneProposition> lireListePropositions(std::string_view cheminDonnees) {
   std::vector<LigneProposition> lignes;
-  for (const auto& r : lireListe(cheminDonnees)) lignes.push_back({completerA(r.Libelle, 40), r.Numero});
+  for (const auto& r : lireListe(cheminDonnees)) lignes.push_back({r.Libelle, r.Numero});
   return lignes;
 }
 

@@ -13,7 +13,7 @@
 namespace korvel {
 
 struct LigneProposition {
-  std::string texte;        // the label, as stored (padded to its 40 characters) or as typed
+  std::string texte;        // the label without the blanks that pad it in the file, or as typed
   std::int16_t numero = 0;  // the record's Numero when loaded, 0 for a row added in the editor
 };
 

@@ -2,8 +2,8 @@
 // The label-only list editor, once for every window that keeps such a list (the farm's workers,
 // the forage crops, the health lists): a list box `List1` of labels, an entry box `Text1` and a
 // save button. The editor binds the three and holds their rules:
-//  - ChargerListePropositions: the list filled from its file (labels as stored, each with its
-//    record's Numero);
+//  - ChargerListePropositions: the list filled from its file (each label with its record's
+//    Numero; the blanks that pad it in the file are not shown);
 //  - EnregistrerProposition (the save button, "Enregistrer" or "OK"): refuses an empty label, a
 //    label beginning with a sign that would end the list, and (for an addition) a duplicate; adds
 //    the label before the clicked row or at the end, or, after a double-click, replaces that row

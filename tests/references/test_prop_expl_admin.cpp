@@ -64,7 +64,6 @@ TEST_F(FicheExploitation, OpensFromTheMainWindowWithTheFileAndTheWorkers) {
   EXPECT_EQ(note(f)->toPlainText(), "Une note");
   EXPECT_EQ(couleurPlan(f), QColor(255, 255, 255));
   EXPECT_EQ(lignes(liste(f)), QStringList{"Exploitant"});
-  EXPECT_EQ(liste(f)->item(0)->text(), "Exploitant" + QString(30, ' ')) << "the label as stored";
   EXPECT_EQ(liste(f)->item(0)->data(Qt::UserRole).toInt(), 1);
 }
 

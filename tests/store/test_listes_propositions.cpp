@@ -58,9 +58,9 @@ TEST(ListePropositions, LoadsLabelsAsStoredUpToTheFirstLabelBelowZero) {
               ligneEcrite("Luzerne", 4) + ligneEcrite("Tr\xE8" "fle", 9) + ligneEcrite(" Sorgho", 3) + ligneEcrite("Colza", 5));
   const auto l = lireListePropositions("\\Propos\\Admin\\Cultures.fic");
   ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(l[0].texte, libelle40("Luzerne"));
+  EXPECT_EQ(l[0].texte, "Luzerne");
   EXPECT_EQ(l[0].numero, 4);
-  EXPECT_EQ(l[1].texte, completerA("Trèfle", 40));
+  EXPECT_EQ(l[1].texte, "Trèfle");
   EXPECT_TRUE(lireListePropositions("\\Propos\\Admin\\Absent.fic").empty());
 }
 
