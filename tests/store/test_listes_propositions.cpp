@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Compteur.h"
+#include "EnrIdentite.h"
+#include "FichierEnregistrements.h"
 #include "DossierTemporaire.h"
 #include "Exploitation.h"
 #include "ListePropositions.h"
@@ -114,6 +116,26 @@ TEST(Compteurs, TheLastRecordIsTheCountButNeverPastTheWholeRecordsOfTheFile) {
   EXPECT_EQ(dernierEnregistrement(c), 3);
   test::poser(c.chemin, "0\r\n");
   EXPECT_EQ(dernierEnregistrement(c), 0);
+}
+
+TEST(Compteurs, AReaderCanDecodeTheFieldsItNeedsOnly) {
+  test::DossierTemporaire dossier;
+  std::filesystem::create_directories("Identite");
+  const FichierEnregistrements<EnrIdentite> f("\\Identite\\Identites.fic");
+  EnrIdentite i = EnrIdentite::disposition().vierge();
+  i.NumNational = "FR123";
+  i.Ordre = "Rosette";
+  i.Statut = "S";
+  i.Categorie = "Brebis lait";
+  ASSERT_TRUE(f.ecrire(1, i));
+  std::vector<EnrIdentite> lus;
+  f.parcourirChamps(2, {"NumNational", "Statut", "Categorie"}, [&](int, const EnrIdentite& r) { lus.push_back(r); });
+  ASSERT_EQ(lus.size(), 2u);
+  EXPECT_EQ(lus[0].NumNational, "FR123");
+  EXPECT_EQ(lus[0].Statut, "S");
+  EXPECT_EQ(lus[0].Categorie, "Brebis lait");
+  EXPECT_EQ(lus[0].Ordre, "") << "a field not named is not decoded";
+  EXPECT_EQ(lus[1].NumNational, "") << "past the end of the file: blank";
 }
 
 TEST(Texte, TwoDecimalsWithAPoint) {
