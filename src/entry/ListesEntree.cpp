@@ -8,12 +8,11 @@
 #include "FichierEnregistrements.h"
 #include "Listes.h"
 #include "Parametres.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::entree {
 namespace {
-
-bool supprime(const std::string& s) { return s.compare(0, 3, "@@@") == 0; }
 
 // Records 1 to the count of the file, never past its end.
 template <class T, class Visiteur>
@@ -47,7 +46,7 @@ Races listeRaces(bool telQueStocke, int raceParDefaut) {
 std::vector<Element> listeTiers(const Compteur& c, bool avecReference) {
   std::vector<Element> l;
   parcourirCompte<EnrTiers>(c, [&](int, const EnrTiers& t) {
-    if (supprime(t.Libelle)) return;
+    if (estSupprime(t.Libelle)) return;
     std::string texte = avecReference ? rogner(t.Reference) + " " + rogner(t.Libelle) : rogner(t.Libelle);
     l.push_back({std::move(texte), t.Numero});
   });
@@ -66,7 +65,7 @@ std::string texteLot(int numLot, const std::string& nomLot) {
 std::vector<Element> listeLots() {
   std::vector<Element> l;
   parcourirCompte<EnrLot>(compteurs::Lots, [&](int, const EnrLot& lot) {
-    if (supprime(lot.NomLot)) return;
+    if (estSupprime(lot.NomLot)) return;
     l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot});
   });
   return l;

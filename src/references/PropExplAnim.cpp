@@ -33,7 +33,8 @@ AnimauxPresents calculerAnimauxPresents() {
   std::vector<int> nombres(a.categories.size(), 0);
   std::string categorie;
   FichierEnregistrements<EnrIdentite>(chemins::Identites)
-      .parcourir(dernierEnregistrement(compteurs::Identites), [&](int, const EnrIdentite& i) {
+      .parcourirChamps(dernierEnregistrement(compteurs::Identites), {"NumNational", "Statut", "Categorie"},
+                       [&](int, const EnrIdentite& i) {
         // Present: not deleted, and the status one blank (held without its padding).
         if (estSupprime(i.NumNational) || !i.Statut.empty()) return;
         categorie = rogner(i.Categorie);
