@@ -14,6 +14,7 @@
 
 #include "Chemins.h"
 #include "Conversions.h"
+#include "Exploitation.h"
 #include "FenetresTypes.h"
 #include "Grille.h"
 #include "Impression.h"
@@ -49,7 +50,7 @@ QStringList textesDossier(const Dossier& d) {
 // The farm line of the print, or nothing when the farm identity file is missing.
 std::optional<QString> ligneFerme() {
   if (!parametresPresents(chemins::ExplAdmin)) return std::nullopt;
-  return ui::ligneExploitation(lireParametres(chemins::ExplAdmin, 19));
+  return q(ligneExploitation(lireExplAdmin()));
 }
 
 }  // namespace

@@ -42,15 +42,10 @@ std::string age(std::string_view naissance, std::string_view date) {
 LigneDossier contenu(std::string texte) { return {"  " + texte, 0}; }
 LigneDossier ligneBlanche() { return {"  ", 0}; }
 
-// The record numbers a pass visits: 1 to the count, never past the last whole record of the file.
-template <class T>
-int dernierLisible(const Compteur& c) {
-  return std::min(lireCompteur(c), FichierEnregistrements<T>(std::string(c.fichier)).nombreEnregistrements());
-}
-
+// Records 1 to the count of `c`, never past the last whole record of its file.
 template <class T, class Visiteur>
 void parcourirCompteur(const Compteur& c, Visiteur&& visiter) {
-  FichierEnregistrements<T>(std::string(c.fichier)).parcourir(dernierLisible<T>(c), visiter);
+  FichierEnregistrements<T>(std::string(c.fichier)).parcourir(dernierEnregistrement(c), visiter);
 }
 
 bool estEvenementDe(const EnrRepro& r, int numAnimal) {
@@ -303,8 +298,13 @@ const std::vector<PeseeCarriere>& HistoriquesTroupeau::pesees(const std::string&
 std::vector<FicheAnimal> lireFichesTroupeau(int dernier) {
   std::vector<FicheAnimal> fiches(static_cast<std::size_t>(std::max(0, dernier)) + 1);
   const auto borne = [&](const auto& f) { return std::min(dernier, f.nombreEnregistrements()); };
+  // Only the fields the dossier shows are decoded of the identity and exit records.
   const FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
-  identites.parcourir(borne(identites), [&](int n, const EnrIdentite& i) { lireIdentite(fiches[static_cast<std::size_t>(n)], i); });
+  identites.parcourirChamps(borne(identites),
+                            {"NumNational", "Bande", "Ordre", "Sexe", "Race", "Categorie", "Destination", "DateEntree",
+                             "Origine", "DateNaissance", "PoidsNaissance", "Intervenant", "Sevre", "Lot",
+                             "Localisation1", "Localisation2"},
+                            [&](int n, const EnrIdentite& i) { lireIdentite(fiches[static_cast<std::size_t>(n)], i); });
   // The pedigree and exit records past the end of their files are blank, as a single read gives them.
   const auto& genea0 = EnrGenea::disposition().vierge();
   const auto& sortie0 = EnrSortie::disposition().vierge();
@@ -315,7 +315,8 @@ std::vector<FicheAnimal> lireFichesTroupeau(int dernier) {
   const FichierEnregistrements<EnrGenea> genea(chemins::Genea);
   genea.parcourir(borne(genea), [&](int n, const EnrGenea& g) { lireGenea(fiches[static_cast<std::size_t>(n)], g); });
   const FichierEnregistrements<EnrSortie> sorties(chemins::Sorties);
-  sorties.parcourir(borne(sorties), [&](int n, const EnrSortie& s) { lireSortie(fiches[static_cast<std::size_t>(n)], s); });
+  sorties.parcourirChamps(borne(sorties), {"CategorieSortie", "Destination", "DateSortie"},
+                          [&](int n, const EnrSortie& s) { lireSortie(fiches[static_cast<std::size_t>(n)], s); });
   return fiches;
 }
 
