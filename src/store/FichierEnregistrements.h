@@ -42,12 +42,16 @@ class FichierEnregistrements {
 
   // Visits records 1 to `dernier` in order, read in one pass, as `visiter(n, record)`; the record
   // handed over is only valid during the call (it is decoded into the same place each time).
-  // Past the end of the file the records are blank.
+  // Past the end of the file the records are blank. `d` may be a layout that decodes only some
+  // fields (dispositionReduite in ParcoursCompte.h).
   template <class Visiteur>
   void parcourir(int dernier, Visiteur&& visiter) const {
+    parcourir(dernier, visiter, T::disposition());
+  }
+  template <class Visiteur>
+  void parcourir(int dernier, Visiteur&& visiter, const Disposition<T>& d) const {
     if (dernier < 1) return;
     dernier = std::min(dernier, kNumeroMax);
-    const auto& d = T::disposition();
     const std::size_t l = static_cast<std::size_t>(longueur());
     struct Contexte {
       const Disposition<T>& d;
