@@ -14,12 +14,12 @@
 namespace korvel::rendezvous {
 namespace {
 
-// The items of a list in the order of the grid sorts.
-std::vector<std::string> itemsTries(ListeTriee& l) {
-  std::vector<std::string> items;
-  items.reserve(l.taille());
-  for (const auto& e : l.elements()) items.push_back(e.texte);
-  return items;
+// The items in the order of the grid sorts.
+std::vector<std::string> itemsTries(std::vector<std::string> items) {
+  std::vector<std::string> tries;
+  tries.reserve(items.size());
+  for (const std::uint32_t i : ordreCollation(items)) tries.push_back(std::move(items[i]));
+  return tries;
 }
 
 }  // namespace
@@ -62,20 +62,20 @@ std::string texteAnimal(const EnrIdentite& i, FormeAnimal forme) {
 std::vector<std::string> objets(const Genre& g) { return lireLibelles(g.liste); }
 
 std::vector<std::string> animaux(FormeAnimal forme) {
-  ListeTriee l;
+  std::vector<std::string> items;
   parcourirCompte<EnrIdentite>(
       compteurs::Identites,
-      [&](int n, const EnrIdentite& i) {
-        if (!estSupprime(i.NumNational)) l.ajouter(texteAnimal(i, forme), n);
+      [&](int, const EnrIdentite& i) {
+        if (!estSupprime(i.NumNational)) items.push_back(texteAnimal(i, forme));
       },
       dispositionReduite<EnrIdentite>({"CodePays", "NumNational", "Bande"}));
-  return itemsTries(l);
+  return itemsTries(std::move(items));
 }
 
 std::vector<std::string> lots() {
-  ListeTriee l;
-  parcourirLots([&](int n, const EnrLot& lot) { l.ajouter(texteLot(lot.NumLot, lot.NomLot), n); }, true);
-  return itemsTries(l);
+  std::vector<std::string> items;
+  parcourirLots([&](int, const EnrLot& lot) { items.push_back(texteLot(lot.NumLot, lot.NomLot)); }, true);
+  return itemsTries(std::move(items));
 }
 
 EnrAgenda entreeAgenda(const Saisie& s, const Genre& g, int numero) {
