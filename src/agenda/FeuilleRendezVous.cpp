@@ -16,6 +16,7 @@
 #include "Conversions.h"
 #include "Messages.h"
 #include "Registre.h"
+#include "RetourFenetre.h"
 
 namespace korvel::rendezvous {
 namespace {
@@ -151,6 +152,10 @@ void FeuilleRendezVous::construire() {
   ui::installerChampDate(date_);
   regles->surEntree([this] { dateRefusee_ = false; });
 
+  // The lists are read again when the sheet comes back from another window of the program, not
+  // when a message box or a drop-down list closes over it.
+  retour_ = new ui::RetourFenetre(this);
+
   connect(plus_, &QPushButton::clicked, this, [this] { ui::OuvrirFenetre(QString::fromUtf8(genre_.editeur)); });
   connect(enregistrer_, &QPushButton::clicked, this, &FeuilleRendezVous::Enregistrer);
 }
@@ -165,7 +170,7 @@ void FeuilleRendezVous::chargement() {
 }
 
 bool FeuilleRendezVous::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) RemplirListesAgenda();
+  if (e->type() == QEvent::WindowActivate && retour_->activation()) RemplirListesAgenda();
   return ui::Feuille::event(e);
 }
 

@@ -20,6 +20,7 @@ class QTextEdit;
 namespace korvel::ui {
 class BoiteMasquee;
 class FrameCalendrier;
+class RetourFenetre;
 }  // namespace korvel::ui
 
 namespace korvel::rendezvous {
@@ -34,7 +35,7 @@ class FeuilleRendezVous : public ui::Feuille {
   // Loading: the sheet at its place, today's date in the date box and the calendar, the focus on
   // the first control of the tab order.
   void chargement() override;
-  // Each activation: the objects of the kind (the first one chosen), the animals and the lots
+  // Each activation coming from another window of the program (the first one included): the objects of the kind (the first one chosen), the animals and the lots
   // (none chosen), read from the files. The date and the note keep what was typed.
   void RemplirListesAgenda();
   // "Enregistrer": the appointment appended to the agenda, then the sheet closes. A failure is
@@ -62,6 +63,7 @@ class FeuilleRendezVous : public ui::Feuille {
   QTextEdit* note_ = nullptr;
   QPushButton* enregistrer_ = nullptr;
   ui::FrameCalendrier* calendrier_ = nullptr;
+  ui::RetourFenetre* retour_ = nullptr;
   // The date box has just refused a date as the focus left it: the click that took the focus
   // away saves nothing.
   bool dateRefusee_ = false;

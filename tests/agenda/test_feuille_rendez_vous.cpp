@@ -4,6 +4,7 @@
 // main window and the register open them.
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -238,7 +239,7 @@ TEST_F(FeuilleRendezVous_, TheCalendarFillsTheSheetsOwnDateBoxWhateverAnotherWin
 
 // --- Activation --------------------------------------------------------------------------------
 
-TEST_F(FeuilleRendezVous_, EachActivationResetsTheListsButKeepsTheDateAndTheNote) {
+TEST_F(FeuilleRendezVous_, EachReturnFromAnotherWindowResetsTheListsButKeepsTheDateAndTheNote) {
   test::ajouterAnimal(test::animalVierge("FR100"));
   test::ajouterLot(1, "Béliers");
   FeuilleRendezVous* f = ouvrir("Divers_Agenda");
@@ -248,6 +249,16 @@ TEST_F(FeuilleRendezVous_, EachActivationResetsTheListsButKeepsTheDateAndTheNote
   test::saisir(c(f, "MaskEdBoxDate_0"), "02022010");
   c<QTextEdit>(f, "RichTextBox1")->setPlainText("Livraison d'aliment");
 
+  // A message box or dialog closing over the sheet leaves the picks as they are.
+  {
+    QDialog boite;
+    test::activer(&boite);
+    boite.hide();
+    test::activer(f);
+    EXPECT_EQ(test::texteBoite(c(f, "Combo1_1")), "FR100");
+    EXPECT_EQ(test::texteBoite(c(f, "Combo1_0")), test::quarante("Livraison"));
+  }
+  // Coming back from another window of the program reads the lists again.
   QWidget autre;
   test::activer(&autre);
   test::activer(f);
