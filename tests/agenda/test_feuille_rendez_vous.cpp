@@ -40,6 +40,8 @@ const CasFeuille kFeuilles[] = {{"Ident_Agenda", "Identification", "Entrée"},
                                 {"Viande_Agenda", "Viande", "Pesée"},
                                 {"Divers_Agenda", "Divers", "Rendez-vous"}};
 
+void PrintTo(const CasFeuille& c, std::ostream* os) { *os << c.feuille; }
+
 class FeuilleRendezVous_ : public test::EssaiRendezVous {
  protected:
   std::string aujourdhui() const { return partage::DateDuJour.toStdString(); }
@@ -313,6 +315,36 @@ TEST_F(FeuilleRendezVous_, AnEntryWhoseCountCannotBeRewrittenIsTakenBack) {
   EXPECT_TRUE(messages().journal[0].texte.contains("\\Agendas\\CourAgenda.fic"));
   EXPECT_TRUE(ui::estChargee("Ident_Agenda"));
   EXPECT_EQ(test::octets("\\Agendas\\Agenda.fic"), avant) << "the entry is taken back";
+}
+
+TEST_F(FeuilleRendezVous_, AFullDiskAtEachWriteOfTheSaveLeavesEveryFileAsItWas) {
+  test::ajouterEntreeAgenda("01/01/2010", "Divers", "Livraison");
+  const std::string agenda = test::octets("\\Agendas\\Agenda.fic");
+  const std::string compte = test::octets("\\Agendas\\CourAgenda.fic");
+  // Write 1: the entry; write 2: the count, after which the entry is taken back.
+  for (const int k : {1, 2}) {
+    messages().journal.clear();
+    FeuilleRendezVous* f = ouvrir("Lait_Agenda");
+    c<QTextEdit>(f, "RichTextBox1")->setPlainText("Contrôle laitier");
+    essai::echouerALEcriture(k);
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    essai::echouerALEcriture(0);
+    test::traiterEvenements();
+    ASSERT_EQ(messages().journal.size(), 1u) << k;
+    EXPECT_TRUE(messages().journal[0].texte.contains(k == 1 ? "\\Agendas\\Agenda.fic" : "\\Agendas\\CourAgenda.fic")) << k;
+    ASSERT_TRUE(ui::estChargee("Lait_Agenda")) << k;
+    EXPECT_EQ(test::texteBoite(c(f, "RichTextBox1")), "Contrôle laitier") << k;
+    EXPECT_EQ(test::octets("\\Agendas\\Agenda.fic"), agenda) << k;
+    EXPECT_EQ(test::octets("\\Agendas\\CourAgenda.fic"), compte) << k;
+    // Once there is room again the same sheet saves entry 2.
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    test::traiterEvenements();
+    EXPECT_EQ(entree(2).substr(12, 4), "Lait") << k;
+    EXPECT_EQ(test::octets("\\Agendas\\CourAgenda.fic"), "2\r\n") << k;
+    // Back to one entry for the next case.
+    test::poser("\\Agendas\\Agenda.fic", agenda);
+    test::poser("\\Agendas\\CourAgenda.fic", compte);
+  }
 }
 
 // --- How the sheets are reached ----------------------------------------------------------------

@@ -255,10 +255,10 @@ TEST_F(PropAgenda, AListThatCannotBeRewrittenIsReportedAndTheFormerListStaysWhol
   ui::EditeurListe* e = ouvrirEditeur("PropAgendaLait");
   jouer(e, taper("Tarissement"));
   jouer(e, enregistrer());
-  // The folder is out of reach while the editor closes.
-  fs::rename(fs::path("Propos") / "Agendas", fs::path("Propos") / "Agendas.ailleurs");
+  // The disk is full when the editor closes.
+  essai::echouerALEcriture(1);
   ui::decharger("PropAgendaLait");
-  fs::rename(fs::path("Propos") / "Agendas.ailleurs", fs::path("Propos") / "Agendas");
+  essai::echouerALEcriture(0);
   ASSERT_EQ(messages().journal.size(), 1u);
   EXPECT_TRUE(messages().journal[0].texte.contains("\\Propos\\Agendas\\Lait.fic"));
   EXPECT_EQ(test::octets(chemins::AgendaLait), avant);
