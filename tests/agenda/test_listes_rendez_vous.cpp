@@ -68,8 +68,10 @@ TEST_F(ListesRendezVous, TheLotsInTheOrderOfTheirNumbersDeletedOnesLeftOut) {
   test::ajouterLot(2, "@@@ Ancien lot");
   test::ajouterLot(3, "  Agnelles  ");
   test::ajouterLot(4, "Brebis en lactation");
+  test::ajouterLot(6, "Réforme");  // slot 5 never written: no lot
   FeuilleRendezVous* f = ouvrir("Mvts_Agenda");
-  EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_2")), (QStringList{"0001 Béliers", "0003 Agnelles", "0004 Brebis en lactation"}));
+  EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_2")),
+            (QStringList{"0001 Béliers", "0003 Agnelles", "0004 Brebis en lactation", "0006 Réforme"}));
   EXPECT_EQ(test::texteBoite(c(f, "Combo1_2")), "");
 }
 
