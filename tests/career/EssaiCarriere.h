@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "AjoutEnregistrement.h"
 #include "Compteur.h"
 #include "EnrMedic.h"
 #include "EnrRepro.h"
@@ -17,11 +18,9 @@ namespace korvel::test::carriere {
 
 // `r` appended at the next number of the file `c` counts; returns its number.
 template <class T>
-int ajouter(const Compteur& c, T r) {
+int ajouter(const Compteur& c, const T& r) {
   int n = 0;
-  EXPECT_TRUE(prochainNumero(c, n));
-  EXPECT_TRUE(FichierEnregistrements<T>(std::string(c.fichier)).ecrire(n, r));
-  EXPECT_TRUE(ecrireCompteur(c, n));
+  EXPECT_TRUE(ajouterEnregistrement<T>(c, [&](int) { return r; }, n));
   return n;
 }
 
