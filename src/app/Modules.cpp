@@ -3,6 +3,7 @@
 #include "Agenda.h"
 #include "FenetreCalendrier.h"
 #include "FenetreParametres.h"
+#include "FenetresTypes.h"
 #include "ImpressionAgenda.h"
 #include "ModuleEntree.h"
 #include "ModuleGenealogie.h"
@@ -28,7 +29,7 @@ void enregistrerModules() {
   ui::enregistrerFenetre("Agenda_Impression", [] { return new ImpressionAgenda; });
   ui::enregistrerFenetre("Calendrier", [] { return new FenetreCalendrier; });
   enregistrerOutils();
-  registre::ouvrirAide = [](QWidget* parent) { OuvrirAide(parent); };
+  ui::ouvrirAide = [](QWidget* parent) { OuvrirAide(parent); };
   registre::enregistrerFenetres();
   entree::enregistrerFenetres();
   genealogie::enregistrerFenetres();

@@ -22,6 +22,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "Activation.h"
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "CellulesGrille.h"
@@ -159,15 +160,10 @@ Identification::Identification(QWidget* parent) : ui::FenetreModule(parent) {
   construireMenus();
   construireRecherches(centre);
 
-  // The window active before this one: another window of the program (a sheet, the main window)
-  // makes the register reload when it comes back; a message box, a dialog or a pop-up menu does not.
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
-    if (!w || w == windowHandle()) return;
-    QWidget* autre = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (t->windowHandle() == w) autre = t;
-    depuisFenetre_ = autre && !qobject_cast<QDialog*>(autre) && !qobject_cast<QMenu*>(autre) &&
-                     !(autre->windowType() == Qt::Popup);
+  // Coming back from another window of the program reloads the register.
+  connect(new ui::SuiviActivation(this), &ui::SuiviActivation::activee, this, [this](bool retour) {
+    actualiserMenus();
+    if (retour) Recharge();
   });
 }
 
@@ -201,7 +197,7 @@ void Identification::construireMenus() {
   connect(element("MenuCalculatrice", QStringLiteral("Calculatrice"), QStringLiteral("Calcul")), &QAction::triggered,
           this, [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
   connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
-    if (ouvrirAide) ouvrirAide(this);
+    if (ui::ouvrirAide) ui::ouvrirAide(this);
   });
   connect(element("MenuFermerRegistre", QStringLiteral("Fermer")), &QAction::triggered, this,
           [this] { ui::FermerFenetre(this); });
@@ -271,25 +267,13 @@ void Identification::dechargement() {
   partage::NumAnimalCourant = 0;
 }
 
-bool Identification::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    // Loading has just filled the grid: the first activation does not fill it again.
-    const bool recharger = depuisFenetre_ && !premiereActivation_;
-    premiereActivation_ = false;
-    depuisFenetre_ = false;
-    actualiserMenus();
-    if (recharger) Recharge();
-  }
-  return ui::FenetreModule::event(e);
-}
-
 void Identification::actualiserMenus() {
   for (QAction* a : menuBar()->actions()) {
     const QString cible = a->property(kCible).toString();
     if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
   }
   for (QAction* a : menuBar()->actions())
-    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ouvrirAide));
+    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
   for (QAction* a : menuFlot_->actions()) {
     const QString cible = a->property(kCible).toString();
     if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));

@@ -83,9 +83,6 @@ class Identification : public ui::FenetreModule {
   void TrierGrille(bool croissant) { TrierGrille(colonneChoisie_, croissant); }
   void TrierGrille(int colonne, bool croissant);
 
- protected:
-  bool event(QEvent* e) override;
-
  private:
   void construireMenus();
   void construireRecherches(QWidget* centre);
@@ -124,8 +121,6 @@ class Identification : public ui::FenetreModule {
   int colonneChoisie_ = 0;
   int animalChoisi_ = 0;  // the animal of the last double-click or right button
   QString nomJour_;
-  bool premiereActivation_ = true;
-  bool depuisFenetre_ = false;  // the window active before was another window of the program
 };
 
 }  // namespace korvel::registre

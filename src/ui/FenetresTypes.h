@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "Registre.h"
@@ -59,6 +60,10 @@ bool NaviguerVersRepro(QWidget* courante, VueRepro vue);
 // Opening the "Repro" sub-menu: both view flags back to 0.
 void ReinitialiserVueRepro();
 
+// "Aide" of the module windows' menu bars: the program sets it to its help (the manual, opened by
+// the desktop's viewer). While it is not set the items are disabled.
+inline std::function<void(QWidget* parent)> ouvrirAide;
+
 // --- The module menu "MENU GENERAL" -------------------------------------------------------------
 struct ElementMenuGeneral {
   enum class Genre { Module, Repro, SousMenu, Separateur, Fermer };
@@ -79,6 +84,8 @@ std::vector<ElementMenuGeneral> menuGeneralStandard();
 // they look into the sub-menus too and return false when no item has that name.
 bool retirerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom);
 bool renommerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom, const QString& legende);
+// Moves the item `nom` just before the item `avant` of the same list.
+bool deplacerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom, const QString& avant);
 
 // Builds "MENU GENERAL" (objectName "MenuGen") into `barre` for the window `fenetre`: each module
 // item runs NaviguerVersModule(fenetre, target), the reproduction items NaviguerVersRepro,
