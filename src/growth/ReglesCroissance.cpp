@@ -45,6 +45,7 @@ std::unordered_map<std::string, bool> animauxSortis() {
   std::string cle;
   FichierEnregistrements<EnrSortie>(chemins::Sorties)
       .parcourir(compte, dispositionReduite<EnrSortie>({"NumNational", "DateSortie"}), [&](int, const EnrSortie& s) {
+        if (estSupprime(s.NumNational)) return;
         rognerDans(s.NumNational, cle);
         sortis[cle] = valeurNumerique(s.DateSortie) > 0;
       });
