@@ -1,7 +1,8 @@
 #include "ReglesCroissance.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <utility>
 
 #include "Chemins.h"
 #include "Compteur.h"
@@ -22,6 +23,16 @@ const Disposition<EnrViande>& dispositionRegistre() {
                                         "Gmq", "EcartGmq", "EcartPoids", "Observation", "PoidsObjectif",
                                         "DateEstimee"});
 }
+// The fields the refresh tests, then the others of its cells: a weighing it leaves out is not
+// decoded further.
+const Disposition<EnrViande>& dispositionFiltre() {
+  return dispositionReduite<EnrViande>({"NumNational", "DatePesee", "PoidsNaissance", "PoidsIndividuel"});
+}
+const Disposition<EnrViande>& dispositionCellules() {
+  return dispositionReduite<EnrViande>({"Bande", "Ordre", "Categorie", "Lot", "Aptitude", "Niveau", "AgeMoyen",
+                                        "NbAnimaux", "Gmq", "EcartGmq", "EcartPoids", "Observation",
+                                        "PoidsObjectif", "DateEstimee"});
+}
 
 FichierEnregistrements<EnrViande> fichierPesees() { return FichierEnregistrements<EnrViande>(chemins::Viande); }
 
@@ -36,20 +47,74 @@ void rognerDans(std::string_view s, std::string& sortie) {
   sortie.assign(s.data() + debut, fin - debut + 1);
 }
 
-// The national numbers of the animals that have left: the exit records 1 to the count of the
-// animal records, the one with the highest number deciding for each trimmed national number.
-std::unordered_map<std::string, bool> animauxSortis() {
-  std::unordered_map<std::string, bool> sortis;
-  const int compte = lireCompteur(compteurs::Identites);
-  sortis.reserve(static_cast<std::size_t>(std::max(0, compte)));
-  std::string cle;
-  FichierEnregistrements<EnrSortie>(chemins::Sorties)
-      .parcourir(compte, dispositionReduite<EnrSortie>({"NumNational", "DateSortie"}), [&](int, const EnrSortie& s) {
-        if (estSupprime(s.NumNational)) return;
-        rognerDans(s.NumNational, cle);
-        sortis[cle] = valeurNumerique(s.DateSortie) > 0;
-      });
-  return sortis;
+// The animals that have left, by trimmed national number: the exit records 1 to the count of the
+// animal records, the one with the highest number deciding for each number. An open-addressing
+// table of the numbers met (a flock's worth of short texts), quicker to build and ask than a node
+// map.
+class TableSortis {
+ public:
+  void remplir() {
+    const int compte = lireCompteur(compteurs::Identites);
+    std::size_t capacite = 64;
+    while (capacite < 2 * static_cast<std::size_t>(std::max(0, compte))) capacite *= 2;
+    places_.assign(capacite, 0);
+    empreintes_.assign(capacite, 0);
+    std::string cle;
+    FichierEnregistrements<EnrSortie>(chemins::Sorties)
+        .parcourir(compte, dispositionReduite<EnrSortie>({"NumNational", "DateSortie"}), [&](int, const EnrSortie& s) {
+          if (estSupprime(s.NumNational)) return;
+          rognerDans(s.NumNational, cle);
+          const bool parti = valeurNumerique(s.DateSortie) > 0;
+          const auto [place, trouvee] = chercher(cle);
+          if (trouvee) {
+            sortis_[places_[place] - 1] = parti;  // a later record decides
+          } else {
+            numeros_.push_back(cle);
+            sortis_.push_back(parti);
+            places_[place] = static_cast<std::uint32_t>(numeros_.size());
+            empreintes_[place] = empreinte(cle);
+          }
+        });
+  }
+
+  bool estSorti(const std::string& numero) const {
+    if (places_.empty()) return false;
+    const auto [place, trouvee] = chercher(numero);
+    return trouvee && sortis_[places_[place] - 1];
+  }
+
+ private:
+  static std::uint64_t empreinte(const std::string& s) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    return h ? h : 1;
+  }
+  // The place of `cle` and whether it is there (else the free place where it goes).
+  std::pair<std::size_t, bool> chercher(const std::string& cle) const {
+    const std::uint64_t h = empreinte(cle);
+    const std::size_t masque = places_.size() - 1;
+    for (std::size_t i = (h * 0x9E3779B97F4A7C15ull) >> 32 & masque;; i = (i + 1) & masque) {
+      if (places_[i] == 0) return {i, false};
+      if (empreintes_[i] == h && numeros_[places_[i] - 1] == cle) return {i, true};
+    }
+  }
+
+  std::vector<std::uint32_t> places_;    // 1 + the index of the number, 0 for a free place
+  std::vector<std::uint64_t> empreintes_;
+  std::vector<std::string> numeros_;
+  std::vector<char> sortis_;
+};
+
+// The key yyyymmdd of a stored date lies in the period, both ends included (a date of ten
+// characters is read in place; any other goes through cleDate).
+bool dansPeriode(const std::string& date, const Periode& p) {
+  if (date.size() == 10 && date.front() != ' ') {
+    const char cle[8] = {date[6], date[7], date[8], date[9], date[3], date[4], date[0], date[1]};
+    const std::string_view k(cle, 8);
+    return k >= p.debut && k <= p.fin;
+  }
+  const std::string k = cleDate(date);
+  return k >= p.debut && k <= p.fin;
 }
 
 std::optional<std::string> cleDateRemplie(const std::string& date) {
@@ -119,21 +184,25 @@ Periode periode(const std::string& du, const std::string& au) { return {cleDate(
 void parcourirRegistre(const Periode& p, bool sortis, const std::function<void(int, const EnrViande&)>& visiter) {
   const int dernier = dernierEnregistrement<EnrViande>(compteurs::Viande);
   if (dernier < 1) return;
-  const auto partis = sortis ? std::unordered_map<std::string, bool>() : animauxSortis();
+  TableSortis partis;
+  if (!sortis) partis.remplir();
   std::string numero;
-  fichierPesees().parcourir(dernier, dispositionRegistre(), [&](int n, const EnrViande& v) {
+  const auto& filtre = dispositionFiltre();
+  const auto& cellules = dispositionCellules();
+  EnrViande v{};
+  fichierPesees().parcourirOctets(dernier, [&](int n, const char* slot) {
+    filtre.decoder(slot, v);
     if (estSupprime(v.NumNational)) return;
     if (!sortis) {
       rognerDans(v.NumNational, numero);
-      const auto it = partis.find(numero);
-      if (it != partis.end() && it->second) return;
+      if (partis.estSorti(numero)) return;
     }
     if (valeurNumerique(v.PoidsIndividuel) == 0) return;
     // Both weights are held without their padding blanks: equal here means equal as stored.
     if (v.PoidsIndividuel == v.PoidsNaissance) return;
-    const std::string cle = cleDate(v.DatePesee);
-    if (cle < p.debut || cle > p.fin) return;
-    visiter(n, v);
+    if (!dansPeriode(v.DatePesee, p)) return;
+    cellules.decoder(slot, v);
+    visiter(n, static_cast<const EnrViande&>(v));
   });
 }
 
@@ -156,8 +225,12 @@ void parcourirPesees(const std::vector<int>& numeros, const std::function<void(i
     for (int n : tries) visiter(n, f.lire(n));
     return;
   }
-  f.parcourir(plusHaut, dispositionRegistre(), [&](int n, const EnrViande& v) {
-    if (voulu[static_cast<std::size_t>(n)]) visiter(n, v);
+  const auto& d = dispositionRegistre();
+  EnrViande v{};
+  f.parcourirOctets(plusHaut, [&](int n, const char* slot) {
+    if (!voulu[static_cast<std::size_t>(n)]) return;
+    d.decoder(slot, v);
+    visiter(n, static_cast<const EnrViande&>(v));
   });
 }
 

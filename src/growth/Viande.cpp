@@ -19,6 +19,7 @@
 #include "CellulesGrille.h"
 #include "Champs.h"
 #include "Chemins.h"
+#include "Compteur.h"
 #include "Conversions.h"
 #include "Dates.h"
 #include "Grille.h"
@@ -90,8 +91,8 @@ void masquerColonnes(ui::Grille& g, const std::vector<bool>& visibles) {
 void InitialiserGrilleViande(ui::Grille& g, bool reglages) {
   ui::SansRedessin bloc(g);
   if (g.colonnes() != kColonnes) g.setColonnes(kColonnes);
-  g.vider();
   g.setLignes(2);
+  g.vider();
   g.setLigne(0);
   disposer(g, largeursUsuelles());
   for (int c = 0; c < kColonnes; ++c) g.setTexte(0, c, QString::fromUtf8(titres()[static_cast<std::size_t>(c)]));
@@ -339,6 +340,9 @@ void Viande::RemplirRegistreCroissance() {
   const Periode p = periode(du_->texte().toStdString(), au_->texte().toStdString());
   ui::CellulesGrille cellules = cellulesViande();
   std::vector<int> numeros;
+  const auto pesees = static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Viande)));
+  cellules.reserver(pesees);
+  numeros.reserve(pesees);
   Ligne l;
   parcourirRegistre(p, partage::FiltreTroupeau[1] != 0, [&](int n, const EnrViande& v) {
     ecrireLigne(v, n, l);
@@ -375,7 +379,7 @@ void Viande::afficherPesees(const std::vector<int>& numeros) {
   for (int n : numeros) {
     const int i = n >= 1 && n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
     if (i < 0) continue;
-    for (int c = 0; c < kColonnes; ++c) cellules.push_back(lues.cellule(i, c));
+    for (int c = 0; c < kColonnes; ++c) cellules.push_back(std::move(lues.cellule(i, c)));
   }
   ui::SansRedessin bloc(*grille1_);
   InitialiserGrilleViande(*grille1_, false);
@@ -550,16 +554,17 @@ void Viande::TrierGrille(bool croissant) {
     const double n = valeurNumerique(grille1_->texte(r, 0).toStdString());
     if (n >= 1 && n <= kNumeroMax) numeros.push_back(static_cast<int>(n));
   }
-  // Keys and cells of the weighings shown, read once.
+  // Keys and cells of the weighings shown, read again from the file in one pass.
   std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  std::vector<std::optional<QString>> cles;
+  std::vector<std::optional<std::string>> cles;
+  cles.reserve(numeros.size());
   ui::CellulesGrille cellules = cellulesViande();
+  cellules.reserver(numeros.size());
   Ligne l;
   const int colonne = colonneChoisie_;
   parcourirPesees(numeros, [&](int n, const EnrViande& v) {
     indice[static_cast<std::size_t>(n)] = cellules.lignes();
-    const auto cle = cleTri(v, colonne);
-    cles.push_back(cle ? std::optional<QString>(q(*cle)) : std::nullopt);
+    cles.push_back(cleTri(v, colonne));
     ecrireLigne(v, n, l);
     cellules.ajouter(l);
   });
@@ -570,13 +575,14 @@ void Viande::TrierGrille(bool croissant) {
   for (const char* x : titres()) t << QString::fromUtf8(x);
   ui::TrierGrille(
       *grille1_, colonne, croissant,
-      [&](int n, int) -> std::optional<QString> {
+      [&](int n, int) -> std::optional<std::string> {
         const int i = n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
         return i < 0 ? std::nullopt : cles[static_cast<std::size_t>(i)];
       },
-      [&](ui::Grille& g, int ligne, int n) {
+      [&](int n, QString* ligne) {
+        // Each weighing is shown once: its cells move into the grid.
         const int i = indice[static_cast<std::size_t>(n)];
-        for (int c = 0; c < kColonnes; ++c) g.setTexte(ligne, c, cellules.cellule(i, c));
+        for (int c = 0; c < kColonnes; ++c) ligne[c] = std::move(cellules.cellule(i, c));
       },
       t);
 }

@@ -53,14 +53,27 @@ class FichierEnregistrements {
   // the record handed over are empty.
   template <class Visiteur>
   void parcourir(int dernier, const Disposition<T>& d, Visiteur&& visiter) const {
+    T r{};
+    parcourirOctets(dernier, [&](int n, const char* slot) {
+      d.decoder(slot, r);
+      visiter(n, static_cast<const T&>(r));
+    });
+  }
+
+  // Visits the bytes of records 1 to `dernier` in order, read in one pass, as `visiter(n, slot)`:
+  // the record's whole slot, valid during the call. Past the end of the file (and in a short last
+  // record) the bytes are those of a blank record. Readers that test a few fields before decoding
+  // the others decode them from the slot with layouts of their own.
+  template <class Visiteur>
+  void parcourirOctets(int dernier, Visiteur&& visiter) const {
     if (dernier < 1) return;
     dernier = std::min(dernier, kNumeroMax);
+    const auto& d = T::disposition();
     const std::size_t l = static_cast<std::size_t>(longueur());
     struct Contexte {
       const Disposition<T>& d;
       std::size_t l;
       Visiteur& visiter;
-      T r{};
       int n = 0;
     } ctx{d, l, visiter};
     // Pieces of whole records, small enough to stay in cache.
@@ -69,20 +82,14 @@ class FichierEnregistrements {
                   [](void* c, const char* octets, std::size_t taille) {
                     auto& x = *static_cast<Contexte*>(c);
                     std::size_t pos = 0;
-                    for (; pos + x.l <= taille; pos += x.l) {
-                      x.d.decoder(octets + pos, x.r);
-                      x.visiter(++x.n, static_cast<const T&>(x.r));
-                    }
+                    for (; pos + x.l <= taille; pos += x.l) x.visiter(++x.n, octets + pos);
                     if (pos < taille) {
-                      x.r = x.d.decoderSlot(std::string_view(octets + pos, taille - pos));
-                      x.visiter(++x.n, static_cast<const T&>(x.r));
+                      const std::string complet = x.d.completer(std::string_view(octets + pos, taille - pos));
+                      x.visiter(++x.n, complet.data());
                     }
                   },
                   &ctx);
-    if (ctx.n < dernier) {
-      ctx.r = d.vierge();
-      while (ctx.n < dernier) visiter(++ctx.n, static_cast<const T&>(ctx.r));
-    }
+    while (ctx.n < dernier) visiter(++ctx.n, d.imageVierge().data());
   }
 
   // Records 1 to `dernier` (blank where the file is short).
