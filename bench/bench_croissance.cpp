@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 #include "BoiteMasquee.h"
 #include "Chemins.h"
@@ -144,18 +145,8 @@ void afficher(croissance::Viande& f) {
   QApplication::processEvents();
 }
 
-long lireBrut() {
-  long total = 0;
-  for (const char* f : {chemins::Viande, chemins::Sorties}) {
-    const std::string b = lireBloc(f, 0, static_cast<std::size_t>(tailleFichier(f)));
-    total += static_cast<long>(b.size());
-    benchmark::DoNotOptimize(b.data());
-  }
-  return total;
-}
-
 void LectureBruteCroissance(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(lireBrut());
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({chemins::Viande, chemins::Sorties}));
 }
 BENCHMARK(LectureBruteCroissance)->Unit(benchmark::kMillisecond);
 
@@ -217,7 +208,8 @@ BENCHMARK(RechercheIdentification)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  const fs::path dossier = fs::temp_directory_path() / "korvel-bench-croissance";
+  // A folder of its own, so that concurrent runs on one machine never remove it.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-croissance-" + std::to_string(getpid()));
   fs::remove_all(dossier);
   fs::create_directories(dossier);
   fs::current_path(dossier);

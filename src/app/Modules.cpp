@@ -18,6 +18,7 @@
 #include "ModuleMouvements.h"
 #include "ModuleCarriere.h"
 #include "ModuleRendezVous.h"
+#include "FenetresTypes.h"
 #include "Outils.h"
 #include "Registre.h"
 

@@ -9,6 +9,7 @@
 #include "Dates.h"
 #include "EnrSortie.h"
 #include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
 #include "Parametres.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -60,8 +61,7 @@ class TableSortis {
     places_.assign(capacite, 0);
     empreintes_.assign(capacite, 0);
     std::string cle;
-    FichierEnregistrements<EnrSortie>(chemins::Sorties)
-        .parcourir(compte, dispositionReduite<EnrSortie>({"NumNational", "DateSortie"}), [&](int, const EnrSortie& s) {
+    FichierEnregistrements<EnrSortie>(chemins::Sorties).parcourir(compte, [&](int, const EnrSortie& s) {
           if (estSupprime(s.NumNational)) return;
           rognerDans(s.NumNational, cle);
           const bool parti = valeurNumerique(s.DateSortie) > 0;
@@ -74,7 +74,7 @@ class TableSortis {
             places_[place] = static_cast<std::uint32_t>(numeros_.size());
             empreintes_[place] = empreinte(cle);
           }
-        });
+        }, dispositionReduite<EnrSortie>({"NumNational", "DateSortie"}));
   }
 
   bool estSorti(const std::string& numero) const {
@@ -182,7 +182,7 @@ Ligne ligne(const EnrViande& v, int n) {
 Periode periode(const std::string& du, const std::string& au) { return {cleDate(du), cleDate(au)}; }
 
 void parcourirRegistre(const Periode& p, bool sortis, const std::function<void(int, const EnrViande&)>& visiter) {
-  const int dernier = dernierEnregistrement<EnrViande>(compteurs::Viande);
+  const int dernier = dernierEnregistrement(compteurs::Viande);
   if (dernier < 1) return;
   TableSortis partis;
   if (!sortis) partis.remplir();
@@ -207,7 +207,7 @@ void parcourirRegistre(const Periode& p, bool sortis, const std::function<void(i
 }
 
 void parcourirPesees(const std::vector<int>& numeros, const std::function<void(int, const EnrViande&)>& visiter) {
-  const int dernier = dernierEnregistrement<EnrViande>(compteurs::Viande);
+  const int dernier = dernierEnregistrement(compteurs::Viande);
   std::vector<char> voulu(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
   int plusHaut = 0;
   for (int n : numeros)
@@ -235,7 +235,7 @@ void parcourirPesees(const std::vector<int>& numeros, const std::function<void(i
 }
 
 std::optional<EnrViande> lirePesee(int n) {
-  if (n < 1 || n > dernierEnregistrement<EnrViande>(compteurs::Viande)) return std::nullopt;
+  if (n < 1 || n > dernierEnregistrement(compteurs::Viande)) return std::nullopt;
   return fichierPesees().lire(n);
 }
 

@@ -1,6 +1,7 @@
 #include "Viande.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -13,7 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Activation.h"
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "CellulesGrille.h"
@@ -29,6 +29,7 @@
 #include "Messages.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
+#include "RetourFenetre.h"
 #include "Selection.h"
 #include "Texte.h"
 #include "TriGrille.h"
@@ -166,11 +167,9 @@ Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
 
   construireMenus();
 
-  // Coming back from another window of the program (a weighing saved) refreshes the register.
-  connect(new ui::SuiviActivation(this), &ui::SuiviActivation::activee, this, [this](bool retour) {
-    actualiserMenus();
-    if (retour) RemplirRegistreCroissance();
-  });
+  // Another window of the program (the weighing sheet) makes the register refresh when it comes
+  // back; a message box, a dialog or a pop-up menu does not.
+  retour_ = new ui::RetourFenetre(this);
   colorerLabel0(false);
 }
 
@@ -320,6 +319,16 @@ void Viande::chargement() {
   InitialiserGrilleViande(*grille2_);
   RemplirRegistreCroissance();
   actualiserMenus();
+}
+
+bool Viande::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    // Loading has just filled the grid: the first activation does not fill it again.
+    const bool recharger = retour_->activation(false);
+    actualiserMenus();
+    if (recharger) RemplirRegistreCroissance();
+  }
+  return ui::FenetreModule::event(e);
 }
 
 void Viande::dechargement() {

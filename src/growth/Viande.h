@@ -27,6 +27,7 @@ class FrameCalendrier;
 class Grille;
 class HorlogeTitre;
 class PanneauxRecherche;
+class RetourFenetre;
 }  // namespace korvel::ui
 
 namespace korvel::croissance {
@@ -99,6 +100,9 @@ class Viande : public ui::FenetreModule {
   // The weighings the next search starts from (the hidden list of the searches).
   const std::vector<int>& ensemble() const { return ensemble_.numeros(); }
 
+ protected:
+  bool event(QEvent* e) override;
+
  private:
   QLayout* construireHaut(QWidget* centre);
   void construireMenus();
@@ -123,6 +127,7 @@ class Viande : public ui::FenetreModule {
   ui::FrameCalendrier* calendrier_ = nullptr;
   ui::PanneauxRecherche* panneaux_ = nullptr;
   ui::HorlogeTitre* horloge_ = nullptr;
+  ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
 
   EnsembleRecherche ensemble_;
   int colonneChoisie_ = 0;

@@ -22,7 +22,6 @@
 #include <limits>
 #include <unordered_map>
 
-#include "Activation.h"
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "CellulesGrille.h"
@@ -37,6 +36,7 @@
 #include "ModuleRegistre.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
+#include "RetourFenetre.h"
 #include "Suppression.h"
 #include "Texte.h"
 #include "TriGrille.h"
@@ -160,11 +160,9 @@ Identification::Identification(QWidget* parent) : ui::FenetreModule(parent) {
   construireMenus();
   construireRecherches(centre);
 
-  // Coming back from another window of the program reloads the register.
-  connect(new ui::SuiviActivation(this), &ui::SuiviActivation::activee, this, [this](bool retour) {
-    actualiserMenus();
-    if (retour) Recharge();
-  });
+  // Another window of the program (a sheet, the main window) makes the register reload when it
+  // comes back; a message box, a dialog or a pop-up menu does not.
+  retour_ = new ui::RetourFenetre(this);
 }
 
 void Identification::construireMenus() {
@@ -265,6 +263,16 @@ void Identification::chargement() {
 void Identification::dechargement() {
   ui::FenetreModule::dechargement();
   partage::NumAnimalCourant = 0;
+}
+
+bool Identification::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    // Loading has just filled the grid: the first activation does not fill it again.
+    const bool recharger = retour_->activation(false);
+    actualiserMenus();
+    if (recharger) Recharge();
+  }
+  return ui::FenetreModule::event(e);
 }
 
 void Identification::actualiserMenus() {

@@ -30,6 +30,7 @@ class FrameCalendrier;
 class Grille;
 class HorlogeTitre;
 class PanneauxRecherche;
+class RetourFenetre;
 }  // namespace korvel::ui
 
 namespace korvel::registre {
@@ -83,6 +84,9 @@ class Identification : public ui::FenetreModule {
   void TrierGrille(bool croissant) { TrierGrille(colonneChoisie_, croissant); }
   void TrierGrille(int colonne, bool croissant);
 
+ protected:
+  bool event(QEvent* e) override;
+
  private:
   void construireMenus();
   void construireRecherches(QWidget* centre);
@@ -121,6 +125,7 @@ class Identification : public ui::FenetreModule {
   int colonneChoisie_ = 0;
   int animalChoisi_ = 0;  // the animal of the last double-click or right button
   QString nomJour_;
+  ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
 };
 
 }  // namespace korvel::registre

@@ -4,11 +4,11 @@
 // always sees what is on disk. A short or damaged file is read as far as it is sound; the bytes
 // past its end read as a blank record.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Compteur.h"
 #include "Enregistrement.h"
 #include "Fichiers.h"
 #include "Resultat.h"
@@ -43,53 +43,18 @@ class FichierEnregistrements {
 
   // Visits records 1 to `dernier` in order, read in one pass, as `visiter(n, record)`; the record
   // handed over is only valid during the call (it is decoded into the same place each time).
-  // Past the end of the file the records are blank.
+  // Past the end of the file the records are blank. `d` may be a layout that decodes only some
+  // fields (dispositionReduite in ParcoursCompte.h).
   template <class Visiteur>
   void parcourir(int dernier, Visiteur&& visiter) const {
-    parcourir(dernier, T::disposition(), visiter);
+    parcourir(dernier, visiter, T::disposition());
   }
 
-  // The same, decoding only the fields of the layout `d` (dispositionReduite): the other fields of
-  // the record handed over are empty.
+  // The same, decoding only the fields named (the others stay empty or 0 in the record handed
+  // over): a reader that needs three fields of a large record reads at the pace of the disk.
   template <class Visiteur>
-  void parcourir(int dernier, const Disposition<T>& d, Visiteur&& visiter) const {
-    T r{};
-    parcourirOctets(dernier, [&](int n, const char* slot) {
-      d.decoder(slot, r);
-      visiter(n, static_cast<const T&>(r));
-    });
-  }
-
-  // Visits the bytes of records 1 to `dernier` in order, read in one pass, as `visiter(n, slot)`:
-  // the record's whole slot, valid during the call. Past the end of the file (and in a short last
-  // record) the bytes are those of a blank record. Readers that test a few fields before decoding
-  // the others decode them from the slot with layouts of their own.
-  template <class Visiteur>
-  void parcourirOctets(int dernier, Visiteur&& visiter) const {
-    if (dernier < 1) return;
-    dernier = std::min(dernier, kNumeroMax);
-    const auto& d = T::disposition();
-    const std::size_t l = static_cast<std::size_t>(longueur());
-    struct Contexte {
-      const Disposition<T>& d;
-      std::size_t l;
-      Visiteur& visiter;
-      int n = 0;
-    } ctx{d, l, visiter};
-    // Pieces of whole records, small enough to stay in cache.
-    const std::size_t piece = l * std::max<std::size_t>(1, 65536 / l);
-    lireParPieces(chemin_, piece, static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(dernier),
-                  [](void* c, const char* octets, std::size_t taille) {
-                    auto& x = *static_cast<Contexte*>(c);
-                    std::size_t pos = 0;
-                    for (; pos + x.l <= taille; pos += x.l) x.visiter(++x.n, octets + pos);
-                    if (pos < taille) {
-                      const std::string complet = x.d.completer(std::string_view(octets + pos, taille - pos));
-                      x.visiter(++x.n, complet.data());
-                    }
-                  },
-                  &ctx);
-    while (ctx.n < dernier) visiter(++ctx.n, d.imageVierge().data());
+  void parcourirChamps(int dernier, std::initializer_list<std::string_view> noms, Visiteur&& visiter) const {
+    parcourir(dernier, visiter, T::disposition().extraire(noms));
   }
 
   // Records 1 to `dernier` (blank where the file is short).
@@ -116,25 +81,76 @@ class FichierEnregistrements {
     return ecrireBloc(chemin_, position(n), slot);
   }
 
+  template <class Visiteur>
+  void parcourir(int dernier, Visiteur&& visiter, const Disposition<T>& d) const {
+    if (dernier < 1) return;
+    dernier = std::min(dernier, kNumeroMax);
+    const std::size_t l = static_cast<std::size_t>(longueur());
+    struct Contexte {
+      const Disposition<T>& d;
+      std::size_t l;
+      Visiteur& visiter;
+      T r{};
+      int n = 0;
+    } ctx{d, l, visiter};
+    // Pieces of whole records, small enough to stay in cache.
+    const std::size_t piece = l * std::max<std::size_t>(1, 65536 / l);
+    lireParPieces(chemin_, piece, static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(dernier),
+                  [](void* c, const char* octets, std::size_t taille) {
+                    auto& x = *static_cast<Contexte*>(c);
+                    std::size_t pos = 0;
+                    for (; pos + x.l <= taille; pos += x.l) {
+                      x.d.decoder(octets + pos, x.r);
+                      x.visiter(++x.n, static_cast<const T&>(x.r));
+                    }
+                    if (pos < taille) {
+                      x.r = x.d.decoderSlot(std::string_view(octets + pos, taille - pos));
+                      x.visiter(++x.n, static_cast<const T&>(x.r));
+                    }
+                  },
+                  &ctx);
+    if (ctx.n < dernier) {
+      ctx.r = d.vierge();
+      while (ctx.n < dernier) visiter(++ctx.n, static_cast<const T&>(ctx.r));
+    }
+  }
+
+  // Visits the bytes of records 1 to `dernier` in order, read in one pass, as `visiter(n, slot)`:
+  // the record's whole slot, valid during the call. Past the end of the file (and in a short last
+  // record) the bytes are those of a blank record. A reader that tests a few fields before it
+  // decodes the others decodes them from the slot with layouts of its own (dispositionReduite).
+  template <class Visiteur>
+  void parcourirOctets(int dernier, Visiteur&& visiter) const {
+    if (dernier < 1) return;
+    dernier = std::min(dernier, kNumeroMax);
+    const auto& d = T::disposition();
+    const std::size_t l = static_cast<std::size_t>(longueur());
+    struct Contexte {
+      const Disposition<T>& d;
+      std::size_t l;
+      Visiteur& visiter;
+      int n = 0;
+    } ctx{d, l, visiter};
+    const std::size_t piece = l * std::max<std::size_t>(1, 65536 / l);
+    lireParPieces(chemin_, piece, static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(dernier),
+                  [](void* c, const char* octets, std::size_t taille) {
+                    auto& x = *static_cast<Contexte*>(c);
+                    std::size_t pos = 0;
+                    for (; pos + x.l <= taille; pos += x.l) x.visiter(++x.n, octets + pos);
+                    if (pos < taille) {
+                      const std::string complet = x.d.completer(std::string_view(octets + pos, taille - pos));
+                      x.visiter(++x.n, complet.data());
+                    }
+                  },
+                  &ctx);
+    while (ctx.n < dernier) visiter(++ctx.n, d.imageVierge().data());
+  }
+
  private:
   static std::uint64_t position(int n) {
     return static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(longueur());
   }
   std::string chemin_;
 };
-
-// The records a count file names that its record file really holds: 1 to the count, never past the
-// file's end (a count ahead of a short file names no record there).
-template <class T>
-int dernierEnregistrement(const Compteur& c) {
-  return std::min(lireCompteur(c), FichierEnregistrements<T>(std::string(c.fichier)).nombreEnregistrements());
-}
-
-// Visits those records in order, read in one pass, as `visiter(n, record)`.
-template <class T, class Visiteur>
-void parcourirCompte(const Compteur& c, Visiteur&& visiter) {
-  const FichierEnregistrements<T> f{std::string(c.fichier)};
-  f.parcourir(std::min(lireCompteur(c), f.nombreEnregistrements()), visiter);
-}
 
 }  // namespace korvel

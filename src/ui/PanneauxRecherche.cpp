@@ -16,7 +16,7 @@
 #include "Dates.h"
 #include "FenetresTypes.h"
 #include "Grille.h"
-#include "ListeLots.h"
+#include "FichierLots.h"
 #include "Messages.h"
 #include "Partage.h"
 #include "Texte.h"
@@ -277,7 +277,8 @@ QStringList PanneauxRecherche::lignesChoisies() const {
 
 void PanneauxRecherche::remplirLots() {
   if (!grid10_) return;
-  const std::vector<EnrLot> lots = lotsPresents();
+  std::vector<EnrLot> lots;
+  parcourirLots([&](int, const EnrLot& lot) { lots.push_back(lot); });
   SansRedessin bloc(*grid10_);
   // The grid holds exactly the lots of this opening: a lot deleted since an earlier one is gone.
   for (int r = 1; r < grid10_->lignes(); ++r)

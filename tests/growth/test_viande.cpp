@@ -123,19 +123,6 @@ class ViandeFenetre : public test::EssaiFenetres {
     for (int x : valeurs) v.push_back(ValeurParametre::nombre(x));
     ASSERT_TRUE(korvel::ecrireParametres(chemins::ViandeParametres, v));
   }
-
-  static int ajouterLot(int numero, const std::string& nom) {
-    EnrLot l = EnrLot::disposition().vierge();
-    l.NumEnr = l.NumLot = static_cast<std::int16_t>(numero);
-    l.NomLot = nom;
-    l.Localisation1 = "Le Pré Haut";
-    l.Localisation2 = "Bergerie";
-    l.Du = "01/02/2010";
-    l.Au = "__/__/____";
-    EXPECT_TRUE(FichierEnregistrements<EnrLot>(chemins::Lots).ecrire(numero, l));
-    EXPECT_TRUE(ecrireCompteur(compteurs::Lots, numero));
-    return numero;
-  }
 };
 
 EnrViande pesee(const std::string& num, const std::string& date, const std::string& poids = "18.6") {
@@ -613,8 +600,8 @@ TEST_F(ViandeFenetre, VoirLaFicheCompleteTakesTheWeighingWithItsAgeToday) {
 // --- Searches ---------------------------------------------------------------------------------------------
 
 TEST_F(ViandeFenetre, SearchesOnEachPanel) {
-  ajouterLot(1, "Brebis");
-  ajouterLot(2, "Agnelles");
+  test::ajouterLot(1, "Brebis", "Le Pré Haut", "Bergerie", "01/02/2010");
+  test::ajouterLot(2, "Agnelles", "Le Pré Haut", "Bergerie", "01/02/2010");
   auto avec = [](EnrViande v, const char* categorie, const char* lot, const char* ordre) {
     v.Categorie = categorie;
     v.Lot = lot;
@@ -710,9 +697,9 @@ TEST_F(ViandeFenetre, SearchesOnEachPanel) {
 }
 
 TEST_F(ViandeFenetre, PanelsOpenFillAndRefuse) {
-  ajouterLot(1, "Brebis");
-  ajouterLot(2, "Agnelles");
-  ajouterLot(3, "@@@");
+  test::ajouterLot(1, "Brebis", "Le Pré Haut", "Bergerie", "01/02/2010");
+  test::ajouterLot(2, "Agnelles", "Le Pré Haut", "Bergerie", "01/02/2010");
+  test::ajouterLot(3, "@@@");
   const int n1 = test::ajouterPesee(pesee("FR1000000001", "05/03/2010"));
   const int n2 = test::ajouterPesee(pesee("FR1000000002", "01/02/2010"));
   Viande* f = ouvrir();

@@ -32,4 +32,8 @@ EnrViande peseeVierge(const std::string& numNational, const std::string& date, c
                       const std::string& poidsNaissance = "4.5");
 int ajouterPesee(EnrViande v);
 
+// Lot `numero` of Lots.fic (its record at that number; CourLots.fic raised to it when below).
+void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",
+                const std::string& du = "", const std::string& observation = "");
+
 }  // namespace korvel::test
