@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "EditeurPropositions.h"
 #include "FenetresTypes.h"
 
 class QLabel;
@@ -26,13 +27,10 @@ class QPushButton;
 
 namespace korvel::ui {
 
-inline const QString kTitreEnregistrement = QStringLiteral("Enregistrement");
 inline const QString kMessageIntitule = QStringLiteral("Veuillez renseigner l'Intitulé");
 inline const QString kMessageLibelleExiste = QStringLiteral("Ce Libellé existe déjà, enregistrement impossible");
 inline const QString kQuestionModification = QStringLiteral("Confirmation de la modification");
-inline const QString kTitreModification = QStringLiteral("Enregistrement - Modification");
 inline const QString kQuestionSuppression = QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?");
-inline const QString kTitreSuppressionElement = QStringLiteral("Suppression d'un élément de la liste");
 
 // What differs from one label-only editor to another.
 struct DessinEditeurListe {
