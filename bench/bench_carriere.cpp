@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "Carrieres.h"
 #include "DossierCarriere.h"
@@ -90,7 +93,8 @@ BENCHMARK(TousLesDossiers)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  const fs::path dossier = fs::temp_directory_path() / "korvel-bench-carriere";
+  // A folder of its own: another run on the same machine never removes it under this one.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-carriere-" + std::to_string(getpid()));
   fs::remove_all(dossier);
   fs::create_directories(dossier);
   fs::current_path(dossier);
