@@ -6,6 +6,7 @@
 
 #include "EnrTiers.h"
 #include "FichierEnregistrements.h"
+#include "ListeLots.h"
 #include "Listes.h"
 #include "Parametres.h"
 #include "Texte.h"
@@ -14,14 +15,6 @@ namespace korvel::entree {
 namespace {
 
 bool supprime(const std::string& s) { return s.compare(0, 3, "@@@") == 0; }
-
-// Records 1 to the count of the file, never past its end.
-template <class T, class Visiteur>
-void parcourirCompte(const Compteur& c, Visiteur&& visiter) {
-  const FichierEnregistrements<T> f{std::string(c.fichier)};
-  const int n = std::min(lireCompteur(c), f.nombreEnregistrements());
-  f.parcourir(n, visiter);
-}
 
 }  // namespace
 
@@ -55,21 +48,9 @@ std::vector<Element> listeTiers(const Compteur& c, bool avecReference) {
   return l;
 }
 
-std::string texteLot(int numLot, const std::string& nomLot) {
-  char tampon[16];
-  if (numLot < 0)
-    std::snprintf(tampon, sizeof tampon, "-%04d", -numLot);
-  else
-    std::snprintf(tampon, sizeof tampon, "%04d", numLot);
-  return std::string(tampon) + " " + rogner(nomLot);
-}
-
 std::vector<Element> listeLots() {
   std::vector<Element> l;
-  parcourirCompte<EnrLot>(compteurs::Lots, [&](int, const EnrLot& lot) {
-    if (supprime(lot.NomLot)) return;
-    l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot});
-  });
+  for (const EnrLot& lot : lotsPresents()) l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot});
   return l;
 }
 

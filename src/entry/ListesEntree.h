@@ -8,6 +8,7 @@
 
 #include "Compteur.h"
 #include "EnrLot.h"
+#include "ListeLots.h"
 
 namespace korvel::entree {
 
@@ -34,10 +35,9 @@ Races listeRaces(bool telQueStocke, int raceParDefaut);
 // card's Numero. `avecReference`: "reference name" (both trimmed), else the name alone.
 std::vector<Element> listeTiers(const Compteur& c, bool avecReference);
 
-// The lots 1 to the count of CourLots.fic, deleted ones left out: "0012 name", item data NumLot.
+// The lots 1 to the count of CourLots.fic, deleted ones left out: "0012 name" (texteLot of
+// ListeLots.h), item data NumLot.
 std::vector<Element> listeLots();
-// The text of a lot as the lists show it: its number in four digits, a blank, its trimmed name.
-std::string texteLot(int numLot, const std::string& nomLot);
 
 // Lot n of Lots.fic; nothing when the file holds no such record.
 std::optional<EnrLot> lireLot(int numero);

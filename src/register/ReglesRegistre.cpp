@@ -127,32 +127,13 @@ std::string cellule(const Animal& a, int c, const std::string& dateDuJour, bool 
 
 // --- Bulk reading -------------------------------------------------------------------------------
 
-// A layout that decodes only some fields of a record (same offsets, same record length).
-template <class T>
-const Disposition<T>& dispositionReduite(const std::vector<std::string_view>& noms) {
-  static std::map<std::string, std::unique_ptr<Disposition<T>>> cache;
-  std::string cle;
-  for (auto n : noms) cle.append(n).push_back(',');
-  auto& d = cache[cle];
-  if (!d) {
-    std::vector<Champ<T>> champs;
-    for (const auto& c : T::disposition().champs()) {
-      if (std::find(noms.begin(), noms.end(), c.nom) == noms.end()) continue;
-      if (c.nature == Nature::Bloc && c.indice > 1) continue;  // only the dam's and the sire's blocks
-      champs.push_back(c);
-    }
-    d = std::make_unique<Disposition<T>>(T::disposition().nom(), T::disposition().longueur(), std::move(champs));
-  }
-  return *d;
-}
-
 // One record file read in pieces of whole records, forwards, each record decoded with a reduced
 // layout. A missing file, or records past its end, read as blank records.
 template <class T>
 class Flux {
  public:
   Flux(const char* chemin, const std::vector<std::string_view>& noms)
-      : d_(dispositionReduite<T>(noms)), l_(static_cast<std::size_t>(d_.longueur())) {
+      : d_(dispositionReduite<T>(noms, 2)), l_(static_cast<std::size_t>(d_.longueur())) {
     if (noms.empty()) return;
     actif_ = true;
     fichier_ = std::fopen(korvel::chemin(chemin).c_str(), "rb");
@@ -552,12 +533,12 @@ int longueurNumero() { return static_cast<int>(entierParametre(lireParametres(ch
 // --- Column settings and deletion ---------------------------------------------------------------
 
 std::array<int, kColonnes + 1> lireColonnesVisibles() {
-  const auto v = lireParametres(chemins::IdentParametres);
+  const auto visibles = colonnesVisibles(chemins::IdentParametres, kColonnes - 1);
   std::array<int, kColonnes + 1> r{};
-  for (std::size_t i = 1; i <= kColonnes; ++i) {
-    if (i <= v.size() && !rogner(v[i - 1]).empty()) r[i] = entierParametre(v, i) != 0 ? 1 : 0;
-    else r[i] = i <= 34 ? 1 : 0;
-  }
+  for (std::size_t i = 1; i < kColonnes; ++i) r[i] = visibles[i] ? 1 : 0;
+  // Value 35, the "Voir les animaux sortis" box, is unticked unless the file says otherwise.
+  const auto v = lireParametres(chemins::IdentParametres, kColonnes);
+  r[kColonnes] = !rogner(v[kColonnes - 1]).empty() && entierParametre(v, kColonnes) != 0 ? 1 : 0;
   return r;
 }
 

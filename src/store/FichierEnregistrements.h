@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Compteur.h"
 #include "Enregistrement.h"
 #include "Fichiers.h"
 #include "Resultat.h"
@@ -45,9 +46,15 @@ class FichierEnregistrements {
   // Past the end of the file the records are blank.
   template <class Visiteur>
   void parcourir(int dernier, Visiteur&& visiter) const {
+    parcourir(dernier, T::disposition(), visiter);
+  }
+
+  // The same, decoding only the fields of the layout `d` (dispositionReduite): the other fields of
+  // the record handed over are empty.
+  template <class Visiteur>
+  void parcourir(int dernier, const Disposition<T>& d, Visiteur&& visiter) const {
     if (dernier < 1) return;
     dernier = std::min(dernier, kNumeroMax);
-    const auto& d = T::disposition();
     const std::size_t l = static_cast<std::size_t>(longueur());
     struct Contexte {
       const Disposition<T>& d;
@@ -108,5 +115,19 @@ class FichierEnregistrements {
   }
   std::string chemin_;
 };
+
+// The records a count file names that its record file really holds: 1 to the count, never past the
+// file's end (a count ahead of a short file names no record there).
+template <class T>
+int dernierEnregistrement(const Compteur& c) {
+  return std::min(lireCompteur(c), FichierEnregistrements<T>(std::string(c.fichier)).nombreEnregistrements());
+}
+
+// Visits those records in order, read in one pass, as `visiter(n, record)`.
+template <class T, class Visiteur>
+void parcourirCompte(const Compteur& c, Visiteur&& visiter) {
+  const FichierEnregistrements<T> f{std::string(c.fichier)};
+  f.parcourir(std::min(lireCompteur(c), f.nombreEnregistrements()), visiter);
+}
 
 }  // namespace korvel

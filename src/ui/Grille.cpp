@@ -28,13 +28,21 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
       if (const QRgb e = encres_[indice(l, c)]) return QBrush(QColor::fromRgb(e));
       return {};
+    case Qt::TextAlignmentRole:
+      if (const int a = alignements_[static_cast<std::size_t>(c)]) return a;
+      return {};
     default:
       return {};
   }
 }
 
 QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= colonnes_) return {};
+  if (orientation != Qt::Horizontal || section < 0 || section >= colonnes_) return {};
+  if (role == Qt::TextAlignmentRole) {
+    if (const int a = alignementsTitres_[static_cast<std::size_t>(section)]) return a;
+    return {};
+  }
+  if (role != Qt::DisplayRole) return {};
   return textes_[indice(0, section)];
 }
 
@@ -81,10 +89,45 @@ void ModeleGrille::setColonnes(int n) {
       encres[vers] = encres_[de];
     }
   colonnes_ = n;
+  alignements_.resize(static_cast<std::size_t>(n), 0);
+  alignementsTitres_.resize(static_cast<std::size_t>(n), 0);
   textes_.swap(textes);
   fonds_.swap(fonds);
   encres_.swap(encres);
   if (!suspendu()) endResetModel();
+}
+
+Qt::Alignment ModeleGrille::alignement(int colonne) const {
+  return colonne >= 0 && colonne < colonnes_ ? Qt::Alignment(alignements_[static_cast<std::size_t>(colonne)]) : Qt::Alignment();
+}
+
+void ModeleGrille::setAlignement(int colonne, Qt::Alignment a) {
+  if (colonne < 0 || colonne >= colonnes_) return;
+  alignements_[static_cast<std::size_t>(colonne)] = static_cast<int>(a);
+  if (!suspendu() && lignes_ > 1) emit dataChanged(index(0, colonne), index(lignes_ - 2, colonne), {Qt::TextAlignmentRole});
+}
+
+Qt::Alignment ModeleGrille::alignementTitre(int colonne) const {
+  return colonne >= 0 && colonne < colonnes_ ? Qt::Alignment(alignementsTitres_[static_cast<std::size_t>(colonne)])
+                                             : Qt::Alignment();
+}
+
+void ModeleGrille::setAlignementTitre(int colonne, Qt::Alignment a) {
+  if (colonne < 0 || colonne >= colonnes_) return;
+  alignementsTitres_[static_cast<std::size_t>(colonne)] = static_cast<int>(a);
+  if (!suspendu()) emit headerDataChanged(Qt::Horizontal, colonne, colonne);
+}
+
+void ModeleGrille::supprimerLigne(int ligne) {
+  if (ligne < 1 || ligne >= lignes_) return;
+  const auto debut = static_cast<std::ptrdiff_t>(indice(ligne, 0));
+  const auto fin = debut + colonnes_;
+  if (!suspendu()) beginRemoveRows({}, ligne - 1, ligne - 1);
+  textes_.erase(textes_.begin() + debut, textes_.begin() + fin);
+  fonds_.erase(fonds_.begin() + debut, fonds_.begin() + fin);
+  encres_.erase(encres_.begin() + debut, encres_.begin() + fin);
+  --lignes_;
+  if (!suspendu()) endRemoveRows();
 }
 
 QString ModeleGrille::texte(int ligne, int colonne) const { return dedans(ligne, colonne) ? textes_[indice(ligne, colonne)] : QString(); }
@@ -344,6 +387,12 @@ void Grille::appliquerSelection() {
     sm->clearCurrentIndex();
   }
   synchronisation_ = false;
+}
+
+void Grille::supprimerLigne(int ligne) {
+  modele_.supprimerLigne(ligne);
+  borner();
+  appliquerSelection();
 }
 
 void Grille::vider() { modele_.vider(); }

@@ -52,6 +52,15 @@ class ModeleGrille : public QAbstractTableModel {
   QRgb encre(int ligne, int colonne) const;
   void setEncre(int ligne, int colonne, QRgb couleur);
 
+  // Alignment of the data cells and of the title of a column (0: the grid's default, left).
+  Qt::Alignment alignement(int colonne) const;
+  void setAlignement(int colonne, Qt::Alignment a);
+  Qt::Alignment alignementTitre(int colonne) const;
+  void setAlignementTitre(int colonne, Qt::Alignment a);
+
+  // Removes data row `ligne` (1 to lignes() - 1); the rows below move up.
+  void supprimerLigne(int ligne);
+
   // Erases every cell's text and colours, titles included; rows and columns stay.
   void vider();
   // Replaces the data rows by these (cells beyond the column count are ignored, missing ones are
@@ -81,6 +90,7 @@ class ModeleGrille : public QAbstractTableModel {
   std::vector<QString> textes_;  // lignes_ x colonnes_, row after row
   std::vector<QRgb> fonds_;      // same shape; 0: default
   std::vector<QRgb> encres_;     // same shape; 0: default
+  std::vector<int> alignements_, alignementsTitres_;  // one per column; 0: default
   int suspensions_ = 0;
 };
 
@@ -111,6 +121,13 @@ class Grille : public QTableView {
   void setCouleurFond(int ligne, int colonne, const QColor& couleur);
   QColor couleurTexte(int ligne, int colonne) const;
   void setCouleurTexte(int ligne, int colonne, const QColor& couleur);
+
+  // Alignment of a column's data cells and of its title, as the grids of the registers set them
+  // (the flex-grid codes: 2 left and bottom, 3 centred at the top).
+  void setAlignementColonne(int colonne, Qt::Alignment a) { modele_.setAlignement(colonne, a); }
+  void setAlignementTitre(int colonne, Qt::Alignment a) { modele_.setAlignementTitre(colonne, a); }
+  // Removes data row `ligne`; the rows below move up and the grid keeps at least its title row.
+  void supprimerLigne(int ligne);
 
   // Column width in twips (pixels = twips / 15); 0 hides the column.
   int largeurColonne(int colonne) const;
