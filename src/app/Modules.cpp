@@ -29,6 +29,7 @@ void enregistrerModules() {
   ui::enregistrerFenetre("Calendrier", [] { return new FenetreCalendrier; });
   enregistrerOutils();
   registre::ouvrirAide = [](QWidget* parent) { OuvrirAide(parent); };
+  repro::ouvrirAide = [](QWidget* parent) { OuvrirAide(parent); };
   registre::enregistrerFenetres();
   entree::enregistrerFenetres();
   genealogie::enregistrerFenetres();

@@ -201,7 +201,14 @@ class Dessin {
       const int largeur = grille_.largeurColonne(c);
       if (largeur <= 0) continue;  // a hidden column is not printed
       const QString t = texteImprime(grille_.texte(r, c), largeur, o_.couperTextes);
-      if (!t.isEmpty()) p_.drawText(QPointF(bords_.x[static_cast<std::size_t>(c)], y + ascendant_), QLatin1Char(' ') + t);
+      if (t.isEmpty()) continue;
+      const double x = bords_.x[static_cast<std::size_t>(c)];
+      bool blanc = true;
+      if (o_.blancSiLaCelluleTient) {
+        const double place = bords_.x[static_cast<std::size_t>(c) + 1] - x;
+        blanc = QFontMetricsF(r == 0 ? gras_ : normal_).horizontalAdvance(t) <= place;
+      }
+      p_.drawText(QPointF(x, y + ascendant_), blanc ? QLatin1Char(' ') + t : t);
     }
     const double bas = y + hauteurLigne_;
     p_.drawLine(QPointF(bords_.x.front(), bas), QPointF(finRegles_, bas));

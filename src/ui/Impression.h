@@ -80,6 +80,9 @@ struct OptionsImpression {
   // Width of the grid on screen, which the columns' shares are taken of; 0 for the sum of the
   // column widths.
   int largeurGrille = 0;
+  // A cell is printed after one blank only when its text fits between its column's edges; a wider
+  // text starts right at the left edge (false: every cell after one blank).
+  bool blancSiLaCelluleTient = false;
 };
 
 // numerateur / denominateur rounded to the nearest whole number, halves to the even one
