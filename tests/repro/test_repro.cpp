@@ -25,10 +25,12 @@
 #include "EtatFemelles.h"
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
+#include "Agenda.h"
 #include "Grille.h"
 #include "Horloge.h"
 #include "Impressions.h"
 #include "ModuleRepro.h"
+#include "Modules.h"
 #include "PanneauxRecherche.h"
 #include "Parametres.h"
 #include "Partage.h"
@@ -171,6 +173,46 @@ TEST_F(ReproFenetre, ThePlannedViewsOpenTheEweListAndTheClosingClearsThem) {
     EXPECT_EQ(partage::VueAgnelagesPrevus, 0);
     EXPECT_EQ(partage::VueSevragesPrevus, 0);
   }
+}
+
+TEST_F(ReproFenetre, TheReproItemsOfTheMainWindowAndOfTheModuleMenus) {
+  app::enregistrerModules();
+  app::Agenda::terminer = [] {};
+  auto* agenda = ui::charger<app::Agenda>("Agenda");
+  ASSERT_TRUE(agenda);
+  QAction* agnelages = test::action(agenda, "MenuReproAgnelages");
+  ASSERT_TRUE(agnelages && agnelages->isEnabled());
+  EXPECT_TRUE(test::action(agenda, "MenuReproGeneral")->isEnabled());
+  EXPECT_TRUE(test::action(agenda, "MenuReproSevragesBrebis")->isEnabled());
+  EXPECT_FALSE(test::action(agenda, "MenuReproSevragesAgneaux")->isEnabled());
+  agnelages->trigger();
+  EXPECT_TRUE(ui::estChargee("Repro"));
+  EXPECT_EQ(partage::VueAgnelagesPrevus, 1);
+  ui::decharger("Repro");
+  test::traiterEvenements();
+  // From the register's module menu: "Général" opens the register of reproduction and closes it.
+  QWidget* registre = ui::afficher("Identification");
+  ASSERT_TRUE(registre);
+  ASSERT_TRUE(test::cliquer(registre, "MenuReproGeneral"));
+  test::traiterEvenements();
+  EXPECT_TRUE(ui::estChargee("Repro"));
+  EXPECT_FALSE(ui::estChargee("Identification"));
+  app::Agenda::terminer = nullptr;
+}
+
+TEST_F(ReproFenetre, ComingBackFromAnotherWindowTheNextSearchIsOnTheFemales) {
+  const int a = femelle("FR4000000001");
+  evenement(a, "FR4000000001", 1, "01/06/2023");
+  Repro* f = ouvrir();
+  ASSERT_TRUE(doubleCliquer(f->grille1(), 1, 2, f->menuFlot()));
+  EXPECT_EQ(f->grilleRecherche(), 1);
+  ListeEssai autre;
+  autre.show();
+  QApplication::setActiveWindow(&autre);
+  test::traiterEvenements();
+  QApplication::setActiveWindow(f);
+  test::traiterEvenements();
+  EXPECT_EQ(f->grilleRecherche(), 0);
 }
 
 TEST_F(ReproFenetre, AHerdOptionThisWindowDoesNotHaveCountsAsEnsemble) {
