@@ -9,14 +9,10 @@
 #include "ListeLots.h"
 #include "Listes.h"
 #include "Parametres.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::entree {
-namespace {
-
-bool supprime(const std::string& s) { return s.compare(0, 3, "@@@") == 0; }
-
-}  // namespace
 
 std::vector<Element> listeReference(const char* cheminDonnees, bool telQueStocke, bool avecNumero) {
   std::vector<Element> l;
@@ -41,7 +37,7 @@ Races listeRaces(bool telQueStocke, int raceParDefaut) {
 std::vector<Element> listeTiers(const Compteur& c, bool avecReference) {
   std::vector<Element> l;
   parcourirCompte<EnrTiers>(c, [&](int, const EnrTiers& t) {
-    if (supprime(t.Libelle)) return;
+    if (estSupprime(t.Libelle)) return;
     std::string texte = avecReference ? rogner(t.Reference) + " " + rogner(t.Libelle) : rogner(t.Libelle);
     l.push_back({std::move(texte), t.Numero});
   });

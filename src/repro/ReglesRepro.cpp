@@ -36,7 +36,7 @@ class IdentitesLues {
  public:
   // Every animal of the files.
   IdentitesLues() : fichier_(std::string(compteurs::Identites.fichier)) {
-    dernier_ = dernierEnregistrement<EnrIdentite>(compteurs::Identites);
+    dernier_ = dernierEnregistrement(compteurs::Identites);
     vierge_ = EnrIdentite::disposition().vierge();
     toutes_.reserve(static_cast<std::size_t>(dernier_) + 1);
     toutes_.push_back(vierge_);
@@ -44,7 +44,7 @@ class IdentitesLues {
   }
   // Only these animals (read one by one when few).
   explicit IdentitesLues(const std::vector<int>& numeros) : fichier_(std::string(compteurs::Identites.fichier)) {
-    dernier_ = dernierEnregistrement<EnrIdentite>(compteurs::Identites);
+    dernier_ = dernierEnregistrement(compteurs::Identites);
     vierge_ = EnrIdentite::disposition().vierge();
     std::vector<int> voulus;
     for (int n : numeros)
@@ -433,7 +433,7 @@ std::optional<PlanSuppression> planifierSuppression(int r, GenreLigne genre) {
   const std::string mere = rogner(p.repro.NumNational);
   std::vector<int> candidats;
   const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
-  identites.parcourir(dernierEnregistrement<EnrIdentite>(compteurs::Identites),
+  identites.parcourir(dernierEnregistrement(compteurs::Identites),
                       dispositionReduite<EnrIdentite>({"NumNational", "Origine", "DateNaissance"}),
                       [&](int n, const EnrIdentite& f) {
                         if (estSupprime(f.NumNational) || rogner(f.DateNaissance) != date) return;

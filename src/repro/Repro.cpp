@@ -33,7 +33,6 @@
 #include "ListeTriee.h"
 #include "Listes.h"
 #include "Messages.h"
-#include "ModuleRepro.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "SelectionGrille.h"
@@ -261,7 +260,7 @@ void Repro::construireMenus() {
   calcul->setProperty("korvelCible", QStringLiteral("Calcul"));
   connect(calcul, &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
   connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
-    if (ouvrirAide) ouvrirAide(this);
+    if (ui::ouvrirAide) ui::ouvrirAide(this);
   });
 
   menuFlot_ = new QMenu(QStringLiteral("MenuFlottant"), this);
@@ -327,7 +326,7 @@ void Repro::actualiserMenus() {
   actualiser(menuBar()->actions());
   actualiser(menuFlot_->actions());
   for (QAction* a : menuBar()->actions())
-    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ouvrirAide));
+    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
   elevage_->setEnabled(ui::estDisponible(QStringLiteral("Repro_ListeTroupeau")));
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <initializer_list>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -47,6 +48,15 @@ class Disposition {
   Disposition(std::string_view nom, int longueur, std::vector<Champ<T>> champs)
       : nom_(nom), longueur_(longueur), champs_(std::move(champs)) {
     for (const auto& c : champs_) longueurChamps_ = std::max(longueurChamps_, c.position + c.largeur);
+  }
+
+  // The same record read through the fields named only (in the table's order); the other fields
+  // are neither decoded nor written. For readers that look at a few fields of a large record.
+  Disposition extraire(std::initializer_list<std::string_view> noms) const {
+    std::vector<Champ<T>> choisis;
+    for (const auto& c : champs_)
+      if (std::find(noms.begin(), noms.end(), c.nom) != noms.end()) choisis.push_back(c);
+    return Disposition(nom_, longueur_, std::move(choisis));
   }
 
   std::string_view nom() const { return nom_; }

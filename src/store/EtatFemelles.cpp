@@ -24,7 +24,7 @@ const Disposition<EnrIdentite>& dispositionFemelle() {
 std::unordered_map<int, EnrIdentite> identitesFemelles(const std::vector<int>& numeros) {
   std::unordered_map<int, EnrIdentite> lues;
   const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
-  const int dernier = dernierEnregistrement<EnrIdentite>(compteurs::Identites);
+  const int dernier = dernierEnregistrement(compteurs::Identites);
   std::vector<int> voulus;
   for (int n : numeros)
     if (n >= 1 && n <= dernier) voulus.push_back(n);

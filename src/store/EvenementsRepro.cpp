@@ -15,7 +15,7 @@ std::string nomEvenementRepro(int type) {
   return type >= Chaleurs && type <= Synchro ? kNoms[type - 1] : std::string();
 }
 
-int dernierEvenementRepro() { return dernierEnregistrement<EnrRepro>(compteurs::Repro); }
+int dernierEvenementRepro() { return dernierEnregistrement(compteurs::Repro); }
 
 void parcourirEvenementsRepro(const std::function<void(int, const EnrRepro&)>& visiter) {
   parcourirCompte<EnrRepro>(compteurs::Repro, visiter);

@@ -4,6 +4,7 @@
 // always sees what is on disk. A short or damaged file is read as far as it is sound; the bytes
 // past its end read as a blank record.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,13 +47,50 @@ class FichierEnregistrements {
   // Past the end of the file the records are blank.
   template <class Visiteur>
   void parcourir(int dernier, Visiteur&& visiter) const {
-    parcourir(dernier, T::disposition(), visiter);
+    parcourirAvec(T::disposition(), dernier, visiter);
   }
 
-  // The same, decoding only the fields of the layout `d` (dispositionReduite): the other fields of
-  // the record handed over are empty.
+  // The same, decoding only the fields named (the others stay empty or 0 in the record handed
+  // over): a reader that needs three fields of a large record reads at the pace of the disk.
+  template <class Visiteur>
+  void parcourirChamps(int dernier, std::initializer_list<std::string_view> noms, Visiteur&& visiter) const {
+    parcourirAvec(T::disposition().extraire(noms), dernier, visiter);
+  }
+
+  // The same, decoding only the fields of the layout `d` (dispositionReduite, kept for the run):
+  // the other fields of the record handed over are empty.
   template <class Visiteur>
   void parcourir(int dernier, const Disposition<T>& d, Visiteur&& visiter) const {
+    parcourirAvec(d, dernier, visiter);
+  }
+
+  // Records 1 to `dernier` (blank where the file is short).
+  std::vector<T> lireJusqua(int dernier) const {
+    std::vector<T> tous;
+    tous.reserve(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
+    parcourir(dernier, [&](int, const T& r) { tous.push_back(r); });
+    return tous;
+  }
+
+  // Writes record n. An existing slot keeps its spare bytes; a new one gets zeros there.
+  Resultat ecrire(int n, const T& r) const {
+    if (Resultat v = verifierNumero(chemin_, n); !v) return v;
+    const auto& d = T::disposition();
+    std::string slot;
+    if (d.aDesOctetsLibres()) {
+      // Keep the spare bytes already on disk; bytes never written before are zeros.
+      slot = lireBloc(chemin_, position(n), static_cast<std::size_t>(longueur()));
+      slot.resize(static_cast<std::size_t>(longueur()), '\0');
+      d.encoder(r, slot.data());
+    } else {
+      slot = d.encoderNeuf(r);
+    }
+    return ecrireBloc(chemin_, position(n), slot);
+  }
+
+ private:
+  template <class Visiteur>
+  void parcourirAvec(const Disposition<T>& d, int dernier, Visiteur& visiter) const {
     if (dernier < 1) return;
     dernier = std::min(dernier, kNumeroMax);
     const std::size_t l = static_cast<std::size_t>(longueur());
@@ -85,49 +123,17 @@ class FichierEnregistrements {
     }
   }
 
-  // Records 1 to `dernier` (blank where the file is short).
-  std::vector<T> lireJusqua(int dernier) const {
-    std::vector<T> tous;
-    tous.reserve(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
-    parcourir(dernier, [&](int, const T& r) { tous.push_back(r); });
-    return tous;
-  }
-
-  // Writes record n. An existing slot keeps its spare bytes; a new one gets zeros there.
-  Resultat ecrire(int n, const T& r) const {
-    if (Resultat v = verifierNumero(chemin_, n); !v) return v;
-    const auto& d = T::disposition();
-    std::string slot;
-    if (d.aDesOctetsLibres()) {
-      // Keep the spare bytes already on disk; bytes never written before are zeros.
-      slot = lireBloc(chemin_, position(n), static_cast<std::size_t>(longueur()));
-      slot.resize(static_cast<std::size_t>(longueur()), '\0');
-      d.encoder(r, slot.data());
-    } else {
-      slot = d.encoderNeuf(r);
-    }
-    return ecrireBloc(chemin_, position(n), slot);
-  }
-
- private:
   static std::uint64_t position(int n) {
     return static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(longueur());
   }
   std::string chemin_;
 };
 
-// The records a count file names that its record file really holds: 1 to the count, never past the
-// file's end (a count ahead of a short file names no record there).
-template <class T>
-int dernierEnregistrement(const Compteur& c) {
-  return std::min(lireCompteur(c), FichierEnregistrements<T>(std::string(c.fichier)).nombreEnregistrements());
-}
-
-// Visits those records in order, read in one pass, as `visiter(n, record)`.
+// Visits the records a count file names (1 to dernierEnregistrement(c)) in order, read in one
+// pass, as `visiter(n, record)`.
 template <class T, class Visiteur>
 void parcourirCompte(const Compteur& c, Visiteur&& visiter) {
-  const FichierEnregistrements<T> f{std::string(c.fichier)};
-  f.parcourir(std::min(lireCompteur(c), f.nombreEnregistrements()), visiter);
+  FichierEnregistrements<T>{std::string(c.fichier)}.parcourir(dernierEnregistrement(c), visiter);
 }
 
 }  // namespace korvel

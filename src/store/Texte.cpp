@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <charconv>
 
 namespace korvel {
 
@@ -106,6 +107,13 @@ std::string completerA(std::string_view s, std::size_t n) {
   }
   r.append(n - compte, ' ');
   return r;
+}
+
+std::string deuxDecimales(double v) {
+  // to_chars never looks at the locale, unlike printf.
+  char tampon[400];
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, 2);
+  return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string();
 }
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #include "Champs.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -157,6 +158,17 @@ bool ControlerCodePays(QLineEdit* boite, const QString& message) {
 }
 
 double lireNombre(const QString& texte) { return nombreEnTete(texte.toStdString()); }
+
+int FiltrerSaisieAdresse(int c) {
+  if (c == kRetourArriere || c == kEntree || c == ' ' || (c >= '0' && c <= '9')) return c;
+  return 0;
+}
+
+void afficherTexteEntier(QLineEdit* boite, const QString& texte, int limite) {
+  if (!boite) return;
+  boite->setMaxLength(std::max(limite, static_cast<int>(texte.size())));
+  boite->setText(texte);
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -320,6 +332,13 @@ ReglesChamp* installerChampPeriode(BoiteMasquee* boite, BoiteMasquee* debut, Boi
     QPointer<BoiteMasquee> d = debut, f = fin;
     r->surSortie([boite, d, f, titre] { ControlerPeriode(boite, d, f, titre); });
   }
+  return r;
+}
+
+ReglesChamp* installerChampAdresse(QLineEdit* boite) {
+  ReglesChamp* r = installerChampTexte(boite);
+  if (!premiereFois(r, "korvelAdresse")) return r;
+  r->surCaractere([](int& c) { c = FiltrerSaisieAdresse(c); });
   return r;
 }
 

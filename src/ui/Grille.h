@@ -52,7 +52,7 @@ class ModeleGrille : public QAbstractTableModel {
   QRgb encre(int ligne, int colonne) const;
   void setEncre(int ligne, int colonne, QRgb couleur);
 
-  // Alignment of the data cells and of the title of a column (0: the grid's default, left).
+  // Alignment of a column's data cells and of its title (0: the grid's default, left).
   Qt::Alignment alignement(int colonne) const;
   void setAlignement(int colonne, Qt::Alignment a);
   Qt::Alignment alignementTitre(int colonne) const;
@@ -90,7 +90,7 @@ class ModeleGrille : public QAbstractTableModel {
   std::vector<QString> textes_;  // lignes_ x colonnes_, row after row
   std::vector<QRgb> fonds_;      // same shape; 0: default
   std::vector<QRgb> encres_;     // same shape; 0: default
-  std::vector<int> alignements_, alignementsTitres_;  // one per column; 0: default
+  std::vector<Qt::Alignment> alignements_, alignementsTitres_;  // one per column
   int suspensions_ = 0;
 };
 
@@ -122,8 +122,7 @@ class Grille : public QTableView {
   QColor couleurTexte(int ligne, int colonne) const;
   void setCouleurTexte(int ligne, int colonne, const QColor& couleur);
 
-  // Alignment of a column's data cells and of its title, as the grids of the registers set them
-  // (the flex-grid codes: 2 left and bottom, 3 centred at the top).
+  // Alignment of a column's data cells (ColAlignment) and of its title (FixedAlignment).
   void setAlignementColonne(int colonne, Qt::Alignment a) { modele_.setAlignement(colonne, a); }
   void setAlignementTitre(int colonne, Qt::Alignment a) { modele_.setAlignementTitre(colonne, a); }
   // Removes data row `ligne`; the rows below move up and the grid keeps at least its title row.
