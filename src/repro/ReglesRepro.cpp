@@ -451,50 +451,55 @@ std::optional<PlanSuppression> planifierSuppression(int r, GenreLigne genre) {
   return p;
 }
 
-Resultat executerSuppression(const PlanSuppression& p) {
-  std::vector<std::string> faits;
-  const auto arret = [&](Resultat r) {
-    if (!faits.empty()) {
-      std::string deja;
-      for (const auto& f : faits) deja += (deja.empty() ? "" : ", ") + f;
-      r.message += "\rLa suppression s'est arrêtée à ce fichier ; déjà enregistré : " + deja + ".";
-    }
-    return r;
-  };
-
-  EnrRepro repro = p.repro;
-  repro.NumNational = std::string(kMarqueSupprime);
-  if (Resultat r = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).ecrire(p.evenement, repro); !r)
-    return arret(r);
-  faits.push_back("l'événement effacé");
-
-  int annulees = 0;
-  if (Resultat r = annulerEntreesAgenda(p.agenda, &annulees); !r) {
-    if (annulees > 0) faits.push_back(std::to_string(annulees) + " rappel(s) de l'agenda annulé(s)");
-    return arret(r);
-  }
-  if (!p.agenda.empty()) faits.push_back("les rappels de l'agenda annulés");
-
-  if (p.etat) {
-    if (Resultat r = FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(p.animal, *p.etat); !r) return arret(r);
-    faits.push_back("l'état de la brebis");
-  }
-  if (p.lactation > 0) {
-    if (Resultat r = FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier)).ecrire(p.lactation, p.lacta);
-        !r)
-      return arret(r);
-    faits.push_back("sa lactation");
-  }
+Resultat executerSuppression(const PlanSuppression& p, int& faites) {
   const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
-  int agneaux = 0;
-  for (int n : p.agneaux) {
-    EnrIdentite f = identites.lire(n);
-    f.NumNational = std::string(kMarqueSupprime);
-    if (Resultat r = identites.ecrire(n, f); !r) {
-      if (agneaux > 0) faits.push_back(std::to_string(agneaux) + " agneau(x) effacé(s)");
-      return arret(r);
+  // The writes in order, each with what the message calls it once written.
+  struct Ecriture {
+    std::function<Resultat()> ecrire;
+    std::string quoi;
+  };
+  std::vector<Ecriture> ecritures;
+  for (int n : p.agenda)
+    ecritures.push_back({[n] { return annulerEntreeAgenda(n); }, "rappel de l'agenda annulé"});
+  for (int n : p.agneaux)
+    ecritures.push_back({[&identites, n] {
+                           EnrIdentite f = identites.lire(n);
+                           f.NumNational = std::string(kMarqueSupprime);
+                           return identites.ecrire(n, f);
+                         },
+                         "agneau effacé"});
+  if (p.lactation > 0)
+    ecritures.push_back({[&p] { return FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier)).ecrire(p.lactation, p.lacta); },
+                         "lactation"});
+  if (p.etat)
+    ecritures.push_back({[&p] { return FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(p.animal, *p.etat); },
+                         "état de la brebis"});
+  ecritures.push_back({[&p] {
+                         EnrRepro e = p.repro;
+                         e.NumNational = std::string(kMarqueSupprime);
+                         return FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).ecrire(p.evenement, e);
+                       },
+                       "événement effacé"});
+
+  for (std::size_t i = static_cast<std::size_t>(std::max(0, faites)); i < ecritures.size(); ++i) {
+    Resultat r = ecritures[i].ecrire();
+    if (!r) {
+      if (i > 0) {
+        // What stays written, counted by kind in the order of the writes.
+        std::vector<std::pair<std::string, int>> deja;
+        for (std::size_t k = 0; k < i; ++k) {
+          if (deja.empty() || deja.back().first != ecritures[k].quoi) deja.emplace_back(ecritures[k].quoi, 0);
+          ++deja.back().second;
+        }
+        std::string liste;
+        for (const auto& [quoi, nombre] : deja)
+          liste += (liste.empty() ? "" : ", ") + (nombre > 1 ? std::to_string(nombre) + " x " : std::string()) + quoi;
+        r.message += "\rLa suppression s'est arrêtée à ce fichier ; déjà enregistré : " + liste + ".";
+      }
+      r.message += "\rUn nouveau clic sur « Effacer l'enregistrement » achève cette suppression.";
+      return r;
     }
-    ++agneaux;
+    faites = static_cast<int>(i) + 1;
   }
   return Resultat::reussite();
 }

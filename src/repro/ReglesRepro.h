@@ -165,8 +165,12 @@ struct PlanSuppression {
 //    names the ewe as dam and who was born on the lambing's date.
 std::optional<PlanSuppression> planifierSuppression(int r, GenreLigne genre);
 
-// Writes the plan: the event, the agenda entries, the state, the lactation, the lambs. A write
-// that fails stops it; the message names the file and says what was written before.
-Resultat executerSuppression(const PlanSuppression& plan);
+// Writes the plan, one record after the other: the agenda entries, the lambs, the lactation, the
+// state, and the event itself last, so that the event stays listed until everything it did is
+// undone. `faites` counts the writes done: a call starts after them, so a deletion stopped by a
+// failed write is completed by calling again with the same plan and count. A write that fails
+// stops it; the message names the file, says what was written before and that the deletion can
+// be completed.
+Resultat executerSuppression(const PlanSuppression& plan, int& faites);
 
 }  // namespace korvel::repro

@@ -713,10 +713,21 @@ void Repro::EffacerEvenement() {
   if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
                      QStringLiteral("Suppression d'un enregistrement en Reproduction"), ui::Icone::Exclamation))
     return;
-  const auto plan = planifierSuppression(r, genreDeLigne(ligneChoisie_));
-  if (!plan) return;
+  // The deletion of this event that a failed write stopped is completed as it was planned.
+  if (!suppression_ || suppression_->evenement != r) {
+    auto plan = planifierSuppression(r, genreDeLigne(ligneChoisie_));
+    if (!plan) return;
+    suppression_ = std::move(plan);
+    suppressionFaites_ = 0;
+  }
+  if (const Resultat res = executerSuppression(*suppression_, suppressionFaites_); !res) {
+    // The event is still listed: nothing is reloaded.
+    ui::erreur(this, q(res.message));
+    return;
+  }
+  suppression_.reset();
+  suppressionFaites_ = 0;
   evenementChoisi_ = 0;
-  if (const Resultat res = executerSuppression(*plan); !res) ui::erreur(this, q(res.message));
   Recharge();
 }
 

@@ -8,6 +8,7 @@
 // "Ensemble du Troupeau", after a deletion and after the event sheets' saves.
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "EnsembleRecherche.h"
@@ -136,6 +137,9 @@ class Repro : public ui::FenetreModule {
   EnsembleRecherche candidats2_;    // females the next search of Grid2 examines when it lists none
   // The row double-clicked in Grid1: its event and the texts of its cells.
   int evenementChoisi_ = 0;
+  // A deletion stopped by a failed write, completed by the next deletion of the same event.
+  std::optional<PlanSuppression> suppression_;
+  int suppressionFaites_ = 0;
   std::array<std::string, kColonnesEvenements> ligneChoisie_{};
 };
 

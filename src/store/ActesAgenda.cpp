@@ -18,13 +18,17 @@ std::vector<int> entreesAgendaDeActe(std::string_view genre, int numActe) {
   return entrees;
 }
 
+Resultat annulerEntreeAgenda(int n) {
+  const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
+  EnrAgenda e = agenda.lire(n);
+  e.Genre = std::string(kMarqueSupprime);
+  return agenda.ecrire(n, e);
+}
+
 Resultat annulerEntreesAgenda(const std::vector<int>& entrees, int* annulees) {
   if (annulees) *annulees = 0;
-  const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
   for (int n : entrees) {
-    EnrAgenda e = agenda.lire(n);
-    e.Genre = std::string(kMarqueSupprime);
-    if (Resultat r = agenda.ecrire(n, e); !r) return r;
+    if (Resultat r = annulerEntreeAgenda(n); !r) return r;
     if (annulees) ++*annulees;
   }
   return Resultat::reussite();

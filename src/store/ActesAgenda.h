@@ -13,6 +13,9 @@ namespace korvel {
 // (trimmed Genre compared exactly) whose NumActe is `numActe`, in record order.
 std::vector<int> entreesAgendaDeActe(std::string_view genre, int numActe);
 
+// Cancels entry n: "@@@" at the start of its Genre, every other field written back as read.
+Resultat annulerEntreeAgenda(int n);
+
 // Cancels these entries: "@@@" at the start of Genre, every other field written back as read.
 // Stops at the first write that fails; `annulees` then tells how many were cancelled before it.
 Resultat annulerEntreesAgenda(const std::vector<int>& entrees, int* annulees = nullptr);

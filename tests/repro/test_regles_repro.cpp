@@ -276,7 +276,8 @@ class SuppressionRepro : public test::EssaiFenetres {
     const auto plan = planifierSuppression(r, genre);
     EXPECT_TRUE(plan.has_value());
     if (!plan) return Resultat::echec("");
-    return executerSuppression(*plan);
+    int faites = 0;
+    return executerSuppression(*plan, faites);
   }
 
   int brebis_ = 0;
@@ -410,11 +411,56 @@ TEST_F(SuppressionRepro, AFailureHalfWayNamesTheFileAndWhatWasWritten) {
   // The state file cannot be written any more.
   std::filesystem::remove(chemin(chemins::Etat));
   std::filesystem::create_directory(chemin(chemins::Etat));
-  const Resultat res = executerSuppression(*plan);
+  int faites = 0;
+  const Resultat res = executerSuppression(*plan, faites);
   ASSERT_FALSE(res);
+  EXPECT_EQ(faites, 1);
   EXPECT_NE(res.message.find("Etat.fic"), std::string::npos) << res.message;
-  EXPECT_NE(res.message.find("l'événement effacé, les rappels de l'agenda annulés"), std::string::npos) << res.message;
-  EXPECT_EQ(test::octets(chemins::Repro).substr(static_cast<std::size_t>(r - 1) * 652 + 4, 3), "@@@");
+  EXPECT_NE(res.message.find("déjà enregistré : rappel de l'agenda annulé."), std::string::npos) << res.message;
+  EXPECT_NE(res.message.find("Un nouveau clic sur « Effacer l'enregistrement » achève cette suppression."),
+            std::string::npos);
+  // The event itself is written last: it stays until everything it did is undone.
+  EXPECT_EQ(test::octets(chemins::Repro).substr(static_cast<std::size_t>(r - 1) * 652 + 4, 3), "FR4");
+}
+
+// A full disk at each write of the deletion of a lambing in turn, then the deletion completed:
+// the files of one sound deletion.
+TEST_F(SuppressionRepro, ADeletionStoppedAtAnyWriteIsCompletedByTheSamePlan) {
+  etat(1, 2, "01/03/2024");
+  lactation("01/03/2024");
+  auto e = test::evenementRepro(brebis_, kBrebis, 9, "01/03/2024", "30/04/2024");
+  e.IdentitesAgneaux = "00011 00012 ";
+  const int r = test::ajouterEvenementRepro(e);
+  agneau("FR4000000011", "01/03/2024", "FR12345678", kBrebis);
+  agneau("FR4000000012", "01/03/2024", "FR12345678", kBrebis);
+  rappel("Repro", r);
+  rappel("Repro", r);
+  const Octets avant = lire();
+  ASSERT_TRUE(supprimer(r, GenreLigne::Agnelage));
+  const Octets attendu = lire();
+  const int ecritures = 7;  // 2 entries, 2 lambs, the lactation, the state, the event
+  for (int k = 1; k <= ecritures; ++k) {
+    for (auto [fichier, octets] : {std::pair{chemins::Repro, &avant.repro}, {chemins::Agenda, &avant.agenda},
+                                   {chemins::Etat, &avant.etat}, {chemins::Lacta, &avant.lacta},
+                                   {chemins::Identites, &avant.identites}})
+      test::poser(fichier, *octets);
+    const auto plan = planifierSuppression(r, GenreLigne::Agnelage);
+    ASSERT_TRUE(plan);
+    int faites = 0;
+    essai::echouerALEcriture(k);
+    EXPECT_FALSE(executerSuppression(*plan, faites)) << k;
+    essai::echouerALEcriture(0);
+    EXPECT_EQ(faites, k - 1);
+    // The event is still there until the last write.
+    EXPECT_EQ(test::octets(chemins::Repro), avant.repro) << k;
+    ASSERT_TRUE(executerSuppression(*plan, faites)) << k;
+    const Octets apres = lire();
+    EXPECT_EQ(apres.repro, attendu.repro) << k;
+    EXPECT_EQ(apres.agenda, attendu.agenda) << k;
+    EXPECT_EQ(apres.etat, attendu.etat) << k;
+    EXPECT_EQ(apres.lacta, attendu.lacta) << k;
+    EXPECT_EQ(apres.identites, attendu.identites) << k;
+  }
 }
 
 TEST(GenreLigneRepro, TheKindComesFromTheRowsDateColumns) {

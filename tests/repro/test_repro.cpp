@@ -25,6 +25,7 @@
 #include "EtatFemelles.h"
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Agenda.h"
 #include "Grille.h"
 #include "Horloge.h"
@@ -722,6 +723,32 @@ TEST_F(ReproFenetre, DeletionAnsweredNoThenYes) {
   ASSERT_TRUE(test::cliquer(f, "MenuFlotEffacer"));
   EXPECT_EQ(test::octets(chemins::Repro).substr(4, 20), "@@@                 ");
   EXPECT_EQ(test::octets(chemins::Agenda).substr(static_cast<std::size_t>(repro - 1) * 274 + 12, 3), "@@@");
+  EXPECT_TRUE(numeros(f->grille1()).empty());
+}
+
+TEST_F(ReproFenetre, ADeletionStoppedByAFullDiskIsCompletedByTheNextClick) {
+  const int a = femelle("FR4000000001");
+  const int r = evenement(a, "FR4000000001", 1, "01/06/2023", "18/06/2023");
+  const int repro = test::ajouterEntreeAgenda("18/06/2023", "Repro", "Chaleurs");
+  FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
+  EnrAgenda e = agenda.lire(repro);
+  e.NumActe = static_cast<std::int16_t>(r);
+  ASSERT_TRUE(agenda.ecrire(repro, e));
+  Repro* f = ouvrir();
+  ASSERT_TRUE(doubleCliquer(f->grille1(), 1, 7, f->menuFlot()));
+  messages().reponses = {true};
+  essai::echouerALEcriture(2);  // the agenda entry is cancelled, the event is not
+  ASSERT_TRUE(test::cliquer(f, "MenuFlotEffacer"));
+  essai::echouerALEcriture(0);
+  ASSERT_EQ(messages().journal.size(), 2u);
+  EXPECT_TRUE(messages().journal[1].texte.contains("Repro.fic"));
+  EXPECT_EQ(numeros(f->grille1()), std::vector<int>{r});  // not reloaded, the event still listed
+  EXPECT_EQ(test::octets(chemins::Agenda).substr(static_cast<std::size_t>(repro - 1) * 274 + 12, 3), "@@@");
+  ASSERT_TRUE(doubleCliquer(f->grille1(), 1, 7, f->menuFlot()));
+  messages().reponses = {true};
+  ASSERT_TRUE(test::cliquer(f, "MenuFlotEffacer"));
+  EXPECT_EQ(messages().journal.size(), 3u);
+  EXPECT_EQ(test::octets(chemins::Repro).substr(4, 3), "@@@");
   EXPECT_TRUE(numeros(f->grille1()).empty());
 }
 
