@@ -168,6 +168,7 @@ QHBoxLayout* Repro::construireHaut(QWidget* centre) {
   auto* haut = new QHBoxLayout;
   haut->setSpacing(4);
   calendrier_ = new ui::FrameCalendrier(centre);
+  calendrier_->setIndexPropre(true);
   auto date = [&](int index) {
     auto* b = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
     b->setObjectName(QStringLiteral("MaskEdBoxDate_%1").arg(index));

@@ -58,23 +58,26 @@ BoiteMasquee* FrameCalendrier::boite(int index) const {
 
 void FrameCalendrier::AfficherCalendrier(int index) {
   partage::IndexDateCalendrier = index;
+  indexAffiche_ = index;
   show();
   raise();
 }
 
 void FrameCalendrier::ChoisirDateCalendrier(const QDate& date) {
-  if (BoiteMasquee* b = boite(partage::IndexDateCalendrier); b && date.isValid())
+  if (BoiteMasquee* b = boite(indexCourant()); b && date.isValid())
     b->setTexte(date.toString(QStringLiteral("dd/MM/yyyy")));
   MasquerCadre(this);
 }
 
 void FrameCalendrier::ChoisirDateDuJour() {
   const QString aujourdhui = partage::DateDuJour;
-  if (BoiteMasquee* b = boite(partage::IndexDateCalendrier)) b->setTexte(aujourdhui);
+  if (BoiteMasquee* b = boite(indexCourant())) b->setTexte(aujourdhui);
   const QDate d = QDate::fromString(aujourdhui, QStringLiteral("dd/MM/yyyy"));
   if (d.isValid()) calendrier_->setSelectedDate(d);
   MasquerCadre(this);
 }
+
+int FrameCalendrier::indexCourant() const { return indexPropre_ ? indexAffiche_ : partage::IndexDateCalendrier; }
 
 void FrameCalendrier::placer(int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips) {
   setGeometry(twipsEnPixels(gaucheTwips), twipsEnPixels(hautTwips), twipsEnPixels(largeurTwips),

@@ -47,6 +47,13 @@ class FrameCalendrier : public QGroupBox {
   // and the frame is hidden.
   void ChoisirDateDuJour();
 
+  // With `propre`, the frame fills the box of the last of its own calendar buttons, whatever the
+  // shared IndexDateCalendrier says by then (another window's calendar button may have changed it
+  // while this frame stayed open); without, the box IndexDateCalendrier names.
+  void setIndexPropre(bool propre) { indexPropre_ = propre; }
+  // The index of the box a date chosen now goes into.
+  int indexCourant() const;
+
   // Places the frame at its design place and size in twips.
   void placer(int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips);
 
@@ -55,6 +62,8 @@ class FrameCalendrier : public QGroupBox {
   QPushButton* dateDuJour_;
   QPushButton* x_;
   std::map<int, BoiteMasquee*> boites_;
+  bool indexPropre_ = false;
+  int indexAffiche_ = 0;
 };
 
 }  // namespace korvel::ui

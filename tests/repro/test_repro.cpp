@@ -321,6 +321,24 @@ TEST_F(ReproFenetre, ConsulterRefusedKeepsTheGrid) {
   EXPECT_EQ(messages().journal.size(), 2u);
 }
 
+TEST_F(ReproFenetre, TheCalendarFillsTheBoxOfItsOwnButton) {
+  Repro* f = ouvrir();
+  auto* cadre = test::controle<ui::FrameCalendrier>(f, "FrameCalendrier");
+  ASSERT_NE(cadre, nullptr);
+  ASSERT_TRUE(test::cliquer(f, "CommandDate_3"));
+  EXPECT_TRUE(cadre->isVisible());
+  partage::IndexDateCalendrier = 7;  // another window's calendar button meanwhile
+  emit cadre->calendrier()->clicked(QDate(2024, 2, 29));
+  EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBoxDate_3")), "29/02/2024");
+  EXPECT_FALSE(cadre->isVisible());
+  ASSERT_TRUE(test::cliquer(f, "CommandDate8_0"));
+  emit cadre->calendrier()->clicked(QDate(2023, 5, 1));
+  EXPECT_EQ(test::texteBoite(f->panneaux()->debut()), "01/05/2023");
+  ASSERT_TRUE(test::cliquer(f, "CommandDate_2"));
+  ASSERT_TRUE(test::cliquer(f, "MonthViewCommand"));
+  EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBoxDate_2")), "15/03/2024");
+}
+
 // --- Columns: "Détails" and the chooser ---------------------------------------------------------------
 
 TEST_F(ReproFenetre, DetailsAndTheSettingsFile) {
