@@ -489,17 +489,20 @@ void Repro::doubleClic1() {
   colonneRecherche_ = grid1_->colonneSel();
   const int r = grid1_->ligneSel();
   const int c = colonneRecherche_;
-  fiche_->setVisible(c == 14 && !grid1_->texte(r, c).trimmed().isEmpty() &&
-                     grid1_->couleurTexte(r, c) == QColor(Qt::black));
+  const long n = entierEnTete(grid1_->texte(r, 0).toStdString());
+  // The event the row names, when it is one of the file (not empty, not past the count, not deleted
+  // since the grid was filled).
+  std::optional<EnrRepro> e;
+  if (r >= 1 && n >= 1 && n <= dernierEvenementRepro()) {
+    e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(static_cast<int>(n));
+    if (estSupprime(e->NumNational)) e.reset();
+  }
+  // "Fiche d'agnelage" on the date of a lambing (black in "Agnelage"; the red dates there are the
+  // expected lambings of matings).
+  fiche_->setVisible(c == 14 && !grid1_->texte(r, c).trimmed().isEmpty() && e && e->TypeEvenement == Agnelage);
   evenementChoisi_ = 0;
   if (c == 10 || c == 13 || c > 15) return;
-  const long n = entierEnTete(grid1_->texte(r, 0).toStdString());
-  // A row that names no event of the file (empty, past the count, deleted since) opens nothing.
-  const bool evenement = r >= 1 && n >= 1 && n <= dernierEvenementRepro() &&
-                         !estSupprime(FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
-                                          .lire(static_cast<int>(n))
-                                          .NumNational);
-  if (!evenement) {
+  if (!e) {
     partage::NumReproCourant = 0;
     return;
   }

@@ -423,6 +423,9 @@ TEST_F(ReproFenetre, WhichItemsADoubleClickShows) {
   EXPECT_EQ(partage::NumReproCourant, r);
   EXPECT_EQ(g->couleurFond(1, 14), QColor(0, 0, 100));
   EXPECT_EQ(g->couleurTexte(1, 14), QColor(255, 255, 255));
+  // The lambing's date marked white on blue is still a lambing.
+  ASSERT_TRUE(doubleCliquer(g, 1, 14, f->menuFlot()));
+  EXPECT_TRUE(fiche->isVisible());
   ASSERT_TRUE(doubleCliquer(g, 1, 2, f->menuFlot()));
   EXPECT_FALSE(fiche->isVisible());
   EXPECT_TRUE(animal->isVisible());
@@ -432,6 +435,12 @@ TEST_F(ReproFenetre, WhichItemsADoubleClickShows) {
   EXPECT_FALSE(doubleCliquer(g, 1, 10, f->menuFlot()));
   EXPECT_FALSE(doubleCliquer(g, 1, 16, f->menuFlot()));
   EXPECT_EQ(f->colonneRecherche(), 16);
+  // The red expected lambing of a mating is no lambing sheet.
+  evenement(a, "FR4000000001", 2, "01/06/2023", "18/06/2023", "24/10/2023");
+  ASSERT_TRUE(test::cliquer(f, "Consulter"));
+  ASSERT_EQ(g->texte(1, 14), "24/10/2023");
+  ASSERT_TRUE(doubleCliquer(g, 1, 14, f->menuFlot()));
+  EXPECT_FALSE(fiche->isVisible());
 }
 
 TEST_F(ReproFenetre, ARowNamingNoEventOpensNoMenu) {
