@@ -561,6 +561,25 @@ TEST_F(ReproFenetre, SearchesOnCategoryLotAndDatesOfEachKind) {
   EXPECT_EQ(messages().journal.back().texte, "\r Rien en fichier pour cette période");
 }
 
+TEST_F(ReproFenetre, AnOrderSearchOnceDetailsShowsTheColumn) {
+  auto a = test::brebisVierge("FR4000000001");
+  a.identite.Ordre = "Rosette";
+  const int n1 = test::ajouterAnimal(a);
+  const int n2 = femelle("FR4000000002");
+  const int r1 = evenement(n1, "FR4000000001", 1, "01/06/2023", "18/06/2023");
+  evenement(n2, "FR4000000002", 1, "02/06/2023", "19/06/2023");
+  Repro* f = ouvrir();
+  ASSERT_EQ(f->grille1()->largeurColonne(4), 0);
+  ASSERT_TRUE(test::cliquer(f, "Détails"));
+  chercher(f, 1, 4, [](ui::PanneauxRecherche& p) {
+    EXPECT_TRUE(p.cadre(3)->isVisible());
+    p.texte()->setText("Rosette");
+  });
+  EXPECT_EQ(numeros(f->grille1()), std::vector<int>{r1});
+  EXPECT_EQ(f->grille1()->texte(1, 4), "Rosette");
+  EXPECT_EQ(f->grille1()->largeurColonne(4), 0);  // the search lays the grid out again
+}
+
 TEST_F(ReproFenetre, TheYearPanelWantsFourCharacters) {
   Repro* f = ouvrir();
   f->panneaux()->nombre()->setText("202");
@@ -611,6 +630,28 @@ TEST_F(ReproFenetre, SearchesOfTheFemalesChosen) {
   chercher(f, 2, 5, [](ui::PanneauxRecherche& p) { p.grilleLots()->setLigne(2); });
   EXPECT_EQ(messages().journal.back().texte, "0001 Brebis\r Rien en fichier pour cette période");
   EXPECT_EQ(f->candidatsFemelles().numeros(), std::vector<int>{b});
+}
+
+TEST_F(ReproFenetre, NumberAndCategorySearchesOfTheFemales) {
+  const int a = femelle("FR4000012345", "0001 Brebis", "Brebis lait");
+  const int b = femelle("FR9900012345", "0001 Brebis", "Agnelles Repro");
+  const int c = femelle("FR4000000003", "0001 Brebis", "Brebis lait");
+  Repro* f = ouvrir();
+  choisir(f, {a, b, c});
+  ui::Grille* g = f->grille2();
+  chercher(f, 2, 2, [](ui::PanneauxRecherche& p) {
+    EXPECT_EQ(p.cadre(1)->title(), "N° Identification");
+    p.numero()->setText("12345");
+  });
+  EXPECT_EQ(numeros(g), (std::vector<int>{a, b}));
+  chercher(f, 2, 6, [](ui::PanneauxRecherche& p) {
+    QListWidget* l = p.liste();
+    for (int i = 0; i < l->count(); ++i)
+      if (l->item(i)->text().trimmed() == "Agnelles Repro") l->item(i)->setSelected(true);
+  });
+  EXPECT_EQ(numeros(g), std::vector<int>{b});
+  EXPECT_EQ(g->texte(1, 6), "Agnelles Repro");
+  EXPECT_TRUE(messages().journal.empty());
 }
 
 TEST_F(ReproFenetre, DeleteOnRowsThreeOneAndTheTitleRow) {
