@@ -25,6 +25,12 @@ const Disposition<EnrIdentite>& dispositionEvenements() {
   return dispositionReduite<EnrIdentite>({"NumNational", "Bande", "Ordre", "Reserve1", "Statut", "Sexe", "NbAnimaux"});
 }
 
+// The event fields the events grid, its searches and its sorts read.
+const Disposition<EnrRepro>& dispositionLigne() {
+  return dispositionReduite<EnrRepro>({"NumAnimal", "NumNational", "Lot", "Categorie", "TypeEvenement", "DateEvenement",
+                                       "DateVoir", "DateTerme", "Observation", "NumMedic", "NumOrdo"});
+}
+
 bool estFemelle(const EnrIdentite& f) {
   const std::string s = rogner(f.Sexe);
   return !s.empty() && s[0] == 'F';
@@ -90,7 +96,7 @@ std::unordered_map<int, EnrRepro> evenementsLus(const std::vector<int>& numeros)
   }
   std::vector<char> voulu(static_cast<std::size_t>(voulus.back()) + 1, 0);
   for (int n : voulus) voulu[static_cast<std::size_t>(n)] = 1;
-  fichier.parcourir(voulus.back(), [&](int n, const EnrRepro& e) {
+  fichier.parcourir(voulus.back(), dispositionLigne(), [&](int n, const EnrRepro& e) {
     if (voulu[static_cast<std::size_t>(n)]) lus.emplace(n, e);
   });
   return lus;
@@ -198,10 +204,11 @@ bool dansPeriode(const EnrRepro& e, const std::string& cleDebut, const std::stri
 
 void parcourirPeriode(const std::string& cleDebut, const std::string& cleFin, int option, bool sortis,
                       const std::function<void(int, const LigneEvenement&)>& visiter) {
-  if (dernierEvenementRepro() < 1) return;
+  const int dernier = dernierEvenementRepro();
+  if (dernier < 1) return;
   const IdentitesLues identites;
   LigneEvenement ligne;
-  parcourirEvenementsRepro([&](int r, const EnrRepro& e) {
+  FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).parcourir(dernier, dispositionLigne(), [&](int r, const EnrRepro& e) {
     if (estSupprime(e.NumNational) || e.NumAnimal == 0) return;
     const EnrIdentite& f = identites[e.NumAnimal];
     if (!passeTroupeau(option, f)) return;

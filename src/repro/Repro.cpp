@@ -38,7 +38,6 @@
 #include "SelectionGrille.h"
 #include "Suppression.h"
 #include "Texte.h"
-#include "TriGrille.h"
 
 namespace korvel::repro {
 namespace {
@@ -80,6 +79,28 @@ ui::CellulesGrille cellulesEvenements() {
   partagees[0] = partagees[1] = partagees[2] = partagees[16] = false;
   return ui::CellulesGrille(kColonnesEvenements, std::move(partagees));
 }
+
+}  // namespace
+
+// The rows of the events grid gathered before the grid is filled in one go.
+struct Repro::Lignes1 {
+  ui::CellulesGrille cellules = cellulesEvenements();
+  std::vector<int> numeros;
+  std::vector<std::uint8_t> rouges;  // bit 0: column 8 red, bit 1: column 14 red
+
+  void ajouter(int r, const LigneEvenement& l) {
+    cellules.ajouter(l.cellules);
+    numeros.push_back(r);
+    rouges.push_back(static_cast<std::uint8_t>((l.colonne8Rouge ? 1 : 0) | (l.colonne14Rouge ? 2 : 0)));
+  }
+  void inverser() {
+    cellules.inverser();
+    std::reverse(numeros.begin(), numeros.end());
+    std::reverse(rouges.begin(), rouges.end());
+  }
+};
+
+namespace {
 
 std::vector<std::string> textesDe(const QStringList& l) {
   std::vector<std::string> r;
@@ -391,22 +412,27 @@ void Repro::disposerGrille1(const std::array<const char*, kColonnesEvenements>& 
   if (colonnesReproMasquees(valeurs, premiere)) colorerLabel0(true);
 }
 
-void Repro::afficherEvenements(const std::vector<std::pair<int, LigneEvenement>>& lignes, int premiereOmbree) {
-  ui::CellulesGrille cellules = cellulesEvenements();
-  cellules.reserver(lignes.size());
-  for (const auto& [n, l] : lignes) cellules.ajouter(l.cellules);
+void Repro::afficherEvenements(Lignes1&& lignes, int premiereOmbree) {
+  const std::size_t n = lignes.numeros.size();
   ui::SansRedessin bloc(*grid1_);
-  grid1_->remplir(cellules.prendre());
-  if (lignes.empty()) grid1_->setLignes(2);
+  grid1_->remplir(lignes.cellules.prendre());
+  if (n == 0) grid1_->setLignes(2);
   ui::ModeleGrille& m = grid1_->modele();
-  for (std::size_t i = 0; i < lignes.size(); ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     const int r = static_cast<int>(i) + 1;
-    if (lignes[i].second.colonne8Rouge) m.setEncre(r, 8, kRouge.rgb());
-    if (lignes[i].second.colonne14Rouge) m.setEncre(r, 14, kRouge.rgb());
+    if (lignes.rouges[i] & 1) m.setEncre(r, 8, kRouge.rgb());
+    if (lignes.rouges[i] & 2) m.setEncre(r, 14, kRouge.rgb());
   }
   grid1_->ombrerAlternance(premiereOmbree);
   grid1_->setLigne(1);
   grid1_->setColonne(1);
+}
+
+void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree) {
+  Lignes1 lignes;
+  lignes.cellules.reserver(numeros.size());
+  for (const auto& [r, l] : lignesEvenements(numeros, femellesSeulement)) lignes.ajouter(r, l);
+  afficherEvenements(std::move(lignes), premiereOmbree);
 }
 
 void Repro::Recharge() {
@@ -416,15 +442,13 @@ void Repro::Recharge() {
   cleFin_ = cleDate(fin_->texte().toStdString());
 
   // The events of the period, newest record first.
-  std::vector<std::pair<int, LigneEvenement>> lignes;
+  Lignes1 lignes;
+  lignes.cellules.reserver(static_cast<std::size_t>(std::max(0, dernierEvenementRepro())));
   parcourirPeriode(cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
-                   [&](int r, const LigneEvenement& l) { lignes.emplace_back(r, l); });
-  std::reverse(lignes.begin(), lignes.end());
-  std::vector<int> numeros;
-  numeros.reserve(lignes.size());
-  for (const auto& [r, l] : lignes) numeros.push_back(r);
-  candidats0_.remplacer(std::move(numeros));
-  afficherEvenements(lignes, 2);
+                   [&](int r, const LigneEvenement& l) { lignes.ajouter(r, l); });
+  lignes.inverser();
+  candidats0_.remplacer(lignes.numeros);
+  afficherEvenements(std::move(lignes), 2);
   periodeParDefaut();
 
   // The females chosen so far are dropped.
@@ -630,12 +654,9 @@ void Repro::RechercherEvenements() {
   const std::unordered_set<int> retenus(trouves.begin(), trouves.end());
   const std::vector<int> affiches = candidats0_.restreindre([&](int n) { return retenus.count(n) > 0; });
   disposerGrille1(titresEvenements(), 2);
-  if (affiches.empty()) {
-    afficherEvenements({}, 1);
+  afficherEvenements(affiches, false, 1);
+  if (affiches.empty())
     ui::erreur(this, q(texteCritere(colonne, v)) + QStringLiteral("\r") + ui::kRienEnFichierPeriode);
-    return;
-  }
-  afficherEvenements(lignesEvenements(affiches, false), 1);
 }
 
 void Repro::RemplirEtatFemelles() {
@@ -654,40 +675,23 @@ void Repro::EvenementsAnimal() {
 
 void Repro::TrierEvenements(bool croissant) {
   const int colonne = colonneRecherche_;
-  // One key per row from the cell as shown.
-  std::unordered_map<int, std::string> cles;
-  std::vector<int> numeros;
+  // One key per row from the cell as shown, in the hidden sorted list.
+  ListeTriee liste;
   for (int r = 1; r < grid1_->lignes(); ++r) {
     const long n = entierEnTete(grid1_->texte(r, 0).toStdString());
     if (n < 1 || n > kNumeroMax) continue;
-    const auto cle = cleTriEvenement(colonne, grid1_->texte(r, colonne).toStdString());
-    if (!cle) continue;
-    cles.emplace(static_cast<int>(n), *cle);
-    numeros.push_back(static_cast<int>(n));
+    if (const auto cle = cleTriEvenement(colonne, grid1_->texte(r, colonne).toStdString()))
+      liste.ajouter(*cle, static_cast<int>(n));
   }
-  if (cles.empty()) return;
-  // The rows of those events read again from the files.
-  std::unordered_map<int, LigneEvenement> lignes;
-  for (auto& [n, l] : lignesEvenements(numeros, true)) lignes.emplace(n, std::move(l));
-  QStringList titres;
-  for (const char* t : titresEvenementsTri()) titres << QString::fromUtf8(t);
-  ui::TrierGrille(
-      *grid1_, colonne, croissant,
-      [&](int n, int) -> std::optional<QString> {
-        const auto c = cles.find(n);
-        if (c == cles.end() || !lignes.count(n)) return std::nullopt;
-        return q(c->second);
-      },
-      [&](ui::Grille& g, int ligne, int n) {
-        const LigneEvenement& l = lignes.at(n);
-        for (int c = 0; c < kColonnesEvenements; ++c) g.setTexte(ligne, c, q(l.cellules[static_cast<std::size_t>(c)]));
-        if (l.colonne8Rouge) g.modele().setEncre(ligne, 8, kRouge.rgb());
-        if (l.colonne14Rouge) g.modele().setEncre(ligne, 14, kRouge.rgb());
-      },
-      titres);
+  if (liste.estVide()) return;
+  // The rows of those events read again from the files, in the order of the list; a female whose
+  // sex no longer begins with "F" is left out.
+  std::vector<int> numeros;
+  numeros.reserve(liste.taille());
+  for (const auto& e : liste.elements()) numeros.push_back(e.valeur);
+  if (!croissant) std::reverse(numeros.begin(), numeros.end());
   disposerGrille1(titresEvenementsTri(), 2);
-  grid1_->setLigne(1);
-  grid1_->setColonne(1);
+  afficherEvenements(numeros, true, 1);
 }
 
 void Repro::TrierFemelles(bool croissant) {

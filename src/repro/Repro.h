@@ -66,6 +66,11 @@ class Repro : public ui::FenetreModule {
   // The searches themselves, on ColonneRecherche.
   void RechercherEvenements();
   void RemplirEtatFemelles();
+  // The grid and the column a double-click on a cell remembers for the next search and sort.
+  void choisirColonne(int grille, int colonne) {
+    grilleRecherche_ = grille;
+    colonneRecherche_ = colonne;
+  }
   // "Tri croissant" / "Tri décroissant" of a grid on ColonneRecherche.
   void TrierEvenements(bool croissant);
   void TrierFemelles(bool croissant);
@@ -105,7 +110,10 @@ class Repro : public ui::FenetreModule {
   // `premiere` on; Label0 turns red when one is hidden.
   void disposerGrille1(const std::array<const char*, kColonnesEvenements>& titres, int premiere);
   // Fills Grid1 with these rows; shades rows premiereOmbree, +2, ...
-  void afficherEvenements(const std::vector<std::pair<int, LigneEvenement>>& lignes, int premiereOmbree);
+  struct Lignes1;
+  void afficherEvenements(Lignes1&& lignes, int premiereOmbree);
+  // The same with the rows of these events read from the files (lignesEvenements).
+  void afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree);
   void doubleClic1();
   void doubleClic2();
   void actualiserMenus();
