@@ -1,14 +1,11 @@
 #include "Chemins.h"
 #include "ListesEntree.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "EnrTiers.h"
-#include "FichierEnregistrements.h"
-#include "ListeLots.h"
+#include "FichierLots.h"
 #include "Listes.h"
 #include "Parametres.h"
+#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -46,14 +43,8 @@ std::vector<Element> listeTiers(const Compteur& c, bool avecReference) {
 
 std::vector<Element> listeLots() {
   std::vector<Element> l;
-  for (const EnrLot& lot : lotsPresents()) l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot});
+  parcourirLots([&](int, const EnrLot& lot) { l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot}); }, true);
   return l;
-}
-
-std::optional<EnrLot> lireLot(int numero) {
-  const FichierEnregistrements<EnrLot> f{std::string(compteurs::Lots.fichier)};
-  if (numero < 1 || numero > f.nombreEnregistrements()) return std::nullopt;
-  return f.lire(numero);
 }
 
 int raceParDefaut() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 5)); }

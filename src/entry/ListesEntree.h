@@ -8,7 +8,7 @@
 
 #include "Compteur.h"
 #include "EnrLot.h"
-#include "ListeLots.h"
+#include "FichierLots.h"
 
 namespace korvel::entree {
 
@@ -35,12 +35,8 @@ Races listeRaces(bool telQueStocke, int raceParDefaut);
 // card's Numero. `avecReference`: "reference name" (both trimmed), else the name alone.
 std::vector<Element> listeTiers(const Compteur& c, bool avecReference);
 
-// The lots 1 to the count of CourLots.fic, deleted ones left out: "0012 name" (texteLot of
-// ListeLots.h), item data NumLot.
+// The lots 1 to the count of CourLots.fic, deleted ones left out: "0012 name", item data NumLot.
 std::vector<Element> listeLots();
-
-// Lot n of Lots.fic; nothing when the file holds no such record.
-std::optional<EnrLot> lireLot(int numero);
 
 // Values 5 (default breed code) and 7 (default destination of a new animal) of Affichages.fic.
 int raceParDefaut();

@@ -15,6 +15,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Parametres.h"
+#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -133,7 +134,7 @@ template <class T>
 class Flux {
  public:
   Flux(const char* chemin, const std::vector<std::string_view>& noms)
-      : d_(dispositionReduite<T>(noms, 2)), l_(static_cast<std::size_t>(d_.longueur())) {
+      : d_(dispositionReduite<T>(noms)), l_(static_cast<std::size_t>(d_.longueur())) {
     if (noms.empty()) return;
     actif_ = true;
     fichier_ = std::fopen(korvel::chemin(chemin).c_str(), "rb");

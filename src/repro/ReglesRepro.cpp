@@ -13,6 +13,7 @@
 #include "EnrGenea.h"
 #include "EvenementsRepro.h"
 #include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
 #include "Parametres.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -46,7 +47,7 @@ class IdentitesLues {
     vierge_ = EnrIdentite::disposition().vierge();
     toutes_.reserve(static_cast<std::size_t>(dernier_) + 1);
     toutes_.push_back(vierge_);
-    fichier_.parcourir(dernier_, dispositionEvenements(), [&](int, const EnrIdentite& f) { toutes_.push_back(f); });
+    fichier_.parcourir(dernier_, [&](int, const EnrIdentite& f) { toutes_.push_back(f); }, dispositionEvenements());
   }
   // Only these animals (read one by one when few).
   explicit IdentitesLues(const std::vector<int>& numeros) : fichier_(std::string(compteurs::Identites.fichier)) {
@@ -96,9 +97,11 @@ std::unordered_map<int, EnrRepro> evenementsLus(const std::vector<int>& numeros)
   }
   std::vector<char> voulu(static_cast<std::size_t>(voulus.back()) + 1, 0);
   for (int n : voulus) voulu[static_cast<std::size_t>(n)] = 1;
-  fichier.parcourir(voulus.back(), dispositionLigne(), [&](int n, const EnrRepro& e) {
-    if (voulu[static_cast<std::size_t>(n)]) lus.emplace(n, e);
-  });
+  fichier.parcourir(
+      voulus.back(), [&](int n, const EnrRepro& e) {
+        if (voulu[static_cast<std::size_t>(n)]) lus.emplace(n, e);
+      },
+      dispositionLigne());
   return lus;
 }
 
@@ -208,7 +211,7 @@ void parcourirPeriode(const std::string& cleDebut, const std::string& cleFin, in
   if (dernier < 1) return;
   const IdentitesLues identites;
   LigneEvenement ligne;
-  FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).parcourir(dernier, dispositionLigne(), [&](int r, const EnrRepro& e) {
+  const auto visiterEvenement = [&](int r, const EnrRepro& e) {
     if (estSupprime(e.NumNational) || e.NumAnimal == 0) return;
     const EnrIdentite& f = identites[e.NumAnimal];
     if (!passeTroupeau(option, f)) return;
@@ -217,7 +220,8 @@ void parcourirPeriode(const std::string& cleDebut, const std::string& cleFin, in
     if (!rogner(f.Statut).empty() && nombreEnTete(f.NbAnimaux) <= 0 && !sortis) return;
     ecrireLigneEvenement(e, r, f, ligne);
     visiter(r, ligne);
-  });
+  };
+  FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).parcourir(dernier, visiterEvenement, dispositionLigne());
 }
 
 std::vector<std::pair<int, LigneEvenement>> lignesEvenements(const std::vector<int>& numeros, bool femellesSeulement) {
@@ -440,18 +444,18 @@ std::optional<PlanSuppression> planifierSuppression(int r, GenreLigne genre) {
   const std::string mere = rogner(p.repro.NumNational);
   std::vector<int> candidats;
   const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
-  identites.parcourir(dernierEnregistrement(compteurs::Identites),
-                      dispositionReduite<EnrIdentite>({"NumNational", "Origine", "DateNaissance"}),
-                      [&](int n, const EnrIdentite& f) {
-                        if (estSupprime(f.NumNational) || rogner(f.DateNaissance) != date) return;
-                        if (completerA(f.Origine, 10) != indicatif) return;
-                        const std::string num = rogner(f.NumNational);
-                        for (const std::string& court : agneaux)
-                          if (num.size() >= court.size() && num.compare(num.size() - court.size(), court.size(), court) == 0) {
-                            candidats.push_back(n);
-                            return;
-                          }
-                      });
+  const auto visiterAnimal = [&](int n, const EnrIdentite& f) {
+    if (estSupprime(f.NumNational) || rogner(f.DateNaissance) != date) return;
+    if (completerA(f.Origine, 10) != indicatif) return;
+    const std::string num = rogner(f.NumNational);
+    for (const std::string& court : agneaux)
+      if (num.size() >= court.size() && num.compare(num.size() - court.size(), court.size(), court) == 0) {
+        candidats.push_back(n);
+        return;
+      }
+  };
+  identites.parcourir(dernierEnregistrement(compteurs::Identites), visiterAnimal,
+                      dispositionReduite<EnrIdentite>({"NumNational", "Origine", "DateNaissance"}));
   const FichierEnregistrements<EnrGenea> genea(chemins::Genea);
   for (int n : candidats)
     if (rogner(genea.lire(n).Ascendant[0].NumNational) == mere) p.agneaux.push_back(n);

@@ -1,6 +1,7 @@
 #include "Repro.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -34,6 +35,7 @@
 #include "Listes.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
+#include "RetourFenetre.h"
 #include "Partage.h"
 #include "SelectionGrille.h"
 #include "Suppression.h"
@@ -183,13 +185,14 @@ Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
 
   construireMenus();
   construireRecherches(centre);
+  retour_ = new ui::RetourFenetre(this);
 }
 
 QHBoxLayout* Repro::construireHaut(QWidget* centre) {
   auto* haut = new QHBoxLayout;
   haut->setSpacing(4);
   calendrier_ = new ui::FrameCalendrier(centre);
-  calendrier_->setIndexPropre(true);
+  calendrier_->garderIndexPropre();
   auto date = [&](int index) {
     auto* b = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
     b->setObjectName(QStringLiteral("MaskEdBoxDate_%1").arg(index));
@@ -370,9 +373,14 @@ void Repro::chargement() {
     ui::OuvrirFenetre(QStringLiteral("Repro_ListeTroupeau"));
 }
 
-void Repro::activation() {
-  grilleRecherche_ = 0;
-  actualiserMenus();
+bool Repro::event(QEvent* e) {
+  // Coming back from another window of the program, the next search applies to the females again;
+  // closing one of this window's message boxes or pop-up menus changes nothing.
+  if (e->type() == QEvent::WindowActivate && retour_ && retour_->activation()) {
+    grilleRecherche_ = 0;
+    actualiserMenus();
+  }
+  return ui::FenetreModule::event(e);
 }
 
 void Repro::dechargement() {

@@ -30,6 +30,7 @@ class FrameCalendrier;
 class Grille;
 class HorlogeTitre;
 class PanneauxRecherche;
+class RetourFenetre;
 }  // namespace korvel::ui
 
 namespace korvel::repro {
@@ -98,7 +99,7 @@ class Repro : public ui::FenetreModule {
   const EnsembleRecherche& candidatsFemelles() const { return candidats2_; }
 
  protected:
-  void activation() override;
+  bool event(QEvent* e) override;
 
  private:
   void construireMenus();
@@ -126,6 +127,7 @@ class Repro : public ui::FenetreModule {
   ui::FrameCalendrier* calendrier_ = nullptr;
   ui::PanneauxRecherche* panneaux_ = nullptr;
   ui::HorlogeTitre* horloge_ = nullptr;
+  ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
   QButtonGroup* options_ = nullptr;
   std::array<QRadioButton*, 3> option1_{};
   QCheckBox* sortis_ = nullptr;

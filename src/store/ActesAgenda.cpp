@@ -3,6 +3,7 @@
 #include "Compteur.h"
 #include "EnrAgenda.h"
 #include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 

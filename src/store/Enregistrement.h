@@ -8,8 +8,6 @@
 // where a window shows a text "as stored".
 #include <algorithm>
 #include <array>
-#include <map>
-#include <memory>
 #include <initializer_list>
 #include <cstdint>
 #include <cstring>
@@ -218,28 +216,6 @@ Champ<T> bloc(std::string_view nom, int position, int indice) {
   c.decoderBloc = [](const char* p, int i, T& r) { B::disposition().decoder(p, (r.*Membre)[static_cast<std::size_t>(i)]); };
   c.viderBloc = [](int i, T& r) { (r.*Membre)[static_cast<std::size_t>(i)] = B::disposition().vierge(); };
   return c;
-}
-
-// A layout that decodes only the named fields of a record (same offsets, same record length): bulk
-// readers that need a few fields of a long record decode only those. Of an array of nested records
-// (Nature::Bloc) only the first `blocsMax` elements are decoded (0: all). The other fields of the
-// records decoded keep what they held. One layout is made per list of names and kept.
-template <class T>
-const Disposition<T>& dispositionReduite(const std::vector<std::string_view>& noms, int blocsMax = 0) {
-  static std::map<std::string, std::unique_ptr<Disposition<T>>> cache;
-  std::string cle = std::to_string(blocsMax) + ':';
-  for (auto n : noms) cle.append(n).push_back(',');
-  auto& d = cache[cle];
-  if (!d) {
-    std::vector<Champ<T>> champs;
-    for (const auto& c : T::disposition().champs()) {
-      if (std::find(noms.begin(), noms.end(), c.nom) == noms.end()) continue;
-      if (c.nature == Nature::Bloc && blocsMax > 0 && c.indice >= blocsMax) continue;
-      champs.push_back(c);
-    }
-    d = std::make_unique<Disposition<T>>(T::disposition().nom(), T::disposition().longueur(), std::move(champs));
-  }
-  return *d;
 }
 
 }  // namespace korvel

@@ -7,6 +7,7 @@
 #include "Dates.h"
 #include "EvenementsRepro.h"
 #include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -40,9 +41,12 @@ std::unordered_map<int, EnrIdentite> identitesFemelles(const std::vector<int>& n
   }
   std::vector<char> voulu(static_cast<std::size_t>(voulus.back()) + 1, 0);
   for (int n : voulus) voulu[static_cast<std::size_t>(n)] = 1;
-  identites.parcourir(voulus.back(), dispositionFemelle(), [&](int n, const EnrIdentite& f) {
-    if (voulu[static_cast<std::size_t>(n)] && !estSupprime(f.NumNational)) lues.emplace(n, f);
-  });
+  identites.parcourir(
+      voulus.back(),
+      [&](int n, const EnrIdentite& f) {
+        if (voulu[static_cast<std::size_t>(n)] && !estSupprime(f.NumNational)) lues.emplace(n, f);
+      },
+      dispositionFemelle());
   return lues;
 }
 

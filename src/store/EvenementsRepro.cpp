@@ -4,6 +4,7 @@
 
 #include "Compteur.h"
 #include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Compteur.h"
 #include "Enregistrement.h"
 #include "Fichiers.h"
 #include "Resultat.h"
@@ -44,24 +43,18 @@ class FichierEnregistrements {
 
   // Visits records 1 to `dernier` in order, read in one pass, as `visiter(n, record)`; the record
   // handed over is only valid during the call (it is decoded into the same place each time).
-  // Past the end of the file the records are blank.
+  // Past the end of the file the records are blank. `d` may be a layout that decodes only some
+  // fields (dispositionReduite in ParcoursCompte.h).
   template <class Visiteur>
   void parcourir(int dernier, Visiteur&& visiter) const {
-    parcourirAvec(T::disposition(), dernier, visiter);
+    parcourir(dernier, visiter, T::disposition());
   }
 
   // The same, decoding only the fields named (the others stay empty or 0 in the record handed
   // over): a reader that needs three fields of a large record reads at the pace of the disk.
   template <class Visiteur>
   void parcourirChamps(int dernier, std::initializer_list<std::string_view> noms, Visiteur&& visiter) const {
-    parcourirAvec(T::disposition().extraire(noms), dernier, visiter);
-  }
-
-  // The same, decoding only the fields of the layout `d` (dispositionReduite, kept for the run):
-  // the other fields of the record handed over are empty.
-  template <class Visiteur>
-  void parcourir(int dernier, const Disposition<T>& d, Visiteur&& visiter) const {
-    parcourirAvec(d, dernier, visiter);
+    parcourir(dernier, visiter, T::disposition().extraire(noms));
   }
 
   // Records 1 to `dernier` (blank where the file is short).
@@ -88,9 +81,8 @@ class FichierEnregistrements {
     return ecrireBloc(chemin_, position(n), slot);
   }
 
- private:
   template <class Visiteur>
-  void parcourirAvec(const Disposition<T>& d, int dernier, Visiteur& visiter) const {
+  void parcourir(int dernier, Visiteur&& visiter, const Disposition<T>& d) const {
     if (dernier < 1) return;
     dernier = std::min(dernier, kNumeroMax);
     const std::size_t l = static_cast<std::size_t>(longueur());
@@ -123,17 +115,11 @@ class FichierEnregistrements {
     }
   }
 
+ private:
   static std::uint64_t position(int n) {
     return static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(longueur());
   }
   std::string chemin_;
 };
-
-// Visits the records a count file names (1 to dernierEnregistrement(c)) in order, read in one
-// pass, as `visiter(n, record)`.
-template <class T, class Visiteur>
-void parcourirCompte(const Compteur& c, Visiteur&& visiter) {
-  FichierEnregistrements<T>{std::string(c.fichier)}.parcourir(dernierEnregistrement(c), visiter);
-}
 
 }  // namespace korvel

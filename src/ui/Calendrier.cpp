@@ -56,9 +56,13 @@ BoiteMasquee* FrameCalendrier::boite(int index) const {
   return it == boites_.end() ? nullptr : it->second;
 }
 
+int FrameCalendrier::indexCourant() const { return indexPropre_ ? index_ : partage::IndexDateCalendrier; }
+
 void FrameCalendrier::AfficherCalendrier(int index) {
-  partage::IndexDateCalendrier = index;
-  indexAffiche_ = index;
+  if (indexPropre_)
+    index_ = index;
+  else
+    partage::IndexDateCalendrier = index;
   show();
   raise();
 }
@@ -77,11 +81,15 @@ void FrameCalendrier::ChoisirDateDuJour() {
   MasquerCadre(this);
 }
 
-int FrameCalendrier::indexCourant() const { return indexPropre_ ? indexAffiche_ : partage::IndexDateCalendrier; }
-
 void FrameCalendrier::placer(int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips) {
   setGeometry(twipsEnPixels(gaucheTwips), twipsEnPixels(hautTwips), twipsEnPixels(largeurTwips),
               twipsEnPixels(hauteurTwips));
+}
+
+void InitialiserSaisieDatee(FrameCalendrier* cadre, BoiteMasquee* date) {
+  const QDate jour = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
+  if (cadre && jour.isValid()) cadre->calendrier()->setSelectedDate(jour);
+  if (date) date->setTexteOuVider(partage::DateDuJour);
 }
 
 }  // namespace korvel::ui

@@ -1,11 +1,8 @@
 #include "FenetresTypes.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QLabel>
-#include <QWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -252,24 +249,6 @@ FenetreModule::FenetreModule(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setWindowState(Qt::WindowMaximized);
-  // Which kind of window was active before this one, for activation().
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
-    if (!w || w == windowHandle()) return;
-    QWidget* autre = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (t->windowHandle() == w) autre = t;
-    depuisBoiteOuMenu_ = !autre || qobject_cast<QDialog*>(autre) || qobject_cast<QMenu*>(autre) ||
-                         autre->windowType() == Qt::Popup;
-  });
-}
-
-bool FenetreModule::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    const bool compte = !depuisBoiteOuMenu_;
-    depuisBoiteOuMenu_ = false;
-    if (compte) activation();
-  }
-  return QMainWindow::event(e);
 }
 
 QMenu* FenetreModule::ajouterMenuGeneral(const std::vector<ElementMenuGeneral>& elements) {

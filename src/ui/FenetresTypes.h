@@ -120,16 +120,10 @@ class FenetreModule : public QMainWindow, public AvecCycleDeVie {
  protected:
   // The close box unloads the window through the registry.
   void closeEvent(QCloseEvent* e) override;
-  bool event(QEvent* e) override;
-  // The window has become the active window, shown for the first time or coming back from another
-  // window of the program (a sheet, a list, the main window). Coming back from one of its message
-  // boxes, dialogs or pop-up menus does not count.
-  virtual void activation() {}
 
  private:
   QMenu* menuGeneral_ = nullptr;
   QStringList filles_;
-  bool depuisBoiteOuMenu_ = false;  // the window active before this one was a box, a dialog or a menu
 };
 
 class Feuille : public QWidget, public AvecCycleDeVie {

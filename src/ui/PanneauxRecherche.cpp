@@ -17,7 +17,7 @@
 #include "Dates.h"
 #include "FenetresTypes.h"
 #include "Grille.h"
-#include "ListeLots.h"
+#include "FichierLots.h"
 #include "Messages.h"
 #include "Partage.h"
 #include "Texte.h"
@@ -284,7 +284,8 @@ QStringList PanneauxRecherche::lignesChoisies() const {
 
 void PanneauxRecherche::remplirLots(bool dernierEnPremier) {
   if (!grid10_) return;
-  std::vector<EnrLot> lots = lotsPresents();
+  std::vector<EnrLot> lots;
+  parcourirLots([&](int, const EnrLot& lot) { lots.push_back(lot); });
   if (dernierEnPremier) std::reverse(lots.begin(), lots.end());
   SansRedessin bloc(*grid10_);
   // The grid holds exactly the lots of this opening: a lot deleted since an earlier one is gone.

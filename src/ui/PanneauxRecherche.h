@@ -91,7 +91,7 @@ class PanneauxRecherche : public QObject {
   QStringList lignesChoisies() const;
 
   // --- The lots (panel 10) ---
-  // Fills Grid10 with the lots of the farm (lotsPresents), one row each in record order (the last
+  // Fills Grid10 with the lots of the farm (parcourirLots), one row each in record order (the last
   // recorded lot first with `dernierEnPremier`): the lot number, its number in four digits, its
   // name, parcel and building trimmed, its stay's start and end as stored, its observation; exactly
   // those rows, shaded, the lot of row 1 chosen.

@@ -44,4 +44,8 @@ int ajouterLactation(EnrLacta l);
 // Writes the state record of animal n (NumAnimal set to n).
 void ecrireEtat(int n, EnrEtat e);
 
+// Lot `numero` of Lots.fic (its record at that number; CourLots.fic raised to it when below).
+void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",
+                const std::string& du = "", const std::string& observation = "");
+
 }  // namespace korvel::test

@@ -1,18 +1,15 @@
 // The selection grids every module window keeps (AjouterASelection, RetirerDeSelection, the
-// repaint and the marked cell), the choices of the search panels' list and lot grid, and the
-// activation of a module window.
+// repaint and the marked cell), and the choices of the search panels' list and lot grid.
 #include <QListWidget>
 #include <QTest>
 
 #include "EnrLot.h"
 #include "Essai.h"
-#include "FenetresTypes.h"
 #include "FichierEnregistrements.h"
 #include "Compteur.h"
 #include "Chemins.h"
 #include "Grille.h"
 #include "PanneauxRecherche.h"
-#include "Registre.h"
 #include "SelectionGrille.h"
 
 namespace korvel {
@@ -141,35 +138,6 @@ TEST_F(SelectionGrille, ThePanelListChosenBySelectionAndTheLotsLastFirst) {
   EXPECT_EQ(p.grilleLots()->texte(1, 2), "Lot 3");
   EXPECT_EQ(p.grilleLots()->texte(2, 1), "0001");
   EXPECT_EQ(p.lotChoisi(), "0003 Lot 3");
-}
-
-// A module window that counts its activations.
-class ModuleEssai : public ui::FenetreModule {
- public:
-  int activations = 0;
-
- protected:
-  void activation() override { ++activations; }
-};
-
-TEST_F(SelectionGrille, AModuleWindowIsActivatedComingBackFromASheet) {
-  ui::enregistrerFenetre("ModuleEssaiActivation", [] { return new ModuleEssai; });
-  auto* m = dynamic_cast<ModuleEssai*>(ui::afficher("ModuleEssaiActivation"));
-  ASSERT_NE(m, nullptr);
-  QEvent activation(QEvent::WindowActivate);
-  QApplication::sendEvent(m, &activation);
-  const int apres = m->activations;
-  EXPECT_GE(apres, 1);
-  // Coming back from a sheet of the program counts.
-  ui::Feuille feuille;
-  feuille.show();
-  feuille.activateWindow();
-  QApplication::setActiveWindow(&feuille);
-  test::traiterEvenements();
-  m->activateWindow();
-  QApplication::setActiveWindow(m);
-  test::traiterEvenements();
-  EXPECT_GT(m->activations, apres);
 }
 
 }  // namespace
