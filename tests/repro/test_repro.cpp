@@ -514,13 +514,8 @@ TEST_F(ReproFenetre, SearchesOnCategoryLotAndDatesOfEachKind) {
   const int r1 = evenement(a, "FR4000000001", 9, "10/01/2024", "10/03/2024", "__/__/____", "0002 Maternité", "Brebis lait");
   const int r2 = evenement(a, "FR4000000001", 2, "01/06/2023", "18/06/2023", "24/10/2023", "0001 Brebis", "Agnelles Repro");
   const int r3 = evenement(a, "FR4000000001", 1, "01/05/2023", "18/05/2023", "__/__/____", "0001 Brebis", "Brebis viande");
-  EnrLot lot = EnrLot::disposition().vierge();
-  for (int n : {1, 2}) {
-    lot.NumLot = static_cast<std::int16_t>(n);
-    lot.NomLot = n == 1 ? "Brebis" : "Maternité";
-    ASSERT_TRUE(FichierEnregistrements<EnrLot>(chemins::Lots).ecrire(n, lot));
-  }
-  ASSERT_TRUE(ecrireCompteur(compteurs::Lots, 2));
+  test::ajouterLot(1, "Brebis");
+  test::ajouterLot(2, "Maternité");
   Repro* f = ouvrir();
   ui::Grille* g = f->grille1();
 
@@ -597,13 +592,8 @@ TEST_F(ReproFenetre, SearchesOfTheFemalesChosen) {
   const int c = femelle("FR4000000003", "0002 Maternité");
   evenement(a, "FR4000000001", 1, "01/06/2023");
   evenement(b, "FR4000000002", 6, "01/02/2024");
-  EnrLot lot = EnrLot::disposition().vierge();
-  for (int n : {1, 2}) {
-    lot.NumLot = static_cast<std::int16_t>(n);
-    lot.NomLot = n == 1 ? "Brebis" : "Maternité";
-    ASSERT_TRUE(FichierEnregistrements<EnrLot>(chemins::Lots).ecrire(n, lot));
-  }
-  ASSERT_TRUE(ecrireCompteur(compteurs::Lots, 2));
+  test::ajouterLot(1, "Brebis");
+  test::ajouterLot(2, "Maternité");
   Repro* f = ouvrir();
   choisir(f, {a, b, c});
   ui::Grille* g = f->grille2();

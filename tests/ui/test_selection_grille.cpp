@@ -5,6 +5,7 @@
 
 #include "EnrLot.h"
 #include "Essai.h"
+#include "Ferme.h"
 #include "FichierEnregistrements.h"
 #include "Compteur.h"
 #include "Chemins.h"
@@ -125,13 +126,9 @@ TEST_F(SelectionGrille, ThePanelListChosenBySelectionAndTheLotsLastFirst) {
   p.liste()->item(0)->setSelected(true);
   EXPECT_EQ(p.lignesChoisies(), (QStringList{"Brebis lait", "Béliers"}));
 
-  EnrLot lot = EnrLot::disposition().vierge();
-  for (int n : {1, 2, 3}) {
-    lot.NumLot = static_cast<std::int16_t>(n);
-    lot.NomLot = n == 2 ? "@@@" : "Lot " + std::to_string(n);
-    ASSERT_TRUE(FichierEnregistrements<EnrLot>(chemins::Lots).ecrire(n, lot));
-  }
-  ASSERT_TRUE(ecrireCompteur(compteurs::Lots, 3));
+  test::ajouterLot(1, "Lot 1");
+  test::ajouterLot(2, "@@@");
+  test::ajouterLot(3, "Lot 3");
   p.ajouterLots();
   p.remplirLots(true);
   ASSERT_EQ(p.grilleLots()->lignes(), 3);
