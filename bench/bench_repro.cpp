@@ -19,7 +19,8 @@
 #include "Rapport.h"
 #include "ReglesRepro.h"
 #include "Repro.h"
-#include "SelectionGrille.h"
+#include "GrilleFemelles.h"
+#include "Selection.h"
 
 namespace fs = std::filesystem;
 

@@ -428,7 +428,7 @@ void Identification::TrierGrille(int colonne, bool croissant) {
   const std::string date = partage::DateDuJour.toStdString();
   // Keys and rows of the shown animals, read once from the files.
   std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  std::vector<QString> cles;
+  std::vector<std::string> cles;
   ui::CellulesGrille cellules = cellulesRegistre();
   Ligne l;
   const std::vector<int> affiches = numerosAffiches();
@@ -438,21 +438,20 @@ void Identification::TrierGrille(int colonne, bool croissant) {
     const auto cle = cleTri(a, colonne, date);
     if (!cle) return;
     indice[static_cast<std::size_t>(n)] = static_cast<int>(cles.size());
-    cles.push_back(q(*cle));
+    cles.push_back(*cle);
     ecrireLigneTri(a, n, date, l);
     cellules.ajouter(l);
   });
   ui::TrierGrille(
       *grille_, colonne, croissant,
-      [&](int n, int) -> std::optional<QString> {
-        const int i = indice[static_cast<std::size_t>(n)];
+      [&](int n, int) -> std::optional<std::string> {
+        const int i = n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
         if (i < 0) return std::nullopt;
         return cles[static_cast<std::size_t>(i)];
       },
-      [&](ui::Grille& g, int ligne, int n) {
+      [&](int n, QString* ligne) {
         const int i = indice[static_cast<std::size_t>(n)];
-        if (i < 0) return;
-        for (int c = 0; c < kColonnes; ++c) g.setTexte(ligne, c, cellules.cellule(i, c));
+        for (int c = 0; c < kColonnes; ++c) ligne[c] = cellules.cellule(i, c);
       },
       titres(titresTri()));
 }

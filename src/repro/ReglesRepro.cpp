@@ -364,8 +364,8 @@ bool colonnesReproMasquees(const std::array<int, kValeursColonnes + 1>& valeurs,
 
 // --- The printed register -------------------------------------------------------------------------
 
-const std::array<ColonneImprimee, kColonnesImpression>& colonnesImprimees() {
-  static const std::array<ColonneImprimee, kColonnesImpression> c = {{
+const std::array<ColonneImpression, kColonnesImpression>& colonnesImprimees() {
+  static const std::array<ColonneImpression, kColonnesImpression> c = {{
       {"N° IDENTIFICATION", 1500, 2},
       {"Bande", 0, 3},
       {"CHALEURS", 800, 7},

@@ -126,12 +126,12 @@ bool colonnesReproMasquees(const std::array<int, kValeursColonnes + 1>& valeurs,
 inline constexpr int kColonnesImpression = 13;
 inline constexpr int kLargeurImpression = 13335;  // width of the print grid the shares are taken of
 inline constexpr int kFinReglesRepro = 15480;
-struct ColonneImprimee {
+struct ColonneImpression {
   const char* titre;
   int largeur;  // twips
   int source;   // column of the events grid
 };
-const std::array<ColonneImprimee, kColonnesImpression>& colonnesImprimees();
+const std::array<ColonneImpression, kColonnesImpression>& colonnesImprimees();
 
 // --- Deletion of an event -----------------------------------------------------------------------
 

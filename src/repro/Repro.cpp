@@ -37,7 +37,8 @@
 #include "PanneauxRecherche.h"
 #include "RetourFenetre.h"
 #include "Partage.h"
-#include "SelectionGrille.h"
+#include "GrilleFemelles.h"
+#include "Selection.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -542,7 +543,7 @@ void Repro::doubleClic1() {
   partage::IdentAnimalCourant = grid1_->texte(r, 2).trimmed();
   evenementChoisi_ = static_cast<int>(n);
   for (int k = 0; k < kColonnesEvenements; ++k) ligneChoisie_[static_cast<std::size_t>(k)] = grid1_->texte(r, k).toStdString();
-  ui::MarquerCellule(*grid1_, r, c);
+  ui::marquerCellule(*grid1_, r, c);
   animal_->setVisible(c == 2);
   ui::FermerFenetresFilles(kFeuillesGrille1);
   actualiserMenus();
@@ -558,8 +559,7 @@ void Repro::doubleClic2() {
   const long n = entierEnTete(grid2_->texte(r, 0).toStdString());
   if (r < 1 || n < 1 || n > kNumeroMax) return;
   partage::NumReproCourant = static_cast<std::int16_t>(n);
-  ui::RepeindreSelection(*grid2_);
-  ui::MarquerCellule(*grid2_, r, c);
+  ui::marquerCelluleChoisie(*grid2_, r, c);
   ui::FermerFenetresFilles(kFeuillesGrille2);
   grid2_->ouvrirMenu(menuFlot2_);
 }
@@ -748,25 +748,14 @@ void Repro::EffacerEvenement() {
 }
 
 void Repro::Imprimer() {
-  const auto& colonnes = colonnesImprimees();
-  {
-    ui::SansRedessin bloc(*grid1bis_);
-    grid1bis_->vider();
-    grid1bis_->setLignes(std::max(1, grid1_->lignes()));
-    for (int k = 0; k < kColonnesImpression; ++k) {
-      const ColonneImprimee& c = colonnes[static_cast<std::size_t>(k)];
-      grid1bis_->setAlignementTitre(k, Qt::AlignHCenter | Qt::AlignTop);
-      grid1bis_->setAlignementColonne(k, Qt::AlignLeft | Qt::AlignVCenter);
-      grid1bis_->setLargeurColonne(k, c.largeur);
-      grid1bis_->setTexte(0, k, QString::fromUtf8(c.titre));
-      const int garde = ui::caracteresImprimables(c.largeur);
-      for (int r = 1; r < grid1_->lignes(); ++r) grid1bis_->setTexte(r, k, grid1_->texte(r, c.source).left(garde));
-    }
-  }
+  std::vector<ui::ColonneImprimee> colonnes;
+  for (const ColonneImpression& c : colonnesImprimees())
+    colonnes.push_back({QString::fromUtf8(c.titre), c.source, c.largeur});
+  ui::remplirGrilleImpression(*grid1bis_, *grid1_, colonnes);
   ui::OptionsImpression o;
   o.finRegles = kFinReglesRepro;
   o.largeurGrille = kLargeurImpression;
-  o.blancSiLaCelluleTient = true;
+  o.blancSiPlace = true;
   ui::ImprimerGrille(*grid1bis_, kTitreImpressionRepro, o, this);
 }
 

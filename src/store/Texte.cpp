@@ -1,8 +1,8 @@
 #include "Texte.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <charconv>
 
 namespace korvel {
 

@@ -31,22 +31,43 @@ std::vector<QString> CellulesGrille::prendre() {
   return r;
 }
 
+namespace {
+
+// FNV-1a: quick on the short texts of the cells; never 0 (0 marks a free place).
+std::uint32_t empreinte(const std::string& s) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  return h ? h : 1u;
+}
+
+}  // namespace
+
 QString CellulesGrille::texte(int c, const std::string& s) {
   if (s.empty()) return {};
   if (!partagees_[static_cast<std::size_t>(c)] || s.size() > kLongueurPartagee) return q(s);
   Table& t = tables_[static_cast<std::size_t>(c)];
-  if (t.entrees.empty()) t.entrees.resize(kTaille);
-  const std::size_t h = std::hash<std::string>{}(s) | 1;  // 0 marks a free place
-  for (std::size_t i = h & (kTaille - 1);; i = (i + 1) & (kTaille - 1)) {
-    Table::Entree& e = t.entrees[i];
-    if (e.empreinte == h && e.cle == s) return e.texte;
-    if (e.empreinte == 0) {
+  if (t.derniere && t.entrees[t.derniere - 1].cle == s) return t.entrees[t.derniere - 1].texte;
+  if (t.empreintes.empty()) {
+    t.empreintes.assign(kTaille, 0);
+    t.places.assign(kTaille, 0);
+  }
+  const std::uint32_t h = empreinte(s);
+  // The place from the hash's high bits, well mixed.
+  for (std::size_t i = (h * 2654435769u) >> 20;; i = (i + 1) & (kTaille - 1)) {
+    const std::uint32_t e = t.empreintes[i];
+    if (e == h) {
+      const Table::Entree& x = t.entrees[t.places[i] - 1];
+      if (x.cle == s) {
+        t.derniere = t.places[i];
+        return x.texte;
+      }
+    } else if (e == 0) {
       QString r = q(s);
-      if (t.tenues < kPartagesMax) {
-        e.empreinte = h;
-        e.cle = s;
-        e.texte = r;
-        ++t.tenues;
+      if (t.entrees.size() < kPartagesMax) {
+        t.entrees.push_back({s, r});
+        t.empreintes[i] = h;
+        t.places[i] = static_cast<std::uint32_t>(t.entrees.size());
+        t.derniere = t.entrees.size();
       }
       return r;
     }

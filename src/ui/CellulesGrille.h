@@ -5,6 +5,7 @@
 // which keeps a register of 32,767 rows quick to build and small.
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,23 +30,29 @@ class CellulesGrille {
   const QString& cellule(int ligne, int colonne) const {
     return cellules_[static_cast<std::size_t>(ligne) * static_cast<std::size_t>(colonnes_) + static_cast<std::size_t>(colonne)];
   }
+  // The cell itself, for a builder that takes each row once (it may move the text out).
+  QString& cellule(int ligne, int colonne) {
+    return cellules_[static_cast<std::size_t>(ligne) * static_cast<std::size_t>(colonnes_) + static_cast<std::size_t>(colonne)];
+  }
   // The cells, row after row, for Grille::remplir (the builder is then empty).
   std::vector<QString> prendre();
   void reserver(std::size_t lignes) { cellules_.reserve(lignes * static_cast<std::size_t>(colonnes_)); }
 
  private:
-  // The texts met in one column: an open-addressing table of at most kPartagesMax texts.
+  // The texts met in one column: an open-addressing index of kTaille places (small enough to stay
+  // in cache) over the texts kept, at most kPartagesMax of them.
   struct Table {
     struct Entree {
-      std::size_t empreinte = 0;
       std::string cle;
       QString texte;
     };
+    std::vector<std::uint32_t> empreintes;  // per place: the text's hash, 0 for a free place
+    std::vector<std::uint32_t> places;      // per place: 1 + the entry's index
     std::vector<Entree> entrees;
-    std::size_t tenues = 0;
+    std::size_t derniere = 0;  // 1 + the entry met last: rows in a row often repeat a value
   };
   static constexpr std::size_t kPartagesMax = 2048;
-  static constexpr std::size_t kTaille = 4096;  // twice the texts kept: short probes
+  static constexpr std::size_t kTaille = 4096;  // 2^12, twice the texts kept: short probes
   static constexpr std::size_t kLongueurPartagee = 40;  // longer texts are rarely met twice
 
   QString texte(int c, const std::string& s);

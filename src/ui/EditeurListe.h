@@ -27,7 +27,6 @@ class QPushButton;
 
 namespace korvel::ui {
 
-// kTitreEnregistrement, kTitreModification and kTitreSuppressionElement: EditeurPropositions.h.
 inline const QString kMessageIntitule = QStringLiteral("Veuillez renseigner l'Intitulé");
 inline const QString kMessageLibelleExiste = QStringLiteral("Ce Libellé existe déjà, enregistrement impossible");
 inline const QString kQuestionModification = QStringLiteral("Confirmation de la modification");

@@ -462,6 +462,7 @@ void Grille::keyPressEvent(QKeyEvent* e) {
   extension_ = e->modifiers() & Qt::ShiftModifier;
   QTableView::keyPressEvent(e);
   extension_ = false;
+  emit touche(e->key());
 }
 
 void Grille::currentChanged(const QModelIndex& courant, const QModelIndex& precedent) {

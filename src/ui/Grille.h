@@ -173,6 +173,8 @@ class Grille : public QTableView {
   // button of the press before it (Qt::NoButton for the first press). The selection is left as
   // it is.
   void boutonDroit(int ligne, int colonne, Qt::MouseButton boutonPrecedent);
+  // A key pressed in the grid (the Qt key), after the grid's own handling of it.
+  void touche(int cle);
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;

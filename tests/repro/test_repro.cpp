@@ -38,7 +38,8 @@
 #include "Registre.h"
 #include "Repro.h"
 #include "ReproParametres.h"
-#include "SelectionGrille.h"
+#include "GrilleFemelles.h"
+#include "Selection.h"
 
 namespace korvel {
 namespace {

@@ -10,6 +10,7 @@
 #include "EnrLacta.h"
 #include "EnrRepro.h"
 #include "EnrSortie.h"
+#include "EnrViande.h"
 
 namespace korvel::test {
 
@@ -43,6 +44,12 @@ int ajouterLactation(EnrLacta l);
 
 // Writes the state record of animal n (NumAnimal set to n).
 void ecrireEtat(int n, EnrEtat e);
+
+// A weighing at the next number of CourViande.fic (its NumEnr set to its number). `peseeVierge`
+// gives a blank record with the national number, the date and the weights of a weighing.
+EnrViande peseeVierge(const std::string& numNational, const std::string& date, const std::string& poids,
+                      const std::string& poidsNaissance = "4.5");
+int ajouterPesee(EnrViande v);
 
 // Lot `numero` of Lots.fic (its record at that number; CourLots.fic raised to it when below).
 void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",

@@ -11,7 +11,8 @@
 #include "Chemins.h"
 #include "Grille.h"
 #include "PanneauxRecherche.h"
-#include "SelectionGrille.h"
+#include "GrilleFemelles.h"
+#include "Selection.h"
 
 namespace korvel {
 namespace {
@@ -96,14 +97,14 @@ TEST_F(SelectionGrille, KeysThatRemoveARow) {
   EXPECT_EQ(selection.texte(1, 5), "");
   EXPECT_EQ(ui::numerosDeGrille(selection), (std::vector<int>{102, 104}));
   selection.setLigne(0);
-  EXPECT_TRUE(ui::RetirerDeSelection(selection, Qt::Key_Backspace));
+  EXPECT_FALSE(ui::RetirerDeSelection(selection, Qt::Key_Backspace));
   EXPECT_EQ(selection.lignes(), 4);
 }
 
 TEST_F(SelectionGrille, AMarkedCellIsWhiteOnDarkBlue) {
   ui::Grille g;
   selectionVide(g);
-  ui::MarquerCellule(g, 1, 5);
+  ui::marquerCellule(g, 1, 5);
   EXPECT_EQ(g.couleurFond(1, 5), QColor(0, 0, 100));
   EXPECT_EQ(g.couleurTexte(1, 5), QColor(255, 255, 255));
   ui::RepeindreSelection(g);
