@@ -32,10 +32,31 @@ const Disposition<EnrRepro>& dispositionLigne() {
                                        "DateVoir", "DateTerme", "Observation", "NumMedic", "NumOrdo"});
 }
 
-bool estFemelle(const EnrIdentite& f) {
+// What the events grid reads of a female, kept for every animal of the flock during a reload (the
+// same names as the identity's fields, so that the rules below read either).
+struct Fiche {
+  std::string NumNational, Ordre, Statut, Sexe, NbAnimaux;
+  std::int16_t Bande = 0, Reserve1 = 0;
+
+  static Fiche de(const EnrIdentite& f) { return {f.NumNational, f.Ordre, f.Statut, f.Sexe, f.NbAnimaux, f.Bande, f.Reserve1}; }
+};
+
+template <class F>
+bool estFemelle(const F& f) {
   const std::string s = rogner(f.Sexe);
   return !s.empty() && s[0] == 'F';
 }
+
+template <class F>
+bool passeTroupeauDe(int option, const F& f) {
+  return option <= 0 || option == f.Reserve1 + 1;
+}
+
+template <class F>
+void ecrireLigneDe(const EnrRepro& e, int r, const F& f, LigneEvenement& l);
+
+template <class F>
+bool evenementRetenu(int colonne, const ValeursRecherche& v, const EnrRepro& e, const F& f);
 
 // The identities of the animal files 1 to the count, read once; a number outside reads as a blank
 // record (no female).
@@ -44,15 +65,14 @@ class IdentitesLues {
   // Every animal of the files.
   IdentitesLues() : fichier_(std::string(compteurs::Identites.fichier)) {
     dernier_ = dernierEnregistrement(compteurs::Identites);
-    vierge_ = EnrIdentite::disposition().vierge();
     toutes_.reserve(static_cast<std::size_t>(dernier_) + 1);
     toutes_.push_back(vierge_);
-    fichier_.parcourir(dernier_, [&](int, const EnrIdentite& f) { toutes_.push_back(f); }, dispositionEvenements());
+    fichier_.parcourir(dernier_, [&](int, const EnrIdentite& f) { toutes_.push_back(Fiche::de(f)); },
+                       dispositionEvenements());
   }
   // Only these animals (read one by one when few).
   explicit IdentitesLues(const std::vector<int>& numeros) : fichier_(std::string(compteurs::Identites.fichier)) {
     dernier_ = dernierEnregistrement(compteurs::Identites);
-    vierge_ = EnrIdentite::disposition().vierge();
     std::vector<int> voulus;
     for (int n : numeros)
       if (n >= 1 && n <= dernier_) voulus.push_back(n);
@@ -62,10 +82,10 @@ class IdentitesLues {
       *this = IdentitesLues();
       return;
     }
-    for (int n : voulus) quelques_.emplace(n, fichier_.lire(n));
+    for (int n : voulus) quelques_.emplace(n, Fiche::de(fichier_.lire(n)));
   }
 
-  const EnrIdentite& operator[](int n) const {
+  const Fiche& operator[](int n) const {
     if (n < 1 || n > dernier_) return vierge_;
     if (!toutes_.empty()) return toutes_[static_cast<std::size_t>(n)];
     const auto it = quelques_.find(n);
@@ -75,9 +95,9 @@ class IdentitesLues {
  private:
   FichierEnregistrements<EnrIdentite> fichier_;
   int dernier_ = 0;
-  EnrIdentite vierge_;
-  std::vector<EnrIdentite> toutes_;
-  std::unordered_map<int, EnrIdentite> quelques_;
+  Fiche vierge_;
+  std::vector<Fiche> toutes_;
+  std::unordered_map<int, Fiche> quelques_;
 };
 
 // The events of these numbers that the file holds up to its count, deleted ones included.
@@ -165,7 +185,10 @@ const std::array<int, kColonnesEvenements>& largeursDetails() {
   return l;
 }
 
-void ecrireLigneEvenement(const EnrRepro& e, int r, const EnrIdentite& f, LigneEvenement& l) {
+namespace {
+
+template <class F>
+void ecrireLigneDe(const EnrRepro& e, int r, const F& f, LigneEvenement& l) {
   for (auto& c : l.cellules) c.clear();
   l.colonne8Rouge = l.colonne14Rouge = false;
   auto& c = l.cellules;
@@ -196,7 +219,11 @@ void ecrireLigneEvenement(const EnrRepro& e, int r, const EnrIdentite& f, LigneE
   c[18] = e.NumOrdo > 0 ? "Oui" : "Non";
 }
 
-bool passeTroupeau(int option, const EnrIdentite& f) { return option <= 0 || option == f.Reserve1 + 1; }
+}  // namespace
+
+void ecrireLigneEvenement(const EnrRepro& e, int r, const EnrIdentite& f, LigneEvenement& l) { ecrireLigneDe(e, r, f, l); }
+
+bool passeTroupeau(int option, const EnrIdentite& f) { return passeTroupeauDe(option, f); }
 
 bool dansPeriode(const EnrRepro& e, const std::string& cleDebut, const std::string& cleFin) {
   const std::string ke = cleDate(e.DateEvenement), kv = cleDate(e.DateVoir), kt = cleDate(e.DateTerme);
@@ -213,12 +240,12 @@ void parcourirPeriode(const std::string& cleDebut, const std::string& cleFin, in
   LigneEvenement ligne;
   const auto visiterEvenement = [&](int r, const EnrRepro& e) {
     if (estSupprime(e.NumNational) || e.NumAnimal == 0) return;
-    const EnrIdentite& f = identites[e.NumAnimal];
-    if (!passeTroupeau(option, f)) return;
+    const Fiche& f = identites[e.NumAnimal];
+    if (!passeTroupeauDe(option, f)) return;
     if (!dansPeriode(e, cleDebut, cleFin)) return;
     if (estSupprime(f.NumNational) || !estFemelle(f)) return;
     if (!rogner(f.Statut).empty() && nombreEnTete(f.NbAnimaux) <= 0 && !sortis) return;
-    ecrireLigneEvenement(e, r, f, ligne);
+    ecrireLigneDe(e, r, f, ligne);
     visiter(r, ligne);
   };
   FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).parcourir(dernier, visiterEvenement, dispositionLigne());
@@ -234,10 +261,10 @@ std::vector<std::pair<int, LigneEvenement>> lignesEvenements(const std::vector<i
   for (int n : numeros) {
     const auto it = evenements.find(n);
     if (it == evenements.end() || estSupprime(it->second.NumNational)) continue;
-    const EnrIdentite& f = identites[it->second.NumAnimal];
+    const Fiche& f = identites[it->second.NumAnimal];
     if (femellesSeulement && !estFemelle(f)) continue;
     lignes.emplace_back(n, LigneEvenement{});
-    ecrireLigneEvenement(it->second, n, f, lignes.back().second);
+    ecrireLigneDe(it->second, n, f, lignes.back().second);
   }
   return lignes;
 }
@@ -266,7 +293,10 @@ int panneauFemelles(int colonne) {
   }
 }
 
-bool evenementCorrespond(int colonne, const ValeursRecherche& v, const EnrRepro& e, const EnrIdentite& f) {
+namespace {
+
+template <class F>
+bool evenementRetenu(int colonne, const ValeursRecherche& v, const EnrRepro& e, const F& f) {
   switch (colonne) {
     case 2: return cinqDerniers(f.NumNational) == rogner(v.numero);
     case 3: return std::to_string(f.Bande) == rogner(v.bande);
@@ -285,6 +315,12 @@ bool evenementCorrespond(int colonne, const ValeursRecherche& v, const EnrRepro&
   else if (colonne == 14 && datePresente(e.DateTerme)) date = e.DateTerme;
   const std::string cle = cleDate(date);
   return cleDate(v.du) <= cle && cle <= cleDate(v.au);
+}
+
+}  // namespace
+
+bool evenementCorrespond(int colonne, const ValeursRecherche& v, const EnrRepro& e, const EnrIdentite& f) {
+  return evenementRetenu(colonne, v, e, f);
 }
 
 std::string texteCritere(int colonne, const ValeursRecherche& v) {
@@ -311,7 +347,7 @@ std::vector<int> chercherEvenements(const std::vector<int>& candidats, int colon
     const EnrRepro& e = it->second;
     if (estSupprime(e.NumNational) || e.NumAnimal == 0) continue;
     if (!dansPeriode(e, cleDebut, cleFin)) continue;
-    if (evenementCorrespond(colonne, v, e, identites[e.NumAnimal])) retenus.push_back(n);
+    if (evenementRetenu(colonne, v, e, identites[e.NumAnimal])) retenus.push_back(n);
   }
   return retenus;
 }
