@@ -148,6 +148,20 @@ TEST_F(ReproFenetre, GeneralOpeningShowsTheDefaultPeriodAndEmptyGrids) {
   EXPECT_TRUE(messages().journal.empty());
 }
 
+TEST_F(ReproFenetre, TheWindowAndItsChooserFitTheScreen) {
+  Repro* f = ouvrir();
+  EXPECT_LE(f->minimumSizeHint().width(), 1280);
+  EXPECT_LE(f->minimumSizeHint().height(), 720);
+  ASSERT_TRUE(test::cliquer(f, "MenuAffichage"));
+  QWidget* c = ui::fenetre("Repro_Paramètres");
+  ASSERT_TRUE(c);
+  for (int i : {2, 5, 13, 18}) {
+    auto* box = test::controle<QCheckBox>(c, QStringLiteral("Check_%1").arg(i));
+    EXPECT_GE(box->width(), box->sizeHint().width()) << i;
+    EXPECT_LE(box->geometry().right(), c->width()) << i;
+  }
+}
+
 TEST_F(ReproFenetre, TheDefaultPeriodCountsTheTwentyNinthOfFebruary) {
   partage::DateDuJour = "01/03/2024";
   Repro* f = ouvrir();
