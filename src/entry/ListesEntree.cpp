@@ -7,6 +7,7 @@
 #include "EnrTiers.h"
 #include "FichierEnregistrements.h"
 #include "Listes.h"
+#include "Lots.h"
 #include "Parametres.h"
 #include "Texte.h"
 
@@ -55,28 +56,10 @@ std::vector<Element> listeTiers(const Compteur& c, bool avecReference) {
   return l;
 }
 
-std::string texteLot(int numLot, const std::string& nomLot) {
-  char tampon[16];
-  if (numLot < 0)
-    std::snprintf(tampon, sizeof tampon, "-%04d", -numLot);
-  else
-    std::snprintf(tampon, sizeof tampon, "%04d", numLot);
-  return std::string(tampon) + " " + rogner(nomLot);
-}
-
 std::vector<Element> listeLots() {
   std::vector<Element> l;
-  parcourirCompte<EnrLot>(compteurs::Lots, [&](int, const EnrLot& lot) {
-    if (supprime(lot.NomLot)) return;
-    l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot});
-  });
+  parcourirLots([&](int, const EnrLot& lot) { l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot}); });
   return l;
-}
-
-std::optional<EnrLot> lireLot(int numero) {
-  const FichierEnregistrements<EnrLot> f{std::string(compteurs::Lots.fichier)};
-  if (numero < 1 || numero > f.nombreEnregistrements()) return std::nullopt;
-  return f.lire(numero);
 }
 
 int raceParDefaut() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 5)); }
