@@ -20,6 +20,7 @@
 #include "Horloge.h"
 #include "Lots.h"
 #include "Messages.h"
+#include "OuvertureAide.h"
 #include "Partage.h"
 #include "Registre.h"
 #include "Texte.h"
@@ -144,6 +145,10 @@ void Mouvements::construireMenus() {
   cible(affichage, QStringLiteral("Mouvements_Paramètres"));
   connect(affichage, &QAction::triggered, this, [this] { Affichage(); });
 
+  aide_ = barre->addAction(QStringLiteral("Aide"));
+  aide_->setObjectName(QStringLiteral("MenuAide"));
+  connect(aide_, &QAction::triggered, this, [this] { ui::appelerAide(this); });
+
   menuFlot_ = new QMenu(QStringLiteral("PopMenuLot"), this);
   menuFlot_->setObjectName(QStringLiteral("MenuFlotLot"));
   auto item = [&](const char* nom, const char* legende) {
@@ -179,6 +184,7 @@ void Mouvements::actualiserMenus() {
   actualiser(menuBar()->actions());
   if (auto* registres = findChild<QMenu*>(QStringLiteral("MenuRegistres"))) actualiser(registres->actions());
   actualiser(menuFlot_->actions());
+  aide_->setEnabled(ui::aideDisponible());
   // A row that names no lot has nothing to move.
   deplacer_->setEnabled(ui::estDisponible(QStringLiteral("Mouvements_Lots")) && lireLot(lotChoisi_).has_value());
   listeAnimaux_->setEnabled(ui::estDisponible(QStringLiteral("Mouvements_Lot0")) &&

@@ -77,6 +77,7 @@ class Mouvements : public ui::FenetreModule {
   QMenu* menuFlot_ = nullptr;
   QAction* deplacer_ = nullptr;
   QAction* listeAnimaux_ = nullptr;
+  QAction* aide_ = nullptr;
   QString nomJour_;
   // The lot of the last double-click: its record number and its "N°Lot" cell.
   int lotChoisi_ = 0;

@@ -16,6 +16,7 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Horloge.h"
+#include "Impressions.h"
 #include "Mouvements.h"
 #include "MouvementsLotsCons.h"
 #include "MouvementsLotsHisto.h"
@@ -249,7 +250,9 @@ TEST_F(FenetreMouvements, Consulter) {
     ASSERT_TRUE(test::cliquer(f, "Consulter"));
     EXPECT_EQ(messages().bips, c.bips) << c.debut << " " << c.fin;
     EXPECT_EQ(textesAffiches(), c.message ? QStringList{"Dates non concordantes"} : QStringList{}) << c.debut;
-    if (c.message) EXPECT_EQ(messages().journal[0].titre, "Mouvements - Dates Début et Fin");
+    if (c.message) {
+      EXPECT_EQ(messages().journal[0].titre, "Mouvements - Dates Début et Fin");
+    }
     EXPECT_EQ(f->grille()->lignes(), c.recharge ? lignes + 1 : lignes) << c.debut << " " << c.fin;
     EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBoxDate_0")), c.texteDebut);
     ui::dechargerTout();
