@@ -73,6 +73,7 @@ inline constexpr const char* PlanGestation = "\\Propos\\Sanitaire\\PlanGestation
 inline constexpr const char* PlanRepro = "\\Propos\\Sanitaire\\PlanRepro.fic";
 inline constexpr const char* PlanSanitaire = "\\Propos\\Sanitaire\\PlanSanitaire.fic";
 inline constexpr const char* Plans = "\\Propos\\Sanitaire\\Plans.fic";
+inline constexpr const char* PropMedic = "\\Propos\\Sanitaire\\PropMedic.fic";
 inline constexpr const char* Prophylaxie = "\\Propos\\Sanitaire\\Prophylaxie.fic";
 inline constexpr const char* Unites = "\\Propos\\Sanitaire\\Unités.fic";
 inline constexpr const char* UnitesPar = "\\Propos\\Sanitaire\\UnitésPar.fic";
