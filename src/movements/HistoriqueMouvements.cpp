@@ -33,7 +33,6 @@ HistoriqueMouvements::HistoriqueMouvements(const Dessin& dessin, QWidget* parent
   grille_->setObjectName(QStringLiteral("Grid1bis"));
   grille_->setFont(font());
   grille_->setColonnes(kColonnes);
-  grille_->setMinimumSize(ui::twipsEnPixels(dessin.largeurGrille) / 2, ui::twipsEnPixels(dessin.hauteurGrille) / 2);
   l->addWidget(grille_);
   racine->addWidget(cadre_);
   cadre_->hide();
@@ -44,10 +43,10 @@ void HistoriqueMouvements::chargement() {
   setWindowTitle(QString::fromUtf8(dessin_.titre) + partage::SuffixeTitre);
 }
 
-void HistoriqueMouvements::remplir(const Historique& h) {
-  cadre_->setTitle(q(h.legende));
+void HistoriqueMouvements::remplir(std::vector<QString> lignes, const std::string& legende) {
+  cadre_->setTitle(q(legende));
   cadre_->show();
-  remplirGrille(*grille_, titresHistorique(), *dessin_.largeurs, h.lignes);
+  remplirGrille(*grille_, titresHistorique(), *dessin_.largeurs, std::move(lignes));
 }
 
 void HistoriqueMouvements::reecrireLigneSejour(int numero, const EnrLot& sejour) {

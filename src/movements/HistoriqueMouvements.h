@@ -3,7 +3,10 @@
 // fill) holding the grid "Grid1bis" of the recorded stays, newest first. Neither fills itself: the
 // lots window fills them from its pop-up menu. The correction sheet rewrites the row of the stay
 // it saved.
+#include <QString>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "EnrLot.h"
 #include "FenetresTypes.h"
@@ -20,8 +23,9 @@ namespace korvel::mouvements {
 class HistoriqueMouvements : public ui::Feuille {
   Q_OBJECT
  public:
-  // Fills the grid with the history's rows and the frame's caption, and shows the frame.
-  void remplir(const Historique& h);
+  // Fills the grid with the history's rows (eight cells each) and the frame's caption, and shows
+  // the frame.
+  void remplir(std::vector<QString> lignes, const std::string& legende);
   // The row of stay `numero` (the one whose hidden column 0 holds it) shows the stay record
   // `sejour`; no row changes when the history does not list it.
   void reecrireLigneSejour(int numero, const EnrLot& sejour);
@@ -33,7 +37,6 @@ class HistoriqueMouvements : public ui::Feuille {
   struct Dessin {
     const char* titre;
     int gauche, haut, largeur, hauteur;             // the window, in twips
-    int largeurGrille, hauteurGrille;               // the grid, in twips
     const std::array<int, kColonnes>* largeurs;     // the columns
   };
   HistoriqueMouvements(const Dessin& dessin, QWidget* parent);

@@ -231,12 +231,15 @@ void Mouvements::doubleClic() {
 
 void Mouvements::AfficherSuiviLot() {
   auto* histo = qobject_cast<HistoriqueMouvements*>(ui::afficher(QStringLiteral("Mouvements_Lots_Histo")));
-  if (histo) histo->remplir(historiqueLot(cleChoisie_.toStdString()));
+  if (!histo) return;
+  std::string legende;
+  auto lignes = lignesHistoriqueLot(cleChoisie_.toStdString(), legende);
+  histo->remplir(std::move(lignes), legende);
 }
 
 void Mouvements::AfficherSuiviTroupeau() {
   auto* histo = qobject_cast<HistoriqueMouvements*>(ui::afficher(QStringLiteral("Mouvements_Troupeau_Histo")));
-  if (histo) histo->remplir(historiqueTroupeau());
+  if (histo) histo->remplir(lignesHistoriqueTroupeau(), {});
 }
 
 void Mouvements::DeplacerLot() {

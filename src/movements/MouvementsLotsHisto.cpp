@@ -10,7 +10,7 @@
 namespace korvel::mouvements {
 
 Mouvements_Lots_Histo::Mouvements_Lots_Histo(QWidget* parent)
-    : HistoriqueMouvements({"Trevane - Korvel - Mouvements de Lots (historique)", 60, 345, 10710, 4455, 10380, 4005,
+    : HistoriqueMouvements({"Trevane - Korvel - Mouvements de Lots (historique)", 60, 345, 10710, 4455,
                             &largeursHistoriqueLot()},
                            parent) {
   setObjectName(QStringLiteral("Mouvements_Lots_Histo"));

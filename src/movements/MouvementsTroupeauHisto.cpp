@@ -3,7 +3,7 @@
 namespace korvel::mouvements {
 
 Mouvements_Troupeau_Histo::Mouvements_Troupeau_Histo(QWidget* parent)
-    : HistoriqueMouvements({"Trevane - Korvel - Mouvements du Troupeau", 45, 330, 11130, 4455, 10740, 4005,
+    : HistoriqueMouvements({"Trevane - Korvel - Mouvements du Troupeau", 45, 330, 11130, 4455,
                             &largeursHistoriqueTroupeau()},
                            parent) {
   setObjectName(QStringLiteral("Mouvements_Troupeau_Histo"));

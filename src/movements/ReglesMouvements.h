@@ -1,8 +1,10 @@
 #pragma once
-// The rows of the lots grid and of the two movement histories, built from the lot files apart
-// from the windows. The three grids share one layout of eight columns: the record's number
-// (hidden), the lot number "0000", the lot's name, parcel, building, start, end and remark.
+// The rows of the lots grid and of the two movement histories apart from the windows. The three
+// grids share one layout of eight columns: the record's number (hidden), the lot number "0000",
+// the lot's name, parcel, building, start, end and remark.
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,26 +24,20 @@ Cellules cellulesLot(int numero, const EnrLot& r);
 const std::array<const char*, kColonnes>& titresLots();
 const std::array<int, kColonnes>& largeursLots();
 
-// Every lot that is not deleted, newest first: in descending order of its text "0012 name" as the
-// grid sorts order texts (which is descending lot number while numbers have four digits).
-std::vector<Cellules> lignesLots();
-
 // Titles of the histories, and their widths in the lot history and in the flock history.
 const std::array<const char*, kColonnes>& titresHistorique();
 const std::array<int, kColonnes>& largeursHistoriqueLot();
 const std::array<int, kColonnes>& largeursHistoriqueTroupeau();
 
-// A history: its rows, newest record first, and the caption of its frame.
-struct Historique {
-  std::vector<Cellules> lignes;
-  std::string legende;
-};
+// The order of the lots grid: descending order of the lots' texts "0012 name" as the grid sorts
+// order texts, lots of equal texts the later first (which is descending lot number while numbers
+// have four digits). `numeros[i]` is the NumLot of the i-th lot visited in the file, `nom(i)` its
+// name (asked only of lots that share a number). Returns the indices of the lots in row order.
+std::vector<int> ordreLots(const std::vector<int>& numeros, const std::function<std::string(int)>& nom);
 
-// The stays of the lot whose number, written with four digits, is `cle` (the "N°Lot" cell of the
-// lots grid), deleted ones passed over. The caption names the lot as its oldest listed stay does;
-// empty when none is listed.
-Historique historiqueLot(const std::string& cle);
-// Every stay that is not deleted, all lots mixed; no caption.
-Historique historiqueTroupeau();
+// The lot number that the key of a lot history (the "N°Lot" cell of the lots grid) names: the
+// number whose four-digit text is the key; none when no number is written so. Stays are matched
+// by this number, never by name.
+std::optional<int> lotDeLaCle(const std::string& cle);
 
 }  // namespace korvel::mouvements

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Compteur.h"
 #include "EnrIdentite.h"
@@ -36,6 +37,16 @@ void parcourirVivants(const Compteur& c, const std::function<void(int, const Enr
   f.parcourir(dernier(c), [&](int n, const EnrLot& r) {
     if (!estSupprime(r.NomLot)) visiter(n, r);
   });
+}
+
+LotsBruts lireBruts(const Compteur& c) {
+  LotsBruts b;
+  b.octets = lireBloc(c.fichier, 0, static_cast<std::size_t>(dernier(c)) * 398);
+  const int n = static_cast<int>(b.octets.size() / 398);
+  const int position = champ<EnrLot>("NomLot").position;
+  for (int i = 1; i <= n; ++i)
+    if (!estSupprime(std::string_view(b.slot(i) + position, 3))) b.vivants.push_back(i);
+  return b;
 }
 
 // The place, dates and remark of a stay into a lot or stay record; its reserved fields emptied.
@@ -85,6 +96,9 @@ void parcourirLots(const std::function<void(int, const EnrLot&)>& visiter) { par
 void parcourirSejours(const std::function<void(int, const EnrLot&)>& visiter) {
   parcourirVivants(compteurs::MvtLots, visiter);
 }
+
+LotsBruts lireLotsBruts() { return lireBruts(compteurs::Lots); }
+LotsBruts lireSejoursBruts() { return lireBruts(compteurs::MvtLots); }
 
 std::vector<int> animauxDuLot(int numLot) {
   std::vector<int> numeros;
