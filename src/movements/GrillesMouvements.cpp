@@ -27,25 +27,27 @@ const ChampsLigne& champsLigne() {
 }
 
 // The numbers as the grids write them, plain and with four digits: texts made once for every
-// record number, which cells refer to without a copy of their own.
+// record number, which cells refer to without a copy of their own. Each text has a place of six
+// characters, so its place is found without a table.
+constexpr std::size_t kPlaceNumero = 6;
+
+int chiffres(int v) { return v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : 5; }
+
 QString numeroEnTexte(int n, bool quatreChiffres) {
-  struct Table {
-    std::vector<char16_t> caracteres;
-    std::vector<std::pair<std::uint32_t, std::uint8_t>> places;  // start and length, two per number
-  };
-  static const Table table = [] {
-    Table t;
-    t.places.reserve(2 * (static_cast<std::size_t>(kNumeroMax) + 1));
+  static const std::vector<char16_t> textes = [] {
+    std::vector<char16_t> t(2 * (static_cast<std::size_t>(kNumeroMax) + 1) * kPlaceNumero, u'0');
     for (int v = 0; v <= kNumeroMax; ++v)
-      for (const std::string& texte : {std::to_string(v), texteLot(v, "").substr(0, texteLot(v, "").size() - 1)}) {
-        t.places.emplace_back(static_cast<std::uint32_t>(t.caracteres.size()), static_cast<std::uint8_t>(texte.size()));
-        for (char c : texte) t.caracteres.push_back(static_cast<char16_t>(c));
+      for (int forme = 0; forme < 2; ++forme) {
+        char16_t* p = t.data() + (2 * static_cast<std::size_t>(v) + static_cast<std::size_t>(forme)) * kPlaceNumero;
+        const int longueur = forme == 1 ? std::max(4, chiffres(v)) : chiffres(v);
+        for (int i = longueur - 1, reste = v; i >= 0; --i, reste /= 10) p[i] = static_cast<char16_t>(u'0' + reste % 10);
       }
     return t;
   }();
   if (n >= 0 && n <= kNumeroMax) {
-    const auto [debut, longueur] = table.places[2 * static_cast<std::size_t>(n) + (quatreChiffres ? 1 : 0)];
-    return QString::fromRawData(reinterpret_cast<const QChar*>(table.caracteres.data() + debut), longueur);
+    const std::size_t place = (2 * static_cast<std::size_t>(n) + (quatreChiffres ? 1 : 0)) * kPlaceNumero;
+    const int longueur = quatreChiffres ? std::max(4, chiffres(n)) : chiffres(n);
+    return QString::fromRawData(reinterpret_cast<const QChar*>(textes.data() + place), longueur);
   }
   const std::string t = texteLot(n, "");
   return quatreChiffres ? QString::fromStdString(t.substr(0, t.size() - 1)) : QString::number(n);
@@ -70,6 +72,26 @@ class LignesLots {
     cellules_.push_back(dates_.texte(texteStocke(slot, c.au), depuisStocke));
     cellules_.push_back(remarques_.texte(texteBrut(slot, c.observation, true), depuisStocke));
   }
+  // The trimmed name of row `ligne` (from 0).
+  std::string nom(int ligne) const { return cellules_[static_cast<std::size_t>(ligne) * kColonnes + 2].toStdString(); }
+  // Rows put in the order given: row i becomes the former row ordre[i].
+  void reordonner(const std::vector<int>& ordre) {
+    std::vector<QString> r;
+    r.reserve(ordre.size() * kColonnes);
+    for (int i : ordre) {
+      auto debut = cellules_.begin() + static_cast<std::ptrdiff_t>(i) * kColonnes;
+      std::move(debut, debut + kColonnes, std::back_inserter(r));
+    }
+    cellules_ = std::move(r);
+  }
+  // Rows in reverse order.
+  void inverser() {
+    const std::size_t n = cellules_.size() / kColonnes;
+    for (std::size_t i = 0, j = n - 1; n > 0 && i < j; ++i, --j)
+      std::swap_ranges(cellules_.begin() + static_cast<std::ptrdiff_t>(i * kColonnes),
+                       cellules_.begin() + static_cast<std::ptrdiff_t>((i + 1) * kColonnes),
+                       cellules_.begin() + static_cast<std::ptrdiff_t>(j * kColonnes));
+  }
   std::vector<QString> prendre() { return std::move(cellules_); }
 
  private:
@@ -80,19 +102,15 @@ class LignesLots {
 }  // namespace
 
 std::vector<QString> lignesLots() {
-  const LotsBruts lots = lireLotsBruts();
+  // Rows made in file order while the bytes are at hand, then put in the grid's order.
   const ChampsLigne& c = champsLigne();
+  LignesLots lignes(static_cast<std::size_t>(dernierLot()));
   std::vector<int> numeros;
-  numeros.reserve(lots.vivants.size());
-  for (int n : lots.vivants) numeros.push_back(entierBrut(lots.slot(n), c.numLot));
-  const std::vector<int> ordre = ordreLots(numeros, [&](int i) {
-    return depuisCp1252(texteBrut(lots.slot(lots.vivants[static_cast<std::size_t>(i)]), c.nom, true));
+  parcourirLotsBruts([&](int n, const char* slot) {
+    lignes.ajouter(n, slot);
+    numeros.push_back(entierBrut(slot, c.numLot));
   });
-  LignesLots lignes(ordre.size());
-  for (int i : ordre) {
-    const int n = lots.vivants[static_cast<std::size_t>(i)];
-    lignes.ajouter(n, lots.slot(n));
-  }
+  lignes.reordonner(ordreLots(numeros, [&](int i) { return lignes.nom(i); }));
   return lignes.prendre();
 }
 
@@ -100,23 +118,24 @@ std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& le
   legende.clear();
   const std::optional<int> lot = lotDeLaCle(cle);
   if (!lot) return {};
-  const LotsBruts sejours = lireSejoursBruts();
   const ChampsLigne& c = champsLigne();
-  std::vector<int> listes;
-  for (int n : sejours.vivants)
-    if (entierBrut(sejours.slot(n), c.numLot) == *lot) listes.push_back(n);
-  if (listes.empty()) return {};
-  // Rows are written newest first, so the caption ends on the oldest stay listed.
-  legende = texteLot(*lot, depuisCp1252(texteBrut(sejours.slot(listes.front()), c.nom, true)));
-  LignesLots lignes(listes.size());
-  for (auto it = listes.rbegin(); it != listes.rend(); ++it) lignes.ajouter(*it, sejours.slot(*it));
+  LignesLots lignes(0);
+  bool premier = true;
+  parcourirSejoursBruts([&](int n, const char* slot) {
+    if (entierBrut(slot, c.numLot) != *lot) return;
+    // Rows are written newest first, so the caption ends on the oldest stay listed.
+    if (premier) legende = texteLot(*lot, depuisCp1252(texteBrut(slot, c.nom, true)));
+    premier = false;
+    lignes.ajouter(n, slot);
+  });
+  lignes.inverser();
   return lignes.prendre();
 }
 
 std::vector<QString> lignesHistoriqueTroupeau() {
-  const LotsBruts sejours = lireSejoursBruts();
-  LignesLots lignes(sejours.vivants.size());
-  for (auto it = sejours.vivants.rbegin(); it != sejours.vivants.rend(); ++it) lignes.ajouter(*it, sejours.slot(*it));
+  LignesLots lignes(static_cast<std::size_t>(dernierSejour()));
+  parcourirSejoursBruts([&](int n, const char* slot) { lignes.ajouter(n, slot); });
+  lignes.inverser();
   return lignes.prendre();
 }
 

@@ -26,7 +26,7 @@ template <class T>
 std::string_view texteBrut(const char* slot, const Champ<T>& c, bool rognerGauche = false) {
   bool haut = false;
   std::string_view t(slot + c.position, analyserTexte(slot + c.position, static_cast<std::size_t>(c.largeur), haut));
-  if (rognerGauche) {
+  if (rognerGauche && !t.empty() && t.front() == ' ') {
     const auto debut = t.find_first_not_of(' ');
     t = debut == std::string_view::npos ? std::string_view() : t.substr(debut);
   }

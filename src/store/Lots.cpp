@@ -39,14 +39,23 @@ void parcourirVivants(const Compteur& c, const std::function<void(int, const Enr
   });
 }
 
-LotsBruts lireBruts(const Compteur& c) {
-  LotsBruts b;
-  b.octets = lireBloc(c.fichier, 0, static_cast<std::size_t>(dernier(c)) * 398);
-  const int n = static_cast<int>(b.octets.size() / 398);
-  const int position = champ<EnrLot>("NomLot").position;
-  for (int i = 1; i <= n; ++i)
-    if (!estSupprime(std::string_view(b.slot(i) + position, 3))) b.vivants.push_back(i);
-  return b;
+void parcourirBruts(const Compteur& c, const std::function<void(int, const char*)>& visiter) {
+  struct Contexte {
+    const std::function<void(int, const char*)>& visiter;
+    std::size_t position;  // of the name in a slot
+    int n = 0;
+  } contexte{visiter, static_cast<std::size_t>(champ<EnrLot>("NomLot").position)};
+  constexpr std::size_t kLongueur = 398;
+  // Pieces of whole records, small enough to stay in cache; a short last record is no record.
+  lireParPieces(c.fichier, kLongueur * 160, static_cast<std::uint64_t>(dernier(c)) * kLongueur,
+                [](void* x, const char* octets, std::size_t taille) {
+                  auto& ctx = *static_cast<Contexte*>(x);
+                  for (std::size_t p = 0; p + kLongueur <= taille; p += kLongueur) {
+                    ++ctx.n;
+                    if (!estSupprime(std::string_view(octets + p + ctx.position, 3))) ctx.visiter(ctx.n, octets + p);
+                  }
+                },
+                &contexte);
 }
 
 // The place, dates and remark of a stay into a lot or stay record; its reserved fields emptied.
@@ -97,8 +106,10 @@ void parcourirSejours(const std::function<void(int, const EnrLot&)>& visiter) {
   parcourirVivants(compteurs::MvtLots, visiter);
 }
 
-LotsBruts lireLotsBruts() { return lireBruts(compteurs::Lots); }
-LotsBruts lireSejoursBruts() { return lireBruts(compteurs::MvtLots); }
+void parcourirLotsBruts(const std::function<void(int, const char*)>& visiter) { parcourirBruts(compteurs::Lots, visiter); }
+void parcourirSejoursBruts(const std::function<void(int, const char*)>& visiter) {
+  parcourirBruts(compteurs::MvtLots, visiter);
+}
 
 std::vector<int> animauxDuLot(int numLot) {
   std::vector<int> numeros;

@@ -42,15 +42,10 @@ std::optional<EnrLot> lireSejour(int numero);
 void parcourirLots(const std::function<void(int numero, const EnrLot&)>& visiter);
 void parcourirSejours(const std::function<void(int numero, const EnrLot&)>& visiter);
 
-// The records 1 to the last one as one block of bytes, with the numbers of those that are not
-// deleted in file order: for the grids that list a whole file and decode only what they show.
-struct LotsBruts {
-  std::string octets;
-  std::vector<int> vivants;
-  const char* slot(int numero) const { return octets.data() + static_cast<std::size_t>(numero - 1) * 398; }
-};
-LotsBruts lireLotsBruts();
-LotsBruts lireSejoursBruts();
+// The same visits with each record as its stored bytes (398, valid during the call), for the
+// grids that list a whole file and decode only what they show.
+void parcourirLotsBruts(const std::function<void(int numero, const char* slot)>& visiter);
+void parcourirSejoursBruts(const std::function<void(int numero, const char* slot)>& visiter);
 
 // What a stay holds, as a sheet gives it: texts are stored cut to their field's width (the remark
 // to 200 characters in a lot or a stay, to 80 in an animal's record).

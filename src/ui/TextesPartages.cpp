@@ -1,6 +1,8 @@
 #include "TextesPartages.h"
 
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 namespace korvel::ui {
@@ -12,6 +14,20 @@ TextesPartages::TextesPartages(std::size_t maximum) : maximum_(maximum) {
   entrees_.resize(places);
 }
 
-std::size_t TextesPartages::empreinte(std::string_view s) { return std::hash<std::string_view>{}(s) | 1; }
+std::size_t TextesPartages::empreinte(std::string_view s) {
+  // Short texts (places, dates) are mixed from two words at once; longer ones by the library.
+  if (s.size() > 16) return std::hash<std::string_view>{}(s) | 1;
+  std::uint64_t a = 0, b = 0;
+  if (s.size() >= 8) {
+    std::memcpy(&a, s.data(), 8);
+    std::memcpy(&b, s.data() + s.size() - 8, 8);
+  } else {
+    std::memcpy(&a, s.data(), s.size());
+  }
+  std::uint64_t h = (a ^ 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
+  h ^= (b + s.size()) * 0x94D049BB133111EBull;
+  h ^= h >> 29;
+  return static_cast<std::size_t>(h) | 1;
+}
 
 }  // namespace korvel::ui

@@ -112,7 +112,16 @@ TEST_F(LotsEnStock, TheWalksPassOverDeletedLotsAndStopAtTheCount) {
   parcourirLots([&](int n, const EnrLot&) { vus.push_back(n); });
   EXPECT_EQ(vus, std::vector<int>{1});
   vus.clear();
+  parcourirLotsBruts([&](int n, const char* slot) {
+    vus.push_back(n);
+    EXPECT_EQ(std::string(slot + 6, 6), "Brebis");
+  });
+  EXPECT_EQ(vus, std::vector<int>{1});
+  vus.clear();
   parcourirSejours([&](int n, const EnrLot&) { vus.push_back(n); });
+  EXPECT_EQ(vus, (std::vector<int>{1, 3}));
+  vus.clear();
+  parcourirSejoursBruts([&](int n, const char*) { vus.push_back(n); });
   EXPECT_EQ(vus, (std::vector<int>{1, 3}));
 }
 
