@@ -23,9 +23,10 @@ namespace {
 
 const QColor kGrisLecture(192, 192, 192);
 
-// A box that shows without being typed into, greyed.
+// A box that shows without being typed into or entered, greyed.
 void enLecture(QLineEdit* b) {
   b->setReadOnly(true);
+  b->setFocusPolicy(Qt::NoFocus);
   QPalette p = b->palette();
   p.setColor(QPalette::Base, kGrisLecture);
   b->setPalette(p);
