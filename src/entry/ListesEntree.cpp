@@ -9,19 +9,17 @@
 #include "Listes.h"
 #include "Lots.h"
 #include "Parametres.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::entree {
 namespace {
 
-bool supprime(const std::string& s) { return s.compare(0, 3, "@@@") == 0; }
-
 // Records 1 to the count of the file, never past its end.
 template <class T, class Visiteur>
 void parcourirCompte(const Compteur& c, Visiteur&& visiter) {
   const FichierEnregistrements<T> f{std::string(c.fichier)};
-  const int n = std::min(lireCompteur(c), f.nombreEnregistrements());
-  f.parcourir(n, visiter);
+  f.parcourir(dernierEnregistrement(c), visiter);
 }
 
 }  // namespace
@@ -49,7 +47,7 @@ Races listeRaces(bool telQueStocke, int raceParDefaut) {
 std::vector<Element> listeTiers(const Compteur& c, bool avecReference) {
   std::vector<Element> l;
   parcourirCompte<EnrTiers>(c, [&](int, const EnrTiers& t) {
-    if (supprime(t.Libelle)) return;
+    if (estSupprime(t.Libelle)) return;
     std::string texte = avecReference ? rogner(t.Reference) + " " + rogner(t.Libelle) : rogner(t.Libelle);
     l.push_back({std::move(texte), t.Numero});
   });

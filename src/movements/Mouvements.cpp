@@ -20,7 +20,6 @@
 #include "Horloge.h"
 #include "Lots.h"
 #include "Messages.h"
-#include "OuvertureAide.h"
 #include "Partage.h"
 #include "Registre.h"
 #include "Texte.h"
@@ -147,7 +146,7 @@ void Mouvements::construireMenus() {
 
   aide_ = barre->addAction(QStringLiteral("Aide"));
   aide_->setObjectName(QStringLiteral("MenuAide"));
-  connect(aide_, &QAction::triggered, this, [this] { ui::appelerAide(this); });
+  connect(aide_, &QAction::triggered, this, [this] { if (ui::ouvrirAide) ui::ouvrirAide(this); });
 
   menuFlot_ = new QMenu(QStringLiteral("PopMenuLot"), this);
   menuFlot_->setObjectName(QStringLiteral("MenuFlotLot"));
@@ -184,7 +183,7 @@ void Mouvements::actualiserMenus() {
   actualiser(menuBar()->actions());
   if (auto* registres = findChild<QMenu*>(QStringLiteral("MenuRegistres"))) actualiser(registres->actions());
   actualiser(menuFlot_->actions());
-  aide_->setEnabled(ui::aideDisponible());
+  aide_->setEnabled(bool(ui::ouvrirAide));
   // A row that names no lot has nothing to move.
   deplacer_->setEnabled(ui::estDisponible(QStringLiteral("Mouvements_Lots")) && lireLot(lotChoisi_).has_value());
   listeAnimaux_->setEnabled(ui::estDisponible(QStringLiteral("Mouvements_Lot0")) &&

@@ -6,6 +6,8 @@ namespace korvel::chemins {
 // Top of the tree.
 inline constexpr const char* Init = "\\Init.fic";
 inline constexpr const char* ExplAdmin = "\\ExplAdmin.fic";
+// The lock a running program holds on its data folder (no data: only while the program runs).
+inline constexpr const char* Verrou = "\\Korvel.lck";
 
 // Animal files: record n of the first four belongs to animal n.
 inline constexpr const char* Identites = "\\Identite\\Identites.fic";

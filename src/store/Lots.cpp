@@ -42,9 +42,9 @@ void parcourirVivants(const Compteur& c, const std::function<void(int, const Enr
 void parcourirBruts(const Compteur& c, const std::function<void(int, const char*)>& visiter) {
   struct Contexte {
     const std::function<void(int, const char*)>& visiter;
-    std::size_t position;  // of the name in a slot
+    const Champ<EnrLot>& nom;
     int n = 0;
-  } contexte{visiter, static_cast<std::size_t>(champ<EnrLot>("NomLot").position)};
+  } contexte{visiter, champ<EnrLot>("NomLot")};
   constexpr std::size_t kLongueur = 398;
   // Pieces of whole records, small enough to stay in cache; a short last record is no record.
   lireParPieces(c.fichier, kLongueur * 160, static_cast<std::uint64_t>(dernier(c)) * kLongueur,
@@ -52,7 +52,7 @@ void parcourirBruts(const Compteur& c, const std::function<void(int, const char*
                   auto& ctx = *static_cast<Contexte*>(x);
                   for (std::size_t p = 0; p + kLongueur <= taille; p += kLongueur) {
                     ++ctx.n;
-                    if (!estSupprime(std::string_view(octets + p + ctx.position, 3))) ctx.visiter(ctx.n, octets + p);
+                    if (!estSupprime(texteStocke(octets + p, ctx.nom))) ctx.visiter(ctx.n, octets + p);
                   }
                 },
                 &contexte);
