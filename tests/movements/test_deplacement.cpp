@@ -15,7 +15,7 @@
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
-#include "LimiteFichiers.h"
+#include "Fichiers.h"
 #include "Mouvements.h"
 #include "MouvementsLots.h"
 #include "MouvementsLotsCons.h"
@@ -278,11 +278,11 @@ TEST_F(DeplacementLot, AFailureAmongTheAnimalsSaysHowFarTheMoveGotAndCannotBeRep
   auto* fiche = deplacer(f, 2);
   ASSERT_TRUE(fiche);
   remplir(fiche, "28022025", "La Combe", "Tunnel", "01032025", "", "");
-  {
-    // The second animal of the lot (record 2) and those after it cannot be written.
-    const test::LimiteFichiers limite(1288);
-    ASSERT_TRUE(test::cliquer(fiche, "Enregistrer"));
-  }
+  // Writes: the new stay, the count, the lot, the closed stay, then the lot's two animals; the
+  // second animal cannot be written.
+  essai::echouerALEcriture(6);
+  ASSERT_TRUE(test::cliquer(fiche, "Enregistrer"));
+  essai::echouerALEcriture(0);
   test::traiterEvenements();
   ASSERT_EQ(messages().journal.size(), 1u);
   const QString m = messages().journal[0].texte;
@@ -449,11 +449,9 @@ TEST_F(Correction, AStayThatCannotBeWrittenLeavesEveryFileAndTheRows) {
   const QStringList histo = test::EssaiMouvements::ligne(histo_->grille(), 1);
   const QStringList ligneLot = test::EssaiMouvements::ligne(f->grille(), ligneDuLot(f->grille(), 1));
   const auto avant = fichiers();
-  {
-    // Stay 3 cannot be written.
-    const test::LimiteFichiers limite(2 * 398);
-    ASSERT_TRUE(test::cliquer(fiche, "Enregistrer"));
-  }
+  essai::echouerALEcriture(1);
+  ASSERT_TRUE(test::cliquer(fiche, "Enregistrer"));
+  essai::echouerALEcriture(0);
   ASSERT_EQ(messages().journal.size(), 1u);
   EXPECT_TRUE(messages().journal[0].texte.contains("MvtLots.fic")) << messages().journal[0].texte.toStdString();
   EXPECT_EQ(fichiers(), avant);

@@ -13,7 +13,6 @@
 #include "Fichiers.h"
 #include "Initialisation.h"
 #include "Lieux.h"
-#include "LimiteFichiers.h"
 #include "Lots.h"
 
 namespace korvel {
@@ -41,18 +40,6 @@ class LotsEnStock : public testing::Test {
     a.identite.Statut = statut;
     a.identite.Localisation1 = "Ancien pré";
     return test::ajouterAnimal(a);
-  }
-
-  // Lots 1 to k deleted, written without any stay, so that the next lot's number runs ahead of
-  // the stays' numbers.
-  static void lotsSupprimes(int k) {
-    for (int n = 1; n <= k; ++n) {
-      EnrLot r = EnrLot::disposition().vierge();
-      r.NumEnr = r.NumLot = static_cast<std::int16_t>(n);
-      r.NomLot = "@@@";
-      ASSERT_TRUE(FichierEnregistrements<EnrLot>(kLots).ecrire(n, r));
-    }
-    ASSERT_TRUE(ecrireCompteur(compteurs::Lots, k));
   }
 
   static Deplacement deplacement(int lot) {
@@ -181,80 +168,60 @@ TEST_F(LotsEnStock, AMoveOfALotThatNoLongerExistsOrIntoAFullStayFileWritesNothin
   EXPECT_EQ(b.sejour, 0);
 }
 
-TEST_F(LotsEnStock, AStayFileThatCannotBeWrittenLeavesEveryFileAsItWas) {
-  const int l = test::ajouterLot("Brebis");
-  animalDuLot("FR01", "0001 Brebis");
-  const auto avant = fichiers();
-  // The new stay is the second record: writes from its first byte on fail.
-  const test::LimiteFichiers limite(398);
+// A full disk at each write of the move in turn: writes 1 the new stay, 2 the stay count, 3 the lot
+// record, 4 the closed stay, 5 to 7 the three animals of the lot.
+class DeplacementInterrompu : public LotsEnStock, public testing::WithParamInterface<int> {
+ protected:
+  ~DeplacementInterrompu() override { essai::echouerALEcriture(0); }
+};
+
+TEST_P(DeplacementInterrompu, StopsAtTheFailedWriteAndSaysWhatStays) {
+  const int k = GetParam();
+  const int l = test::ajouterLot("Brebis", "Le Pré Haut");
+  const int animaux[] = {animalDuLot("FR01", "0001 Brebis"), animalDuLot("FR02", "0001 Brebis"),
+                         animalDuLot("FR03", "0001 Brebis")};
+  const std::string lots = octets(kLots), sejours = octets(kSejours), compte = octets(kCompteSejours);
+  const std::string identites = octets(kIdentites);
+  essai::echouerALEcriture(k);
   const BilanDeplacement b = deplacerLot(deplacement(l));
-  EXPECT_FALSE(b.resultat);
-  EXPECT_NE(b.resultat.message.find("MvtLots.fic"), std::string::npos) << b.resultat.message;
-  EXPECT_NE(b.resultat.message.find("Rien n'a été enregistré"), std::string::npos);
-  EXPECT_EQ(fichiers(), avant);
-}
-
-TEST_F(LotsEnStock, ACountThatCannotBeWrittenNeverNamesAStayAndTheLotStays) {
-  const int l = test::ajouterLot("Brebis");
-  std::filesystem::remove(chemin(kCompteSejours));
-  std::filesystem::create_directory(chemin(kCompteSejours));
-  const std::string lots = octets(kLots);
-  const BilanDeplacement b = deplacerLot(deplacement(l));
-  EXPECT_FALSE(b.resultat);
-  EXPECT_EQ(b.sejour, 2);
-  EXPECT_NE(b.resultat.message.find("CourMvtLots.fic"), std::string::npos) << b.resultat.message;
-  EXPECT_NE(b.resultat.message.find("Le nouveau séjour N° 2 reste écrit"), std::string::npos) << b.resultat.message;
-  EXPECT_EQ(octets(kLots), lots);
-  EXPECT_FALSE(b.lot);
-}
-
-TEST_F(LotsEnStock, ALotRecordThatCannotBeWrittenIsSaidAndTheAnimalsKeepTheirStay) {
-  // Lot 3 sits past the limit; the new stay (record 2) and the count are below it.
-  lotsSupprimes(2);
-  const int l = test::ajouterLot("Béliers");
-  const int a = animalDuLot("FR01", "0003 Béliers");
-  const std::string animaux = octets(kIdentites);
-  const std::string sejours = octets(kSejours);
-  {
-    const test::LimiteFichiers limite(2 * 398);
-    const BilanDeplacement b = deplacerLot(deplacement(l));
-    EXPECT_FALSE(b.resultat);
-    EXPECT_NE(b.resultat.message.find("Lots.fic"), std::string::npos) << b.resultat.message;
-    EXPECT_NE(b.resultat.message.find("le lot n'a pas été déplacé"), std::string::npos) << b.resultat.message;
+  essai::echouerALEcriture(0);
+  ASSERT_FALSE(b.resultat) << k;
+  const std::string& m = b.resultat.message;
+  // The count never names a stay that was not written.
+  const int n = lireCompteur(compteurs::MvtLots);
+  EXPECT_LE(static_cast<std::uint64_t>(n) * 398u, octets(kSejours).size()) << k;
+  EXPECT_EQ(octets(kLots) == lots, k <= 3) << k;
+  EXPECT_EQ(sejour(1).Au == "09/03/2025", k >= 5) << k;
+  switch (k) {
+    case 1:
+      EXPECT_EQ(octets(kSejours), sejours);
+      EXPECT_EQ(octets(kCompteSejours), compte);
+      EXPECT_NE(m.find("MvtLots.fic"), std::string::npos) << m;
+      EXPECT_NE(m.find("Rien n'a été enregistré"), std::string::npos) << m;
+      break;
+    case 2:
+    case 3:
+      EXPECT_NE(m.find(k == 2 ? "CourMvtLots.fic" : "Lots.fic"), std::string::npos) << m;
+      EXPECT_NE(m.find("Le nouveau séjour N° 2 reste écrit"), std::string::npos) << m;
+      EXPECT_NE(m.find("le lot n'a pas été déplacé"), std::string::npos) << m;
+      EXPECT_EQ(octets(kCompteSejours) == compte, k == 2);
+      break;
+    case 4:
+      EXPECT_EQ(lot(l).NumRenvoi, 2);
+      EXPECT_NE(m.find("son séjour précédent N° 1 n'a pas été clos"), std::string::npos) << m;
+      break;
+    default:
+      EXPECT_NE(m.find("Identites.fic"), std::string::npos) << m;
+      EXPECT_NE(m.find(std::to_string(k - 5) + " animaux sur 3 ont reçu le nouveau séjour"), std::string::npos) << m;
+      EXPECT_EQ(b.animauxReecrits, k - 5);
   }
-  EXPECT_EQ(lireCompteur(compteurs::MvtLots), 2);
-  EXPECT_EQ(octets(kSejours).substr(0, sejours.size()), sejours) << "the lot's stay is not closed";
-  EXPECT_EQ(lot(l).NumRenvoi, 1);
-  EXPECT_EQ(octets(kIdentites), animaux);
-  EXPECT_EQ(animal(a).Localisation1, "Ancien pré");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(animal(animaux[i]).Localisation1, i < k - 5 ? "La Combe" : "Ancien pré") << k << " " << i;
+  if (k < 5) {
+    EXPECT_EQ(octets(kIdentites), identites) << k;
+  }
 }
 
-TEST_F(LotsEnStock, AnAnimalThatCannotBeWrittenStopsTheMoveAndSaysHowFarItGot) {
-  const int l = test::ajouterLot("Brebis");
-  const int premier = animalDuLot("FR01", "0001 Brebis");
-  animalDuLot("FR02", "0002 Agnelles");
-  const int troisieme = animalDuLot("FR03", "0001 Brebis");
-  const int quatrieme = animalDuLot("FR04", "0001 Brebis");
-  BilanDeplacement b;
-  {
-    // Animal 3 and beyond cannot be written; the lot and stay files stay below the limit.
-    const test::LimiteFichiers limite(2 * 1288);
-    b = deplacerLot(deplacement(l));
-  }
-  EXPECT_FALSE(b.resultat);
-  EXPECT_EQ(b.animaux, 3);
-  EXPECT_EQ(b.animauxReecrits, 1);
-  EXPECT_NE(b.resultat.message.find("Identites.fic"), std::string::npos) << b.resultat.message;
-  EXPECT_NE(b.resultat.message.find("1 animaux sur 3 ont reçu le nouveau séjour"), std::string::npos)
-      << b.resultat.message;
-  EXPECT_EQ(animal(premier).Localisation1, "La Combe");
-  EXPECT_EQ(animal(troisieme).Localisation1, "Ancien pré");
-  EXPECT_EQ(animal(quatrieme).Localisation1, "Ancien pré");
-  // What was written before stays: the lot moved, its former stay closed.
-  EXPECT_EQ(lot(l).NumRenvoi, 2);
-  EXPECT_EQ(sejour(1).Au, "09/03/2025");
-  ASSERT_TRUE(b.lot);
-}
+INSTANTIATE_TEST_SUITE_P(ChaqueEcriture, DeplacementInterrompu, testing::Range(1, 8));
 
 // --- Correcting a stay ------------------------------------------------------------------------------
 
@@ -291,17 +258,24 @@ TEST_F(LotsEnStock, ACorrectionOfAStayThatNamesNoRecordWritesNothing) {
 }
 
 TEST_F(LotsEnStock, ALotRecordThatCannotBeWrittenLeavesTheStayCorrected) {
-  // Lot 2, past the limit, has stay 1, below it.
-  lotsSupprimes(1);
   const int l = test::ajouterLot("Agnelles");
-  BilanCorrection b;
-  {
-    const test::LimiteFichiers limite(398);
-    b = corrigerSejour(1, {"La Combe", "", "01/01/2025", "__/__/____", ""});
-  }
+  const std::string sejours = octets(kSejours), lots = octets(kLots);
+  const Sejour s{"La Combe", "", "01/01/2025", "__/__/____", ""};
+  essai::echouerALEcriture(1);
+  BilanCorrection b = corrigerSejour(1, s);
+  essai::echouerALEcriture(0);
+  EXPECT_FALSE(b.resultat);
+  EXPECT_NE(b.resultat.message.find("Rien n'a été enregistré"), std::string::npos) << b.resultat.message;
+  EXPECT_EQ(octets(kSejours), sejours);
+  EXPECT_EQ(octets(kLots), lots);
+
+  essai::echouerALEcriture(2);
+  b = corrigerSejour(1, s);
+  essai::echouerALEcriture(0);
   EXPECT_FALSE(b.resultat);
   EXPECT_NE(b.resultat.message.find("Le séjour N° 1 reste corrigé"), std::string::npos) << b.resultat.message;
   EXPECT_EQ(sejour(1).Localisation1, "La Combe");
+  EXPECT_EQ(octets(kLots), lots);
   EXPECT_EQ(lot(l).Localisation1, "");
 }
 
