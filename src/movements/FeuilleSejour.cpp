@@ -53,6 +53,7 @@ QLabel* FeuilleSejour::etiquette(const QString& texte, QWidget* parent) {
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, Qt::white);
   l->setPalette(p);
+  l->setMinimumWidth(ui::largeurLegende(l, texte));
   return l;
 }
 

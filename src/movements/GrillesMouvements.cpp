@@ -1,5 +1,8 @@
 #include "GrillesMouvements.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+
 #include "ChampsBruts.h"
 #include "Codec.h"
 #include "Conversions.h"
@@ -139,6 +142,18 @@ std::vector<QString> lignesHistoriqueTroupeau() {
   return lignes.prendre();
 }
 
+int largeurColonne(const ui::Grille& g, int colonne, const QString& titre, int largeurDessin) {
+  if (largeurDessin == 0) return 0;
+  // The designed width is a minimum: the title, a lot number and a date are never cut.
+  const int pixelsTitre = g.horizontalHeader()->fontMetrics().horizontalAdvance(titre) + 16;
+  const QFontMetrics fm = g.fontMetrics();
+  int pixelsTexte = 0;
+  if (colonne == 1) pixelsTexte = fm.horizontalAdvance(QStringLiteral("-00000")) + 12;
+  if (colonne == 5 || colonne == 6)
+    pixelsTexte = std::max(fm.horizontalAdvance(QStringLiteral("00/00/0000")), fm.horizontalAdvance(QStringLiteral("__/__/____"))) + 12;
+  return std::max(largeurDessin, std::max(pixelsTitre, pixelsTexte) * ui::kTwipsParPixel);
+}
+
 void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titres,
                    const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules) {
   const bool vide = cellules.empty();
@@ -146,8 +161,9 @@ void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titr
     const ui::SansRedessin bloc(g);
     if (g.colonnes() != kColonnes) g.setColonnes(kColonnes);
     for (int c = 0; c < kColonnes; ++c) {
-      g.setTexte(0, c, QString::fromUtf8(titres[static_cast<std::size_t>(c)]));
-      g.setLargeurColonne(c, largeurs[static_cast<std::size_t>(c)]);
+      const QString titre = QString::fromUtf8(titres[static_cast<std::size_t>(c)]);
+      g.setTexte(0, c, titre);
+      g.setLargeurColonne(c, largeurColonne(g, c, titre, largeurs[static_cast<std::size_t>(c)]));
     }
     // The former cells and their colours go with the new rows.
     g.remplir(std::move(cellules));

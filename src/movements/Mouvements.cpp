@@ -43,6 +43,7 @@ QLabel* etiquette(const QString& texte, const QString& nom, QWidget* parent) {
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);
+  l->setMinimumWidth(ui::largeurLegende(l, texte));
   return l;
 }
 

@@ -2,6 +2,8 @@
 // the double-click and its pop-up menu, the two movement histories, its menus and its closing.
 #include <QCalendarWidget>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Compteur.h"
+#include "FenetresTypes.h"
 #include "EssaiBoites.h"
 #include "EssaiMouvements.h"
 #include "Ferme.h"
@@ -32,6 +35,13 @@ const QColor kJaune(255, 255, 225);
 
 class FenetreMouvements : public test::EssaiMouvements {
  protected:
+  // Hidden columns stay hidden; the others are at least as wide as designed.
+  static void largeursAuMoins(ui::Grille* g, const int (&largeurs)[8]) {
+    for (int c = 0; c < 8; ++c) {
+      if (largeurs[c] == 0) EXPECT_EQ(g->largeurColonne(c), 0) << c;
+      else EXPECT_GE(g->largeurColonne(c), largeurs[c]) << c;
+    }
+  }
   static void supprimerLot(int n) {
     FichierEnregistrements<EnrLot> f("\\Identite\\Lots.fic");
     EnrLot r = f.lire(n);
@@ -76,9 +86,9 @@ TEST_F(FenetreMouvements, TheGridListsTheLotsNewestFirstWithTheirCurrentStay) {
   EXPECT_EQ(test::EssaiMouvements::ligne(g, 3),
             (QStringList{"1", "0001", "Brebis", "Le Pré Haut", "Bergerie 1", "01/01/2025", "__/__/____",
                          "Hiver au chaud"}));
-  // Column 0 is hidden; the widths of the design.
+  // Column 0 is hidden; the widths of the design are minimums.
   const int largeurs[] = {0, 500, 3000, 3000, 3000, 1000, 1000, 3000};
-  for (int c = 0; c < 8; ++c) EXPECT_EQ(g->largeurColonne(c), largeurs[c]) << c;
+  largeursAuMoins(g, largeurs);
   // Rows 1 and 3 shaded in every column, row 2 not.
   for (int c = 0; c < 8; ++c) {
     EXPECT_EQ(g->couleurFond(1, c), kJaune) << c;
@@ -298,7 +308,7 @@ TEST_F(FenetreMouvements, TheLotHistoryListsTheStaysOfTheLotNewestFirst) {
   EXPECT_EQ(test::EssaiMouvements::ligne(g, 3),
             (QStringList{"2", "0002", "Agnelles", "La Combe", "", "02/01/2025", "          ", ""}));
   const int largeurs[] = {0, 0, 0, 2000, 2000, 1000, 1000, 2000};
-  for (int c = 0; c < 8; ++c) EXPECT_EQ(g->largeurColonne(c), largeurs[c]) << c;
+  largeursAuMoins(g, largeurs);
   EXPECT_EQ(g->couleurFond(1, 3), kJaune);
   EXPECT_EQ(g->couleurFond(2, 3), QColor(Qt::white));
   // The caption ends on the oldest stay listed.
@@ -344,7 +354,7 @@ TEST_F(FenetreMouvements, TheFlockHistoryListsEveryStayNewestFirst) {
             (QStringList{"3", "0001", "Brebis", "Les Vergnes", "", "01/02/2025", "__/__/____", ""}));
   EXPECT_EQ(g->texte(2, 0), "1");
   const int largeurs[] = {0, 500, 2000, 2000, 2000, 1000, 1000, 2000};
-  for (int c = 0; c < 8; ++c) EXPECT_EQ(g->largeurColonne(c), largeurs[c]) << c;
+  largeursAuMoins(g, largeurs);
   EXPECT_EQ(test::controle<QGroupBox>(histo, "Frame1")->title(), "");
   // A click there does nothing.
   partage::NumLotCourant = 0;
@@ -440,6 +450,49 @@ TEST_F(FenetreMouvements, TheCaptionClockNamesTheDayOfLoading) {
   ASSERT_TRUE(horloge);
   EXPECT_EQ(horloge->titreA(QDateTime(QDate(2025, 3, 16), QTime(9, 5, 7))),
             "Trevane - Korvel - Mouvements -  Samedi   16/03/2025 09:05:07" + partage::SuffixeTitre);
+}
+
+TEST_F(FenetreMouvements, NoCaptionIsCutAndTheWindowsFitASmallScreen) {
+  test::ajouterCarte(compteurs::ExplParcelles, "Le Pré Haut");
+  test::ajouterLot("Brebis", "Le Pré Haut", "", "01/01/2025");
+  Mouvements* f = ouvrir();
+  commande(f, 1, "MenuFlotSuiviLot");
+  commande(f, 1, "MenuFlotSuiviTroupeau");
+  commande(f, 1, "MenuFlotDeplacer");
+  ASSERT_TRUE(test::cliquer(f, "MenuAffichage"));
+  auto* histo = qobject_cast<mouvements::Mouvements_Lots_Histo*>(ui::fenetre("Mouvements_Lots_Histo"));
+  ASSERT_TRUE(histo);
+  histo->ChoisirSejour(1);
+  for (const char* nom : {"Mouvements", "Mouvements_Lots_Histo", "Mouvements_Troupeau_Histo", "Mouvements_Lots",
+                          "Mouvements_Lots_Cons", "Mouvements_Paramètres"}) {
+    SCOPED_TRACE(nom);
+    QWidget* w = ui::fenetre(nom);
+    ASSERT_TRUE(w);
+    w->show();
+    test::traiterEvenements();
+    // The module window takes the screen it opens on; what it needs must fit a small one.
+    const QSize taille = qobject_cast<ui::FenetreModule*>(w) ? w->minimumSizeHint() : w->size();
+    EXPECT_LE(taille.width(), 1280);
+    EXPECT_LE(taille.height(), 720);
+    for (auto* l : w->findChildren<QLabel*>()) {
+      if (!l->text().isEmpty()) {
+        EXPECT_LE(ui::largeurLegende(l, l->text()), l->width()) << l->text().toStdString();
+      }
+    }
+    for (auto* b : w->findChildren<QAbstractButton*>()) {
+      if (!b->text().isEmpty() && b->isVisibleTo(w)) {
+        EXPECT_LE(ui::largeurLegende(b, b->text()), b->width()) << b->text().toStdString();
+      }
+    }
+    for (auto* g : w->findChildren<ui::Grille*>()) {
+      for (int c = 0; c < g->colonnes(); ++c) {
+        if (g->largeurColonne(c) > 0) {
+          EXPECT_LE(g->horizontalHeader()->fontMetrics().horizontalAdvance(g->texte(0, c)) + 8, g->largeurColonne(c) / 15)
+              << g->texte(0, c).toStdString();
+        }
+      }
+    }
+  }
 }
 
 // The lot lists: the second pane first, then the first one, then a refusal. Stand-ins take the
