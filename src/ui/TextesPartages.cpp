@@ -1,17 +1,23 @@
 #include "TextesPartages.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 
 namespace korvel::ui {
 
-TextesPartages::TextesPartages(std::size_t maximum) : maximum_(maximum) {
-  // Twice the texts kept, so that probes stay short; a power of two.
-  const std::size_t places = std::bit_ceil(std::max<std::size_t>(16, maximum * 2));
-  masque_ = places - 1;
-  entrees_.resize(places);
+TextesPartages::TextesPartages(std::size_t maximum) : maximum_(maximum), masque_(63), entrees_(64) {}
+
+void TextesPartages::agrandir() {
+  std::vector<Entree> anciennes(entrees_.size() * 2);
+  anciennes.swap(entrees_);
+  masque_ = entrees_.size() - 1;
+  for (Entree& e : anciennes) {
+    if (e.empreinte == 0) continue;
+    std::size_t i = e.empreinte & masque_;
+    while (entrees_[i].empreinte != 0) i = (i + 1) & masque_;
+    entrees_[i] = std::move(e);
+  }
 }
 
 std::size_t TextesPartages::empreinte(std::string_view s) {

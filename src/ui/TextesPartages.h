@@ -35,7 +35,8 @@ class TextesPartages {
           e.empreinte = h;
           e.cle.assign(cle);
           e.texte = t;
-          ++tenues_;
+          // The table doubles when half full, so that probes stay short.
+          if (++tenues_ * 2 > entrees_.size()) agrandir();
         }
         return t;
       }
@@ -49,6 +50,7 @@ class TextesPartages {
     QString texte;
   };
   static std::size_t empreinte(std::string_view s);
+  void agrandir();
 
   std::size_t maximum_;
   std::size_t masque_;
