@@ -67,7 +67,7 @@ void griser(QLineEdit* b) {
 }
 
 // A remark box: CR LF line ends in the files, plain lines on the screen.
-std::string texteRiche(const QTextEdit* t) { return observationStockee(s(t->toPlainText())); }
+std::string texteRiche(const QTextEdit* t) { return lignesFichier(t->toPlainText()); }
 
 }  // namespace
 
@@ -598,7 +598,7 @@ void FicheEntree::mettreTexteCombo(int index, const QString& texte) {
 void FicheEntree::remplirLots() { remplirCombo(7, listeLots()); }
 
 void FicheEntree::setTexteRiche(int index, const std::string& texte) {
-  riche_[index]->setPlainText(q(observationAffichee(texte)));
+  riche_[index]->setPlainText(lignesEcran(texte));
 }
 
 void FicheEntree::afficherListeBeliers(const QString& numero) {

@@ -1,28 +1,15 @@
 #include "Chemins.h"
 #include "ListesEntree.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "EnrTiers.h"
-#include "FichierEnregistrements.h"
 #include "Listes.h"
 #include "Lots.h"
 #include "Parametres.h"
+#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::entree {
-namespace {
-
-// Records 1 to the count of the file, never past its end.
-template <class T, class Visiteur>
-void parcourirCompte(const Compteur& c, Visiteur&& visiter) {
-  const FichierEnregistrements<T> f{std::string(c.fichier)};
-  f.parcourir(dernierEnregistrement(c), visiter);
-}
-
-}  // namespace
 
 std::vector<Element> listeReference(const char* cheminDonnees, bool telQueStocke, bool avecNumero) {
   std::vector<Element> l;
@@ -56,7 +43,7 @@ std::vector<Element> listeTiers(const Compteur& c, bool avecReference) {
 
 std::vector<Element> listeLots() {
   std::vector<Element> l;
-  parcourirLots([&](int, const EnrLot& lot) { l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot}); });
+  parcourirLots([&](int, const EnrLot& lot) { l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot}); }, true);
   return l;
 }
 

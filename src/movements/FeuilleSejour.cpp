@@ -36,10 +36,6 @@ void colorerFond(QWidget* w, const QColor& c) {
 
 }  // namespace
 
-std::string texteRemarque(const QTextEdit* t) { return observationStockee(t->toPlainText().toStdString()); }
-
-void afficherRemarque(QTextEdit* t, const std::string& stocke) { t->setPlainText(q(observationAffichee(stocke))); }
-
 FeuilleSejour::FeuilleSejour(QWidget* parent) : ui::Feuille(parent) {
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -139,7 +135,7 @@ void FeuilleSejour::OuvrirEditeurListe(int index) {
 
 Sejour FeuilleSejour::sejourSaisi() const {
   return {combo_[0]->currentText().toStdString(), combo_[1]->currentText().toStdString(),
-          date_[2]->texte().toStdString(), date_[3]->texte().toStdString(), texteRemarque(riche_[1])};
+          date_[2]->texte().toStdString(), date_[3]->texte().toStdString(), lignesFichier(riche_[1]->toPlainText())};
 }
 
 void FeuilleSejour::signalerEchec(const Resultat& r, bool dejaEcrit) {

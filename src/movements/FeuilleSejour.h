@@ -62,8 +62,4 @@ class FeuilleSejour : public ui::Feuille {
   ui::FrameCalendrier* calendrier_ = nullptr;
 };
 
-// A remark box's text as stored, and a stored remark into a remark box.
-std::string texteRemarque(const QTextEdit* t);
-void afficherRemarque(QTextEdit* t, const std::string& stocke);
-
 }  // namespace korvel::mouvements

@@ -102,7 +102,7 @@ void Mouvements_Lots::ChargerDeplacementLot() {
   // A stay still open (its end holds no date) is closed yesterday unless the user says otherwise.
   date_[1]->setTexteOuVider(q(lot->Au));
   if (entierEnTete(date_[1]->texte().toStdString()) == 0) date_[1]->setTexteOuVider(hier());
-  afficherRemarque(riche_[0], rogner(lot->Observation));
+  riche_[0]->setPlainText(lignesEcran(rogner(lot->Observation)));
 }
 
 void Mouvements_Lots::DeplacerLot() {
@@ -110,7 +110,7 @@ void Mouvements_Lots::DeplacerLot() {
   Deplacement d;
   d.lot = lot_;
   d.finPrecedente = date_[1]->texte().toStdString();
-  d.observationPrecedente = texteRemarque(riche_[0]);
+  d.observationPrecedente = lignesFichier(riche_[0]->toPlainText());
   d.nouveau = sejourSaisi();
   const BilanDeplacement bilan = deplacerLot(d);
   // The lot's row shows the lot record once it is written.

@@ -50,7 +50,7 @@ void Mouvements_Lots_Cons::ChargerMouvementLot() {
   // A blank or ill-formed stored date shows as an empty box.
   date_[2]->setTexteOuVider(q(s->Du));
   date_[3]->setTexteOuVider(q(s->Au));
-  afficherRemarque(riche_[1], rogner(s->Observation));
+  riche_[1]->setPlainText(lignesEcran(rogner(s->Observation)));
 }
 
 void Mouvements_Lots_Cons::CorrigerMouvementLot() {

@@ -69,9 +69,10 @@ char32_t lireCaractere(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
-std::string cleCollation(std::string_view texte) {
-  std::string primaire, secondaire;
-  primaire.reserve(texte.size() + 2);
+void ajouterCleCollation(std::string_view texte, std::string& primaire) {
+  // The accents, appended after the base letters once the text is read.
+  static thread_local std::string secondaire;
+  secondaire.clear();
   for (std::size_t i = 0; i < texte.size();) {
     const char32_t c = lireCaractere(texte, i);
     if (c >= 'a' && c <= 'z') { primaire.push_back(static_cast<char>(kLettre + (c - 'a'))); secondaire.push_back(1); continue; }
@@ -107,12 +108,40 @@ std::string cleCollation(std::string_view texte) {
   }
   primaire.push_back('\0');
   primaire += secondaire;
-  return primaire;
+}
+
+std::string cleCollation(std::string_view texte) {
+  std::string cle;
+  cle.reserve(2 * texte.size() + 1);
+  ajouterCleCollation(texte, cle);
+  return cle;
 }
 
 int comparerTextes(std::string_view a, std::string_view b) {
   const int r = cleCollation(a).compare(cleCollation(b));
   return r < 0 ? -1 : r > 0 ? 1 : 0;
+}
+
+std::vector<std::uint32_t> ordreCollation(const std::vector<std::string>& textes) {
+  // Every key in one piece of memory, each found by its start.
+  std::string cles;
+  std::size_t total = 0;
+  for (const auto& t : textes) total += 2 * t.size() + 1;
+  cles.reserve(total);
+  std::vector<std::uint32_t> debuts;
+  debuts.reserve(textes.size() + 1);
+  for (const auto& t : textes) {
+    debuts.push_back(static_cast<std::uint32_t>(cles.size()));
+    ajouterCleCollation(t, cles);
+  }
+  debuts.push_back(static_cast<std::uint32_t>(cles.size()));
+  const auto cle = [&](std::uint32_t i) {
+    return std::string_view(cles).substr(debuts[i], debuts[i + 1] - debuts[i]);
+  };
+  std::vector<std::uint32_t> ordre(textes.size());
+  for (std::uint32_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) { return cle(a) < cle(b); });
+  return ordre;
 }
 
 void ListeTriee::vider() {

@@ -9,6 +9,7 @@
 #include "EnrIdentite.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
+#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -20,10 +21,7 @@ FichierEnregistrements<EnrLot> fichierSejours() {
   return FichierEnregistrements<EnrLot>(std::string(compteurs::MvtLots.fichier));
 }
 
-int dernier(const Compteur& c) {
-  const FichierEnregistrements<EnrLot> f{std::string(c.fichier)};
-  return std::clamp(lireCompteur(c), 0, f.nombreEnregistrements());
-}
+int dernier(const Compteur& c) { return std::max(0, nombreLisible(c)); }
 
 std::optional<EnrLot> lireVivant(const Compteur& c, int numero) {
   if (numero < 1 || numero > dernier(c)) return std::nullopt;
@@ -32,11 +30,14 @@ std::optional<EnrLot> lireVivant(const Compteur& c, int numero) {
   return r;
 }
 
-void parcourirVivants(const Compteur& c, const std::function<void(int, const EnrLot&)>& visiter) {
-  const FichierEnregistrements<EnrLot> f{std::string(c.fichier)};
-  f.parcourir(dernier(c), [&](int n, const EnrLot& r) {
-    if (!estSupprime(r.NomLot)) visiter(n, r);
-  });
+void parcourirVivants(const Compteur& c, const std::function<void(int, const EnrLot&)>& visiter,
+                      const Disposition<EnrLot>& d = EnrLot::disposition()) {
+  parcourirCompte<EnrLot>(
+      c,
+      [&](int n, const EnrLot& r) {
+        if (!estSupprime(r.NomLot)) visiter(n, r);
+      },
+      d);
 }
 
 void parcourirBruts(const Compteur& c, const std::function<void(int, const char*)>& visiter) {
@@ -101,7 +102,10 @@ int dernierSejour() { return dernier(compteurs::MvtLots); }
 std::optional<EnrLot> lireLot(int numero) { return lireVivant(compteurs::Lots, numero); }
 std::optional<EnrLot> lireSejour(int numero) { return lireVivant(compteurs::MvtLots, numero); }
 
-void parcourirLots(const std::function<void(int, const EnrLot&)>& visiter) { parcourirVivants(compteurs::Lots, visiter); }
+void parcourirLots(const std::function<void(int, const EnrLot&)>& visiter, bool nomEtNumero) {
+  parcourirVivants(compteurs::Lots, visiter,
+                   nomEtNumero ? dispositionReduite<EnrLot>({"NumLot", "NomLot"}) : EnrLot::disposition());
+}
 void parcourirSejours(const std::function<void(int, const EnrLot&)>& visiter) {
   parcourirVivants(compteurs::MvtLots, visiter);
 }

@@ -38,8 +38,9 @@ int dernierSejour();
 std::optional<EnrLot> lireLot(int numero);
 std::optional<EnrLot> lireSejour(int numero);
 
-// Visits the lots (stays) 1 to the last one in file order, deleted ones passed over.
-void parcourirLots(const std::function<void(int numero, const EnrLot&)>& visiter);
+// Visits the lots (stays) 1 to the last one in file order, deleted ones passed over. With
+// `nomEtNumero`, only NumLot and NomLot are decoded (the lists of lots).
+void parcourirLots(const std::function<void(int numero, const EnrLot&)>& visiter, bool nomEtNumero = false);
 void parcourirSejours(const std::function<void(int numero, const EnrLot&)>& visiter);
 
 // The same visits with each record as its stored bytes (398, valid during the call), for the

@@ -1,6 +1,6 @@
 #pragma once
-// Expected bytes of a record, built field by field apart from the store's layouts: texts in
-// Windows-1252 padded with blanks (cut at their width), Integers 2-byte little-endian.
+// Expected bytes of a record, built field by field: texts in Windows-1252 padded with blanks,
+// Integers little-endian.
 #include <string>
 
 namespace korvel::test {
