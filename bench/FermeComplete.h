@@ -4,8 +4,6 @@
 // each naming its current stay, 32,767 stays; the farm's parcels and buildings. Texts are
 // realistic (breeds, categories, places, remarks), so that decoding costs what it costs on a
 // breeder's files.
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -232,17 +230,5 @@ inline void ecrireLieux() {
   ecrire(compteurs::ExplBat, {kBatimentsFerme[0], kBatimentsFerme[1], kBatimentsFerme[2], kBatimentsFerme[3],
                               kBatimentsFerme[4], kBatimentsFerme[5], kBatimentsFerme[6], kBatimentsFerme[7]});
 }
-
-// The raw read a path is compared with: the bytes of the files it reads, nothing decoded.
-inline long lireBrut(std::initializer_list<const char*> fichiers) {
-  long total = 0;
-  for (const char* f : fichiers) {
-    const std::string b = lireBloc(f, 0, static_cast<std::size_t>(tailleFichier(f)));
-    total += static_cast<long>(b.size());
-    benchmark::DoNotOptimize(b.data());
-  }
-  return total;
-}
-
 
 }  // namespace korvel::bench::ferme

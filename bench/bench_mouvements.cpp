@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "FermeComplete.h"
 #include "Grille.h"
@@ -23,7 +26,6 @@ namespace fs = std::filesystem;
 namespace korvel::bench {
 namespace {
 
-using ferme::lireBrut;
 
 // The lots window, loaded once, shown offscreen at a usual size.
 mouvements::Mouvements& lots() {
@@ -102,7 +104,8 @@ BENCHMARK(PeintureLots)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  const fs::path dossier = fs::temp_directory_path() / "korvel-bench-mouvements";
+  // A folder of its own, so that runs at the same time on one machine never remove each other's.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-mouvements-" + std::to_string(getpid()));
   fs::remove_all(dossier);
   fs::create_directories(dossier);
   fs::current_path(dossier);

@@ -31,7 +31,6 @@ namespace korvel::bench {
 namespace {
 
 using ferme::kAnimaux;
-using ferme::lireBrut;
 using ferme::numero;
 
 // The register window, loaded once, shown offscreen at a usual size.
