@@ -11,6 +11,7 @@
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
+#include "Champs.h"
 #include "Conversions.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
@@ -79,7 +80,8 @@ Mouvements::Mouvements(QWidget* parent) : ui::FenetreModule(parent) {
   debut_->setObjectName(QStringLiteral("MaskEdBoxDate_0"));
   fin_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
   fin_->setObjectName(QStringLiteral("MaskEdBoxDate_1"));
-  periode_ = std::make_unique<ui::Periode>(debut_, fin_, kTitreDatesMouvements);
+  ui::installerChampPeriode(debut_, debut_, fin_, kTitreDatesMouvements);
+  ui::installerChampPeriode(fin_, debut_, fin_, kTitreDatesMouvements);
   calendrier_ = new ui::FrameCalendrier(centre);
   calendrier_->lier(0, debut_);
   calendrier_->lier(1, fin_);
@@ -212,7 +214,16 @@ bool Mouvements::event(QEvent* e) {
 void Mouvements::Recharge() { remplirGrille(*grille_, titresLots(), largeursLots(), lignesLots()); }
 
 void Mouvements::Consulter() {
-  periode_->ValiderPeriode([this] { Recharge(); });
+  // An end box that holds no date only beeps; a beginning after the end empties the beginning box.
+  if (ui::lireNombre(fin_->texte()) == 0) {
+    ui::bip();
+    return;
+  }
+  if (!ui::ValiderPeriode(this, debut_->texte(), fin_->texte(), kTitreDatesMouvements)) {
+    debut_->vider();
+    return;
+  }
+  Recharge();
 }
 
 void Mouvements::reecrireLigneLot(int numero, const EnrLot& lot) { reecrireLigne(*grille_, numero, cellulesLot(numero, lot)); }

@@ -9,7 +9,6 @@
 
 #include "EnrLot.h"
 #include "FenetresTypes.h"
-#include "Periode.h"
 
 class QAction;
 class QMenu;
@@ -56,7 +55,6 @@ class Mouvements : public ui::FenetreModule {
   void Affichage();
 
   ui::Grille* grille() const { return grille_; }
-  ui::Periode& periode() { return *periode_; }
   QMenu* menuFlot() const { return menuFlot_; }
   const QString& nomJour() const { return nomJour_; }
 
@@ -71,7 +69,6 @@ class Mouvements : public ui::FenetreModule {
   ui::Grille* grille_ = nullptr;
   ui::BoiteMasquee* debut_ = nullptr;
   ui::BoiteMasquee* fin_ = nullptr;
-  std::unique_ptr<ui::Periode> periode_;
   ui::FrameCalendrier* calendrier_ = nullptr;
   ui::HorlogeTitre* horloge_ = nullptr;
   QMenu* menuFlot_ = nullptr;

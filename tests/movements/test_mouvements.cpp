@@ -181,7 +181,7 @@ TEST_F(FenetreMouvements, ThePeriodRunsFrom364DaysBackToToday) {
 
 TEST_F(FenetreMouvements, LeavingAPeriodBox) {
   struct Cas {
-    const char* debut;   // typed into the beginning box first ("" keeps it)
+    const char* debut;   // typed into the beginning box first ("" keeps it, "-" empties it)
     const char* fin;     // then into the end box ("" keeps it)
     int quittee;         // the box left last: 0 beginning, 1 end
     int bips;
@@ -197,6 +197,7 @@ TEST_F(FenetreMouvements, LeavingAPeriodBox) {
       {"32012025", "", 0, 3, 1, "__/__/____", "15/03/2025"},          // a wrong beginning, then after the end
       {"01011899", "", 0, 1, 1, "__/__/____", "15/03/2025"},          // a year before 1900
       {"01012025", "", 0, 0, 0, "01/01/2025", "15/03/2025"},          // a good period
+      {"-", "", 0, 0, 0, "__/__/____", "15/03/2025"},                  // an empty box goes no further
   };
   for (const Cas& c : cas) {
     Mouvements* f = ouvrir();
@@ -204,7 +205,7 @@ TEST_F(FenetreMouvements, LeavingAPeriodBox) {
     messages().bips = 0;
     auto* debut = test::controle<ui::BoiteMasquee>(f, "MaskEdBoxDate_0");
     auto* fin = test::controle<ui::BoiteMasquee>(f, "MaskEdBoxDate_1");
-    if (*c.debut) test::saisir(debut, c.debut);
+    if (*c.debut) test::saisir(debut, std::string(c.debut) == "-" ? QString() : QString(c.debut));
     if (*c.fin) test::saisir(fin, c.fin);
     test::traiterEvenements();
     const std::string cas = std::string(c.debut) + "/" + c.fin;

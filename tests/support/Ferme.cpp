@@ -91,6 +91,27 @@ int ajouterCarte(const Compteur& c, const std::string& libelle) {
   return n;
 }
 
+EnrViande peseeVierge(const std::string& numNational, const std::string& date, const std::string& poids,
+                      const std::string& poidsNaissance) {
+  EnrViande v = EnrViande::disposition().vierge();
+  v.NumNational = numNational;
+  v.DatePesee = date;
+  v.PoidsIndividuel = poids;
+  v.PoidsNaissance = poidsNaissance;
+  v.NbAnimaux = 1;
+  v.DateEstimee = "__/__/____";
+  return v;
+}
+
+int ajouterPesee(EnrViande v) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Viande, n));
+  v.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrViande>(std::string(compteurs::Viande.fichier)).ecrire(n, v));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Viande, n));
+  return n;
+}
+
 void ajouterLot(int numero, const std::string& nom, const std::string& loc1, const std::string& loc2,
                 const std::string& du, const std::string& observation) {
   EnrLot l = EnrLot::disposition().vierge();

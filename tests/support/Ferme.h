@@ -9,6 +9,7 @@
 #include "EnrIdentite.h"
 #include "EnrLot.h"
 #include "EnrSortie.h"
+#include "EnrViande.h"
 
 namespace korvel::test {
 
@@ -26,6 +27,12 @@ struct Animal {
 };
 Animal animalVierge(const std::string& numNational);
 int ajouterAnimal(Animal a);
+
+// A weighing at the next number of CourViande.fic (its NumEnr set to its number). `peseeVierge`
+// gives a blank record with the national number, the date and the weights of a weighing.
+EnrViande peseeVierge(const std::string& numNational, const std::string& date, const std::string& poids,
+                      const std::string& poidsNaissance = "4.5");
+int ajouterPesee(EnrViande v);
 
 // Lot `numero` of Lots.fic (its record at that number; CourLots.fic raised to it when below).
 void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",
