@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "Compteur.h"
 #include "Dates.h"
@@ -120,7 +123,8 @@ BENCHMARK(RechercheNumeroNational)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  const fs::path dossier = fs::temp_directory_path() / "korvel-bench-registre";
+  // A folder of its own, so that runs at the same time on one machine never remove each other's.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-registre-" + std::to_string(getpid()));
   fs::remove_all(dossier);
   fs::create_directories(dossier);
   fs::current_path(dossier);
