@@ -1,6 +1,7 @@
 #include "PanneauxRecherche.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -123,13 +124,14 @@ QGroupBox* PanneauxRecherche::ajouterTexte() {
   return c;
 }
 
-QGroupBox* PanneauxRecherche::ajouterListe() {
+QGroupBox* PanneauxRecherche::ajouterListe(bool casesACocher) {
   if (cadres_[5]) return cadres_[5];
   QGroupBox* c = nouveauCadre(5, QStringLiteral("FrameRecherche 5"));
   auto* l = static_cast<QGridLayout*>(c->layout());
+  casesACocher_ = casesACocher;
   liste_ = new QListWidget(c);
   liste_->setObjectName(QStringLiteral("ListeRecherches"));
-  liste_->setSelectionMode(QAbstractItemView::NoSelection);
+  liste_->setSelectionMode(casesACocher ? QAbstractItemView::NoSelection : QAbstractItemView::MultiSelection);
   liste_->setMinimumSize(twipsEnPixels(2640), twipsEnPixels(3210));
   l->addWidget(liste_, 0, 0, 1, 2);
   boutons(c, 5);
@@ -262,8 +264,12 @@ void PanneauxRecherche::remplirListe(const std::vector<EnrProposition>& lignes) 
   for (const EnrProposition& p : lignes) {
     auto* item = new QListWidgetItem(q(completerA(p.Libelle, 40)), liste_);
     item->setData(Qt::UserRole, static_cast<int>(p.Numero));
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
+    if (casesACocher_) {
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+      item->setCheckState(Qt::Unchecked);
+    } else {
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
   }
 }
 
@@ -271,14 +277,16 @@ QStringList PanneauxRecherche::lignesChoisies() const {
   QStringList l;
   if (!liste_) return l;
   for (int i = 0; i < liste_->count(); ++i)
-    if (liste_->item(i)->checkState() == Qt::Checked) l << liste_->item(i)->text().trimmed();
+    if (casesACocher_ ? liste_->item(i)->checkState() == Qt::Checked : liste_->item(i)->isSelected())
+      l << liste_->item(i)->text().trimmed();
   return l;
 }
 
-void PanneauxRecherche::remplirLots() {
+void PanneauxRecherche::remplirLots(bool dernierEnPremier) {
   if (!grid10_) return;
   std::vector<EnrLot> lots;
   parcourirLots([&](int, const EnrLot& lot) { lots.push_back(lot); });
+  if (dernierEnPremier) std::reverse(lots.begin(), lots.end());
   SansRedessin bloc(*grid10_);
   // The grid holds exactly the lots of this opening: a lot deleted since an earlier one is gone.
   for (int r = 1; r < grid10_->lignes(); ++r)

@@ -49,7 +49,9 @@ class PanneauxRecherche : public QObject {
   QGroupBox* ajouterNumero();
   QGroupBox* ajouterNombre(int longueurMax);
   QGroupBox* ajouterTexte();
-  QGroupBox* ajouterListe();
+  // `casesACocher`: each label has a box to tick; otherwise the labels are chosen by plain multiple
+  // selection (a click selects or unselects one).
+  QGroupBox* ajouterListe(bool casesACocher = true);
   // `titrePeriode` not empty: leaving either box checks the period's order (ControlerPeriode with
   // that title); otherwise each box has the date check alone. The calendar fills box 0 and 1.
   QGroupBox* ajouterPeriode(FrameCalendrier* calendrier, const QString& titrePeriode = {});
@@ -83,16 +85,17 @@ class PanneauxRecherche : public QObject {
 
   // --- The list (panel 5) ---
   void viderListe();
-  // One row per reference-list row: its label as stored (40 characters, blanks kept), none ticked.
+  // One row per reference-list row: its label as stored (40 characters, blanks kept), none chosen.
   void remplirListe(const std::vector<EnrProposition>& lignes);
-  // The trimmed labels of the rows ticked, in the order of the list.
+  // The trimmed labels of the rows chosen (ticked, or selected), in the order of the list.
   QStringList lignesChoisies() const;
 
   // --- The lots (panel 10) ---
-  // Fills Grid10 with the lots of the farm (parcourirLots), one row each in record order: the lot
-  // number, its number in four digits, its name, parcel and building trimmed, its stay's start
-  // and end as stored, its observation; exactly those rows, shaded, the first lot chosen.
-  void remplirLots();
+  // Fills Grid10 with the lots of the farm (parcourirLots), one row each in record order (the last
+  // recorded lot first with `dernierEnPremier`): the lot number, its number in four digits, its
+  // name, parcel and building trimmed, its stay's start and end as stored, its observation; exactly
+  // those rows, shaded, the lot of row 1 chosen.
+  void remplirLots(bool dernierEnPremier = false);
   // The lot chosen: the number (column 1), a blank and the name (column 2) of the row where the
   // selection ends, row 1 when none was chosen.
   QString lotChoisi() const;
@@ -128,6 +131,7 @@ class PanneauxRecherche : public QObject {
   QLineEdit* textNb10_ = nullptr;
   std::array<QRadioButton*, 3> option9_{};
   Grille* grid10_ = nullptr;
+  bool casesACocher_ = true;
 };
 
 }  // namespace korvel::ui
