@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "EnrTiers.h"
+#include "FichesTiers.h"
 #include "FichierEnregistrements.h"
 #include "Listes.h"
 #include "Parametres.h"
@@ -47,8 +47,7 @@ Races listeRaces(bool telQueStocke, int raceParDefaut) {
 
 std::vector<Element> listeTiers(const Compteur& c, bool avecReference) {
   std::vector<Element> l;
-  parcourirCompte<EnrTiers>(c, [&](int, const EnrTiers& t) {
-    if (supprime(t.Libelle)) return;
+  parcourirFichesTiers(c, [&](const EnrTiers& t) {
     std::string texte = avecReference ? rogner(t.Reference) + " " + rogner(t.Libelle) : rogner(t.Libelle);
     l.push_back({std::move(texte), t.Numero});
   });

@@ -1,0 +1,138 @@
+// The cards of a list of third parties: reading the live cards, creating, rewriting and deleting a
+// card, byte for byte in the record file and its count file.
+#include <gtest/gtest.h>
+
+#include "Compteur.h"
+#include "DossierTemporaire.h"
+#include "FichesTiers.h"
+#include "Fichiers.h"
+#include "OctetsAttendus.h"
+
+namespace korvel {
+namespace {
+
+using test::octets;
+
+const Compteur& kListe = compteurs::TiersCliAnim;
+
+EnrTiers carte(const std::string& libelle, const std::string& ville = "") {
+  EnrTiers f = EnrTiers::disposition().vierge();
+  f.Libelle = libelle;
+  f.Ville = ville;
+  return f;
+}
+
+// The 568 bytes of a card with a label and a town, the other texts blank.
+std::string slot(int numero, const std::string& libelle, const std::string& ville = "") {
+  return test::Octets()
+      .e(numero)
+      .t(libelle, 40)
+      .t("", 10 + 40 + 40 + 6)
+      .t(ville, 40)
+      .t("", 15 * 4 + 30 + 200 + 40 + 40 + 10 + 10)
+      .str();
+}
+
+std::string slotDe(const std::string& fichier, int n) { return octets(fichier).substr(static_cast<std::size_t>(n - 1) * 568, 568); }
+
+std::vector<std::string> libelles() {
+  std::vector<std::string> l;
+  for (const EnrTiers& f : lireFichesTiers(kListe)) l.push_back(f.Libelle);
+  return l;
+}
+
+class FichesTiers : public testing::Test {
+ protected:
+  FichesTiers() {
+    EXPECT_TRUE(creerDossier("\\Propos\\Admin"));
+    EXPECT_TRUE(ecrireCompteur(kListe, 0));
+  }
+  test::DossierTemporaire dossier_;
+};
+
+TEST_F(FichesTiers, AnEmptyListHoldsNoCardAndItsFirstCardTakesSlotOne) {
+  EXPECT_TRUE(lireFichesTiers(kListe).empty());
+  int n = 0;
+  ASSERT_TRUE(creerFicheTiers(kListe, carte("Coopérative", "Rodez"), n));
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(octets(kListe.fichier), slot(1, "Coopérative", "Rodez"));
+  EXPECT_EQ(octets(kListe.chemin), "1\r\n");
+  EXPECT_EQ(libelles(), std::vector<std::string>{"Coopérative"});
+}
+
+TEST_F(FichesTiers, ADeletedCardKeepsItsSlotAndItsNumberIsNeverGivenAgain) {
+  int n = 0;
+  for (const char* l : {"A", "B", "C", "D", "E"}) ASSERT_TRUE(creerFicheTiers(kListe, carte(l, "Ville"), n));
+  ASSERT_TRUE(supprimerFicheTiers(kListe, 3));
+  EXPECT_EQ(slotDe(std::string(kListe.fichier), 3), slot(3, "@@@"));
+  EXPECT_EQ(octets(kListe.chemin), "5\r\n");
+  EXPECT_EQ(libelles(), (std::vector<std::string>{"A", "B", "D", "E"}));
+  ASSERT_TRUE(creerFicheTiers(kListe, carte("F"), n));
+  EXPECT_EQ(n, 6);
+  EXPECT_EQ(octets(kListe.chemin), "6\r\n");
+}
+
+TEST_F(FichesTiers, ARewriteTouchesItsSlotOnlyAndNotTheCount) {
+  int n = 0;
+  for (const char* l : {"A", "B", "C"}) ASSERT_TRUE(creerFicheTiers(kListe, carte(l), n));
+  const std::string avant = octets(kListe.fichier);
+  EnrTiers b = lireFicheTiers(kListe, 2);
+  b.Ville = "Millau";
+  b.Numero = 9;  // the slot decides the number
+  ASSERT_TRUE(reecrireFicheTiers(kListe, 2, b));
+  EXPECT_EQ(octets(kListe.fichier), avant.substr(0, 568) + slot(2, "B", "Millau") + avant.substr(1136));
+  EXPECT_EQ(octets(kListe.chemin), "3\r\n");
+}
+
+TEST_F(FichesTiers, SlotsAfterTheCountAreNotListedAndTheNextCardOverwritesTheFirst) {
+  test::poser(kListe.fichier, slot(1, "Un") + slot(2, "Deux") + slot(3, "Trois"));
+  ASSERT_TRUE(ecrireCompteur(kListe, 1));
+  EXPECT_EQ(libelles(), std::vector<std::string>{"Un"});
+  int n = 0;
+  ASSERT_TRUE(creerFicheTiers(kListe, carte("Nouveau"), n));
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(octets(kListe.fichier), slot(1, "Un") + slot(2, "Nouveau") + slot(3, "Trois"));
+  EXPECT_EQ(libelles(), (std::vector<std::string>{"Un", "Nouveau"}));
+}
+
+TEST_F(FichesTiers, ACountAheadOfTheFileListsTheCardsTheFileHolds) {
+  test::poser(kListe.fichier, slot(1, "Un") + slot(2, "Deux").substr(0, 100));
+  ASSERT_TRUE(ecrireCompteur(kListe, 40));
+  EXPECT_EQ(nombreFichesTiers(kListe), 1);
+  EXPECT_EQ(libelles(), std::vector<std::string>{"Un"});
+}
+
+TEST_F(FichesTiers, AFullListRefusesANewCardAndWritesNothing) {
+  ASSERT_TRUE(ecrireCompteur(kListe, kNumeroMax));
+  int n = 0;
+  const Resultat r = creerFicheTiers(kListe, carte("Trop"), n);
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.message.find("est plein"), std::string::npos) << r.message;
+  EXPECT_EQ(octets(kListe.chemin), "32767\r\n");
+  EXPECT_FALSE(existe(kListe.fichier));
+}
+
+TEST_F(FichesTiers, TextsAreStoredAsGivenCutToTheirWidth) {
+  EnrTiers f = carte(" " + std::string(40, 'x'));
+  f.CodePostal = "123";
+  f.Obs = "ligne 1\r\nligne 2";
+  f.ReserveLong1 = "ignoré";  // a new card is written as given: the caller starts from a blank card
+  int n = 0;
+  ASSERT_TRUE(creerFicheTiers(kListe, f, n));
+  const std::string s = octets(kListe.fichier);
+  EXPECT_EQ(s.substr(2, 40), " " + std::string(39, 'x'));
+  EXPECT_EQ(s.substr(132, 6), "123   ");
+  EXPECT_EQ(s.substr(268, 16), "ligne 1\r\nligne 2");
+}
+
+TEST(LibelleFiche, ABlankLabelOrOneMarkedDeletedIsRefused) {
+  struct Cas {
+    const char* libelle;
+    bool accepte;
+  } cas[] = {{"Durand", true}, {"  Durand", true}, {" @@@", true}, {"", false},
+             {"    ", false},  {"@@@", false},     {"@@@ Durand", false}, {"@@", true}};
+  for (const Cas& c : cas) EXPECT_EQ(libelleFicheAcceptable(c.libelle), c.accepte) << "[" << c.libelle << "]";
+}
+
+}  // namespace
+}  // namespace korvel
