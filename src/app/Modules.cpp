@@ -17,6 +17,7 @@
 #include "ModuleMouvements.h"
 #include "ModuleCarriere.h"
 #include "ModuleRendezVous.h"
+#include "OuvertureAide.h"
 #include "Outils.h"
 #include "Registre.h"
 
@@ -28,7 +29,7 @@ void enregistrerModules() {
   ui::enregistrerFenetre("Agenda_Impression", [] { return new ImpressionAgenda; });
   ui::enregistrerFenetre("Calendrier", [] { return new FenetreCalendrier; });
   enregistrerOutils();
-  registre::ouvrirAide = [](QWidget* parent) { OuvrirAide(parent); };
+  ui::ouvrirAide = [](QWidget* parent) { OuvrirAide(parent); };
   registre::enregistrerFenetres();
   entree::enregistrerFenetres();
   genealogie::enregistrerFenetres();

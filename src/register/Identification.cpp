@@ -30,6 +30,7 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Horloge.h"
+#include "OuvertureAide.h"
 #include "Impression.h"
 #include "Messages.h"
 #include "ModuleRegistre.h"
@@ -252,7 +253,7 @@ void Identification::construireMenus() {
   connect(element("MenuCalculatrice", QStringLiteral("Calculatrice"), QStringLiteral("Calcul")), &QAction::triggered,
           this, [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
   connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
-    if (ouvrirAide) ouvrirAide(this);
+    ui::appelerAide(this);
   });
   connect(element("MenuFermerRegistre", QStringLiteral("Fermer")), &QAction::triggered, this,
           [this] { ui::FermerFenetre(this); });
@@ -443,7 +444,7 @@ void Identification::actualiserMenus() {
     if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
   }
   for (QAction* a : menuBar()->actions())
-    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ouvrirAide));
+    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(ui::aideDisponible());
   for (QAction* a : menuFlot_->actions()) {
     const QString cible = a->property(kCible).toString();
     if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
