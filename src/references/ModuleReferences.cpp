@@ -1,9 +1,12 @@
 #include "ModuleReferences.h"
 
+#include "CarnetAdresses.h"
 #include "Registre.h"
 
 namespace korvel::references {
 
-void enregistrerFenetres() {}
+void enregistrerFenetres() {
+  enregistrerCarnetAdresses();
+}
 
 }  // namespace korvel::references
