@@ -233,25 +233,67 @@ void EditeurFiches::chargement() {
 }
 
 void EditeurFiches::RemplirGrille() {
-  const int colonnes = grille_->colonnes();
-  std::vector<QString> lues;
-  ListeTriee ordre;
-  int n = 0;
-  parcourirFichesTiers(d_.liste, [&](const EnrTiers& f) {
-    ordre.ajouter(f.Libelle, n++);
-    lues.push_back(QString::number(f.Numero));
-    for (const ColonneFiches& c : d_.colonnes) lues.push_back(q(rogner(f.*(c.champ))));
+  std::vector<ChampFiche> montres;
+  for (const ColonneFiches& c : d_.colonnes) montres.push_back(c.champ);
+  const std::size_t champs = montres.size();
+  // The cards as read: for each, the sort key of its label and the texts of its cells, trimmed.
+  // Keys and texts lie end to end in two buffers, so that reading a full list allocates little.
+  struct Rang {
+    std::uint64_t tete, suite;  // the key's first sixteen bytes, as two numbers
+    std::uint32_t debut, longueur;
+    std::uint32_t indice;
+    int numero;
+  };
+  const auto prevues = static_cast<std::size_t>(nombreFichesTiers(d_.liste));
+  std::vector<Rang> ordre;
+  ordre.reserve(prevues);
+  std::string cles, textes;
+  cles.reserve(prevues * 48);
+  textes.reserve(prevues * 64);
+  std::vector<std::uint32_t> fins;  // where each cell's text ends in `textes`
+  fins.reserve(prevues * champs);
+  parcourirFichesTiersAbregees(d_.liste, montres, [&](const EnrTiers& f) {
+    const auto debut = static_cast<std::uint32_t>(cles.size());
+    ajouterCleCollation(f.Libelle, cles);
+    const auto octet = [&](std::size_t k) -> std::uint64_t {
+      return debut + k < cles.size() ? static_cast<unsigned char>(cles[debut + k]) : 0u;
+    };
+    std::uint64_t tete = 0, suite = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+      tete = (tete << 8) | octet(k);
+      suite = (suite << 8) | octet(k + 8);
+    }
+    ordre.push_back({tete, suite, debut, static_cast<std::uint32_t>(cles.size() - debut),
+                     static_cast<std::uint32_t>(ordre.size()), f.Numero});
+    for (const ChampFiche c : montres) {
+      const std::string& t = f.*c;
+      const auto premier = t.find_first_not_of(' ');
+      if (premier != std::string::npos) textes.append(t, premier, t.find_last_not_of(' ') - premier + 1);
+      fins.push_back(static_cast<std::uint32_t>(textes.size()));
+    }
+  });
+  // Label order; equal labels keep their slot order. The heads settle most comparisons.
+  std::stable_sort(ordre.begin(), ordre.end(), [&cles](const Rang& a, const Rang& b) {
+    if (a.tete != b.tete) return a.tete < b.tete;
+    if (a.suite != b.suite) return a.suite < b.suite;
+    return std::string_view(cles).substr(a.debut, a.longueur) < std::string_view(cles).substr(b.debut, b.longueur);
   });
   std::vector<QString> cellules;
-  cellules.reserve(lues.size());
-  for (const ListeTriee::Element& e : ordre.elements()) {
-    const auto debut = lues.begin() + static_cast<std::ptrdiff_t>(e.valeur) * colonnes;
-    std::move(debut, debut + colonnes, std::back_inserter(cellules));
+  cellules.reserve(ordre.size() * (champs + 1));
+  for (const Rang& r : ordre) {
+    cellules.push_back(QString::number(r.numero));
+    const std::size_t premier = r.indice * champs;
+    std::uint32_t debut = premier == 0 ? 0 : fins[premier - 1];
+    for (std::size_t c = 0; c < champs; ++c) {
+      const std::uint32_t fin = fins[premier + c];
+      cellules.push_back(QString::fromUtf8(textes.data() + debut, static_cast<qsizetype>(fin - debut)));
+      debut = fin;
+    }
   }
   {
     ui::SansRedessin bloc(*grille_);
     grille_->remplir(std::move(cellules));
-    if (n == 0) grille_->setLignes(2);
+    if (ordre.empty()) grille_->setLignes(2);
     grille_->ombrerAlternance(1);
   }
   lignePeinte_ = 0;

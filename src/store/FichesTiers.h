@@ -7,6 +7,7 @@
 // functions below.
 //
 //   parcourirFichesTiers(liste, visiter)   visits the live cards, slot order
+//   parcourirFichesTiersAbregees(...)      the same, decoding only the fields a grid shows
 //   lireFichesTiers(liste)                 the live cards, slot order
 //   lireFicheTiers(liste, n)               card n as stored (a blank card when there is none)
 //   libelleFicheAcceptable(libelle)        a label a save may write
@@ -14,6 +15,7 @@
 //   reecrireFicheTiers(liste, n, fiche)    card n rewritten in its slot, the count untouched
 //   supprimerFicheTiers(liste, n)          card n marked deleted, the count untouched
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,11 @@ void parcourirFichesTiers(const Compteur& liste, Visiteur&& visiter) {
     if (ficheTiersVivante(fiche)) visiter(fiche);
   });
 }
+
+// The visit of parcourirFichesTiers at the cost of what a list's grid shows: the card handed over
+// holds Numero, Libelle and the fields of `champs`; its other texts are empty.
+void parcourirFichesTiersAbregees(const Compteur& liste, const std::vector<std::string EnrTiers::*>& champs,
+                                  const std::function<void(const EnrTiers&)>& visiter);
 
 // The live cards of the list, in slot order.
 std::vector<EnrTiers> lireFichesTiers(const Compteur& liste);

@@ -102,6 +102,27 @@ TEST_F(FichesTiers, ACountAheadOfTheFileListsTheCardsTheFileHolds) {
   EXPECT_EQ(libelles(), std::vector<std::string>{"Un"});
 }
 
+TEST_F(FichesTiers, TheShortReadHandsTheShownFieldsOfTheSameCards) {
+  int n = 0;
+  for (int k = 1; k <= 300; ++k) {
+    EnrTiers f = carte(k % 7 ? "Carte " + std::to_string(k) : "@@@", "Ville é" + std::to_string(k));
+    f.Nom = "Nom " + std::to_string(k);
+    f.Obs = "note";
+    ASSERT_TRUE(creerFicheTiers(kListe, f, n));
+  }
+  ASSERT_TRUE(ecrireCompteur(kListe, 250));
+  std::vector<std::string> completes, abregees;
+  parcourirFichesTiers(kListe, [&](const EnrTiers& f) {
+    completes.push_back(std::to_string(f.Numero) + "|" + f.Libelle + "|" + f.Ville + "|" + f.Nom);
+  });
+  parcourirFichesTiersAbregees(kListe, {&EnrTiers::Ville, &EnrTiers::Nom}, [&](const EnrTiers& f) {
+    EXPECT_EQ(f.Obs, "");
+    abregees.push_back(std::to_string(f.Numero) + "|" + f.Libelle + "|" + f.Ville + "|" + f.Nom);
+  });
+  EXPECT_EQ(completes.size(), 250u - 250u / 7);
+  EXPECT_EQ(abregees, completes);
+}
+
 TEST_F(FichesTiers, AFullListRefusesANewCardAndWritesNothing) {
   ASSERT_TRUE(ecrireCompteur(kListe, kNumeroMax));
   int n = 0;
