@@ -2,20 +2,18 @@
 #include <QApplication>
 
 #include "Agenda.h"
-#include "Initialisation.h"
 #include "Messages.h"
 #include "Modules.h"
 #include "Registre.h"
+#include "VerrouDossier.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Korvel");
-  if (korvel::Resultat r = korvel::preparerDonnees(); !r) {
-    korvel::ui::erreur(nullptr,
-                       QString::fromStdString(r.message) +
-                           "\rLes fichiers de données n'ont pas pu être créés ; la création sera reprise au prochain "
-                           "démarrage.",
-                       "Trevane - Korvel");
+  // Held until the program ends: no second program works on this folder meanwhile.
+  korvel::app::VerrouDossier verrou;
+  if (korvel::Resultat r = korvel::app::demarrer(verrou); !r) {
+    korvel::ui::erreur(nullptr, QString::fromStdString(r.message), "Trevane - Korvel");
     return 1;
   }
   korvel::app::enregistrerModules();

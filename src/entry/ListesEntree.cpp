@@ -8,12 +8,11 @@
 #include "FichierEnregistrements.h"
 #include "Listes.h"
 #include "Parametres.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::entree {
 namespace {
-
-bool supprime(const std::string& s) { return s.compare(0, 3, "@@@") == 0; }
 
 // Records 1 to the count of the file, never past its end.
 template <class T, class Visiteur>
@@ -66,7 +65,7 @@ std::string texteLot(int numLot, const std::string& nomLot) {
 std::vector<Element> listeLots() {
   std::vector<Element> l;
   parcourirCompte<EnrLot>(compteurs::Lots, [&](int, const EnrLot& lot) {
-    if (supprime(lot.NomLot)) return;
+    if (estSupprime(lot.NomLot)) return;
     l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot});
   });
   return l;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Dates.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::entree {
@@ -30,7 +31,7 @@ int FiltrerNumeroIdentification(int c) {
 }
 
 bool texteSaisissable(std::string_view t) {
-  if (t.substr(0, 3) == "@@@") return false;
+  if (t.substr(0, 3) == kMarqueSupprime) return false;
   return t.find_first_of("\"\r\n") == std::string_view::npos;
 }
 

@@ -1,14 +1,23 @@
 #pragma once
-// The deletion mark: a record is never removed; "@@@" written at the start of its identifying
-// field marks it deleted and every reader skips it.
+// Which slots of a record file hold no record. A record is never removed: "@@@" written at the start
+// of its identifying field marks it deleted. A slot that was never written (a count ahead of its
+// file, a hole left past the end of a file) reads as zero bytes. Every reader skips both through
+// `estSupprime`, given the record's identifying field (the national number of an animal's records,
+// the kind of an agenda entry, the name of a lot or of a card).
 #include <string_view>
 
 namespace korvel {
 
 inline constexpr std::string_view kMarqueSupprime = "@@@";
 
+// The identifying field was never written: it is made only of zero bytes.
+inline bool jamaisEcrit(std::string_view champIdentifiant) {
+  return !champIdentifiant.empty() && champIdentifiant.find_first_not_of('\0') == std::string_view::npos;
+}
+
+// The slot holds no record to show: deleted, or never written.
 inline bool estSupprime(std::string_view champIdentifiant) {
-  return champIdentifiant.substr(0, 3) == kMarqueSupprime;
+  return champIdentifiant.substr(0, 3) == kMarqueSupprime || jamaisEcrit(champIdentifiant);
 }
 
 }  // namespace korvel
