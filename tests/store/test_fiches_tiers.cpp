@@ -103,13 +103,15 @@ TEST_F(FichesTiers, ACountAheadOfTheFileListsTheCardsTheFileHolds) {
 }
 
 TEST_F(FichesTiers, TheShortReadHandsTheShownFieldsOfTheSameCards) {
-  int n = 0;
+  std::string fichier;
   for (int k = 1; k <= 300; ++k) {
     EnrTiers f = carte(k % 7 ? "Carte " + std::to_string(k) : "@@@", "Ville é" + std::to_string(k));
+    f.Numero = static_cast<std::int16_t>(k);
     f.Nom = "Nom " + std::to_string(k);
     f.Obs = "note";
-    ASSERT_TRUE(creerFicheTiers(kListe, f, n));
+    fichier += EnrTiers::disposition().encoderNeuf(f);
   }
+  test::poser(kListe.fichier, fichier);
   ASSERT_TRUE(ecrireCompteur(kListe, 250));
   std::vector<std::string> completes, abregees;
   parcourirFichesTiers(kListe, [&](const EnrTiers& f) {
@@ -131,6 +133,47 @@ TEST_F(FichesTiers, AFullListRefusesANewCardAndWritesNothing) {
   EXPECT_NE(r.message.find("est plein"), std::string::npos) << r.message;
   EXPECT_EQ(octets(kListe.chemin), "32767\r\n");
   EXPECT_FALSE(existe(kListe.fichier));
+}
+
+TEST_F(FichesTiers, AFailedWriteAddsNoCardAndASecondTryMakesOnlyOne) {
+  int n = 0;
+  ASSERT_TRUE(creerFicheTiers(kListe, carte("Un"), n));
+  const std::string avant = octets(kListe.fichier);
+  // The card's write fails: nothing changes.
+  essai::echouerALEcriture(1);
+  Resultat r = creerFicheTiers(kListe, carte("Deux"), n);
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.message.find("PropCliAnim.fic"), std::string::npos) << r.message;
+  EXPECT_EQ(octets(kListe.fichier), avant);
+  EXPECT_EQ(octets(kListe.chemin), "1\r\n");
+  // The count's write fails: the card lies past the count, listed nowhere.
+  essai::echouerALEcriture(2);
+  r = creerFicheTiers(kListe, carte("Deux"), n);
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.message.find("PropTiersCliAnim.fic"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("pas été ajoutée"), std::string::npos) << r.message;
+  EXPECT_EQ(octets(kListe.chemin), "1\r\n");
+  EXPECT_EQ(libelles(), std::vector<std::string>{"Un"});
+  // Tried again, the card takes the same slot: one card, not two.
+  essai::echouerALEcriture(0);
+  ASSERT_TRUE(creerFicheTiers(kListe, carte("Deux"), n));
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(octets(kListe.fichier), avant + slot(2, "Deux"));
+  EXPECT_EQ(octets(kListe.chemin), "2\r\n");
+  // A rewrite and a deletion that fail leave the slot as it was.
+  essai::echouerALEcriture(1);
+  EXPECT_FALSE(reecrireFicheTiers(kListe, 2, carte("Autre")));
+  essai::echouerALEcriture(1);
+  EXPECT_FALSE(supprimerFicheTiers(kListe, 2));
+  essai::echouerALEcriture(0);
+  EXPECT_EQ(octets(kListe.fichier), avant + slot(2, "Deux"));
+}
+
+TEST_F(FichesTiers, ASlotNeverWrittenIsNoCard) {
+  // A count ahead of its file, then a card written further on: the hole reads as zero bytes.
+  test::poser(kListe.fichier, slot(1, "Un") + std::string(568, '\0') + slot(3, "Trois"));
+  ASSERT_TRUE(ecrireCompteur(kListe, 3));
+  EXPECT_EQ(libelles(), (std::vector<std::string>{"Un", "Trois"}));
 }
 
 TEST_F(FichesTiers, TextsAreStoredAsGivenCutToTheirWidth) {
