@@ -105,6 +105,20 @@ TEST_F(CarnetFenetre, AListItemBringsItsEditorForwardAndReloadsOneTheUserClosed)
   EXPECT_EQ(ui::fenetre("PropTiersCliAnim"), clients);
   EXPECT_EQ(chargees(references::editeursCarnet()).size(), 7);
 
+  // Every item, for its own editor: closed by the user, it comes back loaded and shown.
+  for (const MembreCarnet& m : membresCarnet()) {
+    const QString editeur = QString::fromUtf8(m.formulaire);
+    ui::fenetre(editeur)->close();
+    test::traiterEvenements();
+    ASSERT_FALSE(ui::estChargee(editeur));
+    ASSERT_TRUE(test::cliquer(f, QString::fromUtf8(m.nomMenu))) << m.nomMenu;
+    test::traiterEvenements();
+    ASSERT_TRUE(ui::estChargee(editeur)) << m.nomMenu;
+    EXPECT_TRUE(ui::fenetre(editeur)->isVisible()) << m.nomMenu;
+    EXPECT_EQ(chargees(references::editeursCarnet()).size(), 7) << m.nomMenu;
+  }
+  clients = ui::fenetre("PropTiersCliAnim");
+
   // An open editor keeps its state when its item brings it forward.
   auto* e = qobject_cast<EditeurFiches*>(clients);
   test::controle<QLineEdit>(e, "Text_0")->setText("en cours");
@@ -144,6 +158,15 @@ TEST_F(CarnetFenetre, AnItemOfTheModuleMenuShowsItsTargetThenUnloadsTheAddressBo
   EXPECT_TRUE(ui::estChargee("Identification"));
   EXPECT_FALSE(ui::estChargee("PropTiers"));
   EXPECT_TRUE(chargees(references::editeursCarnet()).isEmpty());
+}
+
+TEST_F(CarnetFenetre, OpeningTheReproSubMenuPutsBothViewFlagsBack) {
+  references::PropTiers* f = ouvrir();
+  partage::VueAgnelagesPrevus = 1;
+  partage::VueSevragesPrevus = 2;
+  emit test::controle<QMenu>(f, "MenuRepro")->aboutToShow();
+  EXPECT_EQ(partage::VueAgnelagesPrevus, 0);
+  EXPECT_EQ(partage::VueSevragesPrevus, 0);
 }
 
 TEST_F(CarnetFenetre, AideOpensTheManualThroughTheProgramsHelp) {
