@@ -1,5 +1,7 @@
 #include "EssaiCarnet.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
 
@@ -35,8 +37,14 @@ void cliquerLigne(ui::Grille* g, int ligne, int colonne) {
 }
 
 void doubleCliquerLigne(ui::Grille* g, int ligne, int colonne) {
+  // As a mouse does it: a click, then the double-click event and the release that ends it.
   cliquerLigne(g, ligne, colonne);
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centreCellule(g, ligne, colonne));
+  const QPoint p = centreCellule(g, ligne, colonne);
+  const QPoint global = g->viewport()->mapToGlobal(p);
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, p, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(g->viewport(), &dbl);
+  QMouseEvent relache(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(g->viewport(), &relache);
 }
 
 void poserFiche(const Compteur& liste, int n, const EnrTiers& f) {

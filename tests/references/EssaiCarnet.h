@@ -20,7 +20,8 @@ class EssaiCarnet : public EssaiFenetres {
   static references::EditeurFiches* editeur(const QString& nom);
 };
 
-// A click, or a click followed by a double-click, on a cell of a grid row.
+// A click, or a double-click as a mouse makes it (a click, the double-click, its release), on a
+// cell of a grid row.
 void cliquerLigne(ui::Grille* g, int ligne, int colonne = 1);
 void doubleCliquerLigne(ui::Grille* g, int ligne, int colonne = 1);
 
