@@ -125,7 +125,7 @@ void EditeurFiches::construire() {
     placerTwips(boite, b.gauche, b.haut, b.largeur, b.hauteur);
     boites_.push_back(boite);
     if (!b.nomEtiquette.isEmpty())
-      etiquettes_.push_back(etiquetteFiche(cadre_, b.nomEtiquette, b.etiquette, b.gaucheEtiquette, b.haut, b.gauche));
+      etiquetteFiche(cadre_, b.nomEtiquette, b.etiquette, b.gaucheEtiquette, b.haut, b.gauche);
   }
 
   note_ = new QTextEdit(cadre_);
@@ -134,8 +134,7 @@ void EditeurFiches::construire() {
   note_->setFont(police);
   placerTwips(note_, d_.gaucheNote, d_.hautNote, d_.largeurNote, d_.hauteurNote);
   if (!d_.nomEtiquetteNote.isEmpty())
-    etiquettes_.push_back(etiquetteFiche(cadre_, d_.nomEtiquetteNote, d_.etiquetteNote, d_.gaucheEtiquetteNote,
-                                         d_.hautNote, d_.gaucheNote));
+    etiquetteFiche(cadre_, d_.nomEtiquetteNote, d_.etiquetteNote, d_.gaucheEtiquetteNote, d_.hautNote, d_.gaucheNote);
 
   enregistrer_ = new QPushButton(QStringLiteral("Enregistrer"), cadre_);
   enregistrer_->setObjectName(QStringLiteral("Command1_0"));

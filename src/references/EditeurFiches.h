@@ -50,7 +50,6 @@
 #include "FenetresTypes.h"
 
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
@@ -176,7 +175,6 @@ class EditeurFiches : public ui::Feuille {
   QGroupBox* cadre_ = nullptr;
   ui::Grille* grille_ = nullptr;
   std::vector<QLineEdit*> boites_;
-  std::vector<QLabel*> etiquettes_;
   QTextEdit* note_ = nullptr;
   QPushButton* enregistrer_ = nullptr;
   QString notePrecedente_;
