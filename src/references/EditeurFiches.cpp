@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "BoiteMasquee.h"
+#include "Codec.h"
 #include "Conversions.h"
 #include "FichesTiers.h"
 #include "Grille.h"
@@ -131,6 +132,7 @@ void EditeurFiches::construire() {
   note_ = new QTextEdit(cadre_);
   note_->setObjectName(QStringLiteral("RichText"));
   note_->setAcceptRichText(false);
+  note_->setTabChangesFocus(true);
   note_->setFont(police);
   placerTwips(note_, d_.gaucheNote, d_.hautNote, d_.largeurNote, d_.hauteurNote);
   if (!d_.nomEtiquetteNote.isEmpty())
@@ -232,11 +234,16 @@ void EditeurFiches::chargement() {
 }
 
 void EditeurFiches::RemplirGrille() {
-  std::vector<ChampFiche> montres;
-  for (const ColonneFiches& c : d_.colonnes) montres.push_back(c.champ);
-  const std::size_t champs = montres.size();
-  // The cards as read: for each, the sort key of its label and the texts of its cells, trimmed.
-  // Keys and texts lie end to end in two buffers, so that reading a full list allocates little.
+  // The places of the shown fields in a card's slot; their bytes lie side by side in `textes`.
+  std::vector<PlaceChamp> places;
+  std::size_t largeurLigne = 0;
+  for (const ColonneFiches& c : d_.colonnes) {
+    places.push_back(placeChampTiers(c.champ));
+    largeurLigne += places.back().largeur;
+  }
+  const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
+  // Each live card: the sort key of its label, its number and its shown fields as stored. Keys
+  // and fields lie end to end in two buffers, so that reading a full list allocates little.
   struct Rang {
     std::uint64_t tete, suite;  // the key's first sixteen bytes, as two numbers
     std::uint32_t debut, longueur;
@@ -246,14 +253,15 @@ void EditeurFiches::RemplirGrille() {
   const auto prevues = static_cast<std::size_t>(nombreFichesTiers(d_.liste));
   std::vector<Rang> ordre;
   ordre.reserve(prevues);
-  std::string cles, textes;
+  std::string cles, textes, etiquette;
   cles.reserve(prevues * 48);
-  textes.reserve(prevues * 64);
-  std::vector<std::uint32_t> fins;  // where each cell's text ends in `textes`
-  fins.reserve(prevues * champs);
-  parcourirFichesTiersAbregees(d_.liste, montres, [&](const EnrTiers& f) {
+  textes.reserve(prevues * largeurLigne);
+  parcourirSlotsTiers(d_.liste, [&](std::string_view slot) {
+    std::string_view l = libelle.dans(slot);
+    l = l.substr(0, l.find_last_not_of(' ') + 1);
+    depuisCp1252Dans(l, etiquette);
     const auto debut = static_cast<std::uint32_t>(cles.size());
-    ajouterCleCollation(f.Libelle, cles);
+    ajouterCleCollation(etiquette, cles);
     const auto octet = [&](std::size_t k) -> std::uint64_t {
       return debut + k < cles.size() ? static_cast<unsigned char>(cles[debut + k]) : 0u;
     };
@@ -263,13 +271,8 @@ void EditeurFiches::RemplirGrille() {
       suite = (suite << 8) | octet(k + 8);
     }
     ordre.push_back({tete, suite, debut, static_cast<std::uint32_t>(cles.size() - debut),
-                     static_cast<std::uint32_t>(ordre.size()), f.Numero});
-    for (const ChampFiche c : montres) {
-      const std::string& t = f.*c;
-      const auto premier = t.find_first_not_of(' ');
-      if (premier != std::string::npos) textes.append(t, premier, t.find_last_not_of(' ') - premier + 1);
-      fins.push_back(static_cast<std::uint32_t>(textes.size()));
-    }
+                     static_cast<std::uint32_t>(ordre.size()), numeroSlotTiers(slot)});
+    for (const PlaceChamp& p : places) textes.append(p.dans(slot));
   });
   // Label order; equal labels keep their slot order. The heads settle most comparisons.
   std::stable_sort(ordre.begin(), ordre.end(), [&cles](const Rang& a, const Rang& b) {
@@ -278,15 +281,14 @@ void EditeurFiches::RemplirGrille() {
     return std::string_view(cles).substr(a.debut, a.longueur) < std::string_view(cles).substr(b.debut, b.longueur);
   });
   std::vector<QString> cellules;
-  cellules.reserve(ordre.size() * (champs + 1));
+  cellules.reserve(ordre.size() * (places.size() + 1));
+  const std::string_view tous(textes);
   for (const Rang& r : ordre) {
     cellules.push_back(QString::number(r.numero));
-    const std::size_t premier = r.indice * champs;
-    std::uint32_t debut = premier == 0 ? 0 : fins[premier - 1];
-    for (std::size_t c = 0; c < champs; ++c) {
-      const std::uint32_t fin = fins[premier + c];
-      cellules.push_back(QString::fromUtf8(textes.data() + debut, static_cast<qsizetype>(fin - debut)));
-      debut = fin;
+    std::size_t debut = r.indice * largeurLigne;
+    for (const PlaceChamp& p : places) {
+      cellules.push_back(qStockeRogne(tous.substr(debut, p.largeur)));
+      debut += p.largeur;
     }
   }
   {

@@ -17,35 +17,34 @@ int nombreFichesTiers(const Compteur& liste) {
   return std::min(lireCompteur(liste), fichierTiers(liste).nombreEnregistrements());
 }
 
-void parcourirFichesTiersAbregees(const Compteur& liste, const std::vector<std::string EnrTiers::*>& champs,
-                                  const std::function<void(const EnrTiers&)>& visiter) {
-  using D = Disposition<EnrTiers>;
-  struct ChampLu {
-    int position, largeur;
-    std::string EnrTiers::*membre;
-  };
+PlaceChamp placeChampTiers(std::string EnrTiers::*champ) {
+  for (const auto& c : EnrTiers::disposition().champs())
+    if (c.nature == Nature::Texte && c.texte == champ)
+      return {static_cast<std::size_t>(c.position), static_cast<std::size_t>(c.largeur)};
+  return {};
+}
+
+int numeroSlotTiers(std::string_view slot) {
+  if (slot.size() < 2) return 0;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned char>(slot[0]) |
+                                                              (static_cast<unsigned char>(slot[1]) << 8)));
+}
+
+void parcourirSlotsTiers(const Compteur& liste, const std::function<void(std::string_view slot)>& visiter) {
   struct Contexte {
     std::size_t longueur;
-    std::vector<ChampLu> lus;
-    const std::function<void(const EnrTiers&)>& visiter;
-    EnrTiers fiche;
-  } ctx{static_cast<std::size_t>(EnrTiers::disposition().longueur()), {}, visiter, EnrTiers{}};
-  for (const auto& c : EnrTiers::disposition().champs())
-    if (c.nature == Nature::Texte &&
-        (c.texte == &EnrTiers::Libelle || std::find(champs.begin(), champs.end(), c.texte) != champs.end()))
-      ctx.lus.push_back({c.position, c.largeur, c.texte});
+    PlaceChamp libelle;
+    const std::function<void(std::string_view)>& visiter;
+  } ctx{static_cast<std::size_t>(EnrTiers::disposition().longueur()), placeChampTiers(&EnrTiers::Libelle), visiter};
   const auto limite = static_cast<std::uint64_t>(nombreFichesTiers(liste)) * ctx.longueur;
   // Pieces of whole records: no record straddles two pieces.
   lireParPieces(liste.fichier, ctx.longueur * (65536 / ctx.longueur), limite,
                 [](void* c, const char* octets, std::size_t taille) {
                   auto& x = *static_cast<Contexte*>(c);
                   for (std::size_t p = 0; p + x.longueur <= taille; p += x.longueur) {
-                    const char* slot = octets + p;
-                    for (const ChampLu& l : x.lus) D::decoderTexte(slot + l.position, l.largeur, x.fiche.*l.membre);
-                    if (!ficheTiersVivante(x.fiche)) continue;
-                    x.fiche.Numero = static_cast<std::int16_t>(static_cast<std::uint16_t>(
-                        static_cast<unsigned char>(slot[0]) | (static_cast<unsigned char>(slot[1]) << 8)));
-                    x.visiter(x.fiche);
+                    const std::string_view slot(octets + p, x.longueur);
+                    // The mark and the zero bytes of a slot never written read the same stored.
+                    if (!estSupprime(x.libelle.dans(slot))) x.visiter(slot);
                   }
                 },
                 &ctx);

@@ -7,7 +7,8 @@
 // functions below.
 //
 //   parcourirFichesTiers(liste, visiter)   visits the live cards, slot order
-//   parcourirFichesTiersAbregees(...)      the same, decoding only the fields a grid shows
+//   parcourirSlotsTiers(liste, visiter)    the same as stored bytes, for a reader that decodes
+//                                          only the fields it shows (placeChampTiers)
 //   lireFichesTiers(liste)                 the live cards, slot order
 //   lireFicheTiers(liste, n)               card n as stored (a blank card when there is none)
 //   libelleFicheAcceptable(libelle)        a label a save may write
@@ -46,10 +47,20 @@ void parcourirFichesTiers(const Compteur& liste, Visiteur&& visiter) {
   });
 }
 
-// The visit of parcourirFichesTiers at the cost of what a list's grid shows: the card handed over
-// holds Numero, Libelle and the fields of `champs`; its other texts are empty.
-void parcourirFichesTiersAbregees(const Compteur& liste, const std::vector<std::string EnrTiers::*>& champs,
-                                  const std::function<void(const EnrTiers&)>& visiter);
+// The visit of parcourirFichesTiers at the cost of what a list's grid shows: the slot of each live
+// card as stored (568 bytes: 2-byte Integers, Windows-1252 texts padded with blanks), valid during
+// the call only. The reader takes the fields it shows at their places (placeChampTiers,
+// numeroSlotTiers).
+void parcourirSlotsTiers(const Compteur& liste, const std::function<void(std::string_view slot)>& visiter);
+
+// Where a text field lies in a card's slot.
+struct PlaceChamp {
+  std::size_t position = 0, largeur = 0;
+  std::string_view dans(std::string_view slot) const { return slot.substr(position, largeur); }
+};
+PlaceChamp placeChampTiers(std::string EnrTiers::*champ);
+// The card's Numero in its slot.
+int numeroSlotTiers(std::string_view slot);
 
 // The live cards of the list, in slot order.
 std::vector<EnrTiers> lireFichesTiers(const Compteur& liste);

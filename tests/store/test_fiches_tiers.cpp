@@ -2,11 +2,13 @@
 // card, byte for byte in the record file and its count file.
 #include <gtest/gtest.h>
 
+#include "Codec.h"
 #include "Compteur.h"
 #include "DossierTemporaire.h"
 #include "FichesTiers.h"
 #include "Fichiers.h"
 #include "OctetsAttendus.h"
+#include "Texte.h"
 
 namespace korvel {
 namespace {
@@ -102,7 +104,7 @@ TEST_F(FichesTiers, ACountAheadOfTheFileListsTheCardsTheFileHolds) {
   EXPECT_EQ(libelles(), std::vector<std::string>{"Un"});
 }
 
-TEST_F(FichesTiers, TheShortReadHandsTheShownFieldsOfTheSameCards) {
+TEST_F(FichesTiers, TheSlotVisitHandsTheSameCardsAsStored) {
   std::string fichier;
   for (int k = 1; k <= 300; ++k) {
     EnrTiers f = carte(k % 7 ? "Carte " + std::to_string(k) : "@@@", "Ville é" + std::to_string(k));
@@ -117,9 +119,14 @@ TEST_F(FichesTiers, TheShortReadHandsTheShownFieldsOfTheSameCards) {
   parcourirFichesTiers(kListe, [&](const EnrTiers& f) {
     completes.push_back(std::to_string(f.Numero) + "|" + f.Libelle + "|" + f.Ville + "|" + f.Nom);
   });
-  parcourirFichesTiersAbregees(kListe, {&EnrTiers::Ville, &EnrTiers::Nom}, [&](const EnrTiers& f) {
-    EXPECT_EQ(f.Obs, "");
-    abregees.push_back(std::to_string(f.Numero) + "|" + f.Libelle + "|" + f.Ville + "|" + f.Nom);
+  const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle), ville = placeChampTiers(&EnrTiers::Ville),
+                   nom = placeChampTiers(&EnrTiers::Nom);
+  EXPECT_EQ(ville.position, 138u);
+  EXPECT_EQ(ville.largeur, 40u);
+  parcourirSlotsTiers(kListe, [&](std::string_view slot) {
+    ASSERT_EQ(slot.size(), 568u);
+    abregees.push_back(std::to_string(numeroSlotTiers(slot)) + "|" + rognerDroite(depuisCp1252(libelle.dans(slot))) +
+                       "|" + rognerDroite(depuisCp1252(ville.dans(slot))) + "|" + rognerDroite(depuisCp1252(nom.dans(slot))));
   });
   EXPECT_EQ(completes.size(), 250u - 250u / 7);
   EXPECT_EQ(abregees, completes);
