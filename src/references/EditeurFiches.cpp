@@ -123,6 +123,13 @@ void EditeurFiches::construire() {
     boite->setObjectName(b.nom);
     boite->setFont(police);
     if (b.aDroite) boite->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (b.lectureSeule) {
+      boite->setReadOnly(true);
+      boite->setFocusPolicy(Qt::NoFocus);
+      QPalette p = boite->palette();
+      p.setColor(QPalette::Base, QColor(224, 224, 224));
+      boite->setPalette(p);
+    }
     placerTwips(boite, b.gauche, b.haut, b.largeur, b.hauteur);
     boites_.push_back(boite);
     if (!b.nomEtiquette.isEmpty())
@@ -160,6 +167,7 @@ void EditeurFiches::construire() {
 void EditeurFiches::installerComportements() {
   for (std::size_t i = 0; i < boites_.size(); ++i) {
     QLineEdit* boite = boites_[i];
+    if (d_.boites[i].lectureSeule) continue;
     ui::ReglesChamp* r = ui::installerChampTexte(boite);
     switch (d_.boites[i].filtre) {
       case FiltreBoite::Aucun:
@@ -396,7 +404,8 @@ void EditeurFiches::EnregistrerFiche() {
   const bool nouvelle = !enModification_;
   // A rewrite keeps what the card holds outside the boxes (its reserves) as stored.
   EnrTiers f = nouvelle ? EnrTiers::disposition().vierge() : lireFicheTiers(d_.liste, numeroFiche_);
-  for (const BoiteFiche& b : d_.boites) f.*(b.champ) = texteBoite(b);
+  for (const BoiteFiche& b : d_.boites)
+    if (!b.lectureSeule) f.*(b.champ) = texteBoite(b);
   if (d_.champNote)
     f.*(d_.champNote) = note_->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")).toStdString();
   int numero = numeroFiche_;

@@ -39,7 +39,8 @@
 //   ficheEnregistree()    what follows a save (the default: ViderFiche, and the editor closes
 //                         when FormAppelante holds its name),
 //   ficheSupprimee()      what a deleted slot holds (the default: ficheTiersSupprimee),
-// and reaches its controls through boite(champ), note(), grille() and the objectNames.
+// and reaches its controls through boite(champ), note(), grille() and the objectNames; a box's
+// keystroke rules of its own go on with ui::equiper(boite(champ))->surCaractere(...).
 #include <QString>
 #include <string>
 #include <vector>
@@ -86,6 +87,7 @@ struct BoiteFiche {
   QString masque;             // a masked box with that mask ("??_###_###"); empty: a text box
   FiltreBoite filtre = FiltreBoite::Aucun;
   bool aDroite = false;       // text aligned right
+  bool lectureSeule = false;  // greyed, shows its field; a save keeps the field as stored
   QString nomEtiquette;       // objectName of its label: "PropTiersLabel1_3"
   QString etiquette;          // caption of its label: " Adresse"
   int gaucheEtiquette = 0;    // the label runs from there to the box
