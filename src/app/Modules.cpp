@@ -17,7 +17,7 @@
 #include "ModuleMouvements.h"
 #include "ModuleCarriere.h"
 #include "ModuleRendezVous.h"
-#include "OuvertureAide.h"
+#include "FenetresTypes.h"
 #include "Outils.h"
 #include "Registre.h"
 

@@ -18,8 +18,7 @@ namespace {
 template <class T, class Visiteur>
 void parcourirCompte(const Compteur& c, Visiteur&& visiter) {
   const FichierEnregistrements<T> f{std::string(c.fichier)};
-  const int n = std::min(lireCompteur(c), f.nombreEnregistrements());
-  f.parcourir(n, visiter);
+  f.parcourir(dernierEnregistrement(c), visiter);
 }
 
 }  // namespace

@@ -7,15 +7,6 @@
 #include "Texte.h"
 
 namespace korvel::entree {
-namespace {
-
-std::string deuxDecimales(double v) {
-  char tampon[64];
-  std::snprintf(tampon, sizeof tampon, "%.2f", v);
-  return tampon;
-}
-
-}  // namespace
 
 int FiltrerMajuscules(int index, int c) {
   if (c == kEntree) return c;

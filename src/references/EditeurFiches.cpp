@@ -25,7 +25,6 @@ namespace korvel::references {
 namespace {
 
 constexpr int kRetourArriere = 8;
-constexpr int kEntree = 13;
 const QColor kFondEditeur(255, 192, 128);
 const QColor kRougeCadre(192, 0, 0);
 const QColor kOrange(255, 128, 0);
@@ -33,11 +32,6 @@ const QColor kBleuChoix(0, 0, 100);
 constexpr int kHauteurEtiquette = 255;
 // Room left between a label and its box, in twips.
 constexpr int kEcartEtiquette = 60;
-
-void placerTwips(QWidget* w, int gauche, int haut, int largeur, int hauteur) {
-  w->setGeometry(ui::twipsEnPixels(gauche), ui::twipsEnPixels(haut), ui::twipsEnPixels(largeur),
-                 ui::twipsEnPixels(hauteur));
-}
 
 // A caption of the card: white on orange, bold.
 QLabel* etiquetteFiche(QWidget* parent, const QString& nom, const QString& texte, int gauche, int haut, int jusqua) {
@@ -53,8 +47,8 @@ QLabel* etiquetteFiche(QWidget* parent, const QString& nom, const QString& texte
   p.setColor(QPalette::WindowText, Qt::white);
   l->setPalette(p);
   // The design's width, widened when the caption needs more at the font in use.
-  const int besoin = (l->fontMetrics().horizontalAdvance(texte) + 2) * ui::kTwipsParPixel;
-  placerTwips(l, gauche, haut, std::max(jusqua - gauche - kEcartEtiquette, besoin), kHauteurEtiquette);
+  const int besoin = ui::largeurLegende(l, texte) * ui::kTwipsParPixel;
+  ui::placerControle(l, gauche, haut, std::max(jusqua - gauche - kEcartEtiquette, besoin), kHauteurEtiquette);
   return l;
 }
 
@@ -62,11 +56,6 @@ QLabel* etiquetteFiche(QWidget* parent, const QString& nom, const QString& texte
 int longueurStockee(const QString& texte) { return static_cast<int>(texte.size() + texte.count(QLatin1Char('\n'))); }
 
 }  // namespace
-
-int FiltrerSaisieAdresse(int c) {
-  if (c == kRetourArriere || c == kEntree || c == ' ' || (c >= '0' && c <= '9')) return c;
-  return 0;
-}
 
 ui::Frappe FiltrerSaisieEDE(int c) {
   if (c == kRetourArriere) return {0, true};
@@ -93,7 +82,7 @@ void EditeurFiches::construire() {
 
   cadre_ = new QGroupBox(d_.titreCadre, this);
   cadre_->setObjectName(QStringLiteral("Frame1"));
-  placerTwips(cadre_, 0, 0, d_.largeur - 15, d_.hauteur - 15);
+  ui::placerControle(cadre_, 0, 0, d_.largeur - 15, d_.hauteur - 15);
   QFont titreCadre = police;
   titreCadre.setPointSizeF(9.75);
   titreCadre.setBold(true);
@@ -105,7 +94,7 @@ void EditeurFiches::construire() {
   grille_ = new ui::Grille(cadre_);
   grille_->setObjectName(QStringLiteral("Grid1"));
   grille_->setFont(police);
-  placerTwips(grille_, 120, 240, d_.largeurGrille, d_.hauteurGrille);
+  ui::placerControle(grille_, 120, 240, d_.largeurGrille, d_.hauteurGrille);
   grille_->setColonnes(1 + static_cast<int>(d_.colonnes.size()));
   grille_->horizontalHeader()->setStyleSheet(
       QStringLiteral("QHeaderView::section { background-color: rgb(255,128,0); color: white; }"));
@@ -130,7 +119,7 @@ void EditeurFiches::construire() {
       p.setColor(QPalette::Base, QColor(224, 224, 224));
       boite->setPalette(p);
     }
-    placerTwips(boite, b.gauche, b.haut, b.largeur, b.hauteur);
+    ui::placerControle(boite, b.gauche, b.haut, b.largeur, b.hauteur);
     boites_.push_back(boite);
     if (!b.nomEtiquette.isEmpty())
       etiquetteFiche(cadre_, b.nomEtiquette, b.etiquette, b.gaucheEtiquette, b.haut, b.gauche);
@@ -141,7 +130,7 @@ void EditeurFiches::construire() {
   note_->setAcceptRichText(false);
   note_->setTabChangesFocus(true);
   note_->setFont(police);
-  placerTwips(note_, d_.gaucheNote, d_.hautNote, d_.largeurNote, d_.hauteurNote);
+  ui::placerControle(note_, d_.gaucheNote, d_.hautNote, d_.largeurNote, d_.hauteurNote);
   if (!d_.nomEtiquetteNote.isEmpty())
     etiquetteFiche(cadre_, d_.nomEtiquetteNote, d_.etiquetteNote, d_.gaucheEtiquetteNote, d_.hautNote, d_.gaucheNote);
 
@@ -149,8 +138,8 @@ void EditeurFiches::construire() {
   enregistrer_->setObjectName(QStringLiteral("Command1_0"));
   enregistrer_->setFont(police);
   const int largeurBouton =
-      std::max(d_.largeurBouton, (enregistrer_->fontMetrics().horizontalAdvance(enregistrer_->text()) + 12) * ui::kTwipsParPixel);
-  placerTwips(enregistrer_, d_.gaucheBouton, d_.hautBouton, largeurBouton, d_.hauteurBouton);
+      std::max(d_.largeurBouton, ui::largeurLegende(enregistrer_, enregistrer_->text()) * ui::kTwipsParPixel);
+  ui::placerControle(enregistrer_, d_.gaucheBouton, d_.hautBouton, largeurBouton, d_.hauteurBouton);
 
   // Tab order: the boxes line after line, the note, "Enregistrer", the grid.
   QWidget* precedent = nullptr;
@@ -173,7 +162,7 @@ void EditeurFiches::installerComportements() {
       case FiltreBoite::Aucun:
         break;
       case FiltreBoite::Adresse:
-        r->surCaractere([](int& c) { c = FiltrerSaisieAdresse(c); });
+        ui::installerChampAdresse(boite);
         break;
       case FiltreBoite::EDE:
         r->surCaractere([boite](int& c) {

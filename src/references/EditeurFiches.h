@@ -30,7 +30,7 @@
 //                       closes, else the grid is rebuilt and the editor returns to new mode.
 //   ViderFiche()        every box and the note emptied (a masked box shows its empty mask).
 // Boxes: white on blue while edited, Enter moves to the next control; the filters of the
-// description (FiltrerSaisieAdresse, FiltrerSaisieEDE); the note takes at most `longueurNote`
+// description (ui::FiltrerSaisieAdresse, FiltrerSaisieEDE); the note takes at most `longueurNote`
 // characters, each line break counting for the two characters (CR LF) it is stored as.
 //
 // A window of another kind (a farm register) builds its description, derives from the class when
@@ -67,13 +67,10 @@ using ChampFiche = std::string EnrTiers::*;
 // The keystroke filters of the boxes.
 enum class FiltreBoite {
   Aucun,     // every character as typed
-  Adresse,   // FiltrerSaisieAdresse: digits, blank, Enter and Backspace only
+  Adresse,   // ui::FiltrerSaisieAdresse: digits, blank, Enter and Backspace only
   EDE,       // FiltrerSaisieEDE: capitals; Backspace empties the whole box
 };
 
-// In the postal-code and telephone boxes: the digits, the blank, Enter (13) and Backspace (8) pass;
-// every other character gives 0 (dropped).
-int FiltrerSaisieAdresse(int caractere);
 // In the EDE identifier's box: a lower-case letter becomes its capital; Backspace (8) empties the
 // whole box (with a beep); other characters are left to the box's mask.
 ui::Frappe FiltrerSaisieEDE(int caractere);

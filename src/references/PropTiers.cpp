@@ -4,7 +4,6 @@
 #include <QMenuBar>
 
 #include "CarnetAdresses.h"
-#include "OuvertureAide.h"
 #include "Partage.h"
 
 namespace korvel::references {
@@ -28,8 +27,10 @@ PropTiers::PropTiers(QWidget* parent) : ui::FenetreModule(parent) {
   }
   QAction* aide = menuBar()->addAction(QStringLiteral("Aide"));
   aide->setObjectName(QStringLiteral("MenuAide"));
-  aide->setEnabled(ui::aideDisponible());
-  connect(aide, &QAction::triggered, this, [this] { ui::appelerAide(this); });
+  aide->setEnabled(bool(ui::ouvrirAide));
+  connect(aide, &QAction::triggered, this, [this] {
+    if (ui::ouvrirAide) ui::ouvrirAide(this);
+  });
 
   setFenetresFilles(editeursCarnet());
 }

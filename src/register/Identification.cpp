@@ -30,7 +30,6 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Horloge.h"
-#include "OuvertureAide.h"
 #include "Impression.h"
 #include "Messages.h"
 #include "ModuleRegistre.h"
@@ -253,7 +252,7 @@ void Identification::construireMenus() {
   connect(element("MenuCalculatrice", QStringLiteral("Calculatrice"), QStringLiteral("Calcul")), &QAction::triggered,
           this, [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
   connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
-    ui::appelerAide(this);
+    if (ui::ouvrirAide) ui::ouvrirAide(this);
   });
   connect(element("MenuFermerRegistre", QStringLiteral("Fermer")), &QAction::triggered, this,
           [this] { ui::FermerFenetre(this); });
@@ -444,7 +443,7 @@ void Identification::actualiserMenus() {
     if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
   }
   for (QAction* a : menuBar()->actions())
-    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(ui::aideDisponible());
+    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
   for (QAction* a : menuFlot_->actions()) {
     const QString cible = a->property(kCible).toString();
     if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));

@@ -204,9 +204,7 @@ Animal lireAnimal(int n) {
           FichierEnregistrements<EnrSortie>(chemins::Sorties).lire(n)};
 }
 
-int dernierAnimal() {
-  return std::min(lireCompteur(compteurs::Identites), FichierEnregistrements<EnrIdentite>(chemins::Identites).nombreEnregistrements());
-}
+int dernierAnimal() { return dernierEnregistrement(compteurs::Identites); }
 
 bool estAnimal(int n) {
   if (n < 1 || n > dernierAnimal()) return false;

@@ -53,6 +53,12 @@ int lireCompteur(const Compteur& c) {
   return taille > static_cast<std::uint64_t>(kNumeroMax) ? kNumeroMax : static_cast<int>(taille);
 }
 
+int dernierEnregistrement(const Compteur& c) {
+  const auto entiers = tailleFichier(c.fichier) / static_cast<std::uint64_t>(c.longueur);
+  const int n = lireCompteur(c);
+  return static_cast<std::uint64_t>(n) > entiers ? static_cast<int>(entiers) : n;
+}
+
 Resultat ecrireCompteur(const Compteur& c, int n) { return ecrireFichierEntier(c.chemin, formaterCompteur(n)); }
 
 Resultat avancerCompteur(const Compteur& c, int n) {

@@ -21,6 +21,10 @@ struct Compteur {
 // as the number of whole records in its record file.
 int lireCompteur(const Compteur& c);
 
+// The last record a reader visits: the count, never past the whole records its file holds (a
+// count ahead of a short file names no record beyond its end).
+int dernierEnregistrement(const Compteur& c);
+
 // Rewrites the count file with `n`. An append calls it once its record is written, never before.
 Resultat ecrireCompteur(const Compteur& c, int n);
 

@@ -6,7 +6,9 @@
 // stored text without the blanks that pad it on the right: writing pads them back, so a record
 // read and written again gives the same bytes. `completerA(texte, largeur)` gives the stored form
 // where a window shows a text "as stored".
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -44,6 +46,15 @@ class Disposition {
   Disposition(std::string_view nom, int longueur, std::vector<Champ<T>> champs)
       : nom_(nom), longueur_(longueur), champs_(std::move(champs)) {
     for (const auto& c : champs_) longueurChamps_ = std::max(longueurChamps_, c.position + c.largeur);
+  }
+
+  // The same record read through the fields named only (in the table's order); the other fields
+  // are neither decoded nor written. For readers that look at a few fields of a large record.
+  Disposition extraire(std::initializer_list<std::string_view> noms) const {
+    std::vector<Champ<T>> choisis;
+    for (const auto& c : champs_)
+      if (std::find(noms.begin(), noms.end(), c.nom) != noms.end()) choisis.push_back(c);
+    return Disposition(nom_, longueur_, std::move(choisis));
   }
 
   std::string_view nom() const { return nom_; }

@@ -4,6 +4,7 @@
 // always sees what is on disk. A short or damaged file is read as far as it is sound; the bytes
 // past its end read as a blank record.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,9 +46,45 @@ class FichierEnregistrements {
   // Past the end of the file the records are blank.
   template <class Visiteur>
   void parcourir(int dernier, Visiteur&& visiter) const {
+    parcourirAvec(T::disposition(), dernier, visiter);
+  }
+
+  // The same, decoding only the fields named (the others stay empty or 0 in the record handed
+  // over): a reader that needs three fields of a large record reads at the pace of the disk.
+  template <class Visiteur>
+  void parcourirChamps(int dernier, std::initializer_list<std::string_view> noms, Visiteur&& visiter) const {
+    parcourirAvec(T::disposition().extraire(noms), dernier, visiter);
+  }
+
+  // Records 1 to `dernier` (blank where the file is short).
+  std::vector<T> lireJusqua(int dernier) const {
+    std::vector<T> tous;
+    tous.reserve(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
+    parcourir(dernier, [&](int, const T& r) { tous.push_back(r); });
+    return tous;
+  }
+
+  // Writes record n. An existing slot keeps its spare bytes; a new one gets zeros there.
+  Resultat ecrire(int n, const T& r) const {
+    if (Resultat v = verifierNumero(chemin_, n); !v) return v;
+    const auto& d = T::disposition();
+    std::string slot;
+    if (d.aDesOctetsLibres()) {
+      // Keep the spare bytes already on disk; bytes never written before are zeros.
+      slot = lireBloc(chemin_, position(n), static_cast<std::size_t>(longueur()));
+      slot.resize(static_cast<std::size_t>(longueur()), '\0');
+      d.encoder(r, slot.data());
+    } else {
+      slot = d.encoderNeuf(r);
+    }
+    return ecrireBloc(chemin_, position(n), slot);
+  }
+
+ private:
+  template <class Visiteur>
+  void parcourirAvec(const Disposition<T>& d, int dernier, Visiteur& visiter) const {
     if (dernier < 1) return;
     dernier = std::min(dernier, kNumeroMax);
-    const auto& d = T::disposition();
     const std::size_t l = static_cast<std::size_t>(longueur());
     struct Contexte {
       const Disposition<T>& d;
@@ -78,31 +115,6 @@ class FichierEnregistrements {
     }
   }
 
-  // Records 1 to `dernier` (blank where the file is short).
-  std::vector<T> lireJusqua(int dernier) const {
-    std::vector<T> tous;
-    tous.reserve(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
-    parcourir(dernier, [&](int, const T& r) { tous.push_back(r); });
-    return tous;
-  }
-
-  // Writes record n. An existing slot keeps its spare bytes; a new one gets zeros there.
-  Resultat ecrire(int n, const T& r) const {
-    if (Resultat v = verifierNumero(chemin_, n); !v) return v;
-    const auto& d = T::disposition();
-    std::string slot;
-    if (d.aDesOctetsLibres()) {
-      // Keep the spare bytes already on disk; bytes never written before are zeros.
-      slot = lireBloc(chemin_, position(n), static_cast<std::size_t>(longueur()));
-      slot.resize(static_cast<std::size_t>(longueur()), '\0');
-      d.encoder(r, slot.data());
-    } else {
-      slot = d.encoderNeuf(r);
-    }
-    return ecrireBloc(chemin_, position(n), slot);
-  }
-
- private:
   static std::uint64_t position(int n) {
     return static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(longueur());
   }

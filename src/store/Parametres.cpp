@@ -98,9 +98,13 @@ std::vector<std::string> lireParametres(std::string_view cheminDonnees, std::siz
 
 bool parametresPresents(std::string_view cheminDonnees) { return existe(cheminDonnees); }
 
+bool texteParametreEcrivable(std::string_view texteUtf8) {
+  return texteUtf8.find_first_of("\"\r\n") == std::string_view::npos;
+}
+
 Resultat ecrireParametres(std::string_view cheminDonnees, const std::vector<ValeurParametre>& valeurs) {
   for (const auto& v : valeurs)
-    if (v.estTexte() && v.ecrit().find_first_of("\"\r\n") != std::string::npos)
+    if (v.estTexte() && !texteParametreEcrivable(v.ecrit()))
       return Resultat::echec("Le texte « " + v.ecrit() + " » ne peut être enregistré dans " +
                              nomAffiche(cheminDonnees) +
                              " : il contient un guillemet ou un retour à la ligne.\rRien n'a été enregistré.");

@@ -40,8 +40,12 @@ std::vector<std::string> lireParametres(std::string_view cheminDonnees, std::siz
 // True when the file exists.
 bool parametresPresents(std::string_view cheminDonnees);
 
-// Rewrites a settings file whole. A text holding a double quote, a carriage return or a line
-// feed cannot be read back and is refused.
+// True when a text can be written as a settings value and read back whole: it holds no double
+// quote, carriage return or line feed, any of which would end the value early on reading.
+bool texteParametreEcrivable(std::string_view texteUtf8);
+
+// Rewrites a settings file whole. A text that texteParametreEcrivable refuses is refused and
+// nothing is written.
 Resultat ecrireParametres(std::string_view cheminDonnees, const std::vector<ValeurParametre>& valeurs);
 
 // Numeric value of a settings value: its leading number (0 for an empty value).

@@ -1,5 +1,7 @@
 #include "Texte.h"
 
+#include <charconv>
+
 namespace korvel {
 
 std::string rogner(std::string_view s) {
@@ -66,6 +68,13 @@ std::string completerA(std::string_view s, std::size_t n) {
   }
   r.append(n - compte, ' ');
   return r;
+}
+
+std::string deuxDecimales(double v) {
+  // to_chars never looks at the locale, unlike printf.
+  char tampon[400];
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, 2);
+  return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string();
 }
 
 }  // namespace korvel

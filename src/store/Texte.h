@@ -14,6 +14,9 @@ std::string rognerDroite(std::string_view s);
 // ("12/03/2009" is worth 12, "3,5" is worth 3).
 double nombreEnTete(std::string_view s);
 
+// A number written with two decimals and a point, whatever the desktop's locale ("5.00", "0.25").
+std::string deuxDecimales(double v);
+
 // The number formed by the leading digits of a text, blanks before them skipped (0 when none).
 long entierEnTete(std::string_view s);
 

@@ -1,6 +1,7 @@
 #include "Champs.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -138,6 +139,17 @@ bool ControlerCodePays(QLineEdit* boite, const QString& message) {
 }
 
 double lireNombre(const QString& texte) { return nombreEnTete(texte.toStdString()); }
+
+int FiltrerSaisieAdresse(int c) {
+  if (c == kRetourArriere || c == kEntree || c == ' ' || (c >= '0' && c <= '9')) return c;
+  return 0;
+}
+
+void afficherTexteEntier(QLineEdit* boite, const QString& texte, int limite) {
+  if (!boite) return;
+  boite->setMaxLength(std::max(limite, static_cast<int>(texte.size())));
+  boite->setText(texte);
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -282,6 +294,13 @@ ReglesChamp* installerChampDate(BoiteMasquee* boite) {
     if (EffacerDate(boite, c)) c = 0;
   });
   r->surSortie([boite] { ControlerDate(boite); });
+  return r;
+}
+
+ReglesChamp* installerChampAdresse(QLineEdit* boite) {
+  ReglesChamp* r = installerChampTexte(boite);
+  if (!premiereFois(r, "korvelAdresse")) return r;
+  r->surCaractere([](int& c) { c = FiltrerSaisieAdresse(c); });
   return r;
 }
 

@@ -67,6 +67,11 @@ struct Frappe {
 // lower-case letter becomes its capital.
 Frappe FiltrerSaisieNumerique(int caractere, bool boite1 = false);
 
+// The filter of the address and telephone boxes (post codes, telephone, mobile and fax numbers,
+// VAT numbers): digits, the blank, Enter and Backspace pass; any other key gives 0 (dropped, the
+// box unchanged).
+int FiltrerSaisieAdresse(int caractere);
+
 // --- Checks on leaving --------------------------------------------------------------------------
 // How many of the five date tests fail when a date box is left holding `texte`: each failing
 // test empties the box and the later tests run on the emptied text, so a wrong day counts 3, a
@@ -90,6 +95,12 @@ bool ControlerCodePays(QLineEdit* boite, const QString& message = kMessageCodePa
 // --- Numbers ----------------------------------------------------------------------------------
 // The leading number of a box's text ("." as decimal point, leading blanks skipped), 0 when none.
 double lireNombre(const QString& texte);
+
+// --- Stored texts in limited boxes ----------------------------------------------------------------
+// Puts a stored text into a box whose typing limit is `limite` characters: a longer stored text
+// enters whole (the box's limit grows to it) so that saving it back loses nothing; a shorter one
+// puts the limit back to `limite`.
+void afficherTexteEntier(QLineEdit* boite, const QString& texte, int limite);
 
 // --- Installation -------------------------------------------------------------------------------
 // The routines of one box, run by an event filter on it:
@@ -146,5 +157,7 @@ ReglesChamp* installerChampNombre(QLineEdit* boite, bool boite1 = false);
 ReglesChamp* installerChampCodePays(QLineEdit* boite, const QString& message = kMessageCodePays);
 // A date box: colours on entering, Enter as Tab, Backspace empties, the date check on leaving.
 ReglesChamp* installerChampDate(BoiteMasquee* boite);
+// An address or telephone box: the text box's routines and FiltrerSaisieAdresse.
+ReglesChamp* installerChampAdresse(QLineEdit* boite);
 
 }  // namespace korvel::ui

@@ -1,6 +1,8 @@
 #include "FenetresTypes.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -108,6 +110,18 @@ void MettreAuPremierPlan(QWidget* fenetre, int gauche, int haut, int largeur, in
     if (visible) fenetre->show();
   }
   placer(fenetre, gauche, haut, largeur, hauteur);
+}
+
+void placerControle(QWidget* controle, int gauche, int haut, int largeur, int hauteur) {
+  if (controle) placer(controle, gauche, haut, largeur, hauteur);
+}
+
+int largeurLegende(const QWidget* controle, const QString& legende) {
+  if (!controle) return 0;
+  const int texte = controle->fontMetrics().horizontalAdvance(legende);
+  if (qobject_cast<const QAbstractButton*>(controle)) return texte + 12;
+  if (const auto* l = qobject_cast<const QLabel*>(controle)) return texte + 2 * l->margin() + 2 * l->frameWidth() + 2;
+  return texte + 4;
 }
 
 QString nomFenetre(const QWidget* fenetre) {

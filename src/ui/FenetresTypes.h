@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "Registre.h"
@@ -27,6 +28,12 @@ int twipsEnPixels(int twips);
 // and size in twips.
 void MettreAuPremierPlan(QWidget* fenetre, int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips,
                          bool premierPlan = true);
+
+// Places a control inside its parent at its design place and size in twips.
+void placerControle(QWidget* controle, int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips);
+// The width in pixels a caption needs in `controle` at its font, with the control's own margins
+// (a label's few pixels, a button's frame): the least width at which it is not cut.
+int largeurLegende(const QWidget* controle, const QString& legende);
 
 // --- Moving between windows ---------------------------------------------------------------------
 // The registry name of a loaded window; empty when it is not a loaded window of the registry.
@@ -61,6 +68,10 @@ QString cibleVueRepro(VueRepro vue);
 bool NaviguerVersRepro(QWidget* courante, VueRepro vue);
 // Opening the "Repro" sub-menu: both view flags back to 0.
 void ReinitialiserVueRepro();
+
+// "Aide" of the module windows: opens the manual. The program sets it at start-up (the viewer
+// belongs to the main window's tools); while it is not set the windows keep their item disabled.
+inline std::function<void(QWidget* parent)> ouvrirAide;
 
 // --- The module menu "MENU GENERAL" -------------------------------------------------------------
 struct ElementMenuGeneral {

@@ -28,14 +28,42 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
       if (const QRgb e = encres_[indice(l, c)]) return QBrush(QColor::fromRgb(e));
       return {};
+    case Qt::TextAlignmentRole:
+      if (const Qt::Alignment a = alignements_[static_cast<std::size_t>(c)]) return static_cast<int>(a);
+      return {};
     default:
       return {};
   }
 }
 
 QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= colonnes_) return {};
+  if (orientation != Qt::Horizontal || section < 0 || section >= colonnes_) return {};
+  if (role == Qt::TextAlignmentRole) {
+    if (const Qt::Alignment a = alignementsTitres_[static_cast<std::size_t>(section)]) return static_cast<int>(a);
+    return {};
+  }
+  if (role != Qt::DisplayRole) return {};
   return textes_[indice(0, section)];
+}
+
+Qt::Alignment ModeleGrille::alignement(int colonne) const {
+  return colonne >= 0 && colonne < colonnes_ ? alignements_[static_cast<std::size_t>(colonne)] : Qt::Alignment();
+}
+
+void ModeleGrille::setAlignement(int colonne, Qt::Alignment a) {
+  if (colonne < 0 || colonne >= colonnes_) return;
+  alignements_[static_cast<std::size_t>(colonne)] = a;
+  if (!suspendu() && lignes_ > 1) emit dataChanged(index(0, colonne), index(lignes_ - 2, colonne), {Qt::TextAlignmentRole});
+}
+
+Qt::Alignment ModeleGrille::alignementTitre(int colonne) const {
+  return colonne >= 0 && colonne < colonnes_ ? alignementsTitres_[static_cast<std::size_t>(colonne)] : Qt::Alignment();
+}
+
+void ModeleGrille::setAlignementTitre(int colonne, Qt::Alignment a) {
+  if (colonne < 0 || colonne >= colonnes_) return;
+  alignementsTitres_[static_cast<std::size_t>(colonne)] = a;
+  if (!suspendu()) emit headerDataChanged(Qt::Horizontal, colonne, colonne);
 }
 
 Qt::ItemFlags ModeleGrille::flags(const QModelIndex& index) const {
@@ -81,6 +109,8 @@ void ModeleGrille::setColonnes(int n) {
       encres[vers] = encres_[de];
     }
   colonnes_ = n;
+  alignements_.resize(static_cast<std::size_t>(n));
+  alignementsTitres_.resize(static_cast<std::size_t>(n));
   textes_.swap(textes);
   fonds_.swap(fonds);
   encres_.swap(encres);

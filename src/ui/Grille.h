@@ -52,6 +52,12 @@ class ModeleGrille : public QAbstractTableModel {
   QRgb encre(int ligne, int colonne) const;
   void setEncre(int ligne, int colonne, QRgb couleur);
 
+  // Alignment of a column's data cells and of its title (0: the grid's default, left).
+  Qt::Alignment alignement(int colonne) const;
+  void setAlignement(int colonne, Qt::Alignment a);
+  Qt::Alignment alignementTitre(int colonne) const;
+  void setAlignementTitre(int colonne, Qt::Alignment a);
+
   // Erases every cell's text and colours, titles included; rows and columns stay.
   void vider();
   // Replaces the data rows by these (cells beyond the column count are ignored, missing ones are
@@ -81,6 +87,7 @@ class ModeleGrille : public QAbstractTableModel {
   std::vector<QString> textes_;  // lignes_ x colonnes_, row after row
   std::vector<QRgb> fonds_;      // same shape; 0: default
   std::vector<QRgb> encres_;     // same shape; 0: default
+  std::vector<Qt::Alignment> alignements_, alignementsTitres_;  // one per column
   int suspensions_ = 0;
 };
 
@@ -111,6 +118,10 @@ class Grille : public QTableView {
   void setCouleurFond(int ligne, int colonne, const QColor& couleur);
   QColor couleurTexte(int ligne, int colonne) const;
   void setCouleurTexte(int ligne, int colonne, const QColor& couleur);
+
+  // Alignment of a column's data cells (ColAlignment) and of its title (FixedAlignment).
+  void setAlignementColonne(int colonne, Qt::Alignment a) { modele_.setAlignement(colonne, a); }
+  void setAlignementTitre(int colonne, Qt::Alignment a) { modele_.setAlignementTitre(colonne, a); }
 
   // Column width in twips (pixels = twips / 15); 0 hides the column.
   int largeurColonne(int colonne) const;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Exploitation.h"
 #include "Grille.h"
 #include "Parametres.h"
 #include "Partage.h"
@@ -100,8 +101,7 @@ QString texteImprime(const QString& texte, int largeurTwips, bool couper) {
 }
 
 QString ligneExploitation(const std::vector<std::string>& valeurs) {
-  const auto v = [&](std::size_t i) { return i <= valeurs.size() ? rogner(valeurs[i - 1]) : std::string(); };
-  return QString::fromStdString(v(1) + " - N° exploitation : " + v(2) + "  " + v(4) + " " + v(5) + " " + v(6));
+  return QString::fromStdString(korvel::ligneExploitation(ExplAdmin::depuis(valeurs)));
 }
 
 QString titreDuJour(const QString& titre, const QString& date) {
@@ -225,7 +225,8 @@ class Dessin {
 }  // namespace
 
 bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImpression& options, QWidget* parent) {
-  const QString ferme = ligneExploitation(lireParametres("\\ExplAdmin.fic", 19));
+  // Read at each printing: a farm identity saved a moment ago heads the pages at once.
+  const QString ferme = QString::fromStdString(korvel::ligneExploitation(lireExplAdmin()));
   const QString titreLigne = titreDuJour(titre, partage::DateDuJour);
 
   std::unique_ptr<QPrinter> imprimante = impression().demanderImprimante(parent ? parent : grille.window());

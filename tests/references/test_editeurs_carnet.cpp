@@ -403,7 +403,7 @@ TEST(FiltresCarnet, ThePostalCodeAndTelephoneBoxesKeepDigitsAndBlanks) {
     int resultat;
   } cas[] = {{'0', '0'}, {'9', '9'}, {' ', ' '}, {8, 8}, {13, 13}, {'a', 0}, {'A', 0}, {'.', 0}, {',', 0},
              {'-', 0},   {'+', 0},   {'(', 0},   {0xE9, 0}};
-  for (const Cas& c : cas) EXPECT_EQ(references::FiltrerSaisieAdresse(c.caractere), c.resultat) << c.caractere;
+  for (const Cas& c : cas) EXPECT_EQ(ui::FiltrerSaisieAdresse(c.caractere), c.resultat) << c.caractere;
 }
 
 TEST(FiltresCarnet, TheEdeBoxTakesCapitalsAndBackspaceEmptiesIt) {

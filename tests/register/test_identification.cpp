@@ -20,7 +20,6 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Horloge.h"
-#include "OuvertureAide.h"
 #include "IdentNotification.h"
 #include "IdentParametres.h"
 #include "Identification.h"
