@@ -70,16 +70,22 @@ DescriptionEditeurFiches descriptionCarnet(const MembreCarnet& m) {
     ede.hauteur = 300;
     ede.masque = QStringLiteral("??_###_###");
     ede.filtre = FiltreBoite::EDE;
+    ede.modele = QStringLiteral("WW_888_888");
   }
   boite(2, " Nom", 8160, 3240, 2, 9120, 3800, &EnrTiers::Nom, 40);
   boite(3, " Adresse", 120, 3720, 3, 1320, 3800, &EnrTiers::Adresse, 40);
   boite(4, " Code postal", 5520, 3720, 4, 6720, 615, &EnrTiers::CodePostal, 5, FiltreBoite::Adresse);
   d.boites.back().aDroite = true;
+  d.boites.back().modele = QStringLiteral("00000");
   boite(5, " Ville", 8160, 3720, 5, 9120, 3800, &EnrTiers::Ville, 40);
   boite(6, " Tél 1", 120, 4200, 6, 720, 1215, &EnrTiers::Tel1, 15, FiltreBoite::Adresse);
+  d.boites.back().modele = QStringLiteral("00 00 00 00 00");
   boite(7, " Tél 2", 2040, 4200, 7, 2640, 1215, &EnrTiers::Tel2, 15, FiltreBoite::Adresse);
+  d.boites.back().modele = QStringLiteral("00 00 00 00 00");
   boite(11, " Mobile", 3960, 4200, 8, 4680, 1215, &EnrTiers::Mobile, 15, FiltreBoite::Adresse);
+  d.boites.back().modele = QStringLiteral("00 00 00 00 00");
   boite(8, " Fax", 6120, 4200, 9, 6720, 1215, &EnrTiers::Fax, 15, FiltreBoite::Adresse);
+  d.boites.back().modele = QStringLiteral("00 00 00 00 00");
   boite(9, " Courriel", 8160, 4200, 10, 9120, 2805, &EnrTiers::Courriel, 30);
 
   if (m.ede) {

@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextEdit>
 #include <algorithm>
+#include <map>
 
 #include "BoiteMasquee.h"
 #include "Codec.h"
@@ -33,8 +35,8 @@ constexpr int kHauteurEtiquette = 255;
 // Room left between a label and its box, in twips.
 constexpr int kEcartEtiquette = 60;
 
-// A caption of the card: white on orange, bold.
-QLabel* etiquetteFiche(QWidget* parent, const QString& nom, const QString& texte, int gauche, int haut, int jusqua) {
+// A caption of the card: white on orange, bold; placed by the caller.
+QLabel* etiquetteFiche(QWidget* parent, const QString& nom, const QString& texte) {
   auto* l = new QLabel(texte, parent);
   l->setObjectName(nom);
   QFont f = l->font();
@@ -46,11 +48,11 @@ QLabel* etiquetteFiche(QWidget* parent, const QString& nom, const QString& texte
   p.setColor(QPalette::Window, kOrange);
   p.setColor(QPalette::WindowText, Qt::white);
   l->setPalette(p);
-  // The design's width, widened when the caption needs more at the font in use.
-  const int besoin = ui::largeurLegende(l, texte) * ui::kTwipsParPixel;
-  ui::placerControle(l, gauche, haut, std::max(jusqua - gauche - kEcartEtiquette, besoin), kHauteurEtiquette);
   return l;
 }
+
+// The width, in twips, of a caption at its label's font.
+int largeurEtiquette(QLabel* l) { return ui::largeurLegende(l, l->text()) * ui::kTwipsParPixel; }
 
 // The length of a note as stored: each line break is a carriage return and a line feed.
 int longueurStockee(const QString& texte) { return static_cast<int>(texte.size() + texte.count(QLatin1Char('\n'))); }
@@ -99,6 +101,7 @@ void EditeurFiches::construire() {
   grille_->horizontalHeader()->setStyleSheet(
       QStringLiteral("QHeaderView::section { background-color: rgb(255,128,0); color: white; }"));
 
+  std::map<int, int> finLigne;  // twips: where the last control placed on each line ends
   for (const BoiteFiche& b : d_.boites) {
     QLineEdit* boite = nullptr;
     if (!b.masque.isEmpty()) {
@@ -119,10 +122,26 @@ void EditeurFiches::construire() {
       p.setColor(QPalette::Base, QColor(224, 224, 224));
       boite->setPalette(p);
     }
-    ui::placerControle(boite, b.gauche, b.haut, b.largeur, b.hauteur);
+    // Each line of the card runs left to right at its design places; a caption or a box that the
+    // font in use widens pushes the controls after it on its line.
+    int& fin = finLigne[b.haut];
+    int gauche = b.gauche;
+    if (!b.nomEtiquette.isEmpty()) {
+      QLabel* l = etiquetteFiche(cadre_, b.nomEtiquette, b.etiquette);
+      const int gaucheEtiquette = std::max(b.gaucheEtiquette, fin > 0 ? fin + kEcartEtiquette : 0);
+      const int largeurLabel = std::max(b.gauche - b.gaucheEtiquette - kEcartEtiquette, largeurEtiquette(l));
+      ui::placerControle(l, gaucheEtiquette, b.haut, largeurLabel, kHauteurEtiquette);
+      gauche = std::max(gauche, gaucheEtiquette + largeurLabel + kEcartEtiquette);
+    }
+    int largeur = b.largeur;
+    if (!b.modele.isEmpty()) {
+      const int cadre = boite->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boite);
+      const int besoin = boite->fontMetrics().horizontalAdvance(b.modele) + 2 * cadre + 6;
+      largeur = std::max(largeur, besoin * ui::kTwipsParPixel);
+    }
+    ui::placerControle(boite, gauche, b.haut, largeur, b.hauteur);
+    fin = gauche + largeur;
     boites_.push_back(boite);
-    if (!b.nomEtiquette.isEmpty())
-      etiquetteFiche(cadre_, b.nomEtiquette, b.etiquette, b.gaucheEtiquette, b.haut, b.gauche);
   }
 
   note_ = new QTextEdit(cadre_);
@@ -131,8 +150,12 @@ void EditeurFiches::construire() {
   note_->setTabChangesFocus(true);
   note_->setFont(police);
   ui::placerControle(note_, d_.gaucheNote, d_.hautNote, d_.largeurNote, d_.hauteurNote);
-  if (!d_.nomEtiquetteNote.isEmpty())
-    etiquetteFiche(cadre_, d_.nomEtiquetteNote, d_.etiquetteNote, d_.gaucheEtiquetteNote, d_.hautNote, d_.gaucheNote);
+  if (!d_.nomEtiquetteNote.isEmpty()) {
+    QLabel* l = etiquetteFiche(cadre_, d_.nomEtiquetteNote, d_.etiquetteNote);
+    ui::placerControle(l, d_.gaucheEtiquetteNote, d_.hautNote,
+                       std::max(d_.gaucheNote - d_.gaucheEtiquetteNote - kEcartEtiquette, largeurEtiquette(l)),
+                       kHauteurEtiquette);
+  }
 
   enregistrer_ = new QPushButton(QStringLiteral("Enregistrer"), cadre_);
   enregistrer_->setObjectName(QStringLiteral("Command1_0"));

@@ -85,6 +85,7 @@ struct BoiteFiche {
   FiltreBoite filtre = FiltreBoite::Aucun;
   bool aDroite = false;       // text aligned right
   bool lectureSeule = false;  // greyed, shows its field; a save keeps the field as stored
+  QString modele;             // a text the box shows whole at the font in use (widens it past its design)
   QString nomEtiquette;       // objectName of its label: "PropTiersLabel1_3"
   QString etiquette;          // caption of its label: " Adresse"
   int gaucheEtiquette = 0;    // the label runs from there to the box

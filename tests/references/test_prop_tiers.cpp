@@ -1,5 +1,10 @@
 // The address book window PropTiers: its caption, the seven editors it opens, its list items, its
 // "Aide", and the ways it closes with its editors; the items that open it from other windows.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -9,6 +14,7 @@
 #include "EssaiCarnet.h"
 #include "Modules.h"
 #include "FenetresTypes.h"
+#include "Grille.h"
 #include "Fichiers.h"
 #include "Partage.h"
 #include "ModuleReferences.h"
@@ -70,6 +76,49 @@ TEST_F(CarnetFenetre, ItsLoadingOpensTheSevenEditorsInOrderAtTheirPlaces) {
   // The window writes nothing.
   EXPECT_FALSE(existe(compteurs::TiersFournAnim.fichier));
   references::enregistrerFenetres();
+}
+
+TEST_F(CarnetFenetre, NoCaptionIsCutAndEveryEditorFitsASmallScreen) {
+  ouvrir();
+  for (const QString& nom : references::editeursCarnet()) {
+    SCOPED_TRACE(nom.toStdString());
+    QWidget* w = ui::fenetre(nom);
+    ASSERT_TRUE(w);
+    const QRect g = w->geometry();
+    EXPECT_LE(g.right(), 1280);
+    EXPECT_LE(g.bottom(), 720);
+    for (auto* l : w->findChildren<QLabel*>())
+      if (!l->text().isEmpty()) EXPECT_LE(ui::largeurLegende(l, l->text()), l->width()) << l->text().toStdString();
+    for (auto* b : w->findChildren<QAbstractButton*>())
+      if (!b->text().isEmpty()) EXPECT_LE(ui::largeurLegende(b, b->text()), b->width()) << b->text().toStdString();
+    auto* cadre = test::controle<QGroupBox>(w, "Frame1");
+    EXPECT_LE(cadre->fontMetrics().horizontalAdvance(cadre->title()) + 16, cadre->width());
+    auto* grille = qobject_cast<EditeurFiches*>(w)->grille();
+    for (int c = 1; c < grille->colonnes(); ++c)
+      EXPECT_LE(grille->horizontalHeader()->fontMetrics().horizontalAdvance(grille->texte(0, c)) + 8,
+                grille->largeurColonne(c) / 15)
+          << grille->texte(0, c).toStdString();
+    // A postal code, a telephone number and an EDE identifier show whole in their boxes.
+    const std::pair<const char*, const char*> modeles[] = {
+        {"Text_4", "00000"}, {"Text_6", "00 00 00 00 00"}, {"Text_9", "00 00 00 00 00"}, {"MaskEdBoxIdent", "WW_888_888"}};
+    for (const auto& [boite, modele] : modeles)
+      if (auto* b = test::controle<QLineEdit>(w, boite))
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(modele) + 8, b->width()) << boite;
+    // No label or box runs over another.
+    QList<QWidget*> champs;
+    for (auto* c : cadre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if ((qobject_cast<QLabel*>(c) || qobject_cast<QLineEdit*>(c)) && c->isVisibleTo(w)) champs << c;
+    for (int i = 0; i < champs.size(); ++i)
+      for (int j = i + 1; j < champs.size(); ++j)
+        EXPECT_FALSE(champs[i]->geometry().intersects(champs[j]->geometry()))
+            << champs[i]->objectName().toStdString() << " / " << champs[j]->objectName().toStdString();
+    // Every control lies inside its window.
+    for (auto* c : w->findChildren<QWidget*>())
+      if (c->isVisibleTo(w) && !c->objectName().isEmpty() && !c->objectName().startsWith("qt_")) {
+        const QRect r = c->geometry().translated(c->parentWidget()->mapTo(w, QPoint()));
+        EXPECT_TRUE(w->rect().contains(r)) << c->objectName().toStdString();
+      }
+  }
 }
 
 TEST_F(CarnetFenetre, ItsMenuBarHoldsTheModuleMenuTheSevenListsAndHelp) {
