@@ -30,8 +30,11 @@
 //                       closes, else the grid is rebuilt and the editor returns to new mode.
 //   ViderFiche()        every box and the note emptied (a masked box shows its empty mask).
 // Boxes: white on blue while edited, Enter moves to the next control; the filters of the
-// description (ui::FiltrerSaisieAdresse, FiltrerSaisieEDE); the note takes at most `longueurNote`
-// characters, each line break counting for the two characters (CR LF) it is stored as.
+// description (ui::FiltrerSaisieAdresse, FiltrerSaisieEDE); a read-only box shows its field and a
+// save keeps that field as stored; the note takes at most `longueurNote` characters, each line
+// break counting for the two characters (CR LF) it is stored as. Each line of boxes runs left to
+// right at its design places; a caption or a box (`modele`) that the font in use widens pushes the
+// rest of its line.
 //
 // A window of another kind (a farm register) builds its description, derives from the class when
 // it needs a behaviour of its own, and overrides:
@@ -40,7 +43,8 @@
 //                         when FormAppelante holds its name),
 //   ficheSupprimee()      what a deleted slot holds (the default: ficheTiersSupprimee),
 // and reaches its controls through boite(champ), note(), grille() and the objectNames; a box's
-// keystroke rules of its own go on with ui::equiper(boite(champ))->surCaractere(...).
+// keystroke rules of its own go on with ui::equiper(boite(champ))->surCaractere(...); a register
+// that reloads on each activation overrides event() and calls ViderFiche() and RemplirGrille().
 #include <QString>
 #include <string>
 #include <vector>
