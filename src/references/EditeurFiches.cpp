@@ -265,7 +265,7 @@ void EditeurFiches::RemplirGrille() {
   // Each live card: the sort key of its label, its number and its shown fields as stored. Keys
   // and fields lie end to end in two buffers, so that reading a full list allocates little.
   struct Rang {
-    std::uint64_t tete, suite;  // the key's first sixteen bytes, as two numbers
+    std::uint64_t tete[3];  // the key's first twenty-four bytes, as three numbers
     std::uint32_t debut, longueur;
     std::uint32_t indice;
     int numero;
@@ -285,19 +285,17 @@ void EditeurFiches::RemplirGrille() {
     const auto octet = [&](std::size_t k) -> std::uint64_t {
       return debut + k < cles.size() ? static_cast<unsigned char>(cles[debut + k]) : 0u;
     };
-    std::uint64_t tete = 0, suite = 0;
-    for (std::size_t k = 0; k < 8; ++k) {
-      tete = (tete << 8) | octet(k);
-      suite = (suite << 8) | octet(k + 8);
-    }
-    ordre.push_back({tete, suite, debut, static_cast<std::uint32_t>(cles.size() - debut),
-                     static_cast<std::uint32_t>(ordre.size()), numeroSlotTiers(slot)});
+    Rang r{{0, 0, 0}, debut, static_cast<std::uint32_t>(cles.size() - debut), static_cast<std::uint32_t>(ordre.size()),
+           numeroSlotTiers(slot)};
+    for (std::size_t k = 0; k < 8; ++k)
+      for (std::size_t m = 0; m < 3; ++m) r.tete[m] = (r.tete[m] << 8) | octet(k + 8 * m);
+    ordre.push_back(r);
     for (const PlaceChamp& p : places) textes.append(p.dans(slot));
   });
   // Label order; equal labels keep their slot order. The heads settle most comparisons.
   std::stable_sort(ordre.begin(), ordre.end(), [&cles](const Rang& a, const Rang& b) {
-    if (a.tete != b.tete) return a.tete < b.tete;
-    if (a.suite != b.suite) return a.suite < b.suite;
+    for (std::size_t m = 0; m < 3; ++m)
+      if (a.tete[m] != b.tete[m]) return a.tete[m] < b.tete[m];
     return std::string_view(cles).substr(a.debut, a.longueur) < std::string_view(cles).substr(b.debut, b.longueur);
   });
   std::vector<QString> cellules;

@@ -100,11 +100,19 @@ void ajouterCleCollation(std::string_view texte, std::string& sortie) {
   secondaire.clear();
   sortie.reserve(sortie.size() + 2 * texte.size() + 1);
   for (std::size_t i = 0; i < texte.size();) {
-    const auto o = static_cast<unsigned char>(texte[i]);
-    if (o < 0x80) {
-      sortie.push_back(static_cast<char>(ascii.primaire[o]));
-      secondaire.push_back(static_cast<char>(ascii.secondaire[o]));
-      ++i;
+    // A run of ASCII characters, weighed through the table in one go.
+    std::size_t j = i;
+    while (j < texte.size() && static_cast<unsigned char>(texte[j]) < 0x80) ++j;
+    if (j > i) {
+      const std::size_t p = sortie.size(), q = secondaire.size();
+      sortie.resize(p + (j - i));
+      secondaire.resize(q + (j - i));
+      for (std::size_t k = 0; k < j - i; ++k) {
+        const auto o = static_cast<unsigned char>(texte[i + k]);
+        sortie[p + k] = static_cast<char>(ascii.primaire[o]);
+        secondaire[q + k] = static_cast<char>(ascii.secondaire[o]);
+      }
+      i = j;
       continue;
     }
     const char32_t c = lireCaractere(texte, i);
