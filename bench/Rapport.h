@@ -4,9 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "Fichiers.h"
 
 namespace korvel::bench {
 
@@ -45,5 +49,16 @@ class Rapport : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, double> temps_;
 };
+
+// The raw read a path is compared with: the bytes of the files it reads, read whole.
+inline long lireBrut(std::initializer_list<std::string_view> fichiers) {
+  long total = 0;
+  for (std::string_view f : fichiers) {
+    const std::string b = lireBloc(f, 0, static_cast<std::size_t>(tailleFichier(f)));
+    total += static_cast<long>(b.size());
+    benchmark::DoNotOptimize(b.data());
+  }
+  return total;
+}
 
 }  // namespace korvel::bench

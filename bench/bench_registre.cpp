@@ -179,16 +179,6 @@ void afficher(registre::Identification& f) {
   f.grille()->viewport()->repaint();
 }
 
-long lireBrut(std::initializer_list<const char*> fichiers) {
-  long total = 0;
-  for (const char* f : fichiers) {
-    const std::string b = lireBloc(f, 0, static_cast<std::size_t>(tailleFichier(f)));
-    total += static_cast<long>(b.size());
-    benchmark::DoNotOptimize(b.data());
-  }
-  return total;
-}
-
 void LectureBruteRegistre(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(lireBrut({"\\Identite\\Identites.fic", "\\Identite\\Généa.fic", "\\Identite\\Sorties.fic"}));
 }

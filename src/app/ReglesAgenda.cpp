@@ -35,17 +35,17 @@ std::optional<Peinture> peinture(const EnrAgenda& e) {
       if (l.colonne == colonne) return Peinture{colonne, rgb, l.lettre};
     return std::nullopt;
   };
-  if (genre == "Identification") return de(ColIdentification, 0x00FFFF);
-  if (genre == "Mouvements") return de(ColMouvements, 0x0000FF);
-  if (genre == "Sanitaire") {
+  if (genre == genresAgenda::Identification) return de(ColIdentification, 0x00FFFF);
+  if (genre == genresAgenda::Mouvements) return de(ColMouvements, 0x0000FF);
+  if (genre == genresAgenda::Sanitaire) {
     const std::string objet = rogner(e.Objet);
     if (objet == "Prophylaxie") return de(ColSanitaire, 0x00A0A0);
     if (objet == "Traitement") return de(ColSanitaire, 0x0000A0);
     if (objet == "Rémanence") return de(ColRemanence, 0x00C8FF);
     return de(ColSanitaireAutre, 0xA0A0A0);
   }
-  if (genre == "Viande") return de(ColViande, 0xFF0000);
-  if (genre == "Divers") return de(ColDivers, 0x00B400);
+  if (genre == genresAgenda::Viande) return de(ColViande, 0xFF0000);
+  if (genre == genresAgenda::Divers) return de(ColDivers, 0x00B400);
   if (genre == "Repro") return de(ColRepro, 0xFF00FF);
   if (genre == "PSG") return de(ColPSG, 0xFF8000);
   if (genre == "PSS") return de(ColPSS, 0xC8A000);

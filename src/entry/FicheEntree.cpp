@@ -66,9 +66,7 @@ void griser(QLineEdit* b) {
 }
 
 // A remark box: CR LF line ends in the files, plain lines on the screen.
-std::string texteRiche(const QTextEdit* t) {
-  return s(t->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
-}
+std::string texteRiche(const QTextEdit* t) { return lignesFichier(t->toPlainText()); }
 
 }  // namespace
 
@@ -600,7 +598,7 @@ void FicheEntree::mettreTexteCombo(int index, const QString& texte) {
 void FicheEntree::remplirLots() { remplirCombo(7, listeLots()); }
 
 void FicheEntree::setTexteRiche(int index, const std::string& texte) {
-  riche_[index]->setPlainText(q(texte).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  riche_[index]->setPlainText(lignesEcran(texte));
 }
 
 void FicheEntree::afficherListeBeliers(const QString& numero) {

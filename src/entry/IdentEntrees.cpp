@@ -30,11 +30,8 @@ Ident_Entrees::Ident_Entrees(QWidget* parent) : FicheEntree(Modele::Nouvel, pare
 
 void Ident_Entrees::ChargerFicheEntree() {
   MettreAuPremierPlan(5040, 1335, 9705, 6660);
-  const QString aujourdhui = partage::DateDuJour;
-  const QDate jour = QDate::fromString(aujourdhui, QStringLiteral("dd/MM/yyyy"));
-  if (jour.isValid()) calendrier_->calendrier()->setSelectedDate(jour);
-  date_[0]->setTexteOuVider(aujourdhui);
-  date_[4]->setTexteOuVider(aujourdhui);
+  ui::InitialiserSaisieDatee(calendrier_, date_[0]);
+  date_[4]->setTexteOuVider(partage::DateDuJour);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
 
   (destinationParDefaut() == 0 ? option1_[0] : option1_[1])->setChecked(true);

@@ -158,7 +158,7 @@ std::vector<EnrAgenda> entreesPlanProduction(const SaisieAnimal& s, const std::v
     EnrAgenda e = EnrAgenda::disposition().vierge();
     e.NumEnr = static_cast<std::int16_t>(a++);
     e.DateRdv = ajouterJours(s.dateNaissance, static_cast<long>(std::nearbyint(nombreEnTete(ligne.Code))));
-    e.Genre = "Viande";
+    e.Genre = genresAgenda::Viande;
     e.NumActe = 0;
     e.Objet = ligne.Libelle;
     e.Animal = t(s.numero);

@@ -262,48 +262,39 @@ void EditeurFiches::RemplirGrille() {
     largeurLigne += places.back().largeur;
   }
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
-  // Each live card: the sort key of its label, its number and its shown fields as stored. Keys
-  // and fields lie end to end in two buffers, so that reading a full list allocates little.
-  struct Rang {
-    std::uint64_t tete[3];  // the key's first twenty-four bytes, as three numbers
-    std::uint32_t debut, longueur;
-    std::uint32_t indice;
-    int numero;
-  };
-  const auto prevues = static_cast<std::size_t>(nombreFichesTiers(d_.liste));
-  std::vector<Rang> ordre;
-  ordre.reserve(prevues);
-  std::string cles, textes, etiquette;
-  cles.reserve(prevues * 48);
+  // Each live card: its label (UTF-8, for the sort), its number and its shown fields as stored,
+  // end to end in buffers, so that reading a full list allocates little.
+  const auto prevues = static_cast<std::size_t>(nombreLisible(d_.liste));
+  std::string etiquettes, textes, etiquette;
+  std::vector<std::uint32_t> finsEtiquettes;
+  std::vector<int> numeros;
+  etiquettes.reserve(prevues * 32);
   textes.reserve(prevues * largeurLigne);
+  finsEtiquettes.reserve(prevues);
+  numeros.reserve(prevues);
   parcourirSlotsTiers(d_.liste, [&](std::string_view slot) {
     std::string_view l = libelle.dans(slot);
     l = l.substr(0, l.find_last_not_of(' ') + 1);
     depuisCp1252Dans(l, etiquette);
-    const auto debut = static_cast<std::uint32_t>(cles.size());
-    ajouterCleCollation(etiquette, cles);
-    const auto octet = [&](std::size_t k) -> std::uint64_t {
-      return debut + k < cles.size() ? static_cast<unsigned char>(cles[debut + k]) : 0u;
-    };
-    Rang r{{0, 0, 0}, debut, static_cast<std::uint32_t>(cles.size() - debut), static_cast<std::uint32_t>(ordre.size()),
-           numeroSlotTiers(slot)};
-    for (std::size_t k = 0; k < 8; ++k)
-      for (std::size_t m = 0; m < 3; ++m) r.tete[m] = (r.tete[m] << 8) | octet(k + 8 * m);
-    ordre.push_back(r);
+    etiquettes += etiquette;
+    finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
+    numeros.push_back(numeroSlotTiers(slot));
     for (const PlaceChamp& p : places) textes.append(p.dans(slot));
   });
-  // Label order; equal labels keep their slot order. The heads settle most comparisons.
-  std::stable_sort(ordre.begin(), ordre.end(), [&cles](const Rang& a, const Rang& b) {
-    for (std::size_t m = 0; m < 3; ++m)
-      if (a.tete[m] != b.tete[m]) return a.tete[m] < b.tete[m];
-    return std::string_view(cles).substr(a.debut, a.longueur) < std::string_view(cles).substr(b.debut, b.longueur);
-  });
+  // Label order, the project's sort; equal labels keep their slot order.
+  std::vector<std::string_view> cles;
+  cles.reserve(numeros.size());
+  for (std::size_t i = 0; i < finsEtiquettes.size(); ++i) {
+    const std::uint32_t debut = i == 0 ? 0 : finsEtiquettes[i - 1];
+    cles.push_back(std::string_view(etiquettes).substr(debut, finsEtiquettes[i] - debut));
+  }
+  const std::vector<std::uint32_t> ordre = ordreCollationVues(cles);
   std::vector<QString> cellules;
   cellules.reserve(ordre.size() * (places.size() + 1));
   const std::string_view tous(textes);
-  for (const Rang& r : ordre) {
-    cellules.push_back(QString::number(r.numero));
-    std::size_t debut = r.indice * largeurLigne;
+  for (const std::uint32_t i : ordre) {
+    cellules.push_back(QString::number(numeros[i]));
+    std::size_t debut = i * largeurLigne;
     for (const PlaceChamp& p : places) {
       cellules.push_back(qStockeRogne(tous.substr(debut, p.largeur)));
       debut += p.largeur;

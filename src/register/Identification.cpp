@@ -34,6 +34,7 @@
 #include "Messages.h"
 #include "ModuleRegistre.h"
 #include "Partage.h"
+#include "RetourFenetre.h"
 #include "Suppression.h"
 #include "Texte.h"
 #include "TriGrille.h"
@@ -210,16 +211,9 @@ Identification::Identification(QWidget* parent) : ui::FenetreModule(parent) {
   construireMenus();
   construireRecherches(centre);
 
-  // The window active before this one: another window of the program (a sheet, the main window)
-  // makes the register reload when it comes back; a message box, a dialog or a pop-up menu does not.
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
-    if (!w || w == windowHandle()) return;
-    QWidget* autre = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (t->windowHandle() == w) autre = t;
-    depuisFenetre_ = autre && !qobject_cast<QDialog*>(autre) && !qobject_cast<QMenu*>(autre) &&
-                     !(autre->windowType() == Qt::Popup);
-  });
+  // Another window of the program (a sheet, the main window) makes the register reload when it
+  // comes back; a message box, a dialog or a pop-up menu does not.
+  retour_ = new ui::RetourFenetre(this);
 }
 
 void Identification::construireMenus() {
@@ -428,9 +422,7 @@ void Identification::dechargement() {
 bool Identification::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) {
     // Loading has just filled the grid: the first activation does not fill it again.
-    const bool recharger = depuisFenetre_ && !premiereActivation_;
-    premiereActivation_ = false;
-    depuisFenetre_ = false;
+    const bool recharger = retour_->activation(false);
     actualiserMenus();
     if (recharger) Recharge();
   }

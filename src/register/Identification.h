@@ -29,6 +29,7 @@ class BoiteMasquee;
 class FrameCalendrier;
 class Grille;
 class HorlogeTitre;
+class RetourFenetre;
 }  // namespace korvel::ui
 
 namespace korvel::registre {
@@ -132,8 +133,7 @@ class Identification : public ui::FenetreModule {
   int colonneChoisie_ = 0;
   int animalChoisi_ = 0;  // the animal of the last double-click or right button
   QString nomJour_;
-  bool premiereActivation_ = true;
-  bool depuisFenetre_ = false;  // the window active before was another window of the program
+  ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
 };
 
 }  // namespace korvel::registre

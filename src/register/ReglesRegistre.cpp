@@ -15,6 +15,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Parametres.h"
+#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -126,25 +127,6 @@ std::string cellule(const Animal& a, int c, const std::string& dateDuJour, bool 
 }
 
 // --- Bulk reading -------------------------------------------------------------------------------
-
-// A layout that decodes only some fields of a record (same offsets, same record length).
-template <class T>
-const Disposition<T>& dispositionReduite(const std::vector<std::string_view>& noms) {
-  static std::map<std::string, std::unique_ptr<Disposition<T>>> cache;
-  std::string cle;
-  for (auto n : noms) cle.append(n).push_back(',');
-  auto& d = cache[cle];
-  if (!d) {
-    std::vector<Champ<T>> champs;
-    for (const auto& c : T::disposition().champs()) {
-      if (std::find(noms.begin(), noms.end(), c.nom) == noms.end()) continue;
-      if (c.nature == Nature::Bloc && c.indice > 1) continue;  // only the dam's and the sire's blocks
-      champs.push_back(c);
-    }
-    d = std::make_unique<Disposition<T>>(T::disposition().nom(), T::disposition().longueur(), std::move(champs));
-  }
-  return *d;
-}
 
 // One record file read in pieces of whole records, forwards, each record decoded with a reduced
 // layout. A missing file, or records past its end, read as blank records.

@@ -13,10 +13,6 @@ FichierEnregistrements<EnrTiers> fichierTiers(const Compteur& liste) {
 
 }  // namespace
 
-int nombreFichesTiers(const Compteur& liste) {
-  return std::min(lireCompteur(liste), fichierTiers(liste).nombreEnregistrements());
-}
-
 PlaceChamp placeChampTiers(std::string EnrTiers::*champ) {
   for (const auto& c : EnrTiers::disposition().champs())
     if (c.nature == Nature::Texte && c.texte == champ)
@@ -36,7 +32,7 @@ void parcourirSlotsTiers(const Compteur& liste, const std::function<void(std::st
     PlaceChamp libelle;
     const std::function<void(std::string_view)>& visiter;
   } ctx{static_cast<std::size_t>(EnrTiers::disposition().longueur()), placeChampTiers(&EnrTiers::Libelle), visiter};
-  const auto limite = static_cast<std::uint64_t>(nombreFichesTiers(liste)) * ctx.longueur;
+  const auto limite = static_cast<std::uint64_t>(nombreLisible(liste)) * ctx.longueur;
   // Pieces of whole records: no record straddles two pieces.
   lireParPieces(liste.fichier, ctx.longueur * (65536 / ctx.longueur), limite,
                 [](void* c, const char* octets, std::size_t taille) {

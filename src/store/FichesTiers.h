@@ -24,6 +24,7 @@
 #include "Compteur.h"
 #include "EnrTiers.h"
 #include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
 #include "Resultat.h"
 #include "Suppression.h"
 
@@ -32,17 +33,12 @@ namespace korvel {
 // True when the card is listed: its slot holds a card not marked deleted.
 inline bool ficheTiersVivante(const EnrTiers& fiche) { return !estSupprime(fiche.Libelle); }
 
-// The number of slots of a list that readers look at: the count, never past the file's last
-// whole record (a count ahead of a short file names no card beyond its end).
-int nombreFichesTiers(const Compteur& liste);
-
-// Visits, in slot order, the live cards of slots 1 to nombreFichesTiers(liste), as
-// visiter(const EnrTiers&); the card handed over is valid during the call only. Slots after the
-// count are never visited.
+// Visits, in slot order, the live cards of slots 1 to the count (never past the file's last whole
+// record: nombreLisible), as visiter(const EnrTiers&); the card handed over is valid during the
+// call only. Slots after the count are never visited.
 template <class Visiteur>
 void parcourirFichesTiers(const Compteur& liste, Visiteur&& visiter) {
-  const FichierEnregistrements<EnrTiers> fichier{std::string(liste.fichier)};
-  fichier.parcourir(nombreFichesTiers(liste), [&](int, const EnrTiers& fiche) {
+  parcourirCompte<EnrTiers>(liste, [&](int, const EnrTiers& fiche) {
     if (ficheTiersVivante(fiche)) visiter(fiche);
   });
 }

@@ -43,17 +43,18 @@ class FichierEnregistrements {
 
   // Visits records 1 to `dernier` in order, read in one pass, as `visiter(n, record)`; the record
   // handed over is only valid during the call (it is decoded into the same place each time).
-  // Past the end of the file the records are blank.
+  // Past the end of the file the records are blank. `d` may be a layout that decodes only some
+  // fields (dispositionReduite in ParcoursCompte.h).
   template <class Visiteur>
   void parcourir(int dernier, Visiteur&& visiter) const {
-    parcourirAvec(T::disposition(), dernier, visiter);
+    parcourir(dernier, visiter, T::disposition());
   }
 
   // The same, decoding only the fields named (the others stay empty or 0 in the record handed
   // over): a reader that needs three fields of a large record reads at the pace of the disk.
   template <class Visiteur>
   void parcourirChamps(int dernier, std::initializer_list<std::string_view> noms, Visiteur&& visiter) const {
-    parcourirAvec(T::disposition().extraire(noms), dernier, visiter);
+    parcourir(dernier, visiter, T::disposition().extraire(noms));
   }
 
   // Records 1 to `dernier` (blank where the file is short).
@@ -80,9 +81,8 @@ class FichierEnregistrements {
     return ecrireBloc(chemin_, position(n), slot);
   }
 
- private:
   template <class Visiteur>
-  void parcourirAvec(const Disposition<T>& d, int dernier, Visiteur& visiter) const {
+  void parcourir(int dernier, Visiteur&& visiter, const Disposition<T>& d) const {
     if (dernier < 1) return;
     dernier = std::min(dernier, kNumeroMax);
     const std::size_t l = static_cast<std::size_t>(longueur());
@@ -115,6 +115,7 @@ class FichierEnregistrements {
     }
   }
 
+ private:
   static std::uint64_t position(int n) {
     return static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(longueur());
   }

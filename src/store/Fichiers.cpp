@@ -182,6 +182,23 @@ Resultat ecrireBloc(std::string_view cheminDonnees, std::uint64_t position, std:
   return Resultat::reussite();
 }
 
+Resultat retablirBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view ancien,
+                      std::uint64_t tailleAvant) {
+  if (!ancien.empty())
+    if (Resultat r = ecrireBloc(cheminDonnees, position, ancien); !r) return r;
+  if (tailleFichier(cheminDonnees) > tailleAvant) {
+    if (::truncate(chemin(cheminDonnees).c_str(), static_cast<off_t>(tailleAvant)) != 0)
+      return Resultat::echec(messageEcriture(cheminDonnees, raison(errno)));
+  }
+  return Resultat::reussite();
+}
+
+Resultat creerSiAbsent(std::string_view cheminDonnees) {
+  std::error_code ec;
+  if (fs::exists(chemin(cheminDonnees), ec)) return Resultat::reussite();
+  return ecrireFichierEntier(cheminDonnees, {});
+}
+
 bool creerDossier(std::string_view cheminDonnees) {
   std::error_code ec;
   const fs::path p = chemin(cheminDonnees);

@@ -42,6 +42,14 @@ Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view oc
 // as the file grew, so no partial record is left behind.
 Resultat ecrireBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view octets);
 
+// Puts back what a write at `position` replaced: the bytes `ancien` read there before it, and
+// the file cut back to `tailleAvant` when the write made it grow.
+Resultat retablirBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view ancien,
+                      std::uint64_t tailleAvant);
+
+// Creates an empty file when none exists (an existing file is left as it is).
+Resultat creerSiAbsent(std::string_view cheminDonnees);
+
 // Creates a folder of the data tree (and its parents); true when it exists afterwards.
 bool creerDossier(std::string_view cheminDonnees);
 

@@ -156,6 +156,7 @@ void ajouterCleCollation(std::string_view texte, std::string& sortie) {
 
 std::string cleCollation(std::string_view texte) {
   std::string cle;
+  cle.reserve(2 * texte.size() + 1);
   ajouterCleCollation(texte, cle);
   return cle;
 }
@@ -163,6 +164,44 @@ std::string cleCollation(std::string_view texte) {
 int comparerTextes(std::string_view a, std::string_view b) {
   const int r = cleCollation(a).compare(cleCollation(b));
   return r < 0 ? -1 : r > 0 ? 1 : 0;
+}
+
+std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view>& textes) {
+  // Every key in one piece of memory, each found by its start; the first twenty-four bytes of each
+  // key, as three numbers, settle most comparisons without reading the keys.
+  struct Rang {
+    std::uint64_t tete[3];
+    std::uint32_t debut, fin, indice;
+  };
+  std::string cles;
+  std::size_t total = 0;
+  for (const auto& t : textes) total += 2 * t.size() + 1;
+  cles.reserve(total);
+  std::vector<Rang> rangs;
+  rangs.reserve(textes.size());
+  for (const auto& t : textes) {
+    Rang r{{0, 0, 0}, static_cast<std::uint32_t>(cles.size()), 0, static_cast<std::uint32_t>(rangs.size())};
+    ajouterCleCollation(t, cles);
+    r.fin = static_cast<std::uint32_t>(cles.size());
+    for (std::size_t k = 0; k < 24; ++k) {
+      const std::size_t o = r.debut + k;
+      r.tete[k / 8] = (r.tete[k / 8] << 8) | (o < r.fin ? static_cast<unsigned char>(cles[o]) : 0u);
+    }
+    rangs.push_back(r);
+  }
+  std::stable_sort(rangs.begin(), rangs.end(), [&](const Rang& a, const Rang& b) {
+    for (std::size_t m = 0; m < 3; ++m)
+      if (a.tete[m] != b.tete[m]) return a.tete[m] < b.tete[m];
+    return std::string_view(cles).substr(a.debut, a.fin - a.debut) < std::string_view(cles).substr(b.debut, b.fin - b.debut);
+  });
+  std::vector<std::uint32_t> ordre;
+  ordre.reserve(rangs.size());
+  for (const Rang& r : rangs) ordre.push_back(r.indice);
+  return ordre;
+}
+
+std::vector<std::uint32_t> ordreCollation(const std::vector<std::string>& textes) {
+  return ordreCollationVues(std::vector<std::string_view>(textes.begin(), textes.end()));
 }
 
 void ListeTriee::vider() {

@@ -3,6 +3,7 @@
 // kept in ascending order with letter case ignored, blanks and punctuation before digits, digits
 // before letters, and French accented letters at their alphabetical place (é with e, ç with c,
 // œ as oe). Keys that compare equal keep the order in which they were added.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,12 @@ void ajouterCleCollation(std::string_view texte, std::string& sortie);
 
 // <0, 0 or >0 as `a` sorts before, with or after `b`.
 int comparerTextes(std::string_view a, std::string_view b);
+
+// The order of `textes` as a ListeTriee gives it: their indices sorted by their keys, equal keys in
+// the order of the texts. Built in one pass over the texts, for long lists filled at once.
+std::vector<std::uint32_t> ordreCollation(const std::vector<std::string>& textes);
+// The same for texts that lie elsewhere (one buffer of many labels, say).
+std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view>& textes);
 
 class ListeTriee {
  public:

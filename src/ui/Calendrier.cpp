@@ -56,21 +56,26 @@ BoiteMasquee* FrameCalendrier::boite(int index) const {
   return it == boites_.end() ? nullptr : it->second;
 }
 
+int FrameCalendrier::indexCourant() const { return indexPropre_ ? index_ : partage::IndexDateCalendrier; }
+
 void FrameCalendrier::AfficherCalendrier(int index) {
-  partage::IndexDateCalendrier = index;
+  if (indexPropre_)
+    index_ = index;
+  else
+    partage::IndexDateCalendrier = index;
   show();
   raise();
 }
 
 void FrameCalendrier::ChoisirDateCalendrier(const QDate& date) {
-  if (BoiteMasquee* b = boite(partage::IndexDateCalendrier); b && date.isValid())
+  if (BoiteMasquee* b = boite(indexCourant()); b && date.isValid())
     b->setTexte(date.toString(QStringLiteral("dd/MM/yyyy")));
   MasquerCadre(this);
 }
 
 void FrameCalendrier::ChoisirDateDuJour() {
   const QString aujourdhui = partage::DateDuJour;
-  if (BoiteMasquee* b = boite(partage::IndexDateCalendrier)) b->setTexte(aujourdhui);
+  if (BoiteMasquee* b = boite(indexCourant())) b->setTexte(aujourdhui);
   const QDate d = QDate::fromString(aujourdhui, QStringLiteral("dd/MM/yyyy"));
   if (d.isValid()) calendrier_->setSelectedDate(d);
   MasquerCadre(this);
@@ -79,6 +84,12 @@ void FrameCalendrier::ChoisirDateDuJour() {
 void FrameCalendrier::placer(int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips) {
   setGeometry(twipsEnPixels(gaucheTwips), twipsEnPixels(hautTwips), twipsEnPixels(largeurTwips),
               twipsEnPixels(hauteurTwips));
+}
+
+void InitialiserSaisieDatee(FrameCalendrier* cadre, BoiteMasquee* date) {
+  const QDate jour = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
+  if (cadre && jour.isValid()) cadre->calendrier()->setSelectedDate(jour);
+  if (date) date->setTexteOuVider(partage::DateDuJour);
 }
 
 }  // namespace korvel::ui

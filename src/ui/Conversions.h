@@ -10,6 +10,12 @@ namespace korvel {
 
 inline QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// A note or remark as the files keep it: its lines ended by CR LF (a text box ends them with LF).
+inline std::string lignesFichier(QString texte) {
+  return texte.replace(QLatin1Char('\n'), QLatin1String("\r\n")).toStdString();
+}
+// A stored note as a text box shows it.
+inline QString lignesEcran(const std::string& texte) { return q(texte).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 // A text field as a data file stores it (Windows-1252, padded with blanks), shown without its
 // blanks at either end: what a grid cell shows of a field read in its raw bytes.
 inline QString qStockeRogne(std::string_view octets) {

@@ -102,20 +102,6 @@ std::map<std::string, std::string> EssaiEntree::instantane() const {
   return fichiers;
 }
 
-void ajouterLot(int numero, const std::string& nom, const std::string& loc1, const std::string& loc2,
-                const std::string& du, const std::string& observation) {
-  EnrLot l = EnrLot::disposition().vierge();
-  l.NumEnr = l.NumLot = static_cast<std::int16_t>(numero);
-  l.NomLot = nom;
-  l.Localisation1 = loc1;
-  l.Localisation2 = loc2;
-  l.Du = du;
-  l.Au = "__/__/____";
-  l.Observation = observation;
-  EXPECT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(numero, l));
-  EXPECT_TRUE(ecrireCompteur(compteurs::Lots, std::max(numero, lireCompteur(compteurs::Lots))));
-}
-
 void ajouterFournisseur(bool animaux, const std::string& libelle, const std::string& reference) {
   const Compteur& c = animaux ? compteurs::TiersFournAnim : compteurs::TiersFournDiv;
   int n = 0;

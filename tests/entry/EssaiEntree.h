@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Essai.h"
+#include "Ferme.h"
 #include "OctetsAttendus.h"
 
 namespace korvel::ui {
@@ -35,8 +36,6 @@ class EssaiEntree : public EssaiFenetres {
 };
 
 // Farm builders (each rewrites its count file).
-void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",
-                const std::string& du = "", const std::string& observation = "");
 void ajouterFournisseur(bool animaux, const std::string& libelle, const std::string& reference = "");
 
 }  // namespace korvel::test

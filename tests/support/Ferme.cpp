@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Compteur.h"
+#include "EnrLot.h"
 #include "FichierEnregistrements.h"
 
 namespace korvel::test {
@@ -44,6 +47,20 @@ int ajouterAnimal(Animal a) {
   EXPECT_TRUE(FichierEnregistrements<EnrSortie>("\\Identite\\Sorties.fic").ecrire(n, a.sortie));
   EXPECT_TRUE(ecrireCompteur(compteurs::Identites, n));
   return n;
+}
+
+void ajouterLot(int numero, const std::string& nom, const std::string& loc1, const std::string& loc2,
+                const std::string& du, const std::string& observation) {
+  EnrLot l = EnrLot::disposition().vierge();
+  l.NumEnr = l.NumLot = static_cast<std::int16_t>(numero);
+  l.NomLot = nom;
+  l.Localisation1 = loc1;
+  l.Localisation2 = loc2;
+  l.Du = du;
+  l.Au = "__/__/____";
+  l.Observation = observation;
+  EXPECT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(numero, l));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Lots, std::max(numero, lireCompteur(compteurs::Lots))));
 }
 
 }  // namespace korvel::test

@@ -25,4 +25,8 @@ struct Animal {
 Animal animalVierge(const std::string& numNational);
 int ajouterAnimal(Animal a);
 
+// Lot `numero` of Lots.fic (its record at that number; CourLots.fic raised to it when below).
+void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",
+                const std::string& du = "", const std::string& observation = "");
+
 }  // namespace korvel::test

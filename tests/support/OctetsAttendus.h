@@ -1,6 +1,6 @@
 #pragma once
-// Expected bytes of a record, built field by field in the tests: texts in Windows-1252 padded with
-// blanks to their width, Integers 2 bytes little-endian.
+// Expected bytes of a record, built field by field: texts in Windows-1252 padded with blanks,
+// Integers little-endian.
 #include <string>
 
 namespace korvel::test {
