@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "CarnetAdresses.h"
 #include "Compteur.h"
 #include "EditeurFiches.h"
@@ -93,10 +95,7 @@ references::EditeurFiches* ouvrirEditeur() {
 }
 
 void LectureBruteCarnet(benchmark::State& state) {
-  for (auto _ : state) {
-    const std::string b = lireBloc(kListe.fichier, 0, static_cast<std::size_t>(tailleFichier(kListe.fichier)));
-    benchmark::DoNotOptimize(b.data());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({kListe.fichier}));
 }
 BENCHMARK(LectureBruteCarnet)->Unit(benchmark::kMillisecond);
 
@@ -139,7 +138,8 @@ BENCHMARK(EnregistrementFicheModifiee)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  const fs::path dossier = fs::temp_directory_path() / "korvel-bench-carnet";
+  // A folder of its own: two runs on one machine never remove each other's.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-carnet-" + std::to_string(getpid()));
   fs::remove_all(dossier);
   fs::create_directories(dossier);
   fs::current_path(dossier);
