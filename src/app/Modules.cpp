@@ -3,6 +3,7 @@
 #include "Agenda.h"
 #include "FenetreCalendrier.h"
 #include "FenetreParametres.h"
+#include "FenetresTypes.h"
 #include "ImpressionAgenda.h"
 #include "ModuleEntree.h"
 #include "ModuleGenealogie.h"

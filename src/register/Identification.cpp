@@ -24,6 +24,7 @@
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
+#include "CellulesGrille.h"
 #include "Champs.h"
 #include "Compteur.h"
 #include "Dates.h"
@@ -33,6 +34,7 @@
 #include "Impression.h"
 #include "Messages.h"
 #include "ModuleRegistre.h"
+#include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "RetourFenetre.h"
 #include "Suppression.h"
@@ -64,67 +66,14 @@ QStringList titres(const std::array<const char*, kColonnes>& t) {
   return l;
 }
 
-// The rows' cells as texts of the grid. In the columns where values come back (breeds,
-// categories, lots, dates, ages), a text met again shares the first one's storage instead of
-// holding a copy; the record number and the national numbers are each their own.
-class Cellules {
- public:
-  void ajouter(const Ligne& l) {
-    for (int c = 0; c < kColonnes; ++c) cellules_.push_back(texte(c, l[static_cast<std::size_t>(c)]));
-    ++lignes_;
-  }
-  // Rows in reverse order.
-  void inverser() {
-    for (int i = 0, j = lignes_ - 1; i < j; ++i, --j)
-      std::swap_ranges(cellules_.begin() + i * kColonnes, cellules_.begin() + (i + 1) * kColonnes,
-                       cellules_.begin() + j * kColonnes);
-  }
-  int lignes() const { return lignes_; }
-  const QString& cellule(int ligne, int colonne) const {
-    return cellules_[static_cast<std::size_t>(ligne) * kColonnes + static_cast<std::size_t>(colonne)];
-  }
-  std::vector<QString> prendre() { return std::move(cellules_); }
-  void reserver(std::size_t lignes) { cellules_.reserve(lignes * kColonnes); }
-
- private:
-  // The texts met in one column: an open-addressing table of at most kPartagesMax texts.
-  struct Table {
-    struct Entree {
-      std::size_t empreinte = 0;
-      std::string cle;
-      QString texte;
-    };
-    std::vector<Entree> entrees;
-    std::size_t tenues = 0;
-  };
-  static constexpr std::size_t kPartagesMax = 2048;
-  static constexpr std::size_t kTaille = 4096;  // twice the texts kept: short probes
-
-  QString texte(int c, const std::string& s) {
-    if (s.empty()) return {};
-    if (c == 0 || c == 1 || c == 7 || c == 10 || s.size() > 40) return q(s);
-    Table& t = tables_[static_cast<std::size_t>(c)];
-    if (t.entrees.empty()) t.entrees.resize(kTaille);
-    const std::size_t h = std::hash<std::string>{}(s) | 1;  // 0 marks a free place
-    for (std::size_t i = h & (kTaille - 1);; i = (i + 1) & (kTaille - 1)) {
-      Table::Entree& e = t.entrees[i];
-      if (e.empreinte == h && e.cle == s) return e.texte;
-      if (e.empreinte == 0) {
-        QString r = q(s);
-        if (t.tenues < kPartagesMax) {
-          e.empreinte = h;
-          e.cle = s;
-          e.texte = r;
-          ++t.tenues;
-        }
-        return r;
-      }
-    }
-  }
-  std::vector<QString> cellules_;
-  std::array<Table, kColonnes> tables_;
-  int lignes_ = 0;
-};
+// The rows' cells as texts of the grid: the texts of the columns where values come back (breeds,
+// categories, lots, dates, ages) are shared; the record number and the national numbers are each
+// their own.
+ui::CellulesGrille cellulesRegistre() {
+  std::vector<bool> partagees(kColonnes, true);
+  for (int c : {0, 1, 7, 10}) partagees[static_cast<std::size_t>(c)] = false;
+  return ui::CellulesGrille(kColonnes, std::move(partagees));
+}
 
 // The animals among `numeros` with every field the register reads, in the order of the files;
 // numbers naming no animal and deleted animals are passed over.
@@ -280,125 +229,22 @@ void Identification::construireMenus() {
 }
 
 void Identification::construireRecherches(QWidget* centre) {
-  auto cadre = [&](int index) {
-    auto* c = new QGroupBox(centre);
-    c->setObjectName(QStringLiteral("FrameRecherche_%1").arg(index));
-    cadres_[static_cast<std::size_t>(index)] = c;
-    return c;
-  };
-  auto boutons = [&](QGroupBox* c, QGridLayout* l, int index, int ligne) {
-    auto* chercher = new QPushButton(QStringLiteral("Chercher"), c);
-    chercher->setObjectName(QStringLiteral("CommandChercher_%1").arg(index));
-    auto* x = new QPushButton(QStringLiteral("X"), c);
-    x->setObjectName(QStringLiteral("CommandFermer_%1").arg(index));
-    x->setFixedWidth(28);
-    l->addWidget(chercher, ligne, 0, 1, 3);
-    l->addWidget(x, ligne, 3);
-    connect(chercher, &QPushButton::clicked, this, [this, index] { ChercherAnimaux(index); });
-    connect(x, &QPushButton::clicked, this, [this] { MasquerCadresRecherche(); });
-  };
-  auto boite = [&](QWidget* parent, const QString& nom, int longueur) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(nom);
-    if (longueur > 0) b->setMaxLength(longueur);
-    return b;
-  };
-
-  {  // 1: the national number
-    QGroupBox* c = cadre(1);
-    auto* l = new QGridLayout(c);
-    text1_ = boite(c, QStringLiteral("Text_1"), 2);
-    text1_->setText(QStringLiteral("FR"));
-    text1_->setFixedWidth(36);
-    textNb1_ = boite(c, QStringLiteral("TextNb_1"), 0);
-    ui::installerChampCodePays(text1_);
-    ui::installerChampNombre(textNb1_, true);
-    l->addWidget(text1_, 0, 0);
-    l->addWidget(textNb1_, 0, 1, 1, 3);
-    boutons(c, l, 1, 1);
-  }
-  {  // 2: the band
-    QGroupBox* c = cadre(2);
-    auto* l = new QGridLayout(c);
-    textNb2_ = boite(c, QStringLiteral("TextNb_2"), 5);
-    ui::installerChampNombre(textNb2_);
-    l->addWidget(textNb2_, 0, 0, 1, 4);
-    boutons(c, l, 2, 1);
-  }
-  {  // 3: a text
-    QGroupBox* c = cadre(3);
-    auto* l = new QGridLayout(c);
-    text3_ = boite(c, QStringLiteral("Text_3"), 200);
-    text3_->setMinimumWidth(200);
-    ui::installerChampTexte(text3_);
-    l->addWidget(text3_, 0, 0, 1, 4);
-    boutons(c, l, 3, 1);
-  }
-  {  // 8: a period
-    QGroupBox* c = cadre(8);
-    auto* l = new QGridLayout(c);
-    date0_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), c);
-    date0_->setObjectName(QStringLiteral("MaskEdBoxDate_0"));
-    date1_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), c);
-    date1_->setObjectName(QStringLiteral("MaskEdBoxDate_1"));
-    ui::installerChampDate(date0_);
-    ui::installerChampDate(date1_);
-    auto* du = new QLabel(QStringLiteral(" Du"), c);
-    du->setObjectName(QStringLiteral("LotLabel1_6"));
-    auto* au = new QLabel(QStringLiteral(" au"), c);
-    au->setObjectName(QStringLiteral("LotLabel1_7"));
-    calendrier_ = new ui::FrameCalendrier(centre, false);
-    calendrier_->lier(0, date0_);
-    calendrier_->lier(1, date1_);
-    for (int i = 0; i < 2; ++i) {
-      auto* b = new QPushButton(QStringLiteral("..."), c);
-      b->setObjectName(QStringLiteral("CommandDate8_%1").arg(i));
-      b->setFixedWidth(28);
-      calendrier_->brancher(b, i);
-      l->addWidget(i == 0 ? du : au, i, 0);
-      l->addWidget(i == 0 ? date0_ : date1_, i, 1, 1, 2);
-      l->addWidget(b, i, 3);
-    }
-    boutons(c, l, 8, 2);
-    // The period starts a year back until the breeder changes it.
-    const std::string debut = ajouterJours(partage::DateDuJour.toStdString(), -364);
-    if (!debut.empty()) date0_->setTexte(q(debut));
-  }
-  {  // 9: an age
-    QGroupBox* c = cadre(9);
-    c->setTitle(QStringLiteral("Age"));
-    auto* l = new QGridLayout(c);
-    textNb9_ = boite(c, QStringLiteral("TextNb_9"), 4);
-    textNb10_ = boite(c, QStringLiteral("TextNb_10"), 4);
-    ui::installerChampNombre(textNb9_);
-    ui::installerChampNombre(textNb10_);
-    l->addWidget(new QLabel(QStringLiteral(" De"), c), 0, 0);
-    l->addWidget(textNb9_, 0, 1);
-    l->addWidget(new QLabel(QStringLiteral(" à"), c), 0, 2);
-    l->addWidget(textNb10_, 0, 3);
-    const char* unites[3] = {"Années", "Mois", "Jours"};
-    auto* groupe = new QButtonGroup(c);
-    for (int i = 0; i < 3; ++i) {
-      option9_[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(unites[i]), c);
-      option9_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Option9_%1").arg(i));
-      groupe->addButton(option9_[static_cast<std::size_t>(i)], i);
-      l->addWidget(option9_[static_cast<std::size_t>(i)], 1, i);
-    }
-    option9_[Jours]->setChecked(true);
-    boutons(c, l, 9, 2);
-  }
-  for (QGroupBox* c : cadres_) {
-    if (!c) continue;
-    c->adjustSize();
-    c->move(ui::twipsEnPixels(1200), ui::twipsEnPixels(960));
-    c->hide();
-  }
+  panneaux_ = new ui::PanneauxRecherche(centre);
+  panneaux_->ajouterNumero();
+  panneaux_->ajouterNombre(5);  // the band
+  panneaux_->ajouterTexte();
+  calendrier_ = new ui::FrameCalendrier(centre, false);
+  panneaux_->ajouterPeriode(calendrier_);
+  panneaux_->ajouterAge()->setTitle(QStringLiteral("Age"));
+  // The period starts a year back until the breeder changes it.
+  const std::string debut = ajouterJours(partage::DateDuJour.toStdString(), -364);
+  if (!debut.empty()) panneaux_->debut()->setTexte(q(debut));
+  for (int i : {1, 2, 3, 8, 9}) panneaux_->placer(i, 1200, 960, 0, 0);
+  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { ChercherAnimaux(index); });
   calendrier_->placer(6000, 960, 3600, 3600);
 }
 
-QGroupBox* Identification::cadreRecherche(int index) const {
-  return index >= 0 && index < static_cast<int>(cadres_.size()) ? cadres_[static_cast<std::size_t>(index)] : nullptr;
-}
+QGroupBox* Identification::cadreRecherche(int index) const { return panneaux_->cadre(index); }
 
 void Identification::chargement() {
   setWindowTitle(kTitreRegistre + partage::SuffixeTitre);
@@ -454,7 +300,7 @@ void Identification::colorerLabel0(bool masquees) {
 void Identification::Recharge() {
   const auto visibles = lireColonnesVisibles();
   const std::string date = partage::DateDuJour.toStdString();
-  Cellules cellules;
+  ui::CellulesGrille cellules = cellulesRegistre();
   cellules.reserver(static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Identites))));
   parcourirRegistre(partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0, date,
                     [&](int, const Ligne& l) { cellules.ajouter(l); });
@@ -582,8 +428,8 @@ void Identification::TrierGrille(int colonne, bool croissant) {
   const std::string date = partage::DateDuJour.toStdString();
   // Keys and rows of the shown animals, read once from the files.
   std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  std::vector<QString> cles;
-  Cellules cellules;
+  std::vector<std::string> cles;
+  ui::CellulesGrille cellules = cellulesRegistre();
   Ligne l;
   const std::vector<int> affiches = numerosAffiches();
   cles.reserve(affiches.size());
@@ -592,31 +438,27 @@ void Identification::TrierGrille(int colonne, bool croissant) {
     const auto cle = cleTri(a, colonne, date);
     if (!cle) return;
     indice[static_cast<std::size_t>(n)] = static_cast<int>(cles.size());
-    cles.push_back(q(*cle));
+    cles.push_back(*cle);
     ecrireLigneTri(a, n, date, l);
     cellules.ajouter(l);
   });
   ui::TrierGrille(
       *grille_, colonne, croissant,
-      [&](int n, int) -> std::optional<QString> {
-        const int i = indice[static_cast<std::size_t>(n)];
+      [&](int n, int) -> std::optional<std::string> {
+        const int i = n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
         if (i < 0) return std::nullopt;
         return cles[static_cast<std::size_t>(i)];
       },
-      [&](ui::Grille& g, int ligne, int n) {
+      [&](int n, QString* ligne) {
         const int i = indice[static_cast<std::size_t>(n)];
-        if (i < 0) return;
-        for (int c = 0; c < kColonnes; ++c) g.setTexte(ligne, c, cellules.cellule(i, c));
+        for (int c = 0; c < kColonnes; ++c) ligne[c] = cellules.cellule(i, c);
       },
       titres(titresTri()));
 }
 
 // --- Searches -------------------------------------------------------------------------------------
 
-void Identification::MasquerCadresRecherche() {
-  for (QGroupBox* c : cadres_)
-    if (c) ui::MasquerCadre(c);
-}
+void Identification::MasquerCadresRecherche() { panneaux_->MasquerCadresRecherche(); }
 
 void Identification::OuvrirRecherche(int colonne) {
   const Panneau p = panneauRecherche(colonne);
@@ -627,64 +469,52 @@ void Identification::OuvrirRecherche(int colonne) {
   grille_->setLigne(0);
   grille_->setColonne(colonne);
   colonneCadre_[static_cast<std::size_t>(index)] = colonne;
-  c->setTitle(grille_->texte(0, colonne));
-  c->adjustSize();
-  c->show();
-  c->raise();
+  panneaux_->afficher(index, grille_->texte(0, colonne));
   switch (p) {
     case Panneau::Numero:
-      if (const int l = longueurNumero(); l > 0) textNb1_->setMaxLength(l);
-      text1_->setFocus();
+      if (const int l = longueurNumero(); l > 0) panneaux_->numero()->setMaxLength(l);
+      panneaux_->codePays()->setFocus();
       break;
-    case Panneau::Bande: textNb2_->setFocus(); break;
-    case Panneau::Texte: text3_->setFocus(); break;
+    case Panneau::Bande: panneaux_->nombre()->setFocus(); break;
+    case Panneau::Texte: panneaux_->texte()->setFocus(); break;
     case Panneau::Periode:
-      date1_->setTexteOuVider(partage::DateDuJour);
-      date0_->setFocus();
+      panneaux_->fin()->setTexteOuVider(partage::DateDuJour);
+      panneaux_->debut()->setFocus();
       break;
-    case Panneau::Age: textNb9_->setFocus(); break;
+    case Panneau::Age: panneaux_->ageDe()->setFocus(); break;
     case Panneau::Aucun: break;
   }
 }
 
 void Identification::ChercherAnimaux(int index) {
-  if (index < 0 || index >= static_cast<int>(cadres_.size())) return;
+  if (index < 0 || index >= static_cast<int>(colonneCadre_.size())) return;
   Critere c;
   // The panel searches the column it was opened for.
   c.colonne = colonneCadre_[static_cast<std::size_t>(index)];
   if (c.colonne <= 0) return;
-  c.pays = text1_->text().toStdString();
-  c.numero = textNb1_->text().toStdString();
-  c.bande = textNb2_->text().toStdString();
-  c.texte = text3_->text().toStdString();
-  c.debut = date0_->texte().toStdString();
-  c.fin = date1_->texte().toStdString();
-  c.ageDe = textNb9_->text().toStdString();
-  c.ageA = textNb10_->text().toStdString();
-  for (int i = 0; i < 3; ++i)
-    if (option9_[static_cast<std::size_t>(i)]->isChecked()) c.uniteAge = i;
+  const ui::PanneauxRecherche& p = *panneaux_;
+  c.pays = p.codePays()->text().toStdString();
+  c.numero = p.numero()->text().toStdString();
+  c.bande = p.nombre()->text().toStdString();
+  c.texte = p.texte()->text().toStdString();
+  c.debut = p.debut()->texte().toStdString();
+  c.fin = p.fin()->texte().toStdString();
+  c.ageDe = p.ageDe()->text().toStdString();
+  c.ageA = p.ageA()->text().toStdString();
+  c.uniteAge = p.uniteAge();
   c.cellulesTri = grille_->texte(0, 3) == QString::fromUtf8(titresTri()[3]);
 
   if (const auto refus = verifierCritere(c, longueurNumero())) {
     ui::erreur(this, q(refus->message), q(refus->titre));
+    const auto vider = [](QLineEdit* boite) {
+      boite->clear();
+      boite->setFocus();
+    };
     switch (panneauRecherche(c.colonne)) {
-      case Panneau::Numero:
-        textNb1_->clear();
-        textNb1_->setFocus();
-        break;
-      case Panneau::Bande:
-        textNb2_->clear();
-        textNb2_->setFocus();
-        break;
-      case Panneau::Periode:
-        date0_->vider();
-        date1_->setTexteOuVider(partage::DateDuJour);
-        date0_->setFocus();
-        break;
-      case Panneau::Age:
-        textNb10_->clear();
-        textNb10_->setFocus();
-        break;
+      case Panneau::Numero: vider(p.numero()); break;
+      case Panneau::Bande: vider(p.nombre()); break;
+      case Panneau::Periode: panneaux_->reinitialiserPeriode(); break;
+      case Panneau::Age: vider(p.ageA()); break;
       default: break;
     }
     return;
@@ -702,7 +532,7 @@ void Identification::ChercherAnimaux(int index) {
 void Identification::afficherAnimaux(const std::vector<int>& numeros) {
   const std::string date = partage::DateDuJour.toStdString();
   std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  Cellules lues;
+  ui::CellulesGrille lues = cellulesRegistre();
   lues.reserver(numeros.size());
   Ligne l;
   parcourirListes(numeros, [&](int n, const Animal& a) {

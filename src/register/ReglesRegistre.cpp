@@ -532,12 +532,12 @@ int longueurNumero() { return static_cast<int>(entierParametre(lireParametres(ch
 // --- Column settings and deletion ---------------------------------------------------------------
 
 std::array<int, kColonnes + 1> lireColonnesVisibles() {
-  const auto v = lireParametres(chemins::IdentParametres);
+  const auto visibles = colonnesVisibles(chemins::IdentParametres, kColonnes - 1);
   std::array<int, kColonnes + 1> r{};
-  for (std::size_t i = 1; i <= kColonnes; ++i) {
-    if (i <= v.size() && !rogner(v[i - 1]).empty()) r[i] = entierParametre(v, i) != 0 ? 1 : 0;
-    else r[i] = i <= 34 ? 1 : 0;
-  }
+  for (std::size_t i = 1; i < kColonnes; ++i) r[i] = visibles[i] ? 1 : 0;
+  // Value 35, the "Voir les animaux sortis" box, is unticked unless the file says otherwise.
+  const auto v = lireParametres(chemins::IdentParametres, kColonnes);
+  r[kColonnes] = !rogner(v[kColonnes - 1]).empty() && entierParametre(v, kColonnes) != 0 ? 1 : 0;
   return r;
 }
 

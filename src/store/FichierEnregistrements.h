@@ -115,6 +115,37 @@ class FichierEnregistrements {
     }
   }
 
+  // Visits the bytes of records 1 to `dernier` in order, read in one pass, as `visiter(n, slot)`:
+  // the record's whole slot, valid during the call. Past the end of the file (and in a short last
+  // record) the bytes are those of a blank record. A reader that tests a few fields before it
+  // decodes the others decodes them from the slot with layouts of its own (dispositionReduite).
+  template <class Visiteur>
+  void parcourirOctets(int dernier, Visiteur&& visiter) const {
+    if (dernier < 1) return;
+    dernier = std::min(dernier, kNumeroMax);
+    const auto& d = T::disposition();
+    const std::size_t l = static_cast<std::size_t>(longueur());
+    struct Contexte {
+      const Disposition<T>& d;
+      std::size_t l;
+      Visiteur& visiter;
+      int n = 0;
+    } ctx{d, l, visiter};
+    const std::size_t piece = l * std::max<std::size_t>(1, 65536 / l);
+    lireParPieces(chemin_, piece, static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(dernier),
+                  [](void* c, const char* octets, std::size_t taille) {
+                    auto& x = *static_cast<Contexte*>(c);
+                    std::size_t pos = 0;
+                    for (; pos + x.l <= taille; pos += x.l) x.visiter(++x.n, octets + pos);
+                    if (pos < taille) {
+                      const std::string complet = x.d.completer(std::string_view(octets + pos, taille - pos));
+                      x.visiter(++x.n, complet.data());
+                    }
+                  },
+                  &ctx);
+    while (ctx.n < dernier) visiter(++ctx.n, d.imageVierge().data());
+  }
+
  private:
   static std::uint64_t position(int n) {
     return static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(longueur());

@@ -116,6 +116,20 @@ long entierParametre(const std::vector<std::string>& valeurs, std::size_t indice
   return static_cast<long>(std::lround(nombreEnTete(valeurs[indice1 - 1])));
 }
 
+std::vector<bool> colonnesVisibles(std::string_view cheminDonnees, std::size_t colonnes) {
+  const auto v = lireParametres(cheminDonnees, colonnes);
+  std::vector<bool> r(colonnes + 1, true);
+  for (std::size_t i = 1; i <= colonnes; ++i)
+    if (!rogner(v[i - 1]).empty()) r[i] = entierParametre(v, i) != 0;
+  return r;
+}
+
+bool colonnesMasquees(const std::vector<bool>& visibles) {
+  for (std::size_t i = 1; i < visibles.size(); ++i)
+    if (!visibles[i]) return true;
+  return false;
+}
+
 std::string formaterCompteur(long n) { return std::to_string(n) + "\r\n"; }
 
 }  // namespace korvel

@@ -1,6 +1,8 @@
 #include "Texte.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace korvel {
 
@@ -36,6 +38,43 @@ double nombreEnTete(std::string_view s) {
     }
   }
   return negatif ? -v : v;
+}
+
+double valeurNumerique(std::string_view s) {
+  std::size_t i = 0;
+  const auto blancs = [&] {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  };
+  blancs();
+  bool negatif = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negatif = s[i++] == '-';
+  double v = 0, echelle = 1;
+  bool point = false;
+  for (blancs(); i < s.size(); ++i, blancs()) {
+    const char c = s[i];
+    if (c >= '0' && c <= '9') {
+      if (point) {
+        echelle /= 10;
+        v += (c - '0') * echelle;
+      } else {
+        v = v * 10 + (c - '0');
+      }
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  return negatif ? -v : v;
+}
+
+std::string quatreChiffres(double valeur) {
+  const double arrondi = std::round(valeur);  // halves away from zero
+  if (!std::isfinite(arrondi) || std::fabs(arrondi) > 1e15) return "0000";
+  const long long n = static_cast<long long>(arrondi);
+  char tampon[32];
+  std::snprintf(tampon, sizeof tampon, n < 0 ? "-%04lld" : "%04lld", n < 0 ? -n : n);
+  return tampon;
 }
 
 long entierEnTete(std::string_view s) {

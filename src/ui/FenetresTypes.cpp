@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "Partage.h"
 
@@ -222,6 +223,21 @@ bool renommerElement(std::vector<ElementMenuGeneral>& elements, const QString& n
     if (renommerElement(e.elements, nom, legende)) return true;
   }
   return false;
+}
+
+bool deplacerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom, const QString& avant) {
+  const auto trouver = [&](const QString& n) {
+    return std::find_if(elements.begin(), elements.end(), [&](const ElementMenuGeneral& e) { return e.nom == n; });
+  };
+  if (trouver(nom) == elements.end() || trouver(avant) == elements.end()) {
+    for (auto& e : elements)
+      if (deplacerElement(e.elements, nom, avant)) return true;
+    return false;
+  }
+  ElementMenuGeneral deplace = *trouver(nom);
+  elements.erase(trouver(nom));
+  elements.insert(trouver(avant), std::move(deplace));
+  return true;
 }
 
 QMenu* construireMenuGeneral(QMenuBar* barre, QWidget* fenetre, const std::vector<ElementMenuGeneral>& elements) {

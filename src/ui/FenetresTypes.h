@@ -93,6 +93,8 @@ std::vector<ElementMenuGeneral> menuGeneralStandard();
 // they look into the sub-menus too and return false when no item has that name.
 bool retirerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom);
 bool renommerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom, const QString& legende);
+// Moves the item `nom` just before the item `avant` of the same list.
+bool deplacerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom, const QString& avant);
 
 // Builds "MENU GENERAL" (objectName "MenuGen") into `barre` for the window `fenetre`: each module
 // item runs NaviguerVersModule(fenetre, target), the reproduction items NaviguerVersRepro,

@@ -117,6 +117,18 @@ void ModeleGrille::setColonnes(int n) {
   if (!suspendu()) endResetModel();
 }
 
+void ModeleGrille::supprimerLigne(int ligne) {
+  if (ligne < 1 || ligne >= lignes_) return;
+  const auto debut = static_cast<std::ptrdiff_t>(indice(ligne, 0));
+  const auto fin = debut + colonnes_;
+  if (!suspendu()) beginRemoveRows({}, ligne - 1, ligne - 1);
+  textes_.erase(textes_.begin() + debut, textes_.begin() + fin);
+  fonds_.erase(fonds_.begin() + debut, fonds_.begin() + fin);
+  encres_.erase(encres_.begin() + debut, encres_.begin() + fin);
+  --lignes_;
+  if (!suspendu()) endRemoveRows();
+}
+
 QString ModeleGrille::texte(int ligne, int colonne) const { return dedans(ligne, colonne) ? textes_[indice(ligne, colonne)] : QString(); }
 
 void ModeleGrille::setTexte(int ligne, int colonne, const QString& texte) {
@@ -376,6 +388,12 @@ void Grille::appliquerSelection() {
   synchronisation_ = false;
 }
 
+void Grille::supprimerLigne(int ligne) {
+  modele_.supprimerLigne(ligne);
+  borner();
+  appliquerSelection();
+}
+
 void Grille::vider() { modele_.vider(); }
 
 void Grille::remplir(const std::vector<QStringList>& lignesDonnees) { modele_.remplir(lignesDonnees); }
@@ -444,6 +462,7 @@ void Grille::keyPressEvent(QKeyEvent* e) {
   extension_ = e->modifiers() & Qt::ShiftModifier;
   QTableView::keyPressEvent(e);
   extension_ = false;
+  emit touche(e->key());
 }
 
 void Grille::currentChanged(const QModelIndex& courant, const QModelIndex& precedent) {

@@ -58,6 +58,9 @@ class ModeleGrille : public QAbstractTableModel {
   Qt::Alignment alignementTitre(int colonne) const;
   void setAlignementTitre(int colonne, Qt::Alignment a);
 
+  // Removes data row `ligne` (1 to lignes() - 1); the rows below move up.
+  void supprimerLigne(int ligne);
+
   // Erases every cell's text and colours, titles included; rows and columns stay.
   void vider();
   // Replaces the data rows by these (cells beyond the column count are ignored, missing ones are
@@ -122,6 +125,8 @@ class Grille : public QTableView {
   // Alignment of a column's data cells (ColAlignment) and of its title (FixedAlignment).
   void setAlignementColonne(int colonne, Qt::Alignment a) { modele_.setAlignement(colonne, a); }
   void setAlignementTitre(int colonne, Qt::Alignment a) { modele_.setAlignementTitre(colonne, a); }
+  // Removes data row `ligne`; the rows below move up and the grid keeps at least its title row.
+  void supprimerLigne(int ligne);
 
   // Column width in twips (pixels = twips / 15); 0 hides the column.
   int largeurColonne(int colonne) const;
@@ -168,6 +173,8 @@ class Grille : public QTableView {
   // button of the press before it (Qt::NoButton for the first press). The selection is left as
   // it is.
   void boutonDroit(int ligne, int colonne, Qt::MouseButton boutonPrecedent);
+  // A key pressed in the grid (the Qt key), after the grid's own handling of it.
+  void touche(int cle);
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;

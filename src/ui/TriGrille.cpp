@@ -2,40 +2,55 @@
 
 #include "Grille.h"
 #include "ListeTriee.h"
-#include "Texte.h"
 
 #include <limits>
 
 namespace korvel::ui {
+namespace {
+
+// The record number of a row: the number its column 0 begins with (blanks before it skipped).
+long numeroLigne(const QString& texte) {
+  long v = 0;
+  int i = 0;
+  while (i < texte.size() && texte[i] == u' ') ++i;
+  for (; i < texte.size() && texte[i] >= u'0' && texte[i] <= u'9'; ++i)
+    if (v < 100000000) v = v * 10 + (texte[i].unicode() - u'0');
+  return v;
+}
+
+}  // namespace
 
 int TrierGrille(Grille& grille, int colonneChoisie, bool croissant, const CleDeTri& cle,
                 const ConstructeurLigne& remplirLigne, const QStringList& titres) {
   // The keys of the shown records, in the sorted list.
   ListeTriee liste;
   for (int r = 1; r < grille.lignes(); ++r) {
-    const long n = entierEnTete(grille.texte(r, 0).toStdString());
+    const long n = numeroLigne(grille.texte(r, 0));
     if (n <= 0 || n > std::numeric_limits<int>::max()) continue;
-    if (const std::optional<QString> k = cle(static_cast<int>(n), colonneChoisie))
-      liste.ajouter(k->toStdString(), static_cast<int>(n));
+    if (const std::optional<std::string> k = cle(static_cast<int>(n), colonneChoisie))
+      liste.ajouter(*k, static_cast<int>(n));
   }
 
-  // The whole rebuild is one change for the view.
+  // The rows in their new order, then the grid filled in one go.
+  const int listes = static_cast<int>(liste.taille());
+  const auto colonnes = static_cast<std::size_t>(std::max(0, grille.colonnes()));
+  std::vector<QString> cellules(static_cast<std::size_t>(listes) * colonnes);
+  const auto& elements = liste.elements();
+  for (int i = 0; i < listes && colonnes > 0; ++i) {
+    const auto& e = elements[static_cast<std::size_t>(croissant ? i : listes - 1 - i)];
+    remplirLigne(e.valeur, cellules.data() + static_cast<std::size_t>(i) * colonnes);
+  }
+
   SansRedessin bloc(grille);
   grille.vider();
   for (int c = 0; c < grille.colonnes() && c < titres.size(); ++c) grille.setTexte(0, c, titres[c]);
-  const int listes = static_cast<int>(liste.taille());
-  grille.setLignes(std::max(2, listes + 1));
-  grille.setLigne(0);
-  if (listes == 0) return 0;
-
-  const auto& elements = liste.elements();
-  int ligne = 0;
-  for (int i = 0; i < listes; ++i) {
-    const auto& e = elements[static_cast<std::size_t>(croissant ? i : listes - 1 - i)];
-    ++ligne;
-    remplirLigne(grille, ligne, e.valeur);
+  grille.remplir(std::move(cellules));
+  if (listes == 0) {
+    grille.setLignes(2);
+    grille.setLigne(0);
+    return 0;
   }
-  grille.setLigne(ligne);
+  grille.setLigne(listes);
   grille.ombrerAlternance(1);
   return listes;
 }

@@ -49,6 +49,76 @@ int ajouterAnimal(Animal a) {
   return n;
 }
 
+Animal brebisVierge(const std::string& numNational) {
+  Animal a = animalVierge(numNational);
+  a.identite.Sexe = "F";
+  a.identite.Categorie = "Brebis lait";
+  a.identite.Race = "Lacaune Lait";
+  a.identite.NbAnimaux = "1";
+  a.identite.Lot = "0001 Brebis";
+  a.identite.DateNaissance = "01/01/2020";
+  return a;
+}
+
+EnrRepro evenementRepro(int animal, const std::string& numNational, int type, const std::string& date,
+                        const std::string& voir, const std::string& terme) {
+  static const char* const kNoms[] = {"",          "Chaleurs",   "Insémination", "Lutte libre", "Monte en main", "Retour",
+                                      "Gestation", "Avortement", "Sevrage",      "Agnelage",    "Synchro"};
+  EnrRepro e = EnrRepro::disposition().vierge();
+  e.NumAnimal = static_cast<std::int16_t>(animal);
+  e.NumNational = numNational;
+  e.TypeEvenement = static_cast<std::int16_t>(type);
+  e.Evenement = type >= 1 && type <= 10 ? kNoms[type] : "";
+  e.DateEvenement = date;
+  e.DateVoir = voir;
+  e.DateTerme = terme;
+  return e;
+}
+
+int ajouterEvenementRepro(EnrRepro e) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Repro, n));
+  e.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).ecrire(n, e));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Repro, n));
+  return n;
+}
+
+int ajouterLactation(EnrLacta l) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Lacta, n));
+  l.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier)).ecrire(n, l));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Lacta, n));
+  return n;
+}
+
+void ecrireEtat(int n, EnrEtat e) {
+  e.NumAnimal = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrEtat>("\\Identite\\Etat.fic").ecrire(n, e));
+}
+
+EnrViande peseeVierge(const std::string& numNational, const std::string& date, const std::string& poids,
+                      const std::string& poidsNaissance) {
+  EnrViande v = EnrViande::disposition().vierge();
+  v.NumNational = numNational;
+  v.DatePesee = date;
+  v.PoidsIndividuel = poids;
+  v.PoidsNaissance = poidsNaissance;
+  v.NbAnimaux = 1;
+  v.DateEstimee = "__/__/____";
+  return v;
+}
+
+int ajouterPesee(EnrViande v) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Viande, n));
+  v.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrViande>(std::string(compteurs::Viande.fichier)).ecrire(n, v));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Viande, n));
+  return n;
+}
+
 void ajouterLot(int numero, const std::string& nom, const std::string& loc1, const std::string& loc2,
                 const std::string& du, const std::string& observation) {
   EnrLot l = EnrLot::disposition().vierge();
