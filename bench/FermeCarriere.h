@@ -1,5 +1,5 @@
 #pragma once
-// The careers of the full-size flock (TroupeauRegistre.h) for the benchmarks: 32,767 reproduction
+// The careers of the full-size flock (FermeComplete.h) for the benchmarks: 32,767 reproduction
 // events, 32,767 health interventions and 32,767 weighings, each naming an animal of the flock by
 // its record number and its national number, with the texts a breeder's files hold (interveners,
 // prescriptions, remarks, aptitudes), written straight into the files with their count files.
@@ -9,9 +9,10 @@
 #include "EnrMedic.h"
 #include "EnrRepro.h"
 #include "EnrViande.h"
-#include "TroupeauRegistre.h"
+#include "FermeComplete.h"
+#include "Lots.h"
 
-namespace korvel::bench {
+namespace korvel::bench::ferme {
 
 inline constexpr int kEvenements = kNumeroMax;
 
@@ -47,7 +48,7 @@ inline void ecrireCarrieres() {
     r.NumNational = numero(f);
     r.Bande = static_cast<std::int16_t>(f % 100);
     r.Ordre = kNoms[f % 8];
-    r.Lot = kLots[f % 6];
+    r.Lot = texteLot(f % 6 + 1, kLotsTroupeau[f % 6]);
     r.Categorie = "Brebis";
     r.TypeEvenement = static_cast<std::int16_t>(type);
     r.Evenement = kEvenementsRepro[type];
@@ -77,7 +78,7 @@ inline void ecrireCarrieres() {
     m.NumNational = numero(a);
     m.Bande = static_cast<std::int16_t>(a % 100);
     m.Nom = kNoms[a % 8];
-    m.Lot = kLots[a % 6];
+    m.Lot = texteLot(a % 6 + 1, kLotsTroupeau[a % 6]);
     m.DateInter = date(k, 4);
     m.TypeInter = static_cast<std::int16_t>(k % 3);
     m.Intervenant = kIntervenants[(k + 1) % 4];
@@ -99,7 +100,7 @@ inline void ecrireCarrieres() {
     v.Bande = static_cast<std::int16_t>(p % 100);
     v.Ordre = kNoms[p % 8];
     v.Categorie = kCategories[p % 7];
-    v.Lot = kLots[p % 6];
+    v.Lot = texteLot(p % 6 + 1, kLotsTroupeau[p % 6]);
     v.Aptitude = k % 9 ? "" : kAptitudes[k % 4];
     v.Niveau = static_cast<std::int16_t>(k % 5);
     v.DatePesee = date(k, 6);
@@ -124,4 +125,4 @@ inline void ecrireCarrieres() {
   ecrireCompteur(compteurs::Viande, kEvenements);
 }
 
-}  // namespace korvel::bench
+}  // namespace korvel::bench::ferme

@@ -17,16 +17,19 @@
 #include "Carrieres.h"
 #include "DossierCarriere.h"
 #include "FermeCarriere.h"
+#include "FermeComplete.h"
 #include "Grille.h"
 #include "Initialisation.h"
 #include "Partage.h"
 #include "Rapport.h"
-#include "TroupeauRegistre.h"
 
 namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
+
+using ferme::femelleEvenement;
+using ferme::kAnimaux;
 
 // The window, loaded once, shown offscreen at a usual size.
 carriere::Carrieres& fenetreCarrieres() {
@@ -100,8 +103,8 @@ int main(int argc, char** argv) {
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
   korvel::partage::DateDuJour = "15/02/2010";
-  korvel::bench::ecrireTroupeau();
-  korvel::bench::ecrireCarrieres();
+  korvel::bench::ferme::ecrireTroupeau();
+  korvel::bench::ferme::ecrireCarrieres();
 
   benchmark::Initialize(&argc, argv);
   korvel::bench::Rapport rapport;

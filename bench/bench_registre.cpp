@@ -25,13 +25,16 @@
 #include "Identification.h"
 #include "Initialisation.h"
 #include "Partage.h"
+#include "FermeComplete.h"
 #include "Rapport.h"
-#include "TroupeauRegistre.h"
 
 namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
+
+using ferme::kAnimaux;
+using ferme::numero;
 
 // The register window, loaded once, shown offscreen at a usual size.
 registre::Identification& registre() {
@@ -120,14 +123,14 @@ BENCHMARK(RechercheNumeroNational)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  // A folder of its own: another run on the same machine never removes it under this one.
+  // A folder of its own, so that runs at the same time on one machine never remove each other's.
   const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-registre-" + std::to_string(getpid()));
   fs::remove_all(dossier);
   fs::create_directories(dossier);
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
   korvel::partage::DateDuJour = "15/02/2010";
-  korvel::bench::ecrireTroupeau();
+  korvel::bench::ferme::ecrireTroupeau();
 
   benchmark::Initialize(&argc, argv);
   korvel::bench::Rapport rapport;
