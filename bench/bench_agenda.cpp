@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "Chemins.h"
-#include "FermePleine.h"
+#include "FermeComplete.h"
 #include "Initialisation.h"
 #include "Rapport.h"
 #include "ReglesAgenda.h"
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
   fs::remove_all(dossier);
   fs::create_directories(dossier);
   fs::current_path(dossier);
-  if (!korvel::preparerDonnees() || !korvel::bench::ecrireAgendaPlein(2020)) return 2;
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::bench::ferme::ecrireAgenda(2020);
   const int statut =
       korvel::bench::executer(argc, argv, {korvel::bench::Comparaison{"LectureDecodeeAgenda", "LectureBruteAgenda", 3, 0}});
   fs::current_path(fs::temp_directory_path());

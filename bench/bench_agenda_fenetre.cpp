@@ -8,7 +8,7 @@
 
 #include "Agenda.h"
 #include "Chemins.h"
-#include "FermePleine.h"
+#include "FermeComplete.h"
 #include "Initialisation.h"
 #include "Rapport.h"
 
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
   fs::remove_all(dossier);
   fs::create_directories(dossier);
   fs::current_path(dossier);
-  if (!korvel::preparerDonnees() || !korvel::bench::ecrireAgendaPlein(QDate::currentDate().year())) return 2;
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::bench::ferme::ecrireAgenda(QDate::currentDate().year());
   korvel::bench::fenetre = new korvel::app::Agenda;
   korvel::bench::fenetre->chargement();
   korvel::bench::fenetre->show();

@@ -137,10 +137,10 @@ void TriGrilleComplete(benchmark::State& state) {
     for (int c = 0; c < kColonnes; ++c) t << g.texte(0, c);
     return t;
   }();
-  const auto cle = [&](int n, int colonne) -> std::optional<QString> { return (*table.at(n))[colonne]; };
-  const auto remplirLigne = [&](ui::Grille& gr, int ligne, int n) {
+  const auto cle = [&](int n, int colonne) -> std::optional<std::string> { return (*table.at(n))[colonne].toStdString(); };
+  const auto remplirLigne = [&](int n, QString* ligne) {
     const QStringList& l = *table.at(n);
-    for (int c = 0; c < kColonnes; ++c) gr.setTexte(ligne, c, l[c]);
+    for (int c = 0; c < kColonnes; ++c) ligne[c] = l[c];
   };
   bool croissant = true;
   Meilleur m(state);

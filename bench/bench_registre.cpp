@@ -1,4 +1,4 @@
-// The register of a full-size farm (FermePleine.h). Measured: the reload of the register window
+// The register of a full-size farm (FermeComplete.h). Measured: the reload of the register window
 // (the rows from the files and the grid filled and painted), a sort on "Date Entrée" and a search
 // on the national number, each against reading the raw bytes of the files it reads.
 #include <benchmark/benchmark.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "Chemins.h"
-#include "FermePleine.h"
+#include "FermeComplete.h"
 #include "Grille.h"
 #include "Identification.h"
 #include "Initialisation.h"
@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
+
+using ferme::kAnimaux;
 
 // The register window, loaded once, shown offscreen at a usual size.
 registre::Identification& registre() {
@@ -97,7 +99,7 @@ void RechercheNumeroNational(benchmark::State& state) {
   partage::FiltreTroupeau = {0, 1};
   auto* pays = f.findChild<QLineEdit*>("Text_1");
   auto* numero = f.findChild<QLineEdit*>("TextNb_1");
-  const std::string cherche = numeroNational(kAnimaux / 2);
+  const std::string cherche = ferme::numero(ferme::kAnimaux / 2);
   Meilleur m(state);
   for (auto _ : state) {
     state.PauseTiming();
@@ -125,7 +127,8 @@ int main(int argc, char** argv) {
   fs::remove_all(dossier);
   fs::create_directories(dossier);
   fs::current_path(dossier);
-  if (!korvel::preparerDonnees() || !korvel::bench::ecrireTroupeauPlein()) return 2;
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::bench::ferme::ecrireTroupeau();
   korvel::partage::DateDuJour = "15/02/2010";
 
   using korvel::bench::Comparaison;

@@ -1,20 +1,22 @@
-// korvel_ferme DOSSIER: writes a farm at full size (32,767 animals, their lots, 32,767 agenda
-// appointments of this year) into DOSSIER, a new or empty folder, so that the program can be tried
-// on it: start korvel from DOSSIER.
+// korvel_ferme DOSSIER: writes a farm at full size into DOSSIER, a new or empty folder, so that the
+// program can be tried on it (start korvel from DOSSIER): 32,767 animals with their lots, places,
+// reproduction events, health interventions and weighings, and 32,767 appointments of this year.
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
-#include "FermePleine.h"
+#include "FermeCarriere.h"
+#include "FermeComplete.h"
 #include "Initialisation.h"
 
 namespace fs = std::filesystem;
+namespace ferme = korvel::bench::ferme;
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage : %s DOSSIER\n  écrit un élevage de %d animaux dans DOSSIER (nouveau ou vide)\n",
-                 argc > 0 ? argv[0] : "korvel_ferme", korvel::bench::kAnimaux);
+                 argc > 0 ? argv[0] : "korvel_ferme", ferme::kAnimaux);
     return 2;
   }
   const fs::path dossier = argv[1];
@@ -30,16 +32,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s : dossier inutilisable (%s).\n", argv[1], ec.message().c_str());
     return 1;
   }
-  const std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  korvel::Resultat r = korvel::preparerDonnees();
-  if (r) r = korvel::bench::ecrireFermePleine(tm.tm_year + 1900);
-  if (!r) {
+  if (const korvel::Resultat r = korvel::preparerDonnees(); !r) {
     std::fprintf(stderr, "%s\n", r.message.c_str());
     return 1;
   }
-  std::printf("Élevage de %d animaux et %d rendez-vous écrit dans %s\n", korvel::bench::kAnimaux,
-              korvel::bench::kEntreesAgenda, fs::absolute(dossier).string().c_str());
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  ferme::ecrireTroupeau();
+  ferme::ecrireLots();
+  ferme::ecrireLieux();
+  ferme::ecrireCarrieres();
+  ferme::ecrireAgenda(tm.tm_year + 1900);
+  std::printf("Élevage de %d animaux et %d rendez-vous écrit dans %s\n", ferme::kAnimaux, ferme::kRendezVous,
+              fs::absolute(dossier).string().c_str());
   return 0;
 }

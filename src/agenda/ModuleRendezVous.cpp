@@ -1,9 +1,16 @@
 #include "ModuleRendezVous.h"
 
+#include "FeuilleRendezVous.h"
+#include "PropAgenda.h"
 #include "Registre.h"
 
 namespace korvel::rendezvous {
 
-void enregistrerFenetres() {}
+void enregistrerFenetres() {
+  for (const Genre& g : genres()) {
+    ui::enregistrerFenetre(QString::fromUtf8(g.feuille), [&g] { return new FeuilleRendezVous(g); });
+    ui::enregistrerFenetre(QString::fromUtf8(g.editeur), [&g] { return new PropAgenda(g); });
+  }
+}
 
 }  // namespace korvel::rendezvous

@@ -21,6 +21,7 @@
 
 #include "Aide.h"
 #include "Dates.h"
+#include "Exploitation.h"
 #include "Fichiers.h"
 #include "Grille.h"
 #include "Initialisation.h"
@@ -78,8 +79,7 @@ QPixmap logo() {
 }  // namespace
 
 QString suffixeTitreDepuisExploitation() {
-  const auto v = lireParametres("\\ExplAdmin.fic", 19);
-  const std::string intitule = rogner(v[0]);
+  const std::string intitule = rogner(lireExplAdmin()[ExplAdmin::Intitule]);
   return intitule.empty() ? QString() : "  -  " + q(intitule);
 }
 

@@ -3,6 +3,7 @@
 #include "Agenda.h"
 #include "FenetreCalendrier.h"
 #include "FenetreParametres.h"
+#include "FenetresTypes.h"
 #include "ImpressionAgenda.h"
 #include "ModuleEntree.h"
 #include "ModuleGenealogie.h"
@@ -17,6 +18,7 @@
 #include "ModuleMouvements.h"
 #include "ModuleCarriere.h"
 #include "ModuleRendezVous.h"
+#include "FenetresTypes.h"
 #include "Outils.h"
 #include "Registre.h"
 
@@ -28,7 +30,7 @@ void enregistrerModules() {
   ui::enregistrerFenetre("Agenda_Impression", [] { return new ImpressionAgenda; });
   ui::enregistrerFenetre("Calendrier", [] { return new FenetreCalendrier; });
   enregistrerOutils();
-  registre::ouvrirAide = [](QWidget* parent) { OuvrirAide(parent); };
+  ui::ouvrirAide = [](QWidget* parent) { OuvrirAide(parent); };
   registre::enregistrerFenetres();
   entree::enregistrerFenetres();
   genealogie::enregistrerFenetres();

@@ -8,6 +8,7 @@
 #include "Compteur.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -34,10 +35,10 @@ std::optional<Peinture> peinture(const EnrAgenda& e) { return peinture(e.Genre, 
 
 namespace {
 
-// `texte` is the word `mot` (a comparison of a known length, which the compiler writes inline).
-template <std::size_t N>
-bool est(std::string_view texte, const char (&mot)[N]) {
-  return texte.size() == N - 1 && std::memcmp(texte.data(), mot, N - 1) == 0;
+// `texte` is the word `mot` (a word known when the program is built: the compiler writes the
+// comparison inline).
+inline bool est(std::string_view texte, std::string_view mot) {
+  return texte.size() == mot.size() && std::memcmp(texte.data(), mot.data(), mot.size()) == 0;
 }
 
 }  // namespace
@@ -54,17 +55,17 @@ std::optional<Peinture> peinture(std::string_view genreStocke, std::string_view 
   auto de = [](int colonne, std::uint32_t rgb) -> std::optional<Peinture> {
     return Peinture{colonne, rgb, lettres[static_cast<std::size_t>(colonne)]};
   };
-  if (est(genre, "Identification")) return de(ColIdentification, 0x00FFFF);
-  if (est(genre, "Mouvements")) return de(ColMouvements, 0x0000FF);
-  if (est(genre, "Sanitaire")) {
+  if (est(genre, genresAgenda::Identification)) return de(ColIdentification, 0x00FFFF);
+  if (est(genre, genresAgenda::Mouvements)) return de(ColMouvements, 0x0000FF);
+  if (est(genre, genresAgenda::Sanitaire)) {
     const std::string_view objet = rognee(objetStocke);
     if (est(objet, "Prophylaxie")) return de(ColSanitaire, 0x00A0A0);
     if (est(objet, "Traitement")) return de(ColSanitaire, 0x0000A0);
     if (est(objet, "Rémanence")) return de(ColRemanence, 0x00C8FF);
     return de(ColSanitaireAutre, 0xA0A0A0);
   }
-  if (est(genre, "Viande")) return de(ColViande, 0xFF0000);
-  if (est(genre, "Divers")) return de(ColDivers, 0x00B400);
+  if (est(genre, genresAgenda::Viande)) return de(ColViande, 0xFF0000);
+  if (est(genre, genresAgenda::Divers)) return de(ColDivers, 0x00B400);
   if (est(genre, "Repro")) return de(ColRepro, 0xFF00FF);
   if (est(genre, "PSG")) return de(ColPSG, 0xFF8000);
   if (est(genre, "PSS")) return de(ColPSS, 0xC8A000);
@@ -89,7 +90,7 @@ void parcourirPeintures(const std::function<void(int, std::string_view, const Pe
   EnrAgenda e = d.vierge();
   f.parcourirOctets(lireCompteur(compteurs::Agenda), [&](int n, const char* slot) {
     const std::string_view g = rognee(std::string_view(slot + genre.position, static_cast<std::size_t>(genre.largeur)));
-    const bool sanitaire = est(g, "Sanitaire");
+    const bool sanitaire = est(g, genresAgenda::Sanitaire);
     if (sanitaire) objet.decoder(slot, e);
     if (const auto p = peinture(g, sanitaire ? std::string_view(e.Objet) : std::string_view()))
       visiter(n, std::string_view(slot + date.position, static_cast<std::size_t>(date.largeur)), *p);

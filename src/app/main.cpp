@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Agenda.h"
-#include "Initialisation.h"
 #include "Messages.h"
 #include "Modules.h"
 #include "Registre.h"
 #include "Traductions.h"
+#include "VerrouDossier.h"
 
 namespace {
 
@@ -54,12 +54,10 @@ int main(int argc, char** argv) {
   Demarrage::terminer();
   QApplication::setApplicationName("Korvel");
   korvel::ui::installerFrancais(app);
-  if (korvel::Resultat r = korvel::preparerDonnees(); !r) {
-    korvel::ui::erreur(nullptr,
-                       QString::fromStdString(r.message) +
-                           "\rLes fichiers de données n'ont pas pu être créés ; la création sera reprise au prochain "
-                           "démarrage.",
-                       "Trevane - Korvel");
+  // Held until the program ends: no second program works on this folder meanwhile.
+  korvel::app::VerrouDossier verrou;
+  if (korvel::Resultat r = korvel::app::demarrer(verrou); !r) {
+    korvel::ui::erreur(nullptr, QString::fromStdString(r.message), "Trevane - Korvel");
     return 1;
   }
   korvel::app::enregistrerModules();

@@ -18,6 +18,7 @@
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Champs.h"
+#include "EditeursListes.h"
 #include "Grille.h"
 #include "Messages.h"
 #include "Partage.h"
@@ -35,7 +36,7 @@ std::string s(const QString& t) { return t.toStdString(); }
 
 // Place and size in twips inside the parent, a box's height unless told.
 void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur = kHauteur) {
-  ui::placer(w, gauche, haut, largeur, hauteur);
+  ui::placerControle(w, gauche, haut, largeur, hauteur);
 }
 
 QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, int gauche, int haut, int largeur = 1200) {
@@ -65,9 +66,7 @@ void griser(QLineEdit* b) {
 }
 
 // A remark box: CR LF line ends in the files, plain lines on the screen.
-std::string texteRiche(const QTextEdit* t) {
-  return s(t->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
-}
+std::string texteRiche(const QTextEdit* t) { return lignesFichier(t->toPlainText()); }
 
 }  // namespace
 
@@ -497,8 +496,7 @@ void FicheEntree::afficherDetailsLot(const EnrLot& lot) {
 void FicheEntree::OuvrirEditeurListe(int index) {
   const QString editeur = editeurDuBouton(index);
   if (editeur.isEmpty()) return;
-  // The editor's loading still sees the former caller name.
-  if (ui::afficher(editeur)) partage::FormAppelante = editeur;
+  ui::OuvrirEditeurListe(editeur);
 }
 
 void FicheEntree::ChoisirFormatNumero(int index) {
@@ -599,7 +597,7 @@ void FicheEntree::mettreTexteCombo(int index, const QString& texte) {
 void FicheEntree::remplirLots() { remplirCombo(7, listeLots()); }
 
 void FicheEntree::setTexteRiche(int index, const std::string& texte) {
-  riche_[index]->setPlainText(q(texte).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  riche_[index]->setPlainText(lignesEcran(texte));
 }
 
 void FicheEntree::afficherListeBeliers(const QString& numero) {

@@ -15,6 +15,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "ReglesEntree.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::entree {
@@ -29,11 +30,8 @@ Ident_Entrees::Ident_Entrees(QWidget* parent) : FicheEntree(Modele::Nouvel, pare
 
 void Ident_Entrees::ChargerFicheEntree() {
   MettreAuPremierPlan(5040, 1335, 9705, 6660);
-  const QString aujourdhui = partage::DateDuJour;
-  const QDate jour = QDate::fromString(aujourdhui, QStringLiteral("dd/MM/yyyy"));
-  if (jour.isValid()) calendrier_->calendrier()->setSelectedDate(jour);
-  date_[0]->setTexteOuVider(aujourdhui);
-  date_[4]->setTexteOuVider(aujourdhui);
+  ui::InitialiserSaisieDatee(calendrier_, date_[0]);
+  date_[4]->setTexteOuVider(partage::DateDuJour);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
 
   (destinationParDefaut() == 0 ? option1_[0] : option1_[1])->setChecked(true);
@@ -66,7 +64,7 @@ void Ident_Entrees::RechargerListesSaisie() {
   } else if (appelante == QStringLiteral("PropAnimLots")) {
     remplirLots();
     // The first lot's stay is shown, the lot box itself staying empty.
-    if (const auto lot = lireLot(1); lot && lot->NomLot.compare(0, 3, "@@@") != 0) afficherDetailsLot(*lot);
+    if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot)) afficherDetailsLot(*lot);
   } else {
     return;  // any other caller (the entry causes' editor among them): nothing reloaded
   }
@@ -77,9 +75,9 @@ void Ident_Entrees::enregistrer(int index) {
   const SaisieAnimal s = lireSaisie();
   if (!controlerSaisie(s, true)) return;
 
-  BilanNouvel bilan;
-  const Resultat r = enregistrerNouvelAnimal(s, bilan);
-  if (bilan.n) partage::NumAnimalCourant = static_cast<std::int16_t>(bilan.n);
+  // After a save that stopped half-way, this one completes the same animal.
+  const Resultat r = enregistrerNouvelAnimal(s, bilan_);
+  if (bilan_.n) partage::NumAnimalCourant = static_cast<std::int16_t>(bilan_.n);
   if (!r) {
     ui::erreur(this, q(r.message));
     return;
@@ -87,7 +85,7 @@ void Ident_Entrees::enregistrer(int index) {
   if (rogner(s.categorie) == "Verrats") afficherListeBeliers(ident_->texte());
 
   if (index == 1) {
-    ajouterLigneRegistre(bilan.n);
+    ajouterLigneRegistre(bilan_.n);
     partage::NumAnimalCourant = 0;
     ui::decharger(QStringLiteral("Ident_Entrées"));
   } else if (index == 0) {
@@ -100,8 +98,8 @@ void Ident_Entrees::enregistrer(int index) {
 void Ident_Entrees::ajouterLigneRegistre(int n) {
   ui::Grille* g = grilleRegistre();
   if (!g) return;
-  const EnrIdentite e = FichierEnregistrements<EnrIdentite>("\\Identite\\Identites.fic").lire(n);
-  const EnrGenea gn = FichierEnregistrements<EnrGenea>("\\Identite\\Généa.fic").lire(n);
+  const EnrIdentite e = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n);
+  const EnrGenea gn = FichierEnregistrements<EnrGenea>(chemins::Genea).lire(n);
   // The new row is the last one, or the empty row of a register that lists no animal.
   const int derniere = g->lignes() - 1;
   if (derniere < 1 || !g->texte(derniere, 1).trimmed().isEmpty()) g->setLignes(g->lignes() + 1);

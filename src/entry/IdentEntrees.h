@@ -2,7 +2,8 @@
 // Ident_Entrées: the sheet on which the breeder enters one breeding animal (a purchase), opened by
 // the register's "Entrée Reproducteur". "Enregistrement" creates the animal's records and its
 // register row and closes the sheet; "Suite (Généalogie)" creates them and goes on to the pedigree
-// sheet of the new animal, the sheet staying open with its save buttons disabled.
+// sheet of the new animal, the sheet staying open with its save buttons disabled. A save that stopped
+// half-way (a full disk) leaves the sheet open; the next click completes the same animal.
 #include "FicheEntree.h"
 
 namespace korvel::entree {
@@ -24,6 +25,9 @@ class Ident_Entrees : public FicheEntree {
  private:
   // The register's row of the new animal n, when the register is open.
   void ajouterLigneRegistre(int n);
+
+  // What the saves of this sheet wrote so far: the animal begun by a save that stopped half-way.
+  BilanNouvel bilan_;
 };
 
 }  // namespace korvel::entree

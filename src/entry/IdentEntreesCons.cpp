@@ -17,6 +17,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "ReglesEntree.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::entree {
@@ -129,7 +130,7 @@ void Ident_Entrees_Cons::RechargerListesSaisie() {
     remplirCombo(6, listeReference(chemins::Categories, true));
   } else if (appelante == QStringLiteral("PropAnimLots")) {
     remplirLots();
-    if (const auto lot = lireLot(1); lot && lot->NomLot.compare(0, 3, "@@@") != 0) afficherDetailsLot(*lot);
+    if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot)) afficherDetailsLot(*lot);
   } else {
     return;
   }
@@ -180,7 +181,7 @@ void Ident_Entrees_Cons::reecrireLigneRegistre() {
     if (g->texte(l, 0).trimmed() == numero) ligne = l;
   if (!ligne) return;
   const EnrIdentite e = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(numero_);
-  const EnrGenea gn = FichierEnregistrements<EnrGenea>("\\Identite\\Généa.fic").lire(numero_);
+  const EnrGenea gn = FichierEnregistrements<EnrGenea>(chemins::Genea).lire(numero_);
   for (const Cellule& c : cellulesAnimalCorrige(e, gn, partage::DateDuJour.toStdString()))
     g->setTexte(ligne, c.colonne, q(c.texte));
   ombrerRegistre(g);

@@ -1,29 +1,15 @@
 #include "Chemins.h"
 #include "ListesEntree.h"
 
-#include <algorithm>
-#include <cstdio>
-
-#include "EnrTiers.h"
-#include "FichierEnregistrements.h"
+#include "FichesTiers.h"
 #include "Listes.h"
+#include "Lots.h"
 #include "Parametres.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::entree {
-namespace {
-
-bool supprime(const std::string& s) { return s.compare(0, 3, "@@@") == 0; }
-
-// Records 1 to the count of the file, never past its end.
-template <class T, class Visiteur>
-void parcourirCompte(const Compteur& c, Visiteur&& visiter) {
-  const FichierEnregistrements<T> f{std::string(c.fichier)};
-  const int n = std::min(lireCompteur(c), f.nombreEnregistrements());
-  f.parcourir(n, visiter);
-}
-
-}  // namespace
 
 std::vector<Element> listeReference(const char* cheminDonnees, bool telQueStocke, bool avecNumero) {
   std::vector<Element> l;
@@ -47,36 +33,17 @@ Races listeRaces(bool telQueStocke, int raceParDefaut) {
 
 std::vector<Element> listeTiers(const Compteur& c, bool avecReference) {
   std::vector<Element> l;
-  parcourirCompte<EnrTiers>(c, [&](int, const EnrTiers& t) {
-    if (supprime(t.Libelle)) return;
+  parcourirFichesTiers(c, [&](const EnrTiers& t) {
     std::string texte = avecReference ? rogner(t.Reference) + " " + rogner(t.Libelle) : rogner(t.Libelle);
     l.push_back({std::move(texte), t.Numero});
   });
   return l;
 }
 
-std::string texteLot(int numLot, const std::string& nomLot) {
-  char tampon[16];
-  if (numLot < 0)
-    std::snprintf(tampon, sizeof tampon, "-%04d", -numLot);
-  else
-    std::snprintf(tampon, sizeof tampon, "%04d", numLot);
-  return std::string(tampon) + " " + rogner(nomLot);
-}
-
 std::vector<Element> listeLots() {
   std::vector<Element> l;
-  parcourirCompte<EnrLot>(compteurs::Lots, [&](int, const EnrLot& lot) {
-    if (supprime(lot.NomLot)) return;
-    l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot});
-  });
+  parcourirLots([&](int, const EnrLot& lot) { l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot}); }, true);
   return l;
-}
-
-std::optional<EnrLot> lireLot(int numero) {
-  const FichierEnregistrements<EnrLot> f{std::string(compteurs::Lots.fichier)};
-  if (numero < 1 || numero > f.nombreEnregistrements()) return std::nullopt;
-  return f.lire(numero);
 }
 
 int raceParDefaut() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 5)); }

@@ -8,6 +8,7 @@
 
 #include "Compteur.h"
 #include "EnrLot.h"
+#include "Lots.h"
 
 namespace korvel::entree {
 
@@ -36,11 +37,6 @@ std::vector<Element> listeTiers(const Compteur& c, bool avecReference);
 
 // The lots 1 to the count of CourLots.fic, deleted ones left out: "0012 name", item data NumLot.
 std::vector<Element> listeLots();
-// The text of a lot as the lists show it: its number in four digits, a blank, its trimmed name.
-std::string texteLot(int numLot, const std::string& nomLot);
-
-// Lot n of Lots.fic; nothing when the file holds no such record.
-std::optional<EnrLot> lireLot(int numero);
 
 // Values 5 (default breed code) and 7 (default destination of a new animal) of Affichages.fic.
 int raceParDefaut();

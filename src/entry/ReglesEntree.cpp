@@ -3,18 +3,10 @@
 #include <cstdio>
 
 #include "Dates.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::entree {
-namespace {
-
-std::string deuxDecimales(double v) {
-  char tampon[64];
-  std::snprintf(tampon, sizeof tampon, "%.2f", v);
-  return tampon;
-}
-
-}  // namespace
 
 int FiltrerMajuscules(int index, int c) {
   if (c == kEntree) return c;
@@ -30,7 +22,7 @@ int FiltrerNumeroIdentification(int c) {
 }
 
 bool texteSaisissable(std::string_view t) {
-  if (t.substr(0, 3) == "@@@") return false;
+  if (t.substr(0, 3) == kMarqueSupprime) return false;
   return t.find_first_of("\"\r\n") == std::string_view::npos;
 }
 

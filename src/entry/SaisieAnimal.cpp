@@ -11,6 +11,7 @@
 #include "Listes.h"
 #include "Parametres.h"
 #include "ReglesEntree.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::entree {
@@ -157,7 +158,7 @@ std::vector<EnrAgenda> entreesPlanProduction(const SaisieAnimal& s, const std::v
     EnrAgenda e = EnrAgenda::disposition().vierge();
     e.NumEnr = static_cast<std::int16_t>(a++);
     e.DateRdv = ajouterJours(s.dateNaissance, static_cast<long>(std::nearbyint(nombreEnTete(ligne.Code))));
-    e.Genre = "Viande";
+    e.Genre = genresAgenda::Viande;
     e.NumActe = 0;
     e.Objet = ligne.Libelle;
     e.Animal = t(s.numero);
@@ -193,59 +194,79 @@ Resultat ecrireCourAnimal(const std::string& numero, const std::string& numNatio
 }
 
 Resultat enregistrerNouvelAnimal(const SaisieAnimal& s, BilanNouvel& bilan) {
-  bilan = BilanNouvel{};
-  // Every number and every text first: a refusal writes nothing.
-  int n = 0, l = 0, v = 0;
-  if (Resultat r = prochainNumero(compteurs::Identites, n); !r) return r;
-  for (const char* f : {chemins::Etat, chemins::Genea, chemins::Sorties})
-    if (Resultat r = verifierNumero(f, n); !r) return r;
-  if (Resultat r = prochainNumero(compteurs::AnimLots, l); !r) return r;
-  if (Resultat r = prochainNumero(compteurs::Viande, v); !r) return r;
-  const bool avecPlan = datePresente(s.dateNaissance);
+  if (!bilan.enPartie()) bilan = BilanNouvel{};
+  // Every number and every text first: a refusal writes nothing. A save that completes an animal
+  // begun keeps the numbers of the records written and takes new ones for the others only.
+  int n = bilan.n, l = bilan.placement, v = bilan.pesee;
+  if (!n)
+    if (Resultat r = prochainNumero(compteurs::Identites, n); !r) return r;
+  if (!l)
+    if (Resultat r = prochainNumero(compteurs::AnimLots, l); !r) return r;
+  if (!v)
+    if (Resultat r = prochainNumero(compteurs::Viande, v); !r) return r;
   std::vector<EnrAgenda> agenda;
-  if (avecPlan) {
-    const int a = lireCompteur(compteurs::Agenda);
-    agenda = entreesPlanProduction(s, lireListe(chemins::Plan), a + 1);
-    if (!agenda.empty())
-      if (Resultat r = verifierNumero(compteurs::Agenda.fichier, agenda.back().NumEnr); !r) return r;
+  if (datePresente(s.dateNaissance)) agenda = entreesPlanProduction(s, lireListe(chemins::Plan), 1);
+  const std::size_t repris = std::min(bilan.agenda.size(), agenda.size());
+  if (agenda.size() > repris) {
+    int premier = 0;
+    if (Resultat r = prochainsNumeros(compteurs::Agenda, static_cast<int>(agenda.size() - repris), premier); !r)
+      return r;
+    for (std::size_t i = repris; i < agenda.size(); ++i)
+      agenda[i].NumEnr = static_cast<std::int16_t>(premier + static_cast<int>(i - repris));
   }
+  for (std::size_t i = 0; i < repris; ++i) agenda[i].NumEnr = static_cast<std::int16_t>(bilan.agenda[i]);
   if (Resultat r = verifierCourAnimal(s.numero, s.bande, s.ordre); !r) return r;
 
-  bool ecrit = false;
   auto etape = [&](Resultat r) {
-    if (!r) return interrompu(std::move(r), ecrit);
-    ecrit = true;
+    if (r || !bilan.n) return r;
+    r = interrompu(std::move(r), true);
+    r.message += "\rL'animal N° " + std::to_string(bilan.n) + " (" + t(s.numero) +
+                 ") n'est entré qu'en partie : un nouveau clic sur « Enregistrement » complète ce même animal.";
     return r;
   };
-  if (Resultat r = etape(ecrireCourAnimal(std::to_string(n), s.numero, s.bande, s.ordre)); !r) return r;
+  // The animal: its four records, then the count that names it and the hand-off file.
   if (Resultat r = etape(FichierEnregistrements<EnrIdentite>(chemins::Identites).ecrire(n, identiteNouvelle(s, n))); !r) return r;
   bilan.n = n;
-  if (Resultat r = etape(ecrireCompteur(compteurs::Identites, n)); !r) return r;
   if (Resultat r = etape(FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(n, etatNouveau(s, n))); !r) return r;
   if (Resultat r = etape(FichierEnregistrements<EnrGenea>(chemins::Genea).ecrire(n, geneaNouvelle(s, n))); !r) return r;
   if (Resultat r = etape(FichierEnregistrements<EnrSortie>(chemins::Sorties).ecrire(n, sortieNouvelle(s, n))); !r) return r;
-  if (Resultat r = etape(ecrireCompteur(compteurs::AnimLots, l)); !r) return r;
+  if (Resultat r = etape(avancerCompteur(compteurs::Identites, n)); !r) return r;
+  if (Resultat r = etape(ecrireCourAnimal(std::to_string(n), s.numero, s.bande, s.ordre)); !r) return r;
+  // Its placement in its lot, then the placements' count.
   if (Resultat r = etape(FichierEnregistrements<EnrAnimLot>(std::string(compteurs::AnimLots.fichier))
                              .ecrire(l, placementNouveau(s, l)));
       !r)
     return r;
   bilan.placement = l;
+  if (Resultat r = etape(avancerCompteur(compteurs::AnimLots, l)); !r) return r;
+  // Its weighing at birth, then the weighings' count.
   if (Resultat r = etape(FichierEnregistrements<EnrViande>(std::string(compteurs::Viande.fichier))
                              .ecrire(v, peseeNaissance(s, v)));
       !r)
     return r;
   bilan.pesee = v;
-  if (Resultat r = etape(ecrireCompteur(compteurs::Viande, v)); !r) return r;
-  if (avecPlan) {
-    const FichierEnregistrements<EnrAgenda> f{std::string(compteurs::Agenda.fichier)};
-    for (const EnrAgenda& e : agenda) {
-      if (Resultat r = etape(f.ecrire(e.NumEnr, e)); !r) return r;
-      bilan.agenda.push_back(e.NumEnr);
-    }
-    // The count is rewritten once the entries are there (unchanged when the plan has no row).
-    if (!agenda.empty())
-      if (Resultat r = etape(ecrireCompteur(compteurs::Agenda, agenda.back().NumEnr)); !r) return r;
+  if (Resultat r = etape(avancerCompteur(compteurs::Viande, v)); !r) return r;
+  // The production plan's entries, then the agenda's count (unchanged when there is none).
+  const FichierEnregistrements<EnrAgenda> f{std::string(compteurs::Agenda.fichier)};
+  int dernier = 0;
+  for (std::size_t i = 0; i < agenda.size(); ++i) {
+    if (Resultat r = etape(f.ecrire(agenda[i].NumEnr, agenda[i])); !r) return r;
+    if (i >= bilan.agenda.size()) bilan.agenda.push_back(agenda[i].NumEnr);
+    dernier = std::max(dernier, static_cast<int>(agenda[i].NumEnr));
   }
+  // Entries of an earlier try that the plan no longer has (the birth date emptied since) are
+  // marked deleted.
+  while (bilan.agenda.size() > agenda.size()) {
+    const int k = bilan.agenda.back();
+    EnrAgenda e = f.lire(k);
+    e.Genre = std::string(kMarqueSupprime);
+    if (Resultat r = etape(f.ecrire(k, e)); !r) return r;
+    bilan.agenda.pop_back();
+    dernier = std::max(dernier, k);
+  }
+  if (dernier)
+    if (Resultat r = etape(avancerCompteur(compteurs::Agenda, dernier)); !r) return r;
+  bilan.termine = true;
   return Resultat::reussite();
 }
 
@@ -357,7 +378,7 @@ Resultat enregistrerCorrection(int n, const SaisieAnimal& chargee, const SaisieA
     EnrViande premiere;
     pesees.parcourir(std::min(lireCompteur(compteurs::Viande), pesees.nombreEnregistrements()),
                      [&](int r, const EnrViande& p) {
-                       if (!trouve && p.NumNational.compare(0, 3, "@@@") != 0 && rogner(p.NumNational) == ancien) {
+                       if (!trouve && !estSupprime(p.NumNational) && rogner(p.NumNational) == ancien) {
                          trouve = r;
                          premiere = p;
                        }

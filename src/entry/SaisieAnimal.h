@@ -95,21 +95,29 @@ std::vector<EnrAgenda> entreesPlanProduction(const SaisieAnimal& s, const std::v
 Resultat ecrireCourAnimal(const std::string& numero, const std::string& numNational, const std::string& bande,
                           const std::string& ordre);
 
-// What the save of a new animal wrote.
+// What the save of a new animal wrote. The sheet keeps it from one click to the next: after a save
+// that stopped half-way it names the animal begun, and the next save completes that same animal.
 struct BilanNouvel {
-  int n = 0;                  // the animal's number (0 while nothing is written)
-  int placement = 0;          // L, record of AnimLots.fic
-  int pesee = 0;              // V, record of Viande.fic
-  std::vector<int> agenda;    // records of Agenda.fic
+  int n = 0;                  // the animal's number once its identity record is written (0 before)
+  int placement = 0;          // L, record of AnimLots.fic, once written
+  int pesee = 0;              // V, record of Viande.fic, once written
+  std::vector<int> agenda;    // records of Agenda.fic written
+  bool termine = false;       // every record and every count written
+
+  // A save wrote part of the animal and stopped.
+  bool enPartie() const { return n != 0 && !termine; }
 };
 
-// Saves a new animal: takes N from CourIdentites.fic, rewrites CourAnimal.fic, writes identity N
-// and then CourIdentites.fic, the state, pedigree and exit records N, the lot placement (its count
-// rewritten before it), the weighing at birth (its count rewritten after it) and, when the birth
-// date is there, one agenda entry per row of the production plan (the count rewritten after them).
-// Every number is checked against the files' limit before anything is written, and so are the
-// texts of the hand-off file. A write that fails stops the save and is reported; what was written
-// before it stays, and the message says so.
+// Saves a new animal: takes N past the animal files, writes identity, state, pedigree and exit
+// records N, then CourIdentites.fic and the hand-off file CourAnimal.fic; the lot placement L, then
+// its count; the weighing at birth V, then its count; and, when the birth date is there, one agenda
+// entry per row of the production plan, then their count. Every record is written before the count
+// that names it. Every number is checked against the files' limit before anything is written, and
+// so are the texts of the hand-off file: a refusal writes nothing.
+// A write that fails stops the save and is reported; what was written before it stays, and the
+// message names the animal begun. Called again with the same `bilan`, the save completes that
+// animal: the records already written are written again whole at their numbers, the others take
+// new numbers, and no count is ever set back; no second animal is made.
 Resultat enregistrerNouvelAnimal(const SaisieAnimal& s, BilanNouvel& bilan);
 
 // --- Correction of an existing animal ----------------------------------------------------------

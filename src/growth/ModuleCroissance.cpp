@@ -1,9 +1,10 @@
 #include "ModuleCroissance.h"
 
 #include "Registre.h"
+#include "Viande.h"
 
 namespace korvel::croissance {
 
-void enregistrerFenetres() {}
+void enregistrerFenetres() { ui::enregistrerFenetre(QStringLiteral("Viande"), [] { return new Viande; }); }
 
 }  // namespace korvel::croissance

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 
 #include "Champs.h"
+#include "EditeursListes.h"
 #include "Listes.h"
 #include "Messages.h"
 #include "Partage.h"
@@ -48,7 +49,7 @@ QLabel* etiquette(const QString& texte, QWidget* parent, int indice, int x, int 
   f.setPointSizeF(8.25);
   f.setBold(true);
   e->setFont(f);
-  ui::placer(e, x, y, l, h);
+  ui::placerControle(e, x, y, l, h);
   return e;
 }
 
@@ -90,7 +91,7 @@ void FeuilleGenealogie::construire(const QString& nom) {
   QPalette palette = fond->palette();
   palette.setColor(QPalette::Window, QColor(0, 0, 128));
   fond->setPalette(palette);
-  ui::placer(fond, 0, 0, 12315, 6615);
+  ui::placerControle(fond, 0, 0, 12315, 6615);
 
   // The tree's brackets: each frame of the first two columns joined to the frames of its parents.
   int numeroLigne = 1;
@@ -148,12 +149,12 @@ void FeuilleGenealogie::construire(const QString& nom) {
       police.setItalic(true);
     }
     cadre->setFont(police);
-    ui::placer(cadre, p.x, p.y, p.l, p.h);
+    ui::placerControle(cadre, p.x, p.y, p.l, p.h);
     cadres_[static_cast<std::size_t>(i)] = cadre;
 
     auto* impair = new QGroupBox(QStringLiteral("Frame1"), fond);
     impair->setObjectName(QStringLiteral("Frame_%1").arg(i + 1));
-    ui::placer(impair, 0, 0, 375, 255);
+    ui::placerControle(impair, 0, 0, 375, 255);
     impair->hide();
     cadres_[static_cast<std::size_t>(i + 1)] = impair;
 
@@ -167,30 +168,30 @@ void FeuilleGenealogie::construire(const QString& nom) {
     nomCombo->hide();
     if (k == 0) {
       etiquette(QStringLiteral(" N° national"), cadre, 0, 120, 360, 1215, 255);
-      ui::placer(numero, 120, 600, 1935, 315);
-      ui::placer(inscr, 2760, 600, 735, 255);
-      ui::placer(nomCombo, 2640, 120, 3015, 315);
+      ui::placerControle(numero, 120, 600, 1935, 315);
+      ui::placerControle(inscr, 2760, 600, 735, 255);
+      ui::placerControle(nomCombo, 2640, 120, 3015, 315);
       etiquette(QStringLiteral(" Rang agnelage"), cadre, 11, 120, 1200, 1575, 255);
       rang_ = new QLineEdit(cadre);
       rang_->setObjectName(QStringLiteral("Text"));
       rang_->setFrame(false);
       rang_->setStyleSheet(QStringLiteral("background-color: rgb(224,224,224);"));
-      ui::placer(rang_, 1680, 1200, 615, 285);
+      ui::placerControle(rang_, 1680, 1200, 615, 285);
     } else if (k == 1) {
       etiquette(QStringLiteral(" N° national"), cadre, 4, 120, 480, 1215, 255);
-      ui::placer(numero, 120, 720, 1935, 315);
-      ui::placer(inscr, 2760, 720, 735, 255);
-      ui::placer(nomCombo, 840, 0, 3015, 315);
+      ui::placerControle(numero, 120, 720, 1935, 315);
+      ui::placerControle(inscr, 2760, 720, 735, 255);
+      ui::placerControle(nomCombo, 840, 0, 3015, 315);
       etiquette(QStringLiteral(" Nom"), cadre, 5, 1560, 0, 615, 255)->hide();
     } else if (k < 6) {
-      ui::placer(numero, 120, 360, 1935, 315);
-      ui::placer(inscr, 2400, 360, 735, 255);
-      ui::placer(nomCombo, 120, 840, 3015, 315);
+      ui::placerControle(numero, 120, 360, 1935, 315);
+      ui::placerControle(inscr, 2400, 360, 735, 255);
+      ui::placerControle(nomCombo, 120, 840, 3015, 315);
     } else {
-      ui::placer(numero, 120, 240, 1935, 315);
-      ui::placer(inscr, 2160, 240, 255, 255);
+      ui::placerControle(numero, 120, 240, 1935, 315);
+      ui::placerControle(inscr, 2160, 240, 255, 255);
       inscr->setText(QString());
-      ui::placer(nomCombo, 2640, 240, 2900, 315);
+      ui::placerControle(nomCombo, 2640, 240, 2900, 315);
     }
     if (k < 2) {
       auto* plus = new QPushButton(QStringLiteral("+"), cadre);
@@ -199,7 +200,7 @@ void FeuilleGenealogie::construire(const QString& nom) {
       f.setPointSize(12);
       f.setBold(true);
       plus->setFont(f);
-      ui::placer(plus, 2160, k == 0 ? 600 : 720, 255, 255);
+      ui::placerControle(plus, 2160, k == 0 ? 600 : 720, 255, 255);
       connect(plus, &QPushButton::clicked, this, [this, i] { OuvrirEditeurListe(i); });
     }
     for (int j : {i, i + 1}) {
@@ -215,29 +216,29 @@ void FeuilleGenealogie::construire(const QString& nom) {
   auto* inscription = new QCheckBox(QStringLiteral("Inscription"), fond);
   inscription->setObjectName(QStringLiteral("Check1"));
   inscription->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-  ui::placer(inscription, 240, 5280, 1455, 255);
+  ui::placerControle(inscription, 240, 5280, 1455, 255);
   etiquette(QStringLiteral(" Obs"), fond, 9, 240, 5760, 615, 255);
   etiquette(QStringLiteral(" Nom"), fond, 2, 1680, 240, 615, 255)->hide();
   observation_ = new QTextEdit(fond);
   observation_->setObjectName(QStringLiteral("RichTextBox"));
   observation_->setAcceptRichText(false);
-  ui::placer(observation_, 840, 5760, 9615, 735);
+  ui::placerControle(observation_, 840, 5760, 9615, 735);
   auto* enregistrer = new QPushButton(QStringLiteral("Enregistrer"), fond);
   enregistrer->setObjectName(QStringLiteral("Command1"));
-  ui::placer(enregistrer, 11040, 5880, 1095, 495);
+  ui::placerControle(enregistrer, 11040, 5880, 1095, 495);
 
   cadreRaces_ = new QGroupBox(QStringLiteral("Races ovines"), fond);
   cadreRaces_->setObjectName(QStringLiteral("Frame2"));
   cadreRaces_->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { background-color: rgb(255,128,0); }"
                                             "QGroupBox#Frame2::title { color: white; }"));
-  ui::placer(cadreRaces_, 2040, 840, 2895, 3135);
+  ui::placerControle(cadreRaces_, 2040, 840, 2895, 3135);
   liste1_ = new QListWidget(cadreRaces_);
   liste1_->setObjectName(QStringLiteral("List1"));
   liste1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the labels keep their padding
-  ui::placer(liste1_, 120, 360, 2640, 2595);
+  ui::placerControle(liste1_, 120, 360, 2640, 2595);
   auto* fermer = new QPushButton(QStringLiteral("X"), cadreRaces_);
   fermer->setObjectName(QStringLiteral("CommandFermer"));
-  ui::placer(fermer, 2640, 0, 255, 255);
+  ui::placerControle(fermer, 2640, 0, 255, 255);
   cadreRaces_->hide();
   cadreRaces_->raise();
   connect(fermer, &QPushButton::clicked, cadreRaces_, &QWidget::hide);
@@ -378,9 +379,7 @@ void FeuilleGenealogie::OuvrirEditeurListe(int i) {
   const QString editeur = estCadreMere(i) ? QStringLiteral("PropAnimReproFem") : QStringLiteral("PropAnimReproMâles");
   if (!ui::estDisponible(editeur)) return;
   indexComboPlus_ = i;
-  ui::afficher(editeur);
-  // Stored after the editor is shown: its own loading still sees the previous value.
-  partage::FormAppelante = editeur;
+  ui::OuvrirEditeurListe(editeur);
 }
 
 void FeuilleGenealogie::RechargerReproducteurs() {

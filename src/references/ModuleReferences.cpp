@@ -1,9 +1,22 @@
 #include "ModuleReferences.h"
 
+#include "CarnetAdresses.h"
+#include "PropExpl.h"
+#include "PropExplAdmin.h"
+#include "PropExplAnim.h"
+#include "PropExplCultures.h"
 #include "Registre.h"
 
 namespace korvel::references {
 
-void enregistrerFenetres() {}
+void enregistrerFenetres() {
+  // The farm settings.
+  ui::enregistrerFenetre(QStringLiteral("PropExpl"), [] { return new PropExpl; });
+  ui::enregistrerFenetre(QStringLiteral("PropExplAdmin"), [] { return new PropExplAdmin; });
+  ui::enregistrerFenetre(QStringLiteral("PropExplAnim"), [] { return new PropExplAnim; });
+  ui::enregistrerFenetre(QStringLiteral("PropExplCultures"), [] { return new PropExplCultures; });
+  // The address book.
+  enregistrerCarnetAdresses();
+}
 
 }  // namespace korvel::references

@@ -24,19 +24,21 @@
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
+#include "Chemins.h"
 #include "Champs.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Grille.h"
 #include "Horloge.h"
-#include "Chemins.h"
-#include "Fichiers.h"
-#include "LignesRegistre.h"
 #include "Impression.h"
 #include "Messages.h"
 #include "ModuleRegistre.h"
+#include "LignesRegistre.h"
+#include "PanneauxRecherche.h"
 #include "Partage.h"
+#include "RetourFenetre.h"
 #include "Suppression.h"
 #include "Texte.h"
 #include "TriGrille.h"
@@ -158,16 +160,9 @@ Identification::Identification(QWidget* parent) : ui::FenetreModule(parent) {
   construireMenus();
   construireRecherches(centre);
 
-  // The window active before this one: another window of the program (a sheet, the main window)
-  // makes the register reload when it comes back; a message box, a dialog or a pop-up menu does not.
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
-    if (!w || w == windowHandle()) return;
-    QWidget* autre = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (t->windowHandle() == w) autre = t;
-    depuisFenetre_ = autre && !qobject_cast<QDialog*>(autre) && !qobject_cast<QMenu*>(autre) &&
-                     !(autre->windowType() == Qt::Popup);
-  });
+  // Another window of the program (a sheet, the main window) makes the register reload when it
+  // comes back; a message box, a dialog or a pop-up menu does not.
+  retour_ = new ui::RetourFenetre(this);
 }
 
 void Identification::construireMenus() {
@@ -200,7 +195,7 @@ void Identification::construireMenus() {
   connect(element("MenuCalculatrice", QStringLiteral("Calculatrice"), QStringLiteral("Calcul")), &QAction::triggered,
           this, [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
   connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
-    if (ouvrirAide) ouvrirAide(this);
+    if (ui::ouvrirAide) ui::ouvrirAide(this);
   });
   connect(element("MenuFermerRegistre", QStringLiteral("Fermer")), &QAction::triggered, this,
           [this] { ui::FermerFenetre(this); });
@@ -234,125 +229,22 @@ void Identification::construireMenus() {
 }
 
 void Identification::construireRecherches(QWidget* centre) {
-  auto cadre = [&](int index) {
-    auto* c = new QGroupBox(centre);
-    c->setObjectName(QStringLiteral("FrameRecherche_%1").arg(index));
-    cadres_[static_cast<std::size_t>(index)] = c;
-    return c;
-  };
-  auto boutons = [&](QGroupBox* c, QGridLayout* l, int index, int ligne) {
-    auto* chercher = new QPushButton(QStringLiteral("Chercher"), c);
-    chercher->setObjectName(QStringLiteral("CommandChercher_%1").arg(index));
-    auto* x = new QPushButton(QStringLiteral("X"), c);
-    x->setObjectName(QStringLiteral("CommandFermer_%1").arg(index));
-    x->setFixedWidth(28);
-    l->addWidget(chercher, ligne, 0, 1, 3);
-    l->addWidget(x, ligne, 3);
-    connect(chercher, &QPushButton::clicked, this, [this, index] { ChercherAnimaux(index); });
-    connect(x, &QPushButton::clicked, this, [this] { MasquerCadresRecherche(); });
-  };
-  auto boite = [&](QWidget* parent, const QString& nom, int longueur) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(nom);
-    if (longueur > 0) b->setMaxLength(longueur);
-    return b;
-  };
-
-  {  // 1: the national number
-    QGroupBox* c = cadre(1);
-    auto* l = new QGridLayout(c);
-    text1_ = boite(c, QStringLiteral("Text_1"), 2);
-    text1_->setText(QStringLiteral("FR"));
-    text1_->setFixedWidth(36);
-    textNb1_ = boite(c, QStringLiteral("TextNb_1"), 0);
-    ui::installerChampCodePays(text1_);
-    ui::installerChampNombre(textNb1_, true);
-    l->addWidget(text1_, 0, 0);
-    l->addWidget(textNb1_, 0, 1, 1, 3);
-    boutons(c, l, 1, 1);
-  }
-  {  // 2: the band
-    QGroupBox* c = cadre(2);
-    auto* l = new QGridLayout(c);
-    textNb2_ = boite(c, QStringLiteral("TextNb_2"), 5);
-    ui::installerChampNombre(textNb2_);
-    l->addWidget(textNb2_, 0, 0, 1, 4);
-    boutons(c, l, 2, 1);
-  }
-  {  // 3: a text
-    QGroupBox* c = cadre(3);
-    auto* l = new QGridLayout(c);
-    text3_ = boite(c, QStringLiteral("Text_3"), 200);
-    text3_->setMinimumWidth(200);
-    ui::installerChampTexte(text3_);
-    l->addWidget(text3_, 0, 0, 1, 4);
-    boutons(c, l, 3, 1);
-  }
-  {  // 8: a period
-    QGroupBox* c = cadre(8);
-    auto* l = new QGridLayout(c);
-    date0_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), c);
-    date0_->setObjectName(QStringLiteral("MaskEdBoxDate_0"));
-    date1_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), c);
-    date1_->setObjectName(QStringLiteral("MaskEdBoxDate_1"));
-    ui::installerChampDate(date0_);
-    ui::installerChampDate(date1_);
-    auto* du = new QLabel(QStringLiteral(" Du"), c);
-    du->setObjectName(QStringLiteral("LotLabel1_6"));
-    auto* au = new QLabel(QStringLiteral(" au"), c);
-    au->setObjectName(QStringLiteral("LotLabel1_7"));
-    calendrier_ = new ui::FrameCalendrier(centre, false);
-    calendrier_->lier(0, date0_);
-    calendrier_->lier(1, date1_);
-    for (int i = 0; i < 2; ++i) {
-      auto* b = new QPushButton(QStringLiteral("..."), c);
-      b->setObjectName(QStringLiteral("CommandDate8_%1").arg(i));
-      b->setFixedWidth(28);
-      calendrier_->brancher(b, i);
-      l->addWidget(i == 0 ? du : au, i, 0);
-      l->addWidget(i == 0 ? date0_ : date1_, i, 1, 1, 2);
-      l->addWidget(b, i, 3);
-    }
-    boutons(c, l, 8, 2);
-    // The period starts a year back until the breeder changes it.
-    const std::string debut = ajouterJours(partage::DateDuJour.toStdString(), -364);
-    if (!debut.empty()) date0_->setTexte(q(debut));
-  }
-  {  // 9: an age
-    QGroupBox* c = cadre(9);
-    c->setTitle(QStringLiteral("Age"));
-    auto* l = new QGridLayout(c);
-    textNb9_ = boite(c, QStringLiteral("TextNb_9"), 4);
-    textNb10_ = boite(c, QStringLiteral("TextNb_10"), 4);
-    ui::installerChampNombre(textNb9_);
-    ui::installerChampNombre(textNb10_);
-    l->addWidget(new QLabel(QStringLiteral(" De"), c), 0, 0);
-    l->addWidget(textNb9_, 0, 1);
-    l->addWidget(new QLabel(QStringLiteral(" à"), c), 0, 2);
-    l->addWidget(textNb10_, 0, 3);
-    const char* unites[3] = {"Années", "Mois", "Jours"};
-    auto* groupe = new QButtonGroup(c);
-    for (int i = 0; i < 3; ++i) {
-      option9_[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(unites[i]), c);
-      option9_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Option9_%1").arg(i));
-      groupe->addButton(option9_[static_cast<std::size_t>(i)], i);
-      l->addWidget(option9_[static_cast<std::size_t>(i)], 1, i);
-    }
-    option9_[Jours]->setChecked(true);
-    boutons(c, l, 9, 2);
-  }
-  for (QGroupBox* c : cadres_) {
-    if (!c) continue;
-    c->adjustSize();
-    c->move(ui::twipsEnPixels(1200), ui::twipsEnPixels(960));
-    c->hide();
-  }
+  panneaux_ = new ui::PanneauxRecherche(centre);
+  panneaux_->ajouterNumero();
+  panneaux_->ajouterNombre(5);  // the band
+  panneaux_->ajouterTexte();
+  calendrier_ = new ui::FrameCalendrier(centre, false);
+  panneaux_->ajouterPeriode(calendrier_);
+  panneaux_->ajouterAge()->setTitle(QStringLiteral("Age"));
+  // The period starts a year back until the breeder changes it.
+  const std::string debut = ajouterJours(partage::DateDuJour.toStdString(), -364);
+  if (!debut.empty()) panneaux_->debut()->setTexte(q(debut));
+  for (int i : {1, 2, 3, 8, 9}) panneaux_->placer(i, 1200, 960, 0, 0);
+  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { ChercherAnimaux(index); });
   calendrier_->placer(6000, 960, 3600, 3600);
 }
 
-QGroupBox* Identification::cadreRecherche(int index) const {
-  return index >= 0 && index < static_cast<int>(cadres_.size()) ? cadres_[static_cast<std::size_t>(index)] : nullptr;
-}
+QGroupBox* Identification::cadreRecherche(int index) const { return panneaux_->cadre(index); }
 
 void Identification::chargement() {
   setWindowTitle(kTitreRegistre + partage::SuffixeTitre);
@@ -376,9 +268,7 @@ void Identification::dechargement() {
 bool Identification::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) {
     // Loading has just filled the grid: the first activation does not fill it again.
-    const bool recharger = depuisFenetre_ && !premiereActivation_;
-    premiereActivation_ = false;
-    depuisFenetre_ = false;
+    const bool recharger = retour_->activation(false);
     actualiserMenus();
     if (recharger) Recharge();
   }
@@ -391,7 +281,7 @@ void Identification::actualiserMenus() {
     if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
   }
   for (QAction* a : menuBar()->actions())
-    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ouvrirAide));
+    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
   for (QAction* a : menuFlot_->actions()) {
     const QString cible = a->property(kCible).toString();
     if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
@@ -588,10 +478,7 @@ void Identification::TrierGrille(int colonne, bool croissant) {
 
 // --- Searches -------------------------------------------------------------------------------------
 
-void Identification::MasquerCadresRecherche() {
-  for (QGroupBox* c : cadres_)
-    if (c) ui::MasquerCadre(c);
-}
+void Identification::MasquerCadresRecherche() { panneaux_->MasquerCadresRecherche(); }
 
 void Identification::OuvrirRecherche(int colonne) {
   const Panneau p = panneauRecherche(colonne);
@@ -602,65 +489,53 @@ void Identification::OuvrirRecherche(int colonne) {
   grille_->setLigne(0);
   grille_->setColonne(colonne);
   colonneCadre_[static_cast<std::size_t>(index)] = colonne;
-  c->setTitle(grille_->texte(0, colonne));
-  c->adjustSize();
-  c->show();
-  c->raise();
+  panneaux_->afficher(index, grille_->texte(0, colonne));
   switch (p) {
     case Panneau::Numero:
-      if (const int l = longueurNumero(); l > 0) textNb1_->setMaxLength(l);
-      text1_->setFocus();
+      if (const int l = longueurNumero(); l > 0) panneaux_->numero()->setMaxLength(l);
+      panneaux_->codePays()->setFocus();
       break;
-    case Panneau::Bande: textNb2_->setFocus(); break;
-    case Panneau::Texte: text3_->setFocus(); break;
+    case Panneau::Bande: panneaux_->nombre()->setFocus(); break;
+    case Panneau::Texte: panneaux_->texte()->setFocus(); break;
     case Panneau::Periode:
-      date1_->setTexteOuVider(partage::DateDuJour);
-      date0_->setFocus();
+      panneaux_->fin()->setTexteOuVider(partage::DateDuJour);
+      panneaux_->debut()->setFocus();
       break;
-    case Panneau::Age: textNb9_->setFocus(); break;
+    case Panneau::Age: panneaux_->ageDe()->setFocus(); break;
     case Panneau::Aucun: break;
   }
 }
 
 void Identification::ChercherAnimaux(int index) {
-  if (index < 0 || index >= static_cast<int>(cadres_.size())) return;
+  if (index < 0 || index >= static_cast<int>(colonneCadre_.size())) return;
   Critere c;
   // The panel searches the column it was opened for.
   c.colonne = colonneCadre_[static_cast<std::size_t>(index)];
   if (c.colonne <= 0) return;
-  c.pays = text1_->text().toStdString();
-  c.numero = textNb1_->text().toStdString();
-  c.bande = textNb2_->text().toStdString();
-  c.texte = text3_->text().toStdString();
-  c.debut = date0_->texte().toStdString();
-  c.fin = date1_->texte().toStdString();
-  c.ageDe = textNb9_->text().toStdString();
-  c.ageA = textNb10_->text().toStdString();
-  for (int i = 0; i < 3; ++i)
-    if (option9_[static_cast<std::size_t>(i)]->isChecked()) c.uniteAge = i;
+  const ui::PanneauxRecherche& p = *panneaux_;
+  c.pays = p.codePays()->text().toStdString();
+  c.numero = p.numero()->text().toStdString();
+  c.bande = p.nombre()->text().toStdString();
+  c.texte = p.texte()->text().toStdString();
+  c.debut = p.debut()->texte().toStdString();
+  c.fin = p.fin()->texte().toStdString();
+  c.ageDe = p.ageDe()->text().toStdString();
+  c.ageA = p.ageA()->text().toStdString();
+  c.uniteAge = p.uniteAge();
   c.cellulesTri = grille_->texte(0, 3) == QString::fromUtf8(titresTri()[3]);
 
   if (const auto refus = verifierCritere(c, longueurNumero())) {
-    // The refused box, emptied, gets the focus back in the register.
     ui::erreur(this, q(refus->message), q(refus->titre));
+    // The refused box, emptied, gets the focus back in the register.
+    const auto vider = [](QLineEdit* boite) {
+      boite->clear();
+      ui::donnerFocus(boite);
+    };
     switch (panneauRecherche(c.colonne)) {
-      case Panneau::Numero:
-        textNb1_->clear();
-        ui::donnerFocus(textNb1_);
-        break;
-      case Panneau::Bande:
-        textNb2_->clear();
-        ui::donnerFocus(textNb2_);
-        break;
-      case Panneau::Periode:
-        date0_->vider();
-        date1_->setTexteOuVider(partage::DateDuJour);
-        ui::donnerFocus(date0_);
-        break;
-      case Panneau::Age:
-        textNb10_->clear();
-        ui::donnerFocus(textNb10_);
-        break;
+      case Panneau::Numero: vider(p.numero()); break;
+      case Panneau::Bande: vider(p.nombre()); break;
+      case Panneau::Periode: panneaux_->reinitialiserPeriode(); break;
+      case Panneau::Age: vider(p.ageA()); break;
       default: break;
     }
     return;

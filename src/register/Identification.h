@@ -30,6 +30,8 @@ class BoiteMasquee;
 class FrameCalendrier;
 class Grille;
 class HorlogeTitre;
+class PanneauxRecherche;
+class RetourFenetre;
 }  // namespace korvel::ui
 
 namespace korvel::registre {
@@ -120,25 +122,15 @@ class Identification : public ui::FenetreModule {
   QMenu* menuFlot_ = nullptr;
   ui::HorlogeTitre* horloge_ = nullptr;
 
-  // Search panels and their boxes.
-  std::array<QGroupBox*, 11> cadres_{};
+  // Search panels, and the column each was opened for.
+  ui::PanneauxRecherche* panneaux_ = nullptr;
   std::array<int, 11> colonneCadre_{};
-  QLineEdit* text1_ = nullptr;   // country code
-  QLineEdit* textNb1_ = nullptr; // number
-  QLineEdit* textNb2_ = nullptr; // band
-  QLineEdit* text3_ = nullptr;   // text
-  ui::BoiteMasquee* date0_ = nullptr;
-  ui::BoiteMasquee* date1_ = nullptr;
-  QLineEdit* textNb9_ = nullptr;
-  QLineEdit* textNb10_ = nullptr;
-  std::array<QRadioButton*, 3> option9_{};
   ui::FrameCalendrier* calendrier_ = nullptr;
 
   int colonneChoisie_ = 0;
   int animalChoisi_ = 0;  // the animal of the last double-click or right button
   QString nomJour_;
-  bool premiereActivation_ = true;
-  bool depuisFenetre_ = false;  // the window active before was another window of the program
+  ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
 };
 
 }  // namespace korvel::registre

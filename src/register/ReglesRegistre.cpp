@@ -20,6 +20,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Parametres.h"
+#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -196,9 +197,7 @@ Animal lireAnimal(int n) {
           FichierEnregistrements<EnrSortie>(chemins::Sorties).lire(n)};
 }
 
-int dernierAnimal() {
-  return std::min(lireCompteur(compteurs::Identites), FichierEnregistrements<EnrIdentite>(chemins::Identites).nombreEnregistrements());
-}
+int dernierAnimal() { return dernierEnregistrement(compteurs::Identites); }
 
 bool estAnimal(int n) {
   if (n < 1 || n > dernierAnimal()) return false;
@@ -322,7 +321,7 @@ const Lecture& lectureRegistre() {
       {"CodePays", "NumNational", "Bande", "Ordre", "Race", "Destination", "Reserve1", "TypeEntree", "DateEntree",
        "Notification", "DateNotification", "DateNaissance", "Intervenant", "ObservationNaissance", "Origine", "Sexe",
        "NbAnimaux", "Observation", "Categorie", "Sevre", "Lot", "Localisation1", "Localisation2", "Reserve3"},
-      {"Ascendant[0]", "Ascendant[1]"},
+      {"Ascendant"},
       {"CategorieSortie", "Destination", "DateSortie", "DateNotification", "DatePasseport", "Observation"}};
   return l;
 }
@@ -337,7 +336,7 @@ Lecture lectureColonne(int colonne) {
     case 4: ajouter(l.identite, {"Sexe"}); break;
     case 5: ajouter(l.identite, {"Race"}); break;
     case 6: ajouter(l.identite, {"Categorie"}); break;
-    case 7: case 8: case 9: case 10: case 11: case 12: l.genea = {"Ascendant[0]", "Ascendant[1]"}; break;
+    case 7: case 8: case 9: case 10: case 11: case 12: l.genea = {"Ascendant"}; break;
     case 13: ajouter(l.identite, {"Destination"}); break;
     case 14: ajouter(l.identite, {"Reserve1"}); break;
     case 15: ajouter(l.identite, {"NbAnimaux"}); break;
@@ -611,12 +610,12 @@ int longueurNumero() { return static_cast<int>(entierParametre(lireParametres(ch
 // --- Column settings and deletion ---------------------------------------------------------------
 
 std::array<int, kColonnes + 1> lireColonnesVisibles() {
-  const auto v = lireParametres(chemins::IdentParametres);
+  const auto visibles = colonnesVisibles(chemins::IdentParametres, kColonnes - 1);
   std::array<int, kColonnes + 1> r{};
-  for (std::size_t i = 1; i <= kColonnes; ++i) {
-    if (i <= v.size() && !rogner(v[i - 1]).empty()) r[i] = entierParametre(v, i) != 0 ? 1 : 0;
-    else r[i] = i <= 34 ? 1 : 0;
-  }
+  for (std::size_t i = 1; i < kColonnes; ++i) r[i] = visibles[i] ? 1 : 0;
+  // Value 35, the "Voir les animaux sortis" box, is unticked unless the file says otherwise.
+  const auto v = lireParametres(chemins::IdentParametres, kColonnes);
+  r[kColonnes] = !rogner(v[kColonnes - 1]).empty() && entierParametre(v, kColonnes) != 0 ? 1 : 0;
   return r;
 }
 

@@ -69,8 +69,8 @@ std::optional<std::string> cleTri(const Animal& a, int colonne, const std::strin
 
 // --- Reading the whole flock --------------------------------------------------------------------
 
-// The fields a bulk read decodes: field names of each record ("Ascendant[0]" and "Ascendant[1]"
-// for the dam's and the sire's blocks of the pedigree). The other fields of the records handed over stay blank.
+// The fields a bulk read decodes: field names of each record ("Ascendant" for the dam's and the
+// sire's blocks of the pedigree). The other fields of the records handed over stay blank.
 struct Lecture {
   std::vector<std::string_view> identite, genea, sortie;
 };

@@ -6,6 +6,8 @@ namespace korvel::chemins {
 // Top of the tree.
 inline constexpr const char* Init = "\\Init.fic";
 inline constexpr const char* ExplAdmin = "\\ExplAdmin.fic";
+// The lock a running program holds on its data folder (no data: only while the program runs).
+inline constexpr const char* Verrou = "\\Korvel.lck";
 
 // Animal files: record n of the first four belongs to animal n.
 inline constexpr const char* Identites = "\\Identite\\Identites.fic";
@@ -73,6 +75,7 @@ inline constexpr const char* PlanGestation = "\\Propos\\Sanitaire\\PlanGestation
 inline constexpr const char* PlanRepro = "\\Propos\\Sanitaire\\PlanRepro.fic";
 inline constexpr const char* PlanSanitaire = "\\Propos\\Sanitaire\\PlanSanitaire.fic";
 inline constexpr const char* Plans = "\\Propos\\Sanitaire\\Plans.fic";
+inline constexpr const char* PropMedic = "\\Propos\\Sanitaire\\PropMedic.fic";
 inline constexpr const char* Prophylaxie = "\\Propos\\Sanitaire\\Prophylaxie.fic";
 inline constexpr const char* Unites = "\\Propos\\Sanitaire\\Unités.fic";
 inline constexpr const char* UnitesPar = "\\Propos\\Sanitaire\\UnitésPar.fic";

@@ -1,6 +1,10 @@
 #pragma once
 // Count files: a text file holding the number of the last record used in its record file.
-// A new record takes that number plus one, read at the moment the record is written.
+// A new record takes that number plus one, read at the moment the record is written. In the record
+// folders (\Identite, \Production, \Sanitaire, \Agendas) a count found behind its file never
+// sends a new record into a slot already written: the number is then taken past the file's last
+// record. Under \Propos a count is followed as it stands (some are set back to 0 on purpose, and
+// their records overwritten by the next entries).
 #include <string_view>
 
 #include "Resultat.h"
@@ -17,11 +21,30 @@ struct Compteur {
 // as the number of whole records in its record file.
 int lireCompteur(const Compteur& c);
 
-// Rewrites the count file with `n`.
+// The last record a reader visits: the count, never past the whole records its file holds (a
+// count ahead of a short file names no record beyond its end).
+int dernierEnregistrement(const Compteur& c);
+
+// Rewrites the count file with `n`. An append calls it once its record is written, never before.
 Resultat ecrireCompteur(const Compteur& c, int n);
 
-// The number the next record gets (count + 1), refused when the file is full.
+// The same, unless the count file already holds `n` or a later number: a save completed after a
+// failure never sets a count back. (A sound append writes exactly what ecrireCompteur writes.)
+Resultat avancerCompteur(const Compteur& c, int n);
+
+// The number the next record gets: the count + 1; in the record folders, when the count is behind
+// the file, the number after its last slot (a slot begun counts), for the animals' count after the
+// longest of Identites.fic, Etat.fic, Généa.fic and Sorties.fic, whose record n all belong to
+// animal n. Refused with "Le fichier ... est plein ..." when the file cannot hold it.
 Resultat prochainNumero(const Compteur& c, int& numero);
+
+// The first of `combien` numbers taken together for records written one after the other
+// (`premier` to `premier + combien - 1`), refused as a whole when the last does not fit.
+Resultat prochainsNumeros(const Compteur& c, int combien, int& premier);
+
+// The number of the last slot written (whole or begun) in the counted file, or in the longest of
+// the files numbered with it; 0 when they are empty or missing.
+int dernierSlotEcrit(const Compteur& c);
 
 // Every count file of the data tree.
 namespace compteurs {

@@ -20,4 +20,14 @@ struct EnrAgenda {
   static const Disposition<EnrAgenda>& disposition();
 };
 
+// The kinds of entry that the appointment sheets write in Genre, one per sheet.
+namespace genresAgenda {
+inline constexpr const char* Identification = "Identification";
+inline constexpr const char* Mouvements = "Mouvements";
+inline constexpr const char* Sanitaire = "Sanitaire";
+inline constexpr const char* Lait = "Lait";
+inline constexpr const char* Viande = "Viande";
+inline constexpr const char* Divers = "Divers";
+}  // namespace genresAgenda
+
 }  // namespace korvel

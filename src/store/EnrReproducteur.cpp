@@ -1,6 +1,7 @@
 #include "EnrReproducteur.h"
 
 #include "FichierEnregistrements.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel {
@@ -31,7 +32,7 @@ std::vector<ReproducteurListe> listerReproducteurs(const Compteur& registre) {
   std::vector<ReproducteurListe> liste;
   const FichierEnregistrements<EnrReproducteur> fichier{std::string(registre.fichier)};
   fichier.parcourir(lireCompteur(registre), [&](int, const EnrReproducteur& r) {
-    if (r.NumNational.compare(0, 3, "@@@") == 0) return;
+    if (estSupprime(r.NumNational)) return;
     liste.push_back({r.Numero, rogner(r.NumNational), rogner(r.Race)});
   });
   return liste;

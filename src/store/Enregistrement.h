@@ -8,6 +8,7 @@
 // where a window shows a text "as stored".
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -47,6 +48,15 @@ class Disposition {
   Disposition(std::string_view nom, int longueur, std::vector<Champ<T>> champs)
       : nom_(nom), longueur_(longueur), champs_(std::move(champs)) {
     for (const auto& c : champs_) longueurChamps_ = std::max(longueurChamps_, c.position + c.largeur);
+  }
+
+  // The same record read through the fields named only (in the table's order); the other fields
+  // are neither decoded nor written. For readers that look at a few fields of a large record.
+  Disposition extraire(std::initializer_list<std::string_view> noms) const {
+    std::vector<Champ<T>> choisis;
+    for (const auto& c : champs_)
+      if (std::find(noms.begin(), noms.end(), c.nom) != noms.end()) choisis.push_back(c);
+    return Disposition(nom_, longueur_, std::move(choisis));
   }
 
   std::string_view nom() const { return nom_; }
@@ -220,34 +230,6 @@ Champ<T> bloc(std::string_view nom, int position, int indice) {
   c.decoderBloc = [](const char* p, int i, T& r) { B::disposition().decoder(p, (r.*Membre)[static_cast<std::size_t>(i)]); };
   c.viderBloc = [](int i, T& r) { (r.*Membre)[static_cast<std::size_t>(i)] = B::disposition().vierge(); };
   return c;
-}
-
-// A layout that decodes only the named fields of T's records (same offsets, same record length): a
-// reader that needs a few fields of large records decodes only those, the other fields of the
-// record handed over keeping whatever the reader's record held. A block field is named by its name
-// (every element) or "Name[k]" (element k only). One layout is kept per list of names.
-template <class T>
-const Disposition<T>& dispositionReduite(const std::vector<std::string_view>& noms) {
-  static std::map<std::string, std::unique_ptr<Disposition<T>>> cache;
-  std::string cle;
-  for (auto n : noms) cle.append(n).push_back(',');
-  auto& d = cache[cle];
-  if (!d) {
-    const auto nomme = [&noms](const Champ<T>& c) {
-      for (auto n : noms) {
-        if (n == c.nom) return true;
-        if (c.nature == Nature::Bloc && n.size() > c.nom.size() && n.substr(0, c.nom.size()) == c.nom &&
-            n.substr(c.nom.size()) == "[" + std::to_string(c.indice) + "]")
-          return true;
-      }
-      return false;
-    };
-    std::vector<Champ<T>> champs;
-    for (const auto& c : T::disposition().champs())
-      if (nomme(c)) champs.push_back(c);
-    d = std::make_unique<Disposition<T>>(T::disposition().nom(), T::disposition().longueur(), std::move(champs));
-  }
-  return *d;
 }
 
 }  // namespace korvel

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "Enregistrement.h"
+#include "ParcoursCompte.h"
 
 namespace korvel {
 
 template <class T>
 class Extrait {
  public:
-  // The fields named as dispositionReduite names them ("Ascendant[0]" for one element of a block).
+  // The fields named as dispositionReduite names them (a block's name: its first two elements).
   explicit Extrait(const std::vector<std::string_view>& noms) {
     std::vector<Champ<T>> champs = dispositionReduite<T>(noms).champs();
     std::sort(champs.begin(), champs.end(), [](const Champ<T>& a, const Champ<T>& b) { return a.position < b.position; });

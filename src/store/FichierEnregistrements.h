@@ -4,6 +4,7 @@
 // always sees what is on disk. A short or damaged file is read as far as it is sound; the bytes
 // past its end read as a blank record.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,53 +43,18 @@ class FichierEnregistrements {
 
   // Visits records 1 to `dernier` in order, read in one pass, as `visiter(n, record)`; the record
   // handed over is only valid during the call (it is decoded into the same place each time).
-  // Past the end of the file the records are blank.
+  // Past the end of the file the records are blank. `d` may be a layout that decodes only some
+  // fields (dispositionReduite in ParcoursCompte.h).
   template <class Visiteur>
   void parcourir(int dernier, Visiteur&& visiter) const {
-    parcourir(dernier, T::disposition(), std::forward<Visiteur>(visiter));
+    parcourir(dernier, visiter, T::disposition());
   }
 
-  // The same decoding only the fields of `d` (dispositionReduite): the other fields of the record
-  // handed over stay blank.
+  // The same, decoding only the fields named (the others stay empty or 0 in the record handed
+  // over): a reader that needs three fields of a large record reads at the pace of the disk.
   template <class Visiteur>
-  void parcourir(int dernier, const Disposition<T>& d, Visiteur&& visiter) const {
-    T r = T::disposition().vierge();
-    parcourirOctets(dernier, [&](int n, const char* slot) {
-      d.decoder(slot, r);
-      visiter(n, static_cast<const T&>(r));
-    });
-  }
-
-  // Visits records 1 to `dernier` in order as `visiter(n, slot)`, the record's bytes undecoded
-  // (longueur() of them, valid during the call), for readers that decode a field only when an
-  // other one asks for it. A short last record is completed, and records past the end of the file
-  // read, as blank records.
-  template <class Visiteur>
-  void parcourirOctets(int dernier, Visiteur&& visiter) const {
-    if (dernier < 1) return;
-    dernier = std::min(dernier, kNumeroMax);
-    const std::size_t l = static_cast<std::size_t>(longueur());
-    struct Contexte {
-      std::size_t l;
-      Visiteur& visiter;
-      int n;
-      int dernier;
-    } ctx{l, visiter, 0, dernier};
-    // Pieces of whole records, small enough to stay in cache.
-    const std::size_t piece = l * std::max<std::size_t>(1, 65536 / l);
-    lireParPieces(chemin_, piece, static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(dernier),
-                  [](void* c, const char* octets, std::size_t taille) {
-                    auto& x = *static_cast<Contexte*>(c);
-                    std::size_t pos = 0;
-                    for (; pos + x.l <= taille; pos += x.l) x.visiter(++x.n, octets + pos);
-                    if (pos < taille) {
-                      const std::string complet = T::disposition().completer(std::string_view(octets + pos, taille - pos));
-                      x.visiter(++x.n, complet.data());
-                    }
-                  },
-                  &ctx);
-    const std::string& vierge = T::disposition().imageVierge();
-    while (ctx.n < dernier) visiter(++ctx.n, vierge.data());
+  void parcourirChamps(int dernier, std::initializer_list<std::string_view> noms, Visiteur&& visiter) const {
+    parcourir(dernier, visiter, T::disposition().extraire(noms));
   }
 
   // Records 1 to `dernier` (blank where the file is short).
@@ -113,6 +79,71 @@ class FichierEnregistrements {
       slot = d.encoderNeuf(r);
     }
     return ecrireBloc(chemin_, position(n), slot);
+  }
+
+  template <class Visiteur>
+  void parcourir(int dernier, Visiteur&& visiter, const Disposition<T>& d) const {
+    if (dernier < 1) return;
+    dernier = std::min(dernier, kNumeroMax);
+    const std::size_t l = static_cast<std::size_t>(longueur());
+    struct Contexte {
+      const Disposition<T>& d;
+      std::size_t l;
+      Visiteur& visiter;
+      T r{};
+      int n = 0;
+    } ctx{d, l, visiter};
+    // Pieces of whole records, small enough to stay in cache.
+    const std::size_t piece = l * std::max<std::size_t>(1, 65536 / l);
+    lireParPieces(chemin_, piece, static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(dernier),
+                  [](void* c, const char* octets, std::size_t taille) {
+                    auto& x = *static_cast<Contexte*>(c);
+                    std::size_t pos = 0;
+                    for (; pos + x.l <= taille; pos += x.l) {
+                      x.d.decoder(octets + pos, x.r);
+                      x.visiter(++x.n, static_cast<const T&>(x.r));
+                    }
+                    if (pos < taille) {
+                      x.r = x.d.decoderSlot(std::string_view(octets + pos, taille - pos));
+                      x.visiter(++x.n, static_cast<const T&>(x.r));
+                    }
+                  },
+                  &ctx);
+    if (ctx.n < dernier) {
+      ctx.r = d.vierge();
+      while (ctx.n < dernier) visiter(++ctx.n, static_cast<const T&>(ctx.r));
+    }
+  }
+
+  // Visits the bytes of records 1 to `dernier` in order, read in one pass, as `visiter(n, slot)`:
+  // the record's whole slot, valid during the call. Past the end of the file (and in a short last
+  // record) the bytes are those of a blank record. A reader that tests a few fields before it
+  // decodes the others decodes them from the slot with layouts of its own (dispositionReduite).
+  template <class Visiteur>
+  void parcourirOctets(int dernier, Visiteur&& visiter) const {
+    if (dernier < 1) return;
+    dernier = std::min(dernier, kNumeroMax);
+    const auto& d = T::disposition();
+    const std::size_t l = static_cast<std::size_t>(longueur());
+    struct Contexte {
+      const Disposition<T>& d;
+      std::size_t l;
+      Visiteur& visiter;
+      int n = 0;
+    } ctx{d, l, visiter};
+    const std::size_t piece = l * std::max<std::size_t>(1, 65536 / l);
+    lireParPieces(chemin_, piece, static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(dernier),
+                  [](void* c, const char* octets, std::size_t taille) {
+                    auto& x = *static_cast<Contexte*>(c);
+                    std::size_t pos = 0;
+                    for (; pos + x.l <= taille; pos += x.l) x.visiter(++x.n, octets + pos);
+                    if (pos < taille) {
+                      const std::string complet = x.d.completer(std::string_view(octets + pos, taille - pos));
+                      x.visiter(++x.n, complet.data());
+                    }
+                  },
+                  &ctx);
+    while (ctx.n < dernier) visiter(++ctx.n, d.imageVierge().data());
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -15,6 +16,13 @@ namespace korvel {
 namespace {
 
 std::string raison(int err) { return std::strerror(err); }
+
+// The fault-injection hook: writes counted, and the one to fail (0: none).
+int ecrituresComptees_ = 0;
+int ecritureEnEchec_ = 0;
+
+// Counts one write; true when it is the one the hook makes fail.
+bool echecSimule() { return ++ecrituresComptees_ == ecritureEnEchec_; }
 
 std::string messageEcriture(std::string_view cheminDonnees, const std::string& cause) {
   return "Écriture impossible dans le fichier " + nomAffiche(cheminDonnees) + " : " + cause +
@@ -118,13 +126,18 @@ bool existe(std::string_view cheminDonnees) {
 }
 
 Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view octets) {
+  const bool echec = echecSimule();
   const fs::path cible = chemin(cheminDonnees);
-  fs::path provisoire = cible;
-  provisoire += ".tmp~";
-  const int fd = ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of its own beside the file: two writes of the same file never share their draft.
+  std::string provisoire = cible.string() + ".XXXXXX.tmp~";
+  const int fd = ::mkstemps(provisoire.data(), 5);
   if (fd < 0) return Resultat::echec(messageEcriture(cheminDonnees, raison(errno)));
+  // The draft gets the file's permissions (those of a new file when there is none yet).
+  struct stat st {};
+  [[maybe_unused]] const int m = ::fchmod(fd, ::stat(cible.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644);
   int err = 0;
-  bool ok = toutEcrire(fd, octets, err);
+  bool ok = toutEcrire(fd, echec ? octets.substr(0, octets.size() / 2) : octets, err);
+  if (ok && echec) { ok = false; err = ENOSPC; }
   if (ok && ::fsync(fd) != 0) { ok = false; err = errno; }
   if (::close(fd) != 0 && ok) { ok = false; err = errno; }
   if (ok && ::rename(provisoire.c_str(), cible.c_str()) != 0) { ok = false; err = errno; }
@@ -136,11 +149,15 @@ Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view oc
 }
 
 Resultat ecrireBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view octets) {
+  const bool echec = echecSimule();
   const fs::path cible = chemin(cheminDonnees);
   const int fd = ::open(cible.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return Resultat::echec(messageEcriture(cheminDonnees, raison(errno)));
   struct stat st {};
   const off_t tailleAvant = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+  // A full disk stops an append part-way; a slot already on disk is not rewritten at all.
+  if (echec) octets = tailleAvant >= 0 && static_cast<std::uint64_t>(tailleAvant) <= position
+                          ? octets.substr(0, octets.size() / 2) : std::string_view();
   int err = 0;
   bool ok = true;
   std::size_t fait = 0;
@@ -155,6 +172,7 @@ Resultat ecrireBloc(std::string_view cheminDonnees, std::uint64_t position, std:
       fait += static_cast<std::size_t>(n);
     }
   }
+  if (ok && echec) { ok = false; err = ENOSPC; }
   if (!ok && tailleAvant >= 0 && static_cast<std::uint64_t>(tailleAvant) <= position) {
     // The record was being appended: take the file back to where it ended.
     [[maybe_unused]] int r = ::ftruncate(fd, tailleAvant);
@@ -162,6 +180,23 @@ Resultat ecrireBloc(std::string_view cheminDonnees, std::uint64_t position, std:
   if (::close(fd) != 0 && ok) { ok = false; err = errno; }
   if (!ok) return Resultat::echec(messageEcriture(cheminDonnees, raison(err)));
   return Resultat::reussite();
+}
+
+Resultat retablirBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view ancien,
+                      std::uint64_t tailleAvant) {
+  if (!ancien.empty())
+    if (Resultat r = ecrireBloc(cheminDonnees, position, ancien); !r) return r;
+  if (tailleFichier(cheminDonnees) > tailleAvant) {
+    if (::truncate(chemin(cheminDonnees).c_str(), static_cast<off_t>(tailleAvant)) != 0)
+      return Resultat::echec(messageEcriture(cheminDonnees, raison(errno)));
+  }
+  return Resultat::reussite();
+}
+
+Resultat creerSiAbsent(std::string_view cheminDonnees) {
+  std::error_code ec;
+  if (fs::exists(chemin(cheminDonnees), ec)) return Resultat::reussite();
+  return ecrireFichierEntier(cheminDonnees, {});
 }
 
 bool creerDossier(std::string_view cheminDonnees) {
@@ -180,5 +215,13 @@ Resultat supprimerFichier(std::string_view cheminDonnees) {
                            " : " + ec.message() + ".");
   return Resultat::reussite();
 }
+
+namespace essai {
+void echouerALEcriture(int n) {
+  ecrituresComptees_ = 0;
+  ecritureEnEchec_ = n;
+}
+int ecrituresComptees() { return ecrituresComptees_; }
+}  // namespace essai
 
 }  // namespace korvel

@@ -34,18 +34,36 @@ std::uint64_t tailleFichier(std::string_view cheminDonnees);
 
 bool existe(std::string_view cheminDonnees);
 
-// Replaces the whole file: written beside it, then renamed over it, so a failed write leaves
-// the old content (or no file) and never a partial one.
+// Replaces the whole file: written beside it under a name no other write uses, then renamed over
+// it in one step, so a failed write leaves the old content (or no file) and never a partial one.
 Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view octets);
 
 // Writes `octets` at `position`, creating the file when missing. A failed write is undone as far
 // as the file grew, so no partial record is left behind.
 Resultat ecrireBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view octets);
 
+// Puts back what a write at `position` replaced: the bytes `ancien` read there before it, and
+// the file cut back to `tailleAvant` when the write made it grow.
+Resultat retablirBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view ancien,
+                      std::uint64_t tailleAvant);
+
+// Creates an empty file when none exists (an existing file is left as it is).
+Resultat creerSiAbsent(std::string_view cheminDonnees);
+
 // Creates a folder of the data tree (and its parents); true when it exists afterwards.
 bool creerDossier(std::string_view cheminDonnees);
 
 // Deletes one file; a missing file is not an error.
 Resultat supprimerFichier(std::string_view cheminDonnees);
+
+// Test hook of the fault-injection tests (the program never calls it): the calls of
+// ecrireFichierEntier and ecrireBloc are counted from here, and the `n`th fails as on a full disk
+// (part of its bytes written, then "No space left on device", undone as any failed write is).
+// 0 counts without failing.
+namespace essai {
+void echouerALEcriture(int n);
+// Writes counted since the last echouerALEcriture.
+int ecrituresComptees();
+}  // namespace essai
 
 }  // namespace korvel

@@ -12,9 +12,17 @@ namespace korvel {
 
 // Sort key of a UTF-8 text: comparing two keys bytewise compares the texts as described above.
 std::string cleCollation(std::string_view texte);
+// The same key appended to `sortie`: many keys built into one buffer cost no allocation each.
+void ajouterCleCollation(std::string_view texte, std::string& sortie);
 
 // <0, 0 or >0 as `a` sorts before, with or after `b`.
 int comparerTextes(std::string_view a, std::string_view b);
+
+// The order of `textes` as a ListeTriee gives it: their indices sorted by their keys, equal keys in
+// the order of the texts. Built in one pass over the texts, for long lists filled at once.
+std::vector<std::uint32_t> ordreCollation(const std::vector<std::string>& textes);
+// The same for texts that lie elsewhere (one buffer of many labels, say).
+std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view>& textes);
 
 class ListeTriee {
  public:
@@ -24,23 +32,20 @@ class ListeTriee {
   };
 
   void vider();
-  // Room for that many items.
-  void reserver(std::size_t n);
   void ajouter(std::string_view texte, int valeur);
   std::size_t taille() const { return elements_.size(); }
   bool estVide() const { return elements_.empty(); }
 
   // The items in ascending order.
   const std::vector<Element>& elements() const;
-  // Their values only, in ascending order (no copy of the texts).
-  std::vector<int> valeurs() const;
 
  private:
-  // The places of the items added, in ascending order.
-  std::vector<std::uint32_t> ordre() const;
-
-  std::vector<Element> ajoutes_;           // items in the order added
-  mutable std::vector<Element> elements_;  // items sorted
+  struct Entree {
+    std::string cle;
+    Element element;
+  };
+  mutable std::vector<Entree> entrees_;
+  mutable std::vector<Element> elements_;
   mutable bool trie_ = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Codec.h"
 #include "Fichiers.h"
+#include "Texte.h"
 
 namespace korvel {
 
@@ -40,6 +41,32 @@ EnrProposition ligneListe(std::string libelle, std::string code, int numero, int
 bool libelleAcceptable(std::string_view libelleUtf8) {
   const std::string octets = versCp1252(libelleUtf8);
   return !octets.empty() && static_cast<unsigned char>(octets.front()) >= '0';
+}
+
+std::vector<std::string> lireLibelles(std::string_view cheminDonnees) {
+  std::vector<std::string> libelles;
+  for (const auto& r : lireListe(cheminDonnees)) libelles.push_back(completerA(r.Libelle, 40));
+  return libelles;
+}
+
+Resultat ecrireLibelles(std::string_view cheminDonnees, const std::vector<std::string>& libelles) {
+  std::vector<EnrProposition> lignes;
+  lignes.reserve(libelles.size());
+  for (std::size_t i = 0; i < libelles.size(); ++i)
+    lignes.push_back(ligneListe(libelles[i], std::string(4, '\0'), static_cast<int>(i + 1)));
+  return ecrireListe(cheminDonnees, lignes);
+}
+
+std::string libelleAEnregistrer(std::string_view texte) {
+  const auto debut = texte.find_first_not_of(' ');
+  return debut == std::string_view::npos ? std::string() : std::string(texte.substr(debut));
+}
+
+bool libelleDejaListe(const std::vector<std::string>& libelles, std::string_view texte) {
+  const std::string cherche = rogner(texte);
+  for (const auto& l : libelles)
+    if (rogner(l) == cherche) return true;
+  return false;
 }
 
 }  // namespace korvel

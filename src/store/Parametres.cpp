@@ -98,9 +98,13 @@ std::vector<std::string> lireParametres(std::string_view cheminDonnees, std::siz
 
 bool parametresPresents(std::string_view cheminDonnees) { return existe(cheminDonnees); }
 
+bool texteParametreEcrivable(std::string_view texteUtf8) {
+  return texteUtf8.find_first_of("\"\r\n") == std::string_view::npos;
+}
+
 Resultat ecrireParametres(std::string_view cheminDonnees, const std::vector<ValeurParametre>& valeurs) {
   for (const auto& v : valeurs)
-    if (v.estTexte() && v.ecrit().find_first_of("\"\r\n") != std::string::npos)
+    if (v.estTexte() && !texteParametreEcrivable(v.ecrit()))
       return Resultat::echec("Le texte « " + v.ecrit() + " » ne peut être enregistré dans " +
                              nomAffiche(cheminDonnees) +
                              " : il contient un guillemet ou un retour à la ligne.\rRien n'a été enregistré.");
@@ -110,6 +114,20 @@ Resultat ecrireParametres(std::string_view cheminDonnees, const std::vector<Vale
 long entierParametre(const std::vector<std::string>& valeurs, std::size_t indice1) {
   if (indice1 < 1 || indice1 > valeurs.size()) return 0;
   return static_cast<long>(std::lround(nombreEnTete(valeurs[indice1 - 1])));
+}
+
+std::vector<bool> colonnesVisibles(std::string_view cheminDonnees, std::size_t colonnes) {
+  const auto v = lireParametres(cheminDonnees, colonnes);
+  std::vector<bool> r(colonnes + 1, true);
+  for (std::size_t i = 1; i <= colonnes; ++i)
+    if (!rogner(v[i - 1]).empty()) r[i] = entierParametre(v, i) != 0;
+  return r;
+}
+
+bool colonnesMasquees(const std::vector<bool>& visibles) {
+  for (std::size_t i = 1; i < visibles.size(); ++i)
+    if (!visibles[i]) return true;
+  return false;
 }
 
 std::string formaterCompteur(long n) { return std::to_string(n) + "\r\n"; }

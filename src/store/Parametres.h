@@ -40,12 +40,24 @@ std::vector<std::string> lireParametres(std::string_view cheminDonnees, std::siz
 // True when the file exists.
 bool parametresPresents(std::string_view cheminDonnees);
 
-// Rewrites a settings file whole. A text holding a double quote, a carriage return or a line
-// feed cannot be read back and is refused.
+// True when a text can be written as a settings value and read back whole: it holds no double
+// quote, carriage return or line feed, any of which would end the value early on reading.
+bool texteParametreEcrivable(std::string_view texteUtf8);
+
+// Rewrites a settings file whole. A text that texteParametreEcrivable refuses is refused and
+// nothing is written.
 Resultat ecrireParametres(std::string_view cheminDonnees, const std::vector<ValeurParametre>& valeurs);
 
 // Numeric value of a settings value: its leading number (0 for an empty value).
 long entierParametre(const std::vector<std::string>& valeurs, std::size_t indice1);
+
+// The column settings of a register (IdentParamètres.fic, ViandeParamètres.fic, ...): value i
+// shows (any value but 0) or hides (0) the grid's column i. Returns `colonnes` + 1 flags, flag i
+// for column i (flag 0, the hidden record-number column, is unused and true). A value that is
+// missing or empty (a short or missing file) leaves its column shown.
+std::vector<bool> colonnesVisibles(std::string_view cheminDonnees, std::size_t colonnes);
+// True when one of the columns 1 to `colonnes` is hidden.
+bool colonnesMasquees(const std::vector<bool>& visibles);
 
 // Count files: one bare number and a line end, the number of the last record used.
 std::string formaterCompteur(long n);

@@ -1,5 +1,9 @@
 #include "Texte.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
 namespace korvel {
 
 std::string rogner(std::string_view s) {
@@ -36,6 +40,43 @@ double nombreEnTete(std::string_view s) {
   return negatif ? -v : v;
 }
 
+double valeurNumerique(std::string_view s) {
+  std::size_t i = 0;
+  const auto blancs = [&] {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  };
+  blancs();
+  bool negatif = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negatif = s[i++] == '-';
+  double v = 0, echelle = 1;
+  bool point = false;
+  for (blancs(); i < s.size(); ++i, blancs()) {
+    const char c = s[i];
+    if (c >= '0' && c <= '9') {
+      if (point) {
+        echelle /= 10;
+        v += (c - '0') * echelle;
+      } else {
+        v = v * 10 + (c - '0');
+      }
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  return negatif ? -v : v;
+}
+
+std::string quatreChiffres(double valeur) {
+  const double arrondi = std::round(valeur);  // halves away from zero
+  if (!std::isfinite(arrondi) || std::fabs(arrondi) > 1e15) return "0000";
+  const long long n = static_cast<long long>(arrondi);
+  char tampon[32];
+  std::snprintf(tampon, sizeof tampon, n < 0 ? "-%04lld" : "%04lld", n < 0 ? -n : n);
+  return tampon;
+}
+
 long entierEnTete(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
@@ -66,6 +107,37 @@ std::string completerA(std::string_view s, std::size_t n) {
   }
   r.append(n - compte, ' ');
   return r;
+}
+
+std::string observationStockee(std::string_view texte) {
+  std::string s;
+  s.reserve(texte.size());
+  for (char c : texte) {
+    if (c == '\n') s += "\r\n";
+    else if (c != '\r') s.push_back(c);
+  }
+  return s;
+}
+
+std::string observationAffichee(std::string_view texte) {
+  std::string s;
+  s.reserve(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    if (texte[i] == '\r') {
+      s.push_back('\n');
+      if (i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+    } else {
+      s.push_back(texte[i]);
+    }
+  }
+  return s;
+}
+
+std::string deuxDecimales(double v) {
+  // to_chars never looks at the locale, unlike printf.
+  char tampon[400];
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, 2);
+  return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string();
 }
 
 }  // namespace korvel

@@ -32,13 +32,33 @@ inline std::string_view rognee(std::string_view s) {
 // ("12/03/2009" is worth 12, "3,5" is worth 3).
 double nombreEnTete(std::string_view s);
 
+// A number written with two decimals and a point, whatever the desktop's locale ("5.00", "0.25").
+std::string deuxDecimales(double v);
+
 // The number formed by the leading digits of a text, blanks before them skipped (0 when none).
 long entierEnTete(std::string_view s);
+
+// The numeric value of a stored text, as the lists read weights, counts and record numbers: its
+// leading number read from the left with blanks anywhere in it ignored ("1 250.5" is worth
+// 1250.5), an optional sign, "." as the only decimal point, reading stopping at the first other
+// character; 0 when there is none. A date "dd/mm/yyyy" is worth its day, so a date counts as
+// filled in when its value is above 0.
+double valeurNumerique(std::string_view s);
+
+// A number as the sort keys write it: taken to the nearest whole number (halves away from zero),
+// with at least four digits, zeros in front, and a minus sign before a negative value ("0012",
+// "-0003", "12345").
+std::string quatreChiffres(double valeur);
 
 // `s` padded with blanks (or cut) to `n` characters (UTF-8 aware).
 std::string completerA(std::string_view s, std::size_t n);
 
 // Number of characters of a UTF-8 text.
 std::size_t longueurCaracteres(std::string_view s);
+
+// Remarks are stored with Windows line ends (CR LF) and edited with "\n": the stored form of an
+// edited remark, and the edited form of a stored one (a lone CR or LF is a line end too).
+std::string observationStockee(std::string_view texteEditeur);
+std::string observationAffichee(std::string_view texteStocke);
 
 }  // namespace korvel

@@ -59,8 +59,13 @@ BoiteMasquee* FrameCalendrier::boite(int index) const {
   return it == boites_.end() ? nullptr : it->second;
 }
 
+int FrameCalendrier::indexCourant() const { return indexPropre_ ? index_ : partage::IndexDateCalendrier; }
+
 void FrameCalendrier::AfficherCalendrier(int index) {
-  partage::IndexDateCalendrier = index;
+  if (indexPropre_)
+    index_ = index;
+  else
+    partage::IndexDateCalendrier = index;
   ajusterAFenetre();
   show();
   raise();
@@ -85,21 +90,27 @@ void FrameCalendrier::ajusterAFenetre() {
 }
 
 void FrameCalendrier::ChoisirDateCalendrier(const QDate& date) {
-  if (BoiteMasquee* b = boite(partage::IndexDateCalendrier); b && date.isValid())
+  if (BoiteMasquee* b = boite(indexCourant()); b && date.isValid())
     b->setTexte(date.toString(QStringLiteral("dd/MM/yyyy")));
   MasquerCadre(this);
 }
 
 void FrameCalendrier::ChoisirDateDuJour() {
   const QString aujourdhui = partage::DateDuJour;
-  if (BoiteMasquee* b = boite(partage::IndexDateCalendrier)) b->setTexte(aujourdhui);
+  if (BoiteMasquee* b = boite(indexCourant())) b->setTexte(aujourdhui);
   const QDate d = QDate::fromString(aujourdhui, QStringLiteral("dd/MM/yyyy"));
   if (d.isValid()) calendrier_->setSelectedDate(d);
   MasquerCadre(this);
 }
 
 void FrameCalendrier::placer(int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips) {
-  ui::placer(this, gaucheTwips, hautTwips, largeurTwips, hauteurTwips);
+  ui::placerControle(this, gaucheTwips, hautTwips, largeurTwips, hauteurTwips);
+}
+
+void InitialiserSaisieDatee(FrameCalendrier* cadre, BoiteMasquee* date) {
+  const QDate jour = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
+  if (cadre && jour.isValid()) cadre->calendrier()->setSelectedDate(jour);
+  if (date) date->setTexteOuVider(partage::DateDuJour);
 }
 
 }  // namespace korvel::ui

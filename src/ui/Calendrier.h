@@ -34,19 +34,25 @@ class FrameCalendrier : public QGroupBox {
   QPushButton* boutonDateDuJour() const { return dateDuJour_; }  // "MonthViewCommand"
   QPushButton* boutonX() const { return x_; }                    // "CommandCalend"
 
+  // The frame remembers itself which box the last calendar button served, instead of the shared
+  // IndexDateCalendrier: another window's calendar can then never make it fill a box of its own.
+  void garderIndexPropre() { indexPropre_ = true; }
+  // The box the next chosen date goes into.
+  int indexCourant() const;
+
   // Binds date box `index` of the window's array to the frame.
   void lier(int index, BoiteMasquee* boite);
   // Binds a calendar button to date box `index`: its click runs AfficherCalendrier(index).
   void brancher(QAbstractButton* bouton, int index);
   BoiteMasquee* boite(int index) const;
 
-  // The calendar button of box `index`: IndexDateCalendrier := index, then the frame is shown
-  // (the calendar keeps the date it showed last).
+  // The calendar button of box `index`: IndexDateCalendrier := index (or the frame's own index),
+  // then the frame is shown (the calendar keeps the date it showed last).
   void AfficherCalendrier(int index);
-  // A date chosen in the calendar goes into box IndexDateCalendrier as "dd/mm/yyyy" and the frame
+  // A date chosen in the calendar goes into box indexCourant() as "dd/mm/yyyy" and the frame
   // is hidden. The box does not get the focus, so its date check does not run.
   void ChoisirDateCalendrier(const QDate& date);
-  // "Date du Jour": DateDuJour goes into box IndexDateCalendrier, the calendar is set to that date
+  // "Date du Jour": DateDuJour goes into box indexCourant(), the calendar is set to that date
   // and the frame is hidden.
   void ChoisirDateDuJour();
 
@@ -61,6 +67,12 @@ class FrameCalendrier : public QGroupBox {
   QPushButton* dateDuJour_;
   QPushButton* x_;
   std::map<int, BoiteMasquee*> boites_;
+  bool indexPropre_ = false;
+  int index_ = 0;
 };
+
+// The loading of a dated entry window: its calendar shows today (DateDuJour) and its date box
+// holds today's date.
+void InitialiserSaisieDatee(FrameCalendrier* cadre, BoiteMasquee* date);
 
 }  // namespace korvel::ui

@@ -1,6 +1,7 @@
 #include "Champs.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -125,6 +126,25 @@ bool ControlerDate(BoiteMasquee* boite) {
   return false;
 }
 
+bool ControlerPeriode(BoiteMasquee* boite, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre) {
+  if (!boite) return true;
+  RetablirCouleurChamp(boite);
+  if (boite->texte() == QLatin1String(kDateVide)) return true;
+  bool garde = ControlerDate(boite);
+  if (debut && fin && cleDate(debut->texte().toStdString()) > cleDate(fin->texte().toStdString())) {
+    erreur(boite->window(), kDatesNonConcordantes, titre);
+    boite->vider();
+    garde = false;
+  }
+  return garde;
+}
+
+bool ValiderPeriode(QWidget* fenetre, const QString& debut, const QString& fin, const QString& titre) {
+  if (cleDate(debut.toStdString()) <= cleDate(fin.toStdString())) return true;
+  erreur(fenetre, kDatesNonConcordantes, titre);
+  return false;
+}
+
 bool codePaysCorrect(const QString& texte) { return texte.size() == 2; }
 
 bool ControlerCodePays(QLineEdit* boite, const QString& message) {
@@ -138,6 +158,17 @@ bool ControlerCodePays(QLineEdit* boite, const QString& message) {
 }
 
 double lireNombre(const QString& texte) { return nombreEnTete(texte.toStdString()); }
+
+int FiltrerSaisieAdresse(int c) {
+  if (c == kRetourArriere || c == kEntree || c == ' ' || (c >= '0' && c <= '9')) return c;
+  return 0;
+}
+
+void afficherTexteEntier(QLineEdit* boite, const QString& texte, int limite) {
+  if (!boite) return;
+  boite->setMaxLength(std::max(limite, static_cast<int>(texte.size())));
+  boite->setText(texte);
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -275,13 +306,39 @@ ReglesChamp* installerChampCodePays(QLineEdit* boite, const QString& message) {
   return r;
 }
 
-ReglesChamp* installerChampDate(BoiteMasquee* boite) {
-  ReglesChamp* r = reglesDeBase(boite);
-  if (!premiereFois(r, "korvelDate")) return r;
+namespace {
+
+// Colours, Enter as Tab and Backspace of a date box; true the first time (its leaving check is
+// then to be installed).
+bool saisieDate(ReglesChamp* r, BoiteMasquee* boite) {
+  if (!premiereFois(r, "korvelDate")) return false;
   r->surCaractere([boite](int& c) {
     if (EffacerDate(boite, c)) c = 0;
   });
-  r->surSortie([boite] { ControlerDate(boite); });
+  return true;
+}
+
+}  // namespace
+
+ReglesChamp* installerChampDate(BoiteMasquee* boite) {
+  ReglesChamp* r = reglesDeBase(boite);
+  if (saisieDate(r, boite)) r->surSortie([boite] { ControlerDate(boite); });
+  return r;
+}
+
+ReglesChamp* installerChampPeriode(BoiteMasquee* boite, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre) {
+  ReglesChamp* r = reglesDeBase(boite);
+  if (saisieDate(r, boite)) {
+    QPointer<BoiteMasquee> d = debut, f = fin;
+    r->surSortie([boite, d, f, titre] { ControlerPeriode(boite, d, f, titre); });
+  }
+  return r;
+}
+
+ReglesChamp* installerChampAdresse(QLineEdit* boite) {
+  ReglesChamp* r = installerChampTexte(boite);
+  if (!premiereFois(r, "korvelAdresse")) return r;
+  r->surCaractere([](int& c) { c = FiltrerSaisieAdresse(c); });
   return r;
 }
 

@@ -67,6 +67,11 @@ struct Frappe {
 // lower-case letter becomes its capital.
 Frappe FiltrerSaisieNumerique(int caractere, bool boite1 = false);
 
+// The filter of the address and telephone boxes (post codes, telephone, mobile and fax numbers,
+// VAT numbers): digits, the blank, Enter and Backspace pass; any other key gives 0 (dropped, the
+// box unchanged).
+int FiltrerSaisieAdresse(int caractere);
+
 // --- Checks on leaving --------------------------------------------------------------------------
 // How many of the five date tests fail when a date box is left holding `texte`: each failing
 // test empties the box and the later tests run on the emptied text, so a wrong day counts 3, a
@@ -80,6 +85,23 @@ bool EffacerDate(BoiteMasquee* boite, int caractere);
 // box, and the focus comes back to it. True when the date is kept.
 bool ControlerDate(BoiteMasquee* boite);
 
+// The text of the period-order message, shown with the title of the module's period
+// ("Production de Viande - Dates Début et Fin", "Consultations - Dates Début et Fin", ...).
+inline const QString kDatesNonConcordantes = QStringLiteral("Dates non concordantes");
+
+// A date box of a period left (the window's copy of the period check): black on white; an empty
+// box goes no further; otherwise the date check (ControlerDate), then when the key yyyymmdd of
+// `debut` is above that of `fin` the message "Dates non concordantes" titled `titre` and `boite`
+// (which need not be one of the two) is emptied, the focus staying where it goes. True when
+// nothing was refused.
+bool ControlerPeriode(BoiteMasquee* boite, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre);
+
+// The button of a period (the window's copy of ValiderPeriode): true when the period's start is
+// not after its end, compared through their keys yyyymmdd as texts (an empty box's key, made of
+// the prompt characters, sorts after every date); otherwise the message "Dates non concordantes"
+// titled `titre` and false.
+bool ValiderPeriode(QWidget* fenetre, const QString& debut, const QString& fin, const QString& titre);
+
 // A country code is exactly two characters.
 bool codePaysCorrect(const QString& texte);
 // A country box left: a code that is not two characters shows `message` (critical icon, no
@@ -90,6 +112,12 @@ bool ControlerCodePays(QLineEdit* boite, const QString& message = kMessageCodePa
 // --- Numbers ----------------------------------------------------------------------------------
 // The leading number of a box's text ("." as decimal point, leading blanks skipped), 0 when none.
 double lireNombre(const QString& texte);
+
+// --- Stored texts in limited boxes ----------------------------------------------------------------
+// Puts a stored text into a box whose typing limit is `limite` characters: a longer stored text
+// enters whole (the box's limit grows to it) so that saving it back loses nothing; a shorter one
+// puts the limit back to `limite`.
+void afficherTexteEntier(QLineEdit* boite, const QString& texte, int limite);
 
 // --- Installation -------------------------------------------------------------------------------
 // The routines of one box, run by an event filter on it:
@@ -146,5 +174,10 @@ ReglesChamp* installerChampNombre(QLineEdit* boite, bool boite1 = false);
 ReglesChamp* installerChampCodePays(QLineEdit* boite, const QString& message = kMessageCodePays);
 // A date box: colours on entering, Enter as Tab, Backspace empties, the date check on leaving.
 ReglesChamp* installerChampDate(BoiteMasquee* boite);
+// A date box whose leaving runs the period check ControlerPeriode(boite, debut, fin, titre) instead
+// of the date check alone.
+ReglesChamp* installerChampPeriode(BoiteMasquee* boite, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre);
+// An address or telephone box: the text box's routines and FiltrerSaisieAdresse.
+ReglesChamp* installerChampAdresse(QLineEdit* boite);
 
 }  // namespace korvel::ui

@@ -1,10 +1,12 @@
 #include "FenetresTypes.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "AjustementFenetre.h"
 #include "Partage.h"
@@ -98,7 +100,7 @@ void remplir(QMenu* menu, QWidget* fenetre, const std::vector<ElementMenuGeneral
 
 int twipsEnPixels(int twips) { return twips / 15; }
 
-void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur) {
+void placerControle(QWidget* controle, int gauche, int haut, int largeur, int hauteur) {
   if (!controle) return;
   // A label of the design draws its text at the top of its room, clear of the row below.
   if (auto* l = qobject_cast<QLabel*>(controle); l && l->alignment() == (Qt::AlignLeft | Qt::AlignVCenter))
@@ -116,6 +118,14 @@ void MettreAuPremierPlan(QWidget* fenetre, int gauche, int haut, int largeur, in
   fenetre->move(twipsEnPixels(gauche), twipsEnPixels(haut));
   fenetre->resize(twipsEnPixels(largeur), twipsEnPixels(hauteur));
   placerDansEcran(fenetre);
+}
+
+int largeurLegende(const QWidget* controle, const QString& legende) {
+  if (!controle) return 0;
+  const int texte = controle->fontMetrics().horizontalAdvance(legende);
+  if (qobject_cast<const QAbstractButton*>(controle)) return texte + 12;
+  if (const auto* l = qobject_cast<const QLabel*>(controle)) return texte + 2 * l->margin() + 2 * l->frameWidth() + 2;
+  return texte + 4;
 }
 
 QString nomFenetre(const QWidget* fenetre) {
@@ -137,6 +147,10 @@ void FermerFenetre(QWidget* fenetre) {
 }
 
 void FermerFenetresFilles(const QStringList& noms) { dechargerListe(noms); }
+
+void OuvrirFenetresFilles(const QStringList& noms) {
+  for (const QString& nom : noms) afficher(nom);
+}
 
 bool NaviguerVersModule(QWidget* courante, const QString& cible) {
   if (!afficher(cible)) return false;
@@ -212,6 +226,21 @@ bool renommerElement(std::vector<ElementMenuGeneral>& elements, const QString& n
     if (renommerElement(e.elements, nom, legende)) return true;
   }
   return false;
+}
+
+bool deplacerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom, const QString& avant) {
+  const auto trouver = [&](const QString& n) {
+    return std::find_if(elements.begin(), elements.end(), [&](const ElementMenuGeneral& e) { return e.nom == n; });
+  };
+  if (trouver(nom) == elements.end() || trouver(avant) == elements.end()) {
+    for (auto& e : elements)
+      if (deplacerElement(e.elements, nom, avant)) return true;
+    return false;
+  }
+  ElementMenuGeneral deplace = *trouver(nom);
+  elements.erase(trouver(nom));
+  elements.insert(trouver(avant), std::move(deplace));
+  return true;
 }
 
 QMenu* construireMenuGeneral(QMenuBar* barre, QWidget* fenetre, const std::vector<ElementMenuGeneral>& elements) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "Registre.h"
@@ -25,15 +26,19 @@ namespace korvel::ui {
 // Design sizes are in twips; the screen has 15 twips per pixel (whole-number division).
 int twipsEnPixels(int twips);
 
-// Places a control at its design place and size in twips inside its parent; a label draws its text
-// at the top of that room, as the design does. The widths of the design are minimums: when the window is shown, a control whose caption would be cut at the
-// font in use is widened (AjustementFenetre.h).
-void placer(QWidget* controle, int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips);
-
 // Places `fenetre` on top of the other windows (unless `premierPlan` is false) at its design place
 // and size in twips, moved inside the screen when that place would put it past the screen's edge.
 void MettreAuPremierPlan(QWidget* fenetre, int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips,
                          bool premierPlan = true);
+
+// Places a control inside its parent at its design place and size in twips; a label draws its text
+// at the top of that room, as the design does. The widths of the design are minimums: when the
+// window is shown, a control whose caption would be cut at the font in use is widened
+// (AjustementFenetre.h).
+void placerControle(QWidget* controle, int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips);
+// The width in pixels a caption needs in `controle` at its font, with the control's own margins
+// (a label's few pixels, a button's frame): the least width at which it is not cut.
+int largeurLegende(const QWidget* controle, const QString& legende);
 
 // --- Moving between windows ---------------------------------------------------------------------
 // The registry name of a loaded window; empty when it is not a loaded window of the registry.
@@ -46,6 +51,9 @@ QWidget* OuvrirFenetre(const QString& nom);
 void FermerFenetre(QWidget* fenetre);
 // Unloads each window of the list that is loaded, in order; the others are passed over.
 void FermerFenetresFilles(const QStringList& noms);
+// Shows each window of the list in turn (loaded first when needed), as a hub of list editors does
+// when it loads: the last one shown lies in front. A window that is not built is passed over.
+void OuvrirFenetresFilles(const QStringList& noms);
 
 // Shows the target window, then unloads `courante` (when given). The item of the current window's
 // own module thus closes it. A target that is not built does nothing: false.
@@ -65,6 +73,10 @@ QString cibleVueRepro(VueRepro vue);
 bool NaviguerVersRepro(QWidget* courante, VueRepro vue);
 // Opening the "Repro" sub-menu: both view flags back to 0.
 void ReinitialiserVueRepro();
+
+// "Aide" of the module windows: opens the manual. The program sets it at start-up (the viewer
+// belongs to the main window's tools); while it is not set the windows keep their item disabled.
+inline std::function<void(QWidget* parent)> ouvrirAide;
 
 // --- The module menu "MENU GENERAL" -------------------------------------------------------------
 struct ElementMenuGeneral {
@@ -86,6 +98,8 @@ std::vector<ElementMenuGeneral> menuGeneralStandard();
 // they look into the sub-menus too and return false when no item has that name.
 bool retirerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom);
 bool renommerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom, const QString& legende);
+// Moves the item `nom` just before the item `avant` of the same list.
+bool deplacerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom, const QString& avant);
 
 // Builds "MENU GENERAL" (objectName "MenuGen") into `barre` for the window `fenetre`: each module
 // item runs NaviguerVersModule(fenetre, target), the reproduction items NaviguerVersRepro,

@@ -68,14 +68,42 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
       if (const QRgb e = encre(l, c)) return QBrush(QColor::fromRgb(e));
       return {};
+    case Qt::TextAlignmentRole:
+      if (const Qt::Alignment a = alignements_[static_cast<std::size_t>(c)]) return static_cast<int>(a);
+      return {};
     default:
       return {};
   }
 }
 
 QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= colonnes_) return {};
+  if (orientation != Qt::Horizontal || section < 0 || section >= colonnes_) return {};
+  if (role == Qt::TextAlignmentRole) {
+    if (const Qt::Alignment a = alignementsTitres_[static_cast<std::size_t>(section)]) return static_cast<int>(a);
+    return {};
+  }
+  if (role != Qt::DisplayRole) return {};
   return titres_[static_cast<std::size_t>(section)];
+}
+
+Qt::Alignment ModeleGrille::alignement(int colonne) const {
+  return colonne >= 0 && colonne < colonnes_ ? alignements_[static_cast<std::size_t>(colonne)] : Qt::Alignment();
+}
+
+void ModeleGrille::setAlignement(int colonne, Qt::Alignment a) {
+  if (colonne < 0 || colonne >= colonnes_) return;
+  alignements_[static_cast<std::size_t>(colonne)] = a;
+  if (!suspendu() && lignes_ > 1) emit dataChanged(index(0, colonne), index(lignes_ - 2, colonne), {Qt::TextAlignmentRole});
+}
+
+Qt::Alignment ModeleGrille::alignementTitre(int colonne) const {
+  return colonne >= 0 && colonne < colonnes_ ? alignementsTitres_[static_cast<std::size_t>(colonne)] : Qt::Alignment();
+}
+
+void ModeleGrille::setAlignementTitre(int colonne, Qt::Alignment a) {
+  if (colonne < 0 || colonne >= colonnes_) return;
+  alignementsTitres_[static_cast<std::size_t>(colonne)] = a;
+  if (!suspendu()) emit headerDataChanged(Qt::Horizontal, colonne, colonne);
 }
 
 Qt::ItemFlags ModeleGrille::flags(const QModelIndex& index) const {
@@ -174,7 +202,23 @@ void ModeleGrille::setColonnes(int n) {
   if (textes_.empty()) textes_.resize(static_cast<std::size_t>(lignes_ - 1) * static_cast<std::size_t>(n));
   titres_.resize(static_cast<std::size_t>(n));
   colonnes_ = n;
+  alignements_.resize(static_cast<std::size_t>(n));
+  alignementsTitres_.resize(static_cast<std::size_t>(n));
   if (!suspendu()) endResetModel();
+}
+
+void ModeleGrille::supprimerLigne(int ligne) {
+  if (ligne < 1 || ligne >= lignes_) return;
+  if (!suspendu()) beginRemoveRows({}, ligne - 1, ligne - 1);
+  oublierSource();
+  const auto cols = static_cast<std::ptrdiff_t>(colonnes_);
+  const auto debutTexte = static_cast<std::ptrdiff_t>(ligne - 1) * cols;
+  textes_.erase(textes_.begin() + debutTexte, textes_.begin() + debutTexte + cols);
+  const auto debut = static_cast<std::ptrdiff_t>(indice(ligne, 0));
+  if (!fonds_.empty()) fonds_.erase(fonds_.begin() + debut, fonds_.begin() + debut + cols);
+  if (!encres_.empty()) encres_.erase(encres_.begin() + debut, encres_.begin() + debut + cols);
+  --lignes_;
+  if (!suspendu()) endRemoveRows();
 }
 
 QString ModeleGrille::texte(int ligne, int colonne) const {
@@ -381,7 +425,8 @@ class LargeurTextes {
   QHash<char16_t, int> autres_;
 };
 
-// Paints the cells of a grid: background, text at the left, nothing elided. The texts' layouts
+// Paints the cells of a grid: background, text at the left (or as the column is aligned), nothing
+// elided. The texts' layouts
 // are kept (a register shows the same breeds, lots and dates on many rows, and repaints the same
 // rows often), so a repaint costs little more than drawing the glyphs.
 class DelegueGrille : public QStyledItemDelegate {
@@ -406,11 +451,20 @@ class DelegueGrille : public QStyledItemDelegate {
       const QStaticText& t = miseEnPage(texte, option.font);
       const int marge = option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1 : 3;
       const QRect place = option.rect.adjusted(marge, 0, -marge, 0);
+      // At the left unless the column is aligned otherwise.
+      const QVariant a = index.data(Qt::TextAlignmentRole);
+      const Qt::Alignment alignement = a.isValid() ? Qt::Alignment(a.toInt()) : Qt::AlignLeft;
+      qreal x = place.left();
+      if (alignement & Qt::AlignRight) x = place.right() + 1 - t.size().width();
+      else if (alignement & Qt::AlignHCenter) x = place.left() + (place.width() - t.size().width()) / 2.0;
       p->save();
       p->setPen(encre);
       p->setFont(option.font);
-      if (t.size().width() > place.width()) p->setClipRect(place, Qt::IntersectClip);
-      p->drawStaticText(QPointF(place.left(), place.top() + (place.height() - t.size().height()) / 2.0), t);
+      if (t.size().width() > place.width()) {
+        p->setClipRect(place, Qt::IntersectClip);
+        x = place.left();
+      }
+      p->drawStaticText(QPointF(x, place.top() + (place.height() - t.size().height()) / 2.0), t);
       p->restore();
     }
     if (option.state & QStyle::State_HasFocus) {
@@ -662,6 +716,12 @@ void Grille::appliquerSelection() {
   synchronisation_ = false;
 }
 
+void Grille::supprimerLigne(int ligne) {
+  modele_.supprimerLigne(ligne);
+  borner();
+  appliquerSelection();
+}
+
 void Grille::vider() { modele_.vider(); }
 
 void Grille::remplir(const std::vector<QStringList>& lignesDonnees) { modele_.remplir(lignesDonnees); }
@@ -732,6 +792,7 @@ void Grille::keyPressEvent(QKeyEvent* e) {
   extension_ = e->modifiers() & Qt::ShiftModifier;
   QTableView::keyPressEvent(e);
   extension_ = false;
+  emit touche(e->key());
 }
 
 void Grille::currentChanged(const QModelIndex& courant, const QModelIndex& precedent) {

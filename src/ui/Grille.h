@@ -73,6 +73,15 @@ class ModeleGrille : public QAbstractTableModel {
   QRgb encre(int ligne, int colonne) const;
   void setEncre(int ligne, int colonne, QRgb couleur);
 
+  // Alignment of a column's data cells and of its title (0: the grid's default, left).
+  Qt::Alignment alignement(int colonne) const;
+  void setAlignement(int colonne, Qt::Alignment a);
+  Qt::Alignment alignementTitre(int colonne) const;
+  void setAlignementTitre(int colonne, Qt::Alignment a);
+
+  // Removes data row `ligne` (1 to lignes() - 1); the rows below move up.
+  void supprimerLigne(int ligne);
+
   // Erases every cell's text and colours, titles included; rows and columns stay.
   void vider();
   // Replaces the data rows by these (cells beyond the column count are ignored, missing ones are
@@ -130,6 +139,7 @@ class ModeleGrille : public QAbstractTableModel {
   std::vector<QRgb> encres_;  // 0: default
   int premiereOmbree_ = 0;    // 0: no shading
   QRgb ombrage_ = 0;
+  std::vector<Qt::Alignment> alignements_, alignementsTitres_;  // one per column
   int suspensions_ = 0;
 };
 
@@ -160,6 +170,12 @@ class Grille : public QTableView {
   void setCouleurFond(int ligne, int colonne, const QColor& couleur);
   QColor couleurTexte(int ligne, int colonne) const;
   void setCouleurTexte(int ligne, int colonne, const QColor& couleur);
+
+  // Alignment of a column's data cells (ColAlignment) and of its title (FixedAlignment).
+  void setAlignementColonne(int colonne, Qt::Alignment a) { modele_.setAlignement(colonne, a); }
+  void setAlignementTitre(int colonne, Qt::Alignment a) { modele_.setAlignementTitre(colonne, a); }
+  // Removes data row `ligne`; the rows below move up and the grid keeps at least its title row.
+  void supprimerLigne(int ligne);
 
   // Column width in twips as the window set it (pixels = twips / 15); 0 hides the column. The
   // column shown is at least as wide as its title and its texts need (largeurNecessaire).
@@ -210,6 +226,8 @@ class Grille : public QTableView {
   // button of the press before it (Qt::NoButton for the first press). The selection is left as
   // it is.
   void boutonDroit(int ligne, int colonne, Qt::MouseButton boutonPrecedent);
+  // A key pressed in the grid (the Qt key), after the grid's own handling of it.
+  void touche(int cle);
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Exploitation.h"
 #include "Grille.h"
 #include "Parametres.h"
 #include "Partage.h"
@@ -100,14 +101,27 @@ QString texteImprime(const QString& texte, int largeurTwips, bool couper) {
 }
 
 QString ligneExploitation(const std::vector<std::string>& valeurs) {
-  const auto v = [&](std::size_t i) { return i <= valeurs.size() ? rogner(valeurs[i - 1]) : std::string(); };
-  return QString::fromStdString(v(1) + " - N° exploitation : " + v(2) + "  " + v(4) + " " + v(5) + " " + v(6));
+  return QString::fromStdString(korvel::ligneExploitation(ExplAdmin::depuis(valeurs)));
 }
 
 QString titreDuJour(const QString& titre, const QString& date) {
   if (date.isEmpty()) return titre;
   if (titre.isEmpty() || titre.endsWith(' ')) return titre + date;
   return titre + ' ' + date;
+}
+
+void remplirGrilleImpression(Grille& impression, const Grille& source, const std::vector<ColonneImprimee>& colonnes) {
+  SansRedessin bloc(impression);
+  impression.setColonnes(static_cast<int>(colonnes.size()));
+  impression.vider();
+  impression.setLignes(std::max(2, source.lignes()));
+  for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
+    const ColonneImprimee& col = colonnes[static_cast<std::size_t>(c)];
+    impression.setLargeurColonne(c, col.largeur);
+    impression.setTexte(0, c, col.titre);
+    const int limite = caracteresImprimables(col.largeur);
+    for (int r = 1; r < source.lignes(); ++r) impression.setTexte(r, c, source.texte(r, col.source).left(limite));
+  }
 }
 
 std::vector<std::vector<int>> paginer(int lignes, int lignesMax) {
@@ -160,18 +174,32 @@ class Dessin {
   }
 
   bool imprimer() {
-    // Lines that fit below the header down to the bottom margin.
-    const double haut = enTete(0, false) + 10;
-    const int lignesMax = std::max(2, static_cast<int>((hauteurPage_ - kMarge - haut) / hauteurLigne_));
-    const auto pages = paginer(grille_.lignes(), lignesMax);
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-      if (i > 0 && !imprimante_.newPage()) return false;
-      double regle = enTete(static_cast<int>(i) + 1, true);
-      double y = regle + 10;
-      for (int r : pages[i]) {
-        ligne(r, y, regle);
-        regle = y + hauteurLigne_;
-        y = regle;
+    // Pages of 50 rows; a row that would run past the bottom margin begins a page as well.
+    const double bas = hauteurPage_ - kMarge;
+    int page = 0;
+    double regle = 0, y = 0;
+    const auto nouvellePage = [&] {
+      if (page > 0 && !imprimante_.newPage()) return false;
+      regle = enTete(++page, true);
+      y = regle + 10;
+      return true;
+    };
+    const auto imprimerLigne = [&](int r) {
+      const double hauteur = hauteurLigne_ * lignesDe(r);
+      ligne(r, y, regle, hauteur);
+      regle = y + hauteur;
+      y = regle;
+    };
+    for (const std::vector<int>& rangees : paginer(grille_.lignes())) {
+      if (!nouvellePage()) return false;
+      bool vide = true;  // no data row on the page yet
+      for (int r : rangees) {
+        if (r > 0 && !vide && y + hauteurLigne_ * lignesDe(r) > bas) {
+          if (!nouvellePage()) return false;
+          imprimerLigne(0);
+        }
+        imprimerLigne(r);
+        vide = vide && r == 0;
       }
     }
     return true;
@@ -194,16 +222,44 @@ class Dessin {
     return y;
   }
 
-  // Row r of the grid with its top at y, under the rule at `regle`.
-  void ligne(int r, double y, double regle) {
+  // The lines of a cell's text.
+  static QStringList lignesTexte(const QString& t) {
+    QString n = t;
+    n.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    n.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return n.split(QLatin1Char('\n'));
+  }
+
+  // Printed lines of row r: those of its tallest cell.
+  int lignesDe(int r) const {
+    int n = 1;
+    for (int c = o_.imprimerColonne0 ? 0 : 1; c < grille_.colonnes(); ++c) {
+      if (grille_.largeurColonne(c) <= 0) continue;
+      const QString t = texteImprime(grille_.texte(r, c), grille_.largeurColonne(c), o_.couperTextes);
+      if (!t.isEmpty()) n = std::max(n, static_cast<int>(lignesTexte(t).size()));
+    }
+    return n;
+  }
+
+  // Row r of the grid with its top at y, under the rule at `regle`, `hauteur` high.
+  void ligne(int r, double y, double regle, double hauteur) {
     p_.setFont(r == 0 ? gras_ : normal_);
+    const QFontMetricsF mesure(r == 0 ? gras_ : normal_);
     for (int c = o_.imprimerColonne0 ? 0 : 1; c < grille_.colonnes(); ++c) {
       const int largeur = grille_.largeurColonne(c);
       if (largeur <= 0) continue;  // a hidden column is not printed
       const QString t = texteImprime(grille_.texte(r, c), largeur, o_.couperTextes);
-      if (!t.isEmpty()) p_.drawText(QPointF(bords_.x[static_cast<std::size_t>(c)], y + ascendant_), QLatin1Char(' ') + t);
+      if (t.isEmpty()) continue;
+      const double x = bords_.x[static_cast<std::size_t>(c)];
+      const double place = bords_.x[static_cast<std::size_t>(c) + 1] - x;
+      const QStringList lignes = lignesTexte(t);
+      for (int k = 0; k < lignes.size(); ++k) {
+        const QString& l = lignes[k];
+        const bool blanc = !o_.blancSiPlace || mesure.horizontalAdvance(l) <= place;
+        p_.drawText(QPointF(x, y + ascendant_ + k * hauteurLigne_), blanc ? QLatin1Char(' ') + l : l);
+      }
     }
-    const double bas = y + hauteurLigne_;
+    const double bas = y + hauteur;
     p_.drawLine(QPointF(bords_.x.front(), bas), QPointF(finRegles_, bas));
     for (int x : bords_.x) p_.drawLine(QPointF(x, regle), QPointF(x, bas));
     if (bords_.x.back() != bords_.bordDroit) p_.drawLine(QPointF(bords_.bordDroit, regle), QPointF(bords_.bordDroit, bas));
@@ -225,7 +281,8 @@ class Dessin {
 }  // namespace
 
 bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImpression& options, QWidget* parent) {
-  const QString ferme = ligneExploitation(lireParametres("\\ExplAdmin.fic", 19));
+  // Read at each printing: a farm identity saved a moment ago heads the pages at once.
+  const QString ferme = QString::fromStdString(korvel::ligneExploitation(lireExplAdmin()));
   const QString titreLigne = titreDuJour(titre, partage::DateDuJour);
 
   std::unique_ptr<QPrinter> imprimante = impression().demanderImprimante(parent ? parent : grille.window());

@@ -80,7 +80,23 @@ struct OptionsImpression {
   // Width of the grid on screen, which the columns' shares are taken of; 0 for the sum of the
   // column widths.
   int largeurGrille = 0;
+  // A cell printed one blank after its column's edge only when its text fits in the column; a
+  // wider text starts at the edge (and runs on into the next column).
+  bool blancSiPlace = false;
 };
+
+// One column of a register's print grid ("Grid1bis"): its heading, the column of the grid on
+// screen whose texts it prints, and its width in twips.
+struct ColonneImprimee {
+  QString titre;
+  int source = 0;
+  int largeur = 0;
+};
+// Fills the print grid of a register from the grid on screen: the print columns with their
+// headings (whole) and widths, then one row per data row of `source`, each cell the text of its
+// source column cut to caracteresImprimables(width) characters. The widths on screen play no part:
+// a column hidden there is printed all the same.
+void remplirGrilleImpression(Grille& impression, const Grille& source, const std::vector<ColonneImprimee>& colonnes);
 
 // numerateur / denominateur rounded to the nearest whole number, halves to the even one
 // (denominateur > 0).
@@ -116,7 +132,8 @@ QString titreDuJour(const QString& titre, const QString& date);
 // begins a new page as well.
 std::vector<std::vector<int>> paginer(int lignes, int lignesMax = 0);
 
-// Prints the register shown in `grille` under `titre` (today's date is added). False when the
+// Prints the register shown in `grille` under `titre` (today's date is added). A cell whose text
+// holds line breaks prints on as many lines, and its row grows to hold them. False when the
 // user cancelled the printer dialog or the printer failed: the job is then discarded and nothing
 // is said.
 bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImpression& options = {},

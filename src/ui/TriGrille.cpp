@@ -2,46 +2,64 @@
 
 #include "Grille.h"
 #include "ListeTriee.h"
-#include "Texte.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace korvel::ui {
+namespace {
+
+// The record number of a row: the number its column 0 begins with (blanks before it skipped).
+long numeroLigne(const QString& texte) {
+  long v = 0;
+  int i = 0;
+  while (i < texte.size() && texte[i] == u' ') ++i;
+  for (; i < texte.size() && texte[i] >= u'0' && texte[i] <= u'9'; ++i)
+    if (v < 100000000) v = v * 10 + (texte[i].unicode() - u'0');
+  return v;
+}
+
+}  // namespace
 
 std::vector<int> ordreDeTri(const std::vector<std::pair<std::string, int>>& cles, bool croissant) {
-  ListeTriee liste;
-  liste.reserver(cles.size());
-  for (const auto& [cle, valeur] : cles) liste.ajouter(cle, valeur);
-  std::vector<int> ordre = liste.valeurs();
+  std::vector<std::string_view> textes;
+  textes.reserve(cles.size());
+  for (const auto& [cle, valeur] : cles) textes.emplace_back(cle);
+  std::vector<int> ordre;
+  ordre.reserve(cles.size());
+  for (std::uint32_t i : ordreCollationVues(textes)) ordre.push_back(cles[i].second);
   if (!croissant) std::reverse(ordre.begin(), ordre.end());
   return ordre;
 }
 
 int TrierGrille(Grille& grille, int colonneChoisie, bool croissant, const CleDeTri& cle,
                 const ConstructeurLigne& remplirLigne, const QStringList& titres) {
-  // The keys of the shown records, in the sorted list.
+  // The keys of the shown records, in the sorted list's order.
   std::vector<std::pair<std::string, int>> cles;
   for (int r = 1; r < grille.lignes(); ++r) {
-    const long n = entierEnTete(grille.texte(r, 0).toStdString());
+    const long n = numeroLigne(grille.texte(r, 0));
     if (n <= 0 || n > std::numeric_limits<int>::max()) continue;
-    if (const std::optional<QString> k = cle(static_cast<int>(n), colonneChoisie))
-      cles.emplace_back(k->toStdString(), static_cast<int>(n));
+    if (std::optional<std::string> k = cle(static_cast<int>(n), colonneChoisie)) cles.emplace_back(std::move(*k), static_cast<int>(n));
   }
   const std::vector<int> ordre = ordreDeTri(cles, croissant);
 
-  // The whole rebuild is one change for the view.
+  // The rows in their new order, then the grid filled in one go.
+  const int listes = static_cast<int>(ordre.size());
+  const auto colonnes = static_cast<std::size_t>(std::max(0, grille.colonnes()));
+  std::vector<QString> cellules(static_cast<std::size_t>(listes) * colonnes);
+  for (int i = 0; i < listes && colonnes > 0; ++i)
+    remplirLigne(ordre[static_cast<std::size_t>(i)], cellules.data() + static_cast<std::size_t>(i) * colonnes);
+
   SansRedessin bloc(grille);
   grille.vider();
   for (int c = 0; c < grille.colonnes() && c < titres.size(); ++c) grille.setTexte(0, c, titres[c]);
-  const int listes = static_cast<int>(ordre.size());
-  grille.setLignes(std::max(2, listes + 1));
-  grille.setLigne(0);
-  if (listes == 0) return 0;
-
-  int ligne = 0;
-  for (int n : ordre) remplirLigne(grille, ++ligne, n);
-  grille.setLigne(ligne);
+  grille.remplir(std::move(cellules));
+  if (listes == 0) {
+    grille.setLignes(2);
+    grille.setLigne(0);
+    return 0;
+  }
+  grille.setLigne(listes);
   grille.ombrerAlternance(1);
   return listes;
 }

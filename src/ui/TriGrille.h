@@ -3,7 +3,8 @@
 // The sort moves no cell: it takes the record number n of every shown data row from column 0,
 // asks the window for the key of that record on the chosen column, orders the keys in a hidden
 // sorted list, clears the grid and rebuilds one row per listed record in that order (first to last
-// ascending, last to first descending) through the window's own row builder. A record for which
+// ascending, last to first descending) through the window's own row builder, the grid filled in one
+// go. A record for which
 // the window gives no key (an absent date on a date column) is left out of the rebuilt grid.
 #include <QString>
 #include <QStringList>
@@ -19,10 +20,10 @@ namespace korvel::ui {
 class Grille;
 class SourceLignes;
 
-// Key of record n on a column; nothing when the record has no key there.
-using CleDeTri = std::function<std::optional<QString>(int n, int colonne)>;
-// Writes every cell of row `ligne` for record n.
-using ConstructeurLigne = std::function<void(Grille& grille, int ligne, int n)>;
+// Key of record n on a column (UTF-8); nothing when the record has no key there.
+using CleDeTri = std::function<std::optional<std::string>(int n, int colonne)>;
+// Writes the cells of the row of record n: `cellules` holds the grid's columns, all empty.
+using ConstructeurLigne = std::function<void(int n, QString* cellules)>;
 
 // Sorts the grid's data rows on `colonneChoisie`. Rows whose column 0 holds no record number
 // above 0 (the empty row of an empty register) are not records and are left out. Afterwards:

@@ -166,12 +166,12 @@ TEST_F(FenetreAgenda, EveryModuleItemIsPresentAndUnbuiltOnesAreDisabled) {
 }
 
 TEST_F(FenetreAgenda, ModuleItemsCloseTheAppointmentWindowsFirst) {
-  ui::enregistrerFenetre("Ident_Agenda", [] { return new QWidget; });
   app::Agenda* a = ouvrir();
-  ui::afficher("Ident_Agenda");
-  ASSERT_TRUE(ui::estChargee("Ident_Agenda"));
+  const QStringList rendezVous = {"Ident_Agenda",  "PropAgendaIdent",  "Mvts_Agenda",    "PropAgendaMvts",
+                                  "Lait_Agenda",   "PropAgendaLait",   "Divers_Agenda",  "PropAgendaDivers"};
+  for (const QString& nom : rendezVous) ASSERT_TRUE(ui::afficher(nom)) << nom.toStdString();
   ASSERT_TRUE(test::cliquer(a, "MenuParamètres"));
-  EXPECT_FALSE(ui::estChargee("Ident_Agenda"));
+  for (const QString& nom : rendezVous) EXPECT_FALSE(ui::estChargee(nom)) << nom.toStdString();
   EXPECT_TRUE(ui::estChargee("Paramètres"));
 }
 

@@ -102,20 +102,6 @@ std::map<std::string, std::string> EssaiEntree::instantane() const {
   return fichiers;
 }
 
-void ajouterLot(int numero, const std::string& nom, const std::string& loc1, const std::string& loc2,
-                const std::string& du, const std::string& observation) {
-  EnrLot l = EnrLot::disposition().vierge();
-  l.NumEnr = l.NumLot = static_cast<std::int16_t>(numero);
-  l.NomLot = nom;
-  l.Localisation1 = loc1;
-  l.Localisation2 = loc2;
-  l.Du = du;
-  l.Au = "__/__/____";
-  l.Observation = observation;
-  EXPECT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(numero, l));
-  EXPECT_TRUE(ecrireCompteur(compteurs::Lots, std::max(numero, lireCompteur(compteurs::Lots))));
-}
-
 void ajouterFournisseur(bool animaux, const std::string& libelle, const std::string& reference) {
   const Compteur& c = animaux ? compteurs::TiersFournAnim : compteurs::TiersFournDiv;
   int n = 0;
@@ -126,25 +112,6 @@ void ajouterFournisseur(bool animaux, const std::string& libelle, const std::str
   t.Reference = reference;
   EXPECT_TRUE(FichierEnregistrements<EnrTiers>(std::string(c.fichier)).ecrire(n, t));
   EXPECT_TRUE(ecrireCompteur(c, n));
-}
-
-Octets& Octets::t(const std::string& texteUtf8, int largeur) {
-  std::string s(static_cast<std::size_t>(largeur), ' ');
-  versCp1252Fixe(texteUtf8, static_cast<std::size_t>(largeur), s.data());
-  o_ += s;
-  return *this;
-}
-
-Octets& Octets::e(int valeur) {
-  const auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(valeur));
-  o_.push_back(static_cast<char>(v & 0xFF));
-  o_.push_back(static_cast<char>(v >> 8));
-  return *this;
-}
-
-Octets& Octets::zeros(int n) {
-  o_.append(static_cast<std::size_t>(n), '\0');
-  return *this;
 }
 
 }  // namespace korvel::test

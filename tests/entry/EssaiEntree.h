@@ -8,6 +8,8 @@
 #include <string>
 
 #include "Essai.h"
+#include "Ferme.h"
+#include "OctetsAttendus.h"
 
 namespace korvel::ui {
 class Grille;
@@ -34,20 +36,6 @@ class EssaiEntree : public EssaiFenetres {
 };
 
 // Farm builders (each rewrites its count file).
-void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",
-                const std::string& du = "", const std::string& observation = "");
 void ajouterFournisseur(bool animaux, const std::string& libelle, const std::string& reference = "");
-
-// Expected bytes of a record: texts in Windows-1252 padded with blanks, Integers little-endian.
-class Octets {
- public:
-  Octets& t(const std::string& texteUtf8, int largeur);
-  Octets& e(int valeur);
-  Octets& zeros(int n);
-  const std::string& str() const { return o_; }
-
- private:
-  std::string o_;
-};
 
 }  // namespace korvel::test

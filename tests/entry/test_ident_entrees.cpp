@@ -19,9 +19,11 @@
 #include "FicheEntree.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#include "Initialisation.h"
 #include "Listes.h"
 #include "Partage.h"
 #include "Registre.h"
+#include "ReglesRegistre.h"
 
 namespace korvel {
 namespace {
@@ -369,17 +371,25 @@ TEST_F(IdentEntrees, APlanWhoseFirstLabelBeginsWithABlankAddsNoEntry) {
 }
 
 TEST_F(IdentEntrees, AFullFileRefusesTheAnimalBeforeAnythingIsWritten) {
-  test::poser("\\Agendas\\CourAgenda.fic", "32765\r\n");  // three plan rows would need 32,768
-  QWidget* f = ouvrir();
-  remplirMinimum(f, "01/05/2009");
-  const auto avant = instantane();
-  ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
-  ASSERT_EQ(messages().journal.size(), 1u);
-  EXPECT_TRUE(textesAffiches().front().contains("Agenda.fic")) << textesAffiches().front().toStdString();
-  EXPECT_EQ(instantane(), avant);
+  // Three plan rows need numbers up to the count + 3: never a number wrapped round 16 bits.
+  for (const char* compte : {"32765\r\n", "32767\r\n"}) {
+    test::poser("\\Agendas\\CourAgenda.fic", compte);
+    messages().journal.clear();
+    QWidget* f = ouvrir();
+    remplirMinimum(f, "01/05/2009");
+    const auto avant = instantane();
+    ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
+    ASSERT_EQ(messages().journal.size(), 1u);
+    EXPECT_EQ(textesAffiches().front(),
+              "Le fichier \\Agendas\\Agenda.fic est plein : il ne peut tenir plus de 32767 enregistrements.\r"
+              "Rien n'a été enregistré.");
+    EXPECT_EQ(instantane(), avant);
+    ui::decharger(kFiche);
+    test::traiterEvenements();
+  }
 }
 
-TEST_F(IdentEntrees, ASaveThatFailsHalfWayReportsIt) {
+TEST_F(IdentEntrees, ASaveThatFailsHalfWayReportsItAndTheNextClickCompletesTheSameAnimal) {
   // A folder where the state file should be: the identity record is written, the state is not.
   ASSERT_TRUE(creerDossier("\\Identite\\Etat.fic"));
   QWidget* f = ouvrir();
@@ -389,9 +399,109 @@ TEST_F(IdentEntrees, ASaveThatFailsHalfWayReportsIt) {
   const QString m = textesAffiches().front();
   EXPECT_TRUE(m.contains("Etat.fic")) << m.toStdString();
   EXPECT_TRUE(m.contains("ce qui a été écrit avant lui reste enregistré")) << m.toStdString();
-  EXPECT_EQ(test::octets("\\Identite\\CourIdentites.fic"), "1\r\n");
+  EXPECT_TRUE(m.contains("L'animal N° 1 (" + QString::fromStdString(kNumero) + ") n'est entré qu'en partie"))
+      << m.toStdString();
+  // No count names a record that is not there: the animal is not listed yet.
+  EXPECT_EQ(test::octets("\\Identite\\CourIdentites.fic"), "0\r\n");
   EXPECT_EQ(test::octets("\\Identite\\CourAnimLots.fic"), "0\r\n");
+  EXPECT_EQ(test::octets("\\Identite\\Identites.fic").size(), 1288u);
   EXPECT_TRUE(ui::estChargee(kFiche));
+
+  // The obstacle gone, "Enregistrement" again: the same animal, whole, under the same number.
+  std::filesystem::remove("Identite/Etat.fic");
+  messages().journal.clear();
+  ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
+  EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join(" | ").toStdString();
+  EXPECT_EQ(test::octets("\\Identite\\CourIdentites.fic"), "1\r\n");
+  for (const char* fichier : {"\\Identite\\Identites.fic", "\\Identite\\Etat.fic", "\\Identite\\Généa.fic",
+                              "\\Identite\\Sorties.fic"})
+    EXPECT_EQ(test::octets(fichier).substr(0, 2), std::string("\x01\x00", 2)) << fichier;
+  EXPECT_EQ(test::octets("\\Identite\\Identites.fic").size(), 1288u);
+  EXPECT_EQ(test::octets("\\Identite\\CourAnimLots.fic"), "1\r\n");
+  EXPECT_EQ(test::octets("\\Production\\CourViande.fic"), "1\r\n");
+  EXPECT_EQ(test::octets("\\Agendas\\CourAgenda.fic"), "3\r\n");
+}
+
+// Every file of the current folder with its bytes.
+std::map<std::string, std::string> contenuDuDossier() {
+  std::map<std::string, std::string> fichiers;
+  for (const auto& f : std::filesystem::recursive_directory_iterator(std::filesystem::current_path()))
+    if (f.is_regular_file())
+      fichiers[std::filesystem::relative(f.path(), std::filesystem::current_path()).string()] =
+          test::octets("\\" + std::filesystem::relative(f.path(), std::filesystem::current_path()).string());
+  return fichiers;
+}
+
+// The disk fills up at each write of the save in turn, then there is room again and the user clicks
+// "Enregistrement" once more: meanwhile the register lists no animal that is not whole and no count
+// names a record not written; in the end the folder holds exactly what a sound save writes, one animal.
+TEST_F(IdentEntrees, AFailureAtEachWriteOfTheSaveThenASecondClickMakesOneWholeAnimal) {
+  const auto saisir = [&](QWidget* f) {
+    remplirMinimum(f, "01/05/2009");
+    ASSERT_TRUE(test::choisir(c<QComboBox>(f, "Combo1_7"), "0003 Agnelles 2009"));
+  };
+  std::map<std::string, std::string> sain;
+  int ecritures = 0;
+  {
+    test::DossierTemporaire dossier;
+    ASSERT_TRUE(preparerDonnees());
+    fermeAvecLotsEtFournisseurs();
+    QWidget* f = ouvrir();
+    saisir(f);
+    essai::echouerALEcriture(0);
+    ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
+    ecritures = essai::ecrituresComptees();
+    test::traiterEvenements();
+    ASSERT_FALSE(ui::estChargee(kFiche));
+    sain = contenuDuDossier();
+  }
+  // Four animal records, their count, the hand-off file, the placement and its count, the weighing
+  // and its count, three agenda entries and their count.
+  EXPECT_EQ(ecritures, 14);
+
+  for (int k = 1; k <= ecritures; ++k) {
+    SCOPED_TRACE("write " + std::to_string(k) + " fails");
+    test::DossierTemporaire dossier;
+    ASSERT_TRUE(preparerDonnees());
+    fermeAvecLotsEtFournisseurs();
+    QWidget* f = ouvrir();
+    saisir(f);
+    messages().journal.clear();
+    essai::echouerALEcriture(k);
+    ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
+    essai::echouerALEcriture(0);
+    ASSERT_EQ(messages().journal.size(), 1u);
+    const QString m = textesAffiches().front();
+    EXPECT_TRUE(m.startsWith("Écriture impossible dans le fichier ")) << m.toStdString();
+    EXPECT_EQ(m.contains("L'animal N° 1 (FR_123_456_78901) n'est entré qu'en partie"), k > 1) << m.toStdString();
+    EXPECT_TRUE(ui::estChargee(kFiche));
+
+    // No phantom row: the register lists animal 1 only once its four records are all there.
+    std::vector<int> listes;
+    registre::parcourirRegistre(registre::Ensemble, true, kAujourdhui, [&](int n, const registre::Ligne&) { listes.push_back(n); });
+    const std::string compteAnimaux = test::octets("\\Identite\\CourIdentites.fic");
+    EXPECT_EQ(listes, compteAnimaux == "1\r\n" ? std::vector<int>{1} : std::vector<int>{});
+    // No count names a record not written.
+    const std::pair<const char*, std::pair<const char*, std::size_t>> comptes[] = {
+        {"\\Identite\\CourIdentites.fic", {"\\Identite\\Sorties.fic", 657}},
+        {"\\Identite\\CourAnimLots.fic", {"\\Identite\\AnimLots.fic", 215}},
+        {"\\Production\\CourViande.fic", {"\\Production\\Viande.fic", 824}},
+        {"\\Agendas\\CourAgenda.fic", {"\\Agendas\\Agenda.fic", 274}}};
+    for (const auto& [compteur, fichier] : comptes) {
+      const long n = std::stol(test::octets(compteur));
+      EXPECT_GE(test::octets(fichier.first).size(), static_cast<std::size_t>(n) * fichier.second) << compteur;
+    }
+
+    // Room again: the second click completes the same animal.
+    messages().journal.clear();
+    ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
+    EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join(" | ").toStdString();
+    test::traiterEvenements();
+    EXPECT_FALSE(ui::estChargee(kFiche));
+    EXPECT_EQ(contenuDuDossier(), sain);
+    ui::decharger(kFiche);
+    test::traiterEvenements();
+  }
 }
 
 // --- "Suite (Généalogie)" -----------------------------------------------------------------------

@@ -628,7 +628,7 @@ TEST_F(RegistreFenetre, MenusOpenTheirWindowsAndUnknownOnesAreDisabled) {
   EXPECT_EQ(test::action(f, "MenuAgenda")->text(), "Agenda");
 
   int aides = 0;
-  registre::ouvrirAide = [&](QWidget*) { ++aides; };
+  ui::ouvrirAide = [&](QWidget*) { ++aides; };
   ui::enregistrerFenetre("Ident_Entrées", [] { return new FeuilleEssai; });
   ui::enregistrerFenetre("Ident_Sorties", [] { return new FeuilleEssai; });
   test::activer(ui::afficher("Ident_Sorties"));
@@ -636,7 +636,7 @@ TEST_F(RegistreFenetre, MenusOpenTheirWindowsAndUnknownOnesAreDisabled) {
   EXPECT_TRUE(test::action(f, "MenuAide")->isEnabled());
   ASSERT_TRUE(test::cliquer(f, "MenuAide"));
   EXPECT_EQ(aides, 1);
-  registre::ouvrirAide = nullptr;
+  ui::ouvrirAide = nullptr;
 
   // "Entrée Reproducteur": no current animal, the open sheets closed, an empty entry sheet.
   partage::NumAnimalCourant = static_cast<std::int16_t>(n);

@@ -81,6 +81,30 @@ TEST_F(Registre, ACountAheadOfAShortFileListsOnlyTheRecordsThere) {
   EXPECT_FALSE(estAnimal(4));
 }
 
+// A count ahead of its file: the next animal lands past the count and the slots between were never
+// written (zero bytes). They are no animals: not listed, not found, not deleted.
+TEST_F(Registre, SlotsNeverWrittenAreNoAnimals) {
+  for (const char* n : {"FR1000000001", "FR1000000002", "FR1000000003"}) test::ajouterAnimal(brebisRegles(n));
+  ASSERT_TRUE(ecrireCompteur(compteurs::Identites, 53));
+  EXPECT_EQ(test::ajouterAnimal(brebisRegles("FR1000000054")), 54);
+  EXPECT_EQ(dernierAnimal(), 54);
+  std::vector<std::string> listes;
+  for (const Ligne& l : lignesRegistre(Ensemble, true, "15/02/2009")) listes.push_back(l[0]);
+  EXPECT_EQ(listes, (std::vector<std::string>{"54", "3", "2", "1"}));
+  EXPECT_FALSE(estAnimal(4));
+  EXPECT_FALSE(estAnimal(53));
+  EXPECT_TRUE(estAnimal(54));
+  std::vector<int> tous;
+  for (int k = 1; k <= 54; ++k) tous.push_back(k);
+  Critere c;
+  c.colonne = 22;  // the observation, empty for every animal here
+  c.texte = "";
+  EXPECT_EQ(chercherAnimaux(tous, c, "15/02/2009"), (std::vector<int>{54, 3, 2, 1}));
+  const std::string avant = test::octets("\\Identite\\Identites.fic");
+  EXPECT_TRUE(supprimerAnimal(10));
+  EXPECT_EQ(test::octets("\\Identite\\Identites.fic"), avant);
+}
+
 TEST_F(Registre, SortKeys) {
   auto a = brebisRegles("FR1");
   a.identite.Bande = 7;

@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
+#include "Chemins.h"
 #include "Compteur.h"
 #include "Dispositions.h"
 #include "DossierTemporaire.h"
 #include "EnrAgenda.h"
 #include "EnrAnimLot.h"
+#include "EnrBatiment.h"
 #include "EnrEtat.h"
-#include "EnrMedic.h"
 #include "EnrGenea.h"
 #include "EnrIdentite.h"
-#include "EnrSortie.h"
+#include "EnrLacta.h"
+#include "EnrLait.h"
+#include "EnrMedic.h"
+#include "EnrOrdo.h"
+#include "EnrPerf.h"
+#include "EnrPortee.h"
+#include "EnrPropMedic.h"
 #include "EnrProposition.h"
+#include "EnrRepro.h"
+#include "EnrRotCulture.h"
+#include "EnrSortie.h"
 #include "FichierEnregistrements.h"
 #include "Listes.h"
 #include "Texte.h"
@@ -33,6 +43,75 @@ TEST(Disposition, LayoutTablesAreContiguous) {
   verifierDisposition<EnrAnimLot>(215, 215);
   verifierDisposition<EnrEtat>(246, 246);
   verifierDisposition<EnrMedic>(788, 788);
+  verifierDisposition<EnrRepro>(652, 652);
+  verifierDisposition<EnrLacta>(86, 86);
+  verifierDisposition<EnrPortee>(529, 529);
+  verifierDisposition<EnrOrdo>(746, 746);
+  verifierDisposition<EnrBatiment>(352, 352);
+  verifierDisposition<EnrLait>(716, 716);
+  verifierDisposition<EnrPerf>(390, 390);
+  verifierDisposition<EnrPropMedic>(696, 696);
+  verifierDisposition<EnrRotCulture>(368, 368);
+}
+
+TEST(Disposition, PrescriptionLineRepeatsTheMedicineFields) {
+  // A line is filled from the catalogue field by field: from Nom to Peremption both records have
+  // the same fields, in the same order and widths, the line's 20 bytes further on.
+  const auto& medic = EnrPropMedic::disposition().champs();
+  const auto& ligne = EnrOrdo::disposition().champs();
+  auto indice = [](const auto& champs, std::string_view nom) {
+    for (std::size_t i = 0; i < champs.size(); ++i)
+      if (champs[i].nom == nom) return i;
+    ADD_FAILURE() << nom;
+    return std::size_t{0};
+  };
+  const std::size_t m0 = indice(medic, "Nom"), m1 = indice(medic, "Peremption");
+  const std::size_t l0 = indice(ligne, "Nom");
+  ASSERT_EQ(m1 - m0 + 1, 22u);  // 22 fields
+  for (std::size_t k = 0; k <= m1 - m0; ++k) {
+    const auto& a = medic[m0 + k];
+    const auto& b = ligne[l0 + k];
+    EXPECT_EQ(a.nom, b.nom);
+    EXPECT_EQ(a.largeur, b.largeur) << a.nom;
+    EXPECT_EQ(a.nature, b.nature) << a.nom;
+    EXPECT_EQ(b.position, a.position + 20) << a.nom;
+  }
+}
+
+TEST(FichierEnregistrements, RealsAreFourByteLittleEndianAndReadBackExactly) {
+  DossierTemporaire dossier;
+  std::filesystem::create_directories("Identite");
+  EnrPortee p = EnrPortee::disposition().vierge();
+  p.NumEnr = 3;
+  p.Compteur13 = -2;
+  p.Evenement = "Sortie";
+  p.Quantite1 = 2.0f;
+  p.Quantite2 = 0.0f;
+  p.Quantite3 = 3.5f;
+  p.Quantite4 = -1.25f;
+  p.Quantite5 = 0.1f;
+  p.Lot = "0001 Agneaux de l'année";
+  FichierEnregistrements<EnrPortee> f(chemins::Portees);
+  ASSERT_TRUE(f.ecrire(1, p));
+  const std::string b = octets(chemins::Portees);
+  ASSERT_EQ(b.size(), 529u);
+  EXPECT_EQ(b.substr(48, 2), std::string("\xFE\xFF", 2));
+  EXPECT_EQ(b.substr(50, 6), "Sortie");
+  EXPECT_EQ(b.substr(80, 20), std::string("\x00\x00\x00\x40"    // 2
+                                          "\x00\x00\x00\x00"    // 0
+                                          "\x00\x00\x60\x40"    // 3.5
+                                          "\x00\x00\xA0\xBF"    // -1.25
+                                          "\xCD\xCC\xCC\x3D",   // 0.1
+                                          20));
+  EXPECT_EQ(b.substr(100, 25), "0001 Agneaux de l'ann\xE9" "e  ");
+  const EnrPortee relu = f.lire(1);
+  EXPECT_EQ(relu.Compteur13, -2);
+  EXPECT_EQ(relu.Quantite1, 2.0f);
+  EXPECT_EQ(relu.Quantite2, 0.0f);
+  EXPECT_EQ(relu.Quantite3, 3.5f);
+  EXPECT_EQ(relu.Quantite4, -1.25f);
+  EXPECT_EQ(relu.Quantite5, 0.1f);
+  EXPECT_EQ(EnrPortee::disposition().encoderNeuf(relu), b);
 }
 
 TEST(Disposition, PedigreeBlocksSitAtTheirPositions) {

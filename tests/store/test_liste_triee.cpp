@@ -45,5 +45,14 @@ TEST(ListeTriee, StoredTextsSortAsText) {
   EXPECT_EQ(comparerTextes("abc", "ABC"), 0);
 }
 
+TEST(ListeTriee, AListSortedAtOnceTakesTheOrderOfTheSortedList) {
+  const std::vector<std::string> textes = {"Zèbre", "brebis", "1er", "élan", "BREBIS", " x", "Eau", "-", "Brebis",
+                                           "œuf", "0003 Agnelles", "FR FR300", "   250123", "", "eau"};
+  std::vector<std::string> ordonnes;
+  for (const std::uint32_t i : ordreCollation(textes)) ordonnes.push_back(textes[i]);
+  EXPECT_EQ(ordonnes, trier(textes));
+  EXPECT_TRUE(ordreCollation({}).empty());
+}
+
 }  // namespace
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DossierTemporaire.h"
+#include "Fichiers.h"
 #include "Parametres.h"
 
 namespace korvel {
@@ -58,10 +59,15 @@ TEST(Parametres, TextsThatCannotBeReadBackAreRefused) {
 TEST(Parametres, FailedWriteKeepsTheOldContent) {
   test::DossierTemporaire dossier;
   test::poser("\\Propos\\Paramètres\\Plans.fic", "1,1,1,1\r\n");
-  // A folder named like the temporary file makes the write fail.
-  std::filesystem::create_directories("Propos/Paramètres/Plans.fic.tmp~");
+  // The disk fills up while the new content is written.
+  essai::echouerALEcriture(1);
   EXPECT_FALSE(ecrireParametres("\\Propos\\Paramètres\\Plans.fic", {ValeurParametre::nombre(0)}));
+  essai::echouerALEcriture(0);
   EXPECT_EQ(test::octets("\\Propos\\Paramètres\\Plans.fic"), "1,1,1,1\r\n");
+  // Nothing is left beside it.
+  int fichiers = 0;
+  for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator("Propos/Paramètres")) ++fichiers;
+  EXPECT_EQ(fichiers, 1);
 }
 
 }  // namespace

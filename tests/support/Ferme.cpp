@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Compteur.h"
+#include "EnrLot.h"
+#include "EnrTiers.h"
 #include "FichierEnregistrements.h"
 
 namespace korvel::test {
@@ -44,6 +48,131 @@ int ajouterAnimal(Animal a) {
   EXPECT_TRUE(FichierEnregistrements<EnrSortie>("\\Identite\\Sorties.fic").ecrire(n, a.sortie));
   EXPECT_TRUE(ecrireCompteur(compteurs::Identites, n));
   return n;
+}
+
+int ajouterSejour(EnrLot sejour) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::MvtLots, n));
+  sejour.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::MvtLots.fichier)).ecrire(n, sejour));
+  EXPECT_TRUE(ecrireCompteur(compteurs::MvtLots, n));
+  return n;
+}
+
+int ajouterLot(const std::string& nom, const std::string& parcelle, const std::string& batiment, const std::string& du,
+               const std::string& observation) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Lots, n));
+  EnrLot lot = EnrLot::disposition().vierge();
+  lot.NumEnr = lot.NumLot = static_cast<std::int16_t>(n);
+  lot.NomLot = nom;
+  lot.Localisation1 = parcelle;
+  lot.Localisation2 = batiment;
+  lot.Du = du;
+  lot.Observation = observation;
+  EnrLot sejour = lot;
+  sejour.NumRenvoi = static_cast<std::int16_t>(n);
+  sejour.Au.clear();
+  lot.NumRenvoi = static_cast<std::int16_t>(ajouterSejour(sejour));
+  lot.Au = "__/__/____";
+  EXPECT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(n, lot));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Lots, n));
+  return n;
+}
+
+int ajouterCarte(const Compteur& c, const std::string& libelle) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(c, n));
+  EnrTiers t = EnrTiers::disposition().vierge();
+  t.Numero = static_cast<std::int16_t>(n);
+  t.Libelle = libelle;
+  EXPECT_TRUE(FichierEnregistrements<EnrTiers>(std::string(c.fichier)).ecrire(n, t));
+  EXPECT_TRUE(ecrireCompteur(c, n));
+  return n;
+}
+
+Animal brebisVierge(const std::string& numNational) {
+  Animal a = animalVierge(numNational);
+  a.identite.Sexe = "F";
+  a.identite.Categorie = "Brebis lait";
+  a.identite.Race = "Lacaune Lait";
+  a.identite.NbAnimaux = "1";
+  a.identite.Lot = "0001 Brebis";
+  a.identite.DateNaissance = "01/01/2020";
+  return a;
+}
+
+EnrRepro evenementRepro(int animal, const std::string& numNational, int type, const std::string& date,
+                        const std::string& voir, const std::string& terme) {
+  static const char* const kNoms[] = {"",          "Chaleurs",   "Insémination", "Lutte libre", "Monte en main", "Retour",
+                                      "Gestation", "Avortement", "Sevrage",      "Agnelage",    "Synchro"};
+  EnrRepro e = EnrRepro::disposition().vierge();
+  e.NumAnimal = static_cast<std::int16_t>(animal);
+  e.NumNational = numNational;
+  e.TypeEvenement = static_cast<std::int16_t>(type);
+  e.Evenement = type >= 1 && type <= 10 ? kNoms[type] : "";
+  e.DateEvenement = date;
+  e.DateVoir = voir;
+  e.DateTerme = terme;
+  return e;
+}
+
+int ajouterEvenementRepro(EnrRepro e) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Repro, n));
+  e.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).ecrire(n, e));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Repro, n));
+  return n;
+}
+
+int ajouterLactation(EnrLacta l) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Lacta, n));
+  l.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier)).ecrire(n, l));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Lacta, n));
+  return n;
+}
+
+void ecrireEtat(int n, EnrEtat e) {
+  e.NumAnimal = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrEtat>("\\Identite\\Etat.fic").ecrire(n, e));
+}
+
+EnrViande peseeVierge(const std::string& numNational, const std::string& date, const std::string& poids,
+                      const std::string& poidsNaissance) {
+  EnrViande v = EnrViande::disposition().vierge();
+  v.NumNational = numNational;
+  v.DatePesee = date;
+  v.PoidsIndividuel = poids;
+  v.PoidsNaissance = poidsNaissance;
+  v.NbAnimaux = 1;
+  v.DateEstimee = "__/__/____";
+  return v;
+}
+
+int ajouterPesee(EnrViande v) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Viande, n));
+  v.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrViande>(std::string(compteurs::Viande.fichier)).ecrire(n, v));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Viande, n));
+  return n;
+}
+
+void ajouterLot(int numero, const std::string& nom, const std::string& loc1, const std::string& loc2,
+                const std::string& du, const std::string& observation) {
+  EnrLot l = EnrLot::disposition().vierge();
+  l.NumEnr = l.NumLot = static_cast<std::int16_t>(numero);
+  l.NomLot = nom;
+  l.Localisation1 = loc1;
+  l.Localisation2 = loc2;
+  l.Du = du;
+  l.Au = "__/__/____";
+  l.Observation = observation;
+  EXPECT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(numero, l));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Lots, std::max(numero, lireCompteur(compteurs::Lots))));
 }
 
 }  // namespace korvel::test

@@ -3,10 +3,16 @@
 // next number of its count file, and returns that number.
 #include <string>
 
+#include "Compteur.h"
 #include "EnrAgenda.h"
 #include "EnrGenea.h"
 #include "EnrIdentite.h"
+#include "EnrEtat.h"
+#include "EnrLacta.h"
+#include "EnrRepro.h"
+#include "EnrLot.h"
 #include "EnrSortie.h"
+#include "EnrViande.h"
 
 namespace korvel::test {
 
@@ -24,5 +30,40 @@ struct Animal {
 };
 Animal animalVierge(const std::string& numNational);
 int ajouterAnimal(Animal a);
+
+// A breeding ewe (sex "F", category "Brebis lait", present, one animal) ready for ajouterAnimal.
+Animal brebisVierge(const std::string& numNational);
+
+// A reproduction event of `type` of female `animal` (her national number `numNational`) dated
+// `date`; the follow-up and expected lambing dates "__/__/____" unless given; the other fields
+// blank or 0. ajouterEvenementRepro writes it at the next number of CourRepro.fic (its NumEnr set).
+EnrRepro evenementRepro(int animal, const std::string& numNational, int type, const std::string& date,
+                        const std::string& voir = "__/__/____", const std::string& terme = "__/__/____");
+int ajouterEvenementRepro(EnrRepro e);
+
+// A lactation at the next number of CourLacta.fic (its NumEnr set).
+int ajouterLactation(EnrLacta l);
+
+// Writes the state record of animal n (NumAnimal set to n).
+void ecrireEtat(int n, EnrEtat e);
+
+// A weighing at the next number of CourViande.fic (its NumEnr set to its number). `peseeVierge`
+// gives a blank record with the national number, the date and the weights of a weighing.
+EnrViande peseeVierge(const std::string& numNational, const std::string& date, const std::string& poids,
+                      const std::string& poidsNaissance = "4.5");
+int ajouterPesee(EnrViande v);
+
+// Lot `numero` of Lots.fic (its record at that number; CourLots.fic raised to it when below).
+void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",
+                const std::string& du = "", const std::string& observation = "");
+// A lot with its first stay, as the lot editor writes them: the lot at the next number n of
+// CourLots.fic (NumEnr = NumLot = n, NumRenvoi = its stay, Au "__/__/____"), its first stay at the
+// next number of CourMvtLots.fic (NumRenvoi = n, Au blank). Returns n.
+int ajouterLot(const std::string& nom, const std::string& parcelle = "", const std::string& batiment = "",
+               const std::string& du = "", const std::string& observation = "");
+// A stay as given, written at the next number of CourMvtLots.fic (NumEnr set). Returns its number.
+int ajouterSejour(EnrLot sejour);
+// A card (a parcel, a building, a third party) at the next number of its count file, Numero set.
+int ajouterCarte(const Compteur& c, const std::string& libelle);
 
 }  // namespace korvel::test

@@ -330,6 +330,21 @@ TEST(ReglesFrappes, TheCountryFilterOnCharacterCodes) {
   for (const auto& [code, attendu] : cas) EXPECT_EQ(ui::FiltrerCodePays(code), attendu) << code;
 }
 
+TEST(ReglesFrappes, TheAddressFilterOnCharacterCodes) {
+  const std::pair<int, int> cas[] = {{'0', '0'}, {'9', '9'}, {' ', ' '}, {13, 13}, {8, 8},  {'a', 0},
+                                     {'A', 0},   {'-', 0},   {'.', 0},   {'+', 0}, {'"', 0}, {0xE9, 0}};
+  for (const auto& [code, attendu] : cas) EXPECT_EQ(ui::FiltrerSaisieAdresse(code), attendu) << code;
+}
+
+TEST_F(Champs, AStoredTextLongerThanTheBoxLimitEntersWhole) {
+  QLineEdit boite;
+  boite.setMaxLength(5);
+  ui::afficherTexteEntier(&boite, "123456789", 5);
+  EXPECT_EQ(boite.text(), "123456789");
+  ui::afficherTexteEntier(&boite, "12", 5);
+  EXPECT_EQ(boite.maxLength(), 5);
+}
+
 // --- Country codes -----------------------------------------------------------------------------
 
 TEST_F(Champs, TheCountryBoxTakesLettersAsCapitalsOnly) {

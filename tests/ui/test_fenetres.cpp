@@ -172,34 +172,34 @@ class FeuilleSerree : public Feuille {
     setFixedSize(300, 320);
     auto* cadre = new QGroupBox("Un titre de cadre assez long", this);
     cadre->setObjectName("Cadre");
-    ui::placer(cadre, 0, 0, 2000, 1500);
+    ui::placerControle(cadre, 0, 0, 2000, 1500);
     const char* options[3] = {"Nouveau format", "Ancien", "Libre"};
     for (int k = 0; k < 3; ++k) {
       auto* o = new QRadioButton(options[k], cadre);
       o->setObjectName(QString("Option_%1").arg(k));
-      ui::placer(o, 60 + 600 * k, 300, 600, 300);  // 40 pixels each
+      ui::placerControle(o, 60 + 600 * k, 300, 600, 300);  // 40 pixels each
     }
     auto* apres = new QLineEdit(this);
     apres->setObjectName("Apres");
-    ui::placer(apres, 2100, 300, 900, 300);  // to the right of the frame, in its rows
+    ui::placerControle(apres, 2100, 300, 900, 300);  // to the right of the frame, in its rows
     auto* dessous = new QLineEdit(this);
     dessous->setObjectName("Dessous");
-    ui::placer(dessous, 1500, 4200, 900, 300);  // to the right, in other rows
+    ui::placerControle(dessous, 1500, 4200, 900, 300);  // to the right, in other rows
     auto* etiquette = new QLabel(" Lot d'appartenance", this);
     etiquette->setObjectName("Etiquette");
-    ui::placer(etiquette, 0, 1800, 600, 300);
+    ui::placerControle(etiquette, 0, 1800, 600, 300);
     auto* boite = new QLineEdit(this);
     boite->setObjectName("Boite");
-    ui::placer(boite, 600, 1800, 600, 300);
+    ui::placerControle(boite, 600, 1800, 600, 300);
     auto* bouton = new QPushButton("Enregistrement", this);
     bouton->setObjectName("Bouton");
-    ui::placer(bouton, 0, 2400, 600, 400);
+    ui::placerControle(bouton, 0, 2400, 600, 400);
     auto* liste = new QListWidget(this);
     liste->setObjectName("Liste");
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste->addItem("Berrichon du Cher" + QString(23, ' '));  // padded as the files store it
     liste->addItem("Texel" + QString(35, ' '));
-    ui::placer(liste, 0, 3000, 900, 900);
+    ui::placerControle(liste, 0, 3000, 900, 900);
   }
 };
 
@@ -236,7 +236,7 @@ TEST_F(Fenetres, ADropDownListOpensAsWideAsItsLongestItem) {
     auto* c = new QComboBox(f);
     c->setObjectName("Combo1");
     c->setEditable(true);
-    ui::placer(c, 0, 0, 1200, 315);
+    ui::placerControle(c, 0, 0, 1200, 315);
     return f;
   });
   QWidget* f = ui::OuvrirFenetre("EssaiListe");

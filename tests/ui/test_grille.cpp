@@ -176,6 +176,19 @@ TEST(Grille, ClearingErasesTextsAndColoursButKeepsTheShape) {
     }
 }
 
+TEST(Grille, ColumnAndTitleAlignments) {
+  auto g = grilleRemplie(3, 2);
+  g->setAlignementColonne(1, Qt::AlignCenter);
+  g->setAlignementTitre(2, Qt::AlignCenter);
+  const auto& m = g->modele();
+  EXPECT_EQ(m.data(m.index(0, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+  EXPECT_FALSE(m.data(m.index(0, 0), Qt::TextAlignmentRole).isValid());
+  EXPECT_EQ(m.headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+  EXPECT_FALSE(m.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).isValid());
+  g->setColonnes(4);
+  EXPECT_EQ(g->modele().alignement(1), Qt::AlignCenter) << "kept when columns are added";
+}
+
 TEST(Grille, CurrentRowAndSelectionEnd) {
   auto g = grilleRemplie(4, 6);
   g->setLigne(3);

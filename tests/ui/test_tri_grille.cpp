@@ -24,24 +24,24 @@ const std::map<int, Bete> kTable = {
 
 const QStringList kTitres = {"", "Nom", "Date"};
 
-std::optional<QString> cle(int n, int colonne) {
+std::optional<std::string> cle(int n, int colonne) {
   const auto i = kTable.find(n);
   if (i == kTable.end()) return std::nullopt;
   const Bete& b = i->second;
   switch (colonne) {
-    case 1: return b.nom;
+    case 1: return b.nom.toStdString();
     case 2:
       if (b.date.isEmpty()) return std::nullopt;
-      return b.date.mid(6, 4) + b.date.mid(3, 2) + b.date.left(2);
+      return (b.date.mid(6, 4) + b.date.mid(3, 2) + b.date.left(2)).toStdString();
     default: return std::nullopt;
   }
 }
 
-void remplirLigne(Grille& g, int ligne, int n) {
+void remplirLigne(int n, QString* cellules) {
   const Bete& b = kTable.at(n);
-  g.setTexte(ligne, 0, QString::number(n));
-  g.setTexte(ligne, 1, b.nom);
-  g.setTexte(ligne, 2, b.date);
+  cellules[0] = QString::number(n);
+  cellules[1] = b.nom;
+  cellules[2] = b.date;
 }
 
 // A grid showing these records, as a window's reload leaves it (other titles, rows 2, 4, ...

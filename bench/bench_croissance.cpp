@@ -1,0 +1,232 @@
+// The growth window on a full-size farm: 32,767 animals, a third of them gone with their exit
+// record, and 32,767 weighings over two years (the birth records of the animals entered, later
+// weighings of single animals and of groups, with weights, gains, deviations, lots and categories).
+// Measured: the refresh of the weighings grid over a period that holds every weighing, a sort on
+// "Date" and a search on "N° Identification", each against reading the raw bytes of Viande.fic and
+// Sorties.fic.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "BoiteMasquee.h"
+#include "Chemins.h"
+#include "Compteur.h"
+#include "Dates.h"
+#include "EnrSortie.h"
+#include "EnrViande.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+#include "Grille.h"
+#include "Initialisation.h"
+#include "PanneauxRecherche.h"
+#include "Partage.h"
+#include "Rapport.h"
+#include "Viande.h"
+
+namespace fs = std::filesystem;
+
+namespace korvel::bench {
+namespace {
+
+constexpr int kAnimaux = kNumeroMax;
+constexpr int kPesees = kNumeroMax;
+
+const char* const kCategories[] = {"Agneaux < 60 jours", "Agneaux < 1 an", "Agnelles Repro", "Moutons",
+                                   "Brebis viande",      "Brebis lait",    "Béliers"};
+const char* const kLots[] = {"0001 Brebis en lactation", "0002 Agnelles de renouvellement", "0003 Béliers",
+                             "0004 Agneaux d'engraissement", "0005 Brebis taries", "0006 Réforme"};
+const char* const kAptitudes[] = {"Bonne", "Moyenne", "Excellente", "Faible", ""};
+const char* const kObservations[] = {"", "", "Pesée de routine", "Boiterie légère", "Sevrage", "Avant vente"};
+
+std::string numero(int n) { return "FR" + std::to_string(4000000000LL + n * 37LL); }
+
+std::string poids(double kg) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%.1f", kg);
+  return b;
+}
+
+// Day d of the two years from 01/01/2009.
+std::string jour(int d) { return formaterDate(depuisNumeroJour(numeroJour(DateCivile{2009, 1, 1}) + d % 730)); }
+
+// The weighings the register lists with "Sortis" unticked: all but the birth records and the
+// weighings of the animals gone.
+int listees = 0;
+
+// The animal weighed by weighing k.
+int animalPese(int k) { return 1 + (k * 7919) % kAnimaux; }
+
+// The exit records of the flock (a third of the animals gone) and the weighings.
+void ecrireFerme() {
+  const auto& ds = EnrSortie::disposition();
+  std::string sorties;
+  sorties.reserve(static_cast<std::size_t>(kAnimaux) * 657);
+  for (int n = 1; n <= kAnimaux; ++n) {
+    EnrSortie s = ds.vierge();
+    s.NumAnimal = static_cast<std::int16_t>(n);
+    s.NumNational = numero(n);
+    if (n % 3 == 0) {
+      s.CategorieSortie = "B  Sortie Boucherie";
+      s.DateSortie = jour(n * 7 + 300);
+      s.Poids = poids(35 + n % 15);
+    }
+    sorties += ds.encoderNeuf(s);
+  }
+  ecrireFichierEntier(chemins::Sorties, sorties);
+  ecrireCompteur(compteurs::Identites, kAnimaux);
+
+  const auto& dv = EnrViande::disposition();
+  std::string pesees;
+  pesees.reserve(static_cast<std::size_t>(kPesees) * 824);
+  for (int k = 1; k <= kPesees; ++k) {
+    EnrViande v = dv.vierge();
+    v.NumEnr = static_cast<std::int16_t>(k);
+    const int animal = animalPese(k);
+    const bool naissance = k % 4 == 1;
+    const bool groupe = !naissance && k % 10 == 0;
+    if (!naissance && (groupe || animal % 3 != 0)) ++listees;
+    v.NumNational = groupe ? "Lot " + std::to_string(k % 6 + 1) : numero(animal);
+    v.Bande = static_cast<std::int16_t>(animal % 100);
+    v.Ordre = groupe ? "" : "A" + std::to_string(animal % 500);
+    v.Categorie = kCategories[k % 7];
+    v.Lot = kLots[k % 6];
+    v.Aptitude = kAptitudes[k % 5];
+    v.Niveau = static_cast<std::int16_t>(k % 4);
+    const int age = naissance ? 1 : 10 + (k * 13) % 300;
+    v.DatePesee = jour(k / 45 + (k % 7));
+    v.AgeMoyen = static_cast<std::int16_t>(age);
+    const double naiss = 3.5 + (k % 20) / 10.0;
+    v.PoidsNaissance = poids(naiss);
+    v.NbAnimaux = static_cast<std::int16_t>(groupe ? 5 + k % 30 : 1);
+    const double gmq = 0.18 + (k % 25) / 100.0;
+    const double p = naissance ? naiss : naiss + gmq * age;
+    v.PoidsIndividuel = poids(p);
+    v.PoidsTotal = poids(p * v.NbAnimaux);
+    v.Gmq = naissance ? "" : poids(gmq * 1000);
+    v.EcartGmq = naissance ? "" : poids((k % 11) - 5.0);
+    v.EcartPoids = naissance ? "" : poids((k % 9) - 4.5);
+    v.Observation = kObservations[k % 6];
+    v.DateEstimee = naissance ? "__/__/____" : jour(k / 45 + 60);
+    v.PoidsObjectif = naissance ? "" : poids(38 + k % 8);
+    pesees += dv.encoderNeuf(v);
+  }
+  ecrireFichierEntier(chemins::Viande, pesees);
+  ecrireCompteur(compteurs::Viande, kPesees);
+}
+
+// The growth window, loaded once, shown offscreen at a usual size, its period holding every weighing;
+// "Sortis" unticked, as it opens: the weighings of the animals gone are looked up and left out.
+croissance::Viande& fenetre() {
+  static croissance::Viande* f = [] {
+    partage::FiltreTroupeau = {0, 0};
+    auto* f = new croissance::Viande;
+    f->chargement();
+    f->findChild<ui::BoiteMasquee*>("MaskEdBoxDate_2")->setTexte("01/01/2008");
+    f->findChild<ui::BoiteMasquee*>("MaskEdBoxDate_3")->setTexte("31/12/2011");
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1280, 720);
+    f->show();
+    QApplication::processEvents();
+    return f;
+  }();
+  return *f;
+}
+
+// The grid brought up to date and painted once, as the breeder sees it (the paint first, so that
+// the events that follow find nothing left to paint).
+void afficher(croissance::Viande& f) {
+  f.grille1()->viewport()->repaint();
+  QApplication::processEvents();
+}
+
+void LectureBruteCroissance(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({chemins::Viande, chemins::Sorties}));
+}
+BENCHMARK(LectureBruteCroissance)->Unit(benchmark::kMillisecond);
+
+void RafraichissementCroissance(benchmark::State& state) {
+  auto& f = fenetre();
+  for (auto _ : state) {
+    f.RemplirRegistreCroissance();
+    afficher(f);
+  }
+  if (f.grille1()->lignes() != listees + 1) state.SkipWithError("registre incomplet");
+}
+BENCHMARK(RafraichissementCroissance)->Unit(benchmark::kMillisecond);
+
+// Double-clicks column `colonne` of the first row, as the breeder chooses the column.
+void choisirColonne(croissance::Viande& f, int colonne) {
+  emit f.grille1()->doubleClic(1, colonne);
+  f.menuFlot()->hide();
+}
+
+void TriDate(benchmark::State& state) {
+  auto& f = fenetre();
+  bool croissant = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.RemplirRegistreCroissance();
+    afficher(f);
+    choisirColonne(f, croissance::ColDate);
+    state.ResumeTiming();
+    f.TrierGrille(croissant);
+    afficher(f);
+    croissant = !croissant;
+  }
+  if (f.grille1()->lignes() != listees + 1) state.SkipWithError("tri incomplet");
+}
+BENCHMARK(TriDate)->Unit(benchmark::kMillisecond);
+
+void RechercheIdentification(benchmark::State& state) {
+  auto& f = fenetre();
+  // A weighing of an animal still present, the only one of that animal.
+  const QString cherche = QString::fromStdString(numero(animalPese(7)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.RemplirRegistreCroissance();
+    afficher(f);
+    choisirColonne(f, croissance::ColIdentification);
+    f.OuvrirRecherche();
+    f.panneaux()->numero()->setText(cherche);
+    state.ResumeTiming();
+    f.ChercherAnimaux(1);
+    afficher(f);
+  }
+  if (f.grille1()->lignes() < 2 || f.grille1()->texte(1, 1) != cherche) state.SkipWithError("pesée non trouvée");
+}
+BENCHMARK(RechercheIdentification)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvel::bench
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  // A folder of its own, so that concurrent runs on one machine never remove it.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-croissance-" + std::to_string(getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  fs::current_path(dossier);
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::ecrireFerme();
+
+  benchmark::Initialize(&argc, argv);
+  korvel::bench::Rapport rapport;
+  benchmark::RunSpecifiedBenchmarks(&rapport);
+  const bool ok = rapport.conclure({{"RafraichissementCroissance", "LectureBruteCroissance", 5.0, 300},
+                                    {"TriDate", "LectureBruteCroissance", 5.0, 300},
+                                    {"RechercheIdentification", "LectureBruteCroissance", 5.0, 300}});
+  // The test run only checks that the benchmarks run; timings there are not representative.
+  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
+  benchmark::Shutdown();
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dossier);
+  return ok || sansCible ? 0 : 1;
+}

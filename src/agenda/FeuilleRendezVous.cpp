@@ -1,0 +1,227 @@
+#include "FeuilleRendezVous.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStringListModel>
+#include <QTextEdit>
+
+#include "BoiteMasquee.h"
+#include "Calendrier.h"
+#include "Champs.h"
+#include "Conversions.h"
+#include "Messages.h"
+#include "Registre.h"
+#include "RetourFenetre.h"
+
+namespace korvel::rendezvous {
+namespace {
+
+// Place and size in twips inside the parent.
+void placerRdv(QWidget* w, int gauche, int haut, int largeur, int hauteur) {
+  w->setGeometry(ui::twipsEnPixels(gauche), ui::twipsEnPixels(haut), ui::twipsEnPixels(largeur),
+                 ui::twipsEnPixels(hauteur));
+}
+
+QColor couleur(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+QString nomIndice(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
+
+// The design of the sheet, in twips inside Frame1.
+constexpr int kGaucheFeuille = 7050, kHautFeuille = 2325;
+constexpr int kHautsEtiquettes[5] = {360, 840, 1320, 1800, 2280};
+const QColor kFondEtiquettes(0, 130, 190);
+
+}  // namespace
+
+FeuilleRendezVous::FeuilleRendezVous(const Genre& genre, QWidget* parent) : ui::Feuille(parent), genre_(genre) {
+  setObjectName(QString::fromUtf8(genre_.feuille));
+  construire();
+}
+
+void FeuilleRendezVous::construire() {
+  setWindowTitle(QString::fromUtf8(genre_.titre));
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  setFixedSize(ui::twipsEnPixels(genre_.largeur), ui::twipsEnPixels(genre_.hauteur));
+  QFont police = font();
+  police.setPointSize(8);
+  setFont(police);
+
+  // Frame1 covers the whole sheet: its colour is the sheet's.
+  cadre_ = new QFrame(this);
+  cadre_->setObjectName(QStringLiteral("Frame1"));
+  placerRdv(cadre_, 0, 0, std::max(5535, genre_.largeur), std::max(3735, genre_.hauteur));
+  {
+    QPalette p = cadre_->palette();
+    p.setColor(QPalette::Window, couleur(genre_.fond));
+    cadre_->setPalette(p);
+    cadre_->setAutoFillBackground(true);
+  }
+
+  const char* legendes[5] = {" Date", " Objet", " Animal ", " Lot", " Note"};
+  QFont gras = police;
+  gras.setBold(true);
+  for (int k = 0; k < 5; ++k) {
+    auto* l = new QLabel(QString::fromUtf8(legendes[k]), cadre_);
+    l->setObjectName(nomIndice("Label", k));
+    placerRdv(l, 240, kHautsEtiquettes[k], 840, 255);
+    l->setFont(gras);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, kFondEtiquettes);
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    if (k == 2) l->setAlignment(Qt::AlignCenter);
+    etiquettes_[static_cast<std::size_t>(k)] = l;
+  }
+
+  date_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), cadre_);
+  date_->setObjectName(QStringLiteral("MaskEdBoxDate_0"));
+  placerRdv(date_, 1080, 360, 1095, 285);
+  date_->setMinimumWidth(date_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")));
+  boutonDate_ = new QPushButton(QStringLiteral("..."), cadre_);
+  boutonDate_->setObjectName(QStringLiteral("CommandDate_0"));
+  boutonDate_->setToolTip(QStringLiteral("Calendrier"));
+  placerRdv(boutonDate_, 2160, 360, 495, 375);
+
+  const int hautsCombos[3] = {840, 1320, 1800};
+  for (int k = 0; k < 3; ++k) {
+    auto* c = new QComboBox(cadre_);
+    c->setObjectName(nomIndice("Combo1", k));
+    placerRdv(c, 1080, hautsCombos[k], 3975, 315);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    // The items are put in at once, already in their order.
+    modeles_[static_cast<std::size_t>(k)] = new QStringListModel(c);
+    c->setModel(modeles_[static_cast<std::size_t>(k)]);
+    combos_[static_cast<std::size_t>(k)] = c;
+  }
+
+  plus_ = new QPushButton(QStringLiteral("+"), cadre_);
+  plus_->setObjectName(QStringLiteral("CommandPlus_0"));
+  placerRdv(plus_, 5160, 840, 255, 285);
+  {
+    QFont f = police;
+    f.setBold(true);
+    f.setPointSize(12);
+    plus_->setFont(f);
+  }
+
+  note_ = new QTextEdit(cadre_);
+  note_->setObjectName(QStringLiteral("RichTextBox1"));
+  placerRdv(note_, 1080, 2280, 3735, 855);
+  note_->setAcceptRichText(false);
+  note_->setTabChangesFocus(true);
+
+  enregistrer_ = new QPushButton(QStringLiteral("Enregistrer"), cadre_);
+  enregistrer_->setObjectName(QStringLiteral("Command1"));
+  placerRdv(enregistrer_, 4080, 3240, 1335, 375);
+
+  // Enter on a button presses it.
+  for (QPushButton* b : {boutonDate_, plus_, enregistrer_}) b->setAutoDefault(true);
+
+  calendrier_ = new ui::FrameCalendrier(cadre_);
+  calendrier_->placer(1320, 840, 4095, 2775);
+  calendrier_->garderIndexPropre();
+  calendrier_->lier(0, date_);
+  calendrier_->brancher(boutonDate_, 0);
+  calendrier_->boutonDateDuJour()->setAutoDefault(true);
+  calendrier_->boutonX()->setAutoDefault(true);
+
+  // Tab order, which also decides where Enter leaves the date box.
+  QWidget* const x = calendrier_->boutonX();
+  QWidget* const jour = calendrier_->boutonDateDuJour();
+  QWidget* const mois = calendrier_->calendrier();
+  std::vector<QWidget*> ordre;
+  if (genre_.saisieDateDabord)
+    ordre = {date_, boutonDate_, combos_[0], plus_, combos_[1], combos_[2], note_, enregistrer_, x, jour, mois};
+  else
+    ordre = {jour, x, mois, enregistrer_, combos_[2], combos_[1], plus_, combos_[0], boutonDate_, date_, note_};
+  for (std::size_t i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
+
+  // The date box: colours, Enter as Tab, Backspace empties it, the date check when it is left.
+  // Whether the date is refused is noted first, for the click that takes the focus away.
+  ui::ReglesChamp* regles = ui::equiper(date_);
+  regles->surSortie([this] { dateRefusee_ = ui::echecsControleDate(date_->texte()) > 0; });
+  ui::installerChampDate(date_);
+  regles->surEntree([this] { dateRefusee_ = false; });
+
+  // The lists are read again when the sheet comes back from another window of the program, not
+  // when a message box or a drop-down list closes over it.
+  retour_ = new ui::RetourFenetre(this);
+
+  connect(plus_, &QPushButton::clicked, this, [this] { ui::OuvrirFenetre(QString::fromUtf8(genre_.editeur)); });
+  connect(enregistrer_, &QPushButton::clicked, this, &FeuilleRendezVous::Enregistrer);
+}
+
+void FeuilleRendezVous::chargement() {
+  MettreAuPremierPlan(kGaucheFeuille, kHautFeuille, genre_.largeur, genre_.hauteur);
+  ui::InitialiserSaisieDatee(calendrier_, date_);
+  if (genre_.saisieDateDabord)
+    date_->setFocus(Qt::OtherFocusReason);
+  else
+    enregistrer_->setFocus(Qt::OtherFocusReason);
+}
+
+bool FeuilleRendezVous::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && retour_->activation()) RemplirListesAgenda();
+  return ui::Feuille::event(e);
+}
+
+void FeuilleRendezVous::remplir(int index, const std::vector<std::string>& items) {
+  QStringList liste;
+  liste.reserve(static_cast<qsizetype>(items.size()));
+  for (const std::string& s : items) liste << q(s);
+  QComboBox* c = combos_[static_cast<std::size_t>(index)];
+  const QSignalBlocker bloque(c);
+  modeles_[static_cast<std::size_t>(index)]->setStringList(liste);
+  c->setCurrentIndex(-1);
+  c->setEditText(QString());
+}
+
+void FeuilleRendezVous::RemplirListesAgenda() {
+  remplir(0, objets(genre_));
+  if (combos_[0]->count() > 0) {
+    const QSignalBlocker bloque(combos_[0]);
+    combos_[0]->setCurrentIndex(0);
+  }
+  remplir(1, animaux(genre_.forme));
+  remplir(2, lots());
+}
+
+Saisie FeuilleRendezVous::lireSaisie() const {
+  Saisie s;
+  s.date = date_->texte().toStdString();
+  s.objet = combos_[0]->currentText().toStdString();
+  s.animal = combos_[1]->currentText().toStdString();
+  s.lot = combos_[2]->currentText().toStdString();
+  s.note = lignesFichier(note_->toPlainText());
+  return s;
+}
+
+void FeuilleRendezVous::Enregistrer() {
+  // The date box has just refused its date (beep, box emptied, focus back): nothing is saved.
+  if (dateRefusee_) {
+    dateRefusee_ = false;
+    return;
+  }
+  // Saved without leaving the date box: its check runs first.
+  if (ui::echecsControleDate(date_->texte()) > 0) {
+    ui::ControlerDate(date_);
+    return;
+  }
+  int numero = 0;
+  if (const Resultat r = enregistrer(lireSaisie(), genre_, numero); !r) {
+    ui::erreur(this, q(r.message));
+    return;
+  }
+  ui::decharger(QString::fromUtf8(genre_.feuille));
+}
+
+}  // namespace korvel::rendezvous

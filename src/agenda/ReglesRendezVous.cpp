@@ -1,0 +1,98 @@
+#include "ReglesRendezVous.h"
+
+#include <cstdio>
+
+#include "AjoutEnregistrement.h"
+#include "Chemins.h"
+#include "Lots.h"
+#include "ListeTriee.h"
+#include "Listes.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel::rendezvous {
+namespace {
+
+// The items in the order of the grid sorts.
+std::vector<std::string> itemsTries(std::vector<std::string> items) {
+  std::vector<std::string> tries;
+  tries.reserve(items.size());
+  for (const std::uint32_t i : ordreCollation(items)) tries.push_back(std::move(items[i]));
+  return tries;
+}
+
+}  // namespace
+
+const std::array<Genre, 6>& genres() {
+  using F = FormeAnimal;
+  static const std::array<Genre, 6> g = {{
+      {"Ident_Agenda", "Trevane - Korvel - Agenda Identification", 0x006496, 5535, 3735, genresAgenda::Identification,
+       chemins::AgendaIdent, F::NumeroBande, true, "PropAgendaIdent", "Trevane - Korvel - Ident - Agenda", 0x000080,
+       0x0000FF},
+      {"Mvts_Agenda", "Trevane - Korvel - Agenda Mouvements de Lots", 0xDCFFDC, 5580, 3780, genresAgenda::Mouvements,
+       chemins::AgendaMvts, F::CodePays, false, "PropAgendaMvts", "Trevane - Korvel - Mouvements - Agenda", 0xC0FFC0,
+       0x00C000},
+      {"Sanitaire_Agenda", "Trevane - Korvel - Agenda Sanitaire", 0x006496, 5550, 3690, genresAgenda::Sanitaire,
+       chemins::AgendaSanitaire, F::NumeroBande, false, "PropAgendaSanitaire", "Trevane - Korvel - Sanitaire - Agenda",
+       0x000080, 0x0000FF},
+      {"Lait_Agenda", "Trevane - Korvel - Agenda Lait", 0xFFFFDC, 5505, 3705, genresAgenda::Lait, chemins::AgendaLait,
+       F::CodePays, false, "PropAgendaLait", "Trevane - Korvel - Lait - Agenda", 0xFFFFDC, 0xD5B49F},
+      {"Viande_Agenda", "Trevane - Korvel - Agenda Croissance", 0x800000, 5520, 3735, genresAgenda::Viande,
+       chemins::AgendaViande, F::NumeroBande, false, "PropAgendaViande", "Trevane - Korvel - Viande - Agenda",
+       0xC00000, 0x800000},
+      {"Divers_Agenda", "Trevane - Korvel - Agenda Divers", 0x404040, 5535, 3735, genresAgenda::Divers,
+       chemins::AgendaDivers, F::NumeroBande, false, "PropAgendaDivers", "Trevane - Korvel - Divers - Agenda", 0x404040,
+       0x000000},
+  }};
+  return g;
+}
+
+std::string texteAnimal(const EnrIdentite& i, FormeAnimal forme) {
+  if (forme == FormeAnimal::CodePays) return completerA(i.CodePays, 2) + " " + rogner(i.NumNational);
+  std::string t = rogner(i.NumNational);
+  if (i.Bande > 0) {
+    char bande[8];
+    std::snprintf(bande, sizeof bande, " %02d", static_cast<int>(i.Bande));
+    t += bande;
+  }
+  return t;
+}
+
+std::vector<std::string> objets(const Genre& g) { return lireLibelles(g.liste); }
+
+std::vector<std::string> animaux(FormeAnimal forme) {
+  std::vector<std::string> items;
+  parcourirCompte<EnrIdentite>(
+      compteurs::Identites,
+      [&](int, const EnrIdentite& i) {
+        if (!estSupprime(i.NumNational)) items.push_back(texteAnimal(i, forme));
+      },
+      dispositionReduite<EnrIdentite>({"CodePays", "NumNational", "Bande"}));
+  return itemsTries(std::move(items));
+}
+
+std::vector<std::string> lots() {
+  std::vector<std::string> items;
+  parcourirLots([&](int, const EnrLot& lot) { items.push_back(texteLot(lot.NumLot, lot.NomLot)); }, true);
+  return itemsTries(std::move(items));
+}
+
+EnrAgenda entreeAgenda(const Saisie& s, const Genre& g, int numero) {
+  EnrAgenda e = EnrAgenda::disposition().vierge();
+  e.NumEnr = static_cast<std::int16_t>(numero);
+  e.DateRdv = s.date;
+  e.Genre = g.genre;
+  e.NumActe = 0;
+  e.Objet = s.objet;
+  e.Animal = s.animal;
+  e.Lot = s.lot;
+  e.Observation = s.note;
+  return e;
+}
+
+Resultat enregistrer(const Saisie& s, const Genre& g, int& numero) {
+  return ajouterEnregistrement<EnrAgenda>(compteurs::Agenda, [&](int n) { return entreeAgenda(s, g, n); }, numero);
+}
+
+}  // namespace korvel::rendezvous

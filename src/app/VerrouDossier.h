@@ -1,0 +1,35 @@
+#pragma once
+// One program at a time on a data folder. At start-up the program takes a lock file in the folder it
+// starts in (\Korvel.lck) and keeps it until it ends; a second program started on the same folder
+// is refused before it touches any file. A lock left behind by a program that crashed (its process
+// gone, or the computer restarted since) does not block the next start.
+#include <QLockFile>
+#include <memory>
+
+#include "Resultat.h"
+
+namespace korvel::app {
+
+class VerrouDossier {
+ public:
+  // The lock of the current folder, not taken yet.
+  VerrouDossier();
+  ~VerrouDossier();
+  VerrouDossier(const VerrouDossier&) = delete;
+  VerrouDossier& operator=(const VerrouDossier&) = delete;
+
+  // Takes the lock, or says in French why the folder cannot be opened. Taken again after success,
+  // it succeeds at once.
+  Resultat prendre();
+  bool pris() const;
+
+ private:
+  std::unique_ptr<QLockFile> verrou_;
+};
+
+// The start-up of the program in the current folder: the lock, then the data tree prepared (its
+// files created at the first start). Refused, with the message to show, when another program has
+// the folder open (nothing is then read or written) or when the files cannot be created.
+Resultat demarrer(VerrouDossier& verrou);
+
+}  // namespace korvel::app

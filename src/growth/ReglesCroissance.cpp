@@ -1,0 +1,339 @@
+#include "ReglesCroissance.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "Chemins.h"
+#include "Compteur.h"
+#include "Dates.h"
+#include "EnrSortie.h"
+#include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
+#include "Parametres.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel::croissance {
+namespace {
+
+// Every field the cells, the keys and the filters of the register read.
+const Disposition<EnrViande>& dispositionRegistre() {
+  return dispositionReduite<EnrViande>({"NumNational", "Bande", "Ordre", "Categorie", "Lot", "Aptitude", "Niveau",
+                                        "DatePesee", "AgeMoyen", "PoidsNaissance", "NbAnimaux", "PoidsIndividuel",
+                                        "Gmq", "EcartGmq", "EcartPoids", "Observation", "PoidsObjectif",
+                                        "DateEstimee"});
+}
+// The fields the refresh tests, then the others of its cells: a weighing it leaves out is not
+// decoded further.
+const Disposition<EnrViande>& dispositionFiltre() {
+  return dispositionReduite<EnrViande>({"NumNational", "DatePesee", "PoidsNaissance", "PoidsIndividuel"});
+}
+const Disposition<EnrViande>& dispositionCellules() {
+  return dispositionReduite<EnrViande>({"Bande", "Ordre", "Categorie", "Lot", "Aptitude", "Niveau", "AgeMoyen",
+                                        "NbAnimaux", "Gmq", "EcartGmq", "EcartPoids", "Observation",
+                                        "PoidsObjectif", "DateEstimee"});
+}
+
+FichierEnregistrements<EnrViande> fichierPesees() { return FichierEnregistrements<EnrViande>(chemins::Viande); }
+
+// `s` without its leading and trailing blanks, into `sortie` (its storage reused).
+void rognerDans(std::string_view s, std::string& sortie) {
+  const auto debut = s.find_first_not_of(' ');
+  if (debut == std::string_view::npos) {
+    sortie.clear();
+    return;
+  }
+  const auto fin = s.find_last_not_of(' ');
+  sortie.assign(s.data() + debut, fin - debut + 1);
+}
+
+// The animals that have left, by trimmed national number: the exit records 1 to the count of the
+// animal records, the one with the highest number deciding for each number. An open-addressing
+// table of the numbers met (a flock's worth of short texts), quicker to build and ask than a node
+// map.
+class TableSortis {
+ public:
+  void remplir() {
+    const int compte = lireCompteur(compteurs::Identites);
+    std::size_t capacite = 64;
+    while (capacite < 2 * static_cast<std::size_t>(std::max(0, compte))) capacite *= 2;
+    places_.assign(capacite, 0);
+    empreintes_.assign(capacite, 0);
+    std::string cle;
+    FichierEnregistrements<EnrSortie>(chemins::Sorties).parcourir(compte, [&](int, const EnrSortie& s) {
+          if (estSupprime(s.NumNational)) return;
+          rognerDans(s.NumNational, cle);
+          const bool parti = valeurNumerique(s.DateSortie) > 0;
+          const auto [place, trouvee] = chercher(cle);
+          if (trouvee) {
+            sortis_[places_[place] - 1] = parti;  // a later record decides
+          } else {
+            numeros_.push_back(cle);
+            sortis_.push_back(parti);
+            places_[place] = static_cast<std::uint32_t>(numeros_.size());
+            empreintes_[place] = empreinte(cle);
+          }
+        }, dispositionReduite<EnrSortie>({"NumNational", "DateSortie"}));
+  }
+
+  bool estSorti(const std::string& numero) const {
+    if (places_.empty()) return false;
+    const auto [place, trouvee] = chercher(numero);
+    return trouvee && sortis_[places_[place] - 1];
+  }
+
+ private:
+  static std::uint64_t empreinte(const std::string& s) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    return h ? h : 1;
+  }
+  // The place of `cle` and whether it is there (else the free place where it goes).
+  std::pair<std::size_t, bool> chercher(const std::string& cle) const {
+    const std::uint64_t h = empreinte(cle);
+    const std::size_t masque = places_.size() - 1;
+    for (std::size_t i = (h * 0x9E3779B97F4A7C15ull) >> 32 & masque;; i = (i + 1) & masque) {
+      if (places_[i] == 0) return {i, false};
+      if (empreintes_[i] == h && numeros_[places_[i] - 1] == cle) return {i, true};
+    }
+  }
+
+  std::vector<std::uint32_t> places_;    // 1 + the index of the number, 0 for a free place
+  std::vector<std::uint64_t> empreintes_;
+  std::vector<std::string> numeros_;
+  std::vector<char> sortis_;
+};
+
+// The key yyyymmdd of a stored date lies in the period, both ends included (a date of ten
+// characters is read in place; any other goes through cleDate).
+bool dansPeriode(const std::string& date, const Periode& p) {
+  if (date.size() == 10 && date.front() != ' ') {
+    const char cle[8] = {date[6], date[7], date[8], date[9], date[3], date[4], date[0], date[1]};
+    const std::string_view k(cle, 8);
+    return k >= p.debut && k <= p.fin;
+  }
+  const std::string k = cleDate(date);
+  return k >= p.debut && k <= p.fin;
+}
+
+std::optional<std::string> cleDateRemplie(const std::string& date) {
+  if (valeurNumerique(date) <= 0) return std::nullopt;
+  return cleDate(date);
+}
+
+}  // namespace
+
+const std::array<const char*, kColonnes>& titres() {
+  static const std::array<const char*, kColonnes> t = {
+      "",      "N° Identification", "Bande", "Ordre",    "Catégorie", "Date",        "Nb",
+      "Lot",   "Pds Naiss",         "Age",   "Poids",    "Ecart",     "GMQ",         "Ecart",
+      "Aptitude", "Niv.",           "Observation", "Date Prév", "Pds Prév", ""};
+  return t;
+}
+
+const std::array<int, kColonnes>& largeursUsuelles() {
+  static const std::array<int, kColonnes> l = {0,   2000, 0,   0,   1800, 1000, 500,  1800, 700,  700,
+                                               700, 700,  700, 700, 1800, 500,  2000, 1000, 700,  0};
+  return l;
+}
+
+const std::array<int, kColonnes>& largeursCompletes() {
+  static const std::array<int, kColonnes> l = {0,   1800, 500, 1800, 1800, 1000, 500,  1800, 700,  700,
+                                               700, 700,  700, 700,  1800, 500,  2000, 1000, 700,  0};
+  return l;
+}
+
+bool aGauche(int colonne) { return colonne >= 0 && colonne <= 4; }
+
+std::vector<bool> colonnesVisibles() { return korvel::colonnesVisibles(chemins::ViandeParametres, kColonnesReglables); }
+
+// --- Rows ---------------------------------------------------------------------------------------
+
+void ecrireLigne(const EnrViande& v, int n, Ligne& l) {
+  l[ColNumero] = std::to_string(n);
+  rognerDans(v.NumNational, l[ColIdentification]);
+  l[ColBande] = std::to_string(v.Bande);
+  rognerDans(v.Ordre, l[ColOrdre]);
+  rognerDans(v.Categorie, l[ColCategorie]);
+  rognerDans(v.DatePesee, l[ColDate]);
+  l[ColNb] = std::to_string(v.NbAnimaux);
+  rognerDans(v.Lot, l[ColLot]);
+  rognerDans(v.PoidsNaissance, l[ColPoidsNaissance]);
+  l[ColAge] = texteAge(v.AgeMoyen);
+  rognerDans(v.PoidsIndividuel, l[ColPoids]);
+  rognerDans(v.EcartPoids, l[ColEcartPoids]);
+  rognerDans(v.Gmq, l[ColGmq]);
+  rognerDans(v.EcartGmq, l[ColEcartGmq]);
+  rognerDans(v.Aptitude, l[ColAptitude]);
+  l[ColNiveau] = std::to_string(v.Niveau);
+  rognerDans(v.Observation, l[ColObservation]);
+  rognerDans(v.DateEstimee, l[ColDatePrevue]);
+  rognerDans(v.PoidsObjectif, l[ColPoidsPrevu]);
+  l[ColReserve].clear();
+}
+
+Ligne ligne(const EnrViande& v, int n) {
+  Ligne l;
+  ecrireLigne(v, n, l);
+  return l;
+}
+
+Periode periode(const std::string& du, const std::string& au) { return {cleDate(du), cleDate(au)}; }
+
+void parcourirRegistre(const Periode& p, bool sortis, const std::function<void(int, const EnrViande&)>& visiter) {
+  const int dernier = dernierEnregistrement(compteurs::Viande);
+  if (dernier < 1) return;
+  TableSortis partis;
+  if (!sortis) partis.remplir();
+  std::string numero;
+  const auto& filtre = dispositionFiltre();
+  const auto& cellules = dispositionCellules();
+  EnrViande v{};
+  fichierPesees().parcourirOctets(dernier, [&](int n, const char* slot) {
+    filtre.decoder(slot, v);
+    if (estSupprime(v.NumNational)) return;
+    if (!sortis) {
+      rognerDans(v.NumNational, numero);
+      if (partis.estSorti(numero)) return;
+    }
+    if (valeurNumerique(v.PoidsIndividuel) == 0) return;
+    // Both weights are held without their padding blanks: equal here means equal as stored.
+    if (v.PoidsIndividuel == v.PoidsNaissance) return;
+    if (!dansPeriode(v.DatePesee, p)) return;
+    cellules.decoder(slot, v);
+    visiter(n, static_cast<const EnrViande&>(v));
+  });
+}
+
+void parcourirPesees(const std::vector<int>& numeros, const std::function<void(int, const EnrViande&)>& visiter) {
+  const int dernier = dernierEnregistrement(compteurs::Viande);
+  std::vector<char> voulu(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
+  int plusHaut = 0;
+  for (int n : numeros)
+    if (n >= 1 && n <= dernier) {
+      voulu[static_cast<std::size_t>(n)] = 1;
+      plusHaut = std::max(plusHaut, n);
+    }
+  if (plusHaut == 0) return;
+  const auto f = fichierPesees();
+  if (numeros.size() <= 32) {
+    // A few weighings: read each one.
+    std::vector<int> tries;
+    for (int n = 1; n <= plusHaut; ++n)
+      if (voulu[static_cast<std::size_t>(n)]) tries.push_back(n);
+    for (int n : tries) visiter(n, f.lire(n));
+    return;
+  }
+  const auto& d = dispositionRegistre();
+  EnrViande v{};
+  f.parcourirOctets(plusHaut, [&](int n, const char* slot) {
+    if (!voulu[static_cast<std::size_t>(n)]) return;
+    d.decoder(slot, v);
+    visiter(n, static_cast<const EnrViande&>(v));
+  });
+}
+
+std::optional<EnrViande> lirePesee(int n) {
+  if (n < 1 || n > dernierEnregistrement(compteurs::Viande)) return std::nullopt;
+  return fichierPesees().lire(n);
+}
+
+std::optional<std::string> ageAujourdhui(const EnrViande& v, const std::string& dateDuJour) {
+  if (!lireDate(v.DatePesee)) return std::nullopt;
+  const auto jours = ecartJours(v.DatePesee, dateDuJour);
+  if (!jours) return std::nullopt;
+  return texteAge(v.AgeMoyen + *jours);
+}
+
+// --- Sort and search ------------------------------------------------------------------------------
+
+std::optional<std::string> cleTri(const EnrViande& v, int colonne) {
+  switch (colonne) {
+    case ColIdentification: return rogner(v.NumNational);
+    case ColBande: return quatreChiffres(v.Bande);
+    case ColOrdre: return rogner(v.Ordre);
+    case ColCategorie: return rogner(v.Categorie);
+    case ColDate: return cleDateRemplie(v.DatePesee);
+    case ColNb: return quatreChiffres(v.NbAnimaux);
+    case ColLot: return rogner(v.Lot);
+    case ColPoidsNaissance: return quatreChiffres(valeurNumerique(v.PoidsNaissance));
+    case ColAge: return quatreChiffres(v.AgeMoyen);
+    case ColPoids: return quatreChiffres(valeurNumerique(v.PoidsIndividuel));
+    case ColEcartPoids: return quatreChiffres(valeurNumerique(v.EcartPoids));
+    case ColGmq: return quatreChiffres(valeurNumerique(v.Gmq));
+    case ColEcartGmq: return quatreChiffres(valeurNumerique(v.EcartGmq));
+    case ColAptitude: return rogner(v.Aptitude);
+    case ColNiveau: return quatreChiffres(v.Niveau);
+    case ColObservation: return rogner(v.Observation);
+    case ColDatePrevue: return cleDateRemplie(v.DateEstimee);
+    case ColPoidsPrevu: return quatreChiffres(valeurNumerique(v.PoidsObjectif));
+    default: return std::nullopt;
+  }
+}
+
+int panneauRecherche(int colonne) {
+  switch (colonne) {
+    case ColIdentification: return 1;
+    case ColOrdre: return 3;
+    case ColCategorie: return 5;
+    case ColDate:
+    case ColDatePrevue: return 8;
+    case ColLot: return 10;
+    default: return 0;
+  }
+}
+
+std::string cleRecherche(const EnrViande& v, int colonne) {
+  switch (colonne) {
+    case ColIdentification: return rogner(v.NumNational);
+    case ColBande: return quatreChiffres(v.Bande);
+    case ColOrdre: return rogner(v.Ordre);
+    case ColCategorie: return rogner(v.Categorie);
+    case ColDate: return cleDate(rogner(v.DatePesee));
+    case ColLot: return rogner(v.Lot);
+    case ColDatePrevue: return cleDate(rogner(v.DateEstimee));
+    default: return {};
+  }
+}
+
+bool retenue(const EnrViande& v, const Critere& c) {
+  const std::string cle = rogner(cleRecherche(v, c.colonne));
+  if (c.colonne == ColDate || c.colonne == ColDatePrevue) {
+    const std::string k = cleRecherche(v, c.colonne);
+    if (c.debut <= k && k <= c.fin) return true;
+  }
+  if (c.colonne == ColCategorie)
+    for (const std::string& categorie : c.categories)
+      if (cle == rogner(categorie)) return true;
+  return cle == rogner(c.texte);
+}
+
+QString messageRienEnFichier(const Critere& c) {
+  return QString::fromStdString(c.texte) + QStringLiteral("\r") + QStringLiteral(" Rien en fichier");
+}
+
+// --- Printed register ---------------------------------------------------------------------------
+
+const std::vector<ui::ColonneImprimee>& colonnesImprimees() {
+  static const std::vector<ui::ColonneImprimee> c = {
+      {QStringLiteral("N° Identification"), ColIdentification, 1800},
+      {QStringLiteral("Bande"), ColBande, 0},
+      {QStringLiteral("Nb"), ColNb, 600},
+      {QStringLiteral("Catégorie"), ColCategorie, 2500},
+      {QStringLiteral("Date"), ColDate, 1000},
+      {QStringLiteral("Lot"), ColLot, 1500},
+      {QStringLiteral("Pds Nais"), ColPoidsNaissance, 600},
+      {QStringLiteral("Age"), ColAge, 600},
+      {QStringLiteral("Poids"), ColPoids, 600},
+      {QStringLiteral("Ecart"), ColEcartPoids, 600},
+      {QStringLiteral("GMQ"), ColGmq, 600},
+      {QStringLiteral("Ecart"), ColEcartGmq, 600},
+      {QStringLiteral("Aptit"), ColAptitude, 600},
+      {QStringLiteral("Niv."), ColNiveau, 600},
+      {QStringLiteral("Observation"), ColObservation, 3000},
+  };
+  return c;
+}
+
+}  // namespace korvel::croissance

@@ -1,0 +1,608 @@
+#include "Viande.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "BoiteMasquee.h"
+#include "Calendrier.h"
+#include "CellulesGrille.h"
+#include "Champs.h"
+#include "Chemins.h"
+#include "Compteur.h"
+#include "Conversions.h"
+#include "Dates.h"
+#include "Grille.h"
+#include "Horloge.h"
+#include "Impression.h"
+#include "Listes.h"
+#include "Messages.h"
+#include "PanneauxRecherche.h"
+#include "Partage.h"
+#include "RetourFenetre.h"
+#include "Selection.h"
+#include "Texte.h"
+#include "TriGrille.h"
+
+namespace korvel::croissance {
+namespace {
+
+const QColor kFondFenetre(128, 0, 0);
+const QColor kFondEtiquette(192, 0, 0);
+const char* const kCible = "korvelCible";
+
+// The cells of the register's rows: the texts of the columns whose values come back from weighing
+// to weighing are shared; the record number, the national number and the observation are each
+// their own.
+ui::CellulesGrille cellulesViande() {
+  std::vector<bool> partagees(kColonnes, true);
+  for (int c : {ColNumero, ColIdentification, ColObservation}) partagees[static_cast<std::size_t>(c)] = false;
+  return ui::CellulesGrille(kColonnes, std::move(partagees));
+}
+
+void colorer(QWidget* w, const QColor& fond, const QColor& texte = Qt::white) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, fond);
+  p.setColor(QPalette::WindowText, texte);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int largeurTwips) {
+  auto* l = new QLabel(texte, parent);
+  l->setObjectName(QString::fromUtf8(nom));
+  colorer(l, kFondEtiquette);
+  l->setMinimumWidth(std::max(ui::twipsEnPixels(largeurTwips), l->sizeHint().width()));
+  return l;
+}
+
+QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, int largeurTwips) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(QString::fromUtf8(nom));
+  b->setMinimumWidth(std::max(ui::twipsEnPixels(largeurTwips), b->sizeHint().width()));
+  return b;
+}
+
+// The usual layout, without the settings.
+void disposer(ui::Grille& g, const std::array<int, kColonnes>& largeurs) {
+  for (int c = 0; c < kColonnes; ++c) {
+    g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
+    g.setAlignementColonne(c, aGauche(c) ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignHCenter | Qt::AlignTop);
+    g.setLargeurColonne(c, largeurs[static_cast<std::size_t>(c)]);
+  }
+}
+
+void masquerColonnes(ui::Grille& g, const std::vector<bool>& visibles) {
+  for (int c = 1; c <= kColonnesReglables && c < static_cast<int>(visibles.size()); ++c)
+    if (!visibles[static_cast<std::size_t>(c)]) g.setLargeurColonne(c, 0);
+}
+
+}  // namespace
+
+void InitialiserGrilleViande(ui::Grille& g, bool reglages) {
+  ui::SansRedessin bloc(g);
+  if (g.colonnes() != kColonnes) g.setColonnes(kColonnes);
+  g.setLignes(2);
+  g.vider();
+  g.setLigne(0);
+  disposer(g, largeursUsuelles());
+  for (int c = 0; c < kColonnes; ++c) g.setTexte(0, c, QString::fromUtf8(titres()[static_cast<std::size_t>(c)]));
+  if (reglages) masquerColonnes(g, colonnesVisibles());
+}
+
+void disposerGrilleComplete(ui::Grille& g) { disposer(g, largeursCompletes()); }
+
+Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
+  setObjectName(QStringLiteral("Viande"));
+  setWindowTitle(kTitreViande);
+  setFenetresFilles({kConsultation, kListeTroupeau, kPesee, kParametres});
+
+  auto* centre = new QWidget(this);
+  centre->setObjectName(QStringLiteral("Centre"));
+  colorer(centre, kFondFenetre);
+  setCentralWidget(centre);
+  auto* racine = new QVBoxLayout(centre);
+  racine->setContentsMargins(0, 0, 0, 0);
+  racine->setSpacing(3);
+
+  racine->addLayout(construireHaut(centre));
+
+  grille1_ = new ui::Grille(centre);
+  grille1_->setObjectName(QStringLiteral("Grid1"));
+  grille1_->setColonnes(kColonnes);
+  grille1_->setMinimumWidth(ui::twipsEnPixels(15345));
+  racine->addWidget(grille1_, 2);
+
+  auto* milieu = new QHBoxLayout;
+  milieu->setSpacing(ui::twipsEnPixels(465));
+  milieu->addWidget(etiquette(centre, "Label3", QStringLiteral("  Animaux concernés"), 2295));
+  QPushButton* elevage = bouton(centre, "Command0_0", QStringLiteral("Elevage"), 1095);
+  milieu->addWidget(elevage);
+  milieu->addStretch();
+  racine->addLayout(milieu);
+
+  grille2_ = new ui::Grille(centre);
+  grille2_->setObjectName(QStringLiteral("Grid2"));
+  grille2_->setColonnes(kColonnes);
+  racine->addWidget(grille2_, 1);
+
+  // The print grid: filled at each print from Grid1, never shown.
+  grille1bis_ = new ui::Grille(centre);
+  grille1bis_->setObjectName(QStringLiteral("Grid1bis"));
+  grille1bis_->hide();
+
+  calendrier_ = new ui::FrameCalendrier(centre);
+  calendrier_->placer(1560, 2520, 4095, 2775);
+  calendrier_->lier(2, du_);
+  calendrier_->lier(3, au_);
+  calendrier_->brancher(findChild<QPushButton*>(QStringLiteral("CommandDate_2")), 2);
+  calendrier_->brancher(findChild<QPushButton*>(QStringLiteral("CommandDate_3")), 3);
+
+  panneaux_ = new ui::PanneauxRecherche(centre);
+  panneaux_->ajouterNumero();
+  panneaux_->ajouterNombre(0);
+  panneaux_->ajouterTexte();
+  panneaux_->ajouterListe();
+  panneaux_->ajouterPeriode(calendrier_, kTitrePeriodeViande);
+  panneaux_->ajouterLots();
+  // The period boxes check the order of the search panel's period when they are left.
+  ui::installerChampPeriode(du_, panneaux_->debut(), panneaux_->fin(), kTitrePeriodeViande);
+  ui::installerChampPeriode(au_, panneaux_->debut(), panneaux_->fin(), kTitrePeriodeViande);
+  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { ChercherAnimaux(index); });
+
+  connect(elevage, &QPushButton::clicked, this, [this] { Elevage(); });
+  connect(grille1_, &ui::Grille::doubleClic, this, [this](int l, int c) { doubleClic(l, c); });
+  connect(grille2_, &ui::Grille::touche, this, [this](int cle) { ui::RetirerDeSelection(*grille2_, cle); });
+  connect(grille2_, &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { SaisirPourSelection(); });
+
+  construireMenus();
+
+  // Another window of the program (the weighing sheet) makes the register refresh when it comes
+  // back; a message box, a dialog or a pop-up menu does not.
+  retour_ = new ui::RetourFenetre(this);
+  colorerLabel0(false);
+}
+
+QLayout* Viande::construireHaut(QWidget* centre) {
+  auto* haut = new QHBoxLayout;
+  haut->setContentsMargins(0, 0, 0, 0);
+  haut->setSpacing(2);
+  auto date = [&](const char* nom) {
+    auto* b = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
+    b->setObjectName(QString::fromUtf8(nom));
+    b->setMinimumWidth(std::max(ui::twipsEnPixels(1095), b->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8));
+    return b;
+  };
+  du_ = date("MaskEdBoxDate_2");
+  au_ = date("MaskEdBoxDate_3");
+  haut->addWidget(etiquette(centre, "Label1", QStringLiteral("Du"), 495));
+  haut->addWidget(du_);
+  haut->addWidget(bouton(centre, "CommandDate_2", QStringLiteral("..."), 495));
+  haut->addWidget(etiquette(centre, "Label2", QStringLiteral("au"), 495));
+  haut->addWidget(au_);
+  haut->addWidget(bouton(centre, "CommandDate_3", QStringLiteral("..."), 495));
+  haut->addSpacing(ui::twipsEnPixels(345));
+  QPushButton* consulter = bouton(centre, "Command1", QStringLiteral("Consulter"), 1335);
+  haut->addWidget(consulter);
+  haut->addStretch();
+
+  auto* cadre = new QWidget(centre);
+  cadre->setObjectName(QStringLiteral("Frame1"));
+  colorer(cadre, kFondFenetre);
+  auto* options = new QHBoxLayout(cadre);
+  options->setContentsMargins(0, 0, 0, 0);
+  auto* groupe = new QButtonGroup(this);
+  const char* legendes[3] = {"Ensemble", "Reproducteurs", "Engraissement"};
+  for (int i = 0; i < 3; ++i) {
+    auto* o = new QRadioButton(QString::fromUtf8(legendes[i]), cadre);
+    o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    colorer(o, kFondFenetre);
+    groupe->addButton(o, i);
+    options->addWidget(o);
+    option1_[static_cast<std::size_t>(i)] = o;
+  }
+  option1_[0]->setChecked(true);
+  sortis_ = new QCheckBox(QStringLiteral("Sortis"), cadre);
+  sortis_->setObjectName(QStringLiteral("Check1"));
+  colorer(sortis_, kFondFenetre);
+  options->addWidget(sortis_);
+  cadre->setMinimumWidth(std::max(ui::twipsEnPixels(5775), cadre->sizeHint().width()));
+  haut->addWidget(cadre);
+
+  label0_ = new QLabel(centre);
+  label0_->setObjectName(QStringLiteral("Label0"));
+  label0_->setFixedSize(ui::twipsEnPixels(210), ui::twipsEnPixels(330));
+  label0_->setAutoFillBackground(true);
+  haut->addWidget(label0_);
+  QPushButton* details = bouton(centre, "CommandDétails", QStringLiteral("Détails"), 975);
+  haut->addWidget(details);
+
+  // The herd option is only remembered for the next windows: the weighings are not filtered by it.
+  connect(groupe, &QButtonGroup::idClicked, this, [](int i) { partage::FiltreTroupeau[0] = i; });
+  connect(sortis_, &QCheckBox::clicked, this, [this](bool coche) {
+    partage::FiltreTroupeau[1] = coche ? 1 : 0;
+    RemplirRegistreCroissance();
+  });
+  connect(consulter, &QPushButton::clicked, this, [this] { Consulter(); });
+  connect(details, &QPushButton::clicked, this, [this] { Details(); });
+  return haut;
+}
+
+void Viande::construireMenus() {
+  // "MENU GENERAL" with the milk item, captioned "Production laitière", before this module's own.
+  auto elements = ui::menuGeneralStandard();
+  ui::renommerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("Production laitière"));
+  ui::deplacerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("MenuViande"));
+  ajouterMenuGeneral(elements);
+
+  QMenuBar* barre = menuBar();
+  auto element = [&](const char* nom, const QString& legende, const QString& cible = {}) {
+    QAction* a = barre->addAction(legende);
+    a->setObjectName(QString::fromUtf8(nom));
+    if (!cible.isEmpty()) a->setProperty(kCible, cible);
+    return a;
+  };
+  connect(element("MenuAffichage", QStringLiteral("Affichage"), kParametres), &QAction::triggered, this,
+          [] { ui::OuvrirFenetre(kParametres); });
+  connect(element("MenuImpression", QStringLiteral("Impression")), &QAction::triggered, this, [this] { Imprimer(); });
+  connect(element("MenuCalcul", QStringLiteral("Calculatrice"), QStringLiteral("Calcul")), &QAction::triggered, this,
+          [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
+  connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
+    if (ui::ouvrirAide) ui::ouvrirAide(this);
+  });
+
+  menuFlot_ = new QMenu(QStringLiteral("MenuFlottant"), this);
+  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
+  auto item = [&](const char* nom, const QString& legende) {
+    QAction* a = menuFlot_->addAction(legende);
+    a->setObjectName(QString::fromUtf8(nom));
+    return a;
+  };
+  QAction* fiche = item("MenuFlotFiche", QStringLiteral("Voir la Fiche complète"));
+  fiche->setProperty(kCible, kPesee);
+  connect(fiche, &QAction::triggered, this, [this] { VoirFicheComplete(); });
+  menuFlot_->addSeparator();
+  connect(item("MenuFlotTriPlus", QStringLiteral("Tri croissant")), &QAction::triggered, this,
+          [this] { TrierGrille(true); });
+  connect(item("MenuFlotTriMoins", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
+          [this] { TrierGrille(false); });
+  menuFlot_->addSeparator();
+  connect(item("MenuFlotRecherche", QStringLiteral("Recherche")), &QAction::triggered, this,
+          [this] { OuvrirRecherche(); });
+  menuFlot_->addSeparator();
+  connect(item("MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau")), &QAction::triggered, this,
+          [this] { RemplirRegistreCroissance(); });
+  connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
+  actualiserMenus();
+}
+
+void Viande::actualiserMenus() {
+  const auto activer = [](QAction* a) {
+    const QString cible = a->property(kCible).toString();
+    if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
+  };
+  for (QAction* a : menuBar()->actions()) {
+    activer(a);
+    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
+  }
+  for (QAction* a : menuFlot_->actions()) activer(a);
+}
+
+void Viande::chargement() {
+  setWindowTitle(kTitreViande + partage::SuffixeTitre);
+  nomJour_ = ui::nomJourDe(partage::DateDuJour);
+  horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeViande, nomJour_);
+
+  // The period of the last 365 days, today included.
+  const QDate aujourdhui = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
+  if (aujourdhui.isValid()) calendrier_->calendrier()->setSelectedDate(aujourdhui);
+  au_->setTexteOuVider(partage::DateDuJour);
+  du_->setTexteOuVider(q(ajouterJours(partage::DateDuJour.toStdString(), -364)));
+
+  // The herd option and "Sortis" of the last module window; an option this window lacks leaves
+  // "Ensemble" shown.
+  const int option = partage::FiltreTroupeau[0];
+  if (option >= 0 && option <= 2) option1_[static_cast<std::size_t>(option)]->setChecked(true);
+  sortis_->setChecked(partage::FiltreTroupeau[1] != 0);
+  colonneChoisie_ = 0;
+
+  InitialiserGrilleViande(*grille2_);
+  RemplirRegistreCroissance();
+  actualiserMenus();
+}
+
+bool Viande::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    // Loading has just filled the grid: the first activation does not fill it again.
+    const bool recharger = retour_->activation(false);
+    actualiserMenus();
+    if (recharger) RemplirRegistreCroissance();
+  }
+  return ui::FenetreModule::event(e);
+}
+
+void Viande::dechargement() {
+  ui::FenetreModule::dechargement();
+  MasquerCadresRecherche();
+}
+
+void Viande::colorerLabel0(bool rouge) {
+  label0Rouge_ = rouge;
+  QPalette p = label0_->palette();
+  p.setColor(QPalette::Window, rouge ? ui::kRougeClair : ui::kVertClair);
+  label0_->setPalette(p);
+}
+
+// --- The register ---------------------------------------------------------------------------------
+
+void Viande::RemplirRegistreCroissance() {
+  const Periode p = periode(du_->texte().toStdString(), au_->texte().toStdString());
+  ui::CellulesGrille cellules = cellulesViande();
+  std::vector<int> numeros;
+  const auto pesees = static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Viande)));
+  cellules.reserver(pesees);
+  numeros.reserve(pesees);
+  Ligne l;
+  parcourirRegistre(p, partage::FiltreTroupeau[1] != 0, [&](int n, const EnrViande& v) {
+    ecrireLigne(v, n, l);
+    cellules.ajouter(l);
+    numeros.push_back(n);
+  });
+  // Newest record first.
+  cellules.inverser();
+  std::reverse(numeros.begin(), numeros.end());
+  {
+    ui::SansRedessin bloc(*grille1_);
+    InitialiserGrilleViande(*grille1_);
+    grille1_->remplir(cellules.prendre());
+    if (numeros.empty()) grille1_->setLignes(2);
+    grille1_->ombrerAlternance(1);
+    grille1_->setLigne(0);
+  }
+  ensemble_.remplacer(std::move(numeros));
+  MasquerCadresRecherche();
+}
+
+void Viande::afficherPesees(const std::vector<int>& numeros) {
+  // The cells of the weighings, read in one pass, then laid in the order asked.
+  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  ui::CellulesGrille lues = cellulesViande();
+  Ligne l;
+  parcourirPesees(numeros, [&](int n, const EnrViande& v) {
+    indice[static_cast<std::size_t>(n)] = lues.lignes();
+    ecrireLigne(v, n, l);
+    lues.ajouter(l);
+  });
+  std::vector<QString> cellules;
+  cellules.reserve(numeros.size() * kColonnes);
+  for (int n : numeros) {
+    const int i = n >= 1 && n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
+    if (i < 0) continue;
+    for (int c = 0; c < kColonnes; ++c) cellules.push_back(std::move(lues.cellule(i, c)));
+  }
+  ui::SansRedessin bloc(*grille1_);
+  InitialiserGrilleViande(*grille1_, false);
+  const bool vide = cellules.empty();
+  grille1_->remplir(std::move(cellules));
+  if (vide) grille1_->setLignes(2);
+  grille1_->ombrerAlternance(1);
+  grille1_->setLigne(0);
+}
+
+void Viande::appliquerColonnes(const std::vector<bool>& visibles) {
+  disposerGrilleComplete(*grille1_);
+  masquerColonnes(*grille1_, visibles);
+  colorerLabel0(colonnesMasquees(visibles));
+}
+
+std::vector<ui::Grille*> Viande::grillesDisposees() {
+  std::vector<ui::Grille*> g = {grille1_, grille2_};
+  // Reaching the pick list's grid loads the list, unshown, when it is not open.
+  if (ui::estDisponible(kListeTroupeau))
+    if (QWidget* liste = ui::charger(kListeTroupeau))
+      if (auto* grille = liste->findChild<ui::Grille*>(QStringLiteral("Grid1"))) g.push_back(grille);
+  return g;
+}
+
+void Viande::Details() {
+  if (!label0Rouge_) {
+    colorerLabel0(true);
+    const auto visibles = colonnesVisibles();
+    for (ui::Grille* g : grillesDisposees()) masquerColonnes(*g, visibles);
+  } else {
+    colorerLabel0(false);
+    for (ui::Grille* g : grillesDisposees()) disposerGrilleComplete(*g);
+  }
+}
+
+// --- Commands of the two grids --------------------------------------------------------------------
+
+void Viande::Consulter() {
+  // No end date: nothing to consult.
+  if (valeurNumerique(au_->texte().toStdString()) == 0) {
+    ui::bip();
+    return;
+  }
+  if (ui::ValiderPeriode(this, du_->texte(), au_->texte(), kTitreConsulter)) RemplirRegistreCroissance();
+}
+
+void Viande::Elevage() {
+  if (!ui::estDisponible(kListeTroupeau)) return;
+  InitialiserGrilleViande(*grille2_);
+  ui::OuvrirFenetre(kListeTroupeau);
+}
+
+void Viande::doubleClic(int ligne, int colonne) {
+  colonneChoisie_ = colonne;
+  grille1_->setLigne(ligne);
+  grille1_->setColonne(0);
+  partage::NumAnimalCourant =
+      static_cast<std::int16_t>(std::clamp(valeurNumerique(grille1_->texte(ligne, 0).toStdString()), -32768.0, 32767.0));
+  if (partage::NumAnimalCourant == 0) return;
+  ui::marquerCelluleChoisie(*grille1_, ligne, colonne);
+  grille1_->setLigne(ligne);
+  grille1_->setColonne(colonne);
+  actualiserMenus();
+  grille1_->ouvrirMenu(menuFlot_);
+}
+
+void Viande::VoirFicheComplete() {
+  if (!ui::estDisponible(kPesee)) return;
+  const int ligne = grille1_->ligneSel();
+  if (ligne < 1 || grille1_->texte(ligne, 0).trimmed().isEmpty()) return;
+  InitialiserGrilleViande(*grille2_);
+  for (int c = 0; c < grille1_->colonnes(); ++c) grille2_->setTexte(1, c, grille1_->texte(ligne, c));
+  // The weighing sheet takes the age of Grid2 as the age today: the age of that earlier weighing
+  // is brought up to today.
+  const double n = valeurNumerique(grille1_->texte(ligne, 0).toStdString());
+  if (n >= 1 && n <= kNumeroMax)
+    if (const auto v = lirePesee(static_cast<int>(n)))
+      if (const auto age = ageAujourdhui(*v, partage::DateDuJour.toStdString())) grille2_->setTexte(1, ColAge, q(*age));
+  ui::decharger(kListeTroupeau);
+  ui::OuvrirFenetre(kPesee);
+}
+
+void Viande::SaisirPourSelection() {
+  if (!ui::estDisponible(kPesee)) return;
+  grille2_->setLigne(1);
+  grille2_->setColonne(0);
+  if (valeurNumerique(grille2_->texte(1, 0).toStdString()) == 0) return;
+  ui::decharger(kListeTroupeau);
+  ui::OuvrirFenetre(kPesee);
+}
+
+// --- Searches -------------------------------------------------------------------------------------
+
+void Viande::MasquerCadresRecherche() { panneaux_->MasquerCadresRecherche(); }
+
+void Viande::OuvrirRecherche() {
+  panneaux_->viderListe();
+  grille1_->setLigne(0);
+  grille1_->setColonne(colonneChoisie_);
+  const QString titre = grille1_->texte(0, colonneChoisie_);
+  switch (panneauRecherche(colonneChoisie_)) {
+    case 1:
+      panneaux_->afficher(1, titre);
+      panneaux_->numero()->setFocus();
+      break;
+    case 3:
+      panneaux_->afficher(3, titre);
+      panneaux_->texte()->setFocus();
+      break;
+    case 5:
+      panneaux_->afficher(5, titre);
+      panneaux_->remplirListe(lireListe(chemins::Categories));
+      break;
+    case 10:
+      panneaux_->afficher(10);
+      panneaux_->remplirLots();
+      break;
+    case 8:
+      panneaux_->afficher(8, titre);
+      panneaux_->fin()->setTexteOuVider(partage::DateDuJour);
+      panneaux_->debut()->setFocus();
+      break;
+    default: break;
+  }
+}
+
+void Viande::ChercherAnimaux(int index) {
+  if (index == 2 && !panneaux_->verifierLongueur(panneaux_->nombre(), 4, kAnneeIncorrecte)) return;
+  if (index == 8 && !panneaux_->verifierPeriode()) return;
+
+  // The criterion follows the column double-clicked last, whichever panel's button was pressed.
+  Critere c;
+  c.colonne = colonneChoisie_;
+  switch (c.colonne) {
+    case ColIdentification: c.texte = panneaux_->numero()->text().trimmed().toStdString(); break;
+    case ColBande: c.texte = panneaux_->nombre()->text().trimmed().toStdString(); break;
+    case ColOrdre: c.texte = panneaux_->texte()->text().trimmed().toStdString(); break;
+    case ColCategorie:
+      for (const QString& l : panneaux_->lignesChoisies()) {
+        c.categories.push_back(l.toStdString());
+        c.texte = l.toStdString();
+      }
+      break;
+    case ColLot: c.texte = panneaux_->lotChoisi().toStdString(); break;
+    default: break;
+  }
+  c.debut = cleDate(panneaux_->debut()->texte().trimmed().toStdString());
+  c.fin = cleDate(panneaux_->fin()->texte().trimmed().toStdString());
+
+  std::vector<char> gardees(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+  parcourirPesees(ensemble_.numeros(), [&](int n, const EnrViande& v) {
+    gardees[static_cast<std::size_t>(n)] = retenue(v, c) ? 1 : 0;
+  });
+  const std::vector<int> affichees = ensemble_.restreindre([&](int n) {
+    return n >= 1 && n <= kNumeroMax && gardees[static_cast<std::size_t>(n)];
+  });
+  if (affichees.empty()) {
+    ui::erreur(this, messageRienEnFichier(c));
+    RemplirRegistreCroissance();
+    return;
+  }
+  afficherPesees(affichees);
+  MasquerCadresRecherche();
+}
+
+// --- Sort and print -----------------------------------------------------------------------------
+
+void Viande::TrierGrille(bool croissant) {
+  std::vector<int> numeros;
+  for (int r = 1; r < grille1_->lignes(); ++r) {
+    const double n = valeurNumerique(grille1_->texte(r, 0).toStdString());
+    if (n >= 1 && n <= kNumeroMax) numeros.push_back(static_cast<int>(n));
+  }
+  // Keys and cells of the weighings shown, read again from the file in one pass.
+  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  std::vector<std::optional<std::string>> cles;
+  cles.reserve(numeros.size());
+  ui::CellulesGrille cellules = cellulesViande();
+  cellules.reserver(numeros.size());
+  Ligne l;
+  const int colonne = colonneChoisie_;
+  parcourirPesees(numeros, [&](int n, const EnrViande& v) {
+    indice[static_cast<std::size_t>(n)] = cellules.lignes();
+    cles.push_back(cleTri(v, colonne));
+    ecrireLigne(v, n, l);
+    cellules.ajouter(l);
+  });
+  ui::SansRedessin bloc(*grille1_);
+  // The usual layout without the settings: the columns they hide show until the next refresh.
+  disposer(*grille1_, largeursUsuelles());
+  QStringList t;
+  for (const char* x : titres()) t << QString::fromUtf8(x);
+  ui::TrierGrille(
+      *grille1_, colonne, croissant,
+      [&](int n, int) -> std::optional<std::string> {
+        const int i = n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
+        return i < 0 ? std::nullopt : cles[static_cast<std::size_t>(i)];
+      },
+      [&](int n, QString* ligne) {
+        // Each weighing is shown once: its cells move into the grid.
+        const int i = indice[static_cast<std::size_t>(n)];
+        for (int c = 0; c < kColonnes; ++c) ligne[c] = std::move(cellules.cellule(i, c));
+      },
+      t);
+}
+
+void Viande::Imprimer() {
+  ui::remplirGrilleImpression(*grille1bis_, *grille1_, colonnesImprimees());
+  ui::OptionsImpression o;
+  o.largeurGrille = kLargeurReference;
+  o.finRegles = kFinRegles;
+  o.blancSiPlace = true;
+  ui::ImprimerGrille(*grille1bis_, kTitreImpression, o, this);
+}
+
+}  // namespace korvel::croissance

@@ -1,0 +1,138 @@
+#pragma once
+// "Viande", the module window of growth and fattening: the register of the weighings of a period
+// (Grid1, newest record first) with their weights, daily gains, deviations and ages, searched,
+// sorted and printed as the "Registre Production de viande"; and the animals for the next weighing
+// (Grid2, "  Animaux concernés"), which the flock's pick list fills and the weighing sheet reads.
+//
+// The rows come from the weighing file each time the window is loaded, comes back to the front
+// from another window of the program, or its period or "Sortis" box changes (ReglesCroissance.h).
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "EnsembleRecherche.h"
+#include "FenetresTypes.h"
+#include "ReglesCroissance.h"
+
+class QCheckBox;
+class QLabel;
+class QLayout;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace korvel::ui {
+class BoiteMasquee;
+class FrameCalendrier;
+class Grille;
+class HorlogeTitre;
+class PanneauxRecherche;
+class RetourFenetre;
+}  // namespace korvel::ui
+
+namespace korvel::croissance {
+
+inline const QString kTitreViande = QStringLiteral("Trevane - Korvel - Croissance - Engraissement");
+// The title of the period-order message of the window's date boxes.
+inline const QString kTitrePeriodeViande = QStringLiteral("Production de Viande - Dates Début et Fin");
+// The title of the message of "Consulter" when the period ends before it begins.
+inline const QString kTitreConsulter = QStringLiteral("Mouvements - Dates Début et Fin");
+inline const QString kAnneeIncorrecte = QStringLiteral("ANNEE - Nombre incorrect");
+
+// The windows of the module that the growth window opens and unloads with itself.
+inline const QString kListeTroupeau = QStringLiteral("Viande_ListeTroupeau");
+inline const QString kParametres = QStringLiteral("Viande_Paramètres");
+inline const QString kPesee = QStringLiteral("Viande_Pesée");
+inline const QString kConsultation = QStringLiteral("Viande_Consultation");
+
+// The column layout of the growth grids (InitialiserGrilleViande): the grid emptied down to its
+// titles and one empty line, the usual widths and alignments, then, with `reglages`, width 0 for
+// the columns ViandeParamètres.fic switches off.
+void InitialiserGrilleViande(ui::Grille& g, bool reglages = true);
+// The full layout of "Détails" and of the column chooser: every column 1 to 18 shown; the texts stay.
+void disposerGrilleComplete(ui::Grille& g);
+
+class Viande : public ui::FenetreModule {
+  Q_OBJECT
+ public:
+  explicit Viande(QWidget* parent = nullptr);
+
+  void chargement() override;
+  void dechargement() override;
+
+  // The refresh of Grid1 (RemplirRegistreCroissance): the weighings of the period of the boxes
+  // "Du" and "au", newest record first, the search panels hidden.
+  void RemplirRegistreCroissance();
+
+  // What the column chooser does when it saves: the full layout, then width 0 for the columns
+  // switched off (flag i for column i), Label0 red when one is, green otherwise.
+  void appliquerColonnes(const std::vector<bool>& visibles);
+
+  // "Détails": the switch between the columns the settings choose and every column.
+  void Details();
+  // "Consulter": checks the period, then refreshes.
+  void Consulter();
+  // "Elevage": empties Grid2 and shows the flock's pick list.
+  void Elevage();
+  // "Voir la Fiche complète": the chosen weighing into Grid2, and the weighing sheet.
+  void VoirFicheComplete();
+  // The right button on Grid2: the weighing sheet for the animals of Grid2.
+  void SaisirPourSelection();
+
+  // "Recherche": the panel of the column double-clicked last.
+  void OuvrirRecherche();
+  // "Chercher" of panel `index`.
+  void ChercherAnimaux(int index);
+  void MasquerCadresRecherche();
+  // "Tri croissant" / "Tri décroissant" on the column double-clicked last.
+  void TrierGrille(bool croissant);
+  // "Impression": the printed register of the weighings shown.
+  void Imprimer();
+
+  ui::Grille* grille1() const { return grille1_; }
+  ui::Grille* grille2() const { return grille2_; }
+  ui::Grille* grille1bis() const { return grille1bis_; }
+  ui::PanneauxRecherche* panneaux() const { return panneaux_; }
+  QMenu* menuFlot() const { return menuFlot_; }
+  int colonneChoisie() const { return colonneChoisie_; }
+  bool label0Rouge() const { return label0Rouge_; }
+  const QString& nomJour() const { return nomJour_; }
+  // The weighings the next search starts from (the hidden list of the searches).
+  const std::vector<int>& ensemble() const { return ensemble_.numeros(); }
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  QLayout* construireHaut(QWidget* centre);
+  void construireMenus();
+  void actualiserMenus();
+  void colorerLabel0(bool rouge);
+  // The grids "Détails" lays out: Grid1, Grid2 and the pick list's Grid1 (loaded when needed).
+  std::vector<ui::Grille*> grillesDisposees();
+  // Fills Grid1 with the weighings `numeros`, in this order, in the usual layout without the
+  // column settings.
+  void afficherPesees(const std::vector<int>& numeros);
+  void doubleClic(int ligne, int colonne);
+
+  ui::Grille* grille1_ = nullptr;
+  ui::Grille* grille2_ = nullptr;
+  ui::Grille* grille1bis_ = nullptr;
+  ui::BoiteMasquee* du_ = nullptr;  // MaskEdBoxDate_2
+  ui::BoiteMasquee* au_ = nullptr;  // MaskEdBoxDate_3
+  QLabel* label0_ = nullptr;
+  std::array<QRadioButton*, 3> option1_{};
+  QCheckBox* sortis_ = nullptr;
+  QMenu* menuFlot_ = nullptr;
+  ui::FrameCalendrier* calendrier_ = nullptr;
+  ui::PanneauxRecherche* panneaux_ = nullptr;
+  ui::HorlogeTitre* horloge_ = nullptr;
+  ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
+
+  EnsembleRecherche ensemble_;
+  int colonneChoisie_ = 0;
+  bool label0Rouge_ = false;
+  QString nomJour_;
+};
+
+}  // namespace korvel::croissance

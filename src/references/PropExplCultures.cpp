@@ -1,0 +1,77 @@
+#include "PropExplCultures.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+#include "Chemins.h"
+#include "Conversions.h"
+#include "EditeurPropositions.h"
+#include "Messages.h"
+#include "Partage.h"
+#include "PropExplStyle.h"
+#include "Registre.h"
+
+namespace korvel::references {
+
+const QStringList& editeursPropAnim() {
+  static const QStringList noms = {
+      QStringLiteral("PropAnimCateg"),     QStringLiteral("PropAnimEntrées"),    QStringLiteral("PropAnimEspèces"),
+      QStringLiteral("PropAnimLots"),      QStringLiteral("PropAnimRaces"),      QStringLiteral("PropAnimReproMâles"),
+      QStringLiteral("PropAnimReproFem"),  QStringLiteral("PropAnimSorties"),    QStringLiteral("PropAnimViande")};
+  return noms;
+}
+
+PropExplCultures::PropExplCultures(QWidget* parent) : ui::Feuille(parent) {
+  setObjectName(QStringLiteral("PropExplCultures"));
+  setWindowTitle(kTitreExplCultures);
+  auto* cadre = new QGroupBox(this);
+  cadre->setObjectName(QStringLiteral("Frame1"));
+  peindreCadreExpl(cadre, kOrangeCadre, kBleuTitre);
+  // The frame is the window's background.
+  ui::placerControle(cadre, 0, 0, 3330, 4290);
+  const QFont police = policeExpl(cadre);
+
+  liste_ = new QListWidget(cadre);
+  liste_->setObjectName(QStringLiteral("List1"));
+  liste_->setFont(police);
+  ui::placerControle(liste_, 120, 360, 2640, 2595);
+  auto* intitule = new QLabel(QStringLiteral(" Intitulé"), cadre);
+  intitule->setObjectName(QStringLiteral("Label1"));
+  peindreEtiquetteExpl(intitule);
+  intitule->setGeometry(ui::twipsEnPixels(120), ui::twipsEnPixels(3120),
+                        std::max(ui::twipsEnPixels(735), ui::largeurLegende(intitule, intitule->text())),
+                        ui::twipsEnPixels(255));
+  text1_ = new QLineEdit(cadre);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setFont(police);
+  ui::placerControle(text1_, 120, 3360, 2640, 285);
+  auto* enregistrer = new QPushButton(QStringLiteral("Enregistrer"), cadre);
+  enregistrer->setObjectName(QStringLiteral("Command1"));
+  enregistrer->setFont(police);
+  enregistrer->setGeometry(ui::twipsEnPixels(1680), ui::twipsEnPixels(3840),
+                           std::max(ui::twipsEnPixels(1095), ui::largeurLegende(enregistrer, enregistrer->text())),
+                           ui::twipsEnPixels(375));
+  editeur_ = new ui::EditeurPropositions(liste_, text1_, QStringLiteral("PropExplCultures"));
+  connect(enregistrer, &QPushButton::clicked, editeur_, &ui::EditeurPropositions::EnregistrerProposition);
+  setTabOrder(text1_, enregistrer);
+  setTabOrder(enregistrer, liste_);
+}
+
+void PropExplCultures::chargement() {
+  MettreAuPremierPlan(2445, 6630, 3330, 4290);
+  editeur_->ChargerListePropositions(chemins::Cultures);
+  text1_->setFocus(Qt::OtherFocusReason);
+}
+
+void PropExplCultures::dechargement() {
+  if (const Resultat r = editeur_->EcrireListePropositions(chemins::Cultures); !r) ui::erreur(this, q(r.message));
+  if (partage::FormAppelante == QLatin1String("PropAnim"))
+    for (const QString& nom : editeursPropAnim())
+      if (ui::estDisponible(nom)) ui::afficher(nom);
+}
+
+}  // namespace korvel::references

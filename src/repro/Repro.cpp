@@ -1,0 +1,762 @@
+#include "Repro.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "BoiteMasquee.h"
+#include "Calendrier.h"
+#include "CellulesGrille.h"
+#include "Champs.h"
+#include "Chemins.h"
+#include "Compteur.h"
+#include "Conversions.h"
+#include "Dates.h"
+#include "EvenementsRepro.h"
+#include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "Horloge.h"
+#include "Impression.h"
+#include "ListeTriee.h"
+#include "Listes.h"
+#include "Messages.h"
+#include "PanneauxRecherche.h"
+#include "RetourFenetre.h"
+#include "Partage.h"
+#include "GrilleFemelles.h"
+#include "Selection.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel::repro {
+namespace {
+
+const QColor kFondRepro(255, 224, 192);
+const QColor kFondTitre(128, 0, 0);
+const QColor kRouge(255, 0, 0);
+
+// The sheets a double-click on Grid1 closes, and those a double-click on Grid2 closes.
+const QStringList kFeuillesGrille1 = {QStringLiteral("Repro_Interventions"), QStringLiteral("Repro_Prescriptions"),
+                                      QStringLiteral("Repro_Saisie"), QStringLiteral("Repro_Entrées"),
+                                      QStringLiteral("Repro_Généalogie")};
+const QStringList kFeuillesGrille2 = {QStringLiteral("Repro_Interventions"), QStringLiteral("Repro_ListeTaureaux"),
+                                      QStringLiteral("Repro_Prescriptions"), QStringLiteral("Repro_Saisie"),
+                                      QStringLiteral("Repro_Entrées"),       QStringLiteral("Repro_Généalogie")};
+
+// The criteria of the females grid's search.
+const ui::CriteresFemelles& criteresGrille2() {
+  static const ui::CriteresFemelles c = {{2, CritereFemelle::Numero},    {3, CritereFemelle::Bande},
+                                         {4, CritereFemelle::Ordre},     {5, CritereFemelle::Lot},
+                                         {6, CritereFemelle::Categorie}, {9, CritereFemelle::DernierEvenement}};
+  return c;
+}
+
+QLabel* titreBlanc(const QString& texte, QWidget* parent, const char* nom) {
+  auto* l = new QLabel(texte, parent);
+  l->setObjectName(QString::fromLatin1(nom));
+  l->setAutoFillBackground(true);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, kFondTitre);
+  p.setColor(QPalette::WindowText, Qt::white);
+  l->setPalette(p);
+  return l;
+}
+
+// Repeated values of the events grid share their text (lots, categories, dates, "Oui"/"Non").
+ui::CellulesGrille cellulesEvenements() {
+  std::vector<bool> partagees(kColonnesEvenements, true);
+  partagees[0] = partagees[1] = partagees[2] = partagees[16] = false;
+  return ui::CellulesGrille(kColonnesEvenements, std::move(partagees));
+}
+
+}  // namespace
+
+// The rows of the events grid gathered before the grid is filled in one go.
+struct Repro::Lignes1 {
+  ui::CellulesGrille cellules = cellulesEvenements();
+  std::vector<int> numeros;
+  std::vector<std::uint8_t> rouges;  // bit 0: column 8 red, bit 1: column 14 red
+
+  void ajouter(int r, const LigneEvenement& l) {
+    cellules.ajouter(l.cellules);
+    numeros.push_back(r);
+    rouges.push_back(static_cast<std::uint8_t>((l.colonne8Rouge ? 1 : 0) | (l.colonne14Rouge ? 2 : 0)));
+  }
+  void inverser() {
+    cellules.inverser();
+    std::reverse(numeros.begin(), numeros.end());
+    std::reverse(rouges.begin(), rouges.end());
+  }
+};
+
+namespace {
+
+std::vector<std::string> textesDe(const QStringList& l) {
+  std::vector<std::string> r;
+  for (const QString& s : l) r.push_back(s.toStdString());
+  return r;
+}
+
+}  // namespace
+
+const QStringList& fenetresFillesRepro() {
+  static const QStringList l = {
+      QStringLiteral("Repro_Interventions"),      QStringLiteral("Repro_ListeTaureaux"),
+      QStringLiteral("Repro_Prescriptions"),      QStringLiteral("Repro_Saisie"),
+      QStringLiteral("Repro_Entrées"),            QStringLiteral("Repro_Généalogie"),
+      QStringLiteral("Repro_Paramètres"),         QStringLiteral("Repro_Interventions_Cons"),
+      QStringLiteral("Repro_ListeTaureaux"),      QStringLiteral("Repro_Prescriptions_Cons"),
+      QStringLiteral("Repro_Saisie_Cons"),        QStringLiteral("Repro_ListeTroupeau")};
+  return l;
+}
+
+Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
+  setObjectName(QStringLiteral("Repro"));
+  setWindowTitle(kTitreRepro);
+  setFenetresFilles(fenetresFillesRepro());
+
+  auto* centre = new QWidget(this);
+  centre->setObjectName(QStringLiteral("Centre"));
+  centre->setAutoFillBackground(true);
+  QPalette fond = centre->palette();
+  fond.setColor(QPalette::Window, kFondRepro);
+  centre->setPalette(fond);
+  setCentralWidget(centre);
+  auto* racine = new QVBoxLayout(centre);
+  racine->setContentsMargins(0, 0, 0, 0);
+  racine->setSpacing(2);
+
+  racine->addLayout(construireHaut(centre));
+
+  grid1_ = new ui::Grille(centre);
+  grid1_->setObjectName(QStringLiteral("Grid1"));
+  grid1_->setColonnes(kColonnesEvenements);
+  grid1_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(3000));
+  racine->addWidget(grid1_, 2);
+
+  auto* milieu = new QHBoxLayout;
+  auto* label3 = titreBlanc(QStringLiteral("  Reproduction - Animaux concernés :"), centre, "Label3");
+  label3->setMinimumWidth(ui::twipsEnPixels(4695));
+  elevage_ = new QPushButton(QStringLiteral("Elevage"), centre);
+  elevage_->setObjectName(QStringLiteral("Command0"));
+  elevage_->setMinimumWidth(ui::twipsEnPixels(1350));
+  milieu->addWidget(label3);
+  milieu->addSpacing(ui::twipsEnPixels(345));
+  milieu->addWidget(elevage_);
+  milieu->addStretch();
+  racine->addLayout(milieu);
+
+  grid2_ = new ui::Grille(centre);
+  grid2_->setObjectName(QStringLiteral("Grid2"));
+  grid2_->setColonnes(kColonnesFemelles);
+  grid2_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(1800));
+  racine->addWidget(grid2_, 1);
+  ui::installerRetraitSelection(grid2_);
+
+  // The copy of Grid1 that "Impression" fills and prints; never shown.
+  grid1bis_ = new ui::Grille(centre);
+  grid1bis_->setObjectName(QStringLiteral("Grid1bis"));
+  grid1bis_->setColonnes(kColonnesImpression);
+  grid1bis_->hide();
+
+  connect(grid1_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic1(); });
+  connect(grid2_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic2(); });
+  connect(grid2_, &QAbstractItemView::pressed, this,
+          [] { ui::FermerFenetresFilles({QStringLiteral("Repro_ListeTroupeau")}); });
+  connect(grid2_, &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { OuvrirSaisieRepro(); });
+  connect(elevage_, &QPushButton::clicked, this, [] {
+    partage::VueAgnelagesPrevus = 0;
+    partage::VueSevragesPrevus = 0;
+    ui::OuvrirFenetre(QStringLiteral("Repro_ListeTroupeau"));
+  });
+
+  construireMenus();
+  construireRecherches(centre);
+  retour_ = new ui::RetourFenetre(this);
+}
+
+QHBoxLayout* Repro::construireHaut(QWidget* centre) {
+  auto* haut = new QHBoxLayout;
+  haut->setSpacing(4);
+  calendrier_ = new ui::FrameCalendrier(centre);
+  calendrier_->garderIndexPropre();
+  auto date = [&](int index) {
+    auto* b = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
+    b->setObjectName(QStringLiteral("MaskEdBoxDate_%1").arg(index));
+    ui::installerChampDate(b);
+    calendrier_->lier(index, b);
+    auto* bouton = new QPushButton(QStringLiteral("..."), centre);
+    bouton->setObjectName(QStringLiteral("CommandDate_%1").arg(index));
+    bouton->setFixedWidth(std::max(28, bouton->sizeHint().height()));
+    calendrier_->brancher(bouton, index);
+    return std::pair{b, bouton};
+  };
+  auto* du = titreBlanc(QStringLiteral("Du"), centre, "Label1");
+  auto [b2, c2] = date(2);
+  auto* au = titreBlanc(QStringLiteral(" au"), centre, "Label2");
+  auto [b3, c3] = date(3);
+  debut_ = b2;
+  fin_ = b3;
+  auto* consulter = new QPushButton(QStringLiteral("Consulter"), centre);
+  consulter->setObjectName(QStringLiteral("Command1"));
+  consulter->setMinimumWidth(ui::twipsEnPixels(1350));
+  connect(consulter, &QPushButton::clicked, this, [this] { ValiderPeriode(); });
+  for (QWidget* w : std::initializer_list<QWidget*>{du, b2, c2, au, b3, c3}) haut->addWidget(w);
+  haut->addSpacing(12);
+  haut->addWidget(consulter);
+  haut->addStretch();
+
+  auto* frame1 = new QWidget(centre);
+  frame1->setObjectName(QStringLiteral("Frame1"));
+  auto* herd = new QHBoxLayout(frame1);
+  herd->setContentsMargins(0, 0, 0, 0);
+  options_ = new QButtonGroup(this);
+  const char* legendes[3] = {"Ensemble", "Laitier", "Allaitant"};
+  for (int i = 0; i < 3; ++i) {
+    auto* o = new QRadioButton(QString::fromUtf8(legendes[i]), frame1);
+    o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    options_->addButton(o, i);
+    option1_[static_cast<std::size_t>(i)] = o;
+    herd->addWidget(o);
+  }
+  option1_[0]->setChecked(true);
+  sortis_ = new QCheckBox(QStringLiteral("Sortis"), frame1);
+  sortis_->setObjectName(QStringLiteral("Check1"));
+  herd->addWidget(sortis_);
+  haut->addWidget(frame1);
+  haut->addSpacing(12);
+  label0_ = new QLabel(centre);
+  label0_->setObjectName(QStringLiteral("Label0"));
+  label0_->setFixedSize(ui::twipsEnPixels(210), ui::twipsEnPixels(330));
+  label0_->setAutoFillBackground(true);
+  colorerLabel0(false);
+  haut->addWidget(label0_);
+  auto* details = new QPushButton(QStringLiteral("Détails"), centre);
+  details->setObjectName(QStringLiteral("CommandDétails"));
+  haut->addWidget(details);
+  connect(details, &QPushButton::clicked, this, [this] { BasculerDetailColonnes(); });
+  // The herd option and "Sortis" are remembered for the next reload and the next window.
+  connect(options_, &QButtonGroup::idClicked, this, [](int i) { partage::FiltreTroupeau[0] = i; });
+  connect(sortis_, &QCheckBox::clicked, this, [](bool coche) { partage::FiltreTroupeau[1] = coche ? 1 : 0; });
+  return haut;
+}
+
+void Repro::construireMenus() {
+  // MENU GENERAL: "Production laitière" before "Croissance - Engraissement".
+  std::vector<ui::ElementMenuGeneral> elements = ui::menuGeneralStandard();
+  ui::renommerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("Production laitière"));
+  const auto lait = std::find_if(elements.begin(), elements.end(), [](const auto& e) { return e.nom == "MenuLait"; });
+  const auto viande = std::find_if(elements.begin(), elements.end(), [](const auto& e) { return e.nom == "MenuViande"; });
+  if (lait != elements.end() && viande != elements.end()) std::iter_swap(lait, viande);
+  ajouterMenuGeneral(elements);
+  // Its "Repro" item only closes this window: its sub-items do nothing here.
+  if (auto* sous = menuGeneral()->findChild<QMenu*>(QStringLiteral("MenuRepro"))) {
+    for (QAction* a : sous->actions()) {
+      a->disconnect();
+      a->setProperty("korvelCible", QVariant());
+    }
+    connect(sous, &QMenu::aboutToShow, this, [this] { ui::FermerFenetre(this); });
+  }
+
+  QMenuBar* barre = menuBar();
+  auto element = [&](const char* nom, const QString& legende) {
+    QAction* a = barre->addAction(legende);
+    a->setObjectName(QString::fromUtf8(nom));
+    return a;
+  };
+  QAction* affichage = element("MenuAffichage", QStringLiteral("Affichage"));
+  affichage->setProperty("korvelCible", QStringLiteral("Repro_Paramètres"));
+  connect(affichage, &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("Repro_Paramètres")); });
+  connect(element("MenuImpression", QStringLiteral("Impression")), &QAction::triggered, this, [this] { Imprimer(); });
+  QAction* calcul = element("MenuCalcul", QStringLiteral("Calculatrice"));
+  calcul->setProperty("korvelCible", QStringLiteral("Calcul"));
+  connect(calcul, &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
+  connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
+    if (ui::ouvrirAide) ui::ouvrirAide(this);
+  });
+
+  menuFlot_ = new QMenu(QStringLiteral("MenuFlottant"), this);
+  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
+  auto item = [](QMenu* m, const char* nom, const QString& legende) {
+    QAction* a = m->addAction(legende);
+    a->setObjectName(QString::fromUtf8(nom));
+    return a;
+  };
+  auto separateur = [](QMenu* m, const char* nom) { m->addSeparator()->setObjectName(QString::fromUtf8(nom)); };
+  fiche_ = item(menuFlot_, "MenuFlotFiche", QStringLiteral("Fiche d'agnelage"));
+  fiche_->setProperty("korvelCible", QStringLiteral("Repro_Entrées_Cons"));
+  connect(fiche_, &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("Repro_Entrées_Cons")); });
+  animal_ = item(menuFlot_, "MenuFlotAnimal", QStringLiteral("Evénements Animal"));
+  connect(animal_, &QAction::triggered, this, [this] { EvenementsAnimal(); });
+  separateur(menuFlot_, "MenuFlotSepar10");
+  connect(item(menuFlot_, "MenuFlotEffacer", QStringLiteral("Effacer l'enregistrement")), &QAction::triggered, this,
+          [this] { EffacerEvenement(); });
+  separateur(menuFlot_, "MenuFlotSepar0");
+  connect(item(menuFlot_, "MenuFlotTriPlus", QStringLiteral("Tri croissant")), &QAction::triggered, this,
+          [this] { TrierEvenements(true); });
+  connect(item(menuFlot_, "MenuFlotTriMoins", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
+          [this] { TrierEvenements(false); });
+  separateur(menuFlot_, "MenuFlotSepar1");
+  connect(item(menuFlot_, "MenuFlotRecherche", QStringLiteral("Recherche")), &QAction::triggered, this,
+          [this] { OuvrirRecherche(1, colonneRecherche_); });
+  separateur(menuFlot_, "MenuFlotSepar2");
+  connect(item(menuFlot_, "MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau")), &QAction::triggered, this,
+          [this] { Recharge(); });
+
+  menuFlot2_ = new QMenu(QStringLiteral("MenuFlottant2"), this);
+  menuFlot2_->setObjectName(QStringLiteral("MenuFlot2"));
+  connect(item(menuFlot2_, "MenuFlotTriPlus2", QStringLiteral("Tri croissant")), &QAction::triggered, this,
+          [this] { TrierFemelles(true); });
+  connect(item(menuFlot2_, "MenuFlotTriMoins2", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
+          [this] { TrierFemelles(false); });
+  separateur(menuFlot2_, "MenuFlotSepar12");
+  connect(item(menuFlot2_, "MenuFlotRecherche2", QStringLiteral("Recherche")), &QAction::triggered, this,
+          [this] { OuvrirRecherche(2, colonneRecherche_); });
+}
+
+void Repro::construireRecherches(QWidget* centre) {
+  panneaux_ = new ui::PanneauxRecherche(centre);
+  panneaux_->ajouterNumero();
+  panneaux_->ajouterNombre(0);
+  panneaux_->ajouterTexte();
+  panneaux_->ajouterListe(false);
+  panneaux_->ajouterPeriode(calendrier_);
+  panneaux_->ajouterLots({}, 9);
+  // In this window the lot grid does not show the parcel.
+  panneaux_->grilleLots()->setLargeurColonne(3, 0);
+  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { Chercher(index); });
+  calendrier_->placer(6360, 2640, 4095, 2775);
+}
+
+void Repro::actualiserMenus() {
+  const auto actualiser = [](const QList<QAction*>& actions) {
+    for (QAction* a : actions) {
+      const QString cible = a->property("korvelCible").toString();
+      if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
+    }
+  };
+  actualiser(menuBar()->actions());
+  actualiser(menuFlot_->actions());
+  for (QAction* a : menuBar()->actions())
+    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
+  elevage_->setEnabled(ui::estDisponible(QStringLiteral("Repro_ListeTroupeau")));
+}
+
+// --- Loading, activation, closing -------------------------------------------------------------------
+
+void Repro::chargement() {
+  setWindowTitle(kTitreRepro + partage::SuffixeTitre);
+  nomJour_ = ui::nomJourDe(partage::DateDuJour);
+  horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeRepro, nomJour_);
+  periodeParDefaut();
+  // A herd option that this window does not have (the register's "ETAT SORTIS") counts as
+  // "Ensemble".
+  if (partage::FiltreTroupeau[0] < 0 || partage::FiltreTroupeau[0] > 2) partage::FiltreTroupeau[0] = 0;
+  option1_[static_cast<std::size_t>(partage::FiltreTroupeau[0])]->setChecked(true);
+  sortis_->setChecked(partage::FiltreTroupeau[1] != 0);
+  actualiserMenus();
+  Recharge();
+  if (partage::VueAgnelagesPrevus == 1 || partage::VueSevragesPrevus == 1)
+    ui::OuvrirFenetre(QStringLiteral("Repro_ListeTroupeau"));
+}
+
+bool Repro::event(QEvent* e) {
+  // Coming back from another window of the program, the next search applies to the females again;
+  // closing one of this window's message boxes or pop-up menus changes nothing.
+  if (e->type() == QEvent::WindowActivate && retour_ && retour_->activation()) {
+    grilleRecherche_ = 0;
+    actualiserMenus();
+  }
+  return ui::FenetreModule::event(e);
+}
+
+void Repro::dechargement() {
+  ui::FenetreModule::dechargement();
+  partage::VueAgnelagesPrevus = 0;
+  partage::VueSevragesPrevus = 0;
+}
+
+void Repro::periodeParDefaut() {
+  const QString aujourdhui = partage::DateDuJour;
+  if (const auto d = lireDate(aujourdhui.toStdString()))
+    calendrier_->calendrier()->setSelectedDate(QDate(d->annee, d->mois, d->jour));
+  fin_->setTexteOuVider(aujourdhui);
+  debut_->setTexteOuVider(q(ajouterJours(fin_->texte().toStdString(), -364)));
+}
+
+void Repro::colorerLabel0(bool rouge) {
+  label0Rouge_ = rouge;
+  QPalette p = label0_->palette();
+  p.setColor(QPalette::Window, rouge ? ui::kRougeClair : ui::kVertClair);
+  label0_->setPalette(p);
+}
+
+// --- The events grid ----------------------------------------------------------------------------------
+
+void Repro::disposerGrille1(const std::array<const char*, kColonnesEvenements>& titres, int premiere) {
+  const auto valeurs = lireColonnesRepro();
+  const auto& largeurs = largeursEvenements();
+  ui::SansRedessin bloc(*grid1_);
+  for (int c = 0; c < kColonnesEvenements; ++c) {
+    grid1_->setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
+    grid1_->setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
+    grid1_->setTexte(0, c, QString::fromUtf8(titres[static_cast<std::size_t>(c)]));
+    const bool cachee = c >= premiere && c <= kValeursColonnes && valeurs[static_cast<std::size_t>(c)] == 0;
+    grid1_->setLargeurColonne(c, cachee ? 0 : largeurs[static_cast<std::size_t>(c)]);
+  }
+  if (colonnesReproMasquees(valeurs, premiere)) colorerLabel0(true);
+}
+
+void Repro::afficherEvenements(Lignes1&& lignes, int premiereOmbree) {
+  const std::size_t n = lignes.numeros.size();
+  ui::SansRedessin bloc(*grid1_);
+  grid1_->remplir(lignes.cellules.prendre());
+  if (n == 0) grid1_->setLignes(2);
+  ui::ModeleGrille& m = grid1_->modele();
+  for (std::size_t i = 0; i < n; ++i) {
+    const int r = static_cast<int>(i) + 1;
+    if (lignes.rouges[i] & 1) m.setEncre(r, 8, kRouge.rgb());
+    if (lignes.rouges[i] & 2) m.setEncre(r, 14, kRouge.rgb());
+  }
+  grid1_->ombrerAlternance(premiereOmbree);
+  grid1_->setLigne(1);
+  grid1_->setColonne(1);
+}
+
+void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree) {
+  Lignes1 lignes;
+  lignes.cellules.reserver(numeros.size());
+  for (const auto& [r, l] : lignesEvenements(numeros, femellesSeulement)) lignes.ajouter(r, l);
+  afficherEvenements(std::move(lignes), premiereOmbree);
+}
+
+void Repro::Recharge() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  disposerGrille1(titresEvenements(), 3);
+  cleDebut_ = cleDate(debut_->texte().toStdString());
+  cleFin_ = cleDate(fin_->texte().toStdString());
+
+  // The events of the period, newest record first.
+  Lignes1 lignes;
+  lignes.cellules.reserver(static_cast<std::size_t>(std::max(0, dernierEvenementRepro())));
+  parcourirPeriode(cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
+                   [&](int r, const LigneEvenement& l) { lignes.ajouter(r, l); });
+  lignes.inverser();
+  candidats0_.remplacer(lignes.numeros);
+  afficherEvenements(std::move(lignes), 2);
+  periodeParDefaut();
+
+  // The females chosen so far are dropped.
+  {
+    ui::SansRedessin bloc(*grid2_);
+    grid2_->vider();
+    grid2_->setLignes(2);
+    ui::disposerGrilleFemelles(*grid2_, true);
+  }
+  candidats2_.vider();
+  ui::FermerFenetresFilles(fenetresFillesRepro());
+  QApplication::restoreOverrideCursor();
+}
+
+void Repro::ValiderPeriode() {
+  if (nombreEnTete(fin_->texte().toStdString()) == 0) {
+    ui::bip();
+    return;
+  }
+  if (ui::ValiderPeriode(this, debut_->texte(), fin_->texte(), kTitrePeriodeRepro)) {
+    Recharge();
+    return;
+  }
+  debut_->vider();
+}
+
+void Repro::BasculerDetailColonnes() {
+  if (!label0Rouge_) {
+    colorerLabel0(true);
+    const auto valeurs = lireColonnesRepro();
+    for (int k = 2; k <= kValeursColonnes; ++k)
+      if (valeurs[static_cast<std::size_t>(k)] == 0) grid1_->setLargeurColonne(k, 0);
+    return;
+  }
+  colorerLabel0(false);
+  const auto& largeurs = largeursDetails();
+  for (int c = 0; c < kColonnesEvenements; ++c) {
+    grid1_->setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
+    grid1_->setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
+    grid1_->setLargeurColonne(c, largeurs[static_cast<std::size_t>(c)]);
+  }
+}
+
+void Repro::appliquerColonnes(const std::array<int, kValeursColonnes + 1>& valeurs) {
+  const auto& largeurs = largeursDetails();
+  for (int c = 0; c < kColonnesEvenements; ++c) {
+    grid1_->setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
+    grid1_->setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
+    grid1_->setLargeurColonne(c, largeurs[static_cast<std::size_t>(c)]);
+  }
+  for (int k = 2; k <= kValeursColonnes; ++k)
+    if (valeurs[static_cast<std::size_t>(k)] == 0) {
+      grid1_->setLargeurColonne(k, 0);
+      colorerLabel0(true);
+    }
+}
+
+// --- Double-clicks and the right button ---------------------------------------------------------------
+
+void Repro::doubleClic1() {
+  grilleRecherche_ = 1;
+  colonneRecherche_ = grid1_->colonneSel();
+  const int r = grid1_->ligneSel();
+  const int c = colonneRecherche_;
+  const long n = entierEnTete(grid1_->texte(r, 0).toStdString());
+  // The event the row names, when it is one of the file (not empty, not past the count, not deleted
+  // since the grid was filled).
+  std::optional<EnrRepro> e;
+  if (r >= 1 && n >= 1 && n <= dernierEvenementRepro()) {
+    e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(static_cast<int>(n));
+    if (estSupprime(e->NumNational)) e.reset();
+  }
+  // "Fiche d'agnelage" on the date of a lambing (black in "Agnelage"; the red dates there are the
+  // expected lambings of matings).
+  fiche_->setVisible(c == 14 && !grid1_->texte(r, c).trimmed().isEmpty() && e && e->TypeEvenement == Agnelage);
+  evenementChoisi_ = 0;
+  if (c == 10 || c == 13 || c > 15) return;
+  if (!e) {
+    partage::NumReproCourant = 0;
+    return;
+  }
+  partage::NumReproCourant = static_cast<std::int16_t>(n);
+  partage::IdentAnimalCourant = grid1_->texte(r, 2).trimmed();
+  evenementChoisi_ = static_cast<int>(n);
+  for (int k = 0; k < kColonnesEvenements; ++k) ligneChoisie_[static_cast<std::size_t>(k)] = grid1_->texte(r, k).toStdString();
+  ui::marquerCellule(*grid1_, r, c);
+  animal_->setVisible(c == 2);
+  ui::FermerFenetresFilles(kFeuillesGrille1);
+  actualiserMenus();
+  grid1_->ouvrirMenu(menuFlot_);
+}
+
+void Repro::doubleClic2() {
+  grilleRecherche_ = 2;
+  colonneRecherche_ = grid2_->colonneSel();
+  const int r = grid2_->ligneSel();
+  const int c = colonneRecherche_;
+  if (c == 10 || c > 15) return;
+  const long n = entierEnTete(grid2_->texte(r, 0).toStdString());
+  if (r < 1 || n < 1 || n > kNumeroMax) return;
+  partage::NumReproCourant = static_cast<std::int16_t>(n);
+  ui::marquerCelluleChoisie(*grid2_, r, c);
+  ui::FermerFenetresFilles(kFeuillesGrille2);
+  grid2_->ouvrirMenu(menuFlot2_);
+}
+
+void Repro::OuvrirSaisieRepro() {
+  const int r = grid2_->ligneSel();
+  if (r < 1 || grid2_->texte(r, 0).trimmed().isEmpty()) return;
+  // The chosen female goes to row 1 and the female of row 1 to her place, whole rows.
+  if (r != 1) {
+    ui::SansRedessin bloc(*grid2_);
+    for (int c = 0; c < grid2_->colonnes(); ++c) {
+      const QString t = grid2_->texte(1, c);
+      grid2_->setTexte(1, c, grid2_->texte(r, c));
+      grid2_->setTexte(r, c, t);
+    }
+  }
+  grid2_->setLigne(1);
+  // The lambing of the row, when column 1 names one of hers (the weaning lists its lambs).
+  partage::NumReproCourant = 0;
+  const long animal = entierEnTete(grid2_->texte(1, 0).toStdString());
+  const long evenement = entierEnTete(grid2_->texte(1, 1).toStdString());
+  if (evenement >= 1 && evenement <= dernierEvenementRepro()) {
+    const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(static_cast<int>(evenement));
+    if (e.TypeEvenement == Agnelage && !estSupprime(e.NumNational) && e.NumAnimal == animal)
+      partage::NumReproCourant = static_cast<std::int16_t>(evenement);
+  }
+  partage::LotCourant = grid2_->texte(1, 5).trimmed();
+  const QString femelle = grid2_->texte(1, 2).trimmed();
+
+  if (QWidget* saisie = ui::charger(QStringLiteral("Repro_Saisie"))) {
+    if (auto* cadre = saisie->findChild<QGroupBox*>(QStringLiteral("Frame1"))) cadre->setTitle(femelle);
+    ui::OuvrirFenetre(QStringLiteral("Repro_Saisie"));
+    if (partage::VueSevragesPrevus == 1) {
+      saisie->setWindowTitle(saisie->windowTitle() + QStringLiteral("  Sevrage"));
+      for (int i = 1; i <= 10; ++i)
+        if (auto* o = saisie->findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(i))) o->setEnabled(false);
+      if (auto* o = saisie->findChild<QRadioButton*>(QStringLiteral("Option1_8"))) {
+        o->setEnabled(true);
+        o->setChecked(true);
+      }
+      return;
+    }
+  }
+  if (partage::VueSevragesPrevus != 1) ui::FermerFenetresFilles({QStringLiteral("Repro_ListeTroupeau")});
+}
+
+// --- Searches ------------------------------------------------------------------------------------------
+
+void Repro::OuvrirRecherche(int grille, int colonne) {
+  ui::Grille* g = grille == 1 ? grid1_ : grid2_;
+  g->setLigne(0);
+  g->setColonne(colonne);
+  const int panneau = grille == 1 ? panneauEvenements(colonne) : panneauFemelles(colonne);
+  const QString titre = g->texte(0, colonne);
+  switch (panneau) {
+    case 1:
+      panneaux_->afficher(1, titre);
+      panneaux_->numero()->setFocus();
+      break;
+    case 3:
+      panneaux_->afficher(3, titre);
+      panneaux_->texte()->setFocus();
+      break;
+    case 10:
+      panneaux_->remplirLots(true);
+      panneaux_->afficher(10);
+      break;
+    case 5:
+      panneaux_->afficher(5, titre);
+      panneaux_->viderListe();
+      panneaux_->remplirListe(lireListe(chemins::Categories));
+      break;
+    case 8:
+      panneaux_->afficher(8, titre);
+      panneaux_->fin()->setTexteOuVider(partage::DateDuJour);
+      panneaux_->debut()->setFocus();
+      break;
+    default: break;
+  }
+}
+
+void Repro::Chercher(int index) {
+  if (index == 2 && !panneaux_->verifierLongueur(panneaux_->nombre(), 4, kAnneeIncorrecte)) return;
+  if (grilleRecherche_ == 1) RechercherEvenements();
+  else RemplirEtatFemelles();
+}
+
+void Repro::RechercherEvenements() {
+  ValeursRecherche v;
+  v.numero = panneaux_->numero()->text().toStdString();
+  v.bande = panneaux_->nombre()->text().toStdString();
+  v.ordre = panneaux_->texte()->text().toStdString();
+  v.lot = panneaux_->lotChoisi().toStdString();
+  v.categories = textesDe(panneaux_->lignesChoisies());
+  v.du = panneaux_->debut()->texte().toStdString();
+  v.au = panneaux_->fin()->texte().toStdString();
+  const int colonne = colonneRecherche_;
+
+  const std::vector<int> trouves = chercherEvenements(candidats0_.numeros(), colonne, v, cleDebut_, cleFin_);
+  const std::unordered_set<int> retenus(trouves.begin(), trouves.end());
+  const std::vector<int> affiches = candidats0_.restreindre([&](int n) { return retenus.count(n) > 0; });
+  disposerGrille1(titresEvenements(), 2);
+  afficherEvenements(affiches, false, 1);
+  if (affiches.empty())
+    ui::erreur(this, q(texteCritere(colonne, v)) + QStringLiteral("\r") + ui::kRienEnFichierPeriode);
+}
+
+void Repro::RemplirEtatFemelles() {
+  ui::RemplirEtatFemelles(*grid2_, candidats2_, criteresGrille2(), colonneRecherche_, ui::valeursFemelles(*panneaux_),
+                          partage::DateDuJour, this);
+}
+
+void Repro::EvenementsAnimal() {
+  const QString n = partage::IdentAnimalCourant.trimmed();
+  panneaux_->numero()->setText(n.right(5));
+  colonneRecherche_ = 2;
+  RechercherEvenements();
+}
+
+// --- Sorts ---------------------------------------------------------------------------------------------
+
+void Repro::TrierEvenements(bool croissant) {
+  const int colonne = colonneRecherche_;
+  // One key per row from the cell as shown, in the hidden sorted list.
+  ListeTriee liste;
+  for (int r = 1; r < grid1_->lignes(); ++r) {
+    const long n = entierEnTete(grid1_->texte(r, 0).toStdString());
+    if (n < 1 || n > kNumeroMax) continue;
+    if (const auto cle = cleTriEvenement(colonne, grid1_->texte(r, colonne).toStdString()))
+      liste.ajouter(*cle, static_cast<int>(n));
+  }
+  if (liste.estVide()) return;
+  // The rows of those events read again from the files, in the order of the list; a female whose
+  // sex no longer begins with "F" is left out.
+  std::vector<int> numeros;
+  numeros.reserve(liste.taille());
+  for (const auto& e : liste.elements()) numeros.push_back(e.valeur);
+  if (!croissant) std::reverse(numeros.begin(), numeros.end());
+  disposerGrille1(titresEvenementsTri(), 2);
+  afficherEvenements(numeros, true, 1);
+}
+
+void Repro::TrierFemelles(bool croissant) {
+  const int colonne = colonneRecherche_;
+  ListeTriee liste;
+  for (int r = 1; r < grid2_->lignes(); ++r) {
+    const long n = entierEnTete(grid2_->texte(r, 0).toStdString());
+    if (n < 1 || n > kNumeroMax) continue;
+    liste.ajouter(cleTriFemelle(colonne, grid2_->texte(r, colonne).toStdString()), static_cast<int>(n));
+  }
+  if (liste.estVide()) return;
+  std::vector<int> numeros;
+  for (const auto& e : liste.elements()) numeros.push_back(e.valeur);
+  if (!croissant) std::reverse(numeros.begin(), numeros.end());
+  const auto lignes = lignesFemelles(numeros, partage::DateDuJour.toStdString());
+  ui::SansRedessin bloc(*grid2_);
+  grid2_->vider();
+  ui::disposerGrilleFemelles(*grid2_, true);
+  ui::afficherFemelles(*grid2_, lignes);
+}
+
+// --- Deletion and printing -----------------------------------------------------------------------------
+
+void Repro::EffacerEvenement() {
+  const int r = evenementChoisi_;
+  ui::bip();
+  if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
+                     QStringLiteral("Suppression d'un enregistrement en Reproduction"), ui::Icone::Exclamation))
+    return;
+  // The deletion of this event that a failed write stopped is completed as it was planned.
+  if (!suppression_ || suppression_->evenement != r) {
+    auto plan = planifierSuppression(r, genreDeLigne(ligneChoisie_));
+    if (!plan) return;
+    suppression_ = std::move(plan);
+    suppressionFaites_ = 0;
+  }
+  if (const Resultat res = executerSuppression(*suppression_, suppressionFaites_); !res) {
+    // The event is still listed: nothing is reloaded.
+    ui::erreur(this, q(res.message));
+    return;
+  }
+  suppression_.reset();
+  suppressionFaites_ = 0;
+  evenementChoisi_ = 0;
+  Recharge();
+}
+
+void Repro::Imprimer() {
+  std::vector<ui::ColonneImprimee> colonnes;
+  for (const ColonneImpression& c : colonnesImprimees())
+    colonnes.push_back({QString::fromUtf8(c.titre), c.source, c.largeur});
+  ui::remplirGrilleImpression(*grid1bis_, *grid1_, colonnes);
+  ui::OptionsImpression o;
+  o.finRegles = kFinReglesRepro;
+  o.largeurGrille = kLargeurImpression;
+  o.blancSiPlace = true;
+  ui::ImprimerGrille(*grid1bis_, kTitreImpressionRepro, o, this);
+}
+
+}  // namespace korvel::repro

@@ -1,0 +1,156 @@
+#pragma once
+// "Repro", the reproduction register: the events of a period in Grid1, one row per event with its
+// date in the column of its kind (the heat checks and expected lambings in red), filtered by herd
+// and "Sortis", with the columns the settings show; and in Grid2 the females chosen for the next
+// event. Both grids are searched search after search and sorted; a double-click opens a grid's
+// pop-up menu; an event can be deleted with what recording it did; "Impression" prints the
+// register. The window rebuilds Grid1 only when Recharge runs: at loading, "Consulter",
+// "Ensemble du Troupeau", after a deletion and after the event sheets' saves.
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "EnsembleRecherche.h"
+#include "FenetresTypes.h"
+#include "ReglesRepro.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace korvel::ui {
+class BoiteMasquee;
+class FrameCalendrier;
+class Grille;
+class HorlogeTitre;
+class PanneauxRecherche;
+class RetourFenetre;
+}  // namespace korvel::ui
+
+namespace korvel::repro {
+
+inline const QString kTitreRepro = QStringLiteral("Trevane - Korvel - Reproduction");
+inline const QString kTitreImpressionRepro = QStringLiteral("Registre Reproduction     - ");
+inline const QString kTitrePeriodeRepro = QStringLiteral("Mouvements - Dates Début et Fin");
+inline const QString kAnneeIncorrecte = QStringLiteral("ANNEE - Nombre incorrect");
+
+// The windows the reload and the closing unload, in this order.
+const QStringList& fenetresFillesRepro();
+
+class Repro : public ui::FenetreModule {
+  Q_OBJECT
+ public:
+  explicit Repro(QWidget* parent = nullptr);
+
+  void chargement() override;
+  void dechargement() override;
+
+  // Rebuilds Grid1 with the events of the period of the two boxes for the herd option and the
+  // "Sortis" box, empties Grid2, unloads the child windows and puts the default period back.
+  void Recharge();
+  // "Consulter".
+  void ValiderPeriode();
+  // "Détails": every column shown, or the settings' choice again.
+  void BasculerDetailColonnes();
+  // The column chooser's "OK": every column at its full width, then those of value 0 hidden.
+  void appliquerColonnes(const std::array<int, kValeursColonnes + 1>& valeurs);
+
+  // "Recherche" of a grid's menu on a column; "Chercher" of panel `index`.
+  void OuvrirRecherche(int grille, int colonne);
+  void Chercher(int index);
+  // The searches themselves, on ColonneRecherche.
+  void RechercherEvenements();
+  void RemplirEtatFemelles();
+  // The grid and the column a double-click on a cell remembers for the next search and sort.
+  void choisirColonne(int grille, int colonne) {
+    grilleRecherche_ = grille;
+    colonneRecherche_ = colonne;
+  }
+  // "Tri croissant" / "Tri décroissant" of a grid on ColonneRecherche.
+  void TrierEvenements(bool croissant);
+  void TrierFemelles(bool croissant);
+  // "Evénements Animal": the events of the female of the row double-clicked.
+  void EvenementsAnimal();
+  // "Effacer l'enregistrement": the event of the row double-clicked.
+  void EffacerEvenement();
+  // "Impression".
+  void Imprimer();
+  // The right button on Grid2: the event sheet for the female of the selected row.
+  void OuvrirSaisieRepro();
+
+  ui::Grille* grille1() const { return grid1_; }
+  ui::Grille* grille2() const { return grid2_; }
+  ui::Grille* grille1bis() const { return grid1bis_; }
+  ui::PanneauxRecherche* panneaux() const { return panneaux_; }
+  QMenu* menuFlot() const { return menuFlot_; }
+  QMenu* menuFlot2() const { return menuFlot2_; }
+  int grilleRecherche() const { return grilleRecherche_; }
+  int colonneRecherche() const { return colonneRecherche_; }
+  bool label0Rouge() const { return label0Rouge_; }
+  const QString& nomJour() const { return nomJour_; }
+  // The candidates of the next searches of each grid.
+  const EnsembleRecherche& candidatsEvenements() const { return candidats0_; }
+  const EnsembleRecherche& candidatsFemelles() const { return candidats2_; }
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  void construireMenus();
+  QHBoxLayout* construireHaut(QWidget* centre);
+  void construireRecherches(QWidget* centre);
+  void colorerLabel0(bool rouge);
+  void periodeParDefaut();
+  // Lays the events grid out (titles, widths) and hides the columns whose value is 0 from
+  // `premiere` on; Label0 turns red when one is hidden.
+  void disposerGrille1(const std::array<const char*, kColonnesEvenements>& titres, int premiere);
+  // Fills Grid1 with these rows; shades rows premiereOmbree, +2, ...
+  struct Lignes1;
+  void afficherEvenements(Lignes1&& lignes, int premiereOmbree);
+  // The same with the rows of these events read from the files (lignesEvenements).
+  void afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree);
+  void doubleClic1();
+  void doubleClic2();
+  void actualiserMenus();
+
+  ui::Grille* grid1_ = nullptr;
+  ui::Grille* grid2_ = nullptr;
+  ui::Grille* grid1bis_ = nullptr;
+  ui::BoiteMasquee* debut_ = nullptr;  // MaskEdBoxDate_2
+  ui::BoiteMasquee* fin_ = nullptr;    // MaskEdBoxDate_3
+  ui::FrameCalendrier* calendrier_ = nullptr;
+  ui::PanneauxRecherche* panneaux_ = nullptr;
+  ui::HorlogeTitre* horloge_ = nullptr;
+  ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
+  QButtonGroup* options_ = nullptr;
+  std::array<QRadioButton*, 3> option1_{};
+  QCheckBox* sortis_ = nullptr;
+  QLabel* label0_ = nullptr;
+  QPushButton* elevage_ = nullptr;
+  QMenu* menuFlot_ = nullptr;
+  QMenu* menuFlot2_ = nullptr;
+  QAction* fiche_ = nullptr;
+  QAction* animal_ = nullptr;
+
+  QString nomJour_;
+  bool label0Rouge_ = false;
+  int grilleRecherche_ = 0;
+  int colonneRecherche_ = 0;
+  std::string cleDebut_, cleFin_;   // the period of the rows listed
+  EnsembleRecherche candidats0_;    // events the next search of Grid1 examines
+  EnsembleRecherche candidats2_;    // females the next search of Grid2 examines when it lists none
+  // The row double-clicked in Grid1: its event and the texts of its cells.
+  int evenementChoisi_ = 0;
+  // A deletion stopped by a failed write, completed by the next deletion of the same event.
+  std::optional<PlanSuppression> suppression_;
+  int suppressionFaites_ = 0;
+  std::array<std::string, kColonnesEvenements> ligneChoisie_{};
+};
+
+}  // namespace korvel::repro

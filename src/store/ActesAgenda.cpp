@@ -1,0 +1,38 @@
+#include "ActesAgenda.h"
+
+#include "Compteur.h"
+#include "EnrAgenda.h"
+#include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel {
+
+std::vector<int> entreesAgendaDeActe(std::string_view genre, int numActe) {
+  std::vector<int> entrees;
+  if (numActe == 0) return entrees;
+  const std::string cherche = rogner(genre);
+  parcourirCompte<EnrAgenda>(compteurs::Agenda, [&](int n, const EnrAgenda& e) {
+    if (e.NumActe == numActe && rogner(e.Genre) == cherche) entrees.push_back(n);
+  });
+  return entrees;
+}
+
+Resultat annulerEntreeAgenda(int n) {
+  const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
+  EnrAgenda e = agenda.lire(n);
+  e.Genre = std::string(kMarqueSupprime);
+  return agenda.ecrire(n, e);
+}
+
+Resultat annulerEntreesAgenda(const std::vector<int>& entrees, int* annulees) {
+  if (annulees) *annulees = 0;
+  for (int n : entrees) {
+    if (Resultat r = annulerEntreeAgenda(n); !r) return r;
+    if (annulees) ++*annulees;
+  }
+  return Resultat::reussite();
+}
+
+}  // namespace korvel

@@ -1,0 +1,43 @@
+#pragma once
+// The append of one record to a counted file, as a save of a single record makes it: the number is
+// the count plus one, read at the moment of the save; the record is written, then the count that
+// names it. When the count cannot be rewritten the record is taken back (its slot put back as it
+// was), so the count file still names the last record written and the save has left nothing.
+#include <cstdint>
+#include <string>
+
+#include "Compteur.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+#include "Resultat.h"
+
+namespace korvel {
+
+// `fabriquer(n)` makes the record that goes at number n. On success `numero` is n; on a refusal or a
+// failure it is 0 and the message says what happened.
+template <class T, class Fabrique>
+Resultat ajouterEnregistrement(const Compteur& c, Fabrique&& fabriquer, int& numero) {
+  numero = 0;
+  int n = 0;
+  if (Resultat r = prochainNumero(c, n); !r) return r;
+  const T enregistrement = fabriquer(n);
+  const FichierEnregistrements<T> f{std::string(c.fichier)};
+  const auto longueur = static_cast<std::uint64_t>(FichierEnregistrements<T>::longueur());
+  const std::uint64_t position = static_cast<std::uint64_t>(n - 1) * longueur;
+  const std::uint64_t tailleAvant = tailleFichier(c.fichier);
+  const std::string ancien = lireBloc(c.fichier, position, static_cast<std::size_t>(longueur));
+  if (Resultat r = f.ecrire(n, enregistrement); !r) return r;
+  if (Resultat r = ecrireCompteur(c, n); !r) {
+    if (retablirBloc(c.fichier, position, ancien, tailleAvant))
+      r.message += "\rL'enregistrement n° " + std::to_string(n) + " a été retiré du fichier " + nomAffiche(c.fichier) +
+                   " : rien n'a été enregistré.";
+    else
+      r.message += "\rL'enregistrement n° " + std::to_string(n) + " n'a pu être retiré du fichier " +
+                   nomAffiche(c.fichier) + " : le prochain enregistrement le remplacera.";
+    return r;
+  }
+  numero = n;
+  return Resultat::reussite();
+}
+
+}  // namespace korvel

@@ -1,0 +1,52 @@
+#pragma once
+// Reading a counted record file as the lists and registers do: records 1 to the number its count
+// file holds, never past the last whole record the file really holds (a count ahead of a short
+// file names no record), each decoded with only the fields the reader needs.
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Compteur.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+
+namespace korvel {
+
+// The number of records a reader visits in the file `c` counts.
+inline int nombreLisible(const Compteur& c) {
+  const std::uint64_t entiers = tailleFichier(c.fichier) / static_cast<std::uint64_t>(c.longueur);
+  const int compte = lireCompteur(c);
+  return entiers < static_cast<std::uint64_t>(compte) ? static_cast<int>(entiers) : compte;
+}
+
+// A layout that decodes only the fields named (same offsets, same record length); the others keep
+// what the record held. Nested blocks: only elements 0 and 1 (the dam's and the sire's).
+template <class T>
+const Disposition<T>& dispositionReduite(const std::vector<std::string_view>& noms) {
+  static std::map<std::string, std::unique_ptr<Disposition<T>>> cache;
+  std::string cle;
+  for (auto n : noms) cle.append(n).push_back(',');
+  auto& d = cache[cle];
+  if (!d) {
+    std::vector<Champ<T>> champs;
+    for (const auto& c : T::disposition().champs()) {
+      if (std::find(noms.begin(), noms.end(), c.nom) == noms.end()) continue;
+      if (c.nature == Nature::Bloc && c.indice > 1) continue;
+      champs.push_back(c);
+    }
+    d = std::make_unique<Disposition<T>>(T::disposition().nom(), T::disposition().longueur(), std::move(champs));
+  }
+  return *d;
+}
+
+// Visits records 1 to nombreLisible(c) of the file `c` counts, as `visiter(n, record)`, decoding
+// only the fields of `d` (all of them by default).
+template <class T, class Visiteur>
+void parcourirCompte(const Compteur& c, Visiteur&& visiter, const Disposition<T>& d = T::disposition()) {
+  FichierEnregistrements<T>{std::string(c.fichier)}.parcourir(nombreLisible(c), visiter, d);
+}
+
+}  // namespace korvel

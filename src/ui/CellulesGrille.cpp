@@ -1,0 +1,77 @@
+#include "CellulesGrille.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "Conversions.h"
+
+namespace korvel::ui {
+
+CellulesGrille::CellulesGrille(int colonnes, std::vector<bool> partagees)
+    : colonnes_(std::max(0, colonnes)), partagees_(std::move(partagees)), tables_(static_cast<std::size_t>(colonnes_)) {
+  partagees_.resize(static_cast<std::size_t>(colonnes_), false);
+}
+
+void CellulesGrille::ajouter(std::span<const std::string> ligne) {
+  for (int c = 0; c < colonnes_; ++c)
+    cellules_.push_back(static_cast<std::size_t>(c) < ligne.size() ? texte(c, ligne[static_cast<std::size_t>(c)]) : QString());
+  ++lignes_;
+}
+
+void CellulesGrille::inverser() {
+  const auto n = static_cast<std::ptrdiff_t>(colonnes_);
+  for (int i = 0, j = lignes_ - 1; i < j; ++i, --j)
+    std::swap_ranges(cellules_.begin() + i * n, cellules_.begin() + (i + 1) * n, cellules_.begin() + j * n);
+}
+
+std::vector<QString> CellulesGrille::prendre() {
+  lignes_ = 0;
+  std::vector<QString> r = std::move(cellules_);
+  cellules_.clear();
+  return r;
+}
+
+namespace {
+
+// FNV-1a: quick on the short texts of the cells; never 0 (0 marks a free place).
+std::uint32_t empreinte(const std::string& s) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  return h ? h : 1u;
+}
+
+}  // namespace
+
+QString CellulesGrille::texte(int c, const std::string& s) {
+  if (s.empty()) return {};
+  if (!partagees_[static_cast<std::size_t>(c)] || s.size() > kLongueurPartagee) return q(s);
+  Table& t = tables_[static_cast<std::size_t>(c)];
+  if (t.derniere && t.entrees[t.derniere - 1].cle == s) return t.entrees[t.derniere - 1].texte;
+  if (t.empreintes.empty()) {
+    t.empreintes.assign(kTaille, 0);
+    t.places.assign(kTaille, 0);
+  }
+  const std::uint32_t h = empreinte(s);
+  // The place from the hash's high bits, well mixed.
+  for (std::size_t i = (h * 2654435769u) >> 20;; i = (i + 1) & (kTaille - 1)) {
+    const std::uint32_t e = t.empreintes[i];
+    if (e == h) {
+      const Table::Entree& x = t.entrees[t.places[i] - 1];
+      if (x.cle == s) {
+        t.derniere = t.places[i];
+        return x.texte;
+      }
+    } else if (e == 0) {
+      QString r = q(s);
+      if (t.entrees.size() < kPartagesMax) {
+        t.entrees.push_back({s, r});
+        t.empreintes[i] = h;
+        t.places[i] = static_cast<std::uint32_t>(t.entrees.size());
+        t.derniere = t.entrees.size();
+      }
+      return r;
+    }
+  }
+}
+
+}  // namespace korvel::ui

@@ -1,0 +1,67 @@
+#pragma once
+// The cells of a register's rows, gathered as texts of the grid before the grid is filled in one go
+// (Grille::remplir). In the columns whose values come back from row to row (breeds, categories,
+// lots, dates, ages), a text met again shares the first one's storage instead of holding a copy,
+// which keeps a register of 32,767 rows quick to build and small.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace korvel::ui {
+
+class CellulesGrille {
+ public:
+  // `partagees[c]`: the texts of column c are shared (columns beyond the list are not).
+  CellulesGrille(int colonnes, std::vector<bool> partagees);
+
+  // Adds a row from its cells in UTF-8 (as many as the grid has columns).
+  void ajouter(std::span<const std::string> ligne);
+  template <std::size_t N>
+  void ajouter(const std::array<std::string, N>& ligne) {
+    ajouter(std::span<const std::string>(ligne.data(), N));
+  }
+  // Rows in reverse order.
+  void inverser();
+  int lignes() const { return lignes_; }
+  int colonnes() const { return colonnes_; }
+  const QString& cellule(int ligne, int colonne) const {
+    return cellules_[static_cast<std::size_t>(ligne) * static_cast<std::size_t>(colonnes_) + static_cast<std::size_t>(colonne)];
+  }
+  // The cell itself, for a builder that takes each row once (it may move the text out).
+  QString& cellule(int ligne, int colonne) {
+    return cellules_[static_cast<std::size_t>(ligne) * static_cast<std::size_t>(colonnes_) + static_cast<std::size_t>(colonne)];
+  }
+  // The cells, row after row, for Grille::remplir (the builder is then empty).
+  std::vector<QString> prendre();
+  void reserver(std::size_t lignes) { cellules_.reserve(lignes * static_cast<std::size_t>(colonnes_)); }
+
+ private:
+  // The texts met in one column: an open-addressing index of kTaille places (small enough to stay
+  // in cache) over the texts kept, at most kPartagesMax of them.
+  struct Table {
+    struct Entree {
+      std::string cle;
+      QString texte;
+    };
+    std::vector<std::uint32_t> empreintes;  // per place: the text's hash, 0 for a free place
+    std::vector<std::uint32_t> places;      // per place: 1 + the entry's index
+    std::vector<Entree> entrees;
+    std::size_t derniere = 0;  // 1 + the entry met last: rows in a row often repeat a value
+  };
+  static constexpr std::size_t kPartagesMax = 2048;
+  static constexpr std::size_t kTaille = 4096;  // 2^12, twice the texts kept: short probes
+  static constexpr std::size_t kLongueurPartagee = 40;  // longer texts are rarely met twice
+
+  QString texte(int c, const std::string& s);
+
+  int colonnes_;
+  std::vector<bool> partagees_;
+  std::vector<QString> cellules_;
+  std::vector<Table> tables_;
+  int lignes_ = 0;
+};
+
+}  // namespace korvel::ui

@@ -1,0 +1,47 @@
+#pragma once
+// The grids of the females chosen for a reproduction event and of the pick lists of females: their
+// 17 columns laid out and filled from the state of the females (EtatFemelles.h), and their search,
+// RemplirEtatFemelles, which narrows the females listed on one column, search after search.
+#include <QString>
+#include <map>
+#include <vector>
+
+#include "EtatFemelles.h"
+
+class QWidget;
+
+namespace korvel {
+class EnsembleRecherche;
+}
+
+namespace korvel::ui {
+
+class Grille;
+class PanneauxRecherche;
+
+inline const QString kRienEnFichierPeriode = QStringLiteral(" Rien en fichier pour cette période");
+
+// Lays the 17 columns out: titles centred at the top, cells left-aligned, the widths of
+// largeursFemelles(), the titles of titresFemelles() (`ordreTitre` false: column 4 untitled).
+void disposerGrilleFemelles(Grille& grille, bool ordreTitre);
+
+// Fills the grid with these rows, in order (at least one data row), shading rows 1, 3, 5 ...;
+// row 1, column 1 current.
+void afficherFemelles(Grille& grille, const std::vector<LigneFemelle>& lignes);
+
+// The values of a window's search panels, as the females search reads them.
+ValeursRechercheFemelles valeursFemelles(const PanneauxRecherche& panneaux);
+
+// Which criterion each searchable column of a grid of females uses.
+using CriteresFemelles = std::map<int, CritereFemelle>;
+
+// RemplirEtatFemelles: searches the grid on `colonne` with the values of the panels. The
+// candidates are the females the grid lists (column 0) when it lists any, else the set `ensemble`
+// that the last search kept or examined. Found: the grid shows them in candidate order, one row
+// each (laid out with column 4 untitled), and they become the set. None: the message with the
+// criterion, a carriage return and " Rien en fichier pour cette période", the grid left with its
+// titles and one empty row, the set unchanged. Returns the number of females found.
+int RemplirEtatFemelles(Grille& grille, EnsembleRecherche& ensemble, const CriteresFemelles& criteres, int colonne,
+                        const ValeursRechercheFemelles& valeurs, const QString& dateDuJour, QWidget* parent);
+
+}  // namespace korvel::ui

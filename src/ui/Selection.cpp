@@ -1,0 +1,102 @@
+#include "Selection.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "Grille.h"
+#include "Texte.h"
+
+namespace korvel::ui {
+namespace {
+
+// Runs RetirerDeSelection on the keys of the grid it watches.
+class FiltreRetrait : public QObject {
+ public:
+  explicit FiltreRetrait(Grille* g) : QObject(g), grille_(g) {}
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (objet == grille_ && e->type() == QEvent::KeyPress && RetirerDeSelection(*grille_, static_cast<QKeyEvent*>(e)->key()))
+      return true;
+    return QObject::eventFilter(objet, e);
+  }
+
+ private:
+  Grille* grille_;
+};
+
+}  // namespace
+
+void marquerCellule(Grille& grille, int ligne, int colonne) {
+  grille.setCouleurFond(ligne, colonne, kFondCelluleChoisie);
+  grille.setCouleurTexte(ligne, colonne, QColor(255, 255, 255));
+}
+
+void marquerCelluleChoisie(Grille& grille, int ligne, int colonne) {
+  RepeindreSelection(grille);
+  marquerCellule(grille, ligne, colonne);
+}
+
+void RepeindreSelection(Grille& selection, const std::vector<int>& colonnesRouges) {
+  SansRedessin bloc(selection);
+  ModeleGrille& m = selection.modele();
+  for (int r = 1; r < selection.lignes(); ++r)
+    for (int c = 0; c < selection.colonnes(); ++c) m.setEncre(r, c, 0);
+  for (int c : colonnesRouges)
+    for (int r = 1; r < selection.lignes(); ++r) m.setEncre(r, c, qRgb(255, 0, 0));
+  selection.ombrerAlternance(1);
+}
+
+int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& colonnesRouges) {
+  const int premiere = liste.ligne();
+  const int derniere = liste.ligneSel();
+  liste.setLigne(derniere);
+  liste.setColonne(0);
+  if (derniere <= 0 || liste.texte(derniere, 0).trimmed().isEmpty()) return -1;
+  int copiees = 0;
+  {
+    SansRedessin bloc(selection);
+    for (int i = premiere; i <= derniere; ++i) {
+      int cible;
+      if (selection.lignes() == 2 && valeurNumerique(selection.texte(1, 0).toStdString()) == 0) {
+        cible = 1;
+      } else {
+        cible = selection.lignes();
+        selection.setLignes(cible + 1);
+      }
+      for (int c = 0; c < liste.colonnes(); ++c) selection.setTexte(cible, c, liste.texte(i, c));
+      ++copiees;
+    }
+  }
+  RepeindreSelection(selection, colonnesRouges);
+  return copiees;
+}
+
+bool RetirerDeSelection(Grille& grille, int cle) {
+  if (cle != Qt::Key_Backspace && cle != Qt::Key_Delete && cle != Qt::Key_Cancel) return false;
+  const int fin = grille.ligneSel();
+  if (fin < 1) return false;
+  if (fin == 1) {
+    const int ligne = grille.ligne() >= 1 ? grille.ligne() : 1;
+    SansRedessin bloc(grille);
+    for (int c = 0; c < grille.colonnes(); ++c) grille.setTexte(ligne, c, QString());
+    return true;
+  }
+  grille.supprimerLigne(fin);
+  return true;
+}
+
+void installerRetraitSelection(Grille* selection) {
+  if (selection) selection->installEventFilter(new FiltreRetrait(selection));
+}
+
+std::vector<int> numerosDeGrille(const Grille& grille, int colonne) {
+  std::vector<int> n;
+  for (int r = 1; r < grille.lignes(); ++r) {
+    const long v = entierEnTete(grille.texte(r, colonne).toStdString());
+    if (v >= 1 && v <= 32767) n.push_back(static_cast<int>(v));
+  }
+  return n;
+}
+
+}  // namespace korvel::ui

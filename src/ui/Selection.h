@@ -1,0 +1,45 @@
+#pragma once
+// Choosing rows in the grids of the registers and lists, and the selection grids that gather the
+// animals for a sheet (the "Grid2" of the reproduction, health, milk and growth windows): filled
+// from a pick list, emptied row by row, repainted.
+#include <QColor>
+#include <vector>
+
+namespace korvel::ui {
+
+class Grille;
+
+// The mark of the cell chosen by a double-click: white text on dark blue.
+inline const QColor kFondCelluleChoisie(0, 0, 100);
+
+// That one cell white on dark blue; the other cells keep their colours.
+void marquerCellule(Grille& grille, int ligne, int colonne);
+
+// The cell double-clicked in a list grid: every data cell black on white again, rows 1, 3, 5, ...
+// shaded, then that one cell white on dark blue.
+void marquerCelluleChoisie(Grille& grille, int ligne, int colonne);
+
+// Rows 1 to the last: white background and black text, the columns of `colonnesRouges` in red;
+// then rows 1, 3, 5 ... shaded light yellow.
+void RepeindreSelection(Grille& selection, const std::vector<int>& colonnesRouges = {});
+
+// AjouterASelection, the right button on the pick list `liste`: when the row where its selection
+// ends holds a record number in column 0, the rows from the list's current row down to that row
+// (none when the selection was made upwards) are copied, every column as text, into `selection`:
+// into its row 1 while that is its only, empty row (column 0 worth 0), else into a new last row. The
+// row where the selection ends becomes the list's current row. The selection is then repainted
+// (RepeindreSelection). Returns the number of rows copied; -1 when the selection ends on the title
+// row or on an empty row (nothing is done).
+int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& colonnesRouges = {});
+
+// A key in a selection grid (RetirerDeSelection): Backspace, Delete or Cancel removes the row where
+// the selection ends; when that is row 1 the current row is emptied instead, so the grid keeps its
+// one line. Other keys, and a selection on the title row, do nothing. True when it acted.
+bool RetirerDeSelection(Grille& grille, int cle);
+// Makes those keys of the grid run RetirerDeSelection.
+void installerRetraitSelection(Grille* selection);
+
+// The record numbers in column `colonne` of the grid's rows (numbers 1 to 32767 only), in row order.
+std::vector<int> numerosDeGrille(const Grille& grille, int colonne = 0);
+
+}  // namespace korvel::ui

@@ -1,0 +1,141 @@
+// The three pick lists of the appointment sheets, as each activation reads them: the objects up to
+// the row that ends the list, the animals in their two forms, deleted animals left out and gone
+// ones kept, the lots in order, and count files ahead of their record files.
+#include "Chemins.h"
+#include "EnrSortie.h"
+#include "EssaiRendezVous.h"
+#include "Ferme.h"
+#include "FichierEnregistrements.h"
+#include "ReglesRendezVous.h"
+#include "Suppression.h"
+
+namespace korvel {
+namespace {
+
+using rendezvous::FeuilleRendezVous;
+using test::quarante;
+
+class ListesRendezVous : public test::EssaiRendezVous {
+ protected:
+  // A farm of four animals: FR300 (band 7), FR100 (no band, gone), a deleted one, and one with a
+  // blank country code (band 123).
+  void troupeau() {
+    auto a = test::animalVierge("FR300");
+    a.identite.Bande = 7;
+    test::ajouterAnimal(a);
+    auto sorti = test::animalVierge("FR100");
+    sorti.sortie.DateSortie = "12/01/2010";
+    sorti.sortie.CategorieSortie = "B  Sortie Boucherie";
+    test::ajouterAnimal(sorti);
+    const int supprime = test::ajouterAnimal(test::animalVierge("FR200"));
+    EnrIdentite efface = EnrIdentite::disposition().vierge();
+    efface.NumNational = std::string(kMarqueSupprime);
+    ASSERT_TRUE(FichierEnregistrements<EnrIdentite>(chemins::Identites).ecrire(supprime, efface));
+    auto sansPays = test::animalVierge("250123");
+    sansPays.identite.CodePays = "";
+    sansPays.identite.Bande = 123;
+    test::ajouterAnimal(sansPays);
+  }
+};
+
+TEST_F(ListesRendezVous, TheAnimalsInTheNumberAndBandFormSortedDeletedOnesLeftOut) {
+  troupeau();
+  for (const char* feuille : {"Ident_Agenda", "Sanitaire_Agenda", "Viande_Agenda", "Divers_Agenda"}) {
+    FeuilleRendezVous* f = ouvrir(feuille);
+    EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_1")), (QStringList{"250123 123", "FR100", "FR300 07"})) << feuille;
+    EXPECT_EQ(test::texteBoite(c(f, "Combo1_1")), "") << feuille;
+  }
+}
+
+TEST_F(ListesRendezVous, TheAnimalsInTheCountryCodeForm) {
+  troupeau();
+  for (const char* feuille : {"Mvts_Agenda", "Lait_Agenda"}) {
+    FeuilleRendezVous* f = ouvrir(feuille);
+    EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_1")), (QStringList{"   250123", "FR FR100", "FR FR300"})) << feuille;
+  }
+}
+
+TEST_F(ListesRendezVous, ThePickedAnimalIsSavedAsItsItem) {
+  troupeau();
+  FeuilleRendezVous* f = ouvrir("Lait_Agenda");
+  ASSERT_TRUE(test::choisir(c<QComboBox>(f, "Combo1_1"), "FR FR300"));
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  EXPECT_EQ(entree(1), test::entreeAttendue(1, partage::DateDuJour.toStdString(), "Lait", "Contrôle", "FR FR300"));
+}
+
+TEST_F(ListesRendezVous, TheLotsInTheOrderOfTheirNumbersDeletedOnesLeftOut) {
+  test::ajouterLot(1, "Béliers");
+  test::ajouterLot(2, "@@@ Ancien lot");
+  test::ajouterLot(3, "  Agnelles  ");
+  test::ajouterLot(4, "Brebis en lactation");
+  test::ajouterLot(6, "Réforme");  // slot 5 never written: no lot
+  FeuilleRendezVous* f = ouvrir("Mvts_Agenda");
+  EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_2")),
+            (QStringList{"0001 Béliers", "0003 Agnelles", "0004 Brebis en lactation", "0006 Réforme"}));
+  EXPECT_EQ(test::texteBoite(c(f, "Combo1_2")), "");
+}
+
+TEST_F(ListesRendezVous, AnObjectListStopsAtALabelBelowZero) {
+  struct Cas {
+    std::vector<std::string> lignes;
+    QStringList listes;
+  };
+  const Cas cas[] = {
+      {{"Pesée", "Vente", " Tonte", "Divers"}, {"Pesée", "Vente"}},
+      {{"Pesée", "1er contrôle", "Divers"}, {"Pesée", "1er contrôle", "Divers"}},
+      {{"Pesée", "-Tri", "Divers"}, {"Pesée"}},
+      {{"(Bascule)", "Divers"}, {}},
+  };
+  for (const Cas& k : cas) {
+    test::ecrireObjets(chemins::AgendaViande, k.lignes);
+    FeuilleRendezVous* f = ouvrir("Viande_Agenda");
+    QStringList attendus;
+    for (const QString& l : k.listes) attendus << quarante(l);
+    EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_0")), attendus) << k.lignes[1];
+    EXPECT_EQ(test::texteBoite(c(f, "Combo1_0")), attendus.value(0));
+    ui::decharger("Viande_Agenda");
+    test::traiterEvenements();
+  }
+}
+
+TEST_F(ListesRendezVous, CountsAheadOfTheirFilesListNoBlankAnimalOrLot) {
+  test::ajouterAnimal(test::animalVierge("FR100"));
+  test::ajouterAnimal(test::animalVierge("FR200"));
+  ASSERT_TRUE(ecrireCompteur(compteurs::Identites, 9));
+  test::ajouterLot(1, "Béliers");
+  ASSERT_TRUE(ecrireCompteur(compteurs::Lots, 5));
+  // A piece of a record at the end of the file is no record either.
+  test::poser(chemins::Lots, test::octets(chemins::Lots) + std::string(100, ' '));
+  FeuilleRendezVous* f = ouvrir("Ident_Agenda");
+  EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_1")), (QStringList{"FR100", "FR200"}));
+  EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_2")), (QStringList{"0001 Béliers"}));
+}
+
+TEST_F(ListesRendezVous, AnObjectAddedInTheEditorIsListedOnceTheEditorHasClosed) {
+  test::ajouterAnimal(test::animalVierge("FR100"));
+  FeuilleRendezVous* f = ouvrir("Sanitaire_Agenda");
+  ASSERT_TRUE(test::choisir(c<QComboBox>(f, "Combo1_1"), "FR100"));
+  partage::FormAppelante = "Ident_Entrées";
+  ASSERT_TRUE(test::cliquer(f, "CommandPlus_0"));
+  QWidget* editeur = ui::fenetre("PropAgendaSanitaire");
+  ASSERT_TRUE(editeur);
+  EXPECT_EQ(partage::FormAppelante, "Ident_Entrées") << "the \"+\" hands nothing over";
+  c<QLineEdit>(editeur, "Text1")->setText("Rappel");
+  ASSERT_TRUE(test::cliquer(editeur, "Command1"));
+  // Back on the sheet while the editor is open: the file is not written yet.
+  test::activer(f);
+  EXPECT_EQ(c<QComboBox>(f, "Combo1_0")->count(), 4);
+  EXPECT_EQ(test::texteBoite(c(f, "Combo1_1")), "");
+  // The editor, in front again, is closed: the sheet becomes the active window.
+  test::activer(editeur);
+  ui::decharger("PropAgendaSanitaire");
+  test::traiterEvenements();
+  test::activer(f);
+  EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_0")),
+            (QStringList{quarante("Prophylaxie"), quarante("Intervention"), quarante("Divers"),
+                         quarante("Désinfection bâtiment"), quarante("Rappel")}));
+  EXPECT_EQ(test::texteBoite(c(f, "Combo1_0")), quarante("Prophylaxie"));
+}
+
+}  // namespace
+}  // namespace korvel

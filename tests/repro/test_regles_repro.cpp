@@ -1,0 +1,482 @@
+// The reproduction register apart from its window: the period and herd tests, the cells of an event
+// row, the sort keys, the column settings, and the deletion of an event with the exact bytes of
+// every record it touches.
+#include <filesystem>
+#include <map>
+
+#include "Chemins.h"
+#include "Compteur.h"
+#include "EnrAgenda.h"
+#include "EnrGenea.h"
+#include "Essai.h"
+#include "Ferme.h"
+#include "Fichiers.h"
+#include "FichierEnregistrements.h"
+#include "Parametres.h"
+#include "ReglesRepro.h"
+
+namespace korvel {
+namespace {
+
+using namespace repro;
+
+class ReglesRepro : public test::EssaiFenetres {};
+
+// --- The period -----------------------------------------------------------------------------------
+
+TEST(PeriodeRepro, ReferenceDateOfAnEvent) {
+  struct Cas {
+    const char* quoi;
+    const char* date;
+    const char* voir;
+    const char* terme;
+    bool liste;
+  };
+  // The period 17/03/2023 to 15/03/2024.
+  const std::vector<Cas> cas = {
+      {"inside", "01/06/2023", "18/06/2023", "__/__/____", true},
+      {"after the end, its heat check inside", "20/03/2024", "01/03/2024", "__/__/____", false},
+      {"a mating before, its heat check inside", "01/03/2023", "18/03/2023", "__/__/____", true},
+      {"the same with its term before the period", "01/03/2023", "18/03/2023", "10/03/2023", false},
+      {"the same with its term inside", "01/03/2023", "18/03/2023", "24/07/2023", true},
+      {"before, heat check empty: the mask sorts after every date", "01/01/2020", "__/__/____", "__/__/____", true},
+      {"before, heat check and term blank", "01/01/2020", "", "", false},
+      {"inside, heat check and term blank", "01/01/2024", "", "", true},
+      {"on the first day", "17/03/2023", "__/__/____", "__/__/____", true},
+      {"on the last day", "15/03/2024", "__/__/____", "__/__/____", true},
+      {"the day before the first, blank heat check", "16/03/2023", "", "", false},
+  };
+  for (const Cas& c : cas) {
+    EnrRepro e = test::evenementRepro(1, "FR1", 2, c.date, c.voir, c.terme);
+    EXPECT_EQ(dansPeriode(e, "20230317", "20240315"), c.liste) << c.quoi;
+  }
+}
+
+// Events listed by the reload, by female and filters.
+TEST_F(ReglesRepro, HerdAndExitedFiltersOfTheReload) {
+  struct Femelle {
+    const char* numero;
+    int reserve1;
+    const char* statut;
+    const char* nbAnimaux;
+    const char* sexe;
+  };
+  const std::vector<Femelle> femelles = {
+      {"FR0000000001", 0, " ", "1", "F"},    // 1 dairy, present
+      {"FR0000000002", 1, " ", "1", "F"},    // 2 suckler, present
+      {"FR0000000003", 0, "S", "", "F"},     // 3 exited
+      {"FR0000000004", 0, "S", "1", "F"},    // 4 exited but counted as one animal
+      {"FR0000000005", 0, " ", "1", "FF"},   // 5
+      {"FR0000000006", 0, " ", "1", "FM"},   // 6
+      {"FR0000000007", 0, " ", "1", "MF"},   // 7 not a female
+      {"@@@", 0, " ", "1", "F"},             // 8 deleted
+  };
+  for (const Femelle& f : femelles) {
+    auto a = test::brebisVierge(f.numero);
+    a.identite.Reserve1 = static_cast<std::int16_t>(f.reserve1);
+    a.identite.Statut = f.statut;
+    a.identite.NbAnimaux = f.nbAnimaux;
+    a.identite.Sexe = f.sexe;
+    test::ajouterAnimal(a);
+  }
+  for (int n = 1; n <= 8; ++n) test::ajouterEvenementRepro(test::evenementRepro(n, "FR", 1, "01/06/2023"));
+  test::ajouterEvenementRepro(test::evenementRepro(0, "FR", 1, "01/06/2023"));      // 9 names no female
+  test::ajouterEvenementRepro(test::evenementRepro(1, "@@@", 1, "01/06/2023"));     // 10 deleted
+  test::ajouterEvenementRepro(test::evenementRepro(40, "FR", 1, "01/06/2023"));     // 11 past the animal file
+
+  const auto listes = [](int option, bool sortis) {
+    std::vector<int> r;
+    parcourirPeriode("20230317", "20240315", option, sortis, [&](int n, const LigneEvenement&) { r.push_back(n); });
+    return r;
+  };
+  EXPECT_EQ(listes(0, false), (std::vector<int>{1, 2, 4, 5, 6}));
+  EXPECT_EQ(listes(0, true), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(listes(1, false), (std::vector<int>{1, 4, 5, 6}));
+  EXPECT_EQ(listes(2, true), (std::vector<int>{2}));
+  EXPECT_TRUE(listes(3, true).empty());
+}
+
+// --- The cells of a row -----------------------------------------------------------------------------
+
+TEST_F(ReglesRepro, CellsOfAnEventOfEachKind) {
+  EnrIdentite f = EnrIdentite::disposition().vierge();
+  f.NumNational = "FR4000012345";
+  f.Bande = 3;
+  f.Ordre = "Rosette";
+  struct Cas {
+    int type;
+    std::map<int, std::string> dates;  // column -> text
+    bool rouge8, rouge14;
+  };
+  const std::vector<Cas> cas = {
+      {1, {{7, "01/06/2023"}, {8, "18/06/2023"}}, true, false},
+      {5, {{7, "01/06/2023"}, {8, "18/06/2023"}}, true, false},
+      {2, {{9, "01/06/2023"}, {8, "18/06/2023"}, {14, "24/10/2023"}}, true, true},
+      {3, {{9, "01/06/2023"}, {8, "18/06/2023"}, {14, "24/10/2023"}}, true, true},
+      {4, {{9, "01/06/2023"}, {8, "18/06/2023"}, {14, "24/10/2023"}}, true, true},
+      {6, {{11, "01/06/2023"}}, false, false},
+      {7, {{12, "01/06/2023"}}, false, false},
+      {8, {{13, "01/06/2023"}}, false, false},
+      {9, {{14, "01/06/2023"}}, false, false},
+      {10, {{15, "01/06/2023"}}, false, false},
+  };
+  for (const Cas& c : cas) {
+    const bool saillie = c.type >= 2 && c.type <= 4;
+    const bool voir = c.type <= 5;
+    EnrRepro e = test::evenementRepro(4, "FR4000012345", c.type, "01/06/2023", voir ? "18/06/2023" : "__/__/____",
+                                      saillie ? "24/10/2023" : "__/__/____");
+    e.Lot = "0001 Brebis";
+    e.Categorie = "Brebis lait";
+    e.Observation = "Echographie positive";
+    e.NumMedic = 2;
+    LigneEvenement l;
+    ecrireLigneEvenement(e, 12, f, l);
+    std::array<std::string, kColonnesEvenements> attendu{};
+    attendu[0] = "12";
+    attendu[1] = "4";
+    attendu[2] = "FR4000012345";
+    attendu[3] = "03";
+    attendu[4] = "Rosette";
+    attendu[5] = "0001 Brebis";
+    attendu[6] = "Brebis lait";
+    for (const auto& [col, t] : c.dates) attendu[static_cast<std::size_t>(col)] = t;
+    attendu[16] = "Echographie positive";
+    attendu[17] = "Oui";
+    attendu[18] = "Non";
+    EXPECT_EQ(l.cellules, attendu) << "kind " << c.type;
+    EXPECT_EQ(l.colonne8Rouge, c.rouge8) << "kind " << c.type;
+    EXPECT_EQ(l.colonne14Rouge, c.rouge14) << "kind " << c.type;
+  }
+}
+
+TEST(TriRepro, KeysOfTheCells) {
+  EXPECT_EQ(cleTriEvenement(5, "0002 Agnelles"), "0002 Agnelles");
+  EXPECT_EQ(cleTriEvenement(5, ""), "");
+  EXPECT_EQ(cleTriEvenement(14, "24/10/2023"), "20231024");
+  EXPECT_FALSE(cleTriEvenement(14, ""));
+  EXPECT_FALSE(cleTriEvenement(10, "01/01/2023"));
+  EXPECT_FALSE(cleTriEvenement(16, "Observation"));
+  EXPECT_FALSE(cleTriEvenement(0, "12"));
+  // Ages compare in days: 179 jours before 6 mois, 45 jours before 2 mois.
+  EXPECT_EQ(cleTriFemelle(7, "179 jours"), "0179");
+  EXPECT_EQ(cleTriFemelle(7, "6 mois"), "0183");
+  EXPECT_EQ(cleTriFemelle(7, "45 jours"), "0045");
+  EXPECT_EQ(cleTriFemelle(7, "7 mois"), "0213");
+  EXPECT_EQ(cleTriFemelle(7, ""), "0000");
+  EXPECT_EQ(cleTriFemelle(9, "15/02/2024"), "20240215");
+  EXPECT_EQ(cleTriFemelle(9, ""), "");
+  EXPECT_EQ(cleTriFemelle(6, "Brebis lait"), "Brebis lait");
+}
+
+// --- Column settings -------------------------------------------------------------------------------
+
+TEST_F(ReglesRepro, ColumnSettingsMissingValuesCountAsShown) {
+  auto v = lireColonnesRepro();
+  for (int k = 1; k <= kValeursColonnes; ++k) EXPECT_EQ(v[static_cast<std::size_t>(k)], 1) << k;
+  test::poser(chemins::ReproParametres, ",1,0,2\r\n");
+  v = lireColonnesRepro();
+  EXPECT_EQ(v[3], 0);
+  EXPECT_EQ(v[4], 2);
+  EXPECT_EQ(v[18], 1);
+  EXPECT_TRUE(colonnesReproMasquees(v, 3));
+  EXPECT_FALSE(colonnesReproMasquees(v, 4));
+  std::filesystem::remove(chemin(chemins::ReproParametres));
+  EXPECT_EQ(lireColonnesRepro()[5], 1);
+  v[5] = 0;
+  ASSERT_TRUE(ecrireColonnesRepro(v));
+  EXPECT_EQ(test::octets(chemins::ReproParametres), ",1,0,2,0,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n");
+}
+
+TEST(ImpressionRepro, PrintedColumns) {
+  const auto& c = colonnesImprimees();
+  int total = 0;
+  for (const auto& k : c) total += k.largeur;
+  EXPECT_EQ(total, 12900);
+  EXPECT_STREQ(c[10].titre, "         OBSERVATION");
+  EXPECT_EQ(c[10].source, 16);
+  EXPECT_EQ(c[1].largeur, 0);
+}
+
+// --- Deletion ---------------------------------------------------------------------------------------
+
+// `base` with `texte` written at `position`.
+std::string avec(std::string base, std::size_t position, const std::string& texte) {
+  base.replace(position, texte.size(), texte);
+  return base;
+}
+std::string entier16(int v) {
+  const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
+  return std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+}
+const std::string kSupprime20 = "@@@                 ";
+
+class SuppressionRepro : public test::EssaiFenetres {
+ protected:
+  static constexpr const char* kBrebis = "FR4000000001";
+
+  SuppressionRepro() {
+    // The farm's EDE indicator (value 12) has ten characters.
+    std::vector<ValeurParametre> ferme(19, ValeurParametre::texte(""));
+    ferme[11] = ValeurParametre::texte("FR12345678");
+    EXPECT_TRUE(ecrireParametres(chemins::ExplAdmin, ferme));
+    brebis_ = test::ajouterAnimal(test::brebisVierge(kBrebis));
+  }
+
+  // An animal born on `naissance` whose origin is `origine` and whose dam is `mere`.
+  static int agneau(const std::string& numero, const std::string& naissance, const std::string& origine,
+                    const std::string& mere) {
+    auto a = test::animalVierge(numero);
+    a.identite.Sexe = "M";
+    a.identite.DateNaissance = naissance;
+    a.identite.Origine = origine;
+    a.genea.Ascendant[0].NumNational = mere;
+    return test::ajouterAnimal(a);
+  }
+
+  void etat(int lactation, int numLactation, const std::string& dateAgnelage) {
+    EnrEtat e = EnrEtat::disposition().vierge();
+    e.NumNational = kBrebis;
+    e.Lactation = static_cast<std::int16_t>(lactation);
+    e.NumLactation = static_cast<std::int16_t>(numLactation);
+    e.DateAgnelage = dateAgnelage;
+    e.Sanitaire = "Mammite";
+    test::ecrireEtat(brebis_, e);
+  }
+
+  static int lactation(const std::string& agnelage, const std::string& controleBis = "") {
+    EnrLacta l = EnrLacta::disposition().vierge();
+    l.NumNational = kBrebis;
+    l.NumLactation = 2;
+    l.DateAgnelage = agnelage;
+    l.DateControleBis = controleBis;
+    l.Cumul = "120.5";
+    return test::ajouterLactation(l);
+  }
+
+  // An agenda entry of `genre` made by act `acte`.
+  static int rappel(const std::string& genre, int acte) {
+    const int n = test::ajouterEntreeAgenda("01/04/2024", genre, "Objet");
+    FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
+    EnrAgenda e = agenda.lire(n);
+    e.NumActe = static_cast<std::int16_t>(acte);
+    EXPECT_TRUE(agenda.ecrire(n, e));
+    return n;
+  }
+
+  // The bytes of every file the deletion may touch.
+  struct Octets {
+    std::string repro, agenda, etat, lacta, identites;
+  };
+  static Octets lire() {
+    return {test::octets(chemins::Repro), test::octets(chemins::Agenda), test::octets(chemins::Etat),
+            test::octets(chemins::Lacta), test::octets(chemins::Identites)};
+  }
+
+  static Resultat supprimer(int r, GenreLigne genre) {
+    const auto plan = planifierSuppression(r, genre);
+    EXPECT_TRUE(plan.has_value());
+    if (!plan) return Resultat::echec("");
+    int faites = 0;
+    return executerSuppression(*plan, faites);
+  }
+
+  int brebis_ = 0;
+};
+
+TEST_F(SuppressionRepro, ASimpleEventChangesOnlyItsRecordAndItsReproEntries) {
+  etat(1, 2, "01/03/2024");
+  lactation("01/03/2024");
+  const int r = test::ajouterEvenementRepro(test::evenementRepro(brebis_, kBrebis, 2, "01/06/2024", "18/06/2024", "24/10/2024"));
+  const int repro = rappel("Repro", r), pss = rappel("PSS", r), autre = rappel("Repro", r + 1);
+  (void)pss;
+  (void)autre;
+  const Octets avant = lire();
+  ASSERT_TRUE(supprimer(r, GenreLigne::Simple));
+  const Octets apres = lire();
+  EXPECT_EQ(apres.repro, avec(avant.repro, (r - 1) * 652 + 4, kSupprime20));
+  EXPECT_EQ(apres.agenda, avec(avant.agenda, (repro - 1) * 274 + 12, kSupprime20));
+  EXPECT_EQ(apres.etat, avant.etat);
+  EXPECT_EQ(apres.lacta, avant.lacta);
+  EXPECT_EQ(apres.identites, avant.identites);
+}
+
+TEST_F(SuppressionRepro, ALambingOfAEweInLactationUndoesItsLactationAndDeletesItsLambs) {
+  etat(1, 2, "01/03/2024");
+  lactation("01/03/2023");
+  const int courante = lactation("01/03/2024");
+  auto e = test::evenementRepro(brebis_, kBrebis, 9, "01/03/2024", "30/04/2024");
+  e.IdentitesAgneaux = "00011 00012 ";
+  e.NbAgneaux = 2;
+  const int r = test::ajouterEvenementRepro(e);
+  const int a1 = agneau("FR4000000011", "01/03/2024", "FR12345678", kBrebis);
+  const int a2 = agneau("FR4000000012", "01/03/2024", "FR12345678 GAEC", kBrebis);
+  agneau("FR9900000011", "01/01/2020", "FR12345678", "FR0000000099");  // an older ewe
+  agneau("FR7700000012", "01/03/2024", "FR12345678", "FR0000000077");  // another ewe's lamb
+  agneau("FR5500000011", "01/03/2024", "Marché", kBrebis);             // bought in
+  const int repro = rappel("Repro", r);
+  rappel("PSP", r);
+  rappel("Viande", r);
+
+  const Octets avant = lire();
+  ASSERT_TRUE(supprimer(r, GenreLigne::Agnelage));
+  const Octets apres = lire();
+  EXPECT_EQ(apres.repro, avec(avant.repro, (r - 1) * 652 + 4, kSupprime20));
+  EXPECT_EQ(apres.agenda, avec(avant.agenda, (repro - 1) * 274 + 12, kSupprime20));
+  // State: not in lactation, the lactation number lowered, no lambing date; the rest as it was.
+  std::string etat = avant.etat;
+  etat = avec(etat, (brebis_ - 1) * 246 + 68, entier16(0) + entier16(1) + "          ");
+  EXPECT_EQ(apres.etat, etat);
+  EXPECT_EQ(apres.lacta, avec(avant.lacta, (courante - 1) * 86 + 2, kSupprime20));
+  std::string identites = avant.identites;
+  for (int n : {a1, a2}) identites = avec(identites, (n - 1) * 1288 + 4, kSupprime20);
+  EXPECT_EQ(apres.identites, identites);
+}
+
+TEST_F(SuppressionRepro, AnOldLambingWhileALaterLactationRunsChangesOnlyTheEvent) {
+  etat(1, 3, "01/03/2024");
+  lactation("01/03/2023");
+  lactation("01/03/2024");
+  auto e = test::evenementRepro(brebis_, kBrebis, 9, "01/03/2023");
+  e.IdentitesAgneaux = "00011 ";
+  const int r = test::ajouterEvenementRepro(e);
+  agneau("FR4000000011", "01/03/2023", "FR12345678", kBrebis);
+  const Octets avant = lire();
+  ASSERT_TRUE(supprimer(r, GenreLigne::Agnelage));
+  const Octets apres = lire();
+  EXPECT_EQ(apres.repro, avec(avant.repro, (r - 1) * 652 + 4, kSupprime20));
+  EXPECT_EQ(apres.etat, avant.etat);
+  EXPECT_EQ(apres.lacta, avant.lacta);
+  EXPECT_EQ(apres.identites, avant.identites);
+}
+
+TEST_F(SuppressionRepro, AnAbortionOfAEweInLactationWithoutLactationRecord) {
+  etat(1, 1, "10/02/2024");
+  const int r = test::ajouterEvenementRepro(test::evenementRepro(brebis_, kBrebis, 7, "10/02/2024"));
+  const Octets avant = lire();
+  ASSERT_TRUE(supprimer(r, GenreLigne::Avortement));
+  const Octets apres = lire();
+  EXPECT_EQ(apres.etat, avec(avant.etat, (brebis_ - 1) * 246 + 68, entier16(0) + entier16(0) + "          "));
+  EXPECT_EQ(apres.lacta, avant.lacta);
+}
+
+TEST_F(SuppressionRepro, AWeaningIsUndoneOnlyWhenItClosedTheCurrentLactation) {
+  etat(-1, 2, "");
+  const int courante = lactation("01/03/2024", "30/04/2024");
+  const int r = test::ajouterEvenementRepro(test::evenementRepro(brebis_, kBrebis, 8, "30/04/2024"));
+  Octets avant = lire();
+  ASSERT_TRUE(supprimer(r, GenreLigne::Sevrage));
+  Octets apres = lire();
+  EXPECT_EQ(apres.etat, avec(avant.etat, (brebis_ - 1) * 246 + 68, entier16(1)));
+  EXPECT_EQ(apres.lacta, avec(avant.lacta, (courante - 1) * 86 + 46, "          "));
+
+  // A weaning whose date is not in her current lactation (a milk control wrote it since).
+  etat(-1, 2, "");
+  const int r2 = test::ajouterEvenementRepro(test::evenementRepro(brebis_, kBrebis, 8, "30/05/2024"));
+  lactation("01/03/2024", "15/06/2024");
+  avant = lire();
+  ASSERT_TRUE(supprimer(r2, GenreLigne::Sevrage));
+  apres = lire();
+  EXPECT_EQ(apres.etat, avant.etat);
+  EXPECT_EQ(apres.lacta, avant.lacta);
+}
+
+TEST_F(SuppressionRepro, AWeaningOfAEweInLactationAgainChangesNothingElse) {
+  etat(1, 3, "01/03/2025");
+  lactation("01/03/2024", "30/04/2024");
+  const int r = test::ajouterEvenementRepro(test::evenementRepro(brebis_, kBrebis, 8, "30/04/2024"));
+  const Octets avant = lire();
+  ASSERT_TRUE(supprimer(r, GenreLigne::Sevrage));
+  const Octets apres = lire();
+  EXPECT_EQ(apres.etat, avant.etat);
+  EXPECT_EQ(apres.lacta, avant.lacta);
+}
+
+TEST_F(SuppressionRepro, AnEventThatIsNoEventIsNotPlanned) {
+  const int r = test::ajouterEvenementRepro(test::evenementRepro(brebis_, kBrebis, 1, "01/06/2024"));
+  auto supprime = test::evenementRepro(brebis_, "@@@", 1, "01/06/2024");
+  const int s = test::ajouterEvenementRepro(supprime);
+  EXPECT_FALSE(planifierSuppression(0, GenreLigne::Simple));
+  EXPECT_FALSE(planifierSuppression(s, GenreLigne::Simple));
+  EXPECT_FALSE(planifierSuppression(s + 1, GenreLigne::Simple));
+  ASSERT_TRUE(ecrireCompteur(compteurs::Repro, r - 1));
+  EXPECT_FALSE(planifierSuppression(r, GenreLigne::Simple));
+}
+
+TEST_F(SuppressionRepro, AFailureHalfWayNamesTheFileAndWhatWasWritten) {
+  etat(1, 2, "01/03/2024");
+  const int r = test::ajouterEvenementRepro(test::evenementRepro(brebis_, kBrebis, 7, "01/03/2024"));
+  rappel("Repro", r);
+  const auto plan = planifierSuppression(r, GenreLigne::Avortement);
+  ASSERT_TRUE(plan && plan->etat);
+  // The state file cannot be written any more.
+  std::filesystem::remove(chemin(chemins::Etat));
+  std::filesystem::create_directory(chemin(chemins::Etat));
+  int faites = 0;
+  const Resultat res = executerSuppression(*plan, faites);
+  ASSERT_FALSE(res);
+  EXPECT_EQ(faites, 1);
+  EXPECT_NE(res.message.find("Etat.fic"), std::string::npos) << res.message;
+  EXPECT_NE(res.message.find("déjà enregistré : rappel de l'agenda annulé."), std::string::npos) << res.message;
+  EXPECT_NE(res.message.find("Un nouveau clic sur « Effacer l'enregistrement » achève cette suppression."),
+            std::string::npos);
+  // The event itself is written last: it stays until everything it did is undone.
+  EXPECT_EQ(test::octets(chemins::Repro).substr(static_cast<std::size_t>(r - 1) * 652 + 4, 3), "FR4");
+}
+
+// A full disk at each write of the deletion of a lambing in turn, then the deletion completed:
+// the files of one sound deletion.
+TEST_F(SuppressionRepro, ADeletionStoppedAtAnyWriteIsCompletedByTheSamePlan) {
+  etat(1, 2, "01/03/2024");
+  lactation("01/03/2024");
+  auto e = test::evenementRepro(brebis_, kBrebis, 9, "01/03/2024", "30/04/2024");
+  e.IdentitesAgneaux = "00011 00012 ";
+  const int r = test::ajouterEvenementRepro(e);
+  agneau("FR4000000011", "01/03/2024", "FR12345678", kBrebis);
+  agneau("FR4000000012", "01/03/2024", "FR12345678", kBrebis);
+  rappel("Repro", r);
+  rappel("Repro", r);
+  const Octets avant = lire();
+  ASSERT_TRUE(supprimer(r, GenreLigne::Agnelage));
+  const Octets attendu = lire();
+  const int ecritures = 7;  // 2 entries, 2 lambs, the lactation, the state, the event
+  for (int k = 1; k <= ecritures; ++k) {
+    for (auto [fichier, octets] : {std::pair{chemins::Repro, &avant.repro}, {chemins::Agenda, &avant.agenda},
+                                   {chemins::Etat, &avant.etat}, {chemins::Lacta, &avant.lacta},
+                                   {chemins::Identites, &avant.identites}})
+      test::poser(fichier, *octets);
+    const auto plan = planifierSuppression(r, GenreLigne::Agnelage);
+    ASSERT_TRUE(plan);
+    int faites = 0;
+    essai::echouerALEcriture(k);
+    EXPECT_FALSE(executerSuppression(*plan, faites)) << k;
+    essai::echouerALEcriture(0);
+    EXPECT_EQ(faites, k - 1);
+    // The event is still there until the last write.
+    EXPECT_EQ(test::octets(chemins::Repro), avant.repro) << k;
+    ASSERT_TRUE(executerSuppression(*plan, faites)) << k;
+    const Octets apres = lire();
+    EXPECT_EQ(apres.repro, attendu.repro) << k;
+    EXPECT_EQ(apres.agenda, attendu.agenda) << k;
+    EXPECT_EQ(apres.etat, attendu.etat) << k;
+    EXPECT_EQ(apres.lacta, attendu.lacta) << k;
+    EXPECT_EQ(apres.identites, attendu.identites) << k;
+  }
+}
+
+TEST(GenreLigneRepro, TheKindComesFromTheRowsDateColumns) {
+  std::array<std::string, kColonnesEvenements> l{};
+  EXPECT_EQ(genreDeLigne(l), GenreLigne::Simple);
+  l[14] = "24/10/2023";  // an expected lambing alone
+  EXPECT_EQ(genreDeLigne(l), GenreLigne::Agnelage);
+  l[9] = "01/06/2023";   // ... of a mating
+  EXPECT_EQ(genreDeLigne(l), GenreLigne::Simple);
+  l = {};
+  l[12] = "01/06/2023";
+  EXPECT_EQ(genreDeLigne(l), GenreLigne::Avortement);
+  l = {};
+  l[13] = "01/06/2023";
+  EXPECT_EQ(genreDeLigne(l), GenreLigne::Sevrage);
+}
+
+}  // namespace
+}  // namespace korvel

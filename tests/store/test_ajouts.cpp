@@ -1,0 +1,228 @@
+// Appends over damaged data folders, as every save makes them: the number taken at the moment of the
+// save, the record written, then the count. Whatever the damage (a count behind or ahead of its
+// file, an empty or cut file, a missing or unreadable count, a folder in place of the file), no
+// record that was there is touched and no count names a record that was not written.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "Compteur.h"
+#include "DossierTemporaire.h"
+#include "EnrEtat.h"
+#include "EnrGenea.h"
+#include "EnrSortie.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+#include "Suppression.h"
+
+namespace korvel {
+namespace {
+
+using test::DossierTemporaire;
+using test::octets;
+using test::poser;
+
+// Every count of the record folders, whose appends never overwrite a record.
+const Compteur kDossiersEnregistrements[] = {
+    compteurs::Agenda, compteurs::Identites, compteurs::AnimLots, compteurs::Lots,  compteurs::MvtLots,
+    compteurs::Portees, compteurs::RotCultures, compteurs::Viande, compteurs::Lait, compteurs::Lacta,
+    compteurs::Perf,   compteurs::Medic,    compteurs::Ordo,     compteurs::ProvOrdo, compteurs::Repro,
+    compteurs::Batiments};
+
+// Slot k of a file of records of length l: recognisable bytes, none of them zero.
+std::string brut(int k, int l) {
+  std::string s(static_cast<std::size_t>(l), static_cast<char>('A' + k % 26));
+  s[0] = static_cast<char>(k);
+  return s;
+}
+std::string bruts(int combien, int l) {
+  std::string s;
+  for (int k = 1; k <= combien; ++k) s += brut(k, l);
+  return s;
+}
+
+// An append as a save makes it, in raw bytes: the number, the record, then the count.
+Resultat ajouter(const Compteur& c, int& n) {
+  if (Resultat r = prochainNumero(c, n); !r) return r;
+  if (Resultat r = ecrireBloc(c.fichier, static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(c.longueur),
+                              brut(90, c.longueur));
+      !r)
+    return r;
+  return ecrireCompteur(c, n);
+}
+
+// A damaged folder: what the record file holds (in slots of its length, halves allowed) and what its
+// count file holds (nothing: no count file), and the number the next record must take.
+struct Degat {
+  const char* nom;
+  double slotsSurDisque;
+  std::optional<std::string> compte;
+  int attendu;
+};
+const Degat kDegats[] = {
+    {"sound", 3, "3\r\n", 4},
+    {"count behind at 0", 3, "0\r\n", 4},
+    {"count one behind", 3, "2\r\n", 4},
+    {"count ahead", 3, "53\r\n", 54},
+    {"empty file", 0, "3\r\n", 4},
+    {"file cut inside a record", 2.5, "1\r\n", 4},
+    {"no count file", 3, std::nullopt, 4},
+    {"unreadable count", 3, "abc\r\n", 4},
+};
+
+TEST(Ajouts, NoAppendOverwritesARecordOfTheRecordFolders) {
+  for (const Compteur& c : kDossiersEnregistrements) {
+    for (const Degat& d : kDegats) {
+      DossierTemporaire dossier;
+      const std::string cas = std::string(c.fichier) + ", " + d.nom;
+      const std::string avant = bruts(3, c.longueur).substr(0, static_cast<std::size_t>(d.slotsSurDisque * c.longueur));
+      poser(c.fichier, avant);
+      if (d.compte) poser(c.chemin, *d.compte);
+      int n = 0;
+      ASSERT_TRUE(ajouter(c, n)) << cas;
+      EXPECT_EQ(n, d.attendu) << cas;
+      const std::string apres = octets(c.fichier);
+      // Every byte that was there stays; the new record sits whole in its own slot, named by the count.
+      EXPECT_EQ(apres.substr(0, avant.size()), avant) << cas;
+      ASSERT_EQ(apres.size(), static_cast<std::size_t>(n) * static_cast<std::size_t>(c.longueur)) << cas;
+      EXPECT_EQ(apres.substr(static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(c.longueur)), brut(90, c.longueur))
+          << cas;
+      EXPECT_EQ(octets(c.chemin), std::to_string(n) + "\r\n") << cas;
+    }
+  }
+}
+
+TEST(Ajouts, AFolderInPlaceOfTheRecordFileRefusesTheRecordAndLeavesTheCount) {
+  for (const Compteur& c : kDossiersEnregistrements) {
+    DossierTemporaire dossier;
+    ASSERT_TRUE(creerDossier(c.fichier));
+    poser(c.chemin, "7\r\n");
+    int n = 0;
+    const Resultat r = ajouter(c, n);
+    EXPECT_FALSE(r) << c.fichier;
+    EXPECT_NE(r.message.find(nomAffiche(c.fichier)), std::string::npos) << r.message;
+    EXPECT_EQ(octets(c.chemin), "7\r\n") << c.fichier;
+  }
+}
+
+// Record n of the four animal files belongs to animal n: a new animal goes past the longest of them.
+TEST(Ajouts, ANewAnimalGoesPastTheLongestOfTheFourAnimalFiles) {
+  const struct {
+    const char* fichier;
+    int longueur;
+  } animaux[] = {{"\\Identite\\Identites.fic", 1288},
+                 {"\\Identite\\Etat.fic", EnrEtat::disposition().longueur()},
+                 {"\\Identite\\Généa.fic", EnrGenea::disposition().longueur()},
+                 {"\\Identite\\Sorties.fic", EnrSortie::disposition().longueur()}};
+  for (const auto& plusLong : animaux) {
+    for (const char* compte : {"0\r\n", "2\r\n"}) {
+      DossierTemporaire dossier;
+      for (const auto& f : animaux) poser(f.fichier, bruts(&f == &plusLong ? 5 : 2, f.longueur));
+      poser(compteurs::Identites.chemin, compte);
+      int n = 0;
+      ASSERT_TRUE(prochainNumero(compteurs::Identites, n));
+      EXPECT_EQ(n, 6) << plusLong.fichier << " " << compte;
+      EXPECT_EQ(dernierSlotEcrit(compteurs::Identites), 5);
+    }
+  }
+}
+
+// Under \Propos a count set back on purpose is followed: the next entries overwrite the records.
+TEST(Ajouts, CountsOfTheSettingsFoldersAreFollowedAsTheyStand) {
+  for (const Compteur& c : {compteurs::ReproFem, compteurs::TiersAdmin, compteurs::SanitMedic}) {
+    DossierTemporaire dossier;
+    poser(c.fichier, bruts(3, c.longueur));
+    poser(c.chemin, "0\r\n");
+    int n = 0;
+    ASSERT_TRUE(prochainNumero(c, n));
+    EXPECT_EQ(n, 1) << c.fichier;
+  }
+}
+
+// One message for every full file, whatever the count or the file says, never a wrapped number.
+TEST(Ajouts, AFullFileSaysSoWithoutWrappingRound) {
+  const std::string plein =
+      "Le fichier \\Agendas\\Agenda.fic est plein : il ne peut tenir plus de 32767 enregistrements.\r"
+      "Rien n'a été enregistré.";
+  struct Cas {
+    const char* nom;
+    const char* compte;
+    std::uint64_t slotsSurDisque;
+    int combien;
+  };
+  const Cas cas[] = {{"count at the limit", "32767\r\n", 0, 1},
+                     {"three entries past the limit", "32765\r\n", 0, 3},
+                     {"many entries past the limit", "32767\r\n", 0, 32767},
+                     {"count behind a full file", "0\r\n", 32767, 1}};
+  for (const Cas& k : cas) {
+    DossierTemporaire dossier;
+    poser(compteurs::Agenda.chemin, k.compte);
+    poser(compteurs::Agenda.fichier, "");
+    std::filesystem::resize_file("Agendas/Agenda.fic", k.slotsSurDisque * 274);
+    int premier = 0;
+    const Resultat r = prochainsNumeros(compteurs::Agenda, k.combien, premier);
+    EXPECT_FALSE(r) << k.nom;
+    EXPECT_EQ(r.message, plein) << k.nom;
+  }
+  DossierTemporaire dossier;
+  poser(compteurs::Agenda.chemin, "32764\r\n");
+  int premier = 0;
+  ASSERT_TRUE(prochainsNumeros(compteurs::Agenda, 3, premier));
+  EXPECT_EQ(premier, 32765);
+}
+
+TEST(Ajouts, ACompletedSaveNeverSetsACountBack) {
+  DossierTemporaire dossier;
+  poser(compteurs::Viande.chemin, "5\r\n");
+  ASSERT_TRUE(avancerCompteur(compteurs::Viande, 3));
+  EXPECT_EQ(octets(compteurs::Viande.chemin), "5\r\n");
+  ASSERT_TRUE(avancerCompteur(compteurs::Viande, 6));
+  EXPECT_EQ(octets(compteurs::Viande.chemin), "6\r\n");
+  // A count file that holds no number is written.
+  poser(compteurs::Viande.fichier, bruts(4, 824));
+  for (const char* compte : {"", "xyz\r\n"}) {
+    poser(compteurs::Viande.chemin, compte);
+    ASSERT_TRUE(avancerCompteur(compteurs::Viande, 4));
+    EXPECT_EQ(octets(compteurs::Viande.chemin), "4\r\n");
+  }
+}
+
+TEST(Ajouts, NeverWrittenAndDeletedSlotsAreSkipped) {
+  const std::pair<std::string, bool> cas[] = {
+      {std::string(20, '\0'), true}, {std::string(1, '\0'), true},   {"@@@", true},
+      {"@@@FR1234", true},           {"", false},                    {"FR1234", false},
+      {std::string("\0A", 2), false}, {std::string("A\0", 2), false}, {"@@", false}};
+  for (const auto& [champ, saute] : cas) EXPECT_EQ(estSupprime(champ), saute) << champ.size();
+}
+
+// The fault-injection hook of the tests makes the Nth write fail as a full disk does, undone.
+TEST(Ajouts, TheTestHookFailsTheNthWriteAndLeavesNoPartialRecord) {
+  DossierTemporaire dossier;
+  poser(compteurs::Agenda.chemin, "0\r\n");
+  poser(compteurs::Agenda.fichier, "");
+  essai::echouerALEcriture(2);
+  int n = 0;
+  ASSERT_TRUE(prochainNumero(compteurs::Agenda, n));
+  ASSERT_TRUE(ecrireBloc(compteurs::Agenda.fichier, 0, brut(1, 274)));
+  const Resultat r = ecrireBloc(compteurs::Agenda.fichier, 274, brut(2, 274));
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.message, "Écriture impossible dans le fichier \\Agendas\\Agenda.fic : " + std::string(std::strerror(ENOSPC)) +
+                           ".\rRien n'a été enregistré dans ce fichier.");
+  EXPECT_EQ(octets(compteurs::Agenda.fichier), brut(1, 274));
+  // One write fails, not the next ones.
+  EXPECT_TRUE(ecrireFichierEntier(compteurs::Agenda.chemin, "1\r\n"));
+  EXPECT_EQ(essai::ecrituresComptees(), 3);
+  // A whole-file write that fails keeps the former content and leaves no draft beside it.
+  essai::echouerALEcriture(1);
+  EXPECT_FALSE(ecrireFichierEntier(compteurs::Agenda.chemin, "2\r\n"));
+  essai::echouerALEcriture(0);
+  EXPECT_EQ(octets(compteurs::Agenda.chemin), "1\r\n");
+  int fichiers = 0;
+  for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator("Agendas")) ++fichiers;
+  EXPECT_EQ(fichiers, 2);
+}
+
+}  // namespace
+}  // namespace korvel
