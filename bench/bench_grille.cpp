@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Affichage.h"
 #include "Grille.h"
 #include "Rapport.h"
 #include "TriGrille.h"
@@ -84,10 +85,7 @@ ui::Grille& grille() {
 }
 
 // The view brought up to date and painted, as the user sees it.
-void afficher(ui::Grille& g) {
-  QApplication::processEvents();
-  g.viewport()->repaint();
-}
+void afficher(ui::Grille& g) { afficherVue(g.viewport()); }
 
 // The grid's own work: the register's rows already built as texts, then one fill, the shading
 // of the reload and the repaint.

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "Chemins.h"
+#include "Affichage.h"
 #include "FermeComplete.h"
 #include "Grille.h"
 #include "Identification.h"
@@ -37,10 +38,7 @@ registre::Identification& registre() {
 }
 
 // The grid brought up to date and painted, as the breeder sees it.
-void afficher(registre::Identification& f) {
-  QApplication::processEvents();
-  f.grille()->viewport()->repaint();
-}
+void afficher(registre::Identification& f) { afficherVue(f.grille()->viewport()); }
 
 void LectureBruteRegistre(benchmark::State& state) {
   Meilleur m(state);

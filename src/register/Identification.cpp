@@ -461,11 +461,13 @@ void Identification::TrierGrille(int colonne, bool croissant) {
   Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
   std::vector<std::pair<std::string, int>> cles;
   cles.reserve(affiches.size());
+  const Champ<EnrIdentite>& numero = *EnrIdentite::disposition().champ("NumNational");
   parcourirAnimauxChoisis(affiches, [&](int n, const char* i, const char* g, const char* s) {
+    // A deleted animal is left out before anything of it is decoded.
+    if (estSupprime(std::string_view(i + numero.position, static_cast<std::size_t>(numero.largeur)))) return;
     di.decoder(i, a.identite);
     dg.decoder(g, a.genea);
     ds.decoder(s, a.sortie);
-    if (estSupprime(a.identite.NumNational)) return;
     auto cle = cleTri(a, colonne, date);
     if (!cle) return;
     cles.emplace_back(std::move(*cle), lignes->lignesGardees());

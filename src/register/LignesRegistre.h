@@ -65,6 +65,10 @@ class LignesRegistre : public ui::SourceLignes {
     int rangee = -1;
   };
   void decoder(int rangee, Ligne& l) const;
+  // The bytes past each followed field's longest text, where a longer text would show.
+  void calculerAudela();
+  // The rest of a row's adding: the widest band.
+  void finAjout(const char* rangee);
 
   Cellules cellules_;
   std::string dateDuJour_;
@@ -74,9 +78,21 @@ class LignesRegistre : public ui::SourceLignes {
   char* debutStockage() const;
 
   int largeurRangee_ = 0;      // bytes kept per row
-  std::size_t pasRangee_ = 0;  // from one row to the next: whole cache lines
+  std::size_t pasRangee_ = 0;  // from one stored row to the next: whole cache lines
   std::string rangeeEnCours_;  // where a row is made before it is stored
+  // The remarks, kept apart from the rows: their place and width in a row, each row's texts
+  // (without their padding blanks) in one piece of memory, and the parts of a row stored.
+  struct RefTexte {
+    std::uint32_t debut, taille;
+  };
+  std::vector<std::pair<int, int>> longs_;     // position, width
+  std::vector<std::pair<int, int>> segments_;  // [start, end) of the parts stored
+  std::vector<RefTexte> longs_refs_;           // rows x longs_
+  std::string arene_;
+  std::string compacteEnCours_;                // where the stored parts are put together
+  mutable std::string plein_;                  // a whole row made again to be decoded
   std::vector<std::uint64_t> nonBlancs_;  // that row's bytes that are not blanks, a bit each
+  std::vector<std::uint64_t> audela_;     // the bytes past the longest texts, a bit each
   StockageLignes stockage_;     // the rows' kept bytes, one row after the other
   std::vector<int> numerosRangees_;  // record number of each row kept
   std::vector<int> ordre_;      // rows in the order shown

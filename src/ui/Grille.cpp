@@ -384,6 +384,27 @@ void ModeleGrille::textesAMesurer(int colonne, const std::function<void(const QS
     if (const QString& x = textes_[indice(l - 1, colonne)]; !x.isEmpty()) visiter(x);
 }
 
+void ModeleGrille::largeursTextes(std::vector<int>& largeurs, const std::function<int(const QString&)>& mesure) const {
+  largeurs.assign(static_cast<std::size_t>(colonnes_), 0);
+  if (source_) {
+    for (int c = 0; c < colonnes_; ++c)
+      textesAMesurer(c, [&](const QString& t) { largeurs[static_cast<std::size_t>(c)] = std::max(largeurs[static_cast<std::size_t>(c)], mesure(t)); });
+    return;
+  }
+  // A text met again in the same column (texts shared among the rows: breeds, lots, dates) is not
+  // measured again.
+  std::vector<const QChar*> derniers(static_cast<std::size_t>(colonnes_), nullptr);
+  const auto cols = static_cast<std::size_t>(colonnes_);
+  for (std::size_t i = 0; i < textes_.size(); ++i) {
+    const QString& t = textes_[i];
+    if (t.isEmpty()) continue;
+    const std::size_t c = i % cols;
+    if (t.constData() == derniers[c]) continue;
+    derniers[c] = t.constData();
+    largeurs[c] = std::max(largeurs[c], mesure(t));
+  }
+}
+
 void ModeleGrille::suspendre() {
   if (suspensions_++ == 0) beginResetModel();
 }
@@ -404,15 +425,16 @@ class LargeurTextes {
   explicit LargeurTextes(const QFontMetrics& fm) : fm_(fm) { latin1_.fill(-1); }
   int operator()(const QString& t) {
     int l = 0;
-    for (const QChar c : t) {
-      const char16_t u = c.unicode();
+    const auto* p = reinterpret_cast<const char16_t*>(t.constData());
+    for (const char16_t* fin = p + t.size(); p < fin; ++p) {
+      const char16_t u = *p;
       if (u < 256) {
-        int& a = latin1_[u];
-        if (a < 0) a = fm_.horizontalAdvance(c);
+        int a = latin1_[u];
+        if (a < 0) a = latin1_[u] = fm_.horizontalAdvance(QChar(u));
         l += a;
       } else {
         auto it = autres_.find(u);
-        if (it == autres_.end()) it = autres_.insert(u, fm_.horizontalAdvance(c));
+        if (it == autres_.end()) it = autres_.insert(u, fm_.horizontalAdvance(QChar(u)));
         l += *it;
       }
     }
@@ -624,11 +646,17 @@ void Grille::mesurer(int colonne) {
   const int margeCellule = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
   LargeurTextes titre(horizontalHeader()->fontMetrics());
   LargeurTextes cellule(fontMetrics());
+  // Every column at once: the cells row after row, as they lie in memory.
+  std::vector<int> plusLarges;
+  if (colonne < 0) modele_.largeursTextes(plusLarges, cellule);
   for (int c = premiere; c <= derniere; ++c) {
     int besoin = 0;
     if (const QString t = texte(0, c); !t.isEmpty()) besoin = titre(t) + margeTitre;
     int texteLePlusLarge = 0;
-    modele_.textesAMesurer(c, [&](const QString& t) { texteLePlusLarge = std::max(texteLePlusLarge, cellule(t)); });
+    if (colonne < 0)
+      texteLePlusLarge = plusLarges[static_cast<std::size_t>(c)];
+    else
+      modele_.textesAMesurer(c, [&](const QString& t) { texteLePlusLarge = std::max(texteLePlusLarge, cellule(t)); });
     if (texteLePlusLarge > 0) besoin = std::max(besoin, texteLePlusLarge + margeCellule);
     besoins_[static_cast<std::size_t>(c)] = besoin;
     if (largeurs_[static_cast<std::size_t>(c)] > 0 && columnWidth(c) < besoin) appliquerLargeur(c);

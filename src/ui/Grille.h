@@ -105,6 +105,8 @@ class ModeleGrille : public QAbstractTableModel {
   // The texts among which the widest of a data column lies (every text of the column, or what the
   // source offers).
   void textesAMesurer(int colonne, const std::function<void(const QString&)>& visiter) const;
+  // The widest of each data column's texts by `mesure`, every column in one pass over the cells.
+  void largeursTextes(std::vector<int>& largeurs, const std::function<int(const QString&)>& mesure) const;
 
   // While suspended, changes send no signal; the view is reset once when the last suspension ends.
   void suspendre();
