@@ -61,9 +61,10 @@ char* aligne(std::string& tampon) {
   return tampon.data() + ((kLigneCache - reinterpret_cast<std::uintptr_t>(tampon.data()) % kLigneCache) % kLigneCache);
 }
 
-// The end of the text in bytes [debut, fin) of a row, not looking below `auMoins` (which is
-// returned when nothing lies beyond it), from the row's bit map of bytes that are not blanks.
-std::size_t finTexte(const std::uint64_t* nonBlancs, std::size_t debut, std::size_t fin, std::size_t auMoins) {
+// The end of a text that ends at byte `fin` of a row at the latest, not looking below `auMoins`
+// (which is returned when nothing lies beyond it), from the row's bit map of bytes that are not
+// blanks.
+std::size_t finTexte(const std::uint64_t* nonBlancs, std::size_t fin, std::size_t auMoins) {
   while (fin > auMoins) {
     const std::size_t mot = (fin - 1) / 64;
     const std::size_t bas = std::max(auMoins, mot * 64);
@@ -75,7 +76,6 @@ std::size_t finTexte(const std::uint64_t* nonBlancs, std::size_t debut, std::siz
     if (bits) return mot * 64 + 64 - static_cast<std::size_t>(__builtin_clzll(bits));
     fin = bas;
   }
-  (void)debut;
   return auMoins;
 }
 
@@ -159,7 +159,7 @@ void LignesRegistre::ajouter(int n, const char* identite, const char* genea, con
   marquerNonBlancs(rangee, nonBlancs_.size() * 64, nonBlancs_.data());
   for (const auto& [position, largeur] : longs_) {
     const auto debut = static_cast<std::size_t>(position);
-    const std::size_t fin = finTexte(nonBlancs_.data(), debut, debut + static_cast<std::size_t>(largeur), debut);
+    const std::size_t fin = finTexte(nonBlancs_.data(), debut + static_cast<std::size_t>(largeur), debut);
     longs_refs_.push_back({static_cast<std::uint32_t>(arene_.size()), static_cast<std::uint32_t>(fin - debut)});
     arene_.append(rangee + debut, fin - debut);
   }
@@ -177,8 +177,8 @@ void LignesRegistre::ajouter(int n, const char* identite, const char* genea, con
   bool allonge = false;
   for (Suivi& s : suivis_) {
     const auto debut = static_cast<std::size_t>(s.position);
-    const std::size_t fin = finTexte(nonBlancs_.data(), debut, debut + static_cast<std::size_t>(s.largeur),
-                                     debut + static_cast<std::size_t>(s.plusLong));
+    const std::size_t fin =
+        finTexte(nonBlancs_.data(), debut + static_cast<std::size_t>(s.largeur), debut + static_cast<std::size_t>(s.plusLong));
     if (fin > debut + static_cast<std::size_t>(s.plusLong)) {
       s.plusLong = static_cast<int>(fin - debut);
       s.rangee = r;

@@ -4,6 +4,8 @@
 // register of 32,767 animals keeps the bytes of what its rows show and decodes a row only when it
 // is shown.
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
