@@ -496,8 +496,7 @@ void FicheEntree::afficherDetailsLot(const EnrLot& lot) {
 void FicheEntree::OuvrirEditeurListe(int index) {
   const QString editeur = editeurDuBouton(index);
   if (editeur.isEmpty()) return;
-  // The editor's loading still sees the former caller name.
-  if (ui::afficher(editeur)) partage::FormAppelante = editeur;
+  ui::OuvrirEditeurListe(editeur);
 }
 
 void FicheEntree::ChoisirFormatNumero(int index) {

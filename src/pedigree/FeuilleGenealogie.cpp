@@ -383,9 +383,7 @@ void FeuilleGenealogie::OuvrirEditeurListe(int i) {
   const QString editeur = estCadreMere(i) ? QStringLiteral("PropAnimReproFem") : QStringLiteral("PropAnimReproMâles");
   if (!ui::estDisponible(editeur)) return;
   indexComboPlus_ = i;
-  ui::afficher(editeur);
-  // Stored after the editor is shown: its own loading still sees the previous value.
-  partage::FormAppelante = editeur;
+  ui::OuvrirEditeurListe(editeur);
 }
 
 void FeuilleGenealogie::RechargerReproducteurs() {

@@ -39,6 +39,11 @@ void ecrireLigneFemelle(const EnrIdentite& f, int n, const EnrRepro* dernier, co
 // deleted animal, gives no row.
 std::vector<LigneFemelle> lignesFemelles(const std::vector<int>& numeros, const std::string& dateDuJour);
 
+// The sort key of a cell of a grid of females: the age in days with at least four digits for
+// column 7 (cleTriAge), yyyymmdd for the date of column 9 (empty for an empty cell), the text for
+// the others.
+std::string cleTriFemelle(int colonne, const std::string& cellule);
+
 // --- Searches ---------------------------------------------------------------------------------
 
 // What a search compares: her work number (the last five characters of her trimmed national

@@ -49,4 +49,30 @@ void parcourirCompte(const Compteur& c, Visiteur&& visiter, const Disposition<T>
   FichierEnregistrements<T>{std::string(c.fichier)}.parcourir(nombreLisible(c), visiter, d);
 }
 
+// Visits the records of these numbers of the file `chemin`, each once and in record order, as
+// `visiter(n, record)`: numbers outside 1 to `dernier` name no record and are passed over. A few
+// records are read one by one, many in one pass over the file (decoding only the fields of `d`).
+// Deleted records are visited too: the caller tells them with its own identifying field.
+template <class T, class Visiteur>
+void parcourirNumeros(const std::string& chemin, int dernier, std::vector<int> numeros, Visiteur&& visiter,
+                      const Disposition<T>& d = T::disposition()) {
+  std::erase_if(numeros, [dernier](int n) { return n < 1 || n > dernier; });
+  std::sort(numeros.begin(), numeros.end());
+  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+  if (numeros.empty()) return;
+  const FichierEnregistrements<T> f{chemin};
+  if (numeros.size() <= 32) {
+    for (int n : numeros) visiter(n, static_cast<const T&>(f.lire(n)));
+    return;
+  }
+  std::vector<char> voulu(static_cast<std::size_t>(numeros.back()) + 1, 0);
+  for (int n : numeros) voulu[static_cast<std::size_t>(n)] = 1;
+  f.parcourir(
+      numeros.back(),
+      [&](int n, const T& r) {
+        if (voulu[static_cast<std::size_t>(n)]) visiter(n, r);
+      },
+      d);
+}
+
 }  // namespace korvel

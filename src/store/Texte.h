@@ -38,4 +38,8 @@ std::string completerA(std::string_view s, std::size_t n);
 // Number of characters of a UTF-8 text.
 std::size_t longueurCaracteres(std::string_view s);
 
+// The short number of an animal: the last five characters of its trimmed national number (the whole
+// number when it is shorter), by which the lists order the animals and a lambing lists its lambs.
+std::string numeroCourt(std::string_view numNational);
+
 }  // namespace korvel

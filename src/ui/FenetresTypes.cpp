@@ -145,6 +145,12 @@ void FermerFenetre(QWidget* fenetre) {
 
 void FermerFenetresFilles(const QStringList& noms) { dechargerListe(noms); }
 
+bool OuvrirEditeurListe(const QString& editeur) {
+  if (!afficher(editeur)) return false;
+  partage::FormAppelante = editeur;
+  return true;
+}
+
 bool NaviguerVersModule(QWidget* courante, const QString& cible) {
   if (!afficher(cible)) return false;
   if (courante) FermerFenetre(courante);
