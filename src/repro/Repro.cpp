@@ -35,6 +35,7 @@
 #include "Listes.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
+#include "ReproListeTroupeau.h"
 #include "RetourFenetre.h"
 #include "Partage.h"
 #include "GrilleFemelles.h"
@@ -49,13 +50,10 @@ const QColor kFondRepro(255, 224, 192);
 const QColor kFondTitre(128, 0, 0);
 const QColor kRouge(255, 0, 0);
 
-// The sheets a double-click on Grid1 closes, and those a double-click on Grid2 closes.
+// The sheets a double-click on Grid1 closes (those of Grid2: feuillesFermeesParDoubleClic).
 const QStringList kFeuillesGrille1 = {QStringLiteral("Repro_Interventions"), QStringLiteral("Repro_Prescriptions"),
                                       QStringLiteral("Repro_Saisie"), QStringLiteral("Repro_Entrées"),
                                       QStringLiteral("Repro_Généalogie")};
-const QStringList kFeuillesGrille2 = {QStringLiteral("Repro_Interventions"), QStringLiteral("Repro_ListeTaureaux"),
-                                      QStringLiteral("Repro_Prescriptions"), QStringLiteral("Repro_Saisie"),
-                                      QStringLiteral("Repro_Entrées"),       QStringLiteral("Repro_Généalogie")};
 
 // The criteria of the females grid's search.
 const ui::CriteresFemelles& criteresGrille2() {
@@ -560,7 +558,7 @@ void Repro::doubleClic2() {
   if (r < 1 || n < 1 || n > kNumeroMax) return;
   partage::NumReproCourant = static_cast<std::int16_t>(n);
   ui::marquerCelluleChoisie(*grid2_, r, c);
-  ui::FermerFenetresFilles(kFeuillesGrille2);
+  ui::FermerFenetresFilles(feuillesFermeesParDoubleClic());
   grid2_->ouvrirMenu(menuFlot2_);
 }
 

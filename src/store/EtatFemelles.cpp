@@ -61,13 +61,16 @@ void ecrireLigneFemelle(const EnrIdentite& f, int n, const EnrRepro* dernier, co
   l[6] = rogner(f.Categorie);
   l[7] = ageAnimal(f.DateNaissance, dateDuJour);
   l[16] = rogner(f.Race);
-  if (!dernier) return;
-  l[8] = std::to_string(dernier->RangAgnelage);
-  l[9] = rogner(dernier->DateEvenement);
-  l[10] = rogner(dernier->Evenement);
-  l[11] = rogner(dernier->Observation);
-  l[12] = dernier->NumMedic > 0 ? "Oui" : "Non";
-  l[13] = dernier->NumOrdo > 0 ? "Oui" : "Non";
+  if (dernier) ecrireEvenementFemelle(*dernier, l);
+}
+
+void ecrireEvenementFemelle(const EnrRepro& e, LigneFemelle& l) {
+  l[8] = std::to_string(e.RangAgnelage);
+  l[9] = rogner(e.DateEvenement);
+  l[10] = rogner(e.Evenement);
+  l[11] = rogner(e.Observation);
+  l[12] = e.NumMedic > 0 ? "Oui" : "Non";
+  l[13] = e.NumOrdo > 0 ? "Oui" : "Non";
 }
 
 std::vector<LigneFemelle> lignesFemelles(const std::vector<int>& numeros, const std::string& dateDuJour) {

@@ -75,7 +75,7 @@ std::vector<std::string> agneauxListes(std::string_view identitesAgneaux) {
   return agneaux;
 }
 
-std::string listeAgneaux(const std::vector<std::string>& agneaux) {
+std::string composerListeAgneaux(const std::vector<std::string>& agneaux) {
   std::string liste;
   for (const std::string& a : agneaux) liste += completerA(a, 5) + " ";
   return liste;

@@ -73,7 +73,7 @@ std::vector<std::string> agneauxListes(std::string_view identitesAgneaux);
 
 // A lamb list as IdentitesAgneaux stores it: each short number in a slot of five characters (padded
 // with blanks) followed by one blank.
-std::string listeAgneaux(const std::vector<std::string>& agneaux);
+std::string composerListeAgneaux(const std::vector<std::string>& agneaux);
 
 // A ewe's current lactation: the first record met from the count of CourLacta.fic down to 1
 // whose trimmed NumNational equals `numNational` trimmed and which `accepte` (when given)
