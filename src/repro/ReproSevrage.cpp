@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "BoiteMasquee.h"
@@ -139,7 +140,7 @@ Repro_Sevrage::Repro_Sevrage(QWidget* parent) : ui::Feuille(parent) {
   connect(plusBas, &QAction::triggered, this, [this] { TrierGrille(false); });
 
   connect(plus, &QPushButton::clicked, this, [] { ui::OuvrirEditeurListe(kEditeurLots); });
-  connect(combo_, &QComboBox::activated, this, [this](int) { AfficherLot(); });
+  connect(combo_, &QComboBox::currentIndexChanged, this, [this](int) { AfficherLot(); });
   connect(sevrage, &QPushButton::clicked, this, [this] { EnregistrerSevrage(); });
 }
 
@@ -211,6 +212,7 @@ void Repro_Sevrage::RemplirListeAgneaux() {
 }
 
 void Repro_Sevrage::RemplirLots() {
+  const QSignalBlocker bloc(combo_);
   combo_->clear();
   parcourirLots([this](int, const EnrLot& lot) { combo_->addItem(q(texteLot(lot.NumLot, lot.NomLot)), static_cast<int>(lot.NumLot)); },
                 true);
