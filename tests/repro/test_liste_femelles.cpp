@@ -197,6 +197,21 @@ TEST_F(ListeFemelles, NormalViewListsTheEweLambsAndEwesWithTheirNewestEvent) {
   EXPECT_EQ(numeros(l->grille()), (std::vector<int>{partie, b, c, a, j1, j2}));
 }
 
+TEST_F(ListeFemelles, TheWindowAndItsPanelsFitTheScreen) {
+  femelle("FR4000000001");
+  Repro_ListeTroupeau* l = ouvrir();
+  ASSERT_TRUE(l);
+  test::traiterEvenements();
+  EXPECT_LE(l->x() + l->width(), 1280);
+  EXPECT_LE(l->y() + l->height(), 720);
+  EXPECT_GE(l->width(), 13665 / 15);
+  for (int k : {1, 3, 5, 8, 10}) {
+    const QRect r = l->panneaux()->cadre(k)->geometry();
+    EXPECT_LE(r.right(), l->width()) << k;
+    EXPECT_LE(r.bottom(), l->height()) << k;
+  }
+}
+
 TEST_F(ListeFemelles, TheHerdOptionOfTheReproductionWindow) {
   const int a = femelle("FR4000000001");
   // "Laitier" keeps the females whose Reserve1 is 0, that is all of them; "Allaitant" none.

@@ -240,6 +240,21 @@ TEST_F(Sevrage, ListsTheAnimalsNotWeanedWithTheirDamsPlannedWeaning) {
   EXPECT_EQ(s->grille1()->texte(ligneDe(s, sorti), 2), "FR4000000104");
 }
 
+TEST_F(Sevrage, TheWindowFitsTheScreenAndCutsNoCaption) {
+  Repro_Sevrage* s = ouvrir();
+  ASSERT_TRUE(s);
+  test::traiterEvenements();
+  EXPECT_LE(s->x() + s->width(), 1280);
+  EXPECT_LE(s->y() + s->height(), 720);
+  for (const char* nom : {"CommandSevrage", "LotLabel1_1", "LotLabel1_4", "LabelDate", "Combo1_5"}) {
+    QWidget* w = test::controle(s, nom);
+    ASSERT_TRUE(w) << nom;
+    EXPECT_GE(w->width(), w->sizeHint().width()) << nom;
+    EXPECT_LE(w->mapTo(s, QPoint(w->width(), w->height())).x(), s->width()) << nom;
+    EXPECT_LE(w->mapTo(s, QPoint(w->width(), w->height())).y(), s->height()) << nom;
+  }
+}
+
 TEST_F(Sevrage, NoAnimalToWeanShowsOneEmptyRow) {
   Repro_Sevrage* s = ouvrir();
   ASSERT_TRUE(s);
