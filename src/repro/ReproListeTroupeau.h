@@ -57,6 +57,8 @@ class Repro_ListeTroupeau : public ui::Feuille {
   ui::PanneauxRecherche* panneaux() const { return panneaux_; }
   QMenu* menuFlot2() const { return menuFlot2_; }
   int colonneTri() const { return colonneTri_; }
+  // The column the next search or sort works on, as a double-click chooses it.
+  void choisirColonne(int colonne) { colonneTri_ = colonne; }
   VueFemelles vue() const { return vue_; }
   // The females the next search examines.
   const EnsembleRecherche& ensemble() const { return ensemble_; }

@@ -60,6 +60,8 @@ class Repro_Sevrage : public ui::Feuille {
   QComboBox* lots() const { return combo_; }
   QMenu* menuFlot() const { return menuFlot_; }
   int colonneTri() const { return colonneTri_; }
+  // The column the next sort works on, as a double-click chooses it.
+  void choisirColonne(int colonne) { colonneTri_ = colonne; }
 
  protected:
   bool event(QEvent* e) override;
