@@ -18,6 +18,7 @@
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Champs.h"
+#include "EditeursListes.h"
 #include "Grille.h"
 #include "Messages.h"
 #include "Partage.h"

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 
 #include "Champs.h"
+#include "EditeursListes.h"
 #include "Listes.h"
 #include "Messages.h"
 #include "Partage.h"

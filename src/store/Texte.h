@@ -42,4 +42,9 @@ std::size_t longueurCaracteres(std::string_view s);
 // number when it is shorter), by which the lists order the animals and a lambing lists its lambs.
 std::string numeroCourt(std::string_view numNational);
 
+// Remarks are stored with Windows line ends (CR LF) and edited with "\n": the stored form of an
+// edited remark, and the edited form of a stored one (a lone CR or LF is a line end too).
+std::string observationStockee(std::string_view texteEditeur);
+std::string observationAffichee(std::string_view texteStocke);
+
 }  // namespace korvel

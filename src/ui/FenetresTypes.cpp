@@ -145,10 +145,8 @@ void FermerFenetre(QWidget* fenetre) {
 
 void FermerFenetresFilles(const QStringList& noms) { dechargerListe(noms); }
 
-bool OuvrirEditeurListe(const QString& editeur) {
-  if (!afficher(editeur)) return false;
-  partage::FormAppelante = editeur;
-  return true;
+void OuvrirFenetresFilles(const QStringList& noms) {
+  for (const QString& nom : noms) afficher(nom);
 }
 
 bool NaviguerVersModule(QWidget* courante, const QString& cible) {
