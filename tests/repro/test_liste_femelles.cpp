@@ -34,9 +34,14 @@ namespace {
 using repro::Repro;
 using repro::Repro_ListeTroupeau;
 
-// A stand-in for the event sheet: the controls the list sets.
+// A stand-in for the event sheet: the controls the list sets; its loading notes the row of the
+// reproduction window's females grid it would take the lambing rank from.
 class SaisieEssai : public ui::Feuille {
  public:
+  inline static int ligneAuChargement = -1;
+  void chargement() override {
+    if (auto* r = qobject_cast<Repro*>(ui::fenetre("Repro"))) ligneAuChargement = r->grille2()->ligneSel();
+  }
   SaisieEssai() {
     setWindowTitle("Trevane - Korvel - Saisie");
     auto* l = new QVBoxLayout(this);
@@ -642,8 +647,11 @@ TEST_F(ListeFemelles, PlannedLambingsTheRightButtonOpensTheSheetForALambing) {
   boutonDroit(l, 3, 1);
   EXPECT_FALSE(ui::estChargee("Repro_Saisie"));
   EXPECT_TRUE(ui::estChargee("Repro_ListeTroupeau"));
-  // Three females at once: the sheet opens on the first, row 1 of the females grid selected.
+  // Three females at once: the sheet opens on the first, row 1 of the females grid selected before
+  // its loading.
+  SaisieEssai::ligneAuChargement = -1;
   boutonDroit(l, 1, 3);
+  EXPECT_EQ(SaisieEssai::ligneAuChargement, 1);
   test::traiterEvenements();
   ui::Grille* choisies = repro_->grille2();
   EXPECT_EQ(choisies->lignes(), 4);

@@ -411,7 +411,7 @@ TEST_F(Sevrage, OneLambOfThreeIsStruckOffItsLitter) {
   EXPECT_EQ(test::octets(chemins::Repro),
             remplacer(repro, kRepro, p.agnelage, avec<EnrRepro>(avant, "IdentitesAgneaux", texte("00201 00203 ", 40))));
   // No event for the dam, no appointment cancelled.
-  EXPECT_EQ(lireCompteur(compteurs::Repro), p.agnelage);
+  EXPECT_EQ(test::octets(compteurs::Repro.chemin), std::to_string(p.agnelage) + "\r\n");
   EXPECT_EQ(test::octets(chemins::Agenda), agenda);
 }
 
@@ -433,7 +433,7 @@ TEST_F(Sevrage, AWholeLitterGivesTheDamOneWeaning) {
   // The lambing lists no lamb any more; the dam's weaning event follows it, with its count.
   EXPECT_EQ(enregistrement(chemins::Repro, kRepro, p.agnelage).substr(static_cast<std::size_t>(test::position<EnrRepro>("IdentitesAgneaux")), 40),
             std::string(40, ' '));
-  EXPECT_EQ(lireCompteur(compteurs::Repro), p.agnelage + 1);
+  EXPECT_EQ(test::octets(compteurs::Repro.chemin), std::to_string(p.agnelage + 1) + "\r\n");
   EXPECT_EQ(test::octets(chemins::Repro).size(), static_cast<std::size_t>((p.agnelage + 1) * kRepro));
   EXPECT_EQ(enregistrement(chemins::Repro, kRepro, p.agnelage + 1), evenementSevrage(p.agnelage + 1, p, "05/03/2024"));
   // Her most recent planned weaning cancelled ("@@@" in its kind alone), the others untouched.
