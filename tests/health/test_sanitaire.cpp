@@ -412,10 +412,12 @@ TEST_F(SanitaireFenetre, DoubleClickChoosesTheInterventionAndClosesTheOpenSheets
   EXPECT_EQ(partage::NumMedicCourant, 2);
   EXPECT_TRUE(ui::estChargee(sanitaire::kInterventionsCons));
 
-  // An intervention deleted since the fill: nothing.
+  // An intervention deleted since the fill: nothing; a sort leaves it out.
   ASSERT_TRUE(effacerIntervention(2));
   EXPECT_FALSE(doubleCliquer(f, 1, 4));
   EXPECT_EQ(partage::NumMedicCourant, 0);
+  commande(f, 6, "MenuFlotTriPlus", 2);
+  EXPECT_EQ(numeros(f), (std::vector<int>{1}));
 }
 
 TEST_F(SanitaireFenetre, DeletionAnsweredNoThenYesWithItsExactBytes) {
