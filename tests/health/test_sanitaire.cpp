@@ -1000,6 +1000,7 @@ TEST_F(SanitaireFenetre, MenusAndTheirWindows) {
   enregistrerFeuillesModule();
   int aides = 0;
   ui::ouvrirAide = [&](QWidget*) { ++aides; };
+  emit f->menuFlot()->aboutToShow();  // the items looked at again, as each opening of the menu does
   test::activer(f);
   for (const char* item : {"MenuCarnetSanitaire", "MenuBâtiments", "MenuCalcul"}) ASSERT_TRUE(test::cliquer(f, item)) << item;
   EXPECT_TRUE(ui::estChargee(sanitaire::kCarnet));
