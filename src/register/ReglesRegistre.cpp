@@ -542,9 +542,9 @@ std::array<int, kColonnes + 1> lireColonnesVisibles() {
 }
 
 Resultat ecrireColonnesVisibles(const std::array<int, kColonnes + 1>& valeurs) {
-  std::vector<ValeurParametre> v;
-  for (std::size_t i = 1; i <= kColonnes; ++i) v.push_back(ValeurParametre::nombre(valeurs[i] ? 1 : 0));
-  return ecrireParametres(chemins::IdentParametres, v);
+  std::vector<bool> v(kColonnes + 1, true);
+  for (std::size_t i = 1; i <= kColonnes; ++i) v[i] = valeurs[i] != 0;
+  return korvel::ecrireColonnesVisibles(chemins::IdentParametres, v);
 }
 
 bool colonnesMasquees(const std::array<int, kColonnes + 1>& valeurs) {

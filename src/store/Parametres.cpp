@@ -124,6 +124,12 @@ std::vector<bool> colonnesVisibles(std::string_view cheminDonnees, std::size_t c
   return r;
 }
 
+Resultat ecrireColonnesVisibles(std::string_view cheminDonnees, const std::vector<bool>& visibles) {
+  std::vector<ValeurParametre> v;
+  for (std::size_t i = 1; i < visibles.size(); ++i) v.push_back(ValeurParametre::nombre(visibles[i] ? 1 : 0));
+  return ecrireParametres(cheminDonnees, v);
+}
+
 bool colonnesMasquees(const std::vector<bool>& visibles) {
   for (std::size_t i = 1; i < visibles.size(); ++i)
     if (!visibles[i]) return true;
