@@ -23,6 +23,11 @@ class CellulesGrille {
   void ajouter(const std::array<std::string, N>& ligne) {
     ajouter(std::span<const std::string>(ligne.data(), N));
   }
+  // Replaces one cell of a row already added, its text shared as ajouter() shares it (a builder
+  // that learns some cells of its rows later: the figures of another file).
+  void ecrire(int ligne, int colonne, const std::string& texte) {
+    cellule(ligne, colonne) = this->texte(colonne, texte);
+  }
   // Rows in reverse order.
   void inverser();
   int lignes() const { return lignes_; }

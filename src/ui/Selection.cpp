@@ -69,6 +69,7 @@ int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& 
     }
   }
   RepeindreSelection(selection, colonnesRouges);
+  selection.setLigne(selection.lignes() - 1);
   return copiees;
 }
 

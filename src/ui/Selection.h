@@ -29,7 +29,7 @@ void RepeindreSelection(Grille& selection, const std::vector<int>& colonnesRouge
 // into its row 1 while that is its only, empty row (column 0 worth 0), else into a new last row. The
 // row where the selection ends becomes the list's current row. The selection is then repainted
 // (RepeindreSelection). Returns the number of rows copied; -1 when the selection ends on the title
-// row or on an empty row (nothing is done).
+// row or on an empty row (nothing is done). The selection's last row becomes its current row.
 int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& colonnesRouges = {});
 
 // A key in a selection grid (RetirerDeSelection): Backspace, Delete or Cancel removes the row where
