@@ -2,8 +2,8 @@
 #include "ListesEntree.h"
 
 #include "EnrTiers.h"
-#include "FichierLots.h"
 #include "Listes.h"
+#include "Lots.h"
 #include "Parametres.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"

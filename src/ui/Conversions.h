@@ -3,15 +3,15 @@
 #include <QString>
 #include <string>
 
+#include "Texte.h"
+
 namespace korvel {
 
 inline QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A note or remark as the files keep it: its lines ended by CR LF (a text box ends them with LF).
-inline std::string lignesFichier(QString texte) {
-  return texte.replace(QLatin1Char('\n'), QLatin1String("\r\n")).toStdString();
-}
+inline std::string lignesFichier(const QString& texte) { return observationStockee(texte.toStdString()); }
 // A stored note as a text box shows it.
-inline QString lignesEcran(const std::string& texte) { return q(texte).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+inline QString lignesEcran(const std::string& texte) { return q(observationAffichee(texte)); }
 
 }  // namespace korvel
