@@ -37,17 +37,6 @@ const Disposition<EnrViande>& dispositionCellules() {
 
 FichierEnregistrements<EnrViande> fichierPesees() { return FichierEnregistrements<EnrViande>(chemins::Viande); }
 
-// `s` without its leading and trailing blanks, into `sortie` (its storage reused).
-void rognerDans(std::string_view s, std::string& sortie) {
-  const auto debut = s.find_first_not_of(' ');
-  if (debut == std::string_view::npos) {
-    sortie.clear();
-    return;
-  }
-  const auto fin = s.find_last_not_of(' ');
-  sortie.assign(s.data() + debut, fin - debut + 1);
-}
-
 // The animals that have left, by trimmed national number: the exit records 1 to the count of the
 // animal records, the one with the highest number deciding for each number. An open-addressing
 // table of the numbers met (a flock's worth of short texts), quicker to build and ask than a node

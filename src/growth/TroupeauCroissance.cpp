@@ -25,13 +25,17 @@ ui::CellulesGrille cellulesTroupeau() {
   return ui::CellulesGrille(kColonnes, std::move(partagees));
 }
 
-// The weighing's fields the keys read.
+// The weighing's fields the keys read, and those the rows show.
 const Disposition<EnrViande>& dispositionClePesee() { return dispositionReduite<EnrViande>({"NumNational", "Bande"}); }
+const Disposition<EnrViande>& dispositionFiguresPesee() {
+  return dispositionReduite<EnrViande>({"DatePesee", "NbAnimaux", "PoidsIndividuel", "EcartPoids", "Gmq", "EcartGmq",
+                                        "Aptitude", "Niveau", "Observation", "DateEstimee", "PoidsObjectif"});
+}
 
 // The key of a weighing or an animal: its trimmed national number, then, when the band counts, a
 // separator no number holds and the band's two bytes.
-void faireCle(std::string& cle, std::string_view numeroRogne, int bande, Appariement a) {
-  cle.assign(numeroRogne);
+void faireCle(std::string& cle, std::string_view numero, int bande, Appariement a) {
+  rognerDans(numero, cle);
   if (a == Appariement::NumeroEtBande) {
     cle.push_back('\x01');
     cle.push_back(static_cast<char>(bande & 0xFF));
@@ -65,16 +69,25 @@ std::string texteBande(int bande) {
 LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour)
     : appariement_(appariement), dateDuJour_(std::move(dateDuJour)), cellules_(cellulesTroupeau()) {}
 
+void LignesTroupeau::reserver(std::size_t animaux) {
+  cellules_.reserver(animaux);
+  numeros_.reserve(animaux);
+  cles_.reserve(animaux);
+  premiereLigne_.reserve(animaux);
+  suivante_.reserve(animaux);
+}
+
 void LignesTroupeau::ajouter(int n, const EnrIdentite& i) {
-  std::array<std::string, kColonnes> l;
+  // The row's texts in storage kept from row to row; the figures' columns stay empty here.
+  Ligne& l = ligne_;
   l[ColNumero] = std::to_string(n);
-  l[ColIdentification] = rogner(i.NumNational);
+  rognerDans(i.NumNational, l[ColIdentification]);
   l[ColBande] = texteBande(i.Bande);
-  l[ColOrdre] = rogner(i.Ordre);
-  l[ColCategorie] = rogner(i.Categorie);
-  l[ColLot] = rogner(i.Lot);
-  l[ColPoidsNaissance] = rogner(i.PoidsNaissance);
-  l[ColAge] = ageAnimal(rogner(i.DateNaissance), dateDuJour_);
+  rognerDans(i.Ordre, l[ColOrdre]);
+  rognerDans(i.Categorie, l[ColCategorie]);
+  rognerDans(i.Lot, l[ColLot]);
+  rognerDans(i.PoidsNaissance, l[ColPoidsNaissance]);
+  l[ColAge] = ageAnimal(i.DateNaissance, dateDuJour_);
   const int ligne = cellules_.lignes();
   cellules_.ajouter(l);
   numeros_.push_back(n);
@@ -93,46 +106,45 @@ void LignesTroupeau::ajouter(int n, const EnrIdentite& i) {
 
 void LignesTroupeau::completer() {
   if (cles_.empty()) return;
-  // The newest weighing of each key: the file read once, oldest first, a later record replacing
-  // an earlier one, as a reading from the last record down stops at the first it meets.
+  // One pass from the last weighing down: the first weighing met for a key is its newest; its
+  // figures go into the rows of that key, and the reading stops once every key has its weighing.
   pesee_.assign(premiereLigne_.size(), 0);
-  const int dernier = dernierEnregistrement(compteurs::Viande);
-  std::string cle;
+  std::size_t trouvees = 0;
+  static constexpr std::array<int, 12> kColonnesFigures = {ColDate,     ColNb,         ColPoids,      ColEcartPoids,
+                                                         ColGmq,      ColEcartGmq,   ColAptitude,   ColNiveau,
+                                                         ColObservation, ColDatePrevue, ColPoidsPrevu, ColReserve};
+  std::array<std::string, 12> figures;
+  const auto& cle = dispositionClePesee();
+  const auto& champs = dispositionFiguresPesee();
+  EnrViande v{};
+  std::string texteCle;
   FichierEnregistrements<EnrViande>(chemins::Viande)
-      .parcourir(dernier, [&](int n, const EnrViande& v) {
-        if (estSupprime(v.NumNational)) return;
-        faireCle(cle, rogner(v.NumNational), v.Bande, appariement_);
-        const auto trouvee = cles_.find(cle);
-        if (trouvee != cles_.end()) pesee_[static_cast<std::size_t>(trouvee->second)] = n;
-      }, dispositionClePesee());
-
-  std::vector<int> clePesee(static_cast<std::size_t>(std::max(0, dernier)) + 1, -1);
-  std::vector<int> voulues;
-  for (std::size_t k = 0; k < pesee_.size(); ++k)
-    if (pesee_[k] > 0) {
-      clePesee[static_cast<std::size_t>(pesee_[k])] = static_cast<int>(k);
-      voulues.push_back(pesee_[k]);
-    }
-  // Their figures, read in one more pass over the weighings found.
-  std::array<std::pair<int, std::string>, 12> figures;
-  parcourirPesees(voulues, [&](int n, const EnrViande& v) {
-    const int k = clePesee[static_cast<std::size_t>(n)];
-    if (k < 0) return;
-    figures = {{{ColDate, rogner(v.DatePesee)},
-                {ColNb, std::to_string(v.NbAnimaux)},
-                {ColPoids, rogner(v.PoidsIndividuel)},
-                {ColEcartPoids, rogner(v.EcartPoids)},
-                {ColGmq, rogner(v.Gmq)},
-                {ColEcartGmq, rogner(v.EcartGmq)},
-                {ColAptitude, rogner(v.Aptitude)},
-                {ColNiveau, std::to_string(v.Niveau)},
-                {ColObservation, rogner(v.Observation)},
-                {ColDatePrevue, rogner(v.DateEstimee)},
-                {ColPoidsPrevu, rogner(v.PoidsObjectif)},
-                {ColReserve, std::to_string(n)}}};
-    for (int r = premiereLigne_[static_cast<std::size_t>(k)]; r >= 0; r = suivante_[static_cast<std::size_t>(r)])
-      for (const auto& [colonne, texte] : figures) cellules_.ecrire(r, colonne, texte);
-  });
+      .parcourirOctetsDepuisLaFin(dernierEnregistrement(compteurs::Viande), [&](int n, const char* slot) {
+        cle.decoder(slot, v);
+        if (estSupprime(v.NumNational)) return true;
+        faireCle(texteCle, v.NumNational, v.Bande, appariement_);
+        const auto trouvee = cles_.find(texteCle);
+        if (trouvee == cles_.end()) return true;
+        const auto k = static_cast<std::size_t>(trouvee->second);
+        if (pesee_[k] != 0) return true;
+        pesee_[k] = n;
+        champs.decoder(slot, v);
+        rognerDans(v.DatePesee, figures[0]);
+        figures[1] = std::to_string(v.NbAnimaux);
+        rognerDans(v.PoidsIndividuel, figures[2]);
+        rognerDans(v.EcartPoids, figures[3]);
+        rognerDans(v.Gmq, figures[4]);
+        rognerDans(v.EcartGmq, figures[5]);
+        rognerDans(v.Aptitude, figures[6]);
+        figures[7] = std::to_string(v.Niveau);
+        rognerDans(v.Observation, figures[8]);
+        rognerDans(v.DateEstimee, figures[9]);
+        rognerDans(v.PoidsObjectif, figures[10]);
+        figures[11] = std::to_string(n);
+        for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)])
+          for (std::size_t c = 0; c < figures.size(); ++c) cellules_.ecrire(r, kColonnesFigures[c], figures[c]);
+        return ++trouvees < pesee_.size();
+      });
 }
 
 void LignesTroupeau::inverser() {
@@ -142,6 +154,7 @@ void LignesTroupeau::inverser() {
 
 LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour) {
   LignesTroupeau l(Appariement::NumeroEtBande, dateDuJour);
+  l.reserver(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Identites))));
   parcourirTroupeau(choix, dispositionLigneTroupeau(), [&](int n, const EnrIdentite& i) { l.ajouter(n, i); });
   l.completer();
   l.inverser();
@@ -179,6 +192,7 @@ std::string texteCritere(const CritereTroupeau& c) {
 
 LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour) {
   LignesTroupeau l(Appariement::NumeroSeul, dateDuJour);
+  l.reserver(1024);
   parcourirAnimauxNonSupprimes(dispositionLigneTroupeau(), [&](int n, const EnrIdentite& i) {
     if (correspond(i, c)) l.ajouter(n, i);
   });
@@ -204,6 +218,7 @@ AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, cons
   AnimauxTries t{LignesTroupeau(Appariement::NumeroSeul, dateDuJour), {}, {}};
   t.indice.assign(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   t.cles.reserve(numeros.size());
+  t.lignes.reserver(numeros.size());
   parcourirAnimauxListes(numeros, dispositionLigneTroupeau(), [&](int n, const EnrIdentite& i) {
     t.indice[static_cast<std::size_t>(n)] = t.lignes.lignes();
     t.cles.push_back(cleTriTroupeau(i, colonne).value_or(std::string()));

@@ -2,6 +2,7 @@
 // The pick list of the growth window apart from its window: the animals of the flock, each with
 // the figures of its newest weighing, in the twenty columns of the growth grids (ReglesCroissance.h)
 // as the full load, the search and the sort write them; the search criteria and the sort keys.
+#include <array>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 
 #include "CellulesGrille.h"
 #include "EnrIdentite.h"
+#include "ReglesCroissance.h"
 #include "Troupeau.h"
 
 namespace korvel::croissance {
@@ -27,7 +29,8 @@ std::string texteBande(int bande);
 // The rows of a pick list, built animal after animal: column 0 the record number, 1 the trimmed
 // national number, 2 the band, 3 the order, 4 the category, 7 the lot and 8 the birth weight
 // trimmed, 9 the age today (ageAnimal); once every animal is in, completer() finds the animals'
-// newest weighings in one pass over the weighing file and writes their figures: 5 the date, 6 the
+// newest weighings in one pass over the weighing file from its last record down (stopping when
+// every animal has its weighing) and writes their figures: 5 the date, 6 the
 // number of animals weighed, 10 the weight, 11 its deviation, 12 the daily gain, 13 its deviation,
 // 14 the aptitude, 15 the level, 16 the observation, 17 the estimated date, 18 the target weight,
 // 19 the weighing's record number (all empty for an animal without weighing).
@@ -35,6 +38,8 @@ class LignesTroupeau {
  public:
   LignesTroupeau(Appariement appariement, std::string dateDuJour);
 
+  // Room for that many animals.
+  void reserver(std::size_t animaux);
   // Adds the row of animal n (the record read with dispositionLigneTroupeau() at least).
   void ajouter(int n, const EnrIdentite& i);
   // Writes the figures of each animal's newest weighing.
@@ -52,11 +57,12 @@ class LignesTroupeau {
   std::string dateDuJour_;
   ui::CellulesGrille cellules_;
   std::vector<int> numeros_;
-  // The animals' weighing keys: key -> index; per key its first row and its newest weighing; per
-  // row the next row of the same key.
+  // The animals' weighing keys: key -> index; per key its first row and its newest weighing (0 until
+  // found); per row the next row of the same key.
   std::unordered_map<std::string, int> cles_;
   std::vector<int> premiereLigne_, pesee_, suivante_;
   std::string cle_;  // reused while keys are made
+  std::array<std::string, kColonnes> ligne_;  // reused while rows are made
 };
 
 // The full load: the animals of the herd choice (Troupeau.h), the newest animal first, each with

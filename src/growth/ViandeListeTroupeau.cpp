@@ -152,6 +152,8 @@ void Viande_ListeTroupeau::TrierGrille(bool croissant) {
       const double n = valeurNumerique(g.texte(r, 0).toStdString());
       if (n >= 1 && n <= kNumeroMax) numeros.push_back(static_cast<int>(n));
     }
+    std::vector<int> restantes(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+    for (int n : numeros) ++restantes[static_cast<std::size_t>(n)];
     AnimauxTries t = lireAnimauxTries(numeros, colonne, partage::DateDuJour.toStdString());
     QStringList titresGrille;
     for (int c = 0; c < g.colonnes(); ++c) titresGrille << g.texte(0, c);
@@ -162,8 +164,11 @@ void Viande_ListeTroupeau::TrierGrille(bool croissant) {
           return i < 0 ? std::nullopt : std::optional<std::string>(t.cles[static_cast<std::size_t>(i)]);
         },
         [&](int n, QString* ligne) {
+          // The cells move into the grid at the animal's last row (a number listed twice gets copies).
           const int i = t.indice[static_cast<std::size_t>(n)];
-          for (int c = 0; c < kColonnes; ++c) ligne[c] = t.lignes.cellules().cellule(i, c);
+          ui::CellulesGrille& cellules = t.lignes.cellules();
+          const bool derniere = --restantes[static_cast<std::size_t>(n)] == 0;
+          for (int c = 0; c < kColonnes; ++c) ligne[c] = derniere ? std::move(cellules.cellule(i, c)) : cellules.cellule(i, c);
         },
         titresGrille);
   } else {

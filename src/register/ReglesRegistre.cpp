@@ -22,18 +22,6 @@
 namespace korvel::registre {
 namespace {
 
-
-// `s` without its leading and trailing blanks, into `sortie` (its storage reused).
-void rognerDans(std::string_view s, std::string& sortie) {
-  const auto debut = s.find_first_not_of(' ');
-  if (debut == std::string_view::npos) {
-    sortie.clear();
-    return;
-  }
-  const auto fin = s.find_last_not_of(' ');
-  sortie.assign(s.data() + debut, fin - debut + 1);
-}
-
 void deuxChiffresDans(int v, std::string& sortie) {
   char b[16];
   const int n = std::snprintf(b, sizeof b, "%02d", v);

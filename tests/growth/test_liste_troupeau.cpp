@@ -216,7 +216,9 @@ TEST_F(ListeTroupeauViande, HerdOptionsOnTheDestinationAndTheSortisBox) {
     // The growth window's options and box set the shared filter; the register's "ETAT SORTIS" is 3.
     if (c.option <= 2) test::controle<QRadioButton>(f, QStringLiteral("Option1_%1").arg(c.option))->click();
     else partage::FiltreTroupeau[0] = c.option;
-    if (test::controle<QCheckBox>(f, "Check1")->isChecked() != c.sortis) ASSERT_TRUE(test::cliquer(f, "Check1"));
+    if (test::controle<QCheckBox>(f, "Check1")->isChecked() != c.sortis) {
+      ASSERT_TRUE(test::cliquer(f, "Check1"));
+    }
     ui::decharger(croissance::kListeTroupeau);
     Viande_ListeTroupeau* l = elevage(f);
     EXPECT_EQ(numeros(l->grille()), c.attendus) << c.option << " " << c.sortis;
