@@ -450,6 +450,40 @@ TEST_F(ListeTroupeauViande, KeysOfTheNumberBoxAndOfTheHiddenCountryBox) {
   EXPECT_EQ(pays->text(), "b-") << "the hidden country box takes every key";
 }
 
+TEST_F(ListeTroupeauViande, SearchOnTheOrderOnceDetailsShowsIt) {
+  auto avec = [](const std::string& numero, const std::string& ordre) {
+    test::Animal a = bete(numero);
+    a.identite.Ordre = ordre;
+    return test::ajouterAnimal(a);
+  };
+  const int r1 = avec("FR1", "Rosette");
+  avec("FR2", "rosette");
+  const int r3 = avec("FR3", " Rosette ");
+  Viande* f = ouvrir();
+  Viande_ListeTroupeau* l = elevage(f);
+  ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  ASSERT_GT(l->grille()->largeurColonne(croissance::ColOrdre), 0);
+  test::activer(l);
+  commande(l, croissance::ColOrdre, "MenuFlotRecherche");
+  QGroupBox* cadre = panneau(l, 3);
+  ASSERT_TRUE(cadre->isVisible());
+  EXPECT_EQ(cadre->title(), "Ordre");
+  auto* boite = test::controle<QLineEdit>(l, "Text_3");
+  EXPECT_EQ(QApplication::focusWidget(), boite);
+  test::taper(boite, "Rosette ");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_3"));
+  EXPECT_EQ(numeros(l->grille()), (std::vector<int>{r3, r1})) << "trimmed, letter case counting";
+  EXPECT_EQ(l->grille()->largeurColonne(croissance::ColOrdre), 0) << "the rows found laid out as the full load";
+  // The band has a panel of its own that no column opens.
+  ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  EXPECT_FALSE(panneau(l, 2)->isVisible());
+  ASSERT_TRUE(doubleCliquer(l, 1, croissance::ColBande));
+  ASSERT_TRUE(test::cliquer(l, "MenuFlotRecherche"));
+  EXPECT_FALSE(panneau(l, 2)->isVisible());
+}
+
 TEST_F(ListeTroupeauViande, SearchOnTheCategoriesTicked) {
   auto avec = [](const std::string& numero, const std::string& categorie) {
     test::Animal a = bete(numero);
