@@ -20,4 +20,11 @@ inline bool estSupprime(std::string_view champIdentifiant) {
   return champIdentifiant.substr(0, 3) == kMarqueSupprime || jamaisEcrit(champIdentifiant);
 }
 
+// A name or label that a save may write into a record's identifying field, as it will be stored:
+// something besides blanks, and not beginning with the deletion mark (the record would be hidden
+// from every reader for good).
+inline bool identifiantEnregistrable(std::string_view champIdentifiant) {
+  return champIdentifiant.find_first_not_of(' ') != std::string_view::npos && !estSupprime(champIdentifiant);
+}
+
 }  // namespace korvel
