@@ -112,6 +112,7 @@ namespace {
 constexpr int kGaucheFenetre = 2145, kHautFenetre = 5925, kLargeurFenetre = 8880, kHauteurFenetre = 3600;
 constexpr int kGaucheSaisie = 2880, kHautSaisie = 240, kLargeurSaisie = 5895, kHauteurSaisie = 3255;
 const QColor kGrisNumero(224, 224, 224);
+constexpr int kLongueurNom = 30;  // characters a lot name can be typed with
 
 // A control of a line of the entry frame, at its design place (twips), and the least width the
 // font in use needs for what it shows (twips, 0: none).
@@ -192,7 +193,7 @@ void PropAnimLots::construire() {
   nom_ = new QLineEdit(s);
   nom_->setObjectName(QStringLiteral("Text1"));
   nom_->setFont(police);
-  nom_->setMaxLength(30);
+  nom_->setMaxLength(kLongueurNom);
   numero_ = new QLineEdit(s);
   numero_->setObjectName(QStringLiteral("Text2"));
   numero_->setFont(police);
@@ -341,7 +342,8 @@ void PropAnimLots::SelectionnerLot(int ligne) {
   lotChoisi_ = n;
   sejourChoisi_ = lot->NumRenvoi;
   afficherNumero(lot->NumLot);
-  nom_->setText(q(rogner(lot->NomLot)));
+  // A stored name longer than what can be typed enters whole, so that saving it back loses nothing.
+  ui::afficherTexteEntier(nom_, q(rogner(lot->NomLot)), kLongueurNom);
   ui::choisirLieu(lieux_[0], rogner(lot->Localisation1));
   ui::choisirLieu(lieux_[1], rogner(lot->Localisation2));
   date_->setTexteOuVider(q(completerA(lot->Du, 10)));
@@ -382,7 +384,7 @@ void PropAnimLots::EnregistrerLot() {
     return;
   }
   ListerLots();
-  nom_->clear();
+  ui::afficherTexteEntier(nom_, QString(), kLongueurNom);
   modeModification_ = false;
   lotChoisi_ = sejourChoisi_ = 0;
   nom_->setFocus(Qt::OtherFocusReason);

@@ -458,6 +458,22 @@ TEST_F(RecritureLot, AClickedLotWhosePlaceIsNotListedShowsItAndWritesItBack) {
   EXPECT_EQ(sejour(1), octetsLot(1, 1, 1, "Brebis", "Pré vendu", "Bergerie", "01/01/2025", "", "Hiver"));
 }
 
+TEST_F(RecritureLot, AStoredNameLongerThanTheBoxTakesIsSavedBackWhole) {
+  const std::string long40 = "Brebis de réforme du troupeau de l'Aubrac";  // 41 characters, 40 stored
+  EnrLot l = FichierEnregistrements<EnrLot>(kLots).lire(1);
+  l.NomLot = long40;
+  ASSERT_TRUE(FichierEnregistrements<EnrLot>(kLots).ecrire(1, l));
+  const std::string stocke = lot(1).substr(6, 40);
+  PropAnimLots* f = ouvrir();
+  cliquerLot(f, 0);
+  EXPECT_EQ(nom(f)->text().size(), 40);
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  EXPECT_EQ(lot(1).substr(6, 40), stocke);
+  EXPECT_EQ(sejour(1).substr(6, 40), stocke);
+  // The next name is typed with at most 30 characters again.
+  EXPECT_EQ(nom(f)->maxLength(), 30);
+}
+
 TEST_F(RecritureLot, TheNumbersAreThoseRememberedAtTheClick) {
   PropAnimLots* f = ouvrir();
   cliquerLot(f, 0);
