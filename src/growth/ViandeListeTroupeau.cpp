@@ -160,7 +160,7 @@ void Viande_ListeTroupeau::TrierGrille(bool croissant) {
     ui::TrierGrille(
         g, colonne, croissant,
         [&](int n, int) -> std::optional<std::string> {
-          const int i = t.indice[static_cast<std::size_t>(n)];
+          const int i = n <= kNumeroMax ? t.indice[static_cast<std::size_t>(n)] : -1;
           return i < 0 ? std::nullopt : std::optional<std::string>(t.cles[static_cast<std::size_t>(i)]);
         },
         [&](int n, QString* ligne) {
