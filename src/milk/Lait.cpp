@@ -465,8 +465,8 @@ void Lait::TrierGrille(bool croissant) {
     ecrireLigne(c, n, l);
     cellules.ajouter(l);
   });
+  // The grid keeps the register's layout; its rows are rebuilt in the order of the keys.
   ui::SansRedessin bloc(*grille1_);
-  InitialiserGrilleLait(*grille1_);
   ui::TrierGrille(
       *grille1_, colonne, croissant,
       [&](int n, int) -> std::optional<std::string> {

@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QCalendarWidget>
+#include <cstdio>
+#include <functional>
 
 #include "Agenda.h"
 #include "BoiteMasquee.h"
@@ -17,6 +20,7 @@
 #include "Chemins.h"
 #include "Compteur.h"
 #include "EnrLacta.h"
+#include "EnrLot.h"
 #include "Essai.h"
 #include "EssaiBoites.h"
 #include "Ferme.h"
@@ -547,6 +551,391 @@ TEST_F(LaitFenetre, AnErasingStoppedByAFullDiskIsCompletedByTheNextClick) {
   EXPECT_EQ(messages().journal.size(), 5u);
   EXPECT_EQ(octetsLacta(), octetsLactation(l, ewe, 1, 1, "10/02/2010", "55"));
   EXPECT_EQ(FichierEnregistrements<EnrLait>(chemins::Lait).lire(c2).NumNational, "@@@");
+}
+
+// --- Searches -------------------------------------------------------------------------------------
+
+// Five controls and two lots for the searches: listed 5, 4, 3, 2, 1.
+class LaitRecherches : public LaitFenetre {
+ protected:
+  LaitRecherches() {
+    struct Ligne {
+      const char* num;
+      int travail;
+      const char* nom;
+      const char* lot;
+      const char* agnelage;
+      int numero;
+      const char* date;
+    };
+    const Ligne lignes[] = {{"FR 1000000001", 12, "Rosette", "0001 Traite", "01/02/2010", 1, "01/03/2010"},
+                            {"FR 1000000002", 12500, "ROSETTE", "0002 Taries", "", 1, "02/03/2010"},
+                            {"FR 1000000001", 12, "Rosette", "0001 Traite", "01/02/2010", 2, "01/04/2010"},
+                            {"1234567890", 7, "Blanchette", "0002 Taries", "15/01/2010", 1, "__/__/____"},
+                            {"FR 1000000003", 30, "", "0001 Traite", "20/01/2010", 1, "10/03/2010"}};
+    for (const Ligne& l : lignes) {
+      EnrLait c = controle(l.num, 1, l.numero, l.date);
+      c.NumTravail = static_cast<std::int16_t>(l.travail);
+      c.Nom = l.nom;
+      c.Lot = l.lot;
+      c.DateAgnelage = l.agnelage;
+      test::ajouterControle(c);
+    }
+    test::ajouterLot(1, "Traite", "Parcelle du haut", "Bergerie", "01/01/2010");
+    test::ajouterLot(2, "Taries");
+  }
+
+  // "Recherche" on a column (row 1 double-clicked), the panel's boxes filled, then its "Chercher".
+  static void chercher(Lait* f, int colonne, const std::function<void(ui::PanneauxRecherche&)>& saisir) {
+    commande(f, colonne, "MenuFlotRecherche");
+    const int index = lait::panneauRecherche(colonne);
+    saisir(*f->panneaux());
+    ASSERT_TRUE(test::cliquer(f, QStringLiteral("CommandChercher_%1").arg(index)));
+  }
+
+  static std::vector<int> tous() { return {5, 4, 3, 2, 1}; }
+};
+
+TEST_F(LaitRecherches, EachColumnEachRefusalAndAFruitlessSearch) {
+  Lait* f = ouvrir();
+  ASSERT_EQ(numeros(f), tous());
+  using P = ui::PanneauxRecherche;
+  struct Cas {
+    const char* nom;
+    int colonne;
+    std::function<void(P&)> saisir;
+    std::vector<int> attendus;
+    QString message = {}, titre = {};
+    std::function<void(P&)> verifier = {};
+  };
+  const auto dates = [](const QString& du, const QString& au) {
+    return [du, au](P& p) {
+      if (du.isEmpty())
+        p.debut()->vider();
+      else
+        p.debut()->setTexte(du);
+      if (au.isEmpty())
+        p.fin()->vider();
+      else
+        p.fin()->setTexte(au);
+    };
+  };
+  const Cas cas[] = {
+      {"national number", 1, [](P& p) { p.codePays()->setText("FR"); p.numero()->setText("1000000001"); }, {3, 1}},
+      {"national number without country", 1, [](P& p) { p.codePays()->clear(); p.numero()->setText("1234567890"); }, {4}},
+      {"national number too short", 1, [](P& p) { p.codePays()->setText("FR"); p.numero()->setText("100000000"); },
+       tous(), "NUMERO NATIONAL D'IDENTIFICATION - Nombre incorrect", "",
+       [](P& p) { EXPECT_TRUE(p.numero()->text().isEmpty()); }},
+      {"working number", 2, [](P& p) { p.nombre()->setText("0012"); }, {3, 1}},
+      {"working number without its zeros", 2, [](P& p) { p.nombre()->setText("12"); }, tous(),
+       "NUMERO NATIONAL DE TRAVAIL - Nombre incorrect", "", [](P& p) { EXPECT_TRUE(p.nombre()->text().isEmpty()); }},
+      {"five-digit working number", 2, [](P& p) { p.nombre()->setText("2500"); }, tous(), "2500\r Rien en fichier", ""},
+      {"name", 3, [](P& p) { p.texte()->setText("Rosette"); }, {3, 1}},
+      {"name in capitals", 3, [](P& p) { p.texte()->setText("ROSETTE"); }, {2}},
+      {"name in small letters", 3, [](P& p) { p.texte()->setText("rosette"); }, tous(), "rosette\r Rien en fichier", ""},
+      {"beginning of a name", 3, [](P& p) { p.texte()->setText("Ros"); }, tous(), "Ros\r Rien en fichier", ""},
+      {"empty name", 3, [](P& p) { p.texte()->clear(); }, {5}},
+      {"lot of row 1, the highest number", 5, [](P&) {}, {4, 2}},
+      {"lot clicked", 5, [](P& p) { p.grilleLots()->setLigne(2); }, {5, 3, 1}},
+      {"lambing period", 6, dates("01/01/2010", "31/01/2010"), {5, 4}},
+      {"lambing period open at its end", 6, dates("01/02/2010", ""), {3, 1}},
+      {"one day of control", 11, dates("01/03/2010", "01/03/2010"), {1}},
+      {"controls, blank dates left out", 11, dates("01/01/2000", ""), {5, 3, 2, 1}},
+      {"period ending before it starts", 11, dates("10/03/2010", "01/03/2010"), tous(), "Dates non concordantes",
+       "Consultations - Dates Début et Fin",
+       [](P& p) {
+         EXPECT_EQ(p.debut()->texte(), "__/__/____");
+         EXPECT_EQ(p.fin()->texte(), "15/03/2010");
+       }},
+      {"period without a start", 6, dates("", "01/03/2010"), tous(), "Dates non concordantes",
+       "Consultations - Dates Début et Fin"},
+  };
+  for (const Cas& c : cas) {
+    f->RemplirControlesLait();
+    messages().journal.clear();
+    chercher(f, c.colonne, c.saisir);
+    EXPECT_EQ(numeros(f), c.attendus) << c.nom;
+    const int index = lait::panneauRecherche(c.colonne);
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(messages().journal.empty()) << c.nom;
+      EXPECT_FALSE(f->panneaux()->cadre(index)->isVisible()) << c.nom << ": a search that finds hides the panels";
+      EXPECT_EQ(f->ensemble().size(), c.attendus.size()) << c.nom;
+    } else {
+      ASSERT_EQ(messages().journal.size(), 1u) << c.nom;
+      EXPECT_EQ(messages().journal[0].texte, c.message) << c.nom;
+      EXPECT_EQ(messages().journal[0].titre, c.titre) << c.nom;
+      EXPECT_EQ(messages().journal[0].icone, ui::Icone::Critique) << c.nom;
+      EXPECT_TRUE(f->panneaux()->cadre(index)->isVisible()) << c.nom << ": the panel stays open";
+      EXPECT_EQ(f->ensemble(), tous()) << c.nom;
+      if (c.verifier) c.verifier(*f->panneaux());
+    }
+    f->MasquerCadresRecherche();
+  }
+}
+
+TEST_F(LaitRecherches, PanelsCaptionsAndTheLotGrid) {
+  test::ajouterLot(3, "Réforme");
+  ASSERT_TRUE(korvel::ecrireParametres(chemins::Affichages, [] {
+    std::vector<ValeurParametre> v;
+    for (int x : {0, 12, 0, 0, 14, 0, 0, 0, 0}) v.push_back(ValeurParametre::nombre(x));
+    return v;
+  }()));
+  FichierEnregistrements<EnrLot> lots(chemins::Lots);
+  EnrLot reforme = lots.lire(3);
+  reforme.NomLot = "@@@";
+  ASSERT_TRUE(lots.ecrire(3, reforme));
+  Lait* f = ouvrir();
+  ui::PanneauxRecherche* p = f->panneaux();
+  struct Cas {
+    int colonne;
+    int index;
+    const char* titre;
+  };
+  for (const Cas& c : {Cas{1, 1, "N° national"}, Cas{2, 2, "N° de Travail"}, Cas{3, 3, "Nom"}, Cas{6, 8, "Agnelage"},
+                       Cas{11, 8, "Date Ctrl"}, Cas{5, 10, "Lots d'animaux et Situations"}}) {
+    commande(f, c.colonne, "MenuFlotRecherche");
+    EXPECT_TRUE(p->cadre(c.index)->isVisible()) << c.colonne;
+    EXPECT_EQ(p->cadre(c.index)->title(), c.titre) << c.colonne;
+  }
+  EXPECT_EQ(p->fin()->texte(), "15/03/2010") << "the period ends today";
+  ui::Grille* lots10 = p->grilleLots();
+  ASSERT_EQ(lots10->lignes(), 3) << "the deleted lot is not listed";
+  EXPECT_EQ(lots10->texte(1, 1), "0002");
+  EXPECT_EQ(lots10->texte(2, 0), "1");
+  EXPECT_EQ(lots10->texte(2, 2), "Traite");
+  EXPECT_EQ(lots10->texte(2, 3), "Parcelle du haut");
+  EXPECT_EQ(lots10->texte(2, 4), "Bergerie");
+  EXPECT_EQ(lots10->texte(2, 5), "01/01/2010");
+  EXPECT_EQ(lots10->texte(0, 4), "Localisation 2");
+  EXPECT_TRUE(test::cliquer(f, "CommandFermer_9"));
+  for (int i : {1, 2, 3, 8, 10}) EXPECT_FALSE(p->cadre(i)->isVisible()) << i;
+
+  // A column without a panel shows none.
+  commande(f, 4, "MenuFlotRecherche");
+  for (int i : {1, 2, 3, 8, 10}) EXPECT_FALSE(p->cadre(i)->isVisible()) << i;
+
+  // The number part takes 10 characters until a search by number, then the length of the settings.
+  EXPECT_EQ(p->numero()->maxLength(), 10);
+  chercher(f, 1, [](ui::PanneauxRecherche& q) { q.numero()->setText("1000000001"); });
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(messages().journal[0].texte, "NUMERO NATIONAL D'IDENTIFICATION - Nombre incorrect");
+  EXPECT_EQ(p->numero()->maxLength(), 12);
+}
+
+TEST_F(LaitRecherches, SearchesNarrowAndReverseTheOrder) {
+  Lait* f = ouvrir();
+  chercher(f, 5, [](ui::PanneauxRecherche& p) { p.grilleLots()->setLigne(2); });
+  EXPECT_EQ(numeros(f), (std::vector<int>{5, 3, 1}));
+  chercher(f, 11, [](ui::PanneauxRecherche& p) {
+    p.debut()->setTexte("01/03/2010");
+    p.fin()->setTexte("31/03/2010");
+  });
+  EXPECT_EQ(numeros(f), (std::vector<int>{1, 5})) << "the lot's controls of the period, lowest number first";
+  chercher(f, 5, [](ui::PanneauxRecherche& p) { p.grilleLots()->setLigne(2); });
+  EXPECT_EQ(numeros(f), (std::vector<int>{5, 1}));
+  // A sort leaves the search set as it was; a fruitless search lists every control again.
+  const std::vector<int> ensemble = f->ensemble();
+  commande(f, 11, "MenuFlotTriPlus");
+  EXPECT_EQ(numeros(f), (std::vector<int>{1, 5}));
+  EXPECT_EQ(f->ensemble(), ensemble);
+  chercher(f, 3, [](ui::PanneauxRecherche& p) { p.texte()->setText("Blanchette"); });
+  EXPECT_EQ(numeros(f), tous());
+  EXPECT_EQ(f->ensemble(), tous());
+  // A refused search leaves the grid and the set as they were.
+  chercher(f, 3, [](ui::PanneauxRecherche& p) { p.texte()->setText("Blanchette"); });
+  EXPECT_EQ(numeros(f), (std::vector<int>{4}));
+  messages().journal.clear();
+  chercher(f, 2, [](ui::PanneauxRecherche& p) { p.nombre()->setText("7"); });
+  EXPECT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(numeros(f), (std::vector<int>{4}));
+  EXPECT_EQ(f->ensemble(), (std::vector<int>{4}));
+}
+
+TEST_F(LaitRecherches, AButtonSearchesTheColumnItsPanelWasOpenedFor) {
+  Lait* f = ouvrir();
+  commande(f, 3, "MenuFlotRecherche");
+  f->panneaux()->texte()->setText("Rosette");
+  // Another column double-clicked since, without "Recherche".
+  commande(f, 11, "");
+  EXPECT_EQ(f->colonneChoisie(), 11);
+  ASSERT_TRUE(test::cliquer(f, "CommandChercher_3"));
+  EXPECT_EQ(numeros(f), (std::vector<int>{3, 1}));
+  EXPECT_TRUE(messages().journal.empty());
+}
+
+// --- Sorts ------------------------------------------------------------------------------------------
+
+TEST_F(LaitFenetre, SortsOnTheTrickiestKeys) {
+  struct Controle {
+    int numero;
+    const char *date, *germes, *tb, *age, *nom, *agnelage;
+  };
+  for (const Controle& c : {Controle{9, "05/03/2010", "2000", "65.3", "150 jours", "rosette", "01/02/2010"},
+                            Controle{10, "01/03/2010", "12500", "65.4", "14 mois", "Rosette", ""},
+                            Controle{2, "10/03/2010", "300", "66", "3 mois", "Blanche", "15/01/2010"}}) {
+    EnrLait l = controle("FR 1000000001", 1, c.numero, c.date);
+    l.Germes = c.germes;
+    l.Tb = c.tb;
+    l.Age = c.age;
+    l.Nom = c.nom;
+    l.DateAgnelage = c.agnelage;
+    l.Observation = "Z";
+    test::ajouterControle(l);
+  }
+  Lait* f = ouvrir();
+  ASSERT_EQ(numeros(f), (std::vector<int>{3, 2, 1}));
+  struct Cas {
+    const char* nom;
+    int colonne;
+    std::vector<int> croissant;
+  };
+  const Cas cas[] = {
+      {"N°Ctrl: 9 before 10", 10, {3, 1, 2}},
+      {"Germes: 12500 before 2000", 15, {3, 2, 1}},
+      {"TB: 65.3 and 65.4 share a key and keep the grid's order", 13, {2, 1, 3}},
+      {"Age: 14 months before 150 days", 4, {3, 2, 1}},
+      {"Nom: letter case ignored, the grid's order kept", 3, {3, 2, 1}},
+      {"Date Ctrl", 11, {2, 1, 3}},
+      {"Agnelage: the undated control left out", 6, {3, 1}},
+      {"Sanitaire: no date at all", 9, {}},
+  };
+  for (const Cas& c : cas) {
+    f->RemplirControlesLait();
+    commande(f, c.colonne, "MenuFlotTriPlus");
+    EXPECT_EQ(numeros(f), c.croissant) << c.nom;
+    if (c.croissant.empty()) {
+      EXPECT_EQ(f->grille1()->lignes(), 2) << c.nom;
+    } else {
+      for (int l = 1; l < f->grille1()->lignes(); ++l)
+        for (int col = 0; col < 21; ++col)
+          EXPECT_EQ(f->grille1()->couleurFond(l, col), l % 2 ? ui::kJauneClair : QColor(Qt::white)) << c.nom;
+      EXPECT_EQ(f->grille1()->texte(0, 1), "N° national");
+      EXPECT_EQ(f->grille1()->largeurColonne(2), 0);
+    }
+    f->RemplirControlesLait();
+    commande(f, c.colonne, "MenuFlotTriMoins");
+    EXPECT_EQ(numeros(f), std::vector<int>(c.croissant.rbegin(), c.croissant.rend())) << c.nom << ": the exact reverse";
+  }
+  // The dropped rows stay out until the next refill.
+  f->RemplirControlesLait();
+  commande(f, 6, "MenuFlotTriPlus");
+  commande(f, 10, "MenuFlotTriMoins");
+  EXPECT_EQ(numeros(f), (std::vector<int>{1, 3}));
+  // A column without a key leaves the grid as it is.
+  commande(f, 20, "MenuFlotTriPlus");
+  EXPECT_EQ(numeros(f), (std::vector<int>{1, 3}));
+  f->RemplirControlesLait();
+  EXPECT_EQ(numeros(f), (std::vector<int>{3, 2, 1}));
+  EXPECT_TRUE(messages().journal.empty());
+}
+
+// --- Printing -------------------------------------------------------------------------------------------
+
+TEST_F(LaitFenetre, PrintedMilkRegister) {
+  ASSERT_TRUE(korvel::ecrireParametres(chemins::ExplAdmin, [] {
+    std::vector<ValeurParametre> v;
+    const char* valeurs[19] = {"GAEC des Sources", "012345678", "", "Le Bourg", "12000", "Rodez"};
+    for (int i = 0; i < 19; ++i) v.push_back(ValeurParametre::texte(i < 6 ? valeurs[i] : ""));
+    return v;
+  }()));
+  char num[32];
+  for (int i = 1; i <= 120; ++i) {
+    std::snprintf(num, sizeof num, "FR 1000000%03d", i);
+    EnrLait c = controle(num, 1, 1, "05/03/2010");
+    c.NumTravail = static_cast<std::int16_t>(i == 120 ? 12500 : i);
+    if (i == 120) {
+      c.Nom = "Marguerite-Rosalinde";
+      c.Lot = "0001 Brebis en lactation";
+      c.Cellules = "123456";
+      c.Germes = "98765";
+      c.Observation = "Une observation bien plus longue que trente-sept caractères";
+    }
+    test::ajouterControle(c);
+  }
+  Lait* f = ouvrir();
+  ASSERT_EQ(f->grille1()->lignes(), 121);
+  const QString texte = test::imprimerEnTexte([&] { ASSERT_TRUE(test::cliquer(f, "MenuImpression")); });
+  const QStringList pages = texte.split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 3) << texte.toStdString();
+  for (int i = 0; i < 3; ++i) {
+    const QString p = pages[i].simplified();
+    EXPECT_TRUE(p.startsWith("GAEC des Sources - N° exploitation : 012345678 Le Bourg 12000 Rodez")) << p.toStdString();
+    EXPECT_TRUE(p.contains("Registre Laitier - 15/03/2010")) << i;
+    EXPECT_TRUE(p.contains(QStringLiteral("Page %1").arg(i + 1))) << i;
+    for (const char* titre : {"N° NATIONAL", "TRAV", "NOM", "LOT", "Agnelage", "LAC", "DUR", "SANITAIRE", "CTR",
+                              "DATE", "/J", "TB", "TP", "Observation"})
+      EXPECT_TRUE(p.contains(titre)) << i << " " << titre;
+  }
+  // Rows 1 to 49 on page 1 (the newest controls), 50 to 99 on page 2, 100 to 120 on page 3.
+  EXPECT_EQ(test::occurrences(pages[0], "FR 1000000"), 49);
+  EXPECT_EQ(test::occurrences(pages[1], "FR 1000000"), 50);
+  EXPECT_EQ(test::occurrences(pages[2], "FR 1000000"), 21);
+  EXPECT_TRUE(pages[0].contains("FR 1000000120"));
+  EXPECT_TRUE(pages[0].contains("FR 1000000072"));
+  EXPECT_TRUE(pages[1].contains("FR 1000000071"));
+  EXPECT_TRUE(pages[2].contains("FR 1000000001"));
+  // Texts cut to their columns, figures whole.
+  EXPECT_TRUE(pages[0].contains("Marguerite-Rosalin"));
+  EXPECT_FALSE(texte.contains("Marguerite-Rosalind"));
+  EXPECT_TRUE(pages[0].contains("0001 Brebis en lac"));
+  EXPECT_FALSE(texte.contains("0001 Brebis en lact"));
+  EXPECT_TRUE(pages[0].contains("Une observation bien plus longue que"));
+  EXPECT_FALSE(texte.contains("Une observation bien plus longue que t"));
+  EXPECT_TRUE(pages[0].contains("123456")) << "a five-digit cell count prints whole";
+  EXPECT_TRUE(pages[0].contains("98765"));
+  EXPECT_TRUE(pages[0].contains("12500"));
+  EXPECT_EQ(f->grille1bis()->colonnes(), 19);
+  EXPECT_EQ(f->grille1bis()->texte(0, 0), "     N° NATIONAL");
+  EXPECT_TRUE(messages().journal.empty());
+
+  // The print follows the sort.
+  commande(f, 1, "MenuFlotTriPlus");
+  const QString trie = test::imprimerEnTexte([&] { ASSERT_TRUE(test::cliquer(f, "MenuImpression")); });
+  const QStringList pagesTriees = trie.split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(pagesTriees.size(), 3);
+  EXPECT_TRUE(pagesTriees[0].contains("FR 1000000001"));
+  EXPECT_TRUE(pagesTriees[2].contains("FR 1000000120"));
+
+  // A cancelled dialog prints nothing and says nothing; the grid stays as it was.
+  EXPECT_TRUE(test::imprimerEnTexte([] {}).isEmpty());
+  ASSERT_TRUE(test::cliquer(f, "MenuImpression"));
+  EXPECT_TRUE(messages().journal.empty());
+  EXPECT_EQ(f->grille1()->texte(1, 1), "FR 1000000001");
+}
+
+// --- Boxes and calendar ---------------------------------------------------------------------------------
+
+TEST_F(LaitFenetre, PeriodBoxesCountryCodeAndCalendar) {
+  Lait* f = ouvrir();
+  test::activer(f);
+  ui::PanneauxRecherche* p = f->panneaux();
+  commande(f, 11, "MenuFlotRecherche");
+  p->fin()->setTexte("01/05/2010");
+  test::saisir(p->debut(), "10052010");
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(messages().journal[0].texte, "Dates non concordantes");
+  EXPECT_EQ(messages().journal[0].titre, "Production de Lait - Dates Début et Fin");
+  EXPECT_EQ(p->debut()->texte(), "__/__/____");
+  messages().journal.clear();
+  test::saisir(p->debut(), "31042010");
+  EXPECT_EQ(p->debut()->texte(), "__/__/____");
+  EXPECT_GE(messages().bips, 1);
+
+  commande(f, 1, "MenuFlotRecherche");
+  messages().journal.clear();
+  test::saisir(p->codePays(), "F");
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(messages().journal[0].texte, "NUMERO NATIONAL D'IDENTIFICATION - Code pays incorrect");
+
+  auto* cadre = test::controle<ui::FrameCalendrier>(f, "FrameCalendrier");
+  ASSERT_TRUE(test::cliquer(f, "CommandDate8_0"));
+  EXPECT_TRUE(cadre->isVisible());
+  emit cadre->calendrier()->clicked(QDate(2010, 2, 5));
+  EXPECT_EQ(p->debut()->texte(), "05/02/2010");
+  ASSERT_TRUE(test::cliquer(f, "CommandDate8_1"));
+  ASSERT_TRUE(test::cliquer(f, "MonthViewCommand"));
+  EXPECT_EQ(p->fin()->texte(), "15/03/2010");
+  EXPECT_FALSE(cadre->isVisible());
 }
 
 }  // namespace
