@@ -58,7 +58,7 @@ const QStringList kTitresLotsLait = {QString(),
 // the observation are each their own.
 ui::CellulesGrille cellulesLait() {
   std::vector<bool> partagees(kColonnes, true);
-  for (int c : {ColNumero, ColNational, ColNom, ColObservation}) partagees[static_cast<std::size_t>(c)] = false;
+  for (int c : {ColNumero, ColObservation}) partagees[static_cast<std::size_t>(c)] = false;
   return ui::CellulesGrille(kColonnes, std::move(partagees));
 }
 
@@ -451,32 +451,27 @@ void Lait::TrierGrille(bool croissant) {
   const int colonne = colonneChoisie_;
   // A column without a key leaves the grid as it is.
   if (!colonneTriable(colonne)) return;
-  const std::vector<int> numeros = ui::numerosDeGrille(*grille1_);
-  // Keys and cells of the controls shown, read again from the file in one pass.
-  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  std::vector<std::optional<std::string>> cles;
-  cles.reserve(numeros.size());
-  ui::CellulesGrille cellules = cellulesLait();
-  cellules.reserver(numeros.size());
-  Ligne l;
-  parcourirControles(numeros, [&](int n, const EnrLait& c) {
-    indice[static_cast<std::size_t>(n)] = cellules.lignes();
-    cles.push_back(cleTri(c, colonne));
-    ecrireLigne(c, n, l);
-    cellules.ajouter(l);
-  });
-  // The grid keeps the register's layout; its rows are rebuilt in the order of the keys.
+  // The row of each control shown, whose cells hold its record's values: the key is taken from the
+  // cell of the chosen column, and the row's cells are laid again in the order of the keys. A row
+  // whose column 0 names no record 1 to the count takes no part.
+  const int dernier = dernierEnregistrement(compteurs::Lait);
+  std::vector<int> ligneDe(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (int r = 1; r < grille1_->lignes(); ++r) {
+    const double n = valeurNumerique(grille1_->texte(r, 0).toStdString());
+    if (n >= 1 && n <= dernier && ligneDe[static_cast<std::size_t>(n)] < 0) ligneDe[static_cast<std::size_t>(n)] = r;
+  }
   ui::SansRedessin bloc(*grille1_);
   ui::TrierGrille(
       *grille1_, colonne, croissant,
-      [&](int n, int) -> std::optional<std::string> {
-        const int i = n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
-        return i < 0 ? std::nullopt : cles[static_cast<std::size_t>(i)];
+      [&](int n, int c) -> std::optional<std::string> {
+        const int r = n <= kNumeroMax ? ligneDe[static_cast<std::size_t>(n)] : -1;
+        if (r < 0) return std::nullopt;
+        return cleTri(c, grille1_->texte(r, c).toStdString());
       },
       [&](int n, QString* ligne) {
-        // Each control is shown once: its cells move into the grid.
-        const int i = indice[static_cast<std::size_t>(n)];
-        for (int c = 0; c < kColonnes; ++c) ligne[c] = std::move(cellules.cellule(i, c));
+        const int r = ligneDe[static_cast<std::size_t>(n)];
+        // Each row is laid once: its cells move to their new place.
+        for (int c = 0; c < kColonnes; ++c) ligne[c] = grille1_->modele().prendreTexte(r, c);
       },
       titresLait());
 }

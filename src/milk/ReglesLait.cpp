@@ -130,28 +130,17 @@ void parcourirControles(const std::vector<int>& numeros, const std::function<voi
 
 // --- Sorts --------------------------------------------------------------------------------------
 
-std::optional<std::string> cleTri(const EnrLait& l, int colonne) {
+std::optional<std::string> cleTri(int colonne, const std::string& cellule) {
   switch (colonne) {
-    case ColNational: return rogner(l.NumNational);
-    case ColTravail: return nombre(l.NumTravail);
-    case ColNom: return rogner(l.Nom);
-    case ColAge: return nombre(valeurNumerique(l.Age));
-    case ColLot: return rogner(l.Lot);
-    case ColAgnelage: return cleDateRemplie(l.DateAgnelage);
-    case ColLactation: return nombre(l.NumLactation);
-    case ColDuree: return nombre(l.Duree);
-    case ColSanitaire: return cleDateRemplie(l.Sanitaire);
-    case ColControle: return nombre(l.NumControle);
-    case ColDateControle: return cleDateRemplie(l.DateControle);
-    case ColProdJour: return nombre(valeurNumerique(l.ProdJour));
-    case ColTb: return nombre(valeurNumerique(l.Tb));
-    case ColTp: return nombre(valeurNumerique(l.Tp));
-    case ColGermes: return nombre(valeurNumerique(l.Germes));
-    case ColCellules: return nombre(valeurNumerique(l.Cellules));
-    case ColSpores: return nombre(valeurNumerique(l.Spores));
-    case ColLipolyse: return nombre(valeurNumerique(l.Lipolyse));
-    case ColInhib: return nombre(valeurNumerique(l.Inhib));
-    default: return std::nullopt;
+    case ColNational:
+    case ColNom:
+    case ColLot: return rogner(cellule);
+    case ColAgnelage:
+    case ColSanitaire:
+    case ColDateControle: return cleDateRemplie(cellule);
+    default:
+      if (colonneTriable(colonne)) return nombre(valeurNumerique(cellule));
+      return std::nullopt;
   }
 }
 

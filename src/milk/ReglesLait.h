@@ -59,11 +59,12 @@ void parcourirControles(const std::vector<int>& numeros, const std::function<voi
 
 // --- Sorts --------------------------------------------------------------------------------------
 
-// The sort key of a control on a column: the texts trimmed (1 "N° national", 3 "Nom", 5 "Lot"), the
-// numbers and the numeric values of the figures' texts in four digits ("0000", halves away from
-// zero: 2 to 4, 7, 8, 10, 12 to 19), the dates as yyyymmdd (6 "Agnelage", 9 "Sanitaire", 11 "Date
-// Ctrl"), which a control without a date there does not get. Columns 0 and 20 have no key.
-std::optional<std::string> cleTri(const EnrLait& l, int colonne);
+// The sort key of a control on a column, from the cell its row shows there (ecrireLigne: the
+// record's field trimmed, or its number as text): the texts (1 "N° national", 3 "Nom", 5 "Lot"),
+// the numbers and the numeric values of the figures' texts in four digits ("0000", halves away
+// from zero: 2 to 4, 7, 8, 10, 12 to 19), the dates as yyyymmdd (6 "Agnelage", 9 "Sanitaire", 11
+// "Date Ctrl"), which a control without a date there does not get. Columns 0 and 20 have no key.
+std::optional<std::string> cleTri(int colonne, const std::string& cellule);
 // True for the columns a sort can order (1 to 19).
 bool colonneTriable(int colonne);
 

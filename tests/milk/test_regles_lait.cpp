@@ -60,12 +60,17 @@ TEST(ReglesLait, SortKeysOfEveryColumn) {
       {ColSpores, "0000"},
       {ColObservation, std::nullopt},
   };
-  for (const Cas& c : cas) EXPECT_EQ(cleTri(l, c.colonne), c.cle) << c.colonne;
+  // The keys are taken from the cells of the control's row.
+  Ligne cellules;
+  ecrireLigne(l, 7, cellules);
+  for (const Cas& c : cas)
+    EXPECT_EQ(cleTri(c.colonne, cellules[static_cast<std::size_t>(c.colonne)]), c.cle) << c.colonne;
   EnrLait m = l;
   m.DateAgnelage = "__/__/____";
   m.Sanitaire = "02/03/2010";
-  EXPECT_EQ(cleTri(m, ColAgnelage), std::nullopt);
-  EXPECT_EQ(cleTri(m, ColSanitaire), "20100302");
+  ecrireLigne(m, 7, cellules);
+  EXPECT_EQ(cleTri(ColAgnelage, cellules[ColAgnelage]), std::nullopt);
+  EXPECT_EQ(cleTri(ColSanitaire, cellules[ColSanitaire]), "20100302");
   EXPECT_FALSE(colonneTriable(0));
   EXPECT_FALSE(colonneTriable(20));
   EXPECT_TRUE(colonneTriable(1));
