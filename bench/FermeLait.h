@@ -3,7 +3,7 @@
 // folder after a first start: 32,767 milk controls of 400 ewes over eleven years, each ewe in
 // lactation seven months a year and controlled monthly, with quantities, daily productions,
 // laboratory results, health dates and observations as a breeder's file holds them, one control
-// in 97 erased; and the farm's 20 lots.
+// in 97 erased; and the lots of the full-size farm (FermeComplete.h), the ewes in its first six.
 #include <cstdio>
 #include <string>
 
@@ -11,7 +11,7 @@
 #include "Compteur.h"
 #include "Dates.h"
 #include "EnrLait.h"
-#include "EnrLot.h"
+#include "FermeComplete.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 
@@ -19,17 +19,15 @@ namespace korvel::bench::lait {
 
 inline constexpr int kControles = kNumeroMax;
 inline constexpr int kBrebis = 400;
-inline constexpr int kLots = 20;
 
 inline std::string numero(int brebis) { return "FR " + std::to_string(4000000000LL + brebis * 37LL); }
 
 // The lot of a ewe, as the grids show it: "0007 Traite 7".
-inline std::string nomLot(int n) { return (n % 3 ? "Traite " : "Brebis en lactation ") + std::to_string(n); }
 inline std::string lot(int brebis) {
-  const int n = 1 + brebis % kLots;
+  const int n = 1 + brebis % 6;
   char b[8];
   std::snprintf(b, sizeof b, "%04d ", n);
-  return b + nomLot(n);
+  return b + ferme::nomLot(n);
 }
 
 inline std::string decimal(double v, int chiffres = 1) {
@@ -41,7 +39,8 @@ inline std::string decimal(double v, int chiffres = 1) {
 // Record k erased.
 inline bool efface(int k) { return k % 97 == 0; }
 
-// Writes Lait.fic and Lots.fic with their count files; returns the number of controls listed.
+// Writes Lait.fic, the lots and their stays, with their count files; returns the number of
+// controls listed.
 inline int ecrireFermeLait() {
   static const char* const kObservations[] = {"", "", "", "Mamelle chaude à surveiller", "Traite difficile", "",
                                               "Boiterie", "", "Contrôle refait le lendemain", ""};
@@ -95,20 +94,7 @@ inline int ecrireFermeLait() {
   ecrireFichierEntier(chemins::Lait, controles);
   ecrireCompteur(compteurs::Lait, k);
 
-  const auto& dlot = EnrLot::disposition();
-  std::string lots;
-  for (int n = 1; n <= kLots; ++n) {
-    EnrLot l = dlot.vierge();
-    l.NumEnr = l.NumLot = static_cast<std::int16_t>(n);
-    l.NomLot = nomLot(n);
-    l.Localisation1 = "Parcelle " + std::to_string(n);
-    l.Localisation2 = "Bergerie " + std::to_string(1 + n % 4);
-    l.Du = "01/03/2018";
-    l.Au = "__/__/____";
-    lots += dlot.encoderNeuf(l);
-  }
-  ecrireFichierEntier(chemins::Lots, lots);
-  ecrireCompteur(compteurs::Lots, kLots);
+  ferme::ecrireLots();
   return listes;
 }
 

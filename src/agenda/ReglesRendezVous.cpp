@@ -4,7 +4,7 @@
 
 #include "AjoutEnregistrement.h"
 #include "Chemins.h"
-#include "FichierLots.h"
+#include "Lots.h"
 #include "ListeTriee.h"
 #include "Listes.h"
 #include "ParcoursCompte.h"

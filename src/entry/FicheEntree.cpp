@@ -18,6 +18,7 @@
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Champs.h"
+#include "EditeursListes.h"
 #include "Grille.h"
 #include "Messages.h"
 #include "Partage.h"
@@ -496,8 +497,7 @@ void FicheEntree::afficherDetailsLot(const EnrLot& lot) {
 void FicheEntree::OuvrirEditeurListe(int index) {
   const QString editeur = editeurDuBouton(index);
   if (editeur.isEmpty()) return;
-  // The editor's loading still sees the former caller name.
-  if (ui::afficher(editeur)) partage::FormAppelante = editeur;
+  ui::OuvrirEditeurListe(editeur);
 }
 
 void FicheEntree::ChoisirFormatNumero(int index) {

@@ -8,7 +8,7 @@
 
 #include "Compteur.h"
 #include "EnrLot.h"
-#include "FichierLots.h"
+#include "Lots.h"
 
 namespace korvel::entree {
 

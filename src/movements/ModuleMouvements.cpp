@@ -1,9 +1,22 @@
 #include "ModuleMouvements.h"
 
+#include "Mouvements.h"
+#include "MouvementsLots.h"
+#include "MouvementsLotsCons.h"
+#include "MouvementsLotsHisto.h"
+#include "MouvementsParametres.h"
+#include "MouvementsTroupeauHisto.h"
 #include "Registre.h"
 
 namespace korvel::mouvements {
 
-void enregistrerFenetres() {}
+void enregistrerFenetres() {
+  ui::enregistrerFenetre(QStringLiteral("Mouvements"), [] { return new Mouvements; });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots_Histo"), [] { return new Mouvements_Lots_Histo; });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Troupeau_Histo"), [] { return new Mouvements_Troupeau_Histo; });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Paramètres"), [] { return new Mouvements_Parametres; });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots"), [] { return new Mouvements_Lots; });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots_Cons"), [] { return new Mouvements_Lots_Cons; });
+}
 
 }  // namespace korvel::mouvements

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 
 #include "Champs.h"
+#include "EditeursListes.h"
 #include "Listes.h"
 #include "Messages.h"
 #include "Partage.h"
@@ -383,9 +384,7 @@ void FeuilleGenealogie::OuvrirEditeurListe(int i) {
   const QString editeur = estCadreMere(i) ? QStringLiteral("PropAnimReproFem") : QStringLiteral("PropAnimReproMâles");
   if (!ui::estDisponible(editeur)) return;
   indexComboPlus_ = i;
-  ui::afficher(editeur);
-  // Stored after the editor is shown: its own loading still sees the previous value.
-  partage::FormAppelante = editeur;
+  ui::OuvrirEditeurListe(editeur);
 }
 
 void FeuilleGenealogie::RechargerReproducteurs() {

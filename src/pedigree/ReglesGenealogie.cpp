@@ -130,30 +130,6 @@ Resultat construireGenea(const AnimalGenealogie& animal, const SaisieGenealogie&
   return Resultat::reussite();
 }
 
-std::string observationStockee(std::string_view texte) {
-  std::string s;
-  s.reserve(texte.size());
-  for (char c : texte) {
-    if (c == '\n') s += "\r\n";
-    else if (c != '\r') s.push_back(c);
-  }
-  return s;
-}
-
-std::string observationAffichee(std::string_view texte) {
-  std::string s;
-  s.reserve(texte.size());
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    if (texte[i] == '\r') {
-      s.push_back('\n');
-      if (i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
-    } else {
-      s.push_back(texte[i]);
-    }
-  }
-  return s;
-}
-
 std::vector<std::pair<int, QString>> cellulesNouvelAnimal(const EnrIdentite& id, const EnrGenea& g,
                                                           const QString& dateDuJour) {
   std::vector<std::pair<int, QString>> c;

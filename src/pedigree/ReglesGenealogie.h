@@ -21,6 +21,7 @@
 #include "EnrIdentite.h"
 #include "EnrReproducteur.h"
 #include "Resultat.h"
+#include "Texte.h"
 
 namespace korvel::ui {
 class Grille;
@@ -102,10 +103,6 @@ Resultat construireGenea(const AnimalGenealogie& animal, const SaisieGenealogie&
 
 // The message of a litter rank that cannot be stored.
 QString messageRangIncorrect();
-
-// The remark is stored with Windows line ends (CR LF) and edited with "\n".
-std::string observationStockee(std::string_view texteEditeur);
-std::string observationAffichee(std::string_view texteStocke);
 
 // --- The register row of a new animal -----------------------------------------------------------
 // The cells that the save of a new animal writes into its register row, as (column, text); the

@@ -1,5 +1,6 @@
 #include "ModuleReferences.h"
 
+#include "CarnetAdresses.h"
 #include "PropExpl.h"
 #include "PropExplAdmin.h"
 #include "PropExplAnim.h"
@@ -14,6 +15,8 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("PropExplAdmin"), [] { return new PropExplAdmin; });
   ui::enregistrerFenetre(QStringLiteral("PropExplAnim"), [] { return new PropExplAnim; });
   ui::enregistrerFenetre(QStringLiteral("PropExplCultures"), [] { return new PropExplCultures; });
+  // The address book.
+  enregistrerCarnetAdresses();
 }
 
 }  // namespace korvel::references

@@ -109,6 +109,30 @@ std::string completerA(std::string_view s, std::size_t n) {
   return r;
 }
 
+std::string observationStockee(std::string_view texte) {
+  std::string s;
+  s.reserve(texte.size());
+  for (char c : texte) {
+    if (c == '\n') s += "\r\n";
+    else if (c != '\r') s.push_back(c);
+  }
+  return s;
+}
+
+std::string observationAffichee(std::string_view texte) {
+  std::string s;
+  s.reserve(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    if (texte[i] == '\r') {
+      s.push_back('\n');
+      if (i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+    } else {
+      s.push_back(texte[i]);
+    }
+  }
+  return s;
+}
+
 std::string deuxDecimales(double v) {
   // to_chars never looks at the locale, unlike printf.
   char tampon[400];

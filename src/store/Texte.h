@@ -38,4 +38,9 @@ std::string completerA(std::string_view s, std::size_t n);
 // Number of characters of a UTF-8 text.
 std::size_t longueurCaracteres(std::string_view s);
 
+// Remarks are stored with Windows line ends (CR LF) and edited with "\n": the stored form of an
+// edited remark, and the edited form of a stored one (a lone CR or LF is a line end too).
+std::string observationStockee(std::string_view texteEditeur);
+std::string observationAffichee(std::string_view texteStocke);
+
 }  // namespace korvel

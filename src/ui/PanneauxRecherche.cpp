@@ -17,7 +17,7 @@
 #include "Dates.h"
 #include "FenetresTypes.h"
 #include "Grille.h"
-#include "FichierLots.h"
+#include "Lots.h"
 #include "Messages.h"
 #include "Partage.h"
 #include "Texte.h"

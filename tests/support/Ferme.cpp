@@ -7,6 +7,7 @@
 #include "Compteur.h"
 #include "Dates.h"
 #include "EnrLot.h"
+#include "EnrTiers.h"
 #include "FichierEnregistrements.h"
 
 namespace korvel::test {
@@ -47,6 +48,47 @@ int ajouterAnimal(Animal a) {
   EXPECT_TRUE(FichierEnregistrements<EnrGenea>("\\Identite\\Généa.fic").ecrire(n, a.genea));
   EXPECT_TRUE(FichierEnregistrements<EnrSortie>("\\Identite\\Sorties.fic").ecrire(n, a.sortie));
   EXPECT_TRUE(ecrireCompteur(compteurs::Identites, n));
+  return n;
+}
+
+int ajouterSejour(EnrLot sejour) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::MvtLots, n));
+  sejour.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::MvtLots.fichier)).ecrire(n, sejour));
+  EXPECT_TRUE(ecrireCompteur(compteurs::MvtLots, n));
+  return n;
+}
+
+int ajouterLot(const std::string& nom, const std::string& parcelle, const std::string& batiment, const std::string& du,
+               const std::string& observation) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Lots, n));
+  EnrLot lot = EnrLot::disposition().vierge();
+  lot.NumEnr = lot.NumLot = static_cast<std::int16_t>(n);
+  lot.NomLot = nom;
+  lot.Localisation1 = parcelle;
+  lot.Localisation2 = batiment;
+  lot.Du = du;
+  lot.Observation = observation;
+  EnrLot sejour = lot;
+  sejour.NumRenvoi = static_cast<std::int16_t>(n);
+  sejour.Au.clear();
+  lot.NumRenvoi = static_cast<std::int16_t>(ajouterSejour(sejour));
+  lot.Au = "__/__/____";
+  EXPECT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(n, lot));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Lots, n));
+  return n;
+}
+
+int ajouterCarte(const Compteur& c, const std::string& libelle) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(c, n));
+  EnrTiers t = EnrTiers::disposition().vierge();
+  t.Numero = static_cast<std::int16_t>(n);
+  t.Libelle = libelle;
+  EXPECT_TRUE(FichierEnregistrements<EnrTiers>(std::string(c.fichier)).ecrire(n, t));
+  EXPECT_TRUE(ecrireCompteur(c, n));
   return n;
 }
 

@@ -3,6 +3,7 @@
 // next number of its count file, and returns that number.
 #include <string>
 
+#include "Compteur.h"
 #include "EnrAgenda.h"
 #include "EnrGenea.h"
 #include "EnrIdentite.h"
@@ -10,6 +11,7 @@
 #include "EnrLacta.h"
 #include "EnrLait.h"
 #include "EnrRepro.h"
+#include "EnrLot.h"
 #include "EnrSortie.h"
 #include "EnrViande.h"
 
@@ -63,5 +65,14 @@ int ajouterPesee(EnrViande v);
 // Lot `numero` of Lots.fic (its record at that number; CourLots.fic raised to it when below).
 void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",
                 const std::string& du = "", const std::string& observation = "");
+// A lot with its first stay, as the lot editor writes them: the lot at the next number n of
+// CourLots.fic (NumEnr = NumLot = n, NumRenvoi = its stay, Au "__/__/____"), its first stay at the
+// next number of CourMvtLots.fic (NumRenvoi = n, Au blank). Returns n.
+int ajouterLot(const std::string& nom, const std::string& parcelle = "", const std::string& batiment = "",
+               const std::string& du = "", const std::string& observation = "");
+// A stay as given, written at the next number of CourMvtLots.fic (NumEnr set). Returns its number.
+int ajouterSejour(EnrLot sejour);
+// A card (a parcel, a building, a third party) at the next number of its count file, Numero set.
+int ajouterCarte(const Compteur& c, const std::string& libelle);
 
 }  // namespace korvel::test

@@ -1,0 +1,234 @@
+#pragma once
+// A farm of full size for the benchmarks, written into the current folder after a first start:
+// 32,767 animals with their identity, pedigree, exit, state and lot-placement records; 32,767 lots
+// each naming its current stay, 32,767 stays; the farm's parcels and buildings. Texts are
+// realistic (breeds, categories, places, remarks), so that decoding costs what it costs on a
+// breeder's files.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "Compteur.h"
+#include "Dates.h"
+#include "EnrAnimLot.h"
+#include "EnrEtat.h"
+#include "EnrGenea.h"
+#include "EnrIdentite.h"
+#include "EnrLot.h"
+#include "EnrSortie.h"
+#include "EnrTiers.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+#include "Lots.h"
+
+namespace korvel::bench::ferme {
+
+inline constexpr int kAnimaux = kNumeroMax;
+
+inline const char* const kRaces[] = {"Lacaune Lait", "Lacaune Viande", "Texel", "Île-de-France", "Suffolk", "Mérinos d'Arles",
+                              "Rouge de l'Ouest", "Berrichon du Cher", "Charollais", "Manech tête rousse"};
+inline const char* const kCategories[] = {"Agneaux < 60 jours", "Agneaux > 60 jours", "Agnelles", "Antenaises", "Brebis",
+                                   "Béliers", "Brebis de réforme"};
+// The six lots of the flock's animals: lots 1 to 6 of the lot file.
+inline const char* const kLotsTroupeau[] = {"Brebis en lactation", "Agnelles de renouvellement", "Béliers",
+                                           "Agneaux d'engraissement", "Brebis taries", "Réforme"};
+inline const char* const kParcelles[] = {"Le Pré Haut", "La Combe", "Les Vergnes", "Champ du moulin", ""};
+inline const char* const kBatiments[] = {"Bergerie 1", "Bergerie 2", "Tunnel", "Hangar nord"};
+inline const char* const kEntrees[] = {"A  Entrée Achat", "N  Entrée Naissance", "P  Entrée Prêt", "X  Autre Entrée"};
+inline const char* const kSorties[] = {"B  Sortie Boucherie", "E  Sortie Elevage", "M  Sortie Mort", "R  Sortie Réforme"};
+inline const char* const kClients[] = {"Abattoir de Rodez", "Coopérative Unicor", "GAEC du Larzac", "Négoce Bessière"};
+inline const char* const kNoms[] = {"Rosette", "Biscotte", "Capucine", "Églantine", "Noisette", "Praline", "Violette", "Mirabelle"};
+
+inline std::string date(int n, int decalage) {
+  return formaterDate(DateCivile{2000 + (n + decalage) % 10, 1 + (n * 7 + decalage) % 12, 1 + (n * 13 + decalage) % 28});
+}
+
+inline std::string numero(int n) { return "FR" + std::to_string(4000000000LL + n * 37LL); }
+
+// Writes the five record files of the flock and their count files.
+inline void ecrireTroupeau() {
+  const auto& di = EnrIdentite::disposition();
+  const auto& dg = EnrGenea::disposition();
+  const auto& ds = EnrSortie::disposition();
+  const auto& de = EnrEtat::disposition();
+  const auto& dl = EnrAnimLot::disposition();
+  std::string identites, genea, sorties, etats, lots;
+  identites.reserve(static_cast<std::size_t>(kAnimaux) * 1288);
+  genea.reserve(static_cast<std::size_t>(kAnimaux) * 1804);
+  sorties.reserve(static_cast<std::size_t>(kAnimaux) * 657);
+  for (int n = 1; n <= kAnimaux; ++n) {
+    const auto num = static_cast<std::int16_t>(n);
+    const bool sorti = n % 3 == 0;
+    const bool engraissement = n % 5 == 0;
+    EnrIdentite i = di.vierge();
+    i.NumAnimal = num;
+    i.CodePays = "FR";
+    i.NumNational = numero(n);
+    i.Bande = static_cast<std::int16_t>(n % 100);
+    i.Ordre = kNoms[n % 8];
+    i.Race = kRaces[n % 10];
+    i.Destination = engraissement ? 1 : 0;
+    i.TypeEntree = kEntrees[n % 4];
+    i.Statut = sorti ? "S" : " ";
+    i.DateEntree = n % 17 ? date(n, 3) : "";
+    i.HeureEntree = "08:30";
+    i.PoidsEntree = std::to_string(20 + n % 40);
+    i.Notification = n % 4 ? 1 : 0;
+    i.DateNotification = date(n, 5);
+    i.DateNaissance = n % 11 ? date(n, 0) : "";
+    i.PoidsNaissance = "4.5";
+    i.Intervenant = n % 7 ? "" : "Vétérinaire Dr Martin";
+    i.ObservationNaissance = n % 9 ? "" : "Née double, bonne mère, à surveiller";
+    i.Origine = n % 2 ? "FR12345678" : "EARL des Causses";
+    i.Sexe = n % 2 ? "F" : "M";
+    i.NbAnimaux = n % 23 ? "1" : std::to_string(2 + n % 40);
+    i.Observation = n % 5 ? "" : "Achetée au marché de Réquista, vaccinée à l'entrée, boiterie légère à revoir";
+    i.Categorie = kCategories[n % 7];
+    i.Sevre = n % 3 ? 1 : 0;
+    i.Lot = texteLot(n % 6 + 1, kLotsTroupeau[n % 6]);
+    i.Localisation1 = kParcelles[n % 5];
+    i.Localisation2 = kBatiments[n % 4];
+    i.LotDu = date(n, 8);
+    i.LotAu = "__/__/____";
+    i.Reserve3 = n % 13 ? "" : "photo" + std::to_string(n) + ".jpg";
+    identites += di.encoderNeuf(i);
+
+    EnrGenea g = dg.vierge();
+    g.NumAnimal = num;
+    g.NumNational = i.NumNational;
+    g.Bande = i.Bande;
+    g.Ordre = i.Ordre;
+    for (int p = 0; p < 6; ++p) {
+      auto& a = g.Ascendant[static_cast<std::size_t>(p)];
+      a.Race = kRaces[(n + p) % 10];
+      a.NumNational = numero((n * 3 + p) % kAnimaux + 1);
+      a.Nom = kNoms[(n + p) % 8];
+      a.Inscrit = static_cast<std::int16_t>(p % 2);
+    }
+    g.Observation = n % 6 ? "" : "Lignée laitière, mère très bonne productrice";
+    genea += dg.encoderNeuf(g);
+
+    EnrSortie s = ds.vierge();
+    s.NumAnimal = num;
+    s.NumNational = i.NumNational;
+    s.Bande = i.Bande;
+    s.Ordre = i.Ordre;
+    s.Race = i.Race;
+    if (sorti) {
+      s.CategorieSortie = kSorties[n % 4];
+      s.Destination = kClients[n % 4];
+      s.DateSortie = date(n, 20);
+      s.HeureSortie = "14:00";
+      s.Poids = std::to_string(35 + n % 30);
+      s.DateNotification = date(n, 21);
+      s.DatePasseport = n % 2 ? date(n, 22) : "";
+      s.Observation = n % 4 ? "" : "Bon état, classement R3";
+    }
+    sorties += ds.encoderNeuf(s);
+
+    EnrEtat e = de.vierge();
+    e.NumAnimal = num;
+    e.NumNational = i.NumNational;
+    e.Bande = i.Bande;
+    e.Ordre = i.Ordre;
+    e.Destination = i.Destination;
+    e.DateAgnelage = n % 2 ? date(n, 12) : "";
+    etats += de.encoderNeuf(e);
+
+    EnrAnimLot l = dl.vierge();
+    l.NumEnr = num;
+    l.NumNational = i.NumNational;
+    l.Lot = i.Lot;
+    l.TypeMouvement = n % 4 == 1 ? "N" : "E";
+    l.Date = i.LotDu;
+    l.Localisation1 = i.Localisation1;
+    l.Localisation2 = i.Localisation2;
+    lots += dl.encoderNeuf(l);
+  }
+  ecrireFichierEntier("\\Identite\\Identites.fic", identites);
+  ecrireFichierEntier("\\Identite\\Généa.fic", genea);
+  ecrireFichierEntier("\\Identite\\Sorties.fic", sorties);
+  ecrireFichierEntier("\\Identite\\Etat.fic", etats);
+  ecrireFichierEntier("\\Identite\\AnimLots.fic", lots);
+  ecrireCompteur(compteurs::Identites, kAnimaux);
+  ecrireCompteur(compteurs::AnimLots, kAnimaux);
+}
+
+
+inline const char* const kParcellesFerme[] = {
+    "Le Pré Haut",       "La Combe",           "Les Vergnes",        "Champ du moulin",   "Pré de la source",
+    "Les Grandes Terres", "Le Causse",         "La Rivière",         "Pré du lavoir",     "Les Genêts",
+    "Champ de la croix", "La Garrigue",        "Les Trois Chênes",   "Pré Long",          "La Plaine basse",
+    "Le Puech",          "Les Rajols",         "Pré de l'étang",     "Champ Grand",       "La Bouriette"};
+inline const char* const kBatimentsFerme[] = {"Bergerie 1", "Bergerie 2", "Tunnel", "Hangar nord", "Bergerie des agnelles",
+                                              "Stabulation", "Nurserie", "Bergerie de la Combe"};
+inline constexpr int kLotsFerme = kNumeroMax;
+inline constexpr int kSejoursFerme = kNumeroMax;
+
+// The name of lot n: the six lots of the flock, then names as a breeder gives them.
+inline std::string nomLot(int n) {
+  if (n >= 1 && n <= 6) return kLotsTroupeau[n - 1];
+  static const char* const groupes[] = {"Agneaux", "Agnelles", "Brebis", "Béliers", "Antenaises", "Réforme", "Vides"};
+  static const char* const qualites[] = {"de printemps", "d'automne", "en lutte", "taries", "à l'engraissement",
+                                         "gestantes", "de contre-saison"};
+  return std::string(groupes[n % 7]) + " " + qualites[(n / 7) % 7] + " " + std::to_string(2000 + n % 25);
+}
+
+// The stay of lot n's current stay (lot n's stay is the stay numbered by a shuffle of the lots).
+inline int sejourDuLot(int n) { return static_cast<int>((static_cast<long>(n) * 7919L) % kSejoursFerme) + 1; }
+
+// Writes the lots, each with its one current stay, and both count files.
+inline void ecrireLots() {
+  const auto& d = EnrLot::disposition();
+  std::string lots(static_cast<std::size_t>(kLotsFerme) * 398, '\0');
+  std::string sejours(static_cast<std::size_t>(kSejoursFerme) * 398, '\0');
+  for (int n = 1; n <= kLotsFerme; ++n) {
+    const int s = sejourDuLot(n);
+    EnrLot sejour = d.vierge();
+    sejour.NumEnr = static_cast<std::int16_t>(s);
+    sejour.NumRenvoi = n % 3 ? 0 : static_cast<std::int16_t>(n);
+    sejour.NumLot = static_cast<std::int16_t>(n);
+    sejour.NomLot = nomLot(n);
+    sejour.Localisation1 = n % 11 ? kParcellesFerme[n % 20] : "";
+    sejour.Localisation2 = kBatimentsFerme[n % 8];
+    sejour.Du = date(n, 4);
+    sejour.Au = n % 3 ? "__/__/____" : "";
+    sejour.Observation = n % 4 ? "" : "Complément de foin, eau à surveiller au bac du haut, vermifugées à l'entrée";
+    d.encoder(sejour, sejours.data() + static_cast<std::size_t>(s - 1) * 398);
+    EnrLot lot = sejour;
+    lot.NumEnr = static_cast<std::int16_t>(n);
+    lot.NumRenvoi = static_cast<std::int16_t>(s);
+    lot.Au = "__/__/____";
+    d.encoder(lot, lots.data() + static_cast<std::size_t>(n - 1) * 398);
+  }
+  ecrireFichierEntier("\\Identite\\Lots.fic", lots);
+  ecrireFichierEntier("\\Identite\\MvtLots.fic", sejours);
+  ecrireCompteur(compteurs::Lots, kLotsFerme);
+  ecrireCompteur(compteurs::MvtLots, kSejoursFerme);
+}
+
+// Writes the farm's parcels and buildings with their count files.
+inline void ecrireLieux() {
+  const auto ecrire = [](const Compteur& c, std::initializer_list<const char*> noms) {
+    const auto& d = EnrTiers::disposition();
+    std::string octets;
+    int n = 0;
+    for (const char* nom : noms) {
+      EnrTiers t = d.vierge();
+      t.Numero = static_cast<std::int16_t>(++n);
+      t.Libelle = nom;
+      octets += d.encoderNeuf(t);
+    }
+    ecrireFichierEntier(c.fichier, octets);
+    ecrireCompteur(c, n);
+  };
+  ecrire(compteurs::ExplParcelles, {kParcellesFerme[0], kParcellesFerme[1], kParcellesFerme[2], kParcellesFerme[3],
+                                    kParcellesFerme[4], kParcellesFerme[5], kParcellesFerme[6], kParcellesFerme[7],
+                                    kParcellesFerme[8], kParcellesFerme[9], kParcellesFerme[10], kParcellesFerme[11],
+                                    kParcellesFerme[12], kParcellesFerme[13], kParcellesFerme[14], kParcellesFerme[15],
+                                    kParcellesFerme[16], kParcellesFerme[17], kParcellesFerme[18], kParcellesFerme[19]});
+  ecrire(compteurs::ExplBat, {kBatimentsFerme[0], kBatimentsFerme[1], kBatimentsFerme[2], kBatimentsFerme[3],
+                              kBatimentsFerme[4], kBatimentsFerme[5], kBatimentsFerme[6], kBatimentsFerme[7]});
+}
+
+}  // namespace korvel::bench::ferme

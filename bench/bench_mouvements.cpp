@@ -1,0 +1,131 @@
+// The lots window of a full-size farm: 32,767 lots each naming its current stay, 32,767 stays,
+// 32,767 animals. Measured: the reload of the lots grid (the lots read, ordered and the grid filled
+// and painted) and the fill of the flock's movement history (every stay, newest first), each
+// against reading the raw bytes of the file it reads.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "FermeComplete.h"
+#include "Grille.h"
+#include "HistoriqueMouvements.h"
+#include "Initialisation.h"
+#include "ModuleMouvements.h"
+#include "Mouvements.h"
+#include "Partage.h"
+#include "Rapport.h"
+#include "Registre.h"
+
+namespace fs = std::filesystem;
+
+namespace korvel::bench {
+namespace {
+
+
+// The lots window, loaded once, shown offscreen at a usual size.
+mouvements::Mouvements& lots() {
+  static mouvements::Mouvements* f = [] {
+    auto* f = qobject_cast<mouvements::Mouvements*>(ui::charger("Mouvements"));
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1280, 800);
+    f->show();
+    QApplication::processEvents();
+    return f;
+  }();
+  return *f;
+}
+
+// The view brought up to date and painted, as the breeder sees it (measured apart: the paths'
+// targets are about reading the files and filling the grid).
+void peindre(ui::Grille* g) {
+  QApplication::processEvents();
+  g->viewport()->repaint();
+}
+
+void LectureBruteLots(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({"\\Identite\\Lots.fic"}));
+}
+BENCHMARK(LectureBruteLots)->Unit(benchmark::kMillisecond);
+
+void LectureBruteSejours(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({"\\Identite\\MvtLots.fic"}));
+}
+BENCHMARK(LectureBruteSejours)->Unit(benchmark::kMillisecond);
+
+// The grid rebuilt from the lot file. The view paints it afterwards, out of the measure.
+void RechargeLots(benchmark::State& state) {
+  auto& f = lots();
+  for (auto _ : state) {
+    f.Recharge();
+    state.PauseTiming();
+    peindre(f.grille());
+    state.ResumeTiming();
+  }
+  if (f.grille()->lignes() != ferme::kLotsFerme + 1) state.SkipWithError("grille des lots incomplète");
+}
+BENCHMARK(RechargeLots)->Unit(benchmark::kMillisecond);
+
+// The flock history shown and filled from the stay file, its painting out of the measure.
+void HistoriqueTroupeau(benchmark::State& state) {
+  auto& f = lots();
+  mouvements::HistoriqueMouvements* histo = nullptr;
+  for (auto _ : state) {
+    f.AfficherSuiviTroupeau();
+    state.PauseTiming();
+    if (!histo) histo = qobject_cast<mouvements::HistoriqueMouvements*>(ui::fenetre("Mouvements_Troupeau_Histo"));
+    if (histo) peindre(histo->grille());
+    state.ResumeTiming();
+  }
+  if (!histo || histo->grille()->lignes() != ferme::kSejoursFerme + 1) state.SkipWithError("historique incomplet");
+}
+BENCHMARK(HistoriqueTroupeau)->Unit(benchmark::kMillisecond);
+
+// What the painting of a screenful of the full lots grid costs after a reload (no target: it does
+// not depend on the files).
+void PeintureLots(benchmark::State& state) {
+  auto& f = lots();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.Recharge();
+    state.ResumeTiming();
+    peindre(f.grille());
+  }
+}
+BENCHMARK(PeintureLots)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvel::bench
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  // A folder of its own, so that runs at the same time on one machine never remove each other's.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-mouvements-" + std::to_string(getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  fs::current_path(dossier);
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::ferme::ecrireTroupeau();
+  korvel::bench::ferme::ecrireLots();
+  korvel::bench::ferme::ecrireLieux();
+  korvel::mouvements::enregistrerFenetres();
+
+  benchmark::Initialize(&argc, argv);
+  korvel::bench::Rapport rapport;
+  benchmark::RunSpecifiedBenchmarks(&rapport);
+  const bool ok = rapport.conclure({{"RechargeLots", "LectureBruteLots", 5.0, 300},
+                                    {"HistoriqueTroupeau", "LectureBruteSejours", 5.0, 300}});
+  // The test run only checks that the benchmarks run; timings there are not representative.
+  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
+  korvel::ui::dechargerTout();
+  benchmark::Shutdown();
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dossier);
+  return ok || sansCible ? 0 : 1;
+}

@@ -1,0 +1,187 @@
+#include "GrillesMouvements.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+
+#include "ChampsBruts.h"
+#include "Codec.h"
+#include "Conversions.h"
+#include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "Lots.h"
+#include "Suppression.h"
+
+namespace korvel::mouvements {
+namespace {
+
+// The fields the rows show, in the lot record's layout.
+struct ChampsLigne {
+  const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
+  const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
+  const Champ<EnrLot>& parcelle = champ<EnrLot>("Localisation1");
+  const Champ<EnrLot>& batiment = champ<EnrLot>("Localisation2");
+  const Champ<EnrLot>& du = champ<EnrLot>("Du");
+  const Champ<EnrLot>& au = champ<EnrLot>("Au");
+  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
+};
+const ChampsLigne& champsLigne() {
+  static const ChampsLigne c;
+  return c;
+}
+
+// The numbers as the grids write them, plain and with four digits: texts made once for every
+// record number, which cells refer to without a copy of their own. Each text has a place of six
+// characters, so its place is found without a table.
+constexpr std::size_t kPlaceNumero = 6;
+
+int chiffres(int v) { return v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : 5; }
+
+QString numeroEnTexte(int n, bool quatreChiffres) {
+  static const std::vector<char16_t> textes = [] {
+    std::vector<char16_t> t(2 * (static_cast<std::size_t>(kNumeroMax) + 1) * kPlaceNumero, u'0');
+    for (int v = 0; v <= kNumeroMax; ++v)
+      for (int forme = 0; forme < 2; ++forme) {
+        char16_t* p = t.data() + (2 * static_cast<std::size_t>(v) + static_cast<std::size_t>(forme)) * kPlaceNumero;
+        const int longueur = forme == 1 ? std::max(4, chiffres(v)) : chiffres(v);
+        for (int i = longueur - 1, reste = v; i >= 0; --i, reste /= 10) p[i] = static_cast<char16_t>(u'0' + reste % 10);
+      }
+    return t;
+  }();
+  if (n >= 0 && n <= kNumeroMax) {
+    const std::size_t place = (2 * static_cast<std::size_t>(n) + (quatreChiffres ? 1 : 0)) * kPlaceNumero;
+    const int longueur = quatreChiffres ? std::max(4, chiffres(n)) : chiffres(n);
+    return QString::fromRawData(reinterpret_cast<const QChar*>(textes.data() + place), longueur);
+  }
+  const std::string t = texteLot(n, "");
+  return quatreChiffres ? QString::fromStdString(t.substr(0, t.size() - 1)) : QString::number(n);
+}
+
+QString depuisStocke(std::string_view octets) { return q(depuisCp1252(octets)); }
+
+// The cells of grid rows, eight per row, made from the stored bytes of lot or stay records.
+class LignesLots {
+ public:
+  explicit LignesLots(std::size_t lignes) { cellules_.reserve(lignes * kColonnes); }
+
+  void ajouter(int numero, const char* slot) {
+    const ChampsLigne& c = champsLigne();
+    cellules_.push_back(numeroEnTexte(numero, false));
+    cellules_.push_back(numeroEnTexte(entierBrut(slot, c.numLot), true));
+    cellules_.push_back(noms_.texte(texteBrut(slot, c.nom, true), depuisStocke));
+    cellules_.push_back(parcelles_.texte(texteBrut(slot, c.parcelle, true), depuisStocke));
+    cellules_.push_back(batiments_.texte(texteBrut(slot, c.batiment, true), depuisStocke));
+    // Dates are shown as stored: their ten characters, blanks kept.
+    cellules_.push_back(dates_.texte(texteStocke(slot, c.du), depuisStocke));
+    cellules_.push_back(dates_.texte(texteStocke(slot, c.au), depuisStocke));
+    cellules_.push_back(remarques_.texte(texteBrut(slot, c.observation, true), depuisStocke));
+  }
+  // The trimmed name of row `ligne` (from 0).
+  std::string nom(int ligne) const { return cellules_[static_cast<std::size_t>(ligne) * kColonnes + 2].toStdString(); }
+  // Rows put in the order given: row i becomes the former row ordre[i].
+  void reordonner(const std::vector<int>& ordre) {
+    std::vector<QString> r;
+    r.reserve(ordre.size() * kColonnes);
+    for (int i : ordre) {
+      auto debut = cellules_.begin() + static_cast<std::ptrdiff_t>(i) * kColonnes;
+      std::move(debut, debut + kColonnes, std::back_inserter(r));
+    }
+    cellules_ = std::move(r);
+  }
+  // Rows in reverse order.
+  void inverser() {
+    const std::size_t n = cellules_.size() / kColonnes;
+    for (std::size_t i = 0, j = n - 1; n > 0 && i < j; ++i, --j)
+      std::swap_ranges(cellules_.begin() + static_cast<std::ptrdiff_t>(i * kColonnes),
+                       cellules_.begin() + static_cast<std::ptrdiff_t>((i + 1) * kColonnes),
+                       cellules_.begin() + static_cast<std::ptrdiff_t>(j * kColonnes));
+  }
+  std::vector<QString> prendre() { return std::move(cellules_); }
+
+ private:
+  std::vector<QString> cellules_;
+  ui::TextesPartages noms_{4096}, parcelles_, batiments_, dates_{8192}, remarques_;
+};
+
+}  // namespace
+
+std::vector<QString> lignesLots() {
+  // Rows made in file order while the bytes are at hand, then put in the grid's order.
+  const ChampsLigne& c = champsLigne();
+  LignesLots lignes(static_cast<std::size_t>(dernierLot()));
+  std::vector<int> numeros;
+  parcourirLotsBruts([&](int n, const char* slot) {
+    lignes.ajouter(n, slot);
+    numeros.push_back(entierBrut(slot, c.numLot));
+  });
+  lignes.reordonner(ordreLots(numeros, [&](int i) { return lignes.nom(i); }));
+  return lignes.prendre();
+}
+
+std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& legende) {
+  legende.clear();
+  const std::optional<int> lot = lotDeLaCle(cle);
+  if (!lot) return {};
+  const ChampsLigne& c = champsLigne();
+  LignesLots lignes(0);
+  bool premier = true;
+  parcourirSejoursBruts([&](int n, const char* slot) {
+    if (entierBrut(slot, c.numLot) != *lot) return;
+    // Rows are written newest first, so the caption ends on the oldest stay listed.
+    if (premier) legende = texteLot(*lot, depuisCp1252(texteBrut(slot, c.nom, true)));
+    premier = false;
+    lignes.ajouter(n, slot);
+  });
+  lignes.inverser();
+  return lignes.prendre();
+}
+
+std::vector<QString> lignesHistoriqueTroupeau() {
+  LignesLots lignes(static_cast<std::size_t>(dernierSejour()));
+  parcourirSejoursBruts([&](int n, const char* slot) { lignes.ajouter(n, slot); });
+  lignes.inverser();
+  return lignes.prendre();
+}
+
+int largeurColonne(const ui::Grille& g, int colonne, const QString& titre, int largeurDessin) {
+  if (largeurDessin == 0) return 0;
+  // The designed width is a minimum: the title, a lot number and a date are never cut.
+  const int pixelsTitre = g.horizontalHeader()->fontMetrics().horizontalAdvance(titre) + 16;
+  const QFontMetrics fm = g.fontMetrics();
+  int pixelsTexte = 0;
+  if (colonne == 1) pixelsTexte = fm.horizontalAdvance(QStringLiteral("-00000")) + 12;
+  if (colonne == 5 || colonne == 6)
+    pixelsTexte = std::max(fm.horizontalAdvance(QStringLiteral("00/00/0000")), fm.horizontalAdvance(QStringLiteral("__/__/____"))) + 12;
+  return std::max(largeurDessin, std::max(pixelsTitre, pixelsTexte) * ui::kTwipsParPixel);
+}
+
+void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titres,
+                   const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules) {
+  const bool vide = cellules.empty();
+  {
+    const ui::SansRedessin bloc(g);
+    if (g.colonnes() != kColonnes) g.setColonnes(kColonnes);
+    for (int c = 0; c < kColonnes; ++c) {
+      const QString titre = QString::fromUtf8(titres[static_cast<std::size_t>(c)]);
+      g.setTexte(0, c, titre);
+      g.setLargeurColonne(c, largeurColonne(g, c, titre, largeurs[static_cast<std::size_t>(c)]));
+    }
+    // The former cells and their colours go with the new rows.
+    g.remplir(std::move(cellules));
+    if (vide) g.setLignes(2);
+    g.ombrerAlternance(1);
+  }
+  g.setLigne(1);
+  g.setColonne(1);
+}
+
+bool reecrireLigne(ui::Grille& g, int numero, const Cellules& cellules) {
+  const QString cle = QString::number(numero);
+  for (int l = 1; l < g.lignes(); ++l) {
+    if (g.texte(l, 0) != cle) continue;
+    for (int c = 0; c < kColonnes; ++c) g.setTexte(l, c, q(cellules[static_cast<std::size_t>(c)]));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace korvel::mouvements

@@ -1,0 +1,36 @@
+#pragma once
+// What the lots grid and the two history grids do alike: their rows made from the lot or stay
+// records (a text met again, a place or a date, is one string shared by its cells), the grid
+// filled from them, and the row of one record rewritten after a save.
+#include <QString>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ReglesMouvements.h"
+#include "TextesPartages.h"
+
+namespace korvel::ui {
+class Grille;
+}
+
+namespace korvel::mouvements {
+
+// The lots grid's rows, eight cells each: every lot that is not deleted, in the order of ordreLots.
+std::vector<QString> lignesLots();
+// The lot history's rows for the key `cle` (the stays of that lot, newest first) and the caption
+// of its frame: the lot as its oldest listed stay names it; empty when none is listed.
+std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& legende);
+// The flock history's rows: every stay that is not deleted, newest first.
+std::vector<QString> lignesHistoriqueTroupeau();
+
+// Writes the grid's titles, widths (twips) and rows (eight cells each); with no row it keeps one
+// empty row. Rows 1, 3, 5 ... are shaded; row 1, column 1 becomes the current cell.
+void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titres,
+                   const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules);
+
+// The row whose hidden column 0 holds `numero` gets `cellules`; false (nothing written) when no row
+// holds that number.
+bool reecrireLigne(ui::Grille& g, int numero, const Cellules& cellules);
+
+}  // namespace korvel::mouvements

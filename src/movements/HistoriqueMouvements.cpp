@@ -1,0 +1,56 @@
+#include "HistoriqueMouvements.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "Conversions.h"
+#include "Grille.h"
+#include "GrillesMouvements.h"
+#include "Partage.h"
+
+namespace korvel::mouvements {
+
+HistoriqueMouvements::HistoriqueMouvements(const Dessin& dessin, QWidget* parent) : ui::Feuille(parent), dessin_(dessin) {
+  setWindowTitle(QString::fromUtf8(dessin.titre));
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  auto* racine = new QVBoxLayout(this);
+  racine->setContentsMargins(0, 0, 0, 0);
+  cadre_ = new QGroupBox(this);
+  cadre_->setObjectName(QStringLiteral("Frame1"));
+  cadre_->setAutoFillBackground(true);
+  QPalette p = cadre_->palette();
+  p.setColor(QPalette::Window, QColor(200, 255, 200));
+  cadre_->setPalette(p);
+  QFont f = cadre_->font();
+  f.setPointSizeF(9.75);
+  f.setBold(true);
+  f.setItalic(true);
+  cadre_->setFont(f);
+  auto* l = new QVBoxLayout(cadre_);
+  l->setContentsMargins(ui::twipsEnPixels(120), ui::twipsEnPixels(240), ui::twipsEnPixels(120), ui::twipsEnPixels(120));
+  grille_ = new ui::Grille(cadre_);
+  grille_->setObjectName(QStringLiteral("Grid1bis"));
+  grille_->setFont(font());
+  grille_->setColonnes(kColonnes);
+  l->addWidget(grille_);
+  racine->addWidget(cadre_);
+  cadre_->hide();
+}
+
+void HistoriqueMouvements::chargement() {
+  MettreAuPremierPlan(dessin_.gauche, dessin_.haut, dessin_.largeur, dessin_.hauteur);
+  setWindowTitle(QString::fromUtf8(dessin_.titre) + partage::SuffixeTitre);
+}
+
+void HistoriqueMouvements::remplir(std::vector<QString> lignes, const std::string& legende) {
+  cadre_->setTitle(q(legende));
+  cadre_->show();
+  remplirGrille(*grille_, titresHistorique(), *dessin_.largeurs, std::move(lignes));
+}
+
+void HistoriqueMouvements::reecrireLigneSejour(int numero, const EnrLot& sejour) {
+  reecrireLigne(*grille_, numero, cellulesLot(numero, sejour));
+}
+
+}  // namespace korvel::mouvements

@@ -1,0 +1,84 @@
+#pragma once
+// "Mouvements": the module window of the lots and their movements. Its grid lists every lot with
+// its current stay (parcel, building, first and last day, remark), newest lot first; its two date
+// boxes hold the period of the movement registers. A double-click on a lot opens the pop-up menu
+// of the lot: its movement history or the whole flock's, the move of the lot, its animal lists and
+// the creation of a lot. The grid is rebuilt when the window loads and by "Consulter" only; the
+// move and correction sheets rewrite the row of the lot they saved.
+#include <QString>
+
+#include "EnrLot.h"
+#include "FenetresTypes.h"
+
+class QAction;
+class QMenu;
+
+namespace korvel::ui {
+class BoiteMasquee;
+class FrameCalendrier;
+class Grille;
+class HorlogeTitre;
+}  // namespace korvel::ui
+
+namespace korvel::mouvements {
+
+inline const QString kTitreMouvements = QStringLiteral("Trevane - Korvel - Mouvements des Lots d'animaux");
+inline const QString kTitreDatesMouvements = QStringLiteral("Mouvements - Dates Début et Fin");
+inline const QString kMessageDeuxListes =
+    QStringLiteral("Veuillez fermer une des listes avant d'appeler une nouvelle recherche");
+
+// The windows the lots window unloads with itself, in order.
+const QStringList& fenetresFillesMouvements();
+
+class Mouvements : public ui::FenetreModule {
+  Q_OBJECT
+ public:
+  explicit Mouvements(QWidget* parent = nullptr);
+
+  void chargement() override;
+
+  // Rebuilds the lots grid from the lot file.
+  void Recharge();
+  // "Consulter": the period check, then the reload.
+  void Consulter();
+
+  // The row of lot `numero` (the one whose hidden column 0 holds that number) shows the lot record
+  // `lot`; no row changes when the grid does not list the lot.
+  void reecrireLigneLot(int numero, const EnrLot& lot);
+
+  // The pop-up menu's commands, on the lot of the last double-click.
+  void AfficherSuiviLot();
+  void AfficherSuiviTroupeau();
+  void DeplacerLot();
+  void ListeAnimauxLot();
+  // The hidden "Affichage": closes the animal's entry sheet and opens the column settings.
+  void Affichage();
+
+  ui::Grille* grille() const { return grille_; }
+  QMenu* menuFlot() const { return menuFlot_; }
+  const QString& nomJour() const { return nomJour_; }
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  void construireMenus();
+  void actualiserMenus();
+  void doubleClic();
+
+  ui::Grille* grille_ = nullptr;
+  ui::BoiteMasquee* debut_ = nullptr;
+  ui::BoiteMasquee* fin_ = nullptr;
+  ui::FrameCalendrier* calendrier_ = nullptr;
+  ui::HorlogeTitre* horloge_ = nullptr;
+  QMenu* menuFlot_ = nullptr;
+  QAction* deplacer_ = nullptr;
+  QAction* listeAnimaux_ = nullptr;
+  QAction* aide_ = nullptr;
+  QString nomJour_;
+  // The lot of the last double-click: its record number and its "N°Lot" cell.
+  int lotChoisi_ = 0;
+  QString cleChoisie_;
+};
+
+}  // namespace korvel::mouvements

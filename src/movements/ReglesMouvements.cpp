@@ -1,0 +1,112 @@
+#include "ReglesMouvements.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "ListeTriee.h"
+#include "Lots.h"
+#include "Texte.h"
+
+namespace korvel::mouvements {
+namespace {
+
+std::string quatreChiffres(int n) {
+  const std::string t = texteLot(n, "");
+  return t.substr(0, t.size() - 1);
+}
+
+constexpr int kPlusPetit = -32768;
+constexpr int kValeurs = 65536;
+
+// The rank of every lot number among the texts "number blank": in the grid sorts' order of texts a
+// blank comes before "-", "-" before the digits and the digits in their order, as in the bytes, so
+// two numbers compare as the bytes of their text followed by the blank.
+const std::vector<std::int32_t>& rangs() {
+  static const std::vector<std::int32_t> r = [] {
+    std::vector<std::pair<std::uint64_t, std::int32_t>> cles;
+    cles.reserve(kValeurs);
+    for (int v = kPlusPetit; v < kPlusPetit + kValeurs; ++v) {
+      const std::string t = quatreChiffres(v) + " ";
+      std::uint64_t cle = 0;
+      for (std::size_t i = 0; i < 8; ++i)
+        cle = (cle << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
+      cles.emplace_back(cle, v - kPlusPetit);
+    }
+    std::sort(cles.begin(), cles.end());
+    std::vector<std::int32_t> rang(kValeurs);
+    for (std::int32_t i = 0; i < kValeurs; ++i) rang[static_cast<std::size_t>(cles[static_cast<std::size_t>(i)].second)] = i;
+    return rang;
+  }();
+  return r;
+}
+
+}  // namespace
+
+Cellules cellulesLot(int numero, const EnrLot& r) {
+  return {std::to_string(numero),   quatreChiffres(r.NumLot), rogner(r.NomLot), rogner(r.Localisation1),
+          rogner(r.Localisation2), completerA(r.Du, 10),     completerA(r.Au, 10), rogner(r.Observation)};
+}
+
+const std::array<const char*, kColonnes>& titresLots() {
+  static const std::array<const char*, kColonnes> t = {"",   "N°Lot", "Nom Lot", "Localisation 1", "Localisation 2",
+                                                       "Du", "Au",    "Observation"};
+  return t;
+}
+
+const std::array<int, kColonnes>& largeursLots() {
+  static const std::array<int, kColonnes> l = {0, 500, 3000, 3000, 3000, 1000, 1000, 3000};
+  return l;
+}
+
+const std::array<const char*, kColonnes>& titresHistorique() {
+  static const std::array<const char*, kColonnes> t = {"",   "N° Lot", "Nom du Lot", "Localisation 1", "Localisation 2",
+                                                       "Du", "Au",     "Observation"};
+  return t;
+}
+
+const std::array<int, kColonnes>& largeursHistoriqueLot() {
+  static const std::array<int, kColonnes> l = {0, 0, 0, 2000, 2000, 1000, 1000, 2000};
+  return l;
+}
+
+const std::array<int, kColonnes>& largeursHistoriqueTroupeau() {
+  static const std::array<int, kColonnes> l = {0, 500, 2000, 2000, 2000, 1000, 1000, 2000};
+  return l;
+}
+
+std::vector<int> ordreLots(const std::vector<int>& numeros, const std::function<std::string(int)>& nom) {
+  const auto& rang = rangs();
+  const auto rangDe = [&](int v) {
+    return rang[static_cast<std::size_t>(std::clamp(v, kPlusPetit, kPlusPetit + kValeurs - 1) - kPlusPetit)];
+  };
+  // The lots by the rank of their number, in the order they were visited within one number.
+  std::vector<std::int32_t> debut(kValeurs + 1, 0);
+  for (int v : numeros) ++debut[static_cast<std::size_t>(rangDe(v)) + 1];
+  for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
+  std::vector<int> ordre(numeros.size());
+  std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
+  for (std::size_t i = 0; i < numeros.size(); ++i) ordre[static_cast<std::size_t>(place[static_cast<std::size_t>(rangDe(numeros[i]))]++)] = static_cast<int>(i);
+  // Lots that share a number follow their names.
+  for (std::size_t a = 0; a < ordre.size();) {
+    std::size_t b = a + 1;
+    while (b < ordre.size() && numeros[static_cast<std::size_t>(ordre[b])] == numeros[static_cast<std::size_t>(ordre[a])]) ++b;
+    if (b - a > 1) {
+      std::vector<std::pair<std::string, int>> cles;
+      for (std::size_t k = a; k < b; ++k) cles.emplace_back(cleCollation(rogner(nom(ordre[k]))), ordre[k]);
+      std::stable_sort(cles.begin(), cles.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+      for (std::size_t k = a; k < b; ++k) ordre[k] = cles[k - a].second;
+    }
+    a = b;
+  }
+  std::reverse(ordre.begin(), ordre.end());
+  return ordre;
+}
+
+std::optional<int> lotDeLaCle(const std::string& cle) {
+  if (cle.empty() || cle.size() > 6) return std::nullopt;
+  const long v = cle[0] == '-' ? -entierEnTete(cle.substr(1)) : entierEnTete(cle);
+  if (v < kPlusPetit || v >= kPlusPetit + kValeurs || quatreChiffres(static_cast<int>(v)) != cle) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+}  // namespace korvel::mouvements

@@ -1,0 +1,43 @@
+#pragma once
+// The rows of the lots grid and of the two movement histories apart from the windows. The three
+// grids share one layout of eight columns: the record's number (hidden), the lot number "0000",
+// the lot's name, parcel, building, start, end and remark.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EnrLot.h"
+
+namespace korvel::mouvements {
+
+inline constexpr int kColonnes = 8;
+using Cellules = std::array<std::string, kColonnes>;
+
+// The cells of the row of record `numero` of Lots.fic or MvtLots.fic: the number, NumLot with four
+// digits, the trimmed name, parcel and building, Du and Au as stored (ten characters, untrimmed),
+// the trimmed remark.
+Cellules cellulesLot(int numero, const EnrLot& r);
+
+// Titles and widths (twips) of the lots grid.
+const std::array<const char*, kColonnes>& titresLots();
+const std::array<int, kColonnes>& largeursLots();
+
+// Titles of the histories, and their widths in the lot history and in the flock history.
+const std::array<const char*, kColonnes>& titresHistorique();
+const std::array<int, kColonnes>& largeursHistoriqueLot();
+const std::array<int, kColonnes>& largeursHistoriqueTroupeau();
+
+// The order of the lots grid: descending order of the lots' texts "0012 name" as the grid sorts
+// order texts, lots of equal texts the later first (which is descending lot number while numbers
+// have four digits). `numeros[i]` is the NumLot of the i-th lot visited in the file, `nom(i)` its
+// name (asked only of lots that share a number). Returns the indices of the lots in row order.
+std::vector<int> ordreLots(const std::vector<int>& numeros, const std::function<std::string(int)>& nom);
+
+// The lot number that the key of a lot history (the "N°Lot" cell of the lots grid) names: the
+// number whose four-digit text is the key; none when no number is written so. Stays are matched
+// by this number, never by name.
+std::optional<int> lotDeLaCle(const std::string& cle);
+
+}  // namespace korvel::mouvements

@@ -1,0 +1,49 @@
+#pragma once
+// Reading fields straight from the bytes of a slot, for the grids that list a whole file of records
+// and turn into text only what they show (a text met again is not decoded again): a field's place
+// from the record type's layout table, a text field's stored bytes, an Integer.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "Enregistrement.h"
+#include "Octets.h"
+
+namespace korvel {
+
+// The field of that name in T's layout table.
+template <class T>
+const Champ<T>& champ(std::string_view nom) {
+  for (const auto& c : T::disposition().champs())
+    if (c.nom == nom) return c;
+  throw std::logic_error("champ inconnu");
+}
+
+// The stored bytes of a text field (Windows-1252): without the blanks that pad it on the right,
+// and, with `rognerGauche`, without those on its left.
+template <class T>
+std::string_view texteBrut(const char* slot, const Champ<T>& c, bool rognerGauche = false) {
+  bool haut = false;
+  std::string_view t(slot + c.position, analyserTexte(slot + c.position, static_cast<std::size_t>(c.largeur), haut));
+  if (rognerGauche && !t.empty() && t.front() == ' ') {
+    const auto debut = t.find_first_not_of(' ');
+    t = debut == std::string_view::npos ? std::string_view() : t.substr(debut);
+  }
+  return t;
+}
+
+// The whole stored bytes of a text field, its padding kept.
+template <class T>
+std::string_view texteStocke(const char* slot, const Champ<T>& c) {
+  return std::string_view(slot + c.position, static_cast<std::size_t>(c.largeur));
+}
+
+// An Integer field (2 bytes, little-endian).
+template <class T>
+std::int16_t entierBrut(const char* slot, const Champ<T>& c) {
+  const auto* p = reinterpret_cast<const unsigned char*>(slot + c.position);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+}
+
+}  // namespace korvel

@@ -1,0 +1,237 @@
+#include "Lots.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ChampsBruts.h"
+#include "Chemins.h"
+#include "Compteur.h"
+#include "EnrIdentite.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel {
+namespace {
+
+FichierEnregistrements<EnrLot> fichierLots() { return FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)); }
+FichierEnregistrements<EnrLot> fichierSejours() {
+  return FichierEnregistrements<EnrLot>(std::string(compteurs::MvtLots.fichier));
+}
+
+int dernier(const Compteur& c) { return std::max(0, nombreLisible(c)); }
+
+std::optional<EnrLot> lireVivant(const Compteur& c, int numero) {
+  if (numero < 1 || numero > dernier(c)) return std::nullopt;
+  EnrLot r = FichierEnregistrements<EnrLot>(std::string(c.fichier)).lire(numero);
+  if (estSupprime(r.NomLot)) return std::nullopt;
+  return r;
+}
+
+void parcourirVivants(const Compteur& c, const std::function<void(int, const EnrLot&)>& visiter,
+                      const Disposition<EnrLot>& d = EnrLot::disposition()) {
+  parcourirCompte<EnrLot>(
+      c,
+      [&](int n, const EnrLot& r) {
+        if (!estSupprime(r.NomLot)) visiter(n, r);
+      },
+      d);
+}
+
+void parcourirBruts(const Compteur& c, const std::function<void(int, const char*)>& visiter) {
+  struct Contexte {
+    const std::function<void(int, const char*)>& visiter;
+    const Champ<EnrLot>& nom;
+    int n = 0;
+  } contexte{visiter, champ<EnrLot>("NomLot")};
+  constexpr std::size_t kLongueur = 398;
+  // Pieces of whole records, small enough to stay in cache; a short last record is no record.
+  lireParPieces(c.fichier, kLongueur * 160, static_cast<std::uint64_t>(dernier(c)) * kLongueur,
+                [](void* x, const char* octets, std::size_t taille) {
+                  auto& ctx = *static_cast<Contexte*>(x);
+                  for (std::size_t p = 0; p + kLongueur <= taille; p += kLongueur) {
+                    ++ctx.n;
+                    if (!estSupprime(texteStocke(octets + p, ctx.nom))) ctx.visiter(ctx.n, octets + p);
+                  }
+                },
+                &contexte);
+}
+
+// The place, dates and remark of a stay into a lot or stay record; its reserved fields emptied.
+void poserSejour(EnrLot& r, const Sejour& s) {
+  r.Localisation1 = s.localisation1;
+  r.Localisation2 = s.localisation2;
+  r.Du = s.du;
+  r.Au = s.au;
+  r.Observation = s.observation;
+  r.ReserveEntier1 = 0;
+  r.ReserveCourt1.clear();
+  r.ReserveLong1.clear();
+}
+
+// A failure after earlier writes: the store's message (naming the file), then what stays.
+Resultat interrompu(const Resultat& r, const std::string& resteEcrit) {
+  return Resultat::echec(r.message + "\r" + resteEcrit);
+}
+
+std::string numeroSejour(int n) { return "N° " + std::to_string(n); }
+
+}  // namespace
+
+std::string texteLot(int numLot, std::string_view nomLot) {
+  char tampon[16];
+  if (numLot < 0)
+    std::snprintf(tampon, sizeof tampon, "-%04d", -numLot);
+  else
+    std::snprintf(tampon, sizeof tampon, "%04d", numLot);
+  return std::string(tampon) + " " + rogner(nomLot);
+}
+
+int numeroLotDuTexte(std::string_view texte) {
+  long v = 0;
+  for (std::size_t i = 0; i < texte.size() && texte[i] >= '0' && texte[i] <= '9'; ++i)
+    if (v < 100000000) v = v * 10 + (texte[i] - '0');
+  return static_cast<int>(std::min<long>(v, 100000000));
+}
+
+int dernierLot() { return dernier(compteurs::Lots); }
+int dernierSejour() { return dernier(compteurs::MvtLots); }
+
+std::optional<EnrLot> lireLot(int numero) { return lireVivant(compteurs::Lots, numero); }
+std::optional<EnrLot> lireSejour(int numero) { return lireVivant(compteurs::MvtLots, numero); }
+
+void parcourirLots(const std::function<void(int, const EnrLot&)>& visiter, bool nomEtNumero) {
+  parcourirVivants(compteurs::Lots, visiter,
+                   nomEtNumero ? dispositionReduite<EnrLot>({"NumLot", "NomLot"}) : EnrLot::disposition());
+}
+void parcourirSejours(const std::function<void(int, const EnrLot&)>& visiter) {
+  parcourirVivants(compteurs::MvtLots, visiter);
+}
+
+void parcourirLotsBruts(const std::function<void(int, const char*)>& visiter) { parcourirBruts(compteurs::Lots, visiter); }
+void parcourirSejoursBruts(const std::function<void(int, const char*)>& visiter) {
+  parcourirBruts(compteurs::MvtLots, visiter);
+}
+
+std::vector<int> animauxDuLot(int numLot) {
+  std::vector<int> numeros;
+  if (numLot < 1) return numeros;
+  const FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
+  const int compte = std::clamp(lireCompteur(compteurs::Identites), 0, identites.nombreEnregistrements());
+  identites.parcourir(compte, [&](int n, const EnrIdentite& a) {
+    if (!estSupprime(a.NumNational) && numeroLotDuTexte(a.Lot) == numLot) numeros.push_back(n);
+  });
+  return numeros;
+}
+
+BilanDeplacement deplacerLot(const Deplacement& d) {
+  BilanDeplacement bilan;
+  // Everything the move needs is looked up before its first write.
+  const std::optional<EnrLot> lu = lireLot(d.lot);
+  if (!lu) {
+    bilan.resultat = Resultat::echec("Le lot " + numeroSejour(d.lot) + " n'existe pas dans le fichier " +
+                                     nomAffiche(chemins::Lots) + ".\rRien n'a été enregistré.");
+    return bilan;
+  }
+  int n = 0;
+  if (Resultat r = prochainNumero(compteurs::MvtLots, n); !r) {
+    bilan.resultat = r;
+    return bilan;
+  }
+  const int precedent = lu->NumRenvoi;
+  const bool fermer = precedent != n && lireSejour(precedent).has_value();
+  const std::vector<int> animaux = animauxDuLot(d.lot);
+  bilan.animaux = static_cast<int>(animaux.size());
+
+  const auto sejours = fichierSejours();
+  EnrLot nouveau = EnrLot::disposition().vierge();
+  nouveau.NumEnr = static_cast<std::int16_t>(n);
+  nouveau.NumRenvoi = 0;
+  nouveau.NumLot = static_cast<std::int16_t>(d.lot);
+  nouveau.NomLot = lu->NomLot;
+  poserSejour(nouveau, d.nouveau);
+  if (Resultat r = sejours.ecrire(n, nouveau); !r) {
+    bilan.resultat = Resultat::echec(r.message + "\rRien n'a été enregistré.");
+    return bilan;
+  }
+  bilan.sejour = n;
+  const std::string sejourReste = "Le nouveau séjour " + numeroSejour(n) + " reste écrit dans " +
+                                  nomAffiche(chemins::MvtLots) + " ; ";
+  if (Resultat r = ecrireCompteur(compteurs::MvtLots, n); !r) {
+    bilan.resultat = interrompu(r, sejourReste + "le lot n'a pas été déplacé.");
+    return bilan;
+  }
+
+  EnrLot lot = *lu;
+  lot.NumRenvoi = static_cast<std::int16_t>(n);
+  poserSejour(lot, d.nouveau);
+  if (Resultat r = fichierLots().ecrire(d.lot, lot); !r) {
+    bilan.resultat = interrompu(r, sejourReste + "le lot n'a pas été déplacé.");
+    return bilan;
+  }
+  bilan.lot = lot;
+
+  const std::string lotDeplace = "Le lot a été déplacé sur le séjour " + numeroSejour(n) + " ; ";
+  if (fermer) {
+    EnrLot ferme = sejours.lire(precedent);
+    ferme.Au = d.finPrecedente;
+    ferme.Observation = d.observationPrecedente;
+    if (Resultat r = sejours.ecrire(precedent, ferme); !r) {
+      bilan.resultat = interrompu(r, lotDeplace + "son séjour précédent " + numeroSejour(precedent) +
+                                         " n'a pas été clos et ses animaux gardent l'ancien séjour.");
+      return bilan;
+    }
+  }
+
+  const FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
+  for (int a : animaux) {
+    EnrIdentite animal = identites.lire(a);
+    animal.Localisation1 = d.nouveau.localisation1;
+    animal.Localisation2 = d.nouveau.localisation2;
+    animal.LotDu = d.nouveau.du;
+    animal.LotAu = d.nouveau.au;
+    animal.ObservationLot = d.nouveau.observation;
+    if (Resultat r = identites.ecrire(a, animal); !r) {
+      bilan.resultat = interrompu(r, lotDeplace + std::to_string(bilan.animauxReecrits) + " animaux sur " +
+                                         std::to_string(bilan.animaux) +
+                                         " ont reçu le nouveau séjour ; les autres gardent l'ancien.");
+      return bilan;
+    }
+    ++bilan.animauxReecrits;
+  }
+  return bilan;
+}
+
+BilanCorrection corrigerSejour(int numero, const Sejour& s) {
+  BilanCorrection bilan;
+  const std::optional<EnrLot> lu = lireSejour(numero);
+  if (!lu) {
+    bilan.resultat = Resultat::echec("Le séjour " + numeroSejour(numero) + " n'existe pas dans le fichier " +
+                                     nomAffiche(chemins::MvtLots) + ".\rRien n'a été enregistré.");
+    return bilan;
+  }
+  // The lot record is rewritten only when it names this stay as its current one.
+  std::optional<EnrLot> lot = lireLot(lu->NumLot);
+  if (lot && lot->NumRenvoi != numero) lot.reset();
+
+  EnrLot sejour = *lu;
+  poserSejour(sejour, s);
+  if (Resultat r = fichierSejours().ecrire(numero, sejour); !r) {
+    bilan.resultat = Resultat::echec(r.message + "\rRien n'a été enregistré.");
+    return bilan;
+  }
+  bilan.sejour = sejour;
+  if (lot) {
+    poserSejour(*lot, s);
+    if (Resultat r = fichierLots().ecrire(lu->NumLot, *lot); !r) {
+      bilan.resultat = interrompu(r, "Le séjour " + numeroSejour(numero) + " reste corrigé ; le lot n'a pas été modifié.");
+      return bilan;
+    }
+    bilan.lot = lot;
+  }
+  return bilan;
+}
+
+}  // namespace korvel

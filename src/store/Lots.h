@@ -1,0 +1,106 @@
+#pragma once
+// The lots and their stays.
+//  - A lot is record n of \Identite\Lots.fic (EnrLot), numbered n; \Identite\CourLots.fic holds the
+//    highest lot number. The lot record mirrors the lot's current stay (parcel Localisation1,
+//    building Localisation2, Du, Au, Observation) and names that stay's record of
+//    \Identite\MvtLots.fic in NumRenvoi.
+//  - Every stay ever made is one EnrLot record of \Identite\MvtLots.fic, tied to its lot by NumLot,
+//    numbered by \Identite\CourMvtLots.fic and never removed. A stay is open while its Au holds no
+//    date.
+//  - Each animal's EnrIdentite names its lot in Lot ("0012 Brebis") and keeps a copy of the lot's
+//    current stay in Localisation1, Localisation2, LotDu, LotAu and ObservationLot.
+// A lot or a stay whose name begins with "@@@" is deleted; readers pass over it.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "EnrLot.h"
+#include "Resultat.h"
+
+namespace korvel {
+
+// How every list, caption and animal record names a lot: its number with four digits (leading
+// zeros), one blank, its trimmed name ("0012 Brebis").
+std::string texteLot(int numLot, std::string_view nomLot);
+
+// The lot number of a lot text: the number that its digits before the first blank form; 0 when
+// there are none ("0012 Brebis" is 12, " 12 Brebis" and "" are 0).
+int numeroLotDuTexte(std::string_view texte);
+
+// The number of the last lot (stay) the files hold: the count file's number, never past the last
+// whole record of the record file.
+int dernierLot();
+int dernierSejour();
+
+// Lot (stay) n when it names a record: n from 1 to the last one, and not deleted.
+std::optional<EnrLot> lireLot(int numero);
+std::optional<EnrLot> lireSejour(int numero);
+
+// Visits the lots (stays) 1 to the last one in file order, deleted ones passed over. With
+// `nomEtNumero`, only NumLot and NomLot are decoded (the lists of lots).
+void parcourirLots(const std::function<void(int numero, const EnrLot&)>& visiter, bool nomEtNumero = false);
+void parcourirSejours(const std::function<void(int numero, const EnrLot&)>& visiter);
+
+// The same visits with each record as its stored bytes (398, valid during the call), for the
+// grids that list a whole file and decode only what they show.
+void parcourirLotsBruts(const std::function<void(int numero, const char* slot)>& visiter);
+void parcourirSejoursBruts(const std::function<void(int numero, const char* slot)>& visiter);
+
+// What a stay holds, as a sheet gives it: texts are stored cut to their field's width (the remark
+// to 200 characters in a lot or a stay, to 80 in an animal's record).
+struct Sejour {
+  std::string localisation1;  // parcel
+  std::string localisation2;  // building
+  std::string du;
+  std::string au;             // "__/__/____" for a stay left open
+  std::string observation;
+};
+
+// The record numbers of the animals of lot `numLot` in \Identite\Identites.fic: every animal up to
+// the count whose Lot names that lot number (exited animals included), deleted animals passed over.
+std::vector<int> animauxDuLot(int numLot);
+
+// --- Moving a lot ------------------------------------------------------------------------------
+// The move closes the lot's current stay with the end and remark given, records the new stay as
+// the next stay of MvtLots.fic (NumRenvoi 0), makes it the lot's current stay in Lots.fic and
+// copies it into every animal of the lot.
+//
+// Every number it needs is checked before the first write, so a lot that no longer exists or a
+// full stay file refuses the move with nothing written. Writes, in order: the new stay, the stay
+// count, the lot record, the closed stay (none when the lot record named no stay), the animals.
+// The count never names a stay that was not written. A write that fails stops the move; the
+// message names the file and says what stays written (for the animals, how many got the stay).
+struct Deplacement {
+  int lot = 0;                       // the lot's record number
+  std::string finPrecedente;         // end given to the stay that is closed
+  std::string observationPrecedente; // its remark
+  Sejour nouveau;
+};
+
+struct BilanDeplacement {
+  Resultat resultat;
+  int sejour = 0;              // the new stay's number, once written
+  std::optional<EnrLot> lot;   // the lot record as written, once written
+  int animaux = 0;             // animals of the lot
+  int animauxReecrits = 0;     // of which rewritten with the new stay
+};
+
+BilanDeplacement deplacerLot(const Deplacement& d);
+
+// --- Correcting a stay -------------------------------------------------------------------------
+// Rewrites stay `numero` with the place, dates and remark given (its lot and name as read, its
+// reserved fields emptied) and, when the lot record names that stay as its current one, the lot
+// record likewise. The animals are never touched. A stay that no longer exists is refused with
+// nothing written; when the lot record cannot be written the message says the stay stays
+// corrected.
+struct BilanCorrection {
+  Resultat resultat;
+  std::optional<EnrLot> sejour;  // the stay as written, once written
+  std::optional<EnrLot> lot;     // the lot record as written, when it was rewritten
+};
+
+BilanCorrection corrigerSejour(int numero, const Sejour& s);
+
+}  // namespace korvel

@@ -1,0 +1,32 @@
+#pragma once
+// The "+" buttons beside the lists of a sheet: a "+" opens the reference editor of its list and
+// names it in FormAppelante; when the sheet is active again it reloads only the list that editor
+// changed, and empties FormAppelante.
+#include <QString>
+#include <vector>
+
+#include "Lieux.h"
+
+class QComboBox;
+
+namespace korvel::ui {
+
+// Shows the editor (its loading still sees the former caller name), then stores its name in
+// FormAppelante. An editor that is not built does nothing: false.
+bool OuvrirEditeurListe(const QString& editeur);
+
+// The names the parcels and the buildings editors go by in FormAppelante.
+inline const QString kEditeurParcelles = QStringLiteral("PropExplParc");
+inline const QString kEditeurBatiments = QStringLiteral("PropExplBat");
+
+// Fills a drop-down list of places (parcels or buildings) in order, item data the card number, and
+// selects its first entry (none when the list is empty).
+void remplirLieux(QComboBox* liste, const std::vector<Lieu>& lieux);
+
+// The activation of a sheet that places a lot: after the parcels editor ("PropExplParc" in
+// FormAppelante) the parcel list is read again and its first entry selected, after the buildings
+// editor ("PropExplBat") the building list; FormAppelante is then emptied. A count file holding 0
+// leaves the list and FormAppelante as they are. Any other caller name: nothing.
+void RechargerParcellesBatiments(QComboBox* parcelles, QComboBox* batiments);
+
+}  // namespace korvel::ui

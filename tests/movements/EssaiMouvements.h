@@ -1,0 +1,58 @@
+#pragma once
+// What the tests of the lots windows share: a small farm (parcels, buildings, lots with their
+// stays, animals), the windows of every module registered, the lots window opened, the grid's
+// mouse, and the expected bytes of lot and stay records.
+#include <QString>
+#include <string>
+
+#include "Essai.h"
+#include "OctetsAttendus.h"
+
+class QMenu;
+
+namespace korvel::ui {
+class Grille;
+}
+namespace korvel::mouvements {
+class Mouvements;
+}
+
+namespace korvel::test {
+
+class EssaiMouvements : public EssaiFenetres {
+ protected:
+  EssaiMouvements();
+
+  static constexpr const char* kAujourdhui = "15/03/2025";
+
+  // The farm's places: parcels "Le Pré Haut" (1), "La Combe" (2), a deleted one (3), "Les
+  // Vergnes" (4); buildings "Bergerie 1" (1), "Tunnel" (2).
+  static void ajouterLieux();
+
+  // The lots window, loaded and shown.
+  mouvements::Mouvements* ouvrir();
+
+  // Centre of a cell of a grid (row 1 is the first data row).
+  static QPoint centre(ui::Grille* g, int ligne, int colonne);
+  // A click on a cell, as a user's.
+  static void cliquerCellule(ui::Grille* g, int ligne, int colonne = 1);
+  // A double-click on a row of the lots grid; true when it opened the pop-up menu (closed again).
+  static bool doubleCliquer(mouvements::Mouvements* f, int ligne);
+  // A double-click on a row, then the pop-up item `item`.
+  static void commande(mouvements::Mouvements* f, int ligne, const QString& item);
+  // The row of the lots grid whose hidden column 0 holds `numero` (0 when none).
+  static int ligneDuLot(ui::Grille* g, int numero);
+
+  // The eight cells of a grid row.
+  static QStringList ligne(ui::Grille* g, int ligne);
+};
+
+// The bytes of an EnrLot record, field by field.
+std::string octetsLot(int numEnr, int renvoi, int numLot, const std::string& nom, const std::string& parcelle,
+                      const std::string& batiment, const std::string& du, const std::string& au,
+                      const std::string& observation);
+
+// Record n of a file of records of `longueur` bytes, as bytes.
+std::string enregistrement(const std::string& fichier, int n, int longueur);
+
+}  // namespace korvel::test

@@ -1,0 +1,59 @@
+// The rules of the lots grid apart from the windows: its order, the key of a lot history.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "ListeTriee.h"
+#include "Lots.h"
+#include "ReglesMouvements.h"
+
+namespace korvel::mouvements {
+namespace {
+
+TEST(OrdreLots, FollowsTheGridSortsOrderOfTheTextsBackwards) {
+  const int numeros[] = {1, 2, 3, 12, 99, 100, 999, 1000, 9999, 10000, 10001, 12345, 32767, 0, -3, -32768, 7, 7, 1000};
+  const char* const noms[] = {"Brebis", "brebis", "Béliers", "Agnelles", "  Agneaux ", "", "Œillet", "Zoé", "Élise"};
+  std::mt19937 hasard(42);
+  for (int essai = 0; essai < 50; ++essai) {
+    std::vector<int> lots;
+    std::vector<std::string> nomsLots;
+    const int n = 1 + static_cast<int>(hasard() % 40);
+    for (int i = 0; i < n; ++i) {
+      lots.push_back(numeros[hasard() % std::size(numeros)]);
+      nomsLots.push_back(noms[hasard() % std::size(noms)]);
+    }
+    ListeTriee liste;
+    for (int i = 0; i < n; ++i) liste.ajouter(texteLot(lots[static_cast<std::size_t>(i)], nomsLots[static_cast<std::size_t>(i)]), i);
+    std::vector<int> attendu;
+    for (auto it = liste.elements().rbegin(); it != liste.elements().rend(); ++it) attendu.push_back(it->valeur);
+    EXPECT_EQ(ordreLots(lots, [&](int i) { return nomsLots[static_cast<std::size_t>(i)]; }), attendu) << "essai " << essai;
+  }
+}
+
+TEST(OrdreLots, NewestFirstWhileNumbersHaveFourDigits) {
+  EXPECT_EQ(ordreLots({1, 2, 3}, [](int) { return std::string("x"); }), (std::vector<int>{2, 1, 0}));
+  // Past 9999 the texts decide: "9999 " comes after "10000".
+  EXPECT_EQ(ordreLots({9999, 10000}, [](int) { return std::string("x"); }), (std::vector<int>{0, 1}));
+  EXPECT_TRUE(ordreLots({}, [](int) { return std::string(); }).empty());
+}
+
+TEST(CleHistorique, TheLotNumberWhoseFourDigitTextIsTheKey) {
+  EXPECT_EQ(lotDeLaCle("0012"), 12);
+  EXPECT_EQ(lotDeLaCle("12345"), 12345);
+  EXPECT_EQ(lotDeLaCle("-0003"), -3);
+  EXPECT_EQ(lotDeLaCle("0000"), 0);
+  for (const char* rien : {"", "12", "012", "00012", "abcd", "0012 ", " 0012"}) EXPECT_FALSE(lotDeLaCle(rien)) << rien;
+}
+
+TEST(CellulesLot, TheEightCellsOfARow) {
+  EnrLot r = EnrLot::disposition().vierge();
+  r.NumLot = 7;
+  r.NomLot = "  Brebis ";
+  r.Localisation1 = "Le Pré";
+  r.Du = "01/02/2025";
+  r.Observation = " vu ";
+  EXPECT_EQ(cellulesLot(9, r), (Cellules{"9", "0007", "Brebis", "Le Pré", "", "01/02/2025", "          ", "vu"}));
+}
+
+}  // namespace
+}  // namespace korvel::mouvements
