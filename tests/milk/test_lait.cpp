@@ -203,6 +203,11 @@ TEST_F(LaitFenetre, CaptionDefaultsAndTheWindowFitsTheScreen) {
   Lait* f = ouvrir();
   EXPECT_EQ(f->windowTitle(), "Trevane - Korvel - Production Lait - GAEC des Sources");
   EXPECT_EQ(f->nomJour(), "Lundi ");
+  // The caption clock keeps the day name of the loading day, after midnight too.
+  auto* horloge = f->findChild<ui::HorlogeTitre*>();
+  ASSERT_TRUE(horloge);
+  EXPECT_EQ(horloge->titreA(QDateTime(QDate(2010, 3, 16), QTime(0, 0, 5))),
+            "Trevane - Korvel - Production Lait -  Lundi   16/03/2010 00:00:05 - GAEC des Sources");
   EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBox_1")), "15/03/2010");
   EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBox_0")), "16/03/2009");
   EXPECT_TRUE(test::controle<QCheckBox>(f, "Check1")->isChecked());
