@@ -515,8 +515,6 @@ std::vector<int> chercherAnimaux(const std::vector<int>& listes, const Critere& 
   return trouves;
 }
 
-int longueurNumero() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 2)); }
-
 // --- Column settings and deletion ---------------------------------------------------------------
 
 std::array<int, kColonnes + 1> lireColonnesVisibles() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Chemins.h"
 #include "Codec.h"
 #include "Fichiers.h"
 #include "Texte.h"
@@ -137,5 +138,7 @@ bool colonnesMasquees(const std::vector<bool>& visibles) {
 }
 
 std::string formaterCompteur(long n) { return std::to_string(n) + "\r\n"; }
+
+int longueurNumeroNational() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 2)); }
 
 }  // namespace korvel

@@ -62,6 +62,10 @@ Resultat ecrireColonnesVisibles(std::string_view cheminDonnees, const std::vecto
 // True when one of the columns 1 to `colonnes` is hidden.
 bool colonnesMasquees(const std::vector<bool>& visibles);
 
+// The number of characters of the number part of a national number: value 2 of
+// \Propos\Paramètres\Affichages.fic (0 when it holds none).
+int longueurNumeroNational();
+
 // Count files: one bare number and a line end, the number of the last record used.
 std::string formaterCompteur(long n);
 

@@ -41,7 +41,9 @@ class CellulesGrille {
   }
   // The cells, row after row, for Grille::remplir (the builder is then empty).
   std::vector<QString> prendre();
-  void reserver(std::size_t lignes) { cellules_.reserve(lignes * static_cast<std::size_t>(colonnes_)); }
+  // Room for `lignes` rows, and for the title row the grid puts in front of them when it is filled
+  // (so that it never moves the cells to a larger place).
+  void reserver(std::size_t lignes) { cellules_.reserve((lignes + 1) * static_cast<std::size_t>(colonnes_)); }
 
  private:
   // The texts met in one column: an open-addressing index of kTaille places (small enough to stay
