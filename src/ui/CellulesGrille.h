@@ -26,6 +26,11 @@ class CellulesGrille {
   void ajouter(const std::array<std::string, N>& ligne) {
     ajouter(std::span<const std::string>(ligne.data(), N));
   }
+  // Replaces one cell of a row already added, its text shared as ajouter() shares it (a builder
+  // that learns some cells of its rows later: the figures of another file).
+  void ecrire(int ligne, int colonne, const std::string& texte) {
+    cellule(ligne, colonne) = this->texte(colonne, texte);
+  }
   // Rows in reverse order.
   void inverser();
   int lignes() const { return lignes_; }
@@ -39,7 +44,9 @@ class CellulesGrille {
   }
   // The cells, row after row, for Grille::remplir (the builder is then empty).
   std::vector<QString> prendre();
-  void reserver(std::size_t lignes) { cellules_.reserve(lignes * static_cast<std::size_t>(colonnes_)); }
+  // Room for `lignes` rows, and for the title row the grid puts in front of them when it is filled
+  // (so that it never moves the cells to a larger place).
+  void reserver(std::size_t lignes) { cellules_.reserve((lignes + 1) * static_cast<std::size_t>(colonnes_)); }
 
  private:
   // The texts met in one column: an open-addressing index of kTaille places (small enough to stay
