@@ -44,15 +44,20 @@ namespace {
 // never 0 (0 marks a free place).
 std::uint32_t empreinte(std::string_view s) {
   std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
+  for (std::size_t i = 0; i + 8 <= s.size(); i += 8) {
     std::uint64_t x;
     std::memcpy(&x, s.data() + i, 8);
     h = (h ^ x) * 0xFF51AFD7ED558CCDull;
     h ^= h >> 32;
   }
+  // The last bytes: the last eight of the text when it has as many (read whole, overlapping the
+  // ones taken above), else gathered in a register.
   std::uint64_t x = 0;
-  std::memcpy(&x, s.data() + i, s.size() - i);
+  if (s.size() >= 8) {
+    std::memcpy(&x, s.data() + s.size() - 8, 8);
+  } else {
+    for (std::size_t k = 0; k < s.size(); ++k) x |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[k])) << (8 * k);
+  }
   h = (h ^ x) * 0xC4CEB9FE1A85EC53ull;
   h ^= h >> 29;
   const auto r = static_cast<std::uint32_t>(h ^ (h >> 32));
