@@ -52,6 +52,9 @@ const Disposition<EnrRepro>& dispositionAgnelage() {
   return dispositionReduite<EnrRepro>({"NumNational", "TypeEvenement", "DateEvenement", "DateVoir"});
 }
 
+// Généa.fic, whose record n is the pedigree of animal n: counted by the animals' count file.
+constexpr Compteur kPedigrees{compteurs::Identites.chemin, chemins::Genea, 1804};
+
 bool estPresent(const EnrIdentite& f) { return rogner(f.Statut).empty(); }
 
 // The order of rows keyed by short numbers, as the hidden sorted list gives it.
@@ -81,7 +84,7 @@ std::vector<LigneAgneau> construireLignesAgneaux(const std::vector<FicheAgneau>&
   for (const FicheAgneau& f : fiches) numeros.push_back(f.numero);
   std::unordered_map<int, std::string> meres;
   parcourirNumeros<EnrGenea>(
-      std::string(chemins::Genea), dernierEnregistrement(compteurs::Identites), numeros,
+      kPedigrees, numeros,
       [&](int n, const EnrGenea& g) { meres.emplace(n, rogner(g.Ascendant[0].NumNational)); }, dispositionMere());
   std::vector<std::string> numerosMeres;
   numerosMeres.reserve(meres.size());
@@ -268,7 +271,7 @@ std::vector<LigneAgneau> agneauxASevrer(bool sortis, const std::string& dateDuJo
 std::vector<LigneAgneau> lignesAgneauxTriees(const std::vector<int>& numeros, const std::string& dateDuJour) {
   std::unordered_map<int, FicheAgneau> lues;
   parcourirNumeros<EnrIdentite>(
-      std::string(compteurs::Identites.fichier), dernierEnregistrement(compteurs::Identites), numeros,
+      compteurs::Identites, numeros,
       [&](int n, const EnrIdentite& f) {
         if (!estSupprime(f.NumNational)) lues.emplace(n, FicheAgneau{n, rogner(f.NumNational), rogner(f.Lot), rogner(f.DateNaissance)});
       },

@@ -146,13 +146,8 @@ void Repro_ListeTroupeau::RemplirListeFemelles() {
 
 void Repro_ListeTroupeau::AfficherMenuAnimal() {
   colonneTri_ = grid2_->colonneSel();
-  const int r = grid2_->ligneSel();
   if (colonneTri_ == 10 || colonneTri_ > 15) return;
-  grid2_->setLigne(r);
-  grid2_->setColonne(0);
-  if (r < 1 || entierEnTete(grid2_->texte(r, 0).toStdString()) == 0) return;
-  ui::marquerCelluleChoisie(*grid2_, r, colonneTri_);
-  grid2_->setColonne(colonneTri_);
+  if (ui::SelectionnerAnimalGrille(*grid2_, grid2_->ligneSel(), colonneTri_) == 0) return;
   ui::FermerFenetresFilles(feuillesFermeesParDoubleClic());
   grid2_->ouvrirMenu(menuFlot2_);
 }

@@ -25,7 +25,7 @@ const Disposition<EnrIdentite>& dispositionFemelle() {
 std::unordered_map<int, EnrIdentite> identitesFemelles(const std::vector<int>& numeros) {
   std::unordered_map<int, EnrIdentite> lues;
   parcourirNumeros<EnrIdentite>(
-      std::string(compteurs::Identites.fichier), dernierEnregistrement(compteurs::Identites), numeros,
+      compteurs::Identites, numeros,
       [&](int n, const EnrIdentite& f) {
         if (!estSupprime(f.NumNational)) lues.emplace(n, f);
       },

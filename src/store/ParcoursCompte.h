@@ -49,30 +49,38 @@ void parcourirCompte(const Compteur& c, Visiteur&& visiter, const Disposition<T>
   FichierEnregistrements<T>{std::string(c.fichier)}.parcourir(nombreLisible(c), visiter, d);
 }
 
-// Visits the records of these numbers of the file `chemin`, each once and in record order, as
-// `visiter(n, record)`: numbers outside 1 to `dernier` name no record and are passed over. A few
-// records are read one by one, many in one pass over the file (decoding only the fields of `d`).
-// Deleted records are visited too: the caller tells them with its own identifying field.
+// Visits the records of the file `c` counts whose numbers are listed (any order, each once), in
+// the order of the file, as `visiter(n, record)`, decoding only the fields of `d` (all of them when
+// the records are few and read one by one). A number past the count or the file's end names
+// nothing. A few records are read one by one, many in one pass.
 template <class T, class Visiteur>
-void parcourirNumeros(const std::string& chemin, int dernier, std::vector<int> numeros, Visiteur&& visiter,
+void parcourirNumeros(const Compteur& c, const std::vector<int>& numeros, Visiteur&& visiter,
                       const Disposition<T>& d = T::disposition()) {
-  std::erase_if(numeros, [dernier](int n) { return n < 1 || n > dernier; });
-  std::sort(numeros.begin(), numeros.end());
-  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
-  if (numeros.empty()) return;
-  const FichierEnregistrements<T> f{chemin};
-  if (numeros.size() <= 32) {
-    for (int n : numeros) visiter(n, static_cast<const T&>(f.lire(n)));
+  const int dernier = nombreLisible(c);
+  std::vector<char> voulu(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
+  int plusHaut = 0;
+  for (int n : numeros)
+    if (n >= 1 && n <= dernier) {
+      voulu[static_cast<std::size_t>(n)] = 1;
+      plusHaut = std::max(plusHaut, n);
+    }
+  if (plusHaut == 0) return;
+  const FichierEnregistrements<T> f{std::string(c.fichier)};
+  // Reading a record alone costs about what sixteen cost in one pass.
+  if (numeros.size() <= 32 || numeros.size() * 16 <= static_cast<std::size_t>(plusHaut)) {
+    for (int n = 1; n <= plusHaut; ++n)
+      if (voulu[static_cast<std::size_t>(n)]) {
+        const T r = f.lire(n);
+        visiter(n, r);
+      }
     return;
   }
-  std::vector<char> voulu(static_cast<std::size_t>(numeros.back()) + 1, 0);
-  for (int n : numeros) voulu[static_cast<std::size_t>(n)] = 1;
-  f.parcourir(
-      numeros.back(),
-      [&](int n, const T& r) {
-        if (voulu[static_cast<std::size_t>(n)]) visiter(n, r);
-      },
-      d);
+  T r{};
+  f.parcourirOctets(plusHaut, [&](int n, const char* slot) {
+    if (!voulu[static_cast<std::size_t>(n)]) return;
+    d.decoder(slot, r);
+    visiter(n, static_cast<const T&>(r));
+  });
 }
 
 }  // namespace korvel
