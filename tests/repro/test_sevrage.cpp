@@ -23,6 +23,7 @@
 #include "Grille.h"
 #include "ListesRepro.h"
 #include "ModuleRepro.h"
+#include "Modules.h"
 #include "OctetsAttendus.h"
 #include "Partage.h"
 #include "Registre.h"
@@ -33,9 +34,6 @@ namespace korvel {
 namespace {
 
 using repro::Repro_Sevrage;
-
-// A stand-in for the lot editor.
-class EditeurLotsEssai : public ui::Feuille {};
 
 // A ewe, her lambing of `date` planning the weaning `voir` and listing these lambs, and the lambs
 // (born that day, their pedigree naming her as dam).
@@ -363,7 +361,7 @@ TEST_F(Sevrage, TheRightButtonGathersTheLambsAndDeleteTakesThemBack) {
 }
 
 TEST_F(Sevrage, TheLotListItsSiteAndTheLotEditor) {
-  ui::enregistrerFenetre("PropAnimLots", [] { return new EditeurLotsEssai; });
+  app::enregistrerModules();
   Repro_Sevrage* s = ouvrir();
   ASSERT_TRUE(s);
   QComboBox* lots = s->lots();
@@ -379,6 +377,7 @@ TEST_F(Sevrage, TheLotListItsSiteAndTheLotEditor) {
   EXPECT_TRUE(ui::estChargee("PropAnimLots"));
   EXPECT_EQ(partage::FormAppelante, "PropAnimLots");
   test::ajouterLot(3, "Agnelles");
+  ui::decharger("PropAnimLots");
   QEvent activation(QEvent::WindowActivate);
   QApplication::sendEvent(s, &activation);
   EXPECT_EQ(lots->count(), 3);
