@@ -1,6 +1,7 @@
 // korvel_ferme DOSSIER: writes a farm at full size into DOSSIER, a new or empty folder, so that the
 // program can be tried on it (start korvel from DOSSIER): 32,767 animals with their lots, places,
-// reproduction events, health interventions and weighings, and 32,767 appointments of this year.
+// reproduction events, health interventions and states, weighings, and 32,767 appointments of this
+// year.
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
   ferme::ecrireLots();
   ferme::ecrireLieux();
   ferme::ecrireCarrieres();
+  ferme::ecrireSanitaire();
+  // The agenda of the health interventions spans past years; the main window shows this year's.
   ferme::ecrireAgenda(tm.tm_year + 1900);
   std::printf("Élevage de %d animaux et %d rendez-vous écrit dans %s\n", ferme::kAnimaux, ferme::kRendezVous,
               fs::absolute(dossier).string().c_str());

@@ -18,6 +18,11 @@ std::string rognerDroite(std::string_view s) {
   return fin == std::string_view::npos ? std::string() : std::string(s.substr(0, fin + 1));
 }
 
+void rognerDans(std::string_view s, std::string& sortie) {
+  const std::string_view r = rognee(s);
+  sortie.assign(r.data(), r.size());
+}
+
 double nombreEnTete(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -138,6 +143,11 @@ std::string deuxDecimales(double v) {
   char tampon[400];
   const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, 2);
   return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string();
+}
+
+std::string numeroCourt(std::string_view numNational) {
+  const std::string t = rogner(numNational);
+  return t.size() > 5 ? t.substr(t.size() - 5) : t;
 }
 
 }  // namespace korvel

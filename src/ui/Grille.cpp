@@ -238,6 +238,10 @@ QString& ModeleGrille::celluleEcrite(int ligne, int colonne) {
   return const_cast<QString*>(rangee(ligne))[colonne];
 }
 
+QString ModeleGrille::prendreTexte(int ligne, int colonne) {
+  return dedans(ligne, colonne) ? std::move(celluleEcrite(ligne, colonne)) : QString();
+}
+
 void ModeleGrille::setTexte(int ligne, int colonne, const QString& texte) {
   if (!dedans(ligne, colonne)) return;
   celluleEcrite(ligne, colonne) = texte;

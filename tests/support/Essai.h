@@ -13,8 +13,8 @@
 #include "DossierTemporaire.h"
 #include "Messages.h"
 
-// A text in a failed check reads as text, not as a list of 2-byte objects.
-inline void PrintTo(const QString& s, std::ostream* o) { *o << '"' << s.toStdString() << '"'; }
+// A failed comparison of texts prints them as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace korvel::test {
 
