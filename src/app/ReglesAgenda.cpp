@@ -132,8 +132,17 @@ void parcourirPeintures(const std::function<void(int, std::string_view, const Pe
 std::vector<std::pair<int, EnrAgenda>> entreesDuJour(const std::string& date) {
   std::vector<std::pair<int, EnrAgenda>> r;
   const std::string jour = rogner(date);
-  parcourirEntrees([&](int n, const EnrAgenda& e) {
-    if (rogner(e.DateRdv) == jour) r.emplace_back(n, e);
+  // The day is looked for in the stored bytes; only the entries of that day are decoded.
+  const std::string jourStocke = versCp1252(jour);
+  const auto& d = EnrAgenda::disposition();
+  const Champ<EnrAgenda>& genre = champ<EnrAgenda>("Genre");
+  const Champ<EnrAgenda>& dateRdv = champ<EnrAgenda>("DateRdv");
+  FichierEnregistrements<EnrAgenda> f(std::string(compteurs::Agenda.fichier));
+  f.parcourirOctets(lireCompteur(compteurs::Agenda), [&](int n, const char* slot) {
+    if (estSupprime(texteStocke(slot, genre)) || rognee(texteStocke(slot, dateRdv)) != jourStocke) return;
+    EnrAgenda e;
+    d.decoder(slot, e);
+    if (rogner(e.DateRdv) == jour) r.emplace_back(n, std::move(e));
   });
   return r;
 }
