@@ -150,4 +150,38 @@ std::string deuxDecimales(double v) {
   return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string();
 }
 
+double arrondiAuPair(double valeur) {
+  const double bas = std::floor(valeur);
+  const double reste = valeur - bas;
+  if (reste > 0.5) return bas + 1;
+  if (reste < 0.5) return bas;
+  return std::fmod(bas, 2.0) == 0 ? bas : bas + 1;
+}
+
+std::optional<std::int16_t> entierDeuxOctets(double valeur) {
+  if (!std::isfinite(valeur)) return std::nullopt;
+  const double v = arrondiAuPair(valeur);
+  if (v < -32768.0 || v > 32767.0) return std::nullopt;
+  return static_cast<std::int16_t>(v);
+}
+
+std::string texteNombre(double valeur) {
+  if (!std::isfinite(valeur)) return {};
+  char tampon[400];
+  if (valeur == std::floor(valeur) && std::fabs(valeur) < 1e18) {
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, static_cast<long long>(valeur));
+    return std::string(tampon, r.ptr);
+  }
+  // to_chars never looks at the locale, unlike printf.
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed);
+  return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string();
+}
+
+std::string texteReel(float valeur) {
+  if (!std::isfinite(valeur)) return {};
+  char tampon[64];
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, 7);
+  return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string();
+}
+
 }  // namespace korvel
