@@ -1,5 +1,6 @@
 #include "Texte.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -179,9 +180,25 @@ std::string texteNombre(double valeur) {
 
 std::string texteReel(float valeur) {
   if (!std::isfinite(valeur)) return {};
-  char tampon[64];
-  const auto r = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, 7);
-  return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string();
+  if (valeur == 0) return "0";
+  // Seven significant digits, in plain digits whatever the size: a reader takes a text's leading
+  // number and would stop at the "e" of an exponent.
+  const int chiffresEntiers = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(valeur))))) + 1;
+  const int decimales = std::max(0, 7 - chiffresEntiers);
+  double v = static_cast<double>(valeur);
+  if (chiffresEntiers > 7) {
+    const double pas = std::pow(10.0, chiffresEntiers - 7);
+    v = std::round(v / pas) * pas;
+  }
+  char tampon[128];
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, decimales);
+  if (r.ec != std::errc()) return {};
+  std::string t(tampon, r.ptr);
+  if (t.find('.') != std::string::npos) {
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
+  }
+  return t == "-0" ? "0" : t;
 }
 
 }  // namespace korvel

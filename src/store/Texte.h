@@ -44,8 +44,9 @@ std::optional<std::int16_t> entierDeuxOctets(double valeur);
 // its shortest exact form ("15.5", "0.25"). Empty for a value that is not a number.
 std::string texteNombre(double valeur);
 
-// A single-precision real as the files keep it: at most seven significant digits, "." as decimal
-// point, no trailing zeros ("15.5", "15.45", "-3", "4"). Empty for a value that is not a number.
+// A single-precision real as the files keep it: seven significant digits at most, written in plain
+// digits (never with an exponent), "." as decimal point, no trailing zeros ("15.5", "15.45", "-3",
+// "4", "100000000", "0.00001"). Empty for a value that is not a number.
 std::string texteReel(float valeur);
 
 // A number as the sort keys write it: taken to the nearest whole number (halves away from zero),

@@ -155,6 +155,11 @@ TEST(Texte, NumbersAreWrittenWithAPoint) {
   EXPECT_EQ(texteReel(4.0f), "4");
   EXPECT_EQ(texteReel(-3.25f), "-3.25");
   EXPECT_EQ(texteReel(4.57f), "4.57");
+  EXPECT_EQ(texteReel(1e8f), "100000000") << "never an exponent, which a reader would stop at";
+  EXPECT_EQ(texteReel(99999992.0f), "99999990");
+  EXPECT_EQ(texteReel(0.00001f), "0.00001");
+  EXPECT_EQ(texteReel(1234567.8f), "1234568");
+  EXPECT_EQ(texteReel(0.0f), "0");
 }
 
 }  // namespace
