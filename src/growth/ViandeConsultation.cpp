@@ -54,6 +54,15 @@ Viande_Consultation::Viande_Consultation(QWidget* parent) : ui::Feuille(parent) 
 
   barre_ = new QMenuBar(this);
   barre_->setNativeMenuBar(false);
+  // The menu bar in the desktop's colours, not the window's dark red.
+  {
+    QPalette pb = barre_->palette();
+    pb.setColor(QPalette::Window, QColor(240, 240, 240));
+    pb.setColor(QPalette::WindowText, Qt::black);
+    pb.setColor(QPalette::ButtonText, Qt::black);
+    barre_->setPalette(pb);
+    barre_->setAutoFillBackground(true);
+  }
   auto element = [&](const char* nom, const QString& legende) {
     QAction* a = barre_->addAction(legende);
     a->setObjectName(QString::fromUtf8(nom));

@@ -77,15 +77,18 @@ QLineEdit* boiteGrise(QWidget* parent, const QString& nom) {
   return b;
 }
 
-QGroupBox* cadrePesee(QWidget* parent, const char* nom, const QString& titre, int largeur, int hauteur) {
+QGroupBox* cadrePesee(QWidget* parent, const char* nom, const QString& titre) {
   auto* c = new QGroupBox(titre, parent);
   c->setObjectName(QString::fromUtf8(nom));
   peindre(c, kFondPesee, Qt::white);
-  c->setMinimumSize(ui::twipsEnPixels(largeur), ui::twipsEnPixels(hauteur));
-  QFont f = c->font();
-  f.setBold(true);
-  c->setFont(f);
   return c;
+}
+
+// A frame at its design size at least, or at the size its captions need at the font in use.
+void dimensionner(QGroupBox* c, int largeur, int hauteur) {
+  c->ensurePolished();
+  if (c->layout()) c->layout()->activate();
+  c->setMinimumSize(QSize(ui::twipsEnPixels(largeur), ui::twipsEnPixels(hauteur)).expandedTo(c->minimumSizeHint()));
 }
 
 QPushButton* boutonPesee(QWidget* parent, const QString& nom, const QString& texte) {
@@ -162,7 +165,7 @@ void Viande_Pesee::construire() {
   QPushButton* plus1 = boutonPesee(this, nomElement("CommandPlus", 1), QStringLiteral("+"));
 
   // "Enregistrement Pesée".
-  QGroupBox* cadre0 = cadrePesee(this, "Frame0", QStringLiteral("Enregistrement Pesée"), 3375, 5415);
+  QGroupBox* cadre0 = cadrePesee(this, "Frame0", QStringLiteral("Enregistrement Pesée"));
   {
     auto* g = new QGridLayout(cadre0);
     g->setVerticalSpacing(3);
@@ -208,12 +211,13 @@ void Viande_Pesee::construire() {
     g->addLayout(niveau, 11, 1, 1, 3);
     g->setRowStretch(9, 1);
   }
+  dimensionner(cadre0, 3375, 5415);
   milieu->addWidget(cadre0);
 
   auto* centre = new QVBoxLayout;
   centre->setSpacing(ui::twipsEnPixels(105));
   // "Croissance Type".
-  QGroupBox* cadre1 = cadrePesee(this, "Frame1", QStringLiteral("Croissance Type"), 3495, 1935);
+  QGroupBox* cadre1 = cadrePesee(this, "Frame1", QStringLiteral("Croissance Type"));
   {
     auto* g = new QGridLayout(cadre1);
     g->setVerticalSpacing(3);
@@ -227,9 +231,10 @@ void Viande_Pesee::construire() {
     g->addWidget(legendePesee(cadre1, QStringLiteral(" GMQ type à cet âge (gr)")), 2, 0);
     g->addWidget(gris1_[1], 2, 1);
   }
+  dimensionner(cadre1, 3495, 1935);
   centre->addWidget(cadre1);
   // "Estimations".
-  QGroupBox* cadre2 = cadrePesee(this, "Frame2", QStringLiteral("Estimations"), 3495, 2775);
+  QGroupBox* cadre2 = cadrePesee(this, "Frame2", QStringLiteral("Estimations"));
   {
     auto* g = new QGridLayout(cadre2);
     g->setVerticalSpacing(3);
@@ -250,6 +255,7 @@ void Viande_Pesee::construire() {
     g->addWidget(legendePesee(cadre2, QStringLiteral("-----> Date")), 5, 0);
     g->addWidget(dates_[2], 5, 1, Qt::AlignLeft);
   }
+  dimensionner(cadre2, 3495, 2775);
   centre->addWidget(cadre2);
   enregistrer_ = new QPushButton(QStringLiteral("Enregistrer"), this);
   enregistrer_->setObjectName(QStringLiteral("Command1"));
@@ -297,7 +303,10 @@ void Viande_Pesee::construire() {
   connect(grille_, &ui::Grille::touche, this, [this](int) { SupprimerPesee(); });
 
   const QSize design(ui::twipsEnPixels(kLargeurPesee), ui::twipsEnPixels(kHauteurPesee));
-  setFixedSize(design.expandedTo(sizeHint()));
+  // The design size, widened where the captions need it at the font in use.
+  ensurePolished();
+  layout()->activate();
+  setFixedSize(design.expandedTo(minimumSizeHint()));
 }
 
 void Viande_Pesee::chargement() {
@@ -348,8 +357,9 @@ void Viande_Pesee::RemplirFichePesee() {
     for (int c = 0; c < kColonnesPesees; ++c) {
       grille_->setAlignementTitre(c, Qt::AlignCenter);
       grille_->setAlignementColonne(c, Qt::AlignCenter);
-      grille_->setLargeurColonne(c, largeursPesees()[static_cast<std::size_t>(c)]);
-      grille_->setTexte(0, c, QString::fromUtf8(titresPesees()[static_cast<std::size_t>(c)]));
+      const QString titre = QString::fromUtf8(titresPesees()[static_cast<std::size_t>(c)]);
+      grille_->setLargeurColonne(c, ui::largeurAvecTitre(*grille_, titre, largeursPesees()[static_cast<std::size_t>(c)]));
+      grille_->setTexte(0, c, titre);
     }
   }
   for (QLabel* l : titres_) l->clear();

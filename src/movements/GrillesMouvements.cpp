@@ -145,7 +145,7 @@ std::vector<QString> lignesHistoriqueTroupeau() {
 int largeurColonne(const ui::Grille& g, int colonne, const QString& titre, int largeurDessin) {
   if (largeurDessin == 0) return 0;
   // The designed width is a minimum: the title, a lot number and a date are never cut.
-  const int pixelsTitre = g.horizontalHeader()->fontMetrics().horizontalAdvance(titre) + 16;
+  const int pixelsTitre = ui::largeurTitre(g, titre) / ui::kTwipsParPixel;
   const QFontMetrics fm = g.fontMetrics();
   int pixelsTexte = 0;
   if (colonne == 1) pixelsTexte = fm.horizontalAdvance(QStringLiteral("-00000")) + 12;
