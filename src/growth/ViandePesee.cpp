@@ -291,6 +291,9 @@ void Viande_Pesee::construire() {
   for (int k = 0; k < 4; ++k) {
     ui::installerChampNombre(nombres_[static_cast<std::size_t>(k)])->surSortie([this, k] { EstimerCroissance(k); });
   }
+  // A click on "Enregistrer" that takes the focus from a level the box has just refused saves
+  // nothing: the breeder sees the refusal once, the box holding the focus again.
+  ui::equiper(nombres_[3])->surEntree([this] { niveauRefuse_ = false; });
   for (int k = 0; k < 3; ++k) {
     ui::BoiteMasquee* d = dates_[static_cast<std::size_t>(k)];
     ui::installerChampDate(d);
@@ -499,6 +502,7 @@ void Viande_Pesee::EstimerCroissance(int i) {
     case 3:
       // The level goes into a 2-byte field.
       if (!entierDeuxOctets(valeurNumerique(texte(nombres_[3])))) {
+        niveauRefuse_ = true;
         ui::erreur(this, QString::fromUtf8(kNiveauIncorrect), kTitreEnregistrementPesee);
         ui::equiper(nombres_[3])->reprendreFocus();
       }
@@ -556,6 +560,10 @@ SaisiePesee Viande_Pesee::saisie() const {
 }
 
 void Viande_Pesee::EnregistrerPesee() {
+  if (niveauRefuse_) {
+    niveauRefuse_ = false;
+    return;
+  }
   int premier = 0;
   if (const Resultat r = enregistrerPesees(animaux_, saisie(), premier); !r) {
     ui::erreur(this, q(r.message), kTitreEnregistrementPesee);

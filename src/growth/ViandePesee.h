@@ -98,6 +98,7 @@ class Viande_Pesee : public ui::Feuille {
   std::string identification_;  // the first row's national number, trimmed
   int bande_ = 0;               // and band: the weighings listed
   bool construction_ = false;   // while the sheet is built, its boxes' changes compute nothing
+  bool niveauRefuse_ = false;   // the level box has just refused its number on being left
 };
 
 }  // namespace korvel::croissance

@@ -380,7 +380,17 @@ TEST_F(PeseeFenetre, NumbersThatDoNotFitTheirFieldsAreRefused) {
   EXPECT_EQ(messages().journal[0].texte, "Niveau incorrect : il doit être un nombre entier de -32768 à 32767");
   test::traiterEvenements();
   EXPECT_EQ(QApplication::focusWidget(), boite(p, "TextNb_3"));
-  // And at the save, nothing written.
+  // A click on "Enregistrer" that takes the focus from the refused level saves nothing, says nothing more.
+  QPushButton* enregistrer = test::controle<QPushButton>(p, "Command1");
+  test::taper(boite(p, "TextNb_3"), "50000");
+  QTest::mouseClick(enregistrer, Qt::LeftButton);
+  test::traiterEvenements();
+  ASSERT_EQ(messages().journal.size(), 2u) << textesAffiches().join("|").toStdString();
+  EXPECT_TRUE(messages().journal[1].texte.startsWith("Niveau incorrect :"));
+  EXPECT_EQ(viande(), "");
+  EXPECT_EQ(QApplication::focusWidget(), boite(p, "TextNb_3"));
+  messages().journal.pop_back();
+  // The save refuses it too, nothing written.
   ASSERT_TRUE(test::cliquer(p, "Command1"));
   ASSERT_EQ(messages().journal.size(), 2u);
   EXPECT_TRUE(messages().journal[1].texte.startsWith("Niveau incorrect")) << messages().journal[1].texte.toStdString();
