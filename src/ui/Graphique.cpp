@@ -15,7 +15,9 @@ namespace korvel::ui {
 struct Graphique::Prive {
   QChart* chart = nullptr;
   QChartView* vue = nullptr;
-  QString titreX, titreY;
+  QBarCategoryAxis* x = nullptr;
+  QValueAxis* y = nullptr;
+  std::vector<QLineSeries*> lignes;
 };
 
 Graphique::Graphique(QWidget* parent) : QWidget(parent), d_(std::make_unique<Prive>()) {
@@ -26,6 +28,12 @@ Graphique::Graphique(QWidget* parent) : QWidget(parent), d_(std::make_unique<Pri
   d_->chart->legend()->setVisible(true);
   d_->chart->legend()->setAlignment(Qt::AlignBottom);
   d_->chart->setMargins(QMargins(4, 4, 4, 4));
+  // The axes stay from drawing to drawing: a new drawing changes their points and range only.
+  d_->x = new QBarCategoryAxis;
+  d_->y = new QValueAxis;
+  d_->y->setLabelFormat(QStringLiteral("%.0f"));
+  d_->chart->addAxis(d_->x, Qt::AlignBottom);
+  d_->chart->addAxis(d_->y, Qt::AlignLeft);
   d_->vue = new QChartView(d_->chart, this);
   d_->vue->setObjectName(QStringLiteral("VueGraphique"));
   d_->vue->setRenderHint(QPainter::Antialiasing);
@@ -36,57 +44,57 @@ Graphique::Graphique(QWidget* parent) : QWidget(parent), d_(std::make_unique<Pri
 Graphique::~Graphique() = default;
 
 void Graphique::setTitresAxes(const QString& horizontal, const QString& vertical) {
-  d_->titreX = horizontal;
-  d_->titreY = vertical;
-  for (QAbstractAxis* a : d_->chart->axes(Qt::Horizontal)) a->setTitleText(horizontal);
-  for (QAbstractAxis* a : d_->chart->axes(Qt::Vertical)) a->setTitleText(vertical);
+  d_->x->setTitleText(horizontal);
+  d_->y->setTitleText(vertical);
 }
 
 void Graphique::effacer() { tracer({}, {}); }
 
 void Graphique::tracer(const QStringList& etiquettes, const std::vector<SerieGraphique>& series) {
   QChart* c = d_->chart;
-  c->removeAllSeries();
-  for (QAbstractAxis* a : c->axes()) {
-    c->removeAxis(a);
-    delete a;
-  }
-
   // The points' labels along the horizontal axis; two equal labels stay two points (the axis
   // refuses twice the same text, so the second is told apart by a blank that does not show).
-  auto* x = new QBarCategoryAxis;
   QStringList categories;
   for (const QString& e : etiquettes) {
     QString t = e;
     while (categories.contains(t)) t += QLatin1Char(' ');
     categories << t;
   }
-  x->append(categories);
-  x->setTitleText(d_->titreX);
-  auto* y = new QValueAxis;
-  y->setTitleText(d_->titreY);
-  y->setLabelFormat(QStringLiteral("%.0f"));
-  c->addAxis(x, Qt::AlignBottom);
-  c->addAxis(y, Qt::AlignLeft);
+  if (d_->x->categories() != categories) d_->x->setCategories(categories);
 
+  // The series: those of the last drawing take the new values, the others come or go.
+  while (d_->lignes.size() > series.size()) {
+    QLineSeries* l = d_->lignes.back();
+    d_->lignes.pop_back();
+    c->removeSeries(l);
+    delete l;
+  }
   double bas = 0, haut = 0;
-  for (const SerieGraphique& s : series) {
-    auto* ligne = new QLineSeries;
-    ligne->setName(s.legende);
-    ligne->setPointsVisible(true);
+  for (std::size_t k = 0; k < series.size(); ++k) {
+    const SerieGraphique& s = series[k];
+    if (k == d_->lignes.size()) {
+      auto* l = new QLineSeries;
+      l->setPointsVisible(true);
+      c->addSeries(l);
+      l->attachAxis(d_->x);
+      l->attachAxis(d_->y);
+      d_->lignes.push_back(l);
+    }
+    QLineSeries* ligne = d_->lignes[k];
+    if (ligne->name() != s.legende) ligne->setName(s.legende);
+    QList<QPointF> points;
     const std::size_t n = std::min<std::size_t>(s.valeurs.size(), static_cast<std::size_t>(etiquettes.size()));
+    points.reserve(static_cast<qsizetype>(n));
     for (std::size_t p = 0; p < n; ++p) {
       const double v = std::isfinite(s.valeurs[p]) ? s.valeurs[p] : 0.0;
-      ligne->append(static_cast<double>(p), v);
+      points.append(QPointF(static_cast<double>(p), v));
       bas = std::min(bas, v);
       haut = std::max(haut, v);
     }
-    c->addSeries(ligne);
-    ligne->attachAxis(x);
-    ligne->attachAxis(y);
+    ligne->replace(points);
   }
-  y->setRange(bas, haut > bas ? haut : bas + 1);
-  y->applyNiceNumbers();
+  d_->y->setRange(bas, haut > bas ? haut : bas + 1);
+  d_->y->applyNiceNumbers();
 }
 
 QStringList Graphique::etiquettes() const {
@@ -111,12 +119,12 @@ std::vector<SerieGraphique> Graphique::series() const {
 
 QString Graphique::titreHorizontal() const {
   const auto axes = d_->chart->axes(Qt::Horizontal);
-  return axes.isEmpty() ? d_->titreX : axes.front()->titleText();
+  return axes.isEmpty() ? QString() : axes.front()->titleText();
 }
 
 QString Graphique::titreVertical() const {
   const auto axes = d_->chart->axes(Qt::Vertical);
-  return axes.isEmpty() ? d_->titreY : axes.front()->titleText();
+  return axes.isEmpty() ? QString() : axes.front()->titleText();
 }
 
 bool Graphique::legendeVisible() const { return d_->chart->legend()->isVisible(); }
