@@ -201,4 +201,9 @@ std::string texteReel(float valeur) {
   return t == "-0" ? "0" : t;
 }
 
+std::string numeroCourt(std::string_view numNational) {
+  const std::string t = rogner(numNational);
+  return t.size() > 5 ? t.substr(t.size() - 5) : t;
+}
+
 }  // namespace korvel
