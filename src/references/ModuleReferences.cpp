@@ -1,6 +1,8 @@
 #include "ModuleReferences.h"
 
 #include "CarnetAdresses.h"
+#include "PropAnimCateg.h"
+#include "PropAnimCodifiee.h"
 #include "PropAnimLots.h"
 #include "PropExpl.h"
 #include "PropExplAdmin.h"
@@ -18,6 +20,9 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("PropExplCultures"), [] { return new PropExplCultures; });
   // The animal reference lists.
   ui::enregistrerFenetre(QStringLiteral("PropAnimLots"), [] { return new PropAnimLots; });
+  for (const MembreCodifie& m : membresCodifies())
+    ui::enregistrerFenetre(QString::fromUtf8(m.nom), [&m] { return new PropAnimCodifiee(m); });
+  ui::enregistrerFenetre(QStringLiteral("PropAnimCateg"), [] { return new PropAnimCateg; });
   // The address book.
   enregistrerCarnetAdresses();
 }

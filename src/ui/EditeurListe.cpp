@@ -71,7 +71,14 @@ EditeurListe::EditeurListe(DessinEditeurListe dessin, QWidget* parent) : Feuille
     code_->setObjectName(QStringLiteral("Text2"));
     // The box stays after its caption when the caption had to widen.
     const int gauche = std::max(twipsEnPixels(dessin_.gaucheCode), l2->geometry().right() + 1);
-    code_->setGeometry(gauche, twipsEnPixels(3840), twipsEnPixels(dessin_.largeurCode), twipsEnPixels(285));
+    // As wide as its design, and never too narrow for the widest code it takes.
+    const int longueur = dessin_.regles.lignes == LignesEditeur::Codifiees
+                             ? (dessin_.regles.genreCode == GenreCode::Lettre ? 1 : 2)
+                             : dessin_.longueurCode;
+    const int utile = code_->fontMetrics().horizontalAdvance(QString(longueur, QLatin1Char('W'))) + 12;
+    code_->setMaxLength(longueur);
+    code_->setGeometry(gauche, twipsEnPixels(3840), std::max(twipsEnPixels(dessin_.largeurCode), utile),
+                       twipsEnPixels(285));
     droite = code_->geometry().right() + 4;
   }
 

@@ -42,6 +42,7 @@ struct DessinEditeurListe {
   QString legendeCode = QStringLiteral(" Code");
   int gaucheLegendeCode = 120, largeurLegendeCode = 735;
   int gaucheCode = 840, largeurCode = 240;
+  int longueurCode = 4;  // the most characters typed in it (the coded lists: their code's length)
   // The hub editors that the closing brings back while FormAppelante is "PropAnim", in order.
   QStringList editeursReaffiches;
 };

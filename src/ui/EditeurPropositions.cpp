@@ -58,7 +58,7 @@ EditeurPropositions::EditeurPropositions(QListWidget* liste, QLineEdit* libelle,
   liste_->installEventFilter(this);
   liste_->viewport()->installEventFilter(this);
   saisie_->setMaxLength(kLongueurSaisieLibelle);
-  installerChampTexte(saisie_);
+  if (!regles_.libelleNu) installerChampTexte(saisie_);
   if (code_ && regles_.lignes == LignesEditeur::Codifiees) installerCode();
 }
 

@@ -95,6 +95,9 @@ struct ReglesEditeur {
   bool questionAttention = false;
   // A double-click and a deletion leave the focus where it is (else it goes to the label box).
   bool focusReste = false;
+  // The label box has no routine of its own: no colours while edited, Enter does not move on (the
+  // categories).
+  bool libelleNu = false;
   // Codifiees: leaving the code box refuses a code whose leading number is above 1 (beep, box
   // emptied, focus back).
   bool codeAuPlusUn = false;
