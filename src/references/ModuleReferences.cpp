@@ -4,6 +4,7 @@
 #include "PropAnimCateg.h"
 #include "PropAnimCodifiee.h"
 #include "PropAnimLots.h"
+#include "PropAnimViande.h"
 #include "PropExpl.h"
 #include "PropExplAdmin.h"
 #include "PropExplAnim.h"
@@ -23,6 +24,7 @@ void enregistrerFenetres() {
   for (const MembreCodifie& m : membresCodifies())
     ui::enregistrerFenetre(QString::fromUtf8(m.nom), [&m] { return new PropAnimCodifiee(m); });
   ui::enregistrerFenetre(QStringLiteral("PropAnimCateg"), [] { return new PropAnimCateg; });
+  ui::enregistrerFenetre(QStringLiteral("PropAnimViande"), [] { return new PropAnimViande; });
   // The address book.
   enregistrerCarnetAdresses();
 }

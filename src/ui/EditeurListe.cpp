@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "Conversions.h"
@@ -75,7 +76,11 @@ EditeurListe::EditeurListe(DessinEditeurListe dessin, QWidget* parent) : Feuille
     const int longueur = dessin_.regles.lignes == LignesEditeur::Codifiees
                              ? (dessin_.regles.genreCode == GenreCode::Lettre ? 1 : 2)
                              : dessin_.longueurCode;
-    const int utile = code_->fontMetrics().horizontalAdvance(QString(longueur, QLatin1Char('W'))) + 12;
+    const QChar large = dessin_.regles.genreCode == GenreCode::Lettre &&
+                                dessin_.regles.lignes == LignesEditeur::Codifiees
+                            ? QLatin1Char('W')
+                            : QLatin1Char('0');
+    const int utile = code_->fontMetrics().horizontalAdvance(QString(longueur, large)) + 12;
     code_->setMaxLength(longueur);
     code_->setGeometry(gauche, twipsEnPixels(3840), std::max(twipsEnPixels(dessin_.largeurCode), utile),
                        twipsEnPixels(285));
@@ -104,13 +109,27 @@ EditeurListe::EditeurListe(DessinEditeurListe dessin, QWidget* parent) : Feuille
 }
 
 void EditeurListe::chargement() {
-  MettreAuPremierPlan(dessin_.gaucheTwips, dessin_.hautTwips, dessin_.largeurTwips, dessin_.hauteurTwips);
   if (dessin_.liste.empty())
     editeur_->remplir({});
   else
     editeur_->ChargerListeCodifiee(dessin_.liste);
+  elargirAuxLignes();
+  MettreAuPremierPlan(dessin_.gaucheTwips, dessin_.hautTwips, dessin_.largeurTwips, dessin_.hauteurTwips);
   editeur_->viderBoites();
   texte_->setFocus(Qt::OtherFocusReason);
+}
+
+void EditeurListe::elargirAuxLignes() {
+  int plusLongue = 0;
+  for (int i = 0; i < liste_->count(); ++i)
+    plusLongue = std::max(plusLongue, liste_->fontMetrics().horizontalAdvance(liste_->item(i)->text()));
+  const int utile = plusLongue + 2 * liste_->frameWidth() + liste_->verticalScrollBar()->sizeHint().width() + 8;
+  if (utile <= liste_->width()) return;
+  liste_->resize(utile, liste_->height());
+  const int largeur = std::max(width(), liste_->geometry().right() + twipsEnPixels(135));
+  dessin_.largeurTwips = largeur * 15;
+  setFixedSize(largeur, height());
+  if (QWidget* cadre = liste_->parentWidget()) cadre->resize(std::max(cadre->width(), largeur), cadre->height());
 }
 
 void EditeurListe::dechargement() {

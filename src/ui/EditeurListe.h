@@ -71,6 +71,9 @@ class EditeurListe : public Feuille {
   QPushButton* enregistrer() const { return enregistrer_; }
 
  private:
+  // The list as wide as its longest row loaded (at least as designed), the window with it.
+  void elargirAuxLignes();
+
   DessinEditeurListe dessin_;
   QListWidget* liste_ = nullptr;
   QLineEdit* texte_ = nullptr;

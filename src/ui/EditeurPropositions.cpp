@@ -55,6 +55,9 @@ EditeurPropositions::EditeurPropositions(QListWidget* liste, QLineEdit* libelle,
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
   liste_->setSortingEnabled(false);
   liste_->setUniformItemSizes(true);
+  // A row wider than the list is never cut: the list scrolls sideways.
+  liste_->setTextElideMode(Qt::ElideNone);
+  liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   liste_->installEventFilter(this);
   liste_->viewport()->installEventFilter(this);
   saisie_->setMaxLength(kLongueurSaisieLibelle);
