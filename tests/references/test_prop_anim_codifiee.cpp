@@ -242,25 +242,28 @@ TEST_F(ListesCodifiees, TheKeysOfALetterCodeBox) {
       {"Enter saves", {{Qt::Key_D, "d"}, {Qt::Key_Return, "\r"}}, "", 1},
       {"Enter after an editing key only moves on", {{Qt::Key_D, "d"}, {Qt::Key_Delete, ""}, {Qt::Key_Return, "\r"}}, "D", 0},
   };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.quoi);
-    ui::EditeurListe* e = ouvrir("PropAnimEntrées");
-    ASSERT_TRUE(e);
-    const int avant = liste(e)->count();
-    boiteLibelle(e)->setText("Don");
-    QLineEdit* b = boiteCode(e);
-    b->setFocus();
-    for (const Frappe& f : c.frappes) touche(b, f.cle, QString::fromUtf8(f.texte));
-    traiterEvenements();
-    EXPECT_EQ(b->text(), QString::fromUtf8(c.boite));
-    EXPECT_EQ(liste(e)->count(), avant + c.lignesAjoutees);
-    if (c.lignesAjoutees) {
-      EXPECT_EQ(lignes(e).back(), "D  Don");
-      EXPECT_EQ(QApplication::focusWidget(), boiteLibelle(e)) << "the save put the focus in the label box";
+  for (const Membre& m : kLettres) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(m.nom) + ": " + c.quoi);
+      const QString nom = QString::fromUtf8(m.nom);
+      ui::EditeurListe* e = ouvrir(nom);
+      ASSERT_TRUE(e);
+      const int avant = liste(e)->count();
+      boiteLibelle(e)->setText("Don");
+      QLineEdit* b = boiteCode(e);
+      b->setFocus();
+      for (const Frappe& f : c.frappes) touche(b, f.cle, QString::fromUtf8(f.texte));
+      traiterEvenements();
+      EXPECT_EQ(b->text(), QString::fromUtf8(c.boite));
+      EXPECT_EQ(liste(e)->count(), avant + c.lignesAjoutees);
+      if (c.lignesAjoutees) {
+        EXPECT_EQ(lignes(e).back(), "D  Don");
+        EXPECT_EQ(QApplication::focusWidget(), boiteLibelle(e)) << "the save put the focus in the label box";
+      }
+      EXPECT_TRUE(messages().journal.empty());
+      fermer(nom);
+      poser(m.fichier, "");
     }
-    EXPECT_TRUE(messages().journal.empty());
-    fermer("PropAnimEntrées");
-    poser(chemins::CausesEntree, "");
   }
 }
 
