@@ -58,6 +58,8 @@ long entierParametre(const std::vector<std::string>& valeurs, std::size_t indice
 std::vector<bool> colonnesVisibles(std::string_view cheminDonnees, std::size_t colonnes);
 // True when one of the columns 1 to `colonnes` is hidden.
 bool colonnesMasquees(const std::vector<bool>& visibles);
+// Rewrites the column settings of a register whole: its values in order, each a bare number.
+Resultat ecrireDrapeauxColonnes(std::string_view cheminDonnees, const std::vector<int>& valeurs);
 
 // Count files: one bare number and a line end, the number of the last record used.
 std::string formaterCompteur(long n);

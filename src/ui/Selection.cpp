@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include "FenetresTypes.h"
 #include "Grille.h"
+#include "Registre.h"
 #include "Texte.h"
 
 namespace korvel::ui {
@@ -88,6 +90,27 @@ bool RetirerDeSelection(Grille& grille, int cle) {
 
 void installerRetraitSelection(Grille* selection) {
   if (selection) selection->installEventFilter(new FiltreRetrait(selection));
+}
+
+double SelectionnerAnimalGrille(Grille& liste, int ligne, int colonne, QMenu* menu) {
+  liste.setLigne(ligne);
+  liste.setColonne(0);
+  const double n = valeurNumerique(liste.texte(ligne, 0).toStdString());
+  if (ligne < 1 || n == 0) return 0;
+  marquerCelluleChoisie(liste, ligne, colonne);
+  liste.setLigne(ligne);
+  liste.setColonne(colonne);
+  if (menu) liste.ouvrirMenu(menu);
+  return n;
+}
+
+bool SaisirPourSelection(Grille& selection, const QString& listeTroupeau, const QString& feuille) {
+  if (!estDisponible(feuille)) return false;
+  selection.setLigne(1);
+  selection.setColonne(0);
+  if (valeurNumerique(selection.texte(1, 0).toStdString()) == 0) return false;
+  decharger(listeTroupeau);
+  return OuvrirFenetre(feuille) != nullptr;
 }
 
 std::vector<int> numerosDeGrille(const Grille& grille, int colonne) {

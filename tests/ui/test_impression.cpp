@@ -215,5 +215,29 @@ TEST_F(Impression, FailingPrinterEndsTheCommandSilently) {
   ui::installerServiceImpression(std::move(ancien));
 }
 
+TEST_F(Impression, AHistoryPrintsItsPeriodTitleAndWideTextsAtTheEdge) {
+  EXPECT_EQ(ui::titrePeriode("Carnet Sanitaire     -  Du  ", "01/01/2010", "__/__/____"),
+            "Carnet Sanitaire     -  Du  01/01/2010  au  __/__/____");
+  auto g = registre(55);
+  g->setTexte(3, 2, "Un lot dont le nom déborde largement de sa colonne");
+  bool imprime = false;
+  const QString texte = test::imprimerEnTexte([&] {
+    imprime = ui::ImprimerHistorique(*g, ui::titrePeriode("Carnet Sanitaire     -  Du  ", "01/01/2010", "31/12/2010"),
+                                     15480, 3400);
+  });
+  ASSERT_TRUE(imprime);
+  const QStringList pages = texte.split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 2) << texte.toStdString();
+  for (const QString& page : pages) {
+    EXPECT_TRUE(page.simplified().contains("Carnet Sanitaire - Du 01/01/2010 au 31/12/2010")) << page.toStdString();
+    EXPECT_FALSE(page.contains(partage::DateDuJour + "  ")) << "no date of the day added";
+    EXPECT_EQ(test::occurrences(page, "N° Identification"), 1);
+  }
+  EXPECT_TRUE(pages[1].contains("Page 2"));
+  EXPECT_TRUE(pages[1].contains("FR4000050"));
+  EXPECT_TRUE(texte.contains("Un lot dont le nom déborde largement de sa colonne")) << "never cut";
+  EXPECT_TRUE(messages().journal.empty());
+}
+
 }  // namespace
 }  // namespace korvel
