@@ -45,6 +45,12 @@ std::string cleDate(std::string_view texte) {
   return t.substr(t.size() - 4) + t.substr(3, 2) + t.substr(0, 2);
 }
 
+bool dansLaPeriode(std::string_view du, std::string_view au, std::string_view cleDebut, std::string_view cleFin) {
+  const std::string fin = cleDate(au);
+  if (fin < cleDebut && entierEnTete(fin) > 0) return false;
+  return !(cleDate(du) > cleFin);
+}
+
 long numeroJour(const DateCivile& d) {
   // Months past December or before January move the year; days run on from the first of the
   // month, so 0 is the last day of the month before.
