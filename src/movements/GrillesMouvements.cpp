@@ -5,6 +5,7 @@
 
 #include "ChampsBruts.h"
 #include "Codec.h"
+#include "Dates.h"
 #include "Conversions.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
@@ -77,13 +78,14 @@ class LignesLots {
   }
   // The trimmed name of row `ligne` (from 0).
   std::string nom(int ligne) const { return cellules_[static_cast<std::size_t>(ligne) * kColonnes + 2].toStdString(); }
-  // Rows put in the order given: row i becomes the former row ordre[i].
+  // Rows put in the order given: row i becomes the former row ordre[i] (a row named twice comes
+  // twice).
   void reordonner(const std::vector<int>& ordre) {
     std::vector<QString> r;
     r.reserve(ordre.size() * kColonnes);
     for (int i : ordre) {
       auto debut = cellules_.begin() + static_cast<std::ptrdiff_t>(i) * kColonnes;
-      std::move(debut, debut + kColonnes, std::back_inserter(r));
+      std::copy(debut, debut + kColonnes, std::back_inserter(r));
     }
     cellules_ = std::move(r);
   }
@@ -142,16 +144,64 @@ std::vector<QString> lignesHistoriqueTroupeau() {
   return lignes.prendre();
 }
 
-int largeurColonne(const ui::Grille& g, int colonne, const QString& titre, int largeurDessin) {
+std::vector<QString> lignesRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut,
+                                        const std::string& cleFin) {
+  // Lot numbers are 2-byte Integers: each has its place in tables of 65,536.
+  constexpr int kDecalage = 32768;
+  constexpr std::size_t kNombres = 65536;
+  const auto place = [](int lot) { return static_cast<std::size_t>(lot + kDecalage); };
+  // The lots the keys name; the stays of any other lot are not kept.
+  std::vector<int> lotsDesCles;
+  lotsDesCles.reserve(cles.size());
+  std::vector<char> nomme(kNombres, 0);
+  for (const std::string& cle : cles) {
+    const std::optional<int> lot = lotDeLaCle(cle);
+    if (!lot) continue;
+    lotsDesCles.push_back(*lot);
+    nomme[place(*lot)] = 1;
+  }
+  const ChampsLigne& c = champsLigne();
+  LignesLots lignes(0);
+  std::vector<int> lotDeLigne;  // the NumLot of each row made, in recording order
+  parcourirSejoursBruts([&](int n, const char* slot) {
+    const int lot = entierBrut(slot, c.numLot);
+    if (!nomme[place(lot)]) return;
+    if (!dansLaPeriode(texteStocke(slot, c.du), texteStocke(slot, c.au), cleDebut, cleFin)) return;
+    lignes.ajouter(n, slot);
+    lotDeLigne.push_back(lot);
+  });
+  // The rows grouped by lot (a counting sort, recording order kept within a lot), then one lot
+  // after the other as the keys come.
+  std::vector<int> debut(kNombres + 1, 0);
+  for (int lot : lotDeLigne) ++debut[place(lot) + 1];
+  for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
+  std::vector<int> parLot(lotDeLigne.size());
+  std::vector<int> suivante(debut.begin(), debut.end() - 1);
+  for (std::size_t i = 0; i < lotDeLigne.size(); ++i)
+    parLot[static_cast<std::size_t>(suivante[place(lotDeLigne[i])]++)] = static_cast<int>(i);
+  std::vector<int> ordre;
+  ordre.reserve(lotDeLigne.size());
+  for (int lot : lotsDesCles)
+    ordre.insert(ordre.end(), parLot.begin() + debut[place(lot)], parLot.begin() + debut[place(lot) + 1]);
+  lignes.reordonner(ordre);
+  return lignes.prendre();
+}
+
+int largeurAuMoins(const ui::Grille& g, const QString& titre, int largeurDessin, const QStringList& exemples) {
   if (largeurDessin == 0) return 0;
-  // The designed width is a minimum: the title, a lot number and a date are never cut.
   const int pixelsTitre = g.horizontalHeader()->fontMetrics().horizontalAdvance(titre) + 16;
   const QFontMetrics fm = g.fontMetrics();
   int pixelsTexte = 0;
-  if (colonne == 1) pixelsTexte = fm.horizontalAdvance(QStringLiteral("-00000")) + 12;
-  if (colonne == 5 || colonne == 6)
-    pixelsTexte = std::max(fm.horizontalAdvance(QStringLiteral("00/00/0000")), fm.horizontalAdvance(QStringLiteral("__/__/____"))) + 12;
+  for (const QString& e : exemples) pixelsTexte = std::max(pixelsTexte, fm.horizontalAdvance(e) + 12);
   return std::max(largeurDessin, std::max(pixelsTitre, pixelsTexte) * ui::kTwipsParPixel);
+}
+
+int largeurColonne(const ui::Grille& g, int colonne, const QString& titre, int largeurDessin) {
+  // The designed width is a minimum: the title, a lot number and a date are never cut.
+  QStringList exemples;
+  if (colonne == 1) exemples << QStringLiteral("-00000");
+  if (colonne == 5 || colonne == 6) exemples << QStringLiteral("00/00/0000") << QStringLiteral("__/__/____");
+  return largeurAuMoins(g, titre, largeurDessin, exemples);
 }
 
 void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titres,

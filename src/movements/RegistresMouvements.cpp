@@ -1,0 +1,291 @@
+#include "RegistresMouvements.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "ChampsBruts.h"
+#include "Chemins.h"
+#include "Codec.h"
+#include "Compteur.h"
+#include "Dates.h"
+#include "EnrIdentite.h"
+#include "EnrLot.h"
+#include "EnrRotCulture.h"
+#include "FichesTiers.h"
+#include "FichierEnregistrements.h"
+#include "Lieux.h"
+#include "ListeTriee.h"
+#include "Listes.h"
+#include "Lots.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel::mouvements {
+namespace {
+
+// Stored texts (Windows-1252 bytes) as keys, found from a view of a record's bytes without a copy.
+struct HachageOctets {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class V>
+using TableOctets = std::unordered_map<std::string, V, HachageOctets, std::equal_to<>>;
+
+// A stored text field without its blanks on either side, as its bytes.
+template <class T>
+std::string_view rogneBrut(const char* slot, const Champ<T>& c) {
+  return texteBrut(slot, c, true);
+}
+std::string_view rognerVue(std::string_view s) {
+  const auto debut = s.find_first_not_of(' ');
+  if (debut == std::string_view::npos) return {};
+  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
+}
+
+std::string texteDe(std::string_view octets) { return depuisCp1252(octets); }
+
+// --- The stays of a period, shared out by the place they name ------------------------------------
+
+struct SejourListe {
+  std::string numLot, nom, du, au, observation;
+};
+
+struct SejoursParLieu {
+  std::vector<SejourListe> sejours;
+  TableOctets<std::vector<int>> parLieu;  // trimmed place (stored bytes) -> stays, recording order
+};
+
+// One pass over the stays: those not deleted that overlap the period, by their trimmed parcel
+// (`champLieu` "Localisation1") or building ("Localisation2"). A stay in no place is kept for none.
+SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut, const std::string& cleFin) {
+  const Champ<EnrLot>& lieu = champ<EnrLot>(champLieu);
+  const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
+  const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
+  const Champ<EnrLot>& du = champ<EnrLot>("Du");
+  const Champ<EnrLot>& au = champ<EnrLot>("Au");
+  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
+  SejoursParLieu s;
+  parcourirSejoursBruts([&](int, const char* slot) {
+    const std::string_view place = rogneBrut(slot, lieu);
+    if (place.empty()) return;
+    if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
+    auto it = s.parLieu.find(place);
+    if (it == s.parLieu.end()) it = s.parLieu.emplace(std::string(place), std::vector<int>{}).first;
+    it->second.push_back(static_cast<int>(s.sejours.size()));
+    s.sejours.push_back({troisChiffres(entierBrut(slot, numLot)), texteDe(rogneBrut(slot, nom)),
+                         dateRemplie(texteDe(texteStocke(slot, du))), dateRemplie(texteDe(texteStocke(slot, au))),
+                         texteDe(rogneBrut(slot, observation))});
+  });
+  return s;
+}
+
+// Appends a row of `r.colonnes` empty cells and returns its first cell.
+std::string* ajouterLigne(RegistreLieux& r, bool lieu) {
+  r.cellules.resize(r.cellules.size() + static_cast<std::size_t>(r.colonnes));
+  r.lieux.push_back(lieu ? 1 : 0);
+  return &r.cellules[r.cellules.size() - static_cast<std::size_t>(r.colonnes)];
+}
+
+// The stay rows of `place`: the stay's five cells from column `premiere` on.
+void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view place, int premiere) {
+  const auto it = s.parLieu.find(place);
+  if (it == s.parLieu.end()) return;
+  for (int i : it->second) {
+    const SejourListe& sejour = s.sejours[static_cast<std::size_t>(i)];
+    std::string* c = ajouterLigne(r, false) + premiere;
+    c[0] = sejour.numLot;
+    c[1] = sejour.nom;
+    c[2] = sejour.du;
+    c[3] = sejour.au;
+    c[4] = sejour.observation;
+  }
+}
+
+}  // namespace
+
+// --- Formats ------------------------------------------------------------------------------------
+
+std::string troisChiffres(int n) {
+  std::string t = std::to_string(n < 0 ? -static_cast<long>(n) : static_cast<long>(n));
+  if (t.size() < 3) t.insert(0, 3 - t.size(), '0');
+  return n < 0 ? "-" + t : t;
+}
+
+std::string deuxDecimalesSansZero(double v) {
+  // Halves away from zero, as a number of hundredths.
+  const double centiemes = std::round(v * 100.0);
+  if (!std::isfinite(centiemes) || std::fabs(centiemes) > 1e17) return ".00";
+  if (centiemes == 0) return ".00";
+  std::string t = deuxDecimales(centiemes / 100.0);
+  const bool negatif = !t.empty() && t[0] == '-';
+  const std::size_t chiffres = negatif ? 1 : 0;
+  if (t.compare(chiffres, 2, "0.") == 0) t.erase(chiffres, 1);
+  return t;
+}
+
+std::string dateRemplie(std::string_view date) {
+  const std::string t = rogner(date);
+  return valeurNumerique(t) > 0 ? t : std::string();
+}
+
+// --- Head counts --------------------------------------------------------------------------------
+
+Effectifs compterEffectifs() {
+  Effectifs e;
+
+  // The category columns: the labels in alphabetical order, the first nine.
+  std::vector<std::string> libelles;
+  for (const EnrProposition& c : lireListe(chemins::Categories)) libelles.push_back(rogner(c.Libelle));
+  const std::vector<std::uint32_t> ordre = ordreCollation(libelles);
+  std::vector<std::pair<std::string, int>> colonnes;  // stored bytes of a title -> its column
+  for (std::size_t k = 0; k < ordre.size() && k < static_cast<std::size_t>(kCategoriesEffectifs); ++k) {
+    e.categories[k] = libelles[ordre[k]];
+    if (!e.categories[k].empty()) colonnes.emplace_back(versCp1252(e.categories[k]), static_cast<int>(k));
+  }
+
+  // The lots, with the text by which an animal names each ("0012 name", stored bytes). Lots that
+  // share a text count the same animals.
+  const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
+  const Champ<EnrLot>& nomLot = champ<EnrLot>("NomLot");
+  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
+  std::vector<LotEffectifs> lots;
+  std::vector<int> groupeDuLot;
+  TableOctets<int> groupes;
+  parcourirLotsBruts([&](int, const char* slot) {
+    const int n = entierBrut(slot, numLot);
+    const std::string_view nom = rogneBrut(slot, nomLot);
+    const auto [it, nouveau] = groupes.try_emplace(texteLot(n, nom), static_cast<int>(groupes.size()));
+    groupeDuLot.push_back(it->second);
+    lots.push_back({n, texteDe(nom), texteDe(rogneBrut(slot, observation)), {}});
+  });
+
+  // The animals, in one pass, counted by lot text and category.
+  std::vector<std::array<int, kCategoriesEffectifs + 1>> comptes(groupes.size());
+  if (!groupes.empty() && !colonnes.empty()) {
+    const Champ<EnrIdentite>& numero = champ<EnrIdentite>("NumNational");
+    const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
+    const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
+    const Champ<EnrIdentite>& lot = champ<EnrIdentite>("Lot");
+    FichierEnregistrements<EnrIdentite>(chemins::Identites)
+        .parcourirOctets(dernierEnregistrement(compteurs::Identites), [&](int, const char* slot) {
+          // Present: the status one blank; deleted and never-written animals are no animal.
+          if (texteStocke(slot, statut) != " " || estSupprime(texteStocke(slot, numero))) return;
+          const auto g = groupes.find(rogneBrut(slot, lot));
+          if (g == groupes.end()) return;
+          const std::string_view c = rogneBrut(slot, categorie);
+          auto& compte = comptes[static_cast<std::size_t>(g->second)];
+          for (const auto& [titre, k] : colonnes)
+            if (titre == c) {
+              ++compte[static_cast<std::size_t>(k)];
+              ++compte[kCategoriesEffectifs];
+            }
+        });
+  }
+
+  // Rows in the descending alphabetical order of the names: the sorted list walked backwards, so
+  // that lots of the same name come the later record first.
+  std::vector<std::string> noms;
+  noms.reserve(lots.size());
+  for (const LotEffectifs& l : lots) noms.push_back(l.nom);
+  const std::vector<std::uint32_t> ordreLots = ordreCollation(noms);
+  e.lots.reserve(lots.size());
+  for (auto i = ordreLots.rbegin(); i != ordreLots.rend(); ++i) {
+    LotEffectifs l = std::move(lots[*i]);
+    l.nombres = comptes[static_cast<std::size_t>(groupeDuLot[*i])];
+    for (std::size_t k = 0; k < l.nombres.size(); ++k) e.totaux[k] += l.nombres[k];
+    e.lots.push_back(std::move(l));
+  }
+  return e;
+}
+
+// --- Parcels ------------------------------------------------------------------------------------
+
+RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string& cleFin) {
+  RegistreLieux r;
+  r.colonnes = kColonnesParcelles;
+  const std::vector<Lieu> parcelles = lireParcelles();
+  if (parcelles.empty()) return r;
+
+  // The crops of the period of the listed parcels, by parcel number, in recording order.
+  constexpr int kDecalage = 32768;
+  std::vector<char> listee(65536, 0);
+  for (const Lieu& p : parcelles) listee[static_cast<std::size_t>(p.numero + kDecalage)] = 1;
+  struct Culture {
+    int parcelle;
+    std::string parcelleStockee;  // the trimmed name as stored, for the stays
+    std::array<std::string, 7> cellules;  // columns 1 to 6 and 11
+  };
+  std::vector<Culture> cultures;
+  {
+    const Champ<EnrRotCulture>& numParcelle = champ<EnrRotCulture>("NumParcelle");
+    const Champ<EnrRotCulture>& ilot = champ<EnrRotCulture>("Ilot");
+    const Champ<EnrRotCulture>& parcelle = champ<EnrRotCulture>("Parcelle");
+    const Champ<EnrRotCulture>& superficie = champ<EnrRotCulture>("Superficie");
+    const Champ<EnrRotCulture>& culture = champ<EnrRotCulture>("Culture");
+    const Champ<EnrRotCulture>& du = champ<EnrRotCulture>("Du");
+    const Champ<EnrRotCulture>& au = champ<EnrRotCulture>("Au");
+    const Champ<EnrRotCulture>& observation = champ<EnrRotCulture>("Observation");
+    FichierEnregistrements<EnrRotCulture>(std::string(compteurs::RotCultures.fichier))
+        .parcourirOctets(dernierEnregistrement(compteurs::RotCultures), [&](int, const char* slot) {
+          // Crops are never deleted; a slot never written is no crop.
+          if (jamaisEcrit(texteStocke(slot, parcelle))) return;
+          const int n = entierBrut(slot, numParcelle);
+          if (!listee[static_cast<std::size_t>(n + kDecalage)]) return;
+          if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
+          const std::string_view nom = rogneBrut(slot, parcelle);
+          cultures.push_back({n,
+                              std::string(nom),
+                              {troisChiffres(entierBrut(slot, ilot)), texteDe(nom),
+                               deuxDecimalesSansZero(valeurNumerique(texteStocke(slot, superficie))),
+                               texteDe(rogneBrut(slot, culture)), dateRemplie(texteDe(texteStocke(slot, du))),
+                               dateRemplie(texteDe(texteStocke(slot, au))), texteDe(rogneBrut(slot, observation))}});
+        });
+  }
+  if (cultures.empty()) return r;
+  std::unordered_map<int, std::vector<int>> culturesParParcelle;
+  for (std::size_t i = 0; i < cultures.size(); ++i) culturesParParcelle[cultures[i].parcelle].push_back(static_cast<int>(i));
+
+  const SejoursParLieu sejours = sejoursParLieu("Localisation1", cleDebut, cleFin);
+  for (const Lieu& p : parcelles) {
+    const auto it = culturesParParcelle.find(p.numero);
+    if (it == culturesParParcelle.end()) continue;
+    for (int i : it->second) {
+      const Culture& c = cultures[static_cast<std::size_t>(i)];
+      std::string* l = ajouterLigne(r, true);
+      for (int k = 0; k < 6; ++k) l[k + 1] = c.cellules[static_cast<std::size_t>(k)];
+      l[11] = c.cellules[6];
+    }
+    // The stays of the parcel as its last crop of the period names it.
+    ajouterSejours(r, sejours, cultures[static_cast<std::size_t>(it->second.back())].parcelleStockee, 7);
+  }
+  return r;
+}
+
+// --- Buildings ----------------------------------------------------------------------------------
+
+RegistreLieux occupationBatiments(const std::string& cleDebut, const std::string& cleFin) {
+  RegistreLieux r;
+  r.colonnes = kColonnesBatiments;
+  if (dernierSejour() < 1) return r;  // no stay recorded: not even the buildings
+  const SejoursParLieu sejours = sejoursParLieu("Localisation2", cleDebut, cleFin);
+  const PlaceChamp reference = placeChampTiers(&EnrTiers::Reference);
+  const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
+  const PlaceChamp surface = placeChampTiers(&EnrTiers::CodePostal);
+  const PlaceChamp situation = placeChampTiers(&EnrTiers::Nom);
+  parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
+    const std::string_view label = rognerVue(libelle.dans(slot));
+    std::string* l = ajouterLigne(r, true);
+    l[1] = texteDe(rognerVue(reference.dans(slot)));
+    l[2] = texteDe(label);
+    l[3] = texteDe(rognerVue(surface.dans(slot)));
+    l[4] = texteDe(rognerVue(situation.dans(slot)));
+    ajouterSejours(r, sejours, label, 5);
+  });
+  return r;
+}
+
+}  // namespace korvel::mouvements
