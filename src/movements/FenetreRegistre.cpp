@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "BoiteMasquee.h"
-#include "CellulesGrille.h"
 #include "Dates.h"
 #include "Grille.h"
 #include "GrillesMouvements.h"
@@ -89,19 +88,14 @@ void FenetreRegistre::poserColonnes(const std::vector<QString>& titres, const st
 
 void FenetreRegistre::remplirLieux(RegistreLieux registre) {
   ui::Grille& g = *grille_;
-  const int colonnes = g.colonnes();
-  ui::CellulesGrille cellules(colonnes, std::vector<bool>(static_cast<std::size_t>(colonnes), true));
-  cellules.reserver(static_cast<std::size_t>(registre.lignes()));
-  for (int r = 0; r < registre.lignes(); ++r)
-    cellules.ajouter(std::span<const std::string>(registre.cellules.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(registre.colonnes),
-                                                  static_cast<std::size_t>(colonnes)));
+  const int lignes = registre.lignes();
   const ui::SansRedessin bloc(g);
-  g.remplir(cellules.prendre());
-  if (registre.lignes() == 0) g.setLignes(2);
+  g.remplir(std::move(registre.cellules));
+  if (lignes == 0) g.setLignes(2);
   const QColor jaune = QColor::fromRgb(ui::kJauneOmbrage);
-  for (int r = 0; r < registre.lignes(); ++r) {
+  for (int r = 0; r < lignes; ++r) {
     if (!registre.lieux[static_cast<std::size_t>(r)]) continue;
-    for (int c = 0; c < colonnes; ++c) g.setCouleurFond(r + 1, c, jaune);
+    for (int c = 0; c < g.colonnes(); ++c) g.setCouleurFond(r + 1, c, jaune);
   }
 }
 

@@ -78,14 +78,13 @@ class LignesLots {
   }
   // The trimmed name of row `ligne` (from 0).
   std::string nom(int ligne) const { return cellules_[static_cast<std::size_t>(ligne) * kColonnes + 2].toStdString(); }
-  // Rows put in the order given: row i becomes the former row ordre[i] (a row named twice comes
-  // twice).
+  // Rows put in the order given: row i becomes the former row ordre[i].
   void reordonner(const std::vector<int>& ordre) {
     std::vector<QString> r;
     r.reserve(ordre.size() * kColonnes);
     for (int i : ordre) {
       auto debut = cellules_.begin() + static_cast<std::ptrdiff_t>(i) * kColonnes;
-      std::copy(debut, debut + kColonnes, std::back_inserter(r));
+      std::move(debut, debut + kColonnes, std::back_inserter(r));
     }
     cellules_ = std::move(r);
   }
@@ -102,6 +101,53 @@ class LignesLots {
  private:
   std::vector<QString> cellules_;
   ui::TextesPartages noms_{4096}, parcelles_, batiments_, dates_{8192}, remarques_;
+};
+
+// The texts of the stays a register keeps, each decoded once and named by its index (0: the empty
+// text), so that a kept stay is a few numbers, cheap to put in another order before its row is
+// made.
+class TextesIndexes {
+ public:
+  std::uint32_t indice(std::string_view octets) {
+    if (octets.empty()) return 0;
+    const std::size_t h = std::hash<std::string_view>{}(octets) | 1;  // 0 marks a free place
+    for (std::size_t i = h & masque_;; i = (i + 1) & masque_) {
+      if (empreintes_[i] == 0) {
+        const auto n = static_cast<std::uint32_t>(textes_.size());
+        empreintes_[i] = h;
+        places_[i] = n;
+        cles_.emplace_back(octets);
+        textes_.push_back(depuisStocke(octets));
+        // The table doubles when half full, so that probes stay short.
+        if (2 * textes_.size() > empreintes_.size()) agrandir();
+        return n;
+      }
+      if (empreintes_[i] == h && cles_[places_[i]] == octets) return places_[i];
+    }
+  }
+  const QString& texte(std::uint32_t i) const { return textes_[i]; }
+
+ private:
+  void agrandir() {
+    std::vector<std::size_t> empreintes(2 * empreintes_.size(), 0);
+    std::vector<std::uint32_t> places(empreintes.size(), 0);
+    masque_ = empreintes.size() - 1;
+    for (std::size_t j = 0; j < empreintes_.size(); ++j) {
+      if (empreintes_[j] == 0) continue;
+      std::size_t i = empreintes_[j] & masque_;
+      while (empreintes[i] != 0) i = (i + 1) & masque_;
+      empreintes[i] = empreintes_[j];
+      places[i] = places_[j];
+    }
+    empreintes_.swap(empreintes);
+    places_.swap(places);
+  }
+
+  std::vector<QString> textes_{QString()};
+  std::vector<std::string> cles_{std::string()};
+  std::vector<std::size_t> empreintes_ = std::vector<std::size_t>(1024, 0);  // per place: the text's hash, 0 when free
+  std::vector<std::uint32_t> places_ = std::vector<std::uint32_t>(1024, 0);  // per place: the text's index
+  std::size_t masque_ = 1023;
 };
 
 }  // namespace
@@ -160,31 +206,47 @@ std::vector<QString> lignesRegistreLots(const std::vector<std::string>& cles, co
     lotsDesCles.push_back(*lot);
     nomme[place(*lot)] = 1;
   }
+  // One pass over the stays: those kept, in recording order, each as its number, its lot and the
+  // indices of its texts.
+  struct Garde {
+    int numero, lot;
+    std::uint32_t nom, parcelle, batiment, du, au, observation;
+  };
   const ChampsLigne& c = champsLigne();
-  LignesLots lignes(0);
-  std::vector<int> lotDeLigne;  // the NumLot of each row made, in recording order
+  TextesIndexes textes;
+  std::vector<Garde> gardes;
   parcourirSejoursBruts([&](int n, const char* slot) {
     const int lot = entierBrut(slot, c.numLot);
     if (!nomme[place(lot)]) return;
-    if (!dansLaPeriode(texteStocke(slot, c.du), texteStocke(slot, c.au), cleDebut, cleFin)) return;
-    lignes.ajouter(n, slot);
-    lotDeLigne.push_back(lot);
+    const std::string_view du = texteStocke(slot, c.du), au = texteStocke(slot, c.au);
+    if (!dansLaPeriode(du, au, cleDebut, cleFin)) return;
+    // Dates as stored, their ten characters; the other texts trimmed.
+    gardes.push_back({n, lot, textes.indice(texteBrut(slot, c.nom, true)), textes.indice(texteBrut(slot, c.parcelle, true)),
+                      textes.indice(texteBrut(slot, c.batiment, true)), textes.indice(du), textes.indice(au),
+                      textes.indice(texteBrut(slot, c.observation, true))});
   });
-  // The rows grouped by lot (a counting sort, recording order kept within a lot), then one lot
-  // after the other as the keys come.
+  // The stays grouped by lot (a counting sort, recording order kept within a lot), then their
+  // rows made one lot after the other as the keys come.
   std::vector<int> debut(kNombres + 1, 0);
-  for (int lot : lotDeLigne) ++debut[place(lot) + 1];
+  for (const Garde& g : gardes) ++debut[place(g.lot) + 1];
   for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
-  std::vector<int> parLot(lotDeLigne.size());
+  std::vector<int> parLot(gardes.size());
   std::vector<int> suivante(debut.begin(), debut.end() - 1);
-  for (std::size_t i = 0; i < lotDeLigne.size(); ++i)
-    parLot[static_cast<std::size_t>(suivante[place(lotDeLigne[i])]++)] = static_cast<int>(i);
-  std::vector<int> ordre;
-  ordre.reserve(lotDeLigne.size());
+  for (std::size_t i = 0; i < gardes.size(); ++i)
+    parLot[static_cast<std::size_t>(suivante[place(gardes[i].lot)]++)] = static_cast<int>(i);
+  std::size_t lignes = 0;
+  for (int lot : lotsDesCles) lignes += static_cast<std::size_t>(debut[place(lot) + 1] - debut[place(lot)]);
+  std::vector<QString> cellules;
+  // Room for the title row too, which the grid puts in front of the rows it is given.
+  cellules.reserve((lignes + 1) * kColonnes);
   for (int lot : lotsDesCles)
-    ordre.insert(ordre.end(), parLot.begin() + debut[place(lot)], parLot.begin() + debut[place(lot) + 1]);
-  lignes.reordonner(ordre);
-  return lignes.prendre();
+    for (int k = debut[place(lot)]; k < debut[place(lot) + 1]; ++k) {
+      const Garde& g = gardes[static_cast<std::size_t>(parLot[static_cast<std::size_t>(k)])];
+      cellules.push_back(numeroEnTexte(g.numero, false));
+      cellules.push_back(numeroEnTexte(g.lot, true));
+      for (std::uint32_t t : {g.nom, g.parcelle, g.batiment, g.du, g.au, g.observation}) cellules.push_back(textes.texte(t));
+    }
+  return cellules;
 }
 
 int largeurAuMoins(const ui::Grille& g, const QString& titre, int largeurDessin, const QStringList& exemples) {

@@ -49,15 +49,20 @@ void Mvts_Lots_Histo::construire() {
   ui::Grille& g = *grille();
   std::vector<QString> cellules =
       lignesRegistreLots(cles, cleDate(periode.debut.toStdString()), cleDate(periode.fin.toStdString()));
+  // A lot number or name equal to the row above's (the first row's, to the title) is hidden in
+  // white.
+  std::vector<std::pair<int, int>> blanches;
+  for (std::size_t r = 0; r < cellules.size() / kColonnes; ++r)
+    for (int c : {1, 2}) {
+      const QString& dessus = r == 0 ? titres[static_cast<std::size_t>(c)] : cellules[(r - 1) * kColonnes + static_cast<std::size_t>(c)];
+      if (cellules[r * kColonnes + static_cast<std::size_t>(c)] == dessus) blanches.emplace_back(static_cast<int>(r) + 1, c);
+    }
   {
     const ui::SansRedessin bloc(g);
     const bool vide = cellules.empty();
     g.remplir(std::move(cellules));
     if (vide) g.setLignes(2);
-    // A lot number or name equal to the row above's is hidden in white.
-    for (int r = 1; r < g.lignes(); ++r)
-      for (int c : {1, 2})
-        if (g.texte(r, c) == g.texte(r - 1, c)) g.setCouleurTexte(r, c, Qt::white);
+    for (const auto& [r, c] : blanches) g.setCouleurTexte(r, c, Qt::white);
     g.ombrerAlternance(1);
   }
   g.setLigne(1);

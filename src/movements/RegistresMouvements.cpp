@@ -4,12 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 #include <unordered_map>
 
 #include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Codec.h"
+#include "Conversions.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "EnrIdentite.h"
@@ -17,12 +19,12 @@
 #include "EnrRotCulture.h"
 #include "FichesTiers.h"
 #include "FichierEnregistrements.h"
-#include "Lieux.h"
 #include "ListeTriee.h"
 #include "Listes.h"
 #include "Lots.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "TextesPartages.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -47,11 +49,31 @@ std::string_view rognerVue(std::string_view s) {
 }
 
 std::string texteDe(std::string_view octets) { return depuisCp1252(octets); }
+QString qDepuisOctets(std::string_view octets) { return q(depuisCp1252(octets)); }
+
+// The cells of the occupation registers, a text met again sharing the first one's storage.
+class CellulesLieux {
+ public:
+  // A trimmed stored text.
+  QString texte(std::string_view octets) { return textes_.texte(rognerVue(octets), qDepuisOctets); }
+  // A date, trimmed when its day is above 0, else an empty cell.
+  QString date(std::string_view octets) {
+    const std::string_view t = rognerVue(octets);
+    return valeurNumerique(t) > 0 ? dates_.texte(t, qDepuisOctets) : QString();
+  }
+  // A number with at least three digits.
+  QString numero(int n) {
+    return nombres_.texte(troisChiffres(n), [](std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); });
+  }
+
+ private:
+  ui::TextesPartages textes_{8192}, dates_{8192}, nombres_{8192};
+};
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
 
 struct SejourListe {
-  std::string numLot, nom, du, au, observation;
+  QString numLot, nom, du, au, observation;
 };
 
 struct SejoursParLieu {
@@ -61,7 +83,8 @@ struct SejoursParLieu {
 
 // One pass over the stays: those not deleted that overlap the period, by their trimmed parcel
 // (`champLieu` "Localisation1") or building ("Localisation2"). A stay in no place is kept for none.
-SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut, const std::string& cleFin) {
+SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut, const std::string& cleFin,
+                              CellulesLieux& cellules) {
   const Champ<EnrLot>& lieu = champ<EnrLot>(champLieu);
   const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
   const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
@@ -72,22 +95,24 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   parcourirSejoursBruts([&](int, const char* slot) {
     const std::string_view place = rogneBrut(slot, lieu);
     if (place.empty()) return;
-    if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
+    const std::string_view debut = texteStocke(slot, du), fin = texteStocke(slot, au);
+    if (!dansLaPeriode(debut, fin, cleDebut, cleFin)) return;
     auto it = s.parLieu.find(place);
     if (it == s.parLieu.end()) it = s.parLieu.emplace(std::string(place), std::vector<int>{}).first;
     it->second.push_back(static_cast<int>(s.sejours.size()));
-    s.sejours.push_back({troisChiffres(entierBrut(slot, numLot)), texteDe(rogneBrut(slot, nom)),
-                         dateRemplie(texteDe(texteStocke(slot, du))), dateRemplie(texteDe(texteStocke(slot, au))),
-                         texteDe(rogneBrut(slot, observation))});
+    s.sejours.push_back({cellules.numero(entierBrut(slot, numLot)), cellules.texte(rogneBrut(slot, nom)),
+                         cellules.date(debut), cellules.date(fin), cellules.texte(rogneBrut(slot, observation))});
   });
   return s;
 }
 
-// Appends a row of `r.colonnes` empty cells and returns its first cell.
-std::string* ajouterLigne(RegistreLieux& r, bool lieu) {
-  r.cellules.resize(r.cellules.size() + static_cast<std::size_t>(r.colonnes));
+// Appends a row: `cellules` from column `premiere` on, the other cells empty.
+void ajouterLigne(RegistreLieux& r, bool lieu, int premiere, std::initializer_list<QString> cellules) {
+  const int apres = r.colonnes - premiere - static_cast<int>(cellules.size());
+  r.cellules.resize(r.cellules.size() + static_cast<std::size_t>(premiere));
+  r.cellules.insert(r.cellules.end(), cellules);
+  r.cellules.resize(r.cellules.size() + static_cast<std::size_t>(apres));
   r.lieux.push_back(lieu ? 1 : 0);
-  return &r.cellules[r.cellules.size() - static_cast<std::size_t>(r.colonnes)];
 }
 
 // The stay rows of `place`: the stay's five cells from column `premiere` on.
@@ -96,12 +121,7 @@ void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view 
   if (it == s.parLieu.end()) return;
   for (int i : it->second) {
     const SejourListe& sejour = s.sejours[static_cast<std::size_t>(i)];
-    std::string* c = ajouterLigne(r, false) + premiere;
-    c[0] = sejour.numLot;
-    c[1] = sejour.nom;
-    c[2] = sejour.du;
-    c[3] = sejour.au;
-    c[4] = sejour.observation;
+    ajouterLigne(r, false, premiere, {sejour.numLot, sejour.nom, sejour.du, sejour.au, sejour.observation});
   }
 }
 
@@ -207,19 +227,26 @@ Effectifs compterEffectifs() {
 RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string& cleFin) {
   RegistreLieux r;
   r.colonnes = kColonnesParcelles;
-  const std::vector<Lieu> parcelles = lireParcelles();
+  // The parcels that are not deleted, in file order, by their card number.
+  std::vector<int> parcelles;
+  parcourirSlotsTiers(compteurs::ExplParcelles, [&](std::string_view slot) { parcelles.push_back(numeroSlotTiers(slot)); });
   if (parcelles.empty()) return r;
 
-  // The crops of the period of the listed parcels, by parcel number, in recording order.
+  // The crops of the period of the listed parcels, in recording order. Numbers are 2-byte
+  // Integers: each has its place in tables of 65,536.
   constexpr int kDecalage = 32768;
-  std::vector<char> listee(65536, 0);
-  for (const Lieu& p : parcelles) listee[static_cast<std::size_t>(p.numero + kDecalage)] = 1;
+  constexpr std::size_t kNombres = 65536;
+  const auto place = [](int n) { return static_cast<std::size_t>(n + kDecalage); };
+  std::vector<char> listee(kNombres, 0);
+  for (int p : parcelles) listee[place(p)] = 1;
   struct Culture {
     int parcelle;
-    std::string parcelleStockee;  // the trimmed name as stored, for the stays
-    std::array<std::string, 7> cellules;  // columns 1 to 6 and 11
+    std::size_t nom, longueurNom;     // the trimmed parcel name as stored, in `noms`, for the stays
+    std::array<QString, 7> cellules;  // columns 1 to 6 and 11
   };
+  CellulesLieux cellules;
   std::vector<Culture> cultures;
+  std::string noms;
   {
     const Champ<EnrRotCulture>& numParcelle = champ<EnrRotCulture>("NumParcelle");
     const Champ<EnrRotCulture>& ilot = champ<EnrRotCulture>("Ilot");
@@ -234,33 +261,45 @@ RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string
           // Crops are never deleted; a slot never written is no crop.
           if (jamaisEcrit(texteStocke(slot, parcelle))) return;
           const int n = entierBrut(slot, numParcelle);
-          if (!listee[static_cast<std::size_t>(n + kDecalage)]) return;
-          if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
+          if (!listee[place(n)]) return;
+          const std::string_view debut = texteStocke(slot, du), fin = texteStocke(slot, au);
+          if (!dansLaPeriode(debut, fin, cleDebut, cleFin)) return;
           const std::string_view nom = rogneBrut(slot, parcelle);
           cultures.push_back({n,
-                              std::string(nom),
-                              {troisChiffres(entierBrut(slot, ilot)), texteDe(nom),
-                               deuxDecimalesSansZero(valeurNumerique(texteStocke(slot, superficie))),
-                               texteDe(rogneBrut(slot, culture)), dateRemplie(texteDe(texteStocke(slot, du))),
-                               dateRemplie(texteDe(texteStocke(slot, au))), texteDe(rogneBrut(slot, observation))}});
+                              noms.size(),
+                              nom.size(),
+                              {cellules.numero(entierBrut(slot, ilot)), cellules.texte(nom),
+                               q(deuxDecimalesSansZero(valeurNumerique(texteStocke(slot, superficie)))),
+                               cellules.texte(rogneBrut(slot, culture)), cellules.date(debut), cellules.date(fin),
+                               cellules.texte(rogneBrut(slot, observation))}});
+          noms.append(nom);
         });
   }
   if (cultures.empty()) return r;
-  std::unordered_map<int, std::vector<int>> culturesParParcelle;
-  for (std::size_t i = 0; i < cultures.size(); ++i) culturesParParcelle[cultures[i].parcelle].push_back(static_cast<int>(i));
+  // The crops grouped by parcel, recording order kept within a parcel.
+  std::vector<int> debut(kNombres + 1, 0);
+  for (const Culture& c : cultures) ++debut[place(c.parcelle) + 1];
+  for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
+  std::vector<int> parParcelle(cultures.size());
+  {
+    std::vector<int> suivante(debut.begin(), debut.end() - 1);
+    for (std::size_t i = 0; i < cultures.size(); ++i)
+      parParcelle[static_cast<std::size_t>(suivante[place(cultures[i].parcelle)]++)] = static_cast<int>(i);
+  }
 
-  const SejoursParLieu sejours = sejoursParLieu("Localisation1", cleDebut, cleFin);
-  for (const Lieu& p : parcelles) {
-    const auto it = culturesParParcelle.find(p.numero);
-    if (it == culturesParParcelle.end()) continue;
-    for (int i : it->second) {
-      const Culture& c = cultures[static_cast<std::size_t>(i)];
-      std::string* l = ajouterLigne(r, true);
-      for (int k = 0; k < 6; ++k) l[k + 1] = c.cellules[static_cast<std::size_t>(k)];
-      l[11] = c.cellules[6];
+  const SejoursParLieu sejours = sejoursParLieu("Localisation1", cleDebut, cleFin, cellules);
+  r.cellules.reserve((cultures.size() + sejours.sejours.size() + 1) * static_cast<std::size_t>(r.colonnes));
+  for (int p : parcelles) {
+    const int premiere = debut[place(p)], fin = debut[place(p) + 1];
+    if (premiere == fin) continue;
+    for (int k = premiere; k < fin; ++k) {
+      const Culture& c = cultures[static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(k)])];
+      const auto& t = c.cellules;
+      ajouterLigne(r, true, 1, {t[0], t[1], t[2], t[3], t[4], t[5], QString(), QString(), QString(), QString(), t[6]});
     }
     // The stays of the parcel as its last crop of the period names it.
-    ajouterSejours(r, sejours, cultures[static_cast<std::size_t>(it->second.back())].parcelleStockee, 7);
+    const Culture& derniere = cultures[static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)])];
+    ajouterSejours(r, sejours, std::string_view(noms).substr(derniere.nom, derniere.longueurNom), 7);
   }
   return r;
 }
@@ -271,18 +310,19 @@ RegistreLieux occupationBatiments(const std::string& cleDebut, const std::string
   RegistreLieux r;
   r.colonnes = kColonnesBatiments;
   if (dernierSejour() < 1) return r;  // no stay recorded: not even the buildings
-  const SejoursParLieu sejours = sejoursParLieu("Localisation2", cleDebut, cleFin);
+  CellulesLieux cellules;
+  const SejoursParLieu sejours = sejoursParLieu("Localisation2", cleDebut, cleFin, cellules);
   const PlaceChamp reference = placeChampTiers(&EnrTiers::Reference);
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
   const PlaceChamp surface = placeChampTiers(&EnrTiers::CodePostal);
   const PlaceChamp situation = placeChampTiers(&EnrTiers::Nom);
+  r.cellules.reserve((static_cast<std::size_t>(nombreLisible(compteurs::ExplBat)) + sejours.sejours.size() + 1) *
+                     static_cast<std::size_t>(r.colonnes));
   parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
     const std::string_view label = rognerVue(libelle.dans(slot));
-    std::string* l = ajouterLigne(r, true);
-    l[1] = texteDe(rognerVue(reference.dans(slot)));
-    l[2] = texteDe(label);
-    l[3] = texteDe(rognerVue(surface.dans(slot)));
-    l[4] = texteDe(rognerVue(situation.dans(slot)));
+    ajouterLigne(r, true, 1,
+                 {cellules.texte(reference.dans(slot)), qDepuisOctets(label), cellules.texte(surface.dans(slot)),
+                  cellules.texte(situation.dans(slot))});
     ajouterSejours(r, sejours, label, 5);
   });
   return r;

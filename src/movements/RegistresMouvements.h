@@ -4,6 +4,7 @@
 // built from one pass over each file it reads, the records shared out by lot key, parcel or
 // building as they come. (The lot movements register's rows are made with the histories' rows,
 // in GrillesMouvements.)
+#include <QString>
 #include <array>
 #include <string>
 #include <string_view>
@@ -43,11 +44,12 @@ Effectifs compterEffectifs();
 
 // --- Occupation of the parcels and buildings ------------------------------------------------------
 
-// Rows made before the grid is filled: `colonnes` cells (UTF-8) per row, and for each row whether
-// it names the place (a crop of a parcel, a building), which the grid shades.
+// Rows made before the grid is filled: `colonnes` cells per row (a text met again shares the
+// first one's storage), and for each row whether it names the place (a crop of a parcel, a
+// building), which the grid shades.
 struct RegistreLieux {
   int colonnes = 0;
-  std::vector<std::string> cellules;
+  std::vector<QString> cellules;
   std::vector<char> lieux;
   int lignes() const { return static_cast<int>(lieux.size()); }
 };
