@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "BoiteMasquee.h"
@@ -71,6 +73,18 @@ void FenetreRegistre::chargement() {
   MettreAuPremierPlan(dessin_.gauche, dessin_.haut, dessin_.largeur, dessin_.hauteur);
   setWindowTitle(QString::fromUtf8(dessin_.titre) + partage::SuffixeTitre);
   construire();
+  elargir();
+}
+
+void FenetreRegistre::elargir() {
+  // The window widens, as far as a screen of 1280 pixels allows, until every column shows.
+  int colonnes = 0;
+  for (int c = 0; c < grille_->colonnes(); ++c) colonnes += ui::twipsEnPixels(grille_->largeurColonne(c));
+  const int autour = ui::twipsEnPixels(dessin_.largeur - dessin_.grilleLargeur);
+  const int besoin = colonnes + 2 * grille_->frameWidth() + grille_->verticalScrollBar()->sizeHint().width() + autour;
+  // A few pixels are left to the window's frame, which the desktop adds around it.
+  const int place = std::max(width(), kLargeurEcran - x() - 8);
+  if (besoin > width()) resize(std::min(besoin, place), height());
 }
 
 void FenetreRegistre::poserColonnes(const std::vector<QString>& titres, const std::vector<int>& largeurs,

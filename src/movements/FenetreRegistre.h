@@ -68,6 +68,9 @@ class FenetreRegistre : public ui::Feuille {
   void remplirLieux(RegistreLieux registre);
 
  private:
+  static constexpr int kLargeurEcran = 1280;  // the narrowest screen the windows fit, in pixels
+  void elargir();
+
   Dessin dessin_;
   QGroupBox* cadre_ = nullptr;
   ui::Grille* grille_ = nullptr;

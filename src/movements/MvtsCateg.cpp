@@ -1,6 +1,8 @@
 #include "MvtsCateg.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <algorithm>
 
 #include "CellulesGrille.h"
 #include "Grille.h"
@@ -33,7 +35,11 @@ Mvts_Categ::Mvts_Categ(QWidget* parent)
   f.setPointSizeF(9.75);
   f.setItalic(true);
   cadre()->setFont(f);
-  grille()->setFont(font());
+  // The grid keeps the upright type of the window, not the frame's italic.
+  QFont droite = font();
+  droite.setItalic(false);
+  grille()->setFont(droite);
+  grille()->horizontalHeader()->setFont(droite);
 }
 
 void Mvts_Categ::construire() {
@@ -46,6 +52,13 @@ void Mvts_Categ::construire() {
   titres.push_back(QString());
   std::vector<QStringList> exemples(kColonnesCateg);
   exemples[1] << QStringLiteral("-00000");
+  // The names are never cut: the column widens to the longest (measured among the longest in
+  // characters, which spares measuring every name of a large farm).
+  std::size_t plusLong = 0;
+  for (const LotEffectifs& l : e.lots) plusLong = std::max(plusLong, l.nom.size());
+  for (const LotEffectifs& l : e.lots)
+    if (l.nom.size() + 8 >= plusLong && exemples[2].size() < 64) exemples[2] << QString::fromStdString(l.nom);
+  exemples[2] << QStringLiteral("TOTAL");
   for (int c = 3; c <= 12; ++c) exemples[static_cast<std::size_t>(c)] << QStringLiteral("000000");
   poserColonnes(titres, largeursCateg(), exemples);
 
@@ -78,8 +91,6 @@ void Mvts_Categ::construire() {
     for (int c = 1; c <= 12; ++c) g.setAlignementColonne(c, Qt::AlignCenter);
     g.ombrerAlternance(1);
   }
-  g.setLigne(1);
-  g.setColonne(1);
 }
 
 void Mvts_Categ::Imprimer() {
@@ -87,6 +98,8 @@ void Mvts_Categ::Imprimer() {
   o.imprimerColonne0 = false;
   o.largeurGrille = kLargeurGrilleCateg;
   o.largeurs = largeursCateg();
+  // The edges by the bare rule: the hidden column 0 still takes its spacing, column 1 begins at 100.
+  o.colonne0Recule = true;
   // The remark, in the last column without a title, runs from the "TOTAL" column to the margin.
   o.imprimerColonnesSansLargeur = true;
   o.derniereColonneAuBord = true;

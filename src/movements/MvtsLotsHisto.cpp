@@ -65,8 +65,6 @@ void Mvts_Lots_Histo::construire() {
     for (const auto& [r, c] : blanches) g.setCouleurTexte(r, c, Qt::white);
     g.ombrerAlternance(1);
   }
-  g.setLigne(1);
-  g.setColonne(1);
 }
 
 void Mvts_Lots_Histo::Imprimer() {

@@ -630,6 +630,29 @@ TEST_F(Registres, MissingOrShortFilesGiveWhatTheFilesHold) {
   }
 }
 
+TEST_F(Registres, RegistersFitTheScreenAndShowEveryColumn) {
+  ajouterLieux();
+  test::ajouterLot("Agnelles de renouvellement de printemps");
+  sejour(1, "Agnelles de renouvellement de printemps", "Le Pré Haut", "Bergerie 1", "01/02/2025", kSansDate);
+  for (const char* nom : {"Mvts_Categ", "Mvts_Lots_Histo", "Mvts_Parc_Histo", "Mvts_Bat_Histo"}) {
+    FenetreRegistre* r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r) << nom;
+    const QRect place = r->geometry();
+    EXPECT_LE(place.right(), 1280) << nom;
+    EXPECT_LE(place.bottom(), 720) << nom;
+    // The period registers widen until every column shows; the head counts as far as the screen
+    // allows (their grid scrolls sideways past it).
+    if (std::string(nom) == "Mvts_Categ") continue;
+    ui::Grille* g = r->grille();
+    int colonnes = 0;
+    for (int c = 0; c < g->colonnes(); ++c) colonnes += g->columnWidth(c);
+    EXPECT_LE(colonnes, r->width()) << nom;
+  }
+  // The lot's name is never cut in the head counts.
+  ui::Grille* g = qobject_cast<FenetreRegistre*>(ui::fenetre("Mvts_Categ"))->grille();
+  EXPECT_GE(g->columnWidth(2), g->fontMetrics().horizontalAdvance("Agnelles de renouvellement de printemps"));
+}
+
 TEST_F(Registres, TheLotsWindowUnloadsItsRegisters) {
   Mouvements* m = lots();
   for (const char* nom : {"Mvts_Categ", "Mvts_Lots_Histo", "Mvts_Parc_Histo", "Mvts_Bat_Histo"}) ASSERT_TRUE(ouvrirRegistre(nom));
