@@ -444,8 +444,7 @@ void Viande::Elevage() {
 
 void Viande::doubleClic(int ligne, int colonne) {
   colonneChoisie_ = colonne;
-  const double n = ui::SelectionnerAnimalGrille(*grille1_, ligne, colonne);
-  partage::NumAnimalCourant = static_cast<std::int16_t>(std::clamp(n, -32768.0, 32767.0));
+  partage::NumAnimalCourant = static_cast<std::int16_t>(ui::SelectionnerAnimalGrille(*grille1_, ligne, colonne));
   if (partage::NumAnimalCourant == 0) return;
   actualiserMenus();
   grille1_->ouvrirMenu(menuFlot_);

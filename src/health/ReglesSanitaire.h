@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EnrEtat.h"
@@ -55,6 +56,15 @@ using Ligne = std::array<std::string, kColonnes>;
 // milk, milkings, meat. The band in plain digits, or, with `bandeVideSiZero` (the reload), nothing
 // for a band 0.
 void ecrireLigne(const EnrMedic& e, int n, bool bandeVideSiZero, Ligne& l);
+// The same cells as views into the record and into `nombres` (the record numbers and the band),
+// valid as long as both are: the grids' rows are built from them without a text of their own.
+struct VuesLigne {
+  std::array<std::string_view, kColonnes> cellules;
+  std::array<char, 24> nombres{};
+};
+void vuesLigne(const EnrMedic& e, int n, bool bandeVideSiZero, VuesLigne& v);
+// The fields of a record that its row shows (the others are not decoded for the grids).
+const Disposition<EnrMedic>& dispositionLigne();
 
 // --- Searches -----------------------------------------------------------------------------------------
 

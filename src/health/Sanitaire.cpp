@@ -30,6 +30,7 @@
 #include "Listes.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
+#include "ParcoursCompte.h"
 #include "Partage.h"
 #include "RetourFenetre.h"
 #include "Selection.h"
@@ -364,27 +365,17 @@ void Sanitaire::remplirRegistre(Vue v, bool bandeVideSiZero) {
   const auto n = static_cast<std::size_t>(derniereIntervention());
   cellules.reserver(n);
   numeros.reserve(n);
-  Ligne l;
-  parcourirInterventions([&](int k, const EnrMedic& e) {
-    ecrireLigne(e, k, bandeVideSiZero, l);
-    cellules.ajouter(l);
-    numeros.push_back(k);
-  });
+  VuesLigne vues;
+  parcourirInterventions(
+      [&](int k, const EnrMedic& e) {
+        vuesLigne(e, k, bandeVideSiZero, vues);
+        cellules.ajouter(vues.cellules);
+        numeros.push_back(k);
+      },
+      dispositionLigne());
   // Newest record first; the searches start from the records in file order.
   cellules.inverser();
-  {
-    ui::SansRedessin bloc(*grille1_);
-    grille1_->vider();
-    grille1_->setLignes(2);
-    disposer(v);
-    for (int c = 2; c < kColonnes; ++c) grille1_->setTexte(0, c, QString::fromUtf8(titres()[static_cast<std::size_t>(c)]));
-    masquerColonnes(lireDrapeaux());
-    grille1_->remplir(cellules.prendre());
-    if (numeros.empty()) grille1_->setLignes(2);
-    grille1_->ombrerAlternance(1);
-    grille1_->setLigne(1);
-    grille1_->setColonne(1);
-  }
+  afficherLignes(cellules.prendre(), v, true);
   ensemble_.remplacer(std::move(numeros));
   QApplication::restoreOverrideCursor();
 }
@@ -393,27 +384,9 @@ void Sanitaire::Recharge() { remplirRegistre(Vue::Recharge, true); }
 
 void Sanitaire::EnsembleDuTroupeau() { remplirRegistre(Vue::Ensemble, false); }
 
-void Sanitaire::remplirGrille(const std::vector<int>& numeros, Vue v, bool bandeVideSiZero, bool reglages) {
-  // The rows of the interventions, read in one pass, then laid in the order asked.
-  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  ui::CellulesGrille lues = cellulesSanitaire();
-  lues.reserver(numeros.size());
-  Ligne l;
-  parcourirInterventions(numeros, [&](int n, const EnrMedic& e) {
-    indice[static_cast<std::size_t>(n)] = lues.lignes();
-    ecrireLigne(e, n, bandeVideSiZero, l);
-    lues.ajouter(l);
-  });
-  std::vector<QString> cellules;
-  cellules.reserve(numeros.size() * kColonnes);
-  for (int n : numeros) {
-    const int i = n >= 1 && n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
-    if (i < 0) continue;
-    for (int c = 0; c < kColonnes; ++c) cellules.push_back(std::move(lues.cellule(i, c)));
-    indice[static_cast<std::size_t>(n)] = -1;
-  }
+void Sanitaire::afficherLignes(std::vector<QString> cellules, Vue v, bool reglages) {
   ui::SansRedessin bloc(*grille1_);
-  grille1_->vider();
+  // The rows replaced whole (texts and colours); the titles written again.
   grille1_->setLignes(2);
   disposer(v);
   for (int c = 2; c < kColonnes; ++c) grille1_->setTexte(0, c, QString::fromUtf8(titres()[static_cast<std::size_t>(c)]));
@@ -545,50 +518,71 @@ void Sanitaire::ChercherInterventions(int index) {
   c.debut = cleDate(panneaux_->debut()->texte().toStdString());
   c.fin = cleDate(panneaux_->fin()->texte().toStdString());
 
-  std::vector<char> gardees(static_cast<std::size_t>(kNumeroMax) + 1, 0);
-  parcourirInterventions(ensemble_.numeros(), [&](int n, const EnrMedic& e) {
-    gardees[static_cast<std::size_t>(n)] = retenue(e, c) ? 1 : 0;
-  });
+  // The interventions of the set that match, with the cells of their rows, in one pass of the file.
+  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  ui::CellulesGrille lues = cellulesSanitaire();
+  VuesLigne vues;
+  parcourirInterventions(
+      ensemble_.numeros(),
+      [&](int n, const EnrMedic& e) {
+        if (!retenue(e, c)) return;
+        indice[static_cast<std::size_t>(n)] = lues.lignes();
+        vuesLigne(e, n, false, vues);
+        lues.ajouter(vues.cellules);
+      },
+      dispositionLigne());
   const std::vector<int> affichees = ensemble_.restreindre([&](int n) {
-    return n >= 1 && n <= kNumeroMax && gardees[static_cast<std::size_t>(n)];
+    return n >= 1 && n <= kNumeroMax && indice[static_cast<std::size_t>(n)] >= 0;
   });
+  std::vector<QString> cellules;
+  cellules.reserve(affichees.size() * kColonnes);
+  for (int n : affichees) {
+    const int i = indice[static_cast<std::size_t>(n)];
+    if (i < 0) continue;
+    for (int col = 0; col < kColonnes; ++col) cellules.push_back(std::move(lues.cellule(i, col)));
+    indice[static_cast<std::size_t>(n)] = -1;
+  }
   // The searches list the columns without the settings, the bands in digits.
-  remplirGrille(affichees, Vue::Ensemble, false, false);
+  afficherLignes(std::move(cellules), Vue::Ensemble, false);
   if (affichees.empty()) ui::erreur(this, q(messageRienEnFichier(c)));
 }
 
 // --- Sort and print --------------------------------------------------------------------------------------
 
 void Sanitaire::TrierGrille(bool croissant) {
+  // The interventions shown, each with the row that shows it.
   std::vector<int> numeros;
+  std::vector<int> ligneDe(static_cast<std::size_t>(kNumeroMax) + 1, 0);
   for (int r = 1; r < grille1_->lignes(); ++r) {
     const double n = valeurNumerique(grille1_->texte(r, 0).toStdString());
-    if (n >= 1 && n <= kNumeroMax) numeros.push_back(static_cast<int>(n));
+    if (n < 1 || n > kNumeroMax || ligneDe[static_cast<std::size_t>(n)]) continue;
+    numeros.push_back(static_cast<int>(n));
+    ligneDe[static_cast<std::size_t>(n)] = r;
   }
-  // Keys and cells of the interventions shown, read again from the file in one pass.
-  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  std::vector<std::optional<std::string>> cles;
-  cles.reserve(numeros.size());
-  ui::CellulesGrille cellules = cellulesSanitaire();
-  cellules.reserver(numeros.size());
-  Ligne l;
+  // Their keys and bands read from the file in one pass; an intervention deleted since has none.
   const int colonne = colonneChoisie_;
-  parcourirInterventions(numeros, [&](int n, const EnrMedic& e) {
-    indice[static_cast<std::size_t>(n)] = cellules.lignes();
-    cles.push_back(cleTri(e, colonne));
-    ecrireLigne(e, n, false, l);
-    cellules.ajouter(l);
-  });
+  std::vector<std::optional<std::string>> cles(static_cast<std::size_t>(kNumeroMax) + 1);
+  std::vector<std::int16_t> bandes(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+  parcourirInterventions(
+      numeros,
+      [&](int n, const EnrMedic& e) {
+        cles[static_cast<std::size_t>(n)] = cleTri(e, colonne);
+        bandes[static_cast<std::size_t>(n)] = e.Bande;
+      },
+      dispositionReduite<EnrMedic>({"NumNational", "Bande", "Nom", "Lot", "DateInter", "Objet", "DebutTraitement",
+                                    "FinTraitement", "Rappel"}));
   ui::SansRedessin bloc(*grille1_);
   ui::TrierGrille(
       *grille1_, colonne, croissant,
       [&](int n, int) -> std::optional<std::string> {
-        const int i = n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
-        return i < 0 ? std::nullopt : cles[static_cast<std::size_t>(i)];
+        if (n > kNumeroMax) return std::nullopt;
+        return cles[static_cast<std::size_t>(n)];
       },
       [&](int n, QString* ligne) {
-        const int i = indice[static_cast<std::size_t>(n)];
-        for (int c = 0; c < kColonnes; ++c) ligne[c] = cellules.cellule(i, c);
+        // The row's cells as the grid shows them (the texts of the record), the band in digits.
+        const int r = ligneDe[static_cast<std::size_t>(n)];
+        for (int c = 0; c < kColonnes; ++c) ligne[c] = grille1_->texte(r, c);
+        ligne[ColBande] = QString::number(bandes[static_cast<std::size_t>(n)]);
       },
       titresGrille());
   grille1_->setLigne(1);

@@ -116,8 +116,9 @@ class Sanitaire : public ui::FenetreModule {
   void disposer(Vue v);
   // Width 0 for the columns whose value is 0; Label0 red when one is.
   void masquerColonnes(const Drapeaux& d);
-  // Grid1 emptied, laid out, titled, and filled with the rows of these interventions in this order.
-  void remplirGrille(const std::vector<int>& numeros, Vue v, bool bandeVideSiZero, bool reglages);
+  // Grid1 laid out, titled and filled with these rows (the cells row after row), shaded, the
+  // columns the settings hide hidden with `reglages`.
+  void afficherLignes(std::vector<QString> cellules, Vue v, bool reglages);
   void remplirRegistre(Vue v, bool bandeVideSiZero);
   void doubleClic(int ligne, int colonne);
   void activation();

@@ -22,18 +22,6 @@
 namespace korvel::registre {
 namespace {
 
-
-// `s` without its leading and trailing blanks, into `sortie` (its storage reused).
-void rognerDans(std::string_view s, std::string& sortie) {
-  const auto debut = s.find_first_not_of(' ');
-  if (debut == std::string_view::npos) {
-    sortie.clear();
-    return;
-  }
-  const auto fin = s.find_last_not_of(' ');
-  sortie.assign(s.data() + debut, fin - debut + 1);
-}
-
 void deuxChiffresDans(int v, std::string& sortie) {
   char b[16];
   const int n = std::snprintf(b, sizeof b, "%02d", v);
@@ -527,8 +515,6 @@ std::vector<int> chercherAnimaux(const std::vector<int>& listes, const Critere& 
   return trouves;
 }
 
-int longueurNumero() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 2)); }
-
 // --- Column settings and deletion ---------------------------------------------------------------
 
 std::array<int, kColonnes + 1> lireColonnesVisibles() {
@@ -542,9 +528,9 @@ std::array<int, kColonnes + 1> lireColonnesVisibles() {
 }
 
 Resultat ecrireColonnesVisibles(const std::array<int, kColonnes + 1>& valeurs) {
-  std::vector<ValeurParametre> v;
-  for (std::size_t i = 1; i <= kColonnes; ++i) v.push_back(ValeurParametre::nombre(valeurs[i] ? 1 : 0));
-  return ecrireParametres(chemins::IdentParametres, v);
+  std::vector<bool> v(kColonnes + 1, true);
+  for (std::size_t i = 1; i <= kColonnes; ++i) v[i] = valeurs[i] != 0;
+  return korvel::ecrireColonnesVisibles(chemins::IdentParametres, v);
 }
 
 bool colonnesMasquees(const std::array<int, kColonnes + 1>& valeurs) {

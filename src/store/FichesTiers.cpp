@@ -54,9 +54,7 @@ std::vector<EnrTiers> lireFichesTiers(const Compteur& liste) {
 
 EnrTiers lireFicheTiers(const Compteur& liste, int numero) { return fichierTiers(liste).lire(numero); }
 
-bool libelleFicheAcceptable(std::string_view libelle) {
-  return !rogner(libelle).empty() && !estSupprime(libelle);
-}
+bool libelleFicheAcceptable(std::string_view libelle) { return identifiantEnregistrable(libelle); }
 
 Resultat creerFicheTiers(const Compteur& liste, EnrTiers fiche, int& numero) {
   if (Resultat r = prochainNumero(liste, numero); !r) return r;
@@ -85,6 +83,12 @@ EnrTiers ficheTiersSupprimee(int numero) {
 
 Resultat supprimerFicheTiers(const Compteur& liste, int numero) {
   return reecrireFicheTiers(liste, numero, ficheTiersSupprimee(numero));
+}
+
+std::vector<Lieu> lireLieux(const Compteur& liste) {
+  std::vector<Lieu> lieux;
+  parcourirFichesTiers(liste, [&](const EnrTiers& t) { lieux.push_back({rogner(t.Libelle), t.Numero}); });
+  return lieux;
 }
 
 }  // namespace korvel

@@ -15,6 +15,8 @@
 //   creerFicheTiers(liste, fiche, n)       a new card at the count + 1, then the count
 //   reecrireFicheTiers(liste, n, fiche)    card n rewritten in its slot, the count untouched
 //   supprimerFicheTiers(liste, n)          card n marked deleted, the count untouched
+//   lireLieux(liste)                       the farm's parcels or buildings as the lists that
+//                                          place a lot offer them (lireParcelles, lireBatiments)
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -83,5 +85,20 @@ EnrTiers ficheTiersSupprimee(int numero);
 
 // Marks card n deleted (ficheTiersSupprimee); the count file is not touched.
 Resultat supprimerFicheTiers(const Compteur& liste, int numero);
+
+// --- The places of a lot --------------------------------------------------------------------------
+// A parcel (\Propos\Admin\PropParcelles.fic) or a building (\Propos\Admin\PropBat.fic, whose
+// cards' Libelle is the site) as a list that places a lot offers it: the card's trimmed label and
+// its Numero.
+struct Lieu {
+  std::string libelle;
+  int numero = 0;
+  bool operator==(const Lieu&) const = default;
+};
+
+// The live cards of the list, in slot order, as places.
+std::vector<Lieu> lireLieux(const Compteur& liste);
+inline std::vector<Lieu> lireParcelles() { return lireLieux(compteurs::ExplParcelles); }
+inline std::vector<Lieu> lireBatiments() { return lireLieux(compteurs::ExplBat); }
 
 }  // namespace korvel

@@ -41,7 +41,8 @@ void parcourirInterventions(const std::function<void(int, const EnrMedic&)>& vis
       d);
 }
 
-void parcourirInterventions(const std::vector<int>& numeros, const std::function<void(int, const EnrMedic&)>& visiter) {
+void parcourirInterventions(const std::vector<int>& numeros, const std::function<void(int, const EnrMedic&)>& visiter,
+                            const Disposition<EnrMedic>& d) {
   const int dernier = derniereIntervention();
   std::vector<char> voulu(static_cast<std::size_t>(dernier) + 1, 0);
   int plusHaut = 0;
@@ -52,7 +53,6 @@ void parcourirInterventions(const std::vector<int>& numeros, const std::function
     }
   if (plusHaut == 0) return;
   // The identifying field is looked at first: the other fields are decoded for the records wanted.
-  const auto& d = EnrMedic::disposition();
   EnrMedic e;
   fichierMedic().parcourirOctets(plusHaut, [&](int n, const char* octets) {
     if (!voulu[static_cast<std::size_t>(n)]) return;

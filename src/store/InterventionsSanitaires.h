@@ -28,7 +28,8 @@ void parcourirInterventions(const std::function<void(int n, const EnrMedic&)>& v
 // Visits the interventions whose numbers are listed (any order; numbers outside 1 to
 // derniereIntervention() and deleted records are passed over), each once, in record order, read in
 // one pass of the file.
-void parcourirInterventions(const std::vector<int>& numeros, const std::function<void(int n, const EnrMedic&)>& visiter);
+void parcourirInterventions(const std::vector<int>& numeros, const std::function<void(int n, const EnrMedic&)>& visiter,
+                            const Disposition<EnrMedic>& d = EnrMedic::disposition());
 
 // Intervention n; nothing when n names no record of the file (0, past the count or the file's end)
 // or a deleted one.

@@ -18,6 +18,16 @@ std::string rognerDroite(std::string_view s) {
   return fin == std::string_view::npos ? std::string() : std::string(s.substr(0, fin + 1));
 }
 
+void rognerDans(std::string_view s, std::string& sortie) {
+  const auto debut = s.find_first_not_of(' ');
+  if (debut == std::string_view::npos) {
+    sortie.clear();
+    return;
+  }
+  const auto fin = s.find_last_not_of(' ');
+  sortie.assign(s.data() + debut, fin - debut + 1);
+}
+
 double nombreEnTete(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;

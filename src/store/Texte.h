@@ -8,6 +8,8 @@ namespace korvel {
 // Leading and trailing blanks removed (blanks only, as the stored texts are padded with them).
 std::string rogner(std::string_view s);
 std::string rognerDroite(std::string_view s);
+// The same into `sortie`, its storage reused (the readers that fill many rows).
+void rognerDans(std::string_view s, std::string& sortie);
 
 // The leading number of a text: blanks skipped, an optional sign, digits and at most one "."
 // read up to the first character that cannot continue the number; 0 when there is none

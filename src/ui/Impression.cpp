@@ -122,7 +122,10 @@ void remplirGrilleImpression(Grille& impression, const Grille& source, const std
     impression.setLargeurColonne(c, col.largeur);
     impression.setTexte(0, c, col.titre);
     const int limite = caracteresImprimables(col.largeur);
-    for (int r = 1; r < source.lignes(); ++r) impression.setTexte(r, c, source.texte(r, col.source).left(limite));
+    for (int r = 1; r < source.lignes(); ++r) {
+      const QString t = source.texte(r, col.source);
+      impression.setTexte(r, c, col.couper ? t.left(limite) : t);
+    }
   }
 }
 

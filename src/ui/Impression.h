@@ -113,16 +113,18 @@ struct OptionsImpression {
 };
 
 // One column of a register's print grid ("Grid1bis"): its heading, the column of the grid on
-// screen whose texts it prints, and its width in twips.
+// screen whose texts it prints, its width in twips, and whether its texts are cut to the width
+// (a column of figures is printed whole: a figure cut short would read as another one).
 struct ColonneImprimee {
   QString titre;
   int source = 0;
   int largeur = 0;
+  bool couper = true;
 };
 // Fills the print grid of a register from the grid on screen: the print columns with their
 // headings (whole) and widths, then one row per data row of `source`, each cell the text of its
-// source column cut to caracteresImprimables(width) characters. The widths on screen play no part:
-// a column hidden there is printed all the same.
+// source column, cut to caracteresImprimables(width) characters in the columns that cut. The
+// widths on screen play no part: a column hidden there is printed all the same.
 void remplirGrilleImpression(Grille& impression, const Grille& source, const std::vector<ColonneImprimee>& colonnes);
 
 // numerateur / denominateur rounded to the nearest whole number, halves to the even one

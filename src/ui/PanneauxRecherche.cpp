@@ -84,7 +84,7 @@ void PanneauxRecherche::boutons(QGroupBox* c, int index, int indexFermer) {
   c->hide();
 }
 
-QGroupBox* PanneauxRecherche::ajouterNumero() {
+QGroupBox* PanneauxRecherche::ajouterNumero(bool filtreCodePays) {
   if (cadres_[1]) return cadres_[1];
   QGroupBox* c = nouveauCadre(1, QStringLiteral("FrameRecherche 1"));
   auto* l = static_cast<QGridLayout*>(c->layout());
@@ -93,7 +93,14 @@ QGroupBox* PanneauxRecherche::ajouterNumero() {
   text1_->setMinimumWidth(text1_->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 8);
   textNb1_ = boiteRecherche(c, QStringLiteral("TextNb_1"), 0);
   textNb1_->setMinimumWidth(textNb1_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000_")) + 8);
-  installerChampCodePays(text1_);
+  if (filtreCodePays) {
+    installerChampCodePays(text1_);
+  } else {
+    ReglesChamp* r = equiper(text1_);
+    QLineEdit* boite = text1_;
+    r->surTouche([boite](int cle) { return EntreeCommeTab(boite, cle); });
+    r->surSortie([boite] { ControlerCodePays(boite); });
+  }
   installerChampNombre(textNb1_, true);
   l->addWidget(text1_, 0, 0);
   l->addWidget(textNb1_, 0, 1, 1, 2);

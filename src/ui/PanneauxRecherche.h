@@ -46,7 +46,8 @@ class PanneauxRecherche : public QObject {
   explicit PanneauxRecherche(QWidget* parent);
 
   // Builders, each once; each returns its panel, placed at its usual place (placer() moves it).
-  QGroupBox* ajouterNumero();
+  // `filtreCodePays` false: the country box takes every key (its check on leaving stays).
+  QGroupBox* ajouterNumero(bool filtreCodePays = true);
   QGroupBox* ajouterNombre(int longueurMax);
   QGroupBox* ajouterTexte();
   // `casesACocher`: each label has a box to tick; otherwise the labels are chosen by plain multiple

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "FenetresTypes.h"
 #include "Grille.h"
@@ -71,6 +73,7 @@ int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& 
     }
   }
   RepeindreSelection(selection, colonnesRouges);
+  selection.setLigne(selection.lignes() - 1);
   return copiees;
 }
 
@@ -92,10 +95,11 @@ void installerRetraitSelection(Grille* selection) {
   if (selection) selection->installEventFilter(new FiltreRetrait(selection));
 }
 
-double SelectionnerAnimalGrille(Grille& liste, int ligne, int colonne, QMenu* menu) {
+int SelectionnerAnimalGrille(Grille& liste, int ligne, int colonne, QMenu* menu) {
   liste.setLigne(ligne);
   liste.setColonne(0);
-  const double n = valeurNumerique(liste.texte(ligne, 0).toStdString());
+  const double v = std::clamp(valeurNumerique(liste.texte(ligne, 0).toStdString()), -32768.0, 32767.0);
+  const int n = static_cast<int>(std::nearbyint(v));
   if (ligne < 1 || n == 0) return 0;
   marquerCelluleChoisie(liste, ligne, colonne);
   liste.setLigne(ligne);

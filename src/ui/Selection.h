@@ -32,7 +32,7 @@ void RepeindreSelection(Grille& selection, const std::vector<int>& colonnesRouge
 // into its row 1 while that is its only, empty row (column 0 worth 0), else into a new last row. The
 // row where the selection ends becomes the list's current row. The selection is then repainted
 // (RepeindreSelection). Returns the number of rows copied; -1 when the selection ends on the title
-// row or on an empty row (nothing is done).
+// row or on an empty row (nothing is done). The selection's last row becomes its current row.
 int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& colonnesRouges = {});
 
 // A key in a selection grid (RetirerDeSelection): Backspace, Delete or Cancel removes the row where
@@ -43,12 +43,13 @@ bool RetirerDeSelection(Grille& grille, int cle);
 void installerRetraitSelection(Grille* selection);
 
 // SelectionnerAnimalGrille, the double-click on a row of a register or herd list: the row of the
-// cell double-clicked (the end of the selection) becomes the current row, at column 0. When the
-// numeric value of that cell is 0 (the title row, a row without animal) nothing more happens and 0
-// is returned. Otherwise the grid is repainted and that one cell marked (marquerCelluleChoisie),
-// it becomes the current cell, `menu` (when given) opens at the mouse, and the value is returned:
-// the window keeps `colonne` as the column chosen for its sorts and searches.
-double SelectionnerAnimalGrille(Grille& liste, int ligne, int colonne, QMenu* menu = nullptr);
+// cell double-clicked (the end of the selection) becomes the current row, at column 0. The numeric
+// value of that cell, rounded and kept within the 2-byte range of a record number, is returned;
+// when it is 0 (the title row, a row without animal) nothing more happens. Otherwise the grid is
+// repainted and that one cell marked (marquerCelluleChoisie), it becomes the current cell and
+// `menu` (when given) opens at the mouse. The window keeps `colonne` as the column chosen for its
+// sorts and searches.
+int SelectionnerAnimalGrille(Grille& liste, int ligne, int colonne, QMenu* menu = nullptr);
 
 // SaisirPourSelection, the right button on a selection grid: its row 1, column 0 becomes the current
 // cell; when that cell holds an animal (numeric value not 0) the pick list `listeTroupeau` is

@@ -412,10 +412,12 @@ TEST_F(SanitaireFenetre, DoubleClickChoosesTheInterventionAndClosesTheOpenSheets
   EXPECT_EQ(partage::NumMedicCourant, 2);
   EXPECT_TRUE(ui::estChargee(sanitaire::kInterventionsCons));
 
-  // An intervention deleted since the fill: nothing.
+  // An intervention deleted since the fill: nothing; a sort leaves it out.
   ASSERT_TRUE(effacerIntervention(2));
   EXPECT_FALSE(doubleCliquer(f, 1, 4));
   EXPECT_EQ(partage::NumMedicCourant, 0);
+  commande(f, 6, "MenuFlotTriPlus", 2);
+  EXPECT_EQ(numeros(f), (std::vector<int>{1}));
 }
 
 TEST_F(SanitaireFenetre, DeletionAnsweredNoThenYesWithItsExactBytes) {
@@ -998,6 +1000,7 @@ TEST_F(SanitaireFenetre, MenusAndTheirWindows) {
   enregistrerFeuillesModule();
   int aides = 0;
   ui::ouvrirAide = [&](QWidget*) { ++aides; };
+  emit f->menuFlot()->aboutToShow();  // the items looked at again, as each opening of the menu does
   test::activer(f);
   for (const char* item : {"MenuCarnetSanitaire", "MenuBâtiments", "MenuCalcul"}) ASSERT_TRUE(test::cliquer(f, item)) << item;
   EXPECT_TRUE(ui::estChargee(sanitaire::kCarnet));

@@ -77,6 +77,58 @@ TEST_F(PlusEntree, EachPlusButtonOpensItsEditorAndTheSheetListsTheNewCard) {
   EXPECT_TRUE(messages().journal.empty());
 }
 
+TEST_F(PlusEntree, ThePlusOfTheLotListOpensTheLotEditorAndTheSheetListsTheNewLot) {
+  const int animal = test::ajouterAnimal(test::animalVierge("FR1234567890"));
+  test::ajouterLot("Brebis");
+  int k = 0;
+  for (const char* nomFiche : {"Ident_Entrées", "Ident_Entrées_Cons"}) {
+    partage::NumAnimalCourant = static_cast<std::int16_t>(animal);
+    QWidget* fiche = ui::afficher(QString::fromUtf8(nomFiche));
+    ASSERT_TRUE(fiche);
+    test::activer(fiche);
+    ASSERT_TRUE(test::cliquer(fiche, "CommandPlus_7"));
+    QWidget* e = ui::fenetre("PropAnimLots");
+    ASSERT_TRUE(e) << nomFiche;
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(partage::FormAppelante, "PropAnimLots");
+    test::activer(e);
+    EXPECT_EQ(partage::FormAppelante, "PropAnimLots") << "the editor's activation keeps the sheet's name";
+
+    const QString lot = QStringLiteral("Agneaux %1").arg(++k);
+    test::controle<QLineEdit>(e, "Text1")->setText(lot);
+    ASSERT_TRUE(test::cliquer(e, "Command1"));
+    test::traiterEvenements();
+    EXPECT_TRUE(ui::estChargee("PropAnimLots")) << "the lot editor never closes itself";
+
+    reactiver(fiche);
+    EXPECT_EQ(partage::FormAppelante, "");
+    EXPECT_TRUE(elements(fiche, 7).contains(QStringLiteral("%1 %2").arg(k + 1, 4, 10, QChar(u'0')).arg(lot)))
+        << nomFiche << " " << elements(fiche, 7).join(", ").toStdString();
+    ui::decharger("PropAnimLots");
+    ui::decharger(QString::fromUtf8(nomFiche));
+    test::traiterEvenements();
+  }
+  EXPECT_TRUE(messages().journal.empty());
+}
+
+TEST_F(PlusEntree, OnceTheLotEditorReloadedAPlaceTheSheetNoLongerReloadsItsLots) {
+  test::ajouterCarte(compteurs::ExplParcelles, "Le Pré Haut");
+  QWidget* fiche = ui::afficher("Ident_Entrées");
+  ASSERT_TRUE(fiche);
+  test::activer(fiche);
+  ASSERT_TRUE(test::cliquer(fiche, "CommandPlus_7"));
+  QWidget* e = ui::fenetre("PropAnimLots");
+  ASSERT_TRUE(e);
+  // The editor's own "+" named the parcels' editor; coming back, the editor reloads its parcels.
+  partage::FormAppelante = "PropExplParc";
+  reactiver(e);
+  EXPECT_EQ(partage::FormAppelante, "");
+  test::controle<QLineEdit>(e, "Text1")->setText("Agneaux");
+  ASSERT_TRUE(test::cliquer(e, "Command1"));
+  reactiver(fiche);
+  EXPECT_FALSE(elements(fiche, 7).contains("0001 Agneaux"));
+}
+
 TEST_F(PlusEntree, ARefusedSaveLeavesTheEditorOpen) {
   QWidget* fiche = ui::afficher("Ident_Entrées");
   ASSERT_TRUE(fiche);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Compteur.h"
+#include "Dates.h"
 #include "EnrLot.h"
 #include "EnrTiers.h"
 #include "FichierEnregistrements.h"
@@ -132,6 +133,29 @@ int ajouterLactation(EnrLacta l) {
   l.NumEnr = static_cast<std::int16_t>(n);
   EXPECT_TRUE(FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier)).ecrire(n, l));
   EXPECT_TRUE(ecrireCompteur(compteurs::Lacta, n));
+  return n;
+}
+
+EnrLait controleVierge(const std::string& numNational, int numLactation, int numControle,
+                       const std::string& dateControle, const std::string& cumul) {
+  EnrLait c = EnrLait::disposition().vierge();
+  c.NumNational = numNational;
+  c.NumLactation = static_cast<std::int16_t>(numLactation);
+  c.NumControle = static_cast<std::int16_t>(numControle);
+  c.DateControle = dateControle;
+  c.DateDebut = ajouterJours(dateControle, -30);
+  c.Duree = 30;
+  c.NbAnimaux = 1;
+  c.Cumul = cumul;
+  return c;
+}
+
+int ajouterControle(EnrLait c) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Lait, n));
+  c.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrLait>(std::string(compteurs::Lait.fichier)).ecrire(n, c));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Lait, n));
   return n;
 }
 

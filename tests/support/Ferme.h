@@ -10,6 +10,7 @@
 #include "EnrEtat.h"
 #include "EnrLacta.h"
 #include "EnrMedic.h"
+#include "EnrLait.h"
 #include "EnrRepro.h"
 #include "EnrLot.h"
 #include "EnrSortie.h"
@@ -44,6 +45,14 @@ int ajouterEvenementRepro(EnrRepro e);
 
 // A lactation at the next number of CourLacta.fic (its NumEnr set).
 int ajouterLactation(EnrLacta l);
+
+// A milk control of the ewe `numNational`: control `numControle` of her lactation `numLactation`,
+// dated `dateControle` (the period starting 30 days before), with the quantity and its
+// cumulated total; the other fields blank or 0. ajouterControle writes it at the next number of
+// CourLait.fic (its NumEnr set).
+EnrLait controleVierge(const std::string& numNational, int numLactation, int numControle,
+                       const std::string& dateControle, const std::string& cumul = "");
+int ajouterControle(EnrLait c);
 
 // Writes the state record of animal n (NumAnimal set to n).
 void ecrireEtat(int n, EnrEtat e);

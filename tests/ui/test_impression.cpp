@@ -67,6 +67,27 @@ TEST(MiseEnPage, CutTexts) {
   EXPECT_EQ(ui::texteImprime("Court", 1000, true), "Court");
 }
 
+TEST(MiseEnPage, PrintGridCutsTheTextColumnsAndKeepsTheFiguresWhole) {
+  ui::Grille source;
+  source.setColonnes(3);
+  source.setLignes(3);
+  source.setTexte(1, 0, "Une observation assez longue");
+  source.setTexte(1, 1, "123456");
+  source.setTexte(2, 2, "  hidden on screen, cut");
+  source.setLargeurColonne(2, 0);
+  ui::Grille impression;
+  ui::remplirGrilleImpression(impression, source,
+                              {{"Obs", 0, 1000}, {"  C", 1, 400, false}, {"Cachée", 2, 1500}, {"Chiffres", 1, 400}});
+  ASSERT_EQ(impression.colonnes(), 4);
+  EXPECT_EQ(impression.lignes(), 3);
+  EXPECT_EQ(impression.texte(0, 1), "  C") << "the headings whole, leading blanks kept";
+  EXPECT_EQ(impression.texte(1, 0), "Une observat") << "12 characters at 1000 twips";
+  EXPECT_EQ(impression.texte(1, 1), "123456") << "a column of figures is not cut";
+  EXPECT_EQ(impression.texte(1, 3), "1234") << "the same cell cut in a column that cuts";
+  EXPECT_EQ(impression.texte(2, 2), "  hidden on screen") << "a column hidden on screen is printed";
+  EXPECT_EQ(impression.largeurColonne(1), 400);
+}
+
 TEST(MiseEnPage, FarmLineAndTitleLine) {
   std::vector<std::string> v(19);
   v[0] = "  GAEC des Prés ";

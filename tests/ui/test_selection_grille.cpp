@@ -48,12 +48,14 @@ TEST_F(SelectionGrille, RowsGoIntoTheEmptyFirstRowThenAfterTheLast) {
   EXPECT_EQ(selection.texte(1, 0), "103");
   EXPECT_EQ(selection.texte(3, 16), "5.16");
   EXPECT_EQ(liste.ligne(), 5);
+  EXPECT_EQ(selection.ligne(), 3) << "the selection's last row current";
   liste.setLigne(1);
   liste.setLigneSel(2);
   EXPECT_EQ(ui::AjouterASelection(liste, selection, {14}), 2);
   ASSERT_EQ(selection.lignes(), 6);
   EXPECT_EQ(selection.texte(4, 0), "101");
   EXPECT_EQ(selection.texte(5, 0), "102");
+  EXPECT_EQ(selection.ligne(), 5);
   // Repainted: red in the columns asked for, rows 1, 3, 5 shaded.
   EXPECT_EQ(selection.couleurTexte(2, 14), QColor(255, 0, 0));
   EXPECT_EQ(selection.couleurTexte(2, 13), QColor(0, 0, 0));
