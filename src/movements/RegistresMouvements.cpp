@@ -61,13 +61,17 @@ class CellulesLieux {
     const std::string_view t = rognerVue(octets);
     return valeurNumerique(t) > 0 ? dates_.texte(t, qDepuisOctets) : QString();
   }
+  // An area "####.00" from the number the stored text begins with.
+  QString superficie(std::string_view octets) {
+    return surfaces_.texte(rognerVue(octets), [](std::string_view t) { return q(deuxDecimalesSansZero(valeurNumerique(t))); });
+  }
   // A number with at least three digits.
   QString numero(int n) {
     return nombres_.texte(troisChiffres(n), [](std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); });
   }
 
  private:
-  ui::TextesPartages textes_{8192}, dates_{8192}, nombres_{8192};
+  ui::TextesPartages textes_{8192}, dates_{8192}, nombres_{8192}, surfaces_{4096};
 };
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
@@ -106,11 +110,11 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   return s;
 }
 
-// Appends a row: `cellules` from column `premiere` on, the other cells empty.
-void ajouterLigne(RegistreLieux& r, bool lieu, int premiere, std::initializer_list<QString> cellules) {
+// Appends a row: `cellules` from column `premiere` on (each copied once), the other cells empty.
+void ajouterLigne(RegistreLieux& r, bool lieu, int premiere, std::initializer_list<const QString*> cellules) {
   const int apres = r.colonnes - premiere - static_cast<int>(cellules.size());
   r.cellules.resize(r.cellules.size() + static_cast<std::size_t>(premiere));
-  r.cellules.insert(r.cellules.end(), cellules);
+  for (const QString* c : cellules) r.cellules.push_back(*c);
   r.cellules.resize(r.cellules.size() + static_cast<std::size_t>(apres));
   r.lieux.push_back(lieu ? 1 : 0);
 }
@@ -121,7 +125,7 @@ void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view 
   if (it == s.parLieu.end()) return;
   for (int i : it->second) {
     const SejourListe& sejour = s.sejours[static_cast<std::size_t>(i)];
-    ajouterLigne(r, false, premiere, {sejour.numLot, sejour.nom, sejour.du, sejour.au, sejour.observation});
+    ajouterLigne(r, false, premiere, {&sejour.numLot, &sejour.nom, &sejour.du, &sejour.au, &sejour.observation});
   }
 }
 
@@ -269,7 +273,7 @@ RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string
                               noms.size(),
                               nom.size(),
                               {cellules.numero(entierBrut(slot, ilot)), cellules.texte(nom),
-                               q(deuxDecimalesSansZero(valeurNumerique(texteStocke(slot, superficie)))),
+                               cellules.superficie(texteStocke(slot, superficie)),
                                cellules.texte(rogneBrut(slot, culture)), cellules.date(debut), cellules.date(fin),
                                cellules.texte(rogneBrut(slot, observation))}});
           noms.append(nom);
@@ -295,7 +299,8 @@ RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string
     for (int k = premiere; k < fin; ++k) {
       const Culture& c = cultures[static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(k)])];
       const auto& t = c.cellules;
-      ajouterLigne(r, true, 1, {t[0], t[1], t[2], t[3], t[4], t[5], QString(), QString(), QString(), QString(), t[6]});
+      const QString vide;
+      ajouterLigne(r, true, 1, {&t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &vide, &vide, &vide, &vide, &t[6]});
     }
     // The stays of the parcel as its last crop of the period names it.
     const Culture& derniere = cultures[static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)])];
@@ -320,9 +325,9 @@ RegistreLieux occupationBatiments(const std::string& cleDebut, const std::string
                      static_cast<std::size_t>(r.colonnes));
   parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
     const std::string_view label = rognerVue(libelle.dans(slot));
-    ajouterLigne(r, true, 1,
-                 {cellules.texte(reference.dans(slot)), qDepuisOctets(label), cellules.texte(surface.dans(slot)),
-                  cellules.texte(situation.dans(slot))});
+    const QString t[4] = {cellules.texte(reference.dans(slot)), qDepuisOctets(label), cellules.texte(surface.dans(slot)),
+                          cellules.texte(situation.dans(slot))};
+    ajouterLigne(r, true, 1, {&t[0], &t[1], &t[2], &t[3]});
     ajouterSejours(r, sejours, label, 5);
   });
   return r;
