@@ -317,6 +317,80 @@ TEST_F(PeseeFenetre, TheLoadingShowsTheNearestReferenceAgeAndADateMovesTheAge) {
   EXPECT_EQ(texte(p, "Combo1_0"), "060");
 }
 
+// The figures as the breeder sees them, with the first-run reference points (1, 60 and 100 days):
+// the animals weighed, a weighing date moved or not, the total typed, then an objective date and a
+// target weight; each case gives every box the figures fill. Today is 15/03/2010.
+TEST_F(PeseeFenetre, TheSheetsFiguresAndEstimatesForEachCase) {
+  struct Animal {
+    const char *age, *naissance;
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<Animal> animaux;
+    const char* nb;
+    const char* datePesee;  // typed before the total; "" keeps today
+    const char* total;
+    const char* dateObjectif;  // "" types none
+    const char* poidsObjectif;  // "" types none
+    // Expected: " Age", " Pds Naiss", the reference age, weight and daily gain, the weight per
+    // animal, the gain, the GMQ and its deviation, the weight's deviation, "avec GMQ (gr)", the
+    // weight estimated at the objective date, the date estimated for the target, the message.
+    const char *age, *poidsNaissance, *reference, *poidsType, *gmqType;
+    const char *poids, *gain, *gmq, *ecartGmq, *ecartPoids, *avecGmq;
+    const char *poidsEstime, *dateEstimee;
+    bool datesNonConcordantes;
+  };
+  const Cas cas[] = {
+      {"one lamb of 45 days", {{"45 jours", "4.5"}}, "1", "", "20", "14/04/2010", "40",
+       "45", "4.5", "060", "24", "280", "20", "15.5", "344", "+64", "-8", "344", "30", "12/05/2010", false},
+      {"a row of two lambs of 80 days, the dates exchanged", {{"80 jours", "5"}}, "2", "", "50", "01/02/2010", "15",
+       "80", "5", "100", "39", "320", "25", "20", "250", "-70", "-14", "250", "36", "03/02/2010", true},
+      {"two rows, 12.5 kg each to the even 12", {{"45 jours", "4.5"}, {"2 mois", "4.6"}}, "2", "", "25", "", "",
+       "52", "4.55", "060", "24", "280", "12", "7.45", "143", "-137", "-14", "143", "", "__/__/____", false},
+      {"two rows, 13.5 kg each to the even 14", {{"45 jours", "4.5"}, {"2 mois", "4.6"}}, "2", "", "27", "", "",
+       "52", "4.55", "060", "24", "280", "14", "9.45", "181", "-99", "-12", "181", "", "__/__/____", false},
+      {"a mean age of 0 shows 0 and divides by 1", {{"", "4.5"}}, "1", "", "20", "", "",
+       "0", "4.5", "001", "4", "240", "20", "15.5", "15500", "+15260", "-20", "15500", "", "__/__/____", false},
+      {"deviations of 0 without sign", {{"100 jours", "7"}}, "1", "", "39", "15/03/2010", "39",
+       "100", "7", "100", "39", "320", "39", "32", "320", "0", "0", "320", "39", "15/03/2010", false},
+      {"30 days takes the age 1", {{"30 jours", "4"}}, "1", "", "10", "", "",
+       "30", "4", "001", "4", "240", "10", "6", "200", "-40", "+1050", "200", "", "__/__/____", false},
+      {"5 months takes 100, a deviation of 6.5 to the even 6", {{"5 mois", "5"}}, "1", "", "45", "", "",
+       "150", "5", "100", "39", "320", "45", "40", "266", "-54", "+6", "266", "", "__/__/____", false},
+      {"the weighing date 10 days back", {{"45 jours", "4.5"}}, "1", "05/03/2010", "20", "04/04/2010", "40",
+       "35", "4.5", "060", "24", "280", "20", "15.5", "442", "+162", "-11", "442", "33", "19/04/2010", false},
+  };
+  Viande* f = ouvrir();
+  auto chiffres = [](const char* date) { return QString(date).remove('/'); };
+  for (const Cas& c : cas) {
+    Rangee modele = kRosette;
+    std::vector<Rangee> rangees;
+    for (const Animal& a : c.animaux) {
+      modele.age = a.age;
+      modele.poidsNaissance = a.naissance;
+      modele.nb = c.nb;
+      rangees.push_back(modele);
+    }
+    poser(f, rangees);
+    Viande_Pesee* p = ouvrirPesee(f);
+    ASSERT_NE(p, nullptr) << c.nom;
+    const std::size_t messagesAvant = messages().journal.size();
+    if (*c.datePesee) test::saisir(date(p, 0), chiffres(c.datePesee));
+    test::saisir(boite(p, "TextNb_0"), c.total);
+    if (*c.dateObjectif) test::saisir(date(p, 1), chiffres(c.dateObjectif));
+    if (*c.poidsObjectif) test::saisir(boite(p, "TextNb_2"), c.poidsObjectif);
+    const std::pair<const char*, const char*> attendus[] = {
+        {"TextGris0_0", c.age},         {"TextGris0_7", c.poidsNaissance}, {"Combo1_0", c.reference},
+        {"TextGris1_0", c.poidsType},   {"TextGris1_1", c.gmqType},        {"TextGris0_2", c.poids},
+        {"TextGris0_5", c.gain},        {"TextGris0_3", c.gmq},            {"TextGris0_4", c.ecartGmq},
+        {"TextGris0_6", c.ecartPoids},  {"TextNb_1", c.avecGmq},           {"TextGris2_0", c.poidsEstime},
+        {"MaskEdBoxDate_2", c.dateEstimee}};
+    for (const auto& [nom, valeur] : attendus) EXPECT_EQ(texte(p, nom), valeur) << c.nom << ": " << nom;
+    EXPECT_EQ(messages().journal.size() - messagesAvant, c.datesNonConcordantes ? 1u : 0u) << c.nom;
+    ui::decharger(croissance::kPesee);
+  }
+}
+
 TEST_F(PeseeFenetre, DatesNonConcordantesAndTheEstimateMadeAllTheSame) {
   Viande* f = ouvrir();
   poser(f, {kRosette});
@@ -599,12 +673,18 @@ TEST_F(PeseeFenetre, VoirLaFicheCompleteAndThePerformancesViewOpenTheSheet) {
   ASSERT_NE(vue, nullptr);
   ASSERT_TRUE(test::cliquer(vue, "MenuPesée"));
   EXPECT_TRUE(ui::estChargee(croissance::kPesee));
-  // "+" shows the reference editor by name; while it is not built nothing opens.
+  // Each "+" shows the breeding and production parameters, by name; the sheet stays as it is.
   p = qobject_cast<Viande_Pesee*>(ui::fenetre(croissance::kPesee));
   ASSERT_NE(p, nullptr);
-  EXPECT_TRUE(test::cliquer(p, "CommandPlus_0"));
-  EXPECT_TRUE(test::cliquer(p, "CommandPlus_1"));
-  EXPECT_EQ(ui::estChargee(croissance::kEditeurViande), ui::estDisponible(croissance::kEditeurViande));
+  const int ages = liste(p, 0)->count();
+  for (const char* plus : {"CommandPlus_0", "CommandPlus_1"}) {
+    EXPECT_TRUE(test::cliquer(p, plus));
+    test::traiterEvenements();
+    EXPECT_TRUE(ui::estChargee(croissance::kEditeurViande)) << plus;
+    ui::decharger(croissance::kEditeurViande);
+  }
+  EXPECT_TRUE(ui::estChargee(croissance::kPesee));
+  EXPECT_EQ(liste(p, 0)->count(), ages);
 }
 
 // --- The performances view and the chart window -----------------------------------------------------------------
