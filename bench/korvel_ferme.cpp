@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
   localtime_r(&t, &tm);
   ferme::ecrireTroupeau();
   ferme::ecrireLots();
-  ferme::ecrireLieux();
+  ferme::ecrireLieuxComplets();
+  ferme::ecrireCultures();
   ferme::ecrireCarrieres();
   ferme::ecrireSanitaire();
   // The agenda of the health interventions spans past years; the main window shows this year's.

@@ -3,7 +3,7 @@
 set -euo pipefail
 # qt6-translations-l10n: Qt's own texts (buttons of the message boxes, print and file dialogs) in
 # French.
-paquets=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-translations-l10n libgtest-dev libgmock-dev
+paquets=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgtest-dev libgmock-dev
          libbenchmark-dev fonts-dejavu-core poppler-utils)
 manquants=()
 for p in "${paquets[@]}"; do

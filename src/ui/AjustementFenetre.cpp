@@ -319,7 +319,8 @@ void placerDansEcran(QWidget* fenetre) {
   if (c.left() + decalage.x() < zone.left()) decalage.rx() = zone.left() - c.left();
   if (c.bottom() > zone.bottom()) decalage.ry() = zone.bottom() - c.bottom();
   if (c.top() + decalage.y() < zone.top()) decalage.ry() = zone.top() - c.top();
-  if (!decalage.isNull()) fenetre->move(fenetre->pos() + decalage);
+  // A window's position is that of its frame.
+  if (!decalage.isNull()) fenetre->move(c.topLeft() + decalage);
 }
 
 void ajusterFenetre(QWidget* fenetre) {

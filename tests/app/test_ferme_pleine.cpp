@@ -51,6 +51,8 @@ TEST_F(FermePleine, TheGeneratorWritesAFolderThatTheProgramOpens) {
   EXPECT_EQ(tailleFichier(chemins::Identites), taille);
   EXPECT_EQ(lireCompteur(compteurs::Identites), 32767);
   EXPECT_EQ(lireCompteur(compteurs::Agenda), 32767);
+  for (const Compteur& c : {compteurs::ExplParcelles, compteurs::ExplBat, compteurs::RotCultures})
+    EXPECT_EQ(lireCompteur(c), 32767) << c.fichier;
 
   // The register lists every animal, the agenda paints the year.
   partage::FiltreTroupeau = {0, 1};
