@@ -90,11 +90,16 @@ std::string texteAge(long jours) {
   return std::to_string(static_cast<long>(static_cast<double>(jours) / 30.5)) + " mois";
 }
 
-std::string ageAnimal(std::string_view naissance, std::string_view aujourdhui) {
-  if (!datePresente(naissance) || !datePresente(aujourdhui)) return {};
+std::optional<long> ageJours(std::string_view naissance, std::string_view aujourdhui) {
+  if (!datePresente(naissance) || !datePresente(aujourdhui)) return std::nullopt;
   const auto e = ecartJours(naissance, aujourdhui);
-  if (!e) return {};
-  return texteAge(*e < 0 ? -*e : *e);
+  if (!e) return std::nullopt;
+  return *e < 0 ? -*e : *e;
+}
+
+std::string ageAnimal(std::string_view naissance, std::string_view aujourdhui) {
+  const auto age = ageJours(naissance, aujourdhui);
+  return age ? texteAge(*age) : std::string();
 }
 
 std::string dateDuJourSysteme() {
