@@ -142,17 +142,26 @@ std::vector<QString> lignesHistoriqueTroupeau() {
   return lignes.prendre();
 }
 
-int largeurColonne(const ui::Grille& g, int colonne, const QString& titre, int largeurDessin) {
+int largeurLisible(const ui::Grille& g, int largeurDessin, const QString& titre, const QStringList& exemples) {
   if (largeurDessin == 0) return 0;
-  // The designed width is a minimum: the title, a lot number and a date are never cut.
-  const int pixelsTitre = g.horizontalHeader()->fontMetrics().horizontalAdvance(titre) + 16;
+  // The designed width is a minimum: the title and the sample texts are never cut.
+  int pixels = g.horizontalHeader()->fontMetrics().horizontalAdvance(titre) + 16;
   const QFontMetrics fm = g.fontMetrics();
-  int pixelsTexte = 0;
-  if (colonne == 1) pixelsTexte = fm.horizontalAdvance(QStringLiteral("-00000")) + 12;
-  if (colonne == 5 || colonne == 6)
-    pixelsTexte = std::max(fm.horizontalAdvance(QStringLiteral("00/00/0000")), fm.horizontalAdvance(QStringLiteral("__/__/____"))) + 12;
-  return std::max(largeurDessin, std::max(pixelsTitre, pixelsTexte) * ui::kTwipsParPixel);
+  for (const QString& e : exemples) pixels = std::max(pixels, fm.horizontalAdvance(e) + 12);
+  return std::max(largeurDessin, pixels * ui::kTwipsParPixel);
 }
+
+namespace {
+
+// A lot number and a date are never cut either.
+int largeurColonneLots(const ui::Grille& g, int colonne, const QString& titre, int largeurDessin) {
+  QStringList exemples;
+  if (colonne == 1) exemples << QStringLiteral("-00000");
+  if (colonne == 5 || colonne == 6) exemples << QStringLiteral("00/00/0000") << QStringLiteral("__/__/____");
+  return largeurLisible(g, largeurDessin, titre, exemples);
+}
+
+}  // namespace
 
 void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titres,
                    const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules) {
@@ -163,7 +172,7 @@ void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titr
     for (int c = 0; c < kColonnes; ++c) {
       const QString titre = QString::fromUtf8(titres[static_cast<std::size_t>(c)]);
       g.setTexte(0, c, titre);
-      g.setLargeurColonne(c, largeurColonne(g, c, titre, largeurs[static_cast<std::size_t>(c)]));
+      g.setLargeurColonne(c, largeurColonneLots(g, c, titre, largeurs[static_cast<std::size_t>(c)]));
     }
     // The former cells and their colours go with the new rows.
     g.remplir(std::move(cellules));

@@ -3,6 +3,7 @@
 // records (a text met again, a place or a date, is one string shared by its cells), the grid
 // filled from them, and the row of one record rewritten after a save.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ std::vector<QString> lignesHistoriqueTroupeau();
 // empty row. Rows 1, 3, 5 ... are shaded; row 1, column 1 becomes the current cell.
 void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titres,
                    const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules);
+
+// The width in twips of a column of `g`: its designed width, widened so that its title and the
+// sample texts (a date, a number) are never cut at the grid's fonts; a designed 0 (hidden) stays 0.
+int largeurLisible(const ui::Grille& g, int largeurDessin, const QString& titre, const QStringList& exemples = {});
 
 // The row whose hidden column 0 holds `numero` gets `cellules`; false (nothing written) when no row
 // holds that number.

@@ -1,6 +1,7 @@
 #include "ModuleMouvements.h"
 
 #include "Mouvements.h"
+#include "MouvementsLot.h"
 #include "MouvementsLots.h"
 #include "MouvementsLotsCons.h"
 #include "MouvementsLotsHisto.h"
@@ -17,6 +18,8 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Paramètres"), [] { return new Mouvements_Parametres; });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots"), [] { return new Mouvements_Lots; });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots_Cons"), [] { return new Mouvements_Lots_Cons; });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot0"), [] { return new Mouvements_Lot(voletSecond()); });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot"), [] { return new Mouvements_Lot(voletPremier()); });
 }
 
 }  // namespace korvel::mouvements

@@ -84,7 +84,7 @@ void PanneauxRecherche::boutons(QGroupBox* c, int index, int indexFermer) {
   c->hide();
 }
 
-QGroupBox* PanneauxRecherche::ajouterNumero() {
+QGroupBox* PanneauxRecherche::ajouterNumero(bool boite1Registre) {
   if (cadres_[1]) return cadres_[1];
   QGroupBox* c = nouveauCadre(1, QStringLiteral("FrameRecherche 1"));
   auto* l = static_cast<QGridLayout*>(c->layout());
@@ -94,7 +94,7 @@ QGroupBox* PanneauxRecherche::ajouterNumero() {
   textNb1_ = boiteRecherche(c, QStringLiteral("TextNb_1"), 0);
   textNb1_->setMinimumWidth(textNb1_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000_")) + 8);
   installerChampCodePays(text1_);
-  installerChampNombre(textNb1_, true);
+  installerChampNombre(textNb1_, boite1Registre);
   l->addWidget(text1_, 0, 0);
   l->addWidget(textNb1_, 0, 1, 1, 2);
   boutons(c, 1);
@@ -195,6 +195,26 @@ QGroupBox* PanneauxRecherche::ajouterAge() {
   return c;
 }
 
+QGroupBox* PanneauxRecherche::ajouterOptions(int index, const QString& titre, const QStringList& legendes) {
+  if (index < 0 || index > kIndexMax) return nullptr;
+  if (cadres_[static_cast<std::size_t>(index)]) return cadres_[static_cast<std::size_t>(index)];
+  QGroupBox* c = nouveauCadre(index, titre);
+  auto* l = static_cast<QGridLayout*>(c->layout());
+  auto* groupe = new QButtonGroup(c);
+  auto& options = options_[static_cast<std::size_t>(index)];
+  const int parLigne = legendes.size() > 4 ? 4 : static_cast<int>(legendes.size());
+  for (int i = 0; i < legendes.size(); ++i) {
+    auto* o = new QRadioButton(legendes[i], c);
+    o->setObjectName(QStringLiteral("Option%1_%2").arg(index).arg(i));
+    groupe->addButton(o, i);
+    l->addWidget(o, i / std::max(1, parLigne), i % std::max(1, parLigne));
+    options.push_back(o);
+  }
+  if (!options.empty()) options.front()->setChecked(true);
+  boutons(c, index);
+  return c;
+}
+
 QGroupBox* PanneauxRecherche::ajouterLots(const QStringList& titres, int indexFermer) {
   if (cadres_[10]) return cadres_[10];
   QGroupBox* c = nouveauCadre(10, kTitreLots);
@@ -255,22 +275,42 @@ int PanneauxRecherche::uniteAge() const {
   return 2;
 }
 
+int PanneauxRecherche::optionChoisie(int index) const {
+  if (index < 0 || index > kIndexMax) return -1;
+  const auto& options = options_[static_cast<std::size_t>(index)];
+  for (std::size_t i = 0; i < options.size(); ++i)
+    if (options[i]->isChecked()) return static_cast<int>(i);
+  return -1;
+}
+
+QString PanneauxRecherche::legendeChoisie(int index) const {
+  const int i = optionChoisie(index);
+  return i < 0 ? QString() : options_[static_cast<std::size_t>(index)][static_cast<std::size_t>(i)]->text();
+}
+
 void PanneauxRecherche::viderListe() {
   if (liste_) liste_->clear();
 }
 
+void PanneauxRecherche::ajouterLigneListe(const QString& texte, int numero) {
+  auto* item = new QListWidgetItem(texte, liste_);
+  item->setData(Qt::UserRole, numero);
+  if (casesACocher_) {
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  } else {
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  }
+}
+
 void PanneauxRecherche::remplirListe(const std::vector<EnrProposition>& lignes) {
   if (!liste_) return;
-  for (const EnrProposition& p : lignes) {
-    auto* item = new QListWidgetItem(q(completerA(p.Libelle, 40)), liste_);
-    item->setData(Qt::UserRole, static_cast<int>(p.Numero));
-    if (casesACocher_) {
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-      item->setCheckState(Qt::Unchecked);
-    } else {
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    }
-  }
+  for (const EnrProposition& p : lignes) ajouterLigneListe(q(completerA(p.Libelle, 40)), p.Numero);
+}
+
+void PanneauxRecherche::remplirListe(const std::vector<Lieu>& cartes) {
+  if (!liste_) return;
+  for (const Lieu& carte : cartes) ajouterLigneListe(q(carte.libelle), carte.numero);
 }
 
 QStringList PanneauxRecherche::lignesChoisies() const {
