@@ -269,7 +269,7 @@ void ListeAnimaux::OuvrirRecherche(int colonne) {
   }
 }
 
-void ListeAnimaux::ChercherAnimaux(int index) {
+void ListeAnimaux::ChercherAnimaux(int index, int colonne) {
   const ui::PanneauxRecherche& p = *panneaux_;
   if (index == 1) {
     const int longueur = registre::longueurNumero();
@@ -285,7 +285,7 @@ void ListeAnimaux::ChercherAnimaux(int index) {
   if (index == 8 && !panneaux_->verifierPeriode()) return;
 
   CritereListe c;
-  c.colonne = colonneChoisie_;
+  c.colonne = colonne;
   c.pays = p.codePays()->text().toStdString();
   c.numero = p.numero()->text().toStdString();
   c.travail = p.nombre()->text().toStdString();

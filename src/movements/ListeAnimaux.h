@@ -59,8 +59,9 @@ class ListeAnimaux : public ui::Feuille {
   void OuvrirRecherche() { OuvrirRecherche(colonneChoisie_); }
   void OuvrirRecherche(int colonne);
   // "Chercher" of panel `index`: the panel's check, then the grid filled with the register's
-  // animals that meet the criterion of the chosen column.
-  void ChercherAnimaux(int index);
+  // animals that meet the criterion of the chosen column (of `colonne`).
+  void ChercherAnimaux(int index) { ChercherAnimaux(index, colonneChoisie_); }
+  void ChercherAnimaux(int index, int colonne);
 
  protected:
   // Lists the animals of the window into the laid-out grid (RemplirGrille).

@@ -154,6 +154,7 @@ QGroupBox* PanneauxRecherche::ajouterPeriode(FrameCalendrier* calendrier, const 
   for (int i = 0; i < 2; ++i) {
     auto* etiquette = new QLabel(QString::fromLatin1(legendes[i]), c);
     etiquette->setObjectName(QStringLiteral("LotLabel1_%1").arg(6 + i));
+    etiquette->setMinimumWidth(largeurLegende(etiquette, etiquette->text()));
     auto* b = new QPushButton(QStringLiteral("..."), c);
     b->setObjectName(QStringLiteral("CommandDate8_%1").arg(i));
     b->setFixedWidth(std::max(28, b->sizeHint().height()));
@@ -177,9 +178,12 @@ QGroupBox* PanneauxRecherche::ajouterAge() {
   textNb10_ = boiteRecherche(c, QStringLiteral("TextNb_10"), 4);
   installerChampNombre(textNb9_);
   installerChampNombre(textNb10_);
-  l->addWidget(new QLabel(QStringLiteral(" De"), c), 0, 0);
+  for (const auto& [legende, colonne] : {std::pair{" De", 0}, std::pair{" à", 2}}) {
+    auto* etiquette = new QLabel(QString::fromUtf8(legende), c);
+    etiquette->setMinimumWidth(largeurLegende(etiquette, etiquette->text()));
+    l->addWidget(etiquette, 0, colonne);
+  }
   l->addWidget(textNb9_, 0, 1);
-  l->addWidget(new QLabel(QStringLiteral(" à"), c), 0, 2);
   l->addWidget(textNb10_, 0, 3);
   const char* unites[3] = {"Années", "Mois", "Jours"};
   auto* groupe = new QButtonGroup(c);

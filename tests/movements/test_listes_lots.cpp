@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <QAbstractButton>
+
 #include "ColonnesLots.h"
+#include "PanneauxRecherche.h"
 #include "Chemins.h"
 #include "EssaiBoites.h"
 #include "EssaiListes.h"
@@ -337,6 +340,43 @@ TEST_F(ListesLots, AgesSortByTheirDaysWhateverTheirUnit) {
   // Keys "0151", "10227", "9862": compared as texts.
   EXPECT_EQ(numeros(volet), (std::vector<int>{11, 10, 9}));
   EXPECT_EQ(colonne(volet, 27), (QStringList{"151 jours", "335 mois", "323 mois"}));
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// Every caption shows whole, every panel and frame lies inside its pane, and a pane fits a small
+// screen.
+TEST_F(ListesLots, NoCaptionIsCutAndThePanelsLieInsideThePane) {
+  Mouvements* f = ouvrir();
+  ouvrirVolet(f, 1);
+  Mouvements_Lot* volet = ouvrirVolet(f, 2);
+  ASSERT_TRUE(volet);
+  ui::PanneauxRecherche* p = volet->panneaux();
+  for (int i = 1; i <= 10; ++i)
+    p->afficher(i, p->cadre(i) ? p->cadre(i)->title() : QString());
+  cliquerCellule(volet->grille(), 1, 1);
+  boutonDroit(volet, 1);
+  ASSERT_TRUE(volet->cadreChangement()->isVisible());
+  ASSERT_TRUE(test::cliquer(volet, "CommandDate_0"));
+  test::traiterEvenements();
+  EXPECT_LE(volet->width(), 1280);
+  EXPECT_LE(volet->height(), 720);
+  for (auto* cadre : volet->findChildren<QGroupBox*>()) {
+    if (!cadre->isVisible()) continue;
+    SCOPED_TRACE(cadre->objectName().toStdString());
+    EXPECT_TRUE(volet->rect().contains(cadre->geometry())) << cadre->geometry().top() << " " << cadre->geometry().bottom();
+    EXPECT_LE(cadre->fontMetrics().horizontalAdvance(cadre->title()) + 16, cadre->width());
+  }
+  for (auto* l : volet->findChildren<QLabel*>())
+    if (!l->text().isEmpty() && l->isVisibleTo(volet))
+      EXPECT_LE(ui::largeurLegende(l, l->text()), l->width()) << l->text().toStdString();
+  for (auto* b : volet->findChildren<QAbstractButton*>())
+    if (!b->text().isEmpty() && b->isVisibleTo(volet))
+      EXPECT_LE(ui::largeurLegende(b, b->text()), b->width()) << b->text().toStdString();
 }
 
 }  // namespace
