@@ -14,6 +14,7 @@
 #include "EssaiBoites.h"
 #include "EssaiListes.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Grille.h"
 #include "IdentEntreesCons.h"
 #include "ListeAnimaux.h"
@@ -86,12 +87,15 @@ TEST_F(ListesLots, ClosingAPaneClearsItsFlagAndUnloadsTheAnimalSheets) {
   ASSERT_TRUE(volet);
   commandeListe(volet, 3, 5, "MenuFlotConsEntrée");
   ASSERT_TRUE(ui::estChargee("Ident_Entrées_Cons"));
-  ui::afficher("Ident_Entrées");
-  ASSERT_TRUE(ui::estChargee("Ident_Entrées"));
+  const QStringList fiches = {"Ident_Entrées", "Ident_Généalogie", "Ident_Généalogie_Cons"};
+  for (const QString& fiche : fiches) {
+    ui::afficher(fiche);
+    ASSERT_TRUE(ui::estChargee(fiche)) << fiche.toStdString();
+  }
   ui::decharger("Mouvements_Lot0");
   test::traiterEvenements();
   EXPECT_FALSE(ui::estChargee("Ident_Entrées_Cons"));
-  EXPECT_FALSE(ui::estChargee("Ident_Entrées"));
+  for (const QString& fiche : fiches) EXPECT_FALSE(ui::estChargee(fiche)) << fiche.toStdString();
   EXPECT_EQ(partage::Lot0Ouvert, 0);
   EXPECT_EQ(partage::NumAnimalCourant, 0);
   // The next request opens the second pane again.
@@ -201,6 +205,31 @@ TEST_F(ListesLots, TheLotTextsThatNameLotTwelve) {
   ASSERT_TRUE(volet);
   EXPECT_EQ(volet->windowTitle(), "0012 Brebis");
   EXPECT_EQ(numeros(volet), attendus);
+}
+
+TEST_F(ListesLots, AMissingCountFileCountsTheWholeRecordsOfTheFile) {
+  std::filesystem::remove(chemin("\\Identite\\CourIdentites.fic"));
+  Mouvements* f = ouvrir();
+  Mouvements_Lot* volet = ouvrirVolet(f, 1);
+  ASSERT_TRUE(volet);
+  EXPECT_EQ(numeros(volet), (std::vector<int>{8, 5, 1}));
+}
+
+TEST_F(ListesLots, SortKeysIgnoreLetterCase) {
+  test::Animal a = animalDuLot(20, "0003 Béliers");
+  a.identite.Categorie = "brebis de réforme";
+  test::ajouterAnimal(a);  // 9
+  test::Animal b = animalDuLot(21, "0003 Béliers");
+  b.identite.Categorie = "agnelles repro";
+  test::ajouterAnimal(b);  // 10
+  test::Animal c = animalDuLot(22, "0003 Béliers");
+  c.identite.Categorie = "Béliers";
+  test::ajouterAnimal(c);  // 11
+  Mouvements* f = ouvrir();
+  Mouvements_Lot* volet = ouvrirVolet(f, 3);
+  ASSERT_TRUE(volet);
+  commandeListe(volet, 1, 6, "MenuTitresTriPlus");
+  EXPECT_EQ(colonne(volet, 6), (QStringList{"agnelles repro", "Béliers", "brebis de réforme"}));
 }
 
 TEST_F(ListesLots, ALotWithoutAnimalsShowsOneShadedEmptyRowThatOpensNothing) {

@@ -52,6 +52,8 @@ class RechercheListes : public test::EssaiListes {
     dix.identite.Race = "Texel";
     dix.identite.Categorie = "Agnelles Repro";
     test::ajouterAnimal(dix);
+    // 11: of lot 3, its birth date left empty.
+    test::ajouterAnimal(animalDuLot(11, "0003 Béliers", "__/__/____"));
     test::ajouterCarte(compteurs::TiersFournAnim, "GAEC du Larzac");
     test::ajouterCarte(compteurs::TiersFournAnim, "@@@Ancien fournisseur");
     test::ajouterCarte(compteurs::TiersFournAnim, "EARL des Causses");
@@ -126,14 +128,14 @@ TEST_F(RechercheListes, EachCriterionOverTheWholeRegister) {
       cliquerCellule(g, ligne, 2);
     };
   };
-  const std::vector<int> tous = {10, 9, 8, 7, 6, 5, 4, 2, 1};
+  const std::vector<int> tous = {11, 10, 9, 8, 7, 6, 5, 4, 2, 1};
   const Cas cas[] = {
       {"numéro national, masque et lettres du pays comptées une fois", 1, numero("0100000004"), {4}},
       {"numéro de la mère", 7, numero("0900000001"), {1}},
       {"numéro du père", 10, numero("0900000002"), {1}},
       {"sexe M : M, MM, MF", 4, [](ListeAnimaux*) {}, {9, 8}},
       {"sexe MF", 4, option("Option4_4"), {9}},
-      {"sexe F : F, FF, FM", 4, option("Option4_1"), {10, 7, 6, 5, 4, 2, 1}},
+      {"sexe F : F, FF, FM", 4, option("Option4_1"), {11, 10, 7, 6, 5, 4, 2, 1}},
       {"race", 5, cocher({"Texel"}), {10, 8}},
       {"deux races", 5, cocher({"Texel", "Lacaune Lait"}), tous},
       {"catégorie", 6, cocher({"Béliers"}), {8}},
@@ -147,6 +149,7 @@ TEST_F(RechercheListes, EachCriterionOverTheWholeRegister) {
       {"localisation 2 : le lot aussi", 18, lot(2), {10, 9, 4}},
       {"date d'entrée", 20, dates("01012025", "15012025"), {9}},
       {"naissance", 23, dates("01012024", "31032024"), {10, 9, 8}},
+      {"naissance sans fin : une date vide compte dedans", 23, dates("01012025", ""), {11, 4}},
       {"date de sortie, un jour", 29, dates("20022025", "20022025"), {9}},
       {"date de sortie, sans fin", 29, dates("01012025", ""), {9, 2}},
       {"âge en jours", 27, age("0", "60", "Option9_2"), {4}},
@@ -223,7 +226,7 @@ TEST_F(RechercheListes, AColumnWithoutCriterionListsEveryAnimal) {
   EXPECT_TRUE(l->panneaux()->cadre(4)->isVisible());
   EXPECT_EQ(l->colonneChoisie(), 22);
   ASSERT_TRUE(test::cliquer(l, "CommandChercher_4"));
-  EXPECT_EQ(numeros(l), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 2, 1}));
+  EXPECT_EQ(numeros(l), (std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4, 2, 1}));
 }
 
 TEST_F(RechercheListes, TheRefusalsOfTheButtonsLeaveTheGrid) {
