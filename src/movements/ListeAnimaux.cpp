@@ -42,7 +42,7 @@ QStringList exemplesColonne(int colonne) {
   }
 }
 
-QStringList titres(const std::array<const char*, kColonnesListe>& t) {
+QStringList titresListe(const std::array<const char*, kColonnesListe>& t) {
   QStringList l;
   for (const char* x : t) l << QString::fromUtf8(x);
   return l;
@@ -216,7 +216,7 @@ void ListeAnimaux::TrierGrille(int colonne, bool croissant) {
       [&](const registre::Animal& a, int n, LigneListe& l) {
         ecrireLigneListe(a, n, date, FormatTravail::QuatreChiffres, l);
       },
-      titres(titresTriListe()));
+      titresListe(titresTriListe()));
 }
 
 // --- Searches -------------------------------------------------------------------------------------

@@ -1,7 +1,5 @@
 #include "ReglesListesAnimaux.h"
 
-#include <cstdio>
-
 #include "Dates.h"
 #include "Lots.h"
 #include "Suppression.h"
@@ -14,12 +12,6 @@ using registre::Animal;
 
 // The search's bound on an age when the upper box is empty or nought, in days.
 constexpr double kAgeMaxListe = 7200;
-
-std::string quatreChiffresTravail(int bande) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%04d", bande);
-  return b;
-}
 
 double facteurAgeListe(int unite) {
   switch (unite) {
@@ -136,7 +128,7 @@ void ecrireLigneListe(const Animal& a, int n, const std::string& dateDuJour, For
   const EnrIdentite& i = a.identite;
   l[0] = std::to_string(n);
   l[1] = registre::numeroAvecPays(i);
-  l[2] = travail == FormatTravail::Simple ? std::to_string(i.Bande) : quatreChiffresTravail(i.Bande);
+  l[2] = travail == FormatTravail::Simple ? std::to_string(i.Bande) : korvel::quatreChiffres(i.Bande);
   l[3] = rogner(i.Ordre);
   for (int c = 4; c < kColonnesListe; ++c) {
     std::string& s = l[static_cast<std::size_t>(c)];
@@ -158,7 +150,7 @@ LigneListe ligneListe(const Animal& a, int n, const std::string& dateDuJour, For
 std::optional<std::string> cleListe(const Animal& a, int colonne, const std::string& dateDuJour) {
   switch (colonne) {
     case 1: return registre::numeroAvecPays(a.identite);
-    case 2: return quatreChiffresTravail(a.identite.Bande);
+    case 2: return korvel::quatreChiffres(a.identite.Bande);
     case 15: return std::to_string(a.identite.Sevre);
     default: return registre::cleTri(a, colonne, dateDuJour);
   }
@@ -235,7 +227,7 @@ bool correspondListe(const Animal& a, const CritereListe& c, const std::string& 
       const EnrAscendant& parent = a.genea.Ascendant[c.colonne == 7 ? 0 : 1];
       return registre::numeroComplet("", rogner(parent.NumNational)) == cherche;
     }
-    case 2: return quatreChiffresTravail(i.Bande) == rogner(c.travail);
+    case 2: return korvel::quatreChiffres(i.Bande) == rogner(c.travail);
     case 3: {
       const std::string& nom = c.colonne == 3 ? i.Ordre : a.genea.Ascendant[c.colonne == 8 ? 0 : 1].Nom;
       return rogner(nom) == rogner(c.texte);
