@@ -25,8 +25,8 @@ case "${1:-run}" in
     ;;
   bench)
     "$build/bench/korvel_bench"
-    for b in korvel_bench_grille korvel_bench_agenda_fenetre korvel_bench_registre korvel_bench_exploitation korvel_bench_rendez_vous korvel_bench_croissance korvel_bench_repro korvel_bench_mouvements korvel_bench_listes; do
-      QT_QPA_PLATFORM=offscreen "$build/bench/$b"
+    for b in "$build"/bench/korvel_bench_*; do
+      QT_QPA_PLATFORM=offscreen "$b"
     done
     ;;
   *)

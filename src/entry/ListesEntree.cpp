@@ -1,7 +1,7 @@
 #include "Chemins.h"
 #include "ListesEntree.h"
 
-#include "EnrTiers.h"
+#include "FichesTiers.h"
 #include "Listes.h"
 #include "Lots.h"
 #include "Parametres.h"
@@ -33,8 +33,7 @@ Races listeRaces(bool telQueStocke, int raceParDefaut) {
 
 std::vector<Element> listeTiers(const Compteur& c, bool avecReference) {
   std::vector<Element> l;
-  parcourirCompte<EnrTiers>(c, [&](int, const EnrTiers& t) {
-    if (estSupprime(t.Libelle)) return;
+  parcourirFichesTiers(c, [&](const EnrTiers& t) {
     std::string texte = avecReference ? rogner(t.Reference) + " " + rogner(t.Libelle) : rogner(t.Libelle);
     l.push_back({std::move(texte), t.Numero});
   });

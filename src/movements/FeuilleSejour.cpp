@@ -14,7 +14,7 @@
 #include "Champs.h"
 #include "Conversions.h"
 #include "EditeursListes.h"
-#include "Lieux.h"
+#include "FichesTiers.h"
 #include "Messages.h"
 #include "Partage.h"
 #include "Registre.h"
@@ -119,14 +119,7 @@ void FeuilleSejour::actualiserPlus() {
 }
 
 void FeuilleSejour::choisirLieu(int index, const std::string& stocke) {
-  QComboBox* c = combo_[static_cast<std::size_t>(index)];
-  const int i = c->findText(q(rogner(stocke)));
-  if (i >= 0) {
-    c->setCurrentIndex(i);
-    return;
-  }
-  c->addItem(q(stocke));
-  c->setCurrentIndex(c->count() - 1);
+  ui::choisirLieu(combo_[static_cast<std::size_t>(index)], stocke);
 }
 
 void FeuilleSejour::OuvrirEditeurListe(int index) {

@@ -9,6 +9,7 @@
 #include "BoiteMasquee.h"
 #include "ColonnesLots.h"
 #include "Conversions.h"
+#include "FichesTiers.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "GrilleAnimaux.h"
@@ -247,8 +248,8 @@ void ListeAnimaux::OuvrirRecherche(int colonne) {
         case ListeRecherche::Categories: panneaux_->remplirListe(lireListe(chemins::Categories)); break;
         case ListeRecherche::Entrees: panneaux_->remplirListe(lireListe(chemins::CausesEntree)); break;
         case ListeRecherche::Sorties: panneaux_->remplirListe(lireListe(chemins::CausesSortie)); break;
-        case ListeRecherche::Fournisseurs: panneaux_->remplirListe(lireLieux(compteurs::TiersFournAnim)); break;
-        case ListeRecherche::Clients: panneaux_->remplirListe(lireLieux(compteurs::TiersCliAnim)); break;
+        case ListeRecherche::Fournisseurs: panneaux_->remplirListe(lireFichesTiers(compteurs::TiersFournAnim)); break;
+        case ListeRecherche::Clients: panneaux_->remplirListe(lireFichesTiers(compteurs::TiersCliAnim)); break;
         case ListeRecherche::Aucune: break;
       }
       break;

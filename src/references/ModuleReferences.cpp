@@ -1,5 +1,7 @@
 #include "ModuleReferences.h"
 
+#include "CarnetAdresses.h"
+#include "PropAnimLots.h"
 #include "PropExpl.h"
 #include "PropExplAdmin.h"
 #include "PropExplAnim.h"
@@ -14,6 +16,10 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("PropExplAdmin"), [] { return new PropExplAdmin; });
   ui::enregistrerFenetre(QStringLiteral("PropExplAnim"), [] { return new PropExplAnim; });
   ui::enregistrerFenetre(QStringLiteral("PropExplCultures"), [] { return new PropExplCultures; });
+  // The animal reference lists.
+  ui::enregistrerFenetre(QStringLiteral("PropAnimLots"), [] { return new PropAnimLots; });
+  // The address book.
+  enregistrerCarnetAdresses();
 }
 
 }  // namespace korvel::references

@@ -9,9 +9,9 @@
 
 #include "Chemins.h"
 #include "Conversions.h"
+#include "EditeurListe.h"
 #include "EditeurPropositions.h"
 #include "Messages.h"
-#include "Partage.h"
 #include "PropExplStyle.h"
 #include "Registre.h"
 
@@ -69,9 +69,7 @@ void PropExplCultures::chargement() {
 
 void PropExplCultures::dechargement() {
   if (const Resultat r = editeur_->EcrireListePropositions(chemins::Cultures); !r) ui::erreur(this, q(r.message));
-  if (partage::FormAppelante == QLatin1String("PropAnim"))
-    for (const QString& nom : editeursPropAnim())
-      if (ui::estDisponible(nom)) ui::afficher(nom);
+  ui::ReafficherEditeursPropAnim(editeursPropAnim());
 }
 
 }  // namespace korvel::references

@@ -1,6 +1,6 @@
 #pragma once
-// The look of the farm windows: orange frames with a coloured caption, white bold labels on dark
-// orange, boxes in the design's 8-point type.
+// The look of the farm windows and of the lot editor: orange frames with a coloured caption, white
+// bold labels on dark orange (or teal), boxes in the design's 8-point type.
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
@@ -11,6 +11,7 @@ namespace korvel::references {
 
 inline const QColor kOrangeCadre(255, 192, 128);
 inline const QColor kOrangeEtiquette(255, 128, 0);
+inline const QColor kSarcelleEtiquette(0, 128, 128);
 inline const QColor kRougeTitre(192, 0, 0);
 inline const QColor kBleuTitre(0, 0, 192);
 
@@ -37,11 +38,11 @@ inline void peindreCadreExpl(QGroupBox* cadre, const QColor& fond, const QColor&
   cadre->setFont(f);
 }
 
-// A box label: white bold text on dark orange.
-inline void peindreEtiquetteExpl(QLabel* l) {
+// A box label: white bold text on dark orange (or on `fond`).
+inline void peindreEtiquetteExpl(QLabel* l, const QColor& fond = kOrangeEtiquette) {
   l->setAutoFillBackground(true);
   QPalette p = l->palette();
-  p.setColor(QPalette::Window, kOrangeEtiquette);
+  p.setColor(QPalette::Window, fond);
   p.setColor(QPalette::WindowText, Qt::white);
   l->setPalette(p);
   QFont f = policeExpl(l);

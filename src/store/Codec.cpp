@@ -40,6 +40,15 @@ char32_t lireUtf8(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
+const std::array<char16_t, 256>& caracteresCp1252() {
+  static const std::array<char16_t, 256> table = [] {
+    std::array<char16_t, 256> t{};
+    for (unsigned o = 0; o < 256; ++o) t[o] = static_cast<char16_t>(o >= 0x80 && o < 0xA0 ? kHaut[o - 0x80] : o);
+    return t;
+  }();
+  return table;
+}
+
 std::string depuisCp1252(std::string_view octets) {
   std::string s;
   depuisCp1252Dans(octets, s);

@@ -67,47 +67,91 @@ char32_t lireCaractere(std::string_view s, std::size_t& i) {
   return c;
 }
 
+// The weights of the ASCII characters, the bulk of every text: primary, then secondary.
+struct TablePoidsAscii {
+  unsigned char primaire[128];
+  unsigned char secondaire[128];
+  TablePoidsAscii() {
+    for (unsigned c = 0; c < 128; ++c) {
+      unsigned char p = 0, s = 1;
+      if (c >= 'a' && c <= 'z') p = static_cast<unsigned char>(kLettre + (c - 'a'));
+      else if (c >= 'A' && c <= 'Z') p = static_cast<unsigned char>(kLettre + (c - 'A'));
+      else if (c >= '0' && c <= '9') p = static_cast<unsigned char>(kChiffre + (c - '0'));
+      else if (c == ' ') p = kBlanc;
+      else if (c < 0x20 || c == 0x7F) p = kControle;
+      else {
+        // ASCII punctuation and symbols, in code order.
+        const unsigned rang = c - 0x20;
+        p = static_cast<unsigned char>(kPonctuation + rang / 2);
+        s = static_cast<unsigned char>(1 + rang % 2);
+      }
+      primaire[c] = p;
+      secondaire[c] = s;
+    }
+  }
+};
+
 }  // namespace
 
-void ajouterCleCollation(std::string_view texte, std::string& primaire) {
-  // The accents, appended after the base letters once the text is read.
-  static thread_local std::string secondaire;
+void ajouterCleCollation(std::string_view texte, std::string& sortie) {
+  static const TablePoidsAscii ascii;
+  // The secondary weights wait in a buffer of their own, reused from one key to the next.
+  thread_local std::string secondaire;
   secondaire.clear();
+  sortie.reserve(sortie.size() + 2 * texte.size() + 1);
   for (std::size_t i = 0; i < texte.size();) {
+    // A run of ASCII characters, weighed through the table in one go.
+    std::size_t j = i;
+    while (j < texte.size() && static_cast<unsigned char>(texte[j]) < 0x80) ++j;
+    if (j > i) {
+      const std::size_t p = sortie.size(), q = secondaire.size();
+      sortie.resize(p + (j - i));
+      secondaire.resize(q + (j - i));
+      for (std::size_t k = 0; k < j - i; ++k) {
+        const auto o = static_cast<unsigned char>(texte[i + k]);
+        sortie[p + k] = static_cast<char>(ascii.primaire[o]);
+        secondaire[q + k] = static_cast<char>(ascii.secondaire[o]);
+      }
+      i = j;
+      continue;
+    }
     const char32_t c = lireCaractere(texte, i);
-    if (c >= 'a' && c <= 'z') { primaire.push_back(static_cast<char>(kLettre + (c - 'a'))); secondaire.push_back(1); continue; }
-    if (c >= 'A' && c <= 'Z') { primaire.push_back(static_cast<char>(kLettre + (c - 'A'))); secondaire.push_back(1); continue; }
-    if (c >= '0' && c <= '9') { primaire.push_back(static_cast<char>(kChiffre + (c - '0'))); secondaire.push_back(1); continue; }
-    if (c == ' ' || c == 0xA0) { primaire.push_back(static_cast<char>(kBlanc)); secondaire.push_back(1); continue; }
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) { primaire.push_back(static_cast<char>(kControle)); secondaire.push_back(1); continue; }
+    if (c < 0x80) {
+      // A malformed sequence that decodes into the ASCII range weighs as that character.
+      sortie.push_back(static_cast<char>(ascii.primaire[c]));
+      secondaire.push_back(static_cast<char>(ascii.secondaire[c]));
+      continue;
+    }
+    if (c == 0xA0) { sortie.push_back(static_cast<char>(kBlanc)); secondaire.push_back(1); continue; }
+    if (c < 0xA0) { sortie.push_back(static_cast<char>(kControle)); secondaire.push_back(1); continue; }
     if (const Poids p = lettreLatine(c); p.base) {
       for (const char* b = p.base; *b; ++b) {
-        primaire.push_back(static_cast<char>(kLettre + (*b - 'a')));
+        sortie.push_back(static_cast<char>(kLettre + (*b - 'a')));
         secondaire.push_back(static_cast<char>(1 + p.accent));
       }
       continue;
     }
-    if (c < 0x80 || (c >= 0xA1 && c <= 0xBF) || c == 0xD7 || c == 0xF7) {
-      // ASCII punctuation and Latin-1 symbols, in code order: 0x10 .. 0x6F.
-      const unsigned rang = c < 0x80 ? static_cast<unsigned>(c) - 0x20 : static_cast<unsigned>(c) - 0xA1 + 0x60;
-      primaire.push_back(static_cast<char>(kPonctuation + rang / 2));
+    if ((c >= 0xA1 && c <= 0xBF) || c == 0xD7 || c == 0xF7) {
+      // Latin-1 symbols after the ASCII punctuation, in code order: up to 0x6F.
+      const unsigned rang = static_cast<unsigned>(c) - 0xA1 + 0x60;
+      sortie.push_back(static_cast<char>(kPonctuation + rang / 2));
       secondaire.push_back(static_cast<char>(1 + rang % 2));
       continue;
     }
     if (c >= 0x2000 && c <= 0x20CF) {
       // Typographic quotes, dashes, ellipsis, euro: punctuation after the Latin-1 symbols.
-      primaire.push_back(static_cast<char>(0x70));
+      sortie.push_back(static_cast<char>(0x70));
       secondaire.push_back(static_cast<char>(1 + ((c - 0x2000) & 0x7F)));
       continue;
     }
-    primaire.push_back(static_cast<char>(0xF0));
-    primaire.push_back(static_cast<char>((c >> 16) & 0xFF));
-    primaire.push_back(static_cast<char>((c >> 8) & 0xFF));
-    primaire.push_back(static_cast<char>(c & 0xFF));
+    sortie.push_back(static_cast<char>(0xF0));
+    sortie.push_back(static_cast<char>((c >> 16) & 0xFF));
+    sortie.push_back(static_cast<char>((c >> 8) & 0xFF));
+    sortie.push_back(static_cast<char>(c & 0xFF));
     secondaire.push_back(1);
   }
-  primaire.push_back('\0');
-  primaire += secondaire;
+  sortie.push_back('\0');
+  sortie += secondaire;
 }
 
 std::string cleCollation(std::string_view texte) {
@@ -122,26 +166,42 @@ int comparerTextes(std::string_view a, std::string_view b) {
   return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 
-std::vector<std::uint32_t> ordreCollation(const std::vector<std::string>& textes) {
-  // Every key in one piece of memory, each found by its start.
+std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view>& textes) {
+  // Every key in one piece of memory, each found by its start; the first twenty-four bytes of each
+  // key, as three numbers, settle most comparisons without reading the keys.
+  struct Rang {
+    std::uint64_t tete[3];
+    std::uint32_t debut, fin, indice;
+  };
   std::string cles;
   std::size_t total = 0;
   for (const auto& t : textes) total += 2 * t.size() + 1;
   cles.reserve(total);
-  std::vector<std::uint32_t> debuts;
-  debuts.reserve(textes.size() + 1);
+  std::vector<Rang> rangs;
+  rangs.reserve(textes.size());
   for (const auto& t : textes) {
-    debuts.push_back(static_cast<std::uint32_t>(cles.size()));
+    Rang r{{0, 0, 0}, static_cast<std::uint32_t>(cles.size()), 0, static_cast<std::uint32_t>(rangs.size())};
     ajouterCleCollation(t, cles);
+    r.fin = static_cast<std::uint32_t>(cles.size());
+    for (std::size_t k = 0; k < 24; ++k) {
+      const std::size_t o = r.debut + k;
+      r.tete[k / 8] = (r.tete[k / 8] << 8) | (o < r.fin ? static_cast<unsigned char>(cles[o]) : 0u);
+    }
+    rangs.push_back(r);
   }
-  debuts.push_back(static_cast<std::uint32_t>(cles.size()));
-  const auto cle = [&](std::uint32_t i) {
-    return std::string_view(cles).substr(debuts[i], debuts[i + 1] - debuts[i]);
-  };
-  std::vector<std::uint32_t> ordre(textes.size());
-  for (std::uint32_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
-  std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) { return cle(a) < cle(b); });
+  std::stable_sort(rangs.begin(), rangs.end(), [&](const Rang& a, const Rang& b) {
+    for (std::size_t m = 0; m < 3; ++m)
+      if (a.tete[m] != b.tete[m]) return a.tete[m] < b.tete[m];
+    return std::string_view(cles).substr(a.debut, a.fin - a.debut) < std::string_view(cles).substr(b.debut, b.fin - b.debut);
+  });
+  std::vector<std::uint32_t> ordre;
+  ordre.reserve(rangs.size());
+  for (const Rang& r : rangs) ordre.push_back(r.indice);
   return ordre;
+}
+
+std::vector<std::uint32_t> ordreCollation(const std::vector<std::string>& textes) {
+  return ordreCollationVues(std::vector<std::string_view>(textes.begin(), textes.end()));
 }
 
 void ListeTriee::vider() {

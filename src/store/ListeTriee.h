@@ -12,8 +12,7 @@ namespace korvel {
 
 // Sort key of a UTF-8 text: comparing two keys bytewise compares the texts as described above.
 std::string cleCollation(std::string_view texte);
-
-// The same key, appended to `sortie`.
+// The same key appended to `sortie`: many keys built into one buffer cost no allocation each.
 void ajouterCleCollation(std::string_view texte, std::string& sortie);
 
 // <0, 0 or >0 as `a` sorts before, with or after `b`.
@@ -22,6 +21,8 @@ int comparerTextes(std::string_view a, std::string_view b);
 // The order of `textes` as a ListeTriee gives it: their indices sorted by their keys, equal keys in
 // the order of the texts. Built in one pass over the texts, for long lists filled at once.
 std::vector<std::uint32_t> ordreCollation(const std::vector<std::string>& textes);
+// The same for texts that lie elsewhere (one buffer of many labels, say).
+std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view>& textes);
 
 class ListeTriee {
  public:

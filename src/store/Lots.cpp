@@ -7,6 +7,7 @@
 #include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Compteur.h"
+#include "Dates.h"
 #include "EnrAnimLot.h"
 #include "EnrIdentite.h"
 #include "FichierEnregistrements.h"
@@ -61,17 +62,32 @@ void parcourirBruts(const Compteur& c, const std::function<void(int, const char*
                 &contexte);
 }
 
-// The place, dates and remark of a stay into a lot or stay record; its reserved fields emptied.
-void poserSejour(EnrLot& r, const Sejour& s) {
+// The place, dates and remark of a stay into a lot or stay record.
+void poserValeursSejour(EnrLot& r, const Sejour& s) {
   r.Localisation1 = s.localisation1;
   r.Localisation2 = s.localisation2;
   r.Du = s.du;
   r.Au = s.au;
   r.Observation = s.observation;
+}
+
+// The same, the record's reserved fields emptied.
+void poserSejour(EnrLot& r, const Sejour& s) {
+  poserValeursSejour(r, s);
   r.ReserveEntier1 = 0;
   r.ReserveCourt1.clear();
   r.ReserveLong1.clear();
 }
+
+// What the lot editor writes into a lot record (`estLot`) or into its current stay: the name and
+// the stay given, the stay open ("__/__/____" in the lot, blanks in the stay).
+void poserFicheLot(EnrLot& r, bool estLot, const std::string& nom, Sejour s) {
+  s.au = estLot ? std::string(kDateVide) : std::string();
+  r.NomLot = nom;
+  poserValeursSejour(r, s);
+}
+
+Resultat nomRefuse() { return Resultat::echec("Le nom du lot est vide ou commence par \"@@@\" : rien n'a été enregistré."); }
 
 // A failure after earlier writes: the store's message (naming the file), then what stays.
 Resultat interrompu(const Resultat& r, const std::string& resteEcrit) {
@@ -126,6 +142,75 @@ std::vector<int> animauxDuLot(int numLot) {
     if (!estSupprime(a.NumNational) && numeroLotDuTexte(a.Lot) == numLot) numeros.push_back(n);
   });
   return numeros;
+}
+
+int prochainLotCree() {
+  int n = 0;
+  return prochainNumero(compteurs::Lots, n) ? n : 0;
+}
+
+Resultat creerLot(const std::string& nom, const Sejour& s, CreationLot& creation, int& numeroLot) {
+  if (!identifiantEnregistrable(nom)) return nomRefuse();
+  // The numbers of a creation begun are kept; a new one takes both before its first write.
+  int l = creation.lot, m = creation.sejour;
+  if (!creation.enPartie()) {
+    if (Resultat r = prochainNumero(compteurs::Lots, l); !r) return r;
+    if (Resultat r = prochainNumero(compteurs::MvtLots, m); !r) return r;
+  }
+  const bool reprise = creation.enPartie();
+  const std::string reste = "Le lot " + numeroSejour(l) + " n'est créé qu'en partie : ";
+  const std::string suite = " Un nouveau clic sur « Enregistrer » complète ce même lot.";
+
+  EnrLot sejour = EnrLot::disposition().vierge();
+  sejour.NumEnr = static_cast<std::int16_t>(m);
+  sejour.NumRenvoi = static_cast<std::int16_t>(l);
+  sejour.NumLot = static_cast<std::int16_t>(l);
+  poserFicheLot(sejour, false, nom, s);
+  if (Resultat r = fichierSejours().ecrire(m, sejour); !r)
+    return reprise ? interrompu(r, reste + "son séjour " + numeroSejour(m) + " n'est pas complet." + suite)
+                   : Resultat::echec(r.message + "\rRien n'a été enregistré.");
+  creation = {l, m};
+
+  EnrLot lot = sejour;
+  lot.NumEnr = static_cast<std::int16_t>(l);
+  lot.NumRenvoi = static_cast<std::int16_t>(m);
+  poserFicheLot(lot, true, nom, s);
+  const std::string sejourEcrit = "son séjour " + numeroSejour(m) + " est écrit dans " + nomAffiche(chemins::MvtLots);
+  if (Resultat r = fichierLots().ecrire(l, lot); !r)
+    return interrompu(r, reste + sejourEcrit + ", pas le lot." + suite);
+  const std::string deuxEcrits = sejourEcrit + " et le lot dans " + nomAffiche(chemins::Lots) + ", ";
+  if (Resultat r = avancerCompteur(compteurs::MvtLots, m); !r)
+    return interrompu(r, reste + deuxEcrits + "mais aucun des deux n'est encore compté." + suite);
+  if (Resultat r = avancerCompteur(compteurs::Lots, l); !r)
+    return interrompu(r, reste + deuxEcrits + "mais le lot n'est pas encore compté." + suite);
+  creation = {};
+  numeroLot = l;
+  return Resultat::reussite();
+}
+
+Resultat reecrireLot(int numero, int numeroSejourCourant, const std::string& nom, const Sejour& s) {
+  if (!identifiantEnregistrable(nom)) return nomRefuse();
+  std::optional<EnrLot> lot = lireLot(numero);
+  if (!lot)
+    return Resultat::echec("Le lot " + numeroSejour(numero) + " n'existe pas dans le fichier " + nomAffiche(chemins::Lots) +
+                           ".\rRien n'a été enregistré.");
+  // The current stay is rewritten only when it is a stay of the file.
+  std::optional<EnrLot> sejour = lireSejour(numeroSejourCourant);
+
+  lot->NumEnr = static_cast<std::int16_t>(numero);
+  lot->NumRenvoi = static_cast<std::int16_t>(numeroSejourCourant);
+  poserFicheLot(*lot, true, nom, s);
+  if (Resultat r = fichierLots().ecrire(numero, *lot); !r) return Resultat::echec(r.message + "\rRien n'a été enregistré.");
+  if (!sejour) return Resultat::reussite();
+
+  sejour->NumEnr = static_cast<std::int16_t>(numeroSejourCourant);
+  sejour->NumRenvoi = static_cast<std::int16_t>(numero);
+  sejour->NumLot = lot->NumLot;
+  poserFicheLot(*sejour, false, nom, s);
+  if (Resultat r = fichierSejours().ecrire(numeroSejourCourant, *sejour); !r)
+    return interrompu(r, "Le lot " + numeroSejour(numero) + " reste modifié ; son séjour " +
+                             numeroSejour(numeroSejourCourant) + " ne l'est pas.");
+  return Resultat::reussite();
 }
 
 BilanDeplacement deplacerLot(const Deplacement& d) {

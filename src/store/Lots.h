@@ -63,6 +63,42 @@ struct Sejour {
 // the count whose Lot names that lot number (exited animals included), deleted animals passed over.
 std::vector<int> animauxDuLot(int numLot);
 
+// --- Creating a lot, rewriting a lot ------------------------------------------------------------
+// The lot editor creates a lot together with its first stay and rewrites a lot with its current
+// stay. Both write the same values into the two records: the name, the parcel and the building,
+// the start and the remark given; the lot record's Au is "__/__/____" and the stay record's Au ten
+// blanks, so that the stay is open. The stay's NumRenvoi names its lot. A name that
+// identifiantEnregistrable (Suppression.h) refuses is refused with nothing written.
+
+// The number the next lot created takes: the count read now plus one (past any slot written after
+// it); 0 when the lot file is full.
+int prochainLotCree();
+
+// A creation that wrote part of its records keeps their numbers here, so that the next call
+// completes that very lot instead of making a second one.
+struct CreationLot {
+  int lot = 0;     // L, once a record was written (0: nothing pending)
+  int sejour = 0;  // S
+  bool enPartie() const { return lot != 0; }
+};
+
+// Creates the next lot L with the next stay S (both numbers taken and checked when called: a full
+// file refuses the creation with nothing written). Writes, in order: the stay S (NumRenvoi L), the
+// lot L (NumRenvoi S), CourMvtLots.fic, CourLots.fic; a count is never set back. `s.au` is not
+// used. A write that fails stops the creation; the message names the file and says what stays
+// written, and `creation` keeps L and S: called again with it, the creation writes the same two
+// records again with the values given and completes the counts. A creation that ends well empties
+// `creation`; `lot` receives L.
+Resultat creerLot(const std::string& nom, const Sejour& s, CreationLot& creation, int& lot);
+
+// Rewrites lot `lot` with NumRenvoi `sejour` and the values given, and stay `sejour` likewise
+// (NumRenvoi the lot, NumLot the lot's number); what the records hold besides (their reserved
+// fields) stays as read, and no count file is written. A lot that is not a lot of the file is
+// refused with nothing written. The stay is written only when it is a stay of the file (up to its
+// count, not deleted); otherwise the lot alone is rewritten. When the stay cannot be written the
+// message says that the lot stays rewritten.
+Resultat reecrireLot(int lot, int sejour, const std::string& nom, const Sejour& s);
+
 // --- Moving a lot ------------------------------------------------------------------------------
 // The move closes the lot's current stay with the end and remark given, records the new stay as
 // the next stay of MvtLots.fic (NumRenvoi 0), makes it the lot's current stay in Lots.fic and

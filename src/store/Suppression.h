@@ -20,4 +20,16 @@ inline bool estSupprime(std::string_view champIdentifiant) {
   return champIdentifiant.substr(0, 3) == kMarqueSupprime || jamaisEcrit(champIdentifiant);
 }
 
+// A name or label that a save may write into a record's identifying field, as it will be stored:
+// something besides blanks, and not beginning with the deletion mark (the record would be hidden
+// from every reader for good).
+inline bool identifiantEnregistrable(std::string_view champIdentifiant) {
+  return champIdentifiant.find_first_not_of(' ') != std::string_view::npos && !estSupprime(champIdentifiant);
+}
+
+// A text field as it is shown: its bytes up to the first zero byte. The fields of a record that was
+// never written, and those that an earlier program cleared when it deleted a record, hold zero
+// bytes; they show as empty texts, never as control characters.
+inline std::string_view texteEcrit(std::string_view champ) { return champ.substr(0, champ.find('\0')); }
+
 }  // namespace korvel

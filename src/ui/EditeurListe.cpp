@@ -223,9 +223,9 @@ bool EditeurListe::EcrireListePropositions() {
   return r.ok;
 }
 
-void ReafficherEditeursPropAnim() {
+void ReafficherEditeursPropAnim(const QStringList& editeurs) {
   if (partage::FormAppelante != QStringLiteral("PropAnim")) return;
-  for (const QString& nom : kEditeursPropAnim) afficher(nom);
+  for (const QString& nom : editeurs) afficher(nom);
 }
 
 }  // namespace korvel::ui

@@ -101,8 +101,9 @@ inline const QStringList kEditeursPropAnim = {
     QStringLiteral("PropAnimViande")};
 
 // The last step of an editor's closing while the animal reference hub is open (FormAppelante
-// holds "PropAnim"): the hub's seven editors are shown again, in order, those not loaded loaded
-// first; an editor not built is passed over. Any other FormAppelante: nothing.
-void ReafficherEditeursPropAnim();
+// holds "PropAnim"): the hub's editors that this editor brings back (the seven above unless it
+// names others) are shown again, in order, those not loaded loaded first; an editor not built is
+// passed over. Any other FormAppelante: nothing.
+void ReafficherEditeursPropAnim(const QStringList& editeurs = kEditeursPropAnim);
 
 }  // namespace korvel::ui

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "Champs.h"
 #include "Compteur.h"
 #include "Conversions.h"
 #include "Partage.h"
@@ -24,12 +25,33 @@ void remplirLieux(QComboBox* liste, const std::vector<Lieu>& lieux) {
   liste->setCurrentIndex(lieux.empty() ? -1 : 0);
 }
 
+bool RemplirListeLieux(QComboBox* liste, const Compteur& lieux) {
+  if (lireCompteur(lieux) == 0) return false;
+  remplirLieux(liste, lireLieux(lieux));
+  return true;
+}
+
+void choisirLieu(QComboBox* liste, const std::string& stocke) {
+  if (!liste) return;
+  const int i = liste->findText(q(rogner(stocke)));
+  if (i >= 0) {
+    liste->setCurrentIndex(i);
+    return;
+  }
+  liste->addItem(q(stocke));
+  liste->setCurrentIndex(liste->count() - 1);
+}
+
+void choisirSansFrappe(QComboBox* liste) {
+  equiper(liste)->surCaractere([](int& c) {
+    if (c != 13) c = 0;
+  });
+}
+
 void RechargerParcellesBatiments(QComboBox* parcelles, QComboBox* batiments) {
   const QString appelante = partage::FormAppelante;
   const auto recharger = [](QComboBox* liste, const Compteur& c) {
-    if (lireCompteur(c) == 0) return;
-    remplirLieux(liste, lireLieux(c));
-    partage::FormAppelante.clear();
+    if (RemplirListeLieux(liste, c)) partage::FormAppelante.clear();
   };
   if (appelante == kEditeurParcelles) recharger(parcelles, compteurs::ExplParcelles);
   else if (appelante == kEditeurBatiments) recharger(batiments, compteurs::ExplBat);

@@ -3,9 +3,10 @@
 // names it in FormAppelante; when the sheet is active again it reloads only the list that editor
 // changed, and empties FormAppelante.
 #include <QString>
+#include <string>
 #include <vector>
 
-#include "Lieux.h"
+#include "FichesTiers.h"
 
 class QComboBox;
 
@@ -22,6 +23,20 @@ inline const QString kEditeurBatiments = QStringLiteral("PropExplBat");
 // Fills a drop-down list of places (parcels or buildings) in order, item data the card number, and
 // selects its first entry (none when the list is empty).
 void remplirLieux(QComboBox* liste, const std::vector<Lieu>& lieux);
+
+// A place list read from its file (parcels: compteurs::ExplParcelles, buildings:
+// compteurs::ExplBat) and its first entry selected; a count file holding 0 leaves the list as it
+// was (false).
+bool RemplirListeLieux(QComboBox* liste, const Compteur& lieux);
+
+// Shows a stored place selected in its list: its entry when it has one, else the text as an entry
+// of its own (a place deleted or renamed since, or a blank one), so that a save without another
+// pick writes it back.
+void choisirLieu(QComboBox* liste, const std::string& stocke);
+
+// A place is picked from its list, never typed: every character typed in the list but Enter is
+// dropped.
+void choisirSansFrappe(QComboBox* liste);
 
 // The activation of a sheet that places a lot: after the parcels editor ("PropExplParc" in
 // FormAppelante) the parcel list is read again and its first entry selected, after the buildings

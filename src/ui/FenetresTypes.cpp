@@ -145,6 +145,10 @@ void FermerFenetre(QWidget* fenetre) {
 
 void FermerFenetresFilles(const QStringList& noms) { dechargerListe(noms); }
 
+void OuvrirFenetresFilles(const QStringList& noms) {
+  for (const QString& nom : noms) afficher(nom);
+}
+
 bool NaviguerVersModule(QWidget* courante, const QString& cible) {
   if (!afficher(cible)) return false;
   if (courante) FermerFenetre(courante);

@@ -46,6 +46,9 @@ QWidget* OuvrirFenetre(const QString& nom);
 void FermerFenetre(QWidget* fenetre);
 // Unloads each window of the list that is loaded, in order; the others are passed over.
 void FermerFenetresFilles(const QStringList& noms);
+// Shows each window of the list in turn (loaded first when needed), as a hub of list editors does
+// when it loads: the last one shown lies in front. A window that is not built is passed over.
+void OuvrirFenetresFilles(const QStringList& noms);
 
 // Shows the target window, then unloads `courante` (when given). The item of the current window's
 // own module thus closes it. A target that is not built does nothing: false.

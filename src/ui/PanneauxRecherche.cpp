@@ -312,9 +312,9 @@ void PanneauxRecherche::remplirListe(const std::vector<EnrProposition>& lignes) 
   for (const EnrProposition& p : lignes) ajouterLigneListe(q(completerA(p.Libelle, 40)), p.Numero);
 }
 
-void PanneauxRecherche::remplirListe(const std::vector<Lieu>& cartes) {
+void PanneauxRecherche::remplirListe(const std::vector<EnrTiers>& cartes) {
   if (!liste_) return;
-  for (const Lieu& carte : cartes) ajouterLigneListe(q(carte.libelle), carte.numero);
+  for (const EnrTiers& carte : cartes) ajouterLigneListe(q(rogner(carte.Libelle)), carte.Numero);
 }
 
 QStringList PanneauxRecherche::lignesChoisies() const {

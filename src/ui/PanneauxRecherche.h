@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "EnrProposition.h"
-#include "Lieux.h"
+#include "EnrTiers.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -97,7 +97,7 @@ class PanneauxRecherche : public QObject {
   // One row per reference-list row: its label as stored (40 characters, blanks kept), none chosen.
   void remplirListe(const std::vector<EnrProposition>& lignes);
   // One row per card of an address-book list: its trimmed label, its card number as the row's data.
-  void remplirListe(const std::vector<Lieu>& cartes);
+  void remplirListe(const std::vector<EnrTiers>& cartes);
   // The trimmed labels of the rows chosen (ticked, or selected), in the order of the list.
   QStringList lignesChoisies() const;
 

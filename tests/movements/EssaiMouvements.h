@@ -47,12 +47,4 @@ class EssaiMouvements : public EssaiFenetres {
   static QStringList ligne(ui::Grille* g, int ligne);
 };
 
-// The bytes of an EnrLot record, field by field.
-std::string octetsLot(int numEnr, int renvoi, int numLot, const std::string& nom, const std::string& parcelle,
-                      const std::string& batiment, const std::string& du, const std::string& au,
-                      const std::string& observation);
-
-// Record n of a file of records of `longueur` bytes, as bytes.
-std::string enregistrement(const std::string& fichier, int n, int longueur);
-
 }  // namespace korvel::test

@@ -12,7 +12,7 @@
 #include "Ferme.h"
 #include "Fichiers.h"
 #include "Initialisation.h"
-#include "Lieux.h"
+#include "FichesTiers.h"
 #include "Lots.h"
 
 namespace korvel {
@@ -121,6 +121,94 @@ TEST_F(LotsEnStock, TheAnimalsOfALotAreFoundByItsNumberAlone) {
   const int dernier = animalDuLot("FR06", "1 Brebis");
   EXPECT_EQ(animauxDuLot(1), (std::vector<int>{a, sorti, dernier}));
   EXPECT_TRUE(animauxDuLot(0).empty());
+}
+
+// --- Creating and rewriting a lot ------------------------------------------------------------------
+
+TEST_F(LotsEnStock, ACreationTakesTheNumbersPastEveryRecordAndNeverSetsACountBack) {
+  test::ajouterLot("Brebis");
+  test::ajouterLot("Agneaux");
+  test::ajouterLot("@@@Caché");
+  // Counts behind their files: the records past them are kept.
+  ASSERT_TRUE(ecrireCompteur(compteurs::Lots, 1));
+  ASSERT_TRUE(ecrireCompteur(compteurs::MvtLots, 2));
+  const std::string lots = octets(kLots), sejours = octets(kSejours);
+  EXPECT_EQ(prochainLotCree(), 4);
+  CreationLot c;
+  int n = 0;
+  ASSERT_TRUE(creerLot("Béliers", {"La Combe", "Tunnel", "01/03/2025", "ignoré", "Foin"}, c, n));
+  EXPECT_EQ(n, 4);
+  EXPECT_FALSE(c.enPartie());
+  EXPECT_EQ(octets(kLots).substr(0, lots.size()), lots);
+  EXPECT_EQ(octets(kSejours).substr(0, sejours.size()), sejours);
+  EXPECT_EQ(lot(4).NumRenvoi, 4);
+  EXPECT_EQ(lot(4).Au, "__/__/____");
+  EXPECT_EQ(sejour(4).NumRenvoi, 4);
+  EXPECT_EQ(sejour(4).Au, "");
+  EXPECT_EQ(lireCompteur(compteurs::Lots), 4);
+  EXPECT_EQ(lireCompteur(compteurs::MvtLots), 4);
+  EXPECT_EQ(prochainLotCree(), 5);
+}
+
+TEST_F(LotsEnStock, ANameThatWouldHideTheLotIsRefusedWithNothingWritten) {
+  const int l = test::ajouterLot("Brebis");
+  const std::vector<std::string> avant = fichiers();
+  for (const char* nom : {"", "   ", "@@@Caché"}) {
+    CreationLot c;
+    int n = 0;
+    EXPECT_FALSE(creerLot(nom, {}, c, n)) << nom;
+    EXPECT_FALSE(reecrireLot(l, 1, nom, {})) << nom;
+    EXPECT_FALSE(c.enPartie());
+  }
+  EXPECT_EQ(fichiers(), avant);
+  // The mark counts only at the start of the name as stored.
+  CreationLot c;
+  int n = 0;
+  EXPECT_TRUE(creerLot(" @@@ pas caché", {}, c, n));
+  EXPECT_EQ(lireLot(n)->NomLot, " @@@ pas caché");
+}
+
+TEST_F(LotsEnStock, ARewriteKeepsWhatTheBoxesDoNotHoldAndReopensTheCurrentStay) {
+  const int l = test::ajouterLot("Brebis", "Le Pré Haut", "Bergerie", "01/01/2025");
+  EnrLot r = lot(l);
+  r.Au = "01/02/2025";
+  r.ReserveEntier1 = 7;
+  r.ReserveLong1 = "réservé";
+  ASSERT_TRUE(FichierEnregistrements<EnrLot>(kLots).ecrire(l, r));
+  const std::string compteLots = octets("\\Identite\\CourLots.fic"), compteSejours = octets(kCompteSejours);
+  ASSERT_TRUE(reecrireLot(l, 1, "Brebis 2025", {"La Combe", "Tunnel", "02/01/2025", "ignoré", "Vu"}));
+  EXPECT_EQ(lot(l).NomLot, "Brebis 2025");
+  EXPECT_EQ(lot(l).Au, "__/__/____");
+  EXPECT_EQ(lot(l).ReserveEntier1, 7);
+  EXPECT_EQ(lot(l).ReserveLong1, "réservé");
+  EXPECT_EQ(sejour(1).Localisation1, "La Combe");
+  EXPECT_EQ(sejour(1).Au, "");
+  EXPECT_EQ(octets("\\Identite\\CourLots.fic"), compteLots);
+  EXPECT_EQ(octets(kCompteSejours), compteSejours);
+}
+
+TEST_F(LotsEnStock, ARewriteWritesTheLotAloneWhenItsCurrentStayIsNoStayOfTheFile) {
+  const int l = test::ajouterLot("Brebis");
+  test::ajouterLot("@@@Caché");  // its stay 2 bears the deleted name
+  const std::string sejours = octets(kSejours);
+  for (int renvoi : {0, 2, 3, -1}) {
+    ASSERT_TRUE(reecrireLot(l, renvoi, "Brebis " + std::to_string(renvoi), {"La Combe", "", "", "", ""})) << renvoi;
+    EXPECT_EQ(lot(l).NumRenvoi, renvoi);
+    EXPECT_EQ(lot(l).NomLot, "Brebis " + std::to_string(renvoi));
+    EXPECT_EQ(octets(kSejours), sejours) << renvoi;
+  }
+}
+
+TEST_F(LotsEnStock, ARewriteOfALotThatIsNoLotOfTheFileWritesNothing) {
+  test::ajouterLot("Brebis");
+  test::ajouterLot("@@@Caché");
+  const std::vector<std::string> avant = fichiers();
+  for (int l : {0, 2, 3, -4}) {
+    const Resultat r = reecrireLot(l, 1, "Brebis", {});
+    EXPECT_FALSE(r) << l;
+    EXPECT_NE(r.message.find("Rien n'a été enregistré"), std::string::npos) << r.message;
+  }
+  EXPECT_EQ(fichiers(), avant);
 }
 
 // --- Moving a lot ----------------------------------------------------------------------------------

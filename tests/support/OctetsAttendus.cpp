@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Codec.h"
+#include "DossierTemporaire.h"
 
 namespace korvel::test {
 
@@ -23,6 +24,22 @@ Octets& Octets::e(int valeur) {
 Octets& Octets::zeros(int n) {
   o_.append(static_cast<std::size_t>(n), '\0');
   return *this;
+}
+
+std::string octetsLot(int numEnr, int renvoi, int numLot, const std::string& nom, const std::string& parcelle,
+                      const std::string& batiment, const std::string& du, const std::string& au,
+                      const std::string& observation) {
+  return Octets()
+      .e(numEnr).e(renvoi).e(numLot)
+      .t(nom, 40).t(parcelle, 40).t(batiment, 40).t(du, 10).t(au, 10).t(observation, 200)
+      .e(0).t("", 10).t("", 40)
+      .str();
+}
+
+std::string enregistrement(const std::string& fichier, int n, int longueur) {
+  const std::string tout = octets(fichier);
+  const std::size_t debut = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(longueur);
+  return debut < tout.size() ? tout.substr(debut, static_cast<std::size_t>(longueur)) : std::string();
 }
 
 }  // namespace korvel::test

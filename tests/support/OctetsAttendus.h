@@ -1,6 +1,6 @@
 #pragma once
 // Expected bytes of a record, built field by field: texts in Windows-1252 padded with blanks,
-// Integers little-endian.
+// Integers little-endian; and the bytes of one record of a data file.
 #include <string>
 
 namespace korvel::test {
@@ -15,5 +15,13 @@ class Octets {
  private:
   std::string o_;
 };
+
+// The bytes of an EnrLot record (a lot or a stay), field by field, its reserved fields 0 and blank.
+std::string octetsLot(int numEnr, int renvoi, int numLot, const std::string& nom, const std::string& parcelle,
+                      const std::string& batiment, const std::string& du, const std::string& au,
+                      const std::string& observation);
+
+// Record n of a data file of records of `longueur` bytes, as bytes (empty past its end).
+std::string enregistrement(const std::string& fichier, int n, int longueur);
 
 }  // namespace korvel::test

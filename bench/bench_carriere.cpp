@@ -1,0 +1,120 @@
+// The career records of a full-size farm: 32,767 animals and 32,767 records in each of the
+// reproduction, health and growth files. Measured:
+//  - the dossier of one animal as the window builds and shows it (one pass over each of the three
+//    files, the grid filled and painted), against reading the raw bytes of those three files;
+//  - the dossiers of every animal as "Impression Tous Dossiers" builds them, without a printer: each
+//    of the six files read once, the records shared out by animal, every dossier built; against
+//    reading the raw bytes of the six files.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "Carrieres.h"
+#include "DossierCarriere.h"
+#include "FermeCarriere.h"
+#include "FermeComplete.h"
+#include "Grille.h"
+#include "Initialisation.h"
+#include "Partage.h"
+#include "Rapport.h"
+
+namespace fs = std::filesystem;
+
+namespace korvel::bench {
+namespace {
+
+using ferme::femelleEvenement;
+using ferme::kAnimaux;
+
+// The window, loaded once, shown offscreen at a usual size.
+carriere::Carrieres& fenetreCarrieres() {
+  static carriere::Carrieres* f = [] {
+    auto* f = new carriere::Carrieres;
+    f->chargement();
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1280, 800);
+    f->show();
+    QApplication::processEvents();
+    return f;
+  }();
+  return *f;
+}
+
+void LectureBruteTroisFichiers(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({compteurs::Repro.fichier, compteurs::Medic.fichier, compteurs::Viande.fichier}));
+}
+BENCHMARK(LectureBruteTroisFichiers)->Unit(benchmark::kMillisecond);
+
+void LectureBruteSixFichiers(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(lireBrut({"\\Identite\\Identites.fic", "\\Identite\\Généa.fic", "\\Identite\\Sorties.fic",
+                                       compteurs::Repro.fichier, compteurs::Medic.fichier, compteurs::Viande.fichier}));
+}
+BENCHMARK(LectureBruteSixFichiers)->Unit(benchmark::kMillisecond);
+
+// A ewe with two reproduction events; the animals around her in turn, as the step buttons go.
+void DossierUnAnimal(benchmark::State& state) {
+  auto& f = fenetreCarrieres();
+  partage::FiltreTroupeau = {0, 1};
+  int i = 0;
+  for (auto _ : state) {
+    partage::NumAnimalCourant = static_cast<std::int16_t>(femelleEvenement(1) + (i++ % 3));
+    f.RemplirDossierCarriere();
+    QApplication::processEvents();
+    f.grille()->viewport()->repaint();
+  }
+  if (f.grille()->lignes() < 12) state.SkipWithError("dossier incomplet");
+}
+BENCHMARK(DossierUnAnimal)->Unit(benchmark::kMillisecond);
+
+void TousLesDossiers(benchmark::State& state) {
+  long lignes = 0, dossiers = 0;
+  for (auto _ : state) {
+    lignes = dossiers = 0;
+    carriere::parcourirDossiers(true, "15/02/2010", [&](int, const carriere::FicheAnimal&, const carriere::Dossier* d) {
+      if (d) {
+        ++dossiers;
+        lignes += static_cast<long>(d->size());
+        benchmark::DoNotOptimize(d->back().texte.data());
+      }
+      return true;
+    });
+  }
+  if (dossiers != kAnimaux) state.SkipWithError("dossiers manquants");
+  state.counters["lignes"] = static_cast<double>(lignes);
+}
+BENCHMARK(TousLesDossiers)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvel::bench
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  // A folder of its own: another run on the same machine never removes it under this one.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-carriere-" + std::to_string(getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  fs::current_path(dossier);
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::ferme::ecrireTroupeau();
+  korvel::bench::ferme::ecrireCarrieres();
+
+  benchmark::Initialize(&argc, argv);
+  korvel::bench::Rapport rapport;
+  benchmark::RunSpecifiedBenchmarks(&rapport);
+  const bool ok = rapport.conclure({{"DossierUnAnimal", "LectureBruteTroisFichiers", 5.0, 300},
+                                    {"TousLesDossiers", "LectureBruteSixFichiers", 5.0, 0}});
+  // The test run only checks that the benchmarks run; timings there are not representative.
+  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
+  benchmark::Shutdown();
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dossier);
+  return ok || sansCible ? 0 : 1;
+}

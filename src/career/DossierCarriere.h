@@ -1,0 +1,153 @@
+#pragma once
+// The career record of an animal as lines of text, apart from its window: the animal's identity and
+// parentage, its location, its reproduction events, its health interventions and its
+// meat-production records (aptitudes and weighings), gathered at each build from the animal files
+// and from the reproduction, health and growth files.
+//
+// A dossier is a list of rows. Every row's text begins with two blanks; the section titles carry
+// them in their own text, the other rows are "  " followed by the line. A field is shown trimmed,
+// at its full stored width (a date 10 characters, a national number 20, a label 40: with the
+// fixed-pitch font of the window and of the print, what follows lines up), or as the decimal text
+// of an Integer.
+//
+// The window builds the dossier of one animal by reading each of the three files once
+// (lireHistorique); the printing of every dossier reads each file once for the whole flock and
+// shares the records out by animal (HistoriquesTroupeau). Both build the lines with the same
+// routines, with the two differences of the printed dossiers: no lambs line under the events, and
+// the interventions found by the animal's record number instead of its national number.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "EnrGenea.h"
+#include "EnrIdentite.h"
+#include "EnrMedic.h"
+#include "EnrRepro.h"
+#include "EnrSortie.h"
+#include "EnrViande.h"
+
+namespace korvel::carriere {
+
+// Background colours of the section titles, 0xRRGGBB; their text is white.
+inline constexpr std::uint32_t kFondLocalisation = 0x00A0A0;
+inline constexpr std::uint32_t kFondReproduction = 0xFF00FF;
+inline constexpr std::uint32_t kFondSanitaire = 0xA0A0A0;
+inline constexpr std::uint32_t kFondViande = 0xFF0000;
+
+struct LigneDossier {
+  std::string texte;       // the whole row, its two leading blanks included
+  std::uint32_t fond = 0;  // a section title's background (white text on it); 0: the grid's colours
+  bool operator==(const LigneDossier&) const = default;
+};
+using Dossier = std::vector<LigneDossier>;
+
+// --- Small formats ------------------------------------------------------------------------------
+
+// The leading number of a text as decimal text: "+2" gives "2", "028" gives "28", "2.50" gives
+// "2.5", an empty text or one that does not begin with a number gives "0".
+std::string texteNombreEnTete(std::string_view s);
+// That text right-aligned in four characters, blanks on the left; a longer text whole.
+std::string quatrePlaces(std::string_view s);
+// An Integer with at least two digits: 3 gives "03", 123 gives "123", -3 gives "-03".
+std::string deuxChiffresAuMoins(int v);
+
+// --- What the dossier shows of each record --------------------------------------------------------
+
+// The fields of the animal's own records (identity, pedigree, exit) that its dossier shows, as
+// texts shown (zero bytes cut off, the stored padding dropped).
+struct FicheAnimal {
+  bool existe = false;  // its identity record was written: a slot never written names no animal
+  // Identity.
+  std::string numNational, ordre, sexe, race, categorie, dateEntree, origine, dateNaissance, poidsNaissance,
+      intervenant, lot, localisation1, localisation2;
+  std::int16_t bande = 0, destination = 0, sevre = 0;
+  // Pedigree: the dam (0) and the sire (1), and the herd-book mark.
+  struct Parent {
+    std::string numNational, nom, race;
+  };
+  Parent parents[2];
+  std::int16_t inscription = 0;
+  // Exit.
+  std::string categorieSortie, dateSortie, destinationSortie;
+  bool sorti = false;  // its exit date is present: it has left the farm
+
+  // The national number as the health and growth records are matched against it, trimmed.
+  std::string identifiant() const;
+};
+void lireIdentite(FicheAnimal& f, const EnrIdentite& i);
+void lireGenea(FicheAnimal& f, const EnrGenea& g);
+void lireSortie(FicheAnimal& f, const EnrSortie& s);
+
+// The lines (without the row's two blanks) of one reproduction event, appended to `lignes`: the
+// event, its lambs when `avecAgneaux` and it has some, its intervener and health links, its remark.
+void lignesEvenement(const EnrRepro& r, bool avecAgneaux, std::vector<std::string>& lignes);
+// The lines of one health intervention: the object and date, prescription and analyses, remark,
+// intervener.
+void lignesIntervention(const EnrMedic& m, std::vector<std::string>& lignes);
+
+// What the dossier shows of one weighing.
+struct PeseeCarriere {
+  bool ouvreSection = false;  // an aptitude, or a GMQ other than 0: the section is shown
+  std::string aptitude;       // its aptitude line, empty when it has no aptitude
+  bool listee = false;        // its individual weight is filled in: it has a weighing line
+  std::string date;           // the weighing date as stored (the age is taken to it)
+  std::string mesures;        // the end of the weighing line: weight, deviation, GMQ
+  std::string observation;    // its remark, trimmed
+};
+PeseeCarriere peseeCarriere(const EnrViande& v);
+
+// --- The dossier ----------------------------------------------------------------------------------
+
+// The dossier of an animal from its records and the lines of its events, interventions and
+// weighings, in file order; ages are taken to `dateDuJour`.
+Dossier construireDossier(const FicheAnimal& a, const std::vector<std::string>& reproduction,
+                          const std::vector<std::string>& sanitaire, const std::vector<PeseeCarriere>& pesees,
+                          std::string_view dateDuJour);
+
+// --- Reading the files ----------------------------------------------------------------------------
+
+// The records of animal n; nothing is read when n is outside 1 to the register's last animal
+// (registre::dernierAnimal), and the fiche then names no animal (existe false).
+FicheAnimal lireFiche(int n);
+
+// Events, interventions and weighings of one animal, as its window shows them.
+struct Historique {
+  std::vector<std::string> reproduction, sanitaire;
+  std::vector<PeseeCarriere> pesees;
+};
+// One pass over each of the three files, records 1 to their count within the file: the events whose
+// female is record `numAnimal`, the interventions that carry the national number `identifiant`
+// (and an animal number), the weighings that carry it. Deleted records are never listed.
+Historique lireHistorique(int numAnimal, std::string_view identifiant);
+
+// The same records for every animal at once, as the printing of every dossier finds them: each
+// file read once, its records shared out by animal; events by the female's record number, without
+// their lambs line; interventions by the animal's record number; weighings by national number.
+class HistoriquesTroupeau {
+ public:
+  static HistoriquesTroupeau lire();
+
+  const std::vector<std::string>& reproduction(int numAnimal) const;
+  const std::vector<std::string>& sanitaire(int numAnimal) const;
+  const std::vector<PeseeCarriere>& pesees(const std::string& identifiant) const;
+
+ private:
+  std::vector<std::vector<std::string>> reproduction_, sanitaire_;
+  std::unordered_map<std::string, std::vector<PeseeCarriere>> pesees_;
+};
+
+// The records of animals 1 to `dernier`, each file read once.
+std::vector<FicheAnimal> lireFichesTroupeau(int dernier);
+
+// Every dossier as the printing of all dossiers builds them, animal 1 to the register's last animal
+// in turn:
+// `recevoir(n, fiche, dossier)` gets each animal's dossier, or nullptr for an animal left out (it
+// has left the farm while `sortis` is false, or its slot names no animal). `recevoir` returns false
+// to stop. Deleted animals are built like any other.
+void parcourirDossiers(bool sortis, std::string_view dateDuJour,
+                       const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir);
+
+}  // namespace korvel::carriere

@@ -1,0 +1,455 @@
+#include "EditeurFiches.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTextEdit>
+#include <algorithm>
+#include <map>
+
+#include "BoiteMasquee.h"
+#include "Codec.h"
+#include "Conversions.h"
+#include "FichesTiers.h"
+#include "Grille.h"
+#include "ListeTriee.h"
+#include "Messages.h"
+#include "Partage.h"
+#include "Texte.h"
+
+namespace korvel::references {
+namespace {
+
+constexpr int kRetourArriere = 8;
+const QColor kFondEditeur(255, 192, 128);
+const QColor kRougeCadre(192, 0, 0);
+const QColor kOrange(255, 128, 0);
+const QColor kBleuChoix(0, 0, 100);
+constexpr int kHauteurEtiquette = 255;
+// Room left between a label and its box, in twips.
+constexpr int kEcartEtiquette = 60;
+
+// A caption of the card: white on orange, bold; placed by the caller.
+QLabel* etiquetteFiche(QWidget* parent, const QString& nom, const QString& texte) {
+  auto* l = new QLabel(texte, parent);
+  l->setObjectName(nom);
+  QFont f = l->font();
+  f.setPointSizeF(8.25);
+  f.setBold(true);
+  l->setFont(f);
+  l->setAutoFillBackground(true);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, kOrange);
+  p.setColor(QPalette::WindowText, Qt::white);
+  l->setPalette(p);
+  return l;
+}
+
+// The width, in twips, of a caption at its label's font.
+int largeurEtiquette(QLabel* l) { return ui::largeurLegende(l, l->text()) * ui::kTwipsParPixel; }
+
+// The length of a note as stored: each line break is a carriage return and a line feed.
+int longueurStockee(const QString& texte) { return static_cast<int>(texte.size() + texte.count(QLatin1Char('\n'))); }
+
+}  // namespace
+
+ui::Frappe FiltrerSaisieEDE(int c) {
+  if (c == kRetourArriere) return {0, true};
+  if (c >= 'a' && c <= 'z') return {c - 'a' + 'A', false};
+  return {c, false};
+}
+
+EditeurFiches::EditeurFiches(DescriptionEditeurFiches description, QWidget* parent)
+    : ui::Feuille(parent), d_(std::move(description)) {
+  construire();
+  installerComportements();
+}
+
+void EditeurFiches::construire() {
+  setWindowTitle(d_.titre);
+  setFixedSize(ui::twipsEnPixels(d_.largeur), ui::twipsEnPixels(d_.hauteur));
+  QFont police = font();
+  police.setPointSize(8);
+  setFont(police);
+  setAutoFillBackground(true);
+  QPalette fond = palette();
+  fond.setColor(QPalette::Window, kFondEditeur);
+  setPalette(fond);
+
+  cadre_ = new QGroupBox(d_.titreCadre, this);
+  cadre_->setObjectName(QStringLiteral("Frame1"));
+  ui::placerControle(cadre_, 0, 0, d_.largeur - 15, d_.hauteur - 15);
+  QFont titreCadre = police;
+  titreCadre.setPointSizeF(9.75);
+  titreCadre.setBold(true);
+  cadre_->setFont(titreCadre);
+  QPalette pc = cadre_->palette();
+  pc.setColor(QPalette::WindowText, kRougeCadre);
+  cadre_->setPalette(pc);
+
+  grille_ = new ui::Grille(cadre_);
+  grille_->setObjectName(QStringLiteral("Grid1"));
+  grille_->setFont(police);
+  ui::placerControle(grille_, 120, 240, d_.largeurGrille, d_.hauteurGrille);
+  grille_->setColonnes(1 + static_cast<int>(d_.colonnes.size()));
+  grille_->horizontalHeader()->setStyleSheet(
+      QStringLiteral("QHeaderView::section { background-color: rgb(255,128,0); color: white; }"));
+
+  std::map<int, int> finLigne;  // twips: where the last control placed on each line ends
+  for (const BoiteFiche& b : d_.boites) {
+    QLineEdit* boite = nullptr;
+    if (!b.masque.isEmpty()) {
+      auto* m = new ui::BoiteMasquee(cadre_);
+      m->setMasque(b.masque);
+      boite = m;
+    } else {
+      boite = new QLineEdit(cadre_);
+      boite->setMaxLength(b.longueurMax);
+    }
+    boite->setObjectName(b.nom);
+    boite->setFont(police);
+    if (b.aDroite) boite->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (b.lectureSeule) {
+      boite->setReadOnly(true);
+      boite->setFocusPolicy(Qt::NoFocus);
+      QPalette p = boite->palette();
+      p.setColor(QPalette::Base, QColor(224, 224, 224));
+      boite->setPalette(p);
+    }
+    // Each line of the card runs left to right at its design places; a caption or a box that the
+    // font in use widens pushes the controls after it on its line.
+    int& fin = finLigne[b.haut];
+    int gauche = b.gauche;
+    if (!b.nomEtiquette.isEmpty()) {
+      QLabel* l = etiquetteFiche(cadre_, b.nomEtiquette, b.etiquette);
+      const int gaucheEtiquette = std::max(b.gaucheEtiquette, fin > 0 ? fin + kEcartEtiquette : 0);
+      const int largeurLabel = std::max(b.gauche - b.gaucheEtiquette - kEcartEtiquette, largeurEtiquette(l));
+      ui::placerControle(l, gaucheEtiquette, b.haut, largeurLabel, kHauteurEtiquette);
+      gauche = std::max(gauche, gaucheEtiquette + largeurLabel + kEcartEtiquette);
+    }
+    int largeur = b.largeur;
+    if (!b.modele.isEmpty()) {
+      const int cadre = boite->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boite);
+      const int besoin = boite->fontMetrics().horizontalAdvance(b.modele) + 2 * cadre + 6;
+      largeur = std::max(largeur, besoin * ui::kTwipsParPixel);
+    }
+    ui::placerControle(boite, gauche, b.haut, largeur, b.hauteur);
+    fin = gauche + largeur;
+    boites_.push_back(boite);
+  }
+
+  note_ = new QTextEdit(cadre_);
+  note_->setObjectName(QStringLiteral("RichText"));
+  note_->setAcceptRichText(false);
+  note_->setTabChangesFocus(true);
+  note_->setFont(police);
+  ui::placerControle(note_, d_.gaucheNote, d_.hautNote, d_.largeurNote, d_.hauteurNote);
+  if (!d_.nomEtiquetteNote.isEmpty()) {
+    QLabel* l = etiquetteFiche(cadre_, d_.nomEtiquetteNote, d_.etiquetteNote);
+    ui::placerControle(l, d_.gaucheEtiquetteNote, d_.hautNote,
+                       std::max(d_.gaucheNote - d_.gaucheEtiquetteNote - kEcartEtiquette, largeurEtiquette(l)),
+                       kHauteurEtiquette);
+  }
+
+  enregistrer_ = new QPushButton(QStringLiteral("Enregistrer"), cadre_);
+  enregistrer_->setObjectName(QStringLiteral("Command1_0"));
+  enregistrer_->setFont(police);
+  const int largeurBouton =
+      std::max(d_.largeurBouton, ui::largeurLegende(enregistrer_, enregistrer_->text()) * ui::kTwipsParPixel);
+  ui::placerControle(enregistrer_, d_.gaucheBouton, d_.hautBouton, largeurBouton, d_.hauteurBouton);
+
+  // Tab order: the boxes line after line, the note, "Enregistrer", the grid.
+  QWidget* precedent = nullptr;
+  auto suivant = [&](QWidget* w) {
+    if (precedent) setTabOrder(precedent, w);
+    precedent = w;
+  };
+  for (QLineEdit* b : boites_) suivant(b);
+  suivant(note_);
+  suivant(enregistrer_);
+  suivant(grille_);
+}
+
+void EditeurFiches::installerComportements() {
+  for (std::size_t i = 0; i < boites_.size(); ++i) {
+    QLineEdit* boite = boites_[i];
+    if (d_.boites[i].lectureSeule) continue;
+    ui::ReglesChamp* r = ui::installerChampTexte(boite);
+    switch (d_.boites[i].filtre) {
+      case FiltreBoite::Aucun:
+        break;
+      case FiltreBoite::Adresse:
+        ui::installerChampAdresse(boite);
+        break;
+      case FiltreBoite::EDE:
+        r->surCaractere([boite](int& c) {
+          const ui::Frappe f = FiltrerSaisieEDE(c);
+          if (f.viderBoite) {
+            ui::bip();
+            if (auto* m = qobject_cast<ui::BoiteMasquee*>(boite))
+              m->vider();
+            else
+              boite->clear();
+            boite->setFocus(Qt::OtherFocusReason);
+          }
+          c = f.caractere;
+        });
+        break;
+    }
+  }
+  connect(note_, &QTextEdit::textChanged, this, &EditeurFiches::limiterNote);
+  connect(enregistrer_, &QPushButton::clicked, this, &EditeurFiches::EnregistrerFiche);
+  connect(grille_, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { SelectionnerFiche(); });
+  connect(grille_, &ui::Grille::doubleClic, this, [this](int, int) { AfficherFiche(); });
+  grille_->installEventFilter(this);
+}
+
+bool EditeurFiches::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == grille_ && e->type() == QEvent::KeyPress) {
+    const int cle = static_cast<QKeyEvent*>(e)->key();
+    if (cle == Qt::Key_Backspace || cle == Qt::Key_Delete || cle == Qt::Key_Cancel) {
+      SupprimerFiche(cle);
+      return true;
+    }
+  }
+  return ui::Feuille::eventFilter(objet, e);
+}
+
+void EditeurFiches::limiterNote() {
+  const QString texte = note_->toPlainText();
+  if (d_.longueurNote <= 0 || longueurStockee(texte) <= d_.longueurNote) {
+    notePrecedente_ = texte;
+    return;
+  }
+  // The keystroke or the paste that would pass the limit is refused.
+  QTextCursor curseur = note_->textCursor();
+  const int position = curseur.position() - static_cast<int>(texte.size() - notePrecedente_.size());
+  const QSignalBlocker bloc(note_);
+  note_->setPlainText(notePrecedente_);
+  curseur = note_->textCursor();
+  curseur.setPosition(std::clamp(position, 0, static_cast<int>(notePrecedente_.size())));
+  note_->setTextCursor(curseur);
+}
+
+// --- Loading and the grid --------------------------------------------------------------------------
+
+void EditeurFiches::chargement() {
+  MettreAuPremierPlan(d_.gauche, d_.haut, d_.largeur, d_.hauteur);
+  setWindowTitle(windowTitle() + partage::SuffixeTitre);
+  grille_->setLargeurColonne(0, 0);
+  for (std::size_t c = 0; c < d_.colonnes.size(); ++c) {
+    const int colonne = static_cast<int>(c) + 1;
+    grille_->setLargeurColonne(colonne, d_.colonnes[c].largeur);
+    grille_->setTexte(0, colonne, d_.colonnes[c].titre);
+  }
+  // A list that never held a card: the title row and one empty white row.
+  if (lireCompteur(d_.liste) == 0) return;
+  RemplirGrille();
+}
+
+void EditeurFiches::RemplirGrille() {
+  // The places of the shown fields in a card's slot; their bytes lie side by side in `textes`.
+  std::vector<PlaceChamp> places;
+  std::size_t largeurLigne = 0;
+  for (const ColonneFiches& c : d_.colonnes) {
+    places.push_back(placeChampTiers(c.champ));
+    largeurLigne += places.back().largeur;
+  }
+  const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
+  // Each live card: its label (UTF-8, for the sort), its number and its shown fields as stored,
+  // end to end in buffers, so that reading a full list allocates little.
+  const auto prevues = static_cast<std::size_t>(nombreLisible(d_.liste));
+  std::string etiquettes, textes, etiquette;
+  std::vector<std::uint32_t> finsEtiquettes;
+  std::vector<int> numeros;
+  etiquettes.reserve(prevues * 32);
+  textes.reserve(prevues * largeurLigne);
+  finsEtiquettes.reserve(prevues);
+  numeros.reserve(prevues);
+  parcourirSlotsTiers(d_.liste, [&](std::string_view slot) {
+    std::string_view l = libelle.dans(slot);
+    l = l.substr(0, l.find_last_not_of(' ') + 1);
+    depuisCp1252Dans(l, etiquette);
+    etiquettes += etiquette;
+    finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
+    numeros.push_back(numeroSlotTiers(slot));
+    for (const PlaceChamp& p : places) textes.append(p.dans(slot));
+  });
+  // Label order, the project's sort; equal labels keep their slot order.
+  std::vector<std::string_view> cles;
+  cles.reserve(numeros.size());
+  for (std::size_t i = 0; i < finsEtiquettes.size(); ++i) {
+    const std::uint32_t debut = i == 0 ? 0 : finsEtiquettes[i - 1];
+    cles.push_back(std::string_view(etiquettes).substr(debut, finsEtiquettes[i] - debut));
+  }
+  const std::vector<std::uint32_t> ordre = ordreCollationVues(cles);
+  std::vector<QString> cellules;
+  cellules.reserve(ordre.size() * (places.size() + 1));
+  const std::string_view tous(textes);
+  for (const std::uint32_t i : ordre) {
+    cellules.push_back(QString::number(numeros[i]));
+    std::size_t debut = i * largeurLigne;
+    for (const PlaceChamp& p : places) {
+      cellules.push_back(qStockeRogne(tous.substr(debut, p.largeur)));
+      debut += p.largeur;
+    }
+  }
+  {
+    ui::SansRedessin bloc(*grille_);
+    grille_->remplir(std::move(cellules));
+    if (ordre.empty()) grille_->setLignes(2);
+    grille_->ombrerAlternance(1);
+  }
+  lignePeinte_ = 0;
+  grille_->setLigne(1);
+  grille_->setColonne(1);
+}
+
+int EditeurFiches::numeroLigne(int ligne) const {
+  if (ligne < 1 || ligne >= grille_->lignes()) return 0;
+  const long n = entierEnTete(grille_->texte(ligne, 0).toStdString());
+  return n >= 1 && n <= kNumeroMax ? static_cast<int>(n) : 0;
+}
+
+void EditeurFiches::peindreLigneChoisie(int ligne) {
+  // A handful of cells change: no reset of the view, which keeps its place and its click.
+  grille_->ombrerAlternance(1);
+  if (lignePeinte_ >= 1)
+    for (int c = 0; c < grille_->colonnes(); ++c) grille_->setCouleurTexte(lignePeinte_, c, QColor());
+  for (int c = 0; c < grille_->colonnes(); ++c) {
+    grille_->setCouleurFond(ligne, c, kBleuChoix);
+    grille_->setCouleurTexte(ligne, c, Qt::white);
+  }
+  lignePeinte_ = ligne;
+}
+
+// --- The routines of the card ----------------------------------------------------------------------
+
+QLineEdit* EditeurFiches::boite(ChampFiche champ) const {
+  for (std::size_t i = 0; i < d_.boites.size(); ++i)
+    if (d_.boites[i].champ == champ) return boites_[i];
+  return nullptr;
+}
+
+std::string EditeurFiches::texteBoite(const BoiteFiche& b) const {
+  QLineEdit* boite = this->boite(b.champ);
+  if (!boite) return {};
+  if (auto* m = qobject_cast<ui::BoiteMasquee*>(boite)) return m->texte().toStdString();
+  return boite->text().toStdString();
+}
+
+void EditeurFiches::ViderFiche() {
+  for (QLineEdit* b : boites_) {
+    if (auto* m = qobject_cast<ui::BoiteMasquee*>(b))
+      m->vider();
+    else
+      b->clear();
+  }
+  note_->clear();
+}
+
+void EditeurFiches::SelectionnerFiche() {
+  enModification_ = false;
+  const int ligne = grille_->ligne();
+  numeroFiche_ = numeroLigne(ligne);
+  peindreLigneChoisie(ligne);
+  ViderFiche();
+}
+
+void EditeurFiches::AfficherFiche() {
+  const int ligne = grille_->ligne();
+  const int numero = numeroLigne(ligne);
+  // The empty row of an empty list holds no card: nothing to open.
+  if (numero < 1) return;
+  enModification_ = true;
+  ViderFiche();
+  numeroFiche_ = numero;
+  peindreLigneChoisie(ligne);
+  const EnrTiers f = lireFicheTiers(d_.liste, numero);
+  for (std::size_t i = 0; i < d_.boites.size(); ++i) {
+    const QString texte = q(rogner(f.*(d_.boites[i].champ)));
+    if (auto* m = qobject_cast<ui::BoiteMasquee*>(boites_[i]))
+      m->setTexteOuVider(texte);
+    else
+      boites_[i]->setText(texte);
+  }
+  if (d_.champNote) note_->setPlainText(q(rogner(f.*(d_.champNote))).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+bool EditeurFiches::controlerFiche() {
+  QLineEdit* libelle = boite(&EnrTiers::Libelle);
+  bool accepte = !libelle || libelleFicheAcceptable(libelle->text().toStdString());
+  for (ChampFiche champ : d_.obligatoires) {
+    QLineEdit* b = boite(champ);
+    if (!b) continue;
+    if (auto* m = qobject_cast<ui::BoiteMasquee*>(b))
+      accepte = accepte && !m->estVide();
+    else
+      accepte = accepte && !b->text().trimmed().isEmpty();
+  }
+  if (accepte) return true;
+  ui::bip();
+  ui::erreur(this, d_.messageRefus, d_.titreRefus);
+  if (libelle) libelle->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
+void EditeurFiches::EnregistrerFiche() {
+  if (!controlerFiche()) return;
+  const bool nouvelle = !enModification_;
+  // A rewrite keeps what the card holds outside the boxes (its reserves) as stored.
+  EnrTiers f = nouvelle ? EnrTiers::disposition().vierge() : lireFicheTiers(d_.liste, numeroFiche_);
+  for (const BoiteFiche& b : d_.boites)
+    if (!b.lectureSeule) f.*(b.champ) = texteBoite(b);
+  if (d_.champNote)
+    f.*(d_.champNote) = note_->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")).toStdString();
+  int numero = numeroFiche_;
+  const Resultat r = nouvelle ? creerFicheTiers(d_.liste, f, numero) : reecrireFicheTiers(d_.liste, numero, f);
+  if (!r) {
+    ui::bip();
+    ui::erreur(this, q(r.message), d_.titreRefus);
+    return;
+  }
+  numeroFiche_ = numero;
+  RemplirGrille();
+  enModification_ = false;
+  ficheEnregistree(nouvelle, numero);
+}
+
+void EditeurFiches::ficheEnregistree(bool, int) {
+  ViderFiche();
+  if (partage::FormAppelante == d_.nom) ui::FermerFenetre(this);
+}
+
+EnrTiers EditeurFiches::ficheSupprimee(int numero) const { return ficheTiersSupprimee(numero); }
+
+void EditeurFiches::SupprimerFiche(int cle) {
+  if (cle != Qt::Key_Backspace && cle != Qt::Key_Delete && cle != Qt::Key_Cancel) return;
+  if (!enModification_ || numeroFiche_ < 1) return;
+  ui::bip();
+  if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
+                     QStringLiteral("Suppression d'un élément de la liste"), ui::Icone::Exclamation))
+    return;
+  if (const Resultat r = reecrireFicheTiers(d_.liste, numeroFiche_, ficheSupprimee(numeroFiche_)); !r) {
+    ui::bip();
+    ui::erreur(this, q(r.message), QStringLiteral("Suppression d'un élément de la liste"));
+    return;
+  }
+  ViderFiche();
+  RemplirGrille();
+  // The last live card gone: the editor closes.
+  if (numeroLigne(1) == 0) {
+    ui::FermerFenetre(this);
+    return;
+  }
+  enModification_ = false;
+  ViderFiche();
+}
+
+}  // namespace korvel::references

@@ -1,0 +1,94 @@
+#include "FichesTiers.h"
+
+#include "Fichiers.h"
+#include "Texte.h"
+
+namespace korvel {
+
+namespace {
+
+FichierEnregistrements<EnrTiers> fichierTiers(const Compteur& liste) {
+  return FichierEnregistrements<EnrTiers>{std::string(liste.fichier)};
+}
+
+}  // namespace
+
+PlaceChamp placeChampTiers(std::string EnrTiers::*champ) {
+  for (const auto& c : EnrTiers::disposition().champs())
+    if (c.nature == Nature::Texte && c.texte == champ)
+      return {static_cast<std::size_t>(c.position), static_cast<std::size_t>(c.largeur)};
+  return {};
+}
+
+int numeroSlotTiers(std::string_view slot) {
+  if (slot.size() < 2) return 0;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned char>(slot[0]) |
+                                                              (static_cast<unsigned char>(slot[1]) << 8)));
+}
+
+void parcourirSlotsTiers(const Compteur& liste, const std::function<void(std::string_view slot)>& visiter) {
+  struct Contexte {
+    std::size_t longueur;
+    PlaceChamp libelle;
+    const std::function<void(std::string_view)>& visiter;
+  } ctx{static_cast<std::size_t>(EnrTiers::disposition().longueur()), placeChampTiers(&EnrTiers::Libelle), visiter};
+  const auto limite = static_cast<std::uint64_t>(nombreLisible(liste)) * ctx.longueur;
+  // Pieces of whole records: no record straddles two pieces.
+  lireParPieces(liste.fichier, ctx.longueur * (65536 / ctx.longueur), limite,
+                [](void* c, const char* octets, std::size_t taille) {
+                  auto& x = *static_cast<Contexte*>(c);
+                  for (std::size_t p = 0; p + x.longueur <= taille; p += x.longueur) {
+                    const std::string_view slot(octets + p, x.longueur);
+                    // The mark and the zero bytes of a slot never written read the same stored.
+                    if (!estSupprime(x.libelle.dans(slot))) x.visiter(slot);
+                  }
+                },
+                &ctx);
+}
+
+std::vector<EnrTiers> lireFichesTiers(const Compteur& liste) {
+  std::vector<EnrTiers> fiches;
+  parcourirFichesTiers(liste, [&](const EnrTiers& f) { fiches.push_back(f); });
+  return fiches;
+}
+
+EnrTiers lireFicheTiers(const Compteur& liste, int numero) { return fichierTiers(liste).lire(numero); }
+
+bool libelleFicheAcceptable(std::string_view libelle) { return identifiantEnregistrable(libelle); }
+
+Resultat creerFicheTiers(const Compteur& liste, EnrTiers fiche, int& numero) {
+  if (Resultat r = prochainNumero(liste, numero); !r) return r;
+  fiche.Numero = static_cast<std::int16_t>(numero);
+  if (Resultat r = fichierTiers(liste).ecrire(numero, fiche); !r) return r;
+  if (Resultat r = ecrireCompteur(liste, numero); !r) {
+    // The slot written past the count is no card: the list stays as it was.
+    r.message += "\rLa fiche n'a pas été ajoutée à la liste.";
+    return r;
+  }
+  return Resultat::reussite();
+}
+
+Resultat reecrireFicheTiers(const Compteur& liste, int numero, EnrTiers fiche) {
+  if (Resultat v = verifierNumero(liste.fichier, numero); !v) return v;
+  fiche.Numero = static_cast<std::int16_t>(numero);
+  return fichierTiers(liste).ecrire(numero, fiche);
+}
+
+EnrTiers ficheTiersSupprimee(int numero) {
+  EnrTiers f = EnrTiers::disposition().vierge();
+  f.Numero = static_cast<std::int16_t>(numero);
+  f.Libelle = std::string(kMarqueSupprime);
+  return f;
+}
+
+Resultat supprimerFicheTiers(const Compteur& liste, int numero) {
+  return reecrireFicheTiers(liste, numero, ficheTiersSupprimee(numero));
+}
+
+std::vector<Lieu> lireLieux(const Compteur& liste) {
+  std::vector<Lieu> lieux;
+  parcourirFichesTiers(liste, [&](const EnrTiers& t) { lieux.push_back({rogner(t.Libelle), t.Numero}); });
+  return lieux;
+}
+
+}  // namespace korvel

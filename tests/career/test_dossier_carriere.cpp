@@ -1,0 +1,475 @@
+// The lines of a career dossier, built from records in memory: each line's condition as a table of
+// cases, and the reading of the files (one animal, every animal).
+#include <gtest/gtest.h>
+
+#include "Compteur.h"
+#include "DossierCarriere.h"
+#include "DossierTemporaire.h"
+#include "EssaiCarriere.h"
+#include "Ferme.h"
+#include "Chemins.h"
+#include "Initialisation.h"
+#include "Texte.h"
+
+#include <map>
+
+namespace korvel {
+namespace {
+
+using namespace carriere;
+using test::carriere::ajouter;
+using test::carriere::blancs;
+
+// A present animal with only its national number.
+FicheAnimal ficheDe(const std::string& numero) {
+  FicheAnimal f;
+  lireIdentite(f, EnrIdentite::disposition().vierge());
+  lireGenea(f, EnrGenea::disposition().vierge());
+  lireSortie(f, EnrSortie::disposition().vierge());
+  f.numNational = numero;
+  f.sevre = 1;
+  return f;
+}
+
+std::vector<std::string> textes(const Dossier& d) {
+  std::vector<std::string> t;
+  for (const auto& l : d) t.push_back(l.texte);
+  return t;
+}
+
+Dossier dossierDe(const FicheAnimal& f, const std::string& aujourdhui = "15/05/2004") {
+  return construireDossier(f, {}, {}, {}, aujourdhui);
+}
+
+// --- Small formats --------------------------------------------------------------------------------
+
+TEST(FormatsCarriere, LeadingNumberInFourPlaces) {
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"28", "  28"},   {"+2", "   2"},     {"", "   0"},       {"12345", "12345"}, {"245", " 245"},
+      {"028", "  28"},  {"28.50", "28.5"},  {"2.5kg", " 2.5"},   {" 7 ", "   7"},   {"-3", "  -3"},
+      {"-0", "   0"},   {"abc", "   0"},    {".5", " 0.5"},      {"3,5", "   3"},   {"12/03/2004", "  12"}};
+  for (const auto& [texte, attendu] : cas) EXPECT_EQ(quatrePlaces(texteNombreEnTete(texte)), attendu) << texte;
+}
+
+TEST(FormatsCarriere, BandWithAtLeastTwoDigits) {
+  EXPECT_EQ(deuxChiffresAuMoins(3), "03");
+  EXPECT_EQ(deuxChiffresAuMoins(0), "00");
+  EXPECT_EQ(deuxChiffresAuMoins(123), "123");
+  EXPECT_EQ(deuxChiffresAuMoins(-3), "-03");
+}
+
+// --- IDENTITE -------------------------------------------------------------------------------------
+
+TEST(IdentiteCarriere, SexWordBandAndInscriptionMarkOfLineI2) {
+  struct Cas {
+    std::string sexe;
+    int bande, inscription;
+    std::string attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"F", 3, 0, "  FR1    03    A1    Femelle    Lacaune    Brebis    "},
+      {"FF", 0, 0, "  FR1    00    A1    Femelle    Lacaune    Brebis    "},
+      {"MA", 123, 0, "  FR1    123    A1    Mâle    Lacaune    Brebis    "},
+      {"X", 3, 0, "  FR1    03    A1        Lacaune    Brebis    "},
+      {"", 3, 0, "  FR1    03    A1        Lacaune    Brebis    "},
+      {" F", 3, 0, "  FR1    03    A1        Lacaune    Brebis    "},
+      {"M", 3, 1, "  FR1    03    A1    Mâle    Lacaune    Brebis    (Inscription)"},
+      {"M", 3, 2, "  FR1    03    A1    Mâle    Lacaune    Brebis    "},
+  };
+  for (const auto& c : cas) {
+    FicheAnimal f = ficheDe("  FR1  ");
+    f.sexe = c.sexe;
+    f.bande = static_cast<std::int16_t>(c.bande);
+    f.inscription = static_cast<std::int16_t>(c.inscription);
+    f.ordre = " A1";
+    f.race = "Lacaune";
+    f.categorie = "Brebis";
+    EXPECT_EQ(dossierDe(f)[1].texte, c.attendu) << c.sexe << " " << c.bande;
+  }
+}
+
+TEST(IdentiteCarriere, DestinationLine) {
+  FicheAnimal f = ficheDe("FR1");
+  EXPECT_EQ(dossierDe(f)[2].texte, "    Repro    ");
+  f.destination = 1;
+  EXPECT_EQ(dossierDe(f)[2].texte, "    Engraissement    ");
+}
+
+TEST(IdentiteCarriere, PiecesOfTheBirthLine) {
+  struct Cas {
+    std::string poids, intervenant;
+    int sevre;
+    std::string suite;  // after "Naissance le " and the empty date
+  };
+  const std::vector<Cas> cas = {
+      {"", "", 1, ""},
+      {"", "", 0, "    A sevrer"},
+      {" 4.5 ", "", 1, "    (Poids : 4.5 Kg)"},
+      {"", " Dr Martin", 1, "    Dr Martin"},
+      {"4.5", "Dr Martin", 0, "    (Poids : 4.5 Kg)    Dr Martin    A sevrer"},
+  };
+  for (const auto& c : cas) {
+    FicheAnimal f = ficheDe("FR1");
+    f.poidsNaissance = c.poids;
+    f.intervenant = c.intervenant;
+    f.sevre = static_cast<std::int16_t>(c.sevre);
+    EXPECT_EQ(dossierDe(f)[6].texte, "  Naissance le " + blancs(10) + c.suite) << c.poids << c.intervenant << c.sevre;
+  }
+  // Ages: 179 days give 179 jours, 180 days give 5 mois, 366 days give 12 mois; a birth after
+  // today still gives a positive age; a date that is not complete gives no age piece.
+  const std::vector<std::pair<std::string, std::string>> ages = {
+      {"18/11/2003", "    Age : 179 jours"}, {"17/11/2003", "    Age : 5 mois"}, {"15/05/2003", "    Age : 12 mois"},
+      {"25/05/2004", "    Age : 10 jours"},  {"", ""},                            {"15/05/2004", "    Age : 0 jours"},
+      {"12/0", ""},                          {"1_/03/2004", ""},                  {"12/ab/2004", ""},
+      {"00/00/0000", ""}};
+  for (const auto& [naissance, age] : ages) {
+    FicheAnimal f = ficheDe("FR1");
+    f.dateNaissance = naissance;
+    EXPECT_EQ(dossierDe(f)[6].texte, "  Naissance le " + completerA(naissance, 10) + age) << naissance;
+  }
+  FicheAnimal f = ficheDe("FR1");
+  f.dateNaissance = "10/01/2001";
+  f.poidsNaissance = "4.5";
+  f.intervenant = "Dr Martin";
+  f.sevre = 0;
+  EXPECT_EQ(dossierDe(f)[6].texte, "  Naissance le 10/01/2001    (Poids : 4.5 Kg)    Dr Martin    Age : 40 mois    A sevrer");
+}
+
+TEST(IdentiteCarriere, ParentsAtFullWidthAndOrigin) {
+  FicheAnimal f = ficheDe("FR1");
+  f.parents[1] = {"FR9", "", "Texel"};
+  f.dateEntree = "01/02/2003";
+  f.origine = "EARL des Causses";
+  const Dossier d = dossierDe(f);
+  EXPECT_EQ(d[3].texte, "  Mère : " + blancs(20 + 4 + 40 + 4 + 40));
+  EXPECT_EQ(d[4].texte, "  Père : FR9" + blancs(17 + 4 + 40 + 4) + "Texel" + blancs(35));
+  EXPECT_EQ(d[5].texte, "  Origine :     le 01/02/2003    EARL des Causses");
+}
+
+TEST(IdentiteCarriere, ExitLineOnlyWithAnExitCategory) {
+  FicheAnimal f = ficheDe("FR1");
+  f.dateSortie = "02/02/2004";
+  EXPECT_EQ(dossierDe(f)[7].texte, "  ");  // no category: the blank row follows the birth line
+  f.categorieSortie = "B  Sortie Boucherie";
+  f.destinationSortie = "Abattoir de Rodez";
+  const Dossier d = dossierDe(f);
+  EXPECT_EQ(d[7].texte, "  B  Sortie Boucherie    le 02/02/2004    Abattoir de Rodez");
+  EXPECT_EQ(d[8].texte, "  ");
+}
+
+// --- LOCALISATION, and an animal with no record of the three files ------------------------------
+
+TEST(LocalisationCarriere, LineOnlyWhenALotOrALocationIsFilledIn) {
+  FicheAnimal f = ficheDe("FR1");
+  EXPECT_EQ(textes(dossierDe(f)),
+            (std::vector<std::string>{"  IDENTITE", "  FR1    00" + blancs(20), "    Repro    ",
+                                      "  Mère : " + blancs(108), "  Père : " + blancs(108), "  Origine :     le     ",
+                                      "  Naissance le " + blancs(10), "  ", "  LOCALISATION", "  ", "  REPRODUCTION", "  ",
+                                      "  SANITAIRE"}));
+  f.localisation2 = "Bergerie 2";
+  EXPECT_EQ(dossierDe(f)[9].texte, "          Bergerie 2");
+}
+
+TEST(LocalisationCarriere, TitleColours) {
+  const Dossier d = dossierDe(ficheDe("FR1"));
+  EXPECT_EQ(d[0].fond, 0u);
+  EXPECT_EQ(d[8].fond, 0x00A0A0u);
+  EXPECT_EQ(d[10].fond, 0xFF00FFu);
+  EXPECT_EQ(d[12].fond, 0xA0A0A0u);
+  for (int r : {1, 2, 7, 9, 11}) EXPECT_EQ(d[static_cast<std::size_t>(r)].fond, 0u) << r;
+}
+
+// --- REPRODUCTION ---------------------------------------------------------------------------------
+
+TEST(ReproductionCarriere, RankPieceOnLambingsAndRamPiecesOnServices) {
+  for (int type = 1; type <= 10; ++type) {
+    EnrRepro r = test::carriere::evenement(1, "FR1", type, "Evénement", "01/03/2004");
+    r.RangAgnelage = 2;
+    r.NumNationalPere = " FR77 ";
+    r.Reserve1 = "Hercule";
+    r.RacePere = "Texel";
+    std::vector<std::string> l;
+    lignesEvenement(r, true, l);
+    ASSERT_EQ(l.size(), 1u);
+    std::string attendu = "Evénement" + blancs(31) + "    le 01/03/2004";
+    if (type == 9) attendu += "  (Rang : 2)    ";
+    if (type >= 2 && type <= 4) attendu += "    Père : FR77    Hercule    Texel";
+    EXPECT_EQ(l[0], attendu) << type;
+  }
+}
+
+TEST(ReproductionCarriere, LambsLineFollowUpLineAndRemark) {
+  struct Cas {
+    int nbAgneaux;
+    bool avecAgneaux;
+    std::string intervenant;
+    int numMedic, numOrdo;
+    std::string observation;
+    std::vector<std::string> suite;  // the lines after line a
+  };
+  const std::vector<Cas> cas = {
+      {0, true, "", 0, 0, "", {}},
+      {2, true, "", 0, 0, "", {"    Nb agneaux : 2   Identités : 101 102"}},
+      {2, false, "", 0, 0, "", {}},
+      {-1, true, "", 0, 0, "", {}},
+      {0, true, "Dr Martin", 0, 0, "", {"Dr Martin" + blancs(31)}},
+      {0, true, "", 3, 0, "", {"    Intervention"}},
+      {0, true, "", 0, 7, "", {"    Ordonnance : 7"}},
+      {0, true, "Dr Martin", 3, 7, " Facile ", {"Dr Martin" + blancs(31) + "    Intervention    Ordonnance : 7", "Facile"}},
+      {0, true, "", -2, -1, "", {}},
+  };
+  for (const auto& c : cas) {
+    EnrRepro r = test::carriere::evenement(1, "FR1", 9, "Agnelage", "01/03/2004");
+    r.NbAgneaux = static_cast<std::int16_t>(c.nbAgneaux);
+    r.IdentitesAgneaux = "101 102 ";
+    r.Intervenant = c.intervenant;
+    r.NumMedic = static_cast<std::int16_t>(c.numMedic);
+    r.NumOrdo = static_cast<std::int16_t>(c.numOrdo);
+    r.Observation = c.observation;
+    std::vector<std::string> l;
+    lignesEvenement(r, c.avecAgneaux, l);
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 1, l.end()), c.suite)
+        << c.nbAgneaux << " " << c.intervenant << " " << c.numMedic << " " << c.numOrdo;
+  }
+}
+
+// --- SANITAIRE ------------------------------------------------------------------------------------
+
+TEST(SanitaireCarriere, LinesOfAnIntervention) {
+  struct Cas {
+    std::string ordonnance, analyses, observation, intervenant;
+    std::vector<std::string> suite;
+  };
+  const std::vector<Cas> cas = {
+      {"", "", "", "", {}},
+      {"ORD-12", "", "", "", {"Ordonnance : ORD-12"}},
+      {"", "Coproscopie", "", "", {"    Analyses : Coproscopie"}},
+      {"ORD-12", "Coproscopie", "Boiterie", "Dr Martin",
+       {"Ordonnance : ORD-12    Analyses : Coproscopie", "Boiterie", "Intervenant : Dr Martin"}},
+      {"", "", " Boiterie ", "", {"Boiterie"}},
+  };
+  for (const auto& c : cas) {
+    EnrMedic m = test::carriere::intervention(1, "FR1", "Vaccination", "20/09/2003");
+    m.NumOrdonnance = c.ordonnance;
+    m.Analyses = c.analyses;
+    m.Observation = c.observation;
+    m.Intervenant = c.intervenant;
+    std::vector<std::string> l;
+    lignesIntervention(m, l);
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l[0], "Vaccination" + blancs(29) + "    le 20/09/2003");
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 1, l.end()), c.suite) << c.ordonnance << c.analyses;
+  }
+}
+
+TEST(SanitaireCarriere, NoBlankRowClosesTheSection) {
+  FicheAnimal f = ficheDe("FR1");
+  const Dossier d = construireDossier(f, {}, {"Vaccination"}, {}, "15/05/2004");
+  EXPECT_EQ(d.back().texte, "  Vaccination");
+}
+
+// --- PRODUCTION VIANDE ----------------------------------------------------------------------------
+
+TEST(ViandeCarriere, WhatOpensTheSection) {
+  struct Cas {
+    std::string aptitude, gmq, poids;
+    bool ouvre;
+  };
+  const std::vector<Cas> cas = {
+      {"", "", "", false},        {"", "", "30", false},     {"", "0", "30", false}, {"", "0.0", "30", false},
+      {"Bonne", "", "", true},    {"", "245", "", true},     {"", "-12", "", true},  {"", "0.5", "", true},
+      {"   ", "abc", "30", false},
+  };
+  for (const auto& c : cas) {
+    EnrViande v = test::carriere::pesee("FR1", "20/03/2001", c.poids);
+    v.Aptitude = c.aptitude;
+    v.Gmq = c.gmq;
+    const Dossier d = construireDossier(ficheDe("FR1"), {}, {}, {peseeCarriere(v)}, "15/05/2004");
+    EXPECT_EQ(d.back().texte == "  SANITAIRE", !c.ouvre) << c.aptitude << "|" << c.gmq << "|" << c.poids;
+  }
+}
+
+TEST(ViandeCarriere, AptitudesFirstThenTheWeighingLinesWithTheirRemarks) {
+  FicheAnimal f = ficheDe("FR1");
+  f.dateNaissance = "10/01/2001";
+  EnrViande sansPoids = test::carriere::pesee("FR1", "15/01/2001", "");
+  sansPoids.Aptitude = "Précoce";
+  sansPoids.Niveau = 2;
+  sansPoids.Observation = "jamais listée";
+  EnrViande premiere = test::carriere::pesee("FR1", "20/03/2001", "28");
+  premiere.Gmq = "245";
+  premiere.EcartPoids = "-1.5";
+  premiere.Observation = " Belle croissance ";
+  EnrViande seconde = test::carriere::pesee("FR1", "", "35.25");
+  seconde.Aptitude = "Bonne conformation";
+  seconde.Niveau = 4;
+  const Dossier d = construireDossier(f, {}, {}, {peseeCarriere(sansPoids), peseeCarriere(premiere), peseeCarriere(seconde)},
+                                      "15/05/2004");
+  const std::vector<std::string> t = textes(d);
+  const std::vector<std::string> attendu = {
+      "  ",
+      "  PRODUCTION VIANDE",
+      "  Aptitudes : Précoce" + blancs(33) + "    2",
+      "  Aptitudes : Bonne conformation" + blancs(22) + "    4",
+      "  Pesée le 20/03/2001    Age : 69 jours      28 kg    (Ecart/Type : -1.5 kg)    GMQ :  245",
+      "  Belle croissance",
+      "  Pesée le " + blancs(10) + "    35.25 kg    (Ecart/Type :    0 kg)    GMQ :    0"};
+  ASSERT_GE(t.size(), attendu.size());
+  EXPECT_EQ(std::vector<std::string>(t.end() - static_cast<long>(attendu.size()), t.end()), attendu);
+  EXPECT_EQ(d[d.size() - attendu.size() + 1].fond, 0xFF0000u);
+}
+
+// --- Texts of zero bytes --------------------------------------------------------------------------
+
+TEST(TextesCarriere, FieldsOfZeroBytesShowAsEmptyTexts) {
+  const std::string zeros(40, '\0');
+  EnrRepro r = test::carriere::evenement(1, "FR1", 2, zeros, zeros.substr(0, 10));
+  r.NumNationalPere = zeros.substr(0, 20);
+  r.Intervenant = zeros;
+  r.Observation = zeros;
+  std::vector<std::string> l;
+  lignesEvenement(r, true, l);
+  EXPECT_EQ(l, (std::vector<std::string>{blancs(40) + "    le " + blancs(10) + "    Père :         "}));
+
+  EnrIdentite i = EnrIdentite::disposition().vierge();
+  i.NumNational = "@@@" + std::string(17, '\0');
+  i.Ordre = zeros;
+  i.Race = zeros;
+  i.Sexe = std::string(3, '\0');
+  FicheAnimal f;
+  lireIdentite(f, i);
+  lireGenea(f, EnrGenea::disposition().vierge());
+  lireSortie(f, EnrSortie::disposition().vierge());
+  EXPECT_TRUE(f.existe);
+  EXPECT_EQ(f.identifiant(), "@@@");
+  EXPECT_EQ(dossierDe(f)[1].texte, "  @@@    00" + blancs(20));
+}
+
+// --- Reading the files ----------------------------------------------------------------------------
+
+class LectureCarriere : public testing::Test {
+ protected:
+  LectureCarriere() { EXPECT_TRUE(preparerDonnees()); }
+  test::DossierTemporaire dossier_;
+};
+
+TEST_F(LectureCarriere, OneAnimalsRecordsMatchedAsTheWindowMatchesThem) {
+  const int n = test::carriere::fermeExemple();
+  const std::string& num = test::carriere::kBrebisExemple;
+  // Not hers, or not listed: another female's event carrying her national number, a deleted event,
+  // an intervention under her number but NumAnimal 0, a deleted weighing, another animal's weighing.
+  ajouter(compteurs::Repro, test::carriere::evenement(n - 1, num, 1, "Chaleurs", "01/01/2004"));
+  ajouter(compteurs::Repro, test::carriere::evenement(n, "@@@" + num, 1, "Chaleurs", "02/01/2004"));
+  ajouter(compteurs::Medic, test::carriere::intervention(0, num, "Parage", "03/01/2004"));
+  ajouter(compteurs::Medic, test::carriere::intervention(n, "@@@", "Parage", "04/01/2004"));
+  ajouter(compteurs::Viande, test::carriere::pesee("@@@" + num, "05/01/2004", "50"));
+  ajouter(compteurs::Viande, test::carriere::pesee("FR_000_000_00001", "06/01/2004", "51"));
+  // Listed: an event of hers under another national number, an intervention under her national
+  // number but another animal's record number.
+  ajouter(compteurs::Repro, test::carriere::evenement(n, "FR_AUTRE", 6, "Gestation", "07/01/2004"));
+  ajouter(compteurs::Medic, test::carriere::intervention(3, " " + num, "Parage", "08/01/2004"));
+
+  const FicheAnimal f = lireFiche(n);
+  ASSERT_TRUE(f.existe);
+  const Historique h = lireHistorique(n, f.identifiant());
+  EXPECT_EQ(h.reproduction, (std::vector<std::string>{"Agnelage" + blancs(32) + "    le 01/03/2004  (Rang : 3)    ",
+                                                      "    Nb agneaux : 2   Identités : 101 102", "Agnelage facile",
+                                                      "Gestation" + blancs(31) + "    le 07/01/2004"}));
+  EXPECT_EQ(h.sanitaire, (std::vector<std::string>{"Vaccination" + blancs(29) + "    le 20/09/2003",
+                                                   "Intervenant : Cabinet vétérinaire",
+                                                   "Parage" + blancs(34) + "    le 08/01/2004"}));
+  ASSERT_EQ(h.pesees.size(), 2u);
+  EXPECT_EQ(h.pesees[1].date, "20/03/2001");
+
+  std::vector<std::string> lignes;
+  for (const auto& l : construireDossier(f, h.reproduction, h.sanitaire, h.pesees, "15/05/2004")) lignes.push_back(l.texte);
+  std::vector<std::string> attendu = test::carriere::lignesExemple();
+  attendu.insert(attendu.begin() + 15, "  Gestation" + blancs(31) + "    le 07/01/2004");
+  attendu.insert(attendu.begin() + 20, "  Parage" + blancs(34) + "    le 08/01/2004");
+  EXPECT_EQ(lignes, attendu);
+}
+
+TEST_F(LectureCarriere, EveryDossierFromOneReadOfEachFileGivesTheWindowsLinesBarTheTwoDifferences) {
+  const int n = test::carriere::fermeExemple();
+  const std::string& num = test::carriere::kBrebisExemple;
+  ajouter(compteurs::Medic, test::carriere::intervention(n, "FR_AUTRE", "Parage", "08/01/2004"));
+  ajouter(compteurs::Medic, test::carriere::intervention(2, num, "Tonte", "09/01/2004"));
+  auto parti = test::animalVierge("FR_PARTI");
+  parti.sortie.DateSortie = "01/04/2004";
+  parti.sortie.CategorieSortie = "M  Sortie Mort";
+  const int p = test::ajouterAnimal(parti);
+
+  std::map<int, std::vector<std::string>> tous;
+  std::vector<int> laisses;
+  parcourirDossiers(false, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier* d) {
+    if (!d) laisses.push_back(k);
+    else for (const auto& l : *d) tous[k].push_back(l.texte);
+    return true;
+  });
+  EXPECT_EQ(laisses, std::vector<int>{p});
+  EXPECT_EQ(tous.size(), static_cast<std::size_t>(p - 1));
+
+  // Animal 12: no lambs line; the intervention with its record number and another national number
+  // is listed, the one with its national number and animal 2's record number is not (it is animal
+  // 2's).
+  std::vector<std::string> attendu = test::carriere::lignesExemple();
+  attendu.erase(attendu.begin() + 13);
+  attendu.insert(attendu.begin() + 18, "  Parage" + blancs(34) + "    le 08/01/2004");
+  EXPECT_EQ(tous[n], attendu);
+  EXPECT_EQ(tous[2].back(), "  Tonte" + blancs(35) + "    le 09/01/2004");
+
+  // Each animal's dossier is the window's, apart from those two rules.
+  for (int k = 1; k < n; ++k) {
+    if (k == 2) continue;
+    const FicheAnimal f = lireFiche(k);
+    const Historique h = lireHistorique(k, f.identifiant());
+    EXPECT_EQ(textes(construireDossier(f, h.reproduction, h.sanitaire, h.pesees, "15/05/2004")), tous[k]) << k;
+  }
+
+  bool avecPartis = false;
+  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier* d) {
+    if (k == p) avecPartis = d && d->at(7).texte == "  M  Sortie Mort    le 01/04/2004    ";
+    return true;
+  });
+  EXPECT_TRUE(avecPartis);
+}
+
+TEST_F(LectureCarriere, CountsAheadOfTheirFilesAndSlotsNeverWritten) {
+  const int n = test::carriere::fermeExemple();
+  // Counts far past their files: no record past a file's end is read.
+  for (const Compteur* c : {&compteurs::Repro, &compteurs::Medic, &compteurs::Viande}) ASSERT_TRUE(ecrireCompteur(*c, 30000));
+  const FicheAnimal f = lireFiche(n);
+  const Historique h = lireHistorique(n, f.identifiant());
+  EXPECT_EQ(h.reproduction.size(), 3u);
+  EXPECT_EQ(h.sanitaire.size(), 2u);
+  EXPECT_EQ(h.pesees.size(), 2u);
+
+  // An animal count past the identity file names no animal there; a slot of zero bytes inside the
+  // file names none either.
+  ASSERT_TRUE(ecrireCompteur(compteurs::Identites, n + 5));
+  EXPECT_FALSE(lireFiche(n + 1).existe);
+  test::poser(chemins::Identites, test::octets(chemins::Identites) + std::string(1288, '\0'));
+  ASSERT_TRUE(ecrireCompteur(compteurs::Identites, n + 1));
+  EXPECT_EQ(test::ajouterAnimal(test::animalVierge("FR_APRES")), n + 2);
+  EXPECT_FALSE(lireFiche(n + 1).existe);
+  EXPECT_TRUE(lireFiche(n + 2).existe);
+  std::vector<int> vus;
+  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier* d) {
+    if (d) vus.push_back(k);
+    return true;
+  });
+  EXPECT_EQ(vus.size(), static_cast<std::size_t>(n + 1));
+  EXPECT_EQ(vus.back(), n + 2);
+}
+
+TEST_F(LectureCarriere, NoAnimalNoDossier) {
+  int appels = 0;
+  parcourirDossiers(true, "15/05/2004", [&](int, const FicheAnimal&, const Dossier*) { return ++appels, true; });
+  EXPECT_EQ(appels, 0);
+  EXPECT_FALSE(lireFiche(0).existe);
+  EXPECT_FALSE(lireFiche(1).existe);
+}
+
+}  // namespace
+}  // namespace korvel
