@@ -1,13 +1,18 @@
-// The growth window on a full-size farm: 32,767 animals, a third of them gone with their exit
-// record, and 32,767 weighings over two years (the birth records of the animals entered, later
-// weighings of single animals and of groups, with weights, gains, deviations, lots and categories).
-// Measured: the refresh of the weighings grid over a period that holds every weighing, a sort on
-// "Date" and a search on "N° Identification", each against reading the raw bytes of Viande.fic and
-// Sorties.fic.
+// The growth window on a full-size farm: the shared farm's 32,767 animals (FermeComplete.h), a third
+// of them gone with their exit record, and 32,767 weighings over two years (the birth records of the
+// animals entered, later weighings of single animals and of groups, with weights, gains,
+// deviations, lots and categories).
+// Measured, each against reading the raw bytes of the files it reads:
+//  - the weighings register: the refresh of its grid over a period that holds every weighing, a sort
+//    on "Date" and a search on "N° Identification" (Viande.fic and Sorties.fic);
+//  - the pick list "Liste des animaux de l'exploitation": its full load with every animal ("Sortis"
+//    ticked) and each one's newest weighing, a search on "Catégorie" with two categories ticked and
+//    a sort on "N° Identification" (Identites.fic and Viande.fic).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +25,7 @@
 #include "Dates.h"
 #include "EnrSortie.h"
 #include "EnrViande.h"
+#include "FermeComplete.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Grille.h"
@@ -28,13 +34,14 @@
 #include "Partage.h"
 #include "Rapport.h"
 #include "Viande.h"
+#include "ViandeListeTroupeau.h"
 
 namespace fs = std::filesystem;
 
 namespace korvel::bench {
 namespace {
 
-constexpr int kAnimaux = kNumeroMax;
+constexpr int kAnimaux = ferme::kAnimaux;
 constexpr int kPesees = kNumeroMax;
 
 const char* const kCategories[] = {"Agneaux < 60 jours", "Agneaux < 1 an", "Agnelles Repro", "Moutons",
@@ -44,7 +51,7 @@ const char* const kLots[] = {"0001 Brebis en lactation", "0002 Agnelles de renou
 const char* const kAptitudes[] = {"Bonne", "Moyenne", "Excellente", "Faible", ""};
 const char* const kObservations[] = {"", "", "Pesée de routine", "Boiterie légère", "Sevrage", "Avant vente"};
 
-std::string numero(int n) { return "FR" + std::to_string(4000000000LL + n * 37LL); }
+std::string numero(int n) { return ferme::numero(n); }
 
 std::string poids(double kg) {
   char b[16];
@@ -62,24 +69,9 @@ int listees = 0;
 // The animal weighed by weighing k.
 int animalPese(int k) { return 1 + (k * 7919) % kAnimaux; }
 
-// The exit records of the flock (a third of the animals gone) and the weighings.
+// The flock (a third of the animals gone, with their exit records) and the weighings.
 void ecrireFerme() {
-  const auto& ds = EnrSortie::disposition();
-  std::string sorties;
-  sorties.reserve(static_cast<std::size_t>(kAnimaux) * 657);
-  for (int n = 1; n <= kAnimaux; ++n) {
-    EnrSortie s = ds.vierge();
-    s.NumAnimal = static_cast<std::int16_t>(n);
-    s.NumNational = numero(n);
-    if (n % 3 == 0) {
-      s.CategorieSortie = "B  Sortie Boucherie";
-      s.DateSortie = jour(n * 7 + 300);
-      s.Poids = poids(35 + n % 15);
-    }
-    sorties += ds.encoderNeuf(s);
-  }
-  ecrireFichierEntier(chemins::Sorties, sorties);
-  ecrireCompteur(compteurs::Identites, kAnimaux);
+  ferme::ecrireTroupeau();
 
   const auto& dv = EnrViande::disposition();
   std::string pesees;
@@ -202,6 +194,89 @@ void RechercheIdentification(benchmark::State& state) {
 }
 BENCHMARK(RechercheIdentification)->Unit(benchmark::kMillisecond);
 
+// --- The pick list ------------------------------------------------------------------------------
+
+// The pick list, loaded once with every animal ("Sortis" ticked), shown offscreen at its size.
+croissance::Viande_ListeTroupeau& liste() {
+  static croissance::Viande_ListeTroupeau* l = [] {
+    partage::FiltreTroupeau = {0, 1};
+    auto* l = new croissance::Viande_ListeTroupeau;
+    l->chargement();
+    l->show();
+    QApplication::processEvents();
+    return l;
+  }();
+  return *l;
+}
+
+void afficherListe(croissance::Viande_ListeTroupeau& l) {
+  l.grille()->viewport()->repaint();
+  QApplication::processEvents();
+}
+
+// Double-clicks column `colonne` of the first row, as the breeder chooses the column.
+void choisirColonneListe(croissance::Viande_ListeTroupeau& l, int colonne) {
+  emit l.grille()->doubleClic(1, colonne);
+  l.menuFlot()->hide();
+}
+
+void LectureBruteListe(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({chemins::Identites, chemins::Viande}));
+}
+BENCHMARK(LectureBruteListe)->Unit(benchmark::kMillisecond);
+
+void ChargementListe(benchmark::State& state) {
+  auto& l = liste();
+  for (auto _ : state) {
+    l.RemplirListeTroupeau();
+    afficherListe(l);
+  }
+  if (l.grille()->lignes() != kAnimaux + 1) state.SkipWithError("liste incomplète");
+}
+BENCHMARK(ChargementListe)->Unit(benchmark::kMillisecond);
+
+// The two categories of the farm that the reference list of categories also holds.
+int avecCategories = 0;
+
+void RechercheCategoriesListe(benchmark::State& state) {
+  auto& l = liste();
+  for (auto _ : state) {
+    state.PauseTiming();
+    l.RemplirListeTroupeau();
+    afficherListe(l);
+    choisirColonneListe(l, croissance::ColCategorie);
+    l.OuvrirRecherche();
+    QListWidget* categories = l.panneaux()->liste();
+    for (int i = 0; i < categories->count(); ++i) {
+      const QString c = categories->item(i)->text().trimmed();
+      if (c == QStringLiteral("Agneaux < 60 jours") || c == QStringLiteral("Béliers"))
+        categories->item(i)->setCheckState(Qt::Checked);
+    }
+    state.ResumeTiming();
+    l.ChercherAnimaux(5);
+    afficherListe(l);
+  }
+  if (l.grille()->lignes() != avecCategories + 1) state.SkipWithError("recherche incomplète");
+}
+BENCHMARK(RechercheCategoriesListe)->Unit(benchmark::kMillisecond);
+
+void TriIdentificationListe(benchmark::State& state) {
+  auto& l = liste();
+  bool croissant = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    l.RemplirListeTroupeau();
+    afficherListe(l);
+    choisirColonneListe(l, croissance::ColIdentification);
+    state.ResumeTiming();
+    l.TrierGrille(croissant);
+    afficherListe(l);
+    croissant = !croissant;
+  }
+  if (l.grille()->lignes() != kAnimaux + 1) state.SkipWithError("tri incomplet");
+}
+BENCHMARK(TriIdentificationListe)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace korvel::bench
 
@@ -216,13 +291,18 @@ int main(int argc, char** argv) {
   if (!korvel::preparerDonnees()) return 2;
   korvel::partage::DateDuJour = "15/02/2010";
   korvel::bench::ecrireFerme();
+  for (int n = 1; n <= korvel::bench::kAnimaux; ++n)
+    if (n % 7 == 0 || n % 7 == 5) ++korvel::bench::avecCategories;
 
   benchmark::Initialize(&argc, argv);
   korvel::bench::Rapport rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
   const bool ok = rapport.conclure({{"RafraichissementCroissance", "LectureBruteCroissance", 5.0, 300},
                                     {"TriDate", "LectureBruteCroissance", 5.0, 300},
-                                    {"RechercheIdentification", "LectureBruteCroissance", 5.0, 300}});
+                                    {"RechercheIdentification", "LectureBruteCroissance", 5.0, 300},
+                                    {"ChargementListe", "LectureBruteListe", 5.0, 300},
+                                    {"RechercheCategoriesListe", "LectureBruteListe", 5.0, 300},
+                                    {"TriIdentificationListe", "LectureBruteListe", 5.0, 300}});
   // The test run only checks that the benchmarks run; timings there are not representative.
   const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
   benchmark::Shutdown();

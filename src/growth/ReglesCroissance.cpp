@@ -37,17 +37,6 @@ const Disposition<EnrViande>& dispositionCellules() {
 
 FichierEnregistrements<EnrViande> fichierPesees() { return FichierEnregistrements<EnrViande>(chemins::Viande); }
 
-// `s` without its leading and trailing blanks, into `sortie` (its storage reused).
-void rognerDans(std::string_view s, std::string& sortie) {
-  const auto debut = s.find_first_not_of(' ');
-  if (debut == std::string_view::npos) {
-    sortie.clear();
-    return;
-  }
-  const auto fin = s.find_last_not_of(' ');
-  sortie.assign(s.data() + debut, fin - debut + 1);
-}
-
 // The animals that have left, by trimmed national number: the exit records 1 to the count of the
 // animal records, the one with the highest number deciding for each number. An open-addressing
 // table of the numbers met (a flock's worth of short texts), quicker to build and ask than a node
@@ -207,31 +196,7 @@ void parcourirRegistre(const Periode& p, bool sortis, const std::function<void(i
 }
 
 void parcourirPesees(const std::vector<int>& numeros, const std::function<void(int, const EnrViande&)>& visiter) {
-  const int dernier = dernierEnregistrement(compteurs::Viande);
-  std::vector<char> voulu(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
-  int plusHaut = 0;
-  for (int n : numeros)
-    if (n >= 1 && n <= dernier) {
-      voulu[static_cast<std::size_t>(n)] = 1;
-      plusHaut = std::max(plusHaut, n);
-    }
-  if (plusHaut == 0) return;
-  const auto f = fichierPesees();
-  if (numeros.size() <= 32) {
-    // A few weighings: read each one.
-    std::vector<int> tries;
-    for (int n = 1; n <= plusHaut; ++n)
-      if (voulu[static_cast<std::size_t>(n)]) tries.push_back(n);
-    for (int n : tries) visiter(n, f.lire(n));
-    return;
-  }
-  const auto& d = dispositionRegistre();
-  EnrViande v{};
-  f.parcourirOctets(plusHaut, [&](int n, const char* slot) {
-    if (!voulu[static_cast<std::size_t>(n)]) return;
-    d.decoder(slot, v);
-    visiter(n, static_cast<const EnrViande&>(v));
-  });
+  parcourirNumeros<EnrViande>(compteurs::Viande, numeros, visiter, dispositionRegistre());
 }
 
 std::optional<EnrViande> lirePesee(int n) {

@@ -18,6 +18,7 @@
 #include "Chemins.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
+#include "Parametres.h"
 #include "Partage.h"
 #include "Registre.h"
 #include "Selection.h"
@@ -104,7 +105,7 @@ void ListeAnimaux::construireMenu() {
 
 void ListeAnimaux::construireRecherches() {
   panneaux_ = new ui::PanneauxRecherche(this);
-  panneaux_->ajouterNumero(false);
+  panneaux_->ajouterNumero(true, false);
   // The number takes ten characters until the first search of its panel sets the settings' length.
   panneaux_->numero()->setMaxLength(10);
   panneaux_->ajouterNombre(4);
@@ -187,18 +188,10 @@ void ListeAnimaux::RemplirGrille(const std::function<bool(const registre::Animal
 
 void ListeAnimaux::doubleClic() {
   colonneChoisie_ = grille_->colonneSel();
-  const int ligne = grille_->ligneSel();
-  grille_->setLigne(ligne);
-  grille_->setColonne(0);
-  const long n = entierEnTete(grille_->texte(ligne, 0).toStdString());
-  animalChoisi_ = ligne >= 1 && n >= 1 && n <= kNumeroMax ? static_cast<int>(n) : 0;
-  partage::NumAnimalCourant = static_cast<std::int16_t>(animalChoisi_);
   // A row without an animal (the empty row of an empty list) opens nothing.
-  if (animalChoisi_ == 0) return;
-  ui::marquerCelluleChoisie(*grille_, ligne, colonneChoisie_);
-  grille_->setLigne(ligne);
-  grille_->setColonne(colonneChoisie_);
-  grille_->ouvrirMenu(menuFlot_);
+  const int n = ui::SelectionnerAnimalGrille(*grille_, grille_->ligneSel(), colonneChoisie_, menuFlot_);
+  animalChoisi_ = n >= 1 ? n : 0;
+  partage::NumAnimalCourant = static_cast<std::int16_t>(animalChoisi_);
 }
 
 void ListeAnimaux::VoirFicheEntree() {
@@ -236,10 +229,7 @@ void ListeAnimaux::OuvrirRecherche(int colonne) {
       panneaux_->afficher(2, QStringLiteral("N° de Travail"));
       panneaux_->nombre()->setFocus();
       break;
-    case 3:
-      panneaux_->afficher(3, titre);
-      panneaux_->texte()->setFocus();
-      break;
+    case 3: case 8: panneaux_->OuvrirPanneau(panneauListe(colonne), titre); break;
     case 4: case 6: case 7: panneaux_->afficher(panneauListe(colonne)); break;
     case 5:
       panneaux_->afficher(5, titre);
@@ -253,19 +243,11 @@ void ListeAnimaux::OuvrirRecherche(int colonne) {
         case ListeRecherche::Aucune: break;
       }
       break;
-    case 8:
-      panneaux_->afficher(8, titre);
-      panneaux_->fin()->setTexteOuVider(partage::DateDuJour);
-      panneaux_->debut()->setFocus();
-      break;
     case 9:
       panneaux_->afficher(9);
       panneaux_->ageDe()->setFocus();
       break;
-    case 10:
-      panneaux_->afficher(10);
-      panneaux_->remplirLots(true);
-      break;
+    case 10: panneaux_->OuvrirPanneau(10, titre); break;
     default: break;
   }
 }
@@ -273,7 +255,7 @@ void ListeAnimaux::OuvrirRecherche(int colonne) {
 void ListeAnimaux::ChercherAnimaux(int index, int colonne) {
   const ui::PanneauxRecherche& p = *panneaux_;
   if (index == 1) {
-    const int longueur = registre::longueurNumero();
+    const int longueur = longueurNumeroNational();
     if (longueur > 0) p.numero()->setMaxLength(longueur);
     if (!registre::longueurNumeroCorrecte(p.numero()->text().toStdString(), longueur)) {
       ui::erreur(this, QString::fromUtf8(kNumeroListeIncorrect));

@@ -31,6 +31,7 @@
 #include "FichierEnregistrements.h"
 #include "GrilleAnimaux.h"
 #include "Grille.h"
+#include "Parametres.h"
 #include "Horloge.h"
 #include "Impression.h"
 #include "Messages.h"
@@ -415,7 +416,7 @@ void Identification::OuvrirRecherche(int colonne) {
   panneaux_->afficher(index, grille_->texte(0, colonne));
   switch (p) {
     case Panneau::Numero:
-      if (const int l = longueurNumero(); l > 0) panneaux_->numero()->setMaxLength(l);
+      if (const int l = longueurNumeroNational(); l > 0) panneaux_->numero()->setMaxLength(l);
       panneaux_->codePays()->setFocus();
       break;
     case Panneau::Bande: panneaux_->nombre()->setFocus(); break;
@@ -447,7 +448,7 @@ void Identification::ChercherAnimaux(int index) {
   c.uniteAge = p.uniteAge();
   c.cellulesTri = grille_->texte(0, 3) == QString::fromUtf8(titresTri()[3]);
 
-  if (const auto refus = verifierCritere(c, longueurNumero())) {
+  if (const auto refus = verifierCritere(c, longueurNumeroNational())) {
     ui::erreur(this, q(refus->message), q(refus->titre));
     const auto vider = [](QLineEdit* boite) {
       boite->clear();

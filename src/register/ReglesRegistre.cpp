@@ -11,7 +11,7 @@
 #include "Dates.h"
 #include "EnrAnimLot.h"
 #include "EnrEtat.h"
-#include "EnrMedic.h"
+#include "InterventionsSanitaires.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Parametres.h"
@@ -29,17 +29,6 @@ std::string sansSeparateurs(std::string_view s) {
   for (char c : s)
     if (c != '_' && c != ' ') r.push_back(c);
   return r;
-}
-
-// `s` without its leading and trailing blanks, into `sortie` (its storage reused).
-void rognerDans(std::string_view s, std::string& sortie) {
-  const auto debut = s.find_first_not_of(' ');
-  if (debut == std::string_view::npos) {
-    sortie.clear();
-    return;
-  }
-  const auto fin = s.find_last_not_of(' ');
-  sortie.assign(s.data() + debut, fin - debut + 1);
 }
 
 void deuxChiffresDans(int v, std::string& sortie) {
@@ -552,8 +541,6 @@ std::vector<int> chercherAnimaux(const std::vector<int>& listes, const Critere& 
   return trouves;
 }
 
-int longueurNumero() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 2)); }
-
 // --- Column settings and deletion ---------------------------------------------------------------
 
 std::array<int, kColonnes + 1> lireColonnesVisibles() {
@@ -567,9 +554,9 @@ std::array<int, kColonnes + 1> lireColonnesVisibles() {
 }
 
 Resultat ecrireColonnesVisibles(const std::array<int, kColonnes + 1>& valeurs) {
-  std::vector<ValeurParametre> v;
-  for (std::size_t i = 1; i <= kColonnes; ++i) v.push_back(ValeurParametre::nombre(valeurs[i] ? 1 : 0));
-  return ecrireParametres(chemins::IdentParametres, v);
+  std::vector<bool> v(kColonnes + 1, true);
+  for (std::size_t i = 1; i <= kColonnes; ++i) v[i] = valeurs[i] != 0;
+  return korvel::ecrireColonnesVisibles(chemins::IdentParametres, v);
 }
 
 bool colonnesMasquees(const std::array<int, kColonnes + 1>& valeurs) {
@@ -621,17 +608,7 @@ Resultat supprimerAnimal(int n) {
     }
   }
   // Health interventions name their animal by number too: only this animal's are marked.
-  FichierEnregistrements<EnrMedic> medic(std::string(compteurs::Medic.fichier));
-  std::vector<int> aMarquer;
-  medic.parcourir(lireCompteur(compteurs::Medic), [&](int k, const EnrMedic& x) {
-    if (!estSupprime(x.NumNational) && rogner(x.NumNational) == numero && (x.NumAnimal == n || x.NumAnimal == 0))
-      aMarquer.push_back(k);
-  });
-  for (int k : aMarquer) {
-    EnrMedic x = medic.lire(k);
-    x.NumNational = std::string(kMarqueSupprime);
-    if (Resultat r = medic.ecrire(k, x); !r) return r;
-  }
+  if (Resultat r = marquerInterventionsAnimal(numero, n); !r) return r;
   return Resultat::reussite();
 }
 

@@ -180,9 +180,6 @@ bool correspond(const Animal& a, const Critere& c, const std::string& dateDuJour
 // naming no animal, and deleted animals, never match.
 std::vector<int> chercherAnimaux(const std::vector<int>& listes, const Critere& c, const std::string& dateDuJour);
 
-// The number of characters of the number part of a national number (value 2 of Affichages.fic).
-int longueurNumero();
-
 // --- Column settings and deletion ---------------------------------------------------------------
 
 // The column settings of the register: values 1 to 34 show (1) or hide (0) the columns, value 35 is

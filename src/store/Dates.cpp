@@ -1,6 +1,7 @@
 #include "Dates.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -88,6 +89,12 @@ std::optional<long> ecartJours(std::string_view debut, std::string_view fin) {
 std::string texteAge(long jours) {
   if (jours < 180) return std::to_string(jours) + " jours";
   return std::to_string(static_cast<long>(static_cast<double>(jours) / 30.5)) + " mois";
+}
+
+std::string cleTriAge(std::string_view cellule) {
+  const double v = valeurNumerique(cellule);
+  const bool jours = cellule.size() >= 5 && cellule.substr(cellule.size() - 5) == "jours";
+  return quatreChiffres(jours ? std::floor(v) : std::floor(v * 30.5));
 }
 
 std::optional<long> ageJours(std::string_view naissance, std::string_view aujourdhui) {

@@ -45,6 +45,11 @@ std::optional<long> ageJours(std::string_view naissance, std::string_view aujour
 // Age text: below 180 days "N jours", else the whole number of months of 30.5 days "N mois".
 std::string texteAge(long jours);
 
+// The sort key of an age cell ("45 jours", "6 mois"): the age in days with at least four digits,
+// a cell ending in "jours" giving its number, any other its number of months times 30.5, decimals
+// dropped; an empty cell "0000". Ages in days and in months thus compare in days.
+std::string cleTriAge(std::string_view cellule);
+
 // Age of an animal born on `naissance` at `aujourdhui`, as shown in the grids; empty when either
 // date is absent.
 std::string ageAnimal(std::string_view naissance, std::string_view aujourdhui);

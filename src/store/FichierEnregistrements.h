@@ -146,6 +146,41 @@ class FichierEnregistrements {
     while (ctx.n < dernier) visiter(++ctx.n, d.imageVierge().data());
   }
 
+  // Visits the bytes of records `dernier` down to 1, the last record first, as `visiter(n, slot)`
+  // (the slots as parcourirOctets gives them: those past the end of the file, and a short last
+  // record, completed with the bytes of a blank record), read from the end of the file in pieces
+  // of whole records; the visit ends when `visiter` returns false. A reader that wants the newest record of each
+  // of many keys reads the file once and stops when it has them all.
+  template <class Visiteur>
+  void parcourirOctetsDepuisLaFin(int dernier, Visiteur&& visiter) const {
+    if (dernier < 1) return;
+    dernier = std::min(dernier, kNumeroMax);
+    const auto& d = T::disposition();
+    const std::size_t l = static_cast<std::size_t>(longueur());
+    const int entiers = std::min(nombreEnregistrements(), dernier);
+    for (int n = dernier; n > entiers; --n) {
+      // A slot the file does not hold whole: what it holds of it, then blank bytes.
+      const std::string slot = d.completer(n == entiers + 1 ? lireBloc(chemin_, position(n), l) : std::string());
+      if (!visiter(n, static_cast<const char*>(slot.data()))) return;
+    }
+    struct Contexte {
+      std::size_t l;
+      Visiteur& visiter;
+    } ctx{l, visiter};
+    // Pieces of whole records, small enough to stay in cache, from the last record of the file down.
+    lireParPiecesDepuisLaFin(chemin_, l * std::max<std::size_t>(1, 65536 / l),
+                             static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(entiers),
+                             [](void* c, std::uint64_t pos, const char* octets, std::size_t taille) {
+                               auto& x = *static_cast<Contexte*>(c);
+                               const int premier = static_cast<int>(pos / x.l) + 1;
+                               // The records the piece holds whole, the last first.
+                               for (std::size_t i = taille / x.l; i-- > 0;)
+                                 if (!x.visiter(premier + static_cast<int>(i), octets + i * x.l)) return false;
+                               return true;
+                             },
+                             &ctx);
+  }
+
  private:
   static std::uint64_t position(int n) {
     return static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(longueur());

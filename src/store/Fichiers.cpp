@@ -114,6 +114,28 @@ bool lireParPieces(std::string_view cheminDonnees, std::size_t taillePiece, std:
   return true;
 }
 
+bool lireParPiecesDepuisLaFin(std::string_view cheminDonnees, std::size_t taillePiece, std::uint64_t limite,
+                              bool (*recevoir)(void*, std::uint64_t, const char*, std::size_t), void* contexte) {
+  const int fd = ::open(chemin(cheminDonnees).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string tampon(static_cast<std::size_t>(std::min<std::uint64_t>(taillePiece, limite)), '\0');
+  for (std::uint64_t fin = limite; fin > 0;) {
+    const std::uint64_t debut = fin > taillePiece ? fin - taillePiece : 0;
+    const auto voulu = static_cast<std::size_t>(fin - debut);
+    std::size_t lu = 0;
+    while (lu < voulu) {
+      const ssize_t n = ::pread(fd, tampon.data() + lu, voulu - lu, static_cast<off_t>(debut + lu));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      lu += static_cast<std::size_t>(n);
+    }
+    if (!recevoir(contexte, debut, tampon.data(), lu)) break;
+    fin = debut;
+  }
+  ::close(fd);
+  return true;
+}
+
 std::uint64_t tailleFichier(std::string_view cheminDonnees) {
   std::error_code ec;
   const auto t = fs::file_size(chemin(cheminDonnees), ec);

@@ -29,6 +29,16 @@ std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std
 bool lireParPieces(std::string_view cheminDonnees, std::size_t taillePiece, std::uint64_t limite,
                    void (*recevoir)(void* contexte, const char* octets, std::size_t taille), void* contexte);
 
+// Reads the first `limite` bytes of a file from the end towards the start: the piece that ends at
+// `limite` and starts `taillePiece` bytes before it (or at 0), then the one before, and so on,
+// handing each to `recevoir(contexte, position, octets, taille)` (`taille` shorter than asked when
+// the file ends early) until it returns false or the start is reached. False when the file
+// cannot be opened.
+bool lireParPiecesDepuisLaFin(std::string_view cheminDonnees, std::size_t taillePiece, std::uint64_t limite,
+                              bool (*recevoir)(void* contexte, std::uint64_t position, const char* octets,
+                                               std::size_t taille),
+                              void* contexte);
+
 // Size of a file in bytes, 0 when it is missing.
 std::uint64_t tailleFichier(std::string_view cheminDonnees);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Chemins.h"
 #include "Codec.h"
 #include "Fichiers.h"
 #include "Texte.h"
@@ -124,12 +125,27 @@ std::vector<bool> colonnesVisibles(std::string_view cheminDonnees, std::size_t c
   return r;
 }
 
+Resultat ecrireColonnesVisibles(std::string_view cheminDonnees, const std::vector<bool>& visibles) {
+  std::vector<ValeurParametre> v;
+  for (std::size_t i = 1; i < visibles.size(); ++i) v.push_back(ValeurParametre::nombre(visibles[i] ? 1 : 0));
+  return ecrireParametres(cheminDonnees, v);
+}
+
 bool colonnesMasquees(const std::vector<bool>& visibles) {
   for (std::size_t i = 1; i < visibles.size(); ++i)
     if (!visibles[i]) return true;
   return false;
 }
 
+Resultat ecrireDrapeauxColonnes(std::string_view cheminDonnees, const std::vector<int>& valeurs) {
+  std::vector<ValeurParametre> v;
+  v.reserve(valeurs.size());
+  for (int x : valeurs) v.push_back(ValeurParametre::nombre(x));
+  return ecrireParametres(cheminDonnees, v);
+}
+
 std::string formaterCompteur(long n) { return std::to_string(n) + "\r\n"; }
+
+int longueurNumeroNational() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 2)); }
 
 }  // namespace korvel

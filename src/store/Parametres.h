@@ -56,8 +56,17 @@ long entierParametre(const std::vector<std::string>& valeurs, std::size_t indice
 // for column i (flag 0, the hidden record-number column, is unused and true). A value that is
 // missing or empty (a short or missing file) leaves its column shown.
 std::vector<bool> colonnesVisibles(std::string_view cheminDonnees, std::size_t colonnes);
+// Writes the column settings of a register: value i is 1 when flag i is set and 0 otherwise, for
+// i from 1 to visibles.size() - 1 (flag 0 is not written).
+Resultat ecrireColonnesVisibles(std::string_view cheminDonnees, const std::vector<bool>& visibles);
 // True when one of the columns 1 to `colonnes` is hidden.
 bool colonnesMasquees(const std::vector<bool>& visibles);
+// Rewrites the column settings of a register whole: its values in order, each a bare number.
+Resultat ecrireDrapeauxColonnes(std::string_view cheminDonnees, const std::vector<int>& valeurs);
+
+// The number of characters of the number part of a national number: value 2 of
+// \Propos\Paramètres\Affichages.fic (0 when it holds none).
+int longueurNumeroNational();
 
 // Count files: one bare number and a line end, the number of the last record used.
 std::string formaterCompteur(long n);

@@ -49,4 +49,38 @@ void parcourirCompte(const Compteur& c, Visiteur&& visiter, const Disposition<T>
   FichierEnregistrements<T>{std::string(c.fichier)}.parcourir(nombreLisible(c), visiter, d);
 }
 
+// Visits the records of the file `c` counts whose numbers are listed (any order, each once), in
+// the order of the file, as `visiter(n, record)`, decoding only the fields of `d` (all of them when
+// the records are few and read one by one). A number past the count or the file's end names
+// nothing. A few records are read one by one, many in one pass.
+template <class T, class Visiteur>
+void parcourirNumeros(const Compteur& c, const std::vector<int>& numeros, Visiteur&& visiter,
+                      const Disposition<T>& d = T::disposition()) {
+  const int dernier = nombreLisible(c);
+  std::vector<char> voulu(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
+  int plusHaut = 0;
+  for (int n : numeros)
+    if (n >= 1 && n <= dernier) {
+      voulu[static_cast<std::size_t>(n)] = 1;
+      plusHaut = std::max(plusHaut, n);
+    }
+  if (plusHaut == 0) return;
+  const FichierEnregistrements<T> f{std::string(c.fichier)};
+  // Reading a record alone costs about what sixteen cost in one pass.
+  if (numeros.size() <= 32 || numeros.size() * 16 <= static_cast<std::size_t>(plusHaut)) {
+    for (int n = 1; n <= plusHaut; ++n)
+      if (voulu[static_cast<std::size_t>(n)]) {
+        const T r = f.lire(n);
+        visiter(n, r);
+      }
+    return;
+  }
+  T r{};
+  f.parcourirOctets(plusHaut, [&](int n, const char* slot) {
+    if (!voulu[static_cast<std::size_t>(n)]) return;
+    d.decoder(slot, r);
+    visiter(n, static_cast<const T&>(r));
+  });
+}
+
 }  // namespace korvel

@@ -18,6 +18,16 @@ std::string rognerDroite(std::string_view s) {
   return fin == std::string_view::npos ? std::string() : std::string(s.substr(0, fin + 1));
 }
 
+void rognerDans(std::string_view s, std::string& sortie) {
+  const auto debut = s.find_first_not_of(' ');
+  if (debut == std::string_view::npos) {
+    sortie.clear();
+    return;
+  }
+  const auto fin = s.find_last_not_of(' ');
+  sortie.assign(s.data() + debut, fin - debut + 1);
+}
+
 double nombreEnTete(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -138,6 +148,11 @@ std::string deuxDecimales(double v) {
   char tampon[400];
   const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, 2);
   return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string();
+}
+
+std::string numeroCourt(std::string_view numNational) {
+  const std::string t = rogner(numNational);
+  return t.size() > 5 ? t.substr(t.size() - 5) : t;
 }
 
 }  // namespace korvel

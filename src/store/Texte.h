@@ -8,6 +8,8 @@ namespace korvel {
 // Leading and trailing blanks removed (blanks only, as the stored texts are padded with them).
 std::string rogner(std::string_view s);
 std::string rognerDroite(std::string_view s);
+// The same into `sortie`, its storage reused (the readers that fill many rows).
+void rognerDans(std::string_view s, std::string& sortie);
 
 // The leading number of a text: blanks skipped, an optional sign, digits and at most one "."
 // read up to the first character that cannot continue the number; 0 when there is none
@@ -37,6 +39,10 @@ std::string completerA(std::string_view s, std::size_t n);
 
 // Number of characters of a UTF-8 text.
 std::size_t longueurCaracteres(std::string_view s);
+
+// The short number of an animal: the last five characters of its trimmed national number (the whole
+// number when it is shorter), by which the lists order the animals and a lambing lists its lambs.
+std::string numeroCourt(std::string_view numNational);
 
 // Remarks are stored with Windows line ends (CR LF) and edited with "\n": the stored form of an
 // edited remark, and the edited form of a stored one (a lone CR or LF is a line end too).

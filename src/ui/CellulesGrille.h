@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvel::ui {
@@ -19,9 +20,16 @@ class CellulesGrille {
 
   // Adds a row from its cells in UTF-8 (as many as the grid has columns).
   void ajouter(std::span<const std::string> ligne);
+  // The same from views of the cells' texts (no text of their own to build first).
+  void ajouter(std::span<const std::string_view> ligne);
   template <std::size_t N>
   void ajouter(const std::array<std::string, N>& ligne) {
     ajouter(std::span<const std::string>(ligne.data(), N));
+  }
+  // Replaces one cell of a row already added, its text shared as ajouter() shares it (a builder
+  // that learns some cells of its rows later: the figures of another file).
+  void ecrire(int ligne, int colonne, const std::string& texte) {
+    cellule(ligne, colonne) = this->texte(colonne, texte);
   }
   // Rows in reverse order.
   void inverser();
@@ -36,7 +44,9 @@ class CellulesGrille {
   }
   // The cells, row after row, for Grille::remplir (the builder is then empty).
   std::vector<QString> prendre();
-  void reserver(std::size_t lignes) { cellules_.reserve(lignes * static_cast<std::size_t>(colonnes_)); }
+  // Room for `lignes` rows, and for the title row the grid puts in front of them when it is filled
+  // (so that it never moves the cells to a larger place).
+  void reserver(std::size_t lignes) { cellules_.reserve((lignes + 1) * static_cast<std::size_t>(colonnes_)); }
 
  private:
   // The texts met in one column: an open-addressing index of kTaille places (small enough to stay
@@ -55,7 +65,7 @@ class CellulesGrille {
   static constexpr std::size_t kTaille = 4096;  // 2^12, twice the texts kept: short probes
   static constexpr std::size_t kLongueurPartagee = 40;  // longer texts are rarely met twice
 
-  QString texte(int c, const std::string& s);
+  QString texte(int c, std::string_view s);
 
   int colonnes_;
   std::vector<bool> partagees_;

@@ -131,6 +131,10 @@ void ModeleGrille::supprimerLigne(int ligne) {
 
 QString ModeleGrille::texte(int ligne, int colonne) const { return dedans(ligne, colonne) ? textes_[indice(ligne, colonne)] : QString(); }
 
+QString ModeleGrille::prendreTexte(int ligne, int colonne) {
+  return dedans(ligne, colonne) ? std::move(textes_[indice(ligne, colonne)]) : QString();
+}
+
 void ModeleGrille::setTexte(int ligne, int colonne, const QString& texte) {
   if (!dedans(ligne, colonne)) return;
   textes_[indice(ligne, colonne)] = texte;

@@ -46,6 +46,9 @@ class ModeleGrille : public QAbstractTableModel {
   // Out-of-range cells read as empty and ignore writes.
   QString texte(int ligne, int colonne) const;
   void setTexte(int ligne, int colonne, const QString& texte);
+  // The text of a cell, taken out of it (the cell is left empty and no signal is sent): for a
+  // builder that lays the grid's own rows again in another order before it refills the grid.
+  QString prendreTexte(int ligne, int colonne);
   // Colours as stored: 0 for the grid's default colour.
   QRgb fond(int ligne, int colonne) const;
   void setFond(int ligne, int colonne, QRgb couleur);

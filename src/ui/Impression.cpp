@@ -120,7 +120,10 @@ void remplirGrilleImpression(Grille& impression, const Grille& source, const std
     impression.setLargeurColonne(c, col.largeur);
     impression.setTexte(0, c, col.titre);
     const int limite = caracteresImprimables(col.largeur);
-    for (int r = 1; r < source.lignes(); ++r) impression.setTexte(r, c, source.texte(r, col.source).left(limite));
+    for (int r = 1; r < source.lignes(); ++r) {
+      const QString t = source.texte(r, col.source);
+      impression.setTexte(r, c, col.couper ? t.left(limite) : t);
+    }
   }
 }
 
@@ -154,6 +157,7 @@ class Dessin {
 
     // 8-point type in the printer's default face: 8 x 20 twips.
     normal_ = QFont();
+    if (!o.police.isEmpty()) normal_.setFamily(o.police);
     normal_.setPixelSize(8 * 20);
     gras_ = normal_;
     gras_.setBold(true);
@@ -283,7 +287,7 @@ class Dessin {
 bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImpression& options, QWidget* parent) {
   // Read at each printing: a farm identity saved a moment ago heads the pages at once.
   const QString ferme = QString::fromStdString(korvel::ligneExploitation(lireExplAdmin()));
-  const QString titreLigne = titreDuJour(titre, partage::DateDuJour);
+  const QString titreLigne = options.dateAuTitre ? titreDuJour(titre, partage::DateDuJour) : titre;
 
   std::unique_ptr<QPrinter> imprimante = impression().demanderImprimante(parent ? parent : grille.window());
   if (!imprimante) return false;
@@ -298,6 +302,20 @@ bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImp
     return false;
   }
   return p.end();
+}
+
+QString titrePeriode(const QString& libelle, const QString& debut, const QString& fin) {
+  return libelle + debut + QStringLiteral("  au  ") + fin;
+}
+
+bool ImprimerHistorique(const Grille& grille, const QString& titre, int finRegles, int largeurGrille, QWidget* parent) {
+  OptionsImpression o;
+  o.finRegles = finRegles;
+  o.largeurGrille = largeurGrille;
+  o.blancSiPlace = true;
+  o.dateAuTitre = false;
+  o.police = QStringLiteral("Arial");
+  return ImprimerGrille(grille, titre, o, parent);
 }
 
 }  // namespace korvel::ui

@@ -83,19 +83,25 @@ struct OptionsImpression {
   // A cell printed one blank after its column's edge only when its text fits in the column; a
   // wider text starts at the edge (and runs on into the next column).
   bool blancSiPlace = false;
+  // Today's date added to the title (the registers); a history's title carries its period instead.
+  bool dateAuTitre = true;
+  // The type face; the printer's default when empty.
+  QString police;
 };
 
 // One column of a register's print grid ("Grid1bis"): its heading, the column of the grid on
-// screen whose texts it prints, and its width in twips.
+// screen whose texts it prints, its width in twips, and whether its texts are cut to the width
+// (a column of figures is printed whole: a figure cut short would read as another one).
 struct ColonneImprimee {
   QString titre;
   int source = 0;
   int largeur = 0;
+  bool couper = true;
 };
 // Fills the print grid of a register from the grid on screen: the print columns with their
 // headings (whole) and widths, then one row per data row of `source`, each cell the text of its
-// source column cut to caracteresImprimables(width) characters. The widths on screen play no part:
-// a column hidden there is printed all the same.
+// source column, cut to caracteresImprimables(width) characters in the columns that cut. The
+// widths on screen play no part: a column hidden there is printed all the same.
 void remplirGrilleImpression(Grille& impression, const Grille& source, const std::vector<ColonneImprimee>& colonnes);
 
 // numerateur / denominateur rounded to the nearest whole number, halves to the even one
@@ -138,5 +144,17 @@ std::vector<std::vector<int>> paginer(int lignes, int lignesMax = 0);
 // is said.
 bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImpression& options = {},
                     QWidget* parent = nullptr);
+
+// The title line of a history or booklet over a period: `libelle`, the text of the period's
+// beginning box, "  au  " and the text of its end box, as the boxes show them.
+QString titrePeriode(const QString& libelle, const QString& debut, const QString& fin);
+
+// ImprimerHistorique, the print command of the history, booklet and register windows that print
+// their own grid as it shows them: ImprimerGrille's page (farm line, printer dialog, landscape,
+// 8 points, 50 rows to a page, the grid's rules) in Arial under `titre` as given (no date added),
+// the columns placed by their shares of `largeurGrille` (the grid's width on screen), a cell wider
+// than its column printed without its leading blank, the horizontal rules ending at `finRegles`.
+bool ImprimerHistorique(const Grille& grille, const QString& titre, int finRegles, int largeurGrille,
+                        QWidget* parent = nullptr);
 
 }  // namespace korvel::ui

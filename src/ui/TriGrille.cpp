@@ -22,23 +22,27 @@ long numeroLigne(const QString& texte) {
 
 int TrierGrille(Grille& grille, int colonneChoisie, bool croissant, const CleDeTri& cle,
                 const ConstructeurLigne& remplirLigne, const QStringList& titres) {
-  // The keys of the shown records, in the sorted list.
-  ListeTriee liste;
+  // The keys of the shown records, ordered as the hidden sorted list orders them (ListeTriee.h),
+  // all at once.
+  std::vector<std::string> cles;
+  std::vector<int> numeros;
   for (int r = 1; r < grille.lignes(); ++r) {
     const long n = numeroLigne(grille.texte(r, 0));
     if (n <= 0 || n > std::numeric_limits<int>::max()) continue;
-    if (const std::optional<std::string> k = cle(static_cast<int>(n), colonneChoisie))
-      liste.ajouter(*k, static_cast<int>(n));
+    if (std::optional<std::string> k = cle(static_cast<int>(n), colonneChoisie)) {
+      cles.push_back(std::move(*k));
+      numeros.push_back(static_cast<int>(n));
+    }
   }
+  const std::vector<std::uint32_t> ordre = ordreCollation(cles);
 
   // The rows in their new order, then the grid filled in one go.
-  const int listes = static_cast<int>(liste.taille());
+  const int listes = static_cast<int>(ordre.size());
   const auto colonnes = static_cast<std::size_t>(std::max(0, grille.colonnes()));
   std::vector<QString> cellules(static_cast<std::size_t>(listes) * colonnes);
-  const auto& elements = liste.elements();
   for (int i = 0; i < listes && colonnes > 0; ++i) {
-    const auto& e = elements[static_cast<std::size_t>(croissant ? i : listes - 1 - i)];
-    remplirLigne(e.valeur, cellules.data() + static_cast<std::size_t>(i) * colonnes);
+    const std::uint32_t e = ordre[static_cast<std::size_t>(croissant ? i : listes - 1 - i)];
+    remplirLigne(numeros[e], cellules.data() + static_cast<std::size_t>(i) * colonnes);
   }
 
   SansRedessin bloc(grille);

@@ -22,6 +22,7 @@
 #include "Compteur.h"
 #include "EnrLot.h"
 #include "Essai.h"
+#include "EssaiViande.h"
 #include "EssaiBoites.h"
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
@@ -41,8 +42,9 @@ namespace {
 
 using croissance::Viande;
 
-// Stand-ins of the module's windows that come with later work: plain sheets, the pick list with
-// a grid of the growth layout.
+// Stand-ins of the module's windows, for the tests of the growth window alone: plain sheets for the
+// weighing sheet, the consultation and the column chooser, and a pick list whose grid has widths of
+// its own.
 class FeuilleViande : public ui::Feuille {};
 class ListeEssai : public ui::Feuille {
  public:
@@ -61,46 +63,8 @@ void enregistrerFenetresModule() {
   ui::enregistrerFenetre(croissance::kConsultation, [] { return new FeuilleViande; });
 }
 
-class ViandeFenetre : public test::EssaiFenetres {
+class ViandeFenetre : public test::EssaiViande {
  protected:
-  ViandeFenetre() {
-    app::enregistrerModules();
-    partage::DateDuJour = "15/03/2010";  // the period runs from 16/03/2009
-  }
-
-  // The growth window, opened by the main window's item.
-  Viande* ouvrir() {
-    auto* agenda = ui::charger<app::Agenda>("Agenda");
-    EXPECT_NE(agenda, nullptr);
-    // The main window's loading sets today's date and the farm's caption suffix.
-    partage::DateDuJour = "15/03/2010";
-    if (!suffixe_.isEmpty()) partage::SuffixeTitre = suffixe_;
-    QAction* item = test::action(agenda, "MenuViande");
-    EXPECT_TRUE(item && item->isEnabled());
-    EXPECT_EQ(item->text(), "[Croissance - Engraissement]");
-    item->trigger();
-    test::traiterEvenements();
-    auto* f = qobject_cast<Viande*>(ui::fenetre("Viande"));
-    EXPECT_NE(f, nullptr);
-    return f;
-  }
-
-  QString suffixe_;
-
-  static std::vector<int> numeros(ui::Grille* g) {
-    std::vector<int> r;
-    for (int l = 1; l < g->lignes(); ++l)
-      if (!g->texte(l, 0).isEmpty()) r.push_back(g->texte(l, 0).toInt());
-    return r;
-  }
-  static std::vector<int> numeros(Viande* f) { return numeros(f->grille1()); }
-
-  static QPoint centre(ui::Grille* g, int ligne, int colonne) {
-    const QModelIndex i = g->modele().index(ligne - 1, colonne);
-    g->scrollTo(i);
-    return g->visualRect(i).center();
-  }
-
   // Double-clicks a cell of Grid1; the pop-up menu it opens is closed again.
   static bool doubleCliquer(Viande* f, int ligne, int colonne) {
     ui::Grille* g = f->grille1();
@@ -116,12 +80,6 @@ class ViandeFenetre : public test::EssaiFenetres {
   static void commande(Viande* f, int colonne, const QString& item, int ligne = 1, int appel = __builtin_LINE()) {
     ASSERT_TRUE(doubleCliquer(f, ligne, colonne)) << "called from line " << appel;
     ASSERT_TRUE(test::cliquer(f, item)) << item.toStdString();
-  }
-
-  static void ecrireParametres(const std::vector<int>& valeurs) {
-    std::vector<ValeurParametre> v;
-    for (int x : valeurs) v.push_back(ValeurParametre::nombre(x));
-    ASSERT_TRUE(korvel::ecrireParametres(chemins::ViandeParametres, v));
   }
 };
 

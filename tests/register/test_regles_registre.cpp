@@ -8,6 +8,7 @@
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
 #include "Initialisation.h"
+#include "Parametres.h"
 #include "ReglesRegistre.h"
 
 #include <functional>
@@ -424,7 +425,7 @@ TEST_F(Registre, SearchLooksAmongTheListedAnimalsNewestFirst) {
   EXPECT_EQ(chercherAnimaux({n4, n1}, race, "15/02/2009"), (std::vector<int>{n4, n1}));
   EXPECT_EQ(chercherAnimaux({0, 99, -3, n2}, race, "15/02/2009"), (std::vector<int>{n2}));
   EXPECT_TRUE(chercherAnimaux({}, race, "15/02/2009").empty());
-  EXPECT_EQ(longueurNumero(), 10);
+  EXPECT_EQ(longueurNumeroNational(), 10);
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ TEST(Dates, Ages) {
   EXPECT_EQ(ageAnimal("15/02/2009", "01/01/2009"), "45 jours");
   EXPECT_EQ(ageAnimal("", "15/02/2009"), "");
   EXPECT_EQ(ageAnimal("01/01/2009", ""), "");
+  // Sort keys: ages in days and in months compare in days.
+  EXPECT_EQ(cleTriAge("45 jours"), "0045");
+  EXPECT_EQ(cleTriAge("2 mois"), "0061");
+  EXPECT_EQ(cleTriAge("12 mois"), "0366");
+  EXPECT_EQ(cleTriAge(""), "0000");
 }
 
 TEST(Dates, DayNames) {

@@ -207,6 +207,54 @@ TEST(FichierEnregistrements, ShortFileReadsAsFarAsItIsSound) {
   EXPECT_EQ(tous[2].Genre, "");
 }
 
+TEST(FichierEnregistrements, ReadFromTheLastRecordDown) {
+  DossierTemporaire dossier;
+  const auto& d = EnrAgenda::disposition();
+  // 600 records (more than a piece of the reading), then 30 bytes of a 601st.
+  std::string contenu;
+  for (int n = 1; n <= 601; ++n) {
+    EnrAgenda a = exempleAgenda();
+    a.NumEnr = static_cast<std::int16_t>(n);
+    a.Objet = "Objet " + std::to_string(n);
+    contenu += d.encoderNeuf(a);
+  }
+  contenu.resize(600u * 274u + 30u);
+  poser("\\Agendas\\Agenda.fic", contenu);
+  FichierEnregistrements<EnrAgenda> f("\\Agendas\\Agenda.fic");
+
+  // From a count beyond the file: blank records, the short one completed, then every record down.
+  std::vector<int> numeros;
+  std::vector<std::string> objets;
+  f.parcourirOctetsDepuisLaFin(603, [&](int n, const char* slot) {
+    numeros.push_back(n);
+    objets.push_back(d.decoderSlot(std::string_view(slot, 274)).Objet);
+    return true;
+  });
+  ASSERT_EQ(numeros.size(), 603u);
+  for (std::size_t i = 0; i < numeros.size(); ++i) EXPECT_EQ(numeros[i], 603 - static_cast<int>(i));
+  EXPECT_EQ(objets[0], "");
+  EXPECT_EQ(objets[1], "");
+  EXPECT_EQ(objets[2], "") << "record 601 is cut before its object";
+  EXPECT_EQ(d.decoderSlot(std::string_view(contenu).substr(600u * 274u)).NumEnr, 601);
+  EXPECT_EQ(objets[3], "Objet 600");
+  EXPECT_EQ(objets[602], "Objet 1");
+
+  // A visit that stops; a count below the file's end.
+  numeros.clear();
+  f.parcourirOctetsDepuisLaFin(300, [&](int n, const char*) {
+    numeros.push_back(n);
+    return n > 296;
+  });
+  EXPECT_EQ(numeros, (std::vector<int>{300, 299, 298, 297, 296}));
+  numeros.clear();
+  FichierEnregistrements<EnrAgenda>("\\Agendas\\Absent.fic").parcourirOctetsDepuisLaFin(2, [&](int n, const char* slot) {
+    numeros.push_back(n);
+    EXPECT_EQ(d.decoderSlot(std::string_view(slot, 274)).Objet, "");
+    return true;
+  });
+  EXPECT_EQ(numeros, (std::vector<int>{2, 1})) << "a missing file reads as blank records";
+}
+
 TEST(FichierEnregistrements, RecordZeroAndPastTheLimitAreRefused) {
   DossierTemporaire dossier;
   std::filesystem::create_directories("Agendas");

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Compteur.h"
+#include "Dates.h"
 #include "EnrLot.h"
 #include "EnrTiers.h"
 #include "FichierEnregistrements.h"
@@ -135,6 +136,29 @@ int ajouterLactation(EnrLacta l) {
   return n;
 }
 
+EnrLait controleVierge(const std::string& numNational, int numLactation, int numControle,
+                       const std::string& dateControle, const std::string& cumul) {
+  EnrLait c = EnrLait::disposition().vierge();
+  c.NumNational = numNational;
+  c.NumLactation = static_cast<std::int16_t>(numLactation);
+  c.NumControle = static_cast<std::int16_t>(numControle);
+  c.DateControle = dateControle;
+  c.DateDebut = ajouterJours(dateControle, -30);
+  c.Duree = 30;
+  c.NbAnimaux = 1;
+  c.Cumul = cumul;
+  return c;
+}
+
+int ajouterControle(EnrLait c) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Lait, n));
+  c.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrLait>(std::string(compteurs::Lait.fichier)).ecrire(n, c));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Lait, n));
+  return n;
+}
+
 void ecrireEtat(int n, EnrEtat e) {
   e.NumAnimal = static_cast<std::int16_t>(n);
   EXPECT_TRUE(FichierEnregistrements<EnrEtat>("\\Identite\\Etat.fic").ecrire(n, e));
@@ -158,6 +182,28 @@ int ajouterPesee(EnrViande v) {
   v.NumEnr = static_cast<std::int16_t>(n);
   EXPECT_TRUE(FichierEnregistrements<EnrViande>(std::string(compteurs::Viande.fichier)).ecrire(n, v));
   EXPECT_TRUE(ecrireCompteur(compteurs::Viande, n));
+  return n;
+}
+
+EnrMedic interventionVierge(int animal, const std::string& numNational, const std::string& date,
+                            const std::string& objet) {
+  EnrMedic e = EnrMedic::disposition().vierge();
+  e.NumAnimal = static_cast<std::int16_t>(animal);
+  e.NumNational = numNational;
+  e.DateInter = date;
+  e.TypeInter = 1;
+  e.Objet = objet;
+  e.DebutTraitement = e.FinTraitement = date;
+  e.Rappel = "Non";
+  return e;
+}
+
+int ajouterIntervention(EnrMedic e) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Medic, n));
+  e.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrMedic>(std::string(compteurs::Medic.fichier)).ecrire(n, e));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Medic, n));
   return n;
 }
 

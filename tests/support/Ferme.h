@@ -9,6 +9,8 @@
 #include "EnrIdentite.h"
 #include "EnrEtat.h"
 #include "EnrLacta.h"
+#include "EnrMedic.h"
+#include "EnrLait.h"
 #include "EnrRepro.h"
 #include "EnrLot.h"
 #include "EnrSortie.h"
@@ -44,6 +46,14 @@ int ajouterEvenementRepro(EnrRepro e);
 // A lactation at the next number of CourLacta.fic (its NumEnr set).
 int ajouterLactation(EnrLacta l);
 
+// A milk control of the ewe `numNational`: control `numControle` of her lactation `numLactation`,
+// dated `dateControle` (the period starting 30 days before), with the quantity and its
+// cumulated total; the other fields blank or 0. ajouterControle writes it at the next number of
+// CourLait.fic (its NumEnr set).
+EnrLait controleVierge(const std::string& numNational, int numLactation, int numControle,
+                       const std::string& dateControle, const std::string& cumul = "");
+int ajouterControle(EnrLait c);
+
 // Writes the state record of animal n (NumAnimal set to n).
 void ecrireEtat(int n, EnrEtat e);
 
@@ -52,6 +62,13 @@ void ecrireEtat(int n, EnrEtat e);
 EnrViande peseeVierge(const std::string& numNational, const std::string& date, const std::string& poids,
                       const std::string& poidsNaissance = "4.5");
 int ajouterPesee(EnrViande v);
+
+// A health intervention of animal `animal` (its national number `numNational`) on `date` for
+// `objet`: its treatment period that date, "Non" as reminder, the other fields blank or 0.
+// ajouterIntervention writes it at the next number of CourMedic.fic (its NumEnr set).
+EnrMedic interventionVierge(int animal, const std::string& numNational, const std::string& date,
+                            const std::string& objet);
+int ajouterIntervention(EnrMedic e);
 
 // Lot `numero` of Lots.fic (its record at that number; CourLots.fic raised to it when below).
 void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",

@@ -63,6 +63,12 @@ TEST(Grille, RowsColumnsTextsAndTitles) {
   EXPECT_EQ(g.texte(4, 0), "");
   EXPECT_EQ(g.texte(1, -1), "");
 
+  // A cell's text taken out of it leaves the cell empty.
+  g.setTexte(3, 0, "Rosette");
+  EXPECT_EQ(g.modele().prendreTexte(3, 0), "Rosette");
+  EXPECT_EQ(g.texte(3, 0), "");
+  EXPECT_EQ(g.modele().prendreTexte(9, 0), "");
+
   // Growing and shrinking keep the cells that stay.
   g.setLignes(40);
   EXPECT_EQ(g.texte(2, 2), "FR123");

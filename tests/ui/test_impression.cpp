@@ -62,6 +62,27 @@ TEST(MiseEnPage, CutTexts) {
   EXPECT_EQ(ui::texteImprime("Court", 1000, true), "Court");
 }
 
+TEST(MiseEnPage, PrintGridCutsTheTextColumnsAndKeepsTheFiguresWhole) {
+  ui::Grille source;
+  source.setColonnes(3);
+  source.setLignes(3);
+  source.setTexte(1, 0, "Une observation assez longue");
+  source.setTexte(1, 1, "123456");
+  source.setTexte(2, 2, "  hidden on screen, cut");
+  source.setLargeurColonne(2, 0);
+  ui::Grille impression;
+  ui::remplirGrilleImpression(impression, source,
+                              {{"Obs", 0, 1000}, {"  C", 1, 400, false}, {"Cachée", 2, 1500}, {"Chiffres", 1, 400}});
+  ASSERT_EQ(impression.colonnes(), 4);
+  EXPECT_EQ(impression.lignes(), 3);
+  EXPECT_EQ(impression.texte(0, 1), "  C") << "the headings whole, leading blanks kept";
+  EXPECT_EQ(impression.texte(1, 0), "Une observat") << "12 characters at 1000 twips";
+  EXPECT_EQ(impression.texte(1, 1), "123456") << "a column of figures is not cut";
+  EXPECT_EQ(impression.texte(1, 3), "1234") << "the same cell cut in a column that cuts";
+  EXPECT_EQ(impression.texte(2, 2), "  hidden on screen") << "a column hidden on screen is printed";
+  EXPECT_EQ(impression.largeurColonne(1), 400);
+}
+
 TEST(MiseEnPage, FarmLineAndTitleLine) {
   std::vector<std::string> v(19);
   v[0] = "  GAEC des Prés ";
@@ -213,6 +234,30 @@ TEST_F(Impression, FailingPrinterEndsTheCommandSilently) {
   EXPECT_FALSE(ui::ImprimerGrille(*g, "Registre"));
   EXPECT_TRUE(messages().journal.empty());
   ui::installerServiceImpression(std::move(ancien));
+}
+
+TEST_F(Impression, AHistoryPrintsItsPeriodTitleAndWideTextsAtTheEdge) {
+  EXPECT_EQ(ui::titrePeriode("Carnet Sanitaire     -  Du  ", "01/01/2010", "__/__/____"),
+            "Carnet Sanitaire     -  Du  01/01/2010  au  __/__/____");
+  auto g = registre(55);
+  g->setTexte(3, 2, "Un lot dont le nom déborde largement de sa colonne");
+  bool imprime = false;
+  const QString texte = test::imprimerEnTexte([&] {
+    imprime = ui::ImprimerHistorique(*g, ui::titrePeriode("Carnet Sanitaire     -  Du  ", "01/01/2010", "31/12/2010"),
+                                     15480, 3400);
+  });
+  ASSERT_TRUE(imprime);
+  const QStringList pages = texte.split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 2) << texte.toStdString();
+  for (const QString& page : pages) {
+    EXPECT_TRUE(page.simplified().contains("Carnet Sanitaire - Du 01/01/2010 au 31/12/2010")) << page.toStdString();
+    EXPECT_FALSE(page.contains(partage::DateDuJour + "  ")) << "no date of the day added";
+    EXPECT_EQ(test::occurrences(page, "N° Identification"), 1);
+  }
+  EXPECT_TRUE(pages[1].contains("Page 2"));
+  EXPECT_TRUE(pages[1].contains("FR4000050"));
+  EXPECT_TRUE(texte.contains("Un lot dont le nom déborde largement de sa colonne")) << "never cut";
+  EXPECT_TRUE(messages().journal.empty());
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+#pragma once
+// The pick list of the growth window apart from its window: the animals of the flock, each with
+// the figures of its newest weighing, in the twenty columns of the growth grids (ReglesCroissance.h)
+// as the full load, the search and the sort write them; the search criteria and the sort keys.
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "CellulesGrille.h"
+#include "EnrIdentite.h"
+#include "ReglesCroissance.h"
+#include "Troupeau.h"
+
+namespace korvel::croissance {
+
+// Which weighing is an animal's: the newest one (highest record number) that is not deleted and
+// whose trimmed national number is the animal's trimmed number; for the full load its band must
+// be the animal's band too, while the search and the sort compare the number alone.
+enum class Appariement { NumeroEtBande, NumeroSeul };
+
+// The identity fields the rows show.
+const Disposition<EnrIdentite>& dispositionLigneTroupeau();
+
+// The band as the list shows it: at least two digits ("05", "12", "100", "-03").
+std::string texteBande(int bande);
+
+// The rows of a pick list, built animal after animal: column 0 the record number, 1 the trimmed
+// national number, 2 the band, 3 the order, 4 the category, 7 the lot and 8 the birth weight
+// trimmed, 9 the age today (ageAnimal); once every animal is in, completer() finds the animals'
+// newest weighings in one pass over the weighing file from its last record down (stopping when
+// every animal has its weighing) and writes their figures: 5 the date, 6 the
+// number of animals weighed, 10 the weight, 11 its deviation, 12 the daily gain, 13 its deviation,
+// 14 the aptitude, 15 the level, 16 the observation, 17 the estimated date, 18 the target weight,
+// 19 the weighing's record number (all empty for an animal without weighing).
+class LignesTroupeau {
+ public:
+  LignesTroupeau(Appariement appariement, std::string dateDuJour);
+
+  // Room for that many animals.
+  void reserver(std::size_t animaux);
+  // Adds the row of animal n (the record read with dispositionLigneTroupeau() at least).
+  void ajouter(int n, const EnrIdentite& i);
+  // Writes the figures of each animal's newest weighing.
+  void completer();
+  // Rows in reverse order (the newest animal first).
+  void inverser();
+
+  int lignes() const { return cellules_.lignes(); }
+  // The record numbers of the rows, in row order.
+  const std::vector<int>& numeros() const { return numeros_; }
+  ui::CellulesGrille& cellules() { return cellules_; }
+
+ private:
+  Appariement appariement_;
+  std::string dateDuJour_;
+  ui::CellulesGrille cellules_;
+  std::vector<int> numeros_;
+  // The animals' weighing keys: key -> index; per key its first row and its newest weighing (0 until
+  // found); per row the next row of the same key.
+  std::unordered_map<std::string, int> cles_;
+  std::vector<int> premiereLigne_, pesee_, suivante_;
+  std::string cle_;  // reused while keys are made
+  std::array<std::string, kColonnes> ligne_;  // reused while rows are made
+};
+
+// The full load: the animals of the herd choice (Troupeau.h), the newest animal first, each with
+// its newest weighing of the same number and band.
+LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour);
+
+// --- Search ---------------------------------------------------------------------------------------
+
+// What a search compares, taken from the panels when "Chercher" is clicked.
+struct CritereTroupeau {
+  int colonne = 0;                      // the column double-clicked last
+  std::string texte;                    // the number box, the order box, or the lot chosen
+  std::vector<std::string> categories;  // the categories ticked, trimmed (column 4)
+};
+
+// The value of an animal that a search on `colonne` compares, trimmed: the last five characters
+// of the trimmed national number (1), the trimmed order (3), category (4) or lot (7); empty for the
+// other columns, on which every animal matches.
+std::string valeurRecherche(const EnrIdentite& i, int colonne);
+// The animal matches: its value equals the trimmed criterion (a ticked category for column 4; with
+// none ticked, the empty criterion), character for character.
+bool correspond(const EnrIdentite& i, const CritereTroupeau& c);
+// The criterion as the fruitless search shows it before " Rien en fichier" (for the categories,
+// the label of the last one ticked).
+std::string texteCritere(const CritereTroupeau& c);
+
+// The search: every animal of the file that is not deleted, exited ones and both destinations
+// included, whose value matches; the newest animal first, each with its newest weighing of the
+// same number.
+LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour);
+
+// --- Sort -----------------------------------------------------------------------------------------
+
+// The sort key of an animal: the trimmed national number (1), the band in two digits (2), the
+// trimmed order (3), category (4) or lot (7); nothing for the other columns, on which the rows keep
+// their order.
+std::optional<std::string> cleTriTroupeau(const EnrIdentite& i, int colonne);
+
+// The animals of a list being sorted, read again: their rows (newest weighing of the same number),
+// in record order, each with its key on `colonne` (the identity record as it is now).
+struct AnimauxTries {
+  LignesTroupeau lignes;
+  std::vector<std::string> cles;  // per row
+  std::vector<int> indice;        // per record number (0 to 32767): its row, -1 when not listed
+};
+AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, const std::string& dateDuJour);
+
+}  // namespace korvel::croissance

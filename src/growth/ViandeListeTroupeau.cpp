@@ -1,0 +1,184 @@
+#include "ViandeListeTroupeau.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "Chemins.h"
+#include "Conversions.h"
+#include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "Listes.h"
+#include "Messages.h"
+#include "PanneauxRecherche.h"
+#include "Partage.h"
+#include "Registre.h"
+#include "Selection.h"
+#include "Texte.h"
+#include "TriGrille.h"
+#include "TroupeauCroissance.h"
+#include "Viande.h"
+
+namespace korvel::croissance {
+namespace {
+
+const QColor kFondListe(255, 0, 0);
+const QColor kFondPanneau(213, 180, 159);
+
+void colorerFond(QWidget* w, const QColor& fond, const QColor& texte) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, fond);
+  p.setColor(QPalette::WindowText, texte);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+Viande_ListeTroupeau::Viande_ListeTroupeau(QWidget* parent)
+    : ui::ListeTroupeau(kListeTroupeau, QRect(45, 3135, 15105, 4470), parent) {
+  colorerFond(this, kFondListe, Qt::black);
+  grille()->setColonnes(kColonnes);
+  grille()->setMinimumHeight(ui::twipsEnPixels(4395));
+
+  // The panels of the number (its country box hidden, taking every key), of the band (never
+  // shown), of the order, of the categories and of the lots.
+  ui::PanneauxRecherche* p = panneaux();
+  p->ajouterNumero(false);
+  p->codePays()->hide();
+  p->numero()->setMaxLength(5);
+  p->ajouterNombre(4);
+  p->ajouterTexte();
+  p->ajouterListe();
+  p->ajouterLots();
+  p->placer(1, 1200, 960, 2655, 975);
+  p->placer(2, 4320, 1440, 3855, 975);
+  p->placer(3, 5760, 2280, 4815, 975);
+  p->placer(5, 600, 120, 2895, 4215);
+  p->placer(10, 2400, 360, 11295, 3975);
+  QFont gras = font();
+  gras.setBold(true);
+  for (int i : {1, 2, 3, 5, 10})
+    if (QGroupBox* c = p->cadre(i)) {
+      colorerFond(c, kFondPanneau, Qt::white);
+      c->setFont(gras);
+    }
+}
+
+bool Viande_ListeTroupeau::menuSurColonne(int colonne) const { return colonne <= ColCategorie || colonne == ColLot; }
+
+void Viande_ListeTroupeau::animalChoisi(int numero) { partage::NumAnimalCourant = static_cast<std::int16_t>(numero); }
+
+ui::Grille* Viande_ListeTroupeau::grilleSelection() {
+  auto* viande = ui::charger<Viande>(QStringLiteral("Viande"));
+  return viande ? viande->grille2() : nullptr;
+}
+
+void Viande_ListeTroupeau::afficher(LignesTroupeau& lignes) {
+  ui::Grille& g = *grille();
+  ui::SansRedessin bloc(g);
+  InitialiserGrilleViande(g);
+  const bool vide = lignes.lignes() == 0;
+  g.remplir(lignes.cellules().prendre());
+  if (vide) g.setLignes(2);
+  g.ombrerAlternance(1);
+  g.setLigne(1);
+  g.setColonne(1);
+}
+
+void Viande_ListeTroupeau::RemplirListeTroupeau() {
+  LignesTroupeau lignes = chargerTroupeau({partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0},
+                                          partage::DateDuJour.toStdString());
+  afficher(lignes);
+}
+
+void Viande_ListeTroupeau::OuvrirRecherche() {
+  ui::Grille& g = *grille();
+  ui::PanneauxRecherche& p = *panneaux();
+  g.setLigne(0);
+  g.setColonne(colonneChoisie_);
+  const QString titre = g.texte(0, colonneChoisie_);
+  switch (colonneChoisie_) {
+    case ColIdentification:
+      p.afficher(1, titre);
+      p.numero()->setFocus();
+      break;
+    case ColOrdre:
+      p.afficher(3, titre);
+      p.texte()->setFocus();
+      break;
+    case ColCategorie:
+      p.afficher(5, titre);
+      p.viderListe();
+      p.remplirListe(lireListe(chemins::Categories));
+      break;
+    case ColLot:
+      p.afficher(10);
+      // Exactly the lots that are not deleted, the highest lot number first.
+      p.remplirLots(true);
+      break;
+    default: break;
+  }
+}
+
+void Viande_ListeTroupeau::ChercherAnimaux(int) {
+  // The criterion follows the column double-clicked last, whichever panel's button was pressed.
+  const ui::PanneauxRecherche& p = *panneaux();
+  CritereTroupeau c;
+  c.colonne = colonneChoisie_;
+  switch (c.colonne) {
+    case ColIdentification: c.texte = p.numero()->text().toStdString(); break;
+    case ColOrdre: c.texte = p.texte()->text().toStdString(); break;
+    case ColCategorie:
+      for (const QString& l : p.lignesChoisies()) c.categories.push_back(l.toStdString());
+      break;
+    case ColLot: c.texte = p.lotChoisi().toStdString(); break;
+    default: break;
+  }
+  LignesTroupeau lignes = chercherTroupeau(c, partage::DateDuJour.toStdString());
+  if (lignes.lignes() == 0) {
+    ui::erreur(this, q(texteCritere(c)) + QStringLiteral("\r") + ui::kRienEnFichier);
+    RemplirListeTroupeau();
+    return;
+  }
+  afficher(lignes);
+}
+
+void Viande_ListeTroupeau::TrierGrille(bool croissant) {
+  ui::Grille& g = *grille();
+  const int colonne = colonneChoisie_;
+  if (cleTriTroupeau(EnrIdentite{}, colonne)) {
+    std::vector<int> numeros;
+    for (int r = 1; r < g.lignes(); ++r) {
+      const double n = valeurNumerique(g.texte(r, 0).toStdString());
+      if (n >= 1 && n <= kNumeroMax) numeros.push_back(static_cast<int>(n));
+    }
+    std::vector<int> restantes(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+    for (int n : numeros) ++restantes[static_cast<std::size_t>(n)];
+    AnimauxTries t = lireAnimauxTries(numeros, colonne, partage::DateDuJour.toStdString());
+    QStringList titresGrille;
+    for (int c = 0; c < g.colonnes(); ++c) titresGrille << g.texte(0, c);
+    ui::TrierGrille(
+        g, colonne, croissant,
+        [&](int n, int) -> std::optional<std::string> {
+          const int i = n <= kNumeroMax ? t.indice[static_cast<std::size_t>(n)] : -1;
+          return i < 0 ? std::nullopt : std::optional<std::string>(t.cles[static_cast<std::size_t>(i)]);
+        },
+        [&](int n, QString* ligne) {
+          // The cells move into the grid at the animal's last row (a number listed twice gets copies).
+          const int i = t.indice[static_cast<std::size_t>(n)];
+          ui::CellulesGrille& cellules = t.lignes.cellules();
+          const bool derniere = --restantes[static_cast<std::size_t>(n)] == 0;
+          for (int c = 0; c < kColonnes; ++c) ligne[c] = derniere ? std::move(cellules.cellule(i, c)) : cellules.cellule(i, c);
+        },
+        titresGrille);
+  } else {
+    // A column without key: the rows keep their order, their bands painted again.
+    ui::RepeindreSelection(g);
+  }
+  // The current cell ends where the painting of the bands ends: the last odd row, column 19.
+  const int derniere = g.lignes() - 1;
+  g.setLigne(derniere % 2 == 1 ? derniere : derniere - 1);
+  g.setColonne(ColReserve);
+}
+
+}  // namespace korvel::croissance

@@ -1,0 +1,569 @@
+#include "Lait.h"
+
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "BoiteMasquee.h"
+#include "Calendrier.h"
+#include "CellulesGrille.h"
+#include "Champs.h"
+#include "Compteur.h"
+#include "Conversions.h"
+#include "Dates.h"
+#include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "Horloge.h"
+#include "Impression.h"
+#include "Messages.h"
+#include "PanneauxRecherche.h"
+#include "Parametres.h"
+#include "Partage.h"
+#include "RetourFenetre.h"
+#include "Selection.h"
+#include "Texte.h"
+#include "TriGrille.h"
+
+namespace korvel::lait {
+namespace {
+
+const QColor kFondLait(0, 64, 128);
+const QColor kFondPanneau(213, 180, 159);
+const QColor kFondPeriode(255, 192, 128);
+const char* const kCibleLait = "korvelCible";
+
+// The titles of the lot grid of the lot search.
+const QStringList kTitresLotsLait = {QString(),
+                                     QStringLiteral("N°Lot"),
+                                     QStringLiteral("Nom Lot"),
+                                     QStringLiteral("Localisation 1"),
+                                     QStringLiteral("Localisation 2"),
+                                     QStringLiteral("Du"),
+                                     QStringLiteral("Au"),
+                                     QStringLiteral("Observation")};
+
+// The cells of the register's rows: the values that come back from control to control (ages,
+// lots, dates, figures) share their texts; the record number, the national number, the name and
+// the observation are each their own.
+ui::CellulesGrille cellulesLait() {
+  std::vector<bool> partagees(kColonnes, true);
+  for (int c : {ColNumero, ColObservation}) partagees[static_cast<std::size_t>(c)] = false;
+  return ui::CellulesGrille(kColonnes, std::move(partagees));
+}
+
+void colorerLait(QWidget* w, const QColor& fond, const QColor& texte = Qt::white) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, fond);
+  p.setColor(QPalette::WindowText, texte);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QLabel* etiquetteLait(QWidget* parent, const char* nom, const QString& texte, int largeurTwips = 0) {
+  auto* l = new QLabel(texte, parent);
+  l->setObjectName(QString::fromUtf8(nom));
+  colorerLait(l, kFondLait);
+  l->setMinimumWidth(std::max(ui::twipsEnPixels(largeurTwips), ui::largeurLegende(l, texte)));
+  return l;
+}
+
+QPushButton* boutonLait(QWidget* parent, const char* nom, const QString& texte, int largeurTwips) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(QString::fromUtf8(nom));
+  b->setMinimumWidth(std::max(ui::twipsEnPixels(largeurTwips), b->sizeHint().width()));
+  return b;
+}
+
+QStringList titresLait() {
+  QStringList t;
+  for (const char* x : titres()) t << QString::fromUtf8(x);
+  return t;
+}
+
+}  // namespace
+
+void InitialiserGrilleLait(ui::Grille& g) {
+  ui::SansRedessin bloc(g);
+  if (g.colonnes() != kColonnes) g.setColonnes(kColonnes);
+  g.setLignes(2);
+  g.vider();
+  g.setLigne(0);
+  for (int c = 0; c < kColonnes; ++c) {
+    g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
+    g.setAlignementColonne(c, (aDroite(c) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    g.setLargeurColonne(c, largeurs()[static_cast<std::size_t>(c)]);
+    g.setTexte(0, c, QString::fromUtf8(titres()[static_cast<std::size_t>(c)]));
+  }
+}
+
+void InitialiserGrilleAnimaux(ui::Grille& g) {
+  ui::SansRedessin bloc(g);
+  if (g.colonnes() != kColonnesAnimaux) g.setColonnes(kColonnesAnimaux);
+  g.setLignes(2);
+  g.vider();
+  for (int c = 0; c < kColonnesAnimaux; ++c) {
+    g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
+    g.setLargeurColonne(c, largeursAnimaux()[static_cast<std::size_t>(c)]);
+    g.setTexte(0, c, QString::fromUtf8(titresAnimaux()[static_cast<std::size_t>(c)]));
+  }
+  g.setLigne(0);
+}
+
+Lait::Lait(QWidget* parent) : ui::FenetreModule(parent) {
+  setObjectName(QStringLiteral("Lait"));
+  setWindowTitle(kTitreLait);
+  setFenetresFilles({kAptitudes, kListeTroupeau, kSaisie, kLactations});
+
+  auto* centre = new QWidget(this);
+  centre->setObjectName(QStringLiteral("Centre"));
+  colorerLait(centre, kFondLait);
+  setCentralWidget(centre);
+  auto* racine = new QVBoxLayout(centre);
+  racine->setContentsMargins(0, 0, 0, 0);
+  racine->setSpacing(3);
+
+  racine->addLayout(construireHaut(centre));
+
+  grille1_ = new ui::Grille(centre);
+  grille1_->setObjectName(QStringLiteral("Grid1"));
+  grille1_->setMinimumWidth(ui::twipsEnPixels(15400));
+  InitialiserGrilleLait(*grille1_);
+  racine->addWidget(grille1_, 2);
+
+  racine->addLayout(construireMilieu(centre));
+
+  grille2_ = new ui::Grille(centre);
+  grille2_->setObjectName(QStringLiteral("Grid2"));
+  InitialiserGrilleAnimaux(*grille2_);
+  racine->addWidget(grille2_, 1);
+
+  // The print grid: filled at each print from Grid1, never shown.
+  grille1bis_ = new ui::Grille(centre);
+  grille1bis_->setObjectName(QStringLiteral("Grid1bis"));
+  grille1bis_->hide();
+
+  calendrier_ = new ui::FrameCalendrier(centre);
+  calendrier_->placer(10800, 2280, 4095, 2775);
+  construireRecherches(centre);
+
+  connect(grille1_, &ui::Grille::doubleClic, this, [this](int l, int c) { doubleClic(l, c); });
+  connect(grille2_, &ui::Grille::touche, this, [this](int cle) { ui::RetirerDeSelection(*grille2_, cle); });
+
+  construireMenus();
+
+  // Another window of the program (a control saved) makes the register refill when it comes
+  // back; a message box, a dialog or a pop-up menu does not.
+  retour_ = new ui::RetourFenetre(this);
+}
+
+QLayout* Lait::construireHaut(QWidget* centre) {
+  auto* haut = new QHBoxLayout;
+  haut->setContentsMargins(0, 0, 0, 0);
+  haut->setSpacing(2);
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
+    b->setObjectName(QStringLiteral("MaskEdBox_%1").arg(i));
+    b->setMinimumWidth(std::max(ui::twipsEnPixels(1095), b->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8));
+    periode_[static_cast<std::size_t>(i)] = b;
+  }
+  // The period of the top band and its calendar buttons are shown and do nothing: the register
+  // lists every control.
+  haut->addWidget(etiquetteLait(centre, "Label1", QStringLiteral(" Du"), 480));
+  haut->addWidget(periode_[0]);
+  haut->addWidget(boutonLait(centre, "Command0_2", QStringLiteral("..."), 495));
+  haut->addWidget(etiquetteLait(centre, "Label2", QStringLiteral("au"), 480));
+  haut->addWidget(periode_[1]);
+  haut->addWidget(boutonLait(centre, "Command0_1", QStringLiteral("..."), 495));
+  haut->addStretch();
+
+  auto* cadre = new QWidget(centre);
+  cadre->setObjectName(QStringLiteral("Frame1"));
+  colorerLait(cadre, kFondLait);
+  auto* l = new QHBoxLayout(cadre);
+  l->setContentsMargins(4, 0, 4, 0);
+  sortis_ = new QCheckBox(QStringLiteral("Sortis"), cadre);
+  sortis_->setObjectName(QStringLiteral("Check1"));
+  colorerLait(sortis_, kFondLait);
+  l->addWidget(sortis_);
+  haut->addWidget(cadre);
+  // Only remembered for the next windows: no list of this window depends on it.
+  connect(sortis_, &QCheckBox::clicked, this, [](bool coche) { partage::FiltreTroupeau[1] = coche ? 1 : 0; });
+  return haut;
+}
+
+QLayout* Lait::construireMilieu(QWidget* centre) {
+  auto* milieu = new QHBoxLayout;
+  milieu->setContentsMargins(0, 0, 0, 0);
+  milieu->setSpacing(ui::twipsEnPixels(300));
+  milieu->addWidget(etiquetteLait(centre, "Label3", QStringLiteral("Animaux concernés"), 2295));
+  QPushButton* troupeau = boutonLait(centre, "Command0_0", QStringLiteral("Troupeau"), 1095);
+  milieu->addWidget(troupeau);
+  connect(troupeau, &QPushButton::clicked, this, [this] { Troupeau(); });
+
+  auto* cadre = new QWidget(centre);
+  cadre->setObjectName(QStringLiteral("Frame2"));
+  colorerLait(cadre, kFondLait);
+  auto* options = new QHBoxLayout(cadre);
+  options->setContentsMargins(4, 0, 4, 0);
+  auto* groupe = new QButtonGroup(this);
+  const char* legendes[3] = {"Saisie groupée", "Saisie individuelle", "Saisie individuelle (Qté)"};
+  for (int i = 0; i < 3; ++i) {
+    auto* o = new QRadioButton(QString::fromUtf8(legendes[i]), cadre);
+    o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    colorerLait(o, kFondLait);
+    groupe->addButton(o, i);
+    options->addWidget(o);
+    option1_[static_cast<std::size_t>(i)] = o;
+  }
+  connect(groupe, &QButtonGroup::idClicked, this, [this](int i) { ChoisirMode(i); });
+  milieu->addWidget(cadre);
+  milieu->addStretch();
+  return milieu;
+}
+
+void Lait::construireRecherches(QWidget* centre) {
+  panneaux_ = new ui::PanneauxRecherche(centre);
+  panneaux_->ajouterNumero();
+  panneaux_->ajouterNombre(4);
+  panneaux_->ajouterTexte();
+  panneaux_->ajouterPeriode(calendrier_, kTitrePeriodeLait);
+  panneaux_->ajouterLots(kTitresLotsLait, 9);
+  // The number part of a national number takes 10 characters until the first search by number.
+  panneaux_->numero()->setMaxLength(10);
+  panneaux_->placer(1, 600, 1200, 3855, 975);
+  panneaux_->placer(2, 1680, 2280, 3855, 975);
+  panneaux_->placer(3, 4920, 1200, 4815, 975);
+  panneaux_->placer(8, 6120, 2280, 4575, 1455);
+  panneaux_->placer(10, 120, 3000, 11295, 3975);
+  for (int i : {1, 2, 3, 8, 10}) colorerLait(panneaux_->cadre(i), kFondPanneau);
+  for (QLabel* l : panneaux_->cadre(8)->findChildren<QLabel*>()) colorerLait(l, kFondPeriode);
+  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { Chercher(index); });
+}
+
+void Lait::construireMenus() {
+  // "MENU GENERAL", its milk item captioned "Production Laitière", before the growth item.
+  auto elements = ui::menuGeneralStandard();
+  ui::renommerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("Production Laitière"));
+  ui::deplacerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("MenuViande"));
+  ajouterMenuGeneral(elements);
+
+  QMenuBar* barre = menuBar();
+  auto element = [&](const char* nom, const QString& legende, const QString& cible = {}) {
+    QAction* a = barre->addAction(legende);
+    a->setObjectName(QString::fromUtf8(nom));
+    if (!cible.isEmpty()) a->setProperty(kCibleLait, cible);
+    return a;
+  };
+  connect(element("MenuImpression", QStringLiteral("Impression")), &QAction::triggered, this, [this] { Imprimer(); });
+  connect(element("MenuCalcul", QStringLiteral("Calculatrice"), QStringLiteral("Calcul")), &QAction::triggered, this,
+          [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
+  connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
+    if (ui::ouvrirAide) ui::ouvrirAide(this);
+  });
+
+  menuFlot_ = new QMenu(QStringLiteral("MenuFlottant"), this);
+  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
+  auto item = [&](const char* nom, const QString& legende) {
+    QAction* a = menuFlot_->addAction(legende);
+    a->setObjectName(QString::fromUtf8(nom));
+    return a;
+  };
+  connect(item("MenuFlotEffacer", QStringLiteral("Effacer l'enregistrement")), &QAction::triggered, this,
+          [this] { EffacerControle(); });
+  menuFlot_->addSeparator();
+  connect(item("MenuFlotTriPlus", QStringLiteral("Tri croissant")), &QAction::triggered, this,
+          [this] { TrierGrille(true); });
+  connect(item("MenuFlotTriMoins", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
+          [this] { TrierGrille(false); });
+  menuFlot_->addSeparator();
+  connect(item("MenuFlotRecherche", QStringLiteral("Recherche")), &QAction::triggered, this,
+          [this] { OuvrirRecherche(); });
+  menuFlot_->addSeparator();
+  // "Ensemble du Troupeau" has no action in this window.
+  item("MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau"));
+  actualiserMenus();
+}
+
+void Lait::actualiserMenus() {
+  for (QAction* a : menuBar()->actions()) {
+    const QString cible = a->property(kCibleLait).toString();
+    if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
+    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
+  }
+}
+
+// --- Loading, activation, closing -------------------------------------------------------------------
+
+void Lait::chargement() {
+  setWindowTitle(kTitreLait + partage::SuffixeTitre);
+  nomJour_ = ui::nomJourDe(partage::DateDuJour);
+  horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeLait, nomJour_);
+  if (const auto d = lireDate(partage::DateDuJour.toStdString()))
+    calendrier_->calendrier()->setSelectedDate(QDate(d->annee, d->mois, d->jour));
+  periode_[1]->setTexteOuVider(partage::DateDuJour);
+  periode_[0]->setTexteOuVider(q(ajouterJours(partage::DateDuJour.toStdString(), -364)));
+  sortis_->setChecked(partage::FiltreTroupeau[1] != 0);
+  colonneChoisie_ = 0;
+  controleChoisi_ = 0;
+  InitialiserGrilleAnimaux(*grille2_);
+  RemplirControlesLait();
+  actualiserMenus();
+}
+
+bool Lait::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    // Loading has just filled the grid: the first activation does not fill it again.
+    const bool recharger = retour_->activation(false);
+    actualiserMenus();
+    if (recharger) RemplirControlesLait();
+  }
+  return ui::FenetreModule::event(e);
+}
+
+void Lait::dechargement() {
+  ui::FenetreModule::dechargement();
+  MasquerCadresRecherche();
+}
+
+// --- The register ---------------------------------------------------------------------------------
+
+void Lait::RemplirControlesLait() {
+  // No entry mode stays chosen.
+  if (auto* groupe = option1_[0]->group()) {
+    groupe->setExclusive(false);
+    for (QRadioButton* o : option1_) o->setChecked(false);
+    groupe->setExclusive(true);
+  }
+
+  ui::CellulesGrille cellules = cellulesLait();
+  std::vector<int> numeros;
+  const auto controles = static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Lait)));
+  cellules.reserver(controles);
+  numeros.reserve(controles);
+  Ligne l;
+  parcourirRegistre([&](int n, const EnrLait& c) {
+    ecrireLigne(c, n, l);
+    cellules.ajouter(l);
+    numeros.push_back(n);
+  });
+  // Newest record first.
+  cellules.inverser();
+  std::reverse(numeros.begin(), numeros.end());
+  {
+    ui::SansRedessin bloc(*grille1_);
+    InitialiserGrilleLait(*grille1_);
+    grille1_->remplir(cellules.prendre());
+    if (numeros.empty()) grille1_->setLignes(2);
+    grille1_->ombrerAlternance(1);
+    grille1_->setLigne(1);
+    grille1_->setColonne(1);
+  }
+  ensemble_.remplacer(std::move(numeros));
+}
+
+void Lait::afficherControles(const std::vector<int>& numeros) {
+  // The cells of the controls, read in one pass, then laid in the order asked.
+  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  ui::CellulesGrille lues = cellulesLait();
+  lues.reserver(numeros.size());
+  Ligne l;
+  parcourirControles(numeros, [&](int n, const EnrLait& c) {
+    indice[static_cast<std::size_t>(n)] = lues.lignes();
+    ecrireLigne(c, n, l);
+    lues.ajouter(l);
+  });
+  std::vector<QString> cellules;
+  cellules.reserve(numeros.size() * kColonnes);
+  for (int n : numeros) {
+    const int i = n >= 1 && n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
+    if (i < 0) continue;
+    for (int c = 0; c < kColonnes; ++c) cellules.push_back(std::move(lues.cellule(i, c)));
+  }
+  ui::SansRedessin bloc(*grille1_);
+  InitialiserGrilleLait(*grille1_);
+  const bool vide = cellules.empty();
+  grille1_->remplir(std::move(cellules));
+  if (vide) grille1_->setLignes(2);
+  grille1_->ombrerAlternance(1);
+  grille1_->setLigne(grille1_->lignes() - 1);
+  grille1_->setColonne(kColonnes - 1);
+}
+
+// --- The ewes for the next control ------------------------------------------------------------------
+
+void Lait::Troupeau() {
+  InitialiserGrilleAnimaux(*grille2_);
+  ui::OuvrirFenetre(kListeTroupeau);
+}
+
+void Lait::ChoisirMode(int mode) {
+  partage::FiltreTroupeau[0] = mode;
+  ui::decharger(kListeTroupeau);
+  const int ligne = grille2_->ligneSel();
+  grille2_->setLigne(ligne);
+  grille2_->setColonne(0);
+  // The control entry is opened only for a row that names a ewe.
+  bool nombre = false;
+  const int animal = grille2_->texte(ligne, 0).trimmed().toInt(&nombre);
+  if (ligne < 1 || !nombre || animal < 1) return;
+  ui::OuvrirFenetre(kSaisie);
+}
+
+// --- The pop-up menu ------------------------------------------------------------------------------------
+
+void Lait::doubleClic(int ligne, int colonne) {
+  colonneChoisie_ = colonne;
+  const double n = valeurNumerique(grille1_->texte(ligne, 0).toStdString());
+  controleChoisi_ = n >= 1 && n <= kNumeroMax ? static_cast<int>(n) : 0;
+  ui::marquerCelluleChoisie(*grille1_, ligne, colonne);
+  grille1_->setLigne(ligne);
+  grille1_->setColonne(colonne);
+  actualiserMenus();
+  grille1_->ouvrirMenu(menuFlot_);
+}
+
+void Lait::EffacerControle() {
+  const int n = controleChoisi_;
+  ui::bip();
+  if (!ui::confirmer(this, kConfirmationSuppression, kTitreSuppression, ui::Icone::Exclamation)) return;
+  const auto plan = planifierSuppression(n);
+  if (!plan) return;
+  if (const Resultat r = executerSuppression(*plan); !r) {
+    ui::erreur(this, q(r.message));
+    return;
+  }
+  controleChoisi_ = 0;
+  RemplirControlesLait();
+}
+
+void Lait::TrierGrille(bool croissant) {
+  const int colonne = colonneChoisie_;
+  // A column without a key leaves the grid as it is.
+  if (!colonneTriable(colonne)) return;
+  // The row of each control shown, whose cells hold its record's values: the key is taken from the
+  // cell of the chosen column, and the row's cells are laid again in the order of the keys. A row
+  // whose column 0 names no record 1 to the count takes no part.
+  const int dernier = dernierEnregistrement(compteurs::Lait);
+  std::vector<int> ligneDe(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (int r = 1; r < grille1_->lignes(); ++r) {
+    const double n = valeurNumerique(grille1_->texte(r, 0).toStdString());
+    if (n >= 1 && n <= dernier && ligneDe[static_cast<std::size_t>(n)] < 0) ligneDe[static_cast<std::size_t>(n)] = r;
+  }
+  ui::SansRedessin bloc(*grille1_);
+  ui::TrierGrille(
+      *grille1_, colonne, croissant,
+      [&](int n, int c) -> std::optional<std::string> {
+        const int r = n <= kNumeroMax ? ligneDe[static_cast<std::size_t>(n)] : -1;
+        if (r < 0) return std::nullopt;
+        return cleTri(c, grille1_->texte(r, c).toStdString());
+      },
+      [&](int n, QString* ligne) {
+        const int r = ligneDe[static_cast<std::size_t>(n)];
+        // Each row is laid once: its cells move to their new place.
+        for (int c = 0; c < kColonnes; ++c) ligne[c] = grille1_->modele().prendreTexte(r, c);
+      },
+      titresLait());
+}
+
+// --- Searches -------------------------------------------------------------------------------------
+
+void Lait::MasquerCadresRecherche() { panneaux_->MasquerCadresRecherche(); }
+
+void Lait::OuvrirRecherche() {
+  const int colonne = colonneChoisie_;
+  grille1_->setLigne(0);
+  grille1_->setColonne(colonne);
+  const int index = panneauRecherche(colonne);
+  if (index == 0) return;
+  colonneCadre_[static_cast<std::size_t>(index)] = colonne;
+  const QString titre = grille1_->texte(0, colonne);
+  switch (index) {
+    case 1:
+      panneaux_->afficher(1, titre);
+      panneaux_->codePays()->setFocus();
+      break;
+    case 2:
+      panneaux_->afficher(2, QStringLiteral("N° de Travail"));
+      panneaux_->nombre()->setFocus();
+      break;
+    case 3:
+      panneaux_->afficher(3, titre);
+      panneaux_->texte()->setFocus();
+      break;
+    case 8:
+      panneaux_->afficher(8, titre);
+      panneaux_->fin()->setTexteOuVider(partage::DateDuJour);
+      panneaux_->debut()->setFocus();
+      break;
+    case 10:
+      panneaux_->afficher(10);
+      panneaux_->remplirLots(true);
+      break;
+    default: break;
+  }
+}
+
+void Lait::Chercher(int index) {
+  if (index < 1 || index >= static_cast<int>(colonneCadre_.size())) return;
+  ui::PanneauxRecherche& p = *panneaux_;
+  if (index == 1) {
+    const int longueur = longueurNumeroNational();
+    if (longueur > 0) p.numero()->setMaxLength(longueur);
+    if (!p.verifierLongueur(p.numero(), longueur, kNumeroIncorrect)) return;
+  }
+  if (index == 2 && !p.verifierLongueur(p.nombre(), 4, kTravailIncorrect)) return;
+  if (index == 8 && !p.verifierPeriode()) return;
+
+  // The panel searches the column it was opened for.
+  Critere c;
+  c.colonne = colonneCadre_[static_cast<std::size_t>(index)];
+  switch (c.colonne) {
+    case ColNational:
+      c.texte = (p.codePays()->text() + QLatin1Char(' ') + p.numero()->text().trimmed()).toStdString();
+      break;
+    case ColTravail: c.texte = p.nombre()->text().toStdString(); break;
+    case ColNom: c.texte = p.texte()->text().toStdString(); break;
+    case ColLot: c.texte = p.lotChoisi().toStdString(); break;
+    case ColAgnelage:
+    case ColDateControle:
+      c.debut = cleDate(p.debut()->texte().trimmed().toStdString());
+      c.fin = cleDate(p.fin()->texte().trimmed().toStdString());
+      break;
+    default: return;
+  }
+
+  // The rows kept are read again to be shown.
+  const std::vector<char> gardes = controlesRetenus(ensemble_.numeros(), c);
+  const std::vector<int> affiches =
+      ensemble_.restreindre([&](int n) { return n >= 1 && n <= kNumeroMax && gardes[static_cast<std::size_t>(n)]; });
+  if (affiches.empty()) {
+    ui::erreur(this, messageRienEnFichier(c));
+    RemplirControlesLait();
+    return;
+  }
+  afficherControles(affiches);
+  MasquerCadresRecherche();
+}
+
+// --- Printing ---------------------------------------------------------------------------------------
+
+void Lait::Imprimer() {
+  ui::remplirGrilleImpression(*grille1bis_, *grille1_, colonnesImprimees());
+  ui::OptionsImpression o;
+  o.largeurGrille = kLargeurImpression;
+  o.finRegles = kFinRegles;
+  ui::ImprimerGrille(*grille1bis_, kTitreImpression, o, this);
+}
+
+}  // namespace korvel::lait

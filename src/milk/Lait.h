@@ -1,0 +1,129 @@
+#pragma once
+// "Lait", the module window of milk recording: the register of every milk control recorded (Grid1,
+// one row per ewe and control, newest record first), which a double-click on a cell lets the
+// breeder erase, sort on the column or search, search after search, and which "Impression" prints
+// as the milk register; and the ewes picked for the next control (Grid2, "Animaux concernés"),
+// which the milk herd list fills and the control entry reads, with the three entry modes that open
+// the control entry.
+//
+// Grid1 is rebuilt from the control file when the window is loaded, when it comes back to the
+// front from another window of the program, after an erasing and after a search that finds
+// nothing (ReglesLait.h).
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "EnsembleRecherche.h"
+#include "FenetresTypes.h"
+#include "ReglesLait.h"
+
+class QCheckBox;
+class QLayout;
+class QMenu;
+class QRadioButton;
+
+namespace korvel::ui {
+class BoiteMasquee;
+class FrameCalendrier;
+class Grille;
+class HorlogeTitre;
+class PanneauxRecherche;
+class RetourFenetre;
+}  // namespace korvel::ui
+
+namespace korvel::lait {
+
+inline const QString kTitreLait = QStringLiteral("Trevane - Korvel - Production Lait");
+// The title of the period-order message when a date box of the search period is left.
+inline const QString kTitrePeriodeLait = QStringLiteral("Production de Lait - Dates Début et Fin");
+inline const QString kNumeroIncorrect = QStringLiteral("NUMERO NATIONAL D'IDENTIFICATION - Nombre incorrect");
+inline const QString kTravailIncorrect = QStringLiteral("NUMERO NATIONAL DE TRAVAIL - Nombre incorrect");
+inline const QString kConfirmationSuppression = QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?");
+inline const QString kTitreSuppression = QStringLiteral("Suppression d'un enregistrement en Production laitière");
+
+// The windows of the module that the milk window opens, unloaded with it in this order.
+inline const QString kAptitudes = QStringLiteral("Lait_Aptitudes");
+inline const QString kListeTroupeau = QStringLiteral("Lait_ListeTroupeau");
+inline const QString kSaisie = QStringLiteral("Lait_Saisie");
+inline const QString kLactations = QStringLiteral("Lait_Lactations");
+
+// The layout of the control grid: emptied down to its titles and one empty row, the widths and
+// alignments of the register.
+void InitialiserGrilleLait(ui::Grille& g);
+// The layout of the grid of the ewes for the next control: emptied down to its titles and one
+// empty row, titles centred, the widths of its 23 columns.
+void InitialiserGrilleAnimaux(ui::Grille& g);
+
+class Lait : public ui::FenetreModule {
+  Q_OBJECT
+ public:
+  explicit Lait(QWidget* parent = nullptr);
+
+  void chargement() override;
+  void dechargement() override;
+
+  // RemplirControlesLait: the entry modes cleared, Grid1 rebuilt with every control recorded,
+  // newest record first, and the search set reset to them.
+  void RemplirControlesLait();
+
+  // "Troupeau": Grid2 emptied, the milk herd list shown.
+  void Troupeau();
+  // An entry mode clicked: the mode remembered (FiltreTroupeau element 0), the herd list
+  // unloaded, and the control entry shown when the selected row of Grid2 holds a ewe.
+  void ChoisirMode(int mode);
+
+  // The pop-up menu's commands, on the row and column double-clicked last.
+  void EffacerControle();
+  void TrierGrille(bool croissant);
+  void OuvrirRecherche();
+  // "Chercher" of panel `index`: searches the column that panel was opened for.
+  void Chercher(int index);
+  void MasquerCadresRecherche();
+  // "Impression": the milk register of the rows shown, in their order.
+  void Imprimer();
+
+  ui::Grille* grille1() const { return grille1_; }
+  ui::Grille* grille2() const { return grille2_; }
+  ui::Grille* grille1bis() const { return grille1bis_; }
+  ui::PanneauxRecherche* panneaux() const { return panneaux_; }
+  QMenu* menuFlot() const { return menuFlot_; }
+  int colonneChoisie() const { return colonneChoisie_; }
+  const QString& nomJour() const { return nomJour_; }
+  // The controls the next search examines.
+  const std::vector<int>& ensemble() const { return ensemble_.numeros(); }
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  QLayout* construireHaut(QWidget* centre);
+  QLayout* construireMilieu(QWidget* centre);
+  void construireMenus();
+  void construireRecherches(QWidget* centre);
+  void actualiserMenus();
+  void doubleClic(int ligne, int colonne);
+  // Fills Grid1 with the controls `numeros`, in this order.
+  void afficherControles(const std::vector<int>& numeros);
+
+  ui::Grille* grille1_ = nullptr;
+  ui::Grille* grille2_ = nullptr;
+  ui::Grille* grille1bis_ = nullptr;
+  std::array<ui::BoiteMasquee*, 2> periode_{};  // MaskEdBox_0, MaskEdBox_1
+  std::array<QRadioButton*, 3> option1_{};
+  QCheckBox* sortis_ = nullptr;
+  QMenu* menuFlot_ = nullptr;
+  ui::FrameCalendrier* calendrier_ = nullptr;
+  ui::PanneauxRecherche* panneaux_ = nullptr;
+  ui::HorlogeTitre* horloge_ = nullptr;
+  ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
+
+  EnsembleRecherche ensemble_;
+  int colonneChoisie_ = 0;
+  // The control of the row double-clicked last (its record number in Lait.fic, 0 none).
+  int controleChoisi_ = 0;
+  // The column each panel was opened for.
+  std::array<int, 11> colonneCadre_{};
+  QString nomJour_;
+};
+
+}  // namespace korvel::lait

@@ -1,0 +1,302 @@
+#include "ReglesLait.h"
+
+#include <algorithm>
+
+#include "Chemins.h"
+#include "Compteur.h"
+#include "Dates.h"
+#include "EvenementsRepro.h"
+#include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel::lait {
+namespace {
+
+// Every field the cells of a row read.
+const Disposition<EnrLait>& dispositionLigne() {
+  return dispositionReduite<EnrLait>({"NumNational", "NumTravail", "Nom", "Age", "Lot", "DateAgnelage", "NumLactation",
+                                      "Duree", "Sanitaire", "NumControle", "DateControle", "ProdJour", "Tb", "Tp",
+                                      "Germes", "Cellules", "Spores", "Lipolyse", "Inhib", "Observation"});
+}
+// The same without the national number, which the refresh decodes first to leave the deleted
+// records out.
+const Disposition<EnrLait>& dispositionReste() {
+  return dispositionReduite<EnrLait>({"NumTravail", "Nom", "Age", "Lot", "DateAgnelage", "NumLactation", "Duree",
+                                      "Sanitaire", "NumControle", "DateControle", "ProdJour", "Tb", "Tp", "Germes",
+                                      "Cellules", "Spores", "Lipolyse", "Inhib", "Observation"});
+}
+
+FichierEnregistrements<EnrLait> fichierControles() { return FichierEnregistrements<EnrLait>(chemins::Lait); }
+
+// `s` without its leading and trailing blanks, into `sortie` (its storage reused).
+void rognerVers(std::string_view s, std::string& sortie) {
+  const auto debut = s.find_first_not_of(' ');
+  if (debut == std::string_view::npos) {
+    sortie.clear();
+    return;
+  }
+  const auto fin = s.find_last_not_of(' ');
+  sortie.assign(s.data() + debut, fin - debut + 1);
+}
+
+// The key yyyymmdd of a date that is filled in (its value above 0: a blank or "__/__/____" is not).
+std::optional<std::string> cleDateRemplie(const std::string& date) {
+  if (valeurNumerique(date) <= 0) return std::nullopt;
+  return cleDate(rogner(date));
+}
+
+std::string nombre(double v) { return quatreChiffres(v); }
+
+}  // namespace
+
+// --- Layouts --------------------------------------------------------------------------------------
+
+const std::array<const char*, kColonnes>& titres() {
+  static const std::array<const char*, kColonnes> t = {
+      "",       "N° national", "N° travail", "Nom",  "Age",    "Lot",    "Agnelage",
+      "N°Lact", "Durée",       "Sanitaire",  "N°Ctrl", "Date Ctrl", "Prod/J", "TB",
+      "TP",     "Germes",      "Cell.",      "Spores", "Lipo",   "Inhib",  "Observation"};
+  return t;
+}
+
+const std::array<int, kColonnes>& largeurs() {
+  static const std::array<int, kColonnes> l = {0,   1800, 0,   0,   700, 1800, 1000, 500, 500, 1000, 700,
+                                               1000, 500, 500, 500, 500, 500,  500,  500, 500, 4000};
+  return l;
+}
+
+bool aDroite(int colonne) { return colonne >= ColLactation && colonne <= ColInhib; }
+
+const std::array<const char*, kColonnesAnimaux>& titresAnimaux() {
+  static const std::array<const char*, kColonnesAnimaux> t = {
+      "",          "N° national", "N° travail", "Nom",    "Age",   "Lot",    "Agnelage", "N°Lact.",
+      "Dur.Lact.", "Sanitaire",   "Déb.Sanit",  "Fin Sanit", "N°Ctrl", "Date Ctrl", "Prod/J", "TB",
+      "TP",        "Germes",      "Cell.",      "Spores", "Lipo",  "Inhib",  "Observation"};
+  return t;
+}
+
+const std::array<int, kColonnesAnimaux>& largeursAnimaux() {
+  static const std::array<int, kColonnesAnimaux> l = {0,    1800, 0,   0,   700, 1800, 1000, 700,
+                                                      700,  1500, 1000, 1000, 700, 1000, 700,  700,
+                                                      700,  700,  700, 700, 700, 700,  4000};
+  return l;
+}
+
+// --- Rows ---------------------------------------------------------------------------------------
+
+void ecrireLigne(const EnrLait& l, int n, Ligne& c) {
+  c[ColNumero] = std::to_string(n);
+  rognerVers(l.NumNational, c[ColNational]);
+  c[ColTravail] = std::to_string(l.NumTravail);
+  rognerVers(l.Nom, c[ColNom]);
+  rognerVers(l.Age, c[ColAge]);
+  rognerVers(l.Lot, c[ColLot]);
+  rognerVers(l.DateAgnelage, c[ColAgnelage]);
+  c[ColLactation] = std::to_string(l.NumLactation);
+  c[ColDuree] = std::to_string(l.Duree);
+  rognerVers(l.Sanitaire, c[ColSanitaire]);
+  c[ColControle] = std::to_string(l.NumControle);
+  rognerVers(l.DateControle, c[ColDateControle]);
+  rognerVers(l.ProdJour, c[ColProdJour]);
+  rognerVers(l.Tb, c[ColTb]);
+  rognerVers(l.Tp, c[ColTp]);
+  rognerVers(l.Germes, c[ColGermes]);
+  rognerVers(l.Cellules, c[ColCellules]);
+  rognerVers(l.Spores, c[ColSpores]);
+  rognerVers(l.Lipolyse, c[ColLipolyse]);
+  rognerVers(l.Inhib, c[ColInhib]);
+  rognerVers(l.Observation, c[ColObservation]);
+}
+
+void parcourirRegistre(const std::function<void(int, const EnrLait&)>& visiter) {
+  const int dernier = dernierEnregistrement(compteurs::Lait);
+  if (dernier < 1) return;
+  const auto& numero = dispositionReduite<EnrLait>({"NumNational"});
+  const auto& reste = dispositionReste();
+  EnrLait l{};
+  fichierControles().parcourirOctets(dernier, [&](int n, const char* slot) {
+    numero.decoder(slot, l);
+    if (estSupprime(l.NumNational)) return;
+    reste.decoder(slot, l);
+    visiter(n, static_cast<const EnrLait&>(l));
+  });
+}
+
+void parcourirControles(const std::vector<int>& numeros, const std::function<void(int, const EnrLait&)>& visiter) {
+  parcourirNumeros<EnrLait>(compteurs::Lait, numeros, visiter, dispositionLigne());
+}
+
+// --- Sorts --------------------------------------------------------------------------------------
+
+std::optional<std::string> cleTri(int colonne, const std::string& cellule) {
+  switch (colonne) {
+    case ColNational:
+    case ColNom:
+    case ColLot: return rogner(cellule);
+    case ColAgnelage:
+    case ColSanitaire:
+    case ColDateControle: return cleDateRemplie(cellule);
+    default:
+      if (colonneTriable(colonne)) return nombre(valeurNumerique(cellule));
+      return std::nullopt;
+  }
+}
+
+bool colonneTriable(int colonne) { return colonne >= ColNational && colonne <= ColInhib; }
+
+// --- Searches -----------------------------------------------------------------------------------
+
+int panneauRecherche(int colonne) {
+  switch (colonne) {
+    case ColNational: return 1;
+    case ColTravail: return 2;
+    case ColNom: return 3;
+    case ColLot: return 10;
+    case ColAgnelage:
+    case ColDateControle: return 8;
+    default: return 0;
+  }
+}
+
+namespace {
+
+std::vector<std::string_view> champsRecherche(int colonne) {
+  switch (colonne) {
+    case ColNational: return {"NumNational"};
+    case ColTravail: return {"NumTravail"};
+    case ColNom: return {"Nom"};
+    case ColLot: return {"Lot"};
+    case ColAgnelage: return {"DateAgnelage"};
+    case ColDateControle: return {"DateControle"};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool retenu(const EnrLait& l, const Critere& c) {
+  const auto dans = [&](const std::string& date) {
+    const auto k = cleDateRemplie(date);
+    return k && c.debut <= *k && *k <= c.fin;
+  };
+  switch (c.colonne) {
+    case ColNational: return rogner(l.NumNational) == rogner(c.texte);
+    case ColTravail: return nombre(l.NumTravail) == rogner(c.texte);
+    case ColNom: return rogner(l.Nom) == rogner(c.texte);
+    case ColLot: return rogner(l.Lot) == rogner(c.texte);
+    case ColAgnelage: return dans(l.DateAgnelage);
+    case ColDateControle: return dans(l.DateControle);
+    default: return false;
+  }
+}
+
+std::vector<char> controlesRetenus(const std::vector<int>& candidats, const Critere& c) {
+  std::vector<char> gardes(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+  parcourirNumeros<EnrLait>(
+      compteurs::Lait, candidats,
+      [&](int n, const EnrLait& l) { gardes[static_cast<std::size_t>(n)] = retenu(l, c) ? 1 : 0; },
+      dispositionReduite<EnrLait>(champsRecherche(c.colonne)));
+  return gardes;
+}
+
+QString messageRienEnFichier(const Critere& c) {
+  return QString::fromStdString(c.texte) + QStringLiteral("\r") + QStringLiteral(" Rien en fichier");
+}
+
+// --- The printed milk register ------------------------------------------------------------------
+
+const std::vector<ui::ColonneImprimee>& colonnesImprimees() {
+  const bool entier = false;  // a column of figures, printed whole
+  static const std::vector<ui::ColonneImprimee> c = {
+      {QStringLiteral("     N° NATIONAL"), ColNational, 1500},
+      {QStringLiteral("TRAV"), ColTravail, 600, entier},
+      {QStringLiteral("          NOM"), ColNom, 1500},
+      {QStringLiteral("          LOT"), ColLot, 1500},
+      {QStringLiteral("   Agnelage"), ColAgnelage, 1000},
+      {QStringLiteral("LAC"), ColLactation, 400, entier},
+      {QStringLiteral("DUR"), ColDuree, 400, entier},
+      {QStringLiteral("  SANITAIRE"), ColSanitaire, 1000},
+      {QStringLiteral("CTR"), ColControle, 400, entier},
+      {QStringLiteral("    DATE"), ColDateControle, 1000},
+      {QStringLiteral(" /J"), ColProdJour, 400, entier},
+      {QStringLiteral("TB"), ColTb, 400, entier},
+      {QStringLiteral("TP"), ColTp, 400, entier},
+      {QStringLiteral(" G"), ColGermes, 400, entier},
+      {QStringLiteral(" C"), ColCellules, 400, entier},
+      {QStringLiteral(" S"), ColSpores, 400, entier},
+      {QStringLiteral(" L"), ColLipolyse, 400, entier},
+      {QStringLiteral("  I"), ColInhib, 400, entier},
+      {QStringLiteral("                  Observation"), ColObservation, 3100},
+  };
+  return c;
+}
+
+// --- Erasing a control ----------------------------------------------------------------------------
+
+std::optional<PlanSuppression> planifierSuppression(int n) {
+  const int dernier = dernierEnregistrement(compteurs::Lait);
+  if (n < 1 || n > dernier) return std::nullopt;
+  const auto f = fichierControles();
+  const EnrLait lu = f.lire(n);
+  if (estSupprime(lu.NumNational)) return std::nullopt;
+
+  PlanSuppression p;
+  p.controle = n;
+  p.lait = lu;
+  p.lait.NumNational = std::string(kMarqueSupprime);
+
+  const auto lactation = derniereLactation(lu.NumNational);
+  // Only a lactation standing at this very control is set back.
+  if (!lactation || lactation->second.NumControle != lu.NumControle ||
+      lactation->second.NumLactation != lu.NumLactation)
+    return p;
+  EnrLacta x = lactation->second;
+  if (lu.NumControle == 1) {
+    x.NumControle = 0;
+    x.DateControle.clear();
+    x.DateControleBis.clear();
+    x.Cumul = "0";
+  } else {
+    // Her previous control of the same lactation: the last record before n with the same
+    // national number, as stored, and lactation number.
+    std::optional<EnrLait> precedent;
+    const auto& d = dispositionReduite<EnrLait>({"NumNational", "NumLactation", "NumControle", "DateControle", "Cumul"});
+    EnrLait l{};
+    f.parcourirOctets(n - 1, [&](int, const char* slot) {
+      d.decoder(slot, l);
+      if (l.NumNational == lu.NumNational && l.NumLactation == lu.NumLactation) precedent = l;
+    });
+    if (precedent) {
+      x.NumControle = precedent->NumControle;
+      x.DateControle = precedent->DateControle;
+      x.DateControleBis = precedent->DateControle;
+      x.Cumul = precedent->Cumul;
+    } else {
+      x.NumControle = 0;
+      x.DateControle.clear();
+      x.DateControleBis.clear();
+      x.Cumul.clear();
+    }
+  }
+  p.lactation = lactation->first;
+  p.lacta = std::move(x);
+  return p;
+}
+
+Resultat executerSuppression(const PlanSuppression& p) {
+  if (p.lactation > 0) {
+    if (Resultat r = FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier)).ecrire(p.lactation, p.lacta);
+        !r)
+      return r;
+  }
+  Resultat r = FichierEnregistrements<EnrLait>(std::string(compteurs::Lait.fichier)).ecrire(p.controle, p.lait);
+  if (!r && p.lactation > 0)
+    r.message +=
+        "\rLa lactation de la brebis est déjà ramenée à son contrôle précédent ; un nouveau clic sur « Effacer "
+        "l'enregistrement » efface ce contrôle.";
+  return r;
+}
+
+}  // namespace korvel::lait

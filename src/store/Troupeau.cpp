@@ -1,0 +1,72 @@
+#include "Troupeau.h"
+
+#include <algorithm>
+
+#include "Chemins.h"
+#include "Compteur.h"
+#include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel {
+namespace {
+
+const Disposition<EnrIdentite>& dispositionFiltreTroupeau() {
+  return dispositionReduite<EnrIdentite>({"NumNational", "Statut", "Destination"});
+}
+
+FichierEnregistrements<EnrIdentite> fichierIdentites() { return FichierEnregistrements<EnrIdentite>(chemins::Identites); }
+
+}  // namespace
+
+bool passeOptionTroupeau(int option, const EnrIdentite& i) { return option <= 0 || option == 1 + i.Destination; }
+
+bool estPresent(const EnrIdentite& i) { return rogner(i.Statut).empty(); }
+
+bool passeTroupeau(const EnrIdentite& i, const ChoixTroupeau& c) {
+  return !estSupprime(i.NumNational) && (c.sortis || estPresent(i)) && passeOptionTroupeau(c.option, i);
+}
+
+void parcourirTroupeau(const ChoixTroupeau& c, const Disposition<EnrIdentite>& champs, const VisiteurIdentite& visiter) {
+  const auto& filtre = dispositionFiltreTroupeau();
+  EnrIdentite i{};
+  fichierIdentites().parcourirOctets(dernierEnregistrement(compteurs::Identites), [&](int n, const char* slot) {
+    filtre.decoder(slot, i);
+    if (!passeTroupeau(i, c)) return;
+    champs.decoder(slot, i);
+    visiter(n, static_cast<const EnrIdentite&>(i));
+  });
+}
+
+void parcourirAnimauxNonSupprimes(const Disposition<EnrIdentite>& champs, const VisiteurIdentite& visiter) {
+  const auto& numero = dispositionReduite<EnrIdentite>({"NumNational"});
+  EnrIdentite i{};
+  fichierIdentites().parcourirOctets(dernierEnregistrement(compteurs::Identites), [&](int n, const char* slot) {
+    numero.decoder(slot, i);
+    if (estSupprime(i.NumNational)) return;
+    champs.decoder(slot, i);
+    visiter(n, static_cast<const EnrIdentite&>(i));
+  });
+}
+
+void parcourirAnimauxListes(const std::vector<int>& numeros, const Disposition<EnrIdentite>& champs,
+                            const VisiteurIdentite& visiter) {
+  const int dernier = dernierEnregistrement(compteurs::Identites);
+  std::vector<char> voulu(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
+  int plusHaut = 0;
+  for (int n : numeros)
+    if (n >= 1 && n <= dernier) {
+      voulu[static_cast<std::size_t>(n)] = 1;
+      plusHaut = std::max(plusHaut, n);
+    }
+  if (plusHaut == 0) return;
+  EnrIdentite i{};
+  fichierIdentites().parcourirOctets(plusHaut, [&](int n, const char* slot) {
+    if (!voulu[static_cast<std::size_t>(n)]) return;
+    champs.decoder(slot, i);
+    visiter(n, static_cast<const EnrIdentite&>(i));
+  });
+}
+
+}  // namespace korvel

@@ -1,0 +1,91 @@
+#include "ListeTroupeau.h"
+
+#include <QMenu>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "Conversions.h"
+#include "Dates.h"
+#include "Grille.h"
+#include "PanneauxRecherche.h"
+#include "Partage.h"
+#include "Selection.h"
+#include "Texte.h"
+
+namespace korvel::ui {
+
+ListeTroupeau::ListeTroupeau(const QString& nom, const QRect& placeTwips, QWidget* parent)
+    : Feuille(parent), nom_(nom), place_(placeTwips) {
+  setObjectName(nom);
+  setWindowTitle(kTitreListeTroupeau);
+  setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  auto* racine = new QVBoxLayout(this);
+  racine->setContentsMargins(0, 0, 0, 0);
+  grille_ = new Grille(this);
+  grille_->setObjectName(QStringLiteral("Grid1"));
+  racine->addWidget(grille_);
+  panneaux_ = new PanneauxRecherche(this);
+
+  menuFlot_ = new QMenu(QStringLiteral("MenuFlottant"), this);
+  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
+  auto item = [&](const char* nomItem, const QString& legende) {
+    QAction* a = menuFlot_->addAction(legende);
+    a->setObjectName(QString::fromUtf8(nomItem));
+    return a;
+  };
+  connect(item("MenuFlotTriPlus", QStringLiteral("Tri croissant")), &QAction::triggered, this, [this] { TrierGrille(true); });
+  connect(item("MenuFlotTriMoins", QStringLiteral("Tri décroissant")), &QAction::triggered, this, [this] { TrierGrille(false); });
+  menuFlot_->addSeparator()->setObjectName(QStringLiteral("MenuFlotSepar1"));
+  connect(item("MenuFlotRecherche", QStringLiteral("Recherche")), &QAction::triggered, this, [this] { OuvrirRecherche(); });
+  menuFlot_->addSeparator()->setObjectName(QStringLiteral("MenuFlotSepar2"));
+  connect(item("MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau")), &QAction::triggered, this,
+          [this] { RemplirListeTroupeau(); });
+
+  connect(grille_, &Grille::doubleClic, this, [this](int l, int c) { SelectionnerAnimalGrille(l, c); });
+  connect(grille_, &Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { AjouterASelection(); });
+  connect(panneaux_, &PanneauxRecherche::chercher, this, [this](int index) { ChercherAnimaux(index); });
+}
+
+void ListeTroupeau::chargement() {
+  MettreAuPremierPlan(place_.x(), place_.y(), place_.width(), place_.height());
+  setWindowTitle(kTitreListeTroupeau + partage::SuffixeTitre);
+  partage::DateDuJour = q(dateDuJourSysteme());
+  colonneChoisie_ = 0;
+  RemplirListeTroupeau();
+}
+
+void ListeTroupeau::dechargement() { MasquerCadresRecherche(); }
+
+void ListeTroupeau::MasquerCadresRecherche() { panneaux_->MasquerCadresRecherche(); }
+
+bool ListeTroupeau::menuSurColonne(int) const { return true; }
+
+void ListeTroupeau::animalChoisi(int) {}
+
+void ListeTroupeau::SelectionnerAnimalGrille(int ligne, int colonne) {
+  colonneChoisie_ = colonne;
+  if (!menuSurColonne(colonne)) return;
+  // The row's record number; the cell marked when it names an animal.
+  const int numero = ui::SelectionnerAnimalGrille(*grille_, ligne, colonne);
+  animalChoisi(numero);
+  if (numero == 0) return;
+  grille_->ouvrirMenu(menuFlot_);
+}
+
+int ListeTroupeau::AjouterASelection() {
+  // The ends of the rows chosen, before the selection grid is reached (which may load its window).
+  const int courante = grille_->ligne(), fin = grille_->ligneSel();
+  if (fin < 1 || grille_->texte(fin, 0).trimmed().isEmpty()) {
+    grille_->setLigne(fin);
+    grille_->setColonne(0);
+    return -1;
+  }
+  Grille* selection = grilleSelection();
+  if (!selection) return -1;
+  grille_->setLigne(courante);
+  grille_->setLigneSel(fin);
+  return ui::AjouterASelection(*grille_, *selection, colonnesRougesSelection());
+}
+
+}  // namespace korvel::ui

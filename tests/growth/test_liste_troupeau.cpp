@@ -1,0 +1,868 @@
+// The growth window's pick list and column chooser, driven offscreen from the growth window on
+// small farms: the cells of the full load and its filters, the double-click and the copy into
+// "Animaux concernés", the search panels, the sorts, what is read again and when, the column
+// chooser and its file, and "Détails" reaching the list.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+
+#include "Champs.h"
+#include "Dates.h"
+#include "EnrLot.h"
+#include "EssaiBoites.h"
+#include "EssaiViande.h"
+#include "Ferme.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+#include "Impressions.h"
+#include "PanneauxRecherche.h"
+#include "Selection.h"
+#include "ViandeListeTroupeau.h"
+#include "ViandeParametres.h"
+
+namespace korvel {
+namespace {
+
+using croissance::Viande;
+using croissance::Viande_ListeTroupeau;
+using croissance::Viande_Parametres;
+
+// The widths of the pick list after a load: "Bande" and "Ordre" hidden.
+const int kLargeursListe[20] = {0, 2000, 0, 0, 1800, 1000, 500, 1800, 700, 700, 700, 700, 700, 700, 1800, 500, 2000, 1000, 700, 0};
+const int kLargeursCompletes[20] = {0, 1800, 500, 1800, 1800, 1000, 500, 1800, 700, 700, 700, 700, 700, 700, 1800, 500, 2000, 1000, 700, 0};
+
+class ListeTroupeauViande : public test::EssaiViande {
+ protected:
+  // The day the pick list takes as today when it loads.
+  static std::string jour(long decalage = 0) { return ajouterJours(dateDuJourSysteme(), decalage); }
+
+  static test::Animal bete(const std::string& numero, int bande = 0) {
+    test::Animal a = test::animalVierge(numero);
+    a.identite.Bande = static_cast<std::int16_t>(bande);
+    return a;
+  }
+
+  static EnrViande pesee(const std::string& numero, int bande, const std::string& poids, const std::string& date = "05/03/2010") {
+    EnrViande v = test::peseeVierge(numero, date, poids);
+    v.Bande = static_cast<std::int16_t>(bande);
+    return v;
+  }
+
+  // "Elevage": the pick list shown.
+  static Viande_ListeTroupeau* elevage(Viande* f) {
+    EXPECT_TRUE(test::cliquer(f, "Command0_0"));
+    test::traiterEvenements();
+    auto* l = qobject_cast<Viande_ListeTroupeau*>(ui::fenetre(croissance::kListeTroupeau));
+    EXPECT_NE(l, nullptr);
+    return l;
+  }
+
+  // Clicks, then double-clicks a cell of the list; true when the pop-up menu opened (closed again).
+  static bool doubleCliquer(Viande_ListeTroupeau* l, int ligne, int colonne) {
+    ui::Grille* g = l->grille();
+    const QPoint p = centre(g, ligne, colonne);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+    const bool menu = l->menuFlot()->isVisible();
+    l->menuFlot()->hide();
+    return menu;
+  }
+
+  // Double-clicks a cell, then triggers an item of the pop-up menu.
+  static void commande(Viande_ListeTroupeau* l, int colonne, const QString& item, int ligne = 1, int appel = __builtin_LINE()) {
+    ASSERT_TRUE(doubleCliquer(l, ligne, colonne)) << "called from line " << appel;
+    ASSERT_TRUE(test::cliquer(l, item)) << item.toStdString();
+  }
+
+  // The rows `debut` to `fin` selected by a drag, then the right button on the list.
+  static void boutonDroit(Viande_ListeTroupeau* l, int debut, int fin) {
+    ui::Grille* g = l->grille();
+    g->setLigne(debut);
+    g->setLigneSel(fin);
+    QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, std::max(1, fin), 1));
+    test::traiterEvenements();
+  }
+
+  static QStringList ligne(ui::Grille* g, int r) {
+    QStringList l;
+    for (int c = 0; c < g->colonnes(); ++c) l << g->texte(r, c);
+    return l;
+  }
+
+  static QGroupBox* panneau(Viande_ListeTroupeau* l, int index) {
+    return test::controle<QGroupBox>(l, QStringLiteral("FrameRecherche_%1").arg(index));
+  }
+};
+
+// --- The full load ----------------------------------------------------------------------------------
+
+TEST_F(ListeTroupeauViande, CellsOfTheFullLoad) {
+  test::Animal a1 = bete("FR1000000001", 5);
+  a1.identite.Ordre = "Rosette";
+  a1.identite.Categorie = "Agneaux < 60 jours";
+  a1.identite.Lot = "0004 Agneaux d'engraissement";
+  a1.identite.PoidsNaissance = "4.2";
+  a1.identite.DateNaissance = jour(-179);
+  const int n1 = test::ajouterAnimal(a1);
+  test::Animal a2 = bete("FR1000000002", 12);
+  a2.identite.PoidsNaissance = " 3.9 ";
+  a2.identite.DateNaissance = jour(-180);
+  const int n2 = test::ajouterAnimal(a2);
+  const int n3 = test::ajouterAnimal(bete("FR1000000003"));
+
+  // Animal 2: weighed twice with its band; then a deleted weighing and one of another band.
+  test::ajouterPesee(pesee("FR1000000002", 12, "20.5", "01/02/2010"));
+  EnrViande v = pesee("FR1000000002", 12, "25.1");
+  v.EcartPoids = "+1.2";
+  v.Gmq = "245";
+  v.EcartGmq = "-12";
+  v.Aptitude = "Bonne";
+  v.Niveau = 3;
+  v.Observation = "Sevrage";
+  v.DateEstimee = "01/06/2010";
+  v.PoidsObjectif = "38";
+  const int p2 = test::ajouterPesee(v);
+  test::ajouterPesee(pesee("@@@1000000002", 12, "26"));
+  test::ajouterPesee(pesee("FR1000000002", 7, "27"));
+  // Animal 3: its number stored with blanks around it.
+  EnrViande v3 = pesee(" FR1000000003 ", 0, "9");
+  v3.NbAnimaux = 4;
+  const int p3 = test::ajouterPesee(v3);
+
+  suffixe_ = " - GAEC des Sources";
+  Viande* f = ouvrir();
+  partage::DateDuJour = "01/01/2001";
+  Viande_ListeTroupeau* l = elevage(f);
+  ASSERT_NE(l, nullptr);
+  EXPECT_TRUE(l->isVisible());
+  EXPECT_EQ(l->windowTitle(), "Trevane - Korvel - Liste des animaux de l'exploitation - GAEC des Sources");
+  EXPECT_EQ(partage::DateDuJour.toStdString(), jour()) << "the list takes today's date when it loads";
+
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(g->lignes(), 4);
+  EXPECT_EQ(numeros(g), (std::vector<int>{n3, n2, n1})) << "the animal registered last first";
+  EXPECT_EQ(ligne(g, 1), (QStringList{QString::number(n3), "FR1000000003", "00", "", "", "05/03/2010", "4", "", "", "",
+                                      "9", "", "", "", "", "0", "", "__/__/____", "", QString::number(p3)}));
+  EXPECT_EQ(ligne(g, 2), (QStringList{QString::number(n2), "FR1000000002", "12", "", "", "05/03/2010", "1", "", "3.9",
+                                      "5 mois", "25.1", "+1.2", "245", "-12", "Bonne", "3", "Sevrage", "01/06/2010", "38",
+                                      QString::number(p2)}));
+  EXPECT_EQ(ligne(g, 3), (QStringList{QString::number(n1), "FR1000000001", "05", "Rosette", "Agneaux < 60 jours", "", "",
+                                      "0004 Agneaux d'engraissement", "4.2", "179 jours", "", "", "", "", "", "", "", "",
+                                      "", ""}));
+
+  const QStringList titres = {"",      "N° Identification", "Bande", "Ordre",    "Catégorie", "Date",        "Nb",
+                              "Lot",   "Pds Naiss",         "Age",   "Poids",    "Ecart",     "GMQ",         "Ecart",
+                              "Aptitude", "Niv.",           "Observation", "Date Prév", "Pds Prév", ""};
+  EXPECT_EQ(ligne(g, 0), titres);
+  for (int c = 0; c < 20; ++c) {
+    EXPECT_EQ(g->largeurColonne(c), kLargeursListe[c]) << c;
+    EXPECT_EQ(g->couleurFond(1, c), ui::kJauneClair);
+    EXPECT_EQ(g->couleurFond(2, c), QColor(Qt::white));
+    EXPECT_EQ(g->couleurFond(3, c), ui::kJauneClair);
+  }
+  EXPECT_EQ(g->ligne(), 1);
+  EXPECT_EQ(g->colonne(), 1);
+
+  // "Elevage" laid the selection grid out with the list's columns, one empty row.
+  ui::Grille* g2 = f->grille2();
+  EXPECT_EQ(g2->lignes(), 2);
+  EXPECT_EQ(ligne(g2, 0), titres);
+  EXPECT_EQ(g2->texte(1, 0), "");
+}
+
+TEST_F(ListeTroupeauViande, AgesAtTheirLimits) {
+  const std::vector<std::pair<std::string, QString>> cas = {
+      {jour(0), "0 jours"},    {jour(-179), "179 jours"}, {jour(-180), "5 mois"}, {jour(-366), "12 mois"},
+      {jour(100), "100 jours"}, {jour(-400), "13 mois"},   {"", ""},             {"__/__/____", ""}};
+  for (const auto& [naissance, age] : cas) {
+    test::Animal a = bete("FR1");
+    a.identite.DateNaissance = naissance;
+    test::ajouterAnimal(a);
+  }
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ASSERT_EQ(l->grille()->lignes(), static_cast<int>(cas.size()) + 1);
+  for (std::size_t i = 0; i < cas.size(); ++i)
+    EXPECT_EQ(l->grille()->texte(static_cast<int>(cas.size() - i), croissance::ColAge), cas[i].second) << cas[i].first;
+}
+
+TEST_F(ListeTroupeauViande, HerdOptionsOnTheDestinationAndTheSortisBox) {
+  auto avec = [](const std::string& numero, int destination, const std::string& statut) {
+    test::Animal a = bete(numero);
+    a.identite.Destination = static_cast<std::int16_t>(destination);
+    a.identite.Statut = statut;
+    return test::ajouterAnimal(a);
+  };
+  const int r = avec("FR1", 0, "");
+  const int e = avec("FR2", 1, "");
+  const int rs = avec("FR3", 0, "S");
+  const int es = avec("FR4", 1, "S");
+  avec("@@@5", 0, "");
+  struct Cas {
+    int option;
+    bool sortis;
+    std::vector<int> attendus;
+  };
+  const std::vector<Cas> cas = {
+      {0, false, {e, r}},      {0, true, {es, rs, e, r}}, {1, false, {r}}, {1, true, {rs, r}},
+      {2, false, {e}},         {2, true, {es, e}},        {3, true, {}},
+  };
+  Viande* f = ouvrir();
+  for (const Cas& c : cas) {
+    // The growth window's options and box set the shared filter; the register's "ETAT SORTIS" is 3.
+    if (c.option <= 2) test::controle<QRadioButton>(f, QStringLiteral("Option1_%1").arg(c.option))->click();
+    else partage::FiltreTroupeau[0] = c.option;
+    if (test::controle<QCheckBox>(f, "Check1")->isChecked() != c.sortis) {
+      ASSERT_TRUE(test::cliquer(f, "Check1"));
+    }
+    ui::decharger(croissance::kListeTroupeau);
+    Viande_ListeTroupeau* l = elevage(f);
+    EXPECT_EQ(numeros(l->grille()), c.attendus) << c.option << " " << c.sortis;
+    if (c.attendus.empty()) {
+      EXPECT_EQ(l->grille()->lignes(), 2);
+      EXPECT_EQ(l->grille()->couleurFond(1, 1), ui::kJauneClair);
+    }
+  }
+}
+
+TEST_F(ListeTroupeauViande, ColumnsHiddenByTheSettingsFile) {
+  test::ajouterAnimal(bete("FR1"));
+  std::vector<int> valeurs(18, 1);
+  valeurs[0] = 0;   // "N° Identification"
+  valeurs[8] = 0;   // "Age"
+  valeurs[17] = 0;  // "Pds Prév"
+  ecrireParametres(valeurs);
+  Viande* f = ouvrir();
+  ui::Grille* g = elevage(f)->grille();
+  for (int c = 0; c < 20; ++c) {
+    const bool masquee = c == 1 || c == 9 || c == 18;
+    EXPECT_EQ(g->largeurColonne(c), masquee ? 0 : kLargeursListe[c]) << c << ": a 1 for Bande and Ordre shows neither";
+  }
+  // A short file hides only what it says.
+  ecrireParametres({1, 1, 1, 0});
+  ASSERT_TRUE(test::cliquer(g->window(), "MenuFlotEnsemble"));
+  for (int c = 0; c < 20; ++c) EXPECT_EQ(g->largeurColonne(c), c == 4 ? 0 : kLargeursListe[c]) << c;
+}
+
+TEST_F(ListeTroupeauViande, AnEmptyFlockOffersNothing) {
+  Viande* f = ouvrir();
+  Viande_ListeTroupeau* l = elevage(f);
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(g->lignes(), 2);
+  partage::NumAnimalCourant = 9;
+  EXPECT_FALSE(doubleCliquer(l, 1, 1));
+  EXPECT_EQ(partage::NumAnimalCourant, 0);
+  EXPECT_EQ(l->colonneChoisie(), 1);
+  boutonDroit(l, 1, 1);
+  EXPECT_EQ(f->grille2()->lignes(), 2);
+  EXPECT_EQ(f->grille2()->texte(1, 0), "");
+}
+
+// --- Choosing animals ------------------------------------------------------------------------------------
+
+TEST_F(ListeTroupeauViande, DoubleClickChoosesTheAnimalAndOpensTheMenuOnItsColumns) {
+  std::vector<int> n;
+  for (int i = 1; i <= 3; ++i) {
+    test::Animal a = bete("FR" + std::to_string(i));
+    a.identite.Categorie = "Moutons";
+    a.identite.Lot = "0001 Brebis";
+    n.push_back(test::ajouterAnimal(a));
+  }
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  QStringList items;
+  for (QAction* a : l->menuFlot()->actions()) items << a->text();
+  EXPECT_EQ(items, (QStringList{"Tri croissant", "Tri décroissant", "", "Recherche", "", "Ensemble du Troupeau"}));
+  EXPECT_EQ(l->menuFlot()->title(), "MenuFlottant");
+
+  for (int colonne : {1, 4, 7}) {
+    partage::NumAnimalCourant = 0;
+    EXPECT_TRUE(doubleCliquer(l, 2, colonne)) << colonne;
+    EXPECT_EQ(partage::NumAnimalCourant, n[1]);
+    EXPECT_EQ(l->colonneChoisie(), colonne);
+    EXPECT_EQ(g->ligne(), 2);
+    EXPECT_EQ(g->colonne(), colonne);
+    EXPECT_EQ(g->couleurFond(2, colonne), ui::kFondCelluleChoisie);
+    EXPECT_EQ(g->couleurTexte(2, colonne), QColor(Qt::white));
+    EXPECT_EQ(g->couleurFond(1, colonne), ui::kJauneClair);
+  }
+  // "Date" or "Poids": the column is noted, nothing else.
+  for (int colonne : {5, 10}) {
+    EXPECT_FALSE(doubleCliquer(l, 1, colonne)) << colonne;
+    EXPECT_EQ(l->colonneChoisie(), colonne);
+    EXPECT_EQ(partage::NumAnimalCourant, n[1]);
+    EXPECT_EQ(g->couleurFond(2, 7), ui::kFondCelluleChoisie) << "the mark stays";
+  }
+}
+
+TEST_F(ListeTroupeauViande, RightButtonCopiesTheRowsIntoAnimauxConcernes) {
+  std::vector<int> n;
+  for (int i = 1; i <= 6; ++i) {
+    test::Animal a = bete("FR" + std::to_string(i), i);
+    a.identite.Categorie = "Moutons";
+    n.push_back(test::ajouterAnimal(a));
+    test::ajouterPesee(pesee("FR" + std::to_string(i), i, std::to_string(10 + i)));
+  }
+  Viande* f = ouvrir();
+  Viande_ListeTroupeau* l = elevage(f);
+  ui::Grille* g = l->grille();
+  ui::Grille* g2 = f->grille2();
+  // List rows 1 to 6 hold animals 6 to 1.
+  boutonDroit(l, 2, 3);
+  ASSERT_EQ(g2->lignes(), 3) << "the empty row 1 is filled first";
+  EXPECT_EQ(ligne(g2, 1), ligne(g, 2));
+  EXPECT_EQ(ligne(g2, 2), ligne(g, 3));
+  EXPECT_EQ(g2->ligne(), 2);
+  EXPECT_EQ(g->ligne(), 3);
+  EXPECT_EQ(g->colonne(), 0);
+
+  boutonDroit(l, 5, 5);
+  boutonDroit(l, 2, 3);
+  EXPECT_EQ(numeros(g2), (std::vector<int>{n[4], n[3], n[1], n[4], n[3]})) << "appended, the same rows again too";
+  EXPECT_EQ(g2->ligne(), 5);
+  for (int c = 0; c < 20; ++c) {
+    EXPECT_EQ(g2->couleurFond(1, c), ui::kJauneClair);
+    EXPECT_EQ(g2->couleurFond(4, c), QColor(Qt::white));
+    EXPECT_EQ(g2->couleurFond(5, c), ui::kJauneClair);
+    EXPECT_EQ(g2->couleurTexte(5, c), QColor(Qt::black));
+  }
+
+  // Dragged upwards, or ending on the title row: nothing.
+  boutonDroit(l, 5, 3);
+  EXPECT_EQ(g2->lignes(), 6);
+  g->setLigne(0);
+  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 1, 1));
+  EXPECT_EQ(g2->lignes(), 6);
+
+  // "Elevage" again empties the animals chosen and only brings the list forward.
+  test::ajouterAnimal(bete("FR7"));
+  ASSERT_EQ(elevage(f), l);
+  EXPECT_EQ(g2->lignes(), 2);
+  EXPECT_EQ(g2->texte(1, 0), "");
+  EXPECT_EQ(g->lignes(), 7) << "not filled again";
+}
+
+TEST_F(ListeTroupeauViande, WhatIsReadAgainAndWhen) {
+  const int n1 = test::ajouterAnimal(bete("FR1"));
+  Viande* f = ouvrir();
+  Viande_ListeTroupeau* l = elevage(f);
+  const int n2 = test::ajouterAnimal(bete("FR2"));
+  test::ajouterPesee(pesee("FR1", 0, "30"));
+  test::activer(f);
+  test::activer(l);
+  EXPECT_EQ(numeros(l->grille()), (std::vector<int>{n1})) << "no reload when it comes to the front";
+  EXPECT_EQ(l->grille()->texte(1, croissance::ColPoids), "");
+  commande(l, 1, "MenuFlotEnsemble");
+  EXPECT_EQ(numeros(l->grille()), (std::vector<int>{n2, n1}));
+  EXPECT_EQ(l->grille()->texte(2, croissance::ColPoids), "30");
+
+  // The growth window unloads the list with itself; the list's closing hides its panels.
+  commande(l, 1, "MenuFlotRecherche");
+  EXPECT_TRUE(panneau(l, 1)->isVisible());
+  ui::decharger("Viande");
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee(croissance::kListeTroupeau));
+}
+
+// --- Searches ----------------------------------------------------------------------------------------------
+
+TEST_F(ListeTroupeauViande, SearchOnTheLastFiveDigitsOfTheNumber) {
+  auto avec = [&](const std::string& numero, int destination, const std::string& statut, int bande = 0) {
+    test::Animal a = bete(numero, bande);
+    a.identite.Destination = static_cast<std::int16_t>(destination);
+    a.identite.Statut = statut;
+    return test::ajouterAnimal(a);
+  };
+  const int a = avec("FR1000012345", 0, "", 3);
+  const int b = avec("FR2000012345", 0, "S");
+  const int c = avec("FR3000012345", 1, "");
+  const int d = avec("FR1000099999", 0, "");
+  avec("@@@0000012345", 0, "");
+  const int court = avec("123", 0, "");
+  // The newest weighing of animal a is of another band: the search shows it, the full load does not.
+  test::ajouterPesee(pesee("FR1000012345", 3, "20"));
+  test::ajouterPesee(pesee("FR1000012345", 8, "24"));
+  partage::FiltreTroupeau = {1, 0};
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  const std::vector<int> liste = {court, d, a};
+  ASSERT_EQ(numeros(g), liste);
+  EXPECT_EQ(g->texte(3, croissance::ColPoids), "20");
+
+  test::activer(l);
+  commande(l, 1, "MenuFlotRecherche", 1);
+  QGroupBox* cadre = panneau(l, 1);
+  ASSERT_TRUE(cadre->isVisible());
+  EXPECT_EQ(cadre->title(), "N° Identification");
+  auto* boite = test::controle<QLineEdit>(l, "TextNb_1");
+  EXPECT_EQ(QApplication::focusWidget(), boite);
+  auto* pays = test::controle<QLineEdit>(l, "Text_1");
+  EXPECT_FALSE(pays->isVisible());
+  EXPECT_EQ(pays->text(), "FR");
+
+  test::taper(boite, "12345");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
+  EXPECT_EQ(numeros(g), (std::vector<int>{c, b, a})) << "exited animals and both destinations, newest first";
+  EXPECT_EQ(g->texte(3, croissance::ColPoids), "24") << "the weighing of the same number, whatever its band";
+  EXPECT_TRUE(cadre->isVisible()) << "the panel stays open";
+  EXPECT_EQ(g->couleurFond(1, 2), ui::kJauneClair);
+  EXPECT_EQ(g->couleurFond(2, 2), QColor(Qt::white));
+  EXPECT_EQ(g->couleurFond(3, 2), ui::kJauneClair);
+
+  // Three digits match a number of exactly these three characters.
+  test::taper(boite, "123");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
+  EXPECT_EQ(numeros(g), (std::vector<int>{court}));
+
+  // Nothing found: the message, then the whole list again; the panel stays open.
+  test::taper(boite, "999");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(messages().journal.back().texte, "999\r Rien en fichier");
+  EXPECT_EQ(messages().journal.back().titre, "");
+  EXPECT_EQ(numeros(g), liste);
+  EXPECT_TRUE(cadre->isVisible());
+
+  // "X" hides the panels.
+  ASSERT_TRUE(test::cliquer(l, "CommandFermer_1"));
+  EXPECT_FALSE(cadre->isVisible());
+}
+
+TEST_F(ListeTroupeauViande, KeysOfTheNumberBoxAndOfTheHiddenCountryBox) {
+  test::ajouterAnimal(bete("FR1"));
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  test::activer(l);
+  commande(l, 1, "MenuFlotRecherche");
+  auto* boite = test::controle<QLineEdit>(l, "TextNb_1");
+  test::taper(boite, "a,_9");
+  EXPECT_EQ(boite->text(), "A._9") << "capitals, a comma made a point, the underscore";
+  test::taper(boite, "1234567");
+  EXPECT_EQ(boite->text(), "12345") << "five characters at most";
+  test::touche(boite, Qt::Key_Minus, "-");
+  EXPECT_EQ(boite->text(), "") << "any other key empties the box";
+  auto* pays = test::controle<QLineEdit>(l, "Text_1");
+  pays->clear();
+  QTest::keyClicks(pays, "b-");
+  EXPECT_EQ(pays->text(), "b-") << "the hidden country box takes every key";
+}
+
+TEST_F(ListeTroupeauViande, SearchOnTheOrderOnceDetailsShowsIt) {
+  auto avec = [](const std::string& numero, const std::string& ordre) {
+    test::Animal a = bete(numero);
+    a.identite.Ordre = ordre;
+    return test::ajouterAnimal(a);
+  };
+  const int r1 = avec("FR1", "Rosette");
+  avec("FR2", "rosette");
+  const int r3 = avec("FR3", " Rosette ");
+  Viande* f = ouvrir();
+  Viande_ListeTroupeau* l = elevage(f);
+  ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  ASSERT_GT(l->grille()->largeurColonne(croissance::ColOrdre), 0);
+  test::activer(l);
+  commande(l, croissance::ColOrdre, "MenuFlotRecherche");
+  QGroupBox* cadre = panneau(l, 3);
+  ASSERT_TRUE(cadre->isVisible());
+  EXPECT_EQ(cadre->title(), "Ordre");
+  auto* boite = test::controle<QLineEdit>(l, "Text_3");
+  EXPECT_EQ(QApplication::focusWidget(), boite);
+  test::taper(boite, "Rosette ");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_3"));
+  EXPECT_EQ(numeros(l->grille()), (std::vector<int>{r3, r1})) << "trimmed, letter case counting";
+  EXPECT_EQ(l->grille()->largeurColonne(croissance::ColOrdre), 0) << "the rows found laid out as the full load";
+  // The band has a panel of its own that no column opens.
+  ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  EXPECT_FALSE(panneau(l, 2)->isVisible());
+  ASSERT_TRUE(doubleCliquer(l, 1, croissance::ColBande));
+  ASSERT_TRUE(test::cliquer(l, "MenuFlotRecherche"));
+  EXPECT_FALSE(panneau(l, 2)->isVisible());
+}
+
+TEST_F(ListeTroupeauViande, SearchOnTheCategoriesTicked) {
+  auto avec = [](const std::string& numero, const std::string& categorie) {
+    test::Animal a = bete(numero);
+    a.identite.Categorie = categorie;
+    return test::ajouterAnimal(a);
+  };
+  const int m1 = avec("FR1", "Moutons");
+  const int b1 = avec("FR2", "Béliers");
+  avec("FR3", "Brebis lait");
+  const int m2 = avec("FR4", "Moutons");
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  commande(l, 4, "MenuFlotRecherche");
+  QGroupBox* cadre = panneau(l, 5);
+  ASSERT_TRUE(cadre->isVisible());
+  EXPECT_EQ(cadre->title(), "Catégorie");
+  auto* liste = test::controle<QListWidget>(l, "ListeRecherches");
+  ASSERT_EQ(liste->count(), 7);
+  EXPECT_EQ(liste->item(0)->text(), QStringLiteral("Agneaux < 60 jours").leftJustified(40)) << "the labels as stored";
+  for (int i = 0; i < 7; ++i) {
+    if (liste->item(i)->text().trimmed() == "Moutons" || liste->item(i)->text().trimmed() == "Béliers")
+      liste->item(i)->setCheckState(Qt::Checked);
+  }
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_5"));
+  EXPECT_EQ(numeros(g), (std::vector<int>{m2, b1, m1})) << "either category, newest first, not grouped";
+
+  // Opened again: each category once, none ticked. With none ticked, the blank category, here none.
+  commande(l, 4, "MenuFlotRecherche");
+  ASSERT_EQ(liste->count(), 7);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(liste->item(i)->checkState(), Qt::Unchecked);
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_5"));
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(messages().journal.back().texte, "\r Rien en fichier");
+  EXPECT_EQ(g->lignes(), 5) << "the whole list again";
+  const int blanc = avec("FR5", "");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_5"));
+  EXPECT_EQ(numeros(g), (std::vector<int>{blanc}));
+}
+
+TEST_F(ListeTroupeauViande, SearchOnTheLotsOfTheLotGrid) {
+  test::ajouterLot(1, "Brebis", "Parcelle du haut", "Bergerie", "01/02/2010", "Note");
+  test::ajouterLot(2, "Agneaux");
+  test::ajouterLot(3, "Béliers");
+  test::ajouterLot(4, "@@@Vendus");
+  auto avec = [](const std::string& numero, const std::string& lot) {
+    test::Animal a = bete(numero);
+    a.identite.Lot = lot;
+    return test::ajouterAnimal(a);
+  };
+  const int brebis = avec("FR1", "0001 Brebis");
+  const int b1 = avec("FR2", "0003 Béliers");
+  const int b2 = avec("FR3", " 0003 Béliers ");
+  avec("FR4", "");
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  commande(l, 7, "MenuFlotRecherche");
+  QGroupBox* cadre = panneau(l, 10);
+  ASSERT_TRUE(cadre->isVisible());
+  EXPECT_EQ(cadre->title(), "Lots d'animaux et Situations");
+  ui::Grille* lots = test::grille(l, "Grid10");
+  ASSERT_EQ(lots->lignes(), 4) << "the lots not deleted, the highest first";
+  EXPECT_EQ(ligne(lots, 1), (QStringList{"3", "0003", "Béliers", "", "", "          ", "__/__/____", ""}));
+  EXPECT_EQ(ligne(lots, 3), (QStringList{"1", "0001", "Brebis", "Parcelle du haut", "Bergerie", "01/02/2010", "__/__/____", "Note"}));
+  EXPECT_EQ(lots->couleurFond(1, 2), ui::kJauneClair);
+
+  // No row chosen: the lot of row 1, the highest lot number.
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_10"));
+  EXPECT_EQ(numeros(g), (std::vector<int>{b2, b1}));
+
+  // A lot deleted since: the grid holds exactly the lots left.
+  EnrLot x = FichierEnregistrements<EnrLot>(chemins::Lots).lire(3);
+  x.NomLot = "@@@Béliers";
+  ASSERT_TRUE(FichierEnregistrements<EnrLot>(chemins::Lots).ecrire(3, x));
+  commande(l, 7, "MenuFlotRecherche");
+  ASSERT_EQ(lots->lignes(), 3);
+  EXPECT_EQ(lots->texte(1, 1), "0002");
+  EXPECT_EQ(lots->texte(2, 1), "0001");
+  QTest::mouseClick(lots->viewport(), Qt::LeftButton, {}, centre(lots, 2, 2));
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_10"));
+  EXPECT_EQ(numeros(g), (std::vector<int>{brebis}));
+  ASSERT_TRUE(test::cliquer(l, "CommandFermer_9"));
+  EXPECT_FALSE(cadre->isVisible());
+}
+
+TEST_F(ListeTroupeauViande, ASearchOnAColumnWithoutPanelListsEveryAnimal) {
+  std::vector<int> n;
+  for (int i = 1; i <= 3; ++i) {
+    test::Animal a = bete("FR" + std::to_string(i));
+    a.identite.Categorie = "Moutons";
+    a.identite.Statut = i == 2 ? "S" : "";
+    n.push_back(test::ajouterAnimal(a));
+  }
+  test::ajouterAnimal(bete("@@@4"));
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(numeros(g), (std::vector<int>{n[2], n[0]}));
+  commande(l, 4, "MenuFlotRecherche");
+  EXPECT_FALSE(doubleCliquer(l, 1, 10));
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_5"));
+  EXPECT_EQ(numeros(g), (std::vector<int>{n[2], n[1], n[0]}));
+  EXPECT_TRUE(messages().journal.empty());
+  for (int c : {0, 9, 19}) {
+    EXPECT_EQ(g->couleurFond(1, c), ui::kJauneClair);
+    EXPECT_EQ(g->couleurFond(2, c), QColor(Qt::white));
+    EXPECT_EQ(g->couleurFond(3, c), ui::kJauneClair);
+  }
+}
+
+// --- Sorts -------------------------------------------------------------------------------------------------
+
+TEST_F(ListeTroupeauViande, SortKeysAndTheExactReverse) {
+  struct Bete {
+    const char* numero;
+    int bande;
+    const char* ordre;
+    const char* categorie;
+    const char* lot;
+  };
+  const Bete betes[] = {{"FR30", 12, "b", "Moutons", "0002 B"},
+                        {"", 5, "", "Béliers", "0001 A"},
+                        {"fr20", 100, "A", "moutons", "0002 B"},
+                        {"FR10", 0, "c", "", ""},
+                        {"FR25", 10, "a", "Agnelles Repro", "0003 C"}};
+  for (const Bete& b : betes) {
+    test::Animal a = bete(b.numero, b.bande);
+    a.identite.Ordre = b.ordre;
+    a.identite.Categorie = b.categorie;
+    a.identite.Lot = b.lot;
+    test::ajouterAnimal(a);
+  }
+  Viande* f = ouvrir();
+  Viande_ListeTroupeau* l = elevage(f);
+  ui::Grille* g = l->grille();
+  // "Détails" twice: every column shown, "Bande" and "Ordre" included.
+  ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  ASSERT_EQ(g->largeurColonne(2), 500);
+  ASSERT_EQ(numeros(g), (std::vector<int>{5, 4, 3, 2, 1}));
+
+  // Keys compared without regard to case, the empty key first; equal keys keep the rows' order.
+  struct Cas {
+    int colonne;
+    std::vector<int> croissant;
+  };
+  const std::vector<Cas> cas = {{1, {2, 4, 3, 5, 1}}, {2, {4, 2, 5, 3, 1}}, {3, {2, 5, 3, 1, 4}},
+                                {4, {4, 5, 2, 3, 1}}, {7, {4, 2, 3, 1, 5}}};
+  // The whole list again, every column shown ("Ensemble du Troupeau" hides "Bande" and "Ordre").
+  const auto recharger = [&] {
+    commande(l, 1, "MenuFlotEnsemble");
+    ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+    ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  };
+  for (const Cas& c : cas) {
+    recharger();
+    commande(l, c.colonne, "MenuFlotTriPlus");
+    EXPECT_EQ(numeros(g), c.croissant) << c.colonne;
+    recharger();
+    commande(l, c.colonne, "MenuFlotTriMoins");
+    std::vector<int> inverse(c.croissant.rbegin(), c.croissant.rend());
+    EXPECT_EQ(numeros(g), inverse) << c.colonne;
+    // Titles, widths and rows kept; the current cell on the last odd row, column 19; the bands.
+    EXPECT_EQ(g->texte(0, 1), "N° Identification");
+    EXPECT_EQ(g->lignes(), 6);
+    for (int col = 0; col < 20; ++col) EXPECT_EQ(g->largeurColonne(col), kLargeursCompletes[col]) << col;
+    EXPECT_EQ(g->ligne(), 5);
+    EXPECT_EQ(g->colonne(), 19);
+    EXPECT_EQ(g->couleurFond(5, 3), ui::kJauneClair);
+    EXPECT_EQ(g->couleurFond(4, 3), QColor(Qt::white));
+    EXPECT_EQ(g->couleurTexte(1, 3), QColor(Qt::black));
+  }
+}
+
+TEST_F(ListeTroupeauViande, SortRewritesTheRowsFromTheRecords) {
+  test::Animal a = bete("FR2", 5);
+  a.identite.DateNaissance = jour(-10);
+  const int n1 = test::ajouterAnimal(a);
+  const int n2 = test::ajouterAnimal(bete("FR1", 5));
+  test::ajouterPesee(pesee("FR2", 5, "20"));
+  test::ajouterPesee(pesee("FR2", 9, "22"));
+  std::vector<int> hidden(18, 1);
+  hidden[7] = 0;  // "Pds Naiss" hidden
+  ecrireParametres(hidden);
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(numeros(g), (std::vector<int>{n2, n1}));
+  EXPECT_EQ(g->texte(2, croissance::ColPoids), "20");
+
+  // The records as they are now: a new category; the newest weighing of the number whatever its band.
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  EnrIdentite i = identites.lire(n1);
+  i.Categorie = "Agneaux < 1 an";
+  i.DateNaissance = "";
+  ASSERT_TRUE(identites.ecrire(n1, i));
+  commande(l, 1, "MenuFlotTriMoins");
+  EXPECT_EQ(numeros(g), (std::vector<int>{n1, n2}));
+  EXPECT_EQ(g->texte(1, croissance::ColCategorie), "Agneaux < 1 an");
+  EXPECT_EQ(g->texte(1, croissance::ColPoids), "22");
+  EXPECT_EQ(g->texte(1, croissance::ColAge), "") << "no birth date now";
+  EXPECT_EQ(g->texte(2, croissance::ColPoids), "");
+  EXPECT_EQ(g->largeurColonne(croissance::ColPoidsNaissance), 0) << "the hidden column stays hidden";
+  EXPECT_EQ(g->ligne(), 1) << "the last odd row";
+
+  // A search's rows are sorted in place; a single row is rewritten as it was.
+  commande(l, 1, "MenuFlotRecherche");
+  test::taper(test::controle<QLineEdit>(l, "TextNb_1"), "fr1");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
+  ASSERT_EQ(numeros(g), (std::vector<int>{n2}));
+  const QStringList seule = ligne(g, 1);
+  commande(l, 4, "MenuFlotTriPlus");
+  EXPECT_EQ(ligne(g, 1), seule);
+  EXPECT_EQ(g->lignes(), 2);
+}
+
+// --- The column chooser --------------------------------------------------------------------------------------
+
+class ChoixColonnesViande : public ListeTroupeauViande {
+ protected:
+  Viande_Parametres* affichage(Viande* f) {
+    EXPECT_TRUE(test::cliquer(f, "MenuAffichage"));
+    auto* p = qobject_cast<Viande_Parametres*>(ui::fenetre(croissance::kParametres));
+    EXPECT_NE(p, nullptr);
+    return p;
+  }
+  static QColor label0(Viande* f) { return test::controle<QLabel>(f, "Label0")->palette().color(QPalette::Window); }
+};
+
+TEST_F(ChoixColonnesViande, UntickingALeadingBoxUnticksTheOneAfterIt) {
+  Viande_Parametres* p = affichage(ouvrir());
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->windowTitle(), "Paramètres d'affichage - Croissance");
+  for (auto [tete, suivante] : {std::pair{10, 11}, {12, 13}, {14, 15}, {17, 18}}) {
+    QCheckBox* t = p->check(tete);
+    QCheckBox* s = p->check(suivante);
+    ASSERT_TRUE(t->isChecked() && s->isChecked());
+    t->click();
+    EXPECT_FALSE(t->isChecked());
+    EXPECT_FALSE(s->isChecked()) << tete;
+    t->click();
+    EXPECT_TRUE(t->isChecked());
+    EXPECT_FALSE(s->isChecked()) << "ticking never ticks another";
+    s->click();
+    s->click();
+    EXPECT_FALSE(s->isChecked());
+    EXPECT_TRUE(t->isChecked()) << "a following box alone leaves its leading box";
+    s->click();
+  }
+  // The other boxes take nothing with them.
+  p->check(4)->click();
+  EXPECT_TRUE(p->check(5)->isChecked());
+  p->check(16)->click();
+  EXPECT_TRUE(p->check(17)->isChecked());
+}
+
+TEST_F(ChoixColonnesViande, OkWritesTheFileAndLaysOutTheWeighingsGrid) {
+  Viande* f = ouvrir();
+  ui::Grille* g1 = f->grille1();
+  ui::Grille* g2 = f->grille2();
+  Viande_Parametres* p = affichage(f);
+  // Captions, greyed and hidden boxes.
+  for (int i = 1; i <= 18; ++i)
+    EXPECT_EQ(p->check(i)->text(), QString::fromUtf8(croissance::legendesParametresViande()[static_cast<std::size_t>(i)]));
+  EXPECT_EQ(p->check(8)->text(), "Poids naissance");
+  EXPECT_FALSE(p->check(1)->isEnabled());
+  EXPECT_FALSE(p->check(5)->isEnabled());
+  EXPECT_TRUE(p->check(4)->isEnabled());
+  EXPECT_TRUE(p->check(2)->isHidden());
+  EXPECT_TRUE(p->check(3)->isHidden());
+  EXPECT_FALSE(p->check(6)->isHidden());
+  auto* cadre = test::controle(p, "FrameIdent");
+  EXPECT_FALSE(cadre->rect().intersects(p->check(6)->geometry())) << "Grp out of sight";
+  for (int i : {1, 4, 9, 10, 18}) EXPECT_TRUE(cadre->rect().contains(p->check(i)->geometry())) << i;
+  EXPECT_GE(p->check(8)->width(), p->check(8)->sizeHint().width()) << "no caption cut";
+
+  p->check(14)->click();  // "Aptitude", and "Niveau" with it
+  const int largeur2 = g2->largeurColonne(14);
+  ASSERT_TRUE(test::cliquer(p, "Command1"));
+  test::traiterEvenements();
+  EXPECT_EQ(test::octets(chemins::ViandeParametres), "1,1,1,1,1,1,1,1,1,1,1,1,1,0,0,1,1,1\r\n");
+  EXPECT_FALSE(ui::estChargee(croissance::kParametres));
+  for (int c = 0; c < 20; ++c) EXPECT_EQ(g1->largeurColonne(c), c == 14 || c == 15 ? 0 : kLargeursCompletes[c]) << c;
+  EXPECT_EQ(label0(f), ui::kRougeClair);
+  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_EQ(g2->largeurColonne(14), largeur2) << "Grid2 is not touched";
+
+  // Opened again: the boxes as saved; everything ticked writes eighteen 1s and turns the label green.
+  p = affichage(f);
+  EXPECT_FALSE(p->check(14)->isChecked());
+  EXPECT_FALSE(p->check(15)->isChecked());
+  p->check(14)->click();
+  p->check(15)->click();
+  ASSERT_TRUE(test::cliquer(p, "Command1"));
+  EXPECT_EQ(test::octets(chemins::ViandeParametres), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n");
+  EXPECT_EQ(label0(f), ui::kVertClair);
+  for (int c = 0; c < 20; ++c) EXPECT_EQ(g1->largeurColonne(c), kLargeursCompletes[c]) << c;
+}
+
+TEST_F(ChoixColonnesViande, TheBoxesThatCannotChangeWriteBackWhatWasRead) {
+  ecrireParametres({0, 0, 0, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  Viande_Parametres* p = affichage(ouvrir());
+  for (int i : {1, 2, 3, 5, 6}) EXPECT_FALSE(p->check(i)->isChecked()) << i;
+  p->check(6)->click();  // "Grp" can still be changed, by Tab and Space
+  ASSERT_TRUE(test::cliquer(p, "Command1"));
+  EXPECT_EQ(test::octets(chemins::ViandeParametres), "0,0,0,1,0,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n");
+}
+
+TEST_F(ChoixColonnesViande, AMissingOrShortFileTicksTheBoxesItLacks) {
+  ASSERT_TRUE(std::filesystem::remove(chemin(chemins::ViandeParametres)));
+  Viande* f = ouvrir();
+  Viande_Parametres* p = affichage(f);
+  for (int i = 1; i <= 18; ++i) EXPECT_TRUE(p->check(i)->isChecked()) << i;
+  ui::decharger(croissance::kParametres);
+  ecrireParametres({1, 0, 1, 2});
+  p = affichage(f);
+  for (int i = 1; i <= 18; ++i) EXPECT_EQ(p->check(i)->isChecked(), i != 2) << i;
+  ASSERT_TRUE(test::cliquer(p, "Command1"));
+  EXPECT_EQ(test::octets(chemins::ViandeParametres), "1,0,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n");
+}
+
+TEST_F(ChoixColonnesViande, TheCloseBoxSavesNothing) {
+  Viande* f = ouvrir();
+  const std::string avant = test::octets(chemins::ViandeParametres);
+  Viande_Parametres* p = affichage(f);
+  p->check(10)->click();
+  p->close();
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee(croissance::kParametres));
+  EXPECT_EQ(test::octets(chemins::ViandeParametres), avant);
+  EXPECT_EQ(label0(f), ui::kVertClair);
+  EXPECT_EQ(f->grille1()->largeurColonne(10), 700);
+}
+
+TEST_F(ChoixColonnesViande, AFileThatCannotBeWrittenIsSaidAndChangesNothing) {
+  Viande* f = ouvrir();
+  ui::Grille* g1 = f->grille1();
+  const std::string avant = test::octets(chemins::ViandeParametres);
+  std::vector<int> largeurs;
+  for (int c = 0; c < 20; ++c) largeurs.push_back(g1->largeurColonne(c));
+  Viande_Parametres* p = affichage(f);
+  p->check(12)->click();
+  essai::echouerALEcriture(1);
+  ASSERT_TRUE(test::cliquer(p, "Command1"));
+  essai::echouerALEcriture(0);
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_TRUE(messages().journal.back().texte.contains("ViandeParamètres.fic")) << messages().journal.back().texte.toStdString();
+  EXPECT_TRUE(ui::estChargee(croissance::kParametres)) << "the chooser stays open";
+  EXPECT_FALSE(p->check(12)->isChecked());
+  EXPECT_EQ(test::octets(chemins::ViandeParametres), avant);
+  for (int c = 0; c < 20; ++c) EXPECT_EQ(g1->largeurColonne(c), largeurs[static_cast<std::size_t>(c)]) << c;
+  EXPECT_EQ(label0(f), ui::kVertClair);
+
+  // Clicked again once the disk takes it: saved.
+  ASSERT_TRUE(test::cliquer(p, "Command1"));
+  EXPECT_EQ(test::octets(chemins::ViandeParametres), "1,1,1,1,1,1,1,1,1,1,1,0,0,1,1,1,1,1\r\n");
+  EXPECT_EQ(label0(f), ui::kRougeClair);
+}
+
+// --- "Détails" ----------------------------------------------------------------------------------------------
+
+TEST_F(ListeTroupeauViande, DetailsLaysOutThePickList) {
+  test::ajouterAnimal(bete("FR1"));
+  std::vector<int> valeurs(18, 1);
+  valeurs[6] = 0;  // "Lot"
+  ecrireParametres(valeurs);
+  Viande* f = ouvrir();
+  ASSERT_FALSE(ui::estChargee(croissance::kListeTroupeau));
+  ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  auto* l = qobject_cast<Viande_ListeTroupeau*>(ui::fenetre(croissance::kListeTroupeau));
+  ASSERT_NE(l, nullptr) << "loaded to reach its grid";
+  EXPECT_FALSE(l->isVisible());
+  ui::Grille* g = l->grille();
+  EXPECT_EQ(g->lignes(), 2) << "filled by its loading";
+  for (int c = 0; c < 20; ++c) EXPECT_EQ(g->largeurColonne(c), c == 7 ? 0 : kLargeursListe[c]) << c;
+  ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
+  for (int c = 0; c < 20; ++c) EXPECT_EQ(g->largeurColonne(c), kLargeursCompletes[c]) << c;
+  // "Elevage" shows the list as it is.
+  ASSERT_EQ(elevage(f), l);
+  EXPECT_TRUE(l->isVisible());
+  EXPECT_EQ(g->largeurColonne(2), 500);
+}
+
+}  // namespace
+}  // namespace korvel
