@@ -400,12 +400,16 @@ TEST_F(ListesLots, NoCaptionIsCutAndThePanelsLieInsideThePane) {
     EXPECT_TRUE(volet->rect().contains(cadre->geometry())) << cadre->geometry().top() << " " << cadre->geometry().bottom();
     EXPECT_LE(cadre->fontMetrics().horizontalAdvance(cadre->title()) + 16, cadre->width());
   }
-  for (auto* l : volet->findChildren<QLabel*>())
-    if (!l->text().isEmpty() && l->isVisibleTo(volet))
+  for (auto* l : volet->findChildren<QLabel*>()) {
+    if (!l->text().isEmpty() && l->isVisibleTo(volet)) {
       EXPECT_LE(ui::largeurLegende(l, l->text()), l->width()) << l->text().toStdString();
-  for (auto* b : volet->findChildren<QAbstractButton*>())
-    if (!b->text().isEmpty() && b->isVisibleTo(volet))
+    }
+  }
+  for (auto* b : volet->findChildren<QAbstractButton*>()) {
+    if (!b->text().isEmpty() && b->isVisibleTo(volet)) {
       EXPECT_LE(ui::largeurLegende(b, b->text()), b->width()) << b->text().toStdString();
+    }
+  }
 }
 
 }  // namespace

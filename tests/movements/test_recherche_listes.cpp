@@ -175,6 +175,99 @@ TEST_F(RechercheListes, EachCriterionOverTheWholeRegister) {
   }
 }
 
+// The criteria of the columns the lot panes always hide (work number, names, destination, herd,
+// notification and passport dates) and of the parcel column, which compares the lot: each panel
+// filled as the breeder would, then its "Chercher" with the column chosen.
+TEST_F(RechercheListes, TheCriteriaOfTheHiddenColumnsAndOfTheParcel) {
+  using Remplir = std::function<void(ListeAnimaux*)>;
+  struct Cas {
+    const char* nom;
+    int colonne;
+    Remplir remplir;
+    std::vector<int> attendus;  // empty: " Rien en fichier" naming `message`
+    const char* message = "";
+  };
+  const auto boite = [](QLineEdit* (ui::PanneauxRecherche::*b)() const, const char* texte) {
+    return [b, texte](ListeAnimaux* l) { test::saisir((l->panneaux()->*b)(), texte); };
+  };
+  const auto option = [](const char* nom) { return [nom](ListeAnimaux* l) { ASSERT_TRUE(test::cliquer(l, nom)); }; };
+  const auto dates = [](const char* du, const char* au) {
+    return [du, au](ListeAnimaux* l) { RechercheListes::periode(l, du, au); };
+  };
+  const auto pays = [](const char* code, const char* numero) {
+    return [code, numero](ListeAnimaux* l) {
+      l->panneaux()->codePays()->setText(code);
+      test::saisir(l->panneaux()->numero(), numero);
+    };
+  };
+  const Cas cas[] = {
+      {"numéro de travail", 2, boite(&ui::PanneauxRecherche::nombre, "0004"), {4}},
+      {"numéro de travail absent", 2, boite(&ui::PanneauxRecherche::nombre, "0099"), {}, "0099"},
+      {"nom", 3, boite(&ui::PanneauxRecherche::texte, "Brebis 5"), {5}},
+      {"nom : lettres capitales comptées", 3, boite(&ui::PanneauxRecherche::texte, "BREBIS 5"), {}, "BREBIS 5"},
+      {"nom de la mère", 8, boite(&ui::PanneauxRecherche::texte, "Mirabelle"), {1}},
+      {"nom du père", 11, boite(&ui::PanneauxRecherche::texte, "Hercule"), {1}},
+      {"destination reproduction", 13, [](ListeAnimaux*) {}, {11, 10, 9, 7, 6, 5, 4, 2, 1}},
+      {"destination engraissement", 13, option("Option6_1"), {8}},
+      {"troupeau laitier", 14, [](ListeAnimaux*) {}, {11, 10, 9, 8, 7, 6, 5, 4, 2}},
+      {"troupeau allaitant", 14, option("Option7_1"), {1}},
+      {"notification de naissance", 24, dates("01102024", "31102024"), {1}},
+      {"notification de sortie", 31, dates("01032025", "15032025"), {2}},
+      {"passeport : une date vide compte dans une période ouverte", 32, dates("01012025", ""), {2}},
+      {"un autre code pays ne trouve pas le numéro", 1, pays("BE", "0100000004"), {}, "BE 0100000004"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ui::decharger("Mouvements_Lot0");
+    messages().journal.clear();
+    Mouvements_Lot* l = volet();
+    ASSERT_TRUE(l);
+    const int panneau = mouvements::panneauListe(c.colonne);
+    l->panneaux()->afficher(panneau);
+    c.remplir(l);
+    l->ChercherAnimaux(panneau, c.colonne);
+    if (c.attendus.empty()) {
+      EXPECT_EQ(textesAffiches(), QStringList{QString::fromUtf8(c.message) + "\r Rien en fichier"});
+      EXPECT_EQ(l->grille()->lignes(), 2);
+      EXPECT_EQ(l->grille()->texte(1, 0), "");
+    } else {
+      EXPECT_TRUE(messages().journal.empty()) << (messages().journal.empty() ? "" : messages().journal[0].texte.toStdString());
+      EXPECT_EQ(numeros(l), c.attendus);
+    }
+  }
+}
+
+// The 35 cells of each kind of animal as a pane's loading and a search write them: the ram without
+// entry date, fattened, of the dairy herd, never weaned; the animal gone to the butcher's with its
+// exit; the first one, every column filled, in its search row with a four-digit work number.
+TEST_F(RechercheListes, TheCellsOfEachAnimal) {
+  Mouvements_Lot* l = volet();
+  const QStringList belier = {"8",  "FR FR_01_000_00008", "0008", "Brebis 8", "M", "Texel", "Béliers", "", "", "", "",
+                              "",   "", "Engraissement", "Laitier", "0", "0001 Brebis", "Le Pré Haut", "Bergerie 1",
+                              "A  Entrée Achat", "", "", "", "01/03/2024", "", "", "", "12 mois", "", "", "", "", "",
+                              "", ""};
+  EXPECT_EQ(ligneListe(l, 1), belier);
+
+  rechercher(l, 28);
+  cocher(l, "B  Sortie Boucherie");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_5"));
+  const QStringList parti = {"2", "FR FR_01_000_00002", "0002", "Brebis 2", "F", "Lacaune Lait", "Brebis lait", "", "",
+                             "", "", "", "", "Reproduction", "Laitier", "0", "0001 Brebis", "Le Pré Haut",
+                             "Bergerie 1", "A  Entrée Achat", "02/02/2025", "", "", "10/10/2024", "", "", "",
+                             "156 jours", "B  Sortie Boucherie", "01/03/2025", "Abattoir de Rodez", "02/03/2025", "",
+                             "Classement R3", ""};
+  EXPECT_EQ(ligneListe(l, 1), parti);
+
+  // Ages: under 180 days in days, from there in whole months of 30.5 days (365 days: 11 months);
+  // none without a birth date.
+  rechercher(l, 23);
+  periode(l, "01011990", "");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_8"));
+  EXPECT_EQ(numeros(l), (std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4, 2, 1}));
+  EXPECT_EQ(colonne(l, 27), (QStringList{"", "11 mois", "11 mois", "12 mois", "156 jours", "156 jours", "5 mois",
+                                         "42 jours", "156 jours", "156 jours"}));
+}
+
 TEST_F(RechercheListes, ASearchWritesTheSearchTitlesAndRowsOfFourDigitWorkNumbers) {
   Mouvements_Lot* l = volet();
   rechercher(l, 4);
