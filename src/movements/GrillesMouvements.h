@@ -25,14 +25,22 @@ std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& le
 // The flock history's rows: every stay that is not deleted, newest first.
 std::vector<QString> lignesHistoriqueTroupeau();
 
+// The lot movements register's rows, eight cells each as in the histories: for each key of
+// `cles` in turn (the "N°Lot" cells of the lots grid, taken from its last row to its first) the
+// stays of that lot that are not deleted and overlap the period of the date keys `cleDebut` and
+// `cleFin` (dansLaPeriode), in recording order. A key met twice lists its stays twice.
+std::vector<QString> lignesRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut,
+                                        const std::string& cleFin);
+
+// The width (twips) a column of the movement grids and registers gets: the designed width,
+// widened so that its title and the sample texts (a number, a date) are never cut; a hidden
+// column (0) stays hidden.
+int largeurAuMoins(const ui::Grille& g, const QString& titre, int largeurDessin, const QStringList& exemples = {});
+
 // Writes the grid's titles, widths (twips) and rows (eight cells each); with no row it keeps one
 // empty row. Rows 1, 3, 5 ... are shaded; row 1, column 1 becomes the current cell.
 void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titres,
                    const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules);
-
-// The width in twips of a column of `g`: its designed width, widened so that its title and the
-// sample texts (a date, a number) are never cut at the grid's fonts; a designed 0 (hidden) stays 0.
-int largeurLisible(const ui::Grille& g, int largeurDessin, const QString& titre, const QStringList& exemples = {});
 
 // The row whose hidden column 0 holds `numero` gets `cellules`; false (nothing written) when no row
 // holds that number.

@@ -151,7 +151,7 @@ void ListeAnimaux::chargement() {
       const QString titre = QString::fromUtf8(t[static_cast<std::size_t>(c)]);
       const bool cachee = c >= 1 && visibles[static_cast<std::size_t>(c)] == 0;
       grille_->setLargeurColonne(
-          c, cachee ? 0 : largeurLisible(*grille_, largeurs[static_cast<std::size_t>(c)], titre, exemplesColonne(c)));
+          c, cachee ? 0 : largeurAuMoins(*grille_, titre, largeurs[static_cast<std::size_t>(c)], exemplesColonne(c)));
     }
   }
   remplir();

@@ -7,6 +7,10 @@
 #include "MouvementsLotsHisto.h"
 #include "MouvementsParametres.h"
 #include "MouvementsTroupeauHisto.h"
+#include "MvtsBatHisto.h"
+#include "MvtsCateg.h"
+#include "MvtsLotsHisto.h"
+#include "MvtsParcHisto.h"
 #include "Registre.h"
 
 namespace korvel::mouvements {
@@ -20,6 +24,10 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots_Cons"), [] { return new Mouvements_Lots_Cons; });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot0"), [] { return new Mouvements_Lot(voletSecond()); });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot"), [] { return new Mouvements_Lot(voletPremier()); });
+  ui::enregistrerFenetre(QStringLiteral("Mvts_Categ"), [] { return new Mvts_Categ; });
+  ui::enregistrerFenetre(QStringLiteral("Mvts_Lots_Histo"), [] { return new Mvts_Lots_Histo; });
+  ui::enregistrerFenetre(QStringLiteral("Mvts_Parc_Histo"), [] { return new Mvts_Parc_Histo; });
+  ui::enregistrerFenetre(QStringLiteral("Mvts_Bat_Histo"), [] { return new Mvts_Bat_Histo; });
 }
 
 }  // namespace korvel::mouvements
