@@ -258,6 +258,12 @@ TEST_F(ChangementLotAnimal, TheSaveRefusesWhatItCanNoLongerDo) {
        mouvements::kMessageAucunLot},
       {"l'animal a été supprimé", [](ChangementLotAnimal&) { ASSERT_TRUE(registre::supprimerAnimal(8)); },
        "L'animal n° 8 n'existe pas dans le fichier \\Identite\\Identites.fic.\rRien n'a été enregistré."},
+      // The count of the animal files no longer reaches the animal: its record is not read.
+      {"l'animal est au-delà du compte",
+       [](ChangementLotAnimal& t) {
+         ASSERT_TRUE(ecrireCompteur(compteurs::Identites, t.second_->animalDuCadre() - 1));
+       },
+       "L'animal n° 5 n'existe pas dans le fichier \\Identite\\Identites.fic.\rRien n'a été enregistré."},
       // Last: the lots window no longer lists lot 2 once reloaded.
       {"le lot a été supprimé",
        [](ChangementLotAnimal&) {
