@@ -30,6 +30,7 @@
 #include "Dates.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
+#include "GrilleAnimaux.h"
 #include "Grille.h"
 #include "Parametres.h"
 #include "Horloge.h"
@@ -69,38 +70,6 @@ QStringList titres(const std::array<const char*, kColonnes>& t) {
   return l;
 }
 
-// The three records' bytes of the animals among `numeros` that the files hold (a number naming no
-// record is passed over), in the order of the files: a few animals are read one by one, more in
-// one pass over the files.
-void parcourirAnimauxChoisis(const std::vector<int>& numeros,
-                             const std::function<void(int, const char*, const char*, const char*)>& visiter) {
-  std::vector<int> tries;
-  for (int n : numeros)
-    if (n >= 1 && n <= kNumeroMax) tries.push_back(n);
-  std::sort(tries.begin(), tries.end());
-  tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
-  const int compte = dernierAnimal();
-  while (!tries.empty() && tries.back() > compte) tries.pop_back();
-  if (tries.empty()) return;
-  if (tries.size() <= 32) {
-    const auto lire = [](const char* fichier, const auto& d, int n) {
-      const auto l = static_cast<std::size_t>(d.longueur());
-      return d.completer(lireBloc(fichier, static_cast<std::uint64_t>(n - 1) * l, l));
-    };
-    for (int n : tries) {
-      const std::string i = lire(chemins::Identites, EnrIdentite::disposition(), n);
-      const std::string g = lire(chemins::Genea, EnrGenea::disposition(), n);
-      const std::string s = lire(chemins::Sorties, EnrSortie::disposition(), n);
-      visiter(n, i.data(), g.data(), s.data());
-    }
-    return;
-  }
-  std::vector<char> liste(static_cast<std::size_t>(tries.back()) + 1, 0);
-  for (int n : tries) liste[static_cast<std::size_t>(n)] = 1;
-  parcourirAnimauxOctets(tries.back(), LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
-    if (liste[static_cast<std::size_t>(n)]) visiter(n, i, g, s);
-  });
-}
 
 }  // namespace
 
@@ -463,7 +432,7 @@ void Identification::TrierGrille(int colonne, bool croissant) {
   std::vector<std::pair<std::string, int>> cles;
   cles.reserve(affiches.size());
   const Champ<EnrIdentite>& numero = *EnrIdentite::disposition().champ("NumNational");
-  parcourirAnimauxChoisis(affiches, [&](int n, const char* i, const char* g, const char* s) {
+  parcourirNumerosOctets(affiches, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
     // A deleted animal is left out before anything of it is decoded.
     if (estSupprime(std::string_view(i + numero.position, static_cast<std::size_t>(numero.largeur)))) return;
     di.decoder(i, a.identite);
@@ -558,7 +527,7 @@ void Identification::afficherAnimaux(const std::vector<int>& numeros) {
   auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
   // Each animal's row, then the rows in the order given.
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  parcourirAnimauxChoisis(numeros, [&](int n, const char* i, const char* g, const char* s) {
+  parcourirNumerosOctets(numeros, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
     rangee[static_cast<std::size_t>(n)] = lignes->lignesGardees();
     lignes->ajouter(n, i, g, s);
   });
