@@ -122,6 +122,12 @@ void EditeurFiches::construire() {
       p.setColor(QPalette::Base, QColor(224, 224, 224));
       boite->setPalette(p);
     }
+    if (b.cachee) {
+      boite->hide();
+      if (!b.nomEtiquette.isEmpty()) etiquetteFiche(cadre_, b.nomEtiquette, b.etiquette)->hide();
+      boites_.push_back(boite);
+      continue;
+    }
     // Each line of the card runs left to right at its design places; a caption or a box that the
     // font in use widens pushes the controls after it on its line.
     int& fin = finLigne[b.haut];
@@ -187,6 +193,9 @@ void EditeurFiches::installerComportements() {
       case FiltreBoite::Adresse:
         ui::installerChampAdresse(boite);
         break;
+      case FiltreBoite::Surface:
+        ui::installerChampSurface(boite);
+        break;
       case FiltreBoite::EDE:
         r->surCaractere([boite](int& c) {
           const ui::Frappe f = FiltrerSaisieEDE(c);
@@ -245,7 +254,12 @@ void EditeurFiches::chargement() {
   grille_->setLargeurColonne(0, 0);
   for (std::size_t c = 0; c < d_.colonnes.size(); ++c) {
     const int colonne = static_cast<int>(c) + 1;
-    grille_->setLargeurColonne(colonne, d_.colonnes[c].largeur);
+    // A shown column is never narrower than its title at the font in use.
+    int largeur = d_.colonnes[c].largeur;
+    if (largeur > 0)
+      largeur = std::max(largeur, (grille_->horizontalHeader()->fontMetrics().horizontalAdvance(d_.colonnes[c].titre) + 12) *
+                                      ui::kTwipsParPixel);
+    grille_->setLargeurColonne(colonne, largeur);
     grille_->setTexte(0, colonne, d_.colonnes[c].titre);
   }
   // A list that never held a card: the title row and one empty white row.
