@@ -13,6 +13,7 @@
 #include "Partage.h"
 #include "PropExplParcCultures.h"
 #include "Registre.h"
+#include "RetourFenetre.h"
 #include "Texte.h"
 
 namespace korvel::references {
@@ -136,13 +137,14 @@ PropExplParc::PropExplParc(QWidget* parent) : EditeurFiches(descriptionParcelles
   ui::placerControle(plus, gauche, 3720, std::max(255, ui::largeurLegende(plus, plus->text()) * ui::kTwipsParPixel), 285);
   connect(plus, &QPushButton::clicked, this, &PropExplParc::OuvrirRotation);
   ajouterPlan(this);
+  retour_ = new ui::RetourFenetre(this);
   // Leaving the block number box shows it with three digits.
   QLineEdit* ilot = boite(&EnrTiers::Reference);
   ui::equiper(ilot)->surSortie([ilot] { ilot->setText(q(ilotFormate(ilot->text().toStdString()))); });
 }
 
 bool PropExplParc::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Recharge();
+  if (e->type() == QEvent::WindowActivate && retour_ && retour_->activation()) Recharge();
   return EditeurFiches::event(e);
 }
 

@@ -4,8 +4,8 @@
 // \Propos\Admin\PropParcelles.fic and \Propos\Admin\PropBat.fic.
 //
 // The parcels register differs from the address book's lists in that:
-//   - it reloads on every activation (Recharge): the boxes emptied, the mode and the current parcel
-//     kept;
+//   - it reloads whenever it comes back from another window of the program (Recharge): the boxes
+//     emptied, the mode and the current parcel kept (closing a message box reloads nothing);
 //   - a save wants a name, a block number and an area whose numbers are not 0; a block number box
 //     left shows three digits ("007");
 //   - the crop ("Culture") is read-only: a modification or a deletion keeps the crop the card holds;
@@ -17,6 +17,10 @@
 #include "EditeurFiches.h"
 
 class QPushButton;
+
+namespace korvel::ui {
+class RetourFenetre;
+}
 
 namespace korvel::references {
 
@@ -47,6 +51,8 @@ class PropExplParc : public EditeurFiches {
  private:
   // Shows the crop rotation window and hands it the parcel `numero` with the boxes' texts.
   void afficherRotation(int numero);
+
+  ui::RetourFenetre* retour_ = nullptr;
 };
 
 class PropExplBat : public EditeurFiches {

@@ -281,12 +281,18 @@ TEST_F(Parcelles, AModificationKeepsTheCropTheCardHoldsEvenAfterAReloadEmptiedIt
   test::poserFiche(kListeParcelles, 1, parcelleExpl("Bois", "001", "Maïs ensilage", "7"));
   PropExplParc* r = ouvrir();
   ASSERT_TRUE(r);
+  test::activer(r);
+  test::traiterEvenements();
   test::doubleCliquerLigne(r->grille(), 1);
   ASSERT_TRUE(r->enModification());
   EXPECT_EQ(texte(r, 5)->text(), "Maïs ensilage");
   EXPECT_TRUE(texte(r, 5)->isReadOnly());
-  // An activation reloads: the boxes are empty, the parcel stays loaded in modify mode.
-  r->Recharge();
+  // Coming back from another window reloads: the boxes are empty, the parcel stays loaded in
+  // modify mode. (A message box closed reloads nothing.)
+  QWidget autre;
+  test::activer(&autre);
+  test::activer(r);
+  test::traiterEvenements();
   EXPECT_EQ(texte(r, 5)->text(), "");
   EXPECT_TRUE(r->enModification());
   EXPECT_EQ(r->numeroFiche(), 1);
