@@ -271,12 +271,7 @@ void EditeurFiches::chargement() {
   grille_->setLargeurColonne(0, 0);
   for (std::size_t c = 0; c < d_.colonnes.size(); ++c) {
     const int colonne = static_cast<int>(c) + 1;
-    // A shown column is never narrower than its title at the font in use.
-    int largeur = d_.colonnes[c].largeur;
-    if (largeur > 0)
-      largeur = std::max(largeur, (grille_->horizontalHeader()->fontMetrics().horizontalAdvance(d_.colonnes[c].titre) + 12) *
-                                      ui::kTwipsParPixel);
-    grille_->setLargeurColonne(colonne, largeur);
+    grille_->setLargeurColonne(colonne, ui::largeurAvecTitre(*grille_, d_.colonnes[c].titre, d_.colonnes[c].largeur));
     grille_->setTexte(0, colonne, d_.colonnes[c].titre);
   }
   // A list that never held a card: the title row and one empty white row.
