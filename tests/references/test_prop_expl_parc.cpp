@@ -17,6 +17,8 @@
 #include "FichesTiers.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#include "Chemins.h"
+#include "Listes.h"
 #include "OctetsAttendus.h"
 #include "Partage.h"
 #include "PropExplParc.h"
@@ -696,6 +698,34 @@ TEST_F(Parcelles, TheLotEditorsPlusAddsABuildingAndComesBackWithIt) {
   EXPECT_EQ(liste->count(), 2);
   EXPECT_EQ(liste->itemText(1), "FR2");
   EXPECT_EQ(partage::FormAppelante, "");
+}
+
+TEST_F(Parcelles, AnEmptyCropListAndAnEmptiedEndAreStoredAsEntered) {
+  ASSERT_TRUE(ecrireListe(chemins::Cultures, {}));
+  test::poserFiche(kListeParcelles, 1, parcelleExpl("Bois", "001", "Orge", "7"));
+  poserCultureExpl(1, 1, "Orge", "01/01/2021", "__/__/____");
+  PropExplParc* r = ouvrir();
+  ASSERT_TRUE(r);
+  test::doubleCliquerLigne(r->grille(), 1);
+  ASSERT_TRUE(test::cliquer(r, "CommandPlus_0"));
+  PropExplParc_Cultures* c = rotation();
+  ASSERT_TRUE(c);
+  EXPECT_EQ(test::controle<QComboBox>(c, "Combo1")->currentText(), "");
+  // Each calendar button brings the calendar over the other frame.
+  auto* cadre = test::controle(c, "FrameCalendrier");
+  ASSERT_TRUE(cadre);
+  ASSERT_TRUE(test::cliquer(c, "CommandDate_1"));
+  EXPECT_EQ(cadre->x(), 5400 / 15);
+  ASSERT_TRUE(test::cliquer(c, "CommandDate_3"));
+  EXPECT_EQ(cadre->x(), 840 / 15);
+  date(c, 1)->vider();
+  ASSERT_TRUE(test::cliquer(c, "Command1"));
+  test::traiterEvenements();
+  EXPECT_TRUE(messages().journal.empty());
+  const std::string f(kHistoriqueCultures.fichier);
+  EXPECT_EQ(test::enregistrement(f, 1, 368).substr(106, 10), "__/__/____");
+  EXPECT_EQ(test::enregistrement(f, 2, 368).substr(56, 40), std::string(40, ' '));
+  EXPECT_EQ(test::slotFiche(kListeParcelles, 1).substr(92, 40), std::string(40, ' '));
 }
 
 }  // namespace
