@@ -223,7 +223,6 @@ void PropExplParc_Cultures::recevoirParcelle(const ParcelleTransmise& p) {
     date_[0]->vider();
     riche_[0]->clear();
   }
-  enregistrer_->setEnabled(true);
 }
 
 void PropExplParc_Cultures::Enregistrer() {
