@@ -104,7 +104,8 @@ void ArbreGenealogie::choisirReproducteur(int i) {
     QComboBox* c = combos[static_cast<std::size_t>(autre)];
     const QSignalBlocker b(c);
     const int choix = combos[static_cast<std::size_t>(i)]->currentIndex();
-    c->setCurrentIndex(choix < c->count() ? choix : -1);
+    // Only to a position the partner lists: the registers' partners list nothing and keep their text.
+    if (choix < c->count() && c->currentIndex() != choix) c->setCurrentIndex(choix);
   }
   if (i % 2 == 1) i = autre;
   QComboBox* numero = combos[static_cast<std::size_t>(i)];

@@ -9,8 +9,11 @@
 // box CheckInscr_i and the hidden list ListRace_i of the listed animals' breeds. The number combos
 // of one sex share one list of animals (ModeleReproducteurs): seven combos, one copy.
 #include <QAbstractTableModel>
+#include <QGroupBox>
+#include <QMouseEvent>
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "EnrGenea.h"
@@ -19,7 +22,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 class QListView;
 class QWidget;
@@ -41,6 +43,23 @@ class ModeleReproducteurs : public QAbstractTableModel {
 
  private:
   std::vector<ReproducteurListe> animaux_;
+};
+
+// A frame of the tree: a click on its own surface (not on a control inside it) opens the breed
+// chooser.
+class CadreAscendant : public QGroupBox {
+ public:
+  CadreAscendant(const QString& titre, QWidget* parent, std::function<void()> clic)
+      : QGroupBox(titre, parent), clic_(std::move(clic)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    QGroupBox::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && !childAt(e->position().toPoint()) && clic_) clic_();
+  }
+
+ private:
+  std::function<void()> clic_;
 };
 
 // The frame of position k's caption style: blue for the dams, red for the sires, on light blue-grey,

@@ -30,23 +30,6 @@ void placer(QWidget* w, int x, int y, int largeur, int hauteur) {
   w->setGeometry(ui::twipsEnPixels(x), ui::twipsEnPixels(y), ui::twipsEnPixels(largeur), ui::twipsEnPixels(hauteur));
 }
 
-// A frame of the tree: a click on its own surface (not on a control inside it) opens the breed
-// chooser.
-class CadreAscendant : public QGroupBox {
- public:
-  CadreAscendant(const QString& titre, QWidget* parent, std::function<void()> clic)
-      : QGroupBox(titre, parent), clic_(std::move(clic)) {}
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override {
-    QGroupBox::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton && !childAt(e->position().toPoint()) && clic_) clic_();
-  }
-
- private:
-  std::function<void()> clic_;
-};
-
 QLabel* etiquette(const QString& texte, QWidget* parent, int indice, int x, int y, int l, int h) {
   auto* e = new QLabel(texte, parent);
   e->setObjectName(QStringLiteral("GénéalogieLabel2_%1").arg(indice));
