@@ -362,15 +362,24 @@ void PropAnimRepro::ChargerReproducteurs() {
     propres = beliers;
     std::erase_if(propres, [](const ReproducteurListe& a) { return a.numNational.empty(); });
   }
-  std::stable_sort(propres.begin(), propres.end(), [](const ReproducteurListe& a, const ReproducteurListe& b) {
-    return q(a.numNational).compare(q(b.numNational), Qt::CaseInsensitive) < 0;
-  });
+  // Sorted as the list box sorts, case ignored; the texts are made once.
+  struct LigneListe {
+    QString cle, texte;
+    int numero;
+  };
+  std::vector<LigneListe> lignes;
+  lignes.reserve(propres.size());
+  for (const ReproducteurListe& a : propres) {
+    QString texte = q(a.numNational);
+    lignes.push_back({texte.toCaseFolded(), std::move(texte), a.numero});
+  }
+  std::stable_sort(lignes.begin(), lignes.end(), [](const LigneListe& a, const LigneListe& b) { return a.cle < b.cle; });
   {
     const QSignalBlocker b(liste0_);
     liste0_->clear();
-    for (const ReproducteurListe& a : propres) {
-      auto* item = new QListWidgetItem(q(a.numNational));
-      item->setData(Qt::UserRole, a.numero);
+    for (const LigneListe& l : lignes) {
+      auto* item = new QListWidgetItem(l.texte);
+      item->setData(Qt::UserRole, l.numero);
       liste0_->addItem(item);
     }
     liste0_->setCurrentRow(-1);
