@@ -2,12 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QScopedValueRollback>
 
+#include "Champs.h"
 #include "Conversions.h"
+#include "Messages.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -56,6 +59,29 @@ QComboBox* nouveauComboArbre(int i, QWidget* parent) {
   QObject::disconnect(c->lineEdit(), SIGNAL(returnPressed()), c, SLOT(_q_returnPressed()));
   QObject::disconnect(c->lineEdit(), SIGNAL(editingFinished()), c, SLOT(_q_editingFinished()));
   return c;
+}
+
+void tracerLiens(QWidget* fond, const ArbreGenealogie& arbre) {
+  int numeroLigne = 1;
+  const auto trait = [&](int x1, int y1, int x2, int y2) {
+    auto* l = new QFrame(fond);
+    l->setObjectName(QStringLiteral("Line%1").arg(numeroLigne++));
+    l->setStyleSheet(QStringLiteral("background-color: white;"));
+    l->setGeometry(std::min(x1, x2), std::min(y1, y2), std::max(1, std::abs(x2 - x1)), std::max(1, std::abs(y2 - y1)));
+    l->lower();
+  };
+  for (int k = 0; k < 6; ++k) {
+    const QRect e = arbre.cadres[static_cast<std::size_t>(2 * k)]->geometry();
+    const QRect m = arbre.cadres[static_cast<std::size_t>(4 * k + 4)]->geometry();
+    const QRect p = arbre.cadres[static_cast<std::size_t>(4 * k + 6)]->geometry();
+    const int x0 = e.x() + e.width(), x1 = m.x(), xm = (x0 + x1) / 2;
+    const int ye = e.y() + e.height() / 2, ym = m.y() + m.height() / 2, yp = p.y() + p.height() / 2;
+    trait(x0, ye, xm, ye);
+    trait(xm, ym, xm, ye);
+    trait(xm, ye, xm, yp);
+    trait(xm, ym, x1, ym);
+    trait(xm, yp, x1, yp);
+  }
 }
 
 void ArbreGenealogie::lierPaire(int i, ModeleReproducteurs* modele) {
@@ -155,6 +181,15 @@ void ArbreGenealogie::afficherAscendants(const std::array<EnrAscendant, kPositio
     afficherTexteSansChoix(i + 1, q(rogner(texteEcrit(a.Nom))));
     if (k == 0 && rang) rang->setText(QString::number(rangPortee));
   }
+}
+
+void ArbreGenealogie::installerControleRang(QWidget* fenetre) {
+  QLineEdit* boite = rang;
+  ui::equiper(boite)->surSortie([fenetre, boite] {
+    if (entierArrondi(boite->text().toStdString())) return;
+    ui::erreur(fenetre, messageRangIncorrect());
+    ui::equiper(boite)->reprendreFocus();
+  });
 }
 
 std::array<SaisiePosition, kPositions> ArbreGenealogie::positions() const {

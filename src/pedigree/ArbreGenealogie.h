@@ -69,6 +69,12 @@ void styliserCadre(QGroupBox* cadre, int k);
 // box picks the listed animal that bears the typed text (only a choice in the list does).
 QComboBox* nouveauComboArbre(int i, QWidget* parent);
 
+class ArbreGenealogie;
+
+// The tree's brackets: white lines (Line1, Line2, ...) on `fond` joining each frame of the first
+// two columns to the frames of its parents, drawn from the frames as placed.
+void tracerLiens(QWidget* fond, const ArbreGenealogie& arbre);
+
 class ArbreGenealogie {
  public:
   std::array<QGroupBox*, 28> cadres{};
@@ -100,6 +106,10 @@ class ArbreGenealogie {
   void afficherAscendants(const std::array<EnrAscendant, kPositions>& ascendants, std::int16_t rangPortee);
   // What the controls of the fourteen positions hold, as a save reads them.
   std::array<SaisiePosition, kPositions> positions() const;
+
+  // The litter rank is checked when its box is left: a value that does not fit a 2-byte field is
+  // refused with its message (in `fenetre`) and the box takes the focus back.
+  void installerControleRang(QWidget* fenetre);
 
   bool enChoix() const { return enChoix_; }
 

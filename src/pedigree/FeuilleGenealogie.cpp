@@ -82,29 +82,6 @@ void FeuilleGenealogie::construire(const QString& nom) {
   fond->setPalette(palette);
   placer(fond, 0, 0, 12315, 6615);
 
-  // The tree's brackets: each frame of the first two columns joined to the frames of its parents.
-  int numeroLigne = 1;
-  const auto trait = [&](int x1, int y1, int x2, int y2) {
-    auto* l = new QFrame(fond);
-    l->setObjectName(QStringLiteral("Line%1").arg(numeroLigne++));
-    l->setStyleSheet(QStringLiteral("background-color: white;"));
-    const int px1 = ui::twipsEnPixels(std::min(x1, x2)), py1 = ui::twipsEnPixels(std::min(y1, y2));
-    l->setGeometry(px1, py1, std::max(1, ui::twipsEnPixels(std::max(x1, x2)) - px1),
-                   std::max(1, ui::twipsEnPixels(std::max(y1, y2)) - py1));
-  };
-  for (int k = 0; k < 6; ++k) {
-    const Place& e = kCadres[static_cast<std::size_t>(k)];
-    const Place& m = kCadres[static_cast<std::size_t>(2 * k + 2)];
-    const Place& p = kCadres[static_cast<std::size_t>(2 * k + 3)];
-    const int x0 = e.x + e.l, x1 = m.x, xm = (x0 + x1) / 2;
-    const int ye = e.y + e.h / 2, ym = m.y + m.h / 2, yp = p.y + p.h / 2;
-    trait(x0, ye, xm, ye);
-    trait(xm, ym, xm, ye);
-    trait(xm, ye, xm, yp);
-    trait(xm, ym, x1, ym);
-    trait(xm, yp, x1, yp);
-  }
-
   const auto nouveauCombo = [&](int i, QWidget* parent) {
     QComboBox* c = nouveauComboArbre(i, parent);
     c->installEventFilter(this);
@@ -181,6 +158,7 @@ void FeuilleGenealogie::construire(const QString& nom) {
       arbre_.listesRaces[static_cast<std::size_t>(j)] = l;
     }
   }
+  tracerLiens(fond, arbre_);
   // The 28 combos take the first places of the tab order, in index order.
   for (int i = 0; i + 1 < 28; ++i) setTabOrder(combo(i), combo(i + 1));
 
@@ -215,7 +193,7 @@ void FeuilleGenealogie::construire(const QString& nom) {
   connect(fermer, &QPushButton::clicked, cadreRaces_, &QWidget::hide);
   connect(liste1_, &QListWidget::itemDoubleClicked, this, [this] { ChoisirRaceAscendant(); });
 
-  ui::equiper(arbre_.rang)->surSortie([this] { controlerRang(); });
+  arbre_.installerControleRang(this);
 }
 
 // --- Loading ---------------------------------------------------------------------------------------
@@ -308,11 +286,6 @@ void FeuilleGenealogie::ChoisirRaceAscendant() {
   cadreRaces_->hide();
 }
 
-void FeuilleGenealogie::controlerRang() {
-  if (entierArrondi(arbre_.rang->text().toStdString())) return;
-  ui::erreur(this, messageRangIncorrect());
-  ui::equiper(arbre_.rang)->reprendreFocus();
-}
 
 bool FeuilleGenealogie::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) RechargerReproducteurs();

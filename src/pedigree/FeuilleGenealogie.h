@@ -97,7 +97,6 @@ class FeuilleGenealogie : public ui::Feuille {
   // released.
   ModeleReproducteurs* nouveauModele(const Compteur& registre);
   void libererModeles();
-  void controlerRang();
 
   QString legende_;
   int largeurTwips_, hauteurTwips_;

@@ -54,23 +54,42 @@ constexpr std::array<PlaceCadreRepro, kPositions> kCadresRepro = {{{120, 720, 37
                                                                   {9600, 4440, 3975, 615},
                                                                   {9600, 5040, 3975, 615}}};
 
-const QString kOrangeRepro = QStringLiteral("rgb(255,128,0)");
-const QString kFondRepro = QStringLiteral("rgb(255,192,128)");
+const QColor kOrangeRepro(255, 128, 0);
+const QColor kFondRepro(255, 192, 128);
 
-void fondCouleur(QWidget* w, const QString& couleur) {
+// The background of a window or a panel, by its palette: a style sheet would reach every control
+// inside it.
+void fondCouleur(QWidget* w, const QColor& couleur) {
   w->setAutoFillBackground(true);
-  w->setStyleSheet(QStringLiteral("background-color: %1;").arg(couleur));
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, couleur);
+  w->setPalette(p);
 }
 
-QLabel* etiquetteRepro(const QString& nom, const QString& texte, QWidget* parent, const QString& fond, int x, int y, int l,
+// A caption in white on its colour, in bold, never narrower than its text.
+QLabel* etiquetteRepro(const QString& nom, const QString& texte, QWidget* parent, const QColor& fond, int x, int y, int l,
                        int h) {
   auto* e = new QLabel(texte, parent);
   e->setObjectName(nom);
-  e->setStyleSheet(QStringLiteral("background-color: %1; color: white; font-weight: bold;").arg(fond));
+  fondCouleur(e, fond);
+  QPalette p = e->palette();
+  p.setColor(QPalette::WindowText, Qt::white);
+  e->setPalette(p);
+  QFont f = e->font();
+  f.setBold(true);
+  e->setFont(f);
   ui::placerControle(e, x, y, l, h);
-  e->setMinimumWidth(ui::largeurLegende(e, texte));
-  if (e->width() < e->minimumWidth()) e->resize(e->minimumWidth(), e->height());
+  e->resize(std::max(e->width(), ui::largeurLegende(e, texte)), e->height());
   return e;
+}
+
+// A control that a widened caption before it on its line would cover starts right of it, keeping
+// its right edge (what stands beyond it stays in place).
+void pousser(const QWidget* avant, QWidget* apres) {
+  const int x = avant->geometry().right() + 3;
+  if (apres->x() >= x) return;
+  const int droite = apres->geometry().right();
+  apres->setGeometry(x, apres->y(), droite - x + 1, apres->height());
 }
 
 bool estToucheSuppression(int cle) { return cle == Qt::Key_Backspace || cle == Qt::Key_Delete || cle == Qt::Key_Cancel; }
@@ -89,14 +108,13 @@ void PropAnimRepro::construire() {
   fondCouleur(this, kFondRepro);
 
   // --- The identity panel ---
-  auto* cadre1 = new QGroupBox(this);
+  auto* cadre1 = new QFrame(this);
   cadre1->setObjectName(QStringLiteral("Frame1"));
-  cadre1->setStyleSheet(QStringLiteral("QGroupBox#Frame1 { background-color: %1; border: none; }").arg(kFondRepro));
+  fondCouleur(cadre1, kFondRepro);
   ui::placerControle(cadre1, registre_.xIdentite, 240, 9135, 2895);
 
   liste0_ = new QListWidget(cadre1);
   liste0_->setObjectName(QStringLiteral("List0"));
-  liste0_->setStyleSheet(QStringLiteral("background-color: white;"));
   liste0_->setUniformItemSizes(true);
   ui::placerControle(liste0_, 120, 240, 4440, 2400);
   liste0_->installEventFilter(this);
@@ -116,11 +134,12 @@ void PropAnimRepro::construire() {
     AfficherReproducteur(liste0_->row(item));
   });
 
-  etiquetteRepro(QStringLiteral("PropReproLabel1_1"), QStringLiteral(" N° Identification"), cadre1, kOrangeRepro, 4680, 720, 1575,
-                 255);
+  QLabel* etiquetteIdent = etiquetteRepro(QStringLiteral("PropReproLabel1_1"), QStringLiteral(" N° Identification"), cadre1,
+                                          kOrangeRepro, 4680, 720, 1575, 255);
   ident_ = new ui::BoiteMasquee(*ui::masqueFormatNumero(0), cadre1);
   ident_->setObjectName(QStringLiteral("MaskEdBoxIdent"));
   ui::placerControle(ident_, 6240, 720, 2535, 300);
+  pousser(etiquetteIdent, ident_);
   ui::ReglesChamp* regles = ui::installerChampTexte(ident_);
   regles->surCaractere([this](int& c) {
     if (c >= 'a' && c <= 'z') c -= 32;
@@ -149,25 +168,29 @@ void PropAnimRepro::construire() {
   cadreNumero->resize(std::max(cadreNumero->width(), options_[2]->geometry().right() + 1), cadreNumero->height());
   options_[0]->setChecked(true);
 
-  etiquetteRepro(QStringLiteral("PropReproLabel1_2"), QStringLiteral(" Race"), cadre1, kOrangeRepro, 4680, 1320, 615, 255);
+  QLabel* etiquetteRace =
+      etiquetteRepro(QStringLiteral("PropReproLabel1_2"), QStringLiteral(" Race"), cadre1, kOrangeRepro, 4680, 1320, 615, 255);
   race_ = new QComboBox(cadre1);
   race_->setObjectName(QStringLiteral("Combo1"));
   race_->setEditable(true);
   race_->setInsertPolicy(QComboBox::NoInsert);
   race_->setCompleter(nullptr);
   ui::placerControle(race_, 5400, 1320, 3255, 315);
+  pousser(etiquetteRace, race_);
   auto* plusRace = new QPushButton(QStringLiteral("+"), cadre1);
   plusRace->setObjectName(QStringLiteral("Command2"));
   ui::placerControle(plusRace, 8760, 1320, 255, 255);
   connect(plusRace, &QPushButton::clicked, this, [] { ui::OuvrirEditeurListe(QStringLiteral("PropAnimRaces")); });
 
-  etiquetteRepro(QStringLiteral("PropReproLabel1_3"), QStringLiteral(" Origine "), cadre1, kOrangeRepro, 4680, 1920, 615, 255);
+  QLabel* etiquetteOrigine =
+      etiquetteRepro(QStringLiteral("PropReproLabel1_3"), QStringLiteral(" Origine "), cadre1, kOrangeRepro, 4680, 1920, 615, 255);
   origine_ = new QComboBox(cadre1);
   origine_->setObjectName(QStringLiteral("Combo2"));
   origine_->setEditable(true);
   origine_->setInsertPolicy(QComboBox::NoInsert);
   origine_->setCompleter(nullptr);
   ui::placerControle(origine_, 5400, 1920, 3255, 315);
+  pousser(etiquetteOrigine, origine_);
   auto* plusOrigine = new QPushButton(QStringLiteral("+"), cadre1);
   plusOrigine->setObjectName(QStringLiteral("Command3"));
   ui::placerControle(plusOrigine, 8760, 1920, 255, 255);
@@ -214,13 +237,11 @@ void PropAnimRepro::construire() {
   // --- The breed chooser of an ancestor ---
   cadreRaces_ = new QGroupBox(QStringLiteral("Races ovines"), this);
   cadreRaces_->setObjectName(QStringLiteral("Frame2"));
-  cadreRaces_->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { background-color: %1; }"
-                                            "QGroupBox#Frame2::title { color: white; }")
-                                 .arg(kOrangeRepro));
+  cadreRaces_->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { background-color: rgb(255,128,0); }"
+                                            "QGroupBox#Frame2::title { color: white; }"));
   ui::placerControle(cadreRaces_, 120, 120, 2895, 3135);
   liste1_ = new QListWidget(cadreRaces_);
   liste1_->setObjectName(QStringLiteral("List1"));
-  liste1_->setStyleSheet(QStringLiteral("background-color: white;"));
   ui::placerControle(liste1_, 120, 360, 2640, 2595);
   auto* fermer = new QPushButton(QStringLiteral("X"), cadreRaces_);
   fermer->setObjectName(QStringLiteral("CommandFermer"));
@@ -238,7 +259,7 @@ void PropAnimRepro::construireArbre(QWidget* fond) {
   auto* cadre4 = new QFrame(fond);
   cadre4->setObjectName(QStringLiteral("Frame4"));
   cadre4->hide();
-  const QString bleu = QStringLiteral("rgb(0,130,190)");
+  const QColor bleu(0, 130, 190);
   for (int k = 0; k < kPositions; ++k) {
     const int i = 2 * k;
     const PlaceCadreRepro& p = kCadresRepro[static_cast<std::size_t>(k)];
@@ -272,11 +293,14 @@ void PropAnimRepro::construireArbre(QWidget* fond) {
       ui::placerControle(inscr, 3120, 240, 735, 255);
     }
     if (k == 0) {
-      etiquetteRepro(QStringLiteral("GénéalogieLabel2_11"), QStringLiteral(" Rang Portée"), cadre, bleu, 120, 1080, 1215, 285);
+      QLabel* etiquetteRang =
+          etiquetteRepro(QStringLiteral("GénéalogieLabel2_11"), QStringLiteral(" Rang Portée"), cadre, bleu, 120, 1080, 1185, 285);
       arbre_.rang = new QLineEdit(cadre);
       arbre_.rang->setObjectName(QStringLiteral("Text"));
       ui::placerControle(arbre_.rang, 1320, 1080, 615, 285);
+      pousser(etiquetteRang, arbre_.rang);
       ui::installerChampTexte(arbre_.rang);
+      arbre_.installerControleRang(this);
     }
     for (int j : {i, i + 1}) {
       auto* l = new QListView(fond);
@@ -289,13 +313,15 @@ void PropAnimRepro::construireArbre(QWidget* fond) {
     connect(numero, &QComboBox::currentIndexChanged, this, [this, i] { arbre_.choisirReproducteur(i); });
     connect(nom, &QComboBox::currentIndexChanged, this, [this, i] { arbre_.choisirReproducteur(i + 1); });
   }
+  genealogie::tracerLiens(fond, arbre_);
   for (int i = 0; i + 1 < 28; ++i) setTabOrder(arbre_.combos[static_cast<std::size_t>(i)], arbre_.combos[static_cast<std::size_t>(i + 1)]);
 
-  etiquetteRepro(QStringLiteral("GénéalogieLabel2_9"), QStringLiteral(" Obs"), fond, bleu, 240, 5760, 615, 255);
+  QLabel* etiquetteObs = etiquetteRepro(QStringLiteral("GénéalogieLabel2_9"), QStringLiteral(" Obs"), fond, bleu, 240, 5760, 615, 255);
   observation_ = new QTextEdit(fond);
   observation_->setObjectName(QStringLiteral("RichTextBox"));
   observation_->setAcceptRichText(false);
   ui::placerControle(observation_, 840, 5760, 12735, 495);
+  pousser(etiquetteObs, observation_);
 }
 
 // --- Loading and closing ---------------------------------------------------------------------------

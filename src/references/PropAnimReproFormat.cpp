@@ -21,30 +21,44 @@ PropAnimReproFormat::PropAnimReproFormat(const RegistreReproducteurs& registre, 
   setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
   setFixedSize(ui::twipsEnPixels(3600), ui::twipsEnPixels(1200));
 
-  const QString orange = QStringLiteral("background-color: rgb(255,128,0); color: white; font-weight: bold;");
+  // Orange, white bold captions; the box below in regular type.
   auto* fond = new QFrame(this);
   fond->setObjectName(QStringLiteral("FrameFormat"));
   fond->setAutoFillBackground(true);
-  fond->setStyleSheet(QStringLiteral("QFrame#FrameFormat { %1 }").arg(orange));
+  QPalette palette = fond->palette();
+  palette.setColor(QPalette::Window, QColor(255, 128, 0));
+  palette.setColor(QPalette::WindowText, Qt::white);
+  fond->setPalette(palette);
+  QFont gras = fond->font();
+  gras.setBold(true);
+  fond->setFont(gras);
   ui::placerControle(fond, 0, 0, 3615, 1215);
   auto* cadre = new QGroupBox(QStringLiteral("Format"), fond);
   cadre->setObjectName(QStringLiteral("FrameFormat2"));
-  cadre->setStyleSheet(QStringLiteral("QGroupBox { %1 } QRadioButton { %1 }").arg(orange));
   ui::placerControle(cadre, 120, 0, 3375, 615);
   auto* groupe = new QButtonGroup(this);
   const std::array<QString, 3> legendes = {QStringLiteral("Nouveau"), QStringLiteral("Ancien"), QStringLiteral("Libre")};
+  int droite = 0;  // a caption wider than its design place pushes the next option
   for (int k = 0; k < 3; ++k) {
     auto* o = new QRadioButton(legendes[static_cast<std::size_t>(k)], cadre);
     o->setObjectName(QStringLiteral("OptionFormat_%1").arg(k));
     ui::placerControle(o, 120 + 1200 * k, 240, 1095, 255);
-    o->resize(std::max(o->width(), ui::largeurLegende(o, o->text())), o->height());
+    o->setGeometry(std::max(o->x(), droite), o->y(), std::max(o->width(), o->sizeHint().width()), o->height());
+    droite = o->geometry().right() + 6;
     groupe->addButton(o, k);
     options_[static_cast<std::size_t>(k)] = o;
     connect(o, &QRadioButton::clicked, this, [this, k] { ChoisirFormatNumero(k); });
   }
+  if (droite > cadre->width()) {
+    cadre->resize(droite, cadre->height());
+    fond->resize(cadre->geometry().right() + ui::twipsEnPixels(120), fond->height());
+    setFixedSize(fond->width(), height());
+  }
   boite_ = new ui::BoiteMasquee(*ui::masqueFormatNumero(0), fond);
   boite_->setObjectName(QStringLiteral("MaskEdBox"));
-  boite_->setStyleSheet(QStringLiteral("font-weight: normal;"));
+  QFont normal = boite_->font();
+  normal.setBold(false);
+  boite_->setFont(normal);
   ui::placerControle(boite_, 120, 720, 2535, 300);
   ui::ReglesChamp* regles = ui::installerChampTexte(boite_);
   regles->surCaractere([this](int& c) {

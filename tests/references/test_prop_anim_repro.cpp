@@ -301,6 +301,10 @@ TEST_F(RegistresReproducteurs, RefusedSavesWriteNothing) {
   ASSERT_TRUE(test::cliquer(f, "Command1"));
   EXPECT_TRUE(messages().journal.empty());
   EXPECT_EQ(lireReproducteur(compteurs::ReproMales, 1).RangPortee, 32767);
+  // The rank is checked where it is typed, as in the pedigree sheets.
+  messages().journal.clear();
+  test::saisir(controle<QLineEdit>(f, "Text"), "40000");
+  EXPECT_EQ(textesAffiches(), QStringList{genealogie::messageRangIncorrect()});
 }
 
 TEST_F(RegistresReproducteurs, AFullRegisterAndAFailedWriteAreReportedAndWriteNothing) {
