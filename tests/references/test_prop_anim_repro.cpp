@@ -30,6 +30,8 @@
 #include "PropAnimRepro.h"
 #include "PropAnimReproFormat.h"
 #include "Registre.h"
+#include "Listes.h"
+#include "Texte.h"
 #include "FeuilleGenealogie.h"
 
 namespace korvel {
@@ -557,6 +559,36 @@ TEST_F(RegistresReproducteurs, ThePedigreeSheetsPlusOpensTheRegisterAndListsWhat
     ui::decharger(QString::fromUtf8(r->nom));
     test::traiterEvenements();
   }
+}
+
+TEST_F(RegistresReproducteurs, AnEntrySheetsRamsRuleFillsTheRamsRegistersThreeBoxes) {
+  auto lignes = lireListe("\\Propos\\Animaux\\Catégories.fic");
+  lignes.push_back(ligneListe("Verrats", "0.30", static_cast<int>(lignes.size()) + 1));
+  ASSERT_TRUE(ecrireListe("\\Propos\\Animaux\\Catégories.fic", lignes));
+  test::ajouterCarte(compteurs::TiersFournAnim, "Bergerie du Causse");
+  QWidget* f = ui::afficher(QStringLiteral("Ident_Entrées"));
+  ASSERT_TRUE(f);
+  test::saisir(controle(f, "MaskEdBoxIdent"), "fr12345678901");
+  test::saisir(controle(f, "MaskEdBoxDate_3"), "01/05/2009");
+  ASSERT_TRUE(test::choisir(controle<QComboBox>(f, "Combo1_1"), "Lacaune Lait"));
+  auto* categorie = controle<QComboBox>(f, "Combo1_6");
+  categorie->setCurrentIndex(categorie->findText(QString("Verrats").leftJustified(40)));
+  ASSERT_EQ(categorie->currentText().trimmed(), "Verrats");
+  const QString origine = controle<QComboBox>(f, "Combo1_3")->currentText();
+  const QString numero = test::texteBoite(controle(f, "MaskEdBoxIdent"));
+  ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
+  test::traiterEvenements();
+  auto* beliers = dynamic_cast<PropAnimRepro*>(ui::fenetre(kBeliers));
+  ASSERT_TRUE(beliers);
+  EXPECT_FALSE(numero.isEmpty());
+  EXPECT_EQ(test::texteBoite(controle(beliers, "Text1_0")), numero);
+  EXPECT_EQ(controle<QComboBox>(beliers, "Combo1")->currentText().trimmed(), "Lacaune Lait");
+  EXPECT_EQ(controle<QComboBox>(beliers, "Combo2")->currentText(), origine);
+  // Nothing is saved in the register until the breeder saves there; the breed and origin go with it.
+  EXPECT_EQ(octets(compteurs::ReproMales.chemin), "0\r\n");
+  test::saisir(beliers->identification(), "FR12345678901");
+  ASSERT_TRUE(test::cliquer(beliers, "Command1"));
+  EXPECT_EQ(rogner(lireReproducteur(compteurs::ReproMales, 1).Race), "Lacaune Lait");
 }
 
 TEST_F(RegistresReproducteurs, ClosingInsideTheHubShowsItsFiveEditorsElseEmptiesTheCaller) {
