@@ -36,6 +36,8 @@ inline const QColor kJauneClair(255, 255, 225); // shading of alternate grid row
 // Messages of the country-code check: the register's search and the entry sheets.
 inline const QString kMessageCodePays = QStringLiteral("NUMERO NATIONAL D'IDENTIFICATION - Code pays incorrect");
 inline const QString kMessageCodePaysFiche = QStringLiteral("Code pays incorrect");
+// The refusal of an identification number that cannot be saved.
+inline const QString kMessageNumeroIncorrect = QStringLiteral("N° d'Identification incorrect\rEnregistrement impossible");
 
 // --- Colours ---------------------------------------------------------------------------------
 // A box being edited: white text on blue.
