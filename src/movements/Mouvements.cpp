@@ -169,6 +169,10 @@ void Mouvements::construireMenus() {
   menuFlot_->addSeparator()->setObjectName(QStringLiteral("MenuSepar1"));
   listeAnimaux_ = item("MenuFlotAnimLot", "Liste des Animaux du Lot");
   connect(listeAnimaux_, &QAction::triggered, this, [this] { ListeAnimauxLot(); });
+  // The whole flock, whatever the row chosen (the empty row of an empty lots grid too).
+  QAction* listeTroupeau = item("MenuFlotTroupeau", "Liste du Troupeau");
+  cible(listeTroupeau, QStringLiteral("Mouvements_Troupeau"));
+  connect(listeTroupeau, &QAction::triggered, this, [this] { ListeTroupeau(); });
   menuFlot_->addSeparator()->setObjectName(QStringLiteral("MenuSepar2"));
   QAction* nouveau = item("MenuFlotNouveauLot", "Nouveau Lot");
   cible(nouveau, QStringLiteral("PropAnimLots"));
@@ -280,6 +284,8 @@ void Mouvements::ListeAnimauxLot() {
   }
   ui::OuvrirFenetre(partage::Lot0Ouvert == 0 ? QStringLiteral("Mouvements_Lot0") : QStringLiteral("Mouvements_Lot"));
 }
+
+void Mouvements::ListeTroupeau() { ui::afficher(QStringLiteral("Mouvements_Troupeau")); }
 
 void Mouvements::Affichage() {
   ui::decharger(QStringLiteral("Ident_Entrées_Cons"));
