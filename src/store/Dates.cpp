@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <vector>
+#include <algorithm>
 
 #include "Texte.h"
 
@@ -43,6 +45,22 @@ std::string cleDate(std::string_view texte) {
   const std::string t = rogner(texte);
   if (t.size() < 10) return {};
   return t.substr(t.size() - 4) + t.substr(3, 2) + t.substr(0, 2);
+}
+
+std::string cleDateLibre(std::string_view texte) {
+  const std::string t = rogner(texte);
+  // Character positions of the UTF-8 text.
+  std::vector<std::size_t> debuts;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) debuts.push_back(i);
+  const std::size_t n = debuts.size();
+  const auto morceau = [&](std::size_t premier, std::size_t combien) {
+    if (premier >= n) return std::string();
+    const std::size_t dernier = std::min(n, premier + combien);
+    const std::size_t fin = dernier < n ? debuts[dernier] : t.size();
+    return t.substr(debuts[premier], fin - debuts[premier]);
+  };
+  return morceau(n > 4 ? n - 4 : 0, 4) + morceau(3, 2) + morceau(0, 2);
 }
 
 long numeroJour(const DateCivile& d) {

@@ -39,6 +39,11 @@ std::string completerA(std::string_view s, std::size_t n);
 
 // Number of characters of a UTF-8 text.
 std::size_t longueurCaracteres(std::string_view s);
+// The last `n` characters of a UTF-8 text (the whole text when it is shorter).
+std::string derniersCaracteres(std::string_view s, std::size_t n);
+
+// A band number as the lists show it: at least two digits ("05", "12", "100", "-03").
+std::string texteBande(int bande);
 
 // Remarks are stored with Windows line ends (CR LF) and edited with "\n": the stored form of an
 // edited remark, and the edited form of a stored one (a lone CR or LF is a line end too).
