@@ -198,11 +198,13 @@ void Sanitaire_ListeTroupeau::TrierGrille(bool croissant) {
   // part, and a grid without any is left as it is.
   std::vector<int> numeros;
   std::vector<std::string> cles(static_cast<std::size_t>(kNumeroMax) + 1);
+  std::vector<int> restantes(static_cast<std::size_t>(kNumeroMax) + 1, 0);
   for (int r = 1; r < g.lignes(); ++r) {
     const long n = entierEnTete(g.texte(r, 0).toStdString());
     if (n < 1 || n > kNumeroMax) continue;
     numeros.push_back(static_cast<int>(n));
     cles[static_cast<std::size_t>(n)] = cleTriListe(g.texte(r, colonne).toStdString(), colonne);
+    ++restantes[static_cast<std::size_t>(n)];
   }
   if (numeros.empty()) return;
 
@@ -218,8 +220,11 @@ void Sanitaire_ListeTroupeau::TrierGrille(bool croissant) {
         return cles[static_cast<std::size_t>(n)];
       },
       [&](int n, QString* ligne) {
+        // The cells move into the grid at the animal's last row (an animal shown twice gets copies).
         const int r = lignes.ligneDe(n);
-        for (int c = 0; c < kColonnesListe; ++c) ligne[c] = lignes.cellules().cellule(r, c);
+        const bool derniere = --restantes[static_cast<std::size_t>(n)] == 0;
+        ui::CellulesGrille& cellules = lignes.cellules();
+        for (int c = 0; c < kColonnesListe; ++c) ligne[c] = derniere ? std::move(cellules.cellule(r, c)) : cellules.cellule(r, c);
       },
       titresGrilleListe());
   for (int c = 0; c < kColonnesListe; ++c) {
