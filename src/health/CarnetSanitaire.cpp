@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <functional>
 
+#include "ChampsBruts.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
@@ -18,10 +19,12 @@
 namespace korvel::sanitaire {
 namespace {
 
-// The national numbers are each their own; the other texts come back from row to row.
+// The national numbers and the prescription numbers are each their own (a prescription serves an
+// intervention or two); the other texts come back from row to row.
 std::vector<bool> partageesCarnet() {
   std::vector<bool> p(kColonnesCarnet, true);
   p[CarnetAnimal] = false;
+  p[CarnetOrdonnance] = false;
   return p;
 }
 
@@ -29,9 +32,9 @@ std::vector<bool> partageesCarnet() {
 const Disposition<EnrMedic>& dispositionInterventionCarnet() {
   return dispositionReduite<EnrMedic>({"NumNational", "DateInter", "Intervenant", "Objet", "NumOrdonnance"});
 }
-// The fields of a prescription line it reads.
+// The fields of a prescription line it reads once its number is known to be wanted.
 const Disposition<EnrOrdo>& dispositionLigneCarnet() {
-  return dispositionReduite<EnrOrdo>({"NumOrdonnance", "Nom", "Quantite", "Unite", "Par", "FoisParJour", "ModeFrequence",
+  return dispositionReduite<EnrOrdo>({"Nom", "Quantite", "Unite", "Par", "FoisParJour", "ModeFrequence",
                                       "Jours", "RemanenceLait", "RemanenceViande", "DebutTraitement", "FinTraitement"});
 }
 
@@ -144,13 +147,14 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin) {
   std::vector<LigneOrdo> lignes;
   lignes.reserve(static_cast<std::size_t>(nombreLisible(compteurs::Ordo)));
   const auto& numero = dispositionReduite<EnrOrdo>({"NumOrdonnance"});
+  static const Champ<EnrOrdo>& champNumero = champ<EnrOrdo>("NumOrdonnance");
   const auto& champs = dispositionLigneCarnet();
   EnrOrdo o;
   std::string cle;
   FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier))
       .parcourirOctets(nombreLisible(compteurs::Ordo), [&](int, const char* octets) {
+        if (estSupprime(texteStocke(octets, champNumero))) return;
         numero.decoder(octets, o);
-        if (estSupprime(o.NumOrdonnance)) return;
         rognerDans(o.NumOrdonnance, cle);
         const auto groupe = derniereLigne.find(cle);
         if (groupe == derniereLigne.end()) return;
