@@ -219,15 +219,7 @@ void Mouvements::Recharge() { remplirGrille(*grille_, titresLots(), largeursLots
 
 void Mouvements::Consulter() {
   // An end box that holds no date only beeps; a beginning after the end empties the beginning box.
-  if (ui::lireNombre(fin_->texte()) == 0) {
-    ui::bip();
-    return;
-  }
-  if (!ui::ValiderPeriode(this, debut_->texte(), fin_->texte(), kTitreDatesMouvements)) {
-    debut_->vider();
-    return;
-  }
-  Recharge();
+  if (ui::ValiderPeriode(this, debut_, fin_, kTitreDatesMouvements)) Recharge();
 }
 
 LotSelectionne Mouvements::lotSelectionne() const {

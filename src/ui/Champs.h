@@ -107,6 +107,11 @@ bool ControlerPeriode(BoiteMasquee* boite, BoiteMasquee* debut, BoiteMasquee* fi
 // the prompt characters, sorts after every date); otherwise the message "Dates non concordantes"
 // titled `titre` and false.
 bool ValiderPeriode(QWidget* fenetre, const QString& debut, const QString& fin, const QString& titre);
+// "Consulter" beside a window's two period boxes, whole: an end box holding no date (its leading
+// number 0) only beeps; then the period's order as above, and a refused period empties the
+// beginning box (unless `viderDebut` is false). True when the window is to list the period.
+bool ValiderPeriode(QWidget* fenetre, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre,
+                    bool viderDebut = true);
 
 // A country code is exactly two characters.
 bool codePaysCorrect(const QString& texte);
