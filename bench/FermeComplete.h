@@ -1,12 +1,14 @@
 #pragma once
 // A farm of full size for the benchmarks, written into the current folder after a first start:
 // 32,767 animals with their identity, pedigree, exit, state and lot-placement records; 32,767 lots
-// each naming its current stay, 32,767 stays; the farm's parcels and buildings; 32,767 health
-// interventions with 32,767 agenda entries and the animals under treatment. Texts are
+// each naming its current stay, 32,767 stays; the farm's parcels and buildings, or 32,767 of each
+// with 32,767 crops; 32,767 health interventions with 32,767 agenda entries and the animals under
+// treatment. Texts are
 // realistic (breeds, categories, places, remarks), so that decoding costs what it costs on a
 // breeder's files.
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "EnrIdentite.h"
 #include "EnrLot.h"
 #include "EnrMedic.h"
+#include "EnrRotCulture.h"
 #include "EnrSortie.h"
 #include "EnrTiers.h"
 #include "FichierEnregistrements.h"
@@ -235,6 +238,70 @@ inline void ecrireLieux() {
                                     kParcellesFerme[16], kParcellesFerme[17], kParcellesFerme[18], kParcellesFerme[19]});
   ecrire(compteurs::ExplBat, {kBatimentsFerme[0], kBatimentsFerme[1], kBatimentsFerme[2], kBatimentsFerme[3],
                               kBatimentsFerme[4], kBatimentsFerme[5], kBatimentsFerme[6], kBatimentsFerme[7]});
+}
+
+inline constexpr int kLieuxFerme = kNumeroMax;     // parcels, and buildings, of the full-size farm
+inline constexpr int kCulturesFerme = kNumeroMax;
+
+// The name of parcel (building) n of the full-size farm: first those the stays name.
+inline std::string nomParcelle(int n) {
+  constexpr int k = static_cast<int>(std::size(kParcellesFerme));
+  return n <= k ? kParcellesFerme[n - 1] : "Parcelle " + std::to_string(n);
+}
+inline std::string nomBatiment(int n) {
+  constexpr int k = static_cast<int>(std::size(kBatimentsFerme));
+  return n <= k ? kBatimentsFerme[n - 1] : "Bâtiment " + std::to_string(n);
+}
+
+// Writes 32,767 parcels and 32,767 buildings with their count files (in place of ecrireLieux): the
+// first ones bear the names the stays give, the buildings a reference, a surface and a place.
+inline void ecrireLieuxComplets() {
+  const auto& d = EnrTiers::disposition();
+  std::string parcelles, batiments;
+  parcelles.reserve(static_cast<std::size_t>(kLieuxFerme) * 568);
+  batiments.reserve(static_cast<std::size_t>(kLieuxFerme) * 568);
+  for (int n = 1; n <= kLieuxFerme; ++n) {
+    EnrTiers p = d.vierge();
+    p.Numero = static_cast<std::int16_t>(n);
+    p.Libelle = nomParcelle(n);
+    p.Obs = n % 7 ? "" : "Drainée en 2004, clôture à refaire au nord";
+    parcelles += d.encoderNeuf(p);
+    EnrTiers b = d.vierge();
+    b.Numero = static_cast<std::int16_t>(n);
+    b.Libelle = nomBatiment(n);
+    b.Reference = "S" + std::to_string(n % 40);
+    b.CodePostal = std::to_string(50 + n % 400);
+    b.Nom = kLotsTroupeau[n % 6];
+    batiments += d.encoderNeuf(b);
+  }
+  ecrireFichierEntier(compteurs::ExplParcelles.fichier, parcelles);
+  ecrireFichierEntier(compteurs::ExplBat.fichier, batiments);
+  ecrireCompteur(compteurs::ExplParcelles, kLieuxFerme);
+  ecrireCompteur(compteurs::ExplBat, kLieuxFerme);
+}
+
+// Writes 32,767 crops, crop n on parcel n: most still growing, a quarter ended.
+inline void ecrireCultures() {
+  static const char* const plantes[] = {"Luzerne", "Prairie temporaire", "Orge d'hiver", "Ray-grass", "Trèfle violet",
+                                        "Maïs ensilage", "Sainfoin"};
+  const auto& d = EnrRotCulture::disposition();
+  std::string cultures;
+  cultures.reserve(static_cast<std::size_t>(kCulturesFerme) * 368);
+  for (int n = 1; n <= kCulturesFerme; ++n) {
+    EnrRotCulture c = d.vierge();
+    c.NumEnr = static_cast<std::int16_t>(n);
+    c.NumParcelle = static_cast<std::int16_t>((n - 1) % kLieuxFerme + 1);
+    c.Ilot = static_cast<std::int16_t>(n % 60);
+    c.Parcelle = nomParcelle(c.NumParcelle);
+    c.Superficie = std::to_string(1 + n % 30) + "." + std::to_string(n % 100);
+    c.Culture = plantes[n % 7];
+    c.Du = date(n, 1);
+    c.Au = n % 4 ? "__/__/____" : date(n, 2);
+    c.Observation = n % 5 ? "" : "Fumure de fond à l'automne, récolte en deux coupes";
+    cultures += d.encoderNeuf(c);
+  }
+  ecrireFichierEntier(compteurs::RotCultures.fichier, cultures);
+  ecrireCompteur(compteurs::RotCultures, kCulturesFerme);
 }
 
 inline constexpr int kInterventions = kNumeroMax;

@@ -46,6 +46,30 @@ std::string cleDate(std::string_view texte) {
   return t.substr(t.size() - 4) + t.substr(3, 2) + t.substr(0, 2);
 }
 
+namespace {
+
+// cleDate into a buffer of 8 characters: the key, empty when the trimmed text is too short.
+std::string_view cleDateDans(std::string_view texte, char (&cle)[8]) {
+  const auto debut = texte.find_first_not_of(' ');
+  if (debut == std::string_view::npos) return {};
+  const std::string_view t = texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+  if (t.size() < 10) return {};
+  t.substr(t.size() - 4).copy(cle, 4);
+  t.substr(3, 2).copy(cle + 4, 2);
+  t.substr(0, 2).copy(cle + 6, 2);
+  return std::string_view(cle, 8);
+}
+
+}  // namespace
+
+bool dansLaPeriode(std::string_view du, std::string_view au, std::string_view cleDebut, std::string_view cleFin) {
+  // Read for every stay of a register: the keys are made without an allocation.
+  char tampon[8];
+  const std::string_view fin = cleDateDans(au, tampon);
+  if (fin < cleDebut && entierEnTete(fin) > 0) return false;
+  return !(cleDateDans(du, tampon) > cleFin);
+}
+
 long numeroJour(const DateCivile& d) {
   // Months past December or before January move the year; days run on from the first of the
   // month, so 0 is the last day of the month before.

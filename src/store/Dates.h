@@ -25,6 +25,15 @@ std::optional<DateCivile> lireDate(std::string_view texte);
 // "yyyymmdd" from the trimmed "dd/mm/yyyy" (last four, then characters 4-5, then 1-2).
 std::string cleDate(std::string_view texte);
 
+// Whether a span of days (a lot's stay, a parcel's crop) that began on `du` and ended on `au`
+// overlaps the period whose date keys (cleDate of its two boxes) are `cleDebut` and `cleFin`, both
+// days included. It is left out when it ended before the period began (its end's key is below
+// `cleDebut` and is a date), or began after the period ended (its start's key is above `cleFin`).
+// An end with no date runs on: the span lasts to the end of any period. An empty beginning box
+// (key "________", after every date) thus keeps only the spans that never ended; an empty end box
+// leaves no span out for its start.
+bool dansLaPeriode(std::string_view du, std::string_view au, std::string_view cleDebut, std::string_view cleFin);
+
 // Days since 1 January 1970 of a civil date, rolling over out-of-range months and days.
 long numeroJour(const DateCivile& d);
 DateCivile depuisNumeroJour(long jours);

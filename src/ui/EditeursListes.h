@@ -3,6 +3,7 @@
 // names it in FormAppelante; when the sheet is active again it reloads only the list that editor
 // changed, and empties FormAppelante.
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,19 @@ void remplirListeTiers(QComboBox* liste, const Compteur& tiers);
 // again (remplirListeTiers of compteurs::TiersSanit); after any other window, nothing. True when the
 // list was read again.
 bool RechargerVeterinaires(QComboBox* liste);
+
+// The seven editors of the animal reference hub that most closing editors bring back, in order.
+inline const QStringList kEditeursPropAnim = {
+    QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimEspèces"),  QStringLiteral("PropAnimLots"),
+    QStringLiteral("PropAnimRaces"),      QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
+    QStringLiteral("PropAnimViande")};
+
+// The last step of an editor's closing while the animal reference hub is open (FormAppelante
+// holds "PropAnim"): the hub's editors that this editor brings back are shown again, in order,
+// those not loaded loaded first; an editor not built is passed over, and so is `soiMeme`, the
+// closing editor itself (the registry has already forgotten it: showing it would load it again).
+// Any other FormAppelante: nothing.
+void ReafficherEditeursPropAnim(const QStringList& editeurs, const QString& soiMeme = {});
 
 // The names the parcels and the buildings editors go by in FormAppelante.
 inline const QString kEditeurParcelles = QStringLiteral("PropExplParc");
