@@ -127,8 +127,12 @@ class Planificateur {
   void ecrire(Genre g, int numero, int femelle, decltype(PlanRepro::Ecriture::enregistrement) e) {
     plan_.ecritures.push_back({g, numero, femelle, std::move(e), nullptr});
   }
-  void compter(const Compteur& c, int numero, int femelle) {
-    plan_.ecritures.push_back({Genre::Compteur, numero, femelle, std::monostate{}, &c});
+  // A count raised to `numero`: the counts are written once, after every record of the save, each
+  // naming the last record appended to its file (a file's records never depend on its count being
+  // written, the next numbers being taken past its last record).
+  void compter(const Compteur& c, int numero, int) {
+    int& n = comptes_[&c];
+    n = std::max(n, numero);
   }
 
   EnrIdentite& identite(int n);
@@ -155,6 +159,7 @@ class Planificateur {
   std::vector<EnrProposition> gestation_, planRepro_;
   std::unordered_set<std::string> libellesGestation_;
   std::vector<Femelle> femelles_;
+  std::map<const Compteur*, int> comptes_;
 
   Numeros repro_{compteurs::Repro}, agenda_{compteurs::Agenda}, lacta_{compteurs::Lacta}, brebis_{compteurs::ReproFem};
   std::optional<AgendaFemelles> entrees_;
@@ -391,7 +396,7 @@ void Planificateur::sevrerPortee() {
     else restants.push_back(a);
   }
   agnelage.IdentitesAgneaux = composerListeAgneaux(restants);
-  ecrire(Genre::Repro, s_.agnelage, -1, agnelage);
+  ecrire(Genre::Repro, s_.agnelage, PlanRepro::kPortee, agnelage);
 
   // Each lamb weaned: the animal of the highest number whose number ends with the lamb's short
   // number and whose pedigree names the ewe as dam.
@@ -421,7 +426,7 @@ void Planificateur::sevrerPortee() {
       if (flagges.insert(*n).second) {
         EnrIdentite& agneau = identite(*n);
         agneau.Sevre = 1;
-        ecrire(Genre::Identite, *n, -1, agneau);
+        ecrire(Genre::Identite, *n, PlanRepro::kPortee, agneau);
       }
       break;
     }
@@ -493,6 +498,9 @@ Resultat Planificateur::planifier() {
     }
   }
   if (type == Sevrage && s_.agnelage > 0) sevrerPortee();
+  for (const Compteur* c : {&compteurs::Repro, &compteurs::Lacta, &compteurs::ReproFem, &compteurs::Agenda})
+    if (const auto it = comptes_.find(c); it != comptes_.end())
+      plan_.ecritures.push_back({Genre::Compteur, it->second, PlanRepro::kComptes, std::monostate{}, c});
 
   for (const Numeros* c : {&repro_, &agenda_, &lacta_, &brebis_})
     if (Resultat r = c->verifier(); !r) return r;
@@ -641,10 +649,13 @@ Resultat executerPlanRepro(const PlanRepro& plan, int& faites) {
       r.message += "\rUn nouveau clic sur « Enregistrer » achève la correction.";
       return r;
     }
-    // The females all of whose writes are done, and the one stopped half-way.
+    // The females all of whose writes are done, and those recorded in part. The counts, written
+    // last, make the records of every female visible: until they are written, none is whole.
+    bool comptesAFaire = false;
+    for (std::size_t k = i; k < plan.ecritures.size(); ++k) comptesAFaire = comptesAFaire || plan.ecritures[k].femelle == PlanRepro::kComptes;
     std::vector<std::string> faitesEntieres, enPartie;
     for (std::size_t f = 0; f < plan.femelles.size(); ++f) {
-      bool avant = false, apres = false;
+      bool avant = false, apres = comptesAFaire;
       for (std::size_t k = 0; k < plan.ecritures.size(); ++k)
         if (plan.ecritures[k].femelle == static_cast<int>(f)) (k < i ? avant : apres) = true;
       if (avant && !apres) faitesEntieres.push_back(plan.femelles[f]);
@@ -655,7 +666,7 @@ Resultat executerPlanRepro(const PlanRepro& plan, int& faites) {
     else
       r.message += "\rL'événement est enregistré pour : " + listeNumeros(faitesEntieres) + ".";
     if (!enPartie.empty()) r.message += "\rIl ne l'est qu'en partie pour : " + listeNumeros(enPartie) + ".";
-    if (plan.ecritures[i].femelle < 0) r.message += "\rLe sevrage des agneaux n'est pas achevé.";
+    if (plan.ecritures[i].femelle == PlanRepro::kPortee) r.message += "\rLe sevrage des agneaux n'est pas achevé.";
     r.message += "\rUn nouveau clic sur « Enregistrer » achève l'enregistrement.";
     return r;
   }

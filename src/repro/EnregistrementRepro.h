@@ -14,9 +14,10 @@
 //
 // Every write is planned before the first one: the numbers of the records appended are taken then,
 // so that a full file refuses the save with nothing written; the files are read once for all the
-// females (no pass over a file per female). The plan is then written in order, each record before
-// the count that names it; a plan stopped by a failed write is completed by running it again from
-// where it stopped, so a second click makes no second copy.
+// females (no pass over a file per female). The plan is then written in order, the records first
+// and each count file once at the end (a count never names a record not yet written); a plan
+// stopped by a failed write is completed by running it again from where it stopped, so a second
+// click makes no second copy.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,10 +81,12 @@ struct PlanRepro {
     Reproductrice,  // a new breeding ewe
     Compteur,       // a count raised to `numero` (never set back)
   };
+  static constexpr int kPortee = -1;   // a write of the weaning's litter
+  static constexpr int kComptes = -2;  // a count file, written after every record
   struct Ecriture {
     Genre genre = Genre::Compteur;
     int numero = 0;
-    int femelle = -1;  // the female it belongs to (index in `femelles`); -1 for the litter
+    int femelle = kPortee;  // the female it belongs to (index in `femelles`), kPortee, kComptes
     std::variant<std::monostate, EnrAgenda, EnrIdentite, EnrEtat, EnrLacta, EnrRepro, EnrReproducteur> enregistrement;
     const Compteur* compteur = nullptr;
   };

@@ -706,18 +706,28 @@ TEST_F(SaisieEvenement, ASaveStoppedByAFullDiskSaysWhoIsRecordedAndTheNextClickC
   Repro_Saisie* s = saisie({a, b});
   ASSERT_TRUE(s);
   choisirType(s, 1);
-  // A's event, its count, her entry, the agenda count; then B's event fails.
-  essai::echouerALEcriture(5);
+  // A's event and her entry; then B's event fails, before the counts.
+  essai::echouerALEcriture(3);
   enregistrer(s);
   essai::echouerALEcriture(0);
   ASSERT_EQ(messages().journal.size(), 1u);
   const QString m = textesAffiches().front();
   EXPECT_TRUE(m.contains("Repro.fic")) << m.toStdString();
-  EXPECT_TRUE(m.contains("L'événement est enregistré pour : FR4000000001.")) << m.toStdString();
+  EXPECT_TRUE(m.contains("L'événement n'est enregistré pour aucune femelle.\rIl ne l'est qu'en partie pour : FR4000000001."))
+      << m.toStdString();
   EXPECT_TRUE(ui::estChargee("Repro_Saisie"));
-  EXPECT_EQ(lireCompteur(compteurs::Repro), 1);
+  EXPECT_EQ(lireCompteur(compteurs::Repro), 0);
+  // The next click: B's event and entry, the events count; the agenda count fails.
+  essai::echouerALEcriture(4);
   enregistrer(s);
-  EXPECT_EQ(messages().journal.size(), 1u);
+  essai::echouerALEcriture(0);
+  ASSERT_EQ(messages().journal.size(), 2u);
+  EXPECT_TRUE(textesAffiches().back().contains("CourAgenda.fic")) << textesAffiches().back().toStdString();
+  EXPECT_TRUE(textesAffiches().back().contains("Il ne l'est qu'en partie pour : FR4000000001, FR4000000002."));
+  EXPECT_EQ(lireCompteur(compteurs::Repro), 2);
+  EXPECT_EQ(lireCompteur(compteurs::Agenda), 0);
+  enregistrer(s);
+  EXPECT_EQ(messages().journal.size(), 2u);
   EXPECT_EQ(lireCompteur(compteurs::Repro), 2);
   EXPECT_EQ(lireCompteur(compteurs::Agenda), 2);
   EXPECT_EQ(FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(2).NumNational, "FR4000000002");
