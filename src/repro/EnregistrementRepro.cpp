@@ -461,11 +461,14 @@ Resultat Planificateur::planifier() {
   if (type != Gestation && type != Sevrage && type != Agnelage) {
     // The events of these females that hold an expected lambing.
     std::string numero;
-    parcourirEvenementsRepro([&](int n, const EnrRepro& e) {
-      if (estSupprime(e.NumNational) || !datePresente(e.DateTerme)) return;
-      rognerDans(e.NumNational, numero);
-      if (numeros.count(numero)) termes_[numero].push_back(n);
-    });
+    parcourirCompte<EnrRepro>(
+        compteurs::Repro,
+        [&](int n, const EnrRepro& e) {
+          if (estSupprime(e.NumNational) || !datePresente(e.DateTerme)) return;
+          rognerDans(e.NumNational, numero);
+          if (numeros.count(numero)) termes_[numero].push_back(n);
+        },
+        dispositionReduite<EnrRepro>({"NumNational", "DateTerme"}));
   }
   const bool sevrageComplet = s_.agneaux.size() == s_.agneauxListes.size();
   if (type == Sevrage && sevrageComplet) {
@@ -528,11 +531,14 @@ std::optional<Pere> dernierPere(std::string_view numNational) {
   std::optional<Pere> pere;
   if (cherche.empty()) return pere;
   std::string numero;
-  parcourirEvenementsRepro([&](int, const EnrRepro& e) {
-    rognerDans(e.NumNational, numero);
-    if (numero != cherche || rogner(e.NumNationalPere).empty()) return;
-    pere = Pere{e.NumNationalPere, e.RacePere};
-  });
+  parcourirCompte<EnrRepro>(
+      compteurs::Repro,
+      [&](int, const EnrRepro& e) {
+        rognerDans(e.NumNational, numero);
+        if (numero != cherche || rogner(e.NumNationalPere).empty()) return;
+        pere = Pere{e.NumNationalPere, e.RacePere};
+      },
+      dispositionReduite<EnrRepro>({"NumNational", "NumNationalPere", "RacePere"}));
   return pere;
 }
 
