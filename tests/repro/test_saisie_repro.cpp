@@ -412,6 +412,69 @@ TEST_F(SaisieEvenement, AMatingForTwoFemalesWritesTheirEventsAgendaAndCounts) {
   EXPECT_EQ(repro_->grille2()->texte(1, 0), "");
 }
 
+TEST_F(SaisieEvenement, EachKindWritesOneEventPerFemaleInGridOrder) {
+  struct Cas {
+    int k;
+    const char* nom;
+    const char* voir;
+    const char* terme;
+    int rang;
+  };
+  const Cas cas[] = {{1, "Chaleurs", "18/03/2024", "__/__/____", 0},     {2, "Insémination", "18/03/2024", "24/07/2024", 0},
+                     {4, "Monte en main", "18/03/2024", "24/07/2024", 0}, {5, "Retour", "18/03/2024", "__/__/____", 0},
+                     {6, "Gestation", "__/__/____", "__/__/____", 0},     {7, "Avortement", "__/__/____", "__/__/____", 1},
+                     {8, "Sevrage", "__/__/____", "__/__/____", 0},       {10, "Synchro", "__/__/____", "__/__/____", 0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string n1 = "FR40000003" + std::to_string(10 + c.k), n2 = "FR40000004" + std::to_string(10 + c.k);
+    const int a = femelle(n1, 0, 1), b = femelle(n2, 0, 1);
+    const int avant = lireCompteur(compteurs::Repro);
+    Repro_Saisie* s = saisie({a, b});
+    ASSERT_TRUE(s);
+    choisirType(s, c.k);
+    enregistrer(s);
+    EXPECT_TRUE(messages().journal.empty());
+    ASSERT_EQ(lireCompteur(compteurs::Repro), avant + 2);
+    Evt v;
+    v.bande = 3, v.ordre = "Rosette", v.lot = "0001 Brebis", v.categorie = "Brebis lait";
+    v.type = c.k, v.nom = c.nom, v.rang = c.rang, v.date = "01/03/2024", v.voir = c.voir, v.terme = c.terme;
+    v.n = avant + 1, v.animal = a, v.nat = n1;
+    EXPECT_EQ(evt(avant + 1), octets(v));
+    v.n = avant + 2, v.animal = b, v.nat = n2;
+    EXPECT_EQ(evt(avant + 2), octets(v));
+    // An abortion opens a lactation, a weaning closes hers.
+    const EnrEtat e = FichierEnregistrements<EnrEtat>(chemins::Etat).lire(b);
+    EXPECT_EQ(e.Lactation, c.k == 7 ? 1 : c.k == 8 ? -1 : 1);
+    EXPECT_EQ(repro_->grille2()->lignes(), 2);
+  }
+}
+
+TEST_F(SaisieEvenement, TheSheetsFitTheScreenAndCutNoCaption) {
+  const int a = femelle("FR4000000001");
+  const int n = evenement(a, "FR4000000001", 3, "01/02/2024");
+  Repro_Saisie* s = saisie({a});
+  ASSERT_TRUE(s);
+  choisirType(s, 3);
+  repro_->grille1()->setLignes(2);
+  repro_->grille1()->setTexte(1, 0, QString::number(n));
+  repro_->grille1()->setLigneSel(1);
+  QWidget* c = ui::afficher("Repro_Saisie_Cons");
+  test::traiterEvenements();
+  for (QWidget* f : {static_cast<QWidget*>(s), c, ui::fenetre("Repro_ListeTaureaux")}) {
+    ASSERT_TRUE(f);
+    SCOPED_TRACE(f->objectName().toStdString());
+    EXPECT_LE(f->frameGeometry().right(), 1280);
+    EXPECT_LE(f->frameGeometry().bottom(), 720);
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(f)) continue;
+      if (auto* b = qobject_cast<QPushButton*>(w))
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 4) << w->objectName().toStdString();
+      else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QLabel*>(w))
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+    }
+  }
+}
+
 TEST_F(SaisieEvenement, PlansFollowTheirSwitches) {
   struct Cas {
     int type;
