@@ -1,5 +1,7 @@
 #pragma once
 // Small text rules shared by every reader of the data files.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,24 @@ long entierEnTete(std::string_view s);
 // character; 0 when there is none. A date "dd/mm/yyyy" is worth its day, so a date counts as
 // filled in when its value is above 0.
 double valeurNumerique(std::string_view s);
+
+// A value taken to the nearest whole number, a half going to the even neighbour (52.5 gives 52,
+// 53.5 gives 54, -2.5 gives -2).
+double arrondiAuPair(double valeur);
+
+// The value arrondiAuPair gives, when it fits a 2-byte Integer field (-32768 to 32767); nothing
+// otherwise (and for a value that is not a number).
+std::optional<std::int16_t> entierDeuxOctets(double valeur);
+
+// A computed number as the files keep it, whatever the desktop's locale: a whole value as plain
+// digits with a leading "-" when negative ("12", "-8"), any other with "." as its decimal point in
+// its shortest exact form ("15.5", "0.25"). Empty for a value that is not a number.
+std::string texteNombre(double valeur);
+
+// A single-precision real as the files keep it: seven significant digits at most, written in plain
+// digits (never with an exponent), "." as decimal point, no trailing zeros ("15.5", "15.45", "-3",
+// "4", "100000000", "0.00001"). Empty for a value that is not a number.
+std::string texteReel(float valeur);
 
 // A number as the sort keys write it: taken to the nearest whole number (halves away from zero),
 // with at least four digits, zeros in front, and a minus sign before a negative value ("0012",
