@@ -76,6 +76,10 @@ Frappe FiltrerChiffres(int caractere);
 // box unchanged).
 int FiltrerSaisieAdresse(int caractere);
 
+// The filter of an area or block number box (a parcel's hectares and block, a building's
+// surface): the address filter's keys, the decimal point too, and a comma typed becomes a point.
+int FiltrerSaisieSurface(int caractere);
+
 // --- Checks on leaving --------------------------------------------------------------------------
 // How many of the five date tests fail when a date box is left holding `texte`: each failing
 // test empties the box and the later tests run on the emptied text, so a wrong day counts 3, a
@@ -186,5 +190,7 @@ ReglesChamp* installerChampPeriode(BoiteMasquee* boite, BoiteMasquee* debut, Boi
 ReglesChamp* installerChampChiffres(QLineEdit* boite, long maximum = 32767);
 // An address or telephone box: the text box's routines and FiltrerSaisieAdresse.
 ReglesChamp* installerChampAdresse(QLineEdit* boite);
+// An area or block number box: the text box's routines and FiltrerSaisieSurface.
+ReglesChamp* installerChampSurface(QLineEdit* boite);
 
 }  // namespace korvel::ui
