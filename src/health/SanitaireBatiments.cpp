@@ -160,15 +160,18 @@ void Sanitaire_Batiments::SupprimerEnregistrement() {
 }
 
 void Sanitaire_Batiments::TrierGrille(bool croissant) {
-  // The rows' records read again, once; the key of a row is the text of its cell as shown (the
-  // dates day first, the costs as text).
-  std::vector<std::optional<CellulesInterventionBatiment>> lus(
-      static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Batiments))) + 1);
-  parcourirInterventionsBatiments(
-      [&](int n, const CellulesInterventionBatiment& ligne) { lus[static_cast<std::size_t>(n)] = ligne; });
-  const auto enregistrement = [&](int n) -> const CellulesInterventionBatiment* {
-    if (n < 1 || static_cast<std::size_t>(n) >= lus.size() || !lus[static_cast<std::size_t>(n)]) return nullptr;
-    return &*lus[static_cast<std::size_t>(n)];
+  // The key of a row is the text of its cell as shown (the dates day first, the costs as text), and
+  // the rebuilt rows are the rows as shown: the list is read again from the file at each fill, and
+  // only this window marks an intervention deleted, refilling itself after it. A row whose column 0
+  // names no record of the file (1 to the count) is left out.
+  const int dernier = dernierEnregistrement(compteurs::Batiments);
+  std::vector<int> ligneDe(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
+  for (int r = 1; r < grille_->lignes(); ++r) {
+    const double n = valeurNumerique(grille_->texte(r, 0).toStdString());
+    if (n >= 1 && n <= dernier) ligneDe[static_cast<std::size_t>(n)] = r;
+  }
+  const auto ligneDuNumero = [&](int n) {
+    return n >= 1 && n <= dernier ? ligneDe[static_cast<std::size_t>(n)] : 0;
   };
   const int colonne = std::clamp(colonneChoisie_, 0, kColonnesInterventionsBatiments - 1);
   {
@@ -176,13 +179,14 @@ void Sanitaire_Batiments::TrierGrille(bool croissant) {
     ui::TrierGrille(
         *grille_, colonne, croissant,
         [&](int n, int c) -> std::optional<std::string> {
-          const CellulesInterventionBatiment* e = enregistrement(n);
-          if (!e) return std::nullopt;
-          return (*e)[static_cast<std::size_t>(c)];
+          const int r = ligneDuNumero(n);
+          if (r == 0) return std::nullopt;
+          return grille_->texte(r, c).toStdString();
         },
         [&](int n, QString* ligne) {
-          const CellulesInterventionBatiment* e = enregistrement(n);
-          for (int c = 0; c < kColonnesInterventionsBatiments; ++c) ligne[c] = q((*e)[static_cast<std::size_t>(c)]);
+          const int r = ligneDuNumero(n);
+          // Each row is rebuilt once and the grid is emptied afterwards: its texts are moved.
+          for (int c = 0; c < kColonnesInterventionsBatiments; ++c) ligne[c] = grille_->modele().prendreTexte(r, c);
         },
         titresListeBat());
   }

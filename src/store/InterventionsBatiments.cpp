@@ -19,13 +19,16 @@
 namespace korvel {
 namespace {
 
-// A text field as the list shows it: up to its first zero byte, without blanks on either side.
-std::string_view champAffiche(const char* slot, const Champ<EnrBatiment>& c) {
-  std::string_view t = texteEcrit(texteStocke(slot, c));
-  const auto debut = t.find_first_not_of(' ');
-  if (debut == std::string_view::npos) return {};
-  const auto fin = t.find_last_not_of(' ');
-  return t.substr(debut, fin - debut + 1);
+// A text field as the list shows it: up to its first zero byte, without blanks on either side;
+// `haut` tells whether it holds a byte of 0x80 or above (an accented letter to convert).
+std::string_view champAffiche(const char* slot, const Champ<EnrBatiment>& c, bool& haut) {
+  std::string_view t(slot + c.position, analyserTexte(slot + c.position, static_cast<std::size_t>(c.largeur), haut));
+  if (const auto zero = t.find('\0'); zero != std::string_view::npos) {
+    t = t.substr(0, zero);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  }
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  return t;
 }
 
 }  // namespace
@@ -36,13 +39,25 @@ void parcourirInterventionsBatiments(const std::function<void(int n, const Cellu
       &champ<EnrBatiment>("Cout"), &champ<EnrBatiment>("Observation")};
   const Champ<EnrBatiment>& batiment = champ<EnrBatiment>("Batiment");
   CellulesInterventionBatiment cellules;
+  std::string numero;
+  // The texts with accented letters are turned into UTF-8 here; the others are handed over as
+  // stored (Windows-1252 and UTF-8 agree below 0x80).
+  std::array<std::string, kColonnesInterventionsBatiments> convertis;
   FichierEnregistrements<EnrBatiment>(std::string(compteurs::Batiments.fichier))
       .parcourirOctets(dernierEnregistrement(compteurs::Batiments), [&](int n, const char* slot) {
         if (estSupprime(texteStocke(slot, batiment))) return;
-        cellules[0] = std::to_string(n);
+        numero = std::to_string(n);
+        cellules[0] = numero;
         for (int c = 1; c < kColonnesInterventionsBatiments; ++c) {
-          cellules[static_cast<std::size_t>(c)].clear();
-          depuisCp1252Dans(champAffiche(slot, *champs[c - 1]), cellules[static_cast<std::size_t>(c)]);
+          bool haut = false;
+          const std::string_view t = champAffiche(slot, *champs[c - 1], haut);
+          if (haut) {
+            std::string& u = convertis[static_cast<std::size_t>(c)];
+            depuisCp1252Dans(t, u);
+            cellules[static_cast<std::size_t>(c)] = u;
+          } else {
+            cellules[static_cast<std::size_t>(c)] = t;
+          }
         }
         visiter(n, cellules);
       });

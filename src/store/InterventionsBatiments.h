@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EnrBatiment.h"
@@ -17,7 +18,7 @@ namespace korvel {
 // DateInter, Batiment, Intervention, Cout and Observation, each without its leading and trailing
 // blanks (UTF-8; a zero byte ends a text).
 inline constexpr int kColonnesInterventionsBatiments = 6;
-using CellulesInterventionBatiment = std::array<std::string, kColonnesInterventionsBatiments>;
+using CellulesInterventionBatiment = std::array<std::string_view, kColonnesInterventionsBatiments>;
 
 // Visits, in file order, the interventions listed: records 1 to the count (never past the file's
 // last whole record; a missing TotBat.fic counts the file's whole records) that are not deleted.
