@@ -37,10 +37,11 @@ QStringList titresListeBat() {
   return t;
 }
 
-// The cells of a row: the dates, buildings, interventions and costs come back from row to row and
-// share their texts; the numbers and the observations are each their own.
+// The cells of a row: the buildings, interventions and costs come back from row to row and share
+// their texts; the numbers, the observations and the dates (thousands of days over the years, more
+// than a column shares) are each their own.
 ui::CellulesGrille cellulesListeBat() {
-  return ui::CellulesGrille(kColonnesInterventionsBatiments, {false, true, true, true, true, false});
+  return ui::CellulesGrille(kColonnesInterventionsBatiments, {false, false, true, true, true, false});
 }
 
 }  // namespace
