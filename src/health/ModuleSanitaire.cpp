@@ -4,6 +4,8 @@
 #include "Sanitaire.h"
 #include "SanitaireBatEnr.h"
 #include "SanitaireBatiments.h"
+#include "SanitaireCarnet.h"
+#include "SanitaireListeTroupeau.h"
 #include "SanitaireParametres.h"
 
 namespace korvel::sanitaire {
@@ -13,6 +15,8 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(kParametres, [] { return new Sanitaire_Parametres; });
   ui::enregistrerFenetre(kBatiments, [] { return new Sanitaire_Batiments; });
   ui::enregistrerFenetre(kBatimentsEnr, [] { return new Sanitaire_Bat_Enr; });
+  ui::enregistrerFenetre(kListeTroupeau, [] { return new Sanitaire_ListeTroupeau; });
+  ui::enregistrerFenetre(kCarnet, [] { return new Sanitaire_Carnet; });
 }
 
 }  // namespace korvel::sanitaire

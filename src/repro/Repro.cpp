@@ -471,15 +471,7 @@ void Repro::Recharge() {
 }
 
 void Repro::ValiderPeriode() {
-  if (nombreEnTete(fin_->texte().toStdString()) == 0) {
-    ui::bip();
-    return;
-  }
-  if (ui::ValiderPeriode(this, debut_->texte(), fin_->texte(), kTitrePeriodeRepro)) {
-    Recharge();
-    return;
-  }
-  debut_->vider();
+  if (ui::ValiderPeriode(this, debut_, fin_, kTitrePeriodeRepro)) Recharge();
 }
 
 void Repro::BasculerDetailColonnes() {

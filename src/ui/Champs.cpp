@@ -145,6 +145,17 @@ bool ValiderPeriode(QWidget* fenetre, const QString& debut, const QString& fin, 
   return false;
 }
 
+bool ValiderPeriode(QWidget* fenetre, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre, bool viderDebut) {
+  if (!debut || !fin) return false;
+  if (lireNombre(fin->texte()) == 0) {
+    bip();
+    return false;
+  }
+  if (ValiderPeriode(fenetre, debut->texte(), fin->texte(), titre)) return true;
+  if (viderDebut) debut->vider();
+  return false;
+}
+
 bool codePaysCorrect(const QString& texte) { return texte.size() == 2; }
 
 bool ControlerCodePays(QLineEdit* boite, const QString& message) {

@@ -36,6 +36,8 @@ inline const QColor kJauneClair(255, 255, 225); // shading of alternate grid row
 // Messages of the country-code check: the register's search and the entry sheets.
 inline const QString kMessageCodePays = QStringLiteral("NUMERO NATIONAL D'IDENTIFICATION - Code pays incorrect");
 inline const QString kMessageCodePaysFiche = QStringLiteral("Code pays incorrect");
+// The refusal of an identification number that cannot be saved.
+inline const QString kMessageNumeroIncorrect = QStringLiteral("N° d'Identification incorrect\rEnregistrement impossible");
 
 // --- Colours ---------------------------------------------------------------------------------
 // A box being edited: white text on blue.
@@ -105,6 +107,11 @@ bool ControlerPeriode(BoiteMasquee* boite, BoiteMasquee* debut, BoiteMasquee* fi
 // the prompt characters, sorts after every date); otherwise the message "Dates non concordantes"
 // titled `titre` and false.
 bool ValiderPeriode(QWidget* fenetre, const QString& debut, const QString& fin, const QString& titre);
+// "Consulter" beside a window's two period boxes, whole: an end box holding no date (its leading
+// number 0) only beeps; then the period's order as above, and a refused period empties the
+// beginning box (unless `viderDebut` is false). True when the window is to list the period.
+bool ValiderPeriode(QWidget* fenetre, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre,
+                    bool viderDebut = true);
 
 // A country code is exactly two characters.
 bool codePaysCorrect(const QString& texte);
