@@ -85,6 +85,11 @@ Frappe FiltrerSaisieNumerique(int c, bool boite1) {
   return {0, true};
 }
 
+Frappe FiltrerChiffres(int c) {
+  if (c == kEntree || (c >= '0' && c <= '9')) return {c, false};
+  return {0, true};
+}
+
 int echecsControleDate(const QString& texte) {
   if (texte == QLatin1String(kDateVide)) return 0;
   QString t = texte;
@@ -310,6 +315,33 @@ ReglesChamp* installerChampNombre(QLineEdit* boite, bool boite1) {
     const Frappe f = FiltrerSaisieNumerique(c, boite1);
     if (f.viderBoite) boite->setText(QString());
     c = f.caractere;
+  });
+  r->surSortie([boite] { RetablirCouleurChamp(boite); });
+  return r;
+}
+
+ReglesChamp* installerChampChiffres(QLineEdit* boite, long maximum) {
+  ReglesChamp* r = reglesDeBase(boite);
+  if (!premiereFois(r, "korvelChiffres")) return r;
+  r->surCaractere([boite, maximum](int& c) {
+    const Frappe f = FiltrerChiffres(c);
+    if (f.viderBoite) boite->setText(QString());
+    c = f.caractere;
+    if (c < '0' || c > '9') return;
+    // The text the digit would give, typed over the selection at the cursor.
+    QString t = boite->text();
+    int position = boite->cursorPosition();
+    if (boite->hasSelectedText()) {
+      position = boite->selectionStart();
+      t.remove(position, boite->selectedText().size());
+    }
+    t.insert(position, QChar(c));
+    bool lu = false;
+    const qlonglong valeur = t.toLongLong(&lu);
+    if (!lu || valeur > maximum) {
+      bip();
+      c = 0;
+    }
   });
   r->surSortie([boite] { RetablirCouleurChamp(boite); });
   return r;

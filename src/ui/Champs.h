@@ -69,6 +69,10 @@ struct Frappe {
 // lower-case letter becomes its capital.
 Frappe FiltrerSaisieNumerique(int caractere, bool boite1 = false);
 
+// The filter of a box of digits only (a rank, a count): Enter and the digits pass; any other key,
+// Backspace included, empties the whole box.
+Frappe FiltrerChiffres(int caractere);
+
 // The filter of the address and telephone boxes (post codes, telephone, mobile and fax numbers,
 // VAT numbers): digits, the blank, Enter and Backspace pass; any other key gives 0 (dropped, the
 // box unchanged).
@@ -188,6 +192,9 @@ ReglesChamp* installerChampDate(BoiteMasquee* boite);
 // A date box whose leaving runs the period check ControlerPeriode(boite, debut, fin, titre) instead
 // of the date check alone.
 ReglesChamp* installerChampPeriode(BoiteMasquee* boite, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre);
+// A box of digits only bound for a 2-byte field: the text box's routines, FiltrerChiffres, and a
+// digit that would make the number exceed `maximum` refused with a beep (the box unchanged).
+ReglesChamp* installerChampChiffres(QLineEdit* boite, long maximum = 32767);
 // An address or telephone box: the text box's routines and FiltrerSaisieAdresse.
 ReglesChamp* installerChampAdresse(QLineEdit* boite);
 // An area or block number box: the text box's routines and FiltrerSaisieSurface.
