@@ -81,4 +81,29 @@ std::optional<std::pair<int, EnrLacta>> derniereLactation(std::string_view numNa
   return trouvee;
 }
 
+std::unordered_map<std::string, std::pair<int, EnrLacta>> dernieresLactations(const std::vector<std::string>& numNationaux) {
+  std::unordered_map<std::string, std::pair<int, EnrLacta>> trouvees;
+  std::unordered_map<std::string, bool> cherchees;
+  for (const std::string& n : numNationaux)
+    if (std::string r = rogner(n); !r.empty()) cherchees.emplace(std::move(r), false);
+  if (cherchees.empty()) return trouvees;
+  const auto& numero = dispositionReduite<EnrLacta>({"NumNational"});
+  const auto& tout = EnrLacta::disposition();
+  std::size_t restantes = cherchees.size();
+  EnrLacta l{};
+  std::string cle;
+  FichierEnregistrements<EnrLacta>{std::string(compteurs::Lacta.fichier)}.parcourirOctetsDepuisLaFin(
+      nombreLisible(compteurs::Lacta), [&](int n, const char* slot) {
+        numero.decoder(slot, l);
+        rognerDans(l.NumNational, cle);
+        const auto it = cherchees.find(cle);
+        if (it == cherchees.end() || it->second) return true;
+        it->second = true;
+        tout.decoder(slot, l);
+        trouvees.emplace(cle, std::make_pair(n, l));
+        return --restantes > 0;
+      });
+  return trouvees;
+}
+
 }  // namespace korvel
