@@ -17,7 +17,7 @@ namespace korvel::bench {
 struct Comparaison {
   std::string mesure;      // benchmark measured
   std::string reference;   // raw read it is compared with
-  double ratioMax = 0;     // target: at most this many times the raw read
+  double ratioMax = 0;     // target: at most this many times the raw read (0: none, the ratio only shown)
   double millisecondesMax = 0;  // target: at most this long (0: none)
 };
 
@@ -37,10 +37,12 @@ class Rapport : public benchmark::ConsoleReporter {
       const auto m = temps_.find(c.mesure), b = temps_.find(c.reference);
       if (m == temps_.end() || b == temps_.end()) continue;
       const double ratio = m->second / b->second;
-      const bool tenu = ratio <= c.ratioMax && (c.millisecondesMax == 0 || m->second <= c.millisecondesMax);
+      const bool tenu = (c.ratioMax == 0 || ratio <= c.ratioMax) && (c.millisecondesMax == 0 || m->second <= c.millisecondesMax);
       ok = ok && tenu;
-      std::printf("%-40s %12.3f %12.3f %8.2f <= %.0fx%s%s\n", c.mesure.c_str(), m->second, b->second, ratio,
-                  c.ratioMax, c.millisecondesMax > 0 ? (" et <= " + std::to_string(int(c.millisecondesMax)) + " ms").c_str() : "",
+      const std::string cible = (c.ratioMax > 0 ? "<= " + std::to_string(int(c.ratioMax)) + "x" : std::string()) +
+                                (c.ratioMax > 0 && c.millisecondesMax > 0 ? " et " : "") +
+                                (c.millisecondesMax > 0 ? "<= " + std::to_string(int(c.millisecondesMax)) + " ms" : "");
+      std::printf("%-40s %12.3f %12.3f %8.2f %s%s\n", c.mesure.c_str(), m->second, b->second, ratio, cible.c_str(),
                   tenu ? "  tenu" : "  MANQUÉ");
     }
     return ok;

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "ChampsBruts.h"
 #include "Chemins.h"
+#include "Codec.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "EnrLait.h"
@@ -20,6 +22,8 @@ namespace {
 
 // Blanks that separate the fragments of a line.
 constexpr const char* kSeparation = "      - ";
+// The fields of every control kept for the herd's figures: the two dates and five figures.
+constexpr std::size_t kChampsReleves = 7;
 
 // A control of the ewe as the grid lists it, with its two dates for the herd's records.
 struct ControleListe {
@@ -70,23 +74,31 @@ FicheLactation ficheLactation(const LigneTroupeauLait& ligne) {
   const std::string& numero = t[0];
   for (std::size_t i = 0; i < f.troupeau.size(); ++i) f.troupeau[i] = legendesTroupeau()[i];
 
-  // Her controls, newest first: those of the lactation of her most recently written control.
+  // One reading of Lait.fic: her records, whole, and of every record not erased the stored bytes of
+  // its two dates and of the five figures the herd's sums take.
   const int dernier = dernierEnregistrement(compteurs::Lait);
-  const FichierEnregistrements<EnrLait> fichier{std::string(compteurs::Lait.fichier)};
+  const auto& cNumero = champ<EnrLait>("NumNational");
+  const std::array<const Champ<EnrLait>*, kChampsReleves> releves = {
+      &champ<EnrLait>("DateDebut"), &champ<EnrLait>("DateControle"), &champ<EnrLait>("ProdJour"),
+      &champ<EnrLait>("QteLait"),   &champ<EnrLait>("Tb"),           &champ<EnrLait>("Tp"),
+      &champ<EnrLait>("Cellules")};
+  const std::string stocke = versCp1252(numero);
   std::vector<ControleListe> siens;
-  if (!numero.empty()) {
-    const auto& cle = dispositionReduite<EnrLait>({"NumNational"});
-    const auto& tout = EnrLait::disposition();
-    EnrLait l{};
-    std::string num;
-    fichier.parcourirOctets(dernier, [&](int n, const char* slot) {
-      cle.decoder(slot, l);
-      rognerDans(l.NumNational, num);
-      if (num != numero || estSupprime(l.NumNational)) return;
-      tout.decoder(slot, l);
-      siens.push_back({n, l});
-    });
-  }
+  std::string octets;  // kChampsReleves fields of 10 bytes per record kept
+  octets.reserve(static_cast<std::size_t>(std::max(0, dernier)) * kChampsReleves * 10);
+  std::size_t gardes = 0;
+  const auto& tout = EnrLait::disposition();
+  EnrLait l{};
+  FichierEnregistrements<EnrLait>{std::string(compteurs::Lait.fichier)}.parcourirOctets(dernier, [&](int n, const char* slot) {
+    if (estSupprime(texteStocke(slot, cNumero))) return;
+    for (const auto* c : releves) octets.append(texteStocke(slot, *c));
+    ++gardes;
+    if (stocke.empty() || texteBrut(slot, cNumero, true) != stocke) return;
+    tout.decoder(slot, l);
+    siens.push_back({n, l});
+  });
+
+  // Her controls, newest first: those of the lactation of her most recently written control.
   f.trouvee = !siens.empty();
   int lactation = 0;
   for (auto it = siens.rbegin(); it != siens.rend(); ++it) {
@@ -95,41 +107,48 @@ FicheLactation ficheLactation(const LigneTroupeauLait& ligne) {
     f.controles.push_back(ligneDeControle(it->numero, it->lait));
   }
 
-  // The herd of the listed controls, in one pass: which rows each record matches by its dates.
-  std::unordered_map<std::string, std::vector<std::size_t>> parDebut, parFin;
+  // The herd of the listed controls: which rows each record matches by its dates (as stored).
+  std::vector<std::string> datesLignes;
+  datesLignes.reserve(f.controles.size() * 2);
+  for (const LigneLactation& c : f.controles) {
+    datesLignes.push_back(versCp1252(c[3]));
+    datesLignes.push_back(versCp1252(c[4]));
+  }
+  std::unordered_map<std::string_view, std::vector<std::size_t>> parDebut, parFin;
   for (std::size_t r = 0; r < f.controles.size(); ++r) {
-    parDebut[f.controles[r][3]].push_back(r);
-    parFin[f.controles[r][4]].push_back(r);
+    parDebut[datesLignes[2 * r]].push_back(r);
+    parFin[datesLignes[2 * r + 1]].push_back(r);
   }
   // For each row, its herd records in the order of the file.
   std::vector<std::vector<Apport>> troupeauDe(f.controles.size());
   if (!f.controles.empty()) {
-    const auto& champs =
-        dispositionReduite<EnrLait>({"NumNational", "DateDebut", "DateControle", "QteLait", "ProdJour", "Tb", "Tp", "Cellules"});
-    EnrLait l{};
-    std::string debut, fin;
     std::vector<char> marque(f.controles.size(), 0);
     std::vector<std::size_t> lignes;
-    fichier.parcourirOctets(dernier, [&](int, const char* slot) {
-      champs.decoder(slot, l);
-      if (estSupprime(l.NumNational)) return;
-      rognerDans(l.DateDebut, debut);
-      rognerDans(l.DateControle, fin);
+    const auto champRogne = [](std::string_view v) {
+      const auto fin = v.find_last_not_of(' ');
+      if (fin == std::string_view::npos) return std::string_view();
+      const auto debut = v.find_first_not_of(' ');
+      return v.substr(debut, fin - debut + 1);
+    };
+    for (std::size_t k = 0; k < gardes; ++k) {
+      const std::string_view r(octets.data() + k * kChampsReleves * 10, kChampsReleves * 10);
+      const auto valeur = [&](int i) { return r.substr(static_cast<std::size_t>(i) * 10, 10); };
       lignes.clear();
-      for (const auto* index : {&parDebut, &parFin}) {
-        const auto it = index->find(index == &parDebut ? debut : fin);
-        if (it == index->end()) continue;
-        for (std::size_t r : it->second)
-          if (!marque[r]) marque[r] = 1, lignes.push_back(r);
+      for (int i : {0, 1}) {
+        const auto& index = i == 0 ? parDebut : parFin;
+        const auto it = index.find(champRogne(valeur(i)));
+        if (it == index.end()) continue;
+        for (std::size_t ligneRangee : it->second)
+          if (!marque[ligneRangee]) marque[ligneRangee] = 1, lignes.push_back(ligneRangee);
       }
-      if (lignes.empty()) return;
-      const Apport a{nombreEnTete(l.ProdJour), nombreEnTete(l.QteLait), nombreEnTete(l.Tb), nombreEnTete(l.Tp),
-                     nombreEnTete(l.Cellules)};
-      for (std::size_t r : lignes) {
-        troupeauDe[r].push_back(a);
-        marque[r] = 0;
+      if (lignes.empty()) continue;
+      const Apport a{nombreEnTete(valeur(2)), nombreEnTete(valeur(3)), nombreEnTete(valeur(4)), nombreEnTete(valeur(5)),
+                     nombreEnTete(valeur(6))};
+      for (std::size_t ligneRangee : lignes) {
+        troupeauDe[ligneRangee].push_back(a);
+        marque[ligneRangee] = 0;
       }
-    });
+    }
   }
   // The sums, row after row, each row's records from the last written down.
   double nombre = 0, prodJour = 0, quantite = 0, tb = 0, nbTb = 0, tp = 0, nbTp = 0, cellules = 0, nbCellules = 0;
@@ -152,8 +171,9 @@ FicheLactation ficheLactation(const LigneTroupeauLait& ligne) {
 
   // Her lines, with the figures of her current lactation.
   std::string duree, tarissement, total, moyenne, prevision;
-  if (const auto lacta = derniereLactation(numero); lacta && f.trouvee) {
-    const EnrLacta& l = lacta->second;
+  const auto lactations = f.trouvee ? dernieresLactations({numero}) : decltype(dernieresLactations({})){};
+  if (const auto lacta = lactations.find(numero); lacta != lactations.end()) {
+    const EnrLacta& l = lacta->second.second;
     tarissement = rogner(l.DateTarissement);
     total = rogner(l.Cumul);
     const auto jours = ecartJours(rogner(l.DateAgnelage), f.controles.front()[4]);

@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "Champs.h"
+#include "ChampsBruts.h"
 #include "Chemins.h"
+#include "Codec.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "EnrEtat.h"
@@ -93,9 +95,9 @@ std::string messageNombreIncorrect(std::string_view nom, std::string_view texte)
 // --- Proposals and the quantity per ewe -------------------------------------------------------------
 
 std::optional<PropositionControle> propositionControle(std::string_view numNational) {
-  const auto lactation = derniereLactation(numNational);
-  if (!lactation) return std::nullopt;
-  const EnrLacta& l = lactation->second;
+  const auto lactations = dernieresLactations({std::string(numNational)});
+  if (lactations.empty()) return std::nullopt;
+  const EnrLacta& l = lactations.begin()->second.second;
   PropositionControle p;
   p.numControle = std::to_string(l.NumControle + 1);
   p.du = l.NumControle != 0 ? l.DateControle : l.DateAgnelage;
@@ -127,28 +129,35 @@ AgeEtMammite ageEtMammite(const std::vector<AnimalDeBrebis>& animaux, std::strin
 
 std::unordered_map<std::string, AgeEtMammite> agesEtMammites(const std::vector<std::string>& numNationaux,
                                                              std::string_view au) {
-  std::unordered_map<std::string, std::vector<std::pair<int, AnimalDeBrebis>>> animaux;
+  // Each ewe's number as the state file stores it, with the animal records found for her.
+  struct Brebis {
+    std::string numero;
+    std::vector<std::pair<int, AnimalDeBrebis>> animaux;
+  };
+  std::unordered_map<std::string, Brebis> parStocke;
   for (const std::string& n : numNationaux)
-    if (std::string r = rogner(n); !r.empty()) animaux.emplace(std::move(r), std::vector<std::pair<int, AnimalDeBrebis>>{});
+    if (std::string r = rogner(n); !r.empty()) {
+      std::string stocke = versCp1252(r);  // before r is moved into the ewe
+      parStocke.emplace(std::move(stocke), Brebis{std::move(r), {}});
+    }
   std::unordered_map<std::string, AgeEtMammite> resultats;
-  if (animaux.empty()) return resultats;
+  if (parStocke.empty()) return resultats;
+  std::unordered_map<std::string_view, Brebis*> cherchees;
+  for (auto& [stocke, b] : parStocke) cherchees.emplace(stocke, &b);
 
-  // The state records 1 to the animals' count: the national number of each, the state of those
-  // that match.
+  // The state records 1 to the animals' count: the national number of each, compared as stored,
+  // and the health state of those that match.
   const FichierEnregistrements<EnrEtat> etats{std::string(chemins::Etat)};
   const int dernier = std::min(lireCompteur(compteurs::Identites), etats.nombreEnregistrements() + 1);
-  const auto& numero = dispositionReduite<EnrEtat>({"NumNational"});
+  const auto& numero = champ<EnrEtat>("NumNational");
   const auto& sante = dispositionReduite<EnrEtat>({"Sanitaire", "DebutSanitaire"});
   EnrEtat e{};
-  std::string cle;
   std::vector<int> trouves;
   etats.parcourirOctets(dernier, [&](int n, const char* slot) {
-    numero.decoder(slot, e);
-    rognerDans(e.NumNational, cle);
-    const auto it = animaux.find(cle);
-    if (it == animaux.end()) return;
+    const auto it = cherchees.find(texteBrut(slot, numero, true));
+    if (it == cherchees.end()) return;
     sante.decoder(slot, e);
-    it->second.push_back({n, AnimalDeBrebis{{}, e.Sanitaire, e.DebutSanitaire}});
+    it->second->animaux.push_back({n, AnimalDeBrebis{{}, e.Sanitaire, e.DebutSanitaire}});
     trouves.push_back(n);
   });
   // Their birth dates.
@@ -156,16 +165,16 @@ std::unordered_map<std::string, AgeEtMammite> agesEtMammites(const std::vector<s
   parcourirNumeros<EnrIdentite>(
       compteurs::Identites, trouves, [&](int n, const EnrIdentite& i) { naissances[n] = i.DateNaissance; },
       dispositionReduite<EnrIdentite>({"DateNaissance"}));
-  for (auto& [num, liste] : animaux) {
+  for (auto& [stocke, b] : parStocke) {
     std::vector<AnimalDeBrebis> dansLOrdre;
-    dansLOrdre.reserve(liste.size());
+    dansLOrdre.reserve(b.animaux.size());
     // The highest record number first.
-    for (auto it = liste.rbegin(); it != liste.rend(); ++it) {
+    for (auto it = b.animaux.rbegin(); it != b.animaux.rend(); ++it) {
       AnimalDeBrebis a = std::move(it->second);
       if (const auto d = naissances.find(it->first); d != naissances.end()) a.naissance = d->second;
       dansLOrdre.push_back(std::move(a));
     }
-    resultats.emplace(num, ageEtMammite(dansLOrdre, au));
+    resultats.emplace(b.numero, ageEtMammite(dansLOrdre, au));
   }
   return resultats;
 }
@@ -234,6 +243,7 @@ Resultat planifierControle(const SaisieControle& s, const std::vector<BrebisLait
   auto lactations = dernieresLactations(nationaux);
   const auto etats = agesEtMammites(nationaux, s.au);
 
+  plan.brebis.reserve(brebis.size());
   const double quantite = nombreEnTete(s.parBrebis[0]);
   const std::string prodJour = texteNombre(std::floor(quantite / static_cast<double>(duree)));
   for (std::size_t i = 0; i < brebis.size(); ++i) {
@@ -269,32 +279,44 @@ Resultat planifierControle(const SaisieControle& s, const std::vector<BrebisLait
 }
 
 Resultat executerControle(const PlanControle& plan, int& faites) {
-  const FichierEnregistrements<EnrLacta> lactations{std::string(compteurs::Lacta.fichier)};
-  const FichierEnregistrements<EnrLait> controles{std::string(compteurs::Lait.fichier)};
-  // The writes in order: each ewe's lactation, then her control; the count last.
-  int etape = 0;
-  std::vector<std::string> enregistrees;
-  const auto ecrire = [&](const auto& action) -> Resultat {
-    if (etape++ < faites) return Resultat::reussite();
-    Resultat r = action();
-    if (r) ++faites;
-    return r;
-  };
+  // The writes in order: every ewe's lactation, then every ewe's control, each file opened once;
+  // the count last. A ewe's lactation is thus written before her control.
+  std::vector<std::pair<int, const EnrLacta*>> lactations;
+  std::vector<std::pair<int, const EnrLait*>> controles;
+  for (const ControleBrebis& c : plan.brebis) {
+    if (c.lactation > 0) lactations.emplace_back(c.lactation, &c.lacta);
+    controles.emplace_back(c.controle, &c.lait);
+  }
+  const int l = static_cast<int>(lactations.size()), n = static_cast<int>(controles.size());
   const auto arret = [&](Resultat r) {
+    std::vector<std::string> enregistrees;
+    for (int i = 0; i < std::clamp(faites - l, 0, n); ++i)
+      enregistrees.push_back(plan.brebis[static_cast<std::size_t>(i)].brebis.numNational);
     r.message += "\r" + brebisEnregistrees(enregistrees) +
                  "\rUn nouveau clic sur « Enregistrer » complète ce même contrôle.";
     return r;
   };
-  for (const ControleBrebis& c : plan.brebis) {
-    if (c.lactation > 0)
-      if (Resultat r = ecrire([&] { return lactations.ecrire(c.lactation, c.lacta); }); !r) return arret(std::move(r));
-    if (Resultat r = ecrire([&] { return controles.ecrire(c.controle, c.lait); }); !r) return arret(std::move(r));
-    enregistrees.push_back(c.brebis.numNational);
+  if (faites < l) {
+    int faits = 0;
+    Resultat r = FichierEnregistrements<EnrLacta>{std::string(compteurs::Lacta.fichier)}.ecrirePlusieurs(
+        {lactations.begin() + faites, lactations.end()}, faits);
+    faites += faits;
+    if (!r) return arret(std::move(r));
   }
-  if (Resultat r = ecrire([&] { return avancerCompteur(compteurs::Lait, plan.dernier); }); !r) {
-    r.message += "\rLes brebis sont enregistrées mais le compteur n'est pas à jour."
-                 "\rUn nouveau clic sur « Enregistrer » complète ce même contrôle.";
-    return r;
+  if (faites < l + n) {
+    int faits = 0;
+    Resultat r = FichierEnregistrements<EnrLait>{std::string(compteurs::Lait.fichier)}.ecrirePlusieurs(
+        {controles.begin() + (faites - l), controles.end()}, faits);
+    faites += faits;
+    if (!r) return arret(std::move(r));
+  }
+  if (faites == l + n) {
+    if (Resultat r = avancerCompteur(compteurs::Lait, plan.dernier); !r) {
+      r.message += "\rLes brebis sont enregistrées mais le compteur n'est pas à jour."
+                   "\rUn nouveau clic sur « Enregistrer » complète ce même contrôle.";
+      return r;
+    }
+    ++faites;
   }
   return Resultat::reussite();
 }
@@ -324,25 +346,30 @@ Resultat planifierAptitudes(const SaisieAptitude& s, const std::vector<BrebisLai
 }
 
 Resultat executerAptitudes(const PlanAptitudes& plan, int& faites) {
-  if (plan.aptitudes.empty()) return Resultat::reussite();
-  const FichierEnregistrements<EnrPerf> f{std::string(compteurs::Perf.fichier)};
   const int n = static_cast<int>(plan.aptitudes.size());
-  for (int i = std::max(0, faites); i < n; ++i) {
-    const auto& [numero, perf] = plan.aptitudes[static_cast<std::size_t>(i)];
-    if (Resultat r = f.ecrire(numero, perf); !r) {
-      r.message += "\r" + brebisEnregistrees({plan.brebis.begin(), plan.brebis.begin() + i}) +
+  if (n == 0) return Resultat::reussite();
+  if (faites < n) {
+    std::vector<std::pair<int, const EnrPerf*>> restantes;
+    for (int i = std::max(0, faites); i < n; ++i) {
+      const auto& [numero, perf] = plan.aptitudes[static_cast<std::size_t>(i)];
+      restantes.emplace_back(numero, &perf);
+    }
+    int faits = 0;
+    Resultat r = FichierEnregistrements<EnrPerf>{std::string(compteurs::Perf.fichier)}.ecrirePlusieurs(restantes, faits);
+    faites += faits;
+    if (!r) {
+      r.message += "\r" + brebisEnregistrees({plan.brebis.begin(), plan.brebis.begin() + faites}) +
                    "\rUn nouveau clic sur « Valider » complète ces mêmes aptitudes.";
       return r;
     }
-    faites = i + 1;
   }
-  if (faites <= n) {
+  if (faites == n) {
     if (Resultat r = avancerCompteur(compteurs::Perf, plan.aptitudes.back().first); !r) {
       r.message += "\rLes aptitudes de toutes les brebis sont enregistrées mais le compteur n'est pas à jour."
                    "\rUn nouveau clic sur « Valider » le complète.";
       return r;
     }
-    faites = n + 1;
+    ++faites;
   }
   return Resultat::reussite();
 }

@@ -131,8 +131,9 @@ struct PlanControle {
 Resultat planifierControle(const SaisieControle& s, const std::vector<BrebisLait>& brebis, PlanControle& plan,
                            ChampRefuse& champ, std::string& titre);
 
-// Writes the plan: for each ewe her lactation, then her control; then CourLait.fic. `faites` counts
-// the writes done: a call starts after them, so a save stopped by a failed write is completed by
+// Writes the plan: the ewes' lactations, then their controls, each file opened once, so that each
+// ewe's lactation is written before her control; then CourLait.fic. `faites` counts the records
+// (and the count file) written: a call starts after them, so a save stopped by a failed write is completed by
 // calling again with the same plan and count. A failed write stops it; the message names the file,
 // the ewes already recorded and says that a new click completes the same control.
 Resultat executerControle(const PlanControle& plan, int& faites);

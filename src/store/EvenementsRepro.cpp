@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ChampsBruts.h"
+#include "Codec.h"
 #include "Compteur.h"
 #include "FichierEnregistrements.h"
 #include "ParcoursCompte.h"
@@ -83,25 +85,24 @@ std::optional<std::pair<int, EnrLacta>> derniereLactation(std::string_view numNa
 
 std::unordered_map<std::string, std::pair<int, EnrLacta>> dernieresLactations(const std::vector<std::string>& numNationaux) {
   std::unordered_map<std::string, std::pair<int, EnrLacta>> trouvees;
-  std::unordered_map<std::string, bool> cherchees;
+  // The numbers looked for as the file stores them (Windows-1252), each with its trimmed text.
+  std::unordered_map<std::string, std::string> stockes;
   for (const std::string& n : numNationaux)
-    if (std::string r = rogner(n); !r.empty()) cherchees.emplace(std::move(r), false);
-  if (cherchees.empty()) return trouvees;
-  const auto& numero = dispositionReduite<EnrLacta>({"NumNational"});
+    if (std::string r = rogner(n); !r.empty()) stockes.emplace(versCp1252(r), std::move(r));
+  if (stockes.empty()) return trouvees;
+  std::unordered_map<std::string_view, const std::string*> cherches;
+  for (const auto& [stocke, texte] : stockes) cherches.emplace(stocke, &texte);
+  const auto& numero = champ<EnrLacta>("NumNational");
   const auto& tout = EnrLacta::disposition();
-  std::size_t restantes = cherchees.size();
   EnrLacta l{};
-  std::string cle;
   FichierEnregistrements<EnrLacta>{std::string(compteurs::Lacta.fichier)}.parcourirOctetsDepuisLaFin(
       nombreLisible(compteurs::Lacta), [&](int n, const char* slot) {
-        numero.decoder(slot, l);
-        rognerDans(l.NumNational, cle);
-        const auto it = cherchees.find(cle);
-        if (it == cherchees.end() || it->second) return true;
-        it->second = true;
+        const auto it = cherches.find(texteBrut(slot, numero, true));
+        if (it == cherches.end()) return true;
         tout.decoder(slot, l);
-        trouvees.emplace(cle, std::make_pair(n, l));
-        return --restantes > 0;
+        trouvees.emplace(*it->second, std::make_pair(n, l));
+        cherches.erase(it);
+        return !cherches.empty();
       });
   return trouvees;
 }

@@ -1,6 +1,7 @@
 // The milk aptitude sheet: its list of criteria, the records "Valider" appends for the ewes of the
 // milk window (bytes and count file), a second press appending again, the level's rounding and
 // refusal, an empty grid writing nothing, a full file, and a failed write completed.
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QTextEdit>
 
 #include "BoiteMasquee.h"
+#include "Calendrier.h"
 #include "EnrProposition.h"
 #include "EssaiBoites.h"
 #include "EssaiLait.h"
@@ -64,6 +66,14 @@ TEST_F(Aptitudes, TheSheetAndItsListOfCriteria) {
   a->RemplirAptitudes();
   ASSERT_EQ(liste(a)->count(), 1);
   EXPECT_EQ(choisi->text(), "Traite") << "the boxes keep what they hold";
+  // The calendar, and a wrong date refused by its box.
+  auto* date = test::controle<ui::BoiteMasquee>(a, "MaskEdBoxDate_0");
+  ASSERT_TRUE(test::cliquer(a, "CommandDate_0"));
+  emit test::controle<ui::FrameCalendrier>(a, "FrameCalendrier")->calendrier()->clicked(QDate(2010, 3, 2));
+  EXPECT_EQ(date->texte(), "02/03/2010");
+  test::saisir(date, "31042010");
+  EXPECT_EQ(date->texte(), "__/__/____");
+  EXPECT_EQ(messages().bips, 2);
   // Shown again, it only comes to the front: the date typed stays.
   test::controle<ui::BoiteMasquee>(a, "MaskEdBoxDate_0")->setTexte("01/03/2010");
   EXPECT_EQ(ui::afficher(lait::kAptitudes), a);

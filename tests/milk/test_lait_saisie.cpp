@@ -2,6 +2,7 @@
 // bytes of every record, the individual modes ewe after ewe, the proposals, the date messages, the
 // refusals, the rows without a ewe, the mode kept when the milk window comes back to the front,
 // a save stopped by a full disk and completed, and the controllers with their "+".
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QTextEdit>
 
 #include "BoiteMasquee.h"
+#include "Calendrier.h"
 #include "EnrTiers.h"
 #include "EssaiBoites.h"
 #include "EssaiLait.h"
@@ -352,6 +354,26 @@ TEST_F(SaisieLait, TheDateMessagesInformWithoutBlocking) {
   EXPECT_EQ(date(s, 0)->texte(), "__/__/____");
 }
 
+TEST_F(SaisieLait, TheCalendarFillsTheDateBoxOfItsButton) {
+  fermeTroisBrebis();
+  lait::Lait* f = ouvrirLait();
+  poserBrebis(f, troisBrebis());
+  LaitSaisie* s = choisirMode(f, 0);
+  auto* cadre = test::controle<ui::FrameCalendrier>(s, "FrameCalendrier");
+  ASSERT_NE(cadre, nullptr);
+  EXPECT_FALSE(cadre->isVisibleTo(s));
+  ASSERT_TRUE(test::cliquer(s, "CommandDate_0"));
+  EXPECT_TRUE(cadre->isVisibleTo(s));
+  emit cadre->calendrier()->clicked(QDate(2010, 2, 12));
+  EXPECT_EQ(date(s, 0)->texte(), "12/02/2010");
+  EXPECT_FALSE(cadre->isVisibleTo(s));
+  date(s, 1)->vider();
+  ASSERT_TRUE(test::cliquer(s, "CommandDate_1"));
+  ASSERT_TRUE(test::cliquer(s, "MonthViewCommand"));
+  EXPECT_EQ(date(s, 1)->texte(), "15/03/2010");
+  EXPECT_EQ(date(s, 0)->texte(), "12/02/2010");
+}
+
 TEST_F(SaisieLait, NumberBoxesTakeDigitsAndAPoint) {
   fermeTroisBrebis();
   lait::Lait* f = ouvrirLait();
@@ -541,7 +563,8 @@ TEST_F(SaisieLait, ASaveStoppedByAFailedWriteIsCompletedByTheNextClick) {
     ASSERT_EQ(messages().journal.size(), 1u);
     const QString m = messages().journal[0].texte;
     EXPECT_TRUE(m.contains("Un nouveau clic sur « Enregistrer » complète ce même contrôle")) << m.toStdString();
-    EXPECT_TRUE(m.contains(k <= 2 ? "Aucune brebis n'est enregistrée" : k == 6 ? "compteur" : "Brebis enregistrée"))
+    // The lactations (writes 1 and 2), the controls (3 to 5), the count (6).
+    EXPECT_TRUE(m.contains(k <= 3 ? "Aucune brebis n'est enregistrée" : k == 6 ? "compteur" : "Brebis enregistrée"))
         << m.toStdString();
     ASSERT_TRUE(ui::estChargee(lait::kSaisie));
     // No count names a record not written.
