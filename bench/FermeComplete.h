@@ -1,24 +1,33 @@
 #pragma once
 // A farm of full size for the benchmarks, written into the current folder after a first start:
 // 32,767 animals with their identity, pedigree, exit, state and lot-placement records; 32,767 lots
-// each naming its current stay, 32,767 stays; the farm's parcels and buildings. Texts are
+// each naming its current stay, 32,767 stays; the farm's parcels and buildings, or 32,767 of each
+// with 32,767 crops; 32,767 health interventions with 32,767 agenda entries and the animals under
+// treatment. Texts are
 // realistic (breeds, categories, places, remarks), so that decoding costs what it costs on a
 // breeder's files.
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "Chemins.h"
 #include "Compteur.h"
 #include "Dates.h"
+#include "EnrAgenda.h"
 #include "EnrAnimLot.h"
 #include "EnrEtat.h"
 #include "EnrGenea.h"
 #include "EnrIdentite.h"
 #include "EnrLot.h"
+#include "EnrMedic.h"
+#include "EnrRotCulture.h"
 #include "EnrSortie.h"
 #include "EnrTiers.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
+#include "Listes.h"
 #include "Lots.h"
 
 namespace korvel::bench::ferme {
@@ -229,6 +238,159 @@ inline void ecrireLieux() {
                                     kParcellesFerme[16], kParcellesFerme[17], kParcellesFerme[18], kParcellesFerme[19]});
   ecrire(compteurs::ExplBat, {kBatimentsFerme[0], kBatimentsFerme[1], kBatimentsFerme[2], kBatimentsFerme[3],
                               kBatimentsFerme[4], kBatimentsFerme[5], kBatimentsFerme[6], kBatimentsFerme[7]});
+}
+
+inline constexpr int kLieuxFerme = kNumeroMax;     // parcels, and buildings, of the full-size farm
+inline constexpr int kCulturesFerme = kNumeroMax;
+
+// The name of parcel (building) n of the full-size farm: first those the stays name.
+inline std::string nomParcelle(int n) {
+  constexpr int k = static_cast<int>(std::size(kParcellesFerme));
+  return n <= k ? kParcellesFerme[n - 1] : "Parcelle " + std::to_string(n);
+}
+inline std::string nomBatiment(int n) {
+  constexpr int k = static_cast<int>(std::size(kBatimentsFerme));
+  return n <= k ? kBatimentsFerme[n - 1] : "Bâtiment " + std::to_string(n);
+}
+
+// Writes 32,767 parcels and 32,767 buildings with their count files (in place of ecrireLieux): the
+// first ones bear the names the stays give, the buildings a reference, a surface and a place.
+inline void ecrireLieuxComplets() {
+  const auto& d = EnrTiers::disposition();
+  std::string parcelles, batiments;
+  parcelles.reserve(static_cast<std::size_t>(kLieuxFerme) * 568);
+  batiments.reserve(static_cast<std::size_t>(kLieuxFerme) * 568);
+  for (int n = 1; n <= kLieuxFerme; ++n) {
+    EnrTiers p = d.vierge();
+    p.Numero = static_cast<std::int16_t>(n);
+    p.Libelle = nomParcelle(n);
+    p.Obs = n % 7 ? "" : "Drainée en 2004, clôture à refaire au nord";
+    parcelles += d.encoderNeuf(p);
+    EnrTiers b = d.vierge();
+    b.Numero = static_cast<std::int16_t>(n);
+    b.Libelle = nomBatiment(n);
+    b.Reference = "S" + std::to_string(n % 40);
+    b.CodePostal = std::to_string(50 + n % 400);
+    b.Nom = kLotsTroupeau[n % 6];
+    batiments += d.encoderNeuf(b);
+  }
+  ecrireFichierEntier(compteurs::ExplParcelles.fichier, parcelles);
+  ecrireFichierEntier(compteurs::ExplBat.fichier, batiments);
+  ecrireCompteur(compteurs::ExplParcelles, kLieuxFerme);
+  ecrireCompteur(compteurs::ExplBat, kLieuxFerme);
+}
+
+// Writes 32,767 crops, crop n on parcel n: most still growing, a quarter ended.
+inline void ecrireCultures() {
+  static const char* const plantes[] = {"Luzerne", "Prairie temporaire", "Orge d'hiver", "Ray-grass", "Trèfle violet",
+                                        "Maïs ensilage", "Sainfoin"};
+  const auto& d = EnrRotCulture::disposition();
+  std::string cultures;
+  cultures.reserve(static_cast<std::size_t>(kCulturesFerme) * 368);
+  for (int n = 1; n <= kCulturesFerme; ++n) {
+    EnrRotCulture c = d.vierge();
+    c.NumEnr = static_cast<std::int16_t>(n);
+    c.NumParcelle = static_cast<std::int16_t>((n - 1) % kLieuxFerme + 1);
+    c.Ilot = static_cast<std::int16_t>(n % 60);
+    c.Parcelle = nomParcelle(c.NumParcelle);
+    c.Superficie = std::to_string(1 + n % 30) + "." + std::to_string(n % 100);
+    c.Culture = plantes[n % 7];
+    c.Du = date(n, 1);
+    c.Au = n % 4 ? "__/__/____" : date(n, 2);
+    c.Observation = n % 5 ? "" : "Fumure de fond à l'automne, récolte en deux coupes";
+    cultures += d.encoderNeuf(c);
+  }
+  ecrireFichierEntier(compteurs::RotCultures.fichier, cultures);
+  ecrireCompteur(compteurs::RotCultures, kCulturesFerme);
+}
+
+inline constexpr int kInterventions = kNumeroMax;
+inline constexpr int kEntreesAgenda = kNumeroMax;
+
+// The animal of intervention k.
+inline int animalSoigne(int k) { return static_cast<int>((static_cast<long>(k) * 7919L) % kAnimaux) + 1; }
+// Intervention k is deleted.
+inline bool interventionEffacee(int k) { return k % 50 == 0; }
+
+// Writes the health interventions (objects from the affections list, dates over ten years,
+// prescription numbers, treatment periods and withdrawals, one in fifty deleted), the agenda (a
+// third of its entries those of the interventions 1 to 10,922, the others of other kinds) and the
+// health state of the animals treated by every fourth intervention. ecrireTroupeau comes first.
+inline void ecrireSanitaire() {
+  std::vector<std::string> objets;
+  for (const EnrProposition& p : lireListe(chemins::Affections)) objets.push_back(p.Libelle);
+  if (objets.empty()) objets.push_back("Mammite");
+  static const char* const kIntervenants[] = {"Dr Martin", "Cabinet vétérinaire des Causses", "L'éleveur", ""};
+  static const char* const kObservations[] = {"", "Quartier gauche, lait grumeleux", "", "Boiterie avant droit, parage",
+                                              "", "Suivi à 8 jours"};
+  const auto& dm = EnrMedic::disposition();
+  std::string medic;
+  medic.reserve(static_cast<std::size_t>(kInterventions) * 788);
+  std::vector<int> soin(static_cast<std::size_t>(kAnimaux) + 1, 0);  // per animal: its intervention under treatment
+  for (int k = 1; k <= kInterventions; ++k) {
+    const int a = animalSoigne(k);
+    EnrMedic e = dm.vierge();
+    e.NumEnr = static_cast<std::int16_t>(k);
+    e.NumAnimal = static_cast<std::int16_t>(a);
+    e.NumNational = interventionEffacee(k) ? "@@@" : numero(a);
+    e.Bande = static_cast<std::int16_t>(a % 100);
+    e.Nom = kNoms[a % 8];
+    e.Lot = texteLot(a % 6 + 1, kLotsTroupeau[a % 6]);
+    e.DateInter = date(k, 6);
+    e.TypeInter = static_cast<std::int16_t>(k % 3);
+    e.Intervenant = kIntervenants[k % 4];
+    e.Objet = objets[static_cast<std::size_t>(k) % objets.size()];
+    e.NumOrdonnance = k % 3 ? std::to_string(1000 + k / 2) : "";
+    e.Cout = k % 3 ? std::to_string(10 + k % 90) + ".50" : "";
+    e.Analyses = k % 7 ? "" : "Staphylocoque doré, sensible à la pénicilline";
+    e.Observation = kObservations[k % 6];
+    e.DebutTraitement = e.DateInter;
+    e.FinTraitement = k % 3 ? date(k, 9) : e.DateInter;
+    e.Rappel = k % 5 ? "Non" : "Oui";
+    e.RemanenceLait = k % 3 ? std::to_string(3 + k % 10) : "";
+    e.RemanenceViande = k % 3 ? std::to_string(7 + k % 30) : "";
+    e.TraitesEliminees = k % 3 ? std::to_string(6 + k % 20) : "";
+    medic += dm.encoderNeuf(e);
+    if (k % 4 == 0 && !interventionEffacee(k)) soin[static_cast<std::size_t>(a)] = k;
+  }
+  ecrireFichierEntier(compteurs::Medic.fichier, medic);
+  ecrireCompteur(compteurs::Medic, kInterventions);
+
+  static const char* const kGenres[] = {"Repro", "Viande", "Divers", "Identification", "PSG", "Mouvements"};
+  static const char* const kObjetsSanitaires[] = {"Rappel", "Traitement", "Rémanence"};
+  const auto& da = EnrAgenda::disposition();
+  std::string agenda;
+  agenda.reserve(static_cast<std::size_t>(kEntreesAgenda) * 274);
+  for (int n = 1; n <= kEntreesAgenda; ++n) {
+    EnrAgenda e = da.vierge();
+    e.NumEnr = static_cast<std::int16_t>(n);
+    e.DateRdv = date(n, 10);
+    const bool sanitaire = n % 3 == 0;
+    e.Genre = sanitaire ? "Sanitaire" : kGenres[n % 6];
+    e.NumActe = static_cast<std::int16_t>(sanitaire ? n / 3 : n % 4 ? n : 0);
+    e.Objet = sanitaire ? kObjetsSanitaires[n % 3 == 0 ? (n / 3) % 3 : 0] : "Pesée";
+    e.Animal = numero(animalSoigne(n / 3 + 1));
+    e.Lot = kLotsTroupeau[n % 6];
+    e.Observation = n % 4 ? "" : "Prévoir la contention";
+    agenda += da.encoderNeuf(e);
+  }
+  ecrireFichierEntier(compteurs::Agenda.fichier, agenda);
+  ecrireCompteur(compteurs::Agenda, kEntreesAgenda);
+
+  // The state of the animals treated: the intervention's object and start, the end of withdrawal unknown.
+  const auto& de = EnrEtat::disposition();
+  std::string etats = lireBloc(chemins::Etat, 0, static_cast<std::size_t>(kAnimaux) * 246);
+  for (int a = 1; a <= kAnimaux; ++a) {
+    const int k = soin[static_cast<std::size_t>(a)];
+    if (k == 0) continue;
+    char* slot = etats.data() + static_cast<std::size_t>(a - 1) * 246;
+    EnrEtat e = de.decoderSlot(std::string_view(slot, 246));
+    e.Sanitaire = objets[static_cast<std::size_t>(k) % objets.size()];
+    e.DebutSanitaire = date(k, 6);
+    e.FinSanitaire = "00/00/0000";
+    de.encoder(e, slot);
+  }
+  ecrireFichierEntier(chemins::Etat, etats);
 }
 
 }  // namespace korvel::bench::ferme

@@ -1,7 +1,8 @@
 // The lots window of a full-size farm: 32,767 lots each naming its current stay, 32,767 stays,
-// 32,767 animals. Measured: the reload of the lots grid (the lots read, ordered and the grid filled
-// and painted) and the fill of the flock's movement history (every stay, newest first), each
-// against reading the raw bytes of the file it reads.
+// 32,767 animals, 32,767 parcels with one crop each and 32,767 buildings. Measured: the reload of
+// the lots grid (the lots read, ordered and the grid filled and painted), the fill of the flock's
+// movement history (every stay, newest first), and the opening of each of the four registers (its
+// grid built from the files), each against reading the raw bytes of the files it reads.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "Initialisation.h"
 #include "ModuleMouvements.h"
 #include "Mouvements.h"
+#include "MvtsCateg.h"
 #include "Partage.h"
 #include "Rapport.h"
 #include "Registre.h"
@@ -85,6 +87,57 @@ void HistoriqueTroupeau(benchmark::State& state) {
 }
 BENCHMARK(HistoriqueTroupeau)->Unit(benchmark::kMillisecond);
 
+void LectureBruteEffectifs(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(lireBrut({"\\Identite\\Lots.fic", "\\Identite\\Identites.fic", "\\Propos\\Animaux\\Catégories.fic"}));
+}
+BENCHMARK(LectureBruteEffectifs)->Unit(benchmark::kMillisecond);
+
+void LectureBruteParcelles(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        lireBrut({"\\Propos\\Admin\\PropParcelles.fic", "\\Identite\\RotCultures.fic", "\\Identite\\MvtLots.fic"}));
+}
+BENCHMARK(LectureBruteParcelles)->Unit(benchmark::kMillisecond);
+
+void LectureBruteBatiments(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({"\\Propos\\Admin\\PropBat.fic", "\\Identite\\MvtLots.fic"}));
+}
+BENCHMARK(LectureBruteBatiments)->Unit(benchmark::kMillisecond);
+
+// A register opened from the lots window: the window made and its grid built from the files (it is
+// not shown: its painting does not depend on the files). `lignes`: the rows it must hold.
+void ouvrirRegistre(benchmark::State& state, const char* nom, int lignes) {
+  lots();
+  int obtenues = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ui::decharger(nom);
+    state.ResumeTiming();
+    auto* r = qobject_cast<mouvements::FenetreRegistre*>(ui::charger(nom));
+    state.PauseTiming();
+    obtenues = r ? r->grille()->lignes() : 0;
+    state.ResumeTiming();
+  }
+  ui::decharger(nom);
+  if (obtenues < lignes) state.SkipWithError("registre incomplet");
+}
+
+// One row per lot and the total row.
+void RegistreEffectifs(benchmark::State& state) { ouvrirRegistre(state, "Mvts_Categ", ferme::kLotsFerme + 2); }
+BENCHMARK(RegistreEffectifs)->Unit(benchmark::kMillisecond);
+// Every stay is still running, so every stay of every lot is listed.
+void RegistreMouvementsLots(benchmark::State& state) { ouvrirRegistre(state, "Mvts_Lots_Histo", ferme::kSejoursFerme + 1); }
+BENCHMARK(RegistreMouvementsLots)->Unit(benchmark::kMillisecond);
+// Every parcel with its crop of the period, the stays under the parcels they name.
+void RegistreParcelles(benchmark::State& state) { ouvrirRegistre(state, "Mvts_Parc_Histo", ferme::kLieuxFerme); }
+BENCHMARK(RegistreParcelles)->Unit(benchmark::kMillisecond);
+// Every building, the stays under the eight they name.
+void RegistreBatiments(benchmark::State& state) {
+  ouvrirRegistre(state, "Mvts_Bat_Histo", ferme::kLieuxFerme + ferme::kSejoursFerme + 1);
+}
+BENCHMARK(RegistreBatiments)->Unit(benchmark::kMillisecond);
+
 // What the painting of a screenful of the full lots grid costs after a reload (no target: it does
 // not depend on the files).
 void PeintureLots(benchmark::State& state) {
@@ -113,14 +166,19 @@ int main(int argc, char** argv) {
   korvel::partage::DateDuJour = "15/02/2010";
   korvel::bench::ferme::ecrireTroupeau();
   korvel::bench::ferme::ecrireLots();
-  korvel::bench::ferme::ecrireLieux();
+  korvel::bench::ferme::ecrireLieuxComplets();
+  korvel::bench::ferme::ecrireCultures();
   korvel::mouvements::enregistrerFenetres();
 
   benchmark::Initialize(&argc, argv);
   korvel::bench::Rapport rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
   const bool ok = rapport.conclure({{"RechargeLots", "LectureBruteLots", 5.0, 300},
-                                    {"HistoriqueTroupeau", "LectureBruteSejours", 5.0, 300}});
+                                    {"HistoriqueTroupeau", "LectureBruteSejours", 5.0, 300},
+                                    {"RegistreEffectifs", "LectureBruteEffectifs", 5.0, 300},
+                                    {"RegistreMouvementsLots", "LectureBruteSejours", 5.0, 300},
+                                    {"RegistreParcelles", "LectureBruteParcelles", 5.0, 300},
+                                    {"RegistreBatiments", "LectureBruteBatiments", 5.0, 300}});
   // The test run only checks that the benchmarks run; timings there are not representative.
   const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
   korvel::ui::dechargerTout();

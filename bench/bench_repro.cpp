@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "BoiteMasquee.h"
 #include "EtatFemelles.h"
@@ -245,7 +247,8 @@ BENCHMARK(SuppressionAgnelage)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  const fs::path dossier = fs::temp_directory_path() / "korvel-bench-repro";
+  // A folder of its own, so that runs on one machine never share it.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-repro-" + std::to_string(getpid()));
   fs::remove_all(dossier);
   fs::create_directories(dossier);
   fs::current_path(dossier);

@@ -1,5 +1,7 @@
 #include "PropAgenda.h"
 
+#include "EditeursListes.h"
+
 namespace korvel::rendezvous {
 namespace {
 
@@ -11,6 +13,7 @@ ui::DessinEditeurListe dessinEditeur(const Genre& g) {
   d.liste = g.liste;
   d.cadre = couleurEditeur(g.cadreEditeur);
   d.etiquette = couleurEditeur(g.etiquetteEditeur);
+  d.editeursReaffiches = ui::kEditeursPropAnim;
   return d;
 }
 
@@ -19,7 +22,5 @@ ui::DessinEditeurListe dessinEditeur(const Genre& g) {
 PropAgenda::PropAgenda(const Genre& genre, QWidget* parent) : ui::EditeurListe(dessinEditeur(genre), parent) {
   setObjectName(QString::fromUtf8(genre.editeur));
 }
-
-void PropAgenda::apresEcriture() { ui::ReafficherEditeursPropAnim(); }
 
 }  // namespace korvel::rendezvous

@@ -1,8 +1,9 @@
 #pragma once
 // The object editors of the appointments: PropAgendaIdent, PropAgendaMvts, PropAgendaSanitaire,
 // PropAgendaLait, PropAgendaViande and PropAgendaDivers, one class for the six kinds. Each is the
-// label-only list editor on its kind's list of objects, opened by the "+" of its sheet; its closing
-// rewrites the list, and brings back the editors of the animal reference hub when the hub is open.
+// small label-only list editor on its kind's list of objects, opened by the "+" of its sheet; a
+// save never closes it; its closing rewrites the list, and brings back the editors of the animal
+// reference hub when the hub is open.
 #include "EditeurListe.h"
 #include "ReglesRendezVous.h"
 
@@ -12,9 +13,6 @@ class PropAgenda : public ui::EditeurListe {
   Q_OBJECT
  public:
   explicit PropAgenda(const Genre& genre, QWidget* parent = nullptr);
-
- protected:
-  void apresEcriture() override;
 };
 
 }  // namespace korvel::rendezvous

@@ -22,6 +22,7 @@
 #include "Aide.h"
 #include "Dates.h"
 #include "Exploitation.h"
+#include "FenetresTypes.h"
 #include "Fichiers.h"
 #include "Grille.h"
 #include "Initialisation.h"
@@ -86,7 +87,6 @@ QString suffixeTitreDepuisExploitation() {
 Agenda::Agenda(QWidget* parent) : QMainWindow(parent, Qt::FramelessWindowHint) {
   setObjectName("Agenda");
   setWindowTitle("Trevane - Korvel - Agenda");
-  // Ending stops at once: the other windows' closing work does not run.
   if (!terminer) terminer = [] { QCoreApplication::exit(0); };
 
   auto* centre = new QWidget(this);
@@ -472,12 +472,16 @@ void Agenda::rafraichirHorloge() {
   horloge_->setText(q(nomJourComplet(numeroJourSemaine(date))) + q(date) + " " + t.time().toString("hh:mm:ss"));
 }
 
-void Agenda::quitter() { terminer(); }
+void Agenda::quitter() {
+  // The open windows' closing work runs first: an editor left open writes its list.
+  ui::FermerFenetresOuvertes(objectName());
+  terminer();
+}
 
 void Agenda::quitterParLogo() {
   if (const Resultat r = mettreAJourCategoriesJeunes(partage::DateDuJour.toStdString()); !r)
     ui::erreur(this, q(r.message) + "\rLes catégories des jeunes animaux n'ont pas toutes été mises à jour.");
-  terminer();
+  quitter();
 }
 
 }  // namespace korvel::app

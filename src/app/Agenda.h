@@ -62,7 +62,10 @@ class Agenda : public QMainWindow, public ui::AvecCycleDeVie {
   void initialiserPropositions();
   void initialiserFichiers();
   void imprimerAgenda();
+  // "QUITTER ": the closing work of the other open windows runs (an editor left open writes its
+  // list), then the program ends.
   void quitter();
+  // The logo: the young animals' categories brought up to date, then as "QUITTER ".
   void quitterParLogo();
   void rafraichirHorloge();
   void listerJour();

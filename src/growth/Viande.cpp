@@ -444,14 +444,8 @@ void Viande::Elevage() {
 
 void Viande::doubleClic(int ligne, int colonne) {
   colonneChoisie_ = colonne;
-  grille1_->setLigne(ligne);
-  grille1_->setColonne(0);
-  partage::NumAnimalCourant =
-      static_cast<std::int16_t>(std::clamp(valeurNumerique(grille1_->texte(ligne, 0).toStdString()), -32768.0, 32767.0));
+  partage::NumAnimalCourant = static_cast<std::int16_t>(ui::SelectionnerAnimalGrille(*grille1_, ligne, colonne));
   if (partage::NumAnimalCourant == 0) return;
-  ui::marquerCelluleChoisie(*grille1_, ligne, colonne);
-  grille1_->setLigne(ligne);
-  grille1_->setColonne(colonne);
   actualiserMenus();
   grille1_->ouvrirMenu(menuFlot_);
 }
@@ -472,14 +466,7 @@ void Viande::VoirFicheComplete() {
   ui::OuvrirFenetre(kPesee);
 }
 
-void Viande::SaisirPourSelection() {
-  if (!ui::estDisponible(kPesee)) return;
-  grille2_->setLigne(1);
-  grille2_->setColonne(0);
-  if (valeurNumerique(grille2_->texte(1, 0).toStdString()) == 0) return;
-  ui::decharger(kListeTroupeau);
-  ui::OuvrirFenetre(kPesee);
-}
+void Viande::SaisirPourSelection() { ui::SaisirPourSelection(*grille2_, kListeTroupeau, kPesee); }
 
 // --- Searches -------------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // records (a text met again, a place or a date, is one string shared by its cells), the grid
 // filled from them, and the row of one record rewritten after a save.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <string>
 #include <vector>
@@ -23,6 +24,18 @@ std::vector<QString> lignesLots();
 std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& legende);
 // The flock history's rows: every stay that is not deleted, newest first.
 std::vector<QString> lignesHistoriqueTroupeau();
+
+// The lot movements register's rows, eight cells each as in the histories: for each key of
+// `cles` in turn (the "N°Lot" cells of the lots grid, taken from its last row to its first) the
+// stays of that lot that are not deleted and overlap the period of the date keys `cleDebut` and
+// `cleFin` (dansLaPeriode), in recording order. A key met twice lists its stays twice.
+std::vector<QString> lignesRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut,
+                                        const std::string& cleFin);
+
+// The width (twips) a column of the movement grids and registers gets: the designed width,
+// widened so that its title and the sample texts (a number, a date) are never cut; a hidden
+// column (0) stays hidden.
+int largeurAuMoins(const ui::Grille& g, const QString& titre, int largeurDessin, const QStringList& exemples = {});
 
 // Writes the grid's titles, widths (twips) and rows (eight cells each); with no row it keeps one
 // empty row. Rows 1, 3, 5 ... are shaded; row 1, column 1 becomes the current cell.

@@ -6,6 +6,10 @@
 #include "MouvementsLotsHisto.h"
 #include "MouvementsParametres.h"
 #include "MouvementsTroupeauHisto.h"
+#include "MvtsBatHisto.h"
+#include "MvtsCateg.h"
+#include "MvtsLotsHisto.h"
+#include "MvtsParcHisto.h"
 #include "Registre.h"
 
 namespace korvel::mouvements {
@@ -17,6 +21,10 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Paramètres"), [] { return new Mouvements_Parametres; });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots"), [] { return new Mouvements_Lots; });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots_Cons"), [] { return new Mouvements_Lots_Cons; });
+  ui::enregistrerFenetre(QStringLiteral("Mvts_Categ"), [] { return new Mvts_Categ; });
+  ui::enregistrerFenetre(QStringLiteral("Mvts_Lots_Histo"), [] { return new Mvts_Lots_Histo; });
+  ui::enregistrerFenetre(QStringLiteral("Mvts_Parc_Histo"), [] { return new Mvts_Parc_Histo; });
+  ui::enregistrerFenetre(QStringLiteral("Mvts_Bat_Histo"), [] { return new Mvts_Bat_Histo; });
 }
 
 }  // namespace korvel::mouvements

@@ -10,9 +10,20 @@
 namespace korvel::mouvements {
 namespace {
 
+// A lot number as texteLot writes it, without the blank and name: at least four digits, "-"
+// before a negative number.
 std::string quatreChiffres(int n) {
-  const std::string t = texteLot(n, "");
-  return t.substr(0, t.size() - 1);
+  char tampon[8];
+  char* fin = tampon + sizeof tampon;
+  char* p = fin;
+  long v = n < 0 ? -static_cast<long>(n) : n;
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  while (fin - p < 4) *--p = '0';
+  if (n < 0) *--p = '-';
+  return std::string(p, fin);
 }
 
 constexpr int kPlusPetit = -32768;

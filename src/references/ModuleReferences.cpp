@@ -1,7 +1,10 @@
 #include "ModuleReferences.h"
 
 #include "CarnetAdresses.h"
+#include "PropAnimCateg.h"
+#include "PropAnimCodifiee.h"
 #include "PropAnimLots.h"
+#include "PropAnimViande.h"
 #include "PropExpl.h"
 #include "PropExplAdmin.h"
 #include "PropExplAnim.h"
@@ -18,6 +21,10 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("PropExplCultures"), [] { return new PropExplCultures; });
   // The animal reference lists.
   ui::enregistrerFenetre(QStringLiteral("PropAnimLots"), [] { return new PropAnimLots; });
+  for (const MembreCodifie& m : membresCodifies())
+    ui::enregistrerFenetre(QString::fromUtf8(m.nom), [&m] { return new PropAnimCodifiee(m); });
+  ui::enregistrerFenetre(QStringLiteral("PropAnimCateg"), [] { return new PropAnimCateg; });
+  ui::enregistrerFenetre(QStringLiteral("PropAnimViande"), [] { return new PropAnimViande; });
   // The address book.
   enregistrerCarnetAdresses();
 }

@@ -24,7 +24,6 @@
 #include "Compteur.h"
 #include "Conversions.h"
 #include "Dates.h"
-#include "EditeurListe.h"
 #include "EditeurPropositions.h"
 #include "EditeursListes.h"
 #include "Grille.h"

@@ -205,7 +205,7 @@ void PropExplAdmin::construire() {
   ok_->setGeometry(px(3000), px(3240), std::max(px(375), ui::largeurLegende(ok_, ok_->text())), px(375));
   // "OK" adds or changes a worker; it never closes the sheet (no own name).
   editeur_ = new ui::EditeurPropositions(liste_, text1_);
-  connect(ok_, &QPushButton::clicked, editeur_, &ui::EditeurPropositions::EnregistrerProposition);
+  connect(ok_, &QPushButton::clicked, editeur_, [this] { editeur_->Enregistrer(); });
 
   const int largeur = std::max({px(13815), droiteHaut + 8, cadre2->geometry().right() + 8});
   const int hauteur = px(5430);
@@ -241,7 +241,7 @@ void PropExplAdmin::chargement() {
   QPalette p = labelPlan_->palette();
   p.setColor(QPalette::Window, rogner(planReference_).empty() ? QColor(255, 255, 255) : QColor(255, 0, 0));
   labelPlan_->setPalette(p);
-  editeur_->ChargerListePropositions(chemins::ExplInter);
+  editeur_->ChargerListeCodifiee(chemins::ExplInter);
 }
 
 ExplAdmin PropExplAdmin::valeursSaisies() const {
@@ -275,7 +275,7 @@ bool PropExplAdmin::Enregistrer() {
     return false;
   }
   planReference_.clear();
-  if (const Resultat r = editeur_->EcrireListePropositions(chemins::ExplInter); !r) {
+  if (const Resultat r = editeur_->EcrireListeCodifiee(chemins::ExplInter, kListeLibelles); !r) {
     ui::erreur(this, q(r.message) + QStringLiteral("\rLa fiche d'exploitation (") + q(nomAffiche(chemins::ExplAdmin)) +
                          QStringLiteral(") a été enregistrée ; la liste des intervenants ne l'a pas été."));
     return false;

@@ -9,8 +9,8 @@
 
 #include "Chemins.h"
 #include "Conversions.h"
-#include "EditeurListe.h"
 #include "EditeurPropositions.h"
+#include "EditeursListes.h"
 #include "Messages.h"
 #include "PropExplStyle.h"
 #include "Registre.h"
@@ -55,21 +55,23 @@ PropExplCultures::PropExplCultures(QWidget* parent) : ui::Feuille(parent) {
   enregistrer->setGeometry(ui::twipsEnPixels(1680), ui::twipsEnPixels(3840),
                            std::max(ui::twipsEnPixels(1095), ui::largeurLegende(enregistrer, enregistrer->text())),
                            ui::twipsEnPixels(375));
-  editeur_ = new ui::EditeurPropositions(liste_, text1_, QStringLiteral("PropExplCultures"));
-  connect(enregistrer, &QPushButton::clicked, editeur_, &ui::EditeurPropositions::EnregistrerProposition);
+  ui::ReglesEditeur regles;
+  regles.nomPropre = QStringLiteral("PropExplCultures");
+  editeur_ = new ui::EditeurPropositions(liste_, text1_, nullptr, regles);
+  connect(enregistrer, &QPushButton::clicked, editeur_, [this] { editeur_->Enregistrer(); });
   setTabOrder(text1_, enregistrer);
   setTabOrder(enregistrer, liste_);
 }
 
 void PropExplCultures::chargement() {
   MettreAuPremierPlan(2445, 6630, 3330, 4290);
-  editeur_->ChargerListePropositions(chemins::Cultures);
+  editeur_->ChargerListeCodifiee(chemins::Cultures);
   text1_->setFocus(Qt::OtherFocusReason);
 }
 
 void PropExplCultures::dechargement() {
-  if (const Resultat r = editeur_->EcrireListePropositions(chemins::Cultures); !r) ui::erreur(this, q(r.message));
-  ui::ReafficherEditeursPropAnim(editeursPropAnim());
+  if (const Resultat r = editeur_->EcrireListeCodifiee(chemins::Cultures, kListeLibelles); !r) ui::erreur(this, q(r.message));
+  ui::ReafficherEditeursPropAnim(editeursPropAnim(), objectName());
 }
 
 }  // namespace korvel::references

@@ -11,7 +11,7 @@
 #include "Dates.h"
 #include "EnrAnimLot.h"
 #include "EnrEtat.h"
-#include "EnrMedic.h"
+#include "InterventionsSanitaires.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Parametres.h"
@@ -580,17 +580,7 @@ Resultat supprimerAnimal(int n) {
     }
   }
   // Health interventions name their animal by number too: only this animal's are marked.
-  FichierEnregistrements<EnrMedic> medic(std::string(compteurs::Medic.fichier));
-  std::vector<int> aMarquer;
-  medic.parcourir(lireCompteur(compteurs::Medic), [&](int k, const EnrMedic& x) {
-    if (!estSupprime(x.NumNational) && rogner(x.NumNational) == numero && (x.NumAnimal == n || x.NumAnimal == 0))
-      aMarquer.push_back(k);
-  });
-  for (int k : aMarquer) {
-    EnrMedic x = medic.lire(k);
-    x.NumNational = std::string(kMarqueSupprime);
-    if (Resultat r = medic.ecrire(k, x); !r) return r;
-  }
+  if (Resultat r = marquerInterventionsAnimal(numero, n); !r) return r;
   return Resultat::reussite();
 }
 

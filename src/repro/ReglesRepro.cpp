@@ -125,11 +125,6 @@ std::unordered_map<int, EnrRepro> evenementsLus(const std::vector<int>& numeros)
   return lus;
 }
 
-std::string cinqDerniers(const std::string& texte) {
-  const std::string t = rogner(texte);
-  return t.size() > 5 ? t.substr(t.size() - 5) : t;
-}
-
 // The kinds a date column of the events grid shows; column 8 ("Voir le") and the spacing column
 // take every kind.
 bool genreDeColonne(int colonne, int type) {
@@ -298,7 +293,7 @@ namespace {
 template <class F>
 bool evenementRetenu(int colonne, const ValeursRecherche& v, const EnrRepro& e, const F& f) {
   switch (colonne) {
-    case 2: return cinqDerniers(f.NumNational) == rogner(v.numero);
+    case 2: return numeroCourt(f.NumNational) == rogner(v.numero);
     case 3: return std::to_string(f.Bande) == rogner(v.bande);
     case 4: return rogner(f.Ordre) == rogner(v.ordre);
     case 5: return rogner(e.Lot) == rogner(v.lot);
@@ -361,16 +356,6 @@ std::optional<std::string> cleTriEvenement(int colonne, const std::string& cellu
     return cleDate(cellule);
   }
   return std::nullopt;
-}
-
-std::string cleTriFemelle(int colonne, const std::string& cellule) {
-  if (colonne == 7) {
-    const double v = valeurNumerique(cellule);
-    const bool jours = cellule.size() >= 5 && cellule.compare(cellule.size() - 5, 5, "jours") == 0;
-    return quatreChiffres(jours ? std::floor(v) : std::floor(v * 30.5));
-  }
-  if (colonne == 9) return cleDate(cellule);
-  return cellule;
 }
 
 // --- Column settings ------------------------------------------------------------------------------

@@ -106,9 +106,6 @@ std::vector<int> chercherEvenements(const std::vector<int>& candidats, int colon
 // The sort key of an events grid cell: the text of columns 2 to 6, the key yyyymmdd of a date
 // column (7 to 15 but 10) when the cell holds a date; nothing otherwise.
 std::optional<std::string> cleTriEvenement(int colonne, const std::string& cellule);
-// The sort key of a females grid cell: the age in days with at least four digits for column 7,
-// yyyymmdd of the date for column 9, the text for the others.
-std::string cleTriFemelle(int colonne, const std::string& cellule);
 
 // --- Column settings ----------------------------------------------------------------------------
 

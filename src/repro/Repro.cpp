@@ -35,6 +35,7 @@
 #include "Listes.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
+#include "ReproListeTroupeau.h"
 #include "RetourFenetre.h"
 #include "Partage.h"
 #include "GrilleFemelles.h"
@@ -49,13 +50,10 @@ const QColor kFondRepro(255, 224, 192);
 const QColor kFondTitre(128, 0, 0);
 const QColor kRouge(255, 0, 0);
 
-// The sheets a double-click on Grid1 closes, and those a double-click on Grid2 closes.
+// The sheets a double-click on Grid1 closes (those of Grid2: feuillesFermeesParDoubleClic).
 const QStringList kFeuillesGrille1 = {QStringLiteral("Repro_Interventions"), QStringLiteral("Repro_Prescriptions"),
                                       QStringLiteral("Repro_Saisie"), QStringLiteral("Repro_Entrées"),
                                       QStringLiteral("Repro_Généalogie")};
-const QStringList kFeuillesGrille2 = {QStringLiteral("Repro_Interventions"), QStringLiteral("Repro_ListeTaureaux"),
-                                      QStringLiteral("Repro_Prescriptions"), QStringLiteral("Repro_Saisie"),
-                                      QStringLiteral("Repro_Entrées"),       QStringLiteral("Repro_Généalogie")};
 
 // The criteria of the females grid's search.
 const ui::CriteresFemelles& criteresGrille2() {
@@ -560,7 +558,7 @@ void Repro::doubleClic2() {
   if (r < 1 || n < 1 || n > kNumeroMax) return;
   partage::NumReproCourant = static_cast<std::int16_t>(n);
   ui::marquerCelluleChoisie(*grid2_, r, c);
-  ui::FermerFenetresFilles(kFeuillesGrille2);
+  ui::FermerFenetresFilles(feuillesFermeesParDoubleClic());
   grid2_->ouvrirMenu(menuFlot2_);
 }
 
@@ -613,32 +611,7 @@ void Repro::OuvrirRecherche(int grille, int colonne) {
   g->setLigne(0);
   g->setColonne(colonne);
   const int panneau = grille == 1 ? panneauEvenements(colonne) : panneauFemelles(colonne);
-  const QString titre = g->texte(0, colonne);
-  switch (panneau) {
-    case 1:
-      panneaux_->afficher(1, titre);
-      panneaux_->numero()->setFocus();
-      break;
-    case 3:
-      panneaux_->afficher(3, titre);
-      panneaux_->texte()->setFocus();
-      break;
-    case 10:
-      panneaux_->remplirLots(true);
-      panneaux_->afficher(10);
-      break;
-    case 5:
-      panneaux_->afficher(5, titre);
-      panneaux_->viderListe();
-      panneaux_->remplirListe(lireListe(chemins::Categories));
-      break;
-    case 8:
-      panneaux_->afficher(8, titre);
-      panneaux_->fin()->setTexteOuVider(partage::DateDuJour);
-      panneaux_->debut()->setFocus();
-      break;
-    default: break;
-  }
+  panneaux_->OuvrirPanneau(panneau, g->texte(0, colonne));
 }
 
 void Repro::Chercher(int index) {
@@ -703,22 +676,7 @@ void Repro::TrierEvenements(bool croissant) {
 }
 
 void Repro::TrierFemelles(bool croissant) {
-  const int colonne = colonneRecherche_;
-  ListeTriee liste;
-  for (int r = 1; r < grid2_->lignes(); ++r) {
-    const long n = entierEnTete(grid2_->texte(r, 0).toStdString());
-    if (n < 1 || n > kNumeroMax) continue;
-    liste.ajouter(cleTriFemelle(colonne, grid2_->texte(r, colonne).toStdString()), static_cast<int>(n));
-  }
-  if (liste.estVide()) return;
-  std::vector<int> numeros;
-  for (const auto& e : liste.elements()) numeros.push_back(e.valeur);
-  if (!croissant) std::reverse(numeros.begin(), numeros.end());
-  const auto lignes = lignesFemelles(numeros, partage::DateDuJour.toStdString());
-  ui::SansRedessin bloc(*grid2_);
-  grid2_->vider();
-  ui::disposerGrilleFemelles(*grid2_, true);
-  ui::afficherFemelles(*grid2_, lignes);
+  ui::TrierFemelles(*grid2_, colonneRecherche_, croissant, partage::DateDuJour);
 }
 
 // --- Deletion and printing -----------------------------------------------------------------------------

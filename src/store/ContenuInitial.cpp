@@ -27,6 +27,14 @@ Lignes numerotees(std::initializer_list<const char*> libelles) {
   return l;
 }
 
+// Coded rows ("A  Entrée Achat") numbered by their position from 1, the row's letter in Code.
+Lignes codifiees(std::initializer_list<const char*> libelles) {
+  Lignes l;
+  int n = 0;
+  for (const char* t : libelles) l.push_back(ligneListe(t, std::string(t, 1), ++n));
+  return l;
+}
+
 // Rows all numbered `numero`, no code.
 Lignes memeNumero(std::initializer_list<const char*> libelles, int numero) {
   Lignes l;
@@ -188,14 +196,14 @@ std::vector<FichierInitial> construire() {
 
   // Animal reference lists.
   liste("\\Propos\\Animaux\\Entrées.fic",
-        numerotees({"A  Entrée Achat", "F  Entrée Centre rassemblement", "G  Entrée Négoce", "L  Entrée Location",
+        codifiees({"A  Entrée Achat", "F  Entrée Centre rassemblement", "G  Entrée Négoce", "L  Entrée Location",
                     "N  Entrée Naissance", "P  Entrée Prêt ou Pension", "X  Autre Entrée"}));
   liste("\\Propos\\Animaux\\Sorties.fic",
-        numerotees({"B  Sortie Boucherie", "C  Sortie Auto-consommation", "D  Sortie Don", "E  Sortie Elevage ou Vente",
+        codifiees({"B  Sortie Boucherie", "C  Sortie Auto-consommation", "D  Sortie Don", "E  Sortie Elevage ou Vente",
                     "H  Sortie Prêt ou Pension", "L  Sortie Location", "M  Sortie Mort",
                     "S  Sortie Centre rassemblement", "T  Sortie Négoce", "U  Sortie Multipropriété"}));
   liste("\\Propos\\Animaux\\Espèces.fic",
-        numerotees({"B  Bovin", "C  Caprin", "D  Dinde", "E  Caille", "F  Faisan", "G  Perdrix", "H  Pigeon",
+        codifiees({"B  Bovin", "C  Caprin", "D  Dinde", "E  Caille", "F  Faisan", "G  Perdrix", "H  Pigeon",
                     "J  Pintade", "K  Canard", "L  Oie", "M  Poule - Poulet", "O  Ovin", "P  Porcin",
                     "V  Volailles (regroupement)", "Z  Petits ruminants"}));
   {

@@ -1,6 +1,7 @@
 #include "Dates.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -43,6 +44,30 @@ std::string cleDate(std::string_view texte) {
   const std::string t = rogner(texte);
   if (t.size() < 10) return {};
   return t.substr(t.size() - 4) + t.substr(3, 2) + t.substr(0, 2);
+}
+
+namespace {
+
+// cleDate into a buffer of 8 characters: the key, empty when the trimmed text is too short.
+std::string_view cleDateDans(std::string_view texte, char (&cle)[8]) {
+  const auto debut = texte.find_first_not_of(' ');
+  if (debut == std::string_view::npos) return {};
+  const std::string_view t = texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+  if (t.size() < 10) return {};
+  t.substr(t.size() - 4).copy(cle, 4);
+  t.substr(3, 2).copy(cle + 4, 2);
+  t.substr(0, 2).copy(cle + 6, 2);
+  return std::string_view(cle, 8);
+}
+
+}  // namespace
+
+bool dansLaPeriode(std::string_view du, std::string_view au, std::string_view cleDebut, std::string_view cleFin) {
+  // Read for every stay of a register: the keys are made without an allocation.
+  char tampon[8];
+  const std::string_view fin = cleDateDans(au, tampon);
+  if (fin < cleDebut && entierEnTete(fin) > 0) return false;
+  return !(cleDateDans(du, tampon) > cleFin);
 }
 
 long numeroJour(const DateCivile& d) {
@@ -88,6 +113,12 @@ std::optional<long> ecartJours(std::string_view debut, std::string_view fin) {
 std::string texteAge(long jours) {
   if (jours < 180) return std::to_string(jours) + " jours";
   return std::to_string(static_cast<long>(static_cast<double>(jours) / 30.5)) + " mois";
+}
+
+std::string cleTriAge(std::string_view cellule) {
+  const double v = valeurNumerique(cellule);
+  const bool jours = cellule.size() >= 5 && cellule.substr(cellule.size() - 5) == "jours";
+  return quatreChiffres(jours ? std::floor(v) : std::floor(v * 30.5));
 }
 
 std::string ageAnimal(std::string_view naissance, std::string_view aujourdhui) {

@@ -25,6 +25,15 @@ std::optional<DateCivile> lireDate(std::string_view texte);
 // "yyyymmdd" from the trimmed "dd/mm/yyyy" (last four, then characters 4-5, then 1-2).
 std::string cleDate(std::string_view texte);
 
+// Whether a span of days (a lot's stay, a parcel's crop) that began on `du` and ended on `au`
+// overlaps the period whose date keys (cleDate of its two boxes) are `cleDebut` and `cleFin`, both
+// days included. It is left out when it ended before the period began (its end's key is below
+// `cleDebut` and is a date), or began after the period ended (its start's key is above `cleFin`).
+// An end with no date runs on: the span lasts to the end of any period. An empty beginning box
+// (key "________", after every date) thus keeps only the spans that never ended; an empty end box
+// leaves no span out for its start.
+bool dansLaPeriode(std::string_view du, std::string_view au, std::string_view cleDebut, std::string_view cleFin);
+
 // Days since 1 January 1970 of a civil date, rolling over out-of-range months and days.
 long numeroJour(const DateCivile& d);
 DateCivile depuisNumeroJour(long jours);
@@ -39,6 +48,11 @@ std::optional<long> ecartJours(std::string_view debut, std::string_view fin);
 
 // Age text: below 180 days "N jours", else the whole number of months of 30.5 days "N mois".
 std::string texteAge(long jours);
+
+// The sort key of an age cell ("45 jours", "6 mois"): the age in days with at least four digits,
+// a cell ending in "jours" giving its number, any other its number of months times 30.5, decimals
+// dropped; an empty cell "0000". Ages in days and in months thus compare in days.
+std::string cleTriAge(std::string_view cellule);
 
 // Age of an animal born on `naissance` at `aujourdhui`, as shown in the grids; empty when either
 // date is absent.

@@ -20,39 +20,17 @@ const Disposition<EnrIdentite>& dispositionFemelle() {
       {"NumNational", "Bande", "Ordre", "Race", "DateNaissance", "Categorie", "Lot"});
 }
 
-// The identities of these animals (those the file holds and that are not deleted): read one by
-// one when they are few, else in one pass.
+// The identities of these animals (those the file holds and that are not deleted), with the fields
+// a female's row reads.
 std::unordered_map<int, EnrIdentite> identitesFemelles(const std::vector<int>& numeros) {
   std::unordered_map<int, EnrIdentite> lues;
-  const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
-  const int dernier = dernierEnregistrement(compteurs::Identites);
-  std::vector<int> voulus;
-  for (int n : numeros)
-    if (n >= 1 && n <= dernier) voulus.push_back(n);
-  std::sort(voulus.begin(), voulus.end());
-  voulus.erase(std::unique(voulus.begin(), voulus.end()), voulus.end());
-  if (voulus.empty()) return lues;
-  if (voulus.size() <= 32) {
-    for (int n : voulus) {
-      EnrIdentite f = identites.lire(n);
-      if (!estSupprime(f.NumNational)) lues.emplace(n, std::move(f));
-    }
-    return lues;
-  }
-  std::vector<char> voulu(static_cast<std::size_t>(voulus.back()) + 1, 0);
-  for (int n : voulus) voulu[static_cast<std::size_t>(n)] = 1;
-  identites.parcourir(
-      voulus.back(),
+  parcourirNumeros<EnrIdentite>(
+      compteurs::Identites, numeros,
       [&](int n, const EnrIdentite& f) {
-        if (voulu[static_cast<std::size_t>(n)] && !estSupprime(f.NumNational)) lues.emplace(n, f);
+        if (!estSupprime(f.NumNational)) lues.emplace(n, f);
       },
       dispositionFemelle());
   return lues;
-}
-
-std::string cinqDerniers(const std::string& numNational) {
-  const std::string t = rogner(numNational);
-  return t.size() > 5 ? t.substr(t.size() - 5) : t;
 }
 
 }  // namespace
@@ -83,13 +61,16 @@ void ecrireLigneFemelle(const EnrIdentite& f, int n, const EnrRepro* dernier, co
   l[6] = rogner(f.Categorie);
   l[7] = ageAnimal(f.DateNaissance, dateDuJour);
   l[16] = rogner(f.Race);
-  if (!dernier) return;
-  l[8] = std::to_string(dernier->RangAgnelage);
-  l[9] = rogner(dernier->DateEvenement);
-  l[10] = rogner(dernier->Evenement);
-  l[11] = rogner(dernier->Observation);
-  l[12] = dernier->NumMedic > 0 ? "Oui" : "Non";
-  l[13] = dernier->NumOrdo > 0 ? "Oui" : "Non";
+  if (dernier) ecrireEvenementFemelle(*dernier, l);
+}
+
+void ecrireEvenementFemelle(const EnrRepro& e, LigneFemelle& l) {
+  l[8] = std::to_string(e.RangAgnelage);
+  l[9] = rogner(e.DateEvenement);
+  l[10] = rogner(e.Evenement);
+  l[11] = rogner(e.Observation);
+  l[12] = e.NumMedic > 0 ? "Oui" : "Non";
+  l[13] = e.NumOrdo > 0 ? "Oui" : "Non";
 }
 
 std::vector<LigneFemelle> lignesFemelles(const std::vector<int>& numeros, const std::string& dateDuJour) {
@@ -109,6 +90,12 @@ std::vector<LigneFemelle> lignesFemelles(const std::vector<int>& numeros, const 
   return lignes;
 }
 
+std::string cleTriFemelle(int colonne, const std::string& cellule) {
+  if (colonne == 7) return cleTriAge(cellule);
+  if (colonne == 9) return cleDate(cellule);
+  return cellule;
+}
+
 std::string texteCritereFemelle(CritereFemelle c, const ValeursRechercheFemelles& v) {
   switch (c) {
     case CritereFemelle::Numero: return rogner(v.numero);
@@ -125,7 +112,7 @@ std::string texteCritereFemelle(CritereFemelle c, const ValeursRechercheFemelles
 bool femelleCorrespond(CritereFemelle c, const ValeursRechercheFemelles& v, const EnrIdentite& f,
                        const EnrRepro* dernier) {
   switch (c) {
-    case CritereFemelle::Numero: return cinqDerniers(f.NumNational) == rogner(v.numero);
+    case CritereFemelle::Numero: return numeroCourt(f.NumNational) == rogner(v.numero);
     case CritereFemelle::Bande: return std::to_string(f.Bande) == rogner(v.bande);
     case CritereFemelle::Ordre: return rogner(f.Ordre) == rogner(v.ordre);
     case CritereFemelle::Lot: return rogner(f.Lot) == rogner(v.lot);

@@ -33,11 +33,19 @@ const std::array<int, kColonnesFemelles>& largeursFemelles();
 // stay empty. The age is taken at `dateDuJour`.
 void ecrireLigneFemelle(const EnrIdentite& f, int n, const EnrRepro* dernier, const std::string& dateDuJour,
                         LigneFemelle& l);
+// The cells of the event shown for a female, columns 8 to 13: its lambing rank, date, name and
+// remark, "Oui"/"Non" for its health intervention and its prescription.
+void ecrireEvenementFemelle(const EnrRepro& e, LigneFemelle& l);
 
 // The rows of these females, in this order, each identity read from Identites.fic and the last
 // events found in one pass over Repro.fic. A number that names no animal of the file, or a
 // deleted animal, gives no row.
 std::vector<LigneFemelle> lignesFemelles(const std::vector<int>& numeros, const std::string& dateDuJour);
+
+// The sort key of a cell of a grid of females: the age in days with at least four digits for
+// column 7 (cleTriAge), yyyymmdd for the date of column 9 (empty for an empty cell), the text for
+// the others.
+std::string cleTriFemelle(int colonne, const std::string& cellule);
 
 // --- Searches ---------------------------------------------------------------------------------
 

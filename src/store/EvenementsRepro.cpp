@@ -48,12 +48,13 @@ std::optional<EvenementNumerote> dernierEvenement(int animal) {
   return std::move(it->second);
 }
 
-std::vector<std::string> agneauxListes(std::string_view identitesAgneaux) {
-  std::vector<std::string> agneaux;
+std::array<std::string, kEmplacementsAgneaux> emplacementsAgneaux(std::string_view identitesAgneaux) {
+  std::array<std::string, kEmplacementsAgneaux> emplacements;
   const std::string liste = completerA(identitesAgneaux, 40);
-  for (std::size_t debut = 0; debut + 5 <= 36; debut += 6) {
+  for (std::size_t k = 0; k < emplacements.size(); ++k) {
+    const std::size_t debut = k * 6;
     // Five characters of the stored text (blanks included), as the lambing sheet wrote them.
-    std::string court;
+    std::string& court = emplacements[k];
     std::size_t compte = 0, i = 0;
     for (; i < liste.size() && compte < debut; ++i)
       if ((static_cast<unsigned char>(liste[i]) & 0xC0) != 0x80) ++compte;
@@ -63,10 +64,23 @@ std::vector<std::string> agneauxListes(std::string_view identitesAgneaux) {
       if (debutCaractere) ++compte;
       court.push_back(liste[i]);
     }
+  }
+  return emplacements;
+}
+
+std::vector<std::string> agneauxListes(std::string_view identitesAgneaux) {
+  std::vector<std::string> agneaux;
+  for (std::string& court : emplacementsAgneaux(identitesAgneaux)) {
     if (nombreEnTete(court) <= 0) break;
-    agneaux.push_back(court);
+    agneaux.push_back(std::move(court));
   }
   return agneaux;
+}
+
+std::string composerListeAgneaux(const std::vector<std::string>& agneaux) {
+  std::string liste;
+  for (const std::string& a : agneaux) liste += completerA(a, 5) + " ";
+  return liste;
 }
 
 std::optional<std::pair<int, EnrLacta>> derniereLactation(std::string_view numNational,

@@ -6,6 +6,7 @@
 //    date;
 //  - the short numbers of the lambs a lambing still lists;
 //  - a ewe's current lactation: her record with the highest number.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -60,10 +61,19 @@ std::optional<EvenementNumerote> dernierEvenement(int animal);
 // visiter(n, event); the event handed over is only valid during the call.
 void parcourirEvenementsRepro(const std::function<void(int, const EnrRepro&)>& visiter);
 
-// The short numbers (five characters) of the lambs a lambing lists in IdentitesAgneaux: the
-// groups starting at characters 1, 7, 13, 19, 25 and 31, up to the first whose numeric value is
-// not above 0 (a seventh lamb, cut by the width, is never read).
+// The six slots of the lamb list of a lambing (IdentitesAgneaux): the five characters starting at
+// characters 1, 7, 13, 19, 25 and 31 of the stored text, blanks kept (a seventh lamb, cut by the
+// width, is never read).
+inline constexpr std::size_t kEmplacementsAgneaux = 6;
+std::array<std::string, kEmplacementsAgneaux> emplacementsAgneaux(std::string_view identitesAgneaux);
+
+// The short numbers of the lambs a lambing lists: its slots up to the first whose numeric value is
+// not above 0.
 std::vector<std::string> agneauxListes(std::string_view identitesAgneaux);
+
+// A lamb list as IdentitesAgneaux stores it: each short number in a slot of five characters (padded
+// with blanks) followed by one blank.
+std::string composerListeAgneaux(const std::vector<std::string>& agneaux);
 
 // A ewe's current lactation: the first record met from the count of CourLacta.fic down to 1
 // whose trimmed NumNational equals `numNational` trimmed and which `accepte` (when given)

@@ -1,5 +1,7 @@
 #include "ListePropositions.h"
 
+#include <algorithm>
+
 #include "EnrProposition.h"
 #include "Listes.h"
 #include "Texte.h"
@@ -8,21 +10,25 @@ namespace korvel {
 
 std::vector<LigneProposition> lireListePropositions(std::string_view cheminDonnees) {
   std::vector<LigneProposition> lignes;
-  for (const auto& r : lireListe(cheminDonnees)) lignes.push_back({r.Libelle, r.Numero});
+  for (auto& r : lireListe(cheminDonnees))
+    lignes.push_back({std::move(r.Libelle), std::move(r.Code), r.Numero, r.Valeur});
   return lignes;
 }
 
 Resultat ecrireListePropositions(std::string_view cheminDonnees, const std::vector<LigneProposition>& lignes,
-                                 NumerotationListe numerotation) {
+                                 FormeListe forme) {
   std::vector<EnrProposition> enregistrements;
   enregistrements.reserve(lignes.size());
   for (std::size_t i = 0; i < lignes.size(); ++i) {
-    EnrProposition p;
-    p.Libelle = lignes[i].texte;
-    p.Code = std::string(4, '\0');  // never set by the editors
-    p.Numero = numerotation == NumerotationListe::Position ? static_cast<std::int16_t>(i + 1) : lignes[i].numero;
-    p.Valeur = 0;
-    enregistrements.push_back(std::move(p));
+    const LigneProposition& l = lignes[i];
+    std::string code;
+    switch (forme.code) {
+      case CodeEcrit::Nul: code = std::string(4, '\0'); break;
+      case CodeEcrit::Blanc: break;
+      case CodeEcrit::Ligne: code = l.code; break;
+    }
+    const int numero = forme.numerotation == NumerotationListe::Position ? static_cast<int>(i + 1) : l.numero;
+    enregistrements.push_back(ligneListe(l.texte, std::move(code), numero, forme.valeurs ? l.valeur : 0));
   }
   return ecrireListe(cheminDonnees, enregistrements);
 }
@@ -32,15 +38,109 @@ std::string libelleAStocker(std::string_view saisi) {
   return debut == std::string_view::npos ? std::string() : std::string(saisi.substr(debut));
 }
 
-RefusLibelle examinerLibelle(std::string_view saisi, const std::vector<std::string>& textesDesLignes,
-                             bool modification) {
-  const std::string t = rogner(saisi);
-  if (t.empty()) return RefusLibelle::Vide;
+RefusLibelle controlerLibelle(std::string_view saisi) {
+  if (rogner(saisi).empty()) return RefusLibelle::Vide;
   if (!libelleAcceptable(libelleAStocker(saisi))) return RefusLibelle::Signe;
-  if (!modification)
-    for (const auto& l : textesDesLignes)
-      if (rogner(l) == t) return RefusLibelle::Doublon;
   return RefusLibelle::Aucun;
+}
+
+bool ligneDejaListee(const std::vector<LigneProposition>& lignes, std::string_view texte) {
+  const std::string cherche = rogner(texte);
+  return std::any_of(lignes.begin(), lignes.end(), [&](const LigneProposition& l) { return rogner(l.texte) == cherche; });
+}
+
+RefusLibelle examinerLibelle(std::string_view saisi, const std::vector<LigneProposition>& lignes, bool modification) {
+  if (const RefusLibelle r = controlerLibelle(saisi); r != RefusLibelle::Aucun) return r;
+  if (!modification && ligneDejaListee(lignes, saisi)) return RefusLibelle::Doublon;
+  return RefusLibelle::Aucun;
+}
+
+bool codeAcceptable(GenreCode genre, std::string_view code) {
+  switch (genre) {
+    case GenreCode::Lettre:
+      return code.size() == 1 && code[0] >= 'A' && code[0] <= 'Z';
+    case GenreCode::DeuxChiffres:
+      return code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+             code != "00";
+  }
+  return false;
+}
+
+std::string texteLigneCodifiee(std::string_view code, std::string_view separateur, std::string_view libelleSaisi) {
+  std::string t(code);
+  t += separateur;
+  t += rogner(libelleSaisi);
+  return t;
+}
+
+std::string libelleLigneCodifiee(std::string_view texte) {
+  // Three characters (not bytes: an older file's row may begin with an accented letter).
+  std::size_t pos = 0;
+  for (int n = 0; n < 3 && pos < texte.size(); ++n) {
+    ++pos;
+    while (pos < texte.size() && (static_cast<unsigned char>(texte[pos]) & 0xC0) == 0x80) ++pos;
+  }
+  return rogner(texte.substr(pos));
+}
+
+std::string codeLigneCodifiee(const LigneProposition& ligne) {
+  std::string code = ligne.code;
+  code.erase(std::remove(code.begin(), code.end(), '\0'), code.end());
+  code = rogner(code);
+  if (!code.empty() || ligne.texte.empty()) return code;
+  std::size_t n = 1;
+  while (n < ligne.texte.size() && (static_cast<unsigned char>(ligne.texte[n]) & 0xC0) == 0x80) ++n;
+  return ligne.texte.substr(0, n);
+}
+
+void ListeEnEdition::recharger(std::vector<LigneProposition> lignes) {
+  lignes_ = std::move(lignes);
+  EnModification = LigneChoisie = ToucheEdition = false;
+}
+
+void ListeEnEdition::selectionner() {
+  EnModification = false;
+  LigneChoisie = true;
+}
+
+bool ListeEnEdition::commencerModification(int ligne) {
+  if (!estLigne(ligne)) return false;
+  EnModification = true;
+  LigneChoisie = false;
+  return true;
+}
+
+int ListeEnEdition::placeAjout(int ligne) const { return LigneChoisie && estLigne(ligne) ? ligne : taille(); }
+
+int ListeEnEdition::ajouter(LigneProposition nouvelle, int ligne) {
+  const int place = inserer(std::move(nouvelle), placeAjout(ligne));
+  LigneChoisie = false;
+  return place;
+}
+
+int ListeEnEdition::inserer(LigneProposition nouvelle, int place) {
+  place = std::clamp(place, 0, taille());
+  lignes_.insert(lignes_.begin() + place, std::move(nouvelle));
+  return place;
+}
+
+bool ListeEnEdition::finirModification(int ligne, const LigneProposition* remplacement) {
+  EnModification = false;
+  if (!remplacement || !estLigne(ligne)) return false;
+  LigneProposition& l = lignes_[static_cast<std::size_t>(ligne)];
+  l.texte = remplacement->texte;
+  l.code = remplacement->code;
+  return true;
+}
+
+bool ListeEnEdition::suppressionArmee(int ligne, bool sansClic) const { return estLigne(ligne) && (sansClic || LigneChoisie); }
+
+bool ListeEnEdition::finirSuppression(int ligne, bool confirmee) {
+  LigneChoisie = false;
+  if (!confirmee || !estLigne(ligne)) return false;
+  lignes_.erase(lignes_.begin() + ligne);
+  EnModification = false;
+  return true;
 }
 
 }  // namespace korvel

@@ -49,24 +49,4 @@ std::vector<std::string> lireLibelles(std::string_view cheminDonnees) {
   return libelles;
 }
 
-Resultat ecrireLibelles(std::string_view cheminDonnees, const std::vector<std::string>& libelles) {
-  std::vector<EnrProposition> lignes;
-  lignes.reserve(libelles.size());
-  for (std::size_t i = 0; i < libelles.size(); ++i)
-    lignes.push_back(ligneListe(libelles[i], std::string(4, '\0'), static_cast<int>(i + 1)));
-  return ecrireListe(cheminDonnees, lignes);
-}
-
-std::string libelleAEnregistrer(std::string_view texte) {
-  const auto debut = texte.find_first_not_of(' ');
-  return debut == std::string_view::npos ? std::string() : std::string(texte.substr(debut));
-}
-
-bool libelleDejaListe(const std::vector<std::string>& libelles, std::string_view texte) {
-  const std::string cherche = rogner(texte);
-  for (const auto& l : libelles)
-    if (rogner(l) == cherche) return true;
-  return false;
-}
-
 }  // namespace korvel

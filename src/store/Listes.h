@@ -28,23 +28,8 @@ EnrProposition ligneListe(std::string libelle, std::string code, int numero, int
 // stores it, is not below "0". An empty label is refused.
 bool libelleAcceptable(std::string_view libelleUtf8);
 
-// --- Label-only lists (the editors that keep only the label of each row) -------------------------
-
-// The labels of a list as stored: each of its 40 characters, trailing blanks included, read by the
-// reading rule above.
+// The labels of a list as its pick boxes offer them: each of its 40 characters, trailing blanks
+// included, read by the reading rule above. (The editors keep their rows with ListePropositions.h.)
 std::vector<std::string> lireLibelles(std::string_view cheminDonnees);
-
-// Rewrites the whole list from its labels, row i (from 0) as record i + 1: the label cut or padded
-// to 40 characters, Code four zero bytes, Numero i + 1, Reserve1 blank, Valeur 0. An empty list
-// leaves an empty file.
-Resultat ecrireLibelles(std::string_view cheminDonnees, const std::vector<std::string>& libelles);
-
-// The label an editor stores for a typed text: the text without its leading blanks (a leading
-// blank would end the list for every reader).
-std::string libelleAEnregistrer(std::string_view texte);
-
-// True when `texte` equals one of the labels, both without leading and trailing blanks, letter
-// case and accents counting.
-bool libelleDejaListe(const std::vector<std::string>& libelles, std::string_view texte);
 
 }  // namespace korvel

@@ -137,6 +137,13 @@ bool colonnesMasquees(const std::vector<bool>& visibles) {
   return false;
 }
 
+Resultat ecrireDrapeauxColonnes(std::string_view cheminDonnees, const std::vector<int>& valeurs) {
+  std::vector<ValeurParametre> v;
+  v.reserve(valeurs.size());
+  for (int x : valeurs) v.push_back(ValeurParametre::nombre(x));
+  return ecrireParametres(cheminDonnees, v);
+}
+
 std::string formaterCompteur(long n) { return std::to_string(n) + "\r\n"; }
 
 int longueurNumeroNational() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 2)); }

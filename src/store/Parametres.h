@@ -61,6 +61,8 @@ std::vector<bool> colonnesVisibles(std::string_view cheminDonnees, std::size_t c
 Resultat ecrireColonnesVisibles(std::string_view cheminDonnees, const std::vector<bool>& visibles);
 // True when one of the columns 1 to `colonnes` is hidden.
 bool colonnesMasquees(const std::vector<bool>& visibles);
+// Rewrites the column settings of a register whole: its values in order, each a bare number.
+Resultat ecrireDrapeauxColonnes(std::string_view cheminDonnees, const std::vector<int>& valeurs);
 
 // The number of characters of the number part of a national number: value 2 of
 // \Propos\Paramètres\Affichages.fic (0 when it holds none).

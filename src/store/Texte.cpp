@@ -210,4 +210,9 @@ std::string deuxDecimales(double v) {
   return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string();
 }
 
+std::string numeroCourt(std::string_view numNational) {
+  const std::string t = rogner(numNational);
+  return t.size() > 5 ? t.substr(t.size() - 5) : t;
+}
+
 }  // namespace korvel

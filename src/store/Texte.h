@@ -56,6 +56,10 @@ std::string completerA(std::string_view s, std::size_t n);
 // Number of characters of a UTF-8 text.
 std::size_t longueurCaracteres(std::string_view s);
 
+// The short number of an animal: the last five characters of its trimmed national number (the whole
+// number when it is shorter), by which the lists order the animals and a lambing lists its lambs.
+std::string numeroCourt(std::string_view numNational);
+
 // Remarks are stored with Windows line ends (CR LF) and edited with "\n": the stored form of an
 // edited remark, and the edited form of a stored one (a lone CR or LF is a line end too).
 std::string observationStockee(std::string_view texteEditeur);

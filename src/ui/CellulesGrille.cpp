@@ -1,6 +1,7 @@
 #include "CellulesGrille.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "Conversions.h"
@@ -13,6 +14,12 @@ CellulesGrille::CellulesGrille(int colonnes, std::vector<bool> partagees)
 }
 
 void CellulesGrille::ajouter(std::span<const std::string> ligne) {
+  for (int c = 0; c < colonnes_; ++c)
+    cellules_.push_back(static_cast<std::size_t>(c) < ligne.size() ? texte(c, ligne[static_cast<std::size_t>(c)]) : QString());
+  ++lignes_;
+}
+
+void CellulesGrille::ajouter(std::span<const std::string_view> ligne) {
   for (int c = 0; c < colonnes_; ++c)
     cellules_.push_back(static_cast<std::size_t>(c) < ligne.size() ? texte(c, ligne[static_cast<std::size_t>(c)]) : QString());
   ++lignes_;
@@ -33,18 +40,37 @@ std::vector<QString> CellulesGrille::prendre() {
 
 namespace {
 
-// FNV-1a: quick on the short texts of the cells; never 0 (0 marks a free place).
-std::uint32_t empreinte(const std::string& s) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : s) h = (h ^ c) * 16777619u;
-  return h ? h : 1u;
+// A hash of the text taken eight bytes at a time (the cells' texts are mostly 3 to 40 bytes long);
+// never 0 (0 marks a free place).
+std::uint32_t empreinte(std::string_view s) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+  for (std::size_t i = 0; i + 8 <= s.size(); i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, s.data() + i, 8);
+    h = (h ^ x) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  // The last bytes: the last eight of the text when it has as many (read whole, overlapping the
+  // ones taken above), else gathered in a register.
+  std::uint64_t x = 0;
+  if (s.size() >= 8) {
+    std::memcpy(&x, s.data() + s.size() - 8, 8);
+  } else {
+    for (std::size_t k = 0; k < s.size(); ++k) x |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[k])) << (8 * k);
+  }
+  h = (h ^ x) * 0xC4CEB9FE1A85EC53ull;
+  h ^= h >> 29;
+  const auto r = static_cast<std::uint32_t>(h ^ (h >> 32));
+  return r ? r : 1u;
 }
+
+QString enQString(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
-QString CellulesGrille::texte(int c, const std::string& s) {
+QString CellulesGrille::texte(int c, std::string_view s) {
   if (s.empty()) return {};
-  if (!partagees_[static_cast<std::size_t>(c)] || s.size() > kLongueurPartagee) return q(s);
+  if (!partagees_[static_cast<std::size_t>(c)] || s.size() > kLongueurPartagee) return enQString(s);
   Table& t = tables_[static_cast<std::size_t>(c)];
   if (t.derniere && t.entrees[t.derniere - 1].cle == s) return t.entrees[t.derniere - 1].texte;
   if (t.empreintes.empty()) {
@@ -62,9 +88,9 @@ QString CellulesGrille::texte(int c, const std::string& s) {
         return x.texte;
       }
     } else if (e == 0) {
-      QString r = q(s);
+      QString r = enQString(s);
       if (t.entrees.size() < kPartagesMax) {
-        t.entrees.push_back({s, r});
+        t.entrees.push_back({std::string(s), r});
         t.empreintes[i] = h;
         t.places[i] = static_cast<std::uint32_t>(t.entrees.size());
         t.derniere = t.entrees.size();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvel::ui {
@@ -19,6 +20,8 @@ class CellulesGrille {
 
   // Adds a row from its cells in UTF-8 (as many as the grid has columns).
   void ajouter(std::span<const std::string> ligne);
+  // The same from views of the cells' texts (no text of their own to build first).
+  void ajouter(std::span<const std::string_view> ligne);
   template <std::size_t N>
   void ajouter(const std::array<std::string, N>& ligne) {
     ajouter(std::span<const std::string>(ligne.data(), N));
@@ -62,7 +65,7 @@ class CellulesGrille {
   static constexpr std::size_t kTaille = 4096;  // 2^12, twice the texts kept: short probes
   static constexpr std::size_t kLongueurPartagee = 40;  // longer texts are rarely met twice
 
-  QString texte(int c, const std::string& s);
+  QString texte(int c, std::string_view s);
 
   int colonnes_;
   std::vector<bool> partagees_;

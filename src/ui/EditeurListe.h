@@ -1,21 +1,18 @@
 #pragma once
-// The label-only list editor: a small window in which the breeder adds, inserts, modifies and
-// removes the labels of one reference list (\Propos\...\*.fic, EnrProposition rows of which only
-// the label counts). The list lives in the window while it is open; the file is read when the
-// editor loads and rewritten whole when it closes.
+// The small list editor window: a list of a reference list's rows, a label box, for the coded
+// lists and the categories a second box, and "Enregistrer". The appointment objects, the entry
+// and exit causes, the species, the animal types and the categories are each one of these,
+// described by a DessinEditeurListe; the rules are the list editor's (EditeurPropositions). The
+// list lives in the window while it is open: the file is read when the window loads and rewritten
+// whole when it closes.
 //
-// The controls keep their design names: List1 (the rows, in file order), Label1 (" Intitulé"),
-// Text1 (the label being typed, 30 characters at most) and Command1 ("Enregistrer"), all on Frame1.
-//  - A mouse press in the list empties Text1, leaves the modify mode and arms the deletion; a new
-//    label is then inserted before the pressed row.
-//  - A double-click puts the row's label into Text1 for a modification.
-//  - Backspace, Delete or Cancel in the list, after a mouse press, removes the selected row once
-//    confirmed.
+// The controls keep their design names, all on Frame1: List1 (the rows, in file order), Label1
+// (" Intitulé"), Text1 (the label, 30 characters at most), Label2 and Text2 (the code box, in the
+// windows that have one) and Command1 ("Enregistrer"). Tab order: Text1, Text2, Command1, List1.
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <string>
-#include <vector>
 
 #include "EditeurPropositions.h"
 #include "FenetresTypes.h"
@@ -27,19 +24,27 @@ class QPushButton;
 
 namespace korvel::ui {
 
-inline const QString kMessageIntitule = QStringLiteral("Veuillez renseigner l'Intitulé");
-inline const QString kMessageLibelleExiste = QStringLiteral("Ce Libellé existe déjà, enregistrement impossible");
-inline const QString kQuestionModification = QStringLiteral("Confirmation de la modification");
-inline const QString kQuestionSuppression = QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?");
-
-// What differs from one label-only editor to another.
+// What differs from one editor window to another.
 struct DessinEditeurListe {
-  QString titre;            // caption, as designed
-  std::string liste;        // the list file ("\Propos\Agendas\Ident.fic")
-  QColor cadre;             // background of Frame1
-  QColor etiquette;         // background of the caption " Intitulé"
-  int gaucheTwips = 3045;   // design place of the window
+  QString titre;               // caption, as designed
+  std::string liste;           // the list file ("\Propos\Agendas\Ident.fic"); empty: the rows live
+                               // only while the window is open, no file is read or written
+  FormeListe forme = kListeLibelles;  // how the closing writes the rows
+  QColor cadre;                // background of Frame1
+  QColor etiquette;            // background of the captions
+  int gaucheTwips = 3045;      // design place and client size
   int hautTwips = 2325;
+  int largeurTwips = 2880;
+  int hauteurTwips = 4290;
+  ReglesEditeur regles;        // the rows and their rules; label-only by default
+  // The second box (regles.lignes not Libelles): Label2's caption and the design places of Label2
+  // and Text2 on their line (left, width in twips), Text2's length.
+  QString legendeCode = QStringLiteral(" Code");
+  int gaucheLegendeCode = 120, largeurLegendeCode = 735;
+  int gaucheCode = 840, largeurCode = 240;
+  int longueurCode = 4;  // the most characters typed in it (the coded lists: their code's length)
+  // The hub editors that the closing brings back while FormAppelante is "PropAnim", in order.
+  QStringList editeursReaffiches;
 };
 
 class EditeurListe : public Feuille {
@@ -48,62 +53,33 @@ class EditeurListe : public Feuille {
   explicit EditeurListe(DessinEditeurListe dessin, QWidget* parent = nullptr);
 
   const DessinEditeurListe& dessin() const { return dessin_; }
+  EditeurPropositions* editeur() const { return editeur_; }
 
-  void chargement() override { ChargerListePropositions(); }
-  void dechargement() override { EcrireListePropositions(); }
-
-  // Loading: the window at its place, the rows of the list file (a missing file is created
-  // empty), the focus in Text1.
-  void ChargerListePropositions();
-  // "Enregistrer": the label of Text1 added, inserted or put in place of the row being modified.
-  // Refused with a message: a blank label, a label whose first character would end the list, and
-  // (for a new label) a label already listed.
-  void EnregistrerProposition();
-  // A mouse press in the list on row `ligne` (-1: outside the rows).
-  void SelectionnerProposition(int ligne);
-  // A double-click in the list: the selected row into Text1 for a modification.
-  void ModifierProposition();
-  // A key pressed in the list; true when it was a deletion key acting on an armed deletion.
-  bool SupprimerProposition(int cle);
-  // Closing: the list file rewritten from the rows; false (after its message) when it failed, the
-  // former file then being left whole.
-  bool EcrireListePropositions();
+  // Loading: the window at its place, the rows of the list file, the focus in Text1.
+  void chargement() override;
+  // Closing: the list file rewritten from the rows (a failure is shown, the former file staying
+  // whole), then the hub's editors brought back while the hub is open.
+  void dechargement() override;
 
   // The rows as the list holds them.
-  std::vector<std::string> lignes() const;
-  bool suppressionPossible() const { return suppressionPossible_; }
-  bool modeModification() const { return modeModification_; }
+  const std::vector<LigneProposition>& lignes() const { return editeur_->lignes(); }
 
  protected:
-  // Runs at the end of the closing, once the list file is written (nothing by default).
-  virtual void apresEcriture() {}
-  bool eventFilter(QObject* objet, QEvent* e) override;
+  QListWidget* liste() const { return liste_; }
+  QLineEdit* texte() const { return texte_; }
+  QLineEdit* code() const { return code_; }
+  QPushButton* enregistrer() const { return enregistrer_; }
 
  private:
-  // The selected row, -1 when none.
-  int ligneChoisie() const;
-  void aucuneLigne();
-  void reprendreSaisie();
+  // The list as wide as its longest row loaded (at least as designed), the window with it.
+  void elargirAuxLignes();
 
   DessinEditeurListe dessin_;
   QListWidget* liste_ = nullptr;
-  QLabel* etiquette_ = nullptr;
   QLineEdit* texte_ = nullptr;
+  QLineEdit* code_ = nullptr;
   QPushButton* enregistrer_ = nullptr;
-  bool suppressionPossible_ = false;
-  bool modeModification_ = false;
+  EditeurPropositions* editeur_ = nullptr;
 };
-
-// The seven editors of the animal reference hub, in the order they are brought back.
-inline const QStringList kEditeursPropAnim = {
-    QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimEspèces"),  QStringLiteral("PropAnimLots"),
-    QStringLiteral("PropAnimRaces"),      QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
-    QStringLiteral("PropAnimViande")};
-
-// The last step of an editor's closing while the animal reference hub is open (FormAppelante
-// holds "PropAnim"): the hub's editors that this editor brings back (the seven above unless it
-// names others) are shown again, in order, those not loaded loaded first; an editor not built is
-// passed over. Any other FormAppelante: nothing.
-void ReafficherEditeursPropAnim(const QStringList& editeurs = kEditeursPropAnim);
 
 }  // namespace korvel::ui

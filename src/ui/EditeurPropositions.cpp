@@ -1,152 +1,297 @@
 #include "EditeurPropositions.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
 
 #include "Champs.h"
 #include "Conversions.h"
 #include "FenetresTypes.h"
+#include "Fichiers.h"
 #include "Messages.h"
 #include "Partage.h"
 #include "Texte.h"
 
 namespace korvel::ui {
+namespace {
 
-EditeurPropositions::EditeurPropositions(QListWidget* liste, QLineEdit* saisie, QString nomPropre, EtatEditeur* etat)
-    : QObject(liste), liste_(liste), saisie_(saisie), nomPropre_(std::move(nomPropre)), etat_(etat ? etat : &propre_) {
+bool estToucheSuppression(int cle) { return cle == Qt::Key_Backspace || cle == Qt::Key_Delete || cle == Qt::Key_Cancel; }
+
+bool estEntree(int cle) { return cle == Qt::Key_Return || cle == Qt::Key_Enter; }
+
+std::string texteDe(const QLineEdit* boite) { return boite ? boite->text().toStdString() : std::string(); }
+
+}  // namespace
+
+bool SignalerToucheEdition(int cle, bool& toucheEdition) {
+  if (!estToucheSuppression(cle)) return false;
+  toucheEdition = true;
+  return true;
+}
+
+FrappeCode FiltrerCodeLettre(int caractere, bool& toucheEdition) {
+  if (toucheEdition) {
+    toucheEdition = false;
+    return {caractere};
+  }
+  if (caractere == 13) return {0, true};
+  if (caractere >= 'a' && caractere <= 'z') caractere -= 'a' - 'A';
+  if (caractere < 'A' || caractere > 'Z') return {};
+  return {caractere};
+}
+
+FrappeCode FiltrerCodeNumerique(int caractere) {
+  if (caractere == 13) return {0, true};
+  if (caractere >= '0' && caractere <= '9') return {caractere};
+  return {0, false, true};
+}
+
+EditeurPropositions::EditeurPropositions(QListWidget* liste, QLineEdit* libelle, QLineEdit* code, ReglesEditeur regles)
+    : QObject(liste), liste_(liste), saisie_(libelle), code_(code), regles_(std::move(regles)) {
   setObjectName(QStringLiteral("EditeurPropositions"));
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
   liste_->setSortingEnabled(false);
+  liste_->setUniformItemSizes(true);
+  // A row wider than the list is never cut: the list scrolls sideways.
+  liste_->setTextElideMode(Qt::ElideNone);
+  liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   liste_->installEventFilter(this);
   liste_->viewport()->installEventFilter(this);
-  connect(liste_, &QListWidget::itemDoubleClicked, this, &EditeurPropositions::ModifierProposition);
   saisie_->setMaxLength(kLongueurSaisieLibelle);
-  installerChampTexte(saisie_);
+  if (!regles_.libelleNu) installerChampTexte(saisie_);
+  if (code_ && regles_.lignes == LignesEditeur::Codifiees) installerCode();
 }
 
-void EditeurPropositions::ChargerListePropositions(std::string_view cheminDonnees) {
+void EditeurPropositions::installerCode() {
+  const bool lettre = regles_.genreCode == GenreCode::Lettre;
+  code_->setMaxLength(lettre ? 1 : 2);
+  ReglesChamp* r = equiper(code_);
+  // Before Enter as Tab: Enter saves first, then the focus moves on.
+  r->surTouche([this, lettre](int cle) {
+    if (SignalerToucheEdition(cle, modele_.ToucheEdition)) return false;
+    if (!estEntree(cle)) return false;
+    const FrappeCode f = lettre ? FiltrerCodeLettre(13, modele_.ToucheEdition) : FiltrerCodeNumerique(13);
+    if (!f.enregistrer) return false;
+    QPointer<QLineEdit> boite = code_;
+    const bool accepte = Enregistrer();
+    // A refused save keeps the focus where the refusal put it; a save that moved the focus or
+    // closed the window leaves nothing for the Tab to do.
+    return !accepte || !boite || !boite->isVisible() || QApplication::focusWidget() != boite;
+  });
+  installerChampTexte(code_);
+  r->surCaractere([this, lettre](int& c) {
+    const FrappeCode f = lettre ? FiltrerCodeLettre(c, modele_.ToucheEdition) : FiltrerCodeNumerique(c);
+    if (f.viderBoite) code_->clear();
+    c = f.caractere;
+  });
+  if (regles_.codeAuPlusUn)
+    r->surSortie([this] {
+      if (nombreEnTete(texteDe(code_)) <= 1) return;
+      bip();
+      code_->clear();
+      equiper(code_)->reprendreFocus();
+    });
+}
+
+// --- Loading and writing -----------------------------------------------------------------------------
+
+void EditeurPropositions::ChargerListeCodifiee(std::string_view cheminDonnees) {
+  if (const Resultat r = creerSiAbsent(cheminDonnees); !r) erreur(liste_->window(), q(r.message));
+  remplir(lireListePropositions(cheminDonnees));
+}
+
+void EditeurPropositions::remplir(std::vector<LigneProposition> lignes) {
+  modele_.recharger(std::move(lignes));
   liste_->clear();
-  for (const LigneProposition& l : lireListePropositions(cheminDonnees)) {
-    auto* item = new QListWidgetItem(q(l.texte));
-    item->setData(Qt::UserRole, static_cast<int>(l.numero));
-    liste_->addItem(item);
-  }
+  QStringList textes;
+  textes.reserve(modele_.taille());
+  for (const LigneProposition& l : modele_.lignes()) textes << q(l.texte);
+  liste_->addItems(textes);
+  aucuneLigne();
 }
 
-std::vector<LigneProposition> EditeurPropositions::lignes() const {
-  std::vector<LigneProposition> l;
-  l.reserve(static_cast<std::size_t>(liste_->count()));
-  for (int i = 0; i < liste_->count(); ++i) {
-    const QListWidgetItem* item = liste_->item(i);
-    l.push_back({item->text().toStdString(), static_cast<std::int16_t>(item->data(Qt::UserRole).toInt())});
-  }
-  return l;
+Resultat EditeurPropositions::EcrireListeCodifiee(std::string_view cheminDonnees, FormeListe forme) const {
+  return ecrireListePropositions(cheminDonnees, modele_.lignes(), forme);
 }
 
-Resultat EditeurPropositions::EcrireListePropositions(std::string_view cheminDonnees,
-                                                      NumerotationListe numerotation) const {
-  return ecrireListePropositions(cheminDonnees, lignes(), numerotation);
-}
+// --- The list box ------------------------------------------------------------------------------------
 
 int EditeurPropositions::ligneSelectionnee() const {
   const QList<QListWidgetItem*> choisies = liste_->selectedItems();
   return choisies.isEmpty() ? -1 : liste_->row(choisies.first());
 }
 
-void EditeurPropositions::viderSaisie() { afficherTexteEntier(saisie_, QString(), kLongueurSaisieLibelle); }
+void EditeurPropositions::aucuneLigne() {
+  liste_->clearSelection();
+  liste_->setCurrentRow(-1);
+}
 
-void EditeurPropositions::finirSurSaisie() { saisie_->setFocus(Qt::OtherFocusReason); }
+void EditeurPropositions::viderBoites() {
+  afficherTexteEntier(saisie_, QString(), kLongueurSaisieLibelle);
+  if (code_) code_->clear();
+}
 
-void EditeurPropositions::EnregistrerProposition() {
-  QWidget* fenetre = liste_->window();
-  const std::string saisi = saisie_->text().toStdString();
-  std::vector<std::string> textes;
-  textes.reserve(static_cast<std::size_t>(liste_->count()));
-  for (int i = 0; i < liste_->count(); ++i) textes.push_back(liste_->item(i)->text().toStdString());
+void EditeurPropositions::reprendreSaisie() { saisie_->setFocus(Qt::OtherFocusReason); }
 
-  switch (examinerLibelle(saisi, textes, etat_->ModeModification)) {
+void EditeurPropositions::refuser(const QString& message, QWidget* boite) {
+  bip();
+  erreur(liste_->window(), message, kTitreEnregistrement);
+  if (boite) boite->setFocus(Qt::OtherFocusReason);
+}
+
+bool EditeurPropositions::confirmerModification() {
+  bip();
+  return confirmer(liste_->window(), kMessageModification, kTitreModification, Icone::Exclamation);
+}
+
+void EditeurPropositions::finirModification(bool oui, const LigneProposition& remplacement) {
+  const int ligne = ligneSelectionnee();
+  if (modele_.finirModification(ligne, oui ? &remplacement : nullptr))
+    liste_->item(ligne)->setText(q(modele_.ligne(ligne).texte));
+  viderBoites();
+  aucuneLigne();
+}
+
+bool EditeurPropositions::fermerSiAppele(const QString& nom) {
+  if (nom.isEmpty() || partage::FormAppelante != nom) return false;
+  FermerFenetre(liste_->window());
+  return true;
+}
+
+void EditeurPropositions::ajouterLigne(LigneProposition nouvelle) {
+  const QString texte = q(nouvelle.texte);
+  const int place = modele_.ajouter(std::move(nouvelle), ligneSelectionnee());
+  liste_->insertItem(place, texte);
+  aucuneLigne();
+  viderBoites();
+  reprendreSaisie();
+}
+
+// --- The saves ----------------------------------------------------------------------------------------
+
+bool EditeurPropositions::Enregistrer() {
+  if (enregistrement_) return enregistrement_();
+  return regles_.lignes == LignesEditeur::Codifiees ? EnregistrerPropositionCodifiee() : EnregistrerProposition();
+}
+
+bool EditeurPropositions::EnregistrerProposition() {
+  const std::string saisi = texteDe(saisie_);
+  switch (examinerLibelle(saisi, modele_.lignes(), modele_.EnModification)) {
     case RefusLibelle::Vide:
-      bip();
-      erreur(fenetre, kMessageIntituleVide, kTitreEnregistrement);
-      finirSurSaisie();
-      return;
     case RefusLibelle::Signe:
-      bip();
-      erreur(fenetre, kMessageLibelleSigne, kTitreEnregistrement);
-      finirSurSaisie();
-      return;
+      refuser(kMessageIntituleVide, saisie_);
+      return false;
     case RefusLibelle::Doublon:
       bip();
-      erreur(fenetre, kMessageLibelleExistant, kTitreEnregistrement);
-      viderSaisie();
-      finirSurSaisie();
-      return;
+      erreur(liste_->window(), kMessageLibelleExistant, kTitreEnregistrement);
+      viderBoites();
+      reprendreSaisie();
+      return false;
     case RefusLibelle::Aucun:
       break;
   }
-
-  const QString libelle = q(libelleAStocker(saisi));
-  const int choisie = ligneSelectionnee();
-  if (etat_->ModeModification) {
-    bip();
-    if (confirmer(fenetre, kMessageModification, kTitreModification) && choisie >= 0)
-      liste_->item(choisie)->setText(libelle);
-    viderSaisie();
-    etat_->ModeModification = false;
-    liste_->clearSelection();
-    finirSurSaisie();
-    return;
+  LigneProposition nouvelle{libelleAStocker(saisi)};
+  if (modele_.EnModification) {
+    finirModification(confirmerModification(), nouvelle);
+    reprendreSaisie();
+    return true;
   }
-
-  auto* item = new QListWidgetItem(libelle);
-  item->setData(Qt::UserRole, 0);
-  // A click that picked no row (in the empty part of the list) adds at the end.
-  if (etat_->LigneChoisie && choisie >= 0)
-    liste_->insertItem(choisie, item);
-  else
-    liste_->addItem(item);
-  etat_->LigneChoisie = false;
-  liste_->clearSelection();
-  viderSaisie();
-  finirSurSaisie();
-  if (!nomPropre_.isEmpty() && partage::FormAppelante == nomPropre_) FermerFenetre(fenetre);
+  ajouterLigne(std::move(nouvelle));
+  fermerSiAppele(regles_.nomPropre);
+  return true;
 }
+
+bool EditeurPropositions::EnregistrerPropositionCodifiee() {
+  const std::string libelle = texteDe(saisie_);
+  const std::string code = texteDe(code_);
+  if (rogner(libelle).empty()) {
+    refuser(kMessageIntituleVide, saisie_);
+    return false;
+  }
+  if (!codeAcceptable(regles_.genreCode, code)) {
+    refuser(regles_.genreCode == GenreCode::Lettre ? kMessageCodeVide : kMessageCodeChiffres, code_);
+    return false;
+  }
+  LigneProposition nouvelle{texteLigneCodifiee(code, regles_.separateur.toStdString(), libelle), code};
+  if (!modele_.EnModification && ligneDejaListee(modele_.lignes(), nouvelle.texte)) {
+    bip();
+    erreur(liste_->window(), kMessageLibelleExistant, kTitreEnregistrement);
+    viderBoites();
+    reprendreSaisie();
+    return false;
+  }
+  if (modele_.EnModification) {
+    finirModification(confirmerModification(), nouvelle);
+    reprendreSaisie();
+    return true;
+  }
+  ajouterLigne(std::move(nouvelle));
+  fermerSiAppele(regles_.nomPropre);
+  return true;
+}
+
+// --- Press, double-click, deletion ----------------------------------------------------------------------
 
 void EditeurPropositions::SelectionnerProposition() {
-  viderSaisie();
-  etat_->ModeModification = false;
-  etat_->LigneChoisie = true;
+  viderBoites();
+  modele_.selectionner();
 }
 
-void EditeurPropositions::ModifierProposition(QListWidgetItem* ligne) {
-  if (!ligne) return;
-  liste_->setCurrentItem(ligne);
-  afficherTexteEntier(saisie_, q(rogner(ligne->text().toStdString())), kLongueurSaisieLibelle);
-  etat_->LigneChoisie = false;
-  etat_->ModeModification = true;
-  finirSurSaisie();
+void EditeurPropositions::ModifierProposition(int ligne) {
+  if (!modele_.commencerModification(ligne)) return;
+  liste_->setCurrentRow(ligne);
+  const LigneProposition& l = modele_.ligne(ligne);
+  switch (regles_.lignes) {
+    case LignesEditeur::Libelles:
+      afficherTexteEntier(saisie_, q(rogner(l.texte)), kLongueurSaisieLibelle);
+      break;
+    case LignesEditeur::Codifiees:
+      afficherTexteEntier(saisie_, q(libelleLigneCodifiee(l.texte)), kLongueurSaisieLibelle);
+      if (code_) code_->setText(q(codeLigneCodifiee(l)));
+      break;
+    case LignesEditeur::LibellesEtCodes: {
+      afficherTexteEntier(saisie_, q(rogner(l.texte)), kLongueurSaisieLibelle);
+      std::string c = l.code;
+      std::erase(c, '\0');
+      if (code_) code_->setText(q(rogner(c)));
+      break;
+    }
+  }
+  if (!regles_.focusReste) reprendreSaisie();
 }
 
 bool EditeurPropositions::SupprimerProposition(int cle) {
-  if (cle != Qt::Key_Backspace && cle != Qt::Key_Delete && cle != Qt::Key_Cancel) return false;
-  // Armed by a click on a row only; a click that picked no row leaves nothing to delete.
-  const int choisie = ligneSelectionnee();
-  if (!etat_->LigneChoisie || choisie < 0) return true;
+  if (!estToucheSuppression(cle)) return false;
+  const int ligne = ligneSelectionnee();
+  if (!modele_.suppressionArmee(ligne, regles_.suppressionSansClic)) return false;
   bip();
-  if (confirmer(liste_->window(), kMessageSuppression, kTitreSuppressionElement)) {
-    delete liste_->takeItem(choisie);
-    etat_->ModeModification = false;
-  }
-  etat_->LigneChoisie = false;
-  liste_->clearSelection();
-  finirSurSaisie();
+  const bool oui = regles_.questionAttention
+                       ? confirmer(liste_->window(), kMessageAttentionSuppression + QLatin1Char('\r') + kMessageSuppression,
+                                   kTitreSuppressionElement, Icone::Critique)
+                       : confirmer(liste_->window(), kMessageSuppression, kTitreSuppressionElement, Icone::Exclamation);
+  if (modele_.finirSuppression(ligne, oui)) delete liste_->takeItem(ligne);
+  aucuneLigne();
+  if (!regles_.focusReste) reprendreSaisie();
   return true;
 }
 
 bool EditeurPropositions::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == liste_->viewport() && e->type() == QEvent::MouseButtonPress) {
-    SelectionnerProposition();
+  if (objet == liste_->viewport()) {
+    if (e->type() == QEvent::MouseButtonPress) {
+      const QModelIndex index = liste_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+      SelectionnerProposition();
+      if (index.isValid()) return false;  // the list selects the row pressed
+      aucuneLigne();                      // a press below the rows selects none
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonDblClick) {
+      const QModelIndex index = liste_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+      ModifierProposition(index.isValid() ? index.row() : -1);
+      return true;
+    }
   } else if (objet == liste_ && e->type() == QEvent::KeyPress) {
     return SupprimerProposition(static_cast<QKeyEvent*>(e)->key());
   }

@@ -1,21 +1,32 @@
 #pragma once
-// The label-only list editor, once for every window that keeps such a list (the farm's workers,
-// the forage crops, the health lists): a list box `List1` of labels, an entry box `Text1` and a
-// save button. The editor binds the three and holds their rules:
-//  - ChargerListePropositions: the list filled from its file (each label with its record's
-//    Numero; the blanks that pad it in the file are not shown);
-//  - EnregistrerProposition (the save button, "Enregistrer" or "OK"): refuses an empty label, a
-//    label beginning with a sign that would end the list, and (for an addition) a duplicate; adds
-//    the label before the clicked row or at the end, or, after a double-click, replaces that row
-//    once confirmed; after an addition a window opened by a "+" button (FormAppelante holding the
-//    editor's own name) closes itself;
-//  - SelectionnerProposition (a press in the list), ModifierProposition (a double-click on a row)
-//    and SupprimerProposition (Backspace, Delete or Cancel after a click, once confirmed);
-//  - EcrireListePropositions: the list file rewritten whole from the rows.
-// The two editing states (a row picked, modify mode) belong to the window: a window with several
-// lists hands the same EtatEditeur to each of its editors.
+// The list editor, once for every window that edits a reference list over a list box `List1`, a
+// label box `Text1`, in the coded lists a code box `Text2`, and a save button. The rows and their
+// rules are the store's ListeEnEdition (ListePropositions.h); the editor binds them to the
+// controls, shows the messages and keeps the list box in step with the rows.
+//
+// The routines, named as the windows call them:
+//  - ChargerListeCodifiee: the rows of a list file (a missing file is created empty), the three
+//    flags false, no row selected. Every list is loaded by it, label-only lists included.
+//  - EcrireListeCodifiee: the list file rewritten whole from the rows (FormeListe says what goes
+//    into Code, Numero and Valeur).
+//  - EnregistrerProposition (label-only lists) and EnregistrerPropositionCodifiee (coded lists):
+//    the save button; Enregistrer() runs the window's save (these, or a save of its own).
+//  - SelectionnerProposition (a press in the list, any button), ModifierProposition (a
+//    double-click), SupprimerProposition (Backspace, Delete or Cancel in the list).
+//  - SignalerToucheEdition, FiltrerCodeLettre, FiltrerCodeNumerique: the keys of a code box, as
+//    plain functions; the editor installs them on the code box of a coded list.
+//
+// Rules every list follows (a window cannot switch them off):
+//  - a label is stored without its leading blanks; a label-only row whose label is blank, or
+//    begins with a character below "0" once its leading blanks are removed, is refused with
+//    "Veuillez renseigner l'Intitulé": stored, it would end the list for every reader;
+//  - with no row selected (a press or a double-click below the last row, a deletion key after a
+//    save) a deletion asks nothing and does nothing, an addition is appended, a double-click
+//    starts no modification;
+//  - a code that reached its box past the key filter (pasted) is checked again at the save.
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +35,7 @@
 
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
+class QWidget;
 
 namespace korvel::ui {
 
@@ -32,60 +43,133 @@ namespace korvel::ui {
 inline const QString kTitreEnregistrement = QStringLiteral("Enregistrement");
 inline const QString kMessageIntituleVide = QStringLiteral("Veuillez renseigner l'Intitulé");
 inline const QString kMessageLibelleExistant = QStringLiteral("Ce Libellé existe déjà, enregistrement impossible");
-inline const QString kMessageLibelleSigne =
-    QStringLiteral("Un Libellé ne peut pas commencer par l'un des signes ! \" # $ % & ' ( ) * + , - . /");
+inline const QString kMessageCodeVide = QStringLiteral("Veuillez renseigner le Code");
+inline const QString kMessageCodeChiffres = QStringLiteral("Veuillez renseigner le Code (2 chiffres)");
 inline const QString kMessageModification = QStringLiteral("Confirmation de la modification");
 inline const QString kTitreModification = QStringLiteral("Enregistrement - Modification");
 inline const QString kMessageSuppression = QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?");
+inline const QString kMessageAttentionSuppression =
+    QStringLiteral("ATTENTION !!! La modification d'un élément peut perturber les automatismes");
 inline const QString kTitreSuppressionElement = QStringLiteral("Suppression d'un élément de la liste");
 
-// At most this many characters are typed into the entry box.
+// At most this many characters are typed into a label box.
 inline constexpr int kLongueurSaisieLibelle = 30;
 
-struct EtatEditeur {
-  bool LigneChoisie = false;      // a row was clicked: deletion armed, next addition goes before it
-  bool ModeModification = false;  // a row was double-clicked: the next save replaces it
+// --- The keys of a code box -----------------------------------------------------------------------
+// What a filter makes of a typed character (8 Backspace, 13 Enter, else the character).
+struct FrappeCode {
+  int caractere = 0;         // the character the box receives, 0: dropped
+  bool enregistrer = false;  // Enter: the save button is pressed
+  bool viderBoite = false;   // the whole box is emptied
+  bool operator==(const FrappeCode&) const = default;
+};
+// A key down in a box: Backspace, Delete and Cancel set `toucheEdition` (true returned).
+bool SignalerToucheEdition(int cle, bool& toucheEdition);
+// The letter codes: after an editing key the next character passes unchanged (the flag then
+// goes back to false); otherwise Enter saves, a to z become A to Z, any other character is dropped.
+FrappeCode FiltrerCodeLettre(int caractere, bool& toucheEdition);
+// The digit codes: Enter saves, the digits pass, any other character (Backspace included) is
+// dropped and empties the box.
+FrappeCode FiltrerCodeNumerique(int caractere);
+
+// --- The editor -----------------------------------------------------------------------------------
+// What a row of the list box shows and what the boxes edit.
+enum class LignesEditeur {
+  Libelles,         // the label alone; no code box
+  Codifiees,        // "code, separator, label"; the code box edits the code with its filter
+  LibellesEtCodes,  // the label alone, the row's Code edited in a box of the window's own
+                    // (the categories' coefficient)
+};
+
+struct ReglesEditeur {
+  LignesEditeur lignes = LignesEditeur::Libelles;
+  GenreCode genreCode = GenreCode::Lettre;  // Codifiees: the code's kind and filter
+  QString separateur = QStringLiteral("  ");  // Codifiees: between the code and the label
+  // After an addition the window closes itself while FormAppelante holds this name (a "+" button
+  // opened it for that list); empty: it never does.
+  QString nomPropre;
+  // The deletion keys act without an earlier press in the list.
+  bool suppressionSansClic = false;
+  // The deletion asks the two-line question, "ATTENTION !!! ..." then the usual one, with the
+  // critical icon.
+  bool questionAttention = false;
+  // A double-click and a deletion leave the focus where it is (else it goes to the label box).
+  bool focusReste = false;
+  // The label box has no routine of its own: no colours while edited, Enter does not move on (the
+  // categories).
+  bool libelleNu = false;
+  // Codifiees: leaving the code box refuses a code whose leading number is above 1 (beep, box
+  // emptied, focus back).
+  bool codeAuPlusUn = false;
 };
 
 class EditeurPropositions : public QObject {
   Q_OBJECT
  public:
-  // `nomPropre`: the window's registry name, for the closing after an addition when FormAppelante
-  // holds it (empty: the window never closes itself). `etat`: the window's editing state when it
-  // has several lists (nullptr: the editor's own).
-  EditeurPropositions(QListWidget* liste, QLineEdit* saisie, QString nomPropre = {}, EtatEditeur* etat = nullptr);
+  // `code`: the code box (Codifiees, LibellesEtCodes), nullptr for a label-only list.
+  EditeurPropositions(QListWidget* liste, QLineEdit* libelle, QLineEdit* code = nullptr, ReglesEditeur regles = {});
 
   QListWidget* liste() const { return liste_; }
   QLineEdit* saisie() const { return saisie_; }
-  const EtatEditeur& etat() const { return *etat_; }
+  QLineEdit* code() const { return code_; }
+  const ReglesEditeur& regles() const { return regles_; }
+  // The rows and the three flags.
+  ListeEnEdition& modele() { return modele_; }
+  const ListeEnEdition& modele() const { return modele_; }
+  const std::vector<LigneProposition>& lignes() const { return modele_.lignes(); }
 
-  void ChargerListePropositions(std::string_view cheminDonnees);
-  void EnregistrerProposition();
-  Resultat EcrireListePropositions(std::string_view cheminDonnees,
-                                   NumerotationListe numerotation = NumerotationListe::Position) const;
+  void ChargerListeCodifiee(std::string_view cheminDonnees);
+  // The list box filled with `lignes` (a list that reads no file starts from none), flags false.
+  void remplir(std::vector<LigneProposition> lignes);
+  Resultat EcrireListeCodifiee(std::string_view cheminDonnees, FormeListe forme) const;
 
-  // The rows as they stand.
-  std::vector<LigneProposition> lignes() const;
+  // The window's save, run by its button and by Enter in the code box: by default
+  // EnregistrerProposition or EnregistrerPropositionCodifiee after the kind of rows. True when
+  // the save was not refused.
+  bool Enregistrer();
+  void setEnregistrement(std::function<bool()> enregistrement) { enregistrement_ = std::move(enregistrement); }
+  bool EnregistrerProposition();
+  bool EnregistrerPropositionCodifiee();
 
   void SelectionnerProposition();
-  void ModifierProposition(QListWidgetItem* ligne);
-  // A key pressed in the list; true when it was one of the deletion keys.
+  // A double-click that selected `ligne` (-1: none).
+  void ModifierProposition(int ligne);
+  // A key pressed in the list; true when it was a deletion key that acted (the list does nothing
+  // more with it).
   bool SupprimerProposition(int cle);
+
+  // --- Pieces for a window with a save of its own -------------------------------------------------
+  // The selected row, -1 when none.
+  int ligneSelectionnee() const;
+  // A refusal: beep, the critical message titled "Enregistrement", the focus to `boite`.
+  void refuser(const QString& message, QWidget* boite);
+  // The question before a modification (beep first); true for Yes.
+  bool confirmerModification();
+  // The end of a modification: with Yes, the selected row gets `remplacement`'s text and code; the
+  // boxes emptied, no row selected.
+  void finirModification(bool oui, const LigneProposition& remplacement);
+  // Both boxes emptied.
+  void viderBoites();
+  // No row selected.
+  void aucuneLigne();
+  // Closes the window when FormAppelante holds `nom` (not empty); true when it did.
+  bool fermerSiAppele(const QString& nom);
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
-  // The selected row, -1 when none.
-  int ligneSelectionnee() const;
-  void viderSaisie();
-  void finirSurSaisie();
+  void installerCode();
+  void reprendreSaisie();
+  // A new row added where the flags say, shown in the list box.
+  void ajouterLigne(LigneProposition nouvelle);
 
   QListWidget* liste_;
   QLineEdit* saisie_;
-  QString nomPropre_;
-  EtatEditeur propre_;
-  EtatEditeur* etat_;
+  QLineEdit* code_;
+  ReglesEditeur regles_;
+  ListeEnEdition modele_;
+  std::function<bool()> enregistrement_;
 };
 
 }  // namespace korvel::ui

@@ -17,6 +17,12 @@ bool OuvrirEditeurListe(const QString& editeur) {
   return true;
 }
 
+void ReafficherEditeursPropAnim(const QStringList& editeurs, const QString& soiMeme) {
+  if (partage::FormAppelante != QStringLiteral("PropAnim")) return;
+  for (const QString& nom : editeurs)
+    if (nom != soiMeme) afficher(nom);
+}
+
 void remplirLieux(QComboBox* liste, const std::vector<Lieu>& lieux) {
   if (!liste) return;
   const QSignalBlocker bloque(liste);

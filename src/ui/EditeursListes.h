@@ -3,6 +3,7 @@
 // names it in FormAppelante; when the sheet is active again it reloads only the list that editor
 // changed, and empties FormAppelante.
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,19 @@ namespace korvel::ui {
 // Shows the editor (its loading still sees the former caller name), then stores its name in
 // FormAppelante. An editor that is not built does nothing: false.
 bool OuvrirEditeurListe(const QString& editeur);
+
+// The seven editors of the animal reference hub that most closing editors bring back, in order.
+inline const QStringList kEditeursPropAnim = {
+    QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimEspèces"),  QStringLiteral("PropAnimLots"),
+    QStringLiteral("PropAnimRaces"),      QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
+    QStringLiteral("PropAnimViande")};
+
+// The last step of an editor's closing while the animal reference hub is open (FormAppelante
+// holds "PropAnim"): the hub's editors that this editor brings back are shown again, in order,
+// those not loaded loaded first; an editor not built is passed over, and so is `soiMeme`, the
+// closing editor itself (the registry has already forgotten it: showing it would load it again).
+// Any other FormAppelante: nothing.
+void ReafficherEditeursPropAnim(const QStringList& editeurs, const QString& soiMeme = {});
 
 // The names the parcels and the buildings editors go by in FormAppelante.
 inline const QString kEditeurParcelles = QStringLiteral("PropExplParc");

@@ -134,6 +134,20 @@ QString nomFenetre(const QWidget* fenetre) {
 
 QWidget* OuvrirFenetre(const QString& nom) { return afficher(nom); }
 
+void FermerFenetresOuvertes(const QString& sauf) {
+  // A few rounds at most: a closing may load a window again (an editor bringing back others).
+  for (int tour = 0; tour < 8; ++tour) {
+    QStringList modules, autres;
+    for (const QString& nom : fenetresChargees()) {
+      if (nom == sauf) continue;
+      (dynamic_cast<FenetreModule*>(fenetre(nom)) ? modules : autres) << nom;
+    }
+    if (modules.isEmpty() && autres.isEmpty()) return;
+    dechargerListe(modules);
+    dechargerListe(autres);
+  }
+}
+
 void FermerFenetre(QWidget* fenetre) {
   if (!fenetre) return;
   const QString nom = nomFenetre(fenetre);

@@ -46,6 +46,11 @@ QWidget* OuvrirFenetre(const QString& nom);
 void FermerFenetre(QWidget* fenetre);
 // Unloads each window of the list that is loaded, in order; the others are passed over.
 void FermerFenetresFilles(const QStringList& noms);
+// The end of the program: the closing work of every loaded window but `sauf` (the main window), as
+// closing each would: the module windows first, each closing its child windows (the animal reference
+// hub empties FormAppelante before its editors close), then the other windows; a window that a
+// closing loads again is closed in turn.
+void FermerFenetresOuvertes(const QString& sauf);
 // Shows each window of the list in turn (loaded first when needed), as a hub of list editors does
 // when it loads: the last one shown lies in front. A window that is not built is passed over.
 void OuvrirFenetresFilles(const QStringList& noms);

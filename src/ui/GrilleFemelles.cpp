@@ -2,13 +2,19 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "BoiteMasquee.h"
+#include "CellulesGrille.h"
 #include "Conversions.h"
 #include "EnsembleRecherche.h"
+#include "FichierEnregistrements.h"
 #include "Grille.h"
+#include "ListeTriee.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
 #include "Selection.h"
+#include "Texte.h"
 
 namespace korvel::ui {
 
@@ -37,23 +43,47 @@ void disposerGrilleFemelles(Grille& grille, bool ordreTitre) {
   }
 }
 
-void afficherFemelles(Grille& grille, const std::vector<LigneFemelle>& lignes) {
-  std::vector<QString> cellules;
-  cellules.reserve(lignes.size() * kColonnesFemelles);
-  for (const LigneFemelle& l : lignes)
-    for (const std::string& c : l) cellules.push_back(q(c));
+void afficherFemelles(Grille& grille, const std::vector<LigneFemelle>& lignes, int premiereOmbree) {
+  // Repeated values (band, lot, category, age, dates, event names, "Oui"/"Non", breed) share
+  // their text.
+  std::vector<bool> partagees(kColonnesFemelles, true);
+  partagees[0] = partagees[1] = partagees[2] = partagees[11] = false;
+  CellulesGrille cellules(kColonnesFemelles, std::move(partagees));
+  cellules.reserver(lignes.size());
+  for (const LigneFemelle& l : lignes) cellules.ajouter(l);
   SansRedessin bloc(grille);
-  grille.remplir(std::move(cellules));
+  grille.remplir(cellules.prendre());
   if (lignes.empty()) grille.setLignes(2);
-  grille.ombrerAlternance(1);
+  grille.ombrerAlternance(premiereOmbree);
   grille.setLigne(1);
   grille.setColonne(1);
 }
 
+void TrierFemelles(Grille& grille, int colonne, bool croissant, const QString& dateDuJour) {
+  ListeTriee liste;
+  for (int r = 1; r < grille.lignes(); ++r) {
+    const long n = entierEnTete(grille.texte(r, 0).toStdString());
+    if (n < 1 || n > kNumeroMax) continue;
+    liste.ajouter(cleTriFemelle(colonne, grille.texte(r, colonne).toStdString()), static_cast<int>(n));
+  }
+  if (liste.estVide()) return;
+  std::vector<int> numeros;
+  numeros.reserve(liste.taille());
+  for (const auto& e : liste.elements()) numeros.push_back(e.valeur);
+  if (!croissant) std::reverse(numeros.begin(), numeros.end());
+  const auto lignes = lignesFemelles(numeros, dateDuJour.toStdString());
+  SansRedessin bloc(grille);
+  grille.vider();
+  disposerGrilleFemelles(grille, true);
+  afficherFemelles(grille, lignes);
+}
+
 int RemplirEtatFemelles(Grille& grille, EnsembleRecherche& ensemble, const CriteresFemelles& criteres, int colonne,
-                        const ValeursRechercheFemelles& valeurs, const QString& dateDuJour, QWidget* parent) {
+                        const ValeursRechercheFemelles& valeurs, const QString& dateDuJour, QWidget* parent,
+                        CandidatsFemelles source) {
   // The females listed, or the set of the last search when the grid lists none.
-  std::vector<int> candidats = numerosDeGrille(grille);
+  std::vector<int> candidats;
+  if (source == CandidatsFemelles::GrilleSinonEnsemble) candidats = numerosDeGrille(grille);
   if (candidats.empty()) candidats = ensemble.numeros();
   else ensemble.remplacer(candidats);
 

@@ -25,9 +25,16 @@ inline const QString kRienEnFichierPeriode = QStringLiteral(" Rien en fichier po
 // largeursFemelles(), the titles of titresFemelles() (`ordreTitre` false: column 4 untitled).
 void disposerGrilleFemelles(Grille& grille, bool ordreTitre);
 
-// Fills the grid with these rows, in order (at least one data row), shading rows 1, 3, 5 ...;
-// row 1, column 1 current.
-void afficherFemelles(Grille& grille, const std::vector<LigneFemelle>& lignes);
+// Fills the grid with these rows, in order (at least one data row), in one go, shading rows
+// premiereOmbree, + 2, ... (1, 3, 5 ... by default); row 1, column 1 current.
+void afficherFemelles(Grille& grille, const std::vector<LigneFemelle>& lignes, int premiereOmbree = 1);
+
+// "Tri croissant" / "Tri décroissant" of a grid of females on `colonne`: one key per row holding a
+// record number in column 0 (cleTriFemelle of the cell as shown), then the rows of those females
+// read again from the files (their identity and last event, columns 1, 14 and 15 empty) in the
+// order of the keys, laid out with column 4 titled; the grid stays as it is when no row holds a
+// female.
+void TrierFemelles(Grille& grille, int colonne, bool croissant, const QString& dateDuJour);
 
 // The values of a window's search panels, as the females search reads them.
 ValeursRechercheFemelles valeursFemelles(const PanneauxRecherche& panneaux);
@@ -35,13 +42,23 @@ ValeursRechercheFemelles valeursFemelles(const PanneauxRecherche& panneaux);
 // Which criterion each searchable column of a grid of females uses.
 using CriteresFemelles = std::map<int, CritereFemelle>;
 
-// RemplirEtatFemelles: searches the grid on `colonne` with the values of the panels. The
-// candidates are the females the grid lists (column 0) when it lists any, else the set `ensemble`
-// that the last search kept or examined. Found: the grid shows them in candidate order, one row
+// Which females a search examines.
+enum class CandidatsFemelles {
+  // The females the grid lists (column 0) when it lists any, else the set the last search kept or
+  // examined (a selection grid, filled row by row, whose set nothing else fills).
+  GrilleSinonEnsemble,
+  // The set alone: the pick lists set it when they are built (the females they retained, in the
+  // order of the file) and each search that finds some narrows it.
+  Ensemble,
+};
+
+// RemplirEtatFemelles: searches the grid on `colonne` with the values of the panels, among the
+// candidates `source` names. Found: the grid shows them in candidate order, one row
 // each (laid out with column 4 untitled), and they become the set. None: the message with the
 // criterion, a carriage return and " Rien en fichier pour cette période", the grid left with its
 // titles and one empty row, the set unchanged. Returns the number of females found.
 int RemplirEtatFemelles(Grille& grille, EnsembleRecherche& ensemble, const CriteresFemelles& criteres, int colonne,
-                        const ValeursRechercheFemelles& valeurs, const QString& dateDuJour, QWidget* parent);
+                        const ValeursRechercheFemelles& valeurs, const QString& dateDuJour, QWidget* parent,
+                        CandidatsFemelles source = CandidatsFemelles::GrilleSinonEnsemble);
 
 }  // namespace korvel::ui

@@ -71,7 +71,8 @@ long long arrondiPair(long long numerateur, long long denominateur) {
   return q;
 }
 
-BordsColonnes calculerBords(const std::vector<int>& largeurs, int largeurGrille, int largeurPage, bool derniereAuBord) {
+BordsColonnes calculerBords(const std::vector<int>& largeurs, int largeurGrille, int largeurPage, bool derniereAuBord,
+                            bool colonne0Recule) {
   BordsColonnes b;
   const long long W = largeurPage - 2 * kMarge;
   long long grille = largeurGrille;
@@ -84,7 +85,8 @@ BordsColonnes calculerBords(const std::vector<int>& largeurs, int largeurGrille,
   for (int l : largeurs) {
     const long long part = grille > 0 ? arrondiPair(100LL * std::max(0, l), grille) : 0;
     const long long suivant = b.x.back() - 100 + arrondiPair(W * part, 100);
-    b.x.push_back(static_cast<int>(std::max<long long>(b.x.back(), suivant)));
+    const bool bare = colonne0Recule && b.x.size() == 1;
+    b.x.push_back(static_cast<int>(bare ? suivant : std::max<long long>(b.x.back(), suivant)));
   }
   b.bordDroit = static_cast<int>(W + kMarge);
   if (derniereAuBord) b.x.back() = b.bordDroit;
@@ -127,6 +129,44 @@ void remplirGrilleImpression(Grille& impression, const Grille& source, const std
   }
 }
 
+namespace {
+
+// The widths the columns are placed by: the options' own, or those on screen.
+std::vector<int> largeursPlacees(const Grille& grille, const OptionsImpression& o) {
+  std::vector<int> l;
+  if (!o.largeurs.empty()) {
+    l.assign(o.largeurs.begin(), o.largeurs.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(o.largeurs.size()), grille.colonnes()));
+  } else {
+    for (int c = 0; c < grille.colonnes(); ++c) l.push_back(grille.largeurColonne(c));
+  }
+  return l;
+}
+
+// Whether column c, placed with that width, prints.
+bool colonneImprimee(const OptionsImpression& o, int c, int largeur) {
+  return (c > 0 || o.imprimerColonne0) && (largeur > 0 || o.imprimerColonnesSansLargeur);
+}
+
+}  // namespace
+
+void preparerCellulesImprimees(Grille& grille, const OptionsImpression& o) {
+  if (o.completerCellesA <= 0 && o.colonneCadreeADroite < 0 && !o.blancPourTexteBlanc) return;
+  const std::vector<int> largeurs = largeursPlacees(grille, o);
+  const QColor blanc(Qt::white);
+  SansRedessin bloc(grille);
+  for (int c = 0; c < static_cast<int>(largeurs.size()); ++c) {
+    if (!colonneImprimee(o, c, largeurs[static_cast<std::size_t>(c)])) continue;
+    for (int r = 0; r < grille.lignes(); ++r) {
+      QString t = grille.texte(r, c);
+      const QString avant = t;
+      if (o.blancPourTexteBlanc && grille.couleurTexte(r, c) == blanc) t = QStringLiteral(" ");
+      if (c == o.colonneCadreeADroite && t.size() < 10) t = QString(10 - t.size(), QLatin1Char(' ')) + t;
+      if (o.completerCellesA > 0 && t.size() < o.completerCellesA) t = t.leftJustified(o.completerCellesA, QLatin1Char(' '));
+      if (t != avant) grille.setTexte(r, c, t);
+    }
+  }
+}
+
 std::vector<std::vector<int>> paginer(int lignes, int lignesMax) {
   std::vector<std::vector<int>> pages;
   if (lignes <= 0) return pages;
@@ -157,6 +197,7 @@ class Dessin {
 
     // 8-point type in the printer's default face: 8 x 20 twips.
     normal_ = QFont();
+    if (!o.police.isEmpty()) normal_.setFamily(o.police);
     normal_.setPixelSize(8 * 20);
     gras_ = normal_;
     gras_.setBold(true);
@@ -170,9 +211,8 @@ class Dessin {
     stylo.setWidthF(2.0 / echelle_);  // 2 printer pixels
     p_.setPen(stylo);
 
-    std::vector<int> largeurs;
-    for (int c = 0; c < grille.colonnes(); ++c) largeurs.push_back(grille.largeurColonne(c));
-    bords_ = calculerBords(largeurs, o.largeurGrille, largeurPage_, o.derniereColonneAuBord);
+    largeurs_ = largeursPlacees(grille, o);
+    bords_ = calculerBords(largeurs_, o.largeurGrille, largeurPage_, o.derniereColonneAuBord, o.colonne0Recule);
     finRegles_ = o.finRegles.value_or(bords_.bordDroit);
   }
 
@@ -236,9 +276,10 @@ class Dessin {
   // Printed lines of row r: those of its tallest cell.
   int lignesDe(int r) const {
     int n = 1;
-    for (int c = o_.imprimerColonne0 ? 0 : 1; c < grille_.colonnes(); ++c) {
-      if (grille_.largeurColonne(c) <= 0) continue;
-      const QString t = texteImprime(grille_.texte(r, c), grille_.largeurColonne(c), o_.couperTextes);
+    for (int c = 0; c < static_cast<int>(largeurs_.size()); ++c) {
+      const int largeur = largeurs_[static_cast<std::size_t>(c)];
+      if (!colonneImprimee(o_, c, largeur)) continue;
+      const QString t = texteImprime(grille_.texte(r, c), largeur, o_.couperTextes);
       if (!t.isEmpty()) n = std::max(n, static_cast<int>(lignesTexte(t).size()));
     }
     return n;
@@ -248,9 +289,9 @@ class Dessin {
   void ligne(int r, double y, double regle, double hauteur) {
     p_.setFont(r == 0 ? gras_ : normal_);
     const QFontMetricsF mesure(r == 0 ? gras_ : normal_);
-    for (int c = o_.imprimerColonne0 ? 0 : 1; c < grille_.colonnes(); ++c) {
-      const int largeur = grille_.largeurColonne(c);
-      if (largeur <= 0) continue;  // a hidden column is not printed
+    for (int c = 0; c < static_cast<int>(largeurs_.size()); ++c) {
+      const int largeur = largeurs_[static_cast<std::size_t>(c)];
+      if (!colonneImprimee(o_, c, largeur)) continue;  // a hidden column is not printed
       const QString t = texteImprime(grille_.texte(r, c), largeur, o_.couperTextes);
       if (t.isEmpty()) continue;
       const double x = bords_.x[static_cast<std::size_t>(c)];
@@ -277,19 +318,20 @@ class Dessin {
   int largeurPage_ = 0, hauteurPage_ = 0;
   QFont normal_, gras_;
   double hauteurLigne_ = 0, ascendant_ = 0, largeurCaractere_ = 0, largeurTitre_ = 0;
+  std::vector<int> largeurs_;  // the widths the columns are placed by
   BordsColonnes bords_;
   int finRegles_ = 0;
 };
 
-}  // namespace
-
-bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImpression& options, QWidget* parent) {
+bool imprimerGrilleSur(const Grille& grille, Grille* aPreparer, const QString& titre, const OptionsImpression& options,
+              QWidget* parent) {
   // Read at each printing: a farm identity saved a moment ago heads the pages at once.
   const QString ferme = QString::fromStdString(korvel::ligneExploitation(lireExplAdmin()));
-  const QString titreLigne = titreDuJour(titre, partage::DateDuJour);
+  const QString titreLigne = options.dateAuTitre ? titreDuJour(titre, partage::DateDuJour) : titre;
 
   std::unique_ptr<QPrinter> imprimante = impression().demanderImprimante(parent ? parent : grille.window());
   if (!imprimante) return false;
+  if (aPreparer) preparerCellulesImprimees(*aPreparer, options);
   // Landscape whatever was chosen in the dialog.
   imprimante->setPageOrientation(QPageLayout::Landscape);
   QPainter p;
@@ -301,6 +343,40 @@ bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImp
     return false;
   }
   return p.end();
+}
+
+}  // namespace
+
+bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImpression& options, QWidget* parent) {
+  return imprimerGrilleSur(grille, nullptr, titre, options, parent);
+}
+
+bool ImprimerGrille(Grille& grille, const QString& titre, const OptionsImpression& options, QWidget* parent) {
+  return imprimerGrilleSur(grille, &grille, titre, options, parent);
+}
+
+QString titrePeriode(const QString& libelle, const QString& debut, const QString& fin) {
+  return libelle + debut + QStringLiteral("  au  ") + fin;
+}
+
+OptionsImpression optionsHistorique(int finRegles, int largeurGrille) {
+  OptionsImpression o;
+  o.finRegles = finRegles;
+  o.largeurGrille = largeurGrille;
+  o.blancSiPlace = true;
+  o.dateAuTitre = false;
+  o.police = QStringLiteral("Arial");
+  return o;
+}
+
+bool ImprimerHistorique(const Grille& grille, const QString& titre, int finRegles, int largeurGrille, QWidget* parent) {
+  return ImprimerGrille(grille, titre, optionsHistorique(finRegles, largeurGrille), parent);
+}
+
+bool ImprimerHistorique(Grille& grille, const QString& titre, const OptionsImpression& options, QWidget* parent) {
+  OptionsImpression o = options;
+  o.dateAuTitre = false;
+  return ImprimerGrille(grille, titre, o, parent);
 }
 
 }  // namespace korvel::ui

@@ -83,6 +83,33 @@ struct OptionsImpression {
   // A cell printed one blank after its column's edge only when its text fits in the column; a
   // wider text starts at the edge (and runs on into the next column).
   bool blancSiPlace = false;
+  // Today's date added to the title (the registers); a history's title carries its period instead.
+  bool dateAuTitre = true;
+  // The type face; the printer's default when empty.
+  QString police;
+  // The widths (twips) the columns are placed by, when they are not the widths on screen (a grid
+  // widened on screen so that no title is cut prints as designed). The grid's columns past the
+  // list take no room and are not printed. Empty: the widths on screen, every column.
+  std::vector<int> largeurs;
+  // Column 0, without width, still takes its 100 twips of spacing off, as the bare rule of the
+  // edges has it: the first printed column begins at 100 twips, left of the margin where the
+  // rules begin. Otherwise a column without width gets no room.
+  bool colonne0Recule = false;
+  // The columns without width print as the others, in the room their edges give them (the last
+  // one, with derniereColonneAuBord, up to the right border); otherwise they are not printed.
+  bool imprimerColonnesSansLargeur = false;
+
+  // Cells made ready once the printer is chosen, before the first page, and left so in the grid
+  // (only through the overloads that take a grid that may change; a cancelled dialog changes
+  // nothing). See preparerCellulesImprimees.
+  // Every printed cell, titles included, lengthened with trailing blanks to this many characters.
+  int completerCellesA = 0;
+  // The cells of this column, its title included, lengthened with leading blanks to 10
+  // characters, so that its numbers stand to the right (-1: none).
+  int colonneCadreeADroite = -1;
+  // A cell whose text is white (a value the grid hides because the row above shows it) gets one
+  // blank as its text, so that it prints blank.
+  bool blancPourTexteBlanc = false;
 };
 
 // One column of a register's print grid ("Grid1bis"): its heading, the column of the grid on
@@ -113,9 +140,10 @@ struct BordsColonnes {
 // 200; each column's share p(c) = 100 x width / largeurGrille as a whole percentage; x(c + 1) =
 // x(c) + W x p(c) / 100 - 100, rounded to the twip (both roundings halves to even), never left of
 // x(c) (a column too narrow for its 100 twips of spacing gets no room rather than overlap the one
-// before); the right border at W + 200, and x(n) there too when `derniereAuBord`.
+// before; with `colonne0Recule` column 0 alone keeps the bare rule, so that a hidden column 0 puts
+// x(1) at 100); the right border at W + 200, and x(n) there too when `derniereAuBord`.
 BordsColonnes calculerBords(const std::vector<int>& largeurs, int largeurGrille, int largeurPage,
-                            bool derniereAuBord = false);
+                            bool derniereAuBord = false, bool colonne0Recule = false);
 
 // Characters kept of a cell when the texts are cut: the whole part of width / 100 x 1.2.
 int caracteresImprimables(int largeurTwips);
@@ -140,5 +168,32 @@ std::vector<std::vector<int>> paginer(int lignes, int lignesMax = 0);
 // is said.
 bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImpression& options = {},
                     QWidget* parent = nullptr);
+// The same for a grid that the options may change (completerCellesA, colonneCadreeADroite,
+// blancPourTexteBlanc): its cells are made ready once the printer is chosen and stay so.
+bool ImprimerGrille(Grille& grille, const QString& titre, const OptionsImpression& options = {},
+                    QWidget* parent = nullptr);
+
+// What the options that change cells do to the grid before it prints: in the printed columns
+// (from 1 unless imprimerColonne0, up to the last one placed), every row, the titles included.
+void preparerCellulesImprimees(Grille& grille, const OptionsImpression& options);
+
+// The title line of a history or booklet over a period: `libelle`, the text of the period's
+// beginning box, "  au  " and the text of its end box, as the boxes show them.
+QString titrePeriode(const QString& libelle, const QString& debut, const QString& fin);
+
+// ImprimerHistorique, the print command of the history, booklet and register windows that print
+// their own grid as it shows them: ImprimerGrille's page (farm line, printer dialog, landscape,
+// 8 points, 50 rows to a page, the grid's rules) in Arial under `titre` as given (no date added),
+// the columns placed by their shares of `largeurGrille` (the grid's width on screen), a cell wider
+// than its column printed without its leading blank, the horizontal rules ending at `finRegles`.
+bool ImprimerHistorique(const Grille& grille, const QString& titre, int finRegles, int largeurGrille,
+                        QWidget* parent = nullptr);
+// The options of ImprimerHistorique above, from which a window whose print differs starts.
+OptionsImpression optionsHistorique(int finRegles, int largeurGrille);
+// ImprimerHistorique with the options of the window (optionsHistorique changed where its print
+// differs: no type face, the first printed column at 100 twips, cells made ready before
+// printing...); the title as given, never with today's date.
+bool ImprimerHistorique(Grille& grille, const QString& titre, const OptionsImpression& options,
+                        QWidget* parent = nullptr);
 
 }  // namespace korvel::ui

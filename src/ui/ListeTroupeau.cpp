@@ -66,16 +66,10 @@ void ListeTroupeau::animalChoisi(int) {}
 void ListeTroupeau::SelectionnerAnimalGrille(int ligne, int colonne) {
   colonneChoisie_ = colonne;
   if (!menuSurColonne(colonne)) return;
-  grille_->setLigne(ligne);
-  grille_->setColonne(0);
-  // The row's record number, rounded, within the 2-byte range of the shared animal number.
-  const double v = std::clamp(valeurNumerique(grille_->texte(ligne, 0).toStdString()), -32768.0, 32767.0);
-  const int numero = static_cast<int>(std::nearbyint(v));
+  // The row's record number; the cell marked when it names an animal.
+  const int numero = ui::SelectionnerAnimalGrille(*grille_, ligne, colonne);
   animalChoisi(numero);
   if (numero == 0) return;
-  marquerCelluleChoisie(*grille_, ligne, colonne);
-  grille_->setLigne(ligne);
-  grille_->setColonne(colonne);
   grille_->ouvrirMenu(menuFlot_);
 }
 

@@ -16,7 +16,9 @@
 #include "Conversions.h"
 #include "Dates.h"
 #include "FenetresTypes.h"
+#include "Chemins.h"
 #include "Grille.h"
+#include "Listes.h"
 #include "Lots.h"
 #include "Messages.h"
 #include "Partage.h"
@@ -67,12 +69,13 @@ QGroupBox* PanneauxRecherche::nouveauCadre(int index, const QString& titre) {
   return c;
 }
 
-void PanneauxRecherche::boutons(QGroupBox* c, int index, int indexFermer) {
+void PanneauxRecherche::boutons(QGroupBox* c, int index, int indexFermer, int indexBoutons) {
   auto* l = static_cast<QGridLayout*>(c->layout());
+  const int nom = indexBoutons >= 0 ? indexBoutons : index;
   auto* bouton = new QPushButton(QStringLiteral("Chercher"), c);
-  bouton->setObjectName(QStringLiteral("CommandChercher_%1").arg(index));
+  bouton->setObjectName(QStringLiteral("CommandChercher_%1").arg(nom));
   auto* x = new QPushButton(QStringLiteral("X"), c);
-  x->setObjectName(QStringLiteral("CommandFermer_%1").arg(indexFermer >= 0 ? indexFermer : index));
+  x->setObjectName(QStringLiteral("CommandFermer_%1").arg(indexFermer >= 0 ? indexFermer : nom));
   x->setFixedWidth(std::max(28, x->sizeHint().height()));
   const int ligne = l->rowCount();
   l->addWidget(bouton, ligne, 0, 1, std::max(1, l->columnCount() - 1));
@@ -131,7 +134,7 @@ QGroupBox* PanneauxRecherche::ajouterTexte() {
   return c;
 }
 
-QGroupBox* PanneauxRecherche::ajouterListe(bool casesACocher) {
+QGroupBox* PanneauxRecherche::ajouterListe(bool casesACocher, int indexBoutons) {
   if (cadres_[5]) return cadres_[5];
   QGroupBox* c = nouveauCadre(5, QStringLiteral("FrameRecherche 5"));
   auto* l = static_cast<QGridLayout*>(c->layout());
@@ -141,11 +144,12 @@ QGroupBox* PanneauxRecherche::ajouterListe(bool casesACocher) {
   liste_->setSelectionMode(casesACocher ? QAbstractItemView::NoSelection : QAbstractItemView::MultiSelection);
   liste_->setMinimumSize(twipsEnPixels(2640), twipsEnPixels(3210));
   l->addWidget(liste_, 0, 0, 1, 2);
-  boutons(c, 5);
+  boutons(c, 5, -1, indexBoutons);
   return c;
 }
 
-QGroupBox* PanneauxRecherche::ajouterPeriode(FrameCalendrier* calendrier, const QString& titrePeriode) {
+QGroupBox* PanneauxRecherche::ajouterPeriode(FrameCalendrier* calendrier, const QString& titrePeriode,
+                                             bool controlees) {
   if (cadres_[8]) return cadres_[8];
   QGroupBox* c = nouveauCadre(8, QStringLiteral("FrameRecherche 8"));
   auto* l = static_cast<QGridLayout*>(c->layout());
@@ -154,8 +158,8 @@ QGroupBox* PanneauxRecherche::ajouterPeriode(FrameCalendrier* calendrier, const 
   date1_ = new BoiteMasquee(QString::fromLatin1(kMasqueDate), c);
   date1_->setObjectName(QStringLiteral("MaskEdBoxDate_1"));
   for (BoiteMasquee* b : {date0_, date1_}) {
-    if (titrePeriode.isEmpty()) installerChampDate(b);
-    else installerChampPeriode(b, date0_, date1_, titrePeriode);
+    if (!titrePeriode.isEmpty()) installerChampPeriode(b, date0_, date1_, titrePeriode);
+    else if (controlees) installerChampDate(b);
   }
   const char* legendes[2] = {" Du", " au"};
   for (int i = 0; i < 2; ++i) {
@@ -254,6 +258,34 @@ void PanneauxRecherche::afficher(int index, const QString& titre) {
 void PanneauxRecherche::MasquerCadresRecherche() {
   for (QGroupBox* c : cadres_)
     if (c) MasquerCadre(c);
+}
+
+void PanneauxRecherche::OuvrirPanneau(int index, const QString& titre, bool lotsDernierEnPremier) {
+  switch (index) {
+    case 1:
+      afficher(1, titre);
+      if (textNb1_) textNb1_->setFocus();
+      break;
+    case 3:
+      afficher(3, titre);
+      if (text3_) text3_->setFocus();
+      break;
+    case 5:
+      afficher(5, titre);
+      viderListe();
+      remplirListe(lireListe(chemins::Categories));
+      break;
+    case 8:
+      afficher(8, titre);
+      if (date1_) date1_->setTexteOuVider(partage::DateDuJour);
+      if (date0_) date0_->setFocus();
+      break;
+    case 10:
+      remplirLots(lotsDernierEnPremier);
+      afficher(10);
+      break;
+    default: break;
+  }
 }
 
 int PanneauxRecherche::uniteAge() const {

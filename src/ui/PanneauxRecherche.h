@@ -51,11 +51,13 @@ class PanneauxRecherche : public QObject {
   QGroupBox* ajouterNombre(int longueurMax);
   QGroupBox* ajouterTexte();
   // `casesACocher`: each label has a box to tick; otherwise the labels are chosen by plain multiple
-  // selection (a click selects or unselects one).
-  QGroupBox* ajouterListe(bool casesACocher = true);
+  // selection (a click selects or unselects one). `indexBoutons`: the index of its "Chercher" and
+  // "X" in the window's arrays (5 unless the window names them otherwise).
+  QGroupBox* ajouterListe(bool casesACocher = true, int indexBoutons = 5);
   // `titrePeriode` not empty: leaving either box checks the period's order (ControlerPeriode with
-  // that title); otherwise each box has the date check alone. The calendar fills box 0 and 1.
-  QGroupBox* ajouterPeriode(FrameCalendrier* calendrier, const QString& titrePeriode = {});
+  // that title); otherwise each box has the date check alone, or no check at all when `controlees`
+  // is false. The calendar fills box 0 and 1; without one the calendar buttons do nothing.
+  QGroupBox* ajouterPeriode(FrameCalendrier* calendrier, const QString& titrePeriode = {}, bool controlees = true);
   QGroupBox* ajouterAge();
   // `titres`: the 8 titles of Grid10 (the usual ones when empty); `indexFermer`: the index of its
   // "X" in the window's CommandFermer array.
@@ -69,6 +71,13 @@ class PanneauxRecherche : public QObject {
   void afficher(int index, const QString& titre = {});
   // The "X" of every panel: hides them all (MasquerCadresRecherche).
   void MasquerCadresRecherche();
+
+  // OuvrirRecherche, the item "Recherche" of a grid's pop-up menu, once the window has chosen the
+  // panel of the column double-clicked: shows panel `index` captioned `titre` (the column's title)
+  // and makes it ready: 1 and 3 the focus in their box; 5 the list emptied and filled with the
+  // categories of the farm; 8 today's date in " au" and the focus in " Du"; 10 the lots filled
+  // (the last recorded first with `lotsDernierEnPremier`), its caption kept. Any other index: nothing.
+  void OuvrirPanneau(int index, const QString& titre, bool lotsDernierEnPremier = true);
 
   // The boxes (nullptr when their panel was not built).
   QLineEdit* codePays() const { return text1_; }
@@ -117,7 +126,9 @@ class PanneauxRecherche : public QObject {
 
  private:
   QGroupBox* nouveauCadre(int index, const QString& titre);
-  void boutons(QGroupBox* cadre, int index, int indexFermer = -1);
+  // The "Chercher" and "X" of panel `index`, named after `indexBoutons` (the "X" after `indexFermer`
+  // when given).
+  void boutons(QGroupBox* cadre, int index, int indexFermer = -1, int indexBoutons = -1);
 
   QWidget* parent_;
   std::array<QGroupBox*, kIndexMax + 1> cadres_{};

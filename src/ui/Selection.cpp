@@ -2,8 +2,12 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
 
+#include "FenetresTypes.h"
 #include "Grille.h"
+#include "Registre.h"
 #include "Texte.h"
 
 namespace korvel::ui {
@@ -89,6 +93,28 @@ bool RetirerDeSelection(Grille& grille, int cle) {
 
 void installerRetraitSelection(Grille* selection) {
   if (selection) selection->installEventFilter(new FiltreRetrait(selection));
+}
+
+int SelectionnerAnimalGrille(Grille& liste, int ligne, int colonne, QMenu* menu) {
+  liste.setLigne(ligne);
+  liste.setColonne(0);
+  const double v = std::clamp(valeurNumerique(liste.texte(ligne, 0).toStdString()), -32768.0, 32767.0);
+  const int n = static_cast<int>(std::nearbyint(v));
+  if (ligne < 1 || n == 0) return 0;
+  marquerCelluleChoisie(liste, ligne, colonne);
+  liste.setLigne(ligne);
+  liste.setColonne(colonne);
+  if (menu) liste.ouvrirMenu(menu);
+  return n;
+}
+
+bool SaisirPourSelection(Grille& selection, const QString& listeTroupeau, const QString& feuille) {
+  if (!estDisponible(feuille)) return false;
+  selection.setLigne(1);
+  selection.setColonne(0);
+  if (valeurNumerique(selection.texte(1, 0).toStdString()) == 0) return false;
+  decharger(listeTroupeau);
+  return OuvrirFenetre(feuille) != nullptr;
 }
 
 std::vector<int> numerosDeGrille(const Grille& grille, int colonne) {

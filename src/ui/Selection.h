@@ -3,7 +3,10 @@
 // animals for a sheet (the "Grid2" of the reproduction, health, milk and growth windows): filled
 // from a pick list, emptied row by row, repainted.
 #include <QColor>
+#include <QString>
 #include <vector>
+
+class QMenu;
 
 namespace korvel::ui {
 
@@ -38,6 +41,21 @@ int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& 
 bool RetirerDeSelection(Grille& grille, int cle);
 // Makes those keys of the grid run RetirerDeSelection.
 void installerRetraitSelection(Grille* selection);
+
+// SelectionnerAnimalGrille, the double-click on a row of a register or herd list: the row of the
+// cell double-clicked (the end of the selection) becomes the current row, at column 0. The numeric
+// value of that cell, rounded and kept within the 2-byte range of a record number, is returned;
+// when it is 0 (the title row, a row without animal) nothing more happens. Otherwise the grid is
+// repainted and that one cell marked (marquerCelluleChoisie), it becomes the current cell and
+// `menu` (when given) opens at the mouse. The window keeps `colonne` as the column chosen for its
+// sorts and searches.
+int SelectionnerAnimalGrille(Grille& liste, int ligne, int colonne, QMenu* menu = nullptr);
+
+// SaisirPourSelection, the right button on a selection grid: its row 1, column 0 becomes the current
+// cell; when that cell holds an animal (numeric value not 0) the pick list `listeTroupeau` is
+// unloaded and the sheet `feuille` shown, which takes its animals from the grid. A sheet that is not
+// built leaves everything as it is. True when the sheet was shown.
+bool SaisirPourSelection(Grille& selection, const QString& listeTroupeau, const QString& feuille);
 
 // The record numbers in column `colonne` of the grid's rows (numbers 1 to 32767 only), in row order.
 std::vector<int> numerosDeGrille(const Grille& grille, int colonne = 0);

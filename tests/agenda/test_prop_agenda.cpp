@@ -8,6 +8,7 @@
 
 #include "Chemins.h"
 #include "EditeurListe.h"
+#include "EditeursListes.h"
 #include "EssaiRendezVous.h"
 #include "Initialisation.h"
 #include "Partage.h"
@@ -74,9 +75,10 @@ class PropAgenda : public test::EssaiRendezVous {
   }
   std::vector<std::string> lignes(ui::EditeurListe* e) {
     std::vector<std::string> l;
-    for (const auto& s : e->lignes()) l.push_back(rogner(s));
+    for (const auto& s : e->lignes()) l.push_back(rogner(s.texte));
     return l;
   }
+  static const ListeEnEdition& etat(ui::EditeurListe* e) { return e->editeur()->modele(); }
   int questions() const {
     int n = 0;
     for (const auto& m : const_cast<PropAgenda*>(this)->messages().journal) n += m.question ? 1 : 0;
@@ -120,8 +122,10 @@ TEST_F(PropAgenda, AddInsertModifyAndDeleteFlowsWriteTheListWhenTheEditorCloses)
        {"Sortie", "Divers"}, 1},
       {"a row chosen with the arrow keys alone cannot be deleted",
        {touche(Qt::Key_Down), repondre(true), touche(Qt::Key_Delete)}, {"Entrée", "Sortie", "Divers"}, 0},
-      {"a deletion with no row selected removes nothing",
-       {presser(-1), repondre(true), touche(Qt::Key_Delete)}, {"Entrée", "Sortie", "Divers"}, 1},
+      {"a deletion with no row selected asks nothing and removes nothing",
+       {presser(-1), repondre(true), touche(Qt::Key_Delete)}, {"Entrée", "Sortie", "Divers"}, 0},
+      {"a double-click below the rows starts no modification",
+       {doubleCliquer(-1), repondre(true), taper("Rappel"), enregistrer()}, {"Entrée", "Sortie", "Divers", "Rappel"}, 0},
   };
   for (const Cas& k : cas) {
     test::ecrireObjets(chemins::AgendaIdent, {"Entrée", "Sortie", "Divers"});
@@ -143,21 +147,21 @@ TEST_F(PropAgenda, TheStateOfTheEditorAfterEachGesture) {
   ui::EditeurListe* e = ouvrirEditeur();
   auto* texte = c<QLineEdit>(e, "Text1");
   EXPECT_EQ(QApplication::focusWidget(), texte);
-  EXPECT_FALSE(e->suppressionPossible());
-  EXPECT_FALSE(e->modeModification());
+  EXPECT_FALSE(etat(e).LigneChoisie);
+  EXPECT_FALSE(etat(e).EnModification);
   jouer(e, doubleCliquer(1));
   EXPECT_EQ(texte->text(), "Sortie") << "the row, trimmed";
-  EXPECT_TRUE(e->modeModification());
-  EXPECT_FALSE(e->suppressionPossible());
+  EXPECT_TRUE(etat(e).EnModification);
+  EXPECT_FALSE(etat(e).LigneChoisie);
   EXPECT_EQ(QApplication::focusWidget(), texte);
   jouer(e, presser(0));
   EXPECT_EQ(texte->text(), "");
-  EXPECT_FALSE(e->modeModification());
-  EXPECT_TRUE(e->suppressionPossible());
+  EXPECT_FALSE(etat(e).EnModification);
+  EXPECT_TRUE(etat(e).LigneChoisie);
   EXPECT_EQ(liste(e)->currentRow(), 0);
   jouer(e, taper("Rappel"));
   jouer(e, enregistrer());
-  EXPECT_FALSE(e->suppressionPossible());
+  EXPECT_FALSE(etat(e).LigneChoisie);
   EXPECT_EQ(liste(e)->selectedItems().size(), 0);
   EXPECT_EQ(texte->text(), "");
   EXPECT_EQ(QApplication::focusWidget(), texte);
@@ -211,7 +215,7 @@ TEST_F(PropAgenda, ABlankLabelOrOneThatWouldEndTheListIsRefused) {
   jouer(e, taper("-Rendez-vous"));
   jouer(e, enregistrer());
   EXPECT_EQ(messages().journal.back().texte, "Veuillez renseigner l'Intitulé");
-  EXPECT_TRUE(e->modeModification());
+  EXPECT_TRUE(etat(e).EnModification);
   jouer(e, repondre(true));
   jouer(e, taper("Éleveur voisin"));  // a capital whose byte is above "0" passes
   jouer(e, enregistrer());
@@ -230,7 +234,7 @@ TEST_F(PropAgenda, ANewLabelAlreadyListedIsRefusedLetterCaseCounting) {
   EXPECT_EQ(messages().journal[0].titre, "Enregistrement");
   EXPECT_EQ(messages().bips, 1);
   EXPECT_EQ(texte->text(), "");
-  EXPECT_TRUE(e->suppressionPossible()) << "the flags and the row stay";
+  EXPECT_TRUE(etat(e).LigneChoisie) << "the flags and the row stay";
   EXPECT_EQ(liste(e)->currentRow(), 1);
   jouer(e, taper("pesée"));
   jouer(e, enregistrer());
@@ -302,8 +306,10 @@ TEST_F(PropAgenda, EachEditorHasItsCaptionAndList) {
     std::vector<std::string> attendu;
     for (const auto& l : lireListe(g.liste)) attendu.push_back(l.Libelle);
     EXPECT_EQ(lignes(e), attendu) << g.editeur;
-    EXPECT_EQ(QString::fromStdString(e->lignes().front()).size(), 40)
-        << "rows read from the file keep their 40 characters";
+    // The rows hold the labels as stored: closed unchanged, the editor writes each one back whole.
+    ui::decharger(QString::fromUtf8(g.editeur));
+    test::traiterEvenements();
+    EXPECT_EQ(test::octets(g.liste), listeAttendue(attendu)) << g.editeur;
   }
 }
 

@@ -15,6 +15,8 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "ImpressionAgenda.h"
+#include "Initialisation.h"
+#include "Listes.h"
 #include "EssaiBoites.h"
 #include "Impressions.h"
 #include "Modules.h"
@@ -175,7 +177,7 @@ TEST_F(FenetreAgenda, ModuleItemsCloseTheAppointmentWindowsFirst) {
   EXPECT_TRUE(ui::estChargee("Paramètres"));
 }
 
-TEST_F(FenetreAgenda, QuitEndsAtOnceAndTheLogoUpdatesTheYoungCategoriesFirst) {
+TEST_F(FenetreAgenda, QuitEndsAndTheLogoUpdatesTheYoungCategoriesFirst) {
   auto agneau = test::animalVierge("FR2");
   agneau.identite.Categorie = "Agneaux < 60 jours";
   agneau.identite.DateNaissance = QDate::currentDate().addDays(-90).toString("dd/MM/yyyy").toStdString();
@@ -188,6 +190,37 @@ TEST_F(FenetreAgenda, QuitEndsAtOnceAndTheLogoUpdatesTheYoungCategoriesFirst) {
   QApplication::sendEvent(test::controle(a, "Image1"), &clic);
   EXPECT_EQ(fins_, 2);
   EXPECT_EQ(FichierEnregistrements<EnrIdentite>("\\Identite\\Identites.fic").lire(n).Categorie, "Agneaux < 1 an");
+}
+
+TEST_F(FenetreAgenda, EndingTheProgramRunsTheClosingWorkOfTheWindowsLeftOpen) {
+  for (const char* moyen : {"Label3", "Image1"}) {
+    SCOPED_TRACE(moyen);
+    app::Agenda* a = ouvrir();
+    // An entry-cause editor and an appointment-object editor left open with a new row each, and a
+    // module window with its child windows.
+    auto* causes = ui::afficher("PropAnimEntrées");
+    ASSERT_TRUE(causes);
+    test::controle<QLineEdit>(causes, "Text1")->setText("Entrée Don");
+    test::controle<QLineEdit>(causes, "Text2")->setText("D");
+    ASSERT_TRUE(test::cliquer(causes, "Command1"));
+    auto* objets = ui::afficher("PropAgendaIdent");
+    ASSERT_TRUE(objets);
+    test::controle<QLineEdit>(objets, "Text1")->setText("Pesée");
+    ASSERT_TRUE(test::cliquer(objets, "Command1"));
+    ASSERT_TRUE(ui::afficher("PropExpl"));
+    ASSERT_TRUE(ui::estChargee("PropExplCultures"));
+    const int fins = fins_;
+    QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(test::controle(a, moyen), &clic);
+    test::traiterEvenements();
+    EXPECT_EQ(fins_, fins + 1);
+    EXPECT_EQ(ui::fenetresChargees(), QStringList{"Agenda"}) << "only the main window is left";
+    EXPECT_EQ(lireListe("\\Propos\\Animaux\\Entrées.fic").back().Libelle, "D  Entrée Don");
+    EXPECT_EQ(lireListe("\\Propos\\Agendas\\Ident.fic").back().Libelle, "Pesée");
+    EXPECT_TRUE(messages().journal.empty());
+    ASSERT_TRUE(initialiserPropositions());
+  }
 }
 
 TEST_F(FenetreAgenda, CalendarWindowCopiesTheChosenDate) {

@@ -6,6 +6,7 @@
 #include "ListeTriee.h"
 #include "Lots.h"
 #include "ReglesMouvements.h"
+#include "RegistresMouvements.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -53,6 +54,25 @@ TEST(CellulesLot, TheEightCellsOfARow) {
   r.Du = "01/02/2025";
   r.Observation = " vu ";
   EXPECT_EQ(cellulesLot(9, r), (Cellules{"9", "0007", "Brebis", "Le Pré", "", "01/02/2025", "          ", "vu"}));
+}
+
+TEST(FormatsRegistres, NumbersAreasAndDatesOfTheOccupationRegisters) {
+  EXPECT_EQ(troisChiffres(7), "007");
+  EXPECT_EQ(troisChiffres(12), "012");
+  EXPECT_EQ(troisChiffres(0), "000");
+  EXPECT_EQ(troisChiffres(1234), "1234");
+  EXPECT_EQ(troisChiffres(-7), "-007");
+  struct Cas {
+    double v;
+    const char* texte;
+  };
+  for (const Cas& c : {Cas{12.5, "12.50"}, Cas{12, "12.00"}, Cas{0, ".00"}, Cas{0.5, ".50"}, Cas{-0.25, "-.25"},
+                       Cas{1234.567, "1234.57"}, Cas{0.125, ".13"}, Cas{-0.001, ".00"}, Cas{12345, "12345.00"}})
+    EXPECT_EQ(deuxDecimalesSansZero(c.v), c.texte) << c.v;
+  EXPECT_EQ(dateRemplie(" 01/02/2010  "), "01/02/2010");
+  EXPECT_EQ(dateRemplie("__/__/____"), "");
+  EXPECT_EQ(dateRemplie("          "), "");
+  EXPECT_EQ(dateRemplie("00/01/2010"), "");
 }
 
 }  // namespace

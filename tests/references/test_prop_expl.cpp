@@ -85,7 +85,9 @@ TEST_F(FenetreExploitation, AnItemOpensAClosedWindowAgainAndOnlyBringsAnOpenOneF
 TEST_F(FenetreExploitation, ANavigationItemShowsItsModuleThenClosesTheFarmWindows) {
   QWidget* f = ouvrirExploitation();
   ASSERT_TRUE(f);
-  test::controle<QListWidget>(ui::fenetre("PropExplCultures"), "List1")->addItem("Sorgho");
+  QWidget* cultures = ui::fenetre("PropExplCultures");
+  test::controle<QLineEdit>(cultures, "Text1")->setText("Sorgho");
+  ASSERT_TRUE(test::cliquer(cultures, "Command1"));
   ASSERT_TRUE(test::cliquer(f, "MenuIdentification"));
   test::traiterEvenements();
   EXPECT_TRUE(ui::estChargee("Identification"));

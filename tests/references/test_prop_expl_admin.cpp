@@ -64,7 +64,7 @@ TEST_F(FicheExploitation, OpensFromTheMainWindowWithTheFileAndTheWorkers) {
   EXPECT_EQ(note(f)->toPlainText(), "Une note");
   EXPECT_EQ(couleurPlan(f), QColor(255, 255, 255));
   EXPECT_EQ(lignes(liste(f)), QStringList{"Exploitant"});
-  EXPECT_EQ(liste(f)->item(0)->data(Qt::UserRole).toInt(), 1);
+  EXPECT_EQ(f->intervenants()->lignes().at(0).numero, 1) << "each row keeps its record's number";
 }
 
 TEST_F(FicheExploitation, SaveWritesNineteenQuotedValuesAndTheWorkersThenCloses) {
@@ -214,7 +214,7 @@ TEST_F(FicheExploitation, WorkersAreAddedInsertedModifiedAndDeleted) {
   // text of another row.
   doubleCliquerLigne(l, 3);
   EXPECT_EQ(nom(f)->text(), "Berger");
-  EXPECT_TRUE(f->intervenants()->etat().ModeModification);
+  EXPECT_TRUE(f->intervenants()->modele().EnModification);
   messages().reponses = {true};
   ajouterIntervenant(f, "Vacher");
   EXPECT_EQ(messages().journal.back().texte, "Confirmation de la modification");
@@ -226,7 +226,7 @@ TEST_F(FicheExploitation, WorkersAreAddedInsertedModifiedAndDeleted) {
   ajouterIntervenant(f, "Porcher");
   EXPECT_EQ(l->item(3)->text(), "Vacher") << "No changes nothing";
   EXPECT_EQ(nom(f)->text(), "");
-  EXPECT_FALSE(f->intervenants()->etat().ModeModification);
+  EXPECT_FALSE(f->intervenants()->modele().EnModification);
 
   // Delete after a double-click removes nothing; after a click it asks first.
   doubleCliquerLigne(l, 2);
@@ -285,15 +285,16 @@ TEST_F(FicheExploitation, ALeadingBlankIsRemovedAndALeadingSignRefused) {
   ajouterIntervenant(f, "  Berger");
   ajouterIntervenant(f, "-Vacher");
   ASSERT_EQ(messages().journal.size(), 1u);
-  EXPECT_EQ(messages().journal[0].texte,
-            "Un Libellé ne peut pas commencer par l'un des signes ! \" # $ % & ' ( ) * + , - . /");
+  EXPECT_EQ(messages().journal[0].texte, "Veuillez renseigner l'Intitulé");
+  EXPECT_EQ(messages().journal[0].titre, "Enregistrement");
+  EXPECT_EQ(messages().bips, 1);
   EXPECT_EQ(nom(f)->text(), "-Vacher") << "kept for correction";
   doubleCliquerLigne(liste(f), 0);
   test::taper(nom(f), "(Chef)");
   ASSERT_TRUE(test::cliquer(f, "Command1"));
   EXPECT_EQ(messages().journal.size(), 2u) << "refused in modify mode too, before any question";
   EXPECT_EQ(lignes(liste(f)), (QStringList{"Exploitant", "Berger"}));
-  EXPECT_TRUE(f->intervenants()->etat().ModeModification) << "a refused save keeps the modify mode";
+  EXPECT_TRUE(f->intervenants()->modele().EnModification) << "a refused save keeps the modify mode";
   messages().reponses = {true};
   ajouterIntervenant(f, " Chef");
   ajouterIntervenant(f, "Vacher");

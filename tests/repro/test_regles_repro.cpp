@@ -9,6 +9,7 @@
 #include "EnrAgenda.h"
 #include "EnrGenea.h"
 #include "Essai.h"
+#include "EtatFemelles.h"
 #include "Ferme.h"
 #include "Fichiers.h"
 #include "FichierEnregistrements.h"

@@ -200,7 +200,14 @@ TEST_F(ReproFenetre, TheReproItemsOfTheMainWindowAndOfTheModuleMenus) {
   ASSERT_TRUE(agnelages && agnelages->isEnabled());
   EXPECT_TRUE(test::action(agenda, "MenuReproGeneral")->isEnabled());
   EXPECT_TRUE(test::action(agenda, "MenuReproSevragesBrebis")->isEnabled());
-  EXPECT_FALSE(test::action(agenda, "MenuReproSevragesAgneaux")->isEnabled());
+  QAction* agneaux = test::action(agenda, "MenuReproSevragesAgneaux");
+  ASSERT_TRUE(agneaux && agneaux->isEnabled());
+  // "Sevrages prévus / Agneaux" shows the lambs to wean, the main window staying.
+  agneaux->trigger();
+  EXPECT_TRUE(ui::estChargee("Repro_Sevrage"));
+  EXPECT_FALSE(ui::estChargee("Repro"));
+  EXPECT_EQ(partage::VueSevragesPrevus, 2);
+  ui::decharger("Repro_Sevrage");
   agnelages->trigger();
   EXPECT_TRUE(ui::estChargee("Repro"));
   EXPECT_EQ(partage::VueAgnelagesPrevus, 1);

@@ -53,6 +53,14 @@ inline std::string ligne(std::string_view libelle, std::string_view code, int nu
   return texte(libelle, 40) + texte(code, 4) + entier(numero) + std::string(40, ' ') + entier(valeur);
 }
 
+// Coded rows ("A  Entrée Achat"): each row's letter in Code, numbered by their position from 1.
+inline std::string codifiees(std::initializer_list<std::string_view> libelles) {
+  std::string s;
+  int n = 0;
+  for (auto l : libelles) s += ligne(l, l.substr(0, 1), ++n);
+  return s;
+}
+
 // Rows without code, numbered by their position from 1.
 inline std::string parPosition(std::initializer_list<std::string_view> libelles) {
   std::string s;
@@ -140,16 +148,16 @@ inline const std::vector<Fichier>& premierDemarrage() {
       {"\\Propos\\Admin\\ExplInter.fic", ligne("Exploitant", "", 1)},
 
       {"\\Propos\\Animaux\\Entrées.fic",
-       parPosition({"A  Entrée Achat", "F  Entrée Centre rassemblement", "G  Entrée Négoce", "L  Entrée Location",
-                    "N  Entrée Naissance", "P  Entrée Prêt ou Pension", "X  Autre Entrée"})},
+       codifiees({"A  Entrée Achat", "F  Entrée Centre rassemblement", "G  Entrée Négoce", "L  Entrée Location",
+                  "N  Entrée Naissance", "P  Entrée Prêt ou Pension", "X  Autre Entrée"})},
       {"\\Propos\\Animaux\\Sorties.fic",
-       parPosition({"B  Sortie Boucherie", "C  Sortie Auto-consommation", "D  Sortie Don",
-                    "E  Sortie Elevage ou Vente", "H  Sortie Prêt ou Pension", "L  Sortie Location", "M  Sortie Mort",
-                    "S  Sortie Centre rassemblement", "T  Sortie Négoce", "U  Sortie Multipropriété"})},
+       codifiees({"B  Sortie Boucherie", "C  Sortie Auto-consommation", "D  Sortie Don",
+                  "E  Sortie Elevage ou Vente", "H  Sortie Prêt ou Pension", "L  Sortie Location", "M  Sortie Mort",
+                  "S  Sortie Centre rassemblement", "T  Sortie Négoce", "U  Sortie Multipropriété"})},
       {"\\Propos\\Animaux\\Espèces.fic",
-       parPosition({"B  Bovin", "C  Caprin", "D  Dinde", "E  Caille", "F  Faisan", "G  Perdrix", "H  Pigeon",
-                    "J  Pintade", "K  Canard", "L  Oie", "M  Poule - Poulet", "O  Ovin", "P  Porcin",
-                    "V  Volailles (regroupement)", "Z  Petits ruminants"})},
+       codifiees({"B  Bovin", "C  Caprin", "D  Dinde", "E  Caille", "F  Faisan", "G  Perdrix", "H  Pigeon",
+                  "J  Pintade", "K  Canard", "L  Oie", "M  Poule - Poulet", "O  Ovin", "P  Porcin",
+                  "V  Volailles (regroupement)", "Z  Petits ruminants"})},
       {"\\Propos\\Animaux\\Catégories.fic",
        ligne("Agneaux < 60 jours", "0.05", 1) + ligne("Agneaux < 1 an", "0.10", 2) +
            ligne("Agnelles Repro", "0.10", 3) + ligne("Moutons", "0.25", 4) + ligne("Brebis viande", "0.25", 5) +

@@ -46,6 +46,11 @@ TEST(Dates, Ages) {
   EXPECT_EQ(ageAnimal("15/02/2009", "01/01/2009"), "45 jours");
   EXPECT_EQ(ageAnimal("", "15/02/2009"), "");
   EXPECT_EQ(ageAnimal("01/01/2009", ""), "");
+  // Sort keys: ages in days and in months compare in days.
+  EXPECT_EQ(cleTriAge("45 jours"), "0045");
+  EXPECT_EQ(cleTriAge("2 mois"), "0061");
+  EXPECT_EQ(cleTriAge("12 mois"), "0366");
+  EXPECT_EQ(cleTriAge(""), "0000");
 }
 
 TEST(Dates, DayNames) {
@@ -69,6 +74,36 @@ TEST(Texte, LeadingNumbers) {
   EXPECT_EQ(rogner("  a b  "), "a b");
   EXPECT_EQ(completerA("é", 3), "é  ");
   EXPECT_EQ(completerA("abcd", 2), "ab");
+}
+
+TEST(Dates, StaysOverAPeriodBothDaysIncludedOpenEndsRunningOn) {
+  struct Cas {
+    const char* du;
+    const char* au;
+    const char* debut;
+    const char* fin;
+    bool liste;
+  };
+  const char* const vide = "__/__/____";
+  const Cas cas[] = {
+      {"01/01/2010", "31/01/2010", "01/02/2010", "28/02/2010", false},  // ended the day before
+      {"01/01/2010", "01/02/2010", "01/02/2010", "28/02/2010", true},   // ends on the first day
+      {"28/02/2010", "15/03/2010", "01/02/2010", "28/02/2010", true},   // begins on the last day
+      {"01/03/2010", "15/03/2010", "01/02/2010", "28/02/2010", false},  // begins the day after
+      {"15/01/2010", "15/03/2010", "01/02/2010", "28/02/2010", true},   // spans the period
+      {"01/01/2000", vide, "01/02/2010", "28/02/2010", true},           // still running
+      {"01/01/2000", "          ", "01/02/2010", "28/02/2010", true},   // end never written
+      {"01/03/2010", vide, "01/02/2010", "28/02/2010", false},          // running, begun after
+      {vide, "31/01/2010", "01/02/2010", "28/02/2010", false},          // a start left empty sorts after every date
+      {"          ", "31/01/2010", "01/01/2010", "28/02/2010", true},   // a blank start is never too late
+      {"01/01/2010", "31/01/2010", vide, "28/02/2010", false},          // empty beginning: only open stays
+      {"01/01/2010", vide, vide, "28/02/2010", true},
+      {"01/01/2030", "31/01/2030", "01/02/2010", vide, true},           // empty end: nothing left out for its start
+      {vide, vide, "01/02/2010", vide, true},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(dansLaPeriode(c.du, c.au, cleDate(c.debut), cleDate(c.fin)), c.liste)
+        << c.du << " - " << c.au << " over " << c.debut << " - " << c.fin;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
 #include "Initialisation.h"
+#include "Texte.h"
 
 namespace korvel {
 namespace {
@@ -47,6 +48,28 @@ TEST(EvenementsRepro, LambsOfALambingUpToTheFirstEmptyGroup) {
       {"12345 00000 12347 ", {"12345"}},
   };
   for (const Cas& c : cas) EXPECT_EQ(agneauxListes(c.liste), c.attendus) << c.liste;
+}
+
+TEST(EvenementsRepro, TheSixSlotsOfALambListAndTheListRewritten) {
+  const auto e = emplacementsAgneaux("12345 ABCDE 00000 12348 ");
+  EXPECT_EQ(e[0], "12345");
+  EXPECT_EQ(e[1], "ABCDE");
+  EXPECT_EQ(e[2], "00000");
+  EXPECT_EQ(e[3], "12348");
+  EXPECT_EQ(e[4], "     ");
+  EXPECT_EQ(e[5], "     ");
+  // Each lamb in its slot of six characters, a short number padded to five.
+  EXPECT_EQ(composerListeAgneaux({"12345", "12348"}), "12345 12348 ");
+  EXPECT_EQ(composerListeAgneaux({"123", "45678"}), "123   45678 ");
+  EXPECT_EQ(composerListeAgneaux({}), "");
+  EXPECT_EQ(agneauxListes(composerListeAgneaux({"123", "45678"})), (std::vector<std::string>{"123  ", "45678"}));
+}
+
+TEST(EvenementsRepro, ShortNumbers) {
+  EXPECT_EQ(numeroCourt("FR4000012345"), "12345");
+  EXPECT_EQ(numeroCourt("  FR_400_001_23456  "), "23456");
+  EXPECT_EQ(numeroCourt("1234"), "1234");
+  EXPECT_EQ(numeroCourt(""), "");
 }
 
 TEST_F(EvenementsReproStore, LastEventIsTheHighestRecordNotTheLatestDate) {

@@ -1,5 +1,6 @@
-// The farm identity file, the label-only lists as their editors rewrite them, the checks of a
-// typed label, the last record a count names and the two-decimal numbers.
+// The farm identity file, the reference lists as their editors read and rewrite them, the checks
+// of a typed label or code, the editing of the rows, the last record a count names and the
+// two-decimal numbers.
 #include <gtest/gtest.h>
 
 #include "Compteur.h"
@@ -62,6 +63,7 @@ TEST(ListePropositions, LoadsLabelsAsStoredUpToTheFirstLabelBelowZero) {
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[0].texte, "Luzerne");
   EXPECT_EQ(l[0].numero, 4);
+  EXPECT_EQ(l[0].code, std::string(4, '\0')) << "Code as stored";
   EXPECT_EQ(l[1].texte, "Trèfle");
   EXPECT_TRUE(lireListePropositions("\\Propos\\Admin\\Absent.fic").empty());
 }
@@ -69,20 +71,45 @@ TEST(ListePropositions, LoadsLabelsAsStoredUpToTheFirstLabelBelowZero) {
 TEST(ListePropositions, RewritesTheWholeFileNumberedByPositionOrByRow) {
   test::DossierTemporaire dossier;
   std::filesystem::create_directories("Propos/Admin");
-  const std::vector<LigneProposition> lignes = {{"Exploitant", 7}, {"Salarié", 0}, {"Apprenti  ", 3}};
-  ASSERT_TRUE(ecrireListePropositions("\\Propos\\Admin\\ExplInter.fic", lignes, NumerotationListe::Position));
+  const std::vector<LigneProposition> lignes = {{"Exploitant", "", 7}, {"Salarié", "", 0}, {"Apprenti  ", "", 3}};
+  ASSERT_TRUE(ecrireListePropositions("\\Propos\\Admin\\ExplInter.fic", lignes, kListeLibelles));
   EXPECT_EQ(test::octets("\\Propos\\Admin\\ExplInter.fic"),
             ligneEcrite("Exploitant", 1) + ligneEcrite("Salari\xE9", 2) + ligneEcrite("Apprenti", 3));
-  ASSERT_TRUE(ecrireListePropositions("\\Propos\\Admin\\ExplInter.fic", lignes, NumerotationListe::Ligne));
+  ASSERT_TRUE(ecrireListePropositions("\\Propos\\Admin\\ExplInter.fic", lignes,
+                                      {CodeEcrit::Nul, NumerotationListe::Ligne, false}));
   EXPECT_EQ(test::octets("\\Propos\\Admin\\ExplInter.fic"),
             ligneEcrite("Exploitant", 7) + ligneEcrite("Salari\xE9", 0) + ligneEcrite("Apprenti", 3));
-  ASSERT_TRUE(ecrireListePropositions("\\Propos\\Admin\\ExplInter.fic", {}, NumerotationListe::Position));
+  ASSERT_TRUE(ecrireListePropositions("\\Propos\\Admin\\ExplInter.fic", {}, kListeLibelles));
   EXPECT_TRUE(std::filesystem::exists("Propos/Admin/ExplInter.fic"));
   EXPECT_EQ(test::octets("\\Propos\\Admin\\ExplInter.fic"), "");
 }
 
+TEST(ListePropositions, WritesCodeAndValueAsTheFormOfTheListSays) {
+  test::DossierTemporaire dossier;
+  std::filesystem::create_directories("Propos/Animaux");
+  const char* const f = "\\Propos\\Animaux\\Essai.fic";
+  const std::vector<LigneProposition> lignes = {{"060", "24", 9, 280}, {"B  Bovin", std::string(4, '\0'), 0, 5}};
+  const auto enr = [](const std::string& libelle, const std::string& code, int numero, int valeur) {
+    return libelle40(libelle) + code + std::string{static_cast<char>(numero), 0} + std::string(40, ' ') +
+           std::string{static_cast<char>(valeur & 0xFF), static_cast<char>(valeur >> 8)};
+  };
+  struct Cas {
+    FormeListe forme;
+    std::string attendu;
+  } cas[] = {
+      {kListeLibelles, enr("060", std::string(4, '\0'), 1, 0) + enr("B  Bovin", std::string(4, '\0'), 2, 0)},
+      {kListeCriteres, enr("060", "    ", 1, 0) + enr("B  Bovin", "    ", 2, 0)},
+      {kListeCodifiee, enr("060", "24  ", 1, 0) + enr("B  Bovin", std::string(4, '\0'), 2, 0)},
+      {kListeCroissance, enr("060", "24  ", 1, 280) + enr("B  Bovin", std::string(4, '\0'), 2, 5)},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(ecrireListePropositions(f, lignes, c.forme));
+    EXPECT_EQ(test::octets(f), c.attendu);
+  }
+}
+
 TEST(ListePropositions, ChecksATypedLabel) {
-  const std::vector<std::string> lignes = {libelle40("Exploitant"), "Salarié"};
+  const std::vector<LigneProposition> lignes = {{libelle40("Exploitant")}, {"Salarié"}};
   struct Cas {
     const char* saisi;
     bool modification;
@@ -104,6 +131,82 @@ TEST(ListePropositions, ChecksATypedLabel) {
   };
   for (const Cas& c : cas) EXPECT_EQ(examinerLibelle(c.saisi, lignes, c.modification), c.refus) << c.saisi;
   EXPECT_EQ(libelleAStocker("  Apprenti  "), "Apprenti  ");
+}
+
+TEST(ListePropositions, CodedRowsTheirCodesAndLabels) {
+  struct Cas {
+    GenreCode genre;
+    const char* code;
+    bool accepte;
+  } cas[] = {
+      {GenreCode::Lettre, "A", true},   {GenreCode::Lettre, "Z", true},        {GenreCode::Lettre, "", false},
+      {GenreCode::Lettre, "a", false},  {GenreCode::Lettre, "1", false},       {GenreCode::Lettre, " ", false},
+      {GenreCode::Lettre, "AB", false}, {GenreCode::Lettre, "\xC3\x89", false}, {GenreCode::DeuxChiffres, "12", true},
+      {GenreCode::DeuxChiffres, "07", true}, {GenreCode::DeuxChiffres, "00", false}, {GenreCode::DeuxChiffres, "1", false},
+      {GenreCode::DeuxChiffres, "-1", false}, {GenreCode::DeuxChiffres, "123", false}, {GenreCode::DeuxChiffres, "1a", false},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(codeAcceptable(c.genre, c.code), c.accepte) << c.code;
+
+  EXPECT_EQ(texteLigneCodifiee("B", "  ", "  Sortie Boucherie "), "B  Sortie Boucherie");
+  EXPECT_EQ(texteLigneCodifiee("12", " ", "Agneau"), "12 Agneau");
+  EXPECT_EQ(libelleLigneCodifiee("B  Sortie Boucherie"), "Sortie Boucherie");
+  EXPECT_EQ(libelleLigneCodifiee("12 Agneau"), "Agneau");
+  EXPECT_EQ(libelleLigneCodifiee("É  Écurie"), "Écurie") << "characters, not bytes";
+  EXPECT_EQ(libelleLigneCodifiee("AB"), "");
+  EXPECT_EQ(codeLigneCodifiee({"B  Sortie Boucherie", "B"}), "B");
+  EXPECT_EQ(codeLigneCodifiee({"B  Sortie Boucherie", ""}), "B") << "an older file's blank code";
+  EXPECT_EQ(codeLigneCodifiee({"B  Sortie Boucherie", std::string(4, '\0')}), "B");
+  EXPECT_EQ(codeLigneCodifiee({"", ""}), "");
+}
+
+TEST(ListePropositions, EditingTheRowsWithTheThreeFlags) {
+  ListeEnEdition l({{"A"}, {"B"}, {"C"}});
+  // A new row goes before the pressed row, then at the end; a press with no row selected appends.
+  EXPECT_EQ(l.placeAjout(1), 3) << "no press yet";
+  l.selectionner();
+  EXPECT_TRUE(l.LigneChoisie);
+  EXPECT_EQ(l.ajouter({"X"}, 1), 1);
+  EXPECT_FALSE(l.LigneChoisie) << "the press is used up";
+  EXPECT_EQ(l.ajouter({"Y"}, 1), 4);
+  l.selectionner();
+  EXPECT_EQ(l.ajouter({"Z"}, -1), 5);
+
+  // A double-click on no row starts nothing; on a row it starts a modification.
+  EXPECT_FALSE(l.commencerModification(-1));
+  EXPECT_FALSE(l.EnModification);
+  l.selectionner();
+  EXPECT_TRUE(l.commencerModification(0));
+  EXPECT_TRUE(l.EnModification);
+  EXPECT_FALSE(l.LigneChoisie);
+  l.selectionner();
+  EXPECT_FALSE(l.EnModification) << "a press gives the modification up";
+  EXPECT_TRUE(l.commencerModification(2));
+  const LigneProposition b2{"B2", "Q"};
+  EXPECT_FALSE(l.finirModification(-1, &b2)) << "no row selected: nothing changes";
+  EXPECT_FALSE(l.EnModification);
+  l.commencerModification(2);
+  EXPECT_FALSE(l.finirModification(2, nullptr)) << "No";
+  l.commencerModification(2);
+  EXPECT_TRUE(l.finirModification(2, &b2));
+  EXPECT_EQ(l.ligne(2).texte, "B2");
+  EXPECT_EQ(l.ligne(2).code, "Q");
+
+  // The deletion keys act on a selected row after a press, or without one where the list allows.
+  EXPECT_FALSE(l.suppressionArmee(0, false));
+  EXPECT_TRUE(l.suppressionArmee(0, true));
+  EXPECT_FALSE(l.suppressionArmee(-1, true));
+  l.selectionner();
+  EXPECT_TRUE(l.suppressionArmee(0, false));
+  EXPECT_FALSE(l.finirSuppression(0, false));
+  EXPECT_FALSE(l.LigneChoisie) << "No uses the press up";
+  l.selectionner();
+  EXPECT_TRUE(l.finirSuppression(0, true));
+  std::vector<std::string> textes;
+  for (const auto& x : l.lignes()) textes.push_back(x.texte);
+  EXPECT_EQ(textes, (std::vector<std::string>{"X", "B2", "C", "Y", "Z"}));
+  l.recharger({});
+  EXPECT_EQ(l.taille(), 0);
+  EXPECT_FALSE(l.LigneChoisie || l.EnModification || l.ToucheEdition);
 }
 
 TEST(Compteurs, TheLastRecordIsTheCountButNeverPastTheWholeRecordsOfTheFile) {

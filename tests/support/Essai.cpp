@@ -25,6 +25,9 @@ EssaiFenetres::EssaiFenetres() {
 }
 
 EssaiFenetres::~EssaiFenetres() {
+  // As the animal reference hub does before it closes its editors: with "PropAnim" left in
+  // FormAppelante, each closing editor would load the others again.
+  partage::FormAppelante.clear();
   ui::dechargerTout();
   traiterEvenements();
   ui::installerServiceMessages(nullptr);

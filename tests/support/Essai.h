@@ -12,6 +12,9 @@
 #include "DossierTemporaire.h"
 #include "Messages.h"
 
+// A failed comparison of texts prints them as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace korvel::test {
 
 // A fresh data folder with the first-run tree, shared variables at their start values (today's

@@ -185,6 +185,28 @@ int ajouterPesee(EnrViande v) {
   return n;
 }
 
+EnrMedic interventionVierge(int animal, const std::string& numNational, const std::string& date,
+                            const std::string& objet) {
+  EnrMedic e = EnrMedic::disposition().vierge();
+  e.NumAnimal = static_cast<std::int16_t>(animal);
+  e.NumNational = numNational;
+  e.DateInter = date;
+  e.TypeInter = 1;
+  e.Objet = objet;
+  e.DebutTraitement = e.FinTraitement = date;
+  e.Rappel = "Non";
+  return e;
+}
+
+int ajouterIntervention(EnrMedic e) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Medic, n));
+  e.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrMedic>(std::string(compteurs::Medic.fichier)).ecrire(n, e));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Medic, n));
+  return n;
+}
+
 void ajouterLot(int numero, const std::string& nom, const std::string& loc1, const std::string& loc2,
                 const std::string& du, const std::string& observation) {
   EnrLot l = EnrLot::disposition().vierge();

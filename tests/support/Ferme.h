@@ -9,6 +9,7 @@
 #include "EnrIdentite.h"
 #include "EnrEtat.h"
 #include "EnrLacta.h"
+#include "EnrMedic.h"
 #include "EnrLait.h"
 #include "EnrRepro.h"
 #include "EnrLot.h"
@@ -61,6 +62,13 @@ void ecrireEtat(int n, EnrEtat e);
 EnrViande peseeVierge(const std::string& numNational, const std::string& date, const std::string& poids,
                       const std::string& poidsNaissance = "4.5");
 int ajouterPesee(EnrViande v);
+
+// A health intervention of animal `animal` (its national number `numNational`) on `date` for
+// `objet`: its treatment period that date, "Non" as reminder, the other fields blank or 0.
+// ajouterIntervention writes it at the next number of CourMedic.fic (its NumEnr set).
+EnrMedic interventionVierge(int animal, const std::string& numNational, const std::string& date,
+                            const std::string& objet);
+int ajouterIntervention(EnrMedic e);
 
 // Lot `numero` of Lots.fic (its record at that number; CourLots.fic raised to it when below).
 void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",

@@ -27,6 +27,7 @@ TEST(MiseEnPage, ColumnEdgesFromTheWidthShares) {
     bool derniereAuBord;
     std::vector<int> x;
     int bordDroit;
+    bool colonne0Recule = false;
   };
   const Cas cas[] = {
       // W = 16438; shares 25, 25, 50; 16438 x 25 / 100 = 4109.5 gives 4110 (even).
@@ -43,9 +44,13 @@ TEST(MiseEnPage, ColumnEdgesFromTheWidthShares) {
       {"dernière au bord", {0, 3000, 3000}, 0, 16838, true, {200, 200, 8319, 16638}, 16638},
       {"sans colonne", {}, 0, 16838, false, {200}, 16638},
       {"toutes cachées", {0, 0}, 0, 16838, false, {200, 200, 200}, 16638},
+      // Column 0 keeps the bare rule: 200 - 100 puts column 1 at 100, the others follow from it.
+      {"colonne 0 qui recule", {0, 3000, 3000}, 0, 16838, false, {200, 100, 8219, 16338}, 16638, true},
+      {"colonne 0 large qui recule", {3000, 3000}, 0, 16838, false, {200, 8319, 16438}, 16638, true},
+      {"recul et bord", {0, 3000, 3000}, 0, 16838, true, {200, 100, 8219, 16638}, 16638, true},
   };
   for (const Cas& c : cas) {
-    const BordsColonnes b = ui::calculerBords(c.largeurs, c.largeurGrille, c.largeurPage, c.derniereAuBord);
+    const BordsColonnes b = ui::calculerBords(c.largeurs, c.largeurGrille, c.largeurPage, c.derniereAuBord, c.colonne0Recule);
     EXPECT_EQ(b.x, c.x) << c.nom;
     EXPECT_EQ(b.bordDroit, c.bordDroit) << c.nom;
   }
@@ -234,6 +239,98 @@ TEST_F(Impression, FailingPrinterEndsTheCommandSilently) {
   EXPECT_FALSE(ui::ImprimerGrille(*g, "Registre"));
   EXPECT_TRUE(messages().journal.empty());
   ui::installerServiceImpression(std::move(ancien));
+}
+
+TEST_F(Impression, AHistoryPrintsItsPeriodTitleAndWideTextsAtTheEdge) {
+  EXPECT_EQ(ui::titrePeriode("Carnet Sanitaire     -  Du  ", "01/01/2010", "__/__/____"),
+            "Carnet Sanitaire     -  Du  01/01/2010  au  __/__/____");
+  auto g = registre(55);
+  g->setTexte(3, 2, "Un lot dont le nom déborde largement de sa colonne");
+  bool imprime = false;
+  const QString texte = test::imprimerEnTexte([&] {
+    imprime = ui::ImprimerHistorique(*g, ui::titrePeriode("Carnet Sanitaire     -  Du  ", "01/01/2010", "31/12/2010"),
+                                     15480, 3400);
+  });
+  ASSERT_TRUE(imprime);
+  const QStringList pages = texte.split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 2) << texte.toStdString();
+  for (const QString& page : pages) {
+    EXPECT_TRUE(page.simplified().contains("Carnet Sanitaire - Du 01/01/2010 au 31/12/2010")) << page.toStdString();
+    EXPECT_FALSE(page.contains(partage::DateDuJour + "  ")) << "no date of the day added";
+    EXPECT_EQ(test::occurrences(page, "N° Identification"), 1);
+  }
+  EXPECT_TRUE(pages[1].contains("Page 2"));
+  EXPECT_TRUE(pages[1].contains("FR4000050"));
+  EXPECT_TRUE(texte.contains("Un lot dont le nom déborde largement de sa colonne")) << "never cut";
+  EXPECT_TRUE(messages().journal.empty());
+}
+
+TEST(MiseEnPage, CellsMadeReadyBeforePrintingStaySoInTheGrid) {
+  ui::Grille g;
+  g.setColonnes(5);
+  g.remplir(std::vector<QStringList>{{"1", "0001", "Brebis", "12", "x"}, {"2", "0001", "Brebis", "", "y"}});
+  g.setTexte(0, 3, "Sup.");
+  for (int c = 0; c < 5; ++c) g.setLargeurColonne(c, c == 0 ? 0 : 1000);
+  g.setCouleurTexte(2, 1, Qt::white);
+  g.setCouleurTexte(2, 2, Qt::white);
+
+  ui::OptionsImpression o;
+  o.imprimerColonne0 = false;
+  o.blancPourTexteBlanc = true;
+  o.colonneCadreeADroite = 3;
+  o.largeurs = {0, 1000, 1000, 1000};  // column 4 is not placed, so not made ready
+  ui::preparerCellulesImprimees(g, o);
+  EXPECT_EQ(g.texte(1, 1), "0001");
+  EXPECT_EQ(g.texte(2, 1), " ");  // white: a blank
+  EXPECT_EQ(g.texte(2, 2), " ");
+  EXPECT_EQ(g.texte(0, 3), "      Sup.");  // the title too
+  EXPECT_EQ(g.texte(1, 3), "        12");
+  EXPECT_EQ(g.texte(2, 3), "          ");
+  EXPECT_EQ(g.texte(1, 4), "x");
+  EXPECT_EQ(g.texte(1, 0), "1");  // column 0 is not printed
+
+  ui::OptionsImpression o2;
+  o2.imprimerColonne0 = false;
+  o2.completerCellesA = 10;
+  ui::preparerCellulesImprimees(g, o2);
+  EXPECT_EQ(g.texte(1, 2), "Brebis    ");
+  EXPECT_EQ(g.texte(1, 3), "        12");  // already ten characters
+  EXPECT_EQ(g.texte(0, 1), "          ");
+  EXPECT_EQ(g.texte(1, 0), "1");
+  // A second preparation changes nothing more.
+  ui::preparerCellulesImprimees(g, o2);
+  EXPECT_EQ(g.texte(1, 2), "Brebis    ");
+}
+
+TEST_F(Impression, ACancelledPrintLeavesTheCellsAsTheyWere) {
+  auto g = registre(2);
+  g->setCouleurTexte(2, 2, Qt::white);
+  ui::OptionsImpression o;
+  o.blancPourTexteBlanc = true;
+  o.completerCellesA = 10;
+  auto ancien = ui::installerServiceImpression(std::make_unique<ui::ImpressionAnnulee>());
+  EXPECT_FALSE(ui::ImprimerGrille(*g, "Registre", o));
+  ui::installerServiceImpression(std::move(ancien));
+  EXPECT_EQ(g->texte(2, 2), "0001 Brebis du haut pâturage");
+  EXPECT_EQ(g->texte(1, 1), "FR4000001");
+  EXPECT_TRUE(messages().journal.empty());
+}
+
+TEST_F(Impression, AColumnWithoutWidthPrintsWhenAskedAndTheLastRunsToTheBorder) {
+  auto g = registre(2);
+  g->setColonnes(4);
+  g->setTexte(1, 3, "Remarque du lot");
+  g->setLargeurColonne(3, 0);
+  ui::OptionsImpression o;
+  o.imprimerColonne0 = false;
+  o.largeurGrille = 6800;  // the columns fill half the page
+  const QString sans = test::imprimerEnTexte([&] { ui::ImprimerGrille(*g, "Registre", o); });
+  EXPECT_FALSE(sans.contains("Remarque du lot"));
+  o.imprimerColonnesSansLargeur = true;
+  o.derniereColonneAuBord = true;
+  const QString avec = test::imprimerEnTexte([&] { ui::ImprimerGrille(*g, "Registre", o); });
+  EXPECT_TRUE(avec.contains("Remarque du lot")) << avec.toStdString();
+  EXPECT_FALSE(avec.contains("rec1"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The selection grids every module window keeps (AjouterASelection, RetirerDeSelection, the
 // repaint and the marked cell), and the choices of the search panels' list and lot grid.
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 
 #include "EnrLot.h"
@@ -12,6 +13,8 @@
 #include "Grille.h"
 #include "PanneauxRecherche.h"
 #include "GrilleFemelles.h"
+#include "Registre.h"
+#include "FenetresTypes.h"
 #include "Selection.h"
 
 namespace korvel {
@@ -138,6 +141,59 @@ TEST_F(SelectionGrille, ThePanelListChosenBySelectionAndTheLotsLastFirst) {
   EXPECT_EQ(p.grilleLots()->texte(1, 2), "Lot 3");
   EXPECT_EQ(p.grilleLots()->texte(2, 1), "0001");
   EXPECT_EQ(p.lotChoisi(), "0003 Lot 3");
+}
+
+TEST_F(SelectionGrille, ADoubleClickOnAHerdListChoosesTheAnimalOfTheRow) {
+  ui::Grille liste;
+  remplirListe(liste, 4);
+  liste.setTexte(4, 0, "");  // a row without animal
+  liste.setCouleurFond(2, 5, QColor(0, 0, 100));
+  QMenu menu;
+  // The title row and a row without animal: nothing repainted, no menu.
+  for (int r : {0, 4}) {
+    EXPECT_EQ(ui::SelectionnerAnimalGrille(liste, r, 3, &menu), 0) << r;
+    EXPECT_EQ(liste.ligne(), r);
+    EXPECT_EQ(liste.colonne(), 0);
+    EXPECT_EQ(liste.couleurFond(2, 5), QColor(0, 0, 100)) << r;
+    EXPECT_FALSE(menu.isVisible());
+  }
+  // A row of an animal: every cell back to its shading, that cell marked, the menu opened.
+  EXPECT_EQ(ui::SelectionnerAnimalGrille(liste, 3, 6, &menu), 103);
+  EXPECT_TRUE(menu.isVisible());
+  menu.hide();
+  EXPECT_EQ(liste.ligne(), 3);
+  EXPECT_EQ(liste.colonne(), 6);
+  EXPECT_EQ(liste.couleurFond(2, 5), QColor(Qt::white));
+  EXPECT_EQ(liste.couleurFond(1, 5), QColor(255, 255, 225));
+  EXPECT_EQ(liste.couleurFond(3, 6), ui::kFondCelluleChoisie);
+  EXPECT_EQ(liste.couleurTexte(3, 6), QColor(Qt::white));
+  EXPECT_EQ(liste.couleurFond(3, 5), QColor(255, 255, 225));
+}
+
+class FeuilleSelection : public ui::Feuille {};
+
+TEST_F(SelectionGrille, TheRightButtonOfASelectionOpensItsSheetWhenRowOneHoldsAnAnimal) {
+  ui::enregistrerFenetre("EssaiSelectionListe", [] { return new FeuilleSelection; });
+  ui::enregistrerFenetre("EssaiSelectionFeuille", [] { return new FeuilleSelection; });
+  ui::Grille selection;
+  selectionVide(selection);
+  selection.setLignes(3);
+  selection.setTexte(2, 0, "12");  // an animal below an empty first row
+  ui::afficher("EssaiSelectionListe");
+  EXPECT_FALSE(ui::SaisirPourSelection(selection, "EssaiSelectionListe", "EssaiSelectionFeuille"));
+  EXPECT_EQ(selection.ligne(), 1);
+  EXPECT_EQ(selection.colonne(), 0);
+  EXPECT_TRUE(ui::estChargee("EssaiSelectionListe"));
+  EXPECT_FALSE(ui::estChargee("EssaiSelectionFeuille"));
+
+  selection.setTexte(1, 0, "7");
+  EXPECT_FALSE(ui::SaisirPourSelection(selection, "EssaiSelectionListe", "EssaiSelectionFeuillePasConstruite"))
+      << "a sheet not built leaves the pick list open";
+  EXPECT_TRUE(ui::estChargee("EssaiSelectionListe"));
+  EXPECT_TRUE(ui::SaisirPourSelection(selection, "EssaiSelectionListe", "EssaiSelectionFeuille"));
+  EXPECT_FALSE(ui::estChargee("EssaiSelectionListe"));
+  EXPECT_TRUE(ui::estChargee("EssaiSelectionFeuille"));
+  EXPECT_EQ(selection.lignes(), 3) << "the selection stays";
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+// The health register on a full-size farm: 32,767 animals, 32,767 health interventions over ten
+// years (one in fifty deleted), 32,767 agenda entries (a third of them the interventions') and the
+// animals under treatment. Measured: the register's reload (the rows from Medic.fic and the grid
+// filled and painted), a search on "Date Inter" over the whole register and a sort on "Date Inter",
+// each against reading the raw bytes of Medic.fic; and the deletion of an intervention (its agenda
+// entries found by a scan of the agenda, the animal's state cleared, its slot marked) against
+// reading the raw bytes of Agenda.fic.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "BoiteMasquee.h"
+#include "Chemins.h"
+#include "Compteur.h"
+#include "FermeComplete.h"
+#include "Grille.h"
+#include "Initialisation.h"
+#include "PanneauxRecherche.h"
+#include "Partage.h"
+#include "Rapport.h"
+#include "ReglesSanitaire.h"
+#include "Sanitaire.h"
+
+namespace fs = std::filesystem;
+
+namespace korvel::bench {
+namespace {
+
+int listees() {
+  int n = 0;
+  for (int k = 1; k <= ferme::kInterventions; ++k)
+    if (!ferme::interventionEffacee(k)) ++n;
+  return n;
+}
+
+// The health window, loaded once, shown offscreen at a usual size.
+sanitaire::Sanitaire& fenetre() {
+  static sanitaire::Sanitaire* f = [] {
+    partage::FiltreTroupeau = {0, 0};
+    auto* f = new sanitaire::Sanitaire;
+    f->chargement();
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1280, 720);
+    f->show();
+    QApplication::processEvents();
+    return f;
+  }();
+  return *f;
+}
+
+// The grid brought up to date and painted once, as the breeder sees it.
+void afficher(sanitaire::Sanitaire& f) {
+  f.grille1()->viewport()->repaint();
+  QApplication::processEvents();
+}
+
+// Double-clicks column `colonne` of the first row, as the breeder chooses the column.
+void choisirColonne(sanitaire::Sanitaire& f, int colonne) {
+  emit f.grille1()->doubleClic(1, colonne);
+  f.menuFlot()->hide();
+}
+
+void LectureBruteSanitaire(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({compteurs::Medic.fichier}));
+}
+BENCHMARK(LectureBruteSanitaire)->Unit(benchmark::kMillisecond);
+
+void RechargeSanitaire(benchmark::State& state) {
+  auto& f = fenetre();
+  for (auto _ : state) {
+    f.Recharge();
+    afficher(f);
+  }
+  if (f.grille1()->lignes() != listees() + 1) state.SkipWithError("registre incomplet");
+}
+BENCHMARK(RechargeSanitaire)->Unit(benchmark::kMillisecond);
+
+void RechercheDateInter(benchmark::State& state) {
+  auto& f = fenetre();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.Recharge();
+    afficher(f);
+    choisirColonne(f, sanitaire::ColDate);
+    f.OuvrirRecherche();
+    f.panneaux()->debut()->setTexteOuVider("01/01/2000");
+    f.panneaux()->fin()->setTexteOuVider("31/12/2010");
+    state.ResumeTiming();
+    f.ChercherInterventions(8);
+    afficher(f);
+  }
+  if (f.grille1()->lignes() != listees() + 1) state.SkipWithError("recherche incomplète");
+}
+BENCHMARK(RechercheDateInter)->Unit(benchmark::kMillisecond);
+
+void TriDateInter(benchmark::State& state) {
+  auto& f = fenetre();
+  bool croissant = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.Recharge();
+    afficher(f);
+    choisirColonne(f, sanitaire::ColDate);
+    state.ResumeTiming();
+    f.TrierGrille(croissant);
+    afficher(f);
+    croissant = !croissant;
+  }
+  if (f.grille1()->lignes() != listees() + 1) state.SkipWithError("tri incomplet");
+}
+BENCHMARK(TriDateInter)->Unit(benchmark::kMillisecond);
+
+void LectureBruteAgenda(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({compteurs::Agenda.fichier}));
+}
+BENCHMARK(LectureBruteAgenda)->Unit(benchmark::kMillisecond);
+
+void EffacementIntervention(benchmark::State& state) {
+  // Interventions with an agenda entry, each deleted once (the benchmark runs this function more
+  // than once); every fourth leaves a state to clear.
+  static int k = 0;
+  int effacees = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    do ++k;
+    while (ferme::interventionEffacee(k));
+    state.ResumeTiming();
+    const auto plan = sanitaire::planifierEffacement(k);
+    if (!plan || plan->agenda.empty() || !sanitaire::executerEffacement(*plan)) {
+      state.SkipWithError("effacement impossible");
+      break;
+    }
+    ++effacees;
+  }
+  benchmark::DoNotOptimize(effacees);
+}
+BENCHMARK(EffacementIntervention)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvel::bench
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  // A folder of its own, so that runs at the same time on one machine never remove each other's.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-sanitaire-" + std::to_string(getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  fs::current_path(dossier);
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::ferme::ecrireTroupeau();
+  korvel::bench::ferme::ecrireSanitaire();
+
+  benchmark::Initialize(&argc, argv);
+  korvel::bench::Rapport rapport;
+  benchmark::RunSpecifiedBenchmarks(&rapport);
+  const bool ok = rapport.conclure({{"RechargeSanitaire", "LectureBruteSanitaire", 5.0, 300},
+                                    {"RechercheDateInter", "LectureBruteSanitaire", 5.0, 300},
+                                    {"TriDateInter", "LectureBruteSanitaire", 5.0, 300},
+                                    {"EffacementIntervention", "LectureBruteAgenda", 5.0, 300}});
+  // The test run only checks that the benchmarks run; timings there are not representative.
+  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
+  benchmark::Shutdown();
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dossier);
+  return ok || sansCible ? 0 : 1;
+}

@@ -1,0 +1,252 @@
+#include "ReglesSanitaire.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "ActesAgenda.h"
+#include "Chemins.h"
+#include "Dates.h"
+#include "EnrAgenda.h"
+#include "FichierEnregistrements.h"
+#include "InterventionsSanitaires.h"
+#include "Parametres.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel::sanitaire {
+namespace {
+
+// The key yyyymmdd of a stored date, empty for a blank one.
+std::string cleDeDate(const std::string& date) { return cleDate(rogner(date)); }
+
+const std::string& dateDeColonne(const EnrMedic& e, int colonne) {
+  return colonne == ColDebut ? e.DebutTraitement : colonne == ColFin ? e.FinTraitement : e.DateInter;
+}
+
+bool colonneDate(int colonne) { return colonne == ColDate || colonne == ColDebut || colonne == ColFin; }
+
+}  // namespace
+
+const std::array<const char*, kColonnes>& titres() {
+  static const std::array<const char*, kColonnes> t = {
+      "",      "",    "N° Identification", "Bande", "Nom",    "Lot",  "Date Inter", "Objet",   "An",
+      "Ord",   "Obs", "Début",             "Fin",   "Rappel", "Lait", "Traites",    "Viande",  "Nom Inter"};
+  return t;
+}
+
+const std::array<int, kColonnes>& largeurs(Vue v) {
+  static const std::array<int, kColonnes> recharge = {0,    0,    2000, 0,   0,   2000, 1000, 2000, 400,
+                                                      400,  2000, 1000, 1000, 500, 600, 600,  600,  1900};
+  static const std::array<int, kColonnes> ensemble = {0,    0,    2000, 0,   0,   1700, 1000, 2000, 400,
+                                                      400,  2000, 1000, 1000, 500, 500, 500,  500,  kLargeurGardee};
+  static const std::array<int, kColonnes> details = {0,    0,    1300, 500, 1700, 1700, 1000, 2000, 400,
+                                                     400,  2000, 1000, 1000, 500, 500,  500,  500,  1300};
+  static const std::array<int, kColonnes> parametres = {0,    0,    2000, 500, 0,   1700, 1000, 2000, 400,
+                                                        400,  2000, 1000, 1000, 500, 500, 500,  500,  1300};
+  switch (v) {
+    case Vue::Recharge: return recharge;
+    case Vue::Ensemble: return ensemble;
+    case Vue::Details: return details;
+    case Vue::Parametres: return parametres;
+  }
+  return recharge;
+}
+
+Drapeaux lireDrapeaux() {
+  const auto visibles = colonnesVisibles(chemins::SanitaireParametres, kDrapeaux);
+  Drapeaux d{};
+  for (int k = 1; k <= kDrapeaux; ++k) d[static_cast<std::size_t>(k)] = visibles[static_cast<std::size_t>(k)] ? 1 : 0;
+  return d;
+}
+
+Resultat ecrireDrapeaux(const Drapeaux& d) {
+  return ecrireDrapeauxColonnes(chemins::SanitaireParametres, std::vector<int>(d.begin() + 1, d.end()));
+}
+
+bool colonneMasquee(const Drapeaux& d) {
+  return std::any_of(d.begin() + 1, d.end(), [](int v) { return v == 0; });
+}
+
+// --- Rows ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// A stored text without its leading blanks (the trailing ones are not kept in memory).
+std::string_view sansBlancs(const std::string& s) {
+  const std::size_t i = s.find_first_not_of(' ');
+  return i == std::string::npos ? std::string_view() : std::string_view(s).substr(i);
+}
+
+std::string_view ecrireNombre(int valeur, char* debut) {
+  const auto r = std::to_chars(debut, debut + 8, valeur);
+  return std::string_view(debut, static_cast<std::size_t>(r.ptr - debut));
+}
+
+constexpr std::string_view kOui = "Oui", kNon = "Non";
+
+}  // namespace
+
+void vuesLigne(const EnrMedic& e, int n, bool bandeVideSiZero, VuesLigne& v) {
+  auto& c = v.cellules;
+  c[ColNumero] = ecrireNombre(n, v.nombres.data());
+  c[ColAnimal] = ecrireNombre(e.NumAnimal, v.nombres.data() + 8);
+  c[ColIdentification] = sansBlancs(e.NumNational);
+  c[ColBande] = bandeVideSiZero && e.Bande == 0 ? std::string_view() : ecrireNombre(e.Bande, v.nombres.data() + 16);
+  c[ColNom] = sansBlancs(e.Nom);
+  c[ColLot] = sansBlancs(e.Lot);
+  c[ColDate] = sansBlancs(e.DateInter);
+  c[ColObjet] = sansBlancs(e.Objet);
+  c[ColAnalyses] = sansBlancs(e.Analyses).empty() ? kNon : kOui;
+  c[ColOrdonnance] = valeurNumerique(e.NumOrdonnance) > 0 ? kOui : kNon;
+  c[ColObservation] = sansBlancs(e.Observation);
+  c[ColDebut] = sansBlancs(e.DebutTraitement);
+  c[ColFin] = sansBlancs(e.FinTraitement);
+  c[ColRappel] = sansBlancs(e.Rappel);
+  c[ColLait] = sansBlancs(e.RemanenceLait);
+  c[ColTraites] = sansBlancs(e.TraitesEliminees);
+  c[ColViande] = sansBlancs(e.RemanenceViande);
+  c[ColIntervenant] = sansBlancs(e.Intervenant);
+}
+
+const Disposition<EnrMedic>& dispositionLigne() {
+  return dispositionReduite<EnrMedic>({"NumAnimal", "NumNational", "Bande", "Nom", "Lot", "DateInter", "Intervenant", "Objet",
+                                       "NumOrdonnance", "Analyses", "Observation", "DebutTraitement", "FinTraitement", "Rappel",
+                                       "RemanenceLait", "RemanenceViande", "TraitesEliminees"});
+}
+
+void ecrireLigne(const EnrMedic& e, int n, bool bandeVideSiZero, Ligne& l) {
+  VuesLigne v;
+  vuesLigne(e, n, bandeVideSiZero, v);
+  for (int c = 0; c < kColonnes; ++c) l[static_cast<std::size_t>(c)] = v.cellules[static_cast<std::size_t>(c)];
+}
+
+// --- Searches -----------------------------------------------------------------------------------------
+
+int panneauRecherche(int colonne) {
+  switch (colonne) {
+    case ColIdentification: return 1;
+    case ColNom: return 3;
+    case ColLot: return 10;
+    case ColDate:
+    case ColDebut:
+    case ColFin: return 8;
+    case ColObjet: return 5;
+    default: return 0;
+  }
+}
+
+std::string valeurComparee(const EnrMedic& e, int colonne) {
+  switch (colonne) {
+    case ColIdentification: return rogner(e.NumNational) + std::to_string(e.Bande);
+    case ColNom: return rogner(e.Nom);
+    case ColLot: return rogner(e.Lot);
+    case ColObjet: return rogner(e.Objet);
+    case ColDate:
+    case ColDebut:
+    case ColFin: return cleDeDate(dateDeColonne(e, colonne));
+    default: return {};
+  }
+}
+
+bool retenue(const EnrMedic& e, const Critere& c) {
+  const std::string v = valeurComparee(e, c.colonne);
+  if (colonneDate(c.colonne) && v >= c.debut && v <= c.fin) return true;
+  if (c.colonne == ColObjet && std::find(c.objets.begin(), c.objets.end(), v) != c.objets.end()) return true;
+  return rogner(c.texte) == v;
+}
+
+std::string messageRienEnFichier(const Critere& c) { return c.texte + "\r Rien en fichier"; }
+
+// --- Sorts --------------------------------------------------------------------------------------------
+
+std::optional<std::string> cleTri(const EnrMedic& e, int colonne) {
+  switch (colonne) {
+    case ColIdentification: return rogner(e.NumNational);
+    case ColBande: return std::to_string(e.Bande);
+    case ColNom: return rogner(e.Nom);
+    case ColLot: return rogner(e.Lot);
+    case ColObjet: return rogner(e.Objet);
+    case ColRappel: return rogner(e.Rappel);
+    case ColDate:
+    case ColDebut:
+    case ColFin: {
+      const std::string& d = dateDeColonne(e, colonne);
+      if (valeurNumerique(d) <= 0) return std::nullopt;
+      return cleDeDate(d);
+    }
+    default: return std::nullopt;
+  }
+}
+
+// --- Printed register ---------------------------------------------------------------------------------
+
+const std::vector<ui::ColonneImprimee>& colonnesImprimees() {
+  static const std::vector<ui::ColonneImprimee> c = {
+      {QStringLiteral(" N° IDENTIFICATION"), ColIdentification, 1700},
+      {QString(), ColBande, 600},
+      {QStringLiteral("          LOT"), ColLot, 2500},
+      {QStringLiteral("DATE INTER"), ColDate, 1000},
+      {QStringLiteral("     INTERVENTION"), ColObjet, 2500},
+      {QStringLiteral("ANA"), ColAnalyses, 400},
+      {QStringLiteral("ORD"), ColOrdonnance, 400},
+      {QStringLiteral("         OBSERVATION"), ColObservation, 2500},
+      {QStringLiteral("DEB. TRAIT."), ColDebut, 1000},
+      {QStringLiteral(" FIN TRAIT."), ColFin, 1000},
+      {QStringLiteral("RAPP"), ColRappel, 600},
+      {QStringLiteral("VIAN"), ColViande, 500},
+      {QStringLiteral("  NOM INTER"), ColIntervenant, 1700}};
+  return c;
+}
+
+// --- Deletion -----------------------------------------------------------------------------------------
+
+bool etatDecrit(const EnrEtat& etat, const EnrMedic& e) {
+  if (rogner(etat.Sanitaire) != rogner(e.Objet)) return false;
+  // The start as stored, all its 10 characters: a blank stored date never matches.
+  const std::string debut = completerA(etat.DebutSanitaire, 10);
+  return debut == rogner(e.DebutTraitement) || debut == rogner(e.DateInter);
+}
+
+std::optional<PlanEffacement> planifierEffacement(int n) {
+  const auto e = lireIntervention(n);
+  if (!e) return std::nullopt;
+  PlanEffacement p;
+  p.intervention = n;
+  p.agenda = entreesAgendaDeActe(genresAgenda::Sanitaire, n);
+  const FichierEnregistrements<EnrEtat> etats(chemins::Etat);
+  if (e->NumAnimal >= 1 && e->NumAnimal <= etats.nombreEnregistrements()) {
+    EnrEtat etat = etats.lire(e->NumAnimal);
+    if (etatDecrit(etat, *e)) {
+      etat.Sanitaire.clear();
+      etat.DebutSanitaire.clear();
+      etat.FinSanitaire.clear();
+      p.animal = e->NumAnimal;
+      p.etat = std::move(etat);
+    }
+  }
+  return p;
+}
+
+Resultat executerEffacement(const PlanEffacement& p) {
+  // What stays written when a later write fails.
+  const auto arret = [](Resultat r, int agenda, bool etat) {
+    if (agenda > 0 || etat) {
+      std::string deja;
+      if (agenda > 0) deja = std::to_string(agenda) + (agenda > 1 ? " entrées de l'agenda annulées" : " entrée de l'agenda annulée");
+      if (etat) deja += std::string(deja.empty() ? "" : ", ") + "état sanitaire de l'animal effacé";
+      r.message += "\rLa suppression s'est arrêtée à ce fichier ; déjà enregistré : " + deja + ".";
+    }
+    r.message += "\rUn nouveau clic sur « Effacer l'enregistrement » achève cette suppression.";
+    return r;
+  };
+  int annulees = 0;
+  if (Resultat r = annulerEntreesAgenda(p.agenda, &annulees); !r) return arret(r, annulees, false);
+  if (p.animal > 0)
+    if (Resultat r = FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(p.animal, p.etat); !r)
+      return arret(r, annulees, false);
+  if (Resultat r = effacerIntervention(p.intervention); !r) return arret(r, annulees, p.animal > 0);
+  return Resultat::reussite();
+}
+
+}  // namespace korvel::sanitaire

@@ -1,0 +1,601 @@
+#include "Sanitaire.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "BoiteMasquee.h"
+#include "Calendrier.h"
+#include "CellulesGrille.h"
+#include "Champs.h"
+#include "Chemins.h"
+#include "Conversions.h"
+#include "Dates.h"
+#include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "Horloge.h"
+#include "Impression.h"
+#include "InterventionsSanitaires.h"
+#include "Listes.h"
+#include "Messages.h"
+#include "PanneauxRecherche.h"
+#include "ParcoursCompte.h"
+#include "Partage.h"
+#include "RetourFenetre.h"
+#include "Selection.h"
+#include "Texte.h"
+#include "TriGrille.h"
+
+namespace korvel::sanitaire {
+namespace {
+
+const char* const kCibleSanitaire = "korvelCible";
+
+// The cells of the register's rows: the texts that come back from intervention to intervention
+// (lots, dates, objects, "Oui"/"Non", withdrawals, interveners) are shared; the record numbers, the
+// national numbers and the observations are each their own.
+ui::CellulesGrille cellulesSanitaire() {
+  std::vector<bool> partagees(kColonnes, true);
+  for (int c : {ColNumero, ColAnimal, ColIdentification, ColObservation}) partagees[static_cast<std::size_t>(c)] = false;
+  return ui::CellulesGrille(kColonnes, std::move(partagees));
+}
+
+QStringList titresGrille() {
+  QStringList t;
+  for (const char* x : titres()) t << QString::fromUtf8(x);
+  return t;
+}
+
+QPushButton* boutonSanitaire(QWidget* parent, const char* nom, const QString& texte, int largeurTwips) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(QString::fromUtf8(nom));
+  b->setMinimumWidth(std::max(ui::twipsEnPixels(largeurTwips), b->sizeHint().width()));
+  return b;
+}
+
+QLabel* etiquetteSanitaire(QWidget* parent, const char* nom, const QString& texte) {
+  auto* l = new QLabel(texte, parent);
+  l->setObjectName(QString::fromUtf8(nom));
+  return l;
+}
+
+}  // namespace
+
+const QStringList& fenetresFillesSanitaire() {
+  static const QStringList l = {kBatiments, kInterventions,     kPrescriptions,    kListeTroupeau,
+                                kParametres, kInterventionsCons, kPrescriptionsCons};
+  return l;
+}
+
+const std::array<const char*, kColonnesSelection>& titresSelection() {
+  static const std::array<const char*, kColonnesSelection> t = {
+      "N° animal", "N° acte", "N° Identification", "Bande", "Nom", "Lot", "Catégorie", "Etat (F)", "Dern.Inter",
+      "Objet",     "Ord",     "Obs",               "Fin Trait.", "Rappel"};
+  return t;
+}
+
+const std::array<int, kColonnesSelection>& largeursSelection() {
+  static const std::array<int, kColonnesSelection> l = {0, 0, 2000, 0, 0, 1500, 1500, 0, 1000, 2000, 500, 2000, 1000, 500};
+  return l;
+}
+
+void preparerSelection(ui::Grille& g) {
+  ui::SansRedessin bloc(g);
+  if (g.colonnes() != kColonnesSelection) g.setColonnes(kColonnesSelection);
+  g.vider();
+  g.setLignes(2);
+  for (int c = 0; c < kColonnesSelection; ++c) {
+    g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
+    g.setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
+    g.setLargeurColonne(c, largeursSelection()[static_cast<std::size_t>(c)]);
+    g.setTexte(0, c, QString::fromUtf8(titresSelection()[static_cast<std::size_t>(c)]));
+  }
+}
+
+Sanitaire::Sanitaire(QWidget* parent) : ui::FenetreModule(parent) {
+  setObjectName(QStringLiteral("Sanitaire"));
+  setWindowTitle(kTitreSanitaire);
+  setFenetresFilles(fenetresFillesSanitaire());
+
+  auto* centre = new QWidget(this);
+  centre->setObjectName(QStringLiteral("Centre"));
+  setCentralWidget(centre);
+  auto* racine = new QVBoxLayout(centre);
+  racine->setContentsMargins(0, 0, 0, 0);
+  racine->setSpacing(3);
+
+  calendrier_ = new ui::FrameCalendrier(centre);
+  calendrier_->garderIndexPropre();
+  racine->addLayout(construireHaut(centre));
+
+  grille1_ = new ui::Grille(centre);
+  grille1_->setObjectName(QStringLiteral("Grid1"));
+  grille1_->setColonnes(kColonnes);
+  grille1_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(3000));
+  racine->addWidget(grille1_, 2);
+
+  auto* milieu = new QHBoxLayout;
+  QLabel* label3 = etiquetteSanitaire(centre, "Label3", kTitreLabel3);
+  milieu->addSpacing(ui::twipsEnPixels(120));
+  milieu->addWidget(label3);
+  // "Elevage" stands at its design place, or after the caption when the font needs more room.
+  milieu->addSpacing(std::max(8, ui::twipsEnPixels(5760) - label3->sizeHint().width()));
+  elevage_ = boutonSanitaire(centre, "Command0", QStringLiteral("Elevage"), 1095);
+  milieu->addWidget(elevage_);
+  milieu->addStretch();
+  racine->addLayout(milieu);
+
+  grille2_ = new ui::Grille(centre);
+  grille2_->setObjectName(QStringLiteral("Grid2"));
+  grille2_->setColonnes(kColonnesSelection);
+  grille2_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(1500));
+  racine->addWidget(grille2_, 1);
+  ui::installerRetraitSelection(grille2_);
+
+  // The print copy of Grid1, filled at each print, never shown.
+  grille1bis_ = new ui::Grille(centre);
+  grille1bis_->setObjectName(QStringLiteral("Grid1bis"));
+  grille1bis_->hide();
+
+  calendrier_->placer(2880, 1680, 4095, 2775);
+  panneaux_ = new ui::PanneauxRecherche(centre);
+  panneaux_->ajouterNumero();
+  panneaux_->ajouterTexte();
+  panneaux_->ajouterListe(false);
+  panneaux_->ajouterPeriode(calendrier_);
+  panneaux_->ajouterLots({}, 9);
+  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { ChercherInterventions(index); });
+
+  connect(elevage_, &QPushButton::clicked, this, [this] { Elevage(); });
+  connect(grille1_, &ui::Grille::doubleClic, this, [this](int l, int c) { doubleClic(l, c); });
+  connect(grille2_, &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { SaisirPourSelection(); });
+
+  construireMenus();
+  retour_ = new ui::RetourFenetre(this);
+  colorerLabel0(false);
+}
+
+QLayout* Sanitaire::construireHaut(QWidget* centre) {
+  auto* haut = new QHBoxLayout;
+  haut->setContentsMargins(0, 0, 0, 0);
+  haut->setSpacing(2);
+  auto date = [&](int index, int bouton) {
+    auto* b = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
+    b->setObjectName(QStringLiteral("MaskEdBoxDate_%1").arg(index));
+    b->setMinimumWidth(std::max(ui::twipsEnPixels(1095), b->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8));
+    ui::installerChampDate(b);
+    calendrier_->lier(index, b);
+    auto* c = new QPushButton(QStringLiteral("..."), centre);
+    c->setObjectName(QStringLiteral("CommandDate_%1").arg(bouton));
+    c->setFixedWidth(std::max(28, c->sizeHint().height()));
+    calendrier_->brancher(c, index);
+    return std::pair{b, c};
+  };
+  // "Du" box 2 with its button 2; "au" box 3 with the button beside it, CommandDate_0.
+  auto [du, boutonDu] = date(2, 2);
+  auto [au, boutonAu] = date(3, 0);
+  du_ = du;
+  au_ = au;
+  haut->addWidget(etiquetteSanitaire(centre, "Label1", QStringLiteral(" Du")));
+  haut->addWidget(du_);
+  haut->addWidget(boutonDu);
+  haut->addWidget(etiquetteSanitaire(centre, "Label2", QStringLiteral(" au")));
+  haut->addWidget(au_);
+  haut->addWidget(boutonAu);
+  haut->addStretch();
+
+  auto* cadre = new QWidget(centre);
+  cadre->setObjectName(QStringLiteral("Frame1"));
+  auto* options = new QHBoxLayout(cadre);
+  options->setContentsMargins(0, 0, 0, 0);
+  auto* groupe = new QButtonGroup(this);
+  const char* legendes[3] = {"Ensemble", "Reproducteurs", "Engraissement"};
+  for (int i = 0; i < 3; ++i) {
+    auto* o = new QRadioButton(QString::fromUtf8(legendes[i]), cadre);
+    o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    groupe->addButton(o, i);
+    options->addWidget(o);
+    option1_[static_cast<std::size_t>(i)] = o;
+  }
+  option1_[0]->setChecked(true);
+  sortis_ = new QCheckBox(QStringLiteral("Sortis"), cadre);
+  sortis_->setObjectName(QStringLiteral("Check1"));
+  options->addWidget(sortis_);
+  cadre->setMinimumWidth(std::max(ui::twipsEnPixels(5775), cadre->sizeHint().width()));
+  haut->addWidget(cadre);
+
+  label0_ = new QLabel(centre);
+  label0_->setObjectName(QStringLiteral("Label0"));
+  label0_->setFixedSize(ui::twipsEnPixels(210), ui::twipsEnPixels(330));
+  label0_->setAutoFillBackground(true);
+  haut->addWidget(label0_);
+  QPushButton* details = boutonSanitaire(centre, "CommandDétails", QStringLiteral("Détails"), 975);
+  haut->addWidget(details);
+
+  // The herd filter is kept for the pick list; the register is not filtered by it.
+  connect(groupe, &QButtonGroup::idClicked, this, [](int i) { partage::FiltreTroupeau[0] = i; });
+  connect(sortis_, &QCheckBox::clicked, this, [](bool coche) { partage::FiltreTroupeau[1] = coche ? 1 : 0; });
+  connect(details, &QPushButton::clicked, this, [this] { Details(); });
+  return haut;
+}
+
+void Sanitaire::construireMenus() {
+  // "MENU GENERAL" with "Production laitière" before "Croissance - Engraissement".
+  auto elements = ui::menuGeneralStandard();
+  ui::renommerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("Production laitière"));
+  ui::deplacerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("MenuViande"));
+  ajouterMenuGeneral(elements);
+
+  QMenuBar* barre = menuBar();
+  auto element = [&](const char* nom, const QString& legende, const QString& cible = {}) {
+    QAction* a = barre->addAction(legende);
+    a->setObjectName(QString::fromUtf8(nom));
+    if (!cible.isEmpty()) a->setProperty(kCibleSanitaire, cible);
+    return a;
+  };
+  connect(element("MenuCarnetSanitaire", QStringLiteral("Carnet sanitaire"), kCarnet), &QAction::triggered, this,
+          [] { ui::OuvrirFenetre(kCarnet); });
+  connect(element("MenuBâtiments", QStringLiteral("Bâtiments"), kBatiments), &QAction::triggered, this,
+          [] { ui::OuvrirFenetre(kBatiments); });
+  connect(element("MenuAffichage", QStringLiteral("Affichage"), kParametres), &QAction::triggered, this,
+          [] { ui::OuvrirFenetre(kParametres); });
+  connect(element("MenuImpression", QStringLiteral("Impression")), &QAction::triggered, this, [this] { Imprimer(); });
+  connect(element("MenuCalcul", QStringLiteral("Calculatrice"), QStringLiteral("Calcul")), &QAction::triggered, this,
+          [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
+  connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
+    if (ui::ouvrirAide) ui::ouvrirAide(this);
+  });
+
+  menuFlot_ = new QMenu(QStringLiteral("MenuFlottant"), this);
+  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
+  auto item = [&](const char* nom, const QString& legende) {
+    QAction* a = menuFlot_->addAction(legende);
+    a->setObjectName(QString::fromUtf8(nom));
+    return a;
+  };
+  auto separateur = [&](const char* nom) { menuFlot_->addSeparator()->setObjectName(QString::fromUtf8(nom)); };
+  QAction* fiche = item("MenuFlotFiche", QStringLiteral("Voir la Fiche complète"));
+  fiche->setProperty(kCibleSanitaire, kInterventionsCons);
+  connect(fiche, &QAction::triggered, this, [] { ui::OuvrirFenetre(kInterventionsCons); });
+  separateur("MenuFlotSepar00");
+  connect(item("MenuFlotEffacer", QStringLiteral("Effacer l'enregistrement")), &QAction::triggered, this,
+          [this] { EffacerIntervention(); });
+  separateur("MenuFlotSepar0");
+  connect(item("MenuFlotTriPlus", QStringLiteral("Tri croissant")), &QAction::triggered, this, [this] { TrierGrille(true); });
+  connect(item("MenuFlotTriMoins", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
+          [this] { TrierGrille(false); });
+  separateur("MenuFlotSepar1");
+  connect(item("MenuFlotRecherche", QStringLiteral("Recherche")), &QAction::triggered, this, [this] { OuvrirRecherche(); });
+  separateur("MenuFlotSepar2");
+  connect(item("MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau")), &QAction::triggered, this,
+          [this] { EnsembleDuTroupeau(); });
+  connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
+  actualiserMenus();
+}
+
+void Sanitaire::actualiserMenus() {
+  const auto activer = [](QAction* a) {
+    const QString cible = a->property(kCibleSanitaire).toString();
+    if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
+  };
+  for (QAction* a : menuBar()->actions()) {
+    activer(a);
+    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
+  }
+  for (QAction* a : menuFlot_->actions()) activer(a);
+  elevage_->setEnabled(ui::estDisponible(kListeTroupeau));
+}
+
+// --- Loading and activation ----------------------------------------------------------------------
+
+void Sanitaire::chargement() {
+  setWindowTitle(kTitreSanitaire + partage::SuffixeTitre);
+  nomJour_ = ui::nomJourDe(partage::DateDuJour);
+  horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeSanitaire, nomJour_);
+  // The period of the last 365 days, today included.
+  if (const auto d = lireDate(partage::DateDuJour.toStdString()))
+    calendrier_->calendrier()->setSelectedDate(QDate(d->annee, d->mois, d->jour));
+  au_->setTexteOuVider(partage::DateDuJour);
+  du_->setTexteOuVider(q(ajouterJours(au_->texte().toStdString(), -364)));
+  preparerSelection(*grille2_);
+  activation();
+}
+
+bool Sanitaire::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && retour_) {
+    // Loading has just filled the register: the first activation does not fill it again.
+    const bool recharger = retour_->activation(false);
+    actualiserMenus();
+    if (recharger) activation();
+  }
+  return ui::FenetreModule::event(e);
+}
+
+void Sanitaire::activation() {
+  // The herd option and "Sortis" of the last module window; an option this window lacks changes none.
+  const int option = partage::FiltreTroupeau[0];
+  if (option >= 0 && option <= 2) option1_[static_cast<std::size_t>(option)]->setChecked(true);
+  sortis_->setChecked(partage::FiltreTroupeau[1] != 0);
+  actualiserMenus();
+  Recharge();
+}
+
+void Sanitaire::colorerLabel0(bool rouge) {
+  label0Rouge_ = rouge;
+  QPalette p = label0_->palette();
+  p.setColor(QPalette::Window, rouge ? ui::kRougeClair : ui::kVertClair);
+  label0_->setPalette(p);
+}
+
+// --- The register ----------------------------------------------------------------------------------
+
+void Sanitaire::disposer(Vue v) {
+  const auto& l = largeurs(v);
+  for (int c = 0; c < kColonnes; ++c) {
+    grille1_->setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
+    grille1_->setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
+    const int largeur = l[static_cast<std::size_t>(c)];
+    if (largeur != kLargeurGardee) grille1_->setLargeurColonne(c, largeur);
+  }
+}
+
+void Sanitaire::masquerColonnes(const Drapeaux& d) {
+  for (int k = 1; k <= kDrapeaux; ++k)
+    if (d[static_cast<std::size_t>(k)] == 0) {
+      grille1_->setLargeurColonne(k + 1, 0);
+      colorerLabel0(true);
+    }
+}
+
+void Sanitaire::remplirRegistre(Vue v, bool bandeVideSiZero) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ui::CellulesGrille cellules = cellulesSanitaire();
+  std::vector<int> numeros;
+  const auto n = static_cast<std::size_t>(derniereIntervention());
+  cellules.reserver(n);
+  numeros.reserve(n);
+  VuesLigne vues;
+  parcourirInterventions(
+      [&](int k, const EnrMedic& e) {
+        vuesLigne(e, k, bandeVideSiZero, vues);
+        cellules.ajouter(vues.cellules);
+        numeros.push_back(k);
+      },
+      dispositionLigne());
+  // Newest record first; the searches start from the records in file order.
+  cellules.inverser();
+  afficherLignes(cellules.prendre(), v, true);
+  ensemble_.remplacer(std::move(numeros));
+  QApplication::restoreOverrideCursor();
+}
+
+void Sanitaire::Recharge() { remplirRegistre(Vue::Recharge, true); }
+
+void Sanitaire::EnsembleDuTroupeau() { remplirRegistre(Vue::Ensemble, false); }
+
+void Sanitaire::afficherLignes(std::vector<QString> cellules, Vue v, bool reglages) {
+  ui::SansRedessin bloc(*grille1_);
+  // The rows replaced whole (texts and colours); the titles written again.
+  grille1_->setLignes(2);
+  disposer(v);
+  for (int c = 2; c < kColonnes; ++c) grille1_->setTexte(0, c, QString::fromUtf8(titres()[static_cast<std::size_t>(c)]));
+  if (reglages) masquerColonnes(lireDrapeaux());
+  const bool vide = cellules.empty();
+  grille1_->remplir(std::move(cellules));
+  if (vide) grille1_->setLignes(2);
+  grille1_->ombrerAlternance(1);
+  grille1_->setLigne(1);
+  grille1_->setColonne(1);
+}
+
+void Sanitaire::Details() {
+  if (!label0Rouge_) {
+    // The chosen columns: those of value 0 hidden, the others as they are.
+    colorerLabel0(true);
+    masquerColonnes(lireDrapeaux());
+    return;
+  }
+  colorerLabel0(false);
+  disposer(Vue::Details);
+}
+
+void Sanitaire::appliquerColonnes(const Drapeaux& d) {
+  disposer(Vue::Parametres);
+  colorerLabel0(false);
+  masquerColonnes(d);
+}
+
+// --- The selection of a new intervention ---------------------------------------------------------------
+
+void Sanitaire::Elevage() {
+  if (!ui::estDisponible(kListeTroupeau)) return;
+  preparerSelection(*grille2_);
+  ui::OuvrirFenetre(kListeTroupeau);
+}
+
+void Sanitaire::SaisirPourSelection() { ui::SaisirPourSelection(*grille2_, kListeTroupeau, kInterventions); }
+
+// --- The double-click and the deletion ---------------------------------------------------------------
+
+void Sanitaire::doubleClic(int ligne, int colonne) {
+  colonneChoisie_ = colonne;
+  grille1_->setLigne(ligne);
+  grille1_->setColonne(0);
+  // The intervention of the row, when the file still holds it.
+  const double n = ligne >= 1 ? valeurNumerique(grille1_->texte(ligne, 0).toStdString()) : 0;
+  interventionChoisie_ = n >= 1 && n <= kNumeroMax && lireIntervention(static_cast<int>(n)) ? static_cast<int>(n) : 0;
+  partage::NumMedicCourant = static_cast<std::int16_t>(interventionChoisie_);
+  if (interventionChoisie_ == 0) return;
+  grille1_->setLigne(ligne);
+  grille1_->setColonne(colonne);
+  ui::marquerCellule(*grille1_, ligne, colonne);
+  // Open sheets are closed without saving.
+  ui::FermerFenetresFilles(fenetresFillesSanitaire());
+  actualiserMenus();
+  grille1_->ouvrirMenu(menuFlot_);
+}
+
+void Sanitaire::EffacerIntervention() {
+  const int n = interventionChoisie_;
+  ui::bip();
+  if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), kTitreEffacement, ui::Icone::Exclamation))
+    return;
+  const auto plan = planifierEffacement(n);
+  if (!plan) return;
+  if (const Resultat r = executerEffacement(*plan); !r) {
+    // The intervention is still listed: nothing is reloaded.
+    ui::erreur(this, q(r.message));
+    return;
+  }
+  interventionChoisie_ = 0;
+  Recharge();
+}
+
+// --- Searches -------------------------------------------------------------------------------------------
+
+void Sanitaire::OuvrirRecherche() {
+  panneaux_->viderListe();
+  grille1_->setLigne(0);
+  grille1_->setColonne(colonneChoisie_);
+  const QString titre = grille1_->texte(0, colonneChoisie_);
+  switch (panneauRecherche(colonneChoisie_)) {
+    case 1:
+      panneaux_->afficher(1, titre);
+      panneaux_->numero()->setFocus();
+      break;
+    case 3:
+      panneaux_->afficher(3, titre);
+      panneaux_->texte()->setFocus();
+      break;
+    case 10:
+      panneaux_->remplirLots(true);
+      panneaux_->afficher(10);
+      break;
+    case 8:
+      panneaux_->afficher(8, titre);
+      panneaux_->fin()->setTexteOuVider(partage::DateDuJour);
+      panneaux_->debut()->setFocus();
+      break;
+    case 5:
+      panneaux_->afficher(5, titre);
+      panneaux_->remplirListe(lireListe(chemins::Affections));
+      break;
+    default: break;
+  }
+}
+
+void Sanitaire::ChercherInterventions(int index) {
+  if (index == 8 && !panneaux_->verifierPeriode()) return;
+
+  // The criterion follows the column double-clicked last, whichever panel's button was pressed.
+  Critere c;
+  c.colonne = colonneChoisie_;
+  switch (c.colonne) {
+    case ColIdentification:
+      c.texte = (panneaux_->codePays()->text().trimmed() + panneaux_->numero()->text().trimmed()).toStdString();
+      break;
+    case ColNom: c.texte = panneaux_->texte()->text().trimmed().toStdString(); break;
+    case ColLot: c.texte = panneaux_->lotChoisi().trimmed().toStdString(); break;
+    case ColObjet:
+      for (const QString& o : panneaux_->lignesChoisies()) {
+        c.objets.push_back(o.toStdString());
+        c.texte = o.toStdString();
+      }
+      break;
+    default: break;
+  }
+  c.debut = cleDate(panneaux_->debut()->texte().toStdString());
+  c.fin = cleDate(panneaux_->fin()->texte().toStdString());
+
+  // The interventions of the set that match, with the cells of their rows, in one pass of the file.
+  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  ui::CellulesGrille lues = cellulesSanitaire();
+  VuesLigne vues;
+  parcourirInterventions(
+      ensemble_.numeros(),
+      [&](int n, const EnrMedic& e) {
+        if (!retenue(e, c)) return;
+        indice[static_cast<std::size_t>(n)] = lues.lignes();
+        vuesLigne(e, n, false, vues);
+        lues.ajouter(vues.cellules);
+      },
+      dispositionLigne());
+  const std::vector<int> affichees = ensemble_.restreindre([&](int n) {
+    return n >= 1 && n <= kNumeroMax && indice[static_cast<std::size_t>(n)] >= 0;
+  });
+  std::vector<QString> cellules;
+  cellules.reserve(affichees.size() * kColonnes);
+  for (int n : affichees) {
+    const int i = indice[static_cast<std::size_t>(n)];
+    if (i < 0) continue;
+    for (int col = 0; col < kColonnes; ++col) cellules.push_back(std::move(lues.cellule(i, col)));
+    indice[static_cast<std::size_t>(n)] = -1;
+  }
+  // The searches list the columns without the settings, the bands in digits.
+  afficherLignes(std::move(cellules), Vue::Ensemble, false);
+  if (affichees.empty()) ui::erreur(this, q(messageRienEnFichier(c)));
+}
+
+// --- Sort and print --------------------------------------------------------------------------------------
+
+void Sanitaire::TrierGrille(bool croissant) {
+  // The interventions shown, each with the row that shows it.
+  std::vector<int> numeros;
+  std::vector<int> ligneDe(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+  for (int r = 1; r < grille1_->lignes(); ++r) {
+    const double n = valeurNumerique(grille1_->texte(r, 0).toStdString());
+    if (n < 1 || n > kNumeroMax || ligneDe[static_cast<std::size_t>(n)]) continue;
+    numeros.push_back(static_cast<int>(n));
+    ligneDe[static_cast<std::size_t>(n)] = r;
+  }
+  // Their keys and bands read from the file in one pass; an intervention deleted since has none.
+  const int colonne = colonneChoisie_;
+  std::vector<std::optional<std::string>> cles(static_cast<std::size_t>(kNumeroMax) + 1);
+  std::vector<std::int16_t> bandes(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+  parcourirInterventions(
+      numeros,
+      [&](int n, const EnrMedic& e) {
+        cles[static_cast<std::size_t>(n)] = cleTri(e, colonne);
+        bandes[static_cast<std::size_t>(n)] = e.Bande;
+      },
+      dispositionReduite<EnrMedic>({"NumNational", "Bande", "Nom", "Lot", "DateInter", "Objet", "DebutTraitement",
+                                    "FinTraitement", "Rappel"}));
+  ui::SansRedessin bloc(*grille1_);
+  ui::TrierGrille(
+      *grille1_, colonne, croissant,
+      [&](int n, int) -> std::optional<std::string> {
+        if (n > kNumeroMax) return std::nullopt;
+        return cles[static_cast<std::size_t>(n)];
+      },
+      [&](int n, QString* ligne) {
+        // The row's cells as the grid shows them (the texts of the record), the band in digits.
+        const int r = ligneDe[static_cast<std::size_t>(n)];
+        for (int c = 0; c < kColonnes; ++c) ligne[c] = grille1_->texte(r, c);
+        ligne[ColBande] = QString::number(bandes[static_cast<std::size_t>(n)]);
+      },
+      titresGrille());
+  grille1_->setLigne(1);
+  grille1_->setColonne(1);
+}
+
+void Sanitaire::Imprimer() {
+  ui::remplirGrilleImpression(*grille1bis_, *grille1_, colonnesImprimees());
+  ui::OptionsImpression o;
+  o.largeurGrille = kLargeurImpression;
+  o.finRegles = kFinRegles;
+  o.blancSiPlace = true;
+  ui::ImprimerGrille(*grille1bis_, QString::fromUtf8(kTitreImpression), o, this);
+}
+
+}  // namespace korvel::sanitaire

@@ -1,0 +1,148 @@
+#pragma once
+// "Sanitaire", the module window of the health register: every health intervention of the flock in
+// Grid1, the record entered last first, with the columns SanitaireParamètres.fic shows (or all of
+// them, "Détails"); a double-click on an intervention opens its pop-up menu (its consultation sheet,
+// its deletion, the sorts, the searches that narrow the register step by step, the whole register
+// again); "Impression" prints the "Registre Sanitaire". Below, Grid2 gathers the animals of a new
+// intervention from the pick list ("Elevage"), and its right button opens the intervention sheet.
+// The herd filter is kept for the pick list; the period boxes restrict nothing.
+//
+// The register is read again each time the window comes back to the front from another window of
+// the program (a sheet saved), not when one of its own message boxes, menus or dialogs closes.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "EnsembleRecherche.h"
+#include "FenetresTypes.h"
+#include "ReglesSanitaire.h"
+
+class QCheckBox;
+class QLabel;
+class QLayout;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace korvel::ui {
+class BoiteMasquee;
+class FrameCalendrier;
+class Grille;
+class HorlogeTitre;
+class PanneauxRecherche;
+class RetourFenetre;
+}  // namespace korvel::ui
+
+namespace korvel::sanitaire {
+
+inline const QString kTitreSanitaire = QStringLiteral("Trevane - Korvel - Interventions sanitaires");
+inline const QString kTitreEffacement = QStringLiteral("Suppression d'un enregistrement sanitaire");
+inline const QString kTitreLabel3 = QStringLiteral("Nouvelle intervention - Animaux concernés :");
+
+// The windows of the module that the health window opens and unloads with itself, and on the
+// double-click of an intervention, in this order.
+inline const QString kBatiments = QStringLiteral("Sanitaire_Batiments");
+inline const QString kInterventions = QStringLiteral("Sanitaire_Interventions");
+inline const QString kPrescriptions = QStringLiteral("Sanitaire_Prescriptions");
+inline const QString kListeTroupeau = QStringLiteral("Sanitaire_ListeTroupeau");
+inline const QString kParametres = QStringLiteral("Sanitaire_Paramètres");
+inline const QString kInterventionsCons = QStringLiteral("Sanitaire_Interventions_Cons");
+inline const QString kPrescriptionsCons = QStringLiteral("Sanitaire_Prescriptions_Cons");
+inline const QString kCarnet = QStringLiteral("Sanitaire_Carnet");
+const QStringList& fenetresFillesSanitaire();
+
+// The selection of a new intervention (Grid2): 14 columns, as the pick list lays out its rows.
+inline constexpr int kColonnesSelection = 14;
+const std::array<const char*, kColonnesSelection>& titresSelection();
+const std::array<int, kColonnesSelection>& largeursSelection();
+// Grid2 emptied down to its titles and one empty row, its columns laid out.
+void preparerSelection(ui::Grille& g);
+
+class Sanitaire : public ui::FenetreModule {
+  Q_OBJECT
+ public:
+  explicit Sanitaire(QWidget* parent = nullptr);
+
+  void chargement() override;
+
+  // The register's reload (RemplirRegistreSanitaire): every intervention, newest record first, in
+  // the reload's layout with the columns the settings hide.
+  void Recharge();
+  // "Ensemble du Troupeau": the same with its own widths and the bands in digits.
+  void EnsembleDuTroupeau();
+  // "Détails": the switch between the chosen columns and all columns.
+  void Details();
+  // What the column chooser's "OK" does to the register: its layout, Label0 green, then width 0
+  // and Label0 red for each value 0.
+  void appliquerColonnes(const Drapeaux& d);
+
+  // "Elevage": Grid2 emptied and the pick list shown.
+  void Elevage();
+  // The right button on Grid2: the intervention sheet for the animals of Grid2.
+  void SaisirPourSelection();
+
+  // "Recherche": the panel of the column double-clicked last.
+  void OuvrirRecherche();
+  // "Chercher" of panel `index` (ChercherInterventions).
+  void ChercherInterventions(int index);
+  // "Tri croissant" / "Tri décroissant" on the column double-clicked last.
+  void TrierGrille(bool croissant);
+  // "Effacer l'enregistrement": the intervention double-clicked last.
+  void EffacerIntervention();
+  // "Impression": the printed register of the rows shown.
+  void Imprimer();
+
+  ui::Grille* grille1() const { return grille1_; }
+  ui::Grille* grille2() const { return grille2_; }
+  ui::Grille* grille1bis() const { return grille1bis_; }
+  ui::PanneauxRecherche* panneaux() const { return panneaux_; }
+  QMenu* menuFlot() const { return menuFlot_; }
+  int colonneChoisie() const { return colonneChoisie_; }
+  bool label0Rouge() const { return label0Rouge_; }
+  const QString& nomJour() const { return nomJour_; }
+  // The interventions the next search starts from.
+  const std::vector<int>& ensemble() const { return ensemble_.numeros(); }
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  QLayout* construireHaut(QWidget* centre);
+  void construireMenus();
+  void actualiserMenus();
+  void colorerLabel0(bool rouge);
+  // Alignments and widths of a layout (a kept width left as it is).
+  void disposer(Vue v);
+  // Width 0 for the columns whose value is 0; Label0 red when one is.
+  void masquerColonnes(const Drapeaux& d);
+  // Grid1 laid out, titled and filled with these rows (the cells row after row), shaded, the
+  // columns the settings hide hidden with `reglages`.
+  void afficherLignes(std::vector<QString> cellules, Vue v, bool reglages);
+  void remplirRegistre(Vue v, bool bandeVideSiZero);
+  void doubleClic(int ligne, int colonne);
+  void activation();
+
+  ui::Grille* grille1_ = nullptr;
+  ui::Grille* grille2_ = nullptr;
+  ui::Grille* grille1bis_ = nullptr;
+  ui::BoiteMasquee* du_ = nullptr;  // MaskEdBoxDate_2
+  ui::BoiteMasquee* au_ = nullptr;  // MaskEdBoxDate_3
+  QLabel* label0_ = nullptr;
+  QPushButton* elevage_ = nullptr;
+  std::array<QRadioButton*, 3> option1_{};
+  QCheckBox* sortis_ = nullptr;
+  QMenu* menuFlot_ = nullptr;
+  ui::FrameCalendrier* calendrier_ = nullptr;
+  ui::PanneauxRecherche* panneaux_ = nullptr;
+  ui::HorlogeTitre* horloge_ = nullptr;
+  ui::RetourFenetre* retour_ = nullptr;
+
+  EnsembleRecherche ensemble_;  // the interventions the next search examines
+  int colonneChoisie_ = 0;
+  int interventionChoisie_ = 0;  // the record of the row double-clicked last
+  bool label0Rouge_ = false;
+  QString nomJour_;
+};
+
+}  // namespace korvel::sanitaire

@@ -1,0 +1,116 @@
+#include "FenetreRegistre.h"
+
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <algorithm>
+#include <QVBoxLayout>
+
+#include "BoiteMasquee.h"
+#include "Dates.h"
+#include "Grille.h"
+#include "GrillesMouvements.h"
+#include "Partage.h"
+#include "Registre.h"
+#include "RegistresMouvements.h"
+
+namespace korvel::mouvements {
+
+PeriodeLots periodeDesLots() {
+  PeriodeLots p{QString::fromLatin1(kDateVide), QString::fromLatin1(kDateVide)};
+  QWidget* lots = ui::fenetre(QStringLiteral("Mouvements"));
+  if (!lots) return p;
+  if (auto* b = lots->findChild<ui::BoiteMasquee*>(QStringLiteral("MaskEdBoxDate_0"))) p.debut = b->texte();
+  if (auto* b = lots->findChild<ui::BoiteMasquee*>(QStringLiteral("MaskEdBoxDate_1"))) p.fin = b->texte();
+  return p;
+}
+
+ui::OptionsImpression optionsRegistrePeriode(int finRegles, int largeurGrille, std::vector<int> largeurs) {
+  ui::OptionsImpression o = ui::optionsHistorique(finRegles, largeurGrille);
+  o.police.clear();
+  o.blancSiPlace = false;
+  o.imprimerColonne0 = false;
+  o.largeurs = std::move(largeurs);
+  o.colonne0Recule = true;
+  o.blancPourTexteBlanc = true;
+  return o;
+}
+
+FenetreRegistre::FenetreRegistre(const Dessin& dessin, QWidget* parent) : ui::Feuille(parent), dessin_(dessin) {
+  setObjectName(QString::fromUtf8(dessin.nom));
+  setWindowTitle(QString::fromUtf8(dessin.titre));
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  auto* racine = new QVBoxLayout(this);
+  racine->setContentsMargins(0, 0, 0, 0);
+  racine->setSpacing(0);
+
+  auto* barre = new QMenuBar(this);
+  barre->setObjectName(QStringLiteral("MenuBar"));
+  QAction* imprimer = barre->addAction(QStringLiteral("Impression"));
+  imprimer->setObjectName(QStringLiteral("MenuImpr"));
+  connect(imprimer, &QAction::triggered, this, [this] { Imprimer(); });
+  racine->setMenuBar(barre);
+
+  cadre_ = new QGroupBox(this);
+  cadre_->setObjectName(QStringLiteral("Frame1"));
+  cadre_->setAutoFillBackground(true);
+  QPalette p = cadre_->palette();
+  p.setColor(QPalette::Window, dessin.fond);
+  cadre_->setPalette(p);
+  auto* l = new QVBoxLayout(cadre_);
+  l->setContentsMargins(ui::twipsEnPixels(120), ui::twipsEnPixels(dessin.grilleHaut), ui::twipsEnPixels(120),
+                        ui::twipsEnPixels(120));
+  grille_ = new ui::Grille(cadre_);
+  grille_->setObjectName(QStringLiteral("Grid1"));
+  grille_->setFont(font());
+  grille_->setMinimumSize(ui::twipsEnPixels(dessin.grilleLargeur) / 2, ui::twipsEnPixels(dessin.grilleHauteur) / 2);
+  l->addWidget(grille_);
+  racine->addWidget(cadre_);
+}
+
+void FenetreRegistre::chargement() {
+  MettreAuPremierPlan(dessin_.gauche, dessin_.haut, dessin_.largeur, dessin_.hauteur);
+  setWindowTitle(QString::fromUtf8(dessin_.titre) + partage::SuffixeTitre);
+  construire();
+  elargir();
+}
+
+void FenetreRegistre::elargir() {
+  // The window widens, as far as a screen of 1280 pixels allows, until every column shows.
+  int colonnes = 0;
+  for (int c = 0; c < grille_->colonnes(); ++c) colonnes += ui::twipsEnPixels(grille_->largeurColonne(c));
+  const int autour = ui::twipsEnPixels(dessin_.largeur - dessin_.grilleLargeur);
+  const int besoin = colonnes + 2 * grille_->frameWidth() + grille_->verticalScrollBar()->sizeHint().width() + autour;
+  // A few pixels are left to the window's frame, which the desktop adds around it.
+  const int place = std::max(width(), kLargeurEcran - x() - 8);
+  if (besoin > width()) resize(std::min(besoin, place), height());
+}
+
+void FenetreRegistre::poserColonnes(const std::vector<QString>& titres, const std::vector<int>& largeurs,
+                                    const std::vector<QStringList>& exemples) {
+  ui::Grille& g = *grille_;
+  const ui::SansRedessin bloc(g);
+  g.setColonnes(static_cast<int>(titres.size()));
+  for (int c = 0; c < g.colonnes(); ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    g.setTexte(0, c, titres[i]);
+    g.setAlignementTitre(c, Qt::AlignCenter);
+    g.setLargeurColonne(c, largeurAuMoins(g, titres[i], largeurs[i], i < exemples.size() ? exemples[i] : QStringList{}));
+  }
+}
+
+void FenetreRegistre::remplirLieux(RegistreLieux registre) {
+  ui::Grille& g = *grille_;
+  const int lignes = registre.lignes();
+  const ui::SansRedessin bloc(g);
+  g.remplir(std::move(registre.cellules));
+  if (lignes == 0) g.setLignes(2);
+  const QColor jaune = QColor::fromRgb(ui::kJauneOmbrage);
+  for (int r = 0; r < lignes; ++r) {
+    if (!registre.lieux[static_cast<std::size_t>(r)]) continue;
+    for (int c = 0; c < g.colonnes(); ++c) g.setCouleurFond(r + 1, c, jaune);
+  }
+}
+
+}  // namespace korvel::mouvements

@@ -1,0 +1,79 @@
+#pragma once
+// What the four registers of the lots window share: a sheet kept on top at its design place, a
+// coloured frame covering it with the register's grid "Grid1", and the one menu "Impression"
+// ("MenuImpr"). A register builds its grid once, when it loads, and prints that grid; showing it
+// again while it is loaded only brings it forward. The period registers read their period from the
+// lots window's two date boxes, at loading and again when they print.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "FenetresTypes.h"
+#include "Impression.h"
+
+class QGroupBox;
+
+namespace korvel::ui {
+class Grille;
+}
+
+namespace korvel::mouvements {
+
+// The lots window's period as its two date boxes show it ("__/__/____" for an empty box, and for
+// both when the lots window is not loaded).
+struct PeriodeLots {
+  QString debut, fin;
+};
+PeriodeLots periodeDesLots();
+
+// How the three period registers print through ImprimerHistorique: in the printer's own type at 8
+// points, each cell one blank after its column's edge (a wider text too), the columns placed by
+// the designed `largeurs` of the grid of `largeurGrille` twips (the columns past them take no
+// room) with column 0 hidden yet taking its spacing, so that column 1 begins at 100 twips; a
+// white cell printed blank (and left blank in the grid); the rules ending at `finRegles`.
+ui::OptionsImpression optionsRegistrePeriode(int finRegles, int largeurGrille, std::vector<int> largeurs);
+
+struct RegistreLieux;
+
+class FenetreRegistre : public ui::Feuille {
+  Q_OBJECT
+ public:
+  ui::Grille* grille() const { return grille_; }
+  QGroupBox* cadre() const { return cadre_; }
+
+  // "Impression": prints the grid as it stands.
+  virtual void Imprimer() = 0;
+
+ protected:
+  struct Dessin {
+    const char* nom;                                 // registry name, objectName
+    const char* titre;                               // caption, before SuffixeTitre
+    int gauche, haut, largeur, hauteur;              // the window, in twips
+    int grilleHaut, grilleLargeur, grilleHauteur;    // the grid in the frame (120 twips from its left)
+    QColor fond;                                     // the frame's background
+  };
+  FenetreRegistre(const Dessin& dessin, QWidget* parent);
+  void chargement() override;
+  // Builds the grid (once, at loading).
+  virtual void construire() = 0;
+
+  // The columns' titles and designed widths (twips): the widths are minimums on screen, never
+  // cutting a title or a sample text of the column.
+  void poserColonnes(const std::vector<QString>& titres, const std::vector<int>& largeurs,
+                     const std::vector<QStringList>& exemples = {});
+  // Fills the grid with the rows of a register of places: the rows that name a place (a crop, a
+  // building) shaded light yellow across every column, the others white; titles and one empty
+  // row when there is none.
+  void remplirLieux(RegistreLieux registre);
+
+ private:
+  static constexpr int kLargeurEcran = 1280;  // the narrowest screen the windows fit, in pixels
+  void elargir();
+
+  Dessin dessin_;
+  QGroupBox* cadre_ = nullptr;
+  ui::Grille* grille_ = nullptr;
+};
+
+}  // namespace korvel::mouvements

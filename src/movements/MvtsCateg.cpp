@@ -1,0 +1,111 @@
+#include "MvtsCateg.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <algorithm>
+
+#include "CellulesGrille.h"
+#include "Grille.h"
+#include "Impression.h"
+#include "Lots.h"
+#include "Partage.h"
+#include "RegistresMouvements.h"
+
+namespace korvel::mouvements {
+namespace {
+
+constexpr int kColonnesCateg = 14;
+constexpr int kLargeurGrilleCateg = 15000;  // the grid's width as designed, which the print shares out
+
+const std::vector<int>& largeursCateg() {
+  static const std::vector<int> l = {0, 500, 2000, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 0};
+  return l;
+}
+
+// A count as the register writes it: empty for 0.
+std::string nombreEffectif(long n) { return n == 0 ? std::string() : std::to_string(n); }
+
+}  // namespace
+
+Mvts_Categ::Mvts_Categ(QWidget* parent)
+    : FenetreRegistre({"Mvts_Categ", "Trevane - Korvel - Animaux sur l'exploitation (Effectifs  par Lots et Catégories)",
+                       60, 4620, 15210, 3495, 360, 15000, 3015, QColor(177, 227, 172)},
+                      parent) {
+  QFont f = cadre()->font();
+  f.setPointSizeF(9.75);
+  f.setItalic(true);
+  cadre()->setFont(f);
+  // The grid keeps the upright type of the window, not the frame's italic.
+  QFont droite = font();
+  droite.setItalic(false);
+  grille()->setFont(droite);
+  grille()->horizontalHeader()->setFont(droite);
+}
+
+void Mvts_Categ::construire() {
+  cadre()->setTitle(QStringLiteral("Situation au ") + partage::DateDuJour);
+  const Effectifs e = compterEffectifs();
+
+  std::vector<QString> titres = {QString(), QStringLiteral("N° Lot"), QStringLiteral("Nom Lot")};
+  for (const std::string& c : e.categories) titres.push_back(QString::fromStdString(c));
+  titres.push_back(QStringLiteral("TOTAL"));
+  titres.push_back(QString());
+  std::vector<QStringList> exemples(kColonnesCateg);
+  exemples[1] << QStringLiteral("-00000");
+  // The names are never cut: the column widens to the longest (measured among the longest in
+  // characters, which spares measuring every name of a large farm).
+  std::size_t plusLong = 0;
+  for (const LotEffectifs& l : e.lots) plusLong = std::max(plusLong, l.nom.size());
+  for (const LotEffectifs& l : e.lots)
+    if (l.nom.size() + 8 >= plusLong && exemples[2].size() < 64) exemples[2] << QString::fromStdString(l.nom);
+  exemples[2] << QStringLiteral("TOTAL");
+  for (int c = 3; c <= 12; ++c) exemples[static_cast<std::size_t>(c)] << QStringLiteral("000000");
+  poserColonnes(titres, largeursCateg(), exemples);
+
+  ui::Grille& g = *grille();
+  // Categories and totals repeat from row to row: their texts are shared.
+  std::vector<bool> partagees(kColonnesCateg, true);
+  partagees[0] = partagees[2] = partagees[13] = false;
+  ui::CellulesGrille cellules(kColonnesCateg, partagees);
+  cellules.reserver(e.lots.size() + 2);
+  std::array<std::string, kColonnesCateg> ligne;
+  for (const LotEffectifs& l : e.lots) {
+    ligne[0] = std::to_string(l.numLot);
+    ligne[1] = texteLot(l.numLot, "");
+    ligne[1].pop_back();
+    ligne[2] = l.nom;
+    for (int k = 0; k <= kCategoriesEffectifs; ++k) ligne[static_cast<std::size_t>(3 + k)] = nombreEffectif(l.nombres[static_cast<std::size_t>(k)]);
+    ligne[13] = l.observation;
+    cellules.ajouter(ligne);
+  }
+  // With no lot, one empty row before the total row.
+  if (e.lots.empty()) cellules.ajouter(std::array<std::string, kColonnesCateg>{});
+  ligne.fill({});
+  ligne[2] = "TOTAL";
+  for (int k = 0; k <= kCategoriesEffectifs; ++k) ligne[static_cast<std::size_t>(3 + k)] = nombreEffectif(e.totaux[static_cast<std::size_t>(k)]);
+  cellules.ajouter(ligne);
+
+  {
+    const ui::SansRedessin bloc(g);
+    g.remplir(cellules.prendre());
+    for (int c = 1; c <= 12; ++c) g.setAlignementColonne(c, Qt::AlignCenter);
+    g.ombrerAlternance(1);
+  }
+}
+
+void Mvts_Categ::Imprimer() {
+  ui::OptionsImpression o;
+  o.imprimerColonne0 = false;
+  o.largeurGrille = kLargeurGrilleCateg;
+  o.largeurs = largeursCateg();
+  // The edges by the bare rule: the hidden column 0 still takes its spacing, column 1 begins at 100.
+  o.colonne0Recule = true;
+  // The remark, in the last column without a title, runs from the "TOTAL" column to the margin.
+  o.imprimerColonnesSansLargeur = true;
+  o.derniereColonneAuBord = true;
+  o.finRegles = ui::kFinReglesCourte;
+  o.completerCellesA = 10;
+  ui::ImprimerGrille(*grille(), kTitreImpressionCateg, o, this);
+}
+
+}  // namespace korvel::mouvements

@@ -1,0 +1,76 @@
+#include "MvtsLotsHisto.h"
+
+#include "Dates.h"
+#include "Grille.h"
+#include "GrillesMouvements.h"
+#include "Impression.h"
+#include "Mouvements.h"
+#include "Registre.h"
+
+namespace korvel::mouvements {
+namespace {
+
+constexpr int kLargeurGrilleLots = 10860;  // the grid's width as designed, which the print shares out
+
+const std::vector<int>& largeursRegistreLots() {
+  static const std::vector<int> l = {0, 500, 2000, 2000, 2000, 1000, 1000, 2000};
+  return l;
+}
+
+}  // namespace
+
+Mvts_Lots_Histo::Mvts_Lots_Histo(QWidget* parent)
+    : FenetreRegistre({"Mvts_Lots_Histo", "Trevane - Korvel - Mouvements de Lots (historique)", 165, 855, 11175, 4455, 240,
+                       10860, 4005, QColor(200, 255, 200)},
+                      parent) {}
+
+void Mvts_Lots_Histo::construire() {
+  const PeriodeLots periode = periodeDesLots();
+  std::vector<QString> titres;
+  std::vector<QStringList> exemples(kColonnes);
+  for (const char* t : titresHistorique()) titres.push_back(QString::fromUtf8(t));
+  exemples[1] << QStringLiteral("-00000");
+  exemples[5] << QStringLiteral("00/00/0000") << QStringLiteral("__/__/____");
+  exemples[6] = exemples[5];
+  poserColonnes(titres, largeursRegistreLots(), exemples);
+
+  // The lots of the lots grid, from its last row to its first; the walk leaves its current cell on
+  // column 1 of the last row.
+  std::vector<std::string> cles;
+  if (auto* lots = qobject_cast<Mouvements*>(ui::fenetre(QStringLiteral("Mouvements")))) {
+    ui::Grille& gl = *lots->grille();
+    for (int r = gl.lignes() - 1; r >= 1; --r) cles.push_back(gl.texte(r, 1).toStdString());
+    if (gl.lignes() > 1) {
+      gl.setLigne(gl.lignes() - 1);
+      gl.setColonne(1);
+    }
+  }
+
+  ui::Grille& g = *grille();
+  std::vector<QString> cellules =
+      lignesRegistreLots(cles, cleDate(periode.debut.toStdString()), cleDate(periode.fin.toStdString()));
+  // A lot number or name equal to the row above's (the first row's, to the title) is hidden in
+  // white.
+  std::vector<std::pair<int, int>> blanches;
+  for (std::size_t r = 0; r < cellules.size() / kColonnes; ++r)
+    for (int c : {1, 2}) {
+      const QString& dessus = r == 0 ? titres[static_cast<std::size_t>(c)] : cellules[(r - 1) * kColonnes + static_cast<std::size_t>(c)];
+      if (cellules[r * kColonnes + static_cast<std::size_t>(c)] == dessus) blanches.emplace_back(static_cast<int>(r) + 1, c);
+    }
+  {
+    const ui::SansRedessin bloc(g);
+    const bool vide = cellules.empty();
+    g.remplir(std::move(cellules));
+    if (vide) g.setLignes(2);
+    for (const auto& [r, c] : blanches) g.setCouleurTexte(r, c, Qt::white);
+    g.ombrerAlternance(1);
+  }
+}
+
+void Mvts_Lots_Histo::Imprimer() {
+  const PeriodeLots periode = periodeDesLots();
+  const ui::OptionsImpression o = optionsRegistrePeriode(15000, kLargeurGrilleLots, largeursRegistreLots());
+  ui::ImprimerHistorique(*grille(), ui::titrePeriode(kTitreImpressionLots, periode.debut, periode.fin), o, this);
+}
+
+}  // namespace korvel::mouvements

@@ -1,0 +1,85 @@
+#pragma once
+// What the registers of the lots window show, apart from the windows: the present animals counted
+// by lot and category, and the occupation of the parcels and buildings over a period. Each is
+// built from one pass over each file it reads, the records shared out by lot key, parcel or
+// building as they come. (The lot movements register's rows are made with the histories' rows,
+// in GrillesMouvements.)
+#include <QString>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvel::mouvements {
+
+// --- Head counts by lot and category --------------------------------------------------------------
+
+inline constexpr int kCategoriesEffectifs = 9;  // categories with a column, the first in alphabetical order
+
+struct LotEffectifs {
+  int numLot = 0;
+  std::string nom;          // NomLot, trimmed
+  std::string observation;  // Observation, trimmed
+  // The animals counted in each category column, then in "TOTAL".
+  std::array<int, kCategoriesEffectifs + 1> nombres{};
+};
+
+struct Effectifs {
+  // The titles of the category columns: the labels of the category list, trimmed, in alphabetical
+  // order (letter case ignored), the first nine; empty titles when there are fewer.
+  std::array<std::string, kCategoriesEffectifs> categories;
+  // The lots that are not deleted, in the descending alphabetical order of their trimmed names;
+  // lots of the same name the later record first.
+  std::vector<LotEffectifs> lots;
+  // Each column's sum over the lots.
+  std::array<long, kCategoriesEffectifs + 1> totaux{};
+};
+
+// The head counts as the records stand. An animal counts when it is present (status one blank),
+// not deleted, and its trimmed Lot is exactly the lot's text "0012 name" (texteLot), letter case
+// included; it counts in every category column whose title equals its trimmed category exactly,
+// and in "TOTAL" once for each such column. An animal of a category without a column counts
+// nowhere. The category list ends at its first label below "0".
+Effectifs compterEffectifs();
+
+// --- Occupation of the parcels and buildings ------------------------------------------------------
+
+// Rows made before the grid is filled: `colonnes` cells per row (a text met again shares the
+// first one's storage), and for each row whether it names the place (a crop of a parcel, a
+// building), which the grid shades.
+struct RegistreLieux {
+  int colonnes = 0;
+  std::vector<QString> cellules;
+  std::vector<char> lieux;
+  int lignes() const { return static_cast<int>(lieux.size()); }
+};
+
+inline constexpr int kColonnesParcelles = 13;
+inline constexpr int kColonnesBatiments = 11;
+
+// For each parcel that is not deleted, in the order of the parcels file: its crops that overlap
+// the period of the date keys `cleDebut` and `cleFin` (dansLaPeriode), in recording order, each
+// followed, after the parcel's last crop, by the stays of lots that are not deleted, overlap the
+// period and whose trimmed parcel is the trimmed parcel name of that last crop (letter case
+// counting), in recording order. A parcel without a crop in the period lists nothing; a stay in
+// no parcel is listed under none.
+// Crop row: "Ilôt" "000", "Parcelle", "Sup." "####.00", "Culture", "Du", "Au", "Observation".
+// Stay row: "N° Lot" "000", "Nom du Lot", "Du", "Au", "Observation".
+RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string& cleFin);
+
+// Every building that is not deleted, in the order of the buildings file, each followed by the
+// stays of lots that are not deleted, overlap the period and whose trimmed building is the
+// building's trimmed label (letter case counting), in recording order. No stay recorded at all
+// gives no row, not even the buildings'.
+// Building row: "Réf", "Bâtiment", "Sup." (as typed), "Situation".
+// Stay row: "N° Lot" "000", "Nom du Lot", "Du", "Au", "Observation".
+RegistreLieux occupationBatiments(const std::string& cleDebut, const std::string& cleFin);
+
+// A whole number with at least three digits ("007", "-007", "1234").
+std::string troisChiffres(int n);
+// A number with two decimals, "." as their point and no zero before it (".50", "12.50", "-.25").
+std::string deuxDecimalesSansZero(double v);
+// A date as the occupation registers show it: trimmed when its day is above 0, else empty.
+std::string dateRemplie(std::string_view date);
+
+}  // namespace korvel::mouvements

@@ -1,0 +1,298 @@
+#include "ReproSevrage.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "BoiteMasquee.h"
+#include "Calendrier.h"
+#include "CellulesGrille.h"
+#include "Champs.h"
+#include "Conversions.h"
+#include "Dates.h"
+#include "FichierEnregistrements.h"
+#include "EditeursListes.h"
+#include "Lots.h"
+#include "Grille.h"
+#include "ListeTriee.h"
+#include "ListesRepro.h"
+#include "Messages.h"
+#include "PanneauxRecherche.h"
+#include "Partage.h"
+#include "Selection.h"
+#include "Texte.h"
+
+namespace korvel::repro {
+namespace {
+
+const QColor kRougeSevrage(255, 0, 0);
+const QString kEditeurLots = QStringLiteral("PropAnimLots");
+
+// The design place and size of the window, in twips.
+constexpr int kGaucheSevrage = 1545, kHautSevrage = 840, kLargeurSevrage = 11400, kHauteurSevrage = 8400;
+
+QLabel* etiquetteSevrage(const QString& texte, QWidget* parent, const QString& nom) {
+  auto* l = new QLabel(texte, parent);
+  l->setObjectName(nom);
+  return l;
+}
+
+}  // namespace
+
+Repro_Sevrage::Repro_Sevrage(QWidget* parent) : ui::Feuille(parent) {
+  setObjectName(QStringLiteral("Repro_Sevrage"));
+  setWindowTitle(kTitreSevrage);
+  setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+  auto* racine = new QVBoxLayout(this);
+  racine->setContentsMargins(4, 4, 4, 4);
+  racine->setSpacing(4);
+  for (ui::Grille** g : {&grid1_, &grid2_}) {
+    *g = new ui::Grille(this);
+    (*g)->setObjectName(g == &grid1_ ? QStringLiteral("Grid1") : QStringLiteral("Grid2"));
+    (*g)->setColonnes(kColonnesAgneaux);
+  }
+  grid1_->setMinimumSize(ui::twipsEnPixels(10800), ui::twipsEnPixels(3600));
+  grid2_->setMinimumSize(ui::twipsEnPixels(10800), ui::twipsEnPixels(1500));
+  racine->addWidget(grid1_, 3);
+  racine->addWidget(grid2_, 1);
+  ui::installerRetraitSelection(grid2_);
+  connect(grid1_, &ui::Grille::doubleClic, this, [this](int, int) { SelectionnerAgneau(); });
+  connect(grid1_, &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { AjouterASelection(); });
+
+  // The weaning panel: the lot, its site, the date and the save.
+  auto* cadre = new QGroupBox(this);
+  cadre->setObjectName(QStringLiteral("FrameSevrage"));
+  auto* grille = new QGridLayout(cadre);
+  grille->addWidget(etiquetteSevrage(QStringLiteral(" Lot d'appartenance"), cadre, QStringLiteral("LotLabel1_1")), 0, 0);
+  combo_ = new QComboBox(cadre);
+  combo_->setObjectName(QStringLiteral("Combo1_5"));
+  combo_->setEditable(true);
+  combo_->setInsertPolicy(QComboBox::NoInsert);
+  combo_->setMinimumWidth(ui::twipsEnPixels(3015));
+  combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  auto* plus = new QPushButton(QStringLiteral("+"), cadre);
+  plus->setObjectName(QStringLiteral("CommandPlus_5"));
+  plus->setFixedWidth(std::max(28, plus->sizeHint().height()));
+  grille->addWidget(combo_, 1, 0);
+  grille->addWidget(plus, 1, 1);
+  grille->addWidget(etiquetteSevrage(QStringLiteral(" Site"), cadre, QStringLiteral("LotLabel1_4")), 0, 2);
+  site_ = new QLineEdit(cadre);
+  site_->setObjectName(QStringLiteral("Text_2"));
+  site_->setReadOnly(true);
+  site_->setFocusPolicy(Qt::NoFocus);
+  site_->setMinimumWidth(ui::twipsEnPixels(2400));
+  QPalette gris = site_->palette();
+  gris.setColor(QPalette::Base, QColor(192, 192, 192));
+  site_->setPalette(gris);
+  grille->addWidget(site_, 1, 2);
+
+  auto* cadreDate = new QGroupBox(cadre);
+  cadreDate->setObjectName(QStringLiteral("FrameDate"));
+  auto* ligneDate = new QHBoxLayout(cadreDate);
+  ligneDate->addWidget(etiquetteSevrage(QStringLiteral(" Date"), cadreDate, QStringLiteral("LabelDate")));
+  date_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), cadreDate);
+  date_->setObjectName(QStringLiteral("MaskEdBoxDateSevrage"));
+  ui::installerChampDate(date_);
+  ligneDate->addWidget(date_);
+  auto* boutonDate = new QPushButton(QStringLiteral("..."), cadreDate);
+  boutonDate->setObjectName(QStringLiteral("CommandDateSevrage"));
+  boutonDate->setFixedWidth(std::max(28, boutonDate->sizeHint().height()));
+  ligneDate->addWidget(boutonDate);
+  grille->addWidget(cadreDate, 0, 3, 2, 1);
+  auto* sevrage = new QPushButton(QStringLiteral("Enregistrer le sevrage"), cadre);
+  sevrage->setObjectName(QStringLiteral("CommandSevrage"));
+  grille->addWidget(sevrage, 0, 4, 2, 1);
+  grille->setColumnStretch(5, 1);
+  racine->addWidget(cadre);
+
+  calendrier_ = new ui::FrameCalendrier(this);
+  calendrier_->garderIndexPropre();
+  calendrier_->lier(0, date_);
+  calendrier_->brancher(boutonDate, 0);
+  calendrier_->placer(6600, 3000, 4095, 2775);
+
+  // The search panels of the lists are laid out here too, but this list has no search: nothing
+  // shows them.
+  panneaux_ = new ui::PanneauxRecherche(this);
+  panneaux_->ajouterNumero();
+  panneaux_->ajouterTexte();
+  panneaux_->ajouterListe(false);
+  panneaux_->ajouterPeriode(nullptr, {}, false);
+  panneaux_->ajouterLots({}, 9);
+
+  menuFlot_ = new QMenu(QStringLiteral("MenuFlottant"), this);
+  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
+  QAction* plusHaut = menuFlot_->addAction(QStringLiteral("Tri croissant"));
+  plusHaut->setObjectName(QStringLiteral("MenuFlotTriPlus"));
+  QAction* plusBas = menuFlot_->addAction(QStringLiteral("Tri décroissant"));
+  plusBas->setObjectName(QStringLiteral("MenuFlotTriMoins"));
+  connect(plusHaut, &QAction::triggered, this, [this] { TrierGrille(true); });
+  connect(plusBas, &QAction::triggered, this, [this] { TrierGrille(false); });
+
+  connect(plus, &QPushButton::clicked, this, [] { ui::OuvrirEditeurListe(kEditeurLots); });
+  connect(combo_, &QComboBox::currentIndexChanged, this, [this](int) { AfficherLot(); });
+  connect(sevrage, &QPushButton::clicked, this, [this] { EnregistrerSevrage(); });
+}
+
+void Repro_Sevrage::chargement() {
+  MettreAuPremierPlan(kGaucheSevrage, kHautSevrage, kLargeurSevrage, kHauteurSevrage);
+  partage::DateDuJour = q(dateDuJourSysteme());
+  if (const auto d = lireDate(partage::DateDuJour.toStdString()))
+    calendrier_->calendrier()->setSelectedDate(QDate(d->annee, d->mois, d->jour));
+  date_->setTexteOuVider(partage::DateDuJour);
+  RemplirLots();
+  RemplirListeAgneaux();
+}
+
+bool Repro_Sevrage::event(QEvent* e) {
+  // Back from the lot editor opened by "+": the lots are listed again.
+  if (e->type() == QEvent::WindowActivate && partage::FormAppelante == kEditeurLots) {
+    RemplirLots();
+    partage::FormAppelante.clear();
+  }
+  return ui::Feuille::event(e);
+}
+
+void Repro_Sevrage::disposer(ui::Grille& g, bool tousLesTitres) {
+  const auto& titres = titresAgneaux();
+  const auto& largeurs = largeursAgneaux();
+  ui::SansRedessin bloc(g);
+  for (int c = 0; c < kColonnesAgneaux; ++c) {
+    g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
+    if (c >= 2 && c <= 8) g.setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
+    g.setLargeurColonne(c, largeurs[static_cast<std::size_t>(c)]);
+    const bool titre = tousLesTitres || c == 2 || c == 5 || c == 7 || c == 8 || c == 9 || c == 14;
+    g.setTexte(0, c, titre ? QString::fromUtf8(titres[static_cast<std::size_t>(c)]) : QString());
+  }
+}
+
+void Repro_Sevrage::afficherAgneaux(const std::vector<LigneAgneau>& lignes) {
+  // Lots, ages, dams and dates come back from row to row: their texts are shared.
+  std::vector<bool> partagees(kColonnesAgneaux, true);
+  partagees[0] = partagees[1] = partagees[2] = false;
+  ui::CellulesGrille cellules(kColonnesAgneaux, std::move(partagees));
+  cellules.reserver(lignes.size());
+  for (const LigneAgneau& l : lignes) cellules.ajouter(l);
+  ui::SansRedessin bloc(*grid1_);
+  grid1_->remplir(cellules.prendre());
+  if (lignes.empty()) grid1_->setLignes(2);
+  ui::ModeleGrille& m = grid1_->modele();
+  for (std::size_t i = 0; i < lignes.size(); ++i)
+    if (!lignes[i][1].empty()) m.setEncre(static_cast<int>(i) + 1, 14, kRougeSevrage.rgb());
+  grid1_->ombrerAlternance(2);
+  grid1_->setLigne(1);
+  grid1_->setColonne(1);
+}
+
+void Repro_Sevrage::RemplirListeAgneaux() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  {
+    ui::SansRedessin bloc(*grid2_);
+    grid2_->vider();
+    grid2_->setLignes(2);
+    disposer(*grid2_, false);
+  }
+  {
+    ui::SansRedessin bloc(*grid1_);
+    grid1_->vider();
+    disposer(*grid1_, true);
+  }
+  afficherAgneaux(agneauxASevrer(partage::FiltreTroupeau[1] != 0, partage::DateDuJour.toStdString()));
+  QApplication::restoreOverrideCursor();
+}
+
+void Repro_Sevrage::RemplirLots() {
+  const QSignalBlocker bloc(combo_);
+  combo_->clear();
+  parcourirLots([this](int, const EnrLot& lot) { combo_->addItem(q(texteLot(lot.NumLot, lot.NomLot)), static_cast<int>(lot.NumLot)); },
+                true);
+  combo_->setCurrentIndex(-1);
+  combo_->setEditText(QString());
+  site_->clear();
+}
+
+void Repro_Sevrage::AfficherLot() {
+  const QVariant numero = combo_->currentData();
+  if (!numero.isValid()) return;
+  if (const auto lot = lireLot(numero.toInt())) site_->setText(q(rogner(lot->Localisation2)));
+}
+
+void Repro_Sevrage::SelectionnerAgneau() {
+  colonneTri_ = grid1_->colonneSel();
+  const int r = grid1_->ligneSel();
+  grid1_->setLigne(r);
+  const long n = r >= 1 ? entierEnTete(grid1_->texte(r, 0).toStdString()) : 0;
+  partage::NumReproCourant = static_cast<std::int16_t>(n >= 1 && n <= kNumeroMax ? n : 0);
+  if (partage::NumReproCourant == 0) return;
+  partage::IdentAnimalCourant = grid1_->texte(r, 2).trimmed();
+  grid1_->setColonne(colonneTri_);
+  ui::marquerCellule(*grid1_, r, colonneTri_);
+  grid1_->ouvrirMenu(menuFlot_);
+}
+
+int Repro_Sevrage::AjouterASelection() { return ui::AjouterASelection(*grid1_, *grid2_, {14}); }
+
+void Repro_Sevrage::TrierGrille(bool croissant) {
+  ListeTriee liste;
+  for (int r = 1; r < grid1_->lignes(); ++r) {
+    const long n = entierEnTete(grid1_->texte(r, 0).toStdString());
+    if (n < 1 || n > kNumeroMax) continue;
+    if (const auto cle = cleTriAgneau(colonneTri_, grid1_->texte(r, colonneTri_).toStdString()))
+      liste.ajouter(*cle, static_cast<int>(n));
+  }
+  if (liste.estVide()) return;
+  std::vector<int> numeros;
+  numeros.reserve(liste.taille());
+  for (const auto& e : liste.elements()) numeros.push_back(e.valeur);
+  if (!croissant) std::reverse(numeros.begin(), numeros.end());
+  const auto lignes = lignesAgneauxTriees(numeros, partage::DateDuJour.toStdString());
+  ui::SansRedessin bloc(*grid1_);
+  grid1_->vider();
+  disposer(*grid1_, true);
+  afficherAgneaux(lignes);
+}
+
+void Repro_Sevrage::EnregistrerSevrage() {
+  // A weaning stopped by a failed write is completed as it was planned.
+  if (!plan_) {
+    if (grid2_->texte(1, 2).trimmed().isEmpty()) {
+      ui::erreur(this, kAucunAnimalRetenu);
+      return;
+    }
+    if (combo_->currentText().trimmed().isEmpty()) {
+      ui::erreur(this, kLotNonChoisi);
+      combo_->setFocus();
+      return;
+    }
+    std::vector<LigneSevrage> lignes;
+    for (int r = 1; r < grid2_->lignes(); ++r)
+      lignes.push_back({grid2_->texte(r, 0).toStdString(), grid2_->texte(r, 1).toStdString(), grid2_->texte(r, 8).toStdString()});
+    PlanSevrage plan;
+    if (const Resultat r = planifierSevrage(lignes, date_->texte().toStdString(), plan); !r) {
+      ui::erreur(this, q(r.message));
+      return;
+    }
+    plan_ = std::move(plan);
+    faites_ = 0;
+  }
+  if (const Resultat r = executerSevrage(*plan_, faites_); !r) {
+    ui::erreur(this, q(r.message));
+    return;
+  }
+  plan_.reset();
+  faites_ = 0;
+  ui::decharger(QStringLiteral("Repro_Sevrage"));
+}
+
+}  // namespace korvel::repro

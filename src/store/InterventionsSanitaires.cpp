@@ -1,0 +1,138 @@
+#include "InterventionsSanitaires.h"
+
+#include <algorithm>
+
+#include "Compteur.h"
+#include "Dates.h"
+#include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel {
+namespace {
+
+FichierEnregistrements<EnrMedic> fichierMedic() { return FichierEnregistrements<EnrMedic>(std::string(compteurs::Medic.fichier)); }
+
+// The date of a treatment text for the comparisons of the summary: only a typed date (numeric value
+// above 0) that reads as a calendar date.
+std::optional<long> jourDeTraitement(std::string_view texte) {
+  if (valeurNumerique(texte) <= 0) return std::nullopt;
+  const auto d = lireDate(texte);
+  if (!d) return std::nullopt;
+  return numeroJour(*d);
+}
+
+// The largest value so far, kept as the text of the first line that held it.
+void garderPlusGrand(std::string& courant, const std::string& ligne) {
+  if (valeurNumerique(courant) < valeurNumerique(ligne)) courant = ligne;
+}
+
+}  // namespace
+
+int derniereIntervention() { return nombreLisible(compteurs::Medic); }
+
+void parcourirInterventions(const std::function<void(int, const EnrMedic&)>& visiter, const Disposition<EnrMedic>& d) {
+  parcourirCompte<EnrMedic>(
+      compteurs::Medic,
+      [&](int n, const EnrMedic& e) {
+        if (!estSupprime(e.NumNational)) visiter(n, e);
+      },
+      d);
+}
+
+void parcourirInterventions(const std::vector<int>& numeros, const std::function<void(int, const EnrMedic&)>& visiter,
+                            const Disposition<EnrMedic>& d) {
+  const int dernier = derniereIntervention();
+  std::vector<char> voulu(static_cast<std::size_t>(dernier) + 1, 0);
+  int plusHaut = 0;
+  for (int n : numeros)
+    if (n >= 1 && n <= dernier) {
+      voulu[static_cast<std::size_t>(n)] = 1;
+      plusHaut = std::max(plusHaut, n);
+    }
+  if (plusHaut == 0) return;
+  // The identifying field is looked at first: the other fields are decoded for the records wanted.
+  EnrMedic e;
+  fichierMedic().parcourirOctets(plusHaut, [&](int n, const char* octets) {
+    if (!voulu[static_cast<std::size_t>(n)]) return;
+    if (estSupprime(std::string_view(octets + 4, 20))) return;
+    d.decoder(octets, e);
+    visiter(n, e);
+  });
+}
+
+std::optional<EnrMedic> lireIntervention(int n) {
+  if (n < 1 || n > derniereIntervention()) return std::nullopt;
+  EnrMedic e = fichierMedic().lire(n);
+  if (estSupprime(e.NumNational)) return std::nullopt;
+  return e;
+}
+
+Resultat numerosInterventions(int combien, int& premier) { return prochainsNumeros(compteurs::Medic, combien, premier); }
+
+Resultat ecrireIntervention(int n, EnrMedic e) {
+  e.NumEnr = static_cast<std::int16_t>(n);
+  return fichierMedic().ecrire(n, e);
+}
+
+ResumeOrdonnance resumerOrdonnance(std::string_view dateInter, const std::vector<EnrOrdo>& lignes) {
+  ResumeOrdonnance r;
+  r.DebutTraitement = r.FinTraitement = std::string(dateInter);
+  r.Rappel = "Non";
+  std::optional<long> debut = jourDeTraitement(dateInter), fin = debut;
+  for (const EnrOrdo& l : lignes) {
+    garderPlusGrand(r.RemanenceLait, l.RemanenceLait);
+    garderPlusGrand(r.RemanenceViande, l.RemanenceViande);
+    garderPlusGrand(r.TraitesEliminees, l.TraitesEliminees);
+    if (const auto j = jourDeTraitement(l.DebutTraitement); j && (!debut || *j <= *debut)) {
+      debut = j;
+      r.DebutTraitement = l.DebutTraitement;
+    }
+    if (const auto j = jourDeTraitement(l.FinTraitement); j && (!fin || *j > *fin)) {
+      fin = j;
+      r.FinTraitement = l.FinTraitement;
+    }
+    if (valeurNumerique(l.DateRappel) > 0) r.Rappel = "Oui";
+  }
+  return r;
+}
+
+void appliquerResume(EnrMedic& e, const ResumeOrdonnance& r) {
+  e.DebutTraitement = r.DebutTraitement;
+  e.FinTraitement = r.FinTraitement;
+  e.Rappel = r.Rappel;
+  e.RemanenceLait = r.RemanenceLait;
+  e.RemanenceViande = r.RemanenceViande;
+  e.TraitesEliminees = r.TraitesEliminees;
+}
+
+Resultat effacerIntervention(int n) {
+  // Every text field made of zero bytes (kept as they are: only blanks pad a text), every number 0.
+  const auto& d = EnrMedic::disposition();
+  EnrMedic e;
+  for (const auto& c : d.champs())
+    if (c.nature == Nature::Texte) e.*c.texte = std::string(static_cast<std::size_t>(c.largeur), '\0');
+  e.NumNational = std::string(kMarqueSupprime);
+  return fichierMedic().ecrire(n, e);
+}
+
+Resultat marquerInterventionsAnimal(std::string_view numNational, int numAnimal) {
+  const std::string numero = rogner(numNational);
+  if (numero.empty()) return Resultat::reussite();
+  std::vector<int> aMarquer;
+  parcourirInterventions(
+      [&](int k, const EnrMedic& x) {
+        if (rogner(x.NumNational) == numero && (x.NumAnimal == numAnimal || x.NumAnimal == 0)) aMarquer.push_back(k);
+      },
+      dispositionReduite<EnrMedic>({"NumAnimal", "NumNational"}));
+  const auto medic = fichierMedic();
+  for (int k : aMarquer) {
+    EnrMedic x = medic.lire(k);
+    x.NumNational = std::string(kMarqueSupprime);
+    if (Resultat r = medic.ecrire(k, x); !r) return r;
+  }
+  return Resultat::reussite();
+}
+
+}  // namespace korvel

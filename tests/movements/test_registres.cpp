@@ -1,0 +1,666 @@
+// The four registers of the lots window driven offscreen on small farms, with the lots window
+// loaded: the head counts by lot and category, the lot movements, the parcels' and the buildings'
+// occupation over the lots window's period; their grids, colours and printed text.
+#include <QGroupBox>
+#include <map>
+
+#include "BoiteMasquee.h"
+#include "Chemins.h"
+#include "Compteur.h"
+#include "EnrRotCulture.h"
+#include "EnrTiers.h"
+#include "EssaiMouvements.h"
+#include "Ferme.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+#include "Grille.h"
+#include "Impression.h"
+#include "Impressions.h"
+#include "Listes.h"
+#include "Lots.h"
+#include "Mouvements.h"
+#include "MvtsBatHisto.h"
+#include "MvtsCateg.h"
+#include "MvtsLotsHisto.h"
+#include "MvtsParcHisto.h"
+#include "Parametres.h"
+#include "Partage.h"
+#include "Registre.h"
+
+namespace korvel {
+namespace {
+
+using mouvements::FenetreRegistre;
+using mouvements::Mouvements;
+
+const QColor kJauneRegistre(255, 255, 225);
+const QColor kBlancRegistre(255, 255, 255);
+const char* const kSansDate = "__/__/____";
+
+class Registres : public test::EssaiMouvements {
+ protected:
+  Registres() {
+    std::vector<ValeurParametre> v(19, ValeurParametre::texte(""));
+    v[0] = ValeurParametre::texte("GAEC du Causse");
+    v[1] = ValeurParametre::texte("012345678");
+    v[3] = ValeurParametre::texte("Le Bourg");
+    v[4] = ValeurParametre::texte("12000");
+    v[5] = ValeurParametre::texte("Rodez");
+    EXPECT_TRUE(ecrireParametres("\\ExplAdmin.fic", v).ok);
+  }
+
+  // The lots window with its period, then the register `nom` opened from its menu "Registres".
+  FenetreRegistre* ouvrirRegistre(const char* nom, const std::string& debut = "01/06/2024",
+                                  const std::string& fin = "15/03/2025") {
+    Mouvements* m = lots();
+    periode(debut, fin);
+    const std::map<std::string, const char*> items = {{"Mvts_Categ", "MenuRegistreCateg"},
+                                                      {"Mvts_Lots_Histo", "MenuRegistreLots"},
+                                                      {"Mvts_Parc_Histo", "MenuRegistreParcelles"},
+                                                      {"Mvts_Bat_Histo", "MenuRegistreBatiments"}};
+    QAction* item = test::action(m, items.at(nom));
+    EXPECT_TRUE(item && item->isEnabled()) << nom;
+    if (item) item->trigger();
+    test::traiterEvenements();
+    auto* r = qobject_cast<FenetreRegistre*>(ui::fenetre(nom));
+    EXPECT_TRUE(r) << nom;
+    return r;
+  }
+  Mouvements* lots() {
+    if (auto* m = qobject_cast<Mouvements*>(ui::fenetre("Mouvements"))) return m;
+    return ouvrir();
+  }
+  void periode(const std::string& debut, const std::string& fin) {
+    Mouvements* m = lots();
+    for (auto [nom, texte] : {std::pair{"MaskEdBoxDate_0", debut}, std::pair{"MaskEdBoxDate_1", fin}}) {
+      auto* boite = test::controle<ui::BoiteMasquee>(m, nom);
+      if (texte == kSansDate) boite->vider();
+      else boite->setTexteOuVider(QString::fromStdString(texte));
+      EXPECT_EQ(boite->texte().toStdString(), texte);
+    }
+  }
+
+  static int animal(const std::string& numero, const std::string& lot, const std::string& categorie,
+                    const std::string& statut = " ") {
+    test::Animal a = test::animalVierge(numero);
+    a.identite.Lot = lot;
+    a.identite.Categorie = categorie;
+    a.identite.Statut = statut;
+    return test::ajouterAnimal(a);
+  }
+  static void supprimerLot(int n) {
+    FichierEnregistrements<EnrLot> f("\\Identite\\Lots.fic");
+    EnrLot r = f.lire(n);
+    r.NomLot = "@@@" + r.NomLot;
+    ASSERT_TRUE(f.ecrire(n, r));
+  }
+  static int sejour(int lot, const std::string& nom, const std::string& parcelle, const std::string& batiment,
+                    const std::string& du, const std::string& au, const std::string& observation = "") {
+    EnrLot s = EnrLot::disposition().vierge();
+    s.NumLot = static_cast<std::int16_t>(lot);
+    s.NomLot = nom;
+    s.Localisation1 = parcelle;
+    s.Localisation2 = batiment;
+    s.Du = du;
+    s.Au = au;
+    s.Observation = observation;
+    return test::ajouterSejour(s);
+  }
+  static int culture(int parcelle, int ilot, const std::string& nom, const std::string& superficie,
+                     const std::string& plante, const std::string& du, const std::string& au,
+                     const std::string& observation = "") {
+    int n = 0;
+    EXPECT_TRUE(prochainNumero(compteurs::RotCultures, n));
+    EnrRotCulture c = EnrRotCulture::disposition().vierge();
+    c.NumEnr = static_cast<std::int16_t>(n);
+    c.NumParcelle = static_cast<std::int16_t>(parcelle);
+    c.Ilot = static_cast<std::int16_t>(ilot);
+    c.Parcelle = nom;
+    c.Superficie = superficie;
+    c.Culture = plante;
+    c.Du = du;
+    c.Au = au;
+    c.Observation = observation;
+    EXPECT_TRUE(FichierEnregistrements<EnrRotCulture>(std::string(compteurs::RotCultures.fichier)).ecrire(n, c));
+    EXPECT_TRUE(ecrireCompteur(compteurs::RotCultures, n));
+    return n;
+  }
+  // A building with its reference, surface and place.
+  static int batiment(const std::string& libelle, const std::string& reference, const std::string& surface,
+                      const std::string& place) {
+    const int n = test::ajouterCarte(compteurs::ExplBat, libelle);
+    FichierEnregistrements<EnrTiers> f{std::string(compteurs::ExplBat.fichier)};
+    EnrTiers t = f.lire(n);
+    t.Reference = reference;
+    t.CodePostal = surface;
+    t.Nom = place;
+    EXPECT_TRUE(f.ecrire(n, t));
+    return n;
+  }
+
+  static QStringList cellules(ui::Grille* g, int ligne) { return test::EssaiMouvements::ligne(g, ligne); }
+  // The rows whose cells are shaded yellow across the grid, and those left white.
+  static void ombrage(ui::Grille* g, const std::vector<bool>& jaunes) {
+    ASSERT_EQ(g->lignes(), static_cast<int>(jaunes.size()) + 1);
+    for (int r = 1; r < g->lignes(); ++r)
+      for (int c = 0; c < g->colonnes(); ++c)
+        EXPECT_EQ(g->couleurFond(r, c), jaunes[static_cast<std::size_t>(r - 1)] ? kJauneRegistre : kBlancRegistre)
+            << "row " << r << " column " << c;
+  }
+  static void largeursAuMoins(ui::Grille* g, const std::vector<int>& largeurs) {
+    ASSERT_EQ(g->colonnes(), static_cast<int>(largeurs.size()));
+    for (int c = 0; c < g->colonnes(); ++c) {
+      if (largeurs[static_cast<std::size_t>(c)] == 0) EXPECT_EQ(g->largeurColonne(c), 0) << c;
+      else EXPECT_GE(g->largeurColonne(c), largeurs[static_cast<std::size_t>(c)]) << c;
+    }
+  }
+  static QString imprimer(FenetreRegistre* r) {
+    return test::imprimerEnTexte([&] { ASSERT_TRUE(test::cliquer(r, "MenuImpr")); });
+  }
+};
+
+// --- Head counts by lot and category -------------------------------------------------------------
+
+TEST_F(Registres, HeadCountsCountThePresentAnimalsOfEachLotByCategory) {
+  test::ajouterLot("Brebis", "", "", "", "  Hiver au chaud ");  // 1
+  test::ajouterLot("Agnelles");                                 // 2
+  test::ajouterLot("  Béliers ");                               // 3
+  test::ajouterLot("Vieux lot");                                // 4, deleted below
+  test::ajouterLot("Brebis");                                   // 5, the same name as lot 1
+  supprimerLot(4);
+  animal("FR1", "0001 Brebis", "Brebis lait");
+  animal("FR2", " 0001 Brebis  ", "  Brebis lait ");
+  animal("FR3", "0001 Brebis", "Brebis viande");
+  animal("FR4", "0001 Brebis", "Brebis lait", "S");       // exited
+  animal("@@@FR5", "0001 Brebis", "Brebis lait");         // deleted
+  animal("FR6", "0001 Brebis", "Chèvres");                // a category without a column
+  animal("FR7", "0001 Brebis", "");
+  animal("FR8", "0002 Agnelles", "Agnelles Repro");
+  animal("FR9", "0002 agnelles", "Agnelles Repro");       // another letter case
+  animal("FR10", "0002 Agnelles", "agnelles repro");
+  animal("FR11", "0003 Béliers", "Béliers");
+  animal("FR12", "0004 Vieux lot", "Moutons");            // a deleted lot
+  animal("FR13", "0005 Brebis taries", "Moutons");        // lot 5 renamed since
+  animal("FR14", "0005 Brebis", "Moutons");
+
+  FenetreRegistre* r = ouvrirRegistre("Mvts_Categ");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->windowTitle(), "Trevane - Korvel - Animaux sur l'exploitation (Effectifs  par Lots et Catégories)" +
+                                  partage::SuffixeTitre);
+  EXPECT_EQ(r->cadre()->title(), "Situation au 15/03/2025");
+  ui::Grille* g = r->grille();
+  // The seven categories of the first start, in alphabetical order; two columns left empty.
+  EXPECT_EQ(cellules(g, 0), (QStringList{"", "N° Lot", "Nom Lot", "Agneaux < 1 an", "Agneaux < 60 jours",
+                                         "Agnelles Repro", "Béliers", "Brebis lait", "Brebis viande", "Moutons", "",
+                                         "", "TOTAL", ""}));
+  ASSERT_EQ(g->lignes(), 6);
+  // Names in descending order; of the two "Brebis", the later lot first.
+  EXPECT_EQ(cellules(g, 1), (QStringList{"5", "0005", "Brebis", "", "", "", "", "", "", "1", "", "", "1", ""}));
+  EXPECT_EQ(cellules(g, 2),
+            (QStringList{"1", "0001", "Brebis", "", "", "", "", "2", "1", "", "", "", "3", "Hiver au chaud"}));
+  EXPECT_EQ(cellules(g, 3), (QStringList{"3", "0003", "Béliers", "", "", "", "1", "", "", "", "", "", "1", ""}));
+  EXPECT_EQ(cellules(g, 4), (QStringList{"2", "0002", "Agnelles", "", "", "1", "", "", "", "", "", "", "1", ""}));
+  EXPECT_EQ(cellules(g, 5), (QStringList{"", "", "TOTAL", "", "", "1", "1", "2", "1", "1", "", "", "6", ""}));
+  ombrage(g, {true, false, true, false, true});
+  largeursAuMoins(g, {0, 500, 2000, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 0});
+  // Built once: a new animal shows only when the register is opened again.
+  animal("FR15", "0003 Béliers", "Béliers");
+  ouvrirRegistre("Mvts_Categ");
+  EXPECT_EQ(g->texte(3, 6), "1");
+  ui::decharger("Mvts_Categ");
+  r = ouvrirRegistre("Mvts_Categ");
+  EXPECT_EQ(r->grille()->texte(3, 6), "2");
+}
+
+TEST_F(Registres, HeadCountsGiveColumnsToTheFirstNineCategoriesOnly) {
+  std::vector<EnrProposition> liste;
+  int n = 0;
+  for (const char* c : {"Jeunes", "Agneaux", "Chèvres", "Boucs", "Ecrins", "Daims", "Faons", "Gazelles", "Hardes", "Brebis"})
+    liste.push_back(ligneListe(c, "0.10", ++n));
+  ASSERT_TRUE(ecrireListe(chemins::Categories, liste));
+  test::ajouterLot("Troupeau");
+  animal("FR1", "0001 Troupeau", "Jeunes");  // the tenth in alphabetical order
+  animal("FR2", "0001 Troupeau", "Hardes");
+  animal("FR3", "0001 Troupeau", "Agneaux");
+  FenetreRegistre* r = ouvrirRegistre("Mvts_Categ");
+  ASSERT_TRUE(r);
+  ui::Grille* g = r->grille();
+  EXPECT_EQ(cellules(g, 0), (QStringList{"", "N° Lot", "Nom Lot", "Agneaux", "Boucs", "Brebis", "Chèvres", "Daims",
+                                         "Ecrins", "Faons", "Gazelles", "Hardes", "TOTAL", ""}));
+  EXPECT_EQ(cellules(g, 1), (QStringList{"1", "0001", "Troupeau", "1", "", "", "", "", "", "", "", "1", "2", ""}));
+  EXPECT_EQ(cellules(g, 2), (QStringList{"", "", "TOTAL", "1", "", "", "", "", "", "", "", "1", "2", ""}));
+
+  // A label beginning with a blank ends the list, whatever follows it.
+  ui::decharger("Mvts_Categ");
+  ASSERT_TRUE(ecrireListe(chemins::Categories, {ligneListe("Brebis", "0.25", 1), ligneListe(" Cachée", "0.25", 2),
+                                                ligneListe("Agneaux", "0.05", 3)}));
+  // Columns without a title count no animal, not even one without a category.
+  animal("FR4", "0001 Troupeau", "");
+  r = ouvrirRegistre("Mvts_Categ");
+  EXPECT_EQ(cellules(r->grille(), 0), (QStringList{"", "N° Lot", "Nom Lot", "Brebis", "", "", "", "", "", "", "", "",
+                                                   "TOTAL", ""}));
+  EXPECT_EQ(cellules(r->grille(), 1), (QStringList{"1", "0001", "Troupeau", "", "", "", "", "", "", "", "", "", "", ""}));
+}
+
+TEST_F(Registres, HeadCountsWithoutLotShowTheTitlesAnEmptyRowAndTheTotalRow) {
+  animal("FR1", "0001 Brebis", "Brebis lait");
+  FenetreRegistre* r = ouvrirRegistre("Mvts_Categ");
+  ASSERT_TRUE(r);
+  ui::Grille* g = r->grille();
+  ASSERT_EQ(g->lignes(), 3);
+  EXPECT_EQ(cellules(g, 1), QStringList(14, ""));
+  EXPECT_EQ(cellules(g, 2), (QStringList{"", "", "TOTAL", "", "", "", "", "", "", "", "", "", "", ""}));
+  ombrage(g, {true, false});
+}
+
+TEST_F(Registres, HeadCountsPrintTheRegisterOfTodayAndKeepTheCellsPadded) {
+  for (int i = 1; i <= 60; ++i) test::ajouterLot("Lot " + std::to_string(100 + i), "", "", "", i == 60 ? "Remarque du lot" : "");
+  animal("FR1", "0060 Lot 160", "Brebis lait");
+  FenetreRegistre* r = ouvrirRegistre("Mvts_Categ");
+  ASSERT_TRUE(r);
+  ui::Grille* g = r->grille();
+  ASSERT_EQ(g->lignes(), 62);
+  ASSERT_EQ(g->texte(1, 2), "Lot 160");
+
+  // A cancelled dialog prints nothing, says nothing and leaves the cells as they were.
+  auto ancien = ui::installerServiceImpression(std::make_unique<ui::ImpressionAnnulee>());
+  ASSERT_TRUE(test::cliquer(r, "MenuImpr"));
+  ui::installerServiceImpression(std::move(ancien));
+  EXPECT_TRUE(messages().journal.empty());
+  EXPECT_EQ(g->texte(1, 2), "Lot 160");
+
+  const QString texte = imprimer(r);
+  const QStringList pages = texte.split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 2) << texte.toStdString();
+  for (int p = 0; p < 2; ++p) {
+    const QString page = pages[p].simplified();
+    EXPECT_TRUE(page.contains("Registre des Mouvements d'animaux (Lots et Catégories) - 15/03/2025")) << page.toStdString();
+    EXPECT_TRUE(page.contains("GAEC du Causse - N° exploitation : 012345678 Le Bourg 12000 Rodez"));
+    EXPECT_TRUE(page.contains(QString("Page %1").arg(p + 1)));
+    EXPECT_EQ(test::occurrences(page, "Nom Lot"), 1);
+    EXPECT_EQ(test::occurrences(page, "Brebis lait"), 1);
+  }
+  EXPECT_TRUE(pages[0].contains("Remarque du lot"));  // the remark, in its column without title
+  EXPECT_TRUE(pages[1].contains("TOTAL"));
+  // The printed cells stay lengthened to ten characters; column 0 is left as it was.
+  EXPECT_EQ(g->texte(1, 2), "Lot 160   ");
+  EXPECT_EQ(g->texte(1, 7), "1         ");
+  EXPECT_EQ(g->texte(1, 3), "          ");
+  EXPECT_EQ(g->texte(0, 1), "N° Lot    ");
+  EXPECT_EQ(g->texte(1, 13), "Remarque du lot");
+  EXPECT_EQ(g->texte(1, 0), "60");
+  // A second print prints the same texts.
+  EXPECT_EQ(imprimer(r), texte);
+}
+
+// --- Lot movements -------------------------------------------------------------------------------
+
+TEST_F(Registres, LotMovementsListTheStaysOverlappingThePeriod) {
+  // Stays of lot 1, and the period's boxes: which stays the register lists.
+  test::ajouterLot(1, "Brebis");
+  const int finJanvier = sejour(1, "Brebis", "La Combe", "", "01/01/2025", "31/01/2025");
+  const int finPremier = sejour(1, "Brebis", "", "", "01/01/2025", "01/02/2025");
+  const int debutDernier = sejour(1, "Brebis", "", "", "28/02/2025", "10/03/2025");
+  const int debutApres = sejour(1, "Brebis", "", "", "01/03/2025", "10/03/2025");
+  const int ouvertAvant = sejour(1, "Brebis", "", "", "01/01/2000", kSansDate);
+  const int ouvertBlanc = sejour(1, "Brebis", "", "", "01/01/2000", "          ");
+  const int ouvertApres = sejour(1, "Brebis", "", "", "01/03/2025", kSansDate);
+  const int debutVide = sejour(1, "Brebis", "", "", "          ", "15/02/2025");
+  struct Cas {
+    const char* debut;
+    const char* fin;
+    std::vector<int> listes;
+  };
+  const Cas cas[] = {
+      {"01/02/2025", "28/02/2025", {finPremier, debutDernier, ouvertAvant, ouvertBlanc, debutVide}},
+      {kSansDate, "28/02/2025", {ouvertAvant, ouvertBlanc}},  // an empty beginning keeps the open stays only
+      {"01/02/2025", kSansDate,
+       {finPremier, debutDernier, debutApres, ouvertAvant, ouvertBlanc, ouvertApres, debutVide}},
+      {"01/01/2025", "31/01/2025", {finJanvier, finPremier, ouvertAvant, ouvertBlanc, debutVide}},
+  };
+  for (const Cas& c : cas) {
+    FenetreRegistre* r = ouvrirRegistre("Mvts_Lots_Histo", c.debut, c.fin);
+    ASSERT_TRUE(r);
+    ui::Grille* g = r->grille();
+    std::vector<int> listes;
+    for (int l = 1; l < g->lignes(); ++l) listes.push_back(g->texte(l, 0).toInt());
+    EXPECT_EQ(listes, c.listes) << c.debut << " - " << c.fin;
+    ui::decharger("Mvts_Lots_Histo");
+  }
+}
+
+TEST_F(Registres, LotMovementsWithoutStayInThePeriodShowOneEmptyShadedRow) {
+  test::ajouterLot(1, "Brebis");
+  sejour(1, "Brebis", "La Combe", "", "01/01/2025", "31/01/2025");
+  for (bool avecLot : {true, false}) {
+    if (!avecLot) supprimerLot(1);
+    ui::decharger("Mouvements");
+    FenetreRegistre* r = ouvrirRegistre("Mvts_Lots_Histo", avecLot ? "01/01/1990" : "01/01/2025", avecLot ? "31/12/1990" : "31/12/2025");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->grille()->lignes(), 2);
+    EXPECT_EQ(cellules(r->grille(), 1), QStringList(8, ""));
+    ombrage(r->grille(), {true});
+  }
+}
+
+TEST_F(Registres, LotMovementsGroupTheStaysByLotAndHideRepeatedNumbersAndNames) {
+  test::ajouterLot(1, "Brebis");
+  test::ajouterLot(2, "Agnelles");
+  test::ajouterLot(3, "Agnelles");
+  test::ajouterLot(4, "Vieux lot");
+  supprimerLot(4);
+  const int a = sejour(3, "Agnelles", "Le Pré Haut", "Tunnel", "01/09/2024", kSansDate, "  Au pré ");
+  const int b = sejour(1, "  Brebis ", "La Combe", "Bergerie 1", "01/07/2024", "31/08/2024");
+  const int c = sejour(2, "Agnelles", "", "Bergerie 1", "01/07/2024", kSansDate);
+  const int d = sejour(1, "Brebis", "Les Vergnes", "", "01/09/2024", "30/11/2024");
+  sejour(1, "@@@", "Les Vergnes", "", "01/09/2024", "30/11/2024");  // deleted
+  sejour(4, "Vieux lot", "", "", "01/09/2024", kSansDate);               // lot gone from the lots grid
+  const int e = sejour(1, "Brebis", "Le Pré Haut", "", "01/12/2024", kSansDate);
+  sejour(1, "Brebis", "", "", "01/01/2020", "31/12/2020");  // before the period
+
+  FenetreRegistre* r = ouvrirRegistre("Mvts_Lots_Histo");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->windowTitle(), "Trevane - Korvel - Mouvements de Lots (historique)" + partage::SuffixeTitre);
+  ui::Grille* g = r->grille();
+  EXPECT_EQ(cellules(g, 0), (QStringList{"", "N° Lot", "Nom du Lot", "Localisation 1", "Localisation 2", "Du", "Au",
+                                         "Observation"}));
+  largeursAuMoins(g, {0, 500, 2000, 2000, 2000, 1000, 1000, 2000});
+  ASSERT_EQ(g->lignes(), 6);
+  // Lot 1 first (the lots grid shows 3, 2, 1), its stays in recording order; then lots 2 and 3.
+  EXPECT_EQ(cellules(g, 1), (QStringList{QString::number(b), "0001", "Brebis", "La Combe", "Bergerie 1", "01/07/2024",
+                                         "31/08/2024", ""}));
+  EXPECT_EQ(cellules(g, 2), (QStringList{QString::number(d), "0001", "Brebis", "Les Vergnes", "", "01/09/2024",
+                                         "30/11/2024", ""}));
+  EXPECT_EQ(cellules(g, 3),
+            (QStringList{QString::number(e), "0001", "Brebis", "Le Pré Haut", "", "01/12/2024", kSansDate, ""}));
+  EXPECT_EQ(cellules(g, 4),
+            (QStringList{QString::number(c), "0002", "Agnelles", "", "Bergerie 1", "01/07/2024", kSansDate, ""}));
+  EXPECT_EQ(cellules(g, 5), (QStringList{QString::number(a), "0003", "Agnelles", "Le Pré Haut", "Tunnel", "01/09/2024",
+                                         kSansDate, "Au pré"}));
+  // A number or a name equal to the row above's is white; the second lot named "Agnelles" hides
+  // its name on its first row too.
+  const bool blancs[6][2] = {{}, {false, false}, {true, true}, {true, true}, {false, false}, {false, true}};
+  for (int l = 1; l < 6; ++l)
+    for (int k = 0; k < 2; ++k)
+      EXPECT_EQ(g->couleurTexte(l, 1 + k), blancs[l][k] ? QColor(Qt::white) : QColor(Qt::black)) << l << "," << 1 + k;
+  EXPECT_EQ(g->couleurTexte(2, 3), QColor(Qt::black));
+  ombrage(g, {true, false, true, false, true});
+  // The walk over the lots grid left its current cell on column 1 of its last row.
+  ui::Grille* gl = lots()->grille();
+  EXPECT_EQ(gl->ligne(), gl->lignes() - 1);
+  EXPECT_EQ(gl->colonne(), 1);
+
+  // Built once: another period in the lots window and the item again show the same rows.
+  ouvrirRegistre("Mvts_Lots_Histo", "01/01/2020", "31/12/2020");
+  EXPECT_EQ(g->lignes(), 6);
+}
+
+TEST_F(Registres, LotMovementsPrintThePeriodOfTheBoxesAndLeaveTheHiddenCellsBlank) {
+  test::ajouterLot(1, "Brebis");
+  test::ajouterLot(2, "Agnelles");
+  for (int i = 0; i < 100; ++i) sejour(1, "Brebis", "Parcelle " + std::to_string(i), "", "01/07/2024", kSansDate);
+  for (int i = 0; i < 19; ++i) sejour(2, "Agnelles", "Pré " + std::to_string(i), "", "01/07/2024", kSansDate);
+  FenetreRegistre* r = ouvrirRegistre("Mvts_Lots_Histo");
+  ASSERT_TRUE(r);
+  ui::Grille* g = r->grille();
+  ASSERT_EQ(g->lignes(), 120);
+  // The title reads the boxes as they stand when printing.
+  periode("01/01/2024", kSansDate);
+  const QString texte = imprimer(r);
+  const QStringList pages = texte.split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 3) << texte.toStdString();
+  for (int p = 0; p < 3; ++p) {
+    const QString page = pages[p].simplified();
+    EXPECT_TRUE(page.contains("Registre des Mouvements de Lots d'animaux - du 01/01/2024 au __/__/____"))
+        << page.toStdString();
+    EXPECT_FALSE(page.contains("15/03/2025")) << "no date of the day";
+    EXPECT_TRUE(page.contains("GAEC du Causse - N° exploitation : 012345678"));
+    EXPECT_TRUE(page.contains(QString("Page %1").arg(p + 1)));
+    EXPECT_EQ(test::occurrences(page, "Nom du Lot"), 1);
+  }
+  // Each lot's number and name print on its first row only.
+  EXPECT_EQ(test::occurrences(texte, "0001"), 1);
+  EXPECT_EQ(test::occurrences(texte, "Brebis"), 1);
+  EXPECT_EQ(test::occurrences(texte, "Agnelles"), 1);
+  EXPECT_TRUE(texte.contains("Parcelle 99"));
+  // The hidden cells now hold a blank.
+  EXPECT_EQ(g->texte(1, 1), "0001");
+  EXPECT_EQ(g->texte(2, 1), " ");
+  EXPECT_EQ(g->texte(2, 2), " ");
+  EXPECT_EQ(g->texte(101, 2), "Agnelles");
+  EXPECT_EQ(g->texte(102, 2), " ");
+  EXPECT_EQ(g->texte(2, 3), "Parcelle 1");
+}
+
+// --- Parcels -------------------------------------------------------------------------------------
+
+TEST_F(Registres, ParcelsShowTheirCropsOfThePeriodEachFollowedByTheStaysOnThem) {
+  ajouterLieux();  // parcels 1 "Le Pré Haut", 2 "La Combe", 3 deleted, 4 "Les Vergnes"
+  culture(1, 7, "Le Pré Haut", "12,5", "Luzerne", "01/01/2024", "31/12/2024", "Semis tardif");
+  culture(2, 8, "La Combe", "3", "Orge", "01/01/2020", "31/12/2020");  // before the period
+  culture(3, 9, "Vieux pré", "4", "Avoine", "01/01/2025", kSansDate);      // a deleted parcel
+  culture(9, 9, "Nulle part", "4", "Avoine", "01/01/2025", kSansDate);     // no such parcel
+  culture(4, 10, "Les Vergnes", "4", "Maïs", kSansDate, kSansDate);            // start left empty
+  culture(1, 7, "  Le Pré Haut  ", "3.456", "Ray-grass", "01/01/2025", kSansDate);
+  test::ajouterLot(7, "Brebis");
+  sejour(7, "Brebis", "  Le Pré Haut ", "", "01/02/2025", kSansDate, "Au pré");
+  sejour(7, "Brebis", "le pré haut", "", "01/02/2025", kSansDate);     // another letter case
+  sejour(7, "Brebis", "La Combe", "", "01/02/2025", kSansDate);        // a parcel without crop in the period
+  sejour(7, "@@@", "Le Pré Haut", "", "01/02/2025", kSansDate);        // deleted
+  sejour(7, "Brebis", "Le Pré Haut", "", "01/01/2020", "31/01/2020");  // before the period
+  sejour(7, "Brebis", "", "", "01/02/2025", kSansDate);                // in no parcel
+  sejour(12, "Agneaux", "Le Pré Haut", "", "          ", "__/__/____");
+
+  FenetreRegistre* r = ouvrirRegistre("Mvts_Parc_Histo");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->windowTitle(), "Trevane - Korvel - Occupation des Parcelles" + partage::SuffixeTitre);
+  ui::Grille* g = r->grille();
+  EXPECT_EQ(cellules(g, 0), (QStringList{"", "Ilôt", "Parcelle", "Sup.", "Culture", "Du", "Au", "N° Lot",
+                                         "Nom du Lot", "Du", "Au", "Observation", ""}));
+  largeursAuMoins(g, {0, 500, 2000, 800, 2000, 1000, 1000, 500, 2000, 1000, 1000, 2800, 0});
+  ASSERT_EQ(g->lignes(), 5);
+  EXPECT_EQ(cellules(g, 1), (QStringList{"", "007", "Le Pré Haut", "12.00", "Luzerne", "01/01/2024", "31/12/2024", "",
+                                         "", "", "", "Semis tardif", ""}));
+  EXPECT_EQ(cellules(g, 2), (QStringList{"", "007", "Le Pré Haut", "3.46", "Ray-grass", "01/01/2025", "", "", "", "",
+                                         "", "", ""}));
+  EXPECT_EQ(cellules(g, 3),
+            (QStringList{"", "", "", "", "", "", "", "007", "Brebis", "01/02/2025", "", "Au pré", ""}));
+  EXPECT_EQ(cellules(g, 4), (QStringList{"", "", "", "", "", "", "", "012", "Agneaux", "", "", "", ""}));
+  ombrage(g, {true, true, false, false});
+}
+
+TEST_F(Registres, ParcelsWithoutCropRecordedShowAnEmptyGrid) {
+  ajouterLieux();
+  test::ajouterLot(1, "Brebis");
+  sejour(1, "Brebis", "Le Pré Haut", "", "01/02/2025", kSansDate);
+  FenetreRegistre* r = ouvrirRegistre("Mvts_Parc_Histo");
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->grille()->lignes(), 2);
+  EXPECT_EQ(cellules(r->grille(), 1), QStringList(13, ""));
+  ombrage(r->grille(), {false});
+}
+
+TEST_F(Registres, TwoParcelsOfOneNameBothListItsStays) {
+  ajouterLieux();
+  test::ajouterCarte(compteurs::ExplParcelles, "La Combe");  // 5
+  culture(2, 1, "La Combe", "1", "Orge", "01/01/2025", kSansDate);
+  culture(5, 2, "La Combe", "2", "Blé", "01/01/2025", kSansDate);
+  sejour(1, "Brebis", "La Combe", "", "01/02/2025", kSansDate);
+  FenetreRegistre* r = ouvrirRegistre("Mvts_Parc_Histo");
+  ui::Grille* g = r->grille();
+  ASSERT_EQ(g->lignes(), 5);
+  EXPECT_EQ(g->texte(1, 4), "Orge");
+  EXPECT_EQ(g->texte(2, 8), "Brebis");
+  EXPECT_EQ(g->texte(3, 4), "Blé");
+  EXPECT_EQ(g->texte(4, 8), "Brebis");
+}
+
+// --- Buildings -----------------------------------------------------------------------------------
+
+TEST_F(Registres, BuildingsEachFollowedByTheStaysInThem) {
+  batiment("Bergerie 1", "B1", "12", "Le Mas");
+  batiment("Tunnel", "", "250,5", "Les Landes");
+  const int vieux = batiment("Vieille grange", "", "", "");
+  batiment("Bergerie 1", "B1bis", "", "La Combe");  // two buildings of one label
+  {
+    FichierEnregistrements<EnrTiers> f{std::string(compteurs::ExplBat.fichier)};
+    EnrTiers t = f.lire(vieux);
+    t.Libelle = "@@@Vieille grange";
+    ASSERT_TRUE(f.ecrire(vieux, t));
+  }
+  test::ajouterLot(3, "Brebis");
+  sejour(3, "Brebis", "", "Bergerie 1 ", "01/02/2025", kSansDate, "Agnelage");
+  sejour(3, "Brebis", "", "bergerie 1", "01/02/2025", kSansDate);          // another letter case
+  sejour(3, "Brebis", "", "Tunnel", "01/01/2020", "31/01/2020");       // before the period
+  sejour(3, "Brebis", "", "Vieille grange", "01/02/2025", kSansDate);      // a deleted building
+  sejour(3, "Brebis", "", "", "01/02/2025", kSansDate);                    // in no building
+  sejour(3, "Brebis", "", "  Bergerie 1", "01/01/2020", kSansDate);        // open since long ago
+
+  FenetreRegistre* r = ouvrirRegistre("Mvts_Bat_Histo");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->windowTitle(), "Trevane - Korvel - Occupation des Bâtiments" + partage::SuffixeTitre);
+  ui::Grille* g = r->grille();
+  EXPECT_EQ(cellules(g, 0), (QStringList{"", "Réf", "Bâtiment", "Sup.", "Situation", "N° Lot", "Nom du Lot", "Du", "Au",
+                                         "Observation", ""}));
+  largeursAuMoins(g, {0, 500, 2000, 800, 2000, 500, 2000, 1000, 1000, 2800, 0});
+  ASSERT_EQ(g->lignes(), 8);
+  EXPECT_EQ(cellules(g, 1), (QStringList{"", "B1", "Bergerie 1", "12", "Le Mas", "", "", "", "", "", ""}));
+  const QStringList agnelage{"", "", "", "", "", "003", "Brebis", "01/02/2025", "", "Agnelage", ""};
+  const QStringList ancien{"", "", "", "", "", "003", "Brebis", "01/01/2020", "", "", ""};
+  EXPECT_EQ(cellules(g, 2), agnelage);
+  EXPECT_EQ(cellules(g, 3), ancien);
+  EXPECT_EQ(cellules(g, 4), (QStringList{"", "", "Tunnel", "250,5", "Les Landes", "", "", "", "", "", ""}));
+  EXPECT_EQ(cellules(g, 5), (QStringList{"", "B1bis", "Bergerie 1", "", "La Combe", "", "", "", "", "", ""}));
+  EXPECT_EQ(cellules(g, 6), agnelage);
+  EXPECT_EQ(cellules(g, 7), ancien);
+  ombrage(g, {true, false, false, true, true, false, false});
+}
+
+TEST_F(Registres, BuildingsWithoutStayRecordedShowAnEmptyGrid) {
+  ajouterLieux();
+  FenetreRegistre* r = ouvrirRegistre("Mvts_Bat_Histo");
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->grille()->lignes(), 2);
+  EXPECT_EQ(cellules(r->grille(), 1), QStringList(11, ""));
+  // One stay anywhere, even out of the period, lists every building.
+  ui::decharger("Mvts_Bat_Histo");
+  sejour(1, "Brebis", "", "Ailleurs", "01/01/2000", "31/12/2000");
+  r = ouvrirRegistre("Mvts_Bat_Histo");
+  ASSERT_EQ(r->grille()->lignes(), 3);
+  EXPECT_EQ(r->grille()->texte(1, 2), "Bergerie 1");
+  EXPECT_EQ(r->grille()->texte(2, 2), "Tunnel");
+}
+
+// --- Printing the occupation registers -----------------------------------------------------------
+
+TEST_F(Registres, OccupationRegistersPrintTheirPeriodAndKeepTheSurfacesPadded) {
+  ajouterLieux();
+  batiment("Hangar", "H", "12", "Le Mas");
+  culture(1, 3, "Le Pré Haut", "12.5", "Luzerne", "01/01/2025", kSansDate);
+  for (int i = 0; i < 55; ++i)
+    sejour(1 + i, "Lot " + std::to_string(i), "Le Pré Haut", "Hangar", "01/02/2025", kSansDate);
+  struct Cas {
+    const char* registre;
+    const char* titre;
+    int ligneSurface;
+    const char* surface;
+  };
+  for (const Cas& c : {Cas{"Mvts_Parc_Histo", "Registre d'occupation des Parcelles - du 01/06/2024 au 15/03/2025", 1,
+                           "     12.50"},
+                       Cas{"Mvts_Bat_Histo", "Registre d'occupation des Bâtiments - du 01/06/2024 au 15/03/2025", 3,
+                           "        12"}}) {
+    FenetreRegistre* r = ouvrirRegistre(c.registre);
+    ASSERT_TRUE(r);
+    ui::Grille* g = r->grille();
+    ASSERT_GE(g->lignes(), 57) << c.registre;
+    const QString texte = imprimer(r);
+    const QStringList pages = texte.split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2) << texte.toStdString();
+    for (int p = 0; p < 2; ++p) {
+      const QString page = pages[p].simplified();
+      EXPECT_TRUE(page.contains(c.titre)) << page.toStdString();
+      EXPECT_TRUE(page.contains("GAEC du Causse - N° exploitation : 012345678 Le Bourg 12000 Rodez"));
+      EXPECT_TRUE(page.contains(QString("Page %1").arg(p + 1)));
+      EXPECT_EQ(test::occurrences(page, "Nom du Lot"), 1);
+    }
+    EXPECT_TRUE(texte.contains("Lot 54"));
+    // The surface column is padded with leading blanks to ten characters, its title too.
+    EXPECT_EQ(g->texte(0, 3), "      Sup.") << c.registre;
+    EXPECT_EQ(g->texte(c.ligneSurface, 3), c.surface) << c.registre;
+    EXPECT_EQ(g->texte(c.ligneSurface + 1, 3), "          ") << c.registre;
+    EXPECT_EQ(g->texte(c.ligneSurface + 1, 6 + (c.ligneSurface == 1 ? 2 : 0)), "Lot 0") << c.registre;
+  }
+}
+
+// --- Bad input -----------------------------------------------------------------------------------
+
+TEST_F(Registres, MissingOrShortFilesGiveWhatTheFilesHold) {
+  ajouterLieux();
+  test::ajouterLot(1, "Brebis");
+  culture(1, 1, "Le Pré Haut", "1", "Orge", "01/01/2025", kSansDate);
+  sejour(1, "Brebis", "Le Pré Haut", "Tunnel", "01/02/2025", kSansDate);
+  animal("FR1", "0001 Brebis", "Brebis lait");
+  // Counts ahead of their files: the slots past the end are no records.
+  for (const Compteur* c : {&compteurs::Lots, &compteurs::MvtLots, &compteurs::Identites, &compteurs::RotCultures,
+                            &compteurs::ExplBat, &compteurs::ExplParcelles})
+    ASSERT_TRUE(ecrireCompteur(*c, 40));
+  const std::map<std::string, int> lignes = {
+      {"Mvts_Categ", 3}, {"Mvts_Lots_Histo", 2}, {"Mvts_Parc_Histo", 3}, {"Mvts_Bat_Histo", 4}};
+  for (const auto& [nom, n] : lignes) {
+    FenetreRegistre* r = ouvrirRegistre(nom.c_str());
+    ASSERT_TRUE(r) << nom;
+    EXPECT_EQ(r->grille()->lignes(), n) << nom;
+    ui::decharger(QString::fromStdString(nom));
+  }
+  EXPECT_EQ(ui::fenetre("Mvts_Categ"), nullptr);
+
+  // Missing record files: titles and one empty row (the head counts with their total row).
+  for (const char* f : {"\\Identite\\Lots.fic", "\\Identite\\MvtLots.fic", "\\Identite\\Identites.fic",
+                        "\\Identite\\RotCultures.fic", "\\Propos\\Admin\\PropBat.fic",
+                        "\\Propos\\Admin\\PropParcelles.fic", "\\Propos\\Animaux\\Catégories.fic"})
+    std::filesystem::remove(chemin(f));
+  const std::map<std::string, int> vides = {
+      {"Mvts_Categ", 3}, {"Mvts_Lots_Histo", 2}, {"Mvts_Parc_Histo", 2}, {"Mvts_Bat_Histo", 2}};
+  for (const auto& [nom, n] : vides) {
+    FenetreRegistre* r = ouvrirRegistre(nom.c_str());
+    ASSERT_TRUE(r) << nom;
+    EXPECT_EQ(r->grille()->lignes(), n) << nom;
+    EXPECT_TRUE(messages().journal.empty());
+    ui::decharger(QString::fromStdString(nom));
+  }
+}
+
+TEST_F(Registres, RegistersFitTheScreenAndShowEveryColumn) {
+  ajouterLieux();
+  test::ajouterLot("Agnelles de renouvellement de printemps");
+  sejour(1, "Agnelles de renouvellement de printemps", "Le Pré Haut", "Bergerie 1", "01/02/2025", kSansDate);
+  for (const char* nom : {"Mvts_Categ", "Mvts_Lots_Histo", "Mvts_Parc_Histo", "Mvts_Bat_Histo"}) {
+    FenetreRegistre* r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r) << nom;
+    const QRect place = r->geometry();
+    EXPECT_LE(place.right(), 1280) << nom;
+    EXPECT_LE(place.bottom(), 720) << nom;
+    // The period registers widen until every column shows; the head counts as far as the screen
+    // allows (their grid scrolls sideways past it).
+    if (std::string(nom) == "Mvts_Categ") continue;
+    ui::Grille* g = r->grille();
+    int colonnes = 0;
+    for (int c = 0; c < g->colonnes(); ++c) colonnes += g->columnWidth(c);
+    EXPECT_LE(colonnes, r->width()) << nom;
+  }
+  // The lot's name is never cut in the head counts.
+  ui::Grille* g = qobject_cast<FenetreRegistre*>(ui::fenetre("Mvts_Categ"))->grille();
+  EXPECT_GE(g->columnWidth(2), g->fontMetrics().horizontalAdvance("Agnelles de renouvellement de printemps"));
+}
+
+TEST_F(Registres, TheLotsWindowUnloadsItsRegisters) {
+  Mouvements* m = lots();
+  for (const char* nom : {"Mvts_Categ", "Mvts_Lots_Histo", "Mvts_Parc_Histo", "Mvts_Bat_Histo"}) ASSERT_TRUE(ouvrirRegistre(nom));
+  ASSERT_TRUE(test::cliquer(m, "MenuFermer"));
+  test::traiterEvenements();
+  for (const char* nom : {"Mvts_Categ", "Mvts_Lots_Histo", "Mvts_Parc_Histo", "Mvts_Bat_Histo"})
+    EXPECT_FALSE(ui::estChargee(nom)) << nom;
+}
+
+}  // namespace
+}  // namespace korvel

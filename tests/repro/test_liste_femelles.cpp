@@ -1,0 +1,686 @@
+// The list of ewe lambs and ewes driven offscreen on small farms: which females each of its three
+// views lists and the event each one shows, the planned date columns widened here and in the
+// reproduction window, its searches chained and fruitless, its sorts, the double-click and the
+// right button that copies the females into the reproduction window (and, for the planned
+// lambings, opens the event sheet).
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "BoiteMasquee.h"
+#include "Compteur.h"
+#include "Dates.h"
+#include "Essai.h"
+#include "EssaiBoites.h"
+#include "EnrLot.h"
+#include "EtatFemelles.h"
+#include "Ferme.h"
+#include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "ListesRepro.h"
+#include "ModuleRepro.h"
+#include "PanneauxRecherche.h"
+#include "Partage.h"
+#include "Registre.h"
+#include "Repro.h"
+#include "ReproListeTroupeau.h"
+
+namespace korvel {
+namespace {
+
+using repro::Repro;
+using repro::Repro_ListeTroupeau;
+
+// A stand-in for the event sheet: the controls the list sets; its loading notes the row of the
+// reproduction window's females grid it would take the lambing rank from.
+class SaisieEssai : public ui::Feuille {
+ public:
+  inline static int ligneAuChargement = -1;
+  void chargement() override {
+    if (auto* r = qobject_cast<Repro*>(ui::fenetre("Repro"))) ligneAuChargement = r->grille2()->ligneSel();
+  }
+  SaisieEssai() {
+    setWindowTitle("Trevane - Korvel - Saisie");
+    auto* l = new QVBoxLayout(this);
+    auto* cadre = new QGroupBox(this);
+    cadre->setObjectName("Frame1");
+    l->addWidget(cadre);
+    for (int i = 1; i <= 10; ++i) {
+      auto* o = new QRadioButton(QString::number(i), this);
+      o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+      l->addWidget(o);
+    }
+  }
+};
+
+class ListeFemelles : public test::EssaiFenetres {
+ protected:
+  ListeFemelles() { repro::enregistrerFenetres(); }
+
+  // The reproduction window opened in `vue`; the list opens by itself in the planned views and by
+  // "Elevage" in the general one.
+  Repro_ListeTroupeau* ouvrir(ui::VueRepro vue = ui::VueRepro::Generale) {
+    EXPECT_TRUE(ui::NaviguerVersRepro(nullptr, vue));
+    test::traiterEvenements();
+    repro_ = qobject_cast<Repro*>(ui::fenetre("Repro"));
+    EXPECT_TRUE(repro_);
+    if (vue == ui::VueRepro::Generale) EXPECT_TRUE(test::cliquer(repro_, "Command0"));
+    auto* l = qobject_cast<Repro_ListeTroupeau*>(ui::fenetre("Repro_ListeTroupeau"));
+    EXPECT_TRUE(l);
+    return l;
+  }
+
+  static int femelle(const std::string& numero, const std::string& categorie = "Brebis lait",
+                     const std::string& lot = "0001 Brebis", const std::string& naissance = "01/01/2020") {
+    auto a = test::brebisVierge(numero);
+    a.identite.Categorie = categorie;
+    a.identite.Lot = lot;
+    a.identite.DateNaissance = naissance;
+    return test::ajouterAnimal(a);
+  }
+
+  static int evenement(int animal, const std::string& numero, int type, const std::string& date,
+                       const std::string& voir = "__/__/____", const std::string& terme = "__/__/____") {
+    return test::ajouterEvenementRepro(test::evenementRepro(animal, numero, type, date, voir, terme));
+  }
+
+  static std::vector<int> numeros(const ui::Grille* g) {
+    std::vector<int> r;
+    for (int l = 1; l < g->lignes(); ++l)
+      if (!g->texte(l, 0).isEmpty()) r.push_back(g->texte(l, 0).toInt());
+    return r;
+  }
+
+  static QPoint centre(ui::Grille* g, int ligne, int colonne) {
+    const QModelIndex i = g->modele().index(ligne - 1, colonne);
+    g->scrollTo(i);
+    return g->visualRect(i).center();
+  }
+
+  // Clicks then double-clicks a cell (a hidden column shown for the time of it); returns whether
+  // the pop-up menu opened, and closes it.
+  static bool doubleCliquer(Repro_ListeTroupeau* l, int ligne, int colonne) {
+    ui::Grille* g = l->grille();
+    const int largeur = g->largeurColonne(colonne);
+    if (largeur == 0) g->setLargeurColonne(colonne, 600);
+    const QPoint p = centre(g, ligne, colonne);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+    if (largeur == 0) g->setLargeurColonne(colonne, 0);
+    const bool ouvert = l->menuFlot2()->isVisible();
+    l->menuFlot2()->hide();
+    return ouvert;
+  }
+
+  // Selects rows `de` to `a` (the anchor first) and presses the right button on the list.
+  static void boutonDroit(Repro_ListeTroupeau* l, int de, int a) {
+    ui::Grille* g = l->grille();
+    g->setLigne(de);
+    g->setLigneSel(a);
+    QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 1, 2));
+  }
+
+  // "Recherche" on a column, the panel filled, then "Chercher".
+  static void chercher(Repro_ListeTroupeau* l, int colonne, const std::function<void(ui::PanneauxRecherche&)>& remplir,
+                       const QString& bouton) {
+    ASSERT_TRUE(doubleCliquer(l, 1, colonne));
+    ASSERT_TRUE(test::cliquer(l, "MenuFlotRecherche2"));
+    remplir(*l->panneaux());
+    ASSERT_TRUE(test::cliquer(l, bouton));
+  }
+
+  static std::string ilYA(long jours) { return ajouterJours(dateDuJourSysteme(), -jours); }
+
+  Repro* repro_ = nullptr;
+};
+
+// --- Which females, and the event each one shows ---------------------------------------------------
+
+TEST_F(ListeFemelles, NormalViewListsTheEweLambsAndEwesWithTheirNewestEvent) {
+  const int a = femelle("FR4000000017", "Brebis lait", "0001 Brebis", ilYA(45));
+  evenement(a, "FR4000000017", 1, "01/06/2023", "18/06/2023");
+  auto g = test::evenementRepro(a, "FR4000000017", 6, "01/02/2023", "__/__/____", "01/05/2023");
+  g.RangAgnelage = 2;
+  g.Observation = "Echo positive";
+  g.NumMedic = 3;
+  const int gestation = test::ajouterEvenementRepro(g);  // the newest record, with an older date
+  const int b = femelle("FR4000000005", "Agnelles Repro");
+  const int c = femelle("FR4000000009", "Brebis viande de réforme");
+  femelle("FR4000000003", " Brebis lait");     // a leading blank
+  femelle("FR4000000004", "Agnelles Repro 2");  // not the whole category
+  femelle("FR4000000006", "brebis lait");      // letter case counts
+  auto belier = test::animalVierge("FR4000000007");
+  belier.identite.Categorie = "Béliers";
+  test::ajouterAnimal(belier);
+  femelle("@@@4000000008");
+  auto sortie = test::brebisVierge("FR4000000001");
+  sortie.identite.Statut = "S";
+  const int partie = test::ajouterAnimal(sortie);
+  const int j1 = femelle("FR4000012345");
+  const int j2 = femelle("FR9900012345");
+
+  Repro_ListeTroupeau* l = ouvrir();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->windowTitle(), "Trevane - Korvel - Liste des Agnelles et Brebis de l'exploitation");
+  EXPECT_EQ(l->vue(), repro::VueFemelles::Normale);
+  ui::Grille* grille = l->grille();
+  // Ordered by their last five characters; equal ones in the order of the file.
+  EXPECT_EQ(numeros(grille), (std::vector<int>{b, c, a, j1, j2}));
+  EXPECT_EQ(l->ensemble().numeros(), (std::vector<int>{a, b, c, j1, j2}));
+  const std::vector<QString> attendu = {QString::number(a), QString::number(gestation), "FR4000000017", "00", "",
+                                        "0001 Brebis", "Brebis lait", "45 jours", "2", "01/02/2023", "Gestation",
+                                        "Echo positive", "Oui", "Non", "__/__/____", "01/05/2023", "Lacaune Lait"};
+  for (int col = 0; col < kColonnesFemelles; ++col) EXPECT_EQ(grille->texte(3, col), attendu[col]) << col;
+  // A female without an event: her identity alone.
+  EXPECT_EQ(grille->texte(1, 1), "");
+  EXPECT_EQ(grille->texte(1, 9), "");
+  EXPECT_EQ(grille->texte(1, 12), "");
+  EXPECT_EQ(grille->texte(0, 4), "Ordre");
+  EXPECT_EQ(grille->texte(0, 14), "Sevrage");
+  EXPECT_EQ(grille->texte(0, 15), "Terme");
+  EXPECT_EQ(grille->largeurColonne(14), 0);
+  EXPECT_EQ(grille->largeurColonne(15), 0);
+  EXPECT_EQ(grille->largeurColonne(2), 2000);
+  EXPECT_EQ(grille->largeurColonne(7), 700);
+  // Even rows shaded at building; the planned dates in red.
+  EXPECT_EQ(grille->couleurFond(1, 2), QColor(Qt::white));
+  EXPECT_EQ(grille->couleurFond(2, 2), QColor(255, 255, 225));
+  EXPECT_EQ(grille->couleurTexte(3, 15), QColor(255, 0, 0));
+  EXPECT_EQ(grille->couleurTexte(3, 2), QColor(Qt::black));
+  EXPECT_EQ(grille->ligne(), 1);
+  EXPECT_EQ(repro_->grille2()->largeurColonne(14), 0);
+  EXPECT_EQ(repro_->grille2()->largeurColonne(15), 0);
+
+  // With "Sortis" ticked the female that has left is listed too.
+  ui::decharger("Repro");
+  test::traiterEvenements();
+  partage::FiltreTroupeau = {0, 1};
+  l = ouvrir();
+  EXPECT_EQ(numeros(l->grille()), (std::vector<int>{partie, b, c, a, j1, j2}));
+}
+
+TEST_F(ListeFemelles, TheWindowAndItsPanelsFitTheScreen) {
+  femelle("FR4000000001");
+  Repro_ListeTroupeau* l = ouvrir();
+  ASSERT_TRUE(l);
+  test::traiterEvenements();
+  EXPECT_LE(l->x() + l->width(), 1280);
+  EXPECT_LE(l->y() + l->height(), 720);
+  EXPECT_GE(l->width(), 13665 / 15);
+  for (int k : {1, 3, 5, 8, 10}) {
+    const QRect r = l->panneaux()->cadre(k)->geometry();
+    EXPECT_LE(r.right(), l->width()) << k;
+    EXPECT_LE(r.bottom(), l->height()) << k;
+  }
+}
+
+TEST_F(ListeFemelles, TheHerdOptionOfTheReproductionWindow) {
+  const int a = femelle("FR4000000001");
+  // "Laitier" keeps the females whose Reserve1 is 0, that is all of them; "Allaitant" none.
+  for (const auto& [option, attendus] : std::vector<std::pair<int, std::vector<int>>>{{1, {a}}, {2, {}}}) {
+    partage::FiltreTroupeau = {option, 0};
+    Repro_ListeTroupeau* l = ouvrir();
+    ASSERT_TRUE(l);
+    EXPECT_EQ(numeros(l->grille()), attendus) << option;
+    EXPECT_EQ(l->grille()->lignes(), 2);
+    ui::decharger("Repro");
+    test::traiterEvenements();
+  }
+}
+
+TEST_F(ListeFemelles, PlannedLambingsListTheFemalesAwaitingOne) {
+  const int a = femelle("FR4000000001");
+  const int lutte = evenement(a, "FR4000000001", 3, "01/01/2024", "18/01/2024", "26/05/2024");
+  evenement(a, "FR4000000001", 2, "10/01/2024");  // a later insemination without a term: passed over
+  const int b = femelle("FR4000000002", "Agnelles Repro");
+  const int gestation = evenement(b, "FR4000000002", 6, "01/02/2024", "__/__/____", "01/06/2024");
+  const int c = femelle("FR4000000003");
+  evenement(c, "FR4000000003", 6, "01/02/2024", "__/__/____", "01/06/2024");
+  evenement(c, "FR4000000003", 1, "01/03/2024", "18/03/2024");  // heats since
+  const int d = femelle("FR4000000004");
+  evenement(d, "FR4000000004", 2, "01/01/2023", "18/01/2023", "26/05/2023");
+  evenement(d, "FR4000000004", 9, "20/05/2023", "20/07/2023");  // lambed since
+  const int e = femelle("FR4000000005");
+  const int f = femelle("FR4000000006");
+  evenement(f, "FR4000000006", 6, "01/02/2024");  // no term
+
+  Repro_ListeTroupeau* l = ouvrir(ui::VueRepro::Agnelages);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->vue(), repro::VueFemelles::AgnelagesPrevus);
+  ui::Grille* g = l->grille();
+  EXPECT_EQ(numeros(g), (std::vector<int>{a, b}));
+  EXPECT_EQ(g->texte(1, 1), QString::number(lutte));
+  EXPECT_EQ(g->texte(1, 10), "Lutte libre");
+  EXPECT_EQ(g->texte(1, 15), "26/05/2024");
+  EXPECT_EQ(g->texte(2, 1), QString::number(gestation));
+  EXPECT_EQ(g->texte(2, 15), "01/06/2024");
+  EXPECT_EQ(g->couleurTexte(2, 15), QColor(255, 0, 0));
+  EXPECT_EQ(g->largeurColonne(15), 1000);
+  EXPECT_EQ(g->largeurColonne(14), 0);
+  EXPECT_EQ(repro_->grille2()->largeurColonne(15), 1000);
+  EXPECT_EQ(repro_->grille2()->largeurColonne(14), 0);
+  // The set searched first holds every female, listed or not.
+  EXPECT_EQ(l->ensemble().numeros(), (std::vector<int>{a, b, c, d, e, f}));
+}
+
+TEST_F(ListeFemelles, PlannedWeaningsListTheEwesWhoseLambsAreNotWeaned) {
+  const int a = femelle("FR4000000001");
+  const int agnelage = evenement(a, "FR4000000001", 9, "01/01/2024", "01/03/2024");
+  evenement(a, "FR4000000001", 1, "01/04/2024", "18/04/2024");  // other events since
+  const int b = femelle("FR4000000002");
+  evenement(b, "FR4000000002", 9, "01/01/2024", "01/03/2024");
+  evenement(b, "FR4000000002", 8, "01/03/2024");  // weaned
+  const int c = femelle("FR4000000003");
+  evenement(c, "FR4000000003", 9, "01/01/2024");  // no planned weaning
+  const int d = femelle("FR4000000004");
+  evenement(d, "FR4000000004", 9, "01/01/2023", "01/03/2023");
+  evenement(d, "FR4000000004", 8, "01/03/2023");
+  const int second = evenement(d, "FR4000000004", 9, "02/01/2024", "02/03/2024");
+
+  Repro_ListeTroupeau* l = ouvrir(ui::VueRepro::SevragesBrebis);
+  ASSERT_TRUE(l);
+  ui::Grille* g = l->grille();
+  EXPECT_EQ(numeros(g), (std::vector<int>{a, d}));
+  EXPECT_EQ(g->texte(1, 1), QString::number(agnelage));
+  EXPECT_EQ(g->texte(1, 14), "01/03/2024");
+  EXPECT_EQ(g->texte(2, 1), QString::number(second));
+  EXPECT_EQ(g->texte(2, 14), "02/03/2024");
+  EXPECT_EQ(g->texte(0, 14), "Sevrage");
+  EXPECT_EQ(g->largeurColonne(14), 1000);
+  EXPECT_EQ(g->largeurColonne(15), 0);
+  EXPECT_EQ(repro_->grille2()->largeurColonne(14), 1000);
+  (void)b;
+  (void)c;
+}
+
+TEST_F(ListeFemelles, AFlockWithoutEweShowsOneEmptyRow) {
+  test::ajouterAnimal(test::animalVierge("FR4000000001"));
+  for (ui::VueRepro vue : {ui::VueRepro::Generale, ui::VueRepro::Agnelages, ui::VueRepro::SevragesBrebis}) {
+    Repro_ListeTroupeau* l = ouvrir(vue);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->grille()->lignes(), 2);
+    EXPECT_EQ(l->grille()->texte(1, 0), "");
+    EXPECT_EQ(l->grille()->texte(0, 2), "N° Identification");
+    ui::decharger("Repro");
+    test::traiterEvenements();
+  }
+}
+
+TEST_F(ListeFemelles, EventsOfTheFemalesAsEachViewShowsThem) {
+  // One female per sequence of records, oldest first: what each view shows (record index in the
+  // sequence, -1 nothing).
+  struct Cas {
+    std::vector<std::pair<int, bool>> evenements;  // kind, with its planned date
+    int normale, agnelages, sevrages;
+  };
+  const std::vector<Cas> cas = {
+      {{}, -1, -1, -1},
+      {{{4, true}, {2, false}}, 1, 0, -1},
+      {{{6, true}, {5, false}}, 1, -1, -1},
+      {{{6, true}, {10, false}}, 1, -1, -1},
+      {{{9, true}, {7, false}, {1, true}}, 2, -1, 0},
+      {{{9, true}, {8, false}}, 1, -1, -1},
+      {{{9, false}}, 0, -1, -1},
+      {{{3, true}, {0, false}}, 1, -1, -1},
+  };
+  std::vector<int> femelles;
+  std::vector<std::vector<int>> numerosEvenements;
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const std::string numero = "FR40000000" + std::to_string(10 + i);
+    const int f = femelle(numero);
+    femelles.push_back(f);
+    numerosEvenements.emplace_back();
+    for (const auto& [type, date] : cas[i].evenements) {
+      const std::string d = date ? "01/06/2024" : "__/__/____";
+      numerosEvenements.back().push_back(evenement(f, numero, type, "01/01/2024", type == 9 ? d : "__/__/____", type == 9 ? "__/__/____" : d));
+    }
+  }
+  // A deleted record of the first female and a record of nobody play no part.
+  evenement(femelles[0], "@@@", 9, "01/01/2024", "01/03/2024");
+  evenement(0, "FR1", 9, "01/01/2024", "01/03/2024");
+  for (const auto& [vue, quel] : std::vector<std::pair<repro::VueFemelles, int Cas::*>>{
+           {repro::VueFemelles::Normale, &Cas::normale},
+           {repro::VueFemelles::AgnelagesPrevus, &Cas::agnelages},
+           {repro::VueFemelles::SevragesPrevus, &Cas::sevrages}}) {
+    const auto montres = repro::evenementsMontres(femelles, vue);
+    for (std::size_t i = 0; i < cas.size(); ++i) {
+      const int attendu = cas[i].*quel;
+      const auto it = montres.find(femelles[i]);
+      if (attendu < 0) {
+        EXPECT_EQ(it, montres.end()) << i << " vue " << static_cast<int>(vue);
+      } else {
+        ASSERT_NE(it, montres.end()) << i << " vue " << static_cast<int>(vue);
+        EXPECT_EQ(it->second.numero, numerosEvenements[i][static_cast<std::size_t>(attendu)]) << i;
+      }
+    }
+  }
+}
+
+// --- Searches --------------------------------------------------------------------------------------
+
+TEST_F(ListeFemelles, SearchesNarrowTheSetSearchAfterSearch) {
+  const int a = femelle("FR4000012345", "Brebis lait", "0001 Brebis");
+  const int b = femelle("FR9900012345", "Agnelles Repro", "0002 Maternité");
+  const int c = femelle("FR4000000003", "Brebis lait", "0002 Maternité");
+  evenement(a, "FR4000012345", 1, "01/06/2023", "18/06/2023");
+  evenement(b, "FR9900012345", 6, "01/02/2024", "__/__/____", "01/07/2024");
+  test::ajouterLot(1, "Brebis");
+  test::ajouterLot(2, "Maternité");
+  Repro_ListeTroupeau* l = ouvrir(ui::VueRepro::Agnelages);
+  ASSERT_TRUE(l);
+  ui::Grille* g = l->grille();
+  EXPECT_EQ(numeros(g), std::vector<int>{b});
+
+  // A lot search among every female of the set, in the order of the file: the planned view's
+  // females and the others.
+  chercher(l, 5, [](ui::PanneauxRecherche& p) { EXPECT_EQ(p.lotChoisi(), "0002 Maternité"); }, "CommandChercher_10");
+  EXPECT_EQ(numeros(g), (std::vector<int>{b, c}));
+  EXPECT_EQ(g->texte(1, 1), "");
+  EXPECT_EQ(g->texte(1, 15), "");
+  EXPECT_EQ(g->texte(1, 10), "Gestation");
+  EXPECT_EQ(g->largeurColonne(15), 0);
+  EXPECT_EQ(g->texte(0, 14), "Voir");
+  EXPECT_EQ(g->texte(0, 4), "");
+  EXPECT_EQ(g->couleurFond(1, 2), QColor(255, 255, 225));
+  EXPECT_EQ(g->couleurFond(2, 2), QColor(Qt::white));
+  EXPECT_EQ(l->ensemble().numeros(), (std::vector<int>{b, c}));
+
+  // The work number among those found: a matches it but is no longer in the set.
+  chercher(l, 2, [](ui::PanneauxRecherche& p) { p.numero()->setText("12345"); }, "CommandChercher_1");
+  EXPECT_EQ(numeros(g), std::vector<int>{b});
+
+  // The date of the last event: a fruitless date search's message begins with the carriage return,
+  // and the grid keeps its titles and one empty row; the panel stays for the next try.
+  chercher(l, 9, [](ui::PanneauxRecherche& p) {
+    p.debut()->setTexte("01/01/2023");
+    p.fin()->setTexte("31/12/2023");
+  }, "CommandChercher_8");
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(messages().journal[0].texte, "\r Rien en fichier pour cette période");
+  EXPECT_EQ(g->lignes(), 2);
+  EXPECT_EQ(g->texte(1, 0), "");
+  EXPECT_EQ(l->ensemble().numeros(), std::vector<int>{b});
+  l->panneaux()->fin()->setTexte("29/02/2024");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_8"));
+  EXPECT_EQ(numeros(g), std::vector<int>{b});
+  EXPECT_EQ(g->texte(1, 9), "01/02/2024");
+
+  // Fruitless on the number: the criterion, a carriage return, the message; the set stays.
+  chercher(l, 2, [](ui::PanneauxRecherche& p) { p.numero()->setText("00003"); }, "CommandChercher_1");
+  EXPECT_EQ(messages().journal.back().texte, "00003\r Rien en fichier pour cette période");
+  EXPECT_EQ(l->ensemble().numeros(), std::vector<int>{b});
+}
+
+TEST_F(ListeFemelles, NumberAndCategorySearches) {
+  const int a = femelle("FR4000012345", "Brebis lait");
+  const int b = femelle("FR9900012345", "Agnelles Repro");
+  const int c = femelle("345", "Brebis viande");
+  femelle("FR4000000345", "Brebis lait");
+  Repro_ListeTroupeau* l = ouvrir();
+  ASSERT_TRUE(l);
+  ui::Grille* g = l->grille();
+  // Fewer than five characters find only the female whose whole number is that short.
+  chercher(l, 2, [](ui::PanneauxRecherche& p) {
+    EXPECT_EQ(p.cadre(1)->title(), "N° Identification");
+    EXPECT_FALSE(p.codePays()->isVisible());
+    p.numero()->setText("345");
+  }, "CommandChercher_1");
+  EXPECT_EQ(numeros(g), std::vector<int>{c});
+  ui::decharger("Repro");
+  test::traiterEvenements();
+
+  l = ouvrir();
+  g = l->grille();
+  chercher(l, 2, [](ui::PanneauxRecherche& p) { p.numero()->setText("12345"); }, "CommandChercher_1");
+  EXPECT_EQ(numeros(g), (std::vector<int>{a, b}));
+  // The categories: the panel's own button names; the label shown by a fruitless search is the
+  // last one chosen.
+  chercher(l, 6, [](ui::PanneauxRecherche& p) {
+    QListWidget* liste = p.liste();
+    for (int i = 0; i < liste->count(); ++i)
+      if (liste->item(i)->text().trimmed() == "Agnelles Repro" || liste->item(i)->text().trimmed() == "Brebis viande")
+        liste->item(i)->setSelected(true);
+  }, "CommandChercher_0");
+  EXPECT_EQ(numeros(g), std::vector<int>{b});
+  EXPECT_TRUE(messages().journal.empty());
+  ASSERT_TRUE(test::cliquer(l, "CommandFermer_0"));
+  EXPECT_FALSE(l->panneaux()->cadre(5)->isVisible());
+}
+
+TEST_F(ListeFemelles, ThePanelsTheSearchOpens) {
+  femelle("FR4000000001");
+  for (int k = 1; k <= 10; ++k) test::ajouterLot(k, "Lot " + std::to_string(k));
+  for (int k : {3, 7}) {
+    auto lot = FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).lire(k);
+    lot.NomLot = "@@@";
+    FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(k, lot);
+  }
+  Repro_ListeTroupeau* l = ouvrir();
+  ASSERT_TRUE(l);
+  ui::PanneauxRecherche& p = *l->panneaux();
+  // The lots: those not deleted, the last written first, rows 1, 3, 5 ... shaded, as many rows as lots.
+  ASSERT_TRUE(doubleCliquer(l, 1, 5));
+  ASSERT_TRUE(test::cliquer(l, "MenuFlotRecherche2"));
+  ui::Grille* lots = p.grilleLots();
+  EXPECT_TRUE(p.cadre(10)->isVisible());
+  EXPECT_EQ(p.cadre(10)->title(), "Lots d'animaux et Situations");
+  EXPECT_EQ(lots->lignes(), 9);
+  EXPECT_EQ(lots->texte(1, 1), "0010");
+  EXPECT_EQ(lots->texte(8, 1), "0001");
+  EXPECT_EQ(lots->couleurFond(7, 1), QColor(255, 255, 225));
+  EXPECT_EQ(lots->largeurColonne(3), 0);
+  EXPECT_EQ(lots->largeurColonne(4), 2000);
+  EXPECT_TRUE(test::controle(l, "CommandFermer_9"));
+  // The categories, listed once however often the panel opens, each as stored (40 characters).
+  for (int fois = 0; fois < 2; ++fois) {
+    ASSERT_TRUE(doubleCliquer(l, 1, 6));
+    ASSERT_TRUE(test::cliquer(l, "MenuFlotRecherche2"));
+  }
+  const int categories = p.liste()->count();
+  EXPECT_GT(categories, 0);
+  EXPECT_EQ(p.liste()->item(0)->text().size(), 40);
+  EXPECT_EQ(p.liste()->findItems("Brebis lait", Qt::MatchStartsWith).size(), 1);
+  // The date of the last event: today's date in " au"; the boxes are not checked and the calendar
+  // buttons do nothing.
+  ASSERT_TRUE(doubleCliquer(l, 1, 9));
+  ASSERT_TRUE(test::cliquer(l, "MenuFlotRecherche2"));
+  EXPECT_EQ(p.cadre(8)->title(), "Dern. Even.");
+  EXPECT_EQ(test::texteBoite(p.fin()), partage::DateDuJour);
+  test::saisir(p.debut(), "99999999");
+  EXPECT_EQ(test::texteBoite(p.debut()), "99/99/9999");
+  EXPECT_EQ(messages().bips, 0);
+  ASSERT_TRUE(test::cliquer(l, "CommandDate8_0"));
+  EXPECT_FALSE(l->findChild<QGroupBox*>("FrameCalendrier"));
+  // "X" hides every panel; a column without a panel shows none.
+  ASSERT_TRUE(test::cliquer(l, "CommandFermer_8"));
+  for (int k : {1, 3, 5, 8, 10}) EXPECT_FALSE(p.cadre(k)->isVisible()) << k;
+  ASSERT_TRUE(doubleCliquer(l, 1, 7));
+  ASSERT_TRUE(test::cliquer(l, "MenuFlotRecherche2"));
+  for (int k : {1, 3, 5, 8, 10}) EXPECT_FALSE(p.cadre(k)->isVisible()) << k;
+}
+
+// --- Sorts --------------------------------------------------------------------------------------------
+
+TEST_F(ListeFemelles, SortsOnTheAgeInDaysAndOnTheDateOfTheLastEvent) {
+  const int sans = femelle("FR4000000001", "Brebis lait", "0001 Brebis", "");
+  const int sept = femelle("FR4000000002", "Brebis lait", "0001 Brebis", ilYA(220));
+  const int jours45 = femelle("FR4000000003", "Brebis lait", "0001 Brebis", ilYA(45));
+  const int six = femelle("FR4000000004", "Brebis lait", "0001 Brebis", ilYA(190));
+  const int jours179 = femelle("FR4000000005", "Brebis lait", "0001 Brebis", ilYA(179));
+  evenement(sept, "FR4000000002", 9, "15/03/2023", "15/05/2023");
+  evenement(jours45, "FR4000000003", 1, "02/01/2024", "19/01/2024");
+  evenement(six, "FR4000000004", 1, "30/12/2023", "16/01/2024");
+  Repro_ListeTroupeau* l = ouvrir(ui::VueRepro::SevragesBrebis);
+  ASSERT_TRUE(l);
+  ui::Grille* g = l->grille();
+  EXPECT_EQ(numeros(g), std::vector<int>{sept});
+  // The planned view lists one female; the sort reorders the rows listed.
+  ASSERT_TRUE(doubleCliquer(l, 1, 7));
+  ASSERT_TRUE(test::cliquer(l, "MenuFlotTriPlus2"));
+  EXPECT_EQ(numeros(g), std::vector<int>{sept});
+  EXPECT_EQ(g->texte(1, 14), "");
+  EXPECT_EQ(g->texte(1, 1), "");
+  EXPECT_EQ(g->largeurColonne(14), 0);
+  EXPECT_EQ(g->texte(0, 14), "Voir");
+  EXPECT_EQ(g->texte(0, 4), "Ordre");
+  ui::decharger("Repro");
+  test::traiterEvenements();
+
+  l = ouvrir();
+  g = l->grille();
+  ASSERT_TRUE(doubleCliquer(l, 1, 7));
+  ASSERT_TRUE(test::cliquer(l, "MenuFlotTriPlus2"));
+  EXPECT_EQ(numeros(g), (std::vector<int>{sans, jours45, jours179, six, sept}));
+  EXPECT_EQ(g->texte(4, 7), "6 mois");
+  EXPECT_EQ(g->couleurFond(1, 2), QColor(255, 255, 225));
+  EXPECT_EQ(g->couleurFond(2, 2), QColor(Qt::white));
+  ASSERT_TRUE(doubleCliquer(l, 1, 7));
+  ASSERT_TRUE(test::cliquer(l, "MenuFlotTriMoins2"));
+  EXPECT_EQ(numeros(g), (std::vector<int>{sept, six, jours179, jours45, sans}));
+  // The date of the last event: the keys are the cells as shown, empty ones first in the order of
+  // the rows; the rows are read again from the files, so an event recorded since shows.
+  evenement(jours179, "FR4000000005", 6, "01/01/2024", "__/__/____", "01/06/2024");
+  ASSERT_TRUE(doubleCliquer(l, 1, 9));
+  ASSERT_TRUE(test::cliquer(l, "MenuFlotTriPlus2"));
+  EXPECT_EQ(numeros(g), (std::vector<int>{jours179, sans, sept, six, jours45}));
+  EXPECT_EQ(g->texte(1, 10), "Gestation");
+  EXPECT_EQ(g->texte(1, 9), "01/01/2024");
+  EXPECT_EQ(g->texte(1, 15), "");
+  ASSERT_TRUE(doubleCliquer(l, 1, 9));
+  ASSERT_TRUE(test::cliquer(l, "MenuFlotTriMoins2"));
+  EXPECT_EQ(numeros(g), (std::vector<int>{jours45, jours179, six, sept, sans}));
+}
+
+// --- Double-click and right button ---------------------------------------------------------------------
+
+TEST_F(ListeFemelles, TheDoubleClickRepaintsMarksTheCellAndClosesTheEventSheets) {
+  ui::enregistrerFenetre("Repro_Saisie", [] { return new SaisieEssai; });
+  for (int i = 1; i <= 3; ++i) femelle("FR400000000" + std::to_string(i));
+  Repro_ListeTroupeau* l = ouvrir();
+  ASSERT_TRUE(l);
+  ui::Grille* g = l->grille();
+  // "Objet": the column is remembered, nothing more.
+  EXPECT_FALSE(doubleCliquer(l, 2, 10));
+  EXPECT_EQ(l->colonneTri(), 10);
+  EXPECT_EQ(g->couleurFond(2, 2), QColor(255, 255, 225));
+  ui::afficher("Repro_Saisie");
+  EXPECT_TRUE(doubleCliquer(l, 2, 6));
+  EXPECT_EQ(l->colonneTri(), 6);
+  EXPECT_FALSE(ui::estChargee("Repro_Saisie"));
+  EXPECT_EQ(g->couleurFond(1, 2), QColor(255, 255, 225));
+  EXPECT_EQ(g->couleurFond(2, 2), QColor(Qt::white));
+  EXPECT_EQ(g->couleurFond(3, 2), QColor(255, 255, 225));
+  EXPECT_EQ(g->couleurFond(2, 6), QColor(0, 0, 100));
+  EXPECT_EQ(g->couleurTexte(2, 6), QColor(Qt::white));
+  EXPECT_EQ(g->ligne(), 2);
+  EXPECT_EQ(g->colonne(), 6);
+  ui::decharger("Repro");
+  test::traiterEvenements();
+
+  // An empty row: the column remembered, no repaint, no menu.
+  test::ajouterAnimal(test::animalVierge("FR4000000009"));
+  FichierEnregistrements<EnrIdentite> f{"\\Identite\\Identites.fic"};
+  for (int i = 1; i <= 3; ++i) {
+    EnrIdentite e = f.lire(i);
+    e.Categorie = "Béliers";
+    f.ecrire(i, e);
+  }
+  l = ouvrir();
+  EXPECT_FALSE(doubleCliquer(l, 1, 6));
+  EXPECT_EQ(l->colonneTri(), 6);
+  EXPECT_EQ(l->grille()->couleurFond(1, 6), QColor(Qt::white));
+}
+
+TEST_F(ListeFemelles, TheRightButtonCopiesTheRowsIntoTheReproductionWindow) {
+  std::vector<int> f;
+  for (int i = 1; i <= 6; ++i) f.push_back(femelle("FR400000000" + std::to_string(i)));
+  evenement(f[3], "FR4000000004", 1, "01/06/2023", "18/06/2023");
+  Repro_ListeTroupeau* l = ouvrir();
+  ASSERT_TRUE(l);
+  ui::Grille* choisies = repro_->grille2();
+  // Rows 3 to 5 into the empty row 1 and two new rows, every cell.
+  boutonDroit(l, 3, 5);
+  EXPECT_EQ(numeros(choisies), (std::vector<int>{f[2], f[3], f[4]}));
+  for (int col = 0; col < kColonnesFemelles; ++col) EXPECT_EQ(choisies->texte(2, col), l->grille()->texte(4, col)) << col;
+  EXPECT_EQ(choisies->texte(2, 14), "18/06/2023");
+  EXPECT_EQ(choisies->ligne(), 3);
+  EXPECT_EQ(choisies->colonne(), 16);
+  // Two more are appended; the current row is the last of the shaded rows.
+  boutonDroit(l, 1, 2);
+  EXPECT_EQ(numeros(choisies), (std::vector<int>{f[2], f[3], f[4], f[0], f[1]}));
+  EXPECT_EQ(choisies->ligne(), 5);
+  EXPECT_EQ(choisies->ligneSel(), 5);
+  for (int r = 1; r <= 5; ++r) {
+    EXPECT_EQ(choisies->couleurTexte(r, 14), QColor(255, 0, 0)) << r;
+    EXPECT_EQ(choisies->couleurTexte(r, 15), QColor(255, 0, 0)) << r;
+    EXPECT_EQ(choisies->couleurFond(r, 2), r % 2 ? QColor(255, 255, 225) : QColor(Qt::white)) << r;
+  }
+  // A female already chosen can be chosen again: six rows, the current row the fifth.
+  boutonDroit(l, 1, 1);
+  EXPECT_EQ(choisies->lignes(), 7);
+  EXPECT_EQ(choisies->texte(6, 0), QString::number(f[0]));
+  EXPECT_EQ(choisies->ligne(), 5);
+  // An upward selection, or one ending on the title row, copies nothing.
+  boutonDroit(l, 5, 3);
+  boutonDroit(l, 2, 0);
+  EXPECT_EQ(choisies->lignes(), 7);
+  EXPECT_TRUE(ui::estChargee("Repro_ListeTroupeau"));
+  // A click on the females grid closes the list.
+  QTest::mouseClick(choisies->viewport(), Qt::LeftButton, {}, centre(choisies, 1, 2));
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee("Repro_ListeTroupeau"));
+}
+
+TEST_F(ListeFemelles, PlannedLambingsTheRightButtonOpensTheSheetForALambing) {
+  ui::enregistrerFenetre("Repro_Saisie", [] { return new SaisieEssai; });
+  for (int i = 1; i <= 3; ++i) {
+    const std::string numero = "FR400000000" + std::to_string(i);
+    const int f = femelle(numero, "Brebis lait", "000" + std::to_string(i) + " Lot");
+    evenement(f, numero, 6, "01/02/2024", "__/__/____", "01/06/2024");
+  }
+  Repro_ListeTroupeau* l = ouvrir(ui::VueRepro::Agnelages);
+  ASSERT_TRUE(l);
+  // An upward selection copies nothing and opens no sheet.
+  boutonDroit(l, 3, 1);
+  EXPECT_FALSE(ui::estChargee("Repro_Saisie"));
+  EXPECT_TRUE(ui::estChargee("Repro_ListeTroupeau"));
+  // Three females at once: the sheet opens on the first, row 1 of the females grid selected before
+  // its loading.
+  SaisieEssai::ligneAuChargement = -1;
+  boutonDroit(l, 1, 3);
+  EXPECT_EQ(SaisieEssai::ligneAuChargement, 1);
+  test::traiterEvenements();
+  ui::Grille* choisies = repro_->grille2();
+  EXPECT_EQ(choisies->lignes(), 4);
+  EXPECT_EQ(choisies->ligne(), 1);
+  EXPECT_EQ(choisies->ligneSel(), 1);
+  QWidget* saisie = ui::fenetre("Repro_Saisie");
+  ASSERT_TRUE(saisie);
+  EXPECT_TRUE(saisie->windowTitle().endsWith("  Agnelage"));
+  EXPECT_EQ(test::controle<QGroupBox>(saisie, "Frame1")->title(), "FR4000000001");
+  EXPECT_EQ(partage::LotCourant, "0001 Lot");
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(test::controle(saisie, QStringLiteral("Option1_%1").arg(i))->isEnabled(), i == 9) << i;
+  EXPECT_TRUE(test::controle<QRadioButton>(saisie, "Option1_9")->isChecked());
+  EXPECT_FALSE(ui::estChargee("Repro_ListeTroupeau"));
+}
+
+TEST_F(ListeFemelles, PlannedLambingsWhileTheSheetCannotOpenTheListStays) {
+  ui::enregistrerFenetre("Repro_Saisie", [] { return static_cast<QWidget*>(nullptr); });
+  const int f = femelle("FR4000000001");
+  evenement(f, "FR4000000001", 6, "01/02/2024", "__/__/____", "01/06/2024");
+  Repro_ListeTroupeau* l = ouvrir(ui::VueRepro::Agnelages);
+  ASSERT_TRUE(l);
+  partage::LotCourant = "x";
+  boutonDroit(l, 1, 1);
+  test::traiterEvenements();
+  EXPECT_EQ(numeros(repro_->grille2()), std::vector<int>{f});
+  EXPECT_EQ(repro_->grille2()->texte(1, 15), "01/06/2024");
+  EXPECT_TRUE(ui::estChargee("Repro_ListeTroupeau"));
+  EXPECT_EQ(partage::LotCourant, "x");
+}
+
+}  // namespace
+}  // namespace korvel
