@@ -93,13 +93,27 @@ class FichierEnregistrements {
     std::string tampon(l * enregistrements.size(), '\0');
     std::vector<std::pair<std::uint64_t, std::string_view>> blocs;
     blocs.reserve(enregistrements.size());
+    if (d.aDesOctetsLibres()) {
+      // Keep the spare bytes already on disk, all read with the file opened once; bytes never
+      // written before stay zeros.
+      std::vector<std::uint64_t> positions;
+      positions.reserve(enregistrements.size());
+      for (const auto& e : enregistrements) positions.push_back(position(e.first));
+      struct Tampon {
+        char* debut;
+        std::size_t l;
+      } t{tampon.data(), l};
+      lireBlocs(chemin_, positions, l,
+                [](void* c, std::size_t i, const char* octets, std::size_t taille) {
+                  const auto& x = *static_cast<Tampon*>(c);
+                  std::copy(octets, octets + taille, x.debut + i * x.l);
+                },
+                &t);
+    }
     for (std::size_t i = 0; i < enregistrements.size(); ++i) {
       char* slot = tampon.data() + i * l;
       const int n = enregistrements[i].first;
       if (d.aDesOctetsLibres()) {
-        // Keep the spare bytes already on disk; bytes never written before are zeros.
-        const std::string ancien = lireBloc(chemin_, position(n), l);
-        ancien.copy(slot, ancien.size());
         d.encoder(*enregistrements[i].second, slot);
       } else {
         const std::string neuf = d.encoderNeuf(*enregistrements[i].second);
