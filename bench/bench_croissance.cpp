@@ -7,7 +7,10 @@
 //    on "Date" and a search on "N° Identification" (Viande.fic and Sorties.fic);
 //  - the pick list "Liste des animaux de l'exploitation": its full load with every animal ("Sortis"
 //    ticked) and each one's newest weighing, a search on "Catégorie" with two categories ticked and
-//    a sort on "N° Identification" (Identites.fic and Viande.fic).
+//    a sort on "N° Identification" (Identites.fic and Viande.fic);
+//  - the weighing sheet: its building for the animals of "Animaux concernés" (their means, the
+//    reference list, the first animal's weighings found by one pass over Viande.fic from its end,
+//    its chart), against reading Viande.fic raw.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -33,8 +36,10 @@
 #include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "Rapport.h"
+#include "Registre.h"
 #include "Viande.h"
 #include "ViandeListeTroupeau.h"
+#include "ViandePesee.h"
 
 namespace fs = std::filesystem;
 
@@ -277,6 +282,57 @@ void TriIdentificationListe(benchmark::State& state) {
 }
 BENCHMARK(TriIdentificationListe)->Unit(benchmark::kMillisecond);
 
+// --- The weighing sheet ----------------------------------------------------------------------------
+
+// The weighings of the animal the sheet lists: its own, and the group weighings under a number of
+// its own, so that the list holds several rows.
+constexpr int kAnimalPese = 7;
+int peseesListees = 0;
+
+// The sheet, shown offscreen, for two animals of "Animaux concernés" of a growth window of its own
+// (the sheet finds the growth window by its name).
+croissance::Viande_Pesee& pesee() {
+  static croissance::Viande_Pesee* p = [] {
+    ui::enregistrerFenetre(QStringLiteral("Viande"), [] { return new croissance::Viande; });
+    auto* viande = ui::charger<croissance::Viande>(QStringLiteral("Viande"));
+    ui::Grille* g = viande->grille2();
+    g->setLignes(3);
+    for (int l = 1; l <= 2; ++l) {
+      const int animal = animalPese(kAnimalPese * l);
+      g->setTexte(l, croissance::ColNumero, QString::number(animal));
+      g->setTexte(l, croissance::ColIdentification, QString::fromStdString(numero(animal)));
+      g->setTexte(l, croissance::ColBande, QString::number(animal % 100));
+      g->setTexte(l, croissance::ColNb, QStringLiteral("1"));
+      g->setTexte(l, croissance::ColPoidsNaissance, QStringLiteral("4.5"));
+      g->setTexte(l, croissance::ColAge, QStringLiteral("45 jours"));
+    }
+    auto* p = new croissance::Viande_Pesee;
+    p->chargement();
+    p->show();
+    QApplication::processEvents();
+    return p;
+  }();
+  return *p;
+}
+
+void LectureBrutePesees(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({chemins::Viande}));
+}
+BENCHMARK(LectureBrutePesees)->Unit(benchmark::kMillisecond);
+
+void ChargementPesee(benchmark::State& state) {
+  auto& p = pesee();
+  for (auto _ : state) {
+    p.RemplirFichePesee();
+    p.repaint();
+    QApplication::processEvents();
+  }
+  int lignes = 0;
+  for (int r = 1; r < p.grille()->lignes(); ++r) lignes += p.grille()->texte(r, 0).isEmpty() ? 0 : 1;
+  if (lignes != peseesListees) state.SkipWithError("pesées de l'animal incomplètes");
+}
+BENCHMARK(ChargementPesee)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace korvel::bench
 
@@ -291,6 +347,15 @@ int main(int argc, char** argv) {
   if (!korvel::preparerDonnees()) return 2;
   korvel::partage::DateDuJour = "15/02/2010";
   korvel::bench::ecrireFerme();
+  {
+    // The weighings the sheet lists for its first animal, counted apart from the sheet.
+    const int animal = korvel::bench::animalPese(korvel::bench::kAnimalPese);
+    const std::string numero = korvel::bench::numero(animal);
+    korvel::FichierEnregistrements<korvel::EnrViande>(korvel::chemins::Viande)
+        .parcourir(korvel::kNumeroMax, [&](int, const korvel::EnrViande& v) {
+          if (v.NumNational == numero && v.Bande == animal % 100) ++korvel::bench::peseesListees;
+        });
+  }
   for (int n = 1; n <= korvel::bench::kAnimaux; ++n)
     if (n % 7 == 0 || n % 7 == 5) ++korvel::bench::avecCategories;
 
@@ -302,7 +367,8 @@ int main(int argc, char** argv) {
                                     {"RechercheIdentification", "LectureBruteCroissance", 5.0, 300},
                                     {"ChargementListe", "LectureBruteListe", 5.0, 300},
                                     {"RechercheCategoriesListe", "LectureBruteListe", 5.0, 300},
-                                    {"TriIdentificationListe", "LectureBruteListe", 5.0, 300}});
+                                    {"TriIdentificationListe", "LectureBruteListe", 5.0, 300},
+                                    {"ChargementPesee", "LectureBrutePesees", 5.0, 300}});
   // The test run only checks that the benchmarks run; timings there are not representative.
   const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
   benchmark::Shutdown();

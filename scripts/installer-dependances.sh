@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, and only those that are missing.
 set -euo pipefail
-paquets=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libgtest-dev libgmock-dev
+paquets=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev
          libbenchmark-dev fonts-dejavu-core poppler-utils)
 manquants=()
 for p in "${paquets[@]}"; do

@@ -2,8 +2,11 @@
 
 #include "Registre.h"
 #include "Viande.h"
+#include "ViandeConsultation.h"
+#include "ViandeGraph.h"
 #include "ViandeListeTroupeau.h"
 #include "ViandeParametres.h"
+#include "ViandePesee.h"
 
 namespace korvel::croissance {
 
@@ -11,6 +14,9 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Viande"), [] { return new Viande; });
   ui::enregistrerFenetre(kListeTroupeau, [] { return new Viande_ListeTroupeau; });
   ui::enregistrerFenetre(kParametres, [] { return new Viande_Parametres; });
+  ui::enregistrerFenetre(kPesee, [] { return new Viande_Pesee; });
+  ui::enregistrerFenetre(kConsultation, [] { return new Viande_Consultation; });
+  ui::enregistrerFenetre(kGraphique, [] { return new Viande_Graph; });
 }
 
 }  // namespace korvel::croissance

@@ -251,7 +251,8 @@ std::vector<QString> lignesRegistreLots(const std::vector<std::string>& cles, co
 
 int largeurAuMoins(const ui::Grille& g, const QString& titre, int largeurDessin, const QStringList& exemples) {
   if (largeurDessin == 0) return 0;
-  const int pixelsTitre = g.horizontalHeader()->fontMetrics().horizontalAdvance(titre) + 16;
+  // The designed width is a minimum: the title and the texts given as examples are never cut.
+  const int pixelsTitre = ui::largeurTitre(g, titre) / ui::kTwipsParPixel;
   const QFontMetrics fm = g.fontMetrics();
   int pixelsTexte = 0;
   for (const QString& e : exemples) pixelsTexte = std::max(pixelsTexte, fm.horizontalAdvance(e) + 12);

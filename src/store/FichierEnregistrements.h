@@ -163,6 +163,16 @@ class FichierEnregistrements {
       for (int n : gardes) visiter(n, static_cast<const char*>(d.imageVierge().data()));
   }
 
+  // Writes the bytes of a whole slot as they are given (a record whose fields cannot be encoded
+  // from a record, such as a deletion record holding zero bytes): `slot` must be one record long.
+  Resultat ecrireOctets(int n, std::string_view slot) const {
+    if (Resultat v = verifierNumero(chemin_, n); !v) return v;
+    if (slot.size() != static_cast<std::size_t>(longueur()))
+      return Resultat::echec("Enregistrement de " + std::to_string(slot.size()) + " octets refusé dans le fichier " +
+                             nomAffiche(chemin_) + ".");
+    return ecrireBloc(chemin_, position(n), slot);
+  }
+
   template <class Visiteur>
   void parcourir(int dernier, Visiteur&& visiter, const Disposition<T>& d) const {
     if (dernier < 1) return;

@@ -1,5 +1,6 @@
 #include "Texte.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -119,7 +120,8 @@ std::optional<std::int16_t> entierArrondi(std::string_view t) {
 }
 
 std::string texteNombre(double valeur) {
-  if (!std::isfinite(valeur) || valeur == 0) return "0";
+  if (!std::isfinite(valeur)) return {};
+  if (valeur == 0) return "0";
   // Fifteen significant digits in the form d.dddddddddddddde±x, which to_chars writes with "."
   // whatever the locale; then laid out as a plain decimal number.
   char tampon[64];
@@ -208,6 +210,44 @@ std::string deuxDecimales(double v) {
   char tampon[400];
   const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, 2);
   return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string();
+}
+
+double arrondiAuPair(double valeur) {
+  const double bas = std::floor(valeur);
+  const double reste = valeur - bas;
+  if (reste > 0.5) return bas + 1;
+  if (reste < 0.5) return bas;
+  return std::fmod(bas, 2.0) == 0 ? bas : bas + 1;
+}
+
+std::optional<std::int16_t> entierDeuxOctets(double valeur) {
+  if (!std::isfinite(valeur)) return std::nullopt;
+  const double v = arrondiAuPair(valeur);
+  if (v < -32768.0 || v > 32767.0) return std::nullopt;
+  return static_cast<std::int16_t>(v);
+}
+
+std::string texteReel(float valeur) {
+  if (!std::isfinite(valeur)) return {};
+  if (valeur == 0) return "0";
+  // Seven significant digits, in plain digits whatever the size: a reader takes a text's leading
+  // number and would stop at the "e" of an exponent.
+  const int chiffresEntiers = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(valeur))))) + 1;
+  const int decimales = std::max(0, 7 - chiffresEntiers);
+  double v = static_cast<double>(valeur);
+  if (chiffresEntiers > 7) {
+    const double pas = std::pow(10.0, chiffresEntiers - 7);
+    v = std::round(v / pas) * pas;
+  }
+  char tampon[128];
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, decimales);
+  if (r.ec != std::errc()) return {};
+  std::string t(tampon, r.ptr);
+  if (t.find('.') != std::string::npos) {
+    while (t.back() == '0') t.pop_back();
+    if (t.back() == '.') t.pop_back();
+  }
+  return t == "-0" ? "0" : t;
 }
 
 std::string numeroCourt(std::string_view numNational) {

@@ -30,8 +30,8 @@ std::optional<std::int16_t> entierArrondi(std::string_view texte);
 // A number as the program writes the figures it computes into text fields (quotients, totals,
 // daily productions): at most 15 significant digits, no trailing zeros after the decimal point and
 // no point without decimals, no leading blank, "." as the decimal point whatever the desktop's
-// locale, never an exponent ("0.3", "12.5", "-4", "0.000125"); "0" for zero and for what is not a
-// finite number. Fifteen digits hide the last-bit errors of binary arithmetic (0.1 + 0.2 gives
+// locale, never an exponent ("0.3", "12.5", "-4", "0.000125", "0" for zero); empty for what is not
+// a finite number. Fifteen digits hide the last-bit errors of binary arithmetic (0.1 + 0.2 gives
 // "0.3").
 std::string texteNombre(double valeur);
 
@@ -44,6 +44,19 @@ long entierEnTete(std::string_view s);
 // character; 0 when there is none. A date "dd/mm/yyyy" is worth its day, so a date counts as
 // filled in when its value is above 0.
 double valeurNumerique(std::string_view s);
+
+// A value taken to the nearest whole number, a half going to the even neighbour (52.5 gives 52,
+// 53.5 gives 54, -2.5 gives -2).
+double arrondiAuPair(double valeur);
+
+// The value arrondiAuPair gives, when it fits a 2-byte Integer field (-32768 to 32767); nothing
+// otherwise (and for a value that is not a number).
+std::optional<std::int16_t> entierDeuxOctets(double valeur);
+
+// A single-precision real as the files keep it: seven significant digits at most, written in plain
+// digits (never with an exponent), "." as decimal point, no trailing zeros ("15.5", "15.45", "-3",
+// "4", "100000000", "0.00001"). Empty for a value that is not a number.
+std::string texteReel(float valeur);
 
 // A number as the sort keys write it: taken to the nearest whole number (halves away from zero),
 // with at least four digits, zeros in front, and a minus sign before a negative value ("0012",

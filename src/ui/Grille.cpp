@@ -482,4 +482,12 @@ void Grille::currentChanged(const QModelIndex& courant, const QModelIndex& prece
   }
 }
 
+int largeurTitre(const Grille& g, const QString& titre) {
+  return (g.horizontalHeader()->fontMetrics().horizontalAdvance(titre) + 16) * kTwipsParPixel;
+}
+
+int largeurAvecTitre(const Grille& g, const QString& titre, int largeurDessin) {
+  return largeurDessin == 0 ? 0 : std::max(largeurDessin, largeurTitre(g, titre));
+}
+
 }  // namespace korvel::ui

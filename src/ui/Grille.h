@@ -202,6 +202,12 @@ class Grille : public QTableView {
   bool reglageLargeur_ = false;  // the grid itself sets a column width
 };
 
+// The least width in twips at which `titre` shows whole as a column title of the grid.
+int largeurTitre(const Grille& g, const QString& titre);
+// A column's designed width in twips widened so that its title is never cut (0, a hidden column,
+// stays 0): the designed widths are minimums.
+int largeurAvecTitre(const Grille& g, const QString& titre, int largeurDessin);
+
 // Suspends the redrawing of a grid for the length of a block (many single-cell writes).
 class SansRedessin {
  public:

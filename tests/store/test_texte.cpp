@@ -29,8 +29,8 @@ TEST(TexteNombre, FifteenSignificantDigitsWithAPointAndNoTrailingZeros) {
       {123456789012345678.0, "123456789012346000"},
       {1.5e-7, "0.00000015"},
       {-0.5, "-0.5"},
-      {std::numeric_limits<double>::infinity(), "0"},
-      {std::nan(""), "0"}};
+      {std::numeric_limits<double>::infinity(), ""},
+      {std::nan(""), ""}};
   for (const auto& [v, attendu] : cas) EXPECT_EQ(texteNombre(v), attendu) << v;
 }
 

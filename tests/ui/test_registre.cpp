@@ -1,6 +1,7 @@
 #include <QLabel>
 
 #include "Essai.h"
+#include "FenetresTypes.h"
 #include "Registre.h"
 
 namespace korvel {
