@@ -1,6 +1,7 @@
 #include "ModuleMouvements.h"
 
 #include "Mouvements.h"
+#include "MouvementsLot.h"
 #include "MouvementsLots.h"
 #include "MouvementsLotsCons.h"
 #include "MouvementsLotsHisto.h"
@@ -21,6 +22,8 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Paramètres"), [] { return new Mouvements_Parametres; });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots"), [] { return new Mouvements_Lots; });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots_Cons"), [] { return new Mouvements_Lots_Cons; });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot0"), [] { return new Mouvements_Lot(voletSecond()); });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot"), [] { return new Mouvements_Lot(voletPremier()); });
   ui::enregistrerFenetre(QStringLiteral("Mvts_Categ"), [] { return new Mvts_Categ; });
   ui::enregistrerFenetre(QStringLiteral("Mvts_Lots_Histo"), [] { return new Mvts_Lots_Histo; });
   ui::enregistrerFenetre(QStringLiteral("Mvts_Parc_Histo"), [] { return new Mvts_Parc_Histo; });

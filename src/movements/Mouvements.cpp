@@ -226,6 +226,19 @@ void Mouvements::Consulter() {
   Recharge();
 }
 
+LotSelectionne Mouvements::lotSelectionne() const {
+  LotSelectionne l;
+  l.ligne = grille_->ligneSel();
+  if (l.ligne < 1) return {};
+  const long n = entierEnTete(grille_->texte(l.ligne, 0).toStdString());
+  l.numero = n <= kNumeroMax ? static_cast<int>(n) : 0;
+  l.cle = grille_->texte(l.ligne, 1);
+  l.nom = grille_->texte(l.ligne, 2);
+  l.localisation1 = grille_->texte(l.ligne, 3);
+  l.localisation2 = grille_->texte(l.ligne, 4);
+  return l;
+}
+
 void Mouvements::reecrireLigneLot(int numero, const EnrLot& lot) { reecrireLigne(*grille_, numero, cellulesLot(numero, lot)); }
 
 void Mouvements::doubleClic() {

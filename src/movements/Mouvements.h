@@ -27,6 +27,16 @@ inline const QString kTitreDatesMouvements = QStringLiteral("Mouvements - Dates 
 inline const QString kMessageDeuxListes =
     QStringLiteral("Veuillez fermer une des listes avant d'appeler une nouvelle recherche");
 
+// The row selected in the lots grid, as the lot animal lists read it: the lot's number (the numeric
+// value of the hidden column 0), its number in four digits, its name, its parcel and building.
+struct LotSelectionne {
+  int ligne = 0;  // the grid row (0: none)
+  int numero = 0;
+  QString cle, nom, localisation1, localisation2;
+  // The lot as animal records name it: the four-digit number, a blank, the name.
+  QString texte() const { return cle + QLatin1Char(' ') + nom; }
+};
+
 // The windows the lots window unloads with itself, in order.
 const QStringList& fenetresFillesMouvements();
 
@@ -55,6 +65,8 @@ class Mouvements : public ui::FenetreModule {
   void Affichage();
 
   ui::Grille* grille() const { return grille_; }
+  // The row where the grid's selection ends (its row 0 when none is selected).
+  LotSelectionne lotSelectionne() const;
   QMenu* menuFlot() const { return menuFlot_; }
   const QString& nomJour() const { return nomJour_; }
 

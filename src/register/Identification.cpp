@@ -29,6 +29,7 @@
 #include "Compteur.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
+#include "GrilleAnimaux.h"
 #include "Grille.h"
 #include "Parametres.h"
 #include "Horloge.h"
@@ -67,40 +68,6 @@ QStringList titres(const std::array<const char*, kColonnes>& t) {
   return l;
 }
 
-// The rows' cells as texts of the grid: the texts of the columns where values come back (breeds,
-// categories, lots, dates, ages) are shared; the record number and the national numbers are each
-// their own.
-ui::CellulesGrille cellulesRegistre() {
-  std::vector<bool> partagees(kColonnes, true);
-  for (int c : {0, 1, 7, 10}) partagees[static_cast<std::size_t>(c)] = false;
-  return ui::CellulesGrille(kColonnes, std::move(partagees));
-}
-
-// The animals among `numeros` with every field the register reads, in the order of the files;
-// numbers naming no animal and deleted animals are passed over.
-void parcourirListes(const std::vector<int>& numeros, const std::function<void(int, const Animal&)>& visiter) {
-  std::vector<int> tries;
-  for (int n : numeros)
-    if (n >= 1 && n <= kNumeroMax) tries.push_back(n);
-  std::sort(tries.begin(), tries.end());
-  tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
-  const int compte = dernierAnimal();
-  while (!tries.empty() && tries.back() > compte) tries.pop_back();
-  if (tries.empty()) return;
-  auto garder = [&](int n, const Animal& a) {
-    if (!estSupprime(a.identite.NumNational)) visiter(n, a);
-  };
-  if (tries.size() <= 32) {
-    // A few animals: read each one's records.
-    for (int n : tries) garder(n, lireAnimal(n));
-    return;
-  }
-  std::vector<char> liste(static_cast<std::size_t>(tries.back()) + 1, 0);
-  for (int n : tries) liste[static_cast<std::size_t>(n)] = 1;
-  parcourirAnimaux(tries.back(), lectureRegistre(), [&](int n, const Animal& a) {
-    if (liste[static_cast<std::size_t>(n)]) garder(n, a);
-  });
-}
 
 }  // namespace
 
@@ -301,7 +268,7 @@ void Identification::colorerLabel0(bool masquees) {
 void Identification::Recharge() {
   const auto visibles = lireColonnesVisibles();
   const std::string date = partage::DateDuJour.toStdString();
-  ui::CellulesGrille cellules = cellulesRegistre();
+  ui::CellulesGrille cellules = cellulesAnimaux();
   cellules.reserver(static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Identites))));
   parcourirRegistre(partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0, date,
                     [&](int, const Ligne& l) { cellules.ajouter(l); });
@@ -427,34 +394,10 @@ std::vector<int> Identification::numerosAffiches() const {
 
 void Identification::TrierGrille(int colonne, bool croissant) {
   const std::string date = partage::DateDuJour.toStdString();
-  // Keys and rows of the shown animals, read once from the files.
-  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  std::vector<std::string> cles;
-  ui::CellulesGrille cellules = cellulesRegistre();
-  Ligne l;
-  const std::vector<int> affiches = numerosAffiches();
-  cles.reserve(affiches.size());
-  cellules.reserver(affiches.size());
-  parcourirListes(affiches, [&](int n, const Animal& a) {
-    const auto cle = cleTri(a, colonne, date);
-    if (!cle) return;
-    indice[static_cast<std::size_t>(n)] = static_cast<int>(cles.size());
-    cles.push_back(*cle);
-    ecrireLigneTri(a, n, date, l);
-    cellules.ajouter(l);
-  });
-  ui::TrierGrille(
-      *grille_, colonne, croissant,
-      [&](int n, int) -> std::optional<std::string> {
-        const int i = n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
-        if (i < 0) return std::nullopt;
-        return cles[static_cast<std::size_t>(i)];
-      },
-      [&](int n, QString* ligne) {
-        const int i = indice[static_cast<std::size_t>(n)];
-        for (int c = 0; c < kColonnes; ++c) ligne[c] = cellules.cellule(i, c);
-      },
-      titres(titresTri()));
+  TrierGrilleAnimaux(
+      *grille_, colonne, croissant, lectureRegistre(),
+      [&](const Animal& a, int c) { return cleTri(a, c, date); },
+      [&](const Animal& a, int n, Ligne& l) { ecrireLigneTri(a, n, date, l); }, titres(titresTri()));
 }
 
 // --- Searches -------------------------------------------------------------------------------------
@@ -533,10 +476,10 @@ void Identification::ChercherAnimaux(int index) {
 void Identification::afficherAnimaux(const std::vector<int>& numeros) {
   const std::string date = partage::DateDuJour.toStdString();
   std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  ui::CellulesGrille lues = cellulesRegistre();
+  ui::CellulesGrille lues = cellulesAnimaux();
   lues.reserver(numeros.size());
   Ligne l;
-  parcourirListes(numeros, [&](int n, const Animal& a) {
+  parcourirNumeros(numeros, lectureRegistre(), [&](int n, const Animal& a) {
     indice[static_cast<std::size_t>(n)] = lues.lignes();
     ecrireLigneRecharge(a, n, date, l);
     lues.ajouter(l);

@@ -22,6 +22,15 @@
 namespace korvel::registre {
 namespace {
 
+// The national number taken whole: without the mask's separators and blanks, the country letters
+// at its head.
+std::string sansSeparateurs(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (c != '_' && c != ' ') r.push_back(c);
+  return r;
+}
+
 void deuxChiffresDans(int v, std::string& sortie) {
   char b[16];
   const int n = std::snprintf(b, sizeof b, "%02d", v);
@@ -40,58 +49,7 @@ void dateSiPresenteDans(const std::string& d, std::string& sortie) {
 }
 
 std::optional<long> ageJours(const Animal& a, const std::string& dateDuJour) {
-  if (!datePresente(rogner(a.identite.DateNaissance)) || !datePresente(dateDuJour)) return std::nullopt;
-  const auto e = ecartJours(a.identite.DateNaissance, dateDuJour);
-  if (!e) return std::nullopt;
-  return *e < 0 ? -*e : *e;
-}
-
-// Cell `c` as the reload and the sort both write it (columns 2 and 3 are each one's own).
-void celluleCommune(const Animal& a, int c, const std::string& dateDuJour, std::string& s) {
-  const auto& i = a.identite;
-  const auto& mere = a.genea.Ascendant[0];
-  const auto& pere = a.genea.Ascendant[1];
-  const auto& x = a.sortie;
-  switch (c) {
-    case 1: rognerDans(i.NumNational, s); break;
-    case 4: rognerDans(i.Sexe, s); break;
-    case 5: rognerDans(i.Race, s); break;
-    case 6: rognerDans(i.Categorie, s); break;
-    case 7: rognerDans(mere.NumNational, s); break;
-    case 8: rognerDans(mere.Nom, s); break;
-    case 9: rognerDans(mere.Race, s); break;
-    case 10: rognerDans(pere.NumNational, s); break;
-    case 11: rognerDans(pere.Nom, s); break;
-    case 12: rognerDans(pere.Race, s); break;
-    case 13: s.assign(i.Destination == 0 ? "Repro" : "Engraissement"); break;
-    case 15: s.assign(i.NbAnimaux); break;  // as stored
-    case 16: rognerDans(i.Lot, s); break;
-    case 17: rognerDans(i.Localisation1, s); break;
-    case 18: rognerDans(i.Localisation2, s); break;
-    case 19: rognerDans(i.TypeEntree, s); break;
-    case 20: rognerDans(i.DateEntree, s); break;
-    case 21: rognerDans(i.Origine, s); break;
-    case 22: rognerDans(i.Observation, s); break;
-    case 23: rognerDans(i.DateNaissance, s); break;
-    case 24:
-      if (i.Notification >= 1) rognerDans(i.DateNotification, s);
-      else s.clear();
-      break;
-    case 25: rognerDans(i.Intervenant, s); break;
-    case 26: rognerDans(i.ObservationNaissance, s); break;
-    case 27:
-      if (const auto age = ageJours(a, dateDuJour)) s = texteAge(*age);
-      else s.clear();
-      break;
-    case 28: rognerDans(x.CategorieSortie, s); break;
-    case 29: dateSiPresenteDans(x.DateSortie, s); break;
-    case 30: rognerDans(x.Destination, s); break;
-    case 31: dateSiPresenteDans(x.DateNotification, s); break;
-    case 32: dateSiPresenteDans(x.DatePasseport, s); break;
-    case 33: rognerDans(x.Observation, s); break;
-    case 34: s.assign(rogner(i.Reserve3).empty() ? "" : "*"); break;
-    default: s.clear(); break;  // 14 stays empty; 0, 2 and 3 are written by the callers
-  }
+  return korvel::ageJours(a.identite.DateNaissance, dateDuJour);
 }
 
 void ecrireCommunes(const Animal& a, int n, const std::string& dateDuJour, Ligne& l) {
@@ -168,6 +126,65 @@ void ajouter(std::vector<std::string_view>& v, std::initializer_list<std::string
 }
 
 }  // namespace
+
+void celluleCommune(const Animal& a, int c, const std::string& dateDuJour, std::string& s) {
+  const auto& i = a.identite;
+  const auto& mere = a.genea.Ascendant[0];
+  const auto& pere = a.genea.Ascendant[1];
+  const auto& x = a.sortie;
+  switch (c) {
+    case 1: rognerDans(i.NumNational, s); break;
+    case 4: rognerDans(i.Sexe, s); break;
+    case 5: rognerDans(i.Race, s); break;
+    case 6: rognerDans(i.Categorie, s); break;
+    case 7: rognerDans(mere.NumNational, s); break;
+    case 8: rognerDans(mere.Nom, s); break;
+    case 9: rognerDans(mere.Race, s); break;
+    case 10: rognerDans(pere.NumNational, s); break;
+    case 11: rognerDans(pere.Nom, s); break;
+    case 12: rognerDans(pere.Race, s); break;
+    case 13: s.assign(i.Destination == 0 ? "Repro" : "Engraissement"); break;
+    case 15: s.assign(i.NbAnimaux); break;  // as stored
+    case 16: rognerDans(i.Lot, s); break;
+    case 17: rognerDans(i.Localisation1, s); break;
+    case 18: rognerDans(i.Localisation2, s); break;
+    case 19: rognerDans(i.TypeEntree, s); break;
+    case 20: rognerDans(i.DateEntree, s); break;
+    case 21: rognerDans(i.Origine, s); break;
+    case 22: rognerDans(i.Observation, s); break;
+    case 23: rognerDans(i.DateNaissance, s); break;
+    case 24:
+      if (i.Notification >= 1) rognerDans(i.DateNotification, s);
+      else s.clear();
+      break;
+    case 25: rognerDans(i.Intervenant, s); break;
+    case 26: rognerDans(i.ObservationNaissance, s); break;
+    case 27:
+      if (const auto age = ageJours(a, dateDuJour)) s = texteAge(*age);
+      else s.clear();
+      break;
+    case 28: rognerDans(x.CategorieSortie, s); break;
+    case 29: dateSiPresenteDans(x.DateSortie, s); break;
+    case 30: rognerDans(x.Destination, s); break;
+    case 31: dateSiPresenteDans(x.DateNotification, s); break;
+    case 32: dateSiPresenteDans(x.DatePasseport, s); break;
+    case 33: rognerDans(x.Observation, s); break;
+    case 34: s.assign(rogner(i.Reserve3).empty() ? "" : "*"); break;
+    default: s.clear(); break;  // 14 stays empty; 0, 2 and 3 are written by the callers
+  }
+}
+
+std::string numeroAvecPays(const EnrIdentite& i) { return rogner(i.CodePays + " " + rogner(i.NumNational)); }
+
+std::string numeroComplet(std::string_view pays, std::string_view numero) {
+  const std::string p = sansSeparateurs(pays), n = sansSeparateurs(numero);
+  return n.compare(0, p.size(), p) == 0 ? n : p + n;
+}
+
+bool longueurNumeroCorrecte(std::string_view numero, int longueur) {
+  // Without a length in the settings, any number but an empty one is searched.
+  return longueur > 0 ? static_cast<int>(longueurCaracteres(numero)) == longueur : !rogner(numero).empty();
+}
 
 Animal lireAnimal(int n) {
   return {FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n), FichierEnregistrements<EnrGenea>(chemins::Genea).lire(n),
@@ -355,6 +372,31 @@ void parcourirAnimaux(int dernier, const Lecture& lecture, const std::function<v
   }
 }
 
+void parcourirNumeros(const std::vector<int>& numeros, const Lecture& lecture,
+                      const std::function<void(int, const Animal&)>& visiter) {
+  std::vector<int> tries;
+  for (int n : numeros)
+    if (n >= 1 && n <= kNumeroMax) tries.push_back(n);
+  std::sort(tries.begin(), tries.end());
+  tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
+  const int compte = dernierAnimal();
+  while (!tries.empty() && tries.back() > compte) tries.pop_back();
+  if (tries.empty()) return;
+  auto garder = [&](int n, const Animal& a) {
+    if (!estSupprime(a.identite.NumNational)) visiter(n, a);
+  };
+  if (tries.size() <= 32) {
+    // A few animals: read each one's records.
+    for (int n : tries) garder(n, lireAnimal(n));
+    return;
+  }
+  std::vector<char> liste(static_cast<std::size_t>(tries.back()) + 1, 0);
+  for (int n : tries) liste[static_cast<std::size_t>(n)] = 1;
+  parcourirAnimaux(tries.back(), lecture, [&](int n, const Animal& a) {
+    if (liste[static_cast<std::size_t>(n)]) garder(n, a);
+  });
+}
+
 void parcourirRegistre(int option, bool sortis, const std::string& dateDuJour,
                        const std::function<void(int, const Ligne&)>& visiter) {
   Ligne l;
@@ -385,20 +427,6 @@ Panneau panneauRecherche(int colonne) {
 }
 
 namespace {
-
-// The national number taken whole: without the mask's separators and blanks, the country letters
-// at its head.
-std::string sansSeparateurs(std::string_view s) {
-  std::string r;
-  for (char c : s)
-    if (c != '_' && c != ' ') r.push_back(c);
-  return r;
-}
-
-std::string numeroComplet(std::string_view pays, std::string_view numero) {
-  const std::string p = sansSeparateurs(pays), n = sansSeparateurs(numero);
-  return n.compare(0, p.size(), p) == 0 ? n : p + n;
-}
 
 // A band typed: a whole number from 0 to 32767 (leading zeros allowed).
 std::optional<int> lireBande(std::string_view texte) {
@@ -437,9 +465,7 @@ const std::string& dateOuVide(const Animal& a, int colonne) {
 std::optional<Refus> verifierCritere(const Critere& c, int longueur) {
   switch (panneauRecherche(c.colonne)) {
     case Panneau::Numero:
-      // Without a length in the settings, any number but an empty one is searched.
-      if (longueur > 0 ? static_cast<int>(longueurCaracteres(c.numero)) != longueur : rogner(c.numero).empty())
-        return Refus{kNumeroIncorrect, ""};
+      if (!longueurNumeroCorrecte(c.numero, longueur)) return Refus{kNumeroIncorrect, ""};
       return std::nullopt;
     case Panneau::Bande:
       if (!lireBande(c.bande)) return Refus{kBandeIncorrecte, ""};
@@ -561,8 +587,10 @@ Resultat supprimerAnimal(int n) {
   if (Resultat r = FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(n, e); !r) return r;
   if (numero.empty()) return Resultat::reussite();
 
-  // Lot placements carry only the national number: when another animal still bears the same
-  // number, they cannot be told apart and are left as they are.
+  // Lot placements carry only the national number, bare (the entry sheets) or after the country
+  // code and a blank (the change of lot): when another animal still bears the same number, they
+  // cannot be told apart and are left as they are.
+  const std::string numeroPays = numeroAvecPays(avant);
   bool homonyme = false;
   identites.parcourir(lireCompteur(compteurs::Identites), [&](int k, const EnrIdentite& x) {
     if (k != n && !estSupprime(x.NumNational) && rogner(x.NumNational) == numero) homonyme = true;
@@ -571,7 +599,7 @@ Resultat supprimerAnimal(int n) {
     FichierEnregistrements<EnrAnimLot> lots(std::string(compteurs::AnimLots.fichier));
     std::vector<int> aMarquer;
     lots.parcourir(lireCompteur(compteurs::AnimLots), [&](int k, const EnrAnimLot& x) {
-      if (rogner(x.NumNational) == numero) aMarquer.push_back(k);
+      if (const std::string v = rogner(x.NumNational); v == numero || v == numeroPays) aMarquer.push_back(k);
     });
     for (int k : aMarquer) {
       EnrAnimLot x = lots.lire(k);

@@ -64,6 +64,11 @@ Ligne ligneTri(const Animal& a, int n, const std::string& dateDuJour);
 void ecrireLigneRecharge(const Animal& a, int n, const std::string& dateDuJour, Ligne& l);
 void ecrireLigneTri(const Animal& a, int n, const std::string& dateDuJour, Ligne& l);
 
+// The cell of column `c` as every list of animals writes it where the lists agree: columns 4 to 12
+// and 16 to 34 (the register's own cells of columns 1, 13, 14 and 15 too; columns 0, 2 and 3 are
+// each list's own and come out empty), into `s` (its storage reused).
+void celluleCommune(const Animal& a, int c, const std::string& dateDuJour, std::string& s);
+
 // The sort key of the animal for column `colonne`, or nothing (the animal is then left out).
 std::optional<std::string> cleTri(const Animal& a, int colonne, const std::string& dateDuJour);
 
@@ -94,7 +99,26 @@ void parcourirRegistre(int option, bool sortis, const std::string& dateDuJour,
 // The same rows as the register lists them: newest record first.
 std::vector<Ligne> lignesRegistre(int option, bool sortis, const std::string& dateDuJour);
 
+// Visits the animals among `numeros` (record numbers, in any order, repeats and numbers naming no
+// animal allowed) in the order of the files, decoding the fields of `lecture`; deleted animals are
+// passed over.
+void parcourirNumeros(const std::vector<int>& numeros, const Lecture& lecture,
+                      const std::function<void(int, const Animal&)>& visiter);
+
 // --- Searches -------------------------------------------------------------------------------------
+
+// The national number as the lot lists show it and the change of lot records it: the country code,
+// a blank and the trimmed number, the whole trimmed (a blank country code leaves the number alone).
+std::string numeroAvecPays(const EnrIdentite& i);
+
+// A national number taken whole, as the searches compare them: the country code and the number
+// without the mask's "_" separators and blanks, the country letters counted once when the number
+// already begins with them ("FR" and "FR_12_345" give "FR12345", as "FR" and "12345" do).
+std::string numeroComplet(std::string_view pays, std::string_view numero);
+
+// Whether a national number typed for a search has the length of the settings (value 2 of
+// Affichages.fic, in characters); without a length there (0) any number but an empty one does.
+bool longueurNumeroCorrecte(std::string_view numero, int longueur);
 
 // The search panel of each column: the national number (country code and number), the band, a
 // text, a period of two dates, an age between two bounds; none for column 0.

@@ -15,14 +15,11 @@
 
 namespace korvel {
 
-// `fabriquer(n)` makes the record that goes at number n. On success `numero` is n; on a refusal or a
-// failure it is 0 and the message says what happened.
-template <class T, class Fabrique>
-Resultat ajouterEnregistrement(const Compteur& c, Fabrique&& fabriquer, int& numero) {
-  numero = 0;
-  int n = 0;
-  if (Resultat r = prochainNumero(c, n); !r) return r;
-  const T enregistrement = fabriquer(n);
+// Writes `enregistrement` at number `n` (a number prochainNumero gave), then the count that names
+// it. When the count cannot be rewritten the record is taken back, so that the count file still
+// names the last record written; the message then says so.
+template <class T>
+Resultat ecrireAjout(const Compteur& c, int n, const T& enregistrement) {
   const FichierEnregistrements<T> f{std::string(c.fichier)};
   const auto longueur = static_cast<std::uint64_t>(FichierEnregistrements<T>::longueur());
   const std::uint64_t position = static_cast<std::uint64_t>(n - 1) * longueur;
@@ -38,6 +35,17 @@ Resultat ajouterEnregistrement(const Compteur& c, Fabrique&& fabriquer, int& num
                    nomAffiche(c.fichier) + " : le prochain enregistrement le remplacera.";
     return r;
   }
+  return Resultat::reussite();
+}
+
+// `fabriquer(n)` makes the record that goes at number n. On success `numero` is n; on a refusal or a
+// failure it is 0 and the message says what happened.
+template <class T, class Fabrique>
+Resultat ajouterEnregistrement(const Compteur& c, Fabrique&& fabriquer, int& numero) {
+  numero = 0;
+  int n = 0;
+  if (Resultat r = prochainNumero(c, n); !r) return r;
+  if (Resultat r = ecrireAjout<T>(c, n, fabriquer(n)); !r) return r;
   numero = n;
   return Resultat::reussite();
 }

@@ -121,11 +121,16 @@ std::string cleTriAge(std::string_view cellule) {
   return quatreChiffres(jours ? std::floor(v) : std::floor(v * 30.5));
 }
 
-std::string ageAnimal(std::string_view naissance, std::string_view aujourdhui) {
-  if (!datePresente(naissance) || !datePresente(aujourdhui)) return {};
+std::optional<long> ageJours(std::string_view naissance, std::string_view aujourdhui) {
+  if (!datePresente(naissance) || !datePresente(aujourdhui)) return std::nullopt;
   const auto e = ecartJours(naissance, aujourdhui);
-  if (!e) return {};
-  return texteAge(*e < 0 ? -*e : *e);
+  if (!e) return std::nullopt;
+  return *e < 0 ? -*e : *e;
+}
+
+std::string ageAnimal(std::string_view naissance, std::string_view aujourdhui) {
+  const auto age = ageJours(naissance, aujourdhui);
+  return age ? texteAge(*age) : std::string();
 }
 
 std::string dateDuJourSysteme() {

@@ -46,6 +46,11 @@ std::string ajouterJours(std::string_view texte, long jours);
 // Days from `debut` to `fin` (negative when `fin` is earlier); nothing when either is not a date.
 std::optional<long> ecartJours(std::string_view debut, std::string_view fin);
 
+// The age in days of an animal born on `naissance` at `aujourdhui`, without sign (a birth date after
+// today counts as far as the same distance before); nothing when either date is absent (its
+// leading number 0) or is not a date.
+std::optional<long> ageJours(std::string_view naissance, std::string_view aujourdhui);
+
 // Age text: below 180 days "N jours", else the whole number of months of 30.5 days "N mois".
 std::string texteAge(long jours);
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "AjoutEnregistrement.h"
 #include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Compteur.h"
 #include "Dates.h"
+#include "EnrAnimLot.h"
 #include "EnrIdentite.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
@@ -316,6 +318,56 @@ BilanCorrection corrigerSejour(int numero, const Sejour& s) {
     }
     bilan.lot = lot;
   }
+  return bilan;
+}
+
+BilanChangementLot changerLotAnimal(const ChangementLot& c) {
+  BilanChangementLot bilan;
+  const FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
+  const int compte = std::clamp(lireCompteur(compteurs::Identites), 0, identites.nombreEnregistrements());
+  const EnrIdentite avant = c.animal >= 1 && c.animal <= compte ? identites.lire(c.animal) : EnrIdentite{};
+  if (c.animal < 1 || c.animal > compte || estSupprime(avant.NumNational)) {
+    bilan.resultat = Resultat::echec("L'animal n° " + std::to_string(c.animal) + " n'existe pas dans le fichier " +
+                                     nomAffiche(chemins::Identites) + ".\rRien n'a été enregistré.");
+    return bilan;
+  }
+  int n = 0;
+  if (Resultat r = prochainNumero(compteurs::AnimLots, n); !r) {
+    bilan.resultat = r;
+    return bilan;
+  }
+
+  EnrIdentite apres = avant;
+  apres.Lot = c.lot;
+  apres.Localisation1 = c.localisation1;
+  apres.Localisation2 = c.localisation2;
+  apres.LotDu = c.date;
+  if (Resultat r = identites.ecrire(c.animal, apres); !r) {
+    bilan.resultat = Resultat::echec(r.message + "\rRien n'a été enregistré.");
+    return bilan;
+  }
+
+  EnrAnimLot placement = EnrAnimLot::disposition().vierge();
+  placement.NumEnr = static_cast<std::int16_t>(n);
+  placement.NumNational = c.numNational;
+  placement.Lot = c.lot;
+  placement.TypeMouvement = "E";
+  placement.Date = c.date;
+  placement.Localisation1 = c.localisation1;
+  placement.Localisation2 = c.localisation2;
+  if (Resultat r = ecrireAjout(compteurs::AnimLots, n, placement); !r) {
+    // The animal goes back to its lot, so that nothing of the change stays.
+    if (identites.ecrire(c.animal, avant))
+      r.message += "\rL'animal reste dans son ancien lot.";
+    else
+      r.message += "\rLa fiche de l'animal n'a pu être remise dans son lot : elle porte déjà le lot " + rogner(c.lot) +
+                   ", sans trace au journal des lots.";
+    bilan.resultat = r;
+    return bilan;
+  }
+  // The record as the file now holds it (texts cut to their fields).
+  bilan.identite = identites.lire(c.animal);
+  bilan.placement = n;
   return bilan;
 }
 

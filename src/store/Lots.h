@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "EnrIdentite.h"
 #include "EnrLot.h"
 #include "Resultat.h"
 
@@ -138,5 +139,33 @@ struct BilanCorrection {
 };
 
 BilanCorrection corrigerSejour(int numero, const Sejour& s);
+
+// --- Changing an animal's lot ------------------------------------------------------------------
+// The animal's identity record takes the lot, its parcel and building and the first day of its
+// stay in that lot (Lot, Localisation1, Localisation2, LotDu; every other field written back as
+// read, LotAu and ObservationLot included), and one placement of kind "E" is appended to the lot
+// journal \Identite\AnimLots.fic with its count.
+//
+// An animal that no longer exists (a number outside 1 to the count, or deleted) and a full journal
+// refuse the change with nothing written. Writes, in order: the identity record, the placement,
+// the journal's count. When the placement or its count cannot be written, the count is left as it
+// was, the placement taken back and the identity record written back as it was read, so that a
+// failed change leaves the files as they were; the message names the file.
+struct ChangementLot {
+  int animal = 0;             // the animal's record number
+  std::string numNational;    // the placement's national number, as the list shows it
+  std::string lot;            // the lot text "0012 name"
+  std::string localisation1;  // parcel of the lot's current stay
+  std::string localisation2;  // building
+  std::string date;           // first day in the lot, as typed ("__/__/____" when none)
+};
+
+struct BilanChangementLot {
+  Resultat resultat;
+  std::optional<EnrIdentite> identite;  // the identity record as written, once the change is whole
+  int placement = 0;                    // the placement's number, once written with its count
+};
+
+BilanChangementLot changerLotAnimal(const ChangementLot& c);
 
 }  // namespace korvel

@@ -294,6 +294,15 @@ QColor Grille::couleurTexte(int ligne, int colonne) const {
   return e ? QColor::fromRgb(e) : QColor(Qt::black);
 }
 
+void Grille::setCouleursTitres(const QColor& fond, const QColor& texte) {
+  fondTitres_ = fond;
+  texteTitres_ = texte;
+  QString style;
+  if (fond.isValid()) style += QStringLiteral("background-color: %1;").arg(fond.name());
+  if (texte.isValid()) style += QStringLiteral("color: %1;").arg(texte.name());
+  horizontalHeader()->setStyleSheet(style.isEmpty() ? QString() : QStringLiteral("QHeaderView::section { %1 }").arg(style));
+}
+
 void Grille::setCouleurTexte(int ligne, int colonne, const QColor& couleur) {
   modele_.setEncre(ligne, colonne, couleur.isValid() ? couleur.rgb() : 0);
 }

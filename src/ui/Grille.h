@@ -125,6 +125,12 @@ class Grille : public QTableView {
   QColor couleurTexte(int ligne, int colonne) const;
   void setCouleurTexte(int ligne, int colonne, const QColor& couleur);
 
+  // Colours of the title row: background and text of the column headings (BackColorFixed,
+  // ForeColorFixed). An invalid colour keeps the grid's own.
+  void setCouleursTitres(const QColor& fond, const QColor& texte);
+  QColor couleurFondTitres() const { return fondTitres_; }
+  QColor couleurTexteTitres() const { return texteTitres_; }
+
   // Alignment of a column's data cells (ColAlignment) and of its title (FixedAlignment).
   void setAlignementColonne(int colonne, Qt::Alignment a) { modele_.setAlignement(colonne, a); }
   void setAlignementTitre(int colonne, Qt::Alignment a) { modele_.setAlignementTitre(colonne, a); }
@@ -196,6 +202,7 @@ class Grille : public QTableView {
   std::vector<int> largeurs_;  // twips, one per column
   int ligne_ = 0, colonne_ = 0, ligneSel_ = 0, colonneSel_ = 0;
   QMenu* menuBoutonDroit_ = nullptr;
+  QColor fondTitres_, texteTitres_;
   Qt::MouseButton boutonPrecedent_ = Qt::NoButton;
   bool extension_ = false;       // the navigation in progress extends the selection
   bool synchronisation_ = false; // the grid itself moves the view's current cell

@@ -87,7 +87,7 @@ void PanneauxRecherche::boutons(QGroupBox* c, int index, int indexFermer, int in
   c->hide();
 }
 
-QGroupBox* PanneauxRecherche::ajouterNumero(bool filtreCodePays) {
+QGroupBox* PanneauxRecherche::ajouterNumero(bool filtreCodePays, bool boite1Registre) {
   if (cadres_[1]) return cadres_[1];
   QGroupBox* c = nouveauCadre(1, QStringLiteral("FrameRecherche 1"));
   auto* l = static_cast<QGridLayout*>(c->layout());
@@ -104,7 +104,7 @@ QGroupBox* PanneauxRecherche::ajouterNumero(bool filtreCodePays) {
     r->surTouche([boite](int cle) { return EntreeCommeTab(boite, cle); });
     r->surSortie([boite] { ControlerCodePays(boite); });
   }
-  installerChampNombre(textNb1_, true);
+  installerChampNombre(textNb1_, boite1Registre);
   l->addWidget(text1_, 0, 0);
   l->addWidget(textNb1_, 0, 1, 1, 2);
   boutons(c, 1);
@@ -165,6 +165,7 @@ QGroupBox* PanneauxRecherche::ajouterPeriode(FrameCalendrier* calendrier, const 
   for (int i = 0; i < 2; ++i) {
     auto* etiquette = new QLabel(QString::fromLatin1(legendes[i]), c);
     etiquette->setObjectName(QStringLiteral("LotLabel1_%1").arg(6 + i));
+    etiquette->setMinimumWidth(largeurLegende(etiquette, etiquette->text()));
     auto* b = new QPushButton(QStringLiteral("..."), c);
     b->setObjectName(QStringLiteral("CommandDate8_%1").arg(i));
     b->setFixedWidth(std::max(28, b->sizeHint().height()));
@@ -188,9 +189,12 @@ QGroupBox* PanneauxRecherche::ajouterAge() {
   textNb10_ = boiteRecherche(c, QStringLiteral("TextNb_10"), 4);
   installerChampNombre(textNb9_);
   installerChampNombre(textNb10_);
-  l->addWidget(new QLabel(QStringLiteral(" De"), c), 0, 0);
+  for (const auto& [legende, colonne] : {std::pair{" De", 0}, std::pair{" à", 2}}) {
+    auto* etiquette = new QLabel(QString::fromUtf8(legende), c);
+    etiquette->setMinimumWidth(largeurLegende(etiquette, etiquette->text()));
+    l->addWidget(etiquette, 0, colonne);
+  }
   l->addWidget(textNb9_, 0, 1);
-  l->addWidget(new QLabel(QStringLiteral(" à"), c), 0, 2);
   l->addWidget(textNb10_, 0, 3);
   const char* unites[3] = {"Années", "Mois", "Jours"};
   auto* groupe = new QButtonGroup(c);
@@ -203,6 +207,26 @@ QGroupBox* PanneauxRecherche::ajouterAge() {
   }
   option9_[2]->setChecked(true);
   boutons(c, 9);
+  return c;
+}
+
+QGroupBox* PanneauxRecherche::ajouterOptions(int index, const QString& titre, const QStringList& legendes) {
+  if (index < 0 || index > kIndexMax) return nullptr;
+  if (cadres_[static_cast<std::size_t>(index)]) return cadres_[static_cast<std::size_t>(index)];
+  QGroupBox* c = nouveauCadre(index, titre);
+  auto* l = static_cast<QGridLayout*>(c->layout());
+  auto* groupe = new QButtonGroup(c);
+  auto& options = options_[static_cast<std::size_t>(index)];
+  const int parLigne = legendes.size() > 4 ? 4 : static_cast<int>(legendes.size());
+  for (int i = 0; i < legendes.size(); ++i) {
+    auto* o = new QRadioButton(legendes[i], c);
+    o->setObjectName(QStringLiteral("Option%1_%2").arg(index).arg(i));
+    groupe->addButton(o, i);
+    l->addWidget(o, i / std::max(1, parLigne), i % std::max(1, parLigne));
+    options.push_back(o);
+  }
+  if (!options.empty()) options.front()->setChecked(true);
+  boutons(c, index);
   return c;
 }
 
@@ -294,22 +318,42 @@ int PanneauxRecherche::uniteAge() const {
   return 2;
 }
 
+int PanneauxRecherche::optionChoisie(int index) const {
+  if (index < 0 || index > kIndexMax) return -1;
+  const auto& options = options_[static_cast<std::size_t>(index)];
+  for (std::size_t i = 0; i < options.size(); ++i)
+    if (options[i]->isChecked()) return static_cast<int>(i);
+  return -1;
+}
+
+QString PanneauxRecherche::legendeChoisie(int index) const {
+  const int i = optionChoisie(index);
+  return i < 0 ? QString() : options_[static_cast<std::size_t>(index)][static_cast<std::size_t>(i)]->text();
+}
+
 void PanneauxRecherche::viderListe() {
   if (liste_) liste_->clear();
 }
 
+void PanneauxRecherche::ajouterLigneListe(const QString& texte, int numero) {
+  auto* item = new QListWidgetItem(texte, liste_);
+  item->setData(Qt::UserRole, numero);
+  if (casesACocher_) {
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  } else {
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  }
+}
+
 void PanneauxRecherche::remplirListe(const std::vector<EnrProposition>& lignes) {
   if (!liste_) return;
-  for (const EnrProposition& p : lignes) {
-    auto* item = new QListWidgetItem(q(completerA(p.Libelle, 40)), liste_);
-    item->setData(Qt::UserRole, static_cast<int>(p.Numero));
-    if (casesACocher_) {
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-      item->setCheckState(Qt::Unchecked);
-    } else {
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    }
-  }
+  for (const EnrProposition& p : lignes) ajouterLigneListe(q(completerA(p.Libelle, 40)), p.Numero);
+}
+
+void PanneauxRecherche::remplirListe(const std::vector<EnrTiers>& cartes) {
+  if (!liste_) return;
+  for (const EnrTiers& carte : cartes) ajouterLigneListe(q(rogner(carte.Libelle)), carte.Numero);
 }
 
 QStringList PanneauxRecherche::lignesChoisies() const {

@@ -6,6 +6,7 @@
 //   1  a national number: country code Text_1 ("FR") and number TextNb_1
 //   2  a number: TextNb_2
 //   3  a text: Text_3
+//   4, 6, 7  a choice among options: Option4_k, Option6_k, Option7_k (the first chosen)
 //   5  a list of labels, several of which can be ticked: ListeRecherches
 //   8  a period: " Du" MaskEdBoxDate_0 and " au" MaskEdBoxDate_1, each with its calendar button
 //      CommandDate8_0 / CommandDate8_1
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "EnrProposition.h"
+#include "EnrTiers.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -47,7 +49,9 @@ class PanneauxRecherche : public QObject {
 
   // Builders, each once; each returns its panel, placed at its usual place (placer() moves it).
   // `filtreCodePays` false: the country box takes every key (its check on leaving stays).
-  QGroupBox* ajouterNumero(bool filtreCodePays = true);
+  // `boite1Registre`: the number box also takes "_" and turns letters into capitals (the register's
+  // national-number box); otherwise it is a plain number box.
+  QGroupBox* ajouterNumero(bool filtreCodePays = true, bool boite1Registre = true);
   QGroupBox* ajouterNombre(int longueurMax);
   QGroupBox* ajouterTexte();
   // `casesACocher`: each label has a box to tick; otherwise the labels are chosen by plain multiple
@@ -59,6 +63,8 @@ class PanneauxRecherche : public QObject {
   // is false. The calendar fills box 0 and 1; without one the calendar buttons do nothing.
   QGroupBox* ajouterPeriode(FrameCalendrier* calendrier, const QString& titrePeriode = {}, bool controlees = true);
   QGroupBox* ajouterAge();
+  // A panel of options (4, 6 or 7) captioned `titre`, one option per caption, the first chosen.
+  QGroupBox* ajouterOptions(int index, const QString& titre, const QStringList& legendes);
   // `titres`: the 8 titles of Grid10 (the usual ones when empty); `indexFermer`: the index of its
   // "X" in the window's CommandFermer array.
   QGroupBox* ajouterLots(const QStringList& titres = {}, int indexFermer = 9);
@@ -91,12 +97,17 @@ class PanneauxRecherche : public QObject {
   QLineEdit* ageA() const { return textNb10_; }
   // 0 years, 1 months, 2 days.
   int uniteAge() const;
+  // The option chosen in an options panel: its index (-1 when none) and its caption.
+  int optionChoisie(int index) const;
+  QString legendeChoisie(int index) const;
   Grille* grilleLots() const { return grid10_; }
 
   // --- The list (panel 5) ---
   void viderListe();
   // One row per reference-list row: its label as stored (40 characters, blanks kept), none chosen.
   void remplirListe(const std::vector<EnrProposition>& lignes);
+  // One row per card of an address-book list: its trimmed label, its card number as the row's data.
+  void remplirListe(const std::vector<EnrTiers>& cartes);
   // The trimmed labels of the rows chosen (ticked, or selected), in the order of the list.
   QStringList lignesChoisies() const;
 
@@ -129,6 +140,7 @@ class PanneauxRecherche : public QObject {
   // The "Chercher" and "X" of panel `index`, named after `indexBoutons` (the "X" after `indexFermer`
   // when given).
   void boutons(QGroupBox* cadre, int index, int indexFermer = -1, int indexBoutons = -1);
+  void ajouterLigneListe(const QString& texte, int numero);
 
   QWidget* parent_;
   std::array<QGroupBox*, kIndexMax + 1> cadres_{};
@@ -142,6 +154,7 @@ class PanneauxRecherche : public QObject {
   QLineEdit* textNb9_ = nullptr;
   QLineEdit* textNb10_ = nullptr;
   std::array<QRadioButton*, 3> option9_{};
+  std::array<std::vector<QRadioButton*>, kIndexMax + 1> options_{};
   Grille* grid10_ = nullptr;
   bool casesACocher_ = true;
 };

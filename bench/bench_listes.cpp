@@ -1,0 +1,123 @@
+// The lot animal lists on a full-size farm: 32,767 animals, the chosen lot holding a quarter of the
+// present ones (5,461). Measured: the loading of a pane (every identity read, the lot's
+// animals listed), a search on "Race" over the whole register and the sort on "Date Entrée" of that
+// search's rows, each against reading the raw bytes of the three animal files.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "FermeComplete.h"
+#include "Grille.h"
+#include "Initialisation.h"
+#include "ModuleMouvements.h"
+#include "Mouvements.h"
+#include "MouvementsLot.h"
+#include "PanneauxRecherche.h"
+#include "Partage.h"
+#include "Rapport.h"
+#include "Registre.h"
+
+namespace fs = std::filesystem;
+
+namespace korvel::bench {
+namespace {
+
+constexpr int kColonneRace = 5;
+constexpr int kColonneDateEntree = 20;
+
+// The lots window with lot 2 selected, then the second pane opened on that lot.
+mouvements::Mouvements_Lot& volet() {
+  static mouvements::Mouvements_Lot* v = [] {
+    auto* lots = qobject_cast<mouvements::Mouvements*>(ui::charger("Mouvements"));
+    ui::Grille* g = lots->grille();
+    for (int r = 1; r < g->lignes(); ++r)
+      if (g->texte(r, 0) == QStringLiteral("2")) g->setLigne(r);
+    return qobject_cast<mouvements::Mouvements_Lot*>(ui::charger("Mouvements_Lot0"));
+  }();
+  return *v;
+}
+
+// The breed panel with one breed ticked.
+void choisirRace(mouvements::Mouvements_Lot& v) {
+  v.OuvrirRecherche(kColonneRace);
+  QListWidget* liste = v.panneaux()->liste();
+  for (int i = 0; i < liste->count(); ++i)
+    if (liste->item(i)->text().trimmed() == QStringLiteral("Lacaune Lait")) liste->item(i)->setCheckState(Qt::Checked);
+}
+
+void LectureBruteAnimaux(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(lireBrut({"\\Identite\\Identites.fic", "\\Identite\\Généa.fic", "\\Identite\\Sorties.fic"}));
+}
+BENCHMARK(LectureBruteAnimaux)->Unit(benchmark::kMillisecond);
+
+// The pane's loading: columns laid out, every identity read, the lot's animals listed newest first.
+void ChargementVolet(benchmark::State& state) {
+  auto& v = volet();
+  for (auto _ : state) v.chargement();
+  if (v.grille()->lignes() < 1000) state.SkipWithError("lot trop petit");
+}
+BENCHMARK(ChargementVolet)->Unit(benchmark::kMillisecond);
+
+// A search on one breed over the whole register.
+void RechercheRace(benchmark::State& state) {
+  auto& v = volet();
+  choisirRace(v);
+  for (auto _ : state) v.ChercherAnimaux(5, kColonneRace);
+  if (v.grille()->lignes() < 1000) state.SkipWithError("recherche incomplète");
+}
+BENCHMARK(RechercheRace)->Unit(benchmark::kMillisecond);
+
+// The sort on "Date Entrée" of the search's rows (the search made again, out of the measure, so
+// that every round sorts the same rows).
+void TriDateEntree(benchmark::State& state) {
+  auto& v = volet();
+  choisirRace(v);
+  for (auto _ : state) {
+    state.PauseTiming();
+    v.ChercherAnimaux(5, kColonneRace);
+    state.ResumeTiming();
+    v.TrierGrille(kColonneDateEntree, true);
+  }
+  if (v.grille()->lignes() < 1000) state.SkipWithError("tri incomplet");
+}
+BENCHMARK(TriDateEntree)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvel::bench
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  // A folder of its own, so that runs at the same time on one machine never remove each other's.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-listes-" + std::to_string(getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  fs::current_path(dossier);
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::ferme::ecrireTroupeau();
+  korvel::bench::ferme::ecrireLots();
+  korvel::bench::ferme::ecrireLieux();
+  korvel::mouvements::enregistrerFenetres();
+
+  benchmark::Initialize(&argc, argv);
+  korvel::bench::Rapport rapport;
+  benchmark::RunSpecifiedBenchmarks(&rapport);
+  const bool ok = rapport.conclure({{"ChargementVolet", "LectureBruteAnimaux", 5.0, 300},
+                                    {"RechercheRace", "LectureBruteAnimaux", 5.0, 300},
+                                    {"TriDateEntree", "LectureBruteAnimaux", 5.0, 300}});
+  // The test run only checks that the benchmarks run; timings there are not representative.
+  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
+  korvel::ui::dechargerTout();
+  benchmark::Shutdown();
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dossier);
+  return ok || sansCible ? 0 : 1;
+}

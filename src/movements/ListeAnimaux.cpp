@@ -1,0 +1,301 @@
+#include "ListeAnimaux.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "BoiteMasquee.h"
+#include "ColonnesLots.h"
+#include "Conversions.h"
+#include "FichesTiers.h"
+#include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "GrilleAnimaux.h"
+#include "GrillesMouvements.h"
+#include "Listes.h"
+#include "Chemins.h"
+#include "Messages.h"
+#include "PanneauxRecherche.h"
+#include "Parametres.h"
+#include "Partage.h"
+#include "Registre.h"
+#include "Selection.h"
+#include "Texte.h"
+
+namespace korvel::mouvements {
+namespace {
+
+// The animal sheets a list may have opened, closed with it.
+const QStringList kFichesListe = {QStringLiteral("Ident_Entrées"),         QStringLiteral("Ident_Entrées_Cons"),
+                                  QStringLiteral("Ident_Généalogie"),      QStringLiteral("Ident_Sorties"),
+                                  QStringLiteral("Ident_Généalogie_Cons"), QStringLiteral("Ident_Sorties_Cons")};
+
+const QString kFicheEntree = QStringLiteral("Ident_Entrées_Cons");
+
+// The texts a column must show whole besides its title.
+QStringList exemplesColonne(int colonne) {
+  switch (colonne) {
+    case 1: case 7: case 10: return {QStringLiteral("FR 0000000000")};
+    case 20: case 23: case 29: return {QStringLiteral("00/00/0000"), QStringLiteral("__/__/____")};
+    case 27: return {QStringLiteral("000 jours"), QStringLiteral("00 mois")};
+    default: return {};
+  }
+}
+
+QStringList titresListe(const std::array<const char*, kColonnesListe>& t) {
+  QStringList l;
+  for (const char* x : t) l << QString::fromUtf8(x);
+  return l;
+}
+
+}  // namespace
+
+const QStringList& titresLotsListe() {
+  static const QStringList t = {QString(),
+                                QStringLiteral("N°Lot"),
+                                QStringLiteral("Nom Lot"),
+                                QStringLiteral("Localisation 1"),
+                                QStringLiteral("Localisation 2"),
+                                QStringLiteral("Du"),
+                                QStringLiteral("Au"),
+                                QStringLiteral("Observation")};
+  return t;
+}
+
+ListeAnimaux::ListeAnimaux(const QString& nom, const Apparence& apparence, QWidget* parent)
+    : ui::Feuille(parent), apparence_(apparence) {
+  setObjectName(nom);
+  setWindowTitle(QStringLiteral("Trevane - Korvel - Mouvements"));
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  auto* racine = new QVBoxLayout(this);
+  racine->setContentsMargins(0, 0, 0, 0);
+  grille_ = new ui::Grille(this);
+  grille_->setObjectName(QStringLiteral("Grid1"));
+  grille_->setColonnes(kColonnesListe);
+  grille_->setCouleursTitres(apparence.fondTitres, apparence.texteTitres);
+  for (int c = 0; c < kColonnesListe; ++c) grille_->setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignVCenter);
+  racine->addWidget(grille_);
+  connect(grille_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic(); });
+  construireMenu();
+  construireRecherches();
+}
+
+void ListeAnimaux::construireMenu() {
+  menuFlot_ = new QMenu(QStringLiteral("Menu Flottant"), this);
+  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
+  auto item = [&](const char* nom, const char* legende) {
+    QAction* a = menuFlot_->addAction(QString::fromUtf8(legende));
+    a->setObjectName(QString::fromUtf8(nom));
+    return a;
+  };
+  QAction* entree = item("MenuFlotConsEntrée", "Voir la Fiche d'Entrée");
+  connect(entree, &QAction::triggered, this, [this] { VoirFicheEntree(); });
+  // The exit sheet is not offered from the lists.
+  item("MenuFlotConsSortie", "Voir la Fiche de Sortie")->setEnabled(false);
+  menuFlot_->addSeparator()->setObjectName(QStringLiteral("MenuSepar0"));
+  connect(item("MenuTitresTriPlus", "Tri croissant"), &QAction::triggered, this, [this] { TrierGrille(true); });
+  connect(item("MenuTitresTriMoins", "Tri décroissant"), &QAction::triggered, this, [this] { TrierGrille(false); });
+  menuFlot_->addSeparator()->setObjectName(QStringLiteral("MenuSepar1"));
+  connect(item("MenuTitresRecherche", "Recherche"), &QAction::triggered, this, [this] { OuvrirRecherche(); });
+  connect(menuFlot_, &QMenu::aboutToShow, this, [entree] { entree->setEnabled(ui::estDisponible(kFicheEntree)); });
+}
+
+void ListeAnimaux::construireRecherches() {
+  panneaux_ = new ui::PanneauxRecherche(this);
+  panneaux_->ajouterNumero(true, false);
+  // The number takes ten characters until the first search of its panel sets the settings' length.
+  panneaux_->numero()->setMaxLength(10);
+  panneaux_->ajouterNombre(4);
+  panneaux_->ajouterTexte();
+  panneaux_->ajouterOptions(4, QStringLiteral("Sexe"),
+                            {QStringLiteral("M"), QStringLiteral("F"), QStringLiteral("MM"), QStringLiteral("FF"),
+                             QStringLiteral("MF"), QStringLiteral("FM"), QStringLiteral("AM"), QStringLiteral("AF")});
+  panneaux_->ajouterListe();
+  panneaux_->ajouterOptions(6, QStringLiteral("Destination"),
+                            {QStringLiteral("Reproduction"), QStringLiteral("Engraissement")});
+  panneaux_->ajouterOptions(7, QStringLiteral("Troupeau"), {QStringLiteral("Laitier"), QStringLiteral("Allaitant")});
+  // The calendar buttons of the period have no action here.
+  panneaux_->ajouterPeriode(nullptr);
+  panneaux_->ajouterAge()->setTitle(QStringLiteral("Age"));
+  panneaux_->ajouterLots(titresLotsListe(), 9);
+  // The panels lie over the grid, inside the window's 4005 twips of height.
+  panneaux_->liste()->setMinimumHeight(ui::twipsEnPixels(2400));
+  panneaux_->grilleLots()->setMinimumHeight(ui::twipsEnPixels(2400));
+  panneaux_->placer(1, 1320, 0, 2655, 975);
+  panneaux_->placer(2, 1560, 0, 3855, 975);
+  panneaux_->placer(3, 1800, 0, 4815, 975);
+  panneaux_->placer(4, 1200, 0, 3855, 1455);
+  panneaux_->placer(5, 3960, 0, 2895, 3900);
+  panneaux_->placer(6, 1200, 0, 3855, 975);
+  panneaux_->placer(7, 1200, 0, 3855, 975);
+  panneaux_->placer(8, 6000, 0, 4575, 1455);
+  panneaux_->placer(9, 7200, 0, 3855, 1455);
+  panneaux_->placer(10, 2040, 0, 11295, 3900);
+  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { ChercherAnimaux(index); });
+}
+
+void ListeAnimaux::chargement() {
+  MettreAuPremierPlan(apparence_.gauche, apparence_.haut, apparence_.largeur, apparence_.hauteur);
+  partage::NumAnimalCourant = 0;
+  animalChoisi_ = 0;
+  colonneChoisie_ = 0;
+  const ColonnesLots visibles = lireColonnesLots();
+  const auto& t = titresChargementListe();
+  const auto& largeurs = largeursListe();
+  {
+    ui::SansRedessin bloc(*grille_);
+    for (int c = 0; c < kColonnesListe; ++c) {
+      const QString titre = QString::fromUtf8(t[static_cast<std::size_t>(c)]);
+      const bool cachee = c >= 1 && visibles[static_cast<std::size_t>(c)] == 0;
+      grille_->setLargeurColonne(
+          c, cachee ? 0 : largeurAuMoins(*grille_, titre, largeurs[static_cast<std::size_t>(c)], exemplesColonne(c)));
+    }
+  }
+  remplir();
+}
+
+void ListeAnimaux::dechargement() {
+  partage::NumAnimalCourant = 0;
+  ui::FermerFenetresFilles(kFichesListe);
+}
+
+void ListeAnimaux::afficherCellules(std::vector<QString> cellules, const std::array<const char*, kColonnesListe>& t) {
+  const bool vide = cellules.empty();
+  {
+    ui::SansRedessin bloc(*grille_);
+    grille_->vider();
+    for (int c = 0; c < kColonnesListe; ++c) grille_->setTexte(0, c, QString::fromUtf8(t[static_cast<std::size_t>(c)]));
+    grille_->remplir(std::move(cellules));
+    if (vide) grille_->setLignes(2);
+  }
+}
+
+void ListeAnimaux::RemplirGrille(const std::function<bool(const registre::Animal&)>& garder, FormatTravail travail) {
+  ui::CellulesGrille cellules = registre::cellulesAnimaux();
+  parcourirListe(garder, partage::DateDuJour.toStdString(), travail,
+                 [&](int, const LigneListe& l) { cellules.ajouter(l); });
+  cellules.inverser();  // newest first
+  afficherCellules(cellules.prendre(), titresChargementListe());
+  grille_->ombrerAlternance(1);
+  grille_->setLigne(1);
+  grille_->setColonne(1);
+}
+
+// --- The grid's double-click and the pop-up menu ------------------------------------------------
+
+void ListeAnimaux::doubleClic() {
+  colonneChoisie_ = grille_->colonneSel();
+  // A row without an animal (the empty row of an empty list) opens nothing.
+  const int n = ui::SelectionnerAnimalGrille(*grille_, grille_->ligneSel(), colonneChoisie_, menuFlot_);
+  animalChoisi_ = n >= 1 ? n : 0;
+  partage::NumAnimalCourant = static_cast<std::int16_t>(animalChoisi_);
+}
+
+void ListeAnimaux::VoirFicheEntree() {
+  // The sheet loads afresh on the animal of the last double-click, as long as it is one.
+  if (!registre::estAnimal(animalChoisi_)) return;
+  ui::decharger(kFicheEntree);
+  partage::NumAnimalCourant = static_cast<std::int16_t>(animalChoisi_);
+  ui::OuvrirFenetre(kFicheEntree);
+}
+
+void ListeAnimaux::TrierGrille(int colonne, bool croissant) {
+  const std::string date = partage::DateDuJour.toStdString();
+  registre::TrierGrilleAnimaux(
+      *grille_, colonne, croissant, lectureListe(),
+      [&](const registre::Animal& a, int c) { return cleListe(a, c, date); },
+      [&](const registre::Animal& a, int n, LigneListe& l) {
+        ecrireLigneListe(a, n, date, FormatTravail::QuatreChiffres, l);
+      },
+      titresListe(titresTriListe()));
+}
+
+// --- Searches -------------------------------------------------------------------------------------
+
+void ListeAnimaux::OuvrirRecherche(int colonne) {
+  panneaux_->viderListe();
+  grille_->setLigne(0);
+  grille_->setColonne(colonne);
+  const QString titre = grille_->texte(0, colonne);
+  switch (panneauListe(colonne)) {
+    case 1:
+      panneaux_->afficher(1, titre);
+      panneaux_->codePays()->setFocus();
+      break;
+    case 2:
+      panneaux_->afficher(2, QStringLiteral("N° de Travail"));
+      panneaux_->nombre()->setFocus();
+      break;
+    case 3: case 8: panneaux_->OuvrirPanneau(panneauListe(colonne), titre); break;
+    case 4: case 6: case 7: panneaux_->afficher(panneauListe(colonne)); break;
+    case 5:
+      panneaux_->afficher(5, titre);
+      switch (listeRecherche(colonne)) {
+        case ListeRecherche::Races: panneaux_->remplirListe(lireListe(chemins::Races)); break;
+        case ListeRecherche::Categories: panneaux_->remplirListe(lireListe(chemins::Categories)); break;
+        case ListeRecherche::Entrees: panneaux_->remplirListe(lireListe(chemins::CausesEntree)); break;
+        case ListeRecherche::Sorties: panneaux_->remplirListe(lireListe(chemins::CausesSortie)); break;
+        case ListeRecherche::Fournisseurs: panneaux_->remplirListe(lireFichesTiers(compteurs::TiersFournAnim)); break;
+        case ListeRecherche::Clients: panneaux_->remplirListe(lireFichesTiers(compteurs::TiersCliAnim)); break;
+        case ListeRecherche::Aucune: break;
+      }
+      break;
+    case 9:
+      panneaux_->afficher(9);
+      panneaux_->ageDe()->setFocus();
+      break;
+    case 10: panneaux_->OuvrirPanneau(10, titre); break;
+    default: break;
+  }
+}
+
+void ListeAnimaux::ChercherAnimaux(int index, int colonne) {
+  const ui::PanneauxRecherche& p = *panneaux_;
+  if (index == 1) {
+    const int longueur = longueurNumeroNational();
+    if (longueur > 0) p.numero()->setMaxLength(longueur);
+    if (!registre::longueurNumeroCorrecte(p.numero()->text().toStdString(), longueur)) {
+      ui::erreur(this, QString::fromUtf8(kNumeroListeIncorrect));
+      p.numero()->clear();
+      p.numero()->setFocus();
+      return;
+    }
+  }
+  if (index == 2 && !panneaux_->verifierLongueur(p.nombre(), 4, QString::fromUtf8(kTravailIncorrect))) return;
+  if (index == 8 && !panneaux_->verifierPeriode()) return;
+
+  CritereListe c;
+  c.colonne = colonne;
+  c.pays = p.codePays()->text().toStdString();
+  c.numero = p.numero()->text().toStdString();
+  c.travail = p.nombre()->text().toStdString();
+  c.texte = p.texte()->text().toStdString();
+  c.sexe = p.legendeChoisie(4).toStdString();
+  for (const QString& l : p.lignesChoisies()) c.choisies.push_back(l.toStdString());
+  c.reproduction = p.optionChoisie(6) == 0;
+  c.laitier = p.optionChoisie(7) == 0;
+  c.debut = p.debut()->texte().toStdString();
+  c.fin = p.fin()->texte().toStdString();
+  c.ageDe = p.ageDe()->text().toStdString();
+  c.ageA = p.ageA()->text().toStdString();
+  c.uniteAge = p.uniteAge();
+  c.lot = p.lotChoisi().toStdString();
+
+  ui::CellulesGrille cellules = registre::cellulesAnimaux();
+  chercherListe(c, partage::DateDuJour.toStdString(), [&](int, const LigneListe& l) { cellules.ajouter(l); });
+  cellules.inverser();  // newest first
+  const bool trouves = cellules.lignes() > 0;
+  afficherCellules(cellules.prendre(), titresRechercheListe());
+  if (!trouves) {
+    ui::erreur(this, q(texteCritereListe(c)) + QStringLiteral("\r") + ui::kRienEnFichier);
+    return;
+  }
+  grille_->ombrerAlternance(1);
+  grille_->setLigne(1);
+  grille_->setColonne(1);
+}
+
+}  // namespace korvel::mouvements

@@ -1,0 +1,87 @@
+#pragma once
+// The list windows of animals of the movements module: one grid of the 35 columns of the lists
+// (ReglesListesAnimaux.h), filled when the window loads with the animals the window lists, newest
+// first. A double-click on a cell chooses the animal of its row and the column, and opens the
+// pop-up menu: the animal's entry sheet, the sorts on the column, and its search panel, whose
+// "Chercher" fills the grid again from the whole register. Closing the window closes the animal
+// sheets it may have opened. The grid is not read again when the window comes back to the front.
+//
+// The two lot animal lists (Mouvements_Lot) and the flock list are this window, each with its own
+// filling.
+#include <QColor>
+#include <QString>
+#include <functional>
+
+#include "FenetresTypes.h"
+#include "ReglesListesAnimaux.h"
+
+class QMenu;
+
+namespace korvel::ui {
+class Grille;
+class PanneauxRecherche;
+}  // namespace korvel::ui
+
+namespace korvel::mouvements {
+
+// The lot grid's titles in the search panel of the lists.
+const QStringList& titresLotsListe();
+
+class ListeAnimaux : public ui::Feuille {
+  Q_OBJECT
+ public:
+  // The window's place and size in twips and its title row's colours.
+  struct Apparence {
+    int gauche = 45, haut = 7425, largeur = 15210, hauteur = 4005;
+    QColor fondTitres{18, 114, 23};
+    QColor texteTitres{255, 255, 255};
+  };
+
+  ListeAnimaux(const QString& nom, const Apparence& apparence, QWidget* parent = nullptr);
+
+  // Places the window, chooses no animal, lays the columns out (the settings of MvtsParamètres.fic
+  // hide theirs) and lists the window's animals (remplir()).
+  void chargement() override;
+  // Chooses no animal and closes the animal sheets.
+  void dechargement() override;
+
+  ui::Grille* grille() const { return grille_; }
+  QMenu* menuFlot() const { return menuFlot_; }
+  ui::PanneauxRecherche* panneaux() const { return panneaux_; }
+  int colonneChoisie() const { return colonneChoisie_; }
+  // The animal of the last double-click (0: none).
+  int animalChoisi() const { return animalChoisi_; }
+
+  // The pop-up menu's commands.
+  void VoirFicheEntree();
+  void TrierGrille(bool croissant) { TrierGrille(colonneChoisie_, croissant); }
+  void TrierGrille(int colonne, bool croissant);
+  void OuvrirRecherche() { OuvrirRecherche(colonneChoisie_); }
+  void OuvrirRecherche(int colonne);
+  // "Chercher" of panel `index`: the panel's check, then the grid filled with the register's
+  // animals that meet the criterion of the chosen column (of `colonne`).
+  void ChercherAnimaux(int index) { ChercherAnimaux(index, colonneChoisie_); }
+  void ChercherAnimaux(int index, int colonne);
+
+ protected:
+  // Lists the animals of the window into the laid-out grid (RemplirGrille).
+  virtual void remplir() = 0;
+  // Fills the grid with the animals `garder` keeps, newest record first, titles of the loading,
+  // rows 1, 3, 5 ... shaded, row 1 column 1 current.
+  void RemplirGrille(const std::function<bool(const registre::Animal&)>& garder, FormatTravail travail);
+
+ private:
+  void construireMenu();
+  void construireRecherches();
+  void doubleClic();
+  void afficherCellules(std::vector<QString> cellules, const std::array<const char*, kColonnesListe>& titres);
+
+  Apparence apparence_;
+  ui::Grille* grille_ = nullptr;
+  QMenu* menuFlot_ = nullptr;
+  ui::PanneauxRecherche* panneaux_ = nullptr;
+  int colonneChoisie_ = 0;
+  int animalChoisi_ = 0;
+};
+
+}  // namespace korvel::mouvements
