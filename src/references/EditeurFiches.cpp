@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "BoiteMasquee.h"
@@ -22,6 +23,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "Texte.h"
+#include "TextesPartages.h"
 
 namespace korvel::references {
 namespace {
@@ -56,6 +58,21 @@ int largeurEtiquette(QLabel* l) { return ui::largeurLegende(l, l->text()) * ui::
 
 // The length of a note as stored: each line break is a carriage return and a line feed.
 int longueurStockee(const QString& texte) { return static_cast<int>(texte.size() + texte.count(QLatin1Char('\n'))); }
+
+// The length of a stored field without its padding blanks, eight bytes at a time from its end
+// (most fields of a list are blank or short).
+std::size_t finSansBlancs(std::string_view s) {
+  constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ULL;
+  std::size_t n = s.size();
+  while (n >= 8) {
+    std::uint64_t m;
+    std::memcpy(&m, s.data() + n - 8, 8);
+    if (m != kHuitBlancs) break;
+    n -= 8;
+  }
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return n;
+}
 
 }  // namespace
 
@@ -122,6 +139,12 @@ void EditeurFiches::construire() {
       p.setColor(QPalette::Base, QColor(224, 224, 224));
       boite->setPalette(p);
     }
+    if (b.cachee) {
+      boite->hide();
+      if (!b.nomEtiquette.isEmpty()) etiquetteFiche(cadre_, b.nomEtiquette, b.etiquette)->hide();
+      boites_.push_back(boite);
+      continue;
+    }
     // Each line of the card runs left to right at its design places; a caption or a box that the
     // font in use widens pushes the controls after it on its line.
     int& fin = finLigne[b.haut];
@@ -187,6 +210,9 @@ void EditeurFiches::installerComportements() {
       case FiltreBoite::Adresse:
         ui::installerChampAdresse(boite);
         break;
+      case FiltreBoite::Surface:
+        ui::installerChampSurface(boite);
+        break;
       case FiltreBoite::EDE:
         r->surCaractere([boite](int& c) {
           const ui::Frappe f = FiltrerSaisieEDE(c);
@@ -245,7 +271,7 @@ void EditeurFiches::chargement() {
   grille_->setLargeurColonne(0, 0);
   for (std::size_t c = 0; c < d_.colonnes.size(); ++c) {
     const int colonne = static_cast<int>(c) + 1;
-    grille_->setLargeurColonne(colonne, d_.colonnes[c].largeur);
+    grille_->setLargeurColonne(colonne, ui::largeurAvecTitre(*grille_, d_.colonnes[c].titre, d_.colonnes[c].largeur));
     grille_->setTexte(0, colonne, d_.colonnes[c].titre);
   }
   // A list that never held a card: the title row and one empty white row.
@@ -254,24 +280,28 @@ void EditeurFiches::chargement() {
 }
 
 void EditeurFiches::RemplirGrille() {
-  // The places of the shown fields in a card's slot; their bytes lie side by side in `textes`.
+  // The places of the shown fields in a card's slot.
   std::vector<PlaceChamp> places;
-  std::size_t largeurLigne = 0;
-  for (const ColonneFiches& c : d_.colonnes) {
-    places.push_back(placeChampTiers(c.champ));
-    largeurLigne += places.back().largeur;
-  }
+  for (const ColonneFiches& c : d_.colonnes) places.push_back(placeChampTiers(c.champ));
+  const std::size_t colonnes = places.size();
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
-  // Each live card: its label (UTF-8, for the sort), its number and its shown fields as stored,
-  // end to end in buffers, so that reading a full list allocates little.
+  // Columns other than the label repeat their values (crops, places, towns, blanks): one string
+  // per distinct stored text, shared by its cells, so that a full list makes and frees few strings.
+  std::vector<ui::TextesPartages> partages(colonnes);
+  std::vector<bool> partagee(colonnes);
+  for (std::size_t c = 0; c < colonnes; ++c) partagee[c] = d_.colonnes[c].champ != &EnrTiers::Libelle;
+  const auto fabriquer = [](std::string_view stocke) { return qStockeRogne(stocke); };
+  // Each live card, in one pass over the file: its label (UTF-8, end to end in one buffer, for the
+  // sort), its number and the cells of its shown fields, in slot order.
   const auto prevues = static_cast<std::size_t>(nombreLisible(d_.liste));
-  std::string etiquettes, textes, etiquette;
+  std::string etiquettes, etiquette;
   std::vector<std::uint32_t> finsEtiquettes;
   std::vector<int> numeros;
+  std::vector<QString> champs;
   etiquettes.reserve(prevues * 32);
-  textes.reserve(prevues * largeurLigne);
   finsEtiquettes.reserve(prevues);
   numeros.reserve(prevues);
+  champs.reserve(prevues * colonnes);
   parcourirSlotsTiers(d_.liste, [&](std::string_view slot) {
     std::string_view l = libelle.dans(slot);
     l = l.substr(0, l.find_last_not_of(' ') + 1);
@@ -279,7 +309,12 @@ void EditeurFiches::RemplirGrille() {
     etiquettes += etiquette;
     finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
     numeros.push_back(numeroSlotTiers(slot));
-    for (const PlaceChamp& p : places) textes.append(p.dans(slot));
+    for (std::size_t c = 0; c < colonnes; ++c) {
+      std::string_view stocke = places[c].dans(slot);
+      // The key is the stored text without its padding: a blank field costs no hashing.
+      stocke = stocke.substr(0, finSansBlancs(stocke));
+      champs.push_back(partagee[c] ? partages[c].texte(stocke, fabriquer) : qStockeRogne(stocke));
+    }
   });
   // Label order, the project's sort; equal labels keep their slot order.
   std::vector<std::string_view> cles;
@@ -290,15 +325,10 @@ void EditeurFiches::RemplirGrille() {
   }
   const std::vector<std::uint32_t> ordre = ordreCollationVues(cles);
   std::vector<QString> cellules;
-  cellules.reserve(ordre.size() * (places.size() + 1));
-  const std::string_view tous(textes);
+  cellules.reserve(ordre.size() * (colonnes + 1));
   for (const std::uint32_t i : ordre) {
     cellules.push_back(QString::number(numeros[i]));
-    std::size_t debut = i * largeurLigne;
-    for (const PlaceChamp& p : places) {
-      cellules.push_back(qStockeRogne(tous.substr(debut, p.largeur)));
-      debut += p.largeur;
-    }
+    for (std::size_t c = 0; c < colonnes; ++c) cellules.push_back(std::move(champs[i * colonnes + c]));
   }
   {
     ui::SansRedessin bloc(*grille_);

@@ -73,6 +73,7 @@ enum class FiltreBoite {
   Aucun,     // every character as typed
   Adresse,   // ui::FiltrerSaisieAdresse: digits, blank, Enter and Backspace only
   EDE,       // FiltrerSaisieEDE: capitals; Backspace empties the whole box
+  Surface,   // ui::FiltrerSaisieSurface: an area or a block number (digits, a point, a comma as one)
 };
 
 // In the EDE identifier's box: a lower-case letter becomes its capital; Backspace (8) empties the
@@ -89,6 +90,7 @@ struct BoiteFiche {
   FiltreBoite filtre = FiltreBoite::Aucun;
   bool aDroite = false;       // text aligned right
   bool lectureSeule = false;  // greyed, shows its field; a save keeps the field as stored
+  bool cachee = false;        // never shown: it carries its field from a loaded card to its save
   QString modele;             // a text the box shows whole at the font in use (widens it past its design)
   QString nomEtiquette;       // objectName of its label: "PropTiersLabel1_3"
   QString etiquette;          // caption of its label: " Adresse"
@@ -152,6 +154,8 @@ class EditeurFiches : public ui::Feuille {
   QLineEdit* boite(ChampFiche champ) const;
   QTextEdit* note() const { return note_; }
   QPushButton* boutonEnregistrer() const { return enregistrer_; }
+  // The frame that holds every control (a register adds its own controls there).
+  QGroupBox* cadre() const { return cadre_; }
 
  protected:
   // True when the boxes may be saved; a refusal shows its message and gives the focus back.

@@ -9,6 +9,8 @@
 #include "PropExplAdmin.h"
 #include "PropExplAnim.h"
 #include "PropExplCultures.h"
+#include "PropExplParc.h"
+#include "PropExplParcCultures.h"
 #include "Registre.h"
 
 namespace korvel::references {
@@ -19,6 +21,9 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("PropExplAdmin"), [] { return new PropExplAdmin; });
   ui::enregistrerFenetre(QStringLiteral("PropExplAnim"), [] { return new PropExplAnim; });
   ui::enregistrerFenetre(QStringLiteral("PropExplCultures"), [] { return new PropExplCultures; });
+  ui::enregistrerFenetre(QStringLiteral("PropExplParc"), [] { return new PropExplParc; });
+  ui::enregistrerFenetre(QStringLiteral("PropExplBat"), [] { return new PropExplBat; });
+  ui::enregistrerFenetre(QStringLiteral("PropExplParc_Cultures"), [] { return new PropExplParc_Cultures; });
   // The animal reference lists.
   ui::enregistrerFenetre(QStringLiteral("PropAnimLots"), [] { return new PropAnimLots; });
   for (const MembreCodifie& m : membresCodifies())

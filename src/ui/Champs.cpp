@@ -164,6 +164,12 @@ int FiltrerSaisieAdresse(int c) {
   return 0;
 }
 
+int FiltrerSaisieSurface(int c) {
+  if (c == ',') return '.';
+  if (c == '.') return c;
+  return FiltrerSaisieAdresse(c);
+}
+
 void afficherTexteEntier(QLineEdit* boite, const QString& texte, int limite) {
   if (!boite) return;
   boite->setMaxLength(std::max(limite, static_cast<int>(texte.size())));
@@ -339,6 +345,13 @@ ReglesChamp* installerChampAdresse(QLineEdit* boite) {
   ReglesChamp* r = installerChampTexte(boite);
   if (!premiereFois(r, "korvelAdresse")) return r;
   r->surCaractere([](int& c) { c = FiltrerSaisieAdresse(c); });
+  return r;
+}
+
+ReglesChamp* installerChampSurface(QLineEdit* boite) {
+  ReglesChamp* r = installerChampTexte(boite);
+  if (!premiereFois(r, "korvelSurface")) return r;
+  r->surCaractere([](int& c) { c = FiltrerSaisieSurface(c); });
   return r;
 }
 

@@ -72,6 +72,10 @@ Frappe FiltrerSaisieNumerique(int caractere, bool boite1 = false);
 // box unchanged).
 int FiltrerSaisieAdresse(int caractere);
 
+// The filter of an area or block number box (a parcel's hectares and block, a building's
+// surface): the address filter's keys, the decimal point too, and a comma typed becomes a point.
+int FiltrerSaisieSurface(int caractere);
+
 // --- Checks on leaving --------------------------------------------------------------------------
 // How many of the five date tests fail when a date box is left holding `texte`: each failing
 // test empties the box and the later tests run on the emptied text, so a wrong day counts 3, a
@@ -179,5 +183,7 @@ ReglesChamp* installerChampDate(BoiteMasquee* boite);
 ReglesChamp* installerChampPeriode(BoiteMasquee* boite, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre);
 // An address or telephone box: the text box's routines and FiltrerSaisieAdresse.
 ReglesChamp* installerChampAdresse(QLineEdit* boite);
+// An area or block number box: the text box's routines and FiltrerSaisieSurface.
+ReglesChamp* installerChampSurface(QLineEdit* boite);
 
 }  // namespace korvel::ui

@@ -147,9 +147,11 @@ TEST_F(FenetreExploitation, NoCaptionIsCutAndTheFarmWindowsFitASmallScreen) {
     for (auto* b : w->findChildren<QAbstractButton*>())
       if (!b->text().isEmpty()) EXPECT_LE(ui::largeurLegende(b, b->text()), b->width()) << b->text().toStdString();
     for (auto* g : w->findChildren<ui::Grille*>())
-      for (int c = 0; c < g->colonnes(); ++c)
+      for (int c = 0; c < g->colonnes(); ++c) {
+        if (g->largeurColonne(c) == 0) continue;  // a hidden column shows nothing to cut
         EXPECT_LE(g->horizontalHeader()->fontMetrics().horizontalAdvance(g->texte(0, c)) + 8, g->largeurColonne(c) / 15)
             << g->texte(0, c).toStdString();
+      }
     // Every designed control lies inside its window.
     for (auto* c : w->findChildren<QWidget*>())
       if (c->isVisibleTo(w) && !c->objectName().isEmpty() && !c->objectName().startsWith("qt_")) {
