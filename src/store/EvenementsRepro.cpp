@@ -5,6 +5,7 @@
 #include "ChampsBruts.h"
 #include "Codec.h"
 #include "Compteur.h"
+#include "Dates.h"
 #include "FichierEnregistrements.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
@@ -77,6 +78,13 @@ std::vector<std::string> agneauxListes(std::string_view identitesAgneaux) {
   return agneaux;
 }
 
+std::vector<std::string> agneauxNonSevres(std::string_view identitesAgneaux) {
+  std::vector<std::string> agneaux;
+  for (std::string& court : emplacementsAgneaux(identitesAgneaux))
+    if (nombreEnTete(court) > 0) agneaux.push_back(std::move(court));
+  return agneaux;
+}
+
 std::string composerListeAgneaux(const std::vector<std::string>& agneaux) {
   std::string liste;
   for (const std::string& a : agneaux) liste += completerA(a, 5) + " ";
@@ -119,6 +127,18 @@ std::unordered_map<std::string, std::pair<int, EnrLacta>> dernieresLactations(co
         return !cherches.empty();
       });
   return trouvees;
+}
+
+EnrLacta lactationOuverte(int n, std::string_view numNational, int rang, std::string_view dateAgnelage,
+                          int retourChaleurs) {
+  EnrLacta l = EnrLacta::disposition().vierge();
+  l.NumEnr = static_cast<std::int16_t>(n);
+  l.NumNational = std::string(numNational);
+  l.NumLactation = static_cast<std::int16_t>(rang);
+  l.NumControle = 0;
+  l.DateAgnelage = std::string(dateAgnelage);
+  l.DateTarissement = ajouterJours(dateAgnelage, retourChaleurs - 2);
+  return l;
 }
 
 }  // namespace korvel
