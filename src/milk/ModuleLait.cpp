@@ -1,10 +1,14 @@
 #include "ModuleLait.h"
 
 #include "Lait.h"
+#include "LaitListeTroupeau.h"
 #include "Registre.h"
 
 namespace korvel::lait {
 
-void enregistrerFenetres() { ui::enregistrerFenetre(QStringLiteral("Lait"), [] { return new Lait; }); }
+void enregistrerFenetres() {
+  ui::enregistrerFenetre(QStringLiteral("Lait"), [] { return new Lait; });
+  ui::enregistrerFenetre(kListeTroupeau, [] { return new Lait_ListeTroupeau; });
+}
 
 }  // namespace korvel::lait

@@ -27,8 +27,10 @@ inline const QString kTitreListeTroupeau = QStringLiteral("Trevane - Korvel - Li
 class ListeTroupeau : public Feuille {
   Q_OBJECT
  public:
-  // `nom`: the registry name; `placeTwips`: the design place and size of the window.
-  ListeTroupeau(const QString& nom, const QRect& placeTwips, QWidget* parent = nullptr);
+  // `nom`: the registry name; `placeTwips`: the design place and size of the window; `titre`: its
+  // caption, to which the loading appends SuffixeTitre.
+  ListeTroupeau(const QString& nom, const QRect& placeTwips, QWidget* parent = nullptr,
+                const QString& titre = kTitreListeTroupeau);
 
   // OuvrirListeTroupeau: on top at its design place, the caption followed by SuffixeTitre,
   // DateDuJour set to today, then the full load.
@@ -72,11 +74,14 @@ class ListeTroupeau : public Feuille {
   virtual Grille* grilleSelection() = 0;
   // Columns of the selection grid painted with red text.
   virtual std::vector<int> colonnesRougesSelection() const { return {}; }
+  // After a copy into the selection grid and its repainting: the marks of the list's own.
+  virtual void selectionRepeinte(Grille&) {}
 
   int colonneChoisie_ = 0;
 
  private:
   QString nom_;
+  QString titre_;
   QRect place_;
   Grille* grille_ = nullptr;
   QMenu* menuFlot_ = nullptr;
