@@ -22,6 +22,7 @@
 #include "EnrIdentite.h"
 #include "EnrLot.h"
 #include "EnrMedic.h"
+#include "EnrOrdo.h"
 #include "EnrRotCulture.h"
 #include "EnrSortie.h"
 #include "EnrTiers.h"
@@ -311,6 +312,8 @@ inline constexpr int kEntreesAgenda = kNumeroMax;
 inline int animalSoigne(int k) { return static_cast<int>((static_cast<long>(k) * 7919L) % kAnimaux) + 1; }
 // Intervention k is deleted.
 inline bool interventionEffacee(int k) { return k % 50 == 0; }
+// The prescription number of intervention k, as ecrireSanitaire gives it ("" for every third).
+inline std::string ordonnanceIntervention(int k) { return k % 3 ? std::to_string(1000 + k / 2) : ""; }
 
 // Writes the health interventions (objects from the affections list, dates over ten years,
 // prescription numbers, treatment periods and withdrawals, one in fifty deleted), the agenda (a
@@ -340,7 +343,7 @@ inline void ecrireSanitaire() {
     e.TypeInter = static_cast<std::int16_t>(k % 3);
     e.Intervenant = kIntervenants[k % 4];
     e.Objet = objets[static_cast<std::size_t>(k) % objets.size()];
-    e.NumOrdonnance = k % 3 ? std::to_string(1000 + k / 2) : "";
+    e.NumOrdonnance = ordonnanceIntervention(k);
     e.Cout = k % 3 ? std::to_string(10 + k % 90) + ".50" : "";
     e.Analyses = k % 7 ? "" : "Staphylocoque doré, sensible à la pénicilline";
     e.Observation = kObservations[k % 6];
@@ -391,6 +394,45 @@ inline void ecrireSanitaire() {
     de.encoder(e, slot);
   }
   ecrireFichierEntier(chemins::Etat, etats);
+}
+
+inline constexpr int kLignesOrdonnance = kNumeroMax;
+
+
+// Writes the prescription lines of the interventions (OrdoMedic.fic and CourOrdo.fic): line j carries
+// the number of intervention j, or of the one before it when j has none, so that a prescription,
+// shared by two interventions, has two or three lines; medicines, posologies, treatment periods and
+// withdrawals vary, one line in fifty is deleted. ecrireSanitaire gives the numbers.
+inline void ecrireOrdonnances() {
+  static const char* const kMedicaments[] = {"Oxytétracycline LA", "Pénicilline G procaïne", "Ivermectine 1 %",
+                                             "Méloxicam 20 mg/ml", "Amoxicilline", "Vitamine AD3E", "Sérum antitétanique"};
+  static const char* const kUnites[] = {"ml", "g", "comprimé", "dose"};
+  const auto& d = EnrOrdo::disposition();
+  std::string lignes;
+  lignes.reserve(static_cast<std::size_t>(kLignesOrdonnance) * 746);
+  for (int j = 1; j <= kLignesOrdonnance; ++j) {
+    const int k = j % 3 ? j : j - 1;
+    EnrOrdo o = d.vierge();
+    o.NumEnr = static_cast<std::int16_t>(j);
+    o.NumOrdonnance = j % 50 ? ordonnanceIntervention(k) : "@@@";
+    o.Nom = kMedicaments[j % 7];
+    o.MatiereActive = "Substance " + std::to_string(j % 7);
+    o.Quantite = std::to_string(1 + j % 5);
+    o.Unite = kUnites[j % 4];
+    o.Par = j % 2 ? "10 kg" : "animal";
+    o.FoisParJour = std::to_string(1 + j % 3);
+    o.ModeFrequence = static_cast<std::int16_t>(j % 2);
+    o.Jours = std::to_string(3 + j % 5);
+    o.RemanenceLait = j % 4 ? std::to_string(2 + j % 10) : "";
+    o.RemanenceViande = std::to_string(7 + j % 28) + (j % 9 ? "" : ".5");
+    o.TraitesEliminees = std::to_string(4 + j % 20);
+    o.DebutTraitement = j % 5 ? date(k, 6) : "";
+    o.FinTraitement = j % 5 ? date(k, 9) : "";
+    o.DateRappel = j % 6 ? "" : date(k, 11);
+    lignes += d.encoderNeuf(o);
+  }
+  ecrireFichierEntier(compteurs::Ordo.fichier, lignes);
+  ecrireCompteur(compteurs::Ordo, kLignesOrdonnance);
 }
 
 }  // namespace korvel::bench::ferme

@@ -1,7 +1,10 @@
-// The lot animal lists on a full-size farm: 32,767 animals, the chosen lot holding a quarter of the
-// present ones (5,461). Measured: the loading of a pane (every identity read, the lot's
-// animals listed), a search on "Race" over the whole register and the sort on "Date Entrée" of that
-// search's rows, each against reading the raw bytes of the three animal files.
+// The animal lists of the movements module on a full-size farm: 32,767 animals, the chosen lot
+// holding a quarter of the present ones (5,461). Measured for a lot pane: its loading (every
+// identity read, the lot's animals listed), a search on "Race" over the whole register and the sort
+// on "Date Entrée" of that search's rows. Measured for the flock list, the largest grid (every
+// animal, 35 columns): its loading with the grid painted, a double-click's repaint of every row, a
+// search on "Race" and the sort on "Naissance" of the whole flock. Each against reading the raw
+// bytes of the three animal files.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,10 +21,12 @@
 #include "ModuleMouvements.h"
 #include "Mouvements.h"
 #include "MouvementsLot.h"
+#include "MouvementsTroupeau.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "Rapport.h"
 #include "Registre.h"
+#include "Selection.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +35,7 @@ namespace {
 
 constexpr int kColonneRace = 5;
 constexpr int kColonneDateEntree = 20;
+constexpr int kColonneNaissance = 23;
 
 // The lots window with lot 2 selected, then the second pane opened on that lot.
 mouvements::Mouvements_Lot& volet() {
@@ -43,8 +49,23 @@ mouvements::Mouvements_Lot& volet() {
   return *v;
 }
 
+// The flock list, opened from the lots window, shown offscreen.
+mouvements::Mouvements_Troupeau& troupeau() {
+  static mouvements::Mouvements_Troupeau* t = [] {
+    volet();
+    return qobject_cast<mouvements::Mouvements_Troupeau*>(ui::afficher("Mouvements_Troupeau"));
+  }();
+  return *t;
+}
+
+// The grid painted as the breeder sees it.
+void peindre(mouvements::ListeAnimaux& l) {
+  QApplication::processEvents();
+  l.grille()->viewport()->repaint();
+}
+
 // The breed panel with one breed ticked.
-void choisirRace(mouvements::Mouvements_Lot& v) {
+void choisirRace(mouvements::ListeAnimaux& v) {
   v.OuvrirRecherche(kColonneRace);
   QListWidget* liste = v.panneaux()->liste();
   for (int i = 0; i < liste->count(); ++i)
@@ -89,6 +110,54 @@ void TriDateEntree(benchmark::State& state) {
 }
 BENCHMARK(TriDateEntree)->Unit(benchmark::kMillisecond);
 
+// The flock list's loading: every animal of the register listed newest first, the grid painted.
+void ChargementTroupeau(benchmark::State& state) {
+  auto& t = troupeau();
+  for (auto _ : state) {
+    t.chargement();
+    peindre(t);
+  }
+  if (t.grille()->lignes() < 30000) state.SkipWithError("troupeau incomplet");
+}
+BENCHMARK(ChargementTroupeau)->Unit(benchmark::kMillisecond);
+
+// A double-click on a row of the full flock: every row repainted through the grid model, the cell
+// marked, the grid painted.
+void DoubleClicTroupeau(benchmark::State& state) {
+  auto& t = troupeau();
+  t.chargement();
+  ui::Grille& g = *t.grille();
+  int k = 0;
+  for (auto _ : state) {
+    const int ligne = 1 + (k++ * 977) % (g.lignes() - 1);
+    if (ui::SelectionnerAnimalGrille(g, ligne, kColonneRace, nullptr) < 1) state.SkipWithError("ligne vide");
+    peindre(t);
+  }
+}
+BENCHMARK(DoubleClicTroupeau)->Unit(benchmark::kMillisecond);
+
+// A search on one breed over the whole flock.
+void RechercheRaceTroupeau(benchmark::State& state) {
+  auto& t = troupeau();
+  choisirRace(t);
+  for (auto _ : state) t.ChercherAnimaux(5, kColonneRace);
+  if (t.grille()->lignes() < 1000) state.SkipWithError("recherche incomplète");
+}
+BENCHMARK(RechercheRaceTroupeau)->Unit(benchmark::kMillisecond);
+
+// The sort on "Naissance" of the full grid (loaded again, out of the measure, before each round).
+void TriNaissanceTroupeau(benchmark::State& state) {
+  auto& t = troupeau();
+  for (auto _ : state) {
+    state.PauseTiming();
+    t.chargement();
+    state.ResumeTiming();
+    t.TrierGrille(kColonneNaissance, true);
+  }
+  if (t.grille()->lignes() < 1000) state.SkipWithError("tri incomplet");
+}
+BENCHMARK(TriNaissanceTroupeau)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace korvel::bench
 
@@ -112,7 +181,11 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&rapport);
   const bool ok = rapport.conclure({{"ChargementVolet", "LectureBruteAnimaux", 5.0, 300},
                                     {"RechercheRace", "LectureBruteAnimaux", 5.0, 300},
-                                    {"TriDateEntree", "LectureBruteAnimaux", 5.0, 300}});
+                                    {"TriDateEntree", "LectureBruteAnimaux", 5.0, 300},
+                                    {"ChargementTroupeau", "LectureBruteAnimaux", 5.0, 300},
+                                    {"DoubleClicTroupeau", "LectureBruteAnimaux", 5.0, 300},
+                                    {"RechercheRaceTroupeau", "LectureBruteAnimaux", 5.0, 300},
+                                    {"TriNaissanceTroupeau", "LectureBruteAnimaux", 5.0, 300}});
   // The test run only checks that the benchmarks run; timings there are not representative.
   const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
   korvel::ui::dechargerTout();

@@ -1,13 +1,18 @@
 // The health register on a full-size farm: 32,767 animals, 32,767 health interventions over ten
-// years (one in fifty deleted), 32,767 agenda entries (a third of them the interventions') and the
-// animals under treatment. Measured: the register's reload (the rows from Medic.fic and the grid
-// filled and painted), a search on "Date Inter" over the whole register and a sort on "Date Inter",
-// each against reading the raw bytes of Medic.fic; and the deletion of an intervention (its agenda
-// entries found by a scan of the agenda, the animal's state cleared, its slot marked) against
-// reading the raw bytes of Agenda.fic.
+// years (one in fifty deleted), 32,767 prescription lines, 32,767 agenda entries (a third of them the
+// interventions') and the animals under treatment. Measured: the register's reload (the rows from
+// Medic.fic and the grid filled and painted), a search on "Date Inter" over the whole register and a
+// sort on "Date Inter", each against reading the raw bytes of Medic.fic; the deletion of an
+// intervention (its agenda entries found by a scan of the agenda, the animal's state cleared, its slot
+// marked) against reading the raw bytes of Agenda.fic; the pick list's fill of the whole flock with
+// each animal's last intervention, its search on "Objet" and its sort on "Dern.Inter", against reading
+// the raw bytes of Identites.fic and Medic.fic; and the booklet of a period holding every
+// intervention with its prescription lines, against reading the raw bytes of Medic.fic and
+// OrdoMedic.fic.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <cstdlib>
 #include <filesystem>
@@ -16,16 +21,22 @@
 #include <unistd.h>
 
 #include "BoiteMasquee.h"
+#include "CarnetSanitaire.h"
+#include "Listes.h"
 #include "Chemins.h"
 #include "Compteur.h"
 #include "FermeComplete.h"
 #include "Grille.h"
+#include "InterventionsSanitaires.h"
 #include "Initialisation.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "Rapport.h"
 #include "ReglesSanitaire.h"
 #include "Sanitaire.h"
+#include "SanitaireCarnet.h"
+#include "SanitaireListeTroupeau.h"
+#include "TroupeauSanitaire.h"
 
 namespace fs = std::filesystem;
 
@@ -142,6 +153,135 @@ void EffacementIntervention(benchmark::State& state) {
 }
 BENCHMARK(EffacementIntervention)->Unit(benchmark::kMillisecond);
 
+// --- The pick list ------------------------------------------------------------------------------------
+
+// The pick list of the whole flock ("Ensemble", "Sortis" ticked), loaded once, shown offscreen.
+sanitaire::Sanitaire_ListeTroupeau& liste() {
+  static sanitaire::Sanitaire_ListeTroupeau* l = [] {
+    partage::FiltreTroupeau = {0, 1};
+    auto* l = new sanitaire::Sanitaire_ListeTroupeau;
+    l->chargement();
+    l->resize(1280, 300);
+    l->show();
+    QApplication::processEvents();
+    return l;
+  }();
+  return *l;
+}
+
+void peindre(ui::Grille* g) {
+  g->viewport()->repaint();
+  QApplication::processEvents();
+}
+
+// The object of intervention 1, and how many animals have a live intervention of that object now
+// (the deletion benchmark deletes some).
+std::string objetCherche() { return lireListe(chemins::Affections).at(1).Libelle; }
+int animauxDeLObjet() {
+  const std::string objet = objetCherche();
+  std::vector<char> vu(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+  int n = 0;
+  parcourirInterventions([&](int, const EnrMedic& e) {
+    if (e.Objet == objet && e.NumAnimal >= 1 && !vu[static_cast<std::size_t>(e.NumAnimal)]) {
+      vu[static_cast<std::size_t>(e.NumAnimal)] = 1;
+      ++n;
+    }
+  });
+  return n;
+}
+
+// The live interventions now.
+int interventionsVivantes() {
+  int n = 0;
+  parcourirInterventions([&](int, const EnrMedic&) { ++n; });
+  return n;
+}
+
+void LectureBruteListe(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({compteurs::Identites.fichier, compteurs::Medic.fichier}));
+}
+BENCHMARK(LectureBruteListe)->Unit(benchmark::kMillisecond);
+
+void RemplissageListeTroupeau(benchmark::State& state) {
+  auto& l = liste();
+  for (auto _ : state) {
+    l.RemplirListeTroupeau();
+    peindre(l.grille());
+  }
+  if (l.grille()->lignes() != ferme::kAnimaux + 1 || l.grille()->texte(1, sanitaire::ListeActe).isEmpty())
+    state.SkipWithError("liste incomplète");
+}
+BENCHMARK(RemplissageListeTroupeau)->Unit(benchmark::kMillisecond);
+
+void RechercheListeObjet(benchmark::State& state) {
+  auto& l = liste();
+  const QString objet = QString::fromStdString(objetCherche());
+  for (auto _ : state) {
+    state.PauseTiming();
+    l.RemplirListeTroupeau();
+    peindre(l.grille());
+    emit l.grille()->doubleClic(1, sanitaire::ListeObjet);
+    l.menuFlot()->hide();
+    l.OuvrirRecherche();
+    l.panneaux()->texte()->setText(objet);
+    state.ResumeTiming();
+    l.ChercherAnimaux(3);
+    peindre(l.grille());
+  }
+  if (l.grille()->lignes() != animauxDeLObjet() + 1) state.SkipWithError("recherche incomplète");
+}
+BENCHMARK(RechercheListeObjet)->Unit(benchmark::kMillisecond);
+
+void TriListeDernInter(benchmark::State& state) {
+  auto& l = liste();
+  bool croissant = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    l.RemplirListeTroupeau();
+    peindre(l.grille());
+    emit l.grille()->doubleClic(1, sanitaire::ListeDernInter);
+    l.menuFlot()->hide();
+    state.ResumeTiming();
+    l.TrierGrille(croissant);
+    peindre(l.grille());
+    croissant = !croissant;
+  }
+  if (l.grille()->lignes() != ferme::kAnimaux + 1) state.SkipWithError("tri incomplet");
+}
+BENCHMARK(TriListeDernInter)->Unit(benchmark::kMillisecond);
+
+// --- The booklet ------------------------------------------------------------------------------------------
+
+void LectureBruteCarnet(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({compteurs::Medic.fichier, compteurs::Ordo.fichier}));
+}
+BENCHMARK(LectureBruteCarnet)->Unit(benchmark::kMillisecond);
+
+void CarnetToutesInterventions(benchmark::State& state) {
+  static sanitaire::Sanitaire_Carnet* c = [] {
+    auto* c = new sanitaire::Sanitaire_Carnet;
+    c->chargement();
+    c->setWindowState(Qt::WindowNoState);
+    c->resize(1280, 720);
+    c->show();
+    QApplication::processEvents();
+    c->debut()->setTexteOuVider("01/01/2000");
+    c->fin()->setTexteOuVider("31/12/2010");
+    return c;
+  }();
+  for (auto _ : state) {
+    c->Consulter();
+    peindre(c->grille());
+  }
+  // Every live intervention has its row, most with their lines under it.
+  int interventions = 0;
+  for (int r = 1; r < c->grille()->lignes(); ++r)
+    if (!c->grille()->texte(r, sanitaire::CarnetDate).isEmpty()) ++interventions;
+  if (interventions != interventionsVivantes() || c->grille()->lignes() < interventions * 3 / 2)
+    state.SkipWithError("carnet incomplet");
+}
+BENCHMARK(CarnetToutesInterventions)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace korvel::bench
 
@@ -157,6 +297,7 @@ int main(int argc, char** argv) {
   korvel::partage::DateDuJour = "15/02/2010";
   korvel::bench::ferme::ecrireTroupeau();
   korvel::bench::ferme::ecrireSanitaire();
+  korvel::bench::ferme::ecrireOrdonnances();
 
   benchmark::Initialize(&argc, argv);
   korvel::bench::Rapport rapport;
@@ -164,7 +305,11 @@ int main(int argc, char** argv) {
   const bool ok = rapport.conclure({{"RechargeSanitaire", "LectureBruteSanitaire", 5.0, 300},
                                     {"RechercheDateInter", "LectureBruteSanitaire", 5.0, 300},
                                     {"TriDateInter", "LectureBruteSanitaire", 5.0, 300},
-                                    {"EffacementIntervention", "LectureBruteAgenda", 5.0, 300}});
+                                    {"EffacementIntervention", "LectureBruteAgenda", 5.0, 300},
+                                    {"RemplissageListeTroupeau", "LectureBruteListe", 5.0, 300},
+                                    {"RechercheListeObjet", "LectureBruteListe", 5.0, 300},
+                                    {"TriListeDernInter", "LectureBruteListe", 5.0, 300},
+                                    {"CarnetToutesInterventions", "LectureBruteCarnet", 5.0, 300}});
   // The test run only checks that the benchmarks run; timings there are not representative.
   const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
   benchmark::Shutdown();

@@ -43,17 +43,4 @@ Resultat ecrireAffichages(const Affichages& a) {
   return ecrireParametres(chemins::Affichages, v);
 }
 
-Plans lirePlans() {
-  const auto v = lireParametres(chemins::Plans, 4);
-  Plans p{};
-  for (std::size_t i = 0; i < 4; ++i) p[i] = entierParametre(v, i + 1) != 0;
-  return p;
-}
-
-Resultat ecrirePlans(const Plans& p) {
-  std::vector<ValeurParametre> v;
-  for (bool b : p) v.push_back(ValeurParametre::nombre(b ? 1 : 0));
-  return ecrireParametres(chemins::Plans, v);
-}
-
 }  // namespace korvel

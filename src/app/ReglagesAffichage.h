@@ -1,10 +1,12 @@
 #pragma once
-// The display and usage settings kept in \Propos\Paramètres\Affichages.fic and
-// \Propos\Sanitaire\Plans.fic, read and written as the settings window edits them.
+// The display and usage settings kept in \Propos\Paramètres\Affichages.fic, read and written as
+// the settings window edits them; the plan switches of \Propos\Sanitaire\Plans.fic, which the
+// window also edits, are read by the entries and events too (DelaisEtPlans.h).
 #include <array>
 #include <string>
 #include <vector>
 
+#include "DelaisEtPlans.h"
 #include "Resultat.h"
 
 namespace korvel {
@@ -23,11 +25,5 @@ struct Affichages {
 Affichages lireAffichages();
 // Rewrites the file whole; the values the program does not use are written back as read.
 Resultat ecrireAffichages(const Affichages& a);
-
-// The four plan switches: 1 "Sanitaire Gestation", 2 "Sanitaire Général", 3 "Production",
-// 4 "Sanitaire Repro"; true when applied.
-using Plans = std::array<bool, 4>;
-Plans lirePlans();
-Resultat ecrirePlans(const Plans& p);
 
 }  // namespace korvel

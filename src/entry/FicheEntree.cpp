@@ -473,7 +473,7 @@ void FicheEntree::installerComportements() {
 void FicheEntree::viderNumero() {
   for (int k = 0; k < 3; ++k)
     if (optionNumero_[k]->isChecked()) {
-      ident_->setMasque(QString::fromStdString(*masqueFormatNumero(k)));
+      ident_->setMasque(*ui::masqueFormatNumero(k));
       return;
     }
 }
@@ -501,7 +501,7 @@ void FicheEntree::OuvrirEditeurListe(int index) {
 }
 
 void FicheEntree::ChoisirFormatNumero(int index) {
-  if (const auto masque = masqueFormatNumero(index)) ident_->setMasque(q(*masque));
+  if (const auto masque = ui::masqueFormatNumero(index)) ident_->setMasque(*masque);
   ident_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "Champs.h"
 #include "FenetresTypes.h"
 #include "ListesEntree.h"
 #include "SaisieAnimal.h"
@@ -36,7 +37,7 @@ inline const QString kQuestionDateNaissance = QStringLiteral(
     "Attention ! Sans Date de naissance certaines opérations seront impossibles\r"
     "Confirmer l'enregistrement sans Date de naissance ?");
 inline const QString kMessageCategorie = QStringLiteral("Catégorie - Veuillez choisir la catégorie");
-inline const QString kMessageNumero = QStringLiteral("N° d'Identification incorrect\rEnregistrement impossible");
+inline const QString kMessageNumero = ui::kMessageNumeroIncorrect;
 inline const QString kMessageDateNaissance = QStringLiteral("Date de naissance incorrecte\rEnregistrement impossible");
 
 // The reference editor each "+" button opens (empty: none).

@@ -26,15 +26,6 @@ bool texteSaisissable(std::string_view t) {
   return t.find_first_of("\"\r\n") == std::string_view::npos;
 }
 
-std::optional<std::string> masqueFormatNumero(int index) {
-  switch (index) {
-    case 0: return std::string("??_###_###_#####");
-    case 1: return std::string("??_##_###_###_A####");
-    case 2: return std::string();
-    default: return std::nullopt;
-  }
-}
-
 int echecsControleHeure(std::string_view texte) {
   if (texte == "__:__") return 0;
   if (nombreEnTete(texte.substr(0, 2)) > 23) return 1;

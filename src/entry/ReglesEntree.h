@@ -30,10 +30,6 @@ int FiltrerNumeroIdentification(int caractere);
 // deleted animal) and holds no double quote, carriage return or line feed.
 bool texteSaisissable(std::string_view texte);
 
-// The masks of the formats of the identification number: 0 "Nouveau", 1 "Ancien", 2 "Libre" (no
-// mask); nothing for any other index.
-std::optional<std::string> masqueFormatNumero(int index);
-
 // How many beeps a time box left holding `texte` gets: "__:__" is an empty time, accepted; hours
 // (the first two characters read as a number) above 23, or else minutes (characters 4 and 5) above
 // 59, empty the box with one beep. A time typed in part ("1_:__") passes.

@@ -43,27 +43,11 @@ void faireCle(std::string& cle, std::string_view numero, int bande, Appariement 
   }
 }
 
-// The last `n` characters of a UTF-8 text (the whole text when it is shorter).
-std::string derniersCaracteres(const std::string& s, std::size_t n) {
-  std::size_t debut = s.size();
-  for (std::size_t vus = 0; debut > 0 && vus < n; ++vus) {
-    --debut;
-    while (debut > 0 && (static_cast<unsigned char>(s[debut]) & 0xC0) == 0x80) --debut;
-  }
-  return s.substr(debut);
-}
-
 }  // namespace
 
 const Disposition<EnrIdentite>& dispositionLigneTroupeau() {
   return dispositionReduite<EnrIdentite>(
       {"NumNational", "Bande", "Ordre", "Categorie", "Lot", "PoidsNaissance", "DateNaissance"});
-}
-
-std::string texteBande(int bande) {
-  std::string chiffres = std::to_string(bande < 0 ? -bande : bande);
-  if (chiffres.size() < 2) chiffres.insert(0, 2 - chiffres.size(), '0');
-  return bande < 0 ? "-" + chiffres : chiffres;
 }
 
 LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour)

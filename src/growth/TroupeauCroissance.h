@@ -23,9 +23,6 @@ enum class Appariement { NumeroEtBande, NumeroSeul };
 // The identity fields the rows show.
 const Disposition<EnrIdentite>& dispositionLigneTroupeau();
 
-// The band as the list shows it: at least two digits ("05", "12", "100", "-03").
-std::string texteBande(int bande);
-
 // The rows of a pick list, built animal after animal: column 0 the record number, 1 the trimmed
 // national number, 2 the band, 3 the order, 4 the category, 7 the lot and 8 the birth weight
 // trimmed, 9 the age today (ageAnimal); once every animal is in, completer() finds the animals'

@@ -428,12 +428,8 @@ void Viande::Details() {
 // --- Commands of the two grids --------------------------------------------------------------------
 
 void Viande::Consulter() {
-  // No end date: nothing to consult.
-  if (valeurNumerique(au_->texte().toStdString()) == 0) {
-    ui::bip();
-    return;
-  }
-  if (ui::ValiderPeriode(this, du_->texte(), au_->texte(), kTitreConsulter)) RemplirRegistreCroissance();
+  // No end date: nothing to consult; a refused period empties no box.
+  if (ui::ValiderPeriode(this, du_, au_, kTitreConsulter, false)) RemplirRegistreCroissance();
 }
 
 void Viande::Elevage() {

@@ -2,6 +2,8 @@
 
 #include "Registre.h"
 #include "Sanitaire.h"
+#include "SanitaireCarnet.h"
+#include "SanitaireListeTroupeau.h"
 #include "SanitaireParametres.h"
 
 namespace korvel::sanitaire {
@@ -9,6 +11,8 @@ namespace korvel::sanitaire {
 void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Sanitaire"), [] { return new Sanitaire; });
   ui::enregistrerFenetre(kParametres, [] { return new Sanitaire_Parametres; });
+  ui::enregistrerFenetre(kListeTroupeau, [] { return new Sanitaire_ListeTroupeau; });
+  ui::enregistrerFenetre(kCarnet, [] { return new Sanitaire_Carnet; });
 }
 
 }  // namespace korvel::sanitaire

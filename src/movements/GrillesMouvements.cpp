@@ -287,14 +287,19 @@ void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titr
   g.setColonne(1);
 }
 
-bool reecrireLigne(ui::Grille& g, int numero, const Cellules& cellules) {
+int ligneDuNumero(const ui::Grille& g, int numero) {
+  if (numero < 1) return 0;
   const QString cle = QString::number(numero);
-  for (int l = 1; l < g.lignes(); ++l) {
-    if (g.texte(l, 0) != cle) continue;
-    for (int c = 0; c < kColonnes; ++c) g.setTexte(l, c, q(cellules[static_cast<std::size_t>(c)]));
-    return true;
-  }
-  return false;
+  for (int l = 1; l < g.lignes(); ++l)
+    if (g.texte(l, 0) == cle) return l;
+  return 0;
+}
+
+bool reecrireLigne(ui::Grille& g, int numero, const Cellules& cellules) {
+  const int l = ligneDuNumero(g, numero);
+  if (l < 1) return false;
+  for (int c = 0; c < kColonnes; ++c) g.setTexte(l, c, q(cellules[static_cast<std::size_t>(c)]));
+  return true;
 }
 
 }  // namespace korvel::mouvements

@@ -42,6 +42,10 @@ int largeurAuMoins(const ui::Grille& g, const QString& titre, int largeurDessin,
 void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titres,
                    const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules);
 
+// The data row (1 and beyond) whose hidden column 0 holds the record number `numero`, wherever a
+// sort or a search put it; 0 when no row holds it (the title row is never one).
+int ligneDuNumero(const ui::Grille& g, int numero);
+
 // The row whose hidden column 0 holds `numero` gets `cellules`; false (nothing written) when no row
 // holds that number.
 bool reecrireLigne(ui::Grille& g, int numero, const Cellules& cellules);

@@ -213,6 +213,19 @@ void ListeAnimaux::TrierGrille(int colonne, bool croissant) {
       titresListe(titresTriListe()));
 }
 
+// --- The chosen animal's row ---------------------------------------------------------------------
+
+bool ListeAnimaux::ActualiserLigne(int numero) {
+  const int ligne = ligneDuNumero(*grille_, numero);
+  if (ligne < 1 || !registre::estAnimal(numero)) return false;
+  const LigneListe l =
+      ligneListe(registre::lireAnimal(numero), numero, partage::DateDuJour.toStdString(), FormatTravail::QuatreChiffres);
+  for (int c = 0; c < kColonnesListe; ++c) grille_->setTexte(ligne, c, q(l[static_cast<std::size_t>(c)]));
+  grille_->setLigne(ligne);
+  grille_->setColonne(kColonnesListe - 1);
+  return true;
+}
+
 // --- Searches -------------------------------------------------------------------------------------
 
 void ListeAnimaux::OuvrirRecherche(int colonne) {

@@ -4,10 +4,11 @@
 // first. A double-click on a cell chooses the animal of its row and the column, and opens the
 // pop-up menu: the animal's entry sheet, the sorts on the column, and its search panel, whose
 // "Chercher" fills the grid again from the whole register. Closing the window closes the animal
-// sheets it may have opened. The grid is not read again when the window comes back to the front.
+// sheets it may have opened. The lot lists read nothing again when they come back to the front; the
+// flock list then rewrites the row of the chosen animal (ActualiserLigne).
 //
-// The two lot animal lists (Mouvements_Lot) and the flock list are this window, each with its own
-// filling.
+// The two lot animal lists (Mouvements_Lot) and the flock list (Mouvements_Troupeau) are this
+// window, each with its own filling.
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -62,6 +63,12 @@ class ListeAnimaux : public ui::Feuille {
   // animals that meet the criterion of the chosen column (of `colonne`).
   void ChercherAnimaux(int index) { ChercherAnimaux(index, colonneChoisie_); }
   void ChercherAnimaux(int index, int colonne);
+
+  // The row whose column 0 holds animal `numero`, wherever a sort or a search put it, shows the
+  // animal's records as they now stand: all 35 cells written (a cell the records no longer fill is
+  // emptied), colours untouched, the current cell on that row's last column. False, and nothing
+  // changed, when no row holds the animal or the number names no animal (0, deleted, past the files).
+  bool ActualiserLigne(int numero);
 
  protected:
   // Lists the animals of the window into the laid-out grid (RemplirGrille).

@@ -6,6 +6,7 @@
 #include "MouvementsLotsCons.h"
 #include "MouvementsLotsHisto.h"
 #include "MouvementsParametres.h"
+#include "MouvementsTroupeau.h"
 #include "MouvementsTroupeauHisto.h"
 #include "MvtsBatHisto.h"
 #include "MvtsCateg.h"
@@ -24,6 +25,7 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots_Cons"), [] { return new Mouvements_Lots_Cons; });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot0"), [] { return new Mouvements_Lot(voletSecond()); });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot"), [] { return new Mouvements_Lot(voletPremier()); });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Troupeau"), [] { return new Mouvements_Troupeau; });
   ui::enregistrerFenetre(QStringLiteral("Mvts_Categ"), [] { return new Mvts_Categ; });
   ui::enregistrerFenetre(QStringLiteral("Mvts_Lots_Histo"), [] { return new Mvts_Lots_Histo; });
   ui::enregistrerFenetre(QStringLiteral("Mvts_Parc_Histo"), [] { return new Mvts_Parc_Histo; });

@@ -169,6 +169,10 @@ void Mouvements::construireMenus() {
   menuFlot_->addSeparator()->setObjectName(QStringLiteral("MenuSepar1"));
   listeAnimaux_ = item("MenuFlotAnimLot", "Liste des Animaux du Lot");
   connect(listeAnimaux_, &QAction::triggered, this, [this] { ListeAnimauxLot(); });
+  // The whole flock, whatever the row chosen (the empty row of an empty lots grid too).
+  QAction* listeTroupeau = item("MenuFlotTroupeau", "Liste du Troupeau");
+  cible(listeTroupeau, QStringLiteral("Mouvements_Troupeau"));
+  connect(listeTroupeau, &QAction::triggered, this, [this] { ListeTroupeau(); });
   menuFlot_->addSeparator()->setObjectName(QStringLiteral("MenuSepar2"));
   QAction* nouveau = item("MenuFlotNouveauLot", "Nouveau Lot");
   cible(nouveau, QStringLiteral("PropAnimLots"));
@@ -215,15 +219,7 @@ void Mouvements::Recharge() { remplirGrille(*grille_, titresLots(), largeursLots
 
 void Mouvements::Consulter() {
   // An end box that holds no date only beeps; a beginning after the end empties the beginning box.
-  if (ui::lireNombre(fin_->texte()) == 0) {
-    ui::bip();
-    return;
-  }
-  if (!ui::ValiderPeriode(this, debut_->texte(), fin_->texte(), kTitreDatesMouvements)) {
-    debut_->vider();
-    return;
-  }
-  Recharge();
+  if (ui::ValiderPeriode(this, debut_, fin_, kTitreDatesMouvements)) Recharge();
 }
 
 LotSelectionne Mouvements::lotSelectionne() const {
@@ -280,6 +276,8 @@ void Mouvements::ListeAnimauxLot() {
   }
   ui::OuvrirFenetre(partage::Lot0Ouvert == 0 ? QStringLiteral("Mouvements_Lot0") : QStringLiteral("Mouvements_Lot"));
 }
+
+void Mouvements::ListeTroupeau() { ui::afficher(QStringLiteral("Mouvements_Troupeau")); }
 
 void Mouvements::Affichage() {
   ui::decharger(QStringLiteral("Ident_Entrées_Cons"));

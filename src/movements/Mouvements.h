@@ -61,6 +61,8 @@ class Mouvements : public ui::FenetreModule {
   void AfficherSuiviTroupeau();
   void DeplacerLot();
   void ListeAnimauxLot();
+  // "Liste du Troupeau": the flock list, loaded at its first use, else brought to the front.
+  void ListeTroupeau();
   // The hidden "Affichage": closes the animal's entry sheet and opens the column settings.
   void Affichage();
 

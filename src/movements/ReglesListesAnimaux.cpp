@@ -163,6 +163,8 @@ bool animalDuLot(const Animal& a, int numLot) {
   return a.identite.Statut.empty() && !estSupprime(a.identite.NumNational) && numeroLotDuTexte(a.identite.Lot) == numLot;
 }
 
+bool animalDuTroupeau(const Animal& a) { return !estSupprime(a.identite.NumNational); }
+
 void parcourirListe(const std::function<bool(const Animal&)>& garder, const std::string& dateDuJour,
                     FormatTravail travail, const std::function<void(int, const LigneListe&)>& visiter) {
   LigneListe l;

@@ -57,6 +57,8 @@ std::optional<std::string> cleListe(const registre::Animal& a, int colonne, cons
 // A lot list: the animals present (status " "), not deleted, whose lot text begins with the lot
 // number (its digits before the first blank).
 bool animalDuLot(const registre::Animal& a, int numLot);
+// The flock list: every animal that is not deleted, present or gone, whatever its lot.
+bool animalDuTroupeau(const registre::Animal& a);
 
 // Visits, in the order of the files, the animals that `garder` keeps, each with its row.
 void parcourirListe(const std::function<bool(const registre::Animal&)>& garder, const std::string& dateDuJour,

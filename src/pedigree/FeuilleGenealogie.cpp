@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -28,23 +29,6 @@ namespace {
 void placer(QWidget* w, int x, int y, int largeur, int hauteur) {
   w->setGeometry(ui::twipsEnPixels(x), ui::twipsEnPixels(y), ui::twipsEnPixels(largeur), ui::twipsEnPixels(hauteur));
 }
-
-// A frame of the tree: a click on its own surface (not on a control inside it) opens the breed
-// chooser.
-class CadreAscendant : public QGroupBox {
- public:
-  CadreAscendant(const QString& titre, QWidget* parent, std::function<void()> clic)
-      : QGroupBox(titre, parent), clic_(std::move(clic)) {}
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override {
-    QGroupBox::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton && !childAt(e->position().toPoint()) && clic_) clic_();
-  }
-
- private:
-  std::function<void()> clic_;
-};
 
 QLabel* etiquette(const QString& texte, QWidget* parent, int indice, int x, int y, int l, int h) {
   auto* e = new QLabel(texte, parent);
@@ -98,43 +82,12 @@ void FeuilleGenealogie::construire(const QString& nom) {
   fond->setPalette(palette);
   placer(fond, 0, 0, 12315, 6615);
 
-  // The tree's brackets: each frame of the first two columns joined to the frames of its parents.
-  int numeroLigne = 1;
-  const auto trait = [&](int x1, int y1, int x2, int y2) {
-    auto* l = new QFrame(fond);
-    l->setObjectName(QStringLiteral("Line%1").arg(numeroLigne++));
-    l->setStyleSheet(QStringLiteral("background-color: white;"));
-    const int px1 = ui::twipsEnPixels(std::min(x1, x2)), py1 = ui::twipsEnPixels(std::min(y1, y2));
-    l->setGeometry(px1, py1, std::max(1, ui::twipsEnPixels(std::max(x1, x2)) - px1),
-                   std::max(1, ui::twipsEnPixels(std::max(y1, y2)) - py1));
-  };
-  for (int k = 0; k < 6; ++k) {
-    const Place& e = kCadres[static_cast<std::size_t>(k)];
-    const Place& m = kCadres[static_cast<std::size_t>(2 * k + 2)];
-    const Place& p = kCadres[static_cast<std::size_t>(2 * k + 3)];
-    const int x0 = e.x + e.l, x1 = m.x, xm = (x0 + x1) / 2;
-    const int ye = e.y + e.h / 2, ym = m.y + m.h / 2, yp = p.y + p.h / 2;
-    trait(x0, ye, xm, ye);
-    trait(xm, ym, xm, ye);
-    trait(xm, ye, xm, yp);
-    trait(xm, ym, x1, ym);
-    trait(xm, yp, x1, yp);
-  }
-
   const auto nouveauCombo = [&](int i, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QStringLiteral("Combo_%1").arg(i));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-    // A typed number is only a text: neither Enter nor leaving the box picks the listed animal
-    // that bears it (only a choice in the list does).
-    disconnect(c->lineEdit(), SIGNAL(returnPressed()), c, SLOT(_q_returnPressed()));
-    disconnect(c->lineEdit(), SIGNAL(editingFinished()), c, SLOT(_q_editingFinished()));
+    QComboBox* c = nouveauComboArbre(i, parent);
     c->installEventFilter(this);
     c->lineEdit()->installEventFilter(this);
     connect(c, &QComboBox::currentIndexChanged, this, [this, i] { ChoisirReproducteur(i); });
-    combos_[static_cast<std::size_t>(i)] = c;
+    arbre_.combos[static_cast<std::size_t>(i)] = c;
     return c;
   };
 
@@ -143,30 +96,20 @@ void FeuilleGenealogie::construire(const QString& nom) {
     const Place& p = kCadres[static_cast<std::size_t>(k)];
     auto* cadre = new CadreAscendant(legendeDessin(i), fond, [this, i] { OuvrirListeRaces(i); });
     cadre->setObjectName(QStringLiteral("Frame_%1").arg(i));
-    cadre->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(216,226,245); border: 1px solid rgb(128,128,128);"
-                                        " margin-top: 0px; padding-top: 0px; }"
-                                        "QGroupBox::title { subcontrol-origin: padding; left: 4px; color: %1; }")
-                             .arg(estCadreMere(i) ? QStringLiteral("rgb(0,0,255)") : QStringLiteral("rgb(255,0,0)")));
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setPointSizeF(9.75);
-    if (k < 2) {
-      police.setBold(true);
-      police.setItalic(true);
-    }
-    cadre->setFont(police);
+    styliserCadre(cadre, k);
     placer(cadre, p.x, p.y, p.l, p.h);
-    cadres_[static_cast<std::size_t>(i)] = cadre;
+    arbre_.cadres[static_cast<std::size_t>(i)] = cadre;
 
     auto* impair = new QGroupBox(QStringLiteral("Frame1"), fond);
     impair->setObjectName(QStringLiteral("Frame_%1").arg(i + 1));
     placer(impair, 0, 0, 375, 255);
     impair->hide();
-    cadres_[static_cast<std::size_t>(i + 1)] = impair;
+    arbre_.cadres[static_cast<std::size_t>(i + 1)] = impair;
 
     auto* inscr = new QCheckBox(QStringLiteral("Inscr"), cadre);
     inscr->setObjectName(QStringLiteral("CheckInscr_%1").arg(i));
     inscr->setStyleSheet(QStringLiteral("background-color: rgb(179,200,227);"));
-    inscrits_[static_cast<std::size_t>(i)] = inscr;
+    arbre_.inscrits[static_cast<std::size_t>(i)] = inscr;
 
     QComboBox* numero = nouveauCombo(i, cadre);
     QComboBox* nomCombo = nouveauCombo(i + 1, k == 0 ? fond : static_cast<QWidget*>(cadre));
@@ -177,11 +120,11 @@ void FeuilleGenealogie::construire(const QString& nom) {
       placer(inscr, 2760, 600, 735, 255);
       placer(nomCombo, 2640, 120, 3015, 315);
       etiquette(QStringLiteral(" Rang agnelage"), cadre, 11, 120, 1200, 1575, 255);
-      rang_ = new QLineEdit(cadre);
-      rang_->setObjectName(QStringLiteral("Text"));
-      rang_->setFrame(false);
-      rang_->setStyleSheet(QStringLiteral("background-color: rgb(224,224,224);"));
-      placer(rang_, 1680, 1200, 615, 285);
+      arbre_.rang = new QLineEdit(cadre);
+      arbre_.rang->setObjectName(QStringLiteral("Text"));
+      arbre_.rang->setFrame(false);
+      arbre_.rang->setStyleSheet(QStringLiteral("background-color: rgb(224,224,224);"));
+      placer(arbre_.rang, 1680, 1200, 615, 285);
     } else if (k == 1) {
       etiquette(QStringLiteral(" N° national"), cadre, 4, 120, 480, 1215, 255);
       placer(numero, 120, 720, 1935, 315);
@@ -209,14 +152,15 @@ void FeuilleGenealogie::construire(const QString& nom) {
       connect(plus, &QPushButton::clicked, this, [this, i] { OuvrirEditeurListe(i); });
     }
     for (int j : {i, i + 1}) {
-      auto* l = new QListWidget(fond);
+      auto* l = new QListView(fond);
       l->setObjectName(QStringLiteral("ListRace_%1").arg(j));
       l->hide();
-      listesRaces_[static_cast<std::size_t>(j)] = l;
+      arbre_.listesRaces[static_cast<std::size_t>(j)] = l;
     }
   }
+  tracerLiens(fond, arbre_);
   // The 28 combos take the first places of the tab order, in index order.
-  for (int i = 0; i + 1 < 28; ++i) setTabOrder(combos_[static_cast<std::size_t>(i)], combos_[static_cast<std::size_t>(i + 1)]);
+  for (int i = 0; i + 1 < 28; ++i) setTabOrder(combo(i), combo(i + 1));
 
   auto* inscription = new QCheckBox(QStringLiteral("Inscription"), fond);
   inscription->setObjectName(QStringLiteral("Check1"));
@@ -249,7 +193,7 @@ void FeuilleGenealogie::construire(const QString& nom) {
   connect(fermer, &QPushButton::clicked, cadreRaces_, &QWidget::hide);
   connect(liste1_, &QListWidget::itemDoubleClicked, this, [this] { ChoisirRaceAscendant(); });
 
-  ui::equiper(rang_)->surSortie([this] { controlerRang(); });
+  arbre_.installerControleRang(this);
 }
 
 // --- Loading ---------------------------------------------------------------------------------------
@@ -258,7 +202,7 @@ void FeuilleGenealogie::preparerChargement() {
   MettreAuPremierPlan(540, 4335, largeurTwips_, hauteurTwips_);
   setWindowTitle(legende_ + partage::SuffixeTitre);
   indexComboPlus_ = -1;
-  for (int i = 0; i < 28; ++i) afficherTexteSansChoix(i, QString());
+  for (int i = 0; i < 28; ++i) arbre_.afficherTexteSansChoix(i, QString());
 }
 
 void FeuilleGenealogie::afficherIdentite(const AnimalGenealogie& a) {
@@ -271,113 +215,47 @@ void FeuilleGenealogie::chargerListeRaces() {
 }
 
 void FeuilleGenealogie::chargerReproducteurs() {
-  const auto brebis = listerReproducteurs(compteurs::ReproFem);
-  const auto beliers = listerReproducteurs(compteurs::ReproMales);
-  for (int i = 0; i < 28; i += 2) remplirPaire(i, estCadreMere(i) ? brebis : beliers);
+  arbre_.lier(nouveauModele(compteurs::ReproFem), nouveauModele(compteurs::ReproMales));
+  libererModeles();
 }
 
-void FeuilleGenealogie::remplirPaire(int i, const std::vector<ReproducteurListe>& animaux) {
-  QComboBox* numero = combo(i);
-  QComboBox* nom = combo(i + 1);
-  const QSignalBlocker b1(numero), b2(nom);
-  numero->clear();
-  nom->clear();
-  listeRace(i)->clear();
-  listeRace(i + 1)->clear();
-  for (const auto& a : animaux) {
-    numero->addItem(q(a.numNational), a.numero);
-    nom->addItem(q(a.numNational));
-    listeRace(i)->addItem(q(a.race));
-  }
-  numero->setCurrentIndex(-1);
-  nom->setCurrentIndex(-1);
-  numero->setEditText(QString());
-  nom->setEditText(QString());
+ModeleReproducteurs* FeuilleGenealogie::nouveauModele(const Compteur& registre) {
+  auto* m = new ModeleReproducteurs(this);
+  m->remplir(listerReproducteurs(registre));
+  modeles_.push_back(m);
+  return m;
 }
 
-void FeuilleGenealogie::afficherTexteSansChoix(int i, const QString& texte) {
-  QComboBox* c = combo(i);
-  const QSignalBlocker b(c);
-  c->setCurrentIndex(-1);
-  c->setEditText(texte);
+void FeuilleGenealogie::libererModeles() {
+  std::erase_if(modeles_, [this](ModeleReproducteurs* m) {
+    for (QComboBox* c : arbre_.combos)
+      if (c->model() == m) return false;
+    m->deleteLater();
+    return true;
+  });
 }
 
 void FeuilleGenealogie::afficherGenea(const EnrGenea& g) {
-  for (int k = 0; k < kPositions; ++k) {
-    const int i = 2 * k;
-    const EnrAscendant& a = g.Ascendant[static_cast<std::size_t>(k)];
-    cadre(i)->setTitle(legendeDessin(i) + "  " + q(rogner(a.Race)));
-    inscr(i)->setChecked(a.Inscrit != 0);
-    afficherTexteSansChoix(i, q(rogner(a.NumNational)));
-    afficherTexteSansChoix(i + 1, q(rogner(a.Nom)));
-    if (k == 0) rang_->setText(QString::number(g.RangPortee));
-  }
+  arbre_.afficherAscendants(g.Ascendant, g.RangPortee);
   observation_->setPlainText(q(observationAffichee(rogner(g.Observation))));
 }
 
 SaisieGenealogie FeuilleGenealogie::saisie() const {
   SaisieGenealogie s;
-  for (int k = 0; k < kPositions; ++k) {
-    const int i = 2 * k;
-    auto& p = s.positions[static_cast<std::size_t>(k)];
-    p.legende = cadre(i)->title();
-    p.inscrit = inscr(i)->isChecked();
-    p.numNational = combo(i)->currentText().toStdString();
-    p.nom = combo(i + 1)->currentText().toStdString();
-  }
-  s.rang = rang_->text().toStdString();
+  s.positions = arbre_.positions();
+  s.rang = arbre_.rang->text().toStdString();
   s.observation = observation_->toPlainText().toStdString();
   return s;
 }
 
 // --- Handlers --------------------------------------------------------------------------------------
 
-void FeuilleGenealogie::ChoisirReproducteur(int i) {
-  if (enChoix_ || i < 0 || i >= 28) return;
-  const QScopedValueRollback garde(enChoix_, true);
-  // The pair chooses together.
-  if (i % 2 == 1) {
-    const QSignalBlocker b(combo(i - 1));
-    combo(i - 1)->setCurrentIndex(combo(i)->currentIndex());
-    --i;
-  } else {
-    const QSignalBlocker b(combo(i + 1));
-    combo(i + 1)->setCurrentIndex(combo(i)->currentIndex());
-  }
-  const int choix = combo(i)->currentIndex();
-  QString titre = motRole(i);
-  if (choix >= 0 && choix < listeRace(i)->count()) titre += listeRace(i)->item(choix)->text();
-  cadre(i)->setTitle(titre);
-  if (choix < 0) return;
-  const int n = combo(i)->itemData(choix).toInt();
-  if (n < 1) return;  // no record to read
-  const EnrReproducteur choisi = lireReproducteur(estCadreMere(i) ? compteurs::ReproFem : compteurs::ReproMales, n);
-  inscr(i)->setChecked(choisi.Inscrit != 0);
-  {
-    const QSignalBlocker b(combo(i + 1));
-    combo(i + 1)->setEditText(q(rogner(choisi.NumNational)));
-  }
-  const int p = i / 2;
-  if (p == 0) rang_->setText(QString::number(choisi.RangPortee));
-  for (const Copie& c : copiesDuChoix(p, choisi)) {
-    const int s = 2 * c.position;
-    cadre(s)->setTitle(legendeAvecRace(s, c.race));
-    inscr(s)->setChecked(c.inscrit != 0);
-    afficherTexteSansChoix(s, q(c.numNational));
-    afficherTexteSansChoix(s + 1, q(c.nom));
-  }
-}
+void FeuilleGenealogie::ChoisirReproducteur(int i) { arbre_.choisirReproducteur(i); }
 
 void FeuilleGenealogie::EffacerChoixCombo(int i) {
-  {
-    const QSignalBlocker b(combo(i));
-    combo(i)->setCurrentIndex(-1);
-    combo(i)->setEditText(QString());
-  }
-  ChoisirReproducteur(i);
-  const int partenaire = i % 2 == 0 ? i + 1 : i - 1;
-  const QSignalBlocker b(combo(partenaire));
-  combo(partenaire)->setEditText(QString());
+  arbre_.viderCombo(i);
+  arbre_.choisirReproducteur(i);
+  arbre_.afficherTexteSansChoix(i % 2 == 0 ? i + 1 : i - 1, QString());
 }
 
 void FeuilleGenealogie::OuvrirEditeurListe(int i) {
@@ -390,7 +268,8 @@ void FeuilleGenealogie::OuvrirEditeurListe(int i) {
 void FeuilleGenealogie::RechargerReproducteurs() {
   if (indexComboPlus_ < 0) return;
   const int i = indexComboPlus_ - indexComboPlus_ % 2;
-  remplirPaire(i, listerReproducteurs(estCadreMere(i) ? compteurs::ReproFem : compteurs::ReproMales));
+  arbre_.lierPaire(i, nouveauModele(estCadreMere(i) ? compteurs::ReproFem : compteurs::ReproMales));
+  libererModeles();
   indexComboPlus_ = -1;
 }
 
@@ -407,11 +286,6 @@ void FeuilleGenealogie::ChoisirRaceAscendant() {
   cadreRaces_->hide();
 }
 
-void FeuilleGenealogie::controlerRang() {
-  if (entierArrondi(rang_->text().toStdString())) return;
-  ui::erreur(this, messageRangIncorrect());
-  ui::equiper(rang_)->reprendreFocus();
-}
 
 bool FeuilleGenealogie::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) RechargerReproducteurs();
@@ -423,7 +297,7 @@ bool FeuilleGenealogie::eventFilter(QObject* objet, QEvent* e) {
     const int cle = static_cast<QKeyEvent*>(e)->key();
     if (cle == Qt::Key_Backspace || cle == Qt::Key_Delete || cle == Qt::Key_Cancel) {
       for (int i = 0; i < 28; ++i) {
-        QComboBox* c = combos_[static_cast<std::size_t>(i)];
+        QComboBox* c = combo(i);
         if (c && (objet == c || objet == c->lineEdit())) {
           EffacerChoixCombo(i);
           return true;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "EnrGenea.h"
+#include "ArbreGenealogie.h"
 #include "EnrReproducteur.h"
 #include "FenetresTypes.h"
 #include "ReglesGenealogie.h"
@@ -23,6 +24,7 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QPushButton;
 class QTextEdit;
@@ -40,11 +42,11 @@ class FeuilleGenealogie : public ui::Feuille {
                     QWidget* parent = nullptr);
 
   // The controls (index i = 0 to 27; frames, "Inscr" boxes and breed lists serve even indexes).
-  QGroupBox* cadre(int i) const { return cadres_[static_cast<std::size_t>(i)]; }
-  QComboBox* combo(int i) const { return combos_[static_cast<std::size_t>(i)]; }
-  QCheckBox* inscr(int i) const { return inscrits_[static_cast<std::size_t>(i)]; }
-  QListWidget* listeRace(int i) const { return listesRaces_[static_cast<std::size_t>(i)]; }
-  QLineEdit* rang() const { return rang_; }
+  QGroupBox* cadre(int i) const { return arbre_.cadres[static_cast<std::size_t>(i)]; }
+  QComboBox* combo(int i) const { return arbre_.combos[static_cast<std::size_t>(i)]; }
+  QCheckBox* inscr(int i) const { return arbre_.inscrits[static_cast<std::size_t>(i)]; }
+  QListView* listeRace(int i) const { return arbre_.listesRaces[static_cast<std::size_t>(i)]; }
+  QLineEdit* rang() const { return arbre_.rang; }
   QTextEdit* observation() const { return observation_; }
   QGroupBox* cadreRaces() const { return cadreRaces_; }
   QListWidget* listeRaces() const { return liste1_; }
@@ -91,25 +93,20 @@ class FeuilleGenealogie : public ui::Feuille {
 
  private:
   void construire(const QString& nom);
-  // Fills the pair of index i (i even) and its breed list from `animaux`, without any choice.
-  void remplirPaire(int i, const std::vector<ReproducteurListe>& animaux);
-  // Sets the text of a combo without choosing an item.
-  void afficherTexteSansChoix(int i, const QString& texte);
-  void controlerRang();
+  // A list of the animals of one register, owned by the sheet; the lists no pair uses any more are
+  // released.
+  ModeleReproducteurs* nouveauModele(const Compteur& registre);
+  void libererModeles();
 
   QString legende_;
   int largeurTwips_, hauteurTwips_;
-  std::array<QGroupBox*, 28> cadres_{};
-  std::array<QComboBox*, 28> combos_{};
-  std::array<QCheckBox*, 28> inscrits_{};
-  std::array<QListWidget*, 28> listesRaces_{};
-  QLineEdit* rang_ = nullptr;
+  ArbreGenealogie arbre_;
+  std::vector<ModeleReproducteurs*> modeles_;
   QTextEdit* observation_ = nullptr;
   QGroupBox* cadreRaces_ = nullptr;
   QListWidget* liste1_ = nullptr;
   int indexComboPlus_ = -1;
   int indexFrameRace_ = 0;
-  bool enChoix_ = false;
 };
 
 }  // namespace korvel::genealogie

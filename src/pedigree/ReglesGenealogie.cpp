@@ -5,6 +5,7 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Parametres.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::genealogie {
@@ -46,7 +47,8 @@ std::vector<Copie> copiesDuChoix(int p, const EnrReproducteur& choisi) {
     const int s = positionDuParent(p, j);
     if (s < 0) continue;
     const EnrAscendant& a = choisi.Ascendant[static_cast<std::size_t>(j)];
-    copies.push_back({s, rogner(a.Race), a.Inscrit, rogner(a.NumNational), rogner(a.Nom)});
+    // The blocks of an animal deleted since it was listed hold zero bytes: they copy as empty texts.
+    copies.push_back({s, rogner(texteEcrit(a.Race)), a.Inscrit, rogner(texteEcrit(a.NumNational)), rogner(texteEcrit(a.Nom))});
   }
   return copies;
 }

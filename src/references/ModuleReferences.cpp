@@ -4,6 +4,8 @@
 #include "PropAnimCateg.h"
 #include "PropAnimCodifiee.h"
 #include "PropAnimLots.h"
+#include "PropAnimRepro.h"
+#include "PropAnimReproFormat.h"
 #include "PropAnimViande.h"
 #include "PropExpl.h"
 #include "PropExplAdmin.h"
@@ -30,6 +32,11 @@ void enregistrerFenetres() {
     ui::enregistrerFenetre(QString::fromUtf8(m.nom), [&m] { return new PropAnimCodifiee(m); });
   ui::enregistrerFenetre(QStringLiteral("PropAnimCateg"), [] { return new PropAnimCateg; });
   ui::enregistrerFenetre(QStringLiteral("PropAnimViande"), [] { return new PropAnimViande; });
+  // The breeding-stock registers and their identification-number dialogs.
+  for (const RegistreReproducteurs* r : {&registreBrebis(), &registreBeliers()}) {
+    ui::enregistrerFenetre(QString::fromUtf8(r->nom), [r] { return new PropAnimRepro(*r); });
+    ui::enregistrerFenetre(QString::fromUtf8(r->dialogue), [r] { return new PropAnimReproFormat(*r); });
+  }
   // The address book.
   enregistrerCarnetAdresses();
 }

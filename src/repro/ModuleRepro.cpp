@@ -4,7 +4,10 @@
 #include "Repro.h"
 #include "ReproListeTroupeau.h"
 #include "ReproSevrage.h"
+#include "ReproListeTaureaux.h"
 #include "ReproParametres.h"
+#include "ReproSaisie.h"
+#include "ReproSaisieCons.h"
 
 namespace korvel::repro {
 
@@ -13,6 +16,9 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Repro_Paramètres"), [] { return new Repro_Parametres; });
   ui::enregistrerFenetre(QStringLiteral("Repro_ListeTroupeau"), [] { return new Repro_ListeTroupeau; });
   ui::enregistrerFenetre(QStringLiteral("Repro_Sevrage"), [] { return new Repro_Sevrage; });
+  ui::enregistrerFenetre(kNomSaisie, [] { return new Repro_Saisie; });
+  ui::enregistrerFenetre(kNomSaisieCons, [] { return new Repro_Saisie_Cons; });
+  ui::enregistrerFenetre(kNomListeBeliers, [] { return new Repro_ListeTaureaux; });
 }
 
 }  // namespace korvel::repro

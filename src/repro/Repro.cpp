@@ -26,6 +26,7 @@
 #include "Compteur.h"
 #include "Conversions.h"
 #include "Dates.h"
+#include "FeuilleEvenementRepro.h"
 #include "EvenementsRepro.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
@@ -471,15 +472,7 @@ void Repro::Recharge() {
 }
 
 void Repro::ValiderPeriode() {
-  if (nombreEnTete(fin_->texte().toStdString()) == 0) {
-    ui::bip();
-    return;
-  }
-  if (ui::ValiderPeriode(this, debut_->texte(), fin_->texte(), kTitrePeriodeRepro)) {
-    Recharge();
-    return;
-  }
-  debut_->vider();
+  if (ui::ValiderPeriode(this, debut_, fin_, kTitrePeriodeRepro)) Recharge();
 }
 
 void Repro::BasculerDetailColonnes() {
@@ -587,17 +580,11 @@ void Repro::OuvrirSaisieRepro() {
   partage::LotCourant = grid2_->texte(1, 5).trimmed();
   const QString femelle = grid2_->texte(1, 2).trimmed();
 
-  if (QWidget* saisie = ui::charger(QStringLiteral("Repro_Saisie"))) {
+  if (QWidget* saisie = ui::charger(kNomSaisie)) {
     if (auto* cadre = saisie->findChild<QGroupBox*>(QStringLiteral("Frame1"))) cadre->setTitle(femelle);
-    ui::OuvrirFenetre(QStringLiteral("Repro_Saisie"));
+    ui::OuvrirFenetre(kNomSaisie);
     if (partage::VueSevragesPrevus == 1) {
-      saisie->setWindowTitle(saisie->windowTitle() + QStringLiteral("  Sevrage"));
-      for (int i = 1; i <= 10; ++i)
-        if (auto* o = saisie->findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(i))) o->setEnabled(false);
-      if (auto* o = saisie->findChild<QRadioButton*>(QStringLiteral("Option1_8"))) {
-        o->setEnabled(true);
-        o->setChecked(true);
-      }
+      restreindreSaisie(saisie, Sevrage, QStringLiteral("Sevrage"));
       return;
     }
   }

@@ -9,6 +9,8 @@
 
 #include "Conversions.h"
 #include "Dates.h"
+#include "EvenementsRepro.h"
+#include "FeuilleEvenementRepro.h"
 #include "Grille.h"
 #include "GrilleFemelles.h"
 #include "PanneauxRecherche.h"
@@ -165,20 +167,15 @@ int Repro_ListeTroupeau::AjouterFemellesRepro() {
   if (partage::VueAgnelagesPrevus <= 0) return copiees;
 
   // The planned lambings: the event sheet for a lambing of the first female chosen, once a row was
-  // copied; the sheet takes the rank of the row selected, which is hers.
-  if (copiees == 0 || !ui::estDisponible(QStringLiteral("Repro_Saisie"))) return copiees;
+  // copied and while a lambing can be recorded; the sheet takes the rank of the row selected, which
+  // is hers.
+  if (copiees == 0 || !ui::estDisponible(kNomSaisie) || !typeDisponible(Agnelage)) return copiees;
   choisies.setLigne(1);
-  QWidget* saisie = ui::OuvrirFenetre(QStringLiteral("Repro_Saisie"));
+  QWidget* saisie = ui::OuvrirFenetre(kNomSaisie);
   if (!saisie) return copiees;
-  saisie->setWindowTitle(saisie->windowTitle() + QStringLiteral("  Agnelage"));
   if (auto* cadre = saisie->findChild<QGroupBox*>(QStringLiteral("Frame1"))) cadre->setTitle(choisies.texte(1, 2).trimmed());
   partage::LotCourant = choisies.texte(1, 5).trimmed();
-  for (int i = 1; i <= 10; ++i)
-    if (auto* o = saisie->findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(i))) o->setEnabled(false);
-  if (auto* o = saisie->findChild<QRadioButton*>(QStringLiteral("Option1_9"))) {
-    o->setEnabled(true);
-    o->setChecked(true);
-  }
+  restreindreSaisie(saisie, Agnelage, QStringLiteral("Agnelage"));
   ui::decharger(QStringLiteral("Repro_ListeTroupeau"));
   return copiees;
 }

@@ -94,9 +94,7 @@ Resultat planifierSevrage(const std::vector<LigneSevrage>& lignes, const std::st
     EnrRepro& agnelage = it->second;
     if (estSupprime(agnelage.NumNational) || agnelage.TypeEvenement != Agnelage) continue;
 
-    std::vector<std::string> restants;
-    for (std::string& a : emplacementsAgneaux(agnelage.IdentitesAgneaux))
-      if (nombreEnTete(a) > 0) restants.push_back(std::move(a));
+    std::vector<std::string> restants = agneauxNonSevres(agnelage.IdentitesAgneaux);
     const std::string court = numeroCourt(agneau.NumNational);
     const auto retire = std::find_if(restants.begin(), restants.end(), [&](const std::string& a) { return rogner(a) == court; });
     if (retire == restants.end()) continue;

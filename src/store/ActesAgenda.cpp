@@ -19,6 +19,19 @@ std::vector<int> entreesAgendaDeActe(std::string_view genre, int numActe) {
   return entrees;
 }
 
+std::vector<int> entreesAgendaDeActe(std::string_view genre, int numActe, std::string_view animal) {
+  std::vector<int> entrees;
+  if (numActe == 0) return entrees;
+  const std::string cherche = rogner(genre), bete = rogner(animal);
+  parcourirCompte<EnrAgenda>(
+      compteurs::Agenda,
+      [&](int n, const EnrAgenda& e) {
+        if (e.NumActe == numActe && rogner(e.Genre) == cherche && rogner(e.Animal) == bete) entrees.push_back(n);
+      },
+      dispositionReduite<EnrAgenda>({"Genre", "NumActe", "Animal"}));
+  return entrees;
+}
+
 Resultat annulerEntreeAgenda(int n) {
   const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
   EnrAgenda e = agenda.lire(n);

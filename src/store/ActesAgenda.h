@@ -12,6 +12,8 @@ namespace korvel {
 // The entries 1 to the count of CourAgenda.fic (as far as Agenda.fic holds them) of kind `genre`
 // (trimmed Genre compared exactly) whose NumActe is `numActe`, in record order.
 std::vector<int> entreesAgendaDeActe(std::string_view genre, int numActe);
+// The same, among the entries of one animal (trimmed Animal equal to `animal` trimmed).
+std::vector<int> entreesAgendaDeActe(std::string_view genre, int numActe, std::string_view animal);
 
 // Cancels entry n: "@@@" at the start of its Genre, every other field written back as read.
 Resultat annulerEntreeAgenda(int n);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <vector>
+#include <algorithm>
 
 #include "Texte.h"
 
@@ -32,18 +34,49 @@ long jourDepuisCivil(long y, long m, long d) {
 bool datePresente(std::string_view texte) { return entierEnTete(texte) > 0; }
 
 std::optional<DateCivile> lireDate(std::string_view texte) {
-  const std::string t = rogner(texte);
-  if (t.size() < 10) return std::nullopt;
-  const std::string_view v(t);
+  // The text trimmed of its blanks, read in place.
+  std::size_t debut = 0, fin = texte.size();
+  while (debut < fin && texte[debut] == ' ') ++debut;
+  while (fin > debut && texte[fin - 1] == ' ') --fin;
+  const std::string_view v = texte.substr(debut, fin - debut);
+  if (v.size() < 10) return std::nullopt;
   const auto j = v.substr(0, 2), m = v.substr(3, 2), a = v.substr(v.size() - 4);
   if (!chiffres(j) || !chiffres(m) || !chiffres(a)) return std::nullopt;
-  return DateCivile{std::stoi(std::string(a)), std::stoi(std::string(m)), std::stoi(std::string(j))};
+  const auto valeur = [](std::string_view c) {
+    int n = 0;
+    for (char x : c) n = n * 10 + (x - '0');
+    return n;
+  };
+  return DateCivile{valeur(a), valeur(m), valeur(j)};
 }
 
 std::string cleDate(std::string_view texte) {
   const std::string t = rogner(texte);
   if (t.size() < 10) return {};
   return t.substr(t.size() - 4) + t.substr(3, 2) + t.substr(0, 2);
+}
+
+std::string cleDateLibre(std::string_view texte) {
+  const std::string t = rogner(texte);
+  // Character positions of the UTF-8 text (a text of single bytes, as dates are, needs none).
+  const bool simple = std::all_of(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+  std::vector<std::size_t> debuts;
+  if (!simple)
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) debuts.push_back(i);
+  const std::size_t n = simple ? t.size() : debuts.size();
+  const auto position = [&](std::size_t k) { return simple ? k : debuts[k]; };
+  std::string cle;
+  const auto morceau = [&](std::size_t premier, std::size_t combien) {
+    if (premier >= n) return;
+    const std::size_t dernier = std::min(n, premier + combien);
+    const std::size_t fin = dernier < n ? position(dernier) : t.size();
+    cle.append(t, position(premier), fin - position(premier));
+  };
+  morceau(n > 4 ? n - 4 : 0, 4);
+  morceau(3, 2);
+  morceau(0, 2);
+  return cle;
 }
 
 namespace {
@@ -93,9 +126,22 @@ DateCivile depuisNumeroJour(long z) {
 }
 
 std::string formaterDate(const DateCivile& d) {
-  char tampon[32];
-  std::snprintf(tampon, sizeof tampon, "%02d/%02d/%04d", d.jour, d.mois, d.annee);
-  return tampon;
+  if (d.jour < 0 || d.jour > 99 || d.mois < 0 || d.mois > 99 || d.annee < 0 || d.annee > 9999) {
+    char tampon[40];
+    std::snprintf(tampon, sizeof tampon, "%02d/%02d/%04d", d.jour, d.mois, d.annee);
+    return tampon;
+  }
+  // The usual case written digit by digit (the lists format dates by the thousand).
+  std::string t(10, '/');
+  t[0] = static_cast<char>('0' + d.jour / 10);
+  t[1] = static_cast<char>('0' + d.jour % 10);
+  t[3] = static_cast<char>('0' + d.mois / 10);
+  t[4] = static_cast<char>('0' + d.mois % 10);
+  t[6] = static_cast<char>('0' + d.annee / 1000);
+  t[7] = static_cast<char>('0' + d.annee / 100 % 10);
+  t[8] = static_cast<char>('0' + d.annee / 10 % 10);
+  t[9] = static_cast<char>('0' + d.annee % 10);
+  return t;
 }
 
 std::string ajouterJours(std::string_view texte, long jours) {

@@ -24,6 +24,11 @@ std::optional<DateCivile> lireDate(std::string_view texte);
 
 // "yyyymmdd" from the trimmed "dd/mm/yyyy" (last four, then characters 4-5, then 1-2).
 std::string cleDate(std::string_view texte);
+// The same key made of whatever the trimmed text holds, as the lists that compare a column of
+// dates and words make it: its last four characters, its characters 4 and 5, its first two (each
+// as far as the text reaches). A date gives yyyymmdd, an empty date box eight underscores, a blank
+// text the empty key, "Oui" "OuiOu" (after every date, before an empty box's key).
+std::string cleDateLibre(std::string_view texte);
 
 // Whether a span of days (a lot's stay, a parcel's crop) that began on `du` and ended on `au`
 // overlaps the period whose date keys (cleDate of its two boxes) are `cleDebut` and `cleFin`, both

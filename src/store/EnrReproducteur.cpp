@@ -1,5 +1,6 @@
 #include "EnrReproducteur.h"
 
+#include "AjoutEnregistrement.h"
 #include "FichierEnregistrements.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -31,7 +32,8 @@ const Disposition<EnrReproducteur>& EnrReproducteur::disposition() {
 std::vector<ReproducteurListe> listerReproducteurs(const Compteur& registre) {
   std::vector<ReproducteurListe> liste;
   const FichierEnregistrements<EnrReproducteur> fichier{std::string(registre.fichier)};
-  fichier.parcourir(lireCompteur(registre), [&](int, const EnrReproducteur& r) {
+  // Only the three fields a list shows are decoded: a full register lists at the pace of the disk.
+  fichier.parcourirChamps(lireCompteur(registre), {"Numero", "NumNational", "Race"}, [&](int, const EnrReproducteur& r) {
     if (estSupprime(r.NumNational)) return;
     liste.push_back({r.Numero, rogner(r.NumNational), rogner(r.Race)});
   });
@@ -40,6 +42,61 @@ std::vector<ReproducteurListe> listerReproducteurs(const Compteur& registre) {
 
 EnrReproducteur lireReproducteur(const Compteur& registre, int n) {
   return FichierEnregistrements<EnrReproducteur>(std::string(registre.fichier)).lire(n);
+}
+
+namespace {
+
+FichierEnregistrements<EnrReproducteur> fichierRegistre(const Compteur& registre) {
+  return FichierEnregistrements<EnrReproducteur>{std::string(registre.fichier)};
+}
+
+Resultat numeroReecriture(const Compteur& registre, int n) {
+  if (n < 1 || n > kNumeroMax)
+    return Resultat::echec("Aucun animal n'est désigné dans le fichier " + nomAffiche(registre.fichier) +
+                           " : rien n'a été enregistré.");
+  return Resultat::reussite();
+}
+
+}  // namespace
+
+Resultat ajouterReproducteur(const Compteur& registre, EnrReproducteur r, int& numero) {
+  return ajouterEnregistrement<EnrReproducteur>(
+      registre,
+      [&r](int n) {
+        r.Numero = static_cast<std::int16_t>(n);
+        return r;
+      },
+      numero);
+}
+
+Resultat reecrireReproducteur(const Compteur& registre, int n, EnrReproducteur r) {
+  if (Resultat v = numeroReecriture(registre, n); !v) return v;
+  r.Numero = static_cast<std::int16_t>(n);
+  return fichierRegistre(registre).ecrire(n, r);
+}
+
+Resultat supprimerReproducteur(const Compteur& registre, int n, const IdentiteSupprimee& identite) {
+  if (Resultat v = numeroReecriture(registre, n); !v) return v;
+  // Every text of zero bytes (a text of its full width is written as it is), every number 0; then
+  // the fields the deletion keeps.
+  const auto zeros = [](std::size_t largeur) { return std::string(largeur, '\0'); };
+  EnrReproducteur e;
+  for (const auto& c : EnrReproducteur::disposition().champs())
+    if (c.nature == Nature::Texte) e.*c.texte = zeros(static_cast<std::size_t>(c.largeur));
+  for (EnrAscendant& a : e.Ascendant) {
+    a.Race = zeros(40);
+    a.NumNational = zeros(20);
+    a.Nom = zeros(40);
+  }
+  e.Numero = static_cast<std::int16_t>(n);
+  e.NumNational = std::string(kMarqueSupprime);
+  e.CodePays = identite.codePays;
+  e.Complement = identite.complement;
+  e.Race = identite.race;
+  e.Origine = identite.origine;
+  e.Reserve3.clear();
+  e.Reserve4.clear();
+  return fichierRegistre(registre).ecrire(n, e);
 }
 
 }  // namespace korvel

@@ -12,6 +12,7 @@
 #include "Compteur.h"
 #include "EnrGenea.h"
 #include "Enregistrement.h"
+#include "Resultat.h"
 
 namespace korvel {
 
@@ -54,5 +55,31 @@ std::vector<ReproducteurListe> listerReproducteurs(const Compteur& registre);
 
 // Record n of a register; a blank record when n names no record.
 EnrReproducteur lireReproducteur(const Compteur& registre, int n);
+
+// --- Writers -----------------------------------------------------------------------------------
+// Every writer of a register goes through these three: the registers' own windows, and the
+// weaning and the lambing that add their ewes.
+
+// Appends `r` to the register at the number its count file gives at this moment (count + 1, read
+// now, never a count read earlier): the record is written with Numero set to that number, then
+// the count. `numero` receives the number (0 on a refusal or a failure, which leaves nothing
+// written). A full register is refused with the store's message.
+Resultat ajouterReproducteur(const Compteur& registre, EnrReproducteur r, int& numero);
+
+// Rewrites record n in place (Numero set to n); the count is not touched. Record 0 and numbers
+// beyond the file's limit are refused.
+Resultat reecrireReproducteur(const Compteur& registre, int n, EnrReproducteur r);
+
+// The deletion of record n: a record of zero bytes but Numero (n), NumNational ("@@@" padded with
+// blanks), the country code, complement, breed and origin given, and the four reserves (0 and
+// blanks). The pedigree, the registration, the rank and the remark are not kept; the count is not
+// touched. Record 0 is refused.
+struct IdentiteSupprimee {
+  std::string codePays;
+  std::string complement;
+  std::string race;
+  std::string origine;
+};
+Resultat supprimerReproducteur(const Compteur& registre, int n, const IdentiteSupprimee& identite);
 
 }  // namespace korvel

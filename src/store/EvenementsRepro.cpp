@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Compteur.h"
+#include "Dates.h"
 #include "FichierEnregistrements.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
@@ -75,6 +76,13 @@ std::vector<std::string> agneauxListes(std::string_view identitesAgneaux) {
   return agneaux;
 }
 
+std::vector<std::string> agneauxNonSevres(std::string_view identitesAgneaux) {
+  std::vector<std::string> agneaux;
+  for (std::string& court : emplacementsAgneaux(identitesAgneaux))
+    if (nombreEnTete(court) > 0) agneaux.push_back(std::move(court));
+  return agneaux;
+}
+
 std::string composerListeAgneaux(const std::vector<std::string>& agneaux) {
   std::string liste;
   for (const std::string& a : agneaux) liste += completerA(a, 5) + " ";
@@ -93,6 +101,40 @@ std::optional<std::pair<int, EnrLacta>> derniereLactation(std::string_view numNa
     trouvee.emplace(n, l);
   });
   return trouvee;
+}
+
+std::unordered_map<std::string, std::pair<int, EnrLacta>> dernieresLactations(const std::vector<std::string>& numNationaux) {
+  std::unordered_map<std::string, std::pair<int, EnrLacta>> trouvees;
+  std::unordered_map<std::string, bool> cherchees;
+  for (const std::string& n : numNationaux)
+    if (!rogner(n).empty()) cherchees.emplace(rogner(n), true);
+  if (cherchees.empty()) return trouvees;
+  std::string numero;
+  // The numbers alone first: the whole record is decoded only for the ewes looked for.
+  const FichierEnregistrements<EnrLacta> f{std::string(compteurs::Lacta.fichier)};
+  const auto& reduite = dispositionReduite<EnrLacta>({"NumNational"});
+  const auto& entiere = EnrLacta::disposition();
+  EnrLacta l;
+  f.parcourirOctets(nombreLisible(compteurs::Lacta), [&](int n, const char* slot) {
+    reduite.decoder(slot, l);
+    rognerDans(l.NumNational, numero);
+    if (!cherchees.count(numero)) return;
+    entiere.decoder(slot, l);
+    trouvees[numero] = {n, l};
+  });
+  return trouvees;
+}
+
+EnrLacta lactationOuverte(int n, std::string_view numNational, int rang, std::string_view dateAgnelage,
+                          int retourChaleurs) {
+  EnrLacta l = EnrLacta::disposition().vierge();
+  l.NumEnr = static_cast<std::int16_t>(n);
+  l.NumNational = std::string(numNational);
+  l.NumLactation = static_cast<std::int16_t>(rang);
+  l.NumControle = 0;
+  l.DateAgnelage = std::string(dateAgnelage);
+  l.DateTarissement = ajouterJours(dateAgnelage, retourChaleurs - 2);
+  return l;
 }
 
 }  // namespace korvel

@@ -71,6 +71,10 @@ std::array<std::string, kEmplacementsAgneaux> emplacementsAgneaux(std::string_vi
 // not above 0.
 std::vector<std::string> agneauxListes(std::string_view identitesAgneaux);
 
+// The short numbers of the lambs a lambing still has to wean, as the weanings take them: every slot
+// whose numeric value is above 0, in order, a slot that reads as no number (a blank one) skipped.
+std::vector<std::string> agneauxNonSevres(std::string_view identitesAgneaux);
+
 // A lamb list as IdentitesAgneaux stores it: each short number in a slot of five characters (padded
 // with blanks) followed by one blank.
 std::string composerListeAgneaux(const std::vector<std::string>& agneaux);
@@ -80,5 +84,16 @@ std::string composerListeAgneaux(const std::vector<std::string>& agneaux);
 // accepts. Nothing when there is none (a blank number names none).
 std::optional<std::pair<int, EnrLacta>> derniereLactation(std::string_view numNational,
                                                           const std::function<bool(const EnrLacta&)>& accepte = {});
+
+// The current lactation of each of these ewes (trimmed national numbers), found in one pass over
+// Lacta.fic; a ewe without one is not in the result.
+std::unordered_map<std::string, std::pair<int, EnrLacta>> dernieresLactations(const std::vector<std::string>& numNationaux);
+
+// The lactation that a lambing or an abortion opens, record n: the ewe's number as her state
+// record holds it, the lambing rank as its number, no control yet, lambing on `dateAgnelage` (the
+// event's date as its box reads) and the planned dry-off `retourChaleurs` - 2 days later (empty
+// when the event's date is not a date).
+EnrLacta lactationOuverte(int n, std::string_view numNational, int rang, std::string_view dateAgnelage,
+                          int retourChaleurs);
 
 }  // namespace korvel

@@ -62,6 +62,31 @@ void parcourirInterventions(const std::vector<int>& numeros, const std::function
   });
 }
 
+void parcourirDernieresInterventions(const std::vector<int>& animaux,
+                                     const std::function<void(int, int, const EnrMedic&)>& visiter,
+                                     const Disposition<EnrMedic>& d) {
+  std::vector<char> attendu(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+  std::size_t restants = 0;
+  for (int a : animaux)
+    if (a >= 1 && a <= kNumeroMax && !attendu[static_cast<std::size_t>(a)]) {
+      attendu[static_cast<std::size_t>(a)] = 1;
+      ++restants;
+    }
+  if (restants == 0) return;
+  const auto& animal = dispositionReduite<EnrMedic>({"NumAnimal"});
+  EnrMedic e;
+  fichierMedic().parcourirOctetsDepuisLaFin(derniereIntervention(), [&](int n, const char* octets) {
+    if (estSupprime(std::string_view(octets + 4, 20))) return true;
+    animal.decoder(octets, e);
+    const int a = e.NumAnimal;
+    if (a < 1 || !attendu[static_cast<std::size_t>(a)]) return true;
+    attendu[static_cast<std::size_t>(a)] = 0;
+    d.decoder(octets, e);
+    visiter(a, n, e);
+    return --restants > 0;
+  });
+}
+
 std::optional<EnrMedic> lireIntervention(int n) {
   if (n < 1 || n > derniereIntervention()) return std::nullopt;
   EnrMedic e = fichierMedic().lire(n);

@@ -31,6 +31,15 @@ void parcourirInterventions(const std::function<void(int n, const EnrMedic&)>& v
 void parcourirInterventions(const std::vector<int>& numeros, const std::function<void(int n, const EnrMedic&)>& visiter,
                             const Disposition<EnrMedic>& d = EnrMedic::disposition());
 
+// The last intervention of each animal of `animaux` (their record numbers in Identites.fic): the
+// live intervention of highest record number whose NumAnimal is the animal's number, whatever its
+// date. Medic.fic is read once from its last record down, and the reading stops as soon as every
+// animal listed has its intervention. Visits them as visiter(animal, n, record), the fields of `d`
+// decoded (NumNational and NumAnimal among them); an animal without intervention is not visited.
+void parcourirDernieresInterventions(const std::vector<int>& animaux,
+                                     const std::function<void(int animal, int n, const EnrMedic&)>& visiter,
+                                     const Disposition<EnrMedic>& d = EnrMedic::disposition());
+
 // Intervention n; nothing when n names no record of the file (0, past the count or the file's end)
 // or a deleted one.
 std::optional<EnrMedic> lireIntervention(int n);

@@ -105,6 +105,21 @@ std::size_t longueurCaracteres(std::string_view s) {
   return n;
 }
 
+std::string derniersCaracteres(std::string_view s, std::size_t n) {
+  std::size_t debut = s.size();
+  for (std::size_t vus = 0; debut > 0 && vus < n; ++vus) {
+    --debut;
+    while (debut > 0 && (static_cast<unsigned char>(s[debut]) & 0xC0) == 0x80) --debut;
+  }
+  return std::string(s.substr(debut));
+}
+
+std::string texteBande(int bande) {
+  std::string chiffres = std::to_string(bande < 0 ? -static_cast<long>(bande) : static_cast<long>(bande));
+  if (chiffres.size() < 2) chiffres.insert(0, 2 - chiffres.size(), '0');
+  return bande < 0 ? "-" + chiffres : chiffres;
+}
+
 std::string completerA(std::string_view s, std::size_t n) {
   std::string r;
   std::size_t compte = 0;

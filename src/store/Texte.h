@@ -59,6 +59,11 @@ std::string completerA(std::string_view s, std::size_t n);
 
 // Number of characters of a UTF-8 text.
 std::size_t longueurCaracteres(std::string_view s);
+// The last `n` characters of a UTF-8 text (the whole text when it is shorter).
+std::string derniersCaracteres(std::string_view s, std::size_t n);
+
+// A band number as the lists show it: at least two digits ("05", "12", "100", "-03").
+std::string texteBande(int bande);
 
 // The short number of an animal: the last five characters of its trimmed national number (the whole
 // number when it is shorter), by which the lists order the animals and a lambing lists its lambs.

@@ -19,6 +19,8 @@ QString masqueQt(const QString& masque) {
       m += u'a';
     else if (c == u'A')
       m += u'n';
+    else if (c == u'&')
+      m += u'x';
     else {
       if (speciaux.contains(c)) m += u'\\';
       m += c;
@@ -32,12 +34,22 @@ bool chiffre(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
-bool estPlaceSaisie(QChar m) { return m == u'#' || m == u'?' || m == u'A'; }
+std::optional<QString> masqueFormatNumero(int index) {
+  switch (index) {
+    case 0: return QStringLiteral("??_###_###_#####");
+    case 1: return QStringLiteral("??_##_###_###_A####");
+    case 2: return QString();
+    default: return std::nullopt;
+  }
+}
+
+bool estPlaceSaisie(QChar m) { return m == u'#' || m == u'?' || m == u'A' || m == u'&'; }
 
 bool caractereAccepte(QChar m, QChar c) {
   if (m == u'#') return chiffre(c);
   if (m == u'?') return lettre(c);
   if (m == u'A') return lettre(c) || chiffre(c);
+  if (m == u'&') return c.isPrint() && c != u' ';
   return false;
 }
 

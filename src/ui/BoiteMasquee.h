@@ -1,12 +1,14 @@
 #pragma once
 // The masked box: a line edit whose text keeps its fixed and prompt characters. Mask characters:
-// "#" a digit, "?" a letter, "A" a letter or a digit; every other character of the mask is fixed.
+// "#" a digit, "?" a letter, "A" a letter or a digit, "&" any character; every other character of
+// the mask is fixed.
 // The prompt character is "_": an empty date box reads "__/__/____", an empty time box "__:__".
 //
 // Read the box with texte(), never with QLineEdit::text(), which drops the prompt characters
 // ("__/__/____" would read "//").
 #include <QLineEdit>
 #include <QString>
+#include <optional>
 
 namespace korvel::ui {
 
@@ -14,7 +16,12 @@ inline constexpr QChar kInvite = u'_';
 inline constexpr const char* kMasqueDate = "##/##/####";
 inline constexpr const char* kMasqueHeure = "##:##";
 
-// True when `c` may stand at a place of the mask whose character is `m` ("#", "?" or "A").
+// The masks of the three formats of an identification number, as their option buttons choose them:
+// 0 "Nouveau" "??_###_###_#####", 1 "Ancien" "??_##_###_###_A####", 2 "Libre" (no mask); nothing for
+// any other index.
+std::optional<QString> masqueFormatNumero(int index);
+
+// True when `c` may stand at a place of the mask whose character is `m` ("#", "?", "A" or "&").
 bool caractereAccepte(QChar m, QChar c);
 // True when `m` is one of the mask characters that take a typed character.
 bool estPlaceSaisie(QChar m);

@@ -85,6 +85,11 @@ Frappe FiltrerSaisieNumerique(int c, bool boite1) {
   return {0, true};
 }
 
+Frappe FiltrerChiffres(int c) {
+  if (c == kEntree || (c >= '0' && c <= '9')) return {c, false};
+  return {0, true};
+}
+
 int echecsControleDate(const QString& texte) {
   if (texte == QLatin1String(kDateVide)) return 0;
   QString t = texte;
@@ -142,6 +147,17 @@ bool ControlerPeriode(BoiteMasquee* boite, BoiteMasquee* debut, BoiteMasquee* fi
 bool ValiderPeriode(QWidget* fenetre, const QString& debut, const QString& fin, const QString& titre) {
   if (cleDate(debut.toStdString()) <= cleDate(fin.toStdString())) return true;
   erreur(fenetre, kDatesNonConcordantes, titre);
+  return false;
+}
+
+bool ValiderPeriode(QWidget* fenetre, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre, bool viderDebut) {
+  if (!debut || !fin) return false;
+  if (lireNombre(fin->texte()) == 0) {
+    bip();
+    return false;
+  }
+  if (ValiderPeriode(fenetre, debut->texte(), fin->texte(), titre)) return true;
+  if (viderDebut) debut->vider();
   return false;
 }
 
@@ -299,6 +315,33 @@ ReglesChamp* installerChampNombre(QLineEdit* boite, bool boite1) {
     const Frappe f = FiltrerSaisieNumerique(c, boite1);
     if (f.viderBoite) boite->setText(QString());
     c = f.caractere;
+  });
+  r->surSortie([boite] { RetablirCouleurChamp(boite); });
+  return r;
+}
+
+ReglesChamp* installerChampChiffres(QLineEdit* boite, long maximum) {
+  ReglesChamp* r = reglesDeBase(boite);
+  if (!premiereFois(r, "korvelChiffres")) return r;
+  r->surCaractere([boite, maximum](int& c) {
+    const Frappe f = FiltrerChiffres(c);
+    if (f.viderBoite) boite->setText(QString());
+    c = f.caractere;
+    if (c < '0' || c > '9') return;
+    // The text the digit would give, typed over the selection at the cursor.
+    QString t = boite->text();
+    int position = boite->cursorPosition();
+    if (boite->hasSelectedText()) {
+      position = boite->selectionStart();
+      t.remove(position, boite->selectedText().size());
+    }
+    t.insert(position, QChar(c));
+    bool lu = false;
+    const qlonglong valeur = t.toLongLong(&lu);
+    if (!lu || valeur > maximum) {
+      bip();
+      c = 0;
+    }
   });
   r->surSortie([boite] { RetablirCouleurChamp(boite); });
   return r;

@@ -36,6 +36,8 @@ inline const QColor kJauneClair(255, 255, 225); // shading of alternate grid row
 // Messages of the country-code check: the register's search and the entry sheets.
 inline const QString kMessageCodePays = QStringLiteral("NUMERO NATIONAL D'IDENTIFICATION - Code pays incorrect");
 inline const QString kMessageCodePaysFiche = QStringLiteral("Code pays incorrect");
+// The refusal of an identification number that cannot be saved.
+inline const QString kMessageNumeroIncorrect = QStringLiteral("N° d'Identification incorrect\rEnregistrement impossible");
 
 // --- Colours ---------------------------------------------------------------------------------
 // A box being edited: white text on blue.
@@ -66,6 +68,10 @@ struct Frappe {
 // whole box. With `boite1` (the number part of a national-number search): "_" passes and a
 // lower-case letter becomes its capital.
 Frappe FiltrerSaisieNumerique(int caractere, bool boite1 = false);
+
+// The filter of a box of digits only (a rank, a count): Enter and the digits pass; any other key,
+// Backspace included, empties the whole box.
+Frappe FiltrerChiffres(int caractere);
 
 // The filter of the address and telephone boxes (post codes, telephone, mobile and fax numbers,
 // VAT numbers): digits, the blank, Enter and Backspace pass; any other key gives 0 (dropped, the
@@ -105,6 +111,11 @@ bool ControlerPeriode(BoiteMasquee* boite, BoiteMasquee* debut, BoiteMasquee* fi
 // the prompt characters, sorts after every date); otherwise the message "Dates non concordantes"
 // titled `titre` and false.
 bool ValiderPeriode(QWidget* fenetre, const QString& debut, const QString& fin, const QString& titre);
+// "Consulter" beside a window's two period boxes, whole: an end box holding no date (its leading
+// number 0) only beeps; then the period's order as above, and a refused period empties the
+// beginning box (unless `viderDebut` is false). True when the window is to list the period.
+bool ValiderPeriode(QWidget* fenetre, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre,
+                    bool viderDebut = true);
 
 // A country code is exactly two characters.
 bool codePaysCorrect(const QString& texte);
@@ -181,6 +192,9 @@ ReglesChamp* installerChampDate(BoiteMasquee* boite);
 // A date box whose leaving runs the period check ControlerPeriode(boite, debut, fin, titre) instead
 // of the date check alone.
 ReglesChamp* installerChampPeriode(BoiteMasquee* boite, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre);
+// A box of digits only bound for a 2-byte field: the text box's routines, FiltrerChiffres, and a
+// digit that would make the number exceed `maximum` refused with a beep (the box unchanged).
+ReglesChamp* installerChampChiffres(QLineEdit* boite, long maximum = 32767);
 // An address or telephone box: the text box's routines and FiltrerSaisieAdresse.
 ReglesChamp* installerChampAdresse(QLineEdit* boite);
 // An area or block number box: the text box's routines and FiltrerSaisieSurface.

@@ -31,6 +31,22 @@ void remplirLieux(QComboBox* liste, const std::vector<Lieu>& lieux) {
   liste->setCurrentIndex(lieux.empty() ? -1 : 0);
 }
 
+void remplirListeTiers(QComboBox* liste, const Compteur& tiers) {
+  if (!liste) return;
+  const QSignalBlocker bloque(liste);
+  liste->clear();
+  for (const Lieu& l : lireLieux(tiers)) liste->addItem(q(l.libelle), l.numero);
+  liste->setCurrentIndex(-1);
+  if (liste->isEditable()) liste->setEditText(QString());
+}
+
+bool RechargerVeterinaires(QComboBox* liste) {
+  if (partage::FormAppelante != kEditeurTiersSanit) return false;
+  partage::FormAppelante.clear();
+  remplirListeTiers(liste, compteurs::TiersSanit);
+  return true;
+}
+
 bool RemplirListeLieux(QComboBox* liste, const Compteur& lieux) {
   if (lireCompteur(lieux) == 0) return false;
   remplirLieux(liste, lireLieux(lieux));

@@ -17,6 +17,20 @@ namespace korvel::ui {
 // FormAppelante. An editor that is not built does nothing: false.
 bool OuvrirEditeurListe(const QString& editeur);
 
+// The name the health contacts' editor goes by in FormAppelante.
+inline const QString kEditeurTiersSanit = QStringLiteral("PropTiersSanit");
+
+// Fills a list with the live cards of an address-book list (tiers: compteurs::TiersSanit, ...), in
+// slot order, each trimmed label with its card number as item data; nothing is chosen and the
+// text of an editable list is empty.
+void remplirListeTiers(QComboBox* liste, const Compteur& tiers);
+
+// RechargerVeterinaires, the activation of a sheet with a list of veterinarians: after the health
+// contacts' editor ("PropTiersSanit" in FormAppelante), FormAppelante is emptied and the list read
+// again (remplirListeTiers of compteurs::TiersSanit); after any other window, nothing. True when the
+// list was read again.
+bool RechargerVeterinaires(QComboBox* liste);
+
 // The seven editors of the animal reference hub that most closing editors bring back, in order.
 inline const QStringList kEditeursPropAnim = {
     QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimEspèces"),  QStringLiteral("PropAnimLots"),

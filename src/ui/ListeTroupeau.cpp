@@ -34,20 +34,34 @@ ListeTroupeau::ListeTroupeau(const QString& nom, const QRect& placeTwips, QWidge
     a->setObjectName(QString::fromUtf8(nomItem));
     return a;
   };
-  connect(item("MenuFlotTriPlus", QStringLiteral("Tri croissant")), &QAction::triggered, this, [this] { TrierGrille(true); });
-  connect(item("MenuFlotTriMoins", QStringLiteral("Tri décroissant")), &QAction::triggered, this, [this] { TrierGrille(false); });
+  triPlus_ = item("MenuFlotTriPlus", QStringLiteral("Tri croissant"));
+  triMoins_ = item("MenuFlotTriMoins", QStringLiteral("Tri décroissant"));
   menuFlot_->addSeparator()->setObjectName(QStringLiteral("MenuFlotSepar1"));
-  connect(item("MenuFlotRecherche", QStringLiteral("Recherche")), &QAction::triggered, this, [this] { OuvrirRecherche(); });
+  recherche_ = item("MenuFlotRecherche", QStringLiteral("Recherche"));
   menuFlot_->addSeparator()->setObjectName(QStringLiteral("MenuFlotSepar2"));
-  connect(item("MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau")), &QAction::triggered, this,
-          [this] { RemplirListeTroupeau(); });
+  ensemble_ = item("MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau"));
+  connect(triPlus_, &QAction::triggered, this, [this] { TrierGrille(true); });
+  connect(triMoins_, &QAction::triggered, this, [this] { TrierGrille(false); });
+  connect(recherche_, &QAction::triggered, this, [this] { OuvrirRecherche(); });
+  connect(ensemble_, &QAction::triggered, this, [this] { RemplirListeTroupeau(); });
 
   connect(grille_, &Grille::doubleClic, this, [this](int l, int c) { SelectionnerAnimalGrille(l, c); });
   connect(grille_, &Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { AjouterASelection(); });
   connect(panneaux_, &PanneauxRecherche::chercher, this, [this](int index) { ChercherAnimaux(index); });
 }
 
-void ListeTroupeau::chargement() {
+void ListeTroupeau::nommerMenu(const QString& nomMenu, const QString& titre, const QString& suffixe,
+                               const QString& nomEnsemble, const QString& legendeEnsemble) {
+  menuFlot_->setObjectName(nomMenu);
+  menuFlot_->setTitle(titre);
+  for (QAction* a : {triPlus_, triMoins_, recherche_}) a->setObjectName(a->objectName() + suffixe);
+  ensemble_->setObjectName(nomEnsemble);
+  ensemble_->setText(legendeEnsemble);
+}
+
+void ListeTroupeau::chargement() { OuvrirListeTroupeau(); }
+
+void ListeTroupeau::OuvrirListeTroupeau() {
   MettreAuPremierPlan(place_.x(), place_.y(), place_.width(), place_.height());
   setWindowTitle(titre_ + partage::SuffixeTitre);
   partage::DateDuJour = q(dateDuJourSysteme());
@@ -85,7 +99,7 @@ int ListeTroupeau::AjouterASelection() {
   if (!selection) return -1;
   grille_->setLigne(courante);
   grille_->setLigneSel(fin);
-  const int copiees = ui::AjouterASelection(*grille_, *selection, colonnesRougesSelection());
+  const int copiees = ui::AjouterASelection(*grille_, *selection, colonnesRougesSelection(), lignesVidesCopiees());
   if (copiees >= 0) selectionRepeinte(*selection);
   return copiees;
 }

@@ -15,6 +15,7 @@
 
 #include "FenetresTypes.h"
 
+class QAction;
 class QMenu;
 
 namespace korvel::ui {
@@ -32,9 +33,11 @@ class ListeTroupeau : public Feuille {
   ListeTroupeau(const QString& nom, const QRect& placeTwips, QWidget* parent = nullptr,
                 const QString& titre = kTitreListeTroupeau);
 
-  // OuvrirListeTroupeau: on top at its design place, the caption followed by SuffixeTitre,
-  // DateDuJour set to today, then the full load.
+  // The loading runs OuvrirListeTroupeau.
   void chargement() override;
+  // OuvrirListeTroupeau, the loading of a herd list: on top at its design place, the caption
+  // followed by SuffixeTitre, DateDuJour set to today, then the full load.
+  void OuvrirListeTroupeau();
   // The search panels hidden.
   void dechargement() override;
 
@@ -76,6 +79,14 @@ class ListeTroupeau : public Feuille {
   virtual std::vector<int> colonnesRougesSelection() const { return {}; }
   // After a copy into the selection grid and its repainting: the marks of the list's own.
   virtual void selectionRepeinte(Grille&) {}
+  // Whether the rows of the range that name no animal (column 0 empty or 0) are copied as empty rows.
+  virtual bool lignesVidesCopiees() const { return true; }
+
+  // For the lists whose pop-up menu is named otherwise: the menu's objectName and title, a suffix
+  // added to the names of its sort and search items ("MenuFlotTriPlus" + suffix ...), and the name
+  // and caption of its last item, which loads the whole list again.
+  void nommerMenu(const QString& nomMenu, const QString& titre, const QString& suffixe, const QString& nomEnsemble,
+                  const QString& legendeEnsemble);
 
   int colonneChoisie_ = 0;
 
@@ -85,6 +96,10 @@ class ListeTroupeau : public Feuille {
   QRect place_;
   Grille* grille_ = nullptr;
   QMenu* menuFlot_ = nullptr;
+  QAction* triPlus_ = nullptr;
+  QAction* triMoins_ = nullptr;
+  QAction* recherche_ = nullptr;
+  QAction* ensemble_ = nullptr;
   PanneauxRecherche* panneaux_ = nullptr;
 };
 

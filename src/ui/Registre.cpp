@@ -20,6 +20,8 @@ Registre& registre() {
 
 void enregistrerFenetre(const QString& nom, Fabrique fabrique) { registre().fabriques[nom] = std::move(fabrique); }
 
+void retirerFenetre(const QString& nom) { registre().fabriques.erase(nom); }
+
 bool estDisponible(const QString& nom) { return registre().fabriques.count(nom) > 0; }
 
 QWidget* fenetre(const QString& nom) {

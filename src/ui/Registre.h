@@ -23,6 +23,8 @@ using Fabrique = std::function<QWidget*()>;
 
 // Makes a window known by its name. A module calls it once for each of its windows.
 void enregistrerFenetre(const QString& nom, Fabrique fabrique);
+// Forgets a window's name (a stand-in registered by a test); its loaded window stays loaded.
+void retirerFenetre(const QString& nom);
 // True when a window of that name can be made (its module is built).
 bool estDisponible(const QString& nom);
 

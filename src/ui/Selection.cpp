@@ -51,7 +51,7 @@ void RepeindreSelection(Grille& selection, const std::vector<int>& colonnesRouge
   selection.ombrerAlternance(1);
 }
 
-int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& colonnesRouges) {
+int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& colonnesRouges, bool lignesVidesCopiees) {
   const int premiere = liste.ligne();
   const int derniere = liste.ligneSel();
   liste.setLigne(derniere);
@@ -61,6 +61,7 @@ int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& 
   {
     SansRedessin bloc(selection);
     for (int i = premiere; i <= derniere; ++i) {
+      if (!lignesVidesCopiees && valeurNumerique(liste.texte(i, 0).toStdString()) == 0) continue;
       int cible;
       if (selection.lignes() == 2 && valeurNumerique(selection.texte(1, 0).toStdString()) == 0) {
         cible = 1;

@@ -33,7 +33,11 @@ void RepeindreSelection(Grille& selection, const std::vector<int>& colonnesRouge
 // row where the selection ends becomes the list's current row. The selection is then repainted
 // (RepeindreSelection). Returns the number of rows copied; -1 when the selection ends on the title
 // row or on an empty row (nothing is done). The selection's last row becomes its current row.
-int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& colonnesRouges = {});
+// `lignesVidesCopiees` false: a row of the range whose column 0 is empty or worth 0 names no animal
+// and is passed over (a sheet that records one act per row of the selection would otherwise record
+// acts on no animal).
+int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& colonnesRouges = {},
+                      bool lignesVidesCopiees = true);
 
 // A key in a selection grid (RetirerDeSelection): Backspace, Delete or Cancel removes the row where
 // the selection ends; when that is row 1 the current row is emptied instead, so the grid keeps its

@@ -158,7 +158,7 @@ TEST_F(FenetreMouvements, ADoubleClickChoosesTheLotAndOpensItsMenu) {
   EXPECT_EQ(f->grille()->ligne(), 2);
   EXPECT_EQ(f->grille()->colonne(), 0);
   const QStringList items = {"Suivi des Mouvements du Troupeau", "Suivi des Mouvements du Lot", "Déplacement du Lot", "",
-                             "Liste des Animaux du Lot", "", "Nouveau Lot"};
+                             "Liste des Animaux du Lot", "Liste du Troupeau", "", "Nouveau Lot"};
   QStringList vus;
   for (QAction* a : f->menuFlot()->actions()) vus << a->text();
   EXPECT_EQ(vus, items);
@@ -166,6 +166,7 @@ TEST_F(FenetreMouvements, ADoubleClickChoosesTheLotAndOpensItsMenu) {
   // The windows of later work stay disabled until they are built.
   EXPECT_EQ(test::action(f, "MenuFlotNouveauLot")->isEnabled(), ui::estDisponible("PropAnimLots"));
   EXPECT_EQ(test::action(f, "MenuFlotAnimLot")->isEnabled(), ui::estDisponible("Mouvements_Lot0"));
+  EXPECT_TRUE(test::action(f, "MenuFlotTroupeau")->isEnabled());
 }
 
 // --- The period -------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // written at its exact offsets, the register row, and the animal kept from the loading.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -71,13 +72,13 @@ TEST_F(FeuilleNouvelAnimal, ListsTheLiveEwesInEveryDamPairAndTheRamsInEverySireP
     if (mere) {
       EXPECT_EQ(numero->itemText(1), "FR7000000003") << "the deleted ewe is left out";
       EXPECT_EQ(numero->itemData(1).toInt(), 3);
-      EXPECT_EQ(f->listeRace(i)->item(1)->text(), "Texel");
+      EXPECT_EQ(f->listeRace(i)->model()->index(1, f->listeRace(i)->modelColumn()).data().toString(), "Texel");
     }
     EXPECT_EQ(nom->itemText(0), numero->itemText(0));
     EXPECT_EQ(numero->currentIndex(), -1);
     EXPECT_EQ(numero->currentText(), "");
     EXPECT_EQ(legende(f, i), mere ? "Mère" : "Père");
-    EXPECT_EQ(f->listeRace(i + 1)->count(), 0);
+    EXPECT_EQ(f->listeRace(i + 1)->model(), nullptr) << "the odd breed lists serve nothing";
   }
   EXPECT_FALSE(f->cadreRaces()->isVisible());
   EXPECT_GT(f->listeRaces()->count(), 40) << "the breeds of Races.fic";
@@ -395,7 +396,7 @@ TEST_F(FeuilleNouvelAnimal, PlusOpensTheEweEditorAndTheNextActivationRebuildsOnl
   EXPECT_EQ(combo(f, 0)->itemText(2), "FR7000000004");
   EXPECT_EQ(combo(f, 0)->itemData(2).toInt(), 4);
   EXPECT_EQ(combo(f, 1)->count(), 3);
-  EXPECT_EQ(f->listeRace(0)->count(), 3);
+  EXPECT_EQ(f->listeRace(0)->model()->rowCount(), 3);
   EXPECT_EQ(combo(f, 0)->currentIndex(), -1) << "the rebuilt pair has no choice";
   EXPECT_EQ(combo(f, 4)->count(), 2) << "the other dam pairs keep their lists";
 

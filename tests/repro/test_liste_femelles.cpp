@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <memory>
 #include <QVBoxLayout>
 
 #include "BoiteMasquee.h"
@@ -636,6 +637,9 @@ TEST_F(ListeFemelles, TheRightButtonCopiesTheRowsIntoTheReproductionWindow) {
 
 TEST_F(ListeFemelles, PlannedLambingsTheRightButtonOpensTheSheetForALambing) {
   ui::enregistrerFenetre("Repro_Saisie", [] { return new SaisieEssai; });
+  // A lambing is recorded only while the lambing sheet is built.
+  ui::enregistrerFenetre("Repro_Entrées", [] { return new ui::Feuille; });
+  const std::shared_ptr<void> oubli(nullptr, [](void*) { ui::retirerFenetre("Repro_Entrées"); });
   for (int i = 1; i <= 3; ++i) {
     const std::string numero = "FR400000000" + std::to_string(i);
     const int f = femelle(numero, "Brebis lait", "000" + std::to_string(i) + " Lot");

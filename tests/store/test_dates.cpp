@@ -15,6 +15,27 @@ TEST(Dates, KeysAndPresence) {
     EXPECT_FALSE(datePresente(absente)) << absente;
 }
 
+TEST(Dates, KeysOfAnyText) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"07/03/2009", "20090307"}, {" 31/12/2008 ", "20081231"}, {"__/__/____", "________"}, {"", ""},
+      {"          ", ""},          {"Oui", "OuiOu"},             {"Non", "NonNo"},          {"1/3/2010", "2010/21/"},
+      {"Été", "ÉtéÉt"},
+  };
+  for (const auto& [texte, cle] : cas) EXPECT_EQ(cleDateLibre(texte), cle) << texte;
+  // The words of a reminder column sort after every date and before an empty box.
+  EXPECT_GT(cleDateLibre("Non"), cleDateLibre("31/12/2099"));
+  EXPECT_LT(cleDateLibre("Oui"), cleDateLibre("__/__/____"));
+}
+
+TEST(Texte, BandsAndLastCharacters) {
+  const std::pair<int, const char*> bandes[] = {{0, "00"}, {5, "05"}, {12, "12"}, {112, "112"}, {-3, "-03"}, {-32768, "-32768"}};
+  for (const auto& [bande, texte] : bandes) EXPECT_EQ(texteBande(bande), texte) << bande;
+  EXPECT_EQ(derniersCaracteres("FR4000012345", 5), "12345");
+  EXPECT_EQ(derniersCaracteres("Fé", 5), "Fé");
+  EXPECT_EQ(derniersCaracteres("abcdéf", 2), "éf");
+  EXPECT_EQ(derniersCaracteres("", 5), "");
+}
+
 TEST(Dates, DayArithmeticRollsOver) {
   struct Cas {
     const char* date;

@@ -137,5 +137,31 @@ TEST_F(RegistresReproducteurs, ReadingRecordZeroOrPastTheEndGivesABlankRecord) {
   EXPECT_EQ(lireReproducteur(compteurs::ReproMales, 5).Numero, 0);
 }
 
+TEST_F(RegistresReproducteurs, TheAppendFollowsTheCountAndTheWritersRefuseRecordZero) {
+  // After a re-initialisation (count 0) the first append overwrites record 1.
+  ecrire(compteurs::ReproFem, 1, "OLD", "Texel");
+  ecrire(compteurs::ReproFem, 2, "OLD2", "Texel");
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 0));
+  EnrReproducteur r = EnrReproducteur::disposition().vierge();
+  r.NumNational = "FR_123_456_78901";
+  r.Numero = 99;
+  int n = 0;
+  ASSERT_TRUE(ajouterReproducteur(compteurs::ReproFem, r, n));
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(lireReproducteur(compteurs::ReproFem, 1).Numero, 1);
+  EXPECT_EQ(lireReproducteur(compteurs::ReproFem, 1).NumNational, "FR_123_456_78901");
+  EXPECT_EQ(test::octets(compteurs::ReproFem.chemin), "1\r\n");
+
+  const std::string avant = test::octets(compteurs::ReproFem.fichier);
+  EXPECT_FALSE(reecrireReproducteur(compteurs::ReproFem, 0, r));
+  EXPECT_FALSE(supprimerReproducteur(compteurs::ReproFem, 0, {}));
+  EXPECT_EQ(test::octets(compteurs::ReproFem.fichier), avant);
+
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, kNumeroMax));
+  EXPECT_FALSE(ajouterReproducteur(compteurs::ReproFem, r, n));
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(test::octets(compteurs::ReproFem.fichier), avant);
+}
+
 }  // namespace
 }  // namespace korvel

@@ -3,6 +3,8 @@
 // prescription lines, and the two deletion marks with their exact bytes.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Compteur.h"
 #include "DossierTemporaire.h"
 #include "FichierEnregistrements.h"
@@ -81,6 +83,26 @@ TEST(InterventionsSanitaires, TheScanSkipsDeletedAndUnwrittenRecordsAndStopsAtTh
     EXPECT_EQ(e.NumNational, k == 1 ? "FR1" : "FR4");
   });
   EXPECT_EQ(vus, (std::vector<int>{1, 4}));
+}
+
+TEST(InterventionsSanitaires, EachAnimalsLastInterventionByRecordNumberInOneReadingFromTheEnd) {
+  test::DossierTemporaire dossier;
+  EnrMedic efface = intervention("@@@", 2);
+  EnrMedic ancienne = intervention("FR2", 2, "Mammite");
+  ancienne.DateInter = "01/01/2011";
+  // Animal 2: record 1 dated later than record 3, which is its last; record 4 deleted. Animal 5:
+  // record 2. Animal 7: nothing. A slot never written, a record of animal 0.
+  poser(kMedic, slot(1, ancienne) + slot(2, intervention("FR5", 5)) + slot(3, intervention("FR2", 2, "Piétin")) +
+                    slot(4, efface) + std::string(788, '\0') + slot(6, intervention("FR0", 0)));
+  poser(kCourMedic, "6\r\n");
+  std::vector<std::tuple<int, int, std::string>> vus;
+  parcourirDernieresInterventions({2, 7, 5, 2, 0, 40000}, [&](int animal, int n, const EnrMedic& e) {
+    vus.emplace_back(animal, n, e.Objet);
+  });
+  EXPECT_EQ(vus, (std::vector<std::tuple<int, int, std::string>>{{2, 3, "Piétin"}, {5, 2, "Piétin"}}));
+  vus.clear();
+  parcourirDernieresInterventions({}, [&](int a, int n, const EnrMedic&) { vus.emplace_back(a, n, ""); });
+  EXPECT_TRUE(vus.empty());
 }
 
 // --- Numbers of a save ---------------------------------------------------------------------------------

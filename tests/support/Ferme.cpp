@@ -207,6 +207,22 @@ int ajouterIntervention(EnrMedic e) {
   return n;
 }
 
+EnrOrdo ligneOrdonnanceVierge(const std::string& numOrdonnance, const std::string& nom) {
+  EnrOrdo o = EnrOrdo::disposition().vierge();
+  o.NumOrdonnance = numOrdonnance;
+  o.Nom = nom;
+  return o;
+}
+
+int ajouterLigneOrdonnance(EnrOrdo o) {
+  int n = 0;
+  EXPECT_TRUE(prochainNumero(compteurs::Ordo, n));
+  o.NumEnr = static_cast<std::int16_t>(n);
+  EXPECT_TRUE(FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier)).ecrire(n, o));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Ordo, n));
+  return n;
+}
+
 void ajouterLot(int numero, const std::string& nom, const std::string& loc1, const std::string& loc2,
                 const std::string& du, const std::string& observation) {
   EnrLot l = EnrLot::disposition().vierge();

@@ -10,6 +10,7 @@
 #include "EnrEtat.h"
 #include "EnrLacta.h"
 #include "EnrMedic.h"
+#include "EnrOrdo.h"
 #include "EnrLait.h"
 #include "EnrRepro.h"
 #include "EnrLot.h"
@@ -69,6 +70,11 @@ int ajouterPesee(EnrViande v);
 EnrMedic interventionVierge(int animal, const std::string& numNational, const std::string& date,
                             const std::string& objet);
 int ajouterIntervention(EnrMedic e);
+
+// A prescription line of prescription `numOrdonnance` for the medicine `nom`, the other fields blank
+// or 0; ajouterLigneOrdonnance writes it at the next number of CourOrdo.fic (its NumEnr set).
+EnrOrdo ligneOrdonnanceVierge(const std::string& numOrdonnance, const std::string& nom);
+int ajouterLigneOrdonnance(EnrOrdo o);
 
 // Lot `numero` of Lots.fic (its record at that number; CourLots.fic raised to it when below).
 void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Frappes{"??##", "a1", "a___"},  // a digit where a letter must go is refused
                     Frappes{"??##", "aB12", "aB12"},
                     Frappes{"AA", "x9", "x9"},
-                    Frappes{"AA", "-x", "x_"}));
+                    Frappes{"AA", "-x", "x_"},
+                    // "&": any character but the prompt and a blank (the mask a deletion leaves)
+                    Frappes{"&&&&&&&_####_&&&&&", "@@@-#.aa1234", "@@@-#.a_1234______"},
+                    Frappes{"&&&", "_ x", "x__"}));
 
 TEST_F(BoitesMasquees, TypingOverAFilledBoxReplacesThePlacesFromTheCursor) {
   QWidget fenetre;

@@ -138,6 +138,42 @@ TEST_F(Champs, ARefusedDateTakesTheFocusBackAndAKeptOneLetsItGo) {
   EXPECT_EQ(ui::couleurFond(f.date), ui::kBlanc);
 }
 
+TEST_F(Champs, ConsultingAPeriodBeepsWithoutEndAndEmptiesTheBeginningOfARefusedOne) {
+  QWidget f;
+  BoiteMasquee debut(ui::kMasqueDate, &f), fin(ui::kMasqueDate, &f);
+  struct Cas {
+    const char* debut;
+    const char* fin;
+    bool viderDebut;
+    bool liste;
+    int bips;
+    int messages;
+    const char* debutApres;
+  };
+  const Cas cas[] = {
+      {"01/03/2010", "__/__/____", true, false, 1, 0, "01/03/2010"},
+      {"01/03/2010", "01/03/2010", true, true, 0, 0, "01/03/2010"},
+      {"02/03/2010", "01/03/2010", true, false, 0, 1, "__/__/____"},
+      {"__/__/____", "01/03/2010", true, false, 0, 1, "__/__/____"},
+      {"02/03/2010", "01/03/2010", false, false, 0, 1, "02/03/2010"},
+  };
+  for (const Cas& c : cas) {
+    debut.setTexteOuVider(c.debut);
+    fin.setTexteOuVider(c.fin);
+    const int bips = messages().bips;
+    messages().journal.clear();
+    EXPECT_EQ(ui::ValiderPeriode(&f, &debut, &fin, "Essai - Dates Début et Fin", c.viderDebut), c.liste) << c.debut << c.fin;
+    EXPECT_EQ(messages().bips - bips, c.bips) << c.debut << c.fin;
+    ASSERT_EQ(static_cast<int>(messages().journal.size()), c.messages) << c.debut << c.fin;
+    if (c.messages) {
+      EXPECT_EQ(messages().journal[0].texte, "Dates non concordantes");
+      EXPECT_EQ(messages().journal[0].titre, "Essai - Dates Début et Fin");
+    }
+    EXPECT_EQ(debut.texte(), c.debutApres) << c.debut << c.fin;
+    EXPECT_EQ(fin.texte(), c.fin);
+  }
+}
+
 TEST_F(Champs, BackspaceInADateBoxBeepsAndEmptiesItKeepingTheFocus) {
   FenetreChamps f;
   test::activer(&f);

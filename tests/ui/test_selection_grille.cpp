@@ -82,6 +82,27 @@ TEST_F(SelectionGrille, AnUpwardSelectionOrAnEmptyRowCopiesNothing) {
   EXPECT_EQ(selection.texte(1, 0), "");
 }
 
+TEST_F(SelectionGrille, RowsNamingNoAnimalPassedOverWhenTheSheetRecordsOneActPerRow) {
+  ui::Grille liste, selection;
+  remplirListe(liste, 5);
+  selectionVide(selection);
+  liste.setTexte(2, 0, "");
+  liste.setTexte(3, 0, "0");
+  liste.setLigne(1);
+  liste.setLigneSel(5);
+  EXPECT_EQ(ui::AjouterASelection(liste, selection, {}, false), 3);
+  EXPECT_EQ(ui::numerosDeGrille(selection), (std::vector<int>{101, 104, 105}));
+  // Copied as empty rows otherwise.
+  selectionVide(selection);
+  selection.setTexte(1, 0, "");
+  liste.setLigne(1);
+  liste.setLigneSel(5);
+  EXPECT_EQ(ui::AjouterASelection(liste, selection), 5);
+  EXPECT_EQ(selection.lignes(), 6);
+  EXPECT_EQ(selection.texte(2, 0), "");
+  EXPECT_EQ(selection.texte(3, 0), "0");
+}
+
 TEST_F(SelectionGrille, KeysThatRemoveARow) {
   ui::Grille liste, selection;
   remplirListe(liste, 4);

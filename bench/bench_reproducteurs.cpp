@@ -1,0 +1,152 @@
+// Full registers of breeding animals: 32,767 ewes and 32,767 rams, each with a full pedigree of
+// fourteen ancestors, numbers in the three formats ("Nouveau", "Ancien", "Libre"), breeds, origins
+// and remarks, one in a hundred deleted. Measured: opening the ewes' register (its own list and the
+// fourteen lists of the pedigree panel filled) and a save that rewrites a shown animal (which fills
+// every list again), each against reading the raw bytes of both register files.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTextEdit>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "Compteur.h"
+#include "EnrReproducteur.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+#include "Initialisation.h"
+#include "PropAnimRepro.h"
+#include "Rapport.h"
+
+namespace fs = std::filesystem;
+
+namespace korvel::bench {
+namespace {
+
+constexpr int kAnimaux = kNumeroMax;
+
+const char* const kRaces[] = {"Lacaune Lait", "Lacaune Viande", "Texel", "Suffolk", "Île-de-France", "Rouge de l'Ouest",
+                              "Berrichon du Cher", "Charollais", "Blanche du Massif Central", "Mérinos d'Arles"};
+const char* const kOrigines[] = {"GAEC du Larzac", "EARL des Causses", "Bergerie de l'Aubrac", "Coopérative de Réquista",
+                                 "SCEA du Lévézou", "Élevage Bénézech"};
+const char* const kRemarques[] = {"", "Bonne mère, agnelages faciles", "Boiterie en 2009",
+                                  "Production laitière au-dessus de la moyenne du troupeau", "Achetée avec sa portée"};
+
+// The identification number of animal n of a register, in the format n calls for.
+std::string numero(char sexe, int n) {
+  char t[32];
+  switch (n % 3) {
+    case 0: std::snprintf(t, sizeof t, "FR_%03d_%03d_%05d", sexe == 'F' ? 120 : 812, n % 1000, n); break;
+    case 1: std::snprintf(t, sizeof t, "FR_%02d_%03d_%03d_A%04d", n % 100, (n / 7) % 1000, (n / 3) % 1000, n % 10000); break;
+    default: std::snprintf(t, sizeof t, "%s du Causse %d", sexe == 'F' ? "Brebis" : "Bélier", n); break;
+  }
+  return t;
+}
+
+void ecrireRegistre(const Compteur& c, char sexe) {
+  const auto& d = EnrReproducteur::disposition();
+  std::string octets;
+  octets.reserve(static_cast<std::size_t>(kAnimaux) * 2067);
+  for (int n = 1; n <= kAnimaux; ++n) {
+    EnrReproducteur r = d.vierge();
+    r.Numero = static_cast<std::int16_t>(n);
+    r.NumNational = n % 100 == 0 ? "@@@" : numero(sexe, n);
+    r.CodePays = "FR";
+    r.Race = kRaces[n % 10];
+    r.Inscrit = static_cast<std::int16_t>(n % 2);
+    r.Origine = kOrigines[n % 6];
+    r.RangPortee = static_cast<std::int16_t>(1 + n % 6);
+    for (int k = 0; k < 14; ++k) {
+      EnrAscendant& a = r.Ascendant[static_cast<std::size_t>(k)];
+      a.Race = std::string(" ") + kRaces[(n + k) % 10];
+      a.Inscrit = static_cast<std::int16_t>((n + k) % 2);
+      const std::string anc = numero(k % 2 == 0 ? 'F' : 'M', (n * 14 + k) % kAnimaux + 1);
+      a.NumNational = anc.substr(0, 20);
+      a.Nom = anc;
+    }
+    r.Observation = kRemarques[n % 5];
+    octets += std::string(d.encoderNeuf(r));
+  }
+  ecrireFichierEntier(c.fichier, octets);
+  ecrireCompteur(c, kAnimaux);
+}
+
+references::PropAnimRepro* ouvrirRegistre() {
+  auto* f = new references::PropAnimRepro(references::registreBrebis());
+  f->chargement();
+  f->show();
+  QApplication::processEvents();
+  f->repaint();
+  return f;
+}
+
+void LectureBruteReproducteurs(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({compteurs::ReproFem.fichier, compteurs::ReproMales.fichier}));
+}
+BENCHMARK(LectureBruteReproducteurs)->Unit(benchmark::kMillisecond);
+
+void OuvertureRegistreBrebis(benchmark::State& state) {
+  int lignes = 0;
+  for (auto _ : state) {
+    references::PropAnimRepro* f = ouvrirRegistre();
+    lignes = f->liste()->count();
+    state.PauseTiming();
+    delete f;
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  if (lignes != kAnimaux - kAnimaux / 100) state.SkipWithError("liste incomplète");
+}
+BENCHMARK(OuvertureRegistreBrebis)->Unit(benchmark::kMillisecond);
+
+void EnregistrementBrebisReecrite(benchmark::State& state) {
+  references::PropAnimRepro* f = ouvrirRegistre();
+  int k = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f->liste()->setCurrentRow((k * 977) % f->liste()->count());
+    f->liste()->currentItem()->setSelected(true);
+    f->findChild<QTextEdit*>(QStringLiteral("RichTextBox"))->setPlainText(QStringLiteral("Remarque %1").arg(++k));
+    const bool modification = f->modeModification();
+    state.ResumeTiming();
+    f->EnregistrerReproducteur();
+    QApplication::processEvents();
+    f->repaint();
+    if (!modification) state.SkipWithError("aucun animal affiché");
+  }
+  if (f->liste()->count() != kAnimaux - kAnimaux / 100) state.SkipWithError("liste incomplète");
+  delete f;
+}
+BENCHMARK(EnregistrementBrebisReecrite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvel::bench
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  // A folder of its own: two runs on one machine never remove each other's.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-reproducteurs-" + std::to_string(getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  fs::current_path(dossier);
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::bench::ecrireRegistre(korvel::compteurs::ReproFem, 'F');
+  korvel::bench::ecrireRegistre(korvel::compteurs::ReproMales, 'M');
+
+  benchmark::Initialize(&argc, argv);
+  korvel::bench::Rapport rapport;
+  benchmark::RunSpecifiedBenchmarks(&rapport);
+  const bool ok = rapport.conclure({{"OuvertureRegistreBrebis", "LectureBruteReproducteurs", 5.0, 300},
+                                    {"EnregistrementBrebisReecrite", "LectureBruteReproducteurs", 5.0, 300}});
+  // The test run only checks that the benchmarks run; timings there are not representative.
+  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
+  benchmark::Shutdown();
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dossier);
+  return ok || sansCible ? 0 : 1;
+}

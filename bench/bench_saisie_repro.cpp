@@ -1,0 +1,163 @@
+// The recording of a reproduction event on a full-size farm (FermeRepro.h, with room left in the
+// events and agenda files, and 32,767 rams in the rams register). Measured: the save of a mating
+// for one ewe and for 100 ewes (her superseded agenda entries and expected lambing found, the event
+// and its entries written), and the filling of the list of rams; each against reading the raw bytes
+// of the files it reads.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "Compteur.h"
+#include "Fichiers.h"
+#include "EnrReproducteur.h"
+#include "EnregistrementRepro.h"
+#include "FermeRepro.h"
+#include "Grille.h"
+#include "Initialisation.h"
+#include "Partage.h"
+#include "Rapport.h"
+#include "ReproListeTaureaux.h"
+
+namespace fs = std::filesystem;
+
+namespace korvel::bench {
+namespace {
+
+using namespace korvel::bench::repro;
+
+// The events and agenda counts the saves start from: room for the records each save appends.
+constexpr int kDepart = kNumeroMax - 1000;
+
+// A mating of the ewes 1, 3, 5 ... (n of them) as the entry sheet hands it to the save.
+korvel::repro::SaisieRepro saillie(int n) {
+  korvel::repro::SaisieRepro s;
+  s.type = 3;
+  s.evenement = "Lutte libre";
+  s.pere = numero(2);
+  s.racePere = "Lacaune Lait";
+  s.observation = "Lutte en bergerie";
+  s.rang = "2";
+  s.date = "01/03/2020";
+  s.dateVoir = "18/03/2020";
+  s.dateTerme = "24/07/2020";
+  s.femelle = numero(1);
+  for (int i = 0; i < n; ++i) {
+    const int f = 2 * i * 163 % kAnimaux | 1;
+    s.femelles.push_back({std::to_string(f), numero(f), std::to_string(f % 100), "Rosette", "0001 Brebis en lactation",
+                          "Brebis lait"});
+  }
+  return s;
+}
+
+// The events and agenda files back to kDepart records, as the save finds them each time.
+void recommencer() {
+  for (const Compteur* c : {&compteurs::Repro, &compteurs::Agenda}) {
+    fs::resize_file(chemin(c->fichier), static_cast<std::uintmax_t>(kDepart) * static_cast<std::uintmax_t>(c->longueur));
+    ecrireCompteur(*c, kDepart);
+  }
+}
+
+void enregistrer(benchmark::State& state, int n) {
+  const korvel::repro::SaisieRepro s = saillie(n);
+  for (auto _ : state) {
+    state.PauseTiming();
+    recommencer();
+    state.ResumeTiming();
+    korvel::repro::PlanRepro plan;
+    int faites = 0;
+    Resultat r = korvel::repro::planifierEvenementRepro(s, plan);
+    if (r) r = korvel::repro::executerPlanRepro(plan, faites);
+    if (!r) {
+      state.SkipWithError(("enregistrement refusé : " + r.message).c_str());
+      break;
+    }
+  }
+  if (lireCompteur(compteurs::Repro) != kDepart + n) state.SkipWithError("événements manquants");
+}
+
+void LectureBruteSaillie(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({chemins::Repro, chemins::Agenda}));
+}
+BENCHMARK(LectureBruteSaillie)->Unit(benchmark::kMillisecond);
+
+void SaillieUneBrebis(benchmark::State& state) { enregistrer(state, 1); }
+BENCHMARK(SaillieUneBrebis)->Unit(benchmark::kMillisecond);
+
+void SaillieCentBrebis(benchmark::State& state) { enregistrer(state, 100); }
+BENCHMARK(SaillieCentBrebis)->Unit(benchmark::kMillisecond);
+
+void LectureBruteBeliers(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({compteurs::ReproMales.fichier}));
+}
+BENCHMARK(LectureBruteBeliers)->Unit(benchmark::kMillisecond);
+
+void ListeBeliers(benchmark::State& state) {
+  static auto* f = [] {
+    auto* f = new korvel::repro::Repro_ListeTaureaux;
+    f->chargement();
+    f->show();
+    QApplication::processEvents();
+    return f;
+  }();
+  for (auto _ : state) {
+    f->RemplirListeBeliers();
+    QApplication::processEvents();
+    f->grille()->viewport()->repaint();
+  }
+  if (f->grille()->lignes() != kNumeroMax + 1) state.SkipWithError("béliers manquants");
+}
+BENCHMARK(ListeBeliers)->Unit(benchmark::kMillisecond);
+
+// 32,767 rams, their numbers in no order.
+void ecrireBeliers() {
+  static const char* const kRaces[] = {"Lacaune Lait", "Texel", "Suffolk", "Île-de-France"};
+  const auto& d = EnrReproducteur::disposition();
+  std::string o;
+  o.reserve(static_cast<std::size_t>(kNumeroMax) * static_cast<std::size_t>(d.longueur()));
+  for (int n = 1; n <= kNumeroMax; ++n) {
+    EnrReproducteur r = d.vierge();
+    r.Numero = static_cast<std::int16_t>(n);
+    r.NumNational = (n % 3 ? "FR" : "fr") + std::to_string(7000000000LL + (n * 7919LL) % 100000);
+    r.CodePays = "FR";
+    r.Race = kRaces[n % 4];
+    r.Origine = "EARL des Causses";
+    r.Observation = n % 5 ? "" : "Bélier de monte, docile";
+    o += d.encoderNeuf(r);
+  }
+  ecrireFichierEntier(compteurs::ReproMales.fichier, o);
+  ecrireCompteur(compteurs::ReproMales, kNumeroMax);
+}
+
+}  // namespace
+}  // namespace korvel::bench
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  // A folder of its own, so that runs on one machine never share it.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-saisie-repro-" + std::to_string(getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  fs::current_path(dossier);
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::partage::DateDuJour = "01/03/2020";
+  korvel::bench::repro::ecrireFermeRepro();
+  korvel::bench::ecrireBeliers();
+
+  benchmark::Initialize(&argc, argv);
+  korvel::bench::Rapport rapport;
+  benchmark::RunSpecifiedBenchmarks(&rapport);
+  const bool ok = rapport.conclure({{"SaillieUneBrebis", "LectureBruteSaillie", 5.0, 300},
+                                    {"SaillieCentBrebis", "LectureBruteSaillie", 5.0, 300},
+                                    {"ListeBeliers", "LectureBruteBeliers", 5.0, 300}});
+  // The test run only checks that the benchmarks run; timings there are not representative.
+  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
+  benchmark::Shutdown();
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dossier);
+  return ok || sansCible ? 0 : 1;
+}

@@ -1,0 +1,240 @@
+#include "SanitaireListeTroupeau.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "BoiteMasquee.h"
+#include "Calendrier.h"
+#include "Chemins.h"
+#include "Conversions.h"
+#include "Dates.h"
+#include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "GrilleFemelles.h"
+#include "Listes.h"
+#include "Messages.h"
+#include "PanneauxRecherche.h"
+#include "Partage.h"
+#include "Registre.h"
+#include "Sanitaire.h"
+#include "Texte.h"
+#include "TriGrille.h"
+
+namespace korvel::sanitaire {
+namespace {
+
+QStringList titresGrilleListe() {
+  QStringList t;
+  for (const char* x : titresListe()) t << QString::fromUtf8(x);
+  return t;
+}
+
+// The hourglass while the files are read.
+class SablierListe {
+ public:
+  SablierListe() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~SablierListe() { QApplication::restoreOverrideCursor(); }
+  SablierListe(const SablierListe&) = delete;
+  SablierListe& operator=(const SablierListe&) = delete;
+};
+
+}  // namespace
+
+Sanitaire_ListeTroupeau::Sanitaire_ListeTroupeau(QWidget* parent)
+    : ui::ListeTroupeau(kListeTroupeau, QRect(45, 3930, 15405, 3870), parent) {
+  nommerMenu(QStringLiteral("MenuFlot2"), QStringLiteral("MenuFlottant2"), QStringLiteral("2"), QStringLiteral("MenuEnsemble"),
+             QStringLiteral("Ensemble"));
+  ui::Grille& g = *grille();
+  g.setColonnes(kColonnesListe);
+  g.setLignes(2);
+  g.setMinimumHeight(ui::twipsEnPixels(3855));
+
+  calendrier_ = new ui::FrameCalendrier(this);
+  calendrier_->garderIndexPropre();
+  calendrier_->placer(10680, 600, 4095, 2775);
+
+  // The panels of the work number, of a number (never shown), of a text, of the categories, of a
+  // period and of the lots, over the grid.
+  ui::PanneauxRecherche* p = panneaux();
+  p->ajouterNumero();
+  p->ajouterNombre(4);
+  p->ajouterTexte();
+  p->ajouterListe(false);
+  p->ajouterPeriode(calendrier_);
+  p->ajouterLots({}, 9);
+  p->placer(1, 1200, 960, 2655, 975);
+  p->placer(2, 4320, 1440, 3855, 975);
+  p->placer(3, 5760, 2280, 4815, 975);
+  p->placer(5, 600, 0, 2895, 3800);
+  p->placer(8, 6000, 960, 4575, 1455);
+  p->placer(10, 2400, 0, 11295, 3800);
+  calendrier_->raise();
+}
+
+ui::Grille* Sanitaire_ListeTroupeau::grilleSelection() {
+  auto* sanitaire = ui::charger<Sanitaire>(QStringLiteral("Sanitaire"));
+  return sanitaire ? sanitaire->grille2() : nullptr;
+}
+
+void Sanitaire_ListeTroupeau::afficher(std::vector<QString> cellules, const std::array<int, kColonnesListe>& largeurs,
+                                       int lignesMin) {
+  ui::Grille& g = *grille();
+  ui::SansRedessin bloc(g);
+  g.vider();
+  for (int c = 0; c < kColonnesListe; ++c) {
+    g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
+    g.setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
+    g.setLargeurColonne(c, largeurs[static_cast<std::size_t>(c)]);
+    g.setTexte(0, c, QString::fromUtf8(titresListe()[static_cast<std::size_t>(c)]));
+  }
+  g.remplir(std::move(cellules));
+  if (g.lignes() < std::max(2, lignesMin)) g.setLignes(std::max(2, lignesMin));
+  g.ombrerAlternance(1);
+  g.setLigne(1);
+  g.setColonne(1);
+}
+
+void Sanitaire_ListeTroupeau::RemplirListeTroupeau() {
+  SablierListe sablier;
+  // The herd option and "Sortis" as the health window left them, read at each fill.
+  LignesListe lignes = chargerListe({partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0});
+  // The searches start from the animals in record order; the rows show the animal recorded last first.
+  ensemble_.remplacer(lignes.numeros());
+  lignes.inverser();
+  afficher(lignes.cellules().prendre(), largeursListe(), grille()->lignes());
+}
+
+void Sanitaire_ListeTroupeau::OuvrirRecherche() {
+  ui::Grille& g = *grille();
+  ui::PanneauxRecherche& p = *panneaux();
+  p.viderListe();
+  g.setLigne(0);
+  g.setColonne(colonneChoisie_);
+  const QString titre = g.texte(0, colonneChoisie_);
+  switch (colonneChoisie_) {
+    case ListeIdentification:
+      p.afficher(1, titre);
+      p.numero()->setFocus();
+      break;
+    case ListeOrdre:
+    case ListeObjet:
+      p.afficher(3, titre);
+      p.texte()->setFocus();
+      break;
+    case ListeLot:
+      // Exactly the lots that are not deleted, the last recorded first.
+      p.remplirLots(true);
+      p.afficher(10);
+      break;
+    case ListeCategorie:
+      p.afficher(5, titre);
+      p.remplirListe(lireListe(chemins::Categories));
+      break;
+    case ListeDernInter:
+    case ListeFinTrait:
+    case ListeRappel:
+      p.afficher(8, titre);
+      p.fin()->setTexteOuVider(partage::DateDuJour);
+      p.debut()->setFocus();
+      break;
+    default: break;
+  }
+}
+
+void Sanitaire_ListeTroupeau::ChercherAnimaux(int) {
+  // The criterion follows the column double-clicked last, whichever panel's button was pressed; the
+  // period's order is not checked (a period that ends before it begins finds nothing).
+  const ui::PanneauxRecherche& p = *panneaux();
+  CritereListe c;
+  c.colonne = colonneChoisie_;
+  switch (c.colonne) {
+    case ListeIdentification: c.texte = p.numero()->text().toStdString(); break;
+    case ListeOrdre:
+    case ListeObjet:
+    case ListeOrd: c.texte = p.texte()->text().toStdString(); break;
+    case ListeLot: c.texte = p.lotChoisi().toStdString(); break;
+    case ListeCategorie:
+      for (const QString& l : p.lignesChoisies()) c.categories.push_back(l.toStdString());
+      break;
+    default: break;
+  }
+  c.debut = cleDateLibre(p.debut()->texte().toStdString());
+  c.fin = cleDateLibre(p.fin()->texte().toStdString());
+
+  std::vector<char> trouve;
+  std::vector<int> affichees;
+  LignesListe lignes;
+  {
+    SablierListe sablier;
+    trouve = animauxTrouves(ensemble_.numeros(), c);
+    std::vector<int> candidats;
+    for (int n : ensemble_.numeros())
+      if (n >= 1 && n <= kNumeroMax && trouve[static_cast<std::size_t>(n)]) candidats.push_back(n);
+    // Their rows; an animal deleted since the list was filled has none and is found no more.
+    lignes = lireAnimauxListe(candidats);
+    affichees = ensemble_.restreindre([&](int n) {
+      return n >= 1 && n <= kNumeroMax && trouve[static_cast<std::size_t>(n)] && lignes.ligneDe(n) >= 0;
+    });
+  }
+  if (affichees.empty()) {
+    ui::erreur(this, q(texteCritere(c)) + QStringLiteral("\r") + ui::kRienEnFichierPeriode);
+    RemplirListeTroupeau();
+    return;
+  }
+  std::vector<QString> cellules;
+  cellules.reserve(affichees.size() * kColonnesListe);
+  for (int n : affichees) {
+    const int r = lignes.ligneDe(n);
+    for (int col = 0; col < kColonnesListe; ++col) cellules.push_back(std::move(lignes.cellules().cellule(r, col)));
+  }
+  afficher(std::move(cellules), largeursRechercheListe(), 2);
+}
+
+void Sanitaire_ListeTroupeau::TrierGrille(bool croissant) {
+  ui::Grille& g = *grille();
+  const int colonne = colonneChoisie_;
+  // The animals of the rows shown, each with the key its cell gives; a row without animal takes no
+  // part, and a grid without any is left as it is.
+  std::vector<int> numeros;
+  std::vector<std::string> cles(static_cast<std::size_t>(kNumeroMax) + 1);
+  std::vector<int> restantes(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+  for (int r = 1; r < g.lignes(); ++r) {
+    const long n = entierEnTete(g.texte(r, 0).toStdString());
+    if (n < 1 || n > kNumeroMax) continue;
+    numeros.push_back(static_cast<int>(n));
+    cles[static_cast<std::size_t>(n)] = cleTriListe(g.texte(r, colonne).toStdString(), colonne);
+    ++restantes[static_cast<std::size_t>(n)];
+  }
+  if (numeros.empty()) return;
+
+  SablierListe sablier;
+  // Their rows built again from the files, as the full load builds them; an animal deleted since
+  // is left out.
+  LignesListe lignes = lireAnimauxListe(numeros);
+  ui::SansRedessin bloc(g);
+  ui::TrierGrille(
+      g, colonne, croissant,
+      [&](int n, int) -> std::optional<std::string> {
+        if (lignes.ligneDe(n) < 0) return std::nullopt;
+        return cles[static_cast<std::size_t>(n)];
+      },
+      [&](int n, QString* ligne) {
+        // The cells move into the grid at the animal's last row (an animal shown twice gets copies).
+        const int r = lignes.ligneDe(n);
+        const bool derniere = --restantes[static_cast<std::size_t>(n)] == 0;
+        ui::CellulesGrille& cellules = lignes.cellules();
+        for (int c = 0; c < kColonnesListe; ++c) ligne[c] = derniere ? std::move(cellules.cellule(r, c)) : cellules.cellule(r, c);
+      },
+      titresGrilleListe());
+  for (int c = 0; c < kColonnesListe; ++c) {
+    g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
+    g.setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
+    g.setLargeurColonne(c, largeursListe()[static_cast<std::size_t>(c)]);
+  }
+  g.ombrerAlternance(1);
+  g.setLigne(1);
+  g.setColonne(1);
+}
+
+}  // namespace korvel::sanitaire

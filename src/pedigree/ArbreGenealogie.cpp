@@ -1,0 +1,208 @@
+#include "ArbreGenealogie.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QScopedValueRollback>
+
+#include "Champs.h"
+#include "Conversions.h"
+#include "Messages.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel::genealogie {
+
+void ModeleReproducteurs::remplir(std::vector<ReproducteurListe> animaux) {
+  beginResetModel();
+  animaux_ = std::move(animaux);
+  endResetModel();
+}
+
+int ModeleReproducteurs::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(animaux_.size());
+}
+
+int ModeleReproducteurs::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+
+QVariant ModeleReproducteurs::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const ReproducteurListe& a = animaux_[static_cast<std::size_t>(index.row())];
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return q(index.column() == 0 ? a.numNational : a.race);
+  if (role == Qt::UserRole && index.column() == 0) return a.numero;
+  return {};
+}
+
+void styliserCadre(QGroupBox* cadre, int k) {
+  cadre->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(216,226,245); border: 1px solid rgb(128,128,128);"
+                                      " margin-top: 0px; padding-top: 0px; }"
+                                      "QGroupBox::title { subcontrol-origin: padding; left: 4px; color: %1; }")
+                           .arg(k % 2 == 0 ? QStringLiteral("rgb(0,0,255)") : QStringLiteral("rgb(255,0,0)")));
+  QFont police(QStringLiteral("MS Sans Serif"));
+  police.setPointSizeF(9.75);
+  if (k < 2) {
+    police.setBold(true);
+    police.setItalic(true);
+  }
+  cadre->setFont(police);
+}
+
+QComboBox* nouveauComboArbre(int i, QWidget* parent) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(QStringLiteral("Combo_%1").arg(i));
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  c->setCompleter(nullptr);
+  QObject::disconnect(c->lineEdit(), SIGNAL(returnPressed()), c, SLOT(_q_returnPressed()));
+  QObject::disconnect(c->lineEdit(), SIGNAL(editingFinished()), c, SLOT(_q_editingFinished()));
+  return c;
+}
+
+void tracerLiens(QWidget* fond, const ArbreGenealogie& arbre) {
+  int numeroLigne = 1;
+  const auto trait = [&](int x1, int y1, int x2, int y2) {
+    auto* l = new QFrame(fond);
+    l->setObjectName(QStringLiteral("Line%1").arg(numeroLigne++));
+    l->setStyleSheet(QStringLiteral("background-color: white;"));
+    l->setGeometry(std::min(x1, x2), std::min(y1, y2), std::max(1, std::abs(x2 - x1)), std::max(1, std::abs(y2 - y1)));
+    l->lower();
+  };
+  for (int k = 0; k < 6; ++k) {
+    const QRect e = arbre.cadres[static_cast<std::size_t>(2 * k)]->geometry();
+    const QRect m = arbre.cadres[static_cast<std::size_t>(4 * k + 4)]->geometry();
+    const QRect p = arbre.cadres[static_cast<std::size_t>(4 * k + 6)]->geometry();
+    const int x0 = e.x() + e.width(), x1 = m.x(), xm = (x0 + x1) / 2;
+    const int ye = e.y() + e.height() / 2, ym = m.y() + m.height() / 2, yp = p.y() + p.height() / 2;
+    trait(x0, ye, xm, ye);
+    trait(xm, ym, xm, ye);
+    trait(xm, ye, xm, yp);
+    trait(xm, ym, x1, ym);
+    trait(xm, yp, x1, yp);
+  }
+}
+
+void ArbreGenealogie::lierPaire(int i, ModeleReproducteurs* modele) {
+  for (int j : {i, i + 1}) {
+    QComboBox* c = combos[static_cast<std::size_t>(j)];
+    const QSignalBlocker b(c);
+    if (j == i || partenairesListes) {
+      if (c->model() != modele) c->setModel(modele);
+    } else {
+      c->clear();
+    }
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+  }
+  QListView* races = listesRaces[static_cast<std::size_t>(i)];
+  if (races && races->model() != modele) {
+    races->setModel(modele);
+    races->setModelColumn(1);
+  }
+}
+
+void ArbreGenealogie::lier(ModeleReproducteurs* brebis, ModeleReproducteurs* beliers) {
+  for (int i = 0; i < 28; i += 2) lierPaire(i, estCadreMere(i) ? brebis : beliers);
+}
+
+void ArbreGenealogie::afficherTexteSansChoix(int i, const QString& texte) {
+  QComboBox* c = combos[static_cast<std::size_t>(i)];
+  const QSignalBlocker b(c);
+  c->setCurrentIndex(-1);
+  c->setEditText(texte);
+}
+
+bool ArbreGenealogie::viderCombo(int i) {
+  QComboBox* c = combos[static_cast<std::size_t>(i)];
+  const bool choisi = c->currentIndex() >= 0;
+  afficherTexteSansChoix(i, QString());
+  return choisi;
+}
+
+void ArbreGenealogie::choisirReproducteur(int i) {
+  if (enChoix_ || i < 0 || i >= 28) return;
+  const QScopedValueRollback garde(enChoix_, true);
+  // The pair chooses together.
+  const int autre = i % 2 == 1 ? i - 1 : i + 1;
+  {
+    QComboBox* c = combos[static_cast<std::size_t>(autre)];
+    const QSignalBlocker b(c);
+    const int choix = combos[static_cast<std::size_t>(i)]->currentIndex();
+    // Only to a position the partner lists: the registers' partners list nothing and keep their text.
+    if (choix < c->count() && c->currentIndex() != choix) c->setCurrentIndex(choix);
+  }
+  if (i % 2 == 1) i = autre;
+  QComboBox* numero = combos[static_cast<std::size_t>(i)];
+  const int choix = numero->currentIndex();
+  QString titre = motRole(i);
+  QListView* races = listesRaces[static_cast<std::size_t>(i)];
+  if (choix >= 0 && races && races->model() && choix < races->model()->rowCount())
+    titre += races->model()->index(choix, races->modelColumn()).data().toString();
+  cadres[static_cast<std::size_t>(i)]->setTitle(titre);
+  if (choix < 0) return;
+  const int n = numero->itemData(choix).toInt();
+  if (n < 1) return;  // no record to read
+  const EnrReproducteur choisi = lireReproducteur(estCadreMere(i) ? compteurs::ReproFem : compteurs::ReproMales, n);
+  inscrits[static_cast<std::size_t>(i)]->setChecked(choisi.Inscrit != 0);
+  {
+    QComboBox* nom = combos[static_cast<std::size_t>(i + 1)];
+    const QSignalBlocker b(nom);
+    nom->setEditText(q(rogner(texteEcrit(choisi.NumNational))));
+  }
+  const int p = i / 2;
+  if (p == 0 && rang) rang->setText(QString::number(choisi.RangPortee));
+  for (const Copie& c : copiesDuChoix(p, choisi)) {
+    const int s = 2 * c.position;
+    cadres[static_cast<std::size_t>(s)]->setTitle(legendeAvecRace(s, c.race));
+    inscrits[static_cast<std::size_t>(s)]->setChecked(c.inscrit != 0);
+    afficherTexteSansChoix(s, q(c.numNational));
+    afficherTexteSansChoix(s + 1, q(c.nom));
+  }
+}
+
+void ArbreGenealogie::reinitialiserPositions() {
+  for (int i = 0; i < 28; i += 2) {
+    cadres[static_cast<std::size_t>(i)]->setTitle(motRole(i));
+    inscrits[static_cast<std::size_t>(i)]->setChecked(false);
+    afficherTexteSansChoix(i, QString());
+    afficherTexteSansChoix(i + 1, QString());
+  }
+}
+
+void ArbreGenealogie::afficherAscendants(const std::array<EnrAscendant, kPositions>& ascendants, std::int16_t rangPortee) {
+  for (int k = 0; k < kPositions; ++k) {
+    const int i = 2 * k;
+    const EnrAscendant& a = ascendants[static_cast<std::size_t>(k)];
+    cadres[static_cast<std::size_t>(i)]->setTitle(legendeAvecRace(i, texteEcrit(a.Race)));
+    inscrits[static_cast<std::size_t>(i)]->setChecked(a.Inscrit != 0);
+    afficherTexteSansChoix(i, q(rogner(texteEcrit(a.NumNational))));
+    afficherTexteSansChoix(i + 1, q(rogner(texteEcrit(a.Nom))));
+    if (k == 0 && rang) rang->setText(QString::number(rangPortee));
+  }
+}
+
+void ArbreGenealogie::installerControleRang(QWidget* fenetre) {
+  QLineEdit* boite = rang;
+  ui::equiper(boite)->surSortie([fenetre, boite] {
+    if (entierArrondi(boite->text().toStdString())) return;
+    ui::erreur(fenetre, messageRangIncorrect());
+    ui::equiper(boite)->reprendreFocus();
+  });
+}
+
+std::array<SaisiePosition, kPositions> ArbreGenealogie::positions() const {
+  std::array<SaisiePosition, kPositions> s;
+  for (int k = 0; k < kPositions; ++k) {
+    const int i = 2 * k;
+    auto& p = s[static_cast<std::size_t>(k)];
+    p.legende = cadres[static_cast<std::size_t>(i)]->title();
+    p.inscrit = inscrits[static_cast<std::size_t>(i)]->isChecked();
+    p.numNational = combos[static_cast<std::size_t>(i)]->currentText().toStdString();
+    p.nom = combos[static_cast<std::size_t>(i + 1)]->currentText().toStdString();
+  }
+  return s;
+}
+
+}  // namespace korvel::genealogie

@@ -1,0 +1,132 @@
+#pragma once
+// What the two sheets of one reproduction event share, the entry sheet Repro_Saisie and the
+// correction sheet Repro_Saisie_Cons: the frame Frame1 captioned with the female, the ten event
+// types (Option1_1 to Option1_10), the event date and the two dates it implies (the heat check or
+// planned weaning, the expected lambing) with their calendar, the ram and its breed, the
+// veterinarian with its "+", the lambing rank, the remark and the two save buttons.
+//
+// A change of the event date proposes the implied dates again (RecalculerDatesEvenement); the
+// veterinarians are read again when the sheet comes back from their editor; a ram picked in the
+// list of rams goes to the sheet that showed the list. Each sheet adds its own choice of a type and
+// its own save.
+#include <QString>
+#include <array>
+
+#include "DelaisEtPlans.h"
+#include "EnregistrementRepro.h"
+#include "FenetresTypes.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class QGridLayout;
+class QHBoxLayout;
+
+namespace korvel::ui {
+class BoiteMasquee;
+class FrameCalendrier;
+}  // namespace korvel::ui
+
+namespace korvel::repro {
+
+inline const QString kNomSaisie = QStringLiteral("Repro_Saisie");
+inline const QString kNomSaisieCons = QStringLiteral("Repro_Saisie_Cons");
+inline const QString kNomListeBeliers = QStringLiteral("Repro_ListeTaureaux");
+inline const QString kNomAgnelage = QStringLiteral("Repro_Entrées");
+
+// Whether an event of this type can be recorded: a lambing is taken over by the lambing sheet,
+// which must be built.
+bool typeDisponible(int type);
+
+// What the planned views do with the entry sheet once it is shown: " " + `mot` appended to its
+// caption (two blanks before the word), every type disabled but `type`, which is chosen (a type
+// that cannot be recorded stays disabled and unchosen). Works on the controls' names.
+void restreindreSaisie(QWidget* saisie, int type, const QString& mot);
+
+class FeuilleEvenementRepro : public ui::Feuille {
+  Q_OBJECT
+ public:
+  // The type chosen: the highest index whose option is checked; 0 when none is.
+  int typeChoisi() const;
+  // The female the sheet is for: the caption of Frame1, trimmed.
+  QString femelle() const;
+
+  QGroupBox* cadre() const { return frame1_; }
+  QRadioButton* option(int k) const { return options_[static_cast<std::size_t>(k)]; }
+  ui::BoiteMasquee* date(int k) const { return dates_[static_cast<std::size_t>(k)]; }
+  QLineEdit* texte0(int k) const { return textes0_[static_cast<std::size_t>(k)]; }
+  QComboBox* intervenant() const { return combo_; }
+  QLineEdit* rang() const { return rang_; }
+  QTextEdit* observation() const { return observation_; }
+  QPushButton* bouton(int b) const { return boutons_[static_cast<std::size_t>(b)]; }
+  ui::FrameCalendrier* calendrier() const { return calendrier_; }
+
+  // A ram picked in the list of rams: its number into Text0_1, its breed into Text0_3, and the
+  // three boxes Text0_1 to Text0_3 shown.
+  void recevoirBelier(const QString& numero, const QString& race);
+
+  // A change of the event date: when its box holds a valid date of a year from 2000, the heat check
+  // of types 1 to 6 and the expected lambing of the matings are proposed again (the list of rams
+  // shown again for a mating); otherwise nothing changes.
+  void RecalculerDatesEvenement();
+
+ protected:
+  FeuilleEvenementRepro(const QString& nom, const QString& titre, bool correction, QWidget* parent = nullptr);
+
+  virtual void ChoisirTypeEvenement(int k) = 0;
+  virtual void Enregistrer(int bouton) = 0;
+
+  // Coming back from the health contacts' editor, the veterinarians are read again.
+  bool event(QEvent* e) override;
+
+  // The loading both sheets begin with: on top at the design place, the calendar and the event date
+  // at today, no type chosen, the veterinarians listed.
+  void chargerFeuille();
+
+  // The rows that the types show or hide.
+  void montrerVoir(bool visible, const QString& legende = QStringLiteral(" Voir le"));
+  void montrerTerme(bool visible);
+  void montrerRang(bool visible);
+  void montrerBelier(bool visible);
+  // Box k := the event date plus `jours` days, when the event date is a valid date; else emptied.
+  void proposerDate(int k, int jours);
+  // Shows the list of rams, which sends the ram picked to this sheet.
+  void afficherListeBeliers();
+  // The fields every save reads (the type, the texts, the rank, the dates).
+  SaisieRepro lireSaisie() const;
+  // A save clicked while a date box holds a date its check refuses: the check runs (beeps, box
+  // emptied) and the save does nothing.
+  bool datesAcceptees();
+
+  QGridLayout* grille() const { return grille_; }
+
+  const QString nom_;
+  const bool correction_;
+  QHBoxLayout* haut_ = nullptr;  // Frame1, and the lambs' frame of the entry sheet beside it
+  PropViande delais_;
+  QGroupBox* frame1_ = nullptr;
+  QButtonGroup* groupe_ = nullptr;
+  std::array<QRadioButton*, 11> options_{};  // 1 to 10
+  std::array<ui::BoiteMasquee*, 3> dates_{};
+  std::array<QPushButton*, 3> boutonsDate_{};
+  std::array<QLabel*, 3> labels_{};
+  std::array<QLineEdit*, 4> textes0_{};
+  QComboBox* combo_ = nullptr;
+  QPushButton* plus_ = nullptr;
+  QLabel* labelRg_ = nullptr;
+  QLineEdit* rang_ = nullptr;
+  QTextEdit* observation_ = nullptr;
+  std::array<QPushButton*, 2> boutons_{};
+  ui::FrameCalendrier* calendrier_ = nullptr;
+
+ private:
+  QGridLayout* grille_ = nullptr;
+  bool dateRefusee_ = false;
+};
+
+}  // namespace korvel::repro

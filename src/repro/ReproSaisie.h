@@ -1,0 +1,68 @@
+#pragma once
+// "Repro_Saisie", the entry sheet of a reproduction event for the females chosen in the
+// reproduction window (its grid Grid2). The breeder chooses the type and the date; the sheet
+// proposes the dates the type implies (heat check, expected lambing, planned weaning of a lambing),
+// the lambing rank of an abortion or a lambing (the rank of the female's last event plus one), the
+// sire of a lambing (the ram of her latest event that names one), the list of rams for a mating,
+// and for a weaning the lambs of the lambing it was opened for (ListAgneaux: the breeder removes
+// those not weaned now). "Enregistrer" records the event for every female (EnregistrementRepro.h),
+// then closes the sheet and reloads the reproduction window; a lambing is recorded for the sheet's
+// female alone and the lambing sheet takes over, this sheet staying open for it.
+#include <QString>
+
+#include "FeuilleEvenementRepro.h"
+
+class QGroupBox;
+class QListWidget;
+
+namespace korvel::repro {
+
+inline const QString kTitreSaisie = QStringLiteral("Trevane - Korvel - Reproduction - Saisie d'événement");
+inline const QString kNomInterventions = QStringLiteral("Repro_Interventions");
+
+class Repro_Saisie : public FeuilleEvenementRepro {
+  Q_OBJECT
+ public:
+  explicit Repro_Saisie(QWidget* parent = nullptr);
+
+  // On top at its design place; the calendar and the event date at today, no type chosen, the
+  // veterinarians listed, the rank of the female of the selected row of the reproduction window's
+  // Grid2 (its column 8).
+  void chargement() override;
+  // The list of rams is unloaded with the sheet.
+  void dechargement() override;
+
+  // The choice of type k (a click, or the option chosen by code).
+  void ChoisirTypeEvenement(int k) override;
+  // "Enregistrer" (0) and "Enregistrer avec Intervention sanitaire" (1).
+  void Enregistrer(int bouton) override;
+  // Backspace, Delete or Cancel in ListAgneaux: the selected lamb is removed; none selected, nothing.
+  bool RetirerAgneau(int cle);
+
+  QListWidget* agneaux() const { return listAgneaux_; }
+  QListWidget* agneauxListes() const { return listAgneauxBis_; }
+  QGroupBox* cadreAgneaux() const { return frameAgneaux_; }
+  // The lambing whose lambs are listed (0 none), as the choice of "Sevrage" found it.
+  int agnelage() const { return agnelage_; }
+  // A save stopped by a failed write, to be completed by the next click.
+  bool enregistrementEnCours() const { return enCours_; }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ private:
+  void listerAgneaux();
+
+  QGroupBox* frameAgneaux_ = nullptr;
+  QListWidget* listAgneaux_ = nullptr;
+  QListWidget* listAgneauxBis_ = nullptr;
+  QString rangCharge_;  // column 8 of the row the sheet was loaded for
+  int agnelage_ = 0;
+  int nbAgneauxListes_ = 0;
+  PlanRepro plan_;
+  int faites_ = 0;
+  bool enCours_ = false;
+  int typeEnregistre_ = 0;  // the type of the plan being written
+};
+
+}  // namespace korvel::repro

@@ -1,0 +1,618 @@
+// The registers of breeding ewes "PropAnimReproFem" and rams "PropAnimReproMâles", driven
+// offscreen: a new animal and a rewritten one (the record's bytes and the count file), the
+// deletion record, the picks of the pedigree panel, the identification-number dialogs, the
+// display of numbers saved in each format, the refusals, and the windows that open the registers.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "BoiteMasquee.h"
+#include "Champs.h"
+#include "Compteur.h"
+#include "EnrReproducteur.h"
+#include "Essai.h"
+#include "EssaiBoites.h"
+#include "Ferme.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+#include "Modules.h"
+#include "OctetsAttendus.h"
+#include "Parametres.h"
+#include "Partage.h"
+#include "PropAnimRepro.h"
+#include "PropAnimReproFormat.h"
+#include "Registre.h"
+#include "Listes.h"
+#include "Texte.h"
+#include "FeuilleGenealogie.h"
+
+namespace korvel {
+namespace {
+
+using references::PropAnimRepro;
+using references::PropAnimReproFormat;
+using test::controle;
+using test::octets;
+
+const QString kBrebis = QStringLiteral("PropAnimReproFem");
+const QString kBeliers = QStringLiteral("PropAnimReproMâles");
+
+// One ancestor block as the register writes it.
+struct Bloc {
+  std::string race;  // as stored, with its leading blank ("" for a bare caption: one blank)
+  int inscrit = 0;
+  std::string numero;
+  std::string nom;
+};
+
+// The 1959 bytes of fields of a record, field by field.
+std::string octetsReproducteur(int n, const std::string& num, const std::string& pays, const std::string& complement,
+                               const std::string& race, int inscrit, const std::string& origine,
+                               const std::array<Bloc, 14>& blocs, int rang, const std::string& observation) {
+  test::Octets o;
+  o.e(n).t(num, 40).t(pays, 2).t(complement, 15).t(race, 40).e(inscrit).t(origine, 40).e(0).e(0).t("", 40).t("", 40);
+  const auto bloc = [&o](const Bloc& b) { o.t(b.race.empty() ? " " : b.race, 40).e(b.inscrit).t(b.numero, 20).t(b.nom, 40); };
+  bloc(blocs[0]);
+  o.e(rang);
+  for (std::size_t k = 1; k < 14; ++k) bloc(blocs[k]);
+  o.t(observation, 200).e(0).e(0).t("", 10).t("", 10).t("", 40).t("", 40);
+  return o.str();
+}
+
+EnrReproducteur reproducteur(const std::string& num, const std::string& race, const std::string& prefixe) {
+  EnrReproducteur r = EnrReproducteur::disposition().vierge();
+  r.NumNational = num;
+  r.CodePays = "FR";
+  r.Race = race;
+  r.Inscrit = 1;
+  r.RangPortee = 4;
+  for (int j = 0; j < 14; ++j) {
+    EnrAscendant& a = r.Ascendant[static_cast<std::size_t>(j)];
+    a.Race = " Race" + prefixe + std::to_string(j);
+    a.Inscrit = j % 2 == 0 ? 1 : 0;
+    a.NumNational = prefixe + std::to_string(j);
+    a.Nom = "Nom" + prefixe + std::to_string(j);
+  }
+  return r;
+}
+
+class RegistresReproducteurs : public test::EssaiFenetres {
+ protected:
+  RegistresReproducteurs() { app::enregistrerModules(); }
+  ~RegistresReproducteurs() override { essai::echouerALEcriture(0); }
+
+  static int ajouter(const Compteur& c, const EnrReproducteur& r) {
+    int n = 0;
+    EXPECT_TRUE(ajouterReproducteur(c, r, n));
+    return n;
+  }
+  static PropAnimRepro* ouvrir(const QString& nom) {
+    auto* f = dynamic_cast<PropAnimRepro*>(ui::afficher(nom));
+    EXPECT_NE(f, nullptr);
+    test::traiterEvenements();
+    return f;
+  }
+  static std::string champs(const Compteur& c, int n) { return test::enregistrement(std::string(c.fichier), n, 2067).substr(0, 1959); }
+  static QComboBox* combo(QWidget* f, int i) { return controle<QComboBox>(f, QString("Combo_%1").arg(i)); }
+  static QString legende(QWidget* f, int i) { return controle<QGroupBox>(f, QString("Frame_%1").arg(i))->title(); }
+  static bool inscr(QWidget* f, int i) { return controle<QCheckBox>(f, QString("CheckInscr_%1").arg(i))->isChecked(); }
+  static QString texteCombo(QWidget* f, int i) { return combo(f, i)->currentText(); }
+  static void choisirLigne(PropAnimRepro* f, int ligne) {
+    QListWidget* l = f->liste();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne)).center());
+    test::traiterEvenements();
+  }
+  static int ligneDe(PropAnimRepro* f, const QString& num) {
+    const auto t = f->liste()->findItems(num, Qt::MatchExactly);
+    return t.isEmpty() ? -1 : f->liste()->row(t.first());
+  }
+};
+
+// --- A new animal and a rewritten one ------------------------------------------------------------
+
+TEST_F(RegistresReproducteurs, ANewAnimalThenItsRewriteWriteEveryFieldAtItsOffset) {
+  for (const auto* r : {&references::registreBrebis(), &references::registreBeliers()}) {
+    SCOPED_TRACE(r->nom);
+    const int fournisseur = test::ajouterCarte(compteurs::TiersFournAnim, "Bergerie du Causse");
+    (void)fournisseur;
+    PropAnimRepro* f = ouvrir(QString::fromUtf8(r->nom));
+    ASSERT_TRUE(f);
+    const QString race = controle<QComboBox>(f, "Combo1")->currentText();
+    test::saisir(f->identification(), "fr12345678901");
+    EXPECT_EQ(test::texteBoite(f->identification()), "FR_123_456_78901");
+    controle<QCheckBox>(f, "Check1")->setChecked(true);
+    EXPECT_EQ(controle<QComboBox>(f, "Combo2")->currentText().trimmed(), "Bergerie du Causse");
+    controle<QLineEdit>(f, "Text")->setText("2.5");
+    controle<QTextEdit>(f, "RichTextBox")->setPlainText("Bonne mère");
+    // The dam's number typed through the dialog, a breed given to the sire's frame.
+    combo(f, 0)->setEditText("FR_999_888_77766");
+    f->OuvrirListeRaces(2);
+    auto* l1 = controle<QListWidget>(f, "List1");
+    l1->setCurrentRow(3);
+    f->ChoisirRaceAscendant();
+    controle<QGroupBox>(f, "Frame_26")->setTitle("Père  Texel");
+    controle<QCheckBox>(f, "CheckInscr_26")->setChecked(true);
+    combo(f, 26)->setEditText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    combo(f, 27)->setEditText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    EXPECT_TRUE(textesAffiches().isEmpty());
+
+    std::array<Bloc, 14> blocs{};
+    blocs[0] = {"", 0, "FR_999_888_77766", ""};
+    blocs[1] = {" " + l1->item(3)->text().toStdString(), 0, "", ""};
+    blocs[13] = {" Texel", 1, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+    const std::string attendu = octetsReproducteur(1, "FR_123_456_78901", "FR", "", race.toStdString(), 1,
+                                                   "Bergerie du Causse", blocs, 2, "Bonne mère");
+    EXPECT_EQ(champs(r->registre, 1), attendu);
+    EXPECT_EQ(octets(r->registre.chemin), "1\r\n");
+    // The loader ran: creation state, the animal listed, the box and the registration kept.
+    EXPECT_FALSE(f->modeModification());
+    EXPECT_EQ(f->liste()->count(), 1);
+    EXPECT_EQ(test::texteBoite(f->identification()), "FR_123_456_78901");
+    EXPECT_EQ(legende(f, 2), "Père  ");
+    EXPECT_EQ(texteCombo(f, 0), "");
+
+    // Shown, then saved without a change: the same bytes; changed: rewritten in place.
+    choisirLigne(f, 0);
+    ASSERT_TRUE(f->modeModification());
+    EXPECT_EQ(f->numeroAffiche(), 1);
+    EXPECT_EQ(texteCombo(f, 27), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(controle<QLineEdit>(f, "Text")->text(), "2");
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    EXPECT_EQ(champs(r->registre, 1), attendu);
+    choisirLigne(f, 0);
+    controle<QTextEdit>(f, "RichTextBox")->setPlainText("Réformée en 2010");
+    controle<QCheckBox>(f, "Check1")->setChecked(false);
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    EXPECT_EQ(champs(r->registre, 1), octetsReproducteur(1, "FR_123_456_78901", "FR", "", race.toStdString(), 0,
+                                                         "Bergerie du Causse", blocs, 2, "Réformée en 2010"));
+    EXPECT_EQ(octets(r->registre.chemin), "1\r\n");
+    // A save right after a save appends the same animal again.
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    EXPECT_EQ(octets(r->registre.chemin), "2\r\n");
+    EXPECT_EQ(champs(r->registre, 2).substr(2, 223), champs(r->registre, 1).substr(2, 223));
+    EXPECT_EQ(lireReproducteur(r->registre, 2).Ascendant[13].Nom, "") << "the loading emptied the panel";
+    ui::decharger(QString::fromUtf8(r->nom));
+    test::traiterEvenements();
+  }
+}
+
+TEST_F(RegistresReproducteurs, TheDeletionRecordKeepsOnlyTheMarkAndTheIdentityBoxes) {
+  ajouter(compteurs::ReproFem, reproducteur("FR_111_111_11111", "Texel", "A"));
+  ajouter(compteurs::ReproFem, reproducteur("FR_222_222_22222", "Texel", "B"));
+  const std::string espace = test::enregistrement(std::string(compteurs::ReproFem.fichier), 2, 2067).substr(1959);
+  PropAnimRepro* f = ouvrir(kBrebis);
+  ASSERT_EQ(f->liste()->count(), 2);
+  choisirLigne(f, 1);
+  controle<QLineEdit>(f, "Text1_2")->setText("C12");
+  const QString race = controle<QComboBox>(f, "Combo1")->currentText();
+  const QString origine = controle<QComboBox>(f, "Combo2")->currentText();
+
+  // No: nothing written. Yes: the record marked.
+  const std::string avant = octets(compteurs::ReproFem.fichier);
+  QTest::keyClick(f->liste(), Qt::Key_Delete);
+  EXPECT_EQ(octets(compteurs::ReproFem.fichier), avant);
+  EXPECT_EQ(messages().bips, 1);
+  EXPECT_EQ(f->liste()->count(), 2);
+  messages().reponses.push_back(true);
+  QTest::keyClick(f->liste(), Qt::Key_Backspace);
+  test::Octets o;
+  o.e(2).t("@@@", 40).t("FR", 2).t("C12", 15).t(race.toStdString(), 40).zeros(2).t(origine.toStdString(), 40).e(0).e(0).t("", 40)
+      .t("", 40).zeros(1959 - 225);
+  EXPECT_EQ(champs(compteurs::ReproFem, 2), o.str());
+  EXPECT_EQ(test::enregistrement(std::string(compteurs::ReproFem.fichier), 2, 2067).substr(1959), espace) << "spare bytes kept";
+  EXPECT_EQ(octets(compteurs::ReproFem.chemin), "2\r\n");
+  ASSERT_EQ(f->liste()->count(), 1);
+  EXPECT_EQ(f->liste()->currentRow(), -1);
+  for (const char* t : {"Text1_0", "Text1_1", "Text1_2"}) EXPECT_EQ(controle<QLineEdit>(f, t)->text(), "") << t;
+  EXPECT_EQ(test::texteBoite(f->identification()), "__________________");
+  EXPECT_FALSE(f->modeModification());
+  EXPECT_EQ(legende(f, 0), "Mère  RaceB0") << "the other boxes keep showing the deleted animal";
+  EXPECT_EQ(combo(f, 0)->count(), 2) << "the panel lists it until the next loading";
+
+  // Fault: a deletion key with no row selected asks nothing and writes nothing.
+  const std::string apres = octets(compteurs::ReproFem.fichier);
+  messages().reponses.push_back(true);
+  QTest::keyClick(f->liste(), Qt::Key_Delete);
+  EXPECT_EQ(messages().bips, 2);
+  EXPECT_EQ(octets(compteurs::ReproFem.fichier), apres);
+  EXPECT_EQ(f->liste()->count(), 1);
+
+  // A save now appends with the empty country code and the deletion mask's text.
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  EXPECT_EQ(octets(compteurs::ReproFem.chemin), "3\r\n");
+  const EnrReproducteur nouveau = lireReproducteur(compteurs::ReproFem, 3);
+  EXPECT_EQ(nouveau.NumNational, "__________________");
+  EXPECT_EQ(nouveau.CodePays, "");
+}
+
+TEST_F(RegistresReproducteurs, ARowNamingRecordZeroIsNeitherDeletedNorRewritten) {
+  EnrReproducteur zero = reproducteur("FR_000_000_00000", "Texel", "Z");
+  ASSERT_TRUE(FichierEnregistrements<EnrReproducteur>(std::string(compteurs::ReproMales.fichier)).ecrire(1, zero));
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproMales, 1));
+  PropAnimRepro* f = ouvrir(kBeliers);
+  ASSERT_EQ(f->liste()->count(), 1);
+  choisirLigne(f, 0);
+  EXPECT_FALSE(f->modeModification());
+  EXPECT_EQ(legende(f, 0), "Mère  ") << "the reset sheet";
+  const std::string avant = octets(compteurs::ReproMales.fichier);
+  messages().reponses.push_back(true);
+  QTest::keyClick(f->liste(), Qt::Key_Delete);
+  EXPECT_EQ(messages().bips, 0);
+  EXPECT_TRUE(messages().journal.empty());
+  EXPECT_EQ(octets(compteurs::ReproMales.fichier), avant);
+  test::saisir(f->identification(), "FR123456789012");
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  EXPECT_EQ(octets(compteurs::ReproMales.chemin), "2\r\n") << "the save appends";
+  EXPECT_EQ(octets(compteurs::ReproMales.fichier).substr(0, 2067), avant.substr(0, 2067));
+}
+
+// --- Refusals and faults ---------------------------------------------------------------------------
+
+TEST_F(RegistresReproducteurs, AnAppendTakesTheCountAtTheMomentOfTheSave) {
+  PropAnimRepro* f = ouvrir(kBrebis);
+  // A weaning appends a ewe while the register is open.
+  ajouter(compteurs::ReproFem, reproducteur("FR_555_555_55555", "Texel", "S"));
+  const std::string sevree = champs(compteurs::ReproFem, 1);
+  test::saisir(f->identification(), "FR12345678901");
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  EXPECT_EQ(champs(compteurs::ReproFem, 1), sevree);
+  EXPECT_EQ(lireReproducteur(compteurs::ReproFem, 2).NumNational, "FR_123_456_78901");
+  EXPECT_EQ(lireReproducteur(compteurs::ReproFem, 2).Numero, 2);
+  EXPECT_EQ(octets(compteurs::ReproFem.chemin), "2\r\n");
+  EXPECT_EQ(f->liste()->count(), 2);
+}
+
+TEST_F(RegistresReproducteurs, RefusedSavesWriteNothing) {
+  struct Cas {
+    const char* numero;
+    const char* rang;
+    QString message;
+  };
+  const std::vector<Cas> cas = {
+      {"ABCD", "", ui::kMessageNumeroIncorrect},
+      {"  AB  ", "", ui::kMessageNumeroIncorrect},
+      {"@@@12345", "", ui::kMessageNumeroIncorrect},
+      {"FR-12345", "32768", genealogie::messageRangIncorrect()},
+      {"FR-12345", "-32769", genealogie::messageRangIncorrect()},
+  };
+  PropAnimRepro* f = ouvrir(kBeliers);
+  ASSERT_TRUE(test::cliquer(f, "OptionNumero_2"));
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.numero);
+    messages().journal.clear();
+    f->identification()->setText(c.numero);
+    controle<QLineEdit>(f, "Text")->setText(c.rang);
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    EXPECT_EQ(textesAffiches(), QStringList{c.message});
+    EXPECT_EQ(octets(compteurs::ReproMales.chemin), "0\r\n");
+    EXPECT_EQ(octets(compteurs::ReproMales.fichier), "");
+  }
+  // Five characters pass; a rank of 32767 too.
+  messages().journal.clear();
+  f->identification()->setText("AB123");
+  controle<QLineEdit>(f, "Text")->setText("32767");
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  EXPECT_TRUE(messages().journal.empty());
+  EXPECT_EQ(lireReproducteur(compteurs::ReproMales, 1).RangPortee, 32767);
+  // The rank is checked where it is typed, as in the pedigree sheets.
+  messages().journal.clear();
+  test::saisir(controle<QLineEdit>(f, "Text"), "40000");
+  EXPECT_EQ(textesAffiches(), QStringList{genealogie::messageRangIncorrect()});
+}
+
+TEST_F(RegistresReproducteurs, AFullRegisterAndAFailedWriteAreReportedAndWriteNothing) {
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, kNumeroMax));
+  PropAnimRepro* f = ouvrir(kBrebis);
+  test::saisir(f->identification(), "FR12345678901");
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  ASSERT_EQ(textesAffiches().size(), 1);
+  EXPECT_TRUE(textesAffiches()[0].contains("plein"));
+  EXPECT_EQ(octets(compteurs::ReproFem.chemin), "32767\r\n");
+
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 0));
+  messages().journal.clear();
+  essai::echouerALEcriture(1);
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  essai::echouerALEcriture(0);
+  ASSERT_EQ(textesAffiches().size(), 1);
+  EXPECT_TRUE(textesAffiches()[0].contains("PropReproFem.fic")) << textesAffiches()[0].toStdString();
+  EXPECT_EQ(octets(compteurs::ReproFem.chemin), "0\r\n");
+}
+
+// --- Showing an animal -----------------------------------------------------------------------------
+
+TEST_F(RegistresReproducteurs, ANumberIsShownUnderTheFormatItFits) {
+  struct Cas {
+    const char* numero;
+    int format;
+  };
+  const std::vector<Cas> cas = {{"FR_123_456_78901", 0}, {"FR_12_345_678_A1234", 1}, {"Bélier du Causse 7", 2}};
+  for (const Cas& c : cas) ajouter(compteurs::ReproMales, reproducteur(c.numero, "Texel", "F"));
+  PropAnimRepro* f = ouvrir(kBeliers);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.numero);
+    const int ligne = ligneDe(f, c.numero);
+    ASSERT_GE(ligne, 0);
+    choisirLigne(f, ligne);
+    EXPECT_EQ(test::texteBoite(f->identification()), c.numero);
+    EXPECT_TRUE(controle<QRadioButton>(f, QString("OptionNumero_%1").arg(c.format))->isChecked());
+    const int n = f->numeroAffiche();
+    const std::string avant = champs(compteurs::ReproMales, n);
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    EXPECT_EQ(champs(compteurs::ReproMales, n), avant) << "a save without changes writes the same bytes";
+  }
+  // A number that fits the mask in use keeps it: the free format shows every number.
+  choisirLigne(f, ligneDe(f, "FR_123_456_78901"));
+  EXPECT_TRUE(controle<QRadioButton>(f, "OptionNumero_2")->isChecked());
+}
+
+TEST_F(RegistresReproducteurs, ShowingAnAnimalReplacesTheSheetAndSelectsTheLastMatchingRows) {
+  EnrReproducteur r = reproducteur("FR_123_456_78901", "Inconnue", "K");
+  r.CodePays = "  ";
+  r.Origine = "Durand";
+  ajouter(compteurs::ReproFem, r);
+  test::ajouterCarte(compteurs::TiersFournAnim, "Martin");
+  test::ajouterCarte(compteurs::TiersFournAnim, "Durand");
+  PropAnimRepro* f = ouvrir(kBrebis);
+  auto* race = controle<QComboBox>(f, "Combo1");
+  const int raceAvant = race->currentIndex();
+  choisirLigne(f, 0);
+  EXPECT_EQ(race->currentIndex(), raceAvant) << "no breed matches: the previous one stays";
+  EXPECT_EQ(controle<QComboBox>(f, "Combo2")->currentIndex(), 1);
+  EXPECT_EQ(controle<QLineEdit>(f, "Text1_1")->text(), "");
+  for (int k = 0; k < 14; ++k) {
+    const int i = 2 * k;
+    EXPECT_EQ(legende(f, i), (k % 2 == 0 ? "Mère  RaceK" : "Père  RaceK") + QString::number(k));
+    EXPECT_EQ(inscr(f, i), k % 2 == 0);
+    EXPECT_EQ(texteCombo(f, i), "K" + QString::number(k));
+    EXPECT_EQ(texteCombo(f, i + 1), "NomK" + QString::number(k));
+    EXPECT_EQ(combo(f, i)->currentIndex(), -1);
+  }
+  EXPECT_EQ(controle<QLineEdit>(f, "Text")->text(), "4");
+}
+
+// --- The pedigree panel ----------------------------------------------------------------------------
+
+class PanneauGenealogie : public RegistresReproducteurs {
+ protected:
+  PanneauGenealogie() {
+    ajouter(compteurs::ReproFem, reproducteur("FR_100_000_00001", "Lacaune Lait", "D"));
+    EnrReproducteur vide = EnrReproducteur::disposition().vierge();
+    vide.NumNational = "  ";
+    ajouter(compteurs::ReproFem, vide);
+    ajouter(compteurs::ReproMales, reproducteur("FR_200_000_00001", "Suffolk", "S"));
+    ajouter(compteurs::ReproMales, vide);
+  }
+};
+
+TEST_F(PanneauGenealogie, ListsEwesInDamPositionsAndRamsInSirePositionsOfBothRegisters) {
+  for (const QString& nom : {kBrebis, kBeliers}) {
+    PropAnimRepro* f = ouvrir(nom);
+    for (int i = 0; i < 28; i += 2) {
+      const bool mere = i % 4 == 0;
+      EXPECT_EQ(combo(f, i)->count(), mere ? 1 : 2) << "a blank ram is listed in the sire positions";
+      EXPECT_EQ(combo(f, i + 1)->count(), 0);
+      EXPECT_EQ(combo(f, i)->itemText(0), mere ? "FR_100_000_00001" : "FR_200_000_00001");
+    }
+    EXPECT_EQ(combo(f, 0)->model(), combo(f, 24)->model()) << "one list for the seven dam combos";
+    EXPECT_EQ(f->liste()->count(), 1) << "a blank number is left out of the register's own list";
+  }
+}
+
+TEST_F(PanneauGenealogie, APickFillsThePositionsBehindIt) {
+  struct Cas {
+    int combo;
+    std::vector<int> remplies;  // positions filled from the picked animal's blocks 0, 1, 2...
+  };
+  const std::vector<Cas> cas = {{0, {2, 3, 6, 7, 8, 9}}, {2, {4, 5, 10, 11, 12, 13}}, {4, {6, 7}}, {12, {}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.combo);
+    PropAnimRepro* f = ouvrir(kBeliers);
+    const bool mere = c.combo % 4 == 0;
+    const QString prefixe = mere ? "D" : "S";
+    combo(f, c.combo)->setCurrentIndex(0);
+    EXPECT_EQ(legende(f, c.combo), mere ? "Mère  Lacaune Lait" : "Père  Suffolk");
+    EXPECT_TRUE(inscr(f, c.combo));
+    EXPECT_EQ(texteCombo(f, c.combo + 1), mere ? "FR_100_000_00001" : "FR_200_000_00001");
+    EXPECT_EQ(controle<QLineEdit>(f, "Text")->text(), c.combo == 0 ? "4" : "");
+    std::vector<bool> remplie(14, false);
+    for (std::size_t b = 0; b < c.remplies.size(); ++b) {
+      const int q = c.remplies[b];
+      remplie[static_cast<std::size_t>(q)] = true;
+      const int i = 2 * q;
+      EXPECT_EQ(legende(f, i), (q % 2 == 0 ? "Mère  Race" : "Père  Race") + prefixe + QString::number(b));
+      EXPECT_EQ(inscr(f, i), b % 2 == 0);
+      EXPECT_EQ(texteCombo(f, i), prefixe + QString::number(b));
+      EXPECT_EQ(texteCombo(f, i + 1), "Nom" + prefixe + QString::number(b));
+    }
+    for (int q = 0; q < 14; ++q)
+      if (!remplie[static_cast<std::size_t>(q)] && 2 * q != c.combo) {
+        EXPECT_EQ(legende(f, 2 * q), q % 2 == 0 ? "Mère  " : "Père  ") << q;
+        EXPECT_EQ(texteCombo(f, 2 * q), "") << q;
+      }
+    // Backspace leaves the bare sex word; the check box and the partner keep what they show.
+    combo(f, c.combo)->setFocus();
+    QTest::keyClick(combo(f, c.combo)->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(legende(f, c.combo), mere ? "Mère  " : "Père  ");
+    EXPECT_EQ(texteCombo(f, c.combo), "");
+    EXPECT_TRUE(inscr(f, c.combo));
+    EXPECT_EQ(texteCombo(f, c.combo + 1), mere ? "FR_100_000_00001" : "FR_200_000_00001");
+    ui::decharger(kBeliers);
+    test::traiterEvenements();
+  }
+}
+
+TEST_F(PanneauGenealogie, APickOfAnAnimalDeletedSinceCopiesTheMarkAndEmptyBlocks) {
+  PropAnimRepro* f = ouvrir(kBrebis);
+  ASSERT_TRUE(supprimerReproducteur(compteurs::ReproFem, 1, {}));
+  combo(f, 0)->setCurrentIndex(0);
+  EXPECT_EQ(texteCombo(f, 1), "@@@");
+  for (int q : {2, 3, 6, 7, 8, 9}) {
+    EXPECT_EQ(legende(f, 2 * q), q % 2 == 0 ? "Mère  " : "Père  ");
+    EXPECT_FALSE(inscr(f, 2 * q));
+    EXPECT_EQ(texteCombo(f, 2 * q), "");
+  }
+}
+
+// --- The format dialogs ----------------------------------------------------------------------------
+
+TEST_F(RegistresReproducteurs, TheFormatDialogFillsTheComboNamedLast) {
+  for (const QString& nom : {kBrebis, kBeliers}) {
+    PropAnimRepro* f = ouvrir(nom);
+    const QString nomDialogue = QString::fromUtf8(f->registre().dialogue);
+    combo(f, 2)->setFocus();
+    QTest::keyClick(combo(f, 2)->lineEdit(), Qt::Key_A);
+    EXPECT_EQ(partage::IndexComboFormat, 2);
+    auto* d = dynamic_cast<PropAnimReproFormat*>(ui::fenetre(nomDialogue));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->windowTitle(), "Numéro d'identification");
+    EXPECT_FALSE(d->boite()->isEnabled()) << "no format chosen yet";
+    EXPECT_EQ(texteCombo(f, 2), "");
+
+    // Each format: its mask and empty text; capitals; Backspace empties the whole box.
+    struct Cas {
+      int format;
+      QString vide;
+      QString tape;
+      QString lu;
+    };
+    const std::vector<Cas> cas = {{0, "________________", "fr12345678901", "FR_123_456_78901"},
+                                  {1, "___________________", "fr12345678a1234", "FR_12_345_678_A1234"},
+                                  {2, "", "abc", "ABC"}};
+    for (const Cas& c : cas) {
+      ASSERT_TRUE(test::cliquer(d, QString("OptionFormat_%1").arg(c.format)));
+      EXPECT_TRUE(d->boite()->isEnabled());
+      EXPECT_EQ(test::texteBoite(d->boite()), c.vide);
+      test::taper(d->boite(), c.tape);
+      EXPECT_EQ(test::texteBoite(d->boite()), c.lu);
+      QTest::keyClick(d->boite(), Qt::Key_Backspace);
+      EXPECT_EQ(test::texteBoite(d->boite()), c.vide);
+    }
+    // The free format: at most 20 characters; under 5 refused, the dialog open.
+    test::taper(d->boite(), "abcd");
+    ASSERT_TRUE(test::cliquer(d, "CommandFormatOK"));
+    EXPECT_EQ(textesAffiches(), QStringList{ui::kMessageNumeroIncorrect});
+    EXPECT_TRUE(ui::estChargee(nomDialogue));
+    d->boite()->clear();
+    test::taper(d->boite(), "abcde12345678901234567890");
+    EXPECT_EQ(test::texteBoite(d->boite()), "ABCDE123456789012345");
+
+    // A key in another combo: that combo is named; OK fills it only.
+    combo(f, 4)->setEditText("X");
+    QTest::keyClick(combo(f, 4)->lineEdit(), Qt::Key_Shift);
+    EXPECT_EQ(partage::IndexComboFormat, 4);
+    EXPECT_EQ(texteCombo(f, 4), "");
+    ASSERT_EQ(ui::fenetre(nomDialogue), d) << "the dialog keeps its format and text";
+    EXPECT_EQ(test::texteBoite(d->boite()), "ABCDE123456789012345");
+    ASSERT_TRUE(test::cliquer(d, "CommandFormatOK"));
+    test::traiterEvenements();
+    EXPECT_FALSE(ui::estChargee(nomDialogue));
+    EXPECT_EQ(texteCombo(f, 4), "ABCDE123456789012345");
+    EXPECT_EQ(texteCombo(f, 2), "");
+    EXPECT_EQ(combo(f, 4)->currentIndex(), -1);
+    EXPECT_EQ(legende(f, 4), "Mère  ") << "only the number combo is filled";
+
+    // Closing the register unloads an open dialog and sets the index back to 0.
+    QTest::keyClick(combo(f, 6)->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(ui::estChargee(nomDialogue));
+    messages().journal.clear();
+    ui::decharger(nom);
+    test::traiterEvenements();
+    EXPECT_FALSE(ui::estChargee(nomDialogue));
+    EXPECT_EQ(partage::IndexComboFormat, 0);
+  }
+}
+
+// --- The windows that open the registers -----------------------------------------------------------
+
+TEST_F(RegistresReproducteurs, ThePedigreeSheetsPlusOpensTheRegisterAndListsWhatItSaves) {
+  test::Animal a = test::animalVierge("FR1234567890");
+  const int n = test::ajouterAnimal(a);
+  ASSERT_TRUE(ecrireParametres("\\Identite\\CourAnimal.fic",
+                               {ValeurParametre::texte(std::to_string(n)), ValeurParametre::texte("FR1234567890"),
+                                ValeurParametre::texte("5"), ValeurParametre::texte("A12"), ValeurParametre::vide()}));
+  for (const auto* r : {&references::registreBrebis(), &references::registreBeliers()}) {
+    auto* feuille = dynamic_cast<genealogie::FeuilleGenealogie*>(ui::afficher(QStringLiteral("Ident_Généalogie")));
+    ASSERT_TRUE(feuille);
+    test::traiterEvenements();
+    const int i = r == &references::registreBrebis() ? 0 : 2;
+    ASSERT_TRUE(test::cliquer(feuille, QString("CommandPlus_%1").arg(i)));
+    auto* f = dynamic_cast<PropAnimRepro*>(ui::fenetre(QString::fromUtf8(r->nom)));
+    ASSERT_TRUE(f) << r->nom;
+    EXPECT_EQ(partage::FormAppelante, QString::fromUtf8(r->nom));
+    EXPECT_EQ(feuille->indexComboPlus(), i);
+    test::saisir(f->identification(), i == 0 ? "FR11111111111" : "FR22222222222");
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(feuille, &activation);
+    ASSERT_EQ(combo(feuille, i)->count(), 1);
+    EXPECT_EQ(combo(feuille, i)->itemText(0), i == 0 ? "FR_111_111_11111" : "FR_222_222_22222");
+    ui::decharger(QString::fromUtf8(r->nom));
+    test::traiterEvenements();
+  }
+}
+
+TEST_F(RegistresReproducteurs, AnEntrySheetsRamsRuleFillsTheRamsRegistersThreeBoxes) {
+  auto lignes = lireListe("\\Propos\\Animaux\\Catégories.fic");
+  lignes.push_back(ligneListe("Verrats", "0.30", static_cast<int>(lignes.size()) + 1));
+  ASSERT_TRUE(ecrireListe("\\Propos\\Animaux\\Catégories.fic", lignes));
+  test::ajouterCarte(compteurs::TiersFournAnim, "Bergerie du Causse");
+  QWidget* f = ui::afficher(QStringLiteral("Ident_Entrées"));
+  ASSERT_TRUE(f);
+  test::saisir(controle(f, "MaskEdBoxIdent"), "fr12345678901");
+  test::saisir(controle(f, "MaskEdBoxDate_3"), "01/05/2009");
+  ASSERT_TRUE(test::choisir(controle<QComboBox>(f, "Combo1_1"), "Lacaune Lait"));
+  auto* categorie = controle<QComboBox>(f, "Combo1_6");
+  categorie->setCurrentIndex(categorie->findText(QString("Verrats").leftJustified(40)));
+  ASSERT_EQ(categorie->currentText().trimmed(), "Verrats");
+  const QString origine = controle<QComboBox>(f, "Combo1_3")->currentText();
+  const QString numero = test::texteBoite(controle(f, "MaskEdBoxIdent"));
+  ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
+  test::traiterEvenements();
+  auto* beliers = dynamic_cast<PropAnimRepro*>(ui::fenetre(kBeliers));
+  ASSERT_TRUE(beliers);
+  EXPECT_FALSE(numero.isEmpty());
+  EXPECT_EQ(test::texteBoite(controle(beliers, "Text1_0")), numero);
+  EXPECT_EQ(controle<QComboBox>(beliers, "Combo1")->currentText().trimmed(), "Lacaune Lait");
+  EXPECT_EQ(controle<QComboBox>(beliers, "Combo2")->currentText(), origine);
+  // Nothing is saved in the register until the breeder saves there; the breed and origin go with it.
+  EXPECT_EQ(octets(compteurs::ReproMales.chemin), "0\r\n");
+  test::saisir(beliers->identification(), "FR12345678901");
+  ASSERT_TRUE(test::cliquer(beliers, "Command1"));
+  EXPECT_EQ(rogner(lireReproducteur(compteurs::ReproMales, 1).Race), "Lacaune Lait");
+}
+
+TEST_F(RegistresReproducteurs, ClosingInsideTheHubShowsItsFiveEditorsElseEmptiesTheCaller) {
+  ouvrir(kBrebis);
+  partage::FormAppelante = "PropTiersFournAnim";
+  ui::decharger(kBrebis);
+  test::traiterEvenements();
+  EXPECT_EQ(partage::FormAppelante, "");
+  ouvrir(kBeliers);
+  partage::FormAppelante = "PropAnim";
+  ui::decharger(kBeliers);
+  test::traiterEvenements();
+  for (const char* nom : {"PropAnimCateg", "PropAnimEspèces", "PropAnimLots", "PropAnimViande"})
+    EXPECT_TRUE(ui::estChargee(QString::fromUtf8(nom))) << nom;
+  EXPECT_FALSE(ui::estChargee(kBrebis));
+  EXPECT_EQ(partage::FormAppelante, "PropAnim");
+}
+
+TEST_F(RegistresReproducteurs, TheRegistersPlusButtonsOpenTheirEditors) {
+  PropAnimRepro* f = ouvrir(kBrebis);
+  ASSERT_TRUE(test::cliquer(f, "Command3"));
+  EXPECT_TRUE(ui::estChargee("PropTiersFournAnim"));
+  EXPECT_EQ(partage::FormAppelante, "PropTiersFournAnim");
+}
+
+}  // namespace
+}  // namespace korvel
