@@ -55,6 +55,13 @@ struct BrebisEssai {
   bool supprimee = false;
 };
 
+BrebisEssai be(std::string numero, int lactation, std::string naissance, std::string agnelage,
+               std::string sanitaire = "", std::string debut = "", std::string fin = "", std::string statut = " ",
+               int reserve1 = 0, int bande = 0, std::string lot = "0001 Brebis", bool supprimee = false) {
+  return {std::move(numero), lactation, std::move(naissance), std::move(agnelage), std::move(sanitaire),
+          std::move(debut),  std::move(fin), std::move(statut), reserve1, bande, std::move(lot), supprimee};
+}
+
 int ajouterBrebisEssai(const BrebisEssai& b) {
   test::Animal a = test::brebisVierge(b.numero);
   a.identite.DateNaissance = b.naissance;
@@ -96,21 +103,21 @@ class ListeLactation : public test::EssaiFenetres {
   // The farm of most tests: records 1 to 10, of which 1, 2, 3, 8 and 9 are listed.
   void ferme() {
     // 1: lambed today, 180 days old, two controls (the later one listed).
-    ajouterBrebisEssai({"FR_00_00000001", 1, ilYA(180), ilYA(0)});
+    ajouterBrebisEssai(be("FR_00_00000001", 1, ilYA(180), ilYA(0)));
     // 2: 53 days in milk (red with L = 60), 179 days old, her only control deleted.
-    ajouterBrebisEssai({"FR_00_00000002", 1, ilYA(179), ilYA(53), "", "", "", " ", 0, 12});
+    ajouterBrebisEssai(be("FR_00_00000002", 1, ilYA(179), ilYA(53), "", "", "", " ", 0, 12));
     // 3: 52 days in milk, no birth date, a mastitis treatment that begins today.
-    ajouterBrebisEssai({"FR_00_00000003", 3, "", ilYA(52), "Mammite aiguë", ilYA(0), ilYA(-5)});
-    ajouterBrebisEssai({"FR_00_00000004", 1, ilYA(400), ilYA(20), "", "", "", "S"});  // exited
-    ajouterBrebisEssai({"FR_00_00000005", -1, ilYA(400), ilYA(200)});                 // dried off
-    ajouterBrebisEssai({"FR_00_00000006", 0, ilYA(400), ""});                          // no lactation
-    ajouterBrebisEssai({"FR_00_00000007", 1, ilYA(400), ilYA(20), "", "", "", " ", 0, 0, "0001 Brebis", true});
+    ajouterBrebisEssai(be("FR_00_00000003", 3, "", ilYA(52), "Mammite aiguë", ilYA(0), ilYA(-5)));
+    ajouterBrebisEssai(be("FR_00_00000004", 1, ilYA(400), ilYA(20), "", "", "", "S"));  // exited
+    ajouterBrebisEssai(be("FR_00_00000005", -1, ilYA(400), ilYA(200)));                 // dried off
+    ajouterBrebisEssai(be("FR_00_00000006", 0, ilYA(400), ""));                          // no lactation
+    ajouterBrebisEssai(be("FR_00_00000007", 1, ilYA(400), ilYA(20), "", "", "", " ", 0, 0, "0001 Brebis", true));
     // 8: a treatment without begin date that ends today, in small letters.
-    ajouterBrebisEssai({"FR_00_00000008", 2, ilYA(366), ilYA(14), "mammite", "", ilYA(0)});
+    ajouterBrebisEssai(be("FR_00_00000008", 2, ilYA(366), ilYA(14), "mammite", "", ilYA(0)));
     // 9: a treatment that ended yesterday.
-    ajouterBrebisEssai({"FR_00_00000009", 1, ilYA(3000), ilYA(30), "Boiterie", ilYA(10), ilYA(1), " ", 0, 0,
-                        "0002 Un lot au nom bien trop long"});
-    ajouterBrebisEssai({"FR_00_00000010", 1, ilYA(400), ilYA(20), "", "", "", " ", 1});  // Reserve1 not 0
+    ajouterBrebisEssai(be("FR_00_00000009", 1, ilYA(3000), ilYA(30), "Boiterie", ilYA(10), ilYA(1), " ", 0, 0,
+                        "0002 Un lot au nom bien trop long"));
+    ajouterBrebisEssai(be("FR_00_00000010", 1, ilYA(400), ilYA(20), "", "", "", " ", 1));  // Reserve1 not 0
     controleEssai("FR_00_00000001", 5, ilYA(120), "36.2", "Ancienne lactation");
     controleEssai("FR_00_00000001", 1, ilYA(5), "36.4", "Dernier");
     controleEssai("@@@_00_00000002", 2, ilYA(5), "40");
@@ -226,8 +233,8 @@ TEST_F(ListeLactation, TheMeanLactationLengthOfTheSettingsSetsTheRedLimit) {
 }
 
 TEST_F(ListeLactation, NoEweInLactationSaysSoAndUnloadsKeepingTheMilkWindowsGrid) {
-  ajouterBrebisEssai({"FR_00_00000005", -1, ilYA(400), ilYA(200)});
-  ajouterBrebisEssai({"FR_00_00000004", 1, ilYA(400), ilYA(20), "", "", "", "S"});
+  ajouterBrebisEssai(be("FR_00_00000005", -1, ilYA(400), ilYA(200)));
+  ajouterBrebisEssai(be("FR_00_00000004", 1, ilYA(400), ilYA(20), "", "", "", "S"));
   lait_ = ui::charger<Lait>("Lait");
   ASSERT_NE(lait_, nullptr);
   ASSERT_TRUE(test::cliquer(lait_, "Command0_0"));
@@ -245,7 +252,7 @@ TEST_F(ListeLactation, ALaterBuildOrAFruitlessSearchThatFindsNoEweUnloadsTheList
       FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(1, EnrEtat::disposition().vierge());
       ASSERT_TRUE(ecrireCompteur(compteurs::Identites, 0));
     }
-    const int n = ajouterBrebisEssai({cas == 0 ? "FR_00_00000001" : "FR_00_00000002", 1, ilYA(400), ilYA(20)});
+    const int n = ajouterBrebisEssai(be(cas == 0 ? "FR_00_00000001" : "FR_00_00000002", 1, ilYA(400), ilYA(20)));
     Lait_ListeTroupeau* f = ouvrir();
     ASSERT_NE(f, nullptr);
     lait_->grille2()->setTexte(1, 1, "gardée");
@@ -326,7 +333,7 @@ TEST_F(ListeLactation, FollowingAEweHidesTheImpressionMenuAndShowsHerLactations)
 
 TEST_F(ListeLactation, EachSearchPanelNarrowsTheSetAndReversesItsOrder) {
   ferme();
-  ajouterBrebisEssai({"FR_00_00000011", 1, ilYA(400), ilYA(20), "", "", "", " ", 0, 12});  // 11, work number 12
+  ajouterBrebisEssai(be("FR_00_00000011", 1, ilYA(400), ilYA(20), "", "", "", " ", 0, 12));  // 11, work number 12
   Lait_ListeTroupeau* f = ouvrir();
   ASSERT_NE(f, nullptr);
   ui::PanneauxRecherche& p = *f->panneaux();
@@ -533,7 +540,7 @@ TEST_F(ListeLactation, PrintsTheListCutAt19PerThousandTwipsWithTheLambingDateWho
 
 TEST_F(ListeLactation, FiftyEwesPrintTheFiftiethOnASecondPage) {
   for (int i = 1; i <= 50; ++i)
-    ajouterBrebisEssai({QStringLiteral("FR_00_%1").arg(i, 8, 10, QChar('0')).toStdString(), 1, ilYA(400), ilYA(20)});
+    ajouterBrebisEssai(be(QStringLiteral("FR_00_%1").arg(i, 8, 10, QChar('0')).toStdString(), 1, ilYA(400), ilYA(20)));
   Lait_ListeTroupeau* f = ouvrir();
   ASSERT_NE(f, nullptr);
   const QString texte = test::imprimerEnTexte([&] { f->Imprimer(); });
