@@ -182,6 +182,21 @@ TEST_F(FenetrePropAnim, ClosingEmptiesTheCallerFirstAndBringsBackNoEditor) {
   EXPECT_TRUE(ui::fenetresChargees().isEmpty()) << ui::fenetresChargees().join(",").toStdString();
 }
 
+TEST_F(FenetrePropAnim, TheMainWindowsAnimauxItemOpensItAndStaysOpen) {
+  QWidget* agenda = ui::afficher("Agenda");
+  ASSERT_TRUE(agenda);
+  traiterEvenements();
+  QAction* a = action(agenda, "MenuProposAnimaux");
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(a->isEnabled());
+  a->trigger();
+  traiterEvenements();
+  EXPECT_TRUE(ui::estChargee("PropAnim"));
+  EXPECT_TRUE(ui::estChargee("Agenda"));
+  EXPECT_EQ(partage::FormAppelante, "PropAnim");
+  EXPECT_EQ(visibles().size(), 9);
+}
+
 TEST_F(FenetrePropAnim, ItsAnimauxItemClosesItWithItsEditors) {
   QWidget* h = ouvrirHub();
   ASSERT_TRUE(h);

@@ -21,6 +21,7 @@
 #include "Listes.h"
 #include "Partage.h"
 #include "PropAnimPlan.h"
+#include "PropAnimRepro.h"
 
 namespace korvel {
 namespace {
@@ -329,6 +330,24 @@ TEST_F(EditeurPlan, TheBreedPlusOfAnEntrySheetListsTheNewBreedOnceTheSheetIsActi
   activer(fiche);
   EXPECT_EQ(partage::FormAppelante, "");
   auto* races = controle<QComboBox>(fiche, "Combo1_1");
+  EXPECT_GE(races->findText("07 Romanov", Qt::MatchStartsWith), 0);
+}
+
+TEST_F(EditeurPlan, TheBreedPlusOfARegisterListsTheNewBreedAfterTheRegistersNextSave) {
+  auto* f = dynamic_cast<references::PropAnimRepro*>(ui::afficher("PropAnimReproFem"));
+  ASSERT_TRUE(f);
+  traiterEvenements();
+  auto* races = controle<QComboBox>(f, "Combo1");
+  ASSERT_TRUE(cliquer(f, "Command2"));
+  EXPECT_EQ(partage::FormAppelante, kRaces);
+  auto* e = dynamic_cast<ui::EditeurListe*>(ui::fenetre(kRaces));
+  ASSERT_TRUE(e);
+  jouer(e, {libelle("Romanov"), code("07"), enregistrer()});
+  EXPECT_FALSE(ui::estChargee(kRaces));
+  EXPECT_LT(races->findText("07 Romanov", Qt::MatchStartsWith), 0) << "the register reloads only after its saves";
+  saisir(f->identification(), "fr12345678901");
+  ASSERT_TRUE(cliquer(f, "Command1"));
+  traiterEvenements();
   EXPECT_GE(races->findText("07 Romanov", Qt::MatchStartsWith), 0);
 }
 
