@@ -24,18 +24,26 @@ namespace korvel::bench {
 namespace {
 
 void LectureBrutePropAnim(benchmark::State& state) {
-  for (auto _ : state)
+  Meilleur m(state);
+  for (auto _ : state) {
+    const auto p = m.passage();
     benchmark::DoNotOptimize(lireBrut({compteurs::ReproFem.fichier, compteurs::ReproMales.fichier, "\\Identite\\Lots.fic"}));
+  }
 }
-BENCHMARK(LectureBrutePropAnim)->Unit(benchmark::kMillisecond);
+BENCHMARK(LectureBrutePropAnim)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 void OuverturePropAnim(benchmark::State& state) {
   int chargees = 0;
+  Meilleur m(state);
   for (auto _ : state) {
-    QWidget* hub = ui::afficher(QStringLiteral("PropAnim"));
-    QApplication::processEvents();
-    for (const QString& n : ui::fenetresChargees())
-      if (QWidget* w = ui::fenetre(n); w && w->isVisible()) w->repaint();
+    QWidget* hub = nullptr;
+    {
+      const auto p = m.passage();
+      hub = ui::afficher(QStringLiteral("PropAnim"));
+      QApplication::processEvents();
+      for (const QString& n : ui::fenetresChargees())
+        if (QWidget* w = ui::fenetre(n); w && w->isVisible()) w->repaint();
+    }
     state.PauseTiming();
     chargees = static_cast<int>(ui::fenetresChargees().size());
     if (hub) ui::decharger(QStringLiteral("PropAnim"));
@@ -44,7 +52,7 @@ void OuverturePropAnim(benchmark::State& state) {
   }
   if (chargees != 10) state.SkipWithError("les neuf éditeurs ne sont pas tous ouverts");
 }
-BENCHMARK(OuverturePropAnim)->Unit(benchmark::kMillisecond);
+BENCHMARK(OuverturePropAnim)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 }  // namespace
 }  // namespace korvel::bench
@@ -64,15 +72,9 @@ int main(int argc, char** argv) {
   korvel::bench::ferme::ecrireLots();
   korvel::app::enregistrerModules();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"OuverturePropAnim", "LectureBrutePropAnim", 5.0, 300}});
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
+  const int statut = korvel::bench::executer(argc, argv, {{"OuverturePropAnim", "LectureBrutePropAnim", 5.0, 300}});
   korvel::ui::dechargerTout();
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return statut;
 }
