@@ -691,6 +691,85 @@ TEST_F(Agnelage, AnEmptyListWritesTheLambingRecordOnlyAndClosingWritesNothing) {
   EXPECT_FALSE(ui::fenetre("Repro_Entrées"));
 }
 
+TEST_F(Agnelage, TheBirthDateLeftGoesBackToTheEventSheetAnEmptyOneDoesNot) {
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  auto* saisie = qobject_cast<Repro_Saisie*>(ui::fenetre("Repro_Saisie"));
+  ASSERT_TRUE(saisie);
+  test::saisir(test::controle(f, "MaskEdBoxDate_0"), "28/02/2024");
+  test::quitter(test::controle(f, "MaskEdBoxDate_0"));
+  EXPECT_EQ(saisie->date(0)->texte(), "28/02/2024");
+  test::controle<ui::BoiteMasquee>(f, "MaskEdBoxDate_0")->vider();
+  test::controle(f, "MaskEdBoxDate_0")->setFocus();
+  test::quitter(test::controle(f, "MaskEdBoxDate_0"));
+  EXPECT_EQ(saisie->date(0)->texte(), "28/02/2024");
+}
+
+TEST_F(Agnelage, AListIsReloadedAtTheFirstActivationAfterItsPlusButton) {
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  ASSERT_TRUE(ecrireListe(chemins::Races, {ligneListe("Lacaune", "1", 1), ligneListe("Manech", "02", 2),
+                                           ligneListe("Basco", "3", 3), ligneListe("Texel", "4", 4)}));
+  partage::FormAppelante = "PropAnimRaces";
+  f->RechargerListesSaisie();
+  EXPECT_EQ(combo(f, 1)->count(), 4);
+  EXPECT_EQ(combo(f, 1)->currentText(), "Manech");
+  EXPECT_TRUE(partage::FormAppelante.isEmpty());
+  test::ajouterLot(3, "Béliers");
+  partage::FormAppelante = "Autre";
+  f->RechargerListesSaisie();
+  EXPECT_EQ(combo(f, 5)->count(), 2);
+  EXPECT_EQ(partage::FormAppelante, "Autre");
+  partage::FormAppelante = "PropAnimLots";
+  f->RechargerListesSaisie();
+  EXPECT_EQ(combo(f, 5)->count(), 3);
+  test::cliquer(f, "CommandPlus_2");  // the hidden " Type" opens nothing
+  EXPECT_TRUE(partage::FormAppelante.isEmpty());
+}
+
+TEST_F(Agnelage, ThePlansDecideTheAppointmentsAndSevenLambsFillTheLambListToFortyCharacters) {
+  struct Cas {
+    const char* nom;
+    bool sanitaire, production;
+    bool date;
+    int rendezVous;
+    bool compteRecrit;
+  };
+  const Cas cas[] = {
+      {"both plans", true, true, true, 35, true},
+      {"production only", false, true, true, 21, true},
+      {"none", false, false, true, 0, false},
+      {"no birth date", true, true, false, 0, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(ecrirePlans({true, c.sanitaire, c.production, true}));
+    const std::string k = std::to_string(1 + (&c - cas));  // each litter its own numbers
+    ASSERT_TRUE(ecrireListe(chemins::Boucles, {ligneListe(k + "0012", "", 1)}));
+    Repro_Entrees* f = ouvrir({brebis("FR_400_000_0000" + std::to_string(1 + (&c - cas)))});
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(supprimerFichier(compteurs::Agenda.chemin));
+    const int a0 = lireCompteur(compteurs::Agenda);
+    const std::string agenda = test::octets(chemins::Agenda);
+    test::taper(nb(f, 6), "20");
+    for (int i = 0; i < 7; ++i) test::cliquer(f, "CommandOrdre_0");
+    if (!c.date) {
+      test::controle<ui::BoiteMasquee>(f, "MaskEdBoxDate_0")->vider();
+      messages().reponses.push_back(true);
+    }
+    test::cliquer(f, "Command1");
+    test::traiterEvenements();
+    ASSERT_FALSE(ui::fenetre("Repro_Entrées"));
+    EXPECT_EQ(lireCompteur(compteurs::Agenda), a0 + c.rendezVous);
+    EXPECT_EQ(existe(compteurs::Agenda.chemin), c.compteRecrit);
+    if (!c.rendezVous) EXPECT_EQ(test::octets(chemins::Agenda), agenda);
+    const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(lireCompteur(compteurs::Repro));
+    EXPECT_EQ(e.IdentitesAgneaux, k + "0012 " + k + "0013 " + k + "0014 " + k + "0015 " + k + "0016 " + k + "0017 " + k + "001");
+    EXPECT_EQ(e.NbAgneaux, 7);
+    ui::dechargerTout();
+  }
+}
+
 TEST_F(Agnelage, TheLitterTextsAndFormats) {
   EXPECT_EQ(repro::texteComposition({"3", "2", "1", "", ""}, ""), "03/02/01/00/00/00.00");
   EXPECT_EQ(repro::texteComposition({"2", "1", "1", "", ""}, "7.5"), "02/01/01/00/00/07.50");
