@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <QToolBar>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "BoiteMasquee.h"
@@ -59,14 +60,108 @@ QString texteLePlusLarge(const QString& masque, const QFontMetrics& fm) {
   return t;
 }
 
+// The widest trimmed text of one column of a list model, at one font. Measured once, then kept up
+// to date as rows come and go, however many lists and drop-downs show the model: the breeding
+// registers show one model of up to 32,767 animals in a dozen drop-downs, and measuring each text
+// for each of them took seconds.
+class MesureModele : public QObject {
+ public:
+  static MesureModele* de(QAbstractItemModel* modele, int colonne, const QFont& police) {
+    const QString nom = QStringLiteral("korvelMesure%1_%2").arg(colonne).arg(police.key());
+    if (auto* m = modele->findChild<MesureModele*>(nom, Qt::FindDirectChildrenOnly)) return m;
+    auto* m = new MesureModele(modele, colonne, police);
+    m->setObjectName(nom);
+    return m;
+  }
+
+  int largeur() {
+    if (aRefaire_) {
+      largeur_ = mesurer(0, modele_->rowCount() - 1);
+      aRefaire_ = false;
+    }
+    return largeur_;
+  }
+
+ private:
+  MesureModele(QAbstractItemModel* modele, int colonne, const QFont& police)
+      : QObject(modele), modele_(modele), colonne_(colonne), fm_(police) {
+    // Connected before any view asks, so a view told of a change finds the measure already current.
+    connect(modele, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int premiere, int derniere) {
+      if (!parent.isValid() && !aRefaire_) largeur_ = std::max(largeur_, mesurer(premiere, derniere));
+    });
+    connect(modele, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& haut, const QModelIndex& bas) {
+      // A text that changed may have been the widest: measured again only when asked.
+      if (haut.row() == bas.row() && !aRefaire_) {
+        const int l = mesurer(haut.row(), bas.row());
+        if (l >= largeur_) {
+          largeur_ = l;
+          return;
+        }
+      }
+      aRefaire_ = true;
+    });
+    connect(modele, &QAbstractItemModel::rowsRemoved, this, [this] { aRefaire_ = true; });
+    connect(modele, &QAbstractItemModel::rowsMoved, this, [this] { aRefaire_ = true; });
+    connect(modele, &QAbstractItemModel::modelReset, this, [this] { aRefaire_ = true; });
+    connect(modele, &QAbstractItemModel::layoutChanged, this, [this] { aRefaire_ = true; });
+  }
+
+  int mesurer(int premiere, int derniere) const {
+    premiere = std::max(premiere, 0);
+    int l = 0;
+    if (derniere - premiere < kMesuresExactes) {
+      for (int r = premiere; r <= derniere; ++r)
+        l = std::max(l, fm_.horizontalAdvance(modele_->data(modele_->index(r, colonne_)).toString().trimmed()));
+      return l;
+    }
+    // A long list: each text's width is the sum of its characters' advances, each character measured
+    // once. Kerning only ever brings letters closer, so the sum is never narrower than the text drawn.
+    for (int r = premiere; r <= derniere; ++r) {
+      const QString t = modele_->data(modele_->index(r, colonne_)).toString().trimmed();
+      int somme = 0;
+      for (const QChar c : t) somme += avance(c);
+      l = std::max(l, somme);
+    }
+    return l;
+  }
+
+  int avance(QChar c) const {
+    const char16_t u = c.unicode();
+    if (u < avances_.size()) {
+      int& a = avances_[u];
+      if (a < 0) a = fm_.horizontalAdvance(c);
+      return a;
+    }
+    return fm_.horizontalAdvance(c);
+  }
+
+  // Up to this many texts are measured whole.
+  static constexpr int kMesuresExactes = 500;
+  mutable std::array<int, 256> avances_ = [] {
+    std::array<int, 256> a{};
+    a.fill(-1);
+    return a;
+  }();
+
+  QAbstractItemModel* modele_;
+  int colonne_;
+  QFontMetrics fm_;
+  int largeur_ = 0;
+  bool aRefaire_ = true;
+};
+
 int largeurListe(const QListView* v) {
-  const QAbstractItemModel* modele = v->model();
+  QAbstractItemModel* modele = v->model();
   if (!modele) return 0;
-  const QFontMetrics fm = v->fontMetrics();
   int texte = 0;
-  for (int r = 0; r < modele->rowCount(v->rootIndex()); ++r) {
-    const QString t = modele->data(modele->index(r, v->modelColumn(), v->rootIndex())).toString();
-    texte = std::max(texte, fm.horizontalAdvance(t.trimmed()));
+  if (v->rootIndex().isValid()) {
+    const QFontMetrics fm = v->fontMetrics();
+    for (int r = 0; r < modele->rowCount(v->rootIndex()); ++r) {
+      const QString t = modele->data(modele->index(r, v->modelColumn(), v->rootIndex())).toString();
+      texte = std::max(texte, fm.horizontalAdvance(t.trimmed()));
+    }
+  } else {
+    texte = MesureModele::de(modele, v->modelColumn(), v->font())->largeur();
   }
   if (texte == 0) return 0;
   const int defilement = v->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
@@ -263,29 +358,20 @@ void ajusterListeDeroulante(QComboBox* combo) {
   combo->setProperty("korvelListeAjustee", true);
   QAbstractItemView* vue = combo->view();
   vue->setTextElideMode(Qt::ElideNone);
-  const auto largeurItem = [combo, vue](int ligne) {
-    return vue->fontMetrics().horizontalAdvance(combo->itemText(ligne).trimmed());
-  };
   const auto appliquer = [combo, vue](int texte) {
     combo->setProperty("korvelLargeurItems", texte);
     const int marges = 2 * vue->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 12 +
                        vue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vue) + 2 * 2;
     vue->setMinimumWidth(texte > 0 ? texte + marges : 0);
   };
-  const auto toutMesurer = [combo, largeurItem, appliquer] {
-    int texte = 0;
-    for (int i = 0; i < combo->count(); ++i) texte = std::max(texte, largeurItem(i));
-    appliquer(texte);
-  };
+  MesureModele* mesure = MesureModele::de(combo->model(), combo->modelColumn(), vue->font());
+  const auto toutMesurer = [mesure, appliquer] { appliquer(mesure->largeur()); };
   QAbstractItemModel* modele = combo->model();
-  QObject::connect(modele, &QAbstractItemModel::rowsInserted, combo,
-                   [combo, largeurItem, appliquer](const QModelIndex&, int premiere, int derniere) {
-                     int texte = combo->property("korvelLargeurItems").toInt();
-                     for (int i = premiere; i <= derniere; ++i) texte = std::max(texte, largeurItem(i));
-                     appliquer(texte);
-                   });
+  QObject::connect(modele, &QAbstractItemModel::rowsInserted, combo, toutMesurer);
   QObject::connect(modele, &QAbstractItemModel::rowsRemoved, combo, toutMesurer);
+  QObject::connect(modele, &QAbstractItemModel::rowsMoved, combo, toutMesurer);
   QObject::connect(modele, &QAbstractItemModel::modelReset, combo, toutMesurer);
+  QObject::connect(modele, &QAbstractItemModel::layoutChanged, combo, toutMesurer);
   QObject::connect(modele, &QAbstractItemModel::dataChanged, combo, toutMesurer);
   toutMesurer();
 }
