@@ -147,11 +147,13 @@ EnrViande peseeDuGroupe(const SaisieGroupe& g, const AnimalNumerote& a, int v) {
   return p;
 }
 
-Resultat enregistrerGroupe(const SaisieGroupe& g, const Plans& plans, int& enregistres,
+Resultat enregistrerGroupe(const SaisieGroupe& g, const Plans& plans, int& enregistres, AnimalEnCours& enCours,
                            const std::function<void(int)>& apresAnimal) {
   enregistres = 0;
   const int nb = static_cast<int>(g.animaux.size());
   if (nb == 0) return Resultat::reussite();
+  // An animal begun by an earlier save is completed only when it still heads the list.
+  if (enCours.n && enCours.numero != numeroNational(g.animaux.front())) enCours = AnimalEnCours{};
 
   // The plans, and every number of the batch, before the first write.
   const bool avecAgenda = val(g.dateNaissance) > 0;
@@ -159,13 +161,24 @@ Resultat enregistrerGroupe(const SaisieGroupe& g, const Plans& plans, int& enreg
       avecAgenda && plans[1] ? lireListe(chemins::PlanSanitaire) : std::vector<EnrProposition>{};
   const std::vector<EnrProposition> production =
       avecAgenda && plans[2] ? lireListe(chemins::Plan) : std::vector<EnrProposition>{};
-  int n0 = 0, l0 = 0, v0 = 0, a0 = 0;
-  if (Resultat r = prochainsNumeros(compteurs::Identites, nb, n0); !r) return r;
-  if (Resultat r = prochainsNumeros(compteurs::AnimLots, nb, l0); !r) return r;
-  if (Resultat r = prochainsNumeros(compteurs::Viande, nb, v0); !r) return r;
   const int parAnimal = static_cast<int>(sanitaire.size() + production.size());
-  if (parAnimal > 0)
-    if (Resultat r = prochainsNumeros(compteurs::Agenda, nb * parAnimal, a0); !r) return r;
+  auto numeros = [&](const Compteur& c, int combien, std::vector<int> repris, std::vector<int>& sortie) {
+    const int nouveaux = combien - static_cast<int>(repris.size());
+    sortie = std::move(repris);
+    if (nouveaux <= 0) return Resultat::reussite();
+    int premier = 0;
+    if (Resultat r = prochainsNumeros(c, nouveaux, premier); !r) return r;
+    for (int k = 0; k < nouveaux; ++k) sortie.push_back(premier + k);
+    return Resultat::reussite();
+  };
+  auto un = [](int v) { return v ? std::vector<int>{v} : std::vector<int>{}; };
+  std::vector<int> ns, ls, vs, as;
+  std::vector<int> agendaRepris = enCours.agenda;
+  if (agendaRepris.size() > static_cast<std::size_t>(parAnimal)) agendaRepris.resize(parAnimal);
+  if (Resultat r = numeros(compteurs::Identites, nb, un(enCours.n), ns); !r) return r;
+  if (Resultat r = numeros(compteurs::AnimLots, nb, un(enCours.placement), ls); !r) return r;
+  if (Resultat r = numeros(compteurs::Viande, nb, un(enCours.pesee), vs); !r) return r;
+  if (Resultat r = numeros(compteurs::Agenda, nb * parAnimal, agendaRepris, as); !r) return r;
 
   const FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
   const FichierEnregistrements<EnrEtat> etats(chemins::Etat);
@@ -177,7 +190,7 @@ Resultat enregistrerGroupe(const SaisieGroupe& g, const Plans& plans, int& enreg
 
   for (int i = 0; i < nb; ++i) {
     const AnimalNumerote& a = g.animaux[i];
-    const int n = n0 + i, l = l0 + i, v = v0 + i;
+    const int n = ns[i], l = ls[i], v = vs[i];
     const SaisieAnimal s = saisieAnimalDuGroupe(g, a);
     auto etape = [&](Resultat r) {
       if (r) return r;
@@ -185,29 +198,38 @@ Resultat enregistrerGroupe(const SaisieGroupe& g, const Plans& plans, int& enreg
       r.message += enregistres > 0 ? " : les " + std::to_string(enregistres) +
                                          " animaux précédents sont enregistrés et quittent la liste."
                                    : " : aucun animal n'est enregistré en entier.";
+      r.message += "\rUn nouvel « Enregistrement » complète cet animal et les suivants.";
       return r;
     };
-    const EnrIdentite e = identiteDuGroupe(g, a, n);
-    if (Resultat r = etape(identites.ecrire(n, e)); !r) return r;
-    if (Resultat r = etape(ecrireCompteur(compteurs::Identites, n)); !r) return r;
+    enCours.numero = s.numero;
+    if (Resultat r = etape(identites.ecrire(n, identiteDuGroupe(g, a, n))); !r) return r;
+    enCours.n = n;
     if (Resultat r = etape(etats.ecrire(n, etatNouveau(s, n))); !r) return r;
     if (Resultat r = etape(geneas.ecrire(n, geneaNouvelle(s, n))); !r) return r;
     if (Resultat r = etape(sorties.ecrire(n, sortieNouvelle(s, n))); !r) return r;
+    if (Resultat r = etape(avancerCompteur(compteurs::Identites, n)); !r) return r;
     if (Resultat r = etape(ecrireCourAnimalBandeNue(std::to_string(n), s.numero, 0, s.ordre)); !r) return r;
     if (Resultat r = etape(placements.ecrire(l, placementNouveau(s, l))); !r) return r;
-    if (Resultat r = etape(ecrireCompteur(compteurs::AnimLots, l)); !r) return r;
+    enCours.placement = l;
+    if (Resultat r = etape(avancerCompteur(compteurs::AnimLots, l)); !r) return r;
     if (Resultat r = etape(pesees.ecrire(v, peseeDuGroupe(g, a, v))); !r) return r;
-    if (Resultat r = etape(ecrireCompteur(compteurs::Viande, v)); !r) return r;
+    enCours.pesee = v;
+    if (Resultat r = etape(avancerCompteur(compteurs::Viande, v)); !r) return r;
     // The health plan first, then the production plan numbered on, the count after each.
-    int prochain = a0 + i * parAnimal;
+    std::size_t k = static_cast<std::size_t>(i) * parAnimal;
     for (const auto& [plan, genre] : {std::pair{&sanitaire, genresAgenda::PlanSanitaire},
                                       std::pair{&production, genresAgenda::Viande}}) {
       if (plan->empty()) continue;
-      for (const EnrAgenda& ea : entreesPlan(s, *plan, prochain, genre))
+      int dernier = 0;
+      for (EnrAgenda ea : entreesPlan(s, *plan, 0, genre)) {
+        ea.NumEnr = static_cast<std::int16_t>(as[k++]);
         if (Resultat r = etape(agenda.ecrire(ea.NumEnr, ea)); !r) return r;
-      prochain += static_cast<int>(plan->size());
-      if (Resultat r = etape(ecrireCompteur(compteurs::Agenda, prochain - 1)); !r) return r;
+        if (enCours.agenda.size() < k - static_cast<std::size_t>(i) * parAnimal) enCours.agenda.push_back(ea.NumEnr);
+        dernier = std::max(dernier, static_cast<int>(ea.NumEnr));
+      }
+      if (Resultat r = etape(avancerCompteur(compteurs::Agenda, dernier)); !r) return r;
     }
+    enCours = AnimalEnCours{};
     ++enregistres;
     if (apresAnimal) apresAnimal(n);
   }

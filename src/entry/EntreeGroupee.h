@@ -75,14 +75,24 @@ EnrIdentite identiteDuGroupe(const SaisieGroupe& g, const AnimalNumerote& a, int
 // Its first weighing, record v, dated the entry day, the age counted to that day.
 EnrViande peseeDuGroupe(const SaisieGroupe& g, const AnimalNumerote& a, int v);
 
+// The animal a save began and could not finish (0: none): the numbers of the records written.
+struct AnimalEnCours {
+  std::string numero;       // its national number
+  int n = 0, placement = 0, pesee = 0;
+  std::vector<int> agenda;  // agenda records written, in plan order
+};
+
 // Saves the batch in list order. Every number (animals, placements, weighings, agenda entries) is
 // taken and checked for the whole batch before the first write: a refusal writes nothing. Each
 // animal: its four records at N, the animals' count, the hand-off file, its placement and weighing
 // each before their count, then its health-plan and production-plan entries, the agenda count after
 // each plan. `enregistres` tells how many animals were written whole (all of them on success); a
-// failure names the file and the animal and says those before it are saved.
+// failure names the file and the animal and says those before it are saved. The animal it was
+// writing is left in `enCours`: called again with the list of the animals not saved, the save
+// completes that animal at the numbers it had begun (the first of the list when it is the same
+// number) and never sets a count back.
 // `apresAnimal(n)` runs after each animal (the register row).
-Resultat enregistrerGroupe(const SaisieGroupe& g, const Plans& plans, int& enregistres,
+Resultat enregistrerGroupe(const SaisieGroupe& g, const Plans& plans, int& enregistres, AnimalEnCours& enCours,
                            const std::function<void(int)>& apresAnimal = {});
 
 }  // namespace korvel::entree

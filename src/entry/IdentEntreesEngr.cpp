@@ -150,7 +150,7 @@ void Ident_Entrees_Engr::construire() {
     if (k != 2 && visible)
       connect(plus_[k], &QPushButton::clicked, this, [k] { ui::OuvrirEditeurListe(editeurDuBouton(k)); });
   }
-  connect(combo_[4], &QComboBox::activated, this, [this](int) { choisirFournisseur(); });
+  connect(combo_[4], &QComboBox::currentIndexChanged, this, [this](int) { choisirFournisseur(); });
   connect(combo_[7], &QComboBox::currentIndexChanged, this, [this](int) {
     const QVariant d = combo_[7]->currentData();
     if (!d.isValid()) return;
@@ -627,7 +627,7 @@ void Ident_Entrees_Engr::Enregistrer() {
   nbGr_[11]->setText(nbGr_[2]->text());
   const SaisieGroupe g = lireGroupe();
   int enregistres = 0;
-  const Resultat r = enregistrerGroupe(g, lirePlans(), enregistres, [&](int n) {
+  const Resultat r = enregistrerGroupe(g, lirePlans(), enregistres, enCours_, [&](int n) {
     partage::NumAnimalCourant = static_cast<std::int16_t>(n);
     if (ui::Grille* grille = FicheEntree::grilleRegistre()) {
       const EnrIdentite e = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n);

@@ -75,6 +75,8 @@ class Ident_Entrees_Engr : public ui::Feuille {
   QComboBox* ordre_ = nullptr;
   QCheckBox* sevre_ = nullptr;
   ui::FrameCalendrier* calendrier_ = nullptr;
+  // The animal a save that stopped half-way was writing: the next save completes it.
+  AnimalEnCours enCours_;
 };
 
 }  // namespace korvel::entree
