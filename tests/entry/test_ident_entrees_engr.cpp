@@ -526,6 +526,16 @@ TEST_F(SauvegardeGroupe, AWriteThatFailsNamesTheAnimalAndASecondSaveDoesNotRepea
   EXPECT_EQ(test::octets("\\Identite\\CourIdentites.fic"), "2\r\n");
 }
 
+TEST_F(SauvegardeGroupe, TheWeighingAgeIsCountedToTheEntryDay) {
+  QWidget* f = lot("01/03/2009", false, false);
+  test::saisir(c(f, "MaskEdBoxDate_0"), "01/06/2009");  // entered two weeks before today
+  ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
+  test::traiterEvenements();
+  const auto v = FichierEnregistrements<EnrViande>("\\Production\\Viande.fic").lire(1);
+  EXPECT_EQ(v.DatePesee, "01/06/2009");
+  EXPECT_EQ(v.AgeMoyen, 92);
+}
+
 // --- Rules without a window ----------------------------------------------------------------------
 
 TEST(EntreeGroupeeMotifs, PatternsOfTheBoxes) {
