@@ -278,9 +278,7 @@ void Ident_Entrees_Engr::construire() {
   ui::ReglesChamp* ro = ui::equiper(ordre_);
   ro->surTouche([this](int cle) {
     if (cle != Qt::Key_Backspace && cle != Qt::Key_Delete && cle != Qt::Key_Cancel) return false;
-    if (ordre_->currentText().size() > 4 && cle == Qt::Key_Backspace) {
-      // A full number: the key is refused with a beep before it can shorten it.
-    }
+    // Backspace never shortens the number: with Delete it removes the entry the box names.
     RecompterOrdre();
     return true;
   });
