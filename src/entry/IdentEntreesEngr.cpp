@@ -94,14 +94,14 @@ void Ident_Entrees_Engr::construire() {
   // Dates, birth, lot.
   auto* l = new QGroupBox(f);
   l->setObjectName("LotFrame1");
-  poser(l, 5280, 2640, 5280, 4440);
+  poser(l, 5280, 2640, 5280, 3780);
   legende(f, "MvtLabel1_2", QStringLiteral(" Date Entrée"), 5400, 240);
-  legende(f, "MvtLabel1_9", QStringLiteral(" Heure"), 8400, 240, 700);
+  legende(f, "MvtLabel1_9", QStringLiteral(" Heure"), 8940, 240, 600);
   legende(f, "MvtLabel1_13", QStringLiteral(" Naissance"), 5400, 660);
   legende(f, "MvtLabel1_17", QStringLiteral(" Poids tot. naissance"), 5400, 1080, 2200);
   legende(f, "MvtLabel1_18", QStringLiteral(" Poids indiv. naissance"), 5400, 1500, 2200);
   legende(l, "LotLabel1_5", QStringLiteral(" Catégorie"), 120, 240);
-  legende(l, "LotLabel1_1", QStringLiteral(" Lot d'appartenance"), 120, 1080, 2000);
+  legende(l, "LotLabel1_1", QStringLiteral(" Lot d'appartenance"), 120, 1080, 1760);
   legende(l, "LotLabel1_0", QStringLiteral(" Localisation 1"), 120, 1500);
   legende(l, "LotLabel1_4", QStringLiteral(" Localisation 2"), 120, 1920);
   legende(l, "LotLabel1_2", QStringLiteral(" Du"), 120, 2340, 500);
@@ -126,12 +126,12 @@ void Ident_Entrees_Engr::construire() {
 
   // Combo boxes and their "+" buttons.
   const struct { QWidget* p; int g, h; bool liste; } combos[8] = {
-      {f, 0, 0, true},       {l, 1320, 660, true}, {f, 0, 0, true},       {f, 0, 0, true},
-      {m, 1680, 240, false}, {m, 1680, 660, false}, {l, 1320, 240, true}, {l, 1320, 1080, true}};
+      {f, 0, 0, true},       {l, 1920, 660, true}, {f, 0, 0, true},       {f, 0, 0, true},
+      {m, 1680, 240, false}, {m, 1680, 660, false}, {l, 1920, 240, true}, {l, 1920, 1080, true}};
   for (int k = 0; k < 8; ++k) {
     combo_[k] = new QComboBox(combos[k].p);
     combo_[k]->setObjectName(nomIndice("Combo1", k));
-    poser(combo_[k], combos[k].g, combos[k].h, 3000);
+    poser(combo_[k], combos[k].g, combos[k].h, combos[k].p == l ? 2900 : 3000);
     if (!combos[k].liste) {
       combo_[k]->setEditable(true);
       combo_[k]->setInsertPolicy(QComboBox::NoInsert);
@@ -139,7 +139,7 @@ void Ident_Entrees_Engr::construire() {
     }
     plus_[k] = new QPushButton(QStringLiteral("+"), combos[k].p);
     plus_[k]->setObjectName(nomIndice("CommandPlus", k));
-    poser(plus_[k], combos[k].g + 3060, combos[k].h, 255);
+    poser(plus_[k], combos[k].g + (combos[k].p == l ? 2960 : 3060), combos[k].h, 255);
     QFont gras = plus_[k]->font();
     gras.setPointSize(12);
     gras.setBold(true);
@@ -171,8 +171,8 @@ void Ident_Entrees_Engr::construire() {
   }
   poser(texte_[2], 1680, 1080, 1500);
   poser(texte_[3], 1680, 1500, 1500);
-  poser(texte_[4], 1320, 1500, 3000);
-  poser(texte_[5], 1320, 1920, 3000);
+  poser(texte_[4], 1920, 1500, 2900);
+  poser(texte_[5], 1920, 1920, 2900);
   griserBoite(texte_[4]);
   griserBoite(texte_[5]);
   for (int k = 2; k < 6; ++k) {
@@ -194,7 +194,7 @@ void Ident_Entrees_Engr::construire() {
   }
   const struct { int k; QWidget* p; int g, h; } nombres[] = {
       {1, f, 4920, 6600}, {2, f, 1080, 6600}, {3, f, 3000, 6600}, {6, n, 1680, 240}, {7, n, 1680, 600},
-      {8, m, 1680, 1920}, {9, m, 3720, 1920}, {10, f, 7680, 1080}, {11, f, 7680, 1500}};
+      {8, m, 1680, 1920}, {9, m, 3720, 1920}, {10, f, 7440, 1080}, {11, f, 7440, 1500}};
   for (const auto& p : nombres) {
     nb_[p.k]->setParent(p.p);
     poser(nb_[p.k], p.g, p.h, 855);
@@ -299,7 +299,7 @@ void Ident_Entrees_Engr::construire() {
   }
 
   // Dates and hours.
-  const struct { int k; QWidget* p; int g, h; } dates[] = {{0, f, 7680, 240}, {3, f, 7680, 660}, {4, l, 1320, 2340}};
+  const struct { int k; QWidget* p; int g, h; } dates[] = {{0, f, 7440, 240}, {3, f, 7440, 660}, {4, l, 1920, 2340}};
   for (int k = 0; k < 5; ++k) {
     date_[k] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), f);
     date_[k]->setObjectName(nomIndice("MaskEdBoxDate", k));
@@ -321,7 +321,7 @@ void Ident_Entrees_Engr::construire() {
   for (int k = 0; k < 2; ++k) {
     heure_[k] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueHeure), f);
     heure_[k]->setObjectName(nomIndice("MaskEdBoxHeure", k));
-    poser(heure_[k], 9240, 240, 700);
+    poser(heure_[k], 9600, 240, 700);
     ui::ReglesChamp* rh = ui::installerChampTexte(heure_[k]);
     ui::BoiteMasquee* b = heure_[k];
     rh->surCaractere([b](int& c) {
@@ -343,7 +343,7 @@ void Ident_Entrees_Engr::construire() {
 
   sevre_ = new QCheckBox(QStringLiteral("Sevré"), f);
   sevre_->setObjectName(QStringLiteral("CheckSevré"));
-  poser(sevre_, 9240, 660, 1000, 300);
+  poser(sevre_, 9600, 660, 1000, 300);
 
   for (int k = 0; k < 3; ++k) {
     riche_[k] = new QTextEdit(k == 1 ? static_cast<QWidget*>(m) : l);
@@ -352,13 +352,13 @@ void Ident_Entrees_Engr::construire() {
     riche_[k]->setTabChangesFocus(true);
   }
   poser(riche_[1], 1680, 2340, 3200, 1000);
-  poser(riche_[2], 1320, 2760, 3800, 1500);
+  poser(riche_[2], 1920, 2760, 3200, 900);
   riche_[0]->hide();
 
   for (int k = 0; k < 2; ++k) {
     command1_[k] = new QPushButton(k == 0 ? QStringLiteral("Suite (Généalogie)") : QStringLiteral("Enregistrement"), f);
     command1_[k]->setObjectName(nomIndice("Command1", k));
-    poser(command1_[k], 5400, 6480, 1800, 495);
+    poser(command1_[k], 8520, 6540, 1800, 495);
     connect(command1_[k], &QPushButton::clicked, this, [this] { Enregistrer(); });
   }
   command1_[0]->hide();

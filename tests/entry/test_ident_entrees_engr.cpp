@@ -121,6 +121,60 @@ TEST_F(IdentEntreesEngr, TheOriginAndTheEdeListGiveThePrefixAndThePlusReloadsThe
   EXPECT_EQ(boite(f, "MaskEdBoxIdent"), "FR_123_456");
 }
 
+TEST_F(IdentEntreesEngr, EachPlusOpensItsEditorAndTheActivationReloadsOnlyThatList) {
+  ferme();
+  QWidget* f = ouvrir();
+  struct Cas {
+    const char* bouton;
+    const char* editeur;
+    const char* combo;
+  };
+  const Cas cas[] = {{"CommandPlus_1", "PropAnimRaces", "Combo1_1"},
+                     {"CommandPlus_6", "PropAnimCateg", "Combo1_6"},
+                     {"CommandPlus_7", "PropAnimLots", "Combo1_7"}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.editeur);
+    ASSERT_TRUE(test::cliquer(f, k.bouton));
+    EXPECT_TRUE(ui::estChargee(k.editeur));
+    EXPECT_EQ(partage::FormAppelante, k.editeur);
+    auto* combo = c<QComboBox>(f, k.combo);
+    combo->addItem("ajouté à la main");  // gone once the list is read again
+    const int avant = combo->count();
+    static_cast<entree::Ident_Entrees_Engr*>(f)->RechargerListesSaisie();
+    EXPECT_EQ(combo->count(), avant - 1);
+    EXPECT_EQ(partage::FormAppelante, "");
+  }
+  // The lots reload shows the first lot's stay when that lot is not deleted.
+  EXPECT_EQ(boite(f, "Text_4"), "");
+  // Another caller leaves everything.
+  partage::FormAppelante = "PropAnimEntrées";
+  static_cast<entree::Ident_Entrees_Engr*>(f)->RechargerListesSaisie();
+  EXPECT_EQ(partage::FormAppelante, "PropAnimEntrées");
+}
+
+TEST_F(IdentEntreesEngr, TheWeightModeFollowsTheBoxEnteredAndEmptied) {
+  QWidget* f = ouvrir();
+  test::activer(f);
+  auto* total = c<QLineEdit>(f, "TextNb_6");
+  auto* unitaire = c<QLineEdit>(f, "TextNb_7");
+  auto* optTotal = c<QRadioButton>(f, "OptionPoids_0");
+  auto* optUnit = c<QRadioButton>(f, "OptionPoids_1");
+  test::taper(total, "40");
+  EXPECT_TRUE(optTotal->isChecked());
+  EXPECT_FALSE(optUnit->isEnabled());
+  EXPECT_FALSE(unitaire->isEnabled());
+  total->setCursorPosition(0);
+  test::touche(total, Qt::Key_Delete);  // Delete edits the box (Backspace would empty it whole)
+  EXPECT_EQ(boite(f, "TextNb_6"), "0");
+  EXPECT_TRUE(optUnit->isEnabled());
+  EXPECT_TRUE(unitaire->isEnabled());
+  // The total still holds text and the unit box is empty: choosing the unit weight changes nothing.
+  test::quitter(total);
+  optUnit->click();
+  EXPECT_TRUE(total->isEnabled());
+  EXPECT_TRUE(optTotal->isEnabled());
+}
+
 // --- Weights and prices ----------------------------------------------------------------------------
 
 struct CasPoids {
