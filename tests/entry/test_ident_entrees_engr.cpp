@@ -590,6 +590,37 @@ TEST_F(SauvegardeGroupe, TheWeighingAgeIsCountedToTheEntryDay) {
   EXPECT_EQ(v.AgeMoyen, 92);
 }
 
+TEST_F(SauvegardeGroupe, AFailureAtEachWriteThenASecondSaveMakesEachAnimalOnceWithoutHoles) {
+  int premier = 100;
+  for (int k = 1; k <= 34; ++k) {  // 16 writes per animal
+    SCOPED_TRACE(k);
+    premier += 2;
+    const int avant = lireCompteur(compteurs::Identites);
+    QWidget* f = lot("01/03/2009", true, true, premier);
+    essai::echouerALEcriture(k);
+    ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
+    essai::echouerALEcriture(0);
+    test::traiterEvenements();
+    if (ui::estChargee(kFicheEngr)) {
+      messages().journal.clear();
+      ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
+      test::traiterEvenements();
+      EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join(" | ").toStdString();
+    }
+    EXPECT_FALSE(ui::estChargee(kFicheEngr));
+    // Two whole animals, at the two numbers after the count, each once.
+    ASSERT_EQ(lireCompteur(compteurs::Identites), avant + 2);
+    const FichierEnregistrements<EnrIdentite> f1("\\Identite\\Identites.fic");
+    EXPECT_EQ(f1.lire(avant + 1).NumNational, "FR_123_456_" + QString::number(premier).rightJustified(5, '0').toStdString());
+    EXPECT_EQ(f1.lire(avant + 2).NumNational, "FR_123_456_" + QString::number(premier + 1).rightJustified(5, '0').toStdString());
+    EXPECT_EQ(lireCompteur(compteurs::Viande), avant + 2);
+    EXPECT_EQ(lireCompteur(compteurs::AnimLots), avant + 2);
+    EXPECT_EQ(lireCompteur(compteurs::Agenda), (avant + 2) * 4);
+    ui::decharger("Identification");
+    test::traiterEvenements();
+  }
+}
+
 // --- Rules without a window ----------------------------------------------------------------------
 
 TEST(EntreeGroupeeMotifs, PatternsOfTheBoxes) {
