@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "BoiteMasquee.h"
+#include "Chemins.h"
 #include "FermeComplete.h"
 #include "IdentEntreesEngr.h"
 #include "Initialisation.h"
@@ -35,19 +36,27 @@ entree::Ident_Entrees_Engr& feuille() {
 }
 
 void LectureBruteIdentitesGroupe(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({"\\Identite\\Identites.fic"}));
+  Meilleur m(state);
+  for (auto _ : state) {
+    const auto p = m.passage();
+    benchmark::DoNotOptimize(lireBrut({chemins::Identites}));
+  }
 }
-BENCHMARK(LectureBruteIdentitesGroupe)->Unit(benchmark::kMillisecond);
+BENCHMARK(LectureBruteIdentitesGroupe)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 // One animal numbered as a male: the register searched whole (the number is new), then counted.
 void NumerotationUnAnimal(benchmark::State& state) {
   auto& f = feuille();
   auto* ordre = f.findChild<QComboBox*>("ComboOrdre");
+  Meilleur m(state);
   for (auto _ : state) {
     state.PauseTiming();
     ordre->setEditText("00012");
     state.ResumeTiming();
-    f.Numeroter(0);
+    {
+      const auto p = m.passage();
+      f.Numeroter(0);
+    }
     state.PauseTiming();
     ordre->setEditText("FR_123_456_00012-M");
     f.RecompterOrdre();
@@ -57,7 +66,7 @@ void NumerotationUnAnimal(benchmark::State& state) {
   // The search does reach the last animal of the register.
   if (!entree::numeroEnregistre(ferme::numero(ferme::kAnimaux))) state.SkipWithError("registre non parcouru");
 }
-BENCHMARK(NumerotationUnAnimal)->Unit(benchmark::kMillisecond);
+BENCHMARK(NumerotationUnAnimal)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 }  // namespace
 }  // namespace korvel::bench
@@ -73,13 +82,10 @@ int main(int argc, char** argv) {
   korvel::partage::DateDuJour = "15/02/2010";
   korvel::bench::ferme::ecrireTroupeau();
 
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::Rapport rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"NumerotationUnAnimal", "LectureBruteIdentitesGroupe", 5.0, 300}});
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
+  using korvel::bench::Comparaison;
+  const int statut = korvel::bench::executer(
+      argc, argv, {Comparaison{"NumerotationUnAnimal", "LectureBruteIdentitesGroupe", 5, 300}});
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(dossier);
-  return ok || sansCible ? 0 : 1;
+  return statut;
 }
