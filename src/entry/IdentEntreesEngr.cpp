@@ -75,7 +75,7 @@ void Ident_Entrees_Engr::construire() {
   police.setPointSize(8);
   setFont(police);
   setFixedSize(ui::twipsEnPixels(10680), ui::twipsEnPixels(7200));
-  auto* f = new QGroupBox(QStringLiteral("Fiche d'identification "), this);
+  auto* f = new QGroupBox(QStringLiteral("Fiche d'identification"), this);
   f->setObjectName("IdentFrame1");
   poser(f, 0, 0, 10680, 7200);
 
