@@ -138,13 +138,13 @@ bool Lait_ListeTroupeau::event(QEvent* e) {
   return ui::ListeTroupeau::event(e);
 }
 
-void Lait_ListeTroupeau::afficher(const std::vector<LigneLactation>& lignes) {
+void Lait_ListeTroupeau::afficher(const std::vector<LigneListeLait>& lignes) {
   ui::Grille& g = *grille();
   ui::SansRedessin bloc(g);
   InitialiserGrilleAnimaux(g);
   std::vector<QString> cellules;
   cellules.reserve(lignes.size() * kColonnesAnimaux);
-  for (const LigneLactation& l : lignes)
+  for (const LigneListeLait& l : lignes)
     for (const std::string& c : l) cellules.push_back(q(c));
   g.remplir(std::move(cellules));
   if (lignes.empty()) g.setLignes(2);
@@ -298,7 +298,7 @@ void Lait_ListeTroupeau::TrierGrille(bool croissant) {
     const auto it = animaux.find(n);
     return it == animaux.end() ? vierge : it->second;
   };
-  LigneLactation ligne;
+  LigneListeLait ligne;
   ui::TrierGrille(
       g, colonne, croissant,
       [&](int n, int c) {

@@ -61,7 +61,7 @@ class Lait_ListeTroupeau : public ui::ListeTroupeau {
 
  private:
   // Rows in the grid in one go, rows 1, 3, 5 ... shaded.
-  void afficher(const std::vector<LigneLactation>& lignes);
+  void afficher(const std::vector<LigneListeLait>& lignes);
 
   std::array<QLineEdit*, 4> comptes_{};
   ui::Grille* grille1bis_ = nullptr;

@@ -99,7 +99,7 @@ std::optional<long> joursEnLait(const EnrEtat& e, const std::string& dateDuJour)
 }
 
 void ecrireLigneLactation(int n, const AnimalLactation& a, const EnrLait* controle, const std::string& dateDuJour,
-                          LigneLactation& l) {
+                          LigneListeLait& l) {
   const EnrIdentite& i = a.identite;
   const EnrEtat& e = a.etat;
   l[LacNumero] = std::to_string(n);
@@ -167,7 +167,7 @@ ListeLactation construireListeLactation(const std::string& dateDuJour, int duree
     const auto n = static_cast<std::size_t>(*it);
     a.identite = identites[n];
     a.etat = etats[n];
-    LigneLactation& l = liste.lignes[r];
+    LigneListeLait& l = liste.lignes[r];
     ecrireLigneLactation(*it, a, controles.de(rogner(a.identite.NumNational)), dateDuJour, l);
     if (const auto j = joursEnLait(a.etat, dateDuJour); j && dureeProcheDeLaFin(static_cast<double>(*j), duree))
       liste.dureeRouge[r] = 1;
@@ -217,10 +217,10 @@ std::vector<std::string> nationauxDe(const std::unordered_map<int, AnimalLactati
 
 }  // namespace
 
-std::vector<LigneLactation> lignesLactation(const std::vector<int>& numeros, const std::string& dateDuJour) {
+std::vector<LigneListeLait> lignesLactation(const std::vector<int>& numeros, const std::string& dateDuJour) {
   const auto animaux = lireAnimauxLactation(numeros);
   const ControlesRecents controles(nationauxDe(animaux));
-  std::vector<LigneLactation> lignes;
+  std::vector<LigneListeLait> lignes;
   lignes.reserve(numeros.size());
   const AnimalLactation vierge;
   for (int n : numeros) {

@@ -17,7 +17,7 @@
 
 namespace korvel::lait {
 
-using LigneLactation = std::array<std::string, kColonnesAnimaux>;
+using LigneListeLait = std::array<std::string, kColonnesAnimaux>;
 
 enum ColonneLactation : int {
   LacNumero = 0, LacNational = 1, LacTravail = 2, LacNom = 3, LacAge = 4, LacLot = 5, LacAgnelage = 6,
@@ -64,13 +64,13 @@ std::optional<long> joursEnLait(const EnrEtat& e, const std::string& dateDuJour)
 // lambing date as stored, lactation number, days in milk, health text and dates as stored, then
 // her latest control (none: empty).
 void ecrireLigneLactation(int n, const AnimalLactation& a, const EnrLait* controle, const std::string& dateDuJour,
-                          LigneLactation& l);
+                          LigneListeLait& l);
 
 // The list as it is built: the present ewes (not deleted, status blank, Reserve1 0) whose
 // lactation is 1 or more; the dried-off ones (-1) only counted.
 struct ListeLactation {
   std::vector<int> numeros;            // the ewes listed, ascending record number
-  std::vector<LigneLactation> lignes;  // their rows, the highest record number first
+  std::vector<LigneListeLait> lignes;  // their rows, the highest record number first
   std::vector<char> dureeRouge;        // per row: days in milk at L - 7 or more
   std::vector<char> sanitaireRouge;    // per row: treatment in progress
   int enLactation = 0, exclues = 0, mammites = 0, taries = 0;
@@ -81,7 +81,7 @@ ListeLactation construireListeLactation(const std::string& dateDuJour, int duree
 std::unordered_map<int, AnimalLactation> lireAnimauxLactation(const std::vector<int>& numeros);
 
 // The rows of the ewes `numeros`, in that order, read again from their records.
-std::vector<LigneLactation> lignesLactation(const std::vector<int>& numeros, const std::string& dateDuJour);
+std::vector<LigneListeLait> lignesLactation(const std::vector<int>& numeros, const std::string& dateDuJour);
 
 // --- Searches -------------------------------------------------------------------------------------
 
