@@ -88,10 +88,13 @@ class FicheEntree : public ui::Feuille {
   void afficherDetailsLot(const EnrLot& lot);
   // The list of rams shown with the number, breed and origin preset.
   void afficherListeBeliers(const QString& numero);
+ public:
   // The register's grid when the register is open, else nullptr.
   static ui::Grille* grilleRegistre();
   // Shades rows 1, 3, 5, ... of the register grid, then makes row 1, column 1 current.
   static void ombrerRegistre(ui::Grille* g);
+
+ protected:
   // No button of the group chosen.
   static void choisirAucun(QButtonGroup* groupe);
   void setTexteRiche(int index, const std::string& texte);

@@ -46,4 +46,10 @@ std::vector<Element> listeLots() {
 int raceParDefaut() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 5)); }
 int destinationParDefaut() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 7)); }
 
+std::vector<std::string> referencesTiers(const Compteur& c) {
+  std::vector<std::string> r;
+  parcourirFichesTiers(c, [&](const EnrTiers& f) { r.push_back(completerA(f.Reference, 10)); });
+  return r;
+}
+
 }  // namespace korvel::entree

@@ -35,6 +35,9 @@ Races listeRaces(bool telQueStocke, int raceParDefaut);
 // card's Numero. `avecReference`: "reference name" (both trimmed), else the name alone.
 std::vector<Element> listeTiers(const Compteur& c, bool avecReference);
 
+// The references (EDE identifiers) of the same cards, in the same order, each 10 characters as stored.
+std::vector<std::string> referencesTiers(const Compteur& c);
+
 // The lots 1 to the count of CourLots.fic, deleted ones left out: "0012 name", item data NumLot.
 std::vector<Element> listeLots();
 

@@ -2,6 +2,7 @@
 
 #include "IdentEntrees.h"
 #include "IdentEntreesCons.h"
+#include "IdentEntreesEngr.h"
 #include "Registre.h"
 
 namespace korvel::entree {
@@ -9,6 +10,7 @@ namespace korvel::entree {
 void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Ident_Entrées"), [] { return new Ident_Entrees; });
   ui::enregistrerFenetre(QStringLiteral("Ident_Entrées_Cons"), [] { return new Ident_Entrees_Cons; });
+  ui::enregistrerFenetre(QStringLiteral("Ident_Entrées_Engr"), [] { return new Ident_Entrees_Engr; });
 }
 
 }  // namespace korvel::entree

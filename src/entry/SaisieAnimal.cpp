@@ -152,13 +152,18 @@ EnrViande peseeNaissance(const SaisieAnimal& s, int v) {
 
 std::vector<EnrAgenda> entreesPlanProduction(const SaisieAnimal& s, const std::vector<EnrProposition>& plan,
                                              int premier) {
+  return entreesPlan(s, plan, premier, std::string(genresAgenda::Viande));
+}
+
+std::vector<EnrAgenda> entreesPlan(const SaisieAnimal& s, const std::vector<EnrProposition>& plan, int premier,
+                                   const std::string& genre) {
   std::vector<EnrAgenda> entrees;
   int a = premier;
   for (const EnrProposition& ligne : plan) {
     EnrAgenda e = EnrAgenda::disposition().vierge();
     e.NumEnr = static_cast<std::int16_t>(a++);
     e.DateRdv = ajouterJours(s.dateNaissance, static_cast<long>(std::nearbyint(nombreEnTete(ligne.Code))));
-    e.Genre = genresAgenda::Viande;
+    e.Genre = genre;
     e.NumActe = 0;
     e.Objet = ligne.Libelle;
     e.Animal = t(s.numero);
@@ -191,6 +196,14 @@ Resultat verifierCourAnimal(const std::string& numNational, const std::string& b
 Resultat ecrireCourAnimal(const std::string& numero, const std::string& numNational, const std::string& bande,
                           const std::string& ordre) {
   return ecrireParametres(chemins::CourAnimal, valeursCourAnimal(numero, numNational, bande, ordre));
+}
+
+Resultat ecrireCourAnimalBandeNue(const std::string& numero, const std::string& numNational, long bande,
+                                  const std::string& ordre) {
+  if (Resultat r = verifierCourAnimal(numNational, "", ordre); !r) return r;
+  return ecrireParametres(chemins::CourAnimal,
+                          {ValeurParametre::texte(numero), ValeurParametre::texte(numNational),
+                           ValeurParametre::nombre(bande), ValeurParametre::texte(ordre), ValeurParametre::vide()});
 }
 
 Resultat enregistrerNouvelAnimal(const SaisieAnimal& s, BilanNouvel& bilan) {

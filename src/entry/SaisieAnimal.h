@@ -89,11 +89,17 @@ EnrViande peseeNaissance(const SaisieAnimal& s, int v);
 // birth date plus the row's day count (a 29 February of a common year counts as 1 March).
 std::vector<EnrAgenda> entreesPlanProduction(const SaisieAnimal& s, const std::vector<EnrProposition>& plan,
                                              int premier);
+// The same for any plan, the entries of kind `genre` ("PSP" for the general health plan).
+std::vector<EnrAgenda> entreesPlan(const SaisieAnimal& s, const std::vector<EnrProposition>& plan, int premier,
+                                   const std::string& genre);
 
 // Rewrites the hand-off file \Identite\CourAnimal.fic: four texts in double quotes and an empty
 // fifth value, one line ended by CR LF.
 Resultat ecrireCourAnimal(const std::string& numero, const std::string& numNational, const std::string& bande,
                           const std::string& ordre);
+// The same with the band as a bare number, as the group entry writes it.
+Resultat ecrireCourAnimalBandeNue(const std::string& numero, const std::string& numNational, long bande,
+                                  const std::string& ordre);
 
 // What the save of a new animal wrote. The sheet keeps it from one click to the next: after a save
 // that stopped half-way it names the animal begun, and the next save completes that same animal.

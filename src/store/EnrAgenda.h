@@ -28,6 +28,8 @@ inline constexpr const char* Sanitaire = "Sanitaire";
 inline constexpr const char* Lait = "Lait";
 inline constexpr const char* Viande = "Viande";
 inline constexpr const char* Divers = "Divers";
+// The general health plan's entries planned at the entry of animals.
+inline constexpr const char* PlanSanitaire = "PSP";
 }  // namespace genresAgenda
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 // A breeder's whole road through the real windows: from the main window to the register, the
 // entry of a bought-in ewe, her pedigree, and her row in the register.
 #include <QComboBox>
+#include <QPushButton>
 
 #include "Agenda.h"
 #include "Compteur.h"
@@ -67,6 +68,39 @@ TEST_F(Parcours, FromTheMainWindowToARegisteredEweWithHerPedigree) {
   EXPECT_TRUE(trouve);
   // Three agenda entries of the production plan, painted by the main window.
   EXPECT_EQ(lireCompteur(compteurs::Agenda), 3);
+}
+
+TEST_F(Parcours, TheRegisterOpensTheGroupEntryWhichSavesABatchAndClosesWithTheRegister) {
+  auto* agenda = ui::charger<app::Agenda>("Agenda");
+  ASSERT_TRUE(agenda);
+  test::action(agenda, "MenuIdentification")->trigger();
+  QWidget* registre = ui::fenetre("Identification");
+  ASSERT_TRUE(registre);
+  QAction* groupe = test::action(registre, "MenuEntréeEngr");
+  ASSERT_TRUE(groupe && groupe->isEnabled());
+  groupe->trigger();
+  QWidget* fiche = ui::fenetre("Ident_Entrées_Engr");
+  ASSERT_TRUE(fiche);
+  test::saisir(test::controle(fiche, "MaskEdBoxIdent"), "fr123456");
+  ASSERT_TRUE(test::choisir(test::controle<QComboBox>(fiche, "Combo1_6"), "Brebis lait"));
+  for (const char* n : {"00012", "00013", "00014"}) {
+    auto* ordre = test::controle<QComboBox>(fiche, "ComboOrdre");
+    ordre->setEditText(n);
+    test::controle<QPushButton>(fiche, "CommandOrdre_1")->click();
+  }
+  ASSERT_TRUE(test::cliquer(fiche, "Enregistrement"));
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee("Ident_Entrées_Engr"));
+  EXPECT_EQ(lireCompteur(compteurs::Identites), 3);
+  ui::Grille* grille = test::grille(registre, "Grid1");
+  EXPECT_EQ(grille->texte(3, 1), "FR_123_456_00014");
+  EXPECT_EQ(grille->texte(3, 13), "Engraissement");
+  // Open again, the sheet is unloaded when the register closes.
+  groupe->trigger();
+  ASSERT_TRUE(ui::estChargee("Ident_Entrées_Engr"));
+  ASSERT_TRUE(test::cliquer(registre, "MenuFermerRegistre"));
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee("Ident_Entrées_Engr"));
 }
 
 }  // namespace
