@@ -98,9 +98,9 @@ void EditeurPropositions::installerCode() {
 
 // --- Loading and writing -----------------------------------------------------------------------------
 
-void EditeurPropositions::ChargerListeCodifiee(std::string_view cheminDonnees) {
+void EditeurPropositions::ChargerListeCodifiee(std::string_view cheminDonnees, FinDeListe fin) {
   if (const Resultat r = creerSiAbsent(cheminDonnees); !r) erreur(liste_->window(), q(r.message));
-  remplir(lireListePropositions(cheminDonnees));
+  remplir(lireListePropositions(cheminDonnees, fin));
 }
 
 void EditeurPropositions::remplir(std::vector<LigneProposition> lignes) {
