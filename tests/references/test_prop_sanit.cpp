@@ -222,6 +222,25 @@ TEST_F(ListesAdministration, OpenedForOneListItTakesTheFocusThereAndClosesAfterA
   EXPECT_EQ(test::octets(chemins::Unites).size(), 8u * 88);
 }
 
+TEST_F(ListesAdministration, AModificationAnsweredNoStillWritesItsListAndCloses) {
+  partage::FormAppelante = "PropSanitAdministration0";
+  PropSanitAdministration* f = ouvrirAdministration();
+  ASSERT_TRUE(f);
+  doubleCliquerLigne(f, 0, 1);
+  EXPECT_EQ(boite(f, 0)->text(), "IPE  Intra-péritonéale");
+  boite(f, 0)->setText("IPE  Autre");
+  messages().reponses = {false};
+  ASSERT_TRUE(test::cliquer(f, "Command_0"));
+  test::traiterEvenements();
+  EXPECT_EQ(messages().journal.back().texte, "Confirmation de la modification");
+  EXPECT_FALSE(ui::estChargee("PropSanitAdministration"));
+  // Rewritten as the editor writes a list: Code four zero bytes, rows numbered by position.
+  EXPECT_EQ(test::octets(chemins::ModeAdministration),
+            rangeesSanit({"IMU  Intra-musculaire", "IPE  Intra-péritonéale", "IVE  Intra-veineuse",
+                          "SSC  Sous-cutanée", "VOR  Voie orale"},
+                         {1, 2, 3, 4, 5}));
+}
+
 // --- The hub --------------------------------------------------------------------------------------
 
 class HubSanitaire : public test::EssaiListesAnimaux {};
