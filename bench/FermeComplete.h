@@ -3,7 +3,8 @@
 // 32,767 animals with their identity, pedigree, exit, state and lot-placement records; 32,767 lots
 // each naming its current stay, 32,767 stays; the farm's parcels and buildings, or 32,767 of each
 // with 32,767 crops; 32,767 health interventions with 32,767 agenda entries and the animals under
-// treatment. Texts are
+// treatment; or 32,767 agenda appointments of one year (ecrireAgenda). The program korvel_ferme
+// writes it into a folder of one's choice, with the careers of FermeCarriere.h. Texts are
 // realistic (breeds, categories, places, remarks), so that decoding costs what it costs on a
 // breeder's files.
 #include <cstdint>
@@ -239,6 +240,32 @@ inline void ecrireLieux() {
                                     kParcellesFerme[16], kParcellesFerme[17], kParcellesFerme[18], kParcellesFerme[19]});
   ecrire(compteurs::ExplBat, {kBatimentsFerme[0], kBatimentsFerme[1], kBatimentsFerme[2], kBatimentsFerme[3],
                               kBatimentsFerme[4], kBatimentsFerme[5], kBatimentsFerme[6], kBatimentsFerme[7]});
+}
+
+inline constexpr int kRendezVous = kNumeroMax;
+
+// Writes 32,767 appointments of every kind, all in year `annee` (the year the main window shows),
+// now and then one deleted since, and the agenda's count file.
+inline void ecrireAgenda(int annee) {
+  static const char* const genres[] = {"Identification", "Mouvements", "Sanitaire", "Viande", "Divers", "Repro", "PSP", "Lait"};
+  static const char* const objets[] = {"15 Aliment 1", "Rappel", "Chaleurs", "Prophylaxie", "Rendez-vous", "Rémanence"};
+  const auto& d = EnrAgenda::disposition();
+  std::string octets;
+  octets.reserve(static_cast<std::size_t>(kRendezVous) * static_cast<std::size_t>(d.longueur()));
+  for (int n = 1; n <= kRendezVous; ++n) {
+    EnrAgenda a;
+    a.NumEnr = static_cast<std::int16_t>(n);
+    a.DateRdv = formaterDate(DateCivile{annee, 1 + n % 12, 1 + n % 28});
+    a.Genre = n % 97 == 0 ? "@@@" : genres[n % 8];
+    a.NumActe = static_cast<std::int16_t>(n / 3);
+    a.Objet = objets[n % 6];
+    a.Animal = numero(n % kAnimaux + 1);
+    a.Lot = n % 3 ? texteLot(n % 6 + 1, kLotsTroupeau[n % 6]) : "";
+    a.Observation = n % 5 ? "" : "Prévoir le vétérinaire à 9 h, rappel à la fin du mois";
+    octets += d.encoderNeuf(a);
+  }
+  ecrireFichierEntier(chemins::Agenda, octets);
+  ecrireCompteur(compteurs::Agenda, kRendezVous);
 }
 
 inline constexpr int kLieuxFerme = kNumeroMax;     // parcels, and buildings, of the full-size farm

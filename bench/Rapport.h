@@ -1,9 +1,23 @@
 #pragma once
-// Console report of the benchmarks plus, for each measured path, its ratio to the raw read of the
-// same files' bytes, checked against a target.
+// What every benchmark program shares:
+//  - the reference of the data paths, the raw read: the bytes of the same files read into one
+//    buffer of fixed size used again and again, as `cat` reads them (lireBrut);
+//  - the report: each benchmark runs several times and keeps its best pass (the machine may be
+//    busy with other work; the best pass is the one it did not disturb; see Meilleur), then each
+//    measured path is printed with its time, its reference's time, the ratio and whether its
+//    targets hold;
+//  - the end of the program (executer): every result printed, status 1 when a benchmark failed or
+//    a target was missed; in the test run (KORVEL_BENCH_SANS_CIBLE set) timings mean nothing and
+//    only a failed benchmark counts.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -14,10 +28,59 @@
 
 namespace korvel::bench {
 
+// Runs of each benchmark; the best is kept.
+inline constexpr int kRepetitions = 5;
+
+// Reads the files whole into one reused buffer of 64 KiB (the size at which the kernel's copy is
+// fastest here); returns the number of bytes read.
+inline long lireBrut(std::initializer_list<std::string_view> fichiers) {
+  static std::array<char, 64 * 1024> tampon;
+  long total = 0;
+  for (std::string_view f : fichiers) {
+    const int fd = ::open(chemin(f).c_str(), O_RDONLY);
+    if (fd < 0) continue;
+    for (ssize_t n; (n = ::read(fd, tampon.data(), tampon.size())) > 0;) total += n;
+    ::close(fd);
+  }
+  benchmark::DoNotOptimize(tampon.data());
+  return total;
+}
+
+// The best single pass of a benchmark, reported as its counter "meilleur_ms": on a machine busy with
+// other work, the fastest pass is the one nothing disturbed. A pass is timed from a Passage made
+// in the loop (after any paused preparation) to the end of the loop's body.
+class Meilleur {
+ public:
+  explicit Meilleur(benchmark::State& etat) : etat_(etat) {}
+  ~Meilleur() {
+    if (meilleur_ < 1e300) etat_.counters["meilleur_ms"] = meilleur_;
+  }
+  Meilleur(const Meilleur&) = delete;
+  Meilleur& operator=(const Meilleur&) = delete;
+
+  class Passage {
+   public:
+    explicit Passage(Meilleur& m) : m_(m), debut_(std::chrono::steady_clock::now()) {}
+    ~Passage() {
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut_).count();
+      m_.meilleur_ = std::min(m_.meilleur_, ms);
+    }
+
+   private:
+    Meilleur& m_;
+    std::chrono::steady_clock::time_point debut_;
+  };
+  Passage passage() { return Passage(*this); }
+
+ private:
+  benchmark::State& etat_;
+  double meilleur_ = 1e308;
+};
+
 struct Comparaison {
-  std::string mesure;      // benchmark measured
-  std::string reference;   // raw read it is compared with
-  double ratioMax = 0;     // target: at most this many times the raw read
+  std::string mesure;           // benchmark measured
+  std::string reference;        // raw read it is compared with (empty: none)
+  double ratioMax = 0;          // target: at most this many times the reference (0: none)
   double millisecondesMax = 0;  // target: at most this long (0: none)
 };
 
@@ -25,40 +88,73 @@ class Rapport : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs)
-      if (r.iterations > 0) temps_[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations) * 1e3;
+    for (const auto& r : runs) {
+      if (r.run_type != Run::RT_Iteration) continue;
+      std::string nom = r.benchmark_name();
+      if (const auto p = nom.find("/repeats:"); p != std::string::npos) nom.erase(p);
+      if (r.error_occurred) {
+        erreurs_.push_back(nom);
+        continue;
+      }
+      if (r.iterations <= 0) continue;
+      const auto compteur = r.counters.find("meilleur_ms");
+      const double ms = compteur != r.counters.end() ? static_cast<double>(compteur->second)
+                                                     : r.real_accumulated_time / static_cast<double>(r.iterations) * 1e3;
+      const auto it = temps_.find(nom);
+      temps_[nom] = it == temps_.end() ? ms : std::min(it->second, ms);
+    }
   }
 
-  // Prints each comparison; false when a target is missed.
+  bool enErreur() const { return !erreurs_.empty(); }
+
+  // Prints every comparison; false when a target is missed.
   bool conclure(const std::vector<Comparaison>& comparaisons) const {
     bool ok = true;
-    std::printf("\n%-40s %12s %12s %8s %s\n", "chemin mesuré", "ms", "brut ms", "ratio", "cible");
+    std::printf("\n%-32s %10s %10s %8s  %s\n", "chemin mesuré (meilleur passage)", "ms", "brut ms", "ratio", "cibles");
     for (const auto& c : comparaisons) {
-      const auto m = temps_.find(c.mesure), b = temps_.find(c.reference);
-      if (m == temps_.end() || b == temps_.end()) continue;
-      const double ratio = m->second / b->second;
-      const bool tenu = ratio <= c.ratioMax && (c.millisecondesMax == 0 || m->second <= c.millisecondesMax);
+      const auto m = temps_.find(c.mesure);
+      if (m == temps_.end()) continue;  // left out by a filter
+      const auto b = c.reference.empty() ? temps_.end() : temps_.find(c.reference);
+      const bool avecReference = b != temps_.end();
+      const double ratio = avecReference ? m->second / b->second : 0;
+      const bool tenu = (c.ratioMax == 0 || (avecReference && ratio <= c.ratioMax)) &&
+                        (c.millisecondesMax == 0 || m->second <= c.millisecondesMax);
       ok = ok && tenu;
-      std::printf("%-40s %12.3f %12.3f %8.2f <= %.0fx%s%s\n", c.mesure.c_str(), m->second, b->second, ratio,
-                  c.ratioMax, c.millisecondesMax > 0 ? (" et <= " + std::to_string(int(c.millisecondesMax)) + " ms").c_str() : "",
-                  tenu ? "  tenu" : "  MANQUÉ");
+      std::string cibles;
+      if (c.ratioMax > 0) cibles += "<= " + format(c.ratioMax) + "x";
+      if (c.millisecondesMax > 0) cibles += std::string(cibles.empty() ? "" : " et ") + "<= " + format(c.millisecondesMax) + " ms";
+      if (avecReference)
+        std::printf("%-32s %10.3f %10.3f %8.2f  %s  %s\n", c.mesure.c_str(), m->second, b->second, ratio, cibles.c_str(),
+                    tenu ? "tenu" : "MANQUÉ");
+      else
+        std::printf("%-32s %10.3f %10s %8s  %s  %s\n", c.mesure.c_str(), m->second, "-", "-", cibles.c_str(),
+                    tenu ? "tenu" : "MANQUÉ");
     }
+    for (const auto& e : erreurs_) std::printf("%-32s en erreur\n", e.c_str());
     return ok;
   }
 
  private:
+  static std::string format(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", v);
+    return b;
+  }
   std::map<std::string, double> temps_;
+  std::vector<std::string> erreurs_;
 };
 
-// The raw read a path is compared with: the bytes of the files it reads, read whole.
-inline long lireBrut(std::initializer_list<std::string_view> fichiers) {
-  long total = 0;
-  for (std::string_view f : fichiers) {
-    const std::string b = lireBloc(f, 0, static_cast<std::size_t>(tailleFichier(f)));
-    total += static_cast<long>(b.size());
-    benchmark::DoNotOptimize(b.data());
-  }
-  return total;
+// Runs the benchmarks of the program, prints the comparisons and gives the program's status.
+inline int executer(int argc, char** argv, const std::vector<Comparaison>& comparaisons) {
+  benchmark::Initialize(&argc, argv);
+  Rapport rapport;
+  benchmark::RunSpecifiedBenchmarks(&rapport);
+  const bool ok = rapport.conclure(comparaisons);
+  benchmark::Shutdown();
+  if (rapport.enErreur()) return 1;
+  // The test run only checks that the benchmarks run; timings there are not representative.
+  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
+  return ok || sansCible ? 0 : 1;
 }
 
 }  // namespace korvel::bench

@@ -1,5 +1,6 @@
 // Filling and sorting a register grid of full size: 32,767 data rows of 35 columns, the view
-// repainted after each. There is no raw read to compare with: the time itself is the target.
+// repainted after each, from texts already made. There is no raw read to compare with: the time
+// itself is the target.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Affichage.h"
 #include "Grille.h"
 #include "Rapport.h"
 #include "TriGrille.h"
@@ -83,17 +85,16 @@ ui::Grille& grille() {
 }
 
 // The view brought up to date and painted, as the user sees it.
-void afficher(ui::Grille& g) {
-  QApplication::processEvents();
-  g.viewport()->repaint();
-}
+void afficher(ui::Grille& g) { afficherVue(g.viewport()); }
 
 // The grid's own work: the register's rows already built as texts, then one fill, the shading
 // of the reload and the repaint.
 void RemplissageGrille(benchmark::State& state) {
   ui::Grille& g = grille();
   const auto& lignes = lignesPretes();
+  Meilleur m(state);
   for (auto _ : state) {
+    const auto p = m.passage();
     g.remplir(lignes);
     g.ombrerAlternance(2);
     afficher(g);
@@ -103,13 +104,15 @@ void RemplissageGrille(benchmark::State& state) {
       g.verticalScrollBar()->maximum() < kLignes - 100)
     state.SkipWithError("grille mal remplie");
 }
-BENCHMARK(RemplissageGrille)->Unit(benchmark::kMillisecond);
+BENCHMARK(RemplissageGrille)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 // The same with every text made from the record's 8-bit decoded UTF-8, as a reload makes them.
 void RemplissageGrilleTextesNeufs(benchmark::State& state) {
   ui::Grille& g = grille();
   const auto& s = sources();
+  Meilleur m(state);
   for (auto _ : state) {
+    const auto p = m.passage();
     std::vector<QString> cellules;
     cellules.reserve(static_cast<std::size_t>(kLignes) * kColonnes);
     for (const auto& ligne : s)
@@ -119,7 +122,7 @@ void RemplissageGrilleTextesNeufs(benchmark::State& state) {
     afficher(g);
   }
 }
-BENCHMARK(RemplissageGrilleTextesNeufs)->Unit(benchmark::kMillisecond);
+BENCHMARK(RemplissageGrilleTextesNeufs)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 // A sort of the full grid on a text column, rows rebuilt from an in-memory table.
 void TriGrilleComplete(benchmark::State& state) {
@@ -138,32 +141,19 @@ void TriGrilleComplete(benchmark::State& state) {
     for (int c = 0; c < kColonnes; ++c) ligne[c] = l[c];
   };
   bool croissant = true;
+  Meilleur m(state);
   for (auto _ : state) {
     state.PauseTiming();
     g.remplir(lignes);
     afficher(g);
     state.ResumeTiming();
+    const auto p = m.passage();
     ui::TrierGrille(g, 16, croissant, cle, remplirLigne, titres);
     afficher(g);
     croissant = !croissant;
   }
 }
-BENCHMARK(TriGrilleComplete)->Unit(benchmark::kMillisecond);
-
-// The console report, and the time of each run kept to check the targets.
-class RapportGrille : public Rapport {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    Rapport::ReportRuns(runs);
-    for (const auto& r : runs)
-      if (r.error_occurred)
-        erreurs = true;
-      else if (r.iterations > 0)
-        temps[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations) * 1e3;
-  }
-  std::map<std::string, double> temps;
-  bool erreurs = false;
-};
+BENCHMARK(TriGrilleComplete)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 }  // namespace
 }  // namespace korvel::bench
@@ -171,21 +161,10 @@ class RapportGrille : public Rapport {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  korvel::bench::RapportGrille rapport;
-  benchmark::RunSpecifiedBenchmarks(&rapport);
-
-  bool ok = !rapport.erreurs;
-  std::printf("\n%-40s %12s %s\n", "chemin mesuré", "ms", "cible");
-  for (const char* mesure : {"RemplissageGrille", "RemplissageGrilleTextesNeufs", "TriGrilleComplete"}) {
-    const auto t = rapport.temps.find(mesure);
-    if (t == rapport.temps.end()) continue;  // left out by a filter
-    const bool tenu = t->second <= korvel::bench::kCibleMs;
-    ok = ok && tenu;
-    std::printf("%-40s %12.3f <= %.0f ms%s\n", mesure, t->second, korvel::bench::kCibleMs, tenu ? "  tenu" : "  MANQUÉ");
-  }
-  // The test run only checks that the benchmarks run; timings there are not representative.
-  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
-  benchmark::Shutdown();
-  return ok || sansCible ? 0 : 1;
+  using korvel::bench::Comparaison;
+  using korvel::bench::kCibleMs;
+  return korvel::bench::executer(argc, argv,
+                                 {Comparaison{"RemplissageGrille", "", 0, kCibleMs},
+                                  Comparaison{"RemplissageGrilleTextesNeufs", "", 0, kCibleMs},
+                                  Comparaison{"TriGrilleComplete", "", 0, kCibleMs}});
 }

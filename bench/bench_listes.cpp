@@ -73,42 +73,55 @@ void choisirRace(mouvements::ListeAnimaux& v) {
 }
 
 void LectureBruteAnimaux(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(lireBrut({"\\Identite\\Identites.fic", "\\Identite\\Généa.fic", "\\Identite\\Sorties.fic"}));
+  Meilleur m(state);
+  for (auto _ : state) {
+    const auto p = m.passage();
+    benchmark::DoNotOptimize(lireBrut({chemins::Identites, chemins::Genea, chemins::Sorties}));
+  }
 }
-BENCHMARK(LectureBruteAnimaux)->Unit(benchmark::kMillisecond);
+BENCHMARK(LectureBruteAnimaux)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 // The pane's loading: columns laid out, every identity read, the lot's animals listed newest first.
 void ChargementVolet(benchmark::State& state) {
   auto& v = volet();
-  for (auto _ : state) v.chargement();
+  Meilleur m(state);
+  for (auto _ : state) {
+    const auto p = m.passage();
+    v.chargement();
+  }
   if (v.grille()->lignes() < 1000) state.SkipWithError("lot trop petit");
 }
-BENCHMARK(ChargementVolet)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChargementVolet)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 // A search on one breed over the whole register.
 void RechercheRace(benchmark::State& state) {
   auto& v = volet();
   choisirRace(v);
-  for (auto _ : state) v.ChercherAnimaux(5, kColonneRace);
+  Meilleur m(state);
+  for (auto _ : state) {
+    const auto p = m.passage();
+    v.ChercherAnimaux(5, kColonneRace);
+  }
   if (v.grille()->lignes() < 1000) state.SkipWithError("recherche incomplète");
 }
-BENCHMARK(RechercheRace)->Unit(benchmark::kMillisecond);
+BENCHMARK(RechercheRace)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 // The sort on "Date Entrée" of the search's rows (the search made again, out of the measure, so
 // that every round sorts the same rows).
 void TriDateEntree(benchmark::State& state) {
   auto& v = volet();
   choisirRace(v);
+  Meilleur m(state);
   for (auto _ : state) {
     state.PauseTiming();
     v.ChercherAnimaux(5, kColonneRace);
     state.ResumeTiming();
+    const auto p = m.passage();
     v.TrierGrille(kColonneDateEntree, true);
   }
   if (v.grille()->lignes() < 1000) state.SkipWithError("tri incomplet");
 }
-BENCHMARK(TriDateEntree)->Unit(benchmark::kMillisecond);
+BENCHMARK(TriDateEntree)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 // The flock list's loading: every animal of the register listed newest first, the grid painted.
 void ChargementTroupeau(benchmark::State& state) {

@@ -67,16 +67,22 @@ void ecrireParcelles() {
 }
 
 void LectureBruteParcelles(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({kListeBench.fichier}));
+  Meilleur m(state);
+  for (auto _ : state) {
+    const auto p = m.passage();
+    benchmark::DoNotOptimize(lireBrut({kListeBench.fichier}));
+  }
 }
-BENCHMARK(LectureBruteParcelles)->Unit(benchmark::kMillisecond);
+BENCHMARK(LectureBruteParcelles)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 void RechargeParcelles(benchmark::State& state) {
   auto* r = new references::PropExplParc;
   r->chargement();
   r->show();
   QApplication::processEvents();
+  Meilleur m(state);
   for (auto _ : state) {
+    const auto p = m.passage();
     r->Recharge();
     QApplication::processEvents();
     r->grille()->viewport()->repaint();
@@ -84,7 +90,7 @@ void RechargeParcelles(benchmark::State& state) {
   if (r->grille()->lignes() != kParcellesBench - kParcellesBench / 40 + 1) state.SkipWithError("registre incomplet");
   delete r;
 }
-BENCHMARK(RechargeParcelles)->Unit(benchmark::kMillisecond);
+BENCHMARK(RechargeParcelles)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 }  // namespace
 }  // namespace korvel::bench

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, and only those that are missing.
 set -euo pipefail
-paquets=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev
+# qt6-translations-l10n: Qt's own texts (buttons of the message boxes, print and file dialogs) in
+# French.
+paquets=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgtest-dev libgmock-dev
          libbenchmark-dev fonts-dejavu-core poppler-utils)
 manquants=()
 for p in "${paquets[@]}"; do

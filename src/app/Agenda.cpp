@@ -92,7 +92,8 @@ Agenda::Agenda(QWidget* parent) : QMainWindow(parent, Qt::FramelessWindowHint) {
   auto* centre = new QWidget(this);
   auto* racine = new QVBoxLayout(centre);
 
-  // Top band: logo, year, clock, appointment buttons, quit.
+  // Top band: logo, year, clock and quit, the appointment buttons on a row of their own, so that
+  // the window fits a screen 1280 pixels wide with "QUITTER " in sight.
   auto* haut = new QHBoxLayout;
   auto* image = new Cliquable(centre);
   image->setObjectName("Image1");
@@ -109,6 +110,15 @@ Agenda::Agenda(QWidget* parent) : QMainWindow(parent, Qt::FramelessWindowHint) {
   horloge_->setObjectName("Label_Horloge");
   horloge_->setMinimumWidth(220);
   haut->addWidget(horloge_);
+  haut->addStretch();
+  auto* quitter = new Cliquable("QUITTER ", centre);
+  quitter->setObjectName("Label3");
+  quitter->setStyleSheet("font-weight: bold; color: rgb(192,0,0);");
+  quitter->clic = [this] { this->quitter(); };
+  haut->addWidget(quitter);
+  racine->addLayout(haut);
+
+  auto* rendezVous = new QHBoxLayout;
   const char* rdv[] = {"Rendez-vous Identification", "Rendez-vous Mouvements", "Rendez-vous Sanitaire",
                        "Rendez-vous Lait",           "Rendez-vous Viande",     "Rendez-vous Divers"};
   const char* feuilles[] = {"Ident_Agenda", "Mvts_Agenda", "Sanitaire_Agenda", "Lait_Agenda", "Viande_Agenda", "Divers_Agenda"};
@@ -118,17 +128,22 @@ Agenda::Agenda(QWidget* parent) : QMainWindow(parent, Qt::FramelessWindowHint) {
     const QString cible = feuilles[i];
     b->setEnabled(ui::estDisponible(cible));
     connect(b, &QPushButton::clicked, this, [cible] { ui::afficher(cible); });
-    haut->addWidget(b);
+    rendezVous->addWidget(b);
   }
-  haut->addStretch();
-  auto* quitter = new Cliquable("QUITTER ", centre);
-  quitter->setObjectName("Label3");
-  quitter->setStyleSheet("font-weight: bold; color: rgb(192,0,0);");
-  quitter->clic = [this] { this->quitter(); };
-  haut->addWidget(quitter);
-  racine->addLayout(haut);
+  rendezVous->addStretch();
+  racine->addLayout(rendezVous);
 
-  racine->addWidget(construireLegende());
+  // The legend scrolls sideways when the screen is narrower than it.
+  auto* defilementLegende = new QScrollArea(centre);
+  defilementLegende->setObjectName("DefilementLegende");
+  defilementLegende->setFrameShape(QFrame::NoFrame);
+  defilementLegende->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  defilementLegende->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  QWidget* legende = construireLegende();
+  defilementLegende->setWidget(legende);
+  defilementLegende->setFixedHeight(legende->sizeHint().height() +
+                                    defilementLegende->horizontalScrollBar()->sizeHint().height() + 2);
+  racine->addWidget(defilementLegende);
 
   defilement_ = new QScrollArea(centre);
   defilement_->setObjectName("Defilement");
@@ -259,9 +274,6 @@ void Agenda::afficherAnnee(int annee) {
       if (ligne >= 1) ouvrirNote(g->texte(ligne, agenda::ColDate));
     });
     g->setFixedHeight(g->horizontalHeader()->height() + 31 * g->verticalHeader()->defaultSectionSize() + 4);
-    int largeur = 4;
-    for (int c = 0; c < g->colonnes(); ++c) largeur += g->largeurColonne(c) / ui::kTwipsParPixel;
-    g->setFixedWidth(largeur + 2);
     g->setLigne(0);  // no day chosen yet: nothing highlighted
     rangee->addWidget(g);
     mois_.push_back({a, m, g});
@@ -294,14 +306,18 @@ void Agenda::Recharge() {
       m.grille->setTexte(r, agenda::ColNote, QString());
     }
   }
-  agenda::parcourirEntrees([this](int, const EnrAgenda& e) {
-    const auto p = agenda::peinture(e);
-    if (!p) return;
-    const auto it = lignesParDate_.constFind(q(rogner(e.DateRdv).substr(0, 10)));
-    if (it == lignesParDate_.constEnd()) return;
-    ui::Grille* g = mois_[static_cast<std::size_t>(it->first)].grille;
-    g->setCouleurFond(it->second, p->colonne, QColor::fromRgb(p->rgb));
-    g->setTexte(it->second, p->colonne, QString(QChar(p->lettre)));
+  agenda::parcourirPeintures([this](int, std::string_view date, const agenda::Peinture& p) {
+    // The entry's row: the day of its month's grid, for a date written "dd/mm/yyyy".
+    const std::string_view t = rognee(date).substr(0, 10);
+    if (t.size() != 10 || t[2] != '/' || t[5] != '/') return;
+    const auto d = lireDate(t);
+    if (!d) return;
+    for (const auto& m : mois_)
+      if (m.annee == d->annee && m.mois == d->mois && d->jour >= 1 && d->jour < m.grille->lignes()) {
+        m.grille->setCouleurFond(d->jour, p.colonne, QColor::fromRgb(p.rgb));
+        m.grille->setTexte(d->jour, p.colonne, QString(QChar(p.lettre)));
+        return;
+      }
   });
   // Day notes: one file per day, named yyyymmdd.rtf.
   const QDir dossier(QString::fromStdString(chemin("\\Agendas").string()));
@@ -312,6 +328,9 @@ void Agenda::Recharge() {
     if (it == lignesParDate_.constEnd()) continue;
     mois_[static_cast<std::size_t>(it->first)].grille->setTexte(it->second, agenda::ColNote, extraitNote(date));
   }
+  // Each month grid as wide as its columns, which widen with the notes they show.
+  for (const auto& m : mois_) m.grille->setFixedWidth(m.grille->horizontalHeader()->length() + 2 * m.grille->frameWidth());
+  if (planche_) planche_->adjustSize();
   if (!partage::JourChoisi.isEmpty()) listerJour();
 }
 

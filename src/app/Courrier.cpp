@@ -109,8 +109,7 @@ Courrier::Courrier(QWidget* parent) : QWidget(parent, Qt::Window) {
 bool Courrier::envoyer() {
   const QString adresse = destinataire_->text().trimmed();
   if (const QString e = controlerAdresse(adresse); !e.isEmpty()) {
-    ui::erreur(this, e, kTitre);
-    destinataire_->setFocus();
+    ui::refuser(destinataire_, e, kTitre);
     return false;
   }
   if (adresse != adresseCourrier())

@@ -66,8 +66,7 @@ void ImpressionAgenda::chargement() {
 bool ImpressionAgenda::imprimer() {
   const std::string debut = debut_->texte().toStdString(), fin = fin_->texte().toStdString();
   if (!datePresente(debut) || !datePresente(fin) || cleDate(debut) > cleDate(fin)) {
-    ui::messages().afficher(this, {"Dates non concordantes", "Consultations - Dates Début et Fin", ui::Icone::Critique});
-    debut_->setFocus();
+    ui::refuser(debut_, "Dates non concordantes", "Consultations - Dates Début et Fin");
     return false;
   }
   const auto entrees = agenda::entreesDeLaPeriode(debut, fin);

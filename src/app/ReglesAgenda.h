@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EnrAgenda.h"
@@ -50,9 +51,17 @@ const std::vector<Legende>& legende();
 
 // How an entry is painted, or nothing ("Lait", deleted entries, unknown kinds).
 std::optional<Peinture> peinture(const EnrAgenda& e);
+// The same from the entry's kind and object (padding blanks allowed). The kinds are plain ASCII
+// words, so a kind may be given as stored, undecoded; the object must be decoded.
+std::optional<Peinture> peinture(std::string_view genre, std::string_view objet);
 
 // Visits every entry of the agenda that is not deleted, with its record number.
 void parcourirEntrees(const std::function<void(int numero, const EnrAgenda&)>& visiter);
+
+// Visits every entry the month grids paint, with its record number, its date as stored (its ten
+// bytes, undecoded: a date is plain ASCII) and its paint. Only what the paint reads is looked at:
+// the kind, and the object of a health entry.
+void parcourirPeintures(const std::function<void(int numero, std::string_view date, const Peinture&)>& visiter);
 
 // Entries of one day ("dd/mm/yyyy"), every kind, in record order.
 std::vector<std::pair<int, EnrAgenda>> entreesDuJour(const std::string& date);

@@ -34,10 +34,9 @@ const QColor kGris(224, 224, 224);
 
 std::string s(const QString& t) { return t.toStdString(); }
 
-// Place and size in twips inside the parent.
+// Place and size in twips inside the parent, a box's height unless told.
 void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur = kHauteur) {
-  w->setGeometry(ui::twipsEnPixels(gauche), ui::twipsEnPixels(haut), ui::twipsEnPixels(largeur),
-                 ui::twipsEnPixels(hauteur));
+  ui::placerControle(w, gauche, haut, largeur, hauteur);
 }
 
 QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte, int gauche, int haut, int largeur = 1200) {
@@ -661,19 +660,16 @@ bool FicheEntree::controlerSaisie(const SaisieAnimal& s, bool avecNumero) {
   if (sansDateNaissance(s) && !ui::confirmer(this, kQuestionDateNaissance, kTitreDateNaissance, ui::Icone::Exclamation))
     return false;
   if (sansCategorie(s)) {
-    ui::erreur(this, kMessageCategorie);
-    combo_[6]->setFocus(Qt::OtherFocusReason);
+    ui::refuser(combo_[6], kMessageCategorie);
     return false;
   }
   // A date that cannot be read would date no production plan.
   if (dateNaissanceIllisible(s)) {
-    ui::erreur(this, kMessageDateNaissance);
-    date_[3]->setFocus(Qt::OtherFocusReason);
+    ui::refuser(date_[3], kMessageDateNaissance);
     return false;
   }
   if ((avecNumero && !texteSaisissable(s.numero)) || !texteSaisissable(s.bande) || !texteSaisissable(s.ordre)) {
-    ui::erreur(this, kMessageNumero);
-    ident_->setFocus(Qt::OtherFocusReason);
+    ui::refuser(ident_, kMessageNumero);
     return false;
   }
   return true;

@@ -148,8 +148,7 @@ void Ident_Entrees_Cons::enregistrer(int index) {
   if (numero_ < 1) return;
   const SaisieAnimal s = lireSaisie();
   if (numeroCorrectionRefuse(s.numero)) {
-    ui::erreur(this, kMessageNumero);
-    ident_->setFocus(Qt::OtherFocusReason);
+    ui::refuser(ident_, kMessageNumero);
     return;
   }
   if (!controlerSaisie(s, false)) return;

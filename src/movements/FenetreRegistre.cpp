@@ -79,7 +79,8 @@ void FenetreRegistre::chargement() {
 void FenetreRegistre::elargir() {
   // The window widens, as far as a screen of 1280 pixels allows, until every column shows.
   int colonnes = 0;
-  for (int c = 0; c < grille_->colonnes(); ++c) colonnes += ui::twipsEnPixels(grille_->largeurColonne(c));
+  // The columns as shown: the designed widths, widened by the grid to their titles and texts.
+  for (int c = 0; c < grille_->colonnes(); ++c) colonnes += grille_->columnWidth(c);
   const int autour = ui::twipsEnPixels(dessin_.largeur - dessin_.grilleLargeur);
   const int besoin = colonnes + 2 * grille_->frameWidth() + grille_->verticalScrollBar()->sizeHint().width() + autour;
   // A few pixels are left to the window's frame, which the desktop adds around it.

@@ -25,11 +25,6 @@
 namespace korvel::genealogie {
 namespace {
 
-
-void placer(QWidget* w, int x, int y, int largeur, int hauteur) {
-  w->setGeometry(ui::twipsEnPixels(x), ui::twipsEnPixels(y), ui::twipsEnPixels(largeur), ui::twipsEnPixels(hauteur));
-}
-
 QLabel* etiquette(const QString& texte, QWidget* parent, int indice, int x, int y, int l, int h) {
   auto* e = new QLabel(texte, parent);
   e->setObjectName(QStringLiteral("GénéalogieLabel2_%1").arg(indice));
@@ -38,7 +33,7 @@ QLabel* etiquette(const QString& texte, QWidget* parent, int indice, int x, int 
   f.setPointSizeF(8.25);
   f.setBold(true);
   e->setFont(f);
-  placer(e, x, y, l, h);
+  ui::placerControle(e, x, y, l, h);
   return e;
 }
 
@@ -80,7 +75,7 @@ void FeuilleGenealogie::construire(const QString& nom) {
   QPalette palette = fond->palette();
   palette.setColor(QPalette::Window, QColor(0, 0, 128));
   fond->setPalette(palette);
-  placer(fond, 0, 0, 12315, 6615);
+  ui::placerControle(fond, 0, 0, 12315, 6615);
 
   const auto nouveauCombo = [&](int i, QWidget* parent) {
     QComboBox* c = nouveauComboArbre(i, parent);
@@ -97,12 +92,12 @@ void FeuilleGenealogie::construire(const QString& nom) {
     auto* cadre = new CadreAscendant(legendeDessin(i), fond, [this, i] { OuvrirListeRaces(i); });
     cadre->setObjectName(QStringLiteral("Frame_%1").arg(i));
     styliserCadre(cadre, k);
-    placer(cadre, p.x, p.y, p.l, p.h);
+    ui::placerControle(cadre, p.x, p.y, p.l, p.h);
     arbre_.cadres[static_cast<std::size_t>(i)] = cadre;
 
     auto* impair = new QGroupBox(QStringLiteral("Frame1"), fond);
     impair->setObjectName(QStringLiteral("Frame_%1").arg(i + 1));
-    placer(impair, 0, 0, 375, 255);
+    ui::placerControle(impair, 0, 0, 375, 255);
     impair->hide();
     arbre_.cadres[static_cast<std::size_t>(i + 1)] = impair;
 
@@ -116,30 +111,30 @@ void FeuilleGenealogie::construire(const QString& nom) {
     nomCombo->hide();
     if (k == 0) {
       etiquette(QStringLiteral(" N° national"), cadre, 0, 120, 360, 1215, 255);
-      placer(numero, 120, 600, 1935, 315);
-      placer(inscr, 2760, 600, 735, 255);
-      placer(nomCombo, 2640, 120, 3015, 315);
+      ui::placerControle(numero, 120, 600, 1935, 315);
+      ui::placerControle(inscr, 2760, 600, 735, 255);
+      ui::placerControle(nomCombo, 2640, 120, 3015, 315);
       etiquette(QStringLiteral(" Rang agnelage"), cadre, 11, 120, 1200, 1575, 255);
       arbre_.rang = new QLineEdit(cadre);
       arbre_.rang->setObjectName(QStringLiteral("Text"));
       arbre_.rang->setFrame(false);
       arbre_.rang->setStyleSheet(QStringLiteral("background-color: rgb(224,224,224);"));
-      placer(arbre_.rang, 1680, 1200, 615, 285);
+      ui::placerControle(arbre_.rang, 1680, 1200, 615, 285);
     } else if (k == 1) {
       etiquette(QStringLiteral(" N° national"), cadre, 4, 120, 480, 1215, 255);
-      placer(numero, 120, 720, 1935, 315);
-      placer(inscr, 2760, 720, 735, 255);
-      placer(nomCombo, 840, 0, 3015, 315);
+      ui::placerControle(numero, 120, 720, 1935, 315);
+      ui::placerControle(inscr, 2760, 720, 735, 255);
+      ui::placerControle(nomCombo, 840, 0, 3015, 315);
       etiquette(QStringLiteral(" Nom"), cadre, 5, 1560, 0, 615, 255)->hide();
     } else if (k < 6) {
-      placer(numero, 120, 360, 1935, 315);
-      placer(inscr, 2400, 360, 735, 255);
-      placer(nomCombo, 120, 840, 3015, 315);
+      ui::placerControle(numero, 120, 360, 1935, 315);
+      ui::placerControle(inscr, 2400, 360, 735, 255);
+      ui::placerControle(nomCombo, 120, 840, 3015, 315);
     } else {
-      placer(numero, 120, 240, 1935, 315);
-      placer(inscr, 2160, 240, 255, 255);
+      ui::placerControle(numero, 120, 240, 1935, 315);
+      ui::placerControle(inscr, 2160, 240, 255, 255);
       inscr->setText(QString());
-      placer(nomCombo, 2640, 240, 2900, 315);
+      ui::placerControle(nomCombo, 2640, 240, 2900, 315);
     }
     if (k < 2) {
       auto* plus = new QPushButton(QStringLiteral("+"), cadre);
@@ -148,7 +143,7 @@ void FeuilleGenealogie::construire(const QString& nom) {
       f.setPointSize(12);
       f.setBold(true);
       plus->setFont(f);
-      placer(plus, 2160, k == 0 ? 600 : 720, 255, 255);
+      ui::placerControle(plus, 2160, k == 0 ? 600 : 720, 255, 255);
       connect(plus, &QPushButton::clicked, this, [this, i] { OuvrirEditeurListe(i); });
     }
     for (int j : {i, i + 1}) {
@@ -165,29 +160,29 @@ void FeuilleGenealogie::construire(const QString& nom) {
   auto* inscription = new QCheckBox(QStringLiteral("Inscription"), fond);
   inscription->setObjectName(QStringLiteral("Check1"));
   inscription->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-  placer(inscription, 240, 5280, 1455, 255);
+  ui::placerControle(inscription, 240, 5280, 1455, 255);
   etiquette(QStringLiteral(" Obs"), fond, 9, 240, 5760, 615, 255);
   etiquette(QStringLiteral(" Nom"), fond, 2, 1680, 240, 615, 255)->hide();
   observation_ = new QTextEdit(fond);
   observation_->setObjectName(QStringLiteral("RichTextBox"));
   observation_->setAcceptRichText(false);
-  placer(observation_, 840, 5760, 9615, 735);
+  ui::placerControle(observation_, 840, 5760, 9615, 735);
   auto* enregistrer = new QPushButton(QStringLiteral("Enregistrer"), fond);
   enregistrer->setObjectName(QStringLiteral("Command1"));
-  placer(enregistrer, 11040, 5880, 1095, 495);
+  ui::placerControle(enregistrer, 11040, 5880, 1095, 495);
 
   cadreRaces_ = new QGroupBox(QStringLiteral("Races ovines"), fond);
   cadreRaces_->setObjectName(QStringLiteral("Frame2"));
   cadreRaces_->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { background-color: rgb(255,128,0); }"
                                             "QGroupBox#Frame2::title { color: white; }"));
-  placer(cadreRaces_, 2040, 840, 2895, 3135);
+  ui::placerControle(cadreRaces_, 2040, 840, 2895, 3135);
   liste1_ = new QListWidget(cadreRaces_);
   liste1_->setObjectName(QStringLiteral("List1"));
   liste1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the labels keep their padding
-  placer(liste1_, 120, 360, 2640, 2595);
+  ui::placerControle(liste1_, 120, 360, 2640, 2595);
   auto* fermer = new QPushButton(QStringLiteral("X"), cadreRaces_);
   fermer->setObjectName(QStringLiteral("CommandFermer"));
-  placer(fermer, 2640, 0, 255, 255);
+  ui::placerControle(fermer, 2640, 0, 255, 255);
   cadreRaces_->hide();
   cadreRaces_->raise();
   connect(fermer, &QPushButton::clicked, cadreRaces_, &QWidget::hide);

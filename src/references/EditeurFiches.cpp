@@ -425,8 +425,10 @@ bool EditeurFiches::controlerFiche() {
   }
   if (accepte) return true;
   ui::bip();
-  ui::erreur(this, d_.messageRefus, d_.titreRefus);
-  if (libelle) libelle->setFocus(Qt::OtherFocusReason);
+  if (libelle)
+    ui::refuser(libelle, d_.messageRefus, d_.titreRefus);
+  else
+    ui::erreur(this, d_.messageRefus, d_.titreRefus);
   return false;
 }
 

@@ -368,8 +368,7 @@ void PropAnimLots::EnregistrerLot() {
   const std::string nom = nom_->text().toStdString();
   if (!identifiantEnregistrable(nom)) {
     ui::bip();
-    ui::erreur(this, ui::kMessageIntituleVide, ui::kTitreEnregistrement);
-    nom_->setFocus(Qt::OtherFocusReason);
+    ui::refuser(nom_, ui::kMessageIntituleVide, ui::kTitreEnregistrement);
     return;
   }
   int cree = 0;

@@ -261,13 +261,12 @@ bool PropExplAdmin::Enregistrer() {
   for (int k = 0; k <= kBoitesExplAdmin; ++k) {
     if (texteParametreEcrivable(e.valeurs[static_cast<std::size_t>(k)])) continue;
     ui::bip();
-    ui::erreur(this,
-               legendeBoiteExplAdmin(k) +
-                   QStringLiteral(" - Ce texte contient un guillemet (\") ou un retour à la ligne : il ne peut pas "
-                                  "être enregistré."),
-               QStringLiteral("Enregistrement"));
     QWidget* fautive = k < kBoitesExplAdmin ? static_cast<QWidget*>(boites_[static_cast<std::size_t>(k)]) : obs_;
-    fautive->setFocus(Qt::OtherFocusReason);
+    ui::refuser(fautive,
+                legendeBoiteExplAdmin(k) +
+                    QStringLiteral(" - Ce texte contient un guillemet (\") ou un retour à la ligne : il ne peut pas "
+                                   "être enregistré."),
+                QStringLiteral("Enregistrement"));
     return false;
   }
   if (const Resultat r = ecrireExplAdmin(e); !r) {

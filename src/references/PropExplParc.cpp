@@ -160,8 +160,7 @@ bool PropExplParc::controlerFiche() {
                         valeurNumerique(boite(&EnrTiers::CodePostal)->text().toStdString()) != 0;
   if (complete) return true;
   ui::bip();
-  ui::erreur(this, kMessageParcelle, kTitreParcelle);
-  nom->setFocus(Qt::OtherFocusReason);
+  ui::refuser(nom, kMessageParcelle, kTitreParcelle);
   return false;
 }
 

@@ -24,11 +24,12 @@
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
-#include "CellulesGrille.h"
+#include "Chemins.h"
 #include "Champs.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "GrilleAnimaux.h"
 #include "Grille.h"
 #include "Parametres.h"
@@ -36,6 +37,7 @@
 #include "Impression.h"
 #include "Messages.h"
 #include "ModuleRegistre.h"
+#include "LignesRegistre.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "RetourFenetre.h"
@@ -265,28 +267,48 @@ void Identification::colorerLabel0(bool masquees) {
   label0_->setPalette(p);
 }
 
+std::shared_ptr<LignesRegistre> Identification::nouvellesLignes(LignesRegistre::Cellules cellules) {
+  // The rows shown until now leave the grid, and their storage serves the new ones.
+  StockageLignes stockage;
+  if (lignes_) {
+    grille_->remplir(std::shared_ptr<const ui::SourceLignes>());
+    if (lignes_.use_count() == 1) stockage = lignes_->rendreStockage();
+    lignes_.reset();
+  }
+  return std::make_shared<LignesRegistre>(cellules, partage::DateDuJour.toStdString(), std::move(stockage));
+}
+
 void Identification::Recharge() {
   const auto visibles = lireColonnesVisibles();
-  const std::string date = partage::DateDuJour.toStdString();
-  ui::CellulesGrille cellules = cellulesAnimaux();
-  cellules.reserver(static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Identites))));
-  parcourirRegistre(partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0, date,
-                    [&](int, const Ligne& l) { cellules.ajouter(l); });
-  cellules.inverser();  // newest first
-  const int lignes = cellules.lignes();
-  {
-    ui::SansRedessin bloc(*grille_);
-    const auto& t = titresRecharge();
-    const auto& largeurs = largeursRecharge();
-    for (int c = 0; c < kColonnes; ++c) {
-      grille_->setTexte(0, c, QString::fromUtf8(t[static_cast<std::size_t>(c)]));
-      const bool cachee = c >= 1 && c <= 34 && visibles[static_cast<std::size_t>(c)] == 0;
-      grille_->setLargeurColonne(c, cachee ? 0 : largeurs[static_cast<std::size_t>(c)]);
-    }
-    grille_->remplir(cellules.prendre());
-    if (lignes == 0) grille_->setLignes(2);
-    grille_->ombrerAlternance(2);
+  ui::SansRedessin bloc(*grille_);
+  auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
+  // The herd options read the deletion mark, the destination and the exit date; the rest of a
+  // row is kept undecoded.
+  const auto& filtreIdentite = dispositionReduite<EnrIdentite>({"NumNational", "Destination"});
+  const auto& filtreSortie = dispositionReduite<EnrSortie>({"DateSortie"});
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  const int option = partage::FiltreTroupeau[0];
+  const bool sortis = partage::FiltreTroupeau[1] != 0;
+  const int dernier = dernierAnimal();
+  lignes->reserver(dernier);
+  parcourirAnimauxOctets(dernier, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
+    filtreIdentite.decoder(i, a.identite);
+    filtreSortie.decoder(s, a.sortie);
+    if (passeFiltre(a, option, sortis)) lignes->ajouter(n, i, g, s);
+  });
+  lignes->inverser();  // newest first
+  const int nombre = lignes->lignes();
+  const auto& t = titresRecharge();
+  const auto& largeurs = largeursRecharge();
+  grille_->remplir(lignes);
+  lignes_ = std::move(lignes);
+  for (int c = 0; c < kColonnes; ++c) {
+    grille_->setTexte(0, c, QString::fromUtf8(t[static_cast<std::size_t>(c)]));
+    const bool cachee = c >= 1 && c <= 34 && visibles[static_cast<std::size_t>(c)] == 0;
+    grille_->setLargeurColonne(c, cachee ? 0 : largeurs[static_cast<std::size_t>(c)]);
   }
+  if (nombre == 0) grille_->setLignes(2);
+  grille_->ombrerAlternance(2);
   colorerLabel0(colonnesMasquees(visibles));
 }
 
@@ -383,6 +405,8 @@ void Identification::imprimer() {
 }
 
 std::vector<int> Identification::numerosAffiches() const {
+  // The rows of the last reading, as long as the grid shows them untouched.
+  if (lignes_ && grille_->modele().source() == lignes_.get()) return lignes_->numeros();
   std::vector<int> n;
   n.reserve(static_cast<std::size_t>(grille_->lignes()));
   for (int r = 1; r < grille_->lignes(); ++r) {
@@ -394,10 +418,34 @@ std::vector<int> Identification::numerosAffiches() const {
 
 void Identification::TrierGrille(int colonne, bool croissant) {
   const std::string date = partage::DateDuJour.toStdString();
-  TrierGrilleAnimaux(
-      *grille_, colonne, croissant, lectureRegistre(),
-      [&](const Animal& a, int c) { return cleTri(a, c, date); },
-      [&](const Animal& a, int n, Ligne& l) { ecrireLigneTri(a, n, date, l); }, titres(titresTri()));
+  const std::vector<int> affiches = numerosAffiches();
+  ui::SansRedessin bloc(*grille_);
+  auto lignes = nouvellesLignes(LignesRegistre::Cellules::Tri);
+  lignes->reserver(static_cast<int>(affiches.size()));
+  // The key of each shown animal, read from the files with its row; an animal without a key
+  // (no date in a date column) is left out.
+  const Lecture lecture = lectureColonne(colonne);
+  const auto& di = dispositionReduite<EnrIdentite>(lecture.identite);
+  const auto& dg = dispositionReduite<EnrGenea>(lecture.genea);
+  const auto& ds = dispositionReduite<EnrSortie>(lecture.sortie);
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  std::vector<std::pair<std::string, int>> cles;
+  cles.reserve(affiches.size());
+  const Champ<EnrIdentite>& numero = *EnrIdentite::disposition().champ("NumNational");
+  parcourirNumerosOctets(affiches, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
+    // A deleted animal is left out before anything of it is decoded.
+    if (estSupprime(std::string_view(i + numero.position, static_cast<std::size_t>(numero.largeur)))) return;
+    di.decoder(i, a.identite);
+    dg.decoder(g, a.genea);
+    ds.decoder(s, a.sortie);
+    auto cle = cleTri(a, colonne, date);
+    if (!cle) return;
+    cles.emplace_back(std::move(*cle), lignes->lignesGardees());
+    lignes->ajouter(n, i, g, s);
+  });
+  lignes->ordonner(ui::ordreDeTri(cles, croissant));
+  lignes_ = lignes;
+  ui::afficherTri(*grille_, std::move(lignes), titres(titresTri()));
 }
 
 // --- Searches -------------------------------------------------------------------------------------
@@ -450,9 +498,10 @@ void Identification::ChercherAnimaux(int index) {
 
   if (const auto refus = verifierCritere(c, longueurNumeroNational())) {
     ui::erreur(this, q(refus->message), q(refus->titre));
+    // The refused box, emptied, gets the focus back in the register.
     const auto vider = [](QLineEdit* boite) {
       boite->clear();
-      boite->setFocus();
+      ui::donnerFocus(boite);
     };
     switch (panneauRecherche(c.colonne)) {
       case Panneau::Numero: vider(p.numero()); break;
@@ -474,29 +523,23 @@ void Identification::ChercherAnimaux(int index) {
 }
 
 void Identification::afficherAnimaux(const std::vector<int>& numeros) {
-  const std::string date = partage::DateDuJour.toStdString();
-  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  ui::CellulesGrille lues = cellulesAnimaux();
-  lues.reserver(numeros.size());
-  Ligne l;
-  parcourirNumeros(numeros, lectureRegistre(), [&](int n, const Animal& a) {
-    indice[static_cast<std::size_t>(n)] = lues.lignes();
-    ecrireLigneRecharge(a, n, date, l);
-    lues.ajouter(l);
-  });
-  std::vector<QString> cellules;
-  cellules.reserve(numeros.size() * kColonnes);
-  for (int n : numeros) {
-    if (n < 1 || n > kNumeroMax) continue;
-    const int i = indice[static_cast<std::size_t>(n)];
-    if (i < 0) continue;
-    for (int c = 0; c < kColonnes; ++c) cellules.push_back(lues.cellule(i, c));
-  }
   ui::SansRedessin bloc(*grille_);
+  auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
+  // Each animal's row, then the rows in the order given.
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  parcourirNumerosOctets(numeros, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
+    rangee[static_cast<std::size_t>(n)] = lignes->lignesGardees();
+    lignes->ajouter(n, i, g, s);
+  });
+  std::vector<int> ordre;
+  for (int n : numeros)
+    if (n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] >= 0) ordre.push_back(rangee[static_cast<std::size_t>(n)]);
+  lignes->ordonner(std::move(ordre));
+  const bool vide = lignes->lignes() == 0;
+  grille_->remplir(lignes);
+  lignes_ = std::move(lignes);
   const auto& t = titresRecharge();
   for (int c = 0; c < kColonnes; ++c) grille_->setTexte(0, c, QString::fromUtf8(t[static_cast<std::size_t>(c)]));
-  const bool vide = cellules.empty();
-  grille_->remplir(std::move(cellules));
   if (vide) grille_->setLignes(2);
   grille_->ombrerAlternance(1);
   grille_->setLigne(grille_->lignes() > 1 ? 1 : 0);

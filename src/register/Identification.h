@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FenetresTypes.h"
+#include "LignesRegistre.h"
 #include "ReglesRegistre.h"
 
 class QAction;
@@ -108,8 +109,12 @@ class Identification : public ui::FenetreModule {
   std::vector<int> numerosAffiches() const;
   // Fills the grid with the reload's rows of these animals, in this order.
   void afficherAnimaux(const std::vector<int>& numeros);
+  // New rows for the grid, in the storage of the rows it shows now (which leave it).
+  std::shared_ptr<LignesRegistre> nouvellesLignes(LignesRegistre::Cellules cellules);
 
   ui::Grille* grille_ = nullptr;
+  // The rows of the last reading of the files, which the grid shows until a cell is written.
+  std::shared_ptr<LignesRegistre> lignes_;
   QLabel* label0_ = nullptr;
   QButtonGroup* options_ = nullptr;
   std::array<QRadioButton*, 4> option1_{};

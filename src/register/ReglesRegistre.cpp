@@ -1,8 +1,13 @@
 #include "Chemins.h"
 #include "ReglesRegistre.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -74,50 +79,64 @@ std::string cellule(const Animal& a, int c, const std::string& dateDuJour, bool 
 
 // --- Bulk reading -------------------------------------------------------------------------------
 
-// One record file read in pieces of whole records, forwards, each record decoded with a reduced
-// layout. A missing file, or records past its end, read as blank records.
+// One record file read forwards in pieces of whole records of at most 64 KiB (the size the kernel
+// copies fastest), handing over each record's bytes. A file not read, a missing file, or records
+// past its end hand over blank records.
 template <class T>
-class Flux {
+class FluxOctets {
  public:
-  Flux(const char* chemin, const std::vector<std::string_view>& noms)
-      : d_(dispositionReduite<T>(noms)), l_(static_cast<std::size_t>(d_.longueur())) {
-    if (noms.empty()) return;
-    actif_ = true;
-    fichier_ = std::fopen(korvel::chemin(chemin).c_str(), "rb");
-    tampon_.resize(l_ * kParPiece);
+  FluxOctets(const char* chemin, bool lire) : l_(static_cast<std::size_t>(T::disposition().longueur())) {
+    const std::string& vierge = T::disposition().imageVierge();
+    vierge_ = vierge.data();
+    if (!lire) return;
+    fd_ = ::open(korvel::chemin(chemin).c_str(), O_RDONLY | O_CLOEXEC);
+    tampon_.resize(l_ * std::max<std::size_t>(1, 65536 / l_));
   }
-  ~Flux() {
-    if (fichier_) std::fclose(fichier_);
+  ~FluxOctets() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  Flux(const Flux&) = delete;
-  Flux& operator=(const Flux&) = delete;
+  FluxOctets(const FluxOctets&) = delete;
+  FluxOctets& operator=(const FluxOctets&) = delete;
 
-  // Decodes the next record into r.
-  void suivant(T& r) {
-    if (!actif_) return;
-    if (pos_ >= lus_ && pos_ >= l_ * kParPiece) {
+  const char* suivant() {
+    if (fd_ < 0) return vierge_;
+    if (pos_ + l_ > lus_) {
+      if (pos_ < lus_) {
+        // A short last record: completed with blanks.
+        dernier_ = T::disposition().completer(std::string_view(tampon_.data() + pos_, lus_ - pos_));
+        pos_ = lus_ = 0;
+        ::close(fd_);
+        fd_ = -1;
+        return dernier_.data();
+      }
       pos_ = 0;
-      lus_ = fichier_ ? std::fread(tampon_.data(), 1, tampon_.size(), fichier_) : 0;
+      lus_ = 0;
+      while (lus_ < tampon_.size()) {
+        const ssize_t n = ::read(fd_, tampon_.data() + lus_, tampon_.size() - lus_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        lus_ += static_cast<std::size_t>(n);
+        if (lus_ % l_ == 0) break;
+      }
+      if (lus_ == 0) {
+        ::close(fd_);
+        fd_ = -1;
+        return vierge_;
+      }
+      if (lus_ < l_) return suivant();
     }
-    if (pos_ + l_ <= lus_) {
-      d_.decoder(tampon_.data() + pos_, r);
-    } else if (pos_ < lus_) {
-      d_.decoder(d_.completer(std::string_view(tampon_.data() + pos_, lus_ - pos_)).data(), r);
-    } else {
-      d_.decoder(d_.imageVierge().data(), r);
-    }
+    const char* r = tampon_.data() + pos_;
     pos_ += l_;
+    return r;
   }
 
  private:
-  static constexpr std::size_t kParPiece = 48;
-  const Disposition<T>& d_;
   std::size_t l_;
-  bool actif_ = false;
-  std::FILE* fichier_ = nullptr;
+  int fd_ = -1;
+  const char* vierge_ = nullptr;
   std::vector<char> tampon_;
-  std::size_t lus_ = 0;
-  std::size_t pos_ = std::numeric_limits<std::size_t>::max() / 2;
+  std::string dernier_;
+  std::size_t lus_ = 0, pos_ = 0;
 };
 
 void ajouter(std::vector<std::string_view>& v, std::initializer_list<std::string_view> noms) {
@@ -357,23 +376,36 @@ Lecture lectureColonne(int colonne) {
   return l;
 }
 
-void parcourirAnimaux(int dernier, const Lecture& lecture, const std::function<void(int, const Animal&)>& visiter) {
+void parcourirAnimauxOctets(int dernier, const Lecture& lecture,
+                             const std::function<void(int, const char*, const char*, const char*)>& visiter) {
   dernier = std::min(dernier, kNumeroMax);
   if (dernier < 1) return;
-  Flux<EnrIdentite> identites(chemins::Identites, lecture.identite);
-  Flux<EnrGenea> genea(chemins::Genea, lecture.genea);
-  Flux<EnrSortie> sorties(chemins::Sorties, lecture.sortie);
-  Animal a;
+  FluxOctets<EnrIdentite> identites(chemins::Identites, !lecture.identite.empty());
+  FluxOctets<EnrGenea> genea(chemins::Genea, !lecture.genea.empty());
+  FluxOctets<EnrSortie> sorties(chemins::Sorties, !lecture.sortie.empty());
   for (int n = 1; n <= dernier; ++n) {
-    identites.suivant(a.identite);
-    genea.suivant(a.genea);
-    sorties.suivant(a.sortie);
-    visiter(n, a);
+    const char* i = identites.suivant();
+    const char* g = genea.suivant();
+    const char* s = sorties.suivant();
+    visiter(n, i, g, s);
   }
 }
 
-void parcourirNumeros(const std::vector<int>& numeros, const Lecture& lecture,
-                      const std::function<void(int, const Animal&)>& visiter) {
+void parcourirAnimaux(int dernier, const Lecture& lecture, const std::function<void(int, const Animal&)>& visiter) {
+  const auto& di = dispositionReduite<EnrIdentite>(lecture.identite);
+  const auto& dg = dispositionReduite<EnrGenea>(lecture.genea);
+  const auto& ds = dispositionReduite<EnrSortie>(lecture.sortie);
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  parcourirAnimauxOctets(dernier, lecture, [&](int n, const char* i, const char* g, const char* s) {
+    di.decoder(i, a.identite);
+    dg.decoder(g, a.genea);
+    ds.decoder(s, a.sortie);
+    visiter(n, a);
+  });
+}
+
+void parcourirNumerosOctets(const std::vector<int>& numeros, const Lecture& lecture,
+                            const std::function<void(int, const char*, const char*, const char*)>& visiter) {
   std::vector<int> tries;
   for (int n : numeros)
     if (n >= 1 && n <= kNumeroMax) tries.push_back(n);
@@ -382,18 +414,40 @@ void parcourirNumeros(const std::vector<int>& numeros, const Lecture& lecture,
   const int compte = dernierAnimal();
   while (!tries.empty() && tries.back() > compte) tries.pop_back();
   if (tries.empty()) return;
-  auto garder = [&](int n, const Animal& a) {
-    if (!estSupprime(a.identite.NumNational)) visiter(n, a);
-  };
   if (tries.size() <= 32) {
-    // A few animals: read each one's records.
-    for (int n : tries) garder(n, lireAnimal(n));
+    // A few animals: each one's records read on their own.
+    const auto lire = [](const char* fichier, const auto& d, bool lu, int n) {
+      const auto l = static_cast<std::size_t>(d.longueur());
+      return d.completer(lu ? lireBloc(fichier, static_cast<std::uint64_t>(n - 1) * l, l) : std::string());
+    };
+    for (int n : tries) {
+      const std::string i = lire(chemins::Identites, EnrIdentite::disposition(), !lecture.identite.empty(), n);
+      const std::string g = lire(chemins::Genea, EnrGenea::disposition(), !lecture.genea.empty(), n);
+      const std::string s = lire(chemins::Sorties, EnrSortie::disposition(), !lecture.sortie.empty(), n);
+      visiter(n, i.data(), g.data(), s.data());
+    }
     return;
   }
   std::vector<char> liste(static_cast<std::size_t>(tries.back()) + 1, 0);
   for (int n : tries) liste[static_cast<std::size_t>(n)] = 1;
-  parcourirAnimaux(tries.back(), lecture, [&](int n, const Animal& a) {
-    if (liste[static_cast<std::size_t>(n)]) garder(n, a);
+  parcourirAnimauxOctets(tries.back(), lecture, [&](int n, const char* i, const char* g, const char* s) {
+    if (liste[static_cast<std::size_t>(n)]) visiter(n, i, g, s);
+  });
+}
+
+void parcourirNumeros(const std::vector<int>& numeros, const Lecture& lecture,
+                      const std::function<void(int, const Animal&)>& visiter) {
+  const auto& di = dispositionReduite<EnrIdentite>(lecture.identite);
+  const auto& dg = dispositionReduite<EnrGenea>(lecture.genea);
+  const auto& ds = dispositionReduite<EnrSortie>(lecture.sortie);
+  const Champ<EnrIdentite>& numero = *EnrIdentite::disposition().champ("NumNational");
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  parcourirNumerosOctets(numeros, lecture, [&](int n, const char* i, const char* g, const char* s) {
+    if (estSupprime(std::string_view(i + numero.position, static_cast<std::size_t>(numero.largeur)))) return;
+    di.decoder(i, a.identite);
+    dg.decoder(g, a.genea);
+    ds.decoder(s, a.sortie);
+    visiter(n, a);
   });
 }
 
@@ -492,36 +546,89 @@ std::string texteCritere(const Critere& c) {
   }
 }
 
-bool correspond(const Animal& a, const Critere& c, const std::string& dateDuJour) {
-  if (estSupprime(a.identite.NumNational)) return false;
-  switch (panneauRecherche(c.colonne)) {
-    case Panneau::Numero: {
-      const std::string cherche = numeroComplet(rogner(c.pays), rogner(c.numero));
-      return !cherche.empty() && numeroComplet(rogner(a.identite.CodePays), rogner(a.identite.NumNational)) == cherche;
+namespace {
+
+// The number taken whole (as numeroComplet takes it) equals `cherche`; without a copy of its own
+// for numbers of usual length.
+bool numeroCompletEgal(std::string_view pays, std::string_view numero, std::string_view cherche) {
+  char p[64], n[64];
+  std::size_t lp = 0, ln = 0;
+  for (char c : pays)
+    if (c != '_' && c != ' ') {
+      if (lp == sizeof p) return numeroComplet(pays, numero) == cherche;
+      p[lp++] = c;
     }
-    case Panneau::Bande: {
-      const auto b = lireBande(c.bande);
-      return b && a.identite.Bande == *b;
+  for (char c : numero)
+    if (c != '_' && c != ' ') {
+      if (ln == sizeof n) return numeroComplet(pays, numero) == cherche;
+      n[ln++] = c;
     }
-    case Panneau::Texte:
-      return cellule(a, c.colonne, dateDuJour, c.cellulesTri) == rogner(c.texte);
-    case Panneau::Periode: {
-      const std::string& d = dateOuVide(a, c.colonne);
-      if (!datePresente(d)) return false;
-      const std::string k = cleDate(d);
-      return cleDate(c.debut) <= k && k <= cleDate(c.fin);
+  if (ln >= lp && std::memcmp(n, p, lp) == 0) return std::string_view(n, ln) == cherche;
+  return lp + ln == cherche.size() && std::memcmp(cherche.data(), p, lp) == 0 &&
+         std::memcmp(cherche.data() + lp, n, ln) == 0;
+}
+
+// A criterion made ready for a search over the whole flock: what it compares, computed once.
+class Recherche {
+ public:
+  explicit Recherche(const Critere& c) : c_(c), panneau_(panneauRecherche(c.colonne)) {
+    switch (panneau_) {
+      case Panneau::Numero: cherche_ = numeroComplet(rogner(c.pays), rogner(c.numero)); break;
+      case Panneau::Bande: bande_ = lireBande(c.bande); break;
+      case Panneau::Texte: cherche_ = rogner(c.texte); break;
+      case Panneau::Periode:
+        debut_ = cleDate(c.debut);
+        fin_ = cleDate(c.fin);
+        break;
+      case Panneau::Age: {
+        const double f = facteurAge(c.uniteAge);
+        de_ = nombreEnTete(c.ageDe) * f;
+        jusqua_ = nombreEnTete(c.ageA) * f;
+        break;
+      }
+      case Panneau::Aucun: break;
     }
-    case Panneau::Age: {
-      const auto age = ageJours(a, dateDuJour);
-      if (!age) return false;
-      const double f = facteurAge(c.uniteAge);
-      const double de = nombreEnTete(c.ageDe) * f, jusqua = nombreEnTete(c.ageA) * f;
-      return static_cast<double>(*age) >= de && (jusqua <= 0 || static_cast<double>(*age) <= jusqua);
-    }
-    case Panneau::Aucun:
-      return false;
   }
-  return false;
+
+  bool correspond(const Animal& a, const std::string& dateDuJour) const {
+    if (estSupprime(a.identite.NumNational)) return false;
+    switch (panneau_) {
+      case Panneau::Numero:
+        return !cherche_.empty() && numeroCompletEgal(a.identite.CodePays, a.identite.NumNational, cherche_);
+      case Panneau::Bande:
+        return bande_ && a.identite.Bande == *bande_;
+      case Panneau::Texte:
+        return cellule(a, c_.colonne, dateDuJour, c_.cellulesTri) == cherche_;
+      case Panneau::Periode: {
+        const std::string& d = dateOuVide(a, c_.colonne);
+        if (!datePresente(d)) return false;
+        const std::string k = cleDate(d);
+        return debut_ <= k && k <= fin_;
+      }
+      case Panneau::Age: {
+        const auto age = ageJours(a, dateDuJour);
+        if (!age) return false;
+        return static_cast<double>(*age) >= de_ && (jusqua_ <= 0 || static_cast<double>(*age) <= jusqua_);
+      }
+      case Panneau::Aucun:
+        return false;
+    }
+    return false;
+  }
+
+ private:
+  const Critere& c_;
+  Panneau panneau_;
+  std::string cherche_;
+  std::optional<int> bande_;
+  std::string debut_, fin_;
+  double de_ = 0, jusqua_ = 0;
+};
+
+}  // namespace
+
+bool correspond(const Animal& a, const Critere& c, const std::string& dateDuJour) {
+  return Recherche(c).correspond(a, dateDuJour);
 }
 
 std::vector<int> chercherAnimaux(const std::vector<int>& listes, const Critere& c, const std::string& dateDuJour) {
@@ -533,9 +640,10 @@ std::vector<int> chercherAnimaux(const std::vector<int>& listes, const Critere& 
       liste[static_cast<std::size_t>(n)] = 1;
       dernier = std::max(dernier, n);
     }
+  const Recherche recherche(c);
   std::vector<int> trouves;
   parcourirAnimaux(dernier, lectureColonne(c.colonne), [&](int n, const Animal& a) {
-    if (liste[static_cast<std::size_t>(n)] && correspond(a, c, dateDuJour)) trouves.push_back(n);
+    if (liste[static_cast<std::size_t>(n)] && recherche.correspond(a, dateDuJour)) trouves.push_back(n);
   });
   std::reverse(trouves.begin(), trouves.end());
   return trouves;

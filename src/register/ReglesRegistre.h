@@ -90,6 +90,10 @@ Lecture lectureColonne(int colonne);
 // opened). Past the end of a file the records are blank. The animal handed over is only valid
 // during the call.
 void parcourirAnimaux(int dernier, const Lecture& lecture, const std::function<void(int, const Animal&)>& visiter);
+// The same handing over the three records' bytes undecoded (identity, pedigree, exit; blank
+// records for a file `lecture` leaves out), valid during the call.
+void parcourirAnimauxOctets(int dernier, const Lecture& lecture,
+                            const std::function<void(int, const char*, const char*, const char*)>& visiter);
 
 // Visits the rows of the register for a herd option and "Sortis" box in the order of the files
 // (oldest record first), as visiter(n, cells of the reload). The row handed over is only valid
@@ -99,6 +103,12 @@ void parcourirRegistre(int option, bool sortis, const std::string& dateDuJour,
 // The same rows as the register lists them: newest record first.
 std::vector<Ligne> lignesRegistre(int option, bool sortis, const std::string& dateDuJour);
 
+// The three records' bytes of the animals among `numeros` (record numbers, in any order, repeats and
+// numbers naming no record allowed) that the files hold, in the order of the files (blank records
+// for a file `lecture` leaves out), valid during the call: a few animals are read one by one, more
+// in one pass over the files. Deleted animals are handed over too.
+void parcourirNumerosOctets(const std::vector<int>& numeros, const Lecture& lecture,
+                            const std::function<void(int, const char*, const char*, const char*)>& visiter);
 // Visits the animals among `numeros` (record numbers, in any order, repeats and numbers naming no
 // animal allowed) in the order of the files, decoding the fields of `lecture`; deleted animals are
 // passed over.

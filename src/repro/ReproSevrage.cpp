@@ -271,8 +271,7 @@ void Repro_Sevrage::EnregistrerSevrage() {
       return;
     }
     if (combo_->currentText().trimmed().isEmpty()) {
-      ui::erreur(this, kLotNonChoisi);
-      combo_->setFocus();
+      ui::refuser(combo_, kLotNonChoisi);
       return;
     }
     std::vector<LigneSevrage> lignes;

@@ -51,9 +51,13 @@ std::optional<DateCivile> lireDate(std::string_view texte) {
 }
 
 std::string cleDate(std::string_view texte) {
-  const std::string t = rogner(texte);
+  // Every sort on a date builds one key per record: the key is made in place, without copies.
+  const std::string_view t = rognee(texte);
   if (t.size() < 10) return {};
-  return t.substr(t.size() - 4) + t.substr(3, 2) + t.substr(0, 2);
+  std::string k;
+  k.reserve(8);
+  k.append(t.substr(t.size() - 4)).append(t.substr(3, 2)).append(t.substr(0, 2));
+  return k;
 }
 
 std::string cleDateLibre(std::string_view texte) {

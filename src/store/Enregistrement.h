@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +64,18 @@ class Disposition {
   int longueurChamps() const { return longueurChamps_; }
   bool aDesOctetsLibres() const { return longueurChamps_ < longueur_; }
   const std::vector<Champ<T>>& champs() const { return champs_; }
+  // The field of that name (the first element of a block), or nullptr.
+  const Champ<T>* champ(std::string_view nom) const {
+    for (const auto& c : champs_)
+      if (c.nom == nom) return &c;
+    return nullptr;
+  }
+  // The stored bytes of a text field in a slot, undecoded (padding blanks included): for readers
+  // that compare a field with plain ASCII words before deciding to decode anything.
+  std::string_view octets(const char* slot, std::string_view nom) const {
+    const Champ<T>* c = champ(nom);
+    return c ? std::string_view(slot + c->position, static_cast<std::size_t>(c->largeur)) : std::string_view();
+  }
 
   // Writes the bytes of every field into `slot` (at least longueurChamps() bytes); spare bytes
   // are left untouched.

@@ -1,6 +1,7 @@
 #include "ListeTriee.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace korvel {
 namespace {
@@ -167,6 +168,26 @@ int comparerTextes(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view>& textes) {
+  // Texts made of digits alone (dates "yyyymmdd", numbers) sort as their bytes do: their collation
+  // keys would order them the same way, so they are their own keys. Any other text goes by its key.
+  const bool chiffres = std::all_of(textes.begin(), textes.end(), [](std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  });
+  if (chiffres && std::all_of(textes.begin(), textes.end(), [](std::string_view t) { return t.size() <= 8; })) {
+    // Short keys (dates, small numbers): each whole in one number, equal ones in the texts' order.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> courtes;
+    courtes.reserve(textes.size());
+    for (const auto& t : textes) {
+      std::uint64_t mot = 0;
+      for (std::size_t k = 0; k < 8; ++k) mot = (mot << 8) | (k < t.size() ? static_cast<unsigned char>(t[k]) : 0u);
+      courtes.emplace_back(mot, static_cast<std::uint32_t>(courtes.size()));
+    }
+    std::sort(courtes.begin(), courtes.end());
+    std::vector<std::uint32_t> ordre;
+    ordre.reserve(courtes.size());
+    for (const auto& c : courtes) ordre.push_back(c.second);
+    return ordre;
+  }
   // Every key in one piece of memory, each found by its start; the first twenty-four bytes of each
   // key, as three numbers, settle most comparisons without reading the keys.
   struct Rang {
@@ -175,24 +196,36 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
   };
   std::string cles;
   std::size_t total = 0;
-  for (const auto& t : textes) total += 2 * t.size() + 1;
+  for (const auto& t : textes) total += (chiffres ? 1 : 2) * t.size() + 1;
   cles.reserve(total);
   std::vector<Rang> rangs;
   rangs.reserve(textes.size());
   for (const auto& t : textes) {
     Rang r{{0, 0, 0}, static_cast<std::uint32_t>(cles.size()), 0, static_cast<std::uint32_t>(rangs.size())};
-    ajouterCleCollation(t, cles);
+    if (chiffres)
+      cles.append(t);
+    else
+      ajouterCleCollation(t, cles);
     r.fin = static_cast<std::uint32_t>(cles.size());
-    for (std::size_t k = 0; k < 24; ++k) {
-      const std::size_t o = r.debut + k;
-      r.tete[k / 8] = (r.tete[k / 8] << 8) | (o < r.fin ? static_cast<unsigned char>(cles[o]) : 0u);
+    // The head: the key's first 24 bytes, zeros past its end, read as three big-endian numbers.
+    unsigned char tete[24] = {};
+    std::memcpy(tete, cles.data() + r.debut, std::min<std::size_t>(24, r.fin - r.debut));
+    for (std::size_t m = 0; m < 3; ++m) {
+      std::uint64_t mot = 0;
+      for (std::size_t k = 0; k < 8; ++k) mot = (mot << 8) | tete[8 * m + k];
+      r.tete[m] = mot;
     }
     rangs.push_back(r);
   }
-  std::stable_sort(rangs.begin(), rangs.end(), [&](const Rang& a, const Rang& b) {
+  // Equal keys in the order of the texts: their places settle what the keys leave equal.
+  std::sort(rangs.begin(), rangs.end(), [&](const Rang& a, const Rang& b) {
     for (std::size_t m = 0; m < 3; ++m)
       if (a.tete[m] != b.tete[m]) return a.tete[m] < b.tete[m];
-    return std::string_view(cles).substr(a.debut, a.fin - a.debut) < std::string_view(cles).substr(b.debut, b.fin - b.debut);
+    // Equal heads of keys no longer than them are equal keys (no key ends with a zero byte).
+    if (a.fin - a.debut > 24 || b.fin - b.debut > 24)
+      if (const int r = std::string_view(cles).substr(a.debut, a.fin - a.debut).compare(std::string_view(cles).substr(b.debut, b.fin - b.debut)); r != 0)
+        return r < 0;
+    return a.indice < b.indice;
   });
   std::vector<std::uint32_t> ordre;
   ordre.reserve(rangs.size());

@@ -48,12 +48,8 @@ inline std::size_t analyserTexte(const char* p, std::size_t n, bool& haut) {
 
 // `texte` := p[0..n), reusing its storage (the decoder fills the same record again and again).
 inline void copierTexte(const char* p, std::size_t n, std::string& texte) {
-  if (n <= texte.size()) {
-    std::memcpy(texte.data(), p, n);
-    texte.resize(n);
-  } else {
-    texte.assign(p, n);
-  }
+  texte.resize(n);
+  if (n > 0) std::memcpy(texte.data(), p, n);
 }
 
 }  // namespace korvel

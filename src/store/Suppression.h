@@ -17,7 +17,12 @@ inline bool jamaisEcrit(std::string_view champIdentifiant) {
 
 // The slot holds no record to show: deleted, or never written.
 inline bool estSupprime(std::string_view champIdentifiant) {
-  return champIdentifiant.substr(0, 3) == kMarqueSupprime || jamaisEcrit(champIdentifiant);
+  // Read by every reader for every record: the mark is tested byte by byte, and a field that begins
+  // with a byte other than zero was written.
+  if (champIdentifiant.size() >= 3 && champIdentifiant[0] == '@' && champIdentifiant[1] == '@' &&
+      champIdentifiant[2] == '@')
+    return true;
+  return !champIdentifiant.empty() && champIdentifiant[0] == '\0' && jamaisEcrit(champIdentifiant);
 }
 
 // A name or label that a save may write into a record's identifying field, as it will be stored:

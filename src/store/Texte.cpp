@@ -20,13 +20,8 @@ std::string rognerDroite(std::string_view s) {
 }
 
 void rognerDans(std::string_view s, std::string& sortie) {
-  const auto debut = s.find_first_not_of(' ');
-  if (debut == std::string_view::npos) {
-    sortie.clear();
-    return;
-  }
-  const auto fin = s.find_last_not_of(' ');
-  sortie.assign(s.data() + debut, fin - debut + 1);
+  const std::string_view r = rognee(s);
+  sortie.assign(r.data(), r.size());
 }
 
 double nombreEnTete(std::string_view s) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small text rules shared by every reader of the data files.
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,22 @@ namespace korvel {
 // Leading and trailing blanks removed (blanks only, as the stored texts are padded with them).
 std::string rogner(std::string_view s);
 std::string rognerDroite(std::string_view s);
+// The same without a copy: the part of `s` between its leading and trailing blanks (a reader of
+// 32,767 records calls it on every field it looks at, hence inline).
+inline std::string_view rognee(std::string_view s) {
+  std::size_t debut = 0, fin = s.size();
+  // The padding of stored texts, eight blanks at a time.
+  constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ULL;
+  while (fin >= 8) {
+    std::uint64_t huit;
+    std::memcpy(&huit, s.data() + fin - 8, 8);
+    if (huit != kHuitBlancs) break;
+    fin -= 8;
+  }
+  while (fin > 0 && s[fin - 1] == ' ') --fin;
+  while (debut < fin && s[debut] == ' ') ++debut;
+  return s.substr(debut, fin - debut);
+}
 // The same into `sortie`, its storage reused (the readers that fill many rows).
 void rognerDans(std::string_view s, std::string& sortie);
 

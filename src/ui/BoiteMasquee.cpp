@@ -1,6 +1,8 @@
 #include "BoiteMasquee.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace korvel::ui {
 namespace {
@@ -83,6 +85,8 @@ void BoiteMasquee::setMasque(const QString& masque) {
   setText(QString());
   setInputMask(masqueQt(masque_));
   if (!masque_.isEmpty()) setText(texteVide(masque_));
+  // An emptied box is typed into from its first place, not from the end of its prompts.
+  setCursorPosition(premierePlaceLibre());
 }
 
 QString BoiteMasquee::texte() const { return masque_.isEmpty() ? text() : displayText(); }
@@ -102,6 +106,41 @@ bool BoiteMasquee::setTexteOuVider(const QString& t) {
 void BoiteMasquee::vider() { setMasque(masque_); }
 
 bool BoiteMasquee::estVide() const { return texte() == texteVide(masque_); }
+
+int BoiteMasquee::premierePlaceLibre() const {
+  if (masque_.isEmpty()) return 0;
+  const QString t = texte();
+  for (qsizetype i = 0; i < masque_.size() && i < t.size(); ++i)
+    if (estPlaceSaisie(masque_[i]) && t[i] == kInvite) return static_cast<int>(i);
+  return static_cast<int>(t.size());
+}
+
+void BoiteMasquee::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  if (masque_.isEmpty()) return;
+  const int libre = premierePlaceLibre();
+  switch (e->reason()) {
+    case Qt::MouseFocusReason:
+      return;  // the click itself places the cursor
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+      // Back from another window or a menu: a cursor inside the typed text stays where it was.
+      if (cursorPosition() <= libre) return;
+      break;
+    default:
+      break;
+  }
+  deselect();
+  setCursorPosition(libre);
+}
+
+void BoiteMasquee::mousePressEvent(QMouseEvent* e) {
+  QLineEdit::mousePressEvent(e);
+  if (masque_.isEmpty() || hasSelectedText()) return;
+  const int libre = premierePlaceLibre();
+  if (cursorPosition() > libre) setCursorPosition(libre);
+}
 
 void BoiteMasquee::keyPressEvent(QKeyEvent* e) {
   const QString t = e->text();

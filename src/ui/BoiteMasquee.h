@@ -7,6 +7,9 @@
 // Read the box with texte(), never with QLineEdit::text(), which drops the prompt characters
 // ("__/__/____" would read "//").
 #include <QLineEdit>
+
+class QFocusEvent;
+class QMouseEvent;
 #include <QString>
 #include <optional>
 
@@ -53,8 +56,18 @@ class BoiteMasquee : public QLineEdit {
   void vider();
   // True when the box shows the empty text of its mask (or nothing, without a mask).
   bool estVide() const;
+  // The first place to fill that still holds the prompt; the end of the text when every place is
+  // filled (0 without a mask).
+  int premierePlaceLibre() const;
 
  protected:
+  // A box that gets the focus puts the cursor on its first free place, so that typing fills the
+  // box from there: when a window opens with the focus in it, on Tab, and when the window comes
+  // back to the front with the cursor past the typed text.
+  void focusInEvent(QFocusEvent* e) override;
+  // A click past the typed text puts the cursor on the first free place too (a click inside the
+  // typed text places it there, to correct a character).
+  void mousePressEvent(QMouseEvent* e) override;
   // Typed characters fill the places in order: a character that the next place to fill does not
   // accept is refused, and "_" is never typed.
   void keyPressEvent(QKeyEvent* e) override;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "BoiteMasquee.h"
 #include "FenetresTypes.h"
@@ -34,8 +35,10 @@ FrameCalendrier::FrameCalendrier(QWidget* parent, bool xMasque) : QGroupBox(kTit
   boutons->addWidget(dateDuJour_, 1);
   boutons->addWidget(x_);
   auto* l = new QVBoxLayout(this);
-  l->addWidget(calendrier_);
+  l->addWidget(calendrier_, 1);
   l->addLayout(boutons);
+  // An opaque panel: what lies under it does not show through.
+  setAutoFillBackground(true);
 
   connect(calendrier_, &QCalendarWidget::clicked, this, &FrameCalendrier::ChoisirDateCalendrier);
   connect(calendrier_, &QCalendarWidget::activated, this, &FrameCalendrier::ChoisirDateCalendrier);
@@ -63,8 +66,27 @@ void FrameCalendrier::AfficherCalendrier(int index) {
     index_ = index;
   else
     partage::IndexDateCalendrier = index;
+  ajusterAFenetre();
   show();
   raise();
+}
+
+void FrameCalendrier::ajusterAFenetre() {
+  // The panel lies over everything of its window, whatever frame of the design holds it.
+  QWidget* fenetre = window();
+  if (fenetre && fenetre != this && parentWidget() != fenetre) {
+    const QPoint place = mapTo(fenetre, QPoint(0, 0));
+    setParent(fenetre);
+    move(place);
+  }
+  // Six weeks, the day names whole and both buttons under them.
+  const QSize taille = size().expandedTo(minimumSizeHint());
+  if (taille != size()) resize(taille);
+  if (fenetre && fenetre != this) {
+    const int x = std::clamp(pos().x(), 0, std::max(0, fenetre->width() - width()));
+    const int y = std::clamp(pos().y(), 0, std::max(0, fenetre->height() - height()));
+    move(x, y);
+  }
 }
 
 void FrameCalendrier::ChoisirDateCalendrier(const QDate& date) {
@@ -82,8 +104,7 @@ void FrameCalendrier::ChoisirDateDuJour() {
 }
 
 void FrameCalendrier::placer(int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips) {
-  setGeometry(twipsEnPixels(gaucheTwips), twipsEnPixels(hautTwips), twipsEnPixels(largeurTwips),
-              twipsEnPixels(hauteurTwips));
+  ui::placerControle(this, gaucheTwips, hautTwips, largeurTwips, hauteurTwips);
 }
 
 void InitialiserSaisieDatee(FrameCalendrier* cadre, BoiteMasquee* date) {

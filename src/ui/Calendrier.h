@@ -1,6 +1,9 @@
 #pragma once
 // The pop-up calendar frame of a window: a month calendar, a "Date du Jour" button and an "X"
 // button, placed inside the window and hidden until a calendar button beside a date box shows it.
+// It is an opaque panel over the rest of its window, at least as large as six weeks with their
+// day names and its two buttons need (its design size is a minimum), and moved inside its window
+// when that size would take it past the window's edge.
 // It fills the window's date boxes, bound to it by their index in the window's array
 // (MaskEdBoxDate_k); the shared IndexDateCalendrier says which box the last calendar button served.
 #include <QDate>
@@ -57,6 +60,9 @@ class FrameCalendrier : public QGroupBox {
   void placer(int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips);
 
  private:
+  // Before it shows: over its whole window, large enough, inside the window.
+  void ajusterAFenetre();
+
   QCalendarWidget* calendrier_;
   QPushButton* dateDuJour_;
   QPushButton* x_;

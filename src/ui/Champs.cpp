@@ -48,7 +48,7 @@ void reprendreFocus(QWidget* boite) {
   if (auto* r = boite->findChild<ReglesChamp*>(QString(), Qt::FindDirectChildrenOnly))
     r->reprendreFocus();
   else
-    QTimer::singleShot(0, boite, [boite] { boite->setFocus(Qt::OtherFocusReason); });
+    donnerFocus(boite);
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ void ReglesChamp::reprendreFocus() {
   QTimer::singleShot(0, this, [this, b] {
     if (!b) return;
     quitteDeja_ = false;
-    b->setFocus(Qt::OtherFocusReason);
+    donnerFocus(b);
   });
 }
 

@@ -134,12 +134,13 @@ void EditeurPropositions::viderBoites() {
   if (code_) code_->clear();
 }
 
-void EditeurPropositions::reprendreSaisie() { saisie_->setFocus(Qt::OtherFocusReason); }
+// The focus back in the box, in the editor made active (after a refusal, the message box gone).
+void EditeurPropositions::reprendreSaisie() { donnerFocus(saisie_); }
 
 void EditeurPropositions::refuser(const QString& message, QWidget* boite) {
   bip();
   erreur(liste_->window(), message, kTitreEnregistrement);
-  if (boite) boite->setFocus(Qt::OtherFocusReason);
+  if (boite) donnerFocus(boite);
 }
 
 bool EditeurPropositions::confirmerModification() {

@@ -2,22 +2,19 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
 
+#include "AjustementFenetre.h"
 #include "Partage.h"
 
 namespace korvel::ui {
 namespace {
 
 const char* const kProprieteCible = "korvelCible";
-
-void placer(QWidget* fenetre, int gauche, int haut, int largeur, int hauteur) {
-  fenetre->move(twipsEnPixels(gauche), twipsEnPixels(haut));
-  fenetre->resize(twipsEnPixels(largeur), twipsEnPixels(hauteur));
-}
 
 ElementMenuGeneral module(const char* nom, const QString& legende, const char* cible) {
   ElementMenuGeneral e;
@@ -103,6 +100,14 @@ void remplir(QMenu* menu, QWidget* fenetre, const std::vector<ElementMenuGeneral
 
 int twipsEnPixels(int twips) { return twips / 15; }
 
+void placerControle(QWidget* controle, int gauche, int haut, int largeur, int hauteur) {
+  if (!controle) return;
+  // A label of the design draws its text at the top of its room, clear of the row below.
+  if (auto* l = qobject_cast<QLabel*>(controle); l && l->alignment() == (Qt::AlignLeft | Qt::AlignVCenter))
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  controle->setGeometry(twipsEnPixels(gauche), twipsEnPixels(haut), twipsEnPixels(largeur), twipsEnPixels(hauteur));
+}
+
 void MettreAuPremierPlan(QWidget* fenetre, int gauche, int haut, int largeur, int hauteur, bool premierPlan) {
   if (!fenetre) return;
   if (premierPlan && !(fenetre->windowFlags() & Qt::WindowStaysOnTopHint)) {
@@ -110,11 +115,9 @@ void MettreAuPremierPlan(QWidget* fenetre, int gauche, int haut, int largeur, in
     fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (visible) fenetre->show();
   }
-  placer(fenetre, gauche, haut, largeur, hauteur);
-}
-
-void placerControle(QWidget* controle, int gauche, int haut, int largeur, int hauteur) {
-  if (controle) placer(controle, gauche, haut, largeur, hauteur);
+  fenetre->move(twipsEnPixels(gauche), twipsEnPixels(haut));
+  fenetre->resize(twipsEnPixels(largeur), twipsEnPixels(hauteur));
+  placerDansEcran(fenetre);
 }
 
 int largeurLegende(const QWidget* controle, const QString& legende) {
@@ -298,7 +301,9 @@ void FenetreModule::closeEvent(QCloseEvent* e) {
 }
 
 Feuille::Feuille(QWidget* parent, bool premierPlan) : QWidget(parent), premierPlan_(premierPlan) {
-  setWindowFlags(premierPlan_ ? Qt::Tool | Qt::WindowStaysOnTopHint : Qt::Window);
+  // A caption and a close box; no minimize or maximize button.
+  setWindowFlags((premierPlan_ ? Qt::Tool | Qt::WindowStaysOnTopHint : Qt::Window) | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 void Feuille::MettreAuPremierPlan(int gauche, int haut, int largeur, int hauteur) {
@@ -308,6 +313,15 @@ void Feuille::MettreAuPremierPlan(int gauche, int haut, int largeur, int hauteur
 void Feuille::closeEvent(QCloseEvent* e) {
   e->accept();
   FermerFenetre(this);
+}
+
+void Feuille::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 }  // namespace korvel::ui

@@ -4,7 +4,9 @@
 //    minimize or maximize button, carries the common module menu "MENU GENERAL", and unloads its
 //    child windows when it is unloaded.
 //  - Feuille: every other window (sheets, lists, editors): a top-level window kept on top of the
-//    others, placed at its design place and size, given in twips (MettreAuPremierPlan).
+//    others, placed at its design place and size, given in twips (MettreAuPremierPlan), moved
+//    inside the screen when that place would put it past the screen's edge. It has a close box
+//    and no minimize or maximize button; Escape closes it as its close box does.
 // Windows are found by their registry name (Registre.h); closing one by its close box unloads it,
 // so its closing work runs.
 #include <QMainWindow>
@@ -25,11 +27,14 @@ namespace korvel::ui {
 int twipsEnPixels(int twips);
 
 // Places `fenetre` on top of the other windows (unless `premierPlan` is false) at its design place
-// and size in twips.
+// and size in twips, moved inside the screen when that place would put it past the screen's edge.
 void MettreAuPremierPlan(QWidget* fenetre, int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips,
                          bool premierPlan = true);
 
-// Places a control inside its parent at its design place and size in twips.
+// Places a control inside its parent at its design place and size in twips; a label draws its text
+// at the top of that room, as the design does. The widths of the design are minimums: when the
+// window is shown, a control whose caption would be cut at the font in use is widened
+// (AjustementFenetre.h).
 void placerControle(QWidget* controle, int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips);
 // The width in pixels a caption needs in `controle` at its font, with the control's own margins
 // (a label's few pixels, a button's frame): the least width at which it is not cut.
@@ -149,6 +154,8 @@ class Feuille : public QWidget, public AvecCycleDeVie {
  protected:
   // The close box unloads the sheet through the registry.
   void closeEvent(QCloseEvent* e) override;
+  // Escape closes the sheet as its close box does.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   bool premierPlan_;

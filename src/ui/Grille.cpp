@@ -1,32 +1,72 @@
 #include "Grille.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
+#include <array>
 
 namespace korvel::ui {
 
 // ---------------------------------------------------------------------------------------------
+// SourceLignes
+
+QString SourceLignes::cellule(int i, int colonne) const {
+  if (colonne < 0) return {};
+  std::vector<QString> l(static_cast<std::size_t>(colonne) + 1);
+  ecrireLigne(i, l.data(), colonne + 1);
+  return l.back();
+}
+
+QStringList SourceLignes::textesLesPlusLarges(int) const { return {}; }
+
+// ---------------------------------------------------------------------------------------------
 // ModeleGrille
 
+namespace {
+
+// A background set on purpose to the default colour (over a shading). No colour of the grid has
+// a null alpha, so it can stand for none of them.
+constexpr QRgb kDefautVoulu = 1;
+
+}  // namespace
+
 ModeleGrille::ModeleGrille(QObject* parent) : QAbstractTableModel(parent) {}
+
+ModeleGrille::~ModeleGrille() = default;
 
 int ModeleGrille::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : lignes_ - 1; }
 
 int ModeleGrille::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : colonnes_; }
+
+const QString* ModeleGrille::rangee(int ligne) const {
+  if (!source_) return nullptr;
+  auto& r = rangees_[static_cast<std::size_t>(ligne - 1)];
+  if (!r) {
+    r = std::make_unique<QString[]>(static_cast<std::size_t>(std::max(1, colonnes_)));
+    ++rangeesDecodees_;
+    if (ligne - 1 < source_->lignes()) source_->ecrireLigne(ligne - 1, r.get(), colonnes_);
+  }
+  return r.get();
+}
 
 QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
   const int l = index.row() + 1, c = index.column();
   if (!index.isValid() || !dedans(l, c)) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return textes_[indice(l, c)];
+      if (const QString* r = rangee(l)) return r[c];
+      return textes_[indice(l - 1, c)];
     case Qt::BackgroundRole:
-      if (const QRgb f = fonds_[indice(l, c)]) return QBrush(QColor::fromRgb(f));
+      if (const QRgb f = fond(l, c)) return QBrush(QColor::fromRgb(f));
       return {};
     case Qt::ForegroundRole:
-      if (const QRgb e = encres_[indice(l, c)]) return QBrush(QColor::fromRgb(e));
+      if (const QRgb e = encre(l, c)) return QBrush(QColor::fromRgb(e));
       return {};
     case Qt::TextAlignmentRole:
       if (const Qt::Alignment a = alignements_[static_cast<std::size_t>(c)]) return static_cast<int>(a);
@@ -43,7 +83,7 @@ QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int 
     return {};
   }
   if (role != Qt::DisplayRole) return {};
-  return textes_[indice(0, section)];
+  return titres_[static_cast<std::size_t>(section)];
 }
 
 Qt::Alignment ModeleGrille::alignement(int colonne) const {
@@ -67,19 +107,66 @@ void ModeleGrille::setAlignementTitre(int colonne, Qt::Alignment a) {
 }
 
 Qt::ItemFlags ModeleGrille::flags(const QModelIndex& index) const {
-  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  if (!index.isValid()) return Qt::NoItemFlags;
+  // The empty row of a grid that lists nothing is not a row one can select.
+  if (lignes_ == 2 && estVide()) return Qt::ItemIsEnabled;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+bool ModeleGrille::estVide() const {
+  if (lignes_ != 2) return false;
+  for (int c = 0; c < colonnes_; ++c)
+    if (!texte(1, c).isEmpty()) return false;
+  return true;
+}
+
+void ModeleGrille::oublierSource() {
+  // The rows become stored rows: the ones never decoded are decoded now.
+  if (!source_) return;
+  std::vector<QString> textes(static_cast<std::size_t>(lignes_ - 1) * static_cast<std::size_t>(colonnes_));
+  for (int l = 1; l < lignes_; ++l) {
+    const QString* r = rangee(l);
+    for (int c = 0; c < colonnes_; ++c) textes[indice(l - 1, c)] = r[c];
+  }
+  textes_.swap(textes);
+  source_.reset();
+  sourceIntacte_ = false;
+  rangees_.clear();
+  rangeesDecodees_ = 0;
 }
 
 void ModeleGrille::setLignes(int n) {
   n = std::max(1, n);
   if (n == lignes_) return;
-  const std::size_t taille = static_cast<std::size_t>(n) * static_cast<std::size_t>(colonnes_);
   const auto redimensionner = [&] {
     lignes_ = n;
-    textes_.resize(taille);
-    fonds_.resize(taille, 0);
-    encres_.resize(taille, 0);
+    const std::size_t donnees = static_cast<std::size_t>(n - 1);
+    if (source_) {
+      rangees_.resize(donnees);
+      sourceIntacte_ = false;
+    } else {
+      textes_.resize(donnees * static_cast<std::size_t>(colonnes_));
+    }
+    const std::size_t taille = static_cast<std::size_t>(n) * static_cast<std::size_t>(colonnes_);
+    if (!fonds_.empty()) fonds_.resize(taille, 0);
+    if (!encres_.empty()) encres_.resize(taille, 0);
   };
+  if (source_ && n - 1 > source_->lignes()) {
+    // Rows past the source's are empty rows of their own.
+    const int avant = lignes_;
+    if (suspendu()) {
+      redimensionner();
+    } else {
+      beginInsertRows({}, avant - 1, n - 2);
+      redimensionner();
+      endInsertRows();
+    }
+    for (int l = std::max(avant, source_->lignes() + 1); l < n; ++l) {
+      rangees_[static_cast<std::size_t>(l - 1)] = std::make_unique<QString[]>(static_cast<std::size_t>(std::max(1, colonnes_)));
+      ++rangeesDecodees_;
+    }
+    return;
+  }
   if (suspendu()) {
     redimensionner();
   } else if (n > lignes_) {
@@ -97,62 +184,102 @@ void ModeleGrille::setColonnes(int n) {
   n = std::max(0, n);
   if (n == colonnes_) return;
   if (!suspendu()) beginResetModel();
-  const std::size_t taille = static_cast<std::size_t>(lignes_) * static_cast<std::size_t>(n);
-  std::vector<QString> textes(taille);
-  std::vector<QRgb> fonds(taille, 0), encres(taille, 0);
+  oublierSource();
   const int communes = std::min(n, colonnes_);
-  for (int l = 0; l < lignes_; ++l)
-    for (int c = 0; c < communes; ++c) {
-      const std::size_t de = indice(l, c), vers = static_cast<std::size_t>(l) * static_cast<std::size_t>(n) + static_cast<std::size_t>(c);
-      textes[vers] = std::move(textes_[de]);
-      fonds[vers] = fonds_[de];
-      encres[vers] = encres_[de];
-    }
+  const auto refaire = [&](auto& v, int lignes, auto vide) {
+    using T = typename std::decay_t<decltype(v)>::value_type;
+    if (v.empty()) return;
+    std::vector<T> nouveau(static_cast<std::size_t>(lignes) * static_cast<std::size_t>(n), vide);
+    for (int l = 0; l < lignes; ++l)
+      for (int c = 0; c < communes; ++c)
+        nouveau[static_cast<std::size_t>(l) * static_cast<std::size_t>(n) + static_cast<std::size_t>(c)] =
+            std::move(v[indice(l, c)]);
+    v.swap(nouveau);
+  };
+  refaire(textes_, lignes_ - 1, QString());
+  refaire(fonds_, lignes_, QRgb(0));
+  refaire(encres_, lignes_, QRgb(0));
+  if (textes_.empty()) textes_.resize(static_cast<std::size_t>(lignes_ - 1) * static_cast<std::size_t>(n));
+  titres_.resize(static_cast<std::size_t>(n));
   colonnes_ = n;
   alignements_.resize(static_cast<std::size_t>(n));
   alignementsTitres_.resize(static_cast<std::size_t>(n));
-  textes_.swap(textes);
-  fonds_.swap(fonds);
-  encres_.swap(encres);
   if (!suspendu()) endResetModel();
 }
 
 void ModeleGrille::supprimerLigne(int ligne) {
   if (ligne < 1 || ligne >= lignes_) return;
-  const auto debut = static_cast<std::ptrdiff_t>(indice(ligne, 0));
-  const auto fin = debut + colonnes_;
   if (!suspendu()) beginRemoveRows({}, ligne - 1, ligne - 1);
-  textes_.erase(textes_.begin() + debut, textes_.begin() + fin);
-  fonds_.erase(fonds_.begin() + debut, fonds_.begin() + fin);
-  encres_.erase(encres_.begin() + debut, encres_.begin() + fin);
+  oublierSource();
+  const auto cols = static_cast<std::ptrdiff_t>(colonnes_);
+  const auto debutTexte = static_cast<std::ptrdiff_t>(ligne - 1) * cols;
+  textes_.erase(textes_.begin() + debutTexte, textes_.begin() + debutTexte + cols);
+  const auto debut = static_cast<std::ptrdiff_t>(indice(ligne, 0));
+  if (!fonds_.empty()) fonds_.erase(fonds_.begin() + debut, fonds_.begin() + debut + cols);
+  if (!encres_.empty()) encres_.erase(encres_.begin() + debut, encres_.begin() + debut + cols);
   --lignes_;
   if (!suspendu()) endRemoveRows();
 }
 
-QString ModeleGrille::texte(int ligne, int colonne) const { return dedans(ligne, colonne) ? textes_[indice(ligne, colonne)] : QString(); }
+QString ModeleGrille::texte(int ligne, int colonne) const {
+  if (!dedans(ligne, colonne)) return {};
+  if (ligne == 0) return titres_[static_cast<std::size_t>(colonne)];
+  if (!source_) return textes_[indice(ligne - 1, colonne)];
+  if (const auto& r = rangees_[static_cast<std::size_t>(ligne - 1)]) return r[colonne];
+  // A cell read on its own is decoded on its own: reading one column of every row (the record
+  // numbers of a sort) does not decode whole rows.
+  return ligne - 1 < source_->lignes() ? source_->cellule(ligne - 1, colonne) : QString();
+}
+
+QString& ModeleGrille::celluleEcrite(int ligne, int colonne) {
+  if (ligne == 0) return titres_[static_cast<std::size_t>(colonne)];
+  if (!source_) return textes_[indice(ligne - 1, colonne)];
+  sourceIntacte_ = false;
+  return const_cast<QString*>(rangee(ligne))[colonne];
+}
 
 QString ModeleGrille::prendreTexte(int ligne, int colonne) {
-  return dedans(ligne, colonne) ? std::move(textes_[indice(ligne, colonne)]) : QString();
+  return dedans(ligne, colonne) ? std::move(celluleEcrite(ligne, colonne)) : QString();
 }
 
 void ModeleGrille::setTexte(int ligne, int colonne, const QString& texte) {
   if (!dedans(ligne, colonne)) return;
-  textes_[indice(ligne, colonne)] = texte;
+  celluleEcrite(ligne, colonne) = texte;
   cellulesChangees(ligne, colonne);
 }
 
-QRgb ModeleGrille::fond(int ligne, int colonne) const { return dedans(ligne, colonne) ? fonds_[indice(ligne, colonne)] : 0; }
+QRgb ModeleGrille::ombre(int ligne) const {
+  return ombrage_ && ligne >= premiereOmbree_ && premiereOmbree_ > 0 && (ligne - premiereOmbree_) % 2 == 0 ? ombrage_ : 0;
+}
+
+QRgb ModeleGrille::fond(int ligne, int colonne) const {
+  if (!dedans(ligne, colonne)) return 0;
+  const QRgb f = fonds_.empty() ? 0 : fonds_[indice(ligne, colonne)];
+  if (f == kDefautVoulu) return 0;
+  if (f) return f;
+  return ligne > 0 ? ombre(ligne) : 0;
+}
 
 void ModeleGrille::setFond(int ligne, int colonne, QRgb couleur) {
   if (!dedans(ligne, colonne)) return;
-  fonds_[indice(ligne, colonne)] = couleur;
+  if (fonds_.empty()) {
+    if (couleur == 0 && ombre(ligne) == 0) return;
+    fonds_.assign(static_cast<std::size_t>(lignes_) * static_cast<std::size_t>(colonnes_), 0);
+  }
+  fonds_[indice(ligne, colonne)] = couleur ? couleur : kDefautVoulu;
   cellulesChangees(ligne, colonne);
 }
 
-QRgb ModeleGrille::encre(int ligne, int colonne) const { return dedans(ligne, colonne) ? encres_[indice(ligne, colonne)] : 0; }
+QRgb ModeleGrille::encre(int ligne, int colonne) const {
+  return dedans(ligne, colonne) && !encres_.empty() ? encres_[indice(ligne, colonne)] : 0;
+}
 
 void ModeleGrille::setEncre(int ligne, int colonne, QRgb couleur) {
   if (!dedans(ligne, colonne)) return;
+  if (encres_.empty()) {
+    if (couleur == 0) return;
+    encres_.assign(static_cast<std::size_t>(lignes_) * static_cast<std::size_t>(colonnes_), 0);
+  }
   encres_[indice(ligne, colonne)] = couleur;
   cellulesChangees(ligne, colonne);
 }
@@ -168,9 +295,16 @@ void ModeleGrille::cellulesChangees(int ligne, int colonne) {
 }
 
 void ModeleGrille::vider() {
-  std::fill(textes_.begin(), textes_.end(), QString());
-  std::fill(fonds_.begin(), fonds_.end(), 0);
-  std::fill(encres_.begin(), encres_.end(), 0);
+  source_.reset();
+  sourceIntacte_ = false;
+  rangees_.clear();
+  rangeesDecodees_ = 0;
+  textes_.assign(static_cast<std::size_t>(lignes_ - 1) * static_cast<std::size_t>(colonnes_), QString());
+  std::fill(titres_.begin(), titres_.end(), QString());
+  fonds_.clear();
+  encres_.clear();
+  premiereOmbree_ = 0;
+  ombrage_ = 0;
   if (suspendu() || colonnes_ == 0) return;
   emit headerDataChanged(Qt::Horizontal, 0, colonnes_ - 1);
   if (lignes_ > 1) emit dataChanged(index(0, 0), index(lignes_ - 2, colonnes_ - 1));
@@ -189,30 +323,90 @@ void ModeleGrille::remplir(const std::vector<QStringList>& lignesDonnees) {
 
 void ModeleGrille::remplir(std::vector<QString> cellules) {
   if (!suspendu()) beginResetModel();
+  source_.reset();
+  sourceIntacte_ = false;
+  rangees_.clear();
+  rangeesDecodees_ = 0;
   std::size_t donnees = 0;
   if (colonnes_ > 0) {
     const std::size_t cols = static_cast<std::size_t>(colonnes_);
     donnees = (cellules.size() + cols - 1) / cols;
     cellules.resize(donnees * cols);
-    // The title row goes in front of the data rows.
-    cellules.insert(cellules.begin(), std::make_move_iterator(textes_.begin()), std::make_move_iterator(textes_.begin() + colonnes_));
   } else {
     cellules.clear();
   }
   lignes_ = static_cast<int>(donnees) + 1;
   textes_.swap(cellules);
-  fonds_.assign(textes_.size(), 0);
-  encres_.assign(textes_.size(), 0);
+  fonds_.clear();
+  encres_.clear();
+  premiereOmbree_ = 0;
+  ombrage_ = 0;
+  if (!suspendu()) endResetModel();
+}
+
+void ModeleGrille::remplir(std::shared_ptr<const SourceLignes> source) {
+  if (!source) {
+    remplir(std::vector<QString>{});
+    return;
+  }
+  if (!suspendu()) beginResetModel();
+  source_ = std::move(source);
+  sourceIntacte_ = true;
+  textes_.clear();
+  textes_.shrink_to_fit();
+  lignes_ = source_->lignes() + 1;
+  rangees_.clear();
+  rangees_.resize(static_cast<std::size_t>(lignes_ - 1));
+  rangeesDecodees_ = 0;
+  fonds_.clear();
+  encres_.clear();
+  premiereOmbree_ = 0;
+  ombrage_ = 0;
   if (!suspendu()) endResetModel();
 }
 
 void ModeleGrille::ombrer(int premiere, QRgb couleur) {
-  for (int l = 1; l < lignes_; ++l) {
-    const QRgb f = (l >= premiere && (l - premiere) % 2 == 0) ? couleur : 0;
-    std::fill_n(fonds_.begin() + static_cast<std::ptrdiff_t>(indice(l, 0)), colonnes_, f);
-  }
+  premiereOmbree_ = premiere;
+  ombrage_ = couleur;
+  // The shading replaces every colour set on a data row.
+  if (!fonds_.empty()) std::fill(fonds_.begin() + static_cast<std::ptrdiff_t>(indice(1, 0)), fonds_.end(), 0);
   if (!suspendu() && lignes_ > 1 && colonnes_ > 0)
     emit dataChanged(index(0, 0), index(lignes_ - 2, colonnes_ - 1), {Qt::BackgroundRole});
+}
+
+void ModeleGrille::textesAMesurer(int colonne, const std::function<void(const QString&)>& visiter) const {
+  if (colonne < 0 || colonne >= colonnes_) return;
+  if (source_) {
+    for (const QString& t : source_->textesLesPlusLarges(colonne)) visiter(t);
+    // Rows decoded or written since the fill may hold other texts.
+    if (rangeesDecodees_ > 0)
+      for (const auto& r : rangees_)
+        if (r && !r[colonne].isEmpty()) visiter(r[colonne]);
+    return;
+  }
+  for (int l = 1; l < lignes_; ++l)
+    if (const QString& x = textes_[indice(l - 1, colonne)]; !x.isEmpty()) visiter(x);
+}
+
+void ModeleGrille::largeursTextes(std::vector<int>& largeurs, const std::function<int(const QString&)>& mesure) const {
+  largeurs.assign(static_cast<std::size_t>(colonnes_), 0);
+  if (source_) {
+    for (int c = 0; c < colonnes_; ++c)
+      textesAMesurer(c, [&](const QString& t) { largeurs[static_cast<std::size_t>(c)] = std::max(largeurs[static_cast<std::size_t>(c)], mesure(t)); });
+    return;
+  }
+  // A text met again in the same column (texts shared among the rows: breeds, lots, dates) is not
+  // measured again.
+  std::vector<const QChar*> derniers(static_cast<std::size_t>(colonnes_), nullptr);
+  const auto cols = static_cast<std::size_t>(colonnes_);
+  for (std::size_t i = 0; i < textes_.size(); ++i) {
+    const QString& t = textes_[i];
+    if (t.isEmpty()) continue;
+    const std::size_t c = i % cols;
+    if (t.constData() == derniers[c]) continue;
+    derniers[c] = t.constData();
+    largeurs[c] = std::max(largeurs[c], mesure(t));
+  }
 }
 
 void ModeleGrille::suspendre() {
@@ -226,8 +420,114 @@ void ModeleGrille::reprendre() {
 // ---------------------------------------------------------------------------------------------
 // Grille
 
+namespace {
+
+// Widths of texts at one font, as the sum of their characters' advances (kerning left aside, which
+// only makes texts narrower), so that a column of 32,767 texts is measured in a few milliseconds.
+class LargeurTextes {
+ public:
+  explicit LargeurTextes(const QFontMetrics& fm) : fm_(fm) { latin1_.fill(-1); }
+  int operator()(const QString& t) {
+    int l = 0;
+    const auto* p = reinterpret_cast<const char16_t*>(t.constData());
+    for (const char16_t* fin = p + t.size(); p < fin; ++p) {
+      const char16_t u = *p;
+      if (u < 256) {
+        int a = latin1_[u];
+        if (a < 0) a = latin1_[u] = fm_.horizontalAdvance(QChar(u));
+        l += a;
+      } else {
+        auto it = autres_.find(u);
+        if (it == autres_.end()) it = autres_.insert(u, fm_.horizontalAdvance(QChar(u)));
+        l += *it;
+      }
+    }
+    return l;
+  }
+
+ private:
+  QFontMetrics fm_;
+  std::array<int, 256> latin1_;
+  QHash<char16_t, int> autres_;
+};
+
+// Paints the cells of a grid: background, text at the left (or as the column is aligned), nothing
+// elided. The texts' layouts
+// are kept (a register shows the same breeds, lots and dates on many rows, and repaints the same
+// rows often), so a repaint costs little more than drawing the glyphs.
+class DelegueGrille : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const bool choisi = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup groupe = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                        : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                                : QPalette::Inactive;
+    if (choisi) {
+      p->fillRect(option.rect, option.palette.brush(groupe, QPalette::Highlight));
+    } else if (const QVariant fond = index.data(Qt::BackgroundRole); fond.isValid()) {
+      p->fillRect(option.rect, fond.value<QBrush>());
+    }
+    const QString texte = index.data(Qt::DisplayRole).toString();
+    if (!texte.isEmpty()) {
+      QColor encre = option.palette.color(groupe, choisi ? QPalette::HighlightedText : QPalette::Text);
+      if (!choisi)
+        if (const QVariant e = index.data(Qt::ForegroundRole); e.isValid()) encre = e.value<QBrush>().color();
+      const QStaticText& t = miseEnPage(texte, option.font);
+      const int marge = option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1 : 3;
+      const QRect place = option.rect.adjusted(marge, 0, -marge, 0);
+      // At the left unless the column is aligned otherwise.
+      const QVariant a = index.data(Qt::TextAlignmentRole);
+      const Qt::Alignment alignement = a.isValid() ? Qt::Alignment(a.toInt()) : Qt::AlignLeft;
+      qreal x = place.left();
+      if (alignement & Qt::AlignRight) x = place.right() + 1 - t.size().width();
+      else if (alignement & Qt::AlignHCenter) x = place.left() + (place.width() - t.size().width()) / 2.0;
+      p->save();
+      p->setPen(encre);
+      p->setFont(option.font);
+      if (t.size().width() > place.width()) {
+        p->setClipRect(place, Qt::IntersectClip);
+        x = place.left();
+      }
+      p->drawStaticText(QPointF(x, place.top() + (place.height() - t.size().height()) / 2.0), t);
+      p->restore();
+    }
+    if (option.state & QStyle::State_HasFocus) {
+      QStyleOptionFocusRect f;
+      f.QStyleOption::operator=(option);
+      f.backgroundColor = option.palette.color(groupe, choisi ? QPalette::Highlight : QPalette::Window);
+      const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+      style->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p, option.widget);
+    }
+  }
+
+ private:
+  const QStaticText& miseEnPage(const QString& texte, const QFont& police) const {
+    if (police != police_ || textes_.size() > kTextesGardes) {
+      textes_.clear();
+      police_ = police;
+    }
+    auto it = textes_.find(texte);
+    if (it == textes_.end()) {
+      QStaticText t(texte);
+      t.setTextFormat(Qt::PlainText);
+      t.prepare(QTransform(), police);
+      it = textes_.insert(texte, t);
+    }
+    return *it;
+  }
+
+  static constexpr qsizetype kTextesGardes = 8192;
+  mutable QHash<QString, QStaticText> textes_;
+  mutable QFont police_;
+};
+
+}  // namespace
+
 Grille::Grille(QWidget* parent) : QTableView(parent) {
   setModel(&modele_);
+  setItemDelegate(new DelegueGrille(this));
   setEditTriggers(NoEditTriggers);
   setSelectionBehavior(SelectRows);
   setSelectionMode(ContiguousSelection);
@@ -255,6 +555,20 @@ Grille::Grille(QWidget* parent) : QTableView(parent) {
 
   connect(&modele_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { reglageLargeur_ = true; });
   connect(&modele_, &QAbstractItemModel::modelReset, this, &Grille::apresReinitialisation);
+  // A title or a text that changes may need a wider column; a grid that comes to list nothing,
+  // or something again, shows its selection accordingly.
+  connect(&modele_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation, int premiere, int derniere) {
+    for (int c = premiere; c <= derniere; ++c) mesurer(c);
+  });
+  connect(&modele_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& a, const QModelIndex& b, const QList<int>& roles) {
+            if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole)) return;
+            if (a == b)
+              mesurerTexte(a.column(), modele_.texte(a.row() + 1, a.column()));
+            else
+              for (int c = a.column(); c <= b.column(); ++c) mesurer(c);
+            if (lignes() == 2) appliquerSelection();
+          });
   // A width the user drags stays the column's width.
   connect(h, &QHeaderView::sectionResized, this, [this](int c, int, int pixels) {
     if (!reglageLargeur_ && pixels > 0 && c >= 0 && c < static_cast<int>(largeurs_.size()))
@@ -275,6 +589,7 @@ void Grille::setLignes(int n) {
 void Grille::setColonnes(int n) {
   n = std::max(0, n);
   largeurs_.resize(static_cast<std::size_t>(n), kLargeurColonneDefaut);
+  besoins_.resize(static_cast<std::size_t>(n), 0);
   modele_.setColonnes(n);
   borner();
   appliquerSelection();
@@ -317,6 +632,10 @@ void Grille::setLargeurColonne(int colonne, int twips) {
   appliquerLargeur(colonne);
 }
 
+int Grille::largeurNecessaire(int colonne) const {
+  return colonne >= 0 && colonne < static_cast<int>(besoins_.size()) ? besoins_[static_cast<std::size_t>(colonne)] : 0;
+}
+
 void Grille::appliquerLargeur(int colonne) {
   if (modele_.suspendu()) return;  // applied when the view is reset
   const bool avant = reglageLargeur_;
@@ -326,13 +645,50 @@ void Grille::appliquerLargeur(int colonne) {
     setColumnHidden(colonne, true);
   } else {
     setColumnHidden(colonne, false);
-    setColumnWidth(colonne, std::max(1, twips / kTwipsParPixel));
+    setColumnWidth(colonne, std::max({1, twips / kTwipsParPixel, besoins_[static_cast<std::size_t>(colonne)]}));
   }
   reglageLargeur_ = avant;
 }
 
+void Grille::mesurer(int colonne) {
+  if (modele_.suspendu()) return;  // measured when the view is reset
+  const int premiere = colonne < 0 ? 0 : colonne, derniere = colonne < 0 ? colonnes() - 1 : colonne;
+  if (premiere < 0 || derniere >= colonnes()) return;
+  // The room the header and the cells keep around their texts.
+  const int margeTitre = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
+  const int margeCellule = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+  LargeurTextes titre(horizontalHeader()->fontMetrics());
+  LargeurTextes cellule(fontMetrics());
+  // Every column at once: the cells row after row, as they lie in memory.
+  std::vector<int> plusLarges;
+  if (colonne < 0) modele_.largeursTextes(plusLarges, cellule);
+  for (int c = premiere; c <= derniere; ++c) {
+    int besoin = 0;
+    if (const QString t = texte(0, c); !t.isEmpty()) besoin = titre(t) + margeTitre;
+    int texteLePlusLarge = 0;
+    if (colonne < 0)
+      texteLePlusLarge = plusLarges[static_cast<std::size_t>(c)];
+    else
+      modele_.textesAMesurer(c, [&](const QString& t) { texteLePlusLarge = std::max(texteLePlusLarge, cellule(t)); });
+    if (texteLePlusLarge > 0) besoin = std::max(besoin, texteLePlusLarge + margeCellule);
+    besoins_[static_cast<std::size_t>(c)] = besoin;
+    if (largeurs_[static_cast<std::size_t>(c)] > 0 && columnWidth(c) < besoin) appliquerLargeur(c);
+  }
+}
+
+void Grille::mesurerTexte(int colonne, const QString& t) {
+  if (modele_.suspendu() || colonne < 0 || colonne >= colonnes() || t.isEmpty()) return;
+  const int marge = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+  int& besoin = besoins_[static_cast<std::size_t>(colonne)];
+  const int l = fontMetrics().horizontalAdvance(t) + marge;
+  if (l <= besoin) return;
+  besoin = l;
+  if (largeurs_[static_cast<std::size_t>(colonne)] > 0 && columnWidth(colonne) < besoin) appliquerLargeur(colonne);
+}
+
 void Grille::apresReinitialisation() {
   reglageLargeur_ = true;
+  mesurer();
   for (int c = 0; c < colonnes(); ++c) appliquerLargeur(c);
   reglageLargeur_ = false;
   borner();
@@ -386,7 +742,7 @@ void Grille::appliquerSelection() {
   QItemSelectionModel* sm = selectionModel();
   if (modele_.suspendu() || !sm) return;
   synchronisation_ = true;
-  if (ligne_ >= 1 && colonnes() > 0) {
+  if (ligne_ >= 1 && colonnes() > 0 && !modele_.estVide()) {
     const int fin = ligneSel_ >= 1 ? ligneSel_ : ligne_;
     sm->setCurrentIndex(modele_.index(fin - 1, colonneSel_), QItemSelectionModel::NoUpdate);
     const int l1 = std::min(ligne_, fin), l2 = std::max(ligne_, fin);
@@ -412,6 +768,8 @@ void Grille::vider() { modele_.vider(); }
 void Grille::remplir(const std::vector<QStringList>& lignesDonnees) { modele_.remplir(lignesDonnees); }
 
 void Grille::remplir(std::vector<QString> cellules) { modele_.remplir(std::move(cellules)); }
+
+void Grille::remplir(std::shared_ptr<const SourceLignes> source) { modele_.remplir(std::move(source)); }
 
 void Grille::ombrerAlternance(int premiereLigne) { modele_.ombrer(premiereLigne, kJauneOmbrage); }
 

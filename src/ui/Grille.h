@@ -12,6 +12,8 @@
 #include <QColor>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QMenu;
@@ -24,10 +26,29 @@ inline constexpr QRgb kJauneOmbrage = 0xFFFFFFE1;  // RGB(255, 255, 225)
 // Width of a column that was never set, in twips.
 inline constexpr int kLargeurColonneDefaut = 960;
 
+// Rows that a grid decodes only when it needs them: the rows it paints, a cell that is read. A
+// register of 32,767 animals keeps its records' bytes and turns into texts only the rows on the
+// screen. A source is read-only and is shared by the grid while it shows its rows.
+class SourceLignes {
+ public:
+  virtual ~SourceLignes() = default;
+  // Number of data rows.
+  virtual int lignes() const = 0;
+  // The texts of data row `i` (0 for the first data row) into `cellules[0 .. colonnes - 1]`
+  // (cells the source does not hold stay empty).
+  virtual void ecrireLigne(int i, QString* cellules, int colonnes) const = 0;
+  // One cell; by default the row is decoded and the cell taken from it.
+  virtual QString cellule(int i, int colonne) const;
+  // The texts among which the widest of column `colonne` lies (its longest values, or the widest
+  // value the column can hold); the grid measures them at its font. Empty: nothing to measure.
+  virtual QStringList textesLesPlusLarges(int colonne) const;
+};
+
 class ModeleGrille : public QAbstractTableModel {
   Q_OBJECT
  public:
   explicit ModeleGrille(QObject* parent = nullptr);
+  ~ModeleGrille() override;
 
   // What the view sees: the data rows (grid rows 1..) as model rows 0.., the title row as the
   // horizontal header.
@@ -72,9 +93,23 @@ class ModeleGrille : public QAbstractTableModel {
   // Same from the cells of the data rows one row after the other (colonnes() cells per row; an
   // incomplete last row is completed with empty cells).
   void remplir(std::vector<QString> cellules);
+  // Same from a source whose rows are decoded when they are needed.
+  void remplir(std::shared_ptr<const SourceLignes> source);
+  // The source of the data rows, while they are its rows untouched (no cell written, no row
+  // added or removed since the fill); nullptr otherwise.
+  const SourceLignes* source() const { return sourceIntacte_ ? source_.get() : nullptr; }
   // Background of every cell of the data rows: `couleur` on rows premiere, premiere + 2, ...,
   // the default colour on the others.
   void ombrer(int premiere, QRgb couleur);
+  // True when the grid holds one data row and all its cells are empty: the way a grid shows that
+  // it lists nothing. That row is never shown selected.
+  bool estVide() const;
+
+  // The texts among which the widest of a data column lies (every text of the column, or what the
+  // source offers).
+  void textesAMesurer(int colonne, const std::function<void(const QString&)>& visiter) const;
+  // The widest of each data column's texts by `mesure`, every column in one pass over the cells.
+  void largeursTextes(std::vector<int>& largeurs, const std::function<int(const QString&)>& mesure) const;
 
   // While suspended, changes send no signal; the view is reset once when the last suspension ends.
   void suspendre();
@@ -87,12 +122,28 @@ class ModeleGrille : public QAbstractTableModel {
   }
   bool dedans(int ligne, int colonne) const { return ligne >= 0 && ligne < lignes_ && colonne >= 0 && colonne < colonnes_; }
   void cellulesChangees(int ligne, int colonne);
+  // The stored text of a data cell, decoded from the source first when needed.
+  QString& celluleEcrite(int ligne, int colonne);
+  // The row's cells decoded from the source (kept), or nullptr for a stored grid.
+  const QString* rangee(int ligne) const;
+  QRgb ombre(int ligne) const;
+  void oublierSource();
 
   int lignes_ = 1;
   int colonnes_ = 0;
-  std::vector<QString> textes_;  // lignes_ x colonnes_, row after row
-  std::vector<QRgb> fonds_;      // same shape; 0: default
-  std::vector<QRgb> encres_;     // same shape; 0: default
+  std::vector<QString> titres_;  // colonnes_
+  // Without a source: the data rows' cells, (lignes_ - 1) x colonnes_, row after row.
+  std::vector<QString> textes_;
+  // With a source: one entry per data row, its cells once decoded (or written).
+  std::shared_ptr<const SourceLignes> source_;
+  bool sourceIntacte_ = false;
+  mutable std::vector<std::unique_ptr<QString[]>> rangees_;
+  mutable int rangeesDecodees_ = 0;  // entries of rangees_ that hold a row
+  // Colours, lignes_ x colonnes_ (title row included), allocated when a first colour is set.
+  std::vector<QRgb> fonds_;   // 0: the shading's colour or the default; kDefautVoulu: the default
+  std::vector<QRgb> encres_;  // 0: default
+  int premiereOmbree_ = 0;    // 0: no shading
+  QRgb ombrage_ = 0;
   std::vector<Qt::Alignment> alignements_, alignementsTitres_;  // one per column
   int suspensions_ = 0;
 };
@@ -137,9 +188,12 @@ class Grille : public QTableView {
   // Removes data row `ligne`; the rows below move up and the grid keeps at least its title row.
   void supprimerLigne(int ligne);
 
-  // Column width in twips (pixels = twips / 15); 0 hides the column.
+  // Column width in twips as the window set it (pixels = twips / 15); 0 hides the column. The
+  // column shown is at least as wide as its title and its texts need (largeurNecessaire).
   int largeurColonne(int colonne) const;
   void setLargeurColonne(int colonne, int twips);
+  // Pixels that the title and the widest text of a column need at the grid's fonts.
+  int largeurNecessaire(int colonne) const;
 
   // Current cell (Row, Col) and the other end of the selection (RowSel, ColSel). Setting the
   // current row or column makes the selection that one cell again, as the user's click does;
@@ -161,6 +215,7 @@ class Grille : public QTableView {
   // the columns and their widths stay, and so does the current cell when it is still inside.
   void remplir(const std::vector<QStringList>& lignesDonnees);
   void remplir(std::vector<QString> cellules);
+  void remplir(std::shared_ptr<const SourceLignes> source);
   // Shades rows premiere, premiere + 2, ... in light yellow; the other data rows get the default
   // white.
   void ombrerAlternance(int premiereLigne);
@@ -195,11 +250,16 @@ class Grille : public QTableView {
  private:
   void apresReinitialisation();
   void appliquerLargeur(int colonne);
+  // Measures what column `colonne` needs (every column when -1), then applies the widths.
+  void mesurer(int colonne = -1);
+  // One text written in a column: the column widens when it needs more.
+  void mesurerTexte(int colonne, const QString& texte);
   void appliquerSelection();
   void borner();
 
   ModeleGrille modele_;
   std::vector<int> largeurs_;  // twips, one per column
+  std::vector<int> besoins_;   // pixels the title and the texts need, one per column
   int ligne_ = 0, colonne_ = 0, ligneSel_ = 0, colonneSel_ = 0;
   QMenu* menuBoutonDroit_ = nullptr;
   QColor fondTitres_, texteTitres_;

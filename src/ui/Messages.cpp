@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 namespace korvel::ui {
 namespace {
@@ -18,13 +20,14 @@ QMessageBox::Icon icone(Icone i) {
 class BoitesDeMessages : public ServiceMessages {
  public:
   void afficher(QWidget* parent, const MessageAffiche& m) override {
-    QMessageBox b(icone(m.icone), m.titre, m.texte, QMessageBox::Ok, parent);
-    b.exec();
+    MessageAffiche ok = m;
+    ok.question = false;
+    boiteMessage(parent, ok)->exec();
   }
   bool demanderOuiNon(QWidget* parent, const MessageAffiche& m) override {
-    QMessageBox b(icone(m.icone), m.titre, m.texte, QMessageBox::Yes | QMessageBox::No, parent);
-    b.setDefaultButton(QMessageBox::No);
-    return b.exec() == QMessageBox::Yes;
+    MessageAffiche q = m;
+    q.question = true;
+    return boiteMessage(parent, q)->exec() == QMessageBox::Yes;
   }
   void bip() override { QApplication::beep(); }
 };
@@ -36,6 +39,15 @@ std::unique_ptr<ServiceMessages>& serviceMessagesCourant() {
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> boiteMessage(QWidget* parent, const MessageAffiche& m) {
+  auto b = std::make_unique<QMessageBox>(icone(m.icone), m.titre, m.texte,
+                                         m.question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+  if (m.question) b->setDefaultButton(QMessageBox::No);
+  b->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                    Qt::WindowCloseButtonHint);
+  return b;
+}
+
 ServiceMessages& messages() { return *serviceMessagesCourant(); }
 void installerServiceMessages(std::unique_ptr<ServiceMessages> service) {
   serviceMessagesCourant() = service ? std::move(service) : std::make_unique<BoitesDeMessages>();
@@ -43,6 +55,33 @@ void installerServiceMessages(std::unique_ptr<ServiceMessages> service) {
 
 void erreur(QWidget* parent, const QString& texte, const QString& titre) {
   messages().afficher(parent, {texte, titre, Icone::Critique, false});
+}
+
+namespace {
+
+void focaliser(QWidget* controle) {
+  QWidget* fenetre = controle->window();
+  if (fenetre->isVisible()) {
+    fenetre->raise();
+    fenetre->activateWindow();
+  }
+  controle->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+void donnerFocus(QWidget* controle) {
+  if (!controle) return;
+  focaliser(controle);
+  QPointer<QWidget> c = controle;
+  QTimer::singleShot(0, controle, [c] {
+    if (c) focaliser(c);
+  });
+}
+
+void refuser(QWidget* controle, const QString& texte, const QString& titre, Icone i) {
+  messages().afficher(controle ? controle->window() : nullptr, {texte, titre, i, false});
+  donnerFocus(controle);
 }
 
 bool confirmer(QWidget* parent, const QString& texte, const QString& titre, Icone i) {

@@ -400,9 +400,8 @@ QString PanneauxRecherche::lotChoisi() const {
 
 bool PanneauxRecherche::verifierLongueur(QLineEdit* boite, int longueur, const QString& message) {
   if (!boite || boite->text().size() == longueur) return true;
-  erreur(boite->window(), message);
   boite->clear();
-  boite->setFocus();
+  refuser(boite, message);
   return false;
 }
 
@@ -420,7 +419,8 @@ void PanneauxRecherche::reinitialiserPeriode() {
   if (!date0_ || !date1_) return;
   date0_->vider();
   date1_->setTexteOuVider(partage::DateDuJour);
-  date0_->setFocus();
+  // After its refusal: the start of the period gets the focus back, in its own window.
+  donnerFocus(date0_);
 }
 
 }  // namespace korvel::ui

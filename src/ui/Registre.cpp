@@ -1,6 +1,8 @@
 #include "Registre.h"
 
 #include <QPointer>
+
+#include "AjustementFenetre.h"
 #include <map>
 
 namespace korvel::ui {
@@ -45,6 +47,7 @@ QWidget* charger(const QString& nom) {
   if (!w) return nullptr;
   if (w->objectName().isEmpty()) w->setObjectName(nom);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
+  installerAjustement(w);
   registre().chargees[nom] = w;
   if (auto* c = dynamic_cast<AvecCycleDeVie*>(w)) c->chargement();
   return w;
@@ -75,6 +78,12 @@ void dechargerListe(const QStringList& noms) {
 
 void dechargerTout() {
   for (const QString& n : fenetresChargees()) decharger(n);
+}
+
+QStringList fenetresEnregistrees() {
+  QStringList noms;
+  for (const auto& [nom, f] : registre().fabriques) noms << nom;
+  return noms;
 }
 
 QStringList fenetresChargees() {

@@ -2,6 +2,8 @@
 // The window registry: one instance per window, found by its name ("Identification",
 // "Ident_Entrées"), created and loaded on first use. Unloading runs the window's closing work and
 // destroys it. Showing a loaded window only brings it to the front: its loading does not run again.
+// Each window it loads is adjusted whenever it is shown (AjustementFenetre.h): captions never cut,
+// lists as wide as their items, the window inside the screen.
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -46,6 +48,8 @@ void decharger(const QString& nom);
 void dechargerListe(const QStringList& noms);
 // Unloads every loaded window (the tests' clean-up).
 void dechargerTout();
+// Names of every window made known, in name order.
+QStringList fenetresEnregistrees();
 // Names of the loaded windows.
 QStringList fenetresChargees();
 

@@ -3,6 +3,7 @@
 #include "Grille.h"
 #include "ListeTriee.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace korvel::ui {
@@ -20,30 +21,34 @@ long numeroLigne(const QString& texte) {
 
 }  // namespace
 
+std::vector<int> ordreDeTri(const std::vector<std::pair<std::string, int>>& cles, bool croissant) {
+  std::vector<std::string_view> textes;
+  textes.reserve(cles.size());
+  for (const auto& [cle, valeur] : cles) textes.emplace_back(cle);
+  std::vector<int> ordre;
+  ordre.reserve(cles.size());
+  for (std::uint32_t i : ordreCollationVues(textes)) ordre.push_back(cles[i].second);
+  if (!croissant) std::reverse(ordre.begin(), ordre.end());
+  return ordre;
+}
+
 int TrierGrille(Grille& grille, int colonneChoisie, bool croissant, const CleDeTri& cle,
                 const ConstructeurLigne& remplirLigne, const QStringList& titres) {
-  // The keys of the shown records, ordered as the hidden sorted list orders them (ListeTriee.h),
-  // all at once.
-  std::vector<std::string> cles;
-  std::vector<int> numeros;
+  // The keys of the shown records, in the sorted list's order.
+  std::vector<std::pair<std::string, int>> cles;
   for (int r = 1; r < grille.lignes(); ++r) {
     const long n = numeroLigne(grille.texte(r, 0));
     if (n <= 0 || n > std::numeric_limits<int>::max()) continue;
-    if (std::optional<std::string> k = cle(static_cast<int>(n), colonneChoisie)) {
-      cles.push_back(std::move(*k));
-      numeros.push_back(static_cast<int>(n));
-    }
+    if (std::optional<std::string> k = cle(static_cast<int>(n), colonneChoisie)) cles.emplace_back(std::move(*k), static_cast<int>(n));
   }
-  const std::vector<std::uint32_t> ordre = ordreCollation(cles);
+  const std::vector<int> ordre = ordreDeTri(cles, croissant);
 
   // The rows in their new order, then the grid filled in one go.
   const int listes = static_cast<int>(ordre.size());
   const auto colonnes = static_cast<std::size_t>(std::max(0, grille.colonnes()));
   std::vector<QString> cellules(static_cast<std::size_t>(listes) * colonnes);
-  for (int i = 0; i < listes && colonnes > 0; ++i) {
-    const std::uint32_t e = ordre[static_cast<std::size_t>(croissant ? i : listes - 1 - i)];
-    remplirLigne(numeros[e], cellules.data() + static_cast<std::size_t>(i) * colonnes);
-  }
+  for (int i = 0; i < listes && colonnes > 0; ++i)
+    remplirLigne(ordre[static_cast<std::size_t>(i)], cellules.data() + static_cast<std::size_t>(i) * colonnes);
 
   SansRedessin bloc(grille);
   grille.vider();
@@ -54,6 +59,19 @@ int TrierGrille(Grille& grille, int colonneChoisie, bool croissant, const CleDeT
     grille.setLigne(0);
     return 0;
   }
+  grille.setLigne(listes);
+  grille.ombrerAlternance(1);
+  return listes;
+}
+
+int afficherTri(Grille& grille, std::shared_ptr<const SourceLignes> lignes, const QStringList& titres) {
+  SansRedessin bloc(grille);
+  const int listes = lignes ? lignes->lignes() : 0;
+  grille.remplir(std::move(lignes));
+  for (int c = 0; c < grille.colonnes(); ++c) grille.setTexte(0, c, c < titres.size() ? titres[c] : QString());
+  grille.setLignes(std::max(2, listes + 1));
+  grille.setLigne(0);
+  if (listes == 0) return 0;
   grille.setLigne(listes);
   grille.ombrerAlternance(1);
   return listes;

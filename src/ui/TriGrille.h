@@ -9,12 +9,16 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace korvel::ui {
 
 class Grille;
+class SourceLignes;
 
 // Key of record n on a column (UTF-8); nothing when the record has no key there.
 using CleDeTri = std::function<std::optional<std::string>(int n, int colonne)>;
@@ -29,5 +33,15 @@ using ConstructeurLigne = std::function<void(int n, QString* cellules)>;
 // none). Returns the number of records listed.
 int TrierGrille(Grille& grille, int colonneChoisie, bool croissant, const CleDeTri& cle,
                 const ConstructeurLigne& remplirLigne, const QStringList& titres);
+
+// The two halves of the sort, for a window that reads its keys and builds its rows itself (a
+// register whose rows come from a source):
+// the values (record numbers, or rows) of `cles` in the order of the sort: the sorted list's order,
+// first to last ascending, last to first descending;
+std::vector<int> ordreDeTri(const std::vector<std::pair<std::string, int>>& cles, bool croissant);
+// the sorted rows shown as the sort leaves a grid: titles, one row per record (one empty row when
+// none), rows 1, 3, 5, ... shaded when a record is listed, the current row on the last one.
+// Returns the number of records listed.
+int afficherTri(Grille& grille, std::shared_ptr<const SourceLignes> lignes, const QStringList& titres);
 
 }  // namespace korvel::ui

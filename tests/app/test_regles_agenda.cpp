@@ -12,32 +12,41 @@ namespace {
 
 using namespace agenda;
 
+struct Cas {
+  const char* genre;
+  const char* objet;
+  std::optional<int> colonne;
+  std::uint32_t rgb;
+  char lettre;
+};
+
+const Cas kCas[] = {
+    {"Identification", "", ColIdentification, 0x00FFFF, 'I'},
+    {"Mouvements      ", "", ColMouvements, 0x0000FF, 'M'},
+    {"  Divers", "", ColDivers, 0x00B400, 'D'},
+    {"Sanitaire", "Prophylaxie", ColSanitaire, 0x00A0A0, 'S'},
+    {"Sanitaire", "  Traitement  ", ColSanitaire, 0x0000A0, 'S'},
+    {"Sanitaire", "Rémanence", ColRemanence, 0x00C8FF, 'R'},
+    {"Sanitaire", "Rappel", ColSanitaireAutre, 0xA0A0A0, 'A'},
+    {"Sanitaire", "Traitements", ColSanitaireAutre, 0xA0A0A0, 'A'},
+    {"Viande", "15 Aliment 1", ColViande, 0xFF0000, 'V'},
+    {"Divers", "", ColDivers, 0x00B400, 'D'},
+    {"Repro", "Chaleurs", ColRepro, 0xFF00FF, 'R'},
+    {"PSG", "", ColPSG, 0xFF8000, 'G'},
+    {"PSP", "10 Amputation queue", ColPSP, 0x800080, 'P'},
+    {"PSX", "", ColPSP, 0x800080, 'P'},
+    {"PSS", "", ColPSS, 0xC8A000, 'S'},
+    {"Lait", "Contrôle", std::nullopt, 0, ' '},
+    {"@@@", "", std::nullopt, 0, ' '},
+    {"@@@Viande", "", std::nullopt, 0, ' '},
+    {"Autre", "", std::nullopt, 0, ' '},
+    {"P", "", std::nullopt, 0, ' '},
+    {"Reproduction", "", std::nullopt, 0, ' '},
+    {"", "", std::nullopt, 0, ' '},
+};
+
 TEST(ReglesAgenda, EachKindIsPaintedInItsColumnWithItsColour) {
-  struct Cas {
-    const char* genre;
-    const char* objet;
-    std::optional<int> colonne;
-    std::uint32_t rgb;
-  };
-  const Cas cas[] = {
-      {"Identification", "", ColIdentification, 0x00FFFF},
-      {"Mouvements      ", "", ColMouvements, 0x0000FF},
-      {"Sanitaire", "Prophylaxie", ColSanitaire, 0x00A0A0},
-      {"Sanitaire", "  Traitement  ", ColSanitaire, 0x0000A0},
-      {"Sanitaire", "Rémanence", ColRemanence, 0x00C8FF},
-      {"Sanitaire", "Rappel", ColSanitaireAutre, 0xA0A0A0},
-      {"Viande", "15 Aliment 1", ColViande, 0xFF0000},
-      {"Divers", "", ColDivers, 0x00B400},
-      {"Repro", "Chaleurs", ColRepro, 0xFF00FF},
-      {"PSG", "", ColPSG, 0xFF8000},
-      {"PSP", "10 Amputation queue", ColPSP, 0x800080},
-      {"PSS", "", ColPSS, 0xC8A000},
-      {"Lait", "Contrôle", std::nullopt, 0},
-      {"@@@", "", std::nullopt, 0},
-      {"@@@Viande", "", std::nullopt, 0},
-      {"Autre", "", std::nullopt, 0},
-  };
-  for (const auto& c : cas) {
+  for (const auto& c : kCas) {
     EnrAgenda e;
     e.Genre = c.genre;
     e.Objet = c.objet;
@@ -46,8 +55,31 @@ TEST(ReglesAgenda, EachKindIsPaintedInItsColumnWithItsColour) {
     if (p) {
       EXPECT_EQ(p->colonne, *c.colonne) << c.genre << " " << c.objet;
       EXPECT_EQ(p->rgb, c.rgb) << c.genre << " " << c.objet;
+      EXPECT_EQ(p->lettre, c.lettre) << c.genre << " " << c.objet;
     }
   }
+}
+
+TEST(ReglesAgenda, TheYearsPaintReadFromTheFileIsEachEntrysPaint) {
+  test::DossierTemporaire dossier;
+  ASSERT_TRUE(preparerDonnees());
+  for (const auto& c : kCas) test::ajouterEntreeAgenda("07/03/2009", c.genre, c.objet);
+  std::vector<int> vus;
+  parcourirPeintures([&](int n, std::string_view date, const Peinture& p) {
+    ASSERT_GE(n, 1);
+    ASSERT_LE(n, static_cast<int>(std::size(kCas)));
+    const Cas& c = kCas[n - 1];
+    vus.push_back(n);
+    EXPECT_EQ(date, "07/03/2009");
+    ASSERT_TRUE(c.colonne.has_value()) << c.genre << " " << c.objet;
+    EXPECT_EQ(p.colonne, *c.colonne) << c.genre << " " << c.objet;
+    EXPECT_EQ(p.rgb, c.rgb) << c.genre << " " << c.objet;
+    EXPECT_EQ(p.lettre, c.lettre) << c.genre << " " << c.objet;
+  });
+  std::vector<int> peints;
+  for (std::size_t i = 0; i < std::size(kCas); ++i)
+    if (kCas[i].colonne) peints.push_back(static_cast<int>(i) + 1);
+  EXPECT_EQ(vus, peints);
 }
 
 TEST(ReglesAgenda, DayListSkipsDeletedEntriesAndDeletionKeepsTheOtherFields) {

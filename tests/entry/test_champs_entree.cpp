@@ -169,6 +169,21 @@ TEST_F(ComportementsEntree, ColoursWhileEditedAndEnterMovesOn) {
   }
 }
 
+TEST_F(ComportementsEntree, TheNumberIsTypedAtOnceWhenTheSheetOpens) {
+  QWidget* f = ui::afficher("Ident_Entrées");
+  test::activer(f);
+  auto* numero = test::controle<BoiteMasquee>(f, "MaskEdBoxIdent");
+  ASSERT_EQ(QApplication::focusWidget(), numero);
+  // The keys go where the keyboard sends them: to the box that has the focus.
+  for (const char c : std::string("fr123")) QTest::keyClick(QApplication::focusWidget(), c);
+  EXPECT_EQ(numero->texte(), "FR_123__________");
+  // Backspace empties the number and typing starts again from its first place.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  QTest::keyClick(QApplication::focusWidget(), 'b');
+  QTest::keyClick(QApplication::focusWidget(), 'e');
+  EXPECT_EQ(numero->texte(), "BE______________");
+}
+
 TEST_F(ComportementsEntree, ChoosingAFormatEmptiesTheNumber) {
   QWidget* f = ui::afficher("Ident_Entrées");
   auto* numero = test::controle<BoiteMasquee>(f, "MaskEdBoxIdent");

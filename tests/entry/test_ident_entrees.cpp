@@ -2,6 +2,7 @@
 // and register row its save writes byte for byte, its refusals, the age cell, the "+" buttons and
 // their reload, and what it does soundly (no second animal after "Suite (Généalogie)", numbers the
 // files cannot keep, a 29 February of a common year).
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -329,6 +330,23 @@ TEST_F(IdentEntrees, RefusalsWriteNothing) {
     ui::decharger(kFiche);
     test::traiterEvenements();
   }
+}
+
+TEST_F(IdentEntrees, AfterARefusalTheRefusedBoxHasTheFocusInTheSheet) {
+  QWidget* registre = ouvrirRegistre();
+  test::activer(registre);
+  QWidget* f = ouvrir();
+  test::activer(f);
+  test::saisir(c(f, "MaskEdBoxIdent"), "fr12345678901");
+  test::saisir(c(f, "MaskEdBoxDate_3"), "01/05/2009");
+  // When the box closes, the desktop hands the keyboard to the register behind the sheet.
+  messages().apresMessage = [registre] { test::activer(registre); };
+  ASSERT_TRUE(test::cliquer(f, "Enregistrement"));
+  test::traiterEvenements();
+  messages().apresMessage = nullptr;
+  EXPECT_EQ(textesAffiches(), QStringList{"Catégorie - Veuillez choisir la catégorie"});
+  EXPECT_EQ(QApplication::activeWindow(), f);
+  EXPECT_EQ(QApplication::focusWidget(), c(f, "Combo1_6"));
 }
 
 TEST_F(IdentEntrees, WithoutBirthDateAnsweredYesTheAnimalIsSavedWithoutPlan) {

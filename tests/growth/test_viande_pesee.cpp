@@ -694,7 +694,9 @@ TEST_F(PeseeFenetre, ThePerformancesViewPreparesItsGridsTitles) {
   auto* vue = qobject_cast<croissance::Viande_Consultation*>(ui::afficher(croissance::kConsultation));
   ASSERT_NE(vue, nullptr);
   EXPECT_EQ(vue->windowTitle(), "Trevane - Korvel - Performances Croissance - Engraissement - GAEC des Sources");
-  EXPECT_EQ(vue->pos(), QPoint(0, 0)) << "at the top left corner of the screen";
+  // At the top left corner of the screen, its frame inside it once the desktop has drawn it.
+  test::traiterEvenements();
+  EXPECT_EQ(vue->frameGeometry().topLeft(), QPoint(0, 0)) << "at the top left corner of the screen";
   EXPECT_TRUE(vue->windowFlags() & Qt::WindowStaysOnTopHint);
   ui::Grille* pesees = test::grille(vue, "ViandePeséeMSFlexGrid1");
   ui::Grille* aptitudes = test::grille(vue, "ViandeAptitudesMSFlexGrid1");

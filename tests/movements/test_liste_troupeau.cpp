@@ -3,9 +3,11 @@
 // when the list becomes active again, the double-click, search and sort it shares with the lot
 // lists, and its closing.
 #include <QGroupBox>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -119,7 +121,9 @@ TEST_F(ListeTroupeau, ThePopUpItemOpensTheListThenBringsItForward) {
   ASSERT_TRUE(l);
   EXPECT_EQ(l->windowTitle(), "Trevane - Korvel - Liste du Troupeau - GAEC des Trois Chênes");
   EXPECT_TRUE(l->isVisible());
-  EXPECT_EQ(l->pos(), QPoint(45 / 15, 7425 / 15));
+  // At its design place, moved up inside the screen where that place would put its bottom past it.
+  EXPECT_EQ(l->pos().x(), 45 / 15);
+  EXPECT_EQ(l->pos().y(), std::min(7425 / 15, l->screen()->availableGeometry().bottom() + 1 - l->frameGeometry().height()));
   EXPECT_EQ(l->width(), 15210 / 15);
   EXPECT_EQ(l->grille()->couleurFondTitres(), QColor(18, 114, 23));
   EXPECT_EQ(l->grille()->couleurTexteTitres(), QColor(255, 255, 255));

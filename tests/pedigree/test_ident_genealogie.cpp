@@ -1,6 +1,7 @@
 // The pedigree sheet of a new animal, driven offscreen: the lists of breeding animals, a picked ewe
 // and ram copying their own ancestors, the breed chooser, Backspace, the litter rank, the record
 // written at its exact offsets, the register row, and the animal kept from the loading.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
@@ -296,6 +297,24 @@ TEST_F(FeuilleNouvelAnimal, ARankBeyondTheIntegerRangeIsRefusedWhereItIsTypedAnd
   EXPECT_EQ(messages().journal.size(), 2u);
   EXPECT_TRUE(ui::estChargee(kNomGenealogie)) << "the sheet stays open to be corrected";
   EXPECT_EQ(octetsGenea(numero_), avant) << "nothing is written";
+}
+
+TEST_F(FeuilleNouvelAnimal, AfterARefusedRankTheRankBoxHasTheFocusInTheSheet) {
+  QWidget derriere;  // the window the desktop makes active when the message box closes
+  test::activer(&derriere);
+  Ident_Genealogie* f = ouvrirFeuille();
+  ASSERT_NE(f, nullptr);
+  test::activer(f);
+  messages().apresMessage = [&derriere] { test::activer(&derriere); };
+  f->rang()->setFocus();
+  test::traiterEvenements();
+  QTest::keyClicks(f->rang(), "40000");
+  QTest::keyClick(f->rang(), Qt::Key_Tab);
+  test::traiterEvenements();
+  messages().apresMessage = nullptr;
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(QApplication::activeWindow(), f);
+  EXPECT_EQ(QApplication::focusWidget(), f->rang());
 }
 
 TEST_F(FeuilleNouvelAnimal, AnEmptySheetWritesTheIdentityAndFourteenEmptyPositions) {

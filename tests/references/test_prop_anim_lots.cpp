@@ -252,6 +252,10 @@ TEST_F(EditeurLots, TheNumberIsTakenAtTheSaveNotWhenTheEditorOpened) {
 TEST_F(EditeurLots, AnEmptyNameOrOneThatWouldHideTheLotIsRefusedWithNothingWritten) {
   ajouterLieux();
   test::ajouterLot("Brebis", "Le Pré Haut", "Bergerie", "01/01/2025", "Hiver");
+  // When the message box closes, the desktop hands the keyboard to the window behind the editor.
+  QWidget derriere;
+  derriere.show();
+  messages().apresMessage = [&derriere] { test::activer(&derriere); };
   for (bool modification : {false, true}) {
     for (const char* refuse : {"", "    ", "@@@Caché", "@@@"}) {
       PropAnimLots* f = ouvrir();
@@ -270,6 +274,7 @@ TEST_F(EditeurLots, AnEmptyNameOrOneThatWouldHideTheLotIsRefusedWithNothingWritt
       EXPECT_EQ(messages().journal[0].icone, ui::Icone::Critique);
       EXPECT_EQ(messages().bips, 1);
       EXPECT_EQ(fichiers(), avant) << refuse;
+      EXPECT_EQ(QApplication::activeWindow(), f);
       EXPECT_EQ(QApplication::focusWidget(), nom(f));
       EXPECT_EQ(f->modeModification(), modification);
       EXPECT_EQ(nom(f)->text(), QString::fromUtf8(refuse));
@@ -277,6 +282,7 @@ TEST_F(EditeurLots, AnEmptyNameOrOneThatWouldHideTheLotIsRefusedWithNothingWritt
       ui::decharger("PropAnimLots");
     }
   }
+  messages().apresMessage = nullptr;
 }
 
 TEST_F(EditeurLots, ACreationIntoAFullFileIsRefusedWithNothingWritten) {

@@ -1,6 +1,7 @@
 // The farm's parcels register, the crop rotation of a parcel and the buildings register, driven
 // offscreen from the farm window: the bytes of every save and deletion, the crop history, the
 // refusals, the keystroke filters and the closings that FormAppelante decides.
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -248,6 +249,18 @@ TEST_F(Parcelles, EveryRefusedParcelWritesNothing) {
   }
   EXPECT_EQ(fichiersExpl(kListeParcelles), avant);
   EXPECT_FALSE(rotation());
+  // After the refusal the name box has the focus in the register, even when the desktop handed the
+  // keyboard to another window as the message box closed.
+  QWidget derriere;
+  derriere.show();
+  test::activer(r);
+  messages().apresMessage = [&derriere] { test::activer(&derriere); };
+  remplir(r, "", "001", "", "3", "");
+  enregistrer(r);
+  messages().apresMessage = nullptr;
+  test::traiterEvenements();
+  EXPECT_EQ(QApplication::activeWindow(), r);
+  EXPECT_EQ(QApplication::focusWidget(), texte(r, 0));
   // The same name typed over a live parcel's modification is refused too.
   test::doubleCliquerLigne(r->grille(), 1);
   ASSERT_TRUE(r->enModification());

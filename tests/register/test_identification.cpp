@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -154,6 +155,32 @@ TEST_F(RegistreFenetre, CellsOfAPresentAnExitedAndADeletedAnimal) {
   EXPECT_EQ(g->couleurFond(2, 5), ui::kJauneClair);
   EXPECT_EQ(g->couleurFond(1, 5), QColor(Qt::white));
   EXPECT_EQ(test::controle<QLabel>(f, "Label0")->palette().color(QPalette::Window), ui::kVertClair);
+}
+
+TEST_F(RegistreFenetre, EveryDateAgeTitleAndTextReadsWholeInItsColumn) {
+  // Full data: long texts in the columns the design keeps narrow.
+  auto a = brebis("FR1234567890");
+  a.identite.DateEntree = "17/12/2008";
+  a.identite.DateNaissance = "20/04/2005";  // 45 months on 15/02/2009
+  a.identite.Categorie = "Agneaux < 60 jours";
+  a.identite.Lot = "0004 Agneaux d'engraissement";
+  a.identite.Origine = "EARL des Causses du Larzac";
+  a.identite.Observation = "Achetée au marché de Réquista, vaccinée à l'entrée, boiterie légère à revoir";
+  test::ajouterAnimal(a);
+  test::ajouterAnimal(brebis("FR1234567891"));
+  Identification* f = ouvrir();
+  ui::Grille* g = f->grille();
+  ASSERT_EQ(g->lignes(), 3);
+  const QFontMetrics cellules = g->fontMetrics(), titres = g->horizontalHeader()->fontMetrics();
+  // Row 2: the older animal (newest first).
+  EXPECT_EQ(g->texte(2, 27), "45 mois");
+  for (int c = 1; c < g->colonnes(); ++c) {
+    if (g->isColumnHidden(c)) continue;
+    EXPECT_GT(g->columnWidth(c), titres.horizontalAdvance(g->texte(0, c))) << "title of column " << c;
+    for (int l = 1; l < g->lignes(); ++l)
+      EXPECT_GT(g->columnWidth(c), cellules.horizontalAdvance(g->texte(l, c))) << "row " << l << " column " << c;
+  }
+  EXPECT_EQ(g->largeurColonne(20), 1000) << "the design's width stays the column's own";
 }
 
 TEST_F(RegistreFenetre, AnEmptyRegisterKeepsOneEmptyRow) {

@@ -463,9 +463,15 @@ TEST_F(Sevrage, TheTwoRefusalsWriteNothing) {
   s->grille2()->supprimerLigne(1);
   s->lots()->setCurrentIndex(-1);
   s->lots()->setEditText("");
+  // When the message box closes, the desktop hands the keyboard to the window behind the sheet.
+  QWidget derriere;
+  derriere.show();
+  messages().apresMessage = [&derriere] { test::activer(&derriere); };
   ASSERT_TRUE(test::cliquer(s, "CommandSevrage"));
+  messages().apresMessage = nullptr;
   EXPECT_EQ(messages().journal.back().texte, "LOT\rVous n'avez pas choisi de Lot d'appartenance");
   test::traiterEvenements();
+  EXPECT_EQ(QApplication::activeWindow(), s);
   EXPECT_EQ(QApplication::focusWidget(), s->lots());
   EXPECT_EQ(test::octets(chemins::Identites), identites);
   EXPECT_EQ(test::octets(chemins::Repro), repro);

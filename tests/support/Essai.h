@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "DossierTemporaire.h"
 #include "Messages.h"

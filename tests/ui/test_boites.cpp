@@ -1,8 +1,11 @@
 // The masked box: its text keeps the fixed and prompt characters, typing fills the places in
 // order, and a text that does not fit the mask is refused.
+#include <QApplication>
 #include <QTest>
+#include <ostream>
 
 #include "BoiteMasquee.h"
+#include "Champs.h"
 #include "Essai.h"
 #include "EssaiBoites.h"
 
@@ -132,6 +135,100 @@ TEST_F(BoitesMasquees, FixedCharactersThatTheLineEditTreatsAsCommandsStayFixed) 
   EXPECT_EQ(b.texte(), "N°42>a");
   EXPECT_FALSE(b.setTexte("X°42>a"));
 }
+
+// --- Keystrokes from the moment a box gets the focus ------------------------------------------------
+// A sequence is typed into a box of a shown, active window, as a user's keys arrive:
+//   a character   types it
+//   "<"           Backspace
+//   "@k"          a click of the mouse on place k of the box (k one digit, or "@a".."@f" for 10-15)
+//   "~"           Tab to the next box and Shift+Tab back
+// and the cursor is then checked: on the next place to fill (past the fixed characters that follow
+// a typed group), or where the last click or Backspace left it.
+struct Sequence {
+  const char* masque;
+  bool reglesDate;  // the date box's own rules installed (Backspace empties the box)
+  const char* entree;  // how the box got the focus: "ouverture" (a window opening on it) or "tab"
+  const char* frappes;
+  const char* attendu;
+  int curseur;  // place of the cursor afterwards
+};
+
+void PrintTo(const Sequence& s, std::ostream* o) { *o << s.masque << " " << s.entree << " \"" << s.frappes << "\""; }
+
+class FrappesDepuisLeFocus : public test::EssaiFenetres, public testing::WithParamInterface<Sequence> {};
+
+// The first point of the box where a click puts the cursor on `place`.
+int xDeLaPlace(BoiteMasquee* b, int place) {
+  for (int x = 0; x < b->width(); ++x)
+    if (b->cursorPositionAt(QPoint(x, b->height() / 2)) == place) return x + 1;
+  ADD_FAILURE() << "no point of the box for place " << place;
+  return 0;
+}
+
+TEST_P(FrappesDepuisLeFocus, TypingFillsTheBoxFromItsFirstFreePlace) {
+  const Sequence& s = GetParam();
+  QWidget fenetre;
+  auto* avant = new QLineEdit(&fenetre);
+  auto* b = new BoiteMasquee(QString::fromUtf8(s.masque), &fenetre);
+  auto* apres = new QLineEdit(&fenetre);
+  avant->setGeometry(0, 0, 200, 24);
+  b->setGeometry(0, 30, 260, 24);
+  apres->setGeometry(0, 60, 200, 24);
+  if (s.reglesDate) ui::installerChampDate(b);
+  test::activer(&fenetre);
+  if (QString(s.entree) == "tab") {
+    avant->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(avant, Qt::Key_Tab);
+  } else {
+    b->setFocus(Qt::OtherFocusReason);
+  }
+  test::traiterEvenements();
+  ASSERT_EQ(QApplication::focusWidget(), b);
+
+  const QString frappes = QString::fromUtf8(s.frappes);
+  for (qsizetype i = 0; i < frappes.size(); ++i) {
+    const QChar c = frappes[i];
+    if (c == u'<') {
+      QTest::keyClick(b, Qt::Key_Backspace);
+    } else if (c == u'@') {
+      const int place = QString(frappes[++i]).toInt(nullptr, 16);
+      QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(xDeLaPlace(b, place), b->height() / 2));
+    } else if (c == u'~') {
+      QTest::keyClick(b, Qt::Key_Tab);
+      QTest::keyClick(apres, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+      QTest::keyClick(b, c.toLatin1());
+    }
+    test::traiterEvenements();
+  }
+  EXPECT_EQ(b->texte(), QString::fromUtf8(s.attendu));
+  EXPECT_EQ(b->cursorPosition(), s.curseur);
+}
+
+constexpr const char* kNumero = "??_###_###_#####";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FrappesDepuisLeFocus,
+    testing::Values(
+        // The national number, typed at once when its window opens, or after Tab.
+        Sequence{kNumero, false, "ouverture", "FR123", "FR_123__________", 7},
+        Sequence{kNumero, false, "tab", "FR123", "FR_123__________", 7},
+        // A click in the middle of the empty box: the letters still go in the first places.
+        Sequence{kNumero, false, "ouverture", "@9FR1", "FR_1____________", 4},
+        // Backspace moves back over the typed characters; typing goes on from there.
+        Sequence{kNumero, false, "ouverture", "FR123<<4", "FR_14___________", 5},
+        // Back into a half-typed box by Tab: typing goes on after the typed characters.
+        Sequence{kNumero, false, "ouverture", "FR12~3", "FR_123__________", 7},
+        // A click inside the typed characters places the cursor there, to correct one.
+        Sequence{kNumero, false, "ouverture", "FR123@4<5", "FR_523__________", 4},
+        // Dates.
+        Sequence{"##/##/####", false, "ouverture", "07032009", "07/03/2009", 10},
+        Sequence{"##/##/####", false, "tab", "0703", "07/03/____", 6},
+        Sequence{"##/##/####", false, "ouverture", "07@803", "07/03/____", 6},
+        Sequence{"##/##/####", false, "ouverture", "0703<4", "07/04/____", 6},
+        // The date box's own rule: Backspace empties it, and typing starts again at its first place.
+        Sequence{"##/##/####", true, "ouverture", "0703<1", "1_/__/____", 1},
+        Sequence{"##/##/####", true, "tab", "<15", "15/__/____", 3}));
 
 }  // namespace
 }  // namespace korvel

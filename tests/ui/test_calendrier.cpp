@@ -1,6 +1,7 @@
 // The pop-up calendar frame: its calendar buttons, a chosen date, "Date du Jour" and "X".
 #include <QCalendarWidget>
 #include <QPushButton>
+#include <QTableView>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
@@ -129,6 +130,46 @@ TEST_F(Calendrier, MasquerCadreHidesAnyFrame) {
   ui::MasquerCadre(cadre);
   EXPECT_TRUE(cadre->isHidden());
   ui::MasquerCadre(nullptr);
+}
+
+// A window like the entry sheets: the calendar's frame of the design lies in a small frame, near
+// the window's right edge.
+TEST_F(Calendrier, AnOpaquePanelOverItsWindowWithSixWeeksReadableDayNamesAndItsButtons) {
+  QWidget fenetre;
+  fenetre.resize(420, 330);
+  auto* petit = new QWidget(&fenetre);
+  petit->setGeometry(200, 40, 200, 150);
+  auto* date = new BoiteMasquee(ui::kMasqueDate, &fenetre);
+  auto* cadre = new FrameCalendrier(petit);
+  cadre->lier(0, date);
+  cadre->placer(600, 240, 4095, 2775);  // 273 x 185 pixels: too small for six weeks
+  fenetre.show();
+  cadre->AfficherCalendrier(0);
+  test::traiterEvenements();
+
+  EXPECT_TRUE(cadre->isVisible());
+  EXPECT_TRUE(cadre->autoFillBackground()) << "opaque";
+  EXPECT_EQ(cadre->parentWidget(), &fenetre) << "over the whole window, not clipped by its small frame";
+  EXPECT_TRUE(fenetre.rect().contains(cadre->geometry())) << "inside the window";
+  QCalendarWidget* mois = cadre->calendrier();
+  EXPECT_GE(mois->width(), mois->minimumSizeHint().width());
+  EXPECT_GE(mois->height(), mois->minimumSizeHint().height());
+  // The buttons lie under the calendar, not over its last week.
+  for (QPushButton* b : {cadre->boutonDateDuJour(), cadre->boutonX()})
+    EXPECT_GE(b->geometry().top(), mois->geometry().bottom()) << b->text().toStdString();
+
+  // Six weeks in sight, and the day names whole.
+  auto* vue = mois->findChild<QTableView*>();
+  ASSERT_TRUE(vue);
+  const QAbstractItemModel* m = vue->model();
+  for (int r = 1; r <= 6; ++r)
+    EXPECT_TRUE(vue->viewport()->rect().contains(vue->visualRect(m->index(r, 1)))) << "week " << r;
+  for (int c = 0; c < m->columnCount(); ++c) {
+    if (vue->isColumnHidden(c)) continue;
+    const QString jour = m->data(m->index(0, c)).toString();
+    EXPECT_LE(vue->fontMetrics().horizontalAdvance(jour), vue->columnWidth(c)) << jour.toStdString();
+  }
+  EXPECT_EQ(m->data(m->index(0, 1)).toString(), "lun.") << "French day names, weeks from Monday";
 }
 
 TEST_F(Calendrier, TheFrameIsPlacedInTwips) {

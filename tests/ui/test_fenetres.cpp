@@ -1,10 +1,23 @@
 // The window kinds and moving between windows: sheets placed in twips and kept on top, module
 // windows with their "MENU GENERAL", navigation, the reproduction views and child windows.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "Ecrans.h"
 #include "Essai.h"
+#include "EssaiBoites.h"
+#include "Lisibilite.h"
 #include "FenetresTypes.h"
 #include "Partage.h"
 
@@ -97,6 +110,147 @@ TEST_F(Fenetres, ClosingASheetByItsCloseBoxUnloadsIt) {
   test::traiterEvenements();
   EXPECT_FALSE(ui::estChargee("EssaiFeuille"));
   EXPECT_EQ(FeuilleEssai::dechargements, 1);
+}
+
+TEST_F(Fenetres, ASheetHasACaptionAndACloseBoxButNoMinimizeOrMaximizeButton) {
+  for (const bool premierPlan : {true, false}) {
+    Feuille f(nullptr, premierPlan);
+    const Qt::WindowFlags d = f.windowFlags();
+    EXPECT_TRUE(d & Qt::WindowCloseButtonHint) << premierPlan;
+    EXPECT_TRUE(d & Qt::WindowTitleHint) << premierPlan;
+    EXPECT_TRUE(d & Qt::CustomizeWindowHint) << premierPlan;
+    EXPECT_FALSE(d & Qt::WindowMinimizeButtonHint) << premierPlan;
+    EXPECT_FALSE(d & Qt::WindowMaximizeButtonHint) << premierPlan;
+  }
+}
+
+TEST_F(Fenetres, EscapeClosesASheetAsItsCloseBoxDoes) {
+  ui::enregistrerFenetre("EssaiEchap", [] {
+    auto* f = new FeuilleEssai;
+    auto* boite = new QLineEdit(f);
+    boite->setObjectName("Text1");
+    return f;
+  });
+  QWidget* f = ui::OuvrirFenetre("EssaiEchap");
+  test::activer(f);
+  auto* boite = test::controle(f, "Text1");
+  boite->setFocus();
+  test::traiterEvenements();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee("EssaiEchap"));
+  EXPECT_EQ(FeuilleEssai::dechargements, 1) << "its closing work ran";
+}
+
+TEST_F(Fenetres, ASheetWhoseDesignPlaceLiesPastTheScreenEdgeIsMovedInside) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), test::kEcranPetit);
+  ui::enregistrerFenetre("EssaiBord", [] {
+    auto* f = new FeuilleEssai;
+    f->MettreAuPremierPlan(18000, 9000, 6000, 4500);  // 1200, 600: past the right and bottom edges
+    return f;
+  });
+  QWidget* f = ui::OuvrirFenetre("EssaiBord");
+  test::traiterEvenements();
+  EXPECT_EQ(f->size(), QSize(400, 300)) << "its size stays the design's";
+  EXPECT_TRUE(test::kEcranPetit.contains(f->frameGeometry()))
+      << f->frameGeometry().x() << "," << f->frameGeometry().y();
+  EXPECT_EQ(f->frameGeometry().right(), test::kEcranPetit.right());
+  EXPECT_EQ(f->frameGeometry().bottom(), test::kEcranPetit.bottom());
+
+  // A place inside the screen is kept.
+  Feuille dedans;
+  dedans.MettreAuPremierPlan(1500, 1500, 3000, 3000);
+  EXPECT_EQ(dedans.pos(), QPoint(100, 100));
+}
+
+// A sheet placed by hand whose captions need more room than the design gives them at the font
+// in use: a row of options set edge to edge, a label before a box, a narrow button, a list of
+// padded items, a frame title.
+class FeuilleSerree : public Feuille {
+ public:
+  FeuilleSerree() {
+    setFixedSize(300, 320);
+    auto* cadre = new QGroupBox("Un titre de cadre assez long", this);
+    cadre->setObjectName("Cadre");
+    ui::placerControle(cadre, 0, 0, 2000, 1500);
+    const char* options[3] = {"Nouveau format", "Ancien", "Libre"};
+    for (int k = 0; k < 3; ++k) {
+      auto* o = new QRadioButton(options[k], cadre);
+      o->setObjectName(QString("Option_%1").arg(k));
+      ui::placerControle(o, 60 + 600 * k, 300, 600, 300);  // 40 pixels each
+    }
+    auto* apres = new QLineEdit(this);
+    apres->setObjectName("Apres");
+    ui::placerControle(apres, 2100, 300, 900, 300);  // to the right of the frame, in its rows
+    auto* dessous = new QLineEdit(this);
+    dessous->setObjectName("Dessous");
+    ui::placerControle(dessous, 1500, 4200, 900, 300);  // to the right, in other rows
+    auto* etiquette = new QLabel(" Lot d'appartenance", this);
+    etiquette->setObjectName("Etiquette");
+    ui::placerControle(etiquette, 0, 1800, 600, 300);
+    auto* boite = new QLineEdit(this);
+    boite->setObjectName("Boite");
+    ui::placerControle(boite, 600, 1800, 600, 300);
+    auto* bouton = new QPushButton("Enregistrement", this);
+    bouton->setObjectName("Bouton");
+    ui::placerControle(bouton, 0, 2400, 600, 400);
+    auto* liste = new QListWidget(this);
+    liste->setObjectName("Liste");
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->addItem("Berrichon du Cher" + QString(23, ' '));  // padded as the files store it
+    liste->addItem("Texel" + QString(35, ' '));
+    ui::placerControle(liste, 0, 3000, 900, 900);
+  }
+};
+
+TEST_F(Fenetres, CaptionsPlacedByHandAreWidenedAndWhatFollowsInTheirRowsMovesRight) {
+  ui::enregistrerFenetre("EssaiSerree", [] { return new FeuilleSerree; });
+  QWidget* f = ui::OuvrirFenetre("EssaiSerree");
+  test::traiterEvenements();
+  EXPECT_TRUE(test::legendesCoupees(f).isEmpty()) << test::legendesCoupees(f).join("\n").toStdString();
+  auto* o0 = test::controle(f, "Option_0");
+  auto* o1 = test::controle(f, "Option_1");
+  auto* o2 = test::controle(f, "Option_2");
+  EXPECT_GE(o1->x(), o0->x() + o0->width()) << "the next option follows the widened one";
+  EXPECT_GE(o2->x(), o1->x() + o1->width());
+  auto* cadre = test::controle(f, "Cadre");
+  EXPECT_GE(cadre->width(), o2->x() + o2->width()) << "the frame holds its options";
+  EXPECT_GE(test::controle(f, "Apres")->x(), cadre->x() + cadre->width()) << "what follows the frame in its rows";
+  EXPECT_EQ(test::controle(f, "Dessous")->x(), 100) << "other rows stay";
+  EXPECT_GT(cadre->width() - (o2->x() + o2->width()), 0) << "the frame keeps its margin";
+  EXPECT_GE(test::controle(f, "Boite")->x(), test::controle(f, "Etiquette")->x() +
+                                                 f->fontMetrics().horizontalAdvance(" Lot d'appartenance"));
+  // The list shows its items whole (their padding blanks aside), with no "…".
+  auto* liste = test::controle<QListWidget>(f, "Liste");
+  EXPECT_EQ(liste->textElideMode(), Qt::ElideNone);
+  EXPECT_GT(liste->viewport()->width(), liste->fontMetrics().horizontalAdvance("Berrichon du Cher"));
+  EXPECT_GE(f->width(), test::controle(f, "Apres")->x() + test::controle(f, "Apres")->width())
+      << "the sheet grows with what it holds";
+  EXPECT_EQ(f->minimumWidth(), f->maximumWidth()) << "and keeps a fixed size";
+}
+
+TEST_F(Fenetres, ADropDownListOpensAsWideAsItsLongestItem) {
+  ui::enregistrerFenetre("EssaiListe", [] {
+    auto* f = new FeuilleEssai;
+    f->resize(300, 200);
+    auto* c = new QComboBox(f);
+    c->setObjectName("Combo1");
+    c->setEditable(true);
+    ui::placerControle(c, 0, 0, 1200, 315);
+    return f;
+  });
+  QWidget* f = ui::OuvrirFenetre("EssaiListe");
+  auto* c = test::controle<QComboBox>(f, "Combo1");
+  // Items added after the window was shown, as the windows fill their lists.
+  c->addItem("Mérinos d'Arles" + QString(25, ' '));
+  c->addItem("Rouge de l'Ouest, lignée laitière");
+  test::traiterEvenements();
+  c->showPopup();
+  test::traiterEvenements();
+  const int longest = c->view()->fontMetrics().horizontalAdvance("Rouge de l'Ouest, lignée laitière");
+  EXPECT_GT(c->view()->viewport()->width(), longest);
+  EXPECT_EQ(c->view()->textElideMode(), Qt::ElideNone);
+  c->hidePopup();
 }
 
 // --- Module windows ----------------------------------------------------------------------------

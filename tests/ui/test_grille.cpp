@@ -335,5 +335,111 @@ TEST(Grille, WritesWithoutRedrawingShowAtTheEnd) {
   EXPECT_EQ(test::celluleGrille(g.get(), "Grid1", 999, 1), "999");
 }
 
+// --- Widths that never cut a title or a text ---------------------------------------------------------
+
+TEST(Grille, AColumnIsNeverNarrowerThanItsTitleOrItsWidestText) {
+  auto g = grilleRemplie(4, 3);
+  for (int c = 0; c < 4; ++c) g->setLargeurColonne(c, 150);  // 10 pixels: too narrow for anything
+  g->setTexte(0, 1, "Date Entrée");
+  std::vector<QStringList> lignes = {{"1", "17/12/2023", "45 mois", "Agneaux < 60 jours"},
+                                     {"2", "01/01/2024", "179 jours", ""}};
+  g->remplir(lignes);
+  test::traiterEvenements();
+  const QFontMetrics cellules = g->fontMetrics(), titres = g->horizontalHeader()->fontMetrics();
+  EXPECT_GT(g->columnWidth(1), titres.horizontalAdvance("Date Entrée"));
+  EXPECT_GT(g->columnWidth(1), cellules.horizontalAdvance("17/12/2023"));
+  EXPECT_GT(g->columnWidth(2), cellules.horizontalAdvance("179 jours"));
+  EXPECT_GT(g->columnWidth(3), cellules.horizontalAdvance("Agneaux < 60 jours"));
+  EXPECT_EQ(g->largeurColonne(1), 150) << "the window's own width stays as it set it";
+
+  // A text written later widens its column; a wide design width stays.
+  g->setTexte(2, 2, "Un texte bien plus long que les autres");
+  EXPECT_GT(g->columnWidth(2), cellules.horizontalAdvance("Un texte bien plus long que les autres"));
+  g->setLargeurColonne(0, 6000);
+  EXPECT_EQ(g->columnWidth(0), 400);
+  // A hidden column stays hidden.
+  g->setLargeurColonne(3, 0);
+  EXPECT_TRUE(g->isColumnHidden(3));
+}
+
+TEST(Grille, AGridThatListsNothingShowsNoSelectedRow) {
+  auto g = grilleRemplie(3, 0);
+  g->setLignes(2);  // the one empty row of an empty list
+  g->setLigne(1);
+  EXPECT_EQ(g->ligne(), 1) << "the window still reads row 1";
+  EXPECT_TRUE(lignesVues(*g).empty());
+  EXPECT_FALSE(g->modele().flags(g->modele().index(0, 1)) & Qt::ItemIsSelectable);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(*g, 1, 1));
+  EXPECT_TRUE(lignesVues(*g).empty());
+
+  // Once the row holds something, it is shown selected.
+  g->setTexte(1, 1, "FR123");
+  EXPECT_EQ(lignesVues(*g), (std::vector<int>{1}));
+}
+
+// --- Rows decoded when they are needed ---------------------------------------------------------------
+
+// Rows "n", "n,1", "n,2"..., counting the rows decoded whole.
+class Carres : public ui::SourceLignes {
+ public:
+  explicit Carres(int n) : n_(n) {}
+  int lignes() const override { return n_; }
+  void ecrireLigne(int i, QString* cellules, int colonnes) const override {
+    ++decodees;
+    for (int c = 0; c < colonnes; ++c) cellules[c] = c == 0 ? QString::number(i + 1) : QString("%1,%2").arg(i + 1).arg(c);
+  }
+  QString cellule(int i, int colonne) const override { return colonne == 0 ? QString::number(i + 1) : SourceLignes::cellule(i, colonne); }
+  QStringList textesLesPlusLarges(int colonne) const override {
+    return {QString("%1,%2").arg(n_).arg(colonne)};
+  }
+  mutable int decodees = 0;
+
+ private:
+  int n_;
+};
+
+TEST(Grille, ASourceFillsAGridAndOnlyTheRowsShownAreDecoded) {
+  auto g = grilleRemplie(3, 2);
+  auto source = std::make_shared<Carres>(32767);
+  g->remplir(source);
+  g->ombrerAlternance(1);
+  g->viewport()->repaint();
+  EXPECT_EQ(g->lignes(), 32768);
+  EXPECT_EQ(g->texte(0, 1), "T1") << "the titles stay";
+  EXPECT_GT(source->decodees, 0);
+  EXPECT_LT(source->decodees, 100) << "only the rows on the screen";
+  EXPECT_EQ(g->modele().source(), source.get());
+
+  // A cell read on its own, the record numbers of every row: no row decoded for them.
+  const int avant = source->decodees;
+  for (int l = 1; l < g->lignes(); ++l) ASSERT_EQ(g->texte(l, 0), QString::number(l));
+  EXPECT_EQ(source->decodees, avant);
+  EXPECT_EQ(g->texte(20000, 2), "20000,2");
+  EXPECT_EQ(g->couleurFond(3, 1), QColor(255, 255, 225));
+  EXPECT_EQ(g->couleurFond(4, 1), QColor(Qt::white));
+  EXPECT_GT(g->columnWidth(1), g->fontMetrics().horizontalAdvance("32767,1"));
+
+  // Writing a cell keeps every other row as the source gives it; the grid is no more the
+  // source's rows untouched.
+  g->setTexte(5, 1, "changé");
+  g->setCouleurFond(6, 2, Qt::red);
+  EXPECT_EQ(g->texte(5, 1), "changé");
+  EXPECT_EQ(g->texte(5, 2), "5,2");
+  EXPECT_EQ(g->texte(6, 2), "6,2");
+  EXPECT_EQ(g->couleurFond(6, 2), QColor(Qt::red));
+  EXPECT_EQ(g->modele().source(), nullptr);
+
+  // More rows than the source: empty ones; more columns: every row as the source gives it.
+  g->setLignes(32770);
+  EXPECT_EQ(g->texte(32769, 1), "");
+  g->setColonnes(4);
+  EXPECT_EQ(g->texte(7, 3), "");
+  EXPECT_EQ(g->texte(7, 2), "7,2");
+  EXPECT_EQ(g->texte(5, 1), "changé");
+  g->vider();
+  EXPECT_EQ(g->texte(7, 2), "");
+  EXPECT_EQ(g->lignes(), 32770);
+}
+
 }  // namespace
 }  // namespace korvel

@@ -112,7 +112,10 @@ TEST(TriGrille, TitlesWidthsAndShadingAfterTheSort) {
   EXPECT_EQ(g->largeurColonne(0), 0);
   EXPECT_TRUE(g->isColumnHidden(0));
   EXPECT_EQ(g->largeurColonne(1), 1500);
-  EXPECT_EQ(g->columnWidth(2), 1100 / 15);
+  // The design's width, or wider when a date needs more at the grid's font.
+  EXPECT_EQ(g->largeurColonne(2), 1100);
+  EXPECT_EQ(g->columnWidth(2), std::max(1100 / 15, g->largeurNecessaire(2)));
+  EXPECT_GT(g->columnWidth(2), g->fontMetrics().horizontalAdvance(g->texte(1, 2)));
   for (int l = 1; l <= 5; ++l)
     for (int c = 0; c < 3; ++c)
       EXPECT_EQ(g->couleurFond(l, c), l % 2 ? QColor(255, 255, 225) : QColor(Qt::white)) << l << "," << c;

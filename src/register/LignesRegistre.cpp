@@ -1,0 +1,284 @@
+#include "LignesRegistre.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "Conversions.h"
+#include "Dates.h"
+
+namespace korvel::registre {
+namespace {
+
+// Rows start on a cache line and take whole lines, so that they can be written to memory without
+// being read first (see ecrireStockage).
+constexpr std::size_t kLigneCache = 64;
+// A text field this wide (a remark) is kept apart, without its padding blanks: most remarks are
+// empty, and the rows are then half as long.
+constexpr int kTexteLong = 100;
+
+// Marks in `nonBlancs` (one bit per byte) the bytes of a row that are not blanks.
+void marquerNonBlancs(const char* rangee, std::size_t taille, std::uint64_t* nonBlancs) {
+#if defined(__SSE2__)
+  const __m128i blancs = _mm_set1_epi8(' ');
+  for (std::size_t i = 0; i < taille; i += 64) {
+    std::uint64_t mot = 0;
+    for (std::size_t k = 0; k < 64; k += 16) {
+      const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(rangee + i + k));
+      const auto m = static_cast<std::uint16_t>(~_mm_movemask_epi8(_mm_cmpeq_epi8(v, blancs)));
+      mot |= static_cast<std::uint64_t>(m) << k;
+    }
+    nonBlancs[i / 64] = mot;
+  }
+#else
+  for (std::size_t i = 0; i < taille; i += 64) {
+    std::uint64_t mot = 0;
+    for (std::size_t k = 0; k < 64; ++k)
+      if (rangee[i + k] != ' ') mot |= std::uint64_t{1} << k;
+    nonBlancs[i / 64] = mot;
+  }
+#endif
+}
+
+// Copies a row made in a small buffer (which the processor's cache holds) to its place in the
+// storage. 32,767 rows are written once and read back only when shown, so they are written
+// straight to memory, neither read into the cache first nor pushing the files' pieces out of it.
+void ecrireStockage(char* destination, const char* rangee, std::size_t taille) {
+#if defined(__SSE2__)
+  for (std::size_t i = 0; i < taille; i += 16)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(destination + i),
+                     _mm_load_si128(reinterpret_cast<const __m128i*>(rangee + i)));
+#else
+  std::memcpy(destination, rangee, taille);
+#endif
+}
+
+// The start of a buffer's first cache line.
+char* aligne(std::string& tampon) {
+  return tampon.data() + ((kLigneCache - reinterpret_cast<std::uintptr_t>(tampon.data()) % kLigneCache) % kLigneCache);
+}
+
+// The end of a text that ends at byte `fin` of a row at the latest, not looking below `auMoins`
+// (which is returned when nothing lies beyond it), from the row's bit map of bytes that are not
+// blanks.
+std::size_t finTexte(const std::uint64_t* nonBlancs, std::size_t fin, std::size_t auMoins) {
+  while (fin > auMoins) {
+    const std::size_t mot = (fin - 1) / 64;
+    const std::size_t bas = std::max(auMoins, mot * 64);
+    // The bits of this word from `bas` to `fin`.
+    std::uint64_t bits = nonBlancs[mot];
+    const std::size_t hautBit = fin - mot * 64;  // 1..64
+    if (hautBit < 64) bits &= (std::uint64_t{1} << hautBit) - 1;
+    bits &= ~((std::uint64_t{1} << (bas - mot * 64)) - 1);
+    if (bits) return mot * 64 + 64 - static_cast<std::size_t>(__builtin_clzll(bits));
+    fin = bas;
+  }
+  return auMoins;
+}
+
+}  // namespace
+
+const Lecture& LignesRegistre::lecture() { return lectureRegistre(); }
+
+LignesRegistre::LignesRegistre(Cellules cellules, std::string dateDuJour, StockageLignes recyclage)
+    : cellules_(cellules),
+      dateDuJour_(std::move(dateDuJour)),
+      identite_(lectureRegistre().identite),
+      genea_(lectureRegistre().genea),
+      sortie_(lectureRegistre().sortie),
+      stockage_(std::move(recyclage)),
+      animal_{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()} {
+  largeurRangee_ = identite_.longueur() + genea_.longueur() + sortie_.longueur();
+  const std::size_t pasEntier = (static_cast<std::size_t>(largeurRangee_) + kLigneCache - 1) / kLigneCache * kLigneCache;
+  rangeeEnCours_.assign(pasEntier + kLigneCache, ' ');
+  nonBlancs_.assign(pasEntier / 64, 0);
+  audela_.assign(pasEntier / 64, 0);
+  // Every text field a row shows is followed for the column widths.
+  const int debutGenea = identite_.longueur(), debutSortie = debutGenea + genea_.longueur();
+  for (const auto& c : identite_.disposition().champs())
+    if (c.nature == Nature::Texte) suivis_.push_back({c.position, c.largeur});
+  for (const auto& c : genea_.disposition().champs())
+    if (c.nature == Nature::Bloc)
+      for (const auto& s : EnrAscendant::disposition().champs())
+        if (s.nature == Nature::Texte) suivis_.push_back({debutGenea + c.position + s.position, s.largeur});
+  for (const auto& c : sortie_.disposition().champs())
+    if (c.nature == Nature::Texte) suivis_.push_back({debutSortie + c.position, c.largeur});
+  if (const auto* b = identite_.disposition().champ("Bande")) positionBande_ = b->position;
+  calculerAudela();
+  // The remarks kept apart, and the parts of a row stored with it.
+  for (const Suivi& s : suivis_)
+    if (s.largeur >= kTexteLong) longs_.emplace_back(s.position, s.largeur);
+  std::sort(longs_.begin(), longs_.end());
+  int debut = 0, compacte = 0;
+  for (const auto& [position, largeur] : longs_) {
+    if (position > debut) segments_.emplace_back(debut, position);
+    compacte += position - debut;
+    debut = position + largeur;
+  }
+  if (largeurRangee_ > debut) segments_.emplace_back(debut, largeurRangee_);
+  compacte += largeurRangee_ - debut;
+  pasRangee_ = (static_cast<std::size_t>(compacte) + kLigneCache - 1) / kLigneCache * kLigneCache;
+  compacteEnCours_.assign(pasRangee_ + kLigneCache, ' ');
+  plein_.assign(static_cast<std::size_t>(largeurRangee_), ' ');
+}
+
+char* LignesRegistre::debutStockage() const {
+  // The first cache line inside the storage.
+  const auto adresse = reinterpret_cast<std::uintptr_t>(stockage_.octets.get());
+  return stockage_.octets.get() + ((kLigneCache - adresse % kLigneCache) % kLigneCache);
+}
+
+void LignesRegistre::reserver(int lignes) {
+  const std::size_t voulu = static_cast<std::size_t>(std::max(0, lignes)) * pasRangee_ + kLigneCache;
+  if (voulu <= stockage_.capacite) return;
+  StockageLignes nouveau{std::make_unique_for_overwrite<char[]>(voulu), voulu};
+  const std::size_t utilises = numerosRangees_.size() * pasRangee_;
+  char* ancien = utilises > 0 ? debutStockage() : nullptr;
+  std::swap(stockage_, nouveau);
+#if defined(__SSE2__)
+  _mm_sfence();  // the rows written straight to memory are there before they are copied
+#endif
+  if (ancien) std::memcpy(debutStockage(), ancien, utilises);
+}
+
+void LignesRegistre::ajouter(int n, const char* identite, const char* genea, const char* sortie) {
+  const std::size_t utilises = numerosRangees_.size() * pasRangee_;
+  if (stockage_.capacite < utilises + pasRangee_ + kLigneCache)
+    reserver(static_cast<int>(std::max<std::size_t>(2 * numerosRangees_.size(), 64)));
+  // The row is made whole in a buffer of its own, aligned on a cache line; its remarks go apart
+  // and the rest to the storage.
+  char* rangee = aligne(rangeeEnCours_);
+  identite_.copier(identite, rangee);
+  genea_.copier(genea, rangee + identite_.longueur());
+  sortie_.copier(sortie, rangee + identite_.longueur() + genea_.longueur());
+  const int r = static_cast<int>(numerosRangees_.size());
+  numerosRangees_.push_back(n);
+  marquerNonBlancs(rangee, nonBlancs_.size() * 64, nonBlancs_.data());
+  for (const auto& [position, largeur] : longs_) {
+    const auto debut = static_cast<std::size_t>(position);
+    const std::size_t fin = finTexte(nonBlancs_.data(), debut + static_cast<std::size_t>(largeur), debut);
+    longs_refs_.push_back({static_cast<std::uint32_t>(arene_.size()), static_cast<std::uint32_t>(fin - debut)});
+    arene_.append(rangee + debut, fin - debut);
+  }
+  char* compacte = aligne(compacteEnCours_);
+  char* c = compacte;
+  for (const auto& [debut, fin] : segments_) {
+    std::memcpy(c, rangee + debut, static_cast<std::size_t>(fin - debut));
+    c += fin - debut;
+  }
+  ecrireStockage(debutStockage() + utilises, compacte, pasRangee_);
+  // Most rows lengthen no field's longest text: one look at the bytes past those texts tells.
+  std::uint64_t audela = 0;
+  for (std::size_t m = 0; m < nonBlancs_.size(); ++m) audela |= nonBlancs_[m] & audela_[m];
+  if (audela == 0) return finAjout(rangee);
+  bool allonge = false;
+  for (Suivi& s : suivis_) {
+    const auto debut = static_cast<std::size_t>(s.position);
+    const std::size_t fin =
+        finTexte(nonBlancs_.data(), debut + static_cast<std::size_t>(s.largeur), debut + static_cast<std::size_t>(s.plusLong));
+    if (fin > debut + static_cast<std::size_t>(s.plusLong)) {
+      s.plusLong = static_cast<int>(fin - debut);
+      s.rangee = r;
+      allonge = true;
+    }
+  }
+  if (allonge) calculerAudela();
+  finAjout(rangee);
+}
+
+void LignesRegistre::calculerAudela() {
+  std::fill(audela_.begin(), audela_.end(), 0);
+  for (const Suivi& s : suivis_)
+    for (int o = s.position + s.plusLong; o < s.position + s.largeur; ++o)
+      audela_[static_cast<std::size_t>(o) / 64] |= std::uint64_t{1} << (static_cast<std::size_t>(o) % 64);
+}
+
+void LignesRegistre::finAjout(const char* rangee) {
+  if (positionBande_ >= 0) {
+    const auto* b = reinterpret_cast<const unsigned char*>(rangee + positionBande_);
+    const int bande = static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
+    bandeMax_ = std::max(bandeMax_, bande < 0 ? -bande : bande);
+  }
+}
+
+void LignesRegistre::ordonner(std::vector<int> ordre) {
+#if defined(__SSE2__)
+  _mm_sfence();  // the rows written straight to memory are all there before they are read
+#endif
+  ordre_ = std::move(ordre);
+  numerosAffiches_.clear();
+  numerosAffiches_.reserve(ordre_.size());
+  for (int r : ordre_) numerosAffiches_.push_back(numerosRangees_[static_cast<std::size_t>(r)]);
+  plusLarges_.reset();
+}
+
+void LignesRegistre::inverser() {
+  std::vector<int> ordre(numerosRangees_.size());
+  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int>(ordre.size() - 1 - i);
+  ordonner(std::move(ordre));
+}
+
+void LignesRegistre::decoder(int rangee, Ligne& l) const {
+  // The whole row again: its stored parts, its remarks with their padding blanks.
+  const char* compacte = debutStockage() + static_cast<std::size_t>(rangee) * pasRangee_;
+  char* octets = plein_.data();
+  for (const auto& [debut, fin] : segments_) {
+    std::memcpy(octets + debut, compacte, static_cast<std::size_t>(fin - debut));
+    compacte += fin - debut;
+  }
+  for (std::size_t k = 0; k < longs_.size(); ++k) {
+    const auto& [position, largeur] = longs_[k];
+    const RefTexte& ref = longs_refs_[static_cast<std::size_t>(rangee) * longs_.size() + k];
+    std::memcpy(octets + position, arene_.data() + ref.debut, ref.taille);
+    std::memset(octets + position + ref.taille, ' ', static_cast<std::size_t>(largeur) - ref.taille);
+  }
+  identite_.decoder(octets, animal_.identite);
+  genea_.decoder(octets + identite_.longueur(), animal_.genea);
+  sortie_.decoder(octets + identite_.longueur() + genea_.longueur(), animal_.sortie);
+  const int n = numerosRangees_[static_cast<std::size_t>(rangee)];
+  if (cellules_ == Cellules::Recharge)
+    ecrireLigneRecharge(animal_, n, dateDuJour_, l);
+  else
+    ecrireLigneTri(animal_, n, dateDuJour_, l);
+}
+
+void LignesRegistre::ecrireLigne(int i, QString* cellules, int colonnes) const {
+  if (i < 0 || i >= lignes()) return;
+  decoder(ordre_[static_cast<std::size_t>(i)], ligne_);
+  for (int c = 0; c < colonnes && c < kColonnes; ++c) cellules[c] = q(ligne_[static_cast<std::size_t>(c)]);
+}
+
+QString LignesRegistre::cellule(int i, int colonne) const {
+  if (i < 0 || i >= lignes()) return {};
+  // The record number, which every sort and every command reads on each row, without the row.
+  if (colonne == 0) return QString::number(numerosAffiches_[static_cast<std::size_t>(i)]);
+  return SourceLignes::cellule(i, colonne);
+}
+
+QStringList LignesRegistre::textesLesPlusLarges(int colonne) const {
+  if (colonne < 0 || colonne >= kColonnes || numerosRangees_.empty()) return {};
+  if (!plusLarges_) {
+    plusLarges_ = std::make_unique<std::array<QStringList, kColonnes>>();
+    auto& t = *plusLarges_;
+    // The rows holding the longest text of some field, whole.
+    std::vector<int> rangees;
+    for (const Suivi& s : suivis_)
+      if (s.rangee >= 0 && std::find(rangees.begin(), rangees.end(), s.rangee) == rangees.end()) rangees.push_back(s.rangee);
+    for (int r : rangees) {
+      decoder(r, ligne_);
+      for (int c = 0; c < kColonnes; ++c)
+        if (!ligne_[static_cast<std::size_t>(c)].empty()) t[static_cast<std::size_t>(c)] << q(ligne_[static_cast<std::size_t>(c)]);
+    }
+    // The cells a row's rules compute: the widest each can be.
+    t[0] << QString::number(*std::max_element(numerosRangees_.begin(), numerosRangees_.end()));
+    t[2] << QStringLiteral("%1").arg(bandeMax_, 2, 10, QChar(u'0'));
+    t[13] << QStringLiteral("Engraissement") << QStringLiteral("Repro");
+    t[27] << q(texteAge(179)) << q(texteAge(static_cast<long>(999 * 30.5)));
+  }
+  return (*plusLarges_)[static_cast<std::size_t>(colonne)];
+}
+
+}  // namespace korvel::registre

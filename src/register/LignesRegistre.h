@@ -1,0 +1,108 @@
+#pragma once
+// The rows of the register as its grid shows them, from one reading of the animal files: for each
+// animal listed, its record number and the bytes of the fields its row shows (a copy of them,
+// taken when the files were read). A row's texts are made, by the rules of ReglesRegistre.h, only
+// when the grid shows or reads that row: the register fills its 32,767 rows about as fast as the
+// files can be read.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Extrait.h"
+#include "Grille.h"
+#include "ReglesRegistre.h"
+
+namespace korvel::registre {
+
+// Storage of the rows' bytes, passed from one set of rows to the next (its memory then needs no
+// fresh pages).
+struct StockageLignes {
+  std::unique_ptr<char[]> octets;
+  std::size_t capacite = 0;
+};
+
+class LignesRegistre : public ui::SourceLignes {
+ public:
+  // The cells of the reload, or the cells of the sort (columns 2 and 3 differ).
+  enum class Cellules { Recharge, Tri };
+  // `recyclage`: the storage of an earlier set of rows, used again.
+  LignesRegistre(Cellules cellules, std::string dateDuJour, StockageLignes recyclage = {});
+
+  // The fields every row keeps, in each of the three records.
+  static const Lecture& lecture();
+
+  // Room for that many rows.
+  void reserver(int lignes);
+  // Keeps animal n's row from its three records' bytes (files order).
+  void ajouter(int n, const char* identite, const char* genea, const char* sortie);
+  // How many rows were added.
+  int lignesGardees() const { return static_cast<int>(numerosRangees_.size()); }
+  // The rows kept, shown in this order: positions in the order they were added.
+  void ordonner(std::vector<int> ordre);
+  // Shown newest first: the reverse of the order they were added.
+  void inverser();
+
+  // The record numbers of the rows shown, in the grid's order.
+  const std::vector<int>& numeros() const { return numerosAffiches_; }
+  // The storage, for the next set of rows.
+  StockageLignes rendreStockage() { return std::move(stockage_); }
+
+  int lignes() const override { return static_cast<int>(ordre_.size()); }
+  void ecrireLigne(int i, QString* cellules, int colonnes) const override;
+  QString cellule(int i, int colonne) const override;
+  QStringList textesLesPlusLarges(int colonne) const override;
+
+ private:
+  // The fields followed for the widest texts: place in a row's bytes, width, and the longest
+  // (by its characters) met so far with its row.
+  struct Suivi {
+    int position = 0, largeur = 0;
+    int plusLong = 0;
+    int rangee = -1;
+  };
+  void decoder(int rangee, Ligne& l) const;
+  // The bytes past each followed field's longest text, where a longer text would show.
+  void calculerAudela();
+  // The rest of a row's adding: the widest band.
+  void finAjout(const char* rangee);
+
+  Cellules cellules_;
+  std::string dateDuJour_;
+  Extrait<EnrIdentite> identite_;
+  Extrait<EnrGenea> genea_;
+  Extrait<EnrSortie> sortie_;
+  char* debutStockage() const;
+
+  int largeurRangee_ = 0;      // bytes kept per row
+  std::size_t pasRangee_ = 0;  // from one stored row to the next: whole cache lines
+  std::string rangeeEnCours_;  // where a row is made before it is stored
+  // The remarks, kept apart from the rows: their place and width in a row, each row's texts
+  // (without their padding blanks) in one piece of memory, and the parts of a row stored.
+  struct RefTexte {
+    std::uint32_t debut, taille;
+  };
+  std::vector<std::pair<int, int>> longs_;     // position, width
+  std::vector<std::pair<int, int>> segments_;  // [start, end) of the parts stored
+  std::vector<RefTexte> longs_refs_;           // rows x longs_
+  std::string arene_;
+  std::string compacteEnCours_;                // where the stored parts are put together
+  mutable std::string plein_;                  // a whole row made again to be decoded
+  std::vector<std::uint64_t> nonBlancs_;  // that row's bytes that are not blanks, a bit each
+  std::vector<std::uint64_t> audela_;     // the bytes past the longest texts, a bit each
+  StockageLignes stockage_;     // the rows' kept bytes, one row after the other
+  std::vector<int> numerosRangees_;  // record number of each row kept
+  std::vector<int> ordre_;      // rows in the order shown
+  std::vector<int> numerosAffiches_;
+  std::vector<Suivi> suivis_;
+  int bandeMax_ = 0;
+  int positionBande_ = -1;
+  mutable Animal animal_;
+  mutable Ligne ligne_;
+  mutable std::unique_ptr<std::array<QStringList, kColonnes>> plusLarges_;
+};
+
+}  // namespace korvel::registre

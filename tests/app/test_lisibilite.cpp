@@ -1,0 +1,85 @@
+// Every window the program registers, as a breeder sees it on the smallest screen it is built for:
+// no caption cut, every window inside the screen.
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "Agenda.h"
+#include "Ecrans.h"
+#include "Essai.h"
+#include "Lisibilite.h"
+#include "Modules.h"
+#include "Registre.h"
+
+namespace korvel {
+namespace {
+
+class Lisibilite : public test::EssaiFenetres {
+ protected:
+  Lisibilite() {
+    app::enregistrerModules();
+    app::Agenda::terminer = [] {};
+  }
+  ~Lisibilite() override { app::Agenda::terminer = nullptr; }
+};
+
+TEST_F(Lisibilite, NoCaptionOfAnyRegisteredWindowIsCutAndEveryWindowFitsTheScreen) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), test::kEcranPetit);
+  const QStringList noms = ui::fenetresEnregistrees();
+  ASSERT_GE(noms.size(), 10);
+  QStringList defauts;
+  for (const QString& nom : noms) {
+    QWidget* f = ui::afficher(nom);
+    if (!f) continue;  // a window that declines to open with nothing chosen
+    test::traiterEvenements();
+    if (!f->isVisible()) continue;
+    for (const QString& c : test::legendesCoupees(f)) defauts << nom + " | " + c;
+    if (const QString h = test::horsEcran(f, test::kEcranPetit); !h.isEmpty()) defauts << nom + " | " + h;
+    ui::decharger(nom);
+    test::traiterEvenements();
+  }
+  EXPECT_TRUE(defauts.isEmpty()) << defauts.join("\n").toStdString();
+}
+
+// Whether `controle` lies whole inside its window's client area, and is shown.
+bool enVue(QWidget* controle) {
+  if (!controle || !controle->isVisible()) return false;
+  QWidget* f = controle->window();
+  return f->rect().contains(QRect(controle->mapTo(f, QPoint(0, 0)), controle->size()));
+}
+
+struct Ecran {
+  const char* nom;
+  QRect zone;
+};
+
+class FenetrePrincipale : public Lisibilite, public testing::WithParamInterface<Ecran> {};
+
+TEST_P(FenetrePrincipale, TheMainWindowFitsTheScreenWithQuitAndTheDayNoteInSight) {
+  const QRect zone = GetParam().zone;
+  auto* agenda = ui::charger<app::Agenda>("Agenda");
+  ASSERT_TRUE(agenda);
+  agenda->setGeometry(QRect(zone.topLeft() + QPoint(40, 40), QSize(600, 400)));
+  agenda->showMaximized();
+  test::traiterEvenements();
+  ASSERT_EQ(agenda->screen()->geometry(), zone) << "the window opened on the screen it was put on";
+  EXPECT_LE(agenda->minimumSizeHint().width(), test::kEcranPetit.width());
+  EXPECT_TRUE(zone.contains(agenda->frameGeometry()))
+      << agenda->frameGeometry().width() << "x" << agenda->frameGeometry().height();
+  EXPECT_EQ(agenda->width(), zone.width()) << "maximized: the whole width of the screen, no more";
+  for (const char* nom : {"Label3", "CommandNote", "BlocNotes", "Agenda_Grille", "CommandSupprimer", "Defilement",
+                          "DefilementLegende", "Command1_5"})
+    EXPECT_TRUE(enVue(test::controle(agenda, nom))) << nom;
+  // The month grids and the legend scroll inside their own areas.
+  auto* mois = test::controle<QScrollArea>(agenda, "Defilement");
+  EXPECT_GT(mois->horizontalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(test::legendesCoupees(agenda).isEmpty()) << test::legendesCoupees(agenda).join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, FenetrePrincipale,
+                         testing::Values(Ecran{"Petit", test::kEcranPetit}, Ecran{"Portable", test::kEcranPortable}),
+                         [](const testing::TestParamInfo<Ecran>& i) { return std::string(i.param.nom); });
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,20 @@
+#pragma once
+// What a breeder reads in a shown window: every caption whole at the font in use. Used by the test
+// that walks every window of the registry, and by any window's own tests.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace korvel::test {
+
+// The captions of `fenetre` that cannot be read whole, one line each ("Name: caption (needs N
+// pixels, has M)"): the text of a shown button, option, check box, label or frame title wider
+// than the room its control gives it, or covered by a shown control placed over it; a column
+// title of a shown grid wider than its column. Empty when everything reads whole.
+QStringList legendesCoupees(QWidget* fenetre);
+
+// The window's frame, and the shown top-level parts of it, lie inside the available area of
+// `ecran`; else a line saying what lies outside.
+QString horsEcran(QWidget* fenetre, const QRect& ecran);
+
+}  // namespace korvel::test
