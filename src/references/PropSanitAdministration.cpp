@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 
@@ -113,8 +112,8 @@ PropSanitAdministration::PropSanitAdministration(QWidget* parent) : ui::Feuille(
     ui::equiper(boite)->surTouche([this, n](int cle) {
       if (cle != Qt::Key_Return && cle != Qt::Key_Enter) return false;
       const bool ajout = !editeurs_[n]->modele().EnModification;
-      QPointer<QLineEdit> b = boites_[n];
-      return !enregistrer(n, true) || !ajout || !b;
+      if (enregistrer(n, true) && ajout) ui::donnerFocus(boutons_[n]);
+      return true;
     });
     ui::installerChampTexte(boite);
     // The flags are the window's: a press or a double-click in one list ends what another list
@@ -142,7 +141,7 @@ bool PropSanitAdministration::event(QEvent* e) {
     const QString& appel = partage::FormAppelante;
     if (appel.size() == kAppelAdministration.size() + 1 && appel.startsWith(kAppelAdministration)) {
       const int n = appel.back().digitValue();
-      if (n >= 0 && n < kListes) boites_[n]->setFocus(Qt::OtherFocusReason);
+      if (n >= 0 && n < kListes) ui::donnerFocus(boites_[n]);
     }
   }
   return ui::Feuille::event(e);
@@ -185,13 +184,13 @@ bool PropSanitAdministration::enregistrer(int n, bool parEntree) {
   LigneProposition ligne{libelleAStocker(saisi)};
   if (ed->modele().EnModification) {
     ed->finirModification(ed->confirmerModification(), ligne);
-    boite->setFocus(Qt::OtherFocusReason);
+    ui::donnerFocus(boite);
   } else {
     if (ligneDejaListee(ed->lignes(), saisi)) {
       ui::bip();
       ui::erreur(this, ui::kMessageLibelleExistant, ui::kTitreEnregistrement);
       boite->clear();
-      boite->setFocus(Qt::OtherFocusReason);
+      ui::donnerFocus(boite);
       return false;
     }
     ed->ajouterLigne(std::move(ligne));
