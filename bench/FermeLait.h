@@ -4,12 +4,16 @@
 // lactation seven months a year and controlled monthly, with quantities, daily productions,
 // laboratory results, health dates and observations as a breeder's file holds them, one control
 // in 97 erased; and the lots of the full-size farm (FermeComplete.h), the ewes in its first six.
+// For the control entry and the lactation sheet: the milk ewes among the full-size flock's animal
+// records (some in mastitis, some with two records), a full Lacta.fic, and a followed ewe with ten
+// controls in her current lactation.
 #include <cstdio>
 #include <string>
 
 #include "Chemins.h"
 #include "Compteur.h"
 #include "Dates.h"
+#include "EnrLacta.h"
 #include "EnrLait.h"
 #include "FermeComplete.h"
 #include "FichierEnregistrements.h"
@@ -39,19 +43,22 @@ inline std::string decimal(double v, int chiffres = 1) {
 // Record k erased.
 inline bool efface(int k) { return k % 97 == 0; }
 
-// Writes Lait.fic, the lots and their stays, with their count files; returns the number of
-// controls listed.
-inline int ecrireFermeLait() {
+// The date of the monthly control of month `mois` (from January 2008).
+inline std::string dateMois(int mois) { return formaterDate(DateCivile{2008 + mois / 12, 1 + mois % 12, 10}); }
+
+// Writes the first `nombre` controls into Lait.fic, the lots and their stays, with their count
+// files; returns the number of controls listed.
+inline int ecrireFermeLait(int nombre = kControles) {
   static const char* const kObservations[] = {"", "", "", "Mamelle chaude à surveiller", "Traite difficile", "",
                                               "Boiterie", "", "Contrôle refait le lendemain", ""};
   const auto& dl = EnrLait::disposition();
   std::string controles;
   controles.reserve(static_cast<std::size_t>(kControles) * 716);
   int k = 0, listes = 0;
-  for (int mois = 0; k < kControles; ++mois) {
-    const std::string date = formaterDate(DateCivile{2008 + mois / 12, 1 + mois % 12, 10});
+  for (int mois = 0; k < nombre; ++mois) {
+    const std::string date = dateMois(mois);
     int dansLeMois = 0;
-    for (int e = 0; e < kBrebis && k < kControles; ++e) {
+    for (int e = 0; e < kBrebis && k < nombre; ++e) {
       const int rang = (mois + e) % 12;  // months since her lambing
       if (rang >= 7) continue;           // dry
       ++dansLeMois;
@@ -96,6 +103,87 @@ inline int ecrireFermeLait() {
 
   ferme::ecrireLots();
   return listes;
+}
+
+// The animal record of milk ewe e among the full-size flock's (FermeComplete.h: ferme::ecrireTroupeau
+// first), and the second record that one ewe in fifty also has.
+inline int animalDeBrebis(int brebis) { return 1 + brebis * 81; }
+
+// Gives the milk ewes their animal records: national number, birth date and, one in seventeen, a
+// mastitis under way; one in fifty has a second record of her number.
+inline void ecrireBrebisLait() {
+  const FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  const FichierEnregistrements<EnrEtat> etats(chemins::Etat);
+  for (int e = 0; e < kBrebis; ++e)
+    for (int n : {animalDeBrebis(e), e % 50 == 0 ? animalDeBrebis(e) + 1 : 0}) {
+      if (n == 0) continue;
+      EnrIdentite i = identites.lire(n);
+      i.NumNational = numero(e);
+      i.DateNaissance = formaterDate(DateCivile{2005 + e % 8, 1 + e % 12, 1 + e % 28});
+      identites.ecrire(n, i);
+      EnrEtat t = etats.lire(n);
+      t.NumNational = numero(e);
+      t.Sanitaire = e % 17 ? "" : "Mammite clinique";
+      t.DebutSanitaire = e % 17 ? "" : "01/02/2019";
+      etats.ecrire(n, t);
+    }
+}
+
+// The ewe followed on the lactation sheet: ten controls of her current lactation, on the dates of
+// the herd's monthly controls from month 120, appended to Lait.fic.
+inline const std::string kSuivie = "FR 4999999999";
+inline void ajouterControlesSuivie() {
+  const auto& dl = EnrLait::disposition();
+  const FichierEnregistrements<EnrLait> f(chemins::Lait);
+  int k = lireCompteur(compteurs::Lait);
+  for (int c = 0; c < 10; ++c) {
+    EnrLait l = dl.vierge();
+    l.NumEnr = static_cast<std::int16_t>(++k);
+    l.NumNational = kSuivie;
+    l.NumLactation = 4;
+    l.NumControle = static_cast<std::int16_t>(c + 1);
+    l.DateControle = dateMois(120 + c);
+    l.DateDebut = ajouterJours(l.DateControle, -30);
+    l.DateAgnelage = ajouterJours(dateMois(120), -38);
+    l.Duree = 30;
+    l.QteLait = decimal(60 - c * 2.5);
+    l.ProdJour = "2";
+    l.Tb = "68.2";
+    l.Tp = "53.1";
+    l.Cellules = "240";
+    f.ecrire(k, l);
+  }
+  ecrireCompteur(compteurs::Lait, k);
+}
+
+// A full Lacta.fic: eleven yearly blocks, each with a lactation of every milk ewe (the first one
+// only in the first year, so that finding hers reads the whole file) and of other ewes of the flock;
+// the followed ewe's lactation is the last record.
+inline void ecrireLactations() {
+  const auto& d = EnrLacta::disposition();
+  std::string lactations;
+  lactations.reserve(static_cast<std::size_t>(kNumeroMax) * 86);
+  const int parAn = kNumeroMax / 11 + 1;
+  for (int k = 1; k <= kNumeroMax; ++k) {
+    const int an = (k - 1) / parAn, rang = (k - 1) % parAn;
+    EnrLacta l = d.vierge();
+    l.NumEnr = static_cast<std::int16_t>(k);
+    if (k == kNumeroMax)
+      l.NumNational = kSuivie;
+    else if (rang < kBrebis && (rang > 0 || an == 0))
+      l.NumNational = numero(rang);
+    else
+      l.NumNational = ferme::numero(1 + (rang * 11 + an) % ferme::kAnimaux);
+    l.NumLactation = static_cast<std::int16_t>(an + 1);
+    l.NumControle = static_cast<std::int16_t>(an % 7);
+    l.DateAgnelage = formaterDate(DateCivile{2008 + an, 1 + rang % 12, 5});
+    l.DateControle = l.DateControleBis = l.NumControle ? ajouterJours(l.DateAgnelage, 30 * l.NumControle) : "";
+    l.DateTarissement = ajouterJours(l.DateAgnelage, 210);
+    l.Cumul = decimal(55.5 * l.NumControle);
+    lactations += d.encoderNeuf(l);
+  }
+  ecrireFichierEntier(chemins::Lacta, lactations);
+  ecrireCompteur(compteurs::Lacta, kNumeroMax);
 }
 
 }  // namespace korvel::bench::lait

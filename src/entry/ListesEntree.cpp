@@ -33,10 +33,7 @@ Races listeRaces(bool telQueStocke, int raceParDefaut) {
 
 std::vector<Element> listeTiers(const Compteur& c, bool avecReference) {
   std::vector<Element> l;
-  parcourirFichesTiers(c, [&](const EnrTiers& t) {
-    std::string texte = avecReference ? rogner(t.Reference) + " " + rogner(t.Libelle) : rogner(t.Libelle);
-    l.push_back({std::move(texte), t.Numero});
-  });
+  for (LibelleFiche& f : libellesFichesTiers(c, avecReference)) l.push_back({std::move(f.texte), f.numero});
   return l;
 }
 

@@ -16,6 +16,7 @@
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Champs.h"
+#include "Compteur.h"
 #include "Conversions.h"
 #include "FichierEnregistrements.h"
 #include "Graphique.h"
@@ -24,6 +25,7 @@
 #include "Partage.h"
 #include "Pesees.h"
 #include "Registre.h"
+#include "SuppressionEnregistrement.h"
 #include "Texte.h"
 #include "Viande.h"
 
@@ -573,15 +575,9 @@ void Viande_Pesee::EnregistrerPesee() {
 }
 
 void Viande_Pesee::SupprimerPesee() {
-  if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), kTitreSuppressionPesee)) return;
-  const int ligne = grille_->ligneSel();
-  const double n = ligne >= 1 ? valeurNumerique(grille_->texte(ligne, PeseeNumero).toStdString()) : 0;
-  if (n < 1 || n > kNumeroMax) return;
-  if (const Resultat r = supprimerPesee(static_cast<int>(n)); !r) {
-    ui::erreur(this, q(r.message), kTitreSuppressionPesee);
-    return;
-  }
-  RemplirFichePesee();
+  if (ui::SupprimerEnregistrement(this, *grille_, kTitreSuppressionPesee, false, dernierEnregistrement(compteurs::Viande),
+                                  supprimerPesee))
+    RemplirFichePesee();
 }
 
 }  // namespace korvel::croissance

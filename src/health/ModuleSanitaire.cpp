@@ -2,6 +2,8 @@
 
 #include "Registre.h"
 #include "Sanitaire.h"
+#include "SanitaireBatEnr.h"
+#include "SanitaireBatiments.h"
 #include "SanitaireCarnet.h"
 #include "SanitaireListeTroupeau.h"
 #include "SanitaireParametres.h"
@@ -11,6 +13,8 @@ namespace korvel::sanitaire {
 void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Sanitaire"), [] { return new Sanitaire; });
   ui::enregistrerFenetre(kParametres, [] { return new Sanitaire_Parametres; });
+  ui::enregistrerFenetre(kBatiments, [] { return new Sanitaire_Batiments; });
+  ui::enregistrerFenetre(kBatimentsEnr, [] { return new Sanitaire_Bat_Enr; });
   ui::enregistrerFenetre(kListeTroupeau, [] { return new Sanitaire_ListeTroupeau; });
   ui::enregistrerFenetre(kCarnet, [] { return new Sanitaire_Carnet; });
 }

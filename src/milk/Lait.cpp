@@ -26,6 +26,7 @@
 #include "Grille.h"
 #include "Horloge.h"
 #include "Impression.h"
+#include "LaitSaisie.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
 #include "Parametres.h"
@@ -409,15 +410,34 @@ void Lait::Troupeau() {
 
 void Lait::ChoisirMode(int mode) {
   partage::FiltreTroupeau[0] = mode;
+  modeSaisie_ = mode;
   ui::decharger(kListeTroupeau);
   const int ligne = grille2_->ligneSel();
   grille2_->setLigne(ligne);
   grille2_->setColonne(0);
   // The control entry is opened only for a row that names a ewe.
-  bool nombre = false;
-  const int animal = grille2_->texte(ligne, 0).trimmed().toInt(&nombre);
-  if (ligne < 1 || !nombre || animal < 1) return;
+  if (ligne < 1 || animalDeCellule(grille2_->texte(ligne, 0).toStdString()) == 0) return;
+  auto* ouverte = qobject_cast<LaitSaisie*>(ui::fenetre(kSaisie));
   ui::OuvrirFenetre(kSaisie);
+  if (ouverte) ouverte->reprendreA(ligne);
+}
+
+std::vector<BrebisLait> Lait::brebisConcernees(int ligne) const {
+  std::vector<BrebisLait> brebis;
+  for (int r = std::max(1, ligne); r < grille2_->lignes(); ++r) {
+    BrebisLait b;
+    b.animal = animalDeCellule(grille2_->texte(r, 0).toStdString());
+    if (b.animal == 0) continue;
+    b.ligne = r;
+    b.numNational = grille2_->texte(r, 1).toStdString();
+    b.travail = grille2_->texte(r, 2).toStdString();
+    b.nom = grille2_->texte(r, 3).toStdString();
+    b.lot = grille2_->texte(r, 5).toStdString();
+    b.agnelage = grille2_->texte(r, 6).toStdString();
+    b.lactation = grille2_->texte(r, 7).toStdString();
+    brebis.push_back(std::move(b));
+  }
+  return brebis;
 }
 
 // --- The pop-up menu ------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "EnsembleRecherche.h"
 #include "FenetresTypes.h"
 #include "ReglesLait.h"
+#include "ReglesSaisieLait.h"
 
 class QCheckBox;
 class QLayout;
@@ -68,9 +69,16 @@ class Lait : public ui::FenetreModule {
 
   // "Troupeau": Grid2 emptied, the milk herd list shown.
   void Troupeau();
-  // An entry mode clicked: the mode remembered (FiltreTroupeau element 0), the herd list
-  // unloaded, and the control entry shown when the selected row of Grid2 holds a ewe.
+  // An entry mode clicked: the mode remembered (FiltreTroupeau element 0 and the window's own), the
+  // herd list unloaded, and the control entry shown when the selected row of Grid2 holds a ewe; an
+  // entry already open starts again from that row.
   void ChoisirMode(int mode);
+  // The mode of the last option clicked (0 "Saisie groupée", 1 "Saisie individuelle", 2 "Saisie
+  // individuelle (Qté)"), which the control entry follows; -1 before the first click. The refill
+  // that unticks the options leaves it as it is.
+  int modeSaisie() const { return modeSaisie_; }
+  // The ewes of Grid2 from row `ligne` to the last, the rows naming no animal left out.
+  std::vector<BrebisLait> brebisConcernees(int ligne = 1) const;
 
   // The pop-up menu's commands, on the row and column double-clicked last.
   void EffacerControle();
@@ -119,6 +127,7 @@ class Lait : public ui::FenetreModule {
 
   EnsembleRecherche ensemble_;
   int colonneChoisie_ = 0;
+  int modeSaisie_ = -1;
   // The control of the row double-clicked last (its record number in Lait.fic, 0 none).
   int controleChoisi_ = 0;
   // The column each panel was opened for.

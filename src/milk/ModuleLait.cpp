@@ -1,10 +1,18 @@
 #include "ModuleLait.h"
 
 #include "Lait.h"
+#include "LaitAptitudes.h"
+#include "LaitLactations.h"
+#include "LaitSaisie.h"
 #include "Registre.h"
 
 namespace korvel::lait {
 
-void enregistrerFenetres() { ui::enregistrerFenetre(QStringLiteral("Lait"), [] { return new Lait; }); }
+void enregistrerFenetres() {
+  ui::enregistrerFenetre(QStringLiteral("Lait"), [] { return new Lait; });
+  ui::enregistrerFenetre(kSaisie, [] { return new LaitSaisie; });
+  ui::enregistrerFenetre(kAptitudes, [] { return new LaitAptitudes; });
+  ui::enregistrerFenetre(kLactations, [] { return new LaitLactations; });
+}
 
 }  // namespace korvel::lait

@@ -53,37 +53,6 @@ std::vector<Copie> copiesDuChoix(int p, const EnrReproducteur& choisi) {
   return copies;
 }
 
-std::optional<std::int16_t> entierArrondi(std::string_view t) {
-  std::size_t i = 0;
-  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
-  bool negatif = false;
-  if (i < t.size() && (t[i] == '-' || t[i] == '+')) negatif = t[i++] == '-';
-  long entier = 0;
-  bool trop = false;
-  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-    entier = entier * 10 + (t[i] - '0');
-    if (entier > 1000000) trop = true, entier = 1000000;
-  }
-  // The decimals decide the rounding: above one half up, below down, exactly one half to even.
-  int sens = 0;  // -1 below a half, 0 exactly a half, 1 above; no decimals: below
-  bool decimales = false;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    if (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-      decimales = true;
-      const char premier = t[i++];
-      if (premier > '5') sens = 1;
-      else if (premier < '5') sens = -1;
-      for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-        if (sens == 0 && t[i] != '0') sens = 1;
-    }
-  }
-  if (decimales && (sens > 0 || (sens == 0 && entier % 2 == 1))) ++entier;
-  const long v = negatif ? -entier : entier;
-  if (trop || v < -32768 || v > 32767) return std::nullopt;
-  return static_cast<std::int16_t>(v);
-}
-
 AnimalGenealogie lireCourAnimal() {
   const auto v = lireParametres("\\Identite\\CourAnimal.fic", 5);
   AnimalGenealogie a;

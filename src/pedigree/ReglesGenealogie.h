@@ -59,13 +59,6 @@ struct Copie {
 };
 std::vector<Copie> copiesDuChoix(int p, const EnrReproducteur& choisi);
 
-// --- Numbers ---------------------------------------------------------------------------------------
-// The leading number of a text (blanks skipped, "." as decimal point, 0 when none) rounded to the
-// nearest integer, halves to even ("2.5" gives 2, "3.5" gives 4, "3a" gives 3, "" gives 0);
-// nothing when the result does not fit a 2-byte field (-32768 to 32767). The rounding is done on
-// the decimal digits themselves, so that a half is always a half.
-std::optional<std::int16_t> entierArrondi(std::string_view texte);
-
 // --- The animal ----------------------------------------------------------------------------------
 // The animal a pedigree sheet works on: its record number and its identity as the hand-off file
 // \Identite\CourAnimal.fic gives them (values 1 to 4; value 5 is kept and not used).

@@ -10,7 +10,7 @@ const std::vector<MembreSanitaire>& membresSanitaires() {
       {"PropSanitProphylaxie", "Prophylaxies, Vaccinations", chemins::Prophylaxie, 45, 1035,
        NumerotationListe::Position},
       {"PropSanitAffections", "Affections, Interventions", chemins::Affections, 540, 1725, NumerotationListe::Ligne},
-      {"PropSanitBatiments", "Interventions Bâtiments", chemins::ListeBatiments, 1050, 2430,
+      {"PropSanitBatiments", "Interventions Bâtiments", chemins::InterventionsBatiments, 1050, 2430,
        NumerotationListe::Position},
   };
   return membres;

@@ -26,7 +26,7 @@ bool identificationEnregistrable(std::string_view numero) {
 
 Resultat construireReproducteur(const SaisieReproducteur& s, EnrReproducteur& enr) {
   if (!identificationEnregistrable(s.numNational)) return Resultat::echec(ui::kMessageNumeroIncorrect.toStdString());
-  const auto rang = genealogie::entierArrondi(s.genealogie.rang);
+  const auto rang = entierArrondi(s.genealogie.rang);
   if (!rang) return Resultat::echec(genealogie::messageRangIncorrect().toStdString());
   EnrReproducteur r = EnrReproducteur::disposition().vierge();
   r.NumNational = s.numNational;

@@ -69,8 +69,8 @@ inline constexpr const char* ViandeParametres = "\\Propos\\Paramètres\\ViandePa
 
 // Health reference lists and plans.
 inline constexpr const char* Affections = "\\Propos\\Sanitaire\\Affections.fic";
-// The labels of the building interventions (not the record file \Sanitaire\Batiments.fic).
-inline constexpr const char* ListeBatiments = "\\Propos\\Sanitaire\\Batiments.fic";
+// The list of interventions on buildings (not the interventions themselves: chemins::Batiments).
+inline constexpr const char* InterventionsBatiments = "\\Propos\\Sanitaire\\Batiments.fic";
 inline constexpr const char* Conditionnement = "\\Propos\\Sanitaire\\Conditionnement.fic";
 inline constexpr const char* ModeAdministration = "\\Propos\\Sanitaire\\ModeAdministration.fic";
 inline constexpr const char* PlanGestation = "\\Propos\\Sanitaire\\PlanGestation.fic";

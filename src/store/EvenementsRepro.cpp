@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ChampsBruts.h"
+#include "Codec.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
@@ -105,23 +107,25 @@ std::optional<std::pair<int, EnrLacta>> derniereLactation(std::string_view numNa
 
 std::unordered_map<std::string, std::pair<int, EnrLacta>> dernieresLactations(const std::vector<std::string>& numNationaux) {
   std::unordered_map<std::string, std::pair<int, EnrLacta>> trouvees;
-  std::unordered_map<std::string, bool> cherchees;
+  // The numbers looked for as the file stores them (Windows-1252), each with its trimmed text.
+  std::unordered_map<std::string, std::string> stockes;
   for (const std::string& n : numNationaux)
-    if (!rogner(n).empty()) cherchees.emplace(rogner(n), true);
-  if (cherchees.empty()) return trouvees;
-  std::string numero;
-  // The numbers alone first: the whole record is decoded only for the ewes looked for.
-  const FichierEnregistrements<EnrLacta> f{std::string(compteurs::Lacta.fichier)};
-  const auto& reduite = dispositionReduite<EnrLacta>({"NumNational"});
-  const auto& entiere = EnrLacta::disposition();
-  EnrLacta l;
-  f.parcourirOctets(nombreLisible(compteurs::Lacta), [&](int n, const char* slot) {
-    reduite.decoder(slot, l);
-    rognerDans(l.NumNational, numero);
-    if (!cherchees.count(numero)) return;
-    entiere.decoder(slot, l);
-    trouvees[numero] = {n, l};
-  });
+    if (std::string r = rogner(n); !r.empty()) stockes.emplace(versCp1252(r), std::move(r));
+  if (stockes.empty()) return trouvees;
+  std::unordered_map<std::string_view, const std::string*> cherches;
+  for (const auto& [stocke, texte] : stockes) cherches.emplace(stocke, &texte);
+  const auto& numero = champ<EnrLacta>("NumNational");
+  const auto& tout = EnrLacta::disposition();
+  EnrLacta l{};
+  FichierEnregistrements<EnrLacta>{std::string(compteurs::Lacta.fichier)}.parcourirOctetsDepuisLaFin(
+      nombreLisible(compteurs::Lacta), [&](int n, const char* slot) {
+        const auto it = cherches.find(texteBrut(slot, numero, true));
+        if (it == cherches.end()) return true;
+        tout.decoder(slot, l);
+        trouvees.emplace(*it->second, std::make_pair(n, l));
+        cherches.erase(it);
+        return !cherches.empty();
+      });
   return trouvees;
 }
 

@@ -85,8 +85,10 @@ std::string composerListeAgneaux(const std::vector<std::string>& agneaux);
 std::optional<std::pair<int, EnrLacta>> derniereLactation(std::string_view numNational,
                                                           const std::function<bool(const EnrLacta&)>& accepte = {});
 
-// The current lactation of each of these ewes (trimmed national numbers), found in one pass over
-// Lacta.fic; a ewe without one is not in the result.
+// The current lactation of each of many ewes, found in one reading of Lacta.fic from its last
+// record down that stops once every ewe has hers: for each national number (trimmed; a blank one
+// names none), the record derniereLactation gives. The result is keyed by the trimmed number; a ewe
+// without a lactation is not in it.
 std::unordered_map<std::string, std::pair<int, EnrLacta>> dernieresLactations(const std::vector<std::string>& numNationaux);
 
 // The lactation that a lambing or an abortion opens, record n: the ewe's number as her state

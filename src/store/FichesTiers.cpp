@@ -52,6 +52,14 @@ std::vector<EnrTiers> lireFichesTiers(const Compteur& liste) {
   return fiches;
 }
 
+std::vector<LibelleFiche> libellesFichesTiers(const Compteur& liste, bool avecReference) {
+  std::vector<LibelleFiche> l;
+  parcourirFichesTiers(liste, [&](const EnrTiers& t) {
+    l.push_back({avecReference ? rogner(t.Reference) + " " + rogner(t.Libelle) : rogner(t.Libelle), t.Numero});
+  });
+  return l;
+}
+
 EnrTiers lireFicheTiers(const Compteur& liste, int numero) { return fichierTiers(liste).lire(numero); }
 
 bool libelleFicheAcceptable(std::string_view libelle) { return identifiantEnregistrable(libelle); }

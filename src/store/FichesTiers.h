@@ -11,6 +11,7 @@
 //                                          only the fields it shows (placeChampTiers)
 //   lireFichesTiers(liste)                 the live cards, slot order
 //   lireFicheTiers(liste, n)               card n as stored (a blank card when there is none)
+//   libellesFichesTiers(liste, ref)        the live cards as a sheet's drop-down list offers them
 //   libelleFicheAcceptable(libelle)        a label a save may write
 //   creerFicheTiers(liste, fiche, n)       a new card at the count + 1, then the count
 //   reecrireFicheTiers(liste, n, fiche)    card n rewritten in its slot, the count untouched
@@ -62,6 +63,17 @@ int numeroSlotTiers(std::string_view slot);
 
 // The live cards of the list, in slot order.
 std::vector<EnrTiers> lireFichesTiers(const Compteur& liste);
+
+// A card as the drop-down lists of the sheets offer it (suppliers, carriers, controllers): its
+// trimmed label, or with `avecReference` its trimmed reference, a blank and its trimmed label; and
+// its Numero, which the list keeps as the item's data.
+struct LibelleFiche {
+  std::string texte;
+  int numero = 0;
+  bool operator==(const LibelleFiche&) const = default;
+};
+// The live cards of the list, in slot order, as a drop-down list offers them.
+std::vector<LibelleFiche> libellesFichesTiers(const Compteur& liste, bool avecReference = false);
 
 // Card n as its slot holds it (a blank card with Numero 0 when n is not a slot of the file).
 EnrTiers lireFicheTiers(const Compteur& liste, int numero);

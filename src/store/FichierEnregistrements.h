@@ -81,6 +81,88 @@ class FichierEnregistrements {
     return ecrireBloc(chemin_, position(n), slot);
   }
 
+  // Writes the records given (number, record) in that order, the file opened once: as ecrire()
+  // writes each. Every number is checked before the first write. `faits` receives the number of
+  // records written before a failure stopped the others.
+  Resultat ecrirePlusieurs(const std::vector<std::pair<int, const T*>>& enregistrements, int& faits) const {
+    faits = 0;
+    for (const auto& [n, r] : enregistrements)
+      if (Resultat v = verifierNumero(chemin_, n); !v) return v;
+    const auto& d = T::disposition();
+    const std::size_t l = static_cast<std::size_t>(longueur());
+    std::string tampon(l * enregistrements.size(), '\0');
+    std::vector<std::pair<std::uint64_t, std::string_view>> blocs;
+    blocs.reserve(enregistrements.size());
+    if (d.aDesOctetsLibres()) {
+      // Keep the spare bytes already on disk, all read with the file opened once; bytes never
+      // written before stay zeros.
+      std::vector<std::uint64_t> positions;
+      positions.reserve(enregistrements.size());
+      for (const auto& e : enregistrements) positions.push_back(position(e.first));
+      struct Tampon {
+        char* debut;
+        std::size_t l;
+      } t{tampon.data(), l};
+      lireBlocs(chemin_, positions, l,
+                [](void* c, std::size_t i, const char* octets, std::size_t taille) {
+                  const auto& x = *static_cast<Tampon*>(c);
+                  std::copy(octets, octets + taille, x.debut + i * x.l);
+                },
+                &t);
+    }
+    for (std::size_t i = 0; i < enregistrements.size(); ++i) {
+      char* slot = tampon.data() + i * l;
+      const int n = enregistrements[i].first;
+      if (d.aDesOctetsLibres()) {
+        d.encoder(*enregistrements[i].second, slot);
+      } else {
+        const std::string neuf = d.encoderNeuf(*enregistrements[i].second);
+        neuf.copy(slot, l);
+      }
+      blocs.emplace_back(position(n), std::string_view(slot, l));
+    }
+    std::size_t ecrits = 0;
+    Resultat r = ecrireBlocs(chemin_, blocs, ecrits);
+    faits = static_cast<int>(ecrits);
+    return r;
+  }
+
+  // Visits the bytes of the records whose numbers are listed, in that order, the file opened once,
+  // as `visiter(n, slot)` (the slot as parcourirOctets gives it: past the end of the file, and in a
+  // short last record, completed with the bytes of a blank record). Numbers outside 1 to 32767 are
+  // passed over.
+  template <class Visiteur>
+  void parcourirOctetsNumeros(const std::vector<int>& numeros, Visiteur&& visiter) const {
+    const auto& d = T::disposition();
+    std::vector<int> gardes;
+    std::vector<std::uint64_t> positions;
+    for (int n : numeros)
+      if (n >= 1 && n <= kNumeroMax) {
+        gardes.push_back(n);
+        positions.push_back(position(n));
+      }
+    if (gardes.empty()) return;
+    struct Contexte {
+      const Disposition<T>& d;
+      std::size_t l;
+      const std::vector<int>& gardes;
+      Visiteur& visiter;
+    } ctx{d, static_cast<std::size_t>(longueur()), gardes, visiter};
+    const bool lu = lireBlocs(chemin_, positions, ctx.l,
+                              [](void* c, std::size_t i, const char* octets, std::size_t taille) {
+                                auto& x = *static_cast<Contexte*>(c);
+                                if (taille == x.l) {
+                                  x.visiter(x.gardes[i], octets);
+                                } else {
+                                  const std::string complet = x.d.completer(std::string_view(octets, taille));
+                                  x.visiter(x.gardes[i], static_cast<const char*>(complet.data()));
+                                }
+                              },
+                              &ctx);
+    if (!lu)
+      for (int n : gardes) visiter(n, static_cast<const char*>(d.imageVierge().data()));
+  }
+
   // Writes the bytes of a whole slot as they are given (a record whose fields cannot be encoded
   // from a record, such as a deletion record holding zero bytes): `slot` must be one record long.
   Resultat ecrireOctets(int n, std::string_view slot) const {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -171,37 +172,74 @@ Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view oc
 }
 
 Resultat ecrireBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view octets) {
-  const bool echec = echecSimule();
+  std::size_t faits = 0;
+  return ecrireBlocs(cheminDonnees, {{position, octets}}, faits);
+}
+
+Resultat ecrireBlocs(std::string_view cheminDonnees, const std::vector<std::pair<std::uint64_t, std::string_view>>& blocs,
+                     std::size_t& faits) {
+  faits = 0;
+  if (blocs.empty()) return Resultat::reussite();
   const fs::path cible = chemin(cheminDonnees);
+  // Counted before the file is opened, as one write per block.
+  bool echec = echecSimule();
   const int fd = ::open(cible.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return Resultat::echec(messageEcriture(cheminDonnees, raison(errno)));
-  struct stat st {};
-  const off_t tailleAvant = ::fstat(fd, &st) == 0 ? st.st_size : -1;
-  // A full disk stops an append part-way; a slot already on disk is not rewritten at all.
-  if (echec) octets = tailleAvant >= 0 && static_cast<std::uint64_t>(tailleAvant) <= position
-                          ? octets.substr(0, octets.size() / 2) : std::string_view();
   int err = 0;
   bool ok = true;
-  std::size_t fait = 0;
-  while (ok && fait < octets.size()) {
-    const ssize_t n = ::pwrite(fd, octets.data() + fait, octets.size() - fait,
-                               static_cast<off_t>(position + fait));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      err = errno;
-    } else {
-      fait += static_cast<std::size_t>(n);
+  struct stat st {};
+  off_t taille = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+  for (std::size_t i = 0; ok && i < blocs.size(); ++i) {
+    if (i > 0) echec = echecSimule();
+    const std::uint64_t position = blocs[i].first;
+    std::string_view octets = blocs[i].second;
+    const off_t tailleAvant = taille;
+    const bool ajout = tailleAvant >= 0 && static_cast<std::uint64_t>(tailleAvant) <= position;
+    // A full disk stops an append part-way; a slot already on disk is not rewritten at all.
+    if (echec) octets = ajout ? octets.substr(0, octets.size() / 2) : std::string_view();
+    std::size_t fait = 0;
+    while (ok && fait < octets.size()) {
+      const ssize_t n = ::pwrite(fd, octets.data() + fait, octets.size() - fait, static_cast<off_t>(position + fait));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        ok = false;
+        err = errno;
+      } else {
+        fait += static_cast<std::size_t>(n);
+      }
     }
-  }
-  if (ok && echec) { ok = false; err = ENOSPC; }
-  if (!ok && tailleAvant >= 0 && static_cast<std::uint64_t>(tailleAvant) <= position) {
-    // The record was being appended: take the file back to where it ended.
-    [[maybe_unused]] int r = ::ftruncate(fd, tailleAvant);
+    if (ok && echec) { ok = false; err = ENOSPC; }
+    if (!ok && ajout) {
+      // The record was being appended: take the file back to where it ended.
+      [[maybe_unused]] int r = ::ftruncate(fd, tailleAvant);
+    }
+    if (ok) {
+      faits = i + 1;
+      if (taille >= 0) taille = std::max(taille, static_cast<off_t>(position + octets.size()));
+    }
   }
   if (::close(fd) != 0 && ok) { ok = false; err = errno; }
   if (!ok) return Resultat::echec(messageEcriture(cheminDonnees, raison(err)));
   return Resultat::reussite();
+}
+
+bool lireBlocs(std::string_view cheminDonnees, const std::vector<std::uint64_t>& positions, std::size_t longueur,
+               void (*recevoir)(void*, std::size_t, const char*, std::size_t), void* contexte) {
+  const int fd = ::open(chemin(cheminDonnees).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string tampon(longueur, '\0');
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    std::size_t lu = 0;
+    while (lu < longueur) {
+      const ssize_t n = ::pread(fd, tampon.data() + lu, longueur - lu, static_cast<off_t>(positions[i] + lu));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      lu += static_cast<std::size_t>(n);
+    }
+    recevoir(contexte, i, tampon.data(), lu);
+  }
+  ::close(fd);
+  return true;
 }
 
 Resultat retablirBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view ancien,

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Resultat.h"
 
@@ -51,6 +53,18 @@ Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view oc
 // Writes `octets` at `position`, creating the file when missing. A failed write is undone as far
 // as the file grew, so no partial record is left behind.
 Resultat ecrireBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view octets);
+
+// Writes each block at its position, in order, the file opened once (records written one after the
+// other): each block as ecrireBloc writes it, a failed one stopping the others. `faits` receives
+// the number of blocks written before the first failure. (The test hook counts one write per block.)
+Resultat ecrireBlocs(std::string_view cheminDonnees, const std::vector<std::pair<std::uint64_t, std::string_view>>& blocs,
+                     std::size_t& faits);
+
+// Reads `longueur` bytes at each of `positions`, in order, the file opened once (records read by
+// their numbers), handing each to `recevoir(contexte, i, octets, taille)`: `taille` is shorter at
+// the end of the file, 0 past it. False when the file cannot be opened.
+bool lireBlocs(std::string_view cheminDonnees, const std::vector<std::uint64_t>& positions, std::size_t longueur,
+               void (*recevoir)(void* contexte, std::size_t i, const char* octets, std::size_t taille), void* contexte);
 
 // Puts back what a write at `position` replaced: the bytes `ancien` read there before it, and
 // the file cut back to `tailleAvant` when the write made it grow.

@@ -50,9 +50,9 @@ void parcourirCompte(const Compteur& c, Visiteur&& visiter, const Disposition<T>
 }
 
 // Visits the records of the file `c` counts whose numbers are listed (any order, each once), in
-// the order of the file, as `visiter(n, record)`, decoding only the fields of `d` (all of them when
-// the records are few and read one by one). A number past the count or the file's end names
-// nothing. A few records are read one by one, many in one pass.
+// the order of the file, as `visiter(n, record)`, decoding only the fields of `d`. A number past
+// the count or the file's end names nothing. A few records are read by their numbers with the file
+// opened once, many in one pass.
 template <class T, class Visiteur>
 void parcourirNumeros(const Compteur& c, const std::vector<int>& numeros, Visiteur&& visiter,
                       const Disposition<T>& d = T::disposition()) {
@@ -66,16 +66,18 @@ void parcourirNumeros(const Compteur& c, const std::vector<int>& numeros, Visite
     }
   if (plusHaut == 0) return;
   const FichierEnregistrements<T> f{std::string(c.fichier)};
+  T r{};
   // Reading a record alone costs about what sixteen cost in one pass.
   if (numeros.size() <= 32 || numeros.size() * 16 <= static_cast<std::size_t>(plusHaut)) {
+    std::vector<int> dansLOrdre;
     for (int n = 1; n <= plusHaut; ++n)
-      if (voulu[static_cast<std::size_t>(n)]) {
-        const T r = f.lire(n);
-        visiter(n, r);
-      }
+      if (voulu[static_cast<std::size_t>(n)]) dansLOrdre.push_back(n);
+    f.parcourirOctetsNumeros(dansLOrdre, [&](int n, const char* slot) {
+      d.decoder(slot, r);
+      visiter(n, static_cast<const T&>(r));
+    });
     return;
   }
-  T r{};
   f.parcourirOctets(plusHaut, [&](int n, const char* slot) {
     if (!voulu[static_cast<std::size_t>(n)]) return;
     d.decoder(slot, r);

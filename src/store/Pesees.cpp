@@ -3,6 +3,7 @@
 #include "AjoutEnregistrement.h"
 #include "Codec.h"
 #include "Compteur.h"
+#include "EffacementEnregistrement.h"
 #include "FichierEnregistrements.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
@@ -21,12 +22,7 @@ Resultat ajouterPesees(const std::vector<EnrViande>& pesees, int& premier) {
       premier);
 }
 
-std::string slotPeseeSupprimee() {
-  std::string slot(static_cast<std::size_t>(EnrViande::disposition().longueur()), '\0');
-  for (const auto& c : EnrViande::disposition().champs())
-    if (c.nom == "NumNational") versCp1252Fixe(kMarqueSupprime, static_cast<std::size_t>(c.largeur), slot.data() + c.position);
-  return slot;
-}
+std::string slotPeseeSupprimee() { return slotEnregistrementEfface<EnrViande>("NumNational"); }
 
 Resultat supprimerPesee(int n) {
   if (n < 1 || n > dernierEnregistrement(compteurs::Viande))

@@ -83,6 +83,67 @@ std::string quatreChiffres(double valeur) {
   return tampon;
 }
 
+std::optional<std::int16_t> entierArrondi(std::string_view t) {
+  std::size_t i = 0;
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+  bool negatif = false;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) negatif = t[i++] == '-';
+  long entier = 0;
+  bool trop = false;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+    entier = entier * 10 + (t[i] - '0');
+    if (entier > 1000000) trop = true, entier = 1000000;
+  }
+  // The decimals decide the rounding: above one half up, below down, exactly one half to even.
+  int sens = 0;  // -1 below a half, 0 exactly a half, 1 above; no decimals: below
+  bool decimales = false;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      decimales = true;
+      const char premier = t[i++];
+      if (premier > '5') sens = 1;
+      else if (premier < '5') sens = -1;
+      for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+        if (sens == 0 && t[i] != '0') sens = 1;
+    }
+  }
+  if (decimales && (sens > 0 || (sens == 0 && entier % 2 == 1))) ++entier;
+  const long v = negatif ? -entier : entier;
+  if (trop || v < -32768 || v > 32767) return std::nullopt;
+  return static_cast<std::int16_t>(v);
+}
+
+std::string texteNombre(double valeur) {
+  if (!std::isfinite(valeur)) return {};
+  if (valeur == 0) return "0";
+  // Fifteen significant digits in the form d.dddddddddddddde±x, which to_chars writes with "."
+  // whatever the locale; then laid out as a plain decimal number.
+  char tampon[64];
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::scientific, 14);
+  if (r.ec != std::errc()) return "0";
+  const std::string_view s(tampon, static_cast<std::size_t>(r.ptr - tampon));
+  const bool negatif = s.front() == '-';
+  const auto e = s.find('e');
+  std::string chiffres;
+  for (char c : s.substr(0, e))
+    if (c >= '0' && c <= '9') chiffres.push_back(c);
+  int exposant = 0;
+  std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exposant);
+  while (chiffres.size() > 1 && chiffres.back() == '0') chiffres.pop_back();
+  // The first digit stands at 10^exposant.
+  std::string texte;
+  const int entiers = exposant + 1;
+  if (entiers <= 0) {
+    texte = "0." + std::string(static_cast<std::size_t>(-entiers), '0') + chiffres;
+  } else if (static_cast<std::size_t>(entiers) >= chiffres.size()) {
+    texte = chiffres + std::string(static_cast<std::size_t>(entiers) - chiffres.size(), '0');
+  } else {
+    texte = chiffres.substr(0, static_cast<std::size_t>(entiers)) + "." + chiffres.substr(static_cast<std::size_t>(entiers));
+  }
+  return negatif ? "-" + texte : texte;
+}
+
 long entierEnTete(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
@@ -174,18 +235,6 @@ std::optional<std::int16_t> entierDeuxOctets(double valeur) {
   const double v = arrondiAuPair(valeur);
   if (v < -32768.0 || v > 32767.0) return std::nullopt;
   return static_cast<std::int16_t>(v);
-}
-
-std::string texteNombre(double valeur) {
-  if (!std::isfinite(valeur)) return {};
-  char tampon[400];
-  if (valeur == std::floor(valeur) && std::fabs(valeur) < 1e18) {
-    const auto r = std::to_chars(tampon, tampon + sizeof tampon, static_cast<long long>(valeur));
-    return std::string(tampon, r.ptr);
-  }
-  // to_chars never looks at the locale, unlike printf.
-  const auto r = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed);
-  return r.ec == std::errc() ? std::string(tampon, r.ptr) : std::string();
 }
 
 std::string texteReel(float valeur) {

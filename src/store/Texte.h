@@ -38,6 +38,20 @@ double nombreEnTete(std::string_view s);
 // A number written with two decimals and a point, whatever the desktop's locale ("5.00", "0.25").
 std::string deuxDecimales(double v);
 
+// The leading number of a text (as nombreEnTete reads it) rounded to the nearest integer, halves
+// to even ("2.5" gives 2, "3.5" gives 4, "3a" gives 3, "" gives 0): the value an Integer field
+// stores for a typed number. Nothing when the result does not fit a 2-byte field (-32768 to
+// 32767). The rounding is done on the decimal digits themselves, so that a half is always a half.
+std::optional<std::int16_t> entierArrondi(std::string_view texte);
+
+// A number as the program writes the figures it computes into text fields (quotients, totals,
+// daily productions): at most 15 significant digits, no trailing zeros after the decimal point and
+// no point without decimals, no leading blank, "." as the decimal point whatever the desktop's
+// locale, never an exponent ("0.3", "12.5", "-4", "0.000125", "0" for zero); empty for what is not
+// a finite number. Fifteen digits hide the last-bit errors of binary arithmetic (0.1 + 0.2 gives
+// "0.3").
+std::string texteNombre(double valeur);
+
 // The number formed by the leading digits of a text, blanks before them skipped (0 when none).
 long entierEnTete(std::string_view s);
 
@@ -55,11 +69,6 @@ double arrondiAuPair(double valeur);
 // The value arrondiAuPair gives, when it fits a 2-byte Integer field (-32768 to 32767); nothing
 // otherwise (and for a value that is not a number).
 std::optional<std::int16_t> entierDeuxOctets(double valeur);
-
-// A computed number as the files keep it, whatever the desktop's locale: a whole value as plain
-// digits with a leading "-" when negative ("12", "-8"), any other with "." as its decimal point in
-// its shortest exact form ("15.5", "0.25"). Empty for a value that is not a number.
-std::string texteNombre(double valeur);
 
 // A single-precision real as the files keep it: seven significant digits at most, written in plain
 // digits (never with an exponent), "." as decimal point, no trailing zeros ("15.5", "15.45", "-3",

@@ -50,6 +50,8 @@ QWidget* charger(const QString& nom) {
   installerAjustement(w);
   registre().chargees[nom] = w;
   if (auto* c = dynamic_cast<AvecCycleDeVie*>(w)) c->chargement();
+  // A window that unloaded itself during its loading (a sheet with nothing to show) is not shown.
+  if (fenetre(nom) != w) return nullptr;
   return w;
 }
 

@@ -33,7 +33,8 @@ bool estDisponible(const QString& nom);
 // The loaded window of that name, or nullptr.
 QWidget* fenetre(const QString& nom);
 bool estChargee(const QString& nom);
-// The window of that name, created and loaded when it is not loaded yet; nullptr when unknown.
+// The window of that name, created and loaded when it is not loaded yet; nullptr when unknown, or
+// when the window unloaded itself during its loading.
 QWidget* charger(const QString& nom);
 template <class T>
 T* charger(const QString& nom) {

@@ -42,12 +42,11 @@ namespace {
 
 using lait::Lait;
 
-// Stand-ins of the module's windows that come with later work.
+// A stand-in of the milk herd list, which comes with later work.
 class FeuilleLait : public ui::Feuille {};
 
 void enregistrerFenetresLait() {
-  for (const QString& nom : {lait::kListeTroupeau, lait::kSaisie, lait::kAptitudes, lait::kLactations})
-    ui::enregistrerFenetre(nom, [] { return new FeuilleLait; });
+  ui::enregistrerFenetre(lait::kListeTroupeau, [] { return new FeuilleLait; });
 }
 
 class LaitFenetre : public test::EssaiFenetres {
@@ -353,8 +352,9 @@ TEST_F(LaitFenetre, EntryModesWithAndWithoutAEwe) {
   test::controle<QRadioButton>(f, "Option1_2")->click();
   EXPECT_EQ(partage::FiltreTroupeau[0], 2);
   EXPECT_TRUE(ui::estChargee(lait::kSaisie)) << "a ewe on the selected row opens the control entry";
-  EXPECT_EQ(g->ligne(), 2);
-  EXPECT_EQ(g->colonne(), 0);
+  // The control entry starts with the first ewe: her row is made current.
+  EXPECT_EQ(g->ligne(), 1);
+  EXPECT_EQ(g->colonne(), 1);
   EXPECT_TRUE(messages().journal.empty());
 }
 

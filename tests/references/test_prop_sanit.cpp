@@ -67,12 +67,12 @@ TEST_F(ListesSanitaires, BuildingInterventionsStartFromNoFile) {
   ui::EditeurListe* e = ouvrir("PropSanitBatiments");
   ASSERT_TRUE(e);
   EXPECT_TRUE(std::filesystem::exists("Propos/Sanitaire/Batiments.fic"));
-  EXPECT_EQ(test::octets(chemins::ListeBatiments), "");
+  EXPECT_EQ(test::octets(chemins::InterventionsBatiments), "");
   // Nobody names this editor in FormAppelante: it stays open after its additions.
   jouer(e, {test::libelle("Curage"), test::enregistrer(), test::libelle("Désinfection"), test::enregistrer()});
   EXPECT_TRUE(ui::estChargee("PropSanitBatiments"));
   fermer("PropSanitBatiments");
-  EXPECT_EQ(test::octets(chemins::ListeBatiments), rangeesSanit({"Curage", "Désinfection"}, {1, 2}));
+  EXPECT_EQ(test::octets(chemins::InterventionsBatiments), rangeesSanit({"Curage", "Désinfection"}, {1, 2}));
 }
 
 TEST_F(ListesSanitaires, ALabelThatWouldEndTheListIsRefused) {

@@ -22,6 +22,7 @@
 #include "EnrRotCulture.h"
 #include "EnrSortie.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Listes.h"
 #include "Texte.h"
 
@@ -296,6 +297,53 @@ TEST(FichierEnregistrements, RewriteKeepsTheSpareBytesOfTheSlot) {
   ASSERT_TRUE(f.ecrire(1, c));
   ASSERT_TRUE(f.ecrire(2, c));
   EXPECT_EQ(octets("\\Identite\\Court.fic"), std::string("\x01\x00" "xy  " "WXYZ" "\x01\x00" "xy  " "\0\0\0\0", 20));
+}
+
+// The record of ten bytes of the batched writes and reads below.
+struct Court2 {
+  std::int16_t Numero = 0;
+  std::string Nom;
+  static const Disposition<Court2>& disposition() {
+    static const Disposition<Court2> d("Court2", 10, {entier("Numero", 0, &Court2::Numero), texte("Nom", 2, 4, &Court2::Nom)});
+    return d;
+  }
+};
+
+TEST(FichierEnregistrements, ManyRecordsWrittenWithTheFileOpenedOnceAsOneByOne) {
+  DossierTemporaire dossier;
+  poser("\\Identite\\Court.fic", std::string("\x01\x00" "abcd" "WXYZ" "\x02\x00" "efgh" "1234", 20));
+  const FichierEnregistrements<Court2> f("\\Identite\\Court.fic");
+  const Court2 a{7, "xy"}, b{8, "z"};
+  int faits = -1;
+  // Out of order, a rewrite, an append past a hole: each slot keeps its spare bytes, a new one zeros.
+  ASSERT_TRUE(f.ecrirePlusieurs({{2, &a}, {1, &b}, {4, &a}}, faits));
+  EXPECT_EQ(faits, 3);
+  EXPECT_EQ(octets("\\Identite\\Court.fic"),
+            std::string("\x08\x00" "z   " "WXYZ" "\x07\x00" "xy  " "1234", 20) + std::string(10, '\0') +
+                std::string("\x07\x00" "xy  " "\0\0\0\0", 10));
+  // A number out of range anywhere in the list: nothing written.
+  const std::string avant = octets("\\Identite\\Court.fic");
+  EXPECT_FALSE(f.ecrirePlusieurs({{5, &a}, {kNumeroMax + 1, &b}}, faits));
+  EXPECT_EQ(faits, 0);
+  EXPECT_EQ(octets("\\Identite\\Court.fic"), avant);
+  // The records read back by their numbers, in the order asked; past the end a blank record;
+  // numbers outside 1 to 32767 passed over.
+  std::vector<std::pair<int, std::int16_t>> lus;
+  f.parcourirOctetsNumeros({4, 1, 0, 9, kNumeroMax + 1}, [&](int n, const char* slot) {
+    Court2 c{};
+    Court2::disposition().decoder(slot, c);
+    lus.emplace_back(n, c.Numero);
+  });
+  EXPECT_EQ(lus, (std::vector<std::pair<int, std::int16_t>>{{4, 7}, {1, 8}, {9, 0}}));
+
+  // A disk full at the second of two appends: the first stays, the file ends where it did.
+  essai::echouerALEcriture(2);
+  const Resultat r = f.ecrirePlusieurs({{5, &b}, {6, &a}}, faits);
+  essai::echouerALEcriture(0);
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.message.find("\\Identite\\Court.fic"), std::string::npos);
+  EXPECT_EQ(faits, 1);
+  EXPECT_EQ(octets("\\Identite\\Court.fic"), avant + std::string("\x08\x00" "z   " "\0\0\0\0", 10));
 }
 
 TEST(Compteur, ReadsWritesAndFallsBackToTheRecordCount) {

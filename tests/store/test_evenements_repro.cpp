@@ -116,6 +116,33 @@ TEST_F(EvenementsReproStore, CurrentLactationIsTheNewestOfTheEwe) {
   EXPECT_FALSE(derniereLactation(""));
 }
 
+TEST_F(EvenementsReproStore, CurrentLactationsOfManyEwesInOneReadingGiveWhatEachSearchGives) {
+  EnrLacta l = EnrLacta::disposition().vierge();
+  const auto ajouter = [&](const std::string& num, const std::string& agnelage) {
+    l.NumNational = num;
+    l.DateAgnelage = agnelage;
+    return test::ajouterLactation(l);
+  };
+  ajouter("FR100", "01/03/2021");    // 1
+  ajouter(" FR200 ", "02/03/2021");  // 2
+  ajouter("FR100", "01/03/2022");    // 3
+  ajouter("@@@", "01/03/2022");      // 4
+  ajouter("FR300", "05/03/2022");    // 5
+  ajouter("FR300", "05/03/2023");    // 6
+  ajouter("FR400", "05/03/2023");    // 7, past the count
+  ASSERT_TRUE(ecrireCompteur(compteurs::Lacta, 6));
+
+  const auto d = dernieresLactations({"FR100", "  FR200", "FR300", "FR100", "FR400", "FR999", "", "   "});
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d.at("FR100").first, 3);
+  EXPECT_EQ(d.at("FR100").second.DateAgnelage, "01/03/2022");
+  EXPECT_EQ(d.at("FR200").first, 2);
+  EXPECT_EQ(d.at("FR200").second.NumNational, " FR200");
+  EXPECT_EQ(d.at("FR300").first, 6);
+  for (const char* n : {"FR100", "FR200", "FR300"}) EXPECT_EQ(d.at(n).first, derniereLactation(n)->first) << n;
+  EXPECT_TRUE(dernieresLactations({}).empty());
+}
+
 TEST_F(EvenementsReproStore, AgendaEntriesOfAnActAreCancelledInTheirKindOnly) {
   const int repro = test::ajouterEntreeAgenda("01/04/2023", "Repro", "Chaleurs");
   const int pss = test::ajouterEntreeAgenda("01/04/2023", "PSS", "12 Retrait éponge");

@@ -62,6 +62,18 @@ TEST_F(FichesTiers, AnEmptyListHoldsNoCardAndItsFirstCardTakesSlotOne) {
   EXPECT_EQ(libellesTiers(), std::vector<std::string>{"Coopérative"});
 }
 
+TEST_F(FichesTiers, TheDropDownListsOfferTheLiveCardsTrimmedWithTheirNumbers) {
+  int n = 0;
+  EnrTiers f = carteTiers("  Dr Martin  ");
+  f.Reference = " V12 ";
+  ASSERT_TRUE(creerFicheTiers(kListe, f, n));
+  ASSERT_TRUE(creerFicheTiers(kListe, carteTiers("Effacée"), n));
+  ASSERT_TRUE(creerFicheTiers(kListe, carteTiers("Contrôle laitier"), n));
+  ASSERT_TRUE(supprimerFicheTiers(kListe, 2));
+  EXPECT_EQ(libellesFichesTiers(kListe), (std::vector<LibelleFiche>{{"Dr Martin", 1}, {"Contrôle laitier", 3}}));
+  EXPECT_EQ(libellesFichesTiers(kListe, true), (std::vector<LibelleFiche>{{"V12 Dr Martin", 1}, {" Contrôle laitier", 3}}));
+}
+
 TEST_F(FichesTiers, ADeletedCardKeepsItsSlotAndItsNumberIsNeverGivenAgain) {
   int n = 0;
   for (const char* l : {"A", "B", "C", "D", "E"}) ASSERT_TRUE(creerFicheTiers(kListe, carteTiers(l, "Ville"), n));

@@ -1,6 +1,7 @@
 #include <QLabel>
 
 #include "Essai.h"
+#include "FenetresTypes.h"
 #include "Registre.h"
 
 namespace korvel {
@@ -31,6 +32,21 @@ TEST_F(Registre, OneInstanceLoadedOnFirstUseAndUnloadedWithItsClosingWork) {
   EXPECT_EQ(FenetreEssai::dechargements, 1);
   EXPECT_EQ(ui::charger("Inconnue"), nullptr);
   EXPECT_FALSE(ui::estDisponible("Inconnue"));
+}
+
+// A window with nothing to show unloads itself while it loads: it is never shown.
+class FenetreSansObjet : public QLabel, public ui::AvecCycleDeVie {
+ public:
+  void chargement() override { ui::decharger("EssaiSansObjet"); }
+};
+
+TEST_F(Registre, AWindowThatUnloadsItselfWhileLoadingIsNeitherShownNorKept) {
+  ui::enregistrerFenetre("EssaiSansObjet", [] { return new FenetreSansObjet; });
+  EXPECT_EQ(ui::afficher("EssaiSansObjet"), nullptr);
+  EXPECT_FALSE(ui::estChargee("EssaiSansObjet"));
+  EXPECT_EQ(ui::OuvrirFenetre("EssaiSansObjet"), nullptr);
+  test::traiterEvenements();
+  EXPECT_TRUE(ui::fenetresChargees().isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,198 @@
+#include "ReglesLactation.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "ChampsBruts.h"
+#include "Chemins.h"
+#include "Codec.h"
+#include "Compteur.h"
+#include "Dates.h"
+#include "EnrLait.h"
+#include "EvenementsRepro.h"
+#include "FichierEnregistrements.h"
+#include "Parametres.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel::lait {
+namespace {
+
+// Blanks that separate the fragments of a line.
+constexpr const char* kSeparation = "      - ";
+// The fields of every control kept for the herd's figures: the two dates and five figures.
+constexpr std::size_t kChampsReleves = 7;
+
+// A control of the ewe as the grid lists it, with its two dates for the herd's records.
+struct ControleListe {
+  int numero = 0;
+  EnrLait lait;
+};
+
+// What a herd record adds to the figures.
+struct Apport {
+  double prodJour = 0, quantite = 0, tb = 0, tp = 0, cellules = 0;
+};
+
+LigneLactation ligneDeControle(int n, const EnrLait& l) {
+  return {std::to_string(n),     std::to_string(l.NumLactation), std::to_string(l.NumControle), rogner(l.DateDebut),
+          rogner(l.DateControle), rogner(l.QteLait),             rogner(l.ProdJour),             rogner(l.Tb),
+          rogner(l.Tp),           rogner(l.Germes),              rogner(l.Cellules),             rogner(l.Spores),
+          rogner(l.Lipolyse),     rogner(l.Inhib),               rogner(l.Observation)};
+}
+
+// The whole part of a quotient, as text.
+std::string partieEntiere(double v) { return texteNombre(std::floor(v)); }
+
+}  // namespace
+
+const std::array<const char*, kColonnesLactation>& titresLactation() {
+  static const std::array<const char*, kColonnesLactation> t = {"",      "N° Lact", "N°Ctrl", "Déb Ctrl", "Fin Ctrl",
+                                                                "Prod/Ctrl", "Prod/J", "TB",    "TP",       "Germes",
+                                                                "Cell.", "Spores",  "Lipo",   "Inhib",    "Observation"};
+  return t;
+}
+
+const std::array<int, kColonnesLactation>& largeursLactation() {
+  static const std::array<int, kColonnesLactation> l = {0, 700, 700, 1000, 1000, 700, 700, 700,
+                                                        700, 700, 700, 700, 700, 700, 5000};
+  return l;
+}
+
+const std::array<const char*, 5>& legendesTroupeau() {
+  static const std::array<const char*, 5> l = {"Ensemble du troupeau - Total lactation : ", "Moyenne / Jour :", "TB : ",
+                                               "TP : ", "Cell : "};
+  return l;
+}
+
+FicheLactation ficheLactation(const LigneTroupeauLait& ligne) {
+  FicheLactation f;
+  LigneTroupeauLait t;
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = rogner(ligne[i]);
+  const std::string& numero = t[0];
+  for (std::size_t i = 0; i < f.troupeau.size(); ++i) f.troupeau[i] = legendesTroupeau()[i];
+
+  // One reading of Lait.fic: her records, whole, and of every record not erased the stored bytes of
+  // its two dates and of the five figures the herd's sums take.
+  const int dernier = dernierEnregistrement(compteurs::Lait);
+  const auto& cNumero = champ<EnrLait>("NumNational");
+  const std::array<const Champ<EnrLait>*, kChampsReleves> releves = {
+      &champ<EnrLait>("DateDebut"), &champ<EnrLait>("DateControle"), &champ<EnrLait>("ProdJour"),
+      &champ<EnrLait>("QteLait"),   &champ<EnrLait>("Tb"),           &champ<EnrLait>("Tp"),
+      &champ<EnrLait>("Cellules")};
+  const std::string stocke = versCp1252(numero);
+  std::vector<ControleListe> siens;
+  std::string octets;  // kChampsReleves fields of 10 bytes per record kept
+  octets.reserve(static_cast<std::size_t>(std::max(0, dernier)) * kChampsReleves * 10);
+  std::size_t gardes = 0;
+  const auto& tout = EnrLait::disposition();
+  EnrLait l{};
+  FichierEnregistrements<EnrLait>{std::string(compteurs::Lait.fichier)}.parcourirOctets(dernier, [&](int n, const char* slot) {
+    if (estSupprime(texteStocke(slot, cNumero))) return;
+    for (const auto* c : releves) octets.append(texteStocke(slot, *c));
+    ++gardes;
+    if (stocke.empty() || texteBrut(slot, cNumero, true) != stocke) return;
+    tout.decoder(slot, l);
+    siens.push_back({n, l});
+  });
+
+  // Her controls, newest first: those of the lactation of her most recently written control.
+  f.trouvee = !siens.empty();
+  int lactation = 0;
+  for (auto it = siens.rbegin(); it != siens.rend(); ++it) {
+    if (lactation == 0) lactation = it->lait.NumLactation;
+    if (it->lait.NumLactation != lactation) continue;
+    f.controles.push_back(ligneDeControle(it->numero, it->lait));
+  }
+
+  // The herd of the listed controls: which rows each record matches by its dates (as stored).
+  std::vector<std::string> datesLignes;
+  datesLignes.reserve(f.controles.size() * 2);
+  for (const LigneLactation& c : f.controles) {
+    datesLignes.push_back(versCp1252(c[3]));
+    datesLignes.push_back(versCp1252(c[4]));
+  }
+  std::unordered_map<std::string_view, std::vector<std::size_t>> parDebut, parFin;
+  for (std::size_t r = 0; r < f.controles.size(); ++r) {
+    parDebut[datesLignes[2 * r]].push_back(r);
+    parFin[datesLignes[2 * r + 1]].push_back(r);
+  }
+  // For each row, its herd records in the order of the file.
+  std::vector<std::vector<Apport>> troupeauDe(f.controles.size());
+  if (!f.controles.empty()) {
+    std::vector<char> marque(f.controles.size(), 0);
+    std::vector<std::size_t> lignes;
+    const auto champRogne = [](std::string_view v) {
+      const auto fin = v.find_last_not_of(' ');
+      if (fin == std::string_view::npos) return std::string_view();
+      const auto debut = v.find_first_not_of(' ');
+      return v.substr(debut, fin - debut + 1);
+    };
+    for (std::size_t k = 0; k < gardes; ++k) {
+      const std::string_view r(octets.data() + k * kChampsReleves * 10, kChampsReleves * 10);
+      const auto valeur = [&](int i) { return r.substr(static_cast<std::size_t>(i) * 10, 10); };
+      lignes.clear();
+      for (int i : {0, 1}) {
+        const auto& index = i == 0 ? parDebut : parFin;
+        const auto it = index.find(champRogne(valeur(i)));
+        if (it == index.end()) continue;
+        for (std::size_t ligneRangee : it->second)
+          if (!marque[ligneRangee]) marque[ligneRangee] = 1, lignes.push_back(ligneRangee);
+      }
+      if (lignes.empty()) continue;
+      const Apport a{nombreEnTete(valeur(2)), nombreEnTete(valeur(3)), nombreEnTete(valeur(4)), nombreEnTete(valeur(5)),
+                     nombreEnTete(valeur(6))};
+      for (std::size_t ligneRangee : lignes) {
+        troupeauDe[ligneRangee].push_back(a);
+        marque[ligneRangee] = 0;
+      }
+    }
+  }
+  // The sums, row after row, each row's records from the last written down.
+  double nombre = 0, prodJour = 0, quantite = 0, tb = 0, nbTb = 0, tp = 0, nbTp = 0, cellules = 0, nbCellules = 0;
+  for (const auto& apports : troupeauDe)
+    for (auto it = apports.rbegin(); it != apports.rend(); ++it) {
+      nombre += 1;
+      prodJour += it->prodJour;
+      quantite += it->quantite;
+      if (it->tb > 0) tb += it->tb, nbTb += 1;
+      if (it->tp > 0) tp += it->tp, nbTp += 1;
+      if (it->cellules > 0) cellules += it->cellules, nbCellules += 1;
+    }
+  for (double* v : {&prodJour, &nombre, &tb, &nbTb, &tp, &nbTp, &cellules, &nbCellules})
+    if (*v < 1) *v = 1;
+  f.troupeau[0] += texteNombre(quantite);
+  f.troupeau[1] += partieEntiere(prodJour / nombre);
+  f.troupeau[2] += partieEntiere(tb / nbTb);
+  f.troupeau[3] += partieEntiere(tp / nbTp);
+  f.troupeau[4] += partieEntiere(cellules / nbCellules);
+
+  // Her lines, with the figures of her current lactation.
+  std::string duree, tarissement, total, moyenne, prevision;
+  const auto lactations = f.trouvee ? dernieresLactations({numero}) : decltype(dernieresLactations({})){};
+  if (const auto lacta = lactations.find(numero); lacta != lactations.end()) {
+    const EnrLacta& l = lacta->second.second;
+    tarissement = rogner(l.DateTarissement);
+    total = rogner(l.Cumul);
+    const auto jours = ecartJours(rogner(l.DateAgnelage), f.controles.front()[4]);
+    if (jours && *jours != 0) {
+      const long d = std::labs(*jours);
+      const double parJour = std::floor(nombreEnTete(l.Cumul) / static_cast<double>(d));
+      const double dureeMoyenne = nombreEnTete(lireParametres(chemins::PropLait, 8)[6]);
+      duree = std::to_string(d);
+      moyenne = texteNombre(parJour);
+      prevision = texteNombre(parJour * dureeMoyenne);
+    }
+  }
+  f.lignes[0] = numero + kSeparation + t[1] + kSeparation + t[2] + kSeparation + "Age : " + t[3] + kSeparation +
+                "Lot : " + t[4];
+  f.lignes[1] = "Agnelage : " + t[5] + kSeparation + "N° lact. : " + t[6] + kSeparation + "Durée : " + duree + " jours" +
+                kSeparation + "à tarir le : " + tarissement;
+  f.lignes[2] = "Total lactation : " + total + kSeparation + "Moyenne/jour : " + moyenne + kSeparation +
+                "Total prév/lactation : " + prevision;
+  return f;
+}
+
+}  // namespace korvel::lait

@@ -1,0 +1,24 @@
+#include "SuppressionEnregistrement.h"
+
+#include "Conversions.h"
+#include "Grille.h"
+#include "Messages.h"
+#include "Texte.h"
+
+namespace korvel::ui {
+
+bool SupprimerEnregistrement(QWidget* fenetre, const Grille& grille, const QString& titre, bool bip, int dernier,
+                             const std::function<Resultat(int n)>& effacer) {
+  if (bip) ui::bip();
+  if (!confirmer(fenetre, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), titre, Icone::Exclamation)) return false;
+  const int ligne = grille.ligneSel();
+  const double n = ligne >= 1 && ligne < grille.lignes() ? valeurNumerique(grille.texte(ligne, 0).toStdString()) : 0;
+  if (n < 1 || n > dernier) return false;
+  if (const Resultat r = effacer(static_cast<int>(n)); !r) {
+    erreur(fenetre, q(r.message), titre);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace korvel::ui

@@ -1,0 +1,43 @@
+// The text rules of the store: the numbers the program writes into text fields and the Integer a
+// typed number gives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Texte.h"
+
+namespace korvel {
+namespace {
+
+TEST(TexteNombre, FifteenSignificantDigitsWithAPointAndNoTrailingZeros) {
+  const std::vector<std::pair<double, std::string>> cas = {
+      {0, "0"},
+      {-0.0, "0"},
+      {10, "10"},
+      {12.5, "12.5"},
+      {-4, "-4"},
+      {0.1 + 0.2, "0.3"},
+      {457.5 / 38, "12.0394736842105"},
+      {50.0 / 12, "4.16666666666667"},
+      {100.0 / 3, "33.3333333333333"},
+      {2.0 / 3, "0.666666666666667"},
+      {0.000125, "0.000125"},
+      {1234567.25, "1234567.25"},
+      {1e15, "1000000000000000"},
+      {1e20, "100000000000000000000"},
+      {123456789012345678.0, "123456789012346000"},
+      {1.5e-7, "0.00000015"},
+      {-0.5, "-0.5"},
+      {std::numeric_limits<double>::infinity(), ""},
+      {std::nan(""), ""}};
+  for (const auto& [v, attendu] : cas) EXPECT_EQ(texteNombre(v), attendu) << v;
+}
+
+TEST(TexteNombre, ATextReadBackGivesTheSameText) {
+  for (const char* t : {"0.3", "12.0394736842105", "4.16666666666667", "1234567.25", "-4", "0.000125"})
+    EXPECT_EQ(texteNombre(nombreEnTete(t)), t);
+}
+
+}  // namespace
+}  // namespace korvel
