@@ -16,6 +16,7 @@
 #include "EnrIdentite.h"
 #include "EnrLacta.h"
 #include "EnrRepro.h"
+#include "EnrReproducteur.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Parametres.h"
@@ -167,6 +168,26 @@ inline void ecrireFermeRepro() {
   ferme[0] = ValeurParametre::texte("GAEC des Causses");
   ferme[11] = ValeurParametre::texte(kIndicatifEDE);
   ecrireParametres(chemins::ExplAdmin, ferme);
+}
+
+// 32,767 rams, their numbers in no order.
+inline void ecrireBeliers() {
+  static const char* const kRaces[] = {"Lacaune Lait", "Texel", "Suffolk", "Île-de-France"};
+  const auto& d = EnrReproducteur::disposition();
+  std::string o;
+  o.reserve(static_cast<std::size_t>(kNumeroMax) * static_cast<std::size_t>(d.longueur()));
+  for (int n = 1; n <= kNumeroMax; ++n) {
+    EnrReproducteur r = d.vierge();
+    r.Numero = static_cast<std::int16_t>(n);
+    r.NumNational = (n % 3 ? "FR" : "fr") + std::to_string(7000000000LL + (n * 7919LL) % 100000);
+    r.CodePays = "FR";
+    r.Race = kRaces[n % 4];
+    r.Origine = "EARL des Causses";
+    r.Observation = n % 5 ? "" : "Bélier de monte, docile";
+    o += d.encoderNeuf(r);
+  }
+  ecrireFichierEntier(compteurs::ReproMales.fichier, o);
+  ecrireCompteur(compteurs::ReproMales, kNumeroMax);
 }
 
 }  // namespace korvel::bench::repro

@@ -112,26 +112,6 @@ void ListeBeliers(benchmark::State& state) {
 }
 BENCHMARK(ListeBeliers)->Unit(benchmark::kMillisecond);
 
-// 32,767 rams, their numbers in no order.
-void ecrireBeliers() {
-  static const char* const kRaces[] = {"Lacaune Lait", "Texel", "Suffolk", "Île-de-France"};
-  const auto& d = EnrReproducteur::disposition();
-  std::string o;
-  o.reserve(static_cast<std::size_t>(kNumeroMax) * static_cast<std::size_t>(d.longueur()));
-  for (int n = 1; n <= kNumeroMax; ++n) {
-    EnrReproducteur r = d.vierge();
-    r.Numero = static_cast<std::int16_t>(n);
-    r.NumNational = (n % 3 ? "FR" : "fr") + std::to_string(7000000000LL + (n * 7919LL) % 100000);
-    r.CodePays = "FR";
-    r.Race = kRaces[n % 4];
-    r.Origine = "EARL des Causses";
-    r.Observation = n % 5 ? "" : "Bélier de monte, docile";
-    o += d.encoderNeuf(r);
-  }
-  ecrireFichierEntier(compteurs::ReproMales.fichier, o);
-  ecrireCompteur(compteurs::ReproMales, kNumeroMax);
-}
-
 }  // namespace
 }  // namespace korvel::bench
 
@@ -146,7 +126,7 @@ int main(int argc, char** argv) {
   if (!korvel::preparerDonnees()) return 2;
   korvel::partage::DateDuJour = "01/03/2020";
   korvel::bench::repro::ecrireFermeRepro();
-  korvel::bench::ecrireBeliers();
+  korvel::bench::repro::ecrireBeliers();
 
   benchmark::Initialize(&argc, argv);
   korvel::bench::Rapport rapport;

@@ -4,6 +4,7 @@
 #include "LaitAptitudes.h"
 #include "LaitLactations.h"
 #include "LaitSaisie.h"
+#include "LaitListeTroupeau.h"
 #include "Registre.h"
 
 namespace korvel::lait {
@@ -13,6 +14,7 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(kSaisie, [] { return new LaitSaisie; });
   ui::enregistrerFenetre(kAptitudes, [] { return new LaitAptitudes; });
   ui::enregistrerFenetre(kLactations, [] { return new LaitLactations; });
+  ui::enregistrerFenetre(kListeTroupeau, [] { return new Lait_ListeTroupeau; });
 }
 
 }  // namespace korvel::lait

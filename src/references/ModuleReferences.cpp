@@ -1,9 +1,12 @@
 #include "ModuleReferences.h"
 
 #include "CarnetAdresses.h"
+#include "PropAnim.h"
+#include "PropAnimBoucles.h"
 #include "PropAnimCateg.h"
 #include "PropAnimCodifiee.h"
 #include "PropAnimLots.h"
+#include "PropAnimPlan.h"
 #include "PropAnimRepro.h"
 #include "PropAnimReproFormat.h"
 #include "PropAnimViande.h"
@@ -35,6 +38,10 @@ void enregistrerFenetres() {
     ui::enregistrerFenetre(QString::fromUtf8(m.nom), [&m] { return new PropAnimCodifiee(m); });
   ui::enregistrerFenetre(QStringLiteral("PropAnimCateg"), [] { return new PropAnimCateg; });
   ui::enregistrerFenetre(QStringLiteral("PropAnimViande"), [] { return new PropAnimViande; });
+  ui::enregistrerFenetre(QStringLiteral("PropAnimPlan"), [] { return new PropAnimPlan; });
+  ui::enregistrerFenetre(QStringLiteral("PropAnimRaces"), [] { return new PropAnimRaces; });
+  ui::enregistrerFenetre(QStringLiteral("PropAnimBoucles"), [] { return new PropAnimBoucles; });
+  ui::enregistrerFenetre(QStringLiteral("PropAnim"), [] { return new PropAnim; });
   // The breeding-stock registers and their identification-number dialogs.
   for (const RegistreReproducteurs* r : {&registreBrebis(), &registreBeliers()}) {
     ui::enregistrerFenetre(QString::fromUtf8(r->nom), [r] { return new PropAnimRepro(*r); });

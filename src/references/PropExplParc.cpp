@@ -8,6 +8,7 @@
 
 #include "Assolement.h"
 #include "Conversions.h"
+#include "Grille.h"
 #include "FichesTiers.h"
 #include "Messages.h"
 #include "Partage.h"

@@ -27,15 +27,6 @@
 namespace korvel::registre {
 namespace {
 
-// The national number taken whole: without the mask's separators and blanks, the country letters
-// at its head.
-std::string sansSeparateurs(std::string_view s) {
-  std::string r;
-  for (char c : s)
-    if (c != '_' && c != ' ') r.push_back(c);
-  return r;
-}
-
 void deuxChiffresDans(int v, std::string& sortie) {
   char b[16];
   const int n = std::snprintf(b, sizeof b, "%02d", v);
@@ -194,16 +185,6 @@ void celluleCommune(const Animal& a, int c, const std::string& dateDuJour, std::
 }
 
 std::string numeroAvecPays(const EnrIdentite& i) { return rogner(i.CodePays + " " + rogner(i.NumNational)); }
-
-std::string numeroComplet(std::string_view pays, std::string_view numero) {
-  const std::string p = sansSeparateurs(pays), n = sansSeparateurs(numero);
-  return n.compare(0, p.size(), p) == 0 ? n : p + n;
-}
-
-bool longueurNumeroCorrecte(std::string_view numero, int longueur) {
-  // Without a length in the settings, any number but an empty one is searched.
-  return longueur > 0 ? static_cast<int>(longueurCaracteres(numero)) == longueur : !rogner(numero).empty();
-}
 
 Animal lireAnimal(int n) {
   return {FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n), FichierEnregistrements<EnrGenea>(chemins::Genea).lire(n),

@@ -11,6 +11,7 @@
 
 #include "EnrGenea.h"
 #include "EnrIdentite.h"
+#include "NumeroNational.h"
 #include "EnrSortie.h"
 #include "Resultat.h"
 
@@ -121,14 +122,9 @@ void parcourirNumeros(const std::vector<int>& numeros, const Lecture& lecture,
 // a blank and the trimmed number, the whole trimmed (a blank country code leaves the number alone).
 std::string numeroAvecPays(const EnrIdentite& i);
 
-// A national number taken whole, as the searches compare them: the country code and the number
-// without the mask's "_" separators and blanks, the country letters counted once when the number
-// already begins with them ("FR" and "FR_12_345" give "FR12345", as "FR" and "12345" do).
-std::string numeroComplet(std::string_view pays, std::string_view numero);
-
-// Whether a national number typed for a search has the length of the settings (value 2 of
-// Affichages.fic, in characters); without a length there (0) any number but an empty one does.
-bool longueurNumeroCorrecte(std::string_view numero, int longueur);
+// The comparison of national numbers and the length check of a typed one (NumeroNational.h).
+using korvel::longueurNumeroCorrecte;
+using korvel::numeroComplet;
 
 // The search panel of each column: the national number (country code and number), the band, a
 // text, a period of two dates, an age between two bounds; none for column 0.

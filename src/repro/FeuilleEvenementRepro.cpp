@@ -24,6 +24,7 @@
 #include "EvenementsRepro.h"
 #include "Grille.h"
 #include "Registre.h"
+#include "Repro.h"
 #include "ReproListeTaureaux.h"
 #include "Texte.h"
 
@@ -49,6 +50,13 @@ bool dateValide(const QString& texte) {
 }
 
 }  // namespace
+
+Repro* fenetreRepro() { return qobject_cast<Repro*>(ui::fenetre(QStringLiteral("Repro"))); }
+
+FemelleChoisie femelleDeLigne(const ui::Grille& g, int r) {
+  const auto t = [&](int c) { return g.texte(r, c).toStdString(); };
+  return {t(0), t(2), t(3), t(4), t(5), t(6)};
+}
 
 bool typeDisponible(int type) { return type != Agnelage || ui::estDisponible(kNomAgnelage); }
 

@@ -30,6 +30,7 @@ class QHBoxLayout;
 namespace korvel::ui {
 class BoiteMasquee;
 class FrameCalendrier;
+class Grille;
 }  // namespace korvel::ui
 
 namespace korvel::repro {
@@ -38,6 +39,12 @@ inline const QString kNomSaisie = QStringLiteral("Repro_Saisie");
 inline const QString kNomSaisieCons = QStringLiteral("Repro_Saisie_Cons");
 inline const QString kNomListeBeliers = QStringLiteral("Repro_ListeTaureaux");
 inline const QString kNomAgnelage = QStringLiteral("Repro_Entrées");
+
+class Repro;
+// The reproduction window when it is loaded, else nullptr.
+Repro* fenetreRepro();
+// What a save reads of row r of the reproduction window's females grid (columns 0, 2 to 6).
+FemelleChoisie femelleDeLigne(const ui::Grille& g, int r);
 
 // Whether an event of this type can be recorded: a lambing is taken over by the lambing sheet,
 // which must be built.
@@ -65,6 +72,10 @@ class FeuilleEvenementRepro : public ui::Feuille {
   QTextEdit* observation() const { return observation_; }
   QPushButton* bouton(int b) const { return boutons_[static_cast<std::size_t>(b)]; }
   ui::FrameCalendrier* calendrier() const { return calendrier_; }
+
+  // The fields every save reads (the type, the texts, the rank, the dates); the lambing sheet reads
+  // them too.
+  SaisieRepro lireSaisie() const;
 
   // A ram picked in the list of rams: its number into Text0_1, its breed into Text0_3, and the
   // three boxes Text0_1 to Text0_3 shown.
@@ -97,8 +108,6 @@ class FeuilleEvenementRepro : public ui::Feuille {
   void proposerDate(int k, int jours);
   // Shows the list of rams, which sends the ram picked to this sheet.
   void afficherListeBeliers();
-  // The fields every save reads (the type, the texts, the rank, the dates).
-  SaisieRepro lireSaisie() const;
   // A save clicked while a date box holds a date its check refuses: the check runs (beeps, box
   // emptied) and the save does nothing.
   bool datesAcceptees();

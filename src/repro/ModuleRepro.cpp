@@ -1,6 +1,7 @@
 #include "ModuleRepro.h"
 
 #include "Registre.h"
+#include "ReproEntrees.h"
 #include "Repro.h"
 #include "ReproListeTroupeau.h"
 #include "ReproSevrage.h"
@@ -19,6 +20,7 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(kNomSaisie, [] { return new Repro_Saisie; });
   ui::enregistrerFenetre(kNomSaisieCons, [] { return new Repro_Saisie_Cons; });
   ui::enregistrerFenetre(kNomListeBeliers, [] { return new Repro_ListeTaureaux; });
+  ui::enregistrerFenetre(kNomAgnelage, [] { return new Repro_Entrees; });
 }
 
 }  // namespace korvel::repro

@@ -22,13 +22,6 @@
 namespace korvel::repro {
 namespace {
 
-Repro* fenetreRepro() { return qobject_cast<Repro*>(ui::fenetre(QStringLiteral("Repro"))); }
-
-FemelleChoisie femelleDeLigne(const ui::Grille& g, int r) {
-  const auto t = [&](int c) { return g.texte(r, c).toStdString(); };
-  return {t(0), t(2), t(3), t(4), t(5), t(6)};
-}
-
 std::vector<std::string> elementsDe(const QListWidget* l) {
   std::vector<std::string> v;
   for (int i = 0; i < l->count(); ++i) v.push_back(l->item(i)->text().toStdString());

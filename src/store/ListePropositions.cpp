@@ -83,6 +83,37 @@ std::string libelleLigneCodifiee(std::string_view texte) {
   return rogner(texte.substr(pos));
 }
 
+std::string libelleApresCode(std::string_view texte, std::string_view code) {
+  std::string c(code);
+  c.erase(std::remove(c.begin(), c.end(), '\0'), c.end());
+  c = rogner(c);
+  const std::string t = rogner(texte);
+  if (!c.empty() && t.size() > c.size() && t.compare(0, c.size(), c) == 0 && t[c.size()] == ' ')
+    return rogner(std::string_view(t).substr(c.size() + 1));
+  return t;
+}
+
+bool rangerAvant(std::string_view a, std::string_view b) {
+  const auto bas = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = bas(static_cast<unsigned char>(a[i])), y = bas(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
+std::string semainesDesJours(std::string_view jours) {
+  const long j = static_cast<long>(nombreEnTete(jours));
+  return std::to_string(j / 7);
+}
+
+std::string joursDesSemaines(std::string_view semaines) {
+  const long s = static_cast<long>(nombreEnTete(semaines));
+  return std::to_string(s * 7);
+}
+
 std::string codeLigneCodifiee(const LigneProposition& ligne) {
   std::string code = ligne.code;
   code.erase(std::remove(code.begin(), code.end(), '\0'), code.end());
@@ -116,6 +147,24 @@ int ListeEnEdition::ajouter(LigneProposition nouvelle, int ligne) {
   const int place = inserer(std::move(nouvelle), placeAjout(ligne));
   LigneChoisie = false;
   return place;
+}
+
+int ListeEnEdition::ajouterTrie(LigneProposition nouvelle, int ligne) {
+  int place = 0;
+  if (LigneChoisie && estLigne(ligne)) {
+    place = ligne;
+  } else {
+    const auto it = std::upper_bound(lignes_.begin(), lignes_.end(), nouvelle.texte,
+                                     [](const std::string& t, const LigneProposition& l) { return rangerAvant(t, l.texte); });
+    place = static_cast<int>(it - lignes_.begin());
+  }
+  LigneChoisie = false;
+  return inserer(std::move(nouvelle), place);
+}
+
+void ListeEnEdition::trier() {
+  std::stable_sort(lignes_.begin(), lignes_.end(),
+                   [](const LigneProposition& a, const LigneProposition& b) { return rangerAvant(a.texte, b.texte); });
 }
 
 int ListeEnEdition::inserer(LigneProposition nouvelle, int place) {

@@ -94,9 +94,24 @@ bool codeAcceptable(GenreCode genre, std::string_view code);
 std::string texteLigneCodifiee(std::string_view code, std::string_view separateur, std::string_view libelleSaisi);
 // The label of a coded row: its text from the fourth character on, trimmed.
 std::string libelleLigneCodifiee(std::string_view texte);
+// The label a modification starts from in a list of two-digit codes (the production plan, the
+// breeds, the health plans): a row that begins with its own code (trimmed) and a blank gives the
+// rest, trimmed; any other row (a first-run breed holds its name alone) is taken whole, trimmed.
+std::string libelleApresCode(std::string_view texte, std::string_view code);
 // The code of a coded row: its Code trimmed; a row of an older file whose Code is blank (or zero
 // bytes) takes the first character of its text.
 std::string codeLigneCodifiee(const LigneProposition& ligne);
+
+// The order of a sorted list: texts compared with letter case not counted (ASCII letters), then
+// as they are.
+bool rangerAvant(std::string_view a, std::string_view b);
+
+// --- The production plan's days and weeks --------------------------------------------------------
+// The weeks box after the days box changed: the whole weeks in the leading number of the days,
+// without leading zeros ("0" for an empty box).
+std::string semainesDesJours(std::string_view jours);
+// The days box after the weeks box was typed in: the leading number of the weeks times 7.
+std::string joursDesSemaines(std::string_view semaines);
 
 // --- Editing the rows ------------------------------------------------------------------------------
 
@@ -134,6 +149,11 @@ class ListeEnEdition {
   int placeAjout(int ligne) const;
   // Adds a row at placeAjout(ligne) and returns its place; the press is used up.
   int ajouter(LigneProposition nouvelle, int ligne);
+  // Adds a row to a sorted list: before the selected row when a press armed it (it stays there
+  // until the list is sorted again), else at its sorted place (rangerAvant); the press is used up.
+  int ajouterTrie(LigneProposition nouvelle, int ligne);
+  // Sorts the rows by their text (the order of a sorted list box: letter case not counted).
+  void trier();
   // Inserts a row at `place` (clamped to the list), whatever the flags.
   int inserer(LigneProposition nouvelle, int place);
   // The end of a modification, whatever the answer: with `remplacement`, the row `ligne` takes its

@@ -108,6 +108,10 @@ EditeurListe::EditeurListe(DessinEditeurListe dessin, QWidget* parent) : Feuille
   connect(enregistrer_, &QPushButton::clicked, editeur_, [this] { editeur_->Enregistrer(); });
 }
 
+QLabel* EditeurListe::ajouterLegende(const QString& texte, const QString& nom, int gauche, int haut, int largeur) {
+  return legende(texte, nom, liste_->parentWidget(), dessin_.etiquette, gauche, haut, largeur);
+}
+
 void EditeurListe::chargement() {
   if (dessin_.liste.empty())
     editeur_->remplir({});

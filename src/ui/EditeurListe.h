@@ -69,6 +69,9 @@ class EditeurListe : public Feuille {
   QLineEdit* texte() const { return texte_; }
   QLineEdit* code() const { return code_; }
   QPushButton* enregistrer() const { return enregistrer_; }
+  // A caption of the editor's kind on Frame1 (white bold on the label colour, never cut), for a
+  // window with a box of its own.
+  QLabel* ajouterLegende(const QString& texte, const QString& nom, int gaucheTwips, int hautTwips, int largeurTwips);
 
  private:
   // The list as wide as its longest row loaded (at least as designed), the window with it.

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <memory>
 
 #include "Champs.h"
 #include "Conversions.h"
@@ -60,7 +61,7 @@ EditeurPropositions::EditeurPropositions(QListWidget* liste, QLineEdit* libelle,
   liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   liste_->installEventFilter(this);
   liste_->viewport()->installEventFilter(this);
-  saisie_->setMaxLength(kLongueurSaisieLibelle);
+  saisie_->setMaxLength(regles_.longueurLibelle);
   if (!regles_.libelleNu) installerChampTexte(saisie_);
   if (code_ && regles_.lignes == LignesEditeur::Codifiees) installerCode();
 }
@@ -96,6 +97,36 @@ void EditeurPropositions::installerCode() {
     });
 }
 
+void EditeurPropositions::ConvertirJoursSemaines(QLineEdit* semaines) {
+  if (!code_ || !semaines) return;
+  auto saisieSemaines = std::make_shared<bool>(false);
+  connect(code_, &QLineEdit::textChanged, semaines, [semaines](const QString& jours) {
+    const QString s = q(semainesDesJours(jours.toStdString()));
+    if (semaines->text() != s) semaines->setText(s);
+  });
+  connect(semaines, &QLineEdit::textChanged, code_, [this, saisieSemaines](const QString& texte) {
+    if (!*saisieSemaines) return;
+    const QString j = q(joursDesSemaines(texte.toStdString()));
+    if (code_->text() != j) code_->setText(j);
+  });
+  ReglesChamp* r = equiper(semaines);
+  r->surTouche([this, semaines](int cle) {
+    if (SignalerToucheEdition(cle, modele_.ToucheEdition)) return false;
+    if (!estEntree(cle)) return false;
+    QPointer<QLineEdit> boite = semaines;
+    const bool accepte = Enregistrer();
+    return !accepte || !boite || !boite->isVisible() || QApplication::focusWidget() != boite;
+  });
+  installerChampTexte(semaines);
+  r->surEntree([saisieSemaines] { *saisieSemaines = true; });
+  r->surSortie([saisieSemaines] { *saisieSemaines = false; });
+  r->surCaractere([this](int& c) {
+    const FrappeCode f = FiltrerCodeNumerique(c);
+    if (f.viderBoite) code_->clear();
+    c = f.caractere;
+  });
+}
+
 // --- Loading and writing -----------------------------------------------------------------------------
 
 void EditeurPropositions::ChargerListeCodifiee(std::string_view cheminDonnees, FinDeListe fin) {
@@ -105,6 +136,7 @@ void EditeurPropositions::ChargerListeCodifiee(std::string_view cheminDonnees, F
 
 void EditeurPropositions::remplir(std::vector<LigneProposition> lignes) {
   modele_.recharger(std::move(lignes));
+  if (regles_.triee) modele_.trier();
   liste_->clear();
   QStringList textes;
   textes.reserve(modele_.taille());
@@ -130,7 +162,7 @@ void EditeurPropositions::aucuneLigne() {
 }
 
 void EditeurPropositions::viderBoites() {
-  afficherTexteEntier(saisie_, QString(), kLongueurSaisieLibelle);
+  afficherTexteEntier(saisie_, QString(), regles_.longueurLibelle);
   if (code_) code_->clear();
 }
 
@@ -164,7 +196,8 @@ bool EditeurPropositions::fermerSiAppele(const QString& nom) {
 
 void EditeurPropositions::ajouterLigne(LigneProposition nouvelle) {
   const QString texte = q(nouvelle.texte);
-  const int place = modele_.ajouter(std::move(nouvelle), ligneSelectionnee());
+  const int place = regles_.triee ? modele_.ajouterTrie(std::move(nouvelle), ligneSelectionnee())
+                                  : modele_.ajouter(std::move(nouvelle), ligneSelectionnee());
   liste_->insertItem(place, texte);
   aucuneLigne();
   viderBoites();
@@ -247,14 +280,18 @@ void EditeurPropositions::ModifierProposition(int ligne) {
   const LigneProposition& l = modele_.ligne(ligne);
   switch (regles_.lignes) {
     case LignesEditeur::Libelles:
-      afficherTexteEntier(saisie_, q(rogner(l.texte)), kLongueurSaisieLibelle);
+      afficherTexteEntier(saisie_, q(rogner(l.texte)), regles_.longueurLibelle);
       break;
     case LignesEditeur::Codifiees:
-      afficherTexteEntier(saisie_, q(libelleLigneCodifiee(l.texte)), kLongueurSaisieLibelle);
+      // A two-digit list's row without its code in front (a first-run breed) is a label whole.
+      afficherTexteEntier(saisie_,
+                          q(regles_.genreCode == GenreCode::DeuxChiffres ? libelleApresCode(l.texte, l.code)
+                                                                         : libelleLigneCodifiee(l.texte)),
+                          regles_.longueurLibelle);
       if (code_) code_->setText(q(codeLigneCodifiee(l)));
       break;
     case LignesEditeur::LibellesEtCodes: {
-      afficherTexteEntier(saisie_, q(rogner(l.texte)), kLongueurSaisieLibelle);
+      afficherTexteEntier(saisie_, q(rogner(l.texte)), regles_.longueurLibelle);
       std::string c = l.code;
       std::erase(c, '\0');
       if (code_) code_->setText(q(rogner(c)));

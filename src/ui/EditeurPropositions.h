@@ -101,6 +101,11 @@ struct ReglesEditeur {
   // Codifiees: leaving the code box refuses a code whose leading number is above 1 (beep, box
   // emptied, focus back).
   bool codeAuPlusUn = false;
+  // A sorted list (the production plan): the rows sorted when loaded, a new row put in its sorted
+  // place unless a press chose the row it goes before.
+  bool triee = false;
+  // The most characters typed into the label box.
+  int longueurLibelle = kLongueurSaisieLibelle;
 };
 
 class EditeurPropositions : public QObject {
@@ -130,6 +135,17 @@ class EditeurPropositions : public QObject {
   void setEnregistrement(std::function<bool()> enregistrement) { enregistrement_ = std::move(enregistrement); }
   bool EnregistrerProposition();
   bool EnregistrerPropositionCodifiee();
+  // EnregistrerPlan, the save of a list whose rows are a two-digit number and a label (the
+  // production plan, the breeds, the health plans): the coded save with a two-digit code, the row
+  // made of the number, one blank and the label.
+  bool EnregistrerPlan() { return EnregistrerPropositionCodifiee(); }
+
+  // ConvertirJoursSemaines: the code box holds a number of days and `semaines` the same age in
+  // whole weeks. A change of the days rewrites the weeks; typing in the weeks box (while it has
+  // the focus) rewrites the days with seven times the weeks. A box is only given a text it does
+  // not already hold, so the two never echo. The weeks box takes digits only: Enter saves, any
+  // other character is dropped and empties the days box; it is coloured while edited.
+  void ConvertirJoursSemaines(QLineEdit* semaines);
 
   void SelectionnerProposition();
   // A double-click that selected `ligne` (-1: none).

@@ -93,9 +93,11 @@ BordsColonnes calculerBords(const std::vector<int>& largeurs, int largeurGrille,
   return b;
 }
 
-int caracteresImprimables(int largeurTwips) {
-  // width / 100 x 1.2 = width x 12 / 1000, whole part.
-  return largeurTwips <= 0 ? 0 : static_cast<int>(static_cast<long long>(largeurTwips) * 12 / 1000);
+int caracteresImprimables(int largeurTwips, int dixiemes) {
+  // width / 100 x 1.2 = width x 12 / 1000, whole part, in whole numbers so that no product falls
+  // just short of a whole number.
+  return largeurTwips <= 0 || dixiemes <= 0 ? 0
+                                            : static_cast<int>(static_cast<long long>(largeurTwips) * dixiemes / 1000);
 }
 
 QString texteImprime(const QString& texte, int largeurTwips, bool couper) {
@@ -112,7 +114,8 @@ QString titreDuJour(const QString& titre, const QString& date) {
   return titre + ' ' + date;
 }
 
-void remplirGrilleImpression(Grille& impression, const Grille& source, const std::vector<ColonneImprimee>& colonnes) {
+void remplirGrilleImpression(Grille& impression, const Grille& source, const std::vector<ColonneImprimee>& colonnes,
+                             int dixiemes) {
   SansRedessin bloc(impression);
   impression.setColonnes(static_cast<int>(colonnes.size()));
   impression.vider();
@@ -121,7 +124,7 @@ void remplirGrilleImpression(Grille& impression, const Grille& source, const std
     const ColonneImprimee& col = colonnes[static_cast<std::size_t>(c)];
     impression.setLargeurColonne(c, col.largeur);
     impression.setTexte(0, c, col.titre);
-    const int limite = caracteresImprimables(col.largeur);
+    const int limite = caracteresImprimables(col.largeur, dixiemes);
     for (int r = 1; r < source.lignes(); ++r) {
       const QString t = source.texte(r, col.source);
       impression.setTexte(r, c, col.couper ? t.left(limite) : t);

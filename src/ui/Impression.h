@@ -123,9 +123,10 @@ struct ColonneImprimee {
 };
 // Fills the print grid of a register from the grid on screen: the print columns with their
 // headings (whole) and widths, then one row per data row of `source`, each cell the text of its
-// source column, cut to caracteresImprimables(width) characters in the columns that cut. The
-// widths on screen play no part: a column hidden there is printed all the same.
-void remplirGrilleImpression(Grille& impression, const Grille& source, const std::vector<ColonneImprimee>& colonnes);
+// source column, cut to caracteresImprimables(width, dixiemes) characters in the columns that cut.
+// The widths on screen play no part: a column hidden there is printed all the same.
+void remplirGrilleImpression(Grille& impression, const Grille& source, const std::vector<ColonneImprimee>& colonnes,
+                             int dixiemes = 12);
 
 // numerateur / denominateur rounded to the nearest whole number, halves to the even one
 // (denominateur > 0).
@@ -145,8 +146,9 @@ struct BordsColonnes {
 BordsColonnes calculerBords(const std::vector<int>& largeurs, int largeurGrille, int largeurPage,
                             bool derniereAuBord = false, bool colonne0Recule = false);
 
-// Characters kept of a cell when the texts are cut: the whole part of width / 100 x 1.2.
-int caracteresImprimables(int largeurTwips);
+// Characters kept of a cell when the texts are cut: the whole part of width / 100 x 1.2, or of
+// width / 100 x dixiemes / 10 for a register that holds more characters to its columns (19: 1.9).
+int caracteresImprimables(int largeurTwips, int dixiemes = 12);
 // The text printed for a cell.
 QString texteImprime(const QString& texte, int largeurTwips, bool couper);
 

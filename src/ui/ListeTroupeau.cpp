@@ -15,10 +15,10 @@
 
 namespace korvel::ui {
 
-ListeTroupeau::ListeTroupeau(const QString& nom, const QRect& placeTwips, QWidget* parent)
-    : Feuille(parent), nom_(nom), place_(placeTwips) {
+ListeTroupeau::ListeTroupeau(const QString& nom, const QRect& placeTwips, QWidget* parent, const QString& titre)
+    : Feuille(parent), nom_(nom), titre_(titre), place_(placeTwips) {
   setObjectName(nom);
-  setWindowTitle(kTitreListeTroupeau);
+  setWindowTitle(titre_);
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
@@ -63,7 +63,7 @@ void ListeTroupeau::chargement() { OuvrirListeTroupeau(); }
 
 void ListeTroupeau::OuvrirListeTroupeau() {
   MettreAuPremierPlan(place_.x(), place_.y(), place_.width(), place_.height());
-  setWindowTitle(kTitreListeTroupeau + partage::SuffixeTitre);
+  setWindowTitle(titre_ + partage::SuffixeTitre);
   partage::DateDuJour = q(dateDuJourSysteme());
   colonneChoisie_ = 0;
   RemplirListeTroupeau();
@@ -99,7 +99,9 @@ int ListeTroupeau::AjouterASelection() {
   if (!selection) return -1;
   grille_->setLigne(courante);
   grille_->setLigneSel(fin);
-  return ui::AjouterASelection(*grille_, *selection, colonnesRougesSelection(), lignesVidesCopiees());
+  const int copiees = ui::AjouterASelection(*grille_, *selection, colonnesRougesSelection(), lignesVidesCopiees());
+  if (copiees >= 0) selectionRepeinte(*selection);
+  return copiees;
 }
 
 }  // namespace korvel::ui

@@ -28,8 +28,10 @@ inline const QString kTitreListeTroupeau = QStringLiteral("Trevane - Korvel - Li
 class ListeTroupeau : public Feuille {
   Q_OBJECT
  public:
-  // `nom`: the registry name; `placeTwips`: the design place and size of the window.
-  ListeTroupeau(const QString& nom, const QRect& placeTwips, QWidget* parent = nullptr);
+  // `nom`: the registry name; `placeTwips`: the design place and size of the window; `titre`: its
+  // caption, to which the loading appends SuffixeTitre.
+  ListeTroupeau(const QString& nom, const QRect& placeTwips, QWidget* parent = nullptr,
+                const QString& titre = kTitreListeTroupeau);
 
   // The loading runs OuvrirListeTroupeau.
   void chargement() override;
@@ -75,6 +77,8 @@ class ListeTroupeau : public Feuille {
   virtual Grille* grilleSelection() = 0;
   // Columns of the selection grid painted with red text.
   virtual std::vector<int> colonnesRougesSelection() const { return {}; }
+  // After a copy into the selection grid and its repainting: the marks of the list's own.
+  virtual void selectionRepeinte(Grille&) {}
   // Whether the rows of the range that name no animal (column 0 empty or 0) are copied as empty rows.
   virtual bool lignesVidesCopiees() const { return true; }
 
@@ -88,6 +92,7 @@ class ListeTroupeau : public Feuille {
 
  private:
   QString nom_;
+  QString titre_;
   QRect place_;
   Grille* grille_ = nullptr;
   QMenu* menuFlot_ = nullptr;

@@ -50,7 +50,9 @@ TEST_F(Aptitudes, TheSheetAndItsListOfCriteria) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->windowTitle(), "Trevane - Korvel - Aptitudes Lait");
   EXPECT_EQ(a->pos(), QPoint(3, 22));
-  EXPECT_EQ(a->size(), QSize(511, 210));
+  // The designed size; the width may grow so that no caption is cut at the font in use.
+  EXPECT_GE(a->width(), 511);
+  EXPECT_EQ(a->height(), 210);
   EXPECT_EQ(test::controle<ui::BoiteMasquee>(a, "MaskEdBoxDate_0")->texte(), "15/03/2010");
   ASSERT_EQ(liste(a)->count(), 3);
   EXPECT_EQ(liste(a)->item(0)->text(), "Mamelle");

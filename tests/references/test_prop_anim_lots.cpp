@@ -14,6 +14,7 @@
 #include "BoiteMasquee.h"
 #include "Compteur.h"
 #include "EssaiBoites.h"
+#include "FichesTiers.h"
 #include "EssaiCarnet.h"
 #include "FenetresTypes.h"
 #include "Ferme.h"

@@ -58,7 +58,8 @@ using repro::Repro_Saisie_Cons;
 constexpr int kIdentite = 1288, kRepro = 652, kAgenda = 274, kEtat = 246, kLacta = 86, kReproducteur = 2067;
 const std::string kVide = "__/__/____";
 
-// The lambing sheet of a later issue, standing in while a test needs it; forgotten at the end.
+// A stand-in for the lambing sheet, for the tests that look at the event sheet alone; forgotten at
+// the end.
 std::shared_ptr<void> feuilleAgnelage() {
   ui::enregistrerFenetre("Repro_Entrées", [] { return new ui::Feuille; });
   return {nullptr, [](void*) { ui::retirerFenetre("Repro_Entrées"); }};
@@ -607,6 +608,8 @@ TEST_F(SaisieEvenement, ALambingIsTheSheetFemalesAloneAndTheLambingSheetTakesOve
 TEST_F(SaisieEvenement, LambingNeedsTheLambingSheetAndNoAnswerClosesTheSheet) {
   const int a = femelle("FR4000000001");
   const int b = femelle("FR4000000002");
+  // Without the lambing sheet a lambing cannot be recorded.
+  ui::retirerFenetre("Repro_Entrées");
   Repro_Saisie* s = saisie({a, b});
   ASSERT_TRUE(s);
   EXPECT_FALSE(test::controle(s, "Option1_9")->isEnabled());

@@ -1,0 +1,80 @@
+// The animal reference window on a full-size farm (32,767 ewes, 32,767 rams, 32,767 lots): its
+// opening loads its nine editors, of which both breeding-stock registers read both register files
+// and the lots editor the lots file. Measured against reading the raw bytes of the three files once.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "FermeComplete.h"
+#include "FermeReproducteurs.h"
+#include "Initialisation.h"
+#include "Modules.h"
+#include "Partage.h"
+#include "Rapport.h"
+#include "Registre.h"
+
+namespace fs = std::filesystem;
+
+namespace korvel::bench {
+namespace {
+
+void LectureBrutePropAnim(benchmark::State& state) {
+  Meilleur m(state);
+  for (auto _ : state) {
+    const auto p = m.passage();
+    benchmark::DoNotOptimize(lireBrut({compteurs::ReproFem.fichier, compteurs::ReproMales.fichier, "\\Identite\\Lots.fic"}));
+  }
+}
+BENCHMARK(LectureBrutePropAnim)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+
+void OuverturePropAnim(benchmark::State& state) {
+  int chargees = 0;
+  Meilleur m(state);
+  for (auto _ : state) {
+    QWidget* hub = nullptr;
+    {
+      const auto p = m.passage();
+      hub = ui::afficher(QStringLiteral("PropAnim"));
+      QApplication::processEvents();
+      for (const QString& n : ui::fenetresChargees())
+        if (QWidget* w = ui::fenetre(n); w && w->isVisible()) w->repaint();
+    }
+    state.PauseTiming();
+    chargees = static_cast<int>(ui::fenetresChargees().size());
+    if (hub) ui::decharger(QStringLiteral("PropAnim"));
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  if (chargees != 10) state.SkipWithError("les neuf éditeurs ne sont pas tous ouverts");
+}
+BENCHMARK(OuverturePropAnim)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+
+}  // namespace
+}  // namespace korvel::bench
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  // A folder of its own: two runs on one machine never remove each other's.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-prop-anim-" + std::to_string(getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  fs::current_path(dossier);
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::reproducteurs::ecrireRegistre(korvel::compteurs::ReproFem, 'F');
+  korvel::bench::reproducteurs::ecrireRegistre(korvel::compteurs::ReproMales, 'M');
+  korvel::bench::ferme::ecrireLots();
+  korvel::app::enregistrerModules();
+
+  const int statut = korvel::bench::executer(argc, argv, {{"OuverturePropAnim", "LectureBrutePropAnim", 5.0, 300}});
+  korvel::ui::dechargerTout();
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dossier);
+  return statut;
+}

@@ -1,0 +1,784 @@
+// The lambing sheet Repro_Entrées opened offscreen as the event sheet's save of a lambing opens it,
+// on a small farm: the loaded boxes and the prefilled pedigree, the numbering of the lambs and the
+// weight boxes, the exact bytes of a two-lamb save, the refusals that leave every file as it was,
+// and the faults the sheet mends (the ewe kept at loading, the prefix, no ewe, blank unassigned
+// fields, "Etat au" at the save, full files).
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "Agnelage.h"
+#include "BoiteMasquee.h"
+#include "Chemins.h"
+#include "Compteur.h"
+#include "Dates.h"
+#include "DelaisEtPlans.h"
+#include "Dispositions.h"
+#include "DossierTemporaire.h"
+#include "EnrAgenda.h"
+#include "EnrAnimLot.h"
+#include "EnrEtat.h"
+#include "EnrGenea.h"
+#include "EnrIdentite.h"
+#include "EnrProposition.h"
+#include "EnrRepro.h"
+#include "EnrReproducteur.h"
+#include "EnrSortie.h"
+#include "EnrViande.h"
+#include "Essai.h"
+#include "EssaiBoites.h"
+#include "EtatFemelles.h"
+#include "Exploitation.h"
+#include "Ferme.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+#include "Grille.h"
+#include "GrilleFemelles.h"
+#include "Listes.h"
+#include "ModuleRepro.h"
+#include "OctetsAttendus.h"
+#include "Parametres.h"
+#include "Partage.h"
+#include "Registre.h"
+#include "Repro.h"
+#include "ReproEntrees.h"
+#include "ReproSaisie.h"
+#include "Selection.h"
+#include "Texte.h"
+
+namespace korvel {
+namespace agnelage_essai {
+
+using repro::Repro;
+using repro::Repro_Entrees;
+using repro::Repro_Saisie;
+
+const std::string kPrefixe = "FR_123_456";
+const std::string kBrebis = "FR_400_000_00001";
+const std::string kBelier = "FR_900_000_00007";
+
+std::string enr(std::string_view fichier, int longueur, int n) { return test::enregistrement(std::string(fichier), n, longueur); }
+
+class Agnelage : public test::EssaiFenetres {
+ protected:
+  Agnelage() {
+    repro::enregistrerFenetres();
+    partage::DateDuJour = "01/03/2024";
+    ExplAdmin e = lireExplAdmin();
+    e[ExplAdmin::IndicatifEDE] = kPrefixe;
+    EXPECT_TRUE(ecrireExplAdmin(e));
+    EXPECT_TRUE(ecrireListe(chemins::Boucles, {ligneListe("00012", "", 1)}));
+    EXPECT_TRUE(ecrireListe(chemins::Races, {ligneListe("Lacaune", "1", 1), ligneListe("Manech", "02", 2),
+                                             ligneListe("Basco", "3", 3)}));
+    std::vector<std::string> aff = lireParametres(chemins::Affichages, 9);
+    std::vector<ValeurParametre> v;
+    for (std::size_t i = 0; i < 9; ++i)
+      v.push_back(i == 4 ? ValeurParametre::nombre(2) : ValeurParametre::nombre(std::atol(i < aff.size() ? aff[i].c_str() : "0")));
+    EXPECT_TRUE(ecrireParametres(chemins::Affichages, v));
+    test::ajouterLot(1, "Brebis", "Parc 1", "Bergerie", "01/01/2024", "Lot d'hiver");
+    test::ajouterLot(2, "Agneaux", "Parc 2", "Nurserie", "01/02/2024", "");
+    partage::LotCourant = "0001 Brebis";
+  }
+
+  // A ewe with her pedigree, registered as a breeding ewe unless `inscrite` is false.
+  static int brebis(const std::string& numero = kBrebis) {
+    auto a = test::brebisVierge(numero);
+    a.identite.Bande = 3;
+    a.identite.Ordre = "Rosette";
+    a.identite.Lot = "0001 Brebis";
+    a.identite.Race = "Lacaune";
+    a.identite.Origine = "GAEC du Pic";
+    for (int p = 0; p < 6; ++p) {
+      a.genea.Ascendant[static_cast<std::size_t>(p)].Race = "Race" + std::to_string(p);
+      a.genea.Ascendant[static_cast<std::size_t>(p)].NumNational = "FR700000000" + std::to_string(p);
+      a.genea.Ascendant[static_cast<std::size_t>(p)].Nom = "Anc" + std::to_string(p);
+      a.genea.Ascendant[static_cast<std::size_t>(p)].Inscrit = static_cast<std::int16_t>(p % 2);
+    }
+    a.genea.RangPortee = 2;
+    const int n = test::ajouterAnimal(a);
+    EnrEtat s = EnrEtat::disposition().vierge();
+    s.NumNational = numero;
+    test::ecrireEtat(n, s);
+    return n;
+  }
+
+  static void belier(const std::string& numero = kBelier) {
+    EnrReproducteur r = EnrReproducteur::disposition().vierge();
+    r.NumNational = numero;
+    r.Race = "Lacaune";
+    for (int p = 0; p < 6; ++p) {
+      r.Ascendant[static_cast<std::size_t>(p)].Race = "RB" + std::to_string(p);
+      r.Ascendant[static_cast<std::size_t>(p)].NumNational = "FR800000000" + std::to_string(p);
+      r.Ascendant[static_cast<std::size_t>(p)].Nom = "Bel" + std::to_string(p);
+    }
+    int n = 0;
+    EXPECT_TRUE(ajouterReproducteur(compteurs::ReproMales, r, n));
+  }
+
+  static int saillie(int animal, int type, const std::string& pere, const std::string& race, const std::string& nom) {
+    auto x = test::evenementRepro(animal, kBrebis, type, "01/10/2023");
+    x.NumNationalPere = pere;
+    x.RacePere = race;
+    x.Reserve1 = nom;
+    return test::ajouterEvenementRepro(x);
+  }
+
+  // The reproduction window with the ewes in Grid2, the event sheet on row `ligne`, "Agnelage"
+  // chosen and saved: the lambing sheet the save shows.
+  Repro_Entrees* ouvrir(const std::vector<int>& femelles, int ligne = 1) {
+    repro_ = qobject_cast<Repro*>(ui::afficher("Repro"));
+    test::traiterEvenements();
+    ui::Grille liste;
+    liste.setColonnes(kColonnesFemelles);
+    ui::afficherFemelles(liste, lignesFemelles(femelles, partage::DateDuJour.toStdString()));
+    liste.setLigne(1);
+    liste.setLigneSel(static_cast<int>(femelles.size()));
+    ui::AjouterASelection(liste, *repro_->grille2(), {14, 15});
+    repro_->grille2()->setLigne(ligne);
+    repro_->grille2()->setLigneSel(ligne);
+    repro_->OuvrirSaisieRepro();
+    test::traiterEvenements();
+    auto* s = qobject_cast<Repro_Saisie*>(ui::fenetre("Repro_Saisie"));
+    EXPECT_TRUE(s);
+    if (!s) return nullptr;
+    if (femelles.size() > 1) messages().reponses.push_back(true);
+    test::controle<QRadioButton>(s, "Option1_9")->click();
+    test::cliquer(s, "Command1_0");
+    test::traiterEvenements();
+    return qobject_cast<Repro_Entrees*>(ui::fenetre("Repro_Entrées"));
+  }
+
+  static QString boite(QWidget* f, const QString& nom) { return test::texteBoite(test::controle(f, nom)); }
+  static QComboBox* combo(QWidget* f, int k) { return test::controle<QComboBox>(f, QStringLiteral("Combo1_%1").arg(k)); }
+  static QLineEdit* nb(QWidget* f, int k) { return test::controle<QLineEdit>(f, QStringLiteral("TextNb_%1").arg(k)); }
+  static QLineEdit* ordre(QWidget* f) { return test::controle<QLineEdit>(f, "ComboOrdre"); }
+  static QStringList agneaux(QWidget* f) {
+    QStringList l;
+    auto* w = test::controle<QListWidget>(f, "ComboOrdreListe");
+    for (int i = 0; i < w->count(); ++i) l << w->item(i)->text();
+    return l;
+  }
+  void numeroter(QWidget* f, const QString& numero, int sexe) {
+    ordre(f)->setText(numero);
+    test::cliquer(f, sexe == 0 ? "CommandOrdre_0" : "CommandOrdre_1");
+  }
+
+  // Every data file a save may write.
+  static std::string donnees() {
+    std::string o;
+    for (std::string_view f :
+         {std::string_view(compteurs::Repro.fichier), std::string_view(compteurs::Repro.chemin), std::string_view(chemins::Identites),
+          std::string_view(compteurs::Identites.chemin), std::string_view(chemins::Etat), std::string_view(chemins::Genea),
+          std::string_view(chemins::Sorties), std::string_view(chemins::AnimLots), std::string_view(compteurs::AnimLots.chemin),
+          std::string_view(chemins::Viande), std::string_view(compteurs::Viande.chemin), std::string_view(chemins::Agenda),
+          std::string_view(compteurs::Agenda.chemin), std::string_view(chemins::Boucles), std::string_view(chemins::CourAnimal),
+          std::string_view(compteurs::ReproFem.fichier), std::string_view(compteurs::ReproFem.chemin)})
+      o += test::octets(std::string(f)) + "|";
+    return o;
+  }
+
+  Repro* repro_ = nullptr;
+};
+
+// --- Loading --------------------------------------------------------------------------------------
+
+TEST_F(Agnelage, TheSheetOpensOnTheEweWithTheEventTheListsAndThePrefilledPedigree) {
+  const int b = brebis();
+  belier();
+  saillie(b, 3, kBelier, "Lacaune", "Bélier A");
+  saillie(b, 2, "FR_900_000_00099", "Manech", "Ancien");  // a later record wins whatever its date
+  saillie(b, 3, kBelier, "Lacaune", "Bélier A");
+  test::ajouterEvenementRepro(test::evenementRepro(b, kBrebis, 6, "01/12/2023"));  // a check does not stop it
+  Repro_Entrees* f = ouvrir({b});
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->windowTitle(), "Trevane - Korvel - Agnelage");
+  EXPECT_EQ(boite(f, "Text_0"), QString::fromStdString(kBrebis));
+  EXPECT_EQ(boite(f, "TextNb_0"), "01");
+  EXPECT_EQ(boite(f, "MaskEdBoxDate_0"), "01/03/2024");
+  EXPECT_EQ(combo(f, 1)->currentText(), "Manech");  // code "02" reads as the default breed 2
+  EXPECT_EQ(combo(f, 1)->count(), 3);
+  EXPECT_EQ(combo(f, 4)->currentText(), "Agneaux < 60 jours");
+  EXPECT_EQ(combo(f, 5)->currentText(), "0001 Brebis");
+  EXPECT_EQ(boite(f, "Text_1"), "Parc 1");
+  EXPECT_EQ(boite(f, "Text_2"), "Bergerie");
+  EXPECT_EQ(boite(f, "MaskEdBoxDate_1"), "01/01/2024");
+  EXPECT_EQ(test::controle<QTextEdit>(f, "RichTextBox_1")->toPlainText(), "Lot d'hiver");
+  EXPECT_EQ(boite(f, "TextIdent"), QString::fromStdString(kPrefixe));
+  EXPECT_EQ(boite(f, "ComboOrdre"), "00012");
+  EXPECT_EQ(boite(f, "TextNb_1"), "0");
+  EXPECT_EQ(f->legendeEtat(), "Etat au 01/03/2024");
+  EXPECT_EQ(f->numeroOrdreSuivant(), 12);
+
+  const repro::PanneauGenealogie& g = f->genealogie();
+  EXPECT_EQ(g.ascendants[0].legende, "Mère  Lacaune");
+  EXPECT_EQ(g.ascendants[0].numero, kBrebis);
+  EXPECT_EQ(g.ascendants[0].nom, "Rosette");
+  EXPECT_EQ(g.ascendants[1].legende, "Père  Lacaune");
+  EXPECT_EQ(g.ascendants[1].numero, kBelier);
+  EXPECT_EQ(g.ascendants[1].nom, "Bélier A");
+  const int mere[] = {2, 3, 6, 7, 8, 9}, pere[] = {4, 5, 10, 11, 12, 13};
+  for (int p = 0; p < 6; ++p) {
+    const auto& a = g.ascendants[static_cast<std::size_t>(mere[p])];
+    EXPECT_EQ(a.legende, std::string(mere[p] % 2 ? "Père" : "Mère") + "  Race" + std::to_string(p));
+    EXPECT_EQ(a.numero, "FR700000000" + std::to_string(p));
+    EXPECT_EQ(a.nom, "Anc" + std::to_string(p));
+    EXPECT_EQ(a.inscrit, p % 2);
+    const auto& r = g.ascendants[static_cast<std::size_t>(pere[p])];
+    EXPECT_EQ(r.legende, std::string(pere[p] % 2 ? "Père" : "Mère") + "  RB" + std::to_string(p));
+    EXPECT_EQ(r.numero, "FR800000000" + std::to_string(p));
+  }
+  EXPECT_EQ(g.rangPortee, "2");
+}
+
+TEST_F(Agnelage, ARamMissingFromTheRegisterFillsOnlyTheSireAndNoMatingLeavesTheSireAsDesigned) {
+  const int b = brebis();
+  saillie(b, 4, kBelier, "Lacaune", "Bélier A");
+  Repro_Entrees* f = ouvrir({b});
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->genealogie().ascendants[1].numero, kBelier);
+  for (int k : {4, 5, 10, 11, 12, 13}) EXPECT_EQ(f->genealogie().ascendants[static_cast<std::size_t>(k)], repro::PanneauGenealogie().ascendants[static_cast<std::size_t>(k)]);
+  ui::dechargerTout();
+
+  const int c = brebis("FR_400_000_00002");
+  repro::BrebisAgnelage sans{{std::to_string(c), "FR_400_000_00002", "03", "Rosette", "", ""}, "Lacaune"};
+  const repro::PanneauGenealogie p = repro::PreremplirGenealogieAgnelage(sans, " ");
+  EXPECT_EQ(p.ascendants[0].legende, "Mère Lacaune");  // the lamb pedigree sheet's single blank
+  EXPECT_EQ(p.ascendants[1].legende, "Père");
+  EXPECT_EQ(p.ascendants[1].numero, "");
+}
+
+// --- Numbering ------------------------------------------------------------------------------------
+
+TEST_F(Agnelage, NumberingAsATableOfClicksAndKeys) {
+  const int b = brebis();
+  auto x = test::animalVierge(kPrefixe + "_00020");  // an animal of the register, left or not
+  test::ajouterAnimal(x);
+  Repro_Entrees* f = ouvrir({b});
+  ASSERT_TRUE(f);
+  struct Pas {
+    const char* action;  // "M", "F": a click with the text; "D": Delete on the text; "B": Backspace on a button
+    const char* texte;
+    const char* total;
+    const char* males;
+    const char* femelles;
+    const char* proposition;
+    int entrees;
+    int messages;
+    int bips;
+  };
+  const Pas pas[] = {
+      {"M", "00012", "1", "1", "", "00013", 1, 0, 0},
+      {"F", "00013", "2", "1", "1", "00014", 2, 0, 0},
+      {"M", "0014", "2", "1", "1", "0014", 2, 0, 1},             // four characters: a beep
+      {"F", "00012", "2", "1", "1", "", 2, 1, 1},                // already in the list
+      {"F", "00020", "2", "1", "1", "", 2, 2, 1},                // already in the register
+      {"D", "FR_123_456_00012-M", "1", "0", "1", "", 1, 2, 2},   // a lamb picked, then Delete
+      {"M", "00030", "2", "1", "1", "00031", 2, 2, 2},
+      {"B", "FR_123_456_00013-F", "1", "1", "0", "", 1, 2, 2},   // Backspace on a button: no beep
+  };
+  for (const Pas& p : pas) {
+    SCOPED_TRACE(std::string(p.action) + " " + p.texte);
+    const std::string a = p.action;
+    if (a == "M" || a == "F") {
+      numeroter(f, p.texte, a == "M" ? 0 : 1);
+    } else if (a == "D") {
+      ordre(f)->setText(p.texte);
+      ordre(f)->setFocus();
+      test::touche(ordre(f), Qt::Key_Delete);
+    } else {
+      ordre(f)->setText(p.texte);
+      auto* bouton = test::controle<QPushButton>(f, "CommandOrdre_0");
+      bouton->setFocus();
+      test::touche(bouton, Qt::Key_Backspace);
+    }
+    EXPECT_EQ(boite(f, "TextNb_1"), p.total);
+    EXPECT_EQ(boite(f, "TextNb_2"), p.males);
+    EXPECT_EQ(boite(f, "TextNb_3"), p.femelles);
+    EXPECT_EQ(boite(f, "ComboOrdre"), p.proposition);
+    EXPECT_EQ(agneaux(f).size(), p.entrees);
+    EXPECT_EQ(static_cast<int>(messages().journal.size()), p.messages);
+    EXPECT_EQ(messages().bips, p.bips);
+  }
+  EXPECT_EQ(agneaux(f), QStringList({"FR_123_456_00030-M"}));
+  EXPECT_EQ(messages().journal.front().texte, QString::fromUtf8(repro::kNumeroExiste));
+  EXPECT_EQ(f->numeroOrdreSuivant(), 31);  // a removed lamb never gives its number back
+
+  // The order box's key filter: digits only, five at most.
+  ordre(f)->clear();
+  ordre(f)->setFocus();
+  for (QChar c : QStringLiteral("12a3456")) test::touche(ordre(f), c.unicode(), QString(c));
+  EXPECT_EQ(boite(f, "ComboOrdre"), "12345");
+}
+
+TEST_F(Agnelage, APrefixOfOtherThanTenCharactersRefusesTheNumbering) {
+  ExplAdmin e = lireExplAdmin();
+  e[ExplAdmin::IndicatifEDE] = "";
+  ASSERT_TRUE(ecrireExplAdmin(e));
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  numeroter(f, "00012", 0);
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(messages().journal.front().texte, QString::fromUtf8(repro::kPrefixeIncorrect));
+  EXPECT_TRUE(agneaux(f).isEmpty());
+  EXPECT_EQ(boite(f, "TextNb_1"), "0");
+}
+
+TEST_F(Agnelage, AProposalPast99999IsRefusedByBothButtons) {
+  ASSERT_TRUE(ecrireListe(chemins::Boucles, {ligneListe("99999", "", 1)}));
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  test::cliquer(f, "CommandOrdre_0");
+  EXPECT_EQ(boite(f, "ComboOrdre"), "100000");
+  test::cliquer(f, "CommandOrdre_0");
+  test::cliquer(f, "CommandOrdre_1");
+  EXPECT_EQ(agneaux(f).size(), 1);
+  EXPECT_EQ(messages().bips, 2);
+}
+
+TEST_F(Agnelage, TheWeightBoxesAsATable) {
+  struct Cas {
+    const char* nom;
+    const char* total;     // typed before numbering ("" none)
+    int lambs;
+    const char* unitaireApresNumerotation;
+    int quitte;            // the box left afterwards (6 or 7), or -1
+    const char* unitaire;  // typed in the unit box (quitte 7)
+    const char* totalFinal;
+    const char* unitaireFinal;
+    bool uniteActive;
+    bool totalActif;
+  };
+  const Cas cas[] = {
+      {"total then three lambs", "9.6", 3, "3", 6, "", "9.60", "3.20", false, true},
+      {"total with a comma", "7,5", 2, "4", 6, "", "7.50", "3.75", false, true},
+      {"unit weight", "", 2, "", 7, "3.5", "7.00", "3.50", true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Repro_Entrees* f = ouvrir({brebis("FR_400_000_0000" + std::to_string(1 + (&c - cas)))});
+    ASSERT_TRUE(f);
+    if (*c.total) test::taper(nb(f, 6), c.total);
+    for (int i = 0; i < c.lambs; ++i) test::cliquer(f, i % 2 ? "CommandOrdre_1" : "CommandOrdre_0");
+    EXPECT_EQ(boite(f, "TextNb_7"), c.unitaireApresNumerotation);
+    if (c.quitte == 7) {
+      test::cliquer(f, "OptionPoids_1");
+      EXPECT_TRUE(nb(f, 7)->isEnabled());
+      EXPECT_FALSE(nb(f, 6)->isEnabled());
+      test::taper(nb(f, 7), c.unitaire);
+    } else {
+      nb(f, 6)->setFocus();
+    }
+    test::quitter(nb(f, c.quitte));
+    EXPECT_EQ(boite(f, "TextNb_6"), c.totalFinal);
+    EXPECT_EQ(boite(f, "TextNb_7"), c.unitaireFinal);
+    EXPECT_EQ(nb(f, 7)->isEnabled(), c.uniteActive);
+    EXPECT_EQ(nb(f, 6)->isEnabled(), c.totalActif);
+    EXPECT_EQ(f->etat()[0], QString::number(c.lambs));  // "Etat au" follows the counters
+    ui::dechargerTout();
+  }
+}
+
+TEST_F(Agnelage, BackspaceInTheTotalBoxEmptiesItAndEnablesTheUnitWeightAgain) {
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  test::taper(nb(f, 6), "6");
+  test::cliquer(f, "CommandOrdre_0");
+  test::quitter(nb(f, 6));
+  EXPECT_FALSE(nb(f, 7)->isEnabled());
+  nb(f, 6)->setFocus();
+  test::touche(nb(f, 6), Qt::Key_Backspace);
+  EXPECT_EQ(boite(f, "TextNb_6"), "");
+  EXPECT_TRUE(nb(f, 7)->isEnabled());
+  EXPECT_TRUE(test::controle<QRadioButton>(f, "OptionPoids_1")->isEnabled());
+}
+
+// --- The save -------------------------------------------------------------------------------------
+
+TEST_F(Agnelage, ATwoLambSaveWritesEveryRecordByteForByte) {
+  const int b = brebis();
+  belier();
+  saillie(b, 3, kBelier, "Lacaune", "Bélier A");
+  // Forty animals in the register before the lambs, the ewe among them.
+  for (int i = 2; i <= 40; ++i) test::ajouterAnimal(test::animalVierge("FR_500_000_" + std::to_string(10000 + i)));
+  Repro_Entrees* f = ouvrir({b});
+  ASSERT_TRUE(f);
+  const int r = lireCompteur(compteurs::Repro) + 1;
+  const int a0 = lireCompteur(compteurs::Agenda);
+  const int m0 = lireCompteur(compteurs::AnimLots);
+  const int v0 = lireCompteur(compteurs::Viande);
+  const int rf = lireCompteur(compteurs::ReproFem);
+  test::taper(nb(f, 6), "7.5");
+  numeroter(f, "00012", 0);
+  numeroter(f, "00013", 1);
+  test::saisir(test::controle(f, "MaskEdBoxHeure"), "06:30");
+  test::controle<QTextEdit>(f, "RichTextBox_0")->setPlainText("Mise bas facile");
+  test::cliquer(f, "Command1");
+  test::traiterEvenements();
+  EXPECT_TRUE(messages().journal.empty());
+  EXPECT_FALSE(ui::fenetre("Repro_Entrées"));
+  EXPECT_FALSE(ui::fenetre("Repro_Saisie"));
+  EXPECT_EQ(partage::NumAnimalCourant, 42);
+
+  const std::string composition = "02/01/01/00/00/07.50";
+  const std::string etat = "02/01/01/00/00/00/00/02/00/00/01/01/";
+  const std::string bande = "03";
+  // The lambing record.
+  const std::string lambing = test::Octets()
+      .e(r).e(b).t(kBrebis, 20).e(3).t("Rosette", 20).t("0001 Brebis", 40).t("Brebis lait", 40)
+      .e(9).t("Agnelage", 40).e(1).t("01/03/2024", 10).t(ajouterJours("01/03/2024", lirePropViande().AgeSevrage), 10)
+      .t("__/__/____", 10).t(kBelier, 20).t("", 40).t("Lacaune", 40).t("", 40).t("", 200)
+      .e(2).e(9).e(0).e(0).e(0).e(0).t("", 10).t("", 10).t("00012 00013 ", 40).t("", 40).str();
+  EXPECT_EQ(enr(compteurs::Repro.fichier, 652, r), lambing);
+  EXPECT_EQ(lireCompteur(compteurs::Repro), r);
+
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const int n = 41 + i;
+    const std::string nat = kPrefixe + (i == 0 ? "_00012" : "_00013");
+    const EnrIdentite id = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n);
+    EXPECT_EQ(id.NumAnimal, n);
+    EXPECT_EQ(rogner(id.NumNational), nat);
+    EXPECT_EQ(rogner(id.Ordre), composition);
+    EXPECT_EQ(rogner(id.Race), "Manech");
+    EXPECT_EQ(enr(chemins::Identites, 1288, n)[static_cast<std::size_t>(test::position<EnrIdentite>("Statut"))], ' ');
+    EXPECT_EQ(id.DateNaissance, "01/03/2024");
+    EXPECT_EQ(id.DateEntree, "01/03/2024");
+    EXPECT_EQ(rogner(id.HeureNaissance), "06:30");
+    EXPECT_EQ(rogner(id.PoidsNaissance), "3.75");  // the unit weight as shown when the total box was left
+    EXPECT_EQ(rogner(id.PoidsAchat), "7.50");
+    EXPECT_EQ(rogner(id.NbAnimaux), "2");
+    EXPECT_EQ(rogner(id.Origine), kPrefixe);
+    EXPECT_EQ(rogner(id.Sexe), i == 0 ? "M" : "F");
+    EXPECT_EQ(rogner(id.Categorie), "Agneaux < 60 jours");
+    EXPECT_EQ(rogner(id.Lot), "0001 Brebis");
+    EXPECT_EQ(rogner(id.Localisation1), "Parc 1");
+    EXPECT_EQ(id.LotDu, "01/01/2024");
+    EXPECT_EQ(rogner(id.ObservationNaissance), "Mise bas facile");
+    EXPECT_EQ(rogner(id.EtatGroupe), etat);
+    // The fields the save leaves unassigned: blank or 0, never zero bytes.
+    const std::string octetsId = enr(chemins::Identites, 1288, n);
+    EXPECT_EQ(octetsId.find('\0', 2), static_cast<std::size_t>(test::position<EnrIdentite>("Bande") + 0))
+        << "the first zero byte is the band's";
+    EXPECT_EQ(octetsId.substr(static_cast<std::size_t>(test::position<EnrIdentite>("Observation")), 200), std::string(200, ' '));
+
+    EXPECT_EQ(enr(chemins::Etat, 246, n), test::Octets().e(n).t(nat, 20).e(0).t(composition, 40).e(0).e(0).e(0).e(0)
+                                               .t("", 10).t("", 40).t("", 10).t("", 10).e(0).e(0).t("", 10).t("", 10).t("", 40).t("", 40).str());
+    const EnrGenea g = FichierEnregistrements<EnrGenea>(chemins::Genea).lire(n);
+    EXPECT_EQ(rogner(g.NumNational), nat);
+    EXPECT_EQ(g.Ascendant[0].Race, " Lacaune");  // one leading blank kept
+    EXPECT_EQ(rogner(g.Ascendant[0].NumNational), kBrebis);
+    EXPECT_EQ(rogner(g.Ascendant[1].NumNational), kBelier);
+    EXPECT_EQ(rogner(g.Ascendant[1].Nom), "Bélier A");
+    EXPECT_EQ(rogner(g.Ascendant[2].NumNational), "FR7000000000");
+    EXPECT_EQ(g.Ascendant[3].Inscrit, 1);
+    EXPECT_EQ(rogner(g.Ascendant[4].NumNational), "FR8000000000");
+    EXPECT_EQ(g.RangPortee, 2);
+    const EnrSortie so = FichierEnregistrements<EnrSortie>(chemins::Sorties).lire(n);
+    EXPECT_EQ(rogner(so.NumNational), nat);
+    EXPECT_EQ(rogner(so.Race), "Manech");
+    EXPECT_EQ(rogner(so.DateSortie), "");
+    EXPECT_EQ(enr(chemins::AnimLots, 215, m0 + 1 + i),
+              test::Octets().e(m0 + 1 + i).t(nat, 30).t("0001 Brebis", 40).t("N", 1).t("01/01/2024", 10).t("Parc 1", 40)
+                  .t("Bergerie", 40).e(0).t("", 10).t("", 40).str());
+    const EnrViande v = FichierEnregistrements<EnrViande>(chemins::Viande).lire(v0 + 1 + i);
+    EXPECT_EQ(v.NumEnr, v0 + 1 + i);
+    EXPECT_EQ(v.Bande, 1);
+    EXPECT_EQ(rogner(v.Ordre), composition);
+    EXPECT_EQ(v.AgeMoyen, 1);
+    EXPECT_EQ(v.NbAnimaux, 2);
+    EXPECT_EQ(rogner(v.PoidsTotal), "7.50");
+    EXPECT_EQ(rogner(v.PoidsIndividuel), "3.75");
+    EXPECT_EQ(v.DatePesee, "01/03/2024");
+  }
+  EXPECT_EQ(lireCompteur(compteurs::Identites), 42);
+  EXPECT_EQ(lireCompteur(compteurs::AnimLots), m0 + 2);
+  EXPECT_EQ(lireCompteur(compteurs::Viande), v0 + 2);
+  EXPECT_EQ(lireCompteur(compteurs::ReproFem), rf);  // the event sheet registered her
+  EXPECT_EQ(test::octets(chemins::CourAnimal), "\"42\",\"" + kPrefixe + "_00013\",\"\",\"" + composition + "\",\r\n");
+
+  // The agenda: per lamb, the two health rows then the three production rows.
+  const std::vector<EnrProposition> sanitaire = lireListe(chemins::PlanSanitaire), production = lireListe(chemins::Plan);
+  ASSERT_EQ(sanitaire.size(), 2u);
+  ASSERT_EQ(production.size(), 3u);
+  int a = a0;
+  for (int i = 0; i < 2; ++i) {
+    const std::string nat = kPrefixe + (i == 0 ? "_00012" : "_00013");
+    for (const auto* plan : {&sanitaire, &production})
+      for (const EnrProposition& p : *plan) {
+        ++a;
+        const bool psp = plan == &sanitaire;
+        EXPECT_EQ(enr(chemins::Agenda, 274, a),
+                  test::Octets().e(a).t(ajouterJours("01/03/2024", std::lround(valeurNumerique(p.Code))), 10)
+                      .t(psp ? "PSP" : "Viande", 20).e(r).t(p.Libelle, 40).t(nat, 40).t(psp ? "0001 Brebis" : "", 40)
+                      .t("Mise bas facile", 120).str());
+      }
+  }
+  EXPECT_EQ(lireCompteur(compteurs::Agenda), a0 + 10);
+  EXPECT_EQ(enr(chemins::Boucles, 88, 1), test::Octets().t("00014", 40).zeros(4).e(1).t("", 40).e(0).str());
+}
+
+TEST_F(Agnelage, TheChecksLeaveEveryFileAsItWas) {
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  test::cliquer(f, "CommandOrdre_0");
+  const std::string avant = donnees();
+  struct Cas {
+    const char* nom;
+    const char* date;
+    const char* poids;
+    const char* categorie;
+    std::vector<bool> reponses;
+    int messagesAttendus;
+  };
+  const Cas cas[] = {
+      {"no birth date, No", "", "5", "Agneaux < 60 jours", {false}, 1},
+      {"no weight, No", "01/03/2024", "", "Agneaux < 60 jours", {false}, 1},
+      {"no category after two Yes", "", "", "", {true, true}, 3},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    messages().journal.clear();
+    if (*c.date) test::saisir(test::controle(f, "MaskEdBoxDate_0"), c.date);
+    else test::controle<ui::BoiteMasquee>(f, "MaskEdBoxDate_0")->vider();
+    nb(f, 6)->setText(c.poids);
+    combo(f, 4)->setEditText(c.categorie);
+    for (bool r : c.reponses) messages().reponses.push_back(r);
+    test::cliquer(f, "Command1");
+    EXPECT_EQ(static_cast<int>(messages().journal.size()), c.messagesAttendus);
+    EXPECT_EQ(donnees(), avant);
+    EXPECT_TRUE(ui::fenetre("Repro_Entrées"));
+  }
+  EXPECT_EQ(messages().journal.back().texte, "Catégorie - Veuillez choisir la catégorie");
+}
+
+TEST_F(Agnelage, TheSaveActsOnTheEweLoadedAndOnTheEventKeptWhenTheEventSheetIsClosed) {
+  const int b = brebis();
+  const int c = brebis("FR_400_000_00002");
+  Repro_Entrees* f = ouvrir({b, c}, 1);
+  ASSERT_TRUE(f);
+  // The breeder clicks another ewe and closes the event sheet before saving.
+  repro_->grille2()->setLigneSel(2);
+  ui::decharger("Repro_Saisie");
+  test::taper(nb(f, 6), "4");
+  test::cliquer(f, "CommandOrdre_1");
+  test::saisir(test::controle(f, "MaskEdBoxDate_0"), "02/03/2024");
+  test::quitter(test::controle(f, "MaskEdBoxDate_0"));
+  test::cliquer(f, "Command1");
+  test::traiterEvenements();
+  const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(lireCompteur(compteurs::Repro));
+  EXPECT_EQ(e.NumAnimal, b);
+  EXPECT_EQ(rogner(e.NumNational), kBrebis);
+  EXPECT_EQ(e.TypeEvenement, 9);
+  EXPECT_EQ(e.DateEvenement, "02/03/2024");
+  const EnrGenea g = FichierEnregistrements<EnrGenea>(chemins::Genea).lire(lireCompteur(compteurs::Identites));
+  EXPECT_EQ(rogner(g.Ascendant[0].NumNational), kBrebis);
+}
+
+TEST_F(Agnelage, WithoutAUsableEweTheSaveIsRefused) {
+  const int b = brebis();
+  Repro_Entrees* f = ouvrir({b});
+  ASSERT_TRUE(f);
+  ui::dechargerTout();
+  // Column 0 no longer names a live animal.
+  f = ouvrir({b});
+  ASSERT_TRUE(f);
+  ui::decharger("Repro_Entrées");
+  repro_->grille2()->setTexte(1, 0, "0");
+  f = qobject_cast<Repro_Entrees*>(ui::afficher("Repro_Entrées"));
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->genealogie(), repro::PanneauGenealogie());
+  const std::string avant = donnees();
+  test::taper(nb(f, 6), "4");
+  test::cliquer(f, "CommandOrdre_0");
+  test::cliquer(f, "Command1");
+  ASSERT_FALSE(messages().journal.empty());
+  EXPECT_EQ(messages().journal.back().texte, QString::fromUtf8(repro::kAucuneBrebis));
+  EXPECT_EQ(donnees(), avant);
+}
+
+TEST_F(Agnelage, AMissingEweIsRegisteredOnceWithBlankFieldsAndAZeroByteOriginReadAsEmpty) {
+  const int b = brebis();
+  // An earlier lambing left zero bytes in her purchase origin.
+  FichierEnregistrements<EnrIdentite> ids{chemins::Identites};
+  EnrIdentite id = ids.lire(b);
+  id.OrigineAchat = std::string(40, '\0');
+  ASSERT_TRUE(ids.ecrire(b, id));
+  Repro_Entrees* f = ouvrir({b});
+  ASSERT_TRUE(f);
+  // The event sheet registered her; take her out again to see this save do it.
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 0));
+  test::taper(nb(f, 6), "8");
+  test::cliquer(f, "CommandOrdre_0");
+  test::cliquer(f, "CommandOrdre_1");
+  test::cliquer(f, "Command1");
+  test::traiterEvenements();
+  EXPECT_EQ(lireCompteur(compteurs::ReproFem), 1);
+  const std::string attendu = test::Octets().e(1).t(kBrebis, 40).t("FR", 2).t("", 15).t("Lacaune", 40).e(0)
+                                  .t("GAEC du Pic", 40).e(0).e(0).t("", 40).t("", 40).str();
+  EXPECT_EQ(enr(compteurs::ReproFem.fichier, 2067, 1).substr(0, attendu.size()), attendu);
+  EXPECT_EQ(enr(compteurs::ReproFem.fichier, 2067, 2), "");
+}
+
+TEST_F(Agnelage, EtatAuIsCopiedFromTheCountersAtTheSave) {
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  // Numbered after the last number box was left.
+  test::taper(nb(f, 6), "9");
+  test::quitter(nb(f, 6));
+  for (int i = 0; i < 3; ++i) test::cliquer(f, i < 2 ? "CommandOrdre_0" : "CommandOrdre_1");
+  test::cliquer(f, "Command1");
+  test::traiterEvenements();
+  const EnrIdentite id = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(lireCompteur(compteurs::Identites));
+  EXPECT_EQ(rogner(id.EtatGroupe), "03/02/01/00/00/00/00/03/00/00/02/01/");
+}
+
+TEST_F(Agnelage, AFullFileRefusesTheSaveWithNothingWritten) {
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  test::taper(nb(f, 6), "8");
+  test::cliquer(f, "CommandOrdre_0");
+  test::cliquer(f, "CommandOrdre_1");
+  ASSERT_TRUE(ecrireCompteur(compteurs::Viande, 32766));
+  const std::string avant = donnees();
+  test::cliquer(f, "Command1");
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_TRUE(messages().journal.front().texte.contains("Viande.fic"));
+  EXPECT_EQ(donnees(), avant);
+  EXPECT_TRUE(ui::fenetre("Repro_Entrées"));
+}
+
+TEST_F(Agnelage, AWriteThatFailsNamesTheFileAndDisablesTheSave) {
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  test::taper(nb(f, 6), "8");
+  test::cliquer(f, "CommandOrdre_0");
+  // The fifth write fails as on a full disk: the lambing record and its count, the hand-off file
+  // and the first lamb's identity are written, its state record is not.
+  essai::echouerALEcriture(5);
+  test::cliquer(f, "Command1");
+  essai::echouerALEcriture(0);
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_TRUE(messages().journal.front().texte.contains("Etat.fic"));
+  EXPECT_TRUE(messages().journal.front().texte.contains("restent"));
+  EXPECT_FALSE(test::controle<QPushButton>(f, "Command1")->isEnabled());
+}
+
+TEST_F(Agnelage, AnEmptyListWritesTheLambingRecordOnlyAndClosingWritesNothing) {
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  const std::string avant = donnees();
+  ui::decharger("Repro_Entrées");
+  EXPECT_EQ(donnees(), avant);
+  EXPECT_TRUE(partage::FormAppelante.isEmpty());
+
+  f = qobject_cast<Repro_Entrees*>(ui::afficher("Repro_Entrées"));
+  ASSERT_TRUE(f);
+  const int identites = lireCompteur(compteurs::Identites);
+  const std::string boucles = test::octets(chemins::Boucles);
+  test::taper(nb(f, 6), "1");
+  test::cliquer(f, "Command1");
+  test::traiterEvenements();
+  const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(lireCompteur(compteurs::Repro));
+  EXPECT_EQ(e.TypeEvenement, 9);
+  EXPECT_EQ(e.NbAgneaux, 0);
+  EXPECT_EQ(rogner(e.IdentitesAgneaux), "");
+  EXPECT_EQ(lireCompteur(compteurs::Identites), identites);
+  EXPECT_EQ(test::octets(chemins::Boucles), boucles);
+  EXPECT_FALSE(ui::fenetre("Repro_Entrées"));
+}
+
+TEST_F(Agnelage, TheBirthDateLeftGoesBackToTheEventSheetAnEmptyOneDoesNot) {
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  auto* saisie = qobject_cast<Repro_Saisie*>(ui::fenetre("Repro_Saisie"));
+  ASSERT_TRUE(saisie);
+  test::saisir(test::controle(f, "MaskEdBoxDate_0"), "28/02/2024");
+  test::quitter(test::controle(f, "MaskEdBoxDate_0"));
+  EXPECT_EQ(saisie->date(0)->texte(), "28/02/2024");
+  test::controle<ui::BoiteMasquee>(f, "MaskEdBoxDate_0")->vider();
+  test::controle(f, "MaskEdBoxDate_0")->setFocus();
+  test::quitter(test::controle(f, "MaskEdBoxDate_0"));
+  EXPECT_EQ(saisie->date(0)->texte(), "28/02/2024");
+}
+
+TEST_F(Agnelage, AListIsReloadedAtTheFirstActivationAfterItsPlusButton) {
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  ASSERT_TRUE(ecrireListe(chemins::Races, {ligneListe("Lacaune", "1", 1), ligneListe("Manech", "02", 2),
+                                           ligneListe("Basco", "3", 3), ligneListe("Texel", "4", 4)}));
+  partage::FormAppelante = "PropAnimRaces";
+  f->RechargerListesSaisie();
+  EXPECT_EQ(combo(f, 1)->count(), 4);
+  EXPECT_EQ(combo(f, 1)->currentText(), "Manech");
+  EXPECT_TRUE(partage::FormAppelante.isEmpty());
+  test::ajouterLot(3, "Béliers");
+  partage::FormAppelante = "Autre";
+  f->RechargerListesSaisie();
+  EXPECT_EQ(combo(f, 5)->count(), 2);
+  EXPECT_EQ(partage::FormAppelante, "Autre");
+  partage::FormAppelante = "PropAnimLots";
+  f->RechargerListesSaisie();
+  EXPECT_EQ(combo(f, 5)->count(), 3);
+  test::cliquer(f, "CommandPlus_2");  // the hidden " Type" opens nothing
+  EXPECT_TRUE(partage::FormAppelante.isEmpty());
+}
+
+TEST_F(Agnelage, ThePlansDecideTheAppointmentsAndSevenLambsFillTheLambListToFortyCharacters) {
+  struct Cas {
+    const char* nom;
+    bool sanitaire, production;
+    bool date;
+    int rendezVous;
+    bool compteRecrit;
+  };
+  const Cas cas[] = {
+      {"both plans", true, true, true, 35, true},
+      {"production only", false, true, true, 21, true},
+      {"none", false, false, true, 0, false},
+      {"no birth date", true, true, false, 0, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(ecrirePlans({true, c.sanitaire, c.production, true}));
+    const std::string k = std::to_string(1 + (&c - cas));  // each litter its own numbers
+    ASSERT_TRUE(ecrireListe(chemins::Boucles, {ligneListe(k + "0012", "", 1)}));
+    Repro_Entrees* f = ouvrir({brebis("FR_400_000_0000" + std::to_string(1 + (&c - cas)))});
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(supprimerFichier(compteurs::Agenda.chemin));
+    const int a0 = lireCompteur(compteurs::Agenda);
+    const std::string agenda = test::octets(chemins::Agenda);
+    test::taper(nb(f, 6), "20");
+    for (int i = 0; i < 7; ++i) test::cliquer(f, "CommandOrdre_0");
+    if (!c.date) {
+      test::controle<ui::BoiteMasquee>(f, "MaskEdBoxDate_0")->vider();
+      messages().reponses.push_back(true);
+    }
+    test::cliquer(f, "Command1");
+    test::traiterEvenements();
+    ASSERT_FALSE(ui::fenetre("Repro_Entrées"));
+    EXPECT_EQ(lireCompteur(compteurs::Agenda), a0 + c.rendezVous);
+    EXPECT_EQ(existe(compteurs::Agenda.chemin), c.compteRecrit);
+    if (!c.rendezVous) EXPECT_EQ(test::octets(chemins::Agenda), agenda);
+    const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(lireCompteur(compteurs::Repro));
+    EXPECT_EQ(e.IdentitesAgneaux, k + "0012 " + k + "0013 " + k + "0014 " + k + "0015 " + k + "0016 " + k + "0017 " + k + "001");
+    EXPECT_EQ(e.NbAgneaux, 7);
+    ui::dechargerTout();
+  }
+}
+
+TEST_F(Agnelage, TheLitterTextsAndFormats) {
+  EXPECT_EQ(repro::texteComposition({"3", "2", "1", "", ""}, ""), "03/02/01/00/00/00.00");
+  EXPECT_EQ(repro::texteComposition({"2", "1", "1", "", ""}, "7.5"), "02/01/01/00/00/07.50");
+  EXPECT_EQ(repro::texteEtat({"3", "2", "1", "", "", "", "", "", "", "", "2", "1"}), "03/02/01/00/00/00/00/00/00/00/02/01/");
+  EXPECT_EQ(repro::formatDieses(2.5), "3");
+  EXPECT_EQ(repro::formatDieses(0), "");
+  EXPECT_EQ(repro::formatDecimales(3.2), "3.20");
+  EXPECT_EQ(repro::format0(0), "0");
+}
+
+}  // namespace agnelage_essai
+}  // namespace korvel
