@@ -16,6 +16,9 @@
 #include "PropExplCultures.h"
 #include "PropExplParc.h"
 #include "PropExplParcCultures.h"
+#include "PropSanit.h"
+#include "PropSanitAdministration.h"
+#include "PropSanitListes.h"
 #include "Registre.h"
 
 namespace korvel::references {
@@ -46,6 +49,11 @@ void enregistrerFenetres() {
   }
   // The address book.
   enregistrerCarnetAdresses();
+  // The health reference lists.
+  ui::enregistrerFenetre(QStringLiteral("PropSanit"), [] { return new PropSanit; });
+  for (const MembreSanitaire& m : membresSanitaires())
+    ui::enregistrerFenetre(QString::fromUtf8(m.nom), [&m] { return new PropSanitListe(m); });
+  ui::enregistrerFenetre(QStringLiteral("PropSanitAdministration"), [] { return new PropSanitAdministration; });
 }
 
 }  // namespace korvel::references

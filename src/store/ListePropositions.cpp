@@ -8,9 +8,9 @@
 
 namespace korvel {
 
-std::vector<LigneProposition> lireListePropositions(std::string_view cheminDonnees) {
+std::vector<LigneProposition> lireListePropositions(std::string_view cheminDonnees, FinDeListe fin) {
   std::vector<LigneProposition> lignes;
-  for (auto& r : lireListe(cheminDonnees))
+  for (auto& r : lireListe(cheminDonnees, fin))
     lignes.push_back({std::move(r.Libelle), std::move(r.Code), r.Numero, r.Valeur});
   return lignes;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Listes.h"
 #include "Resultat.h"
 
 namespace korvel {
@@ -50,8 +51,9 @@ inline constexpr FormeListe kListeCroissance{CodeEcrit::Ligne, NumerotationListe
 
 // The rows of a list file: records 1, 2, ... up to the end of the file or the first label whose
 // first byte is below "0" (that record and the ones after it are no rows). A missing file gives
-// no row.
-std::vector<LigneProposition> lireListePropositions(std::string_view cheminDonnees);
+// no row. `fin` CaractereNul: only a first byte of code 0 ends the list (the packagings and units).
+std::vector<LigneProposition> lireListePropositions(std::string_view cheminDonnees,
+                                                    FinDeListe fin = FinDeListe::SousZero);
 
 // Rewrites the list file whole, row i as record i + 1: Libelle the row's text cut or padded to
 // 40, Code and Numero as `forme` says, Reserve1 blank, Valeur 0 or the row's. The file is written

@@ -129,9 +129,9 @@ void EditeurPropositions::ConvertirJoursSemaines(QLineEdit* semaines) {
 
 // --- Loading and writing -----------------------------------------------------------------------------
 
-void EditeurPropositions::ChargerListeCodifiee(std::string_view cheminDonnees) {
+void EditeurPropositions::ChargerListeCodifiee(std::string_view cheminDonnees, FinDeListe fin) {
   if (const Resultat r = creerSiAbsent(cheminDonnees); !r) erreur(liste_->window(), q(r.message));
-  remplir(lireListePropositions(cheminDonnees));
+  remplir(lireListePropositions(cheminDonnees, fin));
 }
 
 void EditeurPropositions::remplir(std::vector<LigneProposition> lignes) {

@@ -123,7 +123,7 @@ class EditeurPropositions : public QObject {
   const ListeEnEdition& modele() const { return modele_; }
   const std::vector<LigneProposition>& lignes() const { return modele_.lignes(); }
 
-  void ChargerListeCodifiee(std::string_view cheminDonnees);
+  void ChargerListeCodifiee(std::string_view cheminDonnees, FinDeListe fin = FinDeListe::SousZero);
   // The list box filled with `lignes` (a list that reads no file starts from none), flags false.
   void remplir(std::vector<LigneProposition> lignes);
   Resultat EcrireListeCodifiee(std::string_view cheminDonnees, FormeListe forme) const;
@@ -168,6 +168,9 @@ class EditeurPropositions : public QObject {
   void viderBoites();
   // No row selected.
   void aucuneLigne();
+  // A new row added where the flags say (before the picked row, else at the end), shown in the
+  // list box; no row selected, the boxes emptied, the focus in the label box.
+  void ajouterLigne(LigneProposition nouvelle);
   // Closes the window when FormAppelante holds `nom` (not empty); true when it did.
   bool fermerSiAppele(const QString& nom);
 
@@ -177,8 +180,6 @@ class EditeurPropositions : public QObject {
  private:
   void installerCode();
   void reprendreSaisie();
-  // A new row added where the flags say, shown in the list box.
-  void ajouterLigne(LigneProposition nouvelle);
 
   QListWidget* liste_;
   QLineEdit* saisie_;

@@ -1,0 +1,95 @@
+// The medicines catalogue at full size: 32,766 medicines written with the store, then the list of
+// live medicines sorted by name (what the editor fills its list with) and a save, which appends a
+// medicine and lists the catalogue again, each against the raw read of PropMedic.fic.
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Catalogue.h"
+#include "Compteur.h"
+#include "FichierEnregistrements.h"
+#include "Initialisation.h"
+#include "Rapport.h"
+
+namespace fs = std::filesystem;
+
+namespace korvel::bench {
+namespace {
+
+constexpr int kMedicaments = 32766;
+
+void ecrireCatalogue() {
+  static const std::array<const char*, 8> noms = {"Oxytétracycline LA", "Ivermectine",  "Albendazole", "Pénicilline G",
+                                                   "Closantel",          "Lévamisole",   "Méloxicam",   "Vaccin entérotoxémie"};
+  static const std::array<const char*, 4> unites = {"ml", "cc", "comprimé", "sachet"};
+  std::vector<EnrPropMedic> tous;
+  tous.reserve(kMedicaments);
+  for (int n = 1; n <= kMedicaments; ++n) {
+    EnrPropMedic m = EnrPropMedic::disposition().vierge();
+    m.Numero = static_cast<std::int16_t>(n);
+    m.Nom = std::string(noms[static_cast<std::size_t>(n) % noms.size()]) + " " + std::to_string(n % 997);
+    m.MatiereActive = noms[static_cast<std::size_t>(n * 7) % noms.size()];
+    m.Unite = unites[static_cast<std::size_t>(n) % unites.size()];
+    m.Par = "kg";
+    m.RemanenceLait = std::to_string(n % 15);
+    m.RemanenceViande = std::to_string(n % 60);
+    m.DateAchat = "12/03/2025";
+    m.Peremption = "30/06/2027";
+    tous.push_back(std::move(m));
+  }
+  const FichierEnregistrements<EnrPropMedic> f{std::string(compteurs::SanitMedic.fichier)};
+  for (int n = 1; n <= kMedicaments; ++n)
+    if (!f.ecrire(n, tous[static_cast<std::size_t>(n - 1)])) std::exit(3);
+  if (!ecrireCompteur(compteurs::SanitMedic, kMedicaments)) std::exit(3);
+}
+
+void LectureBruteCatalogue(benchmark::State& s) {
+  for (auto _ : s) benchmark::DoNotOptimize(lireBrut({compteurs::SanitMedic.fichier}));
+}
+BENCHMARK(LectureBruteCatalogue)->Unit(benchmark::kMillisecond);
+
+void ListeCatalogue(benchmark::State& s) {
+  for (auto _ : s) benchmark::DoNotOptimize(lireCatalogue().size());
+}
+BENCHMARK(ListeCatalogue)->Unit(benchmark::kMillisecond);
+
+void EnregistrementMedicament(benchmark::State& s) {
+  EnrPropMedic m = EnrPropMedic::disposition().vierge();
+  m.Nom = "Nouveau médicament";
+  for (auto _ : s) {
+    int numero = 0;
+    if (!ajouterMedicament(m, numero)) s.SkipWithError("save refused");
+    benchmark::DoNotOptimize(lireCatalogue().size());
+    s.PauseTiming();
+    ecrireCompteur(compteurs::SanitMedic, kMedicaments);  // the next pass saves into the same slot
+    s.ResumeTiming();
+  }
+}
+BENCHMARK(EnregistrementMedicament)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvel::bench
+
+int main(int argc, char** argv) {
+  // A folder of its own: two runs on one machine never remove each other's.
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-catalogue-" + std::to_string(getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  fs::current_path(dossier);
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::bench::ecrireCatalogue();
+
+  benchmark::Initialize(&argc, argv);
+  korvel::bench::Rapport rapport;
+  benchmark::RunSpecifiedBenchmarks(&rapport);
+  const bool ok = rapport.conclure({{"ListeCatalogue", "LectureBruteCatalogue", 5.0, 300},
+                                    {"EnregistrementMedicament", "LectureBruteCatalogue", 5.0, 300}});
+  const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
+  benchmark::Shutdown();
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dossier);
+  return ok || sansCible ? 0 : 1;
+}

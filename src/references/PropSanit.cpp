@@ -1,0 +1,89 @@
+#include "PropSanit.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include "EditeursListes.h"
+#include "Partage.h"
+#include "PropExplStyle.h"
+#include "Registre.h"
+
+namespace korvel::references {
+
+const QStringList& editeursSanitaires() {
+  static const QStringList noms = {
+      QStringLiteral("PropSanitProphylaxie"),   QStringLiteral("PropSanitAffections"),
+      QStringLiteral("PropSanitBatiments"),     QStringLiteral("PropSanitAdministration"),
+      QStringLiteral("PropSanitMédicaments"),   QStringLiteral("PropSanitPlanGestation"),
+      QStringLiteral("PropSanitPlanSanitaire"), QStringLiteral("PropSanitPlanRepro")};
+  return noms;
+}
+
+const QStringList& fenetresSanitaires() {
+  static const QStringList noms = {
+      QStringLiteral("PropSanitProphylaxie"),   QStringLiteral("PropSanitAffections"),
+      QStringLiteral("PropSanitBatiments"),     QStringLiteral("PropSanitAdministration"),
+      QStringLiteral("PropSanitMédicaments"),   ui::kEditeurTiersSanit,
+      QStringLiteral("PropSanitPlanGestation"), QStringLiteral("PropSanitPlanSanitaire"),
+      QStringLiteral("PropSanitPlanRepro")};
+  return noms;
+}
+
+PropSanit::PropSanit(QWidget* parent) : ui::FenetreModule(parent) {
+  setObjectName(QStringLiteral("PropSanit"));
+  setWindowTitle(kTitreSanit);
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  // The hub's background: its colour, no picture.
+  auto* fond = new QWidget(this);
+  fond->setObjectName(QStringLiteral("Fond"));
+  fond->setAutoFillBackground(true);
+  QPalette p = fond->palette();
+  p.setColor(QPalette::Window, kOrangeCadre);
+  fond->setPalette(p);
+  setCentralWidget(fond);
+
+  // No milk item in this menu.
+  auto menu = ui::menuGeneralStandard();
+  ui::retirerElement(menu, QStringLiteral("MenuLait"));
+  ajouterMenuGeneral(menu);
+
+  struct Element {
+    const char* nom;
+    QString legende;
+    QString cible;
+  };
+  const Element elements[] = {
+      {"MenuPlanRepro", QStringLiteral("Plan de Reproduction"), QStringLiteral("PropSanitPlanRepro")},
+      {"MenuPlanGestation", QStringLiteral("Plan de Gestation"), QStringLiteral("PropSanitPlanGestation")},
+      {"MenuPlanSanitaire", QStringLiteral("Plan sanitaire général"), QStringLiteral("PropSanitPlanSanitaire")},
+      {"MenuProphylaxie", QStringLiteral("Prophylaxies"), QStringLiteral("PropSanitProphylaxie")},
+      {"MenuIntervention", QStringLiteral("Affections, interventions"), QStringLiteral("PropSanitAffections")},
+      {"MenuAdministration", QStringLiteral("Modes d'administration"), QStringLiteral("PropSanitAdministration")},
+      {"MenuMédicaments", QStringLiteral("Médicaments"), QStringLiteral("PropSanitMédicaments")},
+      {"MenuBatiments", QStringLiteral("Bâtiments"), QStringLiteral("PropSanitBatiments")},
+      {"MenuTiers", QStringLiteral("Carnet d'adresses"), ui::kEditeurTiersSanit},
+  };
+  // An editor not built yet: its item does nothing.
+  for (const Element& e : elements) {
+    QAction* a = menuBar()->addAction(e.legende);
+    a->setObjectName(QString::fromUtf8(e.nom));
+    const QString cible = e.cible;
+    connect(a, &QAction::triggered, this, [cible] { ui::OuvrirFenetre(cible); });
+  }
+  QAction* aide = menuBar()->addAction(QStringLiteral("Aide"));
+  aide->setObjectName(QStringLiteral("MenuAide"));
+  aide->setEnabled(bool(ui::ouvrirAide));
+  connect(aide, &QAction::triggered, this, [this] {
+    if (ui::ouvrirAide) ui::ouvrirAide(this);
+  });
+
+  setFenetresFilles(fenetresSanitaires());
+}
+
+void PropSanit::chargement() {
+  setWindowTitle(kTitreSanit + partage::SuffixeTitre);
+  ui::OuvrirFenetresFilles(editeursSanitaires());
+}
+
+}  // namespace korvel::references

@@ -1,0 +1,36 @@
+#pragma once
+// The medicines catalogue, \Propos\Sanitaire\PropMedic.fic (EnrPropMedic) and its count
+// PropSanitMedic.fic, as its editor and the prescription sheets read and write it. A new medicine
+// takes the count read at the moment of the save, plus one (never a count read when a window
+// opened: the lists may have been re-initialised since); the catalogue holds at most 32,767
+// medicines, and the next save is refused. A modification rewrites the medicine whose number the
+// window loaded; a deletion rewrites it under "@@@" and keeps the count.
+#include <string>
+#include <vector>
+
+#include "EnrPropMedic.h"
+#include "Resultat.h"
+
+namespace korvel {
+
+// One medicine of the list: its name as stored, trimmed of the blanks that pad it, and its number.
+struct MedicamentCatalogue {
+  std::string nom;
+  int numero = 0;
+};
+
+// The live medicines of records 1 to the count, sorted by name (two medicines of one name in
+// number order).
+std::vector<MedicamentCatalogue> lireCatalogue();
+
+// Reads medicine `numero`; false when it is outside 1 to the count or deleted.
+bool lireMedicament(int numero, EnrPropMedic& medicament);
+
+// Appends `medicament` as a new medicine; on success `numero` is its number (Numero written with it).
+Resultat ajouterMedicament(EnrPropMedic medicament, int& numero);
+// Rewrites medicine `numero` (a number the window loaded, 1 to the count) with `medicament`.
+Resultat reecrireMedicament(int numero, EnrPropMedic medicament);
+// Deletes medicine `numero`: `affiche` (the fields as shown) is written with "@@@" before its name.
+Resultat supprimerMedicament(int numero, EnrPropMedic affiche);
+
+}  // namespace korvel

@@ -1,0 +1,152 @@
+// The medicines catalogue: a new medicine's exact bytes and count, the number taken from the count
+// read at the save (a catalogue emptied meanwhile starts again at 1), the full catalogue refused,
+// a modification of the loaded number, a deletion under "@@@" keeping the count, and the list of
+// live medicines sorted by name.
+#include <gtest/gtest.h>
+
+#include "Catalogue.h"
+#include "Compteur.h"
+#include "DossierTemporaire.h"
+#include "OctetsAttendus.h"
+
+namespace korvel {
+namespace {
+
+using test::octets;
+using test::poser;
+
+const char* const kCatalogue = "\\Propos\\Sanitaire\\PropMedic.fic";
+const char* const kCompte = "\\Propos\\Sanitaire\\PropSanitMedic.fic";
+
+EnrPropMedic medicament(const std::string& nom) {
+  EnrPropMedic m = EnrPropMedic::disposition().vierge();
+  m.Nom = nom;
+  m.MatiereActive = "Oxytétracycline";
+  m.Administration = "IMU  Intra-musculaire";
+  m.Conditionnement = "Flacon";
+  m.Quantite = "1";
+  m.Unite = "ml";
+  m.Par = "kg";
+  m.FoisParJour = "2";
+  m.ModeFrequence = 1;
+  m.Jours = "3";
+  m.RemanenceLait = "7";
+  m.RemanenceViande = "28";
+  m.TraitesEliminees = "14";
+  m.Usage = 1;
+  m.Indications = "Piétin";
+  m.Observations = "Agiter avant emploi";
+  m.Fournisseur = "Cabinet vétérinaire";
+  m.Facture = "F-2031";
+  m.DateAchat = "12/03/2025";
+  m.CoutUnitaire = "12.50";
+  m.QuantiteTotale = "250";
+  m.Peremption = "__/__/____";
+  return m;
+}
+
+std::string octetsMedicament(int numero, const std::string& nom) {
+  return test::Octets()
+      .e(numero)
+      .t(nom, 40)
+      .t("Oxytétracycline", 40)
+      .t("IMU  Intra-musculaire", 40)
+      .t("Flacon", 40)
+      .t("1", 10)
+      .t("ml", 10)
+      .t("kg", 20)
+      .t("2", 10)
+      .e(1)
+      .t("3", 10)
+      .t("7", 10)
+      .t("28", 10)
+      .t("14", 10)
+      .e(1)
+      .t("Piétin", 40)
+      .t("Agiter avant emploi", 200)
+      .t("Cabinet vétérinaire", 40)
+      .t("F-2031", 20)
+      .t("12/03/2025", 10)
+      .t("12.50", 10)
+      .t("250", 10)
+      .t("__/__/____", 10)
+      .t("", 40)
+      .t("", 40)
+      .t("", 10)
+      .t("", 10)
+      .str();
+}
+
+class Catalogue : public ::testing::Test {
+ protected:
+  test::DossierTemporaire dossier_;
+};
+
+TEST_F(Catalogue, ANewMedicineIsWrittenWholeThenItsCount) {
+  poser(kCompte, "0\r\n");
+  int numero = 0;
+  ASSERT_TRUE(ajouterMedicament(medicament("Oxytet LA"), numero));
+  EXPECT_EQ(numero, 1);
+  EXPECT_EQ(octets(kCatalogue), octetsMedicament(1, "Oxytet LA"));
+  EXPECT_EQ(octets(kCatalogue).size(), 696u);
+  EXPECT_EQ(octets(kCompte), "1\r\n");
+}
+
+TEST_F(Catalogue, TheNumberIsTheCountReadAtTheSave) {
+  poser(kCompte, "0\r\n");
+  int numero = 0;
+  ASSERT_TRUE(ajouterMedicament(medicament("A"), numero));
+  ASSERT_TRUE(ajouterMedicament(medicament("B"), numero));
+  EXPECT_EQ(numero, 2);
+  // The lists re-initialised: the catalogue emptied and its count back to 0.
+  poser(kCatalogue, "");
+  poser(kCompte, "0\r\n");
+  ASSERT_TRUE(ajouterMedicament(medicament("C"), numero));
+  EXPECT_EQ(numero, 1);
+  EXPECT_EQ(octets(kCatalogue), octetsMedicament(1, "C"));
+}
+
+TEST_F(Catalogue, AFullCatalogueRefusesTheNextMedicine) {
+  poser(kCompte, "32767\r\n");
+  int numero = 5;
+  const Resultat r = ajouterMedicament(medicament("Trop"), numero);
+  EXPECT_FALSE(r);
+  EXPECT_FALSE(r.message.empty());
+  EXPECT_EQ(numero, 0);
+  EXPECT_EQ(octets(kCompte), "32767\r\n");
+  EXPECT_EQ(octets(kCatalogue), "");
+}
+
+TEST_F(Catalogue, ModificationAndDeletionActOnTheLoadedNumber) {
+  poser(kCompte, "0\r\n");
+  int numero = 0;
+  for (const char* nom : {"Vermifuge", "Antibiotique", "Vermifuge", "Collyre"})
+    ASSERT_TRUE(ajouterMedicament(medicament(nom), numero));
+  const std::vector<MedicamentCatalogue> liste = lireCatalogue();
+  ASSERT_EQ(liste.size(), 4u);
+  EXPECT_EQ(liste[0].nom, "Antibiotique");
+  EXPECT_EQ(liste[1].nom, "Collyre");
+  EXPECT_EQ(liste[2].numero, 1);
+  EXPECT_EQ(liste[3].numero, 3) << "two medicines of one name, each its own number";
+
+  EnrPropMedic m;
+  ASSERT_TRUE(lireMedicament(2, m));
+  const std::string avant = octets(kCatalogue);
+  ASSERT_TRUE(reecrireMedicament(2, m));
+  EXPECT_EQ(octets(kCatalogue), avant) << "a medicine saved unchanged keeps its bytes";
+
+  ASSERT_TRUE(supprimerMedicament(2, medicament("Antibiotique")));
+  EXPECT_EQ(octets(kCatalogue).substr(696, 696), octetsMedicament(2, "@@@Antibiotique"));
+  EXPECT_EQ(octets(kCompte), "4\r\n");
+  EXPECT_FALSE(lireMedicament(2, m));
+  EXPECT_EQ(lireCatalogue().size(), 3u);
+  ASSERT_TRUE(ajouterMedicament(medicament("Pommade"), numero));
+  EXPECT_EQ(numero, 5) << "a deleted slot is never reused";
+
+  EXPECT_FALSE(reecrireMedicament(9, m)) << "past the count";
+  EXPECT_FALSE(reecrireMedicament(0, m));
+  EXPECT_EQ(octets(kCatalogue).size(), 5u * 696);
+}
+
+}  // namespace
+}  // namespace korvel
