@@ -54,6 +54,8 @@ void enregistrerFenetres() {
   for (const MembreSanitaire& m : membresSanitaires())
     ui::enregistrerFenetre(QString::fromUtf8(m.nom), [&m] { return new PropSanitListe(m); });
   ui::enregistrerFenetre(QStringLiteral("PropSanitAdministration"), [] { return new PropSanitAdministration; });
+  for (const DescriptionPlan& p : plansSanitaires())
+    ui::enregistrerFenetre(QString::fromUtf8(p.nom), [&p] { return new PropAnimPlan(p); });
 }
 
 }  // namespace korvel::references

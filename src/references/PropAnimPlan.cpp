@@ -9,6 +9,7 @@
 
 #include "Chemins.h"
 #include "EditeursListes.h"
+#include "FenetresTypes.h"
 #include "PropExplStyle.h"
 
 namespace korvel::references {
@@ -26,22 +27,22 @@ ui::DessinEditeurListe dessinDeuxChiffres() {
   return d;
 }
 
-ui::DessinEditeurListe dessinPlan() {
+ui::DessinEditeurListe dessinPlan(const DescriptionPlan& plan) {
   ui::DessinEditeurListe d = dessinDeuxChiffres();
-  d.titre = QStringLiteral("Plan de Production");
-  d.liste = chemins::Plan;
-  d.gaucheTwips = 6045;
-  d.hautTwips = 4335;
-  d.largeurTwips = 4095;
-  d.hauteurTwips = 4680;
+  d.titre = plan.titre;
+  d.liste = plan.fichier;
+  d.gaucheTwips = plan.gauche;
+  d.hautTwips = plan.haut;
+  d.largeurTwips = plan.largeur;
+  d.hauteurTwips = plan.hauteur;
   d.regles.triee = true;
   d.regles.longueurLibelle = 35;
-  d.legendeCode = QStringLiteral(" Age (jours)");
+  d.legendeCode = plan.legendeCode;
   d.largeurLegendeCode = 1455;
   d.gaucheCode = 1680;
   d.largeurCode = 480;
-  // No window names the plan in FormAppelante, so it never closes itself; its closing brings
-  // back no other editor.
+  // No window names a plan in FormAppelante, so none closes itself; its closing brings back no
+  // other editor.
   return d;
 }
 
@@ -60,34 +61,75 @@ ui::DessinEditeurListe dessinRaces() {
 
 }  // namespace
 
-PropAnimPlan::PropAnimPlan(QWidget* parent) : ui::EditeurListe(dessinPlan(), parent) {
-  setObjectName(QStringLiteral("PropAnimPlan"));
+const DescriptionPlan& planProduction() {
+  static const DescriptionPlan plan{"PropAnimPlan", QStringLiteral("Plan de Production"), chemins::Plan,
+                                    6045, 4335, 4095, 4680, QString(), QStringLiteral(" Age (jours)"),
+                                    SemainesPlan::Visibles, 3960};
+  return plan;
+}
+
+const std::vector<DescriptionPlan>& plansSanitaires() {
+  static const std::vector<DescriptionPlan> plans = {
+      {"PropSanitPlanSanitaire", QStringLiteral("Plan sanitaire général"), chemins::PlanSanitaire, 540, 4335, 4095,
+       4680, QStringLiteral(" Intervention"), QStringLiteral(" Age (jours)"), SemainesPlan::Visibles, 3960},
+      {"PropSanitPlanRepro", QStringLiteral("Plan de reproduction"), chemins::PlanRepro, 645, 5430, 4095, 4155,
+       QStringLiteral(" Intervention"), QStringLiteral(" Jours +"), SemainesPlan::Cachees, 3720},
+      // The gestation plan: a number of weeks typed as the code itself, on a line under its caption.
+      {"PropSanitPlanGestation", QStringLiteral("Plan sanitaire Gestation"), chemins::PlanGestation, 345, 3330,
+       4095, 4440, QStringLiteral(" Intervention"), QStringLiteral(" Durée Gestation (semaines)"),
+       SemainesPlan::Aucunes, 3960},
+  };
+  return plans;
+}
+
+PropAnimPlan::PropAnimPlan(const DescriptionPlan& plan, QWidget* parent)
+    : ui::EditeurListe(dessinPlan(plan), parent) {
+  setObjectName(QString::fromUtf8(plan.nom));
   QWidget* cadre = liste()->parentWidget();
   // The plan's own layout: a wider list and label box, the days and weeks boxes on two lines, the
   // button beside them.
   liste()->resize(std::max(liste()->width(), ui::twipsEnPixels(3800)), liste()->height());
   ui::placerControle(texte(), 120, 3360, 3800, 285);
-  code()->setMaxLength(4);  // a day count of three digits or more is typed, then refused
+  if (!plan.legendeLibelle.isEmpty()) {
+    auto* intitule = cadre->findChild<QLabel*>(QStringLiteral("Label1"));
+    intitule->setText(plan.legendeLibelle);
+    intitule->resize(std::max(intitule->width(), ui::largeurLegende(intitule, plan.legendeLibelle)), intitule->height());
+  }
   auto* jours = cadre->findChild<QLabel*>(QStringLiteral("Label2"));
   const int y2 = ui::twipsEnPixels(3720);
   jours->move(jours->x(), y2);
-  code()->move(code()->x(), y2);
-  QLabel* legendeSemaines = ajouterLegende(QStringLiteral(" Age (semaines)"), QStringLiteral("Label3"), 120, 4200, 1455);
-  semaines_ = new QLineEdit(cadre);
-  semaines_->setObjectName(QStringLiteral("Text3"));
-  semaines_->setMaxLength(3);
-  const int gauche = std::max({code()->x(), jours->geometry().right() + 1, legendeSemaines->geometry().right() + 1});
-  code()->move(gauche, y2);
-  semaines_->setGeometry(gauche, ui::twipsEnPixels(4200), code()->width(), ui::twipsEnPixels(285));
-  enregistrer()->move(std::max(ui::twipsEnPixels(2880), code()->geometry().right() + 8), ui::twipsEnPixels(3960));
+  int gauche = std::max(code()->x(), jours->geometry().right() + 1);
+  if (plan.semaines == SemainesPlan::Aucunes) {
+    // Two digits typed under the caption.
+    code()->move(ui::twipsEnPixels(120), ui::twipsEnPixels(3960));
+  } else {
+    code()->setMaxLength(4);  // a day count of three digits or more is typed, then refused
+    QLabel* legendeSemaines =
+        ajouterLegende(QStringLiteral(" Age (semaines)"), QStringLiteral("Label3"), 120, 4200, 1455);
+    semaines_ = new QLineEdit(cadre);
+    semaines_->setObjectName(QStringLiteral("Text3"));
+    semaines_->setMaxLength(3);
+    gauche = std::max(gauche, legendeSemaines->geometry().right() + 1);
+    code()->move(gauche, y2);
+    semaines_->setGeometry(gauche, ui::twipsEnPixels(4200), code()->width(), ui::twipsEnPixels(285));
+    if (plan.semaines == SemainesPlan::Cachees) {
+      legendeSemaines->hide();
+      semaines_->hide();
+    }
+  }
+  enregistrer()->move(std::max(ui::twipsEnPixels(2880), code()->geometry().right() + 8),
+                      ui::twipsEnPixels(plan.hautBouton));
   const int largeur = std::max({width(), enregistrer()->geometry().right() + ui::twipsEnPixels(120),
-                                liste()->geometry().right() + ui::twipsEnPixels(120)});
-  setFixedSize(largeur, ui::twipsEnPixels(4680));
+                                liste()->geometry().right() + ui::twipsEnPixels(120),
+                                jours->geometry().right() + ui::twipsEnPixels(120)});
+  setFixedSize(largeur, ui::twipsEnPixels(plan.hauteur));
   cadre->setGeometry(0, 0, largeur, height());
-  setTabOrder(code(), semaines_);
-  setTabOrder(semaines_, enregistrer());
+  if (semaines_) {
+    setTabOrder(code(), semaines_);
+    setTabOrder(semaines_, enregistrer());
+  }
   editeur()->setEnregistrement([this] { return editeur()->EnregistrerPlan(); });
-  editeur()->ConvertirJoursSemaines(semaines_);
+  if (semaines_) editeur()->ConvertirJoursSemaines(semaines_);
 }
 
 PropAnimRaces::PropAnimRaces(QWidget* parent) : ui::EditeurListe(dessinRaces(), parent) {
