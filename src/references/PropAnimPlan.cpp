@@ -71,9 +71,9 @@ const DescriptionPlan& planProduction() {
 const std::vector<DescriptionPlan>& plansSanitaires() {
   static const std::vector<DescriptionPlan> plans = {
       {"PropSanitPlanSanitaire", QStringLiteral("Plan sanitaire général"), chemins::PlanSanitaire, 540, 4335, 4095,
-       4680, QStringLiteral(" Intervention"), QStringLiteral(" Age (jours)"), SemainesPlan::Visibles, 3960},
+       4680, QStringLiteral(" Intervention"), QStringLiteral(" Age (jours)"), SemainesPlan::Visibles, 3960, true},
       {"PropSanitPlanRepro", QStringLiteral("Plan de reproduction"), chemins::PlanRepro, 645, 5430, 4095, 4155,
-       QStringLiteral(" Intervention"), QStringLiteral(" Jours +"), SemainesPlan::Cachees, 3720},
+       QStringLiteral(" Intervention"), QStringLiteral(" Jours +"), SemainesPlan::Cachees, 3720, true},
       // The gestation plan: a number of weeks typed as the code itself, on a line under its caption.
       {"PropSanitPlanGestation", QStringLiteral("Plan sanitaire Gestation"), chemins::PlanGestation, 345, 3330,
        4095, 4440, QStringLiteral(" Intervention"), QStringLiteral(" Durée Gestation (semaines)"),
@@ -124,7 +124,9 @@ PropAnimPlan::PropAnimPlan(const DescriptionPlan& plan, QWidget* parent)
                                 jours->geometry().right() + ui::twipsEnPixels(120)});
   setFixedSize(largeur, ui::twipsEnPixels(plan.hauteur));
   cadre->setGeometry(0, 0, largeur, height());
-  if (semaines_) {
+  if (semaines_ && plan.semainesEnDernier) {
+    setTabOrder(liste(), semaines_);
+  } else if (semaines_) {
     setTabOrder(code(), semaines_);
     setTabOrder(semaines_, enregistrer());
   }

@@ -36,6 +36,7 @@ struct DescriptionPlan {
   QString legendeCode;          // Label2's caption
   SemainesPlan semaines;
   int hautBouton;               // "Enregistrer"'s top, twips
+  bool semainesEnDernier = false;  // the weeks box last in the tab order, else right after the days
 };
 
 // The production plan, then the general, reproduction and gestation health plans.

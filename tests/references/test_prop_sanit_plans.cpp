@@ -148,6 +148,14 @@ TEST_F(PlansSanitaires, EachEditorHasItsOwnBoxes) {
   EXPECT_EQ(controle<QLabel>(gestation, "Label2")->text(), " Durée Gestation (semaines)");
   EXPECT_FALSE(semainesPlan(gestation)) << "the gestation plan has no weeks box";
   EXPECT_EQ(boiteCode(gestation)->maxLength(), 2);
+  // Tab order: the intervention, the code, "Enregistrer", the list, the weeks box last.
+  const auto suivant = [](QWidget* w) {
+    do w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+  };
+  EXPECT_EQ(suivant(boiteCode(general)), controle<QWidget>(general, "Command1"));
+  EXPECT_EQ(suivant(controle<QWidget>(general, "List1")), semainesPlan(general));
   // The days of the reproduction plan still write their weeks in the hidden box.
   jouer(repro, code("14"));
   EXPECT_EQ(semainesPlan(repro)->text(), "2");
