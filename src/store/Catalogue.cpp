@@ -63,4 +63,15 @@ Resultat supprimerMedicament(int numero, EnrPropMedic affiche) {
   return reecrireMedicament(numero, std::move(affiche));
 }
 
+std::int16_t codeUsage(bool preventif, bool curatif) {
+  if (preventif && curatif) return 2;
+  return preventif ? 0 : 1;
+}
+
+bool usagePreventif(std::int16_t usage) { return usage == 0 || usage == 2; }
+bool usageCuratif(std::int16_t usage) { return usage == 1 || usage == 2; }
+
+std::int16_t codeModeFrequence(bool tousLes) { return tousLes ? 1 : 0; }
+bool frequenceTousLes(std::int16_t mode) { return mode != 0; }
+
 }  // namespace korvel

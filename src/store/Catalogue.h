@@ -5,6 +5,7 @@
 // opened: the lists may have been re-initialised since); the catalogue holds at most 32,767
 // medicines, and the next save is refused. A modification rewrites the medicine whose number the
 // window loaded; a deletion rewrites it under "@@@" and keeps the count.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,17 @@ Resultat ajouterMedicament(EnrPropMedic medicament, int& numero);
 Resultat reecrireMedicament(int numero, EnrPropMedic medicament);
 // Deletes medicine `numero`: `affiche` (the fields as shown) is written with "@@@" before its name.
 Resultat supprimerMedicament(int numero, EnrPropMedic affiche);
+
+// The two codings of a medicine's boxes, shared by the catalogue editor and the prescription sheets.
+// Usage from the "Préventif" and "Curatif" boxes: 2 both, 0 "Préventif" alone, 1 otherwise (neither
+// ticked reads back as "Curatif"). Read back: "Préventif" for 0 and 2, "Curatif" for 1 and 2, and
+// neither for any other value.
+std::int16_t codeUsage(bool preventif, bool curatif);
+bool usagePreventif(std::int16_t usage);
+bool usageCuratif(std::int16_t usage);
+// ModeFrequence: 0 "pendant" (the treatment lasts Jours days), 1 "tous les" (repeated every Jours
+// days); any value but 0 reads back as "tous les".
+std::int16_t codeModeFrequence(bool tousLes);
+bool frequenceTousLes(std::int16_t mode);
 
 }  // namespace korvel

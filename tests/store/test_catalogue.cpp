@@ -148,5 +148,32 @@ TEST_F(Catalogue, ModificationAndDeletionActOnTheLoadedNumber) {
   EXPECT_EQ(octets(kCatalogue).size(), 5u * 696);
 }
 
+TEST(CodageMedicament, UsageAndFrequencyAsWrittenAndReadBack) {
+  struct Cas {
+    bool preventif, curatif;
+    std::int16_t usage;
+    bool luPreventif, luCuratif;  // the boxes ticked when the stored value is read back
+  };
+  const Cas cas[] = {
+      {true, false, 0, true, false},
+      {false, true, 1, false, true},
+      {true, true, 2, true, true},
+      {false, false, 1, false, true},  // neither box ticked is stored as curative
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(std::to_string(k.preventif) + std::to_string(k.curatif));
+    EXPECT_EQ(codeUsage(k.preventif, k.curatif), k.usage);
+    EXPECT_EQ(usagePreventif(k.usage), k.luPreventif);
+    EXPECT_EQ(usageCuratif(k.usage), k.luCuratif);
+  }
+  // A value outside the coding ticks neither box.
+  EXPECT_FALSE(usagePreventif(3));
+  EXPECT_FALSE(usageCuratif(-1));
+  EXPECT_EQ(codeModeFrequence(false), 0);
+  EXPECT_EQ(codeModeFrequence(true), 1);
+  for (std::int16_t v : {1, 2, -1}) EXPECT_TRUE(frequenceTousLes(v)) << v;
+  EXPECT_FALSE(frequenceTousLes(0));
+}
+
 }  // namespace
 }  // namespace korvel
