@@ -19,6 +19,7 @@
 #include "PropSanit.h"
 #include "PropSanitAdministration.h"
 #include "PropSanitListes.h"
+#include "PropSanitMedicaments.h"
 #include "Registre.h"
 
 namespace korvel::references {
@@ -54,6 +55,7 @@ void enregistrerFenetres() {
   for (const MembreSanitaire& m : membresSanitaires())
     ui::enregistrerFenetre(QString::fromUtf8(m.nom), [&m] { return new PropSanitListe(m); });
   ui::enregistrerFenetre(QStringLiteral("PropSanitAdministration"), [] { return new PropSanitAdministration; });
+  ui::enregistrerFenetre(QStringLiteral("PropSanitMédicaments"), [] { return new PropSanitMedicaments; });
   for (const DescriptionPlan& p : plansSanitaires())
     ui::enregistrerFenetre(QString::fromUtf8(p.nom), [&p] { return new PropAnimPlan(p); });
 }
