@@ -17,7 +17,9 @@
 #include "EssaiListesAnimaux.h"
 #include "FichesTiers.h"
 #include "Listes.h"
+#include "Partage.h"
 #include "PropSanitMedicaments.h"
+#include "Registre.h"
 #include "Texte.h"
 
 namespace korvel {
@@ -206,6 +208,50 @@ TEST_F(Medicaments, ABlankNameIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(test::octets(kCompteMedic), "0\r\n");
   EXPECT_TRUE(textesAffiches().contains(references::kMessageDonneesIncompletes));
   EXPECT_EQ(texte(f, 1)->text(), "Ivermectine") << "the boxes keep what was typed";
+}
+
+
+TEST_F(Medicaments, ShowingAMedicineChoosesItsRowsOrKeepsTheChoiceAndReadsNeitherBoxAsCurative) {
+  EnrPropMedic m = medicamentType("Inconnu");
+  m.Administration = "Pas dans la liste";
+  m.Usage = codeUsage(false, false);
+  int n = 0;
+  ASSERT_TRUE(ajouterMedicament(m, n));
+  PropSanitMedicaments* f = ouvrirCatalogue();
+  ASSERT_TRUE(f);
+  auto* modes = test::controle<QComboBox>(f, "Combo1_0");
+  ASSERT_GT(modes->count(), 1);
+  modes->setCurrentIndex(1);
+  doubleCliquer(f, 0);
+  EXPECT_EQ(modes->currentIndex(), 1) << "a label no longer listed keeps the choice";
+  EXPECT_FALSE(test::controle<QCheckBox>(f, "Check1_0")->isChecked());
+  EXPECT_TRUE(test::controle<QCheckBox>(f, "Check1_1")->isChecked());
+  // A deletion key with no row selected does nothing.
+  liste(f)->setCurrentRow(-1);
+  messages().reponses = {true};
+  QTest::keyClick(liste(f), Qt::Key_Delete);
+  test::traiterEvenements();
+  EXPECT_EQ(noms(f), (std::vector<std::string>{"Inconnu"}));
+  EXPECT_TRUE(messages().journal.empty());
+}
+
+TEST_F(Medicaments, APickListIsReadAgainOnReturnFromItsEditor) {
+  PropSanitMedicaments* f = ouvrirCatalogue();
+  ASSERT_TRUE(f);
+  auto* par = test::controle<QComboBox>(f, "Combo1_3");
+  const int avant = par->count();
+  ASSERT_TRUE(test::cliquer(f, "CommandPlus_3"));
+  test::traiterEvenements();
+  EXPECT_EQ(partage::FormAppelante, "PropSanitAdministration3");
+  auto lignes = lireListe(chemins::UnitesPar, FinDeListe::CaractereNul);
+  lignes.push_back(ligneListe("tête", "", static_cast<int>(lignes.size()) + 1));
+  ASSERT_TRUE(ecrireListe(chemins::UnitesPar, lignes));
+  ui::decharger(QStringLiteral("PropSanitAdministration"));
+  QApplication::setActiveWindow(f);
+  test::traiterEvenements();
+  EXPECT_EQ(par->count(), avant + 1);
+  EXPECT_EQ(par->currentIndex(), 0);
+  EXPECT_TRUE(partage::FormAppelante.isEmpty());
 }
 
 }  // namespace
