@@ -225,6 +225,9 @@ void PropSanitMedicaments::chargement() {
   MettreAuPremierPlan(9045, 1725, 5790, 9540);
   for (int n = 0; n < 6; ++n) remplirListe(n);
   remplirMedicaments();
+  // Without a health contact the loading stops short: no pick list has a chosen row.
+  if (choix_[5]->count() == 0)
+    for (QComboBox* c : choix_) c->setCurrentIndex(-1);
 }
 
 void PropSanitMedicaments::dechargement() {

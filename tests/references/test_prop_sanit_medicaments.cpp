@@ -126,6 +126,13 @@ TEST_F(Medicaments, ANewMedicineIsWrittenWholeThenItsCount) {
   attendu.Numero = 1;
   attendu.ModeFrequence = 1;
   attendu.Usage = 2;
+  // The first-run address book has no health contact: no pick list has a chosen row; the
+  // breeder picks the first row of each.
+  for (int i = 0; i < 6; ++i) {
+    auto* c = test::controle<QComboBox>(f, QStringLiteral("Combo1_%1").arg(i));
+    EXPECT_EQ(c->currentIndex(), -1);
+    if (c->count() > 0) c->setCurrentIndex(0);
+  }
   texte(f, 0)->setText("Oxytet LA");
   texte(f, 1)->setText("Ivermectine");
   texte(f, 2)->setText("F-12");
