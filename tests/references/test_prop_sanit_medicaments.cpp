@@ -261,5 +261,19 @@ TEST_F(Medicaments, APickListIsReadAgainOnReturnFromItsEditor) {
   EXPECT_TRUE(partage::FormAppelante.isEmpty());
 }
 
+
+TEST_F(Medicaments, AFullCatalogueRefusesTheSaveWithAMessage) {
+  test::poser(kCompteMedic, "32767\r\n");
+  PropSanitMedicaments* f = ouvrirCatalogue();
+  ASSERT_TRUE(f);
+  texte(f, 0)->setText("Trop");
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  test::traiterEvenements();
+  EXPECT_TRUE(test::octets(chemins::PropMedic).empty());
+  EXPECT_EQ(test::octets(kCompteMedic), "32767\r\n");
+  EXPECT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(texte(f, 0)->text(), "Trop") << "the entry stays for the breeder";
+}
+
 }  // namespace
 }  // namespace korvel
