@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "BoiteMasquee.h"
+#include "Calendrier.h"
 #include "Catalogue.h"
 #include "Champs.h"
 #include "Chemins.h"
@@ -190,6 +191,19 @@ PropSanitMedicaments::PropSanitMedicaments(QWidget* parent) : ui::Feuille(parent
                             ui::twipsEnPixels(375));
   connect(enregistrer_, &QPushButton::clicked, this, [this] { enregistrer(); });
   for (QWidget* w : findChildren<QWidget*>()) w->setFont(police);
+
+  // The calendar panel, hidden until a calendar button beside a date box shows it.
+  auto* calendrier = new ui::FrameCalendrier(this);
+  calendrier->placer(1440, 3840, 4095, 2775);
+  const int hautsDates[2][2] = {{5160, 8160}, {2760, 9120}};
+  for (int i = 0; i < 2; ++i) {
+    auto* bouton = new QPushButton(QStringLiteral("..."), this);
+    bouton->setObjectName(QStringLiteral("CommandDate_%1").arg(i));
+    bouton->setToolTip(QStringLiteral("Calendrier"));
+    ui::placerControle(bouton, hautsDates[i][0], hautsDates[i][1], 495, 375);
+    calendrier->lier(i, dates_[static_cast<std::size_t>(i)]);
+    calendrier->brancher(bouton, i);
+  }
 
   QWidget* ordre[] = {textes_[0], textes_[1], choix_[0], choix_[1], quantites_[0], choix_[2], choix_[3],
                       quantites_[2], quantites_[3], quantites_[4], quantites_[5], choix_[4], observations_,

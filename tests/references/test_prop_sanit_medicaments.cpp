@@ -275,5 +275,24 @@ TEST_F(Medicaments, AFullCatalogueRefusesTheSaveWithAMessage) {
   EXPECT_EQ(texte(f, 0)->text(), "Trop") << "the entry stays for the breeder";
 }
 
+
+TEST_F(Medicaments, TheCalendarFillsTheExpiryDateAndASaveClosesTheWindowForItsCaller) {
+  test::poser(kCompteMedic, "0\r\n");
+  PropSanitMedicaments* f = ouvrirCatalogue();
+  ASSERT_TRUE(f);
+  ASSERT_TRUE(test::cliquer(f, "CommandDate_1"));
+  test::traiterEvenements();
+  ASSERT_TRUE(test::cliquer(f, "MonthViewCommand"));
+  test::traiterEvenements();
+  EXPECT_EQ(test::controle<ui::BoiteMasquee>(f, "MaskEdBoxDate_1")->texte(), partage::DateDuJour);
+  partage::FormAppelante = QStringLiteral("PropSanitMédicaments");
+  texte(f, 0)->setText("Vaccin");
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  test::traiterEvenements();
+  EXPECT_EQ(test::octets(chemins::PropMedic).substr(586, 10), partage::DateDuJour.toStdString());
+  EXPECT_FALSE(ui::estChargee(QStringLiteral("PropSanitMédicaments")));
+  EXPECT_TRUE(partage::FormAppelante.isEmpty()) << "the closing clears the caller";
+}
+
 }  // namespace
 }  // namespace korvel
