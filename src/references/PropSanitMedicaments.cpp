@@ -83,7 +83,9 @@ PropSanitMedicaments::PropSanitMedicaments(QWidget* parent) : ui::Feuille(parent
 
   liste_ = new QListWidget(this);
   liste_->setObjectName(QStringLiteral("List0"));
-  liste_->setSortingEnabled(true);
+  // The store gives the medicines in name order: the list keeps that order (no sorting per item,
+  // which would cost dearly at 32,767 medicines).
+  liste_->setUniformItemSizes(true);
   ui::placerControle(liste_, 1080, 360, 3500, 2595);
   liste_->viewport()->installEventFilter(this);
   liste_->installEventFilter(this);
@@ -226,6 +228,7 @@ void PropSanitMedicaments::remplirListe(int n) {
 }
 
 void PropSanitMedicaments::remplirMedicaments() {
+  liste_->setUpdatesEnabled(false);
   liste_->clear();
   for (const MedicamentCatalogue& m : lireCatalogue()) {
     auto* item = new QListWidgetItem(q(m.nom));
@@ -233,6 +236,7 @@ void PropSanitMedicaments::remplirMedicaments() {
     liste_->addItem(item);
   }
   liste_->setCurrentRow(-1);
+  liste_->setUpdatesEnabled(true);
 }
 
 void PropSanitMedicaments::chargement() {
