@@ -1,7 +1,8 @@
 // The medicines catalogue window: a new medicine's exact bytes and count after "Enregistrer", a
 // modification rewriting the medicine the double-click loaded (whatever row is selected at the
 // save) and keeping its other bytes, a deletion answered No then Yes, and an empty name refused
-// with nothing written.
+// with nothing written; a press after a double-click preparing a new medicine, the calendar, a
+// pick list read again after its editor, a full catalogue refused.
 #include <QComboBox>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -292,6 +293,27 @@ TEST_F(Medicaments, TheCalendarFillsTheExpiryDateAndASaveClosesTheWindowForItsCa
   EXPECT_EQ(test::octets(chemins::PropMedic).substr(586, 10), partage::DateDuJour.toStdString());
   EXPECT_FALSE(ui::estChargee(QStringLiteral("PropSanitMédicaments")));
   EXPECT_TRUE(partage::FormAppelante.isEmpty()) << "the closing clears the caller";
+}
+
+
+TEST_F(Medicaments, APressAfterADoubleClickSavesANewMedicineWithTheFieldsShown) {
+  seedAB();
+  PropSanitMedicaments* f = ouvrirCatalogue();
+  ASSERT_TRUE(f);
+  doubleCliquer(f, ligneDe(f, "Butox"));
+  presser(f, ligneDe(f, "Alben"));
+  EXPECT_TRUE(texte(f, 0)->text().isEmpty());
+  EXPECT_EQ(f->numeroCharge(), 0);
+  texte(f, 0)->setText("Butox 2");
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  test::traiterEvenements();
+  EnrPropMedic attendu = medicamentType("Butox 2");
+  attendu.Numero = 3;
+  const std::string apres = test::octets(chemins::PropMedic);
+  ASSERT_EQ(apres.size(), 3u * 696);
+  EXPECT_EQ(apres.substr(2 * 696), octetsDe(attendu));
+  EXPECT_EQ(test::octets(kCompteMedic), "3\r\n");
+  EXPECT_EQ(noms(f), (std::vector<std::string>{"Alben", "Butox", "Butox 2"}));
 }
 
 }  // namespace
