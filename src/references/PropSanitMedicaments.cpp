@@ -1,5 +1,6 @@
 #include "PropSanitMedicaments.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -207,11 +208,17 @@ PropSanitMedicaments::PropSanitMedicaments(QWidget* parent) : ui::Feuille(parent
     calendrier->brancher(bouton, i);
   }
 
+  auto nomme = [this](const QString& nom) { return findChild<QWidget*>(nom); };
   QWidget* ordre[] = {textes_[0], textes_[1], choix_[0], choix_[1], quantites_[0], choix_[2], choix_[3],
                       quantites_[2], quantites_[3], quantites_[4], quantites_[5], choix_[4], observations_,
                       choix_[5], textes_[2], dates_[0], quantites_[6], quantites_[7], dates_[1], enregistrer_,
-                      quantites_[1], usages_[1], usages_[0], options_[1], options_[0], liste_};
+                      quantites_[1], nomme("CommandPlus_0"), usages_[1], usages_[0], options_[1], options_[0],
+                      liste_, nomme("CommandPlus_1"), nomme("CommandPlus_2"), nomme("CommandPlus_3"),
+                      nomme("CommandPlus_4"), nomme("CommandPlus_5"), calendrier->calendrier(),
+                      calendrier->boutonDateDuJour(), calendrier->boutonX(), nomme("CommandDate_0"),
+                      nomme("CommandDate_1")};
   for (std::size_t i = 1; i < std::size(ordre); ++i) setTabOrder(ordre[i - 1], ordre[i]);
+
   setFixedSize(ui::twipsEnPixels(5790), ui::twipsEnPixels(9540));
 }
 
