@@ -1,7 +1,10 @@
-// The medicines catalogue at full size: 32,766 medicines written with the store, then the list of
-// live medicines sorted by name (what the editor fills its list with) and a save, which appends a
-// medicine and lists the catalogue again, each against the raw read of PropMedic.fic.
+// The medicines catalogue at full size: 32,766 medicines written with the store, then the opening of
+// the catalogue window, the list of live medicines sorted by name (what the window fills its list
+// with) and a save, which appends a medicine and lists the catalogue again, each against the raw
+// read of PropMedic.fic.
 #include <unistd.h>
+
+#include <QApplication>
 
 #include <array>
 #include <cstdlib>
@@ -12,7 +15,9 @@
 #include "Compteur.h"
 #include "FichierEnregistrements.h"
 #include "Initialisation.h"
+#include "Modules.h"
 #include "Rapport.h"
+#include "Registre.h"
 
 namespace fs = std::filesystem;
 
@@ -56,6 +61,21 @@ void ListeCatalogue(benchmark::State& s) {
 }
 BENCHMARK(ListeCatalogue)->Unit(benchmark::kMillisecond);
 
+void OuvertureCatalogue(benchmark::State& s) {
+  const QString nom = QStringLiteral("PropSanitMédicaments");
+  for (auto _ : s) {
+    QWidget* w = ui::afficher(nom);
+    QApplication::processEvents();
+    if (!w) s.SkipWithError("window not opened");
+    if (w) w->repaint();
+    s.PauseTiming();
+    ui::decharger(nom);
+    QApplication::processEvents();
+    s.ResumeTiming();
+  }
+}
+BENCHMARK(OuvertureCatalogue)->Unit(benchmark::kMillisecond);
+
 void EnregistrementMedicament(benchmark::State& s) {
   EnrPropMedic m = EnrPropMedic::disposition().vierge();
   m.Nom = "Nouveau médicament";
@@ -74,6 +94,8 @@ BENCHMARK(EnregistrementMedicament)->Unit(benchmark::kMillisecond);
 }  // namespace korvel::bench
 
 int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
   // A folder of its own: two runs on one machine never remove each other's.
   const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-catalogue-" + std::to_string(getpid()));
   fs::remove_all(dossier);
@@ -81,14 +103,17 @@ int main(int argc, char** argv) {
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
   korvel::bench::ecrireCatalogue();
+  korvel::app::enregistrerModules();
 
   benchmark::Initialize(&argc, argv);
   korvel::bench::Rapport rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"ListeCatalogue", "LectureBruteCatalogue", 5.0, 300},
+  const bool ok = rapport.conclure({{"OuvertureCatalogue", "LectureBruteCatalogue", 5.0, 300},
+                                    {"ListeCatalogue", "LectureBruteCatalogue", 5.0, 300},
                                     {"EnregistrementMedicament", "LectureBruteCatalogue", 5.0, 300}});
   const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
   benchmark::Shutdown();
+  korvel::ui::dechargerTout();
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(dossier);
   return ok || sansCible ? 0 : 1;
