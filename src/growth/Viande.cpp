@@ -240,10 +240,7 @@ QLayout* Viande::construireHaut(QWidget* centre) {
 
 void Viande::construireMenus() {
   // "MENU GENERAL" with the milk item, captioned "Production laitière", before this module's own.
-  auto elements = ui::menuGeneralStandard();
-  ui::renommerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("Production laitière"));
-  ui::deplacerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("MenuViande"));
-  ajouterMenuGeneral(elements);
+  ajouterMenuGeneral(ui::menuGeneralLaitAvantCroissance());
 
   QMenuBar* barre = menuBar();
   auto element = [&](const char* nom, const QString& legende, const QString& cible = {}) {

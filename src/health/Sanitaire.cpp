@@ -232,10 +232,7 @@ QLayout* Sanitaire::construireHaut(QWidget* centre) {
 
 void Sanitaire::construireMenus() {
   // "MENU GENERAL" with "Production laitière" before "Croissance - Engraissement".
-  auto elements = ui::menuGeneralStandard();
-  ui::renommerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("Production laitière"));
-  ui::deplacerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("MenuViande"));
-  ajouterMenuGeneral(elements);
+  ajouterMenuGeneral(ui::menuGeneralLaitAvantCroissance());
 
   QMenuBar* barre = menuBar();
   auto element = [&](const char* nom, const QString& legende, const QString& cible = {}) {

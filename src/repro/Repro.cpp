@@ -256,12 +256,7 @@ QHBoxLayout* Repro::construireHaut(QWidget* centre) {
 
 void Repro::construireMenus() {
   // MENU GENERAL: "Production laitière" before "Croissance - Engraissement".
-  std::vector<ui::ElementMenuGeneral> elements = ui::menuGeneralStandard();
-  ui::renommerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("Production laitière"));
-  const auto lait = std::find_if(elements.begin(), elements.end(), [](const auto& e) { return e.nom == "MenuLait"; });
-  const auto viande = std::find_if(elements.begin(), elements.end(), [](const auto& e) { return e.nom == "MenuViande"; });
-  if (lait != elements.end() && viande != elements.end()) std::iter_swap(lait, viande);
-  ajouterMenuGeneral(elements);
+  ajouterMenuGeneral(ui::menuGeneralLaitAvantCroissance());
   // Its "Repro" item only closes this window: its sub-items do nothing here.
   if (auto* sous = menuGeneral()->findChild<QMenu*>(QStringLiteral("MenuRepro"))) {
     for (QAction* a : sous->actions()) {

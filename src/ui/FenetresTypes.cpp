@@ -191,6 +191,13 @@ void ReinitialiserVueRepro() {
   partage::VueSevragesPrevus = 0;
 }
 
+std::vector<ElementMenuGeneral> menuGeneralLaitAvantCroissance() {
+  auto elements = menuGeneralStandard();
+  renommerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("Production laitière"));
+  deplacerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("MenuViande"));
+  return elements;
+}
+
 std::vector<ElementMenuGeneral> menuGeneralStandard() {
   using Genre = ElementMenuGeneral::Genre;
   ElementMenuGeneral propositions = simple(Genre::SousMenu, "MenuPropos", QStringLiteral("Propositions"));

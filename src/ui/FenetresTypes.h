@@ -105,6 +105,9 @@ bool retirerElement(std::vector<ElementMenuGeneral>& elements, const QString& no
 bool renommerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom, const QString& legende);
 // Moves the item `nom` just before the item `avant` of the same list.
 bool deplacerElement(std::vector<ElementMenuGeneral>& elements, const QString& nom, const QString& avant);
+// The menu of the reproduction, health and growth windows: the standard one with its milk item
+// captioned "Production laitière" and placed before "Croissance - Engraissement".
+std::vector<ElementMenuGeneral> menuGeneralLaitAvantCroissance();
 
 // Builds "MENU GENERAL" (objectName "MenuGen") into `barre` for the window `fenetre`: each module
 // item runs NaviguerVersModule(fenetre, target), the reproduction items NaviguerVersRepro,
