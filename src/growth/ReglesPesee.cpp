@@ -66,18 +66,21 @@ std::vector<PointReference> lirePointsReference() {
   return points;
 }
 
-std::vector<std::string> lireAptitudes() {
+std::vector<Aptitude> lireAptitudes(bool triees) {
+  std::vector<Aptitude> aptitudes;
+  for (const EnrProposition& p : lireListe(chemins::PerfViande)) aptitudes.push_back({p.Libelle, p.Numero});
+  if (!triees) return aptitudes;
   std::vector<std::string> libelles;
-  for (const EnrProposition& p : lireListe(chemins::PerfViande)) libelles.push_back(p.Libelle);
-  std::vector<std::string> tries;
-  tries.reserve(libelles.size());
-  for (std::uint32_t i : ordreCollation(libelles)) tries.push_back(libelles[i]);
+  libelles.reserve(aptitudes.size());
+  for (const Aptitude& a : aptitudes) libelles.push_back(a.libelle);
+  std::vector<Aptitude> tries;
+  tries.reserve(aptitudes.size());
+  for (std::uint32_t i : ordreCollation(libelles)) tries.push_back(aptitudes[i]);
   return tries;
 }
 
-Resultat peseesDeLaSaisie(const std::vector<AnimalPese>& animaux, const SaisiePesee& s, std::vector<EnrViande>& pesees) {
-  pesees.clear();
-  EnrViande commun = EnrViande::disposition().vierge();
+Resultat peseeDeLaSaisie(const SaisiePesee& s, EnrViande& commun) {
+  commun = EnrViande::disposition().vierge();
   if (!entierPesee(s.age, commun.AgeMoyen))
     return Resultat::echec(std::string("Age incorrect : l'âge moyen doit être un nombre entier de jours de -32768 à 32767.") +
                            kRienEnregistre);
@@ -100,6 +103,13 @@ Resultat peseesDeLaSaisie(const std::vector<AnimalPese>& animaux, const SaisiePe
   commun.PoidsEstime = s.poidsEstime;
   commun.PoidsObjectif = s.poidsObjectif;
   commun.DateEstimee = s.dateEstimee;
+  return Resultat::reussite();
+}
+
+Resultat peseesDeLaSaisie(const std::vector<AnimalPese>& animaux, const SaisiePesee& s, std::vector<EnrViande>& pesees) {
+  pesees.clear();
+  EnrViande commun;
+  if (Resultat r = peseeDeLaSaisie(s, commun); !r) return r;
   for (const AnimalPese& a : animaux) {
     if (!nommeUnAnimal(a)) continue;
     EnrViande v = commun;

@@ -51,8 +51,13 @@ bool nommeUnAnimal(const AnimalPese& a);
 // The points of the reference growth list CroissViande.fic, in file order (up to the first label
 // that ends the list), however many there are.
 std::vector<PointReference> lirePointsReference();
-// The labels of the meat aptitudes PerfViande.fic, sorted as text.
-std::vector<std::string> lireAptitudes();
+// The meat aptitudes of PerfViande.fic: each label with its number in the list, sorted as text
+// (`triees`) or in file order.
+struct Aptitude {
+  std::string libelle;
+  int numero = 0;
+};
+std::vector<Aptitude> lireAptitudes(bool triees);
 
 // --- The save --------------------------------------------------------------------------------------------
 
@@ -80,6 +85,11 @@ struct SaisiePesee {
 
 // The message of a level that does not fit its field, where it is typed.
 inline constexpr const char* kNiveauIncorrect = "Niveau incorrect : il doit être un nombre entier de -32768 à 32767";
+
+// The weighing the save builds from the boxes alone (no identity yet: national number, band,
+// order, category and lot blank), the boxes stored as they stand. Refused, with its message, when
+// the age, the count of animals or the level does not fit its 2-byte field.
+Resultat peseeDeLaSaisie(const SaisiePesee& s, EnrViande& pesee);
 
 // The weighings of a save: one per animal that names an animal, each with its own identity
 // (national number, band, order, category, lot) and the sheet's common figures, the boxes stored as
