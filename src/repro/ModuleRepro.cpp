@@ -3,6 +3,7 @@
 #include "Registre.h"
 #include "ReproEntrees.h"
 #include "ReproEntreesCons.h"
+#include "ReproGenealogie.h"
 #include "Repro.h"
 #include "ReproListeTroupeau.h"
 #include "ReproSevrage.h"
@@ -23,6 +24,7 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(kNomListeBeliers, [] { return new Repro_ListeTaureaux; });
   ui::enregistrerFenetre(kNomAgnelage, [] { return new Repro_Entrees; });
   ui::enregistrerFenetre(kNomAgnelageCons, [] { return new Repro_Entrees_Cons; });
+  ui::enregistrerFenetre(kNomGenealogieAgnelage, [] { return new Repro_Genealogie; });
 }
 
 }  // namespace korvel::repro

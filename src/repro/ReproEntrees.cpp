@@ -66,6 +66,20 @@ std::string s(const QString& t) { return t.toStdString(); }
 
 }  // namespace
 
+BrebisAgnelage brebisChoisieDansRepro() {
+  BrebisAgnelage b;
+  if (Repro* r = fenetreRepro()) {
+    ui::Grille& g = *r->grille2();
+    const int l = g.ligneSel();
+    if (l >= 1 && l < g.lignes()) {
+      g.setLigne(l);
+      b.ligne = femelleDeLigne(g, l);
+      b.race = s(g.texte(l, 16));
+    }
+  }
+  return b;
+}
+
 Repro_Entrees::Repro_Entrees(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kNomAgnelage);
   setWindowTitle(kTitreAgnelage);
@@ -318,15 +332,7 @@ void Repro_Entrees::chargement() {
     date_[0]->setTexteOuVider(q(evenement_.date));
   }
   // The ewe, from the selected row of the reproduction window, kept for the save.
-  if (Repro* r = fenetreRepro()) {
-    ui::Grille& g = *r->grille2();
-    const int l = g.ligneSel();
-    if (l >= 1 && l < g.lignes()) {
-      g.setLigne(l);
-      brebis_.ligne = femelleDeLigne(g, l);
-      brebis_.race = s(g.texte(l, 16));
-    }
-  }
+  brebis_ = brebisChoisieDansRepro();
   genealogie_ = PreremplirGenealogieAgnelage(brebis_);
 }
 
