@@ -16,7 +16,7 @@ bool memePortee(const ui::PorteePesee& a, const ui::PorteePesee& b) {
 }  // namespace
 
 Ident_Pesee::Ident_Pesee(QWidget* parent)
-    : croissance::FeuillePesee(ui::kPeseePortee, croissance::VariantePesee{{3255, 3255, 1335, 5055}, false, false, true},
+    : croissance::FeuillePesee(ui::kPeseePortee, croissance::VariantePesee{{3255, 3255, 1335, 5055}, false, false, true, false},
                                parent) {}
 
 void Ident_Pesee::chargement() {

@@ -1,7 +1,6 @@
 #include "FeuillePesee.h"
 
 #include <QCalendarWidget>
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -374,7 +373,7 @@ void FeuillePesee::RemplirFichePesee() {
     combos_[0]->clear();
     for (const PointReference& p : points_) combos_[0]->addItem(q(p.libelle));
   }
-  choisirReference(ageReferenceProche(points_, static_cast<double>(ageJours_)));
+  choisirReference(referenceProche());
 
   // 7. The aptitudes, none chosen; each entry carries its number in the list.
   {
@@ -396,6 +395,11 @@ void FeuillePesee::choisirReference(int k) {
     combos_[0]->setCurrentIndex(k);
   }
   RecopierChoixCombo();
+}
+
+int FeuillePesee::referenceProche() const {
+  if (points_.size() < 2 && !variante_.ageUniqueChoisi) return -1;
+  return ageReferenceProche(points_, static_cast<double>(ageJours_));
 }
 
 void FeuillePesee::RecopierChoixCombo() {
@@ -454,7 +458,7 @@ void FeuillePesee::EstimerCroissance(int i) {
       const auto f = figuresDuTotal(b);
       if (!f) return;
       if (variante_.figuresBornees && !entierDeuxOctets(valeurNumerique(f->poidsIndividuel))) {
-        QApplication::beep();
+        ui::bip();
         return;
       }
       gris0_[2]->setText(q(f->poidsIndividuel));
@@ -505,13 +509,13 @@ void FeuillePesee::ControlerDatePesee(int i) {
     if (!a) return;
     if (variante_.figuresBornees && !entierDeuxOctets(static_cast<double>(a->ageJours))) {
       // An age no weighing can store: the date stays typed, the age and its date as they were.
-      QApplication::beep();
+      ui::bip();
       return;
     }
     gris0_[0]->setText(q(a->texteAge));
     dateAge_ = t;
     ageJours_ = a->ageJours;
-    choisirReference(ageReferenceProche(points_, static_cast<double>(ageJours_)));
+    choisirReference(referenceProche());
   } else if (i == 1) {
     if (valeurNumerique(dates_[0]->texte().toStdString()) != 0 && valeurNumerique(t) != 0) estimerPoids();
   }

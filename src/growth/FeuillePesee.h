@@ -45,6 +45,8 @@ struct VariantePesee {
   // An age (moved by the weighing date) or a weight per animal beyond a 2-byte Integer beeps and
   // leaves the figures as they were, instead of being shown as it is.
   bool figuresBornees = false;
+  // A reference list of a single age chooses it (else it takes two ages to choose one).
+  bool ageUniqueChoisi = true;
 };
 
 // What the sheet weighs, as it finds it at each build.
@@ -110,6 +112,8 @@ class FeuillePesee : public ui::Feuille {
  private:
   void construire();
   void choisirReference(int k);
+  // The entry of the reference list nearest to the age, as the variant chooses it (-1: none).
+  int referenceProche() const;
   void listerPesees(const SujetPesee& s);
   void tracerGraphique();
   void estimerPoids();

@@ -24,6 +24,7 @@
 #include "ListesEntree.h"
 #include "Lots.h"
 #include "Partage.h"
+#include "PeseePortee.h"
 #include "Texte.h"
 
 namespace korvel::repro {
@@ -185,6 +186,12 @@ Repro_Entrees_Cons::Repro_Entrees_Cons(QWidget* parent) : ui::Feuille(parent) {
   command1_ = new QPushButton(QStringLiteral("Enregistrement"));
   command1_->setObjectName(QStringLiteral("Command1"));
   command1_->hide();
+  // In its place, the weighing of the litter shown.
+  commandPesee_ = new QPushButton(QStringLiteral("Pesées de la portée"));
+  commandPesee_->setObjectName(QStringLiteral("CommandPesee"));
+  commandPesee_->setEnabled(false);
+  connect(commandPesee_, &QPushButton::clicked, this, [this] { PeserPortee(); });
+  boutons_->addWidget(commandPesee_);
   boutons_->addWidget(command1_);
   racine->addLayout(boutons_);
 
@@ -251,6 +258,7 @@ void Repro_Entrees_Cons::chargement() {
 
 void Repro_Entrees_Cons::afficherAgnelage(int numero) {
   agnelage_ = 0;
+  commandPesee_->setEnabled(false);
   for (QLineEdit* b : {texte_[0], texte_[1], texte_[2], texte_[4], nb_[0], nb_[1], nb_[6], nb_[7]}) b->clear();
   date_[0]->vider();
   date_[1]->vider();
@@ -279,6 +287,25 @@ void Repro_Entrees_Cons::afficherAgnelage(int numero) {
   nb_[6]->setText(q(c->poidsTotal));
   texte_[4]->setText(q(c->belier));
   afficherTexteListe(combo1_[0], q(c->raceBelier));
+  commandPesee_->setEnabled(true);
+}
+
+ui::PorteePesee Repro_Entrees_Cons::portee() const {
+  ui::PorteePesee p;
+  p.brebis = texte_[0]->text().toStdString();
+  p.rang = nb_[0]->text().toStdString();
+  for (int k = 0; k < 5; ++k) p.comptes[static_cast<std::size_t>(k)] = nb_[k + 1]->text().toStdString();
+  p.poidsTotal = nb_[6]->text().toStdString();
+  p.poidsIndividuel = nb_[7]->text().toStdString();
+  p.vivants = etat_[0]->text().toStdString();
+  p.categorie = combo1_[4]->currentText().toStdString();
+  p.lot = combo1_[5]->currentText().toStdString();
+  p.dateAgnelage = date_[0]->texte().toStdString();
+  return p;
+}
+
+void Repro_Entrees_Cons::PeserPortee() {
+  if (agnelage_ > 0) ui::ouvrirPeseePortee(portee());
 }
 
 QStringList Repro_Entrees_Cons::agneaux() const {

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "FenetresTypes.h"
+#include "PeseePortee.h"
 
 class QComboBox;
 class QGroupBox;
@@ -52,6 +53,13 @@ class Repro_Entrees_Cons : public ui::Feuille {
   // stands: a command added to the sheet goes there.
   QHBoxLayout* rangeeBoutons() const { return boutons_; }
 
+  // "Pesées de la portée" (enabled while a lambing is shown): the litter weighing sheet opens on
+  // the litter as the sheet shows it now.
+  void PeserPortee();
+  // The litter as the sheet shows it: the ewe, the rank, the counts and weights, "Vivants" of the
+  // block "Etat au", the category, the lot and the lambing date.
+  ui::PorteePesee portee() const;
+
  protected:
   bool event(QEvent* e) override;
 
@@ -72,6 +80,7 @@ class Repro_Entrees_Cons : public ui::Feuille {
   ui::BoiteMasquee* heure_ = nullptr;
   QTextEdit* riche_[2] = {};
   QPushButton* command1_ = nullptr;
+  QPushButton* commandPesee_ = nullptr;
   QHBoxLayout* boutons_ = nullptr;
   int agnelage_ = 0;
 };
