@@ -4,7 +4,10 @@
 //    files, the grid filled and painted), against reading the raw bytes of those three files;
 //  - the dossiers of every animal as "Impression Tous Dossiers" builds them, without a printer: each
 //    of the six files read once, the records shared out by animal, every dossier built; against
-//    reading the raw bytes of the six files.
+//    reading the raw bytes of the six files;
+//  - the litter weighing sheet built on a ewe's litter (the reference lists, the litter's weighings
+//    found by one pass over Viande.fic from its end, the grid and the chart), against reading
+//    Viande.fic raw.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include "FermeCarriere.h"
 #include "FermeComplete.h"
 #include "Grille.h"
+#include "IdentPesee.h"
 #include "Initialisation.h"
 #include "Partage.h"
 #include "Rapport.h"
@@ -49,6 +53,11 @@ void LectureBruteTroisFichiers(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(lireBrut({compteurs::Repro.fichier, compteurs::Medic.fichier, compteurs::Viande.fichier}));
 }
 BENCHMARK(LectureBruteTroisFichiers)->Unit(benchmark::kMillisecond);
+
+void LectureBruteViande(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(lireBrut({compteurs::Viande.fichier}));
+}
+BENCHMARK(LectureBruteViande)->Unit(benchmark::kMillisecond);
 
 void LectureBruteSixFichiers(benchmark::State& state) {
   for (auto _ : state)
@@ -90,6 +99,36 @@ void TousLesDossiers(benchmark::State& state) {
 }
 BENCHMARK(TousLesDossiers)->Unit(benchmark::kMillisecond);
 
+// The weighing sheet on the litter of rank 32 of animal 32, which the first weighing names.
+carriere::Ident_Pesee& fenetrePesee() {
+  static carriere::Ident_Pesee* f = [] {
+    auto* f = new carriere::Ident_Pesee;
+    f->chargement();
+    ui::PorteePesee p;
+    p.brebis = ferme::numero(ferme::animalPesee(1));
+    p.rang = std::to_string(ferme::animalPesee(1) % 100);
+    p.comptes = {"2", "1", "1", "0", "0"};
+    p.poidsTotal = "9";
+    p.poidsIndividuel = "4.5";
+    p.dateAgnelage = "01/01/2010";
+    f->peserPortee(p);
+    f->show();
+    QApplication::processEvents();
+    return f;
+  }();
+  return *f;
+}
+
+void FichePeseePortee(benchmark::State& state) {
+  auto& f = fenetrePesee();
+  for (auto _ : state) {
+    f.RemplirFichePesee();
+    QApplication::processEvents();
+  }
+  if (f.grille()->texte(1, 0).isEmpty()) state.SkipWithError("aucune pesée de la portée listée");
+}
+BENCHMARK(FichePeseePortee)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace korvel::bench
 
@@ -110,7 +149,8 @@ int main(int argc, char** argv) {
   korvel::bench::Rapport rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
   const bool ok = rapport.conclure({{"DossierUnAnimal", "LectureBruteTroisFichiers", 5.0, 300},
-                                    {"TousLesDossiers", "LectureBruteSixFichiers", 5.0, 0}});
+                                    {"TousLesDossiers", "LectureBruteSixFichiers", 5.0, 0},
+                                    {"FichePeseePortee", "LectureBruteViande", 5.0, 300}});
   // The test run only checks that the benchmarks run; timings there are not representative.
   const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
   benchmark::Shutdown();
