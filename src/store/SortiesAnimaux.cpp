@@ -26,6 +26,10 @@ Resultat arreteApres(Resultat r, const std::string& ecrit) {
   return r;
 }
 
+// The status of an animal that has left, and of one present.
+const std::string kStatutSorti(1, 'S');
+const std::string kStatutPresent(1, ' ');
+
 int dansDeuxChiffres(int v) { return std::clamp(v, 0, 99); }
 
 }  // namespace
@@ -80,7 +84,7 @@ EtatLot etatApresSortie(const EtatLot& avant, int males, int femelles) {
 
 std::optional<EvenementPortee> dernierEvenementPortee(std::string_view numNational, int rang) {
   const std::string cle = versCp1252(rogner(numNational));
-  const FichierEnregistrements<EnrPortee> journal{compteurs::Portees.fichier};
+  const FichierEnregistrements<EnrPortee> journal{std::string(compteurs::Portees.fichier)};
   std::optional<EvenementPortee> trouve;
   journal.parcourirOctetsDepuisLaFin(dernierEnregistrement(compteurs::Portees), [&](int n, const char* slot) {
     std::int16_t r = 0;
@@ -97,7 +101,7 @@ std::optional<EvenementPortee> dernierEvenementPortee(std::string_view numNation
 
 std::optional<EnrPortee> evenementPortee(int numero, std::string_view numNational, int rang) {
   if (numero < 1 || numero > dernierEnregistrement(compteurs::Portees)) return std::nullopt;
-  const FichierEnregistrements<EnrPortee> journal{compteurs::Portees.fichier};
+  const FichierEnregistrements<EnrPortee> journal{std::string(compteurs::Portees.fichier)};
   if (numero > journal.nombreEnregistrements()) return std::nullopt;
   EnrPortee e = journal.lire(numero);
   if (estSupprime(e.NumNational) || e.Rang != rang || rogner(e.NumNational) != rogner(numNational)) return std::nullopt;
@@ -164,7 +168,7 @@ Resultat enregistrerSortie(const PlanSortie& plan) {
   sortie.NumAnimal = static_cast<std::int16_t>(plan.animal);
   if (Resultat r = sorties.ecrire(plan.animal, sortie); !r) return r;
 
-  identite.Statut = "S";
+  identite.Statut = kStatutSorti;
   if (plan.compteurs) identite.EtatGroupe = etatAvecSorties(identite.EtatGroupe, *plan.compteurs);
   if (Resultat r = identites.ecrire(plan.animal, identite); !r)
     return arreteApres(r, "la fiche de sortie " + nomAffiche(chemins::Sorties) + " reste enregistrée.");
@@ -196,9 +200,9 @@ Resultat enregistrerSortiesGroupees(const std::vector<std::pair<int, std::string
     s.Ordre = identite.Ordre;
     s.Race = identite.Race;
     if (Resultat r = sorties.ecrire(numero, s); !r) return arret(r);
-    identite.Statut = "S";
+    identite.Statut = kStatutSorti;
     if (Resultat r = identites.ecrire(numero, identite); !r) {
-      r.message += "\rLa fiche de sortie de l'animal " + rogner(numNational) + " est enregistrée.";
+      r.message.append("\rLa fiche de sortie de l'animal ").append(rogner(numNational)).append(" est enregistrée.");
       return arret(r);
     }
     ++faits;
@@ -220,7 +224,7 @@ Resultat annulerSortie(int animal, const EnrSortie& identiteSortie) {
   s.Race = identiteSortie.Race;
   if (Resultat r = sorties.ecrire(animal, s); !r) return r;
   EnrIdentite identite = identites.lire(animal);
-  identite.Statut = " ";
+  identite.Statut = kStatutPresent;
   if (Resultat r = identites.ecrire(animal, identite); !r)
     return arreteApres(r, "la fiche de sortie " + nomAffiche(chemins::Sorties) + " reste effacée.");
   return Resultat::reussite();
