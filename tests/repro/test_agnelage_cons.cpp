@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "EssaiAgnelage.h"
+#include "ModuleSorties.h"
 #include "ReproEntreesCons.h"
 #include "ReproGenealogie.h"
 #include "SaisieAnimal.h"
@@ -256,6 +257,46 @@ TEST_F(AgnelageCons, TheActivationReloadsTheListItsEditorNamesAndTheClosingForge
   EXPECT_EQ(partage::FormAppelante, "Autre");
   ui::decharger(repro::kNomAgnelageCons);
   EXPECT_EQ(partage::FormAppelante, "");
+}
+
+TEST_F(AgnelageCons, ABatchExitWritesTheThreeCountersWhileTheSheetIsOpenAndAnotherLambingKeepsThem) {
+  sorties::enregistrerFenetres();
+  const int b = brebis();
+  agneau("FR_123_456_00021", "3.5");
+  const int a = agnelage(b, "00021 00022 ");
+  const int c = agnelage(b, "00023 ");
+  // A batch of lambs: none out yet, two males and three females remaining.
+  auto lot = test::animalVierge("FR_123_456_00030");
+  lot.identite.EtatGroupe = "05/02/03/00/00/00/00/05/00/00/02/03/";
+  const int n = test::ajouterAnimal(lot);
+  Repro_Entrees_Cons* f = fiche(a);
+  ASSERT_TRUE(f);
+  const auto compteurs = [&] {
+    QStringList l;
+    for (int k = 0; k < 12; ++k) l << boite(f, QStringLiteral("TextNbGr_%1").arg(k));
+    return l.join("|");
+  };
+  EXPECT_EQ(compteurs(), "|||||||||||");
+
+  partage::NumAnimalCourant = static_cast<std::int16_t>(n);
+  QWidget* sortie = ui::afficher("Ident_Sorties_Engr");
+  ASSERT_TRUE(sortie);
+  // The sheet proposes the whole batch (two males, three females): one male of them leaves.
+  test::saisir(test::controle(sortie, "TextNb_10"), "1");
+  EXPECT_EQ(compteurs(), "|||||||||04|01|00") << "written as the count is left";
+  test::saisir(test::controle(sortie, "TextNb_11"), "2");  // and two females
+  EXPECT_EQ(compteurs(), "|||||||||03|01|01");
+  test::saisir(test::controle(sortie, "MaskEdBoxDate_0"), "10/03/2024");
+  ASSERT_TRUE(test::cliquer(sortie, "Command1"));
+  test::traiterEvenements();
+  EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+  EXPECT_FALSE(ui::estChargee("Ident_Sorties_Engr"));
+  EXPECT_EQ(compteurs(), "|||||||||03|01|01") << "and again by the save";
+  EXPECT_EQ(f->agnelage(), a);
+
+  EXPECT_EQ(fiche(c), f);
+  EXPECT_EQ(f->agnelage(), c);
+  EXPECT_EQ(compteurs(), "|||||||||03|01|01") << "kept when another lambing is shown";
 }
 
 // --- The lamb pedigree sheet --------------------------------------------------------------------------
