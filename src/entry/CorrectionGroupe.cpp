@@ -50,6 +50,8 @@ Resultat enregistrerCorrectionGroupe(const std::vector<int>& numeros, const Sais
   bilan = BilanGroupe{};
   const FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
   const int dernier = identites.nombreEnregistrements();
+  // Nothing changed on the sheet: every record and the hand-off file stay as they are.
+  const bool change = !(saisie == chargee);
 
   // The animals and their new identities, every one checked before anything is written.
   std::vector<EnrIdentite> corrigees;
@@ -61,7 +63,7 @@ Resultat enregistrerCorrectionGroupe(const std::vector<int>& numeros, const Sais
     if (estSupprime(lue.NumNational)) continue;
     EnrIdentite e = identiteCorrigee(lue, chargee, saisie, n);
     AnimalCorrige a{n, rogner(e.NumNational), e.Bande, rogner(e.Ordre)};
-    if (!texteSaisissable(a.numNational) || !texteSaisissable(a.ordre))
+    if (change && (!texteSaisissable(a.numNational) || !texteSaisissable(a.ordre)))
       return Resultat::echec("L'animal " + nomAnimalGroupe(a) +
                              " a un numéro ou un ordre que le fichier de passage ne peut pas garder "
                              "(guillemet ou retour à la ligne).\rRien n'a été enregistré.");
@@ -70,7 +72,7 @@ Resultat enregistrerCorrectionGroupe(const std::vector<int>& numeros, const Sais
     bilan.animaux.push_back(std::move(a));
     corrigees.push_back(std::move(e));
   }
-  if (bilan.animaux.empty()) return Resultat::reussite();
+  if (!change || bilan.animaux.empty()) return Resultat::reussite();
 
   // The first placement and the first weighing of every animal, one pass over each file; two
   // listed animals that bear one number share them (rewritten once, for the first).

@@ -38,7 +38,8 @@ EnrViande peseeCorrigeeGroupe(const EnrViande& lue, const SaisieAnimal& chargee,
 // written once, animal after animal: the identities, the placements, the weighings; last the
 // hand-off file names the last animal with its own band and order. A failure names the file and the
 // animal it stopped at and says what stays corrected; the same save made again completes the
-// correction (every write is a rewrite in place, nothing is appended).
+// correction (every write is a rewrite in place, nothing is appended). When no box changed since
+// the loading nothing is written at all, the hand-off file included.
 Resultat enregistrerCorrectionGroupe(const std::vector<int>& numeros, const SaisieAnimal& chargee,
                                      const SaisieAnimal& saisie, BilanGroupe& bilan);
 
