@@ -623,5 +623,24 @@ TEST_F(GroupeCons, SortieOpensTheGroupedExitAndWritesNothing) {
   EXPECT_EQ(instantane(), avant);
 }
 
+TEST_F(GroupeCons, TheFocusStartsOnTheListAndTabSkipsTheUnseenBoxes) {
+  fermeMelangee();
+  auto* f = boutonDroit(1, 3);
+  ASSERT_TRUE(f);
+  test::activer(f);
+  EXPECT_EQ(QApplication::focusWidget(), liste(f));
+  // Tab goes round the visible controls only.
+  QWidget* w = liste(f);
+  for (int i = 0; i < 40; ++i) {
+    w = w->nextInFocusChain();
+    if (w->focusPolicy() & Qt::TabFocus) {
+      EXPECT_TRUE(w->isVisibleTo(f)) << w->objectName().toStdString();
+    }
+  }
+  for (const char* nom : {"Text_0", "Text_1", "TextNb_0", "TextNb_3", "Check1_0", "MaskEdBoxDate_1", "Combo1_3",
+                          "MaskEdBoxIdent", "Command1_0"})
+    EXPECT_EQ(test::controle(f, nom)->focusPolicy(), Qt::NoFocus) << nom;
+}
+
 }  // namespace
 }  // namespace korvel
