@@ -1,10 +1,12 @@
 #include "ModuleSanitaire.h"
 
 #include "Registre.h"
+#include "ReproInterventionsCons.h"
 #include "Sanitaire.h"
 #include "SanitaireBatEnr.h"
 #include "SanitaireBatiments.h"
 #include "SanitaireCarnet.h"
+#include "SanitaireInterventionsCons.h"
 #include "SanitaireListeTroupeau.h"
 #include "SanitaireParametres.h"
 
@@ -17,6 +19,8 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(kBatimentsEnr, [] { return new Sanitaire_Bat_Enr; });
   ui::enregistrerFenetre(kListeTroupeau, [] { return new Sanitaire_ListeTroupeau; });
   ui::enregistrerFenetre(kCarnet, [] { return new Sanitaire_Carnet; });
+  ui::enregistrerFenetre(kInterventionsCons, [] { return new Sanitaire_Interventions_Cons; });
+  ui::enregistrerFenetre(kReproInterventionsCons, [] { return new Repro_Interventions_Cons; });
 }
 
 }  // namespace korvel::sanitaire
