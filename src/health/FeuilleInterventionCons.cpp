@@ -17,6 +17,7 @@
 #include "Chemins.h"
 #include "Compteur.h"
 #include "Conversions.h"
+#include "Dates.h"
 #include "FichesTiers.h"
 #include "Grille.h"
 #include "InterventionsSanitaires.h"
@@ -24,6 +25,7 @@
 #include "Listes.h"
 #include "Messages.h"
 #include "Partage.h"
+#include "PlanificationSanitaire.h"
 #include "Registre.h"
 #include "Texte.h"
 
@@ -106,7 +108,9 @@ void FeuilleInterventionCons::SupprimerLigneOrdonnance(int cle) {
   listerLignes(ordonnance_->text(), false);
 }
 
-bool FeuilleInterventionCons::saisieAcceptee(bool planifieLait) {
+std::string FeuilleInterventionCons::observation() const { return lignesFichier(riche_[1]->toPlainText()); }
+
+bool FeuilleInterventionCons::saisieAcceptee(bool planifie) {
   if (combo_[1]->currentText().trimmed().isEmpty()) {
     ui::erreur(this, kMessageCompleterAffection);
     return false;
@@ -115,16 +119,19 @@ bool FeuilleInterventionCons::saisieAcceptee(bool planifieLait) {
     ui::erreur(this, kMessageCompleterOrdonnance);
     return false;
   }
-  // The treatment dates of the lines are weighed against the intervention date, and a milk
-  // withdrawal may count its days from it: with dated lines or a withdrawal, the date is needed.
-  if (!lireDate(dateIntervention())) {
-    bool besoin = false;
-    for (const EnrOrdo& o : lignesDeLaGrille(*grille_))
+  // The treatment dates of the lines are weighed against the intervention date, and a planned milk
+  // withdrawal may count its days from it: such lines need a date.
+  const std::vector<EnrOrdo> lignes = lignesDeLaGrille(*grille_);
+  bool besoin = false;
+  if (planifie) {
+    besoin = dateInterventionRequise(dateIntervention(), lignes);
+  } else if (!lireDate(dateIntervention())) {
+    for (const EnrOrdo& o : lignes)
       if (dateTapee(o.DebutTraitement) || dateTapee(o.FinTraitement)) besoin = true;
-    if (besoin || planifieLait) {
-      ui::erreur(this, kMessageCompleterDate);
-      return false;
-    }
+  }
+  if (besoin) {
+    ui::erreur(this, kMessageCompleterDate);
+    return false;
   }
   return true;
 }

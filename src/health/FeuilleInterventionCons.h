@@ -61,8 +61,10 @@ class FeuilleInterventionCons : public FeuilleIntervention {
   virtual QString legende(const EnrMedic& e) const = 0;
 
   // The checks every save makes first, in order (affection, prescription number, date); a refusal
-  // shows its message and answers false.
-  bool saisieAcceptee(bool planifieLait);
+  // shows its message and answers false. `planifie`: the save plans agenda days from the lines.
+  bool saisieAcceptee(bool planifie);
+  // The observation as typed, as the files keep it.
+  std::string observation() const;
   // The record to write: the loaded identity, the sheet's fields, the summary of the grid's lines.
   EnrMedic enregistrementCorrige(std::int16_t type) const;
   void listerLignes(const QString& numero, bool uneFois);

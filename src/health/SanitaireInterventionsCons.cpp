@@ -7,6 +7,7 @@
 
 #include "Chemins.h"
 #include "Conversions.h"
+#include "CorrectionSanitaire.h"
 #include "Grille.h"
 #include "InterventionsSanitaires.h"
 #include "Messages.h"
@@ -62,14 +63,11 @@ void Sanitaire_Interventions_Cons::OuvrirLigne(int ligne) {
 }
 
 void Sanitaire_Interventions_Cons::Enregistrer() {
-  const std::vector<EnrOrdo> lignes = lignesDeLaGrille(*grille_);
-  bool laitSansFin = false;
-  for (const EnrOrdo& o : lignes)
-    if (valeurNumerique(o.RemanenceLait) >= 1 && valeurNumerique(o.FinTraitement) <= 0) laitSansFin = true;
-  if (!saisieAcceptee(laitSansFin)) return;
+  if (!saisieAcceptee(true)) return;
   const std::int16_t type = options_[0]->isChecked() ? 0 : (options_[1]->isChecked() ? 1 : 2);
-  const EnrMedic e = enregistrementCorrige(type);
-  if (const Resultat r = ecrireIntervention(numero_, e); !r) {
+  if (const Resultat r = corrigerInterventionSanitaire(numero_, enregistrementCorrige(type), lignesDeLaGrille(*grille_),
+                                                       observation());
+      !r) {
     ui::erreur(this, q(r.message));
     return;
   }
