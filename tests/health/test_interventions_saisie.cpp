@@ -19,6 +19,8 @@
 #include "Fichiers.h"
 #include "OctetsAttendus.h"
 #include "Parametres.h"
+#include "Texte.h"
+#include "EnrAgenda.h"
 #include "ReproInterventions.h"
 #include "SanitaireInterventions.h"
 
@@ -247,6 +249,277 @@ TEST_F(SaisieIntervention, SavesEachAnimalWithItsLinesItsAgendaAndItsHealthState
   EXPECT_FALSE(existe(compteurs::ProvOrdo.fichier));
   // The grid of animals keeps its animals.
   EXPECT_EQ(sanitaire_->grille2()->texte(2, 2), "FR2");
+}
+
+
+// The withdrawal values of the record are the largest of the lines; the withdrawal days and the
+// health state follow the line whose withdrawal ends last.
+TEST_F(SaisieIntervention, TheWithdrawalRuleOverLineSets) {
+  struct Cas {
+    const char* nom;
+    std::vector<Ligne> lignes;
+    std::string lait, viande, traites;  // EnrMedic
+    std::vector<std::string> jours;     // "Rémanence" dates
+    std::string fin;                    // FinSanitaire ("" untouched)
+  };
+  const std::vector<Cas> cas = {
+      {"last line shorter",
+       {{"A", V, "08/03/2010", V, "10", "20", "6"}, {"B", V, "09/03/2010", V, "2", "5", "2"}},
+       "10", "20", "6",
+       {"09/03/2010", "10/03/2010", "11/03/2010", "12/03/2010", "13/03/2010", "14/03/2010", "15/03/2010", "16/03/2010",
+        "17/03/2010", "18/03/2010"},
+       "18/03/2010"},
+      {"equal values keep the first text, the later line plans",
+       {{"A", V, "10/03/2010", V, "3", "05", "2"}, {"B", V, "10/03/2010", V, "3.0", "5", "2"}},
+       "3", "05", "2", {"11/03/2010", "12/03/2010", "13/03/2010"}, "13/03/2010"},
+      {"blanks", {{"A", V, V, V, "", "", ""}, {"B", V, V, V, " ", "", ""}}, "", "", "", {}, ""},
+      {"fractions", {{"A", V, V, V, "1.5", "0.5", "0.5"}}, "1.5", "0.5", "0.5", {"06/03/2010"}, "06/03/2010"},
+      {"lines without dates count from the intervention date",
+       {{"A", V, V, V, "2", "", ""}, {"B", V, V, V, "1", "", ""}},
+       "2", "", "", {"06/03/2010", "07/03/2010"}, "07/03/2010"},
+  };
+  const int a = animal("FR1");
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
+  for (const Cas& c : cas) {
+    const std::string etatAvant = test::enregistrement("\\Identite\\Etat.fic", a, kEtat);
+    const int agendaAvant = lireCompteur(compteurs::Agenda);
+    Sanitaire_Interventions* f = fiche();
+    ASSERT_TRUE(f) << c.nom;
+    for (const Ligne& l : c.lignes) ligne(f, l);
+    remplir(f, "05032010", "Mammite", "O1");
+    enregistrer(f);
+    ASSERT_FALSE(ui::estChargee(sanitaire::kInterventions)) << c.nom << textesAffiches().join("|").toStdString();
+    const EnrMedic m = FichierEnregistrements<EnrMedic>("\\Sanitaire\\Medic.fic").lire(lireCompteur(compteurs::Medic));
+    EXPECT_EQ(rogner(m.RemanenceLait), c.lait) << c.nom;
+    EXPECT_EQ(rogner(m.RemanenceViande), c.viande) << c.nom;
+    EXPECT_EQ(rogner(m.TraitesEliminees), c.traites) << c.nom;
+    std::vector<std::string> jours;
+    for (int n = agendaAvant + 1; n <= lireCompteur(compteurs::Agenda); ++n) {
+      const EnrAgenda e = FichierEnregistrements<EnrAgenda>("\\Agendas\\Agenda.fic").lire(n);
+      if (rogner(e.Objet) == "Rémanence") jours.push_back(rogner(e.DateRdv));
+    }
+    EXPECT_EQ(jours, c.jours) << c.nom;
+    const EnrEtat etat = FichierEnregistrements<EnrEtat>("\\Identite\\Etat.fic").lire(a);
+    if (c.fin.empty())
+      EXPECT_EQ(test::enregistrement("\\Identite\\Etat.fic", a, kEtat), etatAvant) << c.nom;
+    else
+      EXPECT_EQ(rogner(etat.FinSanitaire), c.fin) << c.nom;
+  }
+}
+
+TEST_F(SaisieIntervention, DeleteTakesTheProvisionalLineOutAndTheSaveSkipsIt) {
+  animal("FR1");
+  // A saved line 2 of another intervention: the provisional line 2 must not touch it.
+  for (int n = 1; n <= 2; ++n)
+    EXPECT_TRUE(FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier)).ecrire(n, ordo({"Autre"})));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Ordo, 2));
+  const std::string ordoAvant = octets(std::string(compteurs::Ordo.fichier));
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
+  Sanitaire_Interventions* f = fiche();
+  ASSERT_TRUE(f);
+  ligne(f, {"Terramycine", V, V, V, "", "", ""});
+  ligne(f, {"Vétalgine", V, V, V, "", "", ""});
+  ui::Grille* g = f->grille();
+
+  // Answered No: nothing.
+  g->setLigne(2);
+  test::touche(g, Qt::Key_Delete);
+  EXPECT_EQ(g->lignes(), 3);
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(messages().journal[0].texte, "CONFIRMATION DE LA SUPPRESSION ?");
+  EXPECT_EQ(messages().journal[0].titre, "Suppression d'un élément de la liste");
+
+  messages().reponses.push_back(true);
+  g->setLigne(2);
+  test::touche(g, Qt::Key_Delete);
+  EXPECT_EQ(g->lignes(), 2);
+  EXPECT_EQ(g->texte(1, 1), "Terramycine");
+  EXPECT_EQ(octets(std::string(compteurs::Ordo.fichier)), ordoAvant);
+  const EnrOrdo retiree = FichierEnregistrements<EnrOrdo>(std::string(compteurs::ProvOrdo.fichier)).lire(2);
+  EXPECT_EQ(rogner(retiree.NumOrdonnance), "@@@");
+  EXPECT_EQ(rogner(retiree.Nom), "Vétalgine") << "the other fields as read";
+
+  // The last row: the grid back to its two starting rows.
+  messages().reponses.push_back(true);
+  g->setLigne(1);
+  test::touche(g, Qt::Key_Delete);
+  EXPECT_EQ(g->lignes(), 2);
+  EXPECT_EQ(g->texte(1, 0), "");
+  EXPECT_EQ(g->texte(0, 1), "Nom du produit");
+
+  // A new line, then the save: only that one is copied, and a prescription number is needed for it.
+  ligne(f, {"Pénicilline", V, V, V, "", "", ""});
+  EXPECT_EQ(g->texte(1, 1), "Pénicilline");
+  remplir(f, "05032010", "Piétin", "");
+  const std::string avant = donnees();
+  enregistrer(f);
+  EXPECT_EQ(textesAffiches().back(), "Veuillez compléter la fiche (N° Ordonnance)");
+  EXPECT_EQ(donnees(), avant);
+  test::controle<QLineEdit>(f, "Text_0")->setText("O7");
+  enregistrer(f);
+  EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
+  EXPECT_EQ(lireCompteur(compteurs::Ordo), 3);
+  const EnrOrdo copiee = FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier)).lire(3);
+  EXPECT_EQ(rogner(copiee.Nom), "Pénicilline");
+  EXPECT_EQ(octets(std::string(compteurs::Ordo.fichier)).substr(0, 2 * kOrdo), ordoAvant);
+}
+
+TEST_F(SaisieIntervention, AnEmptyRowAsksAndWritesNothing) {
+  animal("FR1");
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
+  Sanitaire_Interventions* f = fiche();
+  ASSERT_TRUE(f);
+  const std::string avant = donnees();
+  messages().reponses.push_back(true);
+  f->grille()->setLigne(1);
+  test::touche(f->grille(), Qt::Key_Backspace);
+  EXPECT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(donnees(), avant);
+}
+
+TEST_F(SaisieIntervention, ProvisionalLinesOfAnEarlierRunAreDiscardedAtLoading) {
+  animal("FR1");
+  EXPECT_TRUE(FichierEnregistrements<EnrOrdo>(std::string(compteurs::ProvOrdo.fichier)).ecrire(1, ordo({"Oubliée"})));
+  EXPECT_TRUE(ecrireCompteur(compteurs::ProvOrdo, 1));
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
+  Sanitaire_Interventions* f = fiche();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(lireCompteur(compteurs::ProvOrdo), 0);
+  EXPECT_FALSE(existe(compteurs::ProvOrdo.fichier));
+  remplir(f, "05032010", "Piétin", "");
+  enregistrer(f);
+  EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
+  EXPECT_EQ(lireCompteur(compteurs::Ordo), 0) << "no line copied";
+}
+
+TEST_F(SaisieIntervention, ClosingDiscardsTheLinesAndLeavesThePrescriptionSheetOpen) {
+  animal("FR1");
+  ui::enregistrerFenetre(sanitaire::kPrescriptions, [] { return new ui::Feuille; });
+  const std::shared_ptr<void> oubli(nullptr, [](void*) { ui::retirerFenetre(sanitaire::kPrescriptions); });
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
+  Sanitaire_Interventions* f = fiche();
+  ASSERT_TRUE(f);
+  test::cliquer(f, "Command0");
+  QWidget* p = ui::fenetre(sanitaire::kPrescriptions);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->pos(), QPoint(ui::twipsEnPixels(2000), ui::twipsEnPixels(500)));
+  ligne(f, {"Terramycine", V, V, V, "", "", ""});
+  f->close();
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
+  EXPECT_TRUE(ui::estChargee(sanitaire::kPrescriptions));
+  EXPECT_EQ(lireCompteur(compteurs::ProvOrdo), 0);
+  EXPECT_FALSE(existe(compteurs::ProvOrdo.fichier));
+}
+
+TEST_F(SaisieIntervention, OneEntrySheetAtATime) {
+  animal("FR1");
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
+  Sanitaire_Interventions* f = fiche();
+  ASSERT_TRUE(f);
+  ligne(f, {"Terramycine", V, V, V, "", "", ""});
+  const std::string avant = donnees();
+  EXPECT_FALSE(ui::OuvrirFenetre(sanitaire::kReproInterventions));
+  ASSERT_EQ(textesAffiches(), QStringList{"Une intervention est déjà en cours de saisie"});
+  EXPECT_EQ(messages().journal[0].icone, ui::Icone::Critique);
+  EXPECT_FALSE(ui::estChargee(sanitaire::kReproInterventions));
+  EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));
+  EXPECT_EQ(donnees(), avant) << "the open sheet keeps its provisional line";
+  EXPECT_EQ(f->grille()->texte(1, 1), "Terramycine");
+}
+
+TEST_F(SaisieIntervention, RowsWithoutAnAnimalAreSkipped) {
+  const int a = animal("FR1");
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}, {"", "", "", "", ""}, {"0", "X", "", "", ""}});
+  Sanitaire_Interventions* f = fiche();
+  ASSERT_TRUE(f);
+  ligne(f, {"Terramycine", V, "08/03/2010", V, "1", "", ""});
+  remplir(f, "05032010", "Piétin", "O1");
+  enregistrer(f);
+  EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
+  EXPECT_EQ(lireCompteur(compteurs::Medic), 1);
+  EXPECT_EQ(lireCompteur(compteurs::Ordo), 1);
+  EXPECT_EQ(lireCompteur(compteurs::Agenda), 1);
+  EXPECT_EQ(FichierEnregistrements<EnrMedic>("\\Sanitaire\\Medic.fic").lire(1).NumAnimal, a);
+
+  // No animal left: refused.
+  selection({{"", "", "", "", ""}});
+  sanitaire_->grille2()->setTexte(1, 0, "1");  // the sheet opens from an animal in row 1 ...
+  f = fiche();
+  ASSERT_TRUE(f);
+  sanitaire_->grille2()->setTexte(1, 0, "");   // ... which the breeder takes out meanwhile
+  remplir(f, "05032010", "Piétin", "");
+  const std::string avant = donnees();
+  enregistrer(f);
+  EXPECT_EQ(textesAffiches().back(), "Veuillez compléter la fiche (Animaux)");
+  EXPECT_EQ(donnees(), avant);
+  EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));
+}
+
+TEST_F(SaisieIntervention, AFullAgendaRefusesTheSaveWithNothingWritten) {
+  animal("FR1");
+  EXPECT_TRUE(ecrireCompteur(compteurs::Agenda, 32760));
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
+  Sanitaire_Interventions* f = fiche();
+  ASSERT_TRUE(f);
+  ligne(f, {"Terramycine", V, "08/03/2010", V, "8", "", ""});
+  remplir(f, "05032010", "Piétin", "O1");
+  const std::string avant = donnees();
+  enregistrer(f);
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_TRUE(textesAffiches()[0].contains("Agenda.fic")) << textesAffiches()[0].toStdString();
+  EXPECT_EQ(donnees(), avant);
+  EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));
+  EXPECT_EQ(f->grille()->texte(1, 1), "Terramycine");
+}
+
+TEST_F(SaisieIntervention, EveryRefusalLeavesTheFilesAsTheyWere) {
+  animal("FR1");
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
+  Sanitaire_Interventions* f = fiche();
+  ASSERT_TRUE(f);
+  ligne(f, {"Terramycine", "05/03/2010", V, V, "", "", ""});
+  const std::string avant = donnees();
+  // Affection first, even with the prescription number missing too.
+  remplir(f, "05032010", "   ", "");
+  enregistrer(f);
+  remplir(f, "05032010", "Piétin", "");
+  enregistrer(f);
+  remplir(f, "", "Piétin", "O1");
+  enregistrer(f);
+  EXPECT_EQ(textesAffiches(), (QStringList{"Veuillez compléter la fiche (Affection - Intervention)",
+                                           "Veuillez compléter la fiche (N° Ordonnance)",
+                                           "Veuillez compléter la fiche (Date)"}));
+  for (const auto& m : messages().journal) {
+    EXPECT_EQ(m.icone, ui::Icone::Critique);
+    EXPECT_TRUE(m.titre.isEmpty());
+  }
+  EXPECT_EQ(donnees(), avant);
+  EXPECT_EQ(f->grille()->lignes(), 2);
+  EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));
+}
+
+TEST_F(SaisieIntervention, AFailedWriteStopsTheSaveAndSaysTheEarlierWritesStay) {
+  animal("FR1");
+  animal("FR2");
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}, {"2", "FR2", "", "Blanchette", "0002 Agnelles"}});
+  Sanitaire_Interventions* f = fiche();
+  ASSERT_TRUE(f);
+  ligne(f, {"Terramycine", V, V, V, "", "", ""});
+  remplir(f, "05032010", "Piétin", "O1");
+  essai::echouerALEcriture(3);  // the second animal's line copy
+  enregistrer(f);
+  essai::echouerALEcriture(0);
+  ASSERT_EQ(messages().journal.size(), 1u);
+  const QString m = textesAffiches()[0];
+  EXPECT_TRUE(m.contains("OrdoMedic.fic")) << m.toStdString();
+  EXPECT_TRUE(m.contains("restent")) << m.toStdString();
+  EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));
+  EXPECT_EQ(lireCompteur(compteurs::Medic), 0);
+  // The next save writes the whole intervention past what the failed one left.
+  enregistrer(f);
+  EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
+  EXPECT_EQ(lireCompteur(compteurs::Medic), 3);
 }
 
 }  // namespace essai_interventions
