@@ -22,6 +22,10 @@
 #include "Texte.h"
 #include "EnrAgenda.h"
 #include "ReproInterventions.h"
+#include "Repro.h"
+#include "EnrIdentite.h"
+#include "Conversions.h"
+#include <QRadioButton>
 #include "SanitaireInterventions.h"
 
 namespace korvel {
@@ -520,6 +524,154 @@ TEST_F(SaisieIntervention, AFailedWriteStopsTheSaveAndSaysTheEarlierWritesStay) 
   enregistrer(f);
   EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
   EXPECT_EQ(lireCompteur(compteurs::Medic), 3);
+}
+
+// --- The reproduction sheet -----------------------------------------------------------------------
+
+class SaisieInterventionRepro : public SaisieIntervention {
+ protected:
+  // The females into the reproduction window's grid, the event sheet opened for the first, its type
+  // chosen and "Enregistrer avec Intervention sanitaire" clicked.
+  sanitaire::Repro_Interventions* evenement(const std::vector<int>& femelles, int type) {
+    repro_ = qobject_cast<repro::Repro*>(ui::afficher("Repro"));
+    EXPECT_TRUE(repro_);
+    test::traiterEvenements();
+    ui::Grille* g = repro_->grille2();
+    g->setLignes(static_cast<int>(femelles.size()) + 1);
+    for (std::size_t i = 0; i < femelles.size(); ++i) {
+      const int r = static_cast<int>(i) + 1;
+      const EnrIdentite id = FichierEnregistrements<EnrIdentite>("\\Identite\\Identites.fic").lire(femelles[i]);
+      g->setTexte(r, 0, QString::number(femelles[i]));
+      g->setTexte(r, 2, q(rogner(id.NumNational)));
+      g->setTexte(r, 3, QStringLiteral("03"));
+      g->setTexte(r, 4, QStringLiteral("Ordre %1").arg(r));
+      g->setTexte(r, 5, QStringLiteral("0001 Brebis"));
+    }
+    g->setLigne(1);
+    g->setLigneSel(1);
+    repro_->OuvrirSaisieRepro();
+    test::traiterEvenements();
+    QWidget* saisie = ui::fenetre("Repro_Saisie");
+    EXPECT_TRUE(saisie);
+    if (!saisie) return nullptr;
+    test::controle<QRadioButton>(saisie, QStringLiteral("Option1_%1").arg(type))->click();
+    test::cliquer(saisie, "Command1_1");
+    test::traiterEvenements();
+    return qobject_cast<sanitaire::Repro_Interventions*>(ui::fenetre(sanitaire::kReproInterventions));
+  }
+
+  // The events the reproduction window lists in Grid1.
+  int evenementsListes() const {
+    int n = 0;
+    for (int r = 1; r < repro_->grille1()->lignes(); ++r)
+      if (!repro_->grille1()->texte(r, 0).trimmed().isEmpty()) ++n;
+    return n;
+  }
+
+  repro::Repro* repro_ = nullptr;
+};
+
+TEST_F(SaisieInterventionRepro, TheEventsSecondButtonRecordsTheInterventionForItsFemalesAndLinksTheEvent) {
+  const int a = animal("FR1");
+  const int b = animal("FR2");
+  sanitaire::Repro_Interventions* f = evenement({a, b}, 7);
+  ASSERT_TRUE(f) << textesAffiches().join("|").toStdString();
+  const std::string etats = octets("\\Identite\\Etat.fic");
+  EXPECT_FALSE(ui::estChargee("Repro_Saisie")) << "the event sheet closes";
+  EXPECT_EQ(partage::AvecInterventionSanitaire, -1);
+  EXPECT_EQ(f->windowTitle(), "Trevane - Korvel - Reproduction_Interventions" + partage::SuffixeTitre);
+  EXPECT_EQ(test::texteBoite(test::controle(f, "Combo1_1")), "Avortement");
+  ASSERT_EQ(f->femelles().size(), 2u);
+  EXPECT_EQ(f->femelles()[1].numNational, "FR2");
+  const int evenements = lireCompteur(compteurs::Repro);
+  ASSERT_EQ(evenements, 2);
+  const std::string repro = octets(std::string(compteurs::Repro.fichier));
+  const std::string agenda = octets("\\Agendas\\Agenda.fic") + octets("\\Agendas\\CourAgenda.fic");
+  const int listesAvant = evenementsListes();
+
+  // The reproduction window's grid of females emptied while the sheet is open: the females stay.
+  repro_->grille2()->setLignes(1);
+  repro_->grille2()->setLignes(2);
+  ligne(f, {"Ocytocine", "14/03/2010", "16/03/2010", V, "3", "2", "6"});
+  ligne(f, {"Pénicilline", V, "20/03/2010", "01/04/2010", "7", "1", "4"});
+  EXPECT_EQ(f->grille()->largeurColonne(7), 600);
+  test::saisir(test::controle(f, "MaskEdBoxDate_0"), "15032010");
+  test::controle<QLineEdit>(f, "Text_0")->setText("R-1");
+  test::cliquer(f, "Command1");
+  test::traiterEvenements();
+  EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+  EXPECT_FALSE(ui::estChargee(sanitaire::kReproInterventions));
+
+  // Kind 2, the greatest values, for each female.
+  for (int n = 1; n <= 2; ++n) {
+    const EnrMedic m = FichierEnregistrements<EnrMedic>("\\Sanitaire\\Medic.fic").lire(n);
+    EXPECT_EQ(m.TypeInter, 2);
+    EXPECT_EQ(m.NumAnimal, n == 1 ? a : b);
+    EXPECT_EQ(rogner(m.Nom), n == 1 ? "Ordre 1" : "Ordre 2");
+    EXPECT_EQ(m.Bande, 3);
+    EXPECT_EQ(rogner(m.Objet), "Avortement");
+    EXPECT_EQ(rogner(m.DebutTraitement), "14/03/2010");
+    EXPECT_EQ(rogner(m.FinTraitement), "20/03/2010");
+    EXPECT_EQ(rogner(m.Rappel), "Oui");
+    EXPECT_EQ(rogner(m.RemanenceLait), "7");
+    EXPECT_EQ(rogner(m.RemanenceViande), "2");
+    EXPECT_EQ(rogner(m.TraitesEliminees), "6");
+  }
+  EXPECT_EQ(lireCompteur(compteurs::Ordo), 4);
+  // The link: only NumMedic and NumOrdo of the last event.
+  std::string attendu = repro;
+  attendu.replace(static_cast<std::size_t>(652 + 544), 4, test::Octets().e(2).e(4).str());
+  EXPECT_EQ(octets(std::string(compteurs::Repro.fichier)), attendu);
+  EXPECT_EQ(partage::AvecInterventionSanitaire, 0);
+  // No agenda entry and no health state.
+  EXPECT_EQ(octets("\\Agendas\\Agenda.fic") + octets("\\Agendas\\CourAgenda.fic"), agenda);
+  EXPECT_EQ(octets("\\Identite\\Etat.fic"), etats);
+  // The reload the event save left to the sheet.
+  EXPECT_EQ(listesAvant, 0);
+  EXPECT_EQ(evenementsListes(), 2);
+}
+
+TEST_F(SaisieInterventionRepro, NoLinkWithoutTheFlagAndNothingWithoutAFemale) {
+  const int a = animal("FR1");
+  sanitaire::Repro_Interventions* f = evenement({a}, 5);
+  ASSERT_TRUE(f) << textesAffiches().join("|").toStdString();
+  EXPECT_EQ(test::texteBoite(test::controle(f, "Combo1_1")), "") << "no preset for this event";
+  const std::string repro = octets(std::string(compteurs::Repro.fichier));
+  // Another event saved without intervention meanwhile.
+  partage::AvecInterventionSanitaire = 0;
+  test::controle<QComboBox>(f, "Combo1_1")->setEditText("Métrite");
+  test::cliquer(f, "Command1");
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee(sanitaire::kReproInterventions));
+  EXPECT_EQ(lireCompteur(compteurs::Medic), 1);
+  EXPECT_EQ(octets(std::string(compteurs::Repro.fichier)), repro);
+
+  // A sheet with no female refuses its save: no record, no link.
+  partage::AvecInterventionSanitaire = -1;
+  auto* g = ui::charger<sanitaire::Repro_Interventions>(sanitaire::kReproInterventions);
+  ASSERT_TRUE(g);
+  EXPECT_TRUE(g->femelles().empty());
+  test::controle<QComboBox>(g, "Combo1_1")->setEditText("Métrite");
+  const std::string avant = donnees();
+  test::cliquer(g, "Command1");
+  EXPECT_EQ(textesAffiches().back(), "Veuillez compléter la fiche (Animaux)");
+  EXPECT_EQ(donnees(), avant);
+}
+
+TEST_F(SaisieInterventionRepro, TheCloseBoxDiscardsTheLinesAndReloadsTheReproductionWindow) {
+  const int a = animal("FR1");
+  sanitaire::Repro_Interventions* f = evenement({a}, 8);
+  ASSERT_TRUE(f) << textesAffiches().join("|").toStdString();
+  EXPECT_EQ(test::texteBoite(test::controle(f, "Combo1_1")), "Sevrage");
+  ligne(f, {"Ocytocine", V, V, V, "", "", ""});
+  const std::string medic = octets("\\Sanitaire\\Medic.fic");
+  f->close();
+  test::traiterEvenements();
+  EXPECT_FALSE(ui::estChargee(sanitaire::kReproInterventions));
+  EXPECT_EQ(lireCompteur(compteurs::ProvOrdo), 0);
+  EXPECT_FALSE(existe(compteurs::ProvOrdo.fichier));
+  EXPECT_EQ(octets("\\Sanitaire\\Medic.fic"), medic);
+  EXPECT_EQ(evenementsListes(), 1);
 }
 
 }  // namespace essai_interventions
