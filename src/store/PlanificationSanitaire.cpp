@@ -81,10 +81,10 @@ PlanSanitaire planifierIntervention(std::string_view dateInter, const std::vecto
   return p;
 }
 
-bool dateInterventionRequise(std::string_view dateInter, const std::vector<EnrOrdo>& lignes) {
+bool dateInterventionRequise(std::string_view dateInter, const std::vector<EnrOrdo>& lignes, bool remanence) {
   if (jour(dateInter)) return false;
-  return std::any_of(lignes.begin(), lignes.end(), [](const EnrOrdo& l) {
-    return saisie(l.DebutTraitement) || saisie(l.FinTraitement) || valeurNumerique(l.RemanenceLait) > 0;
+  return std::any_of(lignes.begin(), lignes.end(), [&](const EnrOrdo& l) {
+    return saisie(l.DebutTraitement) || saisie(l.FinTraitement) || (remanence && valeurNumerique(l.RemanenceLait) > 0);
   });
 }
 

@@ -48,9 +48,10 @@ struct PlanSanitaire {
 PlanSanitaire planifierIntervention(std::string_view dateInter, const std::vector<EnrOrdo>& lignes);
 
 // True when the lines need an intervention date that `dateInter` does not give: a line carries a
-// treatment start or end, or a milk withdrawal above 0, while the intervention date is not typed
-// (or reads as no date). The saves refuse such an intervention before writing anything.
-bool dateInterventionRequise(std::string_view dateInter, const std::vector<EnrOrdo>& lignes);
+// treatment start or end, or (when the save plans the withdrawal, `remanence`) a milk withdrawal
+// above 0, while the intervention date is not typed (or reads as no date). The saves refuse such an
+// intervention before writing anything.
+bool dateInterventionRequise(std::string_view dateInter, const std::vector<EnrOrdo>& lignes, bool remanence = true);
 
 // How an agenda entry names the animal: its national number trimmed, followed by " " and its band
 // trimmed when the band's numeric value is above 0.
