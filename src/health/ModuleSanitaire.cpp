@@ -1,5 +1,6 @@
 #include "ModuleSanitaire.h"
 
+#include "FeuilleOrdonnance.h"
 #include "Registre.h"
 #include "Sanitaire.h"
 #include "SanitaireBatEnr.h"
@@ -17,6 +18,10 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(kBatimentsEnr, [] { return new Sanitaire_Bat_Enr; });
   ui::enregistrerFenetre(kListeTroupeau, [] { return new Sanitaire_ListeTroupeau; });
   ui::enregistrerFenetre(kCarnet, [] { return new Sanitaire_Carnet; });
+  ui::enregistrerFenetre(kPrescriptions, [] { return new Sanitaire_Prescriptions; });
+  ui::enregistrerFenetre(kReproPrescriptions, [] { return new Repro_Prescriptions; });
+  ui::enregistrerFenetre(kPrescriptionsCons, [] { return new Sanitaire_Prescriptions_Cons; });
+  ui::enregistrerFenetre(kReproPrescriptionsCons, [] { return new Repro_Prescriptions_Cons; });
 }
 
 }  // namespace korvel::sanitaire
