@@ -5,11 +5,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
 #include <algorithm>
 
 #include "BoiteMasquee.h"
@@ -21,6 +20,7 @@
 #include "Grille.h"
 #include "HoteOrdonnance.h"
 #include "Messages.h"
+#include "ModeleLibelles.h"
 #include "Partage.h"
 #include "Registre.h"
 #include "ReglesOrdonnance.h"
@@ -56,18 +56,13 @@ QLabel* etiquetteOrdonnance(QWidget* parent, int index, const QString& texte, in
   return l;
 }
 
-// Fills a pick list with its rows in one model (a list of health contacts may hold 32,767 rows).
-void remplirChoixOrdonnance(QComboBox* c, const std::vector<ChoixOrdonnance>& rangs) {
-  auto* modele = new QStandardItemModel(c);
-  QList<QStandardItem*> elements;
-  elements.reserve(static_cast<qsizetype>(rangs.size()));
-  for (const ChoixOrdonnance& r : rangs) {
-    auto* e = new QStandardItem(q(r.libelle));
-    e->setData(r.numero, Qt::UserRole);
-    elements.append(e);
-  }
-  if (!elements.isEmpty()) modele->appendColumn(elements);
-  c->setModel(modele);  // the combo box deletes the model it owned
+// The rows of a pick list or of the medicines list, as the list model takes them.
+template <class Source, class Texte, class Numero>
+std::vector<ui::ModeleLibelles::Ligne> lignesOrdonnance(const std::vector<Source>& rangs, Texte texte, Numero numero) {
+  std::vector<ui::ModeleLibelles::Ligne> lignes;
+  lignes.reserve(rangs.size());
+  for (const Source& r : rangs) lignes.push_back({q(texte(r)), numero(r)});
+  return lignes;
 }
 
 }  // namespace
@@ -132,12 +127,15 @@ FeuilleOrdonnance::FeuilleOrdonnance(const VarianteOrdonnance& variante, QWidget
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   peindreOrdonnance(this, kFondOrdonnance);
 
-  liste_ = new QListWidget(this);
+  liste_ = new QListView(this);
   liste_->setObjectName(QStringLiteral("List0"));
   // The catalogue comes sorted by name: the list keeps that order.
+  medicaments_ = new ui::ModeleLibelles(liste_);
+  liste_->setModel(medicaments_);
   liste_->setUniformItemSizes(true);
+  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ui::placerControle(liste_, 960, 240, 3495, 2400);
-  connect(liste_, &QListWidget::itemClicked, this, [this] { AfficherMedicament(); });
+  connect(liste_, &QListView::clicked, this, [this] { AfficherMedicament(); });
   auto* catalogue = new QPushButton(QStringLiteral("+"), this);
   catalogue->setObjectName(QStringLiteral("Commandplus0"));
   ui::placerControle(catalogue, 4680, 2400, 255, 255);
@@ -165,6 +163,8 @@ FeuilleOrdonnance::FeuilleOrdonnance(const VarianteOrdonnance& variante, QWidget
     auto* c = new QComboBox(this);
     c->setObjectName(QStringLiteral("Combo1_%1").arg(i));
     c->setEditable(variante_.saisieLibre[static_cast<std::size_t>(i)]);
+    modelesChoix_[static_cast<std::size_t>(i)] = new ui::ModeleLibelles(c);
+    c->setModel(modelesChoix_[static_cast<std::size_t>(i)]);
     if (c->isEditable()) c->setInsertPolicy(QComboBox::NoInsert);
     ui::placerControle(c, g, h, l, 315);
     choix_[static_cast<std::size_t>(i)] = c;
@@ -247,11 +247,11 @@ FeuilleOrdonnance::FeuilleOrdonnance(const VarianteOrdonnance& variante, QWidget
   nombre(7, 4920, 8040, 1080, 10);
   legende(QStringLiteral(" Péremption"), 120, 8520, 1455);
   date(1, 1680, 8520);
-  legende(QStringLiteral(" Début Traitement"), 3240, 8520, 1575);
+  legende(QStringLiteral(" Début Traitement"), 3285, 8520, 1605);
   date(2, 4920, 8520);
   legende(QStringLiteral(" Fin Traitement"), 120, 9000, 1455);
   date(3, 1680, 9000);
-  legende(QStringLiteral(" Rappel"), 3240, 9000, 1575);
+  legende(QStringLiteral(" Rappel"), 3285, 9000, 1605);
   date(4, 4920, 9000);
   legende(QStringLiteral(" Observations"), 360, 9360, 1455);
   observations_ = new QPlainTextEdit(this);
@@ -328,7 +328,9 @@ void FeuilleOrdonnance::ChargerListesOrdonnance() {
   const ListesOrdonnance listes = lireListesOrdonnance();
   for (std::size_t i = 0; i < 6; ++i) {
     QComboBox* c = choix_[i];
-    remplirChoixOrdonnance(c, listes.choix[i]);
+    modelesChoix_[i]->remplacer(lignesOrdonnance(
+        listes.choix[i], [](const ChoixOrdonnance& r) { return r.libelle; },
+        [](const ChoixOrdonnance& r) { return r.numero; }));
     // What the box showed: its row when still listed, else its typed text where it takes text,
     // else the first row (the supplier stays empty).
     int rang = -1;
@@ -347,21 +349,16 @@ void FeuilleOrdonnance::ChargerListesOrdonnance() {
       c->setCurrentIndex(i < 5 && c->count() > 0 ? 0 : -1);
     }
   }
-  liste_->setUpdatesEnabled(false);
-  liste_->clear();
-  for (const MedicamentCatalogue& m : listes.medicaments) {
-    auto* item = new QListWidgetItem(q(m.nom));
-    item->setData(Qt::UserRole, m.numero);
-    liste_->addItem(item);
-  }
-  liste_->setUpdatesEnabled(true);
+  medicaments_->remplacer(lignesOrdonnance(
+      listes.medicaments, [](const MedicamentCatalogue& m) { return m.nom; },
+      [](const MedicamentCatalogue& m) { return m.numero; }));
 }
 
 void FeuilleOrdonnance::AfficherMedicament() {
-  QListWidgetItem* item = liste_->currentItem();
-  if (!item) return;
+  const QModelIndex choisi = liste_->currentIndex();
+  if (!choisi.isValid()) return;
   EnrPropMedic m;
-  if (!lireMedicament(item->data(Qt::UserRole).toInt(), m)) return;
+  if (!lireMedicament(choisi.data(Qt::UserRole).toInt(), m)) return;
   auto mettre = [](QLineEdit* b, const std::string& s) { b->setText(q(rogner(s))); };
   mettre(textes_[0], m.Nom);
   mettre(textes_[1], m.MatiereActive);

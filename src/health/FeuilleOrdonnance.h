@@ -19,7 +19,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -27,6 +27,7 @@ class QRadioButton;
 namespace korvel::ui {
 class BoiteMasquee;
 class FrameCalendrier;
+class ModeleLibelles;
 class RetourFenetre;
 }  // namespace korvel::ui
 
@@ -88,7 +89,9 @@ class FeuilleOrdonnance : public ui::Feuille {
   void afficherAvecHote(std::int16_t numero, const EnrOrdo& ligne);
 
   VarianteOrdonnance variante_;
-  QListWidget* liste_ = nullptr;
+  QListView* liste_ = nullptr;
+  ui::ModeleLibelles* medicaments_ = nullptr;
+  std::array<ui::ModeleLibelles*, 6> modelesChoix_{};
   std::array<QLineEdit*, 3> textes_{};
   std::array<QLineEdit*, 8> nombres_{};
   std::array<QComboBox*, 6> choix_{};

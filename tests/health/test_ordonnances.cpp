@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <vector>
@@ -184,11 +184,12 @@ class Ordonnances : public test::EssaiFenetres {
   }
   static FeuilleOrdonnance* feuille(const QString& nom) { return dynamic_cast<FeuilleOrdonnance*>(ui::afficher(nom)); }
   static void choisirMedicament(FeuilleOrdonnance* f, const QString& nom) {
-    auto* liste = test::controle<QListWidget>(f, "List0");
-    const auto items = liste->findItems(nom, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1);
-    liste->setCurrentItem(items[0]);
-    emit liste->itemClicked(items[0]);
+    auto* liste = test::controle<QListView>(f, "List0");
+    const QModelIndexList trouves =
+        liste->model()->match(liste->model()->index(0, 0), Qt::DisplayRole, nom, -1, Qt::MatchExactly);
+    ASSERT_EQ(trouves.size(), 1);
+    liste->setCurrentIndex(trouves[0]);
+    emit liste->clicked(trouves[0]);
   }
   static QString boite(QWidget* f, const char* nom) { return test::texteBoite(test::controle(f, nom)); }
 
@@ -218,10 +219,10 @@ TEST_F(Ordonnances, LesQuatreFeuillesPortentLeurTitreEtLeursListes) {
     for (int i = 0; i < 6; ++i)
       EXPECT_EQ(test::controle<QComboBox>(f, QStringLiteral("Combo1_%1").arg(i))->isEditable(), c.libres[i]) << i;
     // The deleted medicine is not offered; the list is sorted by name.
-    auto* liste = test::controle<QListWidget>(f, "List0");
-    ASSERT_EQ(liste->count(), 2);
-    EXPECT_EQ(liste->item(0)->text(), "Calcium B12");
-    EXPECT_EQ(liste->item(1)->text(), "Oxytétra LA");
+    const QAbstractItemModel* liste = test::controle<QListView>(f, "List0")->model();
+    ASSERT_EQ(liste->rowCount(), 2);
+    EXPECT_EQ(liste->index(0, 0).data().toString(), "Calcium B12");
+    EXPECT_EQ(liste->index(1, 0).data().toString(), "Oxytétra LA");
     EXPECT_EQ(boite(f, "Combo1_0"), "Injectable");
     EXPECT_EQ(boite(f, "Combo1_4"), "Boiterie");
     EXPECT_EQ(boite(f, "Combo1_5"), "");
@@ -399,7 +400,7 @@ TEST_F(Ordonnances, LesListesGardentLeurChoixQuandLaFeuilleRedevientActive) {
   ASSERT_TRUE(ajouterMedicament(m, n));
   test::activer(h);
   test::activer(f);
-  EXPECT_EQ(test::controle<QListWidget>(f, "List0")->count(), 3);
+  EXPECT_EQ(test::controle<QListView>(f, "List0")->model()->rowCount(), 3);
   EXPECT_EQ(boite(f, "Combo1_0"), "Orale");
   EXPECT_EQ(boite(f, "Combo1_1"), "Bidon 5 l");
   EXPECT_EQ(boite(f, "Combo1_2"), "ml");
