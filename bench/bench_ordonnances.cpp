@@ -15,6 +15,7 @@
 #include "Compteur.h"
 #include "EnrPropMedic.h"
 #include "EnrTiers.h"
+#include "FeuilleInterventionSaisie.h"
 #include "FeuilleOrdonnance.h"
 #include "FichierEnregistrements.h"
 #include "Initialisation.h"

@@ -33,10 +33,6 @@ class RetourFenetre;
 
 namespace korvel::sanitaire {
 
-inline const QString kReproPrescriptions = QStringLiteral("Repro_Prescriptions");
-inline const QString kReproPrescriptionsCons = QStringLiteral("Repro_Prescriptions_Cons");
-inline const QString kReproInterventions = QStringLiteral("Repro_Interventions");
-inline const QString kReproInterventionsCons = QStringLiteral("Repro_Interventions_Cons");
 inline const QString kMessageFicheFermee = QStringLiteral("La fiche d'intervention n'est plus ouverte");
 
 // What sets one prescription sheet apart from the others.

@@ -2,10 +2,14 @@
 
 #include "FeuilleOrdonnance.h"
 #include "Registre.h"
+#include "ReproInterventions.h"
+#include "ReproInterventionsCons.h"
 #include "Sanitaire.h"
 #include "SanitaireBatEnr.h"
 #include "SanitaireBatiments.h"
 #include "SanitaireCarnet.h"
+#include "SanitaireInterventions.h"
+#include "SanitaireInterventionsCons.h"
 #include "SanitaireListeTroupeau.h"
 #include "SanitaireParametres.h"
 
@@ -22,6 +26,10 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(kReproPrescriptions, [] { return new Repro_Prescriptions; });
   ui::enregistrerFenetre(kPrescriptionsCons, [] { return new Sanitaire_Prescriptions_Cons; });
   ui::enregistrerFenetre(kReproPrescriptionsCons, [] { return new Repro_Prescriptions_Cons; });
+  ui::enregistrerFenetre(kInterventions, [] { return new Sanitaire_Interventions; });
+  ui::enregistrerFenetre(kReproInterventions, [] { return new Repro_Interventions; });
+  ui::enregistrerFenetre(kInterventionsCons, [] { return new Sanitaire_Interventions_Cons; });
+  ui::enregistrerFenetre(kReproInterventionsCons, [] { return new Repro_Interventions_Cons; });
 }
 
 }  // namespace korvel::sanitaire

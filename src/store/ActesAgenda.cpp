@@ -13,9 +13,12 @@ std::vector<int> entreesAgendaDeActe(std::string_view genre, int numActe) {
   std::vector<int> entrees;
   if (numActe == 0) return entrees;
   const std::string cherche = rogner(genre);
-  parcourirCompte<EnrAgenda>(compteurs::Agenda, [&](int n, const EnrAgenda& e) {
-    if (e.NumActe == numActe && rogner(e.Genre) == cherche) entrees.push_back(n);
-  });
+  parcourirCompte<EnrAgenda>(
+      compteurs::Agenda,
+      [&](int n, const EnrAgenda& e) {
+        if (e.NumActe == numActe && rogner(e.Genre) == cherche) entrees.push_back(n);
+      },
+      dispositionReduite<EnrAgenda>({"Genre", "NumActe"}));
   return entrees;
 }
 

@@ -316,6 +316,17 @@ ReglesChamp* installerChampTexte(QLineEdit* boite) {
   return r;
 }
 
+ReglesChamp* installerChampEffacable(QLineEdit* boite) {
+  ReglesChamp* r = installerChampTexte(boite);
+  if (!premiereFois(r, "korvelEffacable")) return r;
+  r->surTouche([boite](int cle) {
+    if (cle != Qt::Key_Backspace && cle != Qt::Key_Delete && cle != Qt::Key_Cancel) return false;
+    boite->setText(QString());
+    return true;
+  });
+  return r;
+}
+
 ReglesChamp* installerChampNombre(QLineEdit* boite, bool boite1) {
   ReglesChamp* r = reglesDeBase(boite);
   if (!premiereFois(r, "korvelNombre")) return r;

@@ -191,6 +191,9 @@ ReglesChamp* equiper(QWidget* boite);
 
 // Colours on entering and leaving, Enter as Tab.
 ReglesChamp* installerChampTexte(QLineEdit* boite);
+// A text box that Backspace, Delete or Cancel (key code 3) empty whole (EffacerChampAuClavier): the
+// text box's routines and that key rule.
+ReglesChamp* installerChampEffacable(QLineEdit* boite);
 // A number box: the text box's routines and the number filter.
 ReglesChamp* installerChampNombre(QLineEdit* boite, bool boite1 = false);
 // A country-code box: colours on entering, Enter as Tab, the filter, and the check on leaving.

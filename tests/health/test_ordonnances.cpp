@@ -21,6 +21,7 @@
 #include "EnrProposition.h"
 #include "Essai.h"
 #include "EssaiBoites.h"
+#include "FeuilleInterventionSaisie.h"
 #include "FeuilleOrdonnance.h"
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
@@ -32,6 +33,7 @@
 #include "Partage.h"
 #include "Registre.h"
 #include "ReglesOrdonnance.h"
+#include "ReproInterventionsCons.h"
 #include "Sanitaire.h"
 #include "Texte.h"
 
