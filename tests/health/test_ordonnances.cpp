@@ -467,6 +467,26 @@ TEST_F(Ordonnances, UneListeVideLaisseSaBoiteVide) {
   EXPECT_EQ(h->appels.size(), 1u);
 }
 
+TEST_F(Ordonnances, LesBoitesRefusentLaMauvaiseSaisie) {
+  FeuilleOrdonnance* f = feuille(sanitaire::kReproPrescriptions);
+  struct Cas {
+    const char* boite;
+    const char* frappe;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {"TextNb_0", "3,5", "3.5"},          {"TextNb_2", "12", "12"},
+      {"TextNb_6", "4a", ""},              {"MaskEdBoxDate_0", "31042010", "__/__/____"},
+      {"MaskEdBoxDate_1", "29022011", "29/02/2011"}, {"MaskEdBoxDate_4", "05042010", "05/04/2010"},
+  };
+  for (const Cas& c : cas) {
+    test::saisir(test::controle(f, c.boite), c.frappe);
+    EXPECT_EQ(boite(f, c.boite), c.texte) << c.boite;
+  }
+  EXPECT_GT(messages().bips, 0);
+  EXPECT_TRUE(messages().journal.empty());
+}
+
 // --- Consultation sheets ------------------------------------------------------------------------------
 
 class OrdonnancesConsultation : public Ordonnances {

@@ -152,5 +152,24 @@ TEST_F(OrdonnancesBoutEnBout, DeuxLignesSaisiesPuisUneCorrigee) {
   EXPECT_EQ(FichierEnregistrements<EnrMedic>(std::string(compteurs::Medic.fichier)).lire(2).RemanenceLait, "7");
 }
 
+TEST_F(OrdonnancesBoutEnBout, UnMedicamentAjouteAuCatalogueParLePlusGardeLesChoix) {
+  auto* f = dynamic_cast<sanitaire::FeuilleOrdonnance*>(ui::afficher(sanitaire::kReproPrescriptions));
+  ASSERT_NE(f, nullptr);
+  test::activer(f);
+  test::choisir(test::controle<QComboBox>(f, "Combo1_0"), test::controle<QComboBox>(f, "Combo1_0")->itemText(1));
+  const QString mode = test::texteBoite(test::controle(f, "Combo1_0"));
+  ASSERT_TRUE(test::cliquer(f, "Commandplus0"));
+  QWidget* catalogue = ui::fenetre(QStringLiteral("PropSanitMédicaments"));
+  ASSERT_NE(catalogue, nullptr);
+  test::activer(catalogue);
+  EnrPropMedic m;
+  m.Nom = "Albendazole";
+  int n = 0;
+  ASSERT_TRUE(ajouterMedicament(m, n));
+  test::activer(f);
+  EXPECT_EQ(test::controle<QListView>(f, "List0")->model()->rowCount(), 3);
+  EXPECT_EQ(test::texteBoite(test::controle(f, "Combo1_0")), mode);
+}
+
 }  // namespace essai_ordonnances_bout
 }  // namespace korvel
