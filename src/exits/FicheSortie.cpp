@@ -353,6 +353,10 @@ void FicheSortie::installerComportements() {
 // --- Behaviours ----------------------------------------------------------------------------------
 
 void FicheSortie::AfficherLot() {
+  // An editable list also takes as chosen an item equal to the text it shows when it is left: the
+  // lot the sheet loaded keeps the locations it loaded with it.
+  if (combo_[3]->currentText() == lotAffiche_) return;
+  lotAffiche_ = combo_[3]->currentText();
   const QVariant donnee = combo_[3]->currentData();
   if (!donnee.isValid()) return;
   const auto lot = lireLot(donnee.toInt());
@@ -452,6 +456,7 @@ void FicheSortie::afficherIdentite(const EnrIdentite& e) {
   // The category of the latest journal event of the key.
   if (const auto dernier = dernierEvenementPortee(e.NumNational, e.Bande))
     combo_[0]->setEditText(q(completerA(dernier->evenement.Categorie, 25)));
+  retenirLot();
 }
 
 void FicheSortie::afficherSortie(const EnrSortie& s) {
@@ -621,6 +626,8 @@ void FicheSortie::enregistrerLot() {
 void FicheSortie::fermer() { ui::decharger(ui::nomFenetre(this)); }
 
 void FicheSortie::signalerEchec(const Resultat& r) { ui::erreur(this, q(r.message)); }
+
+void FicheSortie::retenirLot() { lotAffiche_ = combo_[3]->currentText(); }
 
 bool FicheSortie::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) RechargerListesSaisie();

@@ -118,6 +118,8 @@ class FicheSortie : public ui::Feuille {
   void signalerEchec(const Resultat& r);
 
   bool event(QEvent* e) override;
+  // The lot the loading shows, whose locations it showed with it.
+  void retenirLot();
 
   Modele modele_;
   int numero_ = 0;
@@ -140,6 +142,7 @@ class FicheSortie : public ui::Feuille {
   QPushButton* command1_ = nullptr;
   QListWidget* listIdent_ = nullptr;
   ui::FrameCalendrier* calendrier_ = nullptr;
+  QString lotAffiche_;
 
  private:
   void construire();
