@@ -10,6 +10,7 @@
 #include <array>
 
 #include "EnrIdentite.h"
+#include "Compteur.h"
 #include "EnrSortie.h"
 #include "FenetresTypes.h"
 #include "SortiesAnimaux.h"
@@ -111,6 +112,9 @@ class FicheSortie : public ui::Feuille {
   // the key's latest event, or the state read at loading when there is none); the consultation
   // only after an earlier event of the key, with the batch's new counters.
   void enregistrerLot();
+
+  // A list of address-book cards: the live cards, trimmed, each with its card number.
+  static void remplirTiers(QComboBox* liste, const Compteur& tiers);
 
   // Closes the sheet after a save.
   void fermer();
