@@ -27,6 +27,7 @@
 #include "EnrRotCulture.h"
 #include "EnrSortie.h"
 #include "EnrTiers.h"
+#include "EnrViande.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Listes.h"
@@ -163,6 +164,36 @@ inline void ecrireTroupeau() {
   ecrireFichierEntier("\\Identite\\AnimLots.fic", lots);
   ecrireCompteur(compteurs::Identites, kAnimaux);
   ecrireCompteur(compteurs::AnimLots, kAnimaux);
+}
+
+// Writes the first weighing of every animal of ecrireTroupeau() (record n for animal n): the
+// weighing at birth of the animals born here, the entry weighing of a group for the others; and
+// the count file.
+inline void ecrirePeseesTroupeau() {
+  const auto& dv = EnrViande::disposition();
+  std::string viande;
+  viande.reserve(static_cast<std::size_t>(kAnimaux) * 824);
+  for (int n = 1; n <= kAnimaux; ++n) {
+    const bool groupe = n % 4 != 1;
+    EnrViande v = dv.vierge();
+    v.NumEnr = static_cast<std::int16_t>(n);
+    v.NumNational = numero(n);
+    v.Bande = static_cast<std::int16_t>(n % 100);
+    v.Ordre = kNoms[n % 8];
+    v.Categorie = kCategories[n % 7];
+    v.Lot = texteLot(n % 6 + 1, kLotsTroupeau[n % 6]);
+    v.DatePesee = groupe ? date(n, 3) : date(n, 0);
+    v.AgeMoyen = static_cast<std::int16_t>(groupe ? 30 + n % 60 : 1);
+    v.PoidsNaissance = "4.5";
+    v.PoidsTotal = groupe ? std::to_string(200 + n % 300) + ".00" : "4.5";
+    v.NbAnimaux = static_cast<std::int16_t>(groupe ? 2 + n % 40 : 1);
+    v.PoidsIndividuel = groupe ? std::to_string(20 + n % 20) + ".00" : "4.5";
+    v.Observation = n % 7 ? "" : "Pesée à l'entrée du lot";
+    v.DateEstimee = "__/__/____";
+    viande += dv.encoderNeuf(v);
+  }
+  ecrireFichierEntier(compteurs::Viande.fichier, viande);
+  ecrireCompteur(compteurs::Viande, kAnimaux);
 }
 
 
