@@ -38,6 +38,7 @@ void FeuilleInterventionSaisie::chargement() {
     return;
   }
   // Lines left by a run that ended without closing the sheet are no line of this intervention.
+  proprietaire_ = true;
   if (const Resultat r = abandonnerLignesProvisoires(); !r) ui::erreur(this, q(r.message));
 
   MettreAuPremierPlan(gaucheTwips_, hautTwips_, largeurTwips_, hauteurTwips_);
@@ -49,7 +50,10 @@ void FeuilleInterventionSaisie::chargement() {
   preparerGrille();
 }
 
-void FeuilleInterventionSaisie::dechargement() { (void)abandonnerLignesProvisoires(); }
+void FeuilleInterventionSaisie::dechargement() {
+  // A sheet refused at loading leaves the lines of the sheet that is open.
+  if (proprietaire_) (void)abandonnerLignesProvisoires();
+}
 
 void FeuilleInterventionSaisie::SupprimerLigneOrdonnance(int cle) {
   if (cle != Qt::Key_Backspace && cle != Qt::Key_Delete && cle != Qt::Key_Cancel) return;

@@ -61,6 +61,7 @@ class FeuilleInterventionSaisie : public FeuilleIntervention {
 
   const QString autre_;
   const QString prescription_;
+  bool proprietaire_ = false;  // the provisional lines are this sheet's (not refused at loading)
   int gaucheTwips_ = 45, hautTwips_ = 3930, largeurTwips_ = 15240, hauteurTwips_ = 3720;
 };
 

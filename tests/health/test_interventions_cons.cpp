@@ -20,6 +20,8 @@
 #include "EnrEtat.h"
 #include "EssaiBoites.h"
 #include "EssaiSanitaire.h"
+#include "Ecrans.h"
+#include "Lisibilite.h"
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
@@ -198,6 +200,10 @@ TEST_F(LignesDuNumero, TheBoxesCaptionListsAndCellsOfTheHealthSheet) {
   EXPECT_EQ(test::texteBoite(test::controle(s, "TextNb_1")), "45.5");
   EXPECT_EQ(test::texteBoite(test::controle(s, "RichTextBox_0")), "Culture");
   EXPECT_EQ(test::texteBoite(test::controle(s, "RichTextBox_1")), "Suivi");
+  // Backspace or Delete in the prescription number empties it whole; the grid stays as loaded.
+  test::touche(test::controle(s, "Text_0"), Qt::Key_Backspace);
+  EXPECT_EQ(test::texteBoite(test::controle(s, "Text_0")), "");
+  test::controle<QLineEdit>(s, "Text_0")->setText("ORD1");
 
   auto* contacts = test::controle<QComboBox>(s, "Combo1_0");
   ASSERT_EQ(contacts->count(), 2) << "the deleted contact is left out";
@@ -321,7 +327,8 @@ class Correction : public InterventionsCons {
 };
 
 TEST_F(Correction, RewritesTheRecordReplansTheAgendaAndTheHealthState) {
-  // Opened from the register's row, whose selection then moves to the other animal's intervention.
+  // Opened from the register's row (the newest record first: row 2), whose selection then moves to
+  // the other animal's intervention.
   sanitaire::Sanitaire* f = ouvrir();
   const auto autresMedic = test::enregistrement(kMedicCons, autre_, 788);
   const auto lignesAvant = test::octets(kOrdoCons);
@@ -330,9 +337,16 @@ TEST_F(Correction, RewritesTheRecordReplansTheAgendaAndTheHealthState) {
   for (int n = 1; n <= 4; ++n) agendaAvant.push_back(test::enregistrement(kAgendaCons, n, 274));
   const auto etatAvant = test::enregistrement(kEtatCons, 1, 246);
 
-  partage::NumMedicCourant = static_cast<std::int16_t>(numero_);
-  auto* s = dynamic_cast<Sanitaire_Interventions_Cons*>(ui::OuvrirFenetre(sanitaire::kInterventionsCons));
+  ASSERT_EQ(f->grille1()->texte(2, 0), QString::number(numero_));
+  emit f->grille1()->doubleClic(2, 2);
+  f->menuFlot()->hide();
+  ASSERT_TRUE(test::action(f, "MenuFlotFiche")->isEnabled());
+  ASSERT_TRUE(test::cliquer(f, "MenuFlotFiche"));
+  auto* s = dynamic_cast<Sanitaire_Interventions_Cons*>(ui::fenetre(sanitaire::kInterventionsCons));
   ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->isVisible());
+  EXPECT_TRUE(test::legendesCoupees(s).isEmpty()) << test::legendesCoupees(s).join("|").toStdString();
+  EXPECT_TRUE(test::horsEcran(s, test::kEcranPetit).isEmpty());
   EXPECT_EQ(numerosLignes(s), (std::vector<int>{1, 3}));
   f->grille1()->setLigne(1);
   partage::NumMedicCourant = static_cast<std::int16_t>(autre_);
@@ -558,6 +572,8 @@ TEST_F(Correction, TheReproductionSheetListsEveryCopyAndWritesNoAgenda) {
             "Trevane - Korvel - Reproduction_Interventions (Consultation) - Ferme  Animal : FR4000000001  7  Noiraude  "
             "Lot : L1");
   EXPECT_EQ(numerosLignes(r), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(test::legendesCoupees(r).isEmpty()) << test::legendesCoupees(r).join("|").toStdString();
+  EXPECT_TRUE(test::horsEcran(r, test::kEcranPetit).isEmpty());
   EXPECT_EQ(r->grille()->largeurColonne(7), std::max(600, ui::largeurTitre(*r->grille(), "Lait")));
   EXPECT_EQ(test::controle<QRadioButton>(r, "Option1"), nullptr);
 
