@@ -25,6 +25,7 @@
 #include "FeuilleOrdonnance.h"
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Grille.h"
 #include "HoteOrdonnance.h"
 #include "Listes.h"
@@ -448,6 +449,20 @@ TEST_F(Ordonnances, UnFichierProvisoirePleinRefuseLaLigne) {
   EXPECT_EQ(test::octets(compteurs::ProvOrdo.fichier), "");
   EXPECT_EQ(lireCompteur(compteurs::ProvOrdo), 32767);
   EXPECT_TRUE(h->appels.empty());
+}
+
+TEST_F(Ordonnances, UneEcritureEchoueeEstMontreeEtNAjouteAucuneRangee) {
+  HoteEssai* h = hote(sanitaire::kInterventions);
+  FeuilleOrdonnance* f = feuille(sanitaire::kPrescriptions);
+  choisirMedicament(f, "Oxytétra LA");
+  essai::echouerALEcriture(1);
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  essai::echouerALEcriture(0);
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_TRUE(messages().journal.back().texte.contains("ProvOrdo.fic")) << messages().journal.back().texte.toStdString();
+  EXPECT_EQ(lireCompteur(compteurs::ProvOrdo), 0);
+  EXPECT_TRUE(h->appels.empty());
+  EXPECT_TRUE(ui::estChargee(sanitaire::kPrescriptions));
 }
 
 TEST_F(Ordonnances, UneListeVideLaisseSaBoiteVide) {
