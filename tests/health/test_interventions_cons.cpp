@@ -623,3 +623,37 @@ TEST_F(Correction, TheReproductionSheetOpensALineByDoubleClickAndRefusesAsTheHea
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST_F(InterventionsCons, AMilkWithdrawalNeedsADateOnlyWhereItIsPlanned) {
+  brebis("FR4000000001");
+  const int n = intervention(1, "FR4000000001", 2, "R1");
+  ligneOrdo({"R1", "Ocytocine", "1", "", "", "", "2"});
+  auto* s = ouvrirSanitaire(n);
+  ASSERT_NE(s, nullptr);
+  test::controle<ui::BoiteMasquee>(s, "MaskEdBoxDate_0")->vider();
+  const auto avant = fichiers();
+  ASSERT_TRUE(test::cliquer(s, "Command1"));
+  EXPECT_EQ(textesAffiches(), QStringList{sanitaire::kMessageCompleterDate});
+  EXPECT_EQ(fichiers(), avant);
+  ui::decharger(sanitaire::kInterventionsCons);
+
+  // The reproduction sheet plans no withdrawal day: the record is saved without a date.
+  messages().journal.clear();
+  auto* r = ouvrirRepro(n);
+  ASSERT_NE(r, nullptr);
+  test::controle<ui::BoiteMasquee>(r, "MaskEdBoxDate_0")->vider();
+  ASSERT_TRUE(test::cliquer(r, "Command1"));
+  test::traiterEvenements();
+  EXPECT_TRUE(messages().journal.empty());
+  const EnrMedic e = FichierEnregistrements<EnrMedic>(kMedicCons).lire(n);
+  EXPECT_EQ(e.DateInter, "__/__/____");
+  EXPECT_EQ(e.RemanenceLait, "2");
+  EXPECT_EQ(e.TypeInter, 2);
+  EXPECT_EQ(test::octets(kAgendaCons), avant[2]);
+}
+
+}  // namespace
+}  // namespace korvel
