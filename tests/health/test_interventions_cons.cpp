@@ -293,6 +293,10 @@ class Correction : public InterventionsCons {
       e.NumActe = static_cast<std::int16_t>(numero_);
       ASSERT_TRUE(FichierEnregistrements<EnrAgenda>(kAgendaCons).ecrire(n, e));
     }
+    // The second one written by an earlier program: zero bytes in its observation.
+    std::string slot = test::enregistrement(kAgendaCons, anciennes_[1], 274);
+    slot.replace(154, 120, std::string(120, '\0'));
+    ASSERT_TRUE(FichierEnregistrements<EnrAgenda>(kAgendaCons).ecrireOctets(anciennes_[1], slot));
     autres_ = {test::ajouterEntreeAgenda("20/03/2010", "Sanitaire", "Rendez-vous", "FR4000000001"),
                test::ajouterEntreeAgenda("20/03/2010", "Repro", "Echographie", "FR4000000001")};
     EnrAgenda repro = entree(autres_[1]);
