@@ -20,7 +20,9 @@
 #include "Chemins.h"
 #include "Compteur.h"
 #include "EditeursListes.h"
+#include "ListeEnBloc.h"
 #include "Listes.h"
+#include "FichesTiers.h"
 #include "Lots.h"
 #include "Messages.h"
 #include "Partage.h"
@@ -353,6 +355,10 @@ void FicheSortie::installerComportements() {
 // --- Behaviours ----------------------------------------------------------------------------------
 
 void FicheSortie::AfficherLot() {
+  // An editable list also takes as chosen an item equal to the text it shows when it is left: the
+  // lot the sheet loaded keeps the locations it loaded with it.
+  if (combo_[3]->currentText() == lotAffiche_) return;
+  lotAffiche_ = combo_[3]->currentText();
   const QVariant donnee = combo_[3]->currentData();
   if (!donnee.isValid()) return;
   const auto lot = lireLot(donnee.toInt());
@@ -378,9 +384,9 @@ void FicheSortie::OuvrirEditeurListe(int index) {
 
 void FicheSortie::RechargerListesSaisie() {
   // A reloaded list keeps the text the box shows.
-  const auto recharger = [](QComboBox* c, const Compteur& tiers) {
+  const auto recharger = [this](QComboBox* c, const Compteur& tiers) {
     const QString texte = c->currentText();
-    ui::remplirListeTiers(c, tiers);
+    remplirTiers(c, tiers);
     c->setEditText(texte);
   };
   if (partage::FormAppelante == QStringLiteral("PropTiersCliAnim")) {
@@ -409,29 +415,27 @@ void FicheSortie::chargementCommun() {
   MettreAuPremierPlan(1500, 3500, 12030, modele_ == Modele::Groupee ? 5655 : 4785);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
 
-  QComboBox* categories = combo_[0];
-  {
-    const QSignalBlocker bloque(categories);
-    categories->clear();
-    if (modele_ == Modele::Consultation) {
-      // The exit causes, code and name, with their row number.
-      for (const EnrProposition& r : lireListe(chemins::CausesSortie)) categories->addItem(q(rogner(r.Libelle)), r.Numero);
-    } else {
-      // The animal categories as stored, 40 characters.
-      for (const EnrProposition& r : lireListe(chemins::Categories)) categories->addItem(q(completerA(r.Libelle, 40)));
-    }
-    categories->setCurrentIndex(-1);
-    categories->setEditText(QString());
+  std::vector<ui::ElementListe> categories;
+  if (modele_ == Modele::Consultation) {
+    // The exit causes, code and name, with their row number.
+    for (const EnrProposition& r : lireListe(chemins::CausesSortie)) categories.push_back({q(rogner(r.Libelle)), r.Numero});
+  } else {
+    // The animal categories as stored, 40 characters.
+    for (const EnrProposition& r : lireListe(chemins::Categories)) categories.push_back({q(completerA(r.Libelle, 40)), {}});
   }
-  ui::remplirListeTiers(combo_[1], compteurs::TiersCliAnim);
-  ui::remplirListeTiers(combo_[2], compteurs::TiersFournDiv);
-  QComboBox* lots = combo_[3];
-  const QSignalBlocker bloque(lots);
-  lots->clear();
+  ui::remplirEnBloc(combo_[0], std::move(categories));
+  remplirTiers(combo_[1], compteurs::TiersCliAnim);
+  remplirTiers(combo_[2], compteurs::TiersFournDiv);
+  std::vector<ui::ElementListe> lots;
   if (modele_ != Modele::Consultation)
-    parcourirLots([&](int, const EnrLot& l) { lots->addItem(q(texteLot(l.NumLot, l.NomLot)), l.NumLot); }, true);
-  lots->setCurrentIndex(-1);
-  lots->setEditText(QString());
+    parcourirLots([&](int, const EnrLot& l) { lots.push_back({q(texteLot(l.NumLot, l.NomLot)), int(l.NumLot)}); }, true);
+  ui::remplirEnBloc(combo_[3], std::move(lots));
+}
+
+void FicheSortie::remplirTiers(QComboBox* liste, const Compteur& tiers) {
+  std::vector<ui::ElementListe> cartes;
+  for (const Lieu& l : lireLieux(tiers)) cartes.push_back({q(l.libelle), l.numero});
+  ui::remplirEnBloc(liste, std::move(cartes));
 }
 
 void FicheSortie::afficherIdentite(const EnrIdentite& e) {
@@ -452,6 +456,7 @@ void FicheSortie::afficherIdentite(const EnrIdentite& e) {
   // The category of the latest journal event of the key.
   if (const auto dernier = dernierEvenementPortee(e.NumNational, e.Bande))
     combo_[0]->setEditText(q(completerA(dernier->evenement.Categorie, 25)));
+  retenirLot();
 }
 
 void FicheSortie::afficherSortie(const EnrSortie& s) {
@@ -621,6 +626,8 @@ void FicheSortie::enregistrerLot() {
 void FicheSortie::fermer() { ui::decharger(ui::nomFenetre(this)); }
 
 void FicheSortie::signalerEchec(const Resultat& r) { ui::erreur(this, q(r.message)); }
+
+void FicheSortie::retenirLot() { lotAffiche_ = combo_[3]->currentText(); }
 
 bool FicheSortie::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) RechargerListesSaisie();

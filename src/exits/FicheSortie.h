@@ -10,6 +10,7 @@
 #include <array>
 
 #include "EnrIdentite.h"
+#include "Compteur.h"
 #include "EnrSortie.h"
 #include "FenetresTypes.h"
 #include "SortiesAnimaux.h"
@@ -112,12 +113,17 @@ class FicheSortie : public ui::Feuille {
   // only after an earlier event of the key, with the batch's new counters.
   void enregistrerLot();
 
+  // A list of address-book cards: the live cards, trimmed, each with its card number.
+  static void remplirTiers(QComboBox* liste, const Compteur& tiers);
+
   // Closes the sheet after a save.
   void fermer();
   // Shows a failed save.
   void signalerEchec(const Resultat& r);
 
   bool event(QEvent* e) override;
+  // The lot the loading shows, whose locations it showed with it.
+  void retenirLot();
 
   Modele modele_;
   int numero_ = 0;
@@ -140,6 +146,7 @@ class FicheSortie : public ui::Feuille {
   QPushButton* command1_ = nullptr;
   QListWidget* listIdent_ = nullptr;
   ui::FrameCalendrier* calendrier_ = nullptr;
+  QString lotAffiche_;
 
  private:
   void construire();

@@ -38,6 +38,7 @@ void Ident_Sorties_Engr_Cons::chargement() {
   nb_[10]->setText(formatDeuxChiffres(e.Quantite1));
   nb_[11]->setText(formatDeuxChiffres(e.Quantite2));
   combo_[3]->setEditText(q(rogner(e.Lot)));
+  retenirLot();
   gris_[6]->setText(q(rogner(e.Localisation)));
   gris_[5]->setText(q(rogner(e.Reserve2)));
   riche_->setPlainText(lignesEcran(rogner(e.Observation)));

@@ -54,6 +54,7 @@ void Ident_Sorties_Gr::chargement() {
       ++femelles;
     partage::NumAnimalCourant = static_cast<std::int16_t>(numero);
   }
+  retenirLot();
   nb_[10]->setText(males ? QString::number(males) : QString());
   nb_[11]->setText(femelles ? QString::number(femelles) : QString());
   nb_[0]->setText(formatDeuxChiffres(males + femelles));

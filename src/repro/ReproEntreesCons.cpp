@@ -49,7 +49,10 @@ QComboBox* listeConsultation(int k) {
   auto* c = new QComboBox;
   c->setObjectName(QStringLiteral("Combo1_%1").arg(k));
   c->setEditable(true);
-  c->setMinimumContentsLength(20);
+  // As wide as the 40 characters a record's text holds, never measured over its items (a list of
+  // lots or of contacts may hold 32,767 of them); the open list is as wide as its longest item.
+  c->setMinimumContentsLength(40);
+  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   c->setInsertPolicy(QComboBox::NoInsert);
   return c;
 }

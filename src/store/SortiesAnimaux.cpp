@@ -185,9 +185,11 @@ Resultat enregistrerSortiesGroupees(const std::vector<std::pair<int, std::string
   const FichierEnregistrements<EnrSortie> sorties{chemins::Sorties};
   int faits = 0;
   const auto arret = [&](Resultat r) {
-    if (faits > 0)
+    if (faits == 1)
+      r.message += "\rL'enregistrement s'est arrêté à ce fichier : le premier animal de la liste reste sorti.";
+    else if (faits > 1)
       r.message += "\rL'enregistrement s'est arrêté à ce fichier : les " + std::to_string(faits) +
-                   " animaux de la liste enregistrés avant restent sortis.";
+                   " premiers animaux de la liste restent sortis.";
     return r;
   };
   for (const auto& [numero, numNational] : animaux) {

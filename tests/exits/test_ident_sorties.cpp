@@ -226,6 +226,50 @@ TEST_F(IdentSorties, AFailedWriteSaysWhatStays) {
   EXPECT_NE(FichierEnregistrements<EnrIdentite>(kIdentitesFic).lire(a).Statut, "S");
 }
 
+TEST_F(IdentSorties, ChoosingALotShowsItsLocationsAndThePlusButtonsOpenTheirEditors) {
+  test::ajouterLot(2, "Agnelles", "Parc B", "Bergerie 2");
+  const int a = animal("FR1234500001");
+  evenement("FR1234500001", 0, 0, 0, 0);
+  QWidget* f = ouvrir(a);
+  auto* lots = test::controle<QComboBox>(f, "Combo1_3");
+  ASSERT_EQ(lots->count(), 2);
+  EXPECT_EQ(lots->itemData(1).toInt(), 2);
+  lots->setCurrentIndex(1);
+  emit lots->activated(1);
+  EXPECT_EQ(texte(f, "TextGris_5"), "Parc B");
+  EXPECT_EQ(texte(f, "TextGris_6"), "Bergerie 2");
+
+  QStringList ouverts;
+  for (const char* nom : {"PropTiersCliAnim", "PropTiersFournDiv", "PropAnimLots", "PropAnimSorties"})
+    ui::enregistrerFenetre(QString::fromUtf8(nom), [&ouverts, nom] {
+      ouverts << QString::fromUtf8(nom);
+      return new QWidget;
+    });
+  test::cliquer(f, "CommandPlus_0");  // beside the categories: nothing
+  EXPECT_TRUE(ouverts.isEmpty());
+  test::cliquer(f, "CommandPlus_3");
+  test::cliquer(f, "CommandPlus_1");
+  EXPECT_EQ(ouverts, (QStringList{"PropAnimLots", "PropTiersCliAnim"}));
+  EXPECT_EQ(partage::FormAppelante, "PropTiersCliAnim");
+  // Back from the buyers' editor with a new card: the list offers it, the text typed stays.
+  test::ajouterCarte(compteurs::TiersCliAnim, "Négoce Bessière");
+  mettre(f, "Combo1_1", "Marché");
+  test::activer(f);
+  test::traiterEvenements();
+  EXPECT_TRUE(partage::FormAppelante.isEmpty());
+  EXPECT_EQ(test::controle<QComboBox>(f, "Combo1_1")->count(), 2);
+  EXPECT_EQ(texte(f, "Combo1_1"), "Marché");
+
+  mettre(f, "MaskEdBoxDate_0", kAujourdhui);
+  test::cliquer(f, "Command1");
+  test::traiterEvenements();
+  const EnrPortee p = FichierEnregistrements<EnrPortee>(kPorteesFic).lire(2);
+  EXPECT_EQ(p.Lot, "0002 Agnelles");
+  EXPECT_EQ(p.Localisation, "Parc B");
+  for (const char* nom : {"PropTiersCliAnim", "PropTiersFournDiv", "PropAnimLots", "PropAnimSorties"})
+    ui::retirerFenetre(QString::fromUtf8(nom));
+}
+
 // --- The exit consultation ----------------------------------------------------------------------
 
 TEST_F(IdentSorties, ConsultationSavedWithoutChangeRewritesTheSameBytes) {
