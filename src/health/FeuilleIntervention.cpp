@@ -65,6 +65,11 @@ QRadioButton* optionInterCons(QWidget* parent, const char* nom, const QString& t
   f.setBold(true);
   o->setFont(f);
   peindreInterCons(o, kFondEtiquetteInterCons, Qt::white);
+  // The style paints an option's caption and background with the button roles.
+  QPalette p = o->palette();
+  p.setColor(QPalette::Button, kFondEtiquetteInterCons);
+  p.setColor(QPalette::ButtonText, Qt::white);
+  o->setPalette(p);
   placerInterCons(o, gauche, 120, largeur, 375, texte + QStringLiteral("MM"));
   return o;
 }
