@@ -2,7 +2,8 @@
 // A farm of full size for the benchmarks, written into the current folder after a first start:
 // 32,767 animals with their identity, pedigree, exit, state and lot-placement records; 32,767 lots
 // each naming its current stay, 32,767 stays; the farm's parcels and buildings, or 32,767 of each
-// with 32,767 crops; 32,767 health interventions with 32,767 agenda entries and the animals under
+// with 32,767 crops; full lists of animal buyers and miscellaneous suppliers (ecrireCartes); a
+// litter and group journal of 32,766 exits (ecrireJournalPortees); 32,767 health interventions with 32,767 agenda entries and the animals under
 // treatment; or 32,767 agenda appointments of one year (ecrireAgenda). The program korvel_ferme
 // writes it into a folder of one's choice, with the careers of FermeCarriere.h. Texts are
 // realistic (breeds, categories, places, remarks), so that decoding costs what it costs on a
@@ -24,9 +25,11 @@
 #include "EnrLot.h"
 #include "EnrMedic.h"
 #include "EnrOrdo.h"
+#include "EnrPortee.h"
 #include "EnrRotCulture.h"
 #include "EnrSortie.h"
 #include "EnrTiers.h"
+#include "EnrViande.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Listes.h"
@@ -163,6 +166,36 @@ inline void ecrireTroupeau() {
   ecrireFichierEntier("\\Identite\\AnimLots.fic", lots);
   ecrireCompteur(compteurs::Identites, kAnimaux);
   ecrireCompteur(compteurs::AnimLots, kAnimaux);
+}
+
+// Writes the first weighing of every animal of ecrireTroupeau() (record n for animal n): the
+// weighing at birth of the animals born here, the entry weighing of a group for the others; and
+// the count file.
+inline void ecrirePeseesTroupeau() {
+  const auto& dv = EnrViande::disposition();
+  std::string viande;
+  viande.reserve(static_cast<std::size_t>(kAnimaux) * 824);
+  for (int n = 1; n <= kAnimaux; ++n) {
+    const bool groupe = n % 4 != 1;
+    EnrViande v = dv.vierge();
+    v.NumEnr = static_cast<std::int16_t>(n);
+    v.NumNational = numero(n);
+    v.Bande = static_cast<std::int16_t>(n % 100);
+    v.Ordre = kNoms[n % 8];
+    v.Categorie = kCategories[n % 7];
+    v.Lot = texteLot(n % 6 + 1, kLotsTroupeau[n % 6]);
+    v.DatePesee = groupe ? date(n, 3) : date(n, 0);
+    v.AgeMoyen = static_cast<std::int16_t>(groupe ? 30 + n % 60 : 1);
+    v.PoidsNaissance = "4.5";
+    v.PoidsTotal = groupe ? std::to_string(200 + n % 300) + ".00" : "4.5";
+    v.NbAnimaux = static_cast<std::int16_t>(groupe ? 2 + n % 40 : 1);
+    v.PoidsIndividuel = groupe ? std::to_string(20 + n % 20) + ".00" : "4.5";
+    v.Observation = n % 7 ? "" : "Pesée à l'entrée du lot";
+    v.DateEstimee = "__/__/____";
+    viande += dv.encoderNeuf(v);
+  }
+  ecrireFichierEntier(compteurs::Viande.fichier, viande);
+  ecrireCompteur(compteurs::Viande, kAnimaux);
 }
 
 
@@ -460,6 +493,60 @@ inline void ecrireOrdonnances() {
   }
   ecrireFichierEntier(compteurs::Ordo.fichier, lignes);
   ecrireCompteur(compteurs::Ordo, kLignesOrdonnance);
+}
+
+// Writes 32,767 address-book cards into the list `liste` (animal buyers, miscellaneous suppliers),
+// now and then one deleted, and its count file.
+inline void ecrireCartes(const Compteur& liste, const char* activite) {
+  static const char* const formes[] = {"SARL", "GAEC", "EARL", "SAS", "Coopérative", "Établissements"};
+  static const char* const lieux[] = {"du Larzac", "des Causses", "de Rodez", "du Ségala", "de Millau", "d'Aubrac"};
+  const auto& d = EnrTiers::disposition();
+  std::string octets;
+  octets.reserve(static_cast<std::size_t>(kNumeroMax) * 568);
+  for (int n = 1; n <= kNumeroMax; ++n) {
+    EnrTiers t = d.vierge();
+    t.Numero = static_cast<std::int16_t>(n);
+    t.Libelle = n % 60 ? std::string(formes[n % 6]) + " " + activite + " " + lieux[(n / 6) % 6] + " " + std::to_string(n)
+                       : "@@@";
+    t.Ville = "Rodez";
+    octets += d.encoderNeuf(t);
+  }
+  ecrireFichierEntier(liste.fichier, octets);
+  ecrireCompteur(liste, kNumeroMax);
+}
+
+inline constexpr int kEvenementsPortees = kNumeroMax - 1;
+
+// Writes a journal of 32,766 exits of the flock's batches (room for one more), each of another
+// key than animal `animal`'s, but record 1, the only event of that animal's key.
+inline void ecrireJournalPortees(int animal) {
+  const EnrIdentite cle = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(animal);
+  const auto& d = EnrPortee::disposition();
+  std::string octets;
+  octets.reserve(static_cast<std::size_t>(kEvenementsPortees) * 529);
+  for (int j = 1; j <= kEvenementsPortees; ++j) {
+    const int n = j == 1 ? animal : 1 + (j * 7919 + (j >= animal ? 1 : 0)) % kAnimaux;
+    EnrPortee e = d.vierge();
+    e.NumEnr = static_cast<std::int16_t>(j);
+    e.NumNational = j == 1 ? cle.NumNational : (n == animal ? numero(n + 1) : numero(n));
+    e.Rang = j == 1 ? cle.Bande : static_cast<std::int16_t>(n % 100);
+    e.Compteur10 = static_cast<std::int16_t>(j % 12);
+    e.Compteur11 = static_cast<std::int16_t>(j % 9);
+    e.Compteur12 = static_cast<std::int16_t>(j % 14);
+    e.Evenement = "Sortie";
+    e.DateEvenement = date(j, 8);
+    e.Quantite1 = static_cast<float>(j % 3);
+    e.Quantite2 = static_cast<float>(j % 4);
+    e.Quantite3 = j % 2 ? 6.85f : 0.0f;
+    e.Lot = texteLot(j % 6 + 1, kLotsTroupeau[j % 6]);
+    e.Localisation = kBatiments[j % 4];
+    e.Categorie = kSorties[j % 4];
+    e.Reserve2 = kParcelles[j % 5];
+    e.Observation = j % 4 ? "" : "Départ camion du matin, pesée à l'abattoir";
+    octets += d.encoderNeuf(e);
+  }
+  ecrireFichierEntier(compteurs::Portees.fichier, octets);
+  ecrireCompteur(compteurs::Portees, kEvenementsPortees);
 }
 
 }  // namespace korvel::bench::ferme

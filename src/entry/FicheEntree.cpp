@@ -16,6 +16,8 @@
 #include <QValidator>
 
 #include "BoiteMasquee.h"
+#include "Chemins.h"
+#include "FichierEnregistrements.h"
 #include "Calendrier.h"
 #include "Champs.h"
 #include "EditeursListes.h"
@@ -621,6 +623,20 @@ void FicheEntree::afficherListeBeliers(const QString& numero) {
 ui::Grille* FicheEntree::grilleRegistre() {
   QWidget* registre = ui::fenetre(QStringLiteral("Identification"));
   return registre ? registre->findChild<ui::Grille*>(QStringLiteral("Grid1")) : nullptr;
+}
+
+bool FicheEntree::reecrireLigneRegistre(ui::Grille* g, int n, bool groupe) {
+  const QString numero = QString::number(n);
+  int ligne = 0;
+  for (int l = 1; l < g->lignes() && !ligne; ++l)
+    if (g->texte(l, 0).trimmed() == numero) ligne = l;
+  if (!ligne) return false;
+  const EnrIdentite e = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n);
+  const EnrGenea gn = FichierEnregistrements<EnrGenea>(chemins::Genea).lire(n);
+  const std::string jour = partage::DateDuJour.toStdString();
+  for (const Cellule& c : groupe ? cellulesAnimalDuGroupe(e, gn, jour) : cellulesAnimalCorrige(e, gn, jour))
+    g->setTexte(ligne, c.colonne, q(c.texte));
+  return true;
 }
 
 void FicheEntree::ombrerRegistre(ui::Grille* g) {

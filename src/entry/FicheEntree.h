@@ -91,6 +91,10 @@ class FicheEntree : public ui::Feuille {
  public:
   // The register's grid when the register is open, else nullptr.
   static ui::Grille* grilleRegistre();
+  // Rewrites the register's row of animal n, the row whose column 0 holds its number, from its
+  // identity and pedigree records (`groupe`: as the group sheet writes it); false when no row
+  // lists it.
+  static bool reecrireLigneRegistre(ui::Grille* g, int n, bool groupe = false);
   // Shades rows 1, 3, 5, ... of the register grid, then makes row 1, column 1 current.
   static void ombrerRegistre(ui::Grille* g);
 

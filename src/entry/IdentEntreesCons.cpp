@@ -30,7 +30,7 @@ QString r(const std::string& s) { return QString::fromStdString(rogner(s)); }
 
 Ident_Entrees_Cons::Ident_Entrees_Cons(QWidget* parent) : FicheEntree(Modele::Consultation, parent) {
   setObjectName(QStringLiteral("Ident_Entrées_Cons"));
-  connect(command2_, &QPushButton::clicked, this, &Ident_Entrees_Cons::Sortie);
+  connect(command2_, &QPushButton::clicked, this, [this] { Sortie(); });
 }
 
 void Ident_Entrees_Cons::ChargerFicheConsultation() {
@@ -41,7 +41,21 @@ void Ident_Entrees_Cons::ChargerFicheConsultation() {
   if (jour.isValid()) calendrier_->calendrier()->setSelectedDate(jour);
   for (ui::BoiteMasquee* d : date_) d->setTexteOuVider(aujourdhui);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
+  remplirListesConsultation();
 
+  const FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
+  if (numero_ >= 1 && numero_ <= identites.nombreEnregistrements()) {
+    afficherIdentite(identites.lire(numero_));
+  } else {
+    // No animal to show: nothing can be saved from the sheet.
+    numero_ = 0;
+    activerEnregistrement(false);
+    command2_->setEnabled(false);
+  }
+  chargee_ = lireSaisie();
+}
+
+void Ident_Entrees_Cons::remplirListesConsultation() {
   const auto entrees = listeReference(chemins::CausesEntree, false, true);
   remplirCombo(0, entrees);
   mettreTexteCombo(0, entrees.empty() ? QString() : q(entrees.front().texte));
@@ -54,17 +68,6 @@ void Ident_Entrees_Cons::ChargerFicheConsultation() {
   remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
   remplirCombo(6, listeReference(chemins::Categories, true));
   remplirLots();
-
-  const FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
-  if (numero_ >= 1 && numero_ <= identites.nombreEnregistrements()) {
-    afficherIdentite(identites.lire(numero_));
-  } else {
-    // No animal to show: nothing can be saved from the sheet.
-    numero_ = 0;
-    activerEnregistrement(false);
-    command2_->setEnabled(false);
-  }
-  chargee_ = lireSaisie();
 }
 
 void Ident_Entrees_Cons::afficherIdentite(const EnrIdentite& e) {
@@ -163,28 +166,13 @@ void Ident_Entrees_Cons::enregistrer(int index) {
   if (rogner(s.categorie) == "Taureaux") afficherListeBeliers(ident_->texte());
 
   if (index == 1) {
-    reecrireLigneRegistre();
+    if (ui::Grille* g = grilleRegistre(); g && reecrireLigneRegistre(g, numero_)) ombrerRegistre(g);
     partage::NumAnimalCourant = 0;
     ui::decharger(QStringLiteral("Ident_Entrées_Cons"));
   } else if (index == 0) {
     partage::NumAnimalCourant = static_cast<std::int16_t>(numero_);
     ui::afficher(QStringLiteral("Ident_Généalogie_Cons"));
   }
-}
-
-void Ident_Entrees_Cons::reecrireLigneRegistre() {
-  ui::Grille* g = grilleRegistre();
-  if (!g) return;
-  const QString numero = QString::number(numero_);
-  int ligne = 0;
-  for (int l = 1; l < g->lignes() && !ligne; ++l)
-    if (g->texte(l, 0).trimmed() == numero) ligne = l;
-  if (!ligne) return;
-  const EnrIdentite e = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(numero_);
-  const EnrGenea gn = FichierEnregistrements<EnrGenea>(chemins::Genea).lire(numero_);
-  for (const Cellule& c : cellulesAnimalCorrige(e, gn, partage::DateDuJour.toStdString()))
-    g->setTexte(ligne, c.colonne, q(c.texte));
-  ombrerRegistre(g);
 }
 
 }  // namespace korvel::entree

@@ -17,7 +17,7 @@ class Ident_Entrees_Cons : public FicheEntree {
   void ChargerFicheConsultation();
   void RechargerListesSaisie() override;
   // "Sortie": the exit sheet of the animal shown.
-  void Sortie();
+  virtual void Sortie();
 
   // The record number of the animal shown (0: none).
   int numeroAnimal() const { return numero_; }
@@ -26,14 +26,16 @@ class Ident_Entrees_Cons : public FicheEntree {
   // EnregistrerEntreeCons: the correction save.
   void enregistrer(int index) override;
 
- private:
+  // The lists of the loading: entry causes, breeds (the default breed shown), suppliers, carriers,
+  // categories and lots.
+  void remplirListesConsultation();
+  // The fields of an identity record into the boxes.
   void afficherIdentite(const EnrIdentite& e);
-  // Rewrites the register's row of the animal, found by its number in column 0, when the register
-  // is open and lists it.
-  void reecrireLigneRegistre();
 
-  int numero_ = 0;
   SaisieAnimal chargee_;  // the sheet as loaded (or as last saved)
+
+ private:
+  int numero_ = 0;
 };
 
 }  // namespace korvel::entree

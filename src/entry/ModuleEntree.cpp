@@ -3,6 +3,7 @@
 #include "IdentEntrees.h"
 #include "IdentEntreesCons.h"
 #include "IdentEntreesEngr.h"
+#include "IdentEntreesEngrCons.h"
 #include "Registre.h"
 
 namespace korvel::entree {
@@ -11,6 +12,7 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Ident_Entrées"), [] { return new Ident_Entrees; });
   ui::enregistrerFenetre(QStringLiteral("Ident_Entrées_Cons"), [] { return new Ident_Entrees_Cons; });
   ui::enregistrerFenetre(QStringLiteral("Ident_Entrées_Engr"), [] { return new Ident_Entrees_Engr; });
+  ui::enregistrerFenetre(QStringLiteral("Ident_Entrées_Engr_Cons"), [] { return new Ident_Entrees_Engr_Cons; });
 }
 
 }  // namespace korvel::entree

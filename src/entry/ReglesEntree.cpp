@@ -101,4 +101,11 @@ std::vector<Cellule> cellulesAnimalCorrige(const EnrIdentite& e, const EnrGenea&
   return c;
 }
 
+std::vector<Cellule> cellulesAnimalDuGroupe(const EnrIdentite& e, const EnrGenea& g, const std::string& dateDuJour) {
+  std::vector<Cellule> c = cellulesAnimalCorrige(e, g, dateDuJour);
+  for (Cellule& x : c)
+    if (x.colonne == 13) x.texte = e.Destination != 0 ? "Engraissement" : "Naissance";
+  return c;
+}
+
 }  // namespace korvel::entree

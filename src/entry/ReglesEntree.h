@@ -64,5 +64,8 @@ std::vector<Cellule> cellulesNouvelAnimal(const EnrIdentite& e, const EnrGenea& 
 // The cells the consultation sheet rewrites in the row of a corrected animal (columns 0 to 26, 27
 // when the age can be computed); the exit columns and the mark of column 34 are not touched.
 std::vector<Cellule> cellulesAnimalCorrige(const EnrIdentite& e, const EnrGenea& g, const std::string& dateDuJour);
+// The same for an animal corrected with its group, whose destination reads "Naissance" or
+// "Engraissement" (column 13).
+std::vector<Cellule> cellulesAnimalDuGroupe(const EnrIdentite& e, const EnrGenea& g, const std::string& dateDuJour);
 
 }  // namespace korvel::entree

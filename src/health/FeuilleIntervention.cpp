@@ -30,10 +30,10 @@
 namespace korvel::sanitaire {
 namespace {
 
-const QColor kFondInterCons(179, 200, 227);
-const QColor kFondEtiquetteInterCons(0, 0, 128);
+const QColor kFondIntervention(179, 200, 227);
+const QColor kFondEtiquetteIntervention(0, 0, 128);
 
-void peindreInterCons(QWidget* w, const QColor& fond, const QColor& texte) {
+void peindreIntervention(QWidget* w, const QColor& fond, const QColor& texte) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, fond);
   p.setColor(QPalette::WindowText, texte);
@@ -42,64 +42,64 @@ void peindreInterCons(QWidget* w, const QColor& fond, const QColor& texte) {
 }
 
 // A control at its design place, at least as wide as its caption needs.
-void placerInterCons(QWidget* w, int gauche, int haut, int largeur, int hauteur, const QString& legende = {}) {
+void placerIntervention(QWidget* w, int gauche, int haut, int largeur, int hauteur, const QString& legende = {}) {
   ui::placerControle(w, gauche, haut, largeur, hauteur);
   if (!legende.isEmpty()) w->resize(std::max(w->width(), ui::largeurLegende(w, legende)), w->height());
 }
 
-QLabel* etiquetteInterCons(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut, int largeur) {
+QLabel* etiquetteIntervention(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut, int largeur) {
   auto* l = new QLabel(texte, parent);
   l->setObjectName(QString::fromUtf8(nom));
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);
-  peindreInterCons(l, kFondEtiquetteInterCons, Qt::white);
-  placerInterCons(l, gauche, haut, largeur, 255, texte);
+  peindreIntervention(l, kFondEtiquetteIntervention, Qt::white);
+  placerIntervention(l, gauche, haut, largeur, 255, texte);
   return l;
 }
 
-QRadioButton* optionInterCons(QWidget* parent, const char* nom, const QString& texte, int gauche, int largeur) {
+QRadioButton* optionIntervention(QWidget* parent, const char* nom, const QString& texte, int gauche, int largeur) {
   auto* o = new QRadioButton(texte, parent);
   o->setObjectName(QString::fromUtf8(nom));
   QFont f = o->font();
   f.setBold(true);
   o->setFont(f);
-  peindreInterCons(o, kFondEtiquetteInterCons, Qt::white);
+  peindreIntervention(o, kFondEtiquetteIntervention, Qt::white);
   // The style paints an option's caption and background with the button roles.
   QPalette p = o->palette();
-  p.setColor(QPalette::Button, kFondEtiquetteInterCons);
+  p.setColor(QPalette::Button, kFondEtiquetteIntervention);
   p.setColor(QPalette::ButtonText, Qt::white);
   o->setPalette(p);
-  placerInterCons(o, gauche, 120, largeur, 375, texte + QStringLiteral("MM"));
+  placerIntervention(o, gauche, 120, largeur, 375, texte + QStringLiteral("MM"));
   return o;
 }
 
-QPushButton* plusInterCons(QWidget* parent, const char* nom, int gauche, int haut) {
+QPushButton* plusIntervention(QWidget* parent, const char* nom, int gauche, int haut) {
   auto* b = new QPushButton(QStringLiteral("+"), parent);
   b->setObjectName(QString::fromUtf8(nom));
   QFont f = b->font();
   f.setBold(true);
   f.setPointSize(12);
   b->setFont(f);
-  placerInterCons(b, gauche, haut, 255, 285);
+  placerIntervention(b, gauche, haut, 255, 285);
   return b;
 }
 
-QComboBox* comboInterCons(QWidget* parent, const char* nom, int gauche, int haut) {
+QComboBox* comboIntervention(QWidget* parent, const char* nom, int gauche, int haut) {
   auto* c = new QComboBox(parent);
   c->setObjectName(QString::fromUtf8(nom));
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
-  placerInterCons(c, gauche, haut, 3015, 315);
+  placerIntervention(c, gauche, haut, 3015, 315);
   return c;
 }
 
-QTextEdit* richeInterCons(QWidget* parent, const char* nom, int gauche, int haut) {
+QTextEdit* richeIntervention(QWidget* parent, const char* nom, int gauche, int haut) {
   auto* t = new QTextEdit(parent);
   t->setObjectName(QString::fromUtf8(nom));
   t->setAcceptRichText(false);
   t->setTabChangesFocus(true);
-  placerInterCons(t, gauche, haut, 6495, 495);
+  placerIntervention(t, gauche, haut, 6495, 495);
   return t;
 }
 
@@ -171,65 +171,65 @@ FeuilleIntervention::FeuilleIntervention(const QString& nom, const QString& titr
   setWindowTitle(titre);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  peindreInterCons(this, kFondInterCons, Qt::black);
+  peindreIntervention(this, kFondIntervention, Qt::black);
 
-  etiquetteInterCons(this, "Label0", QStringLiteral(" Date "), 120, 120, 975);
+  etiquetteIntervention(this, "Label0", QStringLiteral(" Date "), 120, 120, 975);
   date_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), this);
   date_->setObjectName(QStringLiteral("MaskEdBoxDate_0"));
-  placerInterCons(date_, 1080, 120, 1095, 285);
+  placerIntervention(date_, 1080, 120, 1095, 285);
   date_->resize(std::max(date_->width(), date_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8),
                 date_->height());
   auto* boutonDate = new QPushButton(QStringLiteral("..."), this);
   boutonDate->setObjectName(QStringLiteral("CommandDate_0"));
   boutonDate->setToolTip(QStringLiteral("Calendrier"));
-  placerInterCons(boutonDate, 2160, 120, 495, 375);
+  placerIntervention(boutonDate, 2160, 120, 495, 375);
   boutonDate->move(std::max(boutonDate->x(), date_->geometry().right() + 2), boutonDate->y());
 
   if (!repro_) {
-    options_[0] = optionInterCons(this, "Option1", QStringLiteral("Prophylaxies, Vaccinations"), 2880, 2655);
-    options_[1] = optionInterCons(this, "Option2", QStringLiteral("Affection - Intervention"), 5760, 2295);
-    options_[2] = optionInterCons(this, "Option3", QStringLiteral("Reproduction"), 8280, 1695);
+    options_[0] = optionIntervention(this, "Option1", QStringLiteral("Prophylaxies, Vaccinations"), 2880, 2655);
+    options_[1] = optionIntervention(this, "Option2", QStringLiteral("Affection - Intervention"), 5760, 2295);
+    options_[2] = optionIntervention(this, "Option3", QStringLiteral("Reproduction"), 8280, 1695);
     options_[1]->setChecked(true);
   }
-  etiquetteInterCons(this, "Label2", QStringLiteral(" Intervenant"), 10320, 120, 1095);
-  combo_[0] = comboInterCons(this, "Combo1_0", 11520, 120);
-  plus_[0] = plusInterCons(this, "CommandPlus_0", 14760, 120);
+  etiquetteIntervention(this, "Label2", QStringLiteral(" Intervenant"), 10320, 120, 1095);
+  combo_[0] = comboIntervention(this, "Combo1_0", 11520, 120);
+  plus_[0] = plusIntervention(this, "CommandPlus_0", 14760, 120);
 
-  label1_ = etiquetteInterCons(this, "Label1", QStringLiteral(" Affection - Intervention"), 120, 600, 2535);
-  combo_[1] = comboInterCons(this, "Combo1_1", 2640, 600);
-  plus_[1] = plusInterCons(this, "CommandPlus_1", 5760, 600);
-  etiquetteInterCons(this, "Label7", QStringLiteral("Analyses"), 7680, 600, 855);
-  riche_[0] = richeInterCons(this, "RichTextBox_0", 8520, 600);
+  label1_ = etiquetteIntervention(this, "Label1", QStringLiteral(" Affection - Intervention"), 120, 600, 2535);
+  combo_[1] = comboIntervention(this, "Combo1_1", 2640, 600);
+  plus_[1] = plusIntervention(this, "CommandPlus_1", 5760, 600);
+  etiquetteIntervention(this, "Label7", QStringLiteral("Analyses"), 7680, 600, 855);
+  riche_[0] = richeIntervention(this, "RichTextBox_0", 8520, 600);
 
-  etiquetteInterCons(this, "Label6", QStringLiteral(" Ordonnance n°"), 3120, 1080, 1455);
+  etiquetteIntervention(this, "Label6", QStringLiteral(" Ordonnance n°"), 3120, 1080, 1455);
   ordonnance_ = new QLineEdit(this);
   ordonnance_->setObjectName(QStringLiteral("Text_0"));
   ordonnance_->setAlignment(Qt::AlignRight);
   ordonnance_->setMaxLength(20);
-  placerInterCons(ordonnance_, 4560, 1080, 1935, 285);
+  placerIntervention(ordonnance_, 4560, 1080, 1935, 285);
 
   enregistrer_ = new QPushButton(QStringLiteral("Enregistrer"), this);
   enregistrer_->setObjectName(QStringLiteral("Command1"));
-  placerInterCons(enregistrer_, 14040, 1200, 1095, 615, enregistrer_->text());
-  riche_[1] = richeInterCons(this, "RichTextBox_1", 7440, 1320);
+  placerIntervention(enregistrer_, 14040, 1200, 1095, 615, enregistrer_->text());
+  riche_[1] = richeIntervention(this, "RichTextBox_1", 7440, 1320);
   riche_[1]->resize(std::min(riche_[1]->width(), enregistrer_->x() - riche_[1]->x() - 4), riche_[1]->height());
   if (prescriptions) {
     // Two lines of caption: the button's designed text puts its words on two lines.
     prescriptions_ = new QPushButton(QStringLiteral("Prescriptions\nMédicaments"), this);
     prescriptions_->setObjectName(QStringLiteral("Command0"));
-    placerInterCons(prescriptions_, 120, 1080, 1455, 615, QStringLiteral("Prescriptions"));
+    placerIntervention(prescriptions_, 120, 1080, 1455, 615, QStringLiteral("Prescriptions"));
   }
 
-  etiquetteInterCons(this, "Label3", QStringLiteral(" Coût"), 3120, 1560, 1455);
+  etiquetteIntervention(this, "Label3", QStringLiteral(" Coût"), 3120, 1560, 1455);
   cout_ = new QLineEdit(this);
   cout_->setObjectName(QStringLiteral("TextNb_1"));
   cout_->setAlignment(Qt::AlignRight);
-  placerInterCons(cout_, 4560, 1560, 855, 285);
-  etiquetteInterCons(this, "Label4", QStringLiteral(" Observation"), 6120, 1560, 1335);
+  placerIntervention(cout_, 4560, 1560, 855, 285);
+  etiquetteIntervention(this, "Label4", QStringLiteral(" Observation"), 6120, 1560, 1335);
 
   grille_ = new ui::Grille(this);
   grille_->setObjectName(QStringLiteral("Grid1"));
-  placerInterCons(grille_, 0, 1860, 15255, repro_ ? 2010 : 1875);
+  placerIntervention(grille_, 0, 1860, 15255, repro_ ? 2010 : 1875);
 
   calendrier_ = new ui::FrameCalendrier(this);
   calendrier_->placer(2760, 120, 4095, 2775);

@@ -15,19 +15,6 @@
 #include "EnrOrdo.h"
 #include "FeuilleIntervention.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTextEdit;
-
-namespace korvel::ui {
-class BoiteMasquee;
-class FrameCalendrier;
-class Grille;
-}  // namespace korvel::ui
-
 namespace korvel::sanitaire {
 
 class FeuilleInterventionCons : public FeuilleIntervention {

@@ -1,5 +1,6 @@
 #include "ModuleSanitaire.h"
 
+#include "FeuilleOrdonnance.h"
 #include "Registre.h"
 #include "ReproInterventions.h"
 #include "ReproInterventionsCons.h"
@@ -21,6 +22,10 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(kBatimentsEnr, [] { return new Sanitaire_Bat_Enr; });
   ui::enregistrerFenetre(kListeTroupeau, [] { return new Sanitaire_ListeTroupeau; });
   ui::enregistrerFenetre(kCarnet, [] { return new Sanitaire_Carnet; });
+  ui::enregistrerFenetre(kPrescriptions, [] { return new Sanitaire_Prescriptions; });
+  ui::enregistrerFenetre(kReproPrescriptions, [] { return new Repro_Prescriptions; });
+  ui::enregistrerFenetre(kPrescriptionsCons, [] { return new Sanitaire_Prescriptions_Cons; });
+  ui::enregistrerFenetre(kReproPrescriptionsCons, [] { return new Repro_Prescriptions_Cons; });
   ui::enregistrerFenetre(kInterventions, [] { return new Sanitaire_Interventions; });
   ui::enregistrerFenetre(kReproInterventions, [] { return new Repro_Interventions; });
   ui::enregistrerFenetre(kInterventionsCons, [] { return new Sanitaire_Interventions_Cons; });

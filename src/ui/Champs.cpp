@@ -1,6 +1,7 @@
 #include "Champs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -190,6 +191,13 @@ void afficherTexteEntier(QLineEdit* boite, const QString& texte, int limite) {
   if (!boite) return;
   boite->setMaxLength(std::max(limite, static_cast<int>(texte.size())));
   boite->setText(texte);
+}
+
+void choisirLigneEgale(QComboBox* liste, const std::string& champ) {
+  if (!liste) return;
+  const std::string cherche = rogner(champ);
+  for (int i = 0; i < liste->count(); ++i)
+    if (rogner(liste->itemText(i).toStdString()) == cherche) liste->setCurrentIndex(i);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,9 +15,11 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QKeyEvent;
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -133,6 +135,12 @@ double lireNombre(const QString& texte);
 // enters whole (the box's limit grows to it) so that saving it back loses nothing; a shorter one
 // puts the limit back to `limite`.
 void afficherTexteEntier(QLineEdit* boite, const QString& texte, int limite);
+
+// --- Pick lists set from a stored field -------------------------------------------------------------
+// Selects the row of a pick list whose text, trimmed of blanks, equals the trimmed field: every
+// equal row is selected in turn, so the last one stays selected; with no equal row the list keeps
+// its text and its selection. The field never becomes typed text.
+void choisirLigneEgale(QComboBox* liste, const std::string& champ);
 
 // --- Installation -------------------------------------------------------------------------------
 // The routines of one box, run by an event filter on it:

@@ -26,6 +26,9 @@
 #include "EnrIdentite.h"
 #include "Conversions.h"
 #include <QRadioButton>
+#include <QLabel>
+#include "Listes.h"
+#include "Chemins.h"
 #include "SanitaireInterventions.h"
 
 namespace korvel {
@@ -193,7 +196,7 @@ TEST_F(SaisieIntervention, SavesEachAnimalWithItsLinesItsAgendaAndItsHealthState
   const std::string etatB = test::enregistrement("\\Identite\\Etat.fic", b, kEtat);
   // Counts that do not start at 0.
   test::ajouterEntreeAgenda("01/01/2010", "Divers", "Foire");
-  EXPECT_TRUE(FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier)).ecrire(1, ordo({"Ancienne"})));
+  EXPECT_TRUE(FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier)).ecrire(1, ordo({"Ancienne", V, V, V, "", "", ""})));
   EXPECT_TRUE(ecrireCompteur(compteurs::Ordo, 1));
   const std::string ordoAvant = octets(std::string(compteurs::Ordo.fichier));
   const std::string agendaAvant = octets(std::string(compteurs::Agenda.fichier));
@@ -315,7 +318,7 @@ TEST_F(SaisieIntervention, DeleteTakesTheProvisionalLineOutAndTheSaveSkipsIt) {
   animal("FR1");
   // A saved line 2 of another intervention: the provisional line 2 must not touch it.
   for (int n = 1; n <= 2; ++n)
-    EXPECT_TRUE(FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier)).ecrire(n, ordo({"Autre"})));
+    EXPECT_TRUE(FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier)).ecrire(n, ordo({"Autre", V, V, V, "", "", ""})));
   EXPECT_TRUE(ecrireCompteur(compteurs::Ordo, 2));
   const std::string ordoAvant = octets(std::string(compteurs::Ordo.fichier));
   selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
@@ -383,7 +386,7 @@ TEST_F(SaisieIntervention, AnEmptyRowAsksAndWritesNothing) {
 
 TEST_F(SaisieIntervention, ProvisionalLinesOfAnEarlierRunAreDiscardedAtLoading) {
   animal("FR1");
-  EXPECT_TRUE(FichierEnregistrements<EnrOrdo>(std::string(compteurs::ProvOrdo.fichier)).ecrire(1, ordo({"Oubliée"})));
+  EXPECT_TRUE(FichierEnregistrements<EnrOrdo>(std::string(compteurs::ProvOrdo.fichier)).ecrire(1, ordo({"Oubliée", V, V, V, "", "", ""})));
   EXPECT_TRUE(ecrireCompteur(compteurs::ProvOrdo, 1));
   selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
   Sanitaire_Interventions* f = fiche();
@@ -526,13 +529,60 @@ TEST_F(SaisieIntervention, AFailedWriteStopsTheSaveAndSaysTheEarlierWritesStay) 
   EXPECT_EQ(lireCompteur(compteurs::Medic), 3);
 }
 
+TEST_F(SaisieIntervention, TheKindOptionsTheirListsAndThePlusButtons) {
+  animal("FR1");
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
+  Sanitaire_Interventions* f = fiche();
+  ASSERT_TRUE(f);
+  auto* objets = test::controle<QComboBox>(f, "Combo1_1");
+  auto* label = test::controle<QLabel>(f, "Label1");
+  EXPECT_EQ(label->text(), " Affection - Intervention");
+  EXPECT_EQ(objets->count(), static_cast<int>(lireListe(chemins::Affections).size()));
+
+  test::controle<QRadioButton>(f, "Option1")->click();
+  EXPECT_EQ(label->text(), " Prophylaxies, Vaccinations");
+  EXPECT_EQ(objets->count(), static_cast<int>(lireListe(chemins::Prophylaxie).size()));
+  // "Reproduction" changes neither the label nor the list, and its "+" opens nothing.
+  test::controle<QRadioButton>(f, "Option3")->click();
+  EXPECT_EQ(label->text(), " Prophylaxies, Vaccinations");
+  EXPECT_EQ(objets->count(), static_cast<int>(lireListe(chemins::Prophylaxie).size()));
+  const QStringList chargees = ui::fenetresChargees();
+  test::cliquer(f, "CommandPlus_1");
+  EXPECT_EQ(ui::fenetresChargees(), chargees);
+  test::controle<QRadioButton>(f, "Option2")->click();
+  EXPECT_EQ(label->text(), " Affection -Intervention");
+  test::cliquer(f, "CommandPlus_1");
+  EXPECT_TRUE(ui::estChargee("PropSanitAffections"));
+  EXPECT_EQ(partage::FormAppelante, "PropSanitAffections");
+  ui::decharger("PropSanitAffections");
+
+  // A health contact added with "+" is listed as soon as the sheet is active again.
+  test::cliquer(f, "CommandPlus_0");
+  EXPECT_TRUE(ui::estChargee("PropTiersSanit"));
+  EXPECT_EQ(partage::FormAppelante, "PropTiersSanit");
+  ui::decharger("PropTiersSanit");
+  test::ajouterCarte(compteurs::TiersSanit, "Dr Durand");
+  test::activer(f);
+  test::traiterEvenements();
+  auto* intervenants = test::controle<QComboBox>(f, "Combo1_0");
+  EXPECT_GE(intervenants->findText("Dr Durand"), 0);
+  EXPECT_EQ(partage::FormAppelante, "");
+
+  // "Reproduction" is saved as kind 2.
+  test::controle<QRadioButton>(f, "Option3")->click();
+  remplir(f, "05032010", "Piétin", "");
+  enregistrer(f);
+  EXPECT_EQ(FichierEnregistrements<EnrMedic>("\\Sanitaire\\Medic.fic").lire(1).TypeInter, 2);
+}
+
 // --- The reproduction sheet -----------------------------------------------------------------------
 
 class SaisieInterventionRepro : public SaisieIntervention {
  protected:
   // The females into the reproduction window's grid, the event sheet opened for the first, its type
   // chosen and "Enregistrer avec Intervention sanitaire" clicked.
-  sanitaire::Repro_Interventions* evenement(const std::vector<int>& femelles, int type) {
+  // The females into the reproduction window's grid and the event sheet opened for the first.
+  QWidget* saisie(const std::vector<int>& femelles) {
     repro_ = qobject_cast<repro::Repro*>(ui::afficher("Repro"));
     EXPECT_TRUE(repro_);
     test::traiterEvenements();
@@ -551,11 +601,17 @@ class SaisieInterventionRepro : public SaisieIntervention {
     g->setLigneSel(1);
     repro_->OuvrirSaisieRepro();
     test::traiterEvenements();
-    QWidget* saisie = ui::fenetre("Repro_Saisie");
-    EXPECT_TRUE(saisie);
-    if (!saisie) return nullptr;
-    test::controle<QRadioButton>(saisie, QStringLiteral("Option1_%1").arg(type))->click();
-    test::cliquer(saisie, "Command1_1");
+    QWidget* s = ui::fenetre("Repro_Saisie");
+    EXPECT_TRUE(s);
+    return s;
+  }
+
+  // The same, the event's type chosen and "Enregistrer avec Intervention sanitaire" clicked.
+  sanitaire::Repro_Interventions* evenement(const std::vector<int>& femelles, int type) {
+    QWidget* s = saisie(femelles);
+    if (!s) return nullptr;
+    test::controle<QRadioButton>(s, QStringLiteral("Option1_%1").arg(type))->click();
+    test::cliquer(s, "Command1_1");
     test::traiterEvenements();
     return qobject_cast<sanitaire::Repro_Interventions*>(ui::fenetre(sanitaire::kReproInterventions));
   }
@@ -672,6 +728,23 @@ TEST_F(SaisieInterventionRepro, TheCloseBoxDiscardsTheLinesAndReloadsTheReproduc
   EXPECT_FALSE(existe(compteurs::ProvOrdo.fichier));
   EXPECT_EQ(octets("\\Sanitaire\\Medic.fic"), medic);
   EXPECT_EQ(evenementsListes(), 1);
+}
+
+TEST_F(SaisieInterventionRepro, ALambingTakesTheEventSheetsFemaleAlone) {
+  const int a = animal("FR1");
+  const int b = animal("FR2");
+  QWidget* s = saisie({a, b});
+  ASSERT_TRUE(s);
+  // "Agnelage" asks to confirm the lambing for the sheet's ewe alone.
+  messages().reponses.push_back(true);
+  test::controle<QRadioButton>(s, "Option1_9")->click();
+  ASSERT_TRUE(ui::estChargee("Repro_Saisie"));
+  auto* f = qobject_cast<sanitaire::Repro_Interventions*>(ui::afficher(sanitaire::kReproInterventions));
+  ASSERT_TRUE(f);
+  EXPECT_EQ(test::texteBoite(test::controle(f, "Combo1_1")), "Agnelage avec intervention");
+  ASSERT_EQ(f->femelles().size(), 1u);
+  EXPECT_EQ(f->femelles()[0].numNational, "FR1");
+  EXPECT_FALSE(ui::estChargee("Repro_Saisie"));
 }
 
 }  // namespace essai_interventions

@@ -1,0 +1,83 @@
+// The correction of a group from its consultation sheet on a full-size farm: 32,767 animals, each
+// with its first placement and its first weighing. Measured: a group of 100 animals (the last ones
+// of the files, so that every search runs to the end) takes a new lot, which rewrites each animal's
+// identity, first placement and first weighing; against reading the raw bytes of the three files.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Chemins.h"
+#include "Compteur.h"
+#include "CorrectionGroupe.h"
+#include "FermeComplete.h"
+#include "FichierEnregistrements.h"
+#include "Initialisation.h"
+#include "Partage.h"
+#include "Rapport.h"
+#include "Texte.h"
+
+namespace fs = std::filesystem;
+
+namespace korvel::bench {
+namespace {
+
+constexpr int kGroupe = 100;
+
+void LectureBruteTroisFichiers(benchmark::State& state) {
+  Meilleur m(state);
+  for (auto _ : state) {
+    const auto p = m.passage();
+    benchmark::DoNotOptimize(lireBrut({chemins::Identites, compteurs::AnimLots.fichier, compteurs::Viande.fichier}));
+  }
+}
+BENCHMARK(LectureBruteTroisFichiers)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+
+void CorrectionGroupeCentAnimaux(benchmark::State& state) {
+  std::vector<int> numeros;
+  for (int n = ferme::kAnimaux - kGroupe + 1; n <= ferme::kAnimaux; ++n) numeros.push_back(n);
+  entree::SaisieAnimal chargee;
+  chargee.lot = rogner(FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(numeros.front()).Lot);
+  entree::SaisieAnimal saisie = chargee;
+  saisie.lot = "0007 Finition";
+  Meilleur m(state);
+  for (auto _ : state) {
+    entree::BilanGroupe bilan;
+    const auto p = m.passage();
+    const Resultat r = entree::enregistrerCorrectionGroupe(numeros, chargee, saisie, bilan);
+    if (!r || bilan.animaux.size() != static_cast<std::size_t>(kGroupe)) state.SkipWithError("correction en échec");
+  }
+  // The last animal's first weighing, at the end of the file, did take the lot.
+  if (rogner(FichierEnregistrements<EnrViande>(std::string(compteurs::Viande.fichier)).lire(ferme::kAnimaux).Lot) !=
+      "0007 Finition")
+    state.SkipWithError("pesée non corrigée");
+}
+BENCHMARK(CorrectionGroupeCentAnimaux)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+
+}  // namespace
+}  // namespace korvel::bench
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  const fs::path dossier = fs::temp_directory_path() / ("korvel-bench-correction-groupe-" + std::to_string(getpid()));
+  fs::remove_all(dossier);
+  fs::create_directories(dossier);
+  fs::current_path(dossier);
+  if (!korvel::preparerDonnees()) return 2;
+  korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::ferme::ecrireTroupeau();
+  korvel::bench::ferme::ecrirePeseesTroupeau();
+
+  using korvel::bench::Comparaison;
+  const int statut = korvel::bench::executer(
+      argc, argv, {Comparaison{"CorrectionGroupeCentAnimaux", "LectureBruteTroisFichiers", 5, 300}});
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dossier);
+  return statut;
+}

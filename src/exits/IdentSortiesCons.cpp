@@ -1,0 +1,53 @@
+#include "IdentSortiesCons.h"
+
+#include <QPushButton>
+
+#include "Chemins.h"
+#include "FichierEnregistrements.h"
+#include "Partage.h"
+
+namespace korvel::sorties {
+
+Ident_Sorties_Cons::Ident_Sorties_Cons(QWidget* parent) : FicheSortie(Modele::Consultation, parent) {
+  setObjectName(QStringLiteral("Ident_Sorties_Cons"));
+}
+
+void Ident_Sorties_Cons::chargement() {
+  chargementCommun();
+  const int n = partage::NumAnimalCourant;
+  if (!animalEnregistre(n)) {
+    command1_->setEnabled(false);
+    return;
+  }
+  numero_ = n;
+  afficherSortie(FichierEnregistrements<EnrSortie>(chemins::Sorties).lire(n));
+}
+
+void Ident_Sorties_Cons::enregistrer() {
+  if (numero_ < 1 || !dateSortieSaisie()) return;
+  PlanSortie plan;
+  plan.animal = numero_;
+  plan.sortie = lireSortie();
+  if (const Resultat r = enregistrerSortie(plan); !r) {
+    signalerEchec(r);
+    return;
+  }
+  fermer();
+}
+
+void Ident_Sorties_Cons::AnnulerSortie() {
+  if (numero_ < 1) return;
+  if (const Resultat r = annulerSortie(numero_, lireSortie()); !r) {
+    signalerEchec(r);
+    return;
+  }
+  fermer();
+}
+
+void Ident_Sorties_Cons::OuvrirFicheEntree() {
+  if (numero_ < 1) return;
+  partage::NumAnimalCourant = static_cast<std::int16_t>(numero_);
+  ui::OuvrirFenetre(QStringLiteral("Ident_Entrées_Cons"));
+}
+
+}  // namespace korvel::sorties

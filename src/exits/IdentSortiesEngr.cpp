@@ -1,0 +1,31 @@
+#include "IdentSortiesEngr.h"
+
+#include <QPushButton>
+
+#include "Chemins.h"
+#include "FichierEnregistrements.h"
+#include "Partage.h"
+
+namespace korvel::sorties {
+
+Ident_Sorties_Engr::Ident_Sorties_Engr(QWidget* parent) : FicheSortie(Modele::Lot, parent) {
+  setObjectName(QStringLiteral("Ident_Sorties_Engr"));
+}
+
+void Ident_Sorties_Engr::chargement() {
+  chargementCommun();
+  const int n = partage::NumAnimalCourant;
+  if (!animalEnregistre(n)) {
+    command1_->setEnabled(false);
+    return;
+  }
+  numero_ = n;
+  const EnrIdentite e = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n);
+  afficherIdentite(e);
+  // The animals gone out and the males and females remaining: the batch's own counters.
+  restants_ = etatLot(e.EtatGroupe);
+}
+
+void Ident_Sorties_Engr::enregistrer() { enregistrerLot(); }
+
+}  // namespace korvel::sorties
