@@ -1,10 +1,15 @@
 #include "ModuleSanitaire.h"
 
+#include "FeuilleOrdonnance.h"
 #include "Registre.h"
+#include "ReproInterventions.h"
+#include "ReproInterventionsCons.h"
 #include "Sanitaire.h"
 #include "SanitaireBatEnr.h"
 #include "SanitaireBatiments.h"
 #include "SanitaireCarnet.h"
+#include "SanitaireInterventions.h"
+#include "SanitaireInterventionsCons.h"
 #include "SanitaireListeTroupeau.h"
 #include "SanitaireParametres.h"
 
@@ -17,6 +22,14 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(kBatimentsEnr, [] { return new Sanitaire_Bat_Enr; });
   ui::enregistrerFenetre(kListeTroupeau, [] { return new Sanitaire_ListeTroupeau; });
   ui::enregistrerFenetre(kCarnet, [] { return new Sanitaire_Carnet; });
+  ui::enregistrerFenetre(kPrescriptions, [] { return new Sanitaire_Prescriptions; });
+  ui::enregistrerFenetre(kReproPrescriptions, [] { return new Repro_Prescriptions; });
+  ui::enregistrerFenetre(kPrescriptionsCons, [] { return new Sanitaire_Prescriptions_Cons; });
+  ui::enregistrerFenetre(kReproPrescriptionsCons, [] { return new Repro_Prescriptions_Cons; });
+  ui::enregistrerFenetre(kInterventions, [] { return new Sanitaire_Interventions; });
+  ui::enregistrerFenetre(kReproInterventions, [] { return new Repro_Interventions; });
+  ui::enregistrerFenetre(kInterventionsCons, [] { return new Sanitaire_Interventions_Cons; });
+  ui::enregistrerFenetre(kReproInterventionsCons, [] { return new Repro_Interventions_Cons; });
 }
 
 }  // namespace korvel::sanitaire

@@ -60,14 +60,6 @@ QLabel* etiquetteMedic(QWidget* parent, const QString& texte, int gauche, int ha
 
 std::string texteDe(const QLineEdit* b) { return b->text().toStdString(); }
 
-// The row of a pick list whose trimmed label equals the trimmed field: the last equal row is
-// chosen; with none the list keeps its choice.
-void choisirParChamp(QComboBox* c, const std::string& champ) {
-  const std::string cherche = rogner(champ);
-  for (int i = 0; i < c->count(); ++i)
-    if (rogner(c->itemText(i).toStdString()) == cherche) c->setCurrentIndex(i);
-}
-
 }  // namespace
 
 PropSanitMedicaments::PropSanitMedicaments(QWidget* parent) : ui::Feuille(parent) {
@@ -365,11 +357,11 @@ void PropSanitMedicaments::AfficherMedicament() {
   auto mettre = [](QLineEdit* b, const std::string& s) { b->setText(q(rogner(s))); };
   mettre(textes_[0], m.Nom);
   mettre(textes_[1], m.MatiereActive);
-  choisirParChamp(choix_[0], m.Administration);
-  choisirParChamp(choix_[1], m.Conditionnement);
+  ui::choisirLigneEgale(choix_[0], m.Administration);
+  ui::choisirLigneEgale(choix_[1], m.Conditionnement);
   mettre(quantites_[0], m.Quantite);
-  choisirParChamp(choix_[2], m.Unite);
-  choisirParChamp(choix_[3], m.Par);
+  ui::choisirLigneEgale(choix_[2], m.Unite);
+  ui::choisirLigneEgale(choix_[3], m.Par);
   mettre(quantites_[1], m.FoisParJour);
   options_[frequenceTousLes(m.ModeFrequence) ? 1 : 0]->setChecked(true);
   mettre(quantites_[2], m.Jours);
@@ -378,9 +370,9 @@ void PropSanitMedicaments::AfficherMedicament() {
   mettre(quantites_[5], m.TraitesEliminees);
   usages_[0]->setChecked(usagePreventif(m.Usage));
   usages_[1]->setChecked(usageCuratif(m.Usage));
-  choisirParChamp(choix_[4], m.Indications);
+  ui::choisirLigneEgale(choix_[4], m.Indications);
   observations_->setPlainText(q(rogner(m.Observations)));
-  choisirParChamp(choix_[5], m.Fournisseur);
+  ui::choisirLigneEgale(choix_[5], m.Fournisseur);
   mettre(textes_[2], m.Facture);
   dates_[0]->setTexteOuVider(q(rogner(m.DateAchat)));
   mettre(quantites_[6], m.CoutUnitaire);

@@ -230,14 +230,7 @@ Repro_Entrees::Repro_Entrees(QWidget* parent) : ui::Feuille(parent) {
     heure_->vider();
     ui::equiper(heure_)->reprendreFocus();
   });
-  for (int k = 0; k < 4; ++k) {
-    QLineEdit* b = texte_[k];
-    ui::installerChampTexte(b)->surTouche([b](int cle) {
-      if (cle != Qt::Key_Backspace && cle != Qt::Key_Delete && cle != Qt::Key_Cancel) return false;
-      b->setText(QString());
-      return true;
-    });
-  }
+  for (int k = 0; k < 4; ++k) ui::installerChampEffacable(texte_[k]);
   for (int k = 0; k < 8; ++k) {
     ui::ReglesChamp* r = k >= 6 ? ui::installerChampNombre(nb_[k]) : ui::installerChampChiffres(nb_[k]);
     if (k >= 6)

@@ -1,5 +1,7 @@
 #include "ActesAgenda.h"
 
+#include "ChampsBruts.h"
+#include "Codec.h"
 #include "Compteur.h"
 #include "EnrAgenda.h"
 #include "FichierEnregistrements.h"
@@ -12,10 +14,14 @@ namespace korvel {
 std::vector<int> entreesAgendaDeActe(std::string_view genre, int numActe) {
   std::vector<int> entrees;
   if (numActe == 0) return entrees;
-  const std::string cherche = rogner(genre);
-  parcourirCompte<EnrAgenda>(compteurs::Agenda, [&](int n, const EnrAgenda& e) {
-    if (e.NumActe == numActe && rogner(e.Genre) == cherche) entrees.push_back(n);
-  });
+  // The act's number is read from the bytes of each entry; the kind is compared only where it matches.
+  static const Champ<EnrAgenda>& champActe = champ<EnrAgenda>("NumActe");
+  static const Champ<EnrAgenda>& champGenre = champ<EnrAgenda>("Genre");
+  const std::string cherche = versCp1252(rogner(genre));
+  FichierEnregistrements<EnrAgenda>(std::string(compteurs::Agenda.fichier))
+      .parcourirOctets(nombreLisible(compteurs::Agenda), [&](int n, const char* slot) {
+        if (entierBrut(slot, champActe) == numActe && texteBrut(slot, champGenre, true) == cherche) entrees.push_back(n);
+      });
   return entrees;
 }
 

@@ -1,6 +1,7 @@
 #include "Champs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <algorithm>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -192,6 +193,13 @@ void afficherTexteEntier(QLineEdit* boite, const QString& texte, int limite) {
   boite->setText(texte);
 }
 
+void choisirLigneEgale(QComboBox* liste, const std::string& champ) {
+  if (!liste) return;
+  const std::string cherche = rogner(champ);
+  for (int i = 0; i < liste->count(); ++i)
+    if (rogner(liste->itemText(i).toStdString()) == cherche) liste->setCurrentIndex(i);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 ReglesChamp::ReglesChamp(QWidget* boite) : QObject(boite), boite_(boite), classe_(boite->metaObject()) {
@@ -305,6 +313,17 @@ ReglesChamp* installerChampTexte(QLineEdit* boite) {
   ReglesChamp* r = reglesDeBase(boite);
   if (!premiereFois(r, "korvelTexte")) return r;
   r->surSortie([boite] { RetablirCouleurChamp(boite); });
+  return r;
+}
+
+ReglesChamp* installerChampEffacable(QLineEdit* boite) {
+  ReglesChamp* r = installerChampTexte(boite);
+  if (!premiereFois(r, "korvelEffacable")) return r;
+  r->surTouche([boite](int cle) {
+    if (cle != Qt::Key_Backspace && cle != Qt::Key_Delete && cle != Qt::Key_Cancel) return false;
+    boite->setText(QString());
+    return true;
+  });
   return r;
 }
 

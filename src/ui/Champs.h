@@ -15,9 +15,11 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QKeyEvent;
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -134,6 +136,12 @@ double lireNombre(const QString& texte);
 // puts the limit back to `limite`.
 void afficherTexteEntier(QLineEdit* boite, const QString& texte, int limite);
 
+// --- Pick lists set from a stored field -------------------------------------------------------------
+// Selects the row of a pick list whose text, trimmed of blanks, equals the trimmed field: every
+// equal row is selected in turn, so the last one stays selected; with no equal row the list keeps
+// its text and its selection. The field never becomes typed text.
+void choisirLigneEgale(QComboBox* liste, const std::string& champ);
+
 // --- Installation -------------------------------------------------------------------------------
 // The routines of one box, run by an event filter on it:
 //  - on focus in, the entry routines;
@@ -183,6 +191,9 @@ ReglesChamp* equiper(QWidget* boite);
 
 // Colours on entering and leaving, Enter as Tab.
 ReglesChamp* installerChampTexte(QLineEdit* boite);
+// A text box that Backspace, Delete or Cancel (key code 3) empty whole (EffacerChampAuClavier): the
+// text box's routines and that key rule.
+ReglesChamp* installerChampEffacable(QLineEdit* boite);
 // A number box: the text box's routines and the number filter.
 ReglesChamp* installerChampNombre(QLineEdit* boite, bool boite1 = false);
 // A country-code box: colours on entering, Enter as Tab, the filter, and the check on leaving.

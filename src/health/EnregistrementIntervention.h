@@ -1,0 +1,63 @@
+#pragma once
+// The save of a new health intervention on animals, apart from its sheets: one EnrMedic per animal
+// (\Sanitaire\Medic.fic), each with its own copy of every prescription line (\Sanitaire\OrdoMedic.fic,
+// numbered animal after animal, all carrying the prescription number), and
+//  - on the health sheet, the planning of each animal (PlanificationSanitaire.h): its reminder,
+//    treatment and withdrawal days in the agenda, and its health state when a withdrawal results;
+//  - on the reproduction sheet, the link of the reproduction event just saved (the last record of
+//    \Sanitaire\Repro.fic) to the last intervention and the last line written.
+// Every number the save needs is taken, and checked to fit, before the first write; the count files
+// are written after every record (Medic, provisional lines back to 0, lines, agenda).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LignesOrdonnance.h"
+#include "Resultat.h"
+
+namespace korvel::sanitaire {
+
+// An animal of the intervention, as the grid it comes from lists it.
+struct AnimalIntervention {
+  int numAnimal = 0;        // its record number in the parallel animal files
+  std::string numNational;
+  std::string bande;        // the band as listed ("07")
+  std::string nom;          // EnrMedic.Nom (the name, or the order text of a reproduction event)
+  std::string lot;
+};
+
+// The animal a grid row names, when its first cell's number is 1 to 32,767; else none (an empty
+// row, or a number no animal file can hold).
+bool animalValable(int numAnimal);
+// The animal number of a cell's text: its numeric value rounded, 0 when it is not 1 to 32,767.
+int numeroAnimal(std::string_view cellule);
+
+struct SaisieIntervention {
+  std::string date;          // as the date box shows it
+  std::int16_t type = 1;     // 0 prophylaxis, 1 affection, 2 reproduction
+  std::string intervenant;
+  std::string objet;
+  std::string ordonnance;
+  std::string cout;
+  std::string analyses;      // first 200 characters
+  std::string observation;   // first 200 characters
+  std::vector<AnimalIntervention> animaux;  // the animals that get a record, in grid order
+  std::vector<LigneOrdonnance> lignes;      // the provisional lines to copy, in record order
+  bool planifier = true;     // the agenda entries and the health state (the health sheet)
+  bool lier = false;         // the link into the last reproduction event (the reproduction sheet)
+};
+
+struct BilanIntervention {
+  int premiere = 0, derniere = 0;  // the EnrMedic records written
+  int derniereLigne = 0;           // the last line of OrdoMedic.fic written, 0 none
+  int entreesAgenda = 0;           // agenda entries written
+  int evenementLie = 0;            // the record of Repro.fic linked, 0 none
+};
+
+// The save, the checks of the sheets done (affection, prescription number, date, animals). Refused
+// with nothing written when a file cannot number what the save needs. A failed write stops the save
+// with the store's message naming the file and saying that the records written before it stay.
+Resultat enregistrerIntervention(const SaisieIntervention& s, BilanIntervention& bilan);
+
+}  // namespace korvel::sanitaire

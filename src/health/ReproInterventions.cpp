@@ -1,0 +1,99 @@
+#include "ReproInterventions.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+
+#include "FeuilleEvenementRepro.h"
+#include "Grille.h"
+#include "Partage.h"
+#include "Registre.h"
+#include "Repro.h"
+#include "Sanitaire.h"
+
+namespace korvel::sanitaire {
+namespace {
+
+// The event types whose intervention is preset.
+constexpr int kAvortement = 7, kSevrage = 8, kAgnelage = 9;
+
+// What the event sheet says of the event just saved: its type and its female.
+struct EvenementSaisi {
+  int type = 0;
+  QString femelle;
+};
+
+EvenementSaisi evenementSaisi() {
+  auto* saisie = dynamic_cast<repro::FeuilleEvenementRepro*>(ui::fenetre(repro::kNomSaisie));
+  if (!saisie) return {};
+  return {saisie->typeChoisi(), saisie->femelle()};
+}
+
+void rechargerRepro() {
+  if (repro::Repro* r = repro::fenetreRepro()) r->Recharge();
+}
+
+}  // namespace
+
+Repro_Interventions::Repro_Interventions(QWidget* parent)
+    : FeuilleInterventionSaisie(kReproInterventions, kTitreReproInterventions, true, kInterventions,
+                                kReproPrescriptions, parent) {
+  gaucheTwips_ = 45;
+  hautTwips_ = 435;
+  hauteurTwips_ = 3855;
+  // The "+" buttons have no action on this sheet.
+}
+
+void Repro_Interventions::chargement() {
+  rechargerRepro_ = partage::AvecInterventionSanitaire == -1;
+  FeuilleInterventionSaisie::chargement();
+  if (ui::fenetre(objectName()) != this) return;
+
+  // The event's females, once: the rows of the grid of females that name an animal; a lambing is
+  // recorded for the event sheet's female alone.
+  const EvenementSaisi ev = evenementSaisi();
+  if (repro::Repro* r = repro::fenetreRepro()) {
+    const ui::Grille& g = *r->grille2();
+    for (int l = 1; l < g.lignes(); ++l) {
+      const repro::FemelleChoisie f = repro::femelleDeLigne(g, l);
+      const int numero = numeroAnimal(f.animal);
+      if (!animalValable(numero)) continue;
+      if (ev.type == kAgnelage && g.texte(l, 2).trimmed() != ev.femelle) continue;
+      femelles_.push_back({numero, f.numNational, f.bande, f.ordre, f.lot});
+    }
+  }
+  if (ev.type == kAvortement)
+    combo_[1]->setEditText(QStringLiteral("Avortement"));
+  else if (ev.type == kSevrage)
+    combo_[1]->setEditText(QStringLiteral("Sevrage"));
+  else if (ev.type == kAgnelage)
+    combo_[1]->setEditText(QStringLiteral("Agnelage avec intervention"));
+  ui::decharger(repro::kNomSaisie);
+}
+
+void Repro_Interventions::preparerGrille() { preparerGrilleOrdonnance(*grille_, 600, 600, true); }
+
+void Repro_Interventions::closeEvent(QCloseEvent* e) {
+  fermetureVoulue_ = true;
+  FeuilleInterventionSaisie::closeEvent(e);
+}
+
+void Repro_Interventions::apresRefus() {
+  // The event is saved: its sheet closes and the reproduction window is reloaded, as the event
+  // save would have done without this sheet.
+  if (!rechargerRepro_) return;
+  ui::decharger(repro::kNomSaisie);
+  rechargerRepro();
+}
+
+void Repro_Interventions::apresEnregistrement(const BilanIntervention&) {
+  if (partage::AvecInterventionSanitaire == -1) partage::AvecInterventionSanitaire = 0;
+  fermetureVoulue_ = true;
+}
+
+void Repro_Interventions::dechargement() {
+  FeuilleInterventionSaisie::dechargement();
+  // The reload the event save left to this sheet, once, when the sheet closes by itself.
+  if (rechargerRepro_ && fermetureVoulue_) rechargerRepro();
+}
+
+}  // namespace korvel::sanitaire

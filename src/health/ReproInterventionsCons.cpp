@@ -1,0 +1,60 @@
+#include "ReproInterventionsCons.h"
+
+#include <QPushButton>
+#include <cmath>
+
+#include "Conversions.h"
+#include "FenetresTypes.h"
+#include "Grille.h"
+#include "InterventionsSanitaires.h"
+#include "Messages.h"
+#include "Partage.h"
+#include "Registre.h"
+#include "Texte.h"
+
+namespace korvel::sanitaire {
+
+Repro_Interventions_Cons::Repro_Interventions_Cons(QWidget* parent)
+    : FeuilleInterventionCons(kReproInterventionsCons, kTitreReproInterventionsCons, true, parent) {
+  connect(grille_, &ui::Grille::doubleClic, this, [this](int ligne, int) { OuvrirLigne(ligne); });
+  connect(prescriptions_, &QPushButton::clicked, this, [this] { Prescriptions(); });
+}
+
+void Repro_Interventions_Cons::chargement() { FeuilleInterventionCons::chargement(); }
+
+void Repro_Interventions_Cons::dechargement() {
+  ui::FermerFenetresFilles({kReproPrescriptionsCons, QStringLiteral("Repro_Saisie_Cons")});
+}
+
+QString Repro_Interventions_Cons::legende(const EnrMedic& e) const {
+  return kTitreReproInterventionsCons + partage::SuffixeTitre + QStringLiteral("  Animal : ") +
+         q(rogner(e.NumNational)) + QStringLiteral("  ") + QString::number(e.Bande) + QStringLiteral("  ") +
+         q(rogner(e.Nom)) + QStringLiteral("  Lot : ") + q(rogner(e.Lot));
+}
+
+void Repro_Interventions_Cons::preparerGrilleChargement() { preparerGrilleOrdonnance(*grille_, 600, 600, true); }
+void Repro_Interventions_Cons::preparerGrilleSuppression() { preparerGrilleOrdonnance(*grille_, 600, 600, true); }
+
+void Repro_Interventions_Cons::OuvrirLigne(int ligne) {
+  if (ligne < 1 || ligne >= grille_->lignes()) return;
+  grille_->setLigne(ligne);
+  const double n = valeurNumerique(grille_->texte(ligne, OrdoNumero).toStdString());
+  partage::NumOrdoCourant = static_cast<std::int16_t>(std::clamp(std::lround(n), 0L, 32767L));
+  if (partage::NumOrdoCourant != 0) ui::OuvrirFenetre(kReproPrescriptionsCons);
+}
+
+void Repro_Interventions_Cons::Prescriptions() {
+  if (QWidget* w = ui::OuvrirFenetre(kReproPrescriptionsCons)) w->move(ui::twipsEnPixels(2000), ui::twipsEnPixels(500));
+}
+
+void Repro_Interventions_Cons::Enregistrer() {
+  if (!saisieAcceptee(false)) return;
+  const EnrMedic e = enregistrementCorrige(2);
+  if (const Resultat r = ecrireIntervention(numero_, e); !r) {
+    ui::erreur(this, q(r.message));
+    return;
+  }
+  ui::decharger(objectName());
+}
+
+}  // namespace korvel::sanitaire
