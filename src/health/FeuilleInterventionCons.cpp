@@ -30,11 +30,6 @@
 #include "Texte.h"
 
 namespace korvel::sanitaire {
-namespace {
-
-bool dateTapee(std::string_view d) { return valeurNumerique(d) > 0; }
-
-}  // namespace
 
 FeuilleInterventionCons::FeuilleInterventionCons(const QString& nom, const QString& titre, bool repro, QWidget* parent)
     : FeuilleIntervention(nom, titre, repro, repro, parent) {}
@@ -121,14 +116,7 @@ bool FeuilleInterventionCons::saisieAcceptee(bool planifie) {
   }
   // The treatment dates of the lines are weighed against the intervention date, and a planned milk
   // withdrawal may count its days from it: such lines need a date.
-  const std::vector<EnrOrdo> lignes = lignesDeLaGrille(*grille_);
-  bool besoin = false;
-  if (planifie) {
-    besoin = dateInterventionRequise(dateIntervention(), lignes);
-  } else if (!lireDate(dateIntervention())) {
-    for (const EnrOrdo& o : lignes)
-      if (dateTapee(o.DebutTraitement) || dateTapee(o.FinTraitement)) besoin = true;
-  }
+  const bool besoin = dateInterventionRequise(dateIntervention(), lignesDeLaGrille(*grille_), planifie);
   if (besoin) {
     ui::erreur(this, kMessageCompleterDate);
     return false;

@@ -475,7 +475,8 @@ bool FeuilleOrdonnance::EnregistrerOrdonnance() {
   stockee.Observations = observationStockee(affichee.Observations);
   if (variante_.consultation) {
     // Without a line the sheet writes nothing and closes.
-    if (ligne_ > 0) {
+    const bool avecLigne = ligne_ > 0;
+    if (avecLigne) {
       EnrOrdo ecrite;
       if (const Resultat r = reecrireLigneEnregistree(ligne_, stockee, ecrite); !r) {
         ui::erreur(this, q(r.message));
@@ -485,7 +486,7 @@ bool FeuilleOrdonnance::EnregistrerOrdonnance() {
       afficherAvecHote(static_cast<std::int16_t>(ligne_), ecrite);
     }
     ui::FermerFenetre(this);
-    return ligne_ > 0;
+    return avecLigne;
   }
   // The line goes to the intervention sheet being entered: without it the line would be seen by no
   // grid and carried unseen by the next intervention.

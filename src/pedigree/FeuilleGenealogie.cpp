@@ -214,6 +214,12 @@ void FeuilleGenealogie::chargerReproducteurs() {
   libererModeles();
 }
 
+void FeuilleGenealogie::chargerBeliers() {
+  ModeleReproducteurs* beliers = nouveauModele(compteurs::ReproMales);
+  for (int i = 2; i < 28; i += 4) arbre_.lierPaire(i, beliers);
+  libererModeles();
+}
+
 ModeleReproducteurs* FeuilleGenealogie::nouveauModele(const Compteur& registre) {
   auto* m = new ModeleReproducteurs(this);
   m->remplir(listerReproducteurs(registre));
@@ -265,7 +271,7 @@ void FeuilleGenealogie::RechargerReproducteurs() {
   const int i = indexComboPlus_ - indexComboPlus_ % 2;
   arbre_.lierPaire(i, nouveauModele(estCadreMere(i) ? compteurs::ReproFem : compteurs::ReproMales));
   libererModeles();
-  indexComboPlus_ = -1;
+  if (!(garderPaireBrebis_ && estCadreMere(i))) indexComboPlus_ = -1;
 }
 
 void FeuilleGenealogie::OuvrirListeRaces(int i) {

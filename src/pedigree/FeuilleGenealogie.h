@@ -84,9 +84,16 @@ class FeuilleGenealogie : public ui::Feuille {
   void chargerListeRaces();
   // Every dam pair with the live ewes, every sire pair with the live rams, in record order.
   void chargerReproducteurs();
+  // Every sire pair with the live rams, in record order; the dam pairs keep no list.
+  void chargerBeliers();
   // A stored pedigree: captions, "Inscr" boxes, numbers and names as text only (no choice), the
   // litter rank and the remark.
   void afficherGenea(const EnrGenea& g);
+
+  ArbreGenealogie& arbre() { return arbre_; }
+  // After a reload of the ewes the dam's pair stays remembered, so that every later activation
+  // reloads it again (the lamb pedigree sheet); by default any reload forgets the pair.
+  bool garderPaireBrebis_ = false;
 
   bool event(QEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;

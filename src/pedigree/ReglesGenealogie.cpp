@@ -1,6 +1,7 @@
 #include "ReglesGenealogie.h"
 
 #include "Champs.h"
+#include "Compteur.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
@@ -66,6 +67,16 @@ AnimalGenealogie lireCourAnimal() {
   a.ordre = v[3];
   a.reserve = v[4];
   return a;
+}
+
+Resultat verifierAnimalDuRegistre(const AnimalGenealogie& animal) {
+  if (animal.numero < 1 || animal.numero > dernierEnregistrement(compteurs::Identites))
+    return Resultat::echec("Aucun animal n'est désigné : la généalogie n'est pas enregistrée");
+  const EnrIdentite id = FichierEnregistrements<EnrIdentite>(std::string(compteurs::Identites.fichier)).lire(animal.numero);
+  if (estSupprime(id.NumNational) || rogner(texteEcrit(id.NumNational)) != rogner(animal.numNational))
+    return Resultat::echec("L'animal " + rogner(animal.numNational) +
+                           " n'est pas dans le registre à sa place : la généalogie n'est pas enregistrée");
+  return Resultat::reussite();
 }
 
 EnrAscendant ascendantDeSaisie(const SaisiePosition& p) {

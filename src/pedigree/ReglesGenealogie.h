@@ -71,6 +71,10 @@ struct AnimalGenealogie {
 };
 // Reads the hand-off file; a missing file gives empty values and number 0.
 AnimalGenealogie lireCourAnimal();
+// Whether `animal` names a live animal of the register that bears its national number (both
+// trimmed); refused with its message otherwise (number 0, past the register, deleted, another
+// animal at that number).
+Resultat verifierAnimalDuRegistre(const AnimalGenealogie& animal);
 
 // --- The record a save writes ------------------------------------------------------------------
 // What the controls of one position hold.

@@ -2,6 +2,8 @@
 
 #include "Registre.h"
 #include "ReproEntrees.h"
+#include "ReproEntreesCons.h"
+#include "ReproGenealogie.h"
 #include "Repro.h"
 #include "ReproListeTroupeau.h"
 #include "ReproSevrage.h"
@@ -21,6 +23,8 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(kNomSaisieCons, [] { return new Repro_Saisie_Cons; });
   ui::enregistrerFenetre(kNomListeBeliers, [] { return new Repro_ListeTaureaux; });
   ui::enregistrerFenetre(kNomAgnelage, [] { return new Repro_Entrees; });
+  ui::enregistrerFenetre(kNomAgnelageCons, [] { return new Repro_Entrees_Cons; });
+  ui::enregistrerFenetre(kNomGenealogieAgnelage, [] { return new Repro_Genealogie; });
 }
 
 }  // namespace korvel::repro

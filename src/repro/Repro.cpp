@@ -36,6 +36,7 @@
 #include "Listes.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
+#include "ReproEntreesCons.h"
 #include "ReproListeTroupeau.h"
 #include "RetourFenetre.h"
 #include "Partage.h"
@@ -292,8 +293,13 @@ void Repro::construireMenus() {
   };
   auto separateur = [](QMenu* m, const char* nom) { m->addSeparator()->setObjectName(QString::fromUtf8(nom)); };
   fiche_ = item(menuFlot_, "MenuFlotFiche", QStringLiteral("Fiche d'agnelage"));
-  fiche_->setProperty("korvelCible", QStringLiteral("Repro_Entrées_Cons"));
-  connect(fiche_, &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("Repro_Entrées_Cons")); });
+  fiche_->setProperty("korvelCible", kNomAgnelageCons);
+  connect(fiche_, &QAction::triggered, this, [] {
+    // An open consultation (or one an exit sheet loaded unseen) shows the lambing now chosen.
+    if (auto* cons = qobject_cast<Repro_Entrees_Cons*>(ui::fenetre(kNomAgnelageCons)))
+      cons->afficherAgnelage(partage::NumReproCourant);
+    ui::OuvrirFenetre(kNomAgnelageCons);
+  });
   animal_ = item(menuFlot_, "MenuFlotAnimal", QStringLiteral("Evénements Animal"));
   connect(animal_, &QAction::triggered, this, [this] { EvenementsAnimal(); });
   separateur(menuFlot_, "MenuFlotSepar10");

@@ -17,6 +17,7 @@
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Champs.h"
+#include "CombosAgnelage.h"
 #include "Chemins.h"
 #include "Conversions.h"
 #include "EditeursListes.h"
@@ -53,20 +54,6 @@ QString editeurAgnelage(int i) {
   }
 }
 
-void remplir(QComboBox* c, const std::vector<entree::Element>& elements) {
-  const QSignalBlocker bloque(c);
-  c->clear();
-  for (const entree::Element& e : elements) c->addItem(q(e.texte), e.donnee ? QVariant(*e.donnee) : QVariant());
-  c->setCurrentIndex(-1);
-  c->setEditText(QString());
-}
-
-void mettreTexte(QComboBox* c, const QString& texte) {
-  const QSignalBlocker bloque(c);
-  c->setCurrentIndex(c->findText(texte));
-  c->setEditText(texte);
-}
-
 Repro_Saisie* feuilleEvenement() { return qobject_cast<Repro_Saisie*>(ui::fenetre(kNomSaisie)); }
 
 EvenementAgnelage evenementDe(const Repro_Saisie& f) {
@@ -78,6 +65,20 @@ EvenementAgnelage evenementDe(const Repro_Saisie& f) {
 std::string s(const QString& t) { return t.toStdString(); }
 
 }  // namespace
+
+BrebisAgnelage brebisChoisieDansRepro() {
+  BrebisAgnelage b;
+  if (Repro* r = fenetreRepro()) {
+    ui::Grille& g = *r->grille2();
+    const int l = g.ligneSel();
+    if (l >= 1 && l < g.lignes()) {
+      g.setLigne(l);
+      b.ligne = femelleDeLigne(g, l);
+      b.race = s(g.texte(l, 16));
+    }
+  }
+  return b;
+}
 
 Repro_Entrees::Repro_Entrees(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kNomAgnelage);
@@ -282,15 +283,15 @@ bool Repro_Entrees::event(QEvent* e) {
 
 void Repro_Entrees::remplirRaces() {
   const entree::Races r = entree::listeRaces(false, entree::raceParDefaut());
-  remplir(combo1_[1], r.elements);
-  if (r.parDefaut) mettreTexte(combo1_[1], q(*r.parDefaut));
+  remplirListeAgnelage(combo1_[1], r.elements);
+  if (r.parDefaut) afficherTexteListe(combo1_[1], q(*r.parDefaut));
 }
 
-void Repro_Entrees::remplirIntervenants() { remplir(combo1_[3], entree::listeTiers(compteurs::TiersSanit, false)); }
+void Repro_Entrees::remplirIntervenants() { remplirListeAgnelage(combo1_[3], entree::listeTiers(compteurs::TiersSanit, false)); }
 
-void Repro_Entrees::remplirCategories() { remplir(combo1_[4], entree::listeReference(chemins::Categories, true)); }
+void Repro_Entrees::remplirCategories() { remplirListeAgnelage(combo1_[4], entree::listeReference(chemins::Categories, true)); }
 
-void Repro_Entrees::remplirLots() { remplir(combo1_[5], entree::listeLots()); }
+void Repro_Entrees::remplirLots() { remplirListeAgnelage(combo1_[5], entree::listeLots()); }
 
 void Repro_Entrees::chargement() {
   MettreAuPremierPlan(kGaucheAgnelage, kHautAgnelage, kLargeurAgnelage, kHauteurAgnelage);
@@ -307,11 +308,11 @@ void Repro_Entrees::chargement() {
   remplirRaces();
   remplirIntervenants();
   remplirCategories();
-  mettreTexte(combo1_[4], QString::fromUtf8(kCategorieAgneaux));
+  afficherTexteListe(combo1_[4], QString::fromUtf8(kCategorieAgneaux));
   remplirLots();
   const int courant = combo1_[5]->findText(partage::LotCourant.trimmed());
   if (courant >= 0) {
-    mettreTexte(combo1_[5], combo1_[5]->itemText(courant));
+    afficherTexteListe(combo1_[5], combo1_[5]->itemText(courant));
     AfficherLot();
   }
   legendeEtat_ = QStringLiteral("Etat au ") + partage::DateDuJour;
@@ -324,15 +325,7 @@ void Repro_Entrees::chargement() {
     date_[0]->setTexteOuVider(q(evenement_.date));
   }
   // The ewe, from the selected row of the reproduction window, kept for the save.
-  if (Repro* r = fenetreRepro()) {
-    ui::Grille& g = *r->grille2();
-    const int l = g.ligneSel();
-    if (l >= 1 && l < g.lignes()) {
-      g.setLigne(l);
-      brebis_.ligne = femelleDeLigne(g, l);
-      brebis_.race = s(g.texte(l, 16));
-    }
-  }
+  brebis_ = brebisChoisieDansRepro();
   genealogie_ = PreremplirGenealogieAgnelage(brebis_);
 }
 
@@ -347,7 +340,7 @@ void Repro_Entrees::RechargerListesSaisie() {
     remplirRaces();
   } else if (f == QLatin1String("PropTiersSanit")) {
     remplirIntervenants();
-    if (combo1_[3]->count() > 0) mettreTexte(combo1_[3], combo1_[3]->itemText(0));
+    if (combo1_[3]->count() > 0) afficherTexteListe(combo1_[3], combo1_[3]->itemText(0));
   } else if (f == QLatin1String("PropAnimCateg")) {
     remplirCategories();
   } else if (f == QLatin1String("PropAnimLots")) {

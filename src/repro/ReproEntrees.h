@@ -36,6 +36,11 @@ inline const QString kQuestionPoidsNaissance = QStringLiteral(
     "Attention ! Sans Poids de naissance certaines opérations seront impossibles\r"
     "Confirmer l'enregistrement sans Poids de naissance ?");
 
+// The ewe of the selected row of the reproduction window's Grid2 (made its current row), as the
+// lambing sheet and the lamb pedigree sheet take her at their loading; nothing without a window
+// or a selected row.
+BrebisAgnelage brebisChoisieDansRepro();
+
 class Repro_Entrees : public ui::Feuille {
   Q_OBJECT
  public:

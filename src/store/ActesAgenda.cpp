@@ -39,10 +39,17 @@ std::vector<int> entreesAgendaDeActe(std::string_view genre, int numActe, std::s
 }
 
 Resultat annulerEntreeAgenda(int n) {
+  // Only the kind's bytes change: the other fields keep their bytes, even those no field of ours
+  // would write back alike (zero bytes left by an earlier program).
+  static const Champ<EnrAgenda>& champGenre = champ<EnrAgenda>("Genre");
   const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
-  EnrAgenda e = agenda.lire(n);
-  e.Genre = std::string(kMarqueSupprime);
-  return agenda.ecrire(n, e);
+  std::string slot;
+  agenda.parcourirOctetsNumeros({n}, [&](int, const char* octets) {
+    slot.assign(octets, static_cast<std::size_t>(FichierEnregistrements<EnrAgenda>::longueur()));
+  });
+  if (slot.empty()) slot = EnrAgenda::disposition().imageVierge();  // no slot: the write is refused
+  versCp1252Fixe(kMarqueSupprime, static_cast<std::size_t>(champGenre.largeur), slot.data() + champGenre.position);
+  return agenda.ecrireOctets(n, slot);
 }
 
 Resultat annulerEntreesAgenda(const std::vector<int>& entrees, int* annulees) {

@@ -1,5 +1,6 @@
 #include "FichesTiers.h"
 
+#include "Codec.h"
 #include "Fichiers.h"
 #include "Texte.h"
 
@@ -53,9 +54,20 @@ std::vector<EnrTiers> lireFichesTiers(const Compteur& liste) {
 }
 
 std::vector<LibelleFiche> libellesFichesTiers(const Compteur& liste, bool avecReference) {
+  // Only the label, the reference and the number are decoded: a list of 32,767 cards fills a
+  // sheet's drop-down list at the cost of reading the file.
+  static const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
+  static const PlaceChamp reference = placeChampTiers(&EnrTiers::Reference);
+  const auto texte = [](std::string_view stocke, std::string& tampon) {
+    depuisCp1252Dans(stocke.substr(0, stocke.find('\0')), tampon);
+    return rogner(tampon);
+  };
   std::vector<LibelleFiche> l;
-  parcourirFichesTiers(liste, [&](const EnrTiers& t) {
-    l.push_back({avecReference ? rogner(t.Reference) + " " + rogner(t.Libelle) : rogner(t.Libelle), t.Numero});
+  std::string tampon;
+  parcourirSlotsTiers(liste, [&](std::string_view slot) {
+    std::string t = texte(libelle.dans(slot), tampon);
+    if (avecReference) t = texte(reference.dans(slot), tampon) + " " + t;
+    l.push_back({std::move(t), numeroSlotTiers(slot)});
   });
   return l;
 }

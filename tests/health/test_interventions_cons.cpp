@@ -293,6 +293,10 @@ class Correction : public InterventionsCons {
       e.NumActe = static_cast<std::int16_t>(numero_);
       ASSERT_TRUE(FichierEnregistrements<EnrAgenda>(kAgendaCons).ecrire(n, e));
     }
+    // The second one written by an earlier program: zero bytes in its observation.
+    std::string slot = test::enregistrement(kAgendaCons, anciennes_[1], 274);
+    slot.replace(154, 120, std::string(120, '\0'));
+    ASSERT_TRUE(FichierEnregistrements<EnrAgenda>(kAgendaCons).ecrireOctets(anciennes_[1], slot));
     autres_ = {test::ajouterEntreeAgenda("20/03/2010", "Sanitaire", "Rendez-vous", "FR4000000001"),
                test::ajouterEntreeAgenda("20/03/2010", "Repro", "Echographie", "FR4000000001")};
     EnrAgenda repro = entree(autres_[1]);
@@ -619,6 +623,40 @@ TEST_F(Correction, TheReproductionSheetOpensALineByDoubleClickAndRefusesAsTheHea
   EXPECT_EQ(textesAffiches(), QStringList{sanitaire::kMessageCompleterDate});
   EXPECT_EQ(fichiers(), avant);
   EXPECT_TRUE(ui::estChargee(sanitaire::kReproInterventionsCons));
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST_F(InterventionsCons, AMilkWithdrawalNeedsADateOnlyWhereItIsPlanned) {
+  brebis("FR4000000001");
+  const int n = intervention(1, "FR4000000001", 2, "R1");
+  ligneOrdo({"R1", "Ocytocine", "1", "", "", "", "2"});
+  auto* s = ouvrirSanitaire(n);
+  ASSERT_NE(s, nullptr);
+  test::controle<ui::BoiteMasquee>(s, "MaskEdBoxDate_0")->vider();
+  const auto avant = fichiers();
+  ASSERT_TRUE(test::cliquer(s, "Command1"));
+  EXPECT_EQ(textesAffiches(), QStringList{sanitaire::kMessageCompleterDate});
+  EXPECT_EQ(fichiers(), avant);
+  ui::decharger(sanitaire::kInterventionsCons);
+
+  // The reproduction sheet plans no withdrawal day: the record is saved without a date.
+  messages().journal.clear();
+  auto* r = ouvrirRepro(n);
+  ASSERT_NE(r, nullptr);
+  test::controle<ui::BoiteMasquee>(r, "MaskEdBoxDate_0")->vider();
+  ASSERT_TRUE(test::cliquer(r, "Command1"));
+  test::traiterEvenements();
+  EXPECT_TRUE(messages().journal.empty());
+  const EnrMedic e = FichierEnregistrements<EnrMedic>(kMedicCons).lire(n);
+  EXPECT_EQ(e.DateInter, "__/__/____");
+  EXPECT_EQ(e.RemanenceLait, "2");
+  EXPECT_EQ(e.TypeInter, 2);
+  EXPECT_EQ(test::octets(kAgendaCons), avant[2]);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "FeuilleOrdonnance.h"
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Grille.h"
 #include "HoteOrdonnance.h"
 #include "Listes.h"
@@ -299,6 +300,49 @@ TEST_F(Ordonnances, UnMedicamentChoisiEtEnregistreSurLaFicheSanitaire) {
   EXPECT_EQ(h->grille->texte(2, 1), "Calcium B12");
 }
 
+TEST_F(Ordonnances, UnMedicamentChoisiEtEnregistreSurLaFicheRepro) {
+  HoteEssai* h = hote(sanitaire::kReproInterventions);
+  h->date->setTexte("12/03/2010");
+  // A line already waiting: the new one follows it.
+  ASSERT_TRUE(ecrireCompteur(compteurs::ProvOrdo, 1));
+  FeuilleOrdonnance* f = feuille(sanitaire::kReproPrescriptions);
+  choisirMedicament(f, "Oxytétra LA");
+  test::controle<QRadioButton>(f, "Option1_1")->setChecked(true);
+  test::controle<QCheckBox>(f, "Check1_1")->setChecked(false);
+  test::saisir(test::controle(f, "MaskEdBoxDate_4"), "01042010");
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  EnrOrdo attendu;
+  attendu.Nom = "Oxytétra LA";
+  attendu.MatiereActive = "Oxytétracycline";
+  attendu.Administration = "Injectable";
+  attendu.Conditionnement = "Flacon 100 ml";
+  attendu.Quantite = "1";
+  attendu.Unite = "ml";
+  attendu.Par = "10 kg";
+  attendu.FoisParJour = "1";
+  attendu.ModeFrequence = 1;
+  attendu.Jours = "5";
+  attendu.RemanenceLait = "7";
+  attendu.RemanenceViande = "28";
+  attendu.TraitesEliminees = "14";
+  attendu.Usage = 0;
+  attendu.Indications = "Piétin";
+  attendu.Observations = "Bien agiter";
+  attendu.Fournisseur = "Coop Santé";
+  attendu.Facture = "F-2010-01";
+  attendu.DateAchat = "01/03/2010";
+  attendu.CoutUnitaire = "12.5";
+  attendu.QuantiteTotale = "100";
+  attendu.Peremption = "01/03/2012";
+  attendu.DebutTraitement = attendu.FinTraitement = "__/__/____";
+  attendu.DateRappel = "01/04/2010";
+  EXPECT_EQ(test::enregistrement(chemins::ProvOrdo, 2, 746), octetsLigne(0, "", attendu));
+  EXPECT_EQ(test::octets(compteurs::ProvOrdo.chemin), formaterCompteur(2));
+  ASSERT_EQ(h->appels.size(), 1u);
+  EXPECT_EQ(h->ligne(1), (QStringList{"2", "Oxytétra LA", "Oxytétracycline", "__/__/____", "__/__/____", "01/04/2010",
+                                      "1 ml /10 kg 1 fois/jr ts  5 jrs", "7", "14", "28", "Bien agiter"}));
+}
+
 TEST_F(Ordonnances, UneLigneEnregistreeSansRienChoisirSurLaFicheRepro) {
   HoteEssai* h = hote(sanitaire::kReproInterventions);
   FeuilleOrdonnance* f = feuille(sanitaire::kReproPrescriptions);
@@ -448,6 +492,20 @@ TEST_F(Ordonnances, UnFichierProvisoirePleinRefuseLaLigne) {
   EXPECT_EQ(test::octets(compteurs::ProvOrdo.fichier), "");
   EXPECT_EQ(lireCompteur(compteurs::ProvOrdo), 32767);
   EXPECT_TRUE(h->appels.empty());
+}
+
+TEST_F(Ordonnances, UneEcritureEchoueeEstMontreeEtNAjouteAucuneRangee) {
+  HoteEssai* h = hote(sanitaire::kInterventions);
+  FeuilleOrdonnance* f = feuille(sanitaire::kPrescriptions);
+  choisirMedicament(f, "Oxytétra LA");
+  essai::echouerALEcriture(1);
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  essai::echouerALEcriture(0);
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_TRUE(messages().journal.back().texte.contains("ProvOrdo.fic")) << messages().journal.back().texte.toStdString();
+  EXPECT_EQ(lireCompteur(compteurs::ProvOrdo), 0);
+  EXPECT_TRUE(h->appels.empty());
+  EXPECT_TRUE(ui::estChargee(sanitaire::kPrescriptions));
 }
 
 TEST_F(Ordonnances, UneListeVideLaisseSaBoiteVide) {

@@ -440,7 +440,7 @@ TEST_F(ReproFenetre, WhichItemsADoubleClickShows) {
   QAction* animal = test::action(f, "MenuFlotAnimal");
   ASSERT_TRUE(doubleCliquer(g, 1, 14, f->menuFlot()));
   EXPECT_TRUE(fiche->isVisible());
-  EXPECT_FALSE(fiche->isEnabled());  // the lambing sheet is not built
+  EXPECT_TRUE(fiche->isEnabled());  // the consultation sheet is registered
   EXPECT_FALSE(animal->isVisible());
   EXPECT_EQ(partage::NumReproCourant, r);
   EXPECT_EQ(g->couleurFond(1, 14), QColor(0, 0, 100));
