@@ -65,6 +65,11 @@ QRadioButton* optionIntervention(QWidget* parent, const char* nom, const QString
   f.setBold(true);
   o->setFont(f);
   peindreIntervention(o, kFondEtiquetteIntervention, Qt::white);
+  // The style paints an option's caption and background with the button roles.
+  QPalette p = o->palette();
+  p.setColor(QPalette::Button, kFondEtiquetteIntervention);
+  p.setColor(QPalette::ButtonText, Qt::white);
+  o->setPalette(p);
   placerIntervention(o, gauche, 120, largeur, 375, texte + QStringLiteral("MM"));
   return o;
 }

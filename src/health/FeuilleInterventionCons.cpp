@@ -1,5 +1,8 @@
 #include "FeuilleInterventionCons.h"
 
+#include <QScrollBar>
+#include <QTimer>
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,6 +86,10 @@ void FeuilleInterventionCons::listerLignes(const QString& numero, bool uneFois) 
     grille_->setLigne(1);
     grille_->setColonne(OrdoNumero);
   }
+  // The lines are read from their first column, whatever cell is current (also once the sheet, just
+  // loaded, is shown).
+  grille_->horizontalScrollBar()->setValue(0);
+  QTimer::singleShot(0, grille_, [g = grille_] { g->horizontalScrollBar()->setValue(0); });
 }
 
 void FeuilleInterventionCons::SupprimerLigneOrdonnance(int cle) {

@@ -35,6 +35,7 @@
 #include "Grille.h"
 #include "GrilleFemelles.h"
 #include "ModuleRepro.h"
+#include "ModuleSanitaire.h"
 #include "Modules.h"
 #include "OctetsAttendus.h"
 #include "Parametres.h"
@@ -1101,6 +1102,43 @@ TEST_F(CorrectionRepro, WithNoEventToLoadNothingIsShownOrSaved) {
   const std::string avant = donnees();
   c->Enregistrer(0);
   EXPECT_EQ(donnees(), avant);
+}
+
+TEST_F(CorrectionRepro, AnEventWithAnInterventionShowsItsConsultationSheet) {
+  // The health module's windows for this test only: the other tests here run without them.
+  sanitaire::enregistrerFenetres();
+  struct Oubli {
+    ~Oubli() {
+      ui::dechargerTout();
+      for (const auto& n : ui::fenetresEnregistrees())
+        if (n.startsWith(QStringLiteral("Sanitaire")) || n == QStringLiteral("Repro_Interventions_Cons"))
+          ui::retirerFenetre(n);
+    }
+  } oubli;
+  const int a = femelle("FR4000000001");
+  EnrMedic m = test::interventionVierge(a, "FR4000000001", "01/12/2023", "Synchronisation");
+  m.TypeInter = 2;
+  const int k = test::ajouterIntervention(m);
+  auto x = test::evenementRepro(a, "FR4000000001", 1, "01/12/2023", "18/12/2023");
+  x.NumMedic = static_cast<std::int16_t>(k);
+  const int avec = test::ajouterEvenementRepro(x);
+  const int sans = evenement(a, "FR4000000001", 1, "02/12/2023", "19/12/2023");
+
+  ASSERT_TRUE(corriger(avec));
+  EXPECT_EQ(partage::NumMedicCourant, k);
+  QWidget* w = ui::fenetre(QStringLiteral("Repro_Interventions_Cons"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(boite(w, "Combo1_1"), "Synchronisation");
+  EXPECT_EQ(boite(w, "MaskEdBoxDate_0"), "01/12/2023");
+
+  // Closing the intervention sheet closes the event sheet too; an event without intervention
+  // shows none.
+  ui::decharger(QStringLiteral("Repro_Interventions_Cons"));
+  EXPECT_FALSE(ui::estChargee(QStringLiteral("Repro_Saisie_Cons")));
+  ASSERT_TRUE(corriger(sans));
+  EXPECT_EQ(partage::NumMedicCourant, 0);
+  EXPECT_FALSE(ui::estChargee(QStringLiteral("Repro_Interventions_Cons")));
 }
 
 }  // namespace saisie_essai
