@@ -18,6 +18,7 @@
 #include "Calendrier.h"
 #include "Champs.h"
 #include "Chemins.h"
+#include "Codec.h"
 #include "Compteur.h"
 #include "EditeursListes.h"
 #include "ListeEnBloc.h"
@@ -28,6 +29,7 @@
 #include "Partage.h"
 #include "Registre.h"
 #include "ReglesEntree.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::sorties {
@@ -433,8 +435,17 @@ void FicheSortie::chargementCommun() {
 }
 
 void FicheSortie::remplirTiers(QComboBox* liste, const Compteur& tiers) {
+  // Only the label and the number of each card are read, straight from its stored bytes.
   std::vector<ui::ElementListe> cartes;
-  for (const Lieu& l : lireLieux(tiers)) cartes.push_back({q(l.libelle), l.numero});
+  const PlaceChamp place = placeChampTiers(&EnrTiers::Libelle);
+  const auto& caracteres = caracteresCp1252();
+  parcourirSlotsTiers(tiers, [&](std::string_view slot) {
+    const std::string_view libelle = rognee(texteEcrit(place.dans(slot)));
+    QString texte(static_cast<qsizetype>(libelle.size()), Qt::Uninitialized);
+    for (std::size_t i = 0; i < libelle.size(); ++i)
+      texte[static_cast<qsizetype>(i)] = QChar(caracteres[static_cast<unsigned char>(libelle[i])]);
+    cartes.push_back({std::move(texte), numeroSlotTiers(slot)});
+  });
   ui::remplirEnBloc(liste, std::move(cartes));
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 #include "BoiteMasquee.h"
 #include "Compteur.h"
@@ -11,6 +12,10 @@
 #include "EssaiSorties.h"
 #include "FicheSortie.h"
 #include "FichierEnregistrements.h"
+#include "Grille.h"
+#include "Identification.h"
+#include "ModuleEntree.h"
+#include "ModuleRegistre.h"
 #include "Partage.h"
 #include "Registre.h"
 #include "Texte.h"
@@ -138,4 +143,66 @@ TEST_F(SortiesGroupees, RefusesAGroupExitWithoutDate) {
 }
 
 }  // namespace
-}  // namespace korvel
+
+// The whole road with the real windows: rows of the register selected, the right button opens the
+// group consultation, its "Sortie" opens the grouped exit on the same animals, which all leave.
+class SortiesDepuisLeRegistre : public test::EssaiSorties {
+ protected:
+  SortiesDepuisLeRegistre() {
+    registre::enregistrerFenetres();
+    entree::enregistrerFenetres();
+  }
+  static QPoint centre(ui::Grille* g, int ligne) {
+    const QModelIndex i = g->modele().index(ligne - 1, 1);
+    g->scrollTo(i);
+    return g->visualRect(i).center();
+  }
+};
+
+TEST_F(SortiesDepuisLeRegistre, TheGroupSelectedInTheRegisterLeavesTogether) {
+  const int horsGroupe = animal("FR9000000009", "F", 9, "", "Texel", "Brebis lait", "0003 Brebis");
+  const int a = animal("FR1000000001", "M", 1, "", "Texel", "Agneau", "0002 Engrais");
+  const int b = animal("FR1000000002", "F", 2, "", "Texel", "Agnelle", "0002 Engrais");
+  const int c = animal("FR1000000003", "F", 3, "", "Texel", "Agnelle", "0002 Engrais");
+  const std::string autre = test::octetsEnregistrement("\\Identite\\Identites.fic", horsGroupe, 1288);
+
+  // The register lists the newest first: C, B, A, then the animal outside the group.
+  auto* r = qobject_cast<registre::Identification*>(ui::afficher(QStringLiteral("Identification")));
+  ASSERT_TRUE(r);
+  test::traiterEvenements();
+  ui::Grille* g = r->grille();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, 1));
+  g->setLigneSel(3);
+  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 3));
+  test::traiterEvenements();
+  QWidget* consultation = ui::fenetre(kConsultation);
+  ASSERT_TRUE(consultation);
+  ASSERT_TRUE(test::cliquer(consultation, "Command2"));
+  test::traiterEvenements();
+
+  QWidget* f = ui::fenetre(QStringLiteral("Ident_Sorties_Gr"));
+  ASSERT_TRUE(f);
+  EXPECT_FALSE(ui::estChargee(kConsultation));
+  auto* liste = test::controle<QListWidget>(f, "ListIdent");
+  ASSERT_EQ(liste->count(), 3);
+  EXPECT_EQ(liste->item(0)->text(), "FR1000000003");
+  EXPECT_EQ(liste->item(0)->data(Qt::UserRole).toInt(), c);
+  EXPECT_EQ(liste->item(2)->data(Qt::UserRole).toInt(), a);
+  EXPECT_EQ(test::texteBoite(test::controle(f, "TextNb_10")), "1");
+  EXPECT_EQ(test::texteBoite(test::controle(f, "TextNb_11")), "2");
+
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  test::traiterEvenements();
+  EXPECT_TRUE(textesAffiches().isEmpty());
+  EXPECT_FALSE(ui::estChargee(QStringLiteral("Ident_Sorties_Gr")));
+  const FichierEnregistrements<EnrSortie> sorties{"\\Identite\\Sorties.fic"};
+  const FichierEnregistrements<EnrIdentite> identites{"\\Identite\\Identites.fic"};
+  for (const int n : {a, b, c}) {
+    EXPECT_EQ(sorties.lire(n).NumAnimal, n);
+    EXPECT_EQ(sorties.lire(n).NbAnimaux, "03");
+    EXPECT_EQ(identites.lire(n).Statut, "S");
+  }
+  EXPECT_EQ(test::octetsEnregistrement("\\Identite\\Identites.fic", horsGroupe, 1288), autre);
+}
+
+}  // namespace

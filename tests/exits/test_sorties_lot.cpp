@@ -196,6 +196,7 @@ TEST_F(SortiesLot, ConsultationSavedWithoutChangeLeavesTheBatchAsItWas) {
   const std::string sortieAvant = test::octetsEnregistrement("\\Identite\\Sorties.fic", lot_, 657);
   const EnrPortee montree = FichierEnregistrements<EnrPortee>("\\Identite\\Portées.fic").lire(2);
 
+  QWidget* agnelage = ouvrirAgnelage();
   QWidget* c = ouvrir("Ident_Sorties_Engr_Cons", 2);
   EXPECT_EQ(texte(c, "TextGris_1"), "1");
   EXPECT_EQ(texte(c, "TextNb_10"), "02");
@@ -212,6 +213,9 @@ TEST_F(SortiesLot, ConsultationSavedWithoutChangeLeavesTheBatchAsItWas) {
   test::traiterEvenements();
   EXPECT_TRUE(textesAffiches().isEmpty());
   EXPECT_FALSE(ui::estChargee("Ident_Sorties_Engr_Cons"));
+  EXPECT_EQ(texte(agnelage, "TextNbGr_9"), "05");
+  EXPECT_EQ(texte(agnelage, "TextNbGr_10"), "01");
+  EXPECT_EQ(texte(agnelage, "TextNbGr_11"), "03");
 
   EXPECT_EQ(test::octetsEnregistrement("\\Identite\\Identites.fic", lot_, 1288), identiteAvant);
   EXPECT_EQ(test::octetsEnregistrement("\\Identite\\Sorties.fic", lot_, 657), sortieAvant);
