@@ -412,6 +412,18 @@ bool FicheSortie::ControlerHeure() {
 
 // --- Loading -------------------------------------------------------------------------------------
 
+bool FicheSortie::chargerAnimalCourant() {
+  chargementCommun();
+  const int n = partage::NumAnimalCourant;
+  if (!animalEnregistre(n)) {
+    // No animal: the sheet shows nothing and cannot save.
+    command1_->setEnabled(false);
+    return false;
+  }
+  numero_ = n;
+  return true;
+}
+
 void FicheSortie::chargementCommun() {
   ui::InitialiserSaisieDatee(calendrier_, date_[0]);
   MettreAuPremierPlan(1500, 3500, 12030, modele_ == Modele::Groupee ? 5655 : 4785);

@@ -77,6 +77,9 @@ class FicheSortie : public ui::Feuille {
   // Loading steps every variant shares: today in the calendar and the exit date, the place on the
   // screen, the caption, the lists (the categories, or the exit causes for the consultation).
   void chargementCommun();
+  // The shared loading, then the animal NumAnimalCourant names taken as the sheet's own: false,
+  // with "Enregistrer" disabled, when it names no animal of the register.
+  bool chargerAnimalCourant();
   // The identity boxes from an animal record: number, band, order, breed, entry date, category,
   // lot and its locations; the counts of the batch (counters 11 and 12) into the males and females
   // boxes; the category of the latest journal event of the key.

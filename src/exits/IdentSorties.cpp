@@ -19,14 +19,8 @@ Ident_Sorties::Ident_Sorties(QWidget* parent) : FicheSortie(Modele::Sortie, pare
 }
 
 void Ident_Sorties::chargement() {
-  chargementCommun();
-  const int n = partage::NumAnimalCourant;
-  if (!animalEnregistre(n)) {
-    // No animal: the sheet shows nothing and cannot save.
-    command1_->setEnabled(false);
-    return;
-  }
-  numero_ = n;
+  if (!chargerAnimalCourant()) return;
+  const int n = numeroAnimal();
   afficherIdentite(FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n));
 }
 

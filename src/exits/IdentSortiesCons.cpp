@@ -13,13 +13,8 @@ Ident_Sorties_Cons::Ident_Sorties_Cons(QWidget* parent) : FicheSortie(Modele::Co
 }
 
 void Ident_Sorties_Cons::chargement() {
-  chargementCommun();
-  const int n = partage::NumAnimalCourant;
-  if (!animalEnregistre(n)) {
-    command1_->setEnabled(false);
-    return;
-  }
-  numero_ = n;
+  if (!chargerAnimalCourant()) return;
+  const int n = numeroAnimal();
   afficherSortie(FichierEnregistrements<EnrSortie>(chemins::Sorties).lire(n));
 }
 

@@ -13,13 +13,8 @@ Ident_Sorties_Engr::Ident_Sorties_Engr(QWidget* parent) : FicheSortie(Modele::Lo
 }
 
 void Ident_Sorties_Engr::chargement() {
-  chargementCommun();
-  const int n = partage::NumAnimalCourant;
-  if (!animalEnregistre(n)) {
-    command1_->setEnabled(false);
-    return;
-  }
-  numero_ = n;
+  if (!chargerAnimalCourant()) return;
+  const int n = numeroAnimal();
   const EnrIdentite e = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n);
   afficherIdentite(e);
   // The animals gone out and the males and females remaining: the batch's own counters.
