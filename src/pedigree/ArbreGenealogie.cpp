@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QScopedValueRollback>
 
 #include "Champs.h"
@@ -36,11 +37,32 @@ QVariant ModeleReproducteurs::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-void styliserCadre(QGroupBox* cadre, int k) {
-  cadre->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(216,226,245); border: 1px solid rgb(128,128,128);"
-                                      " margin-top: 0px; padding-top: 0px; }"
-                                      "QGroupBox::title { subcontrol-origin: padding; left: 4px; color: %1; }")
-                           .arg(k % 2 == 0 ? QStringLiteral("rgb(0,0,255)") : QStringLiteral("rgb(255,0,0)")));
+void CadreAscendant::colorer(const QColor& fond, const QColor& bordure, const QColor& titre) {
+  fond_ = fond;
+  bordure_ = bordure;
+  titre_ = titre;
+  colore_ = true;
+  update();
+}
+
+void CadreAscendant::paintEvent(QPaintEvent* e) {
+  if (!colore_) {
+    QGroupBox::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  p.fillRect(rect(), fond_);
+  p.setPen(bordure_);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  // The caption sits inside the border, 4 pixels from its left.
+  p.setPen(titre_);
+  p.setFont(font());
+  p.drawText(QRect(5, 1, width() - 6, fontMetrics().height()),
+             Qt::TextShowMnemonic | Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignTop, title());
+}
+
+void styliserCadre(CadreAscendant* cadre, int k) {
+  cadre->colorer(QColor(216, 226, 245), QColor(128, 128, 128), k % 2 == 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
   QFont police(QStringLiteral("MS Sans Serif"));
   police.setPointSizeF(9.75);
   if (k < 2) {
@@ -66,7 +88,10 @@ void tracerLiens(QWidget* fond, const ArbreGenealogie& arbre) {
   const auto trait = [&](int x1, int y1, int x2, int y2) {
     auto* l = new QFrame(fond);
     l->setObjectName(QStringLiteral("Line%1").arg(numeroLigne++));
-    l->setStyleSheet(QStringLiteral("background-color: white;"));
+    l->setAutoFillBackground(true);  // a palette, not a style sheet: many lines, built fast
+    QPalette blanc = l->palette();
+    blanc.setColor(QPalette::Window, Qt::white);
+    l->setPalette(blanc);
     l->setGeometry(std::min(x1, x2), std::min(y1, y2), std::max(1, std::abs(x2 - x1)), std::max(1, std::abs(y2 - y1)));
     l->lower();
   };

@@ -9,6 +9,7 @@
 // box CheckInscr_i and the hidden list ListRace_i of the listed animals' breeds. The number combos
 // of one sex share one list of animals (ModeleReproducteurs): seven combos, one copy.
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QString>
@@ -52,7 +53,14 @@ class CadreAscendant : public QGroupBox {
   CadreAscendant(const QString& titre, QWidget* parent, std::function<void()> clic)
       : QGroupBox(titre, parent), clic_(std::move(clic)) {}
 
+  // The colours of the frame: its surface and border, and its caption.
+  void colorer(const QColor& fond, const QColor& bordure, const QColor& titre);
+
  protected:
+  // Drawn here rather than through a style sheet: a style sheet sends every control inside the
+  // frame through the style-sheet engine, which makes the fourteen frames slow to build.
+  void paintEvent(QPaintEvent* e) override;
+
   void mousePressEvent(QMouseEvent* e) override {
     QGroupBox::mousePressEvent(e);
     if (e->button() == Qt::LeftButton && !childAt(e->position().toPoint()) && clic_) clic_();
@@ -60,11 +68,13 @@ class CadreAscendant : public QGroupBox {
 
  private:
   std::function<void()> clic_;
+  QColor fond_, bordure_, titre_;
+  bool colore_ = false;
 };
 
 // The frame of position k's caption style: blue for the dams, red for the sires, on light blue-grey,
 // in 9.75 pt, bold italic for the parents.
-void styliserCadre(QGroupBox* cadre, int k);
+void styliserCadre(CadreAscendant* cadre, int k);
 // A number or partner combo of the tree: editable, no completer, and neither Enter nor leaving the
 // box picks the listed animal that bears the typed text (only a choice in the list does).
 QComboBox* nouveauComboArbre(int i, QWidget* parent);

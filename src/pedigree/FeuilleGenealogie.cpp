@@ -103,7 +103,10 @@ void FeuilleGenealogie::construire(const QString& nom) {
 
     auto* inscr = new QCheckBox(QStringLiteral("Inscr"), cadre);
     inscr->setObjectName(QStringLiteral("CheckInscr_%1").arg(i));
-    inscr->setStyleSheet(QStringLiteral("background-color: rgb(179,200,227);"));
+    inscr->setAutoFillBackground(true);
+    QPalette fondInscr = inscr->palette();
+    fondInscr.setColor(QPalette::Window, QColor(179, 200, 227));
+    inscr->setPalette(fondInscr);
     arbre_.inscrits[static_cast<std::size_t>(i)] = inscr;
 
     QComboBox* numero = nouveauCombo(i, cadre);

@@ -88,8 +88,10 @@ QStringList legendesCoupees(QWidget* fenetre) {
       }
       continue;
     }
-    const Legende l = legende(w);
+    Legende l = legende(w);
     if (l.texte.trimmed().isEmpty()) continue;
+    // Spaces at the end of a caption draw nothing: they cannot be cut.
+    while (l.texte.endsWith(QLatin1Char(' '))) l.texte.chop(1);
     const int besoin = w->fontMetrics().horizontalAdvance(l.texte);
     if (besoin > l.place.width()) {
       coupees << QStringLiteral("%1: \"%2\" (%3 px pour %4)").arg(nom(w), l.texte).arg(l.place.width()).arg(besoin);
