@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace korvel::ui {
 
@@ -30,6 +31,24 @@ bool ModeleListeEnBloc::removeRows(int row, int count, const QModelIndex& parent
   elements_.erase(elements_.begin() + row, elements_.begin() + row + count);
   endRemoveRows();
   return true;
+}
+
+QModelIndexList ModeleListeEnBloc::match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                                         Qt::MatchFlags flags) const {
+  const bool texteExact = (role == Qt::DisplayRole || role == Qt::EditRole) && value.typeId() == QMetaType::QString &&
+                          (flags & ~Qt::MatchWrap) == (Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (!texteExact || start.parent().isValid() || start.column() != 0)
+    return QAbstractListModel::match(start, role, value, hits, flags);
+  const QString texte = value.toString();
+  const int n = rowCount();
+  const int depart = std::clamp(start.row(), 0, n);
+  const int tours = flags.testFlag(Qt::MatchWrap) ? n : n - depart;
+  QModelIndexList trouves;
+  for (int k = 0; k < tours && (hits == -1 || trouves.size() < hits); ++k) {
+    const int r = (depart + k) % n;
+    if (elements_[static_cast<std::size_t>(r)].texte == texte) trouves.append(index(r, 0));
+  }
+  return trouves;
 }
 
 void remplirEnBloc(QComboBox* liste, std::vector<ElementListe> elements) {

@@ -26,6 +26,10 @@ class ModeleListeEnBloc : public QAbstractListModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // Emptying the list (QComboBox::clear) removes every row.
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+  // The list's search of an exact text (findText) compares the texts themselves, without going
+  // through an item index and a QVariant for each of the 32,767 rows; other searches as any model.
+  QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                        Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
  private:
   std::vector<ElementListe> elements_;
