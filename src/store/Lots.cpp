@@ -99,12 +99,23 @@ std::string numeroSejour(int n) { return "N° " + std::to_string(n); }
 }  // namespace
 
 std::string texteLot(int numLot, std::string_view nomLot) {
-  char tampon[16];
-  if (numLot < 0)
-    std::snprintf(tampon, sizeof tampon, "-%04d", -numLot);
-  else
-    std::snprintf(tampon, sizeof tampon, "%04d", numLot);
-  return std::string(tampon) + " " + rogner(nomLot);
+  // Built in place (no formatting call, no temporaries): a list of lots shows 32,767 of them.
+  const std::string_view nom = rognee(nomLot);
+  char chiffres[12];
+  int n = 0;
+  unsigned v = numLot < 0 ? 0u - static_cast<unsigned>(numLot) : static_cast<unsigned>(numLot);
+  do {
+    chiffres[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (n < 4) chiffres[n++] = '0';  // at least four digits
+  std::string t;
+  t.reserve(static_cast<std::size_t>(n) + 2 + nom.size());
+  if (numLot < 0) t.push_back('-');
+  while (n > 0) t.push_back(chiffres[--n]);
+  t.push_back(' ');
+  t.append(nom);
+  return t;
 }
 
 int numeroLotDuTexte(std::string_view texte) {
