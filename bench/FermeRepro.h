@@ -15,6 +15,7 @@
 #include "EnrGenea.h"
 #include "EnrIdentite.h"
 #include "EnrLacta.h"
+#include "EnrLot.h"
 #include "EnrRepro.h"
 #include "EnrReproducteur.h"
 #include "FichierEnregistrements.h"
@@ -188,6 +189,25 @@ inline void ecrireBeliers() {
   }
   ecrireFichierEntier(compteurs::ReproMales.fichier, o);
   ecrireCompteur(compteurs::ReproMales, kNumeroMax);
+}
+
+// 32,767 pasture lots, every third with an observation.
+inline void ecrireLotsPature() {
+  const auto& dl = EnrLot::disposition();
+  std::string o;
+  o.reserve(static_cast<std::size_t>(kNumeroMax) * static_cast<std::size_t>(dl.longueur()));
+  for (int n = 1; n <= kNumeroMax; ++n) {
+    EnrLot l = dl.vierge();
+    l.NumEnr = l.NumLot = static_cast<std::int16_t>(n);
+    l.NomLot = "Lot de pâture " + std::to_string(n);
+    l.Localisation1 = "Parcelle des Combes";
+    l.Localisation2 = "Bergerie nord";
+    l.Du = "01/01/2019";
+    l.Observation = n % 3 ? "" : "Lot conduit en plein air";
+    o += dl.encoderNeuf(l);
+  }
+  ecrireFichierEntier(compteurs::Lots.fichier, o);
+  ecrireCompteur(compteurs::Lots, kNumeroMax);
 }
 
 }  // namespace korvel::bench::repro

@@ -140,22 +140,9 @@ BENCHMARK(EnregistrementTroisAgneaux)->Unit(benchmark::kMillisecond);
 
 // 32,767 lots and 32,767 breeding ewes (the ewe of the lambing the last of them).
 void ecrireLotsEtBrebis() {
-  const auto& dl = EnrLot::disposition();
-  std::string o;
-  for (int n = 1; n <= kNumeroMax; ++n) {
-    EnrLot l = dl.vierge();
-    l.NumEnr = l.NumLot = static_cast<std::int16_t>(n);
-    l.NomLot = "Lot de pâture " + std::to_string(n);
-    l.Localisation1 = "Parcelle des Combes";
-    l.Localisation2 = "Bergerie nord";
-    l.Du = "01/01/2019";
-    l.Observation = n % 3 ? "" : "Lot conduit en plein air";
-    o += dl.encoderNeuf(l);
-  }
-  ecrireFichierEntier(compteurs::Lots.fichier, o);
-  ecrireCompteur(compteurs::Lots, kNumeroMax);
+  ecrireLotsPature();
   const auto& dr = EnrReproducteur::disposition();
-  o.clear();
+  std::string o;
   for (int n = 1; n <= kNumeroMax; ++n) {
     EnrReproducteur r = dr.vierge();
     r.Numero = static_cast<std::int16_t>(n);

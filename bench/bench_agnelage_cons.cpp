@@ -101,21 +101,9 @@ BENCHMARK(OuvertureGenealogie)->Unit(benchmark::kMillisecond)->Repetitions(kRepe
 // 32,767 lots and 32,767 health contacts; the last event a lambing of two lambs, the first of
 // which no animal bears, so that its search reads the whole register.
 void ecrireConsultation() {
-  const auto& dl = EnrLot::disposition();
-  std::string o;
-  for (int n = 1; n <= kNumeroMax; ++n) {
-    EnrLot l = dl.vierge();
-    l.NumEnr = l.NumLot = static_cast<std::int16_t>(n);
-    l.NomLot = "Lot de pâture " + std::to_string(n);
-    l.Localisation1 = "Parcelle des Combes";
-    l.Localisation2 = "Bergerie nord";
-    l.Du = "01/01/2019";
-    o += dl.encoderNeuf(l);
-  }
-  ecrireFichierEntier(compteurs::Lots.fichier, o);
-  ecrireCompteur(compteurs::Lots, kNumeroMax);
+  ecrireLotsPature();
   const auto& dt = EnrTiers::disposition();
-  o.clear();
+  std::string o;
   for (int n = 1; n <= kNumeroMax; ++n) {
     EnrTiers t = dt.vierge();
     t.Numero = static_cast<std::int16_t>(n);
