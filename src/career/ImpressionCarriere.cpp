@@ -1,11 +1,11 @@
 #include "ImpressionCarriere.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+
+#include "Polices.h"
 
 namespace korvel::carriere {
 
@@ -17,16 +17,7 @@ std::vector<LigneImprimee> enTeteDossier(const QString& ligneFerme, const QStrin
           {QString(), true}};
 }
 
-QFont policeDossier(double points) {
-  QFont f(QStringLiteral("Courier New"));
-  f.setPointSizeF(points);
-  f.setStyleHint(QFont::TypeWriter);
-  if (!QFontInfo(f).fixedPitch()) {
-    f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSizeF(points);
-  }
-  return f;
-}
+QFont policeDossier(double points) { return ui::policeFixe(points); }
 
 ImpressionDossiers::ImpressionDossiers(std::unique_ptr<QPrinter> imprimante) : imprimante_(std::move(imprimante)) {
   // Portrait, whatever the dialog or the printer chose.

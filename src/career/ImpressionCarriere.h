@@ -28,8 +28,7 @@ QString titreDossiers(const QString& dateDuJour);
 // The seven header lines of a printed dossier.
 std::vector<LigneImprimee> enTeteDossier(const QString& ligneFerme, const QString& titre);
 
-// The fixed-pitch type of the career window and its print: "Courier New" where the system has it,
-// otherwise the system's fixed-pitch type, at `points`.
+// The fixed-pitch type of the career window and its print (ui::policeFixe), at `points`.
 QFont policeDossier(double points);
 
 // One print job of dossiers. The job begins with the first dossier printed (a job without any

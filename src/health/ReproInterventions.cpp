@@ -41,6 +41,8 @@ Repro_Interventions::Repro_Interventions(QWidget* parent)
   hautTwips_ = 435;
   hauteurTwips_ = 3855;
   // The "+" buttons have no action on this sheet.
+  // The title row names no line.
+  connect(grille_, &ui::Grille::doubleClicTitre, this, [](int) { partage::NumOrdoCourant = 0; });
 }
 
 void Repro_Interventions::chargement() {

@@ -17,12 +17,20 @@ namespace korvel::sanitaire {
 Repro_Interventions_Cons::Repro_Interventions_Cons(QWidget* parent)
     : FeuilleInterventionCons(kReproInterventionsCons, kTitreReproInterventionsCons, true, parent) {
   connect(grille_, &ui::Grille::doubleClic, this, [this](int ligne, int) { OuvrirLigne(ligne); });
+  // The title row names no line.
+  connect(grille_, &ui::Grille::doubleClicTitre, this, [](int) { partage::NumOrdoCourant = 0; });
   connect(prescriptions_, &QPushButton::clicked, this, [this] { Prescriptions(); });
 }
 
 void Repro_Interventions_Cons::chargement() { FeuilleInterventionCons::chargement(); }
 
 void Repro_Interventions_Cons::dechargement() {
+  // A sheet that found no intervention to show (an event linked to none) closes at once: the
+  // event's correction sheet that asked for it stays open.
+  if (numero_ == 0) {
+    ui::FermerFenetresFilles({kReproPrescriptionsCons});
+    return;
+  }
   ui::FermerFenetresFilles({kReproPrescriptionsCons, QStringLiteral("Repro_Saisie_Cons")});
 }
 

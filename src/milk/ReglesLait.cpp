@@ -7,6 +7,7 @@
 #include "Dates.h"
 #include "EvenementsRepro.h"
 #include "FichierEnregistrements.h"
+#include "NumeroNational.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -182,7 +183,16 @@ bool retenu(const EnrLait& l, const Critere& c) {
     return k && c.debut <= *k && *k <= c.fin;
   };
   switch (c.colonne) {
-    case ColNational: return rogner(l.NumNational) == rogner(c.texte);
+    case ColNational: {
+      // The criterion is the country code, a blank and the number. Stored numbers keep the mask of
+      // their entry box and usually their country: both are taken whole, the typed country added to
+      // a stored number that does not begin with it.
+      const std::string critere = rogner(c.texte);
+      const std::size_t blanc = critere.find(' ');
+      const std::string pays = blanc == std::string::npos ? std::string() : critere.substr(0, blanc);
+      const std::string numero = blanc == std::string::npos ? critere : rogner(critere.substr(blanc + 1));
+      return !numero.empty() && numeroComplet(pays, rogner(l.NumNational)) == numeroComplet(pays, numero);
+    }
     case ColTravail: return nombre(l.NumTravail) == rogner(c.texte);
     case ColNom: return rogner(l.Nom) == rogner(c.texte);
     case ColLot: return rogner(l.Lot) == rogner(c.texte);

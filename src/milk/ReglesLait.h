@@ -81,7 +81,9 @@ struct Critere {
   std::string debut, fin;  // the keys yyyymmdd of the period's boxes (an empty box: "________")
 };
 // The criteria of each column, all compared trimmed and exactly, letter case included:
-//  1 the national number equals the country code as typed, a blank and the number;
+//  1 the national number, taken whole (numeroComplet: without the mask's separators, the country
+//    counted once), equals the country code as typed and the number (the criterion's text is the
+//    code, a blank and the number);
 //  2 the working number in four digits equals the number typed;
 //  3 the name equals the text; 5 the lot equals "0000 name" of the lot chosen;
 //  6 and 11 the date is present and its key lies in the period, both ends included (an empty end

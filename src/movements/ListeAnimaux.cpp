@@ -79,6 +79,7 @@ ListeAnimaux::ListeAnimaux(const QString& nom, const Apparence& apparence, QWidg
   for (int c = 0; c < kColonnesListe; ++c) grille_->setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignVCenter);
   racine->addWidget(grille_);
   connect(grille_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic(); });
+  connect(grille_, &ui::Grille::doubleClicTitre, this, [this](int) { doubleClic(); });
   construireMenu();
   construireRecherches();
 }

@@ -175,6 +175,9 @@ Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
 
   connect(grid1_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic1(); });
   connect(grid2_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic2(); });
+  // On a title the grid and the column are remembered, nothing is chosen.
+  connect(grid1_, &ui::Grille::doubleClicTitre, this, [this](int) { doubleClic1(); });
+  connect(grid2_, &ui::Grille::doubleClicTitre, this, [this](int) { doubleClic2(); });
   connect(grid2_, &QAbstractItemView::pressed, this,
           [] { ui::FermerFenetresFilles({QStringLiteral("Repro_ListeTroupeau")}); });
   connect(grid2_, &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { OuvrirSaisieRepro(); });

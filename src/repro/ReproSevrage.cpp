@@ -68,6 +68,7 @@ Repro_Sevrage::Repro_Sevrage(QWidget* parent) : ui::Feuille(parent) {
   racine->addWidget(grid2_, 1);
   ui::installerRetraitSelection(grid2_);
   connect(grid1_, &ui::Grille::doubleClic, this, [this](int, int) { SelectionnerAgneau(); });
+  connect(grid1_, &ui::Grille::doubleClicTitre, this, [this](int) { SelectionnerAgneau(); });
   connect(grid1_, &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { AjouterASelection(); });
 
   // The weaning panel: the lot, its site, the date and the save.

@@ -569,6 +569,16 @@ Grille::Grille(QWidget* parent) : QTableView(parent) {
               for (int c = a.column(); c <= b.column(); ++c) mesurer(c);
             if (lignes() == 2) appliquerSelection();
           });
+  // A double-click on a title (not on the edge between two titles, which resizes): the title row
+  // becomes the current and selected row of that column, and the windows that give it a meaning
+  // are told.
+  connect(h, &QHeaderView::sectionDoubleClicked, this, [this](int c) {
+    if (c < 0 || c >= colonnes()) return;
+    ligne_ = ligneSel_ = 0;
+    colonne_ = colonneSel_ = c;
+    appliquerSelection();
+    emit doubleClicTitre(c);
+  });
   // A width the user drags stays the column's width.
   connect(h, &QHeaderView::sectionResized, this, [this](int c, int, int pixels) {
     if (!reglageLargeur_ && pixels > 0 && c >= 0 && c < static_cast<int>(largeurs_.size()))

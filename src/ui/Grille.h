@@ -233,6 +233,10 @@ class Grille : public QTableView {
  signals:
   // A double-click of the left button on a data cell.
   void doubleClic(int ligne, int colonne);
+  // A double-click on the title of column `colonne`: the title row (row 0) is then the current and
+  // selected row, `colonne` the current and selected column. Windows that give the title row's
+  // double-click no meaning ignore it.
+  void doubleClicTitre(int colonne);
   // A press of the right button: the cell under the mouse ((-1, -1) outside the cells) and the
   // button of the press before it (Qt::NoButton for the first press). The selection is left as
   // it is.

@@ -12,6 +12,7 @@
 #include "Grille.h"
 #include "Parametres.h"
 #include "Partage.h"
+#include "Polices.h"
 #include "Texte.h"
 
 namespace korvel::ui {
@@ -198,9 +199,8 @@ class Dessin {
     largeurPage_ = static_cast<int>(zone.width() / echelle_);
     hauteurPage_ = static_cast<int>(zone.height() / echelle_);
 
-    // 8-point type in the printer's default face: 8 x 20 twips.
-    normal_ = QFont();
-    if (!o.police.isEmpty()) normal_.setFamily(o.police);
+    // 8-point type, "Arial" unless the layout names another face: 8 x 20 twips.
+    normal_ = QFont(o.police.isEmpty() ? kPoliceImpression : o.police);
     normal_.setPixelSize(8 * 20);
     gras_ = normal_;
     gras_.setBold(true);
@@ -368,7 +368,7 @@ OptionsImpression optionsHistorique(int finRegles, int largeurGrille) {
   o.largeurGrille = largeurGrille;
   o.blancSiPlace = true;
   o.dateAuTitre = false;
-  o.police = QStringLiteral("Arial");
+  o.police = kPoliceImpression;
   return o;
 }
 

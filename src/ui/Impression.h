@@ -85,7 +85,7 @@ struct OptionsImpression {
   bool blancSiPlace = false;
   // Today's date added to the title (the registers); a history's title carries its period instead.
   bool dateAuTitre = true;
-  // The type face; the printer's default when empty.
+  // The type face; "Arial" (kPoliceImpression) when empty.
   QString police;
   // The widths (twips) the columns are placed by, when they are not the widths on screen (a grid
   // widened on screen so that no title is cut prints as designed). The grid's columns past the

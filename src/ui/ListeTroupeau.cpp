@@ -46,6 +46,8 @@ ListeTroupeau::ListeTroupeau(const QString& nom, const QRect& placeTwips, QWidge
   connect(ensemble_, &QAction::triggered, this, [this] { RemplirListeTroupeau(); });
 
   connect(grille_, &Grille::doubleClic, this, [this](int l, int c) { SelectionnerAnimalGrille(l, c); });
+  // The title row holds no animal: its column is noted and no animal is chosen.
+  connect(grille_, &Grille::doubleClicTitre, this, [this](int c) { SelectionnerAnimalGrille(0, c); });
   connect(grille_, &Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { AjouterASelection(); });
   connect(panneaux_, &PanneauxRecherche::chercher, this, [this](int index) { ChercherAnimaux(index); });
 }

@@ -678,6 +678,37 @@ TEST_F(LaitRecherches, EachColumnEachRefusalAndAFruitlessSearch) {
   }
 }
 
+// National numbers as the entry sheets store them: the country first, then the number with the
+// separators of its mask. A search by country and number finds them, whatever the mask.
+TEST_F(LaitFenetre, ASearchByNationalNumberFindsTheNumbersAsTheEntrySheetStoresThem) {
+  for (const char* num : {"FR_01_000_00001", "FR_01_000_00002", "BE_01_000_00001", "FR_01_000_00001", "0100000001"})
+    test::ajouterControle(controle(num, 1, 1, "01/03/2010"));
+  Lait* f = ouvrir();
+  ASSERT_EQ(numeros(f), (std::vector<int>{5, 4, 3, 2, 1}));
+  struct Cas {
+    const char* pays;
+    const char* numero;
+    std::vector<int> attendus;
+  };
+  const Cas cas[] = {
+      {"FR", "0100000001", {5, 4, 1}},  // a number stored without its country takes the typed one
+      {"FR", "0100000002", {2}},
+      {"BE", "0100000001", {5, 3}},
+      {"DE", "0100000001", {5}},
+  };
+  for (const Cas& c : cas) {
+    f->RemplirControlesLait();
+    messages().journal.clear();
+    commande(f, 1, "MenuFlotRecherche");
+    f->panneaux()->codePays()->setText(c.pays);
+    f->panneaux()->numero()->setText(c.numero);
+    ASSERT_TRUE(test::cliquer(f, QStringLiteral("CommandChercher_%1").arg(lait::panneauRecherche(1))));
+    EXPECT_EQ(numeros(f), c.attendus) << c.pays << " " << c.numero;
+    EXPECT_TRUE(messages().journal.empty()) << c.pays << " " << c.numero;
+    f->MasquerCadresRecherche();
+  }
+}
+
 TEST_F(LaitRecherches, PanelsCaptionsAndTheLotGrid) {
   test::ajouterLot(3, "Réforme");
   ASSERT_TRUE(korvel::ecrireParametres(chemins::Affichages, [] {

@@ -329,6 +329,30 @@ TEST_F(ListeLactation, FollowingAEweHidesTheImpressionMenuAndShowsHerLactations)
   EXPECT_FALSE(f->menuImpression()->isVisible()) << "until the window is loaded again";
 }
 
+// With the mouse, as a breeder does: a ewe double-clicked, then the title row double-clicked.
+TEST_F(ListeLactation, ADoubleClickOnTheTitleRowChoosesNoEwe) {
+  ferme();
+  Lait_ListeTroupeau* f = ouvrir();
+  ASSERT_NE(f, nullptr);
+  test::activer(f);
+  ui::Grille* g = f->grille();
+  const int ligne = ligneDe(*g, 8);
+  ASSERT_GE(ligne, 1);
+  const QPoint cellule = g->visualRect(g->modele().index(ligne - 1, 5)).center();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellule);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cellule);
+  EXPECT_EQ(partage::NumAnimalCourant, 8);
+  ASSERT_TRUE(f->menuFlot()->isVisible());
+  f->menuFlot()->hide();
+
+  QHeaderView* titres = g->horizontalHeader();
+  const QPoint titre(titres->sectionViewportPosition(5) + titres->sectionSize(5) / 2, titres->height() / 2);
+  QTest::mouseDClick(titres->viewport(), Qt::LeftButton, {}, titre);
+  EXPECT_EQ(partage::NumAnimalCourant, 0);
+  EXPECT_FALSE(f->menuFlot()->isVisible()) << "the title row opens no menu";
+  EXPECT_EQ(g->ligne(), 0);
+}
+
 // --- Searches -------------------------------------------------------------------------------------
 
 TEST_F(ListeLactation, EachSearchPanelNarrowsTheSetAndReversesItsOrder) {

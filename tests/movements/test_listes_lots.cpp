@@ -3,6 +3,7 @@
 // the sort, and the closing.
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QTest>
 #include <QLabel>
 #include <QMenu>
 
@@ -102,6 +103,22 @@ TEST_F(ListesLots, ClosingAPaneClearsItsFlagAndUnloadsTheAnimalSheets) {
   Mouvements_Lot* encore = ouvrirVolet(f, 2);
   ASSERT_TRUE(encore);
   EXPECT_EQ(encore->objectName(), "Mouvements_Lot0");
+}
+
+// A double-click on a title: its column is the chosen column, no animal is chosen, no menu opens.
+TEST_F(ListesLots, ADoubleClickOnATitleChoosesItsColumnAndNoAnimal) {
+  Mouvements* f = ouvrir();
+  Mouvements_Lot* volet = ouvrirVolet(f, 1);
+  ASSERT_TRUE(volet);
+  ASSERT_TRUE(doubleCliquer(volet, 1, 1));
+  EXPECT_EQ(partage::NumAnimalCourant, 8);
+  ui::Grille* g = volet->grille();
+  QHeaderView* titres = g->horizontalHeader();
+  const QPoint titre(titres->sectionViewportPosition(4) + titres->sectionSize(4) / 2, titres->height() / 2);
+  QTest::mouseDClick(titres->viewport(), Qt::LeftButton, {}, titre);
+  EXPECT_EQ(partage::NumAnimalCourant, 0);
+  EXPECT_EQ(volet->colonneChoisie(), 4);
+  EXPECT_FALSE(volet->menuFlot()->isVisible());
 }
 
 // --- Loading --------------------------------------------------------------------------------------

@@ -112,7 +112,8 @@ std::string agenda(int n) { return enr(compteurs::Agenda.fichier, kAgenda, n); }
 class SaisieEvenement : public test::EssaiFenetres {
  protected:
   SaisieEvenement() {
-    repro::enregistrerFenetres();
+    // The windows of the program, whatever an earlier test of the program registered or forgot.
+    app::enregistrerModules();
     partage::DateDuJour = "01/03/2024";
   }
 
@@ -609,8 +610,10 @@ TEST_F(SaisieEvenement, ALambingIsTheSheetFemalesAloneAndTheLambingSheetTakesOve
 TEST_F(SaisieEvenement, LambingNeedsTheLambingSheetAndNoAnswerClosesTheSheet) {
   const int a = femelle("FR4000000001");
   const int b = femelle("FR4000000002");
-  // Without the lambing sheet a lambing cannot be recorded.
+  // Without the lambing sheet a lambing cannot be recorded; without the intervention sheet no
+  // event is saved with an intervention.
   ui::retirerFenetre("Repro_Entrées");
+  ui::retirerFenetre("Repro_Interventions");
   Repro_Saisie* s = saisie({a, b});
   ASSERT_TRUE(s);
   EXPECT_FALSE(test::controle(s, "Option1_9")->isEnabled());
@@ -1139,6 +1142,33 @@ TEST_F(CorrectionRepro, AnEventWithAnInterventionShowsItsConsultationSheet) {
   ASSERT_TRUE(corriger(sans));
   EXPECT_EQ(partage::NumMedicCourant, 0);
   EXPECT_FALSE(ui::estChargee(QStringLiteral("Repro_Interventions_Cons")));
+}
+
+// The second button saves and shows the event's intervention sheet; the correction sheet stays
+// open whether the event is linked to an intervention or not.
+TEST_F(CorrectionRepro, TheSecondButtonLeavesTheCorrectionSheetOpenWithOrWithoutAnIntervention) {
+  const int a = femelle("FR4000000001");
+  EnrMedic m = test::interventionVierge(a, "FR4000000001", "01/12/2023", "Synchronisation");
+  m.TypeInter = 2;
+  const int k = test::ajouterIntervention(m);
+  auto x = test::evenementRepro(a, "FR4000000001", 1, "01/12/2023", "18/12/2023");
+  x.NumMedic = static_cast<std::int16_t>(k);
+  const int avec = test::ajouterEvenementRepro(x);
+  const int sans = evenement(a, "FR4000000001", 1, "02/12/2023", "19/12/2023");
+  struct Cas {
+    int evenement;
+    bool intervention;
+  };
+  for (const Cas& c : {Cas{sans, false}, Cas{avec, true}}) {
+    Repro_Saisie_Cons* s = corriger(c.evenement);
+    ASSERT_TRUE(s) << c.evenement;
+    enregistrer(s, 1);
+    EXPECT_TRUE(ui::estChargee(QStringLiteral("Repro_Saisie_Cons"))) << c.evenement;
+    EXPECT_EQ(ui::estChargee(QStringLiteral("Repro_Interventions_Cons")), c.intervention) << c.evenement;
+    EXPECT_TRUE(textesAffiches().isEmpty()) << c.evenement;
+    ui::decharger(QStringLiteral("Repro_Interventions_Cons"));
+    ui::decharger(QStringLiteral("Repro_Saisie_Cons"));
+  }
 }
 
 }  // namespace saisie_essai
