@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "Bureau.h"
+#include "Fichiers.h"
 #include "Messages.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +30,8 @@ std::string cause(const std::error_code& ec) {
     return "l'accès est refusé";
   if (ec == std::errc::read_only_file_system) return "le support est en lecture seule";
   if (ec == std::errc::no_such_file_or_directory) return "le fichier ou le dossier n'existe pas";
-  return ec.message();
+  // The other causes as every message of a failed write gives them.
+  return causeErreur(ec);
 }
 
 Resultat echec(const std::string& quoi, const fs::path& p, const std::error_code& ec) {

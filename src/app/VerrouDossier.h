@@ -1,8 +1,12 @@
 #pragma once
 // One program at a time on a data folder. At start-up the program takes a lock file in the folder it
 // starts in (\Korvel.lck) and keeps it until it ends; a second program started on the same folder
-// is refused before it touches any file. A lock left behind by a program that crashed (its process
-// gone, or the computer restarted since) does not block the next start.
+// is refused before it touches any file. A lock left behind on this computer by a program that
+// ended without removing it (its process gone, or the computer restarted since) is taken over. A
+// lock the program cannot read (empty or damaged: a power cut as it was made, a copied folder) or a
+// folder of that name is not taken for a running program: the refusal says so and names what to
+// remove. A lock of another computer names that computer and the time the lock was taken, with
+// the file to remove when the program no longer runs there.
 #include <QLockFile>
 #include <memory>
 

@@ -59,6 +59,7 @@ croissance::SeriesCroissance Ident_Pesee::series(const std::vector<croissance::P
 }
 
 void Ident_Pesee::EnregistrerPesee() {
+  if (saisieVientDEtreRefusee()) return;
   if (!portee_) {
     refuser("Aucune portée à peser : ouvrez cette fiche par « Pesées de la portée » sur la consultation d'un "
             "agnelage. Rien n'a été enregistré.");

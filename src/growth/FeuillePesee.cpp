@@ -293,9 +293,10 @@ void FeuillePesee::construire() {
   for (int k = 0; k < 4; ++k) {
     ui::installerChampNombre(nombres_[static_cast<std::size_t>(k)])->surSortie([this, k] { EstimerCroissance(k); });
   }
-  // A click on "Enregistrer" that takes the focus from a level the box has just refused saves
-  // nothing: the breeder sees the refusal once, the box holding the focus again.
-  ui::equiper(nombres_[3])->surEntree([this] { niveauRefuse_ = false; });
+  // A click on "Enregistrer" that takes the focus from a total or a level the box has just refused
+  // saves nothing: the breeder sees the refusal once, the box holding the focus again.
+  ui::equiper(nombres_[0])->surEntree([this] { saisieRefusee_ = false; });
+  ui::equiper(nombres_[3])->surEntree([this] { saisieRefusee_ = false; });
   for (int k = 0; k < 3; ++k) {
     ui::BoiteMasquee* d = dates_[static_cast<std::size_t>(k)];
     ui::installerChampDate(d);
@@ -456,9 +457,17 @@ void FeuillePesee::EstimerCroissance(int i) {
       b.poidsReference = texte(gris1_[0]);
       b.gmqReference = texte(gris1_[1]);
       const auto f = figuresDuTotal(b);
-      if (!f) return;
-      if (variante_.figuresBornees && !entierDeuxOctets(valeurNumerique(f->poidsIndividuel))) {
-        ui::bip();
+      // An emptied total (or one of no weight) leaves no figure behind: a save would otherwise
+      // store the figures of the weight typed before with an empty total.
+      if (!f) {
+        effacerFigures();
+        return;
+      }
+      if (!poidsParAnimalAdmis(valeurNumerique(f->poidsIndividuel))) {
+        effacerFigures();
+        saisieRefusee_ = true;
+        ui::erreur(this, QString::fromUtf8(kPoidsIncorrect), kTitreEnregistrementPesee);
+        ui::equiper(nombres_[0])->reprendreFocus();
         return;
       }
       gris0_[2]->setText(q(f->poidsIndividuel));
@@ -484,13 +493,24 @@ void FeuillePesee::EstimerCroissance(int i) {
     case 3:
       // The level goes into a 2-byte field.
       if (variante_.controleNiveau && !entierDeuxOctets(valeurNumerique(texte(nombres_[3])))) {
-        niveauRefuse_ = true;
+        saisieRefusee_ = true;
         ui::erreur(this, QString::fromUtf8(kNiveauIncorrect), kTitreEnregistrementPesee);
         ui::equiper(nombres_[3])->reprendreFocus();
       }
       return;
     default: return;
   }
+}
+
+void FeuillePesee::effacerFigures() {
+  if (gris0_[2]->text().isEmpty() && gris0_[3]->text().isEmpty()) return;
+  const QString gmq = gris0_[3]->text();
+  for (int k : {2, 3, 4, 5, 6}) gris0_[static_cast<std::size_t>(k)]->clear();
+  // The daily gain of the estimates when it is still the one the figures gave, and the two
+  // estimates worked out from the weight per animal.
+  if (!gmq.isEmpty() && nombres_[1]->text() == gmq) nombres_[1]->clear();
+  gris2_->clear();
+  dates_[2]->vider();
 }
 
 void FeuillePesee::estimerPoids() {
@@ -548,9 +568,9 @@ SaisiePesee FeuillePesee::saisie() const {
 
 void FeuillePesee::refuser(const std::string& message) { ui::erreur(this, q(message), kTitreEnregistrementPesee); }
 
-bool FeuillePesee::niveauVientDEtreRefuse() {
-  const bool refuse = niveauRefuse_;
-  niveauRefuse_ = false;
+bool FeuillePesee::saisieVientDEtreRefusee() {
+  const bool refuse = saisieRefusee_;
+  saisieRefusee_ = false;
   return refuse;
 }
 

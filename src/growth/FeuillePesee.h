@@ -42,8 +42,9 @@ struct VariantePesee {
   std::array<int, 4> largeursTitres{};  // the title strip's labels, twips
   bool listesTriees = true;   // the reference ages and the aptitudes sorted as text (else file order)
   bool controleNiveau = true; // leaving " Niveau" refuses a level that does not fit its field
-  // An age (moved by the weighing date) or a weight per animal beyond a 2-byte Integer beeps and
-  // leaves the figures as they were, instead of being shown as it is.
+  // An age (moved by the weighing date) beyond a 2-byte Integer beeps and leaves the age as it was,
+  // instead of being shown as it is. (A weight per animal above kPoidsMaximal is refused on both
+  // sheets.)
   bool figuresBornees = false;
   // A reference list of a single age chooses it (else it takes two ages to choose one).
   bool ageUniqueChoisi = true;
@@ -77,7 +78,8 @@ class FeuillePesee : public ui::Feuille {
   // A key in the list of weighings: the deletion of the weighing of the selected row.
   void SupprimerPesee();
   // The number box i left: the figures (0), the weight estimate (1), the date estimate (2), the
-  // level (3).
+  // level (3). A total that gives no figure clears them; one that gives a weight per animal above
+  // kPoidsMaximal is refused with kPoidsIncorrect, the figures cleared.
   void EstimerCroissance(int i);
   // The date box i changed.
   void ControlerDatePesee(int i);
@@ -105,9 +107,10 @@ class FeuillePesee : public ui::Feuille {
   SaisiePesee saisie() const;
   // A refused save: its message, nothing else changes.
   void refuser(const std::string& message);
-  // The level box has just refused its number on being left: the click on "Enregistrer" that took
-  // the focus from it saves nothing (the breeder sees the refusal once). Returns whether it had.
-  bool niveauVientDEtreRefuse();
+  // The total or the level box has just refused its number on being left: the click on
+  // "Enregistrer" that took the focus from it saves nothing (the breeder sees the refusal once).
+  // Returns whether it had.
+  bool saisieVientDEtreRefusee();
 
  private:
   void construire();
@@ -117,6 +120,10 @@ class FeuillePesee : public ui::Feuille {
   void listerPesees(const SujetPesee& s);
   void tracerGraphique();
   void estimerPoids();
+  // The figures of the total cleared (weight per animal, gain, daily gain, both deviations), with
+  // what was worked out from them: the daily gain of the estimates while it is still theirs, the
+  // estimated weight and date. Nothing when no figure is shown.
+  void effacerFigures();
 
   VariantePesee variante_;
   std::array<QLabel*, 4> titres_{};
@@ -140,7 +147,7 @@ class FeuillePesee : public ui::Feuille {
   float poidsNaissance_ = 0;
   std::string dateAge_;        // the date the shown age refers to
   bool construction_ = false;  // while the sheet is built, its boxes' changes compute nothing
-  bool niveauRefuse_ = false;
+  bool saisieRefusee_ = false;
 };
 
 }  // namespace korvel::croissance

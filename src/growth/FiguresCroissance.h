@@ -23,6 +23,11 @@ namespace korvel::croissance {
 // The base weight of the reference weight line: the line runs from 40 kg at age 0 through the
 // reference weight at the reference age.
 inline constexpr double kPoidsBase = 40.0;
+// The heaviest weight per animal a weighing takes, kg: no sheep weighs more.
+inline constexpr double kPoidsMaximal = 250.0;
+// Whether a weight per animal may be stored (not above kPoidsMaximal).
+inline bool poidsParAnimalAdmis(double poids) { return !(poids > kPoidsMaximal); }
+
 // Days per month of an age given in months.
 inline constexpr double kJoursParMois = 30.0;
 

@@ -88,6 +88,11 @@ Resultat peseeDeLaSaisie(const SaisiePesee& s, EnrViande& commun) {
     return Resultat::echec(
         std::string("Nombre d'animaux incorrect : il doit être un nombre entier de -32768 à 32767.") + kRienEnregistre);
   if (!entierPesee(s.niveau, commun.Niveau)) return Resultat::echec(std::string(kNiveauIncorrect) + "." + kRienEnregistre);
+  // The weight per animal as the figures work it out, and as the box shows it.
+  const double total = valeurNumerique(s.poidsTotal), nombre = arrondiAuPair(valeurNumerique(s.nombre));
+  if ((total > 0 && nombre > 0 && !poidsParAnimalAdmis(arrondiAuPair(total / nombre))) ||
+      !poidsParAnimalAdmis(valeurNumerique(s.poidsIndividuel)))
+    return Resultat::echec(std::string(kPoidsIncorrect) + "." + kRienEnregistre);
   commun.Aptitude = s.aptitude;
   commun.DatePesee = s.datePesee;
   commun.PoidsNaissance = s.poidsNaissance;

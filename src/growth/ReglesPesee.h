@@ -85,10 +85,15 @@ struct SaisiePesee {
 
 // The message of a level that does not fit its field, where it is typed.
 inline constexpr const char* kNiveauIncorrect = "Niveau incorrect : il doit être un nombre entier de -32768 à 32767";
+// The message of a total whose weight per animal no sheep reaches, where it is typed and at the save.
+inline constexpr const char* kPoidsIncorrect =
+    "Poids incorrect : le poids par animal (le poids total divisé par le nombre d'animaux) ne peut pas dépasser "
+    "250 kg";
 
 // The weighing the save builds from the boxes alone (no identity yet: national number, band,
 // order, category and lot blank), the boxes stored as they stand. Refused, with its message, when
-// the age, the count of animals or the level does not fit its 2-byte field.
+// the age, the count of animals or the level does not fit its 2-byte field, or when the total
+// divided by the count, or the weight per animal shown, is above kPoidsMaximal.
 Resultat peseeDeLaSaisie(const SaisiePesee& s, EnrViande& pesee);
 
 // The weighings of a save: one per animal that names an animal, each with its own identity

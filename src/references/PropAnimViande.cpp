@@ -263,7 +263,7 @@ void PropAnimViande::chargement() {
   const ParametresElevage p = lireParametresElevage();
   for (int i = 0; i < 5; ++i) ui::afficherTexteEntier(boite(kBoitesPropViande[i]), q(p.viande[static_cast<std::size_t>(i)]), boite(kBoitesPropViande[i])->maxLength());
 
-  croissance_.recharger(lireListePropositions(chemins::CroissViande));
+  croissance_.rechargerLecture(lireListeEnEdition(chemins::CroissViande));
   ages_->clear();
   for (const LigneProposition& l : croissance_.lignes()) ages_->addItem(q(l.texte));
   if (ages_->count() > 0) ages_->setCurrentRow(0);
@@ -283,7 +283,7 @@ void PropAnimViande::dechargement() {
   const Resultat ecritures[] = {
       criteres_->EcrireListeCodifiee(chemins::PerfViande, kListeCriteres),
       ecrireValeursEntieres(chemins::PropViande, viande),
-      ecrireListePropositions(chemins::CroissViande, croissance_.lignes(), kListeCroissance),
+      ui::ecrireListeEditee(this, chemins::CroissViande, croissance_, kListeCroissance),
       ecrireValeursEntieres(chemins::PropLait, lait),
   };
   for (const Resultat& r : ecritures)

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace korvel {
 namespace {
 
-std::string raison(int err) { return std::strerror(err); }
+std::string raison(int err) { return causeErreur(err); }
 
 // The fault-injection hook: writes counted, and the one to fail (0: none).
 int ecrituresComptees_ = 0;
@@ -46,6 +46,34 @@ bool toutEcrire(int fd, std::string_view octets, int& err) {
 }
 
 }  // namespace
+
+std::string causeErreur(int err) {
+  switch (err) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return "le disque est plein";
+    case EROFS:
+      return "le disque est en lecture seule";
+    case EACCES:
+    case EPERM:
+      return "l'accès est refusé : ce programme n'a pas le droit d'écrire à cet endroit";
+    case EISDIR:
+      return "un dossier porte ce nom : ce n'est pas un fichier";
+    case ENOENT:
+      return "le dossier qui doit le contenir n'existe pas";
+    case ENOTDIR:
+      return "un fichier porte le nom d'un des dossiers qui doivent le contenir";
+    default:
+      return std::strerror(err);
+  }
+}
+
+std::string causeErreur(const std::error_code& ec) {
+  if (ec.category() == std::generic_category() || ec.category() == std::system_category()) return causeErreur(ec.value());
+  return ec.message();
+}
 
 fs::path chemin(std::string_view cheminDonnees) {
   std::string relatif(cheminDonnees);
@@ -271,8 +299,8 @@ Resultat supprimerFichier(std::string_view cheminDonnees) {
   const fs::path p = chemin(cheminDonnees);
   if (!fs::exists(p, ec)) return Resultat::reussite();
   if (!fs::remove(p, ec) || ec)
-    return Resultat::echec("Suppression impossible du fichier " + nomAffiche(cheminDonnees) +
-                           " : " + ec.message() + ".");
+    return Resultat::echec("Suppression impossible du fichier " + nomAffiche(cheminDonnees) + " : " + causeErreur(ec) +
+                           ".");
   return Resultat::reussite();
 }
 

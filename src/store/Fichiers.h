@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,12 @@ namespace korvel {
 
 // "\Propos\Animaux\Races.fic" -> <current folder>/Propos/Animaux/Races.fic (UTF-8 names).
 std::filesystem::path chemin(std::string_view cheminDonnees);
+
+// Why a file could not be written, in French, for the messages: the common causes (a full disk, a
+// read-only disk, a refused access, a folder where a file should be, a missing folder) in words
+// of the program's own; any rarer cause in the system's words.
+std::string causeErreur(int err);
+std::string causeErreur(const std::error_code& ec);
 
 // Text shown to the user for a data path: the path as the data tree writes it.
 std::string nomAffiche(std::string_view cheminDonnees);
@@ -82,7 +89,8 @@ Resultat supprimerFichier(std::string_view cheminDonnees);
 
 // Test hook of the fault-injection tests (the program never calls it): the calls of
 // ecrireFichierEntier and ecrireBloc are counted from here, and the `n`th fails as on a full disk
-// (part of its bytes written, then "No space left on device", undone as any failed write is).
+// (part of its bytes written, then the error of a full disk, "le disque est plein", undone as any
+// failed write is).
 // 0 counts without failing.
 namespace essai {
 void echouerALEcriture(int n);

@@ -7,12 +7,34 @@
 #include "Texte.h"
 
 namespace korvel {
+namespace {
+
+// A code as the file keeps it, without the zero bytes and blanks that pad it.
+std::string codeNu(std::string code) {
+  std::erase(code, '\0');
+  return rogner(code);
+}
+
+// Two rows that the file would hold alike (a label padded with blanks, a code with blanks or zero
+// bytes).
+bool memeLigne(const LigneProposition& a, const LigneProposition& b) {
+  return rognerDroite(a.texte) == rognerDroite(b.texte) && codeNu(a.code) == codeNu(b.code);
+}
+
+}  // namespace
 
 std::vector<LigneProposition> lireListePropositions(std::string_view cheminDonnees, FinDeListe fin) {
   std::vector<LigneProposition> lignes;
   for (auto& r : lireListe(cheminDonnees, fin))
     lignes.push_back({std::move(r.Libelle), std::move(r.Code), r.Numero, r.Valeur});
   return lignes;
+}
+
+LectureListe lireListeEnEdition(std::string_view cheminDonnees, FinDeListe fin) {
+  LectureListe lecture;
+  for (auto& r : lireListe(cheminDonnees, fin, &lecture.arret))
+    lecture.lignes.push_back({std::move(r.Libelle), std::move(r.Code), r.Numero, r.Valeur});
+  return lecture;
 }
 
 Resultat ecrireListePropositions(std::string_view cheminDonnees, const std::vector<LigneProposition>& lignes,
@@ -124,9 +146,23 @@ std::string codeLigneCodifiee(const LigneProposition& ligne) {
   return ligne.texte.substr(0, n);
 }
 
-void ListeEnEdition::recharger(std::vector<LigneProposition> lignes) {
-  lignes_ = std::move(lignes);
+void ListeEnEdition::recharger(std::vector<LigneProposition> lignes) { rechargerLecture(LectureListe{std::move(lignes), {}}); }
+
+void ListeEnEdition::rechargerLecture(LectureListe lecture) {
+  lignes_ = std::move(lecture.lignes);
+  arret_ = lecture.arret;
+  modifiee_ = false;
   EnModification = LigneChoisie = ToucheEdition = false;
+}
+
+void ListeEnEdition::marquerEcrite() {
+  modifiee_ = false;
+  arret_ = {};
+}
+
+EcritureListe ecritureAFaire(const ListeEnEdition& liste) {
+  if (!liste.modifiee()) return EcritureListe::Aucune;
+  return liste.arret().nonLues > 0 ? EcritureListe::AConfirmer : EcritureListe::Directe;
 }
 
 void ListeEnEdition::selectionner() {
@@ -170,6 +206,7 @@ void ListeEnEdition::trier() {
 int ListeEnEdition::inserer(LigneProposition nouvelle, int place) {
   place = std::clamp(place, 0, taille());
   lignes_.insert(lignes_.begin() + place, std::move(nouvelle));
+  modifiee_ = true;
   return place;
 }
 
@@ -177,6 +214,7 @@ bool ListeEnEdition::finirModification(int ligne, const LigneProposition* rempla
   EnModification = false;
   if (!remplacement || !estLigne(ligne)) return false;
   LigneProposition& l = lignes_[static_cast<std::size_t>(ligne)];
+  if (!memeLigne(l, *remplacement)) modifiee_ = true;
   l.texte = remplacement->texte;
   l.code = remplacement->code;
   return true;
@@ -188,6 +226,7 @@ bool ListeEnEdition::finirSuppression(int ligne, bool confirmee) {
   LigneChoisie = false;
   if (!confirmee || !estLigne(ligne)) return false;
   lignes_.erase(lignes_.begin() + ligne);
+  modifiee_ = true;
   EnModification = false;
   return true;
 }

@@ -55,6 +55,14 @@ inline constexpr FormeListe kListeCroissance{CodeEcrit::Ligne, NumerotationListe
 std::vector<LigneProposition> lireListePropositions(std::string_view cheminDonnees,
                                                     FinDeListe fin = FinDeListe::SousZero);
 
+// The rows of a list file as an editor loads them, with where the reading stopped: an editor
+// never rewrites silently a file whose rows it did not all read.
+struct LectureListe {
+  std::vector<LigneProposition> lignes;
+  ArretListe arret;
+};
+LectureListe lireListeEnEdition(std::string_view cheminDonnees, FinDeListe fin = FinDeListe::SousZero);
+
 // Rewrites the list file whole, row i as record i + 1: Libelle the row's text cut or padded to
 // 40, Code and Numero as `forme` says, Reserve1 blank, Valeur 0 or the row's. The file is written
 // beside itself and renamed over the former one: a failure leaves the former list whole. No row
@@ -136,8 +144,18 @@ class ListeEnEdition {
   // filter unchanged.
   bool ToucheEdition = false;
 
-  // New rows, every flag false.
+  // New rows, every flag false, the list unchanged (read whole when no stop is given).
   void recharger(std::vector<LigneProposition> lignes);
+  void rechargerLecture(LectureListe lecture);
+
+  // Whether a row was added, removed or changed since the rows were loaded or last written. (The
+  // sort of a sorted list at its loading is no change.)
+  bool modifiee() const { return modifiee_; }
+  // Where the reading of the file stopped, and how many of the records left unread hold
+  // something: a rewriting from the rows would erase them.
+  const ArretListe& arret() const { return arret_; }
+  // The rows were written whole: nothing changed since, nothing of the file left unread.
+  void marquerEcrite();
 
   // A press in the list: the modification given up, the deletion armed.
   void selectionner();
@@ -154,23 +172,34 @@ class ListeEnEdition {
   int ajouterTrie(LigneProposition nouvelle, int ligne);
   // Sorts the rows by their text (the order of a sorted list box: letter case not counted).
   void trier();
-  // Inserts a row at `place` (clamped to the list), whatever the flags.
+  // Inserts a row at `place` (clamped to the list), whatever the flags. The list is changed.
   int inserer(LigneProposition nouvelle, int place);
   // The end of a modification, whatever the answer: with `remplacement`, the row `ligne` takes its
-  // text and code (keeping its number and value). True when a row changed.
+  // text and code (keeping its number and value). True when a row was replaced (the list counts
+  // as changed only when its text or code differs).
   bool finirModification(int ligne, const LigneProposition* remplacement);
 
   // True when the deletion keys act on `ligne`: a row is selected and a press armed them (or the
   // list needs no press, `sansClic`).
   bool suppressionArmee(int ligne, bool sansClic) const;
   // The end of a deletion: with `confirmee` the row `ligne` is removed and the modification ends;
-  // either way the press is used up. True when a row was removed.
+  // either way the press is used up. True when a row was removed (the list is changed).
   bool finirSuppression(int ligne, bool confirmee);
   // The row `ligne` (must be a row).
   const LigneProposition& ligne(int ligne) const { return lignes_[static_cast<std::size_t>(ligne)]; }
 
  private:
   std::vector<LigneProposition> lignes_;
+  bool modifiee_ = false;
+  ArretListe arret_;
 };
+
+// What the closing (or the save) of an editor does with its list file.
+enum class EcritureListe {
+  Aucune,      // nothing changed: the file is left as it is, byte for byte
+  Directe,     // changed, every record of the file read: rewritten whole
+  AConfirmer,  // changed, but records the reading did not reach hold rows: asked first
+};
+EcritureListe ecritureAFaire(const ListeEnEdition& liste);
 
 }  // namespace korvel

@@ -1,20 +1,43 @@
 #include "Listes.h"
 
+#include <algorithm>
+
 #include "Codec.h"
 #include "Fichiers.h"
 #include "Texte.h"
 
 namespace korvel {
 
-std::vector<EnrProposition> lireListe(std::string_view cheminDonnees, FinDeListe fin) {
+namespace {
+
+// True when a record's label or code (its first 44 bytes) holds a byte other than a blank or a
+// zero byte: a slot never written or written blank is no row to lose.
+bool tientQuelqueChose(std::string_view slot) {
+  const std::size_t fin = std::min<std::size_t>(slot.size(), 44);
+  for (std::size_t i = 0; i < fin; ++i)
+    if (slot[i] != ' ' && slot[i] != '\0') return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<EnrProposition> lireListe(std::string_view cheminDonnees, FinDeListe fin, ArretListe* arret) {
   std::vector<EnrProposition> lignes;
+  if (arret) *arret = {};
   const auto octets = lireFichier(cheminDonnees);
   if (!octets) return lignes;
   const auto& d = EnrProposition::disposition();
   const std::size_t l = static_cast<std::size_t>(d.longueur());
   for (std::size_t pos = 0; pos < octets->size(); pos += l) {
     const auto premier = static_cast<unsigned char>((*octets)[pos]);
-    if (fin == FinDeListe::SousZero ? premier < '0' : premier == 0) break;
+    if (fin == FinDeListe::SousZero ? premier < '0' : premier == 0) {
+      if (arret) {
+        arret->ligne = static_cast<int>(pos / l) + 1;
+        for (std::size_t reste = pos; reste < octets->size(); reste += l)
+          if (tientQuelqueChose(std::string_view(*octets).substr(reste, l))) ++arret->nonLues;
+      }
+      break;
+    }
     lignes.push_back(d.decoderSlot(std::string_view(*octets).substr(pos, l)));
   }
   return lignes;

@@ -16,7 +16,16 @@ enum class FinDeListe {
   CaractereNul,   // only a first label byte of code 0 ends it (some readers of the health lists)
 };
 
-std::vector<EnrProposition> lireListe(std::string_view cheminDonnees, FinDeListe fin = FinDeListe::SousZero);
+// Where the reading of a list stopped before the end of its file.
+struct ArretListe {
+  int ligne = 0;        // the record that ended the reading (1 for the first); 0: read to the end
+  int nonLues = 0;      // records from that one to the end of the file that hold a label or a code
+};
+
+// The rows of a list file. `arret` (when given) tells where the reading stopped and how many of
+// the records left unread hold something: what a rewriting of the list from its rows would lose.
+std::vector<EnrProposition> lireListe(std::string_view cheminDonnees, FinDeListe fin = FinDeListe::SousZero,
+                                      ArretListe* arret = nullptr);
 
 // Rewrites the whole list with `lignes` as records 1 to n.
 Resultat ecrireListe(std::string_view cheminDonnees, const std::vector<EnrProposition>& lignes);

@@ -131,11 +131,13 @@ void EditeurPropositions::ConvertirJoursSemaines(QLineEdit* semaines) {
 
 void EditeurPropositions::ChargerListeCodifiee(std::string_view cheminDonnees, FinDeListe fin) {
   if (const Resultat r = creerSiAbsent(cheminDonnees); !r) erreur(liste_->window(), q(r.message));
-  remplir(lireListePropositions(cheminDonnees, fin));
+  remplirLecture(lireListeEnEdition(cheminDonnees, fin));
 }
 
-void EditeurPropositions::remplir(std::vector<LigneProposition> lignes) {
-  modele_.recharger(std::move(lignes));
+void EditeurPropositions::remplir(std::vector<LigneProposition> lignes) { remplirLecture(LectureListe{std::move(lignes), {}}); }
+
+void EditeurPropositions::remplirLecture(LectureListe lecture) {
+  modele_.rechargerLecture(std::move(lecture));
   if (regles_.triee) modele_.trier();
   liste_->clear();
   QStringList textes;
@@ -145,8 +147,35 @@ void EditeurPropositions::remplir(std::vector<LigneProposition> lignes) {
   aucuneLigne();
 }
 
-Resultat EditeurPropositions::EcrireListeCodifiee(std::string_view cheminDonnees, FormeListe forme) const {
-  return ecrireListePropositions(cheminDonnees, modele_.lignes(), forme);
+Resultat EditeurPropositions::EcrireListeCodifiee(std::string_view cheminDonnees, FormeListe forme) {
+  return ecrireListeEditee(liste_->window(), cheminDonnees, modele_, forme);
+}
+
+QString questionLignesPerdues(std::string_view cheminDonnees, const ArretListe& arret) {
+  const QString perdues = arret.nonLues == 1 ? QStringLiteral("1 ligne") : QStringLiteral("%1 lignes").arg(arret.nonLues);
+  return QStringLiteral("La lecture du fichier %1 s'est arrêtée à sa ligne %2, illisible : la liste ne montre pas les "
+                        "lignes qui suivent.\rL'enregistrer effacerait %3 du fichier.\rEnregistrer la liste quand même ?")
+      .arg(q(nomAffiche(cheminDonnees)))
+      .arg(arret.ligne)
+      .arg(perdues);
+}
+
+Resultat ecrireListeEditee(QWidget* parent, std::string_view cheminDonnees, ListeEnEdition& liste, FormeListe forme) {
+  switch (ecritureAFaire(liste)) {
+    case EcritureListe::Aucune:
+      return Resultat::reussite();
+    case EcritureListe::AConfirmer:
+      bip();
+      if (!confirmer(parent, questionLignesPerdues(cheminDonnees, liste.arret()), kTitreEnregistrement,
+                     Icone::Exclamation))
+        return Resultat::reussite();
+      break;
+    case EcritureListe::Directe:
+      break;
+  }
+  Resultat r = ecrireListePropositions(cheminDonnees, liste.lignes(), forme);
+  if (r) liste.marquerEcrite();
+  return r;
 }
 
 // --- The list box ------------------------------------------------------------------------------------

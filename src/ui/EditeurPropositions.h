@@ -8,7 +8,10 @@
 //  - ChargerListeCodifiee: the rows of a list file (a missing file is created empty), the three
 //    flags false, no row selected. Every list is loaded by it, label-only lists included.
 //  - EcrireListeCodifiee: the list file rewritten whole from the rows (FormeListe says what goes
-//    into Code, Numero and Valeur).
+//    into Code, Numero and Valeur), only when a row was added, removed or changed: a list left
+//    unchanged leaves its file byte for byte as it is. When the reading stopped before the end of
+//    the file (a label below "0" ends a list) and records after it hold rows, the rewriting would
+//    erase them: the editor asks first, telling how many (No writes nothing).
 //  - EnregistrerProposition (label-only lists) and EnregistrerPropositionCodifiee (coded lists):
 //    the save button; Enregistrer() runs the window's save (these, or a save of its own).
 //  - SelectionnerProposition (a press in the list, any button), ModifierProposition (a
@@ -51,6 +54,16 @@ inline const QString kMessageSuppression = QStringLiteral("CONFIRMATION DE LA SU
 inline const QString kMessageAttentionSuppression =
     QStringLiteral("ATTENTION !!! La modification d'un élément peut perturber les automatismes");
 inline const QString kTitreSuppressionElement = QStringLiteral("Suppression d'un élément de la liste");
+
+// The question before a list whose file was not read to its end is rewritten: the record that
+// ended the reading (1 for the first) and the records from there on that hold a row.
+QString questionLignesPerdues(std::string_view cheminDonnees, const ArretListe& arret);
+
+// Writes a list being edited as its editors do (EcrireListeCodifiee above): nothing when no row
+// changed, the question first when rows of the file were left unread (No: nothing written, the
+// list kept as it is), then the whole list. After a write the list counts as unchanged and read
+// whole. `parent`: the window of the question.
+Resultat ecrireListeEditee(QWidget* parent, std::string_view cheminDonnees, ListeEnEdition& liste, FormeListe forme);
 
 // At most this many characters are typed into a label box.
 inline constexpr int kLongueurSaisieLibelle = 30;
@@ -126,7 +139,9 @@ class EditeurPropositions : public QObject {
   void ChargerListeCodifiee(std::string_view cheminDonnees, FinDeListe fin = FinDeListe::SousZero);
   // The list box filled with `lignes` (a list that reads no file starts from none), flags false.
   void remplir(std::vector<LigneProposition> lignes);
-  Resultat EcrireListeCodifiee(std::string_view cheminDonnees, FormeListe forme) const;
+  // The same with where the reading of the file stopped.
+  void remplirLecture(LectureListe lecture);
+  Resultat EcrireListeCodifiee(std::string_view cheminDonnees, FormeListe forme);
 
   // The window's save, run by its button and by Enter in the code box: by default
   // EnregistrerProposition or EnregistrerPropositionCodifiee after the kind of rows. True when

@@ -127,8 +127,10 @@ TEST_F(PropAgenda, AddInsertModifyAndDeleteFlowsWriteTheListWhenTheEditorCloses)
       {"a double-click below the rows starts no modification",
        {doubleCliquer(-1), repondre(true), taper("Rappel"), enregistrer()}, {"Entrée", "Sortie", "Divers", "Rappel"}, 0},
   };
+  const std::vector<std::string> initiales = {"Entrée", "Sortie", "Divers"};
   for (const Cas& k : cas) {
-    test::ecrireObjets(chemins::AgendaIdent, {"Entrée", "Sortie", "Divers"});
+    test::ecrireObjets(chemins::AgendaIdent, initiales);
+    const std::string avant = test::octets(chemins::AgendaIdent);
     messages().journal.clear();
     messages().reponses.clear();
     ui::EditeurListe* e = ouvrirEditeur();
@@ -138,7 +140,8 @@ TEST_F(PropAgenda, AddInsertModifyAndDeleteFlowsWriteTheListWhenTheEditorCloses)
     EXPECT_EQ(questions(), k.questions) << k.nom;
     ui::decharger("PropAgendaIdent");
     test::traiterEvenements();
-    EXPECT_EQ(test::octets(chemins::AgendaIdent), listeAttendue(k.attendu)) << k.nom;
+    // A flow that leaves the rows as they were writes nothing: the file keeps its bytes.
+    EXPECT_EQ(test::octets(chemins::AgendaIdent), k.attendu == initiales ? avant : listeAttendue(k.attendu)) << k.nom;
   }
 }
 
@@ -306,10 +309,11 @@ TEST_F(PropAgenda, EachEditorHasItsCaptionAndList) {
     std::vector<std::string> attendu;
     for (const auto& l : lireListe(g.liste)) attendu.push_back(l.Libelle);
     EXPECT_EQ(lignes(e), attendu) << g.editeur;
-    // The rows hold the labels as stored: closed unchanged, the editor writes each one back whole.
+    // The rows hold the labels as stored; closed unchanged, the editor leaves the file as it was.
+    const std::string avant = test::octets(g.liste);
     ui::decharger(QString::fromUtf8(g.editeur));
     test::traiterEvenements();
-    EXPECT_EQ(test::octets(g.liste), listeAttendue(attendu)) << g.editeur;
+    EXPECT_EQ(test::octets(g.liste), avant) << g.editeur;
   }
 }
 

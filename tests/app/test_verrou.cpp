@@ -1,12 +1,19 @@
 // One program at a time on a data folder: the lock taken at start-up, the second program refused
-// before it touches any file, and the lock of a program that crashed taken over.
+// before it touches any file, the lock of a program that crashed taken over, and each other lock
+// left in the folder told apart.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSysInfo>
 #include <QThread>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "DossierTemporaire.h"
@@ -117,6 +124,90 @@ TEST(VerrouDossier, TheProgramHoldsItsFolderAndACrashedProgramsLockDoesNotBlock)
   VerrouDossier apres;
   EXPECT_TRUE(demarrer(apres));
   EXPECT_TRUE(apres.pris());
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// What a lock left in the folder makes of the next start, case by case: a lock of this computer
+// whose program is gone is taken over; an unreadable lock or a folder of that name is named, to be
+// removed; another computer's lock names that computer and when it was taken; a lock of a
+// program that runs here refuses as before.
+TEST(VerrouDossier, EachLockLeftInTheFolderIsToldApart) {
+  const QString ici = QSysInfo::machineHostName();
+  const QByteArray idMachine = QSysInfo::machineUniqueId(), idDemarrage = QSysInfo::bootUniqueId();
+  // This test program, running.
+  const QByteArray nous = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                          QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' + ici.toUtf8() +
+                          '\n' + idMachine + '\n' + idDemarrage + '\n';
+  // A process number no process has (above the system's highest).
+  const QByteArray disparu = "99999999\nkorvel\n" + ici.toUtf8() + '\n' + idMachine + '\n' + idDemarrage + '\n';
+  enum class Issue { Pris, Refuse };
+  struct Cas {
+    const char* quoi;
+    std::function<void()> poser;
+    Issue issue;
+    std::vector<std::string> morceaux;  // what the refusal says, in this order
+  };
+  const QDateTime pose(QDate(2026, 2, 3), QTime(14, 5));
+  auto fichier = [](const QByteArray& contenu) {
+    return [contenu] { test::poser("\\Korvel.lck", contenu.toStdString()); };
+  };
+  const Cas cas[] = {
+      {"this computer, its program gone", fichier(disparu), Issue::Pris, {}},
+      {"no computer named, its program gone", fichier("99999999\nkorvel\n\n"), Issue::Pris, {}},
+      {"this computer before it restarted (the process number now another's)",
+       fichier("1\nkorvel\n" + ici.toUtf8() + '\n' + idMachine + "\nun-autre-demarrage\n"), Issue::Pris, {}},
+      {"this computer, its program running", fichier(nous), Issue::Refuse,
+       {"est déjà ouvert par un autre programme Korvel.\rUn seul programme à la fois peut y travailler : fermez "
+        "l'autre avant de recommencer. Aucun fichier n'a été ouvert."}},
+      {"an empty lock (a power cut as it was made)", fichier(""), Issue::Refuse,
+       {" ne peut pas être ouvert : le fichier ", "/Korvel.lck, qui le réserve à un seul programme, est illisible (vide ou "
+        "abîmé, après une coupure de courant ou une copie du dossier).\rSi aucun programme Korvel ne travaille sur ce "
+        "dossier, supprimez ce fichier, puis relancez le programme. Aucun fichier n'a été ouvert."}},
+      {"a damaged lock", fichier("\x01\x02garbage"), Issue::Refuse, {"/Korvel.lck, qui le réserve", "est illisible"}},
+      {"a folder of that name", [] { fs::create_directory("Korvel.lck"); }, Issue::Refuse,
+       {" ne peut pas être ouvert : un dossier ", "/Korvel.lck se trouve à la place du fichier qui le réserve à un seul "
+        "programme.\rSupprimez ce dossier, puis relancez le programme. Aucun fichier n'a été ouvert."}},
+      {"another computer's lock", fichier("4242\nkorvel\nbergerie-pc\n\n\n"), Issue::Refuse,
+       {" est ouvert par un programme Korvel sur l'ordinateur « bergerie-pc » depuis le 03/02/2026 à 14:05.\rUn "
+        "seul programme à la fois peut y travailler : fermez-le sur cet ordinateur avant de recommencer. S'il n'y "
+        "est plus ouvert (l'ordinateur s'est arrêté sans le fermer, ou le dossier a été copié de cet ordinateur), "
+        "supprimez le fichier ",
+        "/Korvel.lck, puis relancez le programme. Aucun fichier n'a été ouvert."}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    test::DossierTemporaire dossier;
+    c.poser();
+    if (fs::is_regular_file("Korvel.lck")) {
+      QFile f(QStringLiteral("Korvel.lck"));
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.setFileTime(pose, QFileDevice::FileModificationTime));
+    }
+    VerrouDossier verrou;
+    const Resultat r = demarrer(verrou);
+    if (c.issue == Issue::Pris) {
+      EXPECT_TRUE(r) << r.message;
+      EXPECT_TRUE(verrou.pris());
+      EXPECT_TRUE(fs::exists("Init.fic")) << "the data tree made";
+      continue;
+    }
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(verrou.pris());
+    EXPECT_FALSE(fs::exists("Init.fic")) << "nothing read or written";
+    std::size_t depuis = 0;
+    const std::string debut = "Le dossier de données " + fs::current_path().string();
+    EXPECT_EQ(r.message.find(debut), 0u) << r.message;
+    for (const std::string& m : c.morceaux) {
+      const std::size_t ou = r.message.find(m, depuis);
+      EXPECT_NE(ou, std::string::npos) << "« " << m << " » in: " << r.message;
+      if (ou != std::string::npos) depuis = ou + m.size();
+    }
+  }
 }
 
 }  // namespace

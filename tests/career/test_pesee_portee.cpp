@@ -193,9 +193,11 @@ TEST_F(PeseePortee, LeavingTheTotalWorksOutTheFigures) {
     EXPECT_EQ(texte(f, "TextGris0_4"), c.ecartGmq) << c.total;
     EXPECT_EQ(texte(f, "TextGris0_6"), c.ecartPoids) << c.total;
     EXPECT_EQ(texte(f, "TextNb_1"), c.gmq) << "the daily gain of the estimates";
-    // An empty total changes nothing.
+    // An emptied total leaves no figure behind.
     test::saisir(boite(f, "TextNb_0"), "");
-    EXPECT_EQ(texte(f, "TextGris0_2"), c.poids);
+    EXPECT_EQ(texte(f, "TextGris0_2"), "");
+    EXPECT_EQ(texte(f, "TextGris0_3"), "");
+    EXPECT_EQ(texte(f, "TextNb_1"), "");
     ui::decharger(ui::kPeseePortee);
   }
   EXPECT_EQ(messages().bips, 0);
@@ -256,7 +258,7 @@ TEST_F(PeseePortee, TheWeighingDateMovesTheAgeAndTheClass) {
   EXPECT_EQ(messages().bips, 0);
 }
 
-TEST_F(PeseePortee, AnAgeOrAWeightBeyondTheFieldsBeepsAndLeavesTheFigures) {
+TEST_F(PeseePortee, AnAgeBeyondItsFieldBeepsAndAWeightAbove250KgIsRefused) {
   Ident_Pesee* f = ouvrirSur(litiere());
   ASSERT_NE(f, nullptr);
   test::saisir(boite(f, "TextNb_0"), "50");
@@ -268,12 +270,16 @@ TEST_F(PeseePortee, AnAgeOrAWeightBeyondTheFieldsBeepsAndLeavesTheFigures) {
   // The date the age refers to stays: back to today changes nothing more.
   test::saisir(date(f, 0), "15032010");
   EXPECT_EQ(texte(f, "TextGris0_0"), "80");
-  // 50,000 kg a lamb.
+  // 50,000 kg a lamb: more than any sheep weighs, refused with the weight's message and its
+  // figures cleared.
   test::saisir(boite(f, "TextNb_0"), "100000");
-  EXPECT_EQ(messages().bips, 2);
-  EXPECT_EQ(texte(f, "TextGris0_2"), "25");
-  EXPECT_EQ(texte(f, "TextGris0_3"), "250");
-  EXPECT_TRUE(messages().journal.empty());
+  EXPECT_EQ(messages().bips, 1);
+  EXPECT_EQ(texte(f, "TextGris0_2"), "");
+  EXPECT_EQ(texte(f, "TextGris0_3"), "");
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_EQ(messages().journal[0].texte,
+            "Poids incorrect : le poids par animal (le poids total divisé par le nombre d'animaux) ne peut pas "
+            "dépasser 250 kg");
 }
 
 TEST_F(PeseePortee, WithoutAClassTheDeviationsStayEmpty) {

@@ -489,6 +489,124 @@ TEST_F(PeseeFenetre, NumbersThatDoNotFitTheirFieldsAreRefused) {
   EXPECT_EQ(viande(), "");
 }
 
+// The figures of a total that is emptied (or that gives no weight) are cleared with it, and the
+// estimates made from them: the weighing saved then holds none of the weight typed before.
+TEST_F(PeseeFenetre, AnEmptiedTotalSavesNoFigureOfTheWeightTypedBefore) {
+  // Rosette alone, 45 days old, born at 4.5 kg, on 15/03/2010.
+  auto octetsRosette = [](const std::string& total, const std::string& gmqEstimation, const std::string& poidsObjectif) {
+    const Rangee& r = kRosette;
+    return test::Octets()
+        .e(1).t(r.identification.toStdString(), 20).e(r.bande.toInt()).t(r.ordre.toStdString(), 20)
+        .t(r.categorie.toStdString(), 40).t(r.lot.toStdString(), 40).t("", 40).e(0)
+        .t("", 200).t("", 20)
+        .t("15/03/2010", 10).e(45).t("4.5", 10).t(total, 10).e(1).t("", 10)
+        .t("", 10).t("", 10).t("", 10).t("", 10)
+        .t("", 200)
+        .t(gmqEstimation, 10).t("14/04/2010", 10).t("", 10).t(poidsObjectif, 10).t("__/__/____", 10)
+        .e(0).e(0).t("", 10).t("", 10).t("", 40).t("", 40)
+        .str();
+  };
+  struct Cas {
+    const char* quoi;
+    const char* total;            // typed over the total of 40
+    const char* avecGmq;          // typed in "avec GMQ (gr)" after the figures ("": left as they made it)
+    const char* gmqEstimationEcrit;
+  };
+  const Cas cas[] = {
+      {"emptied", "", "", ""},
+      {"a total of 0", "0", "", ""},
+      {"blanks", "   ", "", ""},
+      {"a daily gain the breeder typed stays", "", "300", "300"},
+  };
+  Viande* f = ouvrir();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    test::poser(compteurs::Viande.fichier, "");
+    test::poser(compteurs::Viande.chemin, "0\r\n");
+    poser(f, {kRosette});
+    Viande_Pesee* p = ouvrirPesee(f);
+    ASSERT_NE(p, nullptr);
+    test::saisir(boite(p, "TextNb_0"), "40");
+    ASSERT_EQ(texte(p, "TextGris0_2"), "40");
+    ASSERT_EQ(texte(p, "TextGris0_3"), "788");
+    if (*c.avecGmq) test::saisir(boite(p, "TextNb_1"), c.avecGmq);
+    test::saisir(date(p, 1), "14042010");
+    test::saisir(boite(p, "TextNb_2"), "50");
+    ASSERT_NE(texte(p, "TextGris2_0"), "");
+    ASSERT_NE(texte(p, "MaskEdBoxDate_2"), "__/__/____");
+
+    test::saisir(boite(p, "TextNb_0"), c.total);
+    for (const char* nom : {"TextGris0_2", "TextGris0_3", "TextGris0_4", "TextGris0_5", "TextGris0_6", "TextGris2_0"})
+      EXPECT_EQ(texte(p, nom), "") << nom;
+    EXPECT_EQ(texte(p, "MaskEdBoxDate_2"), "__/__/____");
+    EXPECT_EQ(texte(p, "TextNb_1"), c.gmqEstimationEcrit);
+    ASSERT_TRUE(test::cliquer(p, "Command1"));
+    EXPECT_EQ(viande(), octetsRosette(c.total, c.gmqEstimationEcrit, "50"));
+    EXPECT_EQ(compte(), "1\r\n");
+    EXPECT_TRUE(textesAffiches().isEmpty()) << textesAffiches().join("|").toStdString();
+    ui::decharger(croissance::kPesee);
+  }
+}
+
+// No sheep weighs more than 250 kg: a total that gives more per animal is refused where it is
+// typed, its figures cleared, and by the save.
+TEST_F(PeseeFenetre, AWeightPerAnimalAbove250KgIsRefused) {
+  const QString message = QStringLiteral(
+      "Poids incorrect : le poids par animal (le poids total divisé par le nombre d'animaux) ne peut pas dépasser "
+      "250 kg");
+  struct Cas {
+    const char* total;
+    const char* nb;
+    bool refuse;
+    const char* poids;  // the weight per animal shown when taken
+  };
+  const Cas cas[] = {
+      {"250", "1", false, "250"}, {"250.4", "1", false, "250"}, {"251", "1", true, ""},
+      {"99999", "1", true, ""},   {"501", "2", false, "250"},   {"503", "2", true, ""},  // 251.5 to the even 252
+  };
+  Viande* f = ouvrir();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.total) + " for " + c.nb);
+    messages().journal.clear();
+    Rangee r = kRosette;
+    r.nb = c.nb;
+    poser(f, {r});
+    Viande_Pesee* p = ouvrirPesee(f);
+    ASSERT_NE(p, nullptr);
+    test::activer(p);
+    test::saisir(boite(p, "TextNb_0"), "40");
+    test::saisir(boite(p, "TextNb_0"), c.total);
+    test::traiterEvenements();
+    EXPECT_EQ(texte(p, "TextGris0_2"), c.poids);
+    if (!c.refuse) {
+      EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+      ui::decharger(croissance::kPesee);
+      continue;
+    }
+    ASSERT_EQ(messages().journal.size(), 1u);
+    EXPECT_EQ(messages().journal[0].texte, message);
+    EXPECT_EQ(messages().journal[0].titre, "Enregistrement");
+    EXPECT_EQ(texte(p, "TextGris0_3"), "") << "the figures of the 40 kg cleared";
+    EXPECT_EQ(texte(p, "TextNb_1"), "");
+    EXPECT_EQ(texte(p, "TextNb_0"), c.total) << "kept, to be corrected";
+    EXPECT_EQ(QApplication::focusWidget(), boite(p, "TextNb_0"));
+    // The click on "Enregistrer" that takes the focus from the refused total saves nothing and
+    // shows the refusal once more, where the box is left.
+    QTest::mouseClick(test::controle<QPushButton>(p, "Command1"), Qt::LeftButton);
+    test::traiterEvenements();
+    ASSERT_EQ(messages().journal.size(), 2u) << textesAffiches().join("|").toStdString();
+    EXPECT_EQ(messages().journal[1].texte, message);
+    EXPECT_EQ(viande(), "");
+    // The save refuses it too, nothing written.
+    ASSERT_TRUE(test::cliquer(p, "Command1"));
+    ASSERT_EQ(messages().journal.size(), 3u);
+    EXPECT_EQ(messages().journal[2].texte, message + ". Rien n'a été enregistré.");
+    EXPECT_EQ(viande(), "");
+    EXPECT_EQ(compte(), "0\r\n");
+    ui::decharger(croissance::kPesee);
+  }
+}
+
 TEST_F(PeseeFenetre, NumberBoxesTakeDigitsAndAPoint) {
   Viande* f = ouvrir();
   poser(f, {kRosette});
@@ -502,9 +620,9 @@ TEST_F(PeseeFenetre, NumberBoxesTakeDigitsAndAPoint) {
   EXPECT_EQ(total->text(), "");
   test::saisir(total, "21");
   EXPECT_EQ(texte(p, "TextGris0_2"), "21");
-  // An empty total changes no figure.
+  // An emptied total leaves no figure.
   test::saisir(total, "");
-  EXPECT_EQ(texte(p, "TextGris0_2"), "21");
+  EXPECT_EQ(texte(p, "TextGris0_2"), "");
 }
 
 // --- Deletion -------------------------------------------------------------------------------------------------

@@ -336,13 +336,20 @@ TEST_F(ListesCodifiees, AMissingFileOpensAnEmptyListAndTheClosingWritesItsRows) 
   EXPECT_EQ(octets(chemins::Especes), rangeesCodees({"O  Ovin", "C  Caprin", "B  Bovin"}));
 }
 
-TEST_F(ListesCodifiees, ARowBeyondAStoppingRecordIsNotListedAndTheClosingWritesTheListedRows) {
-  poser(chemins::CausesSortie, rangee("B  Boucherie", "B", 1) + rangee(" Vide", "", 2) + rangee("M  Mort", "M", 3));
+TEST_F(ListesCodifiees, ARowBeyondAStoppingRecordIsNotListedAndOnlyAConfirmedChangeWritesTheListedRows) {
+  const std::string avant = rangee("B  Boucherie", "B", 1) + rangee(" Vide", "", 2) + rangee("M  Mort", "M", 3);
+  poser(chemins::CausesSortie, avant);
   ui::EditeurListe* e = ouvrir("PropAnimSorties");
   ASSERT_TRUE(e);
   EXPECT_EQ(lignes(e), std::vector<std::string>{"B  Boucherie"});
   fermer("PropAnimSorties");
-  EXPECT_EQ(octets(chemins::CausesSortie), rangee("B  Boucherie", "B", 1));
+  EXPECT_EQ(octets(chemins::CausesSortie), avant) << "closed without a change";
+  e = ouvrir("PropAnimSorties");
+  ASSERT_TRUE(e);
+  jouer(e, {libelle("Don"), code("D"), enregistrer(), repondre(true)});
+  fermer("PropAnimSorties");
+  EXPECT_EQ(questions(), 1);
+  EXPECT_EQ(octets(chemins::CausesSortie), rangee("B  Boucherie", "B", 1) + rangee("D  Don", "D", 2));
 }
 
 TEST_F(ListesCodifiees, AFileThatCannotBeWrittenIsReportedAndTheFormerListStaysWhole) {

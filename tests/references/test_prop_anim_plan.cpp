@@ -102,13 +102,17 @@ TEST_F(EditeurPlan, TheLoadingSortsTheRowsAndDropsThoseAfterABlankLabel) {
   EXPECT_EQ(lignes(e), (std::vector<std::string>{"15 Aliment a", "15 aliment b", "30 Aliment 2", "60 Aliment 3"}));
   jouer(e, doubleCliquer(1));
   EXPECT_EQ(boiteCode(e)->text(), "15") << "the codes follow their rows";
+  const std::string avant = octets(chemins::Plan);
   fermer(kPlan);
-  EXPECT_EQ(octets(chemins::Plan), rangeesPlan({"15 Aliment a", "15 aliment b", "30 Aliment 2", "60 Aliment 3"}));
-  // Closing rewrites the file even when nothing changed; an addition before a pressed row stays
-  // there in the file until the next loading sorts it.
+  EXPECT_EQ(octets(chemins::Plan), avant) << "closed without a change: the file as it was, rows after the blank included";
+  // A change asks before the two rows after the blank label are erased; an addition before a
+  // pressed row stays there in the file until the next loading sorts it.
   e = ouvrir(kPlan);
-  jouer(e, {presser(0), libelle("Vaccin"), code("45"), enregistrer()});
+  jouer(e, {presser(0), libelle("Vaccin"), code("45"), enregistrer(), repondre(true)});
   fermer(kPlan);
+  ASSERT_EQ(questions(), 1);
+  EXPECT_TRUE(messages().journal.back().texte.contains("L'enregistrer effacerait 2 lignes du fichier."))
+      << messages().journal.back().texte.toStdString();
   EXPECT_EQ(lireListe(chemins::Plan).front().Libelle, "45 Vaccin");
   e = ouvrir(kPlan);
   EXPECT_EQ(lignes(e)[3], "45 Vaccin");
@@ -277,15 +281,22 @@ TEST_F(EditeurPlan, BreedsAddedAndModifiedAreCodeBlankLabelAndTheCloseNumbersByP
                                         rangee("32 Lacaune Lait", "32", 5));
 }
 
-TEST_F(EditeurPlan, TheFirstRunBreedsAreRenumberedByPositionAndKeepTheirCodes) {
+TEST_F(EditeurPlan, TheFirstRunBreedsKeepTheirBytesUntilAChangeThenAreRenumberedByPosition) {
   const auto avant = lireListe(chemins::Races);
+  const std::string octetsAvant = octets(chemins::Races);
   ASSERT_EQ(avant.size(), 48u);
   ui::EditeurListe* e = ouvrir(kRaces);
   ASSERT_TRUE(e);
   fermer(kRaces);
+  EXPECT_EQ(octets(chemins::Races), octetsAvant) << "closed without a change";
+  e = ouvrir(kRaces);
+  ASSERT_TRUE(e);
+  jouer(e, {libelle("Texel"), code("07"), enregistrer()});
+  fermer(kRaces);
   const auto apres = lireListe(chemins::Races);
-  ASSERT_EQ(apres.size(), avant.size());
-  for (std::size_t i = 0; i < apres.size(); ++i) {
+  ASSERT_EQ(apres.size(), avant.size() + 1);
+  EXPECT_EQ(apres.back().Libelle, "07 Texel");
+  for (std::size_t i = 0; i < avant.size(); ++i) {
     EXPECT_EQ(apres[i].Libelle, avant[i].Libelle);
     EXPECT_EQ(apres[i].Code, avant[i].Code);
     EXPECT_EQ(apres[i].Numero, static_cast<int>(i + 1));

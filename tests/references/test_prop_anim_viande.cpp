@@ -80,7 +80,8 @@ TEST_F(ParametresViande, LoadsTheValuesTheCriteriaAndTheGrowthReferences) {
   EXPECT_EQ(boite(f, 4)->text(), "320");
 }
 
-TEST_F(ParametresViande, TheClosingWritesBothSettingsFilesAndBothLists) {
+TEST_F(ParametresViande, TheClosingWritesBothSettingsFilesAndBothListsWhenChanged) {
+  const std::string criteresAvant = octets(chemins::PerfViande), croissanceAvant = octets(chemins::CroissViande);
   PropAnimViande* f = ouvrirViande();
   ASSERT_TRUE(f);
   boite(f, 0)->setText("150");
@@ -94,13 +95,24 @@ TEST_F(ParametresViande, TheClosingWritesBothSettingsFilesAndBothLists) {
   EXPECT_EQ(octets(chemins::PropViande), "150,0,8,21,7\r\n");
   EXPECT_EQ(octets(chemins::PropLait), "150,0,8,250,400,800,999,21\r\n")
       << "values 1 to 3 and 8 come from the reproduction boxes";
+  // The two lists, unchanged, keep their bytes.
+  EXPECT_EQ(octets(chemins::PerfViande), criteresAvant);
+  EXPECT_EQ(octets(chemins::CroissViande), croissanceAvant);
+  EXPECT_TRUE(messages().journal.empty());
+  // Changed (a criterion and a growth row deleted), both are written whole.
+  f = ouvrirViande();
+  ASSERT_TRUE(f);
+  jouer(f, {presser(5), repondre(true), toucheListe(Qt::Key_Delete)});
+  cliquerAge(f, 0);
+  messages().reponses = {true};
+  touche(ages(f), Qt::Key_Delete);
+  fermerViande();
   std::string criteres;
   int n = 0;
-  for (const char* c : {"Naissance", "Allaitement", "Qualités maternelles", "Muscle", "Squelette", "Type race"})
+  for (const char* c : {"Naissance", "Allaitement", "Qualités maternelles", "Muscle", "Squelette"})
     criteres += rangee(c, "", ++n);
   EXPECT_EQ(octets(chemins::PerfViande), criteres) << "Code blank, rows numbered from 1";
-  EXPECT_EQ(octets(chemins::CroissViande), croissance({{"001", "4", 240}, {"060", "24", 280}, {"100", "39", 320}}));
-  EXPECT_TRUE(messages().journal.empty());
+  EXPECT_EQ(octets(chemins::CroissViande), croissance({{"060", "24", 280}, {"100", "39", 320}}));
 }
 
 TEST_F(ParametresViande, MissingValuesShowEmptyBoxesWrittenBackAsZero) {
@@ -237,8 +249,9 @@ TEST_F(ParametresViande, AnEmptyAgeAndA52ndRowAreRefused) {
   ASSERT_TRUE(cliquer(f, "Command2"));
   EXPECT_EQ(messages().bips, 2);
   EXPECT_EQ(ages(f)->count(), 3);
+  const std::string avant = octets(chemins::CroissViande);
   fermerViande();
-  EXPECT_EQ(octets(chemins::CroissViande), croissance({{"001", "4", 240}, {"060", "24", 280}, {"100", "39", 320}}));
+  EXPECT_EQ(octets(chemins::CroissViande), avant) << "nothing added, nothing written";
 
   // A list of 51 rows takes no more.
   poser(chemins::CroissViande, croissance(cinquanteEtUne));

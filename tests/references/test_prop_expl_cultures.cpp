@@ -83,6 +83,7 @@ TEST_F(ListeCultures, DeletingEveryRowLeavesAnEmptyFile) {
 TEST_F(ListeCultures, AFailedWriteAtClosingSaysWhichFile) {
   PropExplCultures* f = ouvrirCultures();
   ASSERT_TRUE(f);
+  ajouter(f, "Moha");  // a list changed is written at the closing
   std::filesystem::remove("Propos/Admin/Cultures.fic");
   std::filesystem::create_directory("Propos/Admin/Cultures.fic");
   fermer(f);

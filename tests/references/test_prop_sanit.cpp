@@ -222,8 +222,9 @@ TEST_F(ListesAdministration, OpenedForOneListItTakesTheFocusThereAndClosesAfterA
   EXPECT_EQ(test::octets(chemins::Unites).size(), 8u * 88);
 }
 
-TEST_F(ListesAdministration, AModificationAnsweredNoStillWritesItsListAndCloses) {
+TEST_F(ListesAdministration, AModificationAnsweredNoWritesNothingAndStillCloses) {
   partage::FormAppelante = "PropSanitAdministration0";
+  const std::string avant = test::octets(chemins::ModeAdministration);
   PropSanitAdministration* f = ouvrirAdministration();
   ASSERT_TRUE(f);
   doubleCliquerLigne(f, 0, 1);
@@ -234,11 +235,8 @@ TEST_F(ListesAdministration, AModificationAnsweredNoStillWritesItsListAndCloses)
   test::traiterEvenements();
   EXPECT_EQ(messages().journal.back().texte, "Confirmation de la modification");
   EXPECT_FALSE(ui::estChargee("PropSanitAdministration"));
-  // Rewritten as the editor writes a list: Code four zero bytes, rows numbered by position.
-  EXPECT_EQ(test::octets(chemins::ModeAdministration),
-            rangeesSanit({"IMU  Intra-musculaire", "IPE  Intra-péritonéale", "IVE  Intra-veineuse",
-                          "SSC  Sous-cutanée", "VOR  Voie orale"},
-                         {1, 2, 3, 4, 5}));
+  // The list did not change: its file keeps its bytes.
+  EXPECT_EQ(test::octets(chemins::ModeAdministration), avant);
 }
 
 // --- The hub --------------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "Compteur.h"
@@ -208,8 +210,8 @@ TEST(Ajouts, TheTestHookFailsTheNthWriteAndLeavesNoPartialRecord) {
   ASSERT_TRUE(ecrireBloc(compteurs::Agenda.fichier, 0, brut(1, 274)));
   const Resultat r = ecrireBloc(compteurs::Agenda.fichier, 274, brut(2, 274));
   EXPECT_FALSE(r);
-  EXPECT_EQ(r.message, "Écriture impossible dans le fichier \\Agendas\\Agenda.fic : " + std::string(std::strerror(ENOSPC)) +
-                           ".\rRien n'a été enregistré dans ce fichier.");
+  EXPECT_EQ(r.message, "Écriture impossible dans le fichier \\Agendas\\Agenda.fic : le disque est plein.\rRien n'a "
+                       "été enregistré dans ce fichier.");
   EXPECT_EQ(octets(compteurs::Agenda.fichier), brut(1, 274));
   // One write fails, not the next ones.
   EXPECT_TRUE(ecrireFichierEntier(compteurs::Agenda.chemin, "1\r\n"));
@@ -222,6 +224,77 @@ TEST(Ajouts, TheTestHookFailsTheNthWriteAndLeavesNoPartialRecord) {
   int fichiers = 0;
   for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator("Agendas")) ++fichiers;
   EXPECT_EQ(fichiers, 2);
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// The messages of a failed write give the common causes in French, and the system's words only
+// for the rarer ones.
+TEST(Ajouts, AFailedWriteSaysItsCauseInFrench) {
+  DossierTemporaire dossier;
+  poser("\\Agendas\\Agenda.fic", "");
+  std::filesystem::create_directories("Agendas/Dossier.fic");
+  poser("\\Fichier", "x");
+  const std::string longNom = "\\Agendas\\" + std::string(300, 'a') + ".fic";
+  struct Cas {
+    const char* quoi;
+    std::function<Resultat()> ecriture;
+    std::string fichier, cause;
+  };
+  const Cas cas[] = {
+      {"a full disk (the test hook), a record",
+       [] {
+         essai::echouerALEcriture(1);
+         return ecrireBloc("\\Agendas\\Agenda.fic", 0, "abc");
+       },
+       "\\Agendas\\Agenda.fic", "le disque est plein"},
+      {"a full disk (the test hook), a whole file",
+       [] {
+         essai::echouerALEcriture(1);
+         return ecrireFichierEntier("\\Agendas\\Agenda.fic", "abc");
+       },
+       "\\Agendas\\Agenda.fic", "le disque est plein"},
+      {"a folder in place of the file, a record", [] { return ecrireBloc("\\Agendas\\Dossier.fic", 0, "abc"); },
+       "\\Agendas\\Dossier.fic", "un dossier porte ce nom : ce n'est pas un fichier"},
+      {"a folder in place of the file, a whole file", [] { return ecrireFichierEntier("\\Agendas\\Dossier.fic", "abc"); },
+       "\\Agendas\\Dossier.fic", "un dossier porte ce nom : ce n'est pas un fichier"},
+      {"a missing folder", [] { return ecrireFichierEntier("\\Absent\\Agenda.fic", "abc"); }, "\\Absent\\Agenda.fic",
+       "le dossier qui doit le contenir n'existe pas"},
+      {"a missing folder, a record", [] { return ecrireBloc("\\Absent\\Agenda.fic", 0, "abc"); },
+       "\\Absent\\Agenda.fic", "le dossier qui doit le contenir n'existe pas"},
+      {"a file in place of a folder", [] { return ecrireFichierEntier("\\Fichier\\Agenda.fic", "abc"); },
+       "\\Fichier\\Agenda.fic", "un fichier porte le nom d'un des dossiers qui doivent le contenir"},
+      {"a rare cause in the system's words", [&] { return ecrireFichierEntier(longNom, "abc"); }, longNom,
+       std::strerror(ENAMETOOLONG)},
+  };
+  for (const Cas& c : cas) {
+    const Resultat r = c.ecriture();
+    essai::echouerALEcriture(0);
+    EXPECT_FALSE(r) << c.quoi;
+    EXPECT_EQ(r.message, "Écriture impossible dans le fichier " + c.fichier + " : " + c.cause +
+                             ".\rRien n'a été enregistré dans ce fichier.")
+        << c.quoi;
+  }
+  EXPECT_EQ(octets("\\Agendas\\Agenda.fic"), "");
+
+  // The causes no test folder can give (the tests may run with every right).
+  const std::pair<int, std::string> causes[] = {
+      {ENOSPC, "le disque est plein"},
+      {EROFS, "le disque est en lecture seule"},
+      {EACCES, "l'accès est refusé : ce programme n'a pas le droit d'écrire à cet endroit"},
+      {EPERM, "l'accès est refusé : ce programme n'a pas le droit d'écrire à cet endroit"},
+      {EISDIR, "un dossier porte ce nom : ce n'est pas un fichier"},
+      {ENOENT, "le dossier qui doit le contenir n'existe pas"},
+      {EIO, std::strerror(EIO)},
+  };
+  for (const auto& [err, cause] : causes) {
+    EXPECT_EQ(causeErreur(err), cause) << err;
+    EXPECT_EQ(causeErreur(std::make_error_code(static_cast<std::errc>(err))), cause) << err;
+  }
 }
 
 }  // namespace

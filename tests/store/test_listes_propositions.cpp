@@ -3,6 +3,8 @@
 // two-decimal numbers.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Compteur.h"
 #include "EnrIdentite.h"
 #include "FichierEnregistrements.h"
@@ -207,6 +209,95 @@ TEST(ListePropositions, EditingTheRowsWithTheThreeFlags) {
   l.recharger({});
   EXPECT_EQ(l.taille(), 0);
   EXPECT_FALSE(l.LigneChoisie || l.EnModification || l.ToucheEdition);
+}
+
+// Where the reading of a list stopped, and how many of the records left unread hold something: a
+// rewriting from the rows would erase them. Slots never written or blank are nothing to lose.
+TEST(ListePropositions, TellsWhereTheReadingStoppedAndWhatARewritingWouldErase) {
+  test::DossierTemporaire dossier;
+  const char* f = "\\Propos\\Admin\\Cultures.fic";
+  struct Cas {
+    const char* quoi;
+    std::string octets;
+    FinDeListe fin;
+    std::size_t lignes;
+    int arret, nonLues;
+  };
+  const std::string vide(88, '\0'), blanche = ligneEcrite("", 0);
+  const Cas cas[] = {
+      {"read to the end", ligneEcrite("Luzerne", 1) + ligneEcrite("Colza", 2), FinDeListe::SousZero, 2, 0, 0},
+      {"a blank first byte in row 2", ligneEcrite("Luzerne", 1) + ligneEcrite(" Sorgho", 2) + ligneEcrite("Colza", 3) +
+                                           ligneEcrite("Orge", 4),
+       FinDeListe::SousZero, 1, 2, 3},
+      {"a first row below \"0\"", ligneEcrite("-Luzerne", 1) + ligneEcrite("Colza", 2), FinDeListe::SousZero, 0, 1, 2},
+      {"slots never written after the rows", ligneEcrite("Luzerne", 1) + vide + vide, FinDeListe::SousZero, 1, 2, 0},
+      {"a blank slot, then a row", ligneEcrite("Luzerne", 1) + blanche + ligneEcrite("Colza", 3), FinDeListe::SousZero,
+       1, 2, 1},
+      {"a blank ends only the lists that a blank ends", ligneEcrite("Luzerne", 1) + ligneEcrite(" Sorgho", 2),
+       FinDeListe::CaractereNul, 2, 0, 0},
+      {"a zero byte ends them", ligneEcrite("Luzerne", 1) + std::string(1, '\0') + ligneEcrite("Sorgho", 2).substr(1) +
+                                    ligneEcrite("Colza", 3),
+       FinDeListe::CaractereNul, 1, 2, 2},
+      {"a code alone is something", ligneEcrite("Luzerne", 1) + std::string(40, ' ') + "31  " + std::string(44, '\0'),
+       FinDeListe::SousZero, 1, 2, 1},
+  };
+  for (const Cas& c : cas) {
+    test::poser(f, c.octets);
+    const LectureListe l = lireListeEnEdition(f, c.fin);
+    EXPECT_EQ(l.lignes.size(), c.lignes) << c.quoi;
+    EXPECT_EQ(l.arret.ligne, c.arret) << c.quoi;
+    EXPECT_EQ(l.arret.nonLues, c.nonLues) << c.quoi;
+    EXPECT_EQ(lireListePropositions(f, c.fin).size(), c.lignes) << c.quoi << ": the reading rule is the same";
+  }
+  const LectureListe absente = lireListeEnEdition("\\Propos\\Admin\\Absent.fic");
+  EXPECT_TRUE(absente.lignes.empty());
+  EXPECT_EQ(absente.arret.ligne, 0);
+}
+
+// An editor writes its list only after a change, and asks first when rows of the file were left
+// unread.
+TEST(ListePropositions, AListIsWrittenOnlyWhenChangedAndAskedWhenRowsWouldBeErased) {
+  const LectureListe entiere{{{"A", "A"}, {"B", "B"}, {"C", "C"}}, {}};
+  const LectureListe coupee{{{"A", "A"}, {"B", "B"}}, {3, 4}};
+  struct Cas {
+    const char* quoi;
+    std::function<void(ListeEnEdition&)> geste;
+    bool modifiee;
+  };
+  const LigneProposition memeB{"B   ", std::string("B\0\0\0", 4)}, autreB{"B2", "B"}, autreCode{"B", "Q"};
+  const Cas cas[] = {
+      {"loaded", [](ListeEnEdition&) {}, false},
+      {"sorted", [](ListeEnEdition& l) { l.trier(); }, false},
+      {"a press and a double-click", [](ListeEnEdition& l) { l.selectionner(); l.commencerModification(1); }, false},
+      {"a modification answered No", [](ListeEnEdition& l) { l.commencerModification(1); l.finirModification(1, nullptr); },
+       false},
+      {"a modification to the same row",
+       [&](ListeEnEdition& l) { l.commencerModification(1); l.finirModification(1, &memeB); }, false},
+      {"a modification of the label", [&](ListeEnEdition& l) { l.commencerModification(1); l.finirModification(1, &autreB); },
+       true},
+      {"a modification of the code",
+       [&](ListeEnEdition& l) { l.commencerModification(1); l.finirModification(1, &autreCode); }, true},
+      {"a deletion answered No", [](ListeEnEdition& l) { l.selectionner(); l.finirSuppression(0, false); }, false},
+      {"a deletion", [](ListeEnEdition& l) { l.selectionner(); l.finirSuppression(0, true); }, true},
+      {"an addition", [](ListeEnEdition& l) { l.ajouter({"D"}, -1); }, true},
+      {"a sorted addition", [](ListeEnEdition& l) { l.ajouterTrie({"D"}, -1); }, true},
+  };
+  for (const Cas& c : cas) {
+    for (const LectureListe* lecture : {&entiere, &coupee}) {
+      ListeEnEdition l;
+      l.rechargerLecture(*lecture);
+      c.geste(l);
+      EXPECT_EQ(l.modifiee(), c.modifiee) << c.quoi;
+      const EcritureListe attendue = !c.modifiee                 ? EcritureListe::Aucune
+                                     : lecture->arret.nonLues > 0 ? EcritureListe::AConfirmer
+                                                                  : EcritureListe::Directe;
+      EXPECT_EQ(ecritureAFaire(l), attendue) << c.quoi;
+      l.marquerEcrite();
+      EXPECT_EQ(ecritureAFaire(l), EcritureListe::Aucune) << c.quoi << ": written";
+      l.ajouter({"E"}, -1);
+      EXPECT_EQ(ecritureAFaire(l), EcritureListe::Directe) << c.quoi << ": nothing left unread once written";
+    }
+  }
 }
 
 TEST(Compteurs, TheLastRecordIsTheCountButNeverPastTheWholeRecordsOfTheFile) {
