@@ -150,6 +150,9 @@ Agenda::Agenda(QWidget* parent) : QMainWindow(parent, Qt::FramelessWindowHint) {
   defilement_->setWidgetResizable(false);
   defilement_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   racine->addWidget(defilement_, 3);
+  defilement_->viewport()->installEventFilter(this);
+  // Once the breeder scrolls, the months stay where they are put.
+  connect(defilement_->horizontalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { moisEnTete_ = -1; });
 
   // The chosen day: its entries and its note.
   auto* bas = new QHBoxLayout;
@@ -194,13 +197,13 @@ Agenda::Agenda(QWidget* parent) : QMainWindow(parent, Qt::FramelessWindowHint) {
 void Agenda::chargement() {
   setWindowTitle(windowTitle() + "  -  Version 1.06");
   partage::SuffixeTitre = suffixeTitreDepuisExploitation();
-  partage::DateDuJour = q(dateDuJourSysteme());
-  const QDate aujourdhui = QDate::currentDate();
+  const DateCivile jour = aujourdhui();
+  partage::DateDuJour = q(formaterDate(jour));
   {
     const QSignalBlocker b(annee_);
-    annee_->setValue(aujourdhui.year());
+    annee_->setValue(jour.annee);
   }
-  afficherAnnee(aujourdhui.year());
+  afficherAnnee(jour.annee);
   rafraichirHorloge();
   horlogeMinuterie_->start();
   choisirJour(partage::DateDuJour);
@@ -239,11 +242,11 @@ void Agenda::afficherAnnee(int annee) {
   auto* rangee = new QHBoxLayout(planche_);
   rangee->setSpacing(6);
 
-  const QDate aujourdhui = QDate::currentDate();
+  const DateCivile jour = aujourdhui();
   std::vector<std::pair<int, int>> liste;
-  if (annee == aujourdhui.year() && aujourdhui.month() == 1) liste.emplace_back(annee - 1, 12);
+  if (annee == jour.annee && jour.mois == 1) liste.emplace_back(annee - 1, 12);
   for (int m = 1; m <= 12; ++m) liste.emplace_back(annee, m);
-  if (annee == aujourdhui.year() && aujourdhui.month() == 12) liste.emplace_back(annee + 1, 1);
+  if (annee == jour.annee && jour.mois == 12) liste.emplace_back(annee + 1, 1);
 
   for (const auto& [a, m] : liste) {
     const int indice = static_cast<int>(mois_.size());
@@ -278,19 +281,50 @@ void Agenda::afficherAnnee(int annee) {
     rangee->addWidget(g);
     mois_.push_back({a, m, g});
   }
+  // Room after the last month, so that any month can be scrolled to the left edge.
+  rangee->addStretch(1);
   defilement_->setWidget(planche_);
-  Recharge();
 
-  // The month before the current one comes first.
-  if (annee == aujourdhui.year()) {
-    const QDate precedent = aujourdhui.addMonths(-1);
-    for (const auto& m : mois_)
-      if (m.annee == precedent.year() && m.mois == precedent.month()) {
-        planche_->adjustSize();
-        defilement_->horizontalScrollBar()->setValue(m.grille->pos().x());
-        break;
-      }
+  // The month before the current one comes first: it is kept at the left edge while the window
+  // takes its size, until the breeder scrolls.
+  moisEnTete_ = -1;
+  largeurMinimale_ = 0;
+  if (annee == jour.annee) {
+    const int moisAvant = jour.mois == 1 ? 12 : jour.mois - 1;
+    const int anneeAvant = jour.mois == 1 ? annee - 1 : annee;
+    for (std::size_t i = 0; i < mois_.size(); ++i)
+      if (mois_[i].annee == anneeAvant && mois_[i].mois == moisAvant) moisEnTete_ = static_cast<int>(i);
   }
+  Recharge();
+}
+
+void Agenda::ajusterPlanche() {
+  if (!planche_) return;
+  const QSize taille = planche_->sizeHint();
+  int largeur = taille.width();
+  int x = 0;
+  if (moisEnTete_ >= 0 && moisEnTete_ < static_cast<int>(mois_.size())) {
+    // The grids' places as the row lays them out: margins, the grids before, their spacing.
+    const auto* rangee = static_cast<const QHBoxLayout*>(planche_->layout());
+    x = rangee->contentsMargins().left();
+    for (int i = 0; i < moisEnTete_; ++i) x += mois_[static_cast<std::size_t>(i)].grille->width() + rangee->spacing();
+    largeurMinimale_ = x + defilement_->viewport()->width();
+  }
+  // The room given stays once the breeder scrolls: the months do not jump at the next repaint.
+  largeur = std::max(largeur, largeurMinimale_);
+  planche_->resize(largeur, taille.height());
+  if (moisEnTete_ < 0) return;
+  // The scroll area updates its bar when it handles the resizes; while the window is still taking
+  // its size, the bar's range is set here first so that the value is not cut by a range gone by.
+  QScrollBar* barre = defilement_->horizontalScrollBar();
+  barre->setRange(0, std::max(0, largeur - defilement_->viewport()->width()));
+  barre->setValue(x);
+}
+
+bool Agenda::eventFilter(QObject* objet, QEvent* e) {
+  // The viewport takes its size when the window is shown, maximized or resized.
+  if (objet == defilement_->viewport() && e->type() == QEvent::Resize) ajusterPlanche();
+  return QMainWindow::eventFilter(objet, e);
 }
 
 void Agenda::Recharge() {
@@ -330,7 +364,7 @@ void Agenda::Recharge() {
   }
   // Each month grid as wide as its columns, which widen with the notes they show.
   for (const auto& m : mois_) m.grille->setFixedWidth(m.grille->horizontalHeader()->length() + 2 * m.grille->frameWidth());
-  if (planche_) planche_->adjustSize();
+  ajusterPlanche();
   if (!partage::JourChoisi.isEmpty()) listerJour();
 }
 

@@ -43,10 +43,15 @@ class Agenda : public QMainWindow, public ui::AvecCycleDeVie {
   static inline std::function<void()> terminer;
 
   ui::Grille* grilleDuMois(int indice) const { return mois_[static_cast<std::size_t>(indice)].grille; }
+  // The grid kept at the left edge of the months while the window takes its size (the month
+  // before the current one, in the current year); -1 once the breeder has scrolled, or for
+  // another year.
+  int moisEnTete() const { return moisEnTete_; }
   int nombreDeGrilles() const { return static_cast<int>(mois_.size()); }
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   struct Mois {
@@ -54,6 +59,9 @@ class Agenda : public QMainWindow, public ui::AvecCycleDeVie {
     ui::Grille* grille = nullptr;
   };
 
+  // Sizes the months' row (room after the last month, so that the month kept first can reach the
+  // left edge) and scrolls that month to the left edge.
+  void ajusterPlanche();
   void construireMenus();
   QAction* ajouterModule(QMenu* menu, const QString& nom, const QString& titre, const QString& cible,
                          bool fermeRendezVous);
@@ -76,6 +84,8 @@ class Agenda : public QMainWindow, public ui::AvecCycleDeVie {
   QScrollArea* defilement_ = nullptr;
   QWidget* planche_ = nullptr;
   std::vector<Mois> mois_;
+  int moisEnTete_ = -1;
+  int largeurMinimale_ = 0;  // the months' row's width that lets that grid reach the left edge
   QMap<QString, QPair<int, int>> lignesParDate_;  // "dd/mm/yyyy" -> (grid, row)
   ui::Grille* jour_ = nullptr;                   // Agenda_Grille: the entries of the chosen day
   QTextBrowser* blocNotes_ = nullptr;            // BlocNotes: the chosen day's note

@@ -134,6 +134,11 @@ void PropExplAdmin::construire() {
     boite->setMaxLength(b.longueur);
     boite->setGeometry(gauche, px(b.haut), px(b.largeur), px(kHauteurBoiteExpl));
     if (k == ExplAdmin::CodePostal) boite->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (k == ExplAdmin::IndicatifEDE) {
+      // The form lamb numbers are built on, shown while the box is empty.
+      boite->setPlaceholderText(QString::fromUtf8(kFormeIndicatifEDE));
+      boite->setToolTip(QStringLiteral("Forme attendue : ??_###_### (par exemple FR_123_456), pour numéroter les agneaux"));
+    }
     if (b.chiffres)
       ui::installerChampAdresse(boite);
     else
@@ -269,6 +274,12 @@ bool PropExplAdmin::Enregistrer() {
                 QStringLiteral("Enregistrement"));
     return false;
   }
+  // Lambs are numbered on the EDE indicator: one typed in another form is kept, and the breeder
+  // is told the form it needs.
+  if (const std::string& indicatif = e[ExplAdmin::IndicatifEDE];
+      !rogner(indicatif).empty() && !indicatifEdeConforme(indicatif))
+    ui::messages().afficher(this, {kIndicatifEdeHorsForme.arg(q(indicatif)), QStringLiteral("Enregistrement"),
+                                   ui::Icone::Exclamation});
   if (const Resultat r = ecrireExplAdmin(e); !r) {
     ui::erreur(this, q(r.message));
     return false;

@@ -26,6 +26,13 @@ namespace korvel::references {
 
 inline const QString kTitreExplAdmin = QStringLiteral("Trevane - Korvel - Fiche d'exploitation");
 
+// Said at the save when the typed EDE indicator (%1) does not have the form that lamb numbers
+// need; the farm file still takes it as typed.
+inline const QString kIndicatifEdeHorsForme = QStringLiteral(
+    "Indicatif EDE « %1 » : la forme attendue est ??_###_### (code pays, 3 chiffres, 3 chiffres, par "
+    "exemple FR_123_456).\rLa fiche est enregistrée, mais les agneaux ne peuvent être numérotés "
+    "qu'avec un indicatif de cette forme.");
+
 // The seventeen boxes `Text` 0 to 16 hold values 1 to 17; the note holds value 18.
 inline constexpr int kBoitesExplAdmin = 17;
 // Longest typed entry of the note.
@@ -45,7 +52,8 @@ class PropExplAdmin : public ui::Feuille {
   void chargement() override;
 
   // "Enregistrer": checks every value, writes the farm file, then the workers file, and closes
-  // the sheet. A value that cannot be written, or a failed write, shows its message and keeps the
+  // the sheet. A typed EDE indicator that does not have the form "??_###_###" is written as typed,
+  // after a message that says the form. A value that cannot be written, or a failed write, shows its message and keeps the
   // sheet open; false then.
   bool Enregistrer();
 

@@ -31,8 +31,11 @@ inline constexpr const char* kCategorieAgneaux = "Agneaux < 60 jours";
 inline constexpr const char* kAucuneBrebis = "Aucune brebis choisie\rEnregistrement impossible";
 inline constexpr const char* kNumeroExiste =
     "NUMERO NATIONAL D'IDENTIFICATION\rCe numéro existe déjà\rEnregistrement impossible";
+// Its last line says where the farm's EDE indicator is set: the lambing sheet only shows it.
 inline constexpr const char* kPrefixeIncorrect =
-    "NUMERO NATIONAL D'IDENTIFICATION\rIdent EDE incorrect (??_###_###)\rEnregistrement impossible";
+    "NUMERO NATIONAL D'IDENTIFICATION\rIdent EDE incorrect (??_###_###)\rEnregistrement impossible\r"
+    "L'indicatif EDE se saisit dans la fiche d'exploitation (MENU GENERAL > Propositions > Exploitation, "
+    "case « Indicatif EDE »).";
 
 // --- Formats of the sheet's boxes, always with "." -------------------------------------------------
 // "00": at least two digits; "##0": the whole number; "###": the whole number, nothing for 0;

@@ -23,6 +23,7 @@
 #include "EditeursListes.h"
 #include "EvenementsRepro.h"
 #include "Grille.h"
+#include "PlacementListe.h"
 #include "Registre.h"
 #include "Repro.h"
 #include "ReproListeTaureaux.h"
@@ -288,7 +289,11 @@ void FeuilleEvenementRepro::proposerDate(int k, int jours) {
 }
 
 void FeuilleEvenementRepro::afficherListeBeliers() {
-  if (auto* liste = qobject_cast<Repro_ListeTaureaux*>(ui::OuvrirFenetre(kNomListeBeliers))) liste->setDestinataire(nom_);
+  auto* liste = qobject_cast<Repro_ListeTaureaux*>(ui::OuvrirFenetre(kNomListeBeliers));
+  if (!liste) return;
+  liste->setDestinataire(nom_);
+  // The sheet stays above the list: the list goes where its "+" and its rows are not under it.
+  ui::placerHorsDe(liste, this);
 }
 
 void FeuilleEvenementRepro::RecalculerDatesEvenement() {

@@ -135,6 +135,8 @@ Repro_Entrees::Repro_Entrees(QWidget* parent) : ui::Feuille(parent) {
     gn->addWidget(nb_[6 + k], 0, 2 * k + 1);
   }
   ident_ = boite(QStringLiteral("TextIdent"), false);
+  // Greyed: the tooltip says where the indicator is set.
+  ident_->setToolTip(QString::fromUtf8(kPrefixeIncorrect).split(u'\r').last());
   ordre_ = boite(QStringLiteral("ComboOrdre"));
   listeOrdre_ = new QListWidget;
   listeOrdre_->setObjectName(QStringLiteral("ComboOrdreListe"));

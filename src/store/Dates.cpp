@@ -183,12 +183,24 @@ std::string ageAnimal(std::string_view naissance, std::string_view aujourdhui) {
   return age ? texteAge(*age) : std::string();
 }
 
-std::string dateDuJourSysteme() {
+namespace {
+std::optional<DateCivile>& dateFixee() {
+  static std::optional<DateCivile> d;
+  return d;
+}
+}  // namespace
+
+DateCivile aujourdhui() {
+  if (const auto& d = dateFixee()) return *d;
   const std::time_t t = std::time(nullptr);
   std::tm tm{};
   localtime_r(&t, &tm);
-  return formaterDate(DateCivile{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday});
+  return DateCivile{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
+
+void fixerAujourdhui(std::optional<DateCivile> date) { dateFixee() = date; }
+
+std::string dateDuJourSysteme() { return formaterDate(aujourdhui()); }
 
 int numeroJourSemaine(std::string_view texte) {
   const auto d = lireDate(texte);

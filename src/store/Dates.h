@@ -68,7 +68,14 @@ std::string cleTriAge(std::string_view cellule);
 // date is absent.
 std::string ageAnimal(std::string_view naissance, std::string_view aujourdhui);
 
-// Today's date "dd/mm/yyyy" from the system clock.
+// The program's clock for "today": the system's date, unless a date was set with
+// fixerAujourdhui(). Every window that needs today's date asks it here (the main window's loading,
+// the agenda's grids), so that a test can run them on any day of the year.
+DateCivile aujourdhui();
+// Sets the date that aujourdhui() answers from then on; std::nullopt gives the system's date back.
+void fixerAujourdhui(std::optional<DateCivile> date);
+
+// Today's date "dd/mm/yyyy", as aujourdhui() answers it.
 std::string dateDuJourSysteme();
 
 // Day of the week of a date, 1 = Sunday to 7 = Saturday; 0 when not a date.

@@ -122,13 +122,14 @@ void BoiteMasquee::focusInEvent(QFocusEvent* e) {
   switch (e->reason()) {
     case Qt::MouseFocusReason:
       return;  // the click itself places the cursor
-    case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
     case Qt::MenuBarFocusReason:
-      // Back from another window or a menu: a cursor inside the typed text stays where it was.
+      // Back from a menu of the same window: a cursor inside the typed text stays where it was.
       if (cursorPosition() <= libre) return;
       break;
     default:
+      // Opening, Tab, and the window coming back to the front from another window: the breeder
+      // types on from the first free place, wherever the cursor was left.
       break;
   }
   deselect();

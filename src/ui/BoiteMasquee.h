@@ -63,7 +63,8 @@ class BoiteMasquee : public QLineEdit {
  protected:
   // A box that gets the focus puts the cursor on its first free place, so that typing fills the
   // box from there: when a window opens with the focus in it, on Tab, and when the window comes
-  // back to the front with the cursor past the typed text.
+  // back to the front from another window (wherever the cursor was left). Back from a menu, a
+  // cursor inside the typed text stays there.
   void focusInEvent(QFocusEvent* e) override;
   // A click past the typed text puts the cursor on the first free place too (a click inside the
   // typed text places it there, to correct a character).

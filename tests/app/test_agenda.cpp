@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include "Agenda.h"
@@ -252,6 +254,73 @@ TEST_F(FenetreAgenda, PrintedAgendaListHoldsTheEntriesOfThePeriod) {
   EXPECT_FALSE(sheet->imprimer());
   EXPECT_EQ(textesAffiches().back(), "Dates non concordantes");
 }
+
+
+// The main window opened on a day of each month of the year, shown as the program shows it
+// (maximized), then resized as a breeder may: the grid at the left edge of the months is the month
+// before the current one, whole, with nothing of an earlier month in view; January also shows
+// December of the year before, December January of the year after.
+class AgendaAuDemarrage : public FenetreAgenda, public testing::WithParamInterface<int> {
+ protected:
+  // The leftmost grid that shows anything in the months' area, and its left edge in that area.
+  static std::pair<int, int> premiereGrilleEnVue(app::Agenda* a) {
+    auto* zone = test::controle<QScrollArea>(a, "Defilement");
+    for (int i = 0; i < a->nombreDeGrilles(); ++i) {
+      ui::Grille* g = a->grilleDuMois(i);
+      const int gauche = g->mapTo(zone->viewport(), QPoint(0, 0)).x();
+      if (gauche + g->width() > 0) return {i, gauche};
+    }
+    return {-1, 0};
+  }
+};
+
+TEST_P(AgendaAuDemarrage, TheMonthBeforeTheCurrentOneComesFirstOnceTheWindowHasItsSize) {
+  const int mois = GetParam();
+  fixerAujourdhui(DateCivile{2030, mois, 15});
+  app::Agenda* a = ouvrir();
+  ASSERT_TRUE(a);
+  EXPECT_EQ(partage::DateDuJour, QDate(2030, mois, 15).toString("dd/MM/yyyy"));
+  const int grilles = mois == 1 || mois == 12 ? 13 : 12;
+  ASSERT_EQ(a->nombreDeGrilles(), grilles);
+  const char* const noms[] = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
+                              "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
+  const int moisAvant = mois == 1 ? 12 : mois - 1;
+  const QString attendu = QString::fromUtf8(noms[moisAvant - 1]) + (mois == 1 ? " 2029" : " 2030");
+  if (mois == 1) EXPECT_EQ(a->grilleDuMois(0)->texte(0, agenda::ColJour), "Décembre 2029");
+  if (mois == 12) EXPECT_EQ(a->grilleDuMois(12)->texte(0, agenda::ColJour), "Janvier 2031");
+
+  auto* zone = test::controle<QScrollArea>(a, "Defilement");
+  const int espace = 6 + zone->widget()->layout()->contentsMargins().left();
+  a->showMaximized();
+  test::activer(a);
+  for (const QSize taille : {QSize(), QSize(900, 600), QSize(1260, 700)}) {
+    if (taille.isValid()) {
+      a->showNormal();
+      a->resize(taille);
+      test::traiterEvenements();
+    }
+    const auto [premiere, gauche] = premiereGrilleEnVue(a);
+    ASSERT_GE(premiere, 0);
+    EXPECT_EQ(a->grilleDuMois(premiere)->texte(0, agenda::ColJour), attendu)
+        << "month " << mois << ", window " << a->width() << "x" << a->height();
+    EXPECT_GE(gauche, 0);
+    EXPECT_LE(gauche, espace);
+  }
+  // Once the breeder scrolls, the months stay where they are put.
+  zone->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+  EXPECT_EQ(a->moisEnTete(), -1);
+  a->resize(1000, 600);
+  test::traiterEvenements();
+  EXPECT_EQ(zone->horizontalScrollBar()->value(), 0);
+  // Scrolled to the end, they stay there when the window repaints them (each activation).
+  zone->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  const int fin = zone->horizontalScrollBar()->value();
+  a->Recharge();
+  test::traiterEvenements();
+  EXPECT_EQ(zone->horizontalScrollBar()->value(), fin);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChaqueMois, AgendaAuDemarrage, testing::Range(1, 13));
 
 }  // namespace
 }  // namespace korvel

@@ -3,6 +3,9 @@
 // the keystroke filters, the workers' list, and the refusals and failures that write nothing or
 // say what was written.
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -10,6 +13,7 @@
 
 #include "EssaiBoites.h"
 #include "EssaiExploitation.h"
+#include "Agnelage.h"
 #include "Exploitation.h"
 #include "Grille.h"
 #include "Impressions.h"
@@ -302,6 +306,75 @@ TEST_F(FicheExploitation, ALeadingBlankIsRemovedAndALeadingSignRefused) {
   EXPECT_EQ(test::octets(kExplInter), ligneListe("Chef", 1) + ligneListe("Berger", 2) + ligneListe("Vacher", 3));
   f = qobject_cast<PropExplAdmin*>(ui::afficher("PropExplAdmin"));
   EXPECT_EQ(lignes(liste(f)), (QStringList{"Chef", "Berger", "Vacher"})) << "every row is read back";
+}
+
+// The EDE indicator that lambs are numbered on: typed in another form, it is saved as typed after
+// a message that gives the form; of the form, or left empty, it is saved without a word.
+TEST_F(FicheExploitation, AnIndicatorOfAnotherFormIsSavedAfterAMessageGivingTheForm) {
+  struct Cas {
+    const char* tape;
+    bool message;
+  };
+  const Cas cas[] = {{"FR123456", true},     {"FR_123_45", true}, {"12_123_456", true}, {"FR_123_4567", true},
+                     {"FR_123_456", false}, {"es_001_002", false}, {"", false}};
+  bool premiere = true;
+  for (const Cas& c : cas) {
+    PropExplAdmin* f = premiere ? ouvrirFiche() : qobject_cast<PropExplAdmin*>(ui::afficher("PropExplAdmin"));
+    premiere = false;
+    ASSERT_TRUE(f) << c.tape;
+    EXPECT_EQ(boite(f, 11)->placeholderText(), "??_###_###") << "the form is shown in the empty box";
+    test::taper(boite(f, 11), c.tape);
+    messages().journal.clear();
+    ASSERT_TRUE(f->Enregistrer()) << c.tape;
+    if (c.message) {
+      ASSERT_EQ(messages().journal.size(), 1u) << c.tape;
+      EXPECT_EQ(messages().journal[0].texte,
+                "Indicatif EDE « " + QString(c.tape) +
+                    " » : la forme attendue est ??_###_### (code pays, 3 chiffres, 3 chiffres, par exemple "
+                    "FR_123_456).\rLa fiche est enregistrée, mais les agneaux ne peuvent être numérotés qu'avec un "
+                    "indicatif de cette forme.");
+      EXPECT_EQ(messages().journal[0].titre, "Enregistrement");
+    } else {
+      EXPECT_TRUE(messages().journal.empty()) << c.tape;
+    }
+    EXPECT_EQ(lireExplAdmin()[ExplAdmin::IndicatifEDE], c.tape) << "the file takes it as typed";
+    EXPECT_FALSE(ui::estChargee("PropExplAdmin")) << "the save closes the sheet";
+  }
+}
+
+TEST(IndicatifEde, TheFormIsTwoLettersThreeDigitsThreeDigits) {
+  for (const char* bon : {"FR_123_456", "es_000_999"}) EXPECT_TRUE(indicatifEdeConforme(bon)) << bon;
+  for (const char* mauvais : {"", "FR123456", "FR_123_45", "FR_123_4567", "F1_123_456", "FR-123-456", "FR_12A_456",
+                              " FR_123_456", "FR_123_456 "})
+    EXPECT_FALSE(indicatifEdeConforme(mauvais)) << mauvais;
+}
+
+// The way the lambing sheet's refusal names leads from the reproduction window to the box of the
+// indicator.
+TEST_F(FicheExploitation, ThePathTheLambingRefusalNamesLeadsToTheIndicatorBox) {
+  const QString ligne = QString::fromUtf8(repro::kPrefixeIncorrect).split('\r').last();
+  const qsizetype debut = ligne.indexOf('(') + 1;
+  const QStringList chemin = ligne.mid(debut, ligne.indexOf(',', debut) - debut).split(" > ");
+  ASSERT_EQ(chemin, (QStringList{"MENU GENERAL", "Propositions", "Exploitation"}));
+  auto* repro = qobject_cast<QMainWindow*>(ui::afficher("Repro"));
+  ASSERT_TRUE(repro);
+  QList<QAction*> actions = repro->menuBar()->actions();
+  QAction* choisie = nullptr;
+  for (const QString& etape : chemin) {
+    choisie = nullptr;
+    for (QAction* a : actions)
+      if (QString(a->text()).remove('&') == etape) choisie = a;
+    ASSERT_TRUE(choisie) << etape.toStdString();
+    if (choisie->menu()) actions = choisie->menu()->actions();
+  }
+  ASSERT_TRUE(choisie->isEnabled());
+  choisie->trigger();
+  test::traiterEvenements();
+  QWidget* fiche = ui::fenetre("PropExplAdmin");
+  ASSERT_TRUE(fiche);
+  EXPECT_TRUE(fiche->isVisible());
+  EXPECT_EQ(test::controle<QLabel>(fiche, "PropTiersLabel1_13")->text().trimmed(), "Indicatif EDE");
+  EXPECT_TRUE(boite(fiche, 11)->isEnabled());
 }
 
 TEST_F(FicheExploitation, ATextThatCannotBeWrittenIsRefusedNamingItsBox) {

@@ -152,6 +152,29 @@ TEST_F(Agnelage, APrefixOfOtherThanTenCharactersRefusesTheNumbering) {
   EXPECT_EQ(boite(f, "TextNb_1"), "0");
 }
 
+// The box of the farm's EDE indicator is greyed on the lambing sheet: the refusal and the box's
+// tooltip say where the indicator is set.
+TEST_F(Agnelage, TheRefusedPrefixSaysWhereTheIndicatorIsSet) {
+  ExplAdmin e = lireExplAdmin();
+  e[ExplAdmin::IndicatifEDE] = "FR123456";
+  ASSERT_TRUE(ecrireExplAdmin(e));
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  numeroter(f, "00012", 1);
+  ASSERT_EQ(messages().journal.size(), 1u);
+  const QStringList lignes = messages().journal.front().texte.split('\r');
+  ASSERT_EQ(lignes.size(), 4);
+  EXPECT_EQ(lignes.mid(0, 3), QStringList({"NUMERO NATIONAL D'IDENTIFICATION", "Ident EDE incorrect (??_###_###)",
+                                           "Enregistrement impossible"}));
+  EXPECT_EQ(lignes[3], "L'indicatif EDE se saisit dans la fiche d'exploitation (MENU GENERAL > Propositions > "
+                       "Exploitation, case « Indicatif EDE »).");
+  auto* ident = test::controle<QLineEdit>(f, "TextIdent");
+  ASSERT_TRUE(ident);
+  EXPECT_FALSE(ident->isEnabled());
+  EXPECT_EQ(ident->toolTip(), lignes[3]);
+  EXPECT_TRUE(agneaux(f).isEmpty());
+}
+
 TEST_F(Agnelage, AProposalPast99999IsRefusedByBothButtons) {
   ASSERT_TRUE(ecrireListe(chemins::Boucles, {ligneListe("99999", "", 1)}));
   Repro_Entrees* f = ouvrir({brebis()});

@@ -27,6 +27,7 @@
 #include "EnrRepro.h"
 #include "EnrReproducteur.h"
 #include "Essai.h"
+#include "Ecrans.h"
 #include "EssaiBoites.h"
 #include "EtatFemelles.h"
 #include "Ferme.h"
@@ -943,6 +944,56 @@ TEST_F(ListeBeliers, AnEmptyRegisterShowsOneEmptyRowAndTheListIsRebuiltAfterItsE
   EXPECT_EQ(partage::FormAppelante, "");
   ASSERT_EQ(l->grille()->lignes(), 2);
   EXPECT_EQ(l->grille()->texte(1, 1), "FR0005");
+}
+
+// The event sheet stays above the other windows and the list of rams does not: the list is shown
+// where its "+" and its rows are clear of the sheet, wherever the breeder has put the sheet, and
+// again when a second mating kind shows it once more.
+TEST_F(ListeBeliers, TheListOpensWhereTheSheetDoesNotCoverItsButton) {
+  belier("FR0001", "Texel");
+  const int a = femelle("FR4000000001");
+  Repro_Saisie* s = saisie({a});
+  ASSERT_TRUE(s);
+  test::activer(s);
+  const QRect ecran = test::kEcranPetit;
+  // Where the sheet lies: as it opens, moved up over the list's own place or to the top (no room
+  // then on the screen for the whole list out of the sheet's way: its "+" at least), moved right
+  // and down.
+  struct Place {
+    QPoint coin;
+    bool listeEntiere;  // the whole list clear of the sheet
+  };
+  for (const auto& [place, listeEntiere] :
+       {Place{s->pos(), true}, Place{QPoint(s->x(), 150), false}, Place{QPoint(s->x() + 40, 20), false},
+        Place{QPoint(300, 330), true}}) {
+    s->move(place);
+    test::traiterEvenements();
+    const QRect feuille = s->frameGeometry();
+    for (const int type : {2, 3}) {
+      choisirType(s, type);
+      test::traiterEvenements();
+      auto* l = qobject_cast<Repro_ListeTaureaux*>(ui::fenetre("Repro_ListeTaureaux"));
+      ASSERT_TRUE(l && l->isVisible());
+      auto* plus = test::controle<QPushButton>(l, "Command2");
+      ASSERT_TRUE(plus);
+      const QRect bouton(plus->mapToGlobal(QPoint(0, 0)), plus->size());
+      EXPECT_FALSE(bouton.intersects(feuille)) << "sheet at " << place.x() << "," << place.y();
+      if (listeEntiere)
+        EXPECT_FALSE(l->frameGeometry().intersects(feuille)) << "sheet at " << place.x() << "," << place.y();
+      EXPECT_TRUE(ecran.contains(l->frameGeometry())) << "sheet at " << place.x() << "," << place.y();
+      EXPECT_EQ(l->windowTitle(), "Trevane - Korvel - Liste des Béliers");
+    }
+  }
+  // Clear of the sheet, the list stays where it is.
+  auto* l = ui::fenetre("Repro_ListeTaureaux");
+  s->move(400, 400);
+  l->move(10, 10);
+  test::traiterEvenements();
+  const QPoint laissee = l->pos();
+  ASSERT_FALSE(l->frameGeometry().intersects(s->frameGeometry()));
+  choisirType(s, 4);
+  test::traiterEvenements();
+  EXPECT_EQ(l->pos(), laissee);
 }
 
 // --- The correction --------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@ namespace korvel::test {
 
 EssaiFenetres::EssaiFenetres() {
   partage::reinitialiser();
+  fixerAujourdhui(std::nullopt);
   partage::DateDuJour = QString::fromStdString(dateDuJourSysteme());
   auto m = std::make_unique<ui::ReponsesScriptees>();
   messages_ = m.get();
@@ -33,6 +34,8 @@ EssaiFenetres::~EssaiFenetres() {
   ui::installerServiceMessages(nullptr);
   ui::installerServiceImpression(nullptr);
   partage::reinitialiser();
+  // A date set for the test is not left to the next one.
+  fixerAujourdhui(std::nullopt);
 }
 
 QStringList EssaiFenetres::textesAffiches() const {

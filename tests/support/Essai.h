@@ -19,7 +19,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace korvel::test {
 
 // A fresh data folder with the first-run tree, shared variables at their start values (today's
-// date in DateDuJour), and scripted messages. Every loaded window is unloaded at the end.
+// date in DateDuJour), and scripted messages. Every loaded window is unloaded at the end. The
+// program's clock (fixerAujourdhui, Dates.h) answers the system's date at the start of each test,
+// and again after it: a test may set the day it runs on.
 class EssaiFenetres : public testing::Test {
  protected:
   EssaiFenetres();

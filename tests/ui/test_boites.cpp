@@ -230,5 +230,63 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"##/##/####", true, "ouverture", "0703<1", "1_/__/____", 1},
         Sequence{"##/##/####", true, "tab", "<15", "15/__/____", 3}));
 
+
+// The window of the box goes behind another window and comes back to the front, the cursor having
+// been left anywhere in the box: the box gets the focus back with its cursor on the first free
+// place, so that typing goes on from there and Backspace removes the last typed character.
+struct Retour {
+  const char* masque;
+  const char* texte;  // the box's text when its window goes behind
+  int curseur;        // where its cursor was left
+  int libre;          // the first free place
+  const char* frappes;
+  const char* attendu;
+};
+
+void PrintTo(const Retour& r, std::ostream* o) { *o << r.masque << " \"" << r.texte << "\" @" << r.curseur; }
+
+class RetourALaFenetre : public test::EssaiFenetres, public testing::WithParamInterface<Retour> {};
+
+TEST_P(RetourALaFenetre, TheCursorGoesBackToTheFirstFreePlace) {
+  const Retour& r = GetParam();
+  QWidget fenetre;
+  auto* avant = new QLineEdit(&fenetre);
+  auto* b = new BoiteMasquee(QString::fromUtf8(r.masque), &fenetre);
+  avant->setGeometry(0, 0, 200, 24);
+  b->setGeometry(0, 30, 260, 24);
+  QWidget autre;
+  autre.setGeometry(300, 300, 200, 100);
+  test::activer(&fenetre);
+  b->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(b->setTexte(QString::fromUtf8(r.texte)));
+  b->setCursorPosition(r.curseur);
+  test::activer(&autre);
+  ASSERT_NE(QApplication::focusWidget(), b);
+  test::activer(&fenetre);
+  ASSERT_EQ(QApplication::focusWidget(), b);
+  EXPECT_EQ(b->cursorPosition(), r.libre);
+  EXPECT_FALSE(b->hasSelectedText());
+  for (const QChar c : QString::fromUtf8(r.frappes)) {
+    if (c == u'<')
+      QTest::keyClick(b, Qt::Key_Backspace);
+    else
+      QTest::keyClick(b, c.toLatin1());
+  }
+  EXPECT_EQ(b->texte(), QString::fromUtf8(r.attendu));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RetourALaFenetre,
+    testing::Values(
+        // A whole date, the cursor left at its start: Backspace removes the year's last digit.
+        Retour{"##/##/####", "07/03/2009", 0, 10, "<", "07/03/200_"},
+        Retour{"##/##/####", "07/03/2009", 4, 10, "<<8", "07/03/208_"},
+        // A half-typed date: typing goes on after the typed digits.
+        Retour{"##/##/####", "07/03/____", 0, 6, "2009", "07/03/2009"},
+        Retour{"##/##/####", "07/0_/____", 1, 4, "3<4", "07/04/____"},
+        // An empty box: from its first place.
+        Retour{"##/##/####", "__/__/____", 7, 0, "15", "15/__/____"},
+        Retour{"??_###_###_#####", "FR_123__________", 0, 7, "456", "FR_123_456______"}));
+
 }  // namespace
 }  // namespace korvel
