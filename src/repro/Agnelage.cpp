@@ -268,10 +268,11 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
   PlanRepro evenement;
   if (Resultat x = planifierEvenementRepro(evenementDeLaBrebis(s), evenement); !x) return x;
   int entreesBrebis = 0;     // the agenda entries they append
-  bool inscriteIci = false;  // whether they add her to the breeding-ewe list
+  bool inscriteIci = false;  // whether they see to her breeding-ewe record (with her state record, they
+                             // find her in the list or add her to it)
   for (const PlanRepro::Ecriture& e : evenement.ecritures) {
     if (e.genre == PlanRepro::Genre::Agenda) ++entreesBrebis;
-    if (e.genre == PlanRepro::Genre::Reproductrice) inscriteIci = true;
+    if (e.genre == PlanRepro::Genre::Etat || e.genre == PlanRepro::Genre::Reproductrice) inscriteIci = true;
     plan.ecritures.push_back({nomAffiche(emplacementDe(e).fichier), emplacementDe(e), [e] { return executerEcriture(e); }, -1});
   }
 
@@ -309,12 +310,15 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
       if (Resultat x = prochainsNumeros(compteurs::Agenda, entreesBrebis + nb * rdvParAgneau, a); !x) return x;
       a += entreesBrebis;
     }
-    // The ewe in the breeding-ewe register, read once for the whole litter.
-    mere = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(brebis);
-    const std::string numMere = lu(mere.NumNational);
-    const std::vector<ReproducteurListe> registre = listerReproducteurs(compteurs::ReproFem);
-    inscrite = inscriteIci ||
-               std::any_of(registre.begin(), registre.end(), [&](const ReproducteurListe& x) { return x.numNational == numMere; });
+    // The ewe in the breeding-ewe register, read once for the whole litter, unless her own writes see
+    // to it.
+    inscrite = inscriteIci;
+    if (!inscrite) {
+      mere = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(brebis);
+      const std::string numMere = lu(mere.NumNational);
+      const std::vector<ReproducteurListe> registre = listerReproducteurs(compteurs::ReproFem);
+      inscrite = std::any_of(registre.begin(), registre.end(), [&](const ReproducteurListe& x) { return x.numNational == numMere; });
+    }
     if (!inscrite)
       if (Resultat x = prochainNumero(compteurs::ReproFem, reproductrice); !x) return x;
   }

@@ -884,6 +884,50 @@ TEST_F(Agnelage, ThePlannedWeaningFollowsTheLambingDateUntilTypedAndIsSavedSo) {
   }
 }
 
+TEST_F(Agnelage, TheLambsBirthWeighingIsDatedWithTheirBirthDateHoweverTheDateWasGiven) {
+  struct Cas {
+    const char* nom;
+    const char* evenement;   // typed on the event sheet after "Agnelage"
+    const char* naissance;   // typed on the lambing sheet
+    bool saisieFermee;       // the event sheet closed first
+    const char* date;
+  };
+  const Cas cas[] = {
+      {"the event's date", "", "", false, "01/03/2024"},
+      {"the real date typed on the event sheet", "25022024", "", false, "25/02/2024"},
+      {"the birth date typed on the lambing sheet", "", "24022024", false, "24/02/2024"},
+      {"the same, the event sheet closed", "", "23022024", true, "23/02/2024"},
+  };
+  int k = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ++k;
+    const int b = brebis("FR_400_000_0000" + std::to_string(k));
+    Repro_Entrees* f = ouvrir({b}, 1, [&](Repro_Saisie* s) {
+      if (*c.evenement) test::saisir(s->date(0), c.evenement);
+    });
+    ASSERT_TRUE(f);
+    if (c.saisieFermee) ui::decharger("Repro_Saisie");
+    if (*c.naissance) test::saisir(test::controle(f, "MaskEdBoxDate_0"), c.naissance);
+    test::taper(nb(f, 6), "4");
+    const QString court = QStringLiteral("%1").arg(k * 10 + 12, 5, 10, QChar('0'));
+    numeroter(f, court, 0);
+    const int v = lireCompteur(compteurs::Viande) + 1;
+    test::cliquer(f, "Command1");
+    test::traiterEvenements();
+    ASSERT_TRUE(messages().journal.empty());
+    ASSERT_EQ(lireCompteur(compteurs::Viande), v);
+    const std::string nat = kPrefixe + "_" + court.toStdString();
+    EXPECT_EQ(enr(chemins::Viande, 824, v),
+              test::Octets().e(v).t(nat, 20).e(1).t("01/01/00/00/00/04.00", 20).t("Agneaux < 60 jours", 40)
+                  .t("0001 Brebis", 40).t("", 40).e(0).t("", 200).t("", 20).t(c.date, 10).e(1).t("4", 10).t("4", 10)
+                  .e(1).t("4", 10).t("", 10).t("", 10).t("", 10).t("", 10).t("", 200).t("", 10).t("", 10).t("", 10)
+                  .t("", 10).t("", 10).e(0).e(0).t("", 10).t("", 10).t("", 40).t("", 40).str());
+    EXPECT_EQ(FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(lireCompteur(compteurs::Identites)).DateNaissance, c.date);
+    ui::dechargerTout();
+  }
+}
+
 TEST_F(Agnelage, TheLitterTextsAndFormats) {
   EXPECT_EQ(repro::texteComposition({"3", "2", "1", "", ""}, ""), "03/02/01/00/00/00.00");
   EXPECT_EQ(repro::texteComposition({"2", "1", "1", "", ""}, "7.5"), "02/01/01/00/00/07.50");
