@@ -640,9 +640,13 @@ TEST_F(Agnelage, ThePlansDecideTheAppointmentsAndSevenLambsFillTheLambListToFort
     EXPECT_EQ(lireCompteur(compteurs::Agenda), a0 + c.rendezVous);
     // The count, rewritten for the ewe's planned weaning, names it when the lambs have no appointment.
     EXPECT_TRUE(existe(compteurs::Agenda.chemin));
-    if (!c.compteRecrit) EXPECT_EQ(lireCompteur(compteurs::Agenda), a0);
-    if (!c.rendezVous) EXPECT_EQ(test::octets(chemins::Agenda).substr(0, agenda.size()), agenda);
-    if (!c.rendezVous) EXPECT_EQ(test::octets(chemins::Agenda).size(), agenda.size() + 274);
+    if (!c.compteRecrit) {
+      EXPECT_EQ(lireCompteur(compteurs::Agenda), a0);
+    }
+    if (!c.rendezVous) {
+      EXPECT_EQ(test::octets(chemins::Agenda).substr(0, agenda.size()), agenda);
+      EXPECT_EQ(test::octets(chemins::Agenda).size(), agenda.size() + 274);
+    }
     const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(lireCompteur(compteurs::Repro));
     EXPECT_EQ(e.IdentitesAgneaux, k + "0012 " + k + "0013 " + k + "0014 " + k + "0015 " + k + "0016 " + k + "0017 " + k + "001");
     EXPECT_EQ(e.NbAgneaux, 7);
@@ -859,7 +863,9 @@ TEST_F(Agnelage, ThePlannedWeaningFollowsTheLambingDateUntilTypedAndIsSavedSo) {
     ASSERT_TRUE(f);
     if (c.saisieFermee) ui::decharger("Repro_Saisie");
     if (*c.naissance) test::saisir(test::controle(f, "MaskEdBoxDate_0"), c.naissance);
-    if (!c.saisieFermee) EXPECT_EQ(qobject_cast<Repro_Saisie*>(ui::fenetre("Repro_Saisie"))->date(1)->texte(), c.sevrage);
+    if (!c.saisieFermee) {
+      EXPECT_EQ(qobject_cast<Repro_Saisie*>(ui::fenetre("Repro_Saisie"))->date(1)->texte(), c.sevrage);
+    }
     test::taper(nb(f, 6), "4");
     numeroter(f, QStringLiteral("%1").arg(k * 10 + 12, 5, 10, QChar('0')), 0);
     const int r = lireCompteur(compteurs::Repro) + 1;

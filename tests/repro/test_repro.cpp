@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <memory>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
@@ -193,13 +192,8 @@ TEST_F(ReproFenetre, ThePlannedViewsOpenTheEweListAndTheClosingClearsThem) {
 }
 
 TEST_F(ReproFenetre, TheReproItemsOfTheMainWindowAndOfTheModuleMenus) {
-  // Every module's windows for this test only: the windows it makes known are forgotten at its end,
-  // so that the tests after it still see the windows of other modules as not built.
-  const QStringList avant = ui::fenetresEnregistrees();
-  const std::shared_ptr<void> oubli(nullptr, [avant](void*) {
-    for (const QString& nom : ui::fenetresEnregistrees())
-      if (!avant.contains(nom)) ui::retirerFenetre(nom);
-  });
+  // Every module's windows for this test only.
+  const test::OubliFenetres oubli;
   app::enregistrerModules();
   app::Agenda::terminer = [] {};
   auto* agenda = ui::charger<app::Agenda>("Agenda");

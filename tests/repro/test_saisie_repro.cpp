@@ -1093,15 +1093,11 @@ TEST_F(CorrectionRepro, WithNoEventToLoadNothingIsShownOrSaved) {
 
 TEST_F(CorrectionRepro, AnEventWithAnInterventionShowsItsConsultationSheet) {
   // The health module's windows for this test only: the other tests here run without them.
+  const test::OubliFenetres oubli;
   sanitaire::enregistrerFenetres();
-  struct Oubli {
-    ~Oubli() {
-      ui::dechargerTout();
-      for (const auto& n : ui::fenetresEnregistrees())
-        if (n.startsWith(QStringLiteral("Sanitaire")) || n == QStringLiteral("Repro_Interventions_Cons"))
-          ui::retirerFenetre(n);
-    }
-  } oubli;
+  struct Dechargement {
+    ~Dechargement() { ui::dechargerTout(); }
+  } dechargement;
   const int a = femelle("FR4000000001");
   EnrMedic m = test::interventionVierge(a, "FR4000000001", "01/12/2023", "Synchronisation");
   m.TypeInter = 2;
