@@ -66,9 +66,9 @@ korvel::repro::SaisieAgnelage litiere() {
   return s;
 }
 
-// The files the save appends to, back to kDepart records.
+// The files the save appends to (the ewe's lactation included), back to kDepart records.
 void recommencer() {
-  for (const Compteur* c : {&compteurs::Repro, &compteurs::Agenda, &compteurs::AnimLots, &compteurs::Viande}) {
+  for (const Compteur* c : {&compteurs::Repro, &compteurs::Agenda, &compteurs::AnimLots, &compteurs::Viande, &compteurs::Lacta}) {
     if (!existe(c->fichier)) ecrireFichierEntier(c->fichier, "");
     fs::resize_file(chemin(c->fichier), static_cast<std::uintmax_t>(kDepart) * static_cast<std::uintmax_t>(c->longueur));
     ecrireCompteur(*c, kDepart);

@@ -9,6 +9,7 @@
 #include "Compteur.h"
 #include "Dates.h"
 #include "DelaisEtPlans.h"
+#include "EcrituresReprises.h"
 #include "EnrProposition.h"
 #include "EnrReproducteur.h"
 #include "EvenementsRepro.h"
@@ -219,13 +220,41 @@ std::string texteEtat(const std::array<std::string, 12>& etat) {
 namespace {
 
 template <class T>
-PlanAgnelage::Ecriture ecritureEnregistrement(std::string_view fichier, int n, T enr) {
+PlanAgnelage::Ecriture ecritureEnregistrement(std::string_view fichier, int n, T enr, int agneau) {
   const std::string f(fichier);
-  return {nomAffiche(fichier), [f, n, enr = std::move(enr)] { return FichierEnregistrements<T>(f).ecrire(n, enr); }};
+  return {nomAffiche(fichier), Emplacement::enregistrement(fichier, n, FichierEnregistrements<T>::longueur()),
+          [f, n, enr = std::move(enr)] { return FichierEnregistrements<T>(f).ecrire(n, enr); }, agneau};
 }
 
-PlanAgnelage::Ecriture ecritureCompteur(const Compteur& c, int n) {
-  return {nomAffiche(c.chemin), [&c, n] { return ecrireCompteur(c, n); }};
+PlanAgnelage::Ecriture ecritureCompteur(const Compteur& c, int n, int agneau) {
+  return {nomAffiche(c.chemin), Emplacement::fichierEntier(c.chemin), [&c, n] { return ecrireCompteur(c, n); }, agneau};
+}
+
+// The event of the lambing as the event's save takes it, for the ewe of the lambing alone.
+SaisieRepro evenementDeLaBrebis(const SaisieAgnelage& s) {
+  const EvenementAgnelage& ev = s.evenement;
+  SaisieRepro r;
+  r.type = Agnelage;
+  r.evenement = ev.evenement;
+  r.pere = ev.pere;
+  r.reserve1 = ev.reserve1;
+  r.racePere = ev.racePere;
+  r.intervenant = ev.intervenant;
+  r.observation = ev.observation;
+  r.rang = ev.rang;
+  r.date = ev.date;
+  r.dateVoir = ev.dateVoir;
+  r.dateTerme = ev.dateTerme;
+  r.femelle = s.brebis.ligne.numNational;
+  r.femelles = {s.brebis.ligne};
+  return r;
+}
+
+std::string listeAgneaux(const std::vector<std::string>& agneaux) {
+  if (agneaux.empty()) return "aucun";
+  std::string t;
+  for (const std::string& a : agneaux) t += (t.empty() ? "" : ", ") + rogner(a);
+  return t;
 }
 
 }  // namespace
@@ -234,6 +263,18 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
   plan = {};
   const int brebis = animalDeLaBrebis(s.brebis);
   if (!brebis) return Resultat::echec(kAucuneBrebis);
+
+  // The ewe's own writes, as the event's save plans them for her.
+  PlanRepro evenement;
+  if (Resultat x = planifierEvenementRepro(evenementDeLaBrebis(s), evenement); !x) return x;
+  int entreesBrebis = 0;     // the agenda entries they append
+  bool inscriteIci = false;  // whether they see to her breeding-ewe record (with her state record, they
+                             // find her in the list or add her to it)
+  for (const PlanRepro::Ecriture& e : evenement.ecritures) {
+    if (e.genre == PlanRepro::Genre::Agenda) ++entreesBrebis;
+    if (e.genre == PlanRepro::Genre::Etat || e.genre == PlanRepro::Genre::Reproductrice) inscriteIci = true;
+    plan.ecritures.push_back({nomAffiche(emplacementDe(e).fichier), emplacementDe(e), [e] { return executerEcriture(e); }, -1});
+  }
 
   // "Etat au" as leaving a number box leaves it, then the three boxes the litter state text sets.
   plan.etat = s.etat;
@@ -264,18 +305,25 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     if (Resultat x = prochainsNumeros(compteurs::Identites, nb, n); !x) return x;
     if (Resultat x = prochainsNumeros(compteurs::AnimLots, nb, m); !x) return x;
     if (Resultat x = prochainsNumeros(compteurs::Viande, nb, v); !x) return x;
-    if (rdvParAgneau > 0)
-      if (Resultat x = prochainsNumeros(compteurs::Agenda, nb * rdvParAgneau, a); !x) return x;
-    // The ewe in the breeding-ewe register, read once for the whole litter.
-    mere = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(brebis);
-    const std::string numMere = lu(mere.NumNational);
-    const std::vector<ReproducteurListe> registre = listerReproducteurs(compteurs::ReproFem);
-    inscrite = std::any_of(registre.begin(), registre.end(), [&](const ReproducteurListe& x) { return x.numNational == numMere; });
+    if (rdvParAgneau > 0) {
+      // After the ewe's own entries.
+      if (Resultat x = prochainsNumeros(compteurs::Agenda, entreesBrebis + nb * rdvParAgneau, a); !x) return x;
+      a += entreesBrebis;
+    }
+    // The ewe in the breeding-ewe register, read once for the whole litter, unless her own writes see
+    // to it.
+    inscrite = inscriteIci;
+    if (!inscrite) {
+      mere = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(brebis);
+      const std::string numMere = lu(mere.NumNational);
+      const std::vector<ReproducteurListe> registre = listerReproducteurs(compteurs::ReproFem);
+      inscrite = std::any_of(registre.begin(), registre.end(), [&](const ReproducteurListe& x) { return x.numNational == numMere; });
+    }
     if (!inscrite)
       if (Resultat x = prochainNumero(compteurs::ReproFem, reproductrice); !x) return x;
   }
   // Appointments counted from what the count file holds when no new row is appended.
-  if (a == 0) a = lireCompteur(compteurs::Agenda) + 1;
+  if (a == 0) a = lireCompteur(compteurs::Agenda) + 1 + entreesBrebis;
 
   // The lambing record.
   const EvenementAgnelage& ev = s.evenement;
@@ -307,8 +355,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
   for (const std::string& c : courts) identites += c + " ";
   e.IdentitesAgneaux = identites;
   plan.agnelage = r;
-  plan.ecritures.push_back(ecritureEnregistrement(compteurs::Repro.fichier, r, e));
-  plan.ecritures.push_back(ecritureCompteur(compteurs::Repro, r));
+  plan.ecritures.push_back(ecritureEnregistrement(compteurs::Repro.fichier, r, e, -1));
+  plan.ecritures.push_back(ecritureCompteur(compteurs::Repro, r, -1));
 
   for (int i = 0; i < nb; ++i) {
     const std::string& item = s.agneaux[static_cast<std::size_t>(i)];
@@ -316,10 +364,11 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     const std::string sexe = item.empty() || (item.back() != 'M' && item.back() != 'F') ? std::string() : item.substr(item.size() - 1);
     const int ni = n + i, mi = m + i, vi = v + i;
     plan.animaux.push_back(ni);
+    plan.agneaux.push_back(nat);
 
-    plan.ecritures.push_back({nomAffiche(chemins::CourAnimal), [ni, nat, composition] {
-                                return entree::ecrireCourAnimal(std::to_string(ni), nat, "", composition);
-                              }});
+    plan.ecritures.push_back({nomAffiche(chemins::CourAnimal), Emplacement::fichierEntier(chemins::CourAnimal),
+                              [ni, nat, composition] { return entree::ecrireCourAnimal(std::to_string(ni), nat, "", composition); },
+                              i});
     EnrIdentite id = EnrIdentite::disposition().vierge();
     id.NumAnimal = static_cast<std::int16_t>(ni);
     id.NumNational = nat;
@@ -343,13 +392,13 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     id.LotDu = s.lotDu;
     id.ObservationLot = s.observationLot;
     id.EtatGroupe = etatPortee;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Identites, ni, id));
+    plan.ecritures.push_back(ecritureEnregistrement(chemins::Identites, ni, id, i));
 
     EnrEtat et = EnrEtat::disposition().vierge();
     et.NumAnimal = static_cast<std::int16_t>(ni);
     et.NumNational = nat;
     et.Ordre = composition;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Etat, ni, et));
+    plan.ecritures.push_back(ecritureEnregistrement(chemins::Etat, ni, et, i));
 
     EnrGenea g = EnrGenea::disposition().vierge();
     g.NumAnimal = static_cast<std::int16_t>(ni);
@@ -364,15 +413,15 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     }
     g.RangPortee = entierAgnelage(s.genealogie.rangPortee);
     g.Observation = s.genealogie.observation;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Genea, ni, g));
+    plan.ecritures.push_back(ecritureEnregistrement(chemins::Genea, ni, g, i));
 
     EnrSortie so = EnrSortie::disposition().vierge();
     so.NumAnimal = static_cast<std::int16_t>(ni);
     so.NumNational = nat;
     so.Ordre = composition;
     so.Race = s.race;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Sorties, ni, so));
-    plan.ecritures.push_back(ecritureCompteur(compteurs::Identites, ni));
+    plan.ecritures.push_back(ecritureEnregistrement(chemins::Sorties, ni, so, i));
+    plan.ecritures.push_back(ecritureCompteur(compteurs::Identites, ni, i));
 
     // The ewe in the breeding-ewe register, at the first lamb when she is missing.
     if (i == 0 && !inscrite) {
@@ -382,8 +431,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
       f.NumNational = lu(mere.NumNational);
       f.Race = lu(mere.Race);
       f.Origine = lu(mere.OrigineAchat).empty() ? lu(mere.Origine) : lu(mere.OrigineAchat);
-      plan.ecritures.push_back(ecritureEnregistrement(compteurs::ReproFem.fichier, reproductrice, f));
-      plan.ecritures.push_back(ecritureCompteur(compteurs::ReproFem, reproductrice));
+      plan.ecritures.push_back(ecritureEnregistrement(compteurs::ReproFem.fichier, reproductrice, f, i));
+      plan.ecritures.push_back(ecritureCompteur(compteurs::ReproFem, reproductrice, i));
     }
 
     EnrAnimLot al = EnrAnimLot::disposition().vierge();
@@ -394,8 +443,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     al.Date = s.lotDu;
     al.Localisation1 = s.localisation1;
     al.Localisation2 = s.localisation2;
-    plan.ecritures.push_back(ecritureEnregistrement(compteurs::AnimLots.fichier, mi, al));
-    plan.ecritures.push_back(ecritureCompteur(compteurs::AnimLots, mi));
+    plan.ecritures.push_back(ecritureEnregistrement(compteurs::AnimLots.fichier, mi, al, i));
+    plan.ecritures.push_back(ecritureCompteur(compteurs::AnimLots, mi, i));
 
     EnrViande vi_ = EnrViande::disposition().vierge();
     vi_.NumEnr = static_cast<std::int16_t>(vi);
@@ -410,8 +459,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     vi_.PoidsTotal = s.poidsTotal;
     vi_.NbAnimaux = entierAgnelage(s.comptes[0]);
     vi_.PoidsIndividuel = s.poidsUnitaire;
-    plan.ecritures.push_back(ecritureEnregistrement(compteurs::Viande.fichier, vi, vi_));
-    plan.ecritures.push_back(ecritureCompteur(compteurs::Viande, vi));
+    plan.ecritures.push_back(ecritureEnregistrement(compteurs::Viande.fichier, vi, vi_, i));
+    plan.ecritures.push_back(ecritureCompteur(compteurs::Viande, vi, i));
 
     // The plan appointments of the lamb, the health plan first.
     if (avecDate) {
@@ -426,10 +475,10 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
           x.Animal = nat;
           x.Lot = avecLot ? s.lot : std::string();
           x.Observation = s.observationNaissance;
-          plan.ecritures.push_back(ecritureEnregistrement(compteurs::Agenda.fichier, a, x));
+          plan.ecritures.push_back(ecritureEnregistrement(compteurs::Agenda.fichier, a, x, i));
           ++a;
         }
-        plan.ecritures.push_back(ecritureCompteur(compteurs::Agenda, a - 1));
+        plan.ecritures.push_back(ecritureCompteur(compteurs::Agenda, a - 1, i));
       };
       if (planSanitaire) rendezVous(lignesSanitaire, "PSP", true);
       if (planProduction) rendezVous(lignesProduction, "Viande", false);
@@ -442,20 +491,51 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     boucle.Libelle = b;
     boucle.Code = std::string(4, '\0');
     boucle.Numero = 1;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Boucles, 1, boucle));
+    plan.ecritures.push_back(ecritureEnregistrement(chemins::Boucles, 1, boucle, i));
   }
   return Resultat::reussite();
 }
 
-Resultat executerPlanAgnelage(const PlanAgnelage& plan) {
+Resultat executerPlanAgnelage(const PlanAgnelage& plan, bool* toutRepris) {
+  if (toutRepris) *toutRepris = true;
+  EcrituresReprises ecritures;
   for (std::size_t i = 0; i < plan.ecritures.size(); ++i) {
-    Resultat r = plan.ecritures[i].ecrire();
+    const PlanAgnelage::Ecriture& x = plan.ecritures[i];
+    Resultat r = ecritures.ecrire(x.emplacement, x.ecrire);
     if (r) continue;
-    if (r.message.find(plan.ecritures[i].fichier) == std::string::npos)
-      r.message += "\rFichier : " + plan.ecritures[i].fichier;
-    r.message += i == 0 ? std::string("\rRien n'a été enregistré.")
-                        : std::string("\rLes enregistrements écrits avant celui-ci restent ; l'agnelage ne peut être "
-                                      "enregistré une seconde fois.");
+    if (r.message.find(x.fichier) == std::string::npos) r.message += "\rFichier : " + x.fichier;
+
+    // Every write made is taken back, this one included.
+    const std::vector<bool> reprises = ecritures.reprendre();
+    std::vector<std::string> nonRepris;
+    for (std::size_t k = 0; k < reprises.size(); ++k) {
+      const std::string& f = plan.ecritures[k].fichier;
+      if (!reprises[k] && std::find(nonRepris.begin(), nonRepris.end(), f) == nonRepris.end()) nonRepris.push_back(f);
+    }
+    // A lamb stays saved only when all its writes were made and none could be taken back.
+    std::vector<std::string> enregistres, nonEnregistres;
+    for (std::size_t a = 0; a < plan.agneaux.size(); ++a) {
+      bool faites = true, gardees = true;
+      for (std::size_t k = 0; k < plan.ecritures.size(); ++k) {
+        if (plan.ecritures[k].agneau != static_cast<int>(a)) continue;
+        if (k >= i) faites = false;
+        else if (reprises[k]) gardees = false;
+      }
+      (faites && gardees ? enregistres : nonEnregistres).push_back(plan.agneaux[a]);
+    }
+    if (nonRepris.empty()) {
+      r.message += "\rL'agnelage n'est pas enregistré : ce qui en avait été écrit a été repris, les fichiers sont tels qu'ils étaient.";
+    } else {
+      std::string fichiers;
+      for (const std::string& f : nonRepris) fichiers += (fichiers.empty() ? "" : ", ") + f;
+      r.message += "\rL'agnelage n'est enregistré qu'en partie : ce qui en avait été écrit n'a pu être repris dans " + fichiers + ".";
+      if (toutRepris) *toutRepris = false;
+    }
+    if (!plan.agneaux.empty()) {
+      r.message += "\rAgneaux enregistrés : " + listeAgneaux(enregistres) + ".";
+      r.message += "\rAgneaux non enregistrés : " + listeAgneaux(nonEnregistres) + ".";
+    }
+    if (nonRepris.empty()) r.message += "\rUn nouveau clic sur « Enregistrement » enregistre l'agnelage.";
     return r;
   }
   return Resultat::reussite();

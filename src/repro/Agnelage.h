@@ -4,10 +4,12 @@
 // lamb pedigree sheet runs too), the numbering of the lambs with their counters, the litter's two
 // texts, and the save that appends the lambing record and registers every lamb as an animal.
 //
-// The save is planned before its first write: every record number it needs (the lambing record,
-// each lamb's animal, placement and growth records, the appointments, the ewe's registration) is
-// taken then, so a full file refuses it with nothing written. The plan is then written in order,
-// each record before the count that names it.
+// The save is one save with the event's own writes for the ewe (the lambing sheet saves them with
+// the litter), planned before its first write: every record number it needs (the ewe's lactation,
+// planned weaning and breeding-ewe record, the lambing record, each lamb's animal, placement and
+// growth records, the appointments) is taken then, so a full file refuses it with nothing written.
+// The plan is then written in order, each record before the count that names it; a failed write
+// takes back every write made, so the lambing is saved whole or not at all.
 #include <array>
 #include <functional>
 #include <string>
@@ -135,20 +137,30 @@ struct SaisieAgnelage {
 
 struct PlanAgnelage {
   struct Ecriture {
-    std::string fichier;  // the file it writes, for the message
+    std::string fichier;      // the file it writes, for the message
+    Emplacement emplacement;  // what it changes, to take it back
     std::function<Resultat()> ecrire;
+    int agneau = -1;          // the lamb (index in `agneaux`) it belongs to; -1: the ewe and the lambing record
   };
   std::vector<Ecriture> ecritures;
-  int agnelage = 0;                 // R, the lambing record
-  std::vector<int> animaux;         // N of each lamb
-  std::array<std::string, 12> etat; // the "Etat au" counters as the save leaves them
+  int agnelage = 0;                  // R, the lambing record
+  std::vector<int> animaux;          // N of each lamb
+  std::vector<std::string> agneaux;  // the national number of each lamb
+  std::array<std::string, 12> etat;  // the "Etat au" counters as the save leaves them
 };
 
-// Plans the save. Refused with nothing planned: a ewe that names no live animal, or a file that
-// cannot take the records to append (the message names it).
+// Plans the whole lambing, the ewe's own writes first: her superseded agenda entries cancelled, her
+// category, a new lactation and her state "in lactation", her planned weaning in the agenda (dated
+// by the event's " Sevrage le"), her record in the breeding-ewe list when she has none (the event's
+// save for her alone, planifierEvenementRepro); then the lambing record and each lamb. Refused with
+// nothing planned: a ewe that names no live animal, a rank the event refuses, or a file that cannot
+// take the records to append (the message names it).
 Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan);
-// Writes the plan; a failed write stops it: the message names the file and says that the records
-// written before it stay.
-Resultat executerPlanAgnelage(const PlanAgnelage& plan);
+// Writes the plan. The lambing is saved whole or not at all: a failed write stops it and every
+// write made (the failed one included) is taken back, the files left as they were; the message
+// names the file, says that nothing is saved, names the lambs saved and not saved, and that a new
+// click saves the lambing. `toutRepris` tells whether everything could be taken back (when not, the
+// message names the files that keep part of the lambing).
+Resultat executerPlanAgnelage(const PlanAgnelage& plan, bool* toutRepris = nullptr);
 
 }  // namespace korvel::repro

@@ -615,36 +615,49 @@ Resultat planifierCorrectionRepro(int numero, const SaisieRepro& s, PlanRepro& p
   return Resultat::reussite();
 }
 
+Resultat executerEcriture(const PlanRepro::Ecriture& e) {
+  switch (e.genre) {
+    case Genre::AgendaAnnulee: return annulerEntreeAgenda(e.numero);
+    case Genre::Agenda:
+      return FichierEnregistrements<EnrAgenda>(std::string(compteurs::Agenda.fichier))
+          .ecrire(e.numero, std::get<EnrAgenda>(e.enregistrement));
+    case Genre::Identite:
+      return FichierEnregistrements<EnrIdentite>(chemins::Identites).ecrire(e.numero, std::get<EnrIdentite>(e.enregistrement));
+    case Genre::Etat:
+      return FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(e.numero, std::get<EnrEtat>(e.enregistrement));
+    case Genre::Lactation:
+      return FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier))
+          .ecrire(e.numero, std::get<EnrLacta>(e.enregistrement));
+    case Genre::Repro:
+      return FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
+          .ecrire(e.numero, std::get<EnrRepro>(e.enregistrement));
+    case Genre::Reproductrice:
+      return FichierEnregistrements<EnrReproducteur>(std::string(compteurs::ReproFem.fichier))
+          .ecrire(e.numero, std::get<EnrReproducteur>(e.enregistrement));
+    case Genre::Compteur: return avancerCompteur(*e.compteur, e.numero);
+  }
+  return Resultat::reussite();
+}
+
+Emplacement emplacementDe(const PlanRepro::Ecriture& e) {
+  const auto slot = [&](std::string_view fichier, int longueur) { return Emplacement::enregistrement(fichier, e.numero, longueur); };
+  switch (e.genre) {
+    case Genre::AgendaAnnulee:
+    case Genre::Agenda: return slot(compteurs::Agenda.fichier, compteurs::Agenda.longueur);
+    case Genre::Identite: return slot(chemins::Identites, FichierEnregistrements<EnrIdentite>::longueur());
+    case Genre::Etat: return slot(chemins::Etat, FichierEnregistrements<EnrEtat>::longueur());
+    case Genre::Lactation: return slot(compteurs::Lacta.fichier, compteurs::Lacta.longueur);
+    case Genre::Repro: return slot(compteurs::Repro.fichier, compteurs::Repro.longueur);
+    case Genre::Reproductrice: return slot(compteurs::ReproFem.fichier, compteurs::ReproFem.longueur);
+    case Genre::Compteur: return Emplacement::fichierEntier(e.compteur->chemin);
+  }
+  return {};
+}
+
 Resultat executerPlanRepro(const PlanRepro& plan, int& faites) {
   for (std::size_t i = static_cast<std::size_t>(std::max(0, faites)); i < plan.ecritures.size(); ++i) {
     const PlanRepro::Ecriture& e = plan.ecritures[i];
-    Resultat r;
-    switch (e.genre) {
-      case Genre::AgendaAnnulee: r = annulerEntreeAgenda(e.numero); break;
-      case Genre::Agenda:
-        r = FichierEnregistrements<EnrAgenda>(std::string(compteurs::Agenda.fichier))
-                .ecrire(e.numero, std::get<EnrAgenda>(e.enregistrement));
-        break;
-      case Genre::Identite:
-        r = FichierEnregistrements<EnrIdentite>(chemins::Identites).ecrire(e.numero, std::get<EnrIdentite>(e.enregistrement));
-        break;
-      case Genre::Etat:
-        r = FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(e.numero, std::get<EnrEtat>(e.enregistrement));
-        break;
-      case Genre::Lactation:
-        r = FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier))
-                .ecrire(e.numero, std::get<EnrLacta>(e.enregistrement));
-        break;
-      case Genre::Repro:
-        r = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
-                .ecrire(e.numero, std::get<EnrRepro>(e.enregistrement));
-        break;
-      case Genre::Reproductrice:
-        r = FichierEnregistrements<EnrReproducteur>(std::string(compteurs::ReproFem.fichier))
-                .ecrire(e.numero, std::get<EnrReproducteur>(e.enregistrement));
-        break;
-      case Genre::Compteur: r = avancerCompteur(*e.compteur, e.numero); break;
-    }
+    Resultat r = executerEcriture(e);
     if (r) {
       faites = static_cast<int>(i) + 1;
       continue;

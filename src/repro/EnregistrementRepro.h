@@ -32,6 +32,7 @@
 #include "EnrLacta.h"
 #include "EnrRepro.h"
 #include "EnrReproducteur.h"
+#include "EcrituresReprises.h"
 #include "Resultat.h"
 
 namespace korvel::repro {
@@ -139,5 +140,10 @@ Resultat planifierCorrectionRepro(int numero, const SaisieRepro& s, PlanRepro& p
 // correction is written in part) and that a new click on "Enregistrer" completes it (calling again
 // with the same plan and count).
 Resultat executerPlanRepro(const PlanRepro& plan, int& faites);
+
+// One write of a plan, as executerPlanRepro runs it, and the file and slot it changes (a count: the
+// whole count file), for a save that writes a plan among other writes and may take them all back.
+Resultat executerEcriture(const PlanRepro::Ecriture& e);
+Emplacement emplacementDe(const PlanRepro::Ecriture& e);
 
 }  // namespace korvel::repro

@@ -303,6 +303,14 @@ void FeuilleEvenementRepro::RecalculerDatesEvenement() {
     return;
   if (!dateValide(t)) return;
   const int k = typeChoisi();
+  if (k == Agnelage) {
+    // The planned weaning follows while it holds the date computed from the event date.
+    if (sevrageCalcule_.isEmpty() || dates_[1]->texte() != sevrageCalcule_) return;
+    delais_ = lirePropViande();
+    proposerDate(1, delais_.AgeSevrage);
+    sevrageCalcule_ = dates_[1]->texte();
+    return;
+  }
   if (k < Chaleurs || k > Gestation) return;
   delais_ = lirePropViande();
   proposerDate(1, delais_.RetourChaleurs);
@@ -310,6 +318,10 @@ void FeuilleEvenementRepro::RecalculerDatesEvenement() {
     proposerDate(2, delais_.DureeGestation);
     afficherListeBeliers();
   }
+}
+
+bool FeuilleEvenementRepro::sevrageSuitLaDate() const {
+  return typeChoisi() == Agnelage && !sevrageCalcule_.isEmpty() && dates_[1]->texte() == sevrageCalcule_;
 }
 
 SaisieRepro FeuilleEvenementRepro::lireSaisie() const {

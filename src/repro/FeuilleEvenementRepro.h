@@ -73,6 +73,10 @@ class FeuilleEvenementRepro : public ui::Feuille {
   QPushButton* bouton(int b) const { return boutons_[static_cast<std::size_t>(b)]; }
   ui::FrameCalendrier* calendrier() const { return calendrier_; }
 
+  // Whether the planned weaning of a lambing still holds the date computed from the event date,
+  // and so follows it.
+  bool sevrageSuitLaDate() const;
+
   // The fields every save reads (the type, the texts, the rank, the dates); the lambing sheet reads
   // them too.
   SaisieRepro lireSaisie() const;
@@ -83,7 +87,8 @@ class FeuilleEvenementRepro : public ui::Feuille {
 
   // A change of the event date: when its box holds a valid date of a year from 2000, the heat check
   // of types 1 to 6 and the expected lambing of the matings are proposed again (the list of rams
-  // shown again for a mating); otherwise nothing changes.
+  // shown again for a mating), and the planned weaning of a lambing while it still holds the date
+  // computed when the lambing was chosen (`sevrageCalcule_`); otherwise nothing changes.
   void RecalculerDatesEvenement();
 
  protected:
@@ -132,6 +137,9 @@ class FeuilleEvenementRepro : public ui::Feuille {
   QTextEdit* observation_ = nullptr;
   std::array<QPushButton*, 2> boutons_{};
   ui::FrameCalendrier* calendrier_ = nullptr;
+  // The planned weaning of a lambing as computed from the event date; empty when none was, or
+  // when the type chosen is another.
+  QString sevrageCalcule_;
 
  private:
   QGridLayout* grille_ = nullptr;

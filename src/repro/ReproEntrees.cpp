@@ -20,6 +20,8 @@
 #include "CombosAgnelage.h"
 #include "Chemins.h"
 #include "Conversions.h"
+#include "Dates.h"
+#include "DelaisEtPlans.h"
 #include "EditeursListes.h"
 #include "EnrProposition.h"
 #include "Exploitation.h"
@@ -215,7 +217,14 @@ Repro_Entrees::Repro_Entrees(QWidget* parent) : ui::Feuille(parent) {
       // A date kept in the birth box goes back to the event sheet, which records the lambing's date.
       if (k != 0 || date_[0]->estVide()) return;
       evenement_.date = s(date_[0]->texte());
-      if (Repro_Saisie* f = feuilleEvenement()) f->date(0)->setTexteOuVider(date_[0]->texte());
+      if (Repro_Saisie* f = feuilleEvenement()) {
+        f->date(0)->setTexteOuVider(date_[0]->texte());
+        evenement_.dateVoir = s(f->date(1)->texte());
+        sevrageSuivi_ = f->sevrageSuitLaDate();
+      } else if (sevrageSuivi_) {
+        // The event sheet closed: its planned weaning, computed, follows the date all the same.
+        evenement_.dateVoir = ajouterJours(evenement_.date, lirePropViande().AgeSevrage);
+      }
     });
   }
   ui::ReglesChamp* rh = ui::installerChampTexte(heure_);
@@ -322,6 +331,7 @@ void Repro_Entrees::chargement() {
   // The event, from the event sheet, kept for the save.
   if (Repro_Saisie* f = feuilleEvenement()) {
     evenement_ = evenementDe(*f);
+    sevrageSuivi_ = f->sevrageSuitLaDate();
     texte_[0]->setText(f->femelle());
     nb_[0]->setText(q(format00(valeurNumerique(evenement_.rang))));
     date_[0]->setTexteOuVider(q(evenement_.date));
@@ -499,10 +509,14 @@ void Repro_Entrees::Enregistrer() {
     return;
   }
   for (int k = 0; k < 12; ++k) etat_[static_cast<std::size_t>(k)] = q(plan.etat[static_cast<std::size_t>(k)]);
-  if (const Resultat r = executerPlanAgnelage(plan); !r) {
-    // Part of the litter may be written: it cannot be saved a second time.
-    enregistre_ = true;
-    command1_->setEnabled(false);
+  bool toutRepris = true;
+  if (const Resultat r = executerPlanAgnelage(plan, &toutRepris); !r) {
+    // Taken back whole, the lambing can be saved by a new click; part of it kept, it cannot be
+    // saved a second time.
+    if (!toutRepris) {
+      enregistre_ = true;
+      command1_->setEnabled(false);
+    }
     ui::erreur(this, q(r.message));
     return;
   }

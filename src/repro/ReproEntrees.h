@@ -2,9 +2,10 @@
 // "Repro_Entrées", the lambing sheet. The event sheet's save of a lambing shows it for the ewe of
 // the selected row of the reproduction window's Grid2; the breeder numbers the lambs one by one
 // ("Mâle" / "Femelle" on the proposed order number), types the litter's weight, chooses breed,
-// category and lot, and "Enregistrement" appends the lambing record and registers every lamb as an
-// animal (Agnelage.h), then closes this sheet and the event sheet and reloads the reproduction
-// window.
+// category and lot, and "Enregistrement" saves the whole lambing (Agnelage.h): the event's own
+// writes for the ewe (her lactation, planned weaning and breeding-ewe record), the lambing record
+// and every lamb as an animal; then it closes this sheet and the event sheet and reloads the
+// reproduction window. Closed without that save, the sheet leaves every file as it was.
 //
 // The sheet keeps, from its loading on, the ewe's row and a copy of the event (the event sheet's
 // boxes are read again at the save while it is open); the lambs' pedigree and the litter state
@@ -100,7 +101,8 @@ class Repro_Entrees : public ui::Feuille {
   QString legendeEtat_ = QStringLiteral("Etat au");
   BrebisAgnelage brebis_;
   EvenementAgnelage evenement_;  // the event as loaded, the birth date written back into it
-  bool enregistre_ = false;      // a save that wrote part of the litter: no second one
+  bool sevrageSuivi_ = false;    // its planned weaning computed from its date, and so following it
+  bool enregistre_ = false;      // a save that kept part of the lambing: no second one
 };
 
 }  // namespace korvel::repro

@@ -122,9 +122,12 @@ void Repro_Saisie::ChoisirTypeEvenement(int k) {
     listerAgneaux();
   else
     frameAgneaux_->hide();
+  sevrageCalcule_.clear();
   if (k == Agnelage) {
     montrerVoir(true, QStringLiteral(" Sevrage le"));
     proposerDate(1, delais_.AgeSevrage);
+    // Computed, it follows the event date until the breeder types another.
+    if (!date(1)->estVide()) sevrageCalcule_ = date(1)->texte();
   }
 }
 
@@ -187,10 +190,18 @@ void Repro_Saisie::Enregistrer(int b) {
       if (r.message == kRangIncorrect) rang()->setFocus();
       return;
     }
+    if (type == Agnelage) {
+      // A lambing is one save: the lambing sheet writes the ewe's records with the litter, so that
+      // a lambing sheet closed without saving leaves every file as it was. This sheet stays open
+      // for it (and a new click shows it again).
+      plan_ = {};
+      if (b == 1) partage::AvecInterventionSanitaire = -1;
+      ui::OuvrirFenetre(kNomAgnelage);
+      return;
+    }
     for (std::size_t i = 0; i < plan_.refusees.size(); ++i) ui::erreur(this, QString::fromUtf8(kSevrageImpossible));
     faites_ = 0;
     enCours_ = true;
-    typeEnregistre_ = type;
   }
   if (b == 1) partage::AvecInterventionSanitaire = -1;
   if (const Resultat r = executerPlanRepro(plan_, faites_); !r) {
@@ -200,20 +211,12 @@ void Repro_Saisie::Enregistrer(int b) {
   }
   enCours_ = false;
 
-  if (typeEnregistre_ != Agnelage) {
-    if (b == 1 && ui::estDisponible(kNomInterventions)) {
-      ui::OuvrirFenetre(kNomInterventions);
-      return;
-    }
-    ui::decharger(kNomSaisie);
-    if (Repro* r = fenetreRepro()) r->Recharge();
+  if (b == 1 && ui::estDisponible(kNomInterventions)) {
+    ui::OuvrirFenetre(kNomInterventions);
     return;
   }
-  // The lambing sheet takes over and reads this sheet, which stays open; the lambing is not to be
-  // recorded twice.
-  bouton(0)->setEnabled(false);
-  bouton(1)->setEnabled(false);
-  ui::OuvrirFenetre(kNomAgnelage);
+  ui::decharger(kNomSaisie);
+  if (Repro* r = fenetreRepro()) r->Recharge();
 }
 
 }  // namespace korvel::repro

@@ -6,8 +6,10 @@
 // sire of a lambing (the ram of her latest event that names one), the list of rams for a mating,
 // and for a weaning the lambs of the lambing it was opened for (ListAgneaux: the breeder removes
 // those not weaned now). "Enregistrer" records the event for every female (EnregistrementRepro.h),
-// then closes the sheet and reloads the reproduction window; a lambing is recorded for the sheet's
-// female alone and the lambing sheet takes over, this sheet staying open for it.
+// then closes the sheet and reloads the reproduction window; a lambing, for the sheet's female
+// alone, writes nothing here: the lambing sheet takes over and saves it whole with its litter, this
+// sheet staying open for it. The planned weaning of a lambing follows the event date while it
+// holds the date computed from it; a date the breeder typed there is kept.
 #include <QString>
 
 #include "FeuilleEvenementRepro.h"
@@ -62,7 +64,6 @@ class Repro_Saisie : public FeuilleEvenementRepro {
   PlanRepro plan_;
   int faites_ = 0;
   bool enCours_ = false;
-  int typeEnregistre_ = 0;  // the type of the plan being written
 };
 
 }  // namespace korvel::repro

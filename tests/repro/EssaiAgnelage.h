@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <functional>
 
 #include "Agnelage.h"
 #include "BoiteMasquee.h"
@@ -22,6 +23,7 @@
 #include "EnrEtat.h"
 #include "EnrGenea.h"
 #include "EnrIdentite.h"
+#include "EnrLacta.h"
 #include "EnrProposition.h"
 #include "EnrRepro.h"
 #include "EnrReproducteur.h"
@@ -126,8 +128,9 @@ class Agnelage : public test::EssaiFenetres {
   }
 
   // The reproduction window with the ewes in Grid2, the event sheet on row `ligne`, "Agnelage"
-  // chosen and saved: the lambing sheet the save shows.
-  Repro_Entrees* ouvrir(const std::vector<int>& femelles, int ligne = 1) {
+  // chosen (then `avant` run on the event sheet) and saved: the lambing sheet the save shows.
+  Repro_Entrees* ouvrir(const std::vector<int>& femelles, int ligne = 1,
+                        const std::function<void(Repro_Saisie*)>& avant = {}) {
     repro_ = qobject_cast<Repro*>(ui::afficher("Repro"));
     test::traiterEvenements();
     ui::Grille liste;
@@ -145,6 +148,7 @@ class Agnelage : public test::EssaiFenetres {
     if (!s) return nullptr;
     if (femelles.size() > 1) messages().reponses.push_back(true);
     test::controle<QRadioButton>(s, "Option1_9")->click();
+    if (avant) avant(s);
     test::cliquer(s, "Command1_0");
     test::traiterEvenements();
     return qobject_cast<Repro_Entrees*>(ui::fenetre("Repro_Entrées"));
@@ -174,7 +178,8 @@ class Agnelage : public test::EssaiFenetres {
           std::string_view(chemins::Sorties), std::string_view(chemins::AnimLots), std::string_view(compteurs::AnimLots.chemin),
           std::string_view(chemins::Viande), std::string_view(compteurs::Viande.chemin), std::string_view(chemins::Agenda),
           std::string_view(compteurs::Agenda.chemin), std::string_view(chemins::Boucles), std::string_view(chemins::CourAnimal),
-          std::string_view(compteurs::ReproFem.fichier), std::string_view(compteurs::ReproFem.chemin)})
+          std::string_view(compteurs::ReproFem.fichier), std::string_view(compteurs::ReproFem.chemin),
+          std::string_view(compteurs::Lacta.fichier), std::string_view(compteurs::Lacta.chemin)})
       o += test::octets(std::string(f)) + "|";
     return o;
   }

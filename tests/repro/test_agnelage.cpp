@@ -4,6 +4,9 @@
 // and the faults the sheet mends (the ewe kept at loading, the prefix, no ewe, blank unassigned
 // fields, "Etat au" at the save, full files).
 #include <QComboBox>
+#include <QTest>
+#include <filesystem>
+
 #include "EssaiAgnelage.h"
 
 namespace korvel {
@@ -252,13 +255,14 @@ TEST_F(Agnelage, ATwoLambSaveWritesEveryRecordByteForByte) {
   saillie(b, 3, kBelier, "Lacaune", "Bélier A");
   // Forty animals in the register before the lambs, the ewe among them.
   for (int i = 2; i <= 40; ++i) test::ajouterAnimal(test::animalVierge("FR_500_000_" + std::to_string(10000 + i)));
-  Repro_Entrees* f = ouvrir({b});
-  ASSERT_TRUE(f);
   const int r = lireCompteur(compteurs::Repro) + 1;
   const int a0 = lireCompteur(compteurs::Agenda);
   const int m0 = lireCompteur(compteurs::AnimLots);
   const int v0 = lireCompteur(compteurs::Viande);
   const int rf = lireCompteur(compteurs::ReproFem);
+  const std::string identiteBrebis = enr(chemins::Identites, 1288, b), etatBrebis = enr(chemins::Etat, 246, b);
+  Repro_Entrees* f = ouvrir({b});
+  ASSERT_TRUE(f);
   test::taper(nb(f, 6), "7.5");
   numeroter(f, "00012", 0);
   numeroter(f, "00013", 1);
@@ -270,6 +274,36 @@ TEST_F(Agnelage, ATwoLambSaveWritesEveryRecordByteForByte) {
   EXPECT_FALSE(ui::fenetre("Repro_Entrées"));
   EXPECT_FALSE(ui::fenetre("Repro_Saisie"));
   EXPECT_EQ(partage::NumAnimalCourant, 42);
+
+  // The ewe's own records, written by this save: her category, a new lactation, her state "in
+  // lactation" from the lambing, her planned weaning (its act the lambing record) and her record in
+  // the breeding-ewe list, from her identity and pedigree.
+  const auto avec = [](std::string octets, std::string_view champ, const std::string& nouveau, auto type) {
+    octets.replace(static_cast<std::size_t>(test::position<decltype(type)>(champ)), nouveau.size(), nouveau);
+    return octets;
+  };
+  EXPECT_EQ(enr(chemins::Identites, 1288, b), avec(identiteBrebis, "Categorie", test::Octets().t("Brebis lait", 40).str(), EnrIdentite{}));
+  std::string etatAttendu = avec(etatBrebis, "Lactation", test::Octets().e(1).str(), EnrEtat{});
+  etatAttendu = avec(etatAttendu, "NumLactation", test::Octets().e(1).str(), EnrEtat{});
+  etatAttendu = avec(etatAttendu, "DateAgnelage", test::Octets().t("01/03/2024", 10).str(), EnrEtat{});
+  EXPECT_EQ(enr(chemins::Etat, 246, b), etatAttendu);
+  EXPECT_EQ(enr(compteurs::Lacta.fichier, 86, 1), test::Octets().e(1).t(kBrebis, 20).e(1).e(0).t("", 10).t("01/03/2024", 10)
+                                                      .t("", 10).t("16/03/2024", 10).t("", 10).t("", 10).str());
+  EXPECT_EQ(lireCompteur(compteurs::Lacta), 1);
+  const std::string sevrage = ajouterJours("01/03/2024", lirePropViande().AgeSevrage);
+  EXPECT_EQ(enr(chemins::Agenda, 274, a0 + 1), test::Octets().e(a0 + 1).t(sevrage, 10).t("Repro", 20).e(r).t("Sevrage", 40)
+                                                   .t(kBrebis, 40).t("0001 Brebis", 40).t("", 120).str());
+  EnrReproducteur inscrite = EnrReproducteur::disposition().vierge();
+  inscrite.Numero = static_cast<std::int16_t>(rf + 1);
+  inscrite.NumNational = kBrebis;
+  inscrite.CodePays = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(b).CodePays;
+  inscrite.Complement = kBrebis.substr(0, 15);
+  inscrite.Race = "Lacaune";
+  inscrite.Origine = "GAEC du Pic";
+  inscrite.Ascendant = FichierEnregistrements<EnrGenea>(chemins::Genea).lire(b).Ascendant;
+  inscrite.RangPortee = 1;
+  EXPECT_EQ(enr(compteurs::ReproFem.fichier, 2067, rf + 1), EnrReproducteur::disposition().encoderNeuf(inscrite));
+  EXPECT_EQ(lireCompteur(compteurs::ReproFem), rf + 1);
 
   const std::string composition = "02/01/01/00/00/07.50";
   const std::string etat = "02/01/01/00/00/00/00/02/00/00/01/01/";
@@ -345,14 +379,14 @@ TEST_F(Agnelage, ATwoLambSaveWritesEveryRecordByteForByte) {
   EXPECT_EQ(lireCompteur(compteurs::Identites), 42);
   EXPECT_EQ(lireCompteur(compteurs::AnimLots), m0 + 2);
   EXPECT_EQ(lireCompteur(compteurs::Viande), v0 + 2);
-  EXPECT_EQ(lireCompteur(compteurs::ReproFem), rf);  // the event sheet registered her
   EXPECT_EQ(test::octets(chemins::CourAnimal), "\"42\",\"" + kPrefixe + "_00013\",\"\",\"" + composition + "\",\r\n");
 
-  // The agenda: per lamb, the two health rows then the three production rows.
+  // The agenda, after the ewe's planned weaning: per lamb, the two health rows then the three
+  // production rows.
   const std::vector<EnrProposition> sanitaire = lireListe(chemins::PlanSanitaire), production = lireListe(chemins::Plan);
   ASSERT_EQ(sanitaire.size(), 2u);
   ASSERT_EQ(production.size(), 3u);
-  int a = a0;
+  int a = a0 + 1;
   for (int i = 0; i < 2; ++i) {
     const std::string nat = kPrefixe + (i == 0 ? "_00012" : "_00013");
     for (const auto* plan : {&sanitaire, &production})
@@ -365,7 +399,7 @@ TEST_F(Agnelage, ATwoLambSaveWritesEveryRecordByteForByte) {
                       .t("Mise bas facile", 120).str());
       }
   }
-  EXPECT_EQ(lireCompteur(compteurs::Agenda), a0 + 10);
+  EXPECT_EQ(lireCompteur(compteurs::Agenda), a0 + 11);
   EXPECT_EQ(enr(chemins::Boucles, 88, 1), test::Octets().t("00014", 40).zeros(4).e(1).t("", 40).e(0).str());
 }
 
@@ -455,10 +489,11 @@ TEST_F(Agnelage, AMissingEweIsRegisteredOnceWithBlankFieldsAndAZeroByteOriginRea
   EnrIdentite id = ids.lire(b);
   id.OrigineAchat = std::string(40, '\0');
   ASSERT_TRUE(ids.ecrire(b, id));
+  // No state record of hers: the event's own writes do not register her, the litter's do.
+  test::ecrireEtat(b, EnrEtat::disposition().vierge());
   Repro_Entrees* f = ouvrir({b});
   ASSERT_TRUE(f);
-  // The event sheet registered her; take her out again to see this save do it.
-  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 0));
+  ASSERT_EQ(lireCompteur(compteurs::ReproFem), 0);
   test::taper(nb(f, 6), "8");
   test::cliquer(f, "CommandOrdre_0");
   test::cliquer(f, "CommandOrdre_1");
@@ -499,20 +534,36 @@ TEST_F(Agnelage, AFullFileRefusesTheSaveWithNothingWritten) {
   EXPECT_TRUE(ui::fenetre("Repro_Entrées"));
 }
 
-TEST_F(Agnelage, AWriteThatFailsNamesTheFileAndDisablesTheSave) {
-  Repro_Entrees* f = ouvrir({brebis()});
+TEST_F(Agnelage, AWriteThatFailsNamesTheFileAndTheLambsTakesTheLambingBackAndANewClickSavesIt) {
+  const int b = brebis();
+  const std::string avant = donnees();
+  Repro_Entrees* f = ouvrir({b});
   ASSERT_TRUE(f);
   test::taper(nb(f, 6), "8");
   test::cliquer(f, "CommandOrdre_0");
-  // The fifth write fails as on a full disk: the lambing record and its count, the hand-off file
-  // and the first lamb's identity are written, its state record is not.
-  essai::echouerALEcriture(5);
+  test::cliquer(f, "CommandOrdre_1");
+  // The thirteenth write fails as on a full disk: the ewe's eight writes, the lambing record and its
+  // count, the hand-off file and the first lamb's identity are written, its state record is not.
+  essai::echouerALEcriture(13);
   test::cliquer(f, "Command1");
   essai::echouerALEcriture(0);
   ASSERT_EQ(messages().journal.size(), 1u);
-  EXPECT_TRUE(messages().journal.front().texte.contains("Etat.fic"));
-  EXPECT_TRUE(messages().journal.front().texte.contains("restent"));
-  EXPECT_FALSE(test::controle<QPushButton>(f, "Command1")->isEnabled());
+  EXPECT_EQ(messages().journal.front().texte,
+            "Écriture impossible dans le fichier \\Identite\\Etat.fic : No space left on device.\r"
+            "Rien n'a été enregistré dans ce fichier.\r"
+            "L'agnelage n'est pas enregistré : ce qui en avait été écrit a été repris, les fichiers sont tels qu'ils étaient.\r"
+            "Agneaux enregistrés : aucun.\r"
+            "Agneaux non enregistrés : FR_123_456_00012, FR_123_456_00013.\r"
+            "Un nouveau clic sur « Enregistrement » enregistre l'agnelage.");
+  EXPECT_EQ(donnees(), avant);
+  EXPECT_TRUE(ui::fenetre("Repro_Entrées"));
+  EXPECT_TRUE(test::controle<QPushButton>(f, "Command1")->isEnabled());
+  test::cliquer(f, "Command1");
+  test::traiterEvenements();
+  EXPECT_EQ(messages().journal.size(), 1u);
+  EXPECT_FALSE(ui::fenetre("Repro_Entrées"));
+  EXPECT_EQ(lireCompteur(compteurs::Lacta), 1);
+  EXPECT_EQ(lireCompteur(compteurs::Identites), 3);
 }
 
 TEST_F(Agnelage, AnEmptyListWritesTheLambingRecordOnlyAndClosingWritesNothing) {
@@ -597,7 +648,8 @@ TEST_F(Agnelage, ThePlansDecideTheAppointmentsAndSevenLambsFillTheLambListToFort
     Repro_Entrees* f = ouvrir({brebis("FR_400_000_0000" + std::to_string(1 + (&c - cas)))});
     ASSERT_TRUE(f);
     ASSERT_TRUE(supprimerFichier(compteurs::Agenda.chemin));
-    const int a0 = lireCompteur(compteurs::Agenda);
+    // The save writes the ewe's planned weaning first, then the lambs' appointments.
+    const int a0 = lireCompteur(compteurs::Agenda) + 1;
     const std::string agenda = test::octets(chemins::Agenda);
     test::taper(nb(f, 6), "20");
     for (int i = 0; i < 7; ++i) test::cliquer(f, "CommandOrdre_0");
@@ -609,11 +661,298 @@ TEST_F(Agnelage, ThePlansDecideTheAppointmentsAndSevenLambsFillTheLambListToFort
     test::traiterEvenements();
     ASSERT_FALSE(ui::fenetre("Repro_Entrées"));
     EXPECT_EQ(lireCompteur(compteurs::Agenda), a0 + c.rendezVous);
-    EXPECT_EQ(existe(compteurs::Agenda.chemin), c.compteRecrit);
-    if (!c.rendezVous) EXPECT_EQ(test::octets(chemins::Agenda), agenda);
+    // The count, rewritten for the ewe's planned weaning, names it when the lambs have no appointment.
+    EXPECT_TRUE(existe(compteurs::Agenda.chemin));
+    if (!c.compteRecrit) {
+      EXPECT_EQ(lireCompteur(compteurs::Agenda), a0);
+    }
+    if (!c.rendezVous) {
+      EXPECT_EQ(test::octets(chemins::Agenda).substr(0, agenda.size()), agenda);
+      EXPECT_EQ(test::octets(chemins::Agenda).size(), agenda.size() + 274);
+    }
     const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(lireCompteur(compteurs::Repro));
     EXPECT_EQ(e.IdentitesAgneaux, k + "0012 " + k + "0013 " + k + "0014 " + k + "0015 " + k + "0016 " + k + "0017 " + k + "001");
     EXPECT_EQ(e.NbAgneaux, 7);
+    ui::dechargerTout();
+  }
+}
+
+// --- One save for the whole lambing ---------------------------------------------------------------
+
+// The data folder copied aside, to be put back as it was.
+class Instantane {
+ public:
+  Instantane() : dossier_(std::filesystem::current_path()), copie_(dossier_.string() + ".instantane") {
+    std::filesystem::remove_all(copie_);
+    std::filesystem::copy(dossier_, copie_, std::filesystem::copy_options::recursive);
+  }
+  ~Instantane() { std::filesystem::remove_all(copie_); }
+  void retablir() const {
+    for (const auto& e : std::filesystem::directory_iterator(dossier_)) std::filesystem::remove_all(e.path());
+    std::filesystem::copy(copie_, dossier_, std::filesystem::copy_options::recursive);
+  }
+
+ private:
+  std::filesystem::path dossier_, copie_;
+};
+
+// The live "Sevrage" entries of the agenda planned for `animal`.
+int sevragesPrevus(const std::string& animal) {
+  int n = 0;
+  const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
+  for (int i = 1; i <= lireCompteur(compteurs::Agenda); ++i) {
+    const EnrAgenda e = agenda.lire(i);
+    if (rogner(e.Genre) == "Repro" && rogner(e.Objet) == "Sevrage" && rogner(e.Animal) == animal) ++n;
+  }
+  return n;
+}
+
+TEST_F(Agnelage, ALambingSheetLeftWithoutSavingLeavesEveryFileAsItWasAndTheLambingIsRecordedOnceLater) {
+  const int b = brebis();
+  const std::string avant = donnees();
+  struct Sortie {
+    const char* nom;
+    std::function<void(Repro_Entrees*)> quitter;
+  };
+  const Sortie sorties[] = {
+      {"Escape", [](Repro_Entrees* f) { QTest::keyClick(f, Qt::Key_Escape); }},
+      {"close box", [](Repro_Entrees* f) { f->close(); }},
+      {"event sheet closed, then the lambing sheet", [](Repro_Entrees* f) {
+         ui::decharger("Repro_Saisie");
+         f->close();
+       }},
+      {"reload of the reproduction window", [this](Repro_Entrees*) { repro_->Recharge(); }},
+      {"reproduction window closed", [](Repro_Entrees*) { ui::decharger("Repro"); }},
+  };
+  for (const Sortie& x : sorties) {
+    SCOPED_TRACE(x.nom);
+    Repro_Entrees* f = ouvrir({b});
+    ASSERT_TRUE(f);
+    test::taper(nb(f, 6), "4");
+    numeroter(f, "00012", 0);
+    x.quitter(f);
+    test::traiterEvenements();
+    EXPECT_FALSE(ui::estChargee("Repro_Entrées"));
+    EXPECT_EQ(donnees(), avant);
+    EXPECT_EQ(FichierEnregistrements<EnrEtat>(chemins::Etat).lire(b).Lactation, 0);
+    ui::dechargerTout();
+  }
+
+  // Entered again and saved: one lactation, one planned weaning, one breeding-ewe record.
+  Repro_Entrees* f = ouvrir({b});
+  ASSERT_TRUE(f);
+  test::taper(nb(f, 6), "4");
+  numeroter(f, "00012", 0);
+  test::cliquer(f, "Command1");
+  test::traiterEvenements();
+  EXPECT_TRUE(messages().journal.empty());
+  EXPECT_EQ(lireCompteur(compteurs::Lacta), 1);
+  EXPECT_EQ(FichierEnregistrements<EnrEtat>(chemins::Etat).lire(b).Lactation, 1);
+  EXPECT_EQ(sevragesPrevus(kBrebis), 1);
+  EXPECT_EQ(lireCompteur(compteurs::ReproFem), 1);
+  EXPECT_EQ(lireCompteur(compteurs::Repro), 1);
+  EXPECT_EQ(lireCompteur(compteurs::Identites), 2);
+  ui::dechargerTout();
+
+  // Her next lambing: a second lactation, no second breeding-ewe record.
+  f = ouvrir({b});
+  ASSERT_TRUE(f);
+  test::taper(nb(f, 6), "4");
+  numeroter(f, "00020", 1);
+  test::cliquer(f, "Command1");
+  test::traiterEvenements();
+  EXPECT_TRUE(messages().journal.empty());
+  EXPECT_EQ(lireCompteur(compteurs::Lacta), 2);
+  EXPECT_EQ(lireCompteur(compteurs::ReproFem), 1);
+  EXPECT_EQ(lireCompteur(compteurs::Repro), 2);
+}
+
+TEST_F(Agnelage, AFullFileRefusesTheWholeLambingTheEwesWritesIncluded) {
+  const int b = brebis();
+  struct Cas {
+    const Compteur* compteur;
+    int valeur;  // past it, the records to append do not fit
+  };
+  const Cas cas[] = {
+      {&compteurs::Identites, kNumeroMax - 1}, {&compteurs::AnimLots, kNumeroMax - 1}, {&compteurs::Viande, kNumeroMax - 1},
+      {&compteurs::Agenda, kNumeroMax - 10},   {&compteurs::Lacta, kNumeroMax},        {&compteurs::Repro, kNumeroMax},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.compteur->fichier));
+    Repro_Entrees* f = ouvrir({b});
+    ASSERT_TRUE(f);
+    test::taper(nb(f, 6), "8");
+    numeroter(f, "00012", 0);
+    numeroter(f, "00013", 1);
+    const int ancien = lireCompteur(*c.compteur);
+    ASSERT_TRUE(ecrireCompteur(*c.compteur, c.valeur));
+    const std::string avant = donnees();
+    messages().journal.clear();
+    test::cliquer(f, "Command1");
+    ASSERT_EQ(messages().journal.size(), 1u);
+    EXPECT_TRUE(messages().journal.front().texte.contains(QString::fromStdString(std::string(c.compteur->fichier))))
+        << messages().journal.front().texte.toStdString();
+    EXPECT_EQ(donnees(), avant);
+    EXPECT_EQ(FichierEnregistrements<EnrEtat>(chemins::Etat).lire(b).Lactation, 0);
+    EXPECT_TRUE(ui::fenetre("Repro_Entrées"));
+    ASSERT_TRUE(ecrireCompteur(*c.compteur, ancien));
+    ui::dechargerTout();
+  }
+}
+
+TEST_F(Agnelage, AWriteFailingAtAnyPlaceLeavesNoDuplicateNoUncountedNorHalfMadeRecord) {
+  const int b = brebis();
+  belier();
+  saillie(b, 3, kBelier, "Lacaune", "Bélier A");
+  test::ajouterEntreeAgenda("23/02/2024", "Repro", "Agnelage", kBrebis, "0001 Brebis");  // cancelled by the lambing
+  const auto preparer = [&] {
+    Repro_Entrees* f = ouvrir({b});
+    if (!f) return f;
+    test::taper(nb(f, 6), "7");
+    numeroter(f, "00012", 0);
+    numeroter(f, "00013", 1);
+    return f;
+  };
+  const std::string avant = donnees();
+  const Instantane instantane;
+
+  // A save that meets no failure: the bytes it leaves and its number of writes.
+  Repro_Entrees* f = preparer();
+  ASSERT_TRUE(f);
+  essai::echouerALEcriture(0);
+  test::cliquer(f, "Command1");
+  const int ecritures = essai::ecrituresComptees();
+  test::traiterEvenements();
+  ASSERT_TRUE(messages().journal.empty());
+  ASSERT_FALSE(ui::fenetre("Repro_Entrées"));
+  const std::string apres = donnees();
+  ASSERT_GT(ecritures, 40);
+
+  for (int k = 1; k <= ecritures; ++k) {
+    SCOPED_TRACE(k);
+    ui::dechargerTout();
+    instantane.retablir();
+    messages().journal.clear();
+    f = preparer();
+    ASSERT_TRUE(f);
+    essai::echouerALEcriture(k);
+    test::cliquer(f, "Command1");
+    essai::echouerALEcriture(0);
+    ASSERT_EQ(messages().journal.size(), 1u);
+    const QString m = messages().journal.front().texte;
+    EXPECT_TRUE(m.contains("L'agnelage n'est pas enregistré : ce qui en avait été écrit a été repris")) << m.toStdString();
+    EXPECT_TRUE(m.contains("Agneaux enregistrés : aucun.\rAgneaux non enregistrés : FR_123_456_00012, FR_123_456_00013."))
+        << m.toStdString();
+    // Every file as it was: no record written and left uncounted, no count naming a record not
+    // written, no ewe's record without her lambing.
+    EXPECT_EQ(donnees(), avant);
+    ASSERT_TRUE(test::controle<QPushButton>(f, "Command1")->isEnabled());
+    // A new click saves the lambing once, as the save that met no failure.
+    test::cliquer(f, "Command1");
+    test::traiterEvenements();
+    EXPECT_EQ(messages().journal.size(), 1u);
+    EXPECT_EQ(donnees(), apres);
+  }
+}
+
+TEST_F(Agnelage, ThePlannedWeaningFollowsTheLambingDateUntilTypedAndIsSavedSo) {
+  struct Cas {
+    const char* nom;
+    const char* sevrageTape;  // typed on the event sheet first
+    const char* dateTapee;    // then the event date typed there
+    const char* naissance;    // then the birth date typed on the lambing sheet
+    bool saisieFermee;        // the event sheet closed before the birth date is typed
+    const char* date;
+    const char* sevrage;
+  };
+  const Cas cas[] = {
+      {"nothing typed", "", "", "", false, "01/03/2024", "30/04/2024"},
+      {"the real date typed after the choice", "", "05032024", "", false, "05/03/2024", "04/05/2024"},
+      {"the weaning typed, then the date", "20052024", "05032024", "", false, "05/03/2024", "20/05/2024"},
+      {"the birth date typed on the lambing sheet", "", "", "06032024", false, "06/03/2024", "05/05/2024"},
+      {"the same, the event sheet closed", "", "", "06032024", true, "06/03/2024", "05/05/2024"},
+      {"the weaning typed, then the birth date", "20052024", "", "06032024", true, "06/03/2024", "20/05/2024"},
+  };
+  int k = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ++k;
+    const std::string nat = "FR_400_000_0000" + std::to_string(k);
+    const int b = brebis(nat);
+    Repro_Entrees* f = ouvrir({b}, 1, [&](Repro_Saisie* s) {
+      if (*c.sevrageTape) test::saisir(s->date(1), c.sevrageTape);
+      if (*c.dateTapee) test::saisir(s->date(0), c.dateTapee);
+    });
+    ASSERT_TRUE(f);
+    if (c.saisieFermee) ui::decharger("Repro_Saisie");
+    if (*c.naissance) test::saisir(test::controle(f, "MaskEdBoxDate_0"), c.naissance);
+    if (!c.saisieFermee) {
+      EXPECT_EQ(qobject_cast<Repro_Saisie*>(ui::fenetre("Repro_Saisie"))->date(1)->texte(), c.sevrage);
+    }
+    test::taper(nb(f, 6), "4");
+    numeroter(f, QStringLiteral("%1").arg(k * 10 + 12, 5, 10, QChar('0')), 0);
+    const int r = lireCompteur(compteurs::Repro) + 1;
+    test::cliquer(f, "Command1");
+    test::traiterEvenements();
+    ASSERT_TRUE(messages().journal.empty());
+    // The lambing record and the ewe's "Sevrage" entry, whose act is that record.
+    const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(r);
+    EXPECT_EQ(e.DateEvenement, c.date);
+    EXPECT_EQ(e.DateVoir, c.sevrage);
+    const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
+    int trouvees = 0;
+    for (int i = 1; i <= lireCompteur(compteurs::Agenda); ++i) {
+      const EnrAgenda a = agenda.lire(i);
+      if (rogner(a.Animal) != nat || rogner(a.Objet) != "Sevrage") continue;
+      ++trouvees;
+      EXPECT_EQ(enr(chemins::Agenda, 274, i), test::Octets().e(i).t(c.sevrage, 10).t("Repro", 20).e(r).t("Sevrage", 40)
+                                                  .t(nat, 40).t("0001 Brebis", 40).t("", 120).str());
+    }
+    EXPECT_EQ(trouvees, 1);
+    ui::dechargerTout();
+  }
+}
+
+TEST_F(Agnelage, TheLambsBirthWeighingIsDatedWithTheirBirthDateHoweverTheDateWasGiven) {
+  struct Cas {
+    const char* nom;
+    const char* evenement;   // typed on the event sheet after "Agnelage"
+    const char* naissance;   // typed on the lambing sheet
+    bool saisieFermee;       // the event sheet closed first
+    const char* date;
+  };
+  const Cas cas[] = {
+      {"the event's date", "", "", false, "01/03/2024"},
+      {"the real date typed on the event sheet", "25022024", "", false, "25/02/2024"},
+      {"the birth date typed on the lambing sheet", "", "24022024", false, "24/02/2024"},
+      {"the same, the event sheet closed", "", "23022024", true, "23/02/2024"},
+  };
+  int k = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ++k;
+    const int b = brebis("FR_400_000_0000" + std::to_string(k));
+    Repro_Entrees* f = ouvrir({b}, 1, [&](Repro_Saisie* s) {
+      if (*c.evenement) test::saisir(s->date(0), c.evenement);
+    });
+    ASSERT_TRUE(f);
+    if (c.saisieFermee) ui::decharger("Repro_Saisie");
+    if (*c.naissance) test::saisir(test::controle(f, "MaskEdBoxDate_0"), c.naissance);
+    test::taper(nb(f, 6), "4");
+    const QString court = QStringLiteral("%1").arg(k * 10 + 12, 5, 10, QChar('0'));
+    numeroter(f, court, 0);
+    const int v = lireCompteur(compteurs::Viande) + 1;
+    test::cliquer(f, "Command1");
+    test::traiterEvenements();
+    ASSERT_TRUE(messages().journal.empty());
+    ASSERT_EQ(lireCompteur(compteurs::Viande), v);
+    const std::string nat = kPrefixe + "_" + court.toStdString();
+    EXPECT_EQ(enr(chemins::Viande, 824, v),
+              test::Octets().e(v).t(nat, 20).e(1).t("01/01/00/00/00/04.00", 20).t("Agneaux < 60 jours", 40)
+                  .t("0001 Brebis", 40).t("", 40).e(0).t("", 200).t("", 20).t(c.date, 10).e(1).t("4", 10).t("4", 10)
+                  .e(1).t("4", 10).t("", 10).t("", 10).t("", 10).t("", 10).t("", 200).t("", 10).t("", 10).t("", 10)
+                  .t("", 10).t("", 10).e(0).e(0).t("", 10).t("", 10).t("", 40).t("", 40).str());
+    EXPECT_EQ(FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(lireCompteur(compteurs::Identites)).DateNaissance, c.date);
     ui::dechargerTout();
   }
 }

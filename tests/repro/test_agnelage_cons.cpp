@@ -260,6 +260,7 @@ TEST_F(AgnelageCons, TheActivationReloadsTheListItsEditorNamesAndTheClosingForge
 }
 
 TEST_F(AgnelageCons, ABatchExitWritesTheThreeCountersWhileTheSheetIsOpenAndAnotherLambingKeepsThem) {
+  const test::OubliFenetres oubli;  // the exit windows for this test only
   sorties::enregistrerFenetres();
   const int b = brebis();
   agneau("FR_123_456_00021", "3.5");

@@ -192,6 +192,8 @@ TEST_F(ReproFenetre, ThePlannedViewsOpenTheEweListAndTheClosingClearsThem) {
 }
 
 TEST_F(ReproFenetre, TheReproItemsOfTheMainWindowAndOfTheModuleMenus) {
+  // Every module's windows for this test only.
+  const test::OubliFenetres oubli;
   app::enregistrerModules();
   app::Agenda::terminer = [] {};
   auto* agenda = ui::charger<app::Agenda>("Agenda");

@@ -288,10 +288,21 @@ TEST_F(SaisieEvenement, TheTypeChoiceShowsTheRowsAndProposesTheImpliedDates) {
     EXPECT_EQ(boite(s, "Text0_3"), c.k == 9 ? "Lacaune Lait" : "");
     EXPECT_EQ(montre(s, "Text0_1"), c.k == 9);
   }
-  // Changing the date recomputes the heat check of a heat, not the planned weaning of a lambing.
+  // Changing the date recomputes the heat check of a heat, and the planned weaning of a lambing
+  // while it holds the date computed from the event date; a weaning date typed is kept.
   choisirType(s, 9);
   test::saisir(s->date(0), "05032024");
+  EXPECT_EQ(boite(s, "MaskEdBoxDate_1"), "04/05/2024");
+  test::saisir(s->date(0), "01032024");
   EXPECT_EQ(boite(s, "MaskEdBoxDate_1"), "30/04/2024");
+  test::saisir(s->date(1), "15052024");
+  test::saisir(s->date(0), "05032024");
+  EXPECT_EQ(boite(s, "MaskEdBoxDate_1"), "15/05/2024");
+  choisirType(s, 5);
+  choisirType(s, 9);  // chosen again: computed again, and followed again
+  EXPECT_EQ(boite(s, "MaskEdBoxDate_1"), "04/05/2024");
+  test::saisir(s->date(0), "06032024");
+  EXPECT_EQ(boite(s, "MaskEdBoxDate_1"), "05/05/2024");
   choisirType(s, 6);
   test::saisir(s->date(0), "10032024");
   EXPECT_EQ(boite(s, "MaskEdBoxDate_1"), "27/03/2024");  // hidden, filled and saved
@@ -543,13 +554,11 @@ TEST_F(SaisieEvenement, AnAbortionOpensALactationAndSetsTheCategoryByDestination
   EXPECT_EQ(lireCompteur(compteurs::Agenda), 1);
 }
 
-TEST_F(SaisieEvenement, ALambingIsTheSheetFemalesAloneAndTheLambingSheetTakesOver) {
+TEST_F(SaisieEvenement, ALambingIsTheSheetFemalesAloneAndTheLambingSheetTakesOverWithNothingWritten) {
   const auto entrees = feuilleAgnelage();
   const int a = femelle("FR4000000001");
   const int b = femelle("FR4000000002");
   evenement(a, "FR4000000001", 3, "01/10/2023", "18/10/2023", "23/02/2024", 1, "FR9000000007");
-  const std::string identiteB = enr(chemins::Identites, kIdentite, b), etatB = enr(chemins::Etat, kEtat, b);
-  const std::string identiteA = enr(chemins::Identites, kIdentite, a), etatA = enr(chemins::Etat, kEtat, a);
   Repro_Saisie* s = saisie({a, b});
   ASSERT_TRUE(s);
   // Two females: the question names the sheet's female; Yes keeps the choice.
@@ -560,52 +569,26 @@ TEST_F(SaisieEvenement, ALambingIsTheSheetFemalesAloneAndTheLambingSheetTakesOve
             "Attention ! Vous ne pouvez enregistrer un agnelage que sur une seule brebis à la fois\r"
             "Confirmer l'enregistrement pour la brebis FR4000000001 ?");
   EXPECT_EQ(boite(s, "TextRg"), "2");
+  // The lambing is one save, the lambing sheet's: this sheet writes nothing and hands over, staying
+  // open for it (the records of a completed lambing are tested with the lambing sheet).
+  const std::string avant = donnees();
   enregistrer(s);
   ASSERT_EQ(messages().journal.size(), 1u);
-
-  EXPECT_EQ(enr(chemins::Identites, kIdentite, a), avec<EnrIdentite>(identiteA, "Categorie", t("Brebis lait", 40)));
-  std::string attendu = avec<EnrEtat>(etatA, "Lactation", e(1));
-  attendu = avec<EnrEtat>(attendu, "NumLactation", e(2));
-  attendu = avec<EnrEtat>(attendu, "DateAgnelage", t("01/03/2024", 10));
-  EXPECT_EQ(enr(chemins::Etat, kEtat, a), attendu);
-  EXPECT_EQ(enr(compteurs::Lacta.fichier, kLacta, 1), lactation(1, "FR4000000001", 2, "01/03/2024", "", "16/03/2024"));
-  EXPECT_EQ(lireCompteur(compteurs::Lacta), 1);
-  // Her planned weaning names the record the lambing will take.
-  EXPECT_EQ(agenda(1), entree(1, "30/04/2024", "Repro", 2, "Sevrage", "FR4000000001", "0001 Brebis"));
-  EXPECT_EQ(lireCompteur(compteurs::Agenda), 1);
-  // Her breeding-ewe record, from her identity and pedigree.
-  ASSERT_EQ(lireCompteur(compteurs::ReproFem), 1);
-  const EnrReproducteur r = FichierEnregistrements<EnrReproducteur>(std::string(compteurs::ReproFem.fichier)).lire(1);
-  EnrReproducteur x = EnrReproducteur::disposition().vierge();
-  x.Numero = 1;
-  x.NumNational = "FR4000000001";
-  x.Complement = "FR4000000001";
-  x.Race = "Lacaune Lait";
-  x.Origine = "GAEC du Pic";
-  x.Ascendant = FichierEnregistrements<EnrGenea>(chemins::Genea).lire(a).Ascendant;
-  x.RangPortee = 2;
-  x.Observation = "Bonne laitière";
-  x.CodePays = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(a).CodePays;
-  EXPECT_EQ(enr(compteurs::ReproFem.fichier, kReproducteur, 1), EnrReproducteur::disposition().encoderNeuf(x));
-  EXPECT_EQ(r.Ascendant[0].NumNational, "FR7000000001");
-  // The other female and the events untouched; the sheet left open for the lambing sheet.
-  EXPECT_EQ(enr(chemins::Identites, kIdentite, b), identiteB);
-  EXPECT_EQ(enr(chemins::Etat, kEtat, b), etatB);
-  EXPECT_EQ(lireCompteur(compteurs::Repro), 1);
+  EXPECT_EQ(donnees(), avant);
   EXPECT_TRUE(ui::estChargee("Repro_Saisie"));
   EXPECT_TRUE(ui::estChargee("Repro_Entrées"));
   EXPECT_EQ(repro_->grille2()->lignes(), 3);
-
-  // A ewe already in the breeding-ewe list gets no second record.
-  ui::decharger("Repro_Saisie");
+  // A new click only shows the lambing sheet again.
   ui::decharger("Repro_Entrées");
-  repro_->Recharge();
-  s = saisie({a});
-  ASSERT_TRUE(s);
-  choisirType(s, 9);
   enregistrer(s);
-  EXPECT_EQ(lireCompteur(compteurs::ReproFem), 1);
-  EXPECT_EQ(lireCompteur(compteurs::Lacta), 2);
+  EXPECT_EQ(donnees(), avant);
+  EXPECT_TRUE(ui::estChargee("Repro_Entrées"));
+  // A rank the lambing cannot take is refused here already.
+  s->rang()->setText("40000");
+  ui::decharger("Repro_Entrées");
+  enregistrer(s);
+  EXPECT_EQ(textesAffiches().back(), "RANG AGNELAGE - Nombre incorrect");
+  EXPECT_FALSE(ui::estChargee("Repro_Entrées"));
 }
 
 TEST_F(SaisieEvenement, LambingNeedsTheLambingSheetAndNoAnswerClosesTheSheet) {
@@ -852,9 +835,13 @@ TEST_F(SaisieEvenement, ThePlannedLambingsRoadOpensTheSheetForALambing) {
   EXPECT_EQ(s->typeChoisi(), 9);
   EXPECT_EQ(boite(s, "TextRg"), "2");
   EXPECT_EQ(boite(s, "MaskEdBoxDate_1"), q(ajouterJours(s->date(0)->texte().toStdString(), 60)));
+  // The lambing sheet takes over; it saves the ewe's records with the litter.
+  const std::string avant = donnees();
   enregistrer(s);
-  EXPECT_EQ(FichierEnregistrements<EnrEtat>(chemins::Etat).lire(a).Lactation, 1);
+  EXPECT_EQ(donnees(), avant);
+  EXPECT_EQ(FichierEnregistrements<EnrEtat>(chemins::Etat).lire(a).Lactation, 0);
   EXPECT_TRUE(ui::estChargee("Repro_Saisie"));
+  EXPECT_TRUE(ui::estChargee("Repro_Entrées"));
 }
 
 // --- The list of rams ------------------------------------------------------------------------------------
@@ -1160,15 +1147,11 @@ TEST_F(CorrectionRepro, WithNoEventToLoadNothingIsShownOrSaved) {
 
 TEST_F(CorrectionRepro, AnEventWithAnInterventionShowsItsConsultationSheet) {
   // The health module's windows for this test only: the other tests here run without them.
+  const test::OubliFenetres oubli;
   sanitaire::enregistrerFenetres();
-  struct Oubli {
-    ~Oubli() {
-      ui::dechargerTout();
-      for (const auto& n : ui::fenetresEnregistrees())
-        if (n.startsWith(QStringLiteral("Sanitaire")) || n == QStringLiteral("Repro_Interventions_Cons"))
-          ui::retirerFenetre(n);
-    }
-  } oubli;
+  struct Dechargement {
+    ~Dechargement() { ui::dechargerTout(); }
+  } dechargement;
   const int a = femelle("FR4000000001");
   EnrMedic m = test::interventionVierge(a, "FR4000000001", "01/12/2023", "Synchronisation");
   m.TypeInter = 2;

@@ -361,6 +361,7 @@ TEST_F(Sevrage, TheRightButtonGathersTheLambsAndDeleteTakesThemBack) {
 }
 
 TEST_F(Sevrage, TheLotListItsSiteAndTheLotEditor) {
+  const test::OubliFenetres oubli;  // every module's windows for this test only
   app::enregistrerModules();
   Repro_Sevrage* s = ouvrir();
   ASSERT_TRUE(s);

@@ -12,6 +12,13 @@
 
 namespace korvel::test {
 
+OubliFenetres::OubliFenetres() : connues_(ui::fenetresEnregistrees()) {}
+
+OubliFenetres::~OubliFenetres() {
+  for (const QString& nom : ui::fenetresEnregistrees())
+    if (!connues_.contains(nom)) ui::retirerFenetre(nom);
+}
+
 EssaiFenetres::EssaiFenetres() {
   partage::reinitialiser();
   fixerAujourdhui(std::nullopt);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -35,6 +36,20 @@ class EssaiFenetres : public testing::Test {
 
  private:
   ui::ReponsesScriptees* messages_ = nullptr;
+};
+
+// Forgets, when it is destroyed, the windows made known since it was made: a test that registers
+// other modules' windows (every module, the health or the exit windows) keeps them to itself, so
+// that the tests after it, in any order, still see those windows as not built.
+class OubliFenetres {
+ public:
+  OubliFenetres();
+  ~OubliFenetres();
+  OubliFenetres(const OubliFenetres&) = delete;
+  OubliFenetres& operator=(const OubliFenetres&) = delete;
+
+ private:
+  QStringList connues_;
 };
 
 // The child of `racine` whose objectName is `nom` (element k of an array is named "Nom_k").
