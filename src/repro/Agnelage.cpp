@@ -449,7 +449,9 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     EnrViande vi_ = EnrViande::disposition().vierge();
     vi_.NumEnr = static_cast<std::int16_t>(vi);
     vi_.NumNational = nat;
-    vi_.Bande = entierAgnelage(s.rang);
+    // The lamb's own band, as its identity holds it (0): the growth windows and the weighing sheet
+    // find an animal's weighings by its number and band, so the birth weighing is its first one.
+    vi_.Bande = 0;
     vi_.Ordre = composition;
     vi_.Categorie = s.categorie;
     vi_.Lot = s.lot;

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "EssaiAgnelage.h"
+#include "Pesees.h"
 
 namespace korvel {
 namespace agnelage_essai {
@@ -368,7 +369,7 @@ TEST_F(Agnelage, ATwoLambSaveWritesEveryRecordByteForByte) {
                   .t("Bergerie", 40).e(0).t("", 10).t("", 40).str());
     const EnrViande v = FichierEnregistrements<EnrViande>(chemins::Viande).lire(v0 + 1 + i);
     EXPECT_EQ(v.NumEnr, v0 + 1 + i);
-    EXPECT_EQ(v.Bande, 1);
+    EXPECT_EQ(v.Bande, 0) << "the lamb's own band, as its identity holds it";
     EXPECT_EQ(rogner(v.Ordre), composition);
     EXPECT_EQ(v.AgeMoyen, 1);
     EXPECT_EQ(v.NbAnimaux, 2);
@@ -948,11 +949,18 @@ TEST_F(Agnelage, TheLambsBirthWeighingIsDatedWithTheirBirthDateHoweverTheDateWas
     ASSERT_EQ(lireCompteur(compteurs::Viande), v);
     const std::string nat = kPrefixe + "_" + court.toStdString();
     EXPECT_EQ(enr(chemins::Viande, 824, v),
-              test::Octets().e(v).t(nat, 20).e(1).t("01/01/00/00/00/04.00", 20).t("Agneaux < 60 jours", 40)
+              test::Octets().e(v).t(nat, 20).e(0).t("01/01/00/00/00/04.00", 20).t("Agneaux < 60 jours", 40)
                   .t("0001 Brebis", 40).t("", 40).e(0).t("", 200).t("", 20).t(c.date, 10).e(1).t("4", 10).t("4", 10)
                   .e(1).t("4", 10).t("", 10).t("", 10).t("", 10).t("", 10).t("", 200).t("", 10).t("", 10).t("", 10)
                   .t("", 10).t("", 10).e(0).e(0).t("", 10).t("", 10).t("", 40).t("", 40).str());
-    EXPECT_EQ(FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(lireCompteur(compteurs::Identites)).DateNaissance, c.date);
+    const EnrIdentite agneau = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(lireCompteur(compteurs::Identites));
+    EXPECT_EQ(agneau.DateNaissance, c.date);
+    // The growth windows and the weighing sheet take an animal's weighings by its number and its
+    // band: the birth weighing is the lamb's first, with its date.
+    const std::vector<PeseeNumerotee> pesees = peseesAnimal(agneau.NumNational, agneau.Bande);
+    ASSERT_EQ(pesees.size(), 1u);
+    EXPECT_EQ(pesees[0].numero, v);
+    EXPECT_EQ(pesees[0].pesee.DatePesee, c.date);
     ui::dechargerTout();
   }
 }
