@@ -543,8 +543,13 @@ void lisibiliserLegende(QWidget* w) {
       }
   }
   if (!fond.isValid() || rapportContraste(w->palette().color(role), fond) >= kContrasteMinimum) return;
-  QPalette p = w->palette();
   const QColor encre = encreLisible(fond);
+  // A caption coloured by a style sheet is drawn with the sheet's colour, whatever its palette.
+  if (w->styleSheet().contains(QLatin1String("color"))) {
+    w->setStyleSheet(w->styleSheet() + QStringLiteral("; color: %1;").arg(encre.name()));
+    return;
+  }
+  QPalette p = w->palette();
   p.setColor(QPalette::Active, role, encre);
   p.setColor(QPalette::Inactive, role, encre);
   w->setPalette(p);
