@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "AjustementFenetre.h"
 #include "Chemins.h"
 #include "Conversions.h"
 #include "Messages.h"
@@ -102,9 +103,11 @@ Viande_Parametres::Viande_Parametres(QWidget* parent) : ui::Feuille(parent) {
   const int hauteurCadre = std::max(ui::twipsEnPixels(4575), bas + 12);
   cadre->setGeometry(ui::twipsEnPixels(240), 0, largeurCadre, hauteurCadre);
   // Beyond the frame's width, out of sight ("Grp" can still take the focus with Tab).
-  for (const PlaceCase& pl : kHorsCadre)
-    placerCase(checks_[static_cast<std::size_t>(pl.index)], std::max(ui::twipsEnPixels(pl.gauche), largeurCadre + 8), pl.haut,
-               1215);
+  for (const PlaceCase& pl : kHorsCadre) {
+    QCheckBox* c = checks_[static_cast<std::size_t>(pl.index)];
+    placerCase(c, std::max(ui::twipsEnPixels(pl.gauche), largeurCadre + 8), pl.haut, 1215);
+    c->setProperty(ui::kHorsDeVue, true);
+  }
   setFixedSize(std::max(ui::twipsEnPixels(3615), cadre->geometry().right() + 1),
                std::max(ui::twipsEnPixels(4590), hauteurCadre));
   connect(ok, &QPushButton::clicked, this, &Viande_Parametres::EnregistrerParametresAffichage);

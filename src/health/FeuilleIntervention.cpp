@@ -190,6 +190,9 @@ FeuilleIntervention::FeuilleIntervention(const QString& nom, const QString& titr
     options_[1] = optionIntervention(this, "Option2", QStringLiteral("Affection - Intervention"), 5760, 2295);
     options_[2] = optionIntervention(this, "Option3", QStringLiteral("Reproduction"), 8280, 1695);
     options_[1]->setChecked(true);
+    // An option widened for its caption keeps the next one clear of it.
+    for (std::size_t k = 1; k < 3; ++k)
+      options_[k]->move(std::max(options_[k]->x(), options_[k - 1]->geometry().right() + 1), options_[k]->y());
   }
   etiquetteIntervention(this, "Label2", QStringLiteral(" Intervenant"), 10320, 120, 1095);
   combo_[0] = comboIntervention(this, "Combo1_0", 11520, 120);
@@ -229,7 +232,8 @@ FeuilleIntervention::FeuilleIntervention(const QString& nom, const QString& titr
 
   grille_ = new ui::Grille(this);
   grille_->setObjectName(QStringLiteral("Grid1"));
-  placerIntervention(grille_, 0, 1860, 15255, repro_ ? 2010 : 1875);
+  // The grid to the sheet's right and bottom edges, inside it.
+  placerIntervention(grille_, 0, 1860, 15240, repro_ ? 3855 - 1860 : 3720 - 1860);
 
   calendrier_ = new ui::FrameCalendrier(this);
   calendrier_->placer(2760, 120, 4095, 2775);

@@ -71,9 +71,9 @@ class LignesLots {
     cellules_.push_back(noms_.texte(texteBrut(slot, c.nom, true), depuisStocke));
     cellules_.push_back(parcelles_.texte(texteBrut(slot, c.parcelle, true), depuisStocke));
     cellules_.push_back(batiments_.texte(texteBrut(slot, c.batiment, true), depuisStocke));
-    // Dates are shown as stored: their ten characters, blanks kept.
-    cellules_.push_back(dates_.texte(texteStocke(slot, c.du), depuisStocke));
-    cellules_.push_back(dates_.texte(texteStocke(slot, c.au), depuisStocke));
+    // Dates are shown as stored, an empty one (the empty box of an open stay, blanks) empty.
+    cellules_.push_back(dates_.texte(dateAffichee(texteStocke(slot, c.du)), depuisStocke));
+    cellules_.push_back(dates_.texte(dateAffichee(texteStocke(slot, c.au)), depuisStocke));
     cellules_.push_back(remarques_.texte(texteBrut(slot, c.observation, true), depuisStocke));
   }
   // The trimmed name of row `ligne` (from 0).
@@ -220,9 +220,10 @@ std::vector<QString> lignesRegistreLots(const std::vector<std::string>& cles, co
     if (!nomme[place(lot)]) return;
     const std::string_view du = texteStocke(slot, c.du), au = texteStocke(slot, c.au);
     if (!dansLaPeriode(du, au, cleDebut, cleFin)) return;
-    // Dates as stored, their ten characters; the other texts trimmed.
+    // Dates as stored, their ten characters, an empty one empty; the other texts trimmed.
     gardes.push_back({n, lot, textes.indice(texteBrut(slot, c.nom, true)), textes.indice(texteBrut(slot, c.parcelle, true)),
-                      textes.indice(texteBrut(slot, c.batiment, true)), textes.indice(du), textes.indice(au),
+                      textes.indice(texteBrut(slot, c.batiment, true)), textes.indice(dateAffichee(du)),
+                      textes.indice(dateAffichee(au)),
                       textes.indice(texteBrut(slot, c.observation, true))});
   });
   // The stays grouped by lot (a counting sort, recording order kept within a lot), then their

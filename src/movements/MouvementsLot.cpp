@@ -237,7 +237,9 @@ void Mouvements_Lot::ChangerLotAnimal() {
 
   ChangementLot c;
   c.animal = n;
-  c.numNational = g.texte(ligne, 1).toStdString();
+  // The placement keeps the number as the lists always wrote it there: the country code, a blank and
+  // the number as stored, whatever the list shows.
+  c.numNational = registre::numeroAvecPays(registre::lireAnimal(n).identite);
   c.lot = destination.texte().toStdString();
   c.localisation1 = destination.localisation1.toStdString();
   c.localisation2 = destination.localisation2.toStdString();

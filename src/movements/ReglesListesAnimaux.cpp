@@ -2,6 +2,7 @@
 
 #include "Dates.h"
 #include "Lots.h"
+#include "NumeroNational.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -127,7 +128,7 @@ const registre::Lecture& lectureListe() {
 void ecrireLigneListe(const Animal& a, int n, const std::string& dateDuJour, FormatTravail travail, LigneListe& l) {
   const EnrIdentite& i = a.identite;
   l[0] = std::to_string(n);
-  l[1] = registre::numeroAvecPays(i);
+  l[1] = numeroAffiche(i.CodePays, i.NumNational);
   l[2] = travail == FormatTravail::Simple ? std::to_string(i.Bande) : korvel::quatreChiffres(i.Bande);
   l[3] = rogner(i.Ordre);
   for (int c = 4; c < kColonnesListe; ++c) {
@@ -149,7 +150,7 @@ LigneListe ligneListe(const Animal& a, int n, const std::string& dateDuJour, For
 
 std::optional<std::string> cleListe(const Animal& a, int colonne, const std::string& dateDuJour) {
   switch (colonne) {
-    case 1: return registre::numeroAvecPays(a.identite);
+    case 1: return numeroAffiche(a.identite.CodePays, a.identite.NumNational);
     case 2: return korvel::quatreChiffres(a.identite.Bande);
     case 15: return std::to_string(a.identite.Sevre);
     default: return registre::cleTri(a, colonne, dateDuJour);

@@ -37,8 +37,8 @@ enum class FormatTravail { Simple, QuatreChiffres };
 // The fields a row, a loading filter and any search criterion read.
 const registre::Lecture& lectureListe();
 
-// The 35 cells of animal n: its record number; country code and number; work number; name; sex,
-// breed, category; the dam's and the sire's number, name and breed; destination ("Reproduction" /
+// The 35 cells of animal n: its record number; national number (its country code shown once:
+// numeroAffiche); work number; name; sex, breed, category; the dam's and the sire's number, name and breed; destination ("Reproduction" /
 // "Engraissement"), herd ("Laitier" / "Allaitant"), weaned flag; lot, parcel, building; entry type,
 // date, origin, remark; birth date; birth notification date (when notified); birth attendant and
 // remark; age today; exit category, date (when present), client, notification and passport dates

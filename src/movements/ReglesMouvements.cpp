@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Dates.h"
 #include "ListeTriee.h"
 #include "Lots.h"
 #include "Texte.h"
@@ -55,7 +56,8 @@ const std::vector<std::int32_t>& rangs() {
 
 Cellules cellulesLot(int numero, const EnrLot& r) {
   return {std::to_string(numero),   quatreChiffres(r.NumLot), rogner(r.NomLot), rogner(r.Localisation1),
-          rogner(r.Localisation2), completerA(r.Du, 10),     completerA(r.Au, 10), rogner(r.Observation)};
+          rogner(r.Localisation2), std::string(dateAffichee(completerA(r.Du, 10))),
+          std::string(dateAffichee(completerA(r.Au, 10))), rogner(r.Observation)};
 }
 
 const std::array<const char*, kColonnes>& titresLots() {

@@ -16,8 +16,8 @@ inline constexpr int kColonnes = 8;
 using Cellules = std::array<std::string, kColonnes>;
 
 // The cells of the row of record `numero` of Lots.fic or MvtLots.fic: the number, NumLot with four
-// digits, the trimmed name, parcel and building, Du and Au as stored (ten characters, untrimmed),
-// the trimmed remark.
+// digits, the trimmed name, parcel and building, Du and Au as stored (ten characters, untrimmed;
+// an empty date empty: dateAffichee), the trimmed remark.
 Cellules cellulesLot(int numero, const EnrLot& r);
 
 // Titles and widths (twips) of the lots grid.

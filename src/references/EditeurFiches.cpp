@@ -186,6 +186,15 @@ void EditeurFiches::construire() {
   const int largeurBouton =
       std::max(d_.largeurBouton, ui::largeurLegende(enregistrer_, enregistrer_->text()) * ui::kTwipsParPixel);
   ui::placerControle(enregistrer_, d_.gaucheBouton, d_.hautBouton, largeurBouton, d_.hauteurBouton);
+  // A box that the font in use pushed along its line under the button leaves the button to its
+  // right; the frame and the sheet grow to hold the button with the design's margin.
+  for (QLineEdit* b : boites_)
+    if (!b->isHidden() && b->geometry().intersects(enregistrer_->geometry()))
+      enregistrer_->move(b->geometry().right() + 1 + ui::twipsEnPixels(kEcartEtiquette), enregistrer_->y());
+  if (const int besoin = enregistrer_->geometry().right() + 1 + ui::twipsEnPixels(120); besoin > cadre_->width()) {
+    cadre_->resize(besoin, cadre_->height());
+    setFixedSize(std::max(width(), besoin + 1), height());
+  }
 
   // Tab order: the boxes line after line, the note, "Enregistrer", the grid.
   QWidget* precedent = nullptr;

@@ -161,6 +161,8 @@ void PropAnimRepro::construire() {
     o->setObjectName(QStringLiteral("OptionNumero_%1").arg(k));
     ui::placerControle(o, x[static_cast<std::size_t>(k)], 0, 1095, 255);
     o->resize(std::max(o->width(), ui::largeurLegende(o, o->text())), o->height());
+    // An option widened for its caption keeps the next one clear of it.
+    if (k > 0) o->move(std::max(o->x(), options_[static_cast<std::size_t>(k) - 1]->geometry().right() + 1), o->y());
     groupeOptions_->addButton(o, k);
     options_[static_cast<std::size_t>(k)] = o;
     connect(o, &QRadioButton::clicked, this, [this, k] { ChoisirFormatNumero(k); });

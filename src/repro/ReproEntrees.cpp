@@ -332,7 +332,10 @@ void Repro_Entrees::chargement() {
   if (Repro_Saisie* f = feuilleEvenement()) {
     evenement_ = evenementDe(*f);
     sevrageSuivi_ = f->sevrageSuitLaDate();
+    // The ewe's whole number in sight, from its country code on.
     texte_[0]->setText(f->femelle());
+    texte_[0]->setMinimumWidth(std::max(texte_[0]->minimumWidth(), ui::largeurBoiteTexte(texte_[0], texte_[0]->text())));
+    texte_[0]->setCursorPosition(0);
     nb_[0]->setText(q(format00(valeurNumerique(evenement_.rang))));
     date_[0]->setTexteOuVider(q(evenement_.date));
   }

@@ -31,6 +31,12 @@ long jourDepuisCivil(long y, long m, long d) {
 
 }  // namespace
 
+std::string_view dateAffichee(std::string_view texte) {
+  for (char c : texte)
+    if (c >= '0' && c <= '9') return texte;
+  return {};
+}
+
 bool datePresente(std::string_view texte) { return entierEnTete(texte) > 0; }
 
 std::optional<DateCivile> lireDate(std::string_view texte) {

@@ -18,6 +18,10 @@ inline constexpr const char* kDateVide = "__/__/____";
 // A date counts as present when the number formed by its leading digits is above 0.
 bool datePresente(std::string_view texte);
 
+// A stored date as a grid, a sheet or a printed register shows it: an empty date (the empty box
+// "__/__/____", blanks, nothing: no digit at all) shows empty; any other text shows as stored.
+std::string_view dateAffichee(std::string_view texte);
+
 // Day from characters 1-2, month from characters 4-5, year from the last four characters of the
 // trimmed text; nothing when the text is too short or not made of digits there.
 std::optional<DateCivile> lireDate(std::string_view texte);

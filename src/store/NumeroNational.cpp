@@ -19,6 +19,12 @@ std::string numeroComplet(std::string_view pays, std::string_view numero) {
   return n.compare(0, p.size(), p) == 0 ? n : p + n;
 }
 
+std::string numeroAffiche(std::string_view pays, std::string_view numero) {
+  const std::string p = rogner(pays), n = rogner(numero);
+  if (p.empty() || n.compare(0, p.size(), p) == 0) return n;
+  return n.empty() ? p : p + " " + n;
+}
+
 bool longueurNumeroCorrecte(std::string_view numero, int longueur) {
   // Without a length in the settings, any number but an empty one is searched.
   return longueur > 0 ? static_cast<int>(longueurCaracteres(numero)) == longueur : !rogner(numero).empty();

@@ -12,6 +12,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +26,7 @@
 #include <QWindow>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <vector>
 
@@ -291,9 +295,10 @@ int elargir(QWidget* w) {
     pousser(c, limite, besoin - dispo);
     if (c->width() < besoin) donnerLargeur(c, besoin);
   }
-  // The container grows as much as what it shows grew, keeping its margin on the right.
+  // The container grows as much as what it shows grew, keeping its margin on the right, and at
+  // least so far that it holds what it shows.
   const int croissance = etendue(e) - etendueAvant;
-  if (croissance > 0) donnerLargeur(w, w->width() + croissance);
+  if (croissance > 0) donnerLargeur(w, std::max(w->width() + croissance, etendue(e)));
   return w->width() - avant;
 }
 
@@ -376,6 +381,68 @@ void ajusterListeDeroulante(QComboBox* combo) {
   toutMesurer();
 }
 
+namespace {
+
+constexpr const char* kNomDefilement = "korvelDefilement";
+
+// The scroll area that holds the contents of `fenetre` once it did not fit its screen.
+QScrollArea* zoneDefilement(const QWidget* fenetre) {
+  if (auto* m = qobject_cast<const QMainWindow*>(fenetre)) {
+    auto* z = qobject_cast<QScrollArea*>(m->centralWidget());
+    return z && z->objectName() == QLatin1String(kNomDefilement) ? z : nullptr;
+  }
+  return fenetre->findChild<QScrollArea*>(QLatin1String(kNomDefilement), Qt::FindDirectChildrenOnly);
+}
+
+// Puts what `fenetre` shows into a scroll area that fills it, so that the window can be made
+// smaller than its design and every control stays within reach. Controls keep their names, places
+// and sizes inside the scrolled contents; a window with a layout keeps it there. Done once.
+QScrollArea* mettreEnDefilement(QWidget* fenetre) {
+  if (QScrollArea* z = zoneDefilement(fenetre)) return z;
+  auto* zone = new QScrollArea;
+  zone->setObjectName(QLatin1String(kNomDefilement));
+  zone->setFrameShape(QFrame::NoFrame);
+  // The contents show the window's own background.
+  zone->setBackgroundRole(QPalette::Window);
+  zone->viewport()->setBackgroundRole(QPalette::Window);
+  if (auto* m = qobject_cast<QMainWindow*>(fenetre)) {
+    if (QWidget* centre = m->takeCentralWidget()) {
+      zone->setWidgetResizable(true);
+      zone->setWidget(centre);
+    }
+    m->setCentralWidget(zone);
+    return zone;
+  }
+  auto* contenu = new QWidget;
+  contenu->setObjectName(QStringLiteral("korvelContenu"));
+  const QSize design = fenetre->size();
+  std::vector<std::pair<QWidget*, bool>> enfantsFenetre;
+  for (QObject* o : fenetre->children())
+    if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow()) enfantsFenetre.emplace_back(c, !c->isHidden());
+  if (QLayout* l = fenetre->layout()) {
+    contenu->setLayout(l);  // taken from the window with the widgets it places
+    contenu->setMinimumSize(l->minimumSize());
+    zone->setWidgetResizable(true);
+  } else {
+    contenu->resize(design);
+  }
+  for (auto [c, montre] : enfantsFenetre) {
+    if (c->parentWidget() != contenu) {
+      const QRect place = c->geometry();
+      c->setParent(contenu);
+      c->setGeometry(place);
+    }
+    if (montre) c->show();
+  }
+  zone->setWidget(contenu);
+  auto* disposition = new QVBoxLayout(fenetre);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->addWidget(zone);
+  return zone;
+}
+
+}  // namespace
+
 void placerDansEcran(QWidget* fenetre) {
   if (!fenetre || !fenetre->isWindow()) return;
   if (fenetre->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
@@ -391,9 +458,28 @@ void placerDansEcran(QWidget* fenetre) {
   if (const QRect cadre = fenetre->frameGeometry(); cadre != interieur)
     bords = QMargins(interieur.left() - cadre.left(), interieur.top() - cadre.top(), cadre.right() - interieur.right(),
                      cadre.bottom() - interieur.bottom());
-  // A window that can be resized and is larger than the screen is brought down to it.
   const int largeurMax = zone.width() - bords.left() - bords.right();
   const int hauteurMax = zone.height() - bords.top() - bords.bottom();
+  // A window whose design cannot shrink to the screen shows its contents in a scroll area, and is
+  // made as small as the screen in the direction that does not fit (the scroll bar's room added
+  // in the other, as far as the screen allows).
+  if (fenetre->minimumWidth() > largeurMax || fenetre->minimumHeight() > hauteurMax ||
+      fenetre->minimumSizeHint().width() > largeurMax || fenetre->minimumSizeHint().height() > hauteurMax ||
+      (!fenetre->layout() && (interieur.width() > largeurMax || interieur.height() > hauteurMax))) {
+    const QSize design = interieur.size().expandedTo(fenetre->minimumSize());
+    if (design != interieur.size()) fenetre->resize(design);
+    QScrollArea* defilement = mettreEnDefilement(fenetre);
+    const int barre = defilement->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, defilement);
+    int largeur = design.width(), hauteur = design.height();
+    if (hauteur > hauteurMax) largeur += barre;
+    if (largeur > largeurMax) hauteur += barre;
+    const QSize taille(std::min(largeur, largeurMax), std::min(hauteur, hauteurMax));
+    const bool fixe = fenetre->minimumSize() == fenetre->maximumSize();
+    fenetre->setMinimumSize(0, 0);
+    if (fixe) fenetre->setFixedSize(taille);
+    fenetre->resize(taille);
+  }
+  // A window that can be resized and is larger than the screen is brought down to it.
   if (interieur.width() > largeurMax || interieur.height() > hauteurMax) {
     const QSize taille(std::max(fenetre->minimumWidth(), std::min(interieur.width(), largeurMax)),
                        std::max(fenetre->minimumHeight(), std::min(interieur.height(), hauteurMax)));
@@ -409,8 +495,89 @@ void placerDansEcran(QWidget* fenetre) {
   if (!decalage.isNull()) fenetre->move(c.topLeft() + decalage);
 }
 
+namespace {
+
+double luminanceRelative(const QColor& c) {
+  const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+// Whether what lies under the caption of `w` is painted by `w` itself.
+bool peintSonPropreFond(const QWidget* w) {
+  return w->isWindow() || w->autoFillBackground() ||
+         (w->testAttribute(Qt::WA_StyledBackground) && w->styleSheet().contains(QLatin1String("background")));
+}
+
+// The colour role of the caption of `w`, and whether `w` has a caption at all.
+bool roleLegende(const QWidget* w, QPalette::ColorRole& role) {
+  if (auto* b = qobject_cast<const QPushButton*>(w)) {
+    role = QPalette::ButtonText;
+    return !b->text().isEmpty();
+  }
+  if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
+    role = QPalette::WindowText;
+    return !static_cast<const QAbstractButton*>(w)->text().isEmpty();
+  }
+  if (auto* l = qobject_cast<const QLabel*>(w)) {
+    role = l->foregroundRole();
+    return !l->text().isEmpty();
+  }
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+    role = QPalette::WindowText;
+    return !g->title().isEmpty();
+  }
+  return false;
+}
+
+void lisibiliserLegende(QWidget* w) {
+  QPalette::ColorRole role;
+  if (!w->isEnabled() || !roleLegende(w, role)) return;
+  QColor fond;
+  if (auto* b = qobject_cast<const QPushButton*>(w); b && !b->isFlat()) {
+    fond = w->palette().color(QPalette::Button);
+  } else {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+      if (peintSonPropreFond(p)) {
+        fond = p->palette().color(p->backgroundRole());
+        break;
+      }
+  }
+  if (!fond.isValid() || rapportContraste(w->palette().color(role), fond) >= kContrasteMinimum) return;
+  const QColor encre = encreLisible(fond);
+  // A caption coloured by a style sheet is drawn with the sheet's colour, whatever its palette.
+  if (w->styleSheet().contains(QLatin1String("color"))) {
+    w->setStyleSheet(w->styleSheet() + QStringLiteral("; color: %1;").arg(encre.name()));
+    return;
+  }
+  QPalette p = w->palette();
+  p.setColor(QPalette::Active, role, encre);
+  p.setColor(QPalette::Inactive, role, encre);
+  w->setPalette(p);
+}
+
+}  // namespace
+
+double rapportContraste(const QColor& a, const QColor& b) {
+  const double la = luminanceRelative(a), lb = luminanceRelative(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor encreLisible(const QColor& fond) {
+  return rapportContraste(Qt::black, fond) >= rapportContraste(Qt::white, fond) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void lisibiliserLegendes(QWidget* racine) {
+  if (!racine) return;
+  // Parents first: a frame's title made readable passes its colour on to the captions it holds,
+  // which are then measured with it.
+  lisibiliserLegende(racine);
+  for (QWidget* w : racine->findChildren<QWidget*>())
+    if (!w->isWindow()) lisibiliserLegende(w);
+}
+
 void ajusterFenetre(QWidget* fenetre) {
   if (!fenetre) return;
+  lisibiliserLegendes(fenetre);
   elargirControles(fenetre);
   for (QComboBox* c : fenetre->findChildren<QComboBox*>()) ajusterListeDeroulante(c);
   placerDansEcran(fenetre);

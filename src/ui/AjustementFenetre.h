@@ -5,9 +5,13 @@
 //    than its design width is widened, and the controls to its right in the same rows move right
 //    by as much; a frame and the window grow with what they hold (elargirControles);
 //  - every drop-down list opens as wide as its longest item (ajusterListeDeroulante);
+//  - every caption reads on what is drawn behind it: one whose colour stands out from its
+//    background by less than 4.5:1 is drawn in black or white instead, whichever reads better, the
+//    background kept (lisibiliserLegendes);
 //  - a window that is not maximized is moved inside the screen's available area (placerDansEcran).
 // The registry runs ajusterFenetre on each show of a loaded window; nothing is to be called by the
 // windows themselves.
+class QColor;
 class QComboBox;
 class QWidget;
 
@@ -31,6 +35,28 @@ void ajusterListeDeroulante(QComboBox* combo);
 // Moves a top-level window that is neither maximized nor full-screen inside the available area of
 // the screen it lies on (its top-left corner first, when it is larger than the screen).
 void placerDansEcran(QWidget* fenetre);
+
+// The property that marks a control placed out of sight on purpose (beyond its frame's edge, still
+// reached with Tab): the checks of what lies inside the screen pass it over.
+inline constexpr const char* kHorsDeVue = "korvelHorsDeVue";
+
+// The contrast ratio of two colours as the usual accessibility rule measures it: the relative
+// luminances, the lighter plus 0.05 over the darker plus 0.05 (1 for one colour, 21 for black and
+// white).
+double rapportContraste(const QColor& a, const QColor& b);
+
+// The contrast a caption needs against what is behind it.
+inline constexpr double kContrasteMinimum = 4.5;
+
+// Black or white, whichever stands out more from `fond`.
+QColor encreLisible(const QColor& fond);
+
+// Inside `racine` (itself included), every shown caption (the text of a button, an option, a check
+// box, a label or a frame title) whose colour stands out from its background by less than
+// kContrasteMinimum is given encreLisible of that background, for its enabled states; a greyed
+// control keeps its own colours. The background is the control's own when it paints one (a push
+// button's face, a filled label), else that of the nearest frame or window under it that does.
+void lisibiliserLegendes(QWidget* racine);
 
 // All of the above for a window about to be shown.
 void ajusterFenetre(QWidget* fenetre);

@@ -1,5 +1,8 @@
 #include "FenetresTypes.h"
 
+#include <QLineEdit>
+#include <QStyle>
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -118,6 +121,14 @@ void MettreAuPremierPlan(QWidget* fenetre, int gauche, int haut, int largeur, in
   fenetre->move(twipsEnPixels(gauche), twipsEnPixels(haut));
   fenetre->resize(twipsEnPixels(largeur), twipsEnPixels(hauteur));
   placerDansEcran(fenetre);
+}
+
+int largeurBoiteTexte(const QLineEdit* boite, const QString& texte) {
+  if (!boite) return 0;
+  const QMargins marges = boite->textMargins();
+  const int cadre = boite->hasFrame() ? boite->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boite) : 0;
+  // The box keeps 2 pixels on each side of its text, and one for the cursor.
+  return boite->fontMetrics().horizontalAdvance(texte) + marges.left() + marges.right() + 2 * cadre + 5;
 }
 
 int largeurLegende(const QWidget* controle, const QString& legende) {

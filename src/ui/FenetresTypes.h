@@ -18,6 +18,7 @@
 
 #include "Registre.h"
 
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 
@@ -39,6 +40,9 @@ void placerControle(QWidget* controle, int gaucheTwips, int hautTwips, int large
 // The width in pixels a caption needs in `controle` at its font, with the control's own margins
 // (a label's few pixels, a button's frame): the least width at which it is not cut.
 int largeurLegende(const QWidget* controle, const QString& legende);
+// The width a text box needs to show `texte` whole at its font: the text, its margins, the box's
+// frame and the room of the cursor.
+int largeurBoiteTexte(const QLineEdit* boite, const QString& texte);
 
 // --- Moving between windows ---------------------------------------------------------------------
 // The registry name of a loaded window; empty when it is not a loaded window of the registry.

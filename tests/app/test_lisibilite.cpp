@@ -1,5 +1,6 @@
 // Every window the program registers, as a breeder sees it on the smallest screen it is built for:
-// no caption cut, every window inside the screen.
+// no caption cut nor drawn too faint on what is behind it, every window and every control inside
+// the screen.
 #include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -24,7 +25,7 @@ class Lisibilite : public test::EssaiFenetres {
   ~Lisibilite() override { app::Agenda::terminer = nullptr; }
 };
 
-TEST_F(Lisibilite, NoCaptionOfAnyRegisteredWindowIsCutAndEveryWindowFitsTheScreen) {
+TEST_F(Lisibilite, NoCaptionOfAnyRegisteredWindowIsCutOrFaintAndEveryControlFitsTheScreen) {
   ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), test::kEcranPetit);
   const QStringList noms = ui::fenetresEnregistrees();
   ASSERT_GE(noms.size(), 10);
@@ -36,6 +37,9 @@ TEST_F(Lisibilite, NoCaptionOfAnyRegisteredWindowIsCutAndEveryWindowFitsTheScree
     if (!f->isVisible()) continue;
     for (const QString& c : test::legendesCoupees(f)) defauts << nom + " | " + c;
     if (const QString h = test::horsEcran(f, test::kEcranPetit); !h.isEmpty()) defauts << nom + " | " + h;
+    for (const QString& c : test::controlesHorsEcran(f, test::kEcranPetit)) defauts << nom + " | " + c;
+    for (const QString& c : test::legendesPeuContrastees(f)) defauts << nom + " | " + c;
+    for (const QString& c : test::controlesSuperposes(f)) defauts << nom + " | " + c;
     ui::decharger(nom);
     test::traiterEvenements();
   }

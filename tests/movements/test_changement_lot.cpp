@@ -98,7 +98,7 @@ TEST_F(ChangementLotAnimal, TheFrameShowsTheAnimalAndTheLotSelectedInTheLotsWind
   EXPECT_EQ(second_->cadreChangement()->title(), "Changement de lot d'un animal");
   EXPECT_EQ(second_->animalDuCadre(), 1);
   EXPECT_EQ(partage::NumAnimalCourant, 1);
-  EXPECT_EQ(boite(second_, "TextF1_0"), "FR FR_01_000_00001");
+  EXPECT_EQ(boite(second_, "TextF1_0"), "FR_01_000_00001");
   EXPECT_EQ(boite(second_, "TextF1_1"), "0001");
   EXPECT_EQ(boite(second_, "TextF1_2"), "Brebis 1");
   EXPECT_EQ(boite(second_, "TextF1_3"), "0002 Agnelles");

@@ -171,7 +171,7 @@ TEST_F(DeplacementLot, AMoveWritesTheLotBothStaysTheCountAndEveryAnimalOfTheLot)
   // The lot's row shows its new stay.
   const int ligne = ligneDuLot(f->grille(), 1);
   EXPECT_EQ(test::EssaiMouvements::ligne(f->grille(), ligne),
-            (QStringList{"1", "0001", "Brebis", "La Combe", "Tunnel", "01/03/2025", "__/__/____", QString::fromStdString(kRemarque)}));
+            (QStringList{"1", "0001", "Brebis", "La Combe", "Tunnel", "01/03/2025", "", QString::fromStdString(kRemarque)}));
 }
 
 TEST_F(DeplacementLot, ASecondMoveClosesTheStayTheFirstOneWrote) {
@@ -369,8 +369,8 @@ TEST_F(Correction, CorrectingAnEarlierStayLeavesTheLotAndItsRow) {
   EXPECT_EQ(sejour(1), test::octetsLot(1, 1, 1, "Brebis", "Le Pré Haut", "Bergerie 1", "02/01/2025", "__/__/____", "Rouvert"));
   EXPECT_EQ(octets(kLots), lots);
   EXPECT_EQ(test::EssaiMouvements::ligne(f->grille(), ligneDuLot(f->grille(), 1)), ligneLot);
-  EXPECT_EQ(histo_->grille()->texte(2, 6), "__/__/____");
-  EXPECT_EQ(histo_->grille()->texte(1, 6), "__/__/____");
+  EXPECT_EQ(histo_->grille()->texte(2, 6), "");  // open stays: their empty end shows empty
+  EXPECT_EQ(histo_->grille()->texte(1, 6), "");
   EXPECT_EQ(histo_->grille()->texte(1, 3), "La Combe");
 }
 

@@ -166,7 +166,7 @@ TEST_F(ListeTroupeau, EveryAnimalNotDeletedNewestFirstGoneOnesWithTheirExit) {
   EXPECT_EQ(deux[33], "Classement R3");
   // A present animal: its work number in four digits, its age, its picture.
   const QStringList un = ligneListe(l, ligneAnimal(l, 1));
-  EXPECT_EQ(un[1], "FR FR_01_000_00001");
+  EXPECT_EQ(un[1], "FR_01_000_00001");
   EXPECT_EQ(un[2], "0001");
   EXPECT_EQ(un[16], "0001 Brebis");
   EXPECT_EQ(un[27], "156 jours");

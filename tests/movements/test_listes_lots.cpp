@@ -41,7 +41,7 @@ class ListesLots : public test::EssaiListes {
 
 // The 35 cells of animal 1 as the second pane's loading writes them.
 QStringList cellulesAnimalUn() {
-  return {"1",           "FR FR_01_000_00001", "0001",         "Brebis 1",          "F",
+  return {"1",           "FR_01_000_00001", "0001",         "Brebis 1",          "F",
           "Lacaune Lait", "Brebis lait",       "FR_09_000_00001", "Mirabelle",      "Lacaune Lait",
           "FR_09_000_00002", "Hercule",        "Texel",        "Reproduction",      "Allaitant",
           "1",           "0001 Brebis",        "Le Pré Haut",  "Bergerie 1",        "A  Entrée Achat",

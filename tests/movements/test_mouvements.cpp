@@ -68,6 +68,7 @@ class FenetreMouvements : public test::EssaiMouvements {
 
 // --- The lots grid -------------------------------------------------------------------------------
 
+// An open stay and a lot without a first day show their empty dates empty.
 TEST_F(FenetreMouvements, TheGridListsTheLotsNewestFirstWithTheirCurrentStay) {
   test::ajouterLot("Brebis", "Le Pré Haut", "Bergerie 1", "01/01/2025", "  Hiver au chaud ");
   test::ajouterLot("Agnelles");
@@ -80,11 +81,11 @@ TEST_F(FenetreMouvements, TheGridListsTheLotsNewestFirstWithTheirCurrentStay) {
   EXPECT_EQ(test::EssaiMouvements::ligne(g, 0),
             (QStringList{"", "N°Lot", "Nom Lot", "Localisation 1", "Localisation 2", "Du", "Au", "Observation"}));
   EXPECT_EQ(test::EssaiMouvements::ligne(g, 1),
-            (QStringList{"4", "0004", "Béliers", "", "Tunnel", "15/02/2025", "__/__/____", ""}));
+            (QStringList{"4", "0004", "Béliers", "", "Tunnel", "15/02/2025", "", ""}));
   EXPECT_EQ(test::EssaiMouvements::ligne(g, 2),
-            (QStringList{"2", "0002", "Agnelles", "", "", "          ", "__/__/____", ""}));
+            (QStringList{"2", "0002", "Agnelles", "", "", "", "", ""}));
   EXPECT_EQ(test::EssaiMouvements::ligne(g, 3),
-            (QStringList{"1", "0001", "Brebis", "Le Pré Haut", "Bergerie 1", "01/01/2025", "__/__/____",
+            (QStringList{"1", "0001", "Brebis", "Le Pré Haut", "Bergerie 1", "01/01/2025", "",
                          "Hiver au chaud"}));
   // Column 0 is hidden; the widths of the design are minimums.
   const int largeurs[] = {0, 500, 3000, 3000, 3000, 1000, 1000, 3000};
@@ -305,10 +306,10 @@ TEST_F(FenetreMouvements, TheLotHistoryListsTheStaysOfTheLotNewestFirst) {
   EXPECT_EQ(test::EssaiMouvements::ligne(g, 0),
             (QStringList{"", "N° Lot", "Nom du Lot", "Localisation 1", "Localisation 2", "Du", "Au", "Observation"}));
   EXPECT_EQ(test::EssaiMouvements::ligne(g, 1),
-            (QStringList{"6", "0002", "Autre nom", "Le Pré Haut", "", "11/02/2025", "__/__/____", ""}));
+            (QStringList{"6", "0002", "Autre nom", "Le Pré Haut", "", "11/02/2025", "", ""}));
   EXPECT_EQ(g->texte(2, 0), "5");
   EXPECT_EQ(test::EssaiMouvements::ligne(g, 3),
-            (QStringList{"2", "0002", "Agnelles", "La Combe", "", "02/01/2025", "          ", ""}));
+            (QStringList{"2", "0002", "Agnelles", "La Combe", "", "02/01/2025", "", ""}));
   const int largeurs[] = {0, 0, 0, 2000, 2000, 1000, 1000, 2000};
   largeursAuMoins(g, largeurs);
   EXPECT_EQ(g->couleurFond(1, 3), kJaune);
@@ -353,7 +354,7 @@ TEST_F(FenetreMouvements, TheFlockHistoryListsEveryStayNewestFirst) {
   ui::Grille* g = test::grille(histo, "Grid1bis");
   ASSERT_EQ(g->lignes(), 3);
   EXPECT_EQ(test::EssaiMouvements::ligne(g, 1),
-            (QStringList{"3", "0001", "Brebis", "Les Vergnes", "", "01/02/2025", "__/__/____", ""}));
+            (QStringList{"3", "0001", "Brebis", "Les Vergnes", "", "01/02/2025", "", ""}));
   EXPECT_EQ(g->texte(2, 0), "1");
   const int largeurs[] = {0, 500, 2000, 2000, 2000, 1000, 1000, 2000};
   largeursAuMoins(g, largeurs);

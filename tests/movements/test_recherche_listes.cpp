@@ -242,7 +242,7 @@ TEST_F(RechercheListes, TheCriteriaOfTheHiddenColumnsAndOfTheParcel) {
 // exit; the first one, every column filled, in its search row with a four-digit work number.
 TEST_F(RechercheListes, TheCellsOfEachAnimal) {
   Mouvements_Lot* l = volet();
-  const QStringList belier = {"8",  "FR FR_01_000_00008", "0008", "Brebis 8", "M", "Texel", "Béliers", "", "", "", "",
+  const QStringList belier = {"8",  "FR_01_000_00008", "0008", "Brebis 8", "M", "Texel", "Béliers", "", "", "", "",
                               "",   "", "Engraissement", "Laitier", "0", "0001 Brebis", "Le Pré Haut", "Bergerie 1",
                               "A  Entrée Achat", "", "", "", "01/03/2024", "", "", "", "12 mois", "", "", "", "", "",
                               "", ""};
@@ -251,7 +251,7 @@ TEST_F(RechercheListes, TheCellsOfEachAnimal) {
   rechercher(l, 28);
   cocher(l, "B  Sortie Boucherie");
   ASSERT_TRUE(test::cliquer(l, "CommandChercher_5"));
-  const QStringList parti = {"2", "FR FR_01_000_00002", "0002", "Brebis 2", "F", "Lacaune Lait", "Brebis lait", "", "",
+  const QStringList parti = {"2", "FR_01_000_00002", "0002", "Brebis 2", "F", "Lacaune Lait", "Brebis lait", "", "",
                              "", "", "", "", "Reproduction", "Laitier", "0", "0001 Brebis", "Le Pré Haut",
                              "Bergerie 1", "A  Entrée Achat", "02/02/2025", "", "", "10/10/2024", "", "", "",
                              "156 jours", "B  Sortie Boucherie", "01/03/2025", "Abattoir de Rodez", "02/03/2025", "",

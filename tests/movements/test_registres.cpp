@@ -367,16 +367,17 @@ TEST_F(Registres, LotMovementsGroupTheStaysByLotAndHideRepeatedNumbersAndNames) 
   largeursAuMoins(g, {0, 500, 2000, 2000, 2000, 1000, 1000, 2000});
   ASSERT_EQ(g->lignes(), 6);
   // Lot 1 first (the lots grid shows 3, 2, 1), its stays in recording order; then lots 2 and 3.
+  // A stay still open shows its empty end empty.
   EXPECT_EQ(cellules(g, 1), (QStringList{QString::number(b), "0001", "Brebis", "La Combe", "Bergerie 1", "01/07/2024",
                                          "31/08/2024", ""}));
   EXPECT_EQ(cellules(g, 2), (QStringList{QString::number(d), "0001", "Brebis", "Les Vergnes", "", "01/09/2024",
                                          "30/11/2024", ""}));
   EXPECT_EQ(cellules(g, 3),
-            (QStringList{QString::number(e), "0001", "Brebis", "Le Pré Haut", "", "01/12/2024", kSansDate, ""}));
+            (QStringList{QString::number(e), "0001", "Brebis", "Le Pré Haut", "", "01/12/2024", "", ""}));
   EXPECT_EQ(cellules(g, 4),
-            (QStringList{QString::number(c), "0002", "Agnelles", "", "Bergerie 1", "01/07/2024", kSansDate, ""}));
+            (QStringList{QString::number(c), "0002", "Agnelles", "", "Bergerie 1", "01/07/2024", "", ""}));
   EXPECT_EQ(cellules(g, 5), (QStringList{QString::number(a), "0003", "Agnelles", "Le Pré Haut", "Tunnel", "01/09/2024",
-                                         kSansDate, "Au pré"}));
+                                         "", "Au pré"}));
   // A number or a name equal to the row above's is white; the second lot named "Agnelles" hides
   // its name on its first row too.
   const bool blancs[6][2] = {{}, {false, false}, {true, true}, {true, true}, {false, false}, {false, true}};
@@ -417,6 +418,8 @@ TEST_F(Registres, LotMovementsPrintThePeriodOfTheBoxesAndLeaveTheHiddenCellsBlan
     EXPECT_TRUE(page.contains("GAEC du Causse - N° exploitation : 012345678"));
     EXPECT_TRUE(page.contains(QString("Page %1").arg(p + 1)));
     EXPECT_EQ(test::occurrences(page, "Nom du Lot"), 1);
+    // The stays are open: their empty ends print empty, the empty box only in the title.
+    EXPECT_EQ(test::occurrences(page, "__/__/____"), 1) << page.toStdString();
   }
   // Each lot's number and name print on its first row only.
   EXPECT_EQ(test::occurrences(texte, "0001"), 1);

@@ -53,7 +53,12 @@ TEST(CellulesLot, TheEightCellsOfARow) {
   r.Localisation1 = "Le Pré";
   r.Du = "01/02/2025";
   r.Observation = " vu ";
-  EXPECT_EQ(cellulesLot(9, r), (Cellules{"9", "0007", "Brebis", "Le Pré", "", "01/02/2025", "          ", "vu"}));
+  EXPECT_EQ(cellulesLot(9, r), (Cellules{"9", "0007", "Brebis", "Le Pré", "", "01/02/2025", "", "vu"}));
+  // An open stay's empty box shows empty too; a date typed in part shows as stored.
+  r.Au = "__/__/____";
+  EXPECT_EQ(cellulesLot(9, r)[6], "");
+  r.Au = "07/__/____";
+  EXPECT_EQ(cellulesLot(9, r)[6], "07/__/____");
 }
 
 TEST(FormatsRegistres, NumbersAreasAndDatesOfTheOccupationRegisters) {

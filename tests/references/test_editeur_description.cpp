@@ -92,7 +92,11 @@ TEST_F(DescriptionPropre, TheEditorFollowsItsDescription) {
   ASSERT_TRUE(e);
   ui::Grille* g = e->grille();
   EXPECT_EQ(e->windowTitle(), "Essai - Sites");
-  EXPECT_EQ(e->size(), QSize(13350 / 15, 5070 / 15));
+  // The design's size; wider when "Enregistrer" had to move clear of the boxes the font in use widened.
+  EXPECT_EQ(e->height(), 5070 / 15);
+  EXPECT_GE(e->width(), 13350 / 15);
+  const QPushButton* enregistrer = e->boutonEnregistrer();
+  EXPECT_TRUE(e->rect().contains(QRect(enregistrer->mapTo(e, QPoint(0, 0)), enregistrer->size())));
   EXPECT_EQ(g->colonnes(), 5);
   EXPECT_EQ(test::ligneGrille(g, 0), (QStringList{"", "Site", "Ordre", "Bâtiment/Place", "Culture"}));
   EXPECT_EQ(test::ligneGrille(g, 1), (QStringList{"1", "FR01", "2", "Bergerie", "Luzerne"}));

@@ -58,7 +58,11 @@ TEST_F(Editeurs, AnEmptyListOpensWithItsTitlesAndOneEmptyWhiteRow) {
   EXPECT_EQ(e->windowTitle(), "Trevane - Korvel - Clients d'animaux - GAEC des Essais");
   EXPECT_EQ(test::controle<QGroupBox>(e, "Frame1")->title(), "Clients d'animaux");
   EXPECT_EQ(e->pos(), QPoint(345 / 15, 1725 / 15));
-  EXPECT_EQ(e->size(), QSize(13350 / 15, 5310 / 15));
+  // The design's size; wider when "Enregistrer" had to move clear of the boxes the font in use widened.
+  EXPECT_EQ(e->height(), 5310 / 15);
+  EXPECT_GE(e->width(), 13350 / 15);
+  const QPushButton* enregistrer = e->boutonEnregistrer();
+  EXPECT_TRUE(e->rect().contains(QRect(enregistrer->mapTo(e, QPoint(0, 0)), enregistrer->size())));
   EXPECT_TRUE(e->windowFlags() & Qt::WindowStaysOnTopHint);
   ui::Grille* g = e->grille();
   EXPECT_EQ(g->lignes(), 2);

@@ -71,7 +71,11 @@ TEST_F(CarnetFenetre, ItsLoadingOpensTheSevenEditorsInOrderAtTheirPlaces) {
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(e->windowTitle(), "Trevane - Korvel - " + titres[k++] + " - GAEC des Essais");
     EXPECT_EQ(e->pos(), QPoint(m.gauche / 15, m.haut / 15)) << m.formulaire;
-    EXPECT_EQ(e->size(), QSize(13350 / 15, 5310 / 15));
+    // The design's size; wider when "Enregistrer" had to move clear of the boxes the font in use widened.
+    EXPECT_EQ(e->height(), 5310 / 15);
+    EXPECT_GE(e->width(), 13350 / 15);
+    const QPushButton* enregistrer = qobject_cast<EditeurFiches*>(e)->boutonEnregistrer();
+    EXPECT_TRUE(e->rect().contains(QRect(enregistrer->mapTo(e, QPoint(0, 0)), enregistrer->size())));
   }
   // The window writes nothing.
   EXPECT_FALSE(existe(compteurs::TiersFournAnim.fichier));

@@ -4,9 +4,12 @@
 // and the faults the sheet mends (the ewe kept at loading, the prefix, no ewe, blank unassigned
 // fields, "Etat au" at the save, full files).
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 
+#include "EssaiBoites.h"
+#include "Lisibilite.h"
 #include "EssaiAgnelage.h"
 #include "Pesees.h"
 
@@ -61,6 +64,19 @@ TEST_F(Agnelage, TheSheetOpensOnTheEweWithTheEventTheListsAndThePrefilledPedigre
     EXPECT_EQ(r.numero, "FR800000000" + std::to_string(p));
   }
   EXPECT_EQ(g.rangPortee, "2");
+}
+
+// The ewe's number reads whole in its box, from its country code on (it showed "00_00001").
+TEST_F(Agnelage, TheEwesWholeNumberIsInSight) {
+  const int b = brebis();
+  Repro_Entrees* f = ouvrir({b});
+  ASSERT_TRUE(f);
+  test::activer(f);
+  auto* boiteBrebis = test::controle<QLineEdit>(f, "Text_0");
+  ASSERT_TRUE(boiteBrebis);
+  EXPECT_EQ(boiteBrebis->text(), QString::fromStdString(kBrebis));
+  EXPECT_EQ(boiteBrebis->cursorPosition(), 0);
+  for (const QString& c : test::legendesCoupees(f)) EXPECT_FALSE(c.startsWith("Text_0")) << c.toStdString();
 }
 
 TEST_F(Agnelage, ARamMissingFromTheRegisterFillsOnlyTheSireAndNoMatingLeavesTheSireAsDesigned) {

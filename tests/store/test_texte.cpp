@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "NumeroNational.h"
 #include "Texte.h"
 
 namespace korvel {
@@ -37,6 +38,21 @@ TEST(TexteNombre, FifteenSignificantDigitsWithAPointAndNoTrailingZeros) {
 TEST(TexteNombre, ATextReadBackGivesTheSameText) {
   for (const char* t : {"0.3", "12.0394736842105", "4.16666666666667", "1234567.25", "-4", "0.000125"})
     EXPECT_EQ(texteNombre(nombreEnTete(t)), t);
+}
+
+// A national number shown in a list: its country code once, whether the number was stored with it
+// (as the entry sheets store it) or without.
+TEST(NumeroAffiche, TheCountryCodeIsShownOnce) {
+  struct Cas {
+    const char* pays;
+    const char* numero;
+    const char* affiche;
+  };
+  for (const Cas& c : {Cas{"FR", "FR_012_345_00101", "FR_012_345_00101"}, Cas{"FR", "012_345_00101", "FR 012_345_00101"},
+                       Cas{"FR", "FR_01_000_00001   ", "FR_01_000_00001"}, Cas{"BE", "FR_01_000_00001", "BE FR_01_000_00001"},
+                       Cas{"  ", "FR_01_000_00001", "FR_01_000_00001"}, Cas{"FR", "", "FR"}, Cas{"", "", ""},
+                       Cas{"ES", "ES12345", "ES12345"}})
+    EXPECT_EQ(numeroAffiche(c.pays, c.numero), c.affiche) << c.pays << "|" << c.numero;
 }
 
 }  // namespace

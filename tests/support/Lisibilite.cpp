@@ -2,6 +2,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTabBar>
+#include <vector>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "AjustementFenetre.h"
 #include "Grille.h"
 
 namespace korvel::test {
@@ -24,6 +33,19 @@ QString sansEsperluette(QString t) {
 
 QString nom(const QWidget* w) {
   return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// Whether `w` is a part that a compound control draws for itself (the scroll bars of a grid, the
+// text box of a drop-down list, ...): the compound control is checked, not its parts.
+bool partieDeControle(const QWidget* w, const QWidget* fenetre) {
+  for (const QWidget* p = w->parentWidget(); p && p != fenetre; p = p->parentWidget()) {
+    if (qobject_cast<const QAbstractScrollArea*>(p) && !qobject_cast<const QScrollArea*>(p)) return true;
+    if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+        qobject_cast<const QCalendarWidget*>(p) || qobject_cast<const QLineEdit*>(p) ||
+        qobject_cast<const QAbstractButton*>(p) || qobject_cast<const QTabBar*>(p))
+      return true;
+  }
+  return false;
 }
 
 // Where the caption of a control is drawn, in the control's coordinates, and its text; an empty
@@ -51,6 +73,14 @@ Legende legende(const QWidget* w) {
     if (l->wordWrap() || l->textFormat() == Qt::RichText) return {};
     const int retrait = l->indent() > 0 ? l->indent() : 0;
     return {l->text(), l->contentsRect().adjusted(l->margin() + retrait, 0, -l->margin(), 0)};
+  }
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+    // The room the box gives its text: inside its frame and margins, 2 pixels on each side.
+    QStyleOptionFrame o;
+    o.initFrom(w);
+    o.lineWidth = e->hasFrame() ? w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, w) : 0;
+    const QRect r = w->style()->subElementRect(QStyle::SE_LineEditContents, &o, w).marginsRemoved(e->textMargins());
+    return {e->displayText(), r.adjusted(2, 0, -2, 0)};
   }
   if (auto* g = qobject_cast<const QGroupBox*>(w)) {
     if (g->title().isEmpty()) return {};
@@ -90,6 +120,9 @@ QStringList legendesCoupees(QWidget* fenetre) {
     }
     Legende l = legende(w);
     if (l.texte.trimmed().isEmpty()) continue;
+    if (qobject_cast<QLineEdit*>(w) && (partieDeControle(w, fenetre) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
+                                        qobject_cast<QComboBox*>(w->parentWidget())))
+      continue;
     // Spaces at the end of a caption draw nothing: they cannot be cut.
     while (l.texte.endsWith(QLatin1Char(' '))) l.texte.chop(1);
     const int besoin = w->fontMetrics().horizontalAdvance(l.texte);
@@ -128,6 +161,127 @@ QString horsEcran(QWidget* fenetre, const QRect& ecran) {
         .arg(cadre.x()).arg(cadre.y()).arg(cadre.width()).arg(cadre.height())
         .arg(ecran.width()).arg(ecran.height());
   return {};
+}
+
+namespace {
+
+// Whether `w` is a control a breeder reads or uses (a button, option, box, list, grid, label), as
+// opposed to a frame or panel that holds controls.
+bool estControle(const QWidget* w) {
+  if (qobject_cast<const QScrollArea*>(w)) return false;  // it holds controls
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QLabel*>(w);
+}
+
+// Whether `w` is the scrolled contents of a scroll area.
+bool contenuDefilant(const QWidget* w) {
+  const QWidget* vue = w->parentWidget();
+  auto* zone = vue ? qobject_cast<const QScrollArea*>(vue->parentWidget()) : nullptr;
+  return zone && zone->widget() == w;
+}
+
+// Whether the background under `w` comes from `w` itself.
+bool peintSonFond(const QWidget* w) {
+  return w->isWindow() || w->autoFillBackground() ||
+         (w->testAttribute(Qt::WA_StyledBackground) && w->styleSheet().contains(QLatin1String("background")));
+}
+
+}  // namespace
+
+QStringList controlesHorsEcran(QWidget* fenetre, const QRect& ecran) {
+  QStringList dehors;
+  for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow() || w->width() <= 0 || w->height() <= 0) continue;
+    if (!estControle(w) || partieDeControle(w, fenetre) || w->property(ui::kHorsDeVue).toBool()) continue;
+    const QRect place(w->mapToGlobal(QPoint(0, 0)), w->size());
+    // Each frame that holds the control, up to the window or the scrolled contents of a scroll
+    // area (reachable by scrolling), must hold it whole.
+    QString coupe;
+    bool defile = false;
+    for (QWidget* c = w; c != fenetre && c->parentWidget(); c = c->parentWidget()) {
+      if (contenuDefilant(c)) {
+        defile = true;
+        break;
+      }
+      QWidget* p = c->parentWidget();
+      if (!QRect(p->mapToGlobal(QPoint(0, 0)), p->size()).contains(place)) {
+        coupe = nom(p);
+        break;
+      }
+    }
+    if (coupe.isEmpty() && !defile && !ecran.contains(place)) coupe = QStringLiteral("l'écran");
+    if (!coupe.isEmpty())
+      dehors << QStringLiteral("%1 (%2,%3 %4x%5) hors de %6")
+                    .arg(nom(w)).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height()).arg(coupe);
+  }
+  return dehors;
+}
+
+QStringList controlesSuperposes(QWidget* fenetre) {
+  std::vector<std::pair<QWidget*, QRect>> controles;
+  for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow() || partieDeControle(w, fenetre)) continue;
+    if (!estControle(w) || qobject_cast<QLabel*>(w) || w->property(ui::kHorsDeVue).toBool()) continue;
+    // The part of the control in sight: inside each frame that holds it.
+    QRect vue(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+    for (QWidget* p = w->parentWidget(); p && p != fenetre; p = p->parentWidget())
+      vue &= QRect(p->mapTo(fenetre, QPoint(0, 0)), p->size());
+    if (!vue.isEmpty()) controles.emplace_back(w, vue);
+  }
+  QStringList dessus;
+  for (std::size_t i = 0; i < controles.size(); ++i)
+    for (std::size_t j = i + 1; j < controles.size(); ++j) {
+      const auto& [a, ra] = controles[i];
+      const auto& [b, rb] = controles[j];
+      if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+      const QRect commun = ra.intersected(rb);
+      // Edges that touch or share a pixel or two are not an overlap.
+      if (commun.width() > 2 && commun.height() > 2)
+        dessus << QStringLiteral("%1 et %2 l'un sur l'autre (%3x%4 px)").arg(nom(a), nom(b)).arg(commun.width()).arg(commun.height());
+    }
+  return dessus;
+}
+
+QStringList legendesPeuContrastees(QWidget* fenetre) {
+  QStringList ternes;
+  QList<QWidget*> tous = fenetre->findChildren<QWidget*>();
+  tous.prepend(fenetre);
+  for (QWidget* w : tous) {
+    if (!w->isVisible() || !w->isEnabled() || w->isWindow() != (w == fenetre)) continue;
+    if (partieDeControle(w, fenetre)) continue;
+    QString texte;
+    QColor encre, fond;
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      texte = b->text();
+      encre = b->palette().color(QPalette::ButtonText);
+      fond = b->palette().color(QPalette::Button);
+      if (b->isFlat()) fond = QColor();
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w);
+               b && (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))) {
+      texte = b->text();
+      encre = b->palette().color(QPalette::WindowText);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+      if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) continue;
+      texte = l->text();
+      encre = l->palette().color(l->foregroundRole());
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      texte = g->title();
+      encre = g->palette().color(QPalette::WindowText);
+    }
+    if (sansEsperluette(texte).trimmed().isEmpty()) continue;
+    if (!fond.isValid())
+      for (QWidget* p = w; p; p = p->parentWidget())
+        if (peintSonFond(p)) {
+          fond = p->palette().color(p->backgroundRole());
+          break;
+        }
+    if (const double r = ui::rapportContraste(encre, fond); r < ui::kContrasteMinimum)
+      ternes << QStringLiteral("%1: \"%2\" %3 sur %4 (%5:1)")
+                    .arg(nom(w), sansEsperluette(texte).trimmed(), encre.name(), fond.name())
+                    .arg(r, 0, 'f', 2);
+  }
+  return ternes;
 }
 
 }  // namespace korvel::test

@@ -10,10 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QCheckBox>
 #include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "AjustementFenetre.h"
 #include "Ecrans.h"
 #include "Essai.h"
 #include "EssaiBoites.h"
@@ -161,6 +165,114 @@ TEST_F(Fenetres, ASheetWhoseDesignPlaceLiesPastTheScreenEdgeIsMovedInside) {
   Feuille dedans;
   dedans.MettreAuPremierPlan(1500, 1500, 3000, 3000);
   EXPECT_EQ(dedans.pos(), QPoint(100, 100));
+}
+
+// A sheet of a fixed size taller and wider than the screen, its "Enregistrer" at the bottom right
+// of the design: it opens inside the screen, its controls in a scroll area, every one reachable.
+TEST_F(Fenetres, ASheetLargerThanTheScreenScrollsItsControlsIntoReach) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), test::kEcranPetit);
+  ui::enregistrerFenetre("EssaiGrande", [] {
+    auto* f = new FeuilleEssai;
+    auto* nom = new QLineEdit(f);
+    nom->setObjectName("Text1");
+    nom->setGeometry(20, 20, 200, 24);
+    auto* enregistrer = new QPushButton("Enregistrer", f);
+    enregistrer->setObjectName("Command1");
+    enregistrer->setGeometry(1300, 840, 100, 30);
+    auto* cache = new QPushButton("Cache", f);
+    cache->setObjectName("Command2");
+    cache->setGeometry(20, 60, 100, 30);
+    cache->hide();
+    f->setFixedSize(1420, 900);
+    f->MettreAuPremierPlan(0, 0, 21300, 13500);
+    return f;
+  });
+  QWidget* f = ui::OuvrirFenetre("EssaiGrande");
+  ASSERT_TRUE(f);
+  test::traiterEvenements();
+  EXPECT_TRUE(test::kEcranPetit.contains(f->frameGeometry()))
+      << f->frameGeometry().width() << "x" << f->frameGeometry().height();
+  EXPECT_TRUE(test::controlesHorsEcran(f, test::kEcranPetit).isEmpty())
+      << test::controlesHorsEcran(f, test::kEcranPetit).join("\n").toStdString();
+  // The controls keep their names, places and sizes inside the scrolled contents; a hidden one
+  // stays hidden.
+  auto* enregistrer = test::controle<QPushButton>(f, "Command1");
+  ASSERT_TRUE(enregistrer);
+  EXPECT_EQ(enregistrer->geometry(), QRect(1300, 840, 100, 30));
+  EXPECT_TRUE(enregistrer->isVisible());
+  EXPECT_FALSE(test::controle<QPushButton>(f, "Command2")->isVisible());
+  auto* zone = qobject_cast<QScrollArea*>(enregistrer->parentWidget()->parentWidget()->parentWidget());
+  ASSERT_TRUE(zone);
+  EXPECT_GT(zone->verticalScrollBar()->maximum(), 0);
+  EXPECT_GT(zone->horizontalScrollBar()->maximum(), 0);
+  // Scrolled to it, the button is in sight inside the window.
+  zone->ensureWidgetVisible(enregistrer);
+  const QRect vu(enregistrer->mapTo(f, QPoint(0, 0)), enregistrer->size());
+  EXPECT_TRUE(f->rect().contains(vu)) << vu.x() << "," << vu.y();
+  // Shown again, it is not wrapped twice.
+  f->hide();
+  f->show();
+  test::traiterEvenements();
+  EXPECT_EQ(f->findChildren<QScrollArea*>().size(), 1);
+  ui::decharger("EssaiGrande");
+  ui::retirerFenetre("EssaiGrande");
+}
+
+// Captions whose colours do not stand out from what is behind them: white on the light grey under
+// an option, white on orange, dark red on light orange. Each is drawn in black or white, whichever
+// reads better, its background kept; a caption that reads, and a greyed one, keep their colours.
+TEST_F(Fenetres, ACaptionTooFaintOnItsBackgroundIsDrawnInBlackOrWhite) {
+  EXPECT_NEAR(ui::rapportContraste(Qt::black, Qt::white), 21.0, 1e-9);
+  EXPECT_NEAR(ui::rapportContraste(QColor(255, 128, 0), Qt::white), 2.52, 0.01);
+  EXPECT_EQ(ui::encreLisible(QColor(0, 130, 190)), QColor(Qt::black));
+  EXPECT_EQ(ui::encreLisible(QColor(0, 0, 128)), QColor(Qt::white));
+
+  ui::enregistrerFenetre("EssaiCouleurs", [] {
+    auto* f = new FeuilleEssai;
+    const auto peindre = [](QWidget* w, const QColor& fond, const QColor& texte, bool remplir) {
+      QPalette p = w->palette();
+      p.setColor(QPalette::Window, fond);
+      p.setColor(QPalette::WindowText, texte);
+      w->setPalette(p);
+      w->setAutoFillBackground(remplir);
+    };
+    auto* option = new QRadioButton("pendant", f);  // white on the sheet's own grey
+    option->setObjectName("Option1");
+    peindre(option, QColor(0, 100, 150), Qt::white, false);
+    option->setGeometry(10, 10, 120, 24);
+    auto* orange = new QLabel("Nom", f);
+    orange->setObjectName("Label1");
+    peindre(orange, QColor(255, 128, 0), Qt::white, true);
+    orange->setGeometry(10, 40, 120, 20);
+    auto* cadre = new QGroupBox("Administration", f);
+    cadre->setObjectName("Frame1");
+    peindre(cadre, QColor(255, 192, 128), QColor(192, 0, 0), true);
+    cadre->setGeometry(10, 70, 300, 100);
+    auto* lisible = new QLabel("Obs", f);
+    lisible->setObjectName("Label2");
+    peindre(lisible, QColor(0, 0, 128), Qt::white, true);
+    lisible->setGeometry(10, 180, 120, 20);
+    auto* grise = new QCheckBox("Sortis", f);
+    grise->setObjectName("Check1");
+    peindre(grise, QColor(255, 128, 0), Qt::white, true);
+    grise->setEnabled(false);
+    grise->setGeometry(10, 210, 120, 24);
+    f->resize(400, 260);
+    return f;
+  });
+  QWidget* f = ui::OuvrirFenetre("EssaiCouleurs");
+  ASSERT_TRUE(f);
+  test::traiterEvenements();
+  EXPECT_TRUE(test::legendesPeuContrastees(f).isEmpty()) << test::legendesPeuContrastees(f).join("\n").toStdString();
+  EXPECT_EQ(test::controle(f, "Option1")->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(test::controle(f, "Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(test::controle(f, "Label1")->palette().color(QPalette::Window), QColor(255, 128, 0)) << "background kept";
+  EXPECT_EQ(test::controle(f, "Frame1")->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_EQ(test::controle(f, "Label2")->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(test::controle(f, "Check1")->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white))
+      << "a greyed control keeps its colours";
+  ui::decharger("EssaiCouleurs");
+  ui::retirerFenetre("EssaiCouleurs");
 }
 
 // A sheet placed by hand whose captions need more room than the design gives them at the font
