@@ -17,6 +17,7 @@
 #include "Chemins.h"
 #include "Compteur.h"
 #include "Conversions.h"
+#include "Dates.h"
 #include "FichesTiers.h"
 #include "Grille.h"
 #include "InterventionsSanitaires.h"
@@ -134,8 +135,10 @@ void preparerGrilleOrdonnance(ui::Grille& g, int lait, int viande, bool centrerR
 
 QStringList cellulesLigneOrdonnance(int numero, const EnrOrdo& o) {
   auto r = [](const std::string& s) { return q(rogner(s)); };
-  return {QString::number(numero), r(o.Nom), r(o.MatiereActive), r(o.DebutTraitement), r(o.FinTraitement),
-          r(o.DateRappel), q(posologie(o)), r(o.RemanenceLait), r(o.TraitesEliminees), r(o.RemanenceViande),
+  // A date left empty in its masked box is stored as the box's mask: it shows empty.
+  auto d = [](const std::string& s) { return q(rogner(dateAffichee(s))); };
+  return {QString::number(numero), r(o.Nom), r(o.MatiereActive), d(o.DebutTraitement), d(o.FinTraitement),
+          d(o.DateRappel), q(posologie(o)), r(o.RemanenceLait), r(o.TraitesEliminees), r(o.RemanenceViande),
           r(o.Observations)};
 }
 

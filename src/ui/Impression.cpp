@@ -18,6 +18,13 @@
 namespace korvel::ui {
 namespace {
 
+// The observer of the printed texts (tests only).
+ObservateurImpression& observateur() {
+  static ObservateurImpression o;
+  return o;
+}
+
+
 class DialogueImpression : public ServiceImpression {
  public:
   std::unique_ptr<QPrinter> demanderImprimante(QWidget* parent) override {
@@ -60,6 +67,12 @@ std::unique_ptr<QPrinter> ImpressionAnnulee::demanderImprimante(QWidget*) {
 
 // ---------------------------------------------------------------------------------------------
 // Layout
+
+ObservateurImpression installerObservateurImpression(ObservateurImpression o) {
+  ObservateurImpression ancien = std::move(observateur());
+  observateur() = std::move(o);
+  return ancien;
+}
 
 long long arrondiPair(long long numerateur, long long denominateur) {
   long long q = numerateur / denominateur, r = numerateur % denominateur;
@@ -303,7 +316,24 @@ class Dessin {
       for (int k = 0; k < lignes.size(); ++k) {
         const QString& l = lignes[k];
         const bool blanc = !o_.blancSiPlace || mesure.horizontalAdvance(l) <= place;
-        p_.drawText(QPointF(x, y + ascendant_ + k * hauteurLigne_), blanc ? QLatin1Char(' ') + l : l);
+        const QString dessine = blanc ? QLatin1Char(' ') + l : l;
+        const double base = y + ascendant_ + k * hauteurLigne_;
+        // A text wider than its column is narrowed to the column's room rather than run over the
+        // next column's text.
+        const double largeur = mesure.horizontalAdvance(dessine);
+        const double etroit = place > 0 && largeur > place ? place / largeur : 1.0;
+        if (etroit < 1.0) {
+          p_.save();
+          p_.translate(x, base);
+          p_.scale(etroit, 1.0);
+          p_.drawText(QPointF(0, 0), dessine);
+          p_.restore();
+        } else {
+          p_.drawText(QPointF(x, base), dessine);
+        }
+        if (observateur())
+          observateur()(TexteImprime{dessine, r, c, QRectF(x, y, place, hauteur),
+                                     QRectF(x, base - ascendant_, largeur * etroit, hauteurLigne_)});
       }
     }
     const double bas = y + hauteur;

@@ -9,7 +9,9 @@
 //
 // The layout itself (column edges, page breaks, cut texts, the farm line) is made of the plain
 // functions below.
+#include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,6 +129,20 @@ struct ColonneImprimee {
 // The widths on screen play no part: a column hidden there is printed all the same.
 void remplirGrilleImpression(Grille& impression, const Grille& source, const std::vector<ColonneImprimee>& colonnes,
                              int dixiemes = 12);
+
+// A text of a printed grid as it is drawn: its row and column, the room of its column (from the
+// column's left edge to the next edge, the row's height) and the rectangle the drawn text takes, in
+// twips of the page. A text wider than its column is drawn narrowed to the column's room, so that
+// no title or cell runs over the next column.
+struct TexteImprime {
+  QString texte;
+  int ligne = 0, colonne = 0;
+  QRectF place, dessin;
+};
+// Every text the grid prints is handed to `observateur` as it is drawn (none: nothing is told);
+// returns the one it replaces. For the tests, which check that every text lies in its column.
+using ObservateurImpression = std::function<void(const TexteImprime&)>;
+ObservateurImpression installerObservateurImpression(ObservateurImpression observateur);
 
 // numerateur / denominateur rounded to the nearest whole number, halves to the even one
 // (denominateur > 0).

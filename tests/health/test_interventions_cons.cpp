@@ -23,6 +23,7 @@
 #include "Ecrans.h"
 #include "Lisibilite.h"
 #include "Ferme.h"
+#include "FeuilleIntervention.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "InterventionsSanitaires.h"
@@ -657,6 +658,23 @@ TEST_F(InterventionsCons, AMilkWithdrawalNeedsADateOnlyWhereItIsPlanned) {
   EXPECT_EQ(e.RemanenceLait, "2");
   EXPECT_EQ(e.TypeInter, 2);
   EXPECT_EQ(test::octets(kAgendaCons), avant[2]);
+}
+
+// A prescription line's dates as the sheets' grids show them: a date left empty in its masked box
+// (stored as the box's mask) or blank shows empty; a date shows as stored.
+TEST(LigneOrdonnanceAffichee, AnEmptyDateShowsEmpty) {
+  EnrOrdo o = EnrOrdo::disposition().vierge();
+  o.Nom = "Amoxi";
+  struct Cas {
+    std::string stocke, affiche;
+  };
+  for (const Cas& c : {Cas{"__/__/____", ""}, Cas{"", ""}, Cas{"          ", ""}, Cas{"12/03/2010", "12/03/2010"}}) {
+    o.DebutTraitement = o.FinTraitement = o.DateRappel = c.stocke;
+    const QStringList cellules = sanitaire::cellulesLigneOrdonnance(3, o);
+    EXPECT_EQ(cellules[sanitaire::OrdoDebut], q(c.affiche)) << c.stocke;
+    EXPECT_EQ(cellules[sanitaire::OrdoFin], q(c.affiche)) << c.stocke;
+    EXPECT_EQ(cellules[sanitaire::OrdoRappel], q(c.affiche)) << c.stocke;
+  }
 }
 
 }  // namespace

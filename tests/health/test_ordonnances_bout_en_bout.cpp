@@ -93,7 +93,7 @@ TEST_F(OrdonnancesBoutEnBout, DeuxLignesSaisiesPuisUneCorrigee) {
   prescrire(fiche, "Vétalgine");
   ui::Grille* lignes = fiche->grille();
   ASSERT_EQ(lignes->lignes(), 3);
-  EXPECT_EQ(ligne(lignes, 1), (QStringList{"1", "Oxytétra LA", "Substance", "12/03/2010", "15/03/2010", "__/__/____",
+  EXPECT_EQ(ligne(lignes, 1), (QStringList{"1", "Oxytétra LA", "Substance", "12/03/2010", "15/03/2010", "",
                                            "2 ml /kg 1 fois/jr pdt  3 jrs", "7", "", "28", ""}));
   EXPECT_EQ(lignes->texte(2, 0), "2");
   EXPECT_EQ(lignes->texte(2, 4), "14/03/2010");

@@ -566,7 +566,7 @@ TEST_F(Agnelage, AWriteThatFailsNamesTheFileAndTheLambsTakesTheLambingBackAndANe
   essai::echouerALEcriture(0);
   ASSERT_EQ(messages().journal.size(), 1u);
   EXPECT_EQ(messages().journal.front().texte,
-            "Écriture impossible dans le fichier \\Identite\\Etat.fic : No space left on device.\r"
+            "Écriture impossible dans le fichier \\Identite\\Etat.fic : le disque est plein.\r"
             "Rien n'a été enregistré dans ce fichier.\r"
             "L'agnelage n'est pas enregistré : ce qui en avait été écrit a été repris, les fichiers sont tels qu'ils étaient.\r"
             "Agneaux enregistrés : aucun.\r"

@@ -18,8 +18,22 @@ QString imprimerEnTexte(const std::function<void()>& commande) {
   }
   const QString pdf = dossier.filePath("impression.pdf");
   auto ancien = ui::installerServiceImpression(std::make_unique<ui::ImpressionVersPdf>(pdf));
+  // Every title and cell of a printed grid stays inside its column.
+  QStringList debordements;
+  auto observateur = ui::installerObservateurImpression([&](const ui::TexteImprime& t) {
+    if (t.place.width() > 0 && (t.dessin.left() < t.place.left() - 0.5 || t.dessin.right() > t.place.right() + 0.5))
+      debordements << QStringLiteral("ligne %1, colonne %2 : « %3 » (%4 twips pour %5)")
+                          .arg(t.ligne)
+                          .arg(t.colonne)
+                          .arg(t.texte)
+                          .arg(t.dessin.width(), 0, 'f', 0)
+                          .arg(t.place.width(), 0, 'f', 0);
+  });
   commande();
+  ui::installerObservateurImpression(std::move(observateur));
   ui::installerServiceImpression(std::move(ancien));
+  EXPECT_TRUE(debordements.isEmpty()) << "texts printed past their column:\n"
+                                      << debordements.join(QLatin1Char('\n')).toStdString();
   if (!QFile::exists(pdf)) return {};
 
   const QString programme = QStandardPaths::findExecutable("pdftotext");

@@ -17,7 +17,8 @@ namespace korvel::test {
 // (pages separated by a form feed, ligatures such as "ﬁ" given back as their letters, runs of
 // blanks inside a line possibly read as one), or an empty text when nothing was printed (a cancelled
 // command). The service in place before is put back. Fails the test when pdftotext (Debian package
-// poppler-utils) is missing.
+// poppler-utils) is missing. Every title and cell a grid prints is checked to lie inside its column
+// (a text wider than its column is printed narrowed to it): one that runs past fails the test.
 QString imprimerEnTexte(const std::function<void()>& commande);
 
 // How many times a text occurs in another.

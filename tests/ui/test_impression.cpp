@@ -1,6 +1,7 @@
 #include "Essai.h"
 #include "Grille.h"
 #include "Impression.h"
+#include "Polices.h"
 #include "Impressions.h"
 #include "Parametres.h"
 #include "Partage.h"
@@ -263,6 +264,35 @@ TEST_F(Impression, AHistoryPrintsItsPeriodTitleAndWideTextsAtTheEdge) {
   EXPECT_TRUE(pages[1].contains("FR4000050"));
   EXPECT_TRUE(texte.contains("Un lot dont le nom déborde largement de sa colonne")) << "never cut";
   EXPECT_TRUE(messages().journal.empty());
+}
+
+// A title or a cell wider than its column is printed narrowed to the column: it never runs over
+// the next column's text, and it keeps every character.
+TEST_F(Impression, ATextWiderThanItsColumnIsNarrowedToIt) {
+  auto g = registre(3);
+  // Column 1 takes a tenth of the page, and another column follows it.
+  g->setTexte(0, 1, "DATE INTER LONGUE");
+  g->setTexte(2, 1, "Un lot dont le nom déborde largement de sa colonne");
+  std::vector<ui::TexteImprime> textes;
+  const QString texte = test::imprimerEnTexte([&] {
+    // Inside the command, after the check of imprimerEnTexte, which is put back at its end.
+    auto ancien = ui::installerObservateurImpression([&](const ui::TexteImprime& t) { textes.push_back(t); });
+    ui::ImprimerHistorique(*g, "Registre", 15480, 18000);
+    ui::installerObservateurImpression(std::move(ancien));
+  });
+  int etroits = 0;
+  for (const ui::TexteImprime& t : textes) {
+    EXPECT_LE(t.dessin.right(), t.place.right() + 0.5) << t.texte.toStdString();
+    EXPECT_GE(t.dessin.left(), t.place.left() - 0.5) << t.texte.toStdString();
+    // The texts too wide are drawn over exactly their column's room.
+    if (t.texte.contains("déborde") || t.texte.contains("LONGUE")) {
+      ++etroits;
+      EXPECT_NEAR(t.dessin.width(), t.place.width(), 0.5) << t.texte.toStdString();
+    }
+  }
+  EXPECT_EQ(etroits, 2);
+  EXPECT_TRUE(texte.contains("DATE INTER LONGUE")) << texte.toStdString();
+  EXPECT_TRUE(texte.contains("Un lot dont le nom déborde largement de sa colonne")) << texte.toStdString();
 }
 
 TEST(MiseEnPage, CellsMadeReadyBeforePrintingStaySoInTheGrid) {
