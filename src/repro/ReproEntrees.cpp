@@ -1,6 +1,7 @@
 #include "ReproEntrees.h"
 
 #include <QComboBox>
+#include <vector>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -476,6 +477,23 @@ SaisieAgnelage Repro_Entrees::lireSaisie() {
   x.genealogie = genealogie_;
   x.numeroOrdreSuivant = numeration_.suivant;
   return x;
+}
+
+Repro_Entrees::~Repro_Entrees() {
+  // The boxes kept unseen (the stillborn and mummified counts, the fourth text box, the calendar
+  // button of the birth date, the category's neighbours) are in no layout: nothing else deletes them.
+  std::vector<QWidget*> boites;
+  for (QWidget* w : texte_) boites.push_back(w);
+  for (QWidget* w : nb_) boites.push_back(w);
+  for (QWidget* w : combo1_) boites.push_back(w);
+  for (QWidget* w : plus_) boites.push_back(w);
+  for (QWidget* w : commandDate_) boites.push_back(w);
+  for (QWidget* w : commandOrdre_) boites.push_back(w);
+  boites.push_back(ident_);
+  boites.push_back(ordre_);
+  boites.push_back(command1_);
+  for (QWidget* w : boites)
+    if (w && !w->parent()) delete w;
 }
 
 void Repro_Entrees::Enregistrer() {
