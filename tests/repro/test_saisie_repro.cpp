@@ -115,6 +115,10 @@ class SaisieEvenement : public test::EssaiFenetres {
  protected:
   SaisieEvenement() {
     repro::enregistrerFenetres();
+    // The health sheets only where a test registers them: an earlier test of the program may have
+    // registered every module.
+    ui::retirerFenetre("Repro_Interventions");
+    ui::retirerFenetre("Repro_Interventions_Cons");
     partage::DateDuJour = "01/03/2024";
   }
 
