@@ -6,7 +6,9 @@
 #                                          test offscreen
 #   bash scripts/korvel.sh ferme DOSSIER   writes a farm at full size into DOSSIER (new or empty)
 # and, for developers, `bash scripts/korvel.sh bench`: every benchmark, every result printed, a
-# failure status at the end when a target was missed.
+# failure status at the end when a target was missed; `bash scripts/korvel.sh sanitaires`: every test
+# built with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder (build-san, no
+# benchmark) and run there, the first error reported stopping its test and failing the command.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$racine"
@@ -15,14 +17,28 @@ jobs="${JOBS:-$(nproc)}"
 commande="${1:-run}"
 
 case "$commande" in
-  run|test|bench|ferme) ;;
+  run|test|bench|ferme|sanitaires) ;;
   *)
-    echo "usage : $0 run [DOSSIER] | test | bench | ferme DOSSIER" >&2
+    echo "usage : $0 run [DOSSIER] | test | bench | ferme DOSSIER | sanitaires" >&2
     exit 2
     ;;
 esac
 
 "$racine/scripts/installer-dependances.sh"
+if [ "$commande" = sanitaires ]; then
+  # A folder of its own: the sanitized objects never mix with those of the other commands. Every
+  # error stops the program at once (no recovery), with its stack, and fails the test.
+  san="${BUILD_SAN:-build-san}"
+  drapeaux="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  [ -f "$san/build.ninja" ] || cmake -S . -B "$san" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$drapeaux" -DCMAKE_EXE_LINKER_FLAGS="$drapeaux" -DCMAKE_SHARED_LINKER_FLAGS="$drapeaux"
+  cmake --build "$san" -j "$jobs"
+  cd "$san"
+  export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
+  exit 0
+fi
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 
 case "$commande" in

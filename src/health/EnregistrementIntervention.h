@@ -48,16 +48,31 @@ struct SaisieIntervention {
   bool lier = false;         // the link into the last reproduction event (the reproduction sheet)
 };
 
+// What the save wrote. The sheet keeps it from one click to the next: after a save stopped by a
+// failed write it names the slots already written, and the next click completes that same
+// intervention at those numbers instead of writing a second one.
 struct BilanIntervention {
   int premiere = 0, derniere = 0;  // the EnrMedic records written
   int derniereLigne = 0;           // the last line of OrdoMedic.fic written, 0 none
   int entreesAgenda = 0;           // agenda entries written
   int evenementLie = 0;            // the record of Repro.fic linked, 0 none
+  // The slots written so far, in the order of the save: the records of the animals in Medic.fic,
+  // the line copies in OrdoMedic.fic, the entries in Agenda.fic.
+  std::vector<int> interventions, lignes, agenda;
+  bool termine = false;  // every record and every count written
+
+  // A save wrote part of the intervention and stopped.
+  bool enPartie() const { return !termine && (!interventions.empty() || !lignes.empty() || !agenda.empty()); }
 };
 
 // The save, the checks of the sheets done (affection, prescription number, date, animals). Refused
 // with nothing written when a file cannot number what the save needs. A failed write stops the save
 // with the store's message naming the file and saying that the records written before it stay.
+// Called again with the same `bilan` after such a stop, the save completes the same intervention:
+// every record is written again whole, those already written at their numbers and the others at
+// new ones; a slot of the earlier try that the entry no longer needs (an animal, a line or an
+// agenda day fewer) is marked deleted; no count is ever set back. The provisional lines' count is
+// set back to 0 last, once everything else is written, so that a retry still reads the lines.
 Resultat enregistrerIntervention(const SaisieIntervention& s, BilanIntervention& bilan);
 
 }  // namespace korvel::sanitaire

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Champs.h"
 #include "EnrOrdo.h"
 #include "FenetresTypes.h"
 #include "HoteOrdonnance.h"
@@ -34,7 +35,7 @@ namespace korvel::sanitaire {
 
 inline const QString kMessageCompleterAffection = QStringLiteral("Veuillez compléter la fiche (Affection - Intervention)");
 inline const QString kMessageCompleterOrdonnance = QStringLiteral("Veuillez compléter la fiche (N° Ordonnance)");
-inline const QString kMessageCompleterDate = QStringLiteral("Veuillez compléter la fiche (Date)");
+inline const QString kMessageCompleterDate = ui::kMessageCompleterDate;
 inline const QString kQuestionSuppressionLigne = QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?");
 inline const QString kTitreSuppressionLigne = QStringLiteral("Suppression d'un élément de la liste");
 

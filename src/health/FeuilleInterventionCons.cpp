@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+
 #include <algorithm>
 #include <cmath>
 
@@ -112,7 +113,7 @@ void FeuilleInterventionCons::SupprimerLigneOrdonnance(int cle) {
 
 std::string FeuilleInterventionCons::observation() const { return lignesFichier(riche_[1]->toPlainText()); }
 
-bool FeuilleInterventionCons::saisieAcceptee(bool planifie) {
+bool FeuilleInterventionCons::saisieAcceptee(bool /*planifie*/) {
   if (combo_[1]->currentText().trimmed().isEmpty()) {
     ui::erreur(this, kMessageCompleterAffection);
     return false;
@@ -121,14 +122,8 @@ bool FeuilleInterventionCons::saisieAcceptee(bool planifie) {
     ui::erreur(this, kMessageCompleterOrdonnance);
     return false;
   }
-  // The treatment dates of the lines are weighed against the intervention date, and a planned milk
-  // withdrawal may count its days from it: such lines need a date.
-  const bool besoin = dateInterventionRequise(dateIntervention(), lignesDeLaGrille(*grille_), planifie);
-  if (besoin) {
-    ui::erreur(this, kMessageCompleterDate);
-    return false;
-  }
-  return true;
+  // The intervention is dated by its date: the health window lists it in the periods it falls in.
+  return ui::dateExigee(date_);
 }
 
 EnrMedic FeuilleInterventionCons::enregistrementCorrige(std::int16_t type) const {

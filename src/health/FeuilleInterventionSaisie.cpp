@@ -7,6 +7,7 @@
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
+#include "Champs.h"
 #include "Chemins.h"
 #include "Compteur.h"
 #include "Conversions.h"
@@ -83,13 +84,9 @@ void FeuilleInterventionSaisie::Enregistrer() {
     ui::erreur(this, kMessageCompleterOrdonnance);
     return;
   }
+  // The intervention is dated by its date: the health window lists it in the periods it falls in.
+  if (!ui::dateExigee(date_)) return;
   s.date = dateIntervention();
-  std::vector<EnrOrdo> textes;
-  for (const LigneOrdonnance& l : s.lignes) textes.push_back(l.ligne);
-  if (dateInterventionRequise(s.date, textes, planifie())) {
-    ui::erreur(this, kMessageCompleterDate);
-    return;
-  }
   s.animaux = animaux();
   if (s.animaux.empty()) {
     ui::erreur(this, kMessageCompleterAnimaux);
@@ -105,12 +102,12 @@ void FeuilleInterventionSaisie::Enregistrer() {
   s.planifier = planifie();
   s.lier = repro_ && partage::AvecInterventionSanitaire == -1;
 
-  BilanIntervention bilan;
-  if (const Resultat r = enregistrerIntervention(s, bilan); !r) {
+  // After a save stopped by a failed write, this click completes the same intervention.
+  if (const Resultat r = enregistrerIntervention(s, bilan_); !r) {
     ui::erreur(this, q(r.message));
     return;
   }
-  apresEnregistrement(bilan);
+  apresEnregistrement(bilan_);
   ui::decharger(objectName());
 }
 

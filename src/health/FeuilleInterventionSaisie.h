@@ -36,7 +36,8 @@ class FeuilleInterventionSaisie : public FeuilleIntervention {
   // its row removed (the grid back to its two starting rows after the last one).
   void SupprimerLigneOrdonnance(int cle) override;
   // "Enregistrer": the checks in order (affection or act, prescription number, date, animals), then
-  // the save and the sheet unloaded; a refusal or a failed write leaves the sheet as it was.
+  // the save and the sheet unloaded; a refusal or a failed write leaves the sheet open. After a
+  // failed write the next click completes the same intervention (enregistrerIntervention).
   void Enregistrer() override;
 
   // Command0: the prescription sheet, placed 500 twips from the top and 2000 from the left.
@@ -62,6 +63,7 @@ class FeuilleInterventionSaisie : public FeuilleIntervention {
   const QString autre_;
   const QString prescription_;
   bool proprietaire_ = false;  // the provisional lines are this sheet's (not refused at loading)
+  BilanIntervention bilan_;    // what the saves of this sheet wrote, kept from one click to the next
   int gaucheTwips_ = 45, hautTwips_ = 3930, largeurTwips_ = 15240, hauteurTwips_ = 3720;
 };
 

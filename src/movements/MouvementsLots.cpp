@@ -107,6 +107,7 @@ void Mouvements_Lots::ChargerDeplacementLot() {
 
 void Mouvements_Lots::DeplacerLot() {
   if (lot_ < 1) return;
+  if (!debutSaisi()) return;
   Deplacement d;
   d.lot = lot_;
   d.finPrecedente = date_[1]->texte().toStdString();

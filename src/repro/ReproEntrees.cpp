@@ -1,6 +1,7 @@
 #include "ReproEntrees.h"
 
 #include <QComboBox>
+#include <vector>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -493,6 +494,23 @@ SaisieAgnelage Repro_Entrees::lireSaisie() {
   return x;
 }
 
+Repro_Entrees::~Repro_Entrees() {
+  // The boxes kept unseen (the stillborn and mummified counts, the fourth text box, the calendar
+  // button of the birth date, the category's neighbours) are in no layout: nothing else deletes them.
+  std::vector<QWidget*> boites;
+  for (QWidget* w : texte_) boites.push_back(w);
+  for (QWidget* w : nb_) boites.push_back(w);
+  for (QWidget* w : combo1_) boites.push_back(w);
+  for (QWidget* w : plus_) boites.push_back(w);
+  for (QWidget* w : commandDate_) boites.push_back(w);
+  for (QWidget* w : commandOrdre_) boites.push_back(w);
+  boites.push_back(ident_);
+  boites.push_back(ordre_);
+  boites.push_back(command1_);
+  for (QWidget* w : boites)
+    if (w && !w->parent()) delete w;
+}
+
 void Repro_Entrees::Enregistrer() {
   if (enregistre_) return;
   if (valeurNumerique(s(date_[0]->texte())) == 0 &&
@@ -506,6 +524,8 @@ void Repro_Entrees::Enregistrer() {
     combo1_[4]->setFocus(Qt::OtherFocusReason);
     return;
   }
+  // The lambs' placement in their lot is dated by " Du": without it they would be in no lot's period.
+  if (!ui::dateExigee(date_[1])) return;
   PlanAgnelage plan;
   if (const Resultat r = planifierAgnelage(lireSaisie(), plan); !r) {
     ui::erreur(this, q(r.message));

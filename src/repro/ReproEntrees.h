@@ -46,6 +46,8 @@ class Repro_Entrees : public ui::Feuille {
   Q_OBJECT
  public:
   explicit Repro_Entrees(QWidget* parent = nullptr);
+  // Deletes the boxes the sheet keeps without laying them out (they have no parent).
+  ~Repro_Entrees() override;
 
   void chargement() override;
   void dechargement() override;

@@ -128,13 +128,16 @@ Resultat numerosAgenda(int combien, int& premier) {
   return prochainsNumeros(compteurs::Agenda, combien, premier);
 }
 
-Resultat ecrireEntreesAgenda(const std::vector<EnrAgenda>& entrees) {
+Resultat ecrireEntreesAgenda(const std::vector<EnrAgenda>& entrees, int* faits) {
+  if (faits) *faits = 0;
   if (entrees.empty()) return Resultat::reussite();
   std::vector<std::pair<int, const EnrAgenda*>> a;
   a.reserve(entrees.size());
   for (const EnrAgenda& e : entrees) a.emplace_back(e.NumEnr, &e);
-  int faits = 0;
-  return FichierEnregistrements<EnrAgenda>(std::string(compteurs::Agenda.fichier)).ecrirePlusieurs(a, faits);
+  int ecrites = 0;
+  Resultat r = FichierEnregistrements<EnrAgenda>(std::string(compteurs::Agenda.fichier)).ecrirePlusieurs(a, ecrites);
+  if (faits) *faits = ecrites;
+  return r;
 }
 
 bool animalAvecEtat(int animal) { return animal >= 1 && animal <= std::min(lireCompteur(compteurs::Identites), kNumeroMax); }

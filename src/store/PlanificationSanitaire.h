@@ -85,7 +85,8 @@ Resultat numerosAgenda(int combien, int& premier);
 
 // Writes the entries at their NumEnr, \Agendas\Agenda.fic opened once. The count file is the
 // save's to raise once every record of the save is written (avancerCompteur(compteurs::Agenda, ..)).
-Resultat ecrireEntreesAgenda(const std::vector<EnrAgenda>& entrees);
+// `faits`, when given, receives how many entries were written before a failure stopped the others.
+Resultat ecrireEntreesAgenda(const std::vector<EnrAgenda>& entrees, int* faits = nullptr);
 
 // True when `animal` names an animal of the parallel animal files (1 to the count of
 // CourIdentites.fic): only such an animal has a state record to rewrite.

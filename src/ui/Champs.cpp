@@ -417,4 +417,11 @@ ReglesChamp* installerChampSurface(QLineEdit* boite) {
   return r;
 }
 
+bool dateExigee(BoiteMasquee* boite, const QString& message, const QString& titre) {
+  const std::string texte = boite->texte().toStdString();
+  if (datePresente(texte) && lireDate(texte) && echecsControleDate(boite->texte()) == 0) return true;
+  refuser(boite, message, titre);
+  return false;
+}
+
 }  // namespace korvel::ui

@@ -97,6 +97,12 @@ bool EffacerDate(BoiteMasquee* boite, int caractere);
 // box, and the focus comes back to it. True when the date is kept.
 bool ControlerDate(BoiteMasquee* boite);
 
+// A date box whose date is what its record is dated by: true when it holds a whole date
+// ("dd/mm/yyyy", digits where the mask has them); else `message` (critical icon, titled `titre`),
+// the focus back in the box, and false. A date that the box's leaving check emptied lands here too.
+inline const QString kMessageCompleterDate = QStringLiteral("Veuillez compléter la fiche (Date)");
+bool dateExigee(BoiteMasquee* boite, const QString& message = kMessageCompleterDate, const QString& titre = {});
+
 // The text of the period-order message, shown with the title of the module's period
 // ("Production de Viande - Dates Début et Fin", "Consultations - Dates Début et Fin", ...).
 inline const QString kDatesNonConcordantes = QStringLiteral("Dates non concordantes");

@@ -60,7 +60,11 @@ EditeurPropositions::EditeurPropositions(QListWidget* liste, QLineEdit* libelle,
   liste_->setTextElideMode(Qt::ElideNone);
   liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   liste_->installEventFilter(this);
-  liste_->viewport()->installEventFilter(this);
+  viewport_ = liste_->viewport();
+  viewport_->installEventFilter(this);
+  // The list dies before this editor, its child: from its destruction on, its parts are no longer a
+  // list's, and the events its dying viewport still receives must not reach the filter.
+  connect(liste_, &QObject::destroyed, this, [this](QObject* liste) { retirerFiltres(liste); });
   saisie_->setMaxLength(regles_.longueurLibelle);
   if (!regles_.libelleNu) installerChampTexte(saisie_);
   if (code_ && regles_.lignes == LignesEditeur::Codifiees) installerCode();
@@ -345,8 +349,20 @@ bool EditeurPropositions::SupprimerProposition(int cle) {
   return true;
 }
 
+void EditeurPropositions::retirerFiltres(QObject* liste) {
+  if (!viewport_) return;
+  viewport_->removeEventFilter(this);
+  liste->removeEventFilter(this);
+  viewport_ = nullptr;
+}
+
 bool EditeurPropositions::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == liste_->viewport()) {
+  // Only the presses and the keys of a live list act: a dying list and its viewport receive none,
+  // and the filter is gone once the list's destruction begins.
+  const QEvent::Type type = e->type();
+  if (!viewport_ || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::KeyPress))
+    return false;
+  if (objet == viewport_) {
     if (e->type() == QEvent::MouseButtonPress) {
       const QModelIndex index = liste_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
       SelectionnerProposition();

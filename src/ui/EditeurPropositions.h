@@ -195,8 +195,11 @@ class EditeurPropositions : public QObject {
  private:
   void installerCode();
   void reprendreSaisie();
+  // Takes the filters off the list (`liste`, as its destruction names it) and its viewport, once.
+  void retirerFiltres(QObject* liste);
 
   QListWidget* liste_;
+  QWidget* viewport_ = nullptr;  // the list's viewport, while the filter watches it
   QLineEdit* saisie_;
   QLineEdit* code_;
   ReglesEditeur regles_;

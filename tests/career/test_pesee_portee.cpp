@@ -3,6 +3,7 @@
 // from, the figures and estimates as the breeder types, the exact bytes of a saved weighing and the
 // count, the litter it keeps whatever the consultation sheet becomes, the weighings it lists, the
 // chart, the deletion, and the refusals.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "Champs.h"
 #include "BoiteMasquee.h"
 #include "Chemins.h"
 #include "Compteur.h"
@@ -359,6 +361,27 @@ TEST_F(PeseePortee, TheSaveAppendsTheWeighingOfTheLitter) {
   EXPECT_EQ(v.PoidsTotal, "");
   EXPECT_EQ(v.DateObjectif, "__/__/____");
   EXPECT_EQ(numeros(g), (std::vector<int>{2, 1}));
+}
+
+// The weighing is dated by its date: an impossible date (emptied by the box, with its beeps) or none
+// is refused at the save with the date message, the focus in the box, nothing written.
+TEST_F(PeseePortee, AnImpossibleOrEmptyWeighingDateIsRefusedAtTheSave) {
+  Ident_Pesee* f = ouvrirSur(litiere());
+  ASSERT_NE(f, nullptr);
+  test::activer(f);
+  const std::string avant = viande(), avantCompte = compte();
+  for (const char* tape : {"31022025", "00000000", ""}) {
+    SCOPED_TRACE(tape);
+    test::saisir(date(f, 0), tape);
+    EXPECT_EQ(texte(f, "MaskEdBoxDate_0"), "__/__/____");
+    messages().journal.clear();
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    test::traiterEvenements();
+    EXPECT_EQ(textesAffiches(), QStringList{ui::kMessageCompleterDate});
+    EXPECT_EQ(QApplication::focusWidget(), date(f, 0));
+    EXPECT_EQ(viande(), avant);
+    EXPECT_EQ(compte(), avantCompte);
+  }
 }
 
 TEST_F(PeseePortee, TheLitterSummaryIsCutAtTwentyCharacters) {

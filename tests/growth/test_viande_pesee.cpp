@@ -3,6 +3,7 @@
 // sheet keeps whatever "Animaux concernés" becomes, the figures and estimates in the boxes, the
 // refusals and the computations that cannot be made, the deletion, the chart, a full file and a
 // failed write; then the performances view and the growth chart window.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTextEdit>
 #include <clocale>
 
+#include "Champs.h"
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Chemins.h"
@@ -235,6 +237,38 @@ TEST_F(PeseeFenetre, ElevageAfterLoadingChangesNothingOfTheSave) {
   EXPECT_EQ(viande().size(), 2u * 824u);
   ASSERT_EQ(messages().journal.size(), 1u);
   EXPECT_TRUE(messages().journal[0].texte.startsWith("Aucun animal à peser")) << messages().journal[0].texte.toStdString();
+}
+
+// The weighing is dated by its date: an impossible date (emptied by the box, with its beeps) or none
+// is refused at the save with the date message, the focus in the box, nothing written.
+TEST_F(PeseeFenetre, AnImpossibleOrEmptyWeighingDateIsRefusedAtTheSave) {
+  Viande* f = ouvrir();
+  poser(f, {kRosette});
+  Viande_Pesee* p = ouvrirPesee(f);
+  ASSERT_NE(p, nullptr);
+  test::activer(p);
+  const std::string avantCompte = compte(), avant = viande();
+  for (const char* tape : {"31022025", "00000000", ""}) {
+    SCOPED_TRACE(tape);
+    test::saisir(boite(p, "TextNb_0"), "40");
+    test::saisir(boite(p, "MaskEdBoxDate_0"), tape);
+    EXPECT_EQ(texte(p, "MaskEdBoxDate_0"), "__/__/____");
+    messages().journal.clear();
+    ASSERT_TRUE(test::cliquer(p, "Command1"));
+    test::traiterEvenements();
+    ASSERT_EQ(messages().journal.size(), 1u);
+    EXPECT_EQ(messages().journal[0].texte, ui::kMessageCompleterDate);
+    EXPECT_EQ(messages().journal[0].titre, "Enregistrement");
+    EXPECT_EQ(QApplication::focusWidget(), boite(p, "MaskEdBoxDate_0"));
+    EXPECT_EQ(compte(), avantCompte);
+    EXPECT_EQ(viande(), avant);
+  }
+  // A date typed: the weighing is saved.
+  test::saisir(boite(p, "MaskEdBoxDate_0"), "10032010");
+  messages().journal.clear();
+  ASSERT_TRUE(test::cliquer(p, "Command1"));
+  EXPECT_TRUE(messages().journal.empty());
+  EXPECT_EQ(viande().size(), avant.size() + 824u);
 }
 
 TEST_F(PeseeFenetre, ARowNamingNoAnimalIsNotWeighed) {

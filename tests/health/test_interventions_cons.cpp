@@ -3,6 +3,7 @@
 // every copy), the correction with the exact bytes it writes (the record, the agenda entries
 // cancelled and planned again, the health state, the agenda count), the deletion of a line, the
 // refusals and the intervention numbers that name no record.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -632,7 +633,7 @@ TEST_F(Correction, TheReproductionSheetOpensALineByDoubleClickAndRefusesAsTheHea
 namespace korvel {
 namespace {
 
-TEST_F(InterventionsCons, AMilkWithdrawalNeedsADateOnlyWhereItIsPlanned) {
+TEST_F(InterventionsCons, AnEmptyDateIsRefusedOnBothCorrectionSheets) {
   brebis("FR4000000001");
   const int n = intervention(1, "FR4000000001", 2, "R1");
   ligneOrdo({"R1", "Ocytocine", "1", "", "", "", "2"});
@@ -645,19 +646,20 @@ TEST_F(InterventionsCons, AMilkWithdrawalNeedsADateOnlyWhereItIsPlanned) {
   EXPECT_EQ(fichiers(), avant);
   ui::decharger(sanitaire::kInterventionsCons);
 
-  // The reproduction sheet plans no withdrawal day: the record is saved without a date.
+  // The reproduction sheet plans no withdrawal day, but the record is dated by its date all the
+  // same: refused too, the focus in the date box.
   messages().journal.clear();
   auto* r = ouvrirRepro(n);
   ASSERT_NE(r, nullptr);
-  test::controle<ui::BoiteMasquee>(r, "MaskEdBoxDate_0")->vider();
+  test::activer(r);
+  auto* date = test::controle<ui::BoiteMasquee>(r, "MaskEdBoxDate_0");
+  date->vider();
   ASSERT_TRUE(test::cliquer(r, "Command1"));
   test::traiterEvenements();
-  EXPECT_TRUE(messages().journal.empty());
-  const EnrMedic e = FichierEnregistrements<EnrMedic>(kMedicCons).lire(n);
-  EXPECT_EQ(e.DateInter, "__/__/____");
-  EXPECT_EQ(e.RemanenceLait, "2");
-  EXPECT_EQ(e.TypeInter, 2);
-  EXPECT_EQ(test::octets(kAgendaCons), avant[2]);
+  EXPECT_EQ(textesAffiches(), QStringList{sanitaire::kMessageCompleterDate});
+  EXPECT_EQ(fichiers(), avant);
+  EXPECT_TRUE(ui::estChargee(sanitaire::kReproInterventionsCons));
+  EXPECT_EQ(QApplication::focusWidget(), date);
 }
 
 // A prescription line's dates as the sheets' grids show them: a date left empty in its masked box

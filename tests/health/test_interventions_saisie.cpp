@@ -3,6 +3,7 @@
 // (interventions, line copies, agenda entries, health states, counts), the withdrawal rule, the
 // deletion of a provisional line, the provisional lines of an earlier run, the one entry sheet at a
 // time, the rows without an animal, the full agenda and every refusal.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -30,6 +31,9 @@
 #include "Listes.h"
 #include "Chemins.h"
 #include "SanitaireInterventions.h"
+#include "Suppression.h"
+#include "Initialisation.h"
+#include "DossierTemporaire.h"
 
 namespace korvel {
 // A namespace of its own: the test files of this folder are compiled together.
@@ -506,6 +510,31 @@ TEST_F(SaisieIntervention, EveryRefusalLeavesTheFilesAsTheyWere) {
   EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));
 }
 
+// The intervention is dated by its date: an impossible date (emptied by the box, with its beeps) or
+// none is refused at the save with the date message, the focus in the box, even without a line.
+TEST_F(SaisieIntervention, AnImpossibleOrEmptyDateIsRefusedAtTheSave) {
+  animal("FR1");
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
+  const std::string avant = donnees();
+  for (const char* tape : {"31022025", "00000000", ""}) {
+    SCOPED_TRACE(tape);
+    Sanitaire_Interventions* f = fiche();
+    ASSERT_TRUE(f);
+    test::activer(f);
+    remplir(f, tape, "Piétin", "");
+    auto* date = test::controle(f, "MaskEdBoxDate_0");
+    EXPECT_EQ(test::texteBoite(date), "__/__/____");
+    messages().journal.clear();
+    enregistrer(f);
+    EXPECT_EQ(textesAffiches(), QStringList{sanitaire::kMessageCompleterDate});
+    EXPECT_EQ(messages().journal.front().icone, ui::Icone::Critique);
+    EXPECT_EQ(QApplication::focusWidget(), date);
+    EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));
+    EXPECT_EQ(donnees(), avant);
+    ui::decharger(sanitaire::kInterventions);
+  }
+}
+
 TEST_F(SaisieIntervention, AFailedWriteStopsTheSaveAndSaysTheEarlierWritesStay) {
   animal("FR1");
   animal("FR2");
@@ -523,10 +552,115 @@ TEST_F(SaisieIntervention, AFailedWriteStopsTheSaveAndSaysTheEarlierWritesStay) 
   EXPECT_TRUE(m.contains("restent")) << m.toStdString();
   EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));
   EXPECT_EQ(lireCompteur(compteurs::Medic), 0);
-  // The next save writes the whole intervention past what the failed one left.
+  EXPECT_TRUE(m.contains("un nouveau clic sur « Enregistrer » la complète")) << m.toStdString();
+  // The next click completes the same intervention: the first animal's record is written again at
+  // its number, not a second time.
   enregistrer(f);
   EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
-  EXPECT_EQ(lireCompteur(compteurs::Medic), 3);
+  EXPECT_EQ(lireCompteur(compteurs::Medic), 2);
+  EXPECT_EQ(lireCompteur(compteurs::Ordo), 2);
+}
+
+// The disk fills up at each write of a save in turn (two animals, two lines with a reminder,
+// treatment days and a withdrawal: line copies, records, agenda entries, health states, counts),
+// then there is room again and the user clicks "Enregistrer" once more: the files then hold exactly
+// what one sound save writes, whatever write failed.
+TEST_F(SaisieIntervention, AFailureAtEachWriteThenARetryWritesTheInterventionOnce) {
+  const auto saisir = [&]() -> Sanitaire_Interventions* {
+    animal("FR1");
+    animal("FR2");
+    test::ajouterEntreeAgenda("01/01/2010", "Divers", "Foire");
+    sanitaire_ = nullptr;
+    selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}, {"2", "FR2", "", "Blanchette", "0002 Agnelles"}});
+    Sanitaire_Interventions* f = fiche();
+    if (!f) return nullptr;
+    ligne(f, {"Terramycine", "05/03/2010", "08/03/2010", "01/04/2010", "5", "10", "4"});
+    ligne(f, {"Vétalgine", "04/03/2010", "06/03/2010", V, "2", "12", "4"});
+    remplir(f, "05032010", "Piétin", "ORD-12");
+    return f;
+  };
+  std::string sain;
+  int ecritures = 0;
+  {
+    test::DossierTemporaire dossier;
+    ASSERT_TRUE(preparerDonnees());
+    Sanitaire_Interventions* f = saisir();
+    ASSERT_TRUE(f);
+    essai::echouerALEcriture(0);
+    enregistrer(f);
+    ecritures = essai::ecrituresComptees();
+    ASSERT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+    ASSERT_FALSE(ui::estChargee(sanitaire::kInterventions));
+    sain = donnees();
+    EXPECT_EQ(lireCompteur(compteurs::Medic), 2);
+    EXPECT_EQ(lireCompteur(compteurs::Ordo), 4);
+    EXPECT_EQ(lireCompteur(compteurs::Agenda), 17);
+    ui::dechargerTout();
+  }
+  // Per animal: two line copies, its record, eight agenda entries, its state; then four counts;
+  // then the sheet's closing work, which sets the provisional count to 0 once more.
+  EXPECT_EQ(ecritures, 29);
+
+  for (int k = 1; k < ecritures; ++k) {
+    SCOPED_TRACE("write " + std::to_string(k) + " fails");
+    test::DossierTemporaire dossier;
+    ASSERT_TRUE(preparerDonnees());
+    Sanitaire_Interventions* f = saisir();
+    ASSERT_TRUE(f);
+    messages().journal.clear();
+    essai::echouerALEcriture(k);
+    enregistrer(f);
+    essai::echouerALEcriture(0);
+    ASSERT_EQ(messages().journal.size(), 1u);
+    const QString m = textesAffiches().front();
+    EXPECT_TRUE(m.startsWith("Écriture impossible dans le fichier ")) << m.toStdString();
+    EXPECT_EQ(m.contains("un nouveau clic sur « Enregistrer » la complète"), k > 1) << m.toStdString();
+    ASSERT_TRUE(ui::estChargee(sanitaire::kInterventions));
+    EXPECT_TRUE(test::controle(f, "Command1")->isEnabled());
+
+    messages().journal.clear();
+    enregistrer(f);
+    EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+    EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
+    EXPECT_EQ(donnees(), sain);
+    ui::dechargerTout();
+  }
+}
+
+// An animal taken out of the health window's grid between the failed click and the next: the
+// record the first click wrote for it is marked deleted, and its line copies and agenda entries
+// too; the other animal's are written once.
+TEST_F(SaisieIntervention, ARetryWithAnAnimalFewerMarksWhatTheFirstClickWroteForItDeleted) {
+  animal("FR1");
+  animal("FR2");
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}, {"2", "FR2", "", "Blanchette", "0002 Agnelles"}});
+  Sanitaire_Interventions* f = fiche();
+  ASSERT_TRUE(f);
+  ligne(f, {"Terramycine", "05/03/2010", "06/03/2010", V, "", "", ""});
+  remplir(f, "05032010", "Piétin", "O1");
+  // Line copy, record, one treatment day for each animal, then the counts: the Medic count fails.
+  essai::echouerALEcriture(7);
+  enregistrer(f);
+  essai::echouerALEcriture(0);
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_TRUE(textesAffiches()[0].contains("CourMedic.fic")) << textesAffiches()[0].toStdString();
+  messages().journal.clear();
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
+  enregistrer(f);
+  EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+  EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
+  const FichierEnregistrements<EnrMedic> medic{"\\Sanitaire\\Medic.fic"};
+  EXPECT_EQ(medic.lire(1).NumNational, "FR1");
+  EXPECT_TRUE(estSupprime(medic.lire(2).NumNational));
+  const FichierEnregistrements<EnrOrdo> lignes{std::string(compteurs::Ordo.fichier)};
+  EXPECT_EQ(rogner(lignes.lire(1).NumOrdonnance), "O1");
+  EXPECT_TRUE(estSupprime(lignes.lire(2).NumOrdonnance));
+  const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
+  EXPECT_EQ(rogner(agenda.lire(1).Genre), "Sanitaire");
+  EXPECT_TRUE(estSupprime(agenda.lire(2).Genre));
+  EXPECT_EQ(lireCompteur(compteurs::Medic), 1);
+  EXPECT_EQ(lireCompteur(compteurs::Ordo), 1);
+  EXPECT_EQ(lireCompteur(compteurs::Agenda), 1);
 }
 
 TEST_F(SaisieIntervention, TheKindOptionsTheirListsAndThePlusButtons) {

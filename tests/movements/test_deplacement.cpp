@@ -1,11 +1,13 @@
 // The move of a lot and the correction of a stay, driven from the lots window offscreen: the
 // sheets as they load, the exact bytes they write into the lot, stay, count and animal files, the
 // rows they rewrite, and their refusals and failures.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "Champs.h"
 #include "BoiteMasquee.h"
 #include "Compteur.h"
 #include "Dispositions.h"
@@ -321,6 +323,32 @@ class Correction : public DeplacementLot {
 
   mouvements::Mouvements_Lots_Histo* histo_ = nullptr;
 };
+
+// A stay is dated by its start (" Du" of the new stay): an impossible date (emptied by the box,
+// with its beeps) or none is refused at the save with the date message, the focus in the box,
+// nothing written, on the move and on the correction alike. The ends may stay empty (open stays).
+TEST_F(Correction, AStayWithoutAStartDateIsRefusedOnTheMoveAndTheCorrection) {
+  Mouvements* f = ouvrir();
+  const auto avant = fichiers();
+  for (const bool correction : {false, true}) {
+    for (const char* tape : {"31022025", "00000000", ""}) {
+      SCOPED_TRACE(std::string(correction ? "correction " : "move ") + tape);
+      QWidget* fiche = correction ? static_cast<QWidget*>(corriger(f, 1)) : static_cast<QWidget*>(deplacer(f, 2));
+      ASSERT_TRUE(fiche);
+      test::activer(fiche);
+      remplir(fiche, correction ? QString() : QString("28022025"), "La Combe", "Tunnel", tape, "", "");
+      auto* du = test::controle(fiche, "MaskEdBoxDate_2");
+      EXPECT_EQ(test::texteBoite(du), "__/__/____");
+      messages().journal.clear();
+      ASSERT_TRUE(test::cliquer(fiche, "Enregistrer"));
+      test::traiterEvenements();
+      EXPECT_EQ(textesAffiches(), QStringList{ui::kMessageCompleterDate});
+      EXPECT_EQ(QApplication::focusWidget(), du);
+      EXPECT_EQ(fichiers(), avant);
+      ui::decharger(correction ? "Mouvements_Lots_Cons" : "Mouvements_Lots");
+    }
+  }
+}
 
 TEST_F(Correction, CorrectingTheCurrentStayRewritesTheLotAndItsRowButNoAnimal) {
   // Reserved fields the correction empties.

@@ -3,11 +3,13 @@
 // weight boxes, the exact bytes of a two-lamb save, the refusals that leave every file as it was,
 // and the faults the sheet mends (the ewe kept at loading, the prefix, no ewe, blank unassigned
 // fields, "Etat au" at the save, full files).
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 
+#include "Champs.h"
 #include "EssaiBoites.h"
 #include "Lisibilite.h"
 #include "EssaiAgnelage.h"
@@ -418,6 +420,32 @@ TEST_F(Agnelage, ATwoLambSaveWritesEveryRecordByteForByte) {
   }
   EXPECT_EQ(lireCompteur(compteurs::Agenda), a0 + 11);
   EXPECT_EQ(enr(chemins::Boucles, 88, 1), test::Octets().t("00014", 40).zeros(4).e(1).t("", 40).e(0).str());
+}
+
+// The lambs' placement is dated by the lot's " Du": an impossible date (emptied by the box, with its
+// beeps) or none is refused at the save with the date message, the focus in the box, nothing written.
+TEST_F(Agnelage, ALotDateImpossibleOrEmptyIsRefusedAtTheSave) {
+  Repro_Entrees* f = ouvrir({brebis()});
+  ASSERT_TRUE(f);
+  test::activer(f);
+  test::cliquer(f, "CommandOrdre_0");
+  test::saisir(test::controle(f, "MaskEdBoxDate_0"), "01032024");
+  nb(f, 6)->setText("5");
+  combo(f, 4)->setEditText("Agneaux < 60 jours");
+  const std::string avant = donnees();
+  for (const char* tape : {"31022025", "00000000", ""}) {
+    SCOPED_TRACE(tape);
+    auto* du = test::controle(f, "MaskEdBoxDate_1");
+    test::saisir(du, tape);
+    EXPECT_EQ(test::texteBoite(du), "__/__/____");
+    messages().journal.clear();
+    test::cliquer(f, "Command1");
+    test::traiterEvenements();
+    EXPECT_EQ(textesAffiches(), QStringList{ui::kMessageCompleterDate});
+    EXPECT_EQ(QApplication::focusWidget(), du);
+    EXPECT_EQ(donnees(), avant);
+    EXPECT_TRUE(ui::fenetre("Repro_Entrées"));
+  }
 }
 
 TEST_F(Agnelage, TheChecksLeaveEveryFileAsItWas) {

@@ -3,6 +3,7 @@
 // of every record written and of the count files, the full and partial weanings, the refusals, the
 // lambing left to the lambing sheet, the planned views' restrictions, the list of rams and its picks,
 // and the correction sheet.
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "Champs.h"
 #include "BoiteMasquee.h"
 #include "Chemins.h"
 #include "Compteur.h"
@@ -1006,6 +1008,37 @@ class CorrectionRepro : public SaisieEvenement {
     return c;
   }
 };
+
+// An event is dated by its date: an impossible date (emptied by the box, with its beeps) or none is
+// refused at the save with the date message, the focus in the box, nothing written, on the entry
+// sheet and on the correction sheet alike.
+TEST_F(CorrectionRepro, AnEventWithoutADateIsRefusedOnEntryAndCorrection) {
+  const int a = femelle("FR4000000001");
+  const int n = evenement(a, "FR4000000001", 3, "01/02/2024", "18/02/2024", kVide, 4, "FR9000000007");
+  for (const bool correction : {false, true}) {
+    for (const char* tape : {"31022025", "00000000", ""}) {
+      SCOPED_TRACE(std::string(correction ? "correction " : "entry ") + tape);
+      QWidget* s = correction ? static_cast<QWidget*>(corriger(n)) : static_cast<QWidget*>(saisie({a}));
+      ASSERT_TRUE(s);
+      if (!correction) choisirType(s, 3);
+      test::activer(s);
+      const std::string avant = donnees();
+      auto* date = test::controle(s, "MaskEdBoxDate_0");
+      test::saisir(date, tape);
+      EXPECT_EQ(test::texteBoite(date), "__/__/____");
+      messages().journal.clear();
+      enregistrer(s);
+      // The click right after the box refused its date only lets the breeder see that refusal.
+      if (messages().journal.empty()) enregistrer(s);
+      EXPECT_EQ(textesAffiches(), QStringList{ui::kMessageCompleterDate});
+      EXPECT_EQ(QApplication::focusWidget(), date);
+      EXPECT_EQ(donnees(), avant);
+      EXPECT_TRUE(ui::estChargee(correction ? "Repro_Saisie_Cons" : "Repro_Saisie"));
+      ui::decharger(correction ? "Repro_Saisie_Cons" : "Repro_Saisie");
+      ui::decharger("Repro_ListeTaureaux");
+    }
+  }
+}
 
 TEST_F(CorrectionRepro, ALambingCorrectedRewritesItsFieldsKeepsItsLambsAndReplacesItsEntries) {
   const int a = femelle("FR4000000001");
