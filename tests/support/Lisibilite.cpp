@@ -1,6 +1,7 @@
 #include "Lisibilite.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -9,6 +10,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+
+#include <cmath>
 
 #include "Grille.h"
 
@@ -128,6 +131,31 @@ QString horsEcran(QWidget* fenetre, const QRect& ecran) {
         .arg(cadre.x()).arg(cadre.y()).arg(cadre.width()).arg(cadre.height())
         .arg(ecran.width()).arg(ecran.height());
   return {};
+}
+
+QStringList cellulesCoupees(const ui::Grille& grille) {
+  QStringList coupees;
+  const QFontMetricsF fm(grille.font());
+  // The room the grid paints a cell's text in: its column less a margin on either side.
+  const int marge = grille.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grille) + 1;
+  for (int c = 0; c < grille.colonnes(); ++c) {
+    if (grille.isColumnHidden(c) || grille.columnWidth(c) <= 0) continue;
+    const int place = grille.columnWidth(c) - 2 * marge;
+    for (int l = 1; l < grille.lignes(); ++l) {
+      const QString t = grille.texte(l, c);
+      if (t.isEmpty()) continue;
+      // The text is painted at its width with its fractions of a pixel.
+      if (const qreal besoin = fm.horizontalAdvance(t); besoin > place)
+        coupees << QStringLiteral("%1 row %2, column %3: %4 (needs %5 pixels, has %6)")
+                       .arg(grille.objectName())
+                       .arg(l)
+                       .arg(c)
+                       .arg(t)
+                       .arg(std::ceil(besoin))
+                       .arg(place);
+    }
+  }
+  return coupees;
 }
 
 }  // namespace korvel::test

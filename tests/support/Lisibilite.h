@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QWidget>
 
+namespace korvel::ui {
+class Grille;
+}
+
 namespace korvel::test {
 
 // The captions of `fenetre` that cannot be read whole, one line each ("Name: caption (needs N
@@ -16,5 +20,10 @@ QStringList legendesCoupees(QWidget* fenetre);
 // The window's frame, and the shown top-level parts of it, lie inside the available area of
 // `ecran`; else a line saying what lies outside.
 QString horsEcran(QWidget* fenetre, const QRect& ecran);
+
+// The cells of the data rows of `grille` whose text is wider than the room its column gives it at
+// the grid's font (the text is cut where it is painted), one line each ("row 3, column 5: text
+// (needs N pixels, has M)"); hidden columns are passed over. Empty when every cell reads whole.
+QStringList cellulesCoupees(const ui::Grille& grille);
 
 }  // namespace korvel::test
