@@ -88,7 +88,7 @@ inline void ecrireCarrieres() {
     m.Analyses = k % 10 ? "" : "Coproscopie : strongles digestifs, traitement conseillé";
     m.Observation = k % 6 ? "" : "A revoir dans quinze jours";
     m.DebutTraitement = date(k, 4);
-    m.FinTraitement = date(k, 9);
+    m.FinTraitement = ajouterJours(m.DebutTraitement, 2 + k % 7);
     m.RemanenceLait = date(k, 12);
     m.RemanenceViande = date(k, 30);
     medic += dm.encoderNeuf(m);

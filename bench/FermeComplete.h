@@ -1,6 +1,7 @@
 #pragma once
 // A farm of full size for the benchmarks, written into the current folder after a first start:
-// 32,767 animals with their identity, pedigree, exit, state and lot-placement records; 32,767 lots
+// 32,767 animals with their identity, pedigree, exit, state and lot-placement records, dated from
+// the program's clock (date()); 32,767 lots
 // each naming its current stay, 32,767 stays; the farm's parcels and buildings, or 32,767 of each
 // with 32,767 crops; full lists of animal buyers and miscellaneous suppliers (ecrireCartes); a
 // litter and group journal of 32,766 exits (ecrireJournalPortees); 32,767 health interventions with 32,767 agenda entries and the animals under
@@ -53,8 +54,14 @@ inline const char* const kSorties[] = {"B  Sortie Boucherie", "E  Sortie Elevage
 inline const char* const kClients[] = {"Abattoir de Rodez", "Coopérative Unicor", "GAEC du Larzac", "Négoce Bessière"};
 inline const char* const kNoms[] = {"Rosette", "Biscotte", "Capucine", "Églantine", "Noisette", "Praline", "Violette", "Mirabelle"};
 
+// The dates of the farm are those of the day it is written, the program's clock (aujourdhui()): a
+// third of them within the last 365 days, today included, so that every window opens on records in
+// its period; the others over the eight years before the last one.
+inline bool dateRecente(int n, int decalage) { return (n * 7 + n / 3 + decalage) % 3 == 0; }
 inline std::string date(int n, int decalage) {
-  return formaterDate(DateCivile{2000 + (n + decalage) % 10, 1 + (n * 7 + decalage) % 12, 1 + (n * 13 + decalage) % 28});
+  const DateCivile jour = aujourdhui();
+  if (dateRecente(n, decalage)) return formaterDate(depuisNumeroJour(numeroJour(jour) - (n * 13L + decalage * 29L) % 365));
+  return formaterDate(DateCivile{jour.annee - 2 - (n + decalage) % 8, 1 + (n * 7 + decalage) % 12, 1 + (n * 13 + decalage) % 28});
 }
 
 inline std::string numero(int n) { return "FR" + std::to_string(4000000000LL + n * 37LL); }
@@ -408,7 +415,7 @@ inline void ecrireSanitaire() {
     e.Analyses = k % 7 ? "" : "Staphylocoque doré, sensible à la pénicilline";
     e.Observation = kObservations[k % 6];
     e.DebutTraitement = e.DateInter;
-    e.FinTraitement = k % 3 ? date(k, 9) : e.DateInter;
+    e.FinTraitement = k % 3 ? ajouterJours(e.DateInter, 8) : e.DateInter;  // nine days of treatment
     e.Rappel = k % 5 ? "Non" : "Oui";
     e.RemanenceLait = k % 3 ? std::to_string(3 + k % 10) : "";
     e.RemanenceViande = k % 3 ? std::to_string(7 + k % 30) : "";
@@ -487,7 +494,7 @@ inline void ecrireOrdonnances() {
     o.RemanenceViande = std::to_string(7 + j % 28) + (j % 9 ? "" : ".5");
     o.TraitesEliminees = std::to_string(4 + j % 20);
     o.DebutTraitement = j % 5 ? date(k, 6) : "";
-    o.FinTraitement = j % 5 ? date(k, 9) : "";
+    o.FinTraitement = j % 5 ? ajouterJours(o.DebutTraitement, 8) : "";
     o.DateRappel = j % 6 ? "" : date(k, 11);
     lignes += d.encoderNeuf(o);
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The milk side of a full-size farm for the benchmarks, written with the store into the current
-// folder after a first start: 32,767 milk controls of 400 ewes over eleven years, each ewe in
+// folder after a first start: 32,767 milk controls of 400 ewes over eleven years up to the day it is written, each ewe in
 // lactation seven months a year and controlled monthly, with quantities, daily productions,
 // laboratory results, health dates and observations as a breeder's file holds them, one control
 // in 97 erased; and the lots of the full-size farm (FermeComplete.h), the ewes in its first six.
@@ -43,8 +43,14 @@ inline std::string decimal(double v, int chiffres = 1) {
 // Record k erased.
 inline bool efface(int k) { return k % 97 == 0; }
 
-// The date of the monthly control of month `mois` (from January 2008).
-inline std::string dateMois(int mois) { return formaterDate(DateCivile{2008 + mois / 12, 1 + mois % 12, 10}); }
+// The date of the monthly control of month `mois`, the 10th: month 140, the last that a full
+// Lait.fic reaches, is the latest 10th up to the program's clock (aujourdhui()), so that the last
+// year of controls falls within the last 365 days.
+inline std::string dateMois(int mois) {
+  const DateCivile jour = aujourdhui();
+  const int rang = jour.annee * 12 + (jour.mois - 1) - (jour.jour >= 10 ? 140 : 141) + mois;
+  return formaterDate(DateCivile{rang / 12, 1 + rang % 12, 10});
+}
 
 // Writes the first `nombre` controls into Lait.fic, the lots and their stays, with their count
 // files; returns the number of controls listed.
@@ -124,7 +130,7 @@ inline void ecrireBrebisLait() {
       EnrEtat t = etats.lire(n);
       t.NumNational = numero(e);
       t.Sanitaire = e % 17 ? "" : "Mammite clinique";
-      t.DebutSanitaire = e % 17 ? "" : "01/02/2019";
+      t.DebutSanitaire = e % 17 ? "" : ajouterJours(formaterDate(aujourdhui()), -14);
       etats.ecrire(n, t);
     }
 }
@@ -176,7 +182,8 @@ inline void ecrireLactations() {
       l.NumNational = ferme::numero(1 + (rang * 11 + an) % ferme::kAnimaux);
     l.NumLactation = static_cast<std::int16_t>(an + 1);
     l.NumControle = static_cast<std::int16_t>(an % 7);
-    l.DateAgnelage = formaterDate(DateCivile{2008 + an, 1 + rang % 12, 5});
+    // The last block's lambings within the last year, each block a year before the next.
+    l.DateAgnelage = formaterDate(depuisNumeroJour(numeroJour(aujourdhui()) - (10 - an) * 365L - (rang % 12) * 30L));
     l.DateControle = l.DateControleBis = l.NumControle ? ajouterJours(l.DateAgnelage, 30 * l.NumControle) : "";
     l.DateTarissement = ajouterJours(l.DateAgnelage, 210);
     l.Cumul = decimal(55.5 * l.NumControle);

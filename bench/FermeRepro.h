@@ -1,7 +1,8 @@
 #pragma once
 // The reproduction side of a full-size farm for the benchmarks, written into the current folder
 // after a first start: 32,767 animals (odd numbers the ewes, even numbers the males and lambs) with
-// their identity, pedigree and state records; 32,767 reproduction events of the ewes over ten years
+// their identity, pedigree and state records; 32,767 reproduction events of the ewes over nine years up to the
+// day it is written
 // (matings with their heat check and expected lambing, heats, pregnancy checks, lambings with their
 // lambs, weanings, synchronisations, a few abortions); 32,767 agenda entries made by those events
 // and 32,767 lactations. Texts are those of a breeder's files, so that decoding costs what it costs.
@@ -33,9 +34,12 @@ inline std::string numero(int n) { return "FR" + std::to_string(4000000000LL + n
 // The ewe of event k: an odd animal, two events each on average.
 inline int brebisEvenement(int k) { return (k * 7919) % (kAnimaux / 2) * 2 + 1; }
 
-// A date of the ten years 2010 to 2019 for event k.
+// The date of event k, from the program's clock (aujourdhui()): one event in three within the
+// last 365 days, today included, the others over the eight years before the last one.
 inline std::string dateEvenement(int k) {
-  return formaterDate(DateCivile{2010 + k % 10, 1 + (k * 7) % 12, 1 + (k * 13) % 28});
+  const DateCivile jour = aujourdhui();
+  if (k % 3 == 0) return formaterDate(depuisNumeroJour(numeroJour(jour) - (k * 13L) % 365));
+  return formaterDate(DateCivile{jour.annee - 2 - k % 8, 1 + (k * 7) % 12, 1 + (k * 13) % 28});
 }
 
 // The kind of event k: mostly matings, heats, pregnancy checks, lambings and weanings.
@@ -72,7 +76,7 @@ inline void ecrireFermeRepro() {
     i.Ordre = brebis ? "Rosette" : "";
     i.Race = kRaces[n % 8];
     i.Statut = n % 9 == 0 ? "S" : " ";
-    i.DateNaissance = formaterDate(DateCivile{2008 + n % 12, 1 + n % 12, 1 + n % 28});
+    i.DateNaissance = formaterDate(depuisNumeroJour(numeroJour(aujourdhui()) - 30 - (n * 37L) % (12 * 365)));
     i.Origine = n % 3 ? kIndicatifEDE : "EARL des Causses";
     i.Sexe = brebis ? "F" : "M";
     i.NbAnimaux = "1";
@@ -202,7 +206,7 @@ inline void ecrireLotsPature() {
     l.NomLot = "Lot de pâture " + std::to_string(n);
     l.Localisation1 = "Parcelle des Combes";
     l.Localisation2 = "Bergerie nord";
-    l.Du = "01/01/2019";
+    l.Du = ajouterJours(formaterDate(aujourdhui()), -(n % 700));
     l.Observation = n % 3 ? "" : "Lot conduit en plein air";
     o += dl.encoderNeuf(l);
   }

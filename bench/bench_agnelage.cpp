@@ -14,6 +14,7 @@
 
 #include "Agnelage.h"
 #include "Compteur.h"
+#include "Dates.h"
 #include "EnrLot.h"
 #include "EnrReproducteur.h"
 #include "Exploitation.h"
@@ -171,6 +172,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dossier);
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
+  // The farm is written as of that day, the day the windows open on.
+  korvel::fixerAujourdhui(korvel::lireDate("01/03/2020"));
   korvel::partage::DateDuJour = "01/03/2020";
   korvel::bench::repro::ecrireFermeRepro();
   korvel::bench::repro::ecrireBeliers();

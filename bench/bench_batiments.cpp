@@ -15,6 +15,7 @@
 
 #include "AjoutEnregistrement.h"
 #include "Compteur.h"
+#include "Dates.h"
 #include "EnrBatiment.h"
 #include "Grille.h"
 #include "Initialisation.h"
@@ -135,6 +136,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dossier);
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
+  // The farm is written as of that day, the day the windows open on.
+  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
   korvel::partage::DateDuJour = "15/02/2010";
   if (!korvel::bench::ecrireInterventionsBatiments()) return 3;
 

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "Carrieres.h"
+#include "Dates.h"
 #include "DossierCarriere.h"
 #include "FermeCarriere.h"
 #include "FermeComplete.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dossier);
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
+  // The farm is written as of that day, the day the windows open on.
+  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
   korvel::partage::DateDuJour = "15/02/2010";
   korvel::bench::ferme::ecrireTroupeau();
   korvel::bench::ferme::ecrireCarrieres();

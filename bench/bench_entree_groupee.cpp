@@ -14,6 +14,7 @@
 
 #include "BoiteMasquee.h"
 #include "Chemins.h"
+#include "Dates.h"
 #include "FermeComplete.h"
 #include "IdentEntreesEngr.h"
 #include "Initialisation.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dossier);
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
+  // The farm is written as of that day, the day the windows open on.
+  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
   korvel::partage::DateDuJour = "15/02/2010";
   korvel::bench::ferme::ecrireTroupeau();
 

@@ -13,6 +13,7 @@
 
 #include "BoiteMasquee.h"
 #include "Chemins.h"
+#include "Dates.h"
 #include "FermeLait.h"
 #include "Grille.h"
 #include "Initialisation.h"
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dossier);
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
+  // The farm is written as of that day, the day the windows open on.
+  korvel::fixerAujourdhui(korvel::lireDate("15/02/2019"));
   korvel::partage::DateDuJour = "15/02/2019";
   korvel::bench::listes = korvel::bench::lait::ecrireFermeLait();
 

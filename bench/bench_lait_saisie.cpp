@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "Chemins.h"
+#include "Dates.h"
 #include "FermeLait.h"
 #include "Grille.h"
 #include "Initialisation.h"
@@ -181,6 +182,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dossier);
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
+  // The farm is written as of that day, the day the windows open on.
+  korvel::fixerAujourdhui(korvel::lireDate("15/02/2019"));
   korvel::partage::DateDuJour = "15/02/2019";
   namespace b = korvel::bench;
   b::ferme::ecrireTroupeau();

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "Dates.h"
 #include "FermeComplete.h"
 #include "Grille.h"
 #include "HistoriqueMouvements.h"
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dossier);
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
+  // The farm is written as of that day, the day the windows open on.
+  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
   korvel::partage::DateDuJour = "15/02/2010";
   korvel::bench::ferme::ecrireTroupeau();
   korvel::bench::ferme::ecrireLots();

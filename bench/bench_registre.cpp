@@ -9,6 +9,7 @@
 
 #include "Chemins.h"
 #include "Affichage.h"
+#include "Dates.h"
 #include "FermeComplete.h"
 #include "Grille.h"
 #include "Identification.h"
@@ -126,8 +127,10 @@ int main(int argc, char** argv) {
   fs::create_directories(dossier);
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
-  korvel::bench::ferme::ecrireTroupeau();
+  // The farm is written as of that day, the day the windows open on.
+  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
   korvel::partage::DateDuJour = "15/02/2010";
+  korvel::bench::ferme::ecrireTroupeau();
 
   using korvel::bench::Comparaison;
   const int statut = korvel::bench::executer(

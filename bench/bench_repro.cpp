@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "BoiteMasquee.h"
+#include "Dates.h"
 #include "EtatFemelles.h"
 #include "FermeRepro.h"
 #include "Grille.h"
@@ -253,6 +254,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dossier);
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
+  // The farm is written as of that day, the day the windows open on.
+  korvel::fixerAujourdhui(korvel::lireDate("31/12/2019"));
   korvel::partage::DateDuJour = "31/12/2019";
   korvel::bench::repro::ecrireFermeRepro();
 

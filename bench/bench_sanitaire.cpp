@@ -22,6 +22,7 @@
 
 #include "BoiteMasquee.h"
 #include "CarnetSanitaire.h"
+#include "Dates.h"
 #include "Listes.h"
 #include "Chemins.h"
 #include "Compteur.h"
@@ -294,6 +295,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dossier);
   fs::current_path(dossier);
   if (!korvel::preparerDonnees()) return 2;
+  // The farm is written as of that day, the day the windows open on.
+  korvel::fixerAujourdhui(korvel::lireDate("15/02/2010"));
   korvel::partage::DateDuJour = "15/02/2010";
   korvel::bench::ferme::ecrireTroupeau();
   korvel::bench::ferme::ecrireSanitaire();

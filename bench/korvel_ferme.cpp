@@ -1,7 +1,9 @@
 // korvel_ferme DOSSIER: writes a farm at full size into DOSSIER, a new or empty folder, so that the
 // program can be tried on it (start korvel from DOSSIER): 32,767 animals with their lots, places,
-// reproduction events, health interventions and states, weighings, and 32,767 appointments of this
-// year.
+// reproduction events, ewes in lactation with their milk controls and lactations, health
+// interventions and states, weighings, and 32,767 appointments of this year. Its dates are those of
+// the day it is written (the program's clock): a share of every dated file falls within the last
+// 365 days, the period every window opens on, the rest over the years before.
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -9,6 +11,7 @@
 
 #include "FermeCarriere.h"
 #include "FermeComplete.h"
+#include "FermeLactation.h"
 #include "Initialisation.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
   std::tm tm{};
   localtime_r(&t, &tm);
   ferme::ecrireTroupeau();
+  korvel::bench::lactation::ecrireLactationsTroupeau(korvel::dateDuJourSysteme());
   ferme::ecrireLots();
   ferme::ecrireLieuxComplets();
   ferme::ecrireCultures();

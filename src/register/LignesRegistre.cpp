@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "Codec.h"
 #include "Conversions.h"
 #include "Dates.h"
 
@@ -213,6 +214,7 @@ void LignesRegistre::ordonner(std::vector<int> ordre) {
   numerosAffiches_.reserve(ordre_.size());
   for (int r : ordre_) numerosAffiches_.push_back(numerosRangees_[static_cast<std::size_t>(r)]);
   plusLarges_.reset();
+  plusLargesPixels_.reset();
 }
 
 void LignesRegistre::inverser() {
@@ -279,6 +281,75 @@ QStringList LignesRegistre::textesLesPlusLarges(int colonne) const {
     t[27] << q(texteAge(179)) << q(texteAge(static_cast<long>(999 * 30.5)));
   }
   return (*plusLarges_)[static_cast<std::size_t>(colonne)];
+}
+
+QStringList LignesRegistre::textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const {
+  QStringList t = textesLesPlusLarges(colonne);
+  if (colonne < 0 || colonne >= kColonnes || numerosRangees_.empty()) return t;
+  std::array<qreal, 256> avances;
+  const auto& caracteres = caracteresCp1252();
+  for (std::size_t b = 0; b < avances.size(); ++b) avances[b] = avance(caracteres[b]);
+  if (!plusLargesPixels_ || avances != avancesPixels_) {
+    avancesPixels_ = avances;
+    plusLargesPixels_ = std::make_unique<std::array<QStringList, kColonnes>>();
+    // Each followed field's widest text: the sum of its characters' widths, read in the kept
+    // bytes of every row (a remark among the texts kept apart, the other fields at their place in
+    // the stored part of the row, within the longest text met in that field).
+    std::vector<qreal> largeurs(suivis_.size(), 0);
+    std::vector<int> rangees(suivis_.size(), -1);
+    std::vector<int> places(suivis_.size(), -1), apart(suivis_.size(), -1);
+    for (std::size_t k = 0; k < suivis_.size(); ++k) {
+      const Suivi& s = suivis_[k];
+      const auto l = std::find(longs_.begin(), longs_.end(), std::pair<int, int>{s.position, s.largeur});
+      if (l != longs_.end()) {
+        apart[k] = static_cast<int>(l - longs_.begin());
+        continue;
+      }
+      int stockes = 0;
+      for (const auto& [debut, fin] : segments_) {
+        if (s.position >= debut && s.position + s.largeur <= fin) {
+          places[k] = stockes + s.position - debut;
+          break;
+        }
+        stockes += fin - debut;
+      }
+    }
+    const int nombre = static_cast<int>(numerosRangees_.size());
+    const char* stockage = debutStockage();
+    for (int r = 0; r < nombre; ++r) {
+      const auto* rangee = reinterpret_cast<const unsigned char*>(stockage + static_cast<std::size_t>(r) * pasRangee_);
+      for (std::size_t k = 0; k < suivis_.size(); ++k) {
+        const unsigned char* p = nullptr;
+        int fin = 0;
+        if (apart[k] >= 0) {
+          const RefTexte& ref = longs_refs_[static_cast<std::size_t>(r) * longs_.size() + static_cast<std::size_t>(apart[k])];
+          p = reinterpret_cast<const unsigned char*>(arene_.data()) + ref.debut;
+          fin = static_cast<int>(ref.taille);
+        } else if (places[k] >= 0) {
+          p = rangee + places[k];
+          fin = suivis_[k].plusLong;
+        }
+        while (fin > 0 && p[fin - 1] == ' ') --fin;
+        qreal l = 0;
+        for (int i = 0; i < fin; ++i) l += avances[p[i]];
+        if (l > largeurs[k]) {
+          largeurs[k] = l;
+          rangees[k] = r;
+        }
+      }
+    }
+    std::sort(rangees.begin(), rangees.end());
+    rangees.erase(std::unique(rangees.begin(), rangees.end()), rangees.end());
+    auto& cellules = *plusLargesPixels_;
+    for (int r : rangees) {
+      if (r < 0) continue;
+      decoder(r, ligne_);
+      for (int c = 0; c < kColonnes; ++c)
+        if (!ligne_[static_cast<std::size_t>(c)].empty()) cellules[static_cast<std::size_t>(c)] << q(ligne_[static_cast<std::size_t>(c)]);
+    }
+  }
+  t += (*plusLargesPixels_)[static_cast<std::size_t>(colonne)];
+  return t;
 }
 
 }  // namespace korvel::registre

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ class LignesRegistre : public ui::SourceLignes {
   void ecrireLigne(int i, QString* cellules, int colonnes) const override;
   QString cellule(int i, int colonne) const override;
   QStringList textesLesPlusLarges(int colonne) const override;
+  // The texts of textesLesPlusLarges and the cells of the rows whose text of some field is the
+  // widest in pixels: each field of every row measured over its kept bytes, a character's width
+  // taken from `avance`, no row made into texts but those.
+  QStringList textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const override;
 
  private:
   // The fields followed for the widest texts: place in a row's bytes, width, and the longest
@@ -103,6 +108,9 @@ class LignesRegistre : public ui::SourceLignes {
   mutable Animal animal_;
   mutable Ligne ligne_;
   mutable std::unique_ptr<std::array<QStringList, kColonnes>> plusLarges_;
+  // The cells of the rows widest in pixels, and the widths of the bytes 0 to 255 they were found for.
+  mutable std::unique_ptr<std::array<QStringList, kColonnes>> plusLargesPixels_;
+  mutable std::array<qreal, 256> avancesPixels_{};
 };
 
 }  // namespace korvel::registre

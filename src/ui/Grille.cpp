@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace korvel::ui {
 
@@ -24,6 +25,10 @@ QString SourceLignes::cellule(int i, int colonne) const {
 }
 
 QStringList SourceLignes::textesLesPlusLarges(int) const { return {}; }
+
+QStringList SourceLignes::textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>&) const {
+  return textesLesPlusLarges(colonne);
+}
 
 // ---------------------------------------------------------------------------------------------
 // ModeleGrille
@@ -374,10 +379,11 @@ void ModeleGrille::ombrer(int premiere, QRgb couleur) {
     emit dataChanged(index(0, 0), index(lignes_ - 2, colonnes_ - 1), {Qt::BackgroundRole});
 }
 
-void ModeleGrille::textesAMesurer(int colonne, const std::function<void(const QString&)>& visiter) const {
+void ModeleGrille::textesAMesurer(int colonne, const std::function<qreal(char16_t)>& avance,
+                                  const std::function<void(const QString&)>& visiter) const {
   if (colonne < 0 || colonne >= colonnes_) return;
   if (source_) {
-    for (const QString& t : source_->textesLesPlusLarges(colonne)) visiter(t);
+    for (const QString& t : source_->textesLesPlusLargesEnPixels(colonne, avance)) visiter(t);
     // Rows decoded or written since the fill may hold other texts.
     if (rangeesDecodees_ > 0)
       for (const auto& r : rangees_)
@@ -388,11 +394,12 @@ void ModeleGrille::textesAMesurer(int colonne, const std::function<void(const QS
     if (const QString& x = textes_[indice(l - 1, colonne)]; !x.isEmpty()) visiter(x);
 }
 
-void ModeleGrille::largeursTextes(std::vector<int>& largeurs, const std::function<int(const QString&)>& mesure) const {
+void ModeleGrille::largeursTextes(std::vector<int>& largeurs, const std::function<int(const QString&)>& mesure,
+                                  const std::function<qreal(char16_t)>& avance) const {
   largeurs.assign(static_cast<std::size_t>(colonnes_), 0);
   if (source_) {
     for (int c = 0; c < colonnes_; ++c)
-      textesAMesurer(c, [&](const QString& t) { largeurs[static_cast<std::size_t>(c)] = std::max(largeurs[static_cast<std::size_t>(c)], mesure(t)); });
+      textesAMesurer(c, avance, [&](const QString& t) { largeurs[static_cast<std::size_t>(c)] = std::max(largeurs[static_cast<std::size_t>(c)], mesure(t)); });
     return;
   }
   // A text met again in the same column (texts shared among the rows: breeds, lots, dates) is not
@@ -422,33 +429,35 @@ void ModeleGrille::reprendre() {
 
 namespace {
 
-// Widths of texts at one font, as the sum of their characters' advances (kerning left aside, which
-// only makes texts narrower), so that a column of 32,767 texts is measured in a few milliseconds.
+// Widths in whole pixels of texts at one font, as the sum of their characters' advances with their
+// fractions (a text of narrow letters is wider than its letters' rounded widths), rounded up;
+// kerning is left aside, which only makes texts narrower. A column of 32,767 texts is measured in
+// a few milliseconds.
 class LargeurTextes {
  public:
-  explicit LargeurTextes(const QFontMetrics& fm) : fm_(fm) { latin1_.fill(-1); }
+  explicit LargeurTextes(const QFont& police) : fm_(police) { latin1_.fill(-1); }
   int operator()(const QString& t) {
-    int l = 0;
+    qreal l = 0;
     const auto* p = reinterpret_cast<const char16_t*>(t.constData());
-    for (const char16_t* fin = p + t.size(); p < fin; ++p) {
-      const char16_t u = *p;
-      if (u < 256) {
-        int a = latin1_[u];
-        if (a < 0) a = latin1_[u] = fm_.horizontalAdvance(QChar(u));
-        l += a;
-      } else {
-        auto it = autres_.find(u);
-        if (it == autres_.end()) it = autres_.insert(u, fm_.horizontalAdvance(QChar(u)));
-        l += *it;
-      }
+    for (const char16_t* fin = p + t.size(); p < fin; ++p) l += avance(*p);
+    return static_cast<int>(std::ceil(l));
+  }
+  // One character's advance in pixels.
+  qreal avance(char16_t u) {
+    if (u < 256) {
+      qreal a = latin1_[u];
+      if (a < 0) a = latin1_[u] = fm_.horizontalAdvance(QChar(u));
+      return a;
     }
-    return l;
+    auto it = autres_.find(u);
+    if (it == autres_.end()) it = autres_.insert(u, fm_.horizontalAdvance(QChar(u)));
+    return *it;
   }
 
  private:
-  QFontMetrics fm_;
-  std::array<int, 256> latin1_;
-  QHash<char16_t, int> autres_;
+  QFontMetricsF fm_;
+  std::array<qreal, 256> latin1_;
+  QHash<char16_t, qreal> autres_;
 };
 
 // Paints the cells of a grid: background, text at the left (or as the column is aligned), nothing
@@ -667,11 +676,12 @@ void Grille::mesurer(int colonne) {
   // The room the header and the cells keep around their texts.
   const int margeTitre = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
   const int margeCellule = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
-  LargeurTextes titre(horizontalHeader()->fontMetrics());
-  LargeurTextes cellule(fontMetrics());
+  LargeurTextes titre(horizontalHeader()->font());
+  LargeurTextes cellule(font());
   // Every column at once: the cells row after row, as they lie in memory.
+  const std::function<qreal(char16_t)> avance = [&cellule](char16_t u) { return cellule.avance(u); };
   std::vector<int> plusLarges;
-  if (colonne < 0) modele_.largeursTextes(plusLarges, cellule);
+  if (colonne < 0) modele_.largeursTextes(plusLarges, cellule, avance);
   for (int c = premiere; c <= derniere; ++c) {
     int besoin = 0;
     if (const QString t = texte(0, c); !t.isEmpty()) besoin = titre(t) + margeTitre;
@@ -679,7 +689,7 @@ void Grille::mesurer(int colonne) {
     if (colonne < 0)
       texteLePlusLarge = plusLarges[static_cast<std::size_t>(c)];
     else
-      modele_.textesAMesurer(c, [&](const QString& t) { texteLePlusLarge = std::max(texteLePlusLarge, cellule(t)); });
+      modele_.textesAMesurer(c, avance, [&](const QString& t) { texteLePlusLarge = std::max(texteLePlusLarge, cellule(t)); });
     if (texteLePlusLarge > 0) besoin = std::max(besoin, texteLePlusLarge + margeCellule);
     besoins_[static_cast<std::size_t>(c)] = besoin;
     if (largeurs_[static_cast<std::size_t>(c)] > 0 && columnWidth(c) < besoin) appliquerLargeur(c);
@@ -690,7 +700,7 @@ void Grille::mesurerTexte(int colonne, const QString& t) {
   if (modele_.suspendu() || colonne < 0 || colonne >= colonnes() || t.isEmpty()) return;
   const int marge = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
   int& besoin = besoins_[static_cast<std::size_t>(colonne)];
-  const int l = fontMetrics().horizontalAdvance(t) + marge;
+  const int l = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(t))) + marge;
   if (l <= besoin) return;
   besoin = l;
   if (largeurs_[static_cast<std::size_t>(colonne)] > 0 && columnWidth(colonne) < besoin) appliquerLargeur(colonne);

@@ -42,6 +42,10 @@ class SourceLignes {
   // The texts among which the widest of column `colonne` lies (its longest values, or the widest
   // value the column can hold); the grid measures them at its font. Empty: nothing to measure.
   virtual QStringList textesLesPlusLarges(int colonne) const;
+  // The same where the widest is the widest in pixels, `avance` giving the width in pixels of one
+  // character at the grid's font (fractions of a pixel kept): a text of fewer characters may be wider ("WWW" against
+  // "iiiii"). By default textesLesPlusLarges(colonne).
+  virtual QStringList textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const;
 };
 
 class ModeleGrille : public QAbstractTableModel {
@@ -105,11 +109,14 @@ class ModeleGrille : public QAbstractTableModel {
   // it lists nothing. That row is never shown selected.
   bool estVide() const;
 
-  // The texts among which the widest of a data column lies (every text of the column, or what the
-  // source offers).
-  void textesAMesurer(int colonne, const std::function<void(const QString&)>& visiter) const;
-  // The widest of each data column's texts by `mesure`, every column in one pass over the cells.
-  void largeursTextes(std::vector<int>& largeurs, const std::function<int(const QString&)>& mesure) const;
+  // The texts among which the widest in pixels of a data column lies (every text of the column, or
+  // what the source offers for `avance`, a character's width in pixels at the grid's font).
+  void textesAMesurer(int colonne, const std::function<qreal(char16_t)>& avance,
+                      const std::function<void(const QString&)>& visiter) const;
+  // The widest of each data column's texts by `mesure`, every column in one pass over the cells
+  // (`avance`: as for textesAMesurer).
+  void largeursTextes(std::vector<int>& largeurs, const std::function<int(const QString&)>& mesure,
+                      const std::function<qreal(char16_t)>& avance) const;
 
   // While suspended, changes send no signal; the view is reset once when the last suspension ends.
   void suspendre();

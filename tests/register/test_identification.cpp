@@ -27,6 +27,7 @@
 #include "Impressions.h"
 #include "ModuleRegistre.h"
 #include "Partage.h"
+#include "Lisibilite.h"
 #include "Registre.h"
 
 namespace korvel {
@@ -181,6 +182,36 @@ TEST_F(RegistreFenetre, EveryDateAgeTitleAndTextReadsWholeInItsColumn) {
       EXPECT_GT(g->columnWidth(c), cellules.horizontalAdvance(g->texte(l, c))) << "row " << l << " column " << c;
   }
   EXPECT_EQ(g->largeurColonne(20), 1000) << "the design's width stays the column's own";
+}
+
+TEST_F(RegistreFenetre, AWideTextOfFewerCharactersThanTheLongestIsNotCut) {
+  // The longest texts of the fields are narrow ones ("iii..."); the other animal's are wider in
+  // pixels with fewer characters ("WWW...").
+  const auto remplir = [](test::Animal& a, char lettre, int longueur) {
+    const std::string t(static_cast<std::size_t>(longueur), lettre);
+    for (std::string* champ : {&a.identite.Ordre, &a.identite.Race, &a.identite.TypeEntree, &a.identite.Intervenant,
+                               &a.identite.Origine, &a.identite.Categorie, &a.identite.Localisation1,
+                               &a.identite.Localisation2, &a.identite.OrigineAchat, &a.identite.Transporteur})
+      *champ = t;
+    a.identite.Lot = "0004 " + t;
+    a.identite.Observation = t + t;
+    a.genea.Ascendant[0].Nom = t;
+    a.sortie.Destination = t;
+  };
+  auto etroite = brebis("FR1234567890");
+  remplir(etroite, 'i', 34);
+  test::ajouterAnimal(etroite);
+  auto large = brebis("FR1234567891");
+  remplir(large, 'W', 20);
+  test::ajouterAnimal(large);
+  Identification* f = ouvrir();
+  ui::Grille* g = f->grille();
+  ASSERT_EQ(g->lignes(), 3);
+  ASSERT_EQ(g->texte(1, 5), QString(20, u'W')) << "the wide breed, newest first";
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  // Sorted again, the rows come from another set: still whole.
+  f->TrierGrille(true);
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
 }
 
 TEST_F(RegistreFenetre, AnEmptyRegisterKeepsOneEmptyRow) {

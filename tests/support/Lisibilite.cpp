@@ -1,6 +1,7 @@
 #include "Lisibilite.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QCheckBox>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -19,6 +20,9 @@
 #include <QStyleOption>
 
 #include "AjustementFenetre.h"
+
+#include <cmath>
+
 #include "Grille.h"
 
 namespace korvel::test {
@@ -282,6 +286,30 @@ QStringList legendesPeuContrastees(QWidget* fenetre) {
                     .arg(r, 0, 'f', 2);
   }
   return ternes;
+
+QStringList cellulesCoupees(const ui::Grille& grille) {
+  QStringList coupees;
+  const QFontMetricsF fm(grille.font());
+  // The room the grid paints a cell's text in: its column less a margin on either side.
+  const int marge = grille.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grille) + 1;
+  for (int c = 0; c < grille.colonnes(); ++c) {
+    if (grille.isColumnHidden(c) || grille.columnWidth(c) <= 0) continue;
+    const int place = grille.columnWidth(c) - 2 * marge;
+    for (int l = 1; l < grille.lignes(); ++l) {
+      const QString t = grille.texte(l, c);
+      if (t.isEmpty()) continue;
+      // The text is painted at its width with its fractions of a pixel.
+      if (const qreal besoin = fm.horizontalAdvance(t); besoin > place)
+        coupees << QStringLiteral("%1 row %2, column %3: %4 (needs %5 pixels, has %6)")
+                       .arg(grille.objectName())
+                       .arg(l)
+                       .arg(c)
+                       .arg(t)
+                       .arg(std::ceil(besoin))
+                       .arg(place);
+    }
+  }
+  return coupees;
 }
 
 }  // namespace korvel::test

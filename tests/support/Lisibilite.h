@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QWidget>
 
+namespace korvel::ui {
+class Grille;
+}
+
 namespace korvel::test {
 
 // The captions of `fenetre` that cannot be read whole, one line each ("Name: caption (needs N
@@ -33,5 +37,10 @@ QStringList controlesSuperposes(QWidget* fenetre);
 // title against the background of the control itself when it paints one, else of the nearest
 // frame or window under it that does.
 QStringList legendesPeuContrastees(QWidget* fenetre);
+
+// The cells of the data rows of `grille` whose text is wider than the room its column gives it at
+// the grid's font (the text is cut where it is painted), one line each ("row 3, column 5: text
+// (needs N pixels, has M)"); hidden columns are passed over. Empty when every cell reads whole.
+QStringList cellulesCoupees(const ui::Grille& grille);
 
 }  // namespace korvel::test
