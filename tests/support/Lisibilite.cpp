@@ -286,6 +286,7 @@ QStringList legendesPeuContrastees(QWidget* fenetre) {
                     .arg(r, 0, 'f', 2);
   }
   return ternes;
+}
 
 QStringList cellulesCoupees(const ui::Grille& grille) {
   QStringList coupees;
