@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
+#include <tuple>
 
 #include "Champs.h"
 #include "BoiteMasquee.h"
@@ -989,6 +990,20 @@ TEST_F(ListeBeliers, TheListOpensWhereTheSheetDoesNotCoverItsButton) {
 
 class CorrectionRepro : public SaisieEvenement {
  protected:
+  // A ewe's health intervention and two events of hers, the first linked to it, the second to none:
+  // the intervention's number, then the two events'.
+  std::tuple<int, int, int> evenementsAvecEtSansIntervention() {
+    const int a = femelle("FR4000000001");
+    EnrMedic m = test::interventionVierge(a, "FR4000000001", "01/12/2023", "Synchronisation");
+    m.TypeInter = 2;
+    const int k = test::ajouterIntervention(m);
+    auto x = test::evenementRepro(a, "FR4000000001", 1, "01/12/2023", "18/12/2023");
+    x.NumMedic = static_cast<std::int16_t>(k);
+    const int avec = test::ajouterEvenementRepro(x);
+    const int sans = evenement(a, "FR4000000001", 1, "02/12/2023", "19/12/2023");
+    return {k, avec, sans};
+  }
+
   // The correction sheet on event n, the selected row of the events grid.
   Repro_Saisie_Cons* corriger(int n) {
     if (!repro_) ouvrirRepro();
@@ -1185,14 +1200,7 @@ TEST_F(CorrectionRepro, AnEventWithAnInterventionShowsItsConsultationSheet) {
   struct Dechargement {
     ~Dechargement() { ui::dechargerTout(); }
   } dechargement;
-  const int a = femelle("FR4000000001");
-  EnrMedic m = test::interventionVierge(a, "FR4000000001", "01/12/2023", "Synchronisation");
-  m.TypeInter = 2;
-  const int k = test::ajouterIntervention(m);
-  auto x = test::evenementRepro(a, "FR4000000001", 1, "01/12/2023", "18/12/2023");
-  x.NumMedic = static_cast<std::int16_t>(k);
-  const int avec = test::ajouterEvenementRepro(x);
-  const int sans = evenement(a, "FR4000000001", 1, "02/12/2023", "19/12/2023");
+  const auto [k, avec, sans] = evenementsAvecEtSansIntervention();
 
   ASSERT_TRUE(corriger(avec));
   EXPECT_EQ(partage::NumMedicCourant, k);
@@ -1214,14 +1222,7 @@ TEST_F(CorrectionRepro, AnEventWithAnInterventionShowsItsConsultationSheet) {
 // The second button saves and shows the event's intervention sheet; the correction sheet stays
 // open whether the event is linked to an intervention or not.
 TEST_F(CorrectionRepro, TheSecondButtonLeavesTheCorrectionSheetOpenWithOrWithoutAnIntervention) {
-  const int a = femelle("FR4000000001");
-  EnrMedic m = test::interventionVierge(a, "FR4000000001", "01/12/2023", "Synchronisation");
-  m.TypeInter = 2;
-  const int k = test::ajouterIntervention(m);
-  auto x = test::evenementRepro(a, "FR4000000001", 1, "01/12/2023", "18/12/2023");
-  x.NumMedic = static_cast<std::int16_t>(k);
-  const int avec = test::ajouterEvenementRepro(x);
-  const int sans = evenement(a, "FR4000000001", 1, "02/12/2023", "19/12/2023");
+  const auto [k, avec, sans] = evenementsAvecEtSansIntervention();
   struct Cas {
     int evenement;
     bool intervention;
