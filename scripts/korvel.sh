@@ -3,7 +3,8 @@
 #   bash scripts/korvel.sh run [DOSSIER]   installs what is missing, builds the program alone and
 #                                          starts it in DOSSIER (./donnees by default)
 #   bash scripts/korvel.sh test            installs what is missing, builds everything, runs every
-#                                          test offscreen
+#                                          test offscreen, then walks every window on a 1280x720
+#                                          screen framed by a window manager
 #   bash scripts/korvel.sh ferme DOSSIER   writes a farm at full size into DOSSIER (new or empty)
 # and, for developers, `bash scripts/korvel.sh bench`: every benchmark, every result printed, a
 # failure status at the end when a target was missed; `bash scripts/korvel.sh sanitaires`: every test
@@ -54,6 +55,7 @@ case "$commande" in
     cmake --build "$build" -j "$jobs"
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
+    bash "$racine/scripts/ecran-reel.sh" "$racine/$build/tests/test_app" --gtest_filter='Lisibilite.No*'
     ;;
   bench)
     cmake --build "$build" -j "$jobs" --target korvel_benchmarks

@@ -302,25 +302,70 @@ int elargir(QWidget* w) {
   return w->width() - avant;
 }
 
-// Runs ajusterFenetre on each show of the window it watches.
+// Whether windows are shown on a desktop that draws frames around them (not so when the program
+// runs without a screen).
+bool bureauEncadre() {
+  const QString plateforme = QGuiApplication::platformName();
+  return plateforme != QLatin1String("offscreen") && plateforme != QLatin1String("minimal");
+}
+
+// Whether the desktop has drawn its frame around `fenetre` and said how wide it is.
+bool cadreConnu(const QWidget* fenetre) { return fenetre->frameGeometry() != fenetre->geometry(); }
+
+// The frame the desktop draws around its windows, as wide on each side as the widest it drew yet:
+// a window not framed yet is placed as if it had it.
+QMargins& bordsConnus() {
+  static QMargins bords;
+  return bords;
+}
+
+// Runs ajusterFenetre on each show of the window it watches. The desktop frames a window some time
+// after it is shown, without always telling it: until the frame is known (two seconds at most), the
+// window is looked at every few milliseconds and at each move or resize, and placed again with its
+// frame inside the screen; after that the breeder moves it where he likes.
 class Ajusteur : public QObject {
  public:
   explicit Ajusteur(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {
     setObjectName(QStringLiteral("Ajusteur"));
+    attente_.setInterval(50);
+    connect(&attente_, &QTimer::timeout, this, [this] {
+      if (cadreConnu(fenetre_) || ++essais_ >= 40) replacer();
+    });
   }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override {
-    if (objet == fenetre_ && e->type() == QEvent::Show) {
-      ajusterFenetre(fenetre_);
-      // Once shown, the desktop has drawn its frame: the window is kept inside the screen with it.
-      QTimer::singleShot(0, this, [this] { placerDansEcran(fenetre_); });
+    if (objet != fenetre_) return false;
+    switch (e->type()) {
+      case QEvent::Show:
+        ajusterFenetre(fenetre_);
+        if (bureauEncadre()) {
+          essais_ = 0;
+          attente_.start();
+        }
+        QTimer::singleShot(0, this, [this] { replacer(); });
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+        // Placed again once the event is over (a move inside a move event is not).
+        if (attente_.isActive()) QTimer::singleShot(0, this, [this] { replacer(); });
+        break;
+      default:
+        break;
     }
     return false;
   }
 
  private:
+  void replacer() {
+    if (!fenetre_->isVisible()) return attente_.stop();
+    if (cadreConnu(fenetre_) || essais_ >= 40) attente_.stop();
+    placerDansEcran(fenetre_);
+  }
+
   QWidget* fenetre_;
+  QTimer attente_;
+  int essais_ = 0;
 };
 
 }  // namespace
@@ -458,6 +503,13 @@ void placerDansEcran(QWidget* fenetre) {
   if (const QRect cadre = fenetre->frameGeometry(); cadre != interieur)
     bords = QMargins(interieur.left() - cadre.left(), interieur.top() - cadre.top(), cadre.right() - interieur.right(),
                      cadre.bottom() - interieur.bottom());
+  // Not framed yet: as wide a frame as the desktop drew around the last window it framed.
+  if (QMargins& connus = bordsConnus(); bords.isNull()) {
+    if (!(fenetre->windowFlags() & Qt::FramelessWindowHint)) bords = connus;
+  } else {
+    connus = QMargins(std::max(connus.left(), bords.left()), std::max(connus.top(), bords.top()),
+                      std::max(connus.right(), bords.right()), std::max(connus.bottom(), bords.bottom()));
+  }
   const int largeurMax = zone.width() - bords.left() - bords.right();
   const int hauteurMax = zone.height() - bords.top() - bords.bottom();
   // A window whose design cannot shrink to the screen shows its contents in a scroll area, and is
@@ -491,8 +543,14 @@ void placerDansEcran(QWidget* fenetre) {
   if (c.left() + decalage.x() < zone.left()) decalage.rx() = zone.left() - c.left();
   if (c.bottom() > zone.bottom()) decalage.ry() = zone.bottom() - c.bottom();
   if (c.top() + decalage.y() < zone.top()) decalage.ry() = zone.top() - c.top();
-  // A window's position is that of its frame.
-  if (!decalage.isNull()) fenetre->move(c.topLeft() + decalage);
+  if (decalage.isNull()) return;
+  // A window's position is that of its frame. One not framed yet has its frame where its inside is:
+  // moving its frame there would be no move at all, so its inside is placed, inside the frame to come.
+  const QPoint place = c.topLeft() + decalage;
+  if (place != fenetre->pos())
+    fenetre->move(place);
+  else
+    fenetre->setGeometry(QRect(place + QPoint(bords.left(), bords.top()), fenetre->size()));
 }
 
 namespace {

@@ -33,7 +33,7 @@ TEST_F(Lisibilite, NoCaptionOfAnyRegisteredWindowIsCutOrFaintAndEveryControlFits
   for (const QString& nom : noms) {
     QWidget* f = ui::afficher(nom);
     if (!f) continue;  // a window that declines to open with nothing chosen
-    test::traiterEvenements();
+    test::attendreCadre(f);
     if (!f->isVisible()) continue;
     for (const QString& c : test::legendesCoupees(f)) defauts << nom + " | " + c;
     if (const QString h = test::horsEcran(f, test::kEcranPetit); !h.isEmpty()) defauts << nom + " | " + h;

@@ -123,4 +123,18 @@ void traiterEvenements() {
   }
 }
 
+void attendreCadre(QWidget* fenetre) {
+  traiterEvenements();
+  const QString plateforme = QGuiApplication::platformName();
+  if (!fenetre || plateforme == QLatin1String("offscreen") || plateforme == QLatin1String("minimal")) return;
+  QTest::qWaitFor([fenetre] { return fenetre->frameGeometry() != fenetre->geometry(); }, 2000);
+  // The desktop moves a window it frames, and the program places it again: until it stays put.
+  for (int i = 0; i < 20; ++i) {
+    const QRect avant = fenetre->frameGeometry();
+    QTest::qWait(50);
+    traiterEvenements();
+    if (fenetre->frameGeometry() == avant) break;
+  }
+}
+
 }  // namespace korvel::test

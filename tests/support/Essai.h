@@ -78,4 +78,8 @@ bool choisir(QComboBox* combo, const QString& texte);
 // Lets queued events (deferred deletions, timers at 0) run.
 void traiterEvenements();
 
+// On a real display, waits until the desktop has framed `fenetre` and the window has stopped
+// moving (at most two seconds); without a display, lets queued events run.
+void attendreCadre(QWidget* fenetre);
+
 }  // namespace korvel::test
