@@ -319,52 +319,53 @@ QMargins& bordsConnus() {
   return bords;
 }
 
-// Runs ajusterFenetre on each show of the window it watches. The desktop frames a window some time
-// after it is shown, without always telling it: until the frame is known (two seconds at most), the
-// window is looked at every few milliseconds and at each move or resize, and placed again with its
-// frame inside the screen; after that the breeder moves it where he likes.
+// Runs ajusterFenetre on each show of the window it watches. On a desktop, the window is framed
+// some time after it is shown, and its place is reported in passing states while that happens: it
+// is looked at every few milliseconds until its frame is known and it has stayed put between two
+// looks (two seconds at most), then placed again with its frame inside the screen; after that the
+// breeder moves it where he likes.
 class Ajusteur : public QObject {
  public:
   explicit Ajusteur(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {
     setObjectName(QStringLiteral("Ajusteur"));
     attente_.setInterval(50);
-    connect(&attente_, &QTimer::timeout, this, [this] {
-      if (cadreConnu(fenetre_) || ++essais_ >= 40) replacer();
-    });
+    connect(&attente_, &QTimer::timeout, this, [this] { regarder(); });
   }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override {
-    if (objet != fenetre_) return false;
-    switch (e->type()) {
-      case QEvent::Show:
-        ajusterFenetre(fenetre_);
-        if (bureauEncadre()) {
-          essais_ = 0;
-          attente_.start();
-        }
-        QTimer::singleShot(0, this, [this] { replacer(); });
-        break;
-      case QEvent::Move:
-      case QEvent::Resize:
-        // Placed again once the event is over (a move inside a move event is not).
-        if (attente_.isActive()) QTimer::singleShot(0, this, [this] { replacer(); });
-        break;
-      default:
-        break;
+    if (objet != fenetre_ || e->type() != QEvent::Show) return false;
+    ajusterFenetre(fenetre_);
+    if (bureauEncadre()) {
+      essais_ = 0;
+      vu_ = QRect();
+      attente_.start();
+    } else {
+      QTimer::singleShot(0, this, [this] {
+        if (fenetre_->isVisible()) placerDansEcran(fenetre_);
+      });
     }
     return false;
   }
 
  private:
-  void replacer() {
+  void regarder() {
     if (!fenetre_->isVisible()) return attente_.stop();
-    if (cadreConnu(fenetre_) || essais_ >= 40) attente_.stop();
-    placerDansEcran(fenetre_);
+    const QRect cadre = fenetre_->frameGeometry();
+    if (cadreConnu(fenetre_) && cadre == vu_) {
+      placerDansEcran(fenetre_);
+      if (fenetre_->frameGeometry() == cadre) return attente_.stop();
+    } else if (++essais_ >= kEssais) {
+      placerDansEcran(fenetre_);
+      return attente_.stop();
+    }
+    vu_ = fenetre_->frameGeometry();
   }
 
+  static constexpr int kEssais = 40;
   QWidget* fenetre_;
   QTimer attente_;
+  QRect vu_;
   int essais_ = 0;
 };
 

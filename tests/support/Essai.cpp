@@ -127,13 +127,15 @@ void attendreCadre(QWidget* fenetre) {
   traiterEvenements();
   const QString plateforme = QGuiApplication::platformName();
   if (!fenetre || plateforme == QLatin1String("offscreen") || plateforme == QLatin1String("minimal")) return;
-  QTest::qWaitFor([fenetre] { return fenetre->frameGeometry() != fenetre->geometry(); }, 2000);
-  // The desktop moves a window it frames, and the program places it again: until it stays put.
-  for (int i = 0; i < 20; ++i) {
-    const QRect avant = fenetre->frameGeometry();
+  if (!QTest::qWaitFor([fenetre] { return fenetre->frameGeometry() != fenetre->geometry(); }, 2000)) return;
+  // The desktop moves a window it frames, and the program places it again: until it stays put
+  // for a few looks.
+  QRect avant = fenetre->frameGeometry();
+  for (int i = 0, calme = 0; i < 40 && calme < 4; ++i) {
     QTest::qWait(50);
     traiterEvenements();
-    if (fenetre->frameGeometry() == avant) break;
+    calme = fenetre->frameGeometry() == avant ? calme + 1 : 0;
+    avant = fenetre->frameGeometry();
   }
 }
 
