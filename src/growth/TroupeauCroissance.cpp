@@ -13,17 +13,10 @@
 #include "ReglesCroissance.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "TriGrille.h"
 
 namespace korvel::croissance {
 namespace {
-
-// The cells of the pick list: the texts of the columns whose values come back from animal to
-// animal are shared; the record numbers and the national number are each their own.
-ui::CellulesGrille cellulesTroupeau() {
-  std::vector<bool> partagees(kColonnes, true);
-  for (int c : {ColNumero, ColIdentification, ColReserve}) partagees[static_cast<std::size_t>(c)] = false;
-  return ui::CellulesGrille(kColonnes, std::move(partagees));
-}
 
 // The weighing's fields the keys read, and those the rows show.
 const Disposition<EnrViande>& dispositionClePesee() { return dispositionReduite<EnrViande>({"NumNational", "Bande"}); }
@@ -45,38 +38,93 @@ void faireCle(std::string& cle, std::string_view numero, int bande, Appariement 
 
 }  // namespace
 
+namespace {
+
+// What the full load reads of an animal it keeps, besides the bytes it copies: the weighing key.
+const Disposition<EnrIdentite>& dispositionClesTroupeau() {
+  return dispositionReduite<EnrIdentite>({"NumNational", "Bande"});
+}
+
+}  // namespace
+
 const Disposition<EnrIdentite>& dispositionLigneTroupeau() {
   return dispositionReduite<EnrIdentite>(
       {"NumNational", "Bande", "Ordre", "Categorie", "Lot", "PoidsNaissance", "DateNaissance"});
 }
 
+namespace {
+
+// The bytes a row keeps: the identity fields it shows, then the figures of the weighing.
+const ui::PartLigne<EnrIdentite>& partIdentite() {
+  static const ui::PartLigne<EnrIdentite> p(
+      {"NumNational", "Bande", "Ordre", "Categorie", "Lot", "PoidsNaissance", "DateNaissance"});
+  return p;
+}
+const ui::PartLigne<EnrViande>& partPesee() {
+  static const ui::PartLigne<EnrViande> p({"DatePesee", "NbAnimaux", "PoidsIndividuel", "EcartPoids", "Gmq", "EcartGmq",
+                                           "Aptitude", "Niveau", "Observation", "DateEstimee", "PoidsObjectif"},
+                                          partIdentite().fin());
+  return p;
+}
+
+std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dateDuJour) {
+  auto d = std::make_shared<ui::DescriptionLignes>();
+  d->colonnes = kColonnes;
+  d->octets = partPesee().fin();
+  d->numeros = 2;  // the animal, its weighing (0: none)
+  d->ecrire = [date = std::move(dateDuJour), i = EnrIdentite{}, v = EnrViande{}](
+                  const char* octets, const int* numeros, std::string* l) mutable {
+    partIdentite().decoder(octets, i);
+    l[ColNumero] = std::to_string(numeros[0]);
+    rognerDans(i.NumNational, l[ColIdentification]);
+    l[ColBande] = texteBande(i.Bande);
+    rognerDans(i.Ordre, l[ColOrdre]);
+    rognerDans(i.Categorie, l[ColCategorie]);
+    rognerDans(i.Lot, l[ColLot]);
+    rognerDans(i.PoidsNaissance, l[ColPoidsNaissance]);
+    l[ColAge] = ageAnimal(i.DateNaissance, date);
+    static constexpr std::array<int, 12> kFigures = {ColDate,     ColNb,          ColPoids,      ColEcartPoids,
+                                                     ColGmq,      ColEcartGmq,    ColAptitude,   ColNiveau,
+                                                     ColObservation, ColDatePrevue, ColPoidsPrevu, ColReserve};
+    if (numeros[1] == 0) {
+      for (int c : kFigures) l[c].clear();
+      return;
+    }
+    partPesee().decoder(octets, v);
+    rognerDans(v.DatePesee, l[ColDate]);
+    l[ColNb] = std::to_string(v.NbAnimaux);
+    rognerDans(v.PoidsIndividuel, l[ColPoids]);
+    rognerDans(v.EcartPoids, l[ColEcartPoids]);
+    rognerDans(v.Gmq, l[ColGmq]);
+    rognerDans(v.EcartGmq, l[ColEcartGmq]);
+    rognerDans(v.Aptitude, l[ColAptitude]);
+    l[ColNiveau] = std::to_string(v.Niveau);
+    rognerDans(v.Observation, l[ColObservation]);
+    rognerDans(v.DateEstimee, l[ColDatePrevue]);
+    rognerDans(v.PoidsObjectif, l[ColPoidsPrevu]);
+    l[ColReserve] = std::to_string(numeros[1]);
+  };
+  return d;
+}
+
+}  // namespace
+
 LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour)
-    : appariement_(appariement), dateDuJour_(std::move(dateDuJour)), cellules_(cellulesTroupeau()) {}
+    : appariement_(appariement),
+      lignes_(std::make_shared<ui::LignesEnregistrements>(descriptionTroupeau(std::move(dateDuJour)))) {}
 
 void LignesTroupeau::reserver(std::size_t animaux) {
-  cellules_.reserver(animaux);
-  numeros_.reserve(animaux);
+  lignes_->reserver(animaux);
   cles_.reserve(animaux);
   premiereLigne_.reserve(animaux);
   suivante_.reserve(animaux);
 }
 
-void LignesTroupeau::ajouter(int n, const EnrIdentite& i) {
-  // The row's texts in storage kept from row to row; the figures' columns stay empty here.
-  Ligne& l = ligne_;
-  l[ColNumero] = std::to_string(n);
-  rognerDans(i.NumNational, l[ColIdentification]);
-  l[ColBande] = texteBande(i.Bande);
-  rognerDans(i.Ordre, l[ColOrdre]);
-  rognerDans(i.Categorie, l[ColCategorie]);
-  rognerDans(i.Lot, l[ColLot]);
-  rognerDans(i.PoidsNaissance, l[ColPoidsNaissance]);
-  l[ColAge] = ageAnimal(i.DateNaissance, dateDuJour_);
-  const int ligne = cellules_.lignes();
-  cellules_.ajouter(l);
-  numeros_.push_back(n);
+void LignesTroupeau::ajouter(int n, const EnrIdentite& i, const char* slot) {
+  const int ligne = lignes_->lignesGardees();
+  partIdentite().copier(slot, lignes_->ajouter({n, 0}));
 
-  faireCle(cle_, l[ColIdentification], i.Bande, appariement_);
+  faireCle(cle_, i.NumNational, i.Bande, appariement_);
   const auto [place, nouvelle] = cles_.try_emplace(cle_, static_cast<int>(premiereLigne_.size()));
   if (nouvelle) {
     premiereLigne_.push_back(ligne);
@@ -90,16 +138,11 @@ void LignesTroupeau::ajouter(int n, const EnrIdentite& i) {
 
 void LignesTroupeau::completer() {
   if (cles_.empty()) return;
-  // One pass from the last weighing down: the first weighing met for a key is its newest; its
-  // figures go into the rows of that key, and the reading stops once every key has its weighing.
+  // One pass from the last weighing down: the first weighing met for a key is its newest; the rows
+  // of that key keep its number and bytes, and the reading stops once every key has its weighing.
   pesee_.assign(premiereLigne_.size(), 0);
   std::size_t trouvees = 0;
-  static constexpr std::array<int, 12> kColonnesFigures = {ColDate,     ColNb,         ColPoids,      ColEcartPoids,
-                                                         ColGmq,      ColEcartGmq,   ColAptitude,   ColNiveau,
-                                                         ColObservation, ColDatePrevue, ColPoidsPrevu, ColReserve};
-  std::array<std::string, 12> figures;
   const auto& cle = dispositionClePesee();
-  const auto& champs = dispositionFiguresPesee();
   EnrViande v{};
   std::string texteCle;
   FichierEnregistrements<EnrViande>(chemins::Viande)
@@ -112,34 +155,21 @@ void LignesTroupeau::completer() {
         const auto k = static_cast<std::size_t>(trouvee->second);
         if (pesee_[k] != 0) return true;
         pesee_[k] = n;
-        champs.decoder(slot, v);
-        rognerDans(v.DatePesee, figures[0]);
-        figures[1] = std::to_string(v.NbAnimaux);
-        rognerDans(v.PoidsIndividuel, figures[2]);
-        rognerDans(v.EcartPoids, figures[3]);
-        rognerDans(v.Gmq, figures[4]);
-        rognerDans(v.EcartGmq, figures[5]);
-        rognerDans(v.Aptitude, figures[6]);
-        figures[7] = std::to_string(v.Niveau);
-        rognerDans(v.Observation, figures[8]);
-        rognerDans(v.DateEstimee, figures[9]);
-        rognerDans(v.PoidsObjectif, figures[10]);
-        figures[11] = std::to_string(n);
-        for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)])
-          for (std::size_t c = 0; c < figures.size(); ++c) cellules_.ecrire(r, kColonnesFigures[c], figures[c]);
+        for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)]) {
+          lignes_->numerosGardes(r)[1] = n;
+          partPesee().copier(slot, lignes_->octetsGardes(r));
+        }
         return ++trouvees < pesee_.size();
       });
 }
 
-void LignesTroupeau::inverser() {
-  cellules_.inverser();
-  std::reverse(numeros_.begin(), numeros_.end());
-}
+void LignesTroupeau::inverser() { lignes_->inverser(); }
 
 LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour) {
   LignesTroupeau l(Appariement::NumeroEtBande, dateDuJour);
   l.reserver(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Identites))));
-  parcourirTroupeau(choix, dispositionLigneTroupeau(), [&](int n, const EnrIdentite& i) { l.ajouter(n, i); });
+  parcourirTroupeauOctets(choix, dispositionClesTroupeau(),
+                          [&](int n, const EnrIdentite& i, const char* slot) { l.ajouter(n, i, slot); });
   l.completer();
   l.inverser();
   return l;
@@ -177,8 +207,8 @@ std::string texteCritere(const CritereTroupeau& c) {
 LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour) {
   LignesTroupeau l(Appariement::NumeroSeul, dateDuJour);
   l.reserver(1024);
-  parcourirAnimauxNonSupprimes(dispositionLigneTroupeau(), [&](int n, const EnrIdentite& i) {
-    if (correspond(i, c)) l.ajouter(n, i);
+  parcourirAnimauxNonSupprimesOctets(dispositionLigneTroupeau(), [&](int n, const EnrIdentite& i, const char* slot) {
+    if (correspond(i, c)) l.ajouter(n, i, slot);
   });
   l.completer();
   l.inverser();
@@ -203,13 +233,25 @@ AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, cons
   t.indice.assign(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   t.cles.reserve(numeros.size());
   t.lignes.reserver(numeros.size());
-  parcourirAnimauxListes(numeros, dispositionLigneTroupeau(), [&](int n, const EnrIdentite& i) {
-    t.indice[static_cast<std::size_t>(n)] = t.lignes.lignes();
+  parcourirAnimauxListesOctets(numeros, dispositionLigneTroupeau(), [&](int n, const EnrIdentite& i, const char* slot) {
+    t.indice[static_cast<std::size_t>(n)] = t.lignes.source()->lignesGardees();
     t.cles.push_back(cleTriTroupeau(i, colonne).value_or(std::string()));
-    t.lignes.ajouter(n, i);
+    t.lignes.ajouter(n, i, slot);
   });
   t.lignes.completer();
   return t;
+}
+
+std::shared_ptr<ui::LignesEnregistrements> lignesTriees(AnimauxTries& t, const std::vector<int>& numeros, bool croissant) {
+  std::vector<std::pair<std::string, int>> cles;
+  cles.reserve(numeros.size());
+  for (int n : numeros) {
+    const int i = n >= 0 && n <= kNumeroMax ? t.indice[static_cast<std::size_t>(n)] : -1;
+    if (i >= 0) cles.emplace_back(t.cles[static_cast<std::size_t>(i)], i);
+  }
+  const std::shared_ptr<ui::LignesEnregistrements>& lignes = t.lignes.source();
+  lignes->ordonner(ui::ordreDeTri(cles, croissant));
+  return lignes;
 }
 
 }  // namespace korvel::croissance

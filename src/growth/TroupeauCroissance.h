@@ -8,7 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "CellulesGrille.h"
+#include <memory>
+
+#include "LignesEnregistrements.h"
 #include "EnrIdentite.h"
 #include "ReglesCroissance.h"
 #include "Troupeau.h"
@@ -27,39 +29,39 @@ const Disposition<EnrIdentite>& dispositionLigneTroupeau();
 // national number, 2 the band, 3 the order, 4 the category, 7 the lot and 8 the birth weight
 // trimmed, 9 the age today (ageAnimal); once every animal is in, completer() finds the animals'
 // newest weighings in one pass over the weighing file from its last record down (stopping when
-// every animal has its weighing) and writes their figures: 5 the date, 6 the
-// number of animals weighed, 10 the weight, 11 its deviation, 12 the daily gain, 13 its deviation,
-// 14 the aptitude, 15 the level, 16 the observation, 17 the estimated date, 18 the target weight,
-// 19 the weighing's record number (all empty for an animal without weighing).
+// every animal has its weighing), whose figures the rows show: 5 the date, 6 the number of animals
+// weighed, 10 the weight, 11 its deviation, 12 the daily gain, 13 its deviation, 14 the aptitude,
+// 15 the level, 16 the observation, 17 the estimated date, 18 the target weight, 19 the weighing's
+// record number (all empty for an animal without weighing). A row keeps the bytes of the fields it
+// shows; its texts are made when the grid paints or reads it.
 class LignesTroupeau {
  public:
   LignesTroupeau(Appariement appariement, std::string dateDuJour);
 
   // Room for that many animals.
   void reserver(std::size_t animaux);
-  // Adds the row of animal n (the record read with dispositionLigneTroupeau() at least).
-  void ajouter(int n, const EnrIdentite& i);
-  // Writes the figures of each animal's newest weighing.
+  // Adds the row of animal n: its record as read with dispositionLigneTroupeau() at least, and the
+  // record's bytes.
+  void ajouter(int n, const EnrIdentite& i, const char* slot);
+  // Finds each animal's newest weighing.
   void completer();
   // Rows in reverse order (the newest animal first).
   void inverser();
 
-  int lignes() const { return cellules_.lignes(); }
+  int lignes() const { return lignes_->lignes(); }
   // The record numbers of the rows, in row order.
-  const std::vector<int>& numeros() const { return numeros_; }
-  ui::CellulesGrille& cellules() { return cellules_; }
+  std::vector<int> numeros() const { return lignes_->numerosAffiches(); }
+  // The rows, for the grid.
+  const std::shared_ptr<ui::LignesEnregistrements>& source() const { return lignes_; }
 
  private:
   Appariement appariement_;
-  std::string dateDuJour_;
-  ui::CellulesGrille cellules_;
-  std::vector<int> numeros_;
+  std::shared_ptr<ui::LignesEnregistrements> lignes_;
   // The animals' weighing keys: key -> index; per key its first row and its newest weighing (0 until
   // found); per row the next row of the same key.
   std::unordered_map<std::string, int> cles_;
   std::vector<int> premiereLigne_, pesee_, suivante_;
   std::string cle_;  // reused while keys are made
-  std::array<std::string, kColonnes> ligne_;  // reused while rows are made
 };
 
 // The full load: the animals of the herd choice (Troupeau.h), the newest animal first, each with
@@ -102,9 +104,14 @@ std::optional<std::string> cleTriTroupeau(const EnrIdentite& i, int colonne);
 // in record order, each with its key on `colonne` (the identity record as it is now).
 struct AnimauxTries {
   LignesTroupeau lignes;
-  std::vector<std::string> cles;  // per row
+  std::vector<std::string> cles;  // per row, in record order
   std::vector<int> indice;        // per record number (0 to 32767): its row, -1 when not listed
 };
 AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, const std::string& dateDuJour);
+
+// The rows of `numeros` (the rows of the grid, in their order; a number listed twice twice) sorted
+// on their keys in `t` as the grids sort ("Tri croissant": first to last of the sorted list), the
+// numbers not found left out.
+std::shared_ptr<ui::LignesEnregistrements> lignesTriees(AnimauxTries& t, const std::vector<int>& numeros, bool croissant);
 
 }  // namespace korvel::croissance

@@ -78,7 +78,7 @@ void Viande_ListeTroupeau::afficher(LignesTroupeau& lignes) {
   ui::SansRedessin bloc(g);
   InitialiserGrilleViande(g);
   const bool vide = lignes.lignes() == 0;
-  g.remplir(lignes.cellules().prendre());
+  g.remplir(lignes.source());
   if (vide) g.setLignes(2);
   g.ombrerAlternance(1);
   g.setLigne(1);
@@ -147,30 +147,11 @@ void Viande_ListeTroupeau::TrierGrille(bool croissant) {
   ui::Grille& g = *grille();
   const int colonne = colonneChoisie_;
   if (cleTriTroupeau(EnrIdentite{}, colonne)) {
-    std::vector<int> numeros;
-    for (int r = 1; r < g.lignes(); ++r) {
-      const double n = valeurNumerique(g.texte(r, 0).toStdString());
-      if (n >= 1 && n <= kNumeroMax) numeros.push_back(static_cast<int>(n));
-    }
-    std::vector<int> restantes(static_cast<std::size_t>(kNumeroMax) + 1, 0);
-    for (int n : numeros) ++restantes[static_cast<std::size_t>(n)];
+    const std::vector<int> numeros = ui::numerosDesLignes(g);
     AnimauxTries t = lireAnimauxTries(numeros, colonne, partage::DateDuJour.toStdString());
     QStringList titresGrille;
     for (int c = 0; c < g.colonnes(); ++c) titresGrille << g.texte(0, c);
-    ui::TrierGrille(
-        g, colonne, croissant,
-        [&](int n, int) -> std::optional<std::string> {
-          const int i = n <= kNumeroMax ? t.indice[static_cast<std::size_t>(n)] : -1;
-          return i < 0 ? std::nullopt : std::optional<std::string>(t.cles[static_cast<std::size_t>(i)]);
-        },
-        [&](int n, QString* ligne) {
-          // The cells move into the grid at the animal's last row (a number listed twice gets copies).
-          const int i = t.indice[static_cast<std::size_t>(n)];
-          ui::CellulesGrille& cellules = t.lignes.cellules();
-          const bool derniere = --restantes[static_cast<std::size_t>(n)] == 0;
-          for (int c = 0; c < kColonnes; ++c) ligne[c] = derniere ? std::move(cellules.cellule(i, c)) : cellules.cellule(i, c);
-        },
-        titresGrille);
+    ui::afficherTri(g, lignesTriees(t, numeros, croissant), titresGrille);
   } else {
     // A column without key: the rows keep their order, their bands painted again.
     ui::RepeindreSelection(g);

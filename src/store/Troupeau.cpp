@@ -28,30 +28,39 @@ bool passeTroupeau(const EnrIdentite& i, const ChoixTroupeau& c) {
   return !estSupprime(i.NumNational) && (c.sortis || estPresent(i)) && passeOptionTroupeau(c.option, i);
 }
 
-void parcourirTroupeau(const ChoixTroupeau& c, const Disposition<EnrIdentite>& champs, const VisiteurIdentite& visiter) {
+void parcourirTroupeauOctets(const ChoixTroupeau& c, const Disposition<EnrIdentite>& champs,
+                             const VisiteurIdentiteOctets& visiter) {
   const auto& filtre = dispositionFiltreTroupeau();
   EnrIdentite i{};
   fichierIdentites().parcourirOctets(dernierEnregistrement(compteurs::Identites), [&](int n, const char* slot) {
     filtre.decoder(slot, i);
     if (!passeTroupeau(i, c)) return;
     champs.decoder(slot, i);
-    visiter(n, static_cast<const EnrIdentite&>(i));
+    visiter(n, static_cast<const EnrIdentite&>(i), slot);
   });
 }
 
-void parcourirAnimauxNonSupprimes(const Disposition<EnrIdentite>& champs, const VisiteurIdentite& visiter) {
+void parcourirTroupeau(const ChoixTroupeau& c, const Disposition<EnrIdentite>& champs, const VisiteurIdentite& visiter) {
+  parcourirTroupeauOctets(c, champs, [&](int n, const EnrIdentite& i, const char*) { visiter(n, i); });
+}
+
+void parcourirAnimauxNonSupprimesOctets(const Disposition<EnrIdentite>& champs, const VisiteurIdentiteOctets& visiter) {
   const auto& numero = dispositionReduite<EnrIdentite>({"NumNational"});
   EnrIdentite i{};
   fichierIdentites().parcourirOctets(dernierEnregistrement(compteurs::Identites), [&](int n, const char* slot) {
     numero.decoder(slot, i);
     if (estSupprime(i.NumNational)) return;
     champs.decoder(slot, i);
-    visiter(n, static_cast<const EnrIdentite&>(i));
+    visiter(n, static_cast<const EnrIdentite&>(i), slot);
   });
 }
 
-void parcourirAnimauxListes(const std::vector<int>& numeros, const Disposition<EnrIdentite>& champs,
-                            const VisiteurIdentite& visiter) {
+void parcourirAnimauxNonSupprimes(const Disposition<EnrIdentite>& champs, const VisiteurIdentite& visiter) {
+  parcourirAnimauxNonSupprimesOctets(champs, [&](int n, const EnrIdentite& i, const char*) { visiter(n, i); });
+}
+
+void parcourirAnimauxListesOctets(const std::vector<int>& numeros, const Disposition<EnrIdentite>& champs,
+                                  const VisiteurIdentiteOctets& visiter) {
   const int dernier = dernierEnregistrement(compteurs::Identites);
   std::vector<char> voulu(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
   int plusHaut = 0;
@@ -65,8 +74,13 @@ void parcourirAnimauxListes(const std::vector<int>& numeros, const Disposition<E
   fichierIdentites().parcourirOctets(plusHaut, [&](int n, const char* slot) {
     if (!voulu[static_cast<std::size_t>(n)]) return;
     champs.decoder(slot, i);
-    visiter(n, static_cast<const EnrIdentite&>(i));
+    visiter(n, static_cast<const EnrIdentite&>(i), slot);
   });
+}
+
+void parcourirAnimauxListes(const std::vector<int>& numeros, const Disposition<EnrIdentite>& champs,
+                            const VisiteurIdentite& visiter) {
+  parcourirAnimauxListesOctets(numeros, champs, [&](int n, const EnrIdentite& i, const char*) { visiter(n, i); });
 }
 
 }  // namespace korvel

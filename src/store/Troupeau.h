@@ -32,21 +32,29 @@ bool estPresent(const EnrIdentite& i);
 bool passeTroupeau(const EnrIdentite& i, const ChoixTroupeau& c);
 
 using VisiteurIdentite = std::function<void(int n, const EnrIdentite&)>;
+// The same, with the record's whole bytes as the file holds them (valid during the call): a list
+// that keeps the bytes of its rows copies them from there.
+using VisiteurIdentiteOctets = std::function<void(int n, const EnrIdentite&, const char* slot)>;
 
 // Visits, in record order, the animals that pass the herd choice, as visiter(n, record); n is the
 // record's place in the file. The filter reads NumNational, Statut and Destination; the animals it
 // keeps are then decoded with `champs` (a layout of dispositionReduite<EnrIdentite>, or the whole
 // record). The record handed over is only valid during the call.
 void parcourirTroupeau(const ChoixTroupeau& c, const Disposition<EnrIdentite>& champs, const VisiteurIdentite& visiter);
+void parcourirTroupeauOctets(const ChoixTroupeau& c, const Disposition<EnrIdentite>& champs,
+                             const VisiteurIdentiteOctets& visiter);
 
 // Visits, in record order, every animal that is not deleted, whatever its status and destination
 // (the searches of the pick lists look at the whole file).
 void parcourirAnimauxNonSupprimes(const Disposition<EnrIdentite>& champs, const VisiteurIdentite& visiter);
+void parcourirAnimauxNonSupprimesOctets(const Disposition<EnrIdentite>& champs, const VisiteurIdentiteOctets& visiter);
 
 // Visits the animals whose record numbers are listed (any order; each visited once, in record
 // order), read in one pass; numbers outside the file name nothing. Deleted animals are visited
 // too: the caller decides (a list being sorted shows what it holds).
 void parcourirAnimauxListes(const std::vector<int>& numeros, const Disposition<EnrIdentite>& champs,
                             const VisiteurIdentite& visiter);
+void parcourirAnimauxListesOctets(const std::vector<int>& numeros, const Disposition<EnrIdentite>& champs,
+                                  const VisiteurIdentiteOctets& visiter);
 
 }  // namespace korvel

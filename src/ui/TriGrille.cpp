@@ -1,6 +1,7 @@
 #include "TriGrille.h"
 
 #include "Grille.h"
+#include "LignesEnregistrements.h"
 #include "ListeTriee.h"
 
 #include <algorithm>
@@ -75,6 +76,16 @@ int afficherTri(Grille& grille, std::shared_ptr<const SourceLignes> lignes, cons
   grille.setLigne(listes);
   grille.ombrerAlternance(1);
   return listes;
+}
+
+std::vector<int> numerosDesLignes(const Grille& grille) {
+  if (const auto* l = dynamic_cast<const LignesEnregistrements*>(grille.modele().source())) return l->numerosAffiches();
+  std::vector<int> numeros;
+  for (int r = 1; r < grille.lignes(); ++r) {
+    const long n = numeroLigne(grille.texte(r, 0));
+    if (n > 0 && n <= std::numeric_limits<int>::max()) numeros.push_back(static_cast<int>(n));
+  }
+  return numeros;
 }
 
 }  // namespace korvel::ui

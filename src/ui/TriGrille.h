@@ -44,4 +44,9 @@ std::vector<int> ordreDeTri(const std::vector<std::pair<std::string, int>>& cles
 // Returns the number of records listed.
 int afficherTri(Grille& grille, std::shared_ptr<const SourceLignes> lignes, const QStringList& titres);
 
+// The record numbers of the grid's data rows, in their order: those its rows keep when they come
+// untouched from kept records (LignesEnregistrements), else the number column 0 begins with; rows
+// without a number above 0 left out.
+std::vector<int> numerosDesLignes(const Grille& grille);
+
 }  // namespace korvel::ui

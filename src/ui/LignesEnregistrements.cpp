@@ -1,0 +1,220 @@
+#include "LignesEnregistrements.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ListeTriee.h"
+#include "TriGrille.h"
+
+namespace korvel::ui {
+namespace {
+
+// The width of a UTF-8 text: each UTF-16 code unit's width, those below 256 from the table.
+qreal largeurUtf8(const std::string& t, const std::array<qreal, 256>& table,
+                  const std::function<qreal(char16_t)>& avance) {
+  qreal l = 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+  const auto* fin = p + t.size();
+  while (p < fin) {
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      l += table[c];
+      ++p;
+      continue;
+    }
+    char32_t u = 0;
+    int suite = 0;
+    if ((c & 0xE0) == 0xC0) {
+      u = c & 0x1F;
+      suite = 1;
+    } else if ((c & 0xF0) == 0xE0) {
+      u = c & 0x0F;
+      suite = 2;
+    } else if ((c & 0xF8) == 0xF0) {
+      u = c & 0x07;
+      suite = 3;
+    } else {
+      l += avance(QChar::ReplacementCharacter);
+      ++p;
+      continue;
+    }
+    ++p;
+    for (int k = 0; k < suite && p < fin; ++k, ++p) u = (u << 6) | (*p & 0x3F);
+    if (u < 256)
+      l += table[u];
+    else if (u < 0x10000)
+      l += avance(static_cast<char16_t>(u));
+    else
+      l += avance(QChar::highSurrogate(u)) + avance(QChar::lowSurrogate(u));
+  }
+  return l;
+}
+
+}  // namespace
+
+LignesEnregistrements::LignesEnregistrements(std::shared_ptr<const DescriptionLignes> description)
+    : description_(std::move(description)) {}
+
+void LignesEnregistrements::reserver(std::size_t lignes) {
+  octets_.reserve(lignes * largeurOctets());
+  numeros_.reserve(lignes * static_cast<std::size_t>(largeurNumeros()));
+  ordre_.reserve(lignes);
+}
+
+char* LignesEnregistrements::ajouter(std::initializer_list<int> numeros) {
+  const int rangee = lignesGardees();
+  int k = 0;
+  for (int n : numeros)
+    if (k++ < largeurNumeros()) numeros_.push_back(n);
+  for (; k < largeurNumeros(); ++k) numeros_.push_back(0);
+  octets_.resize(octets_.size() + largeurOctets(), 0);
+  ordre_.push_back(rangee);
+  rangeeEnCache_ = -1;
+  plusLongs_.reset();
+  plusLarges_.reset();
+  return octetsGardes(rangee);
+}
+
+char* LignesEnregistrements::octetsGardes(int rangee) {
+  rangeeEnCache_ = -1;
+  plusLongs_.reset();
+  plusLarges_.reset();
+  return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
+}
+
+int* LignesEnregistrements::numerosGardes(int rangee) {
+  rangeeEnCache_ = -1;
+  plusLongs_.reset();
+  plusLarges_.reset();
+  return numeros_.data() + static_cast<std::size_t>(rangee) * static_cast<std::size_t>(largeurNumeros());
+}
+
+void LignesEnregistrements::inverser() {
+  std::reverse(ordre_.begin(), ordre_.end());
+  rangeeEnCache_ = -1;
+}
+
+void LignesEnregistrements::ordonner(std::vector<int> ordre) {
+  ordre_ = std::move(ordre);
+  rangeeEnCache_ = -1;
+  plusLongs_.reset();
+  plusLarges_.reset();
+}
+
+void LignesEnregistrements::trier(const std::function<std::optional<std::string>(const char*, const int*)>& cle,
+                                  bool croissant) {
+  std::vector<std::pair<std::string, int>> cles;
+  cles.reserve(ordre_.size());
+  const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
+  for (int r : ordre_) {
+    const auto rr = static_cast<std::size_t>(r);
+    if (std::optional<std::string> k = cle(octets_.data() + rr * o, numeros_.data() + rr * n))
+      cles.emplace_back(std::move(*k), r);
+  }
+  ordonner(ordreDeTri(cles, croissant));
+}
+
+void LignesEnregistrements::filtrer(const std::function<bool(const char*, const int*)>& garder) {
+  const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
+  std::vector<int> gardees;
+  gardees.reserve(ordre_.size());
+  for (int r : ordre_) {
+    const auto rr = static_cast<std::size_t>(r);
+    if (garder(octets_.data() + rr * o, numeros_.data() + rr * n)) gardees.push_back(r);
+  }
+  ordonner(std::move(gardees));
+}
+
+std::vector<int> LignesEnregistrements::numerosAffiches() const {
+  std::vector<int> n;
+  n.reserve(ordre_.size());
+  for (int i = 0; i < lignes(); ++i) n.push_back(numero(i));
+  return n;
+}
+
+const char* LignesEnregistrements::octets(int ligne) const {
+  return octets_.data() + static_cast<std::size_t>(ordre_[static_cast<std::size_t>(ligne)]) * largeurOctets();
+}
+
+const std::vector<std::string>& LignesEnregistrements::textes(int i) const {
+  const int rangee = ordre_[static_cast<std::size_t>(i)];
+  if (rangee != rangeeEnCache_) {
+    cache_.resize(static_cast<std::size_t>(std::max(0, description_->colonnes)));
+    const auto r = static_cast<std::size_t>(rangee);
+    description_->ecrire(octets_.data() + r * largeurOctets(), numeros_.data() + r * static_cast<std::size_t>(largeurNumeros()),
+                         cache_.data());
+    rangeeEnCache_ = rangee;
+  }
+  return cache_;
+}
+
+void LignesEnregistrements::ecrireLigne(int i, QString* cellules, int colonnes) const {
+  if (i < 0 || i >= lignes()) return;
+  const std::vector<std::string>& t = textes(i);
+  const int n = std::min(colonnes, static_cast<int>(t.size()));
+  for (int c = 0; c < n; ++c) cellules[c] = QString::fromUtf8(t[static_cast<std::size_t>(c)]);
+}
+
+QString LignesEnregistrements::cellule(int i, int colonne) const {
+  if (i < 0 || i >= lignes() || colonne < 0 || colonne >= description_->colonnes) return {};
+  return QString::fromUtf8(textes(i)[static_cast<std::size_t>(colonne)]);
+}
+
+QStringList LignesEnregistrements::textesLesPlusLarges(int colonne) const {
+  if (colonne < 0 || colonne >= description_->colonnes || ordre_.empty()) return {};
+  if (!plusLongs_) {
+    // One pass over the rows shown, each row's texts made in storage kept from row to row.
+    const auto colonnes = static_cast<std::size_t>(description_->colonnes);
+    plusLongs_ = std::make_unique<std::vector<std::string>>(colonnes);
+    std::vector<std::size_t> longueurs(colonnes, 0);
+    std::vector<std::string> t(colonnes);
+    const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
+    for (int r : ordre_) {
+      const auto rr = static_cast<std::size_t>(r);
+      description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+      for (std::size_t c = 0; c < colonnes; ++c) {
+        // Characters, not bytes: a UTF-8 continuation byte starts none.
+        std::size_t l = 0;
+        for (const char b : t[c]) l += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+        if (l > longueurs[c]) {
+          longueurs[c] = l;
+          (*plusLongs_)[c] = t[c];
+        }
+      }
+    }
+  }
+  const std::string& t = (*plusLongs_)[static_cast<std::size_t>(colonne)];
+  return t.empty() ? QStringList() : QStringList{QString::fromUtf8(t)};
+}
+
+QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const {
+  if (colonne < 0 || colonne >= description_->colonnes || ordre_.empty()) return {};
+  std::array<qreal, 256> table;
+  for (std::size_t u = 0; u < table.size(); ++u) table[u] = avance(static_cast<char16_t>(u));
+  if (!plusLarges_ || table != avances_) {
+    avances_ = table;
+    // Every column at once, over the rows shown, each row's texts made in storage kept from row to
+    // row and measured in UTF-8.
+    const auto colonnes = static_cast<std::size_t>(description_->colonnes);
+    plusLarges_ = std::make_unique<std::vector<std::string>>(colonnes);
+    std::vector<qreal> largeurs(colonnes, 0);
+    std::vector<std::string> t(colonnes);
+    const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
+    for (int r : ordre_) {
+      const auto rr = static_cast<std::size_t>(r);
+      description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+      for (std::size_t c = 0; c < colonnes; ++c) {
+        if (t[c].empty()) continue;
+        const qreal l = largeurUtf8(t[c], table, avance);
+        if (l > largeurs[c]) {
+          largeurs[c] = l;
+          (*plusLarges_)[c] = t[c];
+        }
+      }
+    }
+  }
+  const std::string& t = (*plusLarges_)[static_cast<std::size_t>(colonne)];
+  return t.empty() ? QStringList() : QStringList{QString::fromUtf8(t)};
+}
+
+}  // namespace korvel::ui

@@ -1,0 +1,121 @@
+#pragma once
+// The rows of a grid of whole files, kept as the files give them: per row, the record numbers it
+// shows (one per file it joins) and a copy of the bytes of the fields its cells show. A row's texts
+// are made, by the window's own row rule, only when the grid paints or reads that row; a sort
+// reorders the rows held (no file read again); the widest text of each column is measured over the
+// rows' texts in UTF-8 with a table of the font's character widths, without making a QString.
+//
+// A window describes its rows once (DescriptionLignes: how many columns, bytes and numbers a row
+// keeps, the rule that writes a row's cells), fills a LignesEnregistrements in one pass over its
+// files (ajouter), orders it, and hands it to its grid (Grille::remplir).
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Extrait.h"
+#include "Grille.h"
+
+namespace korvel::ui {
+
+// How the rows of one grid are made.
+struct DescriptionLignes {
+  int colonnes = 0;
+  int octets = 0;   // bytes kept per row
+  int numeros = 1;  // record numbers per row (one per file joined)
+  // Writes the UTF-8 texts of a row into cellules[0 .. colonnes - 1] (each holds the previous row's
+  // text: the rule assigns every cell) from its kept bytes and record numbers.
+  std::function<void(const char* octets, const int* numeros, std::string* cellules)> ecrire;
+};
+
+class LignesEnregistrements final : public SourceLignes {
+ public:
+  explicit LignesEnregistrements(std::shared_ptr<const DescriptionLignes> description);
+
+  const DescriptionLignes& description() const { return *description_; }
+
+  // Room for that many rows.
+  void reserver(std::size_t lignes);
+  // A new row, last in the order shown, with its record numbers (as many as the description says,
+  // the others 0): returns where its bytes go (description().octets bytes, blanks until written).
+  char* ajouter(std::initializer_list<int> numeros);
+  char* ajouter(int numero) { return ajouter({numero}); }
+  // The rows added, in the order of their adding (0 for the first).
+  int lignesGardees() const { return static_cast<int>(numeros_.size() / static_cast<std::size_t>(largeurNumeros())); }
+  // The bytes and numbers of a row by its adding place, to complete it (a join's second file).
+  char* octetsGardes(int rangee);
+  int* numerosGardes(int rangee);
+
+  // The rows shown in the reverse order of their adding (the newest record first).
+  void inverser();
+  // The rows shown: their adding places, in this order.
+  void ordonner(std::vector<int> ordre);
+  // The rows shown sorted on `cle` as the grids sort (ordreDeTri): ascending first to last,
+  // descending last to first; a row without a key is left out. The key of a row: from its bytes and
+  // numbers.
+  void trier(const std::function<std::optional<std::string>(const char* octets, const int* numeros)>& cle,
+             bool croissant);
+  // Keeps among the rows shown those `garder` accepts, in their order.
+  void filtrer(const std::function<bool(const char* octets, const int* numeros)>& garder);
+
+  // Record number `k` (0: the first file's) of the row shown at `ligne` (0 for the first data row).
+  int numero(int ligne, int k = 0) const {
+    return numeros_[static_cast<std::size_t>(ordre_[static_cast<std::size_t>(ligne)]) *
+                        static_cast<std::size_t>(largeurNumeros()) +
+                    static_cast<std::size_t>(k)];
+  }
+  // The first record numbers of the rows shown, in their order.
+  std::vector<int> numerosAffiches() const;
+  const char* octets(int ligne) const;
+
+  int lignes() const override { return static_cast<int>(ordre_.size()); }
+  void ecrireLigne(int i, QString* cellules, int colonnes) const override;
+  QString cellule(int i, int colonne) const override;
+  QStringList textesLesPlusLarges(int colonne) const override;
+  QStringList textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const override;
+
+ private:
+  int largeurNumeros() const { return std::max(1, description_->numeros); }
+  std::size_t largeurOctets() const { return static_cast<std::size_t>(std::max(0, description_->octets)); }
+  // The UTF-8 texts of the row shown at `i`, made once for the last row asked.
+  const std::vector<std::string>& textes(int i) const;
+
+  std::shared_ptr<const DescriptionLignes> description_;
+  std::vector<char> octets_;   // rows' bytes, in adding order
+  std::vector<int> numeros_;   // rows' numbers, in adding order
+  std::vector<int> ordre_;     // adding places, in the order shown
+  mutable int rangeeEnCache_ = -1;
+  mutable std::vector<std::string> cache_;
+  // The widest texts, once measured: per column, by characters and in pixels (with the widths of the
+  // code units 0 to 255 they were measured for).
+  mutable std::unique_ptr<std::vector<std::string>> plusLongs_;
+  mutable std::unique_ptr<std::vector<std::string>> plusLarges_;
+  mutable std::array<qreal, 256> avances_{};
+};
+
+// The bytes of one record's fields kept by a row, at `decalage` in the row's bytes (a join keeps
+// one such part per file).
+template <class T>
+class PartLigne {
+ public:
+  PartLigne(const std::vector<std::string_view>& champs, int decalage = 0)
+      : extrait_(std::make_shared<Extrait<T>>(champs)), decalage_(decalage) {}
+  int longueur() const { return extrait_->longueur(); }
+  int fin() const { return decalage_ + extrait_->longueur(); }
+  // Copies the fields of a whole record (`slot`) into the row's bytes.
+  void copier(const char* slot, char* ligne) const { extrait_->copier(slot, ligne + decalage_); }
+  // Decodes the kept fields from the row's bytes into `r` (its other fields untouched).
+  void decoder(const char* ligne, T& r) const { extrait_->decoder(ligne + decalage_, r); }
+
+ private:
+  std::shared_ptr<Extrait<T>> extrait_;
+  int decalage_;
+};
+
+}  // namespace korvel::ui

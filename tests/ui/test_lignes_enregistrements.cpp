@@ -1,0 +1,101 @@
+// Rows kept as record numbers and bytes, made into texts when a grid reads them.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <cstring>
+
+#include "Grille.h"
+#include "LignesEnregistrements.h"
+#include "TriGrille.h"
+
+namespace korvel::ui {
+namespace {
+
+// Rows of two columns from four bytes: column 0 the record number, column 1 the bytes up to the
+// first blank; each row made counted.
+struct Essai {
+  int fabriquees = 0;
+  std::shared_ptr<LignesEnregistrements> lignes() {
+    auto d = std::make_shared<DescriptionLignes>();
+    d->colonnes = 3;
+    d->octets = 4;
+    d->numeros = 2;
+    d->ecrire = [this](const char* o, const int* n, std::string* c) {
+      ++fabriquees;
+      c[0] = std::to_string(n[0]);
+      c[1].assign(o, strnlen(o, 4));
+      while (!c[1].empty() && c[1].back() == ' ') c[1].pop_back();
+      c[2] = n[1] ? std::to_string(n[1]) : std::string();
+    };
+    return std::make_shared<LignesEnregistrements>(d);
+  }
+};
+
+void ajouter(LignesEnregistrements& l, int n, const char* texte, int second = 0) {
+  std::memcpy(l.ajouter({n, second}), texte, std::min<std::size_t>(4, std::strlen(texte)));
+}
+
+TEST(LignesEnregistrements, RowsAreMadeWhenReadAndOneRowIsMadeOnceForAllItsCells) {
+  Essai e;
+  auto l = e.lignes();
+  ajouter(*l, 7, "ab");
+  ajouter(*l, 9, "cdef", 3);
+  EXPECT_EQ(e.fabriquees, 0) << "nothing made while the rows are kept";
+  EXPECT_EQ(l->cellule(1, 1), "cdef");
+  EXPECT_EQ(l->cellule(1, 0), "9");
+  EXPECT_EQ(l->cellule(1, 2), "3");
+  EXPECT_EQ(e.fabriquees, 1) << "the row is made once for its three cells";
+  EXPECT_EQ(l->cellule(0, 2), "") << "a join that found nothing";
+  l->inverser();
+  EXPECT_EQ(l->numerosAffiches(), (std::vector<int>{9, 7}));
+  EXPECT_EQ(l->cellule(0, 1), "cdef");
+  EXPECT_EQ(l->cellule(5, 1), "") << "a row past the end reads empty";
+}
+
+TEST(LignesEnregistrements, SortLeavesOutRowsWithoutKeyAndReversesExactlyDescending) {
+  Essai e;
+  auto l = e.lignes();
+  ajouter(*l, 1, "b");
+  ajouter(*l, 2, "a");
+  ajouter(*l, 3, "");
+  ajouter(*l, 4, "b");
+  const auto cle = [](const char* o, const int*) -> std::optional<std::string> {
+    if (o[0] == 0) return std::nullopt;
+    return std::string(1, o[0]);
+  };
+  l->trier(cle, true);
+  EXPECT_EQ(l->numerosAffiches(), (std::vector<int>{2, 1, 4}));
+  std::vector<int> croissant = l->numerosAffiches();
+  l->trier(cle, false);
+  std::reverse(croissant.begin(), croissant.end());
+  EXPECT_EQ(l->numerosAffiches(), croissant) << "descending: the ascending list read from its end";
+  l->filtrer([](const char* o, const int*) { return o[0] == 'b'; });
+  EXPECT_EQ(l->numerosAffiches(), (std::vector<int>{4, 1}));
+}
+
+TEST(LignesEnregistrements, AGridShowsTheRowsAndItsColumnHoldsTheWidestTextInPixels) {
+  Essai e;
+  auto l = e.lignes();
+  // Fewer characters, yet wider: "WW" against "iiii"; "é" is two bytes of one character.
+  ajouter(*l, 1, "iiii");
+  ajouter(*l, 2, "WW");
+  ajouter(*l, 3, "\xC3\xA9");
+  Grille g;
+  g.setColonnes(3);
+  g.remplir(l);
+  EXPECT_EQ(g.lignes(), 4);
+  EXPECT_EQ(g.texte(3, 1), QString::fromUtf8("é"));
+  EXPECT_EQ(numerosDesLignes(g), (std::vector<int>{1, 2, 3}));
+  const QFontMetricsF fm(g.font());
+  const auto avance = [&fm](char16_t u) { return fm.horizontalAdvance(QChar(u)); };
+  const QStringList plusLarges = l->textesLesPlusLargesEnPixels(1, avance);
+  ASSERT_EQ(plusLarges.size(), 1);
+  const QString attendu = fm.horizontalAdvance("WW") >= fm.horizontalAdvance("iiii") ? "WW" : "iiii";
+  EXPECT_EQ(plusLarges[0], attendu);
+  EXPECT_EQ(l->textesLesPlusLarges(1), QStringList{"iiii"}) << "by characters, the longest";
+  g.setLignes(2);
+  EXPECT_EQ(numerosDesLignes(g), (std::vector<int>{1})) << "rows no longer the kept ones: column 0 read";
+}
+
+}  // namespace
+}  // namespace korvel::ui
