@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "Dates.h"
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
   ferme::ecrireSanitaire();
   ferme::ecrireAgenda(2010);
   korvel::app::enregistrerModules();
+  // The memory the farm's writing freed is given back, as a program that never wrote it would not
+  // hold it.
+  malloc_trim(0);
 
   std::printf("Mémoire résidente avant toute fenêtre : %.1f Mo\n", korvel::bench::residentMo());
   std::vector<korvel::bench::Comparaison> cibles;
