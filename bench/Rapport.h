@@ -5,7 +5,8 @@
 //  - the report: each benchmark runs several times and keeps its best pass (the machine may be
 //    busy with other work; the best pass is the one it did not disturb; see Meilleur), then each
 //    measured path is printed with its time, its reference's time, the ratio and whether its
-//    targets hold;
+//    targets hold (a path compared with a raw read: at most 4 times it, or 20 ms where the raw read
+//    takes under 5 ms; a program may set a lower ratio, and a time no path may exceed);
 //  - the end of the program (executer): every result printed, status 1 when a benchmark failed or
 //    a target was missed; in the test run (KORVEL_BENCH_SANS_CIBLE set) timings mean nothing and
 //    only a failed benchmark counts.
@@ -77,6 +78,12 @@ class Meilleur {
   double meilleur_ = 1e308;
 };
 
+// The targets every path compared with a raw read holds: at most this many times the raw read...
+inline constexpr double kRatioMax = 4.0;
+// ... or, where the raw read takes under kBrutRapide milliseconds, at most kDelaiRapide milliseconds.
+inline constexpr double kBrutRapide = 5.0;
+inline constexpr double kDelaiRapide = 20.0;
+
 struct Comparaison {
   std::string mesure;           // benchmark measured
   std::string reference;        // raw read it is compared with (empty: none)
@@ -117,11 +124,18 @@ class Rapport : public benchmark::ConsoleReporter {
       const auto b = c.reference.empty() ? temps_.end() : temps_.find(c.reference);
       const bool avecReference = b != temps_.end();
       const double ratio = avecReference ? m->second / b->second : 0;
-      const bool tenu = (c.ratioMax == 0 || (avecReference && ratio <= c.ratioMax)) &&
+      // A path compared with a raw read holds at most kRatioMax times it (or its own lower figure),
+      // or, where the raw read takes under kBrutRapide ms, kDelaiRapide ms at most.
+      const double ratioMax = c.ratioMax > 0 ? std::min(c.ratioMax, kRatioMax) : 0;
+      const bool rapide = avecReference && c.ratioMax > 0 && b->second < kBrutRapide && m->second <= kDelaiRapide;
+      const bool tenu = (ratioMax == 0 || (avecReference && ratio <= ratioMax) || rapide) &&
                         (c.millisecondesMax == 0 || m->second <= c.millisecondesMax);
       ok = ok && tenu;
       std::string cibles;
-      if (c.ratioMax > 0) cibles += "<= " + format(c.ratioMax) + "x";
+      if (ratioMax > 0) {
+        cibles += "<= " + format(ratioMax) + "x";
+        if (avecReference && b->second < kBrutRapide) cibles += " ou <= " + format(kDelaiRapide) + " ms";
+      }
       if (c.millisecondesMax > 0) cibles += std::string(cibles.empty() ? "" : " et ") + "<= " + format(c.millisecondesMax) + " ms";
       if (avecReference)
         std::printf("%-32s %10.3f %10.3f %8.2f  %s  %s\n", c.mesure.c_str(), m->second, b->second, ratio, cibles.c_str(),
