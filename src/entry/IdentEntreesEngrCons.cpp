@@ -21,8 +21,8 @@
 #include "CorrectionGroupe.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
-#include "Ident_Genealogie_Cons.h"
 #include "Messages.h"
+#include "OuvertureGenealogie.h"
 #include "Partage.h"
 #include "ReglesEntree.h"
 #include "Texte.h"
@@ -182,7 +182,7 @@ void Ident_Entrees_Engr_Cons::enregistrer(int index) {
   } else if (index == 0) {
     // Every animal gets its own pedigree sheet, one after the other.
     for (const AnimalCorrige& a : bilan.animaux)
-      genealogie::afficherGenealogieCons({a.n, a.numNational, std::to_string(a.bande), a.ordre, std::string()});
+      ui::ouvrirGenealogieCons({a.n, a.numNational, std::to_string(a.bande), a.ordre, std::string()});
   }
   ui::decharger(kNomFicheGroupe);
 }

@@ -26,13 +26,6 @@ bool texteSaisissable(std::string_view t) {
   return t.find_first_of("\"\r\n") == std::string_view::npos;
 }
 
-int echecsControleHeure(std::string_view texte) {
-  if (texte == "__:__") return 0;
-  if (nombreEnTete(texte.substr(0, 2)) > 23) return 1;
-  if (texte.size() > 3 && nombreEnTete(texte.substr(3, 2)) > 59) return 1;
-  return 0;
-}
-
 std::optional<Unitaire> calculerUnitaire(std::string_view total, std::string_view nombre) {
   if (!(nombreEnTete(total) > 0)) return std::nullopt;
   Unitaire u;

@@ -9,6 +9,7 @@
 
 #include "EnrGenea.h"
 #include "EnrIdentite.h"
+#include "Texte.h"
 
 namespace korvel::entree {
 
@@ -30,10 +31,8 @@ int FiltrerNumeroIdentification(int caractere);
 // deleted animal) and holds no double quote, carriage return or line feed.
 bool texteSaisissable(std::string_view texte);
 
-// How many beeps a time box left holding `texte` gets: "__:__" is an empty time, accepted; hours
-// (the first two characters read as a number) above 23, or else minutes (characters 4 and 5) above
-// 59, empty the box with one beep. A time typed in part ("1_:__") passes.
-int echecsControleHeure(std::string_view texte);
+// The check of a time box (Texte.h).
+using korvel::echecsControleHeure;
 
 // The unit value of a total and a count when the total box is left: the total reformatted "0.00",
 // the count set to "1" when it reads below 1, and the unit value total / count formatted "0.00".

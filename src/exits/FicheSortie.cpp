@@ -28,7 +28,6 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "Registre.h"
-#include "ReglesEntree.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -403,7 +402,7 @@ void FicheSortie::RechargerListesSaisie() {
 
 bool FicheSortie::ControlerHeure() {
   ui::RetablirCouleurChamp(heure_);
-  if (entree::echecsControleHeure(st(heure_->texte())) == 0) return true;
+  if (echecsControleHeure(st(heure_->texte())) == 0) return true;
   ui::bip();
   heure_->vider();
   ui::equiper(heure_)->reprendreFocus();

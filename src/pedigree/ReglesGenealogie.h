@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "CourAnimal.h"
 #include "EnrGenea.h"
 #include "EnrIdentite.h"
 #include "EnrReproducteur.h"
@@ -60,15 +61,8 @@ struct Copie {
 std::vector<Copie> copiesDuChoix(int p, const EnrReproducteur& choisi);
 
 // --- The animal ----------------------------------------------------------------------------------
-// The animal a pedigree sheet works on: its record number and its identity as the hand-off file
-// \Identite\CourAnimal.fic gives them (values 1 to 4; value 5 is kept and not used).
-struct AnimalGenealogie {
-  int numero = 0;  // 0 when the value names no record
-  std::string numNational;
-  std::string bande;
-  std::string ordre;
-  std::string reserve;
-};
+// The animal a pedigree sheet works on (CourAnimal.h).
+using korvel::AnimalGenealogie;
 // Reads the hand-off file; a missing file gives empty values and number 0.
 AnimalGenealogie lireCourAnimal();
 // Whether `animal` names a live animal of the register that bears its national number (both

@@ -265,4 +265,11 @@ std::string numeroCourt(std::string_view numNational) {
   return t.size() > 5 ? t.substr(t.size() - 5) : t;
 }
 
+int echecsControleHeure(std::string_view texte) {
+  if (texte == "__:__") return 0;
+  if (nombreEnTete(texte.substr(0, 2)) > 23) return 1;
+  if (texte.size() > 3 && nombreEnTete(texte.substr(3, 2)) > 59) return 1;
+  return 0;
+}
+
 }  // namespace korvel

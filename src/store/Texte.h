@@ -35,6 +35,11 @@ void rognerDans(std::string_view s, std::string& sortie);
 // ("12/03/2009" is worth 12, "3,5" is worth 3).
 double nombreEnTete(std::string_view s);
 
+// How many beeps a time box left holding `texte` gets: "__:__" is an empty time, accepted; hours
+// (the first two characters read as a number) above 23, or else minutes (characters 4 and 5) above
+// 59, empty the box with one beep. A time typed in part ("1_:__") passes.
+int echecsControleHeure(std::string_view texte);
+
 // A number written with two decimals and a point, whatever the desktop's locale ("5.00", "0.25").
 std::string deuxDecimales(double v);
 
