@@ -504,12 +504,15 @@ void placerDansEcran(QWidget* fenetre) {
   if (const QRect cadre = fenetre->frameGeometry(); cadre != interieur)
     bords = QMargins(interieur.left() - cadre.left(), interieur.top() - cadre.top(), cadre.right() - interieur.right(),
                      cadre.bottom() - interieur.bottom());
-  // Not framed yet: as wide a frame as the desktop drew around the last window it framed.
-  if (QMargins& connus = bordsConnus(); bords.isNull()) {
-    if (!(fenetre->windowFlags() & Qt::FramelessWindowHint)) bords = connus;
-  } else {
-    connus = QMargins(std::max(connus.left(), bords.left()), std::max(connus.top(), bords.top()),
-                      std::max(connus.right(), bords.right()), std::max(connus.bottom(), bords.bottom()));
+  // Not framed yet, on a desktop: as wide a frame as the desktop drew around the windows it framed
+  // (without a desktop, each window is placed by its own frame alone, whatever came before it).
+  if (bureauEncadre()) {
+    QMargins& connus = bordsConnus();
+    if (!bords.isNull())
+      connus = QMargins(std::max(connus.left(), bords.left()), std::max(connus.top(), bords.top()),
+                        std::max(connus.right(), bords.right()), std::max(connus.bottom(), bords.bottom()));
+    else if (!(fenetre->windowFlags() & Qt::FramelessWindowHint))
+      bords = connus;
   }
   const int largeurMax = zone.width() - bords.left() - bords.right();
   const int hauteurMax = zone.height() - bords.top() - bords.bottom();
