@@ -10,6 +10,7 @@
 #include "Dates.h"
 #include "Grille.h"
 #include "GrillesMouvements.h"
+#include "LignesEnregistrements.h"
 #include "Partage.h"
 #include "Registre.h"
 #include "RegistresMouvements.h"
@@ -104,13 +105,27 @@ void FenetreRegistre::poserColonnes(const std::vector<QString>& titres, const st
 void FenetreRegistre::remplirLieux(RegistreLieux registre) {
   ui::Grille& g = *grille_;
   const int lignes = registre.lignes();
+  auto r = std::make_shared<const RegistreLieux>(std::move(registre));
+  // The rows made into texts only when shown or read, from their texts' indices.
+  auto d = std::make_shared<ui::DescriptionLignes>();
+  d->colonnes = r->colonnes;
+  d->octets = 0;
+  d->numeros = 1;
+  d->ecrire = [r](const char*, const int* numeros, std::string* l) {
+    const auto colonnes = static_cast<std::size_t>(r->colonnes);
+    const std::uint32_t* cellules = r->cellules.data() + static_cast<std::size_t>(numeros[0]) * colonnes;
+    for (std::size_t c = 0; c < colonnes; ++c) l[c] = r->textes[cellules[c]];
+  };
+  auto source = std::make_shared<ui::LignesEnregistrements>(std::move(d));
+  source->reserver(static_cast<std::size_t>(lignes));
+  for (int i = 0; i < lignes; ++i) source->ajouter(i);
   const ui::SansRedessin bloc(g);
-  g.remplir(std::move(registre.cellules));
+  g.remplir(std::move(source));
   if (lignes == 0) g.setLignes(2);
   const QColor jaune = QColor::fromRgb(ui::kJauneOmbrage);
-  for (int r = 0; r < lignes; ++r) {
-    if (!registre.lieux[static_cast<std::size_t>(r)]) continue;
-    for (int c = 0; c < g.colonnes(); ++c) g.setCouleurFond(r + 1, c, jaune);
+  for (int i = 0; i < lignes; ++i) {
+    if (!r->lieux[static_cast<std::size_t>(i)]) continue;
+    for (int c = 0; c < g.colonnes(); ++c) g.setCouleurFond(i + 1, c, jaune);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "Conversions.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
+#include "LignesEnregistrements.h"
 #include "Lots.h"
 #include "Suppression.h"
 
@@ -290,6 +291,12 @@ void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titr
 
 int ligneDuNumero(const ui::Grille& g, int numero) {
   if (numero < 1) return 0;
+  // Rows kept untouched from the records: their numbers, without making a row's texts.
+  if (const auto* l = dynamic_cast<const ui::LignesEnregistrements*>(g.modele().source())) {
+    for (int i = 0; i < l->lignes(); ++i)
+      if (l->numero(i) == numero) return i + 1;
+    return 0;
+  }
   const QString cle = QString::number(numero);
   for (int l = 1; l < g.lignes(); ++l)
     if (g.texte(l, 0) == cle) return l;

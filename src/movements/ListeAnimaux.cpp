@@ -14,6 +14,7 @@
 #include "Grille.h"
 #include "GrilleAnimaux.h"
 #include "GrillesMouvements.h"
+#include "LignesListe.h"
 #include "Listes.h"
 #include "Chemins.h"
 #include "Messages.h"
@@ -23,6 +24,7 @@
 #include "Registre.h"
 #include "Selection.h"
 #include "Texte.h"
+#include "TriGrille.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -163,23 +165,29 @@ void ListeAnimaux::dechargement() {
   ui::FermerFenetresFilles(kFichesListe);
 }
 
-void ListeAnimaux::afficherCellules(std::vector<QString> cellules, const std::array<const char*, kColonnesListe>& t) {
-  const bool vide = cellules.empty();
+std::shared_ptr<ui::LignesEnregistrements> ListeAnimaux::rendreLignes() {
+  if (lignes_) grille_->remplir(std::shared_ptr<const ui::SourceLignes>());
+  return std::move(lignes_);
+}
+
+void ListeAnimaux::afficherLignes(std::shared_ptr<const ui::SourceLignes> lignes,
+                                  const std::array<const char*, kColonnesListe>& t) {
+  const bool vide = !lignes || lignes->lignes() == 0;
   {
     ui::SansRedessin bloc(*grille_);
-    grille_->vider();
+    // The fill replaces every data cell and colour (the titles' too); every title is written.
+    grille_->remplir(std::move(lignes));
     for (int c = 0; c < kColonnesListe; ++c) grille_->setTexte(0, c, QString::fromUtf8(t[static_cast<std::size_t>(c)]));
-    grille_->remplir(std::move(cellules));
     if (vide) grille_->setLignes(2);
   }
 }
 
-void ListeAnimaux::RemplirGrille(const std::function<bool(const registre::Animal&)>& garder, FormatTravail travail) {
-  ui::CellulesGrille cellules = registre::cellulesAnimaux();
-  parcourirListe(garder, partage::DateDuJour.toStdString(), travail,
-                 [&](int, const LigneListe& l) { cellules.ajouter(l); });
-  cellules.inverser();  // newest first
-  afficherCellules(cellules.prendre(), titresChargementListe());
+void ListeAnimaux::RemplirGrille(const registre::Lecture& lecture,
+                                 const std::function<bool(const registre::Animal&)>& garder, FormatTravail travail) {
+  ui::SansRedessin bloc(*grille_);
+  lignes_ = lignesListe(lecture, garder, partage::DateDuJour.toStdString(), travail, rendreLignes());
+  lignes_->inverser();  // newest first
+  afficherLignes(lignes_, titresChargementListe());
   grille_->ombrerAlternance(1);
   grille_->setLigne(1);
   grille_->setColonne(1);
@@ -204,14 +212,11 @@ void ListeAnimaux::VoirFicheEntree() {
 }
 
 void ListeAnimaux::TrierGrille(int colonne, bool croissant) {
-  const std::string date = partage::DateDuJour.toStdString();
-  registre::TrierGrilleAnimaux(
-      *grille_, colonne, croissant, lectureListe(),
-      [&](const registre::Animal& a, int c) { return cleListe(a, c, date); },
-      [&](const registre::Animal& a, int n, LigneListe& l) {
-        ecrireLigneListe(a, n, date, FormatTravail::QuatreChiffres, l);
-      },
-      titresListe(titresTriListe()));
+  // The animals shown read again from the files, their rows ordered on the column's keys.
+  const std::vector<int> numeros = ui::numerosDesLignes(*grille_);
+  ui::SansRedessin bloc(*grille_);
+  lignes_ = lignesListeTriees(numeros, colonne, croissant, partage::DateDuJour.toStdString(), rendreLignes());
+  ui::afficherTri(*grille_, lignes_, titresListe(titresTriListe()));
 }
 
 // --- The chosen animal's row ---------------------------------------------------------------------
@@ -298,11 +303,15 @@ void ListeAnimaux::ChercherAnimaux(int index, int colonne) {
   c.uniteAge = p.uniteAge();
   c.lot = p.lotChoisi().toStdString();
 
-  ui::CellulesGrille cellules = registre::cellulesAnimaux();
-  chercherListe(c, partage::DateDuJour.toStdString(), [&](int, const LigneListe& l) { cellules.ajouter(l); });
-  cellules.inverser();  // newest first
-  const bool trouves = cellules.lignes() > 0;
-  afficherCellules(cellules.prendre(), titresRechercheListe());
+  const std::string date = partage::DateDuJour.toStdString();
+  {
+    ui::SansRedessin bloc(*grille_);
+    lignes_ = lignesListe(lectureRecherche(colonne), [&](const registre::Animal& a) { return correspondListe(a, c, date); },
+                          date, FormatTravail::QuatreChiffres, rendreLignes());
+    lignes_->inverser();  // newest first
+    afficherLignes(lignes_, titresRechercheListe());
+  }
+  const bool trouves = lignes_->lignes() > 0;
   if (!trouves) {
     ui::erreur(this, q(texteCritereListe(c)) + QStringLiteral("\r") + ui::kRienEnFichier);
     return;

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "FenetresTypes.h"
 #include "ReglesListesAnimaux.h"
@@ -20,6 +21,8 @@ class QMenu;
 
 namespace korvel::ui {
 class Grille;
+class SourceLignes;
+class LignesEnregistrements;
 class PanneauxRecherche;
 }  // namespace korvel::ui
 
@@ -73,18 +76,24 @@ class ListeAnimaux : public ui::Feuille {
  protected:
   // Lists the animals of the window into the laid-out grid (RemplirGrille).
   virtual void remplir() = 0;
-  // Fills the grid with the animals `garder` keeps, newest record first, titles of the loading,
-  // rows 1, 3, 5 ... shaded, row 1 column 1 current.
-  void RemplirGrille(const std::function<bool(const registre::Animal&)>& garder, FormatTravail travail);
+  // Fills the grid with the animals `garder` keeps (it sees the fields of `lecture`), newest record
+  // first, titles of the loading, rows 1, 3, 5 ... shaded, row 1 column 1 current.
+  void RemplirGrille(const registre::Lecture& lecture, const std::function<bool(const registre::Animal&)>& garder,
+                     FormatTravail travail);
 
  private:
   void construireMenu();
   void construireRecherches();
   void doubleClic();
-  void afficherCellules(std::vector<QString> cellules, const std::array<const char*, kColonnesListe>& titres);
+  void afficherLignes(std::shared_ptr<const ui::SourceLignes> lignes, const std::array<const char*, kColonnesListe>& titres);
+
+  // Lets the grid go of the rows it shows (made here), so that their storage serves the next ones.
+  std::shared_ptr<ui::LignesEnregistrements> rendreLignes();
 
   Apparence apparence_;
   ui::Grille* grille_ = nullptr;
+  // The rows last made for the grid.
+  std::shared_ptr<ui::LignesEnregistrements> lignes_;
   QMenu* menuFlot_ = nullptr;
   ui::PanneauxRecherche* panneaux_ = nullptr;
   int colonneChoisie_ = 0;

@@ -173,7 +173,9 @@ void Mouvements_Lot::remplir() {
   lot_ = choisi.numero;
   setWindowTitle(choisi.texte());
   const int lot = lot_;
-  RemplirGrille([lot](const registre::Animal& a) { return animalDuLot(a, lot); }, volet_.travail);
+  // The filter reads the present mark, the deletion mark and the lot.
+  static const registre::Lecture champsLot{{"NumNational", "Statut", "Lot"}, {}, {}};
+  RemplirGrille(champsLot, [lot](const registre::Animal& a) { return animalDuLot(a, lot); }, volet_.travail);
 }
 
 // --- The change of lot ------------------------------------------------------------------------------

@@ -16,7 +16,11 @@ void Mouvements_Troupeau::chargement() {
   setWindowTitle(kTitreTroupeau + partage::SuffixeTitre);
 }
 
-void Mouvements_Troupeau::remplir() { RemplirGrille(animalDuTroupeau, FormatTravail::QuatreChiffres); }
+void Mouvements_Troupeau::remplir() {
+  // The filter reads the deletion mark only.
+  static const registre::Lecture champsTroupeau{{"NumNational"}, {}, {}};
+  RemplirGrille(champsTroupeau, animalDuTroupeau, FormatTravail::QuatreChiffres);
+}
 
 bool Mouvements_Troupeau::event(QEvent* e) {
   // Back from another window: the chosen animal's row follows its records (the loading and the

@@ -4,9 +4,9 @@
 #include <QHeaderView>
 #include <algorithm>
 
-#include "CellulesGrille.h"
 #include "Grille.h"
 #include "Impression.h"
+#include "LignesEnregistrements.h"
 #include "Lots.h"
 #include "Partage.h"
 #include "RegistresMouvements.h"
@@ -44,7 +44,7 @@ Mvts_Categ::Mvts_Categ(QWidget* parent)
 
 void Mvts_Categ::construire() {
   cadre()->setTitle(QStringLiteral("Situation au ") + partage::DateDuJour);
-  const Effectifs e = compterEffectifs();
+  Effectifs e = compterEffectifs();
 
   std::vector<QString> titres = {QString(), QStringLiteral("N° Lot"), QStringLiteral("Nom Lot")};
   for (const std::string& c : e.categories) titres.push_back(QString::fromStdString(c));
@@ -63,31 +63,44 @@ void Mvts_Categ::construire() {
   poserColonnes(titres, largeursCateg(), exemples);
 
   ui::Grille& g = *grille();
-  // Categories and totals repeat from row to row: their texts are shared.
-  std::vector<bool> partagees(kColonnesCateg, true);
-  partagees[0] = partagees[2] = partagees[13] = false;
-  ui::CellulesGrille cellules(kColonnesCateg, partagees);
-  cellules.reserver(e.lots.size() + 2);
-  std::array<std::string, kColonnesCateg> ligne;
-  for (const LotEffectifs& l : e.lots) {
-    ligne[0] = std::to_string(l.numLot);
-    ligne[1] = texteLot(l.numLot, "");
-    ligne[1].pop_back();
-    ligne[2] = l.nom;
-    for (int k = 0; k <= kCategoriesEffectifs; ++k) ligne[static_cast<std::size_t>(3 + k)] = nombreEffectif(l.nombres[static_cast<std::size_t>(k)]);
-    ligne[13] = l.observation;
-    cellules.ajouter(ligne);
-  }
+  // The rows made into texts only when shown or read: each names its lot by its place among the
+  // counted lots, or is the empty row or the total row.
+  constexpr int kLigneVide = -1, kLigneTotal = -2;
+  auto comptes = std::make_shared<const Effectifs>(std::move(e));
+  auto d = std::make_shared<ui::DescriptionLignes>();
+  d->colonnes = kColonnesCateg;
+  d->octets = 0;
+  d->numeros = 1;
+  d->ecrire = [comptes](const char*, const int* numeros, std::string* l) {
+    const int i = numeros[0];
+    if (i >= 0) {
+      const LotEffectifs& lot = comptes->lots[static_cast<std::size_t>(i)];
+      l[0] = std::to_string(lot.numLot);
+      l[1] = texteLot(lot.numLot, "");
+      l[1].pop_back();
+      l[2] = lot.nom;
+      for (int k = 0; k <= kCategoriesEffectifs; ++k)
+        l[3 + k] = nombreEffectif(lot.nombres[static_cast<std::size_t>(k)]);
+      l[13] = lot.observation;
+      return;
+    }
+    for (int c = 0; c < kColonnesCateg; ++c) l[c].clear();
+    if (i == kLigneTotal) {
+      l[2] = "TOTAL";
+      for (int k = 0; k <= kCategoriesEffectifs; ++k)
+        l[3 + k] = nombreEffectif(comptes->totaux[static_cast<std::size_t>(k)]);
+    }
+  };
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(std::move(d));
+  lignes->reserver(comptes->lots.size() + 2);
+  for (std::size_t i = 0; i < comptes->lots.size(); ++i) lignes->ajouter(static_cast<int>(i));
   // With no lot, one empty row before the total row.
-  if (e.lots.empty()) cellules.ajouter(std::array<std::string, kColonnesCateg>{});
-  ligne.fill({});
-  ligne[2] = "TOTAL";
-  for (int k = 0; k <= kCategoriesEffectifs; ++k) ligne[static_cast<std::size_t>(3 + k)] = nombreEffectif(e.totaux[static_cast<std::size_t>(k)]);
-  cellules.ajouter(ligne);
+  if (comptes->lots.empty()) lignes->ajouter(kLigneVide);
+  lignes->ajouter(kLigneTotal);
 
   {
     const ui::SansRedessin bloc(g);
-    g.remplir(cellules.prendre());
+    g.remplir(std::move(lignes));
     for (int c = 1; c <= 12; ++c) g.setAlignementColonne(c, Qt::AlignCenter);
     g.ombrerAlternance(1);
   }

@@ -49,35 +49,50 @@ std::string_view rognerVue(std::string_view s) {
 }
 
 std::string texteDe(std::string_view octets) { return depuisCp1252(octets); }
-QString qDepuisOctets(std::string_view octets) { return q(depuisCp1252(octets)); }
 
-// The cells of the occupation registers, a text met again sharing the first one's storage.
+// The cells of the occupation registers as indices into the register's texts, each text decoded
+// once however many cells show it (0: the empty text).
 class CellulesLieux {
  public:
+  explicit CellulesLieux(std::vector<std::string>& textes) : textes_(textes) {
+    if (textes_.empty()) textes_.emplace_back();
+  }
   // A trimmed stored text.
-  QString texte(std::string_view octets) { return textes_.texte(rognerVue(octets), qDepuisOctets); }
+  std::uint32_t texte(std::string_view octets) { return indice(stockes_, rognerVue(octets), texteDe); }
   // A date, trimmed when its day is above 0, else an empty cell.
-  QString date(std::string_view octets) {
+  std::uint32_t date(std::string_view octets) {
     const std::string_view t = rognerVue(octets);
-    return valeurNumerique(t) > 0 ? dates_.texte(t, qDepuisOctets) : QString();
+    return valeurNumerique(t) > 0 ? indice(dates_, t, texteDe) : 0;
   }
   // An area "####.00" from the number the stored text begins with.
-  QString superficie(std::string_view octets) {
-    return surfaces_.texte(rognerVue(octets), [](std::string_view t) { return q(deuxDecimalesSansZero(valeurNumerique(t))); });
+  std::uint32_t superficie(std::string_view octets) {
+    return indice(surfaces_, rognerVue(octets), [](std::string_view t) { return deuxDecimalesSansZero(valeurNumerique(t)); });
   }
   // A number with at least three digits.
-  QString numero(int n) {
-    return nombres_.texte(troisChiffres(n), [](std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); });
+  std::uint32_t numero(int n) {
+    const std::string t = troisChiffres(n);
+    return indice(nombres_, t, [](std::string_view x) { return std::string(x); });
   }
 
  private:
-  ui::TextesPartages textes_{8192}, dates_{8192}, nombres_{8192}, surfaces_{4096};
+  template <class F>
+  std::uint32_t indice(TableOctets<std::uint32_t>& table, std::string_view cle, F&& faire) {
+    const auto it = table.find(cle);
+    if (it != table.end()) return it->second;
+    const auto n = static_cast<std::uint32_t>(textes_.size());
+    textes_.push_back(faire(cle));
+    table.emplace(std::string(cle), n);
+    return n;
+  }
+
+  std::vector<std::string>& textes_;
+  TableOctets<std::uint32_t> stockes_, dates_, nombres_, surfaces_;
 };
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
 
 struct SejourListe {
-  QString numLot, nom, du, au, observation;
+  std::uint32_t numLot, nom, du, au, observation;
 };
 
 struct SejoursParLieu {
@@ -110,12 +125,12 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   return s;
 }
 
-// Appends a row: `cellules` from column `premiere` on (each copied once), the other cells empty.
-void ajouterLigne(RegistreLieux& r, bool lieu, int premiere, std::initializer_list<const QString*> cellules) {
+// Appends a row: `cellules` from column `premiere` on, the other cells empty.
+void ajouterLigne(RegistreLieux& r, bool lieu, int premiere, std::initializer_list<std::uint32_t> cellules) {
   const int apres = r.colonnes - premiere - static_cast<int>(cellules.size());
-  r.cellules.resize(r.cellules.size() + static_cast<std::size_t>(premiere));
-  for (const QString* c : cellules) r.cellules.push_back(*c);
-  r.cellules.resize(r.cellules.size() + static_cast<std::size_t>(apres));
+  r.cellules.resize(r.cellules.size() + static_cast<std::size_t>(premiere), 0);
+  for (std::uint32_t c : cellules) r.cellules.push_back(c);
+  r.cellules.resize(r.cellules.size() + static_cast<std::size_t>(apres), 0);
   r.lieux.push_back(lieu ? 1 : 0);
 }
 
@@ -125,7 +140,7 @@ void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view 
   if (it == s.parLieu.end()) return;
   for (int i : it->second) {
     const SejourListe& sejour = s.sejours[static_cast<std::size_t>(i)];
-    ajouterLigne(r, false, premiere, {&sejour.numLot, &sejour.nom, &sejour.du, &sejour.au, &sejour.observation});
+    ajouterLigne(r, false, premiere, {sejour.numLot, sejour.nom, sejour.du, sejour.au, sejour.observation});
   }
 }
 
@@ -246,9 +261,9 @@ RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string
   struct Culture {
     int parcelle;
     std::size_t nom, longueurNom;     // the trimmed parcel name as stored, in `noms`, for the stays
-    std::array<QString, 7> cellules;  // columns 1 to 6 and 11
+    std::array<std::uint32_t, 7> cellules;  // columns 1 to 6 and 11
   };
-  CellulesLieux cellules;
+  CellulesLieux cellules(r.textes);
   std::vector<Culture> cultures;
   std::string noms;
   {
@@ -299,8 +314,7 @@ RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string
     for (int k = premiere; k < fin; ++k) {
       const Culture& c = cultures[static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(k)])];
       const auto& t = c.cellules;
-      const QString vide;
-      ajouterLigne(r, true, 1, {&t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &vide, &vide, &vide, &vide, &t[6]});
+      ajouterLigne(r, true, 1, {t[0], t[1], t[2], t[3], t[4], t[5], 0, 0, 0, 0, t[6]});
     }
     // The stays of the parcel as its last crop of the period names it.
     const Culture& derniere = cultures[static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)])];
@@ -315,7 +329,7 @@ RegistreLieux occupationBatiments(const std::string& cleDebut, const std::string
   RegistreLieux r;
   r.colonnes = kColonnesBatiments;
   if (dernierSejour() < 1) return r;  // no stay recorded: not even the buildings
-  CellulesLieux cellules;
+  CellulesLieux cellules(r.textes);
   const SejoursParLieu sejours = sejoursParLieu("Localisation2", cleDebut, cleFin, cellules);
   const PlaceChamp reference = placeChampTiers(&EnrTiers::Reference);
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
@@ -325,9 +339,9 @@ RegistreLieux occupationBatiments(const std::string& cleDebut, const std::string
                      static_cast<std::size_t>(r.colonnes));
   parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
     const std::string_view label = rognerVue(libelle.dans(slot));
-    const QString t[4] = {cellules.texte(reference.dans(slot)), qDepuisOctets(label), cellules.texte(surface.dans(slot)),
-                          cellules.texte(situation.dans(slot))};
-    ajouterLigne(r, true, 1, {&t[0], &t[1], &t[2], &t[3]});
+    ajouterLigne(r, true, 1,
+                 {cellules.texte(reference.dans(slot)), cellules.texte(label), cellules.texte(surface.dans(slot)),
+                  cellules.texte(situation.dans(slot))});
     ajouterSejours(r, sejours, label, 5);
   });
   return r;

@@ -6,6 +6,7 @@
 // in GrillesMouvements.)
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,12 +45,13 @@ Effectifs compterEffectifs();
 
 // --- Occupation of the parcels and buildings ------------------------------------------------------
 
-// Rows made before the grid is filled: `colonnes` cells per row (a text met again shares the
-// first one's storage), and for each row whether it names the place (a crop of a parcel, a
-// building), which the grid shades.
+// Rows made before the grid is filled: `colonnes` cells per row, each the index of its text in
+// `textes` (each text decoded once, however many cells show it; 0 the empty text), and for each row
+// whether it names the place (a crop of a parcel, a building), which the grid shades.
 struct RegistreLieux {
   int colonnes = 0;
-  std::vector<QString> cellules;
+  std::vector<std::string> textes;     // UTF-8
+  std::vector<std::uint32_t> cellules;  // lignes() x colonnes
   std::vector<char> lieux;
   int lignes() const { return static_cast<int>(lieux.size()); }
 };

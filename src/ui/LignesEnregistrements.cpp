@@ -61,6 +61,16 @@ void LignesEnregistrements::reserver(std::size_t lignes) {
   ordre_.reserve(lignes);
 }
 
+void LignesEnregistrements::recommencer(std::shared_ptr<const DescriptionLignes> description) {
+  description_ = std::move(description);
+  octets_.clear();
+  numeros_.clear();
+  ordre_.clear();
+  rangeeEnCache_ = -1;
+  plusLongs_.reset();
+  plusLarges_.reset();
+}
+
 char* LignesEnregistrements::ajouter(std::initializer_list<int> numeros) {
   const int rangee = lignesGardees();
   int k = 0;

@@ -42,6 +42,9 @@ class LignesEnregistrements final : public SourceLignes {
 
   // Room for that many rows.
   void reserver(std::size_t lignes);
+  // Drops every row, keeping their storage for the rows added next, which follow `description`: a
+  // window that fills its grid again reuses the memory of the last fill (no fresh pages to touch).
+  void recommencer(std::shared_ptr<const DescriptionLignes> description);
   // A new row, last in the order shown, with its record numbers (as many as the description says,
   // the others 0): returns where its bytes go (description().octets bytes, blanks until written).
   char* ajouter(std::initializer_list<int> numeros);

@@ -54,7 +54,8 @@ TEST_F(CellulesDesListes, AWideTextOfFewerCharactersThanTheLongestIsNotCut) {
     ajouterBrebis(categorie ? "FR1234567890" : "FR1234567892", 'i', 34, categorie);
     ajouterBrebis(categorie ? "FR1234567891" : "FR1234567893", 'W', 20, categorie);
   }
-  for (const char* nom : {"Lait_ListeTroupeau", "Sanitaire_ListeTroupeau", "Viande_ListeTroupeau"}) {
+  for (const char* nom :
+       {"Lait_ListeTroupeau", "Sanitaire_ListeTroupeau", "Viande_ListeTroupeau", "Mouvements_Troupeau"}) {
     SCOPED_TRACE(nom);
     QWidget* liste = ui::afficher(QString::fromLatin1(nom));
     ASSERT_NE(liste, nullptr);

@@ -73,6 +73,29 @@ TEST(LignesEnregistrements, SortLeavesOutRowsWithoutKeyAndReversesExactlyDescend
   EXPECT_EQ(l->numerosAffiches(), (std::vector<int>{4, 1}));
 }
 
+TEST(LignesEnregistrements, StartingAgainDropsEveryRowAndFollowsTheNewDescription) {
+  Essai e;
+  auto l = e.lignes();
+  ajouter(*l, 1, "wide");
+  ajouter(*l, 2, "b");
+  l->inverser();
+  EXPECT_EQ(l->textesLesPlusLarges(1), QStringList{"wide"});
+  // Rows of one column, the record number doubled.
+  auto d = std::make_shared<DescriptionLignes>();
+  d->colonnes = 1;
+  d->octets = 4;
+  d->numeros = 2;
+  d->ecrire = [](const char*, const int* n, std::string* c) { c[0] = std::to_string(2 * n[0]); };
+  l->recommencer(d);
+  EXPECT_EQ(l->lignes(), 0);
+  EXPECT_EQ(l->lignesGardees(), 0);
+  ajouter(*l, 5, "x");
+  EXPECT_EQ(l->numerosAffiches(), std::vector<int>{5});
+  EXPECT_EQ(l->cellule(0, 0), "10");
+  EXPECT_EQ(l->cellule(0, 1), "") << "the former description's second column is gone";
+  EXPECT_EQ(l->textesLesPlusLarges(0), QStringList{"10"}) << "the widest texts measured again";
+}
+
 TEST(LignesEnregistrements, AGridShowsTheRowsAndItsColumnHoldsTheWidestTextInPixels) {
   Essai e;
   auto l = e.lignes();

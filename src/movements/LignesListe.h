@@ -1,0 +1,40 @@
+#pragma once
+// The rows of the animal lists (the lot lists, the flock list) kept as the animal files give them:
+// per animal, its record number and a copy of the bytes of the fields its row shows in its three
+// records (identity, pedigree, exit). A row's 35 cells are made by the lists' row rule
+// (ecrireLigneListe) only when the grid paints or reads that row.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LignesEnregistrements.h"
+#include "ReglesListesAnimaux.h"
+
+namespace korvel::mouvements {
+
+// Rows without any animal yet, written as of `dateDuJour` with the work number in `travail`: the
+// rows `recyclage` held, emptied, when no one else holds them (their storage serves again), else
+// new ones.
+std::shared_ptr<ui::LignesEnregistrements> nouvellesLignesListe(const std::string& dateDuJour, FormatTravail travail,
+                                                                std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
+
+// In the order of the files, the rows of the animals 1 to the count that `garder` keeps; `garder`
+// sees the animal with only the fields of `lecture` decoded (the others blank).
+std::shared_ptr<ui::LignesEnregistrements> lignesListe(const registre::Lecture& lecture,
+                                                       const std::function<bool(const registre::Animal&)>& garder,
+                                                       const std::string& dateDuJour, FormatTravail travail,
+                                                       std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
+
+// The fields the search criterion of a column reads (correspondListe).
+registre::Lecture lectureRecherche(int colonne);
+
+// The sort on `colonne` of the animals `numeros` (in the grid's order), each read again from the
+// files: animals naming no record, deleted since, or without a key (cleListe) left out; the rows,
+// as the files now stand, in key order (ui::ordreDeTri: ascending first to last, descending last
+// to first), work numbers with four digits.
+std::shared_ptr<ui::LignesEnregistrements> lignesListeTriees(const std::vector<int>& numeros, int colonne,
+                                                             bool croissant, const std::string& dateDuJour,
+                                                             std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
+
+}  // namespace korvel::mouvements
