@@ -4,6 +4,7 @@
 
 #include "Chemins.h"
 #include "Compteur.h"
+#include "Codec.h"
 #include "Dates.h"
 #include "EvenementsRepro.h"
 #include "Extrait.h"
@@ -160,15 +161,55 @@ const Extrait<EnrLait>& extraitLigne() {
   return e;
 }
 
+// A kept row's cells, written straight from its bytes as ecrireCellules writes them from the
+// decoded record: a text field trimmed (blanks only), an Integer as plain decimal text.
+class CellulesDesOctets {
+ public:
+  CellulesDesOctets() {
+    const auto& d = extraitLigne().disposition();
+    for (int c = 1; c < kColonnes; ++c) {
+      const Champ<EnrLait>* x = d.champ(champsColonnes()[static_cast<std::size_t>(c)]);
+      champs_[static_cast<std::size_t>(c)] = {x->position, x->largeur, x->nature == Nature::Entier};
+    }
+  }
+  void ecrire(const char* octets, int n, std::string* cellules) const {
+    cellules[ColNumero] = std::to_string(n);
+    for (int c = 1; c < kColonnes; ++c) {
+      const Place& p = champs_[static_cast<std::size_t>(c)];
+      const char* o = octets + p.position;
+      std::string& s = cellules[c];
+      if (p.entier) {
+        const auto* b = reinterpret_cast<const unsigned char*>(o);
+        s = std::to_string(static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8))));
+        continue;
+      }
+      const std::string_view t = rognee(std::string_view(o, static_cast<std::size_t>(p.largeur)));
+      bool haut = false;
+      for (const char x : t) haut |= static_cast<unsigned char>(x) >= 0x80;
+      if (haut)
+        depuisCp1252Dans(t, s);
+      else
+        s.assign(t.data(), t.size());
+    }
+  }
+
+ private:
+  struct Place {
+    int position = 0, largeur = 0;
+    bool entier = false;
+  };
+  std::array<Place, kColonnes> champs_{};
+};
+
 const std::shared_ptr<const ui::DescriptionLignes>& descriptionLigne() {
   static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
     auto d = std::make_shared<ui::DescriptionLignes>();
     d->colonnes = kColonnes;
     d->octets = extraitLigne().longueur();
     d->numeros = 1;
-    d->ecrire = [l = EnrLait{}](const char* octets, const int* numeros, std::string* cellules) mutable {
-      extraitLigne().decoder(octets, l);
-      ecrireCellules(l, numeros[0], cellules);
+    d->ecrire = [cellules = std::make_shared<const CellulesDesOctets>()](const char* octets, const int* numeros,
+                                                                         std::string* c) {
+      cellules->ecrire(octets, numeros[0], c);
     };
     return d;
   }();
