@@ -246,6 +246,7 @@ ListeLactation construireListeLactation(const std::string& dateDuJour, int duree
   Construction construction(dateDuJour);
   const int dernier = nombreLisible(compteurs::Identites);
   std::vector<char> tarie(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
+  construction.reserver(static_cast<std::size_t>(std::max(0, dernier)));
   // The state of each animal: a row for each one in lactation, the dried-off ones marked.
   const Champ<EnrEtat>& lactation = champ<EnrEtat>("Lactation");
   FichierEnregistrements<EnrEtat>(chemins::Etat).parcourirOctets(dernier, [&](int n, const char* slot) {
