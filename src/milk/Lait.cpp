@@ -17,7 +17,6 @@
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
-#include "CellulesGrille.h"
 #include "Champs.h"
 #include "Compteur.h"
 #include "Conversions.h"
@@ -27,6 +26,7 @@
 #include "Horloge.h"
 #include "Impression.h"
 #include "LaitSaisie.h"
+#include "LignesEnregistrements.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
 #include "Parametres.h"
@@ -53,15 +53,6 @@ const QStringList kTitresLotsLait = {QString(),
                                      QStringLiteral("Du"),
                                      QStringLiteral("Au"),
                                      QStringLiteral("Observation")};
-
-// The cells of the register's rows: the values that come back from control to control (ages,
-// lots, dates, figures) share their texts; the record number, the national number, the name and
-// the observation are each their own.
-ui::CellulesGrille cellulesLait() {
-  std::vector<bool> partagees(kColonnes, true);
-  for (int c : {ColNumero, ColObservation}) partagees[static_cast<std::size_t>(c)] = false;
-  return ui::CellulesGrille(kColonnes, std::move(partagees));
-}
 
 void colorerLait(QWidget* w, const QColor& fond, const QColor& texte = Qt::white) {
   QPalette p = w->palette();
@@ -347,56 +338,30 @@ void Lait::RemplirControlesLait() {
     groupe->setExclusive(true);
   }
 
-  ui::CellulesGrille cellules = cellulesLait();
-  std::vector<int> numeros;
-  const auto controles = static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Lait)));
-  cellules.reserver(controles);
-  numeros.reserve(controles);
-  Ligne l;
-  parcourirRegistre([&](int n, const EnrLait& c) {
-    ecrireLigne(c, n, l);
-    cellules.ajouter(l);
-    numeros.push_back(n);
-  });
-  // Newest record first.
-  cellules.inverser();
-  std::reverse(numeros.begin(), numeros.end());
+  auto lignes = lignesRegistre();
+  std::vector<int> numeros = lignes->numerosAffiches();
   {
     ui::SansRedessin bloc(*grille1_);
-    InitialiserGrilleLait(*grille1_);
-    grille1_->remplir(cellules.prendre());
-    if (numeros.empty()) grille1_->setLignes(2);
-    grille1_->ombrerAlternance(1);
+    montrer(std::move(lignes));
     grille1_->setLigne(1);
     grille1_->setColonne(1);
   }
   ensemble_.remplacer(std::move(numeros));
 }
 
-void Lait::afficherControles(const std::vector<int>& numeros) {
-  // The cells of the controls, read in one pass, then laid in the order asked.
-  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  ui::CellulesGrille lues = cellulesLait();
-  lues.reserver(numeros.size());
-  Ligne l;
-  parcourirControles(numeros, [&](int n, const EnrLait& c) {
-    indice[static_cast<std::size_t>(n)] = lues.lignes();
-    ecrireLigne(c, n, l);
-    lues.ajouter(l);
-  });
-  std::vector<QString> cellules;
-  cellules.reserve(numeros.size() * kColonnes);
-  for (int n : numeros) {
-    const int i = n >= 1 && n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
-    if (i < 0) continue;
-    for (int c = 0; c < kColonnes; ++c) cellules.push_back(std::move(lues.cellule(i, c)));
-  }
+void Lait::montrer(std::shared_ptr<ui::LignesEnregistrements> lignes) {
   ui::SansRedessin bloc(*grille1_);
   InitialiserGrilleLait(*grille1_);
-  const bool vide = cellules.empty();
-  grille1_->remplir(std::move(cellules));
+  const bool vide = lignes->lignes() == 0;
+  lignes_ = std::move(lignes);
+  grille1_->remplir(std::shared_ptr<const ui::SourceLignes>(lignes_));
   if (vide) grille1_->setLignes(2);
   grille1_->ombrerAlternance(1);
+}
+
+void Lait::afficherControles(const std::vector<int>& numeros) {
+  ui::SansRedessin bloc(*grille1_);
+  montrer(lignesControles(numeros));
   grille1_->setLigne(grille1_->lignes() - 1);
   grille1_->setColonne(kColonnes - 1);
 }
@@ -471,29 +436,13 @@ void Lait::TrierGrille(bool croissant) {
   const int colonne = colonneChoisie_;
   // A column without a key leaves the grid as it is.
   if (!colonneTriable(colonne)) return;
-  // The row of each control shown, whose cells hold its record's values: the key is taken from the
-  // cell of the chosen column, and the row's cells are laid again in the order of the keys. A row
-  // whose column 0 names no record 1 to the count takes no part.
-  const int dernier = dernierEnregistrement(compteurs::Lait);
-  std::vector<int> ligneDe(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  for (int r = 1; r < grille1_->lignes(); ++r) {
-    const double n = valeurNumerique(grille1_->texte(r, 0).toStdString());
-    if (n >= 1 && n <= dernier && ligneDe[static_cast<std::size_t>(n)] < 0) ligneDe[static_cast<std::size_t>(n)] = r;
-  }
-  ui::SansRedessin bloc(*grille1_);
-  ui::TrierGrille(
-      *grille1_, colonne, croissant,
-      [&](int n, int c) -> std::optional<std::string> {
-        const int r = n <= kNumeroMax ? ligneDe[static_cast<std::size_t>(n)] : -1;
-        if (r < 0) return std::nullopt;
-        return cleTri(c, grille1_->texte(r, c).toStdString());
-      },
-      [&](int n, QString* ligne) {
-        const int r = ligneDe[static_cast<std::size_t>(n)];
-        // Each row is laid once: its cells move to their new place.
-        for (int c = 0; c < kColonnes; ++c) ligne[c] = grille1_->modele().prendreTexte(r, c);
-      },
-      titresLait());
+  // The rows shown, reordered on the key of the chosen column, taken from the text their cell shows.
+  // A row whose record number lies above the count takes no part.
+  std::shared_ptr<ui::LignesEnregistrements> lignes =
+      lignes_ && grille1_->modele().source() == lignes_.get() ? lignes_ : lignesControles(ui::numerosDesLignes(*grille1_));
+  lignes->trier(cleTriLignes(colonne, dernierEnregistrement(compteurs::Lait)), croissant);
+  lignes_ = lignes;
+  ui::afficherTri(*grille1_, std::move(lignes), titresLait());
 }
 
 // --- Searches -------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 #include "EnsembleRecherche.h"
 #include "FenetresTypes.h"
@@ -28,6 +29,7 @@ class BoiteMasquee;
 class FrameCalendrier;
 class Grille;
 class HorlogeTitre;
+class LignesEnregistrements;
 class PanneauxRecherche;
 class RetourFenetre;
 }  // namespace korvel::ui
@@ -112,6 +114,8 @@ class Lait : public ui::FenetreModule {
   void doubleClic(int ligne, int colonne);
   // Fills Grid1 with the controls `numeros`, in this order.
   void afficherControles(const std::vector<int>& numeros);
+  // Shows these rows in Grid1, as the register lays them out.
+  void montrer(std::shared_ptr<ui::LignesEnregistrements> lignes);
 
   ui::Grille* grille1_ = nullptr;
   ui::Grille* grille2_ = nullptr;
@@ -126,6 +130,8 @@ class Lait : public ui::FenetreModule {
   ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
 
   EnsembleRecherche ensemble_;
+  // The rows last shown in Grid1, which a sort reorders while the grid shows them untouched.
+  std::shared_ptr<ui::LignesEnregistrements> lignes_;
   int colonneChoisie_ = 0;
   int modeSaisie_ = -1;
   // The control of the row double-clicked last (its record number in Lait.fic, 0 none).

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
-#include <unordered_map>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
@@ -16,6 +15,7 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Lait.h"
+#include "LignesEnregistrements.h"
 #include "Messages.h"
 #include "NumeroNational.h"
 #include "PanneauxRecherche.h"
@@ -138,16 +138,15 @@ bool Lait_ListeTroupeau::event(QEvent* e) {
   return ui::ListeTroupeau::event(e);
 }
 
-void Lait_ListeTroupeau::afficher(const std::vector<LigneListeLait>& lignes) {
+void Lait_ListeTroupeau::afficher(std::shared_ptr<ui::LignesEnregistrements> lignes) {
   ui::Grille& g = *grille();
   ui::SansRedessin bloc(g);
   InitialiserGrilleAnimaux(g);
-  std::vector<QString> cellules;
-  cellules.reserve(lignes.size() * kColonnesAnimaux);
-  for (const LigneListeLait& l : lignes)
-    for (const std::string& c : l) cellules.push_back(q(c));
-  g.remplir(std::move(cellules));
-  if (lignes.empty()) g.setLignes(2);
+  const bool vide = !lignes || lignes->lignes() == 0;
+  lignes_ = std::move(lignes);
+  dateLignes_ = partage::DateDuJour.toStdString();
+  g.remplir(std::shared_ptr<const ui::SourceLignes>(lignes_));
+  if (vide) g.setLignes(2);
   g.ombrerAlternance(1);
 }
 
@@ -155,6 +154,7 @@ void Lait_ListeTroupeau::RemplirListeTroupeau() {
   const ListeLactation liste = construireListeLactation(partage::DateDuJour.toStdString(), dureeLactation());
   ensemble_ = liste.numeros;
   afficher(liste.lignes);
+  const int rangees = liste.lignes->lignes();
   if (liste.numeros.empty()) {
     ui::erreur(this, kAucunAnimalEnLactation);
     ui::decharger(objectName());
@@ -164,7 +164,7 @@ void Lait_ListeTroupeau::RemplirListeTroupeau() {
   {
     ui::SansRedessin bloc(g);
     ui::ModeleGrille& m = g.modele();
-    for (std::size_t i = 0; i < liste.lignes.size(); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(rangees); ++i) {
       const int r = static_cast<int>(i) + 1;
       if (liste.dureeRouge[i]) m.setEncre(r, LacDuree, kRougeLactation.rgb());
       if (liste.sanitaireRouge[i]) {
@@ -261,17 +261,17 @@ void Lait_ListeTroupeau::ChercherAnimaux(int index) {
   c.debut = p.debut()->texte().toStdString();
   c.fin = p.fin()->texte().toStdString();
 
-  std::vector<int> retenus = chercherLactation(ensemble_, c);
-  if (retenus.empty()) {
-    afficher({});
+  std::shared_ptr<ui::LignesEnregistrements> lignes = chercherLactation(ensemble_, c, partage::DateDuJour.toStdString());
+  if (lignes->lignes() == 0) {
+    afficher(nullptr);
     ui::erreur(this, q(texteCritereLactation(c)) + QStringLiteral("\r") + ui::kRienEnFichier);
     RemplirListeTroupeau();
     return;
   }
   // The rows come in the order of the set searched; the new set holds them the other way round.
-  const std::vector<int> ordre(retenus.rbegin(), retenus.rend());
-  afficher(lignesLactation(ordre, partage::DateDuJour.toStdString()));
-  ensemble_ = std::move(retenus);
+  const std::vector<int> ordre = lignes->numerosAffiches();
+  afficher(std::move(lignes));
+  ensemble_.assign(ordre.rbegin(), ordre.rend());
   MasquerCadresRecherche();
 }
 
@@ -280,37 +280,17 @@ void Lait_ListeTroupeau::ChercherAnimaux(int index) {
 void Lait_ListeTroupeau::TrierGrille(bool croissant) {
   ui::Grille& g = *grille();
   const int colonne = colonneChoisie_;
-  const std::string date = partage::DateDuJour.toStdString();
-  std::vector<int> numeros;
-  std::unordered_map<int, std::string> durees;
-  for (int r = 1; r < g.lignes(); ++r) {
-    const double n = valeurNumerique(g.texte(r, 0).toStdString());
-    if (n < 1 || n > kNumeroMax) continue;
-    numeros.push_back(static_cast<int>(n));
-    durees[static_cast<int>(n)] = g.texte(r, LacDuree).toStdString();
+  // The rows shown, reordered on the key of the chosen column (the days in milk as shown).
+  std::shared_ptr<ui::LignesEnregistrements> lignes = lignes_;
+  std::string dateLignes = dateLignes_;
+  if (!lignes || g.modele().source() != lignes.get()) {
+    dateLignes = partage::DateDuJour.toStdString();
+    lignes = lignesLactation(ui::numerosDesLignes(g), dateLignes);
   }
-  const auto animaux = lireAnimauxLactation(numeros);
-  std::vector<std::string> nationaux;
-  for (const auto& [n, a] : animaux) nationaux.push_back(rogner(a.identite.NumNational));
-  const ControlesRecents controles(nationaux);
-  const AnimalLactation vierge;
-  auto animal = [&](int n) -> const AnimalLactation& {
-    const auto it = animaux.find(n);
-    return it == animaux.end() ? vierge : it->second;
-  };
-  LigneListeLait ligne;
-  ui::TrierGrille(
-      g, colonne, croissant,
-      [&](int n, int c) {
-        const AnimalLactation& a = animal(n);
-        return cleLactation(a, controles.de(rogner(a.identite.NumNational)), c, durees[n], date);
-      },
-      [&](int n, QString* cellules) {
-        const AnimalLactation& a = animal(n);
-        ecrireLigneLactation(n, a, controles.de(rogner(a.identite.NumNational)), date, ligne);
-        for (int c = 0; c < kColonnesAnimaux; ++c) cellules[c] = q(ligne[static_cast<std::size_t>(c)]);
-      },
-      titresListeLactation());
+  lignes->trier(cleTriLactation(colonne, partage::DateDuJour.toStdString(), dateLignes), croissant);
+  lignes_ = lignes;
+  dateLignes_ = dateLignes;
+  ui::afficherTri(g, std::move(lignes), titresListeLactation());
 }
 
 // --- The printed list -----------------------------------------------------------------------------

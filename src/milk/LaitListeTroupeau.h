@@ -8,6 +8,8 @@
 // column, search it (search after search), or get the whole list back; "Impression" prints
 // "Animaux en lactation". The list is built again each time it comes back to the front from
 // another window; when it finds no ewe in lactation it says so and unloads itself.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "ListeTroupeau.h"
@@ -18,6 +20,7 @@ class QLineEdit;
 
 namespace korvel::ui {
 class FrameCalendrier;
+class LignesEnregistrements;
 class RetourFenetre;
 }  // namespace korvel::ui
 
@@ -60,8 +63,8 @@ class Lait_ListeTroupeau : public ui::ListeTroupeau {
   void selectionRepeinte(ui::Grille& selection) override;
 
  private:
-  // Rows in the grid in one go, rows 1, 3, 5 ... shaded.
-  void afficher(const std::vector<LigneListeLait>& lignes);
+  // Rows in the grid in one go, rows 1, 3, 5 ... shaded; kept for the sort.
+  void afficher(std::shared_ptr<ui::LignesEnregistrements> lignes);
 
   std::array<QLineEdit*, 4> comptes_{};
   ui::Grille* grille1bis_ = nullptr;
@@ -69,6 +72,10 @@ class Lait_ListeTroupeau : public ui::ListeTroupeau {
   ui::FrameCalendrier* calendrier_ = nullptr;
   ui::RetourFenetre* retour_ = nullptr;
   std::vector<int> ensemble_;
+  // The rows last shown, which a sort reorders while the grid shows them untouched, and the day
+  // they were made on.
+  std::shared_ptr<ui::LignesEnregistrements> lignes_;
+  std::string dateLignes_;
 };
 
 }  // namespace korvel::lait

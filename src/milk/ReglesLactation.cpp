@@ -74,8 +74,7 @@ FicheLactation ficheLactation(const LigneTroupeauLait& ligne) {
   const std::string& numero = t[0];
   for (std::size_t i = 0; i < f.troupeau.size(); ++i) f.troupeau[i] = legendesTroupeau()[i];
 
-  // One reading of Lait.fic: her records, whole, and of every record not erased the stored bytes of
-  // its two dates and of the five figures the herd's sums take.
+  // A first reading of Lait.fic: her records, whole.
   const int dernier = dernierEnregistrement(compteurs::Lait);
   const auto& cNumero = champ<EnrLait>("NumNational");
   const std::array<const Champ<EnrLait>*, kChampsReleves> releves = {
@@ -84,19 +83,16 @@ FicheLactation ficheLactation(const LigneTroupeauLait& ligne) {
       &champ<EnrLait>("Cellules")};
   const std::string stocke = versCp1252(numero);
   std::vector<ControleListe> siens;
-  std::string octets;  // kChampsReleves fields of 10 bytes per record kept
-  octets.reserve(static_cast<std::size_t>(std::max(0, dernier)) * kChampsReleves * 10);
-  std::size_t gardes = 0;
   const auto& tout = EnrLait::disposition();
+  const FichierEnregistrements<EnrLait> fichier{std::string(compteurs::Lait.fichier)};
   EnrLait l{};
-  FichierEnregistrements<EnrLait>{std::string(compteurs::Lait.fichier)}.parcourirOctets(dernier, [&](int n, const char* slot) {
-    if (estSupprime(texteStocke(slot, cNumero))) return;
-    for (const auto* c : releves) octets.append(texteStocke(slot, *c));
-    ++gardes;
-    if (stocke.empty() || texteBrut(slot, cNumero, true) != stocke) return;
-    tout.decoder(slot, l);
-    siens.push_back({n, l});
-  });
+  if (!stocke.empty())
+    fichier.parcourirOctets(dernier, [&](int n, const char* slot) {
+      if (estSupprime(texteStocke(slot, cNumero))) return;
+      if (texteBrut(slot, cNumero, true) != stocke) return;
+      tout.decoder(slot, l);
+      siens.push_back({n, l});
+    });
 
   // Her controls, newest first: those of the lactation of her most recently written control.
   f.trouvee = !siens.empty();
@@ -119,7 +115,8 @@ FicheLactation ficheLactation(const LigneTroupeauLait& ligne) {
     parDebut[datesLignes[2 * r]].push_back(r);
     parFin[datesLignes[2 * r + 1]].push_back(r);
   }
-  // For each row, its herd records in the order of the file.
+  // For each row, its herd records in the order of the file: a second reading of Lait.fic, which
+  // looks at the stored bytes of the two dates and of the five figures of every record not erased.
   std::vector<std::vector<Apport>> troupeauDe(f.controles.size());
   if (!f.controles.empty()) {
     std::vector<char> marque(f.controles.size(), 0);
@@ -130,25 +127,25 @@ FicheLactation ficheLactation(const LigneTroupeauLait& ligne) {
       const auto debut = v.find_first_not_of(' ');
       return v.substr(debut, fin - debut + 1);
     };
-    for (std::size_t k = 0; k < gardes; ++k) {
-      const std::string_view r(octets.data() + k * kChampsReleves * 10, kChampsReleves * 10);
-      const auto valeur = [&](int i) { return r.substr(static_cast<std::size_t>(i) * 10, 10); };
+    fichier.parcourirOctets(dernier, [&](int, const char* slot) {
+      if (estSupprime(texteStocke(slot, cNumero))) return;
+      const auto valeur = [&](std::size_t i) { return texteStocke(slot, *releves[i]); };
       lignes.clear();
-      for (int i : {0, 1}) {
+      for (std::size_t i : {std::size_t{0}, std::size_t{1}}) {
         const auto& index = i == 0 ? parDebut : parFin;
         const auto it = index.find(champRogne(valeur(i)));
         if (it == index.end()) continue;
         for (std::size_t ligneRangee : it->second)
           if (!marque[ligneRangee]) marque[ligneRangee] = 1, lignes.push_back(ligneRangee);
       }
-      if (lignes.empty()) continue;
+      if (lignes.empty()) return;
       const Apport a{nombreEnTete(valeur(2)), nombreEnTete(valeur(3)), nombreEnTete(valeur(4)), nombreEnTete(valeur(5)),
                      nombreEnTete(valeur(6))};
       for (std::size_t ligneRangee : lignes) {
         troupeauDe[ligneRangee].push_back(a);
         marque[ligneRangee] = 0;
       }
-    }
+    });
   }
   // The sums, row after row, each row's records from the last written down.
   double nombre = 0, prodJour = 0, quantite = 0, tb = 0, nbTb = 0, tp = 0, nbTp = 0, cellules = 0, nbCellules = 0;

@@ -4,23 +4,33 @@
 
 #include "Chemins.h"
 #include "Compteur.h"
+#include "Codec.h"
 #include "Dates.h"
 #include "EvenementsRepro.h"
+#include "Extrait.h"
 #include "FichierEnregistrements.h"
 #include "NumeroNational.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
+#include "LignesEnregistrements.h"
 #include "Texte.h"
 
 namespace korvel::lait {
 namespace {
 
-// Every field the cells of a row read.
-const Disposition<EnrLait>& dispositionLigne() {
-  return dispositionReduite<EnrLait>({"NumNational", "NumTravail", "Nom", "Age", "Lot", "DateAgnelage", "NumLactation",
-                                      "Duree", "Sanitaire", "NumControle", "DateControle", "ProdJour", "Tb", "Tp",
-                                      "Germes", "Cellules", "Spores", "Lipolyse", "Inhib", "Observation"});
+// The field each column shows (none for the record number).
+const std::array<std::string_view, kColonnes>& champsColonnes() {
+  static const std::array<std::string_view, kColonnes> c = {
+      "",         "NumNational", "NumTravail", "Nom",      "Age",    "Lot",      "DateAgnelage",
+      "NumLactation", "Duree",   "Sanitaire",  "NumControle", "DateControle", "ProdJour", "Tb",
+      "Tp",       "Germes",      "Cellules",   "Spores",   "Lipolyse", "Inhib",  "Observation"};
+  return c;
 }
+
+std::vector<std::string_view> champsLigne() { return {champsColonnes().begin() + 1, champsColonnes().end()}; }
+
+// Every field the cells of a row read.
+const Disposition<EnrLait>& dispositionLigne() { return dispositionReduite<EnrLait>(champsLigne()); }
 // The same without the national number, which the refresh decodes first to leave the deleted
 // records out.
 const Disposition<EnrLait>& dispositionReste() {
@@ -87,28 +97,42 @@ const std::array<int, kColonnesAnimaux>& largeursAnimaux() {
 
 // --- Rows ---------------------------------------------------------------------------------------
 
-void ecrireLigne(const EnrLait& l, int n, Ligne& c) {
-  c[ColNumero] = std::to_string(n);
-  rognerVers(l.NumNational, c[ColNational]);
-  c[ColTravail] = std::to_string(l.NumTravail);
-  rognerVers(l.Nom, c[ColNom]);
-  rognerVers(l.Age, c[ColAge]);
-  rognerVers(l.Lot, c[ColLot]);
-  rognerVers(l.DateAgnelage, c[ColAgnelage]);
-  c[ColLactation] = std::to_string(l.NumLactation);
-  c[ColDuree] = std::to_string(l.Duree);
-  rognerVers(l.Sanitaire, c[ColSanitaire]);
-  c[ColControle] = std::to_string(l.NumControle);
-  rognerVers(l.DateControle, c[ColDateControle]);
-  rognerVers(l.ProdJour, c[ColProdJour]);
-  rognerVers(l.Tb, c[ColTb]);
-  rognerVers(l.Tp, c[ColTp]);
-  rognerVers(l.Germes, c[ColGermes]);
-  rognerVers(l.Cellules, c[ColCellules]);
-  rognerVers(l.Spores, c[ColSpores]);
-  rognerVers(l.Lipolyse, c[ColLipolyse]);
-  rognerVers(l.Inhib, c[ColInhib]);
-  rognerVers(l.Observation, c[ColObservation]);
+void ecrireLigne(const EnrLait& l, int n, Ligne& c) { ecrireCellules(l, n, c.data()); }
+
+namespace {
+
+// The cell of column `c` of control n.
+void ecrireCellule(const EnrLait& l, int n, int c, std::string& s) {
+  switch (c) {
+    case ColNumero: s = std::to_string(n); break;
+    case ColNational: rognerVers(l.NumNational, s); break;
+    case ColTravail: s = std::to_string(l.NumTravail); break;
+    case ColNom: rognerVers(l.Nom, s); break;
+    case ColAge: rognerVers(l.Age, s); break;
+    case ColLot: rognerVers(l.Lot, s); break;
+    case ColAgnelage: rognerVers(l.DateAgnelage, s); break;
+    case ColLactation: s = std::to_string(l.NumLactation); break;
+    case ColDuree: s = std::to_string(l.Duree); break;
+    case ColSanitaire: rognerVers(l.Sanitaire, s); break;
+    case ColControle: s = std::to_string(l.NumControle); break;
+    case ColDateControle: rognerVers(l.DateControle, s); break;
+    case ColProdJour: rognerVers(l.ProdJour, s); break;
+    case ColTb: rognerVers(l.Tb, s); break;
+    case ColTp: rognerVers(l.Tp, s); break;
+    case ColGermes: rognerVers(l.Germes, s); break;
+    case ColCellules: rognerVers(l.Cellules, s); break;
+    case ColSpores: rognerVers(l.Spores, s); break;
+    case ColLipolyse: rognerVers(l.Lipolyse, s); break;
+    case ColInhib: rognerVers(l.Inhib, s); break;
+    case ColObservation: rognerVers(l.Observation, s); break;
+    default: s.clear(); break;
+  }
+}
+
+}  // namespace
+
+void ecrireCellules(const EnrLait& l, int n, std::string* c) {
+  for (int k = 0; k < kColonnes; ++k) ecrireCellule(l, n, k, c[k]);
 }
 
 void parcourirRegistre(const std::function<void(int, const EnrLait&)>& visiter) {
@@ -129,6 +153,116 @@ void parcourirControles(const std::vector<int>& numeros, const std::function<voi
   parcourirNumeros<EnrLait>(compteurs::Lait, numeros, visiter, dispositionLigne());
 }
 
+namespace {
+
+// The bytes a kept row holds: the fields of its cells.
+const Extrait<EnrLait>& extraitLigne() {
+  static const Extrait<EnrLait> e(champsLigne());
+  return e;
+}
+
+// A kept row's cells, written straight from its bytes as ecrireCellules writes them from the
+// decoded record: a text field trimmed (blanks only), an Integer as plain decimal text.
+class CellulesDesOctets {
+ public:
+  CellulesDesOctets() {
+    const auto& d = extraitLigne().disposition();
+    for (int c = 1; c < kColonnes; ++c) {
+      const Champ<EnrLait>* x = d.champ(champsColonnes()[static_cast<std::size_t>(c)]);
+      champs_[static_cast<std::size_t>(c)] = {x->position, x->largeur, x->nature == Nature::Entier};
+    }
+  }
+  void ecrire(const char* octets, int n, std::string* cellules) const {
+    cellules[ColNumero] = std::to_string(n);
+    for (int c = 1; c < kColonnes; ++c) {
+      const Place& p = champs_[static_cast<std::size_t>(c)];
+      const char* o = octets + p.position;
+      std::string& s = cellules[c];
+      if (p.entier) {
+        const auto* b = reinterpret_cast<const unsigned char*>(o);
+        s = std::to_string(static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8))));
+        continue;
+      }
+      const std::string_view t = rognee(std::string_view(o, static_cast<std::size_t>(p.largeur)));
+      bool haut = false;
+      for (const char x : t) haut |= static_cast<unsigned char>(x) >= 0x80;
+      if (haut)
+        depuisCp1252Dans(t, s);
+      else
+        s.assign(t.data(), t.size());
+    }
+  }
+
+ private:
+  struct Place {
+    int position = 0, largeur = 0;
+    bool entier = false;
+  };
+  std::array<Place, kColonnes> champs_{};
+};
+
+const std::shared_ptr<const ui::DescriptionLignes>& descriptionLigne() {
+  static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
+    auto d = std::make_shared<ui::DescriptionLignes>();
+    d->colonnes = kColonnes;
+    d->octets = extraitLigne().longueur();
+    d->numeros = 1;
+    d->ecrire = [cellules = std::make_shared<const CellulesDesOctets>()](const char* octets, const int* numeros,
+                                                                         std::string* c) {
+      cellules->ecrire(octets, numeros[0], c);
+    };
+    return d;
+  }();
+  return d;
+}
+
+}  // namespace
+
+std::shared_ptr<ui::LignesEnregistrements> lignesRegistre() {
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionLigne());
+  const int dernier = dernierEnregistrement(compteurs::Lait);
+  if (dernier < 1) return lignes;
+  lignes->reserver(static_cast<std::size_t>(dernier));
+  const auto& numero = champ<EnrLait>("NumNational");
+  const auto& extrait = extraitLigne();
+  fichierControles().parcourirOctets(dernier, [&](int n, const char* slot) {
+    if (estSupprime(texteStocke(slot, numero))) return;
+    extrait.copier(slot, lignes->ajouter(n));
+  });
+  // Newest record first.
+  lignes->inverser();
+  return lignes;
+}
+
+std::shared_ptr<ui::LignesEnregistrements> lignesControles(const std::vector<int>& numeros) {
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionLigne());
+  const int dernier = nombreLisible(compteurs::Lait);
+  // Each record's place in the list, then the records read in one pass in the order of the file.
+  std::vector<int> place(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  std::vector<int> lus;
+  lus.reserve(numeros.size());
+  for (std::size_t i = 0; i < numeros.size(); ++i) {
+    const int n = numeros[i];
+    if (n < 1 || n > dernier || place[static_cast<std::size_t>(n)] >= 0) continue;
+    place[static_cast<std::size_t>(n)] = static_cast<int>(i);
+    lus.push_back(n);
+  }
+  if (lus.empty()) return lignes;
+  lignes->reserver(lus.size());
+  std::vector<int> rangee(numeros.size(), -1);
+  const auto& extrait = extraitLigne();
+  parcourirNumerosOctets<EnrLait>(compteurs::Lait, lus, [&](int n, const char* slot) {
+    rangee[static_cast<std::size_t>(place[static_cast<std::size_t>(n)])] = lignes->lignesGardees();
+    extrait.copier(slot, lignes->ajouter(n));
+  });
+  std::vector<int> ordre;
+  ordre.reserve(lus.size());
+  for (int r : rangee)
+    if (r >= 0) ordre.push_back(r);
+  lignes->ordonner(std::move(ordre));
+  return lignes;
+}
+
 // --- Sorts --------------------------------------------------------------------------------------
 
 std::optional<std::string> cleTri(int colonne, const std::string& cellule) {
@@ -146,6 +280,21 @@ std::optional<std::string> cleTri(int colonne, const std::string& cellule) {
 }
 
 bool colonneTriable(int colonne) { return colonne >= ColNational && colonne <= ColInhib; }
+
+std::function<std::optional<std::string>(const char*, const int*)> cleTriLignes(int colonne, int dernier) {
+  if (!colonneTriable(colonne)) return [](const char*, const int*) { return std::optional<std::string>(); };
+  // The column's field alone, decoded from the row's bytes, gives the cell the key is taken from.
+  auto champ = std::make_shared<Disposition<EnrLait>>(
+      extraitLigne().disposition().extraire({champsColonnes()[static_cast<std::size_t>(colonne)]}));
+  return [champ, colonne, dernier, l = EnrLait{}, cellules = Ligne{}](const char* octets,
+                                                                     const int* numeros) mutable -> std::optional<std::string> {
+    if (numeros[0] > dernier) return std::nullopt;
+    champ->decoder(octets, l);
+    std::string& cellule = cellules[static_cast<std::size_t>(colonne)];
+    ecrireCellule(l, numeros[0], colonne, cellule);
+    return cleTri(colonne, cellule);
+  };
+}
 
 // --- Searches -----------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@
 #include "EnrLait.h"
 #include "Impression.h"
 #include "Resultat.h"
+
+namespace korvel::ui {
+class LignesEnregistrements;
+}
 
 namespace korvel::lait {
 
@@ -47,6 +52,8 @@ using Ligne = std::array<std::string, kColonnes>;
 
 // The cells of control n: its record number, the texts trimmed, the numbers as plain decimal text.
 void ecrireLigne(const EnrLait& l, int n, Ligne& ligne);
+// The same into cellules[0 .. kColonnes - 1].
+void ecrireCellules(const EnrLait& l, int n, std::string* cellules);
 
 // Visits, oldest record first, every control the register lists: records 1 to the count of
 // CourLait.fic (never past the file's last whole record), deleted and never-written slots left out.
@@ -56,6 +63,14 @@ void parcourirRegistre(const std::function<void(int, const EnrLait&)>& visiter);
 // Visits the controls whose record numbers are listed (any order, each once), in the order of the
 // file, decoding the fields of a row. A number that names no record 1 to the count names nothing.
 void parcourirControles(const std::vector<int>& numeros, const std::function<void(int, const EnrLait&)>& visiter);
+
+// The register's rows as its grid keeps them: per control, its record number and the bytes of the
+// fields its cells show, made into the cells of ecrireLigne only when the grid shows or reads them.
+// Every control the register lists (parcourirRegistre), newest record first.
+std::shared_ptr<ui::LignesEnregistrements> lignesRegistre();
+// The controls `numeros` as parcourirControles finds them, in the order of that list (a number
+// listed twice gives one row, at its first place).
+std::shared_ptr<ui::LignesEnregistrements> lignesControles(const std::vector<int>& numeros);
 
 // --- Sorts --------------------------------------------------------------------------------------
 
@@ -67,6 +82,10 @@ void parcourirControles(const std::vector<int>& numeros, const std::function<voi
 std::optional<std::string> cleTri(int colonne, const std::string& cellule);
 // True for the columns a sort can order (1 to 19).
 bool colonneTriable(int colonne);
+// The key cleTri gives a kept row of the register (lignesRegistre) on a column, from the bytes of
+// that column's field alone; nothing for a row whose record number lies above `dernier`.
+std::function<std::optional<std::string>(const char* octets, const int* numeros)> cleTriLignes(int colonne,
+                                                                                                 int dernier);
 
 // --- Searches -----------------------------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 // keys and the columns of its printed list. The list's 23 columns are those of the milk window's
 // "Animaux concernés" (titresAnimaux(), largeursAnimaux()), so that a row is copied cell by cell.
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -14,6 +16,10 @@
 #include "EnrLait.h"
 #include "Impression.h"
 #include "ReglesLait.h"
+
+namespace korvel::ui {
+class LignesEnregistrements;
+}
 
 namespace korvel::lait {
 
@@ -37,21 +43,6 @@ struct AnimalLactation {
   EnrEtat etat;
 };
 
-// The latest milk control of ewes: for each national number (trimmed) the record of Lait.fic with
-// the highest number, 1 to the count, whose trimmed national number is that one, whatever its
-// lactation; deleted records never match. Found in one pass from the last record down, which stops
-// once every number asked for has its control.
-class ControlesRecents {
- public:
-  explicit ControlesRecents(const std::vector<std::string>& nationaux);
-  // The control of that trimmed national number, or nullptr.
-  const EnrLait* de(const std::string& nationalRogne) const;
-
- private:
-  std::unordered_map<std::string, int> indice_;
-  std::vector<EnrLait> controles_;
-};
-
 // The treatment is in progress: the keys yyyymmdd of the trimmed begin and end dates and of today,
 // compared as texts, begin <= today <= end.
 bool traitementEnCours(const EnrEtat& e, const std::string& dateDuJour);
@@ -65,23 +56,32 @@ std::optional<long> joursEnLait(const EnrEtat& e, const std::string& dateDuJour)
 // her latest control (none: empty).
 void ecrireLigneLactation(int n, const AnimalLactation& a, const EnrLait* controle, const std::string& dateDuJour,
                           LigneListeLait& l);
+// The same into cellules[0 .. kColonnesAnimaux - 1].
+void ecrireCellulesLactation(int n, const AnimalLactation& a, const EnrLait* controle, const std::string& dateDuJour,
+                             std::string* cellules);
+
+// The rows of the list as its grid keeps them: per ewe, her record number and that of her latest
+// milk control (0: none), and the bytes of the fields of her identity, her state and that control
+// that her cells show, made into the cells of ecrireLigneLactation (on `dateDuJour`) only when the
+// grid shows or reads them. Her latest control: the record of Lait.fic with the highest number, 1
+// to the count, whose trimmed national number is hers, whatever its lactation; deleted records
+// never match (one pass from the last record down, which stops once every ewe has hers).
 
 // The list as it is built: the present ewes (not deleted, status blank, Reserve1 0) whose
 // lactation is 1 or more; the dried-off ones (-1) only counted.
 struct ListeLactation {
-  std::vector<int> numeros;            // the ewes listed, ascending record number
-  std::vector<LigneListeLait> lignes;  // their rows, the highest record number first
-  std::vector<char> dureeRouge;        // per row: days in milk at L - 7 or more
-  std::vector<char> sanitaireRouge;    // per row: treatment in progress
+  std::vector<int> numeros;                             // the ewes listed, ascending record number
+  std::shared_ptr<ui::LignesEnregistrements> lignes;   // their rows, the highest record number first
+  std::vector<char> dureeRouge;                         // per row: days in milk at L - 7 or more
+  std::vector<char> sanitaireRouge;                     // per row: treatment in progress
   int enLactation = 0, exclues = 0, mammites = 0, taries = 0;
 };
 ListeLactation construireListeLactation(const std::string& dateDuJour, int dureeLactation);
 
-// The records of the animals listed (numbers 1 to the count), by record number.
-std::unordered_map<int, AnimalLactation> lireAnimauxLactation(const std::vector<int>& numeros);
-
-// The rows of the ewes `numeros`, in that order, read again from their records.
-std::vector<LigneListeLait> lignesLactation(const std::vector<int>& numeros, const std::string& dateDuJour);
+// The rows of the ewes `numeros`, in that order, read again from their records (a number naming
+// no animal record 1 to the count gives a row of blank records).
+std::shared_ptr<ui::LignesEnregistrements> lignesLactation(const std::vector<int>& numeros,
+                                                           const std::string& dateDuJour);
 
 // --- Searches -------------------------------------------------------------------------------------
 
@@ -104,9 +104,10 @@ std::string texteCritereLactation(const CritereLactation& c);
 // a date inside the period (both ends included) or empty, a ewe without control kept by "Date Ctrl";
 // a column without search keeps every ewe.
 bool correspondLactation(const AnimalLactation& a, const EnrLait* controle, const CritereLactation& c);
-// The search over the current set (ascending as the list fills it, or as the last search left it):
-// the ewes retained, walked from the last of the set to the first.
-std::vector<int> chercherLactation(const std::vector<int>& ensemble, const CritereLactation& c);
+// The search over the current set (ascending as the list fills it, or as the last search left it),
+// its records read again: the rows of the ewes retained, in the order of the set.
+std::shared_ptr<ui::LignesEnregistrements> chercherLactation(const std::vector<int>& ensemble,
+                                                             const CritereLactation& c, const std::string& dateDuJour);
 
 // --- Sort -------------------------------------------------------------------------------------------
 
@@ -115,6 +116,10 @@ std::vector<int> chercherLactation(const std::vector<int>& ensemble, const Crite
 // from the latest control (none without one); none for column 0 and outside 1 to 22.
 std::optional<std::string> cleLactation(const AnimalLactation& a, const EnrLait* controle, int colonne,
                                         const std::string& celluleDuree, const std::string& dateDuJour);
+// The key cleLactation gives a kept row (lignesLactation, construireListeLactation, made on
+// `dateLignes`) on a column on `dateDuJour`, from the bytes of the fields of that column alone.
+std::function<std::optional<std::string>(const char* octets, const int* numeros)> cleTriLactation(
+    int colonne, const std::string& dateDuJour, const std::string& dateLignes);
 
 // --- The printed list ---------------------------------------------------------------------------------
 

@@ -121,7 +121,15 @@ void LignesEnregistrements::trier(const std::function<std::optional<std::string>
     if (std::optional<std::string> k = cle(octets_.data() + rr * o, numeros_.data() + rr * n))
       cles.emplace_back(std::move(*k), r);
   }
+  // Every row keeps its place among the rows shown: the widest texts measured stay the widest.
+  const bool memesLignes = cles.size() == ordre_.size();
+  auto plusLongs = std::move(plusLongs_);
+  auto plusLarges = std::move(plusLarges_);
   ordonner(ordreDeTri(cles, croissant));
+  if (memesLignes) {
+    plusLongs_ = std::move(plusLongs);
+    plusLarges_ = std::move(plusLarges);
+  }
 }
 
 void LignesEnregistrements::filtrer(const std::function<bool(const char*, const int*)>& garder) {

@@ -61,7 +61,7 @@ class LignesEnregistrements final : public SourceLignes {
   void ordonner(std::vector<int> ordre);
   // The rows shown sorted on `cle` as the grids sort (ordreDeTri): ascending first to last,
   // descending last to first; a row without a key is left out. The key of a row: from its bytes and
-  // numbers.
+  // numbers. When no row is left out, the widest texts already measured are kept.
   void trier(const std::function<std::optional<std::string>(const char* octets, const int* numeros)>& cle,
              bool croissant);
   // Keeps among the rows shown those `garder` accepts, in their order.

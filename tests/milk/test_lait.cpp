@@ -30,6 +30,7 @@
 #include "Horloge.h"
 #include "Impressions.h"
 #include "Lait.h"
+#include "Lisibilite.h"
 #include "Modules.h"
 #include "OctetsAttendus.h"
 #include "PanneauxRecherche.h"
@@ -175,6 +176,30 @@ TEST_F(LaitFenetre, CellsWidthsAlignmentsAndShading) {
   EXPECT_EQ(g->ligne(), 1);
   EXPECT_EQ(g->colonne(), 1);
   EXPECT_EQ(f->ensemble(), (std::vector<int>{n4, n3, n1}));
+}
+
+TEST_F(LaitFenetre, AWideTextOfFewerCharactersThanTheLongestIsNotCut) {
+  // The first control's texts are the longest and narrow, the second's wider with fewer characters.
+  int k = 0;
+  for (const auto& [lettre, longueur] : {std::pair{'i', 34}, std::pair{'W', 20}}) {
+    const std::string t(static_cast<std::size_t>(longueur), lettre);
+    EnrLait c = controle("FR 100000000" + std::to_string(++k), 1, 1, "05/03/2010");
+    c.Age = std::string(static_cast<std::size_t>(longueur) / 4, lettre);
+    c.Lot = "0001 " + t;
+    c.Tb = std::string(static_cast<std::size_t>(longueur) / 4, lettre == 'i' ? '1' : '8');
+    c.Inhib = std::string(static_cast<std::size_t>(longueur) / 4, lettre);
+    c.Observation = t + t;
+    test::ajouterControle(c);
+  }
+  Lait* f = ouvrir();
+  ui::Grille* g = f->grille1();
+  ASSERT_EQ(g->lignes(), 3);
+  EXPECT_TRUE(g->texte(1, 5).startsWith(QStringLiteral("0001 WWWWW")));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  // Sorted, the rows keep their widths.
+  commande(f, 5, "MenuFlotTriPlus");
+  EXPECT_EQ(g->lignes(), 3);
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
 }
 
 TEST_F(LaitFenetre, AnEmptyFileShowsOneShadedEmptyRow) {

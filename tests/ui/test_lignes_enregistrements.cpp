@@ -96,6 +96,30 @@ TEST(LignesEnregistrements, StartingAgainDropsEveryRowAndFollowsTheNewDescriptio
   EXPECT_EQ(l->textesLesPlusLarges(0), QStringList{"10"}) << "the widest texts measured again";
 }
 
+TEST(LignesEnregistrements, ASortThatKeepsEveryRowKeepsTheWidestTextsMeasured) {
+  Essai e;
+  auto l = e.lignes();
+  ajouter(*l, 1, "iiii");
+  ajouter(*l, 2, "WW");
+  ajouter(*l, 3, "");
+  const auto avance = [](char16_t u) { return u == u'W' ? 10.0 : 2.0; };
+  EXPECT_EQ(l->textesLesPlusLargesEnPixels(1, avance), QStringList{"WW"});
+  const int mesurees = e.fabriquees;
+  // Every row has a key: the same rows in another order, measured once.
+  l->trier([](const char*, const int* n) -> std::optional<std::string> { return std::to_string(9 - n[0]); }, true);
+  EXPECT_EQ(l->numerosAffiches(), (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(l->textesLesPlusLargesEnPixels(1, avance), QStringList{"WW"});
+  EXPECT_EQ(e.fabriquees, mesurees) << "no row made again";
+  // A row left out: the rows shown are measured again.
+  l->trier([](const char* o, const int*) -> std::optional<std::string> {
+    if (o[0] == 'W') return std::nullopt;
+    return std::string(1, o[0]);
+  }, true);
+  EXPECT_EQ(l->numerosAffiches(), (std::vector<int>{3, 1}));
+  EXPECT_EQ(l->textesLesPlusLargesEnPixels(1, avance), QStringList{"iiii"});
+  EXPECT_GT(e.fabriquees, mesurees);
+}
+
 TEST(LignesEnregistrements, AGridShowsTheRowsAndItsColumnHoldsTheWidestTextInPixels) {
   Essai e;
   auto l = e.lignes();
