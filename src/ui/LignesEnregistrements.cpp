@@ -65,8 +65,17 @@ qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, 
   if (!haut) {
     // Characters of the first half of the table only: a text too short to be wider is not measured.
     if (static_cast<qreal>(n - i) * m.asciiLePlusLarge <= auMoins) return 0;
-    for (; i < n; ++i) l += m.table[static_cast<unsigned char>(champ[i])];
-    return l;
+    // Four sums side by side: the additions of a long text do not wait for one another.
+    const auto* p = reinterpret_cast<const unsigned char*>(champ);
+    qreal a = 0, b = 0, c = 0, d = 0;
+    for (; i + 4 <= n; i += 4) {
+      a += m.table[p[i]];
+      b += m.table[p[i + 1]];
+      c += m.table[p[i + 2]];
+      d += m.table[p[i + 3]];
+    }
+    for (; i < n; ++i) a += m.table[p[i]];
+    return (a + b) + (c + d);
   }
   const auto& caracteres = caracteresCp1252();
   for (; i < n; ++i) {
