@@ -214,12 +214,12 @@ void Sanitaire_Batiments::TrierGrille(bool croissant) {
   if (lignes_ && grille_->modele().source() == lignes_.get()) {
     // The rows shown come untouched from the rows held: those are ordered again, no cell of the grid
     // made.
-    std::vector<std::string> textes(kColonnesInterventionsBatiments);
     lignes_->filtrer([&](const char*, const int* numeros) { return numeros[0] >= 1 && numeros[0] <= dernier; });
     lignes_->trier(
         [&](const char* octets, const int* numeros) -> std::optional<std::string> {
-          ecrireCellulesInterventionBatiment(numeros[0], octets, textes.data());
-          return std::move(textes[static_cast<std::size_t>(colonne)]);
+          std::string cle;
+          ecrireCelluleInterventionBatiment(numeros[0], octets, colonne, cle);
+          return cle;
         },
         croissant);
     ui::SansRedessin bloc(*grille_);

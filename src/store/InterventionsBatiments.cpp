@@ -72,16 +72,25 @@ void parcourirInterventionsBatiments(const std::function<void(int n, const Cellu
   });
 }
 
-void ecrireCellulesInterventionBatiment(int n, const char* octets, std::string* cellules) {
-  cellules[0] = std::to_string(n);
-  for (std::size_t c = 1; c < static_cast<std::size_t>(kColonnesInterventionsBatiments); ++c) {
-    bool haut = false;
-    const std::string_view t = champAffiche(octets, *champsCellules()[c - 1], haut);
-    if (haut)
-      depuisCp1252Dans(t, cellules[c]);
-    else
-      cellules[c].assign(t.data(), t.size());
+void ecrireCelluleInterventionBatiment(int n, const char* octets, int colonne, std::string& cellule) {
+  if (colonne <= 0) {
+    cellule = std::to_string(n);
+    return;
   }
+  if (colonne >= kColonnesInterventionsBatiments) {
+    cellule.clear();
+    return;
+  }
+  bool haut = false;
+  const std::string_view t = champAffiche(octets, *champsCellules()[static_cast<std::size_t>(colonne - 1)], haut);
+  if (haut)
+    depuisCp1252Dans(t, cellule);
+  else
+    cellule.assign(t.data(), t.size());
+}
+
+void ecrireCellulesInterventionBatiment(int n, const char* octets, std::string* cellules) {
+  for (int c = 0; c < kColonnesInterventionsBatiments; ++c) ecrireCelluleInterventionBatiment(n, octets, c, cellules[c]);
 }
 
 EnrBatiment interventionBatiment(const SaisieInterventionBatiment& saisie) {

@@ -34,6 +34,8 @@ inline constexpr int kOctetsCellulesBatiment = 300;
 // The cells of intervention n, the texts parcourirInterventionsBatiments hands over, made from those
 // bytes of its record into cellules[0 .. kColonnesInterventionsBatiments - 1] (UTF-8).
 void ecrireCellulesInterventionBatiment(int n, const char* octets, std::string* cellules);
+// One of those cells (column 0 to kColonnesInterventionsBatiments - 1).
+void ecrireCelluleInterventionBatiment(int n, const char* octets, int colonne, std::string& cellule);
 
 // What the breeder typed or picked on the entry sheet, as the sheet shows it.
 struct SaisieInterventionBatiment {
