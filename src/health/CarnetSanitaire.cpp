@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,36 +20,71 @@
 namespace korvel::sanitaire {
 namespace {
 
-// The national numbers and the prescription numbers are each their own (a prescription serves an
-// intervention or two); the other texts come back from row to row.
-std::vector<bool> partageesCarnet() {
-  std::vector<bool> p(kColonnesCarnet, true);
-  p[CarnetAnimal] = false;
-  p[CarnetOrdonnance] = false;
+// The bytes a row keeps: whether the intervention's own columns are shown (its first row), the
+// fields of the intervention, then those of the prescription line.
+constexpr int kOctetPremiere = 0;
+const ui::PartLigne<EnrMedic>& partIntervention() {
+  static const ui::PartLigne<EnrMedic> p({"NumNational", "DateInter", "Intervenant", "Objet", "NumOrdonnance"}, 1);
+  return p;
+}
+const ui::PartLigne<EnrOrdo>& partLigne() {
+  static const ui::PartLigne<EnrOrdo> p({"Nom", "Quantite", "Unite", "Par", "FoisParJour", "ModeFrequence", "Jours",
+                                         "RemanenceLait", "RemanenceViande", "DebutTraitement", "FinTraitement"},
+                                        partIntervention().fin());
   return p;
 }
 
-// The fields of an intervention the booklet reads.
-const Disposition<EnrMedic>& dispositionInterventionCarnet() {
-  return dispositionReduite<EnrMedic>({"NumNational", "DateInter", "Intervenant", "Objet", "NumOrdonnance"});
-}
-// The fields of a prescription line it reads once its number is known to be wanted.
-const Disposition<EnrOrdo>& dispositionLigneCarnet() {
-  return dispositionReduite<EnrOrdo>({"Nom", "Quantite", "Unite", "Par", "FoisParJour", "ModeFrequence",
-                                      "Jours", "RemanenceLait", "RemanenceViande", "DebutTraitement", "FinTraitement"});
+// The fields of a prescription line the listing compares once its number is known to be wanted.
+const Disposition<EnrOrdo>& dispositionComparaisonCarnet() {
+  return dispositionReduite<EnrOrdo>({"Nom", "Quantite", "FinTraitement"});
 }
 
-// A prescription line as the booklet shows it, made once whatever the number of interventions that
-// list it.
+// The cells of a row: the intervention's columns on its first row, the line's on every row that has
+// one, its sale dates from its own end or start, else from the intervention's date.
+std::shared_ptr<const ui::DescriptionLignes> descriptionCarnet() {
+  static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
+    auto d = std::make_shared<ui::DescriptionLignes>();
+    d->colonnes = kColonnesCarnet;
+    d->octets = partLigne().fin();
+    d->numeros = 2;
+    d->ecrire = [e = EnrMedic{}, o = EnrOrdo{}](const char* octets, const int* numeros, std::string* l) mutable {
+      for (int c = 0; c < kColonnesCarnet; ++c) l[c].clear();
+      partIntervention().decoder(octets, e);
+      if (octets[kOctetPremiere]) {
+        l[CarnetDate] = completerA(e.DateInter, 10);
+        rognerDans(e.NumOrdonnance, l[CarnetOrdonnance]);
+        rognerDans(e.NumNational, l[CarnetAnimal]);
+        rognerDans(e.Objet, l[CarnetObjet]);
+        rognerDans(e.Intervenant, l[CarnetIntervenant]);
+      }
+      if (numeros[1] == 0) return;
+      partLigne().decoder(octets, o);
+      l[CarnetFin] = completerA(o.FinTraitement, 10);
+      rognerDans(o.Nom, l[CarnetProduit]);
+      l[CarnetPrescription] = posologie(o);
+      if (valeurNumerique(o.FinTraitement) > 0 || valeurNumerique(o.DebutTraitement) > 0) {
+        const std::string base = dateDeBase(o, {});
+        l[CarnetVenteLait] = dateDeVente(base, o.RemanenceLait);
+        l[CarnetVenteViande] = dateDeVente(base, o.RemanenceViande);
+      } else {
+        const std::string date = completerA(e.DateInter, 10);
+        l[CarnetVenteLait] = dateDeVente(date, o.RemanenceLait);
+        l[CarnetVenteViande] = dateDeVente(date, o.RemanenceViande);
+      }
+    };
+    return std::shared_ptr<const ui::DescriptionLignes>(std::move(d));
+  }();
+  return d;
+}
+
+// A prescription line as the listing compares it, read once whatever the number of interventions
+// that list it; its bytes kept apart.
 struct LigneOrdo {
+  int numero = 0;
   std::string fin;       // the end of treatment as stored (10 characters, blanks included)
   std::string finRognee;
   std::string produit;   // the medicine, trimmed
   std::string quantite;  // trimmed
-  std::string prescription;
-  std::string remanenceLait, remanenceViande;
-  bool baseSansIntervention = false;  // its own end or start gives its sale dates
-  std::string venteLait, venteViande;  // then made here
   int suivante = -1;                   // the line recorded before it with the same number, -1 none
   std::size_t cleCherchee = 0, cleListee = 0;  // hashes of its repetition keys (below)
   bool blanche() const { return produit.empty() && finRognee.empty() && quantite.empty(); }
@@ -114,45 +150,56 @@ std::string dateDeVente(std::string_view base, std::string_view remanence) {
   return ajouterJours(base, static_cast<long>(jours));
 }
 
-Carnet::Carnet() : cellules(kColonnesCarnet, partageesCarnet()) {}
+Carnet::Carnet() : lignes(std::make_shared<ui::LignesEnregistrements>(descriptionCarnet())) {}
 
 Carnet lireCarnet(const std::string& debut, const std::string& fin) {
   Carnet carnet;
 
-  // The interventions of the period, in record order; the prescription numbers they name, each
-  // with the last line recorded under it (-1 until one is read).
+  // The interventions of the period, in record order, with the bytes of their fields; the
+  // prescription numbers they name, each with the last line recorded under it (-1 until one is read).
   struct Intervention {
-    std::string date, ordonnance, animal, objet, intervenant;
+    int numero = 0;
     const int* derniereLigne = nullptr;  // the chain of the lines of its prescription number
   };
   std::vector<Intervention> interventions;
+  std::vector<char> octetsInterventions;
+  const auto longueurIntervention = static_cast<std::size_t>(partIntervention().fin());
   std::unordered_map<std::string, int> derniereLigne;
   const auto attendues = static_cast<std::size_t>(derniereIntervention());
   interventions.reserve(attendues);
   derniereLigne.reserve(attendues);
-  parcourirInterventions(
-      [&](int, const EnrMedic& e) {
-        const std::string cle = cleDateLibre(e.DateInter);
-        if (cle < debut || cle > fin) return;
-        Intervention i{completerA(e.DateInter, 10), rogner(e.NumOrdonnance), rogner(e.NumNational), rogner(e.Objet),
-                       rogner(e.Intervenant)};
-        i.derniereLigne = &derniereLigne.emplace(i.ordonnance, -1).first->second;
-        interventions.push_back(std::move(i));
-      },
-      dispositionInterventionCarnet());
+  const auto& date = dispositionReduite<EnrMedic>({"DateInter"});
+  const auto& numeroOrdonnance = dispositionReduite<EnrMedic>({"NumOrdonnance"});
+  EnrMedic e;
+  std::string cleOrdonnance;
+  parcourirInterventionsOctets([&](int n, const char* slot) {
+    date.decoder(slot, e);
+    const std::string cle = cleDateLibre(e.DateInter);
+    if (cle < debut || cle > fin) return;
+    numeroOrdonnance.decoder(slot, e);
+    rognerDans(e.NumOrdonnance, cleOrdonnance);
+    const std::size_t place = octetsInterventions.size();
+    octetsInterventions.resize(place + longueurIntervention);
+    partIntervention().copier(slot, octetsInterventions.data() + place);
+    interventions.push_back({n, &derniereLigne.emplace(cleOrdonnance, -1).first->second});
+  });
   if (interventions.empty()) return carnet;
 
   // The live lines of those numbers, read once: each joins the chain of its number, which is walked
   // from the last recorded line down.
   std::vector<LigneOrdo> lignes;
+  std::vector<char> octetsLignes;
+  const auto debutLigne = static_cast<std::size_t>(partIntervention().fin());
+  const auto longueurLigne = static_cast<std::size_t>(partLigne().fin()) - debutLigne;
   lignes.reserve(static_cast<std::size_t>(nombreLisible(compteurs::Ordo)));
   const auto& numero = dispositionReduite<EnrOrdo>({"NumOrdonnance"});
   static const Champ<EnrOrdo>& champNumero = champ<EnrOrdo>("NumOrdonnance");
-  const auto& champs = dispositionLigneCarnet();
+  const auto& champs = dispositionComparaisonCarnet();
   EnrOrdo o;
   std::string cle;
+  std::vector<char> tampon(static_cast<std::size_t>(partLigne().fin()));
   FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier))
-      .parcourirOctets(nombreLisible(compteurs::Ordo), [&](int, const char* octets) {
+      .parcourirOctets(nombreLisible(compteurs::Ordo), [&](int k, const char* octets) {
         if (estSupprime(texteStocke(octets, champNumero))) return;
         numero.decoder(octets, o);
         rognerDans(o.NumOrdonnance, cle);
@@ -160,30 +207,23 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin) {
         if (groupe == derniereLigne.end()) return;
         champs.decoder(octets, o);
         LigneOrdo l;
+        l.numero = k;
         l.fin = completerA(o.FinTraitement, 10);
         l.finRognee = rogner(o.FinTraitement);
         l.produit = rogner(o.Nom);
         l.quantite = rogner(o.Quantite);
-        l.prescription = posologie(o);
-        l.baseSansIntervention = valeurNumerique(o.FinTraitement) > 0 || valeurNumerique(o.DebutTraitement) > 0;
-        if (l.baseSansIntervention) {
-          const std::string base = dateDeBase(o, {});
-          l.venteLait = dateDeVente(base, o.RemanenceLait);
-          l.venteViande = dateDeVente(base, o.RemanenceViande);
-        } else {
-          l.remanenceLait = o.RemanenceLait;
-          l.remanenceViande = o.RemanenceViande;
-        }
         l.cleCherchee = hacher(l.produit, l.finRognee, l.quantite);
         l.cleListee = hacher(l.produit, l.fin, l.quantite);
         l.suivante = groupe->second;
         groupe->second = static_cast<int>(lignes.size());
         lignes.push_back(std::move(l));
+        // The line's part of a row, kept once for every row that shows the line.
+        partLigne().copier(octets, tampon.data());
+        octetsLignes.insert(octetsLignes.end(), tampon.begin() + static_cast<std::ptrdiff_t>(debutLigne), tampon.end());
       });
 
-  carnet.cellules.reserver(interventions.size() + lignes.size());
+  carnet.lignes->reserver(interventions.size() + lignes.size());
   carnet.intervention.reserve(interventions.size() + lignes.size());
-  std::array<std::string_view, kColonnesCarnet> ligne{};
   // The lines listed under the intervention: looked through one by one while they are few, through
   // a hash set past that, so that an intervention of thousands of lines costs no more than their count.
   constexpr std::size_t kPeuDeLignes = 16;
@@ -201,44 +241,28 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin) {
       listees.insert(c);
     }
   };
-  std::string venteLait, venteViande;
-  for (auto it = interventions.rbegin(); it != interventions.rend(); ++it) {
-    const Intervention& inter = *it;
-    ligne.fill({});
-    ligne[CarnetDate] = inter.date;
-    ligne[CarnetOrdonnance] = inter.ordonnance;
-    ligne[CarnetAnimal] = inter.animal;
-    ligne[CarnetObjet] = inter.objet;
-    ligne[CarnetIntervenant] = inter.intervenant;
+  const auto ajouterLigne = [&](std::size_t i, int ligne, bool premiere) {
+    const Intervention& inter = interventions[i];
+    char* o = carnet.lignes->ajouter({inter.numero, ligne >= 0 ? lignes[static_cast<std::size_t>(ligne)].numero : 0});
+    std::memcpy(o, octetsInterventions.data() + i * longueurIntervention, longueurIntervention);
+    o[kOctetPremiere] = premiere ? 1 : 0;
+    if (ligne >= 0)
+      std::memcpy(o + debutLigne, octetsLignes.data() + static_cast<std::size_t>(ligne) * longueurLigne, longueurLigne);
+    carnet.intervention.push_back(premiere ? 1 : 0);
+  };
+  for (std::size_t i = interventions.size(); i-- > 0;) {
     bool premiere = true;
     peu.clear();
     if (!listees.empty()) listees.clear();
-    for (int k = *inter.derniereLigne; k >= 0; k = lignes[static_cast<std::size_t>(k)].suivante) {
+    for (int k = *interventions[i].derniereLigne; k >= 0; k = lignes[static_cast<std::size_t>(k)].suivante) {
       const LigneOrdo& l = lignes[static_cast<std::size_t>(k)];
       if (l.blanche() || dejaListee({l.produit, l.finRognee, l.quantite, l.cleCherchee})) continue;
       lister({l.produit, l.fin, l.quantite, l.cleListee});
       // A further line leaves the intervention's columns empty.
-      if (!premiere) ligne.fill({});
-      ligne[CarnetFin] = l.fin;
-      ligne[CarnetProduit] = l.produit;
-      ligne[CarnetPrescription] = l.prescription;
-      if (l.baseSansIntervention) {
-        ligne[CarnetVenteLait] = l.venteLait;
-        ligne[CarnetVenteViande] = l.venteViande;
-      } else {
-        venteLait = dateDeVente(inter.date, l.remanenceLait);
-        venteViande = dateDeVente(inter.date, l.remanenceViande);
-        ligne[CarnetVenteLait] = venteLait;
-        ligne[CarnetVenteViande] = venteViande;
-      }
-      carnet.cellules.ajouter(std::span<const std::string_view>(ligne.data(), ligne.size()));
-      carnet.intervention.push_back(premiere ? 1 : 0);
+      ajouterLigne(i, k, premiere);
       premiere = false;
     }
-    if (premiere) {
-      carnet.cellules.ajouter(std::span<const std::string_view>(ligne.data(), ligne.size()));
-      carnet.intervention.push_back(1);
-    }
+    if (premiere) ajouterLigne(i, -1, true);
   }
   return carnet;
 }

@@ -4,11 +4,12 @@
 // prescription number is the intervention's, the last recorded first) with their end of treatment,
 // their posology and the first days on which the treated animal's milk and meat may be sold again.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "CellulesGrille.h"
+#include "LignesEnregistrements.h"
 #include "EnrMedic.h"
 #include "EnrOrdo.h"
 
@@ -43,11 +44,12 @@ std::string dateDeBase(const EnrOrdo& o, std::string_view dateInter);
 // base + withdrawal + 1, "dd/mm/yyyy"; empty when that day count is not above 0 or `base` is no date.
 std::string dateDeVente(std::string_view base, std::string_view remanence);
 
-// The rows of the booklet: the cells row after row, and which rows are an intervention's (shaded,
-// its first line on it) rather than a further line's.
+// The rows of the booklet, and which rows are an intervention's (shaded, its first line on it)
+// rather than a further line's. A row keeps the record numbers {intervention, prescription line (0:
+// none)} and the bytes of the fields its cells show, made into texts when the grid shows them.
 struct Carnet {
   Carnet();
-  ui::CellulesGrille cellules;
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
   std::vector<char> intervention;  // per row
 };
 

@@ -149,6 +149,19 @@ std::string valeurComparee(const EnrMedic& e, int colonne) {
   }
 }
 
+const Disposition<EnrMedic>& dispositionCritere(int colonne) {
+  switch (colonne) {
+    case ColIdentification: return dispositionReduite<EnrMedic>({"NumNational", "Bande"});
+    case ColNom: return dispositionReduite<EnrMedic>({"Nom"});
+    case ColLot: return dispositionReduite<EnrMedic>({"Lot"});
+    case ColObjet: return dispositionReduite<EnrMedic>({"Objet"});
+    case ColDate: return dispositionReduite<EnrMedic>({"DateInter"});
+    case ColDebut: return dispositionReduite<EnrMedic>({"DebutTraitement"});
+    case ColFin: return dispositionReduite<EnrMedic>({"FinTraitement"});
+    default: return dispositionReduite<EnrMedic>({"NumEnr"});
+  }
+}
+
 bool retenue(const EnrMedic& e, const Critere& c) {
   const std::string v = valeurComparee(e, c.colonne);
   if (colonneDate(c.colonne) && v >= c.debut && v <= c.fin) return true;
@@ -176,6 +189,15 @@ std::optional<std::string> cleTri(const EnrMedic& e, int colonne) {
       return cleDeDate(d);
     }
     default: return std::nullopt;
+  }
+}
+
+const Disposition<EnrMedic>& dispositionCleTri(int colonne) {
+  switch (colonne) {
+    case ColIdentification: return dispositionReduite<EnrMedic>({"NumNational"});
+    case ColBande: return dispositionReduite<EnrMedic>({"Bande"});
+    case ColRappel: return dispositionReduite<EnrMedic>({"Rappel"});
+    default: return dispositionCritere(colonne);
   }
 }
 

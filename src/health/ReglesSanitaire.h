@@ -83,6 +83,8 @@ struct Critere {
 // band's digits, the name, the lot and the object trimmed, the dates as keys yyyymmdd (empty for a
 // blank date); nothing for the columns without criterion.
 std::string valeurComparee(const EnrMedic& e, int colonne);
+// The fields valeurComparee reads on a column (the others are not decoded for a search).
+const Disposition<EnrMedic>& dispositionCritere(int colonne);
 // An intervention is kept when its date key lies in the period, both ends included (date columns),
 // equals one of the objects chosen (column 7), or equals the criterion text; a column without
 // criterion keeps every intervention, a blank value matches an empty criterion.
@@ -95,6 +97,9 @@ std::string messageRienEnFichier(const Critere& c);
 // The sort key of an intervention on a column: the texts trimmed, the band in plain digits, the dates
 // as yyyymmdd; nothing for a date not filled in (its value 0) and for the columns without key.
 std::optional<std::string> cleTri(const EnrMedic& e, int colonne);
+
+// The fields cleTri reads on a column.
+const Disposition<EnrMedic>& dispositionCleTri(int colonne);
 
 // --- Printed register ---------------------------------------------------------------------------------
 

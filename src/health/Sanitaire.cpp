@@ -14,11 +14,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstring>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
-#include "CellulesGrille.h"
 #include "Champs.h"
+#include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Conversions.h"
 #include "Dates.h"
@@ -27,6 +28,7 @@
 #include "Horloge.h"
 #include "Impression.h"
 #include "InterventionsSanitaires.h"
+#include "LignesEnregistrements.h"
 #include "Listes.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
@@ -42,13 +44,100 @@ namespace {
 
 const char* const kCibleSanitaire = "korvelCible";
 
-// The cells of the register's rows: the texts that come back from intervention to intervention
-// (lots, dates, objects, "Oui"/"Non", withdrawals, interveners) are shared; the record numbers, the
-// national numbers and the observations are each their own.
-ui::CellulesGrille cellulesSanitaire() {
-  std::vector<bool> partagees(kColonnes, true);
-  for (int c : {ColNumero, ColAnimal, ColIdentification, ColObservation}) partagees[static_cast<std::size_t>(c)] = false;
-  return ui::CellulesGrille(kColonnes, std::move(partagees));
+// The bytes a register row keeps: the fields its cells show but the analyses and the band, then one
+// byte telling whether the analyses hold a text, then the band's two bytes as stored.
+const ui::PartLigne<EnrMedic>& partRegistre() {
+  static const ui::PartLigne<EnrMedic> p({"NumAnimal", "NumNational", "Nom", "Lot", "DateInter", "Intervenant", "Objet",
+                                         "NumOrdonnance", "Observation", "DebutTraitement", "FinTraitement", "Rappel",
+                                         "RemanenceLait", "RemanenceViande", "TraitesEliminees"});
+  return p;
+}
+
+constexpr std::string_view kMotOui = "Oui", kMotNon = "Non";
+
+std::int16_t entierStocke(const char* p) {
+  return static_cast<std::int16_t>(static_cast<unsigned>(static_cast<unsigned char>(p[0])) |
+                                   (static_cast<unsigned>(static_cast<unsigned char>(p[1])) << 8));
+}
+
+// The rows of the register, made by the register's row rule (vuesLigne); the band empty when 0 with
+// `bandeVideSiZero` (the reload), in digits otherwise.
+std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideSiZero) {
+  const auto faire = [](bool videSiZero) {
+    auto d = std::make_shared<ui::DescriptionLignes>();
+    d->colonnes = kColonnes;
+    d->octets = partRegistre().fin() + 3;
+    d->numeros = 1;
+    d->ecrire = [videSiZero, e = EnrMedic{}, v = VuesLigne{}](const char* octets, const int* numeros,
+                                                              std::string* l) mutable {
+      partRegistre().decoder(octets, e);
+      const char* suite = octets + partRegistre().fin();
+      // Only whether the analyses hold a text matters to the row.
+      if (suite[0])
+        e.Analyses.assign(1, 'x');
+      else
+        e.Analyses.clear();
+      e.Bande = entierStocke(suite + 1);
+      vuesLigne(e, numeros[0], videSiZero, v);
+      for (std::size_t c = 0; c < kColonnes; ++c) l[c].assign(v.cellules[c]);
+    };
+    // The widths of those texts straight from the bytes.
+    d->mesurer = [videSiZero](const char* octets, const int* numeros, const ui::MesureTextes& m,
+                              const qreal* plusLarges, qreal* l) {
+      struct Texte {
+        int colonne;
+        std::pair<int, int> place;
+      };
+      static const std::vector<Texte> textes = [] {
+        std::vector<Texte> t;
+        const std::pair<int, const char*> champs[] = {
+            {ColIdentification, "NumNational"}, {ColNom, "Nom"},
+            {ColLot, "Lot"},                    {ColDate, "DateInter"},
+            {ColObjet, "Objet"},                {ColObservation, "Observation"},
+            {ColDebut, "DebutTraitement"},      {ColFin, "FinTraitement"},
+            {ColRappel, "Rappel"},              {ColLait, "RemanenceLait"},
+            {ColTraites, "TraitesEliminees"},   {ColViande, "RemanenceViande"},
+            {ColIntervenant, "Intervenant"}};
+        for (const auto& [c, nom] : champs) t.push_back({c, partRegistre().place(nom)});
+        return t;
+      }();
+      static const std::pair<int, int> animal = partRegistre().place("NumAnimal");
+      static const std::pair<int, int> ordonnance = partRegistre().place("NumOrdonnance");
+      const auto mot = [&](std::string_view texte) {
+        qreal x = 0;
+        for (const char ch : texte) x += m.table[static_cast<unsigned char>(ch)];
+        return x;
+      };
+      for (const Texte& t : textes)
+        l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+      const char* suite = octets + partRegistre().fin();
+      l[ColNumero] = ui::largeurNombre(numeros[0], m);
+      l[ColAnimal] = ui::largeurNombre(entierStocke(octets + animal.first), m);
+      const std::int16_t bande = entierStocke(suite + 1);
+      l[ColBande] = videSiZero && bande == 0 ? 0 : ui::largeurNombre(bande, m);
+      l[ColAnalyses] = mot(suite[0] ? kMotOui : kMotNon);
+      bool haut = false;
+      const char* o = octets + ordonnance.first;
+      const std::string_view numero(o, analyserTexte(o, static_cast<std::size_t>(ordonnance.second), haut));
+      l[ColOrdonnance] = mot(valeurNumerique(numero) > 0 ? kMotOui : kMotNon);
+    };
+    return std::shared_ptr<const ui::DescriptionLignes>(std::move(d));
+  };
+  static const auto vide = faire(true), chiffres = faire(false);
+  return bandeVideSiZero ? vide : chiffres;
+}
+
+// Adds intervention n's row from its record's bytes.
+void ajouterLigneRegistre(ui::LignesEnregistrements& lignes, int n, const char* slot) {
+  static const Champ<EnrMedic>& analyses = champ<EnrMedic>("Analyses");
+  static const Champ<EnrMedic>& bande = champ<EnrMedic>("Bande");
+  char* o = lignes.ajouter(n);
+  partRegistre().copier(slot, o);
+  char* suite = o + partRegistre().fin();
+  bool haut = false;
+  suite[0] = analyserTexte(slot + analyses.position, static_cast<std::size_t>(analyses.largeur), haut) != 0 ? 1 : 0;
+  suite[1] = slot[bande.position];
+  suite[2] = slot[bande.position + 1];
 }
 
 QStringList titresGrille() {
@@ -357,22 +446,18 @@ void Sanitaire::masquerColonnes(const Drapeaux& d) {
 
 void Sanitaire::remplirRegistre(Vue v, bool bandeVideSiZero) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  ui::CellulesGrille cellules = cellulesSanitaire();
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(bandeVideSiZero));
   std::vector<int> numeros;
-  const auto n = static_cast<std::size_t>(derniereIntervention());
-  cellules.reserver(n);
+  const auto n = static_cast<std::size_t>(std::max(0, derniereIntervention()));
+  lignes->reserver(n);
   numeros.reserve(n);
-  VuesLigne vues;
-  parcourirInterventions(
-      [&](int k, const EnrMedic& e) {
-        vuesLigne(e, k, bandeVideSiZero, vues);
-        cellules.ajouter(vues.cellules);
-        numeros.push_back(k);
-      },
-      dispositionLigne());
+  parcourirInterventionsOctets([&](int k, const char* slot) {
+    ajouterLigneRegistre(*lignes, k, slot);
+    numeros.push_back(k);
+  });
   // Newest record first; the searches start from the records in file order.
-  cellules.inverser();
-  afficherLignes(cellules.prendre(), v, true);
+  lignes->inverser();
+  afficherLignes(std::move(lignes), v, true);
   ensemble_.remplacer(std::move(numeros));
   QApplication::restoreOverrideCursor();
 }
@@ -381,15 +466,16 @@ void Sanitaire::Recharge() { remplirRegistre(Vue::Recharge, true); }
 
 void Sanitaire::EnsembleDuTroupeau() { remplirRegistre(Vue::Ensemble, false); }
 
-void Sanitaire::afficherLignes(std::vector<QString> cellules, Vue v, bool reglages) {
+void Sanitaire::afficherLignes(std::shared_ptr<ui::LignesEnregistrements> lignes, Vue v, bool reglages) {
   ui::SansRedessin bloc(*grille1_);
   // The rows replaced whole (texts and colours); the titles written again.
   grille1_->setLignes(2);
   disposer(v);
   for (int c = 2; c < kColonnes; ++c) grille1_->setTexte(0, c, QString::fromUtf8(titres()[static_cast<std::size_t>(c)]));
   if (reglages) masquerColonnes(lireDrapeaux());
-  const bool vide = cellules.empty();
-  grille1_->remplir(std::move(cellules));
+  lignes_ = std::move(lignes);
+  const bool vide = lignes_->lignes() == 0;
+  grille1_->remplir(lignes_);
   if (vide) grille1_->setLignes(2);
   grille1_->ombrerAlternance(1);
   grille1_->setLigne(1);
@@ -515,73 +601,86 @@ void Sanitaire::ChercherInterventions(int index) {
   c.debut = cleDate(panneaux_->debut()->texte().toStdString());
   c.fin = cleDate(panneaux_->fin()->texte().toStdString());
 
-  // The interventions of the set that match, with the cells of their rows, in one pass of the file.
+  // The interventions of the set that match, with their rows, in one pass of the file; only the
+  // fields the criterion compares are decoded.
   std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  ui::CellulesGrille lues = cellulesSanitaire();
-  VuesLigne vues;
-  parcourirInterventions(
-      ensemble_.numeros(),
-      [&](int n, const EnrMedic& e) {
-        if (!retenue(e, c)) return;
-        indice[static_cast<std::size_t>(n)] = lues.lignes();
-        vuesLigne(e, n, false, vues);
-        lues.ajouter(vues.cellules);
-      },
-      dispositionLigne());
+  auto lues = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(false));
+  const Disposition<EnrMedic>& compares = dispositionCritere(c.colonne);
+  EnrMedic e;
+  parcourirInterventionsOctets(ensemble_.numeros(), [&](int n, const char* slot) {
+    compares.decoder(slot, e);
+    if (!retenue(e, c)) return;
+    indice[static_cast<std::size_t>(n)] = lues->lignesGardees();
+    ajouterLigneRegistre(*lues, n, slot);
+  });
   const std::vector<int> affichees = ensemble_.restreindre([&](int n) {
     return n >= 1 && n <= kNumeroMax && indice[static_cast<std::size_t>(n)] >= 0;
   });
-  std::vector<QString> cellules;
-  cellules.reserve(affichees.size() * kColonnes);
+  std::vector<int> ordre;
+  ordre.reserve(affichees.size());
   for (int n : affichees) {
     const int i = indice[static_cast<std::size_t>(n)];
     if (i < 0) continue;
-    for (int col = 0; col < kColonnes; ++col) cellules.push_back(std::move(lues.cellule(i, col)));
+    ordre.push_back(i);
     indice[static_cast<std::size_t>(n)] = -1;
   }
+  lues->ordonner(std::move(ordre));
   // The searches list the columns without the settings, the bands in digits.
-  afficherLignes(std::move(cellules), Vue::Ensemble, false);
+  afficherLignes(std::move(lues), Vue::Ensemble, false);
   if (affichees.empty()) ui::erreur(this, q(messageRienEnFichier(c)));
 }
 
 // --- Sort and print --------------------------------------------------------------------------------------
 
 void Sanitaire::TrierGrille(bool croissant) {
-  // The interventions shown, each with the row that shows it.
+  // The interventions shown, each once, with the row of the rows held that shows it.
   std::vector<int> numeros;
-  std::vector<int> ligneDe(static_cast<std::size_t>(kNumeroMax) + 1, 0);
-  for (int r = 1; r < grille1_->lignes(); ++r) {
-    const double n = valeurNumerique(grille1_->texte(r, 0).toStdString());
-    if (n < 1 || n > kNumeroMax || ligneDe[static_cast<std::size_t>(n)]) continue;
-    numeros.push_back(static_cast<int>(n));
-    ligneDe[static_cast<std::size_t>(n)] = r;
+  std::vector<int> ligneDe(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  if (lignes_) {
+    std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+    for (int i = 0; i < lignes_->lignes(); ++i) {
+      const int n = lignes_->numero(i);
+      if (n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] < 0) rangee[static_cast<std::size_t>(n)] = i;
+    }
+    for (int n : ui::numerosDesLignes(*grille1_)) {
+      if (n < 1 || n > kNumeroMax || ligneDe[static_cast<std::size_t>(n)] >= 0 || rangee[static_cast<std::size_t>(n)] < 0)
+        continue;
+      numeros.push_back(n);
+      ligneDe[static_cast<std::size_t>(n)] = rangee[static_cast<std::size_t>(n)];
+    }
   }
-  // Their keys and bands read from the file in one pass; an intervention deleted since has none.
+  // Their keys and bands read from the file in one pass (an intervention deleted since has none, and
+  // is left out); the rows as the grid shows them, the band in digits.
   const int colonne = colonneChoisie_;
-  std::vector<std::optional<std::string>> cles(static_cast<std::size_t>(kNumeroMax) + 1);
-  std::vector<std::int16_t> bandes(static_cast<std::size_t>(kNumeroMax) + 1, 0);
-  parcourirInterventions(
-      numeros,
-      [&](int n, const EnrMedic& e) {
-        cles[static_cast<std::size_t>(n)] = cleTri(e, colonne);
-        bandes[static_cast<std::size_t>(n)] = e.Bande;
-      },
-      dispositionReduite<EnrMedic>({"NumNational", "Bande", "Nom", "Lot", "DateInter", "Objet", "DebutTraitement",
-                                    "FinTraitement", "Rappel"}));
+  const Disposition<EnrMedic>& lus = dispositionCleTri(colonne);
+  static const Champ<EnrMedic>& bande = champ<EnrMedic>("Bande");
+  const int fin = partRegistre().fin();
+  std::vector<std::optional<std::string>> cleDe(static_cast<std::size_t>(kNumeroMax) + 1);
+  std::vector<std::array<char, 2>> bandeDe(static_cast<std::size_t>(kNumeroMax) + 1);
+  EnrMedic e;
+  parcourirInterventionsOctets(numeros, [&](int n, const char* slot) {
+    lus.decoder(slot, e);
+    cleDe[static_cast<std::size_t>(n)] = cleTri(e, colonne);
+    bandeDe[static_cast<std::size_t>(n)] = {slot[bande.position], slot[bande.position + 1]};
+  });
+  // The rows in the grid's order, those with a key, then ordered as the sorted list orders them.
+  auto triees = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(false));
+  triees->reserver(numeros.size());
+  std::vector<std::pair<std::string, int>> cles;
+  cles.reserve(numeros.size());
+  for (int n : numeros) {
+    std::optional<std::string>& cle = cleDe[static_cast<std::size_t>(n)];
+    if (!cle) continue;
+    cles.emplace_back(std::move(*cle), triees->lignesGardees());
+    char* o = triees->ajouter(n);
+    std::memcpy(o, lignes_->octets(ligneDe[static_cast<std::size_t>(n)]), static_cast<std::size_t>(fin + 1));
+    o[fin + 1] = bandeDe[static_cast<std::size_t>(n)][0];
+    o[fin + 2] = bandeDe[static_cast<std::size_t>(n)][1];
+  }
+  triees->ordonner(ui::ordreDeTri(cles, croissant));
+  lignes_ = triees;
   ui::SansRedessin bloc(*grille1_);
-  ui::TrierGrille(
-      *grille1_, colonne, croissant,
-      [&](int n, int) -> std::optional<std::string> {
-        if (n > kNumeroMax) return std::nullopt;
-        return cles[static_cast<std::size_t>(n)];
-      },
-      [&](int n, QString* ligne) {
-        // The row's cells as the grid shows them (the texts of the record), the band in digits.
-        const int r = ligneDe[static_cast<std::size_t>(n)];
-        for (int c = 0; c < kColonnes; ++c) ligne[c] = grille1_->texte(r, c);
-        ligne[ColBande] = QString::number(bandes[static_cast<std::size_t>(n)]);
-      },
-      titresGrille());
+  ui::afficherTri(*grille1_, std::move(triees), titresGrille());
   grille1_->setLigne(1);
   grille1_->setColonne(1);
 }

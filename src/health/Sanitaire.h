@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "EnsembleRecherche.h"
@@ -30,6 +31,7 @@ class BoiteMasquee;
 class FrameCalendrier;
 class Grille;
 class HorlogeTitre;
+class LignesEnregistrements;
 class PanneauxRecherche;
 class RetourFenetre;
 }  // namespace korvel::ui
@@ -116,9 +118,9 @@ class Sanitaire : public ui::FenetreModule {
   void disposer(Vue v);
   // Width 0 for the columns whose value is 0; Label0 red when one is.
   void masquerColonnes(const Drapeaux& d);
-  // Grid1 laid out, titled and filled with these rows (the cells row after row), shaded, the
-  // columns the settings hide hidden with `reglages`.
-  void afficherLignes(std::vector<QString> cellules, Vue v, bool reglages);
+  // Grid1 laid out, titled and filled with these rows, shaded, the columns the settings hide hidden
+  // with `reglages`.
+  void afficherLignes(std::shared_ptr<ui::LignesEnregistrements> lignes, Vue v, bool reglages);
   void remplirRegistre(Vue v, bool bandeVideSiZero);
   void doubleClic(int ligne, int colonne);
   void activation();
@@ -139,6 +141,8 @@ class Sanitaire : public ui::FenetreModule {
   ui::RetourFenetre* retour_ = nullptr;
 
   EnsembleRecherche ensemble_;  // the interventions the next search examines
+  // The rows Grid1 was filled with last (a sort takes the rows it shows from them).
+  std::shared_ptr<ui::LignesEnregistrements> lignes_;
   int colonneChoisie_ = 0;
   int interventionChoisie_ = 0;  // the record of the row double-clicked last
   bool label0Rouge_ = false;

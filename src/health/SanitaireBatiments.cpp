@@ -7,14 +7,18 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
-#include "CellulesGrille.h"
+#include "ChampsBruts.h"
+#include "Codec.h"
 #include "Compteur.h"
+#include "EnrBatiment.h"
 #include "Conversions.h"
 #include "Grille.h"
 #include "InterventionsBatiments.h"
+#include "LignesEnregistrements.h"
 #include "RetourFenetre.h"
 #include "Selection.h"
 #include "SuppressionEnregistrement.h"
@@ -37,11 +41,50 @@ QStringList titresListeBat() {
   return t;
 }
 
-// The cells of a row: the buildings, interventions and costs come back from row to row and share
-// their texts; the numbers, the observations and the dates (thousands of days over the years, more
-// than a column shares) are each their own.
-ui::CellulesGrille cellulesListeBat() {
-  return ui::CellulesGrille(kColonnesInterventionsBatiments, {false, false, true, true, true, false});
+// The rows: the record number, then the bytes of the fields the cells show, made into the list's
+// cells when the grid shows them.
+std::shared_ptr<const ui::DescriptionLignes> descriptionListeBat() {
+  static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
+    auto d = std::make_shared<ui::DescriptionLignes>();
+    d->colonnes = kColonnesInterventionsBatiments;
+    d->octets = kOctetsCellulesBatiment;
+    d->numeros = 1;
+    d->ecrire = [](const char* octets, const int* numeros, std::string* cellules) {
+      ecrireCellulesInterventionBatiment(numeros[0], octets, cellules);
+    };
+    // The widths of those texts straight from the bytes (a row's bytes are its record's first ones).
+    d->mesurer = [](const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                    qreal* l) {
+      static const Champ<EnrBatiment>* champs[kColonnesInterventionsBatiments - 1] = {
+          &champ<EnrBatiment>("DateInter"), &champ<EnrBatiment>("Batiment"), &champ<EnrBatiment>("Intervention"),
+          &champ<EnrBatiment>("Cout"), &champ<EnrBatiment>("Observation")};
+      l[0] = ui::largeurNombre(numeros[0], m);
+      for (int c = 1; c < kColonnesInterventionsBatiments; ++c) {
+        const Champ<EnrBatiment>& champ = *champs[c - 1];
+        // The text as the list shows it: up to its first zero byte, without blanks on either side.
+        bool haut = false;
+        std::string_view t(octets + champ.position,
+                           analyserTexte(octets + champ.position, static_cast<std::size_t>(champ.largeur), haut));
+        if (const auto zero = t.find('\0'); zero != std::string_view::npos) {
+          t = t.substr(0, zero);
+          while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        }
+        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+        if (!haut && static_cast<qreal>(t.size()) * m.asciiLePlusLarge <= plusLarges[c]) {
+          l[c] = 0;
+          continue;
+        }
+        qreal x = 0;
+        for (const char b : t) {
+          const char16_t u = caracteresCp1252()[static_cast<unsigned char>(b)];
+          x += u < 256 ? m.table[u] : m.avance(u);
+        }
+        l[c] = x;
+      }
+    };
+    return std::shared_ptr<const ui::DescriptionLignes>(std::move(d));
+  }();
+  return d;
 }
 
 }  // namespace
@@ -120,20 +163,21 @@ void Sanitaire_Batiments::disposerGrille() {
 
 void Sanitaire_Batiments::RemplirGrilleBatiments() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  ui::CellulesGrille cellules = cellulesListeBat();
-  cellules.reserver(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Batiments))));
-  parcourirInterventionsBatiments(
-      [&](int, const CellulesInterventionBatiment& ligne) { cellules.ajouter(ligne); });
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionListeBat());
+  lignes->reserver(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Batiments))));
+  parcourirInterventionsBatimentsOctets([&](int n, const char* slot) {
+    std::memcpy(lignes->ajouter(n), slot, static_cast<std::size_t>(kOctetsCellulesBatiment));
+  });
   // The record saved last first.
-  cellules.inverser();
-  std::vector<QString> lues = cellules.prendre();
+  lignes->inverser();
+  lignes_ = lignes;
   {
     ui::SansRedessin bloc(*grille_);
     grille_->setLignes(2);
     grille_->vider();
     disposerGrille();
-    const bool vide = lues.empty();
-    grille_->remplir(std::move(lues));
+    const bool vide = lignes->lignes() == 0;
+    grille_->remplir(std::move(lignes));
     if (vide) grille_->setLignes(2);
     grille_->ombrerAlternance(1);
   }
@@ -166,6 +210,28 @@ void Sanitaire_Batiments::TrierGrille(bool croissant) {
   // only this window marks an intervention deleted, refilling itself after it. A row whose column 0
   // names no record of the file (1 to the count) is left out.
   const int dernier = dernierEnregistrement(compteurs::Batiments);
+  const int colonne = std::clamp(colonneChoisie_, 0, kColonnesInterventionsBatiments - 1);
+  if (lignes_ && grille_->modele().source() == lignes_.get()) {
+    // The rows shown come untouched from the rows held: those are ordered again, no cell of the grid
+    // made.
+    lignes_->filtrer([&](const char*, const int* numeros) { return numeros[0] >= 1 && numeros[0] <= dernier; });
+    lignes_->trier(
+        [&](const char* octets, const int* numeros) -> std::optional<std::string> {
+          std::string cle;
+          ecrireCelluleInterventionBatiment(numeros[0], octets, colonne, cle);
+          return cle;
+        },
+        croissant);
+    ui::SansRedessin bloc(*grille_);
+    ui::afficherTri(*grille_, lignes_, titresListeBat());
+  } else {
+    trierCellules(colonne, croissant, dernier);
+  }
+  grille_->setLigne(1);
+  grille_->setColonne(1);
+}
+
+void Sanitaire_Batiments::trierCellules(int colonne, bool croissant, int dernier) {
   std::vector<int> ligneDe(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
   for (int r = 1; r < grille_->lignes(); ++r) {
     const double n = valeurNumerique(grille_->texte(r, 0).toStdString());
@@ -174,25 +240,20 @@ void Sanitaire_Batiments::TrierGrille(bool croissant) {
   const auto ligneDuNumero = [&](int n) {
     return n >= 1 && n <= dernier ? ligneDe[static_cast<std::size_t>(n)] : 0;
   };
-  const int colonne = std::clamp(colonneChoisie_, 0, kColonnesInterventionsBatiments - 1);
-  {
-    ui::SansRedessin bloc(*grille_);
-    ui::TrierGrille(
-        *grille_, colonne, croissant,
-        [&](int n, int c) -> std::optional<std::string> {
-          const int r = ligneDuNumero(n);
-          if (r == 0) return std::nullopt;
-          return grille_->texte(r, c).toStdString();
-        },
-        [&](int n, QString* ligne) {
-          const int r = ligneDuNumero(n);
-          // Each row is rebuilt once and the grid is emptied afterwards: its texts are moved.
-          for (int c = 0; c < kColonnesInterventionsBatiments; ++c) ligne[c] = grille_->modele().prendreTexte(r, c);
-        },
-        titresListeBat());
-  }
-  grille_->setLigne(1);
-  grille_->setColonne(1);
+  ui::SansRedessin bloc(*grille_);
+  ui::TrierGrille(
+      *grille_, colonne, croissant,
+      [&](int n, int c) -> std::optional<std::string> {
+        const int r = ligneDuNumero(n);
+        if (r == 0) return std::nullopt;
+        return grille_->texte(r, c).toStdString();
+      },
+      [&](int n, QString* ligne) {
+        const int r = ligneDuNumero(n);
+        // Each row is rebuilt once and the grid is emptied afterwards: its texts are moved.
+        for (int c = 0; c < kColonnesInterventionsBatiments; ++c) ligne[c] = grille_->modele().prendreTexte(r, c);
+      },
+      titresListeBat());
 }
 
 }  // namespace korvel::sanitaire

@@ -8,6 +8,7 @@
 // the front from another window of the program (after the sheet's save it shows the new
 // intervention in row 1).
 #include <QString>
+#include <memory>
 
 #include "FenetresTypes.h"
 
@@ -16,6 +17,7 @@ class QMenuBar;
 
 namespace korvel::ui {
 class Grille;
+class LignesEnregistrements;
 class RetourFenetre;
 }  // namespace korvel::ui
 
@@ -51,12 +53,16 @@ class Sanitaire_Batiments : public ui::Feuille {
  private:
   void disposerGrille();
   void doubleClic(int ligne, int colonne);
+  // The sort of rows that no longer come untouched from the rows held: the grid's own cells.
+  void trierCellules(int colonne, bool croissant, int dernier);
 
   ui::Grille* grille_ = nullptr;
   QMenuBar* barre_ = nullptr;
   QMenu* menuFlot_ = nullptr;
   ui::RetourFenetre* retour_ = nullptr;
   int colonneChoisie_ = 0;
+  // The rows the grid was filled with last.
+  std::shared_ptr<ui::LignesEnregistrements> lignes_;
 };
 
 }  // namespace korvel::sanitaire

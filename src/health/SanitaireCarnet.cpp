@@ -133,7 +133,7 @@ void Sanitaire_Carnet::prendreCles() {
 void Sanitaire_Carnet::Recharge() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   Carnet carnet = lireCarnet(cleDebut_, cleFin_);
-  const int lignes = carnet.cellules.lignes();
+  const int lignes = carnet.lignes->lignes();
   ui::Grille& g = *grille_;
   {
     ui::SansRedessin bloc(g);
@@ -144,7 +144,7 @@ void Sanitaire_Carnet::Recharge() {
       g.setLargeurColonne(c, largeursCarnet()[static_cast<std::size_t>(c)]);
       g.setTexte(0, c, QString::fromUtf8(titresCarnet()[static_cast<std::size_t>(c)]));
     }
-    g.remplir(carnet.cellules.prendre());
+    g.remplir(std::move(carnet.lignes));
     if (lignes == 0) g.setLignes(2);
     // Only the intervention's own row is shaded.
     ui::ModeleGrille& m = g.modele();

@@ -19,6 +19,7 @@
 #include "Registre.h"
 #include "Sanitaire.h"
 #include "Texte.h"
+#include "LignesEnregistrements.h"
 #include "TriGrille.h"
 
 namespace korvel::sanitaire {
@@ -77,8 +78,8 @@ ui::Grille* Sanitaire_ListeTroupeau::grilleSelection() {
   return sanitaire ? sanitaire->grille2() : nullptr;
 }
 
-void Sanitaire_ListeTroupeau::afficher(std::vector<QString> cellules, const std::array<int, kColonnesListe>& largeurs,
-                                       int lignesMin) {
+void Sanitaire_ListeTroupeau::afficher(std::shared_ptr<ui::LignesEnregistrements> lignes,
+                                       const std::array<int, kColonnesListe>& largeurs, int lignesMin) {
   ui::Grille& g = *grille();
   ui::SansRedessin bloc(g);
   g.vider();
@@ -88,7 +89,8 @@ void Sanitaire_ListeTroupeau::afficher(std::vector<QString> cellules, const std:
     g.setLargeurColonne(c, largeurs[static_cast<std::size_t>(c)]);
     g.setTexte(0, c, QString::fromUtf8(titresListe()[static_cast<std::size_t>(c)]));
   }
-  g.remplir(std::move(cellules));
+  lignes_ = std::move(lignes);
+  g.remplir(lignes_);
   if (g.lignes() < std::max(2, lignesMin)) g.setLignes(std::max(2, lignesMin));
   g.ombrerAlternance(1);
   g.setLigne(1);
@@ -102,7 +104,7 @@ void Sanitaire_ListeTroupeau::RemplirListeTroupeau() {
   // The searches start from the animals in record order; the rows show the animal recorded last first.
   ensemble_.remplacer(lignes.numeros());
   lignes.inverser();
-  afficher(lignes.cellules().prendre(), largeursListe(), grille()->lignes());
+  afficher(lignes.source(), largeursListe(), grille()->lignes());
 }
 
 void Sanitaire_ListeTroupeau::OuvrirRecherche() {
@@ -182,51 +184,50 @@ void Sanitaire_ListeTroupeau::ChercherAnimaux(int) {
     RemplirListeTroupeau();
     return;
   }
-  std::vector<QString> cellules;
-  cellules.reserve(affichees.size() * kColonnesListe);
-  for (int n : affichees) {
-    const int r = lignes.ligneDe(n);
-    for (int col = 0; col < kColonnesListe; ++col) cellules.push_back(std::move(lignes.cellules().cellule(r, col)));
-  }
-  afficher(std::move(cellules), largeursRechercheListe(), 2);
+  std::vector<int> ordre;
+  ordre.reserve(affichees.size());
+  for (int n : affichees) ordre.push_back(lignes.ligneDe(n));
+  lignes.source()->ordonner(std::move(ordre));
+  afficher(lignes.source(), largeursRechercheListe(), 2);
 }
 
 void Sanitaire_ListeTroupeau::TrierGrille(bool croissant) {
   ui::Grille& g = *grille();
   const int colonne = colonneChoisie_;
   // The animals of the rows shown, each with the key its cell gives; a row without animal takes no
-  // part, and a grid without any is left as it is.
+  // part, and a grid without any is left as it is (an animal shown twice is listed twice).
   std::vector<int> numeros;
-  std::vector<std::string> cles(static_cast<std::size_t>(kNumeroMax) + 1);
-  std::vector<int> restantes(static_cast<std::size_t>(kNumeroMax) + 1, 0);
-  for (int r = 1; r < g.lignes(); ++r) {
-    const long n = entierEnTete(g.texte(r, 0).toStdString());
-    if (n < 1 || n > kNumeroMax) continue;
-    numeros.push_back(static_cast<int>(n));
-    cles[static_cast<std::size_t>(n)] = cleTriListe(g.texte(r, colonne).toStdString(), colonne);
-    ++restantes[static_cast<std::size_t>(n)];
+  std::vector<std::pair<int, std::string>> lues;
+  if (lignes_ && g.modele().source() == lignes_.get()) {
+    // The rows come untouched from the rows held: the keys from their texts, no cell of the grid made.
+    for (int i = 0; i < lignes_->lignes(); ++i) {
+      const int n = lignes_->numero(i);
+      if (n < 1 || n > kNumeroMax) continue;
+      lues.emplace_back(n, cleTriLigne(*lignes_, i, colonne));
+    }
+  } else {
+    for (int r = 1; r < g.lignes(); ++r) {
+      const long n = entierEnTete(g.texte(r, 0).toStdString());
+      if (n < 1 || n > kNumeroMax) continue;
+      lues.emplace_back(static_cast<int>(n), cleTriListe(g.texte(r, colonne).toStdString(), colonne));
+    }
   }
-  if (numeros.empty()) return;
+  if (lues.empty()) return;
+  numeros.reserve(lues.size());
+  for (const auto& [n, cle] : lues) numeros.push_back(n);
 
   SablierListe sablier;
   // Their rows built again from the files, as the full load builds them; an animal deleted since
   // is left out.
   LignesListe lignes = lireAnimauxListe(numeros);
+  std::vector<std::pair<std::string, int>> cles;
+  cles.reserve(lues.size());
+  for (auto& [n, cle] : lues)
+    if (const int r = lignes.ligneDe(n); r >= 0) cles.emplace_back(std::move(cle), r);
+  lignes.source()->ordonner(ui::ordreDeTri(cles, croissant));
+  lignes_ = lignes.source();
   ui::SansRedessin bloc(g);
-  ui::TrierGrille(
-      g, colonne, croissant,
-      [&](int n, int) -> std::optional<std::string> {
-        if (lignes.ligneDe(n) < 0) return std::nullopt;
-        return cles[static_cast<std::size_t>(n)];
-      },
-      [&](int n, QString* ligne) {
-        // The cells move into the grid at the animal's last row (an animal shown twice gets copies).
-        const int r = lignes.ligneDe(n);
-        const bool derniere = --restantes[static_cast<std::size_t>(n)] == 0;
-        ui::CellulesGrille& cellules = lignes.cellules();
-        for (int c = 0; c < kColonnesListe; ++c) ligne[c] = derniere ? std::move(cellules.cellule(r, c)) : cellules.cellule(r, c);
-      },
-      titresGrilleListe());
+  ui::afficherTri(g, lignes_, titresGrilleListe());
   for (int c = 0; c < kColonnesListe; ++c) {
     g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
     g.setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);

@@ -9,6 +9,7 @@
 // lists the flock again ("Ensemble"). The list reads its files when it loads, at "Ensemble" and after
 // a search that finds nothing: what was saved meanwhile shows then.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "EnsembleRecherche.h"
@@ -44,12 +45,15 @@ class Sanitaire_ListeTroupeau : public ui::ListeTroupeau {
   bool lignesVidesCopiees() const override { return false; }
 
  private:
-  // Grid1 emptied, laid out with these widths and titled, then filled with the cells (row after row),
-  // at least `lignesMin` rows; rows 1, 3, 5 ... shaded, row 1 column 1 current.
-  void afficher(std::vector<QString> cellules, const std::array<int, kColonnesListe>& largeurs, int lignesMin);
+  // Grid1 emptied, laid out with these widths and titled, then filled with these rows, at least
+  // `lignesMin` rows; rows 1, 3, 5 ... shaded, row 1 column 1 current.
+  void afficher(std::shared_ptr<ui::LignesEnregistrements> lignes, const std::array<int, kColonnesListe>& largeurs,
+                int lignesMin);
 
   ui::FrameCalendrier* calendrier_ = nullptr;
   EnsembleRecherche ensemble_;
+  // The rows Grid1 was filled with last.
+  std::shared_ptr<ui::LignesEnregistrements> lignes_;
 };
 
 }  // namespace korvel::sanitaire

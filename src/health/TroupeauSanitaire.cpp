@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Codec.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
@@ -13,26 +14,108 @@
 namespace korvel::sanitaire {
 namespace {
 
-// The texts that come back from animal to animal are shared; the record numbers, the national
-// numbers and the prescription numbers are each their own.
-ui::CellulesGrille cellulesListe() {
-  std::vector<bool> partagees(kColonnesListe, true);
-  for (int c : {ListeAnimal, ListeActe, ListeIdentification, ListeOrd}) partagees[static_cast<std::size_t>(c)] = false;
-  return ui::CellulesGrille(kColonnesListe, std::move(partagees));
+// The bytes a row keeps: the identity fields its cells show, then those of the last intervention.
+const ui::PartLigne<EnrIdentite>& partAnimal() {
+  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre", "Categorie", "Sevre", "Lot"});
+  return p;
+}
+const ui::PartLigne<EnrMedic>& partIntervention() {
+  static const ui::PartLigne<EnrMedic> p({"DateInter", "Objet", "NumOrdonnance", "Observation", "FinTraitement", "Rappel"},
+                                        partAnimal().fin());
+  return p;
 }
 
-// The fields of an intervention that its columns show.
-const Disposition<EnrMedic>& dispositionInterventionListe() {
-  return dispositionReduite<EnrMedic>(
-      {"NumAnimal", "NumNational", "DateInter", "Objet", "NumOrdonnance", "Observation", "FinTraitement", "Rappel"});
+std::shared_ptr<const ui::DescriptionLignes> descriptionListe() {
+  static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
+    auto d = std::make_shared<ui::DescriptionLignes>();
+    d->colonnes = kColonnesListe;
+    d->octets = partIntervention().fin();
+    d->numeros = 2;  // the animal, its last intervention (0: none)
+    d->ecrire = [i = EnrIdentite{}, e = EnrMedic{}](const char* octets, const int* numeros, std::string* l) mutable {
+      partAnimal().decoder(octets, i);
+      l[ListeAnimal] = std::to_string(numeros[0]);
+      rognerDans(i.NumNational, l[ListeIdentification]);
+      l[ListeBande] = texteBande(i.Bande);
+      rognerDans(i.Ordre, l[ListeOrdre]);
+      rognerDans(i.Lot, l[ListeLot]);
+      rognerDans(i.Categorie, l[ListeCategorie]);
+      l[ListeEtat] = std::to_string(i.Sevre);
+      if (numeros[1] == 0) {
+        for (int c : {ListeActe, ListeDernInter, ListeObjet, ListeOrd, ListeObs, ListeFinTrait, ListeRappel})
+          l[static_cast<std::size_t>(c)].clear();
+        return;
+      }
+      partIntervention().decoder(octets, e);
+      l[ListeActe] = std::to_string(numeros[1]);
+      rognerDans(e.DateInter, l[ListeDernInter]);
+      rognerDans(e.Objet, l[ListeObjet]);
+      l[ListeOrd] = completerA(e.NumOrdonnance, 20);
+      rognerDans(e.Observation, l[ListeObs]);
+      rognerDans(e.FinTraitement, l[ListeFinTrait]);
+      rognerDans(e.Rappel, l[ListeRappel]);
+    };
+    // The widths of those texts straight from the bytes.
+    d->mesurer = [](const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                    qreal* l) {
+      struct Texte {
+        int colonne;
+        std::pair<int, int> place;
+      };
+      static const std::vector<Texte> identite = {{ListeIdentification, partAnimal().place("NumNational")},
+                                                  {ListeOrdre, partAnimal().place("Ordre")},
+                                                  {ListeLot, partAnimal().place("Lot")},
+                                                  {ListeCategorie, partAnimal().place("Categorie")}};
+      static const std::vector<Texte> intervention = {{ListeDernInter, partIntervention().place("DateInter")},
+                                                      {ListeObjet, partIntervention().place("Objet")},
+                                                      {ListeObs, partIntervention().place("Observation")},
+                                                      {ListeFinTrait, partIntervention().place("FinTraitement")},
+                                                      {ListeRappel, partIntervention().place("Rappel")}};
+      static const std::pair<int, int> bande = partAnimal().place("Bande"), sevre = partAnimal().place("Sevre"),
+                                       ordonnance = partIntervention().place("NumOrdonnance");
+      const auto entier = [&](int place) {
+        return static_cast<std::int16_t>(static_cast<unsigned>(static_cast<unsigned char>(octets[place])) |
+                                         (static_cast<unsigned>(static_cast<unsigned char>(octets[place + 1])) << 8));
+      };
+      for (const Texte& t : identite)
+        l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+      l[ListeAnimal] = ui::largeurNombre(numeros[0], m);
+      l[ListeBande] = 0;
+      for (const char c : texteBande(entier(bande.first))) l[ListeBande] += m.table[static_cast<unsigned char>(c)];
+      l[ListeEtat] = ui::largeurNombre(entier(sevre.first), m);
+      if (numeros[1] == 0) {
+        for (int c : {ListeActe, ListeDernInter, ListeObjet, ListeOrd, ListeObs, ListeFinTrait, ListeRappel}) l[c] = 0;
+        return;
+      }
+      l[ListeActe] = ui::largeurNombre(numeros[1], m);
+      for (const Texte& t : intervention)
+        l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+      // The prescription number as stored, its blanks included.
+      const auto& caracteres = caracteresCp1252();
+      l[ListeOrd] = 0;
+      for (int k = 0; k < ordonnance.second; ++k) {
+        const char16_t u = caracteres[static_cast<unsigned char>(octets[ordonnance.first + k])];
+        l[ListeOrd] += u < 256 ? m.table[u] : m.avance(u);
+      }
+    };
+    return std::shared_ptr<const ui::DescriptionLignes>(std::move(d));
+  }();
+  return d;
 }
 
 // The fields the searches compare.
 const Disposition<EnrIdentite>& dispositionRechercheIdentite() {
   return dispositionReduite<EnrIdentite>({"NumNational", "Ordre", "Categorie", "Lot"});
 }
-const Disposition<EnrMedic>& dispositionRechercheIntervention() {
-  return dispositionReduite<EnrMedic>({"NumAnimal", "NumNational", "DateInter", "Objet", "NumOrdonnance", "FinTraitement", "Rappel"});
+// Those of an intervention on each column, with NumNational, by which the scan knows a deleted one.
+const Disposition<EnrMedic>& dispositionRechercheIntervention(int colonne) {
+  switch (colonne) {
+    case ListeDernInter: return dispositionReduite<EnrMedic>({"NumAnimal", "NumNational", "DateInter"});
+    case ListeFinTrait: return dispositionReduite<EnrMedic>({"NumAnimal", "NumNational", "FinTraitement"});
+    case ListeRappel: return dispositionReduite<EnrMedic>({"NumAnimal", "NumNational", "Rappel"});
+    case ListeObjet: return dispositionReduite<EnrMedic>({"NumAnimal", "NumNational", "Objet"});
+    case ListeOrd: return dispositionReduite<EnrMedic>({"NumAnimal", "NumNational", "NumOrdonnance"});
+    default: return dispositionReduite<EnrMedic>({"NumAnimal", "NumNational"});
+  }
 }
 
 bool dansLaPeriode(const std::string& cle, const CritereListe& c) { return !(cle < c.debut) && !(cle > c.fin); }
@@ -62,27 +145,19 @@ const Disposition<EnrIdentite>& dispositionLigneListe() {
 
 // --- Rows -------------------------------------------------------------------------------------------
 
-LignesListe::LignesListe() : cellules_(cellulesListe()), ligneDe_(static_cast<std::size_t>(kNumeroMax) + 1, 0) {}
+LignesListe::LignesListe()
+    : lignes_(std::make_shared<ui::LignesEnregistrements>(descriptionListe())),
+      ligneDe_(static_cast<std::size_t>(kNumeroMax) + 1, 0) {}
 
 void LignesListe::reserver(std::size_t animaux) {
-  cellules_.reserver(animaux);
+  lignes_->reserver(animaux);
   numeros_.reserve(animaux);
 }
 
-void LignesListe::ajouter(int n, const EnrIdentite& i) {
+void LignesListe::ajouter(int n, const char* slot) {
   if (n < 1 || n > kNumeroMax) return;
-  std::array<std::string, kColonnesListe>& l = ligne_;
-  l[ListeAnimal] = std::to_string(n);
-  rognerDans(i.NumNational, l[ListeIdentification]);
-  l[ListeBande] = texteBande(i.Bande);
-  rognerDans(i.Ordre, l[ListeOrdre]);
-  rognerDans(i.Lot, l[ListeLot]);
-  rognerDans(i.Categorie, l[ListeCategorie]);
-  l[ListeEtat] = std::to_string(i.Sevre);
-  for (int c : {ListeActe, ListeDernInter, ListeObjet, ListeOrd, ListeObs, ListeFinTrait, ListeRappel})
-    l[static_cast<std::size_t>(c)].clear();
-  ligneDe_[static_cast<std::size_t>(n)] = cellules_.lignes() + 1;
-  cellules_.ajouter(l);
+  ligneDe_[static_cast<std::size_t>(n)] = lignes_->lignesGardees() + 1;
+  partAnimal().copier(slot, lignes_->ajouter({n, 0}));
   numeros_.push_back(n);
 }
 
@@ -92,39 +167,30 @@ int LignesListe::ligneDe(int n) const {
 }
 
 void LignesListe::completer() {
-  std::string texte;
-  parcourirDernieresInterventions(
-      numeros_,
-      [&](int animal, int n, const EnrMedic& e) {
-        const int r = ligneDe(animal);
-        if (r < 0) return;
-        cellules_.ecrire(r, ListeActe, std::to_string(n));
-        rognerDans(e.DateInter, texte);
-        cellules_.ecrire(r, ListeDernInter, texte);
-        rognerDans(e.Objet, texte);
-        cellules_.ecrire(r, ListeObjet, texte);
-        cellules_.ecrire(r, ListeOrd, completerA(e.NumOrdonnance, 20));
-        rognerDans(e.Observation, texte);
-        cellules_.ecrire(r, ListeObs, texte);
-        rognerDans(e.FinTraitement, texte);
-        cellules_.ecrire(r, ListeFinTrait, texte);
-        rognerDans(e.Rappel, texte);
-        cellules_.ecrire(r, ListeRappel, texte);
-      },
-      dispositionInterventionListe());
+  parcourirDernieresInterventionsOctets(numeros_, [&](int animal, int n, const char* slot) {
+    const int r = ligneDe(animal);
+    if (r < 0) return;
+    lignes_->numerosGardes(r)[1] = n;
+    partIntervention().copier(slot, lignes_->octetsGardes(r));
+  });
 }
 
-void LignesListe::inverser() {
-  cellules_.inverser();
-  std::reverse(numeros_.begin(), numeros_.end());
-  const int n = lignes();
-  for (int r = 0; r < n; ++r) ligneDe_[static_cast<std::size_t>(numeros_[static_cast<std::size_t>(r)])] = r + 1;
+void LignesListe::inverser() { lignes_->inverser(); }
+
+std::string cleTriLigne(const ui::LignesEnregistrements& lignes, int ligne, int colonne) {
+  if (colonne < 0 || colonne >= kColonnesListe) return {};
+  // The row's texts in UTF-8, as the grid would show them.
+  thread_local std::array<std::string, kColonnesListe> textes;
+  const int numeros[2] = {lignes.numero(ligne, 0), lignes.numero(ligne, 1)};
+  lignes.description().ecrire(lignes.octets(ligne), numeros, textes.data());
+  return cleTriListe(textes[static_cast<std::size_t>(colonne)], colonne);
 }
 
 LignesListe chargerListe(const ChoixTroupeau& choix) {
   LignesListe l;
   l.reserver(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Identites))));
-  parcourirTroupeau(choix, dispositionLigneListe(), [&](int n, const EnrIdentite& i) { l.ajouter(n, i); });
+  parcourirTroupeauOctets(choix, dispositionReduite<EnrIdentite>({"NumNational"}),
+                          [&](int n, const EnrIdentite&, const char* slot) { l.ajouter(n, slot); });
   l.completer();
   return l;
 }
@@ -132,9 +198,10 @@ LignesListe chargerListe(const ChoixTroupeau& choix) {
 LignesListe lireAnimauxListe(const std::vector<int>& numeros) {
   LignesListe l;
   l.reserver(numeros.size());
-  parcourirAnimauxListes(numeros, dispositionLigneListe(), [&](int n, const EnrIdentite& i) {
-    if (!estSupprime(i.NumNational)) l.ajouter(n, i);
-  });
+  parcourirAnimauxListesOctets(numeros, dispositionReduite<EnrIdentite>({"NumNational"}),
+                               [&](int n, const EnrIdentite& i, const char* slot) {
+                                 if (!estSupprime(i.NumNational)) l.ajouter(n, slot);
+                               });
   l.completer();
   return l;
 }
@@ -205,7 +272,7 @@ std::vector<char> animauxTrouves(const std::vector<int>& ensemble, const Critere
           if (a < 1 || !candidat[static_cast<std::size_t>(a)] || trouve[static_cast<std::size_t>(a)]) return;
           if (correspondIntervention(e, critere)) trouve[static_cast<std::size_t>(a)] = 1;
         },
-        dispositionRechercheIntervention());
+        dispositionRechercheIntervention(c.colonne));
   }
   return trouve;
 }

@@ -3,10 +3,11 @@
 // columns of its grid (those of the health window's selection, which takes its rows column by
 // column), each with its last intervention; what its searches compare and what its sorts order by.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "CellulesGrille.h"
+#include "LignesEnregistrements.h"
 #include "EnrIdentite.h"
 #include "EnrMedic.h"
 #include "Troupeau.h"
@@ -33,34 +34,39 @@ const Disposition<EnrIdentite>& dispositionLigneListe();
 
 // The rows of the list, built animal after animal: column 0 the animal's record number, 2 its
 // trimmed national number, 3 its band ("00"), 4 its order, 5 its lot and 6 its category trimmed, 7
-// its weaning state; completer() then writes each animal's last intervention (parcourirDernieres-
+// its weaning state; completer() then joins each animal's last intervention (parcourirDernieres-
 // Interventions): 1 its record number, 8 its date, 9 its object trimmed, 10 its prescription number
 // as stored (20 characters), 11 its observation, 12 its end of treatment and 13 its reminder
-// trimmed; an animal without intervention keeps them empty.
+// trimmed; an animal without intervention keeps them empty. The rows keep the bytes of those fields
+// (ui::LignesEnregistrements, record numbers {animal, intervention}) and are made into texts when
+// the grid shows them.
 class LignesListe {
  public:
   LignesListe();
 
   void reserver(std::size_t animaux);
-  // Adds the row of animal n (the record read with dispositionLigneListe() at least).
-  void ajouter(int n, const EnrIdentite& i);
+  // Adds the row of animal n from its record's bytes (`slot`, the whole record).
+  void ajouter(int n, const char* slot);
   void completer();
-  // Rows in reverse order (the animal recorded last first).
+  // Rows shown in reverse order (the animal recorded last first).
   void inverser();
 
-  int lignes() const { return cellules_.lignes(); }
-  // The animals' record numbers, in row order.
+  int lignes() const { return lignes_->lignes(); }
+  // The animals' record numbers, in the order they were added.
   const std::vector<int>& numeros() const { return numeros_; }
-  ui::CellulesGrille& cellules() { return cellules_; }
-  // The row of animal n, -1 when it has none.
+  // The rows (shown in their adding order until inverser() or ordonner()).
+  const std::shared_ptr<ui::LignesEnregistrements>& source() const { return lignes_; }
+  // The adding place of animal n's row, -1 when it has none.
   int ligneDe(int n) const;
 
  private:
-  ui::CellulesGrille cellules_;
+  std::shared_ptr<ui::LignesEnregistrements> lignes_;
   std::vector<int> numeros_;
-  std::vector<int> ligneDe_;  // per record number, its row + 1 (0: none)
-  std::array<std::string, kColonnesListe> ligne_;  // reused while rows are made
+  std::vector<int> ligneDe_;  // per record number, its adding place + 1 (0: none)
 };
+
+// The key a row sorts by on `colonne`: cleTriListe of the text its cell shows.
+std::string cleTriLigne(const ui::LignesEnregistrements& lignes, int ligne, int colonne);
 
 // The full load: the animals of the herd choice (Troupeau.h) in record order, each with its last
 // intervention (rows still in record order: the window shows them the other way round).

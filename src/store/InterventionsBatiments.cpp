@@ -31,36 +31,66 @@ std::string_view champAffiche(const char* slot, const Champ<EnrBatiment>& c, boo
   return t;
 }
 
-}  // namespace
-
-void parcourirInterventionsBatiments(const std::function<void(int n, const CellulesInterventionBatiment&)>& visiter) {
-  const Champ<EnrBatiment>* champs[kColonnesInterventionsBatiments - 1] = {
+// The fields of the cells 1 to 5.
+const std::array<const Champ<EnrBatiment>*, kColonnesInterventionsBatiments - 1>& champsCellules() {
+  static const std::array<const Champ<EnrBatiment>*, kColonnesInterventionsBatiments - 1> c = {
       &champ<EnrBatiment>("DateInter"), &champ<EnrBatiment>("Batiment"), &champ<EnrBatiment>("Intervention"),
       &champ<EnrBatiment>("Cout"), &champ<EnrBatiment>("Observation")};
+  return c;
+}
+
+// A cell in UTF-8: the texts with accented letters turned into UTF-8 in `converti`, the others
+// handed over as stored (Windows-1252 and UTF-8 agree below 0x80).
+std::string_view celluleBatiment(const char* slot, const Champ<EnrBatiment>& c, std::string& converti) {
+  bool haut = false;
+  const std::string_view t = champAffiche(slot, c, haut);
+  if (!haut) return t;
+  depuisCp1252Dans(t, converti);
+  return converti;
+}
+
+}  // namespace
+
+void parcourirInterventionsBatimentsOctets(const std::function<void(int n, const char* slot)>& visiter) {
   const Champ<EnrBatiment>& batiment = champ<EnrBatiment>("Batiment");
-  CellulesInterventionBatiment cellules;
-  std::string numero;
-  // The texts with accented letters are turned into UTF-8 here; the others are handed over as
-  // stored (Windows-1252 and UTF-8 agree below 0x80).
-  std::array<std::string, kColonnesInterventionsBatiments> convertis;
   FichierEnregistrements<EnrBatiment>(std::string(compteurs::Batiments.fichier))
       .parcourirOctets(dernierEnregistrement(compteurs::Batiments), [&](int n, const char* slot) {
-        if (estSupprime(texteStocke(slot, batiment))) return;
-        numero = std::to_string(n);
-        cellules[0] = numero;
-        for (int c = 1; c < kColonnesInterventionsBatiments; ++c) {
-          bool haut = false;
-          const std::string_view t = champAffiche(slot, *champs[c - 1], haut);
-          if (haut) {
-            std::string& u = convertis[static_cast<std::size_t>(c)];
-            depuisCp1252Dans(t, u);
-            cellules[static_cast<std::size_t>(c)] = u;
-          } else {
-            cellules[static_cast<std::size_t>(c)] = t;
-          }
-        }
-        visiter(n, cellules);
+        if (!estSupprime(texteStocke(slot, batiment))) visiter(n, slot);
       });
+}
+
+void parcourirInterventionsBatiments(const std::function<void(int n, const CellulesInterventionBatiment&)>& visiter) {
+  CellulesInterventionBatiment cellules;
+  std::string numero;
+  std::array<std::string, kColonnesInterventionsBatiments> convertis;
+  parcourirInterventionsBatimentsOctets([&](int n, const char* slot) {
+    numero = std::to_string(n);
+    cellules[0] = numero;
+    for (std::size_t c = 1; c < cellules.size(); ++c)
+      cellules[c] = celluleBatiment(slot, *champsCellules()[c - 1], convertis[c]);
+    visiter(n, cellules);
+  });
+}
+
+void ecrireCelluleInterventionBatiment(int n, const char* octets, int colonne, std::string& cellule) {
+  if (colonne <= 0) {
+    cellule = std::to_string(n);
+    return;
+  }
+  if (colonne >= kColonnesInterventionsBatiments) {
+    cellule.clear();
+    return;
+  }
+  bool haut = false;
+  const std::string_view t = champAffiche(octets, *champsCellules()[static_cast<std::size_t>(colonne - 1)], haut);
+  if (haut)
+    depuisCp1252Dans(t, cellule);
+  else
+    cellule.assign(t.data(), t.size());
+}
+
+void ecrireCellulesInterventionBatiment(int n, const char* octets, std::string* cellules) {
+  for (int c = 0; c < kColonnesInterventionsBatiments; ++c) ecrireCelluleInterventionBatiment(n, octets, c, cellules[c]);
 }
 
 EnrBatiment interventionBatiment(const SaisieInterventionBatiment& saisie) {

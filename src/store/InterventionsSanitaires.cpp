@@ -62,9 +62,29 @@ void parcourirInterventions(const std::vector<int>& numeros, const std::function
   });
 }
 
-void parcourirDernieresInterventions(const std::vector<int>& animaux,
-                                     const std::function<void(int, int, const EnrMedic&)>& visiter,
-                                     const Disposition<EnrMedic>& d) {
+void parcourirInterventionsOctets(const std::function<void(int, const char*)>& visiter) {
+  fichierMedic().parcourirOctets(derniereIntervention(), [&](int n, const char* octets) {
+    if (!estSupprime(std::string_view(octets + 4, 20))) visiter(n, octets);
+  });
+}
+
+void parcourirInterventionsOctets(const std::vector<int>& numeros, const std::function<void(int, const char*)>& visiter) {
+  const int dernier = derniereIntervention();
+  std::vector<char> voulu(static_cast<std::size_t>(dernier) + 1, 0);
+  int plusHaut = 0;
+  for (int n : numeros)
+    if (n >= 1 && n <= dernier) {
+      voulu[static_cast<std::size_t>(n)] = 1;
+      plusHaut = std::max(plusHaut, n);
+    }
+  if (plusHaut == 0) return;
+  fichierMedic().parcourirOctets(plusHaut, [&](int n, const char* octets) {
+    if (voulu[static_cast<std::size_t>(n)] && !estSupprime(std::string_view(octets + 4, 20))) visiter(n, octets);
+  });
+}
+
+void parcourirDernieresInterventionsOctets(const std::vector<int>& animaux,
+                                           const std::function<void(int, int, const char*)>& visiter) {
   std::vector<char> attendu(static_cast<std::size_t>(kNumeroMax) + 1, 0);
   std::size_t restants = 0;
   for (int a : animaux)
@@ -81,9 +101,20 @@ void parcourirDernieresInterventions(const std::vector<int>& animaux,
     const int a = e.NumAnimal;
     if (a < 1 || !attendu[static_cast<std::size_t>(a)]) return true;
     attendu[static_cast<std::size_t>(a)] = 0;
+    visiter(a, n, octets);
+    return --restants > 0;
+  });
+}
+
+void parcourirDernieresInterventions(const std::vector<int>& animaux,
+                                     const std::function<void(int, int, const EnrMedic&)>& visiter,
+                                     const Disposition<EnrMedic>& d) {
+  const auto& animal = dispositionReduite<EnrMedic>({"NumAnimal"});
+  EnrMedic e;
+  parcourirDernieresInterventionsOctets(animaux, [&](int a, int n, const char* octets) {
+    animal.decoder(octets, e);
     d.decoder(octets, e);
     visiter(a, n, e);
-    return --restants > 0;
   });
 }
 

@@ -31,6 +31,11 @@ void parcourirInterventions(const std::function<void(int n, const EnrMedic&)>& v
 void parcourirInterventions(const std::vector<int>& numeros, const std::function<void(int n, const EnrMedic&)>& visiter,
                             const Disposition<EnrMedic>& d = EnrMedic::disposition());
 
+// The same two visits handing the bytes of each record (its whole slot, valid during the call) in
+// place of a decoded record: for the grids that keep the bytes of the fields they show.
+void parcourirInterventionsOctets(const std::function<void(int n, const char* slot)>& visiter);
+void parcourirInterventionsOctets(const std::vector<int>& numeros, const std::function<void(int n, const char* slot)>& visiter);
+
 // The last intervention of each animal of `animaux` (their record numbers in Identites.fic): the
 // live intervention of highest record number whose NumAnimal is the animal's number, whatever its
 // date. Medic.fic is read once from its last record down, and the reading stops as soon as every
@@ -39,6 +44,10 @@ void parcourirInterventions(const std::vector<int>& numeros, const std::function
 void parcourirDernieresInterventions(const std::vector<int>& animaux,
                                      const std::function<void(int animal, int n, const EnrMedic&)>& visiter,
                                      const Disposition<EnrMedic>& d = EnrMedic::disposition());
+
+// The same handing each last intervention's bytes (its whole slot, valid during the call).
+void parcourirDernieresInterventionsOctets(const std::vector<int>& animaux,
+                                           const std::function<void(int animal, int n, const char* slot)>& visiter);
 
 // Intervention n; nothing when n names no record of the file (0, past the count or the file's end)
 // or a deleted one.

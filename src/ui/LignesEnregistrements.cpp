@@ -1,7 +1,11 @@
 #include "LignesEnregistrements.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+
+#include "Codec.h"
+#include "Octets.h"
 
 #include "ListeTriee.h"
 #include "TriGrille.h"
@@ -51,6 +55,43 @@ qreal largeurUtf8(const std::string& t, const std::array<qreal, 256>& table,
 }
 
 }  // namespace
+
+qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, qreal auMoins) {
+  bool haut = false;
+  const std::size_t n = analyserTexte(champ, static_cast<std::size_t>(std::max(0, largeur)), haut);
+  std::size_t i = 0;
+  while (i < n && champ[i] == ' ') ++i;
+  qreal l = 0;
+  if (!haut) {
+    // Characters of the first half of the table only: a text too short to be wider is not measured.
+    if (static_cast<qreal>(n - i) * m.asciiLePlusLarge <= auMoins) return 0;
+    // Four sums side by side: the additions of a long text do not wait for one another.
+    const auto* p = reinterpret_cast<const unsigned char*>(champ);
+    qreal a = 0, b = 0, c = 0, d = 0;
+    for (; i + 4 <= n; i += 4) {
+      a += m.table[p[i]];
+      b += m.table[p[i + 1]];
+      c += m.table[p[i + 2]];
+      d += m.table[p[i + 3]];
+    }
+    for (; i < n; ++i) a += m.table[p[i]];
+    return (a + b) + (c + d);
+  }
+  const auto& caracteres = caracteresCp1252();
+  for (; i < n; ++i) {
+    const char16_t u = caracteres[static_cast<unsigned char>(champ[i])];
+    l += u < 256 ? m.table[u] : m.avance(u);
+  }
+  return l;
+}
+
+qreal largeurNombre(long valeur, const MesureTextes& m) {
+  char chiffres[24];
+  const auto r = std::to_chars(chiffres, chiffres + sizeof chiffres, valeur);
+  qreal l = 0;
+  for (const char* p = chiffres; p < r.ptr; ++p) l += m.table[static_cast<unsigned char>(*p)];
+  return l;
+}
 
 LignesEnregistrements::LignesEnregistrements(std::shared_ptr<const DescriptionLignes> description)
     : description_(std::move(description)) {}
@@ -218,15 +259,41 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
     std::vector<qreal> largeurs(colonnes, 0);
     std::vector<std::string> t(colonnes);
     const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
-    for (int r : ordre_) {
-      const auto rr = static_cast<std::size_t>(r);
-      description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+    if (description_->mesurer) {
+      // The widths from the bytes; the texts of the widest rows only.
+      MesureTextes m;
+      m.table = table;
+      m.avance = avance;
+      for (std::size_t u = 0; u < 128; ++u) m.asciiLePlusLarge = std::max(m.asciiLePlusLarge, table[u]);
+      std::vector<qreal> l(colonnes, 0);
+      std::vector<int> plusLarge(colonnes, -1);
+      for (int r : ordre_) {
+        const auto rr = static_cast<std::size_t>(r);
+        std::fill(l.begin(), l.end(), 0);
+        description_->mesurer(octets_.data() + rr * o, numeros_.data() + rr * n, m, largeurs.data(), l.data());
+        for (std::size_t c = 0; c < colonnes; ++c)
+          if (l[c] > largeurs[c]) {
+            largeurs[c] = l[c];
+            plusLarge[c] = r;
+          }
+      }
       for (std::size_t c = 0; c < colonnes; ++c) {
-        if (t[c].empty()) continue;
-        const qreal l = largeurUtf8(t[c], table, avance);
-        if (l > largeurs[c]) {
-          largeurs[c] = l;
-          (*plusLarges_)[c] = t[c];
+        if (plusLarge[c] < 0) continue;
+        const auto rr = static_cast<std::size_t>(plusLarge[c]);
+        description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+        (*plusLarges_)[c] = t[c];
+      }
+    } else {
+      for (int r : ordre_) {
+        const auto rr = static_cast<std::size_t>(r);
+        description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+        for (std::size_t c = 0; c < colonnes; ++c) {
+          if (t[c].empty()) continue;
+          const qreal l = largeurUtf8(t[c], table, avance);
+          if (l > largeurs[c]) {
+            largeurs[c] = l;
+            (*plusLarges_)[c] = t[c];
+          }
         }
       }
     }

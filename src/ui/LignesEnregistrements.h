@@ -24,6 +24,13 @@
 
 namespace korvel::ui {
 
+// What DescriptionLignes::mesurer measures with: the widths of the characters at the grid's font.
+struct MesureTextes {
+  std::array<qreal, 256> table{};         // U+0000 to U+00FF
+  std::function<qreal(char16_t)> avance;  // any character
+  qreal asciiLePlusLarge = 0;             // the widest of U+0000 to U+007F
+};
+
 // How the rows of one grid are made.
 struct DescriptionLignes {
   int colonnes = 0;
@@ -32,7 +39,21 @@ struct DescriptionLignes {
   // Writes the UTF-8 texts of a row into cellules[0 .. colonnes - 1] (each holds the previous row's
   // text: the rule assigns every cell) from its kept bytes and record numbers.
   std::function<void(const char* octets, const int* numeros, std::string* cellules)> ecrire;
+  // Optional, for a rule whose cells are read straight from the kept bytes: the widths in pixels of
+  // the texts `ecrire` makes of a row, measured from its bytes without making them, into
+  // largeurs[0 .. colonnes - 1]. `plusLarges` holds the widest width found so far in each column: a
+  // cell that cannot be wider may be given 0. When given, the widest text of a column is made only
+  // for the row found widest.
+  std::function<void(const char* octets, const int* numeros, const MesureTextes& m, const qreal* plusLarges,
+                     qreal* largeurs)>
+      mesurer;
 };
+
+// For the measures of DescriptionLignes::mesurer: the width of a stored Windows-1252 text field of
+// `largeur` bytes as its text shows it once decoded and trimmed of its blanks on both sides (0 when
+// it cannot be wider than `auMoins`), and the width of a number written in decimal.
+qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, qreal auMoins = 0);
+qreal largeurNombre(long valeur, const MesureTextes& m);
 
 class LignesEnregistrements final : public SourceLignes {
  public:
@@ -115,6 +136,12 @@ class PartLigne {
   void copier(const char* slot, char* ligne) const { extrait_->copier(slot, ligne + decalage_); }
   // Decodes the kept fields from the row's bytes into `r` (its other fields untouched).
   void decoder(const char* ligne, T& r) const { extrait_->decoder(ligne + decalage_, r); }
+  // Where a kept field lies in the row's bytes (-1 for a field not kept), and its width in bytes.
+  std::pair<int, int> place(std::string_view champ) const {
+    for (const auto& c : extrait_->disposition().champs())
+      if (c.nom == champ) return {decalage_ + c.position, c.largeur};
+    return {-1, 0};
+  }
 
  private:
   std::shared_ptr<Extrait<T>> extrait_;

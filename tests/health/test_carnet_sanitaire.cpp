@@ -16,6 +16,7 @@
 #include "Impression.h"
 #include "Impressions.h"
 #include "InterventionsSanitaires.h"
+#include "Lisibilite.h"
 #include "Parametres.h"
 #include "SanitaireCarnet.h"
 
@@ -243,6 +244,22 @@ TEST_F(CarnetSanitaireFenetre, EveryLineOfAnInterventionWithMoreThanAHundredLine
   EXPECT_EQ(produits.count("Produit 5"), 1);
   EXPECT_TRUE(ombree(g, 1));
   EXPECT_TRUE(blanche(g, 105));
+}
+
+TEST_F(CarnetSanitaireFenetre, EveryCellReadsWholeWhateverItsWidestText) {
+  // The first intervention's texts are the longest and narrow, the second's wider with fewer
+  // characters: a column as wide as its text of the most characters would cut the second's.
+  const std::string i(34, 'i'), w(20, 'W');
+  intervention("01/03/2010", "0001", "FR4000000001", i, i);
+  intervention("02/03/2010", "0002", "FR4000000002", w, w);
+  produit("0001", i, "11111111");
+  produit("0002", w, "2");
+  Sanitaire_Carnet* c = carnet();
+  ASSERT_NE(c, nullptr);
+  ui::Grille* g = c->grille();
+  ASSERT_EQ(g->lignes(), 3);
+  EXPECT_EQ(g->texte(1, sanitaire::CarnetObjet), QString::fromStdString(w));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
 }
 
 TEST_F(CarnetSanitaireFenetre, ThePeriodsChecksWithTheirBeepsAndMessages) {

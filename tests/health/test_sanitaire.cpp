@@ -32,6 +32,7 @@
 #include "Horloge.h"
 #include "Impressions.h"
 #include "InterventionsSanitaires.h"
+#include "Lisibilite.h"
 #include "Modules.h"
 #include "OctetsAttendus.h"
 #include "PanneauxRecherche.h"
@@ -1145,6 +1146,34 @@ TEST_F(SanitaireFenetre, DateNumberAndCountryBoxesAndTheCalendar) {
   ASSERT_TRUE(test::cliquer(f, "CommandDate8_1"));
   ASSERT_TRUE(test::cliquer(f, "CommandCalend"));
   EXPECT_FALSE(cadre->isVisible());
+}
+
+// --- Widths -----------------------------------------------------------------------------------------
+
+TEST_F(SanitaireFenetre, EveryCellOfTheRegisterReadsWholeWhateverItsWidestText) {
+  // The first intervention's texts are the longest and narrow, the second's wider with fewer
+  // characters: a column as wide as its text of the most characters would cut the second's.
+  const auto textes = [](EnrMedic e, char lettre, int longueur) {
+    const std::string t(static_cast<std::size_t>(longueur), lettre);
+    e.Nom = t;
+    e.Lot = t;
+    e.Intervenant = t;
+    e.Observation = t + t;
+    return e;
+  };
+  test::ajouterIntervention(textes(complete(1, "FR4000000001", "05/03/2010", std::string(34, 'i')), 'i', 34));
+  test::ajouterIntervention(textes(complete(2, "FR4000000002", "06/03/2010", std::string(20, 'W')), 'W', 20));
+  Sanitaire* f = ouvrir();
+  ui::Grille* g = f->grille1();
+  ASSERT_EQ(numeros(f), (std::vector<int>{2, 1}));
+  EXPECT_EQ(g->texte(1, sanitaire::ColObjet), QString(20, u'W'));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList()) << "the reload";
+  f->Details();
+  f->Details();
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList()) << "every column";
+  commande(f, sanitaire::ColObjet, "MenuFlotTriPlus");
+  EXPECT_EQ(numeros(f), (std::vector<int>{1, 2}));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList()) << "the sort";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#include "Lisibilite.h"
 #include "InterventionsBatiments.h"
 #include "Listes.h"
 #include "Modules.h"
@@ -411,6 +412,22 @@ TEST_F(BatimentsFenetre, TheSortsOrderTheCellTextsAsShown) {
   g->setTexte(2, 0, "77");
   liste->TrierGrille(true);  // on "Intervention", the column double-clicked last
   EXPECT_EQ(numeros(g), (std::vector<int>{2, 4, 1}));
+}
+
+TEST_F(BatimentsFenetre, EveryCellReadsWholeWhateverItsWidestText) {
+  // The first intervention's texts are the longest and narrow, the second's wider with fewer
+  // characters: a column as wide as its text of the most characters would cut the second's.
+  const std::string i(34, 'i'), w(20, 'W');
+  ajouterInterventionBat("Ferme" + i, i, "15/12/2005", "1111111111", i + i);
+  ajouterInterventionBat("Ferme" + w, w, "02/01/2006", "20", w + w);
+  Sanitaire_Batiments* liste = ouvrirListe();
+  ASSERT_NE(liste, nullptr);
+  ui::Grille* g = liste->grille();
+  EXPECT_EQ(numeros(g), (std::vector<int>{2, 1}));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  choisir(liste, 1, 3, "MenuFlotTriCroissant");
+  EXPECT_EQ(numeros(g), (std::vector<int>{1, 2}));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList()) << "the sort";
 }
 
 // --- The entry sheet ----------------------------------------------------------------------------------

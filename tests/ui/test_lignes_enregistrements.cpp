@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <cstring>
 
+#include "Codec.h"
 #include "Grille.h"
 #include "LignesEnregistrements.h"
 #include "TriGrille.h"
@@ -142,6 +143,51 @@ TEST(LignesEnregistrements, AGridShowsTheRowsAndItsColumnHoldsTheWidestTextInPix
   EXPECT_EQ(l->textesLesPlusLarges(1), QStringList{"iiii"}) << "by characters, the longest";
   g.setLignes(2);
   EXPECT_EQ(numerosDesLignes(g), (std::vector<int>{1})) << "rows no longer the kept ones: column 0 read";
+}
+
+TEST(LignesEnregistrements, WidthsMeasuredFromTheBytesFindTheSameWidestTextsAndMakeOnlyTheirRows) {
+  // Stored Windows-1252 texts of 6 bytes, blank-padded: column 1 shows them trimmed in UTF-8.
+  int fabriquees = 0;
+  auto d = std::make_shared<DescriptionLignes>();
+  d->colonnes = 2;
+  d->octets = 6;
+  d->ecrire = [&fabriquees](const char* o, const int* n, std::string* c) {
+    ++fabriquees;
+    c[0] = std::to_string(n[0]);
+    std::string_view t(o, 6);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    depuisCp1252Dans(t, c[1]);
+  };
+  d->mesurer = [](const char* o, const int* n, const MesureTextes& m, const qreal* plusLarges, qreal* l) {
+    l[0] = largeurNombre(n[0], m);
+    l[1] = largeurTexteStocke(o, 6, m, plusLarges[1]);
+  };
+  LignesEnregistrements l(d);
+  // Fewer characters, yet wider; an accented letter, and a character outside the first 256.
+  const char* textes[] = {" iiii ", "WW    ", "\xE9\xE9    ", "\x80     ", "      ", "iiiiii"};
+  int n = 1;
+  for (const char* t : textes) std::memcpy(l.ajouter(n++ * 100), t, 6);
+  const QFontMetricsF fm(QFont{});
+  const auto avance = [&fm](char16_t u) { return fm.horizontalAdvance(QChar(u)); };
+  QString attendu;
+  qreal large = 0;
+  for (const char* t : textes) {
+    std::string u;
+    std::string_view v(t, 6);
+    while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+    while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+    depuisCp1252Dans(v, u);
+    qreal x = 0;
+    for (const QChar ch : QString::fromStdString(u)) x += avance(ch.unicode());
+    if (x > large) {
+      large = x;
+      attendu = QString::fromStdString(u);
+    }
+  }
+  EXPECT_EQ(l.textesLesPlusLargesEnPixels(1, avance), QStringList{attendu});
+  EXPECT_EQ(l.textesLesPlusLargesEnPixels(0, avance).size(), 1);
+  EXPECT_LE(fabriquees, 2) << "only the widest rows made into texts";
 }
 
 }  // namespace
