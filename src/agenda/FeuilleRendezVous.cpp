@@ -174,13 +174,15 @@ bool FeuilleRendezVous::event(QEvent* e) {
   return ui::Feuille::event(e);
 }
 
-void FeuilleRendezVous::remplir(int index, const std::vector<std::string>& items) {
-  QStringList liste;
-  liste.reserve(static_cast<qsizetype>(items.size()));
-  for (const std::string& s : items) liste << q(s);
+void FeuilleRendezVous::remplir(int index, const std::vector<std::string>& items, bool changes) {
   QComboBox* c = combos_[static_cast<std::size_t>(index)];
   const QSignalBlocker bloque(c);
-  modeles_[static_cast<std::size_t>(index)]->setStringList(liste);
+  if (changes) {
+    QStringList liste;
+    liste.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& s : items) liste << q(s);
+    modeles_[static_cast<std::size_t>(index)]->setStringList(liste);
+  }
   c->setCurrentIndex(-1);
   c->setEditText(QString());
 }
@@ -191,8 +193,11 @@ void FeuilleRendezVous::RemplirListesAgenda() {
     const QSignalBlocker bloque(combos_[0]);
     combos_[0]->setCurrentIndex(0);
   }
-  remplir(1, animaux(genre_.forme));
-  remplir(2, lots());
+  // The animals and the lots are read again at each filling; sorted again when they changed.
+  const bool animaux = animaux_.mettreAJour(animauxLus(genre_.forme));
+  remplir(1, animaux_.tries(), animaux);
+  const bool lots = lots_.mettreAJour(lotsLus());
+  remplir(2, lots_.tries(), lots);
 }
 
 Saisie FeuilleRendezVous::lireSaisie() const {

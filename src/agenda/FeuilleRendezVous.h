@@ -50,7 +50,9 @@ class FeuilleRendezVous : public ui::Feuille {
 
  private:
   void construire();
-  void remplir(int index, const std::vector<std::string>& items);
+  // Fills list `index` with these items, none chosen, its text empty; `changes`: items other than
+  // those it holds.
+  void remplir(int index, const std::vector<std::string>& items, bool changes = true);
 
   const Genre& genre_;
   QFrame* cadre_ = nullptr;
@@ -59,6 +61,8 @@ class FeuilleRendezVous : public ui::Feuille {
   QPushButton* boutonDate_ = nullptr;
   std::array<QComboBox*, 3> combos_{};
   std::array<QStringListModel*, 3> modeles_{};
+  // The animals and the lots read at the last filling, and their order.
+  ItemsTries animaux_, lots_;
   QPushButton* plus_ = nullptr;
   QTextEdit* note_ = nullptr;
   QPushButton* enregistrer_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ReglesRendezVous.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "AjoutEnregistrement.h"
 #include "Chemins.h"
@@ -52,16 +53,29 @@ std::string texteAnimal(const EnrIdentite& i, FormeAnimal forme) {
   if (forme == FormeAnimal::CodePays) return completerA(i.CodePays, 2) + " " + rogner(i.NumNational);
   std::string t = rogner(i.NumNational);
   if (i.Bande > 0) {
-    char bande[8];
-    std::snprintf(bande, sizeof bande, " %02d", static_cast<int>(i.Bande));
-    t += bande;
+    // " %02d": two digits at least.
+    t += ' ';
+    if (i.Bande < 10) t += '0';
+    t += std::to_string(i.Bande);
   }
   return t;
 }
 
 std::vector<std::string> objets(const Genre& g) { return lireLibelles(g.liste); }
 
-std::vector<std::string> animaux(FormeAnimal forme) {
+std::vector<std::string> animaux(FormeAnimal forme) { return itemsTries(animauxLus(forme)); }
+
+std::vector<std::string> lots() { return itemsTries(lotsLus()); }
+
+bool ItemsTries::mettreAJour(std::vector<std::string> lus) {
+  if (!premier_ && lus == lus_) return false;
+  premier_ = false;
+  lus_ = std::move(lus);
+  tries_ = itemsTries(lus_);
+  return true;
+}
+
+std::vector<std::string> animauxLus(FormeAnimal forme) {
   std::vector<std::string> items;
   parcourirCompte<EnrIdentite>(
       compteurs::Identites,
@@ -69,13 +83,13 @@ std::vector<std::string> animaux(FormeAnimal forme) {
         if (!estSupprime(i.NumNational)) items.push_back(texteAnimal(i, forme));
       },
       dispositionReduite<EnrIdentite>({"CodePays", "NumNational", "Bande"}));
-  return itemsTries(std::move(items));
+  return items;
 }
 
-std::vector<std::string> lots() {
+std::vector<std::string> lotsLus() {
   std::vector<std::string> items;
   parcourirLots([&](int, const EnrLot& lot) { items.push_back(texteLot(lot.NumLot, lot.NomLot)); }, true);
-  return itemsTries(std::move(items));
+  return items;
 }
 
 EnrAgenda entreeAgenda(const Saisie& s, const Genre& g, int numero) {

@@ -51,6 +51,23 @@ std::string texteAnimal(const EnrIdentite& identite, FormeAnimal forme);
 std::vector<std::string> objets(const Genre& g);
 std::vector<std::string> animaux(FormeAnimal forme);
 std::vector<std::string> lots();
+// The same animals and lots in the order the files give them.
+std::vector<std::string> animauxLus(FormeAnimal forme);
+std::vector<std::string> lotsLus();
+
+// The items of a list as the grids sort them, the last sort kept: items read again the same are
+// not sorted again.
+class ItemsTries {
+ public:
+  // Takes the items read; whether they differ from those of the last call (always at the first).
+  bool mettreAJour(std::vector<std::string> lus);
+  // The items of the last call, sorted.
+  const std::vector<std::string>& tries() const { return tries_; }
+
+ private:
+  bool premier_ = true;
+  std::vector<std::string> lus_, tries_;
+};
 
 // What a sheet holds when its "Enregistrer" is clicked.
 struct Saisie {

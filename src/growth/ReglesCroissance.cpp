@@ -8,10 +8,12 @@
 #include "Compteur.h"
 #include "Dates.h"
 #include "EnrSortie.h"
+#include "Extrait.h"
 #include "FichierEnregistrements.h"
 #include "ParcoursCompte.h"
 #include "Parametres.h"
 #include "Suppression.h"
+#include "TableCles.h"
 #include "Texte.h"
 
 namespace korvel::croissance {
@@ -24,73 +26,40 @@ const Disposition<EnrViande>& dispositionRegistre() {
                                         "Gmq", "EcartGmq", "EcartPoids", "Observation", "PoidsObjectif",
                                         "DateEstimee"});
 }
-// The fields the refresh tests, then the others of its cells: a weighing it leaves out is not
-// decoded further.
+// The fields the refresh tests: a weighing it leaves out is not decoded further.
 const Disposition<EnrViande>& dispositionFiltre() {
   return dispositionReduite<EnrViande>({"NumNational", "DatePesee", "PoidsNaissance", "PoidsIndividuel"});
-}
-const Disposition<EnrViande>& dispositionCellules() {
-  return dispositionReduite<EnrViande>({"Bande", "Ordre", "Categorie", "Lot", "Aptitude", "Niveau", "AgeMoyen",
-                                        "NbAnimaux", "Gmq", "EcartGmq", "EcartPoids", "Observation",
-                                        "PoidsObjectif", "DateEstimee"});
 }
 
 FichierEnregistrements<EnrViande> fichierPesees() { return FichierEnregistrements<EnrViande>(chemins::Viande); }
 
 // The animals that have left, by trimmed national number: the exit records 1 to the count of the
-// animal records, the one with the highest number deciding for each number. An open-addressing
-// table of the numbers met (a flock's worth of short texts), quicker to build and ask than a node
-// map.
+// animal records, the one with the highest number deciding for each number.
 class TableSortis {
  public:
   void remplir() {
     const int compte = lireCompteur(compteurs::Identites);
-    std::size_t capacite = 64;
-    while (capacite < 2 * static_cast<std::size_t>(std::max(0, compte))) capacite *= 2;
-    places_.assign(capacite, 0);
-    empreintes_.assign(capacite, 0);
+    numeros_.reserver(static_cast<std::size_t>(std::max(0, compte)));
     std::string cle;
     FichierEnregistrements<EnrSortie>(chemins::Sorties).parcourir(compte, [&](int, const EnrSortie& s) {
           if (estSupprime(s.NumNational)) return;
           rognerDans(s.NumNational, cle);
           const bool parti = valeurNumerique(s.DateSortie) > 0;
-          const auto [place, trouvee] = chercher(cle);
-          if (trouvee) {
-            sortis_[places_[place] - 1] = parti;  // a later record decides
-          } else {
-            numeros_.push_back(cle);
+          const auto [rang, nouveau] = numeros_.inserer(cle);
+          if (nouveau)
             sortis_.push_back(parti);
-            places_[place] = static_cast<std::uint32_t>(numeros_.size());
-            empreintes_[place] = empreinte(cle);
-          }
+          else
+            sortis_[static_cast<std::size_t>(rang)] = parti;  // a later record decides
         }, dispositionReduite<EnrSortie>({"NumNational", "DateSortie"}));
   }
 
   bool estSorti(const std::string& numero) const {
-    if (places_.empty()) return false;
-    const auto [place, trouvee] = chercher(numero);
-    return trouvee && sortis_[places_[place] - 1];
+    const int rang = numeros_.trouver(numero);
+    return rang >= 0 && sortis_[static_cast<std::size_t>(rang)];
   }
 
  private:
-  static std::uint64_t empreinte(const std::string& s) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-    return h ? h : 1;
-  }
-  // The place of `cle` and whether it is there (else the free place where it goes).
-  std::pair<std::size_t, bool> chercher(const std::string& cle) const {
-    const std::uint64_t h = empreinte(cle);
-    const std::size_t masque = places_.size() - 1;
-    for (std::size_t i = (h * 0x9E3779B97F4A7C15ull) >> 32 & masque;; i = (i + 1) & masque) {
-      if (places_[i] == 0) return {i, false};
-      if (empreintes_[i] == h && numeros_[places_[i] - 1] == cle) return {i, true};
-    }
-  }
-
-  std::vector<std::uint32_t> places_;    // 1 + the index of the number, 0 for a free place
-  std::vector<std::uint64_t> empreintes_;
-  std::vector<std::string> numeros_;
+  TableCles numeros_;
   std::vector<char> sortis_;
 };
 
@@ -139,7 +108,7 @@ std::vector<bool> colonnesVisibles() { return korvel::colonnesVisibles(chemins::
 
 // --- Rows ---------------------------------------------------------------------------------------
 
-void ecrireLigne(const EnrViande& v, int n, Ligne& l) {
+void ecrireLigne(const EnrViande& v, int n, std::string* l) {
   l[ColNumero] = std::to_string(n);
   rognerDans(v.NumNational, l[ColIdentification]);
   l[ColBande] = std::to_string(v.Bande);
@@ -168,16 +137,54 @@ Ligne ligne(const EnrViande& v, int n) {
   return l;
 }
 
+namespace {
+
+// The bytes a register's row keeps: the fields its cells and its sort keys read.
+const Extrait<EnrViande>& partRegistre() {
+  static const Extrait<EnrViande> p({"NumNational", "Bande", "Ordre", "Categorie", "Lot", "Aptitude", "Niveau",
+                                           "DatePesee", "AgeMoyen", "PoidsNaissance", "NbAnimaux", "PoidsIndividuel",
+                                           "Gmq", "EcartGmq", "EcartPoids", "Observation", "PoidsObjectif",
+                                           "DateEstimee"});
+  return p;
+}
+
+}  // namespace
+
+std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre() {
+  static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
+    auto d = std::make_shared<ui::DescriptionLignes>();
+    d->colonnes = kColonnes;
+    d->octets = partRegistre().longueur();
+    d->numeros = 1;
+    d->ecrire = [v = EnrViande{}](const char* octets, const int* numeros, std::string* l) mutable {
+      partRegistre().decoder(octets, v);
+      ecrireLigne(v, numeros[0], l);
+    };
+    return d;
+  }();
+  return d;
+}
+
+void garderLigne(ui::LignesEnregistrements& lignes, int n, const char* slot) { partRegistre().copier(slot, lignes.ajouter(n)); }
+
 Periode periode(const std::string& du, const std::string& au) { return {cleDate(du), cleDate(au)}; }
 
 void parcourirRegistre(const Periode& p, bool sortis, const std::function<void(int, const EnrViande&)>& visiter) {
+  const auto& d = dispositionRegistre();
+  EnrViande v{};
+  parcourirRegistreOctets(p, sortis, [&](int n, const char* slot) {
+    d.decoder(slot, v);
+    visiter(n, static_cast<const EnrViande&>(v));
+  });
+}
+
+void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<void(int, const char*)>& visiter) {
   const int dernier = dernierEnregistrement(compteurs::Viande);
   if (dernier < 1) return;
   TableSortis partis;
   if (!sortis) partis.remplir();
   std::string numero;
   const auto& filtre = dispositionFiltre();
-  const auto& cellules = dispositionCellules();
   EnrViande v{};
   fichierPesees().parcourirOctets(dernier, [&](int n, const char* slot) {
     filtre.decoder(slot, v);
@@ -190,13 +197,22 @@ void parcourirRegistre(const Periode& p, bool sortis, const std::function<void(i
     // Both weights are held without their padding blanks: equal here means equal as stored.
     if (v.PoidsIndividuel == v.PoidsNaissance) return;
     if (!dansPeriode(v.DatePesee, p)) return;
-    cellules.decoder(slot, v);
-    visiter(n, static_cast<const EnrViande&>(v));
+    visiter(n, slot);
   });
 }
 
 void parcourirPesees(const std::vector<int>& numeros, const std::function<void(int, const EnrViande&)>& visiter) {
   parcourirNumeros<EnrViande>(compteurs::Viande, numeros, visiter, dispositionRegistre());
+}
+
+void parcourirPeseesOctets(const std::vector<int>& numeros,
+                           const std::function<void(int, const EnrViande&, const char*)>& visiter) {
+  const auto& d = dispositionRegistre();
+  EnrViande v{};
+  parcourirNumerosOctets<EnrViande>(compteurs::Viande, numeros, [&](int n, const char* slot) {
+    d.decoder(slot, v);
+    visiter(n, static_cast<const EnrViande&>(v), slot);
+  });
 }
 
 std::optional<EnrViande> lirePesee(int n) {
@@ -212,6 +228,46 @@ std::optional<std::string> ageAujourdhui(const EnrViande& v, const std::string& 
 }
 
 // --- Sort and search ------------------------------------------------------------------------------
+
+namespace {
+
+// The field a column's sort key reads, nullptr for a column without key.
+const char* champTri(int colonne) {
+  switch (colonne) {
+    case ColIdentification: return "NumNational";
+    case ColBande: return "Bande";
+    case ColOrdre: return "Ordre";
+    case ColCategorie: return "Categorie";
+    case ColDate: return "DatePesee";
+    case ColNb: return "NbAnimaux";
+    case ColLot: return "Lot";
+    case ColPoidsNaissance: return "PoidsNaissance";
+    case ColAge: return "AgeMoyen";
+    case ColPoids: return "PoidsIndividuel";
+    case ColEcartPoids: return "EcartPoids";
+    case ColGmq: return "Gmq";
+    case ColEcartGmq: return "EcartGmq";
+    case ColAptitude: return "Aptitude";
+    case ColNiveau: return "Niveau";
+    case ColObservation: return "Observation";
+    case ColDatePrevue: return "DateEstimee";
+    case ColPoidsPrevu: return "PoidsObjectif";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+std::function<std::optional<std::string>(const char*, const int*)> cleTriLigne(int colonne) {
+  const char* nom = champTri(colonne);
+  if (!nom) return [](const char*, const int*) -> std::optional<std::string> { return std::nullopt; };
+  // Only the field of the key is decoded from each row.
+  auto champ = std::make_shared<Disposition<EnrViande>>(partRegistre().disposition().extraire({nom}));
+  return [champ, colonne, v = EnrViande{}](const char* octets, const int*) mutable {
+    champ->decoder(octets, v);
+    return cleTri(v, colonne);
+  };
+}
 
 std::optional<std::string> cleTri(const EnrViande& v, int colonne) {
   switch (colonne) {

@@ -6,12 +6,14 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "EnrViande.h"
 #include "Impression.h"
+#include "LignesEnregistrements.h"
 
 namespace korvel::croissance {
 
@@ -45,8 +47,15 @@ using Ligne = std::array<std::string, kColonnes>;
 
 // The cells of weighing n: its record number, the trimmed texts, the numbers as plain decimal text
 // and the age (AgeMoyen days: below 180 "N jours", else whole months of 30.5 days "N mois").
-void ecrireLigne(const EnrViande& v, int n, Ligne& l);
+void ecrireLigne(const EnrViande& v, int n, std::string* l);
+inline void ecrireLigne(const EnrViande& v, int n, Ligne& l) { ecrireLigne(v, n, l.data()); }
 Ligne ligne(const EnrViande& v, int n);
+
+// The register's rows kept as the weighings' bytes: the fields a row shows (those of ecrireLigne),
+// one record number per row; the texts made by ecrireLigne when the grid paints or reads a row.
+std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre();
+// Keeps the row of weighing n, last, from its record bytes (`slot`).
+void garderLigne(ui::LignesEnregistrements& lignes, int n, const char* slot);
 
 // The period of the register: keys yyyymmdd of the two boxes "Du" and "au" (an empty box's key is
 // made of its prompt characters and sorts after every date).
@@ -62,10 +71,15 @@ Periode periode(const std::string& du, const std::string& au);
 // record written when the animal was entered is not a weighing); a weighing date whose key lies in
 // the period, both ends included.
 void parcourirRegistre(const Periode& p, bool sortis, const std::function<void(int, const EnrViande&)>& visiter);
+// The same weighings as their record bytes (a weighing's slot in the file).
+void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<void(int, const char*)>& visiter);
 
 // Visits the weighings whose record numbers are listed (any order, each once), in the order of
 // the file, read in one pass. A number past the count or the file's end names nothing.
 void parcourirPesees(const std::vector<int>& numeros, const std::function<void(int, const EnrViande&)>& visiter);
+// The same, handing each weighing's bytes with the fields read.
+void parcourirPeseesOctets(const std::vector<int>& numeros,
+                           const std::function<void(int, const EnrViande&, const char*)>& visiter);
 
 // Weighing n, or nothing when the file holds no such record.
 std::optional<EnrViande> lirePesee(int n);
@@ -80,6 +94,8 @@ std::optional<std::string> ageAujourdhui(const EnrViande& v, const std::string& 
 // digits ("0000", a minus sign before a negative one), dates as yyyymmdd; nothing for a date that
 // is not filled in and for a column without key.
 std::optional<std::string> cleTri(const EnrViande& v, int colonne);
+// The same key read from a register's kept row (descriptionRegistre), decoding that field alone.
+std::function<std::optional<std::string>(const char* octets, const int* numeros)> cleTriLigne(int colonne);
 
 // The search panel of a column: 1 the national number, 3 a text ("Ordre"), 5 the categories,
 // 8 a period ("Date", "Date Prév"), 10 the lots; 0 for the columns without one. ("Bande" would

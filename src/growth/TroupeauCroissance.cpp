@@ -18,12 +18,8 @@
 namespace korvel::croissance {
 namespace {
 
-// The weighing's fields the keys read, and those the rows show.
+// The weighing's fields the keys read.
 const Disposition<EnrViande>& dispositionClePesee() { return dispositionReduite<EnrViande>({"NumNational", "Bande"}); }
-const Disposition<EnrViande>& dispositionFiguresPesee() {
-  return dispositionReduite<EnrViande>({"DatePesee", "NbAnimaux", "PoidsIndividuel", "EcartPoids", "Gmq", "EcartGmq",
-                                        "Aptitude", "Niveau", "Observation", "DateEstimee", "PoidsObjectif"});
-}
 
 // The key of a weighing or an animal: its trimmed national number, then, when the band counts, a
 // separator no number holds and the band's two bytes.
@@ -115,7 +111,7 @@ LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour)
 
 void LignesTroupeau::reserver(std::size_t animaux) {
   lignes_->reserver(animaux);
-  cles_.reserve(animaux);
+  cles_.reserver(animaux);
   premiereLigne_.reserve(animaux);
   suivante_.reserve(animaux);
 }
@@ -125,19 +121,19 @@ void LignesTroupeau::ajouter(int n, const EnrIdentite& i, const char* slot) {
   partIdentite().copier(slot, lignes_->ajouter({n, 0}));
 
   faireCle(cle_, i.NumNational, i.Bande, appariement_);
-  const auto [place, nouvelle] = cles_.try_emplace(cle_, static_cast<int>(premiereLigne_.size()));
+  const auto [rang, nouvelle] = cles_.inserer(cle_);
   if (nouvelle) {
     premiereLigne_.push_back(ligne);
     suivante_.push_back(-1);
   } else {
     // Animals of one key (the same number twice) share their weighing: the row joins the chain.
-    suivante_.push_back(premiereLigne_[static_cast<std::size_t>(place->second)]);
-    premiereLigne_[static_cast<std::size_t>(place->second)] = ligne;
+    suivante_.push_back(premiereLigne_[static_cast<std::size_t>(rang)]);
+    premiereLigne_[static_cast<std::size_t>(rang)] = ligne;
   }
 }
 
 void LignesTroupeau::completer() {
-  if (cles_.empty()) return;
+  if (cles_.vide()) return;
   // One pass from the last weighing down: the first weighing met for a key is its newest; the rows
   // of that key keep its number and bytes, and the reading stops once every key has its weighing.
   pesee_.assign(premiereLigne_.size(), 0);
@@ -150,9 +146,9 @@ void LignesTroupeau::completer() {
         cle.decoder(slot, v);
         if (estSupprime(v.NumNational)) return true;
         faireCle(texteCle, v.NumNational, v.Bande, appariement_);
-        const auto trouvee = cles_.find(texteCle);
-        if (trouvee == cles_.end()) return true;
-        const auto k = static_cast<std::size_t>(trouvee->second);
+        const int trouvee = cles_.trouver(texteCle);
+        if (trouvee < 0) return true;
+        const auto k = static_cast<std::size_t>(trouvee);
         if (pesee_[k] != 0) return true;
         pesee_[k] = n;
         for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)]) {

@@ -13,6 +13,7 @@
 #include "LignesEnregistrements.h"
 #include "EnrIdentite.h"
 #include "ReglesCroissance.h"
+#include "TableCles.h"
 #include "Troupeau.h"
 
 namespace korvel::croissance {
@@ -59,7 +60,7 @@ class LignesTroupeau {
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
   // The animals' weighing keys: key -> index; per key its first row and its newest weighing (0 until
   // found); per row the next row of the same key.
-  std::unordered_map<std::string, int> cles_;
+  TableCles cles_;
   std::vector<int> premiereLigne_, pesee_, suivante_;
   std::string cle_;  // reused while keys are made
 };

@@ -16,7 +16,6 @@
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
-#include "CellulesGrille.h"
 #include "Champs.h"
 #include "Chemins.h"
 #include "Compteur.h"
@@ -25,6 +24,7 @@
 #include "Grille.h"
 #include "Horloge.h"
 #include "Impression.h"
+#include "LignesEnregistrements.h"
 #include "Listes.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
@@ -40,15 +40,6 @@ namespace {
 const QColor kFondFenetre(128, 0, 0);
 const QColor kFondEtiquette(192, 0, 0);
 const char* const kCible = "korvelCible";
-
-// The cells of the register's rows: the texts of the columns whose values come back from weighing
-// to weighing are shared; the record number, the national number and the observation are each
-// their own.
-ui::CellulesGrille cellulesViande() {
-  std::vector<bool> partagees(kColonnes, true);
-  for (int c : {ColNumero, ColIdentification, ColObservation}) partagees[static_cast<std::size_t>(c)] = false;
-  return ui::CellulesGrille(kColonnes, std::move(partagees));
-}
 
 void colorer(QWidget* w, const QColor& fond, const QColor& texte = Qt::white) {
   QPalette p = w->palette();
@@ -344,56 +335,62 @@ void Viande::colorerLabel0(bool rouge) {
 
 void Viande::RemplirRegistreCroissance() {
   const Periode p = periode(du_->texte().toStdString(), au_->texte().toStdString());
-  ui::CellulesGrille cellules = cellulesViande();
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre());
   std::vector<int> numeros;
   const auto pesees = static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Viande)));
-  cellules.reserver(pesees);
+  lignes->reserver(pesees);
   numeros.reserve(pesees);
-  Ligne l;
-  parcourirRegistre(p, partage::FiltreTroupeau[1] != 0, [&](int n, const EnrViande& v) {
-    ecrireLigne(v, n, l);
-    cellules.ajouter(l);
+  parcourirRegistreOctets(p, partage::FiltreTroupeau[1] != 0, [&](int n, const char* slot) {
+    garderLigne(*lignes, n, slot);
     numeros.push_back(n);
   });
   // Newest record first.
-  cellules.inverser();
+  lignes->inverser();
   std::reverse(numeros.begin(), numeros.end());
   {
     ui::SansRedessin bloc(*grille1_);
     InitialiserGrilleViande(*grille1_);
-    grille1_->remplir(cellules.prendre());
+    grille1_->remplir(lignes);
     if (numeros.empty()) grille1_->setLignes(2);
     grille1_->ombrerAlternance(1);
     grille1_->setLigne(0);
   }
+  lignes_ = std::move(lignes);
   ensemble_.remplacer(std::move(numeros));
   MasquerCadresRecherche();
 }
 
-void Viande::afficherPesees(const std::vector<int>& numeros) {
-  // The cells of the weighings, read in one pass, then laid in the order asked.
-  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  ui::CellulesGrille lues = cellulesViande();
-  Ligne l;
-  parcourirPesees(numeros, [&](int n, const EnrViande& v) {
-    indice[static_cast<std::size_t>(n)] = lues.lignes();
-    ecrireLigne(v, n, l);
-    lues.ajouter(l);
+std::shared_ptr<ui::LignesEnregistrements> Viande::lignesDesPesees(const std::vector<int>& numeros) {
+  // The weighings read in one pass, then laid in the order asked.
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre());
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  parcourirPeseesOctets(numeros, [&](int n, const EnrViande&, const char* slot) {
+    rangee[static_cast<std::size_t>(n)] = lignes->lignesGardees();
+    garderLigne(*lignes, n, slot);
   });
-  std::vector<QString> cellules;
-  cellules.reserve(numeros.size() * kColonnes);
+  lignes->ordonner(ordreDesNumeros(rangee, numeros));
+  return lignes;
+}
+
+std::vector<int> Viande::ordreDesNumeros(const std::vector<int>& rangee, const std::vector<int>& numeros) {
+  std::vector<int> ordre;
+  ordre.reserve(numeros.size());
   for (int n : numeros) {
-    const int i = n >= 1 && n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
-    if (i < 0) continue;
-    for (int c = 0; c < kColonnes; ++c) cellules.push_back(std::move(lues.cellule(i, c)));
+    const int r = n >= 1 && n <= kNumeroMax ? rangee[static_cast<std::size_t>(n)] : -1;
+    if (r >= 0) ordre.push_back(r);
   }
+  return ordre;
+}
+
+void Viande::afficherPesees(std::shared_ptr<ui::LignesEnregistrements> lignes) {
   ui::SansRedessin bloc(*grille1_);
   InitialiserGrilleViande(*grille1_, false);
-  const bool vide = cellules.empty();
-  grille1_->remplir(std::move(cellules));
+  const bool vide = lignes->lignes() == 0;
+  grille1_->remplir(lignes);
   if (vide) grille1_->setLignes(2);
   grille1_->ombrerAlternance(1);
   grille1_->setLigne(0);
+  lignes_ = std::move(lignes);
 }
 
 void Viande::appliquerColonnes(const std::vector<bool>& visibles) {
@@ -519,61 +516,40 @@ void Viande::ChercherAnimaux(int index) {
   c.debut = cleDate(panneaux_->debut()->texte().trimmed().toStdString());
   c.fin = cleDate(panneaux_->fin()->texte().trimmed().toStdString());
 
-  std::vector<char> gardees(static_cast<std::size_t>(kNumeroMax) + 1, 0);
-  parcourirPesees(ensemble_.numeros(), [&](int n, const EnrViande& v) {
-    gardees[static_cast<std::size_t>(n)] = retenue(v, c) ? 1 : 0;
+  // The weighings of the set read in one pass: those kept keep their rows.
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre());
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  parcourirPeseesOctets(ensemble_.numeros(), [&](int n, const EnrViande& v, const char* slot) {
+    if (!retenue(v, c)) return;
+    rangee[static_cast<std::size_t>(n)] = lignes->lignesGardees();
+    garderLigne(*lignes, n, slot);
   });
   const std::vector<int> affichees = ensemble_.restreindre([&](int n) {
-    return n >= 1 && n <= kNumeroMax && gardees[static_cast<std::size_t>(n)];
+    return n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] >= 0;
   });
   if (affichees.empty()) {
     ui::erreur(this, messageRienEnFichier(c));
     RemplirRegistreCroissance();
     return;
   }
-  afficherPesees(affichees);
+  lignes->ordonner(ordreDesNumeros(rangee, affichees));
+  afficherPesees(std::move(lignes));
   MasquerCadresRecherche();
 }
 
 // --- Sort and print -----------------------------------------------------------------------------
 
 void Viande::TrierGrille(bool croissant) {
-  std::vector<int> numeros;
-  for (int r = 1; r < grille1_->lignes(); ++r) {
-    const double n = valeurNumerique(grille1_->texte(r, 0).toStdString());
-    if (n >= 1 && n <= kNumeroMax) numeros.push_back(static_cast<int>(n));
-  }
-  // Keys and cells of the weighings shown, read again from the file in one pass.
-  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  std::vector<std::optional<std::string>> cles;
-  cles.reserve(numeros.size());
-  ui::CellulesGrille cellules = cellulesViande();
-  cellules.reserver(numeros.size());
-  Ligne l;
-  const int colonne = colonneChoisie_;
-  parcourirPesees(numeros, [&](int n, const EnrViande& v) {
-    indice[static_cast<std::size_t>(n)] = cellules.lignes();
-    cles.push_back(cleTri(v, colonne));
-    ecrireLigne(v, n, l);
-    cellules.ajouter(l);
-  });
+  // The rows shown, as they were read: the rows held while the grid shows them untouched, else
+  // the weighings of its rows read again.
+  if (!lignes_ || grille1_->modele().source() != lignes_.get()) lignes_ = lignesDesPesees(ui::numerosDesLignes(*grille1_));
+  lignes_->trier(cleTriLigne(colonneChoisie_), croissant);
   ui::SansRedessin bloc(*grille1_);
   // The usual layout without the settings: the columns they hide show until the next refresh.
   disposer(*grille1_, largeursUsuelles());
   QStringList t;
   for (const char* x : titres()) t << QString::fromUtf8(x);
-  ui::TrierGrille(
-      *grille1_, colonne, croissant,
-      [&](int n, int) -> std::optional<std::string> {
-        const int i = n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
-        return i < 0 ? std::nullopt : cles[static_cast<std::size_t>(i)];
-      },
-      [&](int n, QString* ligne) {
-        // Each weighing is shown once: its cells move into the grid.
-        const int i = indice[static_cast<std::size_t>(n)];
-        for (int c = 0; c < kColonnes; ++c) ligne[c] = std::move(cellules.cellule(i, c));
-      },
-      t);
+  ui::afficherTri(*grille1_, lignes_, t);
 }
 
 void Viande::Imprimer() {

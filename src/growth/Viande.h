@@ -8,6 +8,7 @@
 // from another window of the program, or its period or "Sortis" box changes (ReglesCroissance.h).
 #include <QString>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "EnsembleRecherche.h"
@@ -25,6 +26,7 @@ namespace korvel::ui {
 class BoiteMasquee;
 class FrameCalendrier;
 class Grille;
+class LignesEnregistrements;
 class HorlogeTitre;
 class PanneauxRecherche;
 class RetourFenetre;
@@ -110,9 +112,14 @@ class Viande : public ui::FenetreModule {
   void colorerLabel0(bool rouge);
   // The grids "Détails" lays out: Grid1, Grid2 and the pick list's Grid1 (loaded when needed).
   std::vector<ui::Grille*> grillesDisposees();
-  // Fills Grid1 with the weighings `numeros`, in this order, in the usual layout without the
-  // column settings.
-  void afficherPesees(const std::vector<int>& numeros);
+  // Shows these rows of weighings in Grid1, in the usual layout without the column settings, and
+  // holds them.
+  void afficherPesees(std::shared_ptr<ui::LignesEnregistrements> lignes);
+  // The rows of the weighings `numeros`, read in one pass, in this order.
+  static std::shared_ptr<ui::LignesEnregistrements> lignesDesPesees(const std::vector<int>& numeros);
+  // The places among rows kept (`rangee`: a weighing's place, -1 for none) of the weighings
+  // `numeros`, in this order.
+  static std::vector<int> ordreDesNumeros(const std::vector<int>& rangee, const std::vector<int>& numeros);
   void doubleClic(int ligne, int colonne);
 
   ui::Grille* grille1_ = nullptr;
@@ -130,6 +137,8 @@ class Viande : public ui::FenetreModule {
   ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
 
   EnsembleRecherche ensemble_;
+  // The rows Grid1 shows, as they were read (the sort reorders them).
+  std::shared_ptr<ui::LignesEnregistrements> lignes_;
   int colonneChoisie_ = 0;
   bool label0Rouge_ = false;
   QString nomJour_;

@@ -1,6 +1,7 @@
 #include "LignesRegistre.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
@@ -291,11 +292,15 @@ QStringList LignesRegistre::textesLesPlusLargesEnPixels(int colonne, const std::
   for (std::size_t b = 0; b < avances.size(); ++b) avances[b] = avance(caracteres[b]);
   if (!plusLargesPixels_ || avances != avancesPixels_) {
     avancesPixels_ = avances;
+    // The widths in 64ths of a pixel, the unit the font's advances come in: sums of whole
+    // numbers, quicker than of reals.
+    std::array<std::int32_t, 256> avances64;
+    for (std::size_t b = 0; b < avances.size(); ++b) avances64[b] = static_cast<std::int32_t>(std::llround(avances[b] * 64));
     plusLargesPixels_ = std::make_unique<std::array<QStringList, kColonnes>>();
     // Each followed field's widest text: the sum of its characters' widths, read in the kept
     // bytes of every row (a remark among the texts kept apart, the other fields at their place in
     // the stored part of the row, within the longest text met in that field).
-    std::vector<qreal> largeurs(suivis_.size(), 0);
+    std::vector<std::int32_t> largeurs(suivis_.size(), 0);
     std::vector<int> rangees(suivis_.size(), -1);
     std::vector<int> places(suivis_.size(), -1), apart(suivis_.size(), -1);
     for (std::size_t k = 0; k < suivis_.size(); ++k) {
@@ -329,9 +334,22 @@ QStringList LignesRegistre::textesLesPlusLargesEnPixels(int colonne, const std::
           p = rangee + places[k];
           fin = suivis_[k].plusLong;
         }
+        // The padding blanks left out eight at a time, then one by one.
+        while (fin >= 8) {
+          std::uint64_t huit;
+          std::memcpy(&huit, p + fin - 8, 8);
+          if (huit != 0x2020202020202020ull) break;
+          fin -= 8;
+        }
         while (fin > 0 && p[fin - 1] == ' ') --fin;
-        qreal l = 0;
-        for (int i = 0; i < fin; ++i) l += avances[p[i]];
+        std::int32_t l0 = 0, l1 = 0;
+        int i = 0;
+        for (; i + 1 < fin; i += 2) {
+          l0 += avances64[p[i]];
+          l1 += avances64[p[i + 1]];
+        }
+        if (i < fin) l0 += avances64[p[i]];
+        const std::int32_t l = l0 + l1;
         if (l > largeurs[k]) {
           largeurs[k] = l;
           rangees[k] = r;

@@ -145,11 +145,28 @@ void LignesEnregistrements::inverser() {
   rangeeEnCache_ = -1;
 }
 
+bool LignesEnregistrements::largeursValablesPour(const std::vector<int>& ordre) const {
+  const auto gardees = static_cast<std::size_t>(lignesGardees());
+  std::vector<char> avant(gardees, 0), apres(gardees, 0);
+  for (int r : ordre_) avant[static_cast<std::size_t>(r)] = 1;
+  for (int r : ordre) {
+    if (r < 0 || static_cast<std::size_t>(r) >= gardees || !avant[static_cast<std::size_t>(r)]) return false;
+    apres[static_cast<std::size_t>(r)] = 1;
+  }
+  const auto presentes = [&](const std::vector<int>& rangees) {
+    return std::all_of(rangees.begin(), rangees.end(), [&](int r) { return r < 0 || apres[static_cast<std::size_t>(r)]; });
+  };
+  return (!plusLongs_ || presentes(rangeesPlusLongs_)) && (!plusLarges_ || presentes(rangeesPlusLarges_));
+}
+
 void LignesEnregistrements::ordonner(std::vector<int> ordre) {
+  // The widest texts of a set of rows are those of any of its parts that holds their rows.
+  if ((plusLongs_ || plusLarges_) && !largeursValablesPour(ordre)) {
+    plusLongs_.reset();
+    plusLarges_.reset();
+  }
   ordre_ = std::move(ordre);
   rangeeEnCache_ = -1;
-  plusLongs_.reset();
-  plusLarges_.reset();
 }
 
 void LignesEnregistrements::trier(const std::function<std::optional<std::string>(const char*, const int*)>& cle,
@@ -162,15 +179,7 @@ void LignesEnregistrements::trier(const std::function<std::optional<std::string>
     if (std::optional<std::string> k = cle(octets_.data() + rr * o, numeros_.data() + rr * n))
       cles.emplace_back(std::move(*k), r);
   }
-  // Every row keeps its place among the rows shown: the widest texts measured stay the widest.
-  const bool memesLignes = cles.size() == ordre_.size();
-  auto plusLongs = std::move(plusLongs_);
-  auto plusLarges = std::move(plusLarges_);
   ordonner(ordreDeTri(cles, croissant));
-  if (memesLignes) {
-    plusLongs_ = std::move(plusLongs);
-    plusLarges_ = std::move(plusLarges);
-  }
 }
 
 void LignesEnregistrements::filtrer(const std::function<bool(const char*, const int*)>& garder) {
@@ -225,6 +234,7 @@ QStringList LignesEnregistrements::textesLesPlusLarges(int colonne) const {
     // One pass over the rows shown, each row's texts made in storage kept from row to row.
     const auto colonnes = static_cast<std::size_t>(description_->colonnes);
     plusLongs_ = std::make_unique<std::vector<std::string>>(colonnes);
+    rangeesPlusLongs_.assign(colonnes, -1);
     std::vector<std::size_t> longueurs(colonnes, 0);
     std::vector<std::string> t(colonnes);
     const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
@@ -237,6 +247,7 @@ QStringList LignesEnregistrements::textesLesPlusLarges(int colonne) const {
         for (const char b : t[c]) l += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
         if (l > longueurs[c]) {
           longueurs[c] = l;
+          rangeesPlusLongs_[c] = r;
           (*plusLongs_)[c] = t[c];
         }
       }
@@ -256,6 +267,7 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
     // row and measured in UTF-8.
     const auto colonnes = static_cast<std::size_t>(description_->colonnes);
     plusLarges_ = std::make_unique<std::vector<std::string>>(colonnes);
+    rangeesPlusLarges_.assign(colonnes, -1);
     std::vector<qreal> largeurs(colonnes, 0);
     std::vector<std::string> t(colonnes);
     const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
@@ -281,6 +293,7 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
         if (plusLarge[c] < 0) continue;
         const auto rr = static_cast<std::size_t>(plusLarge[c]);
         description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+        rangeesPlusLarges_[c] = plusLarge[c];
         (*plusLarges_)[c] = t[c];
       }
     } else {
@@ -292,6 +305,7 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
           const qreal l = largeurUtf8(t[c], table, avance);
           if (l > largeurs[c]) {
             largeurs[c] = l;
+            rangeesPlusLarges_[c] = r;
             (*plusLarges_)[c] = t[c];
           }
         }

@@ -78,7 +78,9 @@ class LignesEnregistrements final : public SourceLignes {
 
   // The rows shown in the reverse order of their adding (the newest record first).
   void inverser();
-  // The rows shown: their adding places, in this order.
+  // The rows shown: their adding places, in this order. The widest texts measured are kept when
+  // the rows shown are some of those shown before, the rows that held them among them (a sort, a
+  // filter that leaves them): of texts equally wide, the one kept may then be another.
   void ordonner(std::vector<int> ordre);
   // The rows shown sorted on `cle` as the grids sort (ordreDeTri): ascending first to last,
   // descending last to first; a row without a key is left out. The key of a row: from its bytes and
@@ -109,6 +111,8 @@ class LignesEnregistrements final : public SourceLignes {
   std::size_t largeurOctets() const { return static_cast<std::size_t>(std::max(0, description_->octets)); }
   // The UTF-8 texts of the row shown at `i`, made once for the last row asked.
   const std::vector<std::string>& textes(int i) const;
+  // Whether the widest texts measured over the rows shown hold for the rows `ordre`.
+  bool largeursValablesPour(const std::vector<int>& ordre) const;
 
   std::shared_ptr<const DescriptionLignes> description_;
   std::vector<char> octets_;   // rows' bytes, in adding order
@@ -120,6 +124,8 @@ class LignesEnregistrements final : public SourceLignes {
   // code units 0 to 255 they were measured for).
   mutable std::unique_ptr<std::vector<std::string>> plusLongs_;
   mutable std::unique_ptr<std::vector<std::string>> plusLarges_;
+  // The rows (adding places) of those texts, -1 for a column without text.
+  mutable std::vector<int> rangeesPlusLongs_, rangeesPlusLarges_;
   mutable std::array<qreal, 256> avances_{};
 };
 

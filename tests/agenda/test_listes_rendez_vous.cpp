@@ -111,6 +111,35 @@ TEST_F(ListesRendezVous, CountsAheadOfTheirFilesListNoBlankAnimalOrLot) {
   EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_2")), (QStringList{"0001 Béliers"}));
 }
 
+// Each filling reads the files again: an animal or a lot written meanwhile is listed in its place,
+// and the lists read the same again are shown as they were, nothing chosen.
+TEST_F(ListesRendezVous, AnAnimalOrALotWrittenMeanwhileIsListedAtTheNextFilling) {
+  test::ajouterAnimal(test::animalVierge("FR300"));
+  test::ajouterLot(2, "Agnelles");
+  FeuilleRendezVous* f = ouvrir("Ident_Agenda");
+  ASSERT_TRUE(test::choisir(c<QComboBox>(f, "Combo1_1"), "FR300"));
+  f->RemplirListesAgenda();
+  EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_1")), (QStringList{"FR300"}));
+  EXPECT_EQ(test::texteBoite(c(f, "Combo1_1")), "") << "read the same again: nothing chosen";
+  test::ajouterAnimal(test::animalVierge("FR100"));
+  test::ajouterLot(1, "Béliers");
+  f->RemplirListesAgenda();
+  EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_1")), (QStringList{"FR100", "FR300"}));
+  EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_2")), (QStringList{"0001 Béliers", "0002 Agnelles"}));
+}
+
+TEST(ItemsTries, SortsTheItemsReadAndSortsAgainOnlyWhenTheyChange) {
+  rendezvous::ItemsTries t;
+  EXPECT_TRUE(t.mettreAJour({}));
+  EXPECT_TRUE(t.tries().empty());
+  EXPECT_TRUE(t.mettreAJour({"b", "é", "A"}));
+  EXPECT_EQ(t.tries(), (std::vector<std::string>{"A", "b", "é"}));
+  EXPECT_FALSE(t.mettreAJour({"b", "é", "A"}));
+  EXPECT_EQ(t.tries(), (std::vector<std::string>{"A", "b", "é"}));
+  EXPECT_TRUE(t.mettreAJour({"b", "A"}));
+  EXPECT_EQ(t.tries(), (std::vector<std::string>{"A", "b"}));
+}
+
 TEST_F(ListesRendezVous, AnObjectAddedInTheEditorIsListedOnceTheEditorHasClosed) {
   test::ajouterAnimal(test::animalVierge("FR100"));
   FeuilleRendezVous* f = ouvrir("Sanitaire_Agenda");

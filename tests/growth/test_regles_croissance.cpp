@@ -91,6 +91,20 @@ TEST(CleTri, EachColumnsKey) {
   EXPECT_EQ(cleTri(virgule, ColPoids), "0018");
 }
 
+// A register's row keeps a weighing's bytes: its cells and its sort keys read from them are the
+// weighing's own.
+TEST(LignesRegistre, CellsAndSortKeysOfAKeptRowAreTheWeighings) {
+  const EnrViande v = pesee();
+  const std::string slot = EnrViande::disposition().encoderNeuf(v);
+  ui::LignesEnregistrements lignes(descriptionRegistre());
+  garderLigne(lignes, 12, slot.data());
+  const Ligne attendue = ligne(v, 12);
+  for (int c = 0; c < kColonnes; ++c) {
+    EXPECT_EQ(lignes.cellule(0, c), QString::fromStdString(attendue[static_cast<std::size_t>(c)])) << c;
+    EXPECT_EQ(cleTriLigne(c)(lignes.octets(0), nullptr), cleTri(v, c)) << c;
+  }
+}
+
 TEST(Recherche, KeysAndMatching) {
   const EnrViande v = pesee();
   EXPECT_EQ(panneauRecherche(ColIdentification), 1);

@@ -29,6 +29,7 @@
 #include "Grille.h"
 #include "Horloge.h"
 #include "Impressions.h"
+#include "Lisibilite.h"
 #include "Modules.h"
 #include "PanneauxRecherche.h"
 #include "Parametres.h"
@@ -813,6 +814,27 @@ TEST_F(ViandeFenetre, SortsOnTheRecordsKeys) {
   EXPECT_EQ(g->couleurFond(1, 2), ui::kJauneClair);
   EXPECT_EQ(g->couleurFond(2, 2), QColor(Qt::white));
   EXPECT_EQ(g->couleurFond(1, 9), ui::kJauneClair) << "the double-clicked cell loses its mark";
+}
+
+// The rows are measured in pixels: a wide text of fewer characters than the longest shows whole,
+// after the refresh and after a sort of the rows held.
+TEST_F(ViandeFenetre, AWideTextOfFewerCharactersThanTheLongestIsNotCut) {
+  EnrViande etroite = pesee("FR1000000001", "05/03/2010");
+  etroite.Observation = std::string(30, 'i');
+  etroite.Categorie = std::string(20, 'i');
+  EnrViande large = pesee("FR1000000002", "06/03/2010");
+  large.Observation = std::string(18, 'W');
+  large.Categorie = std::string(12, 'W');
+  test::ajouterPesee(etroite);
+  test::ajouterPesee(large);
+  Viande* f = ouvrir();
+  ui::Grille* g = f->grille1();
+  ASSERT_EQ(g->lignes(), 3);
+  EXPECT_EQ(g->texte(1, croissance::ColObservation), QString(18, 'W'));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  commande(f, croissance::ColDate, "MenuFlotTriPlus");
+  EXPECT_EQ(g->texte(2, croissance::ColObservation), QString(18, 'W'));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
 }
 
 // --- Printing -----------------------------------------------------------------------------------------------

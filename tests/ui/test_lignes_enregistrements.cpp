@@ -190,5 +190,37 @@ TEST(LignesEnregistrements, WidthsMeasuredFromTheBytesFindTheSameWidestTextsAndM
   EXPECT_LE(fabriquees, 2) << "only the widest rows made into texts";
 }
 
+TEST(LignesEnregistrements, TheWidestTextsHoldOverASortAndAreMeasuredAgainWhenTheirRowLeaves) {
+  Essai e;
+  auto l = e.lignes();
+  ajouter(*l, 1, "ab");
+  ajouter(*l, 2, "abcd");
+  ajouter(*l, 3, "abc");
+  ajouter(*l, 4, "");
+  // Every character one pixel wide: the widest is the longest.
+  const auto avance = [](char16_t) { return qreal(1); };
+  EXPECT_EQ(l->textesLesPlusLargesEnPixels(1, avance), QStringList{"abcd"});
+  EXPECT_EQ(l->textesLesPlusLarges(1), QStringList{"abcd"});
+  const int mesure = e.fabriquees;
+  const auto cle = [](const char* o, const int*) -> std::optional<std::string> {
+    if (o[0] == 0) return std::nullopt;
+    return std::string(o, strnlen(o, 4));
+  };
+  l->trier(cle, false);
+  EXPECT_EQ(l->numerosAffiches(), (std::vector<int>{2, 3, 1}));
+  EXPECT_EQ(l->textesLesPlusLargesEnPixels(1, avance), QStringList{"abcd"});
+  EXPECT_EQ(l->textesLesPlusLarges(1), QStringList{"abcd"});
+  EXPECT_EQ(e.fabriquees, mesure) << "a sort of the same rows measures nothing again";
+  // The row of the widest text filtered out: the widest of the rows left.
+  l->filtrer([](const char* o, const int*) { return strnlen(o, 4) < 4; });
+  EXPECT_EQ(l->numerosAffiches(), (std::vector<int>{3, 1}));
+  EXPECT_EQ(l->textesLesPlusLargesEnPixels(1, avance), QStringList{"abc"});
+  EXPECT_EQ(l->textesLesPlusLarges(1), QStringList{"abc"});
+  // Rows shown again that were not shown: measured again.
+  l->ordonner({0, 1, 2, 3});
+  EXPECT_EQ(l->textesLesPlusLargesEnPixels(1, avance), QStringList{"abcd"});
+  EXPECT_EQ(l->textesLesPlusLarges(1), QStringList{"abcd"});
+}
+
 }  // namespace
 }  // namespace korvel::ui
