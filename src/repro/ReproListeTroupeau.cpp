@@ -134,12 +134,13 @@ void Repro_ListeTroupeau::RemplirListeFemelles() {
   {
     ui::SansRedessin bloc(*grid2_);
     ui::afficherFemelles(*grid2_, liste.lignes, 2);
+    // The planned dates in red on the rows of the females that show an event.
     ui::ModeleGrille& m = grid2_->modele();
-    for (std::size_t i = 0; i < liste.lignes.size(); ++i) {
-      if (liste.lignes[i][1].empty()) continue;
-      const int r = static_cast<int>(i) + 1;
-      m.setEncre(r, 14, kRougeListe.rgb());
-      m.setEncre(r, 15, kRougeListe.rgb());
+    const ui::LignesEnregistrements& l = *liste.lignes;
+    for (int i = 0; i < l.lignes(); ++i) {
+      if (l.numero(i, 1) == 0) continue;
+      m.setEncre(i + 1, 14, kRougeListe.rgb());
+      m.setEncre(i + 1, 15, kRougeListe.rgb());
     }
   }
   ui::FermerFenetresFilles(feuillesFermeesParListe());
