@@ -115,12 +115,7 @@ void completerAgneaux(ui::LignesEnregistrements& lignes, const std::vector<int>&
   const auto& mere = dispositionMere();
   EnrGenea g{};
   std::string cle;
-  const int pedigrees = nombreLisible(kPedigrees);
-  std::vector<int> lus;
-  lus.reserve(numeros.size());
-  for (int n : numeros)
-    if (n >= 1 && n <= pedigrees) lus.push_back(n);
-  FichierEnregistrements<EnrGenea>(std::string(chemins::Genea)).parcourirOctetsNumeros(lus, [&](int n, const char* slot) {
+  parcourirOctetsNumerosCompte<EnrGenea>(kPedigrees, numeros, [&](int n, const char* slot) {
     const int r = rangeeDe[static_cast<std::size_t>(n)];
     if (r < 0) return;
     lignes.numerosGardes(r)[2] = 1;
@@ -352,8 +347,7 @@ std::shared_ptr<ui::LignesEnregistrements> lignesAgneauxTriees(const std::vector
   lus.reserve(voulus.size());
   const auto& cle = dispositionReduite<EnrIdentite>({"NumNational"});
   EnrIdentite f{};
-  FichierEnregistrements<EnrIdentite>(std::string(compteurs::Identites.fichier))
-      .parcourirOctetsNumeros(voulus, [&](int n, const char* slot) {
+  parcourirOctetsNumerosCompte<EnrIdentite>(compteurs::Identites, voulus, [&](int n, const char* slot) {
         cle.decoder(slot, f);
         if (estSupprime(f.NumNational)) return;
         rangees[static_cast<std::size_t>(n)] = lignes->lignesGardees();

@@ -117,9 +117,11 @@ void Repro_ListeTroupeau::RemplirListeFemelles() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   vue_ = vueFemelles(partage::VueAgnelagesPrevus, partage::VueSevragesPrevus);
   const int planifiee = vue_ == VueFemelles::SevragesPrevus ? 14 : vue_ == VueFemelles::AgnelagesPrevus ? 15 : -1;
+  ListeFemelles liste = listeFemelles(vue_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
+                                      partage::DateDuJour.toStdString());
   {
     ui::SansRedessin bloc(*grid2_);
-    grid2_->vider();
+    ui::viderAvantRemplissage(*grid2_);
     ui::disposerGrilleFemelles(*grid2_, true);
     grid2_->setTexte(0, 14, QStringLiteral("Sevrage"));
     if (planifiee > 0) grid2_->setLargeurColonne(planifiee, kLargeurDatePrevue);
@@ -128,8 +130,6 @@ void Repro_ListeTroupeau::RemplirListeFemelles() {
   if (auto* repro = qobject_cast<Repro*>(ui::fenetre(QStringLiteral("Repro"))); repro && planifiee > 0)
     repro->grille2()->setLargeurColonne(planifiee, kLargeurDatePrevue);
 
-  ListeFemelles liste = listeFemelles(vue_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
-                                      partage::DateDuJour.toStdString());
   ensemble_.remplacer(std::move(liste.retenues));
   {
     ui::SansRedessin bloc(*grid2_);

@@ -23,6 +23,7 @@
 #include "EditeursListes.h"
 #include "Lots.h"
 #include "Grille.h"
+#include "GrilleFemelles.h"
 #include "LignesEnregistrements.h"
 #include "ListesRepro.h"
 #include "Messages.h"
@@ -201,11 +202,12 @@ void Repro_Sevrage::RemplirListeAgneaux() {
     disposer(*grid2_, false);
   }
   {
+    auto lignes = agneauxASevrer(partage::FiltreTroupeau[1] != 0, partage::DateDuJour.toStdString());
     ui::SansRedessin bloc(*grid1_);
-    grid1_->vider();
+    ui::viderAvantRemplissage(*grid1_);
     disposer(*grid1_, true);
+    afficherAgneaux(std::move(lignes));
   }
-  afficherAgneaux(agneauxASevrer(partage::FiltreTroupeau[1] != 0, partage::DateDuJour.toStdString()));
   QApplication::restoreOverrideCursor();
 }
 
@@ -264,7 +266,7 @@ void Repro_Sevrage::TrierGrille(bool croissant) {
   if (cles.empty()) return;
   auto lignes = lignesAgneauxTriees(ui::ordreDeTri(cles, croissant), partage::DateDuJour.toStdString());
   ui::SansRedessin bloc(*grid1_);
-  grid1_->vider();
+  ui::viderAvantRemplissage(*grid1_);
   disposer(*grid1_, true);
   afficherAgneaux(std::move(lignes));
 }

@@ -50,36 +50,43 @@ void parcourirCompte(const Compteur& c, Visiteur&& visiter, const Disposition<T>
 }
 
 // Visits the records of the file `c` counts whose numbers are listed (any order, each once), in
-// the order of the file, as `visiter(n, record)`, decoding only the fields of `d`. A number past
-// the count or the file's end names nothing. A few records are read by their numbers with the file
-// opened once, many in one pass.
+// the order of the file, as `visiter(n, slot)`, the bytes of their slots. A number past the count
+// or the file's end names nothing. A few records are read by their numbers with the file opened
+// once, many in one pass.
 template <class T, class Visiteur>
-void parcourirNumeros(const Compteur& c, const std::vector<int>& numeros, Visiteur&& visiter,
-                      const Disposition<T>& d = T::disposition()) {
+void parcourirOctetsNumerosCompte(const Compteur& c, const std::vector<int>& numeros, Visiteur&& visiter) {
   const int dernier = nombreLisible(c);
   std::vector<char> voulu(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
   int plusHaut = 0;
+  std::size_t voulus = 0;
   for (int n : numeros)
     if (n >= 1 && n <= dernier) {
+      voulus += voulu[static_cast<std::size_t>(n)] ? 0 : 1;
       voulu[static_cast<std::size_t>(n)] = 1;
       plusHaut = std::max(plusHaut, n);
     }
   if (plusHaut == 0) return;
   const FichierEnregistrements<T> f{std::string(c.fichier)};
-  T r{};
   // Reading a record alone costs about what sixteen cost in one pass.
   if (numeros.size() <= 32 || numeros.size() * 16 <= static_cast<std::size_t>(plusHaut)) {
     std::vector<int> dansLOrdre;
+    dansLOrdre.reserve(voulus);
     for (int n = 1; n <= plusHaut; ++n)
       if (voulu[static_cast<std::size_t>(n)]) dansLOrdre.push_back(n);
-    f.parcourirOctetsNumeros(dansLOrdre, [&](int n, const char* slot) {
-      d.decoder(slot, r);
-      visiter(n, static_cast<const T&>(r));
-    });
+    f.parcourirOctetsNumeros(dansLOrdre, visiter);
     return;
   }
   f.parcourirOctets(plusHaut, [&](int n, const char* slot) {
-    if (!voulu[static_cast<std::size_t>(n)]) return;
+    if (voulu[static_cast<std::size_t>(n)]) visiter(n, slot);
+  });
+}
+
+// The same as `visiter(n, record)`, decoding only the fields of `d`.
+template <class T, class Visiteur>
+void parcourirNumeros(const Compteur& c, const std::vector<int>& numeros, Visiteur&& visiter,
+                      const Disposition<T>& d = T::disposition()) {
+  T r{};
+  parcourirOctetsNumerosCompte<T>(c, numeros, [&](int n, const char* slot) {
     d.decoder(slot, r);
     visiter(n, static_cast<const T&>(r));
   });

@@ -95,8 +95,7 @@ std::shared_ptr<LignesEnregistrements> lignesFemellesGardees(const std::vector<i
   lignes->reserver(voulues.size());
   const auto& cle = dispositionReduite<EnrIdentite>({"NumNational"});
   EnrIdentite f{};
-  FichierEnregistrements<EnrIdentite>(std::string(compteurs::Identites.fichier))
-      .parcourirOctetsNumeros(voulues, [&](int n, const char* slot) {
+  parcourirOctetsNumerosCompte<EnrIdentite>(compteurs::Identites, voulues, [&](int n, const char* slot) {
         cle.decoder(slot, f);
         if (estSupprime(f.NumNational)) return;
         rangees[static_cast<std::size_t>(n)] = lignes->lignesGardees();
@@ -138,6 +137,12 @@ ValeursRechercheFemelles valeursFemelles(const PanneauxRecherche& p) {
   if (p.debut()) v.du = p.debut()->texte().toStdString();
   if (p.fin()) v.au = p.fin()->texte().toStdString();
   return v;
+}
+
+void viderAvantRemplissage(Grille& grille) {
+  SansRedessin bloc(grille);
+  grille.remplir(std::vector<QString>{});
+  grille.vider();
 }
 
 void disposerGrilleFemelles(Grille& grille, bool ordreTitre) {
@@ -200,7 +205,7 @@ void TrierFemelles(Grille& grille, int colonne, bool croissant, const QString& d
   if (cles.empty()) return;
   const auto lignes = lignesFemellesGardees(ordreDeTri(cles, croissant), dateDuJour.toStdString());
   SansRedessin bloc(grille);
-  grille.vider();
+  viderAvantRemplissage(grille);
   disposerGrilleFemelles(grille, true);
   afficherFemelles(grille, lignes);
 }

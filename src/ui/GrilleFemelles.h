@@ -24,6 +24,10 @@ class PanneauxRecherche;
 
 inline const QString kRienEnFichierPeriode = QStringLiteral(" Rien en fichier pour cette période");
 
+// Empties a grid (texts, titles, colours) down to its title row, as Grille::vider does, for a
+// grid about to be filled again at once: the cells of the rows it held are not made empty one by one.
+void viderAvantRemplissage(Grille& grille);
+
 // Lays the 17 columns out: titles centred at the top, cells left-aligned, the widths of
 // largeursFemelles(), the titles of titresFemelles() (`ordreTitre` false: column 4 untitled).
 void disposerGrilleFemelles(Grille& grille, bool ordreTitre);
