@@ -348,12 +348,12 @@ std::shared_ptr<ui::LignesEnregistrements> lignesAgneauxTriees(const std::vector
   const auto& cle = dispositionReduite<EnrIdentite>({"NumNational"});
   EnrIdentite f{};
   parcourirOctetsNumerosCompte<EnrIdentite>(compteurs::Identites, voulus, [&](int n, const char* slot) {
-        cle.decoder(slot, f);
-        if (estSupprime(f.NumNational)) return;
-        rangees[static_cast<std::size_t>(n)] = lignes->lignesGardees();
-        lus.push_back(n);
-        partIdentiteAgneau().copier(slot, lignes->ajouter({n, 0, 0}));
-      });
+    cle.decoder(slot, f);
+    if (estSupprime(f.NumNational)) return;
+    rangees[static_cast<std::size_t>(n)] = lignes->lignesGardees();
+    lus.push_back(n);
+    partIdentiteAgneau().copier(slot, lignes->ajouter({n, 0, 0}));
+  });
   completerAgneaux(*lignes, lus);
   std::vector<int> ordre;
   ordre.reserve(numeros.size());

@@ -96,11 +96,11 @@ std::shared_ptr<LignesEnregistrements> lignesFemellesGardees(const std::vector<i
   const auto& cle = dispositionReduite<EnrIdentite>({"NumNational"});
   EnrIdentite f{};
   parcourirOctetsNumerosCompte<EnrIdentite>(compteurs::Identites, voulues, [&](int n, const char* slot) {
-        cle.decoder(slot, f);
-        if (estSupprime(f.NumNational)) return;
-        rangees[static_cast<std::size_t>(n)] = lignes->lignesGardees();
-        partIdentiteFemelle().copier(slot, lignes->ajouter({n, 0}));
-      });
+    cle.decoder(slot, f);
+    if (estSupprime(f.NumNational)) return;
+    rangees[static_cast<std::size_t>(n)] = lignes->lignesGardees();
+    partIdentiteFemelle().copier(slot, lignes->ajouter({n, 0}));
+  });
   for (int& r : rangees)
     if (r == -2) r = -1;
   completerDerniersEvenements(*lignes, rangees);
