@@ -316,8 +316,7 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     if (!inscrite) {
       mere = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(brebis);
       const std::string numMere = lu(mere.NumNational);
-      const std::vector<ReproducteurListe> registre = listerReproducteurs(compteurs::ReproFem);
-      inscrite = std::any_of(registre.begin(), registre.end(), [&](const ReproducteurListe& x) { return x.numNational == numMere; });
+      inscrite = estDansRegistre(compteurs::ReproFem, numMere);
     }
     if (!inscrite)
       if (Resultat x = prochainNumero(compteurs::ReproFem, reproductrice); !x) return x;

@@ -295,8 +295,7 @@ Resultat Planificateur::agneler(const Femelle& f, int k, int i) {
   compter(compteurs::Agenda, derniere, i);
 
   if (k == 0) return Resultat::reussite();
-  for (const ReproducteurListe& b : listerReproducteurs(compteurs::ReproFem))
-    if (b.numNational == f.nat) return Resultat::reussite();
+  if (estDansRegistre(compteurs::ReproFem, f.nat)) return Resultat::reussite();
   int n = 0;
   if (Resultat r = brebis_.prendre(n); !r) return r;
   const EnrIdentite& id = identite(k);

@@ -1,6 +1,7 @@
 #include "ListesRepro.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 #include "Chemins.h"
@@ -8,6 +9,8 @@
 #include "Dates.h"
 #include "EnrGenea.h"
 #include "FichierEnregistrements.h"
+#include "GrilleFemelles.h"
+#include "LignesEnregistrements.h"
 #include "ListeTriee.h"
 #include "ParcoursCompte.h"
 #include "ReglesRepro.h"
@@ -19,13 +22,9 @@ namespace {
 
 // --- What the lists read of the files --------------------------------------------------------------
 
-// The identity fields that decide whether an animal is a female of the ewe list...
+// The identity fields that decide whether an animal is a female of the ewe list.
 const Disposition<EnrIdentite>& dispositionChoixFemelle() {
   return dispositionReduite<EnrIdentite>({"NumNational", "Statut", "Categorie", "Reserve1"});
-}
-// ... and those her row shows besides.
-const Disposition<EnrIdentite>& dispositionLigneFemelle() {
-  return dispositionReduite<EnrIdentite>({"Bande", "Ordre", "Race", "DateNaissance", "Lot"});
 }
 
 // The event fields that decide which record a female shows...
@@ -38,76 +37,126 @@ const Disposition<EnrRepro>& dispositionMontree() {
       {"Evenement", "RangAgnelage", "DateEvenement", "Observation", "NumMedic", "NumOrdo"});
 }
 
-// The identity fields of a lamb's row, and of its choice.
+// The identity fields of a lamb's choice.
 const Disposition<EnrIdentite>& dispositionChoixAgneau() {
   return dispositionReduite<EnrIdentite>({"NumNational", "Statut", "Sevre"});
 }
-const Disposition<EnrIdentite>& dispositionLigneAgneau() {
-  return dispositionReduite<EnrIdentite>({"NumNational", "DateNaissance", "Lot"});
-}
 // A lamb's dam: the ascendant of position 0 of its pedigree.
 const Disposition<EnrGenea>& dispositionMere() { return dispositionReduite<EnrGenea>({"Ascendant"}); }
-// What a dam's lambing gives the rows.
-const Disposition<EnrRepro>& dispositionAgnelage() {
-  return dispositionReduite<EnrRepro>({"NumNational", "TypeEvenement", "DateEvenement", "DateVoir"});
-}
 
 // Généa.fic, whose record n is the pedigree of animal n: counted by the animals' count file.
 constexpr Compteur kPedigrees{compteurs::Identites.chemin, chemins::Genea, 1804};
 
 bool estPresent(const EnrIdentite& f) { return rogner(f.Statut).empty(); }
 
-// The order of rows keyed by short numbers, as the hidden sorted list gives it.
-template <class Ligne>
-std::vector<Ligne> ordonner(std::vector<Ligne>&& lignes, const std::vector<std::string>& cles) {
-  std::vector<Ligne> ordonnees;
-  ordonnees.reserve(lignes.size());
-  for (std::uint32_t i : ordreCollation(cles)) ordonnees.push_back(std::move(lignes[i]));
-  return ordonnees;
-}
-
 // --- The lambs --------------------------------------------------------------------------------------
 
-// What a lamb's row takes from its identity.
-struct FicheAgneau {
-  int numero = 0;
-  std::string numNational, lot, naissance;
-};
+// The bytes a lamb's row keeps: its identity's fields, its pedigree's dam, the dates of its dam's
+// lambing.
+const ui::PartLigne<EnrIdentite>& partIdentiteAgneau() {
+  static const ui::PartLigne<EnrIdentite> p({"NumNational", "DateNaissance", "Lot"});
+  return p;
+}
+const ui::PartLigne<EnrGenea>& partMere() {
+  static const ui::PartLigne<EnrGenea> p({"Ascendant"}, partIdentiteAgneau().fin());
+  return p;
+}
+const ui::PartLigne<EnrRepro>& partAgnelage() {
+  static const ui::PartLigne<EnrRepro> p({"DateEvenement", "DateVoir"}, partMere().fin());
+  return p;
+}
+// The same bytes on their own: a dam's lambing kept until the end of the reading.
+const ui::PartLigne<EnrRepro>& datesAgnelage() {
+  static const ui::PartLigne<EnrRepro> p({"DateEvenement", "DateVoir"});
+  return p;
+}
 
-// The rows of these lambs, in this order: their dams read from Généa.fic and their dams' lambings
-// from Repro.fic, each file in one pass. `dateAgnelage`: column 9 holds the date of the dam's
-// lambing instead of the birth date.
-std::vector<LigneAgneau> construireLignesAgneaux(const std::vector<FicheAgneau>& fiches, const std::string& dateDuJour,
-                                                bool dateAgnelage) {
-  std::vector<int> numeros;
-  numeros.reserve(fiches.size());
-  for (const FicheAgneau& f : fiches) numeros.push_back(f.numero);
-  std::unordered_map<int, std::string> meres;
-  parcourirNumeros<EnrGenea>(
-      kPedigrees, numeros,
-      [&](int n, const EnrGenea& g) { meres.emplace(n, rogner(g.Ascendant[0].NumNational)); }, dispositionMere());
-  std::vector<std::string> numerosMeres;
-  numerosMeres.reserve(meres.size());
-  for (const auto& [n, m] : meres) numerosMeres.push_back(m);
-  const auto agnelages = agnelagesDesMeres(numerosMeres);
+// A lamb's row. Its numbers: the lamb, its dam's lambing (0: none), 1 when its pedigree was read.
+// `dateAgnelage`: column 9 holds the date of the dam's lambing instead of the birth date.
+std::shared_ptr<const ui::DescriptionLignes> descriptionAgneaux(const std::string& dateDuJour, bool dateAgnelage) {
+  auto d = std::make_shared<ui::DescriptionLignes>();
+  d->colonnes = kColonnesAgneaux;
+  d->octets = partAgnelage().fin();
+  d->numeros = 3;
+  d->ecrire = [date = dateDuJour, dateAgnelage, f = EnrIdentite{}, g = EnrGenea{}, e = EnrRepro{}](
+                  const char* octets, const int* numeros, std::string* l) mutable {
+    for (int c = 0; c < kColonnesAgneaux; ++c) l[c].clear();
+    partIdentiteAgneau().decoder(octets, f);
+    l[0] = std::to_string(numeros[0]);
+    rognerDans(f.NumNational, l[2]);
+    rognerDans(f.Lot, l[5]);
+    const std::string_view naissance = rognee(f.DateNaissance);
+    l[7] = ageAnimal(naissance, date);
+    if (numeros[2] != 0) {
+      partMere().decoder(octets, g);
+      rognerDans(g.Ascendant[0].NumNational, l[8]);
+    }
+    if (!dateAgnelage) l[9].assign(naissance.data(), naissance.size());
+    if (numeros[1] != 0) {
+      partAgnelage().decoder(octets, e);
+      l[1] = std::to_string(numeros[1]);
+      rognerDans(e.DateVoir, l[14]);
+      if (dateAgnelage) rognerDans(e.DateEvenement, l[9]);
+    }
+  };
+  return d;
+}
 
-  std::vector<LigneAgneau> lignes(fiches.size());
-  for (std::size_t i = 0; i < fiches.size(); ++i) {
-    const FicheAgneau& f = fiches[i];
-    LigneAgneau& l = lignes[i];
-    l[0] = std::to_string(f.numero);
-    l[2] = f.numNational;
-    l[5] = f.lot;
-    l[7] = ageAnimal(f.naissance, dateDuJour);
-    if (const auto m = meres.find(f.numero); m != meres.end()) l[8] = m->second;
-    if (!dateAgnelage) l[9] = f.naissance;
-    if (const auto a = agnelages.find(l[8]); !l[8].empty() && a != agnelages.end()) {
-      l[1] = std::to_string(a->second.numero);
-      l[14] = rogner(a->second.evenement.DateVoir);
-      if (dateAgnelage) l[9] = rogner(a->second.evenement.DateEvenement);
+// Completes the rows of the lambs (their record numbers `numeros`, row r for numeros[r]): their
+// dams read from Généa.fic, then their dams' lambings from Repro.fic, each file in one pass; a dam's
+// lambing is the newest event, not deleted, of kind 9, whose trimmed NumNational is hers and whose
+// planned weaning holds a date.
+void completerAgneaux(ui::LignesEnregistrements& lignes, const std::vector<int>& numeros) {
+  // The dams by their trimmed numbers, each with the chain of the rows of her lambs.
+  std::unordered_map<std::string, int> meres;
+  std::vector<int> premiere, suivante(numeros.size(), -1);
+  std::vector<int> rangeeDe(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (std::size_t r = 0; r < numeros.size(); ++r) rangeeDe[static_cast<std::size_t>(numeros[r])] = static_cast<int>(r);
+  const auto& mere = dispositionMere();
+  EnrGenea g{};
+  std::string cle;
+  parcourirNumerosOctets<EnrGenea>(kPedigrees, numeros, [&](int n, const char* slot) {
+    const int r = rangeeDe[static_cast<std::size_t>(n)];
+    if (r < 0) return;
+    lignes.numerosGardes(r)[2] = 1;
+    partMere().copier(slot, lignes.octetsGardes(r));
+    mere.decoder(slot, g);
+    rognerDans(g.Ascendant[0].NumNational, cle);
+    if (cle.empty()) return;
+    const auto [place, nouvelle] = meres.try_emplace(cle, static_cast<int>(premiere.size()));
+    if (nouvelle) {
+      premiere.push_back(r);
+    } else {
+      suivante[static_cast<std::size_t>(r)] = premiere[static_cast<std::size_t>(place->second)];
+      premiere[static_cast<std::size_t>(place->second)] = r;
+    }
+  });
+  if (meres.empty()) return;
+
+  // Walking forwards, a later lambing of a dam replaces the one kept.
+  std::vector<int> agnelage(premiere.size(), 0);
+  std::vector<char> dates(premiere.size() * static_cast<std::size_t>(partAgnelage().longueur()));
+  const auto& choix = dispositionReduite<EnrRepro>({"NumNational", "TypeEvenement", "DateVoir"});
+  const std::size_t longueur = static_cast<std::size_t>(partAgnelage().longueur());
+  EnrRepro e{};
+  FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
+      .parcourirOctets(nombreLisible(compteurs::Repro), [&](int n, const char* slot) {
+        choix.decoder(slot, e);
+        if (e.TypeEvenement != Agnelage || estSupprime(e.NumNational) || !datePresente(e.DateVoir)) return;
+        rognerDans(e.NumNational, cle);
+        const auto m = meres.find(cle);
+        if (m == meres.end()) return;
+        const auto k = static_cast<std::size_t>(m->second);
+        agnelage[k] = n;
+        datesAgnelage().copier(slot, dates.data() + k * longueur);
+      });
+  for (std::size_t k = 0; k < premiere.size(); ++k) {
+    if (agnelage[k] == 0) continue;
+    for (int r = premiere[k]; r >= 0; r = suivante[static_cast<std::size_t>(r)]) {
+      lignes.numerosGardes(r)[1] = agnelage[k];
+      std::memcpy(lignes.octetsGardes(r) + partMere().fin(), dates.data() + k * longueur, longueur);
     }
   }
-  return lignes;
 }
 
 }  // namespace
@@ -124,16 +173,16 @@ bool estFemelleDeListe(const EnrIdentite& f) {
   return rogner(f.Categorie) == "Agnelles Repro" || f.Categorie.compare(0, 6, "Brebis") == 0;
 }
 
-std::unordered_map<int, EvenementNumerote> evenementsMontres(const std::vector<int>& femelles, VueFemelles vue) {
-  std::unordered_map<int, EvenementNumerote> montres;
-  if (femelles.empty()) return montres;
-  std::vector<char> cherchee(static_cast<std::size_t>(kNumeroMax) + 1, 0);
-  for (int a : femelles)
-    if (a >= 1 && a <= kNumeroMax) cherchee[static_cast<std::size_t>(a)] = 1;
-  // Walking the file forwards, each record of hers that settles what she shows replaces the
-  // previous decision: the newest one decides, as a walk from the newest record back would find.
+namespace {
+
+// Walks Repro.fic forwards (records 1 to the count) for the event each female whose flag is set in
+// `cherchee` (by record number) shows in `vue`: montrer(animal, n, slot) for a record that becomes
+// the one she shows, effacer(animal) for a record after which she shows none; the last call for a
+// female decides, as a walk from the newest record back would find.
+template <class Montrer, class Effacer>
+void parcourirEvenementsMontres(const std::vector<char>& cherchee, VueFemelles vue, Montrer&& montrer,
+                                Effacer&& effacer) {
   const auto& choix = dispositionChoixEvenement();
-  const auto& montree = dispositionMontree();
   EnrRepro e{};
   FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
       .parcourirOctets(dernierEnregistrement(compteurs::Repro), [&](int n, const char* slot) {
@@ -155,59 +204,89 @@ std::unordered_map<int, EvenementNumerote> evenementsMontres(const std::vector<i
             else if (type != Agnelage || !datePresente(e.DateVoir)) return;
             break;
         }
-        if (!montre) {
-          montres.erase(e.NumAnimal);
-          return;
-        }
-        montree.decoder(slot, e);
-        EvenementNumerote& m = montres[e.NumAnimal];
-        m.numero = n;
-        m.evenement = e;
+        if (montre) montrer(static_cast<int>(e.NumAnimal), n, slot);
+        else effacer(static_cast<int>(e.NumAnimal));
       });
+}
+
+// The short numbers' order of the rows kept (equal numbers in the order of the file).
+std::vector<int> ordreNumerosCourts(const std::vector<std::string>& cles, const std::vector<int>& rangees) {
+  std::vector<int> ordre;
+  ordre.reserve(rangees.size());
+  for (std::uint32_t i : ordreCollation(cles)) ordre.push_back(rangees[i]);
+  return ordre;
+}
+
+}  // namespace
+
+std::unordered_map<int, EvenementNumerote> evenementsMontres(const std::vector<int>& femelles, VueFemelles vue) {
+  std::unordered_map<int, EvenementNumerote> montres;
+  if (femelles.empty()) return montres;
+  std::vector<char> cherchee(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+  for (int a : femelles)
+    if (a >= 1 && a <= kNumeroMax) cherchee[static_cast<std::size_t>(a)] = 1;
+  const auto& choix = dispositionChoixEvenement();
+  const auto& montree = dispositionMontree();
+  parcourirEvenementsMontres(
+      cherchee, vue,
+      [&](int animal, int n, const char* slot) {
+        EvenementNumerote& m = montres[animal];
+        m.numero = n;
+        choix.decoder(slot, m.evenement);
+        montree.decoder(slot, m.evenement);
+      },
+      [&](int animal) { montres.erase(animal); });
   return montres;
 }
 
 ListeFemelles listeFemelles(VueFemelles vue, int optionTroupeau, bool sortis, const std::string& dateDuJour) {
   ListeFemelles liste;
-  std::vector<LigneFemelle> lignes;
+  liste.lignes = std::make_shared<ui::LignesEnregistrements>(ui::descriptionFemelles(dateDuJour, true));
+  const int dernier = dernierEnregistrement(compteurs::Identites);
+  liste.lignes->reserver(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
+  // Each female's row by her record number (-1: not listed).
+  std::vector<int> rangees(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  std::vector<char> cherchee(static_cast<std::size_t>(kNumeroMax) + 1, 0);
   std::vector<std::string> cles;
   const auto& choix = dispositionChoixFemelle();
-  const auto& ligne = dispositionLigneFemelle();
   EnrIdentite f{};
   FichierEnregistrements<EnrIdentite>(std::string(compteurs::Identites.fichier))
-      .parcourirOctets(dernierEnregistrement(compteurs::Identites), [&](int n, const char* slot) {
+      .parcourirOctets(dernier, [&](int n, const char* slot) {
         choix.decoder(slot, f);
         if (estSupprime(f.NumNational)) return;
         if (!estPresent(f) && !sortis) return;
         if (!estFemelleDeListe(f) || !passeTroupeau(optionTroupeau, f)) return;
-        ligne.decoder(slot, f);
         liste.retenues.push_back(n);
-        lignes.emplace_back();
-        ecrireLigneFemelle(f, n, nullptr, dateDuJour, lignes.back());
+        rangees[static_cast<std::size_t>(n)] = liste.lignes->lignesGardees();
+        cherchee[static_cast<std::size_t>(n)] = 1;
+        ui::partIdentiteFemelle().copier(slot, liste.lignes->ajouter({n, 0}));
         cles.push_back(numeroCourt(f.NumNational));
       });
 
-  const auto montres = evenementsMontres(liste.retenues, vue);
-  const bool toutes = vue == VueFemelles::Normale;
-  std::vector<LigneFemelle> gardees;
-  std::vector<std::string> clesGardees;
-  gardees.reserve(lignes.size());
-  for (std::size_t i = 0; i < lignes.size(); ++i) {
-    const auto m = montres.find(liste.retenues[i]);
-    if (m == montres.end()) {
-      if (!toutes) continue;
-    } else {
-      LigneFemelle& l = lignes[i];
-      const EnrRepro& e = m->second.evenement;
-      l[1] = std::to_string(m->second.numero);
-      ecrireEvenementFemelle(e, l);
-      l[14] = rogner(e.DateVoir);
-      l[15] = rogner(e.DateTerme);
-    }
-    gardees.push_back(std::move(lignes[i]));
-    clesGardees.push_back(std::move(cles[i]));
+  if (!liste.retenues.empty()) {
+    ui::LignesEnregistrements& l = *liste.lignes;
+    parcourirEvenementsMontres(
+        cherchee, vue,
+        [&](int animal, int n, const char* slot) {
+          const int r = rangees[static_cast<std::size_t>(animal)];
+          l.numerosGardes(r)[1] = n;
+          ui::partEvenementFemelle().copier(slot, l.octetsGardes(r));
+        },
+        [&](int animal) { l.numerosGardes(rangees[static_cast<std::size_t>(animal)])[1] = 0; });
   }
-  liste.lignes = ordonner(std::move(gardees), clesGardees);
+
+  // In the planned views, only the females with an event to show.
+  const bool toutes = vue == VueFemelles::Normale;
+  std::vector<std::string> clesGardees;
+  std::vector<int> gardees;
+  clesGardees.reserve(cles.size());
+  gardees.reserve(cles.size());
+  for (int r = 0; r < liste.lignes->lignesGardees(); ++r) {
+    if (!toutes && liste.lignes->numerosGardes(r)[1] == 0) continue;
+    gardees.push_back(r);
+    clesGardees.push_back(std::move(cles[static_cast<std::size_t>(r)]));
+  }
+  liste.lignes->ordonner(ordreNumerosCourts(clesGardees, gardees));
   return liste;
 }
 
@@ -226,61 +305,62 @@ const std::array<int, kColonnesAgneaux>& largeursAgneaux() {
   return l;
 }
 
-std::unordered_map<std::string, EvenementNumerote> agnelagesDesMeres(const std::vector<std::string>& meres) {
-  std::unordered_map<std::string, EvenementNumerote> agnelages;
-  std::unordered_set<std::string> cherchees;
-  for (const std::string& m : meres) {
-    std::string t = rogner(m);
-    if (!t.empty()) cherchees.insert(std::move(t));
-  }
-  if (cherchees.empty()) return agnelages;
-  std::string numero;
-  // Walking forwards, a later lambing of a dam replaces the one kept.
-  parcourirCompte<EnrRepro>(
-      compteurs::Repro,
-      [&](int n, const EnrRepro& e) {
-        if (e.TypeEvenement != Agnelage || estSupprime(e.NumNational) || !datePresente(e.DateVoir)) return;
-        numero = rogner(e.NumNational);
-        if (!cherchees.count(numero)) return;
-        EvenementNumerote& a = agnelages[numero];
-        a.numero = n;
-        a.evenement = e;
-      },
-      dispositionAgnelage());
-  return agnelages;
-}
-
-std::vector<LigneAgneau> agneauxASevrer(bool sortis, const std::string& dateDuJour) {
-  std::vector<FicheAgneau> fiches;
+std::shared_ptr<ui::LignesEnregistrements> agneauxASevrer(bool sortis, const std::string& dateDuJour) {
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionAgneaux(dateDuJour, false));
+  const int dernier = dernierEnregistrement(compteurs::Identites);
+  lignes->reserver(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
+  std::vector<int> numeros;
   std::vector<std::string> cles;
   const auto& choix = dispositionChoixAgneau();
-  const auto& ligne = dispositionLigneAgneau();
   EnrIdentite f{};
   FichierEnregistrements<EnrIdentite>(std::string(compteurs::Identites.fichier))
-      .parcourirOctets(dernierEnregistrement(compteurs::Identites), [&](int n, const char* slot) {
+      .parcourirOctets(dernier, [&](int n, const char* slot) {
         choix.decoder(slot, f);
         if (estSupprime(f.NumNational) || f.Sevre != 0) return;
         if (!estPresent(f) && !sortis) return;
-        ligne.decoder(slot, f);
-        fiches.push_back({n, rogner(f.NumNational), rogner(f.Lot), rogner(f.DateNaissance)});
+        numeros.push_back(n);
+        partIdentiteAgneau().copier(slot, lignes->ajouter({n, 0, 0}));
         cles.push_back(numeroCourt(f.NumNational));
       });
-  return construireLignesAgneaux(ordonner(std::move(fiches), cles), dateDuJour, false);
+  completerAgneaux(*lignes, numeros);
+  std::vector<int> ordre;
+  ordre.reserve(cles.size());
+  for (std::uint32_t i : ordreCollation(cles)) ordre.push_back(static_cast<int>(i));
+  lignes->ordonner(std::move(ordre));
+  return lignes;
 }
 
-std::vector<LigneAgneau> lignesAgneauxTriees(const std::vector<int>& numeros, const std::string& dateDuJour) {
-  std::unordered_map<int, FicheAgneau> lues;
-  parcourirNumeros<EnrIdentite>(
-      compteurs::Identites, numeros,
-      [&](int n, const EnrIdentite& f) {
-        if (!estSupprime(f.NumNational)) lues.emplace(n, FicheAgneau{n, rogner(f.NumNational), rogner(f.Lot), rogner(f.DateNaissance)});
-      },
-      dispositionLigneAgneau());
-  std::vector<FicheAgneau> fiches;
-  fiches.reserve(numeros.size());
+std::shared_ptr<ui::LignesEnregistrements> lignesAgneauxTriees(const std::vector<int>& numeros, const std::string& dateDuJour) {
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionAgneaux(dateDuJour, true));
+  // Each animal read once, however often it is named.
+  std::vector<int> rangees(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  const int lisibles = nombreLisible(compteurs::Identites);
+  std::vector<int> voulus;
+  voulus.reserve(numeros.size());
   for (int n : numeros)
-    if (const auto it = lues.find(n); it != lues.end()) fiches.push_back(it->second);
-  return construireLignesAgneaux(fiches, dateDuJour, true);
+    if (n >= 1 && n <= lisibles && rangees[static_cast<std::size_t>(n)] == -1) {
+      rangees[static_cast<std::size_t>(n)] = -2;
+      voulus.push_back(n);
+    }
+  lignes->reserver(voulus.size());
+  std::vector<int> lus;
+  lus.reserve(voulus.size());
+  const auto& cle = dispositionReduite<EnrIdentite>({"NumNational"});
+  EnrIdentite f{};
+  parcourirNumerosOctets<EnrIdentite>(compteurs::Identites, voulus, [&](int n, const char* slot) {
+    cle.decoder(slot, f);
+    if (estSupprime(f.NumNational)) return;
+    rangees[static_cast<std::size_t>(n)] = lignes->lignesGardees();
+    lus.push_back(n);
+    partIdentiteAgneau().copier(slot, lignes->ajouter({n, 0, 0}));
+  });
+  completerAgneaux(*lignes, lus);
+  std::vector<int> ordre;
+  ordre.reserve(numeros.size());
+  for (int n : numeros)
+    if (n >= 1 && n <= kNumeroMax && rangees[static_cast<std::size_t>(n)] >= 0) ordre.push_back(rangees[static_cast<std::size_t>(n)]);
+  lignes->ordonner(std::move(ordre));
+  return lignes;
 }
 
 std::optional<std::string> cleTriAgneau(int colonne, const std::string& cellule) {

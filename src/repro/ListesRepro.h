@@ -7,6 +7,7 @@
 //    of that list.
 // Each list reads the animal file once and Repro.fic once, whatever the number of animals.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,6 +16,10 @@
 #include "EnrIdentite.h"
 #include "EtatFemelles.h"
 #include "EvenementsRepro.h"
+
+namespace korvel::ui {
+class LignesEnregistrements;
+}  // namespace korvel::ui
 
 namespace korvel::repro {
 
@@ -44,10 +49,11 @@ std::unordered_map<int, EvenementNumerote> evenementsMontres(const std::vector<i
 
 struct ListeFemelles {
   // One row per female listed, in the order of their short numbers (case ignored, equal numbers in
-  // the order of the file): her cells (ecrireLigneFemelle) and, when she shows an event, its record
-  // number in column 1, its follow-up date (heat check or planned weaning) in column 14 and its
-  // expected lambing in column 15.
-  std::vector<LigneFemelle> lignes;
+  // the order of the file), kept as bytes (GrilleFemelles.h, descriptionFemelles with the pick
+  // lists' dates): her cells (ecrireLigneFemelle) and, when she shows an event, its record number
+  // in column 1, its follow-up date (heat check or planned weaning) in column 14 and its expected
+  // lambing in column 15. Its second record number: the event shown (0: none).
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
   // Every female retained, in the order of the file, in the planned views too: the set that the
   // first search examines.
   std::vector<int> retenues;
@@ -70,22 +76,18 @@ const std::array<const char*, kColonnesAgneaux>& titresAgneaux();
 // others.
 const std::array<int, kColonnesAgneaux>& largeursAgneaux();
 
-// The lambing whose planned weaning the lambs of each of these dams (trimmed national numbers) show:
-// the newest event of Repro.fic, not deleted, of kind 9, whose trimmed NumNational is the dam's and
-// whose planned weaning (DateVoir) holds a date; all found in one pass. A blank number names no dam.
-std::unordered_map<std::string, EvenementNumerote> agnelagesDesMeres(const std::vector<std::string>& meres);
-
 // The lambs to wean: every animal 1 to the count of CourIdentites.fic that is not deleted, present
 // unless `sortis`, and not weaned (Sevre 0), lambs and adults alike, in the order of their short
-// numbers. Each row: 0 its record number, 1 the record number of its dam's lambing (empty when there
-// is none), 2 its national number, 5 its lot, 7 its age at `dateDuJour`, 8 its dam's national
-// number (its pedigree's position 0), 9 its birth date, 14 the planned weaning of the dam's lambing.
-std::vector<LigneAgneau> agneauxASevrer(bool sortis, const std::string& dateDuJour);
+// numbers, kept as bytes (each file read once). Each row: 0 its record number, 1 the record number
+// of its dam's lambing (empty when there is none), 2 its national number, 5 its lot, 7 its age at
+// `dateDuJour`, 8 its dam's national number (its pedigree's position 0), 9 its birth date, 14 the
+// planned weaning of the dam's lambing. The rows' second record number: that lambing (0: none).
+std::shared_ptr<ui::LignesEnregistrements> agneauxASevrer(bool sortis, const std::string& dateDuJour);
 
 // The rows of these animals, in this order, as a sort rebuilds them: the same cells, but column 9
 // holds the date of the dam's lambing (empty without one). A number naming no animal of the file,
 // or a deleted one, gives no row.
-std::vector<LigneAgneau> lignesAgneauxTriees(const std::vector<int>& numeros, const std::string& dateDuJour);
+std::shared_ptr<ui::LignesEnregistrements> lignesAgneauxTriees(const std::vector<int>& numeros, const std::string& dateDuJour);
 
 // The sort key of a cell of the list: the age in days with at least four digits (column 7),
 // yyyymmdd of a date (columns 9 and 14; empty for an empty cell), the text (columns 0 to 6 and 8);

@@ -12,7 +12,9 @@
 #include "EditeursListes.h"
 #include "EnrReproducteur.h"
 #include "FeuilleEvenementRepro.h"
+#include "FichierEnregistrements.h"
 #include "Grille.h"
+#include "LignesEnregistrements.h"
 #include "ListeTriee.h"
 #include "ParcoursCompte.h"
 #include "Partage.h"
@@ -28,6 +30,33 @@ const QColor kFondBeliers(192, 0, 0);
 constexpr int kColonnesBeliers = 6;
 constexpr int kLargeursBeliers[kColonnesBeliers] = {0, 2000, 0, 3000, 3000, 5500};
 const char* const kTitresBeliers[kColonnesBeliers] = {"", "N° Identification", "", "Race", "Origine", "Observation"};
+
+// The fields a ram's row shows, kept as the register stores them.
+const ui::PartLigne<EnrReproducteur>& partBelier() {
+  static const ui::PartLigne<EnrReproducteur> p({"Numero", "NumNational", "Race", "Origine", "Observation"});
+  return p;
+}
+
+// A ram's row: his number as the record holds it, his national number, no band, his breed, origin
+// and remark, trimmed.
+std::shared_ptr<const ui::DescriptionLignes> descriptionBeliers() {
+  static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
+    auto d = std::make_shared<ui::DescriptionLignes>();
+    d->colonnes = kColonnesBeliers;
+    d->octets = partBelier().fin();
+    d->ecrire = [r = EnrReproducteur{}](const char* octets, const int*, std::string* l) mutable {
+      partBelier().decoder(octets, r);
+      l[0] = std::to_string(r.Numero);
+      rognerDans(r.NumNational, l[1]);
+      l[2].clear();
+      rognerDans(r.Race, l[3]);
+      rognerDans(r.Origine, l[4]);
+      rognerDans(r.Observation, l[5]);
+    };
+    return d;
+  }();
+  return d;
+}
 
 }  // namespace
 
@@ -89,32 +118,28 @@ bool Repro_ListeTaureaux::event(QEvent* e) {
 }
 
 void Repro_ListeTaureaux::RemplirListeBeliers() {
-  struct Belier {
-    int numero;
-    std::string numNational, race, origine, observation;
-  };
-  std::vector<Belier> beliers;
+  // One pass over the register: the bytes of the fields a row shows kept per ram, its trimmed
+  // number the key of the order.
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionBeliers());
   std::vector<std::string> numeros;
-  parcourirCompte<EnrReproducteur>(
-      compteurs::ReproMales,
-      [&](int, const EnrReproducteur& r) {
+  const int dernier = nombreLisible(compteurs::ReproMales);
+  lignes->reserver(static_cast<std::size_t>(std::max(0, dernier)));
+  numeros.reserve(static_cast<std::size_t>(std::max(0, dernier)));
+  const auto& cle = dispositionReduite<EnrReproducteur>({"NumNational"});
+  EnrReproducteur r{};
+  FichierEnregistrements<EnrReproducteur>(std::string(compteurs::ReproMales.fichier))
+      .parcourirOctets(dernier, [&](int n, const char* slot) {
+        cle.decoder(slot, r);
         if (estSupprime(r.NumNational)) return;
-        beliers.push_back({r.Numero, rogner(r.NumNational), rogner(r.Race), rogner(r.Origine), rogner(r.Observation)});
-        numeros.push_back(beliers.back().numNational);
-      },
-      dispositionReduite<EnrReproducteur>({"Numero", "NumNational", "Race", "Origine", "Observation"}));
+        partBelier().copier(slot, lignes->ajouter(n));
+        numeros.emplace_back();
+        rognerDans(r.NumNational, numeros.back());
+      });
+  std::vector<int> ordre;
+  ordre.reserve(numeros.size());
+  for (std::uint32_t i : ordreCollation(numeros)) ordre.push_back(static_cast<int>(i));
+  lignes->ordonner(std::move(ordre));
 
-  std::vector<QString> cellules;
-  cellules.reserve((beliers.size() + 1) * kColonnesBeliers);
-  for (std::uint32_t i : ordreCollation(numeros)) {
-    const Belier& b = beliers[i];
-    cellules.push_back(QString::number(b.numero));
-    cellules.push_back(q(b.numNational));
-    cellules.push_back(QString());
-    cellules.push_back(q(b.race));
-    cellules.push_back(q(b.origine));
-    cellules.push_back(q(b.observation));
-  }
   ui::SansRedessin bloc(*grid1_);
   for (int c = 0; c < kColonnesBeliers; ++c) {
     grid1_->setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
@@ -122,9 +147,10 @@ void Repro_ListeTaureaux::RemplirListeBeliers() {
     grid1_->setLargeurColonne(c, kLargeursBeliers[c]);
     grid1_->setTexte(0, c, QString::fromUtf8(kTitresBeliers[c]));
   }
-  grid1_->remplir(std::move(cellules));
+  const bool vide = lignes->lignes() == 0;
+  grid1_->remplir(std::move(lignes));
   // One empty row when no ram is listed.
-  if (beliers.empty()) grid1_->setLignes(2);
+  if (vide) grid1_->setLignes(2);
   grid1_->ombrerAlternance(1);
   grid1_->setLigne(1);
   grid1_->setColonne(1);

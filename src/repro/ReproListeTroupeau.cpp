@@ -117,9 +117,11 @@ void Repro_ListeTroupeau::RemplirListeFemelles() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   vue_ = vueFemelles(partage::VueAgnelagesPrevus, partage::VueSevragesPrevus);
   const int planifiee = vue_ == VueFemelles::SevragesPrevus ? 14 : vue_ == VueFemelles::AgnelagesPrevus ? 15 : -1;
+  ListeFemelles liste = listeFemelles(vue_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
+                                      partage::DateDuJour.toStdString());
   {
     ui::SansRedessin bloc(*grid2_);
-    grid2_->vider();
+    ui::viderAvantRemplissage(*grid2_);
     ui::disposerGrilleFemelles(*grid2_, true);
     grid2_->setTexte(0, 14, QStringLiteral("Sevrage"));
     if (planifiee > 0) grid2_->setLargeurColonne(planifiee, kLargeurDatePrevue);
@@ -128,18 +130,17 @@ void Repro_ListeTroupeau::RemplirListeFemelles() {
   if (auto* repro = qobject_cast<Repro*>(ui::fenetre(QStringLiteral("Repro"))); repro && planifiee > 0)
     repro->grille2()->setLargeurColonne(planifiee, kLargeurDatePrevue);
 
-  ListeFemelles liste = listeFemelles(vue_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
-                                      partage::DateDuJour.toStdString());
   ensemble_.remplacer(std::move(liste.retenues));
   {
     ui::SansRedessin bloc(*grid2_);
     ui::afficherFemelles(*grid2_, liste.lignes, 2);
+    // The planned dates in red on the rows of the females that show an event.
     ui::ModeleGrille& m = grid2_->modele();
-    for (std::size_t i = 0; i < liste.lignes.size(); ++i) {
-      if (liste.lignes[i][1].empty()) continue;
-      const int r = static_cast<int>(i) + 1;
-      m.setEncre(r, 14, kRougeListe.rgb());
-      m.setEncre(r, 15, kRougeListe.rgb());
+    const ui::LignesEnregistrements& l = *liste.lignes;
+    for (int i = 0; i < l.lignes(); ++i) {
+      if (l.numero(i, 1) == 0) continue;
+      m.setEncre(i + 1, 14, kRougeListe.rgb());
+      m.setEncre(i + 1, 15, kRougeListe.rgb());
     }
   }
   ui::FermerFenetresFilles(feuillesFermeesParListe());

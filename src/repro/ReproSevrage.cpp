@@ -16,7 +16,6 @@
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
-#include "CellulesGrille.h"
 #include "Champs.h"
 #include "Conversions.h"
 #include "Dates.h"
@@ -24,13 +23,15 @@
 #include "EditeursListes.h"
 #include "Lots.h"
 #include "Grille.h"
-#include "ListeTriee.h"
+#include "GrilleFemelles.h"
+#include "LignesEnregistrements.h"
 #include "ListesRepro.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "Selection.h"
 #include "Texte.h"
+#include "TriGrille.h"
 
 namespace korvel::repro {
 namespace {
@@ -178,19 +179,15 @@ void Repro_Sevrage::disposer(ui::Grille& g, bool tousLesTitres) {
   }
 }
 
-void Repro_Sevrage::afficherAgneaux(const std::vector<LigneAgneau>& lignes) {
-  // Lots, ages, dams and dates come back from row to row: their texts are shared.
-  std::vector<bool> partagees(kColonnesAgneaux, true);
-  partagees[0] = partagees[1] = partagees[2] = false;
-  ui::CellulesGrille cellules(kColonnesAgneaux, std::move(partagees));
-  cellules.reserver(lignes.size());
-  for (const LigneAgneau& l : lignes) cellules.ajouter(l);
+void Repro_Sevrage::afficherAgneaux(std::shared_ptr<const ui::LignesEnregistrements> lignes) {
   ui::SansRedessin bloc(*grid1_);
-  grid1_->remplir(cellules.prendre());
-  if (lignes.empty()) grid1_->setLignes(2);
+  const bool vide = lignes->lignes() == 0;
+  grid1_->remplir(lignes);
+  if (vide) grid1_->setLignes(2);
+  // The planned weaning in red on the rows of the lambs whose dam's lambing is known.
   ui::ModeleGrille& m = grid1_->modele();
-  for (std::size_t i = 0; i < lignes.size(); ++i)
-    if (!lignes[i][1].empty()) m.setEncre(static_cast<int>(i) + 1, 14, kRougeSevrage.rgb());
+  for (int i = 0; i < lignes->lignes(); ++i)
+    if (lignes->numero(i, 1) != 0) m.setEncre(i + 1, 14, kRougeSevrage.rgb());
   grid1_->ombrerAlternance(2);
   grid1_->setLigne(1);
   grid1_->setColonne(1);
@@ -205,11 +202,12 @@ void Repro_Sevrage::RemplirListeAgneaux() {
     disposer(*grid2_, false);
   }
   {
+    auto lignes = agneauxASevrer(partage::FiltreTroupeau[1] != 0, partage::DateDuJour.toStdString());
     ui::SansRedessin bloc(*grid1_);
-    grid1_->vider();
+    ui::viderAvantRemplissage(*grid1_);
     disposer(*grid1_, true);
+    afficherAgneaux(std::move(lignes));
   }
-  afficherAgneaux(agneauxASevrer(partage::FiltreTroupeau[1] != 0, partage::DateDuJour.toStdString()));
   QApplication::restoreOverrideCursor();
 }
 
@@ -245,23 +243,32 @@ void Repro_Sevrage::SelectionnerAgneau() {
 int Repro_Sevrage::AjouterASelection() { return ui::AjouterASelection(*grid1_, *grid2_, {14}); }
 
 void Repro_Sevrage::TrierGrille(bool croissant) {
-  ListeTriee liste;
-  for (int r = 1; r < grid1_->lignes(); ++r) {
-    const long n = entierEnTete(grid1_->texte(r, 0).toStdString());
-    if (n < 1 || n > kNumeroMax) continue;
-    if (const auto cle = cleTriAgneau(colonneTri_, grid1_->texte(r, colonneTri_).toStdString()))
-      liste.ajouter(*cle, static_cast<int>(n));
+  // The key of each row holding an animal, from the cell as shown; the rows read again in the order
+  // of the keys.
+  std::vector<std::pair<std::string, int>> cles;
+  if (const auto* l = dynamic_cast<const ui::LignesEnregistrements*>(grid1_->modele().source());
+      l && colonneTri_ >= 0 && colonneTri_ < l->description().colonnes) {
+    cles.reserve(static_cast<std::size_t>(l->lignes()));
+    for (int i = 0; i < l->lignes(); ++i) {
+      const int n = l->numero(i);
+      if (n < 1 || n > kNumeroMax) continue;
+      if (auto cle = cleTriAgneau(colonneTri_, l->textesLigne(i)[static_cast<std::size_t>(colonneTri_)]))
+        cles.emplace_back(std::move(*cle), n);
+    }
+  } else {
+    for (int r = 1; r < grid1_->lignes(); ++r) {
+      const long n = entierEnTete(grid1_->texte(r, 0).toStdString());
+      if (n < 1 || n > kNumeroMax) continue;
+      if (auto cle = cleTriAgneau(colonneTri_, grid1_->texte(r, colonneTri_).toStdString()))
+        cles.emplace_back(std::move(*cle), static_cast<int>(n));
+    }
   }
-  if (liste.estVide()) return;
-  std::vector<int> numeros;
-  numeros.reserve(liste.taille());
-  for (const auto& e : liste.elements()) numeros.push_back(e.valeur);
-  if (!croissant) std::reverse(numeros.begin(), numeros.end());
-  const auto lignes = lignesAgneauxTriees(numeros, partage::DateDuJour.toStdString());
+  if (cles.empty()) return;
+  auto lignes = lignesAgneauxTriees(ui::ordreDeTri(cles, croissant), partage::DateDuJour.toStdString());
   ui::SansRedessin bloc(*grid1_);
-  grid1_->vider();
+  ui::viderAvantRemplissage(*grid1_);
   disposer(*grid1_, true);
-  afficherAgneaux(lignes);
+  afficherAgneaux(std::move(lignes));
 }
 
 void Repro_Sevrage::EnregistrerSevrage() {

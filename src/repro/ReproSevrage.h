@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace korvel::ui {
 class BoiteMasquee;
+class LignesEnregistrements;
 class FrameCalendrier;
 class Grille;
 class PanneauxRecherche;
@@ -68,7 +69,7 @@ class Repro_Sevrage : public ui::Feuille {
 
  private:
   void disposer(ui::Grille& g, bool tousLesTitres);
-  void afficherAgneaux(const std::vector<LigneAgneau>& lignes);
+  void afficherAgneaux(std::shared_ptr<const ui::LignesEnregistrements> lignes);
 
   ui::Grille* grid1_ = nullptr;
   ui::Grille* grid2_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "AjoutEnregistrement.h"
 #include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -38,6 +39,19 @@ std::vector<ReproducteurListe> listerReproducteurs(const Compteur& registre) {
     liste.push_back({r.Numero, rogner(r.NumNational), rogner(r.Race)});
   });
   return liste;
+}
+
+bool estDansRegistre(const Compteur& registre, std::string_view numNational) {
+  const auto& d = dispositionReduite<EnrReproducteur>({"NumNational"});
+  EnrReproducteur r{};
+  bool trouve = false;
+  FichierEnregistrements<EnrReproducteur>{std::string(registre.fichier)}.parcourirOctetsDepuisLaFin(
+      lireCompteur(registre), [&](int, const char* slot) {
+        d.decoder(slot, r);
+        trouve = !estSupprime(r.NumNational) && rognee(r.NumNational) == numNational;
+        return !trouve;
+      });
+  return trouve;
 }
 
 EnrReproducteur lireReproducteur(const Compteur& registre, int n) {

@@ -52,6 +52,9 @@ struct ReproducteurListe {
 // The live animals of a register (compteurs::ReproFem or compteurs::ReproMales) in record order:
 // records 1 to the count, those whose identification begins with "@@@" left out.
 std::vector<ReproducteurListe> listerReproducteurs(const Compteur& registre);
+// Whether one of those live animals has `numNational` as its trimmed identification: the register
+// read from its last record down, up to the first found.
+bool estDansRegistre(const Compteur& registre, std::string_view numNational);
 
 // Record n of a register; a blank record when n names no record.
 EnrReproducteur lireReproducteur(const Compteur& registre, int n);

@@ -50,25 +50,32 @@ const std::array<int, kColonnesFemelles>& largeursFemelles() {
 
 void ecrireLigneFemelle(const EnrIdentite& f, int n, const EnrRepro* dernier, const std::string& dateDuJour,
                         LigneFemelle& l) {
-  for (auto& c : l) c.clear();
+  ecrireLigneFemelle(f, n, dernier, dateDuJour, l.data());
+}
+
+void ecrireLigneFemelle(const EnrIdentite& f, int n, const EnrRepro* dernier, const std::string& dateDuJour,
+                        std::string* l) {
+  for (int c = 0; c < kColonnesFemelles; ++c) l[c].clear();
   l[0] = std::to_string(n);
-  l[2] = rogner(f.NumNational);
+  rognerDans(f.NumNational, l[2]);
   char bande[16];
   std::snprintf(bande, sizeof bande, "%02d", static_cast<int>(f.Bande));
   l[3] = bande;
-  l[4] = rogner(f.Ordre);
-  l[5] = rogner(f.Lot);
-  l[6] = rogner(f.Categorie);
+  rognerDans(f.Ordre, l[4]);
+  rognerDans(f.Lot, l[5]);
+  rognerDans(f.Categorie, l[6]);
   l[7] = ageAnimal(f.DateNaissance, dateDuJour);
-  l[16] = rogner(f.Race);
+  rognerDans(f.Race, l[16]);
   if (dernier) ecrireEvenementFemelle(*dernier, l);
 }
 
-void ecrireEvenementFemelle(const EnrRepro& e, LigneFemelle& l) {
+void ecrireEvenementFemelle(const EnrRepro& e, LigneFemelle& l) { ecrireEvenementFemelle(e, l.data()); }
+
+void ecrireEvenementFemelle(const EnrRepro& e, std::string* l) {
   l[8] = std::to_string(e.RangAgnelage);
-  l[9] = rogner(e.DateEvenement);
-  l[10] = rogner(e.Evenement);
-  l[11] = rogner(e.Observation);
+  rognerDans(e.DateEvenement, l[9]);
+  rognerDans(e.Evenement, l[10]);
+  rognerDans(e.Observation, l[11]);
   l[12] = e.NumMedic > 0 ? "Oui" : "Non";
   l[13] = e.NumOrdo > 0 ? "Oui" : "Non";
 }

@@ -33,9 +33,13 @@ const std::array<int, kColonnesFemelles>& largeursFemelles();
 // stay empty. The age is taken at `dateDuJour`.
 void ecrireLigneFemelle(const EnrIdentite& f, int n, const EnrRepro* dernier, const std::string& dateDuJour,
                         LigneFemelle& l);
+// The same into kColonnesFemelles texts in a row (a grid's row made when it is painted).
+void ecrireLigneFemelle(const EnrIdentite& f, int n, const EnrRepro* dernier, const std::string& dateDuJour,
+                        std::string* l);
 // The cells of the event shown for a female, columns 8 to 13: its lambing rank, date, name and
 // remark, "Oui"/"Non" for its health intervention and its prescription.
 void ecrireEvenementFemelle(const EnrRepro& e, LigneFemelle& l);
+void ecrireEvenementFemelle(const EnrRepro& e, std::string* l);
 
 // The rows of these females, in this order, each identity read from Identites.fic and the last
 // events found in one pass over Repro.fic. A number that names no animal of the file, or a

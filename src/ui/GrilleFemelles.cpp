@@ -6,6 +6,7 @@
 
 #include "BoiteMasquee.h"
 #include "CellulesGrille.h"
+#include "Compteur.h"
 #include "Conversions.h"
 #include "EnsembleRecherche.h"
 #include "FichierEnregistrements.h"
@@ -13,10 +14,118 @@
 #include "ListeTriee.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
+#include "ParcoursCompte.h"
 #include "Selection.h"
+#include "Suppression.h"
 #include "Texte.h"
+#include "TriGrille.h"
 
 namespace korvel::ui {
+
+// --- Rows kept as bytes -----------------------------------------------------------------------------
+
+const PartLigne<EnrIdentite>& partIdentiteFemelle() {
+  static const PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre", "Race", "DateNaissance", "Categorie", "Lot"});
+  return p;
+}
+
+const PartLigne<EnrRepro>& partEvenementFemelle() {
+  static const PartLigne<EnrRepro> p(
+      {"RangAgnelage", "DateEvenement", "Evenement", "Observation", "NumMedic", "NumOrdo", "DateVoir", "DateTerme"},
+      partIdentiteFemelle().fin());
+  return p;
+}
+
+std::shared_ptr<const DescriptionLignes> descriptionFemelles(const std::string& dateDuJour, bool datesListe) {
+  auto d = std::make_shared<DescriptionLignes>();
+  d->colonnes = kColonnesFemelles;
+  d->octets = partEvenementFemelle().fin();
+  d->numeros = 2;  // the female, the event she shows (0: none)
+  d->ecrire = [date = dateDuJour, datesListe, f = EnrIdentite{}, e = EnrRepro{}](
+                  const char* octets, const int* numeros, std::string* l) mutable {
+    partIdentiteFemelle().decoder(octets, f);
+    if (numeros[1] == 0) {
+      ecrireLigneFemelle(f, numeros[0], nullptr, date, l);
+      return;
+    }
+    partEvenementFemelle().decoder(octets, e);
+    ecrireLigneFemelle(f, numeros[0], &e, date, l);
+    if (!datesListe) return;
+    l[1] = std::to_string(numeros[1]);
+    rognerDans(e.DateVoir, l[14]);
+    rognerDans(e.DateTerme, l[15]);
+  };
+  return d;
+}
+
+namespace {
+
+// The row of each female of `lignes` (by her record number, -1: none) gets the number and the bytes
+// of her last event: the record of Repro.fic of the highest number whose NumAnimal is hers and which
+// is not deleted, found in one pass.
+void completerDerniersEvenements(LignesEnregistrements& lignes, const std::vector<int>& rangees) {
+  const auto& cle = dispositionReduite<EnrRepro>({"NumAnimal", "NumNational"});
+  EnrRepro e{};
+  FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
+      .parcourirOctets(nombreLisible(compteurs::Repro), [&](int n, const char* slot) {
+        cle.decoder(slot, e);
+        if (e.NumAnimal < 1) return;
+        const int r = rangees[static_cast<std::size_t>(e.NumAnimal)];
+        if (r < 0 || estSupprime(e.NumNational)) return;
+        // Walking the file forwards, a later record of a female replaces the one kept.
+        lignes.numerosGardes(r)[1] = n;
+        partEvenementFemelle().copier(slot, lignes.octetsGardes(r));
+      });
+}
+
+}  // namespace
+
+std::shared_ptr<LignesEnregistrements> lignesFemellesGardees(const std::vector<int>& numeros, const std::string& dateDuJour) {
+  auto lignes = std::make_shared<LignesEnregistrements>(descriptionFemelles(dateDuJour, false));
+  // Each female read once, however often she is named.
+  std::vector<int> rangees(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  const int lisibles = nombreLisible(compteurs::Identites);
+  std::vector<int> voulues;
+  voulues.reserve(numeros.size());
+  for (int n : numeros)
+    if (n >= 1 && n <= lisibles && rangees[static_cast<std::size_t>(n)] == -1) {
+      rangees[static_cast<std::size_t>(n)] = -2;
+      voulues.push_back(n);
+    }
+  lignes->reserver(voulues.size());
+  const auto& cle = dispositionReduite<EnrIdentite>({"NumNational"});
+  EnrIdentite f{};
+  parcourirNumerosOctets<EnrIdentite>(compteurs::Identites, voulues, [&](int n, const char* slot) {
+    cle.decoder(slot, f);
+    if (estSupprime(f.NumNational)) return;
+    rangees[static_cast<std::size_t>(n)] = lignes->lignesGardees();
+    partIdentiteFemelle().copier(slot, lignes->ajouter({n, 0}));
+  });
+  for (int& r : rangees)
+    if (r == -2) r = -1;
+  completerDerniersEvenements(*lignes, rangees);
+  std::vector<int> ordre;
+  ordre.reserve(numeros.size());
+  for (int n : numeros)
+    if (n >= 1 && n <= kNumeroMax && rangees[static_cast<std::size_t>(n)] >= 0) ordre.push_back(rangees[static_cast<std::size_t>(n)]);
+  lignes->ordonner(std::move(ordre));
+  return lignes;
+}
+
+namespace {
+
+// The record numbers of the females a grid lists (column 0), taken from its kept rows when it shows
+// them untouched.
+std::vector<int> femellesDeGrille(const Grille& grille) {
+  if (const auto* l = dynamic_cast<const LignesEnregistrements*>(grille.modele().source())) {
+    std::vector<int> n = l->numerosAffiches();
+    n.erase(std::remove_if(n.begin(), n.end(), [](int k) { return k < 1 || k > kNumeroMax; }), n.end());
+    return n;
+  }
+  return numerosDeGrille(grille);
+}
+
+}  // namespace
 
 ValeursRechercheFemelles valeursFemelles(const PanneauxRecherche& p) {
   ValeursRechercheFemelles v;
@@ -28,6 +137,12 @@ ValeursRechercheFemelles valeursFemelles(const PanneauxRecherche& p) {
   if (p.debut()) v.du = p.debut()->texte().toStdString();
   if (p.fin()) v.au = p.fin()->texte().toStdString();
   return v;
+}
+
+void viderAvantRemplissage(Grille& grille) {
+  SansRedessin bloc(grille);
+  grille.remplir(std::vector<QString>{});
+  grille.vider();
 }
 
 void disposerGrilleFemelles(Grille& grille, bool ordreTitre) {
@@ -59,21 +174,38 @@ void afficherFemelles(Grille& grille, const std::vector<LigneFemelle>& lignes, i
   grille.setColonne(1);
 }
 
-void TrierFemelles(Grille& grille, int colonne, bool croissant, const QString& dateDuJour) {
-  ListeTriee liste;
-  for (int r = 1; r < grille.lignes(); ++r) {
-    const long n = entierEnTete(grille.texte(r, 0).toStdString());
-    if (n < 1 || n > kNumeroMax) continue;
-    liste.ajouter(cleTriFemelle(colonne, grille.texte(r, colonne).toStdString()), static_cast<int>(n));
-  }
-  if (liste.estVide()) return;
-  std::vector<int> numeros;
-  numeros.reserve(liste.taille());
-  for (const auto& e : liste.elements()) numeros.push_back(e.valeur);
-  if (!croissant) std::reverse(numeros.begin(), numeros.end());
-  const auto lignes = lignesFemelles(numeros, dateDuJour.toStdString());
+void afficherFemelles(Grille& grille, std::shared_ptr<const LignesEnregistrements> lignes, int premiereOmbree) {
+  const bool vide = lignes->lignes() == 0;
   SansRedessin bloc(grille);
-  grille.vider();
+  grille.remplir(std::move(lignes));
+  if (vide) grille.setLignes(2);
+  grille.ombrerAlternance(premiereOmbree);
+  grille.setLigne(1);
+  grille.setColonne(1);
+}
+
+void TrierFemelles(Grille& grille, int colonne, bool croissant, const QString& dateDuJour) {
+  // The key of each row holding a female, from the cell as shown.
+  std::vector<std::pair<std::string, int>> cles;
+  if (const auto* l = dynamic_cast<const LignesEnregistrements*>(grille.modele().source());
+      l && l->description().colonnes == kColonnesFemelles && colonne >= 0 && colonne < kColonnesFemelles) {
+    cles.reserve(static_cast<std::size_t>(l->lignes()));
+    for (int i = 0; i < l->lignes(); ++i) {
+      const int n = l->numero(i);
+      if (n < 1 || n > kNumeroMax) continue;
+      cles.emplace_back(cleTriFemelle(colonne, l->textesLigne(i)[static_cast<std::size_t>(colonne)]), n);
+    }
+  } else {
+    for (int r = 1; r < grille.lignes(); ++r) {
+      const long n = entierEnTete(grille.texte(r, 0).toStdString());
+      if (n < 1 || n > kNumeroMax) continue;
+      cles.emplace_back(cleTriFemelle(colonne, grille.texte(r, colonne).toStdString()), static_cast<int>(n));
+    }
+  }
+  if (cles.empty()) return;
+  const auto lignes = lignesFemellesGardees(ordreDeTri(cles, croissant), dateDuJour.toStdString());
+  SansRedessin bloc(grille);
+  viderAvantRemplissage(grille);
   disposerGrilleFemelles(grille, true);
   afficherFemelles(grille, lignes);
 }
@@ -83,13 +215,26 @@ int RemplirEtatFemelles(Grille& grille, EnsembleRecherche& ensemble, const Crite
                         CandidatsFemelles source) {
   // The females listed, or the set of the last search when the grid lists none.
   std::vector<int> candidats;
-  if (source == CandidatsFemelles::GrilleSinonEnsemble) candidats = numerosDeGrille(grille);
+  if (source == CandidatsFemelles::GrilleSinonEnsemble) candidats = femellesDeGrille(grille);
   if (candidats.empty()) candidats = ensemble.numeros();
   else ensemble.remplacer(candidats);
 
   const auto it = criteres.find(colonne);
   const CritereFemelle critere = it == criteres.end() ? CritereFemelle::Aucun : it->second;
-  const std::vector<int> trouvees = chercherFemelles(candidats, critere, valeurs);
+  // The candidates' rows read once (identity and last event), then those that match kept.
+  std::shared_ptr<LignesEnregistrements> lignes;
+  std::vector<int> trouvees;
+  if (critere != CritereFemelle::Aucun) {
+    lignes = lignesFemellesGardees(candidats, dateDuJour.toStdString());
+    EnrIdentite f{};
+    EnrRepro e{};
+    lignes->filtrer([&](const char* octets, const int* numeros) {
+      partIdentiteFemelle().decoder(octets, f);
+      if (numeros[1] != 0) partEvenementFemelle().decoder(octets, e);
+      return femelleCorrespond(critere, valeurs, f, numeros[1] != 0 ? &e : nullptr);
+    });
+    trouvees = lignes->numerosAffiches();
+  }
 
   disposerGrilleFemelles(grille, false);
   if (trouvees.empty()) {
@@ -102,7 +247,7 @@ int RemplirEtatFemelles(Grille& grille, EnsembleRecherche& ensemble, const Crite
     return 0;
   }
   ensemble.remplacer(trouvees);
-  afficherFemelles(grille, lignesFemelles(trouvees, dateDuJour.toStdString()));
+  afficherFemelles(grille, std::move(lignes));
   return static_cast<int>(trouvees.size());
 }
 

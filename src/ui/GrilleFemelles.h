@@ -4,9 +4,12 @@
 // RemplirEtatFemelles, which narrows the females listed on one column, search after search.
 #include <QString>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "EtatFemelles.h"
+#include "LignesEnregistrements.h"
 
 class QWidget;
 
@@ -21,6 +24,10 @@ class PanneauxRecherche;
 
 inline const QString kRienEnFichierPeriode = QStringLiteral(" Rien en fichier pour cette période");
 
+// Empties a grid (texts, titles, colours) down to its title row, as Grille::vider does, for a
+// grid about to be filled again at once: the cells of the rows it held are not made empty one by one.
+void viderAvantRemplissage(Grille& grille);
+
 // Lays the 17 columns out: titles centred at the top, cells left-aligned, the widths of
 // largeursFemelles(), the titles of titresFemelles() (`ordreTitre` false: column 4 untitled).
 void disposerGrilleFemelles(Grille& grille, bool ordreTitre);
@@ -28,6 +35,23 @@ void disposerGrilleFemelles(Grille& grille, bool ordreTitre);
 // Fills the grid with these rows, in order (at least one data row), in one go, shading rows
 // premiereOmbree, + 2, ... (1, 3, 5 ... by default); row 1, column 1 current.
 void afficherFemelles(Grille& grille, const std::vector<LigneFemelle>& lignes, int premiereOmbree = 1);
+// The same with rows kept as the files give them (lignesFemellesGardees, the pick lists).
+void afficherFemelles(Grille& grille, std::shared_ptr<const LignesEnregistrements> lignes, int premiereOmbree = 1);
+
+// --- Rows kept as bytes -----------------------------------------------------------------------------
+// A row of females keeps two record numbers, hers and that of the event she shows (0: none), and
+// the bytes of her identity's fields (partIdentiteFemelle) followed by those of the event's
+// (partEvenementFemelle); its cells are ecrireLigneFemelle's, made when the grid reads the row.
+const PartLigne<EnrIdentite>& partIdentiteFemelle();
+const PartLigne<EnrRepro>& partEvenementFemelle();
+// `datesListe`: a row whose female shows an event also holds its record number in column 1, its
+// follow-up date (DateVoir) in column 14 and its expected lambing (DateTerme) in column 15, trimmed,
+// as the pick lists show it; otherwise those columns stay empty.
+std::shared_ptr<const DescriptionLignes> descriptionFemelles(const std::string& dateDuJour, bool datesListe);
+// The rows of these females, in this order, as lignesFemelles makes them (the identity read from
+// Identites.fic, the last event found in one pass over Repro.fic; a number naming no animal of the
+// file or a deleted one gives no row), columns 1, 14 and 15 empty.
+std::shared_ptr<LignesEnregistrements> lignesFemellesGardees(const std::vector<int>& numeros, const std::string& dateDuJour);
 
 // "Tri croissant" / "Tri décroissant" of a grid of females on `colonne`: one key per row holding a
 // record number in column 0 (cleTriFemelle of the cell as shown), then the rows of those females

@@ -99,6 +99,9 @@ class LignesEnregistrements final : public SourceLignes {
   // The first record numbers of the rows shown, in their order.
   std::vector<int> numerosAffiches() const;
   const char* octets(int ligne) const;
+  // The UTF-8 texts of the row shown at `ligne` (0 for the first data row), made by the row rule;
+  // valid until another row is asked for.
+  const std::vector<std::string>& textesLigne(int ligne) const { return textes(ligne); }
 
   int lignes() const override { return static_cast<int>(ordre_.size()); }
   void ecrireLigne(int i, QString* cellules, int colonnes) const override;
