@@ -23,6 +23,7 @@
 #include "Conversions.h"
 #include "EditeurPropositions.h"
 #include "FichesTiers.h"
+#include "ListeEnBloc.h"
 #include "Listes.h"
 #include "Messages.h"
 #include "Partage.h"
@@ -227,14 +228,12 @@ void PropSanitMedicaments::remplirListe(int n) {
 }
 
 void PropSanitMedicaments::remplirMedicaments() {
+  const std::vector<MedicamentCatalogue> catalogue = lireCatalogue();
+  std::vector<ui::ElementListe> elements;
+  elements.reserve(catalogue.size());
+  for (const MedicamentCatalogue& m : catalogue) elements.push_back({q(m.nom), m.numero});
   liste_->setUpdatesEnabled(false);
-  liste_->clear();
-  for (const MedicamentCatalogue& m : lireCatalogue()) {
-    auto* item = new QListWidgetItem(q(m.nom));
-    item->setData(Qt::UserRole, m.numero);
-    liste_->addItem(item);
-  }
-  liste_->setCurrentRow(-1);
+  ui::remplirEnBloc(liste_, std::move(elements));
   liste_->setUpdatesEnabled(true);
 }
 
