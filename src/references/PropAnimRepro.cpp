@@ -357,13 +357,8 @@ void PropAnimRepro::ChargerReproducteurs() {
   std::vector<ReproducteurListe> brebis = listerReproducteurs(compteurs::ReproFem);
   std::erase_if(brebis, [](const ReproducteurListe& a) { return a.numNational.empty(); });
   std::vector<ReproducteurListe> beliers = listerReproducteurs(compteurs::ReproMales);
-  std::vector<ReproducteurListe> propres;
-  if (&registre_ == &registreBrebis()) {
-    propres = brebis;
-  } else {
-    propres = beliers;
-    std::erase_if(propres, [](const ReproducteurListe& a) { return a.numNational.empty(); });
-  }
+  // The register's own animals (blank numbers left out), read where they are listed, not copied.
+  const std::vector<ReproducteurListe>& propres = &registre_ == &registreBrebis() ? brebis : beliers;
   // Sorted as the list box sorts, case ignored; the texts are made once.
   struct LigneListe {
     QString cle, texte;
@@ -372,6 +367,7 @@ void PropAnimRepro::ChargerReproducteurs() {
   std::vector<LigneListe> lignes;
   lignes.reserve(propres.size());
   for (const ReproducteurListe& a : propres) {
+    if (a.numNational.empty()) continue;
     QString texte = q(a.numNational);
     lignes.push_back({texte.toCaseFolded(), std::move(texte), a.numero});
   }
