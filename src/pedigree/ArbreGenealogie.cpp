@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 #include "Champs.h"
 #include "Conversions.h"
@@ -21,6 +22,30 @@ void ModeleReproducteurs::remplir(std::vector<ReproducteurListe> animaux) {
   beginResetModel();
   animaux_ = std::move(animaux);
   endResetModel();
+}
+
+void ModeleReproducteurs::actualiser(int numero, const ReproducteurListe* animal) {
+  const auto trouve =
+      std::find_if(animaux_.begin(), animaux_.end(), [numero](const ReproducteurListe& a) { return a.numero == numero; });
+  const int r = static_cast<int>(trouve - animaux_.begin());
+  if (trouve != animaux_.end()) {
+    if (animal) {
+      *trouve = *animal;
+      emit dataChanged(index(r, 0), index(r, 1));
+    } else {
+      beginRemoveRows({}, r, r);
+      animaux_.erase(trouve);
+      endRemoveRows();
+    }
+    return;
+  }
+  if (!animal) return;
+  const auto place =
+      std::find_if(animaux_.begin(), animaux_.end(), [numero](const ReproducteurListe& a) { return a.numero > numero; });
+  const int p = static_cast<int>(place - animaux_.begin());
+  beginInsertRows({}, p, p);
+  animaux_.insert(place, *animal);
+  endInsertRows();
 }
 
 int ModeleReproducteurs::rowCount(const QModelIndex& parent) const {

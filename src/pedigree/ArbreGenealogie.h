@@ -36,6 +36,9 @@ class ModeleReproducteurs : public QAbstractTableModel {
   explicit ModeleReproducteurs(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
   void remplir(std::vector<ReproducteurListe> animaux);
+  // The entry of record `numero` replaced by `animal`, or added at its place in record order when
+  // the list has none; taken out when `animal` is null. The other rows stay as they are.
+  void actualiser(int numero, const ReproducteurListe* animal);
   const std::vector<ReproducteurListe>& animaux() const { return animaux_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;

@@ -19,6 +19,7 @@
 #include "Conversions.h"
 #include "FichesTiers.h"
 #include "Grille.h"
+#include "LignesEnregistrements.h"
 #include "ListeTriee.h"
 #include "Messages.h"
 #include "Partage.h"
@@ -289,60 +290,69 @@ void EditeurFiches::chargement() {
 }
 
 void EditeurFiches::RemplirGrille() {
-  // The places of the shown fields in a card's slot.
+  // The places of the shown fields in a card's slot; a row keeps their bytes end to end.
   std::vector<PlaceChamp> places;
   for (const ColonneFiches& c : d_.colonnes) places.push_back(placeChampTiers(c.champ));
-  const std::size_t colonnes = places.size();
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
-  // Columns other than the label repeat their values (crops, places, towns, blanks): one string
-  // per distinct stored text, shared by its cells, so that a full list makes and frees few strings.
-  std::vector<ui::TextesPartages> partages(colonnes);
-  std::vector<bool> partagee(colonnes);
-  for (std::size_t c = 0; c < colonnes; ++c) partagee[c] = d_.colonnes[c].champ != &EnrTiers::Libelle;
-  const auto fabriquer = [](std::string_view stocke) { return qStockeRogne(stocke); };
+  auto description = std::make_shared<ui::DescriptionLignes>();
+  description->colonnes = static_cast<int>(places.size()) + 1;
+  std::vector<std::size_t> debuts;
+  std::size_t octetsLigne = 0;
+  for (const PlaceChamp& p : places) {
+    debuts.push_back(octetsLigne);
+    octetsLigne += p.largeur;
+  }
+  description->octets = static_cast<int>(octetsLigne);
+  // Column 0 (hidden) the card's number, the others their fields trimmed of their blanks.
+  description->ecrire = [places, debuts](const char* octets, const int* numeros, std::string* cellules) {
+    cellules[0] = std::to_string(numeros[0]);
+    for (std::size_t c = 0; c < places.size(); ++c) {
+      std::string_view stocke(octets + debuts[c], places[c].largeur);
+      const std::size_t debut = std::min(stocke.find_first_not_of(' '), stocke.size());
+      stocke = stocke.substr(debut);
+      stocke = stocke.substr(0, finSansBlancs(stocke));
+      // Most fields are plain ASCII, the same bytes in UTF-8.
+      if (std::all_of(stocke.begin(), stocke.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+        cellules[c + 1].assign(stocke.data(), stocke.size());
+      else
+        depuisCp1252Dans(stocke, cellules[c + 1]);
+    }
+  };
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(std::move(description));
   // Each live card, in one pass over the file: its label (UTF-8, end to end in one buffer, for the
-  // sort), its number and the cells of its shown fields, in slot order.
+  // sort), its number and the bytes of its shown fields, in slot order.
   const auto prevues = static_cast<std::size_t>(nombreLisible(d_.liste));
   std::string etiquettes, etiquette;
   std::vector<std::uint32_t> finsEtiquettes;
-  std::vector<int> numeros;
-  std::vector<QString> champs;
   etiquettes.reserve(prevues * 32);
   finsEtiquettes.reserve(prevues);
-  numeros.reserve(prevues);
-  champs.reserve(prevues * colonnes);
+  lignes->reserver(prevues);
   parcourirSlotsTiers(d_.liste, [&](std::string_view slot) {
     std::string_view l = libelle.dans(slot);
     l = l.substr(0, l.find_last_not_of(' ') + 1);
     depuisCp1252Dans(l, etiquette);
     etiquettes += etiquette;
     finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
-    numeros.push_back(numeroSlotTiers(slot));
-    for (std::size_t c = 0; c < colonnes; ++c) {
-      std::string_view stocke = places[c].dans(slot);
-      // The key is the stored text without its padding: a blank field costs no hashing.
-      stocke = stocke.substr(0, finSansBlancs(stocke));
-      champs.push_back(partagee[c] ? partages[c].texte(stocke, fabriquer) : qStockeRogne(stocke));
+    char* ligne = lignes->ajouter(numeroSlotTiers(slot));
+    for (std::size_t c = 0; c < places.size(); ++c) {
+      const std::string_view stocke = places[c].dans(slot);
+      std::memcpy(ligne + debuts[c], stocke.data(), stocke.size());
     }
   });
   // Label order, the project's sort; equal labels keep their slot order.
   std::vector<std::string_view> cles;
-  cles.reserve(numeros.size());
+  cles.reserve(finsEtiquettes.size());
   for (std::size_t i = 0; i < finsEtiquettes.size(); ++i) {
     const std::uint32_t debut = i == 0 ? 0 : finsEtiquettes[i - 1];
     cles.push_back(std::string_view(etiquettes).substr(debut, finsEtiquettes[i] - debut));
   }
   const std::vector<std::uint32_t> ordre = ordreCollationVues(cles);
-  std::vector<QString> cellules;
-  cellules.reserve(ordre.size() * (colonnes + 1));
-  for (const std::uint32_t i : ordre) {
-    cellules.push_back(QString::number(numeros[i]));
-    for (std::size_t c = 0; c < colonnes; ++c) cellules.push_back(std::move(champs[i * colonnes + c]));
-  }
+  lignes->ordonner(std::vector<int>(ordre.begin(), ordre.end()));
+  const bool vide = ordre.empty();
   {
     ui::SansRedessin bloc(*grille_);
-    grille_->remplir(std::move(cellules));
-    if (ordre.empty()) grille_->setLignes(2);
+    grille_->remplir(std::shared_ptr<const ui::SourceLignes>(std::move(lignes)));
+    if (vide) grille_->setLignes(2);
     grille_->ombrerAlternance(1);
   }
   lignePeinte_ = 0;

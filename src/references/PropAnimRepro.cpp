@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <algorithm>
+#include <optional>
 
 #include "BoiteMasquee.h"
 #include "Champs.h"
@@ -23,11 +24,13 @@
 #include "EditeurPropositions.h"
 #include "EditeursListes.h"
 #include "FichesTiers.h"
+#include "ListeEnBloc.h"
 #include "Listes.h"
 #include "Messages.h"
 #include "Parametres.h"
 #include "Partage.h"
 #include "Registre.h"
+#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel::references {
@@ -347,6 +350,101 @@ void PropAnimRepro::dechargement() {
 }
 
 void PropAnimRepro::ChargerReproducteurs() {
+  reinitialiserFiche();
+  comptesListes_ = {lireCompteur(compteurs::ReproFem), lireCompteur(compteurs::ReproMales)};
+  // The register's animals and the lists of the panel: the ewes (blank numbers left out) in the dam
+  // positions, the rams in the sire positions.
+  std::vector<ReproducteurListe> brebis = listerReproducteurs(compteurs::ReproFem);
+  std::erase_if(brebis, [](const ReproducteurListe& a) { return a.numNational.empty(); });
+  std::vector<ReproducteurListe> beliers = listerReproducteurs(compteurs::ReproMales);
+  // The register's own animals (blank numbers left out), read where they are listed, not copied.
+  const std::vector<ReproducteurListe>& propres = &registre_ == &registreBrebis() ? brebis : beliers;
+  // Sorted as the list box sorts, case ignored; the texts are made once.
+  struct LigneListe {
+    QString cle, texte;
+    int numero;
+  };
+  std::vector<LigneListe> lignes;
+  lignes.reserve(propres.size());
+  for (const ReproducteurListe& a : propres) {
+    if (a.numNational.empty()) continue;
+    QString texte = q(a.numNational);
+    lignes.push_back({texte.toCaseFolded(), std::move(texte), a.numero});
+  }
+  std::stable_sort(lignes.begin(), lignes.end(), [](const LigneListe& a, const LigneListe& b) { return a.cle < b.cle; });
+  {
+    std::vector<ui::ElementListe> elements;
+    elements.reserve(lignes.size());
+    for (LigneListe& l : lignes) elements.push_back({std::move(l.texte), l.numero});
+    ui::remplirEnBloc(liste0_, std::move(elements));
+  }
+  lierListes(std::move(brebis), std::move(beliers));
+}
+
+void PropAnimRepro::lierListes(std::vector<ReproducteurListe> brebis, std::vector<ReproducteurListe> beliers) {
+  for (QComboBox* c : arbre_.combos) c->blockSignals(true);
+  brebis_->remplir(std::move(brebis));
+  beliers_->remplir(std::move(beliers));
+  for (QComboBox* c : arbre_.combos) c->blockSignals(false);
+  arbre_.lier(brebis_, beliers_);
+}
+
+void PropAnimRepro::actualiserApresEnregistrement(int numero, bool ajout) {
+  // Another window may have added animals to either register since the lists were made (a weaning,
+  // an entry): then everything is listed again from the files.
+  const bool brebis = &registre_ == &registreBrebis();
+  std::array<int, 2> attendus = comptesListes_;
+  if (ajout) ++attendus[brebis ? 0 : 1];
+  const std::array<int, 2> comptes = {lireCompteur(compteurs::ReproFem), lireCompteur(compteurs::ReproMales)};
+  if (comptes != attendus || (ajout && numero != attendus[brebis ? 0 : 1])) {
+    ChargerReproducteurs();
+    return;
+  }
+  comptesListes_ = comptes;
+  reinitialiserFiche();
+  // The saved animal as the file now holds it, as listerReproducteurs lists it.
+  const EnrReproducteur r = lireReproducteur(registre_.registre, numero);
+  std::optional<ReproducteurListe> enregistre;
+  if (!estSupprime(r.NumNational)) enregistre = ReproducteurListe{r.Numero, rogner(r.NumNational), rogner(r.Race)};
+  // Its entry in the list of its sex (record order; a ewe without a number is left out), replaced
+  // where it stood, added, or taken out.
+  const bool dansListe = enregistre && !(brebis && enregistre->numNational.empty());
+  for (QComboBox* c : arbre_.combos) c->blockSignals(true);
+  (brebis ? brebis_ : beliers_)->actualiser(numero, dansListe ? &*enregistre : nullptr);
+  for (QComboBox* c : arbre_.combos) c->blockSignals(false);
+  // Its row in the register's own list: taken out, and put back at its place in the list's order
+  // (case ignored; equal numbers in record order).
+  {
+    const QSignalBlocker b(liste0_);
+    for (int i = 0; i < liste0_->count(); ++i)
+      if (liste0_->item(i)->data(Qt::UserRole).toInt() == numero) {
+        delete liste0_->takeItem(i);
+        break;
+      }
+    if (enregistre && !enregistre->numNational.empty()) {
+      const QString texte = q(enregistre->numNational);
+      const QString cle = texte.toCaseFolded();
+      int debut = 0, fin = liste0_->count();
+      while (debut < fin) {
+        const int milieu = (debut + fin) / 2;
+        const QListWidgetItem* item = liste0_->item(milieu);
+        const QString cleMilieu = item->text().toCaseFolded();
+        const bool avant = cleMilieu < cle || (cleMilieu == cle && item->data(Qt::UserRole).toInt() < numero);
+        if (avant)
+          debut = milieu + 1;
+        else
+          fin = milieu;
+      }
+      auto* item = new QListWidgetItem(texte);
+      item->setData(Qt::UserRole, numero);
+      liste0_->insertItem(debut, item);
+    }
+    liste0_->setCurrentRow(-1);
+  }
+  arbre_.lier(brebis_, beliers_);
+}
+
+void PropAnimRepro::reinitialiserFiche() {
   modification_ = false;
   numeroAffiche_ = 0;
   arbre_.rang->clear();
@@ -378,45 +476,6 @@ void PropAnimRepro::ChargerReproducteurs() {
     for (const EnrTiers& f : lireFichesTiers(compteurs::TiersFournAnim)) origine_->addItem(q(completerA(f.Libelle, 40)), f.Numero);
     origine_->setCurrentIndex(origine_->count() > 0 ? 0 : -1);
   }
-  // The register's animals and the lists of the panel: the ewes (blank numbers left out) in the dam
-  // positions, the rams in the sire positions.
-  std::vector<ReproducteurListe> brebis = listerReproducteurs(compteurs::ReproFem);
-  std::erase_if(brebis, [](const ReproducteurListe& a) { return a.numNational.empty(); });
-  std::vector<ReproducteurListe> beliers = listerReproducteurs(compteurs::ReproMales);
-  std::vector<ReproducteurListe> propres;
-  if (&registre_ == &registreBrebis()) {
-    propres = brebis;
-  } else {
-    propres = beliers;
-    std::erase_if(propres, [](const ReproducteurListe& a) { return a.numNational.empty(); });
-  }
-  // Sorted as the list box sorts, case ignored; the texts are made once.
-  struct LigneListe {
-    QString cle, texte;
-    int numero;
-  };
-  std::vector<LigneListe> lignes;
-  lignes.reserve(propres.size());
-  for (const ReproducteurListe& a : propres) {
-    QString texte = q(a.numNational);
-    lignes.push_back({texte.toCaseFolded(), std::move(texte), a.numero});
-  }
-  std::stable_sort(lignes.begin(), lignes.end(), [](const LigneListe& a, const LigneListe& b) { return a.cle < b.cle; });
-  {
-    const QSignalBlocker b(liste0_);
-    liste0_->clear();
-    for (const LigneListe& l : lignes) {
-      auto* item = new QListWidgetItem(l.texte);
-      item->setData(Qt::UserRole, l.numero);
-      liste0_->addItem(item);
-    }
-    liste0_->setCurrentRow(-1);
-  }
-  for (QComboBox* c : arbre_.combos) c->blockSignals(true);
-  brebis_->remplir(std::move(brebis));
-  beliers_->remplir(std::move(beliers));
-  for (QComboBox* c : arbre_.combos) c->blockSignals(false);
-  arbre_.lier(brebis_, beliers_);
 }
 
 // --- Save ------------------------------------------------------------------------------------------
@@ -446,17 +505,20 @@ void PropAnimRepro::EnregistrerReproducteur() {
     return;
   }
   Resultat ecrit;
-  if (modification_ && numeroAffiche_ > 0) {
-    ecrit = reecrireReproducteur(registre_.registre, numeroAffiche_, r);
+  int n = 0;
+  const bool ajout = !(modification_ && numeroAffiche_ > 0);
+  if (!ajout) {
+    n = numeroAffiche_;
+    ecrit = reecrireReproducteur(registre_.registre, n, r);
   } else {
-    int n = 0;
     ecrit = ajouterReproducteur(registre_.registre, r, n);
   }
   if (!ecrit) {
     ui::erreur(this, q(ecrit.message));
     return;
   }
-  ChargerReproducteurs();
+  // The sheet reset as at the loading; of the lists, only the saved animal's row changes.
+  actualiserApresEnregistrement(n, ajout);
 }
 
 // --- Showing and deleting --------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "Conversions.h"
 #include "EditeurPropositions.h"
 #include "FichesTiers.h"
+#include "ListeEnBloc.h"
 #include "Listes.h"
 #include "Messages.h"
 #include "Partage.h"
@@ -227,14 +228,17 @@ void PropSanitMedicaments::remplirListe(int n) {
 }
 
 void PropSanitMedicaments::remplirMedicaments() {
-  liste_->setUpdatesEnabled(false);
-  liste_->clear();
-  for (const MedicamentCatalogue& m : lireCatalogue()) {
-    auto* item = new QListWidgetItem(q(m.nom));
-    item->setData(Qt::UserRole, m.numero);
-    liste_->addItem(item);
+  const std::vector<MedicamentCatalogue> catalogue = lireCatalogue();
+  std::vector<ui::ElementListe> elements;
+  elements.reserve(catalogue.size());
+  numerosListe_.clear();
+  numerosListe_.reserve(catalogue.size());
+  for (const MedicamentCatalogue& m : catalogue) {
+    elements.push_back({q(m.nom), {}});
+    numerosListe_.push_back(m.numero);
   }
-  liste_->setCurrentRow(-1);
+  liste_->setUpdatesEnabled(false);
+  ui::remplirEnBloc(liste_, std::move(elements));
   liste_->setUpdatesEnabled(true);
 }
 
@@ -349,9 +353,9 @@ bool PropSanitMedicaments::enregistrer() {
 }
 
 void PropSanitMedicaments::AfficherMedicament() {
-  QListWidgetItem* item = liste_->currentItem();
-  if (!item) return;
-  const int numero = item->data(Qt::UserRole).toInt();
+  const int ligne = liste_->currentItem() ? liste_->currentRow() : -1;
+  if (ligne < 0 || ligne >= static_cast<int>(numerosListe_.size())) return;
+  const int numero = numerosListe_[static_cast<std::size_t>(ligne)];
   EnrPropMedic m;
   if (!lireMedicament(numero, m)) return;
   auto mettre = [](QLineEdit* b, const std::string& s) { b->setText(q(rogner(s))); };
@@ -383,13 +387,13 @@ void PropSanitMedicaments::AfficherMedicament() {
 }
 
 void PropSanitMedicaments::supprimer() {
-  QListWidgetItem* item = liste_->currentItem();
-  if (!item) return;  // no row selected: nothing to delete
+  const int ligne = liste_->currentItem() ? liste_->currentRow() : -1;
+  if (ligne < 0 || ligne >= static_cast<int>(numerosListe_.size())) return;  // no row selected: nothing to delete
   ui::bip();
   if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
                      QStringLiteral("Suppression d'un élément de la liste")))
     return;
-  if (const Resultat r = supprimerMedicament(item->data(Qt::UserRole).toInt(), depuisBoites()); !r) {
+  if (const Resultat r = supprimerMedicament(numerosListe_[static_cast<std::size_t>(ligne)], depuisBoites()); !r) {
     ui::erreur(this, q(r.message));
     return;
   }

@@ -8,6 +8,7 @@
 // reference lists and the health contacts; a "+" beside each opens its editor, and the list is
 // read again when the window becomes active after it.
 #include <array>
+#include <vector>
 
 #include "EnrPropMedic.h"
 #include "FenetresTypes.h"
@@ -56,6 +57,9 @@ class PropSanitMedicaments : public ui::Feuille {
   void supprimer();
 
   QListWidget* liste_ = nullptr;
+  // The record number of each row of liste_, in its order: the rows' own item data would cost an
+  // allocation per medicine at each fill.
+  std::vector<int> numerosListe_;
   std::array<QLineEdit*, 3> textes_{};
   std::array<QLineEdit*, 8> quantites_{};
   std::array<QComboBox*, 6> choix_{};

@@ -1,6 +1,8 @@
 #include "ListeEnBloc.h"
 
 #include <QComboBox>
+#include <QListWidget>
+#include <QStringList>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -58,6 +60,26 @@ void remplirEnBloc(QComboBox* liste, std::vector<ElementListe> elements) {
   liste->setModel(new ModeleListeEnBloc(std::move(elements), liste));
   liste->setCurrentIndex(-1);
   if (liste->isEditable()) liste->setEditText(QString());
+}
+
+void remplirEnBloc(QListWidget* liste, std::vector<ElementListe> elements) {
+  if (!liste) return;
+  QStringList textes;
+  textes.reserve(static_cast<qsizetype>(elements.size()));
+  for (ElementListe& e : elements) textes.push_back(std::move(e.texte));
+  {
+    const QSignalBlocker bloque(liste);
+    liste->clear();
+    liste->addItems(textes);
+  }
+  {
+    // The rows were just inserted, so no view holds anything of them to bring up to date.
+    const QSignalBlocker silence(liste->model());
+    for (std::size_t i = 0; i < elements.size(); ++i)
+      if (elements[i].donnee.isValid()) liste->item(static_cast<int>(i))->setData(Qt::UserRole, elements[i].donnee);
+  }
+  const QSignalBlocker bloque(liste);
+  liste->setCurrentRow(-1);
 }
 
 }  // namespace korvel::ui

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QComboBox;
+class QListWidget;
 
 namespace korvel::ui {
 
@@ -38,5 +39,11 @@ class ModeleListeEnBloc : public QAbstractListModel {
 // Replaces the items of `liste` with `elements`, in their order; nothing is chosen and the text of an
 // editable list is empty.
 void remplirEnBloc(QComboBox* liste, std::vector<ElementListe> elements);
+
+// Replaces the items of the list box `liste` with `elements`, in their order (the list box keeps its
+// own items: its texts, item data and selection as with items added one by one). The items are
+// inserted in one step and their data set without a change notice per item, which a full file's
+// list (32,767 items) would otherwise pay for each item. Nothing is current nor selected after.
+void remplirEnBloc(QListWidget* liste, std::vector<ElementListe> elements);
 
 }  // namespace korvel::ui

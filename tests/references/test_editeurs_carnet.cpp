@@ -16,6 +16,7 @@
 #include "FichesTiers.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#include "Lisibilite.h"
 #include "OctetsAttendus.h"
 #include "Partage.h"
 #include "Registre.h"
@@ -104,6 +105,22 @@ TEST_F(Editeurs, TheGridListsTheLiveCardsInLabelOrderWithAlternateShading) {
     }
   EXPECT_EQ(g->ligne(), 1);
   EXPECT_EQ(g->colonne(), 1);
+}
+
+TEST_F(Editeurs, EveryCellOfTheGridReadsWholeThoughAWideTextHasFewerCharacters) {
+  // The longest texts are narrow, the widest have fewer characters; one card has accented letters.
+  const std::string etroit(30, 'i'), large(18, 'W');
+  test::poserFiche(kClients, 1, test::fiche("A " + etroit, std::string(30, 'l'), "12000", etroit));
+  test::poserFiche(kClients, 2, test::fiche("B " + large, std::string(18, 'M'), "12100", large));
+  test::poserFiche(kClients, 3, test::fiche("C Émeri Àlvarez", "M. Émeri", "12400", "Réquista"));
+  EditeurFiches* e = editeur("PropTiersCliAnim");
+  ui::Grille* g = e->grille();
+  ASSERT_EQ(g->lignes(), 4);
+  const QString i = QString::fromStdString(etroit), w = QString::fromStdString(large);
+  EXPECT_EQ(ligneGrille(g, 1), (QStringList{"1", "A " + i, QString(30, 'l'), "12000", i}));
+  EXPECT_EQ(ligneGrille(g, 2), (QStringList{"2", "B " + w, QString(18, 'M'), "12100", w}));
+  EXPECT_EQ(ligneGrille(g, 3), (QStringList{"3", "C Émeri Àlvarez", "M. Émeri", "12400", "Réquista"}));
+  EXPECT_EQ(test::cellulesCoupees(*g).join('\n').toStdString(), "");
 }
 
 TEST_F(Editeurs, AClickPaintsTheChosenRowAndEmptiesTheCard) {

@@ -185,6 +185,68 @@ TEST_F(RegistresReproducteurs, ANewAnimalThenItsRewriteWriteEveryFieldAtItsOffse
   }
 }
 
+// What the lists of a register show: its own list (texts and record numbers) and the rows of the
+// list of every number combo of the pedigree panel.
+std::vector<std::string> listesAffichees(PropAnimRepro* f) {
+  std::vector<std::string> t;
+  for (int i = 0; i < f->liste()->count(); ++i)
+    t.push_back(f->liste()->item(i)->text().toStdString() + "#" + std::to_string(f->liste()->item(i)->data(Qt::UserRole).toInt()));
+  for (int i = 0; i < 28; i += 2) {
+    const QAbstractItemModel* m = controle<QComboBox>(f, QString("Combo_%1").arg(i))->model();
+    std::string rangees = std::to_string(i) + ":";
+    for (int r = 0; r < m->rowCount(); ++r)
+      rangees += m->index(r, 0).data().toString().toStdString() + "/" + m->index(r, 1).data().toString().toStdString() + "#" +
+                 std::to_string(m->index(r, 0).data(Qt::UserRole).toInt()) + " ";
+    t.push_back(rangees);
+  }
+  return t;
+}
+
+TEST_F(RegistresReproducteurs, ASaveUpdatesTheSavedAnimalsRowsAsAFullReloadWouldShowThem) {
+  for (const auto* r : {&references::registreBrebis(), &references::registreBeliers()}) {
+    SCOPED_TRACE(r->nom);
+    const Compteur& autre = &r->registre == &compteurs::ReproFem ? compteurs::ReproMales : compteurs::ReproFem;
+    // The rams' loop finds the ram the ewes' loop added: the numbers are taken as the saves give them.
+    const int premier = ajouter(r->registre, reproducteur("FR_123_456_78905", "Texel", "A"));
+    ajouter(r->registre, reproducteur("FR_123_456_78903", "Lacaune", "B"));
+    ajouter(r->registre, reproducteur("", "Blanche", "C"));
+    ajouter(autre, reproducteur("FR_999_999_99999", "Manech", "D"));
+    PropAnimRepro* f = ouvrir(QString::fromUtf8(r->nom));
+    ASSERT_TRUE(f);
+    const int avant = f->liste()->count();
+    ASSERT_GE(avant, 2);
+
+    // The first animal renumbered: its row moves to the head of the list, its entry in its sex's list
+    // keeps its place in record order with its new number.
+    choisirLigne(f, ligneDe(f, "FR_123_456_78905"));
+    ASSERT_TRUE(f->modeModification());
+    test::saisir(f->identification(), "fr12345678901");
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    EXPECT_TRUE(textesAffiches().isEmpty());
+    EXPECT_EQ(lireReproducteur(r->registre, premier).NumNational.substr(0, 16), "FR_123_456_78901");
+    ASSERT_EQ(f->liste()->count(), avant);
+    EXPECT_EQ(f->liste()->item(0)->text(), "FR_123_456_78901");
+    EXPECT_EQ(f->liste()->item(0)->data(Qt::UserRole).toInt(), premier);
+    EXPECT_EQ(f->liste()->currentRow(), -1);
+    EXPECT_FALSE(f->modeModification());
+    std::vector<std::string> apresSauvegarde = listesAffichees(f);
+    f->ChargerReproducteurs();
+    EXPECT_EQ(apresSauvegarde, listesAffichees(f));
+
+    // A new animal takes its place in the list's order, and the last place in its sex's list.
+    test::saisir(f->identification(), "fr12345678902");
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    ASSERT_EQ(f->liste()->count(), avant + 1);
+    EXPECT_EQ(f->liste()->item(1)->text(), "FR_123_456_78902");
+    EXPECT_EQ(f->liste()->item(1)->data(Qt::UserRole).toInt(), lireCompteur(r->registre));
+    apresSauvegarde = listesAffichees(f);
+    f->ChargerReproducteurs();
+    EXPECT_EQ(apresSauvegarde, listesAffichees(f));
+    ui::decharger(QString::fromUtf8(r->nom));
+    test::traiterEvenements();
+  }
+}
+
 TEST_F(RegistresReproducteurs, TheDeletionRecordKeepsOnlyTheMarkAndTheIdentityBoxes) {
   ajouter(compteurs::ReproFem, reproducteur("FR_111_111_11111", "Texel", "A"));
   ajouter(compteurs::ReproFem, reproducteur("FR_222_222_22222", "Texel", "B"));
