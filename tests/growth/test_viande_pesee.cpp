@@ -64,7 +64,7 @@ class PeseeFenetre : public test::EssaiViande {
   // The right button on "Animaux concernés": the sheet.
   static Viande_Pesee* ouvrirPesee(Viande* f) {
     ui::Grille* g = f->grille2();
-    QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 1, 1));
+    test::boutonDroitCellule(g, 1, 1);
     test::traiterEvenements();
     return qobject_cast<Viande_Pesee*>(ui::fenetre(croissance::kPesee));
   }
@@ -804,9 +804,7 @@ TEST_F(PeseeFenetre, VoirLaFicheCompleteAndThePerformancesViewOpenTheSheet) {
   const int n = test::ajouterPesee(v);
   Viande* f = ouvrir();
   ui::Grille* g1 = f->grille1();
-  const QPoint p1 = centre(g1, 1, 1);
-  QTest::mouseClick(g1->viewport(), Qt::LeftButton, {}, p1);
-  QTest::mouseDClick(g1->viewport(), Qt::LeftButton, {}, p1);
+  test::doubleCliquerCellule(g1, 1, 1);
   f->menuFlot()->hide();
   QAction* fiche = test::action(f, "MenuFlotFiche");
   ASSERT_TRUE(fiche && fiche->isEnabled());
