@@ -38,6 +38,10 @@ const int kLargeursCompletes[20] = {0, 1800, 500, 1800, 1800, 1000, 500, 1800, 7
 
 class ListeTroupeauViande : public test::EssaiViande {
  protected:
+  // The list takes today's date when it loads, and its animals' dates count back from it: the
+  // tests run on a day of their own (DateDuJour stays the fixture's until the list loads).
+  ListeTroupeauViande() { fixerAujourdhui(DateCivile{2026, 12, 15}); }
+
   // The day the pick list takes as today when it loads.
   static std::string jour(long decalage = 0) { return ajouterJours(dateDuJourSysteme(), decalage); }
 

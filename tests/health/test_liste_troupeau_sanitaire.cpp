@@ -38,6 +38,10 @@ const int kLargeursFill[14] = {0, 0, 2000, 0, 0, 1500, 1500, 0, 1000, 2000, 500,
 
 class ListeTroupeauSanitaire : public test::EssaiSanitaire {
  protected:
+  // The list takes today's date when it loads, and its animals' dates count back from it: the
+  // tests run on a day of their own (DateDuJour stays the fixture's until the list loads).
+  ListeTroupeauSanitaire() { fixerAujourdhui(DateCivile{2026, 12, 15}); }
+
   static test::Animal animal(const std::string& numero, const std::string& ordre = "", const std::string& lot = "",
                              const std::string& categorie = "") {
     test::Animal a = test::animalVierge(numero);

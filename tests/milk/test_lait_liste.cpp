@@ -97,6 +97,8 @@ void controleEssai(const std::string& numero, int numControle, const std::string
 class ListeLactation : public test::EssaiFenetres {
  protected:
   ListeLactation() {
+    // Its animals' dates count back from today: the tests run on a day of their own.
+    fixerJour(DateCivile{2026, 12, 15});
     app::enregistrerModules();
     ui::enregistrerFenetre(lait::kLactations, [] { return new FeuilleSuiviLactation; });
   }

@@ -16,7 +16,7 @@ namespace korvel::test {
 
 EssaiMouvements::EssaiMouvements() {
   app::enregistrerModules();
-  partage::DateDuJour = kAujourdhui;
+  fixerJour(*lireDate(kAujourdhui));
 }
 
 void EssaiMouvements::ajouterLieux() {

@@ -60,7 +60,11 @@ class SaisieEssai : public ui::Feuille {
 
 class ListeFemelles : public test::EssaiFenetres {
  protected:
-  ListeFemelles() { repro::enregistrerFenetres(); }
+  ListeFemelles() {
+    // Its animals' dates count back from today: the tests run on a day of their own.
+    fixerJour(DateCivile{2026, 12, 15});
+    repro::enregistrerFenetres();
+  }
 
   // The reproduction window opened in `vue`; the list opens by itself in the planned views and by
   // "Elevage" in the general one.

@@ -48,6 +48,8 @@ struct Portee {
 class Sevrage : public test::EssaiFenetres {
  protected:
   Sevrage() {
+    // Its animals' dates count back from today: the tests run on a day of their own.
+    fixerJour(DateCivile{2026, 12, 15});
     repro::enregistrerFenetres();
     test::ajouterLot(1, "Sevrés", "Parcelle 3", "Bergerie 2");
     test::ajouterLot(2, "Maternité", "", "Bergerie 1");
