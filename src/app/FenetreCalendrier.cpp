@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Conversions.h"
 #include "PressePapiers.h"
 
 namespace korvel::app {
@@ -33,7 +34,7 @@ FenetreCalendrier::FenetreCalendrier(QWidget* parent) : ui::Feuille(parent) {
 
 void FenetreCalendrier::chargement() {
   MettreAuPremierPlan(6000, 2500, 4500, 4200);
-  calendrier_->setSelectedDate(QDate::currentDate());
+  calendrier_->setSelectedDate(qDateDuJour());
 }
 
 QString FenetreCalendrier::copier() {

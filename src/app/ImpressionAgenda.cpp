@@ -8,6 +8,7 @@
 
 #include "BoiteMasquee.h"
 #include "Champs.h"
+#include "Conversions.h"
 #include "Dates.h"
 #include "Grille.h"
 #include "Impression.h"
@@ -58,7 +59,7 @@ ImpressionAgenda::ImpressionAgenda(QWidget* parent) : ui::Feuille(parent) {
 
 void ImpressionAgenda::chargement() {
   MettreAuPremierPlan(3000, 3000, 4200, 2000);
-  const QDate aujourdhui = QDate::currentDate();
+  const QDate aujourdhui = qDateDuJour();
   debut_->setTexte(QDate(aujourdhui.year(), aujourdhui.month(), 1).toString("dd/MM/yyyy"));
   fin_->setTexte(QDate(aujourdhui.year(), 12, 31).toString("dd/MM/yyyy"));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Conversions.h"
 #include "Grille.h"
 #include "Partage.h"
 #include "Registre.h"

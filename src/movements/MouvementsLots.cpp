@@ -34,7 +34,7 @@ void enLecture(QLineEdit* b) {
 
 }  // namespace
 
-QString hier() { return QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")); }
+QString hier() { return qDateDuJour().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")); }
 
 Mouvements_Lots::Mouvements_Lots(QWidget* parent) : FeuilleSejour(parent) {
   setObjectName(QStringLiteral("Mouvements_Lots"));

@@ -201,7 +201,7 @@ void PropExplParc_Cultures::chargement() {
   ui::InitialiserSaisieDatee(calendrier_, date_[2]);
   if (valeurNumerique(date_[1]->texte().toStdString()) == 0) {
     QDate jour = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
-    if (!jour.isValid()) jour = QDate::currentDate();
+    if (!jour.isValid()) jour = qDateDuJour();
     date_[1]->setTexteOuVider(jour.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
   }
   date_[1]->setFocus(Qt::OtherFocusReason);

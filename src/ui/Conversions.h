@@ -1,10 +1,13 @@
 #pragma once
-// Texts cross between the store (UTF-8 std::string) and the windows (QString) in one place.
+// Texts cross between the store (UTF-8 std::string) and the windows (QString) in one place, and so
+// does today's date for the windows that compute with QDate.
+#include <QDate>
 #include <QString>
 #include <string>
 #include <string_view>
 
 #include "Codec.h"
+#include "Dates.h"
 
 #include "Texte.h"
 
@@ -27,6 +30,12 @@ inline QString qStockeRogne(std::string_view octets) {
   QChar* c = t.data();
   for (std::size_t i = debut; i < fin; ++i) *c++ = QChar(table[static_cast<unsigned char>(octets[i])]);
   return t;
+}
+
+// Today's date by the program's clock (aujourdhui()), for a calendar or a date computed with QDate.
+inline QDate qDateDuJour() {
+  const DateCivile d = aujourdhui();
+  return QDate(d.annee, d.mois, d.jour);
 }
 
 }  // namespace korvel

@@ -35,6 +35,8 @@ class FenetreAgenda : public test::EssaiFenetres {
   FenetreAgenda() {
     app::enregistrerModules();
     app::Agenda::terminer = [this] { ++fins_; };
+    // The agenda shows the months of today's year: the tests run on a day of their own.
+    fixerJour(DateCivile{2030, 6, 15});
   }
   ~FenetreAgenda() override { app::Agenda::terminer = nullptr; }
   app::Agenda* ouvrir() {
@@ -52,7 +54,7 @@ class FenetreAgenda : public test::EssaiFenetres {
     return {nullptr, 0};
   }
   static QString date(int mois, int jourDuMois) {
-    return QDate(QDate::currentDate().year(), mois, jourDuMois).toString("dd/MM/yyyy");
+    return QDate(aujourdhui().annee, mois, jourDuMois).toString("dd/MM/yyyy");
   }
   int fins_ = 0;
 };
@@ -64,7 +66,7 @@ TEST_F(FenetreAgenda, PaintsTheEntriesOfTheYearWithTheirColours) {
   const int efface = test::ajouterEntreeAgenda(date(3, 9).toStdString(), "Identification", "Entrée");
   ASSERT_TRUE(agenda::supprimerEntree(efface));
   test::ajouterEntreeAgenda(date(3, 10).toStdString(), "Lait", "Contrôle");
-  test::poser("\\Agendas\\" + QDate(QDate::currentDate().year(), 3, 8).toString("yyyyMMdd").toStdString() + ".rtf",
+  test::poser("\\Agendas\\" + QDate(aujourdhui().annee, 3, 8).toString("yyyyMMdd").toStdString() + ".rtf",
               "{\\rtf1\\ansi Tonte des brebis du lot 2\\par}");
 
   app::Agenda* a = ouvrir();
@@ -85,11 +87,11 @@ TEST_F(FenetreAgenda, PaintsTheEntriesOfTheYearWithTheirColours) {
 
 TEST_F(FenetreAgenda, OneGridPerMonthWithTheDayNames) {
   app::Agenda* a = ouvrir();
-  const int mois = QDate::currentDate().month();
+  const int mois = aujourdhui().mois;
   EXPECT_EQ(a->nombreDeGrilles(), mois == 1 || mois == 12 ? 13 : 12);
   auto [g, r] = jour(a, date(2, 1));
   ASSERT_TRUE(g);
-  EXPECT_EQ(g->lignes(), QDate(QDate::currentDate().year(), 2, 1).daysInMonth() + 1);
+  EXPECT_EQ(g->lignes(), QDate(aujourdhui().annee, 2, 1).daysInMonth() + 1);
   const QString attendu = QString::fromStdString(jourSemaine(numeroJourSemaine(date(2, 1).toStdString()))) + " 01";
   EXPECT_EQ(g->texte(r, agenda::ColJour), attendu);
 }
@@ -182,7 +184,7 @@ TEST_F(FenetreAgenda, ModuleItemsCloseTheAppointmentWindowsFirst) {
 TEST_F(FenetreAgenda, QuitEndsAndTheLogoUpdatesTheYoungCategoriesFirst) {
   auto agneau = test::animalVierge("FR2");
   agneau.identite.Categorie = "Agneaux < 60 jours";
-  agneau.identite.DateNaissance = QDate::currentDate().addDays(-90).toString("dd/MM/yyyy").toStdString();
+  agneau.identite.DateNaissance = ajouterJours(dateDuJourSysteme(), -90);
   const int n = test::ajouterAnimal(agneau);
   app::Agenda* a = ouvrir();
   QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

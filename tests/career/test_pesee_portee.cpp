@@ -23,6 +23,7 @@
 #include "Fichiers.h"
 #include "Graphique.h"
 #include "Grille.h"
+#include "Grilles.h"
 #include "IdentPesee.h"
 #include "Listes.h"
 #include "Modules.h"
@@ -78,13 +79,6 @@ class PeseePortee : public test::EssaiFenetres {
 
   static std::string viande() { return test::octets(compteurs::Viande.fichier); }
   static std::string compte() { return test::octets(compteurs::Viande.chemin); }
-
-  static std::vector<int> numeros(ui::Grille* g) {
-    std::vector<int> r;
-    for (int l = 1; l < g->lignes(); ++l)
-      if (!g->texte(l, 0).isEmpty()) r.push_back(g->texte(l, 0).toInt());
-    return r;
-  }
 
   static EnrViande pesee(const std::string& num, int bande, int age, const std::string& poids, const std::string& gmq) {
     EnrViande v = test::peseeVierge(num, "01/03/2010", poids);
@@ -346,7 +340,7 @@ TEST_F(PeseePortee, TheSaveAppendsTheWeighingOfTheLitter) {
   EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
   // The sheet is built again: the weighing listed, the entry emptied.
   ui::Grille* g = f->grille();
-  EXPECT_EQ(numeros(g), std::vector<int>{1});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{1});
   EXPECT_EQ(g->texte(1, 1), "15/03/2010");
   EXPECT_EQ(g->texte(1, 2), "3");
   EXPECT_EQ(g->texte(1, 5), "42 jours");
@@ -360,7 +354,7 @@ TEST_F(PeseePortee, TheSaveAppendsTheWeighingOfTheLitter) {
   EXPECT_EQ(v.NumEnr, 2);
   EXPECT_EQ(v.PoidsTotal, "");
   EXPECT_EQ(v.DateObjectif, "__/__/____");
-  EXPECT_EQ(numeros(g), (std::vector<int>{2, 1}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{2, 1}));
 }
 
 // The weighing is dated by its date: an impossible date (emptied by the box, with its beeps) or none
@@ -457,7 +451,7 @@ TEST_F(PeseePortee, WithoutALitterTheSheetListsNothingAndRefusesToSave) {
   EXPECT_EQ(texte(f, "TextGris0_1"), "1");
   EXPECT_EQ(texte(f, "TextGris0_0"), "1");
   EXPECT_EQ(f->grille()->lignes(), 2);
-  EXPECT_EQ(numeros(f->grille()), std::vector<int>{});
+  EXPECT_EQ(test::numerosGrille(f->grille()), std::vector<int>{});
   const std::string avant = viande();
   ASSERT_TRUE(test::cliquer(f, "Command1"));
   ASSERT_EQ(messages().journal.size(), 1u);
@@ -479,7 +473,7 @@ TEST_F(PeseePortee, TheListShowsTheWeighingsOfTheLitterNewestFirst) {
   Ident_Pesee* f = ouvrirSur(litiere());
   ASSERT_NE(f, nullptr);
   ui::Grille* g = f->grille();
-  EXPECT_EQ(numeros(g), (std::vector<int>{5, 4, 1}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{5, 4, 1}));
   EXPECT_EQ(g->texte(0, 5), "Age");
   EXPECT_EQ(g->texte(1, 5), "12 mois");
   EXPECT_EQ(g->texte(2, 5), "5 mois");
@@ -539,7 +533,7 @@ TEST_F(PeseePortee, AKeyInTheListDeletesAfterConfirmation) {
   Ident_Pesee* f = ouvrirSur(litiere());
   ASSERT_NE(f, nullptr);
   ui::Grille* g = f->grille();
-  ASSERT_EQ(numeros(g), (std::vector<int>{2, 1}));
+  ASSERT_EQ(test::numerosGrille(g), (std::vector<int>{2, 1}));
   const std::string avant = viande();
 
   // No: nothing changes.
@@ -562,7 +556,7 @@ TEST_F(PeseePortee, AKeyInTheListDeletesAfterConfirmation) {
   EXPECT_EQ(test::enregistrement(std::string(compteurs::Viande.fichier), 2, 824), slotPeseeSupprimee());
   EXPECT_EQ(viande().substr(0, 824), avant.substr(0, 824));
   EXPECT_EQ(compte(), "2\r\n");
-  EXPECT_EQ(numeros(g), std::vector<int>{1}) << "the sheet is built again";
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{1}) << "the sheet is built again";
 }
 
 // --- From the lambing consultation sheet ----------------------------------------------------------------------

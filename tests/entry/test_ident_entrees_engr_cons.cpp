@@ -23,6 +23,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#include "Grilles.h"
 #include "IdentEntreesEngrCons.h"
 #include "Identification.h"
 #include "ModuleGenealogie.h"
@@ -169,19 +170,13 @@ class GroupeCons : public test::EssaiEntree {
     return f;
   }
 
-  static QPoint centre(ui::Grille* g, int ligne, int colonne) {
-    const QModelIndex i = g->modele().index(ligne - 1, colonne);
-    g->scrollTo(i);
-    return g->visualRect(i).center();
-  }
-
   // Rows `de` to `a` selected with the left button, then the right button pressed.
   entree::Ident_Entrees_Engr_Cons* boutonDroit(int de, int a) {
     registre::Identification* r = registreOuvert();
     ui::Grille* g = r->grille();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, de, 1));
+    test::cliquerCellule(g, de, 1);
     g->setLigneSel(a);
-    QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, a, 1));
+    test::boutonDroitCellule(g, a, 1);
     test::traiterEvenements();
     auto* f = qobject_cast<entree::Ident_Entrees_Engr_Cons*>(ui::fenetre(kFicheGroupe));
     EXPECT_TRUE(f);
@@ -243,7 +238,7 @@ TEST_F(GroupeCons, FicheOnARowOfAGroupListsThatAnimalAlone) {
   fermeMelangee();
   registre::Identification* r = registreOuvert();
   ui::Grille* g = r->grille();
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre(g, 2, 1));
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, test::centreCellule(g, 2, 1));
   test::traiterEvenements();
   r->menuFlot()->hide();
   EXPECT_EQ(partage::NbAnimalCourant, 3);

@@ -13,6 +13,7 @@
 #include "FicheSortie.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
+#include "Grilles.h"
 #include "Identification.h"
 #include "ModuleEntree.h"
 #include "ModuleRegistre.h"
@@ -152,11 +153,6 @@ class SortiesDepuisLeRegistre : public test::EssaiSorties {
     registre::enregistrerFenetres();
     entree::enregistrerFenetres();
   }
-  static QPoint centre(ui::Grille* g, int ligne) {
-    const QModelIndex i = g->modele().index(ligne - 1, 1);
-    g->scrollTo(i);
-    return g->visualRect(i).center();
-  }
 };
 
 TEST_F(SortiesDepuisLeRegistre, TheGroupSelectedInTheRegisterLeavesTogether) {
@@ -171,9 +167,9 @@ TEST_F(SortiesDepuisLeRegistre, TheGroupSelectedInTheRegisterLeavesTogether) {
   ASSERT_TRUE(r);
   test::traiterEvenements();
   ui::Grille* g = r->grille();
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, 1));
+  test::cliquerCellule(g, 1, 1);
   g->setLigneSel(3);
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 3));
+  test::boutonDroitCellule(g, 3, 1);
   test::traiterEvenements();
   QWidget* consultation = ui::fenetre(kConsultation);
   ASSERT_TRUE(consultation);

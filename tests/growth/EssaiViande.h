@@ -1,6 +1,6 @@
 #pragma once
 // The fixture of the growth tests: the growth window opened through the main window's item, and
-// the helpers that read and click its grids.
+// the helpers that read its grids (the clicks: Grilles.h).
 #include <QAction>
 #include <QTest>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "Agenda.h"
 #include "Chemins.h"
 #include "Essai.h"
+#include "Grilles.h"
 #include "Grille.h"
 #include "Modules.h"
 #include "Parametres.h"
@@ -44,20 +45,8 @@ class EssaiViande : public EssaiFenetres {
   QString suffixe_;
 
   // The record numbers of column 0, row after row (empty rows left out).
-  static std::vector<int> numeros(ui::Grille* g) {
-    std::vector<int> r;
-    for (int l = 1; l < g->lignes(); ++l)
-      if (!g->texte(l, 0).isEmpty()) r.push_back(g->texte(l, 0).toInt());
-    return r;
-  }
+  static std::vector<int> numeros(ui::Grille* g) { return numerosGrille(g); }
   static std::vector<int> numeros(croissance::Viande* f) { return numeros(f->grille1()); }
-
-  // The centre of a data cell in the grid's viewport, scrolled into view.
-  static QPoint centre(ui::Grille* g, int ligne, int colonne) {
-    const QModelIndex i = g->modele().index(ligne - 1, colonne);
-    g->scrollTo(i);
-    return g->visualRect(i).center();
-  }
 
   static void ecrireParametres(const std::vector<int>& valeurs) {
     std::vector<ValeurParametre> v;

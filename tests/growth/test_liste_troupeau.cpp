@@ -38,6 +38,10 @@ const int kLargeursCompletes[20] = {0, 1800, 500, 1800, 1800, 1000, 500, 1800, 7
 
 class ListeTroupeauViande : public test::EssaiViande {
  protected:
+  // The list takes today's date when it loads, and its animals' dates count back from it: the
+  // tests run on a day of their own (DateDuJour stays the fixture's until the list loads).
+  ListeTroupeauViande() { fixerAujourdhui(DateCivile{2026, 12, 15}); }
+
   // The day the pick list takes as today when it loads.
   static std::string jour(long decalage = 0) { return ajouterJours(dateDuJourSysteme(), decalage); }
 
@@ -64,13 +68,7 @@ class ListeTroupeauViande : public test::EssaiViande {
 
   // Clicks, then double-clicks a cell of the list; true when the pop-up menu opened (closed again).
   static bool doubleCliquer(Viande_ListeTroupeau* l, int ligne, int colonne) {
-    ui::Grille* g = l->grille();
-    const QPoint p = centre(g, ligne, colonne);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
-    const bool menu = l->menuFlot()->isVisible();
-    l->menuFlot()->hide();
-    return menu;
+    return test::doubleCliquerMenu(l->grille(), l->menuFlot(), ligne, colonne);
   }
 
   // Double-clicks a cell, then triggers an item of the pop-up menu.
@@ -84,15 +82,11 @@ class ListeTroupeauViande : public test::EssaiViande {
     ui::Grille* g = l->grille();
     g->setLigne(debut);
     g->setLigneSel(fin);
-    QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, std::max(1, fin), 1));
+    test::boutonDroitCellule(g, std::max(1, fin), 1);
     test::traiterEvenements();
   }
 
-  static QStringList ligne(ui::Grille* g, int r) {
-    QStringList l;
-    for (int c = 0; c < g->colonnes(); ++c) l << g->texte(r, c);
-    return l;
-  }
+  static QStringList ligne(ui::Grille* g, int r) { return test::textesLigne(g, r); }
 
   static QGroupBox* panneau(Viande_ListeTroupeau* l, int index) {
     return test::controle<QGroupBox>(l, QStringLiteral("FrameRecherche_%1").arg(index));
@@ -335,7 +329,7 @@ TEST_F(ListeTroupeauViande, RightButtonCopiesTheRowsIntoAnimauxConcernes) {
   boutonDroit(l, 5, 3);
   EXPECT_EQ(g2->lignes(), 6);
   g->setLigne(0);
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 1, 1));
+  test::boutonDroitCellule(g, 1, 1);
   EXPECT_EQ(g2->lignes(), 6);
 
   // "Elevage" again empties the animals chosen and only brings the list forward.
@@ -561,7 +555,7 @@ TEST_F(ListeTroupeauViande, SearchOnTheLotsOfTheLotGrid) {
   ASSERT_EQ(lots->lignes(), 3);
   EXPECT_EQ(lots->texte(1, 1), "0002");
   EXPECT_EQ(lots->texte(2, 1), "0001");
-  QTest::mouseClick(lots->viewport(), Qt::LeftButton, {}, centre(lots, 2, 2));
+  test::cliquerCellule(lots, 2, 2);
   ASSERT_TRUE(test::cliquer(l, "CommandChercher_10"));
   EXPECT_EQ(numeros(g), (std::vector<int>{brebis}));
   ASSERT_TRUE(test::cliquer(l, "CommandFermer_9"));

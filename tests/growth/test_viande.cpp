@@ -68,13 +68,7 @@ class ViandeFenetre : public test::EssaiViande {
  protected:
   // Double-clicks a cell of Grid1; the pop-up menu it opens is closed again.
   static bool doubleCliquer(Viande* f, int ligne, int colonne) {
-    ui::Grille* g = f->grille1();
-    const QPoint p = centre(g, ligne, colonne);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
-    const bool menu = f->menuFlot()->isVisible();
-    f->menuFlot()->hide();
-    return menu;
+    return test::doubleCliquerMenu(f->grille1(), f->menuFlot(), ligne, colonne);
   }
 
   // Double-clicks a cell of the first row, then triggers an item of the pop-up menu.
@@ -492,7 +486,7 @@ TEST_F(ViandeFenetre, KeysAndRightButtonOnTheAnimalsConcerned) {
 
   // The right button opens the weighing sheet and closes the pick list when line 1 holds an animal.
   ui::afficher(croissance::kListeTroupeau);
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 2, 1));
+  test::boutonDroitCellule(g, 2, 1);
   test::traiterEvenements();
   EXPECT_TRUE(ui::estChargee(croissance::kPesee));
   EXPECT_FALSE(ui::estChargee(croissance::kListeTroupeau));
@@ -506,13 +500,13 @@ TEST_F(ViandeFenetre, KeysAndRightButtonOnTheAnimalsConcerned) {
   EXPECT_EQ(g->texte(1, 0), "");
   EXPECT_EQ(g->texte(1, 1), "");
   EXPECT_EQ(g->texte(0, 1), "N° Identification");
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 1, 1));
+  test::boutonDroitCellule(g, 1, 1);
   test::traiterEvenements();
   EXPECT_FALSE(ui::estChargee(croissance::kPesee));
   // An empty first line and animals below it: nothing either.
   remplir(3);
   for (int c = 0; c < 20; ++c) g->setTexte(1, c, "");
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 2, 1));
+  test::boutonDroitCellule(g, 2, 1);
   test::traiterEvenements();
   EXPECT_FALSE(ui::estChargee(croissance::kPesee));
 

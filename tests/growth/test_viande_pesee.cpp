@@ -64,7 +64,7 @@ class PeseeFenetre : public test::EssaiViande {
   // The right button on "Animaux concernés": the sheet.
   static Viande_Pesee* ouvrirPesee(Viande* f) {
     ui::Grille* g = f->grille2();
-    QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 1, 1));
+    test::boutonDroitCellule(g, 1, 1);
     test::traiterEvenements();
     return qobject_cast<Viande_Pesee*>(ui::fenetre(croissance::kPesee));
   }
@@ -146,15 +146,21 @@ class PeseeFenetre : public test::EssaiViande {
 TEST_F(PeseeFenetre, ATwoRowSaveAppendsOneWeighingPerAnimal) { enregistrerDeuxAgneaux(); }
 
 TEST_F(PeseeFenetre, ATwoRowSaveWritesTheSameBytesUnderADecimalCommaLocale) {
-  const QLocale avant;
+  // The C library's numbers and Qt's both in French for the length of the test, put back after it
+  // (a failed assertion too).
+  struct LocaleRemise {
+    const QLocale qt;
+    const std::string numerique = std::setlocale(LC_NUMERIC, nullptr) ? std::setlocale(LC_NUMERIC, nullptr) : "C";
+    ~LocaleRemise() {
+      std::setlocale(LC_NUMERIC, numerique.c_str());
+      QLocale::setDefault(qt);
+    }
+  } remise;
+  if (!std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+    GTEST_SKIP() << "the system has no fr_FR.UTF-8 locale (on Debian: locales, then locale-gen fr_FR.UTF-8)";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the French locale writes numbers with a comma";
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  const char* c = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string numerique = c ? c : "C";
-  // Where the system has a French locale, the C library's numbers follow it too.
-  std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
   enregistrerDeuxAgneaux();
-  std::setlocale(LC_NUMERIC, numerique.c_str());
-  QLocale::setDefault(avant);
 }
 
 TEST_F(PeseeFenetre, EstimatesAndLeftBoxesAreStoredAsTheyStand) {
@@ -804,9 +810,7 @@ TEST_F(PeseeFenetre, VoirLaFicheCompleteAndThePerformancesViewOpenTheSheet) {
   const int n = test::ajouterPesee(v);
   Viande* f = ouvrir();
   ui::Grille* g1 = f->grille1();
-  const QPoint p1 = centre(g1, 1, 1);
-  QTest::mouseClick(g1->viewport(), Qt::LeftButton, {}, p1);
-  QTest::mouseDClick(g1->viewport(), Qt::LeftButton, {}, p1);
+  test::doubleCliquerCellule(g1, 1, 1);
   f->menuFlot()->hide();
   QAction* fiche = test::action(f, "MenuFlotFiche");
   ASSERT_TRUE(fiche && fiche->isEnabled());

@@ -1,12 +1,13 @@
 #pragma once
 // The fixture of the tests of the health window's pick list and booklet: the health window opened
-// through the main window's item, and the helpers that read and click grids.
+// through the main window's item, and the helpers that read its grids (the clicks: Grilles.h).
 #include <QAction>
 #include <QTest>
 #include <vector>
 
 #include "Agenda.h"
 #include "Essai.h"
+#include "Grilles.h"
 #include "Grille.h"
 #include "Modules.h"
 #include "Partage.h"
@@ -41,33 +42,10 @@ class EssaiSanitaire : public EssaiFenetres {
   QString suffixe_;
 
   // The record numbers of column 0, row after row (empty rows left out).
-  static std::vector<int> numeros(ui::Grille* g) {
-    std::vector<int> r;
-    for (int l = 1; l < g->lignes(); ++l)
-      if (!g->texte(l, 0).isEmpty()) r.push_back(g->texte(l, 0).toInt());
-    return r;
-  }
-
-  static QStringList ligne(ui::Grille* g, int r) {
-    QStringList l;
-    for (int c = 0; c < g->colonnes(); ++c) l << g->texte(r, c);
-    return l;
-  }
-
+  static std::vector<int> numeros(ui::Grille* g) { return numerosGrille(g); }
+  static QStringList ligne(ui::Grille* g, int r) { return textesLigne(g, r); }
   // The texts of one column, rows 1 to the last.
-  static QStringList colonne(ui::Grille* g, int c) {
-    QStringList l;
-    for (int r = 1; r < g->lignes(); ++r) l << g->texte(r, c);
-    return l;
-  }
-
-  // The centre of a data cell in the grid's viewport, scrolled into view (a hidden column shown for
-  // the time of the click by the caller).
-  static QPoint centre(ui::Grille* g, int ligne, int colonne) {
-    const QModelIndex i = g->modele().index(ligne - 1, colonne);
-    g->scrollTo(i);
-    return g->visualRect(i).center();
-  }
+  static QStringList colonne(ui::Grille* g, int c) { return textesColonne(g, c); }
 };
 
 }  // namespace korvel::test

@@ -543,7 +543,7 @@ TEST_F(Correction, AClickOpensTheLineAndThePrescriptionSheetRewritesItsRow) {
   auto* s = ouvrirSanitaire(numero_);
   ASSERT_NE(s, nullptr);
   ui::Grille* g = s->grille();
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, 2, 1));
+  test::cliquerCellule(g, 2, 1);
   EXPECT_EQ(partage::NumOrdoCourant, 3);
   EXPECT_EQ(g->ligne(), 2);
   EXPECT_TRUE(ui::estChargee(sanitaire::kPrescriptionsCons));
@@ -612,7 +612,7 @@ TEST_F(Correction, TheReproductionSheetOpensALineByDoubleClickAndRefusesAsTheHea
   auto* r = ouvrirRepro(numero_);
   ASSERT_NE(r, nullptr);
   ui::Grille* g = r->grille();
-  const QPoint p = centre(g, 3, 1);
+  const QPoint p = test::centreCellule(g, 3, 1);
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
   EXPECT_FALSE(ui::estChargee(sanitaire::kReproPrescriptionsCons)) << "a click opens nothing";
   QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);

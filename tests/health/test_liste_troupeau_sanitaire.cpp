@@ -38,6 +38,10 @@ const int kLargeursFill[14] = {0, 0, 2000, 0, 0, 1500, 1500, 0, 1000, 2000, 500,
 
 class ListeTroupeauSanitaire : public test::EssaiSanitaire {
  protected:
+  // The list takes today's date when it loads, and its animals' dates count back from it: the
+  // tests run on a day of their own (DateDuJour stays the fixture's until the list loads).
+  ListeTroupeauSanitaire() { fixerAujourdhui(DateCivile{2026, 12, 15}); }
+
   static test::Animal animal(const std::string& numero, const std::string& ordre = "", const std::string& lot = "",
                              const std::string& categorie = "") {
     test::Animal a = test::animalVierge(numero);
@@ -69,16 +73,7 @@ class ListeTroupeauSanitaire : public test::EssaiSanitaire {
   // Clicks, then double-clicks a cell of the list (a hidden column shown for the time of the click);
   // true when the pop-up menu opened (closed again).
   static bool doubleCliquer(Sanitaire_ListeTroupeau* l, int ligne, int colonne) {
-    ui::Grille* g = l->grille();
-    const int largeur = g->largeurColonne(colonne);
-    if (largeur == 0) g->setLargeurColonne(colonne, 600);
-    const QPoint p = centre(g, ligne, colonne);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
-    if (largeur == 0) g->setLargeurColonne(colonne, 0);
-    const bool menu = l->menuFlot()->isVisible();
-    l->menuFlot()->hide();
-    return menu;
+    return test::doubleCliquerMenu(l->grille(), l->menuFlot(), ligne, colonne, test::ColonneCachee::Montree);
   }
 
   // Double-clicks a cell of the first row, then triggers an item of the pop-up menu.
@@ -93,7 +88,7 @@ class ListeTroupeauSanitaire : public test::EssaiSanitaire {
     ui::Grille* g = l->grille();
     g->setLigne(debut);
     g->setLigneSel(fin);
-    QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, std::max(1, fin), 2));
+    test::boutonDroitCellule(g, std::max(1, fin), 2);
     test::traiterEvenements();
   }
 
@@ -321,7 +316,7 @@ TEST_F(ListeTroupeauSanitaire, TheRightButtonCopiesTheRowsIntoTheSelection) {
 
   // The right button on the selection closes the list (the intervention sheet opens once built).
   ui::enregistrerFenetre(sanitaire::kInterventions, [] { return new ui::Feuille; });
-  QTest::mousePress(g2->viewport(), Qt::RightButton, {}, centre(g2, 1, 2));
+  test::boutonDroitCellule(g2, 1, 2);
   test::traiterEvenements();
   EXPECT_FALSE(ui::estChargee(sanitaire::kListeTroupeau));
   EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));

@@ -31,6 +31,7 @@
 #include "Listes.h"
 #include "ModuleSanitaire.h"
 #include "OctetsAttendus.h"
+#include "Parametres.h"
 #include "Partage.h"
 #include "Registre.h"
 #include "ReglesOrdonnance.h"

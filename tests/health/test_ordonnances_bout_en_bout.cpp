@@ -127,7 +127,7 @@ TEST_F(OrdonnancesBoutEnBout, DeuxLignesSaisiesPuisUneCorrigee) {
   ASSERT_NE(cons, nullptr);
   ui::Grille* g = cons->grille();
   ASSERT_EQ(numeros(g), (std::vector<int>{1, 2}));
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, 1, 1));
+  test::cliquerCellule(g, 1, 1);
   test::traiterEvenements();
   auto* ligneCons = dynamic_cast<sanitaire::FeuilleOrdonnance*>(ui::fenetre(sanitaire::kPrescriptionsCons));
   ASSERT_NE(ligneCons, nullptr);

@@ -29,6 +29,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#include "Grilles.h"
 #include "Horloge.h"
 #include "Impressions.h"
 #include "InterventionsSanitaires.h"
@@ -91,12 +92,7 @@ class SanitaireFenetre : public test::EssaiFenetres {
 
   QString suffixe_;
 
-  static std::vector<int> numeros(ui::Grille* g) {
-    std::vector<int> r;
-    for (int l = 1; l < g->lignes(); ++l)
-      if (!g->texte(l, 0).isEmpty()) r.push_back(g->texte(l, 0).toInt());
-    return r;
-  }
+  static std::vector<int> numeros(ui::Grille* g) { return test::numerosGrille(g); }
   static std::vector<int> numeros(Sanitaire* f) { return numeros(f->grille1()); }
 
   static std::vector<int> largeursDe(ui::Grille* g) {
@@ -111,24 +107,9 @@ class SanitaireFenetre : public test::EssaiFenetres {
     return l;
   }
 
-  static QPoint centre(ui::Grille* g, int ligne, int colonne) {
-    const QModelIndex i = g->modele().index(ligne - 1, colonne);
-    g->scrollTo(i);
-    return g->visualRect(i).center();
-  }
-
   // Double-clicks a cell of Grid1 (shown or not); the pop-up menu it opens is closed again.
   static bool doubleCliquer(Sanitaire* f, int ligne, int colonne) {
-    ui::Grille* g = f->grille1();
-    const int largeur = g->largeurColonne(colonne);
-    if (largeur == 0) g->setLargeurColonne(colonne, 600);
-    const QPoint p = centre(g, ligne, colonne);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
-    if (largeur == 0) g->setLargeurColonne(colonne, 0);
-    const bool menu = f->menuFlot()->isVisible();
-    f->menuFlot()->hide();
-    return menu;
+    return test::doubleCliquerMenu(f->grille1(), f->menuFlot(), ligne, colonne, test::ColonneCachee::Montree);
   }
 
   // Double-clicks a cell of the first row, then triggers an item of the pop-up menu.
@@ -1069,13 +1050,13 @@ TEST_F(SanitaireFenetre, TheSelectionOfANewIntervention) {
 
   // The right button with an empty first row: nothing, whatever the rows below hold.
   ui::afficher(sanitaire::kListeTroupeau);
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 2, 2));
+  test::boutonDroitCellule(g, 2, 2);
   test::traiterEvenements();
   EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
   EXPECT_TRUE(ui::estChargee(sanitaire::kListeTroupeau));
   // An animal in row 1: the pick list closes and the intervention sheet opens; the selection stays.
   remplir(2);
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 2, 2));
+  test::boutonDroitCellule(g, 2, 2);
   test::traiterEvenements();
   EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));
   EXPECT_FALSE(ui::estChargee(sanitaire::kListeTroupeau));

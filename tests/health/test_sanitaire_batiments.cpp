@@ -23,6 +23,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#include "Grilles.h"
 #include "Lisibilite.h"
 #include "InterventionsBatiments.h"
 #include "Listes.h"
@@ -112,24 +113,12 @@ class BatimentsFenetre : public test::EssaiFenetres {
     return t;
   }
 
-  static QStringList ligne(ui::Grille* g, int r) {
-    QStringList t;
-    for (int c = 0; c < g->colonnes(); ++c) t << g->texte(r, c);
-    return t;
-  }
-
-  static std::vector<int> numeros(ui::Grille* g) {
-    std::vector<int> r;
-    for (int l = 1; l < g->lignes(); ++l)
-      if (!g->texte(l, 0).isEmpty()) r.push_back(g->texte(l, 0).toInt());
-    return r;
-  }
+  static QStringList ligne(ui::Grille* g, int r) { return test::textesLigne(g, r); }
+  static std::vector<int> numeros(ui::Grille* g) { return test::numerosGrille(g); }
 
   // Double-clicks cell (ligne, colonne) as the breeder does: a click, then the double-click.
   static void doubleCliquer(ui::Grille* g, int ligne, int colonne) {
-    const QPoint p = g->visualRect(g->modele().index(ligne - 1, colonne)).center();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+    test::doubleCliquerCellule(g, ligne, colonne);
     test::traiterEvenements();
   }
 
@@ -295,7 +284,7 @@ TEST_F(BatimentsFenetre, ADoubleClickMarksTheCellAloneAndOpensTheMenu) {
   EXPECT_EQ(g->couleurFond(1, 1), QColor(0, 0, 100));
 
   // The right button opens nothing; "Imprimer" does nothing.
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, g->visualRect(g->modele().index(0, 2)).center());
+  test::boutonDroitCellule(g, 1, 2);
   test::traiterEvenements();
   EXPECT_FALSE(menu->isVisible());
   const std::string avant = batimentsFic();

@@ -27,6 +27,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#include "Grilles.h"
 #include "Horloge.h"
 #include "Impressions.h"
 #include "Lait.h"
@@ -256,9 +257,7 @@ TEST_F(LaitFenetre, ADoubleClickMarksOneCell) {
   Lait* f = ouvrir();
   ui::Grille* g = f->grille1();
   g->setCouleurFond(1, 5, QColor(0, 0, 100));
-  const QModelIndex i = g->modele().index(1, 11);
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+  test::doubleCliquerCellule(g, 2, 11);
   EXPECT_TRUE(f->menuFlot()->isVisible());
   f->menuFlot()->hide();
   EXPECT_EQ(f->colonneChoisie(), 11);

@@ -19,6 +19,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#include "Grilles.h"
 #include "Impressions.h"
 #include "Lait.h"
 #include "LaitListeTroupeau.h"
@@ -96,6 +97,8 @@ void controleEssai(const std::string& numero, int numControle, const std::string
 class ListeLactation : public test::EssaiFenetres {
  protected:
   ListeLactation() {
+    // Its animals' dates count back from today: the tests run on a day of their own.
+    fixerJour(DateCivile{2026, 12, 15});
     app::enregistrerModules();
     ui::enregistrerFenetre(lait::kLactations, [] { return new FeuilleSuiviLactation; });
   }
@@ -134,12 +137,7 @@ class ListeLactation : public test::EssaiFenetres {
     return qobject_cast<Lait_ListeTroupeau*>(ui::fenetre(lait::kListeTroupeau));
   }
 
-  static std::vector<int> numeros(const ui::Grille& g) {
-    std::vector<int> r;
-    for (int l = 1; l < g.lignes(); ++l)
-      if (!g.texte(l, 0).isEmpty()) r.push_back(g.texte(l, 0).toInt());
-    return r;
-  }
+  static std::vector<int> numeros(const ui::Grille& g) { return test::numerosGrille(&g); }
   static QStringList comptes(Lait_ListeTroupeau* f) {
     QStringList c;
     for (int i = 0; i < 4; ++i) c << f->compte(i)->text();
@@ -338,9 +336,7 @@ TEST_F(ListeLactation, ADoubleClickOnTheTitleRowChoosesNoEwe) {
   ui::Grille* g = f->grille();
   const int ligne = ligneDe(*g, 8);
   ASSERT_GE(ligne, 1);
-  const QPoint cellule = g->visualRect(g->modele().index(ligne - 1, 5)).center();
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellule);
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cellule);
+  test::doubleCliquerCellule(g, ligne, 5);
   EXPECT_EQ(partage::NumAnimalCourant, 8);
   ASSERT_TRUE(f->menuFlot()->isVisible());
   f->menuFlot()->hide();

@@ -114,13 +114,7 @@ mouvements::Mouvements_Lot* EssaiListes::ouvrirVolet(mouvements::Mouvements* f, 
 }
 
 bool EssaiListes::doubleCliquer(mouvements::ListeAnimaux* l, int ligne, int colonne) {
-  ui::Grille* g = l->grille();
-  const QPoint p = centre(g, ligne, colonne);
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
-  const bool menu = l->menuFlot()->isVisible();
-  l->menuFlot()->hide();
-  return menu;
+  return doubleCliquerMenu(l->grille(), l->menuFlot(), ligne, colonne);
 }
 
 void EssaiListes::commandeListe(mouvements::ListeAnimaux* l, int ligne, int colonne, const QString& item) {
@@ -131,8 +125,8 @@ void EssaiListes::commandeListe(mouvements::ListeAnimaux* l, int ligne, int colo
 
 void EssaiListes::boutonDroit(mouvements::ListeAnimaux* l, int ligne) {
   ui::Grille* g = l->grille();
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, std::max(1, ligne), 1));
-  QTest::mouseRelease(g->viewport(), Qt::RightButton, {}, centre(g, std::max(1, ligne), 1));
+  boutonDroitCellule(g, std::max(1, ligne), 1);
+  QTest::mouseRelease(g->viewport(), Qt::RightButton, {}, centreCellule(g, std::max(1, ligne), 1));
 }
 
 std::vector<int> EssaiListes::numeros(mouvements::ListeAnimaux* l) {

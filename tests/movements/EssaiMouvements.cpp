@@ -16,7 +16,7 @@ namespace korvel::test {
 
 EssaiMouvements::EssaiMouvements() {
   app::enregistrerModules();
-  partage::DateDuJour = kAujourdhui;
+  fixerJour(*lireDate(kAujourdhui));
 }
 
 void EssaiMouvements::ajouterLieux() {
@@ -35,24 +35,8 @@ mouvements::Mouvements* EssaiMouvements::ouvrir() {
   return f;
 }
 
-QPoint EssaiMouvements::centre(ui::Grille* g, int ligne, int colonne) {
-  const QModelIndex i = g->modele().index(ligne - 1, colonne);
-  g->scrollTo(i);
-  return g->visualRect(i).center();
-}
-
-void EssaiMouvements::cliquerCellule(ui::Grille* g, int ligne, int colonne) {
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, ligne, colonne));
-}
-
 bool EssaiMouvements::doubleCliquer(mouvements::Mouvements* f, int ligne) {
-  ui::Grille* g = f->grille();
-  const QPoint p = centre(g, ligne, 2);
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
-  const bool menu = f->menuFlot()->isVisible();
-  f->menuFlot()->hide();
-  return menu;
+  return doubleCliquerMenu(f->grille(), f->menuFlot(), ligne, 2);
 }
 
 void EssaiMouvements::commande(mouvements::Mouvements* f, int ligne, const QString& item) {
@@ -61,16 +45,8 @@ void EssaiMouvements::commande(mouvements::Mouvements* f, int ligne, const QStri
   traiterEvenements();
 }
 
-int EssaiMouvements::ligneDuLot(ui::Grille* g, int numero) {
-  for (int l = 1; l < g->lignes(); ++l)
-    if (g->texte(l, 0) == QString::number(numero)) return l;
-  return 0;
-}
+int EssaiMouvements::ligneDuLot(ui::Grille* g, int numero) { return ligneDuNumero(g, numero); }
 
-QStringList EssaiMouvements::ligne(ui::Grille* g, int ligne) {
-  QStringList l;
-  for (int c = 0; c < g->colonnes(); ++c) l << g->texte(ligne, c);
-  return l;
-}
+QStringList EssaiMouvements::ligne(ui::Grille* g, int ligne) { return textesLigne(g, ligne); }
 
 }  // namespace korvel::test

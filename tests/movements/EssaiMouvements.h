@@ -1,11 +1,12 @@
 #pragma once
 // What the tests of the lots windows share: a small farm (parcels, buildings, lots with their
-// stays, animals), the windows of every module registered, the lots window opened, the grid's
-// mouse, and the expected bytes of lot and stay records.
+// stays, animals), the windows of every module registered, the lots window opened, its pop-up
+// menu, and the expected bytes of lot and stay records (the grid's mouse: Grilles.h).
 #include <QString>
 #include <string>
 
 #include "Essai.h"
+#include "Grilles.h"
 #include "OctetsAttendus.h"
 
 class QMenu;
@@ -32,10 +33,6 @@ class EssaiMouvements : public EssaiFenetres {
   // The lots window, loaded and shown.
   mouvements::Mouvements* ouvrir();
 
-  // Centre of a cell of a grid (row 1 is the first data row).
-  static QPoint centre(ui::Grille* g, int ligne, int colonne);
-  // A click on a cell, as a user's.
-  static void cliquerCellule(ui::Grille* g, int ligne, int colonne = 1);
   // A double-click on a row of the lots grid; true when it opened the pop-up menu (closed again).
   static bool doubleCliquer(mouvements::Mouvements* f, int ligne);
   // A double-click on a row, then the pop-up item `item`.

@@ -49,7 +49,7 @@ class ChangementLotAnimal : public test::EssaiListes {
 
   // A click on the row, then the right button.
   static void ouvrirCadre(Mouvements_Lot* volet, int ligne) {
-    cliquerCellule(volet->grille(), ligne, 1);
+    test::cliquerCellule(volet->grille(), ligne, 1);
     boutonDroit(volet, ligne);
   }
 
@@ -211,7 +211,7 @@ TEST_F(ChangementLotAnimal, TheRightButtonOpensNothingWithoutTheOtherPaneOrARow)
   boutonDroit(seul, 1);
   EXPECT_FALSE(seul->cadreChangement()->isVisible());
   // The row last chosen with the left button, not the row under the pointer.
-  cliquerCellule(seul->grille(), 2, 1);
+  test::cliquerCellule(seul->grille(), 2, 1);
   boutonDroit(seul, 3);
   ASSERT_TRUE(seul->cadreChangement()->isVisible());
   EXPECT_EQ(seul->animalDuCadre(), 5);

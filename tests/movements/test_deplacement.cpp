@@ -232,7 +232,7 @@ TEST_F(DeplacementLot, TheMoveRewritesTheRowOfItsLotNotTheSelectedRow) {
   auto* fiche = deplacer(f, 2);
   ASSERT_TRUE(fiche);
   // A single click moves the selection to lot 2 meanwhile.
-  cliquerCellule(f->grille(), 1, 2);
+  test::cliquerCellule(f->grille(), 1, 2);
   const QStringList ligneAgnelles = test::EssaiMouvements::ligne(f->grille(), 1);
   remplir(fiche, "28022025", "Les Vergnes", "Tunnel", "01032025", "", "");
   ASSERT_TRUE(test::cliquer(fiche, "Enregistrer"));
@@ -316,7 +316,7 @@ class Correction : public DeplacementLot {
     commande(f, ligneDuLot(f->grille(), 1), "MenuFlotSuiviLot");
     histo_ = qobject_cast<mouvements::Mouvements_Lots_Histo*>(ui::fenetre("Mouvements_Lots_Histo"));
     if (!histo_) return nullptr;
-    cliquerCellule(histo_->grille(), ligne, 3);
+    test::cliquerCellule(histo_->grille(), ligne, 3);
     test::traiterEvenements();
     return qobject_cast<mouvements::Mouvements_Lots_Cons*>(ui::fenetre("Mouvements_Lots_Cons"));
   }
@@ -407,7 +407,7 @@ TEST_F(Correction, TheSheetKeepsItsStayAndRewritesThatStaysRow) {
   auto* fiche = corriger(f, 1);
   ASSERT_TRUE(fiche);
   // A click on another stay only brings the loaded sheet forward.
-  cliquerCellule(histo_->grille(), 2, 3);
+  test::cliquerCellule(histo_->grille(), 2, 3);
   test::traiterEvenements();
   EXPECT_EQ(partage::NumLotCourant, 1);
   EXPECT_EQ(fiche->sejour(), 3);

@@ -404,7 +404,7 @@ TEST_F(ListesLots, NoCaptionIsCutAndThePanelsLieInsideThePane) {
   ui::PanneauxRecherche* p = volet->panneaux();
   for (int i = 1; i <= 10; ++i)
     p->afficher(i, p->cadre(i) ? p->cadre(i)->title() : QString());
-  cliquerCellule(volet->grille(), 1, 1);
+  test::cliquerCellule(volet->grille(), 1, 1);
   boutonDroit(volet, 1);
   ASSERT_TRUE(volet->cadreChangement()->isVisible());
   ASSERT_TRUE(test::cliquer(volet, "CommandDate_0"));

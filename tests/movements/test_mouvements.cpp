@@ -336,7 +336,7 @@ TEST_F(FenetreMouvements, TheHistoryOfTheEmptyRowIsEmpty) {
   EXPECT_EQ(histo->grille()->texte(1, 0), "");
   EXPECT_EQ(histo->cadre()->title(), "");
   // A click on its empty row opens no correction.
-  test::EssaiMouvements::cliquerCellule(histo->grille(), 1, 3);
+  test::cliquerCellule(histo->grille(), 1, 3);
   test::traiterEvenements();
   EXPECT_EQ(partage::NumLotCourant, 0);
   EXPECT_FALSE(ui::estChargee("Mouvements_Lots_Cons"));
@@ -361,7 +361,7 @@ TEST_F(FenetreMouvements, TheFlockHistoryListsEveryStayNewestFirst) {
   EXPECT_EQ(test::controle<QGroupBox>(histo, "Frame1")->title(), "");
   // A click there does nothing.
   partage::NumLotCourant = 0;
-  test::EssaiMouvements::cliquerCellule(g, 1, 3);
+  test::cliquerCellule(g, 1, 3);
   test::traiterEvenements();
   EXPECT_EQ(partage::NumLotCourant, 0);
   EXPECT_FALSE(ui::estChargee("Mouvements_Lots_Cons"));
@@ -374,7 +374,7 @@ TEST_F(FenetreMouvements, AClickInTheLotHistoryOpensTheCorrectionOfThatStay) {
   commande(f, 1, "MenuFlotSuiviLot");
   auto* histo = qobject_cast<mouvements::Mouvements_Lots_Histo*>(ui::fenetre("Mouvements_Lots_Histo"));
   ASSERT_TRUE(histo);
-  test::EssaiMouvements::cliquerCellule(histo->grille(), 2, 3);
+  test::cliquerCellule(histo->grille(), 2, 3);
   test::traiterEvenements();
   EXPECT_EQ(partage::NumLotCourant, 1);
   auto* cons = qobject_cast<mouvements::Mouvements_Lots_Cons*>(ui::fenetre("Mouvements_Lots_Cons"));
@@ -383,7 +383,7 @@ TEST_F(FenetreMouvements, AClickInTheLotHistoryOpensTheCorrectionOfThatStay) {
   // A stay deleted since the history was filled opens nothing.
   ui::decharger("Mouvements_Lots_Cons");
   supprimerSejour(2);
-  test::EssaiMouvements::cliquerCellule(histo->grille(), 1, 3);
+  test::cliquerCellule(histo->grille(), 1, 3);
   test::traiterEvenements();
   EXPECT_FALSE(ui::estChargee("Mouvements_Lots_Cons"));
 }

@@ -125,7 +125,7 @@ TEST_F(RechercheListes, EachCriterionOverTheWholeRegister) {
       ui::Grille* g = l->panneaux()->grilleLots();
       const int ligne = ligneDuLot(g, numero);
       ASSERT_GT(ligne, 0);
-      cliquerCellule(g, ligne, 2);
+      test::cliquerCellule(g, ligne, 2);
     };
   };
   const std::vector<int> tous = {11, 10, 9, 8, 7, 6, 5, 4, 2, 1};

@@ -1,8 +1,5 @@
 #include "EssaiCarnet.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QTest>
 #include <algorithm>
 
 #include "FichierEnregistrements.h"
@@ -20,31 +17,6 @@ references::EditeurFiches* EssaiCarnet::editeur(const QString& nom) {
   EXPECT_NE(e, nullptr) << nom.toStdString();
   traiterEvenements();
   return e;
-}
-
-namespace {
-
-QPoint centreCellule(ui::Grille* g, int ligne, int colonne) {
-  const QModelIndex i = g->modele().index(ligne - 1, colonne);
-  g->scrollTo(i);
-  return g->visualRect(i).center();
-}
-
-}  // namespace
-
-void cliquerLigne(ui::Grille* g, int ligne, int colonne) {
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centreCellule(g, ligne, colonne));
-}
-
-void doubleCliquerLigne(ui::Grille* g, int ligne, int colonne) {
-  // As a mouse does it: a click, then the double-click event and the release that ends it.
-  cliquerLigne(g, ligne, colonne);
-  const QPoint p = centreCellule(g, ligne, colonne);
-  const QPoint global = g->viewport()->mapToGlobal(p);
-  QMouseEvent dbl(QEvent::MouseButtonDblClick, p, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(g->viewport(), &dbl);
-  QMouseEvent relache(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(g->viewport(), &relache);
 }
 
 void poserFiche(const Compteur& liste, int n, const EnrTiers& f) {

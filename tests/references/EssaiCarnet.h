@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the address book share: a fresh farm with the address book's windows
-// registered, the editors found by name, clicks on grid rows, cards written in code and their
-// expected bytes.
+// registered, the editors found by name, cards written in code and their expected bytes (the
+// clicks on grid rows: Grilles.h).
 #include <QString>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "EditeurFiches.h"
 #include "EnrTiers.h"
 #include "Essai.h"
+#include "Grilles.h"
 
 namespace korvel::test {
 
@@ -19,11 +20,6 @@ class EssaiCarnet : public EssaiFenetres {
   // The editor of that name, shown (loaded first when needed).
   static references::EditeurFiches* editeur(const QString& nom);
 };
-
-// A click, or a double-click as a mouse makes it (a click, the double-click, its release), on a
-// cell of a grid row.
-void cliquerLigne(ui::Grille* g, int ligne, int colonne = 1);
-void doubleCliquerLigne(ui::Grille* g, int ligne, int colonne = 1);
 
 // A card of `liste` written at slot n, with the count file raised to n when below.
 void poserFiche(const Compteur& liste, int n, const EnrTiers& fiche);

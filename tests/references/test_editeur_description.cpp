@@ -120,7 +120,7 @@ TEST_F(DescriptionPropre, TheEditorFollowsItsDescription) {
   EXPECT_EQ(deux.Adresse, "");
 
   // A modification keeps the read-only field as stored, whatever its box shows.
-  test::doubleCliquerLigne(g, 1);
+  test::doubleCliquerCellule(g, 1);
   ASSERT_EQ(texte(e, 5)->text(), "Luzerne");
   texte(e, 2)->setText("Bergerie neuve");
   texte(e, 5)->setText("autre");
@@ -132,7 +132,7 @@ TEST_F(DescriptionPropre, TheEditorFollowsItsDescription) {
   EXPECT_EQ(test::octets(kSites.chemin), "2\r\n");
 
   // The override of the deletion keeps the crop.
-  test::doubleCliquerLigne(g, 1);
+  test::doubleCliquerCellule(g, 1);
   messages().reponses = {true};
   QTest::keyClick(g, Qt::Key_Delete);
   const EnrTiers supprime = lireFicheTiers(kSites, 1);

@@ -25,8 +25,8 @@ namespace korvel {
 namespace {
 
 using references::EditeurFiches;
-using test::cliquerLigne;
-using test::doubleCliquerLigne;
+using test::cliquerCellule;
+using test::doubleCliquerCellule;
 using test::ligneGrille;
 
 const QColor kJaune(255, 255, 225);
@@ -128,11 +128,11 @@ TEST_F(Editeurs, AClickPaintsTheChosenRowAndEmptiesTheCard) {
   EditeurFiches* e = editeur("PropTiersCliAnim");
   ui::Grille* g = e->grille();
   texte(e, 0)->setText("en cours");
-  cliquerLigne(g, 2);
+  cliquerCellule(g, 2);
   EXPECT_EQ(e->numeroFiche(), 2);
   EXPECT_FALSE(e->enModification());
   EXPECT_EQ(texte(e, 0)->text(), "");
-  cliquerLigne(g, 3);
+  cliquerCellule(g, 3);
   for (int c = 0; c < 5; ++c) {
     EXPECT_EQ(g->couleurFond(1, c), kJaune);
     EXPECT_EQ(g->couleurFond(2, c), kBlanc);
@@ -216,7 +216,7 @@ TEST_F(Editeurs, ADoubleClickOpensTheCardAndTheSaveRewritesItUnderItsNumber) {
   EditeurFiches* e = editeur("PropTiersCliAnim");
   ui::Grille* g = e->grille();
   ASSERT_EQ(ligneGrille(g, 1)[0], "2");
-  doubleCliquerLigne(g, 1);
+  doubleCliquerCellule(g, 1);
   EXPECT_TRUE(e->enModification());
   EXPECT_EQ(e->numeroFiche(), 2);
   EXPECT_EQ(texte(e, 0)->text(), "Bessière");
@@ -247,9 +247,9 @@ TEST_F(Editeurs, AClickAfterADoubleClickReturnsToNewMode) {
   test::poserFiche(kClients, 1, test::fiche("Alpha"));
   test::poserFiche(kClients, 2, test::fiche("Beta"));
   EditeurFiches* e = editeur("PropTiersCliAnim");
-  doubleCliquerLigne(e->grille(), 1);
+  doubleCliquerCellule(e->grille(), 1);
   ASSERT_TRUE(e->enModification());
-  cliquerLigne(e->grille(), 2);
+  cliquerCellule(e->grille(), 2);
   EXPECT_FALSE(e->enModification());
   EXPECT_EQ(texte(e, 0)->text(), "");
   // The deletion keys do nothing on a row merely clicked.
@@ -271,7 +271,7 @@ TEST_F(Editeurs, ADeletionAsksFirstThenMarksTheSlotAndKeepsTheCount) {
   const std::string avant = test::octets(kClients.fichier);
   EditeurFiches* e = editeur("PropTiersCliAnim");
   ui::Grille* g = e->grille();
-  doubleCliquerLigne(g, 2);
+  doubleCliquerCellule(g, 2);
 
   // No: nothing changes, the card stays open.
   QTest::keyClick(g, Qt::Key_Delete);
@@ -309,7 +309,7 @@ TEST_F(Editeurs, DeletingTheOnlyLiveCardClosesTheEditorWhichReopensOnOneEmptyRow
   test::poserFiche(kClients, 1, test::fiche("@@@"));
   test::poserFiche(kClients, 2, test::fiche("Seul"));
   EditeurFiches* e = editeur("PropTiersCliAnim");
-  doubleCliquerLigne(e->grille(), 1);
+  doubleCliquerCellule(e->grille(), 1);
   messages().reponses = {true};
   QTest::keyClick(e->grille(), Qt::Key_Delete);
   test::traiterEvenements();
@@ -326,7 +326,7 @@ TEST_F(Editeurs, DeletingTheOnlyLiveCardClosesTheEditorWhichReopensOnOneEmptyRow
 
 TEST_F(Editeurs, TheEmptyRowHoldsNoCardToOpenOrDelete) {
   EditeurFiches* e = editeur("PropTiersCliAnim");
-  doubleCliquerLigne(e->grille(), 1);
+  doubleCliquerCellule(e->grille(), 1);
   EXPECT_FALSE(e->enModification());
   QTest::keyClick(e->grille(), Qt::Key_Delete);
   EXPECT_TRUE(messages().journal.empty());
@@ -509,7 +509,7 @@ TEST_F(Editeurs, TheEdeIdentifierIsSavedAsTypedShownAgainAndWrittenBackUnchanged
   EXPECT_EQ(test::slotFiche(kFournAnim, 2).substr(42, 10), "ES________");
 
   const std::string avant = test::octets(kFournAnim.fichier);
-  doubleCliquerLigne(e->grille(), 2);
+  doubleCliquerCellule(e->grille(), 2);
   ASSERT_EQ(texte(e, 0)->text(), "Élevage Martin");
   EXPECT_EQ(ede(e)->texte(), "FR_123_456");
   ASSERT_TRUE(test::cliquer(e, "Enregistrer"));

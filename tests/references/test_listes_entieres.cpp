@@ -9,6 +9,7 @@
 #include "Chemins.h"
 #include "EssaiListesAnimaux.h"
 #include "Fichiers.h"
+#include "Grilles.h"
 #include "Listes.h"
 #include "Partage.h"
 
@@ -86,7 +87,7 @@ class ListesEntieres : public EssaiListesAnimaux {
     auto* l = controle<QListWidget>(f, e.liste);
     ASSERT_TRUE(l);
     ASSERT_EQ(l->count(), 2);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+    cliquerLigne(l, 0);
     l->setCurrentRow(0);
     messages().reponses = {true, reponse};
     touche(l, Qt::Key_Delete);
@@ -162,7 +163,7 @@ TEST_F(ListesEntieres, AfterTheWholeListIsWrittenNothingMoreIsAsked) {
   traiterEvenements();
   auto* l = controle<QListWidget>(f, e.liste);
   auto supprimer = [&](bool reponse) {
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+    cliquerLigne(l, 0);
     l->setCurrentRow(0);
     messages().reponses = {true, reponse};
     touche(l, Qt::Key_Delete);

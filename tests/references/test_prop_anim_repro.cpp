@@ -23,6 +23,7 @@
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
+#include "Grilles.h"
 #include "Modules.h"
 #include "OctetsAttendus.h"
 #include "Parametres.h"
@@ -106,8 +107,7 @@ class RegistresReproducteurs : public test::EssaiFenetres {
   static bool inscr(QWidget* f, int i) { return controle<QCheckBox>(f, QString("CheckInscr_%1").arg(i))->isChecked(); }
   static QString texteCombo(QWidget* f, int i) { return combo(f, i)->currentText(); }
   static void choisirLigne(PropAnimRepro* f, int ligne) {
-    QListWidget* l = f->liste();
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne)).center());
+    test::cliquerLigne(f->liste(), ligne);
     test::traiterEvenements();
   }
   static int ligneDe(PropAnimRepro* f, const QString& num) {

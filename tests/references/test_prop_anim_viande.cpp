@@ -10,6 +10,7 @@
 #include "EssaiBoites.h"
 #include "EssaiListesAnimaux.h"
 #include "Fichiers.h"
+#include "Grilles.h"
 #include "Partage.h"
 #include "PropAnimViande.h"
 
@@ -37,10 +38,7 @@ class ParametresViande : public EssaiListesAnimaux {
     for (int i = 0; i < ages(f)->count(); ++i) t << ages(f)->item(i)->text();
     return t;
   }
-  static void cliquerAge(QWidget* f, int ligne) {
-    QListWidget* l = ages(f);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne)).center());
-  }
+  static void cliquerAge(QWidget* f, int ligne) { cliquerLigne(ages(f), ligne); }
   // "+", the three boxes, "Enregistrer" of the entry frame.
   static void ajouterAge(QWidget* f, const QString& age, const QString& poids, const QString& gmq) {
     ASSERT_TRUE(cliquer(f, "Command0"));

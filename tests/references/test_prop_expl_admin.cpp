@@ -207,7 +207,7 @@ TEST_F(FicheExploitation, WorkersAreAddedInsertedModifiedAndDeleted) {
   ajouterIntervenant(f, "exploitant");
   ajouterIntervenant(f, "Berger");
   EXPECT_EQ(lignes(l), (QStringList{"Exploitant", "exploitant", "Berger"}));
-  cliquerLigne(l, 1);
+  test::cliquerLigne(l, 1);
   ajouterIntervenant(f, "Vacher");
   EXPECT_EQ(lignes(l), (QStringList{"Exploitant", "Vacher", "exploitant", "Berger"}));
   EXPECT_TRUE(l->selectedItems().isEmpty());
@@ -216,7 +216,7 @@ TEST_F(FicheExploitation, WorkersAreAddedInsertedModifiedAndDeleted) {
 
   // A double-click puts the row into the box; "OK" asks before replacing it, even with the
   // text of another row.
-  doubleCliquerLigne(l, 3);
+  test::doubleCliquerLigne(l, 3);
   EXPECT_EQ(nom(f)->text(), "Berger");
   EXPECT_TRUE(f->intervenants()->modele().EnModification);
   messages().reponses = {true};
@@ -225,7 +225,7 @@ TEST_F(FicheExploitation, WorkersAreAddedInsertedModifiedAndDeleted) {
   EXPECT_EQ(messages().journal.back().titre, "Enregistrement - Modification");
   EXPECT_EQ(messages().journal.back().icone, ui::Icone::Exclamation);
   EXPECT_EQ(lignes(l), (QStringList{"Exploitant", "Vacher", "exploitant", "Vacher", "Apprenti"}));
-  doubleCliquerLigne(l, 3);
+  test::doubleCliquerLigne(l, 3);
   messages().reponses = {false};
   ajouterIntervenant(f, "Porcher");
   EXPECT_EQ(l->item(3)->text(), "Vacher") << "No changes nothing";
@@ -233,12 +233,12 @@ TEST_F(FicheExploitation, WorkersAreAddedInsertedModifiedAndDeleted) {
   EXPECT_FALSE(f->intervenants()->modele().EnModification);
 
   // Delete after a double-click removes nothing; after a click it asks first.
-  doubleCliquerLigne(l, 2);
+  test::doubleCliquerLigne(l, 2);
   const auto avant = messages().journal.size();
   test::touche(l, Qt::Key_Delete);
   EXPECT_EQ(messages().journal.size(), avant);
   EXPECT_EQ(l->count(), 5);
-  cliquerLigne(l, 2);
+  test::cliquerLigne(l, 2);
   messages().reponses = {false};
   test::touche(l, Qt::Key_Backspace);
   EXPECT_EQ(messages().journal.back().texte, "CONFIRMATION DE LA SUPPRESSION ?");
@@ -247,7 +247,7 @@ TEST_F(FicheExploitation, WorkersAreAddedInsertedModifiedAndDeleted) {
   EXPECT_TRUE(l->selectedItems().isEmpty());
   test::touche(l, Qt::Key_Delete);
   EXPECT_EQ(messages().journal.size(), avant + 1) << "No disarmed the deletion";
-  cliquerLigne(l, 2);
+  test::cliquerLigne(l, 2);
   messages().reponses = {true};
   test::touche(l, Qt::Key_Delete);
   EXPECT_EQ(lignes(l), (QStringList{"Exploitant", "Vacher", "Vacher", "Apprenti"}));
@@ -293,7 +293,7 @@ TEST_F(FicheExploitation, ALeadingBlankIsRemovedAndALeadingSignRefused) {
   EXPECT_EQ(messages().journal[0].titre, "Enregistrement");
   EXPECT_EQ(messages().bips, 1);
   EXPECT_EQ(nom(f)->text(), "-Vacher") << "kept for correction";
-  doubleCliquerLigne(liste(f), 0);
+  test::doubleCliquerLigne(liste(f), 0);
   test::taper(nom(f), "(Chef)");
   ASSERT_TRUE(test::cliquer(f, "Command1"));
   EXPECT_EQ(messages().journal.size(), 2u) << "refused in modify mode too, before any question";

@@ -48,7 +48,7 @@ TEST_F(ListeCultures, ClosingRewritesTheListNumberedByPosition) {
   ajouter(f, "Sorgho");
   ajouter(f, "  Sorgho ");
   EXPECT_EQ(messages().journal.back().texte, "Ce Libellé existe déjà, enregistrement impossible");
-  cliquerLigne(l, 0);
+  test::cliquerLigne(l, 0);
   messages().reponses = {true};
   test::touche(l, Qt::Key_Delete);
   EXPECT_EQ(test::octets(kCultures), premier) << "nothing is written while the window is open";
@@ -66,7 +66,7 @@ TEST_F(ListeCultures, DeletingEveryRowLeavesAnEmptyFile) {
   ASSERT_TRUE(f);
   QListWidget* l = test::controle<QListWidget>(f, "List1");
   while (l->count() > 0) {
-    cliquerLigne(l, 0);
+    test::cliquerLigne(l, 0);
     messages().reponses = {true};
     test::touche(l, Qt::Key_Backspace);
   }
@@ -97,7 +97,7 @@ TEST_F(ListeCultures, OpenedForItsOwnNameItClosesAfterAnAdditionOnly) {
   PropExplCultures* f = ouvrirCultures();
   ASSERT_TRUE(f);
   partage::FormAppelante = "PropExplCultures";
-  doubleCliquerLigne(test::controle<QListWidget>(f, "List1"), 4);
+  test::doubleCliquerLigne(test::controle<QListWidget>(f, "List1"), 4);
   messages().reponses = {true};
   ajouter(f, "Maïs grain");
   test::traiterEvenements();

@@ -129,11 +129,7 @@ class Parcelles : public test::EssaiExploitation {
     texte(r, 4)->setText(note);
   }
   // The row of the grid that lists card n.
-  static int ligneDe(ui::Grille* g, int n) {
-    for (int l = 1; l < g->lignes(); ++l)
-      if (g->texte(l, 0) == QString::number(n)) return l;
-    return 0;
-  }
+  static int ligneDe(ui::Grille* g, int n) { return test::ligneDuNumero(g, n); }
   void enregistrer(QWidget* w) { ASSERT_TRUE(test::cliquer(w, "Command1_0")); test::traiterEvenements(); }
 };
 
@@ -262,7 +258,7 @@ TEST_F(Parcelles, EveryRefusedParcelWritesNothing) {
   EXPECT_EQ(QApplication::activeWindow(), r);
   EXPECT_EQ(QApplication::focusWidget(), texte(r, 0));
   // The same name typed over a live parcel's modification is refused too.
-  test::doubleCliquerLigne(r->grille(), 1);
+  test::doubleCliquerCellule(r->grille(), 1);
   ASSERT_TRUE(r->enModification());
   texte(r, 0)->setText("@@@Bois");
   enregistrer(r);
@@ -279,7 +275,7 @@ TEST_F(Parcelles, PlusWithoutAParcelOrWithABlankBoxOnlySaysSo) {
   ASSERT_EQ(messages().journal.size(), 1u);
   EXPECT_EQ(messages().journal[0].texte, message);
   EXPECT_EQ(messages().journal[0].titre, "Assolement");
-  test::doubleCliquerLigne(r->grille(), 1);
+  test::doubleCliquerCellule(r->grille(), 1);
   texte(r, 3)->clear();
   ASSERT_TRUE(test::cliquer(r, "CommandPlus_0"));
   EXPECT_EQ(messages().journal.size(), 2u);
@@ -298,7 +294,7 @@ TEST_F(Parcelles, AModificationKeepsTheCropTheCardHoldsEvenAfterAReloadEmptiedIt
   ASSERT_TRUE(r);
   test::activer(r);
   test::traiterEvenements();
-  test::doubleCliquerLigne(r->grille(), 1);
+  test::doubleCliquerCellule(r->grille(), 1);
   ASSERT_TRUE(r->enModification());
   EXPECT_EQ(texte(r, 5)->text(), "Maïs ensilage");
   EXPECT_TRUE(texte(r, 5)->isReadOnly());
@@ -331,10 +327,10 @@ TEST_F(Parcelles, ADeletionMarksTheSlotAndKeepsItsNumberAndCrop) {
   PropExplParc* r = ouvrir();
   ASSERT_TRUE(r);
   // Delete after a plain click: nothing.
-  test::cliquerLigne(r->grille(), 2);
+  test::cliquerCellule(r->grille(), 2);
   test::touche(r->grille(), Qt::Key_Delete);
   EXPECT_TRUE(messages().journal.empty());
-  test::doubleCliquerLigne(r->grille(), 2);
+  test::doubleCliquerCellule(r->grille(), 2);
   messages().reponses = {false};
   test::touche(r->grille(), Qt::Key_Delete);
   ASSERT_EQ(messages().journal.size(), 1u);
@@ -356,7 +352,7 @@ TEST_F(Parcelles, ADeletionMarksTheSlotAndKeepsItsNumberAndCrop) {
   ASSERT_TRUE(rotation());
   ui::decharger("PropExplParc_Cultures");
   for (int n : {1, 3}) {
-    test::doubleCliquerLigne(r->grille(), ligneDe(r->grille(), n));
+    test::doubleCliquerCellule(r->grille(), ligneDe(r->grille(), n));
     messages().reponses = {true};
     test::touche(r->grille(), Qt::Key_Backspace);
   }
@@ -368,7 +364,7 @@ TEST_F(Parcelles, ARowWithoutParcelNamesNoRecord) {
   PropExplParc* r = ouvrir();
   ASSERT_TRUE(r);
   const std::string avant = fichiersExpl(kListeParcelles);
-  test::doubleCliquerLigne(r->grille(), 1);
+  test::doubleCliquerCellule(r->grille(), 1);
   EXPECT_FALSE(r->enModification());
   EXPECT_EQ(r->numeroFiche(), 0);
   messages().reponses = {true};
@@ -381,7 +377,7 @@ TEST_F(Parcelles, AModificationClosesTheRegisterOnlyWhenALotWindowOpenedIt) {
   test::poserFiche(kListeParcelles, 1, parcelleExpl("Bois", "001", "Maïs", "7"));
   PropExplParc* r = ouvrir();
   ASSERT_TRUE(r);
-  test::doubleCliquerLigne(r->grille(), 1);
+  test::doubleCliquerCellule(r->grille(), 1);
   enregistrer(r);
   EXPECT_TRUE(ui::estChargee("PropExplParc"));
   partage::FormAppelante = "PropExplParc";
@@ -390,7 +386,7 @@ TEST_F(Parcelles, AModificationClosesTheRegisterOnlyWhenALotWindowOpenedIt) {
   enregistrer(r);
   EXPECT_TRUE(ui::estChargee("PropExplParc"));
   ASSERT_TRUE(rotation());
-  test::doubleCliquerLigne(r->grille(), 1);
+  test::doubleCliquerCellule(r->grille(), 1);
   enregistrer(r);
   test::traiterEvenements();
   EXPECT_FALSE(ui::estChargee("PropExplParc"));
@@ -466,7 +462,7 @@ TEST_F(Parcelles, ANewCropEndsOnlyTheParcelsLatestEarlierCrop) {
                     carte3 = test::slotFiche(kListeParcelles, 3);
   PropExplParc* r = ouvrir();
   ASSERT_TRUE(r);
-  test::doubleCliquerLigne(r->grille(), ligneDe(r->grille(), 2));
+  test::doubleCliquerCellule(r->grille(), ligneDe(r->grille(), 2));
   ASSERT_TRUE(test::cliquer(r, "CommandPlus_0"));
   PropExplParc_Cultures* c = rotation();
   ASSERT_TRUE(c);
@@ -477,7 +473,7 @@ TEST_F(Parcelles, ANewCropEndsOnlyTheParcelsLatestEarlierCrop) {
   EXPECT_EQ(remarque->toPlainText(), "semis\ndirect");
   EXPECT_TRUE(remarque->isReadOnly());
   // The register's choice changes after the hand-off: the save still acts on parcel 2.
-  test::cliquerLigne(r->grille(), ligneDe(r->grille(), 1));
+  test::cliquerCellule(r->grille(), ligneDe(r->grille(), 1));
   test::controle<QComboBox>(c, "Combo1")->setEditText("Sorgho fourrager");
   test::saisir(date(c, 1), "14022024");
   test::saisir(date(c, 2), "15022024");
@@ -504,7 +500,7 @@ TEST_F(Parcelles, ClosingTheCropRotationWithoutSavingWritesNothing) {
   test::poserFiche(kListeParcelles, 1, parcelleExpl("Bois", "001", "Orge", "7"));
   PropExplParc* r = ouvrir();
   ASSERT_TRUE(r);
-  test::doubleCliquerLigne(r->grille(), 1);
+  test::doubleCliquerCellule(r->grille(), 1);
   ASSERT_TRUE(test::cliquer(r, "CommandPlus_0"));
   ASSERT_TRUE(rotation());
   const std::string avant = fichiersExpl(kListeParcelles) + fichiersExpl(kHistoriqueCultures);
@@ -513,7 +509,7 @@ TEST_F(Parcelles, ClosingTheCropRotationWithoutSavingWritesNothing) {
   EXPECT_FALSE(rotation());
   EXPECT_EQ(fichiersExpl(kListeParcelles) + fichiersExpl(kHistoriqueCultures), avant);
   // Closing the farm window leaves an open crop rotation open.
-  test::doubleCliquerLigne(r->grille(), 1);
+  test::doubleCliquerCellule(r->grille(), 1);
   ASSERT_TRUE(test::cliquer(r, "CommandPlus_0"));
   ui::decharger("PropExpl");
   test::traiterEvenements();
@@ -526,7 +522,7 @@ TEST_F(Parcelles, AFullCropHistoryIsRefusedBeforeAnyWrite) {
   ASSERT_TRUE(ecrireCompteur(kHistoriqueCultures, kNumeroMax));
   PropExplParc* r = ouvrir();
   ASSERT_TRUE(r);
-  test::doubleCliquerLigne(r->grille(), 1);
+  test::doubleCliquerCellule(r->grille(), 1);
   ASSERT_TRUE(test::cliquer(r, "CommandPlus_0"));
   const std::string avant = fichiersExpl(kListeParcelles) + fichiersExpl(kHistoriqueCultures);
   ASSERT_TRUE(test::cliquer(rotation(), "Command1"));
@@ -557,7 +553,7 @@ TEST_F(Parcelles, ACropSaveStoppedHalfWaySaysWhatStaysAndCannotBeRepeated) {
     // Each case starts from the history of one crop.
     test::poser(kHistoriqueCultures.fichier, historique);
     ASSERT_TRUE(ecrireCompteur(kHistoriqueCultures, 1));
-    test::doubleCliquerLigne(r->grille(), 1);
+    test::doubleCliquerCellule(r->grille(), 1);
     ASSERT_TRUE(test::cliquer(r, "CommandPlus_0"));
     PropExplParc_Cultures* c = rotation();
     ASSERT_TRUE(c);
@@ -609,7 +605,7 @@ TEST_F(Parcelles, ABuildingIsWrittenModifiedAndDeletedWithItsNumber) {
   EnrTiers ordre = lireFicheTiers(kListeBatiments, 1);
   ordre.Reference = "A7";
   ASSERT_TRUE(reecrireFicheTiers(kListeBatiments, 1, ordre));
-  test::doubleCliquerLigne(g, ligneDe(g, 1));
+  test::doubleCliquerCellule(g, ligneDe(g, 1));
   ASSERT_TRUE(b->enModification());
   EXPECT_EQ(texte(b, 1)->text(), "A7");
   texte(b, 2)->setText("Bergerie haute");
@@ -618,7 +614,7 @@ TEST_F(Parcelles, ABuildingIsWrittenModifiedAndDeletedWithItsNumber) {
             octetsCarteExpl(1, "FR12", "A7", "Bergerie haute", "paille", "250.5", "sud", "neuve"));
   EXPECT_EQ(test::octets(kListeBatiments.chemin), "3\r\n");
   // The deletion: "@@@", the number kept, every other field blank; the number is never given again.
-  test::doubleCliquerLigne(g, ligneDe(g, 3));
+  test::doubleCliquerCellule(g, ligneDe(g, 3));
   messages().reponses = {true};
   test::touche(g, Qt::Key_Delete);
   EXPECT_EQ(test::slotFiche(kListeBatiments, 3), octetsCarteExpl(3, "@@@", "", "", "", "", "", ""));
@@ -672,7 +668,7 @@ TEST_F(Parcelles, ABuildingSaveClosesTheRegisterOnlyWhenALotWindowOpenedIt) {
   ASSERT_TRUE(e);
   test::traiterEvenements();
   for (int n : {1, 2}) {
-    test::doubleCliquerLigne(e->grille(), ligneDe(e->grille(), n));
+    test::doubleCliquerCellule(e->grille(), ligneDe(e->grille(), n));
     messages().reponses = {true};
     test::touche(e->grille(), Qt::Key_Delete);
   }
@@ -719,7 +715,7 @@ TEST_F(Parcelles, AnEmptyCropListAndAnEmptiedEndAreStoredAsEntered) {
   poserCultureExpl(1, 1, "Orge", "01/01/2021", "__/__/____");
   PropExplParc* r = ouvrir();
   ASSERT_TRUE(r);
-  test::doubleCliquerLigne(r->grille(), 1);
+  test::doubleCliquerCellule(r->grille(), 1);
   ASSERT_TRUE(test::cliquer(r, "CommandPlus_0"));
   PropExplParc_Cultures* c = rotation();
   ASSERT_TRUE(c);

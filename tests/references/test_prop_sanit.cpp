@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "EssaiListesAnimaux.h"
+#include "Grilles.h"
 #include "Partage.h"
 #include "PropSanit.h"
 #include "PropSanitAdministration.h"
@@ -123,15 +124,11 @@ class ListesAdministration : public test::EssaiListesAnimaux {
     return t;
   }
   static void presserLigne(QWidget* f, int n, int ligne) {
-    QListWidget* l = liste(f, n);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne)).center());
+    test::cliquerLigne(liste(f, n), ligne);
     test::traiterEvenements();
   }
   static void doubleCliquerLigne(QWidget* f, int n, int ligne) {
-    QListWidget* l = liste(f, n);
-    const QPoint p = l->visualItemRect(l->item(ligne)).center();
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+    test::doubleCliquerLigne(liste(f, n), ligne);
     test::traiterEvenements();
   }
 };

@@ -17,6 +17,7 @@
 #include "Compteur.h"
 #include "EssaiListesAnimaux.h"
 #include "FichesTiers.h"
+#include "Grilles.h"
 #include "Listes.h"
 #include "Partage.h"
 #include "PropSanitMedicaments.h"
@@ -101,15 +102,11 @@ class Medicaments : public test::EssaiListesAnimaux {
     return -1;
   }
   static void presser(QWidget* f, int ligne) {
-    QListWidget* l = liste(f);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne)).center());
+    test::cliquerLigne(liste(f), ligne);
     test::traiterEvenements();
   }
   static void doubleCliquer(QWidget* f, int ligne) {
-    QListWidget* l = liste(f);
-    const QPoint p = l->visualItemRect(l->item(ligne)).center();
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+    test::doubleCliquerLigne(liste(f), ligne);
     test::traiterEvenements();
   }
   static void seedAB() {

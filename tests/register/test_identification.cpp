@@ -20,6 +20,7 @@
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
+#include "Grilles.h"
 #include "Horloge.h"
 #include "IdentNotification.h"
 #include "IdentParametres.h"
@@ -76,22 +77,9 @@ class RegistreFenetre : public test::EssaiFenetres {
     return r;
   }
 
-  static QPoint centre(ui::Grille* g, int ligne, int colonne) {
-    const QModelIndex i = g->modele().index(ligne - 1, colonne);
-    g->scrollTo(i);
-    return g->visualRect(i).center();
-  }
-
   // Double-clicks a cell; the pop-up menu it opens is closed again.
   static bool doubleCliquer(Identification* f, int ligne, int colonne) {
-    ui::Grille* g = f->grille();
-    // A double-click is a press and release, then the double-click itself.
-    const QPoint p = centre(g, ligne, colonne);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
-    const bool menu = f->menuFlot()->isVisible();
-    f->menuFlot()->hide();
-    return menu;
+    return test::doubleCliquerMenu(f->grille(), f->menuFlot(), ligne, colonne);
   }
 
   // Double-clicks a cell of column `colonne` of the first row, then triggers an item of the menu.
@@ -634,17 +622,17 @@ TEST_F(RegistreFenetre, RightButtonOpensTheSheetOfTheRow) {
   Identification* f = ouvrir();
   ui::Grille* g = f->grille();
   // A right press alone does nothing.
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 2, 1));
+  test::boutonDroitCellule(g, 2, 1);
   EXPECT_FALSE(ui::estChargee("Ident_Entrées_Cons"));
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, 2, 1));
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 2, 1));
+  test::cliquerCellule(g, 2, 1);
+  test::boutonDroitCellule(g, 2, 1);
   EXPECT_TRUE(ui::estChargee("Ident_Entrées_Cons"));
   EXPECT_EQ(partage::NumAnimalCourant, n1);
   EXPECT_EQ(partage::IdentAnimalCourant, "FR1000000001");
   // Several rows: the group consultation sheet.
-  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(g, 1, 1));
+  test::cliquerCellule(g, 1, 1);
   g->setLigneSel(2);
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 2, 1));
+  test::boutonDroitCellule(g, 2, 1);
   EXPECT_TRUE(ui::estChargee("Ident_Entrées_Engr_Cons"));
 }
 

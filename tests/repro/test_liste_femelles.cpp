@@ -21,6 +21,7 @@
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
+#include "Grilles.h"
 #include "ListesRepro.h"
 #include "ModuleRepro.h"
 #include "PanneauxRecherche.h"
@@ -59,7 +60,11 @@ class SaisieEssai : public ui::Feuille {
 
 class ListeFemelles : public test::EssaiFenetres {
  protected:
-  ListeFemelles() { repro::enregistrerFenetres(); }
+  ListeFemelles() {
+    // Its animals' dates count back from today: the tests run on a day of their own.
+    fixerJour(DateCivile{2026, 12, 15});
+    repro::enregistrerFenetres();
+  }
 
   // The reproduction window opened in `vue`; the list opens by itself in the planned views and by
   // "Elevage" in the general one.
@@ -88,32 +93,10 @@ class ListeFemelles : public test::EssaiFenetres {
     return test::ajouterEvenementRepro(test::evenementRepro(animal, numero, type, date, voir, terme));
   }
 
-  static std::vector<int> numeros(const ui::Grille* g) {
-    std::vector<int> r;
-    for (int l = 1; l < g->lignes(); ++l)
-      if (!g->texte(l, 0).isEmpty()) r.push_back(g->texte(l, 0).toInt());
-    return r;
-  }
-
-  static QPoint centre(ui::Grille* g, int ligne, int colonne) {
-    const QModelIndex i = g->modele().index(ligne - 1, colonne);
-    g->scrollTo(i);
-    return g->visualRect(i).center();
-  }
-
   // Clicks then double-clicks a cell (a hidden column shown for the time of it); returns whether
   // the pop-up menu opened, and closes it.
   static bool doubleCliquer(Repro_ListeTroupeau* l, int ligne, int colonne) {
-    ui::Grille* g = l->grille();
-    const int largeur = g->largeurColonne(colonne);
-    if (largeur == 0) g->setLargeurColonne(colonne, 600);
-    const QPoint p = centre(g, ligne, colonne);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
-    if (largeur == 0) g->setLargeurColonne(colonne, 0);
-    const bool ouvert = l->menuFlot2()->isVisible();
-    l->menuFlot2()->hide();
-    return ouvert;
+    return test::doubleCliquerMenu(l->grille(), l->menuFlot2(), ligne, colonne, test::ColonneCachee::Montree);
   }
 
   // Selects rows `de` to `a` (the anchor first) and presses the right button on the list.
@@ -121,7 +104,7 @@ class ListeFemelles : public test::EssaiFenetres {
     ui::Grille* g = l->grille();
     g->setLigne(de);
     g->setLigneSel(a);
-    QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 1, 2));
+    test::boutonDroitCellule(g, 1, 2);
   }
 
   // "Recherche" on a column, the panel filled, then "Chercher".
@@ -169,7 +152,7 @@ TEST_F(ListeFemelles, NormalViewListsTheEweLambsAndEwesWithTheirNewestEvent) {
   EXPECT_EQ(l->vue(), repro::VueFemelles::Normale);
   ui::Grille* grille = l->grille();
   // Ordered by their last five characters; equal ones in the order of the file.
-  EXPECT_EQ(numeros(grille), (std::vector<int>{b, c, a, j1, j2}));
+  EXPECT_EQ(test::numerosGrille(grille), (std::vector<int>{b, c, a, j1, j2}));
   EXPECT_EQ(l->ensemble().numeros(), (std::vector<int>{a, b, c, j1, j2}));
   const std::vector<QString> attendu = {QString::number(a), QString::number(gestation), "FR4000000017", "00", "",
                                         "0001 Brebis", "Brebis lait", "45 jours", "2", "01/02/2023", "Gestation",
@@ -200,7 +183,7 @@ TEST_F(ListeFemelles, NormalViewListsTheEweLambsAndEwesWithTheirNewestEvent) {
   test::traiterEvenements();
   partage::FiltreTroupeau = {0, 1};
   l = ouvrir();
-  EXPECT_EQ(numeros(l->grille()), (std::vector<int>{partie, b, c, a, j1, j2}));
+  EXPECT_EQ(test::numerosGrille(l->grille()), (std::vector<int>{partie, b, c, a, j1, j2}));
 }
 
 TEST_F(ListeFemelles, TheWindowAndItsPanelsFitTheScreen) {
@@ -225,7 +208,7 @@ TEST_F(ListeFemelles, TheHerdOptionOfTheReproductionWindow) {
     partage::FiltreTroupeau = {option, 0};
     Repro_ListeTroupeau* l = ouvrir();
     ASSERT_TRUE(l);
-    EXPECT_EQ(numeros(l->grille()), attendus) << option;
+    EXPECT_EQ(test::numerosGrille(l->grille()), attendus) << option;
     EXPECT_EQ(l->grille()->lignes(), 2);
     ui::decharger("Repro");
     test::traiterEvenements();
@@ -252,7 +235,7 @@ TEST_F(ListeFemelles, PlannedLambingsListTheFemalesAwaitingOne) {
   ASSERT_TRUE(l);
   EXPECT_EQ(l->vue(), repro::VueFemelles::AgnelagesPrevus);
   ui::Grille* g = l->grille();
-  EXPECT_EQ(numeros(g), (std::vector<int>{a, b}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{a, b}));
   EXPECT_EQ(g->texte(1, 1), QString::number(lutte));
   EXPECT_EQ(g->texte(1, 10), "Lutte libre");
   EXPECT_EQ(g->texte(1, 15), "26/05/2024");
@@ -284,7 +267,7 @@ TEST_F(ListeFemelles, PlannedWeaningsListTheEwesWhoseLambsAreNotWeaned) {
   Repro_ListeTroupeau* l = ouvrir(ui::VueRepro::SevragesBrebis);
   ASSERT_TRUE(l);
   ui::Grille* g = l->grille();
-  EXPECT_EQ(numeros(g), (std::vector<int>{a, d}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{a, d}));
   EXPECT_EQ(g->texte(1, 1), QString::number(agnelage));
   EXPECT_EQ(g->texte(1, 14), "01/03/2024");
   EXPECT_EQ(g->texte(2, 1), QString::number(second));
@@ -373,12 +356,12 @@ TEST_F(ListeFemelles, SearchesNarrowTheSetSearchAfterSearch) {
   Repro_ListeTroupeau* l = ouvrir(ui::VueRepro::Agnelages);
   ASSERT_TRUE(l);
   ui::Grille* g = l->grille();
-  EXPECT_EQ(numeros(g), std::vector<int>{b});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{b});
 
   // A lot search among every female of the set, in the order of the file: the planned view's
   // females and the others.
   chercher(l, 5, [](ui::PanneauxRecherche& p) { EXPECT_EQ(p.lotChoisi(), "0002 Maternité"); }, "CommandChercher_10");
-  EXPECT_EQ(numeros(g), (std::vector<int>{b, c}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{b, c}));
   EXPECT_EQ(g->texte(1, 1), "");
   EXPECT_EQ(g->texte(1, 15), "");
   EXPECT_EQ(g->texte(1, 10), "Gestation");
@@ -391,7 +374,7 @@ TEST_F(ListeFemelles, SearchesNarrowTheSetSearchAfterSearch) {
 
   // The work number among those found: a matches it but is no longer in the set.
   chercher(l, 2, [](ui::PanneauxRecherche& p) { p.numero()->setText("12345"); }, "CommandChercher_1");
-  EXPECT_EQ(numeros(g), std::vector<int>{b});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{b});
 
   // The date of the last event: a fruitless date search's message begins with the carriage return,
   // and the grid keeps its titles and one empty row; the panel stays for the next try.
@@ -406,7 +389,7 @@ TEST_F(ListeFemelles, SearchesNarrowTheSetSearchAfterSearch) {
   EXPECT_EQ(l->ensemble().numeros(), std::vector<int>{b});
   l->panneaux()->fin()->setTexte("29/02/2024");
   ASSERT_TRUE(test::cliquer(l, "CommandChercher_8"));
-  EXPECT_EQ(numeros(g), std::vector<int>{b});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{b});
   EXPECT_EQ(g->texte(1, 9), "01/02/2024");
 
   // Fruitless on the number: the criterion, a carriage return, the message; the set stays.
@@ -429,14 +412,14 @@ TEST_F(ListeFemelles, NumberAndCategorySearches) {
     EXPECT_FALSE(p.codePays()->isVisible());
     p.numero()->setText("345");
   }, "CommandChercher_1");
-  EXPECT_EQ(numeros(g), std::vector<int>{c});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{c});
   ui::decharger("Repro");
   test::traiterEvenements();
 
   l = ouvrir();
   g = l->grille();
   chercher(l, 2, [](ui::PanneauxRecherche& p) { p.numero()->setText("12345"); }, "CommandChercher_1");
-  EXPECT_EQ(numeros(g), (std::vector<int>{a, b}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{a, b}));
   // The categories: the panel's own button names; the label shown by a fruitless search is the
   // last one chosen.
   chercher(l, 6, [](ui::PanneauxRecherche& p) {
@@ -445,7 +428,7 @@ TEST_F(ListeFemelles, NumberAndCategorySearches) {
       if (liste->item(i)->text().trimmed() == "Agnelles Repro" || liste->item(i)->text().trimmed() == "Brebis viande")
         liste->item(i)->setSelected(true);
   }, "CommandChercher_0");
-  EXPECT_EQ(numeros(g), std::vector<int>{b});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{b});
   EXPECT_TRUE(messages().journal.empty());
   ASSERT_TRUE(test::cliquer(l, "CommandFermer_0"));
   EXPECT_FALSE(l->panneaux()->cadre(5)->isVisible());
@@ -517,11 +500,11 @@ TEST_F(ListeFemelles, SortsOnTheAgeInDaysAndOnTheDateOfTheLastEvent) {
   Repro_ListeTroupeau* l = ouvrir(ui::VueRepro::SevragesBrebis);
   ASSERT_TRUE(l);
   ui::Grille* g = l->grille();
-  EXPECT_EQ(numeros(g), std::vector<int>{sept});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{sept});
   // The planned view lists one female; the sort reorders the rows listed.
   ASSERT_TRUE(doubleCliquer(l, 1, 7));
   ASSERT_TRUE(test::cliquer(l, "MenuFlotTriPlus2"));
-  EXPECT_EQ(numeros(g), std::vector<int>{sept});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{sept});
   EXPECT_EQ(g->texte(1, 14), "");
   EXPECT_EQ(g->texte(1, 1), "");
   EXPECT_EQ(g->largeurColonne(14), 0);
@@ -534,25 +517,25 @@ TEST_F(ListeFemelles, SortsOnTheAgeInDaysAndOnTheDateOfTheLastEvent) {
   g = l->grille();
   ASSERT_TRUE(doubleCliquer(l, 1, 7));
   ASSERT_TRUE(test::cliquer(l, "MenuFlotTriPlus2"));
-  EXPECT_EQ(numeros(g), (std::vector<int>{sans, jours45, jours179, six, sept}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{sans, jours45, jours179, six, sept}));
   EXPECT_EQ(g->texte(4, 7), "6 mois");
   EXPECT_EQ(g->couleurFond(1, 2), QColor(255, 255, 225));
   EXPECT_EQ(g->couleurFond(2, 2), QColor(Qt::white));
   ASSERT_TRUE(doubleCliquer(l, 1, 7));
   ASSERT_TRUE(test::cliquer(l, "MenuFlotTriMoins2"));
-  EXPECT_EQ(numeros(g), (std::vector<int>{sept, six, jours179, jours45, sans}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{sept, six, jours179, jours45, sans}));
   // The date of the last event: the keys are the cells as shown, empty ones first in the order of
   // the rows; the rows are read again from the files, so an event recorded since shows.
   evenement(jours179, "FR4000000005", 6, "01/01/2024", "__/__/____", "01/06/2024");
   ASSERT_TRUE(doubleCliquer(l, 1, 9));
   ASSERT_TRUE(test::cliquer(l, "MenuFlotTriPlus2"));
-  EXPECT_EQ(numeros(g), (std::vector<int>{jours179, sans, sept, six, jours45}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{jours179, sans, sept, six, jours45}));
   EXPECT_EQ(g->texte(1, 10), "Gestation");
   EXPECT_EQ(g->texte(1, 9), "01/01/2024");
   EXPECT_EQ(g->texte(1, 15), "");
   ASSERT_TRUE(doubleCliquer(l, 1, 9));
   ASSERT_TRUE(test::cliquer(l, "MenuFlotTriMoins2"));
-  EXPECT_EQ(numeros(g), (std::vector<int>{jours45, jours179, six, sept, sans}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{jours45, jours179, six, sept, sans}));
 }
 
 // --- Double-click and right button ---------------------------------------------------------------------
@@ -604,14 +587,14 @@ TEST_F(ListeFemelles, TheRightButtonCopiesTheRowsIntoTheReproductionWindow) {
   ui::Grille* choisies = repro_->grille2();
   // Rows 3 to 5 into the empty row 1 and two new rows, every cell.
   boutonDroit(l, 3, 5);
-  EXPECT_EQ(numeros(choisies), (std::vector<int>{f[2], f[3], f[4]}));
+  EXPECT_EQ(test::numerosGrille(choisies), (std::vector<int>{f[2], f[3], f[4]}));
   for (int col = 0; col < kColonnesFemelles; ++col) EXPECT_EQ(choisies->texte(2, col), l->grille()->texte(4, col)) << col;
   EXPECT_EQ(choisies->texte(2, 14), "18/06/2023");
   EXPECT_EQ(choisies->ligne(), 3);
   EXPECT_EQ(choisies->colonne(), 16);
   // Two more are appended; the current row is the last of the shaded rows.
   boutonDroit(l, 1, 2);
-  EXPECT_EQ(numeros(choisies), (std::vector<int>{f[2], f[3], f[4], f[0], f[1]}));
+  EXPECT_EQ(test::numerosGrille(choisies), (std::vector<int>{f[2], f[3], f[4], f[0], f[1]}));
   EXPECT_EQ(choisies->ligne(), 5);
   EXPECT_EQ(choisies->ligneSel(), 5);
   for (int r = 1; r <= 5; ++r) {
@@ -630,7 +613,7 @@ TEST_F(ListeFemelles, TheRightButtonCopiesTheRowsIntoTheReproductionWindow) {
   EXPECT_EQ(choisies->lignes(), 7);
   EXPECT_TRUE(ui::estChargee("Repro_ListeTroupeau"));
   // A click on the females grid closes the list.
-  QTest::mouseClick(choisies->viewport(), Qt::LeftButton, {}, centre(choisies, 1, 2));
+  test::cliquerCellule(choisies, 1, 2);
   test::traiterEvenements();
   EXPECT_FALSE(ui::estChargee("Repro_ListeTroupeau"));
 }
@@ -680,7 +663,7 @@ TEST_F(ListeFemelles, PlannedLambingsWhileTheSheetCannotOpenTheListStays) {
   partage::LotCourant = "x";
   boutonDroit(l, 1, 1);
   test::traiterEvenements();
-  EXPECT_EQ(numeros(repro_->grille2()), std::vector<int>{f});
+  EXPECT_EQ(test::numerosGrille(repro_->grille2()), std::vector<int>{f});
   EXPECT_EQ(repro_->grille2()->texte(1, 15), "01/06/2024");
   EXPECT_TRUE(ui::estChargee("Repro_ListeTroupeau"));
   EXPECT_EQ(partage::LotCourant, "x");

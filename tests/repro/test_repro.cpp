@@ -28,6 +28,7 @@
 #include "Fichiers.h"
 #include "Agenda.h"
 #include "Grille.h"
+#include "Grilles.h"
 #include "Horloge.h"
 #include "Impressions.h"
 #include "ModuleRepro.h"
@@ -80,30 +81,9 @@ class ReproFenetre : public test::EssaiFenetres {
     return test::ajouterEvenementRepro(e);
   }
 
-  static std::vector<int> numeros(ui::Grille* g) {
-    std::vector<int> r;
-    for (int l = 1; l < g->lignes(); ++l)
-      if (!g->texte(l, 0).isEmpty()) r.push_back(g->texte(l, 0).toInt());
-    return r;
-  }
-
-  static QPoint centre(ui::Grille* g, int ligne, int colonne) {
-    const QModelIndex i = g->modele().index(ligne - 1, colonne);
-    g->scrollTo(i);
-    return g->visualRect(i).center();
-  }
-
   // Double-clicks a cell (shown or not); returns whether `menu` opened, and closes it again.
   static bool doubleCliquer(ui::Grille* g, int ligne, int colonne, QMenu* menu) {
-    const int largeur = g->largeurColonne(colonne);
-    if (largeur == 0) g->setLargeurColonne(colonne, 600);
-    const QPoint p = centre(g, ligne, colonne);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
-    if (largeur == 0) g->setLargeurColonne(colonne, 0);
-    const bool ouvert = menu->isVisible();
-    menu->hide();
-    return ouvert;
+    return test::doubleCliquerMenu(g, menu, ligne, colonne, test::ColonneCachee::Montree);
   }
 
   // Puts these females into Grid2 as the ewe list does: rows copied from a pick list.
@@ -248,7 +228,7 @@ TEST_F(ReproFenetre, AHerdOptionThisWindowDoesNotHaveCountsAsEnsemble) {
   EXPECT_TRUE(test::controle<QRadioButton>(f, "Option1_0")->isChecked());
   EXPECT_EQ(partage::FiltreTroupeau[0], 0);
   EXPECT_TRUE(test::controle<QCheckBox>(f, "Check1")->isChecked());
-  EXPECT_EQ(numeros(f->grille1()), std::vector<int>{1});
+  EXPECT_EQ(test::numerosGrille(f->grille1()), std::vector<int>{1});
 }
 
 // --- The events of a period -------------------------------------------------------------------------
@@ -261,7 +241,7 @@ TEST_F(ReproFenetre, EventsNewestFirstWithTheirCellsColoursAndShading) {
   const int r3 = evenement(a, "FR4000000001", 6, "01/08/2023", "__/__/____", "24/10/2023");
   Repro* f = ouvrir();
   ui::Grille* g = f->grille1();
-  EXPECT_EQ(numeros(g), (std::vector<int>{r3, r2, r1}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r3, r2, r1}));
   // The mating: its date in "I-S-T", its heat check and expected lambing in red.
   EXPECT_EQ(g->texte(3, 9), "01/06/2023");
   EXPECT_EQ(g->texte(3, 8), "18/06/2023");
@@ -287,11 +267,11 @@ TEST_F(ReproFenetre, ConsulterListsTheTypedPeriodThenShowsTheDefaultOneAgain) {
   evenement(a, "FR4000000001", 1, "01/06/2020", "18/06/2020");
   const int r2 = evenement(a, "FR4000000001", 1, "01/06/2023", "18/06/2023");
   Repro* f = ouvrir();
-  EXPECT_EQ(numeros(f->grille1()), std::vector<int>{r2});
+  EXPECT_EQ(test::numerosGrille(f->grille1()), std::vector<int>{r2});
   test::saisir(test::controle(f, "MaskEdBoxDate_2"), "01012020");
   test::saisir(test::controle(f, "MaskEdBoxDate_3"), "31122020");
   ASSERT_TRUE(test::cliquer(f, "Consulter"));
-  EXPECT_EQ(numeros(f->grille1()), std::vector<int>{1});
+  EXPECT_EQ(test::numerosGrille(f->grille1()), std::vector<int>{1});
   EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBoxDate_2")), "17/03/2023");
   EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBoxDate_3")), "15/03/2024");
 }
@@ -306,19 +286,19 @@ TEST_F(ReproFenetre, HerdOptionsAndSortisTakeEffectAtTheNextReload) {
   const int r1 = evenement(laitiere, "FR4000000001", 1, "01/06/2023");
   const int r2 = evenement(sortie, "FR4000000002", 1, "01/07/2023");
   Repro* f = ouvrir();
-  EXPECT_EQ(numeros(f->grille1()), std::vector<int>{r1});
+  EXPECT_EQ(test::numerosGrille(f->grille1()), std::vector<int>{r1});
   ASSERT_TRUE(test::cliquer(f, "Check1"));
   EXPECT_EQ(partage::FiltreTroupeau[1], 1);
-  EXPECT_EQ(numeros(f->grille1()), std::vector<int>{r1});
+  EXPECT_EQ(test::numerosGrille(f->grille1()), std::vector<int>{r1});
   ASSERT_TRUE(test::cliquer(f, "Consulter"));
-  EXPECT_EQ(numeros(f->grille1()), (std::vector<int>{r2, r1}));
+  EXPECT_EQ(test::numerosGrille(f->grille1()), (std::vector<int>{r2, r1}));
   ASSERT_TRUE(test::cliquer(f, "Option1_2"));
   EXPECT_EQ(partage::FiltreTroupeau[0], 2);
   ASSERT_TRUE(test::cliquer(f, "Consulter"));
-  EXPECT_TRUE(numeros(f->grille1()).empty());
+  EXPECT_TRUE(test::numerosGrille(f->grille1()).empty());
   ASSERT_TRUE(test::cliquer(f, "Option1_1"));
   ASSERT_TRUE(test::cliquer(f, "Consulter"));
-  EXPECT_EQ(numeros(f->grille1()), (std::vector<int>{r2, r1}));
+  EXPECT_EQ(test::numerosGrille(f->grille1()), (std::vector<int>{r2, r1}));
 }
 
 TEST_F(ReproFenetre, ConsulterRefusedKeepsTheGrid) {
@@ -333,7 +313,7 @@ TEST_F(ReproFenetre, ConsulterRefusedKeepsTheGrid) {
   EXPECT_EQ(messages().journal[0].titre, "Mouvements - Dates Début et Fin");
   EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBoxDate_2")), "__/__/____");
   EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBoxDate_3")), "31/12/2023");
-  EXPECT_EQ(numeros(f->grille1()), std::vector<int>{r});
+  EXPECT_EQ(test::numerosGrille(f->grille1()), std::vector<int>{r});
   // The begin box empty: its mask sorts after every date, the same message.
   ASSERT_TRUE(test::cliquer(f, "Consulter"));
   EXPECT_EQ(messages().journal.size(), 2u);
@@ -497,12 +477,12 @@ TEST_F(ReproFenetre, EventsOfAnAnimalThenOfAPeriodAmongThem) {
   const int r4 = evenement(a, "FR4000012345", 1, "01/12/2023", "18/12/2023");
   Repro* f = ouvrir();
   ui::Grille* g = f->grille1();
-  EXPECT_EQ(numeros(g), (std::vector<int>{r4, r3, r2, r1}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r4, r3, r2, r1}));
   // "Evénements Animal" on the first row.
   ASSERT_TRUE(doubleCliquer(g, 1, 2, f->menuFlot()));
   ASSERT_TRUE(test::cliquer(f, "MenuFlotAnimal"));
   EXPECT_EQ(f->panneaux()->numero()->text(), "12345");
-  EXPECT_EQ(numeros(g), (std::vector<int>{r4, r3, r1}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r4, r3, r1}));
   EXPECT_EQ(g->couleurFond(1, 2), QColor(255, 255, 225));
   EXPECT_EQ(g->couleurFond(2, 2), QColor(Qt::white));
   // Then the heats of a period among them: the next search lists in the opposite order.
@@ -510,7 +490,7 @@ TEST_F(ReproFenetre, EventsOfAnAnimalThenOfAPeriodAmongThem) {
     test::saisir(p.debut(), "01012023");
     test::saisir(p.fin(), "31122023");
   });
-  EXPECT_EQ(numeros(g), (std::vector<int>{r1, r4}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r1, r4}));
   EXPECT_TRUE(messages().journal.empty());
 }
 
@@ -530,7 +510,7 @@ TEST_F(ReproFenetre, AFruitlessSearchKeepsTheCandidates) {
   // The next search examines the same events.
   f->panneaux()->numero()->setText("12345");
   ASSERT_TRUE(test::cliquer(f, "CommandChercher_1"));
-  EXPECT_EQ(numeros(g), (std::vector<int>{r2, r1}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r2, r1}));
 }
 
 TEST_F(ReproFenetre, SearchesOnCategoryLotAndDatesOfEachKind) {
@@ -550,7 +530,7 @@ TEST_F(ReproFenetre, SearchesOnCategoryLotAndDatesOfEachKind) {
       if (l->item(i)->text().trimmed() == "Brebis lait" || l->item(i)->text().trimmed() == "Brebis viande")
         l->item(i)->setSelected(true);
   });
-  EXPECT_EQ(numeros(g), (std::vector<int>{r3, r1}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r3, r1}));
   // Lots, the last recorded lot first and chosen.
   ASSERT_TRUE(test::cliquer(f, "Ensemble du Troupeau"));
   chercher(f, 1, 5, [](ui::PanneauxRecherche& p) {
@@ -558,7 +538,7 @@ TEST_F(ReproFenetre, SearchesOnCategoryLotAndDatesOfEachKind) {
     EXPECT_EQ(p.grilleLots()->texte(2, 1), "0001");
     EXPECT_EQ(p.cadre(10)->title(), "Lots d'animaux et Situations");
   });
-  EXPECT_EQ(numeros(g), std::vector<int>{r1});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{r1});
   // "Agnelage" finds the lambings by their date, never the expected lambings of matings.
   ASSERT_TRUE(test::cliquer(f, "Ensemble du Troupeau"));
   chercher(f, 1, 14, [](ui::PanneauxRecherche& p) {
@@ -566,14 +546,14 @@ TEST_F(ReproFenetre, SearchesOnCategoryLotAndDatesOfEachKind) {
     EXPECT_EQ(test::texteBoite(p.fin()), "15/03/2024");
     test::saisir(p.debut(), "01012023");
   });
-  EXPECT_EQ(numeros(g), std::vector<int>{r1});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{r1});
   // "Voir le" compares the heat checks of every kind.
   ASSERT_TRUE(test::cliquer(f, "Ensemble du Troupeau"));
   chercher(f, 1, 8, [](ui::PanneauxRecherche& p) {
     test::saisir(p.debut(), "01062023");
     test::saisir(p.fin(), "31122023");
   });
-  EXPECT_EQ(numeros(g), std::vector<int>{r2});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{r2});
   // An empty " Du" finds nothing.
   ASSERT_TRUE(test::cliquer(f, "Ensemble du Troupeau"));
   chercher(f, 1, 7, [](ui::PanneauxRecherche& p) { test::saisir(p.debut(), ""); });
@@ -594,7 +574,7 @@ TEST_F(ReproFenetre, AnOrderSearchOnceDetailsShowsTheColumn) {
     EXPECT_TRUE(p.cadre(3)->isVisible());
     p.texte()->setText("Rosette");
   });
-  EXPECT_EQ(numeros(f->grille1()), std::vector<int>{r1});
+  EXPECT_EQ(test::numerosGrille(f->grille1()), std::vector<int>{r1});
   EXPECT_EQ(f->grille1()->texte(1, 4), "Rosette");
   EXPECT_EQ(f->grille1()->largeurColonne(4), 0);  // the search lays the grid out again
 }
@@ -621,7 +601,7 @@ TEST_F(ReproFenetre, SearchesOfTheFemalesChosen) {
   Repro* f = ouvrir();
   choisir(f, {a, b, c});
   ui::Grille* g = f->grille2();
-  EXPECT_EQ(numeros(g), (std::vector<int>{a, b, c}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{a, b, c}));
   EXPECT_EQ(g->texte(2, 10), "Gestation");
   // The date of the last event: the candidates are the females listed.
   chercher(f, 2, 9, [](ui::PanneauxRecherche& p) {
@@ -635,12 +615,12 @@ TEST_F(ReproFenetre, SearchesOfTheFemalesChosen) {
   // The grid lists none now: the next search examines the same females.
   f->panneaux()->fin()->setTexte("29/02/2024");
   ASSERT_TRUE(test::cliquer(f, "CommandChercher_8"));
-  EXPECT_EQ(numeros(g), std::vector<int>{b});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{b});
   EXPECT_EQ(g->texte(1, 9), "01/02/2024");
   EXPECT_EQ(g->couleurFond(1, 2), QColor(255, 255, 225));
   // Then the lot among those found: the last recorded lot is row 1 and chosen.
   chercher(f, 2, 5, [](ui::PanneauxRecherche& p) { EXPECT_EQ(p.lotChoisi(), "0002 Maternité"); });
-  EXPECT_EQ(numeros(g), std::vector<int>{b});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{b});
   chercher(f, 2, 5, [](ui::PanneauxRecherche& p) { p.grilleLots()->setLigne(2); });
   EXPECT_EQ(messages().journal.back().texte, "0001 Brebis\r Rien en fichier pour cette période");
   EXPECT_EQ(f->candidatsFemelles().numeros(), std::vector<int>{b});
@@ -657,13 +637,13 @@ TEST_F(ReproFenetre, NumberAndCategorySearchesOfTheFemales) {
     EXPECT_EQ(p.cadre(1)->title(), "N° Identification");
     p.numero()->setText("12345");
   });
-  EXPECT_EQ(numeros(g), (std::vector<int>{a, b}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{a, b}));
   chercher(f, 2, 6, [](ui::PanneauxRecherche& p) {
     QListWidget* l = p.liste();
     for (int i = 0; i < l->count(); ++i)
       if (l->item(i)->text().trimmed() == "Agnelles Repro") l->item(i)->setSelected(true);
   });
-  EXPECT_EQ(numeros(g), std::vector<int>{b});
+  EXPECT_EQ(test::numerosGrille(g), std::vector<int>{b});
   EXPECT_EQ(g->texte(1, 6), "Agnelles Repro");
   EXPECT_TRUE(messages().journal.empty());
 }
@@ -678,7 +658,7 @@ TEST_F(ReproFenetre, DeleteOnRowsThreeOneAndTheTitleRow) {
   ASSERT_EQ(g->lignes(), 4);
   g->setLigne(3);
   QTest::keyClick(g, Qt::Key_Delete);
-  EXPECT_EQ(numeros(g), (std::vector<int>{a, b}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{a, b}));
   g->setLigne(1);
   QTest::keyClick(g, Qt::Key_Backspace);
   EXPECT_EQ(g->lignes(), 3);
@@ -703,8 +683,8 @@ TEST_F(ReproFenetre, TheRightButtonExchangesTheRowsAndNamesTheLambing) {
   g->setTexte(2, 1, QString::number(agnelage));
   g->setTexte(1, 1, QString::number(agnelage));  // not hers
   g->setLigne(2);
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 2, 2));
-  EXPECT_EQ(numeros(g), (std::vector<int>{b, a}));
+  test::boutonDroitCellule(g, 2, 2);
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{b, a}));
   EXPECT_EQ(g->texte(1, 5), "0002 Maternité");
   EXPECT_EQ(g->texte(2, 5), "0001 Brebis");
   EXPECT_EQ(g->ligneSel(), 1);
@@ -712,8 +692,8 @@ TEST_F(ReproFenetre, TheRightButtonExchangesTheRowsAndNamesTheLambing) {
   EXPECT_EQ(partage::LotCourant, "0002 Maternité");
   // Row 2 now holds a, whose column 1 names b's lambing: no lambing for her.
   g->setLigne(2);
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 2, 2));
-  EXPECT_EQ(numeros(g), (std::vector<int>{a, b}));
+  test::boutonDroitCellule(g, 2, 2);
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{a, b}));
   EXPECT_EQ(partage::NumReproCourant, 0);
   EXPECT_EQ(partage::LotCourant, "0001 Brebis");
   (void)autre;
@@ -722,7 +702,7 @@ TEST_F(ReproFenetre, TheRightButtonExchangesTheRowsAndNamesTheLambing) {
   vide->Recharge();
   partage::LotCourant = "x";
   g->setLigne(1);
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 1, 2));
+  test::boutonDroitCellule(g, 1, 2);
   EXPECT_EQ(partage::LotCourant, "x");
 }
 
@@ -743,17 +723,17 @@ TEST_F(ReproFenetre, SortsOfTheFemalesHideTheDateColumns) {
   g->setTexte(1, 14, "10/03/2024");
   ASSERT_TRUE(doubleCliquer(g, 1, 7, f->menuFlot2()));
   ASSERT_TRUE(test::cliquer(f, "MenuFlotTriPlus2"));
-  EXPECT_EQ(numeros(g)[0], a);
+  EXPECT_EQ(test::numerosGrille(g)[0], a);
   EXPECT_EQ(g->largeurColonne(14), 0);
   EXPECT_EQ(g->texte(1, 14), "");
   EXPECT_EQ(g->texte(0, 4), "Ordre");
   // The female without an event comes first in "Dern. Even." ascending, last descending.
   ASSERT_TRUE(doubleCliquer(g, 1, 9, f->menuFlot2()));
   ASSERT_TRUE(test::cliquer(f, "MenuFlotTriPlus2"));
-  EXPECT_EQ(numeros(g), (std::vector<int>{c, b, a}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{c, b, a}));
   ASSERT_TRUE(doubleCliquer(g, 1, 9, f->menuFlot2()));
   ASSERT_TRUE(test::cliquer(f, "MenuFlotTriMoins2"));
-  EXPECT_EQ(numeros(g), (std::vector<int>{a, b, c}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{a, b, c}));
 }
 
 TEST_F(ReproFenetre, SortOnAgnelageKeepsTheRowsDatedThere) {
@@ -766,18 +746,18 @@ TEST_F(ReproFenetre, SortOnAgnelageKeepsTheRowsDatedThere) {
   ASSERT_EQ(g->lignes(), 4);
   ASSERT_TRUE(doubleCliquer(g, 2, 14, f->menuFlot()));
   ASSERT_TRUE(test::cliquer(f, "MenuFlotTriPlus"));
-  EXPECT_EQ(numeros(g), (std::vector<int>{r2, r1}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r2, r1}));
   EXPECT_EQ(g->couleurTexte(1, 14), QColor(255, 0, 0));
   EXPECT_EQ(g->couleurTexte(2, 14), QColor(0, 0, 0));
   EXPECT_EQ(g->texte(0, 4), "Ordre");
   EXPECT_EQ(g->couleurFond(1, 2), QColor(255, 255, 225));
   ASSERT_TRUE(doubleCliquer(g, 1, 14, f->menuFlot()));
   ASSERT_TRUE(test::cliquer(f, "MenuFlotTriMoins"));
-  EXPECT_EQ(numeros(g), (std::vector<int>{r1, r2}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r1, r2}));
   // A column without keys changes nothing.
   ASSERT_TRUE(doubleCliquer(g, 1, 12, f->menuFlot()));
   ASSERT_TRUE(test::cliquer(f, "MenuFlotTriPlus"));
-  EXPECT_EQ(numeros(g), (std::vector<int>{r1, r2}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r1, r2}));
 }
 
 // --- Deletion ---------------------------------------------------------------------------------------
@@ -805,7 +785,7 @@ TEST_F(ReproFenetre, DeletionAnsweredNoThenYes) {
   ASSERT_TRUE(test::cliquer(f, "MenuFlotEffacer"));
   EXPECT_EQ(test::octets(chemins::Repro).substr(4, 20), "@@@                 ");
   EXPECT_EQ(test::octets(chemins::Agenda).substr(static_cast<std::size_t>(repro - 1) * 274 + 12, 3), "@@@");
-  EXPECT_TRUE(numeros(f->grille1()).empty());
+  EXPECT_TRUE(test::numerosGrille(f->grille1()).empty());
 }
 
 TEST_F(ReproFenetre, ADeletionStoppedByAFullDiskIsCompletedByTheNextClick) {
@@ -824,14 +804,14 @@ TEST_F(ReproFenetre, ADeletionStoppedByAFullDiskIsCompletedByTheNextClick) {
   essai::echouerALEcriture(0);
   ASSERT_EQ(messages().journal.size(), 2u);
   EXPECT_TRUE(messages().journal[1].texte.contains("Repro.fic"));
-  EXPECT_EQ(numeros(f->grille1()), std::vector<int>{r});  // not reloaded, the event still listed
+  EXPECT_EQ(test::numerosGrille(f->grille1()), std::vector<int>{r});  // not reloaded, the event still listed
   EXPECT_EQ(test::octets(chemins::Agenda).substr(static_cast<std::size_t>(repro - 1) * 274 + 12, 3), "@@@");
   ASSERT_TRUE(doubleCliquer(f->grille1(), 1, 7, f->menuFlot()));
   messages().reponses = {true};
   ASSERT_TRUE(test::cliquer(f, "MenuFlotEffacer"));
   EXPECT_EQ(messages().journal.size(), 3u);
   EXPECT_EQ(test::octets(chemins::Repro).substr(4, 3), "@@@");
-  EXPECT_TRUE(numeros(f->grille1()).empty());
+  EXPECT_TRUE(test::numerosGrille(f->grille1()).empty());
 }
 
 // --- Printing ------------------------------------------------------------------------------------------

@@ -38,6 +38,7 @@
 #include "Fichiers.h"
 #include "Grille.h"
 #include "GrilleFemelles.h"
+#include "Grilles.h"
 #include "ModuleRepro.h"
 #include "ModuleSanitaire.h"
 #include "Modules.h"
@@ -830,7 +831,7 @@ TEST_F(SaisieEvenement, ThePlannedLambingsRoadOpensTheSheetForALambing) {
   ui::Grille* g = l->grille();
   g->setLigne(1);
   g->setLigneSel(1);
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, g->visualRect(g->modele().index(0, 2)).center());
+  test::boutonDroitCellule(g, 1, 2);
   test::traiterEvenements();
   auto* s = qobject_cast<Repro_Saisie*>(ui::fenetre("Repro_Saisie"));
   ASSERT_TRUE(s);
@@ -869,7 +870,7 @@ class ListeBeliers : public SaisieEvenement {
     ui::Grille* g = l->grille();
     g->setLigne(ligne);
     g->setLigneSel(ligne);
-    QTest::mousePress(g->viewport(), Qt::RightButton, {}, g->visualRect(g->modele().index(0, 1)).center());
+    test::boutonDroitCellule(g, 1, 1);
   }
 };
 

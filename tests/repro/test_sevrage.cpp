@@ -21,6 +21,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#include "Grilles.h"
 #include "ListesRepro.h"
 #include "ModuleRepro.h"
 #include "Modules.h"
@@ -47,6 +48,8 @@ struct Portee {
 class Sevrage : public test::EssaiFenetres {
  protected:
   Sevrage() {
+    // Its animals' dates count back from today: the tests run on a day of their own.
+    fixerJour(DateCivile{2026, 12, 15});
     repro::enregistrerFenetres();
     test::ajouterLot(1, "Sevrés", "Parcelle 3", "Bergerie 2");
     test::ajouterLot(2, "Maternité", "", "Bergerie 1");
@@ -95,27 +98,8 @@ class Sevrage : public test::EssaiFenetres {
     return s;
   }
 
-  static std::vector<int> numeros(const ui::Grille* g) {
-    std::vector<int> r;
-    for (int l = 1; l < g->lignes(); ++l)
-      if (!g->texte(l, 0).isEmpty()) r.push_back(g->texte(l, 0).toInt());
-    return r;
-  }
-
-  static QPoint centre(ui::Grille* g, int ligne, int colonne) {
-    const QModelIndex i = g->modele().index(ligne - 1, colonne);
-    g->scrollTo(i);
-    return g->visualRect(i).center();
-  }
-
   static bool doubleCliquer(Repro_Sevrage* s, int ligne, int colonne) {
-    ui::Grille* g = s->grille1();
-    const QPoint p = centre(g, ligne, colonne);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
-    const bool ouvert = s->menuFlot()->isVisible();
-    s->menuFlot()->hide();
-    return ouvert;
+    return test::doubleCliquerMenu(s->grille1(), s->menuFlot(), ligne, colonne);
   }
 
   static void trier(Repro_Sevrage* s, int colonne, bool croissant) {
@@ -128,15 +112,14 @@ class Sevrage : public test::EssaiFenetres {
     ui::Grille* g = s->grille1();
     g->setLigne(de);
     g->setLigneSel(a);
-    QTest::mousePress(g->viewport(), Qt::RightButton, {}, centre(g, 1, 2));
+    test::boutonDroitCellule(g, 1, 2);
   }
 
   // The row of the list showing this animal.
   static int ligneDe(Repro_Sevrage* s, int animal) {
-    for (int r = 1; r < s->grille1()->lignes(); ++r)
-      if (s->grille1()->texte(r, 0) == QString::number(animal)) return r;
-    ADD_FAILURE() << "animal " << animal << " not listed";
-    return 0;
+    const int r = test::ligneDuNumero(s->grille1(), animal);
+    if (r == 0) ADD_FAILURE() << "animal " << animal << " not listed";
+    return r;
   }
   static void choisirAnimaux(Repro_Sevrage* s, const std::vector<int>& animaux) {
     for (int a : animaux) {
@@ -200,7 +183,7 @@ TEST_F(Sevrage, ListsTheAnimalsNotWeanedWithTheirDamsPlannedWeaning) {
   EXPECT_EQ(s->windowTitle(), "Trevane - Korvel - Liste des agneaux à sevrer");
   ui::Grille* g = s->grille1();
   // Ordered by their last five characters; the ewes themselves are not weaned either.
-  EXPECT_EQ(numeros(g), (std::vector<int>{adulte, p.mere, orphelin, p.agneaux[1], p.agneaux[0]}));
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{adulte, p.mere, orphelin, p.agneaux[1], p.agneaux[0]}));
   const int r = ligneDe(s, p.agneaux[1]);
   const std::vector<QString> attendu = {QString::number(p.agneaux[1]), QString::number(seconde), "FR4000000201", "", "",
                                         "0004 Agneaux", "", q(ageAnimal("01/01/2024", dateDuJourSysteme())),
@@ -234,7 +217,7 @@ TEST_F(Sevrage, ListsTheAnimalsNotWeanedWithTheirDamsPlannedWeaning) {
   // "Sortis" ticked in a module window: the animal that left is listed.
   partage::FiltreTroupeau = {0, 1};
   s = ouvrir();
-  EXPECT_EQ(numeros(s->grille1()).size(), 6u);
+  EXPECT_EQ(test::numerosGrille(s->grille1()).size(), 6u);
   EXPECT_EQ(s->grille1()->texte(ligneDe(s, sorti), 2), "FR4000000104");
 }
 
@@ -282,16 +265,16 @@ TEST_F(Sevrage, SortsOnAgeBirthAndWeaning) {
   ui::Grille* g = s->grille1();
   // 45 days before 2 months (61 days); the ewes, born in 2020, last.
   trier(s, 7, true);
-  EXPECT_EQ(numeros(g).front(), jeune);
-  EXPECT_EQ(numeros(g)[1], vieux);
+  EXPECT_EQ(test::numerosGrille(g).front(), jeune);
+  EXPECT_EQ(test::numerosGrille(g)[1], vieux);
   EXPECT_EQ(g->couleurFond(2, 2), QColor(255, 255, 225));
   // The planned weaning: empty dates first, then by year, month, day.
   trier(s, 14, true);
-  const std::vector<int> croissant = numeros(g);
+  const std::vector<int> croissant = test::numerosGrille(g);
   ASSERT_EQ(croissant.size(), 6u);
   EXPECT_EQ((std::vector<int>(croissant.end() - 2, croissant.end())), (std::vector<int>{q2.agneaux[0], p.agneaux[0]}));
   trier(s, 14, false);
-  const std::vector<int> decroissant = numeros(g);
+  const std::vector<int> decroissant = test::numerosGrille(g);
   EXPECT_EQ((std::vector<int>(decroissant.begin(), decroissant.begin() + 2)), (std::vector<int>{p.agneaux[0], q2.agneaux[0]}));
   // After a sort "Naissance" shows the date of the dam's lambing, empty without one.
   EXPECT_EQ(g->texte(ligneDe(s, q2.agneaux[0]), 9), "20/12/2023");
@@ -300,7 +283,7 @@ TEST_F(Sevrage, SortsOnAgeBirthAndWeaning) {
   EXPECT_EQ(g->couleurTexte(ligneDe(s, q2.agneaux[0]), 14), QColor(255, 0, 0));
   // Then on "Naissance", those dates as keys.
   trier(s, 9, true);
-  const std::vector<int> parNaissance = numeros(g);
+  const std::vector<int> parNaissance = test::numerosGrille(g);
   EXPECT_EQ((std::vector<int>(parNaissance.end() - 2, parNaissance.end())), (std::vector<int>{q2.agneaux[0], p.agneaux[0]}));
 }
 
@@ -337,7 +320,7 @@ TEST_F(Sevrage, TheRightButtonGathersTheLambsAndDeleteTakesThemBack) {
   ui::Grille* sel = s->grille2();
   const int r = ligneDe(s, p.agneaux[0]);
   choisir(s, r, r + 1);
-  EXPECT_EQ(numeros(sel), (std::vector<int>{p.agneaux[0], p.agneaux[1]}));
+  EXPECT_EQ(test::numerosGrille(sel), (std::vector<int>{p.agneaux[0], p.agneaux[1]}));
   EXPECT_EQ(sel->texte(1, 8), "FR4000000101");
   EXPECT_EQ(sel->texte(1, 1), QString::number(p.agnelage));
   EXPECT_EQ(sel->couleurTexte(1, 14), QColor(255, 0, 0));
@@ -348,7 +331,7 @@ TEST_F(Sevrage, TheRightButtonGathersTheLambsAndDeleteTakesThemBack) {
   choisir(s, r, r);
   choisir(s, r + 1, r);
   choisir(s, 2, 0);
-  EXPECT_EQ(numeros(sel), (std::vector<int>{p.agneaux[0], p.agneaux[1], p.agneaux[0]}));
+  EXPECT_EQ(test::numerosGrille(sel), (std::vector<int>{p.agneaux[0], p.agneaux[1], p.agneaux[0]}));
   EXPECT_EQ(sel->ligne(), 3);
   // Delete on row 1 empties it and keeps it; the next lambs go after the last row.
   sel->setLigne(1);

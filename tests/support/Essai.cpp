@@ -21,8 +21,9 @@ OubliFenetres::~OubliFenetres() {
 
 EssaiFenetres::EssaiFenetres() {
   partage::reinitialiser();
+  // Today is the day the test starts, for the whole test (one passing midnight changes nothing).
   fixerAujourdhui(std::nullopt);
-  partage::DateDuJour = QString::fromStdString(dateDuJourSysteme());
+  fixerJour(aujourdhui());
   auto m = std::make_unique<ui::ReponsesScriptees>();
   messages_ = m.get();
   ui::installerServiceMessages(std::move(m));
@@ -43,6 +44,11 @@ EssaiFenetres::~EssaiFenetres() {
   partage::reinitialiser();
   // A date set for the test is not left to the next one.
   fixerAujourdhui(std::nullopt);
+}
+
+void EssaiFenetres::fixerJour(DateCivile jour) {
+  fixerAujourdhui(jour);
+  partage::DateDuJour = QString::fromStdString(dateDuJourSysteme());
 }
 
 QStringList EssaiFenetres::textesAffiches() const {

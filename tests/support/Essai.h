@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+#include "Dates.h"
 #include "DossierTemporaire.h"
 #include "Messages.h"
 
@@ -21,14 +22,19 @@ namespace korvel::test {
 
 // A fresh data folder with the first-run tree, shared variables at their start values (today's
 // date in DateDuJour), and scripted messages. Every loaded window is unloaded at the end. The
-// program's clock (fixerAujourdhui, Dates.h) answers the system's date at the start of each test,
-// and again after it: a test may set the day it runs on.
+// program's clock (fixerAujourdhui, Dates.h) is set to the system's date at the start of each test
+// and stays on it; it answers the system's date again after the test: a test may set the day it
+// runs on (fixerJour).
 class EssaiFenetres : public testing::Test {
  protected:
   EssaiFenetres();
   ~EssaiFenetres() override;
 
   ui::ReponsesScriptees& messages() { return *messages_; }
+  // Runs the test on `jour`: the program's clock answers it (fixerAujourdhui) and DateDuJour holds
+  // it, as after the main window's loading. A test whose data or expected texts follow today's date
+  // calls it, so that it runs the same on any day; the system's date comes back after the test.
+  static void fixerJour(DateCivile jour);
   // Texts of the messages shown so far.
   QStringList textesAffiches() const;
 
