@@ -114,11 +114,16 @@ void ecrireLigne(const EnrViande& v, int n, std::string* l) {
   l[ColBande] = std::to_string(v.Bande);
   rognerDans(v.Ordre, l[ColOrdre]);
   rognerDans(v.Categorie, l[ColCategorie]);
-  rognerDans(v.DatePesee, l[ColDate]);
-  l[ColNb] = std::to_string(v.NbAnimaux);
   rognerDans(v.Lot, l[ColLot]);
   rognerDans(v.PoidsNaissance, l[ColPoidsNaissance]);
   l[ColAge] = texteAge(v.AgeMoyen);
+  ecrireFiguresPesee(v, l);
+  l[ColReserve].clear();
+}
+
+void ecrireFiguresPesee(const EnrViande& v, std::string* l) {
+  rognerDans(v.DatePesee, l[ColDate]);
+  l[ColNb] = std::to_string(v.NbAnimaux);
   rognerDans(v.PoidsIndividuel, l[ColPoids]);
   rognerDans(v.EcartPoids, l[ColEcartPoids]);
   rognerDans(v.Gmq, l[ColGmq]);
@@ -128,7 +133,6 @@ void ecrireLigne(const EnrViande& v, int n, std::string* l) {
   rognerDans(v.Observation, l[ColObservation]);
   rognerDans(v.DateEstimee, l[ColDatePrevue]);
   rognerDans(v.PoidsObjectif, l[ColPoidsPrevu]);
-  l[ColReserve].clear();
 }
 
 Ligne ligne(const EnrViande& v, int n) {

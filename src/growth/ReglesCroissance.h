@@ -49,6 +49,10 @@ using Ligne = std::array<std::string, kColonnes>;
 // and the age (AgeMoyen days: below 180 "N jours", else whole months of 30.5 days "N mois").
 void ecrireLigne(const EnrViande& v, int n, std::string* l);
 inline void ecrireLigne(const EnrViande& v, int n, Ligne& l) { ecrireLigne(v, n, l.data()); }
+// The cells of a weighing's figures, as ecrireLigne writes them: the date, the number of animals
+// weighed, the weight and its deviation, the daily gain and its deviation, the aptitude, the level,
+// the observation, the estimated date and the target weight.
+void ecrireFiguresPesee(const EnrViande& v, std::string* l);
 Ligne ligne(const EnrViande& v, int n);
 
 // The register's rows kept as the weighings' bytes: the fields a row shows (those of ecrireLigne),

@@ -87,17 +87,7 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dat
       return;
     }
     partPesee().decoder(octets, v);
-    rognerDans(v.DatePesee, l[ColDate]);
-    l[ColNb] = std::to_string(v.NbAnimaux);
-    rognerDans(v.PoidsIndividuel, l[ColPoids]);
-    rognerDans(v.EcartPoids, l[ColEcartPoids]);
-    rognerDans(v.Gmq, l[ColGmq]);
-    rognerDans(v.EcartGmq, l[ColEcartGmq]);
-    rognerDans(v.Aptitude, l[ColAptitude]);
-    l[ColNiveau] = std::to_string(v.Niveau);
-    rognerDans(v.Observation, l[ColObservation]);
-    rognerDans(v.DateEstimee, l[ColDatePrevue]);
-    rognerDans(v.PoidsObjectif, l[ColPoidsPrevu]);
+    ecrireFiguresPesee(v, l);
     l[ColReserve] = std::to_string(numeros[1]);
   };
   return d;

@@ -43,20 +43,9 @@ void parcourirInterventions(const std::function<void(int, const EnrMedic&)>& vis
 
 void parcourirInterventions(const std::vector<int>& numeros, const std::function<void(int, const EnrMedic&)>& visiter,
                             const Disposition<EnrMedic>& d) {
-  const int dernier = derniereIntervention();
-  std::vector<char> voulu(static_cast<std::size_t>(dernier) + 1, 0);
-  int plusHaut = 0;
-  for (int n : numeros)
-    if (n >= 1 && n <= dernier) {
-      voulu[static_cast<std::size_t>(n)] = 1;
-      plusHaut = std::max(plusHaut, n);
-    }
-  if (plusHaut == 0) return;
   // The identifying field is looked at first: the other fields are decoded for the records wanted.
   EnrMedic e;
-  fichierMedic().parcourirOctets(plusHaut, [&](int n, const char* octets) {
-    if (!voulu[static_cast<std::size_t>(n)]) return;
-    if (estSupprime(std::string_view(octets + 4, 20))) return;
+  parcourirInterventionsOctets(numeros, [&](int n, const char* octets) {
     d.decoder(octets, e);
     visiter(n, e);
   });
