@@ -55,22 +55,8 @@ TEST_F(CellulesDesListes, AWideTextOfFewerCharactersThanTheLongestIsNotCut) {
     ajouterBrebis(categorie ? "FR1234567891" : "FR1234567893", 'W', 20, categorie);
   }
   for (const char* nom :
-       {"Lait_ListeTroupeau", "Sanitaire_ListeTroupeau", "Viande_ListeTroupeau", "Mouvements_Troupeau"}) {
-    SCOPED_TRACE(nom);
-    QWidget* liste = ui::afficher(QString::fromLatin1(nom));
-    ASSERT_NE(liste, nullptr);
-    test::traiterEvenements();
-    bool large = false;
-    for (const ui::Grille* g : liste->findChildren<ui::Grille*>()) {
-      for (int l = 1; l < g->lignes(); ++l)
-        for (int c = 0; c < g->colonnes(); ++c)
-          if (!g->isColumnHidden(c) && g->texte(l, c).startsWith(QStringLiteral("WWWWW"))) large = true;
-      EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
-    }
-    EXPECT_TRUE(large) << "a wide text is shown";
-    ui::dechargerTout();
-    test::traiterEvenements();
-  }
+       {"Lait_ListeTroupeau", "Sanitaire_ListeTroupeau", "Viande_ListeTroupeau", "Mouvements_Troupeau"})
+    test::verifierCellulesEntieres(QString::fromLatin1(nom), [](const QString& t) { return t.startsWith(QStringLiteral("WWWWW")); });
 }
 
 }  // namespace

@@ -59,22 +59,8 @@ TEST_F(CellulesRepro, AWideTextOfFewerCharactersThanTheLongestIsNotCut) {
   // The first ewe's texts are the longest and narrow, the second's wider with fewer characters.
   ajouter("FR1234567890", std::string(30, 'i'));
   ajouter("FR1234567891", std::string(20, 'W'));
-  for (const char* nom : {"Repro_ListeTroupeau", "Repro_Sevrage", "Repro_ListeTaureaux"}) {
-    SCOPED_TRACE(nom);
-    QWidget* liste = ui::afficher(QString::fromUtf8(nom));
-    ASSERT_NE(liste, nullptr);
-    test::traiterEvenements();
-    bool large = false;
-    for (const ui::Grille* g : liste->findChildren<ui::Grille*>()) {
-      for (int l = 1; l < g->lignes(); ++l)
-        for (int c = 0; c < g->colonnes(); ++c)
-          if (!g->isColumnHidden(c) && g->texte(l, c).contains(QStringLiteral("WWWWW"))) large = true;
-      EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
-    }
-    EXPECT_TRUE(large) << "a wide text is shown";
-    ui::dechargerTout();
-    test::traiterEvenements();
-  }
+  for (const char* nom : {"Repro_ListeTroupeau", "Repro_Sevrage", "Repro_ListeTaureaux"})
+    test::verifierCellulesEntieres(QString::fromUtf8(nom), [](const QString& t) { return t.contains(QStringLiteral("WWWWW")); });
 }
 
 }  // namespace

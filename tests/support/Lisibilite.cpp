@@ -1,5 +1,9 @@
 #include "Lisibilite.h"
 
+#include <gtest/gtest.h>
+#include "Registre.h"
+#include "Essai.h"
+
 #include <QAbstractButton>
 #include <QFontMetricsF>
 #include <QCheckBox>
@@ -311,6 +315,23 @@ QStringList cellulesCoupees(const ui::Grille& grille) {
     }
   }
   return coupees;
+}
+
+void verifierCellulesEntieres(const QString& nom, const std::function<bool(const QString&)>& large) {
+  SCOPED_TRACE(nom.toStdString());
+  QWidget* liste = ui::afficher(nom);
+  ASSERT_NE(liste, nullptr);
+  traiterEvenements();
+  bool montre = false;
+  for (const ui::Grille* g : liste->findChildren<ui::Grille*>()) {
+    for (int l = 1; l < g->lignes(); ++l)
+      for (int c = 0; c < g->colonnes(); ++c)
+        if (!g->isColumnHidden(c) && large(g->texte(l, c))) montre = true;
+    EXPECT_EQ(cellulesCoupees(*g), QStringList());
+  }
+  EXPECT_TRUE(montre) << "a wide text is shown";
+  ui::dechargerTout();
+  traiterEvenements();
 }
 
 }  // namespace korvel::test

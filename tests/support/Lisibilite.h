@@ -2,6 +2,7 @@
 // What a breeder reads in a shown window: every caption whole at the font in use. Used by the test
 // that walks every window of the registry, and by any window's own tests.
 #include <QString>
+#include <functional>
 #include <QStringList>
 #include <QWidget>
 
@@ -42,5 +43,10 @@ QStringList legendesPeuContrastees(QWidget* fenetre);
 // the grid's font (the text is cut where it is painted), one line each ("row 3, column 5: text
 // (needs N pixels, has M)"); hidden columns are passed over. Empty when every cell reads whole.
 QStringList cellulesCoupees(const ui::Grille& grille);
+
+// Opens the registered window `nom`, checks (gtest expectations) that no cell of its grids is cut and
+// that some shown cell holds a wide text (`large`: whether a cell's text is one), then unloads every
+// window.
+void verifierCellulesEntieres(const QString& nom, const std::function<bool(const QString&)>& large);
 
 }  // namespace korvel::test
