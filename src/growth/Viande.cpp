@@ -130,9 +130,9 @@ Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
   racine->addWidget(grille2_, 1);
 
   // The print grid: filled at each print from Grid1, never shown.
-  grille1bis_ = new ui::Grille(centre);
-  grille1bis_->setObjectName(QStringLiteral("Grid1bis"));
-  grille1bis_->hide();
+  grilleImpression_ = new ui::Grille(centre);
+  grilleImpression_->setObjectName(QStringLiteral("Grid1bis"));
+  grilleImpression_->hide();
 
   calendrier_ = new ui::FrameCalendrier(centre);
   calendrier_->placer(1560, 2520, 4095, 2775);
@@ -327,7 +327,7 @@ void Viande::dechargement() {
 }
 
 void Viande::colorerLabel0(bool rouge) {
-  label0Rouge_ = rouge;
+  signaleColonnesMasquees_ = rouge;
   QPalette p = label0_->palette();
   p.setColor(QPalette::Window, rouge ? ui::kRougeClair : ui::kVertClair);
   label0_->setPalette(p);
@@ -411,7 +411,7 @@ std::vector<ui::Grille*> Viande::grillesDisposees() {
 }
 
 void Viande::Details() {
-  if (!label0Rouge_) {
+  if (!signaleColonnesMasquees_) {
     colorerLabel0(true);
     const auto visibles = colonnesVisibles();
     for (ui::Grille* g : grillesDisposees()) masquerColonnes(*g, visibles);
@@ -555,12 +555,12 @@ void Viande::TrierGrille(bool croissant) {
 }
 
 void Viande::Imprimer() {
-  ui::remplirGrilleImpression(*grille1bis_, *grille1_, colonnesImprimees());
+  ui::remplirGrilleImpression(*grilleImpression_, *grille1_, colonnesImprimees());
   ui::OptionsImpression o;
   o.largeurGrille = kLargeurReference;
   o.finRegles = kFinRegles;
   o.blancSiPlace = true;
-  ui::ImprimerGrille(*grille1bis_, kTitreImpression, o, this);
+  ui::ImprimerGrille(*grilleImpression_, kTitreImpression, o, this);
 }
 
 }  // namespace korvel::croissance

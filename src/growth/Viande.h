@@ -93,11 +93,11 @@ class Viande : public ui::FenetreModule {
 
   ui::Grille* grille1() const { return grille1_; }
   ui::Grille* grille2() const { return grille2_; }
-  ui::Grille* grille1bis() const { return grille1bis_; }
+  ui::Grille* grilleImpression() const { return grilleImpression_; }
   ui::PanneauxRecherche* panneaux() const { return panneaux_; }
   QMenu* menuFlot() const { return menuFlot_; }
   int colonneChoisie() const { return colonneChoisie_; }
-  bool label0Rouge() const { return label0Rouge_; }
+  bool signaleColonnesMasquees() const { return signaleColonnesMasquees_; }
   const QString& nomJour() const { return nomJour_; }
   // The weighings the next search starts from (the hidden list of the searches).
   const std::vector<int>& ensemble() const { return ensemble_.numeros(); }
@@ -124,7 +124,7 @@ class Viande : public ui::FenetreModule {
 
   ui::Grille* grille1_ = nullptr;
   ui::Grille* grille2_ = nullptr;
-  ui::Grille* grille1bis_ = nullptr;
+  ui::Grille* grilleImpression_ = nullptr;
   ui::BoiteMasquee* du_ = nullptr;  // MaskEdBoxDate_2
   ui::BoiteMasquee* au_ = nullptr;  // MaskEdBoxDate_3
   QLabel* label0_ = nullptr;
@@ -140,7 +140,7 @@ class Viande : public ui::FenetreModule {
   // The rows Grid1 shows, as they were read (the sort reorders them).
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
   int colonneChoisie_ = 0;
-  bool label0Rouge_ = false;
+  bool signaleColonnesMasquees_ = false;
   QString nomJour_;
 };
 

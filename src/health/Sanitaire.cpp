@@ -233,9 +233,9 @@ Sanitaire::Sanitaire(QWidget* parent) : ui::FenetreModule(parent) {
   ui::installerRetraitSelection(grille2_);
 
   // The print copy of Grid1, filled at each print, never shown.
-  grille1bis_ = new ui::Grille(centre);
-  grille1bis_->setObjectName(QStringLiteral("Grid1bis"));
-  grille1bis_->hide();
+  grilleImpression_ = new ui::Grille(centre);
+  grilleImpression_->setObjectName(QStringLiteral("Grid1bis"));
+  grilleImpression_->hide();
 
   calendrier_->placer(2880, 1680, 4095, 2775);
   panneaux_ = new ui::PanneauxRecherche(centre);
@@ -418,7 +418,7 @@ void Sanitaire::activation() {
 }
 
 void Sanitaire::colorerLabel0(bool rouge) {
-  label0Rouge_ = rouge;
+  signaleColonnesMasquees_ = rouge;
   QPalette p = label0_->palette();
   p.setColor(QPalette::Window, rouge ? ui::kRougeClair : ui::kVertClair);
   label0_->setPalette(p);
@@ -483,7 +483,7 @@ void Sanitaire::afficherLignes(std::shared_ptr<ui::LignesEnregistrements> lignes
 }
 
 void Sanitaire::Details() {
-  if (!label0Rouge_) {
+  if (!signaleColonnesMasquees_) {
     // The chosen columns: those of value 0 hidden, the others as they are.
     colorerLabel0(true);
     masquerColonnes(lireDrapeaux());
@@ -686,12 +686,12 @@ void Sanitaire::TrierGrille(bool croissant) {
 }
 
 void Sanitaire::Imprimer() {
-  ui::remplirGrilleImpression(*grille1bis_, *grille1_, colonnesImprimees());
+  ui::remplirGrilleImpression(*grilleImpression_, *grille1_, colonnesImprimees());
   ui::OptionsImpression o;
   o.largeurGrille = kLargeurImpression;
   o.finRegles = kFinRegles;
   o.blancSiPlace = true;
-  ui::ImprimerGrille(*grille1bis_, QString::fromUtf8(kTitreImpression), o, this);
+  ui::ImprimerGrille(*grilleImpression_, QString::fromUtf8(kTitreImpression), o, this);
 }
 
 }  // namespace korvel::sanitaire

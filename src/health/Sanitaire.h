@@ -97,11 +97,11 @@ class Sanitaire : public ui::FenetreModule {
 
   ui::Grille* grille1() const { return grille1_; }
   ui::Grille* grille2() const { return grille2_; }
-  ui::Grille* grille1bis() const { return grille1bis_; }
+  ui::Grille* grilleImpression() const { return grilleImpression_; }
   ui::PanneauxRecherche* panneaux() const { return panneaux_; }
   QMenu* menuFlot() const { return menuFlot_; }
   int colonneChoisie() const { return colonneChoisie_; }
-  bool label0Rouge() const { return label0Rouge_; }
+  bool signaleColonnesMasquees() const { return signaleColonnesMasquees_; }
   const QString& nomJour() const { return nomJour_; }
   // The interventions the next search starts from.
   const std::vector<int>& ensemble() const { return ensemble_.numeros(); }
@@ -127,7 +127,7 @@ class Sanitaire : public ui::FenetreModule {
 
   ui::Grille* grille1_ = nullptr;
   ui::Grille* grille2_ = nullptr;
-  ui::Grille* grille1bis_ = nullptr;
+  ui::Grille* grilleImpression_ = nullptr;
   ui::BoiteMasquee* du_ = nullptr;  // MaskEdBoxDate_2
   ui::BoiteMasquee* au_ = nullptr;  // MaskEdBoxDate_3
   QLabel* label0_ = nullptr;
@@ -145,7 +145,7 @@ class Sanitaire : public ui::FenetreModule {
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
   int colonneChoisie_ = 0;
   int interventionChoisie_ = 0;  // the record of the row double-clicked last
-  bool label0Rouge_ = false;
+  bool signaleColonnesMasquees_ = false;
   QString nomJour_;
 };
 

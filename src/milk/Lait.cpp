@@ -141,9 +141,9 @@ Lait::Lait(QWidget* parent) : ui::FenetreModule(parent) {
   racine->addWidget(grille2_, 1);
 
   // The print grid: filled at each print from Grid1, never shown.
-  grille1bis_ = new ui::Grille(centre);
-  grille1bis_->setObjectName(QStringLiteral("Grid1bis"));
-  grille1bis_->hide();
+  grilleImpression_ = new ui::Grille(centre);
+  grilleImpression_->setObjectName(QStringLiteral("Grid1bis"));
+  grilleImpression_->hide();
 
   calendrier_ = new ui::FrameCalendrier(centre);
   calendrier_->placer(10800, 2280, 4095, 2775);
@@ -528,11 +528,11 @@ void Lait::Chercher(int index) {
 // --- Printing ---------------------------------------------------------------------------------------
 
 void Lait::Imprimer() {
-  ui::remplirGrilleImpression(*grille1bis_, *grille1_, colonnesImprimees());
+  ui::remplirGrilleImpression(*grilleImpression_, *grille1_, colonnesImprimees());
   ui::OptionsImpression o;
   o.largeurGrille = kLargeurImpression;
   o.finRegles = kFinRegles;
-  ui::ImprimerGrille(*grille1bis_, kTitreImpression, o, this);
+  ui::ImprimerGrille(*grilleImpression_, kTitreImpression, o, this);
 }
 
 }  // namespace korvel::lait

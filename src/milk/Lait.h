@@ -94,7 +94,7 @@ class Lait : public ui::FenetreModule {
 
   ui::Grille* grille1() const { return grille1_; }
   ui::Grille* grille2() const { return grille2_; }
-  ui::Grille* grille1bis() const { return grille1bis_; }
+  ui::Grille* grilleImpression() const { return grilleImpression_; }
   ui::PanneauxRecherche* panneaux() const { return panneaux_; }
   QMenu* menuFlot() const { return menuFlot_; }
   int colonneChoisie() const { return colonneChoisie_; }
@@ -119,7 +119,7 @@ class Lait : public ui::FenetreModule {
 
   ui::Grille* grille1_ = nullptr;
   ui::Grille* grille2_ = nullptr;
-  ui::Grille* grille1bis_ = nullptr;
+  ui::Grille* grilleImpression_ = nullptr;
   std::array<ui::BoiteMasquee*, 2> periode_{};  // MaskEdBox_0, MaskEdBox_1
   std::array<QRadioButton*, 3> option1_{};
   QCheckBox* sortis_ = nullptr;

@@ -100,9 +100,9 @@ Lait_ListeTroupeau::Lait_ListeTroupeau(QWidget* parent)
   connect(suivi, &QAction::triggered, this, [this] { SuiviAnimal(); });
 
   // The print grid, never shown.
-  grille1bis_ = new ui::Grille(this);
-  grille1bis_->setObjectName(QStringLiteral("Grid1bis"));
-  grille1bis_->hide();
+  grilleImpression_ = new ui::Grille(this);
+  grilleImpression_->setObjectName(QStringLiteral("Grid1bis"));
+  grilleImpression_->hide();
 
   calendrier_ = new ui::FrameCalendrier(grille());
   calendrier_->hide();
@@ -296,12 +296,12 @@ void Lait_ListeTroupeau::TrierGrille(bool croissant) {
 // --- The printed list -----------------------------------------------------------------------------
 
 void Lait_ListeTroupeau::Imprimer() {
-  ui::remplirGrilleImpression(*grille1bis_, *grille(), colonnesImprimeesLactation(), kDixiemesLactation);
+  ui::remplirGrilleImpression(*grilleImpression_, *grille(), colonnesImprimeesLactation(), kDixiemesLactation);
   ui::OptionsImpression o;
   o.largeurGrille = kLargeurImpressionLactation;
   o.finRegles = kFinReglesLactation;
   o.blancSiPlace = true;
-  ui::ImprimerGrille(*grille1bis_, kTitreImpressionLactation, o, this);
+  ui::ImprimerGrille(*grilleImpression_, kTitreImpressionLactation, o, this);
 }
 
 }  // namespace korvel::lait

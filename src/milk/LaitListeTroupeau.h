@@ -50,7 +50,7 @@ class Lait_ListeTroupeau : public ui::ListeTroupeau {
 
   // The counts "En lactation :", "Exclues pour traitement en cours :", "dont Mammites :", "Taries :".
   QLineEdit* compte(int i) const { return comptes_[static_cast<std::size_t>(i)]; }
-  ui::Grille* grille1bis() const { return grille1bis_; }
+  ui::Grille* grilleImpression() const { return grilleImpression_; }
   QAction* menuImpression() const { return menuImpression_; }
   // The ewes the next search examines (List0bis).
   const std::vector<int>& ensemble() const { return ensemble_; }
@@ -67,7 +67,7 @@ class Lait_ListeTroupeau : public ui::ListeTroupeau {
   void afficher(std::shared_ptr<ui::LignesEnregistrements> lignes);
 
   std::array<QLineEdit*, 4> comptes_{};
-  ui::Grille* grille1bis_ = nullptr;
+  ui::Grille* grilleImpression_ = nullptr;
   QAction* menuImpression_ = nullptr;
   ui::FrameCalendrier* calendrier_ = nullptr;
   ui::RetourFenetre* retour_ = nullptr;

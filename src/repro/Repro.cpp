@@ -168,10 +168,10 @@ Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
   ui::installerRetraitSelection(grid2_);
 
   // The copy of Grid1 that "Impression" fills and prints; never shown.
-  grid1bis_ = new ui::Grille(centre);
-  grid1bis_->setObjectName(QStringLiteral("Grid1bis"));
-  grid1bis_->setColonnes(kColonnesImpression);
-  grid1bis_->hide();
+  grilleImpression_ = new ui::Grille(centre);
+  grilleImpression_->setObjectName(QStringLiteral("Grid1bis"));
+  grilleImpression_->setColonnes(kColonnesImpression);
+  grilleImpression_->hide();
 
   connect(grid1_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic1(); });
   connect(grid2_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic2(); });
@@ -402,7 +402,7 @@ void Repro::periodeParDefaut() {
 }
 
 void Repro::colorerLabel0(bool rouge) {
-  label0Rouge_ = rouge;
+  signaleColonnesMasquees_ = rouge;
   QPalette p = label0_->palette();
   p.setColor(QPalette::Window, rouge ? ui::kRougeClair : ui::kVertClair);
   label0_->setPalette(p);
@@ -480,7 +480,7 @@ void Repro::ValiderPeriode() {
 }
 
 void Repro::BasculerDetailColonnes() {
-  if (!label0Rouge_) {
+  if (!signaleColonnesMasquees_) {
     colorerLabel0(true);
     const auto valeurs = lireColonnesRepro();
     for (int k = 2; k <= kValeursColonnes; ++k)
@@ -700,12 +700,12 @@ void Repro::Imprimer() {
   std::vector<ui::ColonneImprimee> colonnes;
   for (const ColonneImpression& c : colonnesImprimees())
     colonnes.push_back({QString::fromUtf8(c.titre), c.source, c.largeur});
-  ui::remplirGrilleImpression(*grid1bis_, *grid1_, colonnes);
+  ui::remplirGrilleImpression(*grilleImpression_, *grid1_, colonnes);
   ui::OptionsImpression o;
   o.finRegles = kFinReglesRepro;
   o.largeurGrille = kLargeurImpression;
   o.blancSiPlace = true;
-  ui::ImprimerGrille(*grid1bis_, kTitreImpressionRepro, o, this);
+  ui::ImprimerGrille(*grilleImpression_, kTitreImpressionRepro, o, this);
 }
 
 }  // namespace korvel::repro

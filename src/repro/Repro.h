@@ -86,13 +86,13 @@ class Repro : public ui::FenetreModule {
 
   ui::Grille* grille1() const { return grid1_; }
   ui::Grille* grille2() const { return grid2_; }
-  ui::Grille* grille1bis() const { return grid1bis_; }
+  ui::Grille* grilleImpression() const { return grilleImpression_; }
   ui::PanneauxRecherche* panneaux() const { return panneaux_; }
   QMenu* menuFlot() const { return menuFlot_; }
   QMenu* menuFlot2() const { return menuFlot2_; }
   int grilleRecherche() const { return grilleRecherche_; }
   int colonneRecherche() const { return colonneRecherche_; }
-  bool label0Rouge() const { return label0Rouge_; }
+  bool signaleColonnesMasquees() const { return signaleColonnesMasquees_; }
   const QString& nomJour() const { return nomJour_; }
   // The candidates of the next searches of each grid.
   const EnsembleRecherche& candidatsEvenements() const { return candidats0_; }
@@ -121,7 +121,7 @@ class Repro : public ui::FenetreModule {
 
   ui::Grille* grid1_ = nullptr;
   ui::Grille* grid2_ = nullptr;
-  ui::Grille* grid1bis_ = nullptr;
+  ui::Grille* grilleImpression_ = nullptr;
   ui::BoiteMasquee* debut_ = nullptr;  // MaskEdBoxDate_2
   ui::BoiteMasquee* fin_ = nullptr;    // MaskEdBoxDate_3
   ui::FrameCalendrier* calendrier_ = nullptr;
@@ -139,7 +139,7 @@ class Repro : public ui::FenetreModule {
   QAction* animal_ = nullptr;
 
   QString nomJour_;
-  bool label0Rouge_ = false;
+  bool signaleColonnesMasquees_ = false;
   int grilleRecherche_ = 0;
   int colonneRecherche_ = 0;
   std::string cleDebut_, cleFin_;   // the period of the rows listed

@@ -759,7 +759,7 @@ TEST_F(ChoixColonnesViande, OkWritesTheFileAndLaysOutTheWeighingsGrid) {
   EXPECT_FALSE(ui::estChargee(croissance::kParametres));
   for (int c = 0; c < 20; ++c) EXPECT_EQ(g1->largeurColonne(c), c == 14 || c == 15 ? 0 : kLargeursCompletes[c]) << c;
   EXPECT_EQ(label0(f), ui::kRougeClair);
-  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_TRUE(f->signaleColonnesMasquees());
   EXPECT_EQ(g2->largeurColonne(14), largeur2) << "Grid2 is not touched";
 
   // Opened again: the boxes as saved; everything ticked writes eighteen 1s and turns the label green.

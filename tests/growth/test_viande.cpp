@@ -284,7 +284,7 @@ TEST_F(ViandeFenetre, DetailsSwitchesBetweenTheChosenAndAllColumns) {
 
   // Green: the columns switched off are hidden in the three grids, the pick list loaded unshown.
   ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
-  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_TRUE(f->signaleColonnesMasquees());
   EXPECT_EQ(label0->palette().color(QPalette::Window), ui::kRougeClair);
   auto* liste = ui::fenetre(croissance::kListeTroupeau);
   ASSERT_NE(liste, nullptr);
@@ -297,7 +297,7 @@ TEST_F(ViandeFenetre, DetailsSwitchesBetweenTheChosenAndAllColumns) {
 
   // Red: every column of the full layout.
   ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
-  EXPECT_FALSE(f->label0Rouge());
+  EXPECT_FALSE(f->signaleColonnesMasquees());
   EXPECT_EQ(label0->palette().color(QPalette::Window), ui::kVertClair);
   const int complet[20] = {0, 1800, 500, 1800, 1800, 1000, 500, 1800, 700, 700, 700, 700, 700, 700, 1800, 500, 2000, 1000, 700, 0};
   for (ui::Grille* g : {g1, g2, g3})
@@ -309,20 +309,20 @@ TEST_F(ViandeFenetre, DetailsSwitchesBetweenTheChosenAndAllColumns) {
   ASSERT_TRUE(test::cliquer(f, "Command1"));
   EXPECT_EQ(g1->largeurColonne(2), 0);
   EXPECT_EQ(g1->largeurColonne(7), 0);
-  EXPECT_FALSE(f->label0Rouge());
+  EXPECT_FALSE(f->signaleColonnesMasquees());
   ecrireParametres(std::vector<int>(18, 1));
   ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
-  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_TRUE(f->signaleColonnesMasquees());
 
   // What the column chooser does when it saves.
   std::vector<bool> visibles(19, true);
   visibles[14] = false;
   f->appliquerColonnes(visibles);
-  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_TRUE(f->signaleColonnesMasquees());
   EXPECT_EQ(g1->largeurColonne(14), 0);
   EXPECT_EQ(g1->largeurColonne(2), 500);
   f->appliquerColonnes(std::vector<bool>(19, true));
-  EXPECT_FALSE(f->label0Rouge());
+  EXPECT_FALSE(f->signaleColonnesMasquees());
 }
 
 TEST_F(ViandeFenetre, AShortSettingsFileShowsTheColumnsItLacks) {
@@ -881,8 +881,8 @@ TEST_F(ViandeFenetre, PrintedRegister) {
   EXPECT_TRUE(p1.contains("FR1000000055"));
   EXPECT_TRUE(p2.contains("FR1000000006"));
   EXPECT_TRUE(p2.contains("FR1000000001"));
-  EXPECT_EQ(f->grille1bis()->colonnes(), 15);
-  EXPECT_EQ(f->grille1bis()->texte(0, 6), "Pds Nais");
+  EXPECT_EQ(f->grilleImpression()->colonnes(), 15);
+  EXPECT_EQ(f->grilleImpression()->texte(0, 6), "Pds Nais");
   EXPECT_TRUE(messages().journal.empty());
 
   // A cancelled dialog ends the command silently.

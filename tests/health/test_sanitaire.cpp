@@ -172,7 +172,7 @@ TEST_F(SanitaireFenetre, OpeningFromTheMainWindow) {
   EXPECT_EQ(f->nomJour(), "Lundi ");
   EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBoxDate_2")), "16/03/2009");
   EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBoxDate_3")), "15/03/2010");
-  EXPECT_FALSE(f->label0Rouge());
+  EXPECT_FALSE(f->signaleColonnesMasquees());
   EXPECT_EQ(test::texteBoite(test::controle(f, "Label3")), "Nouvelle intervention - Animaux concernés :");
   EXPECT_EQ(test::texteBoite(test::controle(f, "Command0")), "Elevage");
   EXPECT_EQ(test::texteBoite(test::controle(f, "CommandDétails")), "Détails");
@@ -260,20 +260,20 @@ TEST_F(SanitaireFenetre, WidthsOfEachFillAndDetailsWithLabel0) {
   Sanitaire* f = ouvrir();
   ui::Grille* g = f->grille1();
   EXPECT_EQ(largeursDe(g), largeursVue(sanitaire::Vue::Recharge, 0));
-  EXPECT_FALSE(f->label0Rouge()) << "every column shown";
+  EXPECT_FALSE(f->signaleColonnesMasquees()) << "every column shown";
 
   // "Détails" from green: the chosen columns; none is switched off, every width stays.
   ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
-  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_TRUE(f->signaleColonnesMasquees());
   EXPECT_EQ(largeursDe(g), largeursVue(sanitaire::Vue::Recharge, 0));
   // From red: all columns.
   ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
-  EXPECT_FALSE(f->label0Rouge());
+  EXPECT_FALSE(f->signaleColonnesMasquees());
   EXPECT_EQ(largeursDe(g), largeursVue(sanitaire::Vue::Details, 0));
   // "Ensemble du Troupeau": its widths, "Nom Inter" keeping the one it had.
   commande(f, 7, "MenuFlotEnsemble");
   EXPECT_EQ(largeursDe(g), largeursVue(sanitaire::Vue::Ensemble, 1300));
-  EXPECT_FALSE(f->label0Rouge());
+  EXPECT_FALSE(f->signaleColonnesMasquees());
 
   // "Nom Inter" and "Bande" switched off: the reload hides them and turns Label0 red.
   ecrireDrapeaux({16, 2});
@@ -281,7 +281,7 @@ TEST_F(SanitaireFenetre, WidthsOfEachFillAndDetailsWithLabel0) {
   std::vector<int> attendu = largeursVue(sanitaire::Vue::Recharge, 0);
   attendu[17] = 0;
   EXPECT_EQ(largeursDe(g), attendu);
-  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_TRUE(f->signaleColonnesMasquees());
   // "Détails" twice: all columns, then the switched-off ones hidden again while "Nom" stays.
   ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
   EXPECT_EQ(largeursDe(g), largeursVue(sanitaire::Vue::Details, 0));
@@ -298,14 +298,14 @@ TEST_F(SanitaireFenetre, WidthsOfEachFillAndDetailsWithLabel0) {
   // Every column on again: a fill never turns Label0 green.
   ecrireDrapeaux({});
   f->Recharge();
-  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_TRUE(f->signaleColonnesMasquees());
   EXPECT_EQ(largeursDe(g), largeursVue(sanitaire::Vue::Recharge, 0));
 
   // A short settings file: the values it lacks show their columns.
   test::poser(chemins::SanitaireParametres, "1,1,1\r\n");
   ASSERT_TRUE(test::cliquer(f, "CommandDétails"));
   f->Recharge();
-  EXPECT_FALSE(f->label0Rouge());
+  EXPECT_FALSE(f->signaleColonnesMasquees());
   EXPECT_EQ(largeursDe(g), largeursVue(sanitaire::Vue::Recharge, 0));
 }
 
@@ -680,16 +680,16 @@ TEST_F(RechercheSanitaire, EachColumnsSearch) {
 TEST_F(RechercheSanitaire, SearchesNarrowStepByStepInReversedOrder) {
   ecrireDrapeaux({13});  // "Lait" hidden
   Sanitaire* f = ouvrir();
-  ASSERT_TRUE(f->label0Rouge());
+  ASSERT_TRUE(f->signaleColonnesMasquees());
   ASSERT_TRUE(test::cliquer(f, "CommandDétails"));  // all columns: "Nom Inter" at 1300
-  ASSERT_FALSE(f->label0Rouge());
+  ASSERT_FALSE(f->signaleColonnesMasquees());
   chercher(f, 4, [](ui::PanneauxRecherche& p) { p.texte()->setText("Rosette"); });
   EXPECT_EQ(numeros(f), (std::vector<int>{1, 3, 5}));
   EXPECT_EQ(f->grille1()->largeurColonne(14), 500) << "the settings are not applied";
   EXPECT_EQ(f->grille1()->largeurColonne(17), 1300) << "Nom Inter keeps its width";
   EXPECT_EQ(f->grille1()->texte(1, 3), "7");
   EXPECT_EQ(f->grille1()->couleurFond(1, 0), QColor(255, 255, 225));
-  EXPECT_FALSE(f->label0Rouge());
+  EXPECT_FALSE(f->signaleColonnesMasquees());
   // The lot of "0001 Brebis": row 2 of the lot grid.
   chercher(f, 5, [](ui::PanneauxRecherche& p) { p.grilleLots()->setLigne(2); });
   EXPECT_EQ(numeros(f), (std::vector<int>{3, 1}));
@@ -834,7 +834,7 @@ TEST_F(SanitaireFenetre, TheChooserWritesTheSixteenValuesAndLaysTheRegisterOut) 
   std::vector<int> attendu = largeursVue(sanitaire::Vue::Parametres, 0);
   attendu[14] = 0;
   EXPECT_EQ(largeursDe(f->grille1()), attendu);
-  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_TRUE(f->signaleColonnesMasquees());
   EXPECT_EQ(f->grille1()->texte(1, 2), "FR4000000001") << "titles and cells untouched";
 
   // Ticked again: shown, Label0 green.
@@ -846,7 +846,7 @@ TEST_F(SanitaireFenetre, TheChooserWritesTheSixteenValuesAndLaysTheRegisterOut) 
   ASSERT_TRUE(test::cliquer(c, "Command1"));
   EXPECT_EQ(test::octets(chemins::SanitaireParametres), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n");
   EXPECT_EQ(largeursDe(f->grille1()), largeursVue(sanitaire::Vue::Parametres, 0));
-  EXPECT_FALSE(f->label0Rouge());
+  EXPECT_FALSE(f->signaleColonnesMasquees());
 }
 
 TEST_F(SanitaireFenetre, TheChoosersGreyedAndHiddenBoxesWriteBackWhatTheyRead) {
@@ -944,9 +944,9 @@ TEST_F(SanitaireFenetre, PrintedRegister) {
   EXPECT_FALSE(texte.contains("Une intervention de trente et un"));
   EXPECT_TRUE(p2.contains("Cabinet vétérinaire"));
   EXPECT_FALSE(texte.contains("Cabinet vétérinaire d"));
-  EXPECT_EQ(f->grille1bis()->colonnes(), 13);
-  EXPECT_EQ(f->grille1bis()->texte(0, 0), " N° IDENTIFICATION");
-  EXPECT_EQ(f->grille1bis()->texte(0, 1), "");
+  EXPECT_EQ(f->grilleImpression()->colonnes(), 13);
+  EXPECT_EQ(f->grilleImpression()->texte(0, 0), " N° IDENTIFICATION");
+  EXPECT_EQ(f->grilleImpression()->texte(0, 1), "");
   EXPECT_TRUE(messages().journal.empty());
 
   // A cancelled dialog ends the command silently.

@@ -944,8 +944,8 @@ TEST_F(LaitFenetre, PrintedMilkRegister) {
   EXPECT_TRUE(pages[0].contains("123456")) << "a five-digit cell count prints whole";
   EXPECT_TRUE(pages[0].contains("98765"));
   EXPECT_TRUE(pages[0].contains("12500"));
-  EXPECT_EQ(f->grille1bis()->colonnes(), 19);
-  EXPECT_EQ(f->grille1bis()->texte(0, 0), "     N° NATIONAL");
+  EXPECT_EQ(f->grilleImpression()->colonnes(), 19);
+  EXPECT_EQ(f->grilleImpression()->texte(0, 0), "     N° NATIONAL");
   EXPECT_TRUE(messages().journal.empty());
 
   // The print follows the sort.

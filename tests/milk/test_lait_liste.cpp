@@ -549,12 +549,12 @@ TEST_F(ListeLactation, PrintsTheListCutAt19PerThousandTwipsWithTheLambingDateWho
   EXPECT_TRUE(pages[0].contains(q(ilYA(30)))) << "the lambing date whole";
   // The lot, 1000 twips: 19 characters; the headings whole.
   EXPECT_FALSE(pages[0].contains("bien"));
-  EXPECT_EQ(f->grille1bis()->texte(1, 3), "0002 Un lot au nom ");
-  EXPECT_EQ(f->grille1bis()->colonnes(), 15);
-  EXPECT_EQ(f->grille1bis()->texte(0, 8), "");
-  EXPECT_EQ(f->grille1bis()->texte(0, 0), "N° national");
-  EXPECT_EQ(f->grille1bis()->texte(1, 4), q(ilYA(30)));
-  EXPECT_EQ(f->grille1bis()->texte(1, 7), QStringLiteral("Boiterie").leftJustified(13));
+  EXPECT_EQ(f->grilleImpression()->texte(1, 3), "0002 Un lot au nom ");
+  EXPECT_EQ(f->grilleImpression()->colonnes(), 15);
+  EXPECT_EQ(f->grilleImpression()->texte(0, 8), "");
+  EXPECT_EQ(f->grilleImpression()->texte(0, 0), "N° national");
+  EXPECT_EQ(f->grilleImpression()->texte(1, 4), q(ilYA(30)));
+  EXPECT_EQ(f->grilleImpression()->texte(1, 7), QStringLiteral("Boiterie").leftJustified(13));
   EXPECT_TRUE(messages().journal.empty());
 }
 

@@ -116,7 +116,7 @@ TEST_F(ReproFenetre, GeneralOpeningShowsTheDefaultPeriodAndEmptyGrids) {
   EXPECT_EQ(f->nomJour(), "Vendredi ");
   EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBoxDate_2")), "17/03/2023");
   EXPECT_EQ(test::texteBoite(test::controle(f, "MaskEdBoxDate_3")), "15/03/2024");
-  EXPECT_FALSE(f->label0Rouge());
+  EXPECT_FALSE(f->signaleColonnesMasquees());
   EXPECT_EQ(f->grille1()->lignes(), 2);
   EXPECT_EQ(f->grille1()->texte(1, 0), "");
   EXPECT_EQ(f->grille1()->texte(0, 14), "Agnelage");
@@ -353,16 +353,16 @@ TEST_F(ReproFenetre, DetailsAndTheSettingsFile) {
   EXPECT_EQ(g->largeurColonne(2), 2000);
   EXPECT_EQ(g->largeurColonne(5), 0);
   EXPECT_EQ(g->largeurColonne(16), 0);
-  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_TRUE(f->signaleColonnesMasquees());
   ASSERT_TRUE(test::cliquer(f, "Détails"));
-  EXPECT_FALSE(f->label0Rouge());
+  EXPECT_FALSE(f->signaleColonnesMasquees());
   for (int c : {2, 4, 5}) EXPECT_EQ(g->largeurColonne(c), 1800) << c;
   EXPECT_EQ(g->largeurColonne(3), 500);
   EXPECT_EQ(g->largeurColonne(16), 2000);
   EXPECT_EQ(g->largeurColonne(10), 300);
   EXPECT_EQ(g->largeurColonne(0), 0);
   ASSERT_TRUE(test::cliquer(f, "Détails"));
-  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_TRUE(f->signaleColonnesMasquees());
   EXPECT_EQ(g->largeurColonne(2), 0);
   EXPECT_EQ(g->largeurColonne(5), 0);
   EXPECT_EQ(g->largeurColonne(4), 1800);
@@ -372,7 +372,7 @@ TEST_F(ReproFenetre, TheChooserWritesEighteenValuesAndLaysTheGridOut) {
   // A short file: the missing values count as 1; values 3 and 4 are carried through.
   test::poser(chemins::ReproParametres, ",1,0,2\r\n");
   Repro* f = ouvrir();
-  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_TRUE(f->signaleColonnesMasquees());
   ASSERT_TRUE(test::cliquer(f, "MenuAffichage"));
   auto* c = qobject_cast<repro::Repro_Parametres*>(ui::fenetre("Repro_Paramètres"));
   ASSERT_NE(c, nullptr);
@@ -393,7 +393,7 @@ TEST_F(ReproFenetre, TheChooserWritesEighteenValuesAndLaysTheGridOut) {
   EXPECT_EQ(g->largeurColonne(4), 1800);
   EXPECT_EQ(g->largeurColonne(5), 0);
   EXPECT_EQ(g->largeurColonne(16), 0);
-  EXPECT_TRUE(f->label0Rouge());
+  EXPECT_TRUE(f->signaleColonnesMasquees());
 }
 
 TEST_F(ReproFenetre, TheChooserClosedByItsBoxSavesNothing) {
@@ -408,7 +408,7 @@ TEST_F(ReproFenetre, TheChooserClosedByItsBoxSavesNothing) {
   EXPECT_FALSE(ui::estChargee("Repro_Paramètres"));
   EXPECT_EQ(test::octets(chemins::ReproParametres), avant);
   EXPECT_EQ(f->grille1()->largeurColonne(6), 1800);
-  EXPECT_FALSE(f->label0Rouge());
+  EXPECT_FALSE(f->signaleColonnesMasquees());
 }
 
 // --- Pop-up menus ----------------------------------------------------------------------------------
