@@ -30,7 +30,7 @@ void LectureDecodeeAgenda(benchmark::State& state) {
   for (auto _ : state) {
     const auto p = m.passage();
     long peintes = 0;
-    agenda::parcourirPeintures([&](int, std::string_view date, const agenda::Peinture& p) {
+    app::parcourirPeintures([&](int, std::string_view date, const app::Peinture& p) {
       peintes += p.colonne + static_cast<long>(date.size());
     });
     benchmark::DoNotOptimize(peintes);

@@ -219,7 +219,7 @@ QWidget* Agenda::construireLegende() {
   cadre->setObjectName("Legende");
   auto* l = new QHBoxLayout(cadre);
   l->setContentsMargins(0, 0, 0, 0);
-  for (const auto& g : agenda::legende()) {
+  for (const auto& g : app::legende()) {
     auto* pastille = new QLabel(QString(QChar(g.lettre)), cadre);
     pastille->setAlignment(Qt::AlignCenter);
     pastille->setFixedSize(18, 18);
@@ -253,28 +253,28 @@ void Agenda::afficherAnnee(int annee) {
     auto* g = new ui::Grille(planche_);
     g->setObjectName(QString("Grille_%1").arg(indice));
     const int jours = QDate(a, m, 1).daysInMonth();
-    g->setColonnes(agenda::NombreColonnes);
+    g->setColonnes(app::NombreColonnes);
     g->setLignes(jours + 1);
-    g->setTexte(0, agenda::ColJour, QString("%1 %2").arg(QString::fromUtf8(kMois[m - 1])).arg(a));
-    for (const auto& l : agenda::legende()) {
+    g->setTexte(0, app::ColJour, QString("%1 %2").arg(QString::fromUtf8(kMois[m - 1])).arg(a));
+    for (const auto& l : app::legende()) {
       g->setTexte(0, l.colonne, QString::fromUtf8(l.titre));
       g->setLargeurColonne(l.colonne, 300);
     }
-    g->setTexte(0, agenda::ColNote, "Note");
-    g->setLargeurColonne(agenda::ColDate, 0);
-    g->setLargeurColonne(agenda::ColJour, 1500);
-    g->setLargeurColonne(agenda::ColNote, 1800);
+    g->setTexte(0, app::ColNote, "Note");
+    g->setLargeurColonne(app::ColDate, 0);
+    g->setLargeurColonne(app::ColJour, 1500);
+    g->setLargeurColonne(app::ColNote, 1800);
     for (int j = 1; j <= jours; ++j) {
       const std::string date = formaterDate(DateCivile{a, m, j});
-      g->setTexte(j, agenda::ColDate, q(date));
-      g->setTexte(j, agenda::ColJour, QString("%1 %2").arg(q(jourSemaine(numeroJourSemaine(date)))).arg(j, 2, 10, QChar('0')));
+      g->setTexte(j, app::ColDate, q(date));
+      g->setTexte(j, app::ColJour, QString("%1 %2").arg(q(jourSemaine(numeroJourSemaine(date)))).arg(j, 2, 10, QChar('0')));
       lignesParDate_.insert(q(date), {indice, j});
     }
     connect(g, &QAbstractItemView::clicked, this, [this, g](const QModelIndex& i) {
-      if (i.isValid()) choisirJour(g->texte(i.row() + 1, agenda::ColDate));
+      if (i.isValid()) choisirJour(g->texte(i.row() + 1, app::ColDate));
     });
     connect(g, &ui::Grille::doubleClic, this, [this, g](int ligne, int) {
-      if (ligne >= 1) ouvrirNote(g->texte(ligne, agenda::ColDate));
+      if (ligne >= 1) ouvrirNote(g->texte(ligne, app::ColDate));
     });
     g->setFixedHeight(g->horizontalHeader()->height() + 31 * g->verticalHeader()->defaultSectionSize() + 4);
     g->setLigne(0);  // no day chosen yet: nothing highlighted
@@ -333,14 +333,14 @@ void Agenda::Recharge() {
   for (const auto& m : mois_) sansRedessin.push_back(std::make_unique<ui::SansRedessin>(*m.grille));
   for (const auto& m : mois_) {
     for (int r = 1; r < m.grille->lignes(); ++r) {
-      for (const auto& l : agenda::legende()) {
+      for (const auto& l : app::legende()) {
         m.grille->setTexte(r, l.colonne, QString());
         m.grille->setCouleurFond(r, l.colonne, QColor());
       }
-      m.grille->setTexte(r, agenda::ColNote, QString());
+      m.grille->setTexte(r, app::ColNote, QString());
     }
   }
-  agenda::parcourirPeintures([this](int, std::string_view date, const agenda::Peinture& p) {
+  app::parcourirPeintures([this](int, std::string_view date, const app::Peinture& p) {
     // The entry's row: the day of its month's grid, for a date written "dd/mm/yyyy".
     const std::string_view t = rognee(date).substr(0, 10);
     if (t.size() != 10 || t[2] != '/' || t[5] != '/') return;
@@ -360,7 +360,7 @@ void Agenda::Recharge() {
     const QString date = nom.mid(6, 2) + "/" + nom.mid(4, 2) + "/" + nom.left(4);
     const auto it = lignesParDate_.constFind(date);
     if (it == lignesParDate_.constEnd()) continue;
-    mois_[static_cast<std::size_t>(it->first)].grille->setTexte(it->second, agenda::ColNote, extraitNote(date));
+    mois_[static_cast<std::size_t>(it->first)].grille->setTexte(it->second, app::ColNote, extraitNote(date));
   }
   // Each month grid as wide as its columns, which widen with the notes they show.
   for (const auto& m : mois_) m.grille->setFixedWidth(m.grille->horizontalHeader()->length() + 2 * m.grille->frameWidth());
@@ -376,7 +376,7 @@ void Agenda::choisirJour(const QString& date) {
 void Agenda::listerJour() {
   const QString date = partage::JourChoisi;
   titreJour_->setText(q(nomJourComplet(numeroJourSemaine(date.toStdString()))) + date);
-  const auto entrees = agenda::entreesDuJour(date.toStdString());
+  const auto entrees = app::entreesDuJour(date.toStdString());
   jour_->setLignes(static_cast<int>(entrees.size()) + 1 < 2 ? 2 : static_cast<int>(entrees.size()) + 1);
   jour_->vider();
   const char* titres[] = {"N°", "Date", "Genre", "Objet", "Animal", "Lot", "Observation"};
@@ -399,7 +399,7 @@ void Agenda::supprimerEntreeChoisie() {
   if (n <= 0) return;
   if (!ui::confirmer(this, "CONFIRMATION DE LA SUPPRESSION ?", "Suppression d'un rendez-vous", ui::Icone::Critique))
     return;
-  if (const Resultat r = agenda::supprimerEntree(n); !r) ui::erreur(this, q(r.message));
+  if (const Resultat r = app::supprimerEntree(n); !r) ui::erreur(this, q(r.message));
   Recharge();
 }
 

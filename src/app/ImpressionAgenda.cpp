@@ -70,7 +70,7 @@ bool ImpressionAgenda::imprimer() {
     ui::refuser(debut_, "Dates non concordantes", "Consultations - Dates Début et Fin");
     return false;
   }
-  const auto entrees = agenda::entreesDeLaPeriode(debut, fin);
+  const auto entrees = app::entreesDeLaPeriode(debut, fin);
   std::vector<QStringList> lignes;
   for (const auto& [n, e] : entrees)
     lignes.push_back({QString::number(n), QString::fromStdString(rogner(e.DateRdv)), QString::fromStdString(rogner(e.Genre)),

@@ -14,7 +14,7 @@
 #include "Suppression.h"
 #include "Texte.h"
 
-namespace korvel::agenda {
+namespace korvel::app {
 
 const std::vector<Legende>& legende() {
   static const std::vector<Legende> l = {
@@ -169,4 +169,4 @@ std::vector<std::pair<int, EnrAgenda>> entreesDeLaPeriode(const std::string& deb
   return r;
 }
 
-}  // namespace korvel::agenda
+}  // namespace korvel::app

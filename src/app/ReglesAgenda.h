@@ -11,7 +11,7 @@
 #include "EnrAgenda.h"
 #include "Resultat.h"
 
-namespace korvel::agenda {
+namespace korvel::app {
 
 // Columns of a month grid: the hidden date, the day, one column per painted kind, the note.
 enum Colonne : int {
@@ -72,4 +72,4 @@ Resultat supprimerEntree(int numero);
 // Entries whose date lies between `debut` and `fin` (inclusive), ordered by date then number.
 std::vector<std::pair<int, EnrAgenda>> entreesDeLaPeriode(const std::string& debut, const std::string& fin);
 
-}  // namespace korvel::agenda
+}  // namespace korvel::app

@@ -432,8 +432,8 @@ TEST_F(FeuilleRendezVous_, TheMainWindowPaintsTheSavedAppointmentWhenActiveAgain
   for (int i = 0; i < a->nombreDeGrilles(); ++i) {
     ui::Grille* g = a->grilleDuMois(i);
     for (int r = 1; r < g->lignes(); ++r)
-      if (g->texte(r, agenda::ColDate) == partage::DateDuJour)
-        peint = peint || g->couleurFond(r, agenda::ColIdentification) == QColor(0, 255, 255);
+      if (g->texte(r, app::ColDate) == partage::DateDuJour)
+        peint = peint || g->couleurFond(r, app::ColIdentification) == QColor(0, 255, 255);
   }
   EXPECT_TRUE(peint);
 }

@@ -49,7 +49,7 @@ class FenetreAgenda : public test::EssaiFenetres {
     for (int i = 0; i < a->nombreDeGrilles(); ++i) {
       ui::Grille* g = a->grilleDuMois(i);
       for (int r = 1; r < g->lignes(); ++r)
-        if (g->texte(r, agenda::ColDate) == date) return {g, r};
+        if (g->texte(r, app::ColDate) == date) return {g, r};
     }
     return {nullptr, 0};
   }
@@ -64,7 +64,7 @@ TEST_F(FenetreAgenda, PaintsTheEntriesOfTheYearWithTheirColours) {
   test::ajouterEntreeAgenda(date(3, 7).toStdString(), "Sanitaire", "Rémanence");
   test::ajouterEntreeAgenda(date(3, 8).toStdString(), "Divers", "Rendez-vous");
   const int efface = test::ajouterEntreeAgenda(date(3, 9).toStdString(), "Identification", "Entrée");
-  ASSERT_TRUE(agenda::supprimerEntree(efface));
+  ASSERT_TRUE(app::supprimerEntree(efface));
   test::ajouterEntreeAgenda(date(3, 10).toStdString(), "Lait", "Contrôle");
   test::poser("\\Agendas\\" + QDate(aujourdhui().annee, 3, 8).toString("yyyyMMdd").toStdString() + ".rtf",
               "{\\rtf1\\ansi Tonte des brebis du lot 2\\par}");
@@ -73,16 +73,16 @@ TEST_F(FenetreAgenda, PaintsTheEntriesOfTheYearWithTheirColours) {
   EXPECT_TRUE(a->windowTitle().endsWith("  -  Version 1.06"));
   auto [g, r] = jour(a, date(3, 7));
   ASSERT_TRUE(g);
-  EXPECT_EQ(g->couleurFond(r, agenda::ColViande), QColor(255, 0, 0));
-  EXPECT_EQ(g->texte(r, agenda::ColViande), "V");
-  EXPECT_EQ(g->couleurFond(r, agenda::ColRemanence), QColor(0, 200, 255));
+  EXPECT_EQ(g->couleurFond(r, app::ColViande), QColor(255, 0, 0));
+  EXPECT_EQ(g->texte(r, app::ColViande), "V");
+  EXPECT_EQ(g->couleurFond(r, app::ColRemanence), QColor(0, 200, 255));
   auto [g8, r8] = jour(a, date(3, 8));
-  EXPECT_EQ(g8->couleurFond(r8, agenda::ColDivers), QColor(0, 180, 0));
-  EXPECT_EQ(g8->texte(r8, agenda::ColNote), "Tonte des brebi");  // 15 characters of the note
+  EXPECT_EQ(g8->couleurFond(r8, app::ColDivers), QColor(0, 180, 0));
+  EXPECT_EQ(g8->texte(r8, app::ColNote), "Tonte des brebi");  // 15 characters of the note
   auto [g9, r9] = jour(a, date(3, 9));
-  EXPECT_EQ(g9->texte(r9, agenda::ColIdentification), "");    // deleted entry
+  EXPECT_EQ(g9->texte(r9, app::ColIdentification), "");    // deleted entry
   auto [g10, r10] = jour(a, date(3, 10));
-  for (const auto& l : agenda::legende()) EXPECT_EQ(g10->texte(r10, l.colonne), "") << l.libelle;  // "Lait"
+  for (const auto& l : app::legende()) EXPECT_EQ(g10->texte(r10, l.colonne), "") << l.libelle;  // "Lait"
 }
 
 TEST_F(FenetreAgenda, OneGridPerMonthWithTheDayNames) {
@@ -93,7 +93,7 @@ TEST_F(FenetreAgenda, OneGridPerMonthWithTheDayNames) {
   ASSERT_TRUE(g);
   EXPECT_EQ(g->lignes(), QDate(aujourdhui().annee, 2, 1).daysInMonth() + 1);
   const QString attendu = QString::fromStdString(jourSemaine(numeroJourSemaine(date(2, 1).toStdString()))) + " 01";
-  EXPECT_EQ(g->texte(r, agenda::ColJour), attendu);
+  EXPECT_EQ(g->texte(r, app::ColJour), attendu);
 }
 
 TEST_F(FenetreAgenda, DeletingADayEntryAfterYesKeepingItAfterNo) {
@@ -122,7 +122,7 @@ TEST_F(FenetreAgenda, DeletingADayEntryAfterYesKeepingItAfterNo) {
   EXPECT_EQ(apres.substr(0, 12), avant.substr(0, 12));
   EXPECT_EQ(apres.substr(32), avant.substr(32));
   EXPECT_EQ(liste->texte(1, 0), "");
-  EXPECT_EQ(jour(a, date(4, 2)).first->texte(jour(a, date(4, 2)).second, agenda::ColDivers), "");
+  EXPECT_EQ(jour(a, date(4, 2)).first->texte(jour(a, date(4, 2)).second, app::ColDivers), "");
 }
 
 TEST_F(FenetreAgenda, ReinitialisationsAskAndLeaveExactlyTheirFiles) {
@@ -288,8 +288,8 @@ TEST_P(AgendaAuDemarrage, TheMonthBeforeTheCurrentOneComesFirstOnceTheWindowHasI
                               "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
   const int moisAvant = mois == 1 ? 12 : mois - 1;
   const QString attendu = QString::fromUtf8(noms[moisAvant - 1]) + (mois == 1 ? " 2029" : " 2030");
-  if (mois == 1) EXPECT_EQ(a->grilleDuMois(0)->texte(0, agenda::ColJour), "Décembre 2029");
-  if (mois == 12) EXPECT_EQ(a->grilleDuMois(12)->texte(0, agenda::ColJour), "Janvier 2031");
+  if (mois == 1) EXPECT_EQ(a->grilleDuMois(0)->texte(0, app::ColJour), "Décembre 2029");
+  if (mois == 12) EXPECT_EQ(a->grilleDuMois(12)->texte(0, app::ColJour), "Janvier 2031");
 
   auto* zone = test::controle<QScrollArea>(a, "Defilement");
   const int espace = 6 + zone->widget()->layout()->contentsMargins().left();
@@ -303,7 +303,7 @@ TEST_P(AgendaAuDemarrage, TheMonthBeforeTheCurrentOneComesFirstOnceTheWindowHasI
     }
     const auto [premiere, gauche] = premiereGrilleEnVue(a);
     ASSERT_GE(premiere, 0);
-    EXPECT_EQ(a->grilleDuMois(premiere)->texte(0, agenda::ColJour), attendu)
+    EXPECT_EQ(a->grilleDuMois(premiere)->texte(0, app::ColJour), attendu)
         << "month " << mois << ", window " << a->width() << "x" << a->height();
     EXPECT_GE(gauche, 0);
     EXPECT_LE(gauche, espace);

@@ -10,7 +10,7 @@
 namespace korvel {
 namespace {
 
-using namespace agenda;
+using namespace app;
 
 struct Cas {
   const char* genre;
