@@ -19,7 +19,7 @@
 
 namespace korvel::app {
 
-Parametres::Parametres(QWidget* parent) : QWidget(parent, Qt::Window) {
+FenetreParametres::FenetreParametres(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Paramètres");
   setWindowTitle("Trevane - Korvel - Paramètres d'affichage et d'utilisation du logiciel");
   auto* racine = new QVBoxLayout(this);
@@ -70,12 +70,12 @@ Parametres::Parametres(QWidget* parent) : QWidget(parent, Qt::Window) {
   boutons->addWidget(ok);
   boutons->addWidget(fermer);
   racine->addLayout(boutons);
-  connect(ok, &QPushButton::clicked, this, &Parametres::enregistrer);
+  connect(ok, &QPushButton::clicked, this, &FenetreParametres::enregistrer);
   connect(fermer, &QPushButton::clicked, this, [] { ui::decharger("Paramètres"); });
   resize(520, 360);
 }
 
-void Parametres::chargement() {
+void FenetreParametres::chargement() {
   const Plans p = lirePlans();
   for (int i = 0; i < 4; ++i) checkPlan_[i]->setChecked(p[static_cast<std::size_t>(i)]);
   const Affichages a = lireAffichages();
@@ -84,14 +84,14 @@ void Parametres::chargement() {
   chargerRaces(a.raceParDefaut());
 }
 
-bool Parametres::event(QEvent* e) {
+bool FenetreParametres::event(QEvent* e) {
   // Back from the breed editor: its list may have changed.
   if (e->type() == QEvent::WindowActivate && races_)
     chargerRaces(races_->currentData().isValid() ? races_->currentData().toInt() : lireAffichages().raceParDefaut());
   return QWidget::event(e);
 }
 
-void Parametres::chargerRaces(int codeChoisi) {
+void FenetreParametres::chargerRaces(int codeChoisi) {
   races_->clear();
   for (const auto& r : lireListe("\\Propos\\Animaux\\Races.fic")) {
     const int code = static_cast<int>(nombreEnTete(r.Code));
@@ -100,7 +100,7 @@ void Parametres::chargerRaces(int codeChoisi) {
   }
 }
 
-void Parametres::enregistrer() {
+void FenetreParametres::enregistrer() {
   Plans p{};
   for (int i = 0; i < 4; ++i) p[static_cast<std::size_t>(i)] = checkPlan_[i]->isChecked();
   Affichages a = lireAffichages();

@@ -13,10 +13,10 @@ class QSpinBox;
 
 namespace korvel::app {
 
-class Parametres : public QWidget, public ui::AvecCycleDeVie {
+class FenetreParametres : public QWidget, public ui::AvecCycleDeVie {
   Q_OBJECT
  public:
-  explicit Parametres(QWidget* parent = nullptr);
+  explicit FenetreParametres(QWidget* parent = nullptr);
   void chargement() override;
 
  protected:

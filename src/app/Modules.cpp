@@ -26,7 +26,7 @@ namespace korvel::app {
 
 void enregistrerModules() {
   ui::enregistrerFenetre("Agenda", [] { return new Agenda; });
-  ui::enregistrerFenetre("Paramètres", [] { return new Parametres; });
+  ui::enregistrerFenetre("Paramètres", [] { return new FenetreParametres; });
   ui::enregistrerFenetre("Agenda_Impression", [] { return new ImpressionAgenda; });
   ui::enregistrerFenetre("Calendrier", [] { return new FenetreCalendrier; });
   enregistrerOutils();

@@ -13,7 +13,7 @@ namespace {
 class FenetreParametres : public test::EssaiFenetres {
  protected:
   QWidget* ouvrir() {
-    ui::enregistrerFenetre("Paramètres", [] { return new app::Parametres; });
+    ui::enregistrerFenetre("Paramètres", [] { return new app::FenetreParametres; });
     return ui::afficher("Paramètres");
   }
 };
