@@ -21,7 +21,7 @@
 #include "Initialisation.h"
 #include "Partage.h"
 #include "Rapport.h"
-#include "ReproListeTaureaux.h"
+#include "ListeDesBeliers.h"
 
 namespace fs = std::filesystem;
 
@@ -98,7 +98,7 @@ BENCHMARK(LectureBruteBeliers)->Unit(benchmark::kMillisecond);
 
 void ListeBeliers(benchmark::State& state) {
   static auto* f = [] {
-    auto* f = new korvel::repro::Repro_ListeTaureaux;
+    auto* f = new korvel::repro::ListeDesBeliers;
     f->chargement();
     f->show();
     QApplication::processEvents();

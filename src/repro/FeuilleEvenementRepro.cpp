@@ -26,7 +26,7 @@
 #include "PlacementListe.h"
 #include "Registre.h"
 #include "Repro.h"
-#include "ReproListeTaureaux.h"
+#include "ListeDesBeliers.h"
 #include "Texte.h"
 
 namespace korvel::repro {
@@ -289,7 +289,7 @@ void FeuilleEvenementRepro::proposerDate(int k, int jours) {
 }
 
 void FeuilleEvenementRepro::afficherListeBeliers() {
-  auto* liste = qobject_cast<Repro_ListeTaureaux*>(ui::OuvrirFenetre(kNomListeBeliers));
+  auto* liste = qobject_cast<ListeDesBeliers*>(ui::OuvrirFenetre(kNomListeBeliers));
   if (!liste) return;
   liste->setDestinataire(nom_);
   // The sheet stays above the list: the list goes where its "+" and its rows are not under it.

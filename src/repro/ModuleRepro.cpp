@@ -7,7 +7,7 @@
 #include "Repro.h"
 #include "ReproListeTroupeau.h"
 #include "ReproSevrage.h"
-#include "ReproListeTaureaux.h"
+#include "ListeDesBeliers.h"
 #include "ReproParametres.h"
 #include "ReproSaisie.h"
 #include "ReproSaisieCons.h"
@@ -21,7 +21,7 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Repro_Sevrage"), [] { return new Repro_Sevrage; });
   ui::enregistrerFenetre(kNomSaisie, [] { return new Repro_Saisie; });
   ui::enregistrerFenetre(kNomSaisieCons, [] { return new Repro_Saisie_Cons; });
-  ui::enregistrerFenetre(kNomListeBeliers, [] { return new Repro_ListeTaureaux; });
+  ui::enregistrerFenetre(kNomListeBeliers, [] { return new ListeDesBeliers; });
   ui::enregistrerFenetre(kNomAgnelage, [] { return new Repro_Entrees; });
   ui::enregistrerFenetre(kNomAgnelageCons, [] { return new Repro_Entrees_Cons; });
   ui::enregistrerFenetre(kNomGenealogieAgnelage, [] { return new Repro_Genealogie; });

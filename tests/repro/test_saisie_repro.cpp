@@ -47,7 +47,7 @@
 #include "Partage.h"
 #include "Registre.h"
 #include "Repro.h"
-#include "ReproListeTaureaux.h"
+#include "ListeDesBeliers.h"
 #include "ReproListeTroupeau.h"
 #include "ReproSaisie.h"
 #include "ReproSaisieCons.h"
@@ -57,7 +57,7 @@ namespace korvel {
 namespace saisie_essai {
 
 using repro::Repro;
-using repro::Repro_ListeTaureaux;
+using repro::ListeDesBeliers;
 using repro::Repro_Saisie;
 using repro::Repro_Saisie_Cons;
 
@@ -866,7 +866,7 @@ class ListeBeliers : public SaisieEvenement {
     EXPECT_TRUE(ecrireCompteur(compteurs::ReproMales, n));
     return n;
   }
-  static void choisirLigne(Repro_ListeTaureaux* l, int ligne) {
+  static void choisirLigne(ListeDesBeliers* l, int ligne) {
     ui::Grille* g = l->grille();
     g->setLigne(ligne);
     g->setLigneSel(ligne);
@@ -883,7 +883,7 @@ TEST_F(ListeBeliers, TheListShowsTheRamsInTheirOrderAndAPickGoesToTheEntrySheet)
   Repro_Saisie* s = saisie({a});
   ASSERT_TRUE(s);
   choisirType(s, 4);
-  auto* l = qobject_cast<Repro_ListeTaureaux*>(ui::fenetre("Repro_ListeTaureaux"));
+  auto* l = qobject_cast<ListeDesBeliers*>(ui::fenetre("Repro_ListeTaureaux"));
   ASSERT_TRUE(l);
   EXPECT_EQ(l->windowTitle(), "Trevane - Korvel - Liste des Béliers");
   ui::Grille* g = l->grille();
@@ -920,7 +920,7 @@ TEST_F(ListeBeliers, AnEmptyRegisterShowsOneEmptyRowAndTheListIsRebuiltAfterItsE
   Repro_Saisie* s = saisie({a});
   ASSERT_TRUE(s);
   choisirType(s, 2);
-  auto* l = qobject_cast<Repro_ListeTaureaux*>(ui::fenetre("Repro_ListeTaureaux"));
+  auto* l = qobject_cast<ListeDesBeliers*>(ui::fenetre("Repro_ListeTaureaux"));
   ASSERT_TRUE(l);
   EXPECT_EQ(l->grille()->lignes(), 2);
   EXPECT_EQ(l->grille()->couleurFond(1, 1), QColor(255, 255, 225));
@@ -963,7 +963,7 @@ TEST_F(ListeBeliers, TheListOpensWhereTheSheetDoesNotCoverItsButton) {
     for (const int type : {2, 3}) {
       choisirType(s, type);
       test::traiterEvenements();
-      auto* l = qobject_cast<Repro_ListeTaureaux*>(ui::fenetre("Repro_ListeTaureaux"));
+      auto* l = qobject_cast<ListeDesBeliers*>(ui::fenetre("Repro_ListeTaureaux"));
       ASSERT_TRUE(l && l->isVisible());
       auto* plus = test::controle<QPushButton>(l, "Command2");
       ASSERT_TRUE(plus);
@@ -1164,7 +1164,7 @@ TEST_F(CorrectionRepro, AKindOutsideTheTenLoadsNoOptionAndARamPickReachesTheCorr
   ASSERT_TRUE(FichierEnregistrements<EnrReproducteur>(std::string(compteurs::ReproMales.fichier)).ecrire(m, r));
   ASSERT_TRUE(ecrireCompteur(compteurs::ReproMales, m));
   choisirType(c, 3);
-  auto* l = qobject_cast<Repro_ListeTaureaux*>(ui::fenetre("Repro_ListeTaureaux"));
+  auto* l = qobject_cast<ListeDesBeliers*>(ui::fenetre("Repro_ListeTaureaux"));
   ASSERT_TRUE(l);
   l->grille()->setLigne(1);
   l->grille()->setLigneSel(1);

@@ -1,4 +1,4 @@
-#include "ReproListeTaureaux.h"
+#include "ListeDesBeliers.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -60,7 +60,7 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionBeliers() {
 
 }  // namespace
 
-Repro_ListeTaureaux::Repro_ListeTaureaux(QWidget* parent) : ui::Feuille(parent, false) {
+ListeDesBeliers::ListeDesBeliers(QWidget* parent) : ui::Feuille(parent, false) {
   setObjectName(kNomListeBeliers);
   setWindowTitle(kTitreListeBeliers);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -100,14 +100,14 @@ Repro_ListeTaureaux::Repro_ListeTaureaux(QWidget* parent) : ui::Feuille(parent, 
   retour_ = new ui::RetourFenetre(this);
 }
 
-void Repro_ListeTaureaux::chargement() {
+void ListeDesBeliers::chargement() {
   const QSize taille = sizeHint().expandedTo(minimumSizeHint());
   MettreAuPremierPlan(540, 1125, std::max(14775, taille.width() * ui::kTwipsParPixel),
                       std::max(2775, taille.height() * ui::kTwipsParPixel));
   RemplirListeBeliers();
 }
 
-bool Repro_ListeTaureaux::event(QEvent* e) {
+bool ListeDesBeliers::event(QEvent* e) {
   // Back from its editor or from another window of the program, the list is built again.
   if (e->type() == QEvent::WindowActivate) {
     const bool editeur = partage::FormAppelante == kEditeurBeliers;
@@ -117,7 +117,7 @@ bool Repro_ListeTaureaux::event(QEvent* e) {
   return ui::Feuille::event(e);
 }
 
-void Repro_ListeTaureaux::RemplirListeBeliers() {
+void ListeDesBeliers::RemplirListeBeliers() {
   // One pass over the register: the bytes of the fields a row shows kept per ram, its trimmed
   // number the key of the order.
   auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionBeliers());
@@ -156,7 +156,7 @@ void Repro_ListeTaureaux::RemplirListeBeliers() {
   grid1_->setColonne(1);
 }
 
-bool Repro_ListeTaureaux::ChoisirBelier() {
+bool ListeDesBeliers::ChoisirBelier() {
   const int r = grid1_->ligneSel();
   grid1_->setLigne(r);
   grid1_->setColonne(1);

@@ -20,10 +20,10 @@ namespace korvel::repro {
 inline const QString kTitreListeBeliers = QStringLiteral("Trevane - Korvel - Liste des Béliers");
 inline const QString kEditeurBeliers = QStringLiteral("PropAnimReproMâles");
 
-class Repro_ListeTaureaux : public ui::Feuille {
+class ListeDesBeliers : public ui::Feuille {
   Q_OBJECT
  public:
-  explicit Repro_ListeTaureaux(QWidget* parent = nullptr);
+  explicit ListeDesBeliers(QWidget* parent = nullptr);
 
   // At its design place, the list built.
   void chargement() override;
