@@ -21,7 +21,7 @@
 #include "Initialisation.h"
 #include "ModuleMouvements.h"
 #include "Mouvements.h"
-#include "MouvementsLot.h"
+#include "ListeDuLot.h"
 #include "MouvementsTroupeau.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
@@ -39,13 +39,13 @@ constexpr int kColonneDateEntree = 20;
 constexpr int kColonneNaissance = 23;
 
 // The lots window with lot 2 selected, then the second pane opened on that lot.
-mouvements::Mouvements_Lot& volet() {
-  static mouvements::Mouvements_Lot* v = [] {
+mouvements::ListeDuLot& volet() {
+  static mouvements::ListeDuLot* v = [] {
     auto* lots = qobject_cast<mouvements::Mouvements*>(ui::charger("Mouvements"));
     ui::Grille* g = lots->grille();
     for (int r = 1; r < g->lignes(); ++r)
       if (g->texte(r, 0) == QStringLiteral("2")) g->setLigne(r);
-    return qobject_cast<mouvements::Mouvements_Lot*>(ui::charger("Mouvements_Lot0"));
+    return qobject_cast<mouvements::ListeDuLot*>(ui::charger("Mouvements_Lot0"));
   }();
   return *v;
 }

@@ -7,7 +7,7 @@
 // sheets it may have opened. The lot lists read nothing again when they come back to the front; the
 // flock list then rewrites the row of the chosen animal (ActualiserLigne).
 //
-// The two lot animal lists (Mouvements_Lot) and the flock list (Mouvements_Troupeau) are this
+// The two lot animal lists (ListeDuLot) and the flock list (Mouvements_Troupeau) are this
 // window, each with its own filling.
 #include <QColor>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "ModuleMouvements.h"
 
 #include "Mouvements.h"
-#include "MouvementsLot.h"
-#include "MouvementsLots.h"
+#include "ListeDuLot.h"
+#include "DeplacementLot.h"
 #include "MouvementsLotsCons.h"
 #include "MouvementsLotsHisto.h"
 #include "MouvementsParametres.h"
@@ -21,10 +21,10 @@ void enregistrerFenetres() {
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots_Histo"), [] { return new Mouvements_Lots_Histo; });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Troupeau_Histo"), [] { return new Mouvements_Troupeau_Histo; });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Paramètres"), [] { return new Mouvements_Parametres; });
-  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots"), [] { return new Mouvements_Lots; });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots"), [] { return new DeplacementLot; });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots_Cons"), [] { return new Mouvements_Lots_Cons; });
-  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot0"), [] { return new Mouvements_Lot(voletSecond()); });
-  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot"), [] { return new Mouvements_Lot(voletPremier()); });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot0"), [] { return new ListeDuLot(voletSecond()); });
+  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot"), [] { return new ListeDuLot(voletPremier()); });
   ui::enregistrerFenetre(QStringLiteral("Mouvements_Troupeau"), [] { return new Mouvements_Troupeau; });
   ui::enregistrerFenetre(QStringLiteral("Mvts_Categ"), [] { return new Mvts_Categ; });
   ui::enregistrerFenetre(QStringLiteral("Mvts_Lots_Histo"), [] { return new Mvts_Lots_Histo; });

@@ -7,7 +7,7 @@
 #include "Grille.h"
 #include "ListeAnimaux.h"
 #include "Mouvements.h"
-#include "MouvementsLot.h"
+#include "ListeDuLot.h"
 #include "Registre.h"
 #include "ReglesRegistre.h"
 
@@ -105,12 +105,12 @@ void EssaiListes::choisirLot(mouvements::Mouvements* f, int numero) {
   cliquerCellule(f->grille(), ligne, 2);
 }
 
-mouvements::Mouvements_Lot* EssaiListes::ouvrirVolet(mouvements::Mouvements* f, int numero) {
+mouvements::ListeDuLot* EssaiListes::ouvrirVolet(mouvements::Mouvements* f, int numero) {
   const QString nom = ui::estChargee("Mouvements_Lot0") ? QStringLiteral("Mouvements_Lot") : QStringLiteral("Mouvements_Lot0");
   const int ligne = ligneDuLot(f->grille(), numero);
   EXPECT_GT(ligne, 0) << numero;
   commande(f, ligne, "MenuFlotAnimLot");
-  return qobject_cast<mouvements::Mouvements_Lot*>(ui::fenetre(nom));
+  return qobject_cast<mouvements::ListeDuLot*>(ui::fenetre(nom));
 }
 
 bool EssaiListes::doubleCliquer(mouvements::ListeAnimaux* l, int ligne, int colonne) {

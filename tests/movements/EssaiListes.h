@@ -11,7 +11,7 @@
 
 namespace korvel::mouvements {
 class ListeAnimaux;
-class Mouvements_Lot;
+class ListeDuLot;
 }  // namespace korvel::mouvements
 
 namespace korvel::test {
@@ -33,8 +33,8 @@ class EssaiListes : public EssaiMouvements {
   void fermeDesListes();
 
   // A pane opened from the lots window on the lot `numero` (its row chosen there first); the pane
-  // that opened (Mouvements_Lot0 first, then Mouvements_Lot).
-  mouvements::Mouvements_Lot* ouvrirVolet(mouvements::Mouvements* f, int numero);
+  // that opened (Mouvements_Lot0 first, then ListeDuLot).
+  mouvements::ListeDuLot* ouvrirVolet(mouvements::Mouvements* f, int numero);
   // Selects the lot's row in the lots grid, as a click does.
   static void choisirLot(mouvements::Mouvements* f, int numero);
 

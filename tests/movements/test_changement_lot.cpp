@@ -19,7 +19,7 @@
 #include "Fichiers.h"
 #include "Grille.h"
 #include "Mouvements.h"
-#include "MouvementsLot.h"
+#include "ListeDuLot.h"
 #include "OctetsAttendus.h"
 #include "Partage.h"
 #include "Registre.h"
@@ -29,7 +29,7 @@ namespace korvel {
 namespace {
 
 using mouvements::Mouvements;
-using mouvements::Mouvements_Lot;
+using mouvements::ListeDuLot;
 
 const std::string kIdentitesLot = "\\Identite\\Identites.fic";
 const std::string kJournal = "\\Identite\\AnimLots.fic";
@@ -48,12 +48,12 @@ class ChangementLotAnimal : public test::EssaiListes {
   }
 
   // A click on the row, then the right button.
-  static void ouvrirCadre(Mouvements_Lot* volet, int ligne) {
+  static void ouvrirCadre(ListeDuLot* volet, int ligne) {
     test::cliquerCellule(volet->grille(), ligne, 1);
     boutonDroit(volet, ligne);
   }
 
-  static QString boite(Mouvements_Lot* volet, const char* nom) { return test::texteBoite(test::controle(volet, nom)); }
+  static QString boite(ListeDuLot* volet, const char* nom) { return test::texteBoite(test::controle(volet, nom)); }
 
   // The identity slot of an animal with its lot, parcel, building and first day replaced.
   static std::string avecLot(std::string slot, const std::string& lot, const std::string& parcelle,
@@ -87,8 +87,8 @@ class ChangementLotAnimal : public test::EssaiListes {
 
  public:
   Mouvements* lots_ = nullptr;
-  Mouvements_Lot* second_ = nullptr;
-  Mouvements_Lot* premier_ = nullptr;
+  ListeDuLot* second_ = nullptr;
+  ListeDuLot* premier_ = nullptr;
 };
 
 TEST_F(ChangementLotAnimal, TheFrameShowsTheAnimalAndTheLotSelectedInTheLotsWindow) {
@@ -197,12 +197,12 @@ TEST_F(ChangementLotAnimal, TheSameLotAndAnEmptyDateAreSavedAsGiven) {
 
 TEST_F(ChangementLotAnimal, TheRightButtonOpensNothingWithoutTheOtherPaneOrARow) {
   Mouvements* f = ouvrir();
-  Mouvements_Lot* seul = ouvrirVolet(f, 1);
+  ListeDuLot* seul = ouvrirVolet(f, 1);
   ASSERT_TRUE(seul);
   ouvrirCadre(seul, 2);
   EXPECT_FALSE(seul->cadreChangement()->isVisible());
   EXPECT_EQ(seul->animalDuCadre(), 0);
-  Mouvements_Lot* autre = ouvrirVolet(f, 3);  // a lot without animals
+  ListeDuLot* autre = ouvrirVolet(f, 3);  // a lot without animals
   ASSERT_TRUE(autre);
   ouvrirCadre(autre, 1);
   EXPECT_FALSE(autre->cadreChangement()->isVisible());

@@ -19,7 +19,7 @@
 #include "Grille.h"
 #include "Fichiers.h"
 #include "Mouvements.h"
-#include "MouvementsLots.h"
+#include "DeplacementLot.h"
 #include "MouvementsLotsCons.h"
 #include "MouvementsLotsHisto.h"
 #include "Partage.h"
@@ -68,9 +68,9 @@ class DeplacementLot : public test::EssaiMouvements {
   }
 
   // The sheet of the lot of row `ligne`, opened from the lots window.
-  mouvements::Mouvements_Lots* deplacer(Mouvements* f, int ligne) {
+  mouvements::DeplacementLot* deplacer(Mouvements* f, int ligne) {
     commande(f, ligne, "MenuFlotDeplacer");
-    return qobject_cast<mouvements::Mouvements_Lots*>(ui::fenetre("Mouvements_Lots"));
+    return qobject_cast<mouvements::DeplacementLot*>(ui::fenetre("Mouvements_Lots"));
   }
 
   // The new stay of the sheet.
@@ -218,7 +218,7 @@ TEST_F(DeplacementLot, ARowThatNamesNoLotOpensNoSheet) {
   EXPECT_FALSE(ui::estChargee("Mouvements_Lots"));
   // Shown with no lot chosen, the sheet shows nothing and cannot save.
   partage::NumLotCourant = 0;
-  auto* fiche = qobject_cast<mouvements::Mouvements_Lots*>(ui::afficher("Mouvements_Lots"));
+  auto* fiche = qobject_cast<mouvements::DeplacementLot*>(ui::afficher("Mouvements_Lots"));
   ASSERT_TRUE(fiche);
   EXPECT_EQ(fiche->lot(), 0);
   EXPECT_FALSE(test::controle(fiche, "Command1")->isEnabled());

@@ -20,7 +20,7 @@
 #include "IdentEntreesCons.h"
 #include "ListeAnimaux.h"
 #include "Mouvements.h"
-#include "MouvementsLot.h"
+#include "ListeDuLot.h"
 #include "Partage.h"
 #include "Registre.h"
 #include "ReglesRegistre.h"
@@ -30,7 +30,7 @@ namespace korvel {
 namespace {
 
 using mouvements::Mouvements;
-using mouvements::Mouvements_Lot;
+using mouvements::ListeDuLot;
 
 const QColor kJauneListe(255, 255, 225);
 
@@ -54,7 +54,7 @@ QStringList cellulesAnimalUn() {
 
 TEST_F(ListesLots, TheSecondPaneOpensFirstThenTheFirstAboveItThenARefusal) {
   Mouvements* f = ouvrir();
-  Mouvements_Lot* second = ouvrirVolet(f, 1);
+  ListeDuLot* second = ouvrirVolet(f, 1);
   ASSERT_TRUE(second);
   EXPECT_EQ(second->objectName(), "Mouvements_Lot0");
   EXPECT_EQ(second->windowTitle(), "0001 Brebis");
@@ -63,7 +63,7 @@ TEST_F(ListesLots, TheSecondPaneOpensFirstThenTheFirstAboveItThenARefusal) {
   EXPECT_EQ(second->grille()->couleurFondTitres(), QColor(18, 114, 23));
   EXPECT_EQ(second->grille()->couleurTexteTitres(), QColor(255, 255, 255));
 
-  Mouvements_Lot* premier = ouvrirVolet(f, 2);
+  ListeDuLot* premier = ouvrirVolet(f, 2);
   ASSERT_TRUE(premier);
   EXPECT_EQ(premier->objectName(), "Mouvements_Lot");
   EXPECT_EQ(premier->windowTitle(), "0002 Agnelles");
@@ -84,7 +84,7 @@ TEST_F(ListesLots, TheSecondPaneOpensFirstThenTheFirstAboveItThenARefusal) {
 
 TEST_F(ListesLots, ClosingAPaneClearsItsFlagAndUnloadsTheAnimalSheets) {
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 1);
+  ListeDuLot* volet = ouvrirVolet(f, 1);
   ASSERT_TRUE(volet);
   commandeListe(volet, 3, 5, "MenuFlotConsEntrée");
   ASSERT_TRUE(ui::estChargee("Ident_Entrées_Cons"));
@@ -100,7 +100,7 @@ TEST_F(ListesLots, ClosingAPaneClearsItsFlagAndUnloadsTheAnimalSheets) {
   EXPECT_EQ(partage::Lot0Ouvert, 0);
   EXPECT_EQ(partage::NumAnimalCourant, 0);
   // The next request opens the second pane again.
-  Mouvements_Lot* encore = ouvrirVolet(f, 2);
+  ListeDuLot* encore = ouvrirVolet(f, 2);
   ASSERT_TRUE(encore);
   EXPECT_EQ(encore->objectName(), "Mouvements_Lot0");
 }
@@ -108,7 +108,7 @@ TEST_F(ListesLots, ClosingAPaneClearsItsFlagAndUnloadsTheAnimalSheets) {
 // A double-click on a title: its column is the chosen column, no animal is chosen, no menu opens.
 TEST_F(ListesLots, ADoubleClickOnATitleChoosesItsColumnAndNoAnimal) {
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 1);
+  ListeDuLot* volet = ouvrirVolet(f, 1);
   ASSERT_TRUE(volet);
   ASSERT_TRUE(doubleCliquer(volet, 1, 1));
   EXPECT_EQ(partage::NumAnimalCourant, 8);
@@ -125,7 +125,7 @@ TEST_F(ListesLots, ADoubleClickOnATitleChoosesItsColumnAndNoAnimal) {
 
 TEST_F(ListesLots, APaneListsThePresentAnimalsOfItsLotNewestFirst) {
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 1);
+  ListeDuLot* volet = ouvrirVolet(f, 1);
   ASSERT_TRUE(volet);
   // Not the animal gone (2), nor the deleted one (3), nor those of other lots (4, 6) or of none (7);
   // the lot renamed since (5) is the same lot number.
@@ -142,8 +142,8 @@ TEST_F(ListesLots, APaneListsThePresentAnimalsOfItsLotNewestFirst) {
 
 TEST_F(ListesLots, TheCellsOfARowAndTheWorkNumberOfEachPane) {
   Mouvements* f = ouvrir();
-  Mouvements_Lot* second = ouvrirVolet(f, 1);
-  Mouvements_Lot* premier = ouvrirVolet(f, 1);
+  ListeDuLot* second = ouvrirVolet(f, 1);
+  ListeDuLot* premier = ouvrirVolet(f, 1);
   ASSERT_TRUE(second && premier);
   EXPECT_EQ(ligneListe(second, 3), cellulesAnimalUn());
   QStringList simple = cellulesAnimalUn();
@@ -164,7 +164,7 @@ TEST_F(ListesLots, TitlesWidthsAndTheColumnsTheSettingsHide) {
   v[27] = 0;  // "Age" hidden
   ASSERT_TRUE(ecrireColonnesLots(v));
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 1);
+  ListeDuLot* volet = ouvrirVolet(f, 1);
   ASSERT_TRUE(volet);
   ui::Grille* g = volet->grille();
   const QStringList attendus = {"",           "N° national", "",         "",            "Sexe",       "Race",
@@ -192,7 +192,7 @@ TEST_F(ListesLots, TitlesWidthsAndTheColumnsTheSettingsHide) {
 TEST_F(ListesLots, AShortSettingsFileShowsTheColumnsWhoseValuesAreMissing) {
   test::poser(chemins::MvtsParametres, "1,1,1,0\r\n");
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 1);
+  ListeDuLot* volet = ouvrirVolet(f, 1);
   ASSERT_TRUE(volet);
   ui::Grille* g = volet->grille();
   EXPECT_EQ(g->largeurColonne(4), 0);   // value 4 is 0
@@ -218,7 +218,7 @@ TEST_F(ListesLots, TheLotTextsThatNameLotTwelve) {
     if (c.liste) attendus.insert(attendus.begin(), n);
   }
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 12);
+  ListeDuLot* volet = ouvrirVolet(f, 12);
   ASSERT_TRUE(volet);
   EXPECT_EQ(volet->windowTitle(), "0012 Brebis");
   EXPECT_EQ(numeros(volet), attendus);
@@ -227,7 +227,7 @@ TEST_F(ListesLots, TheLotTextsThatNameLotTwelve) {
 TEST_F(ListesLots, AMissingCountFileCountsTheWholeRecordsOfTheFile) {
   std::filesystem::remove(chemin("\\Identite\\CourIdentites.fic"));
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 1);
+  ListeDuLot* volet = ouvrirVolet(f, 1);
   ASSERT_TRUE(volet);
   EXPECT_EQ(numeros(volet), (std::vector<int>{8, 5, 1}));
 }
@@ -243,7 +243,7 @@ TEST_F(ListesLots, SortKeysIgnoreLetterCase) {
   c.identite.Categorie = "Béliers";
   test::ajouterAnimal(c);  // 11
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 3);
+  ListeDuLot* volet = ouvrirVolet(f, 3);
   ASSERT_TRUE(volet);
   commandeListe(volet, 1, 6, "MenuTitresTriPlus");
   EXPECT_EQ(colonne(volet, 6), (QStringList{"agnelles repro", "Béliers", "brebis de réforme"}));
@@ -251,7 +251,7 @@ TEST_F(ListesLots, SortKeysIgnoreLetterCase) {
 
 TEST_F(ListesLots, ALotWithoutAnimalsShowsOneShadedEmptyRowThatOpensNothing) {
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 3);
+  ListeDuLot* volet = ouvrirVolet(f, 3);
   ASSERT_TRUE(volet);
   EXPECT_EQ(volet->windowTitle(), "0003 Béliers");
   ui::Grille* g = volet->grille();
@@ -265,7 +265,7 @@ TEST_F(ListesLots, ALotWithoutAnimalsShowsOneShadedEmptyRowThatOpensNothing) {
 
 TEST_F(ListesLots, NothingIsReadAgainWhenThePaneComesBack) {
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 1);
+  ListeDuLot* volet = ouvrirVolet(f, 1);
   ASSERT_TRUE(volet);
   test::ajouterAnimal(animalDuLot(20, "0001 Brebis"));
   test::activer(f);
@@ -277,7 +277,7 @@ TEST_F(ListesLots, NothingIsReadAgainWhenThePaneComesBack) {
 
 TEST_F(ListesLots, ADoubleClickChoosesTheAnimalAndTheColumnAndOpensTheMenu) {
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 1);
+  ListeDuLot* volet = ouvrirVolet(f, 1);
   ASSERT_TRUE(volet);
   ASSERT_TRUE(doubleCliquer(volet, 3, 5));
   EXPECT_EQ(volet->colonneChoisie(), 5);
@@ -301,7 +301,7 @@ TEST_F(ListesLots, ADoubleClickChoosesTheAnimalAndTheColumnAndOpensTheMenu) {
 
 TEST_F(ListesLots, TheEntrySheetOpensAfreshOnTheAnimalChosen) {
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 1);
+  ListeDuLot* volet = ouvrirVolet(f, 1);
   ASSERT_TRUE(volet);
   commandeListe(volet, 3, 1, "MenuFlotConsEntrée");
   auto* fiche = qobject_cast<entree::Ident_Entrees_Cons*>(ui::fenetre("Ident_Entrées_Cons"));
@@ -318,7 +318,7 @@ TEST_F(ListesLots, TheEntrySheetOpensAfreshOnTheAnimalChosen) {
 
 TEST_F(ListesLots, TheSortOrdersTheRowsAndTheDescendingOneIsTheExactReverse) {
   Mouvements* f = ouvrir();
-  Mouvements_Lot* premier = nullptr;
+  ListeDuLot* premier = nullptr;
   ouvrirVolet(f, 2);
   premier = ouvrirVolet(f, 1);  // the first pane, whose loading writes the work number plain
   ASSERT_TRUE(premier);
@@ -342,7 +342,7 @@ TEST_F(ListesLots, TheSortOrdersTheRowsAndTheDescendingOneIsTheExactReverse) {
 TEST_F(ListesLots, EqualKeysComeBackExactlyReversed) {
   for (int n = 20; n < 26; ++n) test::ajouterAnimal(animalDuLot(n, "0002 Agnelles"));
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 2);
+  ListeDuLot* volet = ouvrirVolet(f, 2);
   ASSERT_TRUE(volet);
   commandeListe(volet, 1, 5, "MenuTitresTriPlus");  // every animal of the lot is a "Lacaune Lait"
   const std::vector<int> croissant = numeros(volet);
@@ -355,7 +355,7 @@ TEST_F(ListesLots, EqualKeysComeBackExactlyReversed) {
 
 TEST_F(ListesLots, RowsWithoutAKeyAndAnimalsDeletedSinceLeaveTheGrid) {
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 1);
+  ListeDuLot* volet = ouvrirVolet(f, 1);
   ASSERT_TRUE(volet);
   // The ram has no entry date.
   commandeListe(volet, 3, 20, "MenuTitresTriPlus");
@@ -380,7 +380,7 @@ TEST_F(ListesLots, AgesSortByTheirDaysWhateverTheirUnit) {
   test::ajouterAnimal(animalDuLot(32, "0003 Béliers", "15/10/2024"));  // 151 days
   test::ajouterAnimal(animalDuLot(33, "0003 Béliers", "__/__/____"));
   Mouvements* f = ouvrir();
-  Mouvements_Lot* volet = ouvrirVolet(f, 3);
+  ListeDuLot* volet = ouvrirVolet(f, 3);
   ASSERT_TRUE(volet);
   commandeListe(volet, 1, 27, "MenuTitresTriPlus");
   // Keys "0151", "10227", "9862": compared as texts.
@@ -399,7 +399,7 @@ namespace {
 TEST_F(ListesLots, NoCaptionIsCutAndThePanelsLieInsideThePane) {
   Mouvements* f = ouvrir();
   ouvrirVolet(f, 1);
-  Mouvements_Lot* volet = ouvrirVolet(f, 2);
+  ListeDuLot* volet = ouvrirVolet(f, 2);
   ASSERT_TRUE(volet);
   ui::PanneauxRecherche* p = volet->panneaux();
   for (int i = 1; i <= 10; ++i)

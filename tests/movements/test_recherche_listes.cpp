@@ -17,7 +17,7 @@
 #include "ListeAnimaux.h"
 #include "Listes.h"
 #include "Mouvements.h"
-#include "MouvementsLot.h"
+#include "ListeDuLot.h"
 #include "PanneauxRecherche.h"
 #include "Parametres.h"
 #include "Partage.h"
@@ -28,7 +28,7 @@ namespace {
 
 using mouvements::ListeAnimaux;
 using mouvements::Mouvements;
-using mouvements::Mouvements_Lot;
+using mouvements::ListeDuLot;
 
 class RechercheListes : public test::EssaiListes {
  protected:
@@ -62,8 +62,8 @@ class RechercheListes : public test::EssaiListes {
   }
 
   // The second pane, on lot 1 (animals 8, 5, 1).
-  Mouvements_Lot* volet() {
-    if (auto* v = qobject_cast<Mouvements_Lot*>(ui::fenetre("Mouvements_Lot0"))) return v;
+  ListeDuLot* volet() {
+    if (auto* v = qobject_cast<ListeDuLot*>(ui::fenetre("Mouvements_Lot0"))) return v;
     if (!ui::estChargee("Mouvements")) ouvrir();
     return ouvrirVolet(qobject_cast<Mouvements*>(ui::fenetre("Mouvements")), 1);
   }
@@ -160,7 +160,7 @@ TEST_F(RechercheListes, EachCriterionOverTheWholeRegister) {
     SCOPED_TRACE(c.nom);
     ui::decharger("Mouvements_Lot0");
     messages().journal.clear();
-    Mouvements_Lot* l = volet();
+    ListeDuLot* l = volet();
     ASSERT_TRUE(l);
     rechercher(l, c.colonne);
     const int panneau = mouvements::panneauListe(c.colonne);
@@ -220,7 +220,7 @@ TEST_F(RechercheListes, TheCriteriaOfTheHiddenColumnsAndOfTheParcel) {
     SCOPED_TRACE(c.nom);
     ui::decharger("Mouvements_Lot0");
     messages().journal.clear();
-    Mouvements_Lot* l = volet();
+    ListeDuLot* l = volet();
     ASSERT_TRUE(l);
     const int panneau = mouvements::panneauListe(c.colonne);
     l->panneaux()->afficher(panneau);
@@ -241,7 +241,7 @@ TEST_F(RechercheListes, TheCriteriaOfTheHiddenColumnsAndOfTheParcel) {
 // entry date, fattened, of the dairy herd, never weaned; the animal gone to the butcher's with its
 // exit; the first one, every column filled, in its search row with a four-digit work number.
 TEST_F(RechercheListes, TheCellsOfEachAnimal) {
-  Mouvements_Lot* l = volet();
+  ListeDuLot* l = volet();
   const QStringList belier = {"8",  "FR_01_000_00008", "0008", "Brebis 8", "M", "Texel", "Béliers", "", "", "", "",
                               "",   "", "Engraissement", "Laitier", "0", "0001 Brebis", "Le Pré Haut", "Bergerie 1",
                               "A  Entrée Achat", "", "", "", "01/03/2024", "", "", "", "12 mois", "", "", "", "", "",
@@ -269,7 +269,7 @@ TEST_F(RechercheListes, TheCellsOfEachAnimal) {
 }
 
 TEST_F(RechercheListes, ASearchWritesTheSearchTitlesAndRowsOfFourDigitWorkNumbers) {
-  Mouvements_Lot* l = volet();
+  ListeDuLot* l = volet();
   rechercher(l, 4);
   ASSERT_TRUE(test::cliquer(l, "CommandChercher_4"));
   EXPECT_EQ(numeros(l), (std::vector<int>{9, 8}));
@@ -290,7 +290,7 @@ TEST_F(RechercheListes, ASearchWritesTheSearchTitlesAndRowsOfFourDigitWorkNumber
 }
 
 TEST_F(RechercheListes, NothingFoundLeavesTheTitlesAndOneEmptyRowAndNamesTheValue) {
-  Mouvements_Lot* l = volet();
+  ListeDuLot* l = volet();
   rechercher(l, 1);
   test::saisir(l->panneaux()->numero(), "0100000099");
   ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
@@ -313,7 +313,7 @@ TEST_F(RechercheListes, NothingFoundLeavesTheTitlesAndOneEmptyRowAndNamesTheValu
 // A column without criterion ("Observation") lists every animal that is not deleted when a panel
 // still open is searched.
 TEST_F(RechercheListes, AColumnWithoutCriterionListsEveryAnimal) {
-  Mouvements_Lot* l = volet();
+  ListeDuLot* l = volet();
   rechercher(l, 4);
   rechercher(l, 22);  // opens nothing
   EXPECT_TRUE(l->panneaux()->cadre(4)->isVisible());
@@ -323,7 +323,7 @@ TEST_F(RechercheListes, AColumnWithoutCriterionListsEveryAnimal) {
 }
 
 TEST_F(RechercheListes, TheRefusalsOfTheButtonsLeaveTheGrid) {
-  Mouvements_Lot* l = volet();
+  ListeDuLot* l = volet();
   const std::vector<int> avant = numeros(l);
   ui::PanneauxRecherche* p = l->panneaux();
 
@@ -365,7 +365,7 @@ TEST_F(RechercheListes, TheNumberBoxTakesTheSettingsLengthFromItsFirstSearch) {
   ASSERT_NE(p, std::string::npos);
   affichages.replace(p, 4, ",12,");
   test::poser(chemins::Affichages, affichages);
-  Mouvements_Lot* l = volet();
+  ListeDuLot* l = volet();
   rechercher(l, 1);
   QLineEdit* numero = l->panneaux()->numero();
   test::taper(numero, "010000000412");
@@ -376,7 +376,7 @@ TEST_F(RechercheListes, TheNumberBoxTakesTheSettingsLengthFromItsFirstSearch) {
 }
 
 TEST_F(RechercheListes, TheBoxesOfThePanelsFilterTheirKeys) {
-  Mouvements_Lot* l = volet();
+  ListeDuLot* l = volet();
   ui::PanneauxRecherche* p = l->panneaux();
   rechercher(l, 1);
   test::taper(p->codePays(), "f1r");
@@ -401,7 +401,7 @@ TEST_F(RechercheListes, ThePanelsAsTheyOpen) {
   // Lot 3 deleted: the lot grid lists the others, the newest first, exactly.
   FichierEnregistrements<EnrLot> lots("\\Identite\\Lots.fic");
   EnrLot trois = lots.lire(3);
-  Mouvements_Lot* l = volet();
+  ListeDuLot* l = volet();
   ui::PanneauxRecherche* p = l->panneaux();
 
   rechercher(l, 5);

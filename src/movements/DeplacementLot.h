@@ -12,10 +12,10 @@ namespace korvel::mouvements {
 
 inline const QString kTitreDeplacement = QStringLiteral("Trevane - Korvel - Déplacement de Lot");
 
-class Mouvements_Lots : public FeuilleSejour {
+class DeplacementLot : public FeuilleSejour {
   Q_OBJECT
  public:
-  explicit Mouvements_Lots(QWidget* parent = nullptr);
+  explicit DeplacementLot(QWidget* parent = nullptr);
 
   void chargement() override { ChargerDeplacementLot(); }
   void ChargerDeplacementLot();

@@ -1,4 +1,4 @@
-#include "MouvementsLots.h"
+#include "DeplacementLot.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -36,7 +36,7 @@ void enLecture(QLineEdit* b) {
 
 QString hier() { return qDateDuJour().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")); }
 
-Mouvements_Lots::Mouvements_Lots(QWidget* parent) : FeuilleSejour(parent) {
+DeplacementLot::DeplacementLot(QWidget* parent) : FeuilleSejour(parent) {
   setObjectName(QStringLiteral("Mouvements_Lots"));
   setWindowTitle(kTitreDeplacement);
 
@@ -78,7 +78,7 @@ Mouvements_Lots::Mouvements_Lots(QWidget* parent) : FeuilleSejour(parent) {
   connect(enregistrer_, &QPushButton::clicked, this, [this] { DeplacerLot(); });
 }
 
-void Mouvements_Lots::ChargerDeplacementLot() {
+void DeplacementLot::ChargerDeplacementLot() {
   MettreAuPremierPlan(1200, 1500, 11400, 4800);
   setWindowTitle(kTitreDeplacement + partage::SuffixeTitre);
   date_[2]->setTexteOuVider(partage::DateDuJour);
@@ -105,7 +105,7 @@ void Mouvements_Lots::ChargerDeplacementLot() {
   riche_[0]->setPlainText(lignesEcran(rogner(lot->Observation)));
 }
 
-void Mouvements_Lots::DeplacerLot() {
+void DeplacementLot::DeplacerLot() {
   if (lot_ < 1) return;
   if (!debutSaisi()) return;
   Deplacement d;

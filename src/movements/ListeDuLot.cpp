@@ -1,4 +1,4 @@
-#include "MouvementsLot.h"
+#include "ListeDuLot.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,13 +98,13 @@ const Volet& voletSecond() {
   return v;
 }
 
-Mouvements_Lot::Mouvements_Lot(const Volet& volet, QWidget* parent)
+ListeDuLot::ListeDuLot(const Volet& volet, QWidget* parent)
     : ListeAnimaux(volet.nom, volet.apparence, parent), volet_(volet) {
   construireCadre();
   connect(grille(), &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { OuvrirChangementLot(); });
 }
 
-void Mouvements_Lot::construireCadre() {
+void ListeDuLot::construireCadre() {
   cadre_ = new QGroupBox(kTitreChangementLot, this);
   cadre_->setObjectName(QStringLiteral("Frame1"));
   colorerCadre(cadre_, kVertCadre, Qt::white);
@@ -157,18 +157,18 @@ void Mouvements_Lot::construireCadre() {
   connect(annuler, &QPushButton::clicked, this, [this] { AnnulerChangementLot(); });
 }
 
-void Mouvements_Lot::chargement() {
+void ListeDuLot::chargement() {
   *volet_.drapeau = 1;
   ui::InitialiserSaisieDatee(calendrier_, date_);
   ListeAnimaux::chargement();
 }
 
-void Mouvements_Lot::dechargement() {
+void ListeDuLot::dechargement() {
   ListeAnimaux::dechargement();
   *volet_.drapeau = 0;
 }
 
-void Mouvements_Lot::remplir() {
+void ListeDuLot::remplir() {
   const LotSelectionne choisi = lotDeLaFenetreDesLots();
   lot_ = choisi.numero;
   setWindowTitle(choisi.texte());
@@ -180,7 +180,7 @@ void Mouvements_Lot::remplir() {
 
 // --- The change of lot ------------------------------------------------------------------------------
 
-void Mouvements_Lot::OuvrirChangementLot() {
+void ListeDuLot::OuvrirChangementLot() {
   // Only while the pane that would receive the animal is open.
   if (*volet_.drapeauAutre == 0) return;
   ui::Grille& g = *grille();
@@ -208,14 +208,14 @@ void Mouvements_Lot::OuvrirChangementLot() {
   }
 }
 
-void Mouvements_Lot::afficherDestination() {
+void ListeDuLot::afficherDestination() {
   const LotSelectionne choisi = lotDeLaFenetreDesLots();
   textF1_[3]->setText(choisi.ligne >= 1 ? choisi.texte() : QString());
 }
 
-void Mouvements_Lot::AnnulerChangementLot() { cadre_->hide(); }
+void ListeDuLot::AnnulerChangementLot() { cadre_->hide(); }
 
-void Mouvements_Lot::ChangerLotAnimal() {
+void ListeDuLot::ChangerLotAnimal() {
   const int n = animalCadre_;
   if (n < 1) return;
   ui::Grille& g = *grille();
@@ -226,7 +226,7 @@ void Mouvements_Lot::ChangerLotAnimal() {
     ui::erreur(this, kMessageAnimalHorsListe, kTitreChangementLot);
     return;
   }
-  auto* autre = qobject_cast<Mouvements_Lot*>(ui::fenetre(volet_.autre));
+  auto* autre = qobject_cast<ListeDuLot*>(ui::fenetre(volet_.autre));
   if (!autre) {
     ui::erreur(this, kMessageAutreListeFermee, kTitreChangementLot);
     return;
@@ -270,7 +270,7 @@ void Mouvements_Lot::ChangerLotAnimal() {
   }
 }
 
-void Mouvements_Lot::recevoirLigne(const QStringList& cellules) {
+void ListeDuLot::recevoirLigne(const QStringList& cellules) {
   ui::Grille& g = *grille();
   int cible = g.lignes();
   if (g.lignes() == 2 && entierEnTete(g.texte(1, 0).toStdString()) == 0)

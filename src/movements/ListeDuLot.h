@@ -51,10 +51,10 @@ struct Volet {
 const Volet& voletPremier();
 const Volet& voletSecond();
 
-class Mouvements_Lot : public ListeAnimaux {
+class ListeDuLot : public ListeAnimaux {
   Q_OBJECT
  public:
-  explicit Mouvements_Lot(const Volet& volet, QWidget* parent = nullptr);
+  explicit ListeDuLot(const Volet& volet, QWidget* parent = nullptr);
 
   void chargement() override;
   void dechargement() override;
