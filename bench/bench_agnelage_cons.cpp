@@ -24,7 +24,7 @@
 #include "ModuleRepro.h"
 #include "Partage.h"
 #include "Rapport.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReproEntreesCons.h"
 #include "ReproGenealogie.h"
 #include "SaisieAnimal.h"

@@ -17,7 +17,7 @@
 #include "Initialisation.h"
 #include "Modules.h"
 #include "Rapport.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace fs = std::filesystem;
 

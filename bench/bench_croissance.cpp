@@ -36,7 +36,7 @@
 #include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "Rapport.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Viande.h"
 #include "ViandeListeTroupeau.h"
 #include "ViandePesee.h"

@@ -23,7 +23,7 @@
 #include "Modules.h"
 #include "Partage.h"
 #include "Rapport.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace fs = std::filesystem;
 

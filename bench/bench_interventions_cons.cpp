@@ -25,7 +25,7 @@
 #include "ModuleSanitaire.h"
 #include "Partage.h"
 #include "Rapport.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Sanitaire.h"
 #include "SanitaireInterventionsCons.h"
 

@@ -27,7 +27,7 @@
 #include "ModuleLait.h"
 #include "Partage.h"
 #include "Rapport.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReglesSaisieLait.h"
 
 namespace fs = std::filesystem;

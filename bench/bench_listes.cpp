@@ -26,7 +26,7 @@
 #include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "Rapport.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Selection.h"
 
 namespace fs = std::filesystem;

@@ -22,7 +22,7 @@
 #include "MvtsCateg.h"
 #include "Partage.h"
 #include "Rapport.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace fs = std::filesystem;
 
@@ -115,7 +115,7 @@ void ouvrirRegistre(benchmark::State& state, const char* nom, int lignes) {
     state.PauseTiming();
     ui::decharger(nom);
     state.ResumeTiming();
-    auto* r = qobject_cast<mouvements::FenetreRegistre*>(ui::charger(nom));
+    auto* r = qobject_cast<mouvements::FenetreRegistresImprimes*>(ui::charger(nom));
     state.PauseTiming();
     obtenues = r ? r->grille()->lignes() : 0;
     state.ResumeTiming();

@@ -21,7 +21,7 @@
 #include "Initialisation.h"
 #include "ModuleSanitaire.h"
 #include "Rapport.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReglesOrdonnance.h"
 #include "Sanitaire.h"
 

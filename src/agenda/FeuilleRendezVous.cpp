@@ -15,7 +15,7 @@
 #include "Champs.h"
 #include "Conversions.h"
 #include "Messages.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "RetourFenetre.h"
 
 namespace korvel::rendezvous {

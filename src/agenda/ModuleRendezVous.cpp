@@ -2,7 +2,7 @@
 
 #include "FeuilleRendezVous.h"
 #include "PropAgenda.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::rendezvous {
 

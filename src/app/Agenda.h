@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 class QLabel;
 class QScrollArea;

@@ -4,7 +4,7 @@
 // and the length of a national number.
 #include <QWidget>
 
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 class QCheckBox;
 class QComboBox;

@@ -20,7 +20,7 @@
 #include "ModuleRendezVous.h"
 #include "FenetresTypes.h"
 #include "Outils.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::app {
 

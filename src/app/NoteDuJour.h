@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 class QComboBox;
 class QLabel;

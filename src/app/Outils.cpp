@@ -1,6 +1,6 @@
 #include "Outils.h"
 
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::app {
 

@@ -7,7 +7,7 @@
 #include "Agenda.h"
 #include "Messages.h"
 #include "Modules.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Traductions.h"
 #include "VerrouDossier.h"
 

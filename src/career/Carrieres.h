@@ -10,7 +10,7 @@
 #include <QMainWindow>
 
 #include "DossierCarriere.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 class QPushButton;
 

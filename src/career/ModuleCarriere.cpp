@@ -2,7 +2,7 @@
 
 #include "Carrieres.h"
 #include "IdentPesee.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::carriere {
 

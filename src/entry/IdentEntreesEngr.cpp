@@ -27,7 +27,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "ReglesEntree.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Suppression.h"
 #include "Texte.h"
 

@@ -4,7 +4,7 @@
 #include "IdentEntreesCons.h"
 #include "IdentEntreesEngr.h"
 #include "IdentEntreesEngrCons.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::entree {
 

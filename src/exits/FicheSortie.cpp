@@ -27,7 +27,7 @@
 #include "Lots.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Suppression.h"
 #include "Texte.h"
 

@@ -8,7 +8,7 @@
 #include "Chemins.h"
 #include "FichierEnregistrements.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel::sorties {

@@ -5,7 +5,7 @@
 #include "IdentSortiesEngr.h"
 #include "IdentSortiesEngrCons.h"
 #include "IdentSortiesGr.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::sorties {
 

@@ -24,7 +24,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "Pesees.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Suppression.h"
 #include "SuppressionEnregistrement.h"
 #include "Texte.h"

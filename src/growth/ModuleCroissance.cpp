@@ -1,6 +1,6 @@
 #include "ModuleCroissance.h"
 
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Viande.h"
 #include "ViandeConsultation.h"
 #include "ViandeGraph.h"

@@ -8,7 +8,7 @@
 
 #include "Grille.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Viande.h"
 
 namespace korvel::croissance {

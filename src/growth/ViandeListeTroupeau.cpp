@@ -11,7 +11,7 @@
 #include "Messages.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Selection.h"
 #include "Texte.h"
 #include "TriGrille.h"

@@ -10,7 +10,7 @@
 #include "Conversions.h"
 #include "Messages.h"
 #include "Parametres.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Viande.h"
 
 namespace korvel::croissance {

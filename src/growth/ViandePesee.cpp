@@ -5,7 +5,7 @@
 #include "Conversions.h"
 #include "Grille.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 #include "Viande.h"
 

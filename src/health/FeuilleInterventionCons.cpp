@@ -30,7 +30,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "PlanificationSanitaire.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel::sanitaire {

@@ -23,7 +23,7 @@
 #include "Messages.h"
 #include "ModeleLibelles.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReglesOrdonnance.h"
 #include "ReproInterventionsCons.h"
 #include "RetourFenetre.h"

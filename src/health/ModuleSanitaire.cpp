@@ -1,7 +1,7 @@
 #include "ModuleSanitaire.h"
 
 #include "FeuilleOrdonnance.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReproInterventions.h"
 #include "ReproInterventionsCons.h"
 #include "Sanitaire.h"

@@ -6,7 +6,7 @@
 #include "FeuilleEvenementRepro.h"
 #include "Grille.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Repro.h"
 #include "Sanitaire.h"
 

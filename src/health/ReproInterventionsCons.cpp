@@ -9,7 +9,7 @@
 #include "InterventionsSanitaires.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel::sanitaire {

@@ -9,7 +9,7 @@
 #include "Chemins.h"
 #include "EditeursListes.h"
 #include "Grille.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Sanitaire.h"
 #include "Texte.h"
 

@@ -12,7 +12,7 @@
 #include "InterventionsSanitaires.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Sanitaire.h"
 #include "Texte.h"
 

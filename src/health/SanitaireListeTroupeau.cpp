@@ -16,7 +16,7 @@
 #include "Messages.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Sanitaire.h"
 #include "Texte.h"
 #include "LignesEnregistrements.h"

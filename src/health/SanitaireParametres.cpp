@@ -7,7 +7,7 @@
 
 #include "Conversions.h"
 #include "Messages.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Sanitaire.h"
 
 namespace korvel::sanitaire {

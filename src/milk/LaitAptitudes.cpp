@@ -16,7 +16,7 @@
 #include "Lait.h"
 #include "Listes.h"
 #include "Messages.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel::lait {

@@ -10,7 +10,7 @@
 #include "Lait.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::lait {
 namespace {

@@ -24,7 +24,7 @@
 #include "Lait.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel::lait {

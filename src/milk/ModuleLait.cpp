@@ -5,7 +5,7 @@
 #include "LaitLactations.h"
 #include "LaitSaisie.h"
 #include "LaitListeTroupeau.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::lait {
 

@@ -15,7 +15,7 @@
 #include "Conversions.h"
 #include "Mouvements.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel::mouvements {

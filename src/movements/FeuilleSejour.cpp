@@ -17,7 +17,7 @@
 #include "FichesTiers.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel::mouvements {

@@ -21,7 +21,7 @@
 #include "PanneauxRecherche.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Selection.h"
 #include "Texte.h"
 #include "TriGrille.h"

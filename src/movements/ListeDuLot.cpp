@@ -17,7 +17,7 @@
 #include "Messages.h"
 #include "Mouvements.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Selection.h"
 #include "Texte.h"
 

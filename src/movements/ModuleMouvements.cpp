@@ -12,7 +12,7 @@
 #include "MvtsCateg.h"
 #include "MvtsLotsHisto.h"
 #include "MvtsParcHisto.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::mouvements {
 

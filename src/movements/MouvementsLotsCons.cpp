@@ -13,7 +13,7 @@
 #include "HistoriqueMouvements.h"
 #include "Mouvements.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel::mouvements {

@@ -4,7 +4,7 @@
 #include "Grille.h"
 #include "Lots.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel::mouvements {

@@ -9,7 +9,7 @@
 
 #include "Conversions.h"
 #include "Messages.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::mouvements {
 namespace {

@@ -17,7 +17,7 @@ const std::vector<int>& largeursBatiments() {
 }  // namespace
 
 Mvts_Bat_Histo::Mvts_Bat_Histo(QWidget* parent)
-    : FenetreRegistre({"Mvts_Bat_Histo", "Trevane - Korvel - Occupation des Bâtiments", 1065, 2625, 13110, 4395, 240, 12900,
+    : FenetreRegistresImprimes({"Mvts_Bat_Histo", "Trevane - Korvel - Occupation des Bâtiments", 1065, 2625, 13110, 4395, 240, 12900,
                        4005, QColor(200, 255, 200)},
                       parent) {}
 

@@ -3,13 +3,13 @@
 // (a shaded row), followed by the stays of lots in it (RegistreLieux, occupationBatiments).
 // "Impression" prints the register "Registre d'occupation des Bâtiments", the surfaces lengthened
 // with leading blanks to ten characters (the grid keeps them so).
-#include "FenetreRegistre.h"
+#include "FenetreRegistresImprimes.h"
 
 namespace korvel::mouvements {
 
 inline const QString kTitreImpressionBatiments = QStringLiteral("Registre d'occupation des Bâtiments -  du ");
 
-class Mvts_Bat_Histo : public FenetreRegistre {
+class Mvts_Bat_Histo : public FenetreRegistresImprimes {
   Q_OBJECT
  public:
   explicit Mvts_Bat_Histo(QWidget* parent = nullptr);

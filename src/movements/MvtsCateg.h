@@ -6,13 +6,13 @@
 // of 0 is an empty cell. "Impression" prints the grid as the register "Registre des Mouvements
 // d'animaux (Lots et Catégories)" of today, each printed cell lengthened with trailing blanks to
 // ten characters (the grid keeps them so).
-#include "FenetreRegistre.h"
+#include "FenetreRegistresImprimes.h"
 
 namespace korvel::mouvements {
 
 inline const QString kTitreImpressionCateg = QStringLiteral("Registre des Mouvements d'animaux (Lots et Catégories) - ");
 
-class Mvts_Categ : public FenetreRegistre {
+class Mvts_Categ : public FenetreRegistresImprimes {
   Q_OBJECT
  public:
   explicit Mvts_Categ(QWidget* parent = nullptr);

@@ -5,7 +5,7 @@
 #include "GrillesMouvements.h"
 #include "Impression.h"
 #include "Mouvements.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -20,7 +20,7 @@ const std::vector<int>& largeursRegistreLots() {
 }  // namespace
 
 Mvts_Lots_Histo::Mvts_Lots_Histo(QWidget* parent)
-    : FenetreRegistre({"Mvts_Lots_Histo", "Trevane - Korvel - Mouvements de Lots (historique)", 165, 855, 11175, 4455, 240,
+    : FenetreRegistresImprimes({"Mvts_Lots_Histo", "Trevane - Korvel - Mouvements de Lots (historique)", 165, 855, 11175, 4455, 240,
                        10860, 4005, QColor(200, 255, 200)},
                       parent) {}
 

@@ -5,13 +5,13 @@
 // row above's is written in white, so that each lot shows them on its first row only; the print
 // leaves those cells blank, in the grid too. The lots grid's current cell ends on column 1 of its
 // last row, as the walk over its rows leaves it.
-#include "FenetreRegistre.h"
+#include "FenetreRegistresImprimes.h"
 
 namespace korvel::mouvements {
 
 inline const QString kTitreImpressionLots = QStringLiteral("Registre des Mouvements de Lots d'animaux -  du ");
 
-class Mvts_Lots_Histo : public FenetreRegistre {
+class Mvts_Lots_Histo : public FenetreRegistresImprimes {
   Q_OBJECT
  public:
   explicit Mvts_Lots_Histo(QWidget* parent = nullptr);

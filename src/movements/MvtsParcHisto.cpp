@@ -17,7 +17,7 @@ const std::vector<int>& largeursParcelles() {
 }  // namespace
 
 Mvts_Parc_Histo::Mvts_Parc_Histo(QWidget* parent)
-    : FenetreRegistre({"Mvts_Parc_Histo", "Trevane - Korvel - Occupation des Parcelles", 105, 735, 15180, 4395, 240, 14940,
+    : FenetreRegistresImprimes({"Mvts_Parc_Histo", "Trevane - Korvel - Occupation des Parcelles", 105, 735, 15180, 4395, 240, 14940,
                        4005, QColor(200, 255, 200)},
                       parent) {}
 

@@ -3,13 +3,13 @@
 // its crops of the period (shaded rows), then the stays of lots on it (RegistreLieux,
 // occupationParcelles). "Impression" prints the register "Registre d'occupation des Parcelles",
 // the areas lengthened with leading blanks to ten characters (the grid keeps them so).
-#include "FenetreRegistre.h"
+#include "FenetreRegistresImprimes.h"
 
 namespace korvel::mouvements {
 
 inline const QString kTitreImpressionParcelles = QStringLiteral("Registre d'occupation des Parcelles -  du ");
 
-class Mvts_Parc_Histo : public FenetreRegistre {
+class Mvts_Parc_Histo : public FenetreRegistresImprimes {
   Q_OBJECT
  public:
   explicit Mvts_Parc_Histo(QWidget* parent = nullptr);

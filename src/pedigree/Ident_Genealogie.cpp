@@ -7,7 +7,7 @@
 #include "Grille.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::genealogie {
 

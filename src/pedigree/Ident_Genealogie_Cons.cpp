@@ -10,7 +10,7 @@
 #include "FichierEnregistrements.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::genealogie {
 namespace {

@@ -3,7 +3,7 @@
 #include "Ident_Genealogie.h"
 #include "Ident_Genealogie_Cons.h"
 #include "OuvertureGenealogie.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::genealogie {
 

@@ -1,7 +1,7 @@
 #include "CarnetAdresses.h"
 
 #include "PropTiers.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::references {
 

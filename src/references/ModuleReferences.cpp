@@ -20,7 +20,7 @@
 #include "PropSanitAdministration.h"
 #include "PropSanitListes.h"
 #include "PropSanitMedicaments.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::references {
 

@@ -29,7 +29,7 @@
 #include "Messages.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Suppression.h"
 #include "Texte.h"
 

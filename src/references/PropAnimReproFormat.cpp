@@ -10,7 +10,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "PropAnimRepro.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::references {
 

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::references {
 namespace {

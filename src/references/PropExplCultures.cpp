@@ -13,7 +13,7 @@
 #include "EditeursListes.h"
 #include "Messages.h"
 #include "PropExplStyle.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::references {
 

@@ -13,7 +13,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "PropExplParcCultures.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "RetourFenetre.h"
 #include "Texte.h"
 

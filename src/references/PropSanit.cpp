@@ -6,7 +6,7 @@
 #include "EditeursListes.h"
 #include "Partage.h"
 #include "PropExplStyle.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::references {
 

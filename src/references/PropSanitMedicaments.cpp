@@ -28,7 +28,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "PropExplStyle.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel::references {

@@ -12,7 +12,7 @@
 #include "Impression.h"
 #include "Partage.h"
 #include "ReglesRegistre.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::registre {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "Identification.h"
 #include "Messages.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::registre {
 

@@ -3,7 +3,7 @@
 #include "IdentNotification.h"
 #include "IdentParametres.h"
 #include "Identification.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::registre {
 

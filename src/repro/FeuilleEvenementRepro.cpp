@@ -24,7 +24,7 @@
 #include "EvenementsRepro.h"
 #include "Grille.h"
 #include "PlacementListe.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Repro.h"
 #include "ListeDesBeliers.h"
 #include "Texte.h"

@@ -18,7 +18,7 @@
 #include "ListeTriee.h"
 #include "ParcoursCompte.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "RetourFenetre.h"
 #include "Suppression.h"
 #include "Texte.h"

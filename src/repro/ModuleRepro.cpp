@@ -1,6 +1,6 @@
 #include "ModuleRepro.h"
 
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReproEntrees.h"
 #include "ReproEntreesCons.h"
 #include "ReproGenealogie.h"

@@ -34,7 +34,7 @@
 #include "Lots.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Repro.h"
 #include "ReglesEntree.h"
 #include "ReproSaisie.h"

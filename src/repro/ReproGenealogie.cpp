@@ -14,7 +14,7 @@
 #include "FichierEnregistrements.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReproEntrees.h"
 #include "ReproSaisie.h"
 

@@ -17,7 +17,7 @@
 #include "Grille.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Repro.h"
 #include "Suppression.h"
 #include "Texte.h"

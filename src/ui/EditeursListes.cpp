@@ -7,7 +7,7 @@
 #include "Compteur.h"
 #include "Conversions.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::ui {
 

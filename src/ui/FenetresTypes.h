@@ -7,7 +7,7 @@
 //    others, placed at its design place and size, given in twips (MettreAuPremierPlan), moved
 //    inside the screen when that place would put it past the screen's edge. It has a close box
 //    and no minimize or maximize button; Escape closes it as its close box does.
-// Windows are found by their registry name (Registre.h); closing one by its close box unloads it,
+// Windows are found by their registry name (AnnuaireFenetres.h); closing one by its close box unloads it,
 // so its closing work runs.
 #include <QMainWindow>
 #include <QString>
@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 class QLineEdit;
 class QMenu;

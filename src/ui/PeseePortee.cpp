@@ -1,6 +1,6 @@
 #include "PeseePortee.h"
 
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::ui {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "FenetresTypes.h"
 #include "Grille.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel::ui {

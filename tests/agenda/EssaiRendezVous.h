@@ -17,7 +17,7 @@
 #include "Listes.h"
 #include "Modules.h"
 #include "OctetsAttendus.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::test {
 

@@ -6,7 +6,7 @@
 #include "Agenda.h"
 #include "Essai.h"
 #include "Modules.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

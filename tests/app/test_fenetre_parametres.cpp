@@ -5,7 +5,7 @@
 
 #include "Essai.h"
 #include "FenetreParametres.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

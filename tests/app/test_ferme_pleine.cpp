@@ -26,7 +26,7 @@
 #include "LaitListeTroupeau.h"
 #include "Modules.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReglesListeLait.h"
 
 namespace fs = std::filesystem;

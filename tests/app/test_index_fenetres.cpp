@@ -9,7 +9,7 @@
 
 #include "Essai.h"
 #include "Modules.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

@@ -11,7 +11,7 @@
 #include "Essai.h"
 #include "Lisibilite.h"
 #include "Modules.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

@@ -14,7 +14,7 @@
 #include "Essai.h"
 #include "Fichiers.h"
 #include "NoteDuJour.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Rtf.h"
 
 namespace fs = std::filesystem;

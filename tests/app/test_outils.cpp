@@ -18,7 +18,7 @@
 #include "Essai.h"
 #include "Fichiers.h"
 #include "Outils.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace fs = std::filesystem;
 

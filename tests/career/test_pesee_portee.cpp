@@ -31,7 +31,7 @@
 #include "Partage.h"
 #include "Pesees.h"
 #include "PeseePortee.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReglesPeseePortee.h"
 #include "ReproEntreesCons.h"
 

@@ -14,7 +14,7 @@
 #include "Grille.h"
 #include "ModuleEntree.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::test {
 

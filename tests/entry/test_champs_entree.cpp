@@ -15,7 +15,7 @@
 #include "EssaiBoites.h"
 #include "EssaiEntree.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReglesEntree.h"
 
 namespace korvel {

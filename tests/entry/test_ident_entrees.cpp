@@ -22,7 +22,7 @@
 #include "Initialisation.h"
 #include "Listes.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReglesRegistre.h"
 
 namespace korvel {

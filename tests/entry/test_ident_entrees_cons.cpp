@@ -21,7 +21,7 @@
 #include "Grille.h"
 #include "Listes.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "SaisieAnimal.h"
 #include "Texte.h"
 

@@ -24,7 +24,7 @@
 #include "Grille.h"
 #include "Listes.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

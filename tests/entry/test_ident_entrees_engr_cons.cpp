@@ -29,7 +29,7 @@
 #include "ModuleGenealogie.h"
 #include "ModuleRegistre.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel {

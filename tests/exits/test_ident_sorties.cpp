@@ -15,7 +15,7 @@
 #include "Fichiers.h"
 #include "IdentSortiesCons.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel {

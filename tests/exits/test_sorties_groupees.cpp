@@ -18,7 +18,7 @@
 #include "ModuleEntree.h"
 #include "ModuleRegistre.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel {

@@ -13,7 +13,7 @@
 #include "FicheSortie.h"
 #include "FichierEnregistrements.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel {

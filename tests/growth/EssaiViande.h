@@ -13,7 +13,7 @@
 #include "Modules.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Viande.h"
 
 namespace korvel::test {

@@ -34,7 +34,7 @@
 #include "PanneauxRecherche.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Selection.h"
 #include "Viande.h"
 

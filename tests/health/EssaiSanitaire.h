@@ -11,7 +11,7 @@
 #include "Grille.h"
 #include "Modules.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Sanitaire.h"
 
 namespace korvel::test {

@@ -33,7 +33,7 @@
 #include "OctetsAttendus.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReglesOrdonnance.h"
 #include "ReproInterventionsCons.h"
 #include "Sanitaire.h"

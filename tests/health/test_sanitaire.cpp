@@ -39,7 +39,7 @@
 #include "PanneauxRecherche.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Sanitaire.h"
 #include "SanitaireParametres.h"
 #include "Selection.h"

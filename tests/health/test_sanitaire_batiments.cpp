@@ -30,7 +30,7 @@
 #include "Modules.h"
 #include "OctetsAttendus.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Sanitaire.h"
 #include "SanitaireBatEnr.h"
 #include "SanitaireBatiments.h"

@@ -19,7 +19,7 @@
 #include "Modules.h"
 #include "OctetsAttendus.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::test {
 

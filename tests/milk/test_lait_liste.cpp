@@ -26,7 +26,7 @@
 #include "Modules.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReglesListeLait.h"
 
 namespace korvel {

@@ -8,7 +8,7 @@
 #include "ListeAnimaux.h"
 #include "Mouvements.h"
 #include "ListeDuLot.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReglesRegistre.h"
 
 namespace korvel::test {

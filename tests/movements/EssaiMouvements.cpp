@@ -10,7 +10,7 @@
 #include "Modules.h"
 #include "Mouvements.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::test {
 

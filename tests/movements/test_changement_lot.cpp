@@ -22,7 +22,7 @@
 #include "ListeDuLot.h"
 #include "OctetsAttendus.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReglesRegistre.h"
 
 namespace korvel {

@@ -23,7 +23,7 @@
 #include "MouvementsLotsCons.h"
 #include "MouvementsLotsHisto.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

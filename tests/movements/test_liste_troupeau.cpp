@@ -23,7 +23,7 @@
 #include "MouvementsTroupeau.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Selection.h"
 
 namespace korvel {

@@ -22,7 +22,7 @@
 #include "Mouvements.h"
 #include "ListeDuLot.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReglesRegistre.h"
 #include "Selection.h"
 

@@ -8,7 +8,7 @@
 #include "Fichiers.h"
 #include "Mouvements.h"
 #include "MouvementsParametres.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

@@ -21,7 +21,7 @@
 #include "PanneauxRecherche.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

@@ -25,12 +25,12 @@
 #include "MvtsParcHisto.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {
 
-using mouvements::FenetreRegistre;
+using mouvements::FenetreRegistresImprimes;
 using mouvements::Mouvements;
 
 const QColor kJauneRegistre(255, 255, 225);
@@ -50,7 +50,7 @@ class Registres : public test::EssaiMouvements {
   }
 
   // The lots window with its period, then the register `nom` opened from its menu "Registres".
-  FenetreRegistre* ouvrirRegistre(const char* nom, const std::string& debut = "01/06/2024",
+  FenetreRegistresImprimes* ouvrirRegistre(const char* nom, const std::string& debut = "01/06/2024",
                                   const std::string& fin = "15/03/2025") {
     Mouvements* m = lots();
     periode(debut, fin);
@@ -62,7 +62,7 @@ class Registres : public test::EssaiMouvements {
     EXPECT_TRUE(item && item->isEnabled()) << nom;
     if (item) item->trigger();
     test::traiterEvenements();
-    auto* r = qobject_cast<FenetreRegistre*>(ui::fenetre(nom));
+    auto* r = qobject_cast<FenetreRegistresImprimes*>(ui::fenetre(nom));
     EXPECT_TRUE(r) << nom;
     return r;
   }
@@ -154,7 +154,7 @@ class Registres : public test::EssaiMouvements {
       else EXPECT_GE(g->largeurColonne(c), largeurs[static_cast<std::size_t>(c)]) << c;
     }
   }
-  static QString imprimer(FenetreRegistre* r) {
+  static QString imprimer(FenetreRegistresImprimes* r) {
     return test::imprimerEnTexte([&] { ASSERT_TRUE(test::cliquer(r, "MenuImpr")); });
   }
 };
@@ -183,7 +183,7 @@ TEST_F(Registres, HeadCountsCountThePresentAnimalsOfEachLotByCategory) {
   animal("FR13", "0005 Brebis taries", "Moutons");        // lot 5 renamed since
   animal("FR14", "0005 Brebis", "Moutons");
 
-  FenetreRegistre* r = ouvrirRegistre("Mvts_Categ");
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Categ");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->windowTitle(), "Trevane - Korvel - Animaux sur l'exploitation (Effectifs  par Lots et Catégories)" +
                                   partage::SuffixeTitre);
@@ -222,7 +222,7 @@ TEST_F(Registres, HeadCountsGiveColumnsToTheFirstNineCategoriesOnly) {
   animal("FR1", "0001 Troupeau", "Jeunes");  // the tenth in alphabetical order
   animal("FR2", "0001 Troupeau", "Hardes");
   animal("FR3", "0001 Troupeau", "Agneaux");
-  FenetreRegistre* r = ouvrirRegistre("Mvts_Categ");
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Categ");
   ASSERT_TRUE(r);
   ui::Grille* g = r->grille();
   EXPECT_EQ(cellules(g, 0), (QStringList{"", "N° Lot", "Nom Lot", "Agneaux", "Boucs", "Brebis", "Chèvres", "Daims",
@@ -244,7 +244,7 @@ TEST_F(Registres, HeadCountsGiveColumnsToTheFirstNineCategoriesOnly) {
 
 TEST_F(Registres, HeadCountsWithoutLotShowTheTitlesAnEmptyRowAndTheTotalRow) {
   animal("FR1", "0001 Brebis", "Brebis lait");
-  FenetreRegistre* r = ouvrirRegistre("Mvts_Categ");
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Categ");
   ASSERT_TRUE(r);
   ui::Grille* g = r->grille();
   ASSERT_EQ(g->lignes(), 3);
@@ -256,7 +256,7 @@ TEST_F(Registres, HeadCountsWithoutLotShowTheTitlesAnEmptyRowAndTheTotalRow) {
 TEST_F(Registres, HeadCountsPrintTheRegisterOfTodayAndKeepTheCellsPadded) {
   for (int i = 1; i <= 60; ++i) test::ajouterLot("Lot " + std::to_string(100 + i), "", "", "", i == 60 ? "Remarque du lot" : "");
   animal("FR1", "0060 Lot 160", "Brebis lait");
-  FenetreRegistre* r = ouvrirRegistre("Mvts_Categ");
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Categ");
   ASSERT_TRUE(r);
   ui::Grille* g = r->grille();
   ASSERT_EQ(g->lignes(), 62);
@@ -319,7 +319,7 @@ TEST_F(Registres, LotMovementsListTheStaysOverlappingThePeriod) {
       {"01/01/2025", "31/01/2025", {finJanvier, finPremier, ouvertAvant, ouvertBlanc, debutVide}},
   };
   for (const Cas& c : cas) {
-    FenetreRegistre* r = ouvrirRegistre("Mvts_Lots_Histo", c.debut, c.fin);
+    FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Lots_Histo", c.debut, c.fin);
     ASSERT_TRUE(r);
     ui::Grille* g = r->grille();
     std::vector<int> listes;
@@ -335,7 +335,7 @@ TEST_F(Registres, LotMovementsWithoutStayInThePeriodShowOneEmptyShadedRow) {
   for (bool avecLot : {true, false}) {
     if (!avecLot) supprimerLot(1);
     ui::decharger("Mouvements");
-    FenetreRegistre* r = ouvrirRegistre("Mvts_Lots_Histo", avecLot ? "01/01/1990" : "01/01/2025", avecLot ? "31/12/1990" : "31/12/2025");
+    FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Lots_Histo", avecLot ? "01/01/1990" : "01/01/2025", avecLot ? "31/12/1990" : "31/12/2025");
     ASSERT_TRUE(r);
     ASSERT_EQ(r->grille()->lignes(), 2);
     EXPECT_EQ(cellules(r->grille(), 1), QStringList(8, ""));
@@ -358,7 +358,7 @@ TEST_F(Registres, LotMovementsGroupTheStaysByLotAndHideRepeatedNumbersAndNames) 
   const int e = sejour(1, "Brebis", "Le Pré Haut", "", "01/12/2024", kSansDate);
   sejour(1, "Brebis", "", "", "01/01/2020", "31/12/2020");  // before the period
 
-  FenetreRegistre* r = ouvrirRegistre("Mvts_Lots_Histo");
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Lots_Histo");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->windowTitle(), "Trevane - Korvel - Mouvements de Lots (historique)" + partage::SuffixeTitre);
   ui::Grille* g = r->grille();
@@ -401,7 +401,7 @@ TEST_F(Registres, LotMovementsPrintThePeriodOfTheBoxesAndLeaveTheHiddenCellsBlan
   test::ajouterLot(2, "Agnelles");
   for (int i = 0; i < 100; ++i) sejour(1, "Brebis", "Parcelle " + std::to_string(i), "", "01/07/2024", kSansDate);
   for (int i = 0; i < 19; ++i) sejour(2, "Agnelles", "Pré " + std::to_string(i), "", "01/07/2024", kSansDate);
-  FenetreRegistre* r = ouvrirRegistre("Mvts_Lots_Histo");
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Lots_Histo");
   ASSERT_TRUE(r);
   ui::Grille* g = r->grille();
   ASSERT_EQ(g->lignes(), 120);
@@ -454,7 +454,7 @@ TEST_F(Registres, ParcelsShowTheirCropsOfThePeriodEachFollowedByTheStaysOnThem) 
   sejour(7, "Brebis", "", "", "01/02/2025", kSansDate);                // in no parcel
   sejour(12, "Agneaux", "Le Pré Haut", "", "          ", "__/__/____");
 
-  FenetreRegistre* r = ouvrirRegistre("Mvts_Parc_Histo");
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Parc_Histo");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->windowTitle(), "Trevane - Korvel - Occupation des Parcelles" + partage::SuffixeTitre);
   ui::Grille* g = r->grille();
@@ -476,7 +476,7 @@ TEST_F(Registres, ParcelsWithoutCropRecordedShowAnEmptyGrid) {
   ajouterLieux();
   test::ajouterLot(1, "Brebis");
   sejour(1, "Brebis", "Le Pré Haut", "", "01/02/2025", kSansDate);
-  FenetreRegistre* r = ouvrirRegistre("Mvts_Parc_Histo");
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Parc_Histo");
   ASSERT_TRUE(r);
   ASSERT_EQ(r->grille()->lignes(), 2);
   EXPECT_EQ(cellules(r->grille(), 1), QStringList(13, ""));
@@ -489,7 +489,7 @@ TEST_F(Registres, TwoParcelsOfOneNameBothListItsStays) {
   culture(2, 1, "La Combe", "1", "Orge", "01/01/2025", kSansDate);
   culture(5, 2, "La Combe", "2", "Blé", "01/01/2025", kSansDate);
   sejour(1, "Brebis", "La Combe", "", "01/02/2025", kSansDate);
-  FenetreRegistre* r = ouvrirRegistre("Mvts_Parc_Histo");
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Parc_Histo");
   ui::Grille* g = r->grille();
   ASSERT_EQ(g->lignes(), 5);
   EXPECT_EQ(g->texte(1, 4), "Orge");
@@ -519,7 +519,7 @@ TEST_F(Registres, BuildingsEachFollowedByTheStaysInThem) {
   sejour(3, "Brebis", "", "", "01/02/2025", kSansDate);                    // in no building
   sejour(3, "Brebis", "", "  Bergerie 1", "01/01/2020", kSansDate);        // open since long ago
 
-  FenetreRegistre* r = ouvrirRegistre("Mvts_Bat_Histo");
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Bat_Histo");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->windowTitle(), "Trevane - Korvel - Occupation des Bâtiments" + partage::SuffixeTitre);
   ui::Grille* g = r->grille();
@@ -541,7 +541,7 @@ TEST_F(Registres, BuildingsEachFollowedByTheStaysInThem) {
 
 TEST_F(Registres, BuildingsWithoutStayRecordedShowAnEmptyGrid) {
   ajouterLieux();
-  FenetreRegistre* r = ouvrirRegistre("Mvts_Bat_Histo");
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Bat_Histo");
   ASSERT_TRUE(r);
   ASSERT_EQ(r->grille()->lignes(), 2);
   EXPECT_EQ(cellules(r->grille(), 1), QStringList(11, ""));
@@ -572,7 +572,7 @@ TEST_F(Registres, OccupationRegistersPrintTheirPeriodAndKeepTheSurfacesPadded) {
                            "     12.50"},
                        Cas{"Mvts_Bat_Histo", "Registre d'occupation des Bâtiments - du 01/06/2024 au 15/03/2025", 3,
                            "        12"}}) {
-    FenetreRegistre* r = ouvrirRegistre(c.registre);
+    FenetreRegistresImprimes* r = ouvrirRegistre(c.registre);
     ASSERT_TRUE(r);
     ui::Grille* g = r->grille();
     ASSERT_GE(g->lignes(), 57) << c.registre;
@@ -610,7 +610,7 @@ TEST_F(Registres, MissingOrShortFilesGiveWhatTheFilesHold) {
   const std::map<std::string, int> lignes = {
       {"Mvts_Categ", 3}, {"Mvts_Lots_Histo", 2}, {"Mvts_Parc_Histo", 3}, {"Mvts_Bat_Histo", 4}};
   for (const auto& [nom, n] : lignes) {
-    FenetreRegistre* r = ouvrirRegistre(nom.c_str());
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom.c_str());
     ASSERT_TRUE(r) << nom;
     EXPECT_EQ(r->grille()->lignes(), n) << nom;
     ui::decharger(QString::fromStdString(nom));
@@ -625,7 +625,7 @@ TEST_F(Registres, MissingOrShortFilesGiveWhatTheFilesHold) {
   const std::map<std::string, int> vides = {
       {"Mvts_Categ", 3}, {"Mvts_Lots_Histo", 2}, {"Mvts_Parc_Histo", 2}, {"Mvts_Bat_Histo", 2}};
   for (const auto& [nom, n] : vides) {
-    FenetreRegistre* r = ouvrirRegistre(nom.c_str());
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom.c_str());
     ASSERT_TRUE(r) << nom;
     EXPECT_EQ(r->grille()->lignes(), n) << nom;
     EXPECT_TRUE(messages().journal.empty());
@@ -638,7 +638,7 @@ TEST_F(Registres, RegistersFitTheScreenAndShowEveryColumn) {
   test::ajouterLot("Agnelles de renouvellement de printemps");
   sejour(1, "Agnelles de renouvellement de printemps", "Le Pré Haut", "Bergerie 1", "01/02/2025", kSansDate);
   for (const char* nom : {"Mvts_Categ", "Mvts_Lots_Histo", "Mvts_Parc_Histo", "Mvts_Bat_Histo"}) {
-    FenetreRegistre* r = ouvrirRegistre(nom);
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
     ASSERT_TRUE(r) << nom;
     const QRect place = r->geometry();
     EXPECT_LE(place.right(), 1280) << nom;
@@ -652,7 +652,7 @@ TEST_F(Registres, RegistersFitTheScreenAndShowEveryColumn) {
     EXPECT_LE(colonnes, r->width()) << nom;
   }
   // The lot's name is never cut in the head counts.
-  ui::Grille* g = qobject_cast<FenetreRegistre*>(ui::fenetre("Mvts_Categ"))->grille();
+  ui::Grille* g = qobject_cast<FenetreRegistresImprimes*>(ui::fenetre("Mvts_Categ"))->grille();
   EXPECT_GE(g->columnWidth(2), g->fontMetrics().horizontalAdvance("Agnelles de renouvellement de printemps"));
 }
 

@@ -19,7 +19,7 @@
 #include "ModuleGenealogie.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::test {
 

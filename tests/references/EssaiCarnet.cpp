@@ -6,7 +6,7 @@
 #include "Fichiers.h"
 #include "Grille.h"
 #include "ModuleReferences.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::test {
 

@@ -13,7 +13,7 @@
 #include "Essai.h"
 #include "Modules.h"
 #include "OctetsAttendus.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel::test {

@@ -10,7 +10,7 @@
 #include "FichesTiers.h"
 #include "Grille.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

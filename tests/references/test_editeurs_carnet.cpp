@@ -19,7 +19,7 @@
 #include "Lisibilite.h"
 #include "OctetsAttendus.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

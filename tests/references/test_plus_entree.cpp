@@ -12,7 +12,7 @@
 #include "FichesTiers.h"
 #include "ModuleEntree.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

@@ -24,7 +24,7 @@
 #include "OctetsAttendus.h"
 #include "Partage.h"
 #include "PropAnimLots.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

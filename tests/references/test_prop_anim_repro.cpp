@@ -30,7 +30,7 @@
 #include "Partage.h"
 #include "PropAnimRepro.h"
 #include "PropAnimReproFormat.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Listes.h"
 #include "Texte.h"
 #include "FeuilleGenealogie.h"

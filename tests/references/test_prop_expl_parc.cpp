@@ -24,7 +24,7 @@
 #include "Partage.h"
 #include "PropExplParc.h"
 #include "PropExplParcCultures.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

@@ -21,7 +21,7 @@
 #include "Listes.h"
 #include "Partage.h"
 #include "PropSanitMedicaments.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Texte.h"
 
 namespace korvel {

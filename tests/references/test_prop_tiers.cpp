@@ -19,7 +19,7 @@
 #include "Partage.h"
 #include "ModuleReferences.h"
 #include "PropTiers.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

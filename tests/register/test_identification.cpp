@@ -29,7 +29,7 @@
 #include "ModuleRegistre.h"
 #include "Partage.h"
 #include "Lisibilite.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

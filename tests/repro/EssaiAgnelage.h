@@ -43,7 +43,7 @@
 #include "OctetsAttendus.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Repro.h"
 #include "ReproEntrees.h"
 #include "ReproSaisie.h"

@@ -12,7 +12,7 @@
 #include "Grille.h"
 #include "Lisibilite.h"
 #include "ModuleRepro.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

@@ -26,7 +26,7 @@
 #include "ModuleRepro.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Repro.h"
 #include "ReproListeTroupeau.h"
 

@@ -36,7 +36,7 @@
 #include "PanneauxRecherche.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Repro.h"
 #include "ReproParametres.h"
 #include "GrilleFemelles.h"

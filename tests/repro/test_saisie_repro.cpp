@@ -45,7 +45,7 @@
 #include "OctetsAttendus.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Repro.h"
 #include "ListeDesBeliers.h"
 #include "ReproListeTroupeau.h"

@@ -27,7 +27,7 @@
 #include "Modules.h"
 #include "OctetsAttendus.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "ReproSevrage.h"
 #include "SevrageAgneaux.h"
 

@@ -8,7 +8,7 @@
 #include "Impression.h"
 #include "Initialisation.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel::test {
 

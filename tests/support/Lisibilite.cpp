@@ -1,7 +1,7 @@
 #include "Lisibilite.h"
 
 #include <gtest/gtest.h>
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "Essai.h"
 
 #include <QAbstractButton>

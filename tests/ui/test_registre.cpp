@@ -2,7 +2,7 @@
 
 #include "Essai.h"
 #include "FenetresTypes.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 namespace korvel {
 namespace {

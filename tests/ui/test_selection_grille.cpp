@@ -13,7 +13,7 @@
 #include "Grille.h"
 #include "PanneauxRecherche.h"
 #include "GrilleFemelles.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "FenetresTypes.h"
 #include "Selection.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The window registry: one instance per window, found by its name ("Identification",
+// The directory of windows (the window registry): one instance per window, found by its name ("Identification",
 // "Ident_Entrées"), created and loaded on first use. Unloading runs the window's closing work and
 // destroys it. Showing a loaded window only brings it to the front: its loading does not run again.
 // Each window it loads is adjusted whenever it is shown (AjustementFenetre.h): captions never cut,

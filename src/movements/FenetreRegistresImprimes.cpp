@@ -1,4 +1,4 @@
-#include "FenetreRegistre.h"
+#include "FenetreRegistresImprimes.h"
 
 #include <QGroupBox>
 #include <QMenuBar>
@@ -12,7 +12,7 @@
 #include "GrillesMouvements.h"
 #include "LignesEnregistrements.h"
 #include "Partage.h"
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 #include "RegistresMouvements.h"
 
 namespace korvel::mouvements {
@@ -37,7 +37,7 @@ ui::OptionsImpression optionsRegistrePeriode(int finRegles, int largeurGrille, s
   return o;
 }
 
-FenetreRegistre::FenetreRegistre(const Dessin& dessin, QWidget* parent) : ui::Feuille(parent), dessin_(dessin) {
+FenetreRegistresImprimes::FenetreRegistresImprimes(const Dessin& dessin, QWidget* parent) : ui::Feuille(parent), dessin_(dessin) {
   setObjectName(QString::fromUtf8(dessin.nom));
   setWindowTitle(QString::fromUtf8(dessin.titre));
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -70,14 +70,14 @@ FenetreRegistre::FenetreRegistre(const Dessin& dessin, QWidget* parent) : ui::Fe
   racine->addWidget(cadre_);
 }
 
-void FenetreRegistre::chargement() {
+void FenetreRegistresImprimes::chargement() {
   MettreAuPremierPlan(dessin_.gauche, dessin_.haut, dessin_.largeur, dessin_.hauteur);
   setWindowTitle(QString::fromUtf8(dessin_.titre) + partage::SuffixeTitre);
   construire();
   elargir();
 }
 
-void FenetreRegistre::elargir() {
+void FenetreRegistresImprimes::elargir() {
   // The window widens, as far as a screen of 1280 pixels allows, until every column shows.
   int colonnes = 0;
   // The columns as shown: the designed widths, widened by the grid to their titles and texts.
@@ -89,7 +89,7 @@ void FenetreRegistre::elargir() {
   if (besoin > width()) resize(std::min(besoin, place), height());
 }
 
-void FenetreRegistre::poserColonnes(const std::vector<QString>& titres, const std::vector<int>& largeurs,
+void FenetreRegistresImprimes::poserColonnes(const std::vector<QString>& titres, const std::vector<int>& largeurs,
                                     const std::vector<QStringList>& exemples) {
   ui::Grille& g = *grille_;
   const ui::SansRedessin bloc(g);
@@ -102,7 +102,7 @@ void FenetreRegistre::poserColonnes(const std::vector<QString>& titres, const st
   }
 }
 
-void FenetreRegistre::remplirLieux(RegistreLieux registre) {
+void FenetreRegistresImprimes::remplirLieux(RegistreLieux registre) {
   ui::Grille& g = *grille_;
   const int lignes = registre.lignes();
   auto r = std::make_shared<const RegistreLieux>(std::move(registre));

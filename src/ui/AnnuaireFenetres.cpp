@@ -1,4 +1,4 @@
-#include "Registre.h"
+#include "AnnuaireFenetres.h"
 
 #include <QPointer>
 
@@ -8,26 +8,26 @@
 namespace korvel::ui {
 namespace {
 
-struct Registre {
+struct Annuaire {
   std::map<QString, Fabrique> fabriques;
   std::map<QString, QPointer<QWidget>> chargees;
 };
 
-Registre& registre() {
-  static Registre r;
+Annuaire& annuaire() {
+  static Annuaire r;
   return r;
 }
 
 }  // namespace
 
-void enregistrerFenetre(const QString& nom, Fabrique fabrique) { registre().fabriques[nom] = std::move(fabrique); }
+void enregistrerFenetre(const QString& nom, Fabrique fabrique) { annuaire().fabriques[nom] = std::move(fabrique); }
 
-void retirerFenetre(const QString& nom) { registre().fabriques.erase(nom); }
+void retirerFenetre(const QString& nom) { annuaire().fabriques.erase(nom); }
 
-bool estDisponible(const QString& nom) { return registre().fabriques.count(nom) > 0; }
+bool estDisponible(const QString& nom) { return annuaire().fabriques.count(nom) > 0; }
 
 QWidget* fenetre(const QString& nom) {
-  auto& c = registre().chargees;
+  auto& c = annuaire().chargees;
   const auto it = c.find(nom);
   if (it == c.end()) return nullptr;
   if (!it->second) {
@@ -41,14 +41,14 @@ bool estChargee(const QString& nom) { return fenetre(nom) != nullptr; }
 
 QWidget* charger(const QString& nom) {
   if (QWidget* w = fenetre(nom)) return w;
-  const auto it = registre().fabriques.find(nom);
-  if (it == registre().fabriques.end()) return nullptr;
+  const auto it = annuaire().fabriques.find(nom);
+  if (it == annuaire().fabriques.end()) return nullptr;
   QWidget* w = it->second();
   if (!w) return nullptr;
   if (w->objectName().isEmpty()) w->setObjectName(nom);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
   installerAjustement(w);
-  registre().chargees[nom] = w;
+  annuaire().chargees[nom] = w;
   if (auto* c = dynamic_cast<AvecCycleDeVie*>(w)) c->chargement();
   // A window that unloaded itself during its loading (a sheet with nothing to show) is not shown.
   if (fenetre(nom) != w) return nullptr;
@@ -68,7 +68,7 @@ QWidget* afficher(const QString& nom) {
 void decharger(const QString& nom) {
   QWidget* w = fenetre(nom);
   if (!w) return;
-  registre().chargees.erase(nom);
+  annuaire().chargees.erase(nom);
   if (auto* c = dynamic_cast<AvecCycleDeVie*>(w)) c->dechargement();
   w->hide();
   w->deleteLater();
@@ -84,13 +84,13 @@ void dechargerTout() {
 
 QStringList fenetresEnregistrees() {
   QStringList noms;
-  for (const auto& [nom, f] : registre().fabriques) noms << nom;
+  for (const auto& [nom, f] : annuaire().fabriques) noms << nom;
   return noms;
 }
 
 QStringList fenetresChargees() {
   QStringList noms;
-  for (const auto& [nom, w] : registre().chargees)
+  for (const auto& [nom, w] : annuaire().chargees)
     if (w) noms << nom;
   return noms;
 }

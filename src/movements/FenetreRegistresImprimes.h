@@ -36,7 +36,7 @@ ui::OptionsImpression optionsRegistrePeriode(int finRegles, int largeurGrille, s
 
 struct RegistreLieux;
 
-class FenetreRegistre : public ui::Feuille {
+class FenetreRegistresImprimes : public ui::Feuille {
   Q_OBJECT
  public:
   ui::Grille* grille() const { return grille_; }
@@ -53,7 +53,7 @@ class FenetreRegistre : public ui::Feuille {
     int grilleHaut, grilleLargeur, grilleHauteur;    // the grid in the frame (120 twips from its left)
     QColor fond;                                     // the frame's background
   };
-  FenetreRegistre(const Dessin& dessin, QWidget* parent);
+  FenetreRegistresImprimes(const Dessin& dessin, QWidget* parent);
   void chargement() override;
   // Builds the grid (once, at loading).
   virtual void construire() = 0;
