@@ -333,33 +333,13 @@ std::shared_ptr<ui::LignesEnregistrements> agneauxASevrer(bool sortis, const std
 std::shared_ptr<ui::LignesEnregistrements> lignesAgneauxTriees(const std::vector<int>& numeros, const std::string& dateDuJour) {
   auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionAgneaux(dateDuJour, true));
   // Each animal read once, however often it is named.
-  std::vector<int> rangees(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  const int lisibles = nombreLisible(compteurs::Identites);
-  std::vector<int> voulus;
-  voulus.reserve(numeros.size());
-  for (int n : numeros)
-    if (n >= 1 && n <= lisibles && rangees[static_cast<std::size_t>(n)] == -1) {
-      rangees[static_cast<std::size_t>(n)] = -2;
-      voulus.push_back(n);
-    }
-  lignes->reserver(voulus.size());
   std::vector<int> lus;
-  lus.reserve(voulus.size());
-  const auto& cle = dispositionReduite<EnrIdentite>({"NumNational"});
-  EnrIdentite f{};
-  parcourirNumerosOctets<EnrIdentite>(compteurs::Identites, voulus, [&](int n, const char* slot) {
-    cle.decoder(slot, f);
-    if (estSupprime(f.NumNational)) return;
-    rangees[static_cast<std::size_t>(n)] = lignes->lignesGardees();
+  const std::vector<int> rangees = ui::ajouterAnimauxNommes(*lignes, numeros, [&](int n, const char* slot) {
     lus.push_back(n);
     partIdentiteAgneau().copier(slot, lignes->ajouter({n, 0, 0}));
   });
   completerAgneaux(*lignes, lus);
-  std::vector<int> ordre;
-  ordre.reserve(numeros.size());
-  for (int n : numeros)
-    if (n >= 1 && n <= kNumeroMax && rangees[static_cast<std::size_t>(n)] >= 0) ordre.push_back(rangees[static_cast<std::size_t>(n)]);
-  lignes->ordonner(std::move(ordre));
+  ui::ordonnerSelonNumeros(*lignes, numeros, rangees);
   return lignes;
 }
 

@@ -83,32 +83,11 @@ void completerDerniersEvenements(LignesEnregistrements& lignes, const std::vecto
 std::shared_ptr<LignesEnregistrements> lignesFemellesGardees(const std::vector<int>& numeros, const std::string& dateDuJour) {
   auto lignes = std::make_shared<LignesEnregistrements>(descriptionFemelles(dateDuJour, false));
   // Each female read once, however often she is named.
-  std::vector<int> rangees(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  const int lisibles = nombreLisible(compteurs::Identites);
-  std::vector<int> voulues;
-  voulues.reserve(numeros.size());
-  for (int n : numeros)
-    if (n >= 1 && n <= lisibles && rangees[static_cast<std::size_t>(n)] == -1) {
-      rangees[static_cast<std::size_t>(n)] = -2;
-      voulues.push_back(n);
-    }
-  lignes->reserver(voulues.size());
-  const auto& cle = dispositionReduite<EnrIdentite>({"NumNational"});
-  EnrIdentite f{};
-  parcourirNumerosOctets<EnrIdentite>(compteurs::Identites, voulues, [&](int n, const char* slot) {
-    cle.decoder(slot, f);
-    if (estSupprime(f.NumNational)) return;
-    rangees[static_cast<std::size_t>(n)] = lignes->lignesGardees();
+  std::vector<int> rangees = ajouterAnimauxNommes(*lignes, numeros, [&](int n, const char* slot) {
     partIdentiteFemelle().copier(slot, lignes->ajouter({n, 0}));
   });
-  for (int& r : rangees)
-    if (r == -2) r = -1;
   completerDerniersEvenements(*lignes, rangees);
-  std::vector<int> ordre;
-  ordre.reserve(numeros.size());
-  for (int n : numeros)
-    if (n >= 1 && n <= kNumeroMax && rangees[static_cast<std::size_t>(n)] >= 0) ordre.push_back(rangees[static_cast<std::size_t>(n)]);
-  lignes->ordonner(std::move(ordre));
+  ordonnerSelonNumeros(*lignes, numeros, rangees);
   return lignes;
 }
 

@@ -7,7 +7,12 @@
 #include "Codec.h"
 #include "Octets.h"
 
+#include "Chemins.h"
+#include "Compteur.h"
+#include "EnrIdentite.h"
 #include "ListeTriee.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
 #include "TriGrille.h"
 
 namespace korvel::ui {
@@ -314,6 +319,40 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
   }
   const std::string& t = (*plusLarges_)[static_cast<std::size_t>(colonne)];
   return t.empty() ? QStringList() : QStringList{QString::fromUtf8(t)};
+}
+
+std::vector<int> ajouterAnimauxNommes(LignesEnregistrements& lignes, const std::vector<int>& numeros,
+                                      const std::function<void(int, const char*)>& ajouterAnimal) {
+  std::vector<int> rangees(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  const int lisibles = nombreLisible(compteurs::Identites);
+  std::vector<int> voulus;
+  voulus.reserve(numeros.size());
+  for (int n : numeros)
+    if (n >= 1 && n <= lisibles && rangees[static_cast<std::size_t>(n)] == -1) {
+      rangees[static_cast<std::size_t>(n)] = -2;
+      voulus.push_back(n);
+    }
+  lignes.reserver(voulus.size());
+  const auto& cle = dispositionReduite<EnrIdentite>({"NumNational"});
+  EnrIdentite f{};
+  parcourirNumerosOctets<EnrIdentite>(compteurs::Identites, voulus, [&](int n, const char* slot) {
+    cle.decoder(slot, f);
+    if (estSupprime(f.NumNational)) return;
+    rangees[static_cast<std::size_t>(n)] = lignes.lignesGardees();
+    ajouterAnimal(n, slot);
+  });
+  for (int& r : rangees)
+    if (r == -2) r = -1;
+  return rangees;
+}
+
+void ordonnerSelonNumeros(LignesEnregistrements& lignes, const std::vector<int>& numeros, const std::vector<int>& rangees) {
+  std::vector<int> ordre;
+  ordre.reserve(numeros.size());
+  for (int n : numeros)
+    if (n >= 1 && static_cast<std::size_t>(n) < rangees.size() && rangees[static_cast<std::size_t>(n)] >= 0)
+      ordre.push_back(rangees[static_cast<std::size_t>(n)]);
+  lignes.ordonner(std::move(ordre));
 }
 
 }  // namespace korvel::ui

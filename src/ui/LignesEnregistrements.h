@@ -132,6 +132,16 @@ class LignesEnregistrements final : public SourceLignes {
   mutable std::array<qreal, 256> avances_{};
 };
 
+// The animals of `numeros` (record numbers of the animal file), each read once however often it is
+// named, in one pass; deleted ones and numbers outside the file left out. `ajouterAnimal(n, slot)`
+// adds the row of each one read. Returns, per record number (0 to the highest), the adding place of
+// its row in `lignes`, -1 for none.
+std::vector<int> ajouterAnimauxNommes(LignesEnregistrements& lignes, const std::vector<int>& numeros,
+                                      const std::function<void(int n, const char* slot)>& ajouterAnimal);
+// Shows the rows in the order of `numeros` (a number named twice shown twice, a number without a row
+// left out), `rangees` as ajouterAnimauxNommes gives them.
+void ordonnerSelonNumeros(LignesEnregistrements& lignes, const std::vector<int>& numeros, const std::vector<int>& rangees);
+
 // The bytes of one record's fields kept by a row, at `decalage` in the row's bytes (a join keeps
 // one such part per file).
 template <class T>
