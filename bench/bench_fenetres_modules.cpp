@@ -99,6 +99,14 @@ int main(int argc, char** argv) {
   malloc_trim(0);
 
   std::printf("Mémoire résidente avant toute fenêtre : %.1f Mo\n", korvel::bench::residentMo());
+  // Every module window open at once, as a breeder opens them: the memory the program then holds
+  // (measured before the timings, whose many openings and closings would leave their own garbage).
+  for (const char* nom : korvel::bench::kModules) korvel::ui::afficher(QString::fromUtf8(nom));
+  korvel::bench::peindre();
+  const double mo = korvel::bench::residentMo();
+  const bool tenu = mo <= 150;
+  std::printf("%-32s %10.1f Mo résidents  <= 150 Mo  %s\n", "ToutesFenetresModulesOuvertes", mo, tenu ? "tenu" : "MANQUÉ");
+  korvel::bench::fermer();
   std::vector<korvel::bench::Comparaison> cibles;
   for (const char* nom : korvel::bench::kModules) {
     const std::string mesure = std::string("Ouverture") + nom;
@@ -108,16 +116,9 @@ int main(int argc, char** argv) {
     cibles.push_back({mesure, "", 0, 100});
   }
   int statut = korvel::bench::executer(argc, argv, cibles);
-  korvel::bench::fermer();
-
-  // Every module window open at once: the memory the program then holds.
-  for (const char* nom : korvel::bench::kModules) korvel::ui::afficher(QString::fromUtf8(nom));
-  korvel::bench::peindre();
-  const double mo = korvel::bench::residentMo();
-  const bool tenu = mo <= 150;
-  std::printf("%-32s %10.1f Mo résidents  <= 150 Mo  %s\n", "ToutesFenetresModulesOuvertes", mo, tenu ? "tenu" : "MANQUÉ");
   if (!tenu && std::getenv("KORVEL_BENCH_SANS_CIBLE") == nullptr) statut = 1;
   korvel::bench::fermer();
+
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(dossier);
   return statut;
