@@ -5,14 +5,21 @@
 //  - the dossiers of every animal as "Impression Tous Dossiers" builds them, without a printer: each
 //    of the six files read once, the records shared out by animal, every dossier built; against
 //    reading the raw bytes of the six files;
+//  - the print of every dossier ("Impression Tous Dossiers", into a PDF file) until its first page
+//    is drawn: the files read, the first dossier built and printed; the print is then cancelled
+//    from its progress dialog. Its own target: 200 ms;
 //  - the litter weighing sheet built on a ewe's litter (the reference lists, the litter's weighings
 //    found by one pass over Viande.fic from its end, the grid and the chart), against reading
 //    Viande.fic raw.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QProgressDialog>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -24,6 +31,7 @@
 #include "FermeComplete.h"
 #include "Grille.h"
 #include "IdentPesee.h"
+#include "Impression.h"
 #include "Initialisation.h"
 #include "Partage.h"
 #include "Rapport.h"
@@ -100,6 +108,33 @@ void TousLesDossiers(benchmark::State& state) {
 }
 BENCHMARK(TousLesDossiers)->Unit(benchmark::kMillisecond);
 
+// "Impression Tous Dossiers" from the window, every animal printed, timed until the progress dialog
+// is told of the first dossier printed (its pages drawn), where the print is cancelled.
+void PremierePageTousDossiers(benchmark::State& state) {
+  auto& f = fenetreCarrieres();
+  partage::FiltreTroupeau = {0, 1};
+  auto service = ui::installerServiceImpression(
+      std::make_unique<ui::ImpressionVersPdf>(QDir::current().absoluteFilePath(QStringLiteral("dossiers.pdf"))));
+  Meilleur m(state);
+  std::optional<Meilleur::Passage> passage;
+  long premieres = 0, passes = 0;
+  auto suivi = ui::installerSuiviAvancement([&](QProgressDialog& d, int fait) {
+    if (passage && fait == 1) ++premieres;
+    passage.reset();
+    d.cancel();
+  });
+  for (auto _ : state) {
+    ++passes;
+    passage.emplace(m);
+    f.ImprimerTousDossiers();
+    passage.reset();
+  }
+  ui::installerSuiviAvancement(std::move(suivi));
+  ui::installerServiceImpression(std::move(service));
+  if (premieres != passes) state.SkipWithError("première page non imprimée");
+}
+BENCHMARK(PremierePageTousDossiers)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+
 // The weighing sheet on the litter of rank 32 of animal 32, which the first weighing names.
 carriere::Ident_Pesee& fenetrePesee() {
   static carriere::Ident_Pesee* f = [] {
@@ -153,6 +188,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&rapport);
   const bool ok = rapport.conclure({{"DossierUnAnimal", "LectureBruteTroisFichiers", 5.0, 300},
                                     {"TousLesDossiers", "LectureBruteSixFichiers", 5.0, 0},
+                                    {"PremierePageTousDossiers", "", 0, 200},
                                     {"FichePeseePortee", "LectureBruteViande", 5.0, 300}});
   // The test run only checks that the benchmarks run; timings there are not representative.
   const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;

@@ -218,18 +218,25 @@ void Carrieres::ImprimerTousDossiers() {
   {
     Sablier sablier;
     ImpressionDossiers travail(std::move(imprimante));
+    // The pages go to the printer dossier after dossier, under a dialog that counts the animals
+    // and can cancel the print: a cancelled print ends with the dossiers printed so far, the
+    // window on the last of them, without a word.
+    std::optional<ui::AvancementImpression> avancement;
     parcourirDossiers(partage::FiltreTroupeau[1] != 0, partage::DateDuJour.toStdString(),
                       [&](int n, const FicheAnimal& fiche, const Dossier* d) {
+                        if (!avancement)
+                          avancement.emplace(this, QStringLiteral("Dossiers de Carrières"),
+                                             QStringLiteral("Impression des dossiers de carrière"), registre::dernierAnimal());
                         visite = true;
                         partage::NumAnimalCourant = static_cast<std::int16_t>(n);
                         if (!d) {
                           dernier.reset();
-                          return true;
+                          return avancement->avancer(n);
                         }
                         partage::IdentAnimalCourant = q(fiche.identifiant());
                         dernier = *d;
                         ok = travail.imprimer(enTete, textesDossier(*d));
-                        return ok;
+                        return ok && avancement->avancer(n);
                       });
     if (ok) ok = travail.terminer();
     if (!ok) travail.annuler();

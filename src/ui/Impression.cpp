@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "Exploitation.h"
@@ -63,6 +65,55 @@ std::unique_ptr<QPrinter> ImpressionVersPdf::demanderImprimante(QWidget*) {
 std::unique_ptr<QPrinter> ImpressionAnnulee::demanderImprimante(QWidget*) {
   ++demandes_;
   return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Progress of a long print
+
+namespace {
+
+SuiviAvancement& suiviAvancement() {
+  static SuiviAvancement s;
+  return s;
+}
+
+qint64 millisecondes() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+SuiviAvancement installerSuiviAvancement(SuiviAvancement suivi) {
+  SuiviAvancement ancien = std::move(suiviAvancement());
+  suiviAvancement() = std::move(suivi);
+  return ancien;
+}
+
+AvancementImpression::AvancementImpression(QWidget* parent, const QString& titre, const QString& texte, int total)
+    : dialogue_(std::make_unique<QProgressDialog>(texte, QStringLiteral("Annuler"), 0, std::max(total, 1), parent)) {
+  dialogue_->setWindowTitle(titre);
+  dialogue_->setWindowModality(Qt::WindowModal);
+  dialogue_->setMinimumDuration(500);
+  dialogue_->setAutoClose(false);
+  dialogue_->setAutoReset(false);
+  dialogue_->setValue(0);
+  QObject::connect(dialogue_.get(), &QProgressDialog::canceled, [this] { annule_ = true; });
+}
+
+AvancementImpression::~AvancementImpression() = default;
+
+bool AvancementImpression::avancer(int fait) {
+  if (annule_) return false;
+  const qint64 maintenant = millisecondes();
+  // The dialog's value (which, the dialog being modal, also takes in the user's clicks) at most
+  // every 50 ms: at every item it would cost more than the item.
+  if (dernierPoint_ < 0 || maintenant - dernierPoint_ >= 50) {
+    dernierPoint_ = maintenant;
+    dialogue_->setValue(std::clamp(fait, 0, dialogue_->maximum()));
+  }
+  if (suiviAvancement()) suiviAvancement()(*dialogue_, fait);
+  if (dialogue_->wasCanceled()) annule_ = true;
+  return !annule_;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QPrinter;
+class QProgressDialog;
 class QWidget;
 
 namespace korvel::ui {
@@ -58,6 +59,34 @@ class ImpressionAnnulee : public ServiceImpression {
  private:
   int demandes_ = 0;
 };
+
+// The progress of a long print (every dossier of the register): a dialog with the count of items
+// printed and a button "Annuler", shown once the print has lasted half a second. The print tells it
+// each item done (its pages drawn); the dialog is brought up to date and the user's click taken in
+// at most every 50 ms, so that the items are not slowed down by it. A cancelled print ends at the
+// item done: what the print does then is its own choice.
+class AvancementImpression {
+ public:
+  // `total`: the number of items the print goes through; `titre`: the dialog's caption.
+  AvancementImpression(QWidget* parent, const QString& titre, const QString& texte, int total);
+  ~AvancementImpression();
+  AvancementImpression(const AvancementImpression&) = delete;
+  AvancementImpression& operator=(const AvancementImpression&) = delete;
+
+  // Item `fait` (1 to total) printed; false when the user cancelled the print.
+  bool avancer(int fait);
+  bool annule() const { return annule_; }
+
+ private:
+  std::unique_ptr<QProgressDialog> dialogue_;
+  qint64 dernierPoint_ = -1;  // ms of the last update of the dialog
+  bool annule_ = false;
+};
+
+// Every step of a print's progress is handed to `suivi` with its dialog (none: nothing is told);
+// returns the one it replaces. For the tests and benchmarks, which cancel a print from it.
+using SuiviAvancement = std::function<void(QProgressDialog& dialogue, int fait)>;
+SuiviAvancement installerSuiviAvancement(SuiviAvancement suivi);
 
 // ---------------------------------------------------------------------------------------------
 // Layout (all lengths in twips)

@@ -3,6 +3,7 @@
 // printed to PDF and read back.
 #include <QMenu>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -382,6 +383,40 @@ TEST_F(EssaiCarrieres, EveryDossierWithNoAnimalPrintsNothing) {
   EXPECT_EQ(partage::NumAnimalCourant, 0);
   EXPECT_TRUE(messages().journal.empty());
   EXPECT_EQ(messages().bips, 0);
+}
+
+TEST_F(EssaiCarrieres, EveryDossierCancelledAfterTheFirstPageEndsWithThatPageWithoutAWord) {
+  animal("FR001");
+  animal("FR002");
+  animal("FR003");
+  Carrieres* f = ouvrir(3);
+  // The user cancels the progress dialog once the first dossier is printed.
+  std::vector<int> etapes;
+  auto ancien = ui::installerSuiviAvancement([&](QProgressDialog& d, int fait) {
+    etapes.push_back(fait);
+    if (fait == 1) d.cancel();
+  });
+  const QStringList p = pages(test::imprimerEnTexte([&] { ASSERT_TRUE(test::cliquer(f, "MenuImprTout")); }));
+  ui::installerSuiviAvancement(std::move(ancien));
+  EXPECT_EQ(etapes, std::vector<int>{1}) << "no dossier built after the cancel";
+  ASSERT_EQ(p.size(), 1) << "the document ends with the page printed";
+  EXPECT_EQ(test::occurrences(p[0], "Trevane - Korvel"), 1);
+  EXPECT_TRUE(p[0].contains("FR001"));
+  EXPECT_FALSE(p[0].contains("FR002"));
+  EXPECT_TRUE(messages().journal.empty());
+  EXPECT_EQ(messages().bips, 0);
+  // The window on the last dossier printed.
+  EXPECT_EQ(partage::NumAnimalCourant, 1);
+  EXPECT_EQ(partage::IdentAnimalCourant, "FR001");
+  EXPECT_EQ(f->grille()->texte(1, 0).left(7), "  FR001");
+
+  // Left to run, the same print goes through every animal and tells each one.
+  etapes.clear();
+  ancien = ui::installerSuiviAvancement([&](QProgressDialog&, int fait) { etapes.push_back(fait); });
+  EXPECT_EQ(pages(test::imprimerEnTexte([&] { ASSERT_TRUE(test::cliquer(f, "MenuImprTout")); })).size(), 3);
+  ui::installerSuiviAvancement(std::move(ancien));
+  EXPECT_EQ(etapes, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(partage::NumAnimalCourant, 3);
 }
 
 TEST_F(EssaiCarrieres, ACancelledDialogBeepsOnceForOneDossierTwiceWithAMessageForEvery) {
