@@ -9,7 +9,6 @@
 #include "Compteur.h"
 #include "Dates.h"
 #include "DelaisEtPlans.h"
-#include "EcrituresReprises.h"
 #include "EnrProposition.h"
 #include "EnrReproducteur.h"
 #include "EvenementsRepro.h"
@@ -219,17 +218,6 @@ std::string texteEtat(const std::array<std::string, 12>& etat) {
 
 namespace {
 
-template <class T>
-PlanAgnelage::Ecriture ecritureEnregistrement(std::string_view fichier, int n, T enr, int agneau) {
-  const std::string f(fichier);
-  return {nomAffiche(fichier), Emplacement::enregistrement(fichier, n, FichierEnregistrements<T>::longueur()),
-          [f, n, enr = std::move(enr)] { return FichierEnregistrements<T>(f).ecrire(n, enr); }, agneau};
-}
-
-PlanAgnelage::Ecriture ecritureCompteur(const Compteur& c, int n, int agneau) {
-  return {nomAffiche(c.chemin), Emplacement::fichierEntier(c.chemin), [&c, n] { return ecrireCompteur(c, n); }, agneau};
-}
-
 // The event of the lambing as the event's save takes it, for the ewe of the lambing alone.
 SaisieRepro evenementDeLaBrebis(const SaisieAgnelage& s) {
   const EvenementAgnelage& ev = s.evenement;
@@ -273,8 +261,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
   for (const PlanRepro::Ecriture& e : evenement.ecritures) {
     if (e.genre == PlanRepro::Genre::Agenda) ++entreesBrebis;
     if (e.genre == PlanRepro::Genre::Etat || e.genre == PlanRepro::Genre::Reproductrice) inscriteIci = true;
-    plan.ecritures.push_back({nomAffiche(emplacementDe(e).fichier), emplacementDe(e), [e] { return executerEcriture(e); }, -1});
   }
+  ajouterEcritures(evenement, plan.ecritures, PlanEcriture::kSansPartie);
 
   // "Etat au" as leaving a number box leaves it, then the three boxes the litter state text sets.
   plan.etat = s.etat;
@@ -354,8 +342,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
   for (const std::string& c : courts) identites += c + " ";
   e.IdentitesAgneaux = identites;
   plan.agnelage = r;
-  plan.ecritures.push_back(ecritureEnregistrement(compteurs::Repro.fichier, r, e, -1));
-  plan.ecritures.push_back(ecritureCompteur(compteurs::Repro, r, -1));
+  plan.ecritures.enregistrement(compteurs::Repro.fichier, r, e, PlanEcriture::kSansPartie);
+  plan.ecritures.compteur(compteurs::Repro, r, PlanEcriture::kSansPartie, true);
 
   for (int i = 0; i < nb; ++i) {
     const std::string& item = s.agneaux[static_cast<std::size_t>(i)];
@@ -365,9 +353,9 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     plan.animaux.push_back(ni);
     plan.agneaux.push_back(nat);
 
-    plan.ecritures.push_back({nomAffiche(chemins::CourAnimal), Emplacement::fichierEntier(chemins::CourAnimal),
-                              [ni, nat, composition] { return entree::ecrireCourAnimal(std::to_string(ni), nat, "", composition); },
-                              i});
+    plan.ecritures.ecriture(Emplacement::fichierEntier(chemins::CourAnimal),
+                            [ni, nat, composition] { return entree::ecrireCourAnimal(std::to_string(ni), nat, "", composition); },
+                            i);
     EnrIdentite id = EnrIdentite::disposition().vierge();
     id.NumAnimal = static_cast<std::int16_t>(ni);
     id.NumNational = nat;
@@ -391,13 +379,13 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     id.LotDu = s.lotDu;
     id.ObservationLot = s.observationLot;
     id.EtatGroupe = etatPortee;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Identites, ni, id, i));
+    plan.ecritures.enregistrement(chemins::Identites, ni, id, i);
 
     EnrEtat et = EnrEtat::disposition().vierge();
     et.NumAnimal = static_cast<std::int16_t>(ni);
     et.NumNational = nat;
     et.Ordre = composition;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Etat, ni, et, i));
+    plan.ecritures.enregistrement(chemins::Etat, ni, et, i);
 
     EnrGenea g = EnrGenea::disposition().vierge();
     g.NumAnimal = static_cast<std::int16_t>(ni);
@@ -412,15 +400,15 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     }
     g.RangPortee = entierAgnelage(s.genealogie.rangPortee);
     g.Observation = s.genealogie.observation;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Genea, ni, g, i));
+    plan.ecritures.enregistrement(chemins::Genea, ni, g, i);
 
     EnrSortie so = EnrSortie::disposition().vierge();
     so.NumAnimal = static_cast<std::int16_t>(ni);
     so.NumNational = nat;
     so.Ordre = composition;
     so.Race = s.race;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Sorties, ni, so, i));
-    plan.ecritures.push_back(ecritureCompteur(compteurs::Identites, ni, i));
+    plan.ecritures.enregistrement(chemins::Sorties, ni, so, i);
+    plan.ecritures.compteur(compteurs::Identites, ni, i, true);
 
     // The ewe in the breeding-ewe register, at the first lamb when she is missing.
     if (i == 0 && !inscrite) {
@@ -430,8 +418,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
       f.NumNational = lu(mere.NumNational);
       f.Race = lu(mere.Race);
       f.Origine = lu(mere.OrigineAchat).empty() ? lu(mere.Origine) : lu(mere.OrigineAchat);
-      plan.ecritures.push_back(ecritureEnregistrement(compteurs::ReproFem.fichier, reproductrice, f, i));
-      plan.ecritures.push_back(ecritureCompteur(compteurs::ReproFem, reproductrice, i));
+      plan.ecritures.enregistrement(compteurs::ReproFem.fichier, reproductrice, f, i);
+      plan.ecritures.compteur(compteurs::ReproFem, reproductrice, i, true);
     }
 
     EnrAnimLot al = EnrAnimLot::disposition().vierge();
@@ -442,8 +430,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     al.Date = s.lotDu;
     al.Localisation1 = s.localisation1;
     al.Localisation2 = s.localisation2;
-    plan.ecritures.push_back(ecritureEnregistrement(compteurs::AnimLots.fichier, mi, al, i));
-    plan.ecritures.push_back(ecritureCompteur(compteurs::AnimLots, mi, i));
+    plan.ecritures.enregistrement(compteurs::AnimLots.fichier, mi, al, i);
+    plan.ecritures.compteur(compteurs::AnimLots, mi, i, true);
 
     EnrViande vi_ = EnrViande::disposition().vierge();
     vi_.NumEnr = static_cast<std::int16_t>(vi);
@@ -460,8 +448,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     vi_.PoidsTotal = s.poidsTotal;
     vi_.NbAnimaux = entierAgnelage(s.comptes[0]);
     vi_.PoidsIndividuel = s.poidsUnitaire;
-    plan.ecritures.push_back(ecritureEnregistrement(compteurs::Viande.fichier, vi, vi_, i));
-    plan.ecritures.push_back(ecritureCompteur(compteurs::Viande, vi, i));
+    plan.ecritures.enregistrement(compteurs::Viande.fichier, vi, vi_, i);
+    plan.ecritures.compteur(compteurs::Viande, vi, i, true);
 
     // The plan appointments of the lamb, the health plan first.
     if (avecDate) {
@@ -476,10 +464,10 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
           x.Animal = nat;
           x.Lot = avecLot ? s.lot : std::string();
           x.Observation = s.observationNaissance;
-          plan.ecritures.push_back(ecritureEnregistrement(compteurs::Agenda.fichier, a, x, i));
+          plan.ecritures.enregistrement(compteurs::Agenda.fichier, a, x, i);
           ++a;
         }
-        plan.ecritures.push_back(ecritureCompteur(compteurs::Agenda, a - 1, i));
+        plan.ecritures.compteur(compteurs::Agenda, a - 1, i, true);
       };
       if (planSanitaire) rendezVous(lignesSanitaire, "PSP", true);
       if (planProduction) rendezVous(lignesProduction, "Viande", false);
@@ -492,54 +480,34 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     boucle.Libelle = b;
     boucle.Code = std::string(4, '\0');
     boucle.Numero = 1;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Boucles, 1, boucle, i));
+    plan.ecritures.enregistrement(chemins::Boucles, 1, boucle, i);
   }
   return Resultat::reussite();
 }
 
 Resultat executerPlanAgnelage(const PlanAgnelage& plan, bool* toutRepris) {
   if (toutRepris) *toutRepris = true;
-  EcrituresReprises ecritures;
-  for (std::size_t i = 0; i < plan.ecritures.size(); ++i) {
-    const PlanAgnelage::Ecriture& x = plan.ecritures[i];
-    Resultat r = ecritures.ecrire(x.emplacement, x.ecrire);
-    if (r) continue;
-    if (r.message.find(x.fichier) == std::string::npos) r.message += "\rFichier : " + x.fichier;
-
-    // Every write made is taken back, this one included.
-    const std::vector<bool> reprises = ecritures.reprendre();
-    std::vector<std::string> nonRepris;
-    for (std::size_t k = 0; k < reprises.size(); ++k) {
-      const std::string& f = plan.ecritures[k].fichier;
-      if (!reprises[k] && std::find(nonRepris.begin(), nonRepris.end(), f) == nonRepris.end()) nonRepris.push_back(f);
-    }
-    // A lamb stays saved only when all its writes were made and none could be taken back.
-    std::vector<std::string> enregistres, nonEnregistres;
-    for (std::size_t a = 0; a < plan.agneaux.size(); ++a) {
-      bool faites = true, gardees = true;
-      for (std::size_t k = 0; k < plan.ecritures.size(); ++k) {
-        if (plan.ecritures[k].agneau != static_cast<int>(a)) continue;
-        if (k >= i) faites = false;
-        else if (reprises[k]) gardees = false;
-      }
-      (faites && gardees ? enregistres : nonEnregistres).push_back(plan.agneaux[a]);
-    }
-    if (nonRepris.empty()) {
-      r.message += "\rL'agnelage n'est pas enregistré : ce qui en avait été écrit a été repris, les fichiers sont tels qu'ils étaient.";
-    } else {
-      std::string fichiers;
-      for (const std::string& f : nonRepris) fichiers += (fichiers.empty() ? "" : ", ") + f;
-      r.message += "\rL'agnelage n'est enregistré qu'en partie : ce qui en avait été écrit n'a pu être repris dans " + fichiers + ".";
-      if (toutRepris) *toutRepris = false;
-    }
-    if (!plan.agneaux.empty()) {
-      r.message += "\rAgneaux enregistrés : " + listeAgneaux(enregistres) + ".";
-      r.message += "\rAgneaux non enregistrés : " + listeAgneaux(nonEnregistres) + ".";
-    }
-    if (nonRepris.empty()) r.message += "\rUn nouveau clic sur « Enregistrement » enregistre l'agnelage.";
-    return r;
+  PlanEcriture::Arret arret;
+  Resultat r = plan.ecritures.executer(&arret);
+  if (r) return r;
+  // A lamb stays saved only when all its writes were made and none could be taken back.
+  std::vector<std::string> enregistres, nonEnregistres;
+  for (std::size_t a = 0; a < plan.agneaux.size(); ++a)
+    (plan.ecritures.partieEnregistree(static_cast<int>(a), arret) ? enregistres : nonEnregistres).push_back(plan.agneaux[a]);
+  if (arret.toutRepris()) {
+    r.message += "\rL'agnelage n'est pas enregistré : ce qui en avait été écrit a été repris, les fichiers sont tels qu'ils étaient.";
+  } else {
+    std::string fichiers;
+    for (const std::string& f : arret.fichiersNonRepris) fichiers += (fichiers.empty() ? "" : ", ") + f;
+    r.message += "\rL'agnelage n'est enregistré qu'en partie : ce qui en avait été écrit n'a pu être repris dans " + fichiers + ".";
+    if (toutRepris) *toutRepris = false;
   }
-  return Resultat::reussite();
+  if (!plan.agneaux.empty()) {
+    r.message += "\rAgneaux enregistrés : " + listeAgneaux(enregistres) + ".";
+    r.message += "\rAgneaux non enregistrés : " + listeAgneaux(nonEnregistres) + ".";
+  }
+  if (arret.toutRepris()) r.message += "\rUn nouveau clic sur « Enregistrement » enregistre l'agnelage.";
+  return r;
 }
 
 }  // namespace korvel::repro
