@@ -11,13 +11,13 @@
 #include "DelaisEtPlans.h"
 #include "EnrProposition.h"
 #include "EnrReproducteur.h"
+#include "EnregistrementsAnimal.h"
 #include "EvenementsRepro.h"
 #include "Exploitation.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Listes.h"
 #include "ParcoursCompte.h"
-#include "SaisieAnimal.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -38,7 +38,7 @@ std::string raceDeLegende(const std::string& legende) {
   return n <= 5 ? std::string() : derniersCaracteres(legende, n - 5);
 }
 
-std::int16_t entierAgnelage(std::string_view texte) { return entree::entierDeBoite(std::string(texte)); }
+std::int16_t entierAgnelage(std::string_view texte) { return entierDeBoite(std::string(texte)); }
 
 // Ascendant position p of an animal's pedigree into block b of the panel.
 void copierAscendant(const EnrAscendant& a, int b, AscendantPanneau& cible) {
@@ -218,6 +218,37 @@ std::string texteEtat(const std::array<std::string, 12>& etat) {
 
 namespace {
 
+// A lamb as an entry sheet would hold it: born on the farm on the lambing's date, entered that day
+// with its birth weight (the litter's unit weight), bound for breeding (destination 0), not weaned,
+// its order text the litter's composition, its origin the farm's EDE indicator, the litter's count
+// and weight as its group's.
+SaisieAnimal saisieAgneau(const SaisieAgnelage& s, const std::string& nat, const std::string& sexe,
+                          const std::string& composition, const std::string& origine) {
+  SaisieAnimal a;
+  a.numero = nat;
+  a.ordre = composition;
+  a.race = s.race;
+  a.destination = 0;
+  a.type = s.type;
+  a.dateEntree = a.dateNaissance = s.dateNaissance;
+  a.heureEntree = a.heureNaissance = s.heureNaissance;
+  a.poidsEntree = a.poidsNaissance = a.poidsUnitaire = s.poidsUnitaire;
+  a.observationNaissance = s.observationNaissance;
+  a.origine = origine;
+  a.sexe = sexe;
+  a.aideNaissance = 0;
+  a.nbAnimaux = s.comptes[0];
+  a.poidsAchat = s.poidsTotal;
+  a.categorie = s.categorie;
+  a.sevre = 0;
+  a.lot = s.lot;
+  a.localisation1 = s.localisation1;
+  a.localisation2 = s.localisation2;
+  a.lotDu = s.lotDu;
+  a.observationLot = s.observationLot;
+  return a;
+}
+
 // The event of the lambing as the event's save takes it, for the ewe of the lambing alone.
 SaisieRepro evenementDeLaBrebis(const SaisieAgnelage& s) {
   const EvenementAgnelage& ev = s.evenement;
@@ -354,43 +385,19 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     plan.agneaux.push_back(nat);
 
     plan.ecritures.ecriture(Emplacement::fichierEntier(chemins::CourAnimal),
-                            [ni, nat, composition] { return entree::ecrireCourAnimal(std::to_string(ni), nat, "", composition); },
+                            [ni, nat, composition] { return ecrireCourAnimal(std::to_string(ni), nat, "", composition); },
                             i);
-    EnrIdentite id = EnrIdentite::disposition().vierge();
-    id.NumAnimal = static_cast<std::int16_t>(ni);
-    id.NumNational = nat;
-    id.Ordre = composition;
-    id.Race = s.race;
-    id.TypeEntree = s.type;
-    id.Statut = " ";
-    id.DateEntree = id.DateNaissance = s.dateNaissance;
-    id.HeureEntree = id.HeureNaissance = s.heureNaissance;
-    id.PoidsEntree = id.PoidsNaissance = id.PoidsUnitaire = s.poidsUnitaire;
+    // The lamb's four animal records, as the entry of a new animal builds them, with what the
+    // lambing gives of its own: the lambing's worker, the litter's state and the pedigree panel.
+    const SaisieAnimal agneau = saisieAgneau(s, nat, sexe, composition, origine);
+    EnrIdentite id = identiteNouvelle(agneau, ni);
     id.Intervenant = s.intervenant;
-    id.ObservationNaissance = s.observationNaissance;
-    id.Origine = origine;
-    id.Sexe = sexe;
-    id.NbAnimaux = s.comptes[0];
-    id.PoidsAchat = s.poidsTotal;
-    id.Categorie = s.categorie;
-    id.Lot = s.lot;
-    id.Localisation1 = s.localisation1;
-    id.Localisation2 = s.localisation2;
-    id.LotDu = s.lotDu;
-    id.ObservationLot = s.observationLot;
     id.EtatGroupe = etatPortee;
     plan.ecritures.enregistrement(chemins::Identites, ni, id, i);
 
-    EnrEtat et = EnrEtat::disposition().vierge();
-    et.NumAnimal = static_cast<std::int16_t>(ni);
-    et.NumNational = nat;
-    et.Ordre = composition;
-    plan.ecritures.enregistrement(chemins::Etat, ni, et, i);
+    plan.ecritures.enregistrement(chemins::Etat, ni, etatNouveau(agneau, ni), i);
 
-    EnrGenea g = EnrGenea::disposition().vierge();
-    g.NumAnimal = static_cast<std::int16_t>(ni);
-    g.NumNational = nat;
-    g.Ordre = composition;
+    EnrGenea g = geneaNouvelle(agneau, ni);
     for (std::size_t b = 0; b < 14; ++b) {
       const AscendantPanneau& x = s.genealogie.ascendants[b];
       g.Ascendant[b].Race = raceDeLegende(x.legende);
@@ -402,11 +409,7 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     g.Observation = s.genealogie.observation;
     plan.ecritures.enregistrement(chemins::Genea, ni, g, i);
 
-    EnrSortie so = EnrSortie::disposition().vierge();
-    so.NumAnimal = static_cast<std::int16_t>(ni);
-    so.NumNational = nat;
-    so.Ordre = composition;
-    so.Race = s.race;
+    const EnrSortie so = sortieNouvelle(agneau, ni);
     plan.ecritures.enregistrement(chemins::Sorties, ni, so, i);
     plan.ecritures.compteur(compteurs::Identites, ni, i, true);
 
