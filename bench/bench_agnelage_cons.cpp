@@ -27,7 +27,7 @@
 #include "AnnuaireFenetres.h"
 #include "ReproEntreesCons.h"
 #include "ReproGenealogie.h"
-#include "SaisieAnimal.h"
+#include "EnregistrementsAnimal.h"
 
 namespace fs = std::filesystem;
 
@@ -124,7 +124,7 @@ void ecrireConsultation() {
   e.NbAgneaux = 2;
   repro.ecrire(kNumeroMax, e);
   partage::LotCourant = "0007 Lot de pâture 7";
-  entree::ecrireCourAnimal(std::to_string(kNumeroMax), numero(kNumeroMax), "03", "Agnelle");
+  ecrireCourAnimal(std::to_string(kNumeroMax), numero(kNumeroMax), "03", "Agnelle");
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ BENCHMARK(LectureBruteTroisFichiers)->Unit(benchmark::kMillisecond)->Repetitions
 void CorrectionGroupeCentAnimaux(benchmark::State& state) {
   std::vector<int> numeros;
   for (int n = ferme::kAnimaux - kGroupe + 1; n <= ferme::kAnimaux; ++n) numeros.push_back(n);
-  entree::SaisieAnimal chargee;
+  SaisieAnimal chargee;
   chargee.lot = rogner(FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(numeros.front()).Lot);
-  entree::SaisieAnimal saisie = chargee;
+  SaisieAnimal saisie = chargee;
   saisie.lot = "0007 Finition";
   Meilleur m(state);
   for (auto _ : state) {

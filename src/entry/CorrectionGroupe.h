@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Resultat.h"
-#include "SaisieAnimal.h"
+#include "EnregistrementsAnimal.h"
 
 namespace korvel::entree {
 

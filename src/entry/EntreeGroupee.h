@@ -11,7 +11,7 @@
 #include "DelaisEtPlans.h"
 #include "EnrViande.h"
 #include "Resultat.h"
-#include "SaisieAnimal.h"
+#include "EnregistrementsAnimal.h"
 
 namespace korvel::entree {
 

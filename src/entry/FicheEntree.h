@@ -11,7 +11,7 @@
 #include "Champs.h"
 #include "FenetresTypes.h"
 #include "ListesEntree.h"
-#include "SaisieAnimal.h"
+#include "EnregistrementEntree.h"
 
 class QButtonGroup;
 class QCheckBox;

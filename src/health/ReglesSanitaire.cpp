@@ -11,6 +11,7 @@
 #include "InterventionsSanitaires.h"
 #include "Parametres.h"
 #include "ParcoursCompte.h"
+#include "PlanEcriture.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -251,24 +252,32 @@ std::optional<PlanEffacement> planifierEffacement(int n) {
 }
 
 Resultat executerEffacement(const PlanEffacement& p) {
-  // What stays written when a later write fails.
-  const auto arret = [](Resultat r, int agenda, bool etat) {
-    if (agenda > 0 || etat) {
-      std::string deja;
-      if (agenda > 0) deja = std::to_string(agenda) + (agenda > 1 ? " entrées de l'agenda annulées" : " entrée de l'agenda annulée");
-      if (etat) deja += std::string(deja.empty() ? "" : ", ") + "état sanitaire de l'animal effacé";
-      r.message += "\rLa suppression s'est arrêtée à ce fichier ; déjà enregistré : " + deja + ".";
-    }
-    r.message += "\rUn nouveau clic sur « Effacer l'enregistrement » achève cette suppression.";
-    return r;
-  };
-  int annulees = 0;
-  if (Resultat r = annulerEntreesAgenda(p.agenda, &annulees); !r) return arret(r, annulees, false);
-  if (p.animal > 0)
-    if (Resultat r = FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(p.animal, p.etat); !r)
-      return arret(r, annulees, false);
-  if (Resultat r = effacerIntervention(p.intervention); !r) return arret(r, annulees, p.animal > 0);
-  return Resultat::reussite();
+  PlanEcriture ecritures(PlanEcriture::Reprise::Poursuivre);
+  for (int n : p.agenda)
+    ecritures.ecriture(Emplacement::enregistrement(compteurs::Agenda.fichier, n, compteurs::Agenda.longueur),
+                       [n] { return annulerEntreeAgenda(n); }, PlanEcriture::kSansPartie, "agenda", n);
+  if (p.animal > 0) ecritures.enregistrement(chemins::Etat, p.animal, p.etat, PlanEcriture::kSansPartie, "état");
+  const int n = p.intervention;
+  ecritures.ecriture(Emplacement::enregistrement(compteurs::Medic.fichier, n, compteurs::Medic.longueur),
+                     [n] { return effacerIntervention(n); }, PlanEcriture::kSansPartie, "intervention", n);
+  PlanEcriture::Arret arret;
+  Resultat r = ecritures.executer(&arret);
+  if (r) return r;
+  // What stays written.
+  int agenda = 0;
+  bool etat = false;
+  for (std::size_t k = 0; k < arret.ecriture; ++k) {
+    agenda += ecritures[k].quoi == "agenda" ? 1 : 0;
+    etat = etat || ecritures[k].quoi == "état";
+  }
+  if (agenda > 0 || etat) {
+    std::string deja;
+    if (agenda > 0) deja = std::to_string(agenda) + (agenda > 1 ? " entrées de l'agenda annulées" : " entrée de l'agenda annulée");
+    if (etat) deja += std::string(deja.empty() ? "" : ", ") + "état sanitaire de l'animal effacé";
+    r.message += "\rLa suppression s'est arrêtée à ce fichier ; déjà enregistré : " + deja + ".";
+  }
+  r.message += "\rUn nouveau clic sur « Effacer l'enregistrement » achève cette suppression.";
+  return r;
 }
 
 }  // namespace korvel::sanitaire

@@ -11,6 +11,7 @@
 #include "FichierEnregistrements.h"
 #include "NumeroNational.h"
 #include "ParcoursCompte.h"
+#include "PlanEcriture.h"
 #include "Suppression.h"
 #include "LignesEnregistrements.h"
 #include "Texte.h"
@@ -445,13 +446,12 @@ std::optional<PlanSuppression> planifierSuppression(int n) {
 }
 
 Resultat executerSuppression(const PlanSuppression& p) {
-  if (p.lactation > 0) {
-    if (Resultat r = FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier)).ecrire(p.lactation, p.lacta);
-        !r)
-      return r;
-  }
-  Resultat r = FichierEnregistrements<EnrLait>(std::string(compteurs::Lait.fichier)).ecrire(p.controle, p.lait);
-  if (!r && p.lactation > 0)
+  PlanEcriture ecritures(PlanEcriture::Reprise::Poursuivre);
+  if (p.lactation > 0) ecritures.enregistrement(compteurs::Lacta.fichier, p.lactation, p.lacta);
+  ecritures.enregistrement(compteurs::Lait.fichier, p.controle, p.lait);
+  PlanEcriture::Arret arret;
+  Resultat r = ecritures.executer(&arret);
+  if (!r && p.lactation > 0 && arret.ecriture == 1)
     r.message +=
         "\rLa lactation de la brebis est déjà ramenée à son contrôle précédent ; un nouveau clic sur « Effacer "
         "l'enregistrement » efface ce contrôle.";

@@ -17,6 +17,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "ParcoursCompte.h"
+#include "PlanEcriture.h"
 #include "Texte.h"
 
 namespace korvel::lait {
@@ -281,44 +282,27 @@ Resultat planifierControle(const SaisieControle& s, const std::vector<BrebisLait
 Resultat executerControle(const PlanControle& plan, int& faites) {
   // The writes in order: every ewe's lactation, then every ewe's control, each file opened once;
   // the count last. A ewe's lactation is thus written before her control.
-  std::vector<std::pair<int, const EnrLacta*>> lactations;
-  std::vector<std::pair<int, const EnrLait*>> controles;
-  for (const ControleBrebis& c : plan.brebis) {
-    if (c.lactation > 0) lactations.emplace_back(c.lactation, &c.lacta);
-    controles.emplace_back(c.controle, &c.lait);
-  }
-  const int l = static_cast<int>(lactations.size()), n = static_cast<int>(controles.size());
-  const auto arret = [&](Resultat r) {
-    std::vector<std::string> enregistrees;
-    for (int i = 0; i < std::clamp(faites - l, 0, n); ++i)
-      enregistrees.push_back(plan.brebis[static_cast<std::size_t>(i)].brebis.numNational);
-    r.message += "\r" + brebisEnregistrees(enregistrees) +
+  PlanEcriture ecritures(PlanEcriture::Reprise::Poursuivre);
+  for (const ControleBrebis& c : plan.brebis)
+    if (c.lactation > 0) ecritures.enregistrement(compteurs::Lacta.fichier, c.lactation, c.lacta);
+  const int l = static_cast<int>(ecritures.taille());
+  for (std::size_t i = 0; i < plan.brebis.size(); ++i)
+    ecritures.enregistrement(compteurs::Lait.fichier, plan.brebis[i].controle, plan.brebis[i].lait, static_cast<int>(i));
+  const int n = static_cast<int>(plan.brebis.size());
+  ecritures.compteur(compteurs::Lait, plan.dernier);
+  PlanEcriture::Arret arret;
+  Resultat r = ecritures.executer(faites, &arret);
+  if (r) return r;
+  if (static_cast<int>(arret.ecriture) == l + n) {
+    r.message += "\rLes brebis sont enregistrées mais le compteur n'est pas à jour."
                  "\rUn nouveau clic sur « Enregistrer » complète ce même contrôle.";
     return r;
-  };
-  if (faites < l) {
-    int faits = 0;
-    Resultat r = FichierEnregistrements<EnrLacta>{std::string(compteurs::Lacta.fichier)}.ecrirePlusieurs(
-        {lactations.begin() + faites, lactations.end()}, faits);
-    faites += faits;
-    if (!r) return arret(std::move(r));
   }
-  if (faites < l + n) {
-    int faits = 0;
-    Resultat r = FichierEnregistrements<EnrLait>{std::string(compteurs::Lait.fichier)}.ecrirePlusieurs(
-        {controles.begin() + (faites - l), controles.end()}, faits);
-    faites += faits;
-    if (!r) return arret(std::move(r));
-  }
-  if (faites == l + n) {
-    if (Resultat r = avancerCompteur(compteurs::Lait, plan.dernier); !r) {
-      r.message += "\rLes brebis sont enregistrées mais le compteur n'est pas à jour."
-                   "\rUn nouveau clic sur « Enregistrer » complète ce même contrôle.";
-      return r;
-    }
-    ++faites;
-  }
-  return Resultat::reussite();
+  std::vector<std::string> enregistrees;
+  for (int i = 0; i < std::clamp(faites - l, 0, n); ++i)
+    enregistrees.push_back(plan.brebis[static_cast<std::size_t>(i)].brebis.numNational);
+  r.message += "\r" + brebisEnregistrees(enregistrees) + "\rUn nouveau clic sur « Enregistrer » complète ce même contrôle.";
+  return r;
 }
 
 // --- The milk aptitudes --------------------------------------------------------------------------
@@ -348,30 +332,20 @@ Resultat planifierAptitudes(const SaisieAptitude& s, const std::vector<BrebisLai
 Resultat executerAptitudes(const PlanAptitudes& plan, int& faites) {
   const int n = static_cast<int>(plan.aptitudes.size());
   if (n == 0) return Resultat::reussite();
-  if (faites < n) {
-    std::vector<std::pair<int, const EnrPerf*>> restantes;
-    for (int i = std::max(0, faites); i < n; ++i) {
-      const auto& [numero, perf] = plan.aptitudes[static_cast<std::size_t>(i)];
-      restantes.emplace_back(numero, &perf);
-    }
-    int faits = 0;
-    Resultat r = FichierEnregistrements<EnrPerf>{std::string(compteurs::Perf.fichier)}.ecrirePlusieurs(restantes, faits);
-    faites += faits;
-    if (!r) {
-      r.message += "\r" + brebisEnregistrees({plan.brebis.begin(), plan.brebis.begin() + faites}) +
-                   "\rUn nouveau clic sur « Valider » complète ces mêmes aptitudes.";
-      return r;
-    }
+  PlanEcriture ecritures(PlanEcriture::Reprise::Poursuivre);
+  for (const auto& [numero, perf] : plan.aptitudes) ecritures.enregistrement(compteurs::Perf.fichier, numero, perf);
+  ecritures.compteur(compteurs::Perf, plan.aptitudes.back().first);
+  PlanEcriture::Arret arret;
+  Resultat r = ecritures.executer(faites, &arret);
+  if (r) return r;
+  if (static_cast<int>(arret.ecriture) == n) {
+    r.message += "\rLes aptitudes de toutes les brebis sont enregistrées mais le compteur n'est pas à jour."
+                 "\rUn nouveau clic sur « Valider » le complète.";
+    return r;
   }
-  if (faites == n) {
-    if (Resultat r = avancerCompteur(compteurs::Perf, plan.aptitudes.back().first); !r) {
-      r.message += "\rLes aptitudes de toutes les brebis sont enregistrées mais le compteur n'est pas à jour."
-                   "\rUn nouveau clic sur « Valider » le complète.";
-      return r;
-    }
-    ++faites;
-  }
-  return Resultat::reussite();
+  r.message += "\r" + brebisEnregistrees({plan.brebis.begin(), plan.brebis.begin() + faites}) +
+               "\rUn nouveau clic sur « Valider » complète ces mêmes aptitudes.";
+  return r;
 }
 
 }  // namespace korvel::lait

@@ -9,16 +9,15 @@
 #include "Compteur.h"
 #include "Dates.h"
 #include "DelaisEtPlans.h"
-#include "EcrituresReprises.h"
 #include "EnrProposition.h"
 #include "EnrReproducteur.h"
+#include "EnregistrementsAnimal.h"
 #include "EvenementsRepro.h"
 #include "Exploitation.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Listes.h"
 #include "ParcoursCompte.h"
-#include "SaisieAnimal.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -39,7 +38,7 @@ std::string raceDeLegende(const std::string& legende) {
   return n <= 5 ? std::string() : derniersCaracteres(legende, n - 5);
 }
 
-std::int16_t entierAgnelage(std::string_view texte) { return entree::entierDeBoite(std::string(texte)); }
+std::int16_t entierAgnelage(std::string_view texte) { return entierDeBoite(std::string(texte)); }
 
 // Ascendant position p of an animal's pedigree into block b of the panel.
 void copierAscendant(const EnrAscendant& a, int b, AscendantPanneau& cible) {
@@ -219,15 +218,35 @@ std::string texteEtat(const std::array<std::string, 12>& etat) {
 
 namespace {
 
-template <class T>
-PlanAgnelage::Ecriture ecritureEnregistrement(std::string_view fichier, int n, T enr, int agneau) {
-  const std::string f(fichier);
-  return {nomAffiche(fichier), Emplacement::enregistrement(fichier, n, FichierEnregistrements<T>::longueur()),
-          [f, n, enr = std::move(enr)] { return FichierEnregistrements<T>(f).ecrire(n, enr); }, agneau};
-}
-
-PlanAgnelage::Ecriture ecritureCompteur(const Compteur& c, int n, int agneau) {
-  return {nomAffiche(c.chemin), Emplacement::fichierEntier(c.chemin), [&c, n] { return ecrireCompteur(c, n); }, agneau};
+// A lamb as an entry sheet would hold it: born on the farm on the lambing's date, entered that day
+// with its birth weight (the litter's unit weight), bound for breeding (destination 0), not weaned,
+// its order text the litter's composition, its origin the farm's EDE indicator, the litter's count
+// and weight as its group's.
+SaisieAnimal saisieAgneau(const SaisieAgnelage& s, const std::string& nat, const std::string& sexe,
+                          const std::string& composition, const std::string& origine) {
+  SaisieAnimal a;
+  a.numero = nat;
+  a.ordre = composition;
+  a.race = s.race;
+  a.destination = 0;
+  a.type = s.type;
+  a.dateEntree = a.dateNaissance = s.dateNaissance;
+  a.heureEntree = a.heureNaissance = s.heureNaissance;
+  a.poidsEntree = a.poidsNaissance = a.poidsUnitaire = s.poidsUnitaire;
+  a.observationNaissance = s.observationNaissance;
+  a.origine = origine;
+  a.sexe = sexe;
+  a.aideNaissance = 0;
+  a.nbAnimaux = s.comptes[0];
+  a.poidsAchat = s.poidsTotal;
+  a.categorie = s.categorie;
+  a.sevre = 0;
+  a.lot = s.lot;
+  a.localisation1 = s.localisation1;
+  a.localisation2 = s.localisation2;
+  a.lotDu = s.lotDu;
+  a.observationLot = s.observationLot;
+  return a;
 }
 
 // The event of the lambing as the event's save takes it, for the ewe of the lambing alone.
@@ -273,8 +292,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
   for (const PlanRepro::Ecriture& e : evenement.ecritures) {
     if (e.genre == PlanRepro::Genre::Agenda) ++entreesBrebis;
     if (e.genre == PlanRepro::Genre::Etat || e.genre == PlanRepro::Genre::Reproductrice) inscriteIci = true;
-    plan.ecritures.push_back({nomAffiche(emplacementDe(e).fichier), emplacementDe(e), [e] { return executerEcriture(e); }, -1});
   }
+  ajouterEcritures(evenement, plan.ecritures, PlanEcriture::kSansPartie);
 
   // "Etat au" as leaving a number box leaves it, then the three boxes the litter state text sets.
   plan.etat = s.etat;
@@ -354,8 +373,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
   for (const std::string& c : courts) identites += c + " ";
   e.IdentitesAgneaux = identites;
   plan.agnelage = r;
-  plan.ecritures.push_back(ecritureEnregistrement(compteurs::Repro.fichier, r, e, -1));
-  plan.ecritures.push_back(ecritureCompteur(compteurs::Repro, r, -1));
+  plan.ecritures.enregistrement(compteurs::Repro.fichier, r, e, PlanEcriture::kSansPartie);
+  plan.ecritures.compteur(compteurs::Repro, r, PlanEcriture::kSansPartie, true);
 
   for (int i = 0; i < nb; ++i) {
     const std::string& item = s.agneaux[static_cast<std::size_t>(i)];
@@ -365,44 +384,20 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     plan.animaux.push_back(ni);
     plan.agneaux.push_back(nat);
 
-    plan.ecritures.push_back({nomAffiche(chemins::CourAnimal), Emplacement::fichierEntier(chemins::CourAnimal),
-                              [ni, nat, composition] { return entree::ecrireCourAnimal(std::to_string(ni), nat, "", composition); },
-                              i});
-    EnrIdentite id = EnrIdentite::disposition().vierge();
-    id.NumAnimal = static_cast<std::int16_t>(ni);
-    id.NumNational = nat;
-    id.Ordre = composition;
-    id.Race = s.race;
-    id.TypeEntree = s.type;
-    id.Statut = " ";
-    id.DateEntree = id.DateNaissance = s.dateNaissance;
-    id.HeureEntree = id.HeureNaissance = s.heureNaissance;
-    id.PoidsEntree = id.PoidsNaissance = id.PoidsUnitaire = s.poidsUnitaire;
+    plan.ecritures.ecriture(Emplacement::fichierEntier(chemins::CourAnimal),
+                            [ni, nat, composition] { return ecrireCourAnimal(std::to_string(ni), nat, "", composition); },
+                            i);
+    // The lamb's four animal records, as the entry of a new animal builds them, with what the
+    // lambing gives of its own: the lambing's worker, the litter's state and the pedigree panel.
+    const SaisieAnimal agneau = saisieAgneau(s, nat, sexe, composition, origine);
+    EnrIdentite id = identiteNouvelle(agneau, ni);
     id.Intervenant = s.intervenant;
-    id.ObservationNaissance = s.observationNaissance;
-    id.Origine = origine;
-    id.Sexe = sexe;
-    id.NbAnimaux = s.comptes[0];
-    id.PoidsAchat = s.poidsTotal;
-    id.Categorie = s.categorie;
-    id.Lot = s.lot;
-    id.Localisation1 = s.localisation1;
-    id.Localisation2 = s.localisation2;
-    id.LotDu = s.lotDu;
-    id.ObservationLot = s.observationLot;
     id.EtatGroupe = etatPortee;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Identites, ni, id, i));
+    plan.ecritures.enregistrement(chemins::Identites, ni, id, i);
 
-    EnrEtat et = EnrEtat::disposition().vierge();
-    et.NumAnimal = static_cast<std::int16_t>(ni);
-    et.NumNational = nat;
-    et.Ordre = composition;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Etat, ni, et, i));
+    plan.ecritures.enregistrement(chemins::Etat, ni, etatNouveau(agneau, ni), i);
 
-    EnrGenea g = EnrGenea::disposition().vierge();
-    g.NumAnimal = static_cast<std::int16_t>(ni);
-    g.NumNational = nat;
-    g.Ordre = composition;
+    EnrGenea g = geneaNouvelle(agneau, ni);
     for (std::size_t b = 0; b < 14; ++b) {
       const AscendantPanneau& x = s.genealogie.ascendants[b];
       g.Ascendant[b].Race = raceDeLegende(x.legende);
@@ -412,15 +407,11 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     }
     g.RangPortee = entierAgnelage(s.genealogie.rangPortee);
     g.Observation = s.genealogie.observation;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Genea, ni, g, i));
+    plan.ecritures.enregistrement(chemins::Genea, ni, g, i);
 
-    EnrSortie so = EnrSortie::disposition().vierge();
-    so.NumAnimal = static_cast<std::int16_t>(ni);
-    so.NumNational = nat;
-    so.Ordre = composition;
-    so.Race = s.race;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Sorties, ni, so, i));
-    plan.ecritures.push_back(ecritureCompteur(compteurs::Identites, ni, i));
+    const EnrSortie so = sortieNouvelle(agneau, ni);
+    plan.ecritures.enregistrement(chemins::Sorties, ni, so, i);
+    plan.ecritures.compteur(compteurs::Identites, ni, i, true);
 
     // The ewe in the breeding-ewe register, at the first lamb when she is missing.
     if (i == 0 && !inscrite) {
@@ -430,8 +421,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
       f.NumNational = lu(mere.NumNational);
       f.Race = lu(mere.Race);
       f.Origine = lu(mere.OrigineAchat).empty() ? lu(mere.Origine) : lu(mere.OrigineAchat);
-      plan.ecritures.push_back(ecritureEnregistrement(compteurs::ReproFem.fichier, reproductrice, f, i));
-      plan.ecritures.push_back(ecritureCompteur(compteurs::ReproFem, reproductrice, i));
+      plan.ecritures.enregistrement(compteurs::ReproFem.fichier, reproductrice, f, i);
+      plan.ecritures.compteur(compteurs::ReproFem, reproductrice, i, true);
     }
 
     EnrAnimLot al = EnrAnimLot::disposition().vierge();
@@ -442,8 +433,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     al.Date = s.lotDu;
     al.Localisation1 = s.localisation1;
     al.Localisation2 = s.localisation2;
-    plan.ecritures.push_back(ecritureEnregistrement(compteurs::AnimLots.fichier, mi, al, i));
-    plan.ecritures.push_back(ecritureCompteur(compteurs::AnimLots, mi, i));
+    plan.ecritures.enregistrement(compteurs::AnimLots.fichier, mi, al, i);
+    plan.ecritures.compteur(compteurs::AnimLots, mi, i, true);
 
     EnrViande vi_ = EnrViande::disposition().vierge();
     vi_.NumEnr = static_cast<std::int16_t>(vi);
@@ -460,8 +451,8 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     vi_.PoidsTotal = s.poidsTotal;
     vi_.NbAnimaux = entierAgnelage(s.comptes[0]);
     vi_.PoidsIndividuel = s.poidsUnitaire;
-    plan.ecritures.push_back(ecritureEnregistrement(compteurs::Viande.fichier, vi, vi_, i));
-    plan.ecritures.push_back(ecritureCompteur(compteurs::Viande, vi, i));
+    plan.ecritures.enregistrement(compteurs::Viande.fichier, vi, vi_, i);
+    plan.ecritures.compteur(compteurs::Viande, vi, i, true);
 
     // The plan appointments of the lamb, the health plan first.
     if (avecDate) {
@@ -476,10 +467,10 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
           x.Animal = nat;
           x.Lot = avecLot ? s.lot : std::string();
           x.Observation = s.observationNaissance;
-          plan.ecritures.push_back(ecritureEnregistrement(compteurs::Agenda.fichier, a, x, i));
+          plan.ecritures.enregistrement(compteurs::Agenda.fichier, a, x, i);
           ++a;
         }
-        plan.ecritures.push_back(ecritureCompteur(compteurs::Agenda, a - 1, i));
+        plan.ecritures.compteur(compteurs::Agenda, a - 1, i, true);
       };
       if (planSanitaire) rendezVous(lignesSanitaire, "PSP", true);
       if (planProduction) rendezVous(lignesProduction, "Viande", false);
@@ -492,54 +483,34 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     boucle.Libelle = b;
     boucle.Code = std::string(4, '\0');
     boucle.Numero = 1;
-    plan.ecritures.push_back(ecritureEnregistrement(chemins::Boucles, 1, boucle, i));
+    plan.ecritures.enregistrement(chemins::Boucles, 1, boucle, i);
   }
   return Resultat::reussite();
 }
 
 Resultat executerPlanAgnelage(const PlanAgnelage& plan, bool* toutRepris) {
   if (toutRepris) *toutRepris = true;
-  EcrituresReprises ecritures;
-  for (std::size_t i = 0; i < plan.ecritures.size(); ++i) {
-    const PlanAgnelage::Ecriture& x = plan.ecritures[i];
-    Resultat r = ecritures.ecrire(x.emplacement, x.ecrire);
-    if (r) continue;
-    if (r.message.find(x.fichier) == std::string::npos) r.message += "\rFichier : " + x.fichier;
-
-    // Every write made is taken back, this one included.
-    const std::vector<bool> reprises = ecritures.reprendre();
-    std::vector<std::string> nonRepris;
-    for (std::size_t k = 0; k < reprises.size(); ++k) {
-      const std::string& f = plan.ecritures[k].fichier;
-      if (!reprises[k] && std::find(nonRepris.begin(), nonRepris.end(), f) == nonRepris.end()) nonRepris.push_back(f);
-    }
-    // A lamb stays saved only when all its writes were made and none could be taken back.
-    std::vector<std::string> enregistres, nonEnregistres;
-    for (std::size_t a = 0; a < plan.agneaux.size(); ++a) {
-      bool faites = true, gardees = true;
-      for (std::size_t k = 0; k < plan.ecritures.size(); ++k) {
-        if (plan.ecritures[k].agneau != static_cast<int>(a)) continue;
-        if (k >= i) faites = false;
-        else if (reprises[k]) gardees = false;
-      }
-      (faites && gardees ? enregistres : nonEnregistres).push_back(plan.agneaux[a]);
-    }
-    if (nonRepris.empty()) {
-      r.message += "\rL'agnelage n'est pas enregistré : ce qui en avait été écrit a été repris, les fichiers sont tels qu'ils étaient.";
-    } else {
-      std::string fichiers;
-      for (const std::string& f : nonRepris) fichiers += (fichiers.empty() ? "" : ", ") + f;
-      r.message += "\rL'agnelage n'est enregistré qu'en partie : ce qui en avait été écrit n'a pu être repris dans " + fichiers + ".";
-      if (toutRepris) *toutRepris = false;
-    }
-    if (!plan.agneaux.empty()) {
-      r.message += "\rAgneaux enregistrés : " + listeAgneaux(enregistres) + ".";
-      r.message += "\rAgneaux non enregistrés : " + listeAgneaux(nonEnregistres) + ".";
-    }
-    if (nonRepris.empty()) r.message += "\rUn nouveau clic sur « Enregistrement » enregistre l'agnelage.";
-    return r;
+  PlanEcriture::Arret arret;
+  Resultat r = plan.ecritures.executer(&arret);
+  if (r) return r;
+  // A lamb stays saved only when all its writes were made and none could be taken back.
+  std::vector<std::string> enregistres, nonEnregistres;
+  for (std::size_t a = 0; a < plan.agneaux.size(); ++a)
+    (plan.ecritures.partieEnregistree(static_cast<int>(a), arret) ? enregistres : nonEnregistres).push_back(plan.agneaux[a]);
+  if (arret.toutRepris()) {
+    r.message += "\rL'agnelage n'est pas enregistré : ce qui en avait été écrit a été repris, les fichiers sont tels qu'ils étaient.";
+  } else {
+    std::string fichiers;
+    for (const std::string& f : arret.fichiersNonRepris) fichiers += (fichiers.empty() ? "" : ", ") + f;
+    r.message += "\rL'agnelage n'est enregistré qu'en partie : ce qui en avait été écrit n'a pu être repris dans " + fichiers + ".";
+    if (toutRepris) *toutRepris = false;
   }
-  return Resultat::reussite();
+  if (!plan.agneaux.empty()) {
+    r.message += "\rAgneaux enregistrés : " + listeAgneaux(enregistres) + ".";
+    r.message += "\rAgneaux non enregistrés : " + listeAgneaux(nonEnregistres) + ".";
+  }
+  if (arret.toutRepris()) r.message += "\rUn nouveau clic sur « Enregistrement » enregistre l'agnelage.";
+  return r;
 }
 
 }  // namespace korvel::repro

@@ -11,7 +11,6 @@
 // The plan is then written in order, each record before the count that names it; a failed write
 // takes back every write made, so the lambing is saved whole or not at all.
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,13 +135,9 @@ struct SaisieAgnelage {
 };
 
 struct PlanAgnelage {
-  struct Ecriture {
-    std::string fichier;      // the file it writes, for the message
-    Emplacement emplacement;  // what it changes, to take it back
-    std::function<Resultat()> ecrire;
-    int agneau = -1;          // the lamb (index in `agneaux`) it belongs to; -1: the ewe and the lambing record
-  };
-  std::vector<Ecriture> ecritures;
+  // Every write, in order, each belonging to its lamb's part (index in `agneaux`) or, for the ewe
+  // and the lambing record, to none. A failed write takes them all back.
+  PlanEcriture ecritures{PlanEcriture::Reprise::ToutReprendre};
   int agnelage = 0;                  // R, the lambing record
   std::vector<int> animaux;          // N of each lamb
   std::vector<std::string> agneaux;  // the national number of each lamb

@@ -614,81 +614,68 @@ Resultat planifierCorrectionRepro(int numero, const SaisieRepro& s, PlanRepro& p
   return Resultat::reussite();
 }
 
-Resultat executerEcriture(const PlanRepro::Ecriture& e) {
-  switch (e.genre) {
-    case Genre::AgendaAnnulee: return annulerEntreeAgenda(e.numero);
-    case Genre::Agenda:
-      return FichierEnregistrements<EnrAgenda>(std::string(compteurs::Agenda.fichier))
-          .ecrire(e.numero, std::get<EnrAgenda>(e.enregistrement));
-    case Genre::Identite:
-      return FichierEnregistrements<EnrIdentite>(chemins::Identites).ecrire(e.numero, std::get<EnrIdentite>(e.enregistrement));
-    case Genre::Etat:
-      return FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(e.numero, std::get<EnrEtat>(e.enregistrement));
-    case Genre::Lactation:
-      return FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier))
-          .ecrire(e.numero, std::get<EnrLacta>(e.enregistrement));
-    case Genre::Repro:
-      return FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
-          .ecrire(e.numero, std::get<EnrRepro>(e.enregistrement));
-    case Genre::Reproductrice:
-      return FichierEnregistrements<EnrReproducteur>(std::string(compteurs::ReproFem.fichier))
-          .ecrire(e.numero, std::get<EnrReproducteur>(e.enregistrement));
-    case Genre::Compteur: return avancerCompteur(*e.compteur, e.numero);
+void ajouterEcritures(const PlanRepro& plan, PlanEcriture& cible, std::optional<int> partie) {
+  for (const PlanRepro::Ecriture& e : plan.ecritures) {
+    const int p = partie.value_or(e.femelle);
+    switch (e.genre) {
+      case Genre::AgendaAnnulee: {
+        const int n = e.numero;
+        cible.ecriture(Emplacement::enregistrement(compteurs::Agenda.fichier, n, compteurs::Agenda.longueur),
+                       [n] { return annulerEntreeAgenda(n); }, p, {}, n);
+        break;
+      }
+      case Genre::Agenda:
+        cible.enregistrement(compteurs::Agenda.fichier, e.numero, std::get<EnrAgenda>(e.enregistrement), p);
+        break;
+      case Genre::Identite:
+        cible.enregistrement(chemins::Identites, e.numero, std::get<EnrIdentite>(e.enregistrement), p);
+        break;
+      case Genre::Etat: cible.enregistrement(chemins::Etat, e.numero, std::get<EnrEtat>(e.enregistrement), p); break;
+      case Genre::Lactation:
+        cible.enregistrement(compteurs::Lacta.fichier, e.numero, std::get<EnrLacta>(e.enregistrement), p);
+        break;
+      case Genre::Repro:
+        cible.enregistrement(compteurs::Repro.fichier, e.numero, std::get<EnrRepro>(e.enregistrement), p);
+        break;
+      case Genre::Reproductrice:
+        cible.enregistrement(compteurs::ReproFem.fichier, e.numero, std::get<EnrReproducteur>(e.enregistrement), p);
+        break;
+      case Genre::Compteur: cible.compteur(*e.compteur, e.numero, p); break;
+    }
   }
-  return Resultat::reussite();
-}
-
-Emplacement emplacementDe(const PlanRepro::Ecriture& e) {
-  const auto slot = [&](std::string_view fichier, int longueur) { return Emplacement::enregistrement(fichier, e.numero, longueur); };
-  switch (e.genre) {
-    case Genre::AgendaAnnulee:
-    case Genre::Agenda: return slot(compteurs::Agenda.fichier, compteurs::Agenda.longueur);
-    case Genre::Identite: return slot(chemins::Identites, FichierEnregistrements<EnrIdentite>::longueur());
-    case Genre::Etat: return slot(chemins::Etat, FichierEnregistrements<EnrEtat>::longueur());
-    case Genre::Lactation: return slot(compteurs::Lacta.fichier, compteurs::Lacta.longueur);
-    case Genre::Repro: return slot(compteurs::Repro.fichier, compteurs::Repro.longueur);
-    case Genre::Reproductrice: return slot(compteurs::ReproFem.fichier, compteurs::ReproFem.longueur);
-    case Genre::Compteur: return Emplacement::fichierEntier(e.compteur->chemin);
-  }
-  return {};
 }
 
 Resultat executerPlanRepro(const PlanRepro& plan, int& faites) {
-  for (std::size_t i = static_cast<std::size_t>(std::max(0, faites)); i < plan.ecritures.size(); ++i) {
-    const PlanRepro::Ecriture& e = plan.ecritures[i];
-    Resultat r = executerEcriture(e);
-    if (r) {
-      faites = static_cast<int>(i) + 1;
-      continue;
-    }
-    if (plan.correction) {
-      r.message += i == 0 ? std::string("\rRien n'a été corrigé.")
-                          : std::string("\rL'événement est corrigé, ses rendez-vous ne le sont qu'en partie.");
-      r.message += "\rUn nouveau clic sur « Enregistrer » achève la correction.";
-      return r;
-    }
-    // The females all of whose writes are done, and those recorded in part. The counts, written
-    // last, make the records of every female visible: until they are written, none is whole.
-    bool comptesAFaire = false;
-    for (std::size_t k = i; k < plan.ecritures.size(); ++k) comptesAFaire = comptesAFaire || plan.ecritures[k].femelle == PlanRepro::kComptes;
-    std::vector<std::string> faitesEntieres, enPartie;
-    for (std::size_t f = 0; f < plan.femelles.size(); ++f) {
-      bool avant = false, apres = comptesAFaire;
-      for (std::size_t k = 0; k < plan.ecritures.size(); ++k)
-        if (plan.ecritures[k].femelle == static_cast<int>(f)) (k < i ? avant : apres) = true;
-      if (avant && !apres) faitesEntieres.push_back(plan.femelles[f]);
-      else if (avant) enPartie.push_back(plan.femelles[f]);
-    }
-    if (faitesEntieres.empty())
-      r.message += "\rL'événement n'est enregistré pour aucune femelle.";
-    else
-      r.message += "\rL'événement est enregistré pour : " + listeNumeros(faitesEntieres) + ".";
-    if (!enPartie.empty()) r.message += "\rIl ne l'est qu'en partie pour : " + listeNumeros(enPartie) + ".";
-    if (plan.ecritures[i].femelle == PlanRepro::kPortee) r.message += "\rLe sevrage des agneaux n'est pas achevé.";
-    r.message += "\rUn nouveau clic sur « Enregistrer » achève l'enregistrement.";
+  PlanEcriture ecritures(PlanEcriture::Reprise::Poursuivre);
+  ajouterEcritures(plan, ecritures);
+  PlanEcriture::Arret arret;
+  Resultat r = ecritures.executer(faites, &arret);
+  if (r) return r;
+  const std::size_t i = arret.ecriture;
+  if (plan.correction) {
+    r.message += i == 0 ? std::string("\rRien n'a été corrigé.")
+                        : std::string("\rL'événement est corrigé, ses rendez-vous ne le sont qu'en partie.");
+    r.message += "\rUn nouveau clic sur « Enregistrer » achève la correction.";
     return r;
   }
-  return Resultat::reussite();
+  // The females all of whose writes are done, and those recorded in part. The counts, written
+  // last, make the records of every female visible: until they are written, none is whole.
+  const bool comptesAFaire = !ecritures.partieEnregistree(PlanRepro::kComptes, arret);
+  std::vector<std::string> faitesEntieres, enPartie;
+  for (std::size_t f = 0; f < plan.femelles.size(); ++f) {
+    const int partie = static_cast<int>(f);
+    if (!ecritures.partieCommencee(partie, arret)) continue;
+    if (!comptesAFaire && ecritures.partieEnregistree(partie, arret)) faitesEntieres.push_back(plan.femelles[f]);
+    else enPartie.push_back(plan.femelles[f]);
+  }
+  if (faitesEntieres.empty())
+    r.message += "\rL'événement n'est enregistré pour aucune femelle.";
+  else
+    r.message += "\rL'événement est enregistré pour : " + listeNumeros(faitesEntieres) + ".";
+  if (!enPartie.empty()) r.message += "\rIl ne l'est qu'en partie pour : " + listeNumeros(enPartie) + ".";
+  if (plan.ecritures[i].femelle == PlanRepro::kPortee) r.message += "\rLe sevrage des agneaux n'est pas achevé.";
+  r.message += "\rUn nouveau clic sur « Enregistrer » achève l'enregistrement.";
+  return r;
 }
 
 }  // namespace korvel::repro

@@ -32,7 +32,7 @@
 #include "EnrLacta.h"
 #include "EnrRepro.h"
 #include "EnrReproducteur.h"
-#include "EcrituresReprises.h"
+#include "PlanEcriture.h"
 #include "Resultat.h"
 
 namespace korvel::repro {
@@ -141,9 +141,8 @@ Resultat planifierCorrectionRepro(int numero, const SaisieRepro& s, PlanRepro& p
 // with the same plan and count).
 Resultat executerPlanRepro(const PlanRepro& plan, int& faites);
 
-// One write of a plan, as executerPlanRepro runs it, and the file and slot it changes (a count: the
-// whole count file), for a save that writes a plan among other writes and may take them all back.
-Resultat executerEcriture(const PlanRepro::Ecriture& e);
-Emplacement emplacementDe(const PlanRepro::Ecriture& e);
+// The writes of the plan added to `cible` in their order, each belonging to its female's part
+// (PlanRepro::Ecriture::femelle), or to `partie` when one is given.
+void ajouterEcritures(const PlanRepro& plan, PlanEcriture& cible, std::optional<int> partie = std::nullopt);
 
 }  // namespace korvel::repro

@@ -14,6 +14,7 @@
 #include "EvenementsRepro.h"
 #include "FichierEnregistrements.h"
 #include "ParcoursCompte.h"
+#include "PlanEcriture.h"
 #include "Parametres.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -484,56 +485,45 @@ std::optional<PlanSuppression> planifierSuppression(int r, GenreLigne genre) {
 }
 
 Resultat executerSuppression(const PlanSuppression& p, int& faites) {
-  const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
   // The writes in order, each with what the message calls it once written.
-  struct Ecriture {
-    std::function<Resultat()> ecrire;
-    std::string quoi;
-  };
-  std::vector<Ecriture> ecritures;
+  PlanEcriture ecritures(PlanEcriture::Reprise::Poursuivre);
+  const auto sans = PlanEcriture::kSansPartie;
   for (int n : p.agenda)
-    ecritures.push_back({[n] { return annulerEntreeAgenda(n); }, "rappel de l'agenda annulé"});
+    ecritures.ecriture(Emplacement::enregistrement(compteurs::Agenda.fichier, n, compteurs::Agenda.longueur),
+                       [n] { return annulerEntreeAgenda(n); }, sans, "rappel de l'agenda annulé", n);
   for (int n : p.agneaux)
-    ecritures.push_back({[&identites, n] {
-                           EnrIdentite f = identites.lire(n);
-                           f.NumNational = std::string(kMarqueSupprime);
-                           return identites.ecrire(n, f);
-                         },
-                         "agneau effacé"});
-  if (p.lactation > 0)
-    ecritures.push_back({[&p] { return FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier)).ecrire(p.lactation, p.lacta); },
-                         "lactation"});
-  if (p.etat)
-    ecritures.push_back({[&p] { return FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(p.animal, *p.etat); },
-                         "état de la brebis"});
-  ecritures.push_back({[&p] {
-                         EnrRepro e = p.repro;
-                         e.NumNational = std::string(kMarqueSupprime);
-                         return FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).ecrire(p.evenement, e);
+    ecritures.ecriture(Emplacement::enregistrement(compteurs::Identites.fichier, n, FichierEnregistrements<EnrIdentite>::longueur()),
+                       [n] {
+                         const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
+                         EnrIdentite f = identites.lire(n);
+                         f.NumNational = std::string(kMarqueSupprime);
+                         return identites.ecrire(n, f);
                        },
-                       "événement effacé"});
+                       sans, "agneau effacé", n);
+  if (p.lactation > 0) ecritures.enregistrement(compteurs::Lacta.fichier, p.lactation, p.lacta, sans, "lactation");
+  if (p.etat) ecritures.enregistrement(chemins::Etat, p.animal, *p.etat, sans, "état de la brebis");
+  EnrRepro efface = p.repro;
+  efface.NumNational = std::string(kMarqueSupprime);
+  ecritures.enregistrement(compteurs::Repro.fichier, p.evenement, efface, sans, "événement effacé");
 
-  for (std::size_t i = static_cast<std::size_t>(std::max(0, faites)); i < ecritures.size(); ++i) {
-    Resultat r = ecritures[i].ecrire();
-    if (!r) {
-      if (i > 0) {
-        // What stays written, counted by kind in the order of the writes.
-        std::vector<std::pair<std::string, int>> deja;
-        for (std::size_t k = 0; k < i; ++k) {
-          if (deja.empty() || deja.back().first != ecritures[k].quoi) deja.emplace_back(ecritures[k].quoi, 0);
-          ++deja.back().second;
-        }
-        std::string liste;
-        for (const auto& [quoi, nombre] : deja)
-          liste += (liste.empty() ? "" : ", ") + (nombre > 1 ? std::to_string(nombre) + " x " : std::string()) + quoi;
-        r.message += "\rLa suppression s'est arrêtée à ce fichier ; déjà enregistré : " + liste + ".";
-      }
-      r.message += "\rUn nouveau clic sur « Effacer l'enregistrement » achève cette suppression.";
-      return r;
+  PlanEcriture::Arret arret;
+  Resultat r = ecritures.executer(faites, &arret);
+  if (r) return r;
+  const std::size_t i = arret.ecriture;
+  if (i > 0) {
+    // What stays written, counted by kind in the order of the writes.
+    std::vector<std::pair<std::string, int>> deja;
+    for (std::size_t k = 0; k < i; ++k) {
+      if (deja.empty() || deja.back().first != ecritures[k].quoi) deja.emplace_back(ecritures[k].quoi, 0);
+      ++deja.back().second;
     }
-    faites = static_cast<int>(i) + 1;
+    std::string liste;
+    for (const auto& [quoi, nombre] : deja)
+      liste += (liste.empty() ? "" : ", ") + (nombre > 1 ? std::to_string(nombre) + " x " : std::string()) + quoi;
+    r.message += "\rLa suppression s'est arrêtée à ce fichier ; déjà enregistré : " + liste + ".";
   }
-  return Resultat::reussite();
+  r.message += "\rUn nouveau clic sur « Effacer l'enregistrement » achève cette suppression.";
+  return r;
 }
 
 }  // namespace korvel::repro

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "ActesAgenda.h"
-#include "AjoutEnregistrement.h"
+#include "PlanEcriture.h"
 #include "Compteur.h"
 #include "EnrAgenda.h"
 #include "EvenementsRepro.h"
@@ -121,39 +121,40 @@ Resultat planifierSevrage(const std::vector<LigneSevrage>& lignes, const std::st
 
 Resultat executerSevrage(PlanSevrage& plan, int& faites) {
   using Genre = PlanSevrage::Genre;
-  const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
-  const FichierEnregistrements<EnrRepro> repro{std::string(compteurs::Repro.fichier)};
-  for (std::size_t i = static_cast<std::size_t>(std::max(0, faites)); i < plan.ecritures.size(); ++i) {
-    PlanSevrage::Ecriture& e = plan.ecritures[i];
-    Resultat r;
+  PlanEcriture ecritures(PlanEcriture::Reprise::Poursuivre);
+  for (PlanSevrage::Ecriture& e : plan.ecritures) {
     switch (e.genre) {
-      case Genre::Agneau: r = identites.ecrire(e.numero, e.agneau); break;
-      case Genre::Agnelage: r = repro.ecrire(e.numero, e.evenement); break;
-      case Genre::Agenda: r = annulerEntreeAgenda(e.numero); break;
+      case Genre::Agneau: ecritures.enregistrement(compteurs::Identites.fichier, e.numero, e.agneau); break;
+      case Genre::Agnelage: ecritures.enregistrement(compteurs::Repro.fichier, e.numero, e.evenement); break;
+      case Genre::Agenda: {
+        const int n = e.numero;
+        ecritures.ecriture(Emplacement::enregistrement(compteurs::Agenda.fichier, n, compteurs::Agenda.longueur),
+                           [n] { return annulerEntreeAgenda(n); }, PlanEcriture::kSansPartie, {}, n);
+        break;
+      }
       case Genre::Evenement:
-        r = ajouterEnregistrement<EnrRepro>(
+        ecritures.ajoutAuCompte<EnrRepro>(
             compteurs::Repro,
             [&e](int n) {
               EnrRepro s = e.evenement;
               s.NumEnr = static_cast<std::int16_t>(n);
               return s;
             },
-            e.numero);
+            &e.numero);
         break;
     }
-    if (!r) {
-      int sevres = 0;
-      for (std::size_t k = 0; k < i; ++k) sevres += plan.ecritures[k].genre == Genre::Agneau ? 1 : 0;
-      if (sevres > 0)
-        r.message += "\rLe sevrage s'est arrêté à ce fichier : " +
-                     (sevres == 1 ? std::string("l'agneau déjà enregistré reste sevré.")
-                                  : "les " + std::to_string(sevres) + " agneaux déjà enregistrés restent sevrés.");
-      r.message += "\rUn nouveau clic sur « Enregistrer le sevrage » achève ce sevrage.";
-      return r;
-    }
-    faites = static_cast<int>(i) + 1;
   }
-  return Resultat::reussite();
+  PlanEcriture::Arret arret;
+  Resultat r = ecritures.executer(faites, &arret);
+  if (r) return r;
+  int sevres = 0;
+  for (std::size_t k = 0; k < arret.ecriture; ++k) sevres += plan.ecritures[k].genre == Genre::Agneau ? 1 : 0;
+  if (sevres > 0)
+    r.message += "\rLe sevrage s'est arrêté à ce fichier : " +
+                 (sevres == 1 ? std::string("l'agneau déjà enregistré reste sevré.")
+                              : "les " + std::to_string(sevres) + " agneaux déjà enregistrés restent sevrés.");
+  r.message += "\rUn nouveau clic sur « Enregistrer le sevrage » achève ce sevrage.";
+  return r;
 }
 
 }  // namespace korvel::repro

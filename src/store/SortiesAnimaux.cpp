@@ -10,6 +10,7 @@
 #include "Compteur.h"
 #include "AjoutEnregistrement.h"
 #include "FichierEnregistrements.h"
+#include "PlanEcriture.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -146,7 +147,6 @@ bool animalEnregistre(int numero) {
 
 Resultat enregistrerSortie(const PlanSortie& plan) {
   const FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
-  const FichierEnregistrements<EnrSortie> sorties{chemins::Sorties};
   if (plan.animal < 1 || plan.animal > identites.nombreEnregistrements())
     return Resultat::echec("L'animal n° " + std::to_string(plan.animal) + " n'existe pas dans le fichier " +
                            nomAffiche(chemins::Identites) + " : rien n'a été enregistré.");
@@ -166,18 +166,20 @@ Resultat enregistrerSortie(const PlanSortie& plan) {
 
   EnrSortie sortie = plan.sortie;
   sortie.NumAnimal = static_cast<std::int16_t>(plan.animal);
-  if (Resultat r = sorties.ecrire(plan.animal, sortie); !r) return r;
-
   identite.Statut = kStatutSorti;
   if (plan.compteurs) identite.EtatGroupe = etatAvecSorties(identite.EtatGroupe, *plan.compteurs);
-  if (Resultat r = identites.ecrire(plan.animal, identite); !r)
-    return arreteApres(r, "la fiche de sortie " + nomAffiche(chemins::Sorties) + " reste enregistrée.");
+  PlanEcriture ecritures(PlanEcriture::Reprise::Poursuivre);
+  ecritures.enregistrement(chemins::Sorties, plan.animal, sortie);
+  ecritures.enregistrement(chemins::Identites, plan.animal, identite);
+  if (evenement) ecritures.ajout(compteurs::Portees, numeroEvenement, *evenement);
 
-  if (evenement) {
-    if (Resultat r = ecrireAjout(compteurs::Portees, numeroEvenement, *evenement); !r)
-      return arreteApres(r, "la fiche de sortie et l'animal marqué sorti restent enregistrés.");
-  }
-  return Resultat::reussite();
+  PlanEcriture::Arret arret;
+  Resultat r = ecritures.executer(&arret);
+  if (r) return r;
+  if (arret.ecriture == 1)
+    return arreteApres(r, "la fiche de sortie " + nomAffiche(chemins::Sorties) + " reste enregistrée.");
+  if (arret.ecriture == 2) return arreteApres(r, "la fiche de sortie et l'animal marqué sorti restent enregistrés.");
+  return r;
 }
 
 Resultat enregistrerSortiesGroupees(const std::vector<std::pair<int, std::string>>& animaux, const EnrSortie& modele) {

@@ -20,7 +20,7 @@
 #include "Fichiers.h"
 #include "Initialisation.h"
 #include "ReglesRegistre.h"
-#include "SaisieAnimal.h"
+#include "EnregistrementEntree.h"
 
 namespace korvel {
 namespace {
@@ -66,8 +66,8 @@ void fermeDeTrois() {
   for (int k = 1; k <= 5; ++k) test::ajouterEntreeAgenda("0" + std::to_string(k) + "/06/2009", "Divers", "Entrée");
 }
 
-entree::SaisieAnimal saisieAbimee() {
-  entree::SaisieAnimal s;
+SaisieAnimal saisieAbimee() {
+  SaisieAnimal s;
   s.numero = kNumeroNouveau;
   s.dateNaissance = "01/05/2009";
   s.categorie = "Brebis lait";
@@ -234,7 +234,7 @@ TEST_F(EntreeDossiersAbimes, ACompletedSaveDeletesTheEntriesItsPlanNoLongerHas) 
   EXPECT_EQ(bilan.agenda, std::vector<int>{6});
   EXPECT_EQ(test::octets(compteurs::Agenda.chemin), "5\r\n");
 
-  entree::SaisieAnimal sansNaissance = saisieAbimee();
+  SaisieAnimal sansNaissance = saisieAbimee();
   sansNaissance.dateNaissance = "__/__/____";
   ASSERT_TRUE(entree::enregistrerNouvelAnimal(sansNaissance, bilan));
   EXPECT_TRUE(bilan.termine);

@@ -22,7 +22,7 @@
 #include "Listes.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
-#include "SaisieAnimal.h"
+#include "EnregistrementEntree.h"
 #include "Texte.h"
 
 namespace korvel {
@@ -42,7 +42,7 @@ class IdentEntreesCons : public test::EssaiEntree {
   // An animal entered as the new animal's sheet enters it.
   int creerAnimal(const std::string& numero, const std::string& naissance = "01/05/2009",
                   const std::string& categorie = "Brebis lait", const std::string& lot = "0002 Agnelles") {
-    entree::SaisieAnimal s;
+    SaisieAnimal s;
     s.codePays = "FR";
     s.numero = numero;
     s.race = "Lacaune Lait";

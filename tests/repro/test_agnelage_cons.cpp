@@ -12,7 +12,7 @@
 #include "ModuleSorties.h"
 #include "ReproEntreesCons.h"
 #include "ReproGenealogie.h"
-#include "SaisieAnimal.h"
+#include "EnregistrementsAnimal.h"
 
 namespace korvel {
 namespace agnelage_essai {
@@ -317,7 +317,7 @@ class GenealogieAgnelage : public Agnelage {
     if (!femelles.empty()) ui::AjouterASelection(liste, *repro_->grille2(), {14, 15});
     repro_->grille2()->setLigne(ligne);
     repro_->grille2()->setLigneSel(ligne);
-    EXPECT_TRUE(entree::ecrireCourAnimal(std::to_string(agneau), numero, "07", "Agnelle"));
+    EXPECT_TRUE(ecrireCourAnimal(std::to_string(agneau), numero, "07", "Agnelle"));
     return ui::charger<Repro_Genealogie>(repro::kNomGenealogieAgnelage);
   }
 
@@ -412,7 +412,7 @@ TEST_F(GenealogieAgnelage, TheSaveWritesTheHandOffAnimalAndClosesTheThreeSheets)
     Repro_Entrees* s = ouvrir({b});
     ASSERT_TRUE(s);
     ASSERT_TRUE(ui::estChargee("Repro_Saisie"));
-    ASSERT_TRUE(entree::ecrireCourAnimal(std::to_string(l), numero, "07", "Agnelle"));
+    ASSERT_TRUE(ecrireCourAnimal(std::to_string(l), numero, "07", "Agnelle"));
     auto* f = ui::charger<Repro_Genealogie>(repro::kNomGenealogieAgnelage);
     ASSERT_TRUE(f);
     // An animal registered since: untouched by the save.
@@ -485,7 +485,7 @@ TEST_F(GenealogieAgnelage, TheRefusalsWriteNothingAndCloseNothing) {
     messages().journal.clear();
     const std::string avant = test::octets(chemins::Genea);
     repro_ = qobject_cast<Repro*>(ui::afficher("Repro"));
-    ASSERT_TRUE(entree::ecrireCourAnimal(c.numero, c.national, c.bande, "Agnelle"));
+    ASSERT_TRUE(ecrireCourAnimal(c.numero, c.national, c.bande, "Agnelle"));
     auto* f = ui::charger<Repro_Genealogie>(repro::kNomGenealogieAgnelage);
     ASSERT_TRUE(f);
     f->rang()->setText(QString::fromStdString(c.rang));

@@ -1,7 +1,9 @@
 #pragma once
-// What an entry sheet holds, as texts and choices, and what its two saves make of it: the records of
-// a new animal, and the correction of an existing one. No widget here: the sheets fill a
-// SaisieAnimal from their boxes and call these functions.
+// The records of an animal built from what an entry sheet holds, as texts and choices (SaisieAnimal):
+// those of a new animal, and those of an existing one corrected; and the hand-off file that names
+// the animal. The entry sheets fill a SaisieAnimal from their boxes; the lambing fills one for each
+// lamb. No widget here.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@
 #include "EnrViande.h"
 #include "Resultat.h"
 
-namespace korvel::entree {
+namespace korvel {
 
 
 // The boxes of an entry sheet, each as it shows (masked boxes with their fixed and prompt
@@ -93,6 +95,10 @@ std::vector<EnrAgenda> entreesPlanProduction(const SaisieAnimal& s, const std::v
 std::vector<EnrAgenda> entreesPlan(const SaisieAnimal& s, const std::vector<EnrProposition>& plan, int premier,
                                    const std::string& genre);
 
+// The texts of the hand-off file can be written and read back: refused, with its message, for a
+// text holding a double quote, a carriage return or a line feed.
+Resultat verifierCourAnimal(const std::string& numNational, const std::string& bande, const std::string& ordre);
+
 // Rewrites the hand-off file \Identite\CourAnimal.fic: four texts in double quotes and an empty
 // fifth value, one line ended by CR LF.
 Resultat ecrireCourAnimal(const std::string& numero, const std::string& numNational, const std::string& bande,
@@ -100,31 +106,6 @@ Resultat ecrireCourAnimal(const std::string& numero, const std::string& numNatio
 // The same with the band as a bare number, as the group entry writes it.
 Resultat ecrireCourAnimalBandeNue(const std::string& numero, const std::string& numNational, long bande,
                                   const std::string& ordre);
-
-// What the save of a new animal wrote. The sheet keeps it from one click to the next: after a save
-// that stopped half-way it names the animal begun, and the next save completes that same animal.
-struct BilanNouvel {
-  int n = 0;                  // the animal's number once its identity record is written (0 before)
-  int placement = 0;          // L, record of AnimLots.fic, once written
-  int pesee = 0;              // V, record of Viande.fic, once written
-  std::vector<int> agenda;    // records of Agenda.fic written
-  bool termine = false;       // every record and every count written
-
-  // A save wrote part of the animal and stopped.
-  bool enPartie() const { return n != 0 && !termine; }
-};
-
-// Saves a new animal: takes N past the animal files, writes identity, state, pedigree and exit
-// records N, then CourIdentites.fic and the hand-off file CourAnimal.fic; the lot placement L, then
-// its count; the weighing at birth V, then its count; and, when the birth date is there, one agenda
-// entry per row of the production plan, then their count. Every record is written before the count
-// that names it. Every number is checked against the files' limit before anything is written, and
-// so are the texts of the hand-off file: a refusal writes nothing.
-// A write that fails stops the save and is reported; what was written before it stays, and the
-// message names the animal begun. Called again with the same `bilan`, the save completes that
-// animal: the records already written are written again whole at their numbers, the others take
-// new numbers, and no count is ever set back; no second animal is made.
-Resultat enregistrerNouvelAnimal(const SaisieAnimal& s, BilanNouvel& bilan);
 
 // --- Correction of an existing animal ----------------------------------------------------------
 // The correction writes, in each record, only the fields whose box the user changed since the sheet
@@ -136,16 +117,4 @@ EnrIdentite identiteCorrigee(const EnrIdentite& lue, const SaisieAnimal& chargee
 EnrAnimLot placementCorrige(const EnrAnimLot& lu, const SaisieAnimal& chargee, const SaisieAnimal& saisie, int r);
 EnrViande peseeCorrigee(const EnrViande& lue, const SaisieAnimal& chargee, const SaisieAnimal& saisie, int r);
 
-// What the correction wrote.
-struct BilanCorrection {
-  int placement = 0;  // record of AnimLots.fic rewritten, 0 when none matched
-  int pesee = 0;      // record of Viande.fic rewritten, 0 when none matched
-};
-
-// Saves the correction of animal n: its identity record; its first lot placement and its first
-// weighing, both found by the national number the identity record held before the correction (a
-// weighing marked deleted is passed over; nothing is found for a blank number); then the hand-off
-// file. Nothing is written when n is no animal of the file.
-Resultat enregistrerCorrection(int n, const SaisieAnimal& chargee, const SaisieAnimal& saisie, BilanCorrection& bilan);
-
-}  // namespace korvel::entree
+}  // namespace korvel
