@@ -164,6 +164,33 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre() {
       partRegistre().decoder(octets, v);
       ecrireLigne(v, numeros[0], l);
     };
+    // The widths of those texts straight from the bytes.
+    d->mesurer = [](const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                    qreal* l) {
+      struct Texte {
+        int colonne;
+        int position, largeur;
+      };
+      const auto place = [](int colonne, std::string_view nom) {
+        for (const auto& c : partRegistre().disposition().champs())
+          if (c.nom == nom) return Texte{colonne, c.position, c.largeur};
+        return Texte{colonne, 0, 0};
+      };
+      static const std::vector<Texte> textes = {
+          place(ColIdentification, "NumNational"), place(ColOrdre, "Ordre"),
+          place(ColCategorie, "Categorie"),        place(ColLot, "Lot"),
+          place(ColPoidsNaissance, "PoidsNaissance"), place(ColDate, "DatePesee"),
+          place(ColPoids, "PoidsIndividuel"),      place(ColEcartPoids, "EcartPoids"),
+          place(ColGmq, "Gmq"),                    place(ColEcartGmq, "EcartGmq"),
+          place(ColAptitude, "Aptitude"),          place(ColObservation, "Observation"),
+          place(ColDatePrevue, "DateEstimee"),     place(ColPoidsPrevu, "PoidsObjectif")};
+      static const Texte bande = place(ColBande, "Bande"), age = place(ColAge, "AgeMoyen"),
+                         nombre = place(ColNb, "NbAnimaux"), niveau = place(ColNiveau, "Niveau");
+      l[ColNumero] = ui::largeurNombre(numeros[0], m);
+      for (const Texte& t : textes) l[t.colonne] = ui::largeurTexteStocke(octets + t.position, t.largeur, m, plusLarges[t.colonne]);
+      for (const Texte& t : {bande, nombre, niveau}) l[t.colonne] = ui::largeurNombre(ui::entierGarde(octets + t.position), m);
+      l[ColAge] = ui::largeurTexte(texteAge(ui::entierGarde(octets + age.position)), m);
+    };
     return d;
   }();
   return d;

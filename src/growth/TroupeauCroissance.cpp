@@ -63,11 +63,54 @@ const ui::PartLigne<EnrViande>& partPesee() {
   return p;
 }
 
+// The widths of the texts of a row (those the rule below writes), measured from its bytes.
+void mesurerLigneTroupeau(const char* octets, const int* numeros, const std::string& date, std::string& tampon,
+                          const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+  struct Texte {
+    int colonne;
+    std::pair<int, int> place;
+  };
+  static const std::vector<Texte> identite = {{ColIdentification, partIdentite().place("NumNational")},
+                                              {ColOrdre, partIdentite().place("Ordre")},
+                                              {ColCategorie, partIdentite().place("Categorie")},
+                                              {ColLot, partIdentite().place("Lot")},
+                                              {ColPoidsNaissance, partIdentite().place("PoidsNaissance")}};
+  static const std::vector<Texte> pesee = {{ColDate, partPesee().place("DatePesee")},
+                                           {ColPoids, partPesee().place("PoidsIndividuel")},
+                                           {ColEcartPoids, partPesee().place("EcartPoids")},
+                                           {ColGmq, partPesee().place("Gmq")},
+                                           {ColEcartGmq, partPesee().place("EcartGmq")},
+                                           {ColAptitude, partPesee().place("Aptitude")},
+                                           {ColObservation, partPesee().place("Observation")},
+                                           {ColDatePrevue, partPesee().place("DateEstimee")},
+                                           {ColPoidsPrevu, partPesee().place("PoidsObjectif")}};
+  static const std::pair<int, int> bande = partIdentite().place("Bande"),
+                                   naissance = partIdentite().place("DateNaissance"),
+                                   nombre = partPesee().place("NbAnimaux"), niveau = partPesee().place("Niveau");
+  l[ColNumero] = ui::largeurNombre(numeros[0], m);
+  for (const Texte& t : identite)
+    l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+  l[ColBande] = ui::largeurTexte(texteBande(ui::entierGarde(octets + bande.first)), m);
+  l[ColAge] = ui::largeurTexte(
+      ageAnimal(ui::texteGarde(octets + naissance.first, naissance.second, tampon), date), m);
+  if (numeros[1] == 0) return;  // the weighing's cells empty
+  for (const Texte& t : pesee)
+    l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+  l[ColNb] = ui::largeurNombre(ui::entierGarde(octets + nombre.first), m);
+  l[ColNiveau] = ui::largeurNombre(ui::entierGarde(octets + niveau.first), m);
+  l[ColReserve] = ui::largeurNombre(numeros[1], m);
+}
+
 std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dateDuJour) {
   auto d = std::make_shared<ui::DescriptionLignes>();
   d->colonnes = kColonnes;
   d->octets = partPesee().fin();
   d->numeros = 2;  // the animal, its weighing (0: none)
+  d->mesurer = [date = dateDuJour, tampon = std::string()](const char* octets, const int* numeros,
+                                                           const ui::MesureTextes& m, const qreal* plusLarges,
+                                                           qreal* l) mutable {
+    mesurerLigneTroupeau(octets, numeros, date, tampon, m, plusLarges, l);
+  };
   d->ecrire = [date = std::move(dateDuJour), i = EnrIdentite{}, v = EnrViande{}](
                   const char* octets, const int* numeros, std::string* l) mutable {
     partIdentite().decoder(octets, i);
@@ -95,9 +138,16 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dat
 
 }  // namespace
 
-LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour)
-    : appariement_(appariement),
-      lignes_(std::make_shared<ui::LignesEnregistrements>(descriptionTroupeau(std::move(dateDuJour)))) {}
+LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
+                               std::shared_ptr<ui::LignesEnregistrements> recyclage)
+    : appariement_(appariement) {
+  if (recyclage && recyclage.use_count() == 1) {
+    recyclage->recommencer(descriptionTroupeau(std::move(dateDuJour)));
+    lignes_ = std::move(recyclage);
+  } else {
+    lignes_ = std::make_shared<ui::LignesEnregistrements>(descriptionTroupeau(std::move(dateDuJour)));
+  }
+}
 
 void LignesTroupeau::reserver(std::size_t animaux) {
   lignes_->reserver(animaux);
@@ -151,8 +201,9 @@ void LignesTroupeau::completer() {
 
 void LignesTroupeau::inverser() { lignes_->inverser(); }
 
-LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour) {
-  LignesTroupeau l(Appariement::NumeroEtBande, dateDuJour);
+LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour,
+                               std::shared_ptr<ui::LignesEnregistrements> recyclage) {
+  LignesTroupeau l(Appariement::NumeroEtBande, dateDuJour, std::move(recyclage));
   l.reserver(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Identites))));
   parcourirTroupeauOctets(choix, dispositionClesTroupeau(),
                           [&](int n, const EnrIdentite& i, const char* slot) { l.ajouter(n, i, slot); });
@@ -214,8 +265,9 @@ std::optional<std::string> cleTriTroupeau(const EnrIdentite& i, int colonne) {
   }
 }
 
-AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, const std::string& dateDuJour) {
-  AnimauxTries t{LignesTroupeau(Appariement::NumeroSeul, dateDuJour), {}, {}};
+AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, const std::string& dateDuJour,
+                              std::shared_ptr<ui::LignesEnregistrements> recyclage) {
+  AnimauxTries t{LignesTroupeau(Appariement::NumeroSeul, dateDuJour, std::move(recyclage)), {}, {}};
   t.indice.assign(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   t.cles.reserve(numeros.size());
   t.lignes.reserver(numeros.size());

@@ -37,7 +37,9 @@ const Disposition<EnrIdentite>& dispositionLigneTroupeau();
 // shows; its texts are made when the grid paints or reads it.
 class LignesTroupeau {
  public:
-  LignesTroupeau(Appariement appariement, std::string dateDuJour);
+  // `recyclage`: rows of an earlier list whose storage serves again when no one else holds them.
+  LignesTroupeau(Appariement appariement, std::string dateDuJour,
+                 std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
 
   // Room for that many animals.
   void reserver(std::size_t animaux);
@@ -67,7 +69,8 @@ class LignesTroupeau {
 
 // The full load: the animals of the herd choice (Troupeau.h), the newest animal first, each with
 // its newest weighing of the same number and band.
-LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour);
+LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour,
+                               std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
 
 // --- Search ---------------------------------------------------------------------------------------
 
@@ -108,7 +111,8 @@ struct AnimauxTries {
   std::vector<std::string> cles;  // per row, in record order
   std::vector<int> indice;        // per record number (0 to 32767): its row, -1 when not listed
 };
-AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, const std::string& dateDuJour);
+AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, const std::string& dateDuJour,
+                              std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
 
 // The rows of `numeros` (the rows of the grid, in their order; a number listed twice twice) sorted
 // on their keys in `t` as the grids sort ("Tri croissant": first to last of the sorted list), the

@@ -85,10 +85,16 @@ void Viande_ListeTroupeau::afficher(LignesTroupeau& lignes) {
   g.setColonne(1);
 }
 
+std::shared_ptr<ui::LignesEnregistrements> Viande_ListeTroupeau::rendreLignes() {
+  if (lignes_ && grille()->modele().source() == lignes_.get()) grille()->remplir(std::shared_ptr<const ui::SourceLignes>());
+  return std::move(lignes_);
+}
+
 void Viande_ListeTroupeau::RemplirListeTroupeau() {
   LignesTroupeau lignes = chargerTroupeau({partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0},
-                                          partage::DateDuJour.toStdString());
+                                          partage::DateDuJour.toStdString(), rendreLignes());
   afficher(lignes);
+  lignes_ = lignes.source();
 }
 
 void Viande_ListeTroupeau::OuvrirRecherche() {
@@ -148,10 +154,11 @@ void Viande_ListeTroupeau::TrierGrille(bool croissant) {
   const int colonne = colonneChoisie_;
   if (cleTriTroupeau(EnrIdentite{}, colonne)) {
     const std::vector<int> numeros = ui::numerosDesLignes(g);
-    AnimauxTries t = lireAnimauxTries(numeros, colonne, partage::DateDuJour.toStdString());
     QStringList titresGrille;
     for (int c = 0; c < g.colonnes(); ++c) titresGrille << g.texte(0, c);
-    ui::afficherTri(g, lignesTriees(t, numeros, croissant), titresGrille);
+    AnimauxTries t = lireAnimauxTries(numeros, colonne, partage::DateDuJour.toStdString(), rendreLignes());
+    lignes_ = lignesTriees(t, numeros, croissant);
+    ui::afficherTri(g, lignes_, titresGrille);
   } else {
     // A column without key: the rows keep their order, their bands painted again.
     ui::RepeindreSelection(g);

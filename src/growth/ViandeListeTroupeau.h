@@ -34,6 +34,10 @@ class Viande_ListeTroupeau : public ui::ListeTroupeau {
   // The rows found or read, laid in the grid in one go, with the growth grids' layout and the
   // column settings; rows 1, 3, 5 ... shaded, row 1 column 1 current.
   void afficher(LignesTroupeau& lignes);
+  // The rows shown, taken back from the grid (emptied) so that a new load uses their storage again.
+  std::shared_ptr<ui::LignesEnregistrements> rendreLignes();
+
+  std::shared_ptr<ui::LignesEnregistrements> lignes_;  // the rows the grid shows, if a load's
 };
 
 }  // namespace korvel::croissance

@@ -1,9 +1,15 @@
 #include "LignesListe.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <utility>
 
 #include "ChampsBruts.h"
+#include "Dates.h"
+#include "NumeroNational.h"
+#include "Octets.h"
+#include "Texte.h"
 #include "FichierEnregistrements.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
@@ -29,12 +35,80 @@ const ui::PartLigne<EnrSortie>& partSortie() {
   return p;
 }
 
+// The widths of the texts ecrireLigneListe writes of a row, measured from its bytes (`pays`, `numero`,
+// `tampon`: room for decoded texts).
+void mesurerLigneListe(const char* octets, int n, const std::string& date, FormatTravail travail, std::string& pays,
+                       std::string& numero, std::string& tampon, const ui::MesureTextes& m, const qreal* plusLarges,
+                       qreal* l) {
+  using Place = std::pair<int, int>;
+  struct Texte {
+    int colonne;
+    Place place;
+  };
+  // The columns showing a stored text trimmed.
+  static const std::vector<Texte> textes = [] {
+    std::vector<Texte> t;
+    for (const auto& [c, nom] : std::initializer_list<std::pair<int, const char*>>{
+             {3, "Ordre"},           {4, "Sexe"},         {5, "Race"},          {6, "Categorie"},
+             {16, "Lot"},            {17, "Localisation1"}, {18, "Localisation2"}, {19, "TypeEntree"},
+             {20, "DateEntree"},     {21, "Origine"},     {22, "Observation"},   {23, "DateNaissance"},
+             {25, "Intervenant"},    {26, "ObservationNaissance"}})
+      t.push_back({c, partIdentite().place(nom)});
+    const auto& a = champ<EnrAscendant>("NumNational");
+    const auto& nom = champ<EnrAscendant>("Nom");
+    const auto& race = champ<EnrAscendant>("Race");
+    for (int k = 0; k < 2; ++k) {
+      const int debut = partGenea().place("Ascendant", k).first;
+      t.push_back({7 + 3 * k, {debut + a.position, a.largeur}});
+      t.push_back({8 + 3 * k, {debut + nom.position, nom.largeur}});
+      t.push_back({9 + 3 * k, {debut + race.position, race.largeur}});
+    }
+    for (const auto& [c, nom] : std::initializer_list<std::pair<int, const char*>>{
+             {28, "CategorieSortie"}, {30, "Destination"}, {33, "Observation"}})
+      t.push_back({c, partSortie().place(nom)});
+    return t;
+  }();
+  static const Place codePays = partIdentite().place("CodePays"), numNational = partIdentite().place("NumNational"),
+                     bande = partIdentite().place("Bande"), destination = partIdentite().place("Destination"),
+                     reserve1 = partIdentite().place("Reserve1"), sevre = partIdentite().place("Sevre"),
+                     notification = partIdentite().place("Notification"),
+                     dateNotification = partIdentite().place("DateNotification"),
+                     naissance = partIdentite().place("DateNaissance"), reserve3 = partIdentite().place("Reserve3");
+  // The exit's dates, shown when they hold a date.
+  static const std::array<Texte, 3> datesSortie = {Texte{29, partSortie().place("DateSortie")},
+                                                   Texte{31, partSortie().place("DateNotification")},
+                                                   Texte{32, partSortie().place("DatePasseport")}};
+  const auto entier = [&](const Place& p) { return ui::entierGarde(octets + p.first); };
+  const auto texte = [&](const Place& p, std::string& t) { return ui::texteGarde(octets + p.first, p.second, t); };
+
+  l[0] = ui::largeurNombre(n, m);
+  l[1] = ui::largeurTexte(numeroAffiche(texte(codePays, pays), texte(numNational, numero)), m);
+  l[2] = travail == FormatTravail::Simple ? ui::largeurNombre(entier(bande), m)
+                                           : ui::largeurTexte(korvel::quatreChiffres(entier(bande)), m);
+  for (const Texte& t : textes)
+    l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+  l[13] = ui::largeurTexte(entier(destination) == 0 ? "Reproduction" : "Engraissement", m);
+  l[14] = ui::largeurTexte(entier(reserve1) == 0 ? "Laitier" : "Allaitant", m);
+  l[15] = ui::largeurNombre(entier(sevre), m);
+  l[24] = entier(notification) >= 1
+              ? ui::largeurTexteStocke(octets + dateNotification.first, dateNotification.second, m, plusLarges[24])
+              : 0;
+  if (const auto age = ageJours(texte(naissance, tampon), date)) l[27] = ui::largeurTexte(texteAge(*age), m);
+  for (const Texte& t : datesSortie)
+    if (datePresente(texte(t.place, tampon)))
+      l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+  bool haut = false;
+  if (analyserTexte(octets + reserve3.first, static_cast<std::size_t>(reserve3.second), haut) > 0)
+    l[34] = ui::largeurTexte("*", m);
+}
+
 Animal animalVierge() {
   return {EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
 }
 
 void ajouterLigne(ui::LignesEnregistrements& l, int n, const char* identite, const char* genea, const char* sortie) {
-  char* ligne = l.ajouter(n);
+  // The three parts fill the row's bytes whole.
+  char* ligne = l.ajouterEntiere({n});
   partIdentite().copier(identite, ligne);
   partGenea().copier(genea, ligne);
   partSortie().copier(sortie, ligne);
@@ -93,6 +167,11 @@ std::shared_ptr<ui::LignesEnregistrements> nouvellesLignesListe(const std::strin
     partSortie().decoder(octets, a.sortie);
     ecrireLigneListe(a, numeros[0], date, travail, l);
     for (int c = 0; c < kColonnesListe; ++c) cellules[c].swap(l[static_cast<std::size_t>(c)]);
+  };
+  d->mesurer = [date = dateDuJour, travail, pays = std::string(), numero = std::string(), tampon = std::string()](
+                   const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                   qreal* l) mutable {
+    mesurerLigneListe(octets, numeros[0], date, travail, pays, numero, tampon, m, plusLarges, l);
   };
   if (recyclage && recyclage.use_count() == 1) {
     recyclage->recommencer(std::move(d));

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Compteur.h"
 #include "Dates.h"
@@ -97,6 +98,33 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionAgneaux(const std::strin
       l[1] = std::to_string(numeros[1]);
       rognerDans(e.DateVoir, l[14]);
       if (dateAgnelage) rognerDans(e.DateEvenement, l[9]);
+    }
+  };
+  // The widths of those texts straight from the bytes.
+  d->mesurer = [date = dateDuJour, dateAgnelage, tampon = std::string()](
+                   const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                   qreal* l) mutable {
+    static const std::pair<int, int> numero = partIdentiteAgneau().place("NumNational"),
+                                     lot = partIdentiteAgneau().place("Lot"),
+                                     naissance = partIdentiteAgneau().place("DateNaissance"),
+                                     mere = {partMere().place("Ascendant").first +
+                                                 champ<EnrAscendant>("NumNational").position,
+                                             champ<EnrAscendant>("NumNational").largeur},
+                                     agnelage = partAgnelage().place("DateEvenement"),
+                                     sevrage = partAgnelage().place("DateVoir");
+    const auto texte = [&](int colonne, const std::pair<int, int>& place) {
+      l[colonne] = ui::largeurTexteStocke(octets + place.first, place.second, m, plusLarges[colonne]);
+    };
+    l[0] = ui::largeurNombre(numeros[0], m);
+    texte(2, numero);
+    texte(5, lot);
+    l[7] = ui::largeurTexte(ageAnimal(rognee(ui::texteGarde(octets + naissance.first, naissance.second, tampon)), date), m);
+    if (numeros[2] != 0) texte(8, mere);
+    if (!dateAgnelage) texte(9, naissance);
+    if (numeros[1] != 0) {
+      l[1] = ui::largeurNombre(numeros[1], m);
+      texte(14, sevrage);
+      if (dateAgnelage) texte(9, agnelage);
     }
   };
   return d;

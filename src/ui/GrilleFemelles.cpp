@@ -8,6 +8,7 @@
 #include "CellulesGrille.h"
 #include "Compteur.h"
 #include "Conversions.h"
+#include "Dates.h"
 #include "EnsembleRecherche.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
@@ -54,6 +55,47 @@ std::shared_ptr<const DescriptionLignes> descriptionFemelles(const std::string& 
     l[1] = std::to_string(numeros[1]);
     rognerDans(e.DateVoir, l[14]);
     rognerDans(e.DateTerme, l[15]);
+  };
+  // The widths of those texts straight from the bytes.
+  d->mesurer = [date = dateDuJour, datesListe, tampon = std::string()](
+                   const char* octets, const int* numeros, const MesureTextes& m, const qreal* plusLarges,
+                   qreal* l) mutable {
+    struct Texte {
+      int colonne;
+      std::pair<int, int> place;
+    };
+    static const std::vector<Texte> identite = {{2, partIdentiteFemelle().place("NumNational")},
+                                                {4, partIdentiteFemelle().place("Ordre")},
+                                                {5, partIdentiteFemelle().place("Lot")},
+                                                {6, partIdentiteFemelle().place("Categorie")},
+                                                {16, partIdentiteFemelle().place("Race")}};
+    static const std::vector<Texte> evenement = {{9, partEvenementFemelle().place("DateEvenement")},
+                                                 {10, partEvenementFemelle().place("Evenement")},
+                                                 {11, partEvenementFemelle().place("Observation")}};
+    static const std::vector<Texte> dates = {{14, partEvenementFemelle().place("DateVoir")},
+                                             {15, partEvenementFemelle().place("DateTerme")}};
+    static const std::pair<int, int> bande = partIdentiteFemelle().place("Bande"),
+                                     naissance = partIdentiteFemelle().place("DateNaissance"),
+                                     rang = partEvenementFemelle().place("RangAgnelage"),
+                                     medic = partEvenementFemelle().place("NumMedic"),
+                                     ordo = partEvenementFemelle().place("NumOrdo");
+    l[0] = largeurNombre(numeros[0], m);
+    for (const Texte& t : identite)
+      l[t.colonne] = largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+    // The band as "%02d" writes it: a single digit after a nought.
+    const int b = entierGarde(octets + bande.first);
+    l[3] = b >= 0 && b <= 9 ? m.table['0'] + m.table[static_cast<unsigned char>('0' + b)] : largeurNombre(b, m);
+    l[7] = largeurTexte(ageAnimal(texteGarde(octets + naissance.first, naissance.second, tampon), date), m);
+    if (numeros[1] == 0) return;
+    for (const Texte& t : evenement)
+      l[t.colonne] = largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+    l[8] = largeurNombre(entierGarde(octets + rang.first), m);
+    l[12] = largeurTexte(entierGarde(octets + medic.first) > 0 ? "Oui" : "Non", m);
+    l[13] = largeurTexte(entierGarde(octets + ordo.first) > 0 ? "Oui" : "Non", m);
+    if (!datesListe) return;
+    l[1] = largeurNombre(numeros[1], m);
+    for (const Texte& t : dates)
+      l[t.colonne] = largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
   };
   return d;
 }

@@ -98,6 +98,27 @@ qreal largeurNombre(long valeur, const MesureTextes& m) {
   return l;
 }
 
+qreal largeurTexte(std::string_view utf8, const MesureTextes& m) {
+  qreal l = 0;
+  bool ascii = true;
+  for (const char c : utf8) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+    l += m.table[static_cast<unsigned char>(c)];
+  }
+  return ascii ? l : largeurUtf8(std::string(utf8), m.table, m.avance);
+}
+
+std::string_view texteGarde(const char* champ, int largeur, std::string& tampon) {
+  bool haut = false;
+  const std::size_t n = analyserTexte(champ, static_cast<std::size_t>(std::max(0, largeur)), haut);
+  if (!haut) return std::string_view(champ, n);
+  depuisCp1252Dans(std::string_view(champ, n), tampon);
+  return tampon;
+}
+
 LignesEnregistrements::LignesEnregistrements(std::shared_ptr<const DescriptionLignes> description)
     : description_(std::move(description)) {}
 
@@ -117,13 +138,19 @@ void LignesEnregistrements::recommencer(std::shared_ptr<const DescriptionLignes>
   plusLarges_.reset();
 }
 
-char* LignesEnregistrements::ajouter(std::initializer_list<int> numeros) {
+char* LignesEnregistrements::ajouter(std::initializer_list<int> numeros) { return ajouterRangee(numeros, true); }
+
+char* LignesEnregistrements::ajouterEntiere(std::initializer_list<int> numeros) { return ajouterRangee(numeros, false); }
+
+char* LignesEnregistrements::ajouterRangee(std::initializer_list<int> numeros, bool blanchir) {
   const int rangee = lignesGardees();
   int k = 0;
   for (int n : numeros)
     if (k++ < largeurNumeros()) numeros_.push_back(n);
   for (; k < largeurNumeros(); ++k) numeros_.push_back(0);
-  octets_.resize(octets_.size() + largeurOctets(), 0);
+  const std::size_t debut = octets_.size();
+  octets_.resize(debut + largeurOctets());
+  if (blanchir && largeurOctets() > 0) std::memset(octets_.data() + debut, 0, largeurOctets());
   ordre_.push_back(rangee);
   rangeeEnCache_ = -1;
   plusLongs_.reset();

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,17 @@ struct DescriptionLignes {
 // it cannot be wider than `auMoins`), and the width of a number written in decimal.
 qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, qreal auMoins = 0);
 qreal largeurNombre(long valeur, const MesureTextes& m);
+// The width of a UTF-8 text the rule makes besides the stored ones (a band, an age, a word).
+qreal largeurTexte(std::string_view utf8, const MesureTextes& m);
+// A stored text field of `largeur` bytes kept in a row, as the decoder gives it (without the blanks
+// that pad it on the right, in UTF-8): its bytes themselves when they are ASCII, else decoded into
+// `tampon`.
+std::string_view texteGarde(const char* champ, int largeur, std::string& tampon);
+// An Integer kept in a row's bytes (2 bytes, little-endian).
+inline std::int16_t entierGarde(const char* p) {
+  return static_cast<std::int16_t>(static_cast<unsigned>(static_cast<unsigned char>(p[0])) |
+                                   (static_cast<unsigned>(static_cast<unsigned char>(p[1])) << 8));
+}
 
 class LignesEnregistrements final : public SourceLignes {
  public:
@@ -70,6 +82,8 @@ class LignesEnregistrements final : public SourceLignes {
   // the others 0): returns where its bytes go (description().octets bytes, blanks until written).
   char* ajouter(std::initializer_list<int> numeros);
   char* ajouter(int numero) { return ajouter({numero}); }
+  // The same for a row whose bytes the caller writes whole at once: they are not blanked first.
+  char* ajouterEntiere(std::initializer_list<int> numeros);
   // The rows added, in the order of their adding (0 for the first).
   int lignesGardees() const { return static_cast<int>(numeros_.size() / static_cast<std::size_t>(largeurNumeros())); }
   // The bytes and numbers of a row by its adding place, to complete it (a join's second file).
@@ -118,7 +132,26 @@ class LignesEnregistrements final : public SourceLignes {
   bool largeursValablesPour(const std::vector<int>& ordre) const;
 
   std::shared_ptr<const DescriptionLignes> description_;
-  std::vector<char> octets_;   // rows' bytes, in adding order
+  // Storage whose growth leaves the new bytes as they are (the rows' adding writes them).
+  template <class T>
+  struct SansInitialisation : std::allocator<T> {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+      using other = SansInitialisation<U>;
+    };
+    SansInitialisation() = default;
+    template <class U>
+    SansInitialisation(const SansInitialisation<U>&) noexcept {}
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+      if constexpr (sizeof...(A) == 0) ::new (static_cast<void*>(p)) U;
+      else ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+  };
+  char* ajouterRangee(std::initializer_list<int> numeros, bool blanchir);
+
+  std::vector<char, SansInitialisation<char>> octets_;  // rows' bytes, in adding order
   std::vector<int> numeros_;   // rows' numbers, in adding order
   std::vector<int> ordre_;     // adding places, in the order shown
   mutable int rangeeEnCache_ = -1;
@@ -155,10 +188,11 @@ class PartLigne {
   void copier(const char* slot, char* ligne) const { extrait_->copier(slot, ligne + decalage_); }
   // Decodes the kept fields from the row's bytes into `r` (its other fields untouched).
   void decoder(const char* ligne, T& r) const { extrait_->decoder(ligne + decalage_, r); }
-  // Where a kept field lies in the row's bytes (-1 for a field not kept), and its width in bytes.
-  std::pair<int, int> place(std::string_view champ) const {
+  // Where a kept field lies in the row's bytes (-1 for a field not kept), and its width in bytes;
+  // for an array of blocks, `element` picks which of its elements (0 for the first).
+  std::pair<int, int> place(std::string_view champ, int element = 0) const {
     for (const auto& c : extrait_->disposition().champs())
-      if (c.nom == champ) return {decalage_ + c.position, c.largeur};
+      if (c.nom == champ && c.indice == element) return {decalage_ + c.position, c.largeur};
     return {-1, 0};
   }
 

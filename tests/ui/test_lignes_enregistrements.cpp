@@ -190,6 +190,47 @@ TEST(LignesEnregistrements, WidthsMeasuredFromTheBytesFindTheSameWidestTextsAndM
   EXPECT_LE(fabriquees, 2) << "only the widest rows made into texts";
 }
 
+TEST(LignesEnregistrements, TheMeasuresOfMadeTextsAndKeptFieldsAreThoseOfTheirTexts) {
+  const QFontMetricsF fm(QFont{});
+  MesureTextes m;
+  m.avance = [&fm](char16_t u) { return fm.horizontalAdvance(QChar(u)); };
+  for (std::size_t u = 0; u < m.table.size(); ++u) m.table[u] = m.avance(static_cast<char16_t>(u));
+  const auto attendue = [&m](const QString& t) {
+    qreal x = 0;
+    for (const QChar ch : t) x += m.avance(ch.unicode());
+    return x;
+  };
+  // A text the rule makes, in UTF-8: ASCII, accented, beyond the first 256 characters.
+  for (const char* t : {"12 mois", "Engraissement", "\xC3\xA9t\xC3\xA9", "\xE2\x82\xAC 5"})
+    EXPECT_DOUBLE_EQ(largeurTexte(t, m), attendue(QString::fromUtf8(t))) << t;
+  EXPECT_EQ(largeurTexte("", m), 0);
+
+  // A stored field as the decoder gives it: its own bytes when ASCII, else decoded.
+  std::string tampon;
+  const char ascii[] = " 01/02/2020  ";
+  EXPECT_EQ(texteGarde(ascii, 13, tampon), " 01/02/2020");
+  EXPECT_EQ(texteGarde(ascii, 13, tampon).data(), ascii);
+  EXPECT_EQ(texteGarde("\xE9t\xE9   ", 6, tampon), "\xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(texteGarde("      ", 6, tampon), "");
+  EXPECT_EQ(entierGarde("\x34\x12"), 0x1234);
+  EXPECT_EQ(entierGarde("\xFE\xFF"), -2);
+}
+
+TEST(LignesEnregistrements, ARowAddedWholeKeepsTheBytesWrittenAndARowAddedIsBlankUntilWritten) {
+  Essai e;
+  auto l = e.lignes();
+  // Storage used before: the rows added next start from it again.
+  ajouter(*l, 1, "abcd");
+  l->recommencer(std::make_shared<DescriptionLignes>(l->description()));
+  std::memcpy(l->ajouterEntiere({7, 8}), "wxyz", 4);
+  char* blanche = l->ajouter({9});
+  EXPECT_EQ(std::string(blanche, 4), std::string(4, '\0'));
+  std::memcpy(blanche, "ef", 2);
+  ASSERT_EQ(l->lignes(), 2);
+  EXPECT_EQ(l->textesLigne(0), (std::vector<std::string>{"7", "wxyz", "8"}));
+  EXPECT_EQ(l->textesLigne(1), (std::vector<std::string>{"9", "ef", ""}));
+}
+
 TEST(LignesEnregistrements, TheWidestTextsHoldOverASortAndAreMeasuredAgainWhenTheirRowLeaves) {
   Essai e;
   auto l = e.lignes();
