@@ -179,6 +179,30 @@ void LignesListe::inverser() { lignes_->inverser(); }
 
 std::string cleTriLigne(const ui::LignesEnregistrements& lignes, int ligne, int colonne) {
   if (colonne < 0 || colonne >= kColonnesListe) return {};
+  // A column that shows a text field trimmed: that field alone, from the row's bytes.
+  std::pair<int, int> place{-1, 0};
+  switch (colonne) {
+    case ListeIdentification: place = partAnimal().place("NumNational"); break;
+    case ListeOrdre: place = partAnimal().place("Ordre"); break;
+    case ListeLot: place = partAnimal().place("Lot"); break;
+    case ListeCategorie: place = partAnimal().place("Categorie"); break;
+    case ListeDernInter: place = partIntervention().place("DateInter"); break;
+    case ListeObjet: place = partIntervention().place("Objet"); break;
+    case ListeObs: place = partIntervention().place("Observation"); break;
+    case ListeFinTrait: place = partIntervention().place("FinTraitement"); break;
+    case ListeRappel: place = partIntervention().place("Rappel"); break;
+    default: break;
+  }
+  if (place.first >= 0) {
+    thread_local std::string texte;
+    const bool intervention = place.first >= partAnimal().fin();
+    if (intervention && lignes.numero(ligne, 1) == 0)
+      texte.clear();
+    else
+      depuisCp1252Dans(rognee(std::string_view(lignes.octets(ligne) + place.first, static_cast<std::size_t>(place.second))),
+                       texte);
+    return cleTriListe(texte, colonne);
+  }
   // The row's texts in UTF-8, as the grid would show them.
   thread_local std::array<std::string, kColonnesListe> textes;
   const int numeros[2] = {lignes.numero(ligne, 0), lignes.numero(ligne, 1)};

@@ -173,6 +173,20 @@ class CellulesDesOctets {
       champs_[static_cast<std::size_t>(c)] = {x->position, x->largeur, x->nature == Nature::Entier};
     }
   }
+  // The widths of the texts `ecrire` makes of a row, from its bytes.
+  void mesurer(const char* octets, int n, const ui::MesureTextes& m, const qreal* plusLarges, qreal* largeurs) const {
+    largeurs[ColNumero] = ui::largeurNombre(n, m);
+    for (int c = 1; c < kColonnes; ++c) {
+      const Place& p = champs_[static_cast<std::size_t>(c)];
+      const char* o = octets + p.position;
+      if (p.entier) {
+        const auto* b = reinterpret_cast<const unsigned char*>(o);
+        largeurs[c] = ui::largeurNombre(static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8))), m);
+      } else {
+        largeurs[c] = ui::largeurTexteStocke(o, p.largeur, m, plusLarges[c]);
+      }
+    }
+  }
   void ecrire(const char* octets, int n, std::string* cellules) const {
     cellules[ColNumero] = std::to_string(n);
     for (int c = 1; c < kColonnes; ++c) {
@@ -208,9 +222,13 @@ const std::shared_ptr<const ui::DescriptionLignes>& descriptionLigne() {
     d->colonnes = kColonnes;
     d->octets = extraitLigne().longueur();
     d->numeros = 1;
-    d->ecrire = [cellules = std::make_shared<const CellulesDesOctets>()](const char* octets, const int* numeros,
-                                                                         std::string* c) {
+    const auto cellules = std::make_shared<const CellulesDesOctets>();
+    d->ecrire = [cellules](const char* octets, const int* numeros, std::string* c) {
       cellules->ecrire(octets, numeros[0], c);
+    };
+    d->mesurer = [cellules](const char* octets, const int* numeros, const ui::MesureTextes& m,
+                            const qreal* plusLarges, qreal* largeurs) {
+      cellules->mesurer(octets, numeros[0], m, plusLarges, largeurs);
     };
     return d;
   }();

@@ -318,6 +318,13 @@ void EditeurFiches::RemplirGrille() {
         depuisCp1252Dans(stocke, cellules[c + 1]);
     }
   };
+  // The widths of those texts straight from the kept bytes, trimmed and decoded as `ecrire` does.
+  description->mesurer = [places, debuts](const char* octets, const int* numeros, const ui::MesureTextes& m,
+                                          const qreal* plusLarges, qreal* largeurs) {
+    largeurs[0] = ui::largeurNombre(numeros[0], m);
+    for (std::size_t c = 0; c < places.size(); ++c)
+      largeurs[c + 1] = ui::largeurTexteStocke(octets + debuts[c], static_cast<int>(places[c].largeur), m, plusLarges[c + 1]);
+  };
   auto lignes = std::make_shared<ui::LignesEnregistrements>(std::move(description));
   // Each live card, in one pass over the file: its label (UTF-8, end to end in one buffer, for the
   // sort), its number and the bytes of its shown fields, in slot order.

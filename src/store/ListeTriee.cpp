@@ -188,8 +188,8 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
     for (const auto& c : courtes) ordre.push_back(c.second);
     return ordre;
   }
-  // Every key in one piece of memory, each found by its start; the first twenty-four bytes of each
-  // key, as three numbers, settle most comparisons without reading the keys.
+  // Every key in one piece of memory, each found by its start; twenty-four bytes of each key, as
+  // three numbers, settle most comparisons without reading the keys.
   struct Rang {
     std::uint64_t tete[3];
     std::uint32_t debut, fin, indice;
@@ -207,26 +207,55 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
     else
       ajouterCleCollation(t, cles);
     r.fin = static_cast<std::uint32_t>(cles.size());
-    // The head: the key's first 24 bytes, zeros past its end, read as three big-endian numbers.
+    rangs.push_back(r);
+  }
+  // The head of a key from `decalage`: its 24 bytes from there, zeros past its end, read as three
+  // big-endian numbers.
+  const auto lireTete = [&](Rang& r, std::size_t decalage) {
     unsigned char tete[24] = {};
-    std::memcpy(tete, cles.data() + r.debut, std::min<std::size_t>(24, r.fin - r.debut));
+    const std::size_t longueur = r.fin - r.debut;
+    if (decalage < longueur) std::memcpy(tete, cles.data() + r.debut + decalage, std::min<std::size_t>(24, longueur - decalage));
     for (std::size_t m = 0; m < 3; ++m) {
       std::uint64_t mot = 0;
       for (std::size_t k = 0; k < 8; ++k) mot = (mot << 8) | tete[8 * m + k];
       r.tete[m] = mot;
     }
-    rangs.push_back(r);
-  }
-  // Equal keys in the order of the texts: their places settle what the keys leave equal.
-  std::sort(rangs.begin(), rangs.end(), [&](const Rang& a, const Rang& b) {
+  };
+  // Sorted on their heads, then each run of equal heads again on the next 24 bytes of its keys,
+  // while some key of the run goes on. Equal heads of keys that end within them are equal keys (no
+  // key holds two zero bytes, so zeros past a key's end never match the bytes of a longer one):
+  // equal keys keep the order of the texts.
+  const auto avant = [](const Rang& a, const Rang& b) {
     for (std::size_t m = 0; m < 3; ++m)
       if (a.tete[m] != b.tete[m]) return a.tete[m] < b.tete[m];
-    // Equal heads of keys no longer than them are equal keys (no key ends with a zero byte).
-    if (a.fin - a.debut > 24 || b.fin - b.debut > 24)
-      if (const int r = std::string_view(cles).substr(a.debut, a.fin - a.debut).compare(std::string_view(cles).substr(b.debut, b.fin - b.debut)); r != 0)
-        return r < 0;
     return a.indice < b.indice;
-  });
+  };
+  const auto memeTete = [](const Rang& a, const Rang& b) {
+    return a.tete[0] == b.tete[0] && a.tete[1] == b.tete[1] && a.tete[2] == b.tete[2];
+  };
+  struct Tranche {
+    std::size_t debut, fin, decalage;
+  };
+  for (Rang& r : rangs) lireTete(r, 0);
+  std::vector<Tranche> aTrier{{0, rangs.size(), 0}};
+  while (!aTrier.empty()) {
+    const Tranche t = aTrier.back();
+    aTrier.pop_back();
+    std::sort(rangs.begin() + static_cast<std::ptrdiff_t>(t.debut), rangs.begin() + static_cast<std::ptrdiff_t>(t.fin), avant);
+    for (std::size_t a = t.debut; a < t.fin;) {
+      std::size_t b = a + 1;
+      bool suite = rangs[a].fin - rangs[a].debut > t.decalage + 24;
+      while (b < t.fin && memeTete(rangs[a], rangs[b])) {
+        suite = suite || rangs[b].fin - rangs[b].debut > t.decalage + 24;
+        ++b;
+      }
+      if (b - a > 1 && suite) {
+        for (std::size_t k = a; k < b; ++k) lireTete(rangs[k], t.decalage + 24);
+        aTrier.push_back({a, b, t.decalage + 24});
+      }
+      a = b;
+    }
+  }
   std::vector<std::uint32_t> ordre;
   ordre.reserve(rangs.size());
   for (const Rang& r : rangs) ordre.push_back(r.indice);

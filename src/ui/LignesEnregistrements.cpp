@@ -62,32 +62,31 @@ qreal largeurUtf8(const std::string& t, const std::array<qreal, 256>& table,
 }  // namespace
 
 qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, qreal auMoins) {
-  bool haut = false;
-  const std::size_t n = analyserTexte(champ, static_cast<std::size_t>(std::max(0, largeur)), haut);
+  const auto* p = reinterpret_cast<const unsigned char*>(champ);
+  // The text between its blanks: the padding at its end eight bytes at a time.
+  std::size_t fin = static_cast<std::size_t>(std::max(0, largeur));
+  constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ULL;
+  while (fin >= 8) {
+    std::uint64_t huit;
+    std::memcpy(&huit, p + fin - 8, 8);
+    if (huit != kHuitBlancs) break;
+    fin -= 8;
+  }
+  while (fin > 0 && p[fin - 1] == ' ') --fin;
   std::size_t i = 0;
-  while (i < n && champ[i] == ' ') ++i;
-  qreal l = 0;
-  if (!haut) {
-    // Characters of the first half of the table only: a text too short to be wider is not measured.
-    if (static_cast<qreal>(n - i) * m.asciiLePlusLarge <= auMoins) return 0;
-    // Four sums side by side: the additions of a long text do not wait for one another.
-    const auto* p = reinterpret_cast<const unsigned char*>(champ);
-    qreal a = 0, b = 0, c = 0, d = 0;
-    for (; i + 4 <= n; i += 4) {
-      a += m.table[p[i]];
-      b += m.table[p[i + 1]];
-      c += m.table[p[i + 2]];
-      d += m.table[p[i + 3]];
-    }
-    for (; i < n; ++i) a += m.table[p[i]];
-    return (a + b) + (c + d);
+  while (i < fin && p[i] == ' ') ++i;
+  // A text too short to be wider is not measured.
+  if (static_cast<qreal>(fin - i) * m.stockeLePlusLarge <= auMoins) return 0;
+  // Four sums side by side: the additions of a long text do not wait for one another.
+  qreal a = 0, b = 0, c = 0, d = 0;
+  for (; i + 4 <= fin; i += 4) {
+    a += m.stocke[p[i]];
+    b += m.stocke[p[i + 1]];
+    c += m.stocke[p[i + 2]];
+    d += m.stocke[p[i + 3]];
   }
-  const auto& caracteres = caracteresCp1252();
-  for (; i < n; ++i) {
-    const char16_t u = caracteres[static_cast<unsigned char>(champ[i])];
-    l += u < 256 ? m.table[u] : m.avance(u);
-  }
-  return l;
+  for (; i < fin; ++i) a += m.stocke[p[i]];
+  return (a + b) + (c + d);
 }
 
 qreal largeurNombre(long valeur, const MesureTextes& m) {
@@ -309,6 +308,12 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
       m.table = table;
       m.avance = avance;
       for (std::size_t u = 0; u < 128; ++u) m.asciiLePlusLarge = std::max(m.asciiLePlusLarge, table[u]);
+      const auto& caracteres = caracteresCp1252();
+      for (std::size_t o = 0; o < 256; ++o) {
+        const char16_t u = caracteres[o];
+        m.stocke[o] = u < 256 ? table[u] : avance(u);
+        m.stockeLePlusLarge = std::max(m.stockeLePlusLarge, m.stocke[o]);
+      }
       std::vector<qreal> l(colonnes, 0);
       std::vector<int> plusLarge(colonnes, -1);
       for (int r : ordre_) {

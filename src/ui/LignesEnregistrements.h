@@ -30,6 +30,9 @@ struct MesureTextes {
   std::array<qreal, 256> table{};         // U+0000 to U+00FF
   std::function<qreal(char16_t)> avance;  // any character
   qreal asciiLePlusLarge = 0;             // the widest of U+0000 to U+007F
+  // The width of the character each byte of a stored (Windows-1252) text shows, and the widest.
+  std::array<qreal, 256> stocke{};
+  qreal stockeLePlusLarge = 0;
 };
 
 // How the rows of one grid are made.
