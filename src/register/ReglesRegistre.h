@@ -1,7 +1,7 @@
 #pragma once
 // The animal register, apart from its window: which animals each herd option lists, the 35 cells of
-// a row as the reload and the sort write them, the sort keys, the searches, the column settings and
-// the deletion of an animal.
+// a row as the reload and the sort write them (over the cells and sort keys every list of animals
+// shares, ColonnesAnimaux.h), the searches, the column settings and the deletion of an animal.
 #include <array>
 #include <functional>
 #include <optional>
