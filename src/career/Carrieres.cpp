@@ -22,7 +22,7 @@
 #include "Messages.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "ReglesRegistre.h"
+#include "Animaux.h"
 
 namespace korvel::carriere {
 namespace {
@@ -161,7 +161,7 @@ void Carrieres::RemplirDossierCarriere() {
 }
 
 void Carrieres::Pas(int index) {
-  const int dernier = registre::dernierAnimal();
+  const int dernier = dernierAnimal();
   if (index == 0 && partage::NumAnimalCourant > 1) {
     --partage::NumAnimalCourant;
   } else if (index == 1 && partage::NumAnimalCourant < dernier) {

@@ -7,7 +7,7 @@
 #include "Compteur.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
-#include "ReglesRegistre.h"
+#include "Animaux.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -239,8 +239,8 @@ Dossier construireDossier(const FicheAnimal& a, const std::vector<std::string>& 
 
 FicheAnimal lireFiche(int n) {
   FicheAnimal f;
-  if (n < 1 || n > registre::dernierAnimal()) return f;
-  const registre::Animal a = registre::lireAnimal(n);
+  if (n < 1 || n > dernierAnimal()) return f;
+  const Animal a = lireAnimal(n);
   lireIdentite(f, a.identite);
   lireGenea(f, a.genea);
   lireSortie(f, a.sortie);
@@ -322,7 +322,7 @@ std::vector<FicheAnimal> lireFichesTroupeau(int dernier) {
 
 void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                        const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {
-  const int dernier = registre::dernierAnimal();
+  const int dernier = dernierAnimal();
   if (dernier < 1) return;
   const HistoriquesTroupeau h = HistoriquesTroupeau::lire();
   const std::vector<FicheAnimal> fiches = lireFichesTroupeau(dernier);

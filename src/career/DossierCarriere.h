@@ -110,7 +110,7 @@ Dossier construireDossier(const FicheAnimal& a, const std::vector<std::string>& 
 // --- Reading the files ----------------------------------------------------------------------------
 
 // The records of animal n; nothing is read when n is outside 1 to the register's last animal
-// (registre::dernierAnimal), and the fiche then names no animal (existe false).
+// (dernierAnimal), and the fiche then names no animal (existe false).
 FicheAnimal lireFiche(int n);
 
 // Events, interventions and weighings of one animal, as its window shows them.

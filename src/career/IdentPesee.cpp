@@ -16,12 +16,12 @@ bool memePortee(const ui::PorteePesee& a, const ui::PorteePesee& b) {
 }  // namespace
 
 Ident_Pesee::Ident_Pesee(QWidget* parent)
-    : croissance::FeuillePesee(ui::kPeseePortee, croissance::VariantePesee{{3255, 3255, 1335, 5055}, false, false, true, false},
+    : ui::FeuillePesee(ui::kPeseePortee, ui::VariantePesee{{3255, 3255, 1335, 5055}, false, false, true, false},
                                parent) {}
 
 void Ident_Pesee::chargement() {
   portee_ = ui::prendrePorteeAPeser();
-  croissance::FeuillePesee::chargement();
+  ui::FeuillePesee::chargement();
 }
 
 void Ident_Pesee::peserPortee(const ui::PorteePesee& portee) {
@@ -30,8 +30,8 @@ void Ident_Pesee::peserPortee(const ui::PorteePesee& portee) {
   RemplirFichePesee();
 }
 
-croissance::SujetPesee Ident_Pesee::lireSujet() {
-  croissance::SujetPesee s;
+ui::SujetPesee Ident_Pesee::lireSujet() {
+  ui::SujetPesee s;
   // Without a litter the boxes start from 1, as for an empty litter, and nothing is listed.
   const ui::PorteePesee p = portee_.value_or(ui::PorteePesee{});
   const DepartPortee nombre = nombrePortee(p);
@@ -51,10 +51,10 @@ croissance::SujetPesee Ident_Pesee::lireSujet() {
   return s;
 }
 
-croissance::LignePesee Ident_Pesee::ligne(int n, const EnrViande& v) const { return lignePortee(n, v); }
+LignePesee Ident_Pesee::ligne(int n, const EnrViande& v) const { return lignePortee(n, v); }
 
-croissance::SeriesCroissance Ident_Pesee::series(const std::vector<croissance::PointReference>& points,
-                                                 const std::vector<croissance::PeseeListee>& pesees) const {
+SeriesCroissance Ident_Pesee::series(const std::vector<PointReference>& points,
+                                                 const std::vector<PeseeListee>& pesees) const {
   return seriesPortee(points, pesees);
 }
 

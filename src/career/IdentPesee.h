@@ -12,7 +12,7 @@
 
 namespace korvel::carriere {
 
-class Ident_Pesee : public croissance::FeuillePesee, public ui::ReceveurPortee {
+class Ident_Pesee : public ui::FeuillePesee, public ui::ReceveurPortee {
   Q_OBJECT
  public:
   explicit Ident_Pesee(QWidget* parent = nullptr);
@@ -28,10 +28,10 @@ class Ident_Pesee : public croissance::FeuillePesee, public ui::ReceveurPortee {
   const std::optional<ui::PorteePesee>& portee() const { return portee_; }
 
  protected:
-  croissance::SujetPesee lireSujet() override;
-  croissance::LignePesee ligne(int n, const EnrViande& v) const override;
-  croissance::SeriesCroissance series(const std::vector<croissance::PointReference>& points,
-                                      const std::vector<croissance::PeseeListee>& pesees) const override;
+  ui::SujetPesee lireSujet() override;
+  LignePesee ligne(int n, const EnrViande& v) const override;
+  SeriesCroissance series(const std::vector<PointReference>& points,
+                                      const std::vector<PeseeListee>& pesees) const override;
 
  private:
   std::optional<ui::PorteePesee> portee_;

@@ -55,12 +55,12 @@ std::string resumePortee(const ui::PorteePesee& p) {
 
 std::optional<std::int16_t> rangPortee(const ui::PorteePesee& p) { return entierDeuxOctets(valeurNumerique(p.rang)); }
 
-Resultat peseePortee(const ui::PorteePesee& p, const croissance::SaisiePesee& s, EnrViande& pesee) {
+Resultat peseePortee(const ui::PorteePesee& p, const SaisiePesee& s, EnrViande& pesee) {
   const auto rang = rangPortee(p);
   if (!rang)
     return Resultat::echec(
         "Rang d'agnelage incorrect : il doit être un nombre entier de -32768 à 32767. Rien n'a été enregistré.");
-  if (Resultat r = croissance::peseeDeLaSaisie(s, pesee); !r) return r;
+  if (Resultat r = peseeDeLaSaisie(s, pesee); !r) return r;
   pesee.NumNational = p.brebis;
   pesee.Bande = *rang;
   pesee.Ordre = resumePortee(p);
@@ -69,25 +69,25 @@ Resultat peseePortee(const ui::PorteePesee& p, const croissance::SaisiePesee& s,
   return Resultat::reussite();
 }
 
-croissance::LignePesee lignePortee(int n, const EnrViande& v) {
-  croissance::LignePesee l = croissance::lignePesee(n, v);
-  l[croissance::PeseeAge] = texteAge(v.AgeMoyen);
+LignePesee lignePortee(int n, const EnrViande& v) {
+  LignePesee l = lignePesee(n, v);
+  l[PeseeAge] = texteAge(v.AgeMoyen);
   return l;
 }
 
-croissance::SeriesCroissance seriesPortee(const std::vector<croissance::PointReference>& points,
-                                          const std::vector<croissance::PeseeListee>& pesees) {
-  croissance::SeriesCroissance s;
+SeriesCroissance seriesPortee(const std::vector<PointReference>& points,
+                                          const std::vector<PeseeListee>& pesees) {
+  SeriesCroissance s;
   const std::size_t n = std::min(points.size(), kPointsPortee);
   // The rows of the list, oldest first; without any weighing, the list's empty row.
-  std::vector<croissance::PeseeListee> lignes(pesees.rbegin(), pesees.rend());
+  std::vector<PeseeListee> lignes(pesees.rbegin(), pesees.rend());
   if (lignes.empty()) lignes.push_back({});
   for (std::size_t k = 0; k < n; ++k) {
     const double ageReference = valeurNumerique(points[k].libelle);
     s.etiquettes.push_back(texteNombre(ageReference));
     s.type.push_back(valeurNumerique(points[k].poids));
     if (k >= lignes.size()) continue;
-    const croissance::PeseeListee& l = lignes[k];
+    const PeseeListee& l = lignes[k];
     const double produit = arrondiAuPair(valeurNumerique(l.gmq) * (valeurNumerique(l.age) - ageReference));
     s.animal.push_back(valeurNumerique(l.poids) - std::trunc(produit / 1000.0));
   }

@@ -43,17 +43,17 @@ std::optional<std::int16_t> rangPortee(const ui::PorteePesee& p);
 // The weighing of a save: the boxes as they stand (peseeDeLaSaisie) with the litter's identity, the
 // ewe's national number, the rank, the summary, the category and the lot. Refused, with its message
 // and nothing to write, when the rank, the age, the count or the level does not fit its field.
-Resultat peseePortee(const ui::PorteePesee& p, const croissance::SaisiePesee& s, EnrViande& pesee);
+Resultat peseePortee(const ui::PorteePesee& p, const SaisiePesee& s, EnrViande& pesee);
 
 // The cells of listed weighing n: those of every weighing list, the age "N jours" below 180 days
 // and "N mois" (whole months of 30.5 days) from 180.
-croissance::LignePesee lignePortee(int n, const EnrViande& v);
+LignePesee lignePortee(int n, const EnrViande& v);
 
 // The chart: the first 12 reference ages, labelled with their number; "Type" their reference
 // weight; "Animal", for the k-th age, the k-th oldest weighing listed (the empty row, worth 0, when
 // none is) brought to that age: weight - (gmq x (age - reference age), rounded) / 1000, the
 // quotient's whole part toward zero. An age beyond the weighings listed has no "Animal" value.
-croissance::SeriesCroissance seriesPortee(const std::vector<croissance::PointReference>& points,
-                                          const std::vector<croissance::PeseeListee>& pesees);
+SeriesCroissance seriesPortee(const std::vector<PointReference>& points,
+                                          const std::vector<PeseeListee>& pesees);
 
 }  // namespace korvel::carriere

@@ -12,7 +12,7 @@
 namespace korvel::croissance {
 
 Viande_Pesee::Viande_Pesee(QWidget* parent)
-    : FeuillePesee(kPesee, VariantePesee{{3480, 3600, 1680, 5640}, true, true, false}, parent) {}
+    : ui::FeuillePesee(kPesee, ui::VariantePesee{{3480, 3600, 1680, 5640}, true, true, false}, parent) {}
 
 std::vector<AnimalPese> Viande_Pesee::lireAnimaux() const {
   std::vector<AnimalPese> animaux;
@@ -28,11 +28,11 @@ std::vector<AnimalPese> Viande_Pesee::lireAnimaux() const {
   return animaux;
 }
 
-SujetPesee Viande_Pesee::lireSujet() {
+ui::SujetPesee Viande_Pesee::lireSujet() {
   // Kept for the save.
   animaux_ = lireAnimaux();
   const AnimalPese premier = animaux_.empty() ? AnimalPese{} : animaux_.front();
-  SujetPesee s;
+  ui::SujetPesee s;
   s.nombre = premier.nb;
   s.nbAnimaux = static_cast<long long>(arrondiAuPair(std::clamp(valeurNumerique(premier.nb), -1e15, 1e15)));
   std::vector<CellulesAnimal> cellules;

@@ -13,7 +13,7 @@
 
 namespace korvel::croissance {
 
-class Viande_Pesee : public FeuillePesee {
+class Viande_Pesee : public ui::FeuillePesee {
   Q_OBJECT
  public:
   explicit Viande_Pesee(QWidget* parent = nullptr);
@@ -27,7 +27,7 @@ class Viande_Pesee : public FeuillePesee {
  protected:
   // The animals as "Animaux concernés" holds them now, the first one's weighings listed (and made
   // the current animal line).
-  SujetPesee lireSujet() override;
+  ui::SujetPesee lireSujet() override;
 
  private:
   // The rows of the growth window's Grid2 now (none when the window is not open).

@@ -18,7 +18,6 @@
 namespace korvel::mouvements {
 namespace {
 
-using registre::Animal;
 
 // The bytes a row keeps: the fields of lectureListe() in the identity, pedigree and exit records,
 // one after the other.
@@ -116,7 +115,7 @@ void ajouterLigne(ui::LignesEnregistrements& l, int n, const char* identite, con
 
 // The animal's fields of `lecture` decoded from its records' bytes.
 struct Decodeur {
-  explicit Decodeur(const registre::Lecture& lecture)
+  explicit Decodeur(const LectureAnimaux& lecture)
       : identite(dispositionReduite<EnrIdentite>(lecture.identite)),
         genea(dispositionReduite<EnrGenea>(lecture.genea)),
         sortie(dispositionReduite<EnrSortie>(lecture.sortie)),
@@ -137,8 +136,8 @@ struct Decodeur {
 
 // The fields a sort key of the lists reads on a column: the register's, with the lists' own keys
 // of columns 1, 2 and 15.
-registre::Lecture lectureCle(int colonne) {
-  registre::Lecture l = registre::lectureColonne(colonne);
+LectureAnimaux lectureCle(int colonne) {
+  LectureAnimaux l = lectureColonne(colonne);
   for (std::string_view champ : {"CodePays", "NumNational", "Bande", "Sevre"})
     if (std::find(l.identite.begin(), l.identite.end(), champ) == l.identite.end()) l.identite.push_back(champ);
   return l;
@@ -146,8 +145,8 @@ registre::Lecture lectureCle(int colonne) {
 
 }  // namespace
 
-registre::Lecture lectureRecherche(int colonne) {
-  registre::Lecture l = registre::lectureColonne(colonne);
+LectureAnimaux lectureRecherche(int colonne) {
+  LectureAnimaux l = lectureColonne(colonne);
   for (std::string_view champ : {"CodePays", "NumNational", "Bande", "Ordre", "Sexe", "Destination", "Reserve1", "Lot",
                                  "Origine", "OrigineAchat"})
     if (std::find(l.identite.begin(), l.identite.end(), champ) == l.identite.end()) l.identite.push_back(champ);
@@ -180,15 +179,15 @@ std::shared_ptr<ui::LignesEnregistrements> nouvellesLignesListe(const std::strin
   return std::make_shared<ui::LignesEnregistrements>(std::move(d));
 }
 
-std::shared_ptr<ui::LignesEnregistrements> lignesListe(const registre::Lecture& lecture,
+std::shared_ptr<ui::LignesEnregistrements> lignesListe(const LectureAnimaux& lecture,
                                                        const std::function<bool(const Animal&)>& garder,
                                                        const std::string& dateDuJour, FormatTravail travail,
                                                        std::shared_ptr<ui::LignesEnregistrements> recyclage) {
   auto lignes = nouvellesLignesListe(dateDuJour, travail, std::move(recyclage));
-  const int dernier = registre::dernierAnimal();
+  const int dernier = dernierAnimal();
   lignes->reserver(static_cast<std::size_t>(std::max(0, std::min(dernier, kNumeroMax))));
   Decodeur decoder(lecture);
-  registre::parcourirAnimauxOctets(dernier, lectureListe(), [&](int n, const char* i, const char* g, const char* s) {
+  parcourirAnimauxOctets(dernier, lectureListe(), [&](int n, const char* i, const char* g, const char* s) {
     if (garder(decoder(i, g, s))) ajouterLigne(*lignes, n, i, g, s);
   });
   return lignes;
@@ -205,7 +204,7 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListeTriees(const std::vector<i
   lignes->reserver(numeros.size());
   Decodeur decoder(lectureCle(colonne));
   const Champ<EnrIdentite>& numero = champ<EnrIdentite>("NumNational");
-  registre::parcourirNumerosOctets(numeros, lectureListe(), [&](int n, const char* i, const char* g, const char* s) {
+  parcourirAnimauxNumerosOctets(numeros, lectureListe(), [&](int n, const char* i, const char* g, const char* s) {
     if (estSupprime(texteStocke(i, numero))) return;
     auto k = cleListe(decoder(i, g, s), colonne, dateDuJour);
     if (!k) return;

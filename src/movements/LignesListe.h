@@ -21,13 +21,13 @@ std::shared_ptr<ui::LignesEnregistrements> nouvellesLignesListe(const std::strin
 
 // In the order of the files, the rows of the animals 1 to the count that `garder` keeps; `garder`
 // sees the animal with only the fields of `lecture` decoded (the others blank).
-std::shared_ptr<ui::LignesEnregistrements> lignesListe(const registre::Lecture& lecture,
-                                                       const std::function<bool(const registre::Animal&)>& garder,
+std::shared_ptr<ui::LignesEnregistrements> lignesListe(const LectureAnimaux& lecture,
+                                                       const std::function<bool(const Animal&)>& garder,
                                                        const std::string& dateDuJour, FormatTravail travail,
                                                        std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
 
 // The fields the search criterion of a column reads (correspondListe).
-registre::Lecture lectureRecherche(int colonne);
+LectureAnimaux lectureRecherche(int colonne);
 
 // The sort on `colonne` of the animals `numeros` (in the grid's order), each read again from the
 // files: animals naming no record, deleted since, or without a key (cleListe) left out; the rows,

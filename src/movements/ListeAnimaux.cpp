@@ -12,7 +12,8 @@
 #include "FichesTiers.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
-#include "GrilleAnimaux.h"
+#include "Animaux.h"
+#include "NumeroNational.h"
 #include "GrillesMouvements.h"
 #include "LignesListe.h"
 #include "Listes.h"
@@ -182,8 +183,8 @@ void ListeAnimaux::afficherLignes(std::shared_ptr<const ui::SourceLignes> lignes
   }
 }
 
-void ListeAnimaux::RemplirGrille(const registre::Lecture& lecture,
-                                 const std::function<bool(const registre::Animal&)>& garder, FormatTravail travail) {
+void ListeAnimaux::RemplirGrille(const LectureAnimaux& lecture,
+                                 const std::function<bool(const Animal&)>& garder, FormatTravail travail) {
   ui::SansRedessin bloc(*grille_);
   lignes_ = lignesListe(lecture, garder, partage::DateDuJour.toStdString(), travail, rendreLignes());
   lignes_->inverser();  // newest first
@@ -205,7 +206,7 @@ void ListeAnimaux::doubleClic() {
 
 void ListeAnimaux::VoirFicheEntree() {
   // The sheet loads afresh on the animal of the last double-click, as long as it is one.
-  if (!registre::estAnimal(animalChoisi_)) return;
+  if (!estAnimal(animalChoisi_)) return;
   ui::decharger(kFicheEntree);
   partage::NumAnimalCourant = static_cast<std::int16_t>(animalChoisi_);
   ui::OuvrirFenetre(kFicheEntree);
@@ -223,9 +224,9 @@ void ListeAnimaux::TrierGrille(int colonne, bool croissant) {
 
 bool ListeAnimaux::ActualiserLigne(int numero) {
   const int ligne = ligneDuNumero(*grille_, numero);
-  if (ligne < 1 || !registre::estAnimal(numero)) return false;
+  if (ligne < 1 || !estAnimal(numero)) return false;
   const LigneListe l =
-      ligneListe(registre::lireAnimal(numero), numero, partage::DateDuJour.toStdString(), FormatTravail::QuatreChiffres);
+      ligneListe(lireAnimal(numero), numero, partage::DateDuJour.toStdString(), FormatTravail::QuatreChiffres);
   for (int c = 0; c < kColonnesListe; ++c) grille_->setTexte(ligne, c, q(l[static_cast<std::size_t>(c)]));
   grille_->setLigne(ligne);
   grille_->setColonne(kColonnesListe - 1);
@@ -276,7 +277,7 @@ void ListeAnimaux::ChercherAnimaux(int index, int colonne) {
   if (index == 1) {
     const int longueur = longueurNumeroNational();
     if (longueur > 0) p.numero()->setMaxLength(longueur);
-    if (!registre::longueurNumeroCorrecte(p.numero()->text().toStdString(), longueur)) {
+    if (!longueurNumeroCorrecte(p.numero()->text().toStdString(), longueur)) {
       ui::erreur(this, QString::fromUtf8(kNumeroListeIncorrect));
       p.numero()->clear();
       p.numero()->setFocus();
@@ -306,7 +307,7 @@ void ListeAnimaux::ChercherAnimaux(int index, int colonne) {
   const std::string date = partage::DateDuJour.toStdString();
   {
     ui::SansRedessin bloc(*grille_);
-    lignes_ = lignesListe(lectureRecherche(colonne), [&](const registre::Animal& a) { return correspondListe(a, c, date); },
+    lignes_ = lignesListe(lectureRecherche(colonne), [&](const Animal& a) { return correspondListe(a, c, date); },
                           date, FormatTravail::QuatreChiffres, rendreLignes());
     lignes_->inverser();  // newest first
     afficherLignes(lignes_, titresRechercheListe());

@@ -78,7 +78,7 @@ class ListeAnimaux : public ui::Feuille {
   virtual void remplir() = 0;
   // Fills the grid with the animals `garder` keeps (it sees the fields of `lecture`), newest record
   // first, titles of the loading, rows 1, 3, 5 ... shaded, row 1 column 1 current.
-  void RemplirGrille(const registre::Lecture& lecture, const std::function<bool(const registre::Animal&)>& garder,
+  void RemplirGrille(const LectureAnimaux& lecture, const std::function<bool(const Animal&)>& garder,
                      FormatTravail travail);
 
  private:

@@ -174,8 +174,8 @@ void ListeDuLot::remplir() {
   setWindowTitle(choisi.texte());
   const int lot = lot_;
   // The filter reads the present mark, the deletion mark and the lot.
-  static const registre::Lecture champsLot{{"NumNational", "Statut", "Lot"}, {}, {}};
-  RemplirGrille(champsLot, [lot](const registre::Animal& a) { return animalDuLot(a, lot); }, volet_.travail);
+  static const LectureAnimaux champsLot{{"NumNational", "Statut", "Lot"}, {}, {}};
+  RemplirGrille(champsLot, [lot](const Animal& a) { return animalDuLot(a, lot); }, volet_.travail);
 }
 
 // --- The change of lot ------------------------------------------------------------------------------
@@ -241,7 +241,7 @@ void ListeDuLot::ChangerLotAnimal() {
   c.animal = n;
   // The placement keeps the number as the lists always wrote it there: the country code, a blank and
   // the number as stored, whatever the list shows.
-  c.numNational = registre::numeroAvecPays(registre::lireAnimal(n).identite);
+  c.numNational = numeroAvecPays(lireAnimal(n).identite);
   c.lot = destination.texte().toStdString();
   c.localisation1 = destination.localisation1.toStdString();
   c.localisation2 = destination.localisation2.toStdString();

@@ -18,7 +18,7 @@ void Mouvements_Troupeau::chargement() {
 
 void Mouvements_Troupeau::remplir() {
   // The filter reads the deletion mark only.
-  static const registre::Lecture champsTroupeau{{"NumNational"}, {}, {}};
+  static const LectureAnimaux champsTroupeau{{"NumNational"}, {}, {}};
   RemplirGrille(champsTroupeau, animalDuTroupeau, FormatTravail::QuatreChiffres);
 }
 

@@ -9,15 +9,14 @@
 namespace korvel::mouvements {
 namespace {
 
-using registre::Animal;
 
 // The search's bound on an age when the upper box is empty or nought, in days.
 constexpr double kAgeMaxListe = 7200;
 
 double facteurAgeListe(int unite) {
   switch (unite) {
-    case registre::Annees: return 360;
-    case registre::Mois: return 30.5;
+    case Annees: return 360;
+    case Mois: return 30.5;
     default: return 1;
   }
 }
@@ -114,8 +113,8 @@ const std::array<int, kColonnesListe>& largeursListe() {
   return l;
 }
 
-const registre::Lecture& lectureListe() {
-  static const registre::Lecture l{
+const LectureAnimaux& lectureListe() {
+  static const LectureAnimaux l{
       {"NumNational", "CodePays", "Bande", "Ordre", "Race", "Destination", "Reserve1", "TypeEntree", "Statut",
        "DateEntree", "Notification", "DateNotification", "DateNaissance", "Intervenant", "ObservationNaissance",
        "Origine", "Sexe", "OrigineAchat", "Observation", "Categorie", "Sevre", "Lot", "Localisation1",
@@ -137,7 +136,7 @@ void ecrireLigneListe(const Animal& a, int n, const std::string& dateDuJour, For
       case 13: s.assign(i.Destination == 0 ? "Reproduction" : "Engraissement"); break;
       case 14: s.assign(i.Reserve1 == 0 ? "Laitier" : "Allaitant"); break;
       case 15: s = std::to_string(i.Sevre); break;
-      default: registre::celluleCommune(a, c, dateDuJour, s); break;
+      default: celluleCommune(a, c, dateDuJour, s); break;
     }
   }
 }
@@ -153,7 +152,7 @@ std::optional<std::string> cleListe(const Animal& a, int colonne, const std::str
     case 1: return numeroAffiche(a.identite.CodePays, a.identite.NumNational);
     case 2: return korvel::quatreChiffres(a.identite.Bande);
     case 15: return std::to_string(a.identite.Sevre);
-    default: return registre::cleTri(a, colonne, dateDuJour);
+    default: return cleTri(a, colonne, dateDuJour);
   }
 }
 
@@ -169,7 +168,7 @@ bool animalDuTroupeau(const Animal& a) { return !estSupprime(a.identite.NumNatio
 void parcourirListe(const std::function<bool(const Animal&)>& garder, const std::string& dateDuJour,
                     FormatTravail travail, const std::function<void(int, const LigneListe&)>& visiter) {
   LigneListe l;
-  registre::parcourirAnimaux(registre::dernierAnimal(), lectureListe(), [&](int n, const Animal& a) {
+  parcourirAnimaux(dernierAnimal(), lectureListe(), [&](int n, const Animal& a) {
     if (!garder(a)) return;
     ecrireLigneListe(a, n, dateDuJour, travail, l);
     visiter(n, l);
@@ -225,10 +224,10 @@ bool correspondListe(const Animal& a, const CritereListe& c, const std::string& 
   const EnrIdentite& i = a.identite;
   switch (panneauListe(c.colonne)) {
     case 1: {
-      const std::string cherche = registre::numeroComplet(rogner(c.pays), rogner(c.numero));
-      if (c.colonne == 1) return registre::numeroComplet(rogner(i.CodePays), rogner(i.NumNational)) == cherche;
+      const std::string cherche = numeroComplet(rogner(c.pays), rogner(c.numero));
+      if (c.colonne == 1) return numeroComplet(rogner(i.CodePays), rogner(i.NumNational)) == cherche;
       const EnrAscendant& parent = a.genea.Ascendant[c.colonne == 7 ? 0 : 1];
-      return registre::numeroComplet("", rogner(parent.NumNational)) == cherche;
+      return numeroComplet("", rogner(parent.NumNational)) == cherche;
     }
     case 2: return korvel::quatreChiffres(i.Bande) == rogner(c.travail);
     case 3: {

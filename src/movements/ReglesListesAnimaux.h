@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "ReglesRegistre.h"
+#include "ColonnesAnimaux.h"
 
 namespace korvel::mouvements {
 
-inline constexpr int kColonnesListe = registre::kColonnes;  // 35
-using LigneListe = registre::Ligne;
+inline constexpr int kColonnesListe = kColonnesAnimaux;  // 35
+using LigneListe = LigneAnimaux;
 
 // --- Columns ---------------------------------------------------------------------------------------
 
@@ -35,7 +35,7 @@ bool colonneToujoursCachee(int colonne);
 enum class FormatTravail { Simple, QuatreChiffres };
 
 // The fields a row, a loading filter and any search criterion read.
-const registre::Lecture& lectureListe();
+const LectureAnimaux& lectureListe();
 
 // The 35 cells of animal n: its record number; national number (its country code shown once:
 // numeroAffiche); work number; name; sex, breed, category; the dam's and the sire's number, name and breed; destination ("Reproduction" /
@@ -43,25 +43,25 @@ const registre::Lecture& lectureListe();
 // date, origin, remark; birth date; birth notification date (when notified); birth attendant and
 // remark; age today; exit category, date (when present), client, notification and passport dates
 // (when present), remark; "*" when the animal has a picture.
-void ecrireLigneListe(const registre::Animal& a, int n, const std::string& dateDuJour, FormatTravail travail,
+void ecrireLigneListe(const Animal& a, int n, const std::string& dateDuJour, FormatTravail travail,
                       LigneListe& l);
-LigneListe ligneListe(const registre::Animal& a, int n, const std::string& dateDuJour, FormatTravail travail);
+LigneListe ligneListe(const Animal& a, int n, const std::string& dateDuJour, FormatTravail travail);
 
 // The sort key of the animal on a column: the cell's text, but the stored values of the
 // destination and herd flags, the date keys yyyymmdd (none for an absent date), the age in days
 // with four digits (none without a birth date), the picture's text for "*". None for column 0.
-std::optional<std::string> cleListe(const registre::Animal& a, int colonne, const std::string& dateDuJour);
+std::optional<std::string> cleListe(const Animal& a, int colonne, const std::string& dateDuJour);
 
 // --- What a list shows when it loads ------------------------------------------------------------
 
 // A lot list: the animals present (status " "), not deleted, whose lot text begins with the lot
 // number (its digits before the first blank).
-bool animalDuLot(const registre::Animal& a, int numLot);
+bool animalDuLot(const Animal& a, int numLot);
 // The flock list: every animal that is not deleted, present or gone, whatever its lot.
-bool animalDuTroupeau(const registre::Animal& a);
+bool animalDuTroupeau(const Animal& a);
 
 // Visits, in the order of the files, the animals that `garder` keeps, each with its row.
-void parcourirListe(const std::function<bool(const registre::Animal&)>& garder, const std::string& dateDuJour,
+void parcourirListe(const std::function<bool(const Animal&)>& garder, const std::string& dateDuJour,
                     FormatTravail travail, const std::function<void(int, const LigneListe&)>& visiter);
 
 // --- Searches --------------------------------------------------------------------------------------
@@ -87,7 +87,7 @@ struct CritereListe {
   bool laitier = true;               // Option7_0 chosen
   std::string debut = "__/__/____", fin = "__/__/____";  // MaskEdBoxDate_0, _1
   std::string ageDe, ageA;           // TextNb_9, TextNb_10
-  int uniteAge = registre::Jours;
+  int uniteAge = Jours;
   std::string lot;                   // the lot chosen in Grid10: "0012 name"
 };
 
@@ -100,11 +100,11 @@ inline constexpr const char* kTravailIncorrect = "NUMERO NATIONAL DE TRAVAIL - N
 std::string texteCritereListe(const CritereListe& c);
 
 // Whether an animal that is not deleted meets the criterion of the column chosen. Texts are compared
-// trimmed and exactly; national numbers taken whole (registre::numeroComplet); a period includes
+// trimmed and exactly; national numbers taken whole (numeroComplet); a period includes
 // both ends, compared through the date keys (an empty end box leaves it open); an age lies between
 // the bounds times the unit (360 days a year, 30.5 a month), an empty or nought upper bound meaning
 // 7200 days. A column without criterion lets every animal through.
-bool correspondListe(const registre::Animal& a, const CritereListe& c, const std::string& dateDuJour);
+bool correspondListe(const Animal& a, const CritereListe& c, const std::string& dateDuJour);
 
 // The search over the whole register: every animal from 1 to the count that is not deleted and
 // meets the criterion, whatever its lot or exit, visited in the order of the files with its row.

@@ -15,7 +15,7 @@ ui::CellulesGrille cellulesAnimaux() {
   return ui::CellulesGrille(kColonnes, std::move(partagees));
 }
 
-int TrierGrilleAnimaux(ui::Grille& grille, int colonne, bool croissant, const Lecture& lecture, const CleAnimal& cle,
+int TrierGrilleAnimaux(ui::Grille& grille, int colonne, bool croissant, const LectureAnimaux& lecture, const CleAnimal& cle,
                        const LigneAnimal& ligne, const QStringList& titres) {
   // Keys and rows of the shown animals, read once from the files.
   std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
@@ -25,7 +25,7 @@ int TrierGrilleAnimaux(ui::Grille& grille, int colonne, bool croissant, const Le
   const std::vector<int> affiches = ui::numerosDeGrille(grille);
   cles.reserve(affiches.size());
   cellules.reserver(affiches.size());
-  parcourirNumeros(affiches, lecture, [&](int n, const Animal& a) {
+  parcourirAnimauxNumeros(affiches, lecture, [&](int n, const Animal& a) {
     const auto k = cle(a, colonne);
     if (!k) return;
     indice[static_cast<std::size_t>(n)] = static_cast<int>(cles.size());

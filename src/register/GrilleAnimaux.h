@@ -29,7 +29,7 @@ using LigneAnimal = std::function<void(const Animal& a, int n, Ligne& cellules)>
 // read again from the files with the fields of `lecture`; each gets its key and its row, rows
 // naming no animal, deleted animals and animals without a key leave the grid; the grid is rebuilt
 // in key order with `titres` in row 0 (ui::TrierGrille). Returns the number of rows listed.
-int TrierGrilleAnimaux(ui::Grille& grille, int colonne, bool croissant, const Lecture& lecture, const CleAnimal& cle,
+int TrierGrilleAnimaux(ui::Grille& grille, int colonne, bool croissant, const LectureAnimaux& lecture, const CleAnimal& cle,
                        const LigneAnimal& ligne, const QStringList& titres);
 
 }  // namespace korvel::registre

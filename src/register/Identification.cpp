@@ -424,7 +424,7 @@ void Identification::TrierGrille(int colonne, bool croissant) {
   lignes->reserver(static_cast<int>(affiches.size()));
   // The key of each shown animal, read from the files with its row; an animal without a key
   // (no date in a date column) is left out.
-  const Lecture lecture = lectureColonne(colonne);
+  const LectureAnimaux lecture = lectureColonne(colonne);
   const auto& di = dispositionReduite<EnrIdentite>(lecture.identite);
   const auto& dg = dispositionReduite<EnrGenea>(lecture.genea);
   const auto& ds = dispositionReduite<EnrSortie>(lecture.sortie);
@@ -432,7 +432,7 @@ void Identification::TrierGrille(int colonne, bool croissant) {
   std::vector<std::pair<std::string, int>> cles;
   cles.reserve(affiches.size());
   const Champ<EnrIdentite>& numero = *EnrIdentite::disposition().champ("NumNational");
-  parcourirNumerosOctets(affiches, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
+  parcourirAnimauxNumerosOctets(affiches, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
     // A deleted animal is left out before anything of it is decoded.
     if (estSupprime(std::string_view(i + numero.position, static_cast<std::size_t>(numero.largeur)))) return;
     di.decoder(i, a.identite);
@@ -527,7 +527,7 @@ void Identification::afficherAnimaux(const std::vector<int>& numeros) {
   auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
   // Each animal's row, then the rows in the order given.
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  parcourirNumerosOctets(numeros, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
+  parcourirAnimauxNumerosOctets(numeros, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
     rangee[static_cast<std::size_t>(n)] = lignes->lignesGardees();
     lignes->ajouter(n, i, g, s);
   });

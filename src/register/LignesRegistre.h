@@ -34,7 +34,7 @@ class LignesRegistre : public ui::SourceLignes {
   LignesRegistre(Cellules cellules, std::string dateDuJour, StockageLignes recyclage = {});
 
   // The fields every row keeps, in each of the three records.
-  static const Lecture& lecture();
+  static const LectureAnimaux& lecture();
 
   // Room for that many rows.
   void reserver(int lignes);

@@ -1,7 +1,7 @@
 #pragma once
 // The animal register, apart from its window: which animals each herd option lists, the 35 cells of
-// a row as the reload and the sort write them, the sort keys, the searches, the column settings and
-// the deletion of an animal.
+// a row as the reload and the sort write them (over the cells and sort keys every list of animals
+// shares, ColonnesAnimaux.h), the searches, the column settings and the deletion of an animal.
 #include <array>
 #include <functional>
 #include <optional>
@@ -9,35 +9,21 @@
 #include <string_view>
 #include <vector>
 
-#include "EnrGenea.h"
+#include "Animaux.h"
+#include "ColonnesAnimaux.h"
 #include "EnrIdentite.h"
 #include "NumeroNational.h"
-#include "EnrSortie.h"
 #include "Resultat.h"
 
 namespace korvel::registre {
 
-inline constexpr int kColonnes = 35;
+// The columns of the register: those of every list of animals (ColonnesAnimaux.h).
+inline constexpr int kColonnes = kColonnesAnimaux;
 
 // The herd options of the register.
 enum Option : int { Ensemble = 0, Reproducteurs = 1, Engraissement = 2, EtatSortis = 3 };
 
-struct Animal {
-  EnrIdentite identite;
-  EnrGenea genea;
-  EnrSortie sortie;
-};
-
-// The highest animal number: the count of CourIdentites.fic, bounded by the whole records that
-// \Identite\Identites.fic really holds (a count ahead of a short file names no animal).
-int dernierAnimal();
-
-// Reads the three records of animal n.
-Animal lireAnimal(int n);
-
-// True when n names an animal of the files: a record number from 1 to the count of
-// CourIdentites.fic, inside Identites.fic, and not deleted.
-bool estAnimal(int n);
+// The animals themselves, read one by one or the whole flock in one pass: Animaux.h.
 
 // The animal has left the flock: its exit date is present.
 bool estSorti(const Animal& a);
@@ -47,7 +33,7 @@ bool estSorti(const Animal& a);
 // hides the animals that have left; "ETAT SORTIS" lists only those. Deleted animals never pass.
 bool passeFiltre(const Animal& a, int option, bool sortis);
 
-using Ligne = std::array<std::string, kColonnes>;
+using Ligne = LigneAnimaux;
 
 // Column titles as the reload writes them, and as the sort writes them (columns 3 and 18 differ).
 const std::array<const char*, kColonnes>& titresRecharge();
@@ -65,36 +51,14 @@ Ligne ligneTri(const Animal& a, int n, const std::string& dateDuJour);
 void ecrireLigneRecharge(const Animal& a, int n, const std::string& dateDuJour, Ligne& l);
 void ecrireLigneTri(const Animal& a, int n, const std::string& dateDuJour, Ligne& l);
 
-// The cell of column `c` as every list of animals writes it where the lists agree: columns 4 to 12
-// and 16 to 34 (the register's own cells of columns 1, 13, 14 and 15 too; columns 0, 2 and 3 are
-// each list's own and come out empty), into `s` (its storage reused).
-void celluleCommune(const Animal& a, int c, const std::string& dateDuJour, std::string& s);
-
-// The sort key of the animal for column `colonne`, or nothing (the animal is then left out).
-std::optional<std::string> cleTri(const Animal& a, int colonne, const std::string& dateDuJour);
+// The cells every list of animals writes alike (celluleCommune) and the sort keys (cleTri):
+// ColonnesAnimaux.h.
 
 // --- Reading the whole flock --------------------------------------------------------------------
 
-// The fields a bulk read decodes: field names of each record ("Ascendant" for the dam's and the
-// sire's blocks of the pedigree). The other fields of the records handed over stay blank.
-struct Lecture {
-  std::vector<std::string_view> identite, genea, sortie;
-};
-// Every field the register's cells, herd options and sort keys read.
-const Lecture& lectureRegistre();
-// The fields the sort key and the search rule of one column read (the national number always,
-// for the deletion mark).
-Lecture lectureColonne(int colonne);
-
-// Visits animals 1 to `dernier` in order as visiter(n, animal), reading each of the three files in
-// one pass and decoding only the fields of `lecture` (files without a field to read are not
-// opened). Past the end of a file the records are blank. The animal handed over is only valid
-// during the call.
-void parcourirAnimaux(int dernier, const Lecture& lecture, const std::function<void(int, const Animal&)>& visiter);
-// The same handing over the three records' bytes undecoded (identity, pedigree, exit; blank
-// records for a file `lecture` leaves out), valid during the call.
-void parcourirAnimauxOctets(int dernier, const Lecture& lecture,
-                            const std::function<void(int, const char*, const char*, const char*)>& visiter);
+// Every field the register's cells, herd options and sort keys read (the fields of one column:
+// lectureColonne, ColonnesAnimaux.h).
+const LectureAnimaux& lectureRegistre();
 
 // Visits the rows of the register for a herd option and "Sortis" box in the order of the files
 // (oldest record first), as visiter(n, cells of the reload). The row handed over is only valid
@@ -104,23 +68,7 @@ void parcourirRegistre(int option, bool sortis, const std::string& dateDuJour,
 // The same rows as the register lists them: newest record first.
 std::vector<Ligne> lignesRegistre(int option, bool sortis, const std::string& dateDuJour);
 
-// The three records' bytes of the animals among `numeros` (record numbers, in any order, repeats and
-// numbers naming no record allowed) that the files hold, in the order of the files (blank records
-// for a file `lecture` leaves out), valid during the call: a few animals are read one by one, more
-// in one pass over the files. Deleted animals are handed over too.
-void parcourirNumerosOctets(const std::vector<int>& numeros, const Lecture& lecture,
-                            const std::function<void(int, const char*, const char*, const char*)>& visiter);
-// Visits the animals among `numeros` (record numbers, in any order, repeats and numbers naming no
-// animal allowed) in the order of the files, decoding the fields of `lecture`; deleted animals are
-// passed over.
-void parcourirNumeros(const std::vector<int>& numeros, const Lecture& lecture,
-                      const std::function<void(int, const Animal&)>& visiter);
-
 // --- Searches -------------------------------------------------------------------------------------
-
-// The national number as the lot lists show it and the change of lot records it: the country code,
-// a blank and the trimmed number, the whole trimmed (a blank country code leaves the number alone).
-std::string numeroAvecPays(const EnrIdentite& i);
 
 // The comparison of national numbers and the length check of a typed one (NumeroNational.h).
 using korvel::longueurNumeroCorrecte;
@@ -131,8 +79,7 @@ using korvel::numeroComplet;
 enum class Panneau { Aucun = 0, Numero = 1, Bande = 2, Texte = 3, Periode = 8, Age = 9 };
 Panneau panneauRecherche(int colonne);
 
-// Units of the age bounds.
-enum UniteAge : int { Annees = 0, Mois = 1, Jours = 2 };
+// The units of the age bounds: UniteAge (ColonnesAnimaux.h).
 
 // What a search panel holds, as typed, and the column searched.
 struct Critere {

@@ -9,8 +9,6 @@
 namespace korvel {
 namespace {
 
-using namespace croissance;
-
 TEST(FiguresCroissance, MeansOfTheAnimalsWeighed) {
   struct Cas {
     std::vector<CellulesAnimal> animaux;

@@ -836,8 +836,8 @@ TEST_F(PeseeFenetre, VoirLaFicheCompleteAndThePerformancesViewOpenTheSheet) {
   for (const char* plus : {"CommandPlus_0", "CommandPlus_1"}) {
     EXPECT_TRUE(test::cliquer(p, plus));
     test::traiterEvenements();
-    EXPECT_TRUE(ui::estChargee(croissance::kEditeurViande)) << plus;
-    ui::decharger(croissance::kEditeurViande);
+    EXPECT_TRUE(ui::estChargee(ui::kEditeurViande)) << plus;
+    ui::decharger(ui::kEditeurViande);
   }
   EXPECT_TRUE(ui::estChargee(croissance::kPesee));
   EXPECT_EQ(liste(p, 0)->count(), ages);

@@ -327,7 +327,7 @@ TEST_F(ListeTroupeau, NoRowIsRewrittenForAnAnimalNotListedDeletedOrNone) {
     ASSERT_TRUE(l);
     c.avant(l);
     const auto avant = grilleEntiere(l);
-    if (registre::estAnimal(1)) changerAnimalUn();
+    if (estAnimal(1)) changerAnimalUn();
     revenir(l);
     EXPECT_EQ(grilleEntiere(l), avant);
   }

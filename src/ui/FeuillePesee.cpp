@@ -29,7 +29,7 @@
 #include "SuppressionEnregistrement.h"
 #include "Texte.h"
 
-namespace korvel::croissance {
+namespace korvel::ui {
 namespace {
 
 // The design: place and size in twips.
@@ -514,7 +514,7 @@ void FeuillePesee::effacerFigures() {
 }
 
 void FeuillePesee::estimerPoids() {
-  const EstimationPoids e = croissance::estimerPoids(dates_[0]->texte().toStdString(), dates_[1]->texte().toStdString(),
+  const EstimationPoids e = korvel::estimerPoids(dates_[0]->texte().toStdString(), dates_[1]->texte().toStdString(),
                                                      gris0_[2]->text().toStdString(), nombres_[1]->text().toStdString());
   if (e.datesNonConcordantes) ui::erreur(this, ui::kDatesNonConcordantes, kTitreEstimations);
   gris2_->setText(q(e.poids));
@@ -584,4 +584,4 @@ void FeuillePesee::SupprimerPesee() {
     RemplirFichePesee();
 }
 
-}  // namespace korvel::croissance
+}  // namespace korvel::ui

@@ -7,7 +7,7 @@
 #include "Suppression.h"
 #include "Texte.h"
 
-namespace korvel::croissance {
+namespace korvel {
 namespace {
 
 std::string texteRogne(const std::string& champ) { return rogner(texteEcrit(champ)); }
@@ -142,4 +142,4 @@ Resultat enregistrerPesees(const std::vector<AnimalPese>& animaux, const SaisieP
   return ajouterPesees(pesees, premier);
 }
 
-}  // namespace korvel::croissance
+}  // namespace korvel

@@ -7,7 +7,7 @@
 #include "ListeTriee.h"
 #include "Texte.h"
 
-namespace korvel::croissance {
+namespace korvel {
 namespace {
 
 bool finitDeJours(const std::string& t) {
@@ -166,4 +166,4 @@ SeriesCroissance seriesCroissance(const std::vector<PointReference>& points, con
   return s;
 }
 
-}  // namespace korvel::croissance
+}  // namespace korvel

@@ -28,7 +28,7 @@ class Graphique;
 class Grille;
 }  // namespace korvel::ui
 
-namespace korvel::croissance {
+namespace korvel::ui {
 
 inline const QString kTitrePesee = QStringLiteral("Trevane - Korvel Croissance - Pesées - Aptitudes");
 inline const QString kTitreEstimations = QStringLiteral("Estimations de croissance");
@@ -153,4 +153,4 @@ class FeuillePesee : public ui::Feuille {
   bool saisieRefusee_ = false;
 };
 
-}  // namespace korvel::croissance
+}  // namespace korvel::ui

@@ -10,7 +10,7 @@
 #include "FiguresCroissance.h"
 #include "Resultat.h"
 
-namespace korvel::croissance {
+namespace korvel {
 
 // --- The animal's weighings (the sheet's Grid1) -------------------------------------------------------
 
@@ -106,4 +106,4 @@ Resultat peseesDeLaSaisie(const std::vector<AnimalPese>& animaux, const SaisiePe
 // first weighing's number.
 Resultat enregistrerPesees(const std::vector<AnimalPese>& animaux, const SaisiePesee& s, int& premier);
 
-}  // namespace korvel::croissance
+}  // namespace korvel

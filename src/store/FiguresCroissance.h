@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvel::croissance {
+namespace korvel {
 
 // The base weight of the reference weight line: the line runs from 40 kg at age 0 through the
 // reference weight at the reference age.
@@ -153,4 +153,4 @@ SeriesCroissance seriesCroissance(const std::vector<PointReference>& points, con
 // A deviation as the boxes show it: "+" before a value above 0.
 std::string texteEcart(double valeur);
 
-}  // namespace korvel::croissance
+}  // namespace korvel

@@ -1,0 +1,179 @@
+#include "Animaux.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+#include "Chemins.h"
+#include "Compteur.h"
+#include "Dates.h"
+#include "FichierEnregistrements.h"
+#include "Fichiers.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+namespace korvel {
+namespace {
+
+// One record file read forwards in pieces of whole records of at most 64 KiB (the size the kernel
+// copies fastest), handing over each record's bytes. A file not read, a missing file, or records
+// past its end hand over blank records.
+template <class T>
+class FluxOctets {
+ public:
+  FluxOctets(const char* chemin, bool lire) : l_(static_cast<std::size_t>(T::disposition().longueur())) {
+    const std::string& vierge = T::disposition().imageVierge();
+    vierge_ = vierge.data();
+    if (!lire) return;
+    fd_ = ::open(korvel::chemin(chemin).c_str(), O_RDONLY | O_CLOEXEC);
+    tampon_.resize(l_ * std::max<std::size_t>(1, 65536 / l_));
+  }
+  ~FluxOctets() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FluxOctets(const FluxOctets&) = delete;
+  FluxOctets& operator=(const FluxOctets&) = delete;
+
+  const char* suivant() {
+    if (fd_ < 0) return vierge_;
+    if (pos_ + l_ > lus_) {
+      if (pos_ < lus_) {
+        // A short last record: completed with blanks.
+        dernier_ = T::disposition().completer(std::string_view(tampon_.data() + pos_, lus_ - pos_));
+        pos_ = lus_ = 0;
+        ::close(fd_);
+        fd_ = -1;
+        return dernier_.data();
+      }
+      pos_ = 0;
+      lus_ = 0;
+      while (lus_ < tampon_.size()) {
+        const ssize_t n = ::read(fd_, tampon_.data() + lus_, tampon_.size() - lus_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        lus_ += static_cast<std::size_t>(n);
+        if (lus_ % l_ == 0) break;
+      }
+      if (lus_ == 0) {
+        ::close(fd_);
+        fd_ = -1;
+        return vierge_;
+      }
+      if (lus_ < l_) return suivant();
+    }
+    const char* r = tampon_.data() + pos_;
+    pos_ += l_;
+    return r;
+  }
+
+ private:
+  std::size_t l_;
+  int fd_ = -1;
+  const char* vierge_ = nullptr;
+  std::vector<char> tampon_;
+  std::string dernier_;
+  std::size_t lus_ = 0, pos_ = 0;
+};
+
+}  // namespace
+
+std::optional<long> ageJours(const Animal& a, const std::string& dateDuJour) {
+  return ageJours(a.identite.DateNaissance, dateDuJour);
+}
+
+std::string numeroAvecPays(const EnrIdentite& i) { return rogner(i.CodePays + " " + rogner(i.NumNational)); }
+
+Animal lireAnimal(int n) {
+  return {FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n), FichierEnregistrements<EnrGenea>(chemins::Genea).lire(n),
+          FichierEnregistrements<EnrSortie>(chemins::Sorties).lire(n)};
+}
+
+int dernierAnimal() { return dernierEnregistrement(compteurs::Identites); }
+
+bool estAnimal(int n) {
+  if (n < 1 || n > dernierAnimal()) return false;
+  return !estSupprime(FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n).NumNational);
+}
+
+// --- Reading the whole flock --------------------------------------------------------------------
+
+void parcourirAnimauxOctets(int dernier, const LectureAnimaux& lecture,
+                            const std::function<void(int, const char*, const char*, const char*)>& visiter) {
+  dernier = std::min(dernier, kNumeroMax);
+  if (dernier < 1) return;
+  FluxOctets<EnrIdentite> identites(chemins::Identites, !lecture.identite.empty());
+  FluxOctets<EnrGenea> genea(chemins::Genea, !lecture.genea.empty());
+  FluxOctets<EnrSortie> sorties(chemins::Sorties, !lecture.sortie.empty());
+  for (int n = 1; n <= dernier; ++n) {
+    const char* i = identites.suivant();
+    const char* g = genea.suivant();
+    const char* s = sorties.suivant();
+    visiter(n, i, g, s);
+  }
+}
+
+void parcourirAnimaux(int dernier, const LectureAnimaux& lecture, const std::function<void(int, const Animal&)>& visiter) {
+  const auto& di = dispositionReduite<EnrIdentite>(lecture.identite);
+  const auto& dg = dispositionReduite<EnrGenea>(lecture.genea);
+  const auto& ds = dispositionReduite<EnrSortie>(lecture.sortie);
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  parcourirAnimauxOctets(dernier, lecture, [&](int n, const char* i, const char* g, const char* s) {
+    di.decoder(i, a.identite);
+    dg.decoder(g, a.genea);
+    ds.decoder(s, a.sortie);
+    visiter(n, a);
+  });
+}
+
+void parcourirAnimauxNumerosOctets(const std::vector<int>& numeros, const LectureAnimaux& lecture,
+                                   const std::function<void(int, const char*, const char*, const char*)>& visiter) {
+  std::vector<int> tries;
+  for (int n : numeros)
+    if (n >= 1 && n <= kNumeroMax) tries.push_back(n);
+  std::sort(tries.begin(), tries.end());
+  tries.erase(std::unique(tries.begin(), tries.end()), tries.end());
+  const int compte = dernierAnimal();
+  while (!tries.empty() && tries.back() > compte) tries.pop_back();
+  if (tries.empty()) return;
+  if (tries.size() <= 32) {
+    // A few animals: each one's records read on their own.
+    const auto lire = [](const char* fichier, const auto& d, bool lu, int n) {
+      const auto l = static_cast<std::size_t>(d.longueur());
+      return d.completer(lu ? lireBloc(fichier, static_cast<std::uint64_t>(n - 1) * l, l) : std::string());
+    };
+    for (int n : tries) {
+      const std::string i = lire(chemins::Identites, EnrIdentite::disposition(), !lecture.identite.empty(), n);
+      const std::string g = lire(chemins::Genea, EnrGenea::disposition(), !lecture.genea.empty(), n);
+      const std::string s = lire(chemins::Sorties, EnrSortie::disposition(), !lecture.sortie.empty(), n);
+      visiter(n, i.data(), g.data(), s.data());
+    }
+    return;
+  }
+  std::vector<char> liste(static_cast<std::size_t>(tries.back()) + 1, 0);
+  for (int n : tries) liste[static_cast<std::size_t>(n)] = 1;
+  parcourirAnimauxOctets(tries.back(), lecture, [&](int n, const char* i, const char* g, const char* s) {
+    if (liste[static_cast<std::size_t>(n)]) visiter(n, i, g, s);
+  });
+}
+
+void parcourirAnimauxNumeros(const std::vector<int>& numeros, const LectureAnimaux& lecture,
+                             const std::function<void(int, const Animal&)>& visiter) {
+  const auto& di = dispositionReduite<EnrIdentite>(lecture.identite);
+  const auto& dg = dispositionReduite<EnrGenea>(lecture.genea);
+  const auto& ds = dispositionReduite<EnrSortie>(lecture.sortie);
+  const Champ<EnrIdentite>& numero = *EnrIdentite::disposition().champ("NumNational");
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  parcourirAnimauxNumerosOctets(numeros, lecture, [&](int n, const char* i, const char* g, const char* s) {
+    if (estSupprime(std::string_view(i + numero.position, static_cast<std::size_t>(numero.largeur)))) return;
+    di.decoder(i, a.identite);
+    dg.decoder(g, a.genea);
+    ds.decoder(s, a.sortie);
+    visiter(n, a);
+  });
+}
+
+}  // namespace korvel
