@@ -19,7 +19,7 @@ namespace korvel::ui {
 namespace {
 
 // The width of a UTF-8 text: each UTF-16 code unit's width, those below 256 from the table.
-qreal largeurUtf8(const std::string& t, const std::array<qreal, 256>& table,
+qreal largeurUtf8(std::string_view t, const std::array<qreal, 256>& table,
                   const std::function<qreal(char16_t)>& avance) {
   qreal l = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(t.data());
@@ -89,6 +89,8 @@ qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, 
   }
   return l;
 }
+
+qreal largeurTexteUtf8(std::string_view texte, const MesureTextes& m) { return largeurUtf8(texte, m.table, m.avance); }
 
 qreal largeurNombre(long valeur, const MesureTextes& m) {
   char chiffres[24];

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct DescriptionLignes {
 // it cannot be wider than `auMoins`), and the width of a number written in decimal.
 qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, qreal auMoins = 0);
 qreal largeurNombre(long valeur, const MesureTextes& m);
+// The width of a UTF-8 text as it shows.
+qreal largeurTexteUtf8(std::string_view texte, const MesureTextes& m);
 
 class LignesEnregistrements final : public SourceLignes {
  public:
