@@ -126,28 +126,29 @@ const Champ<T>& champCopie(const Extrait<T>& e, std::string_view nom) {
   throw std::logic_error("champ inconnu");
 }
 
-// What the occupation registers keep of a record: the bytes of the fields their rows show.
+// What the occupation registers keep of a record: the bytes of the fields their rows show, the
+// remark apart (RegistreLieux::remarques: most are blank, and it is the widest field).
 struct GardeSejour {
-  Extrait<EnrLot> extrait{{"NumLot", "NomLot", "Du", "Au", "Observation"}};
+  Extrait<EnrLot> extrait{{"NumLot", "NomLot", "Du", "Au"}};
   const Champ<EnrLot>& numLot = champCopie(extrait, "NumLot");
   const Champ<EnrLot>& nom = champCopie(extrait, "NomLot");
   const Champ<EnrLot>& du = champCopie(extrait, "Du");
   const Champ<EnrLot>& au = champCopie(extrait, "Au");
-  const Champ<EnrLot>& observation = champCopie(extrait, "Observation");
+  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");  // in the record
 };
 const GardeSejour& gardeSejour() {
   static const GardeSejour g;
   return g;
 }
 struct GardeCulture {
-  Extrait<EnrRotCulture> extrait{{"Ilot", "Parcelle", "Superficie", "Culture", "Du", "Au", "Observation"}};
+  Extrait<EnrRotCulture> extrait{{"Ilot", "Parcelle", "Superficie", "Culture", "Du", "Au"}};
   const Champ<EnrRotCulture>& ilot = champCopie(extrait, "Ilot");
   const Champ<EnrRotCulture>& parcelle = champCopie(extrait, "Parcelle");
   const Champ<EnrRotCulture>& superficie = champCopie(extrait, "Superficie");
   const Champ<EnrRotCulture>& culture = champCopie(extrait, "Culture");
   const Champ<EnrRotCulture>& du = champCopie(extrait, "Du");
   const Champ<EnrRotCulture>& au = champCopie(extrait, "Au");
-  const Champ<EnrRotCulture>& observation = champCopie(extrait, "Observation");
+  const Champ<EnrRotCulture>& observation = champ<EnrRotCulture>("Observation");  // in the record
 };
 const GardeCulture& gardeCulture() {
   static const GardeCulture g;
@@ -230,6 +231,7 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
     it->second.push_back(gardes++);
     r.sejours->resize(r.sejours->size() + longueur);
     extrait.copier(slot, r.sejours->data() + r.sejours->size() - longueur);
+    r.remarquesSejours.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
   });
   return s;
 }
@@ -243,21 +245,22 @@ void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view 
 
 // The cells of a stay row from column `premiere` on: "N° Lot" "000", "Nom du Lot", "Du", "Au",
 // "Observation".
-void ecrireSejour(const char* garde, int premiere, std::string* l) {
+void ecrireSejour(const char* garde, std::string_view remarque, int premiere, std::string* l) {
   const GardeSejour& g = gardeSejour();
   l[premiere] = troisChiffres(entierBrut(garde, g.numLot));
   texteDans(texteStocke(garde, g.nom), l[premiere + 1]);
   dateDans(texteStocke(garde, g.du), l[premiere + 2]);
   dateDans(texteStocke(garde, g.au), l[premiere + 3]);
-  texteDans(texteStocke(garde, g.observation), l[premiere + 4]);
+  texteDans(remarque, l[premiere + 4]);
 }
-void mesurerSejour(const char* garde, int premiere, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+void mesurerSejour(const char* garde, std::string_view remarque, int premiere, const ui::MesureTextes& m,
+                   const qreal* plusLarges, qreal* l) {
   const GardeSejour& g = gardeSejour();
   l[premiere] = largeurAscii(troisChiffres(entierBrut(garde, g.numLot)), m);
   l[premiere + 1] = largeurTexte(texteStocke(garde, g.nom), m, plusLarges[premiere + 1]);
   l[premiere + 2] = largeurDate(texteStocke(garde, g.du), m, plusLarges[premiere + 2]);
   l[premiere + 3] = largeurDate(texteStocke(garde, g.au), m, plusLarges[premiere + 3]);
-  l[premiere + 4] = largeurTexte(texteStocke(garde, g.observation), m, plusLarges[premiere + 4]);
+  l[premiere + 4] = largeurTexte(remarque, m, plusLarges[premiere + 4]);
 }
 
 }  // namespace
@@ -396,12 +399,23 @@ Effectifs compterEffectifs() {
 
 // --- Occupation rows --------------------------------------------------------------------------
 
+std::pair<std::uint32_t, std::uint32_t> RegistreLieux::garderRemarque(std::string_view octets) {
+  const auto debut = static_cast<std::uint32_t>(remarques.size());
+  remarques.append(octets);
+  return {debut, static_cast<std::uint32_t>(octets.size())};
+}
+
+std::string_view RegistreLieux::remarque(std::pair<std::uint32_t, std::uint32_t> place) const {
+  return std::string_view(remarques).substr(place.first, place.second);
+}
+
 void RegistreLieux::ecrire(int code, std::string* l) const {
   for (int c = 0; c < colonnes; ++c) l[c].clear();
   if (code < 0) {
     const auto k = static_cast<std::size_t>(-1 - code);
     const GardeSejour& g = gardeSejour();
-    ecrireSejour(sejours->data() + k * static_cast<std::size_t>(g.extrait.longueur()), parcelles ? 7 : 5, l);
+    ecrireSejour(sejours->data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
+                 parcelles ? 7 : 5, l);
     return;
   }
   const auto i = static_cast<std::size_t>(code);
@@ -415,7 +429,7 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
     texteDans(texteStocke(garde, g.culture), l[4]);
     dateDans(texteStocke(garde, g.du), l[5]);
     dateDans(texteStocke(garde, g.au), l[6]);
-    texteDans(texteStocke(garde, g.observation), l[11]);
+    texteDans(remarque(remarquesLieux[i]), l[11]);
     return;
   }
   // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
@@ -428,7 +442,8 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
   if (code < 0) {
     const auto k = static_cast<std::size_t>(-1 - code);
     const GardeSejour& g = gardeSejour();
-    mesurerSejour(sejours->data() + k * static_cast<std::size_t>(g.extrait.longueur()), parcelles ? 7 : 5, m, plusLarges, l);
+    mesurerSejour(sejours->data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
+                  parcelles ? 7 : 5, m, plusLarges, l);
     return;
   }
   const auto i = static_cast<std::size_t>(code);
@@ -441,7 +456,7 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
     l[4] = largeurTexte(texteStocke(garde, g.culture), m, plusLarges[4]);
     l[5] = largeurDate(texteStocke(garde, g.du), m, plusLarges[5]);
     l[6] = largeurDate(texteStocke(garde, g.au), m, plusLarges[6]);
-    l[11] = largeurTexte(texteStocke(garde, g.observation), m, plusLarges[11]);
+    l[11] = largeurTexte(remarque(remarquesLieux[i]), m, plusLarges[11]);
     return;
   }
   const GardeBatiment& g = gardeBatiment();
@@ -488,6 +503,7 @@ RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string
           parcelleDe.push_back(n);
           r.lieux->resize(r.lieux->size() + longueur);
           garde.extrait.copier(slot, r.lieux->data() + r.lieux->size() - longueur);
+          r.remarquesLieux.push_back(r.garderRemarque(rogneBrut(slot, garde.observation)));
         });
   }
   if (parcelleDe.empty()) return r;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace korvel::ui {
@@ -60,6 +61,12 @@ struct RegistreLieux {
   bool parcelles = false;   // crops of parcels (else buildings)
   std::shared_ptr<std::vector<char>> lieux;    // per place: its kept bytes
   std::shared_ptr<std::vector<char>> sejours;  // per stay listed: its kept bytes
+  // The remarks, trimmed, as stored, one after the other; per place (a crop's) and per stay, where
+  // its remark lies there.
+  std::string remarques;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> remarquesLieux, remarquesSejours;
+  std::pair<std::uint32_t, std::uint32_t> garderRemarque(std::string_view octets);
+  std::string_view remarque(std::pair<std::uint32_t, std::uint32_t> place) const;
   // Per row, what it shows: the place `code` (0 and up) or the stay -1 - `code`.
   std::vector<int> codes;
   int lignes() const { return static_cast<int>(codes.size()); }
