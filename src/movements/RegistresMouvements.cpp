@@ -386,14 +386,30 @@ Effectifs compterEffectifs() {
     const int ra = rang[static_cast<std::size_t>(lots[a].nom)], rb = rang[static_cast<std::size_t>(lots[b].nom)];
     return ra != rb ? ra > rb : a > b;
   });
-  e.lots.reserve(lots.size());
-  for (const std::uint32_t i : ordreLots) {
-    LotEffectifs l = lots[i];
+  for (std::size_t i = 0; i < lots.size(); ++i) {
+    LotEffectifs& l = lots[i];
     l.observation += noms.taille();
     l.nombres = comptes[static_cast<std::size_t>(groupeDuLot[i])];
     for (std::size_t k = 0; k < l.nombres.size(); ++k) e.totaux[k] += l.nombres[k];
-    e.lots.push_back(l);
   }
+  // The lots put in that order where they lie, one cycle of places after the other (no second
+  // copy of them): place p receives the lot ordreLots[p].
+  std::vector<char> placee(lots.size(), 0);
+  for (std::size_t debut = 0; debut < lots.size(); ++debut) {
+    if (placee[debut]) continue;
+    const LotEffectifs premier = lots[debut];
+    for (std::size_t p = debut;;) {
+      placee[p] = 1;
+      const std::size_t q = ordreLots[p];
+      if (q == debut) {
+        lots[p] = premier;
+        break;
+      }
+      lots[p] = lots[q];
+      p = q;
+    }
+  }
+  e.lots = std::move(lots);
   return e;
 }
 
