@@ -106,25 +106,25 @@ void FenetreRegistresImprimes::remplirLieux(RegistreLieux registre) {
   ui::Grille& g = *grille_;
   const int lignes = registre.lignes();
   auto r = std::make_shared<const RegistreLieux>(std::move(registre));
-  // The rows made into texts only when shown or read, from their texts' indices.
+  // The rows made into texts only when shown or read, from their kept bytes; their widths measured
+  // from the bytes.
   auto d = std::make_shared<ui::DescriptionLignes>();
   d->colonnes = r->colonnes;
   d->octets = 0;
   d->numeros = 1;
-  d->ecrire = [r](const char*, const int* numeros, std::string* l) {
-    const auto colonnes = static_cast<std::size_t>(r->colonnes);
-    const std::uint32_t* cellules = r->cellules.data() + static_cast<std::size_t>(numeros[0]) * colonnes;
-    for (std::size_t c = 0; c < colonnes; ++c) l[c] = r->textes[cellules[c]];
+  d->ecrire = [r](const char*, const int* numeros, std::string* l) { r->ecrire(numeros[0], l); };
+  d->mesurer = [r](const char*, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+    r->mesurer(numeros[0], m, plusLarges, l);
   };
   auto source = std::make_shared<ui::LignesEnregistrements>(std::move(d));
   source->reserver(static_cast<std::size_t>(lignes));
-  for (int i = 0; i < lignes; ++i) source->ajouter(i);
+  for (int code : r->codes) source->ajouter(code);
   const ui::SansRedessin bloc(g);
   g.remplir(std::move(source));
   if (lignes == 0) g.setLignes(2);
   const QColor jaune = QColor::fromRgb(ui::kJauneOmbrage);
   for (int i = 0; i < lignes; ++i) {
-    if (!r->lieux[static_cast<std::size_t>(i)]) continue;
+    if (!r->lieu(i)) continue;
     for (int c = 0; c < g.colonnes(); ++c) g.setCouleurFond(i + 1, c, jaune);
   }
 }

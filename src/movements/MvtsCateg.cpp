@@ -55,9 +55,11 @@ void Mvts_Categ::construire() {
   // The names are never cut: the column widens to the longest (measured among the longest in
   // characters, which spares measuring every name of a large farm).
   std::size_t plusLong = 0;
-  for (const LotEffectifs& l : e.lots) plusLong = std::max(plusLong, l.nom.size());
-  for (const LotEffectifs& l : e.lots)
-    if (l.nom.size() + 8 >= plusLong && exemples[2].size() < 64) exemples[2] << QString::fromStdString(l.nom);
+  for (const LotEffectifs& l : e.lots) plusLong = std::max(plusLong, e.textes[static_cast<std::size_t>(l.nom)].size());
+  for (const LotEffectifs& l : e.lots) {
+    const std::string& nom = e.textes[static_cast<std::size_t>(l.nom)];
+    if (nom.size() + 8 >= plusLong && exemples[2].size() < 64) exemples[2] << QString::fromStdString(nom);
+  }
   exemples[2] << QStringLiteral("TOTAL");
   for (int c = 3; c <= 12; ++c) exemples[static_cast<std::size_t>(c)] << QStringLiteral("000000");
   poserColonnes(titres, largeursCateg(), exemples);
@@ -76,12 +78,12 @@ void Mvts_Categ::construire() {
     if (i >= 0) {
       const LotEffectifs& lot = comptes->lots[static_cast<std::size_t>(i)];
       l[0] = std::to_string(lot.numLot);
-      l[1] = texteLot(lot.numLot, "");
+      texteLotDans(lot.numLot, "", l[1]);
       l[1].pop_back();
-      l[2] = lot.nom;
+      l[2] = comptes->textes[static_cast<std::size_t>(lot.nom)];
       for (int k = 0; k <= kCategoriesEffectifs; ++k)
         l[3 + k] = nombreEffectif(lot.nombres[static_cast<std::size_t>(k)]);
-      l[13] = lot.observation;
+      l[13] = comptes->textes[static_cast<std::size_t>(lot.observation)];
       return;
     }
     for (int c = 0; c < kColonnesCateg; ++c) l[c].clear();
@@ -89,6 +91,26 @@ void Mvts_Categ::construire() {
       l[2] = "TOTAL";
       for (int k = 0; k <= kCategoriesEffectifs; ++k)
         l[3 + k] = nombreEffectif(comptes->totaux[static_cast<std::size_t>(k)]);
+    }
+  };
+  // The widths of the same texts, without making them.
+  d->mesurer = [comptes](const char*, const int* numeros, const ui::MesureTextes& m, const qreal*, qreal* l) {
+    const int i = numeros[0];
+    const auto nombre = [&m](long n) { return n == 0 ? qreal(0) : ui::largeurNombre(n, m); };
+    if (i >= 0) {
+      const LotEffectifs& lot = comptes->lots[static_cast<std::size_t>(i)];
+      l[0] = ui::largeurNombre(lot.numLot, m);
+      std::string numero = texteLot(lot.numLot, "");
+      numero.pop_back();
+      l[1] = ui::largeurTexte(numero, m);
+      l[2] = ui::largeurTexte(comptes->textes[static_cast<std::size_t>(lot.nom)], m);
+      for (int k = 0; k <= kCategoriesEffectifs; ++k) l[3 + k] = nombre(lot.nombres[static_cast<std::size_t>(k)]);
+      l[13] = ui::largeurTexte(comptes->textes[static_cast<std::size_t>(lot.observation)], m);
+      return;
+    }
+    if (i == kLigneTotal) {
+      l[2] = ui::largeurTexte("TOTAL", m);
+      for (int k = 0; k <= kCategoriesEffectifs; ++k) l[3 + k] = nombre(comptes->totaux[static_cast<std::size_t>(k)]);
     }
   };
   auto lignes = std::make_shared<ui::LignesEnregistrements>(std::move(d));

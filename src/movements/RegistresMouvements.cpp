@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <stdexcept>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -17,10 +20,12 @@
 #include "EnrIdentite.h"
 #include "EnrLot.h"
 #include "EnrRotCulture.h"
+#include "Extrait.h"
 #include "FichesTiers.h"
 #include "FichierEnregistrements.h"
 #include "ListeTriee.h"
 #include "Listes.h"
+#include "LignesEnregistrements.h"
 #include "Lots.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -37,6 +42,69 @@ struct HachageOctets {
 template <class V>
 using TableOctets = std::unordered_map<std::string, V, HachageOctets, std::equal_to<>>;
 
+// Keys of stored bytes, numbered 0, 1, 2 ... in the order they are first met, found without an
+// allocation: the keys one after the other in one buffer, an open table of their places.
+class NumerosOctets {
+ public:
+  explicit NumerosOctets(std::size_t prevues) {
+    std::size_t n = 64;
+    while (n < 2 * prevues) n *= 2;
+    places_.assign(n, -1);
+    empreintes_.assign(n, 0);
+    debuts_.push_back(0);
+  }
+  int taille() const { return static_cast<int>(debuts_.size()) - 1; }
+  std::string_view cle(int k) const {
+    const auto i = static_cast<std::size_t>(k);
+    return std::string_view(octets_).substr(debuts_[i], debuts_[i + 1] - debuts_[i]);
+  }
+  // The number of `cle`, -1 when it was never added.
+  int trouver(std::string_view cle) const {
+    const std::size_t h = std::hash<std::string_view>{}(cle);
+    for (std::size_t i = h & (places_.size() - 1);; i = (i + 1) & (places_.size() - 1)) {
+      if (places_[i] < 0) return -1;
+      if (empreintes_[i] == h && this->cle(places_[i]) == cle) return places_[i];
+    }
+  }
+  // The number of `cle`, given to it when it is new.
+  int numero(std::string_view cle) {
+    const std::size_t h = std::hash<std::string_view>{}(cle);
+    std::size_t i = h & (places_.size() - 1);
+    for (;; i = (i + 1) & (places_.size() - 1)) {
+      if (places_[i] < 0) break;
+      if (empreintes_[i] == h && this->cle(places_[i]) == cle) return places_[i];
+    }
+    const int k = taille();
+    octets_.append(cle);
+    debuts_.push_back(octets_.size());
+    places_[i] = k;
+    empreintes_[i] = h;
+    // The table doubles when half full, so that probes stay short.
+    if (2 * debuts_.size() > places_.size()) agrandir();
+    return k;
+  }
+
+ private:
+  void agrandir() {
+    std::vector<int> places(2 * places_.size(), -1);
+    std::vector<std::size_t> empreintes(places.size(), 0);
+    for (std::size_t j = 0; j < places_.size(); ++j) {
+      if (places_[j] < 0) continue;
+      std::size_t i = empreintes_[j] & (places.size() - 1);
+      while (places[i] >= 0) i = (i + 1) & (places.size() - 1);
+      places[i] = places_[j];
+      empreintes[i] = empreintes_[j];
+    }
+    places_.swap(places);
+    empreintes_.swap(empreintes);
+  }
+
+  std::string octets_;
+  std::vector<std::size_t> debuts_;
+  std::vector<int> places_;  // per place of the table: the key's number, -1 when free
+  std::vector<std::size_t> empreintes_;
+};
+
 // A stored text field without its blanks on either side, as its bytes.
 template <class T>
 std::string_view rogneBrut(const char* slot, const Champ<T>& c) {
@@ -50,98 +118,149 @@ std::string_view rognerVue(std::string_view s) {
 
 std::string texteDe(std::string_view octets) { return depuisCp1252(octets); }
 
-// The cells of the occupation registers as indices into the register's texts, each text decoded
-// once however many cells show it (0: the empty text).
-class CellulesLieux {
- public:
-  explicit CellulesLieux(std::vector<std::string>& textes) : textes_(textes) {
-    if (textes_.empty()) textes_.emplace_back();
-  }
-  // A trimmed stored text.
-  std::uint32_t texte(std::string_view octets) { return indice(stockes_, rognerVue(octets), texteDe); }
-  // A date, trimmed when its day is above 0, else an empty cell.
-  std::uint32_t date(std::string_view octets) {
-    const std::string_view t = rognerVue(octets);
-    return valeurNumerique(t) > 0 ? indice(dates_, t, texteDe) : 0;
-  }
-  // An area "####.00" from the number the stored text begins with.
-  std::uint32_t superficie(std::string_view octets) {
-    return indice(surfaces_, rognerVue(octets), [](std::string_view t) { return deuxDecimalesSansZero(valeurNumerique(t)); });
-  }
-  // A number with at least three digits.
-  std::uint32_t numero(int n) {
-    const std::string t = troisChiffres(n);
-    return indice(nombres_, t, [](std::string_view x) { return std::string(x); });
-  }
+// A field of the copy an Extrait keeps.
+template <class T>
+const Champ<T>& champCopie(const Extrait<T>& e, std::string_view nom) {
+  for (const auto& c : e.disposition().champs())
+    if (c.nom == nom) return c;
+  throw std::logic_error("champ inconnu");
+}
 
- private:
-  template <class F>
-  std::uint32_t indice(TableOctets<std::uint32_t>& table, std::string_view cle, F&& faire) {
-    const auto it = table.find(cle);
-    if (it != table.end()) return it->second;
-    const auto n = static_cast<std::uint32_t>(textes_.size());
-    textes_.push_back(faire(cle));
-    table.emplace(std::string(cle), n);
-    return n;
-  }
-
-  std::vector<std::string>& textes_;
-  TableOctets<std::uint32_t> stockes_, dates_, nombres_, surfaces_;
+// What the occupation registers keep of a record: the bytes of the fields their rows show, the
+// remark apart (RegistreLieux::remarques: most are blank, and it is the widest field).
+struct GardeSejour {
+  Extrait<EnrLot> extrait{{"NumLot", "NomLot", "Du", "Au"}};
+  const Champ<EnrLot>& numLot = champCopie(extrait, "NumLot");
+  const Champ<EnrLot>& nom = champCopie(extrait, "NomLot");
+  const Champ<EnrLot>& du = champCopie(extrait, "Du");
+  const Champ<EnrLot>& au = champCopie(extrait, "Au");
+  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");  // in the record
 };
+const GardeSejour& gardeSejour() {
+  static const GardeSejour g;
+  return g;
+}
+struct GardeCulture {
+  Extrait<EnrRotCulture> extrait{{"Ilot", "Parcelle", "Superficie", "Culture", "Du", "Au"}};
+  const Champ<EnrRotCulture>& ilot = champCopie(extrait, "Ilot");
+  const Champ<EnrRotCulture>& parcelle = champCopie(extrait, "Parcelle");
+  const Champ<EnrRotCulture>& superficie = champCopie(extrait, "Superficie");
+  const Champ<EnrRotCulture>& culture = champCopie(extrait, "Culture");
+  const Champ<EnrRotCulture>& du = champCopie(extrait, "Du");
+  const Champ<EnrRotCulture>& au = champCopie(extrait, "Au");
+  const Champ<EnrRotCulture>& observation = champ<EnrRotCulture>("Observation");  // in the record
+};
+const GardeCulture& gardeCulture() {
+  static const GardeCulture g;
+  return g;
+}
+// A building's fields, at their places in its card's slot, kept one after the other.
+struct GardeBatiment {
+  std::array<PlaceChamp, 4> places{placeChampTiers(&EnrTiers::Reference), placeChampTiers(&EnrTiers::Libelle),
+                                   placeChampTiers(&EnrTiers::CodePostal), placeChampTiers(&EnrTiers::Nom)};
+  std::array<PlaceChamp, 4> copie;  // the same fields in the kept bytes
+  std::size_t longueur = 0;
+  GardeBatiment() {
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      copie[k] = {longueur, places[k].largeur};
+      longueur += places[k].largeur;
+    }
+  }
+  void copier(std::string_view slot, char* garde) const {
+    for (std::size_t k = 0; k < places.size(); ++k) std::memcpy(garde + copie[k].position, slot.data() + places[k].position, places[k].largeur);
+  }
+};
+const GardeBatiment& gardeBatiment() {
+  static const GardeBatiment g;
+  return g;
+}
+
+// The cells as the occupation registers write them, from stored bytes.
+// A trimmed stored text.
+void texteDans(std::string_view octets, std::string& cellule) { depuisCp1252Dans(rognerVue(octets), cellule); }
+// A date, trimmed when its day is above 0, else empty.
+void dateDans(std::string_view octets, std::string& cellule) {
+  const std::string_view t = rognerVue(octets);
+  if (valeurNumerique(t) > 0)
+    depuisCp1252Dans(t, cellule);
+  else
+    cellule.clear();
+}
+// An area "####.00" from the number the stored text begins with.
+std::string superficieDe(std::string_view octets) { return deuxDecimalesSansZero(valeurNumerique(rognerVue(octets))); }
+
+// The widths of the same cells, from the bytes.
+qreal largeurTexte(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
+  return ui::largeurTexteStocke(octets.data(), static_cast<int>(octets.size()), m, auMoins);
+}
+qreal largeurDate(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
+  return valeurNumerique(rognerVue(octets)) > 0 ? largeurTexte(octets, m, auMoins) : 0;
+}
+qreal largeurAscii(std::string_view t, const ui::MesureTextes& m) {
+  qreal l = 0;
+  for (const char c : t) l += m.table[static_cast<unsigned char>(c)];
+  return l;
+}
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
 
-struct SejourListe {
-  std::uint32_t numLot, nom, du, au, observation;
-};
-
 struct SejoursParLieu {
-  std::vector<SejourListe> sejours;
-  TableOctets<std::vector<int>> parLieu;  // trimmed place (stored bytes) -> stays, recording order
+  TableOctets<std::vector<int>> parLieu;  // trimmed place (stored bytes) -> stays kept, recording order
 };
 
 // One pass over the stays: those not deleted that overlap the period, by their trimmed parcel
-// (`champLieu` "Localisation1") or building ("Localisation2"). A stay in no place is kept for none.
+// (`champLieu` "Localisation1") or building ("Localisation2"), their bytes kept in `r`. A stay in
+// no place is kept for none.
 SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut, const std::string& cleFin,
-                              CellulesLieux& cellules) {
+                              RegistreLieux& r) {
   const Champ<EnrLot>& lieu = champ<EnrLot>(champLieu);
-  const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
-  const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
   const Champ<EnrLot>& du = champ<EnrLot>("Du");
   const Champ<EnrLot>& au = champ<EnrLot>("Au");
-  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
+  const Extrait<EnrLot>& extrait = gardeSejour().extrait;
+  const auto longueur = static_cast<std::size_t>(extrait.longueur());
   SejoursParLieu s;
+  int gardes = 0;
+  // Room for every stay at once: the bytes are never moved (only the pages written are touched).
+  r.sejours->reserve(r.sejours->size() + static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots))) * longueur);
   parcourirSejoursBruts([&](int, const char* slot) {
     const std::string_view place = rogneBrut(slot, lieu);
     if (place.empty()) return;
-    const std::string_view debut = texteStocke(slot, du), fin = texteStocke(slot, au);
-    if (!dansLaPeriode(debut, fin, cleDebut, cleFin)) return;
+    if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
     auto it = s.parLieu.find(place);
     if (it == s.parLieu.end()) it = s.parLieu.emplace(std::string(place), std::vector<int>{}).first;
-    it->second.push_back(static_cast<int>(s.sejours.size()));
-    s.sejours.push_back({cellules.numero(entierBrut(slot, numLot)), cellules.texte(rogneBrut(slot, nom)),
-                         cellules.date(debut), cellules.date(fin), cellules.texte(rogneBrut(slot, observation))});
+    it->second.push_back(gardes++);
+    r.sejours->resize(r.sejours->size() + longueur);
+    extrait.copier(slot, r.sejours->data() + r.sejours->size() - longueur);
+    r.remarquesSejours.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
   });
   return s;
 }
 
-// Appends a row: `cellules` from column `premiere` on, the other cells empty.
-void ajouterLigne(RegistreLieux& r, bool lieu, int premiere, std::initializer_list<std::uint32_t> cellules) {
-  const int apres = r.colonnes - premiere - static_cast<int>(cellules.size());
-  r.cellules.resize(r.cellules.size() + static_cast<std::size_t>(premiere), 0);
-  for (std::uint32_t c : cellules) r.cellules.push_back(c);
-  r.cellules.resize(r.cellules.size() + static_cast<std::size_t>(apres), 0);
-  r.lieux.push_back(lieu ? 1 : 0);
-}
-
-// The stay rows of `place`: the stay's five cells from column `premiere` on.
-void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view place, int premiere) {
+// The stay rows of `place`, in recording order.
+void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view place) {
   const auto it = s.parLieu.find(place);
   if (it == s.parLieu.end()) return;
-  for (int i : it->second) {
-    const SejourListe& sejour = s.sejours[static_cast<std::size_t>(i)];
-    ajouterLigne(r, false, premiere, {sejour.numLot, sejour.nom, sejour.du, sejour.au, sejour.observation});
-  }
+  for (int k : it->second) r.codes.push_back(-1 - k);
+}
+
+// The cells of a stay row from column `premiere` on: "N° Lot" "000", "Nom du Lot", "Du", "Au",
+// "Observation".
+void ecrireSejour(const char* garde, std::string_view remarque, int premiere, std::string* l) {
+  const GardeSejour& g = gardeSejour();
+  l[premiere] = troisChiffres(entierBrut(garde, g.numLot));
+  texteDans(texteStocke(garde, g.nom), l[premiere + 1]);
+  dateDans(texteStocke(garde, g.du), l[premiere + 2]);
+  dateDans(texteStocke(garde, g.au), l[premiere + 3]);
+  texteDans(remarque, l[premiere + 4]);
+}
+void mesurerSejour(const char* garde, std::string_view remarque, int premiere, const ui::MesureTextes& m,
+                   const qreal* plusLarges, qreal* l) {
+  const GardeSejour& g = gardeSejour();
+  l[premiere] = largeurAscii(troisChiffres(entierBrut(garde, g.numLot)), m);
+  l[premiere + 1] = largeurTexte(texteStocke(garde, g.nom), m, plusLarges[premiere + 1]);
+  l[premiere + 2] = largeurDate(texteStocke(garde, g.du), m, plusLarges[premiere + 2]);
+  l[premiere + 3] = largeurDate(texteStocke(garde, g.au), m, plusLarges[premiere + 3]);
+  l[premiere + 4] = largeurTexte(remarque, m, plusLarges[premiere + 4]);
 }
 
 }  // namespace
@@ -187,24 +306,29 @@ Effectifs compterEffectifs() {
   }
 
   // The lots, with the text by which an animal names each ("0012 name", stored bytes). Lots that
-  // share a text count the same animals.
+  // share a text count the same animals. Names and remarks are decoded once each however many lots
+  // bear them.
   const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
   const Champ<EnrLot>& nomLot = champ<EnrLot>("NomLot");
   const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
+  const auto prevus = static_cast<std::size_t>(std::max(0, dernierLot()));
   std::vector<LotEffectifs> lots;
+  lots.reserve(prevus);
   std::vector<int> groupeDuLot;
-  TableOctets<int> groupes;
+  groupeDuLot.reserve(prevus);
+  NumerosOctets groupes(prevus), noms(64), remarques(64);
+  std::string cle;
   parcourirLotsBruts([&](int, const char* slot) {
     const int n = entierBrut(slot, numLot);
     const std::string_view nom = rogneBrut(slot, nomLot);
-    const auto [it, nouveau] = groupes.try_emplace(texteLot(n, nom), static_cast<int>(groupes.size()));
-    groupeDuLot.push_back(it->second);
-    lots.push_back({n, texteDe(nom), texteDe(rogneBrut(slot, observation)), {}});
+    texteLotDans(n, nom, cle);
+    groupeDuLot.push_back(groupes.numero(cle));
+    lots.push_back({n, noms.numero(nom), remarques.numero(rogneBrut(slot, observation)), {}});
   });
 
   // The animals, in one pass, counted by lot text and category.
-  std::vector<std::array<int, kCategoriesEffectifs + 1>> comptes(groupes.size());
-  if (!groupes.empty() && !colonnes.empty()) {
+  std::vector<std::array<int, kCategoriesEffectifs + 1>> comptes(static_cast<std::size_t>(groupes.taille()));
+  if (groupes.taille() > 0 && !colonnes.empty()) {
     const Champ<EnrIdentite>& numero = champ<EnrIdentite>("NumNational");
     const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
     const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
@@ -213,10 +337,10 @@ Effectifs compterEffectifs() {
         .parcourirOctets(dernierEnregistrement(compteurs::Identites), [&](int, const char* slot) {
           // Present: the status one blank; deleted and never-written animals are no animal.
           if (texteStocke(slot, statut) != " " || estSupprime(texteStocke(slot, numero))) return;
-          const auto g = groupes.find(rogneBrut(slot, lot));
-          if (g == groupes.end()) return;
+          const int g = groupes.trouver(rogneBrut(slot, lot));
+          if (g < 0) return;
           const std::string_view c = rogneBrut(slot, categorie);
-          auto& compte = comptes[static_cast<std::size_t>(g->second)];
+          auto& compte = comptes[static_cast<std::size_t>(g)];
           for (const auto& [titre, k] : colonnes)
             if (titre == c) {
               ++compte[static_cast<std::size_t>(k)];
@@ -225,20 +349,135 @@ Effectifs compterEffectifs() {
         });
   }
 
-  // Rows in the descending alphabetical order of the names: the sorted list walked backwards, so
-  // that lots of the same name come the later record first.
-  std::vector<std::string> noms;
-  noms.reserve(lots.size());
-  for (const LotEffectifs& l : lots) noms.push_back(l.nom);
-  const std::vector<std::uint32_t> ordreLots = ordreCollation(noms);
-  e.lots.reserve(lots.size());
-  for (auto i = ordreLots.rbegin(); i != ordreLots.rend(); ++i) {
-    LotEffectifs l = std::move(lots[*i]);
-    l.nombres = comptes[static_cast<std::size_t>(groupeDuLot[*i])];
-    for (std::size_t k = 0; k < l.nombres.size(); ++k) e.totaux[k] += l.nombres[k];
-    e.lots.push_back(std::move(l));
+  // The texts: the names first, then the remarks.
+  e.textes.reserve(static_cast<std::size_t>(noms.taille() + remarques.taille()));
+  for (int k = 0; k < noms.taille(); ++k) e.textes.push_back(texteDe(noms.cle(k)));
+  for (int k = 0; k < remarques.taille(); ++k) e.textes.push_back(texteDe(remarques.cle(k)));
+
+  // Rows in the descending alphabetical order of the names, lots of the same name (names of equal
+  // keys) the later record first: the ascending order of the names, ties in record order, walked
+  // backwards. Each name's place in that order is found once, among the names met.
+  std::vector<int> rang(static_cast<std::size_t>(noms.taille()), 0);
+  {
+    const std::vector<std::string> distincts(e.textes.begin(), e.textes.begin() + noms.taille());
+    const std::vector<std::uint32_t> ordreNoms = ordreCollation(distincts);
+    // Names whose keys are equal share their place: their lots keep record order among them.
+    // (Names of digits alone are their own keys.)
+    const bool chiffres = std::all_of(distincts.begin(), distincts.end(), [](const std::string& t) {
+      return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    });
+    std::string clePrecedente, cleCourante;
+    int r = -1;
+    for (std::size_t i = 0; i < ordreNoms.size(); ++i) {
+      if (chiffres) {
+        ++r;
+      } else {
+        cleCourante.clear();
+        ajouterCleCollation(distincts[ordreNoms[i]], cleCourante);
+        if (i == 0 || cleCourante != clePrecedente) ++r;
+        clePrecedente.swap(cleCourante);
+      }
+      rang[ordreNoms[i]] = r;
+    }
   }
+  std::vector<std::uint32_t> ordreLots(lots.size());
+  for (std::size_t i = 0; i < ordreLots.size(); ++i) ordreLots[i] = static_cast<std::uint32_t>(i);
+  std::sort(ordreLots.begin(), ordreLots.end(), [&](std::uint32_t a, std::uint32_t b) {
+    const int ra = rang[static_cast<std::size_t>(lots[a].nom)], rb = rang[static_cast<std::size_t>(lots[b].nom)];
+    return ra != rb ? ra > rb : a > b;
+  });
+  for (std::size_t i = 0; i < lots.size(); ++i) {
+    LotEffectifs& l = lots[i];
+    l.observation += noms.taille();
+    l.nombres = comptes[static_cast<std::size_t>(groupeDuLot[i])];
+    for (std::size_t k = 0; k < l.nombres.size(); ++k) e.totaux[k] += l.nombres[k];
+  }
+  // The lots put in that order where they lie, one cycle of places after the other (no second
+  // copy of them): place p receives the lot ordreLots[p].
+  std::vector<char> placee(lots.size(), 0);
+  for (std::size_t debut = 0; debut < lots.size(); ++debut) {
+    if (placee[debut]) continue;
+    const LotEffectifs premier = lots[debut];
+    for (std::size_t p = debut;;) {
+      placee[p] = 1;
+      const std::size_t q = ordreLots[p];
+      if (q == debut) {
+        lots[p] = premier;
+        break;
+      }
+      lots[p] = lots[q];
+      p = q;
+    }
+  }
+  e.lots = std::move(lots);
   return e;
+}
+
+// --- Occupation rows --------------------------------------------------------------------------
+
+std::pair<std::uint32_t, std::uint32_t> RegistreLieux::garderRemarque(std::string_view octets) {
+  const auto debut = static_cast<std::uint32_t>(remarques.size());
+  remarques.append(octets);
+  return {debut, static_cast<std::uint32_t>(octets.size())};
+}
+
+std::string_view RegistreLieux::remarque(std::pair<std::uint32_t, std::uint32_t> place) const {
+  return std::string_view(remarques).substr(place.first, place.second);
+}
+
+void RegistreLieux::ecrire(int code, std::string* l) const {
+  for (int c = 0; c < colonnes; ++c) l[c].clear();
+  if (code < 0) {
+    const auto k = static_cast<std::size_t>(-1 - code);
+    const GardeSejour& g = gardeSejour();
+    ecrireSejour(sejours->data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
+                 parcelles ? 7 : 5, l);
+    return;
+  }
+  const auto i = static_cast<std::size_t>(code);
+  if (parcelles) {
+    // "Ilôt" "000", "Parcelle", "Sup." "####.00", "Culture", "Du", "Au", "Observation".
+    const GardeCulture& g = gardeCulture();
+    const char* garde = lieux->data() + i * static_cast<std::size_t>(g.extrait.longueur());
+    l[1] = troisChiffres(entierBrut(garde, g.ilot));
+    texteDans(texteStocke(garde, g.parcelle), l[2]);
+    l[3] = superficieDe(texteStocke(garde, g.superficie));
+    texteDans(texteStocke(garde, g.culture), l[4]);
+    dateDans(texteStocke(garde, g.du), l[5]);
+    dateDans(texteStocke(garde, g.au), l[6]);
+    texteDans(remarque(remarquesLieux[i]), l[11]);
+    return;
+  }
+  // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
+  const GardeBatiment& g = gardeBatiment();
+  const std::string_view garde(lieux->data() + i * g.longueur, g.longueur);
+  for (std::size_t k = 0; k < g.copie.size(); ++k) texteDans(g.copie[k].dans(garde), l[1 + k]);
+}
+
+void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) const {
+  if (code < 0) {
+    const auto k = static_cast<std::size_t>(-1 - code);
+    const GardeSejour& g = gardeSejour();
+    mesurerSejour(sejours->data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
+                  parcelles ? 7 : 5, m, plusLarges, l);
+    return;
+  }
+  const auto i = static_cast<std::size_t>(code);
+  if (parcelles) {
+    const GardeCulture& g = gardeCulture();
+    const char* garde = lieux->data() + i * static_cast<std::size_t>(g.extrait.longueur());
+    l[1] = largeurAscii(troisChiffres(entierBrut(garde, g.ilot)), m);
+    l[2] = largeurTexte(texteStocke(garde, g.parcelle), m, plusLarges[2]);
+    l[3] = largeurAscii(superficieDe(texteStocke(garde, g.superficie)), m);
+    l[4] = largeurTexte(texteStocke(garde, g.culture), m, plusLarges[4]);
+    l[5] = largeurDate(texteStocke(garde, g.du), m, plusLarges[5]);
+    l[6] = largeurDate(texteStocke(garde, g.au), m, plusLarges[6]);
+    l[11] = largeurTexte(remarque(remarquesLieux[i]), m, plusLarges[11]);
+    return;
+  }
+  const GardeBatiment& g = gardeBatiment();
+  const std::string_view garde(lieux->data() + i * g.longueur, g.longueur);
+  for (std::size_t k = 0; k < g.copie.size(); ++k) l[1 + k] = largeurTexte(g.copie[k].dans(garde), m, plusLarges[1 + k]);
 }
 
 // --- Parcels ------------------------------------------------------------------------------------
@@ -246,79 +485,64 @@ Effectifs compterEffectifs() {
 RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string& cleFin) {
   RegistreLieux r;
   r.colonnes = kColonnesParcelles;
+  r.parcelles = true;
+  r.lieux = std::make_shared<std::vector<char>>();
+  r.sejours = std::make_shared<std::vector<char>>();
   // The parcels that are not deleted, in file order, by their card number.
   std::vector<int> parcelles;
   parcourirSlotsTiers(compteurs::ExplParcelles, [&](std::string_view slot) { parcelles.push_back(numeroSlotTiers(slot)); });
   if (parcelles.empty()) return r;
 
-  // The crops of the period of the listed parcels, in recording order. Numbers are 2-byte
-  // Integers: each has its place in tables of 65,536.
+  // The crops of the period of the listed parcels, in recording order, their bytes kept. Numbers
+  // are 2-byte Integers: each has its place in tables of 65,536.
   constexpr int kDecalage = 32768;
   constexpr std::size_t kNombres = 65536;
   const auto place = [](int n) { return static_cast<std::size_t>(n + kDecalage); };
   std::vector<char> listee(kNombres, 0);
   for (int p : parcelles) listee[place(p)] = 1;
-  struct Culture {
-    int parcelle;
-    std::size_t nom, longueurNom;     // the trimmed parcel name as stored, in `noms`, for the stays
-    std::array<std::uint32_t, 7> cellules;  // columns 1 to 6 and 11
-  };
-  CellulesLieux cellules(r.textes);
-  std::vector<Culture> cultures;
-  std::string noms;
+  const GardeCulture& garde = gardeCulture();
+  const auto longueur = static_cast<std::size_t>(garde.extrait.longueur());
+  std::vector<int> parcelleDe;  // per crop kept
+  r.lieux->reserve(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::RotCultures))) * longueur);
   {
     const Champ<EnrRotCulture>& numParcelle = champ<EnrRotCulture>("NumParcelle");
-    const Champ<EnrRotCulture>& ilot = champ<EnrRotCulture>("Ilot");
     const Champ<EnrRotCulture>& parcelle = champ<EnrRotCulture>("Parcelle");
-    const Champ<EnrRotCulture>& superficie = champ<EnrRotCulture>("Superficie");
-    const Champ<EnrRotCulture>& culture = champ<EnrRotCulture>("Culture");
     const Champ<EnrRotCulture>& du = champ<EnrRotCulture>("Du");
     const Champ<EnrRotCulture>& au = champ<EnrRotCulture>("Au");
-    const Champ<EnrRotCulture>& observation = champ<EnrRotCulture>("Observation");
     FichierEnregistrements<EnrRotCulture>(std::string(compteurs::RotCultures.fichier))
         .parcourirOctets(dernierEnregistrement(compteurs::RotCultures), [&](int, const char* slot) {
           // Crops are never deleted; a slot never written is no crop.
           if (jamaisEcrit(texteStocke(slot, parcelle))) return;
           const int n = entierBrut(slot, numParcelle);
           if (!listee[place(n)]) return;
-          const std::string_view debut = texteStocke(slot, du), fin = texteStocke(slot, au);
-          if (!dansLaPeriode(debut, fin, cleDebut, cleFin)) return;
-          const std::string_view nom = rogneBrut(slot, parcelle);
-          cultures.push_back({n,
-                              noms.size(),
-                              nom.size(),
-                              {cellules.numero(entierBrut(slot, ilot)), cellules.texte(nom),
-                               cellules.superficie(texteStocke(slot, superficie)),
-                               cellules.texte(rogneBrut(slot, culture)), cellules.date(debut), cellules.date(fin),
-                               cellules.texte(rogneBrut(slot, observation))}});
-          noms.append(nom);
+          if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
+          parcelleDe.push_back(n);
+          r.lieux->resize(r.lieux->size() + longueur);
+          garde.extrait.copier(slot, r.lieux->data() + r.lieux->size() - longueur);
+          r.remarquesLieux.push_back(r.garderRemarque(rogneBrut(slot, garde.observation)));
         });
   }
-  if (cultures.empty()) return r;
+  if (parcelleDe.empty()) return r;
   // The crops grouped by parcel, recording order kept within a parcel.
   std::vector<int> debut(kNombres + 1, 0);
-  for (const Culture& c : cultures) ++debut[place(c.parcelle) + 1];
+  for (int p : parcelleDe) ++debut[place(p) + 1];
   for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
-  std::vector<int> parParcelle(cultures.size());
+  std::vector<int> parParcelle(parcelleDe.size());
   {
     std::vector<int> suivante(debut.begin(), debut.end() - 1);
-    for (std::size_t i = 0; i < cultures.size(); ++i)
-      parParcelle[static_cast<std::size_t>(suivante[place(cultures[i].parcelle)]++)] = static_cast<int>(i);
+    for (std::size_t i = 0; i < parcelleDe.size(); ++i)
+      parParcelle[static_cast<std::size_t>(suivante[place(parcelleDe[i])]++)] = static_cast<int>(i);
   }
 
-  const SejoursParLieu sejours = sejoursParLieu("Localisation1", cleDebut, cleFin, cellules);
-  r.cellules.reserve((cultures.size() + sejours.sejours.size() + 1) * static_cast<std::size_t>(r.colonnes));
+  const SejoursParLieu sejours = sejoursParLieu("Localisation1", cleDebut, cleFin, r);
+  r.codes.reserve(parcelleDe.size() + r.sejours->size() / static_cast<std::size_t>(gardeSejour().extrait.longueur()));
   for (int p : parcelles) {
     const int premiere = debut[place(p)], fin = debut[place(p) + 1];
     if (premiere == fin) continue;
-    for (int k = premiere; k < fin; ++k) {
-      const Culture& c = cultures[static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(k)])];
-      const auto& t = c.cellules;
-      ajouterLigne(r, true, 1, {t[0], t[1], t[2], t[3], t[4], t[5], 0, 0, 0, 0, t[6]});
-    }
+    for (int k = premiere; k < fin; ++k) r.codes.push_back(parParcelle[static_cast<std::size_t>(k)]);
     // The stays of the parcel as its last crop of the period names it.
-    const Culture& derniere = cultures[static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)])];
-    ajouterSejours(r, sejours, std::string_view(noms).substr(derniere.nom, derniere.longueurNom), 7);
+    const auto derniere = static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)]);
+    ajouterSejours(r, sejours, rognerVue(texteStocke(r.lieux->data() + derniere * longueur, garde.parcelle)));
   }
   return r;
 }
@@ -328,21 +552,21 @@ RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string
 RegistreLieux occupationBatiments(const std::string& cleDebut, const std::string& cleFin) {
   RegistreLieux r;
   r.colonnes = kColonnesBatiments;
+  r.lieux = std::make_shared<std::vector<char>>();
+  r.sejours = std::make_shared<std::vector<char>>();
   if (dernierSejour() < 1) return r;  // no stay recorded: not even the buildings
-  CellulesLieux cellules(r.textes);
-  const SejoursParLieu sejours = sejoursParLieu("Localisation2", cleDebut, cleFin, cellules);
-  const PlaceChamp reference = placeChampTiers(&EnrTiers::Reference);
+  const SejoursParLieu sejours = sejoursParLieu("Localisation2", cleDebut, cleFin, r);
+  const GardeBatiment& garde = gardeBatiment();
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
-  const PlaceChamp surface = placeChampTiers(&EnrTiers::CodePostal);
-  const PlaceChamp situation = placeChampTiers(&EnrTiers::Nom);
-  r.cellules.reserve((static_cast<std::size_t>(nombreLisible(compteurs::ExplBat)) + sejours.sejours.size() + 1) *
-                     static_cast<std::size_t>(r.colonnes));
+  const auto batiments = static_cast<std::size_t>(nombreLisible(compteurs::ExplBat));
+  r.lieux->reserve(batiments * garde.longueur);
+  r.codes.reserve(batiments + r.sejours->size() / static_cast<std::size_t>(gardeSejour().extrait.longueur()));
+  int n = 0;
   parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
-    const std::string_view label = rognerVue(libelle.dans(slot));
-    ajouterLigne(r, true, 1,
-                 {cellules.texte(reference.dans(slot)), cellules.texte(label), cellules.texte(surface.dans(slot)),
-                  cellules.texte(situation.dans(slot))});
-    ajouterSejours(r, sejours, label, 5);
+    r.codes.push_back(n++);
+    r.lieux->resize(r.lieux->size() + garde.longueur);
+    garde.copier(slot, r.lieux->data() + r.lieux->size() - garde.longueur);
+    ajouterSejours(r, sejours, rognerVue(libelle.dans(slot)));
   });
   return r;
 }

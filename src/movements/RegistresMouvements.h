@@ -6,10 +6,16 @@
 // in GrillesMouvements.)
 #include <QString>
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+namespace korvel::ui {
+struct MesureTextes;
+}
 
 namespace korvel::mouvements {
 
@@ -19,8 +25,8 @@ inline constexpr int kCategoriesEffectifs = 9;  // categories with a column, the
 
 struct LotEffectifs {
   int numLot = 0;
-  std::string nom;          // NomLot, trimmed
-  std::string observation;  // Observation, trimmed
+  int nom = 0;          // NomLot, trimmed: its text in Effectifs::textes
+  int observation = 0;  // Observation, trimmed: its text in Effectifs::textes
   // The animals counted in each category column, then in "TOTAL".
   std::array<int, kCategoriesEffectifs + 1> nombres{};
 };
@@ -32,6 +38,8 @@ struct Effectifs {
   // The lots that are not deleted, in the descending alphabetical order of their trimmed names;
   // lots of the same name the later record first.
   std::vector<LotEffectifs> lots;
+  // The lots' names and remarks (UTF-8), each text once however many lots bear it.
+  std::vector<std::string> textes;
   // Each column's sum over the lots.
   std::array<long, kCategoriesEffectifs + 1> totaux{};
 };
@@ -45,15 +53,30 @@ Effectifs compterEffectifs();
 
 // --- Occupation of the parcels and buildings ------------------------------------------------------
 
-// Rows made before the grid is filled: `colonnes` cells per row, each the index of its text in
-// `textes` (each text decoded once, however many cells show it; 0 the empty text), and for each row
-// whether it names the place (a crop of a parcel, a building), which the grid shades.
+// The rows of an occupation register, kept as the bytes of the fields they show: a row names a
+// place (a crop of a parcel, a building) or a stay of a lot, and is made into texts only when the
+// grid shows or reads it. A stay listed under several places keeps its bytes once.
 struct RegistreLieux {
   int colonnes = 0;
-  std::vector<std::string> textes;     // UTF-8
-  std::vector<std::uint32_t> cellules;  // lignes() x colonnes
-  std::vector<char> lieux;
-  int lignes() const { return static_cast<int>(lieux.size()); }
+  bool parcelles = false;   // crops of parcels (else buildings)
+  std::shared_ptr<std::vector<char>> lieux;    // per place: its kept bytes
+  std::shared_ptr<std::vector<char>> sejours;  // per stay listed: its kept bytes
+  // The remarks, trimmed, as stored, one after the other; per place (a crop's) and per stay, where
+  // its remark lies there.
+  std::string remarques;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> remarquesLieux, remarquesSejours;
+  std::pair<std::uint32_t, std::uint32_t> garderRemarque(std::string_view octets);
+  std::string_view remarque(std::pair<std::uint32_t, std::uint32_t> place) const;
+  // Per row, what it shows: the place `code` (0 and up) or the stay -1 - `code`.
+  std::vector<int> codes;
+  int lignes() const { return static_cast<int>(codes.size()); }
+  // Whether row `ligne` names a place, which the grid shades.
+  bool lieu(int ligne) const { return codes[static_cast<std::size_t>(ligne)] >= 0; }
+  // The UTF-8 texts of the row of `code` into cellules[0 .. colonnes - 1], every cell written.
+  void ecrire(int code, std::string* cellules) const;
+  // The widths in pixels of those texts, measured from the kept bytes without making them (a cell
+  // that cannot be wider than `plusLarges` gives 0), as ui::DescriptionLignes::mesurer measures.
+  void mesurer(int code, const ui::MesureTextes& m, const qreal* plusLarges, qreal* largeurs) const;
 };
 
 inline constexpr int kColonnesParcelles = 13;

@@ -99,6 +99,12 @@ std::string numeroSejour(int n) { return "N° " + std::to_string(n); }
 }  // namespace
 
 std::string texteLot(int numLot, std::string_view nomLot) {
+  std::string t;
+  texteLotDans(numLot, nomLot, t);
+  return t;
+}
+
+void texteLotDans(int numLot, std::string_view nomLot, std::string& t) {
   // Built in place (no formatting call, no temporaries): a list of lots shows 32,767 of them.
   const std::string_view nom = rognee(nomLot);
   char chiffres[12];
@@ -109,13 +115,12 @@ std::string texteLot(int numLot, std::string_view nomLot) {
     v /= 10;
   } while (v != 0);
   while (n < 4) chiffres[n++] = '0';  // at least four digits
-  std::string t;
+  t.clear();
   t.reserve(static_cast<std::size_t>(n) + 2 + nom.size());
   if (numLot < 0) t.push_back('-');
   while (n > 0) t.push_back(chiffres[--n]);
   t.push_back(' ');
   t.append(nom);
-  return t;
 }
 
 int numeroLotDuTexte(std::string_view texte) {

@@ -25,6 +25,8 @@ namespace korvel {
 // How every list, caption and animal record names a lot: its number with four digits (leading
 // zeros), one blank, its trimmed name ("0012 Brebis").
 std::string texteLot(int numLot, std::string_view nomLot);
+// The same into `sortie`, reusing its storage.
+void texteLotDans(int numLot, std::string_view nomLot, std::string& sortie);
 
 // The lot number of a lot text: the number that its digits before the first blank form; 0 when
 // there are none ("0012 Brebis" is 12, " 12 Brebis" and "" are 0).

@@ -19,7 +19,7 @@ namespace korvel::ui {
 namespace {
 
 // The width of a UTF-8 text: each UTF-16 code unit's width, those below 256 from the table.
-qreal largeurUtf8(const std::string& t, const std::array<qreal, 256>& table,
+qreal largeurUtf8(std::string_view t, const std::array<qreal, 256>& table,
                   const std::function<qreal(char16_t)>& avance) {
   qreal l = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(t.data());
@@ -107,7 +107,7 @@ qreal largeurTexte(std::string_view utf8, const MesureTextes& m) {
     }
     l += m.table[static_cast<unsigned char>(c)];
   }
-  return ascii ? l : largeurUtf8(std::string(utf8), m.table, m.avance);
+  return ascii ? l : largeurUtf8(utf8, m.table, m.avance);
 }
 
 std::string_view texteGarde(const char* champ, int largeur, std::string& tampon) {

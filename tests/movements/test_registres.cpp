@@ -16,6 +16,7 @@
 #include "Grille.h"
 #include "Impression.h"
 #include "Impressions.h"
+#include "Lisibilite.h"
 #include "Listes.h"
 #include "Lots.h"
 #include "Mouvements.h"
@@ -596,6 +597,32 @@ TEST_F(Registres, OccupationRegistersPrintTheirPeriodAndKeepTheSurfacesPadded) {
 }
 
 // --- Bad input -----------------------------------------------------------------------------------
+
+TEST_F(Registres, AWideTextOfFewerCharactersThanTheLongestIsNotCut) {
+  // In each register, the first lot's texts are the longest and narrow, the second's wider with
+  // fewer characters.
+  const std::string etroit(34, 'i'), large(20, 'W');
+  for (const std::string& t : {etroit, large}) {
+    const int parcelle = test::ajouterCarte(compteurs::ExplParcelles, t);
+    batiment(t, "", "", t);
+    const int lot = parcelle;
+    test::ajouterLot(lot, t);
+    culture(parcelle, 1, t, "1", t, "01/01/2025", kSansDate, t + t);
+    sejour(lot, t, t, t, "01/02/2025", kSansDate, t + t);
+  }
+  for (const char* nom : {"Mvts_Categ", "Mvts_Parc_Histo", "Mvts_Bat_Histo"}) {
+    SCOPED_TRACE(nom);
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r);
+    const QStringList coupees = test::cellulesCoupees(*r->grille());
+    EXPECT_TRUE(coupees.isEmpty()) << coupees.join("\n").toStdString();
+    bool large = false;
+    for (int l = 1; l < r->grille()->lignes(); ++l)
+      for (int c = 0; c < r->grille()->colonnes(); ++c) large = large || r->grille()->texte(l, c).startsWith("WWWWW");
+    EXPECT_TRUE(large);
+    ui::decharger(nom);
+  }
+}
 
 TEST_F(Registres, MissingOrShortFilesGiveWhatTheFilesHold) {
   ajouterLieux();
