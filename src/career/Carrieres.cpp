@@ -226,7 +226,7 @@ void Carrieres::ImprimerTousDossiers() {
                       [&](int n, const FicheAnimal& fiche, const Dossier* d) {
                         if (!avancement)
                           avancement.emplace(this, QStringLiteral("Dossiers de Carrières"),
-                                             QStringLiteral("Impression des dossiers de carrière"), registre::dernierAnimal());
+                                             QStringLiteral("Impression des dossiers de carrière"), dernierAnimal());
                         visite = true;
                         partage::NumAnimalCourant = static_cast<std::int16_t>(n);
                         if (!d) {
