@@ -22,7 +22,7 @@
 #include "Partage.h"
 #include "Texte.h"
 
-namespace korvel::genealogie {
+namespace korvel::ui {
 namespace {
 
 QLabel* etiquette(const QString& texte, QWidget* parent, int indice, int x, int y, int l, int h) {
@@ -312,4 +312,4 @@ bool FeuilleGenealogie::eventFilter(QObject* objet, QEvent* e) {
   return ui::Feuille::eventFilter(objet, e);
 }
 
-}  // namespace korvel::genealogie
+}  // namespace korvel::ui
