@@ -90,10 +90,10 @@ BENCHMARK(LectureBruteChargement)->Unit(benchmark::kMillisecond);
 void Chargement(benchmark::State& state) {
   const korvel::repro::BrebisAgnelage b = brebis();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(entree::listeRaces(false, entree::raceParDefaut()));
-    benchmark::DoNotOptimize(entree::listeTiers(compteurs::TiersSanit, false));
-    benchmark::DoNotOptimize(entree::listeReference(chemins::Categories, true));
-    benchmark::DoNotOptimize(entree::listeLots());
+    benchmark::DoNotOptimize(listeRaces(false, raceParDefaut()));
+    benchmark::DoNotOptimize(listeTiers(compteurs::TiersSanit, false));
+    benchmark::DoNotOptimize(listeReference(chemins::Categories, true));
+    benchmark::DoNotOptimize(listeLots());
     const auto p = korvel::repro::PreremplirGenealogieAgnelage(b);
     if (p.ascendants[0].numero.empty()) state.SkipWithError("brebis non trouvée");
   }

@@ -419,7 +419,7 @@ void FicheEntree::installerComportements() {
   ui::ReglesChamp* r = ui::installerChampTexte(ident_);
   r->surCaractere([this](int& c) {
     c = FiltrerNumeroIdentification(c);
-    if (c == kRetourArriere) {
+    if (c == ui::kRetourArriere) {
       viderNumero();
       c = 0;
     }
@@ -436,7 +436,7 @@ void FicheEntree::installerComportements() {
     ui::BoiteMasquee* b = heure_[k];
     ui::ReglesChamp* rh = ui::installerChampTexte(b);
     rh->surCaractere([b](int& c) {
-      if (c != kRetourArriere) return;
+      if (c != ui::kRetourArriere) return;
       ui::bip();
       b->vider();
       b->setFocus(Qt::OtherFocusReason);
@@ -673,10 +673,10 @@ void FicheEntree::dechargement() { partage::FormAppelante.clear(); }
 namespace korvel::entree {
 
 bool FicheEntree::controlerSaisie(const SaisieAnimal& s, bool avecNumero) {
-  if (sansDateNaissance(s) && !ui::confirmer(this, kQuestionDateNaissance, kTitreDateNaissance, ui::Icone::Exclamation))
+  if (sansDateNaissance(s) && !ui::confirmer(this, ui::kQuestionDateNaissance, ui::kTitreDateNaissance, ui::Icone::Exclamation))
     return false;
   if (sansCategorie(s)) {
-    ui::refuser(combo_[6], kMessageCategorie);
+    ui::refuser(combo_[6], ui::kMessageCategorie);
     return false;
   }
   // A date that cannot be read would date no production plan.

@@ -32,11 +32,6 @@ class Grille;
 namespace korvel::entree {
 
 // Messages of the saves.
-inline const QString kTitreDateNaissance = QStringLiteral("Date de Naissance");
-inline const QString kQuestionDateNaissance = QStringLiteral(
-    "Attention ! Sans Date de naissance certaines opérations seront impossibles\r"
-    "Confirmer l'enregistrement sans Date de naissance ?");
-inline const QString kMessageCategorie = QStringLiteral("Catégorie - Veuillez choisir la catégorie");
 inline const QString kMessageNumero = ui::kMessageNumeroIncorrect;
 inline const QString kMessageDateNaissance = QStringLiteral("Date de naissance incorrecte\rEnregistrement impossible");
 

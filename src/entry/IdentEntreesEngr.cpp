@@ -257,7 +257,7 @@ void Ident_Entrees_Engr::construire() {
   ui::ReglesChamp* ri = ui::installerChampTexte(ident_);
   ri->surCaractere([this](int& c) {
     if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
-    if (c == kRetourArriere) {
+    if (c == ui::kRetourArriere) {
       ui::bip();
       ident_->vider();
       ident_->setFocus(Qt::OtherFocusReason);
@@ -325,7 +325,7 @@ void Ident_Entrees_Engr::construire() {
     ui::ReglesChamp* rh = ui::installerChampTexte(heure_[k]);
     ui::BoiteMasquee* b = heure_[k];
     rh->surCaractere([b](int& c) {
-      if (c != kRetourArriere) return;
+      if (c != ui::kRetourArriere) return;
       ui::bip();
       b->vider();
       b->setFocus(Qt::OtherFocusReason);
@@ -616,7 +616,7 @@ void Ident_Entrees_Engr::Enregistrer() {
   // The state counters take every animal numbered, the last ones too.
   for (int i = 0; i < 3; ++i) nbGr_[i]->setText(nb_[1 + i]->text());
   if (rogner(st(combo_[6]->currentText())).empty()) {
-    ui::erreur(this, kMessageCategorie);
+    ui::erreur(this, ui::kMessageCategorie);
     combo_[6]->setFocus(Qt::OtherFocusReason);
     return;
   }

@@ -13,8 +13,7 @@
 
 namespace korvel::entree {
 
-// Character codes of the keystroke filters.
-inline constexpr int kRetourArriere = 8;
+// The character code of Enter in the keystroke filters.
 inline constexpr int kEntree = 13;
 
 // Keystroke filter of the text boxes Text(index): Enter passes; in box 1 a small letter becomes its

@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 
-#include "FeuilleEvenementRepro.h"
+#include "Conversions.h"
 #include "Grille.h"
+#include "InterventionRepro.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
-#include "Repro.h"
 #include "Sanitaire.h"
 
 namespace korvel::sanitaire {
@@ -15,22 +15,6 @@ namespace {
 
 // The event types whose intervention is preset.
 constexpr int kAvortement = 7, kSevrage = 8, kAgnelage = 9;
-
-// What the event sheet says of the event just saved: its type and its female.
-struct EvenementSaisi {
-  int type = 0;
-  QString femelle;
-};
-
-EvenementSaisi evenementSaisi() {
-  auto* saisie = dynamic_cast<repro::FeuilleEvenementRepro*>(ui::fenetre(repro::kNomSaisie));
-  if (!saisie) return {};
-  return {saisie->typeChoisi(), saisie->femelle()};
-}
-
-void rechargerRepro() {
-  if (repro::Repro* r = repro::fenetreRepro()) r->Recharge();
-}
 
 }  // namespace
 
@@ -52,16 +36,12 @@ void Repro_Interventions::chargement() {
 
   // The event's females, once: the rows of the grid of females that name an animal; a lambing is
   // recorded for the event sheet's female alone.
-  const EvenementSaisi ev = evenementSaisi();
-  if (repro::Repro* r = repro::fenetreRepro()) {
-    const ui::Grille& g = *r->grille2();
-    for (int l = 1; l < g.lignes(); ++l) {
-      const repro::FemelleChoisie f = repro::femelleDeLigne(g, l);
-      const int numero = numeroAnimal(f.animal);
-      if (!animalValable(numero)) continue;
-      if (ev.type == kAgnelage && g.texte(l, 2).trimmed() != ev.femelle) continue;
-      femelles_.push_back({numero, f.numNational, f.bande, f.ordre, f.lot});
-    }
+  const ui::EvenementReproSaisi ev = ui::evenementReproSaisi();
+  for (const ui::FemelleEvenement& f : ev.femelles) {
+    const int numero = numeroAnimal(f.animal);
+    if (!animalValable(numero)) continue;
+    if (ev.type == kAgnelage && q(f.numNational).trimmed() != ev.femelle) continue;
+    femelles_.push_back({numero, f.numNational, f.bande, f.ordre, f.lot});
   }
   if (ev.type == kAvortement)
     combo_[1]->setEditText(QStringLiteral("Avortement"));
@@ -69,7 +49,7 @@ void Repro_Interventions::chargement() {
     combo_[1]->setEditText(QStringLiteral("Sevrage"));
   else if (ev.type == kAgnelage)
     combo_[1]->setEditText(QStringLiteral("Agnelage avec intervention"));
-  ui::decharger(repro::kNomSaisie);
+  ui::decharger(ui::kSaisieRepro);
 }
 
 void Repro_Interventions::preparerGrille() { preparerGrilleOrdonnance(*grille_, 600, 600, true); }
@@ -83,8 +63,8 @@ void Repro_Interventions::apresRefus() {
   // The event is saved: its sheet closes and the reproduction window is reloaded, as the event
   // save would have done without this sheet.
   if (!rechargerRepro_) return;
-  ui::decharger(repro::kNomSaisie);
-  rechargerRepro();
+  ui::decharger(ui::kSaisieRepro);
+  ui::rechargerRepro();
 }
 
 void Repro_Interventions::apresEnregistrement(const BilanIntervention&) {
@@ -95,7 +75,7 @@ void Repro_Interventions::apresEnregistrement(const BilanIntervention&) {
 void Repro_Interventions::dechargement() {
   FeuilleInterventionSaisie::dechargement();
   // The reload the event save left to this sheet, once, when the sheet closes by itself.
-  if (rechargerRepro_ && fermetureVoulue_) rechargerRepro();
+  if (rechargerRepro_ && fermetureVoulue_) ui::rechargerRepro();
 }
 
 }  // namespace korvel::sanitaire

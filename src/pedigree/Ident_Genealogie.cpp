@@ -7,6 +7,7 @@
 #include "Grille.h"
 #include "Messages.h"
 #include "Partage.h"
+#include "ReglesGenealogie.h"
 #include "AnnuaireFenetres.h"
 
 namespace korvel::genealogie {
@@ -21,7 +22,7 @@ void Ident_Genealogie::chargement() {
   preparerChargement();
   // The animal is the one the entry sheet handed over, kept from now on: another animal created
   // while this sheet is open does not change it.
-  animal_ = lireCourAnimal();
+  animal_ = ui::lireCourAnimal();
   afficherIdentite(animal_);
   chargerListeRaces();
   chargerReproducteurs();
@@ -29,7 +30,7 @@ void Ident_Genealogie::chargement() {
 
 void Ident_Genealogie::EnregistrerGenealogieEntree() {
   EnrGenea genea;
-  Resultat r = construireGenea(animal_, saisie(), genea);
+  Resultat r = ui::construireGenea(animal_, saisie(), genea);
   const FichierEnregistrements<EnrGenea> fichierGenea("\\Identite\\Généa.fic");
   if (r) r = fichierGenea.ecrire(animal_.numero, genea);
   if (!r) {

@@ -8,7 +8,9 @@
 
 namespace korvel::genealogie {
 
-class Ident_Genealogie : public FeuilleGenealogie {
+inline const QString kNomGenealogie = QStringLiteral("Ident_Généalogie");
+
+class Ident_Genealogie : public ui::FeuilleGenealogie {
   Q_OBJECT
  public:
   explicit Ident_Genealogie(QWidget* parent = nullptr);

@@ -43,7 +43,7 @@ void Ident_Genealogie_Cons::chargement() {
   if (aCharger()) {
     animal_ = *aCharger();
   } else {
-    animal_ = lireCourAnimal();
+    animal_ = ui::lireCourAnimal();
     animal_.numero = partage::NumAnimalCourant >= 1 ? partage::NumAnimalCourant : 0;
   }
   partage::CourAnimalNumNational = QString::fromStdString(animal_.numNational);
@@ -58,7 +58,7 @@ void Ident_Genealogie_Cons::chargement() {
 
 void Ident_Genealogie_Cons::EnregistrerGenealogieCons() {
   EnrGenea genea;
-  Resultat r = construireGenea(animal_, saisie(), genea);
+  Resultat r = ui::construireGenea(animal_, saisie(), genea);
   if (r) r = fichierGenea().ecrire(animal_.numero, genea);
   if (!r) {
     ui::erreur(this, QString::fromStdString(r.message));

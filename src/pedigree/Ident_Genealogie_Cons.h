@@ -12,7 +12,9 @@
 
 namespace korvel::genealogie {
 
-class Ident_Genealogie_Cons : public FeuilleGenealogie {
+inline const QString kNomGenealogieCons = QStringLiteral("Ident_Généalogie_Cons");
+
+class Ident_Genealogie_Cons : public ui::FeuilleGenealogie {
   Q_OBJECT
  public:
   explicit Ident_Genealogie_Cons(QWidget* parent = nullptr);

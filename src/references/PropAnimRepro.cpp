@@ -36,7 +36,7 @@
 namespace korvel::references {
 namespace {
 
-using genealogie::kPositions;
+using ui::kPositions;
 
 // Design places of the fourteen frames in the pedigree panel, twips.
 struct PlaceCadreRepro {
@@ -255,8 +255,8 @@ void PropAnimRepro::construire() {
   connect(fermer, &QPushButton::clicked, cadreRaces_, &QWidget::hide);
   connect(liste1_, &QListWidget::itemDoubleClicked, this, [this] { ChoisirRaceAscendant(); });
 
-  brebis_ = new genealogie::ModeleReproducteurs(this);
-  beliers_ = new genealogie::ModeleReproducteurs(this);
+  brebis_ = new ui::ModeleReproducteurs(this);
+  beliers_ = new ui::ModeleReproducteurs(this);
 }
 
 void PropAnimRepro::construireArbre(QWidget* fond) {
@@ -268,9 +268,9 @@ void PropAnimRepro::construireArbre(QWidget* fond) {
   for (int k = 0; k < kPositions; ++k) {
     const int i = 2 * k;
     const PlaceCadreRepro& p = kCadresRepro[static_cast<std::size_t>(k)];
-    auto* cadre = new genealogie::CadreAscendant(genealogie::legendeDessin(i), fond, [this, i] { OuvrirListeRaces(i); });
+    auto* cadre = new ui::CadreAscendant(ui::legendeDessin(i), fond, [this, i] { OuvrirListeRaces(i); });
     cadre->setObjectName(QStringLiteral("Frame_%1").arg(i));
-    genealogie::styliserCadre(cadre, k);
+    ui::styliserCadre(cadre, k);
     ui::placerControle(cadre, p.x, p.y, p.l, p.h);
     arbre_.cadres[static_cast<std::size_t>(i)] = cadre;
     auto* impair = new QGroupBox(QStringLiteral("Frame1"), fond);
@@ -281,8 +281,8 @@ void PropAnimRepro::construireArbre(QWidget* fond) {
     auto* inscr = new QCheckBox(QStringLiteral("Inscr"), cadre);
     inscr->setObjectName(QStringLiteral("CheckInscr_%1").arg(i));
     arbre_.inscrits[static_cast<std::size_t>(i)] = inscr;
-    QComboBox* numero = genealogie::nouveauComboArbre(i, cadre);
-    QComboBox* nom = genealogie::nouveauComboArbre(i + 1, cadre4);
+    QComboBox* numero = ui::nouveauComboArbre(i, cadre);
+    QComboBox* nom = ui::nouveauComboArbre(i + 1, cadre4);
     arbre_.combos[static_cast<std::size_t>(i)] = numero;
     arbre_.combos[static_cast<std::size_t>(i + 1)] = nom;
     if (k < 2) {
@@ -318,7 +318,7 @@ void PropAnimRepro::construireArbre(QWidget* fond) {
     connect(numero, &QComboBox::currentIndexChanged, this, [this, i] { arbre_.choisirReproducteur(i); });
     connect(nom, &QComboBox::currentIndexChanged, this, [this, i] { arbre_.choisirReproducteur(i + 1); });
   }
-  genealogie::tracerLiens(fond, arbre_);
+  ui::tracerLiens(fond, arbre_);
   for (int i = 0; i + 1 < 28; ++i) setTabOrder(arbre_.combos[static_cast<std::size_t>(i)], arbre_.combos[static_cast<std::size_t>(i + 1)]);
 
   QLabel* etiquetteObs = etiquetteRepro(QStringLiteral("GénéalogieLabel2_9"), QStringLiteral(" Obs"), fond, bleu, 240, 5760, 615, 255);
@@ -642,7 +642,7 @@ void PropAnimRepro::OuvrirListeRaces(int i) {
 void PropAnimRepro::ChoisirRaceAscendant() {
   const int f = indexFrameRace_;
   QListWidgetItem* choisi = liste1_->currentRow() >= 0 ? liste1_->item(liste1_->currentRow()) : nullptr;
-  arbre_.cadres[static_cast<std::size_t>(f)]->setTitle(genealogie::motRole(f) + (choisi ? choisi->text() : QString()));
+  arbre_.cadres[static_cast<std::size_t>(f)]->setTitle(ui::motRole(f) + (choisi ? choisi->text() : QString()));
   cadreRaces_->hide();
 }
 

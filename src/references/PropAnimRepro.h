@@ -78,7 +78,7 @@ class PropAnimRepro : public ui::Feuille {
   bool modeModification() const { return modification_; }
   int numeroAffiche() const { return numeroAffiche_; }
 
-  genealogie::ArbreGenealogie& arbre() { return arbre_; }
+  ui::ArbreGenealogie& arbre() { return arbre_; }
   ui::BoiteMasquee* identification() const { return ident_; }
   QListWidget* liste() const { return liste0_; }
 
@@ -104,9 +104,9 @@ class PropAnimRepro : public ui::Feuille {
   SaisieReproducteur saisie() const;
 
   const RegistreReproducteurs& registre_;
-  genealogie::ArbreGenealogie arbre_;
-  genealogie::ModeleReproducteurs* brebis_ = nullptr;
-  genealogie::ModeleReproducteurs* beliers_ = nullptr;
+  ui::ArbreGenealogie arbre_;
+  ui::ModeleReproducteurs* brebis_ = nullptr;
+  ui::ModeleReproducteurs* beliers_ = nullptr;
 
   QListWidget* liste0_ = nullptr;
   ui::BoiteMasquee* ident_ = nullptr;

@@ -27,7 +27,7 @@ bool identificationEnregistrable(std::string_view numero) {
 Resultat construireReproducteur(const SaisieReproducteur& s, EnrReproducteur& enr) {
   if (!identificationEnregistrable(s.numNational)) return Resultat::echec(ui::kMessageNumeroIncorrect.toStdString());
   const auto rang = entierArrondi(s.genealogie.rang);
-  if (!rang) return Resultat::echec(genealogie::messageRangIncorrect().toStdString());
+  if (!rang) return Resultat::echec(ui::messageRangIncorrect().toStdString());
   EnrReproducteur r = EnrReproducteur::disposition().vierge();
   r.NumNational = s.numNational;
   r.CodePays = s.codePays;
@@ -35,8 +35,8 @@ Resultat construireReproducteur(const SaisieReproducteur& s, EnrReproducteur& en
   r.Race = s.race;
   r.Inscrit = s.inscrit ? 1 : 0;
   r.Origine = s.origine;
-  for (std::size_t k = 0; k < genealogie::kPositions; ++k)
-    r.Ascendant[k] = genealogie::ascendantDeSaisie(s.genealogie.positions[k]);
+  for (std::size_t k = 0; k < ui::kPositions; ++k)
+    r.Ascendant[k] = ui::ascendantDeSaisie(s.genealogie.positions[k]);
   r.RangPortee = *rang;
   r.Observation = observationStockee(s.genealogie.observation);
   enr = std::move(r);

@@ -8,7 +8,7 @@
 
 #include "Compteur.h"
 #include "EnrReproducteur.h"
-#include "ReglesGenealogie.h"
+#include "ReglesArbreGenealogie.h"
 #include "Resultat.h"
 
 namespace korvel::references {
@@ -42,7 +42,7 @@ struct SaisieReproducteur {
   std::string race;         // Combo1
   bool inscrit = false;     // Check1
   std::string origine;      // Combo2
-  genealogie::SaisieGenealogie genealogie;  // the fourteen positions, " Rang Portée", the remark
+  ui::SaisieGenealogie genealogie;  // the fourteen positions, " Rang Portée", the remark
 };
 
 // The record of a save (its Numero left 0: the writer sets it), built from a blank record: the

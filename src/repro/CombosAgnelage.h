@@ -13,10 +13,10 @@
 namespace korvel::repro {
 
 // The items with their data; no item chosen and an empty text.
-inline void remplirListeAgnelage(QComboBox* c, const std::vector<entree::Element>& elements) {
+inline void remplirListeAgnelage(QComboBox* c, const std::vector<Element>& elements) {
   std::vector<ui::ElementListe> items;
   items.reserve(elements.size());
-  for (const entree::Element& e : elements) items.push_back({q(e.texte), e.donnee ? QVariant(*e.donnee) : QVariant()});
+  for (const Element& e : elements) items.push_back({q(e.texte), e.donnee ? QVariant(*e.donnee) : QVariant()});
   ui::remplirEnBloc(c, std::move(items));
   const QSignalBlocker bloque(c);
   c->setEditText(QString());

@@ -15,6 +15,7 @@
 #include "DelaisEtPlans.h"
 #include "EnregistrementRepro.h"
 #include "FenetresTypes.h"
+#include "InterventionRepro.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -35,7 +36,7 @@ class Grille;
 
 namespace korvel::repro {
 
-inline const QString kNomSaisie = QStringLiteral("Repro_Saisie");
+inline const QString kNomSaisie = ui::kSaisieRepro;
 inline const QString kNomSaisieCons = QStringLiteral("Repro_Saisie_Cons");
 inline const QString kNomListeBeliers = QStringLiteral("Repro_ListeTaureaux");
 inline const QString kNomAgnelage = QStringLiteral("Repro_Entrées");

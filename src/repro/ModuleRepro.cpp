@@ -1,6 +1,8 @@
 #include "ModuleRepro.h"
 
 #include "AnnuaireFenetres.h"
+#include "Grille.h"
+#include "InterventionRepro.h"
 #include "ReproEntrees.h"
 #include "ReproEntreesCons.h"
 #include "ReproGenealogie.h"
@@ -13,8 +15,34 @@
 #include "ReproSaisieCons.h"
 
 namespace korvel::repro {
+namespace {
+
+// What the health intervention sheet of an event takes: the event sheet's type and female, and the
+// rows of the reproduction window's grid of females.
+ui::EvenementReproSaisi evenementPourIntervention() {
+  ui::EvenementReproSaisi ev;
+  if (auto* saisie = dynamic_cast<FeuilleEvenementRepro*>(ui::fenetre(kNomSaisie))) {
+    ev.type = saisie->typeChoisi();
+    ev.femelle = saisie->femelle();
+  }
+  if (Repro* r = fenetreRepro()) {
+    const ui::Grille& g = *r->grille2();
+    for (int l = 1; l < g.lignes(); ++l) {
+      const FemelleChoisie f = femelleDeLigne(g, l);
+      ev.femelles.push_back({f.animal, f.numNational, f.bande, f.ordre, f.lot});
+    }
+  }
+  return ev;
+}
+
+void rechargerFenetreRepro() {
+  if (Repro* r = fenetreRepro()) r->Recharge();
+}
+
+}  // namespace
 
 void enregistrerFenetres() {
+  ui::definirEvenementRepro(evenementPourIntervention, rechargerFenetreRepro);
   ui::enregistrerFenetre(QStringLiteral("Repro"), [] { return new Repro; });
   ui::enregistrerFenetre(QStringLiteral("Repro_Paramètres"), [] { return new Repro_Parametres; });
   ui::enregistrerFenetre(QStringLiteral("Repro_ListeTroupeau"), [] { return new Repro_ListeTroupeau; });

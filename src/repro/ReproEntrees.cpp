@@ -29,14 +29,12 @@
 #include "FeuilleEvenementRepro.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
-#include "FicheEntree.h"
 #include "ListesEntree.h"
 #include "Lots.h"
 #include "Messages.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "Repro.h"
-#include "ReglesEntree.h"
 #include "ReproSaisie.h"
 #include "Texte.h"
 
@@ -230,7 +228,7 @@ Repro_Entrees::Repro_Entrees(QWidget* parent) : ui::Feuille(parent) {
   }
   ui::ReglesChamp* rh = ui::installerChampTexte(heure_);
   rh->surCaractere([this](int& c) {
-    if (c != entree::kRetourArriere) return;
+    if (c != ui::kRetourArriere) return;
     ui::bip();
     heure_->vider();
     heure_->setFocus(Qt::OtherFocusReason);
@@ -238,7 +236,7 @@ Repro_Entrees::Repro_Entrees(QWidget* parent) : ui::Feuille(parent) {
   });
   rh->surSortie([this] {
     ui::RetablirCouleurChamp(heure_);
-    if (entree::echecsControleHeure(s(heure_->texte())) == 0) return;
+    if (echecsControleHeure(s(heure_->texte())) == 0) return;
     ui::bip();
     heure_->vider();
     ui::equiper(heure_)->reprendreFocus();
@@ -294,16 +292,16 @@ bool Repro_Entrees::event(QEvent* e) {
 // --- Loading ------------------------------------------------------------------------------------------
 
 void Repro_Entrees::remplirRaces() {
-  const entree::Races r = entree::listeRaces(false, entree::raceParDefaut());
+  const Races r = listeRaces(false, raceParDefaut());
   remplirListeAgnelage(combo1_[1], r.elements);
   if (r.parDefaut) afficherTexteListe(combo1_[1], q(*r.parDefaut));
 }
 
-void Repro_Entrees::remplirIntervenants() { remplirListeAgnelage(combo1_[3], entree::listeTiers(compteurs::TiersSanit, false)); }
+void Repro_Entrees::remplirIntervenants() { remplirListeAgnelage(combo1_[3], listeTiers(compteurs::TiersSanit, false)); }
 
-void Repro_Entrees::remplirCategories() { remplirListeAgnelage(combo1_[4], entree::listeReference(chemins::Categories, true)); }
+void Repro_Entrees::remplirCategories() { remplirListeAgnelage(combo1_[4], listeReference(chemins::Categories, true)); }
 
-void Repro_Entrees::remplirLots() { remplirListeAgnelage(combo1_[5], entree::listeLots()); }
+void Repro_Entrees::remplirLots() { remplirListeAgnelage(combo1_[5], listeLots()); }
 
 void Repro_Entrees::chargement() {
   MettreAuPremierPlan(kGaucheAgnelage, kHautAgnelage, kLargeurAgnelage, kHauteurAgnelage);
@@ -514,13 +512,13 @@ Repro_Entrees::~Repro_Entrees() {
 void Repro_Entrees::Enregistrer() {
   if (enregistre_) return;
   if (valeurNumerique(s(date_[0]->texte())) == 0 &&
-      !ui::confirmer(this, entree::kQuestionDateNaissance, entree::kTitreDateNaissance, ui::Icone::Exclamation))
+      !ui::confirmer(this, ui::kQuestionDateNaissance, ui::kTitreDateNaissance, ui::Icone::Exclamation))
     return;
   if (valeurNumerique(s(nb_[6]->text())) == 0 &&
       !ui::confirmer(this, kQuestionPoidsNaissance, kTitrePoidsNaissance, ui::Icone::Exclamation))
     return;
   if (combo1_[4]->currentText().trimmed().isEmpty()) {
-    ui::erreur(this, entree::kMessageCategorie);
+    ui::erreur(this, ui::kMessageCategorie);
     combo1_[4]->setFocus(Qt::OtherFocusReason);
     return;
   }

@@ -222,20 +222,20 @@ bool Repro_Entrees_Cons::event(QEvent* e) {
 // --- Loading ------------------------------------------------------------------------------------------
 
 void Repro_Entrees_Cons::remplirRaces(bool telQueStocke) {
-  const entree::Races r = entree::listeRaces(telQueStocke, entree::raceParDefaut());
+  const Races r = listeRaces(telQueStocke, raceParDefaut());
   remplirListeAgnelage(combo1_[1], r.elements);
   if (r.parDefaut) afficherTexteListe(combo1_[1], q(*r.parDefaut));
 }
 
 void Repro_Entrees_Cons::remplirIntervenants() {
-  remplirListeAgnelage(combo1_[3], entree::listeTiers(compteurs::TiersSanit, false));
+  remplirListeAgnelage(combo1_[3], listeTiers(compteurs::TiersSanit, false));
 }
 
 void Repro_Entrees_Cons::remplirCategories() {
-  remplirListeAgnelage(combo1_[4], entree::listeReference(chemins::Categories, true));
+  remplirListeAgnelage(combo1_[4], listeReference(chemins::Categories, true));
 }
 
-void Repro_Entrees_Cons::remplirLots() { remplirListeAgnelage(combo1_[5], entree::listeLots()); }
+void Repro_Entrees_Cons::remplirLots() { remplirListeAgnelage(combo1_[5], listeLots()); }
 
 void Repro_Entrees_Cons::afficherLotCourant() {
   const int courant = combo1_[5]->findText(partage::LotCourant);

@@ -21,7 +21,7 @@
 namespace korvel::repro {
 
 Repro_Genealogie::Repro_Genealogie(QWidget* parent)
-    : genealogie::FeuilleGenealogie(kNomGenealogieAgnelage, QStringLiteral("Trevane - Korvel - Généalogie"), 12360, 6630,
+    : ui::FeuilleGenealogie(kNomGenealogieAgnelage, QStringLiteral("Trevane - Korvel - Généalogie"), 12360, 6630,
                                     parent) {
   garderPaireBrebis_ = true;
   connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this, &Repro_Genealogie::Enregistrer);
@@ -29,15 +29,15 @@ Repro_Genealogie::Repro_Genealogie(QWidget* parent)
 
 void Repro_Genealogie::chargement() {
   preparerChargement();
-  animal_ = genealogie::lireCourAnimal();
+  animal_ = ui::lireCourAnimal();
   afficherIdentite(animal_);
   chargerListeRaces();
   chargerBeliers();
 
   // The lambing's prefill on this sheet's tree: the dam's caption with one blank before her breed.
   const PanneauGenealogie p = PreremplirGenealogieAgnelage(brebisChoisieDansRepro(), " ");
-  genealogie::ArbreGenealogie& a = arbre();
-  for (int k = 0; k < genealogie::kPositions; ++k) {
+  ui::ArbreGenealogie& a = arbre();
+  for (int k = 0; k < ui::kPositions; ++k) {
     const int i = 2 * k;
     const AscendantPanneau& x = p.ascendants[static_cast<std::size_t>(k)];
     cadre(i)->setTitle(q(x.legende));
@@ -50,8 +50,8 @@ void Repro_Genealogie::chargement() {
 
 void Repro_Genealogie::Enregistrer() {
   EnrGenea genea;
-  Resultat r = genealogie::verifierAnimalDuRegistre(animal_);
-  if (r) r = genealogie::construireGenea(animal_, saisie(), genea);
+  Resultat r = ui::verifierAnimalDuRegistre(animal_);
+  if (r) r = ui::construireGenea(animal_, saisie(), genea);
   if (r) r = FichierEnregistrements<EnrGenea>(chemins::Genea).ecrire(animal_.numero, genea);
   if (!r) {
     ui::erreur(this, q(r.message));

@@ -12,7 +12,7 @@ namespace korvel::repro {
 
 inline const QString kNomGenealogieAgnelage = QStringLiteral("Repro_Généalogie");
 
-class Repro_Genealogie : public genealogie::FeuilleGenealogie {
+class Repro_Genealogie : public ui::FeuilleGenealogie {
   Q_OBJECT
  public:
   explicit Repro_Genealogie(QWidget* parent = nullptr);
@@ -23,10 +23,10 @@ class Repro_Genealogie : public genealogie::FeuilleGenealogie {
   // writes nothing and leaves every window open.
   void Enregistrer();
 
-  const genealogie::AnimalGenealogie& animal() const { return animal_; }
+  const AnimalGenealogie& animal() const { return animal_; }
 
  private:
-  genealogie::AnimalGenealogie animal_;
+  AnimalGenealogie animal_;
 };
 
 }  // namespace korvel::repro

@@ -16,7 +16,6 @@
 namespace korvel::ui {
 namespace {
 
-constexpr int kRetourArriere = 8;
 constexpr int kEntree = 13;
 
 void colorer(QWidget* boite, const QColor& texte, const QColor& fond) {

@@ -35,11 +35,21 @@ inline const QColor kRougeClair(255, 0, 0);     // colour 12
 inline const QColor kBlanc(255, 255, 255);      // colour 15
 inline const QColor kJauneClair(255, 255, 225); // shading of alternate grid rows
 
+// The character code of Backspace, as the keystroke filters and a box's surCaractere routines see it.
+inline constexpr int kRetourArriere = 8;
+
 // Messages of the country-code check: the register's search and the entry sheets.
 inline const QString kMessageCodePays = QStringLiteral("NUMERO NATIONAL D'IDENTIFICATION - Code pays incorrect");
 inline const QString kMessageCodePaysFiche = QStringLiteral("Code pays incorrect");
 // The refusal of an identification number that cannot be saved.
 inline const QString kMessageNumeroIncorrect = QStringLiteral("N° d'Identification incorrect\rEnregistrement impossible");
+// The saves of a new animal (the entry sheets and the lambing sheet): the confirmation of an animal
+// without a birth date, and the refusal of an animal without a category.
+inline const QString kTitreDateNaissance = QStringLiteral("Date de Naissance");
+inline const QString kQuestionDateNaissance = QStringLiteral(
+    "Attention ! Sans Date de naissance certaines opérations seront impossibles\r"
+    "Confirmer l'enregistrement sans Date de naissance ?");
+inline const QString kMessageCategorie = QStringLiteral("Catégorie - Veuillez choisir la catégorie");
 
 // --- Colours ---------------------------------------------------------------------------------
 // A box being edited: white text on blue.

@@ -104,7 +104,7 @@ TEST_F(FeuilleNouvelAnimal, APickedEweHerBreedTheSiresBreedAndTheRankAreWrittenA
   for (int j = 0; j < 6; ++j) {
     const int i = 2 * places[j];
     SCOPED_TRACE(i);
-    EXPECT_EQ(legende(f, i), genealogie::motRole(i) + "RaceB" + QString::number(j));
+    EXPECT_EQ(legende(f, i), ui::motRole(i) + "RaceB" + QString::number(j));
     EXPECT_EQ(f->inscr(i)->isChecked(), j % 2 == 0);
     EXPECT_EQ(combo(f, i)->currentText(), "FRB" + QString::number(j));
     EXPECT_EQ(combo(f, i)->currentIndex(), -1) << "a copied number is no choice";
@@ -212,7 +212,7 @@ TEST_F(FeuilleNouvelAnimal, APickedRamCopiesHisAncestorsAndBackspaceClearsOnlyTh
   for (int j = 0; j < 6; ++j) {
     const int i = 2 * places[j];
     SCOPED_TRACE(i);
-    EXPECT_EQ(legende(f, i), genealogie::motRole(i) + "RaceR" + QString::number(j));
+    EXPECT_EQ(legende(f, i), ui::motRole(i) + "RaceR" + QString::number(j));
     EXPECT_EQ(f->inscr(i)->isChecked(), j % 2 == 0);
     EXPECT_EQ(combo(f, i)->currentText(), "FRR" + QString::number(j));
     EXPECT_EQ(combo(f, i + 1)->currentText(), "NomR" + QString::number(j));
@@ -261,7 +261,7 @@ TEST_F(FeuilleNouvelAnimal, ChoosingInAGreatGrandparentPositionChangesOnlyThatPo
   EXPECT_EQ(combo(f, 13)->currentText(), "FR7000000003");
   for (int i = 0; i < 28; i += 2) {
     if (i == 12) continue;
-    EXPECT_EQ(legende(f, i), genealogie::legendeDessin(i)) << i;
+    EXPECT_EQ(legende(f, i), ui::legendeDessin(i)) << i;
   }
 }
 
@@ -291,7 +291,7 @@ TEST_F(FeuilleNouvelAnimal, ARankBeyondTheIntegerRangeIsRefusedWhereItIsTypedAnd
   test::quitter(f->rang());
   test::traiterEvenements();
   ASSERT_EQ(messages().journal.size(), 1u);
-  EXPECT_EQ(messages().journal[0].texte, genealogie::messageRangIncorrect());
+  EXPECT_EQ(messages().journal[0].texte, ui::messageRangIncorrect());
   ASSERT_TRUE(test::cliquer(f, "Command1"));
   test::traiterEvenements();
   EXPECT_EQ(messages().journal.size(), 2u);

@@ -13,7 +13,6 @@
 namespace korvel {
 namespace {
 
-using genealogie::AnimalGenealogie;
 using genealogie::Ident_Genealogie_Cons;
 using genealogie::kNomGenealogieCons;
 
@@ -81,7 +80,7 @@ TEST_F(FeuilleAnimalExistant, AnEmptyStoredPedigreeShowsRoleWordsAndARankOfZero)
   Ident_Genealogie_Cons* f = ouvrirPour(c, "FR0000000003", "", "");
   ASSERT_NE(f, nullptr);
   for (int i = 0; i < 28; i += 2) {
-    EXPECT_EQ(legende(f, i), genealogie::motRole(i)) << i;
+    EXPECT_EQ(legende(f, i), ui::motRole(i)) << i;
     EXPECT_FALSE(f->inscr(i)->isChecked()) << i;
     EXPECT_EQ(combo(f, i)->currentText(), "") << i;
   }

@@ -6,10 +6,14 @@
 #include "Fichiers.h"
 #include "EssaiGenealogie.h"
 #include "Champs.h"
+#include "ReglesArbreGenealogie.h"
 #include "ReglesGenealogie.h"
 
 namespace korvel::genealogie {
 namespace {
+
+// The tree's rules are shared with the breeding-stock registers (src/ui).
+using namespace korvel::ui;
 
 TEST(PositionsGenealogie, EachRelativeOfTheChosenAnimalGoesWhereItStandsOnTheSheet) {
   // p -> the sheet positions of the chosen animal's relatives j = 0 to 5 (-1 beyond the sheet).

@@ -343,8 +343,8 @@ TEST_F(RegistresReproducteurs, RefusedSavesWriteNothing) {
       {"ABCD", "", ui::kMessageNumeroIncorrect},
       {"  AB  ", "", ui::kMessageNumeroIncorrect},
       {"@@@12345", "", ui::kMessageNumeroIncorrect},
-      {"FR-12345", "32768", genealogie::messageRangIncorrect()},
-      {"FR-12345", "-32769", genealogie::messageRangIncorrect()},
+      {"FR-12345", "32768", ui::messageRangIncorrect()},
+      {"FR-12345", "-32769", ui::messageRangIncorrect()},
   };
   PropAnimRepro* f = ouvrir(kBeliers);
   ASSERT_TRUE(test::cliquer(f, "OptionNumero_2"));
@@ -368,7 +368,7 @@ TEST_F(RegistresReproducteurs, RefusedSavesWriteNothing) {
   // The rank is checked where it is typed, as in the pedigree sheets.
   messages().journal.clear();
   test::saisir(controle<QLineEdit>(f, "Text"), "40000");
-  EXPECT_EQ(textesAffiches(), QStringList{genealogie::messageRangIncorrect()});
+  EXPECT_EQ(textesAffiches(), QStringList{ui::messageRangIncorrect()});
 }
 
 TEST_F(RegistresReproducteurs, AFullRegisterAndAFailedWriteAreReportedAndWriteNothing) {
@@ -603,7 +603,7 @@ TEST_F(RegistresReproducteurs, ThePedigreeSheetsPlusOpensTheRegisterAndListsWhat
                                {ValeurParametre::texte(std::to_string(n)), ValeurParametre::texte("FR1234567890"),
                                 ValeurParametre::texte("5"), ValeurParametre::texte("A12"), ValeurParametre::vide()}));
   for (const auto* r : {&references::registreBrebis(), &references::registreBeliers()}) {
-    auto* feuille = dynamic_cast<genealogie::FeuilleGenealogie*>(ui::afficher(QStringLiteral("Ident_Généalogie")));
+    auto* feuille = dynamic_cast<ui::FeuilleGenealogie*>(ui::afficher(QStringLiteral("Ident_Généalogie")));
     ASSERT_TRUE(feuille);
     test::traiterEvenements();
     const int i = r == &references::registreBrebis() ? 0 : 2;

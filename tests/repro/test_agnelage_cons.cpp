@@ -375,7 +375,7 @@ TEST_F(GenealogieAgnelage, ARamOutsideTheRegisterNoMatingAndNoEweRow) {
   EXPECT_EQ(boiteArbre(f, 2)->currentText(), QString::fromStdString(kBelier));
   EXPECT_EQ(titre(f, 2), "Père  Lacaune");
   for (int i : {8, 10, 20, 22, 24, 26}) {
-    EXPECT_EQ(titre(f, i), genealogie::legendeDessin(i)) << i;
+    EXPECT_EQ(titre(f, i), ui::legendeDessin(i)) << i;
     EXPECT_EQ(boiteArbre(f, i)->currentText(), "") << i;
   }
   ui::dechargerTout();
@@ -393,7 +393,7 @@ TEST_F(GenealogieAgnelage, ARamOutsideTheRegisterNoMatingAndNoEweRow) {
   f = ouvrirFeuille({}, 0, l, "FR_123_456_00012");
   ASSERT_TRUE(f);
   for (int i = 0; i < 28; i += 2) {
-    EXPECT_EQ(titre(f, i), genealogie::legendeDessin(i)) << i;
+    EXPECT_EQ(titre(f, i), ui::legendeDessin(i)) << i;
     EXPECT_EQ(boiteArbre(f, i)->currentText(), "") << i;
   }
   EXPECT_EQ(test::texteBoite(f->rang()), "");

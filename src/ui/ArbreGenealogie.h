@@ -19,7 +19,7 @@
 
 #include "EnrGenea.h"
 #include "EnrReproducteur.h"
-#include "ReglesGenealogie.h"
+#include "ReglesArbreGenealogie.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,7 +27,7 @@ class QLineEdit;
 class QListView;
 class QWidget;
 
-namespace korvel::genealogie {
+namespace korvel::ui {
 
 // The live animals of one register as the number combos list them: column 0 the identification
 // (item data, Qt::UserRole: the record number), column 1 the breed (the rows of ListRace_i).
@@ -130,4 +130,4 @@ class ArbreGenealogie {
   bool enChoix_ = false;
 };
 
-}  // namespace korvel::genealogie
+}  // namespace korvel::ui

@@ -22,7 +22,7 @@
 #include "Partage.h"
 #include "Texte.h"
 
-namespace korvel::genealogie {
+namespace korvel::ui {
 namespace {
 
 QLabel* etiquette(const QString& texte, QWidget* parent, int indice, int x, int y, int l, int h) {
@@ -37,11 +37,11 @@ QLabel* etiquette(const QString& texte, QWidget* parent, int indice, int x, int 
   return e;
 }
 
-struct Place {
+struct PlaceCadre {
   int x, y, l, h;
 };
 // The frames of positions 0 to 13, in twips on the backdrop.
-constexpr std::array<Place, kPositions> kCadres = {{{120, 720, 3735, 1815},
+constexpr std::array<PlaceCadre, kPositions> kCadres = {{{120, 720, 3735, 1815},
                                                    {120, 3480, 3735, 1575},
                                                    {5280, 360, 3255, 975},
                                                    {5280, 1680, 3255, 975},
@@ -88,7 +88,7 @@ void FeuilleGenealogie::construire(const QString& nom) {
 
   for (int k = 0; k < kPositions; ++k) {
     const int i = 2 * k;
-    const Place& p = kCadres[static_cast<std::size_t>(k)];
+    const PlaceCadre& p = kCadres[static_cast<std::size_t>(k)];
     auto* cadre = new CadreAscendant(legendeDessin(i), fond, [this, i] { OuvrirListeRaces(i); });
     cadre->setObjectName(QStringLiteral("Frame_%1").arg(i));
     styliserCadre(cadre, k);
@@ -312,4 +312,4 @@ bool FeuilleGenealogie::eventFilter(QObject* objet, QEvent* e) {
   return ui::Feuille::eventFilter(objet, e);
 }
 
-}  // namespace korvel::genealogie
+}  // namespace korvel::ui

@@ -1,7 +1,8 @@
 #pragma once
-// The pedigree sheet shared by Ident_Généalogie (a new animal) and Ident_Généalogie_Cons (an
-// animal of the register): the three-generation tree of fourteen positions with its controls and
-// every handler besides the loading and the save, which each sheet has its own.
+// The pedigree sheet shared by Ident_Généalogie (a new animal), Ident_Généalogie_Cons (an animal
+// of the register) and Repro_Généalogie (a lamb of a lambing): the three-generation tree of
+// fourteen positions with its controls and every handler besides the loading and the save, which
+// each sheet has its own.
 //
 // Position k is served by the controls of index i = 2k (designer names with "_i"): the frame
 // Frame_i (caption "Mère  " or "Père  " and the breed), the number combo Combo_i listing the
@@ -17,7 +18,7 @@
 #include "ArbreGenealogie.h"
 #include "EnrReproducteur.h"
 #include "FenetresTypes.h"
-#include "ReglesGenealogie.h"
+#include "ReglesArbreGenealogie.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,10 +30,7 @@ class QListWidget;
 class QPushButton;
 class QTextEdit;
 
-namespace korvel::genealogie {
-
-inline const QString kNomGenealogie = QStringLiteral("Ident_Généalogie");
-inline const QString kNomGenealogieCons = QStringLiteral("Ident_Généalogie_Cons");
+namespace korvel::ui {
 
 class FeuilleGenealogie : public ui::Feuille {
   Q_OBJECT
@@ -116,4 +114,4 @@ class FeuilleGenealogie : public ui::Feuille {
   int indexFrameRace_ = 0;
 };
 
-}  // namespace korvel::genealogie
+}  // namespace korvel::ui

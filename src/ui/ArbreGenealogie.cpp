@@ -16,7 +16,7 @@
 #include "Suppression.h"
 #include "Texte.h"
 
-namespace korvel::genealogie {
+namespace korvel::ui {
 
 void ModeleReproducteurs::remplir(std::vector<ReproducteurListe> animaux) {
   beginResetModel();
@@ -255,4 +255,4 @@ std::array<SaisiePosition, kPositions> ArbreGenealogie::positions() const {
   return s;
 }
 
-}  // namespace korvel::genealogie
+}  // namespace korvel::ui

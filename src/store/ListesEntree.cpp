@@ -9,7 +9,7 @@
 #include "Suppression.h"
 #include "Texte.h"
 
-namespace korvel::entree {
+namespace korvel {
 
 std::vector<Element> listeReference(const char* cheminDonnees, bool telQueStocke, bool avecNumero) {
   std::vector<Element> l;
@@ -52,4 +52,4 @@ std::vector<std::string> referencesTiers(const Compteur& c) {
   return r;
 }
 
-}  // namespace korvel::entree
+}  // namespace korvel

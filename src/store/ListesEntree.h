@@ -10,7 +10,7 @@
 #include "EnrLot.h"
 #include "Lots.h"
 
-namespace korvel::entree {
+namespace korvel {
 
 
 // One item of a combo box: its text and, where the list gives one, its item data.
@@ -45,4 +45,4 @@ std::vector<Element> listeLots();
 int raceParDefaut();
 int destinationParDefaut();
 
-}  // namespace korvel::entree
+}  // namespace korvel
