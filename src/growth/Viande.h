@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "EnsembleRecherche.h"
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 #include "ReglesCroissance.h"
 
 class QCheckBox;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "EnsembleRecherche.h"
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 #include "ReglesSanitaire.h"
 
 class QCheckBox;

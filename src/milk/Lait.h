@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "EnsembleRecherche.h"
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 #include "ReglesLait.h"
 #include "ReglesSaisieLait.h"
 

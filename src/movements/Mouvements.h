@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "EnrLot.h"
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 
 class QAction;
 class QMenu;

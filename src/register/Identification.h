@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 #include "LignesRegistre.h"
 #include "ReglesRegistre.h"
 

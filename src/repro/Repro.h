@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "EnsembleRecherche.h"
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 #include "ReglesRepro.h"
 
 class QAction;
