@@ -115,9 +115,9 @@ bool Ident_Entrees_Engr_Cons::listerSelectionRegistre() {
   g->setColonne(0);
   if (derniere <= 0 || g->texte(derniere, 0).trimmed().isEmpty()) return false;
   for (int i = std::max(premiere, 1); i <= derniere; ++i) {
-    const long n = entierEnTete(g->texte(i, 0).toStdString());
+    const int n = g->numero(i);
     auto* item = new QListWidgetItem(g->texte(i, 1).trimmed());
-    item->setData(Qt::UserRole, static_cast<int>(std::clamp(n, -32768L, 32767L)));
+    item->setData(Qt::UserRole, std::clamp(n, -32768, 32767));
     liste_->addItem(item);
   }
   return true;

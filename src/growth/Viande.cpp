@@ -31,7 +31,6 @@
 #include "PanneauxRecherche.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "RetourFenetre.h"
 #include "Selection.h"
 #include "Texte.h"
 #include "TriGrille.h"
@@ -41,7 +40,6 @@ namespace {
 
 const QColor kFondFenetre(128, 0, 0);
 const QColor kFondEtiquette(192, 0, 0);
-const char* const kCible = "korvelCible";
 
 void colorer(QWidget* w, const QColor& fond, const QColor& texte = Qt::white) {
   QPalette p = w->palette();
@@ -140,8 +138,10 @@ Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
   calendrier_->lier(3, au_);
   calendrier_->brancher(findChild<QPushButton*>(QStringLiteral("CommandDate_2")), 2);
   calendrier_->brancher(findChild<QPushButton*>(QStringLiteral("CommandDate_3")), 3);
+  setPeriode(du_, au_, calendrier_);
 
   panneaux_ = new ui::PanneauxRecherche(centre);
+  setPanneaux(panneaux_);
   panneaux_->ajouterNumero();
   panneaux_->ajouterNombre(0);
   panneaux_->ajouterTexte();
@@ -161,8 +161,9 @@ Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
   construireMenus();
 
   // Another window of the program (the weighing sheet) makes the register refresh when it comes
-  // back; a message box, a dialog or a pop-up menu does not.
-  retour_ = new ui::RetourFenetre(this);
+  // back; a message box, a dialog or a pop-up menu does not. Loading has just filled the grid: the
+  // first activation does not fill it again.
+  suivreRetour(false);
   colorerLabel0(false);
 }
 
@@ -235,57 +236,29 @@ void Viande::construireMenus() {
   // "MENU GENERAL" with the milk item, captioned "Production laitière", before this module's own.
   ajouterMenuGeneral(ui::menuGeneralLaitAvantCroissance());
 
-  QMenuBar* barre = menuBar();
-  auto element = [&](const char* nom, const QString& legende, const QString& cible = {}) {
-    QAction* a = barre->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    if (!cible.isEmpty()) a->setProperty(kCible, cible);
-    return a;
-  };
-  connect(element("MenuAffichage", QStringLiteral("Affichage"), kParametres), &QAction::triggered, this,
-          [] { ui::OuvrirFenetre(kParametres); });
-  connect(element("MenuImpression", QStringLiteral("Impression")), &QAction::triggered, this, [this] { Imprimer(); });
-  connect(element("MenuCalcul", QStringLiteral("Calculatrice"), QStringLiteral("Calcul")), &QAction::triggered, this,
-          [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
-  connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
-    if (ui::ouvrirAide) ui::ouvrirAide(this);
+  ajouterEntrees({
+      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres},
+      {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
+      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), QStringLiteral("Calcul")},
+      entreeAide(),
   });
 
-  menuFlot_ = new QMenu(QStringLiteral("MenuFlottant"), this);
-  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
-  auto item = [&](const char* nom, const QString& legende) {
-    QAction* a = menuFlot_->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    return a;
-  };
-  QAction* fiche = item("MenuFlotFiche", QStringLiteral("Voir la Fiche complète"));
-  fiche->setProperty(kCible, kPesee);
-  connect(fiche, &QAction::triggered, this, [this] { VoirFicheComplete(); });
-  menuFlot_->addSeparator();
-  connect(item("MenuFlotTriPlus", QStringLiteral("Tri croissant")), &QAction::triggered, this,
-          [this] { TrierGrille(true); });
-  connect(item("MenuFlotTriMoins", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
-          [this] { TrierGrille(false); });
-  menuFlot_->addSeparator();
-  connect(item("MenuFlotRecherche", QStringLiteral("Recherche")), &QAction::triggered, this,
-          [this] { OuvrirRecherche(); });
-  menuFlot_->addSeparator();
-  connect(item("MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau")), &QAction::triggered, this,
-          [this] { RemplirRegistreCroissance(); });
+  menuFlot_ = ajouterMenuFlottant(
+      QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"),
+      {
+          {QStringLiteral("MenuFlotFiche"), QStringLiteral("Voir la Fiche complète"), kPesee,
+           [this] { VoirFicheComplete(); }},
+          ui::separateurMenu(),
+          {QStringLiteral("MenuFlotTriPlus"), QStringLiteral("Tri croissant"), {}, [this] { TrierGrille(true); }},
+          {QStringLiteral("MenuFlotTriMoins"), QStringLiteral("Tri décroissant"), {}, [this] { TrierGrille(false); }},
+          ui::separateurMenu(),
+          {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, [this] { OuvrirRecherche(); }},
+          ui::separateurMenu(),
+          {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {},
+           [this] { RemplirRegistreCroissance(); }},
+      });
   connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
   actualiserMenus();
-}
-
-void Viande::actualiserMenus() {
-  const auto activer = [](QAction* a) {
-    const QString cible = a->property(kCible).toString();
-    if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
-  };
-  for (QAction* a : menuBar()->actions()) {
-    activer(a);
-    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
-  }
-  for (QAction* a : menuFlot_->actions()) activer(a);
 }
 
 void Viande::chargement() {
@@ -294,10 +267,7 @@ void Viande::chargement() {
   horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeViande, nomJour_);
 
   // The period of the last 365 days, today included.
-  const QDate aujourdhui = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
-  if (aujourdhui.isValid()) calendrier_->calendrier()->setSelectedDate(aujourdhui);
-  au_->setTexteOuVider(partage::DateDuJour);
-  du_->setTexteOuVider(q(ajouterJours(partage::DateDuJour.toStdString(), -364)));
+  periodeParDefaut();
 
   // The herd option and "Sortis" of the last module window; an option this window lacks leaves
   // "Ensemble" shown.
@@ -311,14 +281,9 @@ void Viande::chargement() {
   actualiserMenus();
 }
 
-bool Viande::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    // Loading has just filled the grid: the first activation does not fill it again.
-    const bool recharger = retour_->activation(false);
-    actualiserMenus();
-    if (recharger) RemplirRegistreCroissance();
-  }
-  return ui::FenetreModule::event(e);
+void Viande::activee(bool retour) {
+  actualiserMenus();
+  if (retour) RemplirRegistreCroissance();
 }
 
 void Viande::dechargement() {
@@ -450,9 +415,9 @@ void Viande::VoirFicheComplete() {
   for (int c = 0; c < grille1_->colonnes(); ++c) grille2_->setTexte(1, c, grille1_->texte(ligne, c));
   // The weighing sheet takes the age of Grid2 as the age today: the age of that earlier weighing
   // is brought up to today.
-  const double n = valeurNumerique(grille1_->texte(ligne, 0).toStdString());
+  const int n = grille1_->numero(ligne);
   if (n >= 1 && n <= kNumeroMax)
-    if (const auto v = lirePesee(static_cast<int>(n)))
+    if (const auto v = lirePesee(n))
       if (const auto age = ageAujourdhui(*v, partage::DateDuJour.toStdString())) grille2_->setTexte(1, ColAge, q(*age));
   ui::decharger(kListeTroupeau);
   ui::OuvrirFenetre(kPesee);
@@ -466,33 +431,8 @@ void Viande::MasquerCadresRecherche() { panneaux_->MasquerCadresRecherche(); }
 
 void Viande::OuvrirRecherche() {
   panneaux_->viderListe();
-  grille1_->setLigne(0);
-  grille1_->setColonne(colonneChoisie_);
-  const QString titre = grille1_->texte(0, colonneChoisie_);
-  switch (panneauRecherche(colonneChoisie_)) {
-    case 1:
-      panneaux_->afficher(1, titre);
-      panneaux_->numero()->setFocus();
-      break;
-    case 3:
-      panneaux_->afficher(3, titre);
-      panneaux_->texte()->setFocus();
-      break;
-    case 5:
-      panneaux_->afficher(5, titre);
-      panneaux_->remplirListe(lireListe(chemins::Categories));
-      break;
-    case 10:
-      panneaux_->afficher(10);
-      panneaux_->remplirLots();
-      break;
-    case 8:
-      panneaux_->afficher(8, titre);
-      panneaux_->fin()->setTexteOuVider(partage::DateDuJour);
-      panneaux_->debut()->setFocus();
-      break;
-    default: break;
-  }
+  // The lots in their order in the file.
+  ouvrirRecherche(*grille1_, colonneChoisie_, panneauRecherche(colonneChoisie_), nullptr, {}, false);
 }
 
 void Viande::ChercherAnimaux(int index) {

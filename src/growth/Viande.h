@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "EnsembleRecherche.h"
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 #include "ReglesCroissance.h"
 
 class QCheckBox;
@@ -29,7 +29,6 @@ class Grille;
 class LignesEnregistrements;
 class HorlogeTitre;
 class PanneauxRecherche;
-class RetourFenetre;
 }  // namespace korvel::ui
 
 namespace korvel::croissance {
@@ -94,7 +93,6 @@ class Viande : public ui::FenetreModule {
   ui::Grille* grille1() const { return grille1_; }
   ui::Grille* grille2() const { return grille2_; }
   ui::Grille* grilleImpression() const { return grilleImpression_; }
-  ui::PanneauxRecherche* panneaux() const { return panneaux_; }
   QMenu* menuFlot() const { return menuFlot_; }
   int colonneChoisie() const { return colonneChoisie_; }
   bool signaleColonnesMasquees() const { return signaleColonnesMasquees_; }
@@ -103,12 +101,11 @@ class Viande : public ui::FenetreModule {
   const std::vector<int>& ensemble() const { return ensemble_.numeros(); }
 
  protected:
-  bool event(QEvent* e) override;
+  void activee(bool retour) override;
 
  private:
   QLayout* construireHaut(QWidget* centre);
   void construireMenus();
-  void actualiserMenus();
   void colorerLabel0(bool rouge);
   // The grids "Détails" lays out: Grid1, Grid2 and the pick list's Grid1 (loaded when needed).
   std::vector<ui::Grille*> grillesDisposees();
@@ -134,7 +131,6 @@ class Viande : public ui::FenetreModule {
   ui::FrameCalendrier* calendrier_ = nullptr;
   ui::PanneauxRecherche* panneaux_ = nullptr;
   ui::HorlogeTitre* horloge_ = nullptr;
-  ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
 
   EnsembleRecherche ensemble_;
   // The rows Grid1 shows, as they were read (the sort reorders them).

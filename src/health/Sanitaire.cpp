@@ -34,7 +34,6 @@
 #include "PanneauxRecherche.h"
 #include "ParcoursCompte.h"
 #include "Partage.h"
-#include "RetourFenetre.h"
 #include "Selection.h"
 #include "Texte.h"
 #include "TriGrille.h"
@@ -42,7 +41,6 @@
 namespace korvel::sanitaire {
 namespace {
 
-const char* const kCibleSanitaire = "korvelCible";
 
 // The bytes a register row keeps: the fields its cells show but the analyses and the band, then one
 // byte telling whether the analyses hold a text, then the band's two bytes as stored.
@@ -239,6 +237,7 @@ Sanitaire::Sanitaire(QWidget* parent) : ui::FenetreModule(parent) {
 
   calendrier_->placer(2880, 1680, 4095, 2775);
   panneaux_ = new ui::PanneauxRecherche(centre);
+  setPanneaux(panneaux_);
   panneaux_->ajouterNumero();
   panneaux_->ajouterTexte();
   panneaux_->ajouterListe(false);
@@ -251,7 +250,7 @@ Sanitaire::Sanitaire(QWidget* parent) : ui::FenetreModule(parent) {
   connect(grille2_, &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { SaisirPourSelection(); });
 
   construireMenus();
-  retour_ = new ui::RetourFenetre(this);
+  suivreRetour(false);
   colorerLabel0(false);
 }
 
@@ -260,22 +259,18 @@ QLayout* Sanitaire::construireHaut(QWidget* centre) {
   haut->setContentsMargins(0, 0, 0, 0);
   haut->setSpacing(2);
   auto date = [&](int index, int bouton) {
-    auto* b = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
-    b->setObjectName(QStringLiteral("MaskEdBoxDate_%1").arg(index));
+    auto boites = boiteDate(centre, calendrier_, index, QStringLiteral("MaskEdBoxDate_%1").arg(index),
+                            QStringLiteral("CommandDate_%1").arg(bouton));
+    ui::BoiteMasquee* b = boites.first;
     b->setMinimumWidth(std::max(ui::twipsEnPixels(1095), b->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8));
-    ui::installerChampDate(b);
-    calendrier_->lier(index, b);
-    auto* c = new QPushButton(QStringLiteral("..."), centre);
-    c->setObjectName(QStringLiteral("CommandDate_%1").arg(bouton));
-    c->setFixedWidth(std::max(28, c->sizeHint().height()));
-    calendrier_->brancher(c, index);
-    return std::pair{b, c};
+    return boites;
   };
   // "Du" box 2 with its button 2; "au" box 3 with the button beside it, CommandDate_0.
   auto [du, boutonDu] = date(2, 2);
   auto [au, boutonAu] = date(3, 0);
   du_ = du;
   au_ = au;
+  setPeriode(du_, au_, calendrier_);
   haut->addWidget(etiquetteSanitaire(centre, "Label1", QStringLiteral(" Du")));
   haut->addWidget(du_);
   haut->addWidget(boutonDu);
@@ -323,63 +318,37 @@ void Sanitaire::construireMenus() {
   // "MENU GENERAL" with "Production laitière" before "Croissance - Engraissement".
   ajouterMenuGeneral(ui::menuGeneralLaitAvantCroissance());
 
-  QMenuBar* barre = menuBar();
-  auto element = [&](const char* nom, const QString& legende, const QString& cible = {}) {
-    QAction* a = barre->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    if (!cible.isEmpty()) a->setProperty(kCibleSanitaire, cible);
-    return a;
-  };
-  connect(element("MenuCarnetSanitaire", QStringLiteral("Carnet sanitaire"), kCarnet), &QAction::triggered, this,
-          [] { ui::OuvrirFenetre(kCarnet); });
-  connect(element("MenuBâtiments", QStringLiteral("Bâtiments"), kBatiments), &QAction::triggered, this,
-          [] { ui::OuvrirFenetre(kBatiments); });
-  connect(element("MenuAffichage", QStringLiteral("Affichage"), kParametres), &QAction::triggered, this,
-          [] { ui::OuvrirFenetre(kParametres); });
-  connect(element("MenuImpression", QStringLiteral("Impression")), &QAction::triggered, this, [this] { Imprimer(); });
-  connect(element("MenuCalcul", QStringLiteral("Calculatrice"), QStringLiteral("Calcul")), &QAction::triggered, this,
-          [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
-  connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
-    if (ui::ouvrirAide) ui::ouvrirAide(this);
+  ajouterEntrees({
+      {QStringLiteral("MenuCarnetSanitaire"), QStringLiteral("Carnet sanitaire"), kCarnet},
+      {QStringLiteral("MenuBâtiments"), QStringLiteral("Bâtiments"), kBatiments},
+      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres},
+      {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
+      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), QStringLiteral("Calcul")},
+      entreeAide(),
   });
 
-  menuFlot_ = new QMenu(QStringLiteral("MenuFlottant"), this);
-  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
-  auto item = [&](const char* nom, const QString& legende) {
-    QAction* a = menuFlot_->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    return a;
-  };
-  auto separateur = [&](const char* nom) { menuFlot_->addSeparator()->setObjectName(QString::fromUtf8(nom)); };
-  QAction* fiche = item("MenuFlotFiche", QStringLiteral("Voir la Fiche complète"));
-  fiche->setProperty(kCibleSanitaire, kInterventionsCons);
-  connect(fiche, &QAction::triggered, this, [] { ui::OuvrirFenetre(kInterventionsCons); });
-  separateur("MenuFlotSepar00");
-  connect(item("MenuFlotEffacer", QStringLiteral("Effacer l'enregistrement")), &QAction::triggered, this,
-          [this] { EffacerIntervention(); });
-  separateur("MenuFlotSepar0");
-  connect(item("MenuFlotTriPlus", QStringLiteral("Tri croissant")), &QAction::triggered, this, [this] { TrierGrille(true); });
-  connect(item("MenuFlotTriMoins", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
-          [this] { TrierGrille(false); });
-  separateur("MenuFlotSepar1");
-  connect(item("MenuFlotRecherche", QStringLiteral("Recherche")), &QAction::triggered, this, [this] { OuvrirRecherche(); });
-  separateur("MenuFlotSepar2");
-  connect(item("MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau")), &QAction::triggered, this,
-          [this] { EnsembleDuTroupeau(); });
+  menuFlot_ = ajouterMenuFlottant(
+      QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"),
+      {
+          {QStringLiteral("MenuFlotFiche"), QStringLiteral("Voir la Fiche complète"), kInterventionsCons},
+          ui::separateurMenu(QStringLiteral("MenuFlotSepar00")),
+          {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {},
+           [this] { EffacerIntervention(); }},
+          ui::separateurMenu(QStringLiteral("MenuFlotSepar0")),
+          {QStringLiteral("MenuFlotTriPlus"), QStringLiteral("Tri croissant"), {}, [this] { TrierGrille(true); }},
+          {QStringLiteral("MenuFlotTriMoins"), QStringLiteral("Tri décroissant"), {}, [this] { TrierGrille(false); }},
+          ui::separateurMenu(QStringLiteral("MenuFlotSepar1")),
+          {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, [this] { OuvrirRecherche(); }},
+          ui::separateurMenu(QStringLiteral("MenuFlotSepar2")),
+          {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {},
+           [this] { EnsembleDuTroupeau(); }},
+      });
   connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
   actualiserMenus();
 }
 
 void Sanitaire::actualiserMenus() {
-  const auto activer = [](QAction* a) {
-    const QString cible = a->property(kCibleSanitaire).toString();
-    if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
-  };
-  for (QAction* a : menuBar()->actions()) {
-    activer(a);
-    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
-  }
-  for (QAction* a : menuFlot_->actions()) activer(a);
+  ui::FenetreModule::actualiserMenus();
   elevage_->setEnabled(ui::estDisponible(kListeTroupeau));
 }
 
@@ -390,22 +359,15 @@ void Sanitaire::chargement() {
   nomJour_ = ui::nomJourDe(partage::DateDuJour);
   horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeSanitaire, nomJour_);
   // The period of the last 365 days, today included.
-  if (const auto d = lireDate(partage::DateDuJour.toStdString()))
-    calendrier_->calendrier()->setSelectedDate(QDate(d->annee, d->mois, d->jour));
-  au_->setTexteOuVider(partage::DateDuJour);
-  du_->setTexteOuVider(q(ajouterJours(au_->texte().toStdString(), -364)));
+  periodeParDefaut();
   preparerSelection(*grille2_);
   activation();
 }
 
-bool Sanitaire::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && retour_) {
-    // Loading has just filled the register: the first activation does not fill it again.
-    const bool recharger = retour_->activation(false);
-    actualiserMenus();
-    if (recharger) activation();
-  }
-  return ui::FenetreModule::event(e);
+void Sanitaire::activee(bool retour) {
+  // Loading has just filled the register: the first activation does not fill it again.
+  actualiserMenus();
+  if (retour) activation();
 }
 
 void Sanitaire::activation() {
@@ -516,8 +478,8 @@ void Sanitaire::doubleClic(int ligne, int colonne) {
   grille1_->setLigne(ligne);
   grille1_->setColonne(0);
   // The intervention of the row, when the file still holds it.
-  const double n = ligne >= 1 ? valeurNumerique(grille1_->texte(ligne, 0).toStdString()) : 0;
-  interventionChoisie_ = n >= 1 && n <= kNumeroMax && lireIntervention(static_cast<int>(n)) ? static_cast<int>(n) : 0;
+  const int n = grille1_->numero(ligne);
+  interventionChoisie_ = n >= 1 && n <= kNumeroMax && lireIntervention(n) ? n : 0;
   partage::NumMedicCourant = static_cast<std::int16_t>(interventionChoisie_);
   if (interventionChoisie_ == 0) return;
   grille1_->setLigne(ligne);
@@ -549,33 +511,14 @@ void Sanitaire::EffacerIntervention() {
 
 void Sanitaire::OuvrirRecherche() {
   panneaux_->viderListe();
-  grille1_->setLigne(0);
-  grille1_->setColonne(colonneChoisie_);
-  const QString titre = grille1_->texte(0, colonneChoisie_);
-  switch (panneauRecherche(colonneChoisie_)) {
-    case 1:
-      panneaux_->afficher(1, titre);
-      panneaux_->numero()->setFocus();
-      break;
-    case 3:
-      panneaux_->afficher(3, titre);
-      panneaux_->texte()->setFocus();
-      break;
-    case 10:
-      panneaux_->remplirLots(true);
-      panneaux_->afficher(10);
-      break;
-    case 8:
-      panneaux_->afficher(8, titre);
-      panneaux_->fin()->setTexteOuVider(partage::DateDuJour);
-      panneaux_->debut()->setFocus();
-      break;
-    case 5:
-      panneaux_->afficher(5, titre);
-      panneaux_->remplirListe(lireListe(chemins::Affections));
-      break;
-    default: break;
+  const int index = panneauRecherche(colonneChoisie_);
+  if (index == 5) {
+    // The ailments' list, not the categories.
+    panneaux_->afficher(5, preparerRecherche(*grille1_, colonneChoisie_, 5));
+    panneaux_->remplirListe(lireListe(chemins::Affections));
+    return;
   }
+  ouvrirRecherche(*grille1_, colonneChoisie_, index);
 }
 
 void Sanitaire::ChercherInterventions(int index) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "EnsembleRecherche.h"
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 #include "ReglesSanitaire.h"
 
 class QCheckBox;
@@ -33,7 +33,6 @@ class Grille;
 class HorlogeTitre;
 class LignesEnregistrements;
 class PanneauxRecherche;
-class RetourFenetre;
 }  // namespace korvel::ui
 
 namespace korvel::sanitaire {
@@ -98,7 +97,6 @@ class Sanitaire : public ui::FenetreModule {
   ui::Grille* grille1() const { return grille1_; }
   ui::Grille* grille2() const { return grille2_; }
   ui::Grille* grilleImpression() const { return grilleImpression_; }
-  ui::PanneauxRecherche* panneaux() const { return panneaux_; }
   QMenu* menuFlot() const { return menuFlot_; }
   int colonneChoisie() const { return colonneChoisie_; }
   bool signaleColonnesMasquees() const { return signaleColonnesMasquees_; }
@@ -107,12 +105,12 @@ class Sanitaire : public ui::FenetreModule {
   const std::vector<int>& ensemble() const { return ensemble_.numeros(); }
 
  protected:
-  bool event(QEvent* e) override;
+  void activee(bool retour) override;
 
  private:
   QLayout* construireHaut(QWidget* centre);
   void construireMenus();
-  void actualiserMenus();
+  void actualiserMenus() override;
   void colorerLabel0(bool rouge);
   // Alignments and widths of a layout (a kept width left as it is).
   void disposer(Vue v);
@@ -138,7 +136,6 @@ class Sanitaire : public ui::FenetreModule {
   ui::FrameCalendrier* calendrier_ = nullptr;
   ui::PanneauxRecherche* panneaux_ = nullptr;
   ui::HorlogeTitre* horloge_ = nullptr;
-  ui::RetourFenetre* retour_ = nullptr;
 
   EnsembleRecherche ensemble_;  // the interventions the next search examines
   // The rows Grid1 was filled with last (a sort takes the rows it shows from them).

@@ -191,7 +191,7 @@ void Sanitaire_Batiments::doubleClic(int ligne, int colonne) {
   grille_->setLigne(ligne);
   grille_->setColonne(0);
   // An empty row (or the title row) opens nothing.
-  if (ligne < 1 || valeurNumerique(grille_->texte(ligne, 0).toStdString()) == 0) return;
+  if (grille_->numero(ligne) == 0) return;
   ui::marquerCelluleChoisie(*grille_, ligne, colonne);
   grille_->setLigne(ligne);
   grille_->setColonne(colonne);
@@ -234,7 +234,7 @@ void Sanitaire_Batiments::TrierGrille(bool croissant) {
 void Sanitaire_Batiments::trierCellules(int colonne, bool croissant, int dernier) {
   std::vector<int> ligneDe(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
   for (int r = 1; r < grille_->lignes(); ++r) {
-    const double n = valeurNumerique(grille_->texte(r, 0).toStdString());
+    const int n = grille_->numero(r);
     if (n >= 1 && n <= dernier) ligneDe[static_cast<std::size_t>(n)] = r;
   }
   const auto ligneDuNumero = [&](int n) {

@@ -207,9 +207,9 @@ void Sanitaire_ListeTroupeau::TrierGrille(bool croissant) {
     }
   } else {
     for (int r = 1; r < g.lignes(); ++r) {
-      const long n = entierEnTete(g.texte(r, 0).toStdString());
+      const int n = g.numero(r);
       if (n < 1 || n > kNumeroMax) continue;
-      lues.emplace_back(static_cast<int>(n), cleTriListe(g.texte(r, colonne).toStdString(), colonne));
+      lues.emplace_back(n, cleTriListe(g.texte(r, colonne).toStdString(), colonne));
     }
   }
   if (lues.empty()) return;

@@ -31,7 +31,6 @@
 #include "PanneauxRecherche.h"
 #include "Parametres.h"
 #include "Partage.h"
-#include "RetourFenetre.h"
 #include "Selection.h"
 #include "Texte.h"
 #include "TriGrille.h"
@@ -42,7 +41,6 @@ namespace {
 const QColor kFondLait(0, 64, 128);
 const QColor kFondPanneau(213, 180, 159);
 const QColor kFondPeriode(255, 192, 128);
-const char* const kCibleLait = "korvelCible";
 
 // The titles of the lot grid of the lot search.
 const QStringList kTitresLotsLait = {QString(),
@@ -77,11 +75,6 @@ QPushButton* boutonLait(QWidget* parent, const char* nom, const QString& texte, 
   return b;
 }
 
-QStringList titresLait() {
-  QStringList t;
-  for (const char* x : titres()) t << QString::fromUtf8(x);
-  return t;
-}
 
 }  // namespace
 
@@ -91,12 +84,7 @@ void InitialiserGrilleLait(ui::Grille& g) {
   g.setLignes(2);
   g.vider();
   g.setLigne(0);
-  for (int c = 0; c < kColonnes; ++c) {
-    g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
-    g.setAlignementColonne(c, (aDroite(c) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    g.setLargeurColonne(c, largeurs()[static_cast<std::size_t>(c)]);
-    g.setTexte(0, c, QString::fromUtf8(titres()[static_cast<std::size_t>(c)]));
-  }
+  ui::disposerColonnes(g, colonnesRegistre());
 }
 
 void InitialiserGrilleAnimaux(ui::Grille& g) {
@@ -147,6 +135,7 @@ Lait::Lait(QWidget* parent) : ui::FenetreModule(parent) {
 
   calendrier_ = new ui::FrameCalendrier(centre);
   calendrier_->placer(10800, 2280, 4095, 2775);
+  setPeriode(periode_[0], periode_[1], calendrier_);
   construireRecherches(centre);
 
   connect(grille1_, &ui::Grille::doubleClic, this, [this](int l, int c) { doubleClic(l, c); });
@@ -155,8 +144,9 @@ Lait::Lait(QWidget* parent) : ui::FenetreModule(parent) {
   construireMenus();
 
   // Another window of the program (a control saved) makes the register refill when it comes
-  // back; a message box, a dialog or a pop-up menu does not.
-  retour_ = new ui::RetourFenetre(this);
+  // back; a message box, a dialog or a pop-up menu does not. Loading has just filled the grid: the
+  // first activation does not fill it again.
+  suivreRetour(false);
 }
 
 QLayout* Lait::construireHaut(QWidget* centre) {
@@ -226,6 +216,7 @@ QLayout* Lait::construireMilieu(QWidget* centre) {
 
 void Lait::construireRecherches(QWidget* centre) {
   panneaux_ = new ui::PanneauxRecherche(centre);
+  setPanneaux(panneaux_);
   panneaux_->ajouterNumero();
   panneaux_->ajouterNombre(4);
   panneaux_->ajouterTexte();
@@ -250,49 +241,27 @@ void Lait::construireMenus() {
   ui::deplacerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("MenuViande"));
   ajouterMenuGeneral(elements);
 
-  QMenuBar* barre = menuBar();
-  auto element = [&](const char* nom, const QString& legende, const QString& cible = {}) {
-    QAction* a = barre->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    if (!cible.isEmpty()) a->setProperty(kCibleLait, cible);
-    return a;
-  };
-  connect(element("MenuImpression", QStringLiteral("Impression")), &QAction::triggered, this, [this] { Imprimer(); });
-  connect(element("MenuCalcul", QStringLiteral("Calculatrice"), QStringLiteral("Calcul")), &QAction::triggered, this,
-          [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
-  connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
-    if (ui::ouvrirAide) ui::ouvrirAide(this);
+  ajouterEntrees({
+      {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
+      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), QStringLiteral("Calcul")},
+      entreeAide(),
   });
 
-  menuFlot_ = new QMenu(QStringLiteral("MenuFlottant"), this);
-  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
-  auto item = [&](const char* nom, const QString& legende) {
-    QAction* a = menuFlot_->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    return a;
-  };
-  connect(item("MenuFlotEffacer", QStringLiteral("Effacer l'enregistrement")), &QAction::triggered, this,
-          [this] { EffacerControle(); });
-  menuFlot_->addSeparator();
-  connect(item("MenuFlotTriPlus", QStringLiteral("Tri croissant")), &QAction::triggered, this,
-          [this] { TrierGrille(true); });
-  connect(item("MenuFlotTriMoins", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
-          [this] { TrierGrille(false); });
-  menuFlot_->addSeparator();
-  connect(item("MenuFlotRecherche", QStringLiteral("Recherche")), &QAction::triggered, this,
-          [this] { OuvrirRecherche(); });
-  menuFlot_->addSeparator();
-  // "Ensemble du Troupeau" has no action in this window.
-  item("MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau"));
+  menuFlot_ = ajouterMenuFlottant(
+      QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"),
+      {
+          {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {},
+           [this] { EffacerControle(); }},
+          ui::separateurMenu(),
+          {QStringLiteral("MenuFlotTriPlus"), QStringLiteral("Tri croissant"), {}, [this] { TrierGrille(true); }},
+          {QStringLiteral("MenuFlotTriMoins"), QStringLiteral("Tri décroissant"), {}, [this] { TrierGrille(false); }},
+          ui::separateurMenu(),
+          {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, [this] { OuvrirRecherche(); }},
+          ui::separateurMenu(),
+          // "Ensemble du Troupeau" has no action in this window.
+          {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau")},
+      });
   actualiserMenus();
-}
-
-void Lait::actualiserMenus() {
-  for (QAction* a : menuBar()->actions()) {
-    const QString cible = a->property(kCibleLait).toString();
-    if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
-    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
-  }
 }
 
 // --- Loading, activation, closing -------------------------------------------------------------------
@@ -301,10 +270,7 @@ void Lait::chargement() {
   setWindowTitle(kTitreLait + partage::SuffixeTitre);
   nomJour_ = ui::nomJourDe(partage::DateDuJour);
   horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeLait, nomJour_);
-  if (const auto d = lireDate(partage::DateDuJour.toStdString()))
-    calendrier_->calendrier()->setSelectedDate(QDate(d->annee, d->mois, d->jour));
-  periode_[1]->setTexteOuVider(partage::DateDuJour);
-  periode_[0]->setTexteOuVider(q(ajouterJours(partage::DateDuJour.toStdString(), -364)));
+  periodeParDefaut();
   sortis_->setChecked(partage::FiltreTroupeau[1] != 0);
   colonneChoisie_ = 0;
   controleChoisi_ = 0;
@@ -313,14 +279,9 @@ void Lait::chargement() {
   actualiserMenus();
 }
 
-bool Lait::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    // Loading has just filled the grid: the first activation does not fill it again.
-    const bool recharger = retour_->activation(false);
-    actualiserMenus();
-    if (recharger) RemplirControlesLait();
-  }
-  return ui::FenetreModule::event(e);
+void Lait::activee(bool retour) {
+  actualiserMenus();
+  if (retour) RemplirControlesLait();
 }
 
 void Lait::dechargement() {
@@ -409,8 +370,8 @@ std::vector<BrebisLait> Lait::brebisConcernees(int ligne) const {
 
 void Lait::doubleClic(int ligne, int colonne) {
   colonneChoisie_ = colonne;
-  const double n = valeurNumerique(grille1_->texte(ligne, 0).toStdString());
-  controleChoisi_ = n >= 1 && n <= kNumeroMax ? static_cast<int>(n) : 0;
+  const int n = grille1_->numero(ligne);
+  controleChoisi_ = n >= 1 && n <= kNumeroMax ? n : 0;
   ui::marquerCelluleChoisie(*grille1_, ligne, colonne);
   grille1_->setLigne(ligne);
   grille1_->setColonne(colonne);
@@ -442,7 +403,7 @@ void Lait::TrierGrille(bool croissant) {
       lignes_ && grille1_->modele().source() == lignes_.get() ? lignes_ : lignesControles(ui::numerosDesLignes(*grille1_));
   lignes->trier(cleTriLignes(colonne, dernierEnregistrement(compteurs::Lait)), croissant);
   lignes_ = lignes;
-  ui::afficherTri(*grille1_, std::move(lignes), titresLait());
+  ui::afficherTri(*grille1_, std::move(lignes), ui::titresColonnes(colonnesRegistre()));
 }
 
 // --- Searches -------------------------------------------------------------------------------------
@@ -451,40 +412,20 @@ void Lait::MasquerCadresRecherche() { panneaux_->MasquerCadresRecherche(); }
 
 void Lait::OuvrirRecherche() {
   const int colonne = colonneChoisie_;
-  grille1_->setLigne(0);
-  grille1_->setColonne(colonne);
   const int index = panneauRecherche(colonne);
-  if (index == 0) return;
-  colonneCadre_[static_cast<std::size_t>(index)] = colonne;
-  const QString titre = grille1_->texte(0, colonne);
+  if (index == 0) {
+    preparerRecherche(*grille1_, colonne, index);
+    return;
+  }
   switch (index) {
-    case 1:
-      panneaux_->afficher(1, titre);
-      panneaux_->codePays()->setFocus();
-      break;
-    case 2:
-      panneaux_->afficher(2, QStringLiteral("N° de Travail"));
-      panneaux_->nombre()->setFocus();
-      break;
-    case 3:
-      panneaux_->afficher(3, titre);
-      panneaux_->texte()->setFocus();
-      break;
-    case 8:
-      panneaux_->afficher(8, titre);
-      panneaux_->fin()->setTexteOuVider(partage::DateDuJour);
-      panneaux_->debut()->setFocus();
-      break;
-    case 10:
-      panneaux_->afficher(10);
-      panneaux_->remplirLots(true);
-      break;
-    default: break;
+    case 1: ouvrirRecherche(*grille1_, colonne, 1, panneaux_->codePays()); break;
+    case 2: ouvrirRecherche(*grille1_, colonne, 2, panneaux_->nombre(), QStringLiteral("N° de Travail")); break;
+    default: ouvrirRecherche(*grille1_, colonne, index); break;
   }
 }
 
 void Lait::Chercher(int index) {
-  if (index < 1 || index >= static_cast<int>(colonneCadre_.size())) return;
+  if (index < 1 || index > 10) return;
   ui::PanneauxRecherche& p = *panneaux_;
   if (index == 1) {
     const int longueur = longueurNumeroNational();
@@ -496,7 +437,7 @@ void Lait::Chercher(int index) {
 
   // The panel searches the column it was opened for.
   Critere c;
-  c.colonne = colonneCadre_[static_cast<std::size_t>(index)];
+  c.colonne = colonneDuPanneau(index);
   switch (c.colonne) {
     case ColNational:
       c.texte = (p.codePays()->text() + QLatin1Char(' ') + p.numero()->text().trimmed()).toStdString();

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "EnsembleRecherche.h"
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 #include "ReglesLait.h"
 #include "ReglesSaisieLait.h"
 
@@ -31,7 +31,6 @@ class Grille;
 class HorlogeTitre;
 class LignesEnregistrements;
 class PanneauxRecherche;
-class RetourFenetre;
 }  // namespace korvel::ui
 
 namespace korvel::lait {
@@ -95,7 +94,6 @@ class Lait : public ui::FenetreModule {
   ui::Grille* grille1() const { return grille1_; }
   ui::Grille* grille2() const { return grille2_; }
   ui::Grille* grilleImpression() const { return grilleImpression_; }
-  ui::PanneauxRecherche* panneaux() const { return panneaux_; }
   QMenu* menuFlot() const { return menuFlot_; }
   int colonneChoisie() const { return colonneChoisie_; }
   const QString& nomJour() const { return nomJour_; }
@@ -103,14 +101,13 @@ class Lait : public ui::FenetreModule {
   const std::vector<int>& ensemble() const { return ensemble_.numeros(); }
 
  protected:
-  bool event(QEvent* e) override;
+  void activee(bool retour) override;
 
  private:
   QLayout* construireHaut(QWidget* centre);
   QLayout* construireMilieu(QWidget* centre);
   void construireMenus();
   void construireRecherches(QWidget* centre);
-  void actualiserMenus();
   void doubleClic(int ligne, int colonne);
   // Fills Grid1 with the controls `numeros`, in this order.
   void afficherControles(const std::vector<int>& numeros);
@@ -127,7 +124,6 @@ class Lait : public ui::FenetreModule {
   ui::FrameCalendrier* calendrier_ = nullptr;
   ui::PanneauxRecherche* panneaux_ = nullptr;
   ui::HorlogeTitre* horloge_ = nullptr;
-  ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
 
   EnsembleRecherche ensemble_;
   // The rows last shown in Grid1, which a sort reorders while the grid shows them untouched.
@@ -136,8 +132,6 @@ class Lait : public ui::FenetreModule {
   int modeSaisie_ = -1;
   // The control of the row double-clicked last (its record number in Lait.fic, 0 none).
   int controleChoisi_ = 0;
-  // The column each panel was opened for.
-  std::array<int, 11> colonneCadre_{};
   QString nomJour_;
 };
 

@@ -19,12 +19,13 @@
 namespace korvel::lait {
 namespace {
 
-// The field each column shows (none for the record number).
+// The field each column shows (none for the record number), from the table of the columns.
 const std::array<std::string_view, kColonnes>& champsColonnes() {
-  static const std::array<std::string_view, kColonnes> c = {
-      "",         "NumNational", "NumTravail", "Nom",      "Age",    "Lot",      "DateAgnelage",
-      "NumLactation", "Duree",   "Sanitaire",  "NumControle", "DateControle", "ProdJour", "Tb",
-      "Tp",       "Germes",      "Cellules",   "Spores",   "Lipolyse", "Inhib",  "Observation"};
+  static const std::array<std::string_view, kColonnes> c = [] {
+    std::array<std::string_view, kColonnes> r{};
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnesRegistre()[i].champ;
+    return r;
+  }();
   return c;
 }
 
@@ -65,21 +66,56 @@ std::string nombre(double v) { return quatreChiffres(v); }
 
 // --- Layouts --------------------------------------------------------------------------------------
 
+const ui::ColonnesRegistre& colonnesRegistre() {
+  // Title, width, at the right, field, sorted, search panel; printed heading, width, cut.
+  const bool droite = true, tri = true, entier = false;  // entier: a column of figures, printed whole
+  static const ui::ColonnesRegistre c = {
+      {"", 0, false, "", false, 0},
+      {"N° national", 1800, false, "NumNational", tri, 1, "     N° NATIONAL", 1500},
+      {"N° travail", 0, false, "NumTravail", tri, 2, "TRAV", 600, entier},
+      {"Nom", 0, false, "Nom", tri, 3, "          NOM", 1500},
+      {"Age", 700, false, "Age", tri, 0},
+      {"Lot", 1800, false, "Lot", tri, 10, "          LOT", 1500},
+      {"Agnelage", 1000, false, "DateAgnelage", tri, 8, "   Agnelage", 1000},
+      {"N°Lact", 500, droite, "NumLactation", tri, 0, "LAC", 400, entier},
+      {"Durée", 500, droite, "Duree", tri, 0, "DUR", 400, entier},
+      {"Sanitaire", 1000, droite, "Sanitaire", tri, 0, "  SANITAIRE", 1000},
+      {"N°Ctrl", 700, droite, "NumControle", tri, 0, "CTR", 400, entier},
+      {"Date Ctrl", 1000, droite, "DateControle", tri, 8, "    DATE", 1000},
+      {"Prod/J", 500, droite, "ProdJour", tri, 0, " /J", 400, entier},
+      {"TB", 500, droite, "Tb", tri, 0, "TB", 400, entier},
+      {"TP", 500, droite, "Tp", tri, 0, "TP", 400, entier},
+      {"Germes", 500, droite, "Germes", tri, 0, " G", 400, entier},
+      {"Cell.", 500, droite, "Cellules", tri, 0, " C", 400, entier},
+      {"Spores", 500, droite, "Spores", tri, 0, " S", 400, entier},
+      {"Lipo", 500, droite, "Lipolyse", tri, 0, " L", 400, entier},
+      {"Inhib", 500, droite, "Inhib", tri, 0, "  I", 400, entier},
+      {"Observation", 4000, false, "Observation", false, 0, "                  Observation", 3100},
+  };
+  return c;
+}
+
 const std::array<const char*, kColonnes>& titres() {
-  static const std::array<const char*, kColonnes> t = {
-      "",       "N° national", "N° travail", "Nom",  "Age",    "Lot",    "Agnelage",
-      "N°Lact", "Durée",       "Sanitaire",  "N°Ctrl", "Date Ctrl", "Prod/J", "TB",
-      "TP",     "Germes",      "Cell.",      "Spores", "Lipo",   "Inhib",  "Observation"};
+  static const std::array<const char*, kColonnes> t = [] {
+    std::array<const char*, kColonnes> r{};
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnesRegistre()[i].titre;
+    return r;
+  }();
   return t;
 }
 
 const std::array<int, kColonnes>& largeurs() {
-  static const std::array<int, kColonnes> l = {0,   1800, 0,   0,   700, 1800, 1000, 500, 500, 1000, 700,
-                                               1000, 500, 500, 500, 500, 500,  500,  500, 500, 4000};
+  static const std::array<int, kColonnes> l = [] {
+    std::array<int, kColonnes> r{};
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnesRegistre()[i].largeur;
+    return r;
+  }();
   return l;
 }
 
-bool aDroite(int colonne) { return colonne >= ColLactation && colonne <= ColInhib; }
+bool aDroite(int colonne) {
+  return colonne >= 0 && colonne < kColonnes && colonnesRegistre()[static_cast<std::size_t>(colonne)].aDroite;
+}
 
 const std::array<const char*, kColonnesAnimaux>& titresAnimaux() {
   static const std::array<const char*, kColonnesAnimaux> t = {
@@ -298,7 +334,9 @@ std::optional<std::string> cleTri(int colonne, const std::string& cellule) {
   }
 }
 
-bool colonneTriable(int colonne) { return colonne >= ColNational && colonne <= ColInhib; }
+bool colonneTriable(int colonne) {
+  return colonne >= 0 && colonne < kColonnes && colonnesRegistre()[static_cast<std::size_t>(colonne)].triable;
+}
 
 std::function<std::optional<std::string>(const char*, const int*)> cleTriLignes(int colonne, int dernier) {
   if (!colonneTriable(colonne)) return [](const char*, const int*) { return std::optional<std::string>(); };
@@ -318,15 +356,7 @@ std::function<std::optional<std::string>(const char*, const int*)> cleTriLignes(
 // --- Searches -----------------------------------------------------------------------------------
 
 int panneauRecherche(int colonne) {
-  switch (colonne) {
-    case ColNational: return 1;
-    case ColTravail: return 2;
-    case ColNom: return 3;
-    case ColLot: return 10;
-    case ColAgnelage:
-    case ColDateControle: return 8;
-    default: return 0;
-  }
+  return colonne >= 0 && colonne < kColonnes ? colonnesRegistre()[static_cast<std::size_t>(colonne)].panneau : 0;
 }
 
 namespace {
@@ -386,28 +416,7 @@ QString messageRienEnFichier(const Critere& c) {
 // --- The printed milk register ------------------------------------------------------------------
 
 const std::vector<ui::ColonneImprimee>& colonnesImprimees() {
-  const bool entier = false;  // a column of figures, printed whole
-  static const std::vector<ui::ColonneImprimee> c = {
-      {QStringLiteral("     N° NATIONAL"), ColNational, 1500},
-      {QStringLiteral("TRAV"), ColTravail, 600, entier},
-      {QStringLiteral("          NOM"), ColNom, 1500},
-      {QStringLiteral("          LOT"), ColLot, 1500},
-      {QStringLiteral("   Agnelage"), ColAgnelage, 1000},
-      {QStringLiteral("LAC"), ColLactation, 400, entier},
-      {QStringLiteral("DUR"), ColDuree, 400, entier},
-      {QStringLiteral("  SANITAIRE"), ColSanitaire, 1000},
-      {QStringLiteral("CTR"), ColControle, 400, entier},
-      {QStringLiteral("    DATE"), ColDateControle, 1000},
-      {QStringLiteral(" /J"), ColProdJour, 400, entier},
-      {QStringLiteral("TB"), ColTb, 400, entier},
-      {QStringLiteral("TP"), ColTp, 400, entier},
-      {QStringLiteral(" G"), ColGermes, 400, entier},
-      {QStringLiteral(" C"), ColCellules, 400, entier},
-      {QStringLiteral(" S"), ColSpores, 400, entier},
-      {QStringLiteral(" L"), ColLipolyse, 400, entier},
-      {QStringLiteral("  I"), ColInhib, 400, entier},
-      {QStringLiteral("                  Observation"), ColObservation, 3100},
-  };
+  static const std::vector<ui::ColonneImprimee> c = ui::colonnesImprimees(colonnesRegistre());
   return c;
 }
 

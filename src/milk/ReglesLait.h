@@ -13,6 +13,7 @@
 
 #include "EnrLacta.h"
 #include "EnrLait.h"
+#include "ColonneRegistre.h"
 #include "Impression.h"
 #include "Resultat.h"
 
@@ -33,6 +34,10 @@ enum Colonne : int {
   ColTb = 13, ColTp = 14, ColGermes = 15, ColCellules = 16, ColSpores = 17, ColLipolyse = 18, ColInhib = 19,
   ColObservation = 20
 };
+
+// The register's columns, each described once: title, width, alignment, field, sort, search panel
+// and print. The functions below read it.
+const ui::ColonnesRegistre& colonnesRegistre();
 
 // Titles of row 0 (column 0 has none) and widths in twips ("N° travail" and "Nom" hidden).
 const std::array<const char*, kColonnes>& titres();

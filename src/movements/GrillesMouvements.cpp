@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <algorithm>
 
 #include "ChampsBruts.h"
 #include "Codec.h"
@@ -67,6 +68,7 @@ class LignesLots {
 
   void ajouter(int numero, const char* slot) {
     const ChampsLigne& c = champsLigne();
+    numeros_.push_back(numero);
     cellules_.push_back(numeroEnTexte(numero, false));
     cellules_.push_back(numeroEnTexte(entierBrut(slot, c.numLot), true));
     cellules_.push_back(noms_.texte(texteBrut(slot, c.nom, true), depuisStocke));
@@ -83,11 +85,15 @@ class LignesLots {
   void reordonner(const std::vector<int>& ordre) {
     std::vector<QString> r;
     r.reserve(ordre.size() * kColonnes);
+    std::vector<int> n;
+    n.reserve(ordre.size());
     for (int i : ordre) {
       auto debut = cellules_.begin() + static_cast<std::ptrdiff_t>(i) * kColonnes;
       std::move(debut, debut + kColonnes, std::back_inserter(r));
+      n.push_back(numeros_[static_cast<std::size_t>(i)]);
     }
     cellules_ = std::move(r);
+    numeros_ = std::move(n);
   }
   // Rows in reverse order.
   void inverser() {
@@ -96,11 +102,15 @@ class LignesLots {
       std::swap_ranges(cellules_.begin() + static_cast<std::ptrdiff_t>(i * kColonnes),
                        cellules_.begin() + static_cast<std::ptrdiff_t>((i + 1) * kColonnes),
                        cellules_.begin() + static_cast<std::ptrdiff_t>(j * kColonnes));
+    std::reverse(numeros_.begin(), numeros_.end());
   }
   std::vector<QString> prendre() { return std::move(cellules_); }
+  // The record numbers of the rows, in their order.
+  std::vector<int> prendreNumeros() { return std::move(numeros_); }
 
  private:
   std::vector<QString> cellules_;
+  std::vector<int> numeros_;
   ui::TextesPartages noms_{4096}, parcelles_, batiments_, dates_{8192}, remarques_;
 };
 
@@ -153,7 +163,7 @@ class TextesIndexes {
 
 }  // namespace
 
-std::vector<QString> lignesLots() {
+std::vector<QString> lignesLots(std::vector<int>* numerosLignes) {
   // Rows made in file order while the bytes are at hand, then put in the grid's order.
   const ChampsLigne& c = champsLigne();
   LignesLots lignes(static_cast<std::size_t>(dernierLot()));
@@ -163,10 +173,11 @@ std::vector<QString> lignesLots() {
     numeros.push_back(entierBrut(slot, c.numLot));
   });
   lignes.reordonner(ordreLots(numeros, [&](int i) { return lignes.nom(i); }));
+  if (numerosLignes) *numerosLignes = lignes.prendreNumeros();
   return lignes.prendre();
 }
 
-std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& legende) {
+std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& legende, std::vector<int>* numeros) {
   legende.clear();
   const std::optional<int> lot = lotDeLaCle(cle);
   if (!lot) return {};
@@ -181,13 +192,15 @@ std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& le
     lignes.ajouter(n, slot);
   });
   lignes.inverser();
+  if (numeros) *numeros = lignes.prendreNumeros();
   return lignes.prendre();
 }
 
-std::vector<QString> lignesHistoriqueTroupeau() {
+std::vector<QString> lignesHistoriqueTroupeau(std::vector<int>* numeros) {
   LignesLots lignes(static_cast<std::size_t>(dernierSejour()));
   parcourirSejoursBruts([&](int n, const char* slot) { lignes.ajouter(n, slot); });
   lignes.inverser();
+  if (numeros) *numeros = lignes.prendreNumeros();
   return lignes.prendre();
 }
 
@@ -270,7 +283,8 @@ int largeurColonne(const ui::Grille& g, int colonne, const QString& titre, int l
 }
 
 void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titres,
-                   const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules) {
+                   const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules,
+                   std::vector<int> numeros) {
   const bool vide = cellules.empty();
   {
     const ui::SansRedessin bloc(g);
@@ -282,6 +296,7 @@ void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titr
     }
     // The former cells and their colours go with the new rows.
     g.remplir(std::move(cellules));
+    if (!numeros.empty()) g.setNumeros(std::move(numeros));
     if (vide) g.setLignes(2);
     g.ombrerAlternance(1);
   }
@@ -307,6 +322,8 @@ bool reecrireLigne(ui::Grille& g, int numero, const Cellules& cellules) {
   const int l = ligneDuNumero(g, numero);
   if (l < 1) return false;
   for (int c = 0; c < kColonnes; ++c) g.setTexte(l, c, q(cellules[static_cast<std::size_t>(c)]));
+  // The row still shows record `numero`.
+  g.modele().setNumero(l, numero);
   return true;
 }
 

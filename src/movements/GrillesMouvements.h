@@ -17,13 +17,15 @@ class Grille;
 
 namespace korvel::mouvements {
 
-// The lots grid's rows, eight cells each: every lot that is not deleted, in the order of ordreLots.
-std::vector<QString> lignesLots();
+// The lots grid's rows, eight cells each: every lot that is not deleted, in the order of ordreLots;
+// their record numbers, in the same order, into `numeros` when given.
+std::vector<QString> lignesLots(std::vector<int>* numeros = nullptr);
 // The lot history's rows for the key `cle` (the stays of that lot, newest first) and the caption
 // of its frame: the lot as its oldest listed stay names it; empty when none is listed.
-std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& legende);
+std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& legende,
+                                         std::vector<int>* numeros = nullptr);
 // The flock history's rows: every stay that is not deleted, newest first.
-std::vector<QString> lignesHistoriqueTroupeau();
+std::vector<QString> lignesHistoriqueTroupeau(std::vector<int>* numeros = nullptr);
 
 // The lot movements register's rows, eight cells each as in the histories: for each key of
 // `cles` in turn (the "N°Lot" cells of the lots grid, taken from its last row to its first) the
@@ -38,9 +40,11 @@ std::vector<QString> lignesRegistreLots(const std::vector<std::string>& cles, co
 int largeurAuMoins(const ui::Grille& g, const QString& titre, int largeurDessin, const QStringList& exemples = {});
 
 // Writes the grid's titles, widths (twips) and rows (eight cells each); with no row it keeps one
-// empty row. Rows 1, 3, 5 ... are shaded; row 1, column 1 becomes the current cell.
+// empty row. Rows 1, 3, 5 ... are shaded; row 1, column 1 becomes the current cell. `numeros`: the
+// record numbers of the rows, which the grid then gives for them (Grille::numero).
 void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titres,
-                   const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules);
+                   const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules,
+                   std::vector<int> numeros = {});
 
 // The data row (1 and beyond) whose hidden column 0 holds the record number `numero`, wherever a
 // sort or a search put it; 0 when no row holds it (the title row is never one).

@@ -43,10 +43,10 @@ void HistoriqueMouvements::chargement() {
   setWindowTitle(QString::fromUtf8(dessin_.titre) + partage::SuffixeTitre);
 }
 
-void HistoriqueMouvements::remplir(std::vector<QString> lignes, const std::string& legende) {
+void HistoriqueMouvements::remplir(std::vector<QString> lignes, const std::string& legende, std::vector<int> numeros) {
   cadre_->setTitle(q(legende));
   cadre_->show();
-  remplirGrille(*grille_, titresHistorique(), *dessin_.largeurs, std::move(lignes));
+  remplirGrille(*grille_, titresHistorique(), *dessin_.largeurs, std::move(lignes), std::move(numeros));
 }
 
 void HistoriqueMouvements::reecrireLigneSejour(int numero, const EnrLot& sejour) {

@@ -25,7 +25,7 @@ class HistoriqueMouvements : public ui::Feuille {
  public:
   // Fills the grid with the history's rows (eight cells each) and the frame's caption, and shows
   // the frame.
-  void remplir(std::vector<QString> lignes, const std::string& legende);
+  void remplir(std::vector<QString> lignes, const std::string& legende, std::vector<int> numeros = {});
   // The row of stay `numero` (the one whose hidden column 0 holds it) shows the stay record
   // `sejour`; no row changes when the history does not list it.
   void reecrireLigneSejour(int numero, const EnrLot& sejour);

@@ -28,7 +28,6 @@
 namespace korvel::mouvements {
 namespace {
 
-const char* const kCibleMouvements = "korvelCible";
 
 const QColor kFondMouvements(230, 255, 230);
 const QColor kVertEtiquette(0, 213, 0);
@@ -85,6 +84,7 @@ Mouvements::Mouvements(QWidget* parent) : ui::FenetreModule(parent) {
   calendrier_ = new ui::FrameCalendrier(centre);
   calendrier_->lier(0, debut_);
   calendrier_->lier(1, fin_);
+  setPeriode(debut_, fin_, calendrier_);
   const QString legendes[2] = {QStringLiteral(" Du"), QStringLiteral(" au")};
   ui::BoiteMasquee* boites[2] = {debut_, fin_};
   for (int i = 0; i < 2; ++i) {
@@ -112,85 +112,59 @@ Mouvements::Mouvements(QWidget* parent) : ui::FenetreModule(parent) {
   connect(consulter, &QPushButton::clicked, this, [this] { Consulter(); });
   connect(grille_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic(); });
   construireMenus();
+  // The grid is not rebuilt on activation: only the menus follow the windows now built.
+  suivreRetour(true);
 }
 
 void Mouvements::construireMenus() {
   ajouterMenuGeneral();
-  QMenuBar* barre = menuBar();
-  auto cible = [](QAction* a, const QString& nom) { a->setProperty(kCibleMouvements, nom); };
-
-  QMenu* registres = barre->addMenu(QStringLiteral("Registres"));
-  registres->setObjectName(QStringLiteral("MenuRegistres"));
+  QMenu* registres = ajouterMenuFlottant(
+      QStringLiteral("Registres"), QStringLiteral("MenuRegistres"),
+      {
+          {QStringLiteral("MenuRegistreCateg"), QStringLiteral("Effectifs par Lots et Catégories"),
+           QStringLiteral("Mvts_Categ")},
+          {QStringLiteral("MenuRegistreLots"), QStringLiteral("Mouvements des Lots"), QStringLiteral("Mvts_Lots_Histo")},
+          {QStringLiteral("MenuRegistreParcelles"), QStringLiteral("Occupation des Parcelles"),
+           QStringLiteral("Mvts_Parc_Histo")},
+          {QStringLiteral("MenuRegistreBatiments"), QStringLiteral("Occupation des Bâtiments"),
+           QStringLiteral("Mvts_Bat_Histo")},
+      });
+  menuBar()->addMenu(registres);
   registres->menuAction()->setObjectName(QStringLiteral("MenuRegistres"));
-  struct Registre {
-    const char* nom;
-    const char* legende;
-    const char* fenetre;
-  };
-  const Registre liste[] = {{"MenuRegistreCateg", "Effectifs par Lots et Catégories", "Mvts_Categ"},
-                            {"MenuRegistreLots", "Mouvements des Lots", "Mvts_Lots_Histo"},
-                            {"MenuRegistreParcelles", "Occupation des Parcelles", "Mvts_Parc_Histo"},
-                            {"MenuRegistreBatiments", "Occupation des Bâtiments", "Mvts_Bat_Histo"}};
-  for (const Registre& r : liste) {
-    QAction* a = registres->addAction(QString::fromUtf8(r.legende));
-    a->setObjectName(QString::fromLatin1(r.nom));
-    const QString fenetre = QString::fromUtf8(r.fenetre);
-    cible(a, fenetre);
-    connect(a, &QAction::triggered, this, [fenetre] { ui::OuvrirFenetre(fenetre); });
-  }
   connect(registres, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
 
-  // "Affichage" is never shown in the menu bar; its action opens the columns of the lot lists.
-  QAction* affichage = barre->addAction(QStringLiteral("Affichage"));
-  affichage->setObjectName(QStringLiteral("MenuAffichage"));
-  affichage->setVisible(false);
-  cible(affichage, QStringLiteral("Mouvements_Paramètres"));
-  connect(affichage, &QAction::triggered, this, [this] { Affichage(); });
+  ajouterEntrees({
+      // "Affichage" is never shown in the menu bar; its action opens the columns of the lot lists.
+      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), QStringLiteral("Mouvements_Paramètres"),
+       [this] { Affichage(); }},
+      entreeAide(),
+  });
+  menuBar()->findChild<QAction*>(QStringLiteral("MenuAffichage"))->setVisible(false);
 
-  aide_ = barre->addAction(QStringLiteral("Aide"));
-  aide_->setObjectName(QStringLiteral("MenuAide"));
-  connect(aide_, &QAction::triggered, this, [this] { if (ui::ouvrirAide) ui::ouvrirAide(this); });
-
-  menuFlot_ = new QMenu(QStringLiteral("PopMenuLot"), this);
-  menuFlot_->setObjectName(QStringLiteral("MenuFlotLot"));
-  auto item = [&](const char* nom, const char* legende) {
-    QAction* a = menuFlot_->addAction(QString::fromUtf8(legende));
-    a->setObjectName(QString::fromLatin1(nom));
-    return a;
-  };
-  QAction* troupeau = item("MenuFlotSuiviTroupeau", "Suivi des Mouvements du Troupeau");
-  cible(troupeau, QStringLiteral("Mouvements_Troupeau_Histo"));
-  connect(troupeau, &QAction::triggered, this, [this] { AfficherSuiviTroupeau(); });
-  QAction* suivi = item("MenuFlotSuiviLot", "Suivi des Mouvements du Lot");
-  cible(suivi, QStringLiteral("Mouvements_Lots_Histo"));
-  connect(suivi, &QAction::triggered, this, [this] { AfficherSuiviLot(); });
-  deplacer_ = item("MenuFlotDeplacer", "Déplacement du Lot");
-  connect(deplacer_, &QAction::triggered, this, [this] { DeplacerLot(); });
-  menuFlot_->addSeparator()->setObjectName(QStringLiteral("MenuSepar1"));
-  listeAnimaux_ = item("MenuFlotAnimLot", "Liste des Animaux du Lot");
-  connect(listeAnimaux_, &QAction::triggered, this, [this] { ListeAnimauxLot(); });
-  // The whole flock, whatever the row chosen (the empty row of an empty lots grid too).
-  QAction* listeTroupeau = item("MenuFlotTroupeau", "Liste du Troupeau");
-  cible(listeTroupeau, QStringLiteral("Mouvements_Troupeau"));
-  connect(listeTroupeau, &QAction::triggered, this, [this] { ListeTroupeau(); });
-  menuFlot_->addSeparator()->setObjectName(QStringLiteral("MenuSepar2"));
-  QAction* nouveau = item("MenuFlotNouveauLot", "Nouveau Lot");
-  cible(nouveau, QStringLiteral("PropAnimLots"));
-  connect(nouveau, &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("PropAnimLots")); });
+  menuFlot_ = ajouterMenuFlottant(
+      QStringLiteral("PopMenuLot"), QStringLiteral("MenuFlotLot"),
+      {
+          {QStringLiteral("MenuFlotSuiviTroupeau"), QStringLiteral("Suivi des Mouvements du Troupeau"),
+           QStringLiteral("Mouvements_Troupeau_Histo"), [this] { AfficherSuiviTroupeau(); }},
+          {QStringLiteral("MenuFlotSuiviLot"), QStringLiteral("Suivi des Mouvements du Lot"),
+           QStringLiteral("Mouvements_Lots_Histo"), [this] { AfficherSuiviLot(); }},
+          {QStringLiteral("MenuFlotDeplacer"), QStringLiteral("Déplacement du Lot"), {}, [this] { DeplacerLot(); }},
+          ui::separateurMenu(QStringLiteral("MenuSepar1")),
+          {QStringLiteral("MenuFlotAnimLot"), QStringLiteral("Liste des Animaux du Lot"), {},
+           [this] { ListeAnimauxLot(); }},
+          // The whole flock, whatever the row chosen (the empty row of an empty lots grid too).
+          {QStringLiteral("MenuFlotTroupeau"), QStringLiteral("Liste du Troupeau"), QStringLiteral("Mouvements_Troupeau"),
+           [this] { ListeTroupeau(); }},
+          ui::separateurMenu(QStringLiteral("MenuSepar2")),
+          {QStringLiteral("MenuFlotNouveauLot"), QStringLiteral("Nouveau Lot"), QStringLiteral("PropAnimLots")},
+      });
+  deplacer_ = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotDeplacer"));
+  listeAnimaux_ = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotAnimLot"));
   connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
 }
 
 void Mouvements::actualiserMenus() {
-  const auto actualiser = [](const QList<QAction*>& actions) {
-    for (QAction* a : actions) {
-      const QString cible = a->property(kCibleMouvements).toString();
-      if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
-    }
-  };
-  actualiser(menuBar()->actions());
-  if (auto* registres = findChild<QMenu*>(QStringLiteral("MenuRegistres"))) actualiser(registres->actions());
-  actualiser(menuFlot_->actions());
-  aide_->setEnabled(bool(ui::ouvrirAide));
+  ui::FenetreModule::actualiserMenus();
   // A row that names no lot has nothing to move.
   deplacer_->setEnabled(ui::estDisponible(QStringLiteral("Mouvements_Lots")) && lireLot(lotChoisi_).has_value());
   listeAnimaux_->setEnabled(ui::estDisponible(QStringLiteral("Mouvements_Lot0")) &&
@@ -200,22 +174,19 @@ void Mouvements::actualiserMenus() {
 void Mouvements::chargement() {
   setWindowTitle(kTitreMouvements + partage::SuffixeTitre);
   nomJour_ = ui::nomJourDe(partage::DateDuJour);
-  const QDate jour = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
-  if (jour.isValid()) calendrier_->calendrier()->setSelectedDate(jour);
-  fin_->setTexteOuVider(partage::DateDuJour);
-  debut_->setTexteOuVider(q(ajouterJours(fin_->texte().toStdString(), -364)));
+  periodeParDefaut();
   Recharge();
   horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeMouvements, nomJour_);
   actualiserMenus();
 }
 
-bool Mouvements::event(QEvent* e) {
-  // The grid is not rebuilt on activation: only the menus follow the windows now built.
-  if (e->type() == QEvent::WindowActivate) actualiserMenus();
-  return ui::FenetreModule::event(e);
-}
+void Mouvements::activee(bool) { actualiserMenus(); }
 
-void Mouvements::Recharge() { remplirGrille(*grille_, titresLots(), largeursLots(), lignesLots()); }
+void Mouvements::Recharge() {
+  std::vector<int> numeros;
+  std::vector<QString> cellules = lignesLots(&numeros);
+  remplirGrille(*grille_, titresLots(), largeursLots(), std::move(cellules), std::move(numeros));
+}
 
 void Mouvements::Consulter() {
   // An end box that holds no date only beeps; a beginning after the end empties the beginning box.
@@ -226,8 +197,8 @@ LotSelectionne Mouvements::lotSelectionne() const {
   LotSelectionne l;
   l.ligne = grille_->ligneSel();
   if (l.ligne < 1) return {};
-  const long n = entierEnTete(grille_->texte(l.ligne, 0).toStdString());
-  l.numero = n <= kNumeroMax ? static_cast<int>(n) : 0;
+  const int n = grille_->numero(l.ligne);
+  l.numero = n <= kNumeroMax ? n : 0;
   l.cle = grille_->texte(l.ligne, 1);
   l.nom = grille_->texte(l.ligne, 2);
   l.localisation1 = grille_->texte(l.ligne, 3);
@@ -241,8 +212,8 @@ void Mouvements::doubleClic() {
   const int ligne = grille_->ligneSel();
   grille_->setLigne(ligne);
   grille_->setColonne(0);
-  const long n = entierEnTete(grille_->texte(ligne, 0).toStdString());
-  lotChoisi_ = n >= 1 && n <= kNumeroMax ? static_cast<int>(n) : 0;
+  const int n = grille_->numero(ligne);
+  lotChoisi_ = n >= 1 && n <= kNumeroMax ? n : 0;
   cleChoisie_ = grille_->texte(ligne, 1);
   partage::NumLotCourant = static_cast<std::int16_t>(lotChoisi_);
   actualiserMenus();
@@ -253,13 +224,17 @@ void Mouvements::AfficherSuiviLot() {
   auto* histo = qobject_cast<HistoriqueMouvements*>(ui::afficher(QStringLiteral("Mouvements_Lots_Histo")));
   if (!histo) return;
   std::string legende;
-  auto lignes = lignesHistoriqueLot(cleChoisie_.toStdString(), legende);
-  histo->remplir(std::move(lignes), legende);
+  std::vector<int> numeros;
+  auto lignes = lignesHistoriqueLot(cleChoisie_.toStdString(), legende, &numeros);
+  histo->remplir(std::move(lignes), legende, std::move(numeros));
 }
 
 void Mouvements::AfficherSuiviTroupeau() {
   auto* histo = qobject_cast<HistoriqueMouvements*>(ui::afficher(QStringLiteral("Mouvements_Troupeau_Histo")));
-  if (histo) histo->remplir(lignesHistoriqueTroupeau(), {});
+  if (!histo) return;
+  std::vector<int> numeros;
+  auto lignes = lignesHistoriqueTroupeau(&numeros);
+  histo->remplir(std::move(lignes), {}, std::move(numeros));
 }
 
 void Mouvements::DeplacerLot() {

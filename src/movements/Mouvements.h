@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "EnrLot.h"
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 
 class QAction;
 class QMenu;
@@ -73,11 +73,11 @@ class Mouvements : public ui::FenetreModule {
   const QString& nomJour() const { return nomJour_; }
 
  protected:
-  bool event(QEvent* e) override;
+  void activee(bool retour) override;
 
  private:
   void construireMenus();
-  void actualiserMenus();
+  void actualiserMenus() override;
   void doubleClic();
 
   ui::Grille* grille_ = nullptr;
@@ -88,7 +88,6 @@ class Mouvements : public ui::FenetreModule {
   QMenu* menuFlot_ = nullptr;
   QAction* deplacer_ = nullptr;
   QAction* listeAnimaux_ = nullptr;
-  QAction* aide_ = nullptr;
   QString nomJour_;
   // The lot of the last double-click: its record number and its "N°Lot" cell.
   int lotChoisi_ = 0;

@@ -21,8 +21,8 @@ void Mouvements_Lots_Histo::ChoisirSejour(int ligne) {
   ui::Grille* g = grille();
   g->setLigne(ligne);
   g->setColonne(0);
-  const long n = entierEnTete(g->texte(ligne, 0).toStdString());
-  const int sejour = n >= 1 && n <= kNumeroMax ? static_cast<int>(n) : 0;
+  const int n = g->numero(ligne);
+  const int sejour = n >= 1 && n <= kNumeroMax ? n : 0;
   partage::NumLotCourant = static_cast<std::int16_t>(sejour);
   if (!lireSejour(sejour)) return;
   ui::OuvrirFenetre(QStringLiteral("Mouvements_Lots_Cons"));

@@ -368,9 +368,8 @@ void EditeurFiches::RemplirGrille() {
 }
 
 int EditeurFiches::numeroLigne(int ligne) const {
-  if (ligne < 1 || ligne >= grille_->lignes()) return 0;
-  const long n = entierEnTete(grille_->texte(ligne, 0).toStdString());
-  return n >= 1 && n <= kNumeroMax ? static_cast<int>(n) : 0;
+  const int n = grille_->numero(ligne);
+  return n >= 1 && n <= kNumeroMax ? n : 0;
 }
 
 void EditeurFiches::peindreLigneChoisie(int ligne) {

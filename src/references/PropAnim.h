@@ -8,7 +8,7 @@
 // and writes no file.
 #include <QStringList>
 
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 
 namespace korvel::references {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 
 namespace korvel::references {
 

@@ -3,7 +3,7 @@
 // of third parties. Its loading opens the seven list editors over it, in their order; an item
 // brings its editor forward (loading again one the user closed); "Aide" opens the manual. It holds
 // no data and writes no file; unloading it unloads the editors still open.
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 
 namespace korvel::references {
 

@@ -40,7 +40,6 @@
 #include "LignesRegistre.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
-#include "RetourFenetre.h"
 #include "Suppression.h"
 #include "Texte.h"
 #include "TriGrille.h"
@@ -61,7 +60,6 @@ const QStringList kFenetresFilles = {
     QStringLiteral("Ident_Généalogie_Cons"), QStringLiteral("Ident_Sorties_Cons"), QStringLiteral("Repro_Entrées_Cons"),
     QStringLiteral("Ident_Agenda")};
 
-const char* const kCible = "korvelCible";
 
 
 QStringList titres(const std::array<const char*, kColonnes>& t) {
@@ -131,75 +129,58 @@ Identification::Identification(QWidget* parent) : ui::FenetreModule(parent) {
   construireRecherches(centre);
 
   // Another window of the program (a sheet, the main window) makes the register reload when it
-  // comes back; a message box, a dialog or a pop-up menu does not.
-  retour_ = new ui::RetourFenetre(this);
+  // comes back; a message box, a dialog or a pop-up menu does not. Loading has just filled the
+  // grid: the first activation does not fill it again.
+  suivreRetour(false);
 }
 
 void Identification::construireMenus() {
   ajouterMenuGeneral();
-  QMenuBar* barre = menuBar();
-  auto element = [&](const char* nom, const QString& legende, const QString& cible = {}) {
-    QAction* a = barre->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    if (!cible.isEmpty()) a->setProperty(kCible, cible);
-    return a;
-  };
-  connect(element("MenuAffichage", QStringLiteral("Affichage"), QStringLiteral("Ident_Paramètres")), &QAction::triggered,
-          this, [this] {
-            FermerFichesAnimal(false);
-            ui::OuvrirFenetre(QStringLiteral("Ident_Paramètres"));
-          });
-  connect(element("MenuEntrée", QStringLiteral("Entrée Reproducteur"), QStringLiteral("Ident_Entrées")),
-          &QAction::triggered, this, [this] {
-            partage::NumAnimalCourant = 0;
-            FermerFichesAnimal(false);
-            ui::OuvrirFenetre(QStringLiteral("Ident_Entrées"));
-          });
-  connect(element("MenuEntréeEngr", QStringLiteral("Entrée groupée"), QStringLiteral("Ident_Entrées_Engr")),
-          &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("Ident_Entrées_Engr")); });
-  connect(element("MenuAgenda", QStringLiteral("Agenda"), QStringLiteral("Ident_Agenda")), &QAction::triggered, this,
-          [] { ui::OuvrirFenetre(QStringLiteral("Ident_Agenda")); });
-  connect(element("MenuEtatElevage", QStringLiteral("Etat de l'élevage"), QStringLiteral("PropExplAnim")),
-          &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("PropExplAnim")); });
-  connect(element("MenuImpression", QStringLiteral("Impression")), &QAction::triggered, this, [this] { imprimer(); });
-  connect(element("MenuCalculatrice", QStringLiteral("Calculatrice"), QStringLiteral("Calcul")), &QAction::triggered,
-          this, [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
-  connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
-    if (ui::ouvrirAide) ui::ouvrirAide(this);
+  const auto ouvrir = [](const QString& nom) { return [nom] { ui::OuvrirFenetre(nom); }; };
+  ajouterEntrees({
+      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), QStringLiteral("Ident_Paramètres"),
+       [this] {
+         FermerFichesAnimal(false);
+         ui::OuvrirFenetre(QStringLiteral("Ident_Paramètres"));
+       }},
+      {QStringLiteral("MenuEntrée"), QStringLiteral("Entrée Reproducteur"), QStringLiteral("Ident_Entrées"),
+       [this] {
+         partage::NumAnimalCourant = 0;
+         FermerFichesAnimal(false);
+         ui::OuvrirFenetre(QStringLiteral("Ident_Entrées"));
+       }},
+      {QStringLiteral("MenuEntréeEngr"), QStringLiteral("Entrée groupée"), QStringLiteral("Ident_Entrées_Engr")},
+      {QStringLiteral("MenuAgenda"), QStringLiteral("Agenda"), QStringLiteral("Ident_Agenda")},
+      {QStringLiteral("MenuEtatElevage"), QStringLiteral("Etat de l'élevage"), QStringLiteral("PropExplAnim")},
+      {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { imprimer(); }},
+      {QStringLiteral("MenuCalculatrice"), QStringLiteral("Calculatrice"), QStringLiteral("Calcul")},
+      entreeAide(),
+      entreeFermer(QStringLiteral("MenuFermerRegistre")),
   });
-  connect(element("MenuFermerRegistre", QStringLiteral("Fermer")), &QAction::triggered, this,
-          [this] { ui::FermerFenetre(this); });
 
-  menuFlot_ = new QMenu(QStringLiteral("Menu Flottant"), this);
-  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
-  auto item = [&](const char* nom, const QString& legende) {
-    QAction* a = menuFlot_->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    return a;
-  };
-  connect(item("MenuFlotConsEntrée", QStringLiteral("Fiche")), &QAction::triggered, this, [this] { ouvrirFiche(); });
-  QAction* carriere = item("MenuFlotConsCarrière", QStringLiteral("Dossier de carrière"));
-  carriere->setProperty(kCible, QStringLiteral("Carrières"));
-  connect(carriere, &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("Carrières")); });
-  menuFlot_->addSeparator();
-  connect(item("MenuFlotEffacer", QStringLiteral("Effacer l'enregistrement")), &QAction::triggered, this,
-          [this] { effacer(); });
-  menuFlot_->addSeparator();
-  connect(item("MenuTitresTriPlus", QStringLiteral("Tri croissant")), &QAction::triggered, this,
-          [this] { TrierGrille(true); });
-  connect(item("MenuTitresTriMoins", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
-          [this] { TrierGrille(false); });
-  menuFlot_->addSeparator();
-  connect(item("MenuFlotRecherche", QStringLiteral("Recherche")), &QAction::triggered, this,
-          [this] { OuvrirRecherche(colonneChoisie_); });
-  menuFlot_->addSeparator();
-  connect(item("MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau")), &QAction::triggered, this,
-          [this] { Recharge(); });
+  menuFlot_ = ajouterMenuFlottant(
+      QStringLiteral("Menu Flottant"), QStringLiteral("MenuFlot"),
+      {
+          {QStringLiteral("MenuFlotConsEntrée"), QStringLiteral("Fiche"), {}, [this] { ouvrirFiche(); }},
+          {QStringLiteral("MenuFlotConsCarrière"), QStringLiteral("Dossier de carrière"), QStringLiteral("Carrières"),
+           ouvrir(QStringLiteral("Carrières"))},
+          ui::separateurMenu(),
+          {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {}, [this] { effacer(); }},
+          ui::separateurMenu(),
+          {QStringLiteral("MenuTitresTriPlus"), QStringLiteral("Tri croissant"), {}, [this] { TrierGrille(true); }},
+          {QStringLiteral("MenuTitresTriMoins"), QStringLiteral("Tri décroissant"), {}, [this] { TrierGrille(false); }},
+          ui::separateurMenu(),
+          {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {},
+           [this] { OuvrirRecherche(colonneChoisie_); }},
+          ui::separateurMenu(),
+          {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {}, [this] { Recharge(); }},
+      });
   connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
 }
 
 void Identification::construireRecherches(QWidget* centre) {
   panneaux_ = new ui::PanneauxRecherche(centre);
+  setPanneaux(panneaux_);
   panneaux_->ajouterNumero();
   panneaux_->ajouterNombre(5);  // the band
   panneaux_->ajouterTexte();
@@ -235,30 +216,16 @@ void Identification::dechargement() {
   partage::NumAnimalCourant = 0;
 }
 
-bool Identification::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    // Loading has just filled the grid: the first activation does not fill it again.
-    const bool recharger = retour_->activation(false);
-    actualiserMenus();
-    if (recharger) Recharge();
-  }
-  return ui::FenetreModule::event(e);
+void Identification::activee(bool retour) {
+  actualiserMenus();
+  if (retour) Recharge();
 }
 
 void Identification::actualiserMenus() {
-  for (QAction* a : menuBar()->actions()) {
-    const QString cible = a->property(kCible).toString();
-    if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
-  }
-  for (QAction* a : menuBar()->actions())
-    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
-  for (QAction* a : menuFlot_->actions()) {
-    const QString cible = a->property(kCible).toString();
-    if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
-    if (a->objectName() == QStringLiteral("MenuFlotConsEntrée"))
-      a->setEnabled(ui::estDisponible(partage::NbAnimalCourant > 1 ? QStringLiteral("Ident_Entrées_Engr_Cons")
-                                                                   : QStringLiteral("Ident_Entrées_Cons")));
-  }
+  ui::FenetreModule::actualiserMenus();
+  if (QAction* fiche = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotConsEntrée")))
+    fiche->setEnabled(ui::estDisponible(partage::NbAnimalCourant > 1 ? QStringLiteral("Ident_Entrées_Engr_Cons")
+                                                                     : QStringLiteral("Ident_Entrées_Cons")));
 }
 
 void Identification::colorerLabel0(bool masquees) {
@@ -331,7 +298,7 @@ void Identification::AfficherNotification() {
 // --- The grid's mouse -----------------------------------------------------------------------------
 
 bool Identification::choisirLigne(int ligne) {
-  const long n = entierEnTete(grille_->texte(ligne, 0).toStdString());
+  const int n = grille_->numero(ligne);
   animalChoisi_ = 0;
   if (n < 1 || n > kNumeroMax || !estAnimal(static_cast<int>(n))) {
     partage::NumAnimalCourant = 0;
@@ -410,8 +377,8 @@ std::vector<int> Identification::numerosAffiches() const {
   std::vector<int> n;
   n.reserve(static_cast<std::size_t>(grille_->lignes()));
   for (int r = 1; r < grille_->lignes(); ++r) {
-    const long v = entierEnTete(grille_->texte(r, 0).toStdString());
-    if (v >= 1 && v <= kNumeroMax) n.push_back(static_cast<int>(v));
+    const int v = grille_->numero(r);
+    if (v >= 1 && v <= kNumeroMax) n.push_back(v);
   }
   return n;
 }
@@ -456,33 +423,24 @@ void Identification::OuvrirRecherche(int colonne) {
   const Panneau p = panneauRecherche(colonne);
   if (p == Panneau::Aucun) return;
   const int index = static_cast<int>(p);
-  QGroupBox* c = cadreRecherche(index);
-  if (!c) return;
-  grille_->setLigne(0);
-  grille_->setColonne(colonne);
-  colonneCadre_[static_cast<std::size_t>(index)] = colonne;
-  panneaux_->afficher(index, grille_->texte(0, colonne));
+  if (!cadreRecherche(index)) return;
   switch (p) {
     case Panneau::Numero:
       if (const int l = longueurNumeroNational(); l > 0) panneaux_->numero()->setMaxLength(l);
-      panneaux_->codePays()->setFocus();
+      ouvrirRecherche(*grille_, colonne, index, panneaux_->codePays());
       break;
-    case Panneau::Bande: panneaux_->nombre()->setFocus(); break;
-    case Panneau::Texte: panneaux_->texte()->setFocus(); break;
-    case Panneau::Periode:
-      panneaux_->fin()->setTexteOuVider(partage::DateDuJour);
-      panneaux_->debut()->setFocus();
-      break;
-    case Panneau::Age: panneaux_->ageDe()->setFocus(); break;
+    case Panneau::Bande: ouvrirRecherche(*grille_, colonne, index, panneaux_->nombre()); break;
+    case Panneau::Age: ouvrirRecherche(*grille_, colonne, index, panneaux_->ageDe()); break;
+    case Panneau::Texte:
+    case Panneau::Periode: ouvrirRecherche(*grille_, colonne, index); break;
     case Panneau::Aucun: break;
   }
 }
 
 void Identification::ChercherAnimaux(int index) {
-  if (index < 0 || index >= static_cast<int>(colonneCadre_.size())) return;
   Critere c;
   // The panel searches the column it was opened for.
-  c.colonne = colonneCadre_[static_cast<std::size_t>(index)];
+  c.colonne = colonneDuPanneau(index);
   if (c.colonne <= 0) return;
   const ui::PanneauxRecherche& p = *panneaux_;
   c.pays = p.codePays()->text().toStdString();

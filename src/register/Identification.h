@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 #include "LignesRegistre.h"
 #include "ReglesRegistre.h"
 
@@ -31,7 +31,6 @@ class FrameCalendrier;
 class Grille;
 class HorlogeTitre;
 class PanneauxRecherche;
-class RetourFenetre;
 }  // namespace korvel::ui
 
 namespace korvel::registre {
@@ -86,12 +85,13 @@ class Identification : public ui::FenetreModule {
   void TrierGrille(int colonne, bool croissant);
 
  protected:
-  bool event(QEvent* e) override;
+  // Coming back from another window of the program: the rows are read again.
+  void activee(bool retour) override;
 
  private:
   void construireMenus();
   void construireRecherches(QWidget* centre);
-  void actualiserMenus();
+  void actualiserMenus() override;
   void colorerLabel0(bool masquees);
 
   // The animal of a grid row, made current: NumAnimalCourant, IdentAnimalCourant and
@@ -122,15 +122,13 @@ class Identification : public ui::FenetreModule {
   QMenu* menuFlot_ = nullptr;
   ui::HorlogeTitre* horloge_ = nullptr;
 
-  // Search panels, and the column each was opened for.
+  // The search panels (the base remembers the column each was opened for).
   ui::PanneauxRecherche* panneaux_ = nullptr;
-  std::array<int, 11> colonneCadre_{};
   ui::FrameCalendrier* calendrier_ = nullptr;
 
   int colonneChoisie_ = 0;
   int animalChoisi_ = 0;  // the animal of the last double-click or right button
   QString nomJour_;
-  ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
 };
 
 }  // namespace korvel::registre

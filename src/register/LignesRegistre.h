@@ -60,6 +60,7 @@ class LignesRegistre : public ui::SourceLignes {
   // widest in pixels: each field of every row measured over its kept bytes, a character's width
   // taken from `avance`, no row made into texts but those.
   QStringList textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const override;
+  int numeroEnregistrement(int i) const override { return numerosAffiches_[static_cast<std::size_t>(i)]; }
 
  private:
   // The fields followed for the widest texts: place in a row's bytes, width, and the longest

@@ -38,7 +38,6 @@
 #include "PanneauxRecherche.h"
 #include "ReproEntreesCons.h"
 #include "ReproListeTroupeau.h"
-#include "RetourFenetre.h"
 #include "Partage.h"
 #include "GrilleFemelles.h"
 #include "Selection.h"
@@ -167,12 +166,6 @@ Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
   racine->addWidget(grid2_, 1);
   ui::installerRetraitSelection(grid2_);
 
-  // The copy of Grid1 that "Impression" fills and prints; never shown.
-  grilleImpression_ = new ui::Grille(centre);
-  grilleImpression_->setObjectName(QStringLiteral("Grid1bis"));
-  grilleImpression_->setColonnes(kColonnesImpression);
-  grilleImpression_->hide();
-
   connect(grid1_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic1(); });
   connect(grid2_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic2(); });
   // On a title the grid and the column are remembered, nothing is chosen.
@@ -189,7 +182,7 @@ Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
 
   construireMenus();
   construireRecherches(centre);
-  retour_ = new ui::RetourFenetre(this);
+  suivreRetour(true);
 }
 
 QHBoxLayout* Repro::construireHaut(QWidget* centre) {
@@ -198,15 +191,8 @@ QHBoxLayout* Repro::construireHaut(QWidget* centre) {
   calendrier_ = new ui::FrameCalendrier(centre);
   calendrier_->garderIndexPropre();
   auto date = [&](int index) {
-    auto* b = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
-    b->setObjectName(QStringLiteral("MaskEdBoxDate_%1").arg(index));
-    ui::installerChampDate(b);
-    calendrier_->lier(index, b);
-    auto* bouton = new QPushButton(QStringLiteral("..."), centre);
-    bouton->setObjectName(QStringLiteral("CommandDate_%1").arg(index));
-    bouton->setFixedWidth(std::max(28, bouton->sizeHint().height()));
-    calendrier_->brancher(bouton, index);
-    return std::pair{b, bouton};
+    return boiteDate(centre, calendrier_, index, QStringLiteral("MaskEdBoxDate_%1").arg(index),
+                     QStringLiteral("CommandDate_%1").arg(index));
   };
   auto* du = titreBlanc(QStringLiteral("Du"), centre, "Label1");
   auto [b2, c2] = date(2);
@@ -214,6 +200,7 @@ QHBoxLayout* Repro::construireHaut(QWidget* centre) {
   auto [b3, c3] = date(3);
   debut_ = b2;
   fin_ = b3;
+  setPeriode(debut_, fin_, calendrier_);
   auto* consulter = new QPushButton(QStringLiteral("Consulter"), centre);
   consulter->setObjectName(QStringLiteral("Command1"));
   consulter->setMinimumWidth(ui::twipsEnPixels(1350));
@@ -270,69 +257,53 @@ void Repro::construireMenus() {
     connect(sous, &QMenu::aboutToShow, this, [this] { ui::FermerFenetre(this); });
   }
 
-  QMenuBar* barre = menuBar();
-  auto element = [&](const char* nom, const QString& legende) {
-    QAction* a = barre->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    return a;
-  };
-  QAction* affichage = element("MenuAffichage", QStringLiteral("Affichage"));
-  affichage->setProperty("korvelCible", QStringLiteral("Repro_Paramètres"));
-  connect(affichage, &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("Repro_Paramètres")); });
-  connect(element("MenuImpression", QStringLiteral("Impression")), &QAction::triggered, this, [this] { Imprimer(); });
-  QAction* calcul = element("MenuCalcul", QStringLiteral("Calculatrice"));
-  calcul->setProperty("korvelCible", QStringLiteral("Calcul"));
-  connect(calcul, &QAction::triggered, this, [] { ui::OuvrirFenetre(QStringLiteral("Calcul")); });
-  connect(element("MenuAide", QStringLiteral("Aide")), &QAction::triggered, this, [this] {
-    if (ui::ouvrirAide) ui::ouvrirAide(this);
+  ajouterEntrees({
+      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), QStringLiteral("Repro_Paramètres")},
+      {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
+      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), QStringLiteral("Calcul")},
+      entreeAide(),
   });
 
-  menuFlot_ = new QMenu(QStringLiteral("MenuFlottant"), this);
-  menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
-  auto item = [](QMenu* m, const char* nom, const QString& legende) {
-    QAction* a = m->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    return a;
-  };
-  auto separateur = [](QMenu* m, const char* nom) { m->addSeparator()->setObjectName(QString::fromUtf8(nom)); };
-  fiche_ = item(menuFlot_, "MenuFlotFiche", QStringLiteral("Fiche d'agnelage"));
-  fiche_->setProperty("korvelCible", kNomAgnelageCons);
-  connect(fiche_, &QAction::triggered, this, [] {
-    // An open consultation (or one an exit sheet loaded unseen) shows the lambing now chosen.
-    if (auto* cons = qobject_cast<Repro_Entrees_Cons*>(ui::fenetre(kNomAgnelageCons)))
-      cons->afficherAgnelage(partage::NumReproCourant);
-    ui::OuvrirFenetre(kNomAgnelageCons);
-  });
-  animal_ = item(menuFlot_, "MenuFlotAnimal", QStringLiteral("Evénements Animal"));
-  connect(animal_, &QAction::triggered, this, [this] { EvenementsAnimal(); });
-  separateur(menuFlot_, "MenuFlotSepar10");
-  connect(item(menuFlot_, "MenuFlotEffacer", QStringLiteral("Effacer l'enregistrement")), &QAction::triggered, this,
-          [this] { EffacerEvenement(); });
-  separateur(menuFlot_, "MenuFlotSepar0");
-  connect(item(menuFlot_, "MenuFlotTriPlus", QStringLiteral("Tri croissant")), &QAction::triggered, this,
-          [this] { TrierEvenements(true); });
-  connect(item(menuFlot_, "MenuFlotTriMoins", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
-          [this] { TrierEvenements(false); });
-  separateur(menuFlot_, "MenuFlotSepar1");
-  connect(item(menuFlot_, "MenuFlotRecherche", QStringLiteral("Recherche")), &QAction::triggered, this,
-          [this] { OuvrirRecherche(1, colonneRecherche_); });
-  separateur(menuFlot_, "MenuFlotSepar2");
-  connect(item(menuFlot_, "MenuFlotEnsemble", QStringLiteral("Ensemble du Troupeau")), &QAction::triggered, this,
-          [this] { Recharge(); });
+  menuFlot_ = ajouterMenuFlottant(
+      QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"),
+      {
+          {QStringLiteral("MenuFlotFiche"), QStringLiteral("Fiche d'agnelage"), kNomAgnelageCons,
+           [] {
+             // An open consultation (or one an exit sheet loaded unseen) shows the lambing now chosen.
+             if (auto* cons = qobject_cast<Repro_Entrees_Cons*>(ui::fenetre(kNomAgnelageCons)))
+               cons->afficherAgnelage(partage::NumReproCourant);
+             ui::OuvrirFenetre(kNomAgnelageCons);
+           }},
+          {QStringLiteral("MenuFlotAnimal"), QStringLiteral("Evénements Animal"), {}, [this] { EvenementsAnimal(); }},
+          ui::separateurMenu(QStringLiteral("MenuFlotSepar10")),
+          {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {},
+           [this] { EffacerEvenement(); }},
+          ui::separateurMenu(QStringLiteral("MenuFlotSepar0")),
+          {QStringLiteral("MenuFlotTriPlus"), QStringLiteral("Tri croissant"), {}, [this] { TrierEvenements(true); }},
+          {QStringLiteral("MenuFlotTriMoins"), QStringLiteral("Tri décroissant"), {}, [this] { TrierEvenements(false); }},
+          ui::separateurMenu(QStringLiteral("MenuFlotSepar1")),
+          {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {},
+           [this] { OuvrirRecherche(1, colonneRecherche_); }},
+          ui::separateurMenu(QStringLiteral("MenuFlotSepar2")),
+          {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {}, [this] { Recharge(); }},
+      });
+  fiche_ = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotFiche"));
+  animal_ = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotAnimal"));
 
-  menuFlot2_ = new QMenu(QStringLiteral("MenuFlottant2"), this);
-  menuFlot2_->setObjectName(QStringLiteral("MenuFlot2"));
-  connect(item(menuFlot2_, "MenuFlotTriPlus2", QStringLiteral("Tri croissant")), &QAction::triggered, this,
-          [this] { TrierFemelles(true); });
-  connect(item(menuFlot2_, "MenuFlotTriMoins2", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
-          [this] { TrierFemelles(false); });
-  separateur(menuFlot2_, "MenuFlotSepar12");
-  connect(item(menuFlot2_, "MenuFlotRecherche2", QStringLiteral("Recherche")), &QAction::triggered, this,
-          [this] { OuvrirRecherche(2, colonneRecherche_); });
+  menuFlot2_ = ajouterMenuFlottant(
+      QStringLiteral("MenuFlottant2"), QStringLiteral("MenuFlot2"),
+      {
+          {QStringLiteral("MenuFlotTriPlus2"), QStringLiteral("Tri croissant"), {}, [this] { TrierFemelles(true); }},
+          {QStringLiteral("MenuFlotTriMoins2"), QStringLiteral("Tri décroissant"), {}, [this] { TrierFemelles(false); }},
+          ui::separateurMenu(QStringLiteral("MenuFlotSepar12")),
+          {QStringLiteral("MenuFlotRecherche2"), QStringLiteral("Recherche"), {},
+           [this] { OuvrirRecherche(2, colonneRecherche_); }},
+      });
 }
 
 void Repro::construireRecherches(QWidget* centre) {
   panneaux_ = new ui::PanneauxRecherche(centre);
+  setPanneaux(panneaux_);
   panneaux_->ajouterNumero();
   panneaux_->ajouterNombre(0);
   panneaux_->ajouterTexte();
@@ -346,16 +317,7 @@ void Repro::construireRecherches(QWidget* centre) {
 }
 
 void Repro::actualiserMenus() {
-  const auto actualiser = [](const QList<QAction*>& actions) {
-    for (QAction* a : actions) {
-      const QString cible = a->property("korvelCible").toString();
-      if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
-    }
-  };
-  actualiser(menuBar()->actions());
-  actualiser(menuFlot_->actions());
-  for (QAction* a : menuBar()->actions())
-    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
+  ui::FenetreModule::actualiserMenus();
   elevage_->setEnabled(ui::estDisponible(QStringLiteral("Repro_ListeTroupeau")));
 }
 
@@ -377,28 +339,18 @@ void Repro::chargement() {
     ui::OuvrirFenetre(QStringLiteral("Repro_ListeTroupeau"));
 }
 
-bool Repro::event(QEvent* e) {
+void Repro::activee(bool retour) {
   // Coming back from another window of the program, the next search applies to the females again;
   // closing one of this window's message boxes or pop-up menus changes nothing.
-  if (e->type() == QEvent::WindowActivate && retour_ && retour_->activation()) {
-    grilleRecherche_ = 0;
-    actualiserMenus();
-  }
-  return ui::FenetreModule::event(e);
+  if (!retour) return;
+  grilleRecherche_ = 0;
+  actualiserMenus();
 }
 
 void Repro::dechargement() {
   ui::FenetreModule::dechargement();
   partage::VueAgnelagesPrevus = 0;
   partage::VueSevragesPrevus = 0;
-}
-
-void Repro::periodeParDefaut() {
-  const QString aujourdhui = partage::DateDuJour;
-  if (const auto d = lireDate(aujourdhui.toStdString()))
-    calendrier_->calendrier()->setSelectedDate(QDate(d->annee, d->mois, d->jour));
-  fin_->setTexteOuVider(aujourdhui);
-  debut_->setTexteOuVider(q(ajouterJours(fin_->texte().toStdString(), -364)));
 }
 
 void Repro::colorerLabel0(bool rouge) {
@@ -428,6 +380,7 @@ void Repro::afficherEvenements(Lignes1&& lignes, int premiereOmbree) {
   const std::size_t n = lignes.numeros.size();
   ui::SansRedessin bloc(*grid1_);
   grid1_->remplir(lignes.cellules.prendre());
+  grid1_->setNumeros(std::move(lignes.numeros));
   if (n == 0) grid1_->setLignes(2);
   ui::ModeleGrille& m = grid1_->modele();
   for (std::size_t i = 0; i < n; ++i) {
@@ -517,7 +470,7 @@ void Repro::doubleClic1() {
   colonneRecherche_ = grid1_->colonneSel();
   const int r = grid1_->ligneSel();
   const int c = colonneRecherche_;
-  const long n = entierEnTete(grid1_->texte(r, 0).toStdString());
+  const int n = grid1_->numero(r);
   // The event the row names, when it is one of the file (not empty, not past the count, not deleted
   // since the grid was filled).
   std::optional<EnrRepro> e;
@@ -599,10 +552,7 @@ void Repro::OuvrirSaisieRepro() {
 
 void Repro::OuvrirRecherche(int grille, int colonne) {
   ui::Grille* g = grille == 1 ? grid1_ : grid2_;
-  g->setLigne(0);
-  g->setColonne(colonne);
-  const int panneau = grille == 1 ? panneauEvenements(colonne) : panneauFemelles(colonne);
-  panneaux_->OuvrirPanneau(panneau, g->texte(0, colonne));
+  ouvrirRecherche(*g, colonne, grille == 1 ? panneauEvenements(colonne) : panneauFemelles(colonne));
 }
 
 void Repro::Chercher(int index) {
@@ -650,10 +600,9 @@ void Repro::TrierEvenements(bool croissant) {
   // One key per row from the cell as shown, in the hidden sorted list.
   ListeTriee liste;
   for (int r = 1; r < grid1_->lignes(); ++r) {
-    const long n = entierEnTete(grid1_->texte(r, 0).toStdString());
+    const int n = grid1_->numero(r);
     if (n < 1 || n > kNumeroMax) continue;
-    if (const auto cle = cleTriEvenement(colonne, grid1_->texte(r, colonne).toStdString()))
-      liste.ajouter(*cle, static_cast<int>(n));
+    if (const auto cle = cleTriEvenement(colonne, grid1_->texte(r, colonne).toStdString())) liste.ajouter(*cle, n);
   }
   if (liste.estVide()) return;
   // The rows of those events read again from the files, in the order of the list; a female whose
@@ -700,12 +649,11 @@ void Repro::Imprimer() {
   std::vector<ui::ColonneImprimee> colonnes;
   for (const ColonneImpression& c : colonnesImprimees())
     colonnes.push_back({QString::fromUtf8(c.titre), c.source, c.largeur});
-  ui::remplirGrilleImpression(*grilleImpression_, *grid1_, colonnes);
   ui::OptionsImpression o;
   o.finRegles = kFinReglesRepro;
   o.largeurGrille = kLargeurImpression;
   o.blancSiPlace = true;
-  ui::ImprimerGrille(*grilleImpression_, kTitreImpressionRepro, o, this);
+  imprimerColonnes(*grid1_, colonnes, kTitreImpressionRepro, o);
 }
 
 }  // namespace korvel::repro

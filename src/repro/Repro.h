@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "EnsembleRecherche.h"
-#include "FenetresTypes.h"
+#include "FenetreModule.h"
 #include "ReglesRepro.h"
 
 class QAction;
@@ -30,7 +30,6 @@ class FrameCalendrier;
 class Grille;
 class HorlogeTitre;
 class PanneauxRecherche;
-class RetourFenetre;
 }  // namespace korvel::ui
 
 namespace korvel::repro {
@@ -86,8 +85,6 @@ class Repro : public ui::FenetreModule {
 
   ui::Grille* grille1() const { return grid1_; }
   ui::Grille* grille2() const { return grid2_; }
-  ui::Grille* grilleImpression() const { return grilleImpression_; }
-  ui::PanneauxRecherche* panneaux() const { return panneaux_; }
   QMenu* menuFlot() const { return menuFlot_; }
   QMenu* menuFlot2() const { return menuFlot2_; }
   int grilleRecherche() const { return grilleRecherche_; }
@@ -99,14 +96,13 @@ class Repro : public ui::FenetreModule {
   const EnsembleRecherche& candidatsFemelles() const { return candidats2_; }
 
  protected:
-  bool event(QEvent* e) override;
+  void activee(bool retour) override;
 
  private:
   void construireMenus();
   QHBoxLayout* construireHaut(QWidget* centre);
   void construireRecherches(QWidget* centre);
   void colorerLabel0(bool rouge);
-  void periodeParDefaut();
   // Lays the events grid out (titles, widths) and hides the columns whose value is 0 from
   // `premiere` on; Label0 turns red when one is hidden.
   void disposerGrille1(const std::array<const char*, kColonnesEvenements>& titres, int premiere);
@@ -117,17 +113,15 @@ class Repro : public ui::FenetreModule {
   void afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree);
   void doubleClic1();
   void doubleClic2();
-  void actualiserMenus();
+  void actualiserMenus() override;
 
   ui::Grille* grid1_ = nullptr;
   ui::Grille* grid2_ = nullptr;
-  ui::Grille* grilleImpression_ = nullptr;
   ui::BoiteMasquee* debut_ = nullptr;  // MaskEdBoxDate_2
   ui::BoiteMasquee* fin_ = nullptr;    // MaskEdBoxDate_3
   ui::FrameCalendrier* calendrier_ = nullptr;
   ui::PanneauxRecherche* panneaux_ = nullptr;
   ui::HorlogeTitre* horloge_ = nullptr;
-  ui::RetourFenetre* retour_ = nullptr;  // whether an activation comes back from another window
   QButtonGroup* options_ = nullptr;
   std::array<QRadioButton*, 3> option1_{};
   QCheckBox* sortis_ = nullptr;

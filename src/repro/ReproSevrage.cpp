@@ -231,7 +231,7 @@ void Repro_Sevrage::SelectionnerAgneau() {
   colonneTri_ = grid1_->colonneSel();
   const int r = grid1_->ligneSel();
   grid1_->setLigne(r);
-  const long n = r >= 1 ? entierEnTete(grid1_->texte(r, 0).toStdString()) : 0;
+  const int n = grid1_->numero(r);
   partage::NumReproCourant = static_cast<std::int16_t>(n >= 1 && n <= kNumeroMax ? n : 0);
   if (partage::NumReproCourant == 0) return;
   partage::IdentAnimalCourant = grid1_->texte(r, 2).trimmed();
@@ -257,10 +257,10 @@ void Repro_Sevrage::TrierGrille(bool croissant) {
     }
   } else {
     for (int r = 1; r < grid1_->lignes(); ++r) {
-      const long n = entierEnTete(grid1_->texte(r, 0).toStdString());
+      const int n = grid1_->numero(r);
       if (n < 1 || n > kNumeroMax) continue;
       if (auto cle = cleTriAgneau(colonneTri_, grid1_->texte(r, colonneTri_).toStdString()))
-        cles.emplace_back(std::move(*cle), static_cast<int>(n));
+        cles.emplace_back(std::move(*cle), n);
     }
   }
   if (cles.empty()) return;

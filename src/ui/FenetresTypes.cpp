@@ -1,4 +1,5 @@
 #include "FenetresTypes.h"
+#include "FenetreModule.h"
 
 #include <QLineEdit>
 #include <QStyle>
@@ -299,24 +300,6 @@ void actualiserMenuGeneral(QMenu* menu) {
 }
 
 // ---------------------------------------------------------------------------------------------
-
-FenetreModule::FenetreModule(QWidget* parent) : QMainWindow(parent) {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-  setWindowState(Qt::WindowMaximized);
-}
-
-QMenu* FenetreModule::ajouterMenuGeneral(const std::vector<ElementMenuGeneral>& elements) {
-  menuGeneral_ = construireMenuGeneral(menuBar(), this, elements);
-  return menuGeneral_;
-}
-
-void FenetreModule::dechargement() { FermerFenetresFilles(filles_); }
-
-void FenetreModule::closeEvent(QCloseEvent* e) {
-  e->accept();
-  FermerFenetre(this);
-}
 
 Feuille::Feuille(QWidget* parent, bool premierPlan) : QWidget(parent), premierPlan_(premierPlan) {
   // A caption and a close box; no minimize or maximize button.

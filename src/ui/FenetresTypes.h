@@ -1,8 +1,6 @@
 #pragma once
 // The window kinds besides the main window, and moving between windows.
-//  - FenetreModule: a module window (register, reproduction, health, ...): opens maximized without
-//    minimize or maximize button, carries the common module menu "MENU GENERAL", and unloads its
-//    child windows when it is unloaded.
+//  - FenetreModule (FenetreModule.h): a module window (register, reproduction, health, ...).
 //  - Feuille: every other window (sheets, lists, editors): a top-level window kept on top of the
 //    others, placed at its design place and size, given in twips (MettreAuPremierPlan), moved
 //    inside the screen when that place would put it past the screen's edge. It has a close box
@@ -122,31 +120,7 @@ QMenu* construireMenuGeneral(QMenuBar* barre, QWidget* fenetre, const std::vecto
 void actualiserMenuGeneral(QMenu* menu);
 
 // --- Window kinds -------------------------------------------------------------------------------
-class FenetreModule : public QMainWindow, public AvecCycleDeVie {
-  Q_OBJECT
- public:
-  explicit FenetreModule(QWidget* parent = nullptr);
-
-  // Adds "MENU GENERAL" as the first menu of the menu bar.
-  QMenu* ajouterMenuGeneral(const std::vector<ElementMenuGeneral>& elements = menuGeneralStandard());
-  QMenu* menuGeneral() const { return menuGeneral_; }
-
-  // The windows this module opens, unloaded with it.
-  void setFenetresFilles(const QStringList& noms) { filles_ = noms; }
-  const QStringList& fenetresFilles() const { return filles_; }
-
-  // Unloads the child windows. A module window with closing work of its own overrides this and
-  // calls FenetreModule::dechargement().
-  void dechargement() override;
-
- protected:
-  // The close box unloads the window through the registry.
-  void closeEvent(QCloseEvent* e) override;
-
- private:
-  QMenu* menuGeneral_ = nullptr;
-  QStringList filles_;
-};
+// The module windows' kind, FenetreModule, has its own file (FenetreModule.h).
 
 class Feuille : public QWidget, public AvecCycleDeVie {
   Q_OBJECT

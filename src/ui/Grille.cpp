@@ -24,6 +24,7 @@ QString SourceLignes::cellule(int i, int colonne) const {
   return l.back();
 }
 
+int SourceLignes::numeroEnregistrement(int) const { return 0; }
 QStringList SourceLignes::textesLesPlusLarges(int) const { return {}; }
 
 QStringList SourceLignes::textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>&) const {
@@ -128,6 +129,10 @@ bool ModeleGrille::estVide() const {
 void ModeleGrille::oublierSource() {
   // The rows become stored rows: the ones never decoded are decoded now.
   if (!source_) return;
+  if (numeros_.empty()) {
+    numeros_.resize(static_cast<std::size_t>(lignes_ - 1));
+    for (int l = 1; l < lignes_; ++l) numeros_[static_cast<std::size_t>(l - 1)] = numero(l);
+  }
   std::vector<QString> textes(static_cast<std::size_t>(lignes_ - 1) * static_cast<std::size_t>(colonnes_));
   for (int l = 1; l < lignes_; ++l) {
     const QString* r = rangee(l);
@@ -152,6 +157,7 @@ void ModeleGrille::setLignes(int n) {
     } else {
       textes_.resize(donnees * static_cast<std::size_t>(colonnes_));
     }
+    if (!numeros_.empty()) numeros_.resize(donnees, 0);
     const std::size_t taille = static_cast<std::size_t>(n) * static_cast<std::size_t>(colonnes_);
     if (!fonds_.empty()) fonds_.resize(taille, 0);
     if (!encres_.empty()) encres_.resize(taille, 0);
@@ -219,6 +225,7 @@ void ModeleGrille::supprimerLigne(int ligne) {
   const auto cols = static_cast<std::ptrdiff_t>(colonnes_);
   const auto debutTexte = static_cast<std::ptrdiff_t>(ligne - 1) * cols;
   textes_.erase(textes_.begin() + debutTexte, textes_.begin() + debutTexte + cols);
+  if (!numeros_.empty()) numeros_.erase(numeros_.begin() + (ligne - 1));
   const auto debut = static_cast<std::ptrdiff_t>(indice(ligne, 0));
   if (!fonds_.empty()) fonds_.erase(fonds_.begin() + debut, fonds_.begin() + debut + cols);
   if (!encres_.empty()) encres_.erase(encres_.begin() + debut, encres_.begin() + debut + cols);
@@ -236,6 +243,27 @@ QString ModeleGrille::texte(int ligne, int colonne) const {
   return ligne - 1 < source_->lignes() ? source_->cellule(ligne - 1, colonne) : QString();
 }
 
+int ModeleGrille::numero(int ligne) const {
+  if (ligne < 1 || ligne >= lignes_) return 0;
+  if (!numeros_.empty()) return numeros_[static_cast<std::size_t>(ligne - 1)];
+  return source_ && ligne - 1 < source_->lignes() ? source_->numeroEnregistrement(ligne - 1) : 0;
+}
+
+void ModeleGrille::setNumeros(std::vector<int> numeros) {
+  numeros.resize(static_cast<std::size_t>(lignes_ - 1), 0);
+  numeros_ = std::move(numeros);
+}
+
+void ModeleGrille::setNumero(int ligne, int n) {
+  if (ligne < 1 || ligne >= lignes_) return;
+  if (numeros_.empty()) {
+    std::vector<int> numeros(static_cast<std::size_t>(lignes_ - 1));
+    for (int l = 1; l < lignes_; ++l) numeros[static_cast<std::size_t>(l - 1)] = numero(l);
+    numeros_ = std::move(numeros);
+  }
+  numeros_[static_cast<std::size_t>(ligne - 1)] = n;
+}
+
 QString& ModeleGrille::celluleEcrite(int ligne, int colonne) {
   if (ligne == 0) return titres_[static_cast<std::size_t>(colonne)];
   if (!source_) return textes_[indice(ligne - 1, colonne)];
@@ -249,6 +277,9 @@ QString ModeleGrille::prendreTexte(int ligne, int colonne) {
 
 void ModeleGrille::setTexte(int ligne, int colonne, const QString& texte) {
   if (!dedans(ligne, colonne)) return;
+  // Column 0 shows the row's record: a row whose first cell is written anew no longer names the
+  // record it was given with (its window gives the number again when it still does).
+  if (colonne == 0 && ligne >= 1 && numero(ligne) != 0) setNumero(ligne, 0);
   celluleEcrite(ligne, colonne) = texte;
   cellulesChangees(ligne, colonne);
 }
@@ -300,6 +331,7 @@ void ModeleGrille::cellulesChangees(int ligne, int colonne) {
 }
 
 void ModeleGrille::vider() {
+  numeros_.clear();
   source_.reset();
   sourceIntacte_ = false;
   rangees_.clear();
@@ -328,6 +360,7 @@ void ModeleGrille::remplir(const std::vector<QStringList>& lignesDonnees) {
 
 void ModeleGrille::remplir(std::vector<QString> cellules) {
   if (!suspendu()) beginResetModel();
+  numeros_.clear();
   source_.reset();
   sourceIntacte_ = false;
   rangees_.clear();
@@ -355,6 +388,7 @@ void ModeleGrille::remplir(std::shared_ptr<const SourceLignes> source) {
     return;
   }
   if (!suspendu()) beginResetModel();
+  numeros_.clear();
   source_ = std::move(source);
   sourceIntacte_ = true;
   textes_.clear();

@@ -46,6 +46,9 @@ class SourceLignes {
   // character at the grid's font (fractions of a pixel kept): a text of fewer characters may be wider ("WWW" against
   // "iiiii"). By default textesLesPlusLarges(colonne).
   virtual QStringList textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const;
+  // The record number of data row `i` (0 for the first), for a source whose rows are records; 0
+  // when the row is no record or the source keeps no numbers.
+  virtual int numeroEnregistrement(int i) const;
 };
 
 class ModeleGrille : public QAbstractTableModel {
@@ -102,6 +105,15 @@ class ModeleGrille : public QAbstractTableModel {
   // The source of the data rows, while they are its rows untouched (no cell written, no row
   // added or removed since the fill); nullptr otherwise.
   const SourceLignes* source() const { return sourceIntacte_ ? source_.get() : nullptr; }
+  // The record number of a data row (grid row 1 ..): the one its window gave with the rows
+  // (setNumeros, setNumero) or the one the source keeps for it; 0 for the title row, a row out of
+  // range, or a row that names no record. A window never reads it back from a cell's text. The
+  // numbers follow the rows: a fill forgets them, a removed row takes its number along, added rows
+  // have none, and a row whose column 0 (the record's column) is written anew loses its own.
+  int numero(int ligne) const;
+  // The record numbers of the data rows, in their order (one per data row; missing ones are 0).
+  void setNumeros(std::vector<int> numeros);
+  void setNumero(int ligne, int numero);
   // Background of every cell of the data rows: `couleur` on rows premiere, premiere + 2, ...,
   // the default colour on the others.
   void ombrer(int premiere, QRgb couleur);
@@ -144,6 +156,9 @@ class ModeleGrille : public QAbstractTableModel {
   // With a source: one entry per data row, its cells once decoded (or written).
   std::shared_ptr<const SourceLignes> source_;
   bool sourceIntacte_ = false;
+  // The record numbers of the data rows given by the window, or taken from the source when it goes;
+  // empty: the source's (or none).
+  std::vector<int> numeros_;
   mutable std::vector<std::unique_ptr<QString[]>> rangees_;
   mutable int rangeesDecodees_ = 0;  // entries of rangees_ that hold a row
   // Colours, lignes_ x colonnes_ (title row included), allocated when a first colour is set.
@@ -174,6 +189,9 @@ class Grille : public QTableView {
   void setTexte(int ligne, int colonne, const QString& texte) { modele_.setTexte(ligne, colonne, texte); }
   // Text of the current cell (ligne(), colonne()).
   QString texteCourant() const { return texte(ligne_, colonne_); }
+  // The record number of a data row (see ModeleGrille::numero) and the numbers of the rows filled.
+  int numero(int ligne) const { return modele_.numero(ligne); }
+  void setNumeros(std::vector<int> numeros) { modele_.setNumeros(std::move(numeros)); }
   void setTexteCourant(const QString& t) { setTexte(ligne_, colonne_, t); }
 
   // Colours of a cell (white background and black text when never set). An invalid colour puts

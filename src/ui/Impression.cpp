@@ -199,15 +199,46 @@ void remplirGrilleImpression(Grille& impression, const Grille& source, const std
 
 namespace {
 
+// What a print reads: its rows (titles in row 0), the texts of its cells and the widths of its
+// columns on screen in twips. A grid, or chosen columns of a grid.
+struct Tableau {
+  int lignes = 0;
+  std::vector<int> largeursEcran;
+  std::function<QString(int ligne, int colonne)> texte;
+  const QWidget* fenetre = nullptr;
+};
+
+Tableau tableauDe(const Grille& grille) {
+  Tableau t;
+  t.lignes = grille.lignes();
+  for (int c = 0; c < grille.colonnes(); ++c) t.largeursEcran.push_back(grille.largeurColonne(c));
+  t.texte = [&grille](int r, int c) { return grille.texte(r, c); };
+  t.fenetre = grille.window();
+  return t;
+}
+
 // The widths the columns are placed by: the options' own, or those on screen.
-std::vector<int> largeursPlacees(const Grille& grille, const OptionsImpression& o) {
+std::vector<int> largeursPlacees(const std::vector<int>& ecran, const OptionsImpression& o) {
   std::vector<int> l;
+  const auto colonnes = static_cast<std::ptrdiff_t>(ecran.size());
   if (!o.largeurs.empty()) {
-    l.assign(o.largeurs.begin(), o.largeurs.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(o.largeurs.size()), grille.colonnes()));
+    l.assign(o.largeurs.begin(), o.largeurs.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(o.largeurs.size()), colonnes));
   } else {
-    for (int c = 0; c < grille.colonnes(); ++c) l.push_back(grille.largeurColonne(c));
+    l = ecran;
   }
   return l;
+}
+
+std::vector<int> largeursPlacees(const Grille& grille, const OptionsImpression& o) {
+  return largeursPlacees(tableauDe(grille).largeursEcran, o);
+}
+
+// A cell's text as the options that change cells make it (see preparerCellulesImprimees).
+QString texteApprete(QString t, int c, const OptionsImpression& o, bool texteBlanc) {
+  if (o.blancPourTexteBlanc && texteBlanc) t = QStringLiteral(" ");
+  if (c == o.colonneCadreeADroite && t.size() < 10) t = QString(10 - t.size(), QLatin1Char(' ')) + t;
+  if (o.completerCellesA > 0 && t.size() < o.completerCellesA) t = t.leftJustified(o.completerCellesA, QLatin1Char(' '));
+  return t;
 }
 
 // Whether column c, placed with that width, prints.
@@ -225,11 +256,8 @@ void preparerCellulesImprimees(Grille& grille, const OptionsImpression& o) {
   for (int c = 0; c < static_cast<int>(largeurs.size()); ++c) {
     if (!colonneImprimee(o, c, largeurs[static_cast<std::size_t>(c)])) continue;
     for (int r = 0; r < grille.lignes(); ++r) {
-      QString t = grille.texte(r, c);
-      const QString avant = t;
-      if (o.blancPourTexteBlanc && grille.couleurTexte(r, c) == blanc) t = QStringLiteral(" ");
-      if (c == o.colonneCadreeADroite && t.size() < 10) t = QString(10 - t.size(), QLatin1Char(' ')) + t;
-      if (o.completerCellesA > 0 && t.size() < o.completerCellesA) t = t.leftJustified(o.completerCellesA, QLatin1Char(' '));
+      const QString avant = grille.texte(r, c);
+      const QString t = texteApprete(avant, c, o, o.blancPourTexteBlanc && grille.couleurTexte(r, c) == blanc);
       if (t != avant) grille.setTexte(r, c, t);
     }
   }
@@ -255,7 +283,7 @@ namespace {
 
 class Dessin {
  public:
-  Dessin(QPainter& p, QPrinter& imprimante, const Grille& grille, const OptionsImpression& o, QString ferme, QString titre)
+  Dessin(QPainter& p, QPrinter& imprimante, const Tableau& grille, const OptionsImpression& o, QString ferme, QString titre)
       : p_(p), imprimante_(imprimante), grille_(grille), o_(o), ferme_(std::move(ferme)), titre_(std::move(titre)) {
     echelle_ = imprimante.resolution() / double(kTwipsParPouce);
     p_.scale(echelle_, echelle_);
@@ -278,7 +306,7 @@ class Dessin {
     stylo.setWidthF(2.0 / echelle_);  // 2 printer pixels
     p_.setPen(stylo);
 
-    largeurs_ = largeursPlacees(grille, o);
+    largeurs_ = largeursPlacees(grille.largeursEcran, o);
     bords_ = calculerBords(largeurs_, o.largeurGrille, largeurPage_, o.derniereColonneAuBord, o.colonne0Recule);
     finRegles_ = o.finRegles.value_or(bords_.bordDroit);
   }
@@ -300,7 +328,7 @@ class Dessin {
       regle = y + hauteur;
       y = regle;
     };
-    for (const std::vector<int>& rangees : paginer(grille_.lignes())) {
+    for (const std::vector<int>& rangees : paginer(grille_.lignes)) {
       if (!nouvellePage()) return false;
       bool vide = true;  // no data row on the page yet
       for (int r : rangees) {
@@ -395,7 +423,7 @@ class Dessin {
 
   QPainter& p_;
   QPrinter& imprimante_;
-  const Grille& grille_;
+  const Tableau& grille_;
   const OptionsImpression& o_;
   QString ferme_, titre_;
   double echelle_ = 1;
@@ -407,13 +435,13 @@ class Dessin {
   int finRegles_ = 0;
 };
 
-bool imprimerGrilleSur(const Grille& grille, Grille* aPreparer, const QString& titre, const OptionsImpression& options,
-              QWidget* parent) {
+bool imprimerTableau(const Tableau& grille, Grille* aPreparer, const QString& titre, const OptionsImpression& options,
+                     QWidget* parent) {
   // Read at each printing: a farm identity saved a moment ago heads the pages at once.
   const QString ferme = QString::fromStdString(korvel::ligneExploitation(lireExplAdmin()));
   const QString titreLigne = options.dateAuTitre ? titreDuJour(titre, partage::DateDuJour) : titre;
 
-  std::unique_ptr<QPrinter> imprimante = impression().demanderImprimante(parent ? parent : grille.window());
+  std::unique_ptr<QPrinter> imprimante = impression().demanderImprimante(parent ? parent : const_cast<QWidget*>(grille.fenetre));
   if (!imprimante) return false;
   if (aPreparer) preparerCellulesImprimees(*aPreparer, options);
   // Landscape whatever was chosen in the dialog.
@@ -432,11 +460,39 @@ bool imprimerGrilleSur(const Grille& grille, Grille* aPreparer, const QString& t
 }  // namespace
 
 bool ImprimerGrille(const Grille& grille, const QString& titre, const OptionsImpression& options, QWidget* parent) {
-  return imprimerGrilleSur(grille, nullptr, titre, options, parent);
+  return imprimerTableau(tableauDe(grille), nullptr, titre, options, parent);
 }
 
 bool ImprimerGrille(Grille& grille, const QString& titre, const OptionsImpression& options, QWidget* parent) {
-  return imprimerGrilleSur(grille, &grille, titre, options, parent);
+  return imprimerTableau(tableauDe(grille), &grille, titre, options, parent);
+}
+
+bool ImprimerColonnes(const Grille& source, const std::vector<ColonneImprimee>& colonnes, const QString& titre,
+                      const OptionsImpression& options, QWidget* parent, int dixiemes) {
+  Tableau t;
+  t.lignes = std::max(2, source.lignes());
+  std::vector<int> limites;
+  for (const ColonneImprimee& c : colonnes) {
+    t.largeursEcran.push_back(c.largeur);
+    limites.push_back(caracteresImprimables(c.largeur, dixiemes));
+  }
+  const std::vector<int> placees = largeursPlacees(t.largeursEcran, options);
+  t.texte = [&](int r, int c) {
+    const ColonneImprimee& col = colonnes[static_cast<std::size_t>(c)];
+    QString texte;
+    if (r == 0) texte = col.titre;
+    else if (r < source.lignes()) {
+      texte = source.texte(r, col.source);
+      if (col.couper) texte = texte.left(limites[static_cast<std::size_t>(c)]);
+    }
+    // The options that change cells change the printed texts as they would a print grid's (whose
+    // cells have the default colours: no text counts as white).
+    if (c >= static_cast<int>(placees.size()) || !colonneImprimee(options, c, placees[static_cast<std::size_t>(c)]))
+      return texte;
+    return texteApprete(std::move(texte), c, options, false);
+  };
+  t.fenetre = source.window();
+  return imprimerTableau(t, nullptr, titre, options, parent);
 }
 
 QString titrePeriode(const QString& libelle, const QString& debut, const QString& fin) {

@@ -158,6 +158,11 @@ struct ColonneImprimee {
 // The widths on screen play no part: a column hidden there is printed all the same.
 void remplirGrilleImpression(Grille& impression, const Grille& source, const std::vector<ColonneImprimee>& colonnes,
                              int dixiemes = 12);
+// Prints those columns of `source` as ImprimerGrille prints a grid filled by remplirGrilleImpression
+// (same headings, widths, cut texts and empty row of an empty grid), straight from the grid on
+// screen: no print grid is filled.
+bool ImprimerColonnes(const Grille& source, const std::vector<ColonneImprimee>& colonnes, const QString& titre,
+                      const OptionsImpression& options = {}, QWidget* parent = nullptr, int dixiemes = 12);
 
 // A text of a printed grid as it is drawn: its row and column, the room of its column (from the
 // column's left edge to the next edge, the row's height) and the rectangle the drawn text takes, in

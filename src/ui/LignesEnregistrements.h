@@ -125,6 +125,7 @@ class LignesEnregistrements final : public SourceLignes {
   QString cellule(int i, int colonne) const override;
   QStringList textesLesPlusLarges(int colonne) const override;
   QStringList textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const override;
+  int numeroEnregistrement(int i) const override { return numero(i); }
 
  private:
   int largeurNumeros() const { return std::max(1, description_->numeros); }

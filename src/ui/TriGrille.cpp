@@ -20,6 +20,13 @@ long numeroLigne(const QString& texte) {
   return v;
 }
 
+// The record number of row r: the one the grid was given with its rows; for a grid filled without
+// them (a window that writes its rows cell by cell), the number its column 0 begins with.
+long numeroDeLigne(const Grille& grille, int r) {
+  if (const int n = grille.numero(r); n != 0) return n;
+  return numeroLigne(grille.texte(r, 0));
+}
+
 }  // namespace
 
 std::vector<int> ordreDeTri(const std::vector<std::pair<std::string, int>>& cles, bool croissant) {
@@ -38,7 +45,7 @@ int TrierGrille(Grille& grille, int colonneChoisie, bool croissant, const CleDeT
   // The keys of the shown records, in the sorted list's order.
   std::vector<std::pair<std::string, int>> cles;
   for (int r = 1; r < grille.lignes(); ++r) {
-    const long n = numeroLigne(grille.texte(r, 0));
+    const long n = numeroDeLigne(grille, r);
     if (n <= 0 || n > std::numeric_limits<int>::max()) continue;
     if (std::optional<std::string> k = cle(static_cast<int>(n), colonneChoisie)) cles.emplace_back(std::move(*k), static_cast<int>(n));
   }
@@ -55,6 +62,7 @@ int TrierGrille(Grille& grille, int colonneChoisie, bool croissant, const CleDeT
   grille.vider();
   for (int c = 0; c < grille.colonnes() && c < titres.size(); ++c) grille.setTexte(0, c, titres[c]);
   grille.remplir(std::move(cellules));
+  grille.setNumeros(ordre);
   if (listes == 0) {
     grille.setLignes(2);
     grille.setLigne(0);
@@ -82,7 +90,7 @@ std::vector<int> numerosDesLignes(const Grille& grille) {
   if (const auto* l = dynamic_cast<const LignesEnregistrements*>(grille.modele().source())) return l->numerosAffiches();
   std::vector<int> numeros;
   for (int r = 1; r < grille.lignes(); ++r) {
-    const long n = numeroLigne(grille.texte(r, 0));
+    const long n = numeroDeLigne(grille, r);
     if (n > 0 && n <= std::numeric_limits<int>::max()) numeros.push_back(static_cast<int>(n));
   }
   return numeros;

@@ -45,8 +45,10 @@ std::vector<int> ordreDeTri(const std::vector<std::pair<std::string, int>>& cles
 int afficherTri(Grille& grille, std::shared_ptr<const SourceLignes> lignes, const QStringList& titres);
 
 // The record numbers of the grid's data rows, in their order: those its rows keep when they come
-// untouched from kept records (LignesEnregistrements), else the number column 0 begins with; rows
-// without a number above 0 left out.
+// untouched from kept records (LignesEnregistrements), else those the grid was given with its rows
+// (Grille::numero), else, for a grid filled without them, the number column 0 begins with; rows
+// without a number above 0 left out. TrierGrille reads the records of the rows the same way and
+// gives the grid the numbers of the rows it rebuilds.
 std::vector<int> numerosDesLignes(const Grille& grille);
 
 }  // namespace korvel::ui

@@ -13,6 +13,7 @@
 #include "Calendrier.h"
 #include "Compteur.h"
 #include "FenetresTypes.h"
+#include "FenetreModule.h"
 #include "EssaiBoites.h"
 #include "EssaiMouvements.h"
 #include "Ferme.h"

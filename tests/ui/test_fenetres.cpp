@@ -23,6 +23,7 @@
 #include "EssaiBoites.h"
 #include "Lisibilite.h"
 #include "FenetresTypes.h"
+#include "FenetreModule.h"
 #include "Partage.h"
 
 namespace korvel {

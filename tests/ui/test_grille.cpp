@@ -83,6 +83,33 @@ TEST(Grille, RowsColumnsTextsAndTitles) {
   EXPECT_EQ(g.texte(0, 1), "Bande");
 }
 
+// A grid gives the record number of each row it was given with its rows, whatever its cells show,
+// and the numbers follow the rows.
+TEST(Grille, RecordNumbersFollowTheRows) {
+  ui::Grille g;
+  g.setColonnes(2);
+  g.remplir(std::vector<QStringList>{{"a", "x"}, {"b", "y"}, {"c", "z"}});
+  EXPECT_EQ(g.numero(1), 0) << "no number given";
+  g.setNumeros({12, 7, 30});
+  EXPECT_EQ(g.numero(0), 0) << "the title row names no record";
+  EXPECT_EQ(g.numero(1), 12);
+  EXPECT_EQ(g.numero(3), 30);
+  EXPECT_EQ(g.numero(4), 0) << "past the rows";
+  g.setTexte(2, 1, "999");
+  EXPECT_EQ(g.numero(2), 7) << "a cell's text is not the number";
+  g.supprimerLigne(1);
+  EXPECT_EQ(g.numero(1), 7);
+  EXPECT_EQ(g.numero(2), 30);
+  g.setLignes(4);
+  EXPECT_EQ(g.numero(3), 0) << "an added row has none";
+  g.modele().setNumero(3, 5);
+  EXPECT_EQ(g.numero(3), 5);
+  g.setTexte(3, 0, "5");
+  EXPECT_EQ(g.numero(3), 0) << "column 0 written anew: the row names no record it was given";
+  g.remplir(std::vector<QStringList>{{"d", "w"}});
+  EXPECT_EQ(g.numero(1), 0) << "a fill forgets them";
+}
+
 TEST(Grille, ColumnWidthsInTwipsAndZeroHides) {
   auto g = grilleRemplie(4, 3);
   g->setLargeurColonne(1, 1500);

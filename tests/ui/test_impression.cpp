@@ -232,6 +232,46 @@ TEST_F(Impression, CancelledDialogEndsTheCommandSilently) {
   EXPECT_EQ(test::imprimerEnTexte([] {}), "");
 }
 
+// The chosen columns of a grid print straight from it as the print grid filled from it printed:
+// the same texts at the same places, on the same pages.
+TEST_F(Impression, ChosenColumnsPrintAsThePrintGridDid) {
+  auto g = registre(60);
+  g->setTexte(4, 2, "Un lot dont le nom déborde largement de sa colonne");
+  const std::vector<ui::ColonneImprimee> colonnes = {
+      {"   LOT", 2, 1000}, {"N° IDENT", 1, 1500, false}, {"  REC", 0, 500}};
+  ui::OptionsImpression o;
+  o.finRegles = 16000;
+  o.largeurGrille = 14685;
+  o.blancSiPlace = true;
+  o.completerCellesA = 4;
+  const auto imprimer = [&](const std::function<void()>& commande) {
+    std::vector<ui::TexteImprime> textes;
+    const QString texte = test::imprimerEnTexte([&] {
+      auto ancien = ui::installerObservateurImpression([&](const ui::TexteImprime& t) { textes.push_back(t); });
+      commande();
+      ui::installerObservateurImpression(std::move(ancien));
+    });
+    return std::pair{texte, textes};
+  };
+  const auto [texteGrille, textesGrille] = imprimer([&] {
+    ui::Grille impression;
+    ui::remplirGrilleImpression(impression, *g, colonnes);
+    ui::ImprimerGrille(impression, "Registre", o);
+  });
+  const auto [texteColonnes, textesColonnes] = imprimer([&] { ui::ImprimerColonnes(*g, colonnes, "Registre", o); });
+  EXPECT_EQ(texteColonnes, texteGrille);
+  ASSERT_EQ(textesColonnes.size(), textesGrille.size());
+  for (std::size_t i = 0; i < textesGrille.size(); ++i) {
+    EXPECT_EQ(textesColonnes[i].texte, textesGrille[i].texte) << i;
+    EXPECT_EQ(textesColonnes[i].ligne, textesGrille[i].ligne) << i;
+    EXPECT_EQ(textesColonnes[i].colonne, textesGrille[i].colonne) << i;
+    EXPECT_EQ(textesColonnes[i].place, textesGrille[i].place) << i;
+    EXPECT_EQ(textesColonnes[i].dessin, textesGrille[i].dessin) << i;
+  }
+  EXPECT_TRUE(texteColonnes.contains("Page 2"));
+  EXPECT_TRUE(texteColonnes.contains("FR4000060"));
+}
+
 TEST_F(Impression, FailingPrinterEndsTheCommandSilently) {
   auto g = registre(2);
   // A PDF file in a folder that does not exist cannot be written.

@@ -1,0 +1,41 @@
+#pragma once
+// One column of a register's grid as the register's rules describe it, once: its title and width
+// on screen, where its texts stand, the record field its text is made of (which its sort key and
+// its search read), whether it sorts, the search panel it opens, and whether and how it prints.
+// A register's rules give the table of its columns; the window lays its grid out, opens its search
+// panels, sorts and prints from that table.
+#include <QString>
+#include <QStringList>
+#include <string_view>
+#include <vector>
+
+#include "Impression.h"
+
+namespace korvel::ui {
+
+class Grille;
+
+struct ColonneRegistre {
+  const char* titre = "";       // title on screen (UTF-8)
+  int largeur = 0;              // design width in twips; 0: a hidden column
+  bool aDroite = false;         // figures stand at the right of their cells
+  std::string_view champ = {};  // the record field the text is made of (empty: none)
+  bool triable = false;         // a sort orders the rows on this column
+  int panneau = 0;              // the search panel it opens (PanneauxRecherche's index); 0: none
+  // Printed: the heading (nullptr: not printed), the width in twips, the text cut to that width.
+  const char* titreImprime = nullptr;
+  int largeurImprimee = 0;
+  bool coupee = true;
+};
+
+using ColonnesRegistre = std::vector<ColonneRegistre>;
+
+// The titles of the columns, in order.
+QStringList titresColonnes(const ColonnesRegistre& colonnes);
+// Lays the grid's columns out: titles centred at the top, texts left (right for the figures),
+// design widths.
+void disposerColonnes(Grille& grille, const ColonnesRegistre& colonnes);
+// The printed columns, in the order of the table: heading, column of the grid, width, cut.
+std::vector<ColonneImprimee> colonnesImprimees(const ColonnesRegistre& colonnes);
+
+}  // namespace korvel::ui
