@@ -11,6 +11,7 @@
 #include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::rendezvous {
 namespace {
@@ -28,22 +29,22 @@ std::vector<std::string> itemsTries(std::vector<std::string> items) {
 const std::array<Genre, 6>& genres() {
   using F = FormeAnimal;
   static const std::array<Genre, 6> g = {{
-      {"Ident_Agenda", "Trevane - Korvel - Agenda Identification", 0x006496, 5535, 3735, genresAgenda::Identification,
-       chemins::AgendaIdent, F::NumeroBande, true, "PropAgendaIdent", "Trevane - Korvel - Ident - Agenda", 0x000080,
+      {ui::noms::kIdentAgenda, "Trevane - Korvel - Agenda Identification", 0x006496, 5535, 3735, genresAgenda::Identification,
+       chemins::AgendaIdent, F::NumeroBande, true, ui::noms::kPropAgendaIdent, "Trevane - Korvel - Ident - Agenda", 0x000080,
        0x0000FF},
-      {"Mvts_Agenda", "Trevane - Korvel - Agenda Mouvements de Lots", 0xDCFFDC, 5580, 3780, genresAgenda::Mouvements,
-       chemins::AgendaMvts, F::CodePays, false, "PropAgendaMvts", "Trevane - Korvel - Mouvements - Agenda", 0xC0FFC0,
+      {ui::noms::kMvtsAgenda, "Trevane - Korvel - Agenda Mouvements de Lots", 0xDCFFDC, 5580, 3780, genresAgenda::Mouvements,
+       chemins::AgendaMvts, F::CodePays, false, ui::noms::kPropAgendaMvts, "Trevane - Korvel - Mouvements - Agenda", 0xC0FFC0,
        0x00C000},
-      {"Sanitaire_Agenda", "Trevane - Korvel - Agenda Sanitaire", 0x006496, 5550, 3690, genresAgenda::Sanitaire,
-       chemins::AgendaSanitaire, F::NumeroBande, false, "PropAgendaSanitaire", "Trevane - Korvel - Sanitaire - Agenda",
+      {ui::noms::kSanitaireAgenda, "Trevane - Korvel - Agenda Sanitaire", 0x006496, 5550, 3690, genresAgenda::Sanitaire,
+       chemins::AgendaSanitaire, F::NumeroBande, false, ui::noms::kPropAgendaSanitaire, "Trevane - Korvel - Sanitaire - Agenda",
        0x000080, 0x0000FF},
-      {"Lait_Agenda", "Trevane - Korvel - Agenda Lait", 0xFFFFDC, 5505, 3705, genresAgenda::Lait, chemins::AgendaLait,
-       F::CodePays, false, "PropAgendaLait", "Trevane - Korvel - Lait - Agenda", 0xFFFFDC, 0xD5B49F},
-      {"Viande_Agenda", "Trevane - Korvel - Agenda Croissance", 0x800000, 5520, 3735, genresAgenda::Viande,
-       chemins::AgendaViande, F::NumeroBande, false, "PropAgendaViande", "Trevane - Korvel - Viande - Agenda",
+      {ui::noms::kLaitAgenda, "Trevane - Korvel - Agenda Lait", 0xFFFFDC, 5505, 3705, genresAgenda::Lait, chemins::AgendaLait,
+       F::CodePays, false, ui::noms::kPropAgendaLait, "Trevane - Korvel - Lait - Agenda", 0xFFFFDC, 0xD5B49F},
+      {ui::noms::kViandeAgenda, "Trevane - Korvel - Agenda Croissance", 0x800000, 5520, 3735, genresAgenda::Viande,
+       chemins::AgendaViande, F::NumeroBande, false, ui::noms::kPropAgendaViande, "Trevane - Korvel - Viande - Agenda",
        0xC00000, 0x800000},
-      {"Divers_Agenda", "Trevane - Korvel - Agenda Divers", 0x404040, 5535, 3735, genresAgenda::Divers,
-       chemins::AgendaDivers, F::NumeroBande, false, "PropAgendaDivers", "Trevane - Korvel - Divers - Agenda", 0x404040,
+      {ui::noms::kDiversAgenda, "Trevane - Korvel - Agenda Divers", 0x404040, 5535, 3735, genresAgenda::Divers,
+       chemins::AgendaDivers, F::NumeroBande, false, ui::noms::kPropAgendaDivers, "Trevane - Korvel - Divers - Agenda", 0x404040,
        0x000000},
   }};
   return g;

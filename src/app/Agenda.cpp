@@ -35,6 +35,7 @@
 #include "Partage.h"
 #include "ReglesAgenda.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::app {
 namespace {
@@ -43,9 +44,9 @@ const char* const kMois[] = {"Janvier", "Février", "Mars",      "Avril",   "Mai
                              "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
 
 // The appointment sheets and their object editors, closed before most menu items open a module.
-const QStringList kRendezVous = {"Ident_Agenda",     "PropAgendaIdent",     "Mvts_Agenda",  "PropAgendaMvts",
-                                 "Sanitaire_Agenda", "PropAgendaSanitaire", "Lait_Agenda",  "PropAgendaLait",
-                                 "Viande_Agenda",    "PropAgendaViande",    "Divers_Agenda", "PropAgendaDivers"};
+const QStringList kRendezVous = {ui::noms::kIdentAgenda,     ui::noms::kPropAgendaIdent,     ui::noms::kMvtsAgenda,  ui::noms::kPropAgendaMvts,
+                                 ui::noms::kSanitaireAgenda, ui::noms::kPropAgendaSanitaire, ui::noms::kLaitAgenda,  ui::noms::kPropAgendaLait,
+                                 ui::noms::kViandeAgenda,    ui::noms::kPropAgendaViande,    ui::noms::kDiversAgenda, ui::noms::kPropAgendaDivers};
 
 
 // A label that answers a click (the "QUITTER " label and the logo).
@@ -85,7 +86,7 @@ QString suffixeTitreDepuisExploitation() {
 }
 
 Agenda::Agenda(QWidget* parent) : QMainWindow(parent, Qt::FramelessWindowHint) {
-  setObjectName("Agenda");
+  setObjectName(ui::noms::kAgenda);
   setWindowTitle("Trevane - Korvel - Agenda");
   if (!terminer) terminer = [] { QCoreApplication::exit(0); };
 
@@ -121,7 +122,7 @@ Agenda::Agenda(QWidget* parent) : QMainWindow(parent, Qt::FramelessWindowHint) {
   auto* rendezVous = new QHBoxLayout;
   const char* rdv[] = {"Rendez-vous Identification", "Rendez-vous Mouvements", "Rendez-vous Sanitaire",
                        "Rendez-vous Lait",           "Rendez-vous Viande",     "Rendez-vous Divers"};
-  const char* feuilles[] = {"Ident_Agenda", "Mvts_Agenda", "Sanitaire_Agenda", "Lait_Agenda", "Viande_Agenda", "Divers_Agenda"};
+  const char* feuilles[] = {ui::noms::kIdentAgenda, ui::noms::kMvtsAgenda, ui::noms::kSanitaireAgenda, ui::noms::kLaitAgenda, ui::noms::kViandeAgenda, ui::noms::kDiversAgenda};
   for (int i = 0; i < 6; ++i) {
     auto* b = new QPushButton(rdv[i], centre);
     b->setObjectName(QString("Command1_%1").arg(i));
@@ -419,8 +420,8 @@ QAction* Agenda::ajouterModule(QMenu* menu, const QString& nom, const QString& t
 
 void Agenda::construireMenus() {
   QMenuBar* barre = menuBar();
-  ajouterModule(nullptr, "MenuIdentification", "[Identification]", "Identification", true);
-  ajouterModule(nullptr, "MenuMouvements", "[Mouvements]", "Mouvements", true);
+  ajouterModule(nullptr, "MenuIdentification", "[Identification]", ui::noms::kIdentification, true);
+  ajouterModule(nullptr, "MenuMouvements", "[Mouvements]", ui::noms::kMouvements, true);
 
   QMenu* repro = barre->addMenu("[Repro]");
   repro->menuAction()->setObjectName("MenuRepro");
@@ -435,10 +436,10 @@ void Agenda::construireMenus() {
     const char* cible;
     int agnelages, sevrages;
   };
-  const ItemRepro items[] = {{"MenuReproGeneral", "Général", "Repro", 0, 0},
-                             {"MenuReproAgnelages", "Agnelages prévus", "Repro", 1, 0},
-                             {"MenuReproSevragesBrebis", "Sevrages prévus / Brebis", "Repro", 0, 1},
-                             {"MenuReproSevragesAgneaux", "Sevrages prévus / Agneaux", "Repro_Sevrage", 0, 2}};
+  const ItemRepro items[] = {{"MenuReproGeneral", "Général", ui::noms::kRepro, 0, 0},
+                             {"MenuReproAgnelages", "Agnelages prévus", ui::noms::kRepro, 1, 0},
+                             {"MenuReproSevragesBrebis", "Sevrages prévus / Brebis", ui::noms::kRepro, 0, 1},
+                             {"MenuReproSevragesAgneaux", "Sevrages prévus / Agneaux", ui::noms::kReproSevrage, 0, 2}};
   for (const auto& it : items) {
     QAction* a = repro->addAction(QString::fromUtf8(it.titre));
     a->setObjectName(it.nom);
@@ -451,24 +452,24 @@ void Agenda::construireMenus() {
       ui::afficher(cible);
     });
   }
-  ajouterModule(nullptr, "MenuSanitaire", "[Sanitaire]", "Sanitaire", true);
-  ajouterModule(nullptr, "MenuViande", "[Croissance - Engraissement]", "Viande", true);
-  ajouterModule(nullptr, "MenuLait", "[Production Laitière]", "Lait", false);
+  ajouterModule(nullptr, "MenuSanitaire", "[Sanitaire]", ui::noms::kSanitaire, true);
+  ajouterModule(nullptr, "MenuViande", "[Croissance - Engraissement]", ui::noms::kViande, true);
+  ajouterModule(nullptr, "MenuLait", "[Production Laitière]", ui::noms::kLait, false);
 
   QMenu* propos = barre->addMenu("Propositions");
   propos->menuAction()->setObjectName("MenuPropos");
-  ajouterModule(propos, "MenuProposExploitation", "Exploitation", "PropExpl", true);
-  ajouterModule(propos, "MenuProposAdresses", "Carnet d'adresses", "PropTiers", true);
-  ajouterModule(propos, "MenuProposAnimaux", "Animaux", "PropAnim", true);
-  ajouterModule(propos, "MenuProposSanitaire", "Sanitaire", "PropSanit", true);
+  ajouterModule(propos, "MenuProposExploitation", "Exploitation", ui::noms::kPropExpl, true);
+  ajouterModule(propos, "MenuProposAdresses", "Carnet d'adresses", ui::noms::kPropTiers, true);
+  ajouterModule(propos, "MenuProposAnimaux", "Animaux", ui::noms::kPropAnim, true);
+  ajouterModule(propos, "MenuProposSanitaire", "Sanitaire", ui::noms::kPropSanit, true);
 
   QMenu* outils = barre->addMenu("Outils");
   outils->menuAction()->setObjectName("MenuOutils");
-  ajouterModule(outils, "MenuParamètres", "Paramètres d'affichage et d'utilisation du logiciel", "Paramètres", true);
-  ajouterModule(outils, "MenuEcran", "Résolution d'écran", "Ecran", true);
-  ajouterModule(outils, "MenuCalcul", "Calculatrice", "Calcul", false);
-  ajouterModule(outils, "MenuCourrier", "Courrier", "Courrier", false);
-  ajouterModule(outils, "MenuCalendrier", "Calendrier", "Calendrier", false);
+  ajouterModule(outils, "MenuParamètres", "Paramètres d'affichage et d'utilisation du logiciel", ui::noms::kParametres, true);
+  ajouterModule(outils, "MenuEcran", "Résolution d'écran", ui::noms::kEcran, true);
+  ajouterModule(outils, "MenuCalcul", "Calculatrice", ui::noms::kCalcul, false);
+  ajouterModule(outils, "MenuCourrier", "Courrier", ui::noms::kCourrier, false);
+  ajouterModule(outils, "MenuCalendrier", "Calendrier", ui::noms::kCalendrier, false);
   QMenu* sauvegardes = outils->addMenu("Sauvegardes");
   sauvegardes->menuAction()->setObjectName("MenuSauvegardes");
   QAction* sauver = sauvegardes->addAction("Sauvegarder les données");
@@ -511,7 +512,7 @@ void Agenda::initialiserFichiers() {
   Recharge();
 }
 
-void Agenda::imprimerAgenda() { ui::afficher("Agenda_Impression"); }
+void Agenda::imprimerAgenda() { ui::afficher(ui::noms::kAgendaImpression); }
 
 void Agenda::ouvrirNote(const QString& date) {
   if (date.isEmpty()) return;

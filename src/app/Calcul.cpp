@@ -1,4 +1,5 @@
 #include "Calcul.h"
+#include "NomsFenetres.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -130,7 +131,7 @@ void MoteurCalcul::egal() {
 }
 
 Calcul::Calcul(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
-  setObjectName("Calcul");
+  setObjectName(ui::noms::kCalcul);
   setWindowTitle("Trevane - Korvel - Calculatrice");
   auto* grille = new QGridLayout(this);
   affichage_ = new QLineEdit(this);

@@ -12,6 +12,7 @@
 #include "Codec.h"
 #include "Messages.h"
 #include "Parametres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::app {
 namespace {
@@ -78,7 +79,7 @@ std::optional<QUrl> urlCourrier(const QString& adresse, const QString& objet, co
 }
 
 Courrier::Courrier(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName("Courrier");
+  setObjectName(ui::noms::kCourrier);
   setWindowTitle(kTitre);
   auto* vertical = new QVBoxLayout(this);
   auto* formulaire = new QFormLayout;

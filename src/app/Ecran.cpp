@@ -12,6 +12,7 @@
 #include "Bureau.h"
 #include "Messages.h"
 #include "Parametres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::app {
 namespace {
@@ -39,7 +40,7 @@ std::optional<ModeEcran> modeEcranEnregistre() {
 }
 
 Ecran::Ecran(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
-  setObjectName("Ecran");
+  setObjectName(ui::noms::kEcran);
   setWindowTitle(kTitreEcran);
   auto* vertical = new QVBoxLayout(this);
   actuelle_ = new QLabel(this);

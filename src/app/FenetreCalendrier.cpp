@@ -7,11 +7,12 @@
 
 #include "Conversions.h"
 #include "PressePapiers.h"
+#include "NomsFenetres.h"
 
 namespace korvel::app {
 
 FenetreCalendrier::FenetreCalendrier(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName("Calendrier");
+  setObjectName(ui::noms::kCalendrier);
   setWindowTitle("Trevane - Calendrier");
   auto* racine = new QVBoxLayout(this);
   calendrier_ = new QCalendarWidget(this);

@@ -16,11 +16,12 @@
 #include "Messages.h"
 #include "ReglagesAffichage.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::app {
 
 FenetreParametres::FenetreParametres(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName("Paramètres");
+  setObjectName(ui::noms::kParametres);
   setWindowTitle("Trevane - Korvel - Paramètres d'affichage et d'utilisation du logiciel");
   auto* racine = new QVBoxLayout(this);
 
@@ -42,8 +43,8 @@ FenetreParametres::FenetreParametres(QWidget* parent) : QWidget(parent, Qt::Wind
   auto* plus = new QPushButton("+", animaux);
   plus->setObjectName("Command2");
   plus->setFixedWidth(28);
-  plus->setEnabled(ui::estDisponible("PropAnimRaces"));
-  connect(plus, &QPushButton::clicked, this, [] { ui::afficher("PropAnimRaces"); });
+  plus->setEnabled(ui::estDisponible(ui::noms::kPropAnimRaces));
+  connect(plus, &QPushButton::clicked, this, [] { ui::afficher(ui::noms::kPropAnimRaces); });
   ligneRace->addWidget(races_, 1);
   ligneRace->addWidget(plus);
   la->addRow("Race par défaut", ligneRace);
@@ -71,7 +72,7 @@ FenetreParametres::FenetreParametres(QWidget* parent) : QWidget(parent, Qt::Wind
   boutons->addWidget(fermer);
   racine->addLayout(boutons);
   connect(ok, &QPushButton::clicked, this, &FenetreParametres::enregistrer);
-  connect(fermer, &QPushButton::clicked, this, [] { ui::decharger("Paramètres"); });
+  connect(fermer, &QPushButton::clicked, this, [] { ui::decharger(ui::noms::kParametres); });
   resize(520, 360);
 }
 
@@ -113,7 +114,7 @@ void FenetreParametres::enregistrer() {
     ui::erreur(this, QString::fromStdString(r.message));
     return;
   }
-  ui::decharger("Paramètres");
+  ui::decharger(ui::noms::kParametres);
 }
 
 }  // namespace korvel::app

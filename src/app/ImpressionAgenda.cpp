@@ -16,11 +16,12 @@
 #include "Partage.h"
 #include "ReglesAgenda.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::app {
 
 ImpressionAgenda::ImpressionAgenda(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName("Agenda_Impression");
+  setObjectName(ui::noms::kAgendaImpression);
   setWindowTitle("Trevane - Korvel - Impression de l'agenda");
   auto* racine = new QVBoxLayout(this);
   auto* periode = new QFormLayout;

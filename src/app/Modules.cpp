@@ -21,14 +21,15 @@
 #include "FenetresTypes.h"
 #include "Outils.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::app {
 
 void enregistrerModules() {
-  ui::enregistrerFenetre("Agenda", [] { return new Agenda; });
-  ui::enregistrerFenetre("Paramètres", [] { return new FenetreParametres; });
-  ui::enregistrerFenetre("Agenda_Impression", [] { return new ImpressionAgenda; });
-  ui::enregistrerFenetre("Calendrier", [] { return new FenetreCalendrier; });
+  ui::enregistrerFenetre(ui::noms::kAgenda, [] { return new Agenda; });
+  ui::enregistrerFenetre(ui::noms::kParametres, [] { return new FenetreParametres; });
+  ui::enregistrerFenetre(ui::noms::kAgendaImpression, [] { return new ImpressionAgenda; });
+  ui::enregistrerFenetre(ui::noms::kCalendrier, [] { return new FenetreCalendrier; });
   enregistrerOutils();
   ui::ouvrirAide = [](QWidget* parent) { OuvrirAide(parent); };
   registre::enregistrerFenetres();

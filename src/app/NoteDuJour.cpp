@@ -16,6 +16,7 @@
 #include "Fichiers.h"
 #include "Messages.h"
 #include "Rtf.h"
+#include "NomsFenetres.h"
 
 namespace korvel::app {
 namespace {
@@ -62,7 +63,7 @@ QString extraitNote(const QString& date) {
 
 NoteDuJour::NoteDuJour(const QString& date, QWidget* parent)
     : QMainWindow(parent, Qt::Window), date_(date.trimmed()), chemin_(cheminNote(date)) {
-  setObjectName("NoteDuJour");
+  setObjectName(ui::noms::kNoteDuJour);
   setWindowTitle("Trevane - Korvel - Note du " + date_);
   resize(640, 480);
 
@@ -265,10 +266,10 @@ void NoteDuJour::closeEvent(QCloseEvent* e) {
   }
   e->accept();
   // A note window serves one day: once closed, the next day opens a fresh one.
-  if (ui::fenetre("NoteDuJour") == this) {
+  if (ui::fenetre(ui::noms::kNoteDuJour) == this) {
     QPointer<NoteDuJour> moi(this);
     QTimer::singleShot(0, [moi] {
-      if (moi && ui::fenetre("NoteDuJour") == moi) ui::decharger("NoteDuJour");
+      if (moi && ui::fenetre(ui::noms::kNoteDuJour) == moi) ui::decharger(ui::noms::kNoteDuJour);
     });
   }
 }
@@ -276,15 +277,15 @@ void NoteDuJour::closeEvent(QCloseEvent* e) {
 void NoteDuJour::dechargement() { proposerEnregistrement(); }
 
 NoteDuJour* OuvrirNoteDuJour(const QString& date) {
-  if (auto* ouverte = qobject_cast<NoteDuJour*>(ui::fenetre("NoteDuJour"))) {
+  if (auto* ouverte = qobject_cast<NoteDuJour*>(ui::fenetre(ui::noms::kNoteDuJour))) {
     if (ouverte->date() == date.trimmed()) {
-      ui::afficher("NoteDuJour");
+      ui::afficher(ui::noms::kNoteDuJour);
       return ouverte;
     }
-    ui::decharger("NoteDuJour");
+    ui::decharger(ui::noms::kNoteDuJour);
   }
-  ui::enregistrerFenetre("NoteDuJour", [date] { return new NoteDuJour(date); });
-  return qobject_cast<NoteDuJour*>(ui::afficher("NoteDuJour"));
+  ui::enregistrerFenetre(ui::noms::kNoteDuJour, [date] { return new NoteDuJour(date); });
+  return qobject_cast<NoteDuJour*>(ui::afficher(ui::noms::kNoteDuJour));
 }
 
 }  // namespace korvel::app

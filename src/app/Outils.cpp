@@ -1,13 +1,14 @@
 #include "Outils.h"
 
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::app {
 
 void enregistrerOutils() {
-  ui::enregistrerFenetre("Calcul", [] { return new Calcul; });
-  ui::enregistrerFenetre("Ecran", [] { return new Ecran; });
-  ui::enregistrerFenetre("Courrier", [] { return new Courrier; });
+  ui::enregistrerFenetre(ui::noms::kCalcul, [] { return new Calcul; });
+  ui::enregistrerFenetre(ui::noms::kEcran, [] { return new Ecran; });
+  ui::enregistrerFenetre(ui::noms::kCourrier, [] { return new Courrier; });
 }
 
 }  // namespace korvel::app

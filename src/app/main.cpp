@@ -10,6 +10,7 @@
 #include "AnnuaireFenetres.h"
 #include "Traductions.h"
 #include "VerrouDossier.h"
+#include "NomsFenetres.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   korvel::app::enregistrerModules();
-  QWidget* agenda = korvel::ui::charger("Agenda");
+  QWidget* agenda = korvel::ui::charger(korvel::ui::noms::kAgenda);
   agenda->showMaximized();
   return app.exec();
 }

@@ -26,6 +26,7 @@
 #include "Partage.h"
 #include "ReglesEntree.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::entree {
 namespace {
@@ -74,13 +75,13 @@ std::string texteRiche(const QTextEdit* t) { return lignesFichier(t->toPlainText
 
 QString editeurDuBouton(int index) {
   switch (index) {
-    case 0: return QStringLiteral("PropAnimEntrées");
-    case 1: return QStringLiteral("PropAnimRaces");
+    case 0: return ui::noms::kPropAnimEntrees;
+    case 1: return ui::noms::kPropAnimRaces;
     case 3:
-    case 4: return QStringLiteral("PropTiersFournAnim");
-    case 5: return QStringLiteral("PropTiersFournDiv");
-    case 6: return QStringLiteral("PropAnimCateg");
-    case 7: return QStringLiteral("PropAnimLots");
+    case 4: return ui::noms::kPropTiersFournAnim;
+    case 5: return ui::noms::kPropTiersFournDiv;
+    case 6: return ui::noms::kPropAnimCateg;
+    case 7: return ui::noms::kPropAnimLots;
     default: return {};
   }
 }
@@ -603,7 +604,7 @@ void FicheEntree::setTexteRiche(int index, const std::string& texte) {
 }
 
 void FicheEntree::afficherListeBeliers(const QString& numero) {
-  QWidget* liste = ui::afficher(QStringLiteral("PropAnimReproMâles"));
+  QWidget* liste = ui::afficher(ui::noms::kPropAnimReproMales);
   if (!liste) return;
   const auto prerenseigner = [liste](const char* nom, const QString& texte) {
     QWidget* w = liste->findChild<QWidget*>(QString::fromLatin1(nom));
@@ -621,7 +622,7 @@ void FicheEntree::afficherListeBeliers(const QString& numero) {
 }
 
 ui::Grille* FicheEntree::grilleRegistre() {
-  QWidget* registre = ui::fenetre(QStringLiteral("Identification"));
+  QWidget* registre = ui::fenetre(ui::noms::kIdentification);
   return registre ? registre->findChild<ui::Grille*>(QStringLiteral("Grid1")) : nullptr;
 }
 

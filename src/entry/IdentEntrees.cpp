@@ -17,6 +17,7 @@
 #include "ReglesEntree.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::entree {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 }  // namespace
 
 Ident_Entrees::Ident_Entrees(QWidget* parent) : FicheEntree(Modele::Nouvel, parent) {
-  setObjectName(QStringLiteral("Ident_Entrées"));
+  setObjectName(ui::noms::kIdentEntrees);
 }
 
 void Ident_Entrees::ChargerFicheEntree() {
@@ -48,20 +49,20 @@ void Ident_Entrees::ChargerFicheEntree() {
 
 void Ident_Entrees::RechargerListesSaisie() {
   const QString appelante = partage::FormAppelante;
-  if (appelante == QStringLiteral("PropAnimRaces")) {
+  if (appelante == ui::noms::kPropAnimRaces) {
     const Races races = listeRaces(true, raceParDefaut());
     remplirCombo(1, races.elements);
     if (races.parDefaut) mettreTexteCombo(1, q(*races.parDefaut));
-  } else if (appelante == QStringLiteral("PropTiersFournAnim")) {
+  } else if (appelante == ui::noms::kPropTiersFournAnim) {
     remplirCombo(3, {});
     const auto fournisseurs = listeTiers(compteurs::TiersFournAnim, false);
     remplirCombo(4, fournisseurs);
     mettreTexteCombo(4, fournisseurs.empty() ? QString() : q(fournisseurs.front().texte));
-  } else if (appelante == QStringLiteral("PropTiersFournDiv")) {
+  } else if (appelante == ui::noms::kPropTiersFournDiv) {
     remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
-  } else if (appelante == QStringLiteral("PropAnimCateg")) {
+  } else if (appelante == ui::noms::kPropAnimCateg) {
     remplirCombo(6, listeReference(chemins::Categories, true));
-  } else if (appelante == QStringLiteral("PropAnimLots")) {
+  } else if (appelante == ui::noms::kPropAnimLots) {
     remplirLots();
     // The first lot's stay is shown, the lot box itself staying empty.
     if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot)) afficherDetailsLot(*lot);
@@ -87,11 +88,11 @@ void Ident_Entrees::enregistrer(int index) {
   if (index == 1) {
     ajouterLigneRegistre(bilan_.n);
     partage::NumAnimalCourant = 0;
-    ui::decharger(QStringLiteral("Ident_Entrées"));
+    ui::decharger(ui::noms::kIdentEntrees);
   } else if (index == 0) {
     // The animal exists now: a second click would create another one.
     activerEnregistrement(false);
-    ui::afficher(QStringLiteral("Ident_Généalogie"));
+    ui::afficher(ui::noms::kIdentGenealogie);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "ReglesEntree.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::entree {
 namespace {
@@ -29,7 +30,7 @@ QString r(const std::string& s) { return QString::fromStdString(rogner(s)); }
 }  // namespace
 
 Ident_Entrees_Cons::Ident_Entrees_Cons(QWidget* parent) : FicheEntree(Modele::Consultation, parent) {
-  setObjectName(QStringLiteral("Ident_Entrées_Cons"));
+  setObjectName(ui::noms::kIdentEntreesCons);
   connect(command2_, &QPushButton::clicked, this, [this] { Sortie(); });
 }
 
@@ -117,21 +118,21 @@ void Ident_Entrees_Cons::afficherIdentite(const EnrIdentite& e) {
 
 void Ident_Entrees_Cons::RechargerListesSaisie() {
   const QString appelante = partage::FormAppelante;
-  if (appelante == QStringLiteral("PropAnimEntrées")) {
+  if (appelante == ui::noms::kPropAnimEntrees) {
     remplirCombo(0, listeReference(chemins::CausesEntree, true, true));
-  } else if (appelante == QStringLiteral("PropAnimRaces")) {
+  } else if (appelante == ui::noms::kPropAnimRaces) {
     const Races races = listeRaces(true, raceParDefaut());
     remplirCombo(1, races.elements);
     if (races.parDefaut) mettreTexteCombo(1, q(*races.parDefaut));
-  } else if (appelante == QStringLiteral("PropTiersFournAnim")) {
+  } else if (appelante == ui::noms::kPropTiersFournAnim) {
     const auto fournisseurs = listeTiers(compteurs::TiersFournAnim, false);
     remplirCombo(3, fournisseurs);
     remplirCombo(4, fournisseurs);
-  } else if (appelante == QStringLiteral("PropTiersFournDiv")) {
+  } else if (appelante == ui::noms::kPropTiersFournDiv) {
     remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
-  } else if (appelante == QStringLiteral("PropAnimCateg")) {
+  } else if (appelante == ui::noms::kPropAnimCateg) {
     remplirCombo(6, listeReference(chemins::Categories, true));
-  } else if (appelante == QStringLiteral("PropAnimLots")) {
+  } else if (appelante == ui::noms::kPropAnimLots) {
     remplirLots();
     if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot)) afficherDetailsLot(*lot);
   } else {
@@ -144,7 +145,7 @@ void Ident_Entrees_Cons::Sortie() {
   if (numero_ < 1) return;
   // The exit sheet loads the animal NumAnimalCourant names: the one shown here.
   partage::NumAnimalCourant = static_cast<std::int16_t>(numero_);
-  ui::OuvrirFenetre(QStringLiteral("Ident_Sorties"));
+  ui::OuvrirFenetre(ui::noms::kIdentSorties);
 }
 
 void Ident_Entrees_Cons::enregistrer(int index) {
@@ -168,10 +169,10 @@ void Ident_Entrees_Cons::enregistrer(int index) {
   if (index == 1) {
     if (ui::Grille* g = grilleRegistre(); g && reecrireLigneRegistre(g, numero_)) ombrerRegistre(g);
     partage::NumAnimalCourant = 0;
-    ui::decharger(QStringLiteral("Ident_Entrées_Cons"));
+    ui::decharger(ui::noms::kIdentEntreesCons);
   } else if (index == 0) {
     partage::NumAnimalCourant = static_cast<std::int16_t>(numero_);
-    ui::afficher(QStringLiteral("Ident_Généalogie_Cons"));
+    ui::afficher(ui::noms::kIdentGenealogieCons);
   }
 }
 

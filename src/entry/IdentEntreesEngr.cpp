@@ -30,6 +30,7 @@
 #include "AnnuaireFenetres.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::entree {
 namespace {
@@ -65,7 +66,7 @@ double valeur(const QLineEdit* b) { return nombreEnTete(st(b->text())); }
 }  // namespace
 
 Ident_Entrees_Engr::Ident_Entrees_Engr(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("Ident_Entrées_Engr"));
+  setObjectName(ui::noms::kIdentEntreesEngr);
   construire();
 }
 
@@ -412,20 +413,20 @@ bool Ident_Entrees_Engr::eventFilter(QObject* o, QEvent* e) {
 
 void Ident_Entrees_Engr::RechargerListesSaisie() {
   const QString appelante = partage::FormAppelante;
-  if (appelante == QStringLiteral("PropAnimRaces")) {
+  if (appelante == ui::noms::kPropAnimRaces) {
     const Races races = listeRaces(true, raceParDefaut());
     remplir(combo_[1], races.elements);
     if (races.parDefaut) combo_[1]->setCurrentIndex(combo_[1]->findText(q(*races.parDefaut)));
-  } else if (appelante == QStringLiteral("PropTiersFournAnim")) {
+  } else if (appelante == ui::noms::kPropTiersFournAnim) {
     const auto fournisseurs = listeTiers(compteurs::TiersFournAnim, false);
     remplir(combo_[4], fournisseurs);
     if (!fournisseurs.empty()) combo_[4]->setEditText(q(fournisseurs.front().texte));
     remplirEDE();
-  } else if (appelante == QStringLiteral("PropTiersFournDiv")) {
+  } else if (appelante == ui::noms::kPropTiersFournDiv) {
     remplir(combo_[5], listeTiers(compteurs::TiersFournDiv, false));
-  } else if (appelante == QStringLiteral("PropAnimCateg")) {
+  } else if (appelante == ui::noms::kPropAnimCateg) {
     remplir(combo_[6], listeReference(chemins::Categories, true));
-  } else if (appelante == QStringLiteral("PropAnimLots")) {
+  } else if (appelante == ui::noms::kPropAnimLots) {
     remplir(combo_[7], listeLots());
     if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot)) {
       texte_[4]->setText(q(rogner(lot->Localisation1)));

@@ -26,11 +26,12 @@
 #include "Partage.h"
 #include "ReglesEntree.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::entree {
 namespace {
 
-const QString kNomFicheGroupe = QStringLiteral("Ident_Entrées_Engr_Cons");
+const QString kNomFicheGroupe = ui::noms::kIdentEntreesEngrCons;
 
 void placerGroupe(QWidget* w, int gauche, int haut, int largeur, int hauteur = 315) {
   ui::placerControle(w, gauche, haut, largeur, hauteur);
@@ -106,7 +107,7 @@ void Ident_Entrees_Engr_Cons::chargement() {
 }
 
 bool Ident_Entrees_Engr_Cons::listerSelectionRegistre() {
-  QWidget* registre = ui::charger(QStringLiteral("Identification"));
+  QWidget* registre = ui::charger(ui::noms::kIdentification);
   ui::Grille* g = registre ? registre->findChild<ui::Grille*>(QStringLiteral("Grid1")) : nullptr;
   if (!g) return false;
   const int premiere = g->ligne();
@@ -150,7 +151,7 @@ void Ident_Entrees_Engr_Cons::ExclureAnimal() {
   delete liste_->takeItem(liste_->row(item));
 }
 
-void Ident_Entrees_Engr_Cons::Sortie() { ui::OuvrirFenetre(QStringLiteral("Ident_Sorties_Gr")); }
+void Ident_Entrees_Engr_Cons::Sortie() { ui::OuvrirFenetre(ui::noms::kIdentSortiesGr); }
 
 void Ident_Entrees_Engr_Cons::enregistrer(int index) {
   const SaisieAnimal s = lireSaisie();

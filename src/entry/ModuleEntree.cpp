@@ -5,14 +5,15 @@
 #include "IdentEntreesEngr.h"
 #include "IdentEntreesEngrCons.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::entree {
 
 void enregistrerFenetres() {
-  ui::enregistrerFenetre(QStringLiteral("Ident_Entrées"), [] { return new Ident_Entrees; });
-  ui::enregistrerFenetre(QStringLiteral("Ident_Entrées_Cons"), [] { return new Ident_Entrees_Cons; });
-  ui::enregistrerFenetre(QStringLiteral("Ident_Entrées_Engr"), [] { return new Ident_Entrees_Engr; });
-  ui::enregistrerFenetre(QStringLiteral("Ident_Entrées_Engr_Cons"), [] { return new Ident_Entrees_Engr_Cons; });
+  ui::enregistrerFenetre(ui::noms::kIdentEntrees, [] { return new Ident_Entrees; });
+  ui::enregistrerFenetre(ui::noms::kIdentEntreesCons, [] { return new Ident_Entrees_Cons; });
+  ui::enregistrerFenetre(ui::noms::kIdentEntreesEngr, [] { return new Ident_Entrees_Engr; });
+  ui::enregistrerFenetre(ui::noms::kIdentEntreesEngrCons, [] { return new Ident_Entrees_Engr_Cons; });
 }
 
 }  // namespace korvel::entree

@@ -30,6 +30,7 @@
 #include "AnnuaireFenetres.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sorties {
 namespace {
@@ -372,12 +373,12 @@ void FicheSortie::OuvrirEditeurListe(int index) {
   QString editeur;
   switch (index) {
     case 0:
-      if (modele_ == Modele::Consultation) editeur = QStringLiteral("PropAnimSorties");
+      if (modele_ == Modele::Consultation) editeur = ui::noms::kPropAnimSorties;
       break;
-    case 1: editeur = QStringLiteral("PropTiersCliAnim"); break;
-    case 2: editeur = QStringLiteral("PropTiersFournDiv"); break;
+    case 1: editeur = ui::noms::kPropTiersCliAnim; break;
+    case 2: editeur = ui::noms::kPropTiersFournDiv; break;
     case 3:
-      if (modele_ != Modele::Consultation) editeur = QStringLiteral("PropAnimLots");
+      if (modele_ != Modele::Consultation) editeur = ui::noms::kPropAnimLots;
       break;
   }
   if (!editeur.isEmpty()) ui::OuvrirEditeurListe(editeur);
@@ -390,11 +391,11 @@ void FicheSortie::RechargerListesSaisie() {
     remplirTiers(c, tiers);
     c->setEditText(texte);
   };
-  if (partage::FormAppelante == QStringLiteral("PropTiersCliAnim")) {
+  if (partage::FormAppelante == ui::noms::kPropTiersCliAnim) {
     recharger(combo_[1], compteurs::TiersCliAnim);
     partage::FormAppelante.clear();
   }
-  if (partage::FormAppelante == QStringLiteral("PropTiersFournDiv")) {
+  if (partage::FormAppelante == ui::noms::kPropTiersFournDiv) {
     recharger(combo_[2], compteurs::TiersFournDiv);
     partage::FormAppelante.clear();
   }

@@ -14,6 +14,7 @@
 #include "EnrSortie.h"
 #include "FenetresTypes.h"
 #include "SortiesAnimaux.h"
+#include "NomsFenetres.h"
 
 class QCheckBox;
 class QComboBox;
@@ -39,7 +40,7 @@ inline const QString kTitreDateSortie = QStringLiteral("Date de Sortie");
 inline const QString kMessageDateSortie = QStringLiteral("Veuillez saisir la date de sortie");
 
 // The lambing consultation sheet whose "Etat au" boxes 9, 10 and 11 show a batch's counters 10 to 12.
-inline const QString kFicheAgnelageCons = QStringLiteral("Repro_Entrées_Cons");
+inline const QString kFicheAgnelageCons = ui::noms::kReproEntreesCons;
 
 // The window variants.
 enum class Modele {

@@ -11,11 +11,12 @@
 #include "Chemins.h"
 #include "FichierEnregistrements.h"
 #include "Partage.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sorties {
 
 Ident_Sorties::Ident_Sorties(QWidget* parent) : FicheSortie(Modele::Sortie, parent) {
-  setObjectName(QStringLiteral("Ident_Sorties"));
+  setObjectName(ui::noms::kIdentSorties);
 }
 
 void Ident_Sorties::chargement() {

@@ -5,11 +5,12 @@
 #include "Chemins.h"
 #include "FichierEnregistrements.h"
 #include "Partage.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sorties {
 
 Ident_Sorties_Cons::Ident_Sorties_Cons(QWidget* parent) : FicheSortie(Modele::Consultation, parent) {
-  setObjectName(QStringLiteral("Ident_Sorties_Cons"));
+  setObjectName(ui::noms::kIdentSortiesCons);
 }
 
 void Ident_Sorties_Cons::chargement() {
@@ -42,7 +43,7 @@ void Ident_Sorties_Cons::AnnulerSortie() {
 void Ident_Sorties_Cons::OuvrirFicheEntree() {
   if (numero_ < 1) return;
   partage::NumAnimalCourant = static_cast<std::int16_t>(numero_);
-  ui::OuvrirFenetre(QStringLiteral("Ident_Entrées_Cons"));
+  ui::OuvrirFenetre(ui::noms::kIdentEntreesCons);
 }
 
 }  // namespace korvel::sorties

@@ -5,11 +5,12 @@
 #include "Chemins.h"
 #include "FichierEnregistrements.h"
 #include "Partage.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sorties {
 
 Ident_Sorties_Engr::Ident_Sorties_Engr(QWidget* parent) : FicheSortie(Modele::Lot, parent) {
-  setObjectName(QStringLiteral("Ident_Sorties_Engr"));
+  setObjectName(ui::noms::kIdentSortiesEngr);
 }
 
 void Ident_Sorties_Engr::chargement() {

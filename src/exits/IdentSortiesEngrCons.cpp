@@ -11,11 +11,12 @@
 #include "FichierEnregistrements.h"
 #include "Partage.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sorties {
 
 Ident_Sorties_Engr_Cons::Ident_Sorties_Engr_Cons(QWidget* parent) : FicheSortie(Modele::LotConsultation, parent) {
-  setObjectName(QStringLiteral("Ident_Sorties_Engr_Cons"));
+  setObjectName(ui::noms::kIdentSortiesEngrCons);
 }
 
 void Ident_Sorties_Engr_Cons::chargement() {

@@ -10,15 +10,16 @@
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sorties {
 
 namespace {
-const QString kConsultationGroupe = QStringLiteral("Ident_Entrées_Engr_Cons");
+const QString kConsultationGroupe = ui::noms::kIdentEntreesEngrCons;
 }
 
 Ident_Sorties_Gr::Ident_Sorties_Gr(QWidget* parent) : FicheSortie(Modele::Groupee, parent) {
-  setObjectName(QStringLiteral("Ident_Sorties_Gr"));
+  setObjectName(ui::noms::kIdentSortiesGr);
 }
 
 void Ident_Sorties_Gr::chargement() {

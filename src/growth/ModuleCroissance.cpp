@@ -7,11 +7,12 @@
 #include "ViandeListeTroupeau.h"
 #include "ViandeParametres.h"
 #include "ViandePesee.h"
+#include "NomsFenetres.h"
 
 namespace korvel::croissance {
 
 void enregistrerFenetres() {
-  ui::enregistrerFenetre(QStringLiteral("Viande"), [] { return new Viande; });
+  ui::enregistrerFenetre(ui::noms::kViande, [] { return new Viande; });
   ui::enregistrerFenetre(kListeTroupeau, [] { return new Viande_ListeTroupeau; });
   ui::enregistrerFenetre(kParametres, [] { return new Viande_Parametres; });
   ui::enregistrerFenetre(kPesee, [] { return new Viande_Pesee; });

@@ -34,6 +34,7 @@
 #include "Selection.h"
 #include "Texte.h"
 #include "TriGrille.h"
+#include "NomsFenetres.h"
 
 namespace korvel::croissance {
 namespace {
@@ -94,7 +95,7 @@ void InitialiserGrilleViande(ui::Grille& g, bool reglages) {
 void disposerGrilleComplete(ui::Grille& g) { disposer(g, largeursCompletes()); }
 
 Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(QStringLiteral("Viande"));
+  setObjectName(ui::noms::kViande);
   setWindowTitle(kTitreViande);
   setFenetresFilles({kConsultation, kListeTroupeau, kPesee, kParametres});
 
@@ -239,7 +240,7 @@ void Viande::construireMenus() {
   ajouterEntrees({
       {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres},
       {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), QStringLiteral("Calcul")},
+      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), ui::noms::kCalcul},
       entreeAide(),
   });
 

@@ -14,6 +14,7 @@
 #include "EnsembleRecherche.h"
 #include "FenetreModule.h"
 #include "ReglesCroissance.h"
+#include "NomsFenetres.h"
 
 class QCheckBox;
 class QLabel;
@@ -41,10 +42,10 @@ inline const QString kTitreConsulter = QStringLiteral("Mouvements - Dates Début
 inline const QString kAnneeIncorrecte = QStringLiteral("ANNEE - Nombre incorrect");
 
 // The windows of the module that the growth window opens and unloads with itself.
-inline const QString kListeTroupeau = QStringLiteral("Viande_ListeTroupeau");
-inline const QString kParametres = QStringLiteral("Viande_Paramètres");
-inline const QString kPesee = QStringLiteral("Viande_Pesée");
-inline const QString kConsultation = QStringLiteral("Viande_Consultation");
+inline const QString kListeTroupeau = ui::noms::kViandeListeTroupeau;
+inline const QString kParametres = ui::noms::kViandeParametres;
+inline const QString kPesee = ui::noms::kViandePesee;
+inline const QString kConsultation = ui::noms::kViandeConsultation;
 
 // The column layout of the growth grids (InitialiserGrilleViande): the grid emptied down to its
 // titles and one empty line, the usual widths and alignments, then, with `reglages`, width 0 for

@@ -3,6 +3,7 @@
 // type over four points of age, two fixed series drawn when the window loads. It reads no file and
 // takes nothing from another window; it is known by its name and no command opens it.
 #include "FenetresTypes.h"
+#include "NomsFenetres.h"
 
 namespace korvel::ui {
 class Graphique;
@@ -10,7 +11,7 @@ class Graphique;
 
 namespace korvel::croissance {
 
-inline const QString kGraphique = QStringLiteral("Viande_Graph");
+inline const QString kGraphique = ui::noms::kViandeGraph;
 inline const QString kTitreGraphique = QStringLiteral("Trevane - Korvel - Croissance - Engraissement");
 
 class Viande_Graph : public ui::Feuille {

@@ -17,6 +17,7 @@
 #include "TriGrille.h"
 #include "TroupeauCroissance.h"
 #include "Viande.h"
+#include "NomsFenetres.h"
 
 namespace korvel::croissance {
 namespace {
@@ -69,7 +70,7 @@ bool Viande_ListeTroupeau::menuSurColonne(int colonne) const { return colonne <=
 void Viande_ListeTroupeau::animalChoisi(int numero) { partage::NumAnimalCourant = static_cast<std::int16_t>(numero); }
 
 ui::Grille* Viande_ListeTroupeau::grilleSelection() {
-  auto* viande = ui::charger<Viande>(QStringLiteral("Viande"));
+  auto* viande = ui::charger<Viande>(ui::noms::kViande);
   return viande ? viande->grille2() : nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "Parametres.h"
 #include "AnnuaireFenetres.h"
 #include "Viande.h"
+#include "NomsFenetres.h"
 
 namespace korvel::croissance {
 namespace {
@@ -133,7 +134,7 @@ void Viande_Parametres::EnregistrerParametresAffichage() {
     ui::erreur(this, q(r.message));
     return;
   }
-  if (auto* viande = qobject_cast<Viande*>(ui::fenetre(QStringLiteral("Viande")))) viande->appliquerColonnes(visibles);
+  if (auto* viande = qobject_cast<Viande*>(ui::fenetre(ui::noms::kViande))) viande->appliquerColonnes(visibles);
   ui::decharger(kParametres);
 }
 

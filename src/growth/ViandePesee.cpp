@@ -8,6 +8,7 @@
 #include "AnnuaireFenetres.h"
 #include "Texte.h"
 #include "Viande.h"
+#include "NomsFenetres.h"
 
 namespace korvel::croissance {
 
@@ -16,7 +17,7 @@ Viande_Pesee::Viande_Pesee(QWidget* parent)
 
 std::vector<AnimalPese> Viande_Pesee::lireAnimaux() const {
   std::vector<AnimalPese> animaux;
-  auto* viande = qobject_cast<Viande*>(ui::fenetre(QStringLiteral("Viande")));
+  auto* viande = qobject_cast<Viande*>(ui::fenetre(ui::noms::kViande));
   if (!viande) return animaux;
   const ui::Grille& g = *viande->grille2();
   for (int r = 1; r < g.lignes(); ++r) {

@@ -11,13 +11,14 @@
 
 #include "EnregistrementIntervention.h"
 #include "FeuilleIntervention.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sanitaire {
 
 inline const QString kMessageCompleterAnimaux = QStringLiteral("Veuillez compléter la fiche (Animaux)");
 inline const QString kMessageInterventionEnCours = QStringLiteral("Une intervention est déjà en cours de saisie");
-inline const QString kReproInterventions = QStringLiteral("Repro_Interventions");
-inline const QString kReproPrescriptions = QStringLiteral("Repro_Prescriptions");
+inline const QString kReproInterventions = ui::noms::kReproInterventions;
+inline const QString kReproPrescriptions = ui::noms::kReproPrescriptions;
 
 class FeuilleInterventionSaisie : public FeuilleIntervention {
   Q_OBJECT

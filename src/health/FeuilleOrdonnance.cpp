@@ -29,6 +29,7 @@
 #include "RetourFenetre.h"
 #include "Sanitaire.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sanitaire {
 namespace {
@@ -141,7 +142,7 @@ FeuilleOrdonnance::FeuilleOrdonnance(const VarianteOrdonnance& variante, QWidget
   auto* catalogue = new QPushButton(QStringLiteral("+"), this);
   catalogue->setObjectName(QStringLiteral("Commandplus0"));
   ui::placerControle(catalogue, 4680, 2400, 255, 255);
-  connect(catalogue, &QPushButton::clicked, this, [] { ui::OuvrirFenetre(QStringLiteral("PropSanitMédicaments")); });
+  connect(catalogue, &QPushButton::clicked, this, [] { ui::OuvrirFenetre(ui::noms::kPropSanitMedicaments); });
 
   int etiquette = 0;
   auto legende = [&](const QString& t, int g, int h, int l) { return etiquetteOrdonnance(this, etiquette++, t, g, h, l); };

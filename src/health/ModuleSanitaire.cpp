@@ -12,11 +12,12 @@
 #include "SanitaireInterventionsCons.h"
 #include "SanitaireListeTroupeau.h"
 #include "SanitaireParametres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sanitaire {
 
 void enregistrerFenetres() {
-  ui::enregistrerFenetre(QStringLiteral("Sanitaire"), [] { return new Sanitaire; });
+  ui::enregistrerFenetre(ui::noms::kSanitaire, [] { return new Sanitaire; });
   ui::enregistrerFenetre(kParametres, [] { return new Sanitaire_Parametres; });
   ui::enregistrerFenetre(kBatiments, [] { return new Sanitaire_Batiments; });
   ui::enregistrerFenetre(kBatimentsEnr, [] { return new Sanitaire_Bat_Enr; });

@@ -11,6 +11,7 @@
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sanitaire {
 
@@ -31,7 +32,7 @@ void Repro_Interventions_Cons::dechargement() {
     ui::FermerFenetresFilles({kReproPrescriptionsCons});
     return;
   }
-  ui::FermerFenetresFilles({kReproPrescriptionsCons, QStringLiteral("Repro_Saisie_Cons")});
+  ui::FermerFenetresFilles({kReproPrescriptionsCons, ui::noms::kReproSaisieCons});
 }
 
 QString Repro_Interventions_Cons::legende(const EnrMedic& e) const {

@@ -6,11 +6,12 @@
 // "Enregistrer" rewrites the record (kind "Reproduction", the greatest withdrawal values of the
 // lines) and closes the sheet; it writes no agenda entry and no health state.
 #include "FeuilleInterventionCons.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sanitaire {
 
-inline const QString kReproInterventionsCons = QStringLiteral("Repro_Interventions_Cons");
-inline const QString kReproPrescriptionsCons = QStringLiteral("Repro_Prescriptions_Cons");
+inline const QString kReproInterventionsCons = ui::noms::kReproInterventionsCons;
+inline const QString kReproPrescriptionsCons = ui::noms::kReproPrescriptionsCons;
 inline const QString kTitreReproInterventionsCons =
     QStringLiteral("Trevane - Korvel - Reproduction_Interventions (Consultation)");
 

@@ -37,6 +37,7 @@
 #include "Selection.h"
 #include "Texte.h"
 #include "TriGrille.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sanitaire {
 namespace {
@@ -191,7 +192,7 @@ void preparerSelection(ui::Grille& g) {
 }
 
 Sanitaire::Sanitaire(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(QStringLiteral("Sanitaire"));
+  setObjectName(ui::noms::kSanitaire);
   setWindowTitle(kTitreSanitaire);
   setFenetresFilles(fenetresFillesSanitaire());
 
@@ -323,7 +324,7 @@ void Sanitaire::construireMenus() {
       {QStringLiteral("MenuBâtiments"), QStringLiteral("Bâtiments"), kBatiments},
       {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres},
       {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), QStringLiteral("Calcul")},
+      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), ui::noms::kCalcul},
       entreeAide(),
   });
 

@@ -18,6 +18,7 @@
 #include "EnsembleRecherche.h"
 #include "FenetreModule.h"
 #include "ReglesSanitaire.h"
+#include "NomsFenetres.h"
 
 class QCheckBox;
 class QLabel;
@@ -43,14 +44,14 @@ inline const QString kTitreLabel3 = QStringLiteral("Nouvelle intervention - Anim
 
 // The windows of the module that the health window opens and unloads with itself, and on the
 // double-click of an intervention, in this order.
-inline const QString kBatiments = QStringLiteral("Sanitaire_Batiments");
-inline const QString kInterventions = QStringLiteral("Sanitaire_Interventions");
-inline const QString kPrescriptions = QStringLiteral("Sanitaire_Prescriptions");
-inline const QString kListeTroupeau = QStringLiteral("Sanitaire_ListeTroupeau");
-inline const QString kParametres = QStringLiteral("Sanitaire_Paramètres");
-inline const QString kInterventionsCons = QStringLiteral("Sanitaire_Interventions_Cons");
-inline const QString kPrescriptionsCons = QStringLiteral("Sanitaire_Prescriptions_Cons");
-inline const QString kCarnet = QStringLiteral("Sanitaire_Carnet");
+inline const QString kBatiments = ui::noms::kSanitaireBatiments;
+inline const QString kInterventions = ui::noms::kSanitaireInterventions;
+inline const QString kPrescriptions = ui::noms::kSanitairePrescriptions;
+inline const QString kListeTroupeau = ui::noms::kSanitaireListeTroupeau;
+inline const QString kParametres = ui::noms::kSanitaireParametres;
+inline const QString kInterventionsCons = ui::noms::kSanitaireInterventionsCons;
+inline const QString kPrescriptionsCons = ui::noms::kSanitairePrescriptionsCons;
+inline const QString kCarnet = ui::noms::kSanitaireCarnet;
 const QStringList& fenetresFillesSanitaire();
 
 // The selection of a new intervention (Grid2): 14 columns, as the pick list lays out its rows.

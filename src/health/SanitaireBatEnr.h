@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "FenetresTypes.h"
+#include "NomsFenetres.h"
 
 class QLineEdit;
 class QListWidget;
@@ -25,8 +26,8 @@ class RetourFenetre;
 namespace korvel::sanitaire {
 
 // The editors the two "+" buttons open.
-inline const QString kEditeurSitesBatiments = QStringLiteral("PropExplBat");
-inline const QString kEditeurInterventionsBatiments = QStringLiteral("PropSanitBatiments");
+inline const QString kEditeurSitesBatiments = ui::noms::kPropExplBat;
+inline const QString kEditeurInterventionsBatiments = ui::noms::kPropSanitBatiments;
 inline const QString kTitreEnregistrementBatiment = QStringLiteral("Enregistrement");
 
 class Sanitaire_Bat_Enr : public ui::Feuille {

@@ -24,6 +24,7 @@
 #include "SuppressionEnregistrement.h"
 #include "Texte.h"
 #include "TriGrille.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sanitaire {
 namespace {
@@ -90,7 +91,7 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionListeBat() {
 }  // namespace
 
 Sanitaire_Batiments::Sanitaire_Batiments(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("Sanitaire_Batiments"));
+  setObjectName(ui::noms::kSanitaireBatiments);
   setWindowTitle(kTitreBatiments);
 
   auto* racine = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "FenetresTypes.h"
+#include "NomsFenetres.h"
 
 class QMenu;
 class QMenuBar;
@@ -23,7 +24,7 @@ class RetourFenetre;
 
 namespace korvel::sanitaire {
 
-inline const QString kBatimentsEnr = QStringLiteral("Sanitaire_Bat_Enr");
+inline const QString kBatimentsEnr = ui::noms::kSanitaireBatEnr;
 inline const QString kTitreBatiments = QStringLiteral("Trevane - Korvel - Interventions sanitaires sur les bâtiments");
 inline const QString kTitreSuppressionBatiment =
     QStringLiteral("Suppression d'un enregistrement sanitaire (Bâtiments)");

@@ -12,6 +12,7 @@
 #include "AnnuaireFenetres.h"
 #include "Sanitaire.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sanitaire {
 
@@ -41,9 +42,9 @@ void Sanitaire_Interventions::cliquerType(int k) {
 
 void Sanitaire_Interventions::ouvrirEditeurObjets() {
   if (options_[1]->isChecked())
-    ui::OuvrirEditeurListe(QStringLiteral("PropSanitAffections"));
+    ui::OuvrirEditeurListe(ui::noms::kPropSanitAffections);
   else if (options_[0]->isChecked())
-    ui::OuvrirEditeurListe(QStringLiteral("PropSanitProphylaxie"));
+    ui::OuvrirEditeurListe(ui::noms::kPropSanitProphylaxie);
 }
 
 std::int16_t Sanitaire_Interventions::typeIntervention() const {
@@ -55,7 +56,7 @@ void Sanitaire_Interventions::preparerGrille() { preparerGrilleOrdonnance(*grill
 std::vector<AnimalIntervention> Sanitaire_Interventions::animaux() const {
   // The animals the health window lists now; its empty rows name none.
   std::vector<AnimalIntervention> a;
-  auto* sanitaire = dynamic_cast<Sanitaire*>(ui::fenetre(QStringLiteral("Sanitaire")));
+  auto* sanitaire = dynamic_cast<Sanitaire*>(ui::fenetre(ui::noms::kSanitaire));
   if (!sanitaire) return a;
   ui::Grille& g = *sanitaire->grille2();
   for (int r = 1; r < g.lignes(); ++r) {

@@ -21,6 +21,7 @@
 #include "Texte.h"
 #include "LignesEnregistrements.h"
 #include "TriGrille.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sanitaire {
 namespace {
@@ -74,7 +75,7 @@ Sanitaire_ListeTroupeau::Sanitaire_ListeTroupeau(QWidget* parent)
 }
 
 ui::Grille* Sanitaire_ListeTroupeau::grilleSelection() {
-  auto* sanitaire = ui::charger<Sanitaire>(QStringLiteral("Sanitaire"));
+  auto* sanitaire = ui::charger<Sanitaire>(ui::noms::kSanitaire);
   return sanitaire ? sanitaire->grille2() : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "AnnuaireFenetres.h"
 #include "Sanitaire.h"
+#include "NomsFenetres.h"
 
 namespace korvel::sanitaire {
 namespace {
@@ -106,7 +107,7 @@ void Sanitaire_Parametres::EnregistrerParametresAffichage() {
     ui::erreur(this, q(r.message));
     return;
   }
-  if (auto* registre = qobject_cast<Sanitaire*>(ui::fenetre(QStringLiteral("Sanitaire")))) registre->appliquerColonnes(d);
+  if (auto* registre = qobject_cast<Sanitaire*>(ui::fenetre(ui::noms::kSanitaire))) registre->appliquerColonnes(d);
   ui::decharger(kParametres);
 }
 

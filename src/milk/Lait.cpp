@@ -34,6 +34,7 @@
 #include "Selection.h"
 #include "Texte.h"
 #include "TriGrille.h"
+#include "NomsFenetres.h"
 
 namespace korvel::lait {
 namespace {
@@ -101,7 +102,7 @@ void InitialiserGrilleAnimaux(ui::Grille& g) {
 }
 
 Lait::Lait(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(QStringLiteral("Lait"));
+  setObjectName(ui::noms::kLait);
   setWindowTitle(kTitreLait);
   setFenetresFilles({kAptitudes, kListeTroupeau, kSaisie, kLactations});
 
@@ -243,7 +244,7 @@ void Lait::construireMenus() {
 
   ajouterEntrees({
       {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), QStringLiteral("Calcul")},
+      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), ui::noms::kCalcul},
       entreeAide(),
   });
 

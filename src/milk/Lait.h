@@ -18,6 +18,7 @@
 #include "FenetreModule.h"
 #include "ReglesLait.h"
 #include "ReglesSaisieLait.h"
+#include "NomsFenetres.h"
 
 class QCheckBox;
 class QLayout;
@@ -44,10 +45,10 @@ inline const QString kConfirmationSuppression = QStringLiteral("CONFIRMATION DE 
 inline const QString kTitreSuppression = QStringLiteral("Suppression d'un enregistrement en Production laitière");
 
 // The windows of the module that the milk window opens, unloaded with it in this order.
-inline const QString kAptitudes = QStringLiteral("Lait_Aptitudes");
-inline const QString kListeTroupeau = QStringLiteral("Lait_ListeTroupeau");
-inline const QString kSaisie = QStringLiteral("Lait_Saisie");
-inline const QString kLactations = QStringLiteral("Lait_Lactations");
+inline const QString kAptitudes = ui::noms::kLaitAptitudes;
+inline const QString kListeTroupeau = ui::noms::kLaitListeTroupeau;
+inline const QString kSaisie = ui::noms::kLaitSaisie;
+inline const QString kLactations = ui::noms::kLaitLactations;
 
 // The layout of the control grid: emptied down to its titles and one empty row, the widths and
 // alignments of the register.

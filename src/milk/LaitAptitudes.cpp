@@ -18,6 +18,7 @@
 #include "Messages.h"
 #include "AnnuaireFenetres.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::lait {
 namespace {
@@ -196,7 +197,7 @@ SaisieAptitude LaitAptitudes::lireSaisie() const {
 
 void LaitAptitudes::Valider() {
   if (!plan_) {
-    auto* lait = qobject_cast<Lait*>(ui::fenetre(QStringLiteral("Lait")));
+    auto* lait = qobject_cast<Lait*>(ui::fenetre(ui::noms::kLait));
     PlanAptitudes plan;
     if (Resultat r = planifierAptitudes(lireSaisie(), lait ? lait->brebisConcernees() : std::vector<BrebisLait>{}, plan);
         !r) {

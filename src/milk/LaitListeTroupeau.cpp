@@ -25,6 +25,7 @@
 #include "Selection.h"
 #include "Texte.h"
 #include "TriGrille.h"
+#include "NomsFenetres.h"
 
 namespace korvel::lait {
 namespace {
@@ -182,7 +183,7 @@ void Lait_ListeTroupeau::RemplirListeTroupeau() {
 void Lait_ListeTroupeau::animalChoisi(int numero) { partage::NumAnimalCourant = static_cast<std::int16_t>(numero); }
 
 ui::Grille* Lait_ListeTroupeau::grilleSelection() {
-  auto* lait = qobject_cast<Lait*>(ui::fenetre(QStringLiteral("Lait")));
+  auto* lait = qobject_cast<Lait*>(ui::fenetre(ui::noms::kLait));
   return lait ? lait->grille2() : nullptr;
 }
 

@@ -26,6 +26,7 @@
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::lait {
 namespace {
@@ -37,7 +38,7 @@ constexpr int kGaucheSaisie = 1000, kHautSaisie = 2100, kLargeurSaisie = 10500, 
 const QColor kFondSaisie(255, 255, 220);
 const QColor kFondEtiquetteSaisie(0, 64, 128);
 // The name the health contacts' editor goes by in FormAppelante.
-const QString kEditeurControleurs = QStringLiteral("PropTiersSanit");
+const QString kEditeurControleurs = ui::noms::kPropTiersSanit;
 
 // The colours of the strip beside "V", green through yellow to orange-red (blue 0).
 constexpr int kBande[13][2] = {{70, 255},  {100, 255}, {125, 255}, {155, 255}, {185, 255}, {215, 255}, {255, 255},
@@ -262,7 +263,7 @@ void LaitSaisie::construire() {
   connect(enregistrer, &QPushButton::clicked, this, &LaitSaisie::Enregistrer);
 }
 
-Lait* LaitSaisie::lait() const { return qobject_cast<Lait*>(ui::fenetre(QStringLiteral("Lait"))); }
+Lait* LaitSaisie::lait() const { return qobject_cast<Lait*>(ui::fenetre(ui::noms::kLait)); }
 
 int LaitSaisie::mode() const {
   const Lait* l = lait();

@@ -6,11 +6,12 @@
 #include "LaitSaisie.h"
 #include "LaitListeTroupeau.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::lait {
 
 void enregistrerFenetres() {
-  ui::enregistrerFenetre(QStringLiteral("Lait"), [] { return new Lait; });
+  ui::enregistrerFenetre(ui::noms::kLait, [] { return new Lait; });
   ui::enregistrerFenetre(kSaisie, [] { return new LaitSaisie; });
   ui::enregistrerFenetre(kAptitudes, [] { return new LaitAptitudes; });
   ui::enregistrerFenetre(kLactations, [] { return new LaitLactations; });

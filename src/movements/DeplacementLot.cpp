@@ -17,6 +17,7 @@
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -37,7 +38,7 @@ void enLecture(QLineEdit* b) {
 QString hier() { return qDateDuJour().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")); }
 
 DeplacementLot::DeplacementLot(QWidget* parent) : FeuilleSejour(parent) {
-  setObjectName(QStringLiteral("Mouvements_Lots"));
+  setObjectName(ui::noms::kMouvementsLots);
   setWindowTitle(kTitreDeplacement);
 
   auto* precedente = new QGroupBox(QStringLiteral("Localisation précédente"), this);
@@ -116,13 +117,13 @@ void DeplacementLot::DeplacerLot() {
   const BilanDeplacement bilan = deplacerLot(d);
   // The lot's row shows the lot record once it is written.
   if (bilan.lot)
-    if (auto* lots = qobject_cast<Mouvements*>(ui::fenetre(QStringLiteral("Mouvements"))))
+    if (auto* lots = qobject_cast<Mouvements*>(ui::fenetre(ui::noms::kMouvements)))
       lots->reecrireLigneLot(lot_, *bilan.lot);
   if (!bilan.resultat) {
     signalerEchec(bilan.resultat, bilan.sejour > 0);
     return;
   }
-  ui::decharger(QStringLiteral("Mouvements_Lots"));
+  ui::decharger(ui::noms::kMouvementsLots);
 }
 
 }  // namespace korvel::mouvements

@@ -14,12 +14,13 @@
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "RegistresMouvements.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 
 PeriodeLots periodeDesLots() {
   PeriodeLots p{QString::fromLatin1(kDateVide), QString::fromLatin1(kDateVide)};
-  QWidget* lots = ui::fenetre(QStringLiteral("Mouvements"));
+  QWidget* lots = ui::fenetre(ui::noms::kMouvements);
   if (!lots) return p;
   if (auto* b = lots->findChild<ui::BoiteMasquee*>(QStringLiteral("MaskEdBoxDate_0"))) p.debut = b->texte();
   if (auto* b = lots->findChild<ui::BoiteMasquee*>(QStringLiteral("MaskEdBoxDate_1"))) p.fin = b->texte();

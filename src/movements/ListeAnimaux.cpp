@@ -26,16 +26,17 @@
 #include "Selection.h"
 #include "Texte.h"
 #include "TriGrille.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 namespace {
 
 // The animal sheets a list may have opened, closed with it.
-const QStringList kFichesListe = {QStringLiteral("Ident_Entrées"),         QStringLiteral("Ident_Entrées_Cons"),
-                                  QStringLiteral("Ident_Généalogie"),      QStringLiteral("Ident_Sorties"),
-                                  QStringLiteral("Ident_Généalogie_Cons"), QStringLiteral("Ident_Sorties_Cons")};
+const QStringList kFichesListe = {ui::noms::kIdentEntrees,         ui::noms::kIdentEntreesCons,
+                                  ui::noms::kIdentGenealogie,      ui::noms::kIdentSorties,
+                                  ui::noms::kIdentGenealogieCons, ui::noms::kIdentSortiesCons};
 
-const QString kFicheEntree = QStringLiteral("Ident_Entrées_Cons");
+const QString kFicheEntree = ui::noms::kIdentEntreesCons;
 
 // The texts a column must show whole besides its title.
 QStringList exemplesColonne(int colonne) {

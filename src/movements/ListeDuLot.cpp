@@ -20,6 +20,7 @@
 #include "AnnuaireFenetres.h"
 #include "Selection.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -64,7 +65,7 @@ QLineEdit* boiteAffichage(const QString& nom, int largeurTwips, QWidget* parent)
   return b;
 }
 
-Mouvements* fenetreLots() { return qobject_cast<Mouvements*>(ui::fenetre(QStringLiteral("Mouvements"))); }
+Mouvements* fenetreLots() { return qobject_cast<Mouvements*>(ui::fenetre(ui::noms::kMouvements)); }
 
 // The lot selected in the lots window (none when the window is closed).
 LotSelectionne lotDeLaFenetreDesLots() {
@@ -75,8 +76,8 @@ LotSelectionne lotDeLaFenetreDesLots() {
 }  // namespace
 
 const Volet& voletPremier() {
-  static const Volet v{QStringLiteral("Mouvements_Lot"),
-                       QStringLiteral("Mouvements_Lot0"),
+  static const Volet v{ui::noms::kMouvementsLot,
+                       ui::noms::kMouvementsLot0,
                        &partage::LotOuvert,
                        &partage::Lot0Ouvert,
                        {45, 3030, 15210, 4005, QColor(0, 255, 0), QColor(0, 0, 0)},
@@ -87,8 +88,8 @@ const Volet& voletPremier() {
 }
 
 const Volet& voletSecond() {
-  static const Volet v{QStringLiteral("Mouvements_Lot0"),
-                       QStringLiteral("Mouvements_Lot"),
+  static const Volet v{ui::noms::kMouvementsLot0,
+                       ui::noms::kMouvementsLot,
                        &partage::Lot0Ouvert,
                        &partage::LotOuvert,
                        {45, 7425, 15210, 4005, QColor(18, 114, 23), QColor(255, 255, 255)},

@@ -13,23 +13,24 @@
 #include "MvtsLotsHisto.h"
 #include "MvtsParcHisto.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 
 void enregistrerFenetres() {
-  ui::enregistrerFenetre(QStringLiteral("Mouvements"), [] { return new Mouvements; });
-  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots_Histo"), [] { return new Mouvements_Lots_Histo; });
-  ui::enregistrerFenetre(QStringLiteral("Mouvements_Troupeau_Histo"), [] { return new Mouvements_Troupeau_Histo; });
-  ui::enregistrerFenetre(QStringLiteral("Mouvements_Paramètres"), [] { return new Mouvements_Parametres; });
-  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots"), [] { return new DeplacementLot; });
-  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lots_Cons"), [] { return new Mouvements_Lots_Cons; });
-  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot0"), [] { return new ListeDuLot(voletSecond()); });
-  ui::enregistrerFenetre(QStringLiteral("Mouvements_Lot"), [] { return new ListeDuLot(voletPremier()); });
-  ui::enregistrerFenetre(QStringLiteral("Mouvements_Troupeau"), [] { return new Mouvements_Troupeau; });
-  ui::enregistrerFenetre(QStringLiteral("Mvts_Categ"), [] { return new Mvts_Categ; });
-  ui::enregistrerFenetre(QStringLiteral("Mvts_Lots_Histo"), [] { return new Mvts_Lots_Histo; });
-  ui::enregistrerFenetre(QStringLiteral("Mvts_Parc_Histo"), [] { return new Mvts_Parc_Histo; });
-  ui::enregistrerFenetre(QStringLiteral("Mvts_Bat_Histo"), [] { return new Mvts_Bat_Histo; });
+  ui::enregistrerFenetre(ui::noms::kMouvements, [] { return new Mouvements; });
+  ui::enregistrerFenetre(ui::noms::kMouvementsLotsHisto, [] { return new Mouvements_Lots_Histo; });
+  ui::enregistrerFenetre(ui::noms::kMouvementsTroupeauHisto, [] { return new Mouvements_Troupeau_Histo; });
+  ui::enregistrerFenetre(ui::noms::kMouvementsParametres, [] { return new Mouvements_Parametres; });
+  ui::enregistrerFenetre(ui::noms::kMouvementsLots, [] { return new DeplacementLot; });
+  ui::enregistrerFenetre(ui::noms::kMouvementsLotsCons, [] { return new Mouvements_Lots_Cons; });
+  ui::enregistrerFenetre(ui::noms::kMouvementsLot0, [] { return new ListeDuLot(voletSecond()); });
+  ui::enregistrerFenetre(ui::noms::kMouvementsLot, [] { return new ListeDuLot(voletPremier()); });
+  ui::enregistrerFenetre(ui::noms::kMouvementsTroupeau, [] { return new Mouvements_Troupeau; });
+  ui::enregistrerFenetre(ui::noms::kMvtsCateg, [] { return new Mvts_Categ; });
+  ui::enregistrerFenetre(ui::noms::kMvtsLotsHisto, [] { return new Mvts_Lots_Histo; });
+  ui::enregistrerFenetre(ui::noms::kMvtsParcHisto, [] { return new Mvts_Parc_Histo; });
+  ui::enregistrerFenetre(ui::noms::kMvtsBatHisto, [] { return new Mvts_Bat_Histo; });
 }
 
 }  // namespace korvel::mouvements

@@ -24,6 +24,7 @@
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -51,17 +52,17 @@ QLabel* etiquette(const QString& texte, const QString& nom, QWidget* parent) {
 
 const QStringList& fenetresFillesMouvements() {
   static const QStringList l = {
-      QStringLiteral("Mouvements_Lot"),         QStringLiteral("Mouvements_Lot0"),
-      QStringLiteral("Mouvements_Lots"),        QStringLiteral("Mouvements_Lots_Cons"),
-      QStringLiteral("Mouvements_Lots_Histo"),  QStringLiteral("Mouvements_Paramètres"),
-      QStringLiteral("Mouvements_Troupeau"),    QStringLiteral("Mouvements_Troupeau_Histo"),
-      QStringLiteral("Mvts_Categ"),             QStringLiteral("Mvts_Lots_Histo"),
-      QStringLiteral("Mvts_Parc_Histo"),        QStringLiteral("Mvts_Bat_Histo")};
+      ui::noms::kMouvementsLot,         ui::noms::kMouvementsLot0,
+      ui::noms::kMouvementsLots,        ui::noms::kMouvementsLotsCons,
+      ui::noms::kMouvementsLotsHisto,  ui::noms::kMouvementsParametres,
+      ui::noms::kMouvementsTroupeau,    ui::noms::kMouvementsTroupeauHisto,
+      ui::noms::kMvtsCateg,             ui::noms::kMvtsLotsHisto,
+      ui::noms::kMvtsParcHisto,        ui::noms::kMvtsBatHisto};
   return l;
 }
 
 Mouvements::Mouvements(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(QStringLiteral("Mouvements"));
+  setObjectName(ui::noms::kMouvements);
   setWindowTitle(kTitreMouvements);
   setFenetresFilles(fenetresFillesMouvements());
 
@@ -122,12 +123,12 @@ void Mouvements::construireMenus() {
       QStringLiteral("Registres"), QStringLiteral("MenuRegistres"),
       {
           {QStringLiteral("MenuRegistreCateg"), QStringLiteral("Effectifs par Lots et Catégories"),
-           QStringLiteral("Mvts_Categ")},
-          {QStringLiteral("MenuRegistreLots"), QStringLiteral("Mouvements des Lots"), QStringLiteral("Mvts_Lots_Histo")},
+           ui::noms::kMvtsCateg},
+          {QStringLiteral("MenuRegistreLots"), QStringLiteral("Mouvements des Lots"), ui::noms::kMvtsLotsHisto},
           {QStringLiteral("MenuRegistreParcelles"), QStringLiteral("Occupation des Parcelles"),
-           QStringLiteral("Mvts_Parc_Histo")},
+           ui::noms::kMvtsParcHisto},
           {QStringLiteral("MenuRegistreBatiments"), QStringLiteral("Occupation des Bâtiments"),
-           QStringLiteral("Mvts_Bat_Histo")},
+           ui::noms::kMvtsBatHisto},
       });
   menuBar()->addMenu(registres);
   registres->menuAction()->setObjectName(QStringLiteral("MenuRegistres"));
@@ -135,7 +136,7 @@ void Mouvements::construireMenus() {
 
   ajouterEntrees({
       // "Affichage" is never shown in the menu bar; its action opens the columns of the lot lists.
-      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), QStringLiteral("Mouvements_Paramètres"),
+      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), ui::noms::kMouvementsParametres,
        [this] { Affichage(); }},
       entreeAide(),
   });
@@ -145,18 +146,18 @@ void Mouvements::construireMenus() {
       QStringLiteral("PopMenuLot"), QStringLiteral("MenuFlotLot"),
       {
           {QStringLiteral("MenuFlotSuiviTroupeau"), QStringLiteral("Suivi des Mouvements du Troupeau"),
-           QStringLiteral("Mouvements_Troupeau_Histo"), [this] { AfficherSuiviTroupeau(); }},
+           ui::noms::kMouvementsTroupeauHisto, [this] { AfficherSuiviTroupeau(); }},
           {QStringLiteral("MenuFlotSuiviLot"), QStringLiteral("Suivi des Mouvements du Lot"),
-           QStringLiteral("Mouvements_Lots_Histo"), [this] { AfficherSuiviLot(); }},
+           ui::noms::kMouvementsLotsHisto, [this] { AfficherSuiviLot(); }},
           {QStringLiteral("MenuFlotDeplacer"), QStringLiteral("Déplacement du Lot"), {}, [this] { DeplacerLot(); }},
           ui::separateurMenu(QStringLiteral("MenuSepar1")),
           {QStringLiteral("MenuFlotAnimLot"), QStringLiteral("Liste des Animaux du Lot"), {},
            [this] { ListeAnimauxLot(); }},
           // The whole flock, whatever the row chosen (the empty row of an empty lots grid too).
-          {QStringLiteral("MenuFlotTroupeau"), QStringLiteral("Liste du Troupeau"), QStringLiteral("Mouvements_Troupeau"),
+          {QStringLiteral("MenuFlotTroupeau"), QStringLiteral("Liste du Troupeau"), ui::noms::kMouvementsTroupeau,
            [this] { ListeTroupeau(); }},
           ui::separateurMenu(QStringLiteral("MenuSepar2")),
-          {QStringLiteral("MenuFlotNouveauLot"), QStringLiteral("Nouveau Lot"), QStringLiteral("PropAnimLots")},
+          {QStringLiteral("MenuFlotNouveauLot"), QStringLiteral("Nouveau Lot"), ui::noms::kPropAnimLots},
       });
   deplacer_ = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotDeplacer"));
   listeAnimaux_ = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotAnimLot"));
@@ -166,9 +167,9 @@ void Mouvements::construireMenus() {
 void Mouvements::actualiserMenus() {
   ui::FenetreModule::actualiserMenus();
   // A row that names no lot has nothing to move.
-  deplacer_->setEnabled(ui::estDisponible(QStringLiteral("Mouvements_Lots")) && lireLot(lotChoisi_).has_value());
-  listeAnimaux_->setEnabled(ui::estDisponible(QStringLiteral("Mouvements_Lot0")) &&
-                            ui::estDisponible(QStringLiteral("Mouvements_Lot")));
+  deplacer_->setEnabled(ui::estDisponible(ui::noms::kMouvementsLots) && lireLot(lotChoisi_).has_value());
+  listeAnimaux_->setEnabled(ui::estDisponible(ui::noms::kMouvementsLot0) &&
+                            ui::estDisponible(ui::noms::kMouvementsLot));
 }
 
 void Mouvements::chargement() {
@@ -221,7 +222,7 @@ void Mouvements::doubleClic() {
 }
 
 void Mouvements::AfficherSuiviLot() {
-  auto* histo = qobject_cast<HistoriqueMouvements*>(ui::afficher(QStringLiteral("Mouvements_Lots_Histo")));
+  auto* histo = qobject_cast<HistoriqueMouvements*>(ui::afficher(ui::noms::kMouvementsLotsHisto));
   if (!histo) return;
   std::string legende;
   std::vector<int> numeros;
@@ -230,7 +231,7 @@ void Mouvements::AfficherSuiviLot() {
 }
 
 void Mouvements::AfficherSuiviTroupeau() {
-  auto* histo = qobject_cast<HistoriqueMouvements*>(ui::afficher(QStringLiteral("Mouvements_Troupeau_Histo")));
+  auto* histo = qobject_cast<HistoriqueMouvements*>(ui::afficher(ui::noms::kMouvementsTroupeauHisto));
   if (!histo) return;
   std::vector<int> numeros;
   auto lignes = lignesHistoriqueTroupeau(&numeros);
@@ -241,7 +242,7 @@ void Mouvements::DeplacerLot() {
   // A row that names no lot (the empty row, a lot deleted since) opens no sheet.
   if (!lireLot(lotChoisi_)) return;
   partage::NumLotCourant = static_cast<std::int16_t>(lotChoisi_);
-  ui::OuvrirFenetre(QStringLiteral("Mouvements_Lots"));
+  ui::OuvrirFenetre(ui::noms::kMouvementsLots);
 }
 
 void Mouvements::ListeAnimauxLot() {
@@ -249,14 +250,14 @@ void Mouvements::ListeAnimauxLot() {
     ui::erreur(this, kMessageDeuxListes);
     return;
   }
-  ui::OuvrirFenetre(partage::Lot0Ouvert == 0 ? QStringLiteral("Mouvements_Lot0") : QStringLiteral("Mouvements_Lot"));
+  ui::OuvrirFenetre(partage::Lot0Ouvert == 0 ? ui::noms::kMouvementsLot0 : ui::noms::kMouvementsLot);
 }
 
-void Mouvements::ListeTroupeau() { ui::afficher(QStringLiteral("Mouvements_Troupeau")); }
+void Mouvements::ListeTroupeau() { ui::afficher(ui::noms::kMouvementsTroupeau); }
 
 void Mouvements::Affichage() {
-  ui::decharger(QStringLiteral("Ident_Entrées_Cons"));
-  ui::OuvrirFenetre(QStringLiteral("Mouvements_Paramètres"));
+  ui::decharger(ui::noms::kIdentEntreesCons);
+  ui::OuvrirFenetre(ui::noms::kMouvementsParametres);
 }
 
 }  // namespace korvel::mouvements

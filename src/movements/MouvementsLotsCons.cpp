@@ -15,11 +15,12 @@
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 
 Mouvements_Lots_Cons::Mouvements_Lots_Cons(QWidget* parent) : FeuilleSejour(parent) {
-  setObjectName(QStringLiteral("Mouvements_Lots_Cons"));
+  setObjectName(ui::noms::kMouvementsLotsCons);
   setWindowTitle(kTitreCorrection);
   auto* racine = new QVBoxLayout(this);
   cadre_ = construireCadreSejour(QString());
@@ -58,16 +59,16 @@ void Mouvements_Lots_Cons::CorrigerMouvementLot() {
   if (!debutSaisi()) return;
   const BilanCorrection bilan = corrigerSejour(sejour_, sejourSaisi());
   if (bilan.sejour)
-    if (auto* histo = qobject_cast<HistoriqueMouvements*>(ui::fenetre(QStringLiteral("Mouvements_Lots_Histo"))))
+    if (auto* histo = qobject_cast<HistoriqueMouvements*>(ui::fenetre(ui::noms::kMouvementsLotsHisto)))
       histo->reecrireLigneSejour(sejour_, *bilan.sejour);
   if (bilan.lot)
-    if (auto* lots = qobject_cast<Mouvements*>(ui::fenetre(QStringLiteral("Mouvements"))))
+    if (auto* lots = qobject_cast<Mouvements*>(ui::fenetre(ui::noms::kMouvements)))
       lots->reecrireLigneLot(bilan.sejour->NumLot, *bilan.lot);
   if (!bilan.resultat) {
     signalerEchec(bilan.resultat, bilan.sejour.has_value());
     return;
   }
-  ui::decharger(QStringLiteral("Mouvements_Lots_Cons"));
+  ui::decharger(ui::noms::kMouvementsLotsCons);
 }
 
 }  // namespace korvel::mouvements

@@ -6,6 +6,7 @@
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 
@@ -13,7 +14,7 @@ Mouvements_Lots_Histo::Mouvements_Lots_Histo(QWidget* parent)
     : HistoriqueMouvements({"Trevane - Korvel - Mouvements de Lots (historique)", 60, 345, 10710, 4455,
                             &largeursHistoriqueLot()},
                            parent) {
-  setObjectName(QStringLiteral("Mouvements_Lots_Histo"));
+  setObjectName(ui::noms::kMouvementsLotsHisto);
   connect(grille(), &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { ChoisirSejour(i.row() + 1); });
 }
 
@@ -25,7 +26,7 @@ void Mouvements_Lots_Histo::ChoisirSejour(int ligne) {
   const int sejour = n >= 1 && n <= kNumeroMax ? n : 0;
   partage::NumLotCourant = static_cast<std::int16_t>(sejour);
   if (!lireSejour(sejour)) return;
-  ui::OuvrirFenetre(QStringLiteral("Mouvements_Lots_Cons"));
+  ui::OuvrirFenetre(ui::noms::kMouvementsLotsCons);
 }
 
 }  // namespace korvel::mouvements

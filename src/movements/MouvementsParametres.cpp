@@ -10,6 +10,7 @@
 #include "Conversions.h"
 #include "Messages.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -31,7 +32,7 @@ const std::array<const char*, kColonnesLots + 1>& legendesColonnesLots() {
 }
 
 Mouvements_Parametres::Mouvements_Parametres(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("Mouvements_Paramètres"));
+  setObjectName(ui::noms::kMouvementsParametres);
   setWindowTitle(kTitreParametres);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -78,7 +79,7 @@ void Mouvements_Parametres::EnregistrerParametres() {
     ui::erreur(this, q(r.message));
     return;
   }
-  ui::decharger(QStringLiteral("Mouvements_Paramètres"));
+  ui::decharger(ui::noms::kMouvementsParametres);
 }
 
 }  // namespace korvel::mouvements

@@ -3,12 +3,13 @@
 #include <QEvent>
 
 #include "Partage.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 
 Mouvements_Troupeau::Mouvements_Troupeau(QWidget* parent)
     // The place of the second lot list, with its dark green titles.
-    : ListeAnimaux(QStringLiteral("Mouvements_Troupeau"),
+    : ListeAnimaux(ui::noms::kMouvementsTroupeau,
                    {45, 7425, 15210, 4005, QColor(18, 114, 23), QColor(255, 255, 255)}, parent) {}
 
 void Mouvements_Troupeau::chargement() {

@@ -1,4 +1,5 @@
 #include "MouvementsTroupeauHisto.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 
@@ -6,7 +7,7 @@ Mouvements_Troupeau_Histo::Mouvements_Troupeau_Histo(QWidget* parent)
     : HistoriqueMouvements({"Trevane - Korvel - Mouvements du Troupeau", 45, 330, 11130, 4455,
                             &largeursHistoriqueTroupeau()},
                            parent) {
-  setObjectName(QStringLiteral("Mouvements_Troupeau_Histo"));
+  setObjectName(ui::noms::kMouvementsTroupeauHisto);
 }
 
 }  // namespace korvel::mouvements

@@ -3,6 +3,7 @@
 #include "Dates.h"
 #include "Grille.h"
 #include "RegistresMouvements.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -17,7 +18,7 @@ const std::vector<int>& largeursBatiments() {
 }  // namespace
 
 Mvts_Bat_Histo::Mvts_Bat_Histo(QWidget* parent)
-    : FenetreRegistresImprimes({"Mvts_Bat_Histo", "Trevane - Korvel - Occupation des Bâtiments", 1065, 2625, 13110, 4395, 240, 12900,
+    : FenetreRegistresImprimes({ui::noms::kMvtsBatHisto, "Trevane - Korvel - Occupation des Bâtiments", 1065, 2625, 13110, 4395, 240, 12900,
                        4005, QColor(200, 255, 200)},
                       parent) {}
 

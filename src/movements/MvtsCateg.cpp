@@ -10,6 +10,7 @@
 #include "Lots.h"
 #include "Partage.h"
 #include "RegistresMouvements.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -28,7 +29,7 @@ std::string nombreEffectif(long n) { return n == 0 ? std::string() : std::to_str
 }  // namespace
 
 Mvts_Categ::Mvts_Categ(QWidget* parent)
-    : FenetreRegistresImprimes({"Mvts_Categ", "Trevane - Korvel - Animaux sur l'exploitation (Effectifs  par Lots et Catégories)",
+    : FenetreRegistresImprimes({ui::noms::kMvtsCateg, "Trevane - Korvel - Animaux sur l'exploitation (Effectifs  par Lots et Catégories)",
                        60, 4620, 15210, 3495, 360, 15000, 3015, QColor(177, 227, 172)},
                       parent) {
   QFont f = cadre()->font();

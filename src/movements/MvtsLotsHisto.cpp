@@ -6,6 +6,7 @@
 #include "Impression.h"
 #include "Mouvements.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -20,7 +21,7 @@ const std::vector<int>& largeursRegistreLots() {
 }  // namespace
 
 Mvts_Lots_Histo::Mvts_Lots_Histo(QWidget* parent)
-    : FenetreRegistresImprimes({"Mvts_Lots_Histo", "Trevane - Korvel - Mouvements de Lots (historique)", 165, 855, 11175, 4455, 240,
+    : FenetreRegistresImprimes({ui::noms::kMvtsLotsHisto, "Trevane - Korvel - Mouvements de Lots (historique)", 165, 855, 11175, 4455, 240,
                        10860, 4005, QColor(200, 255, 200)},
                       parent) {}
 
@@ -37,7 +38,7 @@ void Mvts_Lots_Histo::construire() {
   // The lots of the lots grid, from its last row to its first; the walk leaves its current cell on
   // column 1 of the last row.
   std::vector<std::string> cles;
-  if (auto* lots = qobject_cast<Mouvements*>(ui::fenetre(QStringLiteral("Mouvements")))) {
+  if (auto* lots = qobject_cast<Mouvements*>(ui::fenetre(ui::noms::kMouvements))) {
     ui::Grille& gl = *lots->grille();
     for (int r = gl.lignes() - 1; r >= 1; --r) cles.push_back(gl.texte(r, 1).toStdString());
     if (gl.lignes() > 1) {

@@ -3,6 +3,7 @@
 #include "Dates.h"
 #include "Grille.h"
 #include "RegistresMouvements.h"
+#include "NomsFenetres.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -17,7 +18,7 @@ const std::vector<int>& largeursParcelles() {
 }  // namespace
 
 Mvts_Parc_Histo::Mvts_Parc_Histo(QWidget* parent)
-    : FenetreRegistresImprimes({"Mvts_Parc_Histo", "Trevane - Korvel - Occupation des Parcelles", 105, 735, 15180, 4395, 240, 14940,
+    : FenetreRegistresImprimes({ui::noms::kMvtsParcHisto, "Trevane - Korvel - Occupation des Parcelles", 105, 735, 15180, 4395, 240, 14940,
                        4005, QColor(200, 255, 200)},
                       parent) {}
 

@@ -9,6 +9,7 @@
 #include "Partage.h"
 #include "ReglesGenealogie.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::genealogie {
 
@@ -37,8 +38,8 @@ void Ident_Genealogie::EnregistrerGenealogieEntree() {
     ui::erreur(this, QString::fromStdString(r.message));
     return;
   }
-  ui::decharger(QStringLiteral("Ident_Entrées"));
-  if (QWidget* registre = ui::fenetre(QStringLiteral("Identification")))
+  ui::decharger(ui::noms::kIdentEntrees);
+  if (QWidget* registre = ui::fenetre(ui::noms::kIdentification))
     if (auto* grille = registre->findChild<ui::Grille*>(QStringLiteral("Grid1")))
       ajouterAuRegistre(*grille, FichierEnregistrements<EnrIdentite>("\\Identite\\Identites.fic").lire(animal_.numero),
                         fichierGenea.lire(animal_.numero), partage::DateDuJour);

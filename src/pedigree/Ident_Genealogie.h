@@ -5,10 +5,11 @@
 // file or the shared variables hold by then, closes the entry sheet, writes the animal's row into
 // the register grid when the register is open, sets NumAnimalCourant to 0 and closes.
 #include "FeuilleGenealogie.h"
+#include "NomsFenetres.h"
 
 namespace korvel::genealogie {
 
-inline const QString kNomGenealogie = QStringLiteral("Ident_Généalogie");
+inline const QString kNomGenealogie = ui::noms::kIdentGenealogie;
 
 class Ident_Genealogie : public ui::FeuilleGenealogie {
   Q_OBJECT

@@ -11,6 +11,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::genealogie {
 namespace {
@@ -64,7 +65,7 @@ void Ident_Genealogie_Cons::EnregistrerGenealogieCons() {
     ui::erreur(this, QString::fromStdString(r.message));
     return;
   }
-  ui::decharger(QStringLiteral("Ident_Entrées_Cons"));
+  ui::decharger(ui::noms::kIdentEntreesCons);
   suivant_ = true;
   ui::decharger(kNomGenealogieCons);
 }

@@ -9,10 +9,11 @@
 // the first and keeps the others waiting; each save (or the close box) shows the sheet for the
 // next animal, so that every animal gets its own sheet and its own record.
 #include "FeuilleGenealogie.h"
+#include "NomsFenetres.h"
 
 namespace korvel::genealogie {
 
-inline const QString kNomGenealogieCons = QStringLiteral("Ident_Généalogie_Cons");
+inline const QString kNomGenealogieCons = ui::noms::kIdentGenealogieCons;
 
 class Ident_Genealogie_Cons : public ui::FeuilleGenealogie {
   Q_OBJECT

@@ -2,24 +2,25 @@
 
 #include "PropTiers.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 
 const std::array<MembreCarnet, 7>& membresCarnet() {
   static const std::array<MembreCarnet, 7> membres{{
-      {"PropTiersFournAnim", "Trevane - Korvel - Fournisseurs d'animaux", "Fournisseurs animaux",
+      {ui::noms::kPropTiersFournAnim, "Trevane - Korvel - Fournisseurs d'animaux", "Fournisseurs animaux",
        compteurs::TiersFournAnim, 45, 1035, true, "MenuFournAnim", "Fournisseurs d'animaux"},
-      {"PropTiersCliAnim", "Trevane - Korvel - Clients d'animaux", "Clients d'animaux", compteurs::TiersCliAnim, 345,
+      {ui::noms::kPropTiersCliAnim, "Trevane - Korvel - Clients d'animaux", "Clients d'animaux", compteurs::TiersCliAnim, 345,
        1725, false, "MenuCliAnim", "Client d'animaux"},
-      {"PropTiersSanit", "Trevane - Korvel - Tiers Sanitaire", "Sanitaire", compteurs::TiersSanit, 645, 2430, false,
+      {ui::noms::kPropTiersSanit, "Trevane - Korvel - Tiers Sanitaire", "Sanitaire", compteurs::TiersSanit, 645, 2430, false,
        "MenuSanit", "Sanitaire"},
-      {"PropTiersFournAlim", "Trevane - Korvel - Fournisseurs d'aliments", "Fournisseurs d'aliments",
+      {ui::noms::kPropTiersFournAlim, "Trevane - Korvel - Fournisseurs d'aliments", "Fournisseurs d'aliments",
        compteurs::TiersFournAlim, 945, 3135, false, "MenuFournAlim", "Fournisseurs d'aliments"},
-      {"PropTiersFournDiv", "Trevane - Korvel - Fournisseurs divers", "Fournisseurs divers", compteurs::TiersFournDiv,
+      {ui::noms::kPropTiersFournDiv, "Trevane - Korvel - Fournisseurs divers", "Fournisseurs divers", compteurs::TiersFournDiv,
        1245, 3825, false, "MenuFournDiv", "Fournisseurs divers"},
-      {"PropTiersAdmin", "Trevane - Korvel - Administrations", "Administration", compteurs::TiersAdmin, 1545, 4530,
+      {ui::noms::kPropTiersAdmin, "Trevane - Korvel - Administrations", "Administration", compteurs::TiersAdmin, 1545, 4530,
        false, "MenuAdmin", "Administrations"},
-      {"PropTiersDiv", "Trevane - Korvel - Divers", "Divers", compteurs::TiersDiv, 1845, 5235, false, "MenuDivTiers",
+      {ui::noms::kPropTiersDiv, "Trevane - Korvel - Divers", "Divers", compteurs::TiersDiv, 1845, 5235, false, "MenuDivTiers",
        "Divers Tiers"},
   }};
   return membres;
@@ -98,7 +99,7 @@ DescriptionEditeurFiches descriptionCarnet(const MembreCarnet& m) {
 }
 
 void enregistrerCarnetAdresses() {
-  ui::enregistrerFenetre(QStringLiteral("PropTiers"), [] { return new PropTiers; });
+  ui::enregistrerFenetre(ui::noms::kPropTiers, [] { return new PropTiers; });
   for (const MembreCarnet& m : membresCarnet())
     ui::enregistrerFenetre(QString::fromUtf8(m.formulaire), [&m] { return new EditeurFiches(descriptionCarnet(m)); });
 }

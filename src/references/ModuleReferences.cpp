@@ -21,28 +21,29 @@
 #include "PropSanitListes.h"
 #include "PropSanitMedicaments.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 
 void enregistrerFenetres() {
   // The farm settings.
-  ui::enregistrerFenetre(QStringLiteral("PropExpl"), [] { return new PropExpl; });
-  ui::enregistrerFenetre(QStringLiteral("PropExplAdmin"), [] { return new PropExplAdmin; });
-  ui::enregistrerFenetre(QStringLiteral("PropExplAnim"), [] { return new PropExplAnim; });
-  ui::enregistrerFenetre(QStringLiteral("PropExplCultures"), [] { return new PropExplCultures; });
-  ui::enregistrerFenetre(QStringLiteral("PropExplParc"), [] { return new PropExplParc; });
-  ui::enregistrerFenetre(QStringLiteral("PropExplBat"), [] { return new PropExplBat; });
-  ui::enregistrerFenetre(QStringLiteral("PropExplParc_Cultures"), [] { return new PropExplParc_Cultures; });
+  ui::enregistrerFenetre(ui::noms::kPropExpl, [] { return new PropExpl; });
+  ui::enregistrerFenetre(ui::noms::kPropExplAdmin, [] { return new PropExplAdmin; });
+  ui::enregistrerFenetre(ui::noms::kPropExplAnim, [] { return new PropExplAnim; });
+  ui::enregistrerFenetre(ui::noms::kPropExplCultures, [] { return new PropExplCultures; });
+  ui::enregistrerFenetre(ui::noms::kPropExplParc, [] { return new PropExplParc; });
+  ui::enregistrerFenetre(ui::noms::kPropExplBat, [] { return new PropExplBat; });
+  ui::enregistrerFenetre(ui::noms::kPropExplParcCultures, [] { return new PropExplParc_Cultures; });
   // The animal reference lists.
-  ui::enregistrerFenetre(QStringLiteral("PropAnimLots"), [] { return new PropAnimLots; });
+  ui::enregistrerFenetre(ui::noms::kPropAnimLots, [] { return new PropAnimLots; });
   for (const MembreCodifie& m : membresCodifies())
     ui::enregistrerFenetre(QString::fromUtf8(m.nom), [&m] { return new PropAnimCodifiee(m); });
-  ui::enregistrerFenetre(QStringLiteral("PropAnimCateg"), [] { return new PropAnimCateg; });
-  ui::enregistrerFenetre(QStringLiteral("PropAnimViande"), [] { return new PropAnimViande; });
-  ui::enregistrerFenetre(QStringLiteral("PropAnimPlan"), [] { return new PropAnimPlan; });
-  ui::enregistrerFenetre(QStringLiteral("PropAnimRaces"), [] { return new PropAnimRaces; });
-  ui::enregistrerFenetre(QStringLiteral("PropAnimBoucles"), [] { return new PropAnimBoucles; });
-  ui::enregistrerFenetre(QStringLiteral("PropAnim"), [] { return new PropAnim; });
+  ui::enregistrerFenetre(ui::noms::kPropAnimCateg, [] { return new PropAnimCateg; });
+  ui::enregistrerFenetre(ui::noms::kPropAnimViande, [] { return new PropAnimViande; });
+  ui::enregistrerFenetre(ui::noms::kPropAnimPlan, [] { return new PropAnimPlan; });
+  ui::enregistrerFenetre(ui::noms::kPropAnimRaces, [] { return new PropAnimRaces; });
+  ui::enregistrerFenetre(ui::noms::kPropAnimBoucles, [] { return new PropAnimBoucles; });
+  ui::enregistrerFenetre(ui::noms::kPropAnim, [] { return new PropAnim; });
   // The breeding-stock registers and their identification-number dialogs.
   for (const RegistreReproducteurs* r : {&registreBrebis(), &registreBeliers()}) {
     ui::enregistrerFenetre(QString::fromUtf8(r->nom), [r] { return new PropAnimRepro(*r); });
@@ -51,11 +52,11 @@ void enregistrerFenetres() {
   // The address book.
   enregistrerCarnetAdresses();
   // The health reference lists.
-  ui::enregistrerFenetre(QStringLiteral("PropSanit"), [] { return new PropSanit; });
+  ui::enregistrerFenetre(ui::noms::kPropSanit, [] { return new PropSanit; });
   for (const MembreSanitaire& m : membresSanitaires())
     ui::enregistrerFenetre(QString::fromUtf8(m.nom), [&m] { return new PropSanitListe(m); });
-  ui::enregistrerFenetre(QStringLiteral("PropSanitAdministration"), [] { return new PropSanitAdministration; });
-  ui::enregistrerFenetre(QStringLiteral("PropSanitMédicaments"), [] { return new PropSanitMedicaments; });
+  ui::enregistrerFenetre(ui::noms::kPropSanitAdministration, [] { return new PropSanitAdministration; });
+  ui::enregistrerFenetre(ui::noms::kPropSanitMedicaments, [] { return new PropSanitMedicaments; });
   for (const DescriptionPlan& p : plansSanitaires())
     ui::enregistrerFenetre(QString::fromUtf8(p.nom), [&p] { return new PropAnimPlan(p); });
 }

@@ -5,23 +5,24 @@
 
 #include "Partage.h"
 #include "PropExplStyle.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 
 const QStringList kOuverturePropAnim = {
-    QStringLiteral("PropAnimEspèces"), QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
-    QStringLiteral("PropAnimRaces"),   QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimLots"),
-    QStringLiteral("PropAnimViande"),  QStringLiteral("PropAnimBoucles"),    QStringLiteral("PropAnimPlan")};
+    ui::noms::kPropAnimEspeces, ui::noms::kPropAnimReproMales, ui::noms::kPropAnimReproFem,
+    ui::noms::kPropAnimRaces,   ui::noms::kPropAnimCateg,      ui::noms::kPropAnimLots,
+    ui::noms::kPropAnimViande,  ui::noms::kPropAnimBoucles,    ui::noms::kPropAnimPlan};
 
 const QStringList kMasquagePropAnim = {
-    QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimEspèces"),  QStringLiteral("PropAnimLots"),
-    QStringLiteral("PropAnimRaces"),      QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
-    QStringLiteral("PropAnimViande"),     QStringLiteral("PropAnimBoucles"),  QStringLiteral("PropAnimPlan")};
+    ui::noms::kPropAnimCateg,      ui::noms::kPropAnimEspeces,  ui::noms::kPropAnimLots,
+    ui::noms::kPropAnimRaces,      ui::noms::kPropAnimReproMales, ui::noms::kPropAnimReproFem,
+    ui::noms::kPropAnimViande,     ui::noms::kPropAnimBoucles,  ui::noms::kPropAnimPlan};
 
 const QStringList kToutAfficherPropAnim = {
-    QStringLiteral("PropAnimEspèces"),  QStringLiteral("PropAnimRaces"),  QStringLiteral("PropAnimCateg"),
-    QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimLots"),
-    QStringLiteral("PropAnimViande"),   QStringLiteral("PropAnimBoucles"), QStringLiteral("PropAnimPlan")};
+    ui::noms::kPropAnimEspeces,  ui::noms::kPropAnimRaces,  ui::noms::kPropAnimCateg,
+    ui::noms::kPropAnimReproMales, ui::noms::kPropAnimReproFem, ui::noms::kPropAnimLots,
+    ui::noms::kPropAnimViande,   ui::noms::kPropAnimBoucles, ui::noms::kPropAnimPlan};
 
 namespace {
 
@@ -32,23 +33,23 @@ struct ElementEditeur {
   const char* editeur;
 };
 const ElementEditeur kElementsEditeurs[] = {
-    {"MenuEspèces", "Espèces", "PropAnimEspèces"},
-    {"MenuRaces", "Races", "PropAnimRaces"},
-    {"MenuCateg", "Catégories", "PropAnimCateg"},
-    {"MenuReproMâles", "Repro Mâles", "PropAnimReproMâles"},
-    {"MenuReproFem", "Repro Femelles", "PropAnimReproFem"},
-    {"MenuLots", "Lots", "PropAnimLots"},
-    {"MenuPropViande", "Croissance - Engraissement", "PropAnimViande"},
-    {"MenuPlan", "Plan", "PropAnimPlan"},
-    {"MenuBoucles", "Boucles", "PropAnimBoucles"},
+    {"MenuEspèces", "Espèces", ui::noms::kPropAnimEspeces},
+    {"MenuRaces", "Races", ui::noms::kPropAnimRaces},
+    {"MenuCateg", "Catégories", ui::noms::kPropAnimCateg},
+    {"MenuReproMâles", "Repro Mâles", ui::noms::kPropAnimReproMales},
+    {"MenuReproFem", "Repro Femelles", ui::noms::kPropAnimReproFem},
+    {"MenuLots", "Lots", ui::noms::kPropAnimLots},
+    {"MenuPropViande", "Croissance - Engraissement", ui::noms::kPropAnimViande},
+    {"MenuPlan", "Plan", ui::noms::kPropAnimPlan},
+    {"MenuBoucles", "Boucles", ui::noms::kPropAnimBoucles},
 };
 
 }  // namespace
 
 void AfficherEditeurPropAnim(const QString& editeur) {
-  const bool gardeSoi = editeur == QStringLiteral("PropAnimPlan") || editeur == QStringLiteral("PropAnimBoucles");
+  const bool gardeSoi = editeur == ui::noms::kPropAnimPlan || editeur == ui::noms::kPropAnimBoucles;
   for (const QString& nom : kMasquagePropAnim) {
-    if (nom == QStringLiteral("PropAnimPlan") && editeur == QStringLiteral("PropAnimReproMâles")) continue;
+    if (nom == ui::noms::kPropAnimPlan && editeur == ui::noms::kPropAnimReproMales) continue;
     if (gardeSoi && nom == editeur) continue;
     // An editor not built is passed over, as any statement that fails here.
     if (QWidget* w = ui::charger(nom)) w->hide();
@@ -57,7 +58,7 @@ void AfficherEditeurPropAnim(const QString& editeur) {
 }
 
 PropAnim::PropAnim(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(QStringLiteral("PropAnim"));
+  setObjectName(ui::noms::kPropAnim);
   setWindowTitle(kTitrePropAnim);
   auto* fond = new QWidget(this);
   fond->setObjectName(QStringLiteral("Fond"));
@@ -92,7 +93,7 @@ PropAnim::PropAnim(QWidget* parent) : ui::FenetreModule(parent) {
 
 void PropAnim::chargement() {
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
-  partage::FormAppelante = QStringLiteral("PropAnim");
+  partage::FormAppelante = ui::noms::kPropAnim;
   ui::OuvrirFenetresFilles(kOuverturePropAnim);
 }
 

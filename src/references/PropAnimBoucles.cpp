@@ -13,11 +13,12 @@
 #include "Messages.h"
 #include "NumeroBoucles.h"
 #include "PropExplStyle.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 
 PropAnimBoucles::PropAnimBoucles(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("PropAnimBoucles"));
+  setObjectName(ui::noms::kPropAnimBoucles);
   setWindowTitle(QStringLiteral("Boucles d'identification"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -91,9 +92,9 @@ void PropAnimBoucles::dechargement() {
   if (!enregistre_) return;
   if (const Resultat res = ecrireNumeroBoucle(numero_->text().toStdString()); !res) ui::erreur(this, q(res.message));
   ui::ReafficherEditeursPropAnim(
-      {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEspèces"), QStringLiteral("PropAnimLots"),
-       QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
-       QStringLiteral("PropAnimBoucles"), QStringLiteral("PropAnimViande")},
+      {ui::noms::kPropAnimCateg, ui::noms::kPropAnimEspeces, ui::noms::kPropAnimLots,
+       ui::noms::kPropAnimRaces, ui::noms::kPropAnimReproMales, ui::noms::kPropAnimReproFem,
+       ui::noms::kPropAnimBoucles, ui::noms::kPropAnimViande},
       objectName());
 }
 

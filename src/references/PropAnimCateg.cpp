@@ -10,6 +10,7 @@
 #include "Messages.h"
 #include "PropExplStyle.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 namespace {
@@ -53,7 +54,7 @@ ui::FrappeCode FiltrerCoefficient(int caractere) {
 bool coefficientAdmis(const QString& texte) { return valeurNumerique(texte.toStdString()) <= 1; }
 
 PropAnimCateg::PropAnimCateg(QWidget* parent) : ui::EditeurListe(dessinCategories(), parent) {
-  setObjectName(QStringLiteral("PropAnimCateg"));
+  setObjectName(ui::noms::kPropAnimCateg);
   editeur()->setEnregistrement([this] { return Enregistrer(); });
 
   QLineEdit* coef = code();

@@ -3,21 +3,22 @@
 #include "Chemins.h"
 #include "EditeursListes.h"
 #include "PropExplStyle.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 
 const std::vector<MembreCodifie>& membresCodifies() {
   static const std::vector<MembreCodifie> membres = {
-      {"PropAnimEntrées", "Entrées d'animaux", chemins::CausesEntree, GenreCode::Lettre, 1545, 4425, 2895, true, true,
+      {ui::noms::kPropAnimEntrees, "Entrées d'animaux", chemins::CausesEntree, GenreCode::Lettre, 1545, 4425, 2895, true, true,
        ui::kEditeursPropAnim},
-      {"PropAnimSorties", "Sorties d'animaux", chemins::CausesSortie, GenreCode::Lettre, 1845, 5130, 2880, true, true,
+      {ui::noms::kPropAnimSorties, "Sorties d'animaux", chemins::CausesSortie, GenreCode::Lettre, 1845, 5130, 2880, true, true,
        ui::kEditeursPropAnim},
-      {"PropAnimEspèces", "Espèces élevées", chemins::Especes, GenreCode::Lettre, 45, 1035, 2880, true, false,
-       {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimLots"), QStringLiteral("PropAnimRaces"),
-        QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimViande")}},
-      {"PropAnimTypes", "Types d'animaux", nullptr, GenreCode::DeuxChiffres, 150, 2625, 2910, false, false,
-       {QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEspèces"), QStringLiteral("PropAnimLots"),
-        QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"), QStringLiteral("PropAnimViande")}},
+      {ui::noms::kPropAnimEspeces, "Espèces élevées", chemins::Especes, GenreCode::Lettre, 45, 1035, 2880, true, false,
+       {ui::noms::kPropAnimCateg, ui::noms::kPropAnimLots, ui::noms::kPropAnimRaces,
+        ui::noms::kPropAnimReproMales, ui::noms::kPropAnimReproFem, ui::noms::kPropAnimViande}},
+      {ui::noms::kPropAnimTypes, "Types d'animaux", nullptr, GenreCode::DeuxChiffres, 150, 2625, 2910, false, false,
+       {ui::noms::kPropAnimCateg, ui::noms::kPropAnimEspeces, ui::noms::kPropAnimLots,
+        ui::noms::kPropAnimReproMales, ui::noms::kPropAnimReproFem, ui::noms::kPropAnimViande}},
   };
   return membres;
 }

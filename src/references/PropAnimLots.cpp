@@ -32,6 +32,7 @@
 #include "PropExplStyle.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 
@@ -145,7 +146,7 @@ int placerLigneLots(int haut, std::initializer_list<PlaceLigne> controles) {
 }  // namespace
 
 PropAnimLots::PropAnimLots(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("PropAnimLots"));
+  setObjectName(ui::noms::kPropAnimLots);
   setWindowTitle(kTitreLots);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);

@@ -22,6 +22,7 @@
 
 #include "FenetresTypes.h"
 #include "Lots.h"
+#include "NomsFenetres.h"
 
 class QComboBox;
 class QGroupBox;
@@ -42,9 +43,9 @@ inline const QString kTitreLots = QStringLiteral("Trevane - Korvel - Lots d'anim
 
 // The hub's editors that the lot editor's closing brings back, in their order.
 inline const QStringList kEditeursApresLots = {
-    QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimEntrées"),  QStringLiteral("PropAnimEspèces"),
-    QStringLiteral("PropAnimRaces"),      QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
-    QStringLiteral("PropAnimSorties"),    QStringLiteral("PropAnimViande")};
+    ui::noms::kPropAnimCateg,      ui::noms::kPropAnimEntrees,  ui::noms::kPropAnimEspeces,
+    ui::noms::kPropAnimRaces,      ui::noms::kPropAnimReproMales, ui::noms::kPropAnimReproFem,
+    ui::noms::kPropAnimSorties,    ui::noms::kPropAnimViande};
 
 class ModeleLots;
 

@@ -11,6 +11,7 @@
 #include "EditeursListes.h"
 #include "FenetresTypes.h"
 #include "PropExplStyle.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 namespace {
@@ -53,7 +54,7 @@ ui::DessinEditeurListe dessinRaces() {
   d.gaucheTwips = 345;
   d.hautTwips = 3330;
   d.largeurTwips = 2910;
-  d.regles.nomPropre = QStringLiteral("PropAnimRaces");
+  d.regles.nomPropre = ui::noms::kPropAnimRaces;
   // The breeds editor is in the list it brings back; it passes itself over.
   d.editeursReaffiches = ui::kEditeursPropAnim;
   return d;
@@ -62,7 +63,7 @@ ui::DessinEditeurListe dessinRaces() {
 }  // namespace
 
 const DescriptionPlan& planProduction() {
-  static const DescriptionPlan plan{"PropAnimPlan", QStringLiteral("Plan de Production"), chemins::Plan,
+  static const DescriptionPlan plan{ui::noms::kPropAnimPlan, QStringLiteral("Plan de Production"), chemins::Plan,
                                     6045, 4335, 4095, 4680, QString(), QStringLiteral(" Age (jours)"),
                                     SemainesPlan::Visibles, 3960};
   return plan;
@@ -70,12 +71,12 @@ const DescriptionPlan& planProduction() {
 
 const std::vector<DescriptionPlan>& plansSanitaires() {
   static const std::vector<DescriptionPlan> plans = {
-      {"PropSanitPlanSanitaire", QStringLiteral("Plan sanitaire général"), chemins::PlanSanitaire, 540, 4335, 4095,
+      {ui::noms::kPropSanitPlanSanitaire, QStringLiteral("Plan sanitaire général"), chemins::PlanSanitaire, 540, 4335, 4095,
        4680, QStringLiteral(" Intervention"), QStringLiteral(" Age (jours)"), SemainesPlan::Visibles, 3960, true},
-      {"PropSanitPlanRepro", QStringLiteral("Plan de reproduction"), chemins::PlanRepro, 645, 5430, 4095, 4155,
+      {ui::noms::kPropSanitPlanRepro, QStringLiteral("Plan de reproduction"), chemins::PlanRepro, 645, 5430, 4095, 4155,
        QStringLiteral(" Intervention"), QStringLiteral(" Jours +"), SemainesPlan::Cachees, 3720, true},
       // The gestation plan: a number of weeks typed as the code itself, on a line under its caption.
-      {"PropSanitPlanGestation", QStringLiteral("Plan sanitaire Gestation"), chemins::PlanGestation, 345, 3330,
+      {ui::noms::kPropSanitPlanGestation, QStringLiteral("Plan sanitaire Gestation"), chemins::PlanGestation, 345, 3330,
        4095, 4440, QStringLiteral(" Intervention"), QStringLiteral(" Durée Gestation (semaines)"),
        SemainesPlan::Aucunes, 3960},
   };
@@ -135,7 +136,7 @@ PropAnimPlan::PropAnimPlan(const DescriptionPlan& plan, QWidget* parent)
 }
 
 PropAnimRaces::PropAnimRaces(QWidget* parent) : ui::EditeurListe(dessinRaces(), parent) {
-  setObjectName(QStringLiteral("PropAnimRaces"));
+  setObjectName(ui::noms::kPropAnimRaces);
   editeur()->setEnregistrement([this] { return editeur()->EnregistrerPlan(); });
 }
 

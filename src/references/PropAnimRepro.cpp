@@ -32,6 +32,7 @@
 #include "AnnuaireFenetres.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 namespace {
@@ -185,7 +186,7 @@ void PropAnimRepro::construire() {
   auto* plusRace = new QPushButton(QStringLiteral("+"), cadre1);
   plusRace->setObjectName(QStringLiteral("Command2"));
   ui::placerControle(plusRace, 8760, 1320, 255, 255);
-  connect(plusRace, &QPushButton::clicked, this, [] { ui::OuvrirEditeurListe(QStringLiteral("PropAnimRaces")); });
+  connect(plusRace, &QPushButton::clicked, this, [] { ui::OuvrirEditeurListe(ui::noms::kPropAnimRaces); });
 
   QLabel* etiquetteOrigine =
       etiquetteRepro(QStringLiteral("PropReproLabel1_3"), QStringLiteral(" Origine "), cadre1, kOrangeRepro, 4680, 1920, 615, 255);
@@ -199,7 +200,7 @@ void PropAnimRepro::construire() {
   auto* plusOrigine = new QPushButton(QStringLiteral("+"), cadre1);
   plusOrigine->setObjectName(QStringLiteral("Command3"));
   ui::placerControle(plusOrigine, 8760, 1920, 255, 255);
-  connect(plusOrigine, &QPushButton::clicked, this, [] { ui::OuvrirEditeurListe(QStringLiteral("PropTiersFournAnim")); });
+  connect(plusOrigine, &QPushButton::clicked, this, [] { ui::OuvrirEditeurListe(ui::noms::kPropTiersFournAnim); });
 
   inscription_ = new QCheckBox(QStringLiteral("Inscription"), cadre1);
   inscription_->setObjectName(QStringLiteral("Check1"));
@@ -341,9 +342,9 @@ void PropAnimRepro::chargement() {
 void PropAnimRepro::dechargement() {
   ui::decharger(QString::fromUtf8(registre_.dialogue));
   partage::IndexComboFormat = 0;
-  if (partage::FormAppelante == QStringLiteral("PropAnim"))
-    ui::ReafficherEditeursPropAnim({QStringLiteral("PropAnimCateg"), QStringLiteral("PropAnimEspèces"), QStringLiteral("PropAnimLots"),
-                                    QStringLiteral("PropAnimRaces"), QStringLiteral("PropAnimViande")},
+  if (partage::FormAppelante == ui::noms::kPropAnim)
+    ui::ReafficherEditeursPropAnim({ui::noms::kPropAnimCateg, ui::noms::kPropAnimEspeces, ui::noms::kPropAnimLots,
+                                    ui::noms::kPropAnimRaces, ui::noms::kPropAnimViande},
                                    objectName());
   else
     partage::FormAppelante.clear();

@@ -21,6 +21,7 @@
 #include "ParametresElevage.h"
 #include "PropExplStyle.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 namespace {
@@ -59,14 +60,14 @@ QGroupBox* cadreViande(const QString& titre, const char* nom, QWidget* parent) {
 }  // namespace
 
 const QStringList& editeursApresViande() {
-  static const QStringList noms = {QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimEspèces"),
-                                   QStringLiteral("PropAnimLots"),       QStringLiteral("PropAnimRaces"),
-                                   QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem")};
+  static const QStringList noms = {ui::noms::kPropAnimCateg,      ui::noms::kPropAnimEspeces,
+                                   ui::noms::kPropAnimLots,       ui::noms::kPropAnimRaces,
+                                   ui::noms::kPropAnimReproMales, ui::noms::kPropAnimReproFem};
   return noms;
 }
 
 PropAnimViande::PropAnimViande(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("PropAnimViande"));
+  setObjectName(ui::noms::kPropAnimViande);
   setWindowTitle(kTitreViande);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);

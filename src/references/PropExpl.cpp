@@ -6,6 +6,7 @@
 
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 namespace {
@@ -15,14 +16,14 @@ const char* const kCibleExpl = "korvelCibleExpl";
 }  // namespace
 
 const QStringList& fenetresExploitation() {
-  static const QStringList noms = {QStringLiteral("PropExplAdmin"), QStringLiteral("PropExplAnim"),
-                                   QStringLiteral("PropExplParc"), QStringLiteral("PropExplBat"),
-                                   QStringLiteral("PropExplCultures")};
+  static const QStringList noms = {ui::noms::kPropExplAdmin, ui::noms::kPropExplAnim,
+                                   ui::noms::kPropExplParc, ui::noms::kPropExplBat,
+                                   ui::noms::kPropExplCultures};
   return noms;
 }
 
 PropExpl::PropExpl(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(QStringLiteral("PropExpl"));
+  setObjectName(ui::noms::kPropExpl);
   setWindowTitle(kTitreExpl);
   auto menu = ui::menuGeneralStandard();
   ui::renommerElement(menu, QStringLiteral("MenuViande"), QStringLiteral("Production Viande"));
@@ -35,11 +36,11 @@ PropExpl::PropExpl(QWidget* parent) : ui::FenetreModule(parent) {
     const char* cible;
   };
   const Element elements[] = {
-      {"MenuFiche", QStringLiteral("Fiche d'exploitation"), "PropExplAdmin"},
-      {"MenuAnimaux", QStringLiteral("Animaux présents"), "PropExplAnim"},
-      {"MenuCultures", QStringLiteral("Prairies et Cultures fourragères"), "PropExplCultures"},
-      {"MenuAssol", QStringLiteral("Assolement fourrager"), "PropExplParc"},
-      {"MenuBat", QStringLiteral("Bâtiments d'élevage"), "PropExplBat"},
+      {"MenuFiche", QStringLiteral("Fiche d'exploitation"), ui::noms::kPropExplAdmin},
+      {"MenuAnimaux", QStringLiteral("Animaux présents"), ui::noms::kPropExplAnim},
+      {"MenuCultures", QStringLiteral("Prairies et Cultures fourragères"), ui::noms::kPropExplCultures},
+      {"MenuAssol", QStringLiteral("Assolement fourrager"), ui::noms::kPropExplParc},
+      {"MenuBat", QStringLiteral("Bâtiments d'élevage"), ui::noms::kPropExplBat},
   };
   for (const Element& e : elements) {
     QAction* a = menuBar()->addAction(e.legende);

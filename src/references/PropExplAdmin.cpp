@@ -19,6 +19,7 @@
 #include "Partage.h"
 #include "PropExplStyle.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 namespace {
@@ -88,7 +89,7 @@ bool boiteChiffresExplAdmin(int boite) {
 std::string obsAStocker(const QString& textePlain) { return obsSurUneLigne(textePlain).toStdString(); }
 
 PropExplAdmin::PropExplAdmin(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("PropExplAdmin"));
+  setObjectName(ui::noms::kPropExplAdmin);
   setWindowTitle(kTitreExplAdmin);
   construire();
 }

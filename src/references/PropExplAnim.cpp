@@ -15,6 +15,7 @@
 #include "PropExplStyle.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 namespace {
@@ -57,7 +58,7 @@ AnimauxPresents calculerAnimauxPresents() {
 }
 
 PropExplAnim::PropExplAnim(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("PropExplAnim"));
+  setObjectName(ui::noms::kPropExplAnim);
   setWindowTitle(kTitreExplAnim);
   setAutoFillBackground(true);
   QPalette p = palette();

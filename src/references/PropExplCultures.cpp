@@ -14,19 +14,20 @@
 #include "Messages.h"
 #include "PropExplStyle.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 
 const QStringList& editeursPropAnim() {
   static const QStringList noms = {
-      QStringLiteral("PropAnimCateg"),     QStringLiteral("PropAnimEntrées"),    QStringLiteral("PropAnimEspèces"),
-      QStringLiteral("PropAnimLots"),      QStringLiteral("PropAnimRaces"),      QStringLiteral("PropAnimReproMâles"),
-      QStringLiteral("PropAnimReproFem"),  QStringLiteral("PropAnimSorties"),    QStringLiteral("PropAnimViande")};
+      ui::noms::kPropAnimCateg,     ui::noms::kPropAnimEntrees,    ui::noms::kPropAnimEspeces,
+      ui::noms::kPropAnimLots,      ui::noms::kPropAnimRaces,      ui::noms::kPropAnimReproMales,
+      ui::noms::kPropAnimReproFem,  ui::noms::kPropAnimSorties,    ui::noms::kPropAnimViande};
   return noms;
 }
 
 PropExplCultures::PropExplCultures(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("PropExplCultures"));
+  setObjectName(ui::noms::kPropExplCultures);
   setWindowTitle(kTitreExplCultures);
   auto* cadre = new QGroupBox(this);
   cadre->setObjectName(QStringLiteral("Frame1"));
@@ -56,7 +57,7 @@ PropExplCultures::PropExplCultures(QWidget* parent) : ui::Feuille(parent) {
                            std::max(ui::twipsEnPixels(1095), ui::largeurLegende(enregistrer, enregistrer->text())),
                            ui::twipsEnPixels(375));
   ui::ReglesEditeur regles;
-  regles.nomPropre = QStringLiteral("PropExplCultures");
+  regles.nomPropre = ui::noms::kPropExplCultures;
   editeur_ = new ui::EditeurPropositions(liste_, text1_, nullptr, regles);
   connect(enregistrer, &QPushButton::clicked, editeur_, [this] { editeur_->Enregistrer(); });
   setTabOrder(text1_, enregistrer);

@@ -16,6 +16,7 @@
 #include "AnnuaireFenetres.h"
 #include "RetourFenetre.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 namespace {
@@ -69,7 +70,7 @@ void ajouterPlan(EditeurFiches* e) {
 
 DescriptionEditeurFiches descriptionParcelles() {
   DescriptionEditeurFiches d;
-  d.nom = QStringLiteral("PropExplParc");
+  d.nom = ui::noms::kPropExplParc;
   d.titre = QStringLiteral("Trevane - Korvel - Assolement fourrager");
   d.liste = compteurs::ExplParcelles;
   d.gauche = 645;
@@ -97,7 +98,7 @@ DescriptionEditeurFiches descriptionParcelles() {
 
 DescriptionEditeurFiches descriptionBatiments() {
   DescriptionEditeurFiches d;
-  d.nom = QStringLiteral("PropExplBat");
+  d.nom = ui::noms::kPropExplBat;
   d.titre = QStringLiteral("Trevane - Korvel - Sites &  Bâtiments d'élevage");
   d.liste = compteurs::ExplBat;
   d.gauche = 1245;
@@ -126,7 +127,7 @@ DescriptionEditeurFiches descriptionBatiments() {
 // --- The parcels ------------------------------------------------------------------------------------
 
 PropExplParc::PropExplParc(QWidget* parent) : EditeurFiches(descriptionParcelles(), parent) {
-  setObjectName(QStringLiteral("PropExplParc"));
+  setObjectName(ui::noms::kPropExplParc);
   QLineEdit* culture = boite(&EnrTiers::Adresse);
   auto* plus = new QPushButton(QStringLiteral("+"), cadre());
   plus->setObjectName(QStringLiteral("CommandPlus_0"));
@@ -193,7 +194,7 @@ void PropExplParc::OuvrirRotation() {
 
 void PropExplParc::afficherRotation(int numero) {
   // The window's loading runs before it is handed the parcel.
-  auto* rotation = qobject_cast<PropExplParc_Cultures*>(ui::afficher(QStringLiteral("PropExplParc_Cultures")));
+  auto* rotation = qobject_cast<PropExplParc_Cultures*>(ui::afficher(ui::noms::kPropExplParcCultures));
   if (!rotation) return;
   rotation->recevoirParcelle({numero, boite(&EnrTiers::Reference)->text(), boite(&EnrTiers::Libelle)->text(),
                               boite(&EnrTiers::CodePostal)->text(), boite(&EnrTiers::Adresse)->text()});
@@ -204,7 +205,7 @@ void PropExplParc::afficherRotation(int numero) {
 // --- The buildings ----------------------------------------------------------------------------------
 
 PropExplBat::PropExplBat(QWidget* parent) : EditeurFiches(descriptionBatiments(), parent) {
-  setObjectName(QStringLiteral("PropExplBat"));
+  setObjectName(ui::noms::kPropExplBat);
   ajouterPlan(this);
 }
 

@@ -22,6 +22,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 namespace {
@@ -77,7 +78,7 @@ QGroupBox* cadreRotation(const QString& titre, const QString& nom, const QColor&
 }  // namespace
 
 PropExplParc_Cultures::PropExplParc_Cultures(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("PropExplParc_Cultures"));
+  setObjectName(ui::noms::kPropExplParcCultures);
   setWindowTitle(kTitreRotation);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);

@@ -7,30 +7,31 @@
 #include "Partage.h"
 #include "PropExplStyle.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 
 const QStringList& editeursSanitaires() {
   static const QStringList noms = {
-      QStringLiteral("PropSanitProphylaxie"),   QStringLiteral("PropSanitAffections"),
-      QStringLiteral("PropSanitBatiments"),     QStringLiteral("PropSanitAdministration"),
-      QStringLiteral("PropSanitMédicaments"),   QStringLiteral("PropSanitPlanGestation"),
-      QStringLiteral("PropSanitPlanSanitaire"), QStringLiteral("PropSanitPlanRepro")};
+      ui::noms::kPropSanitProphylaxie,   ui::noms::kPropSanitAffections,
+      ui::noms::kPropSanitBatiments,     ui::noms::kPropSanitAdministration,
+      ui::noms::kPropSanitMedicaments,   ui::noms::kPropSanitPlanGestation,
+      ui::noms::kPropSanitPlanSanitaire, ui::noms::kPropSanitPlanRepro};
   return noms;
 }
 
 const QStringList& fenetresSanitaires() {
   static const QStringList noms = {
-      QStringLiteral("PropSanitProphylaxie"),   QStringLiteral("PropSanitAffections"),
-      QStringLiteral("PropSanitBatiments"),     QStringLiteral("PropSanitAdministration"),
-      QStringLiteral("PropSanitMédicaments"),   ui::kEditeurTiersSanit,
-      QStringLiteral("PropSanitPlanGestation"), QStringLiteral("PropSanitPlanSanitaire"),
-      QStringLiteral("PropSanitPlanRepro")};
+      ui::noms::kPropSanitProphylaxie,   ui::noms::kPropSanitAffections,
+      ui::noms::kPropSanitBatiments,     ui::noms::kPropSanitAdministration,
+      ui::noms::kPropSanitMedicaments,   ui::kEditeurTiersSanit,
+      ui::noms::kPropSanitPlanGestation, ui::noms::kPropSanitPlanSanitaire,
+      ui::noms::kPropSanitPlanRepro};
   return noms;
 }
 
 PropSanit::PropSanit(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(QStringLiteral("PropSanit"));
+  setObjectName(ui::noms::kPropSanit);
   setWindowTitle(kTitreSanit);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -54,14 +55,14 @@ PropSanit::PropSanit(QWidget* parent) : ui::FenetreModule(parent) {
     QString cible;
   };
   const Element elements[] = {
-      {"MenuPlanRepro", QStringLiteral("Plan de Reproduction"), QStringLiteral("PropSanitPlanRepro")},
-      {"MenuPlanGestation", QStringLiteral("Plan de Gestation"), QStringLiteral("PropSanitPlanGestation")},
-      {"MenuPlanSanitaire", QStringLiteral("Plan sanitaire général"), QStringLiteral("PropSanitPlanSanitaire")},
-      {"MenuProphylaxie", QStringLiteral("Prophylaxies"), QStringLiteral("PropSanitProphylaxie")},
-      {"MenuIntervention", QStringLiteral("Affections, interventions"), QStringLiteral("PropSanitAffections")},
-      {"MenuAdministration", QStringLiteral("Modes d'administration"), QStringLiteral("PropSanitAdministration")},
-      {"MenuMédicaments", QStringLiteral("Médicaments"), QStringLiteral("PropSanitMédicaments")},
-      {"MenuBatiments", QStringLiteral("Bâtiments"), QStringLiteral("PropSanitBatiments")},
+      {"MenuPlanRepro", QStringLiteral("Plan de Reproduction"), ui::noms::kPropSanitPlanRepro},
+      {"MenuPlanGestation", QStringLiteral("Plan de Gestation"), ui::noms::kPropSanitPlanGestation},
+      {"MenuPlanSanitaire", QStringLiteral("Plan sanitaire général"), ui::noms::kPropSanitPlanSanitaire},
+      {"MenuProphylaxie", QStringLiteral("Prophylaxies"), ui::noms::kPropSanitProphylaxie},
+      {"MenuIntervention", QStringLiteral("Affections, interventions"), ui::noms::kPropSanitAffections},
+      {"MenuAdministration", QStringLiteral("Modes d'administration"), ui::noms::kPropSanitAdministration},
+      {"MenuMédicaments", QStringLiteral("Médicaments"), ui::noms::kPropSanitMedicaments},
+      {"MenuBatiments", QStringLiteral("Bâtiments"), ui::noms::kPropSanitBatiments},
       {"MenuTiers", QStringLiteral("Carnet d'adresses"), ui::kEditeurTiersSanit},
   };
   // An editor not built yet: its item does nothing.

@@ -16,6 +16,7 @@
 #include "Partage.h"
 #include "PropExplStyle.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 namespace {
@@ -48,7 +49,7 @@ const char* PropSanitAdministration::fichier(int n) {
 }
 
 PropSanitAdministration::PropSanitAdministration(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("PropSanitAdministration"));
+  setObjectName(ui::noms::kPropSanitAdministration);
   setWindowTitle(kTitreAdministration);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);

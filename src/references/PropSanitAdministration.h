@@ -12,6 +12,7 @@
 
 #include "EditeurPropositions.h"
 #include "FenetresTypes.h"
+#include "NomsFenetres.h"
 
 class QLineEdit;
 class QListWidget;
@@ -20,7 +21,7 @@ class QPushButton;
 namespace korvel::references {
 
 inline const QString kTitreAdministration = QStringLiteral("Trevane - Korvel - Modes d'administration");
-inline const QString kAppelAdministration = QStringLiteral("PropSanitAdministration");
+inline const QString kAppelAdministration = ui::noms::kPropSanitAdministration;
 
 class PropSanitAdministration : public ui::Feuille {
   Q_OBJECT

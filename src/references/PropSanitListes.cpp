@@ -2,15 +2,16 @@
 
 #include "Chemins.h"
 #include "PropExplStyle.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 
 const std::vector<MembreSanitaire>& membresSanitaires() {
   static const std::vector<MembreSanitaire> membres = {
-      {"PropSanitProphylaxie", "Prophylaxies, Vaccinations", chemins::Prophylaxie, 45, 1035,
+      {ui::noms::kPropSanitProphylaxie, "Prophylaxies, Vaccinations", chemins::Prophylaxie, 45, 1035,
        NumerotationListe::Position},
-      {"PropSanitAffections", "Affections, Interventions", chemins::Affections, 540, 1725, NumerotationListe::Ligne},
-      {"PropSanitBatiments", "Interventions Bâtiments", chemins::InterventionsBatiments, 1050, 2430,
+      {ui::noms::kPropSanitAffections, "Affections, Interventions", chemins::Affections, 540, 1725, NumerotationListe::Ligne},
+      {ui::noms::kPropSanitBatiments, "Interventions Bâtiments", chemins::InterventionsBatiments, 1050, 2430,
        NumerotationListe::Position},
   };
   return membres;

@@ -30,6 +30,7 @@
 #include "PropExplStyle.h"
 #include "AnnuaireFenetres.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 namespace {
@@ -43,12 +44,12 @@ struct ListeChoix {
   const char* appel;    // what that button leaves in FormAppelante
 };
 const ListeChoix kListesChoix[6] = {
-    {chemins::ModeAdministration, FinDeListe::SousZero, "PropSanitAdministration", "PropSanitAdministration0"},
-    {chemins::Conditionnement, FinDeListe::CaractereNul, "PropSanitAdministration", "PropSanitAdministration1"},
-    {chemins::Unites, FinDeListe::CaractereNul, "PropSanitAdministration", "PropSanitAdministration2"},
-    {chemins::UnitesPar, FinDeListe::CaractereNul, "PropSanitAdministration", "PropSanitAdministration3"},
-    {chemins::Affections, FinDeListe::CaractereNul, "PropSanitAffections", "PropSanitAffections"},
-    {nullptr, FinDeListe::CaractereNul, "PropTiersSanit", "PropTiersSanit"},
+    {chemins::ModeAdministration, FinDeListe::SousZero, ui::noms::kPropSanitAdministration, "PropSanitAdministration0"},
+    {chemins::Conditionnement, FinDeListe::CaractereNul, ui::noms::kPropSanitAdministration, "PropSanitAdministration1"},
+    {chemins::Unites, FinDeListe::CaractereNul, ui::noms::kPropSanitAdministration, "PropSanitAdministration2"},
+    {chemins::UnitesPar, FinDeListe::CaractereNul, ui::noms::kPropSanitAdministration, "PropSanitAdministration3"},
+    {chemins::Affections, FinDeListe::CaractereNul, ui::noms::kPropSanitAffections, ui::noms::kPropSanitAffections},
+    {nullptr, FinDeListe::CaractereNul, ui::noms::kPropTiersSanit, ui::noms::kPropTiersSanit},
 };
 
 QLabel* etiquetteMedic(QWidget* parent, const QString& texte, int gauche, int haut, int largeur) {
@@ -64,7 +65,7 @@ std::string texteDe(const QLineEdit* b) { return b->text().toStdString(); }
 }  // namespace
 
 PropSanitMedicaments::PropSanitMedicaments(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("PropSanitMédicaments"));
+  setObjectName(ui::noms::kPropSanitMedicaments);
   setWindowTitle(kTitreMedicaments);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);

@@ -4,18 +4,19 @@
 #include "Champs.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::references {
 
 const RegistreReproducteurs& registreBrebis() {
-  static const RegistreReproducteurs r{"PropAnimReproFem", "Trevane - Korvel - Liste des Brebis", 540, 2430,
-                                       compteurs::ReproFem, "PropAnimReproFemFormat", 3120, 2280};
+  static const RegistreReproducteurs r{ui::noms::kPropAnimReproFem, "Trevane - Korvel - Liste des Brebis", 540, 2430,
+                                       compteurs::ReproFem, ui::noms::kPropAnimReproFemFormat, 3120, 2280};
   return r;
 }
 
 const RegistreReproducteurs& registreBeliers() {
-  static const RegistreReproducteurs r{"PropAnimReproMâles", "Trevane - Korvel - Liste des Béliers", 45, 1875,
-                                       compteurs::ReproMales, "PropAnimReproMâlesFormat", 3130, 2160};
+  static const RegistreReproducteurs r{ui::noms::kPropAnimReproMales, "Trevane - Korvel - Liste des Béliers", 45, 1875,
+                                       compteurs::ReproMales, ui::noms::kPropAnimReproMalesFormat, 3130, 2160};
   return r;
 }
 

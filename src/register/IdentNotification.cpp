@@ -13,6 +13,7 @@
 #include "Partage.h"
 #include "ReglesRegistre.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::registre {
 namespace {
@@ -44,7 +45,7 @@ std::unique_ptr<CopieEcran> installerCopieEcran(std::unique_ptr<CopieEcran> copi
 }
 
 Ident_Notification::Ident_Notification(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("Ident_Notification"));
+  setObjectName(ui::noms::kIdentNotification);
   auto* racine = new QVBoxLayout(this);
   grille_ = new ui::Grille(this);
   grille_->setObjectName(QStringLiteral("Grid1"));
@@ -64,7 +65,7 @@ Ident_Notification::Ident_Notification(QWidget* parent) : ui::Feuille(parent) {
   bas->addWidget(fermer);
   racine->addLayout(bas);
   connect(imprimer, &QPushButton::clicked, this, [this] { this->imprimer(); });
-  connect(fermer, &QPushButton::clicked, this, [] { ui::decharger(QStringLiteral("Ident_Notification")); });
+  connect(fermer, &QPushButton::clicked, this, [] { ui::decharger(ui::noms::kIdentNotification); });
 }
 
 void Ident_Notification::chargement() {

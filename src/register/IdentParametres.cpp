@@ -10,6 +10,7 @@
 #include "Identification.h"
 #include "Messages.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::registre {
 
@@ -25,7 +26,7 @@ const std::array<const char*, kColonnes + 1>& legendesParametres() {
 }
 
 Ident_Parametres::Ident_Parametres(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("Ident_Paramètres"));
+  setObjectName(ui::noms::kIdentParametres);
   setWindowTitle(kTitreParametres);
   auto* racine = new QVBoxLayout(this);
   auto* cadre = new QGroupBox(this);
@@ -62,9 +63,9 @@ void Ident_Parametres::EnregistrerParametresAffichage() {
     return;
   }
   // The register shows the choice at once when it is open, else when it next opens.
-  if (auto* registre = qobject_cast<Identification*>(ui::fenetre(QStringLiteral("Identification"))))
+  if (auto* registre = qobject_cast<Identification*>(ui::fenetre(ui::noms::kIdentification)))
     registre->appliquerColonnes(v);
-  ui::decharger(QStringLiteral("Ident_Paramètres"));
+  ui::decharger(ui::noms::kIdentParametres);
 }
 
 }  // namespace korvel::registre

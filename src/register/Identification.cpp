@@ -43,22 +43,23 @@
 #include "Suppression.h"
 #include "Texte.h"
 #include "TriGrille.h"
+#include "NomsFenetres.h"
 
 namespace korvel::registre {
 namespace {
 
 const QStringList kFichesSansEntreeGroupee = {
-    QStringLiteral("Ident_Entrées"),      QStringLiteral("Ident_Sorties"),         QStringLiteral("Ident_Notification"),
-    QStringLiteral("Ident_Entrées_Cons"), QStringLiteral("Ident_Généalogie"),      QStringLiteral("Ident_Généalogie_Cons"),
-    QStringLiteral("Ident_Sorties_Cons")};
+    ui::noms::kIdentEntrees,      ui::noms::kIdentSorties,         ui::noms::kIdentNotification,
+    ui::noms::kIdentEntreesCons, ui::noms::kIdentGenealogie,      ui::noms::kIdentGenealogieCons,
+    ui::noms::kIdentSortiesCons};
 
 // The windows the register unloads with itself (not its column chooser, not the agenda object
 // editor).
 const QStringList kFenetresFilles = {
-    QStringLiteral("Ident_Entrées"),         QStringLiteral("Ident_Entrées_Engr"), QStringLiteral("Ident_Sorties"),
-    QStringLiteral("Ident_Notification"),    QStringLiteral("Ident_Entrées_Cons"), QStringLiteral("Ident_Généalogie"),
-    QStringLiteral("Ident_Généalogie_Cons"), QStringLiteral("Ident_Sorties_Cons"), QStringLiteral("Repro_Entrées_Cons"),
-    QStringLiteral("Ident_Agenda")};
+    ui::noms::kIdentEntrees,         ui::noms::kIdentEntreesEngr, ui::noms::kIdentSorties,
+    ui::noms::kIdentNotification,    ui::noms::kIdentEntreesCons, ui::noms::kIdentGenealogie,
+    ui::noms::kIdentGenealogieCons, ui::noms::kIdentSortiesCons, ui::noms::kReproEntreesCons,
+    ui::noms::kIdentAgenda};
 
 
 
@@ -73,12 +74,12 @@ QStringList titres(const std::array<const char*, kColonnes>& t) {
 
 QStringList fichesAnimal(bool avecEntreeGroupee) {
   QStringList l = kFichesSansEntreeGroupee;
-  if (avecEntreeGroupee) l.insert(1, QStringLiteral("Ident_Entrées_Engr"));
+  if (avecEntreeGroupee) l.insert(1, ui::noms::kIdentEntreesEngr);
   return l;
 }
 
 Identification::Identification(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(QStringLiteral("Identification"));
+  setObjectName(ui::noms::kIdentification);
   setWindowTitle(kTitreRegistre);
   setFenetresFilles(kFenetresFilles);
 
@@ -138,22 +139,22 @@ void Identification::construireMenus() {
   ajouterMenuGeneral();
   const auto ouvrir = [](const QString& nom) { return [nom] { ui::OuvrirFenetre(nom); }; };
   ajouterEntrees({
-      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), QStringLiteral("Ident_Paramètres"),
+      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), ui::noms::kIdentParametres,
        [this] {
          FermerFichesAnimal(false);
-         ui::OuvrirFenetre(QStringLiteral("Ident_Paramètres"));
+         ui::OuvrirFenetre(ui::noms::kIdentParametres);
        }},
-      {QStringLiteral("MenuEntrée"), QStringLiteral("Entrée Reproducteur"), QStringLiteral("Ident_Entrées"),
+      {QStringLiteral("MenuEntrée"), QStringLiteral("Entrée Reproducteur"), ui::noms::kIdentEntrees,
        [this] {
          partage::NumAnimalCourant = 0;
          FermerFichesAnimal(false);
-         ui::OuvrirFenetre(QStringLiteral("Ident_Entrées"));
+         ui::OuvrirFenetre(ui::noms::kIdentEntrees);
        }},
-      {QStringLiteral("MenuEntréeEngr"), QStringLiteral("Entrée groupée"), QStringLiteral("Ident_Entrées_Engr")},
-      {QStringLiteral("MenuAgenda"), QStringLiteral("Agenda"), QStringLiteral("Ident_Agenda")},
-      {QStringLiteral("MenuEtatElevage"), QStringLiteral("Etat de l'élevage"), QStringLiteral("PropExplAnim")},
+      {QStringLiteral("MenuEntréeEngr"), QStringLiteral("Entrée groupée"), ui::noms::kIdentEntreesEngr},
+      {QStringLiteral("MenuAgenda"), QStringLiteral("Agenda"), ui::noms::kIdentAgenda},
+      {QStringLiteral("MenuEtatElevage"), QStringLiteral("Etat de l'élevage"), ui::noms::kPropExplAnim},
       {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { imprimer(); }},
-      {QStringLiteral("MenuCalculatrice"), QStringLiteral("Calculatrice"), QStringLiteral("Calcul")},
+      {QStringLiteral("MenuCalculatrice"), QStringLiteral("Calculatrice"), ui::noms::kCalcul},
       entreeAide(),
       entreeFermer(QStringLiteral("MenuFermerRegistre")),
   });
@@ -162,8 +163,8 @@ void Identification::construireMenus() {
       QStringLiteral("Menu Flottant"), QStringLiteral("MenuFlot"),
       {
           {QStringLiteral("MenuFlotConsEntrée"), QStringLiteral("Fiche"), {}, [this] { ouvrirFiche(); }},
-          {QStringLiteral("MenuFlotConsCarrière"), QStringLiteral("Dossier de carrière"), QStringLiteral("Carrières"),
-           ouvrir(QStringLiteral("Carrières"))},
+          {QStringLiteral("MenuFlotConsCarrière"), QStringLiteral("Dossier de carrière"), ui::noms::kCarrieres,
+           ouvrir(ui::noms::kCarrieres)},
           ui::separateurMenu(),
           {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {}, [this] { effacer(); }},
           ui::separateurMenu(),
@@ -224,8 +225,8 @@ void Identification::activee(bool retour) {
 void Identification::actualiserMenus() {
   ui::FenetreModule::actualiserMenus();
   if (QAction* fiche = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotConsEntrée")))
-    fiche->setEnabled(ui::estDisponible(partage::NbAnimalCourant > 1 ? QStringLiteral("Ident_Entrées_Engr_Cons")
-                                                                     : QStringLiteral("Ident_Entrées_Cons")));
+    fiche->setEnabled(ui::estDisponible(partage::NbAnimalCourant > 1 ? ui::noms::kIdentEntreesEngrCons
+                                                                     : ui::noms::kIdentEntreesCons));
 }
 
 void Identification::colorerLabel0(bool masquees) {
@@ -292,7 +293,7 @@ void Identification::FermerFichesAnimal(bool avecEntreeGroupee) { ui::FermerFene
 
 void Identification::AfficherNotification() {
   FermerFichesAnimal(true);
-  ui::OuvrirFenetre(QStringLiteral("Ident_Notification"));
+  ui::OuvrirFenetre(ui::noms::kIdentNotification);
 }
 
 // --- The grid's mouse -----------------------------------------------------------------------------
@@ -326,14 +327,14 @@ void Identification::boutonDroit(Qt::MouseButton precedent) {
   // Only a right press that follows a press of another button.
   if (precedent == Qt::NoButton || precedent == Qt::RightButton) return;
   if (grille_->ligneSel() != grille_->ligne()) {
-    ui::OuvrirFenetre(QStringLiteral("Ident_Entrées_Engr_Cons"));
+    ui::OuvrirFenetre(ui::noms::kIdentEntreesEngrCons);
     return;
   }
   const int ligne = grille_->ligneSel();
   grille_->setLigne(ligne);
   colonneChoisie_ = grille_->colonneSel();
   if (!choisirLigne(ligne)) return;
-  ui::OuvrirFenetre(QStringLiteral("Ident_Entrées_Cons"));
+  ui::OuvrirFenetre(ui::noms::kIdentEntreesCons);
 }
 
 // --- Pop-up menu commands -------------------------------------------------------------------------
@@ -342,8 +343,8 @@ void Identification::ouvrirFiche() {
   if (animalChoisi_ < 1) return;
   FermerFichesAnimal(true);
   partage::NumAnimalCourant = static_cast<std::int16_t>(animalChoisi_);
-  ui::OuvrirFenetre(partage::NbAnimalCourant > 1 ? QStringLiteral("Ident_Entrées_Engr_Cons")
-                                                 : QStringLiteral("Ident_Entrées_Cons"));
+  ui::OuvrirFenetre(partage::NbAnimalCourant > 1 ? ui::noms::kIdentEntreesEngrCons
+                                                 : ui::noms::kIdentEntreesCons);
 }
 
 void Identification::effacer() {

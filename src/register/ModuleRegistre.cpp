@@ -4,13 +4,14 @@
 #include "IdentParametres.h"
 #include "Identification.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::registre {
 
 void enregistrerFenetres() {
-  ui::enregistrerFenetre(QStringLiteral("Identification"), [] { return new Identification; });
-  ui::enregistrerFenetre(QStringLiteral("Ident_Paramètres"), [] { return new Ident_Parametres; });
-  ui::enregistrerFenetre(QStringLiteral("Ident_Notification"), [] { return new Ident_Notification; });
+  ui::enregistrerFenetre(ui::noms::kIdentification, [] { return new Identification; });
+  ui::enregistrerFenetre(ui::noms::kIdentParametres, [] { return new Ident_Parametres; });
+  ui::enregistrerFenetre(ui::noms::kIdentNotification, [] { return new Ident_Notification; });
 }
 
 }  // namespace korvel::registre

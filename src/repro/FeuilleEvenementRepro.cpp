@@ -28,6 +28,7 @@
 #include "Repro.h"
 #include "ListeDesBeliers.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::repro {
 namespace {
@@ -52,7 +53,7 @@ bool dateValide(const QString& texte) {
 
 }  // namespace
 
-Repro* fenetreRepro() { return qobject_cast<Repro*>(ui::fenetre(QStringLiteral("Repro"))); }
+Repro* fenetreRepro() { return qobject_cast<Repro*>(ui::fenetre(ui::noms::kRepro)); }
 
 FemelleChoisie femelleDeLigne(const ui::Grille& g, int r) {
   const auto t = [&](int c) { return g.texte(r, c).toStdString(); };

@@ -16,6 +16,7 @@
 #include "EnregistrementRepro.h"
 #include "FenetresTypes.h"
 #include "InterventionRepro.h"
+#include "NomsFenetres.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -37,9 +38,9 @@ class Grille;
 namespace korvel::repro {
 
 inline const QString kNomSaisie = ui::kSaisieRepro;
-inline const QString kNomSaisieCons = QStringLiteral("Repro_Saisie_Cons");
-inline const QString kNomListeBeliers = QStringLiteral("Repro_ListeTaureaux");
-inline const QString kNomAgnelage = QStringLiteral("Repro_Entrées");
+inline const QString kNomSaisieCons = ui::noms::kReproSaisieCons;
+inline const QString kNomListeBeliers = ui::noms::kReproListeTaureaux;
+inline const QString kNomAgnelage = ui::noms::kReproEntrees;
 
 class Repro;
 // The reproduction window when it is loaded, else nullptr.

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "FenetresTypes.h"
+#include "NomsFenetres.h"
 
 namespace korvel::ui {
 class Grille;
@@ -18,7 +19,7 @@ class RetourFenetre;
 namespace korvel::repro {
 
 inline const QString kTitreListeBeliers = QStringLiteral("Trevane - Korvel - Liste des Béliers");
-inline const QString kEditeurBeliers = QStringLiteral("PropAnimReproMâles");
+inline const QString kEditeurBeliers = ui::noms::kPropAnimReproMales;
 
 class ListeDesBeliers : public ui::Feuille {
   Q_OBJECT

@@ -13,6 +13,7 @@
 #include "ReproParametres.h"
 #include "ReproSaisie.h"
 #include "ReproSaisieCons.h"
+#include "NomsFenetres.h"
 
 namespace korvel::repro {
 namespace {
@@ -43,10 +44,10 @@ void rechargerFenetreRepro() {
 
 void enregistrerFenetres() {
   ui::definirEvenementRepro(evenementPourIntervention, rechargerFenetreRepro);
-  ui::enregistrerFenetre(QStringLiteral("Repro"), [] { return new Repro; });
-  ui::enregistrerFenetre(QStringLiteral("Repro_Paramètres"), [] { return new Repro_Parametres; });
-  ui::enregistrerFenetre(QStringLiteral("Repro_ListeTroupeau"), [] { return new Repro_ListeTroupeau; });
-  ui::enregistrerFenetre(QStringLiteral("Repro_Sevrage"), [] { return new Repro_Sevrage; });
+  ui::enregistrerFenetre(ui::noms::kRepro, [] { return new Repro; });
+  ui::enregistrerFenetre(ui::noms::kReproParametres, [] { return new Repro_Parametres; });
+  ui::enregistrerFenetre(ui::noms::kReproListeTroupeau, [] { return new Repro_ListeTroupeau; });
+  ui::enregistrerFenetre(ui::noms::kReproSevrage, [] { return new Repro_Sevrage; });
   ui::enregistrerFenetre(kNomSaisie, [] { return new Repro_Saisie; });
   ui::enregistrerFenetre(kNomSaisieCons, [] { return new Repro_Saisie_Cons; });
   ui::enregistrerFenetre(kNomListeBeliers, [] { return new ListeDesBeliers; });

@@ -43,6 +43,7 @@
 #include "Selection.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::repro {
 namespace {
@@ -52,9 +53,9 @@ const QColor kFondTitre(128, 0, 0);
 const QColor kRouge(255, 0, 0);
 
 // The sheets a double-click on Grid1 closes (those of Grid2: feuillesFermeesParDoubleClic).
-const QStringList kFeuillesGrille1 = {QStringLiteral("Repro_Interventions"), QStringLiteral("Repro_Prescriptions"),
-                                      QStringLiteral("Repro_Saisie"), QStringLiteral("Repro_Entrées"),
-                                      QStringLiteral("Repro_Généalogie")};
+const QStringList kFeuillesGrille1 = {ui::noms::kReproInterventions, ui::noms::kReproPrescriptions,
+                                      ui::noms::kReproSaisie, ui::noms::kReproEntrees,
+                                      ui::noms::kReproGenealogie};
 
 // The criteria of the females grid's search.
 const ui::CriteresFemelles& criteresGrille2() {
@@ -114,17 +115,17 @@ std::vector<std::string> textesDe(const QStringList& l) {
 
 const QStringList& fenetresFillesRepro() {
   static const QStringList l = {
-      QStringLiteral("Repro_Interventions"),      QStringLiteral("Repro_ListeTaureaux"),
-      QStringLiteral("Repro_Prescriptions"),      QStringLiteral("Repro_Saisie"),
-      QStringLiteral("Repro_Entrées"),            QStringLiteral("Repro_Généalogie"),
-      QStringLiteral("Repro_Paramètres"),         QStringLiteral("Repro_Interventions_Cons"),
-      QStringLiteral("Repro_ListeTaureaux"),      QStringLiteral("Repro_Prescriptions_Cons"),
-      QStringLiteral("Repro_Saisie_Cons"),        QStringLiteral("Repro_ListeTroupeau")};
+      ui::noms::kReproInterventions,      ui::noms::kReproListeTaureaux,
+      ui::noms::kReproPrescriptions,      ui::noms::kReproSaisie,
+      ui::noms::kReproEntrees,            ui::noms::kReproGenealogie,
+      ui::noms::kReproParametres,         ui::noms::kReproInterventionsCons,
+      ui::noms::kReproListeTaureaux,      ui::noms::kReproPrescriptionsCons,
+      ui::noms::kReproSaisieCons,        ui::noms::kReproListeTroupeau};
   return l;
 }
 
 Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(QStringLiteral("Repro"));
+  setObjectName(ui::noms::kRepro);
   setWindowTitle(kTitreRepro);
   setFenetresFilles(fenetresFillesRepro());
 
@@ -172,12 +173,12 @@ Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
   connect(grid1_, &ui::Grille::doubleClicTitre, this, [this](int) { doubleClic1(); });
   connect(grid2_, &ui::Grille::doubleClicTitre, this, [this](int) { doubleClic2(); });
   connect(grid2_, &QAbstractItemView::pressed, this,
-          [] { ui::FermerFenetresFilles({QStringLiteral("Repro_ListeTroupeau")}); });
+          [] { ui::FermerFenetresFilles({ui::noms::kReproListeTroupeau}); });
   connect(grid2_, &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { OuvrirSaisieRepro(); });
   connect(elevage_, &QPushButton::clicked, this, [] {
     partage::VueAgnelagesPrevus = 0;
     partage::VueSevragesPrevus = 0;
-    ui::OuvrirFenetre(QStringLiteral("Repro_ListeTroupeau"));
+    ui::OuvrirFenetre(ui::noms::kReproListeTroupeau);
   });
 
   construireMenus();
@@ -258,9 +259,9 @@ void Repro::construireMenus() {
   }
 
   ajouterEntrees({
-      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), QStringLiteral("Repro_Paramètres")},
+      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), ui::noms::kReproParametres},
       {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), QStringLiteral("Calcul")},
+      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), ui::noms::kCalcul},
       entreeAide(),
   });
 
@@ -318,7 +319,7 @@ void Repro::construireRecherches(QWidget* centre) {
 
 void Repro::actualiserMenus() {
   ui::FenetreModule::actualiserMenus();
-  elevage_->setEnabled(ui::estDisponible(QStringLiteral("Repro_ListeTroupeau")));
+  elevage_->setEnabled(ui::estDisponible(ui::noms::kReproListeTroupeau));
 }
 
 // --- Loading, activation, closing -------------------------------------------------------------------
@@ -336,7 +337,7 @@ void Repro::chargement() {
   actualiserMenus();
   Recharge();
   if (partage::VueAgnelagesPrevus == 1 || partage::VueSevragesPrevus == 1)
-    ui::OuvrirFenetre(QStringLiteral("Repro_ListeTroupeau"));
+    ui::OuvrirFenetre(ui::noms::kReproListeTroupeau);
 }
 
 void Repro::activee(bool retour) {
@@ -545,7 +546,7 @@ void Repro::OuvrirSaisieRepro() {
       return;
     }
   }
-  if (partage::VueSevragesPrevus != 1) ui::FermerFenetresFilles({QStringLiteral("Repro_ListeTroupeau")});
+  if (partage::VueSevragesPrevus != 1) ui::FermerFenetresFilles({ui::noms::kReproListeTroupeau});
 }
 
 // --- Searches ------------------------------------------------------------------------------------------

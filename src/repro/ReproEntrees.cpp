@@ -37,6 +37,7 @@
 #include "Repro.h"
 #include "ReproSaisie.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::repro {
 namespace {
@@ -47,10 +48,10 @@ constexpr int kGaucheAgnelage = 1200, kHautAgnelage = 1200, kLargeurAgnelage = 9
 // The editors of the "+" buttons (index 2, the hidden " Type", opens none).
 QString editeurAgnelage(int i) {
   switch (i) {
-    case 1: return QStringLiteral("PropAnimRaces");
-    case 3: return QStringLiteral("PropTiersSanit");
-    case 4: return QStringLiteral("PropAnimCateg");
-    case 5: return QStringLiteral("PropAnimLots");
+    case 1: return ui::noms::kPropAnimRaces;
+    case 3: return ui::noms::kPropTiersSanit;
+    case 4: return ui::noms::kPropAnimCateg;
+    case 5: return ui::noms::kPropAnimLots;
     default: return {};
   }
 }
@@ -350,14 +351,14 @@ void Repro_Entrees::dechargement() {
 
 void Repro_Entrees::RechargerListesSaisie() {
   const QString& f = partage::FormAppelante;
-  if (f == QLatin1String("PropAnimRaces")) {
+  if (f == QLatin1String(ui::noms::kPropAnimRaces)) {
     remplirRaces();
-  } else if (f == QLatin1String("PropTiersSanit")) {
+  } else if (f == QLatin1String(ui::noms::kPropTiersSanit)) {
     remplirIntervenants();
     if (combo1_[3]->count() > 0) afficherTexteListe(combo1_[3], combo1_[3]->itemText(0));
-  } else if (f == QLatin1String("PropAnimCateg")) {
+  } else if (f == QLatin1String(ui::noms::kPropAnimCateg)) {
     remplirCategories();
-  } else if (f == QLatin1String("PropAnimLots")) {
+  } else if (f == QLatin1String(ui::noms::kPropAnimLots)) {
     remplirLots();
   } else {
     return;

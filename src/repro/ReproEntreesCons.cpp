@@ -26,6 +26,7 @@
 #include "Partage.h"
 #include "PeseePortee.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::repro {
 namespace {
@@ -321,14 +322,14 @@ void Repro_Entrees_Cons::dechargement() { partage::FormAppelante.clear(); }
 
 void Repro_Entrees_Cons::RechargerListes() {
   const QString& f = partage::FormAppelante;
-  if (f == QLatin1String("PropAnimRaces")) {
+  if (f == QLatin1String(ui::noms::kPropAnimRaces)) {
     remplirRaces(true);
-  } else if (f == QLatin1String("PropTiersSanit")) {
+  } else if (f == QLatin1String(ui::noms::kPropTiersSanit)) {
     remplirIntervenants();
     if (combo1_[3]->count() > 0) afficherTexteListe(combo1_[3], combo1_[3]->itemText(0));
-  } else if (f == QLatin1String("PropAnimCateg")) {
+  } else if (f == QLatin1String(ui::noms::kPropAnimCateg)) {
     remplirCategories();
-  } else if (f == QLatin1String("PropAnimLots")) {
+  } else if (f == QLatin1String(ui::noms::kPropAnimLots)) {
     remplirLots();
     combo1_[6]->clear();
   } else {

@@ -12,6 +12,7 @@
 
 #include "FenetresTypes.h"
 #include "PeseePortee.h"
+#include "NomsFenetres.h"
 
 class QComboBox;
 class QGroupBox;
@@ -27,7 +28,7 @@ class BoiteMasquee;
 
 namespace korvel::repro {
 
-inline const QString kNomAgnelageCons = QStringLiteral("Repro_Entrées_Cons");
+inline const QString kNomAgnelageCons = ui::noms::kReproEntreesCons;
 inline const QString kTitreAgnelageCons = QStringLiteral("Trevane - Korvel - Agnelage - Consultation");
 
 class Repro_Entrees_Cons : public ui::Feuille {

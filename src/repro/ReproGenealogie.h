@@ -7,10 +7,11 @@
 // reproduction intervention sheet when the event was saved with one to follow, and closes the
 // event sheet, the lambing sheet and itself. No command opens it: it is known by its name.
 #include "FeuilleGenealogie.h"
+#include "NomsFenetres.h"
 
 namespace korvel::repro {
 
-inline const QString kNomGenealogieAgnelage = QStringLiteral("Repro_Généalogie");
+inline const QString kNomGenealogieAgnelage = ui::noms::kReproGenealogie;
 
 class Repro_Genealogie : public ui::FeuilleGenealogie {
   Q_OBJECT

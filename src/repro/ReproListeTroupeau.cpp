@@ -19,6 +19,7 @@
 #include "Repro.h"
 #include "Selection.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::repro {
 namespace {
@@ -42,22 +43,22 @@ constexpr int kLargeurDatePrevue = 1000;
 
 const QStringList& feuillesFermeesParListe() {
   static const QStringList l = {
-      QStringLiteral("Repro_Interventions"), QStringLiteral("Repro_ListeTaureaux"),      QStringLiteral("Repro_Prescriptions"),
-      QStringLiteral("Repro_Saisie"),        QStringLiteral("Repro_Entrées"),            QStringLiteral("Repro_Généalogie"),
-      QStringLiteral("Repro_Paramètres"),    QStringLiteral("Repro_Interventions_Cons"), QStringLiteral("Repro_Prescriptions_Cons"),
-      QStringLiteral("Repro_Saisie_Cons")};
+      ui::noms::kReproInterventions, ui::noms::kReproListeTaureaux,      ui::noms::kReproPrescriptions,
+      ui::noms::kReproSaisie,        ui::noms::kReproEntrees,            ui::noms::kReproGenealogie,
+      ui::noms::kReproParametres,    ui::noms::kReproInterventionsCons, ui::noms::kReproPrescriptionsCons,
+      ui::noms::kReproSaisieCons};
   return l;
 }
 
 const QStringList& feuillesFermeesParDoubleClic() {
-  static const QStringList l = {QStringLiteral("Repro_Interventions"), QStringLiteral("Repro_ListeTaureaux"),
-                                QStringLiteral("Repro_Prescriptions"), QStringLiteral("Repro_Saisie"),
-                                QStringLiteral("Repro_Entrées"),       QStringLiteral("Repro_Généalogie")};
+  static const QStringList l = {ui::noms::kReproInterventions, ui::noms::kReproListeTaureaux,
+                                ui::noms::kReproPrescriptions, ui::noms::kReproSaisie,
+                                ui::noms::kReproEntrees,       ui::noms::kReproGenealogie};
   return l;
 }
 
 Repro_ListeTroupeau::Repro_ListeTroupeau(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("Repro_ListeTroupeau"));
+  setObjectName(ui::noms::kReproListeTroupeau);
   setWindowTitle(kTitreListeFemelles);
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   setAutoFillBackground(true);
@@ -127,7 +128,7 @@ void Repro_ListeTroupeau::RemplirListeFemelles() {
     if (planifiee > 0) grid2_->setLargeurColonne(planifiee, kLargeurDatePrevue);
   }
   // The reproduction window's females grid shows the same planned date.
-  if (auto* repro = qobject_cast<Repro*>(ui::fenetre(QStringLiteral("Repro"))); repro && planifiee > 0)
+  if (auto* repro = qobject_cast<Repro*>(ui::fenetre(ui::noms::kRepro)); repro && planifiee > 0)
     repro->grille2()->setLargeurColonne(planifiee, kLargeurDatePrevue);
 
   ensemble_.remplacer(std::move(liste.retenues));
@@ -156,7 +157,7 @@ void Repro_ListeTroupeau::AfficherMenuAnimal() {
 }
 
 int Repro_ListeTroupeau::AjouterFemellesRepro() {
-  auto* repro = qobject_cast<Repro*>(ui::fenetre(QStringLiteral("Repro")));
+  auto* repro = qobject_cast<Repro*>(ui::fenetre(ui::noms::kRepro));
   if (!repro) return -1;
   ui::Grille& choisies = *repro->grille2();
   const int copiees = ui::AjouterASelection(*grid2_, choisies, {14, 15});
@@ -177,7 +178,7 @@ int Repro_ListeTroupeau::AjouterFemellesRepro() {
   if (auto* cadre = saisie->findChild<QGroupBox*>(QStringLiteral("Frame1"))) cadre->setTitle(choisies.texte(1, 2).trimmed());
   partage::LotCourant = choisies.texte(1, 5).trimmed();
   restreindreSaisie(saisie, Agnelage, QStringLiteral("Agnelage"));
-  ui::decharger(QStringLiteral("Repro_ListeTroupeau"));
+  ui::decharger(ui::noms::kReproListeTroupeau);
   return copiees;
 }
 

@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "AnnuaireFenetres.h"
 #include "Repro.h"
+#include "NomsFenetres.h"
 
 namespace korvel::repro {
 namespace {
@@ -32,7 +33,7 @@ const std::array<const char*, kValeursColonnes + 1>& legendesParametresRepro() {
 }
 
 Repro_Parametres::Repro_Parametres(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("Repro_Paramètres"));
+  setObjectName(ui::noms::kReproParametres);
   setWindowTitle(kTitreParametresRepro);
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   const QColor fond(179, 200, 227);
@@ -101,8 +102,8 @@ void Repro_Parametres::EnregistrerParametresAffichage() {
     ui::erreur(this, q(r.message));
     return;
   }
-  if (auto* repro = qobject_cast<Repro*>(ui::fenetre(QStringLiteral("Repro")))) repro->appliquerColonnes(v);
-  ui::decharger(QStringLiteral("Repro_Paramètres"));
+  if (auto* repro = qobject_cast<Repro*>(ui::fenetre(ui::noms::kRepro))) repro->appliquerColonnes(v);
+  ui::decharger(ui::noms::kReproParametres);
 }
 
 }  // namespace korvel::repro

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "FeuilleEvenementRepro.h"
+#include "NomsFenetres.h"
 
 class QGroupBox;
 class QListWidget;
@@ -20,7 +21,7 @@ class QListWidget;
 namespace korvel::repro {
 
 inline const QString kTitreSaisie = QStringLiteral("Trevane - Korvel - Reproduction - Saisie d'événement");
-inline const QString kNomInterventions = QStringLiteral("Repro_Interventions");
+inline const QString kNomInterventions = ui::noms::kReproInterventions;
 
 class Repro_Saisie : public FeuilleEvenementRepro {
   Q_OBJECT

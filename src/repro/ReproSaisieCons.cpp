@@ -21,6 +21,7 @@
 #include "Repro.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::repro {
 
@@ -40,7 +41,7 @@ void Repro_Saisie_Cons::chargement() {
   // The event of the selected row of the events grid, when it is one of the file.
   numero_ = 0;
   std::optional<EnrRepro> e;
-  if (auto* repro = qobject_cast<Repro*>(ui::fenetre(QStringLiteral("Repro")))) {
+  if (auto* repro = qobject_cast<Repro*>(ui::fenetre(ui::noms::kRepro))) {
     const ui::Grille& g = *repro->grille1();
     const int r = g.ligneSel();
     const long n = r >= 1 ? entierEnTete(g.texte(r, 0).toStdString()) : 0;
@@ -81,7 +82,7 @@ void Repro_Saisie_Cons::chargement() {
 }
 
 void Repro_Saisie_Cons::dechargement() {
-  ui::FermerFenetresFilles({kNomListeBeliers, QStringLiteral("Repro_Interventions"), QStringLiteral("Repro_Prescriptions")});
+  ui::FermerFenetresFilles({kNomListeBeliers, ui::noms::kReproInterventions, ui::noms::kReproPrescriptions});
 }
 
 void Repro_Saisie_Cons::ChoisirTypeEvenement(int k) {

@@ -9,11 +9,12 @@
 #include <QString>
 
 #include "FeuilleEvenementRepro.h"
+#include "NomsFenetres.h"
 
 namespace korvel::repro {
 
 inline const QString kTitreSaisieCons = QStringLiteral("Trevane - Korvel - Reproduction - Consultation");
-inline const QString kNomInterventionsCons = QStringLiteral("Repro_Interventions_Cons");
+inline const QString kNomInterventionsCons = ui::noms::kReproInterventionsCons;
 
 class Repro_Saisie_Cons : public FeuilleEvenementRepro {
   Q_OBJECT

@@ -32,12 +32,13 @@
 #include "Selection.h"
 #include "Texte.h"
 #include "TriGrille.h"
+#include "NomsFenetres.h"
 
 namespace korvel::repro {
 namespace {
 
 const QColor kRougeSevrage(255, 0, 0);
-const QString kEditeurLots = QStringLiteral("PropAnimLots");
+const QString kEditeurLots = ui::noms::kPropAnimLots;
 
 // The design place and size of the window, in twips.
 constexpr int kGaucheSevrage = 1545, kHautSevrage = 840, kLargeurSevrage = 11400, kHauteurSevrage = 8400;
@@ -51,7 +52,7 @@ QLabel* etiquetteSevrage(const QString& texte, QWidget* parent, const QString& n
 }  // namespace
 
 Repro_Sevrage::Repro_Sevrage(QWidget* parent) : ui::Feuille(parent) {
-  setObjectName(QStringLiteral("Repro_Sevrage"));
+  setObjectName(ui::noms::kReproSevrage);
   setWindowTitle(kTitreSevrage);
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
@@ -299,7 +300,7 @@ void Repro_Sevrage::EnregistrerSevrage() {
   }
   plan_.reset();
   faites_ = 0;
-  ui::decharger(QStringLiteral("Repro_Sevrage"));
+  ui::decharger(ui::noms::kReproSevrage);
 }
 
 }  // namespace korvel::repro

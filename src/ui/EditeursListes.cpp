@@ -8,6 +8,7 @@
 #include "Conversions.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel::ui {
 
@@ -18,7 +19,7 @@ bool OuvrirEditeurListe(const QString& editeur) {
 }
 
 void ReafficherEditeursPropAnim(const QStringList& editeurs, const QString& soiMeme) {
-  if (partage::FormAppelante != QStringLiteral("PropAnim")) return;
+  if (partage::FormAppelante != ui::noms::kPropAnim) return;
   for (const QString& nom : editeurs)
     if (nom != soiMeme) afficher(nom);
 }

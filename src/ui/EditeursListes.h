@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FichesTiers.h"
+#include "NomsFenetres.h"
 
 class QComboBox;
 
@@ -18,7 +19,7 @@ namespace korvel::ui {
 bool OuvrirEditeurListe(const QString& editeur);
 
 // The name the health contacts' editor goes by in FormAppelante.
-inline const QString kEditeurTiersSanit = QStringLiteral("PropTiersSanit");
+inline const QString kEditeurTiersSanit = ui::noms::kPropTiersSanit;
 
 // Fills a list with the live cards of an address-book list (tiers: compteurs::TiersSanit, ...), in
 // slot order, each trimmed label with its card number as item data; nothing is chosen and the
@@ -33,9 +34,9 @@ bool RechargerVeterinaires(QComboBox* liste);
 
 // The seven editors of the animal reference hub that most closing editors bring back, in order.
 inline const QStringList kEditeursPropAnim = {
-    QStringLiteral("PropAnimCateg"),      QStringLiteral("PropAnimEspèces"),  QStringLiteral("PropAnimLots"),
-    QStringLiteral("PropAnimRaces"),      QStringLiteral("PropAnimReproMâles"), QStringLiteral("PropAnimReproFem"),
-    QStringLiteral("PropAnimViande")};
+    ui::noms::kPropAnimCateg,      ui::noms::kPropAnimEspeces,  ui::noms::kPropAnimLots,
+    ui::noms::kPropAnimRaces,      ui::noms::kPropAnimReproMales, ui::noms::kPropAnimReproFem,
+    ui::noms::kPropAnimViande};
 
 // The last step of an editor's closing while the animal reference hub is open (FormAppelante
 // holds "PropAnim"): the hub's editors that this editor brings back are shown again, in order,
@@ -45,8 +46,8 @@ inline const QStringList kEditeursPropAnim = {
 void ReafficherEditeursPropAnim(const QStringList& editeurs, const QString& soiMeme = {});
 
 // The names the parcels and the buildings editors go by in FormAppelante.
-inline const QString kEditeurParcelles = QStringLiteral("PropExplParc");
-inline const QString kEditeurBatiments = QStringLiteral("PropExplBat");
+inline const QString kEditeurParcelles = ui::noms::kPropExplParc;
+inline const QString kEditeurBatiments = ui::noms::kPropExplBat;
 
 // Fills a drop-down list of places (parcels or buildings) in order, item data the card number, and
 // selects its first entry (none when the list is empty).

@@ -14,6 +14,7 @@
 
 #include "AjustementFenetre.h"
 #include "Partage.h"
+#include "NomsFenetres.h"
 
 namespace korvel::ui {
 namespace {
@@ -185,7 +186,7 @@ bool NaviguerVersModule(QWidget* courante, const QString& cible) {
 }
 
 QString cibleVueRepro(VueRepro vue) {
-  return vue == VueRepro::SevragesAgneaux ? QStringLiteral("Repro_Sevrage") : QStringLiteral("Repro");
+  return vue == VueRepro::SevragesAgneaux ? QString(ui::noms::kReproSevrage) : QString(ui::noms::kRepro);
 }
 
 bool NaviguerVersRepro(QWidget* courante, VueRepro vue) {
@@ -214,26 +215,26 @@ std::vector<ElementMenuGeneral> menuGeneralStandard() {
   using Genre = ElementMenuGeneral::Genre;
   ElementMenuGeneral propositions = simple(Genre::SousMenu, "MenuPropos", QStringLiteral("Propositions"));
   propositions.elements = {
-      module("MenuProposExploitation", QStringLiteral("Exploitation"), "PropExpl"),
-      module("MenuProposAdresses", QStringLiteral("Carnet d'adresses"), "PropTiers"),
-      module("MenuProposAnimaux", QStringLiteral("Animaux"), "PropAnim"),
-      module("MenuProposSanitaire", QStringLiteral("Sanitaire"), "PropSanit"),
+      module("MenuProposExploitation", QStringLiteral("Exploitation"), ui::noms::kPropExpl),
+      module("MenuProposAdresses", QStringLiteral("Carnet d'adresses"), ui::noms::kPropTiers),
+      module("MenuProposAnimaux", QStringLiteral("Animaux"), ui::noms::kPropAnim),
+      module("MenuProposSanitaire", QStringLiteral("Sanitaire"), ui::noms::kPropSanit),
   };
   ElementMenuGeneral reproduction = simple(Genre::SousMenu, "MenuRepro", QStringLiteral("Repro"));
   reproduction.elements = {
-      module("MenuReproGeneral", QStringLiteral("Général"), "Repro"),
+      module("MenuReproGeneral", QStringLiteral("Général"), ui::noms::kRepro),
       repro("MenuReproAgnelages", QStringLiteral("Agnelages prévus"), VueRepro::Agnelages),
       repro("MenuReproSevragesBrebis", QStringLiteral("Sevrages prévus / Brebis"), VueRepro::SevragesBrebis),
       repro("MenuReproSevragesAgneaux", QStringLiteral("Sevrages prévus / Agneaux"), VueRepro::SevragesAgneaux),
   };
   return {
       propositions,
-      module("MenuIdentification", QStringLiteral("Identification"), "Identification"),
-      module("MenuMouvements", QStringLiteral("Mouvements"), "Mouvements"),
+      module("MenuIdentification", QStringLiteral("Identification"), ui::noms::kIdentification),
+      module("MenuMouvements", QStringLiteral("Mouvements"), ui::noms::kMouvements),
       reproduction,
-      module("MenuSanitaire", QStringLiteral("Sanitaire"), "Sanitaire"),
-      module("MenuViande", QStringLiteral("Croissance - Engraissement"), "Viande"),
-      module("MenuLait", QStringLiteral("Production Lait"), "Lait"),
+      module("MenuSanitaire", QStringLiteral("Sanitaire"), ui::noms::kSanitaire),
+      module("MenuViande", QStringLiteral("Croissance - Engraissement"), ui::noms::kViande),
+      module("MenuLait", QStringLiteral("Production Lait"), ui::noms::kLait),
       simple(Genre::Separateur, "MenuSepar", QStringLiteral("-")),
       simple(Genre::Fermer, "MenuFermer", QStringLiteral("Fermer")),
   };

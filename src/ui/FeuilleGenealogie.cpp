@@ -21,6 +21,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "Texte.h"
+#include "NomsFenetres.h"
 
 namespace korvel::ui {
 namespace {
@@ -263,7 +264,7 @@ void FeuilleGenealogie::EffacerChoixCombo(int i) {
 }
 
 void FeuilleGenealogie::OuvrirEditeurListe(int i) {
-  const QString editeur = estCadreMere(i) ? QStringLiteral("PropAnimReproFem") : QStringLiteral("PropAnimReproMâles");
+  const QString editeur = estCadreMere(i) ? ui::noms::kPropAnimReproFem : ui::noms::kPropAnimReproMales;
   if (!ui::estDisponible(editeur)) return;
   indexComboPlus_ = i;
   ui::OuvrirEditeurListe(editeur);

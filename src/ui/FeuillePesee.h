@@ -14,6 +14,7 @@
 #include "FenetresTypes.h"
 #include "FiguresCroissance.h"
 #include "ReglesPesee.h"
+#include "NomsFenetres.h"
 
 class QComboBox;
 class QLabel;
@@ -35,7 +36,7 @@ inline const QString kTitreEstimations = QStringLiteral("Estimations de croissan
 inline const QString kTitreSuppressionPesee = QStringLiteral("Suppression d'un enregistrement sanitaire");
 inline const QString kTitreEnregistrementPesee = QStringLiteral("Enregistrement");
 // The reference editor the two "+" show.
-inline const QString kEditeurViande = QStringLiteral("PropAnimViande");
+inline const QString kEditeurViande = ui::noms::kPropAnimViande;
 
 // How one weighing sheet differs from the other where its layout and its rules are concerned.
 struct VariantePesee {

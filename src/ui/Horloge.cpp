@@ -5,16 +5,17 @@
 
 #include "Dates.h"
 #include "Partage.h"
+#include "NomsFenetres.h"
 
 namespace korvel::ui {
 
 QString titreHorloge(const QString& fenetre) {
-  if (fenetre == QLatin1String("Identification")) return kTitreHorlogeIdentification;
-  if (fenetre == QLatin1String("Repro")) return kTitreHorlogeRepro;
-  if (fenetre == QLatin1String("Sanitaire")) return kTitreHorlogeSanitaire;
-  if (fenetre == QLatin1String("Mouvements")) return kTitreHorlogeMouvements;
-  if (fenetre == QLatin1String("Viande")) return kTitreHorlogeViande;
-  if (fenetre == QLatin1String("Lait")) return kTitreHorlogeLait;
+  if (fenetre == ui::noms::kIdentification) return kTitreHorlogeIdentification;
+  if (fenetre == ui::noms::kRepro) return kTitreHorlogeRepro;
+  if (fenetre == ui::noms::kSanitaire) return kTitreHorlogeSanitaire;
+  if (fenetre == ui::noms::kMouvements) return kTitreHorlogeMouvements;
+  if (fenetre == ui::noms::kViande) return kTitreHorlogeViande;
+  if (fenetre == ui::noms::kLait) return kTitreHorlogeLait;
   return {};
 }
 

@@ -8,11 +8,12 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "NomsFenetres.h"
 
 namespace korvel::ui {
 
 // The entry sheet of a reproduction event.
-inline const QString kSaisieRepro = QStringLiteral("Repro_Saisie");
+inline const QString kSaisieRepro = ui::noms::kReproSaisie;
 
 // A row of the reproduction window's grid of females, as its texts (columns 0, 2 to 5).
 struct FemelleEvenement {

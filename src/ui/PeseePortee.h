@@ -7,11 +7,12 @@
 #include <array>
 #include <optional>
 #include <string>
+#include "NomsFenetres.h"
 
 namespace korvel::ui {
 
 // The litter weighing sheet.
-inline const QString kPeseePortee = QStringLiteral("Ident_Pesée");
+inline const QString kPeseePortee = ui::noms::kIdentPesee;
 
 // A litter, as the texts of the consultation sheet's boxes.
 struct PorteePesee {
