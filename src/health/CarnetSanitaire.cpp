@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <functional>
+#include <optional>
 
 #include "ChampsBruts.h"
 #include "Compteur.h"
@@ -71,6 +72,70 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionCarnet() {
         l[CarnetVenteLait] = dateDeVente(date, o.RemanenceLait);
         l[CarnetVenteViande] = dateDeVente(date, o.RemanenceViande);
       }
+    };
+    // The widths of those texts from the bytes: the stored texts as they show (trimmed, or the whole
+    // ten characters of a date), the posology from its fields, a sale date made only while a date
+    // could still widen its column.
+    d->mesurer = [](const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                    qreal* l) {
+      static const auto date = partIntervention().place("DateInter"), ordonnance = partIntervention().place("NumOrdonnance"),
+                        animal = partIntervention().place("NumNational"), objet = partIntervention().place("Objet"),
+                        intervenant = partIntervention().place("Intervenant");
+      static const auto finLigne = partLigne().place("FinTraitement"), debutLigne = partLigne().place("DebutTraitement"),
+                        nom = partLigne().place("Nom"), quantite = partLigne().place("Quantite"),
+                        unite = partLigne().place("Unite"), par = partLigne().place("Par"),
+                        fois = partLigne().place("FoisParJour"), mode = partLigne().place("ModeFrequence"),
+                        jours = partLigne().place("Jours"), lait = partLigne().place("RemanenceLait"),
+                        viande = partLigne().place("RemanenceViande");
+      // A field shown whole, its padding included.
+      const auto entier = [&](std::pair<int, int> p) {
+        qreal x = 0;
+        for (int i = 0; i < p.second; ++i) x += m.stocke[static_cast<unsigned char>(octets[p.first + i])];
+        return x;
+      };
+      const auto rogne = [&](std::pair<int, int> p, qreal auMoins) {
+        return ui::largeurTexteStocke(octets + p.first, p.second, m, auMoins);
+      };
+      if (octets[kOctetPremiere]) {
+        l[CarnetDate] = entier(date);
+        l[CarnetOrdonnance] = rogne(ordonnance, plusLarges[CarnetOrdonnance]);
+        l[CarnetAnimal] = rogne(animal, plusLarges[CarnetAnimal]);
+        l[CarnetObjet] = rogne(objet, plusLarges[CarnetObjet]);
+        l[CarnetIntervenant] = rogne(intervenant, plusLarges[CarnetIntervenant]);
+      }
+      if (numeros[1] == 0) return;
+      l[CarnetFin] = entier(finLigne);
+      l[CarnetProduit] = rogne(nom, plusLarges[CarnetProduit]);
+      const auto mot = [&](std::string_view t) { return ui::largeurTexte(t, m); };
+      l[CarnetPrescription] = rogne(quantite, 0) + mot(" ") + rogne(unite, 0) + mot(" /") + rogne(par, 0) + mot(" ") +
+                              rogne(fois, 0) +
+                              mot(ui::entierGarde(octets + mode.first) == 0 ? " fois/jr pdt " : " fois/jr ts ") +
+                              mot(" ") + rogne(jours, 0) + mot(" jrs");
+      // The sale dates: a date of ten characters is at most eight of the widest digit and two
+      // slashes wide; once a column holds that, such a date cannot widen it.
+      qreal chiffre = 0;
+      for (char c = '0'; c <= '9'; ++c) chiffre = std::max(chiffre, m.table[static_cast<unsigned char>(c)]);
+      const qreal dateLaPlusLarge = 8 * chiffre + 2 * m.table[static_cast<unsigned char>('/')];
+      std::string tamponFin, tamponDebut, tamponDate;
+      const std::string_view fin = ui::texteGarde(octets + finLigne.first, finLigne.second, tamponFin);
+      const std::string_view debut = ui::texteGarde(octets + debutLigne.first, debutLigne.second, tamponDebut);
+      const std::string_view base = valeurNumerique(fin) > 0     ? fin
+                                    : valeurNumerique(debut) > 0 ? debut
+                                                                 : ui::texteGarde(octets + date.first, date.second, tamponDate);
+      const std::optional<DateCivile> jour = lireDate(base);
+      if (!jour) return;
+      static const long premier = numeroJour({0, 1, 1}), dernier = numeroJour({9999, 12, 31});
+      const long depart = numeroJour(*jour);
+      std::string tampon;
+      const auto vente = [&](std::pair<int, int> p, int colonne) {
+        const double n = std::trunc(valeurNumerique(ui::texteGarde(octets + p.first, p.second, tampon))) + 1;
+        if (!(n > 0) || n > 1e6) return;
+        const long arrivee = depart + static_cast<long>(n);
+        if (plusLarges[colonne] >= dateLaPlusLarge && arrivee >= premier && arrivee <= dernier) return;
+        l[colonne] = ui::largeurTexte(formaterDate(depuisNumeroJour(arrivee)), m);
+      };
+      vente(lait, CarnetVenteLait);
+      vente(viande, CarnetVenteViande);
     };
     return std::shared_ptr<const ui::DescriptionLignes>(std::move(d));
   }();
