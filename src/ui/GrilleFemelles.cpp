@@ -37,13 +37,15 @@ const PartLigne<EnrRepro>& partEvenementFemelle() {
   return p;
 }
 
-std::shared_ptr<const DescriptionLignes> descriptionFemelles(const std::string& dateDuJour, bool datesListe) {
-  auto d = std::make_shared<DescriptionLignes>();
-  d->colonnes = kColonnesFemelles;
-  d->octets = partEvenementFemelle().fin();
-  d->numeros = 2;  // the female, the event she shows (0: none)
-  d->ecrire = [date = dateDuJour, datesListe, f = EnrIdentite{}, e = EnrRepro{}](
-                  const char* octets, const int* numeros, std::string* l) mutable {
+namespace {
+
+// The row rule of the rows of females (a named type, so a sort knows rows of females by their rule).
+struct EcritureFemelle {
+  std::string date;
+  bool datesListe = false;
+  EnrIdentite f{};
+  EnrRepro e{};
+  void operator()(const char* octets, const int* numeros, std::string* l) {
     partIdentiteFemelle().decoder(octets, f);
     if (numeros[1] == 0) {
       ecrireLigneFemelle(f, numeros[0], nullptr, date, l);
@@ -55,7 +57,17 @@ std::shared_ptr<const DescriptionLignes> descriptionFemelles(const std::string& 
     l[1] = std::to_string(numeros[1]);
     rognerDans(e.DateVoir, l[14]);
     rognerDans(e.DateTerme, l[15]);
-  };
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<const DescriptionLignes> descriptionFemelles(const std::string& dateDuJour, bool datesListe) {
+  auto d = std::make_shared<DescriptionLignes>();
+  d->colonnes = kColonnesFemelles;
+  d->octets = partEvenementFemelle().fin();
+  d->numeros = 2;  // the female, the event she shows (0: none)
+  d->ecrire = EcritureFemelle{dateDuJour, datesListe};
   // The widths of those texts straight from the bytes.
   d->mesurer = [date = dateDuJour, datesListe, tampon = std::string()](
                    const char* octets, const int* numeros, const MesureTextes& m, const qreal* plusLarges,
@@ -211,10 +223,34 @@ void TrierFemelles(Grille& grille, int colonne, bool croissant, const QString& d
   if (const auto* l = dynamic_cast<const LignesEnregistrements*>(grille.modele().source());
       l && l->description().colonnes == kColonnesFemelles && colonne >= 0 && colonne < kColonnesFemelles) {
     cles.reserve(static_cast<std::size_t>(l->lignes()));
+    // A column showing one stored text of the row's bytes: its key straight from those bytes, as
+    // the rule writes the cell (the field trimmed; an event's field empty without an event).
+    std::pair<int, int> place{-1, 0};
+    bool champEvenement = false;
+    if (l->description().ecrire.target<EcritureFemelle>()) {
+      static const std::map<int, std::pair<int, int>> identite = {
+          {2, partIdentiteFemelle().place("NumNational")}, {4, partIdentiteFemelle().place("Ordre")},
+          {5, partIdentiteFemelle().place("Lot")},         {6, partIdentiteFemelle().place("Categorie")},
+          {16, partIdentiteFemelle().place("Race")}};
+      static const std::map<int, std::pair<int, int>> evenement = {
+          {9, partEvenementFemelle().place("DateEvenement")},
+          {10, partEvenementFemelle().place("Evenement")},
+          {11, partEvenementFemelle().place("Observation")}};
+      if (auto it = identite.find(colonne); it != identite.end()) place = it->second;
+      if (auto it = evenement.find(colonne); it != evenement.end()) place = it->second, champEvenement = true;
+    }
+    std::string tampon, cellule;
     for (int i = 0; i < l->lignes(); ++i) {
       const int n = l->numero(i);
       if (n < 1 || n > kNumeroMax) continue;
-      cles.emplace_back(cleTriFemelle(colonne, l->textesLigne(i)[static_cast<std::size_t>(colonne)]), n);
+      if (place.first < 0) {
+        cles.emplace_back(cleTriFemelle(colonne, l->textesLigne(i)[static_cast<std::size_t>(colonne)]), n);
+        continue;
+      }
+      cellule.clear();
+      if (!champEvenement || l->numero(i, 1) != 0)
+        rognerDans(texteGarde(l->octets(i) + place.first, place.second, tampon), cellule);
+      cles.emplace_back(cleTriFemelle(colonne, cellule), n);
     }
   } else {
     for (int r = 1; r < grille.lignes(); ++r) {
