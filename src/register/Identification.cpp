@@ -30,7 +30,6 @@
 #include "Dates.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
-#include "GrilleAnimaux.h"
 #include "Grille.h"
 #include "Parametres.h"
 #include "Horloge.h"
