@@ -147,38 +147,51 @@ bool genreDeColonne(int colonne, int type) {
 
 // --- The events grid ------------------------------------------------------------------------------
 
-const std::array<const char*, kColonnesEvenements>& titresEvenements() {
-  static const std::array<const char*, kColonnesEvenements> t = {
-      "",          "",           "N° Identification", "Bande",   "",        "Lot",         "Catégorie",
-      "Chaleurs",  "Voir le",    "I-S-T",             "",        "Gestation", "Avortement", "Sevrage",
-      "Agnelage",  "Synchro",    "Observation",       "Véto",    "Ordo"};
-  return t;
+const ui::ColonnesRegistre& colonnesRegistre() {
+  // Title, width, at the right, field, sorted, search panel; printed heading, width.
+  const bool tri = true;
+  static const ui::ColonnesRegistre c = {
+      {"", 0, false, "", false, 0},
+      {"", 0, false, "", false, 0},
+      {"N° Identification", 2000, false, "", tri, 1, "N° IDENTIFICATION", 1500},
+      {"Bande", 0, false, "", tri, 0, "Bande", 0},
+      {"", 0, false, "", tri, 3},
+      {"Lot", 1800, false, "", tri, 10},
+      {"Catégorie", 1800, false, "", tri, 5},
+      {"Chaleurs", 1000, false, "", tri, 8, "CHALEURS", 800},
+      {"Voir le", 1000, false, "", tri, 8, "  VOIR LE", 800},
+      {"I-S-T", 1000, false, "", tri, 8, "    I-S-T", 800},
+      {"", 300, false, "", false, 0},
+      {"Gestation", 1000, false, "", tri, 8, "  GESTAT.", 800},
+      {"Avortement", 1000, false, "", tri, 8, "   AVORT", 800},
+      {"Sevrage", 1000, false, "", tri, 8, "  SEVRAGE", 800},
+      {"Agnelage", 1000, false, "", tri, 8, "Agnelage", 800},
+      {"Synchro", 1000, false, "", tri, 8, "   Synchro", 800},
+      {"Observation", 2000, false, "", false, 0, "         OBSERVATION", 4000},
+      {"Véto", 500, false, "", false, 0, "VETO", 500},
+      {"Ordo", 500, false, "", false, 0, "ORDO", 500},
+  };
+  return c;
 }
 
-const std::array<const char*, kColonnesEvenements>& titresEvenementsTri() {
-  static const std::array<const char*, kColonnesEvenements> t = [] {
-    auto r = titresEvenements();
-    r[4] = "Ordre";
+const ui::ColonnesRegistre& colonnesTri() {
+  static const ui::ColonnesRegistre c = [] {
+    auto r = colonnesRegistre();
+    r[4].titre = "Ordre";
     return r;
   }();
-  return t;
+  return c;
 }
 
-const std::array<int, kColonnesEvenements>& largeursEvenements() {
-  static const std::array<int, kColonnesEvenements> l = {0,    0,    2000, 0,    0,    1800, 1800, 1000, 1000, 1000,
-                                                         300,  1000, 1000, 1000, 1000, 1000, 2000, 500,  500};
-  return l;
-}
-
-const std::array<int, kColonnesEvenements>& largeursDetails() {
-  static const std::array<int, kColonnesEvenements> l = [] {
-    auto r = largeursEvenements();
-    r[2] = 1800;
-    r[3] = 500;
-    r[4] = 1800;
+const ui::ColonnesRegistre& colonnesDetails() {
+  static const ui::ColonnesRegistre c = [] {
+    auto r = colonnesRegistre();
+    r[2].largeur = 1800;
+    r[3].largeur = 500;
+    r[4].largeur = 1800;
     return r;
   }();
-  return l;
+  return c;
 }
 
 namespace {
@@ -268,14 +281,8 @@ std::vector<std::pair<int, LigneEvenement>> lignesEvenements(const std::vector<i
 // --- Searches -------------------------------------------------------------------------------------
 
 int panneauEvenements(int colonne) {
-  switch (colonne) {
-    case 2: return 1;
-    case 4: return 3;
-    case 5: return 10;
-    case 6: return 5;
-    case 7: case 8: case 9: case 11: case 12: case 13: case 14: case 15: return 8;
-    default: return 0;
-  }
+  return colonne >= 0 && colonne < kColonnesEvenements ? colonnesRegistre()[static_cast<std::size_t>(colonne)].panneau
+                                                       : 0;
 }
 
 int panneauFemelles(int colonne) {
@@ -351,12 +358,11 @@ std::vector<int> chercherEvenements(const std::vector<int>& candidats, int colon
 // --- Sort keys ------------------------------------------------------------------------------------
 
 std::optional<std::string> cleTriEvenement(int colonne, const std::string& cellule) {
-  if (colonne >= 2 && colonne <= 6) return cellule;
-  if (colonne >= 7 && colonne <= 15 && colonne != 10) {
-    if (valeurNumerique(cellule) <= 0) return std::nullopt;
-    return cleDate(cellule);
-  }
-  return std::nullopt;
+  if (colonne < 0 || colonne >= kColonnesEvenements || !colonnesRegistre()[static_cast<std::size_t>(colonne)].triable)
+    return std::nullopt;
+  if (colonne <= 6) return cellule;
+  if (valeurNumerique(cellule) <= 0) return std::nullopt;
+  return cleDate(cellule);
 }
 
 // --- Column settings ------------------------------------------------------------------------------
@@ -387,21 +393,15 @@ bool colonnesReproMasquees(const std::array<int, kValeursColonnes + 1>& valeurs,
 // --- The printed register -------------------------------------------------------------------------
 
 const std::array<ColonneImpression, kColonnesImpression>& colonnesImprimees() {
-  static const std::array<ColonneImpression, kColonnesImpression> c = {{
-      {"N° IDENTIFICATION", 1500, 2},
-      {"Bande", 0, 3},
-      {"CHALEURS", 800, 7},
-      {"  VOIR LE", 800, 8},
-      {"    I-S-T", 800, 9},
-      {"  GESTAT.", 800, 11},
-      {"   AVORT", 800, 12},
-      {"  SEVRAGE", 800, 13},
-      {"Agnelage", 800, 14},
-      {"   Synchro", 800, 15},
-      {"         OBSERVATION", 4000, 16},
-      {"VETO", 500, 17},
-      {"ORDO", 500, 18},
-  }};
+  static const std::array<ColonneImpression, kColonnesImpression> c = [] {
+    std::array<ColonneImpression, kColonnesImpression> r{};
+    std::size_t i = 0;
+    const auto& colonnes = colonnesRegistre();
+    for (std::size_t k = 0; k < colonnes.size(); ++k)
+      if (colonnes[k].titreImprime)
+        r.at(i++) = {colonnes[k].titreImprime, colonnes[k].largeurImprimee, static_cast<int>(k)};
+    return r;
+  }();
   return c;
 }
 

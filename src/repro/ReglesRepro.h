@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ColonneRegistre.h"
 #include "EnrEtat.h"
 #include "EnrIdentite.h"
 #include "EnrLacta.h"
@@ -21,17 +22,16 @@ inline constexpr int kColonnesEvenements = 19;
 
 // --- The events grid --------------------------------------------------------------------------
 
-// Titles as the reload and the search write them (column 4 untitled), and as a sort writes them
-// (column 4 "Ordre").
-const std::array<const char*, kColonnesEvenements>& titresEvenements();
-const std::array<const char*, kColonnesEvenements>& titresEvenementsTri();
-// Widths in twips as the reload, the search and the sorts lay the grid out: columns 0, 1, 3 and 4
-// hidden, 2 at 2000, the date columns 7 to 15 at 1000 (10 at 300), 16 at 2000, 17 and 18 at 500,
-// the others 1800.
-const std::array<int, kColonnesEvenements>& largeursEvenements();
-// Widths of every column shown ("Détails" and the column chooser): the same but 2 and 4 at 1800
-// and 3 at 500.
-const std::array<int, kColonnesEvenements>& largeursDetails();
+// The columns of the events grid, as the reload and the search lay it out: titles (column 4
+// untitled), widths in twips (columns 0, 1, 3 and 4 hidden, 2 at 2000, the date columns 7 to 15
+// at 1000 (10 at 300), 16 at 2000, 17 and 18 at 500, the others 1800), the columns that sort
+// (2 to 15 but 10), the search panel each opens and the printed columns.
+const ui::ColonnesRegistre& colonnesRegistre();
+// The same as a sort titles them: column 4 "Ordre".
+const ui::ColonnesRegistre& colonnesTri();
+// The widths of every column shown ("Détails" and the column chooser): 2 and 4 at 1800 and 3 at
+// 500.
+const ui::ColonnesRegistre& colonnesDetails();
 
 // The cells of an event row; colonne8Rouge and colonne14Rouge tell the red dates (the heat check
 // and the expected lambing), every other text is black.
@@ -83,7 +83,7 @@ struct ValeursRecherche {
 };
 
 // The search panel a column of each grid opens: 1 the number, 3 the order, 5 the categories,
-// 8 a period, 10 the lots; 0 none.
+// 8 a period, 10 the lots; 0 none (the events grid's from its table of columns).
 int panneauEvenements(int colonne);
 int panneauFemelles(int colonne);
 
@@ -103,8 +103,8 @@ std::vector<int> chercherEvenements(const std::vector<int>& candidats, int colon
 
 // --- Sort keys ----------------------------------------------------------------------------------
 
-// The sort key of an events grid cell: the text of columns 2 to 6, the key yyyymmdd of a date
-// column (7 to 15 but 10) when the cell holds a date; nothing otherwise.
+// The sort key of an events grid cell: nothing for a column the table does not sort; the text of
+// columns 2 to 6, the key yyyymmdd of a date column (7 to 15 but 10) when the cell holds a date.
 std::optional<std::string> cleTriEvenement(int colonne, const std::string& cellule);
 
 // --- Column settings ----------------------------------------------------------------------------
@@ -128,6 +128,7 @@ struct ColonneImpression {
   int largeur;  // twips
   int source;   // column of the events grid
 };
+// The printed columns of the table of columns, in its order.
 const std::array<ColonneImpression, kColonnesImpression>& colonnesImprimees();
 
 // --- Deletion of an event -----------------------------------------------------------------------

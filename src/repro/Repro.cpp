@@ -363,17 +363,12 @@ void Repro::colorerLabel0(bool rouge) {
 
 // --- The events grid ----------------------------------------------------------------------------------
 
-void Repro::disposerGrille1(const std::array<const char*, kColonnesEvenements>& titres, int premiere) {
+void Repro::disposerGrille1(const ui::ColonnesRegistre& colonnes, int premiere) {
   const auto valeurs = lireColonnesRepro();
-  const auto& largeurs = largeursEvenements();
   ui::SansRedessin bloc(*grid1_);
-  for (int c = 0; c < kColonnesEvenements; ++c) {
-    grid1_->setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
-    grid1_->setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
-    grid1_->setTexte(0, c, QString::fromUtf8(titres[static_cast<std::size_t>(c)]));
-    const bool cachee = c >= premiere && c <= kValeursColonnes && valeurs[static_cast<std::size_t>(c)] == 0;
-    grid1_->setLargeurColonne(c, cachee ? 0 : largeurs[static_cast<std::size_t>(c)]);
-  }
+  ui::disposerColonnes(*grid1_, colonnes);
+  for (int c = std::max(premiere, 0); c <= kValeursColonnes; ++c)
+    if (valeurs[static_cast<std::size_t>(c)] == 0) grid1_->setLargeurColonne(c, 0);
   if (colonnesReproMasquees(valeurs, premiere)) colorerLabel0(true);
 }
 
@@ -403,7 +398,7 @@ void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeu
 
 void Repro::Recharge() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  disposerGrille1(titresEvenements(), 3);
+  disposerGrille1(colonnesRegistre(), 3);
   cleDebut_ = cleDate(debut_->texte().toStdString());
   cleFin_ = cleDate(fin_->texte().toStdString());
 
@@ -442,21 +437,11 @@ void Repro::BasculerDetailColonnes() {
     return;
   }
   colorerLabel0(false);
-  const auto& largeurs = largeursDetails();
-  for (int c = 0; c < kColonnesEvenements; ++c) {
-    grid1_->setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
-    grid1_->setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
-    grid1_->setLargeurColonne(c, largeurs[static_cast<std::size_t>(c)]);
-  }
+  ui::disposerColonnes(*grid1_, colonnesDetails(), false);
 }
 
 void Repro::appliquerColonnes(const std::array<int, kValeursColonnes + 1>& valeurs) {
-  const auto& largeurs = largeursDetails();
-  for (int c = 0; c < kColonnesEvenements; ++c) {
-    grid1_->setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
-    grid1_->setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
-    grid1_->setLargeurColonne(c, largeurs[static_cast<std::size_t>(c)]);
-  }
+  ui::disposerColonnes(*grid1_, colonnesDetails(), false);
   for (int k = 2; k <= kValeursColonnes; ++k)
     if (valeurs[static_cast<std::size_t>(k)] == 0) {
       grid1_->setLargeurColonne(k, 0);
@@ -576,7 +561,7 @@ void Repro::RechercherEvenements() {
   const std::vector<int> trouves = chercherEvenements(candidats0_.numeros(), colonne, v, cleDebut_, cleFin_);
   const std::unordered_set<int> retenus(trouves.begin(), trouves.end());
   const std::vector<int> affiches = candidats0_.restreindre([&](int n) { return retenus.count(n) > 0; });
-  disposerGrille1(titresEvenements(), 2);
+  disposerGrille1(colonnesRegistre(), 2);
   afficherEvenements(affiches, false, 1);
   if (affiches.empty())
     ui::erreur(this, q(texteCritere(colonne, v)) + QStringLiteral("\r") + ui::kRienEnFichierPeriode);
@@ -612,7 +597,7 @@ void Repro::TrierEvenements(bool croissant) {
   numeros.reserve(liste.taille());
   for (const auto& e : liste.elements()) numeros.push_back(e.valeur);
   if (!croissant) std::reverse(numeros.begin(), numeros.end());
-  disposerGrille1(titresEvenementsTri(), 2);
+  disposerGrille1(colonnesTri(), 2);
   afficherEvenements(numeros, true, 1);
 }
 
@@ -647,9 +632,7 @@ void Repro::EffacerEvenement() {
 }
 
 void Repro::Imprimer() {
-  std::vector<ui::ColonneImprimee> colonnes;
-  for (const ColonneImpression& c : colonnesImprimees())
-    colonnes.push_back({QString::fromUtf8(c.titre), c.source, c.largeur});
+  static const std::vector<ui::ColonneImprimee> colonnes = ui::colonnesImprimees(colonnesRegistre());
   ui::OptionsImpression o;
   o.finRegles = kFinReglesRepro;
   o.largeurGrille = kLargeurImpression;

@@ -105,7 +105,7 @@ class Repro : public ui::FenetreModule {
   void colorerLabel0(bool rouge);
   // Lays the events grid out (titles, widths) and hides the columns whose value is 0 from
   // `premiere` on; Label0 turns red when one is hidden.
-  void disposerGrille1(const std::array<const char*, kColonnesEvenements>& titres, int premiere);
+  void disposerGrille1(const ui::ColonnesRegistre& colonnes, int premiere);
   // Fills Grid1 with these rows; shades rows premiereOmbree, +2, ...
   struct Lignes1;
   void afficherEvenements(Lignes1&& lignes, int premiereOmbree);

@@ -10,13 +10,13 @@ QStringList titresColonnes(const ColonnesRegistre& colonnes) {
   return t;
 }
 
-void disposerColonnes(Grille& grille, const ColonnesRegistre& colonnes) {
+void disposerColonnes(Grille& grille, const ColonnesRegistre& colonnes, bool ecrireTitres) {
   for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
     const ColonneRegistre& col = colonnes[static_cast<std::size_t>(c)];
     grille.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
     grille.setAlignementColonne(c, (col.aDroite ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     grille.setLargeurColonne(c, col.largeur);
-    grille.setTexte(0, c, QString::fromUtf8(col.titre));
+    if (ecrireTitres) grille.setTexte(0, c, QString::fromUtf8(col.titre));
   }
 }
 

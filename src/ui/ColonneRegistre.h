@@ -33,8 +33,9 @@ using ColonnesRegistre = std::vector<ColonneRegistre>;
 // The titles of the columns, in order.
 QStringList titresColonnes(const ColonnesRegistre& colonnes);
 // Lays the grid's columns out: titles centred at the top, texts left (right for the figures),
-// design widths.
-void disposerColonnes(Grille& grille, const ColonnesRegistre& colonnes);
+// design widths; the titles written in the title row unless `ecrireTitres` is false (a new layout
+// of the widths keeps the titles shown).
+void disposerColonnes(Grille& grille, const ColonnesRegistre& colonnes, bool ecrireTitres = true);
 // The printed columns, in the order of the table: heading, column of the grid, width, cut.
 std::vector<ColonneImprimee> colonnesImprimees(const ColonnesRegistre& colonnes);
 
