@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenuBar>
 
+#include "EnrReproducteur.h"
 #include "Partage.h"
 #include "PropExplStyle.h"
 #include "NomsFenetres.h"
@@ -74,7 +75,10 @@ PropAnim::PropAnim(QWidget* parent) : ui::FenetreModule(parent) {
 
   QAction* tout = menuBar()->addAction(QStringLiteral("[Tout afficher]"));
   tout->setObjectName(QStringLiteral("MenuToutAffich"));
-  connect(tout, &QAction::triggered, this, [] { ui::OuvrirFenetresFilles(kToutAfficherPropAnim); });
+  connect(tout, &QAction::triggered, this, [] {
+    const LectureReproducteursCommune lecture;
+    ui::OuvrirFenetresFilles(kToutAfficherPropAnim);
+  });
   for (const ElementEditeur& e : kElementsEditeurs) {
     QAction* a = menuBar()->addAction(QString::fromUtf8(e.legende));
     a->setObjectName(QString::fromUtf8(e.nom));
@@ -94,6 +98,8 @@ PropAnim::PropAnim(QWidget* parent) : ui::FenetreModule(parent) {
 void PropAnim::chargement() {
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
   partage::FormAppelante = ui::noms::kPropAnim;
+  // The two breeding-stock editors opened here list both registers: each register is read once.
+  const LectureReproducteursCommune lecture;
   ui::OuvrirFenetresFilles(kOuverturePropAnim);
 }
 

@@ -30,7 +30,40 @@ const Disposition<EnrReproducteur>& EnrReproducteur::disposition() {
   return d;
 }
 
+namespace {
+
+// The lists read while a LectureReproducteursCommune lives, by register file; null when none lives.
+struct ListesCommunes {
+  int portees = 0;
+  std::vector<std::pair<std::string, std::vector<ReproducteurListe>>> listes;
+};
+ListesCommunes& listesCommunes() {
+  static ListesCommunes l;
+  return l;
+}
+
+std::vector<ReproducteurListe> lireReproducteurs(const Compteur& registre);
+
+}  // namespace
+
+LectureReproducteursCommune::LectureReproducteursCommune() { ++listesCommunes().portees; }
+
+LectureReproducteursCommune::~LectureReproducteursCommune() {
+  if (--listesCommunes().portees == 0) listesCommunes().listes.clear();
+}
+
 std::vector<ReproducteurListe> listerReproducteurs(const Compteur& registre) {
+  ListesCommunes& communes = listesCommunes();
+  if (communes.portees == 0) return lireReproducteurs(registre);
+  for (const auto& [fichier, liste] : communes.listes)
+    if (fichier == registre.fichier) return liste;
+  communes.listes.emplace_back(std::string(registre.fichier), lireReproducteurs(registre));
+  return communes.listes.back().second;
+}
+
+namespace {
+
+std::vector<ReproducteurListe> lireReproducteurs(const Compteur& registre) {
   std::vector<ReproducteurListe> liste;
   const FichierEnregistrements<EnrReproducteur> fichier{std::string(registre.fichier)};
   // Only the three fields a list shows are decoded: a full register lists at the pace of the disk.
@@ -40,6 +73,8 @@ std::vector<ReproducteurListe> listerReproducteurs(const Compteur& registre) {
   });
   return liste;
 }
+
+}  // namespace
 
 bool estDansRegistre(const Compteur& registre, std::string_view numNational) {
   const auto& d = dispositionReduite<EnrReproducteur>({"NumNational"});

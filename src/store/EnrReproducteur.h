@@ -52,6 +52,16 @@ struct ReproducteurListe {
 // The live animals of a register (compteurs::ReproFem or compteurs::ReproMales) in record order:
 // records 1 to the count, those whose identification begins with "@@@" left out.
 std::vector<ReproducteurListe> listerReproducteurs(const Compteur& registre);
+
+// While one of these lives, listerReproducteurs reads each register once and hands the same list to
+// every later call: for windows opened together in one step (nothing writes a register meanwhile).
+class LectureReproducteursCommune {
+ public:
+  LectureReproducteursCommune();
+  ~LectureReproducteursCommune();
+  LectureReproducteursCommune(const LectureReproducteursCommune&) = delete;
+  LectureReproducteursCommune& operator=(const LectureReproducteursCommune&) = delete;
+};
 // Whether one of those live animals has `numNational` as its trimmed identification: the register
 // read from its last record down, up to the first found.
 bool estDansRegistre(const Compteur& registre, std::string_view numNational);

@@ -62,23 +62,45 @@ void remplirEnBloc(QComboBox* liste, std::vector<ElementListe> elements) {
   if (liste->isEditable()) liste->setEditText(QString());
 }
 
+namespace {
+
+// A list box item that holds its item data (Qt::UserRole) in a field of its own: made with it before
+// it enters the list, it needs no change notice from the list's model.
+class ElementAvecDonnee : public QListWidgetItem {
+ public:
+  ElementAvecDonnee(const QString& texte, QVariant donnee) : QListWidgetItem(texte), donnee_(std::move(donnee)) {}
+  QVariant data(int role) const override { return role == Qt::UserRole ? donnee_ : QListWidgetItem::data(role); }
+  void setData(int role, const QVariant& valeur) override {
+    if (role == Qt::UserRole) donnee_ = valeur;
+    QListWidgetItem::setData(role, valeur);
+  }
+  QListWidgetItem* clone() const override { return new ElementAvecDonnee(*this); }
+
+ private:
+  QVariant donnee_;
+};
+
+}  // namespace
+
 void remplirEnBloc(QListWidget* liste, std::vector<ElementListe> elements) {
   if (!liste) return;
-  QStringList textes;
-  textes.reserve(static_cast<qsizetype>(elements.size()));
-  for (ElementListe& e : elements) textes.push_back(std::move(e.texte));
   {
     const QSignalBlocker bloque(liste);
     liste->clear();
-    liste->addItems(textes);
   }
   {
-    // The rows were just inserted, so no view holds anything of them to bring up to date.
+    // The list was just emptied: the rows go in without a notice each, then the view takes the
+    // whole list at once, as after the model's reset that emptied it.
+    const QSignalBlocker bloque(liste);
     const QSignalBlocker silence(liste->model());
-    for (std::size_t i = 0; i < elements.size(); ++i)
-      if (elements[i].donnee.isValid()) liste->item(static_cast<int>(i))->setData(Qt::UserRole, elements[i].donnee);
+    for (ElementListe& e : elements) {
+      QListWidgetItem* item = e.donnee.isValid() ? new ElementAvecDonnee(e.texte, std::move(e.donnee))
+                                                 : new QListWidgetItem(e.texte);
+      liste->insertItem(liste->count(), item);
+    }
   }
   const QSignalBlocker bloque(liste);
+  liste->reset();
   liste->setCurrentRow(-1);
 }
 

@@ -41,9 +41,10 @@ class ModeleListeEnBloc : public QAbstractListModel {
 void remplirEnBloc(QComboBox* liste, std::vector<ElementListe> elements);
 
 // Replaces the items of the list box `liste` with `elements`, in their order (the list box keeps its
-// own items: its texts, item data and selection as with items added one by one). The items are
-// inserted in one step and their data set without a change notice per item, which a full file's
-// list (32,767 items) would otherwise pay for each item. Nothing is current nor selected after.
+// own items: its texts, item data and selection as with items added one by one). Each item is made
+// with its data before it enters the list, and the rows go in without a change notice per row (the
+// view takes them all at once), which a full file's list (32,767 items) would otherwise pay for each
+// item. Nothing is current nor selected after.
 void remplirEnBloc(QListWidget* liste, std::vector<ElementListe> elements);
 
 }  // namespace korvel::ui
