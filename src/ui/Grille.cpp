@@ -42,6 +42,137 @@ constexpr QRgb kDefautVoulu = 1;
 
 }  // namespace
 
+QRgb CouleursCellules::lire(int ligne, int colonne) const {
+  if (!alloue_ || ligne < 0 || ligne >= static_cast<int>(parLigne_.size()) || colonne < 0 || colonne >= colonnes_) return 0;
+  if (ligne == enCours_) return ligneEnCours_[static_cast<std::size_t>(colonne)];
+  if (!detail_.empty()) {
+    if (const int d = detail_[static_cast<std::size_t>(ligne)])
+      return cellules_[static_cast<std::size_t>(d - 1) * static_cast<std::size_t>(colonnes_) + static_cast<std::size_t>(colonne)];
+  }
+  return parLigne_[static_cast<std::size_t>(ligne)];
+}
+
+int CouleursCellules::place() {
+  if (!libres_.empty()) {
+    const int p = libres_.back();
+    libres_.pop_back();
+    return p;
+  }
+  const int p = static_cast<int>(cellules_.size() / static_cast<std::size_t>(std::max(1, colonnes_)));
+  cellules_.resize(cellules_.size() + static_cast<std::size_t>(colonnes_), 0);
+  return p;
+}
+
+void CouleursCellules::liberer(int ligne) {
+  if (detail_.empty()) return;
+  int& d = detail_[static_cast<std::size_t>(ligne)];
+  if (d) libres_.push_back(d - 1);
+  d = 0;
+}
+
+void CouleursCellules::fixer() {
+  if (enCours_ < 0) return;
+  const int l = enCours_;
+  enCours_ = -1;
+  const QRgb premiere = ligneEnCours_.empty() ? 0 : ligneEnCours_[0];
+  if (std::all_of(ligneEnCours_.begin(), ligneEnCours_.end(), [&](QRgb x) { return x == premiere; })) {
+    parLigne_[static_cast<std::size_t>(l)] = premiere;
+    return;
+  }
+  if (detail_.empty()) detail_.assign(parLigne_.size(), 0);
+  const int p = place();
+  std::copy(ligneEnCours_.begin(), ligneEnCours_.end(),
+            cellules_.begin() + static_cast<std::ptrdiff_t>(p) * static_cast<std::ptrdiff_t>(colonnes_));
+  detail_[static_cast<std::size_t>(l)] = p + 1;
+}
+
+void CouleursCellules::ecrire(int ligne, int colonne, QRgb couleur, int lignes, int colonnes) {
+  if (!alloue_) {
+    alloue_ = true;
+    colonnes_ = colonnes;
+    parLigne_.assign(static_cast<std::size_t>(lignes), 0);
+  }
+  if (ligne < 0 || ligne >= static_cast<int>(parLigne_.size()) || colonne < 0 || colonne >= colonnes_) return;
+  const auto c = static_cast<std::size_t>(colonne);
+  if (ligne == enCours_) {
+    ligneEnCours_[c] = couleur;
+    return;
+  }
+  if (!detail_.empty()) {
+    if (const int d = detail_[static_cast<std::size_t>(ligne)]) {
+      const auto debut = cellules_.begin() + static_cast<std::ptrdiff_t>(d - 1) * static_cast<std::ptrdiff_t>(colonnes_);
+      debut[static_cast<std::ptrdiff_t>(c)] = couleur;
+      if (std::all_of(debut, debut + colonnes_, [&](QRgb x) { return x == couleur; })) {
+        liberer(ligne);
+        parLigne_[static_cast<std::size_t>(ligne)] = couleur;
+      }
+      return;
+    }
+  }
+  QRgb& tout = parLigne_[static_cast<std::size_t>(ligne)];
+  if (tout == couleur) return;
+  if (colonnes_ == 1) {
+    tout = couleur;
+    return;
+  }
+  fixer();
+  enCours_ = ligne;
+  ligneEnCours_.assign(static_cast<std::size_t>(colonnes_), tout);
+  ligneEnCours_[c] = couleur;
+}
+
+void CouleursCellules::vider() { *this = CouleursCellules(); }
+
+void CouleursCellules::redimensionner(int lignes) {
+  if (!alloue_) return;
+  fixer();
+  for (int l = lignes; l < static_cast<int>(detail_.size()); ++l) liberer(l);
+  parLigne_.resize(static_cast<std::size_t>(lignes), 0);
+  if (!detail_.empty()) detail_.resize(static_cast<std::size_t>(lignes), 0);
+}
+
+void CouleursCellules::supprimerLigne(int ligne) {
+  if (!alloue_ || ligne < 0 || ligne >= static_cast<int>(parLigne_.size())) return;
+  fixer();
+  liberer(ligne);
+  parLigne_.erase(parLigne_.begin() + ligne);
+  if (!detail_.empty()) detail_.erase(detail_.begin() + ligne);
+}
+
+void CouleursCellules::changerColonnes(int colonnes) {
+  if (!alloue_ || colonnes == colonnes_) return;
+  fixer();
+  const int lignes = static_cast<int>(parLigne_.size());
+  std::vector<std::vector<QRgb>> rangs;  // the rows whose cells are not all their row's colour now
+  CouleursCellules nouveau;
+  nouveau.alloue_ = true;
+  nouveau.colonnes_ = colonnes;
+  nouveau.parLigne_.assign(static_cast<std::size_t>(lignes), 0);
+  const int communes = std::min(colonnes, colonnes_);
+  for (int l = 0; l < lignes; ++l) {
+    if (parLigne_[static_cast<std::size_t>(l)] == 0 && (detail_.empty() || detail_[static_cast<std::size_t>(l)] == 0)) continue;
+    for (int c = 0; c < communes; ++c)
+      if (const QRgb x = lire(l, c)) nouveau.ecrire(l, c, x, lignes, colonnes);
+  }
+  nouveau.fixer();
+  *this = std::move(nouveau);
+}
+
+void CouleursCellules::effacerDepuis(int premiere) {
+  if (!alloue_) return;
+  fixer();
+  const int lignes = static_cast<int>(parLigne_.size());
+  CouleursCellules nouveau;
+  nouveau.alloue_ = true;
+  nouveau.colonnes_ = colonnes_;
+  nouveau.parLigne_.assign(static_cast<std::size_t>(lignes), 0);
+  for (int l = 0; l < std::min(premiere, lignes); ++l)
+    for (int c = 0; c < colonnes_; ++c)
+      if (const QRgb x = lire(l, c)) nouveau.ecrire(l, c, x, lignes, colonnes_);
+  nouveau.fixer();
+  *this = std::move(nouveau);
+}
+
 ModeleGrille::ModeleGrille(QObject* parent) : QAbstractTableModel(parent) {}
 
 ModeleGrille::~ModeleGrille() = default;
@@ -158,9 +289,8 @@ void ModeleGrille::setLignes(int n) {
       textes_.resize(donnees * static_cast<std::size_t>(colonnes_));
     }
     if (!numeros_.empty()) numeros_.resize(donnees, 0);
-    const std::size_t taille = static_cast<std::size_t>(n) * static_cast<std::size_t>(colonnes_);
-    if (!fonds_.empty()) fonds_.resize(taille, 0);
-    if (!encres_.empty()) encres_.resize(taille, 0);
+    fonds_.redimensionner(n);
+    encres_.redimensionner(n);
   };
   if (source_ && n - 1 > source_->lignes()) {
     // Rows past the source's are empty rows of their own.
@@ -208,8 +338,8 @@ void ModeleGrille::setColonnes(int n) {
     v.swap(nouveau);
   };
   refaire(textes_, lignes_ - 1, QString());
-  refaire(fonds_, lignes_, QRgb(0));
-  refaire(encres_, lignes_, QRgb(0));
+  fonds_.changerColonnes(n);
+  encres_.changerColonnes(n);
   if (textes_.empty()) textes_.resize(static_cast<std::size_t>(lignes_ - 1) * static_cast<std::size_t>(n));
   titres_.resize(static_cast<std::size_t>(n));
   colonnes_ = n;
@@ -226,9 +356,8 @@ void ModeleGrille::supprimerLigne(int ligne) {
   const auto debutTexte = static_cast<std::ptrdiff_t>(ligne - 1) * cols;
   textes_.erase(textes_.begin() + debutTexte, textes_.begin() + debutTexte + cols);
   if (!numeros_.empty()) numeros_.erase(numeros_.begin() + (ligne - 1));
-  const auto debut = static_cast<std::ptrdiff_t>(indice(ligne, 0));
-  if (!fonds_.empty()) fonds_.erase(fonds_.begin() + debut, fonds_.begin() + debut + cols);
-  if (!encres_.empty()) encres_.erase(encres_.begin() + debut, encres_.begin() + debut + cols);
+  fonds_.supprimerLigne(ligne);
+  encres_.supprimerLigne(ligne);
   --lignes_;
   if (!suspendu()) endRemoveRows();
 }
@@ -290,7 +419,7 @@ QRgb ModeleGrille::ombre(int ligne) const {
 
 QRgb ModeleGrille::fond(int ligne, int colonne) const {
   if (!dedans(ligne, colonne)) return 0;
-  const QRgb f = fonds_.empty() ? 0 : fonds_[indice(ligne, colonne)];
+  const QRgb f = fonds_.lire(ligne, colonne);
   if (f == kDefautVoulu) return 0;
   if (f) return f;
   return ligne > 0 ? ombre(ligne) : 0;
@@ -298,25 +427,19 @@ QRgb ModeleGrille::fond(int ligne, int colonne) const {
 
 void ModeleGrille::setFond(int ligne, int colonne, QRgb couleur) {
   if (!dedans(ligne, colonne)) return;
-  if (fonds_.empty()) {
-    if (couleur == 0 && ombre(ligne) == 0) return;
-    fonds_.assign(static_cast<std::size_t>(lignes_) * static_cast<std::size_t>(colonnes_), 0);
-  }
-  fonds_[indice(ligne, colonne)] = couleur ? couleur : kDefautVoulu;
+  if (!fonds_.alloue() && couleur == 0 && ombre(ligne) == 0) return;
+  fonds_.ecrire(ligne, colonne, couleur ? couleur : kDefautVoulu, lignes_, colonnes_);
   cellulesChangees(ligne, colonne);
 }
 
 QRgb ModeleGrille::encre(int ligne, int colonne) const {
-  return dedans(ligne, colonne) && !encres_.empty() ? encres_[indice(ligne, colonne)] : 0;
+  return dedans(ligne, colonne) ? encres_.lire(ligne, colonne) : 0;
 }
 
 void ModeleGrille::setEncre(int ligne, int colonne, QRgb couleur) {
   if (!dedans(ligne, colonne)) return;
-  if (encres_.empty()) {
-    if (couleur == 0) return;
-    encres_.assign(static_cast<std::size_t>(lignes_) * static_cast<std::size_t>(colonnes_), 0);
-  }
-  encres_[indice(ligne, colonne)] = couleur;
+  if (!encres_.alloue() && couleur == 0) return;
+  encres_.ecrire(ligne, colonne, couleur, lignes_, colonnes_);
   cellulesChangees(ligne, colonne);
 }
 
@@ -338,8 +461,8 @@ void ModeleGrille::vider() {
   rangeesDecodees_ = 0;
   textes_.assign(static_cast<std::size_t>(lignes_ - 1) * static_cast<std::size_t>(colonnes_), QString());
   std::fill(titres_.begin(), titres_.end(), QString());
-  fonds_.clear();
-  encres_.clear();
+  fonds_.vider();
+  encres_.vider();
   premiereOmbree_ = 0;
   ombrage_ = 0;
   if (suspendu() || colonnes_ == 0) return;
@@ -375,8 +498,8 @@ void ModeleGrille::remplir(std::vector<QString> cellules) {
   }
   lignes_ = static_cast<int>(donnees) + 1;
   textes_.swap(cellules);
-  fonds_.clear();
-  encres_.clear();
+  fonds_.vider();
+  encres_.vider();
   premiereOmbree_ = 0;
   ombrage_ = 0;
   if (!suspendu()) endResetModel();
@@ -397,8 +520,8 @@ void ModeleGrille::remplir(std::shared_ptr<const SourceLignes> source) {
   rangees_.clear();
   rangees_.resize(static_cast<std::size_t>(lignes_ - 1));
   rangeesDecodees_ = 0;
-  fonds_.clear();
-  encres_.clear();
+  fonds_.vider();
+  encres_.vider();
   premiereOmbree_ = 0;
   ombrage_ = 0;
   if (!suspendu()) endResetModel();
@@ -408,7 +531,7 @@ void ModeleGrille::ombrer(int premiere, QRgb couleur) {
   premiereOmbree_ = premiere;
   ombrage_ = couleur;
   // The shading replaces every colour set on a data row.
-  if (!fonds_.empty()) std::fill(fonds_.begin() + static_cast<std::ptrdiff_t>(indice(1, 0)), fonds_.end(), 0);
+  fonds_.effacerDepuis(1);
   if (!suspendu() && lignes_ > 1 && colonnes_ > 0)
     emit dataChanged(index(0, 0), index(lignes_ - 2, colonnes_ - 1), {Qt::BackgroundRole});
 }

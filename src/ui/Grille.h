@@ -51,6 +51,45 @@ class SourceLignes {
   virtual int numeroEnregistrement(int i) const;
 };
 
+// Colours of the cells of a grid, lignes x colonnes, every cell 0 until written, held as one
+// colour per row with the cells of a row that differ from it kept apart: a grid whose rows are
+// coloured whole, or not at all, holds one word per row, not one per cell. The row being written
+// is kept on its own until another row is written, so a row coloured cell by cell ends as a row
+// colour. Nothing is held before the first write (alloue()).
+class CouleursCellules {
+ public:
+  bool alloue() const { return alloue_; }
+  QRgb lire(int ligne, int colonne) const;
+  // `lignes` x `colonnes`: the grid's size, taken at the first write.
+  void ecrire(int ligne, int colonne, QRgb couleur, int lignes, int colonnes);
+  // Back to nothing held.
+  void vider();
+  // The grid now has `lignes` rows: rows added are 0, rows cut are forgotten.
+  void redimensionner(int lignes);
+  // Row `ligne` removed; the rows below move up.
+  void supprimerLigne(int ligne);
+  // The grid now has `colonnes` columns: cells of the columns kept stay, cells added are 0.
+  void changerColonnes(int colonnes);
+  // Every cell of rows `premiere` and below back to 0.
+  void effacerDepuis(int premiere);
+
+ private:
+  // The row written last, into the rows' colours or the cells kept apart.
+  void fixer();
+  // A place for a row's cells kept apart (colonnes_ words of cellules_).
+  int place();
+  void liberer(int ligne);
+
+  bool alloue_ = false;
+  int colonnes_ = 0;
+  std::vector<QRgb> parLigne_;      // one per row, once allocated: the colour of the row's cells
+  std::vector<int> detail_;         // one per row once a row has differing cells: 1 + its place, or 0
+  std::vector<QRgb> cellules_;      // colonnes_ per place
+  std::vector<int> libres_;         // places no row uses
+  int enCours_ = -1;                // the row written last, its cells in ligneEnCours_
+  std::vector<QRgb> ligneEnCours_;
+};
+
 class ModeleGrille : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -161,9 +200,9 @@ class ModeleGrille : public QAbstractTableModel {
   std::vector<int> numeros_;
   mutable std::vector<std::unique_ptr<QString[]>> rangees_;
   mutable int rangeesDecodees_ = 0;  // entries of rangees_ that hold a row
-  // Colours, lignes_ x colonnes_ (title row included), allocated when a first colour is set.
-  std::vector<QRgb> fonds_;   // 0: the shading's colour or the default; kDefautVoulu: the default
-  std::vector<QRgb> encres_;  // 0: default
+  // Colours, lignes_ x colonnes_ (title row included), held from when a first colour is set.
+  CouleursCellules fonds_;   // 0: the shading's colour or the default; kDefautVoulu: the default
+  CouleursCellules encres_;  // 0: default
   int premiereOmbree_ = 0;    // 0: no shading
   QRgb ombrage_ = 0;
   std::vector<Qt::Alignment> alignements_, alignementsTitres_;  // one per column

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <random>
 
 #include "Essai.h"
 #include "Grille.h"
@@ -466,6 +467,128 @@ TEST(Grille, ASourceFillsAGridAndOnlyTheRowsShownAreDecoded) {
   g->vider();
   EXPECT_EQ(g->texte(7, 2), "");
   EXPECT_EQ(g->lignes(), 32770);
+}
+
+// Colours are held per row with the differing cells apart: whatever the order of the writes,
+// shading, removed rows and resizes, every cell reads what a plain table of one colour per cell
+// reads (a cell's colour is 0 until set; the shading shows under a cell never set; a shading
+// clears the data rows' colours; a colour put back to the default stays the default when its row
+// moves under the shading).
+TEST(Grille, CellColoursReadAsATableOfOneColourPerCell) {
+  struct Table {
+    int lignes = 1, colonnes = 0;
+    bool fondsTenus = false, encresTenues = false;
+    std::vector<std::vector<QRgb>> fonds, encres;  // [ligne][colonne]
+    int premiere = 0;
+    QRgb ombrage = 0;
+    QRgb ombre(int l) const { return ombrage && premiere > 0 && l >= premiere && (l - premiere) % 2 == 0 ? ombrage : 0; }
+    QRgb fond(int l, int c) const {
+      const QRgb f = fondsTenus ? fonds[static_cast<std::size_t>(l)][static_cast<std::size_t>(c)] : 0;
+      if (f == 1) return 0;
+      return f ? f : (l > 0 ? ombre(l) : 0);
+    }
+    QRgb encre(int l, int c) const { return encresTenues ? encres[static_cast<std::size_t>(l)][static_cast<std::size_t>(c)] : 0; }
+    void tenir(std::vector<std::vector<QRgb>>& v) { v.assign(static_cast<std::size_t>(lignes), std::vector<QRgb>(static_cast<std::size_t>(colonnes), 0)); }
+  };
+  const QRgb palette[] = {0, qRgb(255, 0, 0), qRgb(0, 0, 255), ui::kJauneOmbrage};
+  for (unsigned graine = 1; graine <= 40; ++graine) {
+    std::mt19937 hasard(graine);
+    const auto tirer = [&](int n) { return n <= 0 ? 0 : static_cast<int>(hasard() % static_cast<unsigned>(n)); };
+    ui::ModeleGrille m;
+    Table t;
+    m.setColonnes(4);
+    t.colonnes = 4;
+    m.setLignes(9);
+    t.lignes = 9;
+    for (int pas = 0; pas < 300; ++pas) {
+      const int op = tirer(100);
+      const int l = tirer(t.lignes), c = tirer(t.colonnes);
+      const QRgb x = palette[tirer(4)];
+      if (op < 30) {
+        // A whole row, as the registers colour their rows, or a single cell.
+        const bool rang = tirer(2) == 0;
+        for (int k = rang ? 0 : c; k < (rang ? t.colonnes : std::min(c + 1, t.colonnes)); ++k) {
+          m.setFond(l, k, x);
+          if (!t.fondsTenus && !(x == 0 && t.ombre(l) == 0)) {
+            t.fondsTenus = true;
+            t.tenir(t.fonds);
+          }
+          if (t.fondsTenus) t.fonds[static_cast<std::size_t>(l)][static_cast<std::size_t>(k)] = x ? x : 1;
+        }
+      } else if (op < 55 && t.colonnes > 0) {
+        m.setEncre(l, c, x);
+        if (!t.encresTenues && x != 0) {
+          t.encresTenues = true;
+          t.tenir(t.encres);
+        }
+        if (t.encresTenues) t.encres[static_cast<std::size_t>(l)][static_cast<std::size_t>(c)] = x;
+      } else if (op < 55) {
+      } else if (op < 70) {
+        if (t.lignes > 1) {
+          const int r = 1 + tirer(t.lignes - 1);
+          m.supprimerLigne(r);
+          if (t.fondsTenus) t.fonds.erase(t.fonds.begin() + r);
+          if (t.encresTenues) t.encres.erase(t.encres.begin() + r);
+          --t.lignes;
+        }
+      } else if (op < 78) {
+        const int p = 1 + tirer(2);
+        m.ombrer(p, ui::kJauneOmbrage);
+        t.premiere = p;
+        t.ombrage = ui::kJauneOmbrage;
+        if (t.fondsTenus)
+          for (int r = 1; r < t.lignes; ++r) std::fill(t.fonds[static_cast<std::size_t>(r)].begin(), t.fonds[static_cast<std::size_t>(r)].end(), 0);
+      } else if (op < 88) {
+        const int n = 1 + tirer(12);
+        m.setLignes(n);
+        t.lignes = n;
+        for (auto* v : {&t.fonds, &t.encres})
+          if (!v->empty() || (v == &t.fonds ? t.fondsTenus : t.encresTenues))
+            v->resize(static_cast<std::size_t>(n), std::vector<QRgb>(static_cast<std::size_t>(t.colonnes), 0));
+      } else if (op < 95) {
+        const int n = tirer(6);
+        m.setColonnes(n);
+        t.colonnes = n;
+        for (auto* v : {&t.fonds, &t.encres})
+          for (auto& rang : *v) rang.resize(static_cast<std::size_t>(n), 0);
+      } else {
+        m.remplir(std::vector<QString>(static_cast<std::size_t>(tirer(8) * std::max(1, t.colonnes))));
+        t.lignes = m.lignes();
+        t.fondsTenus = t.encresTenues = false;
+        t.fonds.clear();
+        t.encres.clear();
+        t.premiere = 0;
+        t.ombrage = 0;
+      }
+      ASSERT_EQ(m.lignes(), t.lignes);
+      ASSERT_EQ(m.colonnes(), t.colonnes);
+      for (int r = 0; r < t.lignes; ++r)
+        for (int k = 0; k < t.colonnes; ++k) {
+          ASSERT_EQ(m.fond(r, k), t.fond(r, k)) << "graine " << graine << " pas " << pas << " cellule " << r << "," << k;
+          ASSERT_EQ(m.encre(r, k), t.encre(r, k)) << "graine " << graine << " pas " << pas << " cellule " << r << "," << k;
+        }
+    }
+  }
+}
+
+// A cell coloured inside a shaded register row keeps its colour when a row above it is removed,
+// and the rows coloured whole keep theirs.
+TEST(Grille, ACellColourInAShadedRowFollowsItsRowWhenARowIsRemoved) {
+  auto g = grilleRemplie(3, 6);
+  g->ombrerAlternance(1);
+  for (int c = 0; c < 3; ++c) g->setCouleurFond(4, c, Qt::green);
+  g->setCouleurFond(5, 1, Qt::red);
+  g->setCouleurTexte(5, 2, Qt::blue);
+  g->modele().supprimerLigne(2);
+  EXPECT_EQ(g->texte(4, 1), "5,1");
+  EXPECT_EQ(g->couleurFond(4, 1), QColor(Qt::red));
+  // The shading stays with the positions: rows 1, 3, 5, ...
+  EXPECT_EQ(g->couleurFond(4, 0), QColor(Qt::white));
+  EXPECT_EQ(g->couleurTexte(4, 2), QColor(Qt::blue));
+  EXPECT_EQ(g->couleurTexte(4, 1), QColor(Qt::black));
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(g->couleurFond(3, c), QColor(Qt::green));
+  EXPECT_EQ(g->couleurFond(5, 0), QColor(255, 255, 225));
+  EXPECT_EQ(g->couleurFond(1, 2), QColor(255, 255, 225));
 }
 
 }  // namespace
