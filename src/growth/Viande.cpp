@@ -240,7 +240,7 @@ void Viande::construireMenus() {
   ajouterEntrees({
       {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres},
       {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), ui::noms::kCalcul},
+      ui::entreeCalculatrice(),
       entreeAide(),
   });
 
@@ -250,8 +250,8 @@ void Viande::construireMenus() {
           {QStringLiteral("MenuFlotFiche"), QStringLiteral("Voir la Fiche complète"), kPesee,
            [this] { VoirFicheComplete(); }},
           ui::separateurMenu(),
-          {QStringLiteral("MenuFlotTriPlus"), QStringLiteral("Tri croissant"), {}, [this] { TrierGrille(true); }},
-          {QStringLiteral("MenuFlotTriMoins"), QStringLiteral("Tri décroissant"), {}, [this] { TrierGrille(false); }},
+          ui::entreeTri(QStringLiteral("MenuFlotTriPlus"), true, [this](bool c) { TrierGrille(c); }),
+          ui::entreeTri(QStringLiteral("MenuFlotTriMoins"), false, [this](bool c) { TrierGrille(c); }),
           ui::separateurMenu(),
           {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, [this] { OuvrirRecherche(); }},
           ui::separateurMenu(),

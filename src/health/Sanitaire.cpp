@@ -324,7 +324,7 @@ void Sanitaire::construireMenus() {
       {QStringLiteral("MenuBâtiments"), QStringLiteral("Bâtiments"), kBatiments},
       {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres},
       {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), ui::noms::kCalcul},
+      ui::entreeCalculatrice(),
       entreeAide(),
   });
 
@@ -336,8 +336,8 @@ void Sanitaire::construireMenus() {
           {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {},
            [this] { EffacerIntervention(); }},
           ui::separateurMenu(QStringLiteral("MenuFlotSepar0")),
-          {QStringLiteral("MenuFlotTriPlus"), QStringLiteral("Tri croissant"), {}, [this] { TrierGrille(true); }},
-          {QStringLiteral("MenuFlotTriMoins"), QStringLiteral("Tri décroissant"), {}, [this] { TrierGrille(false); }},
+          ui::entreeTri(QStringLiteral("MenuFlotTriPlus"), true, [this](bool c) { TrierGrille(c); }),
+          ui::entreeTri(QStringLiteral("MenuFlotTriMoins"), false, [this](bool c) { TrierGrille(c); }),
           ui::separateurMenu(QStringLiteral("MenuFlotSepar1")),
           {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, [this] { OuvrirRecherche(); }},
           ui::separateurMenu(QStringLiteral("MenuFlotSepar2")),

@@ -244,7 +244,7 @@ void Lait::construireMenus() {
 
   ajouterEntrees({
       {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), ui::noms::kCalcul},
+      ui::entreeCalculatrice(),
       entreeAide(),
   });
 
@@ -254,8 +254,8 @@ void Lait::construireMenus() {
           {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {},
            [this] { EffacerControle(); }},
           ui::separateurMenu(),
-          {QStringLiteral("MenuFlotTriPlus"), QStringLiteral("Tri croissant"), {}, [this] { TrierGrille(true); }},
-          {QStringLiteral("MenuFlotTriMoins"), QStringLiteral("Tri décroissant"), {}, [this] { TrierGrille(false); }},
+          ui::entreeTri(QStringLiteral("MenuFlotTriPlus"), true, [this](bool c) { TrierGrille(c); }),
+          ui::entreeTri(QStringLiteral("MenuFlotTriMoins"), false, [this](bool c) { TrierGrille(c); }),
           ui::separateurMenu(),
           {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, [this] { OuvrirRecherche(); }},
           ui::separateurMenu(),

@@ -261,7 +261,7 @@ void Repro::construireMenus() {
   ajouterEntrees({
       {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), ui::noms::kReproParametres},
       {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      {QStringLiteral("MenuCalcul"), QStringLiteral("Calculatrice"), ui::noms::kCalcul},
+      ui::entreeCalculatrice(),
       entreeAide(),
   });
 
@@ -280,8 +280,8 @@ void Repro::construireMenus() {
           {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {},
            [this] { EffacerEvenement(); }},
           ui::separateurMenu(QStringLiteral("MenuFlotSepar0")),
-          {QStringLiteral("MenuFlotTriPlus"), QStringLiteral("Tri croissant"), {}, [this] { TrierEvenements(true); }},
-          {QStringLiteral("MenuFlotTriMoins"), QStringLiteral("Tri décroissant"), {}, [this] { TrierEvenements(false); }},
+          ui::entreeTri(QStringLiteral("MenuFlotTriPlus"), true, [this](bool c) { TrierEvenements(c); }),
+          ui::entreeTri(QStringLiteral("MenuFlotTriMoins"), false, [this](bool c) { TrierEvenements(c); }),
           ui::separateurMenu(QStringLiteral("MenuFlotSepar1")),
           {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {},
            [this] { OuvrirRecherche(1, colonneRecherche_); }},
@@ -294,8 +294,8 @@ void Repro::construireMenus() {
   menuFlot2_ = ajouterMenuFlottant(
       QStringLiteral("MenuFlottant2"), QStringLiteral("MenuFlot2"),
       {
-          {QStringLiteral("MenuFlotTriPlus2"), QStringLiteral("Tri croissant"), {}, [this] { TrierFemelles(true); }},
-          {QStringLiteral("MenuFlotTriMoins2"), QStringLiteral("Tri décroissant"), {}, [this] { TrierFemelles(false); }},
+          ui::entreeTri(QStringLiteral("MenuFlotTriPlus2"), true, [this](bool c) { TrierFemelles(c); }),
+          ui::entreeTri(QStringLiteral("MenuFlotTriMoins2"), false, [this](bool c) { TrierFemelles(c); }),
           ui::separateurMenu(QStringLiteral("MenuFlotSepar12")),
           {QStringLiteral("MenuFlotRecherche2"), QStringLiteral("Recherche"), {},
            [this] { OuvrirRecherche(2, colonneRecherche_); }},

@@ -19,6 +19,7 @@
 #include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "RetourFenetre.h"
+#include "NomsFenetres.h"
 
 namespace korvel::ui {
 namespace {
@@ -78,6 +79,13 @@ QMenu* FenetreModule::ajouterMenuFlottant(const QString& titre, const QString& n
   for (const EntreeMenu& e : entrees) ajouterEntree(menu, e);
   menusFlottants_.push_back(menu);
   return menu;
+}
+
+EntreeMenu entreeCalculatrice(const QString& nom) { return {nom, QStringLiteral("Calculatrice"), noms::kCalcul}; }
+
+EntreeMenu entreeTri(const QString& nom, bool croissant, const std::function<void(bool)>& trier) {
+  return {nom, croissant ? QStringLiteral("Tri croissant") : QStringLiteral("Tri décroissant"), {},
+          [trier, croissant] { trier(croissant); }};
 }
 
 EntreeMenu FenetreModule::entreeAide(const QString& nom) {

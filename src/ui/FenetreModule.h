@@ -48,6 +48,10 @@ struct EntreeMenu {
 };
 // A separator of a table of items, named or not.
 inline EntreeMenu separateurMenu(const QString& nom = {}) { return {nom, {}, {}, {}, true}; }
+// "Calculatrice", opening the calculator window.
+EntreeMenu entreeCalculatrice(const QString& nom = QStringLiteral("MenuCalcul"));
+// "Tri croissant" or "Tri décroissant", calling `trier` with the order.
+EntreeMenu entreeTri(const QString& nom, bool croissant, const std::function<void(bool)>& trier);
 
 class FenetreModule : public QMainWindow, public AvecCycleDeVie {
   Q_OBJECT
