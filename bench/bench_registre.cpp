@@ -135,8 +135,9 @@ int main(int argc, char** argv) {
   using korvel::bench::Comparaison;
   const int statut = korvel::bench::executer(
       argc, argv,
-      {Comparaison{"RechargeRegistre", "LectureBruteRegistre", 3, 200}, Comparaison{"TriDateEntree", "LectureBruteRegistre", 3, 200},
-       Comparaison{"RechercheNumeroNational", "LectureBruteIdentites", 3, 200}});
+      {Comparaison{"RechargeRegistre", "LectureBruteRegistre", korvel::bench::kRatioMax, 200},
+       Comparaison{"TriDateEntree", "LectureBruteRegistre", korvel::bench::kRatioMax, 200},
+       Comparaison{"RechercheNumeroNational", "LectureBruteIdentites", korvel::bench::kRatioMax, 200}});
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(dossier);
   return statut;
