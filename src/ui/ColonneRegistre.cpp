@@ -1,5 +1,7 @@
 #include "ColonneRegistre.h"
 
+#include <algorithm>
+
 #include "Grille.h"
 
 namespace korvel::ui {
@@ -14,18 +16,44 @@ void disposerColonnes(Grille& grille, const ColonnesRegistre& colonnes, bool ecr
   for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
     const ColonneRegistre& col = colonnes[static_cast<std::size_t>(c)];
     grille.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
-    grille.setAlignementColonne(c, (col.aDroite ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    grille.setLargeurColonne(c, col.largeur);
+    grille.setAlignementColonne(c, col.alignement.toInt() != 0 ? col.alignement
+                                                  : (col.aDroite ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (col.largeur >= 0) grille.setLargeurColonne(c, col.largeur);
     if (ecrireTitres) grille.setTexte(0, c, QString::fromUtf8(col.titre));
   }
 }
 
-std::vector<ColonneImprimee> colonnesImprimees(const ColonnesRegistre& colonnes) {
-  std::vector<ColonneImprimee> r;
+void ecrireTitres(Grille& grille, const ColonnesRegistre& colonnes) {
+  for (int c = 0; c < static_cast<int>(colonnes.size()); ++c)
+    grille.setTexte(0, c, QString::fromUtf8(colonnes[static_cast<std::size_t>(c)].titre));
+}
+
+void poserTitresEtLargeurs(Grille& grille, const ColonnesRegistre& colonnes, bool ecrireTitres) {
   for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
     const ColonneRegistre& col = colonnes[static_cast<std::size_t>(c)];
-    if (col.titreImprime) r.push_back({QString::fromUtf8(col.titreImprime), c, col.largeurImprimee, col.coupee});
+    if (ecrireTitres) grille.setTexte(0, c, QString::fromUtf8(col.titre));
+    if (col.largeur >= 0) grille.setLargeurColonne(c, col.largeur);
   }
+}
+
+std::vector<int> largeursColonnes(const ColonnesRegistre& colonnes) {
+  std::vector<int> l;
+  l.reserve(colonnes.size());
+  for (const ColonneRegistre& c : colonnes) l.push_back(c.largeur);
+  return l;
+}
+
+std::vector<ColonneImprimee> colonnesImprimees(const ColonnesRegistre& colonnes) {
+  std::vector<std::pair<int, ColonneImprimee>> rangees;
+  for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
+    const ColonneRegistre& col = colonnes[static_cast<std::size_t>(c)];
+    if (col.titreImprime)
+      rangees.push_back({col.rangImprime, {QString::fromUtf8(col.titreImprime), c, col.largeurImprimee, col.coupee}});
+  }
+  std::stable_sort(rangees.begin(), rangees.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<ColonneImprimee> r;
+  r.reserve(rangees.size());
+  for (auto& x : rangees) r.push_back(std::move(x.second));
   return r;
 }
 
