@@ -65,15 +65,6 @@ QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, int 
   return b;
 }
 
-// The usual layout, without the settings.
-void disposer(ui::Grille& g, const std::array<int, kColonnes>& largeurs) {
-  for (int c = 0; c < kColonnes; ++c) {
-    g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
-    g.setAlignementColonne(c, aGauche(c) ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignHCenter | Qt::AlignTop);
-    g.setLargeurColonne(c, largeurs[static_cast<std::size_t>(c)]);
-  }
-}
-
 void masquerColonnes(ui::Grille& g, const std::vector<bool>& visibles) {
   for (int c = 1; c <= kColonnesReglables && c < static_cast<int>(visibles.size()); ++c)
     if (!visibles[static_cast<std::size_t>(c)]) g.setLargeurColonne(c, 0);
@@ -87,12 +78,11 @@ void InitialiserGrilleViande(ui::Grille& g, bool reglages) {
   g.setLignes(2);
   g.vider();
   g.setLigne(0);
-  disposer(g, largeursUsuelles());
-  for (int c = 0; c < kColonnes; ++c) g.setTexte(0, c, QString::fromUtf8(titres()[static_cast<std::size_t>(c)]));
+  ui::disposerColonnes(g, colonnesRegistre());
   if (reglages) masquerColonnes(g, colonnesVisibles());
 }
 
-void disposerGrilleComplete(ui::Grille& g) { disposer(g, largeursCompletes()); }
+void disposerGrilleComplete(ui::Grille& g) { ui::disposerColonnes(g, colonnesCompletes(), false); }
 
 Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
   setObjectName(ui::noms::kViande);
@@ -489,10 +479,8 @@ void Viande::TrierGrille(bool croissant) {
   lignes_->trier(cleTriLigne(colonneChoisie_), croissant);
   ui::SansRedessin bloc(*grille1_);
   // The usual layout without the settings: the columns they hide show until the next refresh.
-  disposer(*grille1_, largeursUsuelles());
-  QStringList t;
-  for (const char* x : titres()) t << QString::fromUtf8(x);
-  ui::afficherTri(*grille1_, lignes_, t);
+  ui::disposerColonnes(*grille1_, colonnesRegistre(), false);
+  ui::afficherTri(*grille1_, lignes_, ui::titresColonnes(colonnesRegistre()));
 }
 
 void Viande::Imprimer() {
