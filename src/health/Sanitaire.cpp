@@ -139,12 +139,6 @@ void ajouterLigneRegistre(ui::LignesEnregistrements& lignes, int n, const char* 
   suite[2] = slot[bande.position + 1];
 }
 
-QStringList titresGrille() {
-  QStringList t;
-  for (const char* x : titres()) t << QString::fromUtf8(x);
-  return t;
-}
-
 QPushButton* boutonSanitaire(QWidget* parent, const char* nom, const QString& texte, int largeurTwips) {
   auto* b = new QPushButton(texte, parent);
   b->setObjectName(QString::fromUtf8(nom));
@@ -389,15 +383,7 @@ void Sanitaire::colorerLabel0(bool rouge) {
 
 // --- The register ----------------------------------------------------------------------------------
 
-void Sanitaire::disposer(Vue v) {
-  const auto& l = largeurs(v);
-  for (int c = 0; c < kColonnes; ++c) {
-    grille1_->setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
-    grille1_->setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
-    const int largeur = l[static_cast<std::size_t>(c)];
-    if (largeur != kLargeurGardee) grille1_->setLargeurColonne(c, largeur);
-  }
-}
+void Sanitaire::disposer(Vue v) { ui::disposerColonnes(*grille1_, colonnes(v), false); }
 
 void Sanitaire::masquerColonnes(const Drapeaux& d) {
   for (int k = 1; k <= kDrapeaux; ++k)
@@ -434,7 +420,7 @@ void Sanitaire::afficherLignes(std::shared_ptr<ui::LignesEnregistrements> lignes
   // The rows replaced whole (texts and colours); the titles written again.
   grille1_->setLignes(2);
   disposer(v);
-  for (int c = 2; c < kColonnes; ++c) grille1_->setTexte(0, c, QString::fromUtf8(titres()[static_cast<std::size_t>(c)]));
+  ui::ecrireTitres(*grille1_, colonnesRegistre());
   if (reglages) masquerColonnes(lireDrapeaux());
   lignes_ = std::move(lignes);
   const bool vide = lignes_->lignes() == 0;
@@ -624,7 +610,7 @@ void Sanitaire::TrierGrille(bool croissant) {
   triees->ordonner(ui::ordreDeTri(cles, croissant));
   lignes_ = triees;
   ui::SansRedessin bloc(*grille1_);
-  ui::afficherTri(*grille1_, std::move(triees), titresGrille());
+  ui::afficherTri(*grille1_, std::move(triees), ui::titresColonnes(colonnesRegistre()));
   grille1_->setLigne(1);
   grille1_->setColonne(1);
 }
