@@ -118,11 +118,6 @@ Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
   grille2_->setColonnes(kColonnes);
   racine->addWidget(grille2_, 1);
 
-  // The print grid: filled at each print from Grid1, never shown.
-  grilleImpression_ = new ui::Grille(centre);
-  grilleImpression_->setObjectName(QStringLiteral("Grid1bis"));
-  grilleImpression_->hide();
-
   calendrier_ = new ui::FrameCalendrier(centre);
   calendrier_->placer(1560, 2520, 4095, 2775);
   calendrier_->lier(2, du_);
@@ -484,12 +479,12 @@ void Viande::TrierGrille(bool croissant) {
 }
 
 void Viande::Imprimer() {
-  ui::remplirGrilleImpression(*grilleImpression_, *grille1_, colonnesImprimees());
+  // Straight from Grid1, through the printed columns of the register's table.
   ui::OptionsImpression o;
   o.largeurGrille = kLargeurReference;
   o.finRegles = kFinRegles;
   o.blancSiPlace = true;
-  ui::ImprimerGrille(*grilleImpression_, kTitreImpression, o, this);
+  imprimerColonnes(*grille1_, colonnesImprimees(), kTitreImpression, o);
 }
 
 }  // namespace korvel::croissance

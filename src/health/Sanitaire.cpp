@@ -225,11 +225,6 @@ Sanitaire::Sanitaire(QWidget* parent) : ui::FenetreModule(parent) {
   racine->addWidget(grille2_, 1);
   ui::installerRetraitSelection(grille2_);
 
-  // The print copy of Grid1, filled at each print, never shown.
-  grilleImpression_ = new ui::Grille(centre);
-  grilleImpression_->setObjectName(QStringLiteral("Grid1bis"));
-  grilleImpression_->hide();
-
   calendrier_->placer(2880, 1680, 4095, 2775);
   panneaux_ = new ui::PanneauxRecherche(centre);
   setPanneaux(panneaux_);
@@ -616,12 +611,12 @@ void Sanitaire::TrierGrille(bool croissant) {
 }
 
 void Sanitaire::Imprimer() {
-  ui::remplirGrilleImpression(*grilleImpression_, *grille1_, colonnesImprimees());
+  // Straight from Grid1, through the printed columns of the register's table.
   ui::OptionsImpression o;
   o.largeurGrille = kLargeurImpression;
   o.finRegles = kFinRegles;
   o.blancSiPlace = true;
-  ui::ImprimerGrille(*grilleImpression_, QString::fromUtf8(kTitreImpression), o, this);
+  imprimerColonnes(*grille1_, colonnesImprimees(), QString::fromUtf8(kTitreImpression), o);
 }
 
 }  // namespace korvel::sanitaire
