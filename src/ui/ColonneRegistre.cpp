@@ -28,21 +28,6 @@ void ecrireTitres(Grille& grille, const ColonnesRegistre& colonnes) {
     grille.setTexte(0, c, QString::fromUtf8(colonnes[static_cast<std::size_t>(c)].titre));
 }
 
-void poserTitresEtLargeurs(Grille& grille, const ColonnesRegistre& colonnes, bool ecrireTitres) {
-  for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
-    const ColonneRegistre& col = colonnes[static_cast<std::size_t>(c)];
-    if (ecrireTitres) grille.setTexte(0, c, QString::fromUtf8(col.titre));
-    if (col.largeur >= 0) grille.setLargeurColonne(c, col.largeur);
-  }
-}
-
-std::vector<int> largeursColonnes(const ColonnesRegistre& colonnes) {
-  std::vector<int> l;
-  l.reserve(colonnes.size());
-  for (const ColonneRegistre& c : colonnes) l.push_back(c.largeur);
-  return l;
-}
-
 std::vector<ColonneImprimee> colonnesImprimees(const ColonnesRegistre& colonnes) {
   std::vector<std::pair<int, ColonneImprimee>> rangees;
   for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {

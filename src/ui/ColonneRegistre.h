@@ -42,12 +42,8 @@ QStringList titresColonnes(const ColonnesRegistre& colonnes);
 // as the column's alignment says, design widths; the titles written in the title row unless
 // `ecrireTitres` is false (a new layout of the widths keeps the titles shown).
 void disposerColonnes(Grille& grille, const ColonnesRegistre& colonnes, bool ecrireTitres = true);
-// The titles alone, written in the title row.
+// The titles alone, written in the title row (the alignments and widths left as they are).
 void ecrireTitres(Grille& grille, const ColonnesRegistre& colonnes);
-// The titles and design widths alone, for a grid that keeps the alignments it has.
-void poserTitresEtLargeurs(Grille& grille, const ColonnesRegistre& colonnes, bool ecrireTitres = true);
-// The design widths of the columns, in order.
-std::vector<int> largeursColonnes(const ColonnesRegistre& colonnes);
 // The printed columns, in the order of the table (or of their rangImprime): heading, column of the
 // grid, width, cut.
 std::vector<ColonneImprimee> colonnesImprimees(const ColonnesRegistre& colonnes);

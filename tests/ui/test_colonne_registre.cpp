@@ -45,22 +45,18 @@ TEST(ColonneRegistre, LayoutKeepsANegativeWidthAndTakesAColumnsAlignment) {
   EXPECT_EQ(g.modele().alignementTitre(4), Qt::AlignHCenter | Qt::AlignTop);
 }
 
-TEST(ColonneRegistre, TitlesAndWidthsAloneLeaveTheAlignments) {
+TEST(ColonneRegistre, TitlesAloneLeaveTheAlignmentsAndWidths) {
   ui::Grille g;
   g.setColonnes(5);
-  g.setLargeurColonne(3, 2222);
-  ui::poserTitresEtLargeurs(g, table());
+  g.setLargeurColonne(2, 2222);
+  ui::ecrireTitres(g, table());
   EXPECT_EQ(g.texte(0, 1), QStringLiteral("Numéro"));
-  EXPECT_EQ(g.largeurColonne(2), 700);
-  EXPECT_EQ(g.largeurColonne(3), 2222);
+  EXPECT_EQ(g.texte(0, 4), QStringLiteral("Nom"));
+  EXPECT_EQ(g.largeurColonne(2), 2222);
   for (int c = 0; c < 5; ++c) {
     EXPECT_EQ(g.modele().alignement(c), Qt::Alignment()) << c;
     EXPECT_EQ(g.modele().alignementTitre(c), Qt::Alignment()) << c;
   }
-  ui::poserTitresEtLargeurs(g, {{"Autre", 100}}, false);
-  EXPECT_EQ(g.texte(0, 0), QString()) << "the titles stay when not written";
-  EXPECT_EQ(g.largeurColonne(0), 100);
-  EXPECT_EQ(ui::largeursColonnes(table()), (std::vector<int>{0, 1500, 700, -1, 900}));
 }
 
 }  // namespace
