@@ -82,27 +82,80 @@ std::optional<std::string> cleDateRemplie(const std::string& date) {
 
 }  // namespace
 
+const ui::ColonnesRegistre& colonnesRegistre() {
+  // Title, width, at the right, field, sorted, search panel; printed heading, width, cut, place
+  // among the printed columns; alignment.
+  const bool tri = true, coupee = true;
+  const Qt::Alignment gauche = Qt::AlignLeft | Qt::AlignBottom, centre = Qt::AlignHCenter | Qt::AlignTop;
+  static const ui::ColonnesRegistre c = {
+      {"", 0, false, "", false, 0, nullptr, 0, coupee, 0, gauche},
+      {"N° Identification", 2000, false, "NumNational", tri, 1, "N° Identification", 1800, coupee, 1, gauche},
+      {"Bande", 0, false, "Bande", tri, 0, "Bande", 0, coupee, 2, gauche},
+      {"Ordre", 0, false, "Ordre", tri, 3, nullptr, 0, coupee, 0, gauche},
+      {"Catégorie", 1800, false, "Categorie", tri, 5, "Catégorie", 2500, coupee, 4, gauche},
+      {"Date", 1000, false, "DatePesee", tri, 8, "Date", 1000, coupee, 5, centre},
+      {"Nb", 500, false, "NbAnimaux", tri, 0, "Nb", 600, coupee, 3, centre},
+      {"Lot", 1800, false, "Lot", tri, 10, "Lot", 1500, coupee, 6, centre},
+      {"Pds Naiss", 700, false, "PoidsNaissance", tri, 0, "Pds Nais", 600, coupee, 7, centre},
+      {"Age", 700, false, "AgeMoyen", tri, 0, "Age", 600, coupee, 8, centre},
+      {"Poids", 700, false, "PoidsIndividuel", tri, 0, "Poids", 600, coupee, 9, centre},
+      {"Ecart", 700, false, "EcartPoids", tri, 0, "Ecart", 600, coupee, 10, centre},
+      {"GMQ", 700, false, "Gmq", tri, 0, "GMQ", 600, coupee, 11, centre},
+      {"Ecart", 700, false, "EcartGmq", tri, 0, "Ecart", 600, coupee, 12, centre},
+      {"Aptitude", 1800, false, "Aptitude", tri, 0, "Aptit", 600, coupee, 13, centre},
+      {"Niv.", 500, false, "Niveau", tri, 0, "Niv.", 600, coupee, 14, centre},
+      {"Observation", 2000, false, "Observation", tri, 0, "Observation", 3000, coupee, 15, centre},
+      {"Date Prév", 1000, false, "DateEstimee", tri, 8, nullptr, 0, coupee, 0, centre},
+      {"Pds Prév", 700, false, "PoidsObjectif", tri, 0, nullptr, 0, coupee, 0, centre},
+      {"", 0, false, "", false, 0, nullptr, 0, coupee, 0, centre},
+  };
+  return c;
+}
+
+const ui::ColonnesRegistre& colonnesCompletes() {
+  static const ui::ColonnesRegistre c = [] {
+    auto r = colonnesRegistre();
+    r[ColIdentification].largeur = 1800;
+    r[ColBande].largeur = 500;
+    r[ColOrdre].largeur = 1800;
+    return r;
+  }();
+  return c;
+}
+
+namespace {
+
+std::array<int, kColonnes> largeursDe(const ui::ColonnesRegistre& colonnes) {
+  std::array<int, kColonnes> l{};
+  for (std::size_t i = 0; i < l.size(); ++i) l[i] = colonnes[i].largeur;
+  return l;
+}
+
+}  // namespace
+
 const std::array<const char*, kColonnes>& titres() {
-  static const std::array<const char*, kColonnes> t = {
-      "",      "N° Identification", "Bande", "Ordre",    "Catégorie", "Date",        "Nb",
-      "Lot",   "Pds Naiss",         "Age",   "Poids",    "Ecart",     "GMQ",         "Ecart",
-      "Aptitude", "Niv.",           "Observation", "Date Prév", "Pds Prév", ""};
+  static const std::array<const char*, kColonnes> t = [] {
+    std::array<const char*, kColonnes> r{};
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnesRegistre()[i].titre;
+    return r;
+  }();
   return t;
 }
 
 const std::array<int, kColonnes>& largeursUsuelles() {
-  static const std::array<int, kColonnes> l = {0,   2000, 0,   0,   1800, 1000, 500,  1800, 700,  700,
-                                               700, 700,  700, 700, 1800, 500,  2000, 1000, 700,  0};
+  static const std::array<int, kColonnes> l = largeursDe(colonnesRegistre());
   return l;
 }
 
 const std::array<int, kColonnes>& largeursCompletes() {
-  static const std::array<int, kColonnes> l = {0,   1800, 500, 1800, 1800, 1000, 500,  1800, 700,  700,
-                                               700, 700,  700, 700,  1800, 500,  2000, 1000, 700,  0};
+  static const std::array<int, kColonnes> l = largeursDe(colonnesCompletes());
   return l;
 }
 
-bool aGauche(int colonne) { return colonne >= 0 && colonne <= 4; }
+bool aGauche(int colonne) {
+  return colonne >= 0 && colonne < kColonnes &&
+         colonnesRegistre()[static_cast<std::size_t>(colonne)].alignement.testFlag(Qt::AlignLeft);
+}
 
 std::vector<bool> colonnesVisibles() { return korvel::colonnesVisibles(chemins::ViandeParametres, kColonnesReglables); }
 
@@ -262,29 +315,13 @@ std::optional<std::string> ageAujourdhui(const EnrViande& v, const std::string& 
 
 namespace {
 
-// The field a column's sort key reads, nullptr for a column without key.
+// The field a column's sort key reads (from the table of the columns), nullptr for a column
+// without key.
 const char* champTri(int colonne) {
-  switch (colonne) {
-    case ColIdentification: return "NumNational";
-    case ColBande: return "Bande";
-    case ColOrdre: return "Ordre";
-    case ColCategorie: return "Categorie";
-    case ColDate: return "DatePesee";
-    case ColNb: return "NbAnimaux";
-    case ColLot: return "Lot";
-    case ColPoidsNaissance: return "PoidsNaissance";
-    case ColAge: return "AgeMoyen";
-    case ColPoids: return "PoidsIndividuel";
-    case ColEcartPoids: return "EcartPoids";
-    case ColGmq: return "Gmq";
-    case ColEcartGmq: return "EcartGmq";
-    case ColAptitude: return "Aptitude";
-    case ColNiveau: return "Niveau";
-    case ColObservation: return "Observation";
-    case ColDatePrevue: return "DateEstimee";
-    case ColPoidsPrevu: return "PoidsObjectif";
-    default: return nullptr;
-  }
+  if (colonne < 0 || colonne >= kColonnes) return nullptr;
+  const ui::ColonneRegistre& c = colonnesRegistre()[static_cast<std::size_t>(colonne)];
+  // The fields are written as literals: their texts end with a null.
+  return c.triable && !c.champ.empty() ? c.champ.data() : nullptr;
 }
 
 }  // namespace
@@ -325,15 +362,7 @@ std::optional<std::string> cleTri(const EnrViande& v, int colonne) {
 }
 
 int panneauRecherche(int colonne) {
-  switch (colonne) {
-    case ColIdentification: return 1;
-    case ColOrdre: return 3;
-    case ColCategorie: return 5;
-    case ColDate:
-    case ColDatePrevue: return 8;
-    case ColLot: return 10;
-    default: return 0;
-  }
+  return colonne >= 0 && colonne < kColonnes ? colonnesRegistre()[static_cast<std::size_t>(colonne)].panneau : 0;
 }
 
 std::string cleRecherche(const EnrViande& v, int colonne) {
@@ -368,23 +397,7 @@ QString messageRienEnFichier(const Critere& c) {
 // --- Printed register ---------------------------------------------------------------------------
 
 const std::vector<ui::ColonneImprimee>& colonnesImprimees() {
-  static const std::vector<ui::ColonneImprimee> c = {
-      {QStringLiteral("N° Identification"), ColIdentification, 1800},
-      {QStringLiteral("Bande"), ColBande, 0},
-      {QStringLiteral("Nb"), ColNb, 600},
-      {QStringLiteral("Catégorie"), ColCategorie, 2500},
-      {QStringLiteral("Date"), ColDate, 1000},
-      {QStringLiteral("Lot"), ColLot, 1500},
-      {QStringLiteral("Pds Nais"), ColPoidsNaissance, 600},
-      {QStringLiteral("Age"), ColAge, 600},
-      {QStringLiteral("Poids"), ColPoids, 600},
-      {QStringLiteral("Ecart"), ColEcartPoids, 600},
-      {QStringLiteral("GMQ"), ColGmq, 600},
-      {QStringLiteral("Ecart"), ColEcartGmq, 600},
-      {QStringLiteral("Aptit"), ColAptitude, 600},
-      {QStringLiteral("Niv."), ColNiveau, 600},
-      {QStringLiteral("Observation"), ColObservation, 3000},
-  };
+  static const std::vector<ui::ColonneImprimee> c = ui::colonnesImprimees(colonnesRegistre());
   return c;
 }
 

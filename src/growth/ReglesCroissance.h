@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ColonneRegistre.h"
 #include "EnrViande.h"
 #include "Impression.h"
 #include "LignesEnregistrements.h"
@@ -27,6 +28,14 @@ enum Colonne : int {
   ColLot = 7, ColPoidsNaissance = 8, ColAge = 9, ColPoids = 10, ColEcartPoids = 11, ColGmq = 12, ColEcartGmq = 13,
   ColAptitude = 14, ColNiveau = 15, ColObservation = 16, ColDatePrevue = 17, ColPoidsPrevu = 18, ColReserve = 19
 };
+
+// The columns of both growth grids, each described once: title, width of the usual layout
+// ("Bande" and "Ordre" hidden), alignment (columns 0 to 4 at the left and the bottom of their
+// cells, the others centred at the top), the field its sort key reads, the search panel it opens
+// and how it prints (fifteen printed columns, "Nb" after "Bande"). The functions below read it.
+const ui::ColonnesRegistre& colonnesRegistre();
+// The same with the widths of the full layout that "Détails" and the column chooser give.
+const ui::ColonnesRegistre& colonnesCompletes();
 
 // Titles of row 0 (columns 0 and 19 have none).
 const std::array<const char*, kColonnes>& titres();
@@ -101,9 +110,9 @@ std::optional<std::string> cleTri(const EnrViande& v, int colonne);
 // The same key read from a register's kept row (descriptionRegistre), decoding that field alone.
 std::function<std::optional<std::string>(const char* octets, const int* numeros)> cleTriLigne(int colonne);
 
-// The search panel of a column: 1 the national number, 3 a text ("Ordre"), 5 the categories,
-// 8 a period ("Date", "Date Prév"), 10 the lots; 0 for the columns without one. ("Bande" would
-// take panel 2, which no column opens.)
+// The search panel of a column (from the table of the columns): 1 the national number, 3 a text
+// ("Ordre"), 5 the categories, 8 a period ("Date", "Date Prév"), 10 the lots; 0 for the columns
+// without one. ("Bande" would take panel 2, which no column opens.)
 int panneauRecherche(int colonne);
 
 // The key a search compares for a column: the national number, the order, the category and the
@@ -130,7 +139,8 @@ QString messageRienEnFichier(const Critere& c);
 inline const QString kTitreImpression = QStringLiteral("Registre Production de viande     - ");
 inline constexpr int kLargeurReference = 15345;  // the width of Grid1, of which the columns take their shares
 inline constexpr int kFinRegles = 16100;
-// The fifteen print columns: headings, source columns of Grid1 and widths.
+// The fifteen print columns of the table of the columns: headings, source columns of Grid1 and
+// widths.
 const std::vector<ui::ColonneImprimee>& colonnesImprimees();
 
 }  // namespace korvel::croissance

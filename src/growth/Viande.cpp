@@ -65,15 +65,6 @@ QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, int 
   return b;
 }
 
-// The usual layout, without the settings.
-void disposer(ui::Grille& g, const std::array<int, kColonnes>& largeurs) {
-  for (int c = 0; c < kColonnes; ++c) {
-    g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
-    g.setAlignementColonne(c, aGauche(c) ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignHCenter | Qt::AlignTop);
-    g.setLargeurColonne(c, largeurs[static_cast<std::size_t>(c)]);
-  }
-}
-
 void masquerColonnes(ui::Grille& g, const std::vector<bool>& visibles) {
   for (int c = 1; c <= kColonnesReglables && c < static_cast<int>(visibles.size()); ++c)
     if (!visibles[static_cast<std::size_t>(c)]) g.setLargeurColonne(c, 0);
@@ -87,12 +78,11 @@ void InitialiserGrilleViande(ui::Grille& g, bool reglages) {
   g.setLignes(2);
   g.vider();
   g.setLigne(0);
-  disposer(g, largeursUsuelles());
-  for (int c = 0; c < kColonnes; ++c) g.setTexte(0, c, QString::fromUtf8(titres()[static_cast<std::size_t>(c)]));
+  ui::disposerColonnes(g, colonnesRegistre());
   if (reglages) masquerColonnes(g, colonnesVisibles());
 }
 
-void disposerGrilleComplete(ui::Grille& g) { disposer(g, largeursCompletes()); }
+void disposerGrilleComplete(ui::Grille& g) { ui::disposerColonnes(g, colonnesCompletes(), false); }
 
 Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
   setObjectName(ui::noms::kViande);
@@ -127,11 +117,6 @@ Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
   grille2_->setObjectName(QStringLiteral("Grid2"));
   grille2_->setColonnes(kColonnes);
   racine->addWidget(grille2_, 1);
-
-  // The print grid: filled at each print from Grid1, never shown.
-  grilleImpression_ = new ui::Grille(centre);
-  grilleImpression_->setObjectName(QStringLiteral("Grid1bis"));
-  grilleImpression_->hide();
 
   calendrier_ = new ui::FrameCalendrier(centre);
   calendrier_->placer(1560, 2520, 4095, 2775);
@@ -489,19 +474,17 @@ void Viande::TrierGrille(bool croissant) {
   lignes_->trier(cleTriLigne(colonneChoisie_), croissant);
   ui::SansRedessin bloc(*grille1_);
   // The usual layout without the settings: the columns they hide show until the next refresh.
-  disposer(*grille1_, largeursUsuelles());
-  QStringList t;
-  for (const char* x : titres()) t << QString::fromUtf8(x);
-  ui::afficherTri(*grille1_, lignes_, t);
+  ui::disposerColonnes(*grille1_, colonnesRegistre(), false);
+  ui::afficherTri(*grille1_, lignes_, ui::titresColonnes(colonnesRegistre()));
 }
 
 void Viande::Imprimer() {
-  ui::remplirGrilleImpression(*grilleImpression_, *grille1_, colonnesImprimees());
+  // Straight from Grid1, through the printed columns of the register's table.
   ui::OptionsImpression o;
   o.largeurGrille = kLargeurReference;
   o.finRegles = kFinRegles;
   o.blancSiPlace = true;
-  ui::ImprimerGrille(*grilleImpression_, kTitreImpression, o, this);
+  imprimerColonnes(*grille1_, colonnesImprimees(), kTitreImpression, o);
 }
 
 }  // namespace korvel::croissance

@@ -29,22 +29,71 @@ bool colonneDate(int colonne) { return colonne == ColDate || colonne == ColDebut
 
 }  // namespace
 
+const ui::ColonnesRegistre& colonnesRegistre() {
+  // Title, width (the reload's), at the right, field, sorted, search panel; printed heading, width.
+  const bool tri = true;
+  static const ui::ColonnesRegistre c = {
+      {"", 0, false, "", false, 0},
+      {"", 0, false, "NumAnimal", false, 0},
+      {"N° Identification", 2000, false, "NumNational", tri, 1, " N° IDENTIFICATION", 1700},
+      {"Bande", 0, false, "Bande", tri, 0, "", 600},
+      {"Nom", 0, false, "Nom", tri, 3},
+      {"Lot", 2000, false, "Lot", tri, 10, "          LOT", 2500},
+      {"Date Inter", 1000, false, "DateInter", tri, 8, "DATE INTER", 1000},
+      {"Objet", 2000, false, "Objet", tri, 5, "     INTERVENTION", 2500},
+      {"An", 400, false, "Analyses", false, 0, "ANA", 400},
+      {"Ord", 400, false, "NumOrdonnance", false, 0, "ORD", 400},
+      {"Obs", 2000, false, "Observation", false, 0, "         OBSERVATION", 2500},
+      {"Début", 1000, false, "DebutTraitement", tri, 8, "DEB. TRAIT.", 1000},
+      {"Fin", 1000, false, "FinTraitement", tri, 8, " FIN TRAIT.", 1000},
+      {"Rappel", 500, false, "Rappel", tri, 0, "RAPP", 600},
+      {"Lait", 600, false, "RemanenceLait", false, 0},
+      {"Traites", 600, false, "TraitesEliminees", false, 0},
+      {"Viande", 600, false, "RemanenceViande", false, 0, "VIAN", 500},
+      {"Nom Inter", 1900, false, "Intervenant", false, 0, "  NOM INTER", 1700},
+  };
+  return c;
+}
+
+const ui::ColonnesRegistre& colonnes(Vue v) {
+  // Each layout's widths over the reload's.
+  const auto avec = [](const std::array<int, kColonnes>& largeurs) {
+    auto r = colonnesRegistre();
+    for (std::size_t k = 0; k < r.size(); ++k) r[k].largeur = largeurs[k];
+    return r;
+  };
+  static const ui::ColonnesRegistre ensemble = avec(
+      {0, 0, 2000, 0, 0, 1700, 1000, 2000, 400, 400, 2000, 1000, 1000, 500, 500, 500, 500, kLargeurGardee});
+  static const ui::ColonnesRegistre details =
+      avec({0, 0, 1300, 500, 1700, 1700, 1000, 2000, 400, 400, 2000, 1000, 1000, 500, 500, 500, 500, 1300});
+  static const ui::ColonnesRegistre parametres =
+      avec({0, 0, 2000, 500, 0, 1700, 1000, 2000, 400, 400, 2000, 1000, 1000, 500, 500, 500, 500, 1300});
+  switch (v) {
+    case Vue::Recharge: return colonnesRegistre();
+    case Vue::Ensemble: return ensemble;
+    case Vue::Details: return details;
+    case Vue::Parametres: return parametres;
+  }
+  return colonnesRegistre();
+}
+
 const std::array<const char*, kColonnes>& titres() {
-  static const std::array<const char*, kColonnes> t = {
-      "",      "",    "N° Identification", "Bande", "Nom",    "Lot",  "Date Inter", "Objet",   "An",
-      "Ord",   "Obs", "Début",             "Fin",   "Rappel", "Lait", "Traites",    "Viande",  "Nom Inter"};
+  static const std::array<const char*, kColonnes> t = [] {
+    std::array<const char*, kColonnes> r{};
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnesRegistre()[i].titre;
+    return r;
+  }();
   return t;
 }
 
 const std::array<int, kColonnes>& largeurs(Vue v) {
-  static const std::array<int, kColonnes> recharge = {0,    0,    2000, 0,   0,   2000, 1000, 2000, 400,
-                                                      400,  2000, 1000, 1000, 500, 600, 600,  600,  1900};
-  static const std::array<int, kColonnes> ensemble = {0,    0,    2000, 0,   0,   1700, 1000, 2000, 400,
-                                                      400,  2000, 1000, 1000, 500, 500, 500,  500,  kLargeurGardee};
-  static const std::array<int, kColonnes> details = {0,    0,    1300, 500, 1700, 1700, 1000, 2000, 400,
-                                                     400,  2000, 1000, 1000, 500, 500,  500,  500,  1300};
-  static const std::array<int, kColonnes> parametres = {0,    0,    2000, 500, 0,   1700, 1000, 2000, 400,
-                                                        400,  2000, 1000, 1000, 500, 500, 500,  500,  1300};
+  const auto de = [](Vue x) {
+    std::array<int, kColonnes> r{};
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnes(x)[i].largeur;
+    return r;
+  };
+  static const std::array<int, kColonnes> recharge = de(Vue::Recharge), ensemble = de(Vue::Ensemble),
+                                          details = de(Vue::Details), parametres = de(Vue::Parametres);
   switch (v) {
     case Vue::Recharge: return recharge;
     case Vue::Ensemble: return ensemble;
@@ -125,16 +174,7 @@ void ecrireLigne(const EnrMedic& e, int n, bool bandeVideSiZero, Ligne& l) {
 // --- Searches -----------------------------------------------------------------------------------------
 
 int panneauRecherche(int colonne) {
-  switch (colonne) {
-    case ColIdentification: return 1;
-    case ColNom: return 3;
-    case ColLot: return 10;
-    case ColDate:
-    case ColDebut:
-    case ColFin: return 8;
-    case ColObjet: return 5;
-    default: return 0;
-  }
+  return colonne >= 0 && colonne < kColonnes ? colonnesRegistre()[static_cast<std::size_t>(colonne)].panneau : 0;
 }
 
 std::string valeurComparee(const EnrMedic& e, int colonne) {
@@ -205,20 +245,7 @@ const Disposition<EnrMedic>& dispositionCleTri(int colonne) {
 // --- Printed register ---------------------------------------------------------------------------------
 
 const std::vector<ui::ColonneImprimee>& colonnesImprimees() {
-  static const std::vector<ui::ColonneImprimee> c = {
-      {QStringLiteral(" N° IDENTIFICATION"), ColIdentification, 1700},
-      {QString(), ColBande, 600},
-      {QStringLiteral("          LOT"), ColLot, 2500},
-      {QStringLiteral("DATE INTER"), ColDate, 1000},
-      {QStringLiteral("     INTERVENTION"), ColObjet, 2500},
-      {QStringLiteral("ANA"), ColAnalyses, 400},
-      {QStringLiteral("ORD"), ColOrdonnance, 400},
-      {QStringLiteral("         OBSERVATION"), ColObservation, 2500},
-      {QStringLiteral("DEB. TRAIT."), ColDebut, 1000},
-      {QStringLiteral(" FIN TRAIT."), ColFin, 1000},
-      {QStringLiteral("RAPP"), ColRappel, 600},
-      {QStringLiteral("VIAN"), ColViande, 500},
-      {QStringLiteral("  NOM INTER"), ColIntervenant, 1700}};
+  static const std::vector<ui::ColonneImprimee> c = ui::colonnesImprimees(colonnesRegistre());
   return c;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ColonneRegistre.h"
 #include "EnrEtat.h"
 #include "EnrMedic.h"
 #include "Impression.h"
@@ -27,6 +28,11 @@ enum Colonne : int {
   ColTraites = 15, ColViande = 16, ColIntervenant = 17
 };
 
+// The columns of the register grid, each described once: title, width of the reload ("Bande" and
+// "Nom" hidden), the field its text is made of, whether it sorts, the search panel it opens and the
+// thirteen printed columns. The functions below read it.
+const ui::ColonnesRegistre& colonnesRegistre();
+
 // Titles of row 0 (columns 0 and 1 have none).
 const std::array<const char*, kColonnes>& titres();
 
@@ -37,6 +43,8 @@ const std::array<const char*, kColonnes>& titres();
 //  Parametres  the column chooser's "OK"
 enum class Vue { Recharge, Ensemble, Details, Parametres };
 inline constexpr int kLargeurGardee = -1;
+// The table of the columns with the widths of a layout (kLargeurGardee: the width kept).
+const ui::ColonnesRegistre& colonnes(Vue v);
 const std::array<int, kColonnes>& largeurs(Vue v);
 
 // The 16 values of SanitaireParamètres.fic, value k at [k] (1 to 16); a value that is missing or
@@ -68,7 +76,7 @@ const Disposition<EnrMedic>& dispositionLigne();
 
 // --- Searches -----------------------------------------------------------------------------------------
 
-// The search panel of a column: 1 "N° Identification", 3 "Nom", 10 "Lot", 8 the dates ("Date
+// The search panel of a column (from the table of the columns): 1 "N° Identification", 3 "Nom", 10 "Lot", 8 the dates ("Date
 // Inter", "Début", "Fin"), 5 "Objet"; 0 for the others.
 int panneauRecherche(int colonne);
 
@@ -106,7 +114,8 @@ const Disposition<EnrMedic>& dispositionCleTri(int colonne);
 inline constexpr const char* kTitreImpression = "Registre Sanitaire     - ";
 inline constexpr int kLargeurImpression = 15405;  // the width of Grid1, of which the columns take their shares
 inline constexpr int kFinRegles = 16000;
-// The thirteen print columns: headings, source columns of Grid1 and widths.
+// The thirteen print columns of the table of the columns: headings, source columns of Grid1 and
+// widths.
 const std::vector<ui::ColonneImprimee>& colonnesImprimees();
 
 // --- Deletion -----------------------------------------------------------------------------------------

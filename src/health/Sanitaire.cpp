@@ -139,12 +139,6 @@ void ajouterLigneRegistre(ui::LignesEnregistrements& lignes, int n, const char* 
   suite[2] = slot[bande.position + 1];
 }
 
-QStringList titresGrille() {
-  QStringList t;
-  for (const char* x : titres()) t << QString::fromUtf8(x);
-  return t;
-}
-
 QPushButton* boutonSanitaire(QWidget* parent, const char* nom, const QString& texte, int largeurTwips) {
   auto* b = new QPushButton(texte, parent);
   b->setObjectName(QString::fromUtf8(nom));
@@ -230,11 +224,6 @@ Sanitaire::Sanitaire(QWidget* parent) : ui::FenetreModule(parent) {
   grille2_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(1500));
   racine->addWidget(grille2_, 1);
   ui::installerRetraitSelection(grille2_);
-
-  // The print copy of Grid1, filled at each print, never shown.
-  grilleImpression_ = new ui::Grille(centre);
-  grilleImpression_->setObjectName(QStringLiteral("Grid1bis"));
-  grilleImpression_->hide();
 
   calendrier_->placer(2880, 1680, 4095, 2775);
   panneaux_ = new ui::PanneauxRecherche(centre);
@@ -389,15 +378,7 @@ void Sanitaire::colorerLabel0(bool rouge) {
 
 // --- The register ----------------------------------------------------------------------------------
 
-void Sanitaire::disposer(Vue v) {
-  const auto& l = largeurs(v);
-  for (int c = 0; c < kColonnes; ++c) {
-    grille1_->setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
-    grille1_->setAlignementColonne(c, Qt::AlignLeft | Qt::AlignVCenter);
-    const int largeur = l[static_cast<std::size_t>(c)];
-    if (largeur != kLargeurGardee) grille1_->setLargeurColonne(c, largeur);
-  }
-}
+void Sanitaire::disposer(Vue v) { ui::disposerColonnes(*grille1_, colonnes(v), false); }
 
 void Sanitaire::masquerColonnes(const Drapeaux& d) {
   for (int k = 1; k <= kDrapeaux; ++k)
@@ -434,7 +415,7 @@ void Sanitaire::afficherLignes(std::shared_ptr<ui::LignesEnregistrements> lignes
   // The rows replaced whole (texts and colours); the titles written again.
   grille1_->setLignes(2);
   disposer(v);
-  for (int c = 2; c < kColonnes; ++c) grille1_->setTexte(0, c, QString::fromUtf8(titres()[static_cast<std::size_t>(c)]));
+  ui::ecrireTitres(*grille1_, colonnesRegistre());
   if (reglages) masquerColonnes(lireDrapeaux());
   lignes_ = std::move(lignes);
   const bool vide = lignes_->lignes() == 0;
@@ -624,18 +605,18 @@ void Sanitaire::TrierGrille(bool croissant) {
   triees->ordonner(ui::ordreDeTri(cles, croissant));
   lignes_ = triees;
   ui::SansRedessin bloc(*grille1_);
-  ui::afficherTri(*grille1_, std::move(triees), titresGrille());
+  ui::afficherTri(*grille1_, std::move(triees), ui::titresColonnes(colonnesRegistre()));
   grille1_->setLigne(1);
   grille1_->setColonne(1);
 }
 
 void Sanitaire::Imprimer() {
-  ui::remplirGrilleImpression(*grilleImpression_, *grille1_, colonnesImprimees());
+  // Straight from Grid1, through the printed columns of the register's table.
   ui::OptionsImpression o;
   o.largeurGrille = kLargeurImpression;
   o.finRegles = kFinRegles;
   o.blancSiPlace = true;
-  ui::ImprimerGrille(*grilleImpression_, QString::fromUtf8(kTitreImpression), o, this);
+  imprimerColonnes(*grille1_, colonnesImprimees(), QString::fromUtf8(kTitreImpression), o);
 }
 
 }  // namespace korvel::sanitaire

@@ -97,7 +97,11 @@ class Sanitaire : public ui::FenetreModule {
 
   ui::Grille* grille1() const { return grille1_; }
   ui::Grille* grille2() const { return grille2_; }
-  ui::Grille* grilleImpression() const { return grilleImpression_; }
+  // The print of the register as it would print now: the headings and cut texts of the printed
+  // columns, made from Grid1 when asked.
+  std::unique_ptr<ui::VueImprimee> grilleImpression() const {
+    return std::make_unique<ui::VueImprimee>(*grille1_, colonnesImprimees());
+  }
   QMenu* menuFlot() const { return menuFlot_; }
   int colonneChoisie() const { return colonneChoisie_; }
   bool signaleColonnesMasquees() const { return signaleColonnesMasquees_; }
@@ -126,7 +130,6 @@ class Sanitaire : public ui::FenetreModule {
 
   ui::Grille* grille1_ = nullptr;
   ui::Grille* grille2_ = nullptr;
-  ui::Grille* grilleImpression_ = nullptr;
   ui::BoiteMasquee* du_ = nullptr;  // MaskEdBoxDate_2
   ui::BoiteMasquee* au_ = nullptr;  // MaskEdBoxDate_3
   QLabel* label0_ = nullptr;

@@ -129,11 +129,6 @@ Lait::Lait(QWidget* parent) : ui::FenetreModule(parent) {
   InitialiserGrilleAnimaux(*grille2_);
   racine->addWidget(grille2_, 1);
 
-  // The print grid: filled at each print from Grid1, never shown.
-  grilleImpression_ = new ui::Grille(centre);
-  grilleImpression_->setObjectName(QStringLiteral("Grid1bis"));
-  grilleImpression_->hide();
-
   calendrier_ = new ui::FrameCalendrier(centre);
   calendrier_->placer(10800, 2280, 4095, 2775);
   setPeriode(periode_[0], periode_[1], calendrier_);
@@ -470,11 +465,11 @@ void Lait::Chercher(int index) {
 // --- Printing ---------------------------------------------------------------------------------------
 
 void Lait::Imprimer() {
-  ui::remplirGrilleImpression(*grilleImpression_, *grille1_, colonnesImprimees());
+  // Straight from Grid1, through the printed columns of the register's table.
   ui::OptionsImpression o;
   o.largeurGrille = kLargeurImpression;
   o.finRegles = kFinRegles;
-  ui::ImprimerGrille(*grilleImpression_, kTitreImpression, o, this);
+  imprimerColonnes(*grille1_, colonnesImprimees(), kTitreImpression, o);
 }
 
 }  // namespace korvel::lait

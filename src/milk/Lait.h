@@ -94,7 +94,11 @@ class Lait : public ui::FenetreModule {
 
   ui::Grille* grille1() const { return grille1_; }
   ui::Grille* grille2() const { return grille2_; }
-  ui::Grille* grilleImpression() const { return grilleImpression_; }
+  // The print of the register as it would print now: the headings and cut texts of the printed
+  // columns, made from Grid1 when asked.
+  std::unique_ptr<ui::VueImprimee> grilleImpression() const {
+    return std::make_unique<ui::VueImprimee>(*grille1_, colonnesImprimees());
+  }
   QMenu* menuFlot() const { return menuFlot_; }
   int colonneChoisie() const { return colonneChoisie_; }
   const QString& nomJour() const { return nomJour_; }
@@ -117,7 +121,6 @@ class Lait : public ui::FenetreModule {
 
   ui::Grille* grille1_ = nullptr;
   ui::Grille* grille2_ = nullptr;
-  ui::Grille* grilleImpression_ = nullptr;
   std::array<ui::BoiteMasquee*, 2> periode_{};  // MaskEdBox_0, MaskEdBox_1
   std::array<QRadioButton*, 3> option1_{};
   QCheckBox* sortis_ = nullptr;

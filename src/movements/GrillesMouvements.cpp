@@ -282,17 +282,17 @@ int largeurColonne(const ui::Grille& g, int colonne, const QString& titre, int l
   return largeurAuMoins(g, titre, largeurDessin, exemples);
 }
 
-void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titres,
-                   const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules,
+void remplirGrille(ui::Grille& g, const ui::ColonnesRegistre& colonnes, std::vector<QString> cellules,
                    std::vector<int> numeros) {
   const bool vide = cellules.empty();
   {
     const ui::SansRedessin bloc(g);
     if (g.colonnes() != kColonnes) g.setColonnes(kColonnes);
     for (int c = 0; c < kColonnes; ++c) {
-      const QString titre = QString::fromUtf8(titres[static_cast<std::size_t>(c)]);
+      const ui::ColonneRegistre& colonne = colonnes[static_cast<std::size_t>(c)];
+      const QString titre = QString::fromUtf8(colonne.titre);
       g.setTexte(0, c, titre);
-      g.setLargeurColonne(c, largeurColonne(g, c, titre, largeurs[static_cast<std::size_t>(c)]));
+      g.setLargeurColonne(c, largeurColonne(g, c, titre, colonne.largeur));
     }
     // The former cells and their colours go with the new rows.
     g.remplir(std::move(cellules));

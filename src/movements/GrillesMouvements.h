@@ -39,11 +39,11 @@ std::vector<QString> lignesRegistreLots(const std::vector<std::string>& cles, co
 // column (0) stays hidden.
 int largeurAuMoins(const ui::Grille& g, const QString& titre, int largeurDessin, const QStringList& exemples = {});
 
-// Writes the grid's titles, widths (twips) and rows (eight cells each); with no row it keeps one
-// empty row. Rows 1, 3, 5 ... are shaded; row 1, column 1 becomes the current cell. `numeros`: the
-// record numbers of the rows, which the grid then gives for them (Grille::numero).
-void remplirGrille(ui::Grille& g, const std::array<const char*, kColonnes>& titres,
-                   const std::array<int, kColonnes>& largeurs, std::vector<QString> cellules,
+// Writes the grid's titles, widths (the columns' design widths, widened by largeurAuMoins) and rows
+// (eight cells each); with no row it keeps one empty row. Rows 1, 3, 5 ... are shaded; row 1,
+// column 1 becomes the current cell. `numeros`: the record numbers of the rows, which the grid then
+// gives for them (Grille::numero).
+void remplirGrille(ui::Grille& g, const ui::ColonnesRegistre& colonnes, std::vector<QString> cellules,
                    std::vector<int> numeros = {});
 
 // The data row (1 and beyond) whose hidden column 0 holds the record number `numero`, wherever a

@@ -46,7 +46,7 @@ void HistoriqueMouvements::chargement() {
 void HistoriqueMouvements::remplir(std::vector<QString> lignes, const std::string& legende, std::vector<int> numeros) {
   cadre_->setTitle(q(legende));
   cadre_->show();
-  remplirGrille(*grille_, titresHistorique(), *dessin_.largeurs, std::move(lignes), std::move(numeros));
+  remplirGrille(*grille_, *dessin_.colonnes, std::move(lignes), std::move(numeros));
 }
 
 void HistoriqueMouvements::reecrireLigneSejour(int numero, const EnrLot& sejour) {

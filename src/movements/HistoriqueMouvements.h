@@ -37,7 +37,7 @@ class HistoriqueMouvements : public ui::Feuille {
   struct Dessin {
     const char* titre;
     int gauche, haut, largeur, hauteur;             // the window, in twips
-    const std::array<int, kColonnes>* largeurs;     // the columns
+    const ui::ColonnesRegistre* colonnes;          // the columns
   };
   HistoriqueMouvements(const Dessin& dessin, QWidget* parent);
   void chargement() override;

@@ -229,6 +229,8 @@ bool ListeAnimaux::ActualiserLigne(int numero) {
   const LigneListe l =
       ligneListe(lireAnimal(numero), numero, partage::DateDuJour.toStdString(), FormatTravail::QuatreChiffres);
   for (int c = 0; c < kColonnesListe; ++c) grille_->setTexte(ligne, c, q(l[static_cast<std::size_t>(c)]));
+  // The row still shows animal `numero`.
+  grille_->modele().setNumero(ligne, numero);
   grille_->setLigne(ligne);
   grille_->setColonne(kColonnesListe - 1);
   return true;

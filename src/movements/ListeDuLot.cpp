@@ -188,10 +188,10 @@ void ListeDuLot::OuvrirChangementLot() {
   const int ligne = g.ligneSel();
   g.setLigne(ligne);
   g.setColonne(0);
-  if (ligne < 1 || g.texte(ligne, 0).trimmed().isEmpty()) return;
-  const long n = entierEnTete(g.texte(ligne, 0).toStdString());
+  // The animal of the row, as the grid numbers its rows (none for the empty row).
+  const int n = g.numero(ligne);
   if (n < 1 || n > kNumeroMax) return;
-  animalCadre_ = static_cast<int>(n);
+  animalCadre_ = n;
   partage::NumAnimalCourant = static_cast<std::int16_t>(n);
   for (int i = 0; i < 3; ++i) textF1_[static_cast<std::size_t>(i)]->setText(g.texte(ligne, i + 1));
   cadre_->show();
@@ -222,7 +222,7 @@ void ListeDuLot::ChangerLotAnimal() {
   ui::Grille& g = *grille();
   int ligne = 0;
   for (int l = 1; l < g.lignes() && ligne == 0; ++l)
-    if (entierEnTete(g.texte(l, 0).toStdString()) == n) ligne = l;
+    if (g.numero(l) == n) ligne = l;
   if (ligne == 0) {
     ui::erreur(this, kMessageAnimalHorsListe, kTitreChangementLot);
     return;
@@ -259,7 +259,7 @@ void ListeDuLot::ChangerLotAnimal() {
   cellules[16] = q(rogner(bilan.identite->Lot));
   cellules[17] = q(rogner(bilan.identite->Localisation1));
   cellules[18] = q(rogner(bilan.identite->Localisation2));
-  autre->recevoirLigne(cellules);
+  autre->recevoirLigne(cellules, n);
   partage::NumAnimalCourant = static_cast<std::int16_t>(n);
   cadre_->hide();
   animalCadre_ = 0;
@@ -271,16 +271,18 @@ void ListeDuLot::ChangerLotAnimal() {
   }
 }
 
-void ListeDuLot::recevoirLigne(const QStringList& cellules) {
+void ListeDuLot::recevoirLigne(const QStringList& cellules, int numero) {
   ui::Grille& g = *grille();
   int cible = g.lignes();
-  if (g.lignes() == 2 && entierEnTete(g.texte(1, 0).toStdString()) == 0)
+  if (g.lignes() == 2 && g.numero(1) == 0)
     cible = 1;
   else
     g.setLignes(cible + 1);
   {
     ui::SansRedessin bloc(g);
     for (int col = 0; col < kColonnesListe && col < cellules.size(); ++col) g.setTexte(cible, col, cellules[col]);
+    // The row names its animal.
+    g.modele().setNumero(cible, numero);
   }
   ui::RepeindreSelection(g);
   g.setLigne(g.lignes() - 1);

@@ -73,9 +73,10 @@ class ListeDuLot : public ListeAnimaux {
   // The animal the frame was opened for (0: none).
   int animalDuCadre() const { return animalCadre_; }
 
-  // A row moved in from the other pane: into row 1 while the grid lists no animal, else a new
-  // last row; the grid repainted, its last row current.
-  void recevoirLigne(const QStringList& cellules);
+  // A row moved in from the other pane, the row of animal `numero`: into row 1 while the grid lists
+  // no animal, else a new last row; the grid repainted, its last row current. The grid gives the
+  // row's animal (Grille::numero) as for the rows it was filled with.
+  void recevoirLigne(const QStringList& cellules, int numero);
 
  protected:
   void remplir() override;

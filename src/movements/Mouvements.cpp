@@ -186,7 +186,7 @@ void Mouvements::activee(bool) { actualiserMenus(); }
 void Mouvements::Recharge() {
   std::vector<int> numeros;
   std::vector<QString> cellules = lignesLots(&numeros);
-  remplirGrille(*grille_, titresLots(), largeursLots(), std::move(cellules), std::move(numeros));
+  remplirGrille(*grille_, colonnesLots(), std::move(cellules), std::move(numeros));
 }
 
 void Mouvements::Consulter() {

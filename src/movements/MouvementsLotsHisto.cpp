@@ -12,7 +12,7 @@ namespace korvel::mouvements {
 
 Mouvements_Lots_Histo::Mouvements_Lots_Histo(QWidget* parent)
     : HistoriqueMouvements({"Trevane - Korvel - Mouvements de Lots (historique)", 60, 345, 10710, 4455,
-                            &largeursHistoriqueLot()},
+                            &colonnesHistoriqueLot()},
                            parent) {
   setObjectName(ui::noms::kMouvementsLotsHisto);
   connect(grille(), &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { ChoisirSejour(i.row() + 1); });

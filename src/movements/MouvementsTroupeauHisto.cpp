@@ -5,7 +5,7 @@ namespace korvel::mouvements {
 
 Mouvements_Troupeau_Histo::Mouvements_Troupeau_Histo(QWidget* parent)
     : HistoriqueMouvements({"Trevane - Korvel - Mouvements du Troupeau", 45, 330, 11130, 4455,
-                            &largeursHistoriqueTroupeau()},
+                            &colonnesHistoriqueTroupeau()},
                            parent) {
   setObjectName(ui::noms::kMouvementsTroupeauHisto);
 }

@@ -60,31 +60,49 @@ Cellules cellulesLot(int numero, const EnrLot& r) {
           std::string(dateAffichee(completerA(r.Au, 10))), rogner(r.Observation)};
 }
 
-const std::array<const char*, kColonnes>& titresLots() {
-  static const std::array<const char*, kColonnes> t = {"",   "N°Lot", "Nom Lot", "Localisation 1", "Localisation 2",
-                                                       "Du", "Au",    "Observation"};
-  return t;
+const ui::ColonnesRegistre& colonnesLots() {
+  // Title, width.
+  static const ui::ColonnesRegistre c = {{"", 0},
+                                         {"N°Lot", 500},
+                                         {"Nom Lot", 3000},
+                                         {"Localisation 1", 3000},
+                                         {"Localisation 2", 3000},
+                                         {"Du", 1000},
+                                         {"Au", 1000},
+                                         {"Observation", 3000}};
+  return c;
 }
 
-const std::array<int, kColonnes>& largeursLots() {
-  static const std::array<int, kColonnes> l = {0, 500, 3000, 3000, 3000, 1000, 1000, 3000};
-  return l;
+const ui::ColonnesRegistre& colonnesHistoriqueTroupeau() {
+  // Title, width.
+  static const ui::ColonnesRegistre c = {{"", 0},
+                                         {"N° Lot", 500},
+                                         {"Nom du Lot", 2000},
+                                         {"Localisation 1", 2000},
+                                         {"Localisation 2", 2000},
+                                         {"Du", 1000},
+                                         {"Au", 1000},
+                                         {"Observation", 2000}};
+  return c;
+}
+
+const ui::ColonnesRegistre& colonnesHistoriqueLot() {
+  static const ui::ColonnesRegistre c = [] {
+    auto r = colonnesHistoriqueTroupeau();
+    r[1].largeur = 0;  // the lot is the frame's caption
+    r[2].largeur = 0;
+    return r;
+  }();
+  return c;
 }
 
 const std::array<const char*, kColonnes>& titresHistorique() {
-  static const std::array<const char*, kColonnes> t = {"",   "N° Lot", "Nom du Lot", "Localisation 1", "Localisation 2",
-                                                       "Du", "Au",     "Observation"};
+  static const std::array<const char*, kColonnes> t = [] {
+    std::array<const char*, kColonnes> r{};
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnesHistoriqueTroupeau()[i].titre;
+    return r;
+  }();
   return t;
-}
-
-const std::array<int, kColonnes>& largeursHistoriqueLot() {
-  static const std::array<int, kColonnes> l = {0, 0, 0, 2000, 2000, 1000, 1000, 2000};
-  return l;
-}
-
-const std::array<int, kColonnes>& largeursHistoriqueTroupeau() {
-  static const std::array<int, kColonnes> l = {0, 500, 2000, 2000, 2000, 1000, 1000, 2000};
-  return l;
 }
 
 std::vector<int> ordreLots(const std::vector<int>& numeros, const std::function<std::string(int)>& nom) {

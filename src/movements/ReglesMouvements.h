@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ColonneRegistre.h"
 #include "EnrLot.h"
 
 namespace korvel::mouvements {
@@ -20,14 +21,14 @@ using Cellules = std::array<std::string, kColonnes>;
 // an empty date empty: dateAffichee), the trimmed remark.
 Cellules cellulesLot(int numero, const EnrLot& r);
 
-// Titles and widths (twips) of the lots grid.
-const std::array<const char*, kColonnes>& titresLots();
-const std::array<int, kColonnes>& largeursLots();
-
-// Titles of the histories, and their widths in the lot history and in the flock history.
+// The columns of the lots grid: titles and design widths in twips (column 0 hidden).
+const ui::ColonnesRegistre& colonnesLots();
+// The columns of the histories: the flock history's, and the lot history's (the lot's number and
+// name hidden, the frame's caption naming the lot).
+const ui::ColonnesRegistre& colonnesHistoriqueTroupeau();
+const ui::ColonnesRegistre& colonnesHistoriqueLot();
+// The titles of the histories' columns.
 const std::array<const char*, kColonnes>& titresHistorique();
-const std::array<int, kColonnes>& largeursHistoriqueLot();
-const std::array<int, kColonnes>& largeursHistoriqueTroupeau();
 
 // The order of the lots grid: descending order of the lots' texts "0012 name" as the grid sorts
 // order texts, lots of equal texts the later first (which is descending lot number while numbers

@@ -60,15 +60,6 @@ const QStringList kFenetresFilles = {
     ui::noms::kIdentGenealogieCons, ui::noms::kIdentSortiesCons, ui::noms::kReproEntreesCons,
     ui::noms::kIdentAgenda};
 
-
-
-QStringList titres(const std::array<const char*, kColonnes>& t) {
-  QStringList l;
-  for (const char* x : t) l << QString::fromUtf8(x);
-  return l;
-}
-
-
 }  // namespace
 
 QStringList fichesAnimal(bool avecEntreeGroupee) {
@@ -265,27 +256,25 @@ void Identification::Recharge() {
   });
   lignes->inverser();  // newest first
   const int nombre = lignes->lignes();
-  const auto& t = titresRecharge();
-  const auto& largeurs = largeursRecharge();
   grille_->remplir(lignes);
   lignes_ = std::move(lignes);
-  for (int c = 0; c < kColonnes; ++c) {
-    grille_->setTexte(0, c, QString::fromUtf8(t[static_cast<std::size_t>(c)]));
-    const bool cachee = c >= 1 && c <= 34 && visibles[static_cast<std::size_t>(c)] == 0;
-    grille_->setLargeurColonne(c, cachee ? 0 : largeurs[static_cast<std::size_t>(c)]);
-  }
+  ui::ecrireTitres(*grille_, colonnesRegistre());
+  poserLargeurs(colonnesRegistre(), visibles);
   if (nombre == 0) grille_->setLignes(2);
   grille_->ombrerAlternance(2);
   colorerLabel0(colonnesMasquees(visibles));
 }
 
 void Identification::appliquerColonnes(const std::array<int, kColonnes + 1>& visibles) {
-  const auto& largeurs = largeursChoix();
+  poserLargeurs(colonnesChoix(), visibles);
+  colorerLabel0(colonnesMasquees(visibles));
+}
+
+void Identification::poserLargeurs(const ui::ColonnesRegistre& colonnes, const std::array<int, kColonnes + 1>& visibles) {
   for (int c = 0; c < kColonnes; ++c) {
     const bool cachee = c >= 1 && c <= 34 && visibles[static_cast<std::size_t>(c)] == 0;
-    grille_->setLargeurColonne(c, cachee ? 0 : largeurs[static_cast<std::size_t>(c)]);
+    grille_->setLargeurColonne(c, cachee ? 0 : colonnes[static_cast<std::size_t>(c)].largeur);
   }
-  colorerLabel0(colonnesMasquees(visibles));
 }
 
 void Identification::FermerFichesAnimal(bool avecEntreeGroupee) { ui::FermerFenetresFilles(fichesAnimal(avecEntreeGroupee)); }
@@ -412,7 +401,7 @@ void Identification::TrierGrille(int colonne, bool croissant) {
   });
   lignes->ordonner(ui::ordreDeTri(cles, croissant));
   lignes_ = lignes;
-  ui::afficherTri(*grille_, std::move(lignes), titres(titresTri()));
+  ui::afficherTri(*grille_, std::move(lignes), ui::titresColonnes(colonnesTri()));
 }
 
 // --- Searches -------------------------------------------------------------------------------------
@@ -452,7 +441,7 @@ void Identification::ChercherAnimaux(int index) {
   c.ageDe = p.ageDe()->text().toStdString();
   c.ageA = p.ageA()->text().toStdString();
   c.uniteAge = p.uniteAge();
-  c.cellulesTri = grille_->texte(0, 3) == QString::fromUtf8(titresTri()[3]);
+  c.cellulesTri = grille_->texte(0, 3) == QString::fromUtf8(colonnesTri()[3].titre);
 
   if (const auto refus = verifierCritere(c, longueurNumeroNational())) {
     ui::erreur(this, q(refus->message), q(refus->titre));
@@ -496,8 +485,7 @@ void Identification::afficherAnimaux(const std::vector<int>& numeros) {
   const bool vide = lignes->lignes() == 0;
   grille_->remplir(lignes);
   lignes_ = std::move(lignes);
-  const auto& t = titresRecharge();
-  for (int c = 0; c < kColonnes; ++c) grille_->setTexte(0, c, QString::fromUtf8(t[static_cast<std::size_t>(c)]));
+  ui::ecrireTitres(*grille_, colonnesRegistre());
   if (vide) grille_->setLignes(2);
   grille_->ombrerAlternance(1);
   grille_->setLigne(grille_->lignes() > 1 ? 1 : 0);

@@ -93,6 +93,8 @@ class Identification : public ui::FenetreModule {
   void construireRecherches(QWidget* centre);
   void actualiserMenus() override;
   void colorerLabel0(bool masquees);
+  // The widths of the table, 0 for the columns 1 to 34 whose value is 0.
+  void poserLargeurs(const ui::ColonnesRegistre& colonnes, const std::array<int, kColonnes + 1>& visibles);
 
   // The animal of a grid row, made current: NumAnimalCourant, IdentAnimalCourant and
   // NbAnimalCourant set from it; false (NumAnimalCourant 0) when the row names no animal.

@@ -56,43 +56,107 @@ bool passeFiltre(const Animal& a, int option, bool sortis) {
   return true;
 }
 
+const ui::ColonnesRegistre& colonnesRegistre() {
+  // Title, width, at the right, field, sorted, search panel.
+  const bool tri = true;
+  const int numero = static_cast<int>(Panneau::Numero), bande = static_cast<int>(Panneau::Bande),
+            texte = static_cast<int>(Panneau::Texte), periode = static_cast<int>(Panneau::Periode),
+            age = static_cast<int>(Panneau::Age);
+  static const ui::ColonnesRegistre c = {
+      {"", 0, false, "", false, 0},
+      {"N° Identification", 2000, false, "", tri, numero},
+      {"Bande", 0, false, "", tri, bande},
+      {"Sevr", 450, false, "", tri, texte},
+      {"Sexe", 450, false, "", tri, texte},
+      {"Race", 2600, false, "", tri, texte},
+      {"Catégorie", 1600, false, "", tri, texte},
+      {"N° Mère", 2000, false, "", tri, texte},
+      {"Nom Mère", 0, false, "", tri, texte},
+      {"Race Mère", 2600, false, "", tri, texte},
+      {"N°Père", 2000, false, "", tri, texte},
+      {"Nom Père", 0, false, "", tri, texte},
+      {"Race Père", 2600, false, "", tri, texte},
+      {"Destination", 1300, false, "", tri, texte},
+      {"Repro/Engr", 0, false, "", tri, texte},
+      {"Nb", 500, false, "", tri, texte},
+      {"Lot", 2000, false, "", tri, texte},
+      {"Localisation 1", 1800, false, "", tri, texte},
+      {"Localisation 2", 1800, false, "", tri, texte},
+      {"Entrée", 0, false, "", tri, texte},
+      {"Date Entrée", 1000, false, "", tri, periode},
+      {"Origine", 1300, false, "", tri, texte},
+      {"Observation", 1300, false, "", tri, texte},
+      {"Naissance", 1000, false, "", tri, periode},
+      {"Notification", 0, false, "", tri, periode},
+      {"Intervention", 0, false, "", tri, texte},
+      {"Observation", 0, false, "", tri, texte},
+      {"Age", 700, false, "", tri, age},
+      {"Sortie", 0, false, "", tri, texte},
+      {"Date Sortie", 1300, false, "", tri, periode},
+      {"Destination", 1300, false, "", tri, texte},
+      {"Notification", 0, false, "", tri, periode},
+      {"Passeport", 0, false, "", tri, periode},
+      {"Observation", 1300, false, "", tri, texte},
+      {"*", 200, false, "", tri, texte},
+  };
+  return c;
+}
+
+const ui::ColonnesRegistre& colonnesTri() {
+  static const ui::ColonnesRegistre c = [] {
+    auto x = colonnesRegistre();
+    x[3].titre = "Ordre";
+    x[18].titre = "Site - Bâtiment";
+    return x;
+  }();
+  return c;
+}
+
+const ui::ColonnesRegistre& colonnesChoix() {
+  static const ui::ColonnesRegistre c = [] {
+    auto x = colonnesRegistre();
+    x[3].largeur = 0;      // "Sevr"
+    x[16].largeur = 1300;  // "Lot"
+    x[17].largeur = 0;     // "Localisation 1"
+    x[18].largeur = 2600;  // "Localisation 2"
+    return x;
+  }();
+  return c;
+}
+
+namespace {
+
+std::array<const char*, kColonnes> titresDe(const ui::ColonnesRegistre& colonnes) {
+  std::array<const char*, kColonnes> t{};
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = colonnes[i].titre;
+  return t;
+}
+
+std::array<int, kColonnes> largeursDe(const ui::ColonnesRegistre& colonnes) {
+  std::array<int, kColonnes> l{};
+  for (std::size_t i = 0; i < l.size(); ++i) l[i] = colonnes[i].largeur;
+  return l;
+}
+
+}  // namespace
+
 const std::array<const char*, kColonnes>& titresRecharge() {
-  static const std::array<const char*, kColonnes> t = {
-      "",             "N° Identification", "Bande",        "Sevr",         "Sexe",           "Race",
-      "Catégorie",    "N° Mère",           "Nom Mère",     "Race Mère",    "N°Père",         "Nom Père",
-      "Race Père",    "Destination",       "Repro/Engr",   "Nb",           "Lot",            "Localisation 1",
-      "Localisation 2", "Entrée",          "Date Entrée",  "Origine",      "Observation",    "Naissance",
-      "Notification", "Intervention",      "Observation",  "Age",          "Sortie",         "Date Sortie",
-      "Destination",  "Notification",      "Passeport",    "Observation",  "*"};
+  static const std::array<const char*, kColonnes> t = titresDe(colonnesRegistre());
   return t;
 }
 
 const std::array<const char*, kColonnes>& titresTri() {
-  static const std::array<const char*, kColonnes> t = [] {
-    auto x = titresRecharge();
-    x[3] = "Ordre";
-    x[18] = "Site - Bâtiment";
-    return x;
-  }();
+  static const std::array<const char*, kColonnes> t = titresDe(colonnesTri());
   return t;
 }
 
 const std::array<int, kColonnes>& largeursChoix() {
-  static const std::array<int, kColonnes> l = {0,    2000, 0,    0,    450,  2600, 1600, 2000, 0,    2600, 2000, 0,
-                                               2600, 1300, 0,    500,  1300, 0,    2600, 0,    1000, 1300, 1300, 1000,
-                                               0,    0,    0,    700,  0,    1300, 1300, 0,    0,    1300, 200};
+  static const std::array<int, kColonnes> l = largeursDe(colonnesChoix());
   return l;
 }
 
 const std::array<int, kColonnes>& largeursRecharge() {
-  static const std::array<int, kColonnes> l = [] {
-    auto x = largeursChoix();
-    x[3] = 450;   // "Sevr"
-    x[16] = 2000; // "Lot"
-    x[17] = 1800; // "Localisation 1"
-    x[18] = 1800; // "Localisation 2"
-    return x;
-  }();
+  static const std::array<int, kColonnes> l = largeursDe(colonnesRegistre());
   return l;
 }
 
@@ -153,13 +217,8 @@ std::vector<Ligne> lignesRegistre(int option, bool sortis, const std::string& da
 // --- Searches -------------------------------------------------------------------------------------
 
 Panneau panneauRecherche(int colonne) {
-  switch (colonne) {
-    case 1: return Panneau::Numero;
-    case 2: return Panneau::Bande;
-    case 20: case 23: case 24: case 29: case 31: case 32: return Panneau::Periode;
-    case 27: return Panneau::Age;
-    default: return colonne >= 3 && colonne < kColonnes ? Panneau::Texte : Panneau::Aucun;
-  }
+  if (colonne < 0 || colonne >= kColonnes) return Panneau::Aucun;
+  return static_cast<Panneau>(colonnesRegistre()[static_cast<std::size_t>(colonne)].panneau);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Animaux.h"
+#include "ColonneRegistre.h"
 #include "ColonnesAnimaux.h"
 #include "EnrIdentite.h"
 #include "NumeroNational.h"
@@ -34,6 +35,16 @@ bool estSorti(const Animal& a);
 bool passeFiltre(const Animal& a, int option, bool sortis);
 
 using Ligne = LigneAnimaux;
+
+// The columns of the register's grid, as the reload lays it out: titles, widths in twips (the
+// column chooser's but "Sevr", "Lot", "Localisation 1" and "Localisation 2" given readable widths),
+// every column but 0 sorting, and the search panel each opens (Panneau). The window takes its
+// titles, widths and panels from it; the settings then hide their columns.
+const ui::ColonnesRegistre& colonnesRegistre();
+// The same as the sort titles them (column 3 "Ordre", 18 "Site - Bâtiment").
+const ui::ColonnesRegistre& colonnesTri();
+// The same with the column chooser's widths.
+const ui::ColonnesRegistre& colonnesChoix();
 
 // Column titles as the reload writes them, and as the sort writes them (columns 3 and 18 differ).
 const std::array<const char*, kColonnes>& titresRecharge();
@@ -75,7 +86,8 @@ using korvel::longueurNumeroCorrecte;
 using korvel::numeroComplet;
 
 // The search panel of each column: the national number (country code and number), the band, a
-// text, a period of two dates, an age between two bounds; none for column 0.
+// text, a period of two dates, an age between two bounds; none for column 0 (from the table of the
+// columns).
 enum class Panneau { Aucun = 0, Numero = 1, Bande = 2, Texte = 3, Periode = 8, Age = 9 };
 Panneau panneauRecherche(int colonne);
 

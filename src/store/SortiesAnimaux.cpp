@@ -184,16 +184,10 @@ Resultat enregistrerSortie(const PlanSortie& plan) {
 
 Resultat enregistrerSortiesGroupees(const std::vector<std::pair<int, std::string>>& animaux, const EnrSortie& modele) {
   const FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
-  const FichierEnregistrements<EnrSortie> sorties{chemins::Sorties};
-  int faits = 0;
-  const auto arret = [&](Resultat r) {
-    if (faits == 1)
-      r.message += "\rL'enregistrement s'est arrêté à ce fichier : le premier animal de la liste reste sorti.";
-    else if (faits > 1)
-      r.message += "\rL'enregistrement s'est arrêté à ce fichier : les " + std::to_string(faits) +
-                   " premiers animaux de la liste restent sortis.";
-    return r;
-  };
+  // Each animal's two records, read and made before the first write: its exit record, then its
+  // identity marked exited (an animal listed twice is written twice, the same bytes).
+  PlanEcriture ecritures(PlanEcriture::Reprise::Poursuivre);
+  std::vector<std::string> numeros;  // each animal's national number as listed, by part
   for (const auto& [numero, numNational] : animaux) {
     if (!animalEnregistre(numero)) continue;
     EnrIdentite identite = identites.lire(numero);
@@ -203,20 +197,33 @@ Resultat enregistrerSortiesGroupees(const std::vector<std::pair<int, std::string
     s.Bande = identite.Bande;
     s.Ordre = identite.Ordre;
     s.Race = identite.Race;
-    if (Resultat r = sorties.ecrire(numero, s); !r) return arret(r);
     identite.Statut = kStatutSorti;
-    if (Resultat r = identites.ecrire(numero, identite); !r) {
-      r.message.append("\rLa fiche de sortie de l'animal ").append(rogner(numNational)).append(" est enregistrée.");
-      return arret(r);
-    }
-    ++faits;
+    const int partie = static_cast<int>(numeros.size());
+    ecritures.enregistrement(chemins::Sorties, numero, std::move(s), partie, "fiche de sortie");
+    ecritures.enregistrement(chemins::Identites, numero, std::move(identite), partie, "animal marqué sorti");
+    numeros.push_back(numNational);
   }
-  return Resultat::reussite();
+
+  PlanEcriture::Arret arret;
+  Resultat r = ecritures.executer(&arret);
+  if (r) return r;
+  // The animals before the one whose write failed stay exited; that one keeps its exit record when
+  // its identity failed.
+  const int partie = ecritures[arret.ecriture].partie;
+  if (arret.ecriture % 2 == 1)
+    r.message.append("\rLa fiche de sortie de l'animal ")
+        .append(rogner(numeros[static_cast<std::size_t>(partie)]))
+        .append(" est enregistrée.");
+  if (partie == 1)
+    r.message += "\rL'enregistrement s'est arrêté à ce fichier : le premier animal de la liste reste sorti.";
+  else if (partie > 1)
+    r.message += "\rL'enregistrement s'est arrêté à ce fichier : les " + std::to_string(partie) +
+                 " premiers animaux de la liste restent sortis.";
+  return r;
 }
 
 Resultat annulerSortie(int animal, const EnrSortie& identiteSortie) {
   const FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
-  const FichierEnregistrements<EnrSortie> sorties{chemins::Sorties};
   if (animal < 1 || animal > identites.nombreEnregistrements())
     return Resultat::echec("L'animal n° " + std::to_string(animal) + " n'existe pas dans le fichier " +
                            nomAffiche(chemins::Identites) + " : rien n'a été enregistré.");
@@ -226,12 +233,18 @@ Resultat annulerSortie(int animal, const EnrSortie& identiteSortie) {
   s.Bande = identiteSortie.Bande;
   s.Ordre = identiteSortie.Ordre;
   s.Race = identiteSortie.Race;
-  if (Resultat r = sorties.ecrire(animal, s); !r) return r;
   EnrIdentite identite = identites.lire(animal);
   identite.Statut = kStatutPresent;
-  if (Resultat r = identites.ecrire(animal, identite); !r)
+  PlanEcriture ecritures(PlanEcriture::Reprise::Poursuivre);
+  ecritures.enregistrement(chemins::Sorties, animal, std::move(s));
+  ecritures.enregistrement(chemins::Identites, animal, std::move(identite));
+
+  PlanEcriture::Arret arret;
+  Resultat r = ecritures.executer(&arret);
+  if (r) return r;
+  if (arret.ecriture == 1)
     return arreteApres(r, "la fiche de sortie " + nomAffiche(chemins::Sorties) + " reste effacée.");
-  return Resultat::reussite();
+  return r;
 }
 
 }  // namespace korvel

@@ -1,5 +1,7 @@
 #include "ColonneRegistre.h"
 
+#include <algorithm>
+
 #include "Grille.h"
 
 namespace korvel::ui {
@@ -14,18 +16,29 @@ void disposerColonnes(Grille& grille, const ColonnesRegistre& colonnes, bool ecr
   for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
     const ColonneRegistre& col = colonnes[static_cast<std::size_t>(c)];
     grille.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
-    grille.setAlignementColonne(c, (col.aDroite ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    grille.setLargeurColonne(c, col.largeur);
+    grille.setAlignementColonne(c, col.alignement.toInt() != 0 ? col.alignement
+                                                  : (col.aDroite ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (col.largeur >= 0) grille.setLargeurColonne(c, col.largeur);
     if (ecrireTitres) grille.setTexte(0, c, QString::fromUtf8(col.titre));
   }
 }
 
+void ecrireTitres(Grille& grille, const ColonnesRegistre& colonnes) {
+  for (int c = 0; c < static_cast<int>(colonnes.size()); ++c)
+    grille.setTexte(0, c, QString::fromUtf8(colonnes[static_cast<std::size_t>(c)].titre));
+}
+
 std::vector<ColonneImprimee> colonnesImprimees(const ColonnesRegistre& colonnes) {
-  std::vector<ColonneImprimee> r;
+  std::vector<std::pair<int, ColonneImprimee>> rangees;
   for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
     const ColonneRegistre& col = colonnes[static_cast<std::size_t>(c)];
-    if (col.titreImprime) r.push_back({QString::fromUtf8(col.titreImprime), c, col.largeurImprimee, col.coupee});
+    if (col.titreImprime)
+      rangees.push_back({col.rangImprime, {QString::fromUtf8(col.titreImprime), c, col.largeurImprimee, col.coupee}});
   }
+  std::stable_sort(rangees.begin(), rangees.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<ColonneImprimee> r;
+  r.reserve(rangees.size());
+  for (auto& x : rangees) r.push_back(std::move(x.second));
   return r;
 }
 

@@ -17,7 +17,7 @@ class Grille;
 
 struct ColonneRegistre {
   const char* titre = "";       // title on screen (UTF-8)
-  int largeur = 0;              // design width in twips; 0: a hidden column
+  int largeur = 0;              // design width in twips; 0: a hidden column; below 0: kept as it is
   bool aDroite = false;         // figures stand at the right of their cells
   std::string_view champ = {};  // the record field the text is made of (empty: none)
   bool triable = false;         // a sort orders the rows on this column
@@ -26,17 +26,26 @@ struct ColonneRegistre {
   const char* titreImprime = nullptr;
   int largeurImprimee = 0;
   bool coupee = true;
+  // The place of the column among the printed ones, when the print orders them otherwise than the
+  // grid (the printed columns in increasing rangImprime, the table's order among equal ones).
+  int rangImprime = 0;
+  // Where the texts stand in their cells, when not at the left (or the right for the figures),
+  // vertically centred.
+  Qt::Alignment alignement = {};
 };
 
 using ColonnesRegistre = std::vector<ColonneRegistre>;
 
 // The titles of the columns, in order.
 QStringList titresColonnes(const ColonnesRegistre& colonnes);
-// Lays the grid's columns out: titles centred at the top, texts left (right for the figures),
-// design widths; the titles written in the title row unless `ecrireTitres` is false (a new layout
-// of the widths keeps the titles shown).
+// Lays the grid's columns out: titles centred at the top, texts left (right for the figures) or
+// as the column's alignment says, design widths; the titles written in the title row unless
+// `ecrireTitres` is false (a new layout of the widths keeps the titles shown).
 void disposerColonnes(Grille& grille, const ColonnesRegistre& colonnes, bool ecrireTitres = true);
-// The printed columns, in the order of the table: heading, column of the grid, width, cut.
+// The titles alone, written in the title row (the alignments and widths left as they are).
+void ecrireTitres(Grille& grille, const ColonnesRegistre& colonnes);
+// The printed columns, in the order of the table (or of their rangImprime): heading, column of the
+// grid, width, cut.
 std::vector<ColonneImprimee> colonnesImprimees(const ColonnesRegistre& colonnes);
 
 }  // namespace korvel::ui

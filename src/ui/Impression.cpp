@@ -197,6 +197,20 @@ void remplirGrilleImpression(Grille& impression, const Grille& source, const std
   }
 }
 
+VueImprimee::VueImprimee(const Grille& source, std::vector<ColonneImprimee> colonnes, int dixiemes)
+    : source_(source), colonnes_(std::move(colonnes)), dixiemes_(dixiemes) {}
+
+int VueImprimee::lignes() const { return std::max(2, source_.lignes()); }
+
+QString VueImprimee::texte(int ligne, int colonne) const {
+  if (colonne < 0 || colonne >= colonnes() || ligne < 0) return {};
+  const ColonneImprimee& col = colonnes_[static_cast<std::size_t>(colonne)];
+  if (ligne == 0) return col.titre;
+  if (ligne >= source_.lignes()) return {};
+  const QString t = source_.texte(ligne, col.source);
+  return col.couper ? t.left(caracteresImprimables(col.largeur, dixiemes_)) : t;
+}
+
 namespace {
 
 // What a print reads: its rows (titles in row 0), the texts of its cells and the widths of its

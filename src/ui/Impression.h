@@ -163,6 +163,22 @@ void remplirGrilleImpression(Grille& impression, const Grille& source, const std
 // screen: no print grid is filled.
 bool ImprimerColonnes(const Grille& source, const std::vector<ColonneImprimee>& colonnes, const QString& titre,
                       const OptionsImpression& options = {}, QWidget* parent = nullptr, int dixiemes = 12);
+// The print of those columns of `source` as a table, made when asked, without a grid of its own:
+// row 0 the headings, then each data row's texts cut as they print (the cells a print grid filled
+// by remplirGrilleImpression would hold; one empty row for an empty grid). It reads `source` when
+// asked, which must outlive it.
+class VueImprimee {
+ public:
+  VueImprimee(const Grille& source, std::vector<ColonneImprimee> colonnes, int dixiemes = 12);
+  int colonnes() const { return static_cast<int>(colonnes_.size()); }
+  int lignes() const;
+  QString texte(int ligne, int colonne) const;
+
+ private:
+  const Grille& source_;
+  std::vector<ColonneImprimee> colonnes_;
+  int dixiemes_;
+};
 
 // A text of a printed grid as it is drawn: its row and column, the room of its column (from the
 // column's left edge to the next edge, the row's height) and the rectangle the drawn text takes, in

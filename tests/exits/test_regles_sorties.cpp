@@ -6,6 +6,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "SortiesAnimaux.h"
+#include "DossierTemporaire.h"
 
 namespace korvel {
 namespace {
@@ -62,6 +63,126 @@ TEST_F(SortiesGroupeesStockage, AFailureHalfWaySaysWhichAnimalsStayExited) {
   const FichierEnregistrements<EnrIdentite> identites{"\\Identite\\Identites.fic"};
   EXPECT_EQ(identites.lire(a).Statut, "S");
   EXPECT_NE(identites.lire(b).Statut, "S");
+}
+
+constexpr const char* kIdentitesGroupe = "\\Identite\\Identites.fic";
+constexpr const char* kSortiesGroupe = "\\Identite\\Sorties.fic";
+constexpr int kLongueurIdentiteGroupe = 1288, kLongueurSortieGroupe = 657;
+
+// Puts back every file of the data folder as the snapshot holds it.
+void remettreFichiers(const std::map<std::string, std::string>& fichiers) {
+  for (const auto& [chemin, o] : fichiers) test::poser(chemin, o);
+}
+
+// A grouped exit of three animals writes six records, each animal's exit record then its identity
+// marked exited. A failure at any of them leaves the records written before it, says which animals
+// stay exited (and that the failed animal's exit record is written when its identity failed), and
+// the same save made again ends in the bytes of a save that never failed.
+TEST_F(SortiesGroupeesStockage, AFailureAtEachWriteLeavesTheAnimalsBeforeItAndASecondSaveCompletesIt) {
+  const int n[3] = {animal("FR1000000001"), animal("FR1000000002"), animal("FR1000000003")};
+  const std::vector<std::pair<int, std::string>> liste = {
+      {n[0], "FR1000000001"}, {n[1], "FR1000000002"}, {n[2], "FR1000000003"}};
+  EnrSortie modele = EnrSortie::disposition().vierge();
+  modele.DateSortie = kAujourdhui;
+  const auto avant = instantane();
+  std::string identitesAvant[3], sortiesAvant[3];
+  for (int i = 0; i < 3; ++i) {
+    identitesAvant[i] = test::octetsEnregistrement(kIdentitesGroupe, n[i], kLongueurIdentiteGroupe);
+    sortiesAvant[i] = test::octetsEnregistrement(kSortiesGroupe, n[i], kLongueurSortieGroupe);
+  }
+  ASSERT_TRUE(enregistrerSortiesGroupees(liste, modele));
+  const auto saine = instantane();
+  std::string identitesSaines[3], sortiesSaines[3];
+  for (int i = 0; i < 3; ++i) {
+    identitesSaines[i] = test::octetsEnregistrement(kIdentitesGroupe, n[i], kLongueurIdentiteGroupe);
+    sortiesSaines[i] = test::octetsEnregistrement(kSortiesGroupe, n[i], kLongueurSortieGroupe);
+  }
+
+  struct Cas {
+    int ecriture;       // the write that fails (1: the first animal's exit record)
+    int sortis;         // the animals before it, which stay exited
+    bool ficheSeule;    // the failed animal's exit record is written, its identity not
+    const char* suite;  // what the message says of the animals that stay exited (nullptr: nothing)
+  };
+  const Cas cas[] = {
+      {1, 0, false, nullptr},
+      {2, 0, true, nullptr},
+      {3, 1, false, "le premier animal de la liste reste sorti."},
+      {4, 1, true, "le premier animal de la liste reste sorti."},
+      {5, 2, false, "les 2 premiers animaux de la liste restent sortis."},
+      {6, 2, true, "les 2 premiers animaux de la liste restent sortis."},
+  };
+  for (const Cas& k : cas) {
+    remettreFichiers(avant);
+    essai::echouerALEcriture(k.ecriture);
+    const Resultat r = enregistrerSortiesGroupees(liste, modele);
+    essai::echouerALEcriture(0);
+    ASSERT_FALSE(r) << k.ecriture;
+    EXPECT_NE(r.message.find(k.ecriture % 2 == 1 ? "Sorties.fic" : "Identites.fic"), std::string::npos) << k.ecriture;
+    for (int i = 0; i < 3; ++i) {
+      const bool sorti = i < k.sortis;
+      const bool fiche = sorti || (i == k.sortis && k.ficheSeule);
+      EXPECT_EQ(test::octetsEnregistrement(kIdentitesGroupe, n[i], kLongueurIdentiteGroupe),
+                sorti ? identitesSaines[i] : identitesAvant[i])
+          << k.ecriture << " " << i;
+      EXPECT_EQ(test::octetsEnregistrement(kSortiesGroupe, n[i], kLongueurSortieGroupe), fiche ? sortiesSaines[i] : sortiesAvant[i])
+          << k.ecriture << " " << i;
+    }
+    const std::string fiche = "La fiche de sortie de l'animal " + liste[static_cast<std::size_t>(k.sortis)].second +
+                              " est enregistrée.";
+    EXPECT_EQ(r.message.find(fiche) != std::string::npos, k.ficheSeule) << k.ecriture << ": " << r.message;
+    if (k.suite)
+      EXPECT_NE(r.message.find(std::string("\rL'enregistrement s'est arrêté à ce fichier : ") + k.suite),
+                std::string::npos)
+          << k.ecriture << ": " << r.message;
+    else
+      EXPECT_EQ(r.message.find("L'enregistrement s'est arrêté"), std::string::npos) << k.ecriture << ": " << r.message;
+
+    ASSERT_TRUE(enregistrerSortiesGroupees(liste, modele)) << k.ecriture;
+    EXPECT_EQ(instantane(), saine) << k.ecriture;
+  }
+}
+
+// The cancelling of an exit writes two records: the exit record emptied but the animal's identity,
+// then its identity made present again. A failure at the first leaves every file as it was; at the
+// second the exit record stays emptied and the message says so; the cancelling made again ends in
+// the bytes of one that never failed.
+TEST_F(SortiesGroupeesStockage, TheCancellingOfAnExitStoppedAtEachWriteSaysWhatStaysAndIsCompletedByASecondOne) {
+  const int a = animal("FR1000000001", "F", 3);
+  EnrSortie modele = EnrSortie::disposition().vierge();
+  modele.DateSortie = kAujourdhui;
+  ASSERT_TRUE(enregistrerSortiesGroupees({{a, "FR1000000001"}}, modele));
+  const EnrSortie identiteSortie = FichierEnregistrements<EnrSortie>(kSortiesGroupe).lire(a);
+  const auto sortie = instantane();
+  const std::string sortieAvant = test::octetsEnregistrement(kSortiesGroupe, a, kLongueurSortieGroupe);
+  ASSERT_TRUE(annulerSortie(a, identiteSortie));
+  const auto annulee = instantane();
+  const std::string sortieVidee = test::octetsEnregistrement(kSortiesGroupe, a, kLongueurSortieGroupe);
+  ASSERT_NE(sortieVidee, sortieAvant);
+
+  remettreFichiers(sortie);
+  essai::echouerALEcriture(1);
+  Resultat r = annulerSortie(a, identiteSortie);
+  essai::echouerALEcriture(0);
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.message.find("Sorties.fic"), std::string::npos);
+  EXPECT_EQ(r.message.find("reste effacée"), std::string::npos);
+  EXPECT_EQ(instantane(), sortie) << "nothing written";
+
+  essai::echouerALEcriture(2);
+  r = annulerSortie(a, identiteSortie);
+  essai::echouerALEcriture(0);
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.message.find("Identites.fic"), std::string::npos);
+  EXPECT_NE(r.message.find(std::string("\rL'enregistrement s'est arrêté à ce fichier : la fiche de sortie ") +
+                           kSortiesGroupe + " reste effacée."),
+            std::string::npos)
+      << r.message;
+  EXPECT_EQ(test::octetsEnregistrement(kSortiesGroupe, a, kLongueurSortieGroupe), sortieVidee);
+  EXPECT_EQ(FichierEnregistrements<EnrIdentite>(kIdentitesGroupe).lire(a).Statut, "S");
+
+  ASSERT_TRUE(annulerSortie(a, identiteSortie));
+  EXPECT_EQ(instantane(), annulee);
 }
 
 TEST_F(SortiesGroupeesStockage, AFullJournalRefusesTheExitBeforeAnyWrite) {
