@@ -217,8 +217,9 @@ std::string dateDeVente(std::string_view base, std::string_view remanence) {
 
 Carnet::Carnet() : lignes(std::make_shared<ui::LignesEnregistrements>(descriptionCarnet())) {}
 
-Carnet lireCarnet(const std::string& debut, const std::string& fin) {
+Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEnAlternance* jeux) {
   Carnet carnet;
+  if (jeux) carnet.lignes = jeux->prendre(descriptionCarnet());
 
   // The interventions of the period, in record order, with the bytes of their fields; the
   // prescription numbers they name, each with the last line recorded under it (-1 until one is read).

@@ -132,7 +132,10 @@ void Sanitaire_Carnet::prendreCles() {
 
 void Sanitaire_Carnet::Recharge() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  Carnet carnet = lireCarnet(cleDebut_, cleFin_);
+  Carnet carnet = lireCarnet(cleDebut_, cleFin_, &jeux_);
+  // The rows unchanged since the last listing keep the widths measured then.
+  if (lignes_) carnet.lignes->reprendreLargeurs(*lignes_);
+  lignes_ = carnet.lignes;
   const int lignes = carnet.lignes->lignes();
   ui::Grille& g = *grille_;
   {
