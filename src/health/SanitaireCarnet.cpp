@@ -140,6 +140,8 @@ void Sanitaire_Carnet::Recharge() {
   ui::Grille& g = *grille_;
   {
     ui::SansRedessin bloc(g);
+    // The rows of the last listing dropped before the cells are emptied (none left to blank).
+    g.setLignes(2);
     g.vider();
     for (int c = 0; c < kColonnesCarnet; ++c) {
       g.setAlignementTitre(c, Qt::AlignLeft | Qt::AlignVCenter);

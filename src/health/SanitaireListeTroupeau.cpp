@@ -83,6 +83,8 @@ void Sanitaire_ListeTroupeau::afficher(std::shared_ptr<ui::LignesEnregistrements
                                        const std::array<int, kColonnesListe>& largeurs, int lignesMin) {
   ui::Grille& g = *grille();
   ui::SansRedessin bloc(g);
+  // The rows of the last fill dropped before the cells are emptied (none left to blank).
+  g.setLignes(2);
   g.vider();
   for (int c = 0; c < kColonnesListe; ++c) {
     g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);

@@ -340,10 +340,13 @@ void EditeurFiches::RemplirGrille() {
     depuisCp1252Dans(l, etiquette);
     etiquettes += etiquette;
     finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
-    char* ligne = lignes->ajouter(numeroSlotTiers(slot));
+    // Every byte of the row written here: not blanked first.
+    char* ligne = lignes->ajouterEntiere({numeroSlotTiers(slot)});
     for (std::size_t c = 0; c < places.size(); ++c) {
       const std::string_view stocke = places[c].dans(slot);
-      std::memcpy(ligne + debuts[c], stocke.data(), stocke.size());
+      const std::size_t n = std::min<std::size_t>(stocke.size(), places[c].largeur);
+      std::memcpy(ligne + debuts[c], stocke.data(), n);
+      if (n < places[c].largeur) std::memset(ligne + debuts[c] + n, 0, places[c].largeur - n);
     }
   });
   // Label order, the project's sort; equal labels keep their slot order.
