@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
@@ -107,14 +108,17 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideS
         for (const char ch : texte) x += m.table[static_cast<unsigned char>(ch)];
         return x;
       };
+      // A column no text can widen (a row whose widths are known already) is left at 0.
+      const auto sans = [&](int c) { return plusLarges[c] == std::numeric_limits<qreal>::infinity(); };
       for (const Texte& t : textes)
         l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
       const char* suite = octets + partRegistre().fin();
-      l[ColNumero] = ui::largeurNombre(numeros[0], m);
-      l[ColAnimal] = ui::largeurNombre(entierStocke(octets + animal.first), m);
+      if (!sans(ColNumero)) l[ColNumero] = ui::largeurNombre(numeros[0], m);
+      if (!sans(ColAnimal)) l[ColAnimal] = ui::largeurNombre(entierStocke(octets + animal.first), m);
       const std::int16_t bande = entierStocke(suite + 1);
-      l[ColBande] = videSiZero && bande == 0 ? 0 : ui::largeurNombre(bande, m);
-      l[ColAnalyses] = mot(suite[0] ? kMotOui : kMotNon);
+      if (!sans(ColBande)) l[ColBande] = videSiZero && bande == 0 ? 0 : ui::largeurNombre(bande, m);
+      if (!sans(ColAnalyses)) l[ColAnalyses] = mot(suite[0] ? kMotOui : kMotNon);
+      if (sans(ColOrdonnance)) return;
       bool haut = false;
       const char* o = octets + ordonnance.first;
       const std::string_view numero(o, analyserTexte(o, static_cast<std::size_t>(ordonnance.second), haut));
