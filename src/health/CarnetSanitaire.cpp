@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <functional>
 #include <optional>
@@ -173,6 +172,62 @@ std::size_t hacher(std::string_view produit, std::string_view fin, std::string_v
   return v;
 }
 
+// The prescription numbers the interventions name, each once, with the last line recorded under it
+// (-1 until one is read): their texts end to end in one buffer, found through a table of places
+// probed in turn (one piece of memory, no node per number).
+class NumerosOrdonnance {
+ public:
+  explicit NumerosOrdonnance(std::size_t attendus) {
+    std::size_t taille = 16;
+    while (taille < 2 * attendus + 1) taille *= 2;
+    table_.assign(taille, -1);
+    masque_ = taille - 1;
+    fins_.reserve(attendus);
+    dernieres_.reserve(attendus);
+  }
+  // The place of `texte`, added when new.
+  int ajouter(std::string_view texte) {
+    if (2 * (dernieres_.size() + 1) > table_.size()) agrandir();
+    std::size_t i = std::hash<std::string_view>{}(texte) & masque_;
+    for (; table_[i] >= 0; i = (i + 1) & masque_)
+      if (this->texte(table_[i]) == texte) return table_[i];
+    const int place = static_cast<int>(dernieres_.size());
+    textes_.append(texte);
+    fins_.push_back(textes_.size());
+    dernieres_.push_back(-1);
+    table_[i] = place;
+    return place;
+  }
+  // The place of `texte`, -1 when no intervention names it.
+  int trouver(std::string_view texte) const {
+    for (std::size_t i = std::hash<std::string_view>{}(texte) & masque_; table_[i] >= 0; i = (i + 1) & masque_)
+      if (this->texte(table_[i]) == texte) return table_[i];
+    return -1;
+  }
+  bool vide() const { return dernieres_.empty(); }
+  int& derniere(int place) { return dernieres_[static_cast<std::size_t>(place)]; }
+
+ private:
+  std::string_view texte(int place) const {
+    const std::size_t debut = place == 0 ? 0 : fins_[static_cast<std::size_t>(place) - 1];
+    return std::string_view(textes_).substr(debut, fins_[static_cast<std::size_t>(place)] - debut);
+  }
+  void agrandir() {
+    table_.assign(table_.size() * 2, -1);
+    masque_ = table_.size() - 1;
+    for (int p = 0; p < static_cast<int>(dernieres_.size()); ++p) {
+      std::size_t i = std::hash<std::string_view>{}(texte(p)) & masque_;
+      while (table_[i] >= 0) i = (i + 1) & masque_;
+      table_[i] = p;
+    }
+  }
+  std::string textes_;
+  std::vector<std::size_t> fins_;
+  std::vector<int> dernieres_;
+  std::vector<int> table_;
+  std::size_t masque_ = 0;
+};
+
 }  // namespace
 
 const std::array<const char*, kColonnesCarnet>& titresCarnet() {
@@ -217,22 +272,27 @@ std::string dateDeVente(std::string_view base, std::string_view remanence) {
 
 Carnet::Carnet() : lignes(std::make_shared<ui::LignesEnregistrements>(descriptionCarnet())) {}
 
-Carnet lireCarnet(const std::string& debut, const std::string& fin) {
+Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEnAlternance* jeux) {
   Carnet carnet;
+  if (jeux) carnet.lignes = jeux->prendre(descriptionCarnet());
 
   // The interventions of the period, in record order, with the bytes of their fields; the
   // prescription numbers they name, each with the last line recorded under it (-1 until one is read).
   struct Intervention {
     int numero = 0;
-    const int* derniereLigne = nullptr;  // the chain of the lines of its prescription number
+    int ordonnance = 0;  // its prescription number's place, the chain of the lines of that number
   };
   std::vector<Intervention> interventions;
-  std::vector<char> octetsInterventions;
+  // The bytes kept of the interventions and of the lines: storage kept from one listing to the next,
+  // so that a listing writes into memory already in use.
+  thread_local std::vector<char> octetsInterventions, octetsLignes;
+  octetsInterventions.clear();
+  octetsLignes.clear();
   const auto longueurIntervention = static_cast<std::size_t>(partIntervention().fin());
-  std::unordered_map<std::string, int> derniereLigne;
-  const auto attendues = static_cast<std::size_t>(derniereIntervention());
+  const auto attendues = static_cast<std::size_t>(std::max(0, derniereIntervention()));
   interventions.reserve(attendues);
-  derniereLigne.reserve(attendues);
+  octetsInterventions.reserve(attendues * longueurIntervention);
+  NumerosOrdonnance derniereLigne(attendues);
   const auto& date = dispositionReduite<EnrMedic>({"DateInter"});
   const auto& numeroOrdonnance = dispositionReduite<EnrMedic>({"NumOrdonnance"});
   EnrMedic e;
@@ -246,17 +306,19 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin) {
     const std::size_t place = octetsInterventions.size();
     octetsInterventions.resize(place + longueurIntervention);
     partIntervention().copier(slot, octetsInterventions.data() + place);
-    interventions.push_back({n, &derniereLigne.emplace(cleOrdonnance, -1).first->second});
+    interventions.push_back({n, derniereLigne.ajouter(cleOrdonnance)});
   });
   if (interventions.empty()) return carnet;
 
   // The live lines of those numbers, read once: each joins the chain of its number, which is walked
   // from the last recorded line down.
-  std::vector<LigneOrdo> lignes;
-  std::vector<char> octetsLignes;
+  thread_local std::vector<LigneOrdo> lignes;
+  lignes.clear();
   const auto debutLigne = static_cast<std::size_t>(partIntervention().fin());
   const auto longueurLigne = static_cast<std::size_t>(partLigne().fin()) - debutLigne;
-  lignes.reserve(static_cast<std::size_t>(nombreLisible(compteurs::Ordo)));
+  const auto lisibles = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::Ordo)));
+  lignes.reserve(lisibles);
+  octetsLignes.reserve(lisibles * longueurLigne);
   const auto& numero = dispositionReduite<EnrOrdo>({"NumOrdonnance"});
   static const Champ<EnrOrdo>& champNumero = champ<EnrOrdo>("NumOrdonnance");
   const auto& champs = dispositionComparaisonCarnet();
@@ -268,8 +330,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin) {
         if (estSupprime(texteStocke(octets, champNumero))) return;
         numero.decoder(octets, o);
         rognerDans(o.NumOrdonnance, cle);
-        const auto groupe = derniereLigne.find(cle);
-        if (groupe == derniereLigne.end()) return;
+        const int groupe = derniereLigne.trouver(cle);
+        if (groupe < 0) return;
         champs.decoder(octets, o);
         LigneOrdo l;
         l.numero = k;
@@ -279,8 +341,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin) {
         l.quantite = rogner(o.Quantite);
         l.cleCherchee = hacher(l.produit, l.finRognee, l.quantite);
         l.cleListee = hacher(l.produit, l.fin, l.quantite);
-        l.suivante = groupe->second;
-        groupe->second = static_cast<int>(lignes.size());
+        l.suivante = derniereLigne.derniere(groupe);
+        derniereLigne.derniere(groupe) = static_cast<int>(lignes.size());
         lignes.push_back(std::move(l));
         // The line's part of a row, kept once for every row that shows the line.
         partLigne().copier(octets, tampon.data());
@@ -308,18 +370,21 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin) {
   };
   const auto ajouterLigne = [&](std::size_t i, int ligne, bool premiere) {
     const Intervention& inter = interventions[i];
-    char* o = carnet.lignes->ajouter({inter.numero, ligne >= 0 ? lignes[static_cast<std::size_t>(ligne)].numero : 0});
+    // Every byte of the row written here: not blanked first.
+    char* o = carnet.lignes->ajouterEntiere({inter.numero, ligne >= 0 ? lignes[static_cast<std::size_t>(ligne)].numero : 0});
     std::memcpy(o, octetsInterventions.data() + i * longueurIntervention, longueurIntervention);
     o[kOctetPremiere] = premiere ? 1 : 0;
     if (ligne >= 0)
       std::memcpy(o + debutLigne, octetsLignes.data() + static_cast<std::size_t>(ligne) * longueurLigne, longueurLigne);
+    else
+      std::memset(o + debutLigne, 0, longueurLigne);
     carnet.intervention.push_back(premiere ? 1 : 0);
   };
   for (std::size_t i = interventions.size(); i-- > 0;) {
     bool premiere = true;
     peu.clear();
     if (!listees.empty()) listees.clear();
-    for (int k = *interventions[i].derniereLigne; k >= 0; k = lignes[static_cast<std::size_t>(k)].suivante) {
+    for (int k = derniereLigne.derniere(interventions[i].ordonnance); k >= 0; k = lignes[static_cast<std::size_t>(k)].suivante) {
       const LigneOrdo& l = lignes[static_cast<std::size_t>(k)];
       if (l.blanche() || dejaListee({l.produit, l.finRognee, l.quantite, l.cleCherchee})) continue;
       lister({l.produit, l.fin, l.quantite, l.cleListee});

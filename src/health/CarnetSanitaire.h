@@ -59,6 +59,7 @@ struct Carnet {
 // its medicine, end of treatment and quantity are all blank, or repeat those of a line already
 // listed under it (the medicine and quantity trimmed, the end compared with the text its column
 // shows, blanks included), however many lines there are.
-Carnet lireCarnet(const std::string& debut, const std::string& fin);
+// The rows are taken from `jeux` when given (a window listing again reuses its storage).
+Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEnAlternance* jeux = nullptr);
 
 }  // namespace korvel::sanitaire

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
@@ -107,14 +108,17 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideS
         for (const char ch : texte) x += m.table[static_cast<unsigned char>(ch)];
         return x;
       };
+      // A column no text can widen (a row whose widths are known already) is left at 0.
+      const auto sans = [&](int c) { return plusLarges[c] == std::numeric_limits<qreal>::infinity(); };
       for (const Texte& t : textes)
         l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
       const char* suite = octets + partRegistre().fin();
-      l[ColNumero] = ui::largeurNombre(numeros[0], m);
-      l[ColAnimal] = ui::largeurNombre(entierStocke(octets + animal.first), m);
+      if (!sans(ColNumero)) l[ColNumero] = ui::largeurNombre(numeros[0], m);
+      if (!sans(ColAnimal)) l[ColAnimal] = ui::largeurNombre(entierStocke(octets + animal.first), m);
       const std::int16_t bande = entierStocke(suite + 1);
-      l[ColBande] = videSiZero && bande == 0 ? 0 : ui::largeurNombre(bande, m);
-      l[ColAnalyses] = mot(suite[0] ? kMotOui : kMotNon);
+      if (!sans(ColBande)) l[ColBande] = videSiZero && bande == 0 ? 0 : ui::largeurNombre(bande, m);
+      if (!sans(ColAnalyses)) l[ColAnalyses] = mot(suite[0] ? kMotOui : kMotNon);
+      if (sans(ColOrdonnance)) return;
       bool haut = false;
       const char* o = octets + ordonnance.first;
       const std::string_view numero(o, analyserTexte(o, static_cast<std::size_t>(ordonnance.second), haut));
@@ -390,7 +394,7 @@ void Sanitaire::masquerColonnes(const Drapeaux& d) {
 
 void Sanitaire::remplirRegistre(Vue v, bool bandeVideSiZero) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(bandeVideSiZero));
+  auto lignes = jeux_.prendre(descriptionRegistre(bandeVideSiZero));
   std::vector<int> numeros;
   const auto n = static_cast<std::size_t>(std::max(0, derniereIntervention()));
   lignes->reserver(n);
@@ -399,6 +403,11 @@ void Sanitaire::remplirRegistre(Vue v, bool bandeVideSiZero) {
     ajouterLigneRegistre(*lignes, k, slot);
     numeros.push_back(k);
   });
+  // The rows unchanged since the last fill keep the widths measured then (the band's column
+  // measured again when it was written the other way).
+  if (lignes_)
+    lignes->reprendreLargeurs(*lignes_, &lignes_->description() == &lignes->description() ? std::vector<int>{}
+                                                                                          : std::vector<int>{ColBande});
   // Newest record first; the searches start from the records in file order.
   lignes->inverser();
   afficherLignes(std::move(lignes), v, true);
@@ -558,14 +567,16 @@ void Sanitaire::ChercherInterventions(int index) {
 // --- Sort and print --------------------------------------------------------------------------------------
 
 void Sanitaire::TrierGrille(bool croissant) {
-  // The interventions shown, each once, with the row of the rows held that shows it.
+  // The interventions shown, each once, with the row of the rows held that shows it (its adding
+  // place).
   std::vector<int> numeros;
   std::vector<int> ligneDe(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   if (lignes_) {
     std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
     for (int i = 0; i < lignes_->lignes(); ++i) {
       const int n = lignes_->numero(i);
-      if (n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] < 0) rangee[static_cast<std::size_t>(n)] = i;
+      if (n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] < 0)
+        rangee[static_cast<std::size_t>(n)] = lignes_->rangeeDeLigne(i);
     }
     for (int n : ui::numerosDesLignes(*grille1_)) {
       if (n < 1 || n > kNumeroMax || ligneDe[static_cast<std::size_t>(n)] >= 0 || rangee[static_cast<std::size_t>(n)] < 0)
@@ -588,19 +599,31 @@ void Sanitaire::TrierGrille(bool croissant) {
     cleDe[static_cast<std::size_t>(n)] = cleTri(e, colonne);
     bandeDe[static_cast<std::size_t>(n)] = {slot[bande.position], slot[bande.position + 1]};
   });
-  // The rows in the grid's order, those with a key, then ordered as the sorted list orders them.
-  auto triees = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(false));
-  triees->reserver(numeros.size());
+  // Every row held, in the same places (those shown with their band as read now), so that the rows
+  // unchanged keep the widths measured; then those shown with a key, in the grid's order, ordered as
+  // the sorted list orders them.
+  auto triees = jeux_.prendre(descriptionRegistre(false));
   std::vector<std::pair<std::string, int>> cles;
+  if (lignes_) {
+    const int gardees = lignes_->lignesGardees();
+    triees->reserver(static_cast<std::size_t>(gardees));
+    const auto longueur = static_cast<std::size_t>(fin + 3);
+    for (int r = 0; r < gardees; ++r) {
+      const int n = lignes_->numeroDeRangee(r);
+      char* o = triees->ajouterEntiere({n});
+      std::memcpy(o, lignes_->octetsDeRangee(r), longueur);
+      if (n >= 1 && n <= kNumeroMax && ligneDe[static_cast<std::size_t>(n)] == r && cleDe[static_cast<std::size_t>(n)]) {
+        o[fin + 1] = bandeDe[static_cast<std::size_t>(n)][0];
+        o[fin + 2] = bandeDe[static_cast<std::size_t>(n)][1];
+      }
+    }
+    triees->reprendreLargeurs(*lignes_, {ColBande});
+  }
   cles.reserve(numeros.size());
   for (int n : numeros) {
     std::optional<std::string>& cle = cleDe[static_cast<std::size_t>(n)];
     if (!cle) continue;
-    cles.emplace_back(std::move(*cle), triees->lignesGardees());
-    char* o = triees->ajouter(n);
-    std::memcpy(o, lignes_->octets(ligneDe[static_cast<std::size_t>(n)]), static_cast<std::size_t>(fin + 1));
-    o[fin + 1] = bandeDe[static_cast<std::size_t>(n)][0];
-    o[fin + 2] = bandeDe[static_cast<std::size_t>(n)][1];
+    cles.emplace_back(std::move(*cle), ligneDe[static_cast<std::size_t>(n)]);
   }
   triees->ordonner(ui::ordreDeTri(cles, croissant));
   lignes_ = triees;

@@ -132,11 +132,16 @@ void Sanitaire_Carnet::prendreCles() {
 
 void Sanitaire_Carnet::Recharge() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  Carnet carnet = lireCarnet(cleDebut_, cleFin_);
+  Carnet carnet = lireCarnet(cleDebut_, cleFin_, &jeux_);
+  // The rows unchanged since the last listing keep the widths measured then.
+  if (lignes_) carnet.lignes->reprendreLargeurs(*lignes_);
+  lignes_ = carnet.lignes;
   const int lignes = carnet.lignes->lignes();
   ui::Grille& g = *grille_;
   {
     ui::SansRedessin bloc(g);
+    // The rows of the last listing dropped before the cells are emptied (none left to blank).
+    g.setLignes(2);
     g.vider();
     for (int c = 0; c < kColonnesCarnet; ++c) {
       g.setAlignementTitre(c, Qt::AlignLeft | Qt::AlignVCenter);

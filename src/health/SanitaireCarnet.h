@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "FenetresTypes.h"
+#include "LignesEnregistrements.h"
 
 class QLabel;
 class QPushButton;
@@ -55,6 +56,9 @@ class Sanitaire_Carnet : public ui::Feuille {
   ui::BoiteMasquee* fin_ = nullptr;    // MaskEdBoxDate_1
   ui::FrameCalendrier* calendrier_ = nullptr;
   std::string cleDebut_, cleFin_;
+  // The rows listed last, and the storage of the listings.
+  std::shared_ptr<ui::LignesEnregistrements> lignes_;
+  ui::LignesEnAlternance jeux_;
 };
 
 }  // namespace korvel::sanitaire

@@ -83,6 +83,8 @@ void Sanitaire_ListeTroupeau::afficher(std::shared_ptr<ui::LignesEnregistrements
                                        const std::array<int, kColonnesListe>& largeurs, int lignesMin) {
   ui::Grille& g = *grille();
   ui::SansRedessin bloc(g);
+  // The rows of the last fill dropped before the cells are emptied (none left to blank).
+  g.setLignes(2);
   g.vider();
   for (int c = 0; c < kColonnesListe; ++c) {
     g.setAlignementTitre(c, Qt::AlignHCenter | Qt::AlignTop);
@@ -102,6 +104,8 @@ void Sanitaire_ListeTroupeau::RemplirListeTroupeau() {
   SablierListe sablier;
   // The herd option and "Sortis" as the health window left them, read at each fill.
   LignesListe lignes = chargerListe({partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0});
+  // The rows unchanged since the last fill keep the widths measured then.
+  if (lignes_) lignes.source()->reprendreLargeurs(*lignes_);
   // The searches start from the animals in record order; the rows show the animal recorded last first.
   ensemble_.remplacer(lignes.numeros());
   lignes.inverser();
@@ -221,6 +225,7 @@ void Sanitaire_ListeTroupeau::TrierGrille(bool croissant) {
   // Their rows built again from the files, as the full load builds them; an animal deleted since
   // is left out.
   LignesListe lignes = lireAnimauxListe(numeros);
+  if (lignes_) lignes.source()->reprendreLargeurs(*lignes_);
   std::vector<std::pair<std::string, int>> cles;
   cles.reserve(lues.size());
   for (auto& [n, cle] : lues)

@@ -296,6 +296,8 @@ void Lait::RemplirControlesLait() {
   }
 
   auto lignes = lignesRegistre();
+  // The rows unchanged since the last fill keep the widths measured then.
+  if (lignes_) lignes->reprendreLargeurs(*lignes_);
   std::vector<int> numeros = lignes->numerosAffiches();
   {
     ui::SansRedessin bloc(*grille1_);

@@ -153,6 +153,8 @@ void Lait_ListeTroupeau::afficher(std::shared_ptr<ui::LignesEnregistrements> lig
 
 void Lait_ListeTroupeau::RemplirListeTroupeau() {
   const ListeLactation liste = construireListeLactation(partage::DateDuJour.toStdString(), dureeLactation());
+  // The rows unchanged since the last fill, made on the same day, keep the widths measured then.
+  if (lignes_ && dateLignes_ == partage::DateDuJour.toStdString()) liste.lignes->reprendreLargeurs(*lignes_);
   ensemble_ = liste.numeros;
   afficher(liste.lignes);
   const int rangees = liste.lignes->lignes();

@@ -29,6 +29,21 @@
 namespace korvel::references {
 namespace {
 
+// The rows of a list filled last, by whichever editor filled them: an editor that fills the list
+// again from unchanged cards takes the order of their labels found then, and the widths measured
+// then on its unchanged rows, instead of sorting and measuring them all again.
+struct RemplissagePrecedent {
+  std::string etiquettes;
+  std::vector<std::uint32_t> fins;
+  std::vector<std::uint32_t> ordre;
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
+};
+// By list file and the places of the fields its rows keep.
+std::map<std::string, RemplissagePrecedent>& remplissagesPrecedents() {
+  static std::map<std::string, RemplissagePrecedent> r;
+  return r;
+}
+
 constexpr int kRetourArriere = 8;
 const QColor kFondEditeur(255, 192, 128);
 const QColor kRougeCadre(192, 0, 0);
@@ -340,21 +355,35 @@ void EditeurFiches::RemplirGrille() {
     depuisCp1252Dans(l, etiquette);
     etiquettes += etiquette;
     finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
-    char* ligne = lignes->ajouter(numeroSlotTiers(slot));
+    // Every byte of the row written here: not blanked first.
+    char* ligne = lignes->ajouterEntiere({numeroSlotTiers(slot)});
     for (std::size_t c = 0; c < places.size(); ++c) {
       const std::string_view stocke = places[c].dans(slot);
-      std::memcpy(ligne + debuts[c], stocke.data(), stocke.size());
+      const std::size_t n = std::min<std::size_t>(stocke.size(), places[c].largeur);
+      std::memcpy(ligne + debuts[c], stocke.data(), n);
+      if (n < places[c].largeur) std::memset(ligne + debuts[c] + n, 0, places[c].largeur - n);
     }
   });
-  // Label order, the project's sort; equal labels keep their slot order.
-  std::vector<std::string_view> cles;
-  cles.reserve(finsEtiquettes.size());
-  for (std::size_t i = 0; i < finsEtiquettes.size(); ++i) {
-    const std::uint32_t debut = i == 0 ? 0 : finsEtiquettes[i - 1];
-    cles.push_back(std::string_view(etiquettes).substr(debut, finsEtiquettes[i] - debut));
+  // Label order, the project's sort; equal labels keep their slot order (the order found last time
+  // when every label is as it was).
+  std::string cleListe(d_.liste.fichier);
+  for (const PlaceChamp& p : places) cleListe += ';' + std::to_string(p.position) + ',' + std::to_string(p.largeur);
+  RemplissagePrecedent& precedent = remplissagesPrecedents()[cleListe];
+  std::vector<std::uint32_t> ordre;
+  if (precedent.lignes && precedent.etiquettes == etiquettes && precedent.fins == finsEtiquettes) {
+    ordre = precedent.ordre;
+  } else {
+    std::vector<std::string_view> cles;
+    cles.reserve(finsEtiquettes.size());
+    for (std::size_t i = 0; i < finsEtiquettes.size(); ++i) {
+      const std::uint32_t debut = i == 0 ? 0 : finsEtiquettes[i - 1];
+      cles.push_back(std::string_view(etiquettes).substr(debut, finsEtiquettes[i] - debut));
+    }
+    ordre = ordreCollationVues(cles);
   }
-  const std::vector<std::uint32_t> ordre = ordreCollationVues(cles);
   lignes->ordonner(std::vector<int>(ordre.begin(), ordre.end()));
+  if (precedent.lignes) lignes->reprendreLargeurs(*precedent.lignes);
+  precedent = {std::move(etiquettes), std::move(finsEtiquettes), ordre, lignes};
   const bool vide = ordre.empty();
   {
     ui::SansRedessin bloc(*grille_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 #include "Codec.h"
 #include "Octets.h"
@@ -62,6 +63,8 @@ qreal largeurUtf8(std::string_view t, const std::array<qreal, 256>& table,
 }  // namespace
 
 qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, qreal auMoins) {
+  // A field too short to hold a wider text is not looked at.
+  if (static_cast<qreal>(std::max(0, largeur)) * m.stockeLePlusLarge <= auMoins) return 0;
   const auto* p = reinterpret_cast<const unsigned char*>(champ);
   // The text between its blanks: the padding at its end eight bytes at a time.
   std::size_t fin = static_cast<std::size_t>(std::max(0, largeur));
@@ -135,6 +138,7 @@ void LignesEnregistrements::recommencer(std::shared_ptr<const DescriptionLignes>
   rangeeEnCache_ = -1;
   plusLongs_.reset();
   plusLarges_.reset();
+  reprise_.reset();
 }
 
 char* LignesEnregistrements::ajouter(std::initializer_list<int> numeros) { return ajouterRangee(numeros, true); }
@@ -154,6 +158,7 @@ char* LignesEnregistrements::ajouterRangee(std::initializer_list<int> numeros, b
   rangeeEnCache_ = -1;
   plusLongs_.reset();
   plusLarges_.reset();
+  reprise_.reset();
   return octetsGardes(rangee);
 }
 
@@ -161,6 +166,7 @@ char* LignesEnregistrements::octetsGardes(int rangee) {
   rangeeEnCache_ = -1;
   plusLongs_.reset();
   plusLarges_.reset();
+  reprise_.reset();
   return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
 }
 
@@ -168,6 +174,7 @@ int* LignesEnregistrements::numerosGardes(int rangee) {
   rangeeEnCache_ = -1;
   plusLongs_.reset();
   plusLarges_.reset();
+  reprise_.reset();
   return numeros_.data() + static_cast<std::size_t>(rangee) * static_cast<std::size_t>(largeurNumeros());
 }
 
@@ -294,63 +301,164 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
   for (std::size_t u = 0; u < table.size(); ++u) table[u] = avance(static_cast<char16_t>(u));
   if (!plusLarges_ || table != avances_) {
     avances_ = table;
-    // Every column at once, over the rows shown, each row's texts made in storage kept from row to
-    // row and measured in UTF-8.
-    const auto colonnes = static_cast<std::size_t>(description_->colonnes);
-    plusLarges_ = std::make_unique<std::vector<std::string>>(colonnes);
-    rangeesPlusLarges_.assign(colonnes, -1);
-    std::vector<qreal> largeurs(colonnes, 0);
-    std::vector<std::string> t(colonnes);
-    const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
-    if (description_->mesurer) {
-      // The widths from the bytes; the texts of the widest rows only.
-      MesureTextes m;
-      m.table = table;
-      m.avance = avance;
-      for (std::size_t u = 0; u < 128; ++u) m.asciiLePlusLarge = std::max(m.asciiLePlusLarge, table[u]);
-      const auto& caracteres = caracteresCp1252();
-      for (std::size_t o = 0; o < 256; ++o) {
-        const char16_t u = caracteres[o];
-        m.stocke[o] = u < 256 ? table[u] : avance(u);
-        m.stockeLePlusLarge = std::max(m.stockeLePlusLarge, m.stocke[o]);
+    if (!reprise_ || reprise_->avances != table || !mesurerAvecReprise(table, avance)) {
+      reprise_.reset();
+      mesurerAvecReprise(table, avance);
+    }
+    reprise_.reset();
+  }
+  const std::string& t = (*plusLarges_)[static_cast<std::size_t>(colonne)];
+  return t.empty() ? QStringList() : QStringList{QString::fromUtf8(t)};
+}
+
+bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& table,
+                                               const std::function<qreal(char16_t)>& avance) const {
+  const auto colonnes = static_cast<std::size_t>(description_->colonnes);
+  const Reprise* reprise = reprise_.get();
+  if (reprise) {
+    // The widest texts carried over hold while their rows are shown and unchanged.
+    std::vector<char> montrees(static_cast<std::size_t>(lignesGardees()), 0);
+    for (int r : ordre_) montrees[static_cast<std::size_t>(r)] = 1;
+    for (std::size_t c = 0; c < colonnes; ++c) {
+      const int r = reprise->rangees[c];
+      if (reprise->aMesurer[c] || r < 0) continue;
+      if (static_cast<std::size_t>(r) >= montrees.size() || !montrees[static_cast<std::size_t>(r)] ||
+          !reprise->identiques[static_cast<std::size_t>(r)])
+        return false;
+    }
+  }
+  // Every column at once, over the rows shown (those carried over: only the columns to measure),
+  // each row's texts made in storage kept from row to row and measured in UTF-8.
+  plusLarges_ = std::make_unique<std::vector<std::string>>(colonnes);
+  rangeesPlusLarges_.assign(colonnes, -1);
+  largeursPlusLarges_.assign(colonnes, 0);
+  std::vector<qreal>& largeurs = largeursPlusLarges_;
+  std::vector<int> aMesurer;  // the columns measured on a row carried over
+  if (reprise)
+    for (std::size_t c = 0; c < colonnes; ++c) {
+      if (reprise->aMesurer[c]) {
+        aMesurer.push_back(static_cast<int>(c));
+        continue;
       }
-      std::vector<qreal> l(colonnes, 0);
-      std::vector<int> plusLarge(colonnes, -1);
-      for (int r : ordre_) {
-        const auto rr = static_cast<std::size_t>(r);
-        std::fill(l.begin(), l.end(), 0);
-        description_->mesurer(octets_.data() + rr * o, numeros_.data() + rr * n, m, largeurs.data(), l.data());
-        for (std::size_t c = 0; c < colonnes; ++c)
-          if (l[c] > largeurs[c]) {
-            largeurs[c] = l[c];
-            plusLarge[c] = r;
+      largeurs[c] = reprise->largeurs[c];
+      rangeesPlusLarges_[c] = reprise->rangees[c];
+      (*plusLarges_)[c] = reprise->textes[c];
+    }
+  const auto reprisePour = [&](int r) { return reprise && reprise->identiques[static_cast<std::size_t>(r)]; };
+  std::vector<std::string> t(colonnes);
+  const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
+  if (description_->mesurer) {
+    // The widths from the bytes; the texts of the widest rows only.
+    MesureTextes m;
+    m.table = table;
+    m.avance = avance;
+    for (std::size_t u = 0; u < 128; ++u) m.asciiLePlusLarge = std::max(m.asciiLePlusLarge, table[u]);
+    const auto& caracteres = caracteresCp1252();
+    for (std::size_t o = 0; o < 256; ++o) {
+      const char16_t u = caracteres[o];
+      m.stocke[o] = u < 256 ? table[u] : avance(u);
+      m.stockeLePlusLarge = std::max(m.stockeLePlusLarge, m.stocke[o]);
+    }
+    std::vector<qreal> l(colonnes, 0);
+    std::vector<int> plusLarge(colonnes, -1);
+    // On a row carried over, a column carried over cannot be wider.
+    std::vector<qreal> bornes(colonnes, std::numeric_limits<qreal>::infinity());
+    for (int r : ordre_) {
+      const bool reprise = reprisePour(r);
+      if (reprise && aMesurer.empty()) continue;
+      const auto rr = static_cast<std::size_t>(r);
+      std::fill(l.begin(), l.end(), 0);
+      if (reprise) {
+        for (int c : aMesurer) bornes[static_cast<std::size_t>(c)] = largeurs[static_cast<std::size_t>(c)];
+        description_->mesurer(octets_.data() + rr * o, numeros_.data() + rr * n, m, bornes.data(), l.data());
+        for (int c : aMesurer) {
+          const auto cc = static_cast<std::size_t>(c);
+          if (l[cc] > largeurs[cc]) {
+            largeurs[cc] = l[cc];
+            plusLarge[cc] = r;
           }
+        }
+        continue;
       }
-      for (std::size_t c = 0; c < colonnes; ++c) {
-        if (plusLarge[c] < 0) continue;
-        const auto rr = static_cast<std::size_t>(plusLarge[c]);
-        description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
-        rangeesPlusLarges_[c] = plusLarge[c];
-        (*plusLarges_)[c] = t[c];
-      }
-    } else {
-      for (int r : ordre_) {
-        const auto rr = static_cast<std::size_t>(r);
-        description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
-        for (std::size_t c = 0; c < colonnes; ++c) {
-          if (t[c].empty()) continue;
-          const qreal l = largeurUtf8(t[c], table, avance);
-          if (l > largeurs[c]) {
-            largeurs[c] = l;
-            rangeesPlusLarges_[c] = r;
-            (*plusLarges_)[c] = t[c];
-          }
+      description_->mesurer(octets_.data() + rr * o, numeros_.data() + rr * n, m, largeurs.data(), l.data());
+      for (std::size_t c = 0; c < colonnes; ++c)
+        if (l[c] > largeurs[c]) {
+          largeurs[c] = l[c];
+          plusLarge[c] = r;
+        }
+    }
+    for (std::size_t c = 0; c < colonnes; ++c) {
+      if (plusLarge[c] < 0) continue;
+      const auto rr = static_cast<std::size_t>(plusLarge[c]);
+      description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+      rangeesPlusLarges_[c] = plusLarge[c];
+      (*plusLarges_)[c] = t[c];
+    }
+  } else {
+    std::vector<int> toutes(colonnes);
+    for (std::size_t c = 0; c < colonnes; ++c) toutes[c] = static_cast<int>(c);
+    for (int r : ordre_) {
+      const bool reprise = reprisePour(r);
+      if (reprise && aMesurer.empty()) continue;
+      const auto rr = static_cast<std::size_t>(r);
+      description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+      for (int x : reprise ? aMesurer : toutes) {
+        const auto c = static_cast<std::size_t>(x);
+        if (t[c].empty()) continue;
+        const qreal l = largeurUtf8(t[c], table, avance);
+        if (l > largeurs[c]) {
+          largeurs[c] = l;
+          rangeesPlusLarges_[c] = r;
+          (*plusLarges_)[c] = t[c];
         }
       }
     }
   }
-  const std::string& t = (*plusLarges_)[static_cast<std::size_t>(colonne)];
-  return t.empty() ? QStringList() : QStringList{QString::fromUtf8(t)};
+  return true;
+}
+
+void LignesEnregistrements::reprendreLargeurs(const LignesEnregistrements& avant, const std::vector<int>& colonnesAMesurer) {
+  reprise_.reset();
+  const auto colonnes = static_cast<std::size_t>(std::max(0, description_->colonnes));
+  if (&avant == this || !avant.plusLarges_ || avant.plusLarges_->size() != colonnes ||
+      avant.largeursPlusLarges_.size() != colonnes || avant.rangeesPlusLarges_.size() != colonnes ||
+      avant.largeurOctets() != largeurOctets() || avant.largeurNumeros() != largeurNumeros())
+    return;
+  auto r = std::make_unique<Reprise>();
+  r->avances = avant.avances_;
+  r->textes = *avant.plusLarges_;
+  r->largeurs = avant.largeursPlusLarges_;
+  r->rangees = avant.rangeesPlusLarges_;
+  r->aMesurer.assign(colonnes, 0);
+  for (int c : colonnesAMesurer)
+    if (c >= 0 && static_cast<std::size_t>(c) < colonnes) r->aMesurer[static_cast<std::size_t>(c)] = 1;
+  const auto gardees = static_cast<std::size_t>(lignesGardees());
+  r->identiques.assign(gardees, 0);
+  const std::size_t communes = std::min(gardees, static_cast<std::size_t>(avant.lignesGardees()));
+  std::vector<char> montrees(static_cast<std::size_t>(avant.lignesGardees()), 0);
+  for (int x : avant.ordre_) montrees[static_cast<std::size_t>(x)] = 1;
+  const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
+  // Rows as they were, compared all at once first.
+  const bool toutes = communes == 0 || ((o == 0 || std::memcmp(octets_.data(), avant.octets_.data(), communes * o) == 0) &&
+                                        std::memcmp(numeros_.data(), avant.numeros_.data(), communes * n * sizeof(int)) == 0);
+  for (std::size_t k = 0; k < communes; ++k)
+    r->identiques[k] = montrees[k] && (toutes || ((o == 0 || std::memcmp(octets_.data() + k * o, avant.octets_.data() + k * o, o) == 0) &&
+                                                  std::memcmp(numeros_.data() + k * n, avant.numeros_.data() + k * n, n * sizeof(int)) == 0));
+  reprise_ = std::move(r);
+}
+
+std::shared_ptr<LignesEnregistrements> LignesEnAlternance::prendre(std::shared_ptr<const DescriptionLignes> description) {
+  for (auto& jeu : jeux_) {
+    if (!jeu) {
+      jeu = std::make_shared<LignesEnregistrements>(std::move(description));
+      return jeu;
+    }
+    if (jeu.use_count() == 1) {
+      jeu->recommencer(std::move(description));
+      return jeu;
+    }
+  }
+  return std::make_shared<LignesEnregistrements>(std::move(description));
 }
 
 std::vector<int> ajouterAnimauxNommes(LignesEnregistrements& lignes, const std::vector<int>& numeros,

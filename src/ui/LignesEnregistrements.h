@@ -92,6 +92,22 @@ class LignesEnregistrements final : public SourceLignes {
   // The bytes and numbers of a row by its adding place, to complete it (a join's second file).
   char* octetsGardes(int rangee);
   int* numerosGardes(int rangee);
+  // The same, to read them (nothing measured is dropped).
+  const char* octetsDeRangee(int rangee) const {
+    return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
+  }
+  int numeroDeRangee(int rangee, int k = 0) const {
+    return numeros_[static_cast<std::size_t>(rangee) * static_cast<std::size_t>(largeurNumeros()) + static_cast<std::size_t>(k)];
+  }
+
+  // For rows filled again from files that may not have changed: a row whose record numbers and bytes
+  // are those of `avant`'s row at the same adding place, a row `avant` showed, shows the same texts
+  // as there, but in the columns `colonnesAMesurer` (those whose rule differs between the two
+  // descriptions). When the widest texts are next asked, with the character widths `avant` measured
+  // them with, only those columns of such rows and the other rows whole are measured; the widest
+  // texts of `avant` hold as long as their rows are among those shown. Call it once every row is
+  // added (adding a row or writing its bytes drops it).
+  void reprendreLargeurs(const LignesEnregistrements& avant, const std::vector<int>& colonnesAMesurer = {});
 
   // The rows shown in the reverse order of their adding (the newest record first).
   void inverser();
@@ -113,6 +129,8 @@ class LignesEnregistrements final : public SourceLignes {
                         static_cast<std::size_t>(largeurNumeros()) +
                     static_cast<std::size_t>(k)];
   }
+  // The adding place of the row shown at `ligne`.
+  int rangeeDeLigne(int ligne) const { return ordre_[static_cast<std::size_t>(ligne)]; }
   // The first record numbers of the rows shown, in their order.
   std::vector<int> numerosAffiches() const;
   const char* octets(int ligne) const;
@@ -166,7 +184,31 @@ class LignesEnregistrements final : public SourceLignes {
   mutable std::unique_ptr<std::vector<std::string>> plusLarges_;
   // The rows (adding places) of those texts, -1 for a column without text.
   mutable std::vector<int> rangeesPlusLongs_, rangeesPlusLarges_;
+  mutable std::vector<qreal> largeursPlusLarges_;  // their widths, as measured
   mutable std::array<qreal, 256> avances_{};
+  // The widths taken from rows filled before (reprendreLargeurs), until measured.
+  struct Reprise {
+    std::array<qreal, 256> avances{};
+    std::vector<std::string> textes;
+    std::vector<qreal> largeurs;
+    std::vector<int> rangees;
+    std::vector<char> aMesurer;    // per column
+    std::vector<char> identiques;  // per adding place
+  };
+  mutable std::unique_ptr<Reprise> reprise_;
+  // Measures the widest texts with the widths carried over by reprise_; false when they no longer hold.
+  bool mesurerAvecReprise(const std::array<qreal, 256>& table, const std::function<qreal(char16_t)>& avance) const;
+};
+
+// Two sets of rows a window fills in turn: the one its grid no longer holds is emptied and filled
+// again, so that a fill writes into memory already in use rather than into fresh pages.
+class LignesEnAlternance {
+ public:
+  // Empty rows that follow `description`: a set held by nobody else, or new ones.
+  std::shared_ptr<LignesEnregistrements> prendre(std::shared_ptr<const DescriptionLignes> description);
+
+ private:
+  std::array<std::shared_ptr<LignesEnregistrements>, 2> jeux_;
 };
 
 // The animals of `numeros` (record numbers of the animal file), each read once however often it is

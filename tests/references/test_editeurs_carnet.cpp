@@ -123,6 +123,30 @@ TEST_F(Editeurs, EveryCellOfTheGridReadsWholeThoughAWideTextHasFewerCharacters) 
   EXPECT_EQ(test::cellulesCoupees(*g).join('\n').toStdString(), "");
 }
 
+TEST_F(Editeurs, AListOpenedAgainShowsTheCardsAsTheyAreNowInLabelOrderAndUnclipped) {
+  test::poserFiche(kClients, 1, test::fiche("Bessière", "M. Bessière", "12000", "Rodez"));
+  test::poserFiche(kClients, 2, test::fiche("abattoir", "SA Abattoir", "12100", "Millau"));
+  test::poserFiche(kClients, 3, test::fiche("Coop", "Unicor", "12400", "Réquista"));
+  EditeurFiches* e = editeur("PropTiersCliAnim");
+  ASSERT_EQ(ligneGrille(e->grille(), 1)[0], "2");
+  ui::decharger("PropTiersCliAnim");
+  test::traiterEvenements();
+  // Opened again on the same cards, then once more after a label and a town changed meanwhile.
+  e = editeur("PropTiersCliAnim");
+  EXPECT_EQ(ligneGrille(e->grille(), 1), (QStringList{"2", "abattoir", "SA Abattoir", "12100", "Millau"}));
+  EXPECT_EQ(ligneGrille(e->grille(), 3), (QStringList{"3", "Coop", "Unicor", "12400", "Réquista"}));
+  ui::decharger("PropTiersCliAnim");
+  test::traiterEvenements();
+  test::poserFiche(kClients, 2, test::fiche("Zoé", "SA Abattoir", "12100", std::string(24, 'W')));
+  e = editeur("PropTiersCliAnim");
+  ui::Grille* g = e->grille();
+  ASSERT_EQ(g->lignes(), 4);
+  EXPECT_EQ(ligneGrille(g, 1), (QStringList{"1", "Bessière", "M. Bessière", "12000", "Rodez"}));
+  EXPECT_EQ(ligneGrille(g, 2), (QStringList{"3", "Coop", "Unicor", "12400", "Réquista"}));
+  EXPECT_EQ(ligneGrille(g, 3), (QStringList{"2", "Zoé", "SA Abattoir", "12100", QString(24, 'W')}));
+  EXPECT_EQ(test::cellulesCoupees(*g).join('\n').toStdString(), "");
+}
+
 TEST_F(Editeurs, AClickPaintsTheChosenRowAndEmptiesTheCard) {
   for (int n = 1; n <= 3; ++n) test::poserFiche(kClients, n, test::fiche(std::string(1, char('A' + n - 1))));
   EditeurFiches* e = editeur("PropTiersCliAnim");

@@ -263,5 +263,97 @@ TEST(LignesEnregistrements, TheWidestTextsHoldOverASortAndAreMeasuredAgainWhenTh
   EXPECT_EQ(l->textesLesPlusLarges(1), QStringList{"abcd"});
 }
 
+TEST(LignesEnregistrements, RowsFilledAgainUnchangedKeepTheWidestTextsAndOnlyOtherRowsAreMeasured) {
+  Essai e;
+  const auto avance = [](char16_t) { return qreal(1); };
+  const auto remplir = [&e](std::initializer_list<const char*> textes) {
+    auto l = e.lignes();
+    int n = 1;
+    for (const char* t : textes) ajouter(*l, n++, t);
+    return l;
+  };
+  auto avant = remplir({"ab", "abc", "a", "a"});
+  avant->ordonner({0, 1, 2});  // the last row not shown
+  ASSERT_EQ(avant->textesLesPlusLargesEnPixels(1, avance), QStringList{"abc"});
+
+  // The same rows: only the one not shown before is made.
+  auto memes = remplir({"ab", "abc", "a", "a"});
+  memes->reprendreLargeurs(*avant);
+  int faites = e.fabriquees;
+  EXPECT_EQ(memes->textesLesPlusLargesEnPixels(1, avance), QStringList{"abc"});
+  EXPECT_EQ(e.fabriquees, faites + 1);
+  memes = remplir({"ab", "abc", "a", "a"});
+  memes->reprendreLargeurs(*avant);
+  memes->ordonner({2, 1, 0});
+  faites = e.fabriquees;
+  EXPECT_EQ(memes->textesLesPlusLargesEnPixels(1, avance), QStringList{"abc"});
+  EXPECT_EQ(e.fabriquees, faites) << "the rows shown before, in another order: nothing made";
+
+  // A row changed, and the row that was not shown: both measured, the others not.
+  auto changee = remplir({"ab", "abc", "ab", "abcd"});
+  changee->reprendreLargeurs(*avant);
+  faites = e.fabriquees;
+  EXPECT_EQ(changee->textesLesPlusLargesEnPixels(1, avance), QStringList{"abcd"});
+  EXPECT_EQ(e.fabriquees, faites + 2);
+
+  // The row of the widest text changed or left out: every row measured again.
+  auto plusEtroite = remplir({"ab", "a", "ab", "a"});
+  plusEtroite->reprendreLargeurs(*avant);
+  EXPECT_EQ(plusEtroite->textesLesPlusLargesEnPixels(1, avance), QStringList{"ab"});
+  auto sansElle = remplir({"ab", "abc", "a", "a"});
+  sansElle->reprendreLargeurs(*avant);
+  sansElle->ordonner({0, 2});
+  EXPECT_EQ(sansElle->textesLesPlusLargesEnPixels(1, avance), QStringList{"ab"});
+  // Other widths of characters ("c" of none: "ab" as wide as "abc", and first): measured again.
+  auto autres = remplir({"ab", "abc", "a", "a"});
+  autres->reprendreLargeurs(*avant);
+  EXPECT_EQ(autres->textesLesPlusLargesEnPixels(1, [](char16_t u) { return u == u'c' ? 0.0 : 1.0; }), QStringList{"ab"});
+  // A row added after: nothing carried over.
+  auto ajoutee = remplir({"ab", "abc", "a", "a"});
+  ajoutee->reprendreLargeurs(*avant);
+  ajouter(*ajoutee, 9, "abcd");
+  EXPECT_EQ(ajoutee->textesLesPlusLargesEnPixels(1, avance), QStringList{"abcd"});
+}
+
+TEST(LignesEnregistrements, AColumnWhoseRuleDiffersIsMeasuredOnEveryRowWhenTheWidthsAreCarriedOver) {
+  // Stored texts of 6 bytes measured from the bytes; column 0 the number, written with `zeros`
+  // leading zeros.
+  const auto description = [](int zeros, int* fabriquees) {
+    auto d = std::make_shared<DescriptionLignes>();
+    d->colonnes = 2;
+    d->octets = 6;
+    d->ecrire = [zeros, fabriquees](const char* o, const int* n, std::string* c) {
+      ++*fabriquees;
+      c[0] = std::string(static_cast<std::size_t>(zeros), '0') + std::to_string(n[0]);
+      c[1].assign(o, strnlen(o, 6));
+      while (!c[1].empty() && c[1].back() == ' ') c[1].pop_back();
+    };
+    d->mesurer = [zeros](const char* o, const int* n, const MesureTextes& m, const qreal* plusLarges, qreal* l) {
+      l[0] = largeurNombre(n[0], m) + zeros * m.table['0'];
+      l[1] = largeurTexteStocke(o, 6, m, plusLarges[1]);
+    };
+    return d;
+  };
+  int fabriquees = 0;
+  const auto avance = [](char16_t u) { return u == u'W' ? 5.0 : 1.0; };
+  const auto remplir = [&](int zeros, std::initializer_list<std::pair<int, const char*>> lignes) {
+    auto l = std::make_shared<LignesEnregistrements>(description(zeros, &fabriquees));
+    for (const auto& [n, t] : lignes) std::memcpy(l->ajouter(n), t, 6);
+    return l;
+  };
+  auto avant = remplir(0, {{5, "iiii  "}, {123, "WW    "}, {7, "iii   "}});
+  ASSERT_EQ(avant->textesLesPlusLargesEnPixels(1, avance), QStringList{"WW"});
+  ASSERT_EQ(avant->textesLesPlusLargesEnPixels(0, avance), QStringList{"123"});
+  auto apres = remplir(3, {{5, "iiii  "}, {123, "WW    "}, {7, "iii   "}});
+  apres->reprendreLargeurs(*avant, {0});
+  EXPECT_EQ(apres->textesLesPlusLargesEnPixels(0, avance), QStringList{"000123"});
+  EXPECT_EQ(apres->textesLesPlusLargesEnPixels(1, avance), QStringList{"WW"});
+  // A changed row: every column of it measured.
+  auto changee = remplir(3, {{5, "iiii  "}, {123, "WW    "}, {7, "WWW   "}});
+  changee->reprendreLargeurs(*avant, {0});
+  EXPECT_EQ(changee->textesLesPlusLargesEnPixels(1, avance), QStringList{"WWW"});
+  EXPECT_EQ(changee->textesLesPlusLargesEnPixels(0, avance), QStringList{"000123"});
+}
+
 }  // namespace
 }  // namespace korvel::ui
