@@ -1,8 +1,10 @@
 #pragma once
 // A table of short keys (national numbers, with or without a band) giving each its rank among the
-// keys added: open addressing over the keys' 64-bit fingerprints, the keys themselves kept one
-// after the other in one piece of memory. A flock's worth of keys is added and looked up many
-// times quicker than through a node map of strings.
+// keys added. Open addressing over places of 32 bytes that hold the key itself when it is short
+// (up to 24 bytes, the case of every national number with its band): a look-up reads one place,
+// most often one line of the processor's cache, where a node map of strings reads several pieces
+// of memory scattered over the heap. Longer keys are kept one after the other in one piece of
+// memory, their place holding their 64-bit fingerprint.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,22 +21,34 @@ class TableCles {
   std::pair<int, bool> inserer(std::string_view cle);
   // The rank of `cle`, -1 when it was never added.
   int trouver(std::string_view cle) const;
-  std::size_t taille() const { return empreintes_.size(); }
-  bool vide() const { return empreintes_.empty(); }
+  std::size_t taille() const { return taille_; }
+  bool vide() const { return taille_ == 0; }
 
  private:
-  static std::uint64_t empreinte(std::string_view cle);
-  std::string_view cle(std::size_t rang) const {
-    return std::string_view(arene_).substr(debuts_[rang], debuts_[rang + 1] - debuts_[rang]);
-  }
-  // The place of `cle` (fingerprint h) and whether it is there, else the free place where it goes.
-  std::pair<std::size_t, bool> chercher(std::string_view cle, std::uint64_t h) const;
+  static constexpr std::size_t kCourte = 24;  // longest key kept in its place
+  struct Place {
+    // A short key's bytes, zero after its end; for a long key, its fingerprint then where its
+    // bytes start in arene_.
+    std::uint64_t mots[3];
+    std::uint32_t rang;      // 1 + the rank of the key placed there, 0 for a free place
+    std::uint32_t longueur;  // the key's length in bytes
+  };
+  static_assert(sizeof(Place) == 32);
+  // A key as its place holds it (a long key's start left 0), and its fingerprint.
+  struct Forme {
+    std::uint64_t mots[3];
+    std::uint32_t longueur;
+    std::uint64_t empreinte;
+  };
+  static Forme former(std::string_view cle);
+  static std::uint64_t melanger(const std::uint64_t* mots, std::uint32_t longueur);
+  // The place of `cle` and whether it is there, else the free place where it goes.
+  std::pair<std::size_t, bool> chercher(std::string_view cle, const Forme& f) const;
   void redistribuer(std::size_t capacite);
 
-  std::vector<std::uint32_t> places_;     // 1 + the rank of the key placed there, 0 for a free place
-  std::vector<std::uint64_t> empreintes_;  // per rank
-  std::vector<std::uint32_t> debuts_{0};   // per rank, where its key starts in arene_ (and one past the last)
-  std::string arene_;
+  std::vector<Place> places_;
+  std::size_t taille_ = 0;
+  std::string arene_;  // the long keys' bytes, one after the other
 };
 
 }  // namespace korvel::croissance
