@@ -60,9 +60,9 @@ std::pair<std::size_t, bool> TableCles::chercher(std::string_view c, const Forme
   }
 }
 
-std::pair<int, bool> TableCles::inserer(std::string_view c) {
+std::pair<int, bool> TableCles::inserer(std::string_view c, const Forme& forme) {
   if (2 * (taille_ + 1) > places_.size()) redistribuer(std::max<std::size_t>(64, 2 * places_.size()));
-  Forme f = former(c);
+  Forme f = forme;
   const auto [place, trouvee] = chercher(c, f);
   if (trouvee) return {static_cast<int>(places_[place].rang - 1), false};
   if (f.longueur > kCourte) {
@@ -77,9 +77,9 @@ std::pair<int, bool> TableCles::inserer(std::string_view c) {
   return {rang, true};
 }
 
-int TableCles::trouver(std::string_view c) const {
+int TableCles::trouver(std::string_view c, const Forme& f) const {
   if (taille_ == 0) return -1;
-  const auto [place, trouvee] = chercher(c, former(c));
+  const auto [place, trouvee] = chercher(c, f);
   return trouvee ? static_cast<int>(places_[place].rang - 1) : -1;
 }
 

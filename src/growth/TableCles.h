@@ -15,12 +15,28 @@ namespace korvel::croissance {
 
 class TableCles {
  public:
+  // A key as a place holds it (a long key's start left 0), and its fingerprint: made once, it
+  // serves to ask for the key's place ahead of its look-up (precharger), then for the look-up.
+  struct Forme {
+    std::uint64_t mots[3];
+    std::uint32_t longueur;
+    std::uint64_t empreinte;
+  };
+  static Forme former(std::string_view cle);
+
   // Room for that many keys without growing.
   void reserver(std::size_t cles);
   // The rank of `cle`, added last when it is new; whether it is new.
-  std::pair<int, bool> inserer(std::string_view cle);
+  std::pair<int, bool> inserer(std::string_view cle) { return inserer(cle, former(cle)); }
+  std::pair<int, bool> inserer(std::string_view cle, const Forme& f);
   // The rank of `cle`, -1 when it was never added.
-  int trouver(std::string_view cle) const;
+  int trouver(std::string_view cle) const { return trouver(cle, former(cle)); }
+  int trouver(std::string_view cle, const Forme& f) const;
+  // Asks the processor for the place where the look-up of `f` starts, without waiting for it: a
+  // pass that looks keys up a few records after forming them finds their places in its cache.
+  void precharger(const Forme& f) const {
+    if (!places_.empty()) __builtin_prefetch(&places_[f.empreinte & (places_.size() - 1)], 1);
+  }
   std::size_t taille() const { return taille_; }
   bool vide() const { return taille_ == 0; }
 
@@ -34,13 +50,6 @@ class TableCles {
     std::uint32_t longueur;  // the key's length in bytes
   };
   static_assert(sizeof(Place) == 32);
-  // A key as its place holds it (a long key's start left 0), and its fingerprint.
-  struct Forme {
-    std::uint64_t mots[3];
-    std::uint32_t longueur;
-    std::uint64_t empreinte;
-  };
-  static Forme former(std::string_view cle);
   static std::uint64_t melanger(const std::uint64_t* mots, std::uint32_t longueur);
   // The place of `cle` and whether it is there, else the free place where it goes.
   std::pair<std::size_t, bool> chercher(std::string_view cle, const Forme& f) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "Chemins.h"
@@ -158,45 +159,108 @@ void LignesTroupeau::reserver(std::size_t animaux) {
 
 void LignesTroupeau::ajouter(int n, const EnrIdentite& i, const char* slot) {
   const int ligne = lignes_->lignesGardees();
-  partIdentite().copier(slot, lignes_->ajouter({n, 0}));
+  // The identity's part written whole; the weighing's part when its weighing is found (blanked
+  // for a row left without): its memory is not touched twice.
+  partIdentite().copier(slot, lignes_->ajouterEntiere({n, 0}));
 
-  faireCle(cle_, i.NumNational, i.Bande, appariement_);
-  const auto [rang, nouvelle] = cles_.inserer(cle_);
+  CleEnAttente& e = attente_[ajoutees_ % kAttente];
+  if (ajoutees_ - placees_ == kAttente) {
+    placerCle(e);
+    ++placees_;
+  }
+  faireCle(e.cle, i.NumNational, i.Bande, appariement_);
+  e.forme = TableCles::former(e.cle);
+  e.ligne = ligne;
+  cles_.precharger(e.forme);
+  ++ajoutees_;
+}
+
+void LignesTroupeau::placerCle(const CleEnAttente& e) {
+  const auto [rang, nouvelle] = cles_.inserer(e.cle, e.forme);
   if (nouvelle) {
-    premiereLigne_.push_back(ligne);
+    premiereLigne_.push_back(e.ligne);
     suivante_.push_back(-1);
   } else {
     // Animals of one key (the same number twice) share their weighing: the row joins the chain.
     suivante_.push_back(premiereLigne_[static_cast<std::size_t>(rang)]);
-    premiereLigne_[static_cast<std::size_t>(rang)] = ligne;
+    premiereLigne_[static_cast<std::size_t>(rang)] = e.ligne;
   }
 }
 
+void LignesTroupeau::placerClesEnAttente() {
+  for (; placees_ < ajoutees_; ++placees_) placerCle(attente_[placees_ % kAttente]);
+}
+
 void LignesTroupeau::completer() {
+  placerClesEnAttente();
   if (cles_.vide()) return;
   // One pass from the last weighing down: the first weighing met for a key is its newest; the rows
   // of that key keep its number and bytes, and the reading stops once every key has its weighing.
+  // The rows and keys lie scattered in memory: each weighing read waits in a ring while its key's
+  // place is asked for (looked up kCherche weighings later), then its rows (filled kFile
+  // weighings later), in the order of the file all the same.
   pesee_.assign(premiereLigne_.size(), 0);
   std::size_t trouvees = 0;
+  bool complet = false;
   const auto& cle = dispositionClePesee();
+  const std::size_t longueur = static_cast<std::size_t>(partPesee().longueur());
+  const std::size_t debut = static_cast<std::size_t>(partPesee().fin()) - longueur;
+  struct Attente {
+    int n = 0;
+    TableCles::Forme forme{};
+    std::string cle;
+    int rang = -1;              // the key's rank once looked up, -1 when the weighing is not kept
+    std::vector<char> octets;   // a row's bytes, the weighing's part filled
+  };
+  constexpr std::size_t kFile = 16, kCherche = 8;
+  std::array<Attente, kFile> file;
+  for (Attente& a : file) a.octets.assign(static_cast<std::size_t>(lignes_->description().octets), 0);
+  const auto chercher = [&](Attente& a) {
+    a.rang = -1;
+    if (complet) return;
+    const int trouvee = cles_.trouver(a.cle, a.forme);
+    if (trouvee < 0) return;
+    const auto k = static_cast<std::size_t>(trouvee);
+    if (pesee_[k] != 0) return;
+    pesee_[k] = a.n;
+    a.rang = trouvee;
+    for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)]) {
+      const char* o = lignes_->octetsGardes(r) + debut;
+      for (std::size_t b = 0; b < longueur; b += 64) __builtin_prefetch(o + b, 1);
+      __builtin_prefetch(o + longueur - 1, 1);
+    }
+    complet = ++trouvees == pesee_.size();
+  };
+  const auto remplir = [&](const Attente& a) {
+    if (a.rang < 0) return;
+    for (int r = premiereLigne_[static_cast<std::size_t>(a.rang)]; r >= 0; r = suivante_[static_cast<std::size_t>(r)]) {
+      lignes_->numerosGardes(r)[1] = a.n;
+      std::memcpy(lignes_->octetsGardes(r) + debut, a.octets.data() + debut, longueur);
+    }
+  };
+  std::size_t lues = 0;
   EnrViande v{};
-  std::string texteCle;
   FichierEnregistrements<EnrViande>(chemins::Viande)
       .parcourirOctetsDepuisLaFin(dernierEnregistrement(compteurs::Viande), [&](int n, const char* slot) {
         cle.decoder(slot, v);
         if (estSupprime(v.NumNational)) return true;
-        faireCle(texteCle, v.NumNational, v.Bande, appariement_);
-        const int trouvee = cles_.trouver(texteCle);
-        if (trouvee < 0) return true;
-        const auto k = static_cast<std::size_t>(trouvee);
-        if (pesee_[k] != 0) return true;
-        pesee_[k] = n;
-        for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)]) {
-          lignes_->numerosGardes(r)[1] = n;
-          partPesee().copier(slot, lignes_->octetsGardes(r));
-        }
-        return ++trouvees < pesee_.size();
+        Attente& a = file[lues % kFile];
+        if (lues >= kFile) remplir(a);
+        a.n = n;
+        faireCle(a.cle, v.NumNational, v.Bande, appariement_);
+        a.forme = TableCles::former(a.cle);
+        cles_.precharger(a.forme);
+        partPesee().copier(slot, a.octets.data());
+        ++lues;
+        if (lues > kCherche) chercher(file[(lues - 1 - kCherche) % kFile]);
+        return !complet;
       });
+  for (std::size_t i = lues > kCherche ? lues - kCherche : 0; i < lues; ++i) chercher(file[i % kFile]);
+  for (std::size_t i = lues > kFile ? lues - kFile : 0; i < lues; ++i) remplir(file[i % kFile]);
+  for (std::size_t k = 0; k < pesee_.size(); ++k)
+    if (pesee_[k] == 0)
+      for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)])
+        std::memset(lignes_->octetsGardes(r) + debut, 0, longueur);
 }
 
 void LignesTroupeau::inverser() { lignes_->inverser(); }

@@ -64,7 +64,18 @@ class LignesTroupeau {
   // found); per row the next row of the same key.
   TableCles cles_;
   std::vector<int> premiereLigne_, pesee_, suivante_;
-  std::string cle_;  // reused while keys are made
+  // The keys of the animals added, placed in the table a few animals later, their places asked
+  // for from memory meanwhile: a ring of kAttente keys, `ajoutees_` keys made, `placees_` placed.
+  struct CleEnAttente {
+    TableCles::Forme forme{};
+    std::string cle;
+    int ligne = 0;
+  };
+  static constexpr std::size_t kAttente = 8;
+  std::array<CleEnAttente, kAttente> attente_;
+  std::size_t ajoutees_ = 0, placees_ = 0;
+  void placerCle(const CleEnAttente& e);
+  void placerClesEnAttente();
 };
 
 // The full load: the animals of the herd choice (Troupeau.h), the newest animal first, each with
