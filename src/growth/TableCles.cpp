@@ -18,9 +18,18 @@ TableCles::Forme TableCles::former(std::string_view cle) {
     std::memcpy(f.mots, cle.data(), cle.size());
     f.empreinte = melanger(f.mots, f.longueur);
   } else {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : cle) h = (h ^ c) * 1099511628211ull;
-    f.empreinte = h ^ (h >> 29);
+    // Eight bytes at a time, the last eight read from the key's end.
+    std::uint64_t h = cle.size() * 0x9E3779B97F4A7C15ull;
+    std::uint64_t m;
+    std::size_t i = 0;
+    for (; i + 8 <= cle.size(); i += 8) {
+      std::memcpy(&m, cle.data() + i, 8);
+      h = (h ^ m) * 0xBF58476D1CE4E5B9ull;
+      h ^= h >> 31;
+    }
+    std::memcpy(&m, cle.data() + cle.size() - 8, 8);
+    h = (h ^ m) * 0x94D049BB133111EBull;
+    f.empreinte = h ^ (h >> 32);
     f.mots[0] = f.empreinte;
   }
   return f;
