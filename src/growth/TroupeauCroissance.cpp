@@ -147,6 +147,39 @@ struct Recueils {
 
 namespace {
 
+// The age today of the birth dates met, made once per distinct date while a list is measured
+// (most animals share their birth date with others): a small table of the last dates met.
+class AgesParDate {
+ public:
+  explicit AgesParDate(std::string aujourdhui) : aujourdhui_(std::move(aujourdhui)), entrees_(kEntrees) {}
+  std::string_view age(std::string_view naissance) {
+    if (naissance.size() > kCle) {
+      horsTable_ = ageAnimal(naissance, aujourdhui_);
+      return horsTable_;
+    }
+    std::uint64_t h = naissance.size();
+    for (const char c : naissance) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    Entree& e = entrees_[(h ^ (h >> 29)) & (kEntrees - 1)];
+    if (e.longueur != naissance.size() + 1 || std::memcmp(e.cle, naissance.data(), naissance.size()) != 0) {
+      std::memcpy(e.cle, naissance.data(), naissance.size());
+      e.longueur = static_cast<std::uint8_t>(naissance.size() + 1);
+      e.age = ageAnimal(naissance, aujourdhui_);
+    }
+    return e.age;
+  }
+
+ private:
+  static constexpr std::size_t kCle = 16, kEntrees = 1024;
+  struct Entree {
+    char cle[kCle];
+    std::uint8_t longueur = 0;  // 1 + the date's length, 0 for an empty place
+    std::string age;
+  };
+  std::string aujourdhui_;
+  std::vector<Entree> entrees_;
+  std::string horsTable_;
+};
+
 // Writes the indexes of the shared texts of an identity record (`slot`) into the row.
 void garderTextesIdentite(Recueils& r, const char* slot, char* ligne) {
   char* textes = r.tampon.data();
@@ -159,7 +192,7 @@ void garderTextesIdentite(Recueils& r, const char* slot, char* ligne) {
 }
 
 // The widths of the texts of a row (those the rule below writes), measured from its bytes.
-void mesurerLigneTroupeau(const char* octets, const int* numeros, const Recueils& r, const std::string& date,
+void mesurerLigneTroupeau(const char* octets, const int* numeros, const Recueils& r, AgesParDate& ages,
                           std::string& tampon, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
   struct Texte {
     int colonne;
@@ -187,8 +220,7 @@ void mesurerLigneTroupeau(const char* octets, const int* numeros, const Recueils
     l[c] = r.champs[static_cast<std::size_t>(k)].largeur(indiceGarde(octets + debutIndicesIdentite() + 4 * k), m, plusLarges[c]);
   }
   l[ColBande] = ui::largeurTexte(texteBande(ui::entierGarde(octets + bande.first)), m);
-  l[ColAge] = ui::largeurTexte(
-      ageAnimal(ui::texteGarde(octets + naissance.first, naissance.second, tampon), date), m);
+  l[ColAge] = ui::largeurTexte(ages.age(ui::texteGarde(octets + naissance.first, naissance.second, tampon)), m);
   if (numeros[1] == 0) return;  // the weighing's cells empty
   for (const Texte& t : pesee)
     l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
@@ -208,11 +240,9 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dat
   d->colonnes = kColonnes;
   d->octets = octetsLigne();
   d->numeros = 2;  // the animal, its weighing (0: none)
-  d->mesurer = [date = dateDuJour, r = recueils, tampon = std::string()](const char* octets, const int* numeros,
-                                                                          const ui::MesureTextes& m,
-                                                                          const qreal* plusLarges, qreal* l) mutable {
-    mesurerLigneTroupeau(octets, numeros, *r, date, tampon, m, plusLarges, l);
-  };
+  d->mesurer = [ages = AgesParDate(dateDuJour), r = recueils, tampon = std::string()](
+                   const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                   qreal* l) mutable { mesurerLigneTroupeau(octets, numeros, *r, ages, tampon, m, plusLarges, l); };
   d->ecrire = [date = std::move(dateDuJour), r = std::move(recueils), i = EnrIdentite{}, v = EnrViande{},
                textes = std::string()](const char* octets, const int* numeros, std::string* l) mutable {
     partIdentite().decoder(octets, i);
