@@ -41,8 +41,26 @@ void TableCles::reserver(std::size_t cles) {
   if (capacite > places_.size()) redistribuer(capacite);
 }
 
+std::vector<std::vector<TableCles::Place>>& TableCles::placesLibres() {
+  thread_local std::vector<std::vector<Place>> libres;
+  return libres;
+}
+
+TableCles::~TableCles() {
+  constexpr std::size_t kGardees = 4, kPlacesMin = 4096;
+  auto& libres = placesLibres();
+  if (places_.capacity() >= kPlacesMin && libres.size() < kGardees) libres.push_back(std::move(places_));
+}
+
 void TableCles::redistribuer(std::size_t capacite) {
-  std::vector<Place> anciennes(capacite, Place{{0, 0, 0}, 0, 0});
+  std::vector<Place> anciennes;
+  auto& libres = placesLibres();
+  const auto assez = std::find_if(libres.begin(), libres.end(), [&](const std::vector<Place>& p) { return p.capacity() >= capacite; });
+  if (assez != libres.end()) {
+    anciennes = std::move(*assez);
+    libres.erase(assez);
+  }
+  anciennes.assign(capacite, Place{{0, 0, 0}, 0, 0});
   anciennes.swap(places_);
   const std::size_t masque = capacite - 1;
   for (const Place& p : anciennes) {

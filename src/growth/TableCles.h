@@ -24,6 +24,15 @@ class TableCles {
   };
   static Forme former(std::string_view cle);
 
+  TableCles() = default;
+  TableCles(const TableCles&) = default;
+  TableCles(TableCles&&) noexcept = default;
+  TableCles& operator=(const TableCles&) = default;
+  TableCles& operator=(TableCles&&) noexcept = default;
+  // Its places kept for the next table of the thread: a window that joins its files again at each
+  // fill finds them without asking the system for fresh memory.
+  ~TableCles();
+
   // Room for that many keys without growing.
   void reserver(std::size_t cles);
   // The rank of `cle`, added last when it is new; whether it is new.
@@ -54,6 +63,8 @@ class TableCles {
   // The place of `cle` and whether it is there, else the free place where it goes.
   std::pair<std::size_t, bool> chercher(std::string_view cle, const Forme& f) const;
   void redistribuer(std::size_t capacite);
+  // The places of tables gone, for the next ones (a few, per thread).
+  static std::vector<std::vector<Place>>& placesLibres();
 
   std::vector<Place> places_;
   std::size_t taille_ = 0;
