@@ -1,6 +1,8 @@
 #include "ReglesCroissance.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstdint>
 #include <utility>
 
@@ -40,21 +42,47 @@ class TableSortis {
   void remplir() {
     const int compte = lireCompteur(compteurs::Identites);
     numeros_.reserver(static_cast<std::size_t>(std::max(0, compte)));
-    std::string cle;
+    // Each number placed a few records after it is read, its place asked for meanwhile; in the
+    // order of the file all the same.
+    struct Attente {
+      TableCles::Forme forme{};
+      std::string cle;
+      bool parti = false;
+    };
+    constexpr std::size_t kFile = 8;
+    std::array<Attente, kFile> file;
+    std::size_t lus = 0, places = 0;
+    const auto placer = [&](const Attente& a) {
+      const auto [rang, nouveau] = numeros_.inserer(a.cle, a.forme);
+      if (nouveau)
+        sortis_.push_back(a.parti);
+      else
+        sortis_[static_cast<std::size_t>(rang)] = a.parti;  // a later record decides
+    };
     FichierEnregistrements<EnrSortie>(chemins::Sorties).parcourir(compte, [&](int, const EnrSortie& s) {
           if (estSupprime(s.NumNational)) return;
-          rognerDans(s.NumNational, cle);
-          const bool parti = valeurNumerique(s.DateSortie) > 0;
-          const auto [rang, nouveau] = numeros_.inserer(cle);
-          if (nouveau)
-            sortis_.push_back(parti);
-          else
-            sortis_[static_cast<std::size_t>(rang)] = parti;  // a later record decides
+          Attente& a = file[lus % kFile];
+          if (lus - places == kFile) {
+            placer(a);
+            ++places;
+          }
+          rognerDans(s.NumNational, a.cle);
+          a.parti = valeurNumerique(s.DateSortie) > 0;
+          a.forme = TableCles::former(a.cle);
+          numeros_.precharger(a.forme);
+          ++lus;
         }, dispositionReduite<EnrSortie>({"NumNational", "DateSortie"}));
+    for (; places < lus; ++places) placer(file[places % kFile]);
   }
 
-  bool estSorti(const std::string& numero) const {
-    const int rang = numeros_.trouver(numero);
+  // A trimmed number's key, its place asked for ahead of estSorti.
+  TableCles::Forme preparer(const std::string& numero) const {
+    const TableCles::Forme f = TableCles::former(numero);
+    numeros_.precharger(f);
+    return f;
+  }
+  bool estSorti(const std::string& numero, const TableCles::Forme& f) const {
+    const int rang = numeros_.trouver(numero, f);
     return rang >= 0 && sortis_[static_cast<std::size_t>(rang)];
   }
 
@@ -267,22 +295,49 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
   if (dernier < 1) return;
   TableSortis partis;
   if (!sortis) partis.remplir();
-  std::string numero;
   const auto& filtre = dispositionFiltre();
+  // A weighing that passes the other tests waits in a ring, its record copied, while the place
+  // of its number among the animals gone is asked for; it is visited a few weighings later, in
+  // the order of the file all the same.
+  struct Attente {
+    int n = 0;
+    TableCles::Forme forme{};
+    std::string numero;
+    std::vector<char> slot;
+  };
+  constexpr std::size_t kFile = 8;
+  std::array<Attente, kFile> file;
+  const auto longueur = static_cast<std::size_t>(EnrViande::disposition().longueur());
+  if (!sortis)
+    for (Attente& a : file) a.slot.assign(longueur, 0);
+  std::size_t lues = 0, faites = 0;
+  const auto visiterSiPresente = [&](const Attente& a) {
+    if (!partis.estSorti(a.numero, a.forme)) visiter(a.n, a.slot.data());
+  };
   EnrViande v{};
   fichierPesees().parcourirOctets(dernier, [&](int n, const char* slot) {
     filtre.decoder(slot, v);
     if (estSupprime(v.NumNational)) return;
-    if (!sortis) {
-      rognerDans(v.NumNational, numero);
-      if (partis.estSorti(numero)) return;
-    }
     if (valeurNumerique(v.PoidsIndividuel) == 0) return;
     // Both weights are held without their padding blanks: equal here means equal as stored.
     if (v.PoidsIndividuel == v.PoidsNaissance) return;
     if (!dansPeriode(v.DatePesee, p)) return;
-    visiter(n, slot);
+    if (sortis) {
+      visiter(n, slot);
+      return;
+    }
+    Attente& a = file[lues % kFile];
+    if (lues - faites == kFile) {
+      visiterSiPresente(a);
+      ++faites;
+    }
+    a.n = n;
+    rognerDans(v.NumNational, a.numero);
+    a.forme = partis.preparer(a.numero);
+    std::memcpy(a.slot.data(), slot, longueur);
+    ++lues;
   });
+  for (; faites < lues; ++faites) visiterSiPresente(file[faites % kFile]);
 }
 
 void parcourirPesees(const std::vector<int>& numeros, const std::function<void(int, const EnrViande&)>& visiter) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "Chemins.h"
@@ -50,70 +51,206 @@ const Disposition<EnrIdentite>& dispositionLigneTroupeau() {
 
 namespace {
 
-// The bytes a row keeps: the identity fields it shows, then the figures of the weighing.
+// The bytes a row keeps: the identity fields it shows, then the figures of the weighing. The long
+// text fields that many rows share (category, lot, aptitude, observation) are kept once per
+// distinct value in the list's collections (Recueils), the row holding the value's index: a row
+// keeps about 200 bytes instead of 480, which the fill writes and the widths pass reads.
 const ui::PartLigne<EnrIdentite>& partIdentite() {
-  static const ui::PartLigne<EnrIdentite> p(
-      {"NumNational", "Bande", "Ordre", "Categorie", "Lot", "PoidsNaissance", "DateNaissance"});
+  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre", "PoidsNaissance", "DateNaissance"});
   return p;
 }
+// The identity's shared texts as the record lays them, and where their indexes lie in a row.
+const ui::PartLigne<EnrIdentite>& textesIdentite() {
+  static const ui::PartLigne<EnrIdentite> p({"Categorie", "Lot"});
+  return p;
+}
+constexpr int kIndicesIdentite = 2;  // category, lot
+int debutIndicesIdentite() { return partIdentite().fin(); }
 const ui::PartLigne<EnrViande>& partPesee() {
   static const ui::PartLigne<EnrViande> p({"DatePesee", "NbAnimaux", "PoidsIndividuel", "EcartPoids", "Gmq", "EcartGmq",
-                                           "Aptitude", "Niveau", "Observation", "DateEstimee", "PoidsObjectif"},
-                                          partIdentite().fin());
+                                           "Niveau", "DateEstimee", "PoidsObjectif"},
+                                          debutIndicesIdentite() + kIndicesIdentite * 4);
   return p;
+}
+const ui::PartLigne<EnrViande>& textesPesee() {
+  static const ui::PartLigne<EnrViande> p({"Aptitude", "Observation"});
+  return p;
+}
+constexpr int kIndicesPesee = 2;  // aptitude, observation
+int debutIndicesPesee() { return partPesee().fin(); }
+int octetsLigne() { return debutIndicesPesee() + kIndicesPesee * 4; }
+
+std::uint32_t indiceGarde(const char* p) {
+  std::uint32_t i;
+  std::memcpy(&i, p, sizeof i);
+  return i;
+}
+
+}  // namespace
+
+// The distinct values of one stored text field: each value kept once, its bytes without the
+// blanks that pad it on the right (the field is those bytes, then blanks).
+class Recueil {
+ public:
+  explicit Recueil(std::pair<int, int> place) : place_(place) {}
+  // The index of the value of the field as a record (or a part) lays it at `octets`.
+  std::uint32_t garder(const char* octets) {
+    const char* champ = octets + place_.first;
+    std::size_t n = static_cast<std::size_t>(place_.second);
+    constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ULL;
+    while (n >= 8) {
+      std::uint64_t huit;
+      std::memcpy(&huit, champ + n - 8, 8);
+      if (huit != kHuitBlancs) break;
+      n -= 8;
+    }
+    while (n > 0 && champ[n - 1] == ' ') --n;
+    const std::string_view v(champ, n);
+    const auto [rang, nouvelle] = index_.inserer(v);
+    if (nouvelle) {
+      debuts_.push_back(static_cast<std::uint32_t>(valeurs_.size()));
+      valeurs_.append(v);
+    }
+    return static_cast<std::uint32_t>(rang);
+  }
+  std::string_view valeur(std::uint32_t i) const {
+    const std::size_t debut = debuts_[i], fin = i + 1 < debuts_.size() ? debuts_[i + 1] : valeurs_.size();
+    return std::string_view(valeurs_).substr(debut, fin - debut);
+  }
+  // Lays the field's bytes as stored into `octets` (at the field's place).
+  void restituer(std::uint32_t i, char* octets) const {
+    const std::string_view v = valeur(i);
+    char* champ = octets + place_.first;
+    std::memcpy(champ, v.data(), v.size());
+    std::memset(champ + v.size(), ' ', static_cast<std::size_t>(place_.second) - v.size());
+  }
+  // The width of the value's text, as largeurTexteStocke measures the field.
+  qreal largeur(std::uint32_t i, const ui::MesureTextes& m, qreal auMoins) const {
+    const std::string_view v = valeur(i);
+    return ui::largeurTexteStocke(v.data(), static_cast<int>(v.size()), m, auMoins);
+  }
+
+ private:
+  std::pair<int, int> place_;
+  TableCles index_;
+  std::string valeurs_;
+  std::vector<std::uint32_t> debuts_;
+};
+
+// The collections of one list: category and lot (in textesIdentite's layout), aptitude and
+// observation (in textesPesee's).
+struct Recueils {
+  std::array<Recueil, 4> champs{Recueil(textesIdentite().place("Categorie")), Recueil(textesIdentite().place("Lot")),
+                                Recueil(textesPesee().place("Aptitude")), Recueil(textesPesee().place("Observation"))};
+  std::string tampon = std::string(static_cast<std::size_t>(textesIdentite().longueur()), ' ');  // an identity's shared texts
+};
+
+namespace {
+
+// The age today of the birth dates met, made once per distinct date while a list is measured
+// (most animals share their birth date with others): a small table of the last dates met.
+class AgesParDate {
+ public:
+  explicit AgesParDate(std::string aujourdhui) : aujourdhui_(std::move(aujourdhui)), entrees_(kEntrees) {}
+  std::string_view age(std::string_view naissance) {
+    if (naissance.size() > kCle) {
+      horsTable_ = ageAnimal(naissance, aujourdhui_);
+      return horsTable_;
+    }
+    std::uint64_t h = naissance.size();
+    for (const char c : naissance) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    Entree& e = entrees_[(h ^ (h >> 29)) & (kEntrees - 1)];
+    if (e.longueur != naissance.size() + 1 || std::memcmp(e.cle, naissance.data(), naissance.size()) != 0) {
+      std::memcpy(e.cle, naissance.data(), naissance.size());
+      e.longueur = static_cast<std::uint8_t>(naissance.size() + 1);
+      e.age = ageAnimal(naissance, aujourdhui_);
+    }
+    return e.age;
+  }
+
+ private:
+  static constexpr std::size_t kCle = 16, kEntrees = 1024;
+  struct Entree {
+    char cle[kCle];
+    std::uint8_t longueur = 0;  // 1 + the date's length, 0 for an empty place
+    std::string age;
+  };
+  std::string aujourdhui_;
+  std::vector<Entree> entrees_;
+  std::string horsTable_;
+};
+
+// Writes the indexes of the shared texts of an identity record (`slot`) into the row.
+void garderTextesIdentite(Recueils& r, const char* slot, char* ligne) {
+  char* textes = r.tampon.data();
+  textesIdentite().copier(slot, textes);
+  char* p = ligne + debutIndicesIdentite();
+  for (int k = 0; k < kIndicesIdentite; ++k) {
+    const std::uint32_t i = r.champs[static_cast<std::size_t>(k)].garder(textes);
+    std::memcpy(p + 4 * k, &i, sizeof i);
+  }
 }
 
 // The widths of the texts of a row (those the rule below writes), measured from its bytes.
-void mesurerLigneTroupeau(const char* octets, const int* numeros, const std::string& date, std::string& tampon,
-                          const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+void mesurerLigneTroupeau(const char* octets, const int* numeros, const Recueils& r, AgesParDate& ages,
+                          std::string& tampon, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
   struct Texte {
     int colonne;
     std::pair<int, int> place;
   };
   static const std::vector<Texte> identite = {{ColIdentification, partIdentite().place("NumNational")},
                                               {ColOrdre, partIdentite().place("Ordre")},
-                                              {ColCategorie, partIdentite().place("Categorie")},
-                                              {ColLot, partIdentite().place("Lot")},
                                               {ColPoidsNaissance, partIdentite().place("PoidsNaissance")}};
   static const std::vector<Texte> pesee = {{ColDate, partPesee().place("DatePesee")},
                                            {ColPoids, partPesee().place("PoidsIndividuel")},
                                            {ColEcartPoids, partPesee().place("EcartPoids")},
                                            {ColGmq, partPesee().place("Gmq")},
                                            {ColEcartGmq, partPesee().place("EcartGmq")},
-                                           {ColAptitude, partPesee().place("Aptitude")},
-                                           {ColObservation, partPesee().place("Observation")},
                                            {ColDatePrevue, partPesee().place("DateEstimee")},
                                            {ColPoidsPrevu, partPesee().place("PoidsObjectif")}};
   static const std::pair<int, int> bande = partIdentite().place("Bande"),
                                    naissance = partIdentite().place("DateNaissance"),
                                    nombre = partPesee().place("NbAnimaux"), niveau = partPesee().place("Niveau");
+  static constexpr std::array<int, 4> kPartages = {ColCategorie, ColLot, ColAptitude, ColObservation};
   l[ColNumero] = ui::largeurNombre(numeros[0], m);
   for (const Texte& t : identite)
     l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+  for (int k = 0; k < kIndicesIdentite; ++k) {
+    const int c = kPartages[static_cast<std::size_t>(k)];
+    l[c] = r.champs[static_cast<std::size_t>(k)].largeur(indiceGarde(octets + debutIndicesIdentite() + 4 * k), m, plusLarges[c]);
+  }
   l[ColBande] = ui::largeurTexte(texteBande(ui::entierGarde(octets + bande.first)), m);
-  l[ColAge] = ui::largeurTexte(
-      ageAnimal(ui::texteGarde(octets + naissance.first, naissance.second, tampon), date), m);
+  l[ColAge] = ui::largeurTexte(ages.age(ui::texteGarde(octets + naissance.first, naissance.second, tampon)), m);
   if (numeros[1] == 0) return;  // the weighing's cells empty
   for (const Texte& t : pesee)
     l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+  for (int k = 0; k < kIndicesPesee; ++k) {
+    const int c = kPartages[static_cast<std::size_t>(kIndicesIdentite + k)];
+    l[c] = r.champs[static_cast<std::size_t>(kIndicesIdentite + k)].largeur(
+        indiceGarde(octets + debutIndicesPesee() + 4 * k), m, plusLarges[c]);
+  }
   l[ColNb] = ui::largeurNombre(ui::entierGarde(octets + nombre.first), m);
   l[ColNiveau] = ui::largeurNombre(ui::entierGarde(octets + niveau.first), m);
   l[ColReserve] = ui::largeurNombre(numeros[1], m);
 }
 
-std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dateDuJour) {
+std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dateDuJour,
+                                                                 std::shared_ptr<const Recueils> recueils) {
   auto d = std::make_shared<ui::DescriptionLignes>();
   d->colonnes = kColonnes;
-  d->octets = partPesee().fin();
+  d->octets = octetsLigne();
   d->numeros = 2;  // the animal, its weighing (0: none)
-  d->mesurer = [date = dateDuJour, tampon = std::string()](const char* octets, const int* numeros,
-                                                           const ui::MesureTextes& m, const qreal* plusLarges,
-                                                           qreal* l) mutable {
-    mesurerLigneTroupeau(octets, numeros, date, tampon, m, plusLarges, l);
-  };
-  d->ecrire = [date = std::move(dateDuJour), i = EnrIdentite{}, v = EnrViande{}](
-                  const char* octets, const int* numeros, std::string* l) mutable {
+  d->mesurer = [ages = AgesParDate(dateDuJour), r = recueils, tampon = std::string()](
+                   const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                   qreal* l) mutable { mesurerLigneTroupeau(octets, numeros, *r, ages, tampon, m, plusLarges, l); };
+  d->ecrire = [date = std::move(dateDuJour), r = std::move(recueils), i = EnrIdentite{}, v = EnrViande{},
+               textes = std::string()](const char* octets, const int* numeros, std::string* l) mutable {
     partIdentite().decoder(octets, i);
+    // The shared texts laid again as stored, then decoded as the record's own fields.
+    textes.assign(static_cast<std::size_t>(std::max(textesIdentite().fin(), textesPesee().fin())), ' ');
+    for (int k = 0; k < kIndicesIdentite; ++k)
+      r->champs[static_cast<std::size_t>(k)].restituer(indiceGarde(octets + debutIndicesIdentite() + 4 * k), textes.data());
+    textesIdentite().decoder(textes.data(), i);
     l[ColNumero] = std::to_string(numeros[0]);
     rognerDans(i.NumNational, l[ColIdentification]);
     l[ColBande] = texteBande(i.Bande);
@@ -130,6 +267,10 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dat
       return;
     }
     partPesee().decoder(octets, v);
+    for (int k = 0; k < kIndicesPesee; ++k)
+      r->champs[static_cast<std::size_t>(kIndicesIdentite + k)].restituer(
+          indiceGarde(octets + debutIndicesPesee() + 4 * k), textes.data());
+    textesPesee().decoder(textes.data(), v);
     ecrireFiguresPesee(v, l);
     l[ColReserve] = std::to_string(numeros[1]);
   };
@@ -140,12 +281,12 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dat
 
 LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
                                std::shared_ptr<ui::LignesEnregistrements> recyclage)
-    : appariement_(appariement) {
+    : appariement_(appariement), recueils_(std::make_shared<Recueils>()) {
   if (recyclage && recyclage.use_count() == 1) {
-    recyclage->recommencer(descriptionTroupeau(std::move(dateDuJour)));
+    recyclage->recommencer(descriptionTroupeau(std::move(dateDuJour), recueils_));
     lignes_ = std::move(recyclage);
   } else {
-    lignes_ = std::make_shared<ui::LignesEnregistrements>(descriptionTroupeau(std::move(dateDuJour)));
+    lignes_ = std::make_shared<ui::LignesEnregistrements>(descriptionTroupeau(std::move(dateDuJour), recueils_));
   }
 }
 
@@ -158,45 +299,120 @@ void LignesTroupeau::reserver(std::size_t animaux) {
 
 void LignesTroupeau::ajouter(int n, const EnrIdentite& i, const char* slot) {
   const int ligne = lignes_->lignesGardees();
-  partIdentite().copier(slot, lignes_->ajouter({n, 0}));
+  // The identity's part written whole; the weighing's part when its weighing is found (blanked
+  // for a row left without): its memory is not touched twice.
+  char* octets = lignes_->ajouterEntiere({n, 0});
+  partIdentite().copier(slot, octets);
+  garderTextesIdentite(*recueils_, slot, octets);
 
-  faireCle(cle_, i.NumNational, i.Bande, appariement_);
-  const auto [rang, nouvelle] = cles_.inserer(cle_);
+  CleEnAttente& e = attente_[ajoutees_ % kAttente];
+  if (ajoutees_ - placees_ == kAttente) {
+    placerCle(e);
+    ++placees_;
+  }
+  faireCle(e.cle, i.NumNational, i.Bande, appariement_);
+  e.forme = TableCles::former(e.cle);
+  e.ligne = ligne;
+  cles_.precharger(e.forme);
+  ++ajoutees_;
+}
+
+void LignesTroupeau::placerCle(const CleEnAttente& e) {
+  const auto [rang, nouvelle] = cles_.inserer(e.cle, e.forme);
   if (nouvelle) {
-    premiereLigne_.push_back(ligne);
+    premiereLigne_.push_back(e.ligne);
     suivante_.push_back(-1);
   } else {
     // Animals of one key (the same number twice) share their weighing: the row joins the chain.
     suivante_.push_back(premiereLigne_[static_cast<std::size_t>(rang)]);
-    premiereLigne_[static_cast<std::size_t>(rang)] = ligne;
+    premiereLigne_[static_cast<std::size_t>(rang)] = e.ligne;
   }
 }
 
+void LignesTroupeau::placerClesEnAttente() {
+  for (; placees_ < ajoutees_; ++placees_) placerCle(attente_[placees_ % kAttente]);
+}
+
 void LignesTroupeau::completer() {
+  placerClesEnAttente();
   if (cles_.vide()) return;
   // One pass from the last weighing down: the first weighing met for a key is its newest; the rows
   // of that key keep its number and bytes, and the reading stops once every key has its weighing.
+  // The rows and keys lie scattered in memory: each weighing read waits in a ring while its key's
+  // place is asked for (looked up kCherche weighings later), then its rows (filled kFile
+  // weighings later), in the order of the file all the same.
   pesee_.assign(premiereLigne_.size(), 0);
   std::size_t trouvees = 0;
+  bool complet = false;
   const auto& cle = dispositionClePesee();
+  // The weighing's part of a row: its figures, then the indexes of its shared texts.
+  const std::size_t debut = static_cast<std::size_t>(partPesee().fin() - partPesee().longueur());
+  const std::size_t longueur = static_cast<std::size_t>(octetsLigne()) - debut;
+  struct Attente {
+    int n = 0;
+    TableCles::Forme forme{};
+    std::string cle;
+    int rang = -1;              // the key's rank once looked up, -1 when the weighing is not kept
+    std::vector<char> octets;   // a row's bytes, the weighing's part filled
+    std::vector<char> textes;   // the weighing's shared texts (textesPesee)
+  };
+  constexpr std::size_t kFile = 16, kCherche = 8;
+  std::array<Attente, kFile> file;
+  for (Attente& a : file) {
+    a.octets.assign(static_cast<std::size_t>(lignes_->description().octets), 0);
+    a.textes.assign(static_cast<std::size_t>(textesPesee().longueur()), ' ');
+  }
+  const auto chercher = [&](Attente& a) {
+    a.rang = -1;
+    if (complet) return;
+    const int trouvee = cles_.trouver(a.cle, a.forme);
+    if (trouvee < 0) return;
+    const auto k = static_cast<std::size_t>(trouvee);
+    if (pesee_[k] != 0) return;
+    pesee_[k] = a.n;
+    a.rang = trouvee;
+    for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)]) {
+      const char* o = lignes_->octetsGardes(r) + debut;
+      for (std::size_t b = 0; b < longueur; b += 64) __builtin_prefetch(o + b, 1);
+      __builtin_prefetch(o + longueur - 1, 1);
+    }
+    complet = ++trouvees == pesee_.size();
+  };
+  const auto remplir = [&](Attente& a) {
+    if (a.rang < 0) return;
+    for (int k = 0; k < kIndicesPesee; ++k) {
+      const std::uint32_t i = recueils_->champs[static_cast<std::size_t>(kIndicesIdentite + k)].garder(a.textes.data());
+      std::memcpy(a.octets.data() + debutIndicesPesee() + 4 * k, &i, sizeof i);
+    }
+    for (int r = premiereLigne_[static_cast<std::size_t>(a.rang)]; r >= 0; r = suivante_[static_cast<std::size_t>(r)]) {
+      lignes_->numerosGardes(r)[1] = a.n;
+      std::memcpy(lignes_->octetsGardes(r) + debut, a.octets.data() + debut, longueur);
+    }
+  };
+  std::size_t lues = 0;
   EnrViande v{};
-  std::string texteCle;
   FichierEnregistrements<EnrViande>(chemins::Viande)
       .parcourirOctetsDepuisLaFin(dernierEnregistrement(compteurs::Viande), [&](int n, const char* slot) {
         cle.decoder(slot, v);
         if (estSupprime(v.NumNational)) return true;
-        faireCle(texteCle, v.NumNational, v.Bande, appariement_);
-        const int trouvee = cles_.trouver(texteCle);
-        if (trouvee < 0) return true;
-        const auto k = static_cast<std::size_t>(trouvee);
-        if (pesee_[k] != 0) return true;
-        pesee_[k] = n;
-        for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)]) {
-          lignes_->numerosGardes(r)[1] = n;
-          partPesee().copier(slot, lignes_->octetsGardes(r));
-        }
-        return ++trouvees < pesee_.size();
+        Attente& a = file[lues % kFile];
+        if (lues >= kFile) remplir(a);
+        a.n = n;
+        faireCle(a.cle, v.NumNational, v.Bande, appariement_);
+        a.forme = TableCles::former(a.cle);
+        cles_.precharger(a.forme);
+        partPesee().copier(slot, a.octets.data());
+        textesPesee().copier(slot, a.textes.data());
+        ++lues;
+        if (lues > kCherche) chercher(file[(lues - 1 - kCherche) % kFile]);
+        return !complet;
       });
+  for (std::size_t i = lues > kCherche ? lues - kCherche : 0; i < lues; ++i) chercher(file[i % kFile]);
+  for (std::size_t i = lues > kFile ? lues - kFile : 0; i < lues; ++i) remplir(file[i % kFile]);
+  for (std::size_t k = 0; k < pesee_.size(); ++k)
+    if (pesee_[k] == 0)
+      for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)])
+        std::memset(lignes_->octetsGardes(r) + debut, 0, longueur);
 }
 
 void LignesTroupeau::inverser() { lignes_->inverser(); }
@@ -213,6 +429,21 @@ LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& da
 }
 
 // --- Search ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The identity fields a search or a sort on `colonne` reads: the weighing key, and the field the
+// column compares (valeurRecherche, cleTriTroupeau).
+const Disposition<EnrIdentite>& dispositionColonne(int colonne) {
+  switch (colonne) {
+    case ColOrdre: return dispositionReduite<EnrIdentite>({"NumNational", "Bande", "Ordre"});
+    case ColCategorie: return dispositionReduite<EnrIdentite>({"NumNational", "Bande", "Categorie"});
+    case ColLot: return dispositionReduite<EnrIdentite>({"NumNational", "Bande", "Lot"});
+    default: return dispositionClesTroupeau();
+  }
+}
+
+}  // namespace
 
 std::string valeurRecherche(const EnrIdentite& i, int colonne) {
   switch (colonne) {
@@ -244,7 +475,7 @@ std::string texteCritere(const CritereTroupeau& c) {
 LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour) {
   LignesTroupeau l(Appariement::NumeroSeul, dateDuJour);
   l.reserver(1024);
-  parcourirAnimauxNonSupprimesOctets(dispositionLigneTroupeau(), [&](int n, const EnrIdentite& i, const char* slot) {
+  parcourirAnimauxNonSupprimesOctets(dispositionColonne(c.colonne), [&](int n, const EnrIdentite& i, const char* slot) {
     if (correspond(i, c)) l.ajouter(n, i, slot);
   });
   l.completer();
@@ -271,7 +502,7 @@ AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, cons
   t.indice.assign(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   t.cles.reserve(numeros.size());
   t.lignes.reserver(numeros.size());
-  parcourirAnimauxListesOctets(numeros, dispositionLigneTroupeau(), [&](int n, const EnrIdentite& i, const char* slot) {
+  parcourirAnimauxListesOctets(numeros, dispositionColonne(colonne), [&](int n, const EnrIdentite& i, const char* slot) {
     t.indice[static_cast<std::size_t>(n)] = t.lignes.source()->lignesGardees();
     t.cles.push_back(cleTriTroupeau(i, colonne).value_or(std::string()));
     t.lignes.ajouter(n, i, slot);

@@ -34,7 +34,10 @@ const Disposition<EnrIdentite>& dispositionLigneTroupeau();
 // weighed, 10 the weight, 11 its deviation, 12 the daily gain, 13 its deviation, 14 the aptitude,
 // 15 the level, 16 the observation, 17 the estimated date, 18 the target weight, 19 the weighing's
 // record number (all empty for an animal without weighing). A row keeps the bytes of the fields it
-// shows; its texts are made when the grid paints or reads it.
+// shows (the long texts many rows share, category, lot, aptitude and observation, kept once per
+// distinct value, the row holding its index); its texts are made when the grid paints or reads it.
+struct Recueils;
+
 class LignesTroupeau {
  public:
   // `recyclage`: rows of an earlier list whose storage serves again when no one else holds them.
@@ -43,7 +46,7 @@ class LignesTroupeau {
 
   // Room for that many animals.
   void reserver(std::size_t animaux);
-  // Adds the row of animal n: its record as read with dispositionLigneTroupeau() at least, and the
+  // Adds the row of animal n: its record as read with its number and band at least, and the
   // record's bytes.
   void ajouter(int n, const EnrIdentite& i, const char* slot);
   // Finds each animal's newest weighing.
@@ -59,12 +62,24 @@ class LignesTroupeau {
 
  private:
   Appariement appariement_;
+  std::shared_ptr<Recueils> recueils_;  // the long texts the rows share, each kept once
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
   // The animals' weighing keys: key -> index; per key its first row and its newest weighing (0 until
   // found); per row the next row of the same key.
   TableCles cles_;
   std::vector<int> premiereLigne_, pesee_, suivante_;
-  std::string cle_;  // reused while keys are made
+  // The keys of the animals added, placed in the table a few animals later, their places asked
+  // for from memory meanwhile: a ring of kAttente keys, `ajoutees_` keys made, `placees_` placed.
+  struct CleEnAttente {
+    TableCles::Forme forme{};
+    std::string cle;
+    int ligne = 0;
+  };
+  static constexpr std::size_t kAttente = 8;
+  std::array<CleEnAttente, kAttente> attente_;
+  std::size_t ajoutees_ = 0, placees_ = 0;
+  void placerCle(const CleEnAttente& e);
+  void placerClesEnAttente();
 };
 
 // The full load: the animals of the herd choice (Troupeau.h), the newest animal first, each with

@@ -60,6 +60,16 @@ qreal largeurUtf8(std::string_view t, const std::array<qreal, 256>& table,
   return l;
 }
 
+// How many rows ahead the measure of the widths asks for the bytes of the rows it measures next.
+constexpr std::size_t kAvanceMesure = 6;
+
+// Asks for the cache lines of `n` bytes at `p` without waiting for them.
+inline void prechargerOctets(const char* p, std::size_t n) {
+  if (n == 0) return;
+  for (std::size_t b = 0; b < n; b += 64) __builtin_prefetch(p + b);
+  __builtin_prefetch(p + n - 1);
+}
+
 }  // namespace
 
 qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, qreal auMoins) {
@@ -363,7 +373,12 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
     std::vector<int> plusLarge(colonnes, -1);
     // On a row carried over, a column carried over cannot be wider.
     std::vector<qreal> bornes(colonnes, std::numeric_limits<qreal>::infinity());
-    for (int r : ordre_) {
+    for (std::size_t k = 0; k < ordre_.size(); ++k) {
+      // The rows a few places ahead asked from memory while this one is measured: rows shown in
+      // another order than their adding (reversed, sorted) defeat the processor's own look-ahead.
+      if (k + kAvanceMesure < ordre_.size())
+        prechargerOctets(octets_.data() + static_cast<std::size_t>(ordre_[k + kAvanceMesure]) * o, o);
+      const int r = ordre_[k];
       const bool reprise = reprisePour(r);
       if (reprise && aMesurer.empty()) continue;
       const auto rr = static_cast<std::size_t>(r);

@@ -20,6 +20,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Impressions.h"
+#include "Lisibilite.h"
 #include "PanneauxRecherche.h"
 #include "Selection.h"
 #include "ViandeListeTroupeau.h"
@@ -167,6 +168,60 @@ TEST_F(ListeTroupeauViande, CellsOfTheFullLoad) {
   EXPECT_EQ(g2->lignes(), 2);
   EXPECT_EQ(ligne(g2, 0), titres);
   EXPECT_EQ(g2->texte(1, 0), "");
+}
+
+// The long texts many rows share (category, lot, aptitude, observation) read the same as each
+// row's own: values that differ in one character, by a blank before them or past the place where a
+// short value ends stay apart, accented letters read whole; and a wide text of fewer characters
+// than the longest shows uncut.
+TEST_F(ListeTroupeauViande, SharedTextsReadAsStoredAndShowUncut) {
+  struct Cas {
+    std::string numero, categorie, lot, aptitude, observation;
+  };
+  const std::string lotLong = "0004 Agneaux d'engraissement";
+  const std::vector<Cas> cas = {
+      {"FR1000000001", "Moutons", lotLong, "Bonne", std::string(18, 'W')},
+      {"FR1000000002", " Moutons", lotLong, "Bonne", std::string(30, 'i')},
+      {"FR1000000003", "Moutons", lotLong + " bis", "Excellente", std::string(18, 'W')},
+      {"FR1000000004", "Béliers", "", "", "Pesée de routine"},
+      {"FR1000000005", "Moutons2", "0004", "Bonne ", ""},
+  };
+  for (const Cas& c : cas) {
+    test::Animal a = bete(c.numero);
+    a.identite.Categorie = c.categorie;
+    a.identite.Lot = c.lot;
+    test::ajouterAnimal(a);
+    EnrViande v = pesee(c.numero, 0, "20");
+    v.Aptitude = c.aptitude;
+    v.Observation = c.observation;
+    test::ajouterPesee(v);
+  }
+  Viande* f = ouvrir();
+  Viande_ListeTroupeau* l = elevage(f);
+  ASSERT_NE(l, nullptr);
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(g->lignes(), static_cast<int>(cas.size()) + 1);
+  const auto rogne = [](const std::string& t) { return QString::fromStdString(t).trimmed(); };
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    const int r = static_cast<int>(cas.size() - k);  // the animal registered last first
+    const Cas& c = cas[k];
+    EXPECT_EQ(g->texte(r, croissance::ColIdentification).toStdString(), c.numero);
+    EXPECT_EQ(g->texte(r, croissance::ColCategorie), rogne(c.categorie)) << c.numero;
+    EXPECT_EQ(g->texte(r, croissance::ColLot), rogne(c.lot)) << c.numero;
+    EXPECT_EQ(g->texte(r, croissance::ColAptitude), rogne(c.aptitude)) << c.numero;
+    EXPECT_EQ(g->texte(r, croissance::ColObservation), rogne(c.observation)) << c.numero;
+  }
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  // After a sort that reads the animals again, the same.
+  commande(l, croissance::ColIdentification, "MenuFlotTriPlus");
+  ASSERT_EQ(g->lignes(), static_cast<int>(cas.size()) + 1);
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    const int r = static_cast<int>(k) + 1;
+    EXPECT_EQ(g->texte(r, croissance::ColIdentification).toStdString(), cas[k].numero);
+    EXPECT_EQ(g->texte(r, croissance::ColCategorie), rogne(cas[k].categorie)) << cas[k].numero;
+    EXPECT_EQ(g->texte(r, croissance::ColObservation), rogne(cas[k].observation)) << cas[k].numero;
+  }
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
 }
 
 TEST_F(ListeTroupeauViande, AgesAtTheirLimits) {
