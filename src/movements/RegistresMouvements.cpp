@@ -221,7 +221,7 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   SejoursParLieu s;
   int gardes = 0;
   // Room for every stay at once: the bytes are never moved (only the pages written are touched).
-  r.sejours->reserve(r.sejours->size() + static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots))) * longueur);
+  r.sejours.reserve(r.sejours.size() + static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots))) * longueur);
   parcourirSejoursBruts([&](int, const char* slot) {
     const std::string_view place = rogneBrut(slot, lieu);
     if (place.empty()) return;
@@ -229,8 +229,8 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
     auto it = s.parLieu.find(place);
     if (it == s.parLieu.end()) it = s.parLieu.emplace(std::string(place), std::vector<int>{}).first;
     it->second.push_back(gardes++);
-    r.sejours->resize(r.sejours->size() + longueur);
-    extrait.copier(slot, r.sejours->data() + r.sejours->size() - longueur);
+    r.sejours.resize(r.sejours.size() + longueur);
+    extrait.copier(slot, r.sejours.data() + r.sejours.size() - longueur);
     r.remarquesSejours.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
   });
   return s;
@@ -421,6 +421,17 @@ std::pair<std::uint32_t, std::uint32_t> RegistreLieux::garderRemarque(std::strin
   return {debut, static_cast<std::uint32_t>(octets.size())};
 }
 
+void RegistreLieux::vider() {
+  colonnes = 0;
+  parcelles = false;
+  lieux.clear();
+  sejours.clear();
+  remarques.clear();
+  remarquesLieux.clear();
+  remarquesSejours.clear();
+  codes.clear();
+}
+
 std::string_view RegistreLieux::remarque(std::pair<std::uint32_t, std::uint32_t> place) const {
   return std::string_view(remarques).substr(place.first, place.second);
 }
@@ -430,7 +441,7 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
   if (code < 0) {
     const auto k = static_cast<std::size_t>(-1 - code);
     const GardeSejour& g = gardeSejour();
-    ecrireSejour(sejours->data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
+    ecrireSejour(sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
                  parcelles ? 7 : 5, l);
     return;
   }
@@ -438,7 +449,7 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
   if (parcelles) {
     // "Ilôt" "000", "Parcelle", "Sup." "####.00", "Culture", "Du", "Au", "Observation".
     const GardeCulture& g = gardeCulture();
-    const char* garde = lieux->data() + i * static_cast<std::size_t>(g.extrait.longueur());
+    const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
     l[1] = troisChiffres(entierBrut(garde, g.ilot));
     texteDans(texteStocke(garde, g.parcelle), l[2]);
     l[3] = superficieDe(texteStocke(garde, g.superficie));
@@ -450,7 +461,7 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
   }
   // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
   const GardeBatiment& g = gardeBatiment();
-  const std::string_view garde(lieux->data() + i * g.longueur, g.longueur);
+  const std::string_view garde(lieux.data() + i * g.longueur, g.longueur);
   for (std::size_t k = 0; k < g.copie.size(); ++k) texteDans(g.copie[k].dans(garde), l[1 + k]);
 }
 
@@ -458,14 +469,14 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
   if (code < 0) {
     const auto k = static_cast<std::size_t>(-1 - code);
     const GardeSejour& g = gardeSejour();
-    mesurerSejour(sejours->data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
+    mesurerSejour(sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
                   parcelles ? 7 : 5, m, plusLarges, l);
     return;
   }
   const auto i = static_cast<std::size_t>(code);
   if (parcelles) {
     const GardeCulture& g = gardeCulture();
-    const char* garde = lieux->data() + i * static_cast<std::size_t>(g.extrait.longueur());
+    const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
     l[1] = largeurAscii(troisChiffres(entierBrut(garde, g.ilot)), m);
     l[2] = largeurTexte(texteStocke(garde, g.parcelle), m, plusLarges[2]);
     l[3] = largeurAscii(superficieDe(texteStocke(garde, g.superficie)), m);
@@ -476,34 +487,60 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
     return;
   }
   const GardeBatiment& g = gardeBatiment();
-  const std::string_view garde(lieux->data() + i * g.longueur, g.longueur);
+  const std::string_view garde(lieux.data() + i * g.longueur, g.longueur);
   for (std::size_t k = 0; k < g.copie.size(); ++k) l[1 + k] = largeurTexte(g.copie[k].dans(garde), m, plusLarges[1 + k]);
 }
 
 // --- Parcels ------------------------------------------------------------------------------------
 
-RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string& cleFin) {
-  RegistreLieux r;
+namespace {
+
+// A register's rows in storage that served before (Recyclage).
+// (The instance lives as long as the program, so that a register let go after the other statics
+// still finds it.)
+std::shared_ptr<RegistreLieux> nouveauRegistre() {
+  static auto* recyclage = new Recyclage<RegistreLieux>([](RegistreLieux& r) { r.vider(); }, [] { return new RegistreLieux; });
+  return recyclage->prendre();
+}
+
+// The tables by which the parcels register groups the crops, kept for the next register.
+struct TablesParcelles {
+  std::vector<int> parcelles, parcelleDe, debut, parParcelle, suivante;
+  std::vector<char> listee;
+};
+TablesParcelles& tablesParcelles() {
+  static TablesParcelles* t = new TablesParcelles;
+  return *t;
+}
+
+}  // namespace
+
+std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleDebut, const std::string& cleFin) {
+  const std::shared_ptr<RegistreLieux> registre = nouveauRegistre();
+  RegistreLieux& r = *registre;
   r.colonnes = kColonnesParcelles;
   r.parcelles = true;
-  r.lieux = std::make_shared<std::vector<char>>();
-  r.sejours = std::make_shared<std::vector<char>>();
+  // The tables of the grouping, kept from one register to the next as the rows are.
+  TablesParcelles& t = tablesParcelles();
   // The parcels that are not deleted, in file order, by their card number.
-  std::vector<int> parcelles;
+  std::vector<int>& parcelles = t.parcelles;
+  parcelles.clear();
   parcourirSlotsTiers(compteurs::ExplParcelles, [&](std::string_view slot) { parcelles.push_back(numeroSlotTiers(slot)); });
-  if (parcelles.empty()) return r;
+  if (parcelles.empty()) return registre;
 
   // The crops of the period of the listed parcels, in recording order, their bytes kept. Numbers
   // are 2-byte Integers: each has its place in tables of 65,536.
   constexpr int kDecalage = 32768;
   constexpr std::size_t kNombres = 65536;
   const auto place = [](int n) { return static_cast<std::size_t>(n + kDecalage); };
-  std::vector<char> listee(kNombres, 0);
+  std::vector<char>& listee = t.listee;
+  listee.assign(kNombres, 0);
   for (int p : parcelles) listee[place(p)] = 1;
   const GardeCulture& garde = gardeCulture();
   const auto longueur = static_cast<std::size_t>(garde.extrait.longueur());
-  std::vector<int> parcelleDe;  // per crop kept
-  r.lieux->reserve(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::RotCultures))) * longueur);
+  std::vector<int>& parcelleDe = t.parcelleDe;  // per crop kept
+  parcelleDe.clear();
+  r.lieux.reserve(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::RotCultures))) * longueur);
   {
     const Champ<EnrRotCulture>& numParcelle = champ<EnrRotCulture>("NumParcelle");
     const Champ<EnrRotCulture>& parcelle = champ<EnrRotCulture>("Parcelle");
@@ -517,58 +554,60 @@ RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string
           if (!listee[place(n)]) return;
           if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
           parcelleDe.push_back(n);
-          r.lieux->resize(r.lieux->size() + longueur);
-          garde.extrait.copier(slot, r.lieux->data() + r.lieux->size() - longueur);
+          r.lieux.resize(r.lieux.size() + longueur);
+          garde.extrait.copier(slot, r.lieux.data() + r.lieux.size() - longueur);
           r.remarquesLieux.push_back(r.garderRemarque(rogneBrut(slot, garde.observation)));
         });
   }
-  if (parcelleDe.empty()) return r;
+  if (parcelleDe.empty()) return registre;
   // The crops grouped by parcel, recording order kept within a parcel.
-  std::vector<int> debut(kNombres + 1, 0);
+  std::vector<int>& debut = t.debut;
+  debut.assign(kNombres + 1, 0);
   for (int p : parcelleDe) ++debut[place(p) + 1];
   for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
-  std::vector<int> parParcelle(parcelleDe.size());
+  std::vector<int>& parParcelle = t.parParcelle;
+  parParcelle.resize(parcelleDe.size());
   {
-    std::vector<int> suivante(debut.begin(), debut.end() - 1);
+    std::vector<int>& suivante = t.suivante;
+    suivante.assign(debut.begin(), debut.end() - 1);
     for (std::size_t i = 0; i < parcelleDe.size(); ++i)
       parParcelle[static_cast<std::size_t>(suivante[place(parcelleDe[i])]++)] = static_cast<int>(i);
   }
 
   const SejoursParLieu sejours = sejoursParLieu("Localisation1", cleDebut, cleFin, r);
-  r.codes.reserve(parcelleDe.size() + r.sejours->size() / static_cast<std::size_t>(gardeSejour().extrait.longueur()));
+  r.codes.reserve(parcelleDe.size() + r.sejours.size() / static_cast<std::size_t>(gardeSejour().extrait.longueur()));
   for (int p : parcelles) {
     const int premiere = debut[place(p)], fin = debut[place(p) + 1];
     if (premiere == fin) continue;
     for (int k = premiere; k < fin; ++k) r.codes.push_back(parParcelle[static_cast<std::size_t>(k)]);
     // The stays of the parcel as its last crop of the period names it.
     const auto derniere = static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)]);
-    ajouterSejours(r, sejours, rognerVue(texteStocke(r.lieux->data() + derniere * longueur, garde.parcelle)));
+    ajouterSejours(r, sejours, rognerVue(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
   }
-  return r;
+  return registre;
 }
 
 // --- Buildings ----------------------------------------------------------------------------------
 
-RegistreLieux occupationBatiments(const std::string& cleDebut, const std::string& cleFin) {
-  RegistreLieux r;
+std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleDebut, const std::string& cleFin) {
+  const std::shared_ptr<RegistreLieux> registre = nouveauRegistre();
+  RegistreLieux& r = *registre;
   r.colonnes = kColonnesBatiments;
-  r.lieux = std::make_shared<std::vector<char>>();
-  r.sejours = std::make_shared<std::vector<char>>();
-  if (dernierSejour() < 1) return r;  // no stay recorded: not even the buildings
+  if (dernierSejour() < 1) return registre;  // no stay recorded: not even the buildings
   const SejoursParLieu sejours = sejoursParLieu("Localisation2", cleDebut, cleFin, r);
   const GardeBatiment& garde = gardeBatiment();
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
   const auto batiments = static_cast<std::size_t>(nombreLisible(compteurs::ExplBat));
-  r.lieux->reserve(batiments * garde.longueur);
-  r.codes.reserve(batiments + r.sejours->size() / static_cast<std::size_t>(gardeSejour().extrait.longueur()));
+  r.lieux.reserve(batiments * garde.longueur);
+  r.codes.reserve(batiments + r.sejours.size() / static_cast<std::size_t>(gardeSejour().extrait.longueur()));
   int n = 0;
   parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
     r.codes.push_back(n++);
-    r.lieux->resize(r.lieux->size() + garde.longueur);
-    garde.copier(slot, r.lieux->data() + r.lieux->size() - garde.longueur);
+    r.lieux.resize(r.lieux.size() + garde.longueur);
+    garde.copier(slot, r.lieux.data() + r.lieux.size() - garde.longueur);
     ajouterSejours(r, sejours, rognerVue(libelle.dans(slot)));
   });
-  return r;
+  return registre;
 }
 
 }  // namespace korvel::mouvements
