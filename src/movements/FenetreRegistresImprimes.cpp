@@ -105,6 +105,14 @@ void FenetreRegistresImprimes::poserColonnes(const std::vector<QString>& titres,
   }
 }
 
+std::shared_ptr<ui::LignesEnregistrements> FenetreRegistresImprimes::lignesRecyclees() {
+  // (The instance lives as long as the program, so that rows let go after the other statics still
+  // find it.)
+  static auto* recyclage = new Recyclage<ui::LignesEnregistrements>(
+      [](ui::LignesEnregistrements& l) { l.recommencer(nullptr); }, [] { return new ui::LignesEnregistrements(nullptr); });
+  return recyclage->prendre();
+}
+
 void FenetreRegistresImprimes::remplirLieux(std::shared_ptr<const RegistreLieux> r) {
   ui::Grille& g = *grille_;
   const int lignes = r->lignes();
@@ -118,22 +126,16 @@ void FenetreRegistresImprimes::remplirLieux(std::shared_ptr<const RegistreLieux>
   d->mesurer = [r](const char*, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
     r->mesurer(numeros[0], m, plusLarges, l);
   };
-  // The rows' storage of a register closed before, when there is one (Recyclage).
-  // (The instance lives as long as the program, so that rows let go after the other statics still
-  // find it.)
-  static auto* recyclage = new Recyclage<ui::LignesEnregistrements>(
-      [](ui::LignesEnregistrements& l) { l.recommencer(nullptr); }, [] { return new ui::LignesEnregistrements(nullptr); });
-  const std::shared_ptr<ui::LignesEnregistrements> source = recyclage->prendre();
+  const std::shared_ptr<ui::LignesEnregistrements> source = lignesRecyclees();
   source->recommencer(std::move(d));
   source->reserver(static_cast<std::size_t>(lignes));
   for (int code : r->codes) source->ajouter(code);
   const ui::SansRedessin bloc(g);
   g.remplir(source);
   if (lignes == 0) g.setLignes(2);
-  const QColor jaune = QColor::fromRgb(ui::kJauneOmbrage);
   for (int i = 0; i < lignes; ++i) {
     if (!r->lieu(i)) continue;
-    for (int c = 0; c < g.colonnes(); ++c) g.setCouleurFond(i + 1, c, jaune);
+    for (int c = 0; c < g.colonnes(); ++c) g.modele().setFond(i + 1, c, ui::kJauneOmbrage);
   }
 }
 

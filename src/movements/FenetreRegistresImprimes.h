@@ -17,6 +17,7 @@ class QGroupBox;
 
 namespace korvel::ui {
 class Grille;
+class LignesEnregistrements;
 }
 
 namespace korvel::mouvements {
@@ -66,6 +67,9 @@ class FenetreRegistresImprimes : public ui::Feuille {
   // cutting a title or a sample text of the column.
   void poserColonnes(const std::vector<QString>& titres, const std::vector<int>& largeurs,
                      const std::vector<QStringList>& exemples = {});
+  // Storage for a register's rows: that of a register closed before when there is one (see
+  // Recyclage), else new.
+  static std::shared_ptr<ui::LignesEnregistrements> lignesRecyclees();
   // Fills the grid with the rows of a register of places: the rows that name a place (a crop, a
   // building) shaded light yellow across every column, the others white; titles and one empty
   // row when there is none.

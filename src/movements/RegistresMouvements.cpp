@@ -27,6 +27,7 @@
 #include "Listes.h"
 #include "LignesEnregistrements.h"
 #include "Lots.h"
+#include "ReglesMouvements.h"
 #include "Suppression.h"
 #include "Texte.h"
 #include "TextesPartages.h"
@@ -46,12 +47,15 @@ using TableOctets = std::unordered_map<std::string, V, HachageOctets, std::equal
 // allocation: the keys one after the other in one buffer, an open table of their places.
 class NumerosOctets {
  public:
-  explicit NumerosOctets(std::size_t prevues) {
+  explicit NumerosOctets(std::size_t prevues) { recommencer(prevues); }
+  // Back to no key, the storage kept.
+  void recommencer(std::size_t prevues) {
     std::size_t n = 64;
     while (n < 2 * prevues) n *= 2;
     places_.assign(n, -1);
     empreintes_.assign(n, 0);
-    debuts_.push_back(0);
+    octets_.clear();
+    debuts_.assign(1, 0);
   }
   int taille() const { return static_cast<int>(debuts_.size()) - 1; }
   std::string_view cle(int k) const {
@@ -193,13 +197,44 @@ std::string superficieDe(std::string_view octets) { return deuxDecimalesSansZero
 qreal largeurTexte(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
   return ui::largeurTexteStocke(octets.data(), static_cast<int>(octets.size()), m, auMoins);
 }
-qreal largeurDate(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
-  return valeurNumerique(rognerVue(octets)) > 0 ? largeurTexte(octets, m, auMoins) : 0;
-}
 qreal largeurAscii(std::string_view t, const ui::MesureTextes& m) {
   qreal l = 0;
   for (const char c : t) l += m.table[static_cast<unsigned char>(c)];
   return l;
+}
+qreal largeurDate(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
+  // A date that could not be wider is not read.
+  const qreal l = largeurTexte(octets, m, auMoins);
+  return l > auMoins && valeurNumerique(rognerVue(octets)) > 0 ? l : 0;
+}
+// The width of troisChiffres(n), without making it.
+qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
+  long v = n < 0 ? -static_cast<long>(n) : static_cast<long>(n);
+  qreal l = n < 0 ? m.table['-'] : 0;
+  int chiffres = 0;
+  do {
+    l += m.table[static_cast<std::size_t>('0' + v % 10)];
+    v /= 10;
+    ++chiffres;
+  } while (v != 0);
+  for (; chiffres < 3; ++chiffres) l += m.table['0'];
+  return l;
+}
+// The width of the area "####.00" of a stored text (superficieDe), made only when it could be
+// wider than `auMoins`: its characters are digits, a point and a sign, so its length bounds it.
+qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
+  const double v = valeurNumerique(rognerVue(octets));
+  const double centiemes = std::round(v * 100.0);
+  if (std::isfinite(centiemes) && std::fabs(centiemes) <= 1e17) {
+    // Digits before the point (one more than the integer part may need), the point, two
+    // decimals, the sign.
+    int longueur = 5;
+    for (double entier = std::floor(std::fabs(centiemes) / 100.0); entier >= 1; entier = std::floor(entier / 10)) ++longueur;
+    qreal plusLarge = std::max(m.table['.'], m.table['-']);
+    for (char c = '0'; c <= '9'; ++c) plusLarge = std::max(plusLarge, m.table[static_cast<std::size_t>(c)]);
+    if (longueur * plusLarge <= auMoins) return 0;
+  }
+  return largeurAscii(deuxDecimalesSansZero(v), m);
 }
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
@@ -256,7 +291,7 @@ void ecrireSejour(const char* garde, std::string_view remarque, int premiere, st
 void mesurerSejour(const char* garde, std::string_view remarque, int premiere, const ui::MesureTextes& m,
                    const qreal* plusLarges, qreal* l) {
   const GardeSejour& g = gardeSejour();
-  l[premiere] = largeurAscii(troisChiffres(entierBrut(garde, g.numLot)), m);
+  l[premiere] = largeurTroisChiffres(entierBrut(garde, g.numLot), m);
   l[premiere + 1] = largeurTexte(texteStocke(garde, g.nom), m, plusLarges[premiere + 1]);
   l[premiere + 2] = largeurDate(texteStocke(garde, g.du), m, plusLarges[premiere + 2]);
   l[premiere + 3] = largeurDate(texteStocke(garde, g.au), m, plusLarges[premiere + 3]);
@@ -292,8 +327,37 @@ std::string dateRemplie(std::string_view date) {
 
 // --- Head counts --------------------------------------------------------------------------------
 
-Effectifs compterEffectifs() {
-  Effectifs e;
+namespace {
+
+// The tables by which the head counts are made, kept from one register to the next.
+struct TablesEffectifs {
+  NumerosOctets groupes{64}, noms{64}, remarques{64};
+  std::vector<int> groupeDuLot, rang;
+  std::vector<std::array<int, kCategoriesEffectifs + 1>> comptes;
+  std::vector<std::uint32_t> ordreLots, debutRang;
+  std::vector<char> placee;
+};
+TablesEffectifs& tablesEffectifs() {
+  static TablesEffectifs* t = new TablesEffectifs;
+  return *t;
+}
+
+}  // namespace
+
+std::shared_ptr<const Effectifs> compterEffectifs() {
+  // The counts in storage that served before (Recyclage). (The instance lives as long as the
+  // program, so that counts let go after the other statics still find it.)
+  static auto* recyclage = new Recyclage<Effectifs>(
+      [](Effectifs& e) {
+        e.categories = {};
+        e.lots.clear();
+        e.textes.clear();
+        e.totaux = {};
+      },
+      [] { return new Effectifs; });
+  const std::shared_ptr<Effectifs> resultat = recyclage->prendre();
+  Effectifs& e = *resultat;
+  TablesEffectifs& t = tablesEffectifs();
 
   // The category columns: the labels in alphabetical order, the first nine.
   std::vector<std::string> libelles;
@@ -312,11 +376,15 @@ Effectifs compterEffectifs() {
   const Champ<EnrLot>& nomLot = champ<EnrLot>("NomLot");
   const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
   const auto prevus = static_cast<std::size_t>(std::max(0, dernierLot()));
-  std::vector<LotEffectifs> lots;
+  std::vector<LotEffectifs>& lots = e.lots;
   lots.reserve(prevus);
-  std::vector<int> groupeDuLot;
+  std::vector<int>& groupeDuLot = t.groupeDuLot;
+  groupeDuLot.clear();
   groupeDuLot.reserve(prevus);
-  NumerosOctets groupes(prevus), noms(64), remarques(64);
+  NumerosOctets &groupes = t.groupes, &noms = t.noms, &remarques = t.remarques;
+  groupes.recommencer(prevus);
+  noms.recommencer(64);
+  remarques.recommencer(64);
   std::string cle;
   parcourirLotsBruts([&](int, const char* slot) {
     const int n = entierBrut(slot, numLot);
@@ -327,7 +395,8 @@ Effectifs compterEffectifs() {
   });
 
   // The animals, in one pass, counted by lot text and category.
-  std::vector<std::array<int, kCategoriesEffectifs + 1>> comptes(static_cast<std::size_t>(groupes.taille()));
+  std::vector<std::array<int, kCategoriesEffectifs + 1>>& comptes = t.comptes;
+  comptes.assign(static_cast<std::size_t>(groupes.taille()), {});
   if (groupes.taille() > 0 && !colonnes.empty()) {
     const Champ<EnrIdentite>& numero = champ<EnrIdentite>("NumNational");
     const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
@@ -357,7 +426,8 @@ Effectifs compterEffectifs() {
   // Rows in the descending alphabetical order of the names, lots of the same name (names of equal
   // keys) the later record first: the ascending order of the names, ties in record order, walked
   // backwards. Each name's place in that order is found once, among the names met.
-  std::vector<int> rang(static_cast<std::size_t>(noms.taille()), 0);
+  std::vector<int>& rang = t.rang;
+  rang.assign(static_cast<std::size_t>(noms.taille()), 0);
   {
     const std::vector<std::string> distincts(e.textes.begin(), e.textes.begin() + noms.taille());
     const std::vector<std::uint32_t> ordreNoms = ordreCollation(distincts);
@@ -380,12 +450,19 @@ Effectifs compterEffectifs() {
       rang[ordreNoms[i]] = r;
     }
   }
-  std::vector<std::uint32_t> ordreLots(lots.size());
-  for (std::size_t i = 0; i < ordreLots.size(); ++i) ordreLots[i] = static_cast<std::uint32_t>(i);
-  std::sort(ordreLots.begin(), ordreLots.end(), [&](std::uint32_t a, std::uint32_t b) {
-    const int ra = rang[static_cast<std::size_t>(lots[a].nom)], rb = rang[static_cast<std::size_t>(lots[b].nom)];
-    return ra != rb ? ra > rb : a > b;
-  });
+  // The lots by ascending place of their names, record order within a place (a counting sort on
+  // the places), then that order reversed.
+  std::vector<std::uint32_t>& ordreLots = t.ordreLots;
+  ordreLots.resize(lots.size());
+  {
+    std::vector<std::uint32_t>& debutRang = t.debutRang;
+    debutRang.assign(rang.size() + 1, 0);
+    for (const LotEffectifs& l : lots) ++debutRang[static_cast<std::size_t>(rang[static_cast<std::size_t>(l.nom)]) + 1];
+    for (std::size_t k = 1; k < debutRang.size(); ++k) debutRang[k] += debutRang[k - 1];
+    for (std::size_t i = 0; i < lots.size(); ++i)
+      ordreLots[debutRang[static_cast<std::size_t>(rang[static_cast<std::size_t>(lots[i].nom)])]++] = static_cast<std::uint32_t>(i);
+    std::reverse(ordreLots.begin(), ordreLots.end());
+  }
   for (std::size_t i = 0; i < lots.size(); ++i) {
     LotEffectifs& l = lots[i];
     l.observation += noms.taille();
@@ -394,7 +471,8 @@ Effectifs compterEffectifs() {
   }
   // The lots put in that order where they lie, one cycle of places after the other (no second
   // copy of them): place p receives the lot ordreLots[p].
-  std::vector<char> placee(lots.size(), 0);
+  std::vector<char>& placee = t.placee;
+  placee.assign(lots.size(), 0);
   for (std::size_t debut = 0; debut < lots.size(); ++debut) {
     if (placee[debut]) continue;
     const LotEffectifs premier = lots[debut];
@@ -409,8 +487,7 @@ Effectifs compterEffectifs() {
       p = q;
     }
   }
-  e.lots = std::move(lots);
-  return e;
+  return resultat;
 }
 
 // --- Occupation rows --------------------------------------------------------------------------
@@ -477,9 +554,9 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
   if (parcelles) {
     const GardeCulture& g = gardeCulture();
     const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
-    l[1] = largeurAscii(troisChiffres(entierBrut(garde, g.ilot)), m);
+    l[1] = largeurTroisChiffres(entierBrut(garde, g.ilot), m);
     l[2] = largeurTexte(texteStocke(garde, g.parcelle), m, plusLarges[2]);
-    l[3] = largeurAscii(superficieDe(texteStocke(garde, g.superficie)), m);
+    l[3] = largeurSuperficie(texteStocke(garde, g.superficie), m, plusLarges[3]);
     l[4] = largeurTexte(texteStocke(garde, g.culture), m, plusLarges[4]);
     l[5] = largeurDate(texteStocke(garde, g.du), m, plusLarges[5]);
     l[6] = largeurDate(texteStocke(garde, g.au), m, plusLarges[6]);
@@ -585,6 +662,127 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
     ajouterSejours(r, sejours, rognerVue(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
   }
   return registre;
+}
+
+// --- Lot movements -------------------------------------------------------------------------------
+
+namespace {
+
+// The texts of the lot movements register's rows: each text once, by its number.
+struct TextesSejours {
+  NumerosOctets octets{1024};      // the texts as stored
+  std::vector<std::string> textes;  // the same in UTF-8
+};
+
+// A row's numbers: the stay, its lot, then its texts.
+enum NumeroSejour { kSejour, kLot, kNom, kParcelle, kBatiment, kDu, kAu, kRemarque, kNumerosSejour };
+
+// The width of a text as its stored bytes show it (0 when it cannot be wider than `auMoins`).
+qreal largeurStockee(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
+  if (static_cast<qreal>(octets.size()) * m.stockeLePlusLarge <= auMoins) return 0;
+  qreal l = 0;
+  for (const char c : octets) l += m.stocke[static_cast<unsigned char>(c)];
+  return l;
+}
+
+}  // namespace
+
+void remplirRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut, const std::string& cleFin,
+                         ui::LignesEnregistrements& lignes) {
+  auto textes = std::make_shared<TextesSejours>();
+  auto d = std::make_shared<ui::DescriptionLignes>();
+  d->colonnes = kColonnes;
+  d->octets = 0;
+  d->numeros = kNumerosSejour;
+  d->ecrire = [textes](const char*, const int* n, std::string* l) {
+    l[0] = std::to_string(n[kSejour]);
+    texteLotDans(n[kLot], "", l[1]);
+    l[1].pop_back();
+    for (int k = kNom; k < kNumerosSejour; ++k) l[k] = textes->textes[static_cast<std::size_t>(n[k])];
+  };
+  d->mesurer = [textes](const char*, const int* n, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+    l[0] = ui::largeurNombre(n[kSejour], m);
+    thread_local std::string lot;
+    texteLotDans(n[kLot], "", lot);
+    lot.pop_back();
+    l[1] = ui::largeurTexte(lot, m);
+    for (int k = kNom; k < kNumerosSejour; ++k) l[k] = largeurStockee(textes->octets.cle(n[k]), m, plusLarges[k]);
+  };
+  lignes.recommencer(std::move(d));
+
+  // Lot numbers are 2-byte Integers: each has its place in tables of 65,536.
+  constexpr int kDecalage = 32768;
+  constexpr std::size_t kNombres = 65536;
+  const auto place = [](int lot) { return static_cast<std::size_t>(lot + kDecalage); };
+  // The lots the keys name; the stays of any other lot are not kept.
+  std::vector<int> lotsDesCles;
+  lotsDesCles.reserve(cles.size());
+  std::vector<char> nomme(kNombres, 0);
+  for (const std::string& cle : cles) {
+    const std::optional<int> lot = lotDeLaCle(cle);
+    if (!lot) continue;
+    lotsDesCles.push_back(*lot);
+    nomme[place(*lot)] = 1;
+  }
+  // One pass over the stays: those kept, in recording order, each as its numbers.
+  const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
+  const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
+  const Champ<EnrLot>& parcelle = champ<EnrLot>("Localisation1");
+  const Champ<EnrLot>& batiment = champ<EnrLot>("Localisation2");
+  const Champ<EnrLot>& du = champ<EnrLot>("Du");
+  const Champ<EnrLot>& au = champ<EnrLot>("Au");
+  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
+  lignes.reserver(static_cast<std::size_t>(std::max(0, dernierSejour())));
+  NumerosOctets& t = textes->octets;
+  std::vector<int> lotDe;  // per stay kept
+  lotDe.reserve(static_cast<std::size_t>(std::max(0, dernierSejour())));
+  parcourirSejoursBruts([&](int n, const char* slot) {
+    const int lot = entierBrut(slot, numLot);
+    if (!nomme[place(lot)]) return;
+    const std::string_view debut = texteStocke(slot, du), fin = texteStocke(slot, au);
+    if (!dansLaPeriode(debut, fin, cleDebut, cleFin)) return;
+    // Dates as stored, their ten characters, an empty one empty; the other texts trimmed.
+    lotDe.push_back(lot);
+    lignes.ajouter({n, lot, t.numero(rogneBrut(slot, nom)), t.numero(rogneBrut(slot, parcelle)),
+                    t.numero(rogneBrut(slot, batiment)), t.numero(dateAffichee(debut)), t.numero(dateAffichee(fin)),
+                    t.numero(rogneBrut(slot, observation))});
+  });
+  textes->textes.reserve(static_cast<std::size_t>(t.taille()));
+  for (int k = 0; k < t.taille(); ++k) textes->textes.push_back(texteDe(t.cle(k)));
+
+  // The stays grouped by lot (a counting sort, recording order kept within a lot), then shown one
+  // lot after the other as the keys come.
+  std::vector<int> debut(kNombres + 1, 0);
+  for (int lot : lotDe) ++debut[place(lot) + 1];
+  for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
+  std::vector<int> parLot(lotDe.size());
+  {
+    std::vector<int> suivante(debut.begin(), debut.end() - 1);
+    for (std::size_t i = 0; i < lotDe.size(); ++i) parLot[static_cast<std::size_t>(suivante[place(lotDe[i])]++)] = static_cast<int>(i);
+  }
+  std::size_t nombre = 0;
+  for (int lot : lotsDesCles) nombre += static_cast<std::size_t>(debut[place(lot) + 1] - debut[place(lot)]);
+  std::vector<int> ordre;
+  ordre.reserve(nombre);
+  for (int lot : lotsDesCles)
+    for (int k = debut[place(lot)]; k < debut[place(lot) + 1]; ++k) ordre.push_back(parLot[static_cast<std::size_t>(k)]);
+  lignes.ordonner(std::move(ordre));
+}
+
+std::vector<std::pair<int, int>> cellulesRepetees(const ui::LignesEnregistrements& lignes, const std::string& titreLot,
+                                                  const std::string& titreNom) {
+  std::vector<std::pair<int, int>> cellules;
+  if (lignes.lignes() == 0) return cellules;
+  const std::vector<std::string>& premiere = lignes.textesLigne(0);
+  if (premiere[1] == titreLot) cellules.emplace_back(1, 1);
+  if (premiere[2] == titreNom) cellules.emplace_back(1, 2);
+  // Below, from the numbers: a lot's text is its number's, and texts of different stored bytes
+  // differ once decoded.
+  for (int r = 1; r < lignes.lignes(); ++r) {
+    if (lignes.numero(r, kLot) == lignes.numero(r - 1, kLot)) cellules.emplace_back(r + 1, 1);
+    if (lignes.numero(r, kNom) == lignes.numero(r - 1, kNom)) cellules.emplace_back(r + 1, 2);
+  }
+  return cellules;
 }
 
 // --- Buildings ----------------------------------------------------------------------------------

@@ -2,8 +2,7 @@
 // What the registers of the lots window show, apart from the windows: the present animals counted
 // by lot and category, and the occupation of the parcels and buildings over a period. Each is
 // built from one pass over each file it reads, the records shared out by lot key, parcel or
-// building as they come. (The lot movements register's rows are made with the histories' rows,
-// in GrillesMouvements.)
+// building as they come; and the stays of the lots, lot after lot, for the lot movements register.
 #include <QString>
 #include <array>
 #include <functional>
@@ -17,6 +16,7 @@
 
 namespace korvel::ui {
 struct MesureTextes;
+class LignesEnregistrements;
 }
 
 namespace korvel::mouvements {
@@ -92,7 +92,7 @@ struct Effectifs {
 // included; it counts in every category column whose title equals its trimmed category exactly,
 // and in "TOTAL" once for each such column. An animal of a category without a column counts
 // nowhere. The category list ends at its first label below "0".
-Effectifs compterEffectifs();
+std::shared_ptr<const Effectifs> compterEffectifs();
 
 // --- Occupation of the parcels and buildings ------------------------------------------------------
 
@@ -144,6 +144,25 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
 // Building row: "Réf", "Bâtiment", "Sup." (as typed), "Situation".
 // Stay row: "N° Lot" "000", "Nom du Lot", "Du", "Au", "Observation".
 std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleDebut, const std::string& cleFin);
+
+// --- Lot movements ---------------------------------------------------------------------------------
+
+// The lot movements register's rows, eight cells each as in the histories (the stay's record
+// number, "N° Lot" with four digits, the trimmed name, parcel and building, the dates as stored
+// with an empty one empty, the trimmed remark), into `lignes` (its former rows dropped, their room
+// kept): for each key of `cles` in turn (the "N°Lot" cells of the lots grid, taken from its last
+// row to its first) the stays of that lot that are not deleted and overlap the period of the date
+// keys `cleDebut` and `cleFin` (dansLaPeriode), in recording order. A key met twice lists its
+// stays twice. A row keeps numbers only: the stay's, its lot's and those of its texts, each text
+// decoded once however many stays bear it.
+void remplirRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut, const std::string& cleFin,
+                         ui::LignesEnregistrements& lignes);
+
+// The cells of those rows whose lot number or name (columns 1 and 2) is the text of the row above
+// (the first row's: the titles `titreLot` and `titreNom`), as (grid row, column): the register
+// hides them.
+std::vector<std::pair<int, int>> cellulesRepetees(const ui::LignesEnregistrements& lignes, const std::string& titreLot,
+                                                  const std::string& titreNom);
 
 // A whole number with at least three digits ("007", "-007", "1234").
 std::string troisChiffres(int n);
