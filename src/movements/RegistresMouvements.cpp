@@ -226,9 +226,9 @@ qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m, qrea
   const double v = valeurNumerique(rognerVue(octets));
   const double centiemes = std::round(v * 100.0);
   if (std::isfinite(centiemes) && std::fabs(centiemes) <= 1e17) {
-    // Digits before the point (one more than the integer part may need), the point, two
-    // decimals, the sign.
-    int longueur = 5;
+    // The sign, the digits before the point (none for a whole part of 0), the point and two
+    // decimals.
+    int longueur = centiemes < 0 ? 4 : 3;
     for (double entier = std::floor(std::fabs(centiemes) / 100.0); entier >= 1; entier = std::floor(entier / 10)) ++longueur;
     qreal plusLarge = std::max(m.table['.'], m.table['-']);
     for (char c = '0'; c <= '9'; ++c) plusLarge = std::max(plusLarge, m.table[static_cast<std::size_t>(c)]);
