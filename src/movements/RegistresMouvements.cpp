@@ -239,13 +239,33 @@ qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m, qrea
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
 
-struct SejoursParLieu {
-  TableOctets<std::vector<int>> parLieu;  // trimmed place (stored bytes) -> stays kept, recording order
+// The stays of one place, their bytes one after the other in recording order, until the place is
+// first listed: they are then copied together into the register's stays, so that the rows of a
+// place lie side by side in memory as they are shown.
+struct SejoursDuLieu {
+  std::vector<char> octets;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> remarques;
+  int premier = -1;  // once listed: the register's number of its first stay
 };
+struct SejoursParLieu {
+  TableOctets<int> parLieu;  // trimmed place (stored bytes) -> its stays in `lieux`
+  std::vector<SejoursDuLieu>& lieux;
+  // The stays kept, in every place.
+  std::size_t nombre() const {
+    std::size_t n = 0;
+    for (const SejoursDuLieu& l : lieux) n += l.remarques.size();
+    return n;
+  }
+};
+// The places' stays, their storage kept from one register to the next.
+std::vector<SejoursDuLieu>& sejoursDesLieux() {
+  static auto* l = new std::vector<SejoursDuLieu>;
+  return *l;
+}
 
 // One pass over the stays: those not deleted that overlap the period, by their trimmed parcel
-// (`champLieu` "Localisation1") or building ("Localisation2"), their bytes kept in `r`. A stay in
-// no place is kept for none.
+// (`champLieu` "Localisation1") or building ("Localisation2"), their bytes kept by place (their
+// remarks in `r`). A stay in no place is kept for none.
 SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut, const std::string& cleFin,
                               RegistreLieux& r) {
   const Champ<EnrLot>& lieu = champ<EnrLot>(champLieu);
@@ -253,29 +273,43 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   const Champ<EnrLot>& au = champ<EnrLot>("Au");
   const Extrait<EnrLot>& extrait = gardeSejour().extrait;
   const auto longueur = static_cast<std::size_t>(extrait.longueur());
-  SejoursParLieu s;
-  int gardes = 0;
-  // Room for every stay at once: the bytes are never moved (only the pages written are touched).
+  SejoursParLieu s{{}, sejoursDesLieux()};
+  for (SejoursDuLieu& l : s.lieux) {
+    l.octets.clear();
+    l.remarques.clear();
+    l.premier = -1;
+  }
+  int nombre = 0;
+  // Room for every stay at once in the register (only the pages written are touched).
   r.sejours.reserve(r.sejours.size() + static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots))) * longueur);
   parcourirSejoursBruts([&](int, const char* slot) {
     const std::string_view place = rogneBrut(slot, lieu);
     if (place.empty()) return;
     if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
     auto it = s.parLieu.find(place);
-    if (it == s.parLieu.end()) it = s.parLieu.emplace(std::string(place), std::vector<int>{}).first;
-    it->second.push_back(gardes++);
-    r.sejours.resize(r.sejours.size() + longueur);
-    extrait.copier(slot, r.sejours.data() + r.sejours.size() - longueur);
-    r.remarquesSejours.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
+    if (it == s.parLieu.end()) {
+      if (nombre == static_cast<int>(s.lieux.size())) s.lieux.emplace_back();
+      it = s.parLieu.emplace(std::string(place), nombre++).first;
+    }
+    SejoursDuLieu& l = s.lieux[static_cast<std::size_t>(it->second)];
+    l.octets.resize(l.octets.size() + longueur);
+    extrait.copier(slot, l.octets.data() + l.octets.size() - longueur);
+    l.remarques.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
   });
   return s;
 }
 
 // The stay rows of `place`, in recording order.
-void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view place) {
+void ajouterSejours(RegistreLieux& r, SejoursParLieu& s, std::string_view place) {
   const auto it = s.parLieu.find(place);
   if (it == s.parLieu.end()) return;
-  for (int k : it->second) r.codes.push_back(-1 - k);
+  SejoursDuLieu& l = s.lieux[static_cast<std::size_t>(it->second)];
+  if (l.premier < 0) {
+    l.premier = static_cast<int>(r.remarquesSejours.size());
+    r.sejours.insert(r.sejours.end(), l.octets.begin(), l.octets.end());
+    r.remarquesSejours.insert(r.remarquesSejours.end(), l.remarques.begin(), l.remarques.end());
+  }
+  for (int k = 0; k < static_cast<int>(l.remarques.size()); ++k) r.codes.push_back(-1 - (l.premier + k));
 }
 
 // The cells of a stay row from column `premiere` on: "N° Lot" "000", "Nom du Lot", "Du", "Au",
@@ -651,8 +685,8 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
       parParcelle[static_cast<std::size_t>(suivante[place(parcelleDe[i])]++)] = static_cast<int>(i);
   }
 
-  const SejoursParLieu sejours = sejoursParLieu("Localisation1", cleDebut, cleFin, r);
-  r.codes.reserve(parcelleDe.size() + r.sejours.size() / static_cast<std::size_t>(gardeSejour().extrait.longueur()));
+  SejoursParLieu sejours = sejoursParLieu("Localisation1", cleDebut, cleFin, r);
+  r.codes.reserve(parcelleDe.size() + sejours.nombre());
   for (int p : parcelles) {
     const int premiere = debut[place(p)], fin = debut[place(p) + 1];
     if (premiere == fin) continue;
@@ -792,12 +826,12 @@ std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleD
   RegistreLieux& r = *registre;
   r.colonnes = kColonnesBatiments;
   if (dernierSejour() < 1) return registre;  // no stay recorded: not even the buildings
-  const SejoursParLieu sejours = sejoursParLieu("Localisation2", cleDebut, cleFin, r);
+  SejoursParLieu sejours = sejoursParLieu("Localisation2", cleDebut, cleFin, r);
   const GardeBatiment& garde = gardeBatiment();
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
   const auto batiments = static_cast<std::size_t>(nombreLisible(compteurs::ExplBat));
   r.lieux.reserve(batiments * garde.longueur);
-  r.codes.reserve(batiments + r.sejours.size() / static_cast<std::size_t>(gardeSejour().extrait.longueur()));
+  r.codes.reserve(batiments + sejours.nombre());
   int n = 0;
   parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
     r.codes.push_back(n++);
