@@ -35,14 +35,6 @@
 namespace korvel::mouvements {
 namespace {
 
-// Stored texts (Windows-1252 bytes) as keys, found from a view of a record's bytes without a copy.
-struct HachageOctets {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-template <class V>
-using TableOctets = std::unordered_map<std::string, V, HachageOctets, std::equal_to<>>;
-
 // Keys of stored bytes, numbered 0, 1, 2 ... in the order they are first met, found without an
 // allocation: the keys one after the other in one buffer, an open table of their places.
 class NumerosOctets {
@@ -248,7 +240,7 @@ struct SejoursDuLieu {
   int premier = -1;  // once listed: the register's number of its first stay
 };
 struct SejoursParLieu {
-  TableOctets<int> parLieu;  // trimmed place (stored bytes) -> its stays in `lieux`
+  NumerosOctets parLieu{64};  // trimmed place (stored bytes), numbered as its stays in `lieux`
   std::vector<SejoursDuLieu>& lieux;
   // The stays kept, in every place.
   std::size_t nombre() const {
@@ -273,7 +265,7 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   const Champ<EnrLot>& au = champ<EnrLot>("Au");
   const Extrait<EnrLot>& extrait = gardeSejour().extrait;
   const auto longueur = static_cast<std::size_t>(extrait.longueur());
-  SejoursParLieu s{{}, sejoursDesLieux()};
+  SejoursParLieu s{NumerosOctets(64), sejoursDesLieux()};
   for (SejoursDuLieu& l : s.lieux) {
     l.octets.clear();
     l.remarques.clear();
@@ -286,12 +278,12 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
     const std::string_view place = rogneBrut(slot, lieu);
     if (place.empty()) return;
     if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
-    auto it = s.parLieu.find(place);
-    if (it == s.parLieu.end()) {
+    const int k = s.parLieu.numero(place);
+    if (k == nombre) {
       if (nombre == static_cast<int>(s.lieux.size())) s.lieux.emplace_back();
-      it = s.parLieu.emplace(std::string(place), nombre++).first;
+      ++nombre;
     }
-    SejoursDuLieu& l = s.lieux[static_cast<std::size_t>(it->second)];
+    SejoursDuLieu& l = s.lieux[static_cast<std::size_t>(k)];
     l.octets.resize(l.octets.size() + longueur);
     extrait.copier(slot, l.octets.data() + l.octets.size() - longueur);
     l.remarques.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
@@ -301,9 +293,9 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
 
 // The stay rows of `place`, in recording order.
 void ajouterSejours(RegistreLieux& r, SejoursParLieu& s, std::string_view place) {
-  const auto it = s.parLieu.find(place);
-  if (it == s.parLieu.end()) return;
-  SejoursDuLieu& l = s.lieux[static_cast<std::size_t>(it->second)];
+  const int k = s.parLieu.trouver(place);
+  if (k < 0) return;
+  SejoursDuLieu& l = s.lieux[static_cast<std::size_t>(k)];
   if (l.premier < 0) {
     l.premier = static_cast<int>(r.remarquesSejours.size());
     r.sejours.insert(r.sejours.end(), l.octets.begin(), l.octets.end());
