@@ -78,6 +78,8 @@ void FenetreRegistresImprimes::chargement() {
   elargir();
 }
 
+void FenetreRegistresImprimes::dechargement() { grille_->remplir(std::shared_ptr<const ui::SourceLignes>()); }
+
 void FenetreRegistresImprimes::elargir() {
   // The window widens, as far as a screen of 1280 pixels allows, until every column shows.
   int colonnes = 0;
@@ -103,10 +105,17 @@ void FenetreRegistresImprimes::poserColonnes(const std::vector<QString>& titres,
   }
 }
 
-void FenetreRegistresImprimes::remplirLieux(RegistreLieux registre) {
+std::shared_ptr<ui::LignesEnregistrements> FenetreRegistresImprimes::lignesRecyclees() {
+  // (The instance lives as long as the program, so that rows let go after the other statics still
+  // find it.)
+  static auto* recyclage = new Recyclage<ui::LignesEnregistrements>(
+      [](ui::LignesEnregistrements& l) { l.recommencer(nullptr); }, [] { return new ui::LignesEnregistrements(nullptr); });
+  return recyclage->prendre();
+}
+
+void FenetreRegistresImprimes::remplirLieux(std::shared_ptr<const RegistreLieux> r) {
   ui::Grille& g = *grille_;
-  const int lignes = registre.lignes();
-  auto r = std::make_shared<const RegistreLieux>(std::move(registre));
+  const int lignes = r->lignes();
   // The rows made into texts only when shown or read, from their kept bytes; their widths measured
   // from the bytes.
   auto d = std::make_shared<ui::DescriptionLignes>();
@@ -117,16 +126,16 @@ void FenetreRegistresImprimes::remplirLieux(RegistreLieux registre) {
   d->mesurer = [r](const char*, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
     r->mesurer(numeros[0], m, plusLarges, l);
   };
-  auto source = std::make_shared<ui::LignesEnregistrements>(std::move(d));
+  const std::shared_ptr<ui::LignesEnregistrements> source = lignesRecyclees();
+  source->recommencer(std::move(d));
   source->reserver(static_cast<std::size_t>(lignes));
   for (int code : r->codes) source->ajouter(code);
   const ui::SansRedessin bloc(g);
-  g.remplir(std::move(source));
+  g.remplir(source);
   if (lignes == 0) g.setLignes(2);
-  const QColor jaune = QColor::fromRgb(ui::kJauneOmbrage);
   for (int i = 0; i < lignes; ++i) {
     if (!r->lieu(i)) continue;
-    for (int c = 0; c < g.colonnes(); ++c) g.setCouleurFond(i + 1, c, jaune);
+    for (int c = 0; c < g.colonnes(); ++c) g.modele().setFond(i + 1, c, ui::kJauneOmbrage);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "FenetresTypes.h"
@@ -16,6 +17,7 @@ class QGroupBox;
 
 namespace korvel::ui {
 class Grille;
+class LignesEnregistrements;
 }
 
 namespace korvel::mouvements {
@@ -55,6 +57,9 @@ class FenetreRegistresImprimes : public ui::Feuille {
   };
   FenetreRegistresImprimes(const Dessin& dessin, QWidget* parent);
   void chargement() override;
+  // An unloaded register lets go of its rows at once (the window itself goes later, with the
+  // events): the next register opened builds its rows in their storage.
+  void dechargement() override;
   // Builds the grid (once, at loading).
   virtual void construire() = 0;
 
@@ -62,10 +67,13 @@ class FenetreRegistresImprimes : public ui::Feuille {
   // cutting a title or a sample text of the column.
   void poserColonnes(const std::vector<QString>& titres, const std::vector<int>& largeurs,
                      const std::vector<QStringList>& exemples = {});
+  // Storage for a register's rows: that of a register closed before when there is one (see
+  // Recyclage), else new.
+  static std::shared_ptr<ui::LignesEnregistrements> lignesRecyclees();
   // Fills the grid with the rows of a register of places: the rows that name a place (a crop, a
   // building) shaded light yellow across every column, the others white; titles and one empty
   // row when there is none.
-  void remplirLieux(RegistreLieux registre);
+  void remplirLieux(std::shared_ptr<const RegistreLieux> registre);
 
  private:
   static constexpr int kLargeurEcran = 1280;  // the narrowest screen the windows fit, in pixels

@@ -114,53 +114,6 @@ class LignesLots {
   ui::TextesPartages noms_{4096}, parcelles_, batiments_, dates_{8192}, remarques_;
 };
 
-// The texts of the stays a register keeps, each decoded once and named by its index (0: the empty
-// text), so that a kept stay is a few numbers, cheap to put in another order before its row is
-// made.
-class TextesIndexes {
- public:
-  std::uint32_t indice(std::string_view octets) {
-    if (octets.empty()) return 0;
-    const std::size_t h = std::hash<std::string_view>{}(octets) | 1;  // 0 marks a free place
-    for (std::size_t i = h & masque_;; i = (i + 1) & masque_) {
-      if (empreintes_[i] == 0) {
-        const auto n = static_cast<std::uint32_t>(textes_.size());
-        empreintes_[i] = h;
-        places_[i] = n;
-        cles_.emplace_back(octets);
-        textes_.push_back(depuisStocke(octets));
-        // The table doubles when half full, so that probes stay short.
-        if (2 * textes_.size() > empreintes_.size()) agrandir();
-        return n;
-      }
-      if (empreintes_[i] == h && cles_[places_[i]] == octets) return places_[i];
-    }
-  }
-  const QString& texte(std::uint32_t i) const { return textes_[i]; }
-
- private:
-  void agrandir() {
-    std::vector<std::size_t> empreintes(2 * empreintes_.size(), 0);
-    std::vector<std::uint32_t> places(empreintes.size(), 0);
-    masque_ = empreintes.size() - 1;
-    for (std::size_t j = 0; j < empreintes_.size(); ++j) {
-      if (empreintes_[j] == 0) continue;
-      std::size_t i = empreintes_[j] & masque_;
-      while (empreintes[i] != 0) i = (i + 1) & masque_;
-      empreintes[i] = empreintes_[j];
-      places[i] = places_[j];
-    }
-    empreintes_.swap(empreintes);
-    places_.swap(places);
-  }
-
-  std::vector<QString> textes_{QString()};
-  std::vector<std::string> cles_{std::string()};
-  std::vector<std::size_t> empreintes_ = std::vector<std::size_t>(1024, 0);  // per place: the text's hash, 0 when free
-  std::vector<std::uint32_t> places_ = std::vector<std::uint32_t>(1024, 0);  // per place: the text's index
-  std::size_t masque_ = 1023;
-};
-
 }  // namespace
 
 std::vector<QString> lignesLots(std::vector<int>* numerosLignes) {
@@ -202,66 +155,6 @@ std::vector<QString> lignesHistoriqueTroupeau(std::vector<int>* numeros) {
   lignes.inverser();
   if (numeros) *numeros = lignes.prendreNumeros();
   return lignes.prendre();
-}
-
-std::vector<QString> lignesRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut,
-                                        const std::string& cleFin) {
-  // Lot numbers are 2-byte Integers: each has its place in tables of 65,536.
-  constexpr int kDecalage = 32768;
-  constexpr std::size_t kNombres = 65536;
-  const auto place = [](int lot) { return static_cast<std::size_t>(lot + kDecalage); };
-  // The lots the keys name; the stays of any other lot are not kept.
-  std::vector<int> lotsDesCles;
-  lotsDesCles.reserve(cles.size());
-  std::vector<char> nomme(kNombres, 0);
-  for (const std::string& cle : cles) {
-    const std::optional<int> lot = lotDeLaCle(cle);
-    if (!lot) continue;
-    lotsDesCles.push_back(*lot);
-    nomme[place(*lot)] = 1;
-  }
-  // One pass over the stays: those kept, in recording order, each as its number, its lot and the
-  // indices of its texts.
-  struct Garde {
-    int numero, lot;
-    std::uint32_t nom, parcelle, batiment, du, au, observation;
-  };
-  const ChampsLigne& c = champsLigne();
-  TextesIndexes textes;
-  std::vector<Garde> gardes;
-  parcourirSejoursBruts([&](int n, const char* slot) {
-    const int lot = entierBrut(slot, c.numLot);
-    if (!nomme[place(lot)]) return;
-    const std::string_view du = texteStocke(slot, c.du), au = texteStocke(slot, c.au);
-    if (!dansLaPeriode(du, au, cleDebut, cleFin)) return;
-    // Dates as stored, their ten characters, an empty one empty; the other texts trimmed.
-    gardes.push_back({n, lot, textes.indice(texteBrut(slot, c.nom, true)), textes.indice(texteBrut(slot, c.parcelle, true)),
-                      textes.indice(texteBrut(slot, c.batiment, true)), textes.indice(dateAffichee(du)),
-                      textes.indice(dateAffichee(au)),
-                      textes.indice(texteBrut(slot, c.observation, true))});
-  });
-  // The stays grouped by lot (a counting sort, recording order kept within a lot), then their
-  // rows made one lot after the other as the keys come.
-  std::vector<int> debut(kNombres + 1, 0);
-  for (const Garde& g : gardes) ++debut[place(g.lot) + 1];
-  for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
-  std::vector<int> parLot(gardes.size());
-  std::vector<int> suivante(debut.begin(), debut.end() - 1);
-  for (std::size_t i = 0; i < gardes.size(); ++i)
-    parLot[static_cast<std::size_t>(suivante[place(gardes[i].lot)]++)] = static_cast<int>(i);
-  std::size_t lignes = 0;
-  for (int lot : lotsDesCles) lignes += static_cast<std::size_t>(debut[place(lot) + 1] - debut[place(lot)]);
-  std::vector<QString> cellules;
-  // Room for the title row too, which the grid puts in front of the rows it is given.
-  cellules.reserve((lignes + 1) * kColonnes);
-  for (int lot : lotsDesCles)
-    for (int k = debut[place(lot)]; k < debut[place(lot) + 1]; ++k) {
-      const Garde& g = gardes[static_cast<std::size_t>(parLot[static_cast<std::size_t>(k)])];
-      cellules.push_back(numeroEnTexte(g.numero, false));
-      cellules.push_back(numeroEnTexte(g.lot, true));
-      for (std::uint32_t t : {g.nom, g.parcelle, g.batiment, g.du, g.au, g.observation}) cellules.push_back(textes.texte(t));
-    }
-  return cellules;
 }
 
 int largeurAuMoins(const ui::Grille& g, const QString& titre, int largeurDessin, const QStringList& exemples) {

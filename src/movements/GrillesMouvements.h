@@ -27,13 +27,6 @@ std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& le
 // The flock history's rows: every stay that is not deleted, newest first.
 std::vector<QString> lignesHistoriqueTroupeau(std::vector<int>* numeros = nullptr);
 
-// The lot movements register's rows, eight cells each as in the histories: for each key of
-// `cles` in turn (the "N°Lot" cells of the lots grid, taken from its last row to its first) the
-// stays of that lot that are not deleted and overlap the period of the date keys `cleDebut` and
-// `cleFin` (dansLaPeriode), in recording order. A key met twice lists its stays twice.
-std::vector<QString> lignesRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut,
-                                        const std::string& cleFin);
-
 // The width (twips) a column of the movement grids and registers gets: the designed width,
 // widened so that its title and the sample texts (a number, a date) are never cut; a hidden
 // column (0) stays hidden.

@@ -45,7 +45,8 @@ Mvts_Categ::Mvts_Categ(QWidget* parent)
 
 void Mvts_Categ::construire() {
   cadre()->setTitle(QStringLiteral("Situation au ") + partage::DateDuJour);
-  Effectifs e = compterEffectifs();
+  const std::shared_ptr<const Effectifs> comptes = compterEffectifs();
+  const Effectifs& e = *comptes;
 
   std::vector<QString> titres = {QString(), QStringLiteral("N° Lot"), QStringLiteral("Nom Lot")};
   for (const std::string& c : e.categories) titres.push_back(QString::fromStdString(c));
@@ -69,7 +70,6 @@ void Mvts_Categ::construire() {
   // The rows made into texts only when shown or read: each names its lot by its place among the
   // counted lots, or is the empty row or the total row.
   constexpr int kLigneVide = -1, kLigneTotal = -2;
-  auto comptes = std::make_shared<const Effectifs>(std::move(e));
   auto d = std::make_shared<ui::DescriptionLignes>();
   d->colonnes = kColonnesCateg;
   d->octets = 0;
@@ -114,7 +114,8 @@ void Mvts_Categ::construire() {
       for (int k = 0; k <= kCategoriesEffectifs; ++k) l[3 + k] = nombre(comptes->totaux[static_cast<std::size_t>(k)]);
     }
   };
-  auto lignes = std::make_shared<ui::LignesEnregistrements>(std::move(d));
+  const std::shared_ptr<ui::LignesEnregistrements> lignes = lignesRecyclees();
+  lignes->recommencer(std::move(d));
   lignes->reserver(comptes->lots.size() + 2);
   for (std::size_t i = 0; i < comptes->lots.size(); ++i) lignes->ajouter(static_cast<int>(i));
   // With no lot, one empty row before the total row.
@@ -123,7 +124,7 @@ void Mvts_Categ::construire() {
 
   {
     const ui::SansRedessin bloc(g);
-    g.remplir(std::move(lignes));
+    g.remplir(lignes);
     for (int c = 1; c <= 12; ++c) g.setAlignementColonne(c, Qt::AlignCenter);
     g.ombrerAlternance(1);
   }

@@ -4,9 +4,11 @@
 #include "Grille.h"
 #include "GrillesMouvements.h"
 #include "Impression.h"
+#include "LignesEnregistrements.h"
 #include "Mouvements.h"
 #include "AnnuaireFenetres.h"
 #include "NomsFenetres.h"
+#include "RegistresMouvements.h"
 
 namespace korvel::mouvements {
 namespace {
@@ -48,22 +50,18 @@ void Mvts_Lots_Histo::construire() {
   }
 
   ui::Grille& g = *grille();
-  std::vector<QString> cellules =
-      lignesRegistreLots(cles, cleDate(periode.debut.toStdString()), cleDate(periode.fin.toStdString()));
+  const std::shared_ptr<ui::LignesEnregistrements> lignes = lignesRecyclees();
+  remplirRegistreLots(cles, cleDate(periode.debut.toStdString()), cleDate(periode.fin.toStdString()), *lignes);
   // A lot number or name equal to the row above's (the first row's, to the title) is hidden in
   // white.
-  std::vector<std::pair<int, int>> blanches;
-  for (std::size_t r = 0; r < cellules.size() / kColonnes; ++r)
-    for (int c : {1, 2}) {
-      const QString& dessus = r == 0 ? titres[static_cast<std::size_t>(c)] : cellules[(r - 1) * kColonnes + static_cast<std::size_t>(c)];
-      if (cellules[r * kColonnes + static_cast<std::size_t>(c)] == dessus) blanches.emplace_back(static_cast<int>(r) + 1, c);
-    }
+  const std::vector<std::pair<int, int>> blanches = cellulesRepetees(*lignes, titres[1].toStdString(), titres[2].toStdString());
   {
     const ui::SansRedessin bloc(g);
-    const bool vide = cellules.empty();
-    g.remplir(std::move(cellules));
+    const bool vide = lignes->lignes() == 0;
+    g.remplir(lignes);
     if (vide) g.setLignes(2);
-    for (const auto& [r, c] : blanches) g.setCouleurTexte(r, c, Qt::white);
+    const QColor blanc(Qt::white);
+    for (const auto& [r, c] : blanches) g.setCouleurTexte(r, c, blanc);
     g.ombrerAlternance(1);
   }
 }

@@ -27,6 +27,7 @@
 #include "Listes.h"
 #include "LignesEnregistrements.h"
 #include "Lots.h"
+#include "ReglesMouvements.h"
 #include "Suppression.h"
 #include "Texte.h"
 #include "TextesPartages.h"
@@ -34,24 +35,19 @@
 namespace korvel::mouvements {
 namespace {
 
-// Stored texts (Windows-1252 bytes) as keys, found from a view of a record's bytes without a copy.
-struct HachageOctets {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-template <class V>
-using TableOctets = std::unordered_map<std::string, V, HachageOctets, std::equal_to<>>;
-
 // Keys of stored bytes, numbered 0, 1, 2 ... in the order they are first met, found without an
 // allocation: the keys one after the other in one buffer, an open table of their places.
 class NumerosOctets {
  public:
-  explicit NumerosOctets(std::size_t prevues) {
+  explicit NumerosOctets(std::size_t prevues) { recommencer(prevues); }
+  // Back to no key, the storage kept.
+  void recommencer(std::size_t prevues) {
     std::size_t n = 64;
     while (n < 2 * prevues) n *= 2;
     places_.assign(n, -1);
     empreintes_.assign(n, 0);
-    debuts_.push_back(0);
+    octets_.clear();
+    debuts_.assign(1, 0);
   }
   int taille() const { return static_cast<int>(debuts_.size()) - 1; }
   std::string_view cle(int k) const {
@@ -193,24 +189,75 @@ std::string superficieDe(std::string_view octets) { return deuxDecimalesSansZero
 qreal largeurTexte(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
   return ui::largeurTexteStocke(octets.data(), static_cast<int>(octets.size()), m, auMoins);
 }
-qreal largeurDate(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
-  return valeurNumerique(rognerVue(octets)) > 0 ? largeurTexte(octets, m, auMoins) : 0;
-}
 qreal largeurAscii(std::string_view t, const ui::MesureTextes& m) {
   qreal l = 0;
   for (const char c : t) l += m.table[static_cast<unsigned char>(c)];
   return l;
 }
+qreal largeurDate(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
+  // A date that could not be wider is not read.
+  const qreal l = largeurTexte(octets, m, auMoins);
+  return l > auMoins && valeurNumerique(rognerVue(octets)) > 0 ? l : 0;
+}
+// The width of troisChiffres(n), without making it.
+qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
+  long v = n < 0 ? -static_cast<long>(n) : static_cast<long>(n);
+  qreal l = n < 0 ? m.table['-'] : 0;
+  int chiffres = 0;
+  do {
+    l += m.table[static_cast<std::size_t>('0' + v % 10)];
+    v /= 10;
+    ++chiffres;
+  } while (v != 0);
+  for (; chiffres < 3; ++chiffres) l += m.table['0'];
+  return l;
+}
+// The width of the area "####.00" of a stored text (superficieDe), made only when it could be
+// wider than `auMoins`: its characters are digits, a point and a sign, so its length bounds it.
+qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
+  const double v = valeurNumerique(rognerVue(octets));
+  const double centiemes = std::round(v * 100.0);
+  if (std::isfinite(centiemes) && std::fabs(centiemes) <= 1e17) {
+    // The sign, the digits before the point (none for a whole part of 0), the point and two
+    // decimals.
+    int longueur = centiemes < 0 ? 4 : 3;
+    for (double entier = std::floor(std::fabs(centiemes) / 100.0); entier >= 1; entier = std::floor(entier / 10)) ++longueur;
+    qreal plusLarge = std::max(m.table['.'], m.table['-']);
+    for (char c = '0'; c <= '9'; ++c) plusLarge = std::max(plusLarge, m.table[static_cast<std::size_t>(c)]);
+    if (longueur * plusLarge <= auMoins) return 0;
+  }
+  return largeurAscii(deuxDecimalesSansZero(v), m);
+}
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
 
-struct SejoursParLieu {
-  TableOctets<std::vector<int>> parLieu;  // trimmed place (stored bytes) -> stays kept, recording order
+// The stays of one place, their bytes one after the other in recording order, until the place is
+// first listed: they are then copied together into the register's stays, so that the rows of a
+// place lie side by side in memory as they are shown.
+struct SejoursDuLieu {
+  std::vector<char> octets;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> remarques;
+  int premier = -1;  // once listed: the register's number of its first stay
 };
+struct SejoursParLieu {
+  NumerosOctets parLieu{64};  // trimmed place (stored bytes), numbered as its stays in `lieux`
+  std::vector<SejoursDuLieu>& lieux;
+  // The stays kept, in every place.
+  std::size_t nombre() const {
+    std::size_t n = 0;
+    for (const SejoursDuLieu& l : lieux) n += l.remarques.size();
+    return n;
+  }
+};
+// The places' stays, their storage kept from one register to the next.
+std::vector<SejoursDuLieu>& sejoursDesLieux() {
+  static auto* l = new std::vector<SejoursDuLieu>;
+  return *l;
+}
 
 // One pass over the stays: those not deleted that overlap the period, by their trimmed parcel
-// (`champLieu` "Localisation1") or building ("Localisation2"), their bytes kept in `r`. A stay in
-// no place is kept for none.
+// (`champLieu` "Localisation1") or building ("Localisation2"), their bytes kept by place (their
+// remarks in `r`). A stay in no place is kept for none.
 SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut, const std::string& cleFin,
                               RegistreLieux& r) {
   const Champ<EnrLot>& lieu = champ<EnrLot>(champLieu);
@@ -218,29 +265,43 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   const Champ<EnrLot>& au = champ<EnrLot>("Au");
   const Extrait<EnrLot>& extrait = gardeSejour().extrait;
   const auto longueur = static_cast<std::size_t>(extrait.longueur());
-  SejoursParLieu s;
-  int gardes = 0;
-  // Room for every stay at once: the bytes are never moved (only the pages written are touched).
-  r.sejours->reserve(r.sejours->size() + static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots))) * longueur);
+  SejoursParLieu s{NumerosOctets(64), sejoursDesLieux()};
+  for (SejoursDuLieu& l : s.lieux) {
+    l.octets.clear();
+    l.remarques.clear();
+    l.premier = -1;
+  }
+  int nombre = 0;
+  // Room for every stay at once in the register (only the pages written are touched).
+  r.sejours.reserve(r.sejours.size() + static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots))) * longueur);
   parcourirSejoursBruts([&](int, const char* slot) {
     const std::string_view place = rogneBrut(slot, lieu);
     if (place.empty()) return;
     if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
-    auto it = s.parLieu.find(place);
-    if (it == s.parLieu.end()) it = s.parLieu.emplace(std::string(place), std::vector<int>{}).first;
-    it->second.push_back(gardes++);
-    r.sejours->resize(r.sejours->size() + longueur);
-    extrait.copier(slot, r.sejours->data() + r.sejours->size() - longueur);
-    r.remarquesSejours.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
+    const int k = s.parLieu.numero(place);
+    if (k == nombre) {
+      if (nombre == static_cast<int>(s.lieux.size())) s.lieux.emplace_back();
+      ++nombre;
+    }
+    SejoursDuLieu& l = s.lieux[static_cast<std::size_t>(k)];
+    l.octets.resize(l.octets.size() + longueur);
+    extrait.copier(slot, l.octets.data() + l.octets.size() - longueur);
+    l.remarques.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
   });
   return s;
 }
 
 // The stay rows of `place`, in recording order.
-void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view place) {
-  const auto it = s.parLieu.find(place);
-  if (it == s.parLieu.end()) return;
-  for (int k : it->second) r.codes.push_back(-1 - k);
+void ajouterSejours(RegistreLieux& r, SejoursParLieu& s, std::string_view place) {
+  const int k = s.parLieu.trouver(place);
+  if (k < 0) return;
+  SejoursDuLieu& l = s.lieux[static_cast<std::size_t>(k)];
+  if (l.premier < 0) {
+    l.premier = static_cast<int>(r.remarquesSejours.size());
+    r.sejours.insert(r.sejours.end(), l.octets.begin(), l.octets.end());
+    r.remarquesSejours.insert(r.remarquesSejours.end(), l.remarques.begin(), l.remarques.end());
+  }
+  for (int k = 0; k < static_cast<int>(l.remarques.size()); ++k) r.codes.push_back(-1 - (l.premier + k));
 }
 
 // The cells of a stay row from column `premiere` on: "N° Lot" "000", "Nom du Lot", "Du", "Au",
@@ -256,7 +317,7 @@ void ecrireSejour(const char* garde, std::string_view remarque, int premiere, st
 void mesurerSejour(const char* garde, std::string_view remarque, int premiere, const ui::MesureTextes& m,
                    const qreal* plusLarges, qreal* l) {
   const GardeSejour& g = gardeSejour();
-  l[premiere] = largeurAscii(troisChiffres(entierBrut(garde, g.numLot)), m);
+  l[premiere] = largeurTroisChiffres(entierBrut(garde, g.numLot), m);
   l[premiere + 1] = largeurTexte(texteStocke(garde, g.nom), m, plusLarges[premiere + 1]);
   l[premiere + 2] = largeurDate(texteStocke(garde, g.du), m, plusLarges[premiere + 2]);
   l[premiere + 3] = largeurDate(texteStocke(garde, g.au), m, plusLarges[premiere + 3]);
@@ -292,8 +353,37 @@ std::string dateRemplie(std::string_view date) {
 
 // --- Head counts --------------------------------------------------------------------------------
 
-Effectifs compterEffectifs() {
-  Effectifs e;
+namespace {
+
+// The tables by which the head counts are made, kept from one register to the next.
+struct TablesEffectifs {
+  NumerosOctets groupes{64}, noms{64}, remarques{64};
+  std::vector<int> groupeDuLot, rang;
+  std::vector<std::array<int, kCategoriesEffectifs + 1>> comptes;
+  std::vector<std::uint32_t> ordreLots, debutRang;
+  std::vector<char> placee;
+};
+TablesEffectifs& tablesEffectifs() {
+  static TablesEffectifs* t = new TablesEffectifs;
+  return *t;
+}
+
+}  // namespace
+
+std::shared_ptr<const Effectifs> compterEffectifs() {
+  // The counts in storage that served before (Recyclage). (The instance lives as long as the
+  // program, so that counts let go after the other statics still find it.)
+  static auto* recyclage = new Recyclage<Effectifs>(
+      [](Effectifs& e) {
+        e.categories = {};
+        e.lots.clear();
+        e.textes.clear();
+        e.totaux = {};
+      },
+      [] { return new Effectifs; });
+  const std::shared_ptr<Effectifs> resultat = recyclage->prendre();
+  Effectifs& e = *resultat;
+  TablesEffectifs& t = tablesEffectifs();
 
   // The category columns: the labels in alphabetical order, the first nine.
   std::vector<std::string> libelles;
@@ -312,11 +402,15 @@ Effectifs compterEffectifs() {
   const Champ<EnrLot>& nomLot = champ<EnrLot>("NomLot");
   const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
   const auto prevus = static_cast<std::size_t>(std::max(0, dernierLot()));
-  std::vector<LotEffectifs> lots;
+  std::vector<LotEffectifs>& lots = e.lots;
   lots.reserve(prevus);
-  std::vector<int> groupeDuLot;
+  std::vector<int>& groupeDuLot = t.groupeDuLot;
+  groupeDuLot.clear();
   groupeDuLot.reserve(prevus);
-  NumerosOctets groupes(prevus), noms(64), remarques(64);
+  NumerosOctets &groupes = t.groupes, &noms = t.noms, &remarques = t.remarques;
+  groupes.recommencer(prevus);
+  noms.recommencer(64);
+  remarques.recommencer(64);
   std::string cle;
   parcourirLotsBruts([&](int, const char* slot) {
     const int n = entierBrut(slot, numLot);
@@ -327,7 +421,8 @@ Effectifs compterEffectifs() {
   });
 
   // The animals, in one pass, counted by lot text and category.
-  std::vector<std::array<int, kCategoriesEffectifs + 1>> comptes(static_cast<std::size_t>(groupes.taille()));
+  std::vector<std::array<int, kCategoriesEffectifs + 1>>& comptes = t.comptes;
+  comptes.assign(static_cast<std::size_t>(groupes.taille()), {});
   if (groupes.taille() > 0 && !colonnes.empty()) {
     const Champ<EnrIdentite>& numero = champ<EnrIdentite>("NumNational");
     const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
@@ -357,7 +452,8 @@ Effectifs compterEffectifs() {
   // Rows in the descending alphabetical order of the names, lots of the same name (names of equal
   // keys) the later record first: the ascending order of the names, ties in record order, walked
   // backwards. Each name's place in that order is found once, among the names met.
-  std::vector<int> rang(static_cast<std::size_t>(noms.taille()), 0);
+  std::vector<int>& rang = t.rang;
+  rang.assign(static_cast<std::size_t>(noms.taille()), 0);
   {
     const std::vector<std::string> distincts(e.textes.begin(), e.textes.begin() + noms.taille());
     const std::vector<std::uint32_t> ordreNoms = ordreCollation(distincts);
@@ -380,12 +476,19 @@ Effectifs compterEffectifs() {
       rang[ordreNoms[i]] = r;
     }
   }
-  std::vector<std::uint32_t> ordreLots(lots.size());
-  for (std::size_t i = 0; i < ordreLots.size(); ++i) ordreLots[i] = static_cast<std::uint32_t>(i);
-  std::sort(ordreLots.begin(), ordreLots.end(), [&](std::uint32_t a, std::uint32_t b) {
-    const int ra = rang[static_cast<std::size_t>(lots[a].nom)], rb = rang[static_cast<std::size_t>(lots[b].nom)];
-    return ra != rb ? ra > rb : a > b;
-  });
+  // The lots by ascending place of their names, record order within a place (a counting sort on
+  // the places), then that order reversed.
+  std::vector<std::uint32_t>& ordreLots = t.ordreLots;
+  ordreLots.resize(lots.size());
+  {
+    std::vector<std::uint32_t>& debutRang = t.debutRang;
+    debutRang.assign(rang.size() + 1, 0);
+    for (const LotEffectifs& l : lots) ++debutRang[static_cast<std::size_t>(rang[static_cast<std::size_t>(l.nom)]) + 1];
+    for (std::size_t k = 1; k < debutRang.size(); ++k) debutRang[k] += debutRang[k - 1];
+    for (std::size_t i = 0; i < lots.size(); ++i)
+      ordreLots[debutRang[static_cast<std::size_t>(rang[static_cast<std::size_t>(lots[i].nom)])]++] = static_cast<std::uint32_t>(i);
+    std::reverse(ordreLots.begin(), ordreLots.end());
+  }
   for (std::size_t i = 0; i < lots.size(); ++i) {
     LotEffectifs& l = lots[i];
     l.observation += noms.taille();
@@ -394,7 +497,8 @@ Effectifs compterEffectifs() {
   }
   // The lots put in that order where they lie, one cycle of places after the other (no second
   // copy of them): place p receives the lot ordreLots[p].
-  std::vector<char> placee(lots.size(), 0);
+  std::vector<char>& placee = t.placee;
+  placee.assign(lots.size(), 0);
   for (std::size_t debut = 0; debut < lots.size(); ++debut) {
     if (placee[debut]) continue;
     const LotEffectifs premier = lots[debut];
@@ -409,8 +513,7 @@ Effectifs compterEffectifs() {
       p = q;
     }
   }
-  e.lots = std::move(lots);
-  return e;
+  return resultat;
 }
 
 // --- Occupation rows --------------------------------------------------------------------------
@@ -419,6 +522,17 @@ std::pair<std::uint32_t, std::uint32_t> RegistreLieux::garderRemarque(std::strin
   const auto debut = static_cast<std::uint32_t>(remarques.size());
   remarques.append(octets);
   return {debut, static_cast<std::uint32_t>(octets.size())};
+}
+
+void RegistreLieux::vider() {
+  colonnes = 0;
+  parcelles = false;
+  lieux.clear();
+  sejours.clear();
+  remarques.clear();
+  remarquesLieux.clear();
+  remarquesSejours.clear();
+  codes.clear();
 }
 
 std::string_view RegistreLieux::remarque(std::pair<std::uint32_t, std::uint32_t> place) const {
@@ -430,7 +544,7 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
   if (code < 0) {
     const auto k = static_cast<std::size_t>(-1 - code);
     const GardeSejour& g = gardeSejour();
-    ecrireSejour(sejours->data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
+    ecrireSejour(sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
                  parcelles ? 7 : 5, l);
     return;
   }
@@ -438,7 +552,7 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
   if (parcelles) {
     // "Ilôt" "000", "Parcelle", "Sup." "####.00", "Culture", "Du", "Au", "Observation".
     const GardeCulture& g = gardeCulture();
-    const char* garde = lieux->data() + i * static_cast<std::size_t>(g.extrait.longueur());
+    const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
     l[1] = troisChiffres(entierBrut(garde, g.ilot));
     texteDans(texteStocke(garde, g.parcelle), l[2]);
     l[3] = superficieDe(texteStocke(garde, g.superficie));
@@ -450,7 +564,7 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
   }
   // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
   const GardeBatiment& g = gardeBatiment();
-  const std::string_view garde(lieux->data() + i * g.longueur, g.longueur);
+  const std::string_view garde(lieux.data() + i * g.longueur, g.longueur);
   for (std::size_t k = 0; k < g.copie.size(); ++k) texteDans(g.copie[k].dans(garde), l[1 + k]);
 }
 
@@ -458,17 +572,17 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
   if (code < 0) {
     const auto k = static_cast<std::size_t>(-1 - code);
     const GardeSejour& g = gardeSejour();
-    mesurerSejour(sejours->data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
+    mesurerSejour(sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
                   parcelles ? 7 : 5, m, plusLarges, l);
     return;
   }
   const auto i = static_cast<std::size_t>(code);
   if (parcelles) {
     const GardeCulture& g = gardeCulture();
-    const char* garde = lieux->data() + i * static_cast<std::size_t>(g.extrait.longueur());
-    l[1] = largeurAscii(troisChiffres(entierBrut(garde, g.ilot)), m);
+    const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
+    l[1] = largeurTroisChiffres(entierBrut(garde, g.ilot), m);
     l[2] = largeurTexte(texteStocke(garde, g.parcelle), m, plusLarges[2]);
-    l[3] = largeurAscii(superficieDe(texteStocke(garde, g.superficie)), m);
+    l[3] = largeurSuperficie(texteStocke(garde, g.superficie), m, plusLarges[3]);
     l[4] = largeurTexte(texteStocke(garde, g.culture), m, plusLarges[4]);
     l[5] = largeurDate(texteStocke(garde, g.du), m, plusLarges[5]);
     l[6] = largeurDate(texteStocke(garde, g.au), m, plusLarges[6]);
@@ -476,34 +590,60 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
     return;
   }
   const GardeBatiment& g = gardeBatiment();
-  const std::string_view garde(lieux->data() + i * g.longueur, g.longueur);
+  const std::string_view garde(lieux.data() + i * g.longueur, g.longueur);
   for (std::size_t k = 0; k < g.copie.size(); ++k) l[1 + k] = largeurTexte(g.copie[k].dans(garde), m, plusLarges[1 + k]);
 }
 
 // --- Parcels ------------------------------------------------------------------------------------
 
-RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string& cleFin) {
-  RegistreLieux r;
+namespace {
+
+// A register's rows in storage that served before (Recyclage).
+// (The instance lives as long as the program, so that a register let go after the other statics
+// still finds it.)
+std::shared_ptr<RegistreLieux> nouveauRegistre() {
+  static auto* recyclage = new Recyclage<RegistreLieux>([](RegistreLieux& r) { r.vider(); }, [] { return new RegistreLieux; });
+  return recyclage->prendre();
+}
+
+// The tables by which the parcels register groups the crops, kept for the next register.
+struct TablesParcelles {
+  std::vector<int> parcelles, parcelleDe, debut, parParcelle, suivante;
+  std::vector<char> listee;
+};
+TablesParcelles& tablesParcelles() {
+  static TablesParcelles* t = new TablesParcelles;
+  return *t;
+}
+
+}  // namespace
+
+std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleDebut, const std::string& cleFin) {
+  const std::shared_ptr<RegistreLieux> registre = nouveauRegistre();
+  RegistreLieux& r = *registre;
   r.colonnes = kColonnesParcelles;
   r.parcelles = true;
-  r.lieux = std::make_shared<std::vector<char>>();
-  r.sejours = std::make_shared<std::vector<char>>();
+  // The tables of the grouping, kept from one register to the next as the rows are.
+  TablesParcelles& t = tablesParcelles();
   // The parcels that are not deleted, in file order, by their card number.
-  std::vector<int> parcelles;
+  std::vector<int>& parcelles = t.parcelles;
+  parcelles.clear();
   parcourirSlotsTiers(compteurs::ExplParcelles, [&](std::string_view slot) { parcelles.push_back(numeroSlotTiers(slot)); });
-  if (parcelles.empty()) return r;
+  if (parcelles.empty()) return registre;
 
   // The crops of the period of the listed parcels, in recording order, their bytes kept. Numbers
   // are 2-byte Integers: each has its place in tables of 65,536.
   constexpr int kDecalage = 32768;
   constexpr std::size_t kNombres = 65536;
   const auto place = [](int n) { return static_cast<std::size_t>(n + kDecalage); };
-  std::vector<char> listee(kNombres, 0);
+  std::vector<char>& listee = t.listee;
+  listee.assign(kNombres, 0);
   for (int p : parcelles) listee[place(p)] = 1;
   const GardeCulture& garde = gardeCulture();
   const auto longueur = static_cast<std::size_t>(garde.extrait.longueur());
-  std::vector<int> parcelleDe;  // per crop kept
-  r.lieux->reserve(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::RotCultures))) * longueur);
+  std::vector<int>& parcelleDe = t.parcelleDe;  // per crop kept
+  parcelleDe.clear();
+  r.lieux.reserve(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::RotCultures))) * longueur);
   {
     const Champ<EnrRotCulture>& numParcelle = champ<EnrRotCulture>("NumParcelle");
     const Champ<EnrRotCulture>& parcelle = champ<EnrRotCulture>("Parcelle");
@@ -517,58 +657,181 @@ RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string
           if (!listee[place(n)]) return;
           if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
           parcelleDe.push_back(n);
-          r.lieux->resize(r.lieux->size() + longueur);
-          garde.extrait.copier(slot, r.lieux->data() + r.lieux->size() - longueur);
+          r.lieux.resize(r.lieux.size() + longueur);
+          garde.extrait.copier(slot, r.lieux.data() + r.lieux.size() - longueur);
           r.remarquesLieux.push_back(r.garderRemarque(rogneBrut(slot, garde.observation)));
         });
   }
-  if (parcelleDe.empty()) return r;
+  if (parcelleDe.empty()) return registre;
   // The crops grouped by parcel, recording order kept within a parcel.
-  std::vector<int> debut(kNombres + 1, 0);
+  std::vector<int>& debut = t.debut;
+  debut.assign(kNombres + 1, 0);
   for (int p : parcelleDe) ++debut[place(p) + 1];
   for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
-  std::vector<int> parParcelle(parcelleDe.size());
+  std::vector<int>& parParcelle = t.parParcelle;
+  parParcelle.resize(parcelleDe.size());
   {
-    std::vector<int> suivante(debut.begin(), debut.end() - 1);
+    std::vector<int>& suivante = t.suivante;
+    suivante.assign(debut.begin(), debut.end() - 1);
     for (std::size_t i = 0; i < parcelleDe.size(); ++i)
       parParcelle[static_cast<std::size_t>(suivante[place(parcelleDe[i])]++)] = static_cast<int>(i);
   }
 
-  const SejoursParLieu sejours = sejoursParLieu("Localisation1", cleDebut, cleFin, r);
-  r.codes.reserve(parcelleDe.size() + r.sejours->size() / static_cast<std::size_t>(gardeSejour().extrait.longueur()));
+  SejoursParLieu sejours = sejoursParLieu("Localisation1", cleDebut, cleFin, r);
+  r.codes.reserve(parcelleDe.size() + sejours.nombre());
   for (int p : parcelles) {
     const int premiere = debut[place(p)], fin = debut[place(p) + 1];
     if (premiere == fin) continue;
     for (int k = premiere; k < fin; ++k) r.codes.push_back(parParcelle[static_cast<std::size_t>(k)]);
     // The stays of the parcel as its last crop of the period names it.
     const auto derniere = static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)]);
-    ajouterSejours(r, sejours, rognerVue(texteStocke(r.lieux->data() + derniere * longueur, garde.parcelle)));
+    ajouterSejours(r, sejours, rognerVue(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
   }
-  return r;
+  return registre;
+}
+
+// --- Lot movements -------------------------------------------------------------------------------
+
+namespace {
+
+// The texts of the lot movements register's rows: each text once, by its number.
+struct TextesSejours {
+  NumerosOctets octets{1024};      // the texts as stored
+  std::vector<std::string> textes;  // the same in UTF-8
+};
+
+// A row's numbers: the stay, its lot, then its texts.
+enum NumeroSejour { kSejour, kLot, kNom, kParcelle, kBatiment, kDu, kAu, kRemarque, kNumerosSejour };
+
+// The width of a text as its stored bytes show it (0 when it cannot be wider than `auMoins`).
+qreal largeurStockee(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
+  if (static_cast<qreal>(octets.size()) * m.stockeLePlusLarge <= auMoins) return 0;
+  qreal l = 0;
+  for (const char c : octets) l += m.stocke[static_cast<unsigned char>(c)];
+  return l;
+}
+
+}  // namespace
+
+void remplirRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut, const std::string& cleFin,
+                         ui::LignesEnregistrements& lignes) {
+  auto textes = std::make_shared<TextesSejours>();
+  auto d = std::make_shared<ui::DescriptionLignes>();
+  d->colonnes = kColonnes;
+  d->octets = 0;
+  d->numeros = kNumerosSejour;
+  d->ecrire = [textes](const char*, const int* n, std::string* l) {
+    l[0] = std::to_string(n[kSejour]);
+    texteLotDans(n[kLot], "", l[1]);
+    l[1].pop_back();
+    for (int k = kNom; k < kNumerosSejour; ++k) l[k] = textes->textes[static_cast<std::size_t>(n[k])];
+  };
+  d->mesurer = [textes](const char*, const int* n, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+    l[0] = ui::largeurNombre(n[kSejour], m);
+    thread_local std::string lot;
+    texteLotDans(n[kLot], "", lot);
+    lot.pop_back();
+    l[1] = ui::largeurTexte(lot, m);
+    for (int k = kNom; k < kNumerosSejour; ++k) l[k] = largeurStockee(textes->octets.cle(n[k]), m, plusLarges[k]);
+  };
+  lignes.recommencer(std::move(d));
+
+  // Lot numbers are 2-byte Integers: each has its place in tables of 65,536.
+  constexpr int kDecalage = 32768;
+  constexpr std::size_t kNombres = 65536;
+  const auto place = [](int lot) { return static_cast<std::size_t>(lot + kDecalage); };
+  // The lots the keys name; the stays of any other lot are not kept.
+  std::vector<int> lotsDesCles;
+  lotsDesCles.reserve(cles.size());
+  std::vector<char> nomme(kNombres, 0);
+  for (const std::string& cle : cles) {
+    const std::optional<int> lot = lotDeLaCle(cle);
+    if (!lot) continue;
+    lotsDesCles.push_back(*lot);
+    nomme[place(*lot)] = 1;
+  }
+  // One pass over the stays: those kept, in recording order, each as its numbers.
+  const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
+  const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
+  const Champ<EnrLot>& parcelle = champ<EnrLot>("Localisation1");
+  const Champ<EnrLot>& batiment = champ<EnrLot>("Localisation2");
+  const Champ<EnrLot>& du = champ<EnrLot>("Du");
+  const Champ<EnrLot>& au = champ<EnrLot>("Au");
+  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
+  lignes.reserver(static_cast<std::size_t>(std::max(0, dernierSejour())));
+  NumerosOctets& t = textes->octets;
+  std::vector<int> lotDe;  // per stay kept
+  lotDe.reserve(static_cast<std::size_t>(std::max(0, dernierSejour())));
+  parcourirSejoursBruts([&](int n, const char* slot) {
+    const int lot = entierBrut(slot, numLot);
+    if (!nomme[place(lot)]) return;
+    const std::string_view debut = texteStocke(slot, du), fin = texteStocke(slot, au);
+    if (!dansLaPeriode(debut, fin, cleDebut, cleFin)) return;
+    // Dates as stored, their ten characters, an empty one empty; the other texts trimmed.
+    lotDe.push_back(lot);
+    lignes.ajouter({n, lot, t.numero(rogneBrut(slot, nom)), t.numero(rogneBrut(slot, parcelle)),
+                    t.numero(rogneBrut(slot, batiment)), t.numero(dateAffichee(debut)), t.numero(dateAffichee(fin)),
+                    t.numero(rogneBrut(slot, observation))});
+  });
+  textes->textes.reserve(static_cast<std::size_t>(t.taille()));
+  for (int k = 0; k < t.taille(); ++k) textes->textes.push_back(texteDe(t.cle(k)));
+
+  // The stays grouped by lot (a counting sort, recording order kept within a lot), then shown one
+  // lot after the other as the keys come.
+  std::vector<int> debut(kNombres + 1, 0);
+  for (int lot : lotDe) ++debut[place(lot) + 1];
+  for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
+  std::vector<int> parLot(lotDe.size());
+  {
+    std::vector<int> suivante(debut.begin(), debut.end() - 1);
+    for (std::size_t i = 0; i < lotDe.size(); ++i) parLot[static_cast<std::size_t>(suivante[place(lotDe[i])]++)] = static_cast<int>(i);
+  }
+  std::size_t nombre = 0;
+  for (int lot : lotsDesCles) nombre += static_cast<std::size_t>(debut[place(lot) + 1] - debut[place(lot)]);
+  std::vector<int> ordre;
+  ordre.reserve(nombre);
+  for (int lot : lotsDesCles)
+    for (int k = debut[place(lot)]; k < debut[place(lot) + 1]; ++k) ordre.push_back(parLot[static_cast<std::size_t>(k)]);
+  lignes.ordonner(std::move(ordre));
+}
+
+std::vector<std::pair<int, int>> cellulesRepetees(const ui::LignesEnregistrements& lignes, const std::string& titreLot,
+                                                  const std::string& titreNom) {
+  std::vector<std::pair<int, int>> cellules;
+  if (lignes.lignes() == 0) return cellules;
+  const std::vector<std::string>& premiere = lignes.textesLigne(0);
+  if (premiere[1] == titreLot) cellules.emplace_back(1, 1);
+  if (premiere[2] == titreNom) cellules.emplace_back(1, 2);
+  // Below, from the numbers: a lot's text is its number's, and texts of different stored bytes
+  // differ once decoded.
+  for (int r = 1; r < lignes.lignes(); ++r) {
+    if (lignes.numero(r, kLot) == lignes.numero(r - 1, kLot)) cellules.emplace_back(r + 1, 1);
+    if (lignes.numero(r, kNom) == lignes.numero(r - 1, kNom)) cellules.emplace_back(r + 1, 2);
+  }
+  return cellules;
 }
 
 // --- Buildings ----------------------------------------------------------------------------------
 
-RegistreLieux occupationBatiments(const std::string& cleDebut, const std::string& cleFin) {
-  RegistreLieux r;
+std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleDebut, const std::string& cleFin) {
+  const std::shared_ptr<RegistreLieux> registre = nouveauRegistre();
+  RegistreLieux& r = *registre;
   r.colonnes = kColonnesBatiments;
-  r.lieux = std::make_shared<std::vector<char>>();
-  r.sejours = std::make_shared<std::vector<char>>();
-  if (dernierSejour() < 1) return r;  // no stay recorded: not even the buildings
-  const SejoursParLieu sejours = sejoursParLieu("Localisation2", cleDebut, cleFin, r);
+  if (dernierSejour() < 1) return registre;  // no stay recorded: not even the buildings
+  SejoursParLieu sejours = sejoursParLieu("Localisation2", cleDebut, cleFin, r);
   const GardeBatiment& garde = gardeBatiment();
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
   const auto batiments = static_cast<std::size_t>(nombreLisible(compteurs::ExplBat));
-  r.lieux->reserve(batiments * garde.longueur);
-  r.codes.reserve(batiments + r.sejours->size() / static_cast<std::size_t>(gardeSejour().extrait.longueur()));
+  r.lieux.reserve(batiments * garde.longueur);
+  r.codes.reserve(batiments + sejours.nombre());
   int n = 0;
   parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
     r.codes.push_back(n++);
-    r.lieux->resize(r.lieux->size() + garde.longueur);
-    garde.copier(slot, r.lieux->data() + r.lieux->size() - garde.longueur);
+    r.lieux.resize(r.lieux.size() + garde.longueur);
+    garde.copier(slot, r.lieux.data() + r.lieux.size() - garde.longueur);
     ajouterSejours(r, sejours, rognerVue(libelle.dans(slot)));
   });
-  return r;
+  return registre;
 }
 
 }  // namespace korvel::mouvements

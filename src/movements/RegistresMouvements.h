@@ -2,11 +2,12 @@
 // What the registers of the lots window show, apart from the windows: the present animals counted
 // by lot and category, and the occupation of the parcels and buildings over a period. Each is
 // built from one pass over each file it reads, the records shared out by lot key, parcel or
-// building as they come. (The lot movements register's rows are made with the histories' rows,
-// in GrillesMouvements.)
+// building as they come; and the stays of the lots, lot after lot, for the lot movements register.
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,9 +16,51 @@
 
 namespace korvel::ui {
 struct MesureTextes;
+class LignesEnregistrements;
 }
 
 namespace korvel::mouvements {
+
+// --- Storage kept from one opening to the next ----------------------------------------------------
+
+// The rows a register keeps take a few megabytes on a full farm, and a register is opened, closed
+// and opened again: the storage of the last ones closed is kept, cleared with its room, and the
+// next register built writes into it (writing memory the program already holds costs far less
+// than having new memory given to it, page after page). At most `kGardes` are kept.
+template <class T>
+class Recyclage {
+ public:
+  static constexpr std::size_t kGardes = 2;
+  // `vider` empties an object let go (it then holds nothing of its register, its room kept);
+  // `creer` makes a new one.
+  Recyclage(std::function<void(T&)> vider, std::function<T*()> creer) : vider_(std::move(vider)), creer_(std::move(creer)) {}
+  // An object to fill: one kept, or a new one. When its last holder lets it go, it comes back
+  // here emptied.
+  std::shared_ptr<T> prendre() {
+    std::unique_ptr<T> t;
+    {
+      const std::lock_guard<std::mutex> verrou(mutex_);
+      if (!libres_.empty()) {
+        t = std::move(libres_.back());
+        libres_.pop_back();
+      }
+    }
+    if (!t) t.reset(creer_());
+    return std::shared_ptr<T>(t.release(), [this](T* p) { rendre(p); });
+  }
+
+ private:
+  void rendre(T* p) {
+    std::unique_ptr<T> t(p);
+    vider_(*t);
+    const std::lock_guard<std::mutex> verrou(mutex_);
+    if (libres_.size() < kGardes) libres_.push_back(std::move(t));
+  }
+  std::function<void(T&)> vider_;
+  std::function<T*()> creer_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<T>> libres_;
+};
 
 // --- Head counts by lot and category --------------------------------------------------------------
 
@@ -49,7 +92,7 @@ struct Effectifs {
 // included; it counts in every category column whose title equals its trimmed category exactly,
 // and in "TOTAL" once for each such column. An animal of a category without a column counts
 // nowhere. The category list ends at its first label below "0".
-Effectifs compterEffectifs();
+std::shared_ptr<const Effectifs> compterEffectifs();
 
 // --- Occupation of the parcels and buildings ------------------------------------------------------
 
@@ -59,8 +102,8 @@ Effectifs compterEffectifs();
 struct RegistreLieux {
   int colonnes = 0;
   bool parcelles = false;   // crops of parcels (else buildings)
-  std::shared_ptr<std::vector<char>> lieux;    // per place: its kept bytes
-  std::shared_ptr<std::vector<char>> sejours;  // per stay listed: its kept bytes
+  std::vector<char> lieux;    // per place: its kept bytes
+  std::vector<char> sejours;  // per stay listed: its kept bytes
   // The remarks, trimmed, as stored, one after the other; per place (a crop's) and per stay, where
   // its remark lies there.
   std::string remarques;
@@ -77,6 +120,8 @@ struct RegistreLieux {
   // The widths in pixels of those texts, measured from the kept bytes without making them (a cell
   // that cannot be wider than `plusLarges` gives 0), as ui::DescriptionLignes::mesurer measures.
   void mesurer(int code, const ui::MesureTextes& m, const qreal* plusLarges, qreal* largeurs) const;
+  // Back to no row, the room kept.
+  void vider();
 };
 
 inline constexpr int kColonnesParcelles = 13;
@@ -90,7 +135,7 @@ inline constexpr int kColonnesBatiments = 11;
 // no parcel is listed under none.
 // Crop row: "Ilôt" "000", "Parcelle", "Sup." "####.00", "Culture", "Du", "Au", "Observation".
 // Stay row: "N° Lot" "000", "Nom du Lot", "Du", "Au", "Observation".
-RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string& cleFin);
+std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleDebut, const std::string& cleFin);
 
 // Every building that is not deleted, in the order of the buildings file, each followed by the
 // stays of lots that are not deleted, overlap the period and whose trimmed building is the
@@ -98,7 +143,26 @@ RegistreLieux occupationParcelles(const std::string& cleDebut, const std::string
 // gives no row, not even the buildings'.
 // Building row: "Réf", "Bâtiment", "Sup." (as typed), "Situation".
 // Stay row: "N° Lot" "000", "Nom du Lot", "Du", "Au", "Observation".
-RegistreLieux occupationBatiments(const std::string& cleDebut, const std::string& cleFin);
+std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleDebut, const std::string& cleFin);
+
+// --- Lot movements ---------------------------------------------------------------------------------
+
+// The lot movements register's rows, eight cells each as in the histories (the stay's record
+// number, "N° Lot" with four digits, the trimmed name, parcel and building, the dates as stored
+// with an empty one empty, the trimmed remark), into `lignes` (its former rows dropped, their room
+// kept): for each key of `cles` in turn (the "N°Lot" cells of the lots grid, taken from its last
+// row to its first) the stays of that lot that are not deleted and overlap the period of the date
+// keys `cleDebut` and `cleFin` (dansLaPeriode), in recording order. A key met twice lists its
+// stays twice. A row keeps numbers only: the stay's, its lot's and those of its texts, each text
+// decoded once however many stays bear it.
+void remplirRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut, const std::string& cleFin,
+                         ui::LignesEnregistrements& lignes);
+
+// The cells of those rows whose lot number or name (columns 1 and 2) is the text of the row above
+// (the first row's: the titles `titreLot` and `titreNom`), as (grid row, column): the register
+// hides them.
+std::vector<std::pair<int, int>> cellulesRepetees(const ui::LignesEnregistrements& lignes, const std::string& titreLot,
+                                                  const std::string& titreNom);
 
 // A whole number with at least three digits ("007", "-007", "1234").
 std::string troisChiffres(int n);

@@ -486,7 +486,9 @@ void ModeleGrille::remplir(std::vector<QString> cellules) {
   numeros_.clear();
   source_.reset();
   sourceIntacte_ = false;
+  // Rows of a source no longer shown: their entries go with their storage.
   rangees_.clear();
+  rangees_.shrink_to_fit();
   rangeesDecodees_ = 0;
   std::size_t donnees = 0;
   if (colonnes_ > 0) {
