@@ -39,13 +39,6 @@ const ui::PartLigne<EnrSortie>& partSortie() {
 
 // The widths of the texts ecrireLigneListe writes of a row, measured from its bytes (`pays`, `numero`,
 // `tampon`: room for decoded texts).
-// The day number of `date` when it holds a date (the ages' reference, read once per fill).
-std::optional<long> jourDe(const std::string& date) {
-  if (!datePresente(date)) return std::nullopt;
-  const auto d = lireDate(date);
-  return d ? std::optional<long>(numeroJour(*d)) : std::nullopt;
-}
-
 // The width of quatreChiffres(valeur) for a whole number.
 qreal largeurQuatreChiffres(int valeur, const ui::MesureTextes& m) {
   char chiffres[16];
@@ -59,12 +52,6 @@ qreal largeurQuatreChiffres(int valeur, const ui::MesureTextes& m) {
   return l;
 }
 
-// The width of texteAge(jours).
-qreal largeurAge(long jours, const ui::MesureTextes& m) {
-  if (jours < 180) return ui::largeurNombre(jours, m) + ui::largeurTexte(" jours", m);
-  return ui::largeurNombre(static_cast<long>(static_cast<double>(jours) / 30.5), m) + ui::largeurTexte(" mois", m);
-}
-
 // The width of numeroAffiche(pays, numero).
 qreal largeurNumeroAffiche(std::string_view pays, std::string_view numero, const ui::MesureTextes& m) {
   const std::string_view p = rognee(pays), n = rognee(numero);
@@ -73,7 +60,7 @@ qreal largeurNumeroAffiche(std::string_view pays, std::string_view numero, const
   return ui::largeurTexte(p, m) + ui::largeurTexte(" ", m) + ui::largeurTexte(n, m);
 }
 
-void mesurerLigneListe(const char* octets, int n, std::optional<long> jourDuJour, FormatTravail travail,
+void mesurerLigneListe(const char* octets, int n, const AgesAuJour& ages, FormatTravail travail,
                        std::string& pays, std::string& numero, std::string& tampon, const ui::MesureTextes& m,
                        const qreal* plusLarges, qreal* l) {
   using Place = std::pair<int, int>;
@@ -128,15 +115,7 @@ void mesurerLigneListe(const char* octets, int n, std::optional<long> jourDuJour
   l[24] = entier(notification) >= 1
               ? ui::largeurTexteStocke(octets + dateNotification.first, dateNotification.second, m, plusLarges[24])
               : 0;
-  // The age as ageJours gives it, today's day number read once.
-  if (jourDuJour) {
-    const std::string_view ne = texte(naissance, tampon);
-    if (datePresente(ne))
-      if (const auto d = lireDate(ne)) {
-        const long e = *jourDuJour - numeroJour(*d);
-        l[27] = largeurAge(e < 0 ? -e : e, m);
-      }
-  }
+  if (const auto age = ages.jours(texte(naissance, tampon))) l[27] = ui::largeurTexte(texteAge(*age), m);
   for (const Texte& t : datesSortie)
     if (datePresente(texte(t.place, tampon)))
       l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
@@ -211,10 +190,10 @@ std::shared_ptr<ui::LignesEnregistrements> nouvellesLignesListe(const std::strin
     ecrireLigneListe(a, numeros[0], date, travail, l);
     for (int c = 0; c < kColonnesListe; ++c) cellules[c].swap(l[static_cast<std::size_t>(c)]);
   };
-  d->mesurer = [jour = jourDe(dateDuJour), travail, pays = std::string(), numero = std::string(),
+  d->mesurer = [ages = AgesAuJour(dateDuJour), travail, pays = std::string(), numero = std::string(),
                 tampon = std::string()](const char* octets, const int* numeros, const ui::MesureTextes& m,
                                         const qreal* plusLarges, qreal* l) mutable {
-    mesurerLigneListe(octets, numeros[0], jour, travail, pays, numero, tampon, m, plusLarges, l);
+    mesurerLigneListe(octets, numeros[0], ages, travail, pays, numero, tampon, m, plusLarges, l);
   };
   if (recyclage && recyclage.use_count() == 1) {
     recyclage->recommencer(std::move(d));
