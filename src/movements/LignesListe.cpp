@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
+#include <string_view>
 #include <initializer_list>
 #include <utility>
 
@@ -36,9 +39,30 @@ const ui::PartLigne<EnrSortie>& partSortie() {
 
 // The widths of the texts ecrireLigneListe writes of a row, measured from its bytes (`pays`, `numero`,
 // `tampon`: room for decoded texts).
-void mesurerLigneListe(const char* octets, int n, const std::string& date, FormatTravail travail, std::string& pays,
-                       std::string& numero, std::string& tampon, const ui::MesureTextes& m, const qreal* plusLarges,
-                       qreal* l) {
+// The width of quatreChiffres(valeur) for a whole number.
+qreal largeurQuatreChiffres(int valeur, const ui::MesureTextes& m) {
+  char chiffres[16];
+  char* p = chiffres;
+  if (valeur < 0) *p++ = '-';
+  const unsigned absolue = valeur < 0 ? 0u - static_cast<unsigned>(valeur) : static_cast<unsigned>(valeur);
+  const auto r = std::to_chars(p, chiffres + sizeof chiffres, absolue);
+  qreal l = 0;
+  for (auto k = r.ptr - p; k < 4; ++k) l += m.table['0'];
+  for (const char* c = chiffres; c < r.ptr; ++c) l += m.table[static_cast<unsigned char>(*c)];
+  return l;
+}
+
+// The width of numeroAffiche(pays, numero).
+qreal largeurNumeroAffiche(std::string_view pays, std::string_view numero, const ui::MesureTextes& m) {
+  const std::string_view p = rognee(pays), n = rognee(numero);
+  if (p.empty() || n.substr(0, p.size()) == p) return ui::largeurTexte(n, m);
+  if (n.empty()) return ui::largeurTexte(p, m);
+  return ui::largeurTexte(p, m) + ui::largeurTexte(" ", m) + ui::largeurTexte(n, m);
+}
+
+void mesurerLigneListe(const char* octets, int n, const AgesAuJour& ages, FormatTravail travail,
+                       std::string& pays, std::string& numero, std::string& tampon, const ui::MesureTextes& m,
+                       const qreal* plusLarges, qreal* l) {
   using Place = std::pair<int, int>;
   struct Texte {
     int colonne;
@@ -81,9 +105,8 @@ void mesurerLigneListe(const char* octets, int n, const std::string& date, Forma
   const auto texte = [&](const Place& p, std::string& t) { return ui::texteGarde(octets + p.first, p.second, t); };
 
   l[0] = ui::largeurNombre(n, m);
-  l[1] = ui::largeurTexte(numeroAffiche(texte(codePays, pays), texte(numNational, numero)), m);
-  l[2] = travail == FormatTravail::Simple ? ui::largeurNombre(entier(bande), m)
-                                           : ui::largeurTexte(korvel::quatreChiffres(entier(bande)), m);
+  l[1] = largeurNumeroAffiche(texte(codePays, pays), texte(numNational, numero), m);
+  l[2] = travail == FormatTravail::Simple ? ui::largeurNombre(entier(bande), m) : largeurQuatreChiffres(entier(bande), m);
   for (const Texte& t : textes)
     l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
   l[13] = ui::largeurTexte(entier(destination) == 0 ? "Reproduction" : "Engraissement", m);
@@ -92,7 +115,7 @@ void mesurerLigneListe(const char* octets, int n, const std::string& date, Forma
   l[24] = entier(notification) >= 1
               ? ui::largeurTexteStocke(octets + dateNotification.first, dateNotification.second, m, plusLarges[24])
               : 0;
-  if (const auto age = ageJours(texte(naissance, tampon), date)) l[27] = ui::largeurTexte(texteAge(*age), m);
+  if (const auto age = ages.jours(texte(naissance, tampon))) l[27] = ui::largeurTexte(texteAge(*age), m);
   for (const Texte& t : datesSortie)
     if (datePresente(texte(t.place, tampon)))
       l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
@@ -167,10 +190,10 @@ std::shared_ptr<ui::LignesEnregistrements> nouvellesLignesListe(const std::strin
     ecrireLigneListe(a, numeros[0], date, travail, l);
     for (int c = 0; c < kColonnesListe; ++c) cellules[c].swap(l[static_cast<std::size_t>(c)]);
   };
-  d->mesurer = [date = dateDuJour, travail, pays = std::string(), numero = std::string(), tampon = std::string()](
-                   const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
-                   qreal* l) mutable {
-    mesurerLigneListe(octets, numeros[0], date, travail, pays, numero, tampon, m, plusLarges, l);
+  d->mesurer = [ages = AgesAuJour(dateDuJour), travail, pays = std::string(), numero = std::string(),
+                tampon = std::string()](const char* octets, const int* numeros, const ui::MesureTextes& m,
+                                        const qreal* plusLarges, qreal* l) mutable {
+    mesurerLigneListe(octets, numeros[0], ages, travail, pays, numero, tampon, m, plusLarges, l);
   };
   if (recyclage && recyclage.use_count() == 1) {
     recyclage->recommencer(std::move(d));
@@ -182,8 +205,10 @@ std::shared_ptr<ui::LignesEnregistrements> nouvellesLignesListe(const std::strin
 std::shared_ptr<ui::LignesEnregistrements> lignesListe(const LectureAnimaux& lecture,
                                                        const std::function<bool(const Animal&)>& garder,
                                                        const std::string& dateDuJour, FormatTravail travail,
-                                                       std::shared_ptr<ui::LignesEnregistrements> recyclage) {
+                                                       std::shared_ptr<ui::LignesEnregistrements> recyclage,
+                                                       std::function<qreal(char16_t)> avance) {
   auto lignes = nouvellesLignesListe(dateDuJour, travail, std::move(recyclage));
+  if (avance) lignes->mesurerEnAjoutant(std::move(avance));
   const int dernier = dernierAnimal();
   lignes->reserver(static_cast<std::size_t>(std::max(0, std::min(dernier, kNumeroMax))));
   Decodeur decoder(lecture);
@@ -195,8 +220,10 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListe(const LectureAnimaux& lec
 
 std::shared_ptr<ui::LignesEnregistrements> lignesListeTriees(const std::vector<int>& numeros, int colonne,
                                                              bool croissant, const std::string& dateDuJour,
-                                                             std::shared_ptr<ui::LignesEnregistrements> recyclage) {
+                                                             std::shared_ptr<ui::LignesEnregistrements> recyclage,
+                                                             std::function<qreal(char16_t)> avance) {
   auto lignes = nouvellesLignesListe(dateDuJour, FormatTravail::QuatreChiffres, std::move(recyclage));
+  if (avance) lignes->mesurerEnAjoutant(std::move(avance));
   // Each animal's key and row, read once from the files.
   std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   std::vector<std::string> cles;

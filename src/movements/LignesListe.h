@@ -20,11 +20,13 @@ std::shared_ptr<ui::LignesEnregistrements> nouvellesLignesListe(const std::strin
                                                                 std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
 
 // In the order of the files, the rows of the animals 1 to the count that `garder` keeps; `garder`
-// sees the animal with only the fields of `lecture` decoded (the others blank).
+// sees the animal with only the fields of `lecture` decoded (the others blank). With `avance` (the
+// grid's character widths), the rows are measured as they are read.
 std::shared_ptr<ui::LignesEnregistrements> lignesListe(const LectureAnimaux& lecture,
                                                        const std::function<bool(const Animal&)>& garder,
                                                        const std::string& dateDuJour, FormatTravail travail,
-                                                       std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
+                                                       std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
+                                                       std::function<qreal(char16_t)> avance = {});
 
 // The fields the search criterion of a column reads (correspondListe).
 LectureAnimaux lectureRecherche(int colonne);
@@ -32,9 +34,10 @@ LectureAnimaux lectureRecherche(int colonne);
 // The sort on `colonne` of the animals `numeros` (in the grid's order), each read again from the
 // files: animals naming no record, deleted since, or without a key (cleListe) left out; the rows,
 // as the files now stand, in key order (ui::ordreDeTri: ascending first to last, descending last
-// to first), work numbers with four digits.
+// to first), work numbers with four digits. `avance`: as for lignesListe.
 std::shared_ptr<ui::LignesEnregistrements> lignesListeTriees(const std::vector<int>& numeros, int colonne,
                                                              bool croissant, const std::string& dateDuJour,
-                                                             std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
+                                                             std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
+                                                             std::function<qreal(char16_t)> avance = {});
 
 }  // namespace korvel::mouvements

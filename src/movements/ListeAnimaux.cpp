@@ -187,7 +187,8 @@ void ListeAnimaux::afficherLignes(std::shared_ptr<const ui::SourceLignes> lignes
 void ListeAnimaux::RemplirGrille(const LectureAnimaux& lecture,
                                  const std::function<bool(const Animal&)>& garder, FormatTravail travail) {
   ui::SansRedessin bloc(*grille_);
-  lignes_ = lignesListe(lecture, garder, partage::DateDuJour.toStdString(), travail, rendreLignes());
+  lignes_ = lignesListe(lecture, garder, partage::DateDuJour.toStdString(), travail, rendreLignes(),
+                        grille_->avanceCaracteres());
   lignes_->inverser();  // newest first
   afficherLignes(lignes_, titresChargementListe());
   grille_->ombrerAlternance(1);
@@ -217,7 +218,8 @@ void ListeAnimaux::TrierGrille(int colonne, bool croissant) {
   // The animals shown read again from the files, their rows ordered on the column's keys.
   const std::vector<int> numeros = ui::numerosDesLignes(*grille_);
   ui::SansRedessin bloc(*grille_);
-  lignes_ = lignesListeTriees(numeros, colonne, croissant, partage::DateDuJour.toStdString(), rendreLignes());
+  lignes_ = lignesListeTriees(numeros, colonne, croissant, partage::DateDuJour.toStdString(), rendreLignes(),
+                              grille_->avanceCaracteres());
   ui::afficherTri(*grille_, lignes_, titresListe(titresTriListe()));
 }
 
@@ -311,7 +313,7 @@ void ListeAnimaux::ChercherAnimaux(int index, int colonne) {
   {
     ui::SansRedessin bloc(*grille_);
     lignes_ = lignesListe(lectureRecherche(colonne), [&](const Animal& a) { return correspondListe(a, c, date); },
-                          date, FormatTravail::QuatreChiffres, rendreLignes());
+                          date, FormatTravail::QuatreChiffres, rendreLignes(), grille_->avanceCaracteres());
     lignes_->inverser();  // newest first
     afficherLignes(lignes_, titresRechercheListe());
   }

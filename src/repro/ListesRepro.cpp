@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "ChampsBruts.h"
@@ -42,8 +43,6 @@ const Disposition<EnrRepro>& dispositionMontree() {
 const Disposition<EnrIdentite>& dispositionChoixAgneau() {
   return dispositionReduite<EnrIdentite>({"NumNational", "Statut", "Sevre"});
 }
-// A lamb's dam: the ascendant of position 0 of its pedigree.
-const Disposition<EnrGenea>& dispositionMere() { return dispositionReduite<EnrGenea>({"Ascendant"}); }
 
 // Généa.fic, whose record n is the pedigree of animal n: counted by the animals' count file.
 constexpr Compteur kPedigrees{compteurs::Identites.chemin, chemins::Genea, 1804};
@@ -72,6 +71,38 @@ const ui::PartLigne<EnrRepro>& datesAgnelage() {
   return p;
 }
 
+// Where the fields a lamb's row shows lie in its kept bytes.
+struct PlacesAgneau {
+  std::pair<int, int> numero = partIdentiteAgneau().place("NumNational"), lot = partIdentiteAgneau().place("Lot"),
+                      naissance = partIdentiteAgneau().place("DateNaissance"),
+                      mere = {partMere().place("Ascendant").first + champ<EnrAscendant>("NumNational").position,
+                              champ<EnrAscendant>("NumNational").largeur},
+                      agnelage = partAgnelage().place("DateEvenement"), sevrage = partAgnelage().place("DateVoir");
+};
+const PlacesAgneau& placesAgneau() {
+  static const PlacesAgneau p;
+  return p;
+}
+
+// The text of column `colonne` of a lamb's row for the columns made straight from its kept bytes and
+// numbers (0, 1, 2, 5, 8, 14), the stored texts as the decoder gives them, trimmed; false for the
+// other columns.
+bool celluleAgneau(const char* octets, const int* numeros, int colonne, std::string& t, std::string& tampon) {
+  const PlacesAgneau& p = placesAgneau();
+  const auto stocke = [&](const std::pair<int, int>& place) {
+    rognerDans(ui::texteGarde(octets + place.first, place.second, tampon), t);
+  };
+  switch (colonne) {
+    case 0: t = std::to_string(numeros[0]); return true;
+    case 1: numeros[1] != 0 ? void(t = std::to_string(numeros[1])) : t.clear(); return true;
+    case 2: stocke(p.numero); return true;
+    case 5: stocke(p.lot); return true;
+    case 8: numeros[2] != 0 ? stocke(p.mere) : t.clear(); return true;
+    case 14: numeros[1] != 0 ? stocke(p.sevrage) : t.clear(); return true;
+    default: return false;
+  }
+}
+
 // A lamb's row. Its numbers: the lamb, its dam's lambing (0: none), 1 when its pedigree was read.
 // `dateAgnelage`: column 9 holds the date of the dam's lambing instead of the birth date.
 std::shared_ptr<const ui::DescriptionLignes> descriptionAgneaux(const std::string& dateDuJour, bool dateAgnelage) {
@@ -79,46 +110,32 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionAgneaux(const std::strin
   d->colonnes = kColonnesAgneaux;
   d->octets = partAgnelage().fin();
   d->numeros = 3;
-  d->ecrire = [date = dateDuJour, dateAgnelage, f = EnrIdentite{}, g = EnrGenea{}, e = EnrRepro{}](
+  d->ecrire = [ages = AgesAuJour(dateDuJour), dateAgnelage, f = EnrIdentite{}, e = EnrRepro{}, tampon = std::string()](
                   const char* octets, const int* numeros, std::string* l) mutable {
-    for (int c = 0; c < kColonnesAgneaux; ++c) l[c].clear();
+    for (int c = 0; c < kColonnesAgneaux; ++c)
+      if (!celluleAgneau(octets, numeros, c, l[c], tampon)) l[c].clear();
     partIdentiteAgneau().decoder(octets, f);
-    l[0] = std::to_string(numeros[0]);
-    rognerDans(f.NumNational, l[2]);
-    rognerDans(f.Lot, l[5]);
     const std::string_view naissance = rognee(f.DateNaissance);
-    l[7] = ageAnimal(naissance, date);
-    if (numeros[2] != 0) {
-      partMere().decoder(octets, g);
-      rognerDans(g.Ascendant[0].NumNational, l[8]);
-    }
+    l[7] = ages.texte(naissance);
     if (!dateAgnelage) l[9].assign(naissance.data(), naissance.size());
-    if (numeros[1] != 0) {
+    if (numeros[1] != 0 && dateAgnelage) {
       partAgnelage().decoder(octets, e);
-      l[1] = std::to_string(numeros[1]);
-      rognerDans(e.DateVoir, l[14]);
-      if (dateAgnelage) rognerDans(e.DateEvenement, l[9]);
+      rognerDans(e.DateEvenement, l[9]);
     }
   };
   // The widths of those texts straight from the bytes.
-  d->mesurer = [date = dateDuJour, dateAgnelage, tampon = std::string()](
+  d->mesurer = [ages = AgesAuJour(dateDuJour), dateAgnelage, tampon = std::string()](
                    const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
                    qreal* l) mutable {
-    static const std::pair<int, int> numero = partIdentiteAgneau().place("NumNational"),
-                                     lot = partIdentiteAgneau().place("Lot"),
-                                     naissance = partIdentiteAgneau().place("DateNaissance"),
-                                     mere = {partMere().place("Ascendant").first +
-                                                 champ<EnrAscendant>("NumNational").position,
-                                             champ<EnrAscendant>("NumNational").largeur},
-                                     agnelage = partAgnelage().place("DateEvenement"),
-                                     sevrage = partAgnelage().place("DateVoir");
+    const auto& [numero, lot, naissance, mere, agnelage, sevrage] = placesAgneau();
     const auto texte = [&](int colonne, const std::pair<int, int>& place) {
       l[colonne] = ui::largeurTexteStocke(octets + place.first, place.second, m, plusLarges[colonne]);
     };
     l[0] = ui::largeurNombre(numeros[0], m);
     texte(2, numero);
     texte(5, lot);
-    l[7] = ui::largeurTexte(ageAnimal(rognee(ui::texteGarde(octets + naissance.first, naissance.second, tampon)), date), m);
+    if (const auto age = ages.jours(rognee(ui::texteGarde(octets + naissance.first, naissance.second, tampon))))
+      l[7] = ui::largeurTexte(texteAge(*age), m);
     if (numeros[2] != 0) texte(8, mere);
     if (!dateAgnelage) texte(9, naissance);
     if (numeros[1] != 0) {
@@ -140,16 +157,20 @@ void completerAgneaux(ui::LignesEnregistrements& lignes, const std::vector<int>&
   std::vector<int> premiere, suivante(numeros.size(), -1);
   std::vector<int> rangeeDe(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   for (std::size_t r = 0; r < numeros.size(); ++r) rangeeDe[static_cast<std::size_t>(numeros[r])] = static_cast<int>(r);
-  const auto& mere = dispositionMere();
-  EnrGenea g{};
-  std::string cle;
+  // The dam's number straight from the pedigree's bytes, as the decoder gives it.
+  static const std::pair<int, int> numeroMere = [] {
+    const auto& numero = champ<EnrAscendant>("NumNational");
+    for (const auto& c : EnrGenea::disposition().champs())
+      if (c.nom == "Ascendant" && c.indice == 0) return std::pair<int, int>(c.position + numero.position, numero.largeur);
+    throw std::logic_error("champ inconnu");
+  }();
+  std::string cle, tampon;
   parcourirNumerosOctets<EnrGenea>(kPedigrees, numeros, [&](int n, const char* slot) {
     const int r = rangeeDe[static_cast<std::size_t>(n)];
     if (r < 0) return;
     lignes.numerosGardes(r)[2] = 1;
     partMere().copier(slot, lignes.octetsGardes(r));
-    mere.decoder(slot, g);
-    rognerDans(g.Ascendant[0].NumNational, cle);
+    rognerDans(ui::texteGarde(slot + numeroMere.first, numeroMere.second, tampon), cle);
     if (cle.empty()) return;
     const auto [place, nouvelle] = meres.try_emplace(cle, static_cast<int>(premiere.size()));
     if (nouvelle) {
@@ -369,6 +390,14 @@ std::shared_ptr<ui::LignesEnregistrements> lignesAgneauxTriees(const std::vector
   completerAgneaux(*lignes, lus);
   ui::ordonnerSelonNumeros(*lignes, numeros, rangees);
   return lignes;
+}
+
+std::optional<std::string> texteAgneau(const ui::LignesEnregistrements& lignes, int ligne, int colonne) {
+  const char* octets = lignes.octets(ligne);
+  const int numeros[3] = {lignes.numero(ligne, 0), lignes.numero(ligne, 1), lignes.numero(ligne, 2)};
+  std::string t, tampon;
+  if (!celluleAgneau(octets, numeros, colonne, t, tampon)) return std::nullopt;
+  return t;
 }
 
 std::optional<std::string> cleTriAgneau(int colonne, const std::string& cellule) {

@@ -89,6 +89,11 @@ std::shared_ptr<ui::LignesEnregistrements> agneauxASevrer(bool sortis, const std
 // or a deleted one, gives no row.
 std::shared_ptr<ui::LignesEnregistrements> lignesAgneauxTriees(const std::vector<int>& numeros, const std::string& dateDuJour);
 
+// The text of column `colonne` of the lamb row shown at `ligne` of `lignes` (rows of agneauxASevrer
+// or lignesAgneauxTriees), as the row shows it, for the columns made straight from the kept bytes
+// (0, 1, 2, 5, 8, 14), without making the row; nothing for the other columns.
+std::optional<std::string> texteAgneau(const ui::LignesEnregistrements& lignes, int ligne, int colonne);
+
 // The sort key of a cell of the list: the age in days with at least four digits (column 7),
 // yyyymmdd of a date (columns 9 and 14; empty for an empty cell), the text (columns 0 to 6 and 8);
 // the other columns give none.

@@ -253,8 +253,10 @@ void Repro_Sevrage::TrierGrille(bool croissant) {
     for (int i = 0; i < l->lignes(); ++i) {
       const int n = l->numero(i);
       if (n < 1 || n > kNumeroMax) continue;
-      if (auto cle = cleTriAgneau(colonneTri_, l->textesLigne(i)[static_cast<std::size_t>(colonneTri_)]))
-        cles.emplace_back(std::move(*cle), n);
+      // The sorted column's text alone where the kept bytes give it, else the row's.
+      std::optional<std::string> texte = texteAgneau(*l, i, colonneTri_);
+      if (!texte) texte = l->textesLigne(i)[static_cast<std::size_t>(colonneTri_)];
+      if (auto cle = cleTriAgneau(colonneTri_, *texte)) cles.emplace_back(std::move(*cle), n);
     }
   } else {
     for (int r = 1; r < grid1_->lignes(); ++r) {

@@ -189,6 +189,24 @@ std::string ageAnimal(std::string_view naissance, std::string_view aujourdhui) {
   return age ? texteAge(*age) : std::string();
 }
 
+AgesAuJour::AgesAuJour(std::string_view aujourdhui) {
+  if (!datePresente(aujourdhui)) return;
+  if (const auto d = lireDate(aujourdhui)) jour_ = numeroJour(*d);
+}
+
+std::optional<long> AgesAuJour::jours(std::string_view naissance) const {
+  if (!jour_ || !datePresente(naissance)) return std::nullopt;
+  const auto d = lireDate(naissance);
+  if (!d) return std::nullopt;
+  const long e = *jour_ - numeroJour(*d);
+  return e < 0 ? -e : e;
+}
+
+std::string AgesAuJour::texte(std::string_view naissance) const {
+  const auto age = jours(naissance);
+  return age ? texteAge(*age) : std::string();
+}
+
 namespace {
 std::optional<DateCivile>& dateFixee() {
   static std::optional<DateCivile> d;

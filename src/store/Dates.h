@@ -72,6 +72,18 @@ std::string cleTriAge(std::string_view cellule);
 // date is absent.
 std::string ageAnimal(std::string_view naissance, std::string_view aujourdhui);
 
+// The ages of many animals at one day, that day read once: jours() as ageJours(naissance, aujourdhui),
+// texte() as ageAnimal(naissance, aujourdhui).
+class AgesAuJour {
+ public:
+  explicit AgesAuJour(std::string_view aujourdhui);
+  std::optional<long> jours(std::string_view naissance) const;
+  std::string texte(std::string_view naissance) const;
+
+ private:
+  std::optional<long> jour_;  // the day's number, when it is a date
+};
+
 // The program's clock for "today": the system's date, unless a date was set with
 // fixerAujourdhui(). Every window that needs today's date asks it here (the main window's loading,
 // the agenda's grids), so that a test can run them on any day of the year.

@@ -855,6 +855,11 @@ void Grille::mesurer(int colonne) {
   }
 }
 
+std::function<qreal(char16_t)> Grille::avanceCaracteres() const {
+  auto largeurs = std::make_shared<LargeurTextes>(font());
+  return [largeurs](char16_t u) { return largeurs->avance(u); };
+}
+
 void Grille::mesurerTexte(int colonne, const QString& t) {
   if (modele_.suspendu() || colonne < 0 || colonne >= colonnes() || t.isEmpty()) return;
   const int marge = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;

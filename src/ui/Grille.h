@@ -258,6 +258,9 @@ class Grille : public QTableView {
   void setLargeurColonne(int colonne, int twips);
   // Pixels that the title and the widest text of a column need at the grid's fonts.
   int largeurNecessaire(int colonne) const;
+  // The width in pixels of one character at the cells' font, as the grid measures its texts (for a
+  // source that measures its rows as they are made: LignesEnregistrements::mesurerEnAjoutant).
+  std::function<qreal(char16_t)> avanceCaracteres() const;
 
   // Current cell (Row, Col) and the other end of the selection (RowSel, ColSel). Setting the
   // current row or column makes the selection that one cell again, as the user's click does;

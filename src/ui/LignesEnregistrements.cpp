@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Codec.h"
 #include "Octets.h"
@@ -70,14 +73,54 @@ inline void prechargerOctets(const char* p, std::size_t n) {
   __builtin_prefetch(p + n - 1);
 }
 
+// The measures of DescriptionLignes::mesurer for the character widths `table` (U+0000 to U+00FF)
+// and `avance` (any character).
+MesureTextes mesureTextes(const std::array<qreal, 256>& table, const std::function<qreal(char16_t)>& avance) {
+  MesureTextes m;
+  m.table = table;
+  m.avance = avance;
+  for (std::size_t u = 0; u < 128; ++u) m.asciiLePlusLarge = std::max(m.asciiLePlusLarge, table[u]);
+  const auto& caracteres = caracteresCp1252();
+  for (std::size_t o = 0; o < 256; ++o) {
+    const char16_t u = caracteres[o];
+    m.stocke[o] = u < 256 ? table[u] : avance(u);
+    m.stockeLePlusLarge = std::max(m.stockeLePlusLarge, m.stocke[o]);
+  }
+  return m;
+}
+
 }  // namespace
+
+struct LignesEnregistrements::MesureEnAjoutant {
+  std::function<qreal(char16_t)> avance;
+  std::array<qreal, 256> table{};
+  MesureTextes m;
+  std::vector<qreal> largeurs;  // per column, the widest so far
+  std::vector<int> rangees;     // per column, the row of that width (-1: none)
+  std::vector<qreal> ligne;     // one row's widths
+  int mesurees = 0;             // rows measured, from the first added
+  bool valable = true;
+};
 
 qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, qreal auMoins) {
   // A field too short to hold a wider text is not looked at.
   if (static_cast<qreal>(std::max(0, largeur)) * m.stockeLePlusLarge <= auMoins) return 0;
   const auto* p = reinterpret_cast<const unsigned char*>(champ);
-  // The text between its blanks: the padding at its end eight bytes at a time.
+  // The text between its blanks: the padding at its end sixteen, then eight bytes at a time.
   std::size_t fin = static_cast<std::size_t>(std::max(0, largeur));
+#if defined(__SSE2__)
+  const __m128i seizeBlancs = _mm_set1_epi8(' ');
+  while (fin >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + fin - 16));
+    const auto autres = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(v, seizeBlancs))) & 0xFFFFu;
+    if (autres != 0) {
+      // Up to the last byte that is not a blank.
+      fin = fin - 16 + static_cast<std::size_t>(32 - __builtin_clz(autres));
+      break;
+    }
+    fin -= 16;
+  }
+#endif
   constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ULL;
   while (fin >= 8) {
     std::uint64_t huit;
@@ -134,6 +177,52 @@ std::string_view texteGarde(const char* champ, int largeur, std::string& tampon)
 LignesEnregistrements::LignesEnregistrements(std::shared_ptr<const DescriptionLignes> description)
     : description_(std::move(description)) {}
 
+LignesEnregistrements::~LignesEnregistrements() = default;
+
+void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> avance) {
+  if (!avance || !description_->mesurer) {
+    enAjoutant_.reset();
+    return;
+  }
+  auto e = std::make_unique<MesureEnAjoutant>();
+  for (std::size_t u = 0; u < e->table.size(); ++u) e->table[u] = avance(static_cast<char16_t>(u));
+  e->avance = std::move(avance);
+  e->m = mesureTextes(e->table, e->avance);
+  const auto colonnes = static_cast<std::size_t>(std::max(0, description_->colonnes));
+  e->largeurs.assign(colonnes, 0);
+  e->rangees.assign(colonnes, -1);
+  e->ligne.assign(colonnes, 0);
+  // Rows already there are measured with the next one added.
+  enAjoutant_ = std::move(e);
+}
+
+void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
+  MesureEnAjoutant& e = *enAjoutant_;
+  const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
+  const std::size_t colonnes = e.largeurs.size();
+  for (; e.mesurees < jusqua; ++e.mesurees) {
+    const auto rr = static_cast<std::size_t>(e.mesurees);
+    std::fill(e.ligne.begin(), e.ligne.end(), 0);
+    description_->mesurer(octets_.data() + rr * o, numeros_.data() + rr * n, e.m, e.largeurs.data(), e.ligne.data());
+    for (std::size_t c = 0; c < colonnes; ++c)
+      if (e.ligne[c] > e.largeurs[c]) {
+        e.largeurs[c] = e.ligne[c];
+        e.rangees[c] = e.mesurees;
+      }
+  }
+}
+
+bool LignesEnregistrements::montreChaqueRangee() const {
+  const auto gardees = static_cast<std::size_t>(lignesGardees());
+  if (ordre_.size() != gardees) return false;
+  std::vector<char> vues(gardees, 0);
+  for (int r : ordre_) {
+    if (r < 0 || static_cast<std::size_t>(r) >= gardees || vues[static_cast<std::size_t>(r)]) return false;
+    vues[static_cast<std::size_t>(r)] = 1;
+  }
+  return true;
+}
+
 void LignesEnregistrements::reserver(std::size_t lignes) {
   octets_.reserve(lignes * largeurOctets());
   numeros_.reserve(lignes * static_cast<std::size_t>(largeurNumeros()));
@@ -145,6 +234,7 @@ void LignesEnregistrements::recommencer(std::shared_ptr<const DescriptionLignes>
   octets_.clear();
   numeros_.clear();
   ordre_.clear();
+  enAjoutant_.reset();
   rangeeEnCache_ = -1;
   plusLongs_.reset();
   plusLarges_.reset();
@@ -157,6 +247,8 @@ char* LignesEnregistrements::ajouterEntiere(std::initializer_list<int> numeros) 
 
 char* LignesEnregistrements::ajouterRangee(std::initializer_list<int> numeros, bool blanchir) {
   const int rangee = lignesGardees();
+  // The row added before this one is written by now: measured while its bytes are at hand.
+  if (enAjoutant_ && enAjoutant_->valable) mesurerAjoutees(rangee);
   int k = 0;
   for (int n : numeros)
     if (k++ < largeurNumeros()) numeros_.push_back(n);
@@ -169,10 +261,11 @@ char* LignesEnregistrements::ajouterRangee(std::initializer_list<int> numeros, b
   plusLongs_.reset();
   plusLarges_.reset();
   reprise_.reset();
-  return octetsGardes(rangee);
+  return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
 }
 
 char* LignesEnregistrements::octetsGardes(int rangee) {
+  if (enAjoutant_) enAjoutant_->valable = false;
   rangeeEnCache_ = -1;
   plusLongs_.reset();
   plusLarges_.reset();
@@ -181,6 +274,7 @@ char* LignesEnregistrements::octetsGardes(int rangee) {
 }
 
 int* LignesEnregistrements::numerosGardes(int rangee) {
+  if (enAjoutant_) enAjoutant_->valable = false;
   rangeeEnCache_ = -1;
   plusLongs_.reset();
   plusLarges_.reset();
@@ -311,7 +405,25 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
   for (std::size_t u = 0; u < table.size(); ++u) table[u] = avance(static_cast<char16_t>(u));
   if (!plusLarges_ || table != avances_) {
     avances_ = table;
-    if (!reprise_ || reprise_->avances != table || !mesurerAvecReprise(table, avance)) {
+    if (enAjoutant_ && enAjoutant_->valable && enAjoutant_->table == table && montreChaqueRangee()) {
+      // Measured while the rows were added: the rows not yet measured, then the texts of the widest.
+      mesurerAjoutees(lignesGardees());
+      const auto colonnes = static_cast<std::size_t>(description_->colonnes);
+      plusLarges_ = std::make_unique<std::vector<std::string>>(colonnes);
+      rangeesPlusLarges_.assign(colonnes, -1);
+      largeursPlusLarges_.assign(colonnes, 0);
+      std::vector<std::string> t(colonnes);
+      const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
+      for (std::size_t c = 0; c < colonnes; ++c) {
+        const int r = enAjoutant_->rangees[c];
+        if (r < 0) continue;
+        const auto rr = static_cast<std::size_t>(r);
+        description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+        rangeesPlusLarges_[c] = r;
+        largeursPlusLarges_[c] = enAjoutant_->largeurs[c];
+        (*plusLarges_)[c] = t[c];
+      }
+    } else if (!reprise_ || reprise_->avances != table || !mesurerAvecReprise(table, avance)) {
       reprise_.reset();
       mesurerAvecReprise(table, avance);
     }
@@ -359,16 +471,7 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
   const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
   if (description_->mesurer) {
     // The widths from the bytes; the texts of the widest rows only.
-    MesureTextes m;
-    m.table = table;
-    m.avance = avance;
-    for (std::size_t u = 0; u < 128; ++u) m.asciiLePlusLarge = std::max(m.asciiLePlusLarge, table[u]);
-    const auto& caracteres = caracteresCp1252();
-    for (std::size_t o = 0; o < 256; ++o) {
-      const char16_t u = caracteres[o];
-      m.stocke[o] = u < 256 ? table[u] : avance(u);
-      m.stockeLePlusLarge = std::max(m.stockeLePlusLarge, m.stocke[o]);
-    }
+    const MesureTextes m = mesureTextes(table, avance);
     std::vector<qreal> l(colonnes, 0);
     std::vector<int> plusLarge(colonnes, -1);
     // On a row carried over, a column carried over cannot be wider.

@@ -73,6 +73,7 @@ inline std::int16_t entierGarde(const char* p) {
 class LignesEnregistrements final : public SourceLignes {
  public:
   explicit LignesEnregistrements(std::shared_ptr<const DescriptionLignes> description);
+  ~LignesEnregistrements() override;
 
   const DescriptionLignes& description() const { return *description_; }
 
@@ -87,6 +88,13 @@ class LignesEnregistrements final : public SourceLignes {
   char* ajouter(int numero) { return ajouter({numero}); }
   // The same for a row whose bytes the caller writes whole at once: they are not blanked first.
   char* ajouterEntiere(std::initializer_list<int> numeros);
+  // The widths of the rows measured as they are added, while their bytes are at hand, for a grid
+  // whose characters `avance` measures (Grille::avanceCaracteres): a fill of whole files then does
+  // not read its rows over again to size the columns. textesLesPlusLargesEnPixels uses these widths
+  // when it measures with the same character widths and the rows shown are the rows added, each
+  // once. Only for a description with `mesurer`; a row completed after its adding (octetsGardes,
+  // numerosGardes) lets these widths go (measured again when asked for).
+  void mesurerEnAjoutant(std::function<qreal(char16_t)> avance);
   // The rows added, in the order of their adding (0 for the first).
   int lignesGardees() const { return static_cast<int>(numeros_.size() / static_cast<std::size_t>(largeurNumeros())); }
   // The bytes and numbers of a row by its adding place, to complete it (a join's second file).
@@ -172,6 +180,12 @@ class LignesEnregistrements final : public SourceLignes {
     }
   };
   char* ajouterRangee(std::initializer_list<int> numeros, bool blanchir);
+  // The widths measured while the rows were added (mesurerEnAjoutant).
+  struct MesureEnAjoutant;
+  // Measures the rows added from the first not yet measured up to `jusqua` (excluded).
+  void mesurerAjoutees(int jusqua) const;
+  // Whether the rows shown are every row added, each once.
+  bool montreChaqueRangee() const;
 
   std::vector<char, SansInitialisation<char>> octets_;  // rows' bytes, in adding order
   std::vector<int> numeros_;   // rows' numbers, in adding order
@@ -198,6 +212,7 @@ class LignesEnregistrements final : public SourceLignes {
   mutable std::unique_ptr<Reprise> reprise_;
   // Measures the widest texts with the widths carried over by reprise_; false when they no longer hold.
   bool mesurerAvecReprise(const std::array<qreal, 256>& table, const std::function<qreal(char16_t)>& avance) const;
+  std::unique_ptr<MesureEnAjoutant> enAjoutant_;
 };
 
 // Two sets of rows a window fills in turn: the one its grid no longer holds is emptied and filled

@@ -22,6 +22,7 @@
 #include "Fichiers.h"
 #include "Grille.h"
 #include "Grilles.h"
+#include "LignesEnregistrements.h"
 #include "ListesRepro.h"
 #include "ModuleRepro.h"
 #include "Modules.h"
@@ -285,6 +286,31 @@ TEST_F(Sevrage, SortsOnAgeBirthAndWeaning) {
   trier(s, 9, true);
   const std::vector<int> parNaissance = test::numerosGrille(g);
   EXPECT_EQ((std::vector<int>(parNaissance.end() - 2, parNaissance.end())), (std::vector<int>{q2.agneaux[0], p.agneaux[0]}));
+}
+
+// The sort takes the text of its column alone where the kept bytes give it: that text is the one
+// the row shows, before and after a sort, with and without dam or lambing.
+TEST_F(Sevrage, AColumnsTextMadeAloneIsTheTextItsRowShows) {
+  portee("FR4000000101", {"00201", "00203"}, "01/01/2024", "01/03/2024");
+  agneau("FR4000000300", "", ilYA(61), "0005 Agneaux d'été");
+  agneau("FR4000000301", "FR4000000999", ilYA(45));
+  Repro_Sevrage* s = ouvrir();
+  ASSERT_TRUE(s);
+  for (const bool trie : {false, true}) {
+    if (trie) trier(s, 14, true);
+    const auto* l = dynamic_cast<const ui::LignesEnregistrements*>(s->grille1()->modele().source());
+    ASSERT_TRUE(l) << trie;
+    ASSERT_GE(l->lignes(), 5);
+    for (int i = 0; i < l->lignes(); ++i) {
+      int seuls = 0;
+      for (int c = 0; c < repro::kColonnesAgneaux; ++c)
+        if (const auto t = repro::texteAgneau(*l, i, c)) {
+          ++seuls;
+          EXPECT_EQ(*t, l->textesLigne(i)[static_cast<std::size_t>(c)]) << "row " << i << " column " << c << " sorted " << trie;
+        }
+      EXPECT_EQ(seuls, 6) << i;
+    }
+  }
 }
 
 TEST_F(Sevrage, TheDoubleClickNamesTheAnimal) {

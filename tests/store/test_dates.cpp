@@ -74,6 +74,19 @@ TEST(Dates, Ages) {
   EXPECT_EQ(cleTriAge(""), "0000");
 }
 
+TEST(Dates, AgesAtOneDayAreThoseOfEachDayPair) {
+  const char* jours[] = {"15/02/2009", "", "__/__/____", "00/00/0000", "31/02/2009", "1/2/2009", "abc", " 01/01/2009 "};
+  const char* naissances[] = {"01/01/2009", "15/02/2009", "16/02/2009", "", "__/__/____", "00/00/0000",
+                              "29/02/2008", "01/01/1990", "1/2/2009",   "xx/yy/zzzz", " 01/01/2009"};
+  for (const char* j : jours) {
+    const AgesAuJour ages(j);
+    for (const char* n : naissances) {
+      EXPECT_EQ(ages.jours(n), ageJours(n, j)) << n << " / " << j;
+      EXPECT_EQ(ages.texte(n), ageAnimal(n, j)) << n << " / " << j;
+    }
+  }
+}
+
 TEST(Dates, DayNames) {
   EXPECT_EQ(numeroJourSemaine("17/12/2026"), 5);  // a Thursday
   EXPECT_EQ(numeroJourSemaine("07/03/2009"), 7);  // a Saturday

@@ -355,5 +355,103 @@ TEST(LignesEnregistrements, AColumnWhoseRuleDiffersIsMeasuredOnEveryRowWhenTheWi
   EXPECT_EQ(changee->textesLesPlusLargesEnPixels(0, avance), QStringList{"000123"});
 }
 
+// Rows of one column showing a stored text of 40 bytes trimmed; each measure of a row counted.
+struct EssaiMesure {
+  int mesurees = 0;
+  std::shared_ptr<LignesEnregistrements> lignes() {
+    auto d = std::make_shared<DescriptionLignes>();
+    d->colonnes = 1;
+    d->octets = 40;
+    d->ecrire = [](const char* o, const int*, std::string* c) {
+      std::string_view t(o, 40);
+      while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+      while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+      c[0].assign(t);
+    };
+    d->mesurer = [this](const char* o, const int*, const MesureTextes& m, const qreal* plusLarges, qreal* l) {
+      ++mesurees;
+      l[0] = largeurTexteStocke(o, 40, m, plusLarges[0]);
+    };
+    return std::make_shared<LignesEnregistrements>(d);
+  }
+};
+
+void ajouterTexte40(LignesEnregistrements& l, int n, std::string_view t) {
+  char* o = l.ajouter(n);
+  std::memset(o, ' ', 40);
+  std::memcpy(o, t.data(), std::min<std::size_t>(40, t.size()));
+}
+
+TEST(LignesEnregistrements, LongStoredFieldsAreMeasuredBetweenTheirBlanks) {
+  const auto avance = [](char16_t u) { return u == 'W' ? qreal(3) : qreal(1); };
+  MesureTextes m;
+  m.avance = avance;
+  for (std::size_t u = 0; u < m.table.size(); ++u) m.table[u] = avance(static_cast<char16_t>(u));
+  for (std::size_t o = 0; o < 256; ++o) m.stocke[o] = m.table[o];
+  m.stockeLePlusLarge = 3;
+  struct Cas {
+    std::string champ;
+    qreal largeur;
+  };
+  const std::string blancs(40, ' ');
+  const std::vector<Cas> cas = {
+      {blancs, 0},
+      {"W" + std::string(39, ' '), 3},
+      {std::string(39, ' ') + "W", 3},
+      {std::string(17, 'a') + std::string(23, ' '), 17},
+      {"  a  b" + std::string(27, ' ') + "W      ", 1 + 2 + 1 + 27 + 3},
+      {std::string(16, ' ') + "ab" + std::string(22, ' '), 2},
+      {std::string(40, 'a'), 40},
+      {std::string(32, 'a') + std::string(8, ' '), 32},
+      {std::string(31, 'a') + std::string(9, ' '), 31},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_EQ(c.champ.size(), 40u);
+    EXPECT_DOUBLE_EQ(largeurTexteStocke(c.champ.data(), 40, m), c.largeur) << "[" << c.champ << "]";
+  }
+}
+
+TEST(LignesEnregistrements, RowsMeasuredAsTheyAreAddedGiveTheWidestTextsOfTheRowsShown) {
+  const auto avance = [](char16_t u) { return u == 'W' ? qreal(3) : qreal(1); };
+  EssaiMesure e;
+  auto l = e.lignes();
+  l->mesurerEnAjoutant(avance);
+  ajouterTexte40(*l, 1, "abcdef");
+  ajouterTexte40(*l, 2, "WWW");
+  ajouterTexte40(*l, 3, "   abcdefghij   ");
+  ajouterTexte40(*l, 4, "");
+  l->inverser();
+  EXPECT_EQ(l->textesLesPlusLargesEnPixels(0, avance), QStringList{"abcdefghij"});
+  EXPECT_EQ(e.mesurees, 4) << "each row measured once, as it was added";
+
+  // Another font: measured again over the rows shown.
+  const auto autre = [](char16_t u) { return u == 'W' ? qreal(5) : qreal(1); };
+  EXPECT_EQ(l->textesLesPlusLargesEnPixels(0, autre), QStringList{"WWW"});
+
+  // Only some of the rows added shown: the widest of those.
+  auto m = e.lignes();
+  m->mesurerEnAjoutant(avance);
+  ajouterTexte40(*m, 1, "abcdef");
+  ajouterTexte40(*m, 2, "abcdefghij");
+  ajouterTexte40(*m, 3, "abc");
+  m->ordonner({2, 0});
+  EXPECT_EQ(m->textesLesPlusLargesEnPixels(0, avance), QStringList{"abcdef"});
+
+  // A row completed after its adding counts as completed.
+  auto j = e.lignes();
+  j->mesurerEnAjoutant(avance);
+  ajouterTexte40(*j, 1, "abcdef");
+  ajouterTexte40(*j, 2, "ab");
+  ajouterTexte40(*j, 3, "abc");
+  std::memcpy(j->octetsGardes(1), "WWWWWWWW", 8);
+  EXPECT_EQ(j->textesLesPlusLargesEnPixels(0, avance), QStringList{"WWWWWWWW"});
+
+  // Started again: the rows of the new fill only.
+  l->recommencer(std::make_shared<DescriptionLignes>(l->description()));
+  l->mesurerEnAjoutant(avance);
+  ajouterTexte40(*l, 5, "xy");
+  EXPECT_EQ(l->textesLesPlusLargesEnPixels(0, avance), QStringList{"xy"});
+}
+
 }  // namespace
 }  // namespace korvel::ui
