@@ -360,25 +360,43 @@ void PropAnimRepro::ChargerReproducteurs() {
   std::vector<ReproducteurListe> beliers = listerReproducteurs(compteurs::ReproMales);
   // The register's own animals (blank numbers left out), read where they are listed, not copied.
   const std::vector<ReproducteurListe>& propres = &registre_ == &registreBrebis() ? brebis : beliers;
-  // Sorted as the list box sorts, case ignored; the texts are made once.
-  struct LigneListe {
-    QString cle, texte;
-    int numero;
-  };
-  std::vector<LigneListe> lignes;
-  lignes.reserve(propres.size());
+  // Sorted as the list box sorts, case ignored; the texts are made once. Numbers of ASCII characters
+  // alone (the usual case) are ordered on their bytes, lower-cased, which orders them as their
+  // case-folded texts would; any other character sends the whole list through the folded texts.
+  std::vector<const ReproducteurListe*> tries;
+  tries.reserve(propres.size());
+  bool ascii = true;
   for (const ReproducteurListe& a : propres) {
     if (a.numNational.empty()) continue;
-    QString texte = q(a.numNational);
-    lignes.push_back({texte.toCaseFolded(), std::move(texte), a.numero});
+    tries.push_back(&a);
+    ascii = ascii && std::all_of(a.numNational.begin(), a.numNational.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   }
-  std::stable_sort(lignes.begin(), lignes.end(), [](const LigneListe& a, const LigneListe& b) { return a.cle < b.cle; });
-  {
-    std::vector<ui::ElementListe> elements;
-    elements.reserve(lignes.size());
+  std::vector<ui::ElementListe> elements;
+  elements.reserve(tries.size());
+  if (ascii) {
+    const auto minuscule = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    std::stable_sort(tries.begin(), tries.end(), [&](const ReproducteurListe* a, const ReproducteurListe* b) {
+      return std::lexicographical_compare(a->numNational.begin(), a->numNational.end(), b->numNational.begin(),
+                                          b->numNational.end(),
+                                          [&](char x, char y) { return minuscule(x) < minuscule(y); });
+    });
+    for (const ReproducteurListe* a : tries) elements.push_back({q(a->numNational), a->numero});
+  } else {
+    struct LigneListe {
+      QString cle, texte;
+      int numero;
+    };
+    std::vector<LigneListe> lignes;
+    lignes.reserve(tries.size());
+    for (const ReproducteurListe* a : tries) {
+      QString texte = q(a->numNational);
+      lignes.push_back({texte.toCaseFolded(), std::move(texte), a->numero});
+    }
+    std::stable_sort(lignes.begin(), lignes.end(), [](const LigneListe& a, const LigneListe& b) { return a.cle < b.cle; });
     for (LigneListe& l : lignes) elements.push_back({std::move(l.texte), l.numero});
-    ui::remplirEnBloc(liste0_, std::move(elements));
   }
+  ui::remplirEnBloc(liste0_, std::move(elements));
   lierListes(std::move(brebis), std::move(beliers));
 }
 

@@ -62,6 +62,12 @@ QVariant ModeleReproducteurs::data(const QModelIndex& index, int role) const {
   return {};
 }
 
+std::string_view ModeleReproducteurs::texteUtf8(int ligne, int colonne) const {
+  if (ligne < 0 || ligne >= rowCount()) return {};
+  const ReproducteurListe& a = animaux_[static_cast<std::size_t>(ligne)];
+  return colonne == 0 ? a.numNational : a.race;
+}
+
 void CadreAscendant::colorer(const QColor& fond, const QColor& bordure, const QColor& titre) {
   fond_ = fond;
   bordure_ = bordure;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "AjustementFenetre.h"
 #include "EnrGenea.h"
 #include "EnrReproducteur.h"
 #include "ReglesArbreGenealogie.h"
@@ -31,7 +32,7 @@ namespace korvel::ui {
 
 // The live animals of one register as the number combos list them: column 0 the identification
 // (item data, Qt::UserRole: the record number), column 1 the breed (the rows of ListRace_i).
-class ModeleReproducteurs : public QAbstractTableModel {
+class ModeleReproducteurs : public QAbstractTableModel, public TextesUtf8 {
  public:
   explicit ModeleReproducteurs(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
@@ -44,6 +45,7 @@ class ModeleReproducteurs : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  std::string_view texteUtf8(int ligne, int colonne) const override;
 
  private:
   std::vector<ReproducteurListe> animaux_;
