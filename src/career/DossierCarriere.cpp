@@ -7,6 +7,7 @@
 #include "Compteur.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
+#include "ParcoursCompte.h"
 #include "Animaux.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -46,6 +47,22 @@ LigneDossier ligneBlanche() { return {"  ", 0}; }
 template <class T, class Visiteur>
 void parcourirCompteur(const Compteur& c, Visiteur&& visiter) {
   FichierEnregistrements<T>(std::string(c.fichier)).parcourir(dernierEnregistrement(c), visiter);
+}
+
+// The same records, of which only the fields `cles` are decoded to ask `retenir`; the records it
+// keeps are then decoded whole for `visiter`. One animal's history reads whole files for a few
+// records: the others are left undecoded.
+template <class T, class Retenir, class Visiteur>
+void parcourirRetenus(const Compteur& c, const std::vector<std::string_view>& cles, Retenir&& retenir, Visiteur&& visiter) {
+  const Disposition<T>& reduite = dispositionReduite<T>(cles);
+  T cle = T::disposition().vierge();
+  T r;
+  FichierEnregistrements<T>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int n, const char* slot) {
+    reduite.decoder(slot, cle);
+    if (!retenir(static_cast<const T&>(cle))) return;
+    T::disposition().decoder(slot, r);
+    visiter(n, static_cast<const T&>(r));
+  });
 }
 
 bool estEvenementDe(const EnrRepro& r, int numAnimal) {
@@ -249,16 +266,19 @@ FicheAnimal lireFiche(int n) {
 
 Historique lireHistorique(int numAnimal, std::string_view identifiant) {
   Historique h;
-  parcourirCompteur<EnrRepro>(compteurs::Repro, [&](int, const EnrRepro& r) {
-    if (estEvenementDe(r, numAnimal)) lignesEvenement(r, true, h.reproduction);
-  });
-  parcourirCompteur<EnrMedic>(compteurs::Medic, [&](int, const EnrMedic& m) {
-    if (!estSupprime(m.NumNational) && m.NumAnimal != 0 && rogneeVue(m.NumNational) == identifiant)
-      lignesIntervention(m, h.sanitaire);
-  });
-  parcourirCompteur<EnrViande>(compteurs::Viande, [&](int, const EnrViande& v) {
-    if (!estSupprime(v.NumNational) && rogneeVue(v.NumNational) == identifiant) h.pesees.push_back(peseeCarriere(v));
-  });
+  parcourirRetenus<EnrRepro>(
+      compteurs::Repro, {"NumNational", "NumAnimal"}, [&](const EnrRepro& r) { return estEvenementDe(r, numAnimal); },
+      [&](int, const EnrRepro& r) { lignesEvenement(r, true, h.reproduction); });
+  parcourirRetenus<EnrMedic>(
+      compteurs::Medic, {"NumNational", "NumAnimal"},
+      [&](const EnrMedic& m) {
+        return !estSupprime(m.NumNational) && m.NumAnimal != 0 && rogneeVue(m.NumNational) == identifiant;
+      },
+      [&](int, const EnrMedic& m) { lignesIntervention(m, h.sanitaire); });
+  parcourirRetenus<EnrViande>(
+      compteurs::Viande, {"NumNational"},
+      [&](const EnrViande& v) { return !estSupprime(v.NumNational) && rogneeVue(v.NumNational) == identifiant; },
+      [&](int, const EnrViande& v) { h.pesees.push_back(peseeCarriere(v)); });
   return h;
 }
 

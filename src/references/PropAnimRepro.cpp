@@ -354,35 +354,61 @@ void PropAnimRepro::ChargerReproducteurs() {
   reinitialiserFiche();
   comptesListes_ = {lireCompteur(compteurs::ReproFem), lireCompteur(compteurs::ReproMales)};
   // The register's animals and the lists of the panel: the ewes (blank numbers left out) in the dam
-  // positions, the rams in the sire positions.
-  std::vector<ReproducteurListe> brebis = listerReproducteurs(compteurs::ReproFem);
-  std::erase_if(brebis, [](const ReproducteurListe& a) { return a.numNational.empty(); });
-  std::vector<ReproducteurListe> beliers = listerReproducteurs(compteurs::ReproMales);
+  // positions, the rams in the sire positions. The lists read are shared with the other windows
+  // opened together; the ewes' is copied only when it holds a blank number to leave out.
+  std::shared_ptr<const std::vector<ReproducteurListe>> brebis = listerReproducteursPartages(compteurs::ReproFem);
+  const auto sansNumero = [](const ReproducteurListe& a) { return a.numNational.empty(); };
+  if (std::any_of(brebis->begin(), brebis->end(), sansNumero)) {
+    auto copie = std::make_shared<std::vector<ReproducteurListe>>(*brebis);
+    std::erase_if(*copie, sansNumero);
+    brebis = std::move(copie);
+  }
+  std::shared_ptr<const std::vector<ReproducteurListe>> beliers = listerReproducteursPartages(compteurs::ReproMales);
   // The register's own animals (blank numbers left out), read where they are listed, not copied.
-  const std::vector<ReproducteurListe>& propres = &registre_ == &registreBrebis() ? brebis : beliers;
-  // Sorted as the list box sorts, case ignored; the texts are made once.
-  struct LigneListe {
-    QString cle, texte;
-    int numero;
+  const std::vector<ReproducteurListe>& propres = &registre_ == &registreBrebis() ? *brebis : *beliers;
+  // Sorted as the list box sorts, case ignored; the texts are made once. A number of ASCII
+  // characters alone (the usual case) is compared on its bytes lower-cased, which are its
+  // case-folded text's characters; any other number on its case-folded text.
+  struct Cle {
+    const ReproducteurListe* animal;
+    QString plie;  // the case-folded text, for a number with a character beyond ASCII only
+    bool ascii;
   };
-  std::vector<LigneListe> lignes;
-  lignes.reserve(propres.size());
+  std::vector<Cle> cles;
+  cles.reserve(propres.size());
   for (const ReproducteurListe& a : propres) {
     if (a.numNational.empty()) continue;
-    QString texte = q(a.numNational);
-    lignes.push_back({texte.toCaseFolded(), std::move(texte), a.numero});
+    const bool ascii = std::all_of(a.numNational.begin(), a.numNational.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    cles.push_back({&a, ascii ? QString() : q(a.numNational).toCaseFolded(), ascii});
   }
-  std::stable_sort(lignes.begin(), lignes.end(), [](const LigneListe& a, const LigneListe& b) { return a.cle < b.cle; });
+  const auto unite = [](const Cle& c, qsizetype i) -> char16_t {
+    if (!c.ascii) return c.plie.at(i).unicode();
+    const char o = c.animal->numNational[static_cast<std::size_t>(i)];
+    return static_cast<char16_t>(o >= 'A' && o <= 'Z' ? o - 'A' + 'a' : o);
+  };
+  const auto longueur = [](const Cle& c) {
+    return c.ascii ? static_cast<qsizetype>(c.animal->numNational.size()) : c.plie.size();
+  };
+  std::stable_sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
+    const qsizetype la = longueur(a), lb = longueur(b);
+    for (qsizetype i = 0; i < la && i < lb; ++i) {
+      const char16_t x = unite(a, i), y = unite(b, i);
+      if (x != y) return x < y;
+    }
+    return la < lb;
+  });
   {
     std::vector<ui::ElementListe> elements;
-    elements.reserve(lignes.size());
-    for (LigneListe& l : lignes) elements.push_back({std::move(l.texte), l.numero});
+    elements.reserve(cles.size());
+    for (const Cle& c : cles) elements.push_back({q(c.animal->numNational), c.animal->numero});
     ui::remplirEnBloc(liste0_, std::move(elements));
   }
   lierListes(std::move(brebis), std::move(beliers));
 }
 
-void PropAnimRepro::lierListes(std::vector<ReproducteurListe> brebis, std::vector<ReproducteurListe> beliers) {
+void PropAnimRepro::lierListes(std::shared_ptr<const std::vector<ReproducteurListe>> brebis,
+                               std::shared_ptr<const std::vector<ReproducteurListe>> beliers) {
   for (QComboBox* c : arbre_.combos) c->blockSignals(true);
   brebis_->remplir(std::move(brebis));
   beliers_->remplir(std::move(beliers));

@@ -19,6 +19,8 @@
 // updates in them the saved animal's row only.
 #include <QString>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "ArbreGenealogie.h"
 #include "FenetresTypes.h"
@@ -95,7 +97,8 @@ class PropAnimRepro : public ui::Feuille {
   // from the files; listed again whole when the registers' counts show animals added meanwhile.
   void actualiserApresEnregistrement(int numero, bool ajout);
   // The lists of the pedigree panel: the dam positions on `brebis`, the sire positions on `beliers`.
-  void lierListes(std::vector<ReproducteurListe> brebis, std::vector<ReproducteurListe> beliers);
+  void lierListes(std::shared_ptr<const std::vector<ReproducteurListe>> brebis,
+                  std::shared_ptr<const std::vector<ReproducteurListe>> beliers);
   void construireArbre(QWidget* fond);
   // Shows an identification under the current mask, or under the format it fits (decision of the
   // program: a box that refused the text would keep the previous animal's number).

@@ -4,22 +4,60 @@
 // shown in a list without running its choice.
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "Compteur.h"
 #include "Conversions.h"
+#include "FichesTiers.h"
 #include "ListeEnBloc.h"
 #include "ListesEntree.h"
+#include "Lots.h"
 
 namespace korvel::repro {
 
 // The items with their data; no item chosen and an empty text.
 inline void remplirListeAgnelage(QComboBox* c, const std::vector<Element>& elements) {
-  std::vector<ui::ElementListe> items;
-  items.reserve(elements.size());
-  for (const Element& e : elements) items.push_back({q(e.texte), e.donnee ? QVariant(*e.donnee) : QVariant()});
-  ui::remplirEnBloc(c, std::move(items));
+  ui::TextesEnBloc textes;
+  std::size_t octets = 0;
+  for (const Element& e : elements) octets += e.texte.size();
+  textes.reserver(elements.size(), octets);
+  for (const Element& e : elements) textes.ajouter(e.texte, e.donnee);
+  ui::remplirEnBloc(c, std::move(textes));
   const QSignalBlocker bloque(c);
   c->setEditText(QString());
+}
+
+// The same with the texts already kept end to end.
+inline void remplirListeAgnelage(QComboBox* c, ui::TextesEnBloc textes) {
+  ui::remplirEnBloc(c, std::move(textes));
+  const QSignalBlocker bloque(c);
+  c->setEditText(QString());
+}
+
+// The lists of contacts and of lots, as listeTiers and listeLots give them, kept end to end: read
+// straight from the files into the list's texts, without a string per item.
+inline ui::TextesEnBloc textesTiers(const Compteur& c, bool avecReference) {
+  ui::TextesEnBloc textes;
+  const auto n = static_cast<std::size_t>(std::max(0, lireCompteur(c)));
+  textes.reserver(n, n * 64);
+  parcourirLibellesFichesTiers(c, avecReference, [&](std::string_view t, int numero) { textes.ajouter(t, numero); });
+  return textes;
+}
+
+inline ui::TextesEnBloc textesLots() {
+  ui::TextesEnBloc textes;
+  const auto n = static_cast<std::size_t>(std::max(0, dernierLot()));
+  textes.reserver(n, n * 48);
+  std::string t;
+  parcourirLots(
+      [&](int, const EnrLot& lot) {
+        texteLotDans(lot.NumLot, lot.NomLot, t);
+        textes.ajouter(t, lot.NumLot);
+      },
+      true);
+  return textes;
 }
 
 // The list's text := `texte`, its item chosen when it lists it.

@@ -298,11 +298,11 @@ void Repro_Entrees::remplirRaces() {
   if (r.parDefaut) afficherTexteListe(combo1_[1], q(*r.parDefaut));
 }
 
-void Repro_Entrees::remplirIntervenants() { remplirListeAgnelage(combo1_[3], listeTiers(compteurs::TiersSanit, false)); }
+void Repro_Entrees::remplirIntervenants() { remplirListeAgnelage(combo1_[3], textesTiers(compteurs::TiersSanit, false)); }
 
 void Repro_Entrees::remplirCategories() { remplirListeAgnelage(combo1_[4], listeReference(chemins::Categories, true)); }
 
-void Repro_Entrees::remplirLots() { remplirListeAgnelage(combo1_[5], listeLots()); }
+void Repro_Entrees::remplirLots() { remplirListeAgnelage(combo1_[5], textesLots()); }
 
 void Repro_Entrees::chargement() {
   MettreAuPremierPlan(kGaucheAgnelage, kHautAgnelage, kLargeurAgnelage, kHauteurAgnelage);

@@ -229,14 +229,14 @@ void Repro_Entrees_Cons::remplirRaces(bool telQueStocke) {
 }
 
 void Repro_Entrees_Cons::remplirIntervenants() {
-  remplirListeAgnelage(combo1_[3], listeTiers(compteurs::TiersSanit, false));
+  remplirListeAgnelage(combo1_[3], textesTiers(compteurs::TiersSanit, false));
 }
 
 void Repro_Entrees_Cons::remplirCategories() {
   remplirListeAgnelage(combo1_[4], listeReference(chemins::Categories, true));
 }
 
-void Repro_Entrees_Cons::remplirLots() { remplirListeAgnelage(combo1_[5], listeLots()); }
+void Repro_Entrees_Cons::remplirLots() { remplirListeAgnelage(combo1_[5], textesLots()); }
 
 void Repro_Entrees_Cons::afficherLotCourant() {
   const int courant = combo1_[5]->findText(partage::LotCourant);

@@ -35,7 +35,7 @@ namespace {
 // The lists read while a LectureReproducteursCommune lives, by register file; null when none lives.
 struct ListesCommunes {
   int portees = 0;
-  std::vector<std::pair<std::string, std::vector<ReproducteurListe>>> listes;
+  std::vector<std::pair<std::string, std::shared_ptr<const std::vector<ReproducteurListe>>>> listes;
 };
 ListesCommunes& listesCommunes() {
   static ListesCommunes l;
@@ -53,11 +53,17 @@ LectureReproducteursCommune::~LectureReproducteursCommune() {
 }
 
 std::vector<ReproducteurListe> listerReproducteurs(const Compteur& registre) {
+  if (listesCommunes().portees == 0) return lireReproducteurs(registre);
+  return *listerReproducteursPartages(registre);
+}
+
+std::shared_ptr<const std::vector<ReproducteurListe>> listerReproducteursPartages(const Compteur& registre) {
   ListesCommunes& communes = listesCommunes();
-  if (communes.portees == 0) return lireReproducteurs(registre);
+  if (communes.portees == 0) return std::make_shared<const std::vector<ReproducteurListe>>(lireReproducteurs(registre));
   for (const auto& [fichier, liste] : communes.listes)
     if (fichier == registre.fichier) return liste;
-  communes.listes.emplace_back(std::string(registre.fichier), lireReproducteurs(registre));
+  communes.listes.emplace_back(std::string(registre.fichier),
+                               std::make_shared<const std::vector<ReproducteurListe>>(lireReproducteurs(registre)));
   return communes.listes.back().second;
 }
 

@@ -6,6 +6,7 @@
 // From offset 225 on the record has the layout of EnrGenea from its offset 66 on.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct ReproducteurListe {
 // The live animals of a register (compteurs::ReproFem or compteurs::ReproMales) in record order:
 // records 1 to the count, those whose identification begins with "@@@" left out.
 std::vector<ReproducteurListe> listerReproducteurs(const Compteur& registre);
+// The same list, shared rather than copied: while a LectureReproducteursCommune lives, every call for
+// a register hands the one list read (the windows opened together keep it without a copy each).
+std::shared_ptr<const std::vector<ReproducteurListe>> listerReproducteursPartages(const Compteur& registre);
 
 // While one of these lives, listerReproducteurs reads each register once and hands the same list to
 // every later call: for windows opened together in one step (nothing writes a register meanwhile).

@@ -53,22 +53,35 @@ std::vector<EnrTiers> lireFichesTiers(const Compteur& liste) {
   return fiches;
 }
 
-std::vector<LibelleFiche> libellesFichesTiers(const Compteur& liste, bool avecReference) {
+void parcourirLibellesFichesTiers(const Compteur& liste, bool avecReference,
+                                  const std::function<void(std::string_view texte, int numero)>& visiter) {
   // Only the label, the reference and the number are decoded: a list of 32,767 cards fills a
   // sheet's drop-down list at the cost of reading the file.
   static const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
   static const PlaceChamp reference = placeChampTiers(&EnrTiers::Reference);
-  const auto texte = [](std::string_view stocke, std::string& tampon) {
+  // Each text decoded and trimmed into storage reused from card to card.
+  const auto texte = [](std::string_view stocke, std::string& tampon, std::string& sortie) {
     depuisCp1252Dans(stocke.substr(0, stocke.find('\0')), tampon);
-    return rogner(tampon);
+    rognerDans(tampon, sortie);
   };
-  std::vector<LibelleFiche> l;
-  std::string tampon;
+  std::string tampon, nom, t;
   parcourirSlotsTiers(liste, [&](std::string_view slot) {
-    std::string t = texte(libelle.dans(slot), tampon);
-    if (avecReference) t = texte(reference.dans(slot), tampon) + " " + t;
-    l.push_back({std::move(t), numeroSlotTiers(slot)});
+    texte(libelle.dans(slot), tampon, nom);
+    if (avecReference) {
+      texte(reference.dans(slot), tampon, t);
+      t.push_back(' ');
+      t.append(nom);
+      visiter(t, numeroSlotTiers(slot));
+    } else {
+      visiter(nom, numeroSlotTiers(slot));
+    }
   });
+}
+
+std::vector<LibelleFiche> libellesFichesTiers(const Compteur& liste, bool avecReference) {
+  std::vector<LibelleFiche> l;
+  parcourirLibellesFichesTiers(liste, avecReference,
+                               [&](std::string_view texte, int numero) { l.push_back({std::string(texte), numero}); });
   return l;
 }
 

@@ -74,6 +74,10 @@ struct LibelleFiche {
 };
 // The live cards of the list, in slot order, as a drop-down list offers them.
 std::vector<LibelleFiche> libellesFichesTiers(const Compteur& liste, bool avecReference = false);
+// The same texts and numbers handed one by one (the text valid during the call), for a list that
+// keeps them its own way.
+void parcourirLibellesFichesTiers(const Compteur& liste, bool avecReference,
+                                  const std::function<void(std::string_view texte, int numero)>& visiter);
 
 // Card n as its slot holds it (a blank card with Numero 0 when n is not a slot of the file).
 EnrTiers lireFicheTiers(const Compteur& liste, int numero);

@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "BoiteMasquee.h"
@@ -120,13 +122,70 @@ class MesureModele : public QObject {
     }
     // A long list: each text's width is the sum of its characters' advances, each character measured
     // once. Kerning only ever brings letters closer, so the sum is never narrower than the text drawn.
+    const auto* textes = dynamic_cast<const TextesUtf8*>(modele_);
     for (int r = premiere; r <= derniere; ++r) {
+      if (textes) {
+        const std::optional<int> l8 = largeurUtf8(textes->texteUtf8(r, colonne_));
+        if (l8) {
+          l = std::max(l, *l8);
+          continue;
+        }
+      }
       const QString t = modele_->data(modele_->index(r, colonne_)).toString().trimmed();
       int somme = 0;
       for (const QChar c : t) somme += avance(c);
       l = std::max(l, somme);
     }
     return l;
+  }
+
+  // The width of a text given as UTF-8 bytes, trimmed as QString::trimmed trims it, the sum of its
+  // characters' advances as below; none for a text that ends on a character other than an ASCII
+  // one or that is not whole UTF-8 (it is measured the common way).
+  std::optional<int> largeurUtf8(std::string_view t) const {
+    const auto blanc = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!t.empty() && blanc(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blanc(t.back())) t.remove_suffix(1);
+    if (t.empty()) return 0;
+    const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+    if (octet(0) >= 0x80 || octet(t.size() - 1) >= 0x80) return std::nullopt;
+    int somme = 0;
+    for (std::size_t i = 0; i < t.size();) {
+      const unsigned char b = octet(i);
+      char32_t u = 0;
+      std::size_t n = 0;
+      if (b < 0x80) {
+        u = b;
+        n = 1;
+      } else if (b >= 0xC2 && b < 0xE0) {
+        u = b & 0x1F;
+        n = 2;
+      } else if (b >= 0xE0 && b < 0xF0) {
+        u = b & 0x0F;
+        n = 3;
+      } else if (b >= 0xF0 && b < 0xF5) {
+        u = b & 0x07;
+        n = 4;
+      } else {
+        return std::nullopt;
+      }
+      if (i + n > t.size()) return std::nullopt;
+      for (std::size_t k = 1; k < n; ++k) {
+        if ((octet(i + k) & 0xC0) != 0x80) return std::nullopt;
+        u = (u << 6) | (octet(i + k) & 0x3F);
+      }
+      // Overlong forms and surrogates are not whole UTF-8.
+      if ((n == 3 && (u < 0x800 || (u >= 0xD800 && u < 0xE000))) || (n == 4 && (u < 0x10000 || u > 0x10FFFF)))
+        return std::nullopt;
+      if (u < 0x10000) {
+        somme += avance(QChar(static_cast<char16_t>(u)));
+      } else {
+        somme += avance(QChar(QChar::highSurrogate(u)));
+        somme += avance(QChar(QChar::lowSurrogate(u)));
+      }
+      i += n;
+    }
+    return somme;
   }
 
   int avance(QChar c) const {

@@ -11,11 +11,22 @@
 //  - a window that is not maximized is moved inside the screen's available area (placerDansEcran).
 // The registry runs ajusterFenetre on each show of a loaded window; nothing is to be called by the
 // windows themselves.
+#include <string_view>
+
 class QColor;
 class QComboBox;
 class QWidget;
 
 namespace korvel::ui {
+
+// A list model that hands the UTF-8 text of a cell as it holds it: the widths of its long lists are
+// then measured on those bytes, without a QVariant and a QString made for each row. The text is the
+// one its data() shows for Qt::DisplayRole, valid until the model changes.
+class TextesUtf8 {
+ public:
+  virtual ~TextesUtf8() = default;
+  virtual std::string_view texteUtf8(int ligne, int colonne) const = 0;
+};
 
 // The width in pixels that `controle` needs so that nothing it shows is cut at its font: the
 // caption of a button, an option, a box label or a frame title, the widest text a masked box can

@@ -20,46 +20,72 @@ namespace korvel::ui {
 
 void ModeleReproducteurs::remplir(std::vector<ReproducteurListe> animaux) {
   beginResetModel();
-  animaux_ = std::move(animaux);
+  propres_ = std::make_shared<std::vector<ReproducteurListe>>(std::move(animaux));
+  animaux_ = propres_;
   endResetModel();
 }
 
+void ModeleReproducteurs::remplir(std::shared_ptr<const std::vector<ReproducteurListe>> animaux) {
+  beginResetModel();
+  propres_.reset();
+  animaux_ = animaux ? std::move(animaux) : std::make_shared<const std::vector<ReproducteurListe>>();
+  endResetModel();
+}
+
+std::vector<ReproducteurListe>& ModeleReproducteurs::modifiables() {
+  // A list shared with other models is copied before this one changes it.
+  if (!propres_) {
+    propres_ = std::make_shared<std::vector<ReproducteurListe>>(*animaux_);
+    animaux_ = propres_;
+  }
+  return *propres_;
+}
+
 void ModeleReproducteurs::actualiser(int numero, const ReproducteurListe* animal) {
+  const std::vector<ReproducteurListe>& liste = *animaux_;
   const auto trouve =
-      std::find_if(animaux_.begin(), animaux_.end(), [numero](const ReproducteurListe& a) { return a.numero == numero; });
-  const int r = static_cast<int>(trouve - animaux_.begin());
-  if (trouve != animaux_.end()) {
+      std::find_if(liste.begin(), liste.end(), [numero](const ReproducteurListe& a) { return a.numero == numero; });
+  const int r = static_cast<int>(trouve - liste.begin());
+  if (trouve != liste.end()) {
     if (animal) {
-      *trouve = *animal;
+      modifiables()[static_cast<std::size_t>(r)] = *animal;
       emit dataChanged(index(r, 0), index(r, 1));
     } else {
       beginRemoveRows({}, r, r);
-      animaux_.erase(trouve);
+      std::vector<ReproducteurListe>& m = modifiables();
+      m.erase(m.begin() + r);
       endRemoveRows();
     }
     return;
   }
   if (!animal) return;
   const auto place =
-      std::find_if(animaux_.begin(), animaux_.end(), [numero](const ReproducteurListe& a) { return a.numero > numero; });
-  const int p = static_cast<int>(place - animaux_.begin());
+      std::find_if(liste.begin(), liste.end(), [numero](const ReproducteurListe& a) { return a.numero > numero; });
+  const int p = static_cast<int>(place - liste.begin());
   beginInsertRows({}, p, p);
-  animaux_.insert(place, *animal);
+  std::vector<ReproducteurListe>& m = modifiables();
+  m.insert(m.begin() + p, *animal);
   endInsertRows();
 }
 
 int ModeleReproducteurs::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(animaux_.size());
+  return parent.isValid() ? 0 : static_cast<int>(animaux_->size());
 }
 
 int ModeleReproducteurs::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 QVariant ModeleReproducteurs::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const ReproducteurListe& a = animaux_[static_cast<std::size_t>(index.row())];
+  const ReproducteurListe& a = (*animaux_)[static_cast<std::size_t>(index.row())];
   if (role == Qt::DisplayRole || role == Qt::EditRole) return q(index.column() == 0 ? a.numNational : a.race);
   if (role == Qt::UserRole && index.column() == 0) return a.numero;
   return {};
+}
+
+std::string_view ModeleReproducteurs::texteUtf8(int ligne, int colonne) const {
+  if (ligne < 0 || ligne >= rowCount()) return {};
+  const ReproducteurListe& a = (*animaux_)[static_cast<std::size_t>(ligne)];
+  return colonne == 0 ? a.numNational : a.race;
 }
 
 void CadreAscendant::colorer(const QColor& fond, const QColor& bordure, const QColor& titre) {

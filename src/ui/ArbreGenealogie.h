@@ -15,8 +15,10 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "AjustementFenetre.h"
 #include "EnrGenea.h"
 #include "EnrReproducteur.h"
 #include "ReglesArbreGenealogie.h"
@@ -31,22 +33,28 @@ namespace korvel::ui {
 
 // The live animals of one register as the number combos list them: column 0 the identification
 // (item data, Qt::UserRole: the record number), column 1 the breed (the rows of ListRace_i).
-class ModeleReproducteurs : public QAbstractTableModel {
+class ModeleReproducteurs : public QAbstractTableModel, public TextesUtf8 {
  public:
   explicit ModeleReproducteurs(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
   void remplir(std::vector<ReproducteurListe> animaux);
+  // The same with a list shared with other models (copied only when a row of it changes here).
+  void remplir(std::shared_ptr<const std::vector<ReproducteurListe>> animaux);
   // The entry of record `numero` replaced by `animal`, or added at its place in record order when
   // the list has none; taken out when `animal` is null. The other rows stay as they are.
   void actualiser(int numero, const ReproducteurListe* animal);
-  const std::vector<ReproducteurListe>& animaux() const { return animaux_; }
+  const std::vector<ReproducteurListe>& animaux() const { return *animaux_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  std::string_view texteUtf8(int ligne, int colonne) const override;
 
  private:
-  std::vector<ReproducteurListe> animaux_;
+  std::vector<ReproducteurListe>& modifiables();
+  // The list shown, and the same when it is this model's own (made here, changed only here).
+  std::shared_ptr<const std::vector<ReproducteurListe>> animaux_ = std::make_shared<const std::vector<ReproducteurListe>>();
+  std::shared_ptr<std::vector<ReproducteurListe>> propres_;
 };
 
 // A frame of the tree: a click on its own surface (not on a control inside it) opens the breed

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <mutex>
 
 namespace korvel::ui {
 
@@ -64,19 +65,179 @@ void remplirEnBloc(QComboBox* liste, std::vector<ElementListe> elements) {
 
 namespace {
 
-// A list box item that holds its item data (Qt::UserRole) in a field of its own: made with it before
-// it enters the list, it needs no change notice from the list's model.
-class ElementAvecDonnee : public QListWidgetItem {
- public:
-  ElementAvecDonnee(const QString& texte, QVariant donnee) : QListWidgetItem(texte), donnee_(std::move(donnee)) {}
-  QVariant data(int role) const override { return role == Qt::UserRole ? donnee_ : QListWidgetItem::data(role); }
-  void setData(int role, const QVariant& valeur) override {
-    if (role == Qt::UserRole) donnee_ = valeur;
-    QListWidgetItem::setData(role, valeur);
+// The storage of the lists gone, for the next ones (a few of each kind, the largest kept).
+struct StockageLibre {
+  std::mutex verrou;
+  std::vector<std::string> octets;
+  std::vector<std::vector<TextesEnBloc::Ligne>> lignes;
+};
+StockageLibre& stockageLibre() {
+  // Never destroyed: a list may still go while the program ends.
+  static auto* s = new StockageLibre;
+  return *s;
+}
+constexpr std::size_t kStockagesGardes = 6;
+
+template <class T>
+void rendre(std::vector<T>& libres, T&& stockage) {
+  if (stockage.capacity() == 0) return;
+  stockage.clear();
+  if (libres.size() < kStockagesGardes) {
+    libres.push_back(std::move(stockage));
+    return;
   }
-  QListWidgetItem* clone() const override { return new ElementAvecDonnee(*this); }
+  auto plusPetit = std::min_element(libres.begin(), libres.end(),
+                                    [](const T& a, const T& b) { return a.capacity() < b.capacity(); });
+  if (plusPetit->capacity() < stockage.capacity()) *plusPetit = std::move(stockage);
+}
+
+// The smallest storage kept that holds `taille`, taken; none (empty) when none does.
+template <class T>
+T prendre(std::vector<T>& libres, std::size_t taille) {
+  auto choisi = libres.end();
+  for (auto it = libres.begin(); it != libres.end(); ++it)
+    if (it->capacity() >= taille && (choisi == libres.end() || it->capacity() < choisi->capacity())) choisi = it;
+  if (choisi == libres.end()) return T();
+  T t = std::move(*choisi);
+  libres.erase(choisi);
+  return t;
+}
+
+}  // namespace
+
+TextesEnBloc::~TextesEnBloc() {
+  if (octets_.capacity() <= std::string().capacity() && lignes_.capacity() == 0) return;
+  StockageLibre& s = stockageLibre();
+  const std::lock_guard<std::mutex> garde(s.verrou);
+  if (octets_.capacity() > std::string().capacity()) rendre(s.octets, std::move(octets_));
+  rendre(s.lignes, std::move(lignes_));
+}
+
+void TextesEnBloc::reserver(std::size_t lignes, std::size_t octets) {
+  {
+    StockageLibre& s = stockageLibre();
+    const std::lock_guard<std::mutex> garde(s.verrou);
+    if (octets_.capacity() < octets) {
+      std::string o = prendre(s.octets, octets);
+      if (o.capacity() >= octets) {
+        o.assign(octets_);
+        if (octets_.capacity() > std::string().capacity()) rendre(s.octets, std::move(octets_));
+        octets_ = std::move(o);
+      }
+    }
+    if (lignes_.capacity() < lignes) {
+      std::vector<Ligne> l = prendre(s.lignes, lignes);
+      if (l.capacity() >= lignes) {
+        l.assign(lignes_.begin(), lignes_.end());
+        rendre(s.lignes, std::move(lignes_));
+        lignes_ = std::move(l);
+      }
+    }
+  }
+  octets_.reserve(octets);
+  lignes_.reserve(lignes);
+}
+
+void TextesEnBloc::ajouter(std::string_view texte, std::optional<int> donnee) {
+  octets_.append(texte);
+  lignes_.push_back({static_cast<std::uint32_t>(octets_.size()), donnee.value_or(0), donnee.has_value()});
+}
+
+void TextesEnBloc::retirer(std::size_t premiere, std::size_t nombre) {
+  if (nombre == 0 || premiere + nombre > taille()) return;
+  const std::uint32_t debut = premiere == 0 ? 0 : lignes_[premiere - 1].fin;
+  const std::uint32_t longueur = lignes_[premiere + nombre - 1].fin - debut;
+  octets_.erase(debut, longueur);
+  const auto p = static_cast<std::ptrdiff_t>(premiere), n = static_cast<std::ptrdiff_t>(nombre);
+  lignes_.erase(lignes_.begin() + p, lignes_.begin() + p + n);
+  for (std::size_t i = premiere; i < lignes_.size(); ++i) lignes_[i].fin -= longueur;
+}
+
+ModeleTextesEnBloc::ModeleTextesEnBloc(TextesEnBloc textes, QObject* parent)
+    : QAbstractListModel(parent), textes_(std::move(textes)) {}
+
+int ModeleTextesEnBloc::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(textes_.taille());
+}
+
+QVariant ModeleTextesEnBloc::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
+  const auto r = static_cast<std::size_t>(index.row());
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    const std::string_view t = textes_.texte(r);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+  }
+  if (role == Qt::UserRole) {
+    const auto d = textes_.donnee(r);
+    return d ? QVariant(*d) : QVariant();
+  }
+  return {};
+}
+
+Qt::ItemFlags ModeleTextesEnBloc::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+bool ModeleTextesEnBloc::removeRows(int row, int count, const QModelIndex& parent) {
+  if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) return false;
+  beginRemoveRows(parent, row, row + count - 1);
+  textes_.retirer(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
+  endRemoveRows();
+  return true;
+}
+
+QModelIndexList ModeleTextesEnBloc::match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                                          Qt::MatchFlags flags) const {
+  const bool texteExact = (role == Qt::DisplayRole || role == Qt::EditRole) && value.typeId() == QMetaType::QString &&
+                          (flags & ~Qt::MatchWrap) == (Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (!texteExact || start.parent().isValid() || start.column() != 0)
+    return QAbstractListModel::match(start, role, value, hits, flags);
+  // The texts held are whole UTF-8: equal texts are equal bytes.
+  const QByteArray cherche = value.toString().toUtf8();
+  const std::string_view texte(cherche.constData(), static_cast<std::size_t>(cherche.size()));
+  const int n = rowCount();
+  const int depart = std::clamp(start.row(), 0, n);
+  const int tours = flags.testFlag(Qt::MatchWrap) ? n : n - depart;
+  QModelIndexList trouves;
+  for (int k = 0; k < tours && (hits == -1 || trouves.size() < hits); ++k) {
+    const int r = (depart + k) % n;
+    if (textes_.texte(static_cast<std::size_t>(r)) == texte) trouves.append(index(r, 0));
+  }
+  return trouves;
+}
+
+std::string_view ModeleTextesEnBloc::texteUtf8(int ligne, int) const {
+  return ligne >= 0 && ligne < rowCount() ? textes_.texte(static_cast<std::size_t>(ligne)) : std::string_view();
+}
+
+void remplirEnBloc(QComboBox* liste, TextesEnBloc textes) {
+  if (!liste) return;
+  const QSignalBlocker bloque(liste);
+  liste->setModel(new ModeleTextesEnBloc(std::move(textes), liste));
+  liste->setCurrentIndex(-1);
+  if (liste->isEditable()) liste->setEditText(QString());
+}
+
+namespace {
+
+// A list box item made with its text and its item data (Qt::UserRole) in fields of its own: it
+// enters the list without a change notice from the list's model, and without the list's store of
+// values per role (an allocation per role and per item). A value set later through setData goes to
+// that store as for any item, and is read before the fields.
+class ElementEnBloc : public QListWidgetItem {
+ public:
+  ElementEnBloc(QString texte, QVariant donnee) : texte_(std::move(texte)), donnee_(std::move(donnee)) {}
+  QVariant data(int role) const override {
+    QVariant v = QListWidgetItem::data(role);
+    if (v.isValid()) return v;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return texte_;
+    if (role == Qt::UserRole) return donnee_;
+    return v;
+  }
+  QListWidgetItem* clone() const override { return new ElementEnBloc(*this); }
 
  private:
+  QString texte_;
   QVariant donnee_;
 };
 
@@ -94,9 +255,7 @@ void remplirEnBloc(QListWidget* liste, std::vector<ElementListe> elements) {
     const QSignalBlocker bloque(liste);
     const QSignalBlocker silence(liste->model());
     for (ElementListe& e : elements) {
-      QListWidgetItem* item = e.donnee.isValid() ? new ElementAvecDonnee(e.texte, std::move(e.donnee))
-                                                 : new QListWidgetItem(e.texte);
-      liste->insertItem(liste->count(), item);
+      liste->insertItem(liste->count(), new ElementEnBloc(std::move(e.texte), std::move(e.donnee)));
     }
   }
   const QSignalBlocker bloque(liste);

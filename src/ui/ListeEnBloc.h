@@ -6,7 +6,13 @@
 #include <QAbstractListModel>
 #include <QString>
 #include <QVariant>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "AjustementFenetre.h"
 
 class QComboBox;
 class QListWidget;
@@ -39,6 +45,66 @@ class ModeleListeEnBloc : public QAbstractListModel {
 // Replaces the items of `liste` with `elements`, in their order; nothing is chosen and the text of an
 // editable list is empty.
 void remplirEnBloc(QComboBox* liste, std::vector<ElementListe> elements);
+
+// The texts of a long list kept end to end as UTF-8 bytes, each with its item data (a number, or
+// none): a list of 32,767 items then costs a few allocations, not some per item, and its texts
+// become QStrings only when the list shows or reads them. The storage of a list that goes is kept
+// for the next one filled (the same window opened again, another list of the same size), which
+// then writes into memory already in use rather than into new pages.
+class TextesEnBloc {
+ public:
+  TextesEnBloc() = default;
+  TextesEnBloc(TextesEnBloc&&) noexcept = default;
+  TextesEnBloc& operator=(TextesEnBloc&&) noexcept = default;
+  TextesEnBloc(const TextesEnBloc&) = default;
+  TextesEnBloc& operator=(const TextesEnBloc&) = default;
+  ~TextesEnBloc();
+
+  void reserver(std::size_t lignes, std::size_t octets);
+  void ajouter(std::string_view texte, std::optional<int> donnee);
+  std::size_t taille() const { return lignes_.size(); }
+  std::string_view texte(std::size_t i) const {
+    const std::uint32_t debut = i == 0 ? 0 : lignes_[i - 1].fin;
+    return std::string_view(octets_).substr(debut, lignes_[i].fin - debut);
+  }
+  std::optional<int> donnee(std::size_t i) const {
+    return lignes_[i].avecDonnee ? std::optional<int>(lignes_[i].donnee) : std::nullopt;
+  }
+  // Takes out `nombre` texts from `premiere` on.
+  void retirer(std::size_t premiere, std::size_t nombre);
+
+  struct Ligne {
+    std::uint32_t fin;  // where its text ends in the bytes
+    int donnee;
+    bool avecDonnee;
+  };
+
+ private:
+  std::string octets_;
+  std::vector<Ligne> lignes_;
+};
+
+// The model of a drop-down list over such texts; it behaves as ModeleListeEnBloc (texts, item data,
+// findText, emptying).
+class ModeleTextesEnBloc : public QAbstractListModel, public TextesUtf8 {
+  Q_OBJECT
+ public:
+  ModeleTextesEnBloc(TextesEnBloc textes, QObject* parent);
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+  QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                        Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
+  std::string_view texteUtf8(int ligne, int colonne) const override;
+
+ private:
+  TextesEnBloc textes_;
+};
+
+// Replaces the items of `liste` with `textes`, in their order; nothing is chosen and the text of an
+// editable list is empty.
+void remplirEnBloc(QComboBox* liste, TextesEnBloc textes);
 
 // Replaces the items of the list box `liste` with `elements`, in their order (the list box keeps its
 // own items: its texts, item data and selection as with items added one by one). Each item is made

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 
+#include "AjustementFenetre.h"
 #include "ListeEnBloc.h"
 
 namespace korvel {
@@ -64,6 +65,77 @@ TEST(ListeEnBloc, AListBoxBehavesAsFilledItemByItem) {
   ASSERT_EQ(liste.count(), 1);
   EXPECT_EQ(liste.item(0)->text(), "Seul");
   EXPECT_EQ(liste.currentRow(), -1);
+}
+
+TEST(ListeEnBloc, AListOfUtf8TextsBehavesAsAListFilledItemByItem) {
+  QComboBox liste;
+  liste.setEditable(true);
+  liste.setEditText(QStringLiteral("ancien"));
+  ui::TextesEnBloc textes;
+  textes.ajouter("0001 Brebis", 1);
+  textes.ajouter("0007 Agnelles été", 7);
+  textes.ajouter("Sans", std::nullopt);
+  textes.ajouter("", 9);
+  ui::remplirEnBloc(&liste, std::move(textes));
+  EXPECT_EQ(liste.count(), 4);
+  EXPECT_EQ(liste.currentIndex(), -1);
+  EXPECT_TRUE(liste.currentText().isEmpty());
+  EXPECT_EQ(liste.itemText(1), QStringLiteral("0007 Agnelles été"));
+  EXPECT_EQ(liste.itemData(1).toInt(), 7);
+  EXPECT_FALSE(liste.itemData(2).isValid());
+  EXPECT_EQ(liste.itemText(3), "");
+  EXPECT_EQ(liste.findText(QStringLiteral("0007 Agnelles été")), 1);
+  EXPECT_EQ(liste.findText(QStringLiteral("0007 Agnelles ete")), -1);
+  EXPECT_EQ(liste.findText(QStringLiteral("sans")), -1) << "case counts";
+  liste.setCurrentIndex(1);
+  EXPECT_EQ(liste.currentData().toInt(), 7);
+
+  // A row taken out: the others keep their texts and data.
+  liste.removeItem(0);
+  ASSERT_EQ(liste.count(), 3);
+  EXPECT_EQ(liste.itemText(0), QStringLiteral("0007 Agnelles été"));
+  EXPECT_EQ(liste.itemText(1), "Sans");
+  EXPECT_FALSE(liste.itemData(1).isValid());
+  EXPECT_EQ(liste.itemData(2).toInt(), 9);
+  liste.clear();
+  EXPECT_EQ(liste.count(), 0);
+}
+
+TEST(ListeEnBloc, AListBoxItemTextSetLaterIsShown) {
+  QListWidget liste;
+  ui::remplirEnBloc(&liste, {{QStringLiteral("FR 001"), 12}});
+  QSignalSpy change(liste.model(), &QAbstractItemModel::dataChanged);
+  liste.item(0)->setText(QStringLiteral("FR 009"));
+  EXPECT_EQ(change.count(), 1);
+  EXPECT_EQ(liste.item(0)->text(), "FR 009");
+  EXPECT_EQ(liste.item(0)->data(Qt::UserRole).toInt(), 12);
+  QListWidgetItem* copie = liste.item(0)->clone();
+  EXPECT_EQ(copie->text(), "FR 009");
+  EXPECT_EQ(copie->data(Qt::UserRole).toInt(), 12);
+  delete copie;
+}
+
+// A long list of UTF-8 texts opens as wide as the same texts given as QStrings: accents, a
+// character beyond 16 bits, padding blanks and a non-breaking space at an end.
+TEST(ListeEnBloc, ALongListOfUtf8TextsIsMeasuredAsTheSameTexts) {
+  const std::vector<std::string> textes = {"  été   ", "ÉLÉVAGE", "x\xF0\x9F\x90\x91y", "WWWWW\xC2\xA0", "\t  \xC2\xA0MMMMMM"};
+  const auto largeur = [](QComboBox& c) {
+    ui::ajusterListeDeroulante(&c);
+    return c.property("korvelLargeurItems").toInt();
+  };
+  for (std::size_t widest = 0; widest < textes.size(); ++widest) {
+    ui::TextesEnBloc bloc;
+    std::vector<ui::ElementListe> elements;
+    for (int k = 0; k < 600; ++k) {
+      const std::string& t = k == 300 ? textes[widest] : std::string("a");
+      bloc.ajouter(t, k);
+      elements.push_back({QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())), k});
+    }
+    QComboBox octets, chaines;
+    ui::remplirEnBloc(&octets, std::move(bloc));
+    ui::remplirEnBloc(&chaines, std::move(elements));
+    EXPECT_EQ(largeur(octets), largeur(chaines)) << textes[widest];
+  }
 }
 
 }  // namespace
