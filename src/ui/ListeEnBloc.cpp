@@ -9,8 +9,32 @@
 
 namespace korvel::ui {
 
+Qt::ItemFlags ModeleListeLongue::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+QModelIndexList ModeleListeLongue::match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                                         Qt::MatchFlags flags) const {
+  const bool texteExact = (role == Qt::DisplayRole || role == Qt::EditRole) && value.typeId() == QMetaType::QString &&
+                          (flags & ~Qt::MatchWrap) == (Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (!texteExact || start.parent().isValid() || start.column() != 0)
+    return QAbstractListModel::match(start, role, value, hits, flags);
+  const QString texte = value.toString();
+  const QByteArray utf8 = texte.toUtf8();
+  const std::string_view octets(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  const int n = rowCount();
+  const int depart = std::clamp(start.row(), 0, n);
+  const int tours = flags.testFlag(Qt::MatchWrap) ? n : n - depart;
+  QModelIndexList trouves;
+  for (int k = 0; k < tours && (hits == -1 || trouves.size() < hits); ++k) {
+    const int r = (depart + k) % n;
+    if (texteEgal(r, texte, octets)) trouves.append(index(r, 0));
+  }
+  return trouves;
+}
+
 ModeleListeEnBloc::ModeleListeEnBloc(std::vector<ElementListe> elements, QObject* parent)
-    : QAbstractListModel(parent), elements_(std::move(elements)) {}
+    : ModeleListeLongue(parent), elements_(std::move(elements)) {}
 
 int ModeleListeEnBloc::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(elements_.size());
@@ -24,10 +48,6 @@ QVariant ModeleListeEnBloc::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-Qt::ItemFlags ModeleListeEnBloc::flags(const QModelIndex& index) const {
-  return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
-}
-
 bool ModeleListeEnBloc::removeRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) return false;
   beginRemoveRows(parent, row, row + count - 1);
@@ -36,22 +56,8 @@ bool ModeleListeEnBloc::removeRows(int row, int count, const QModelIndex& parent
   return true;
 }
 
-QModelIndexList ModeleListeEnBloc::match(const QModelIndex& start, int role, const QVariant& value, int hits,
-                                         Qt::MatchFlags flags) const {
-  const bool texteExact = (role == Qt::DisplayRole || role == Qt::EditRole) && value.typeId() == QMetaType::QString &&
-                          (flags & ~Qt::MatchWrap) == (Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (!texteExact || start.parent().isValid() || start.column() != 0)
-    return QAbstractListModel::match(start, role, value, hits, flags);
-  const QString texte = value.toString();
-  const int n = rowCount();
-  const int depart = std::clamp(start.row(), 0, n);
-  const int tours = flags.testFlag(Qt::MatchWrap) ? n : n - depart;
-  QModelIndexList trouves;
-  for (int k = 0; k < tours && (hits == -1 || trouves.size() < hits); ++k) {
-    const int r = (depart + k) % n;
-    if (elements_[static_cast<std::size_t>(r)].texte == texte) trouves.append(index(r, 0));
-  }
-  return trouves;
+bool ModeleListeEnBloc::texteEgal(int ligne, const QString& texte, std::string_view) const {
+  return elements_[static_cast<std::size_t>(ligne)].texte == texte;
 }
 
 void remplirEnBloc(QComboBox* liste, std::vector<ElementListe> elements) {
@@ -154,7 +160,7 @@ void TextesEnBloc::retirer(std::size_t premiere, std::size_t nombre) {
 }
 
 ModeleTextesEnBloc::ModeleTextesEnBloc(TextesEnBloc textes, QObject* parent)
-    : QAbstractListModel(parent), textes_(std::move(textes)) {}
+    : ModeleListeLongue(parent), textes_(std::move(textes)) {}
 
 int ModeleTextesEnBloc::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(textes_.taille());
@@ -174,10 +180,6 @@ QVariant ModeleTextesEnBloc::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-Qt::ItemFlags ModeleTextesEnBloc::flags(const QModelIndex& index) const {
-  return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
-}
-
 bool ModeleTextesEnBloc::removeRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) return false;
   beginRemoveRows(parent, row, row + count - 1);
@@ -186,24 +188,9 @@ bool ModeleTextesEnBloc::removeRows(int row, int count, const QModelIndex& paren
   return true;
 }
 
-QModelIndexList ModeleTextesEnBloc::match(const QModelIndex& start, int role, const QVariant& value, int hits,
-                                          Qt::MatchFlags flags) const {
-  const bool texteExact = (role == Qt::DisplayRole || role == Qt::EditRole) && value.typeId() == QMetaType::QString &&
-                          (flags & ~Qt::MatchWrap) == (Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (!texteExact || start.parent().isValid() || start.column() != 0)
-    return QAbstractListModel::match(start, role, value, hits, flags);
+bool ModeleTextesEnBloc::texteEgal(int ligne, const QString&, std::string_view utf8) const {
   // The texts held are whole UTF-8: equal texts are equal bytes.
-  const QByteArray cherche = value.toString().toUtf8();
-  const std::string_view texte(cherche.constData(), static_cast<std::size_t>(cherche.size()));
-  const int n = rowCount();
-  const int depart = std::clamp(start.row(), 0, n);
-  const int tours = flags.testFlag(Qt::MatchWrap) ? n : n - depart;
-  QModelIndexList trouves;
-  for (int k = 0; k < tours && (hits == -1 || trouves.size() < hits); ++k) {
-    const int r = (depart + k) % n;
-    if (textes_.texte(static_cast<std::size_t>(r)) == texte) trouves.append(index(r, 0));
-  }
-  return trouves;
+  return textes_.texte(static_cast<std::size_t>(ligne)) == utf8;
 }
 
 std::string_view ModeleTextesEnBloc::texteUtf8(int ligne, int) const {

@@ -24,19 +24,32 @@ struct ElementListe {
   QVariant donnee;  // the item data; invalid for none
 };
 
-class ModeleListeEnBloc : public QAbstractListModel {
+// What the models of long drop-down lists share: rows that can be chosen, and the list's search of
+// an exact text (findText) made on the texts themselves, without going through an item index and a
+// QVariant for each of the 32,767 rows; other searches as any model.
+class ModeleListeLongue : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                        Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
+
+ protected:
+  // Whether the text of row `ligne` is `texte` (`utf8`: the same text in UTF-8).
+  virtual bool texteEgal(int ligne, const QString& texte, std::string_view utf8) const = 0;
+};
+
+class ModeleListeEnBloc : public ModeleListeLongue {
   Q_OBJECT
  public:
   ModeleListeEnBloc(std::vector<ElementListe> elements, QObject* parent);
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
-  Qt::ItemFlags flags(const QModelIndex& index) const override;
   // Emptying the list (QComboBox::clear) removes every row.
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
-  // The list's search of an exact text (findText) compares the texts themselves, without going
-  // through an item index and a QVariant for each of the 32,767 rows; other searches as any model.
-  QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
-                        Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
+
+ protected:
+  bool texteEgal(int ligne, const QString& texte, std::string_view utf8) const override;
 
  private:
   std::vector<ElementListe> elements_;
@@ -86,17 +99,17 @@ class TextesEnBloc {
 
 // The model of a drop-down list over such texts; it behaves as ModeleListeEnBloc (texts, item data,
 // findText, emptying).
-class ModeleTextesEnBloc : public QAbstractListModel, public TextesUtf8 {
+class ModeleTextesEnBloc : public ModeleListeLongue, public TextesUtf8 {
   Q_OBJECT
  public:
   ModeleTextesEnBloc(TextesEnBloc textes, QObject* parent);
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
-  Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
-  QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
-                        Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
   std::string_view texteUtf8(int ligne, int colonne) const override;
+
+ protected:
+  bool texteEgal(int ligne, const QString& texte, std::string_view utf8) const override;
 
  private:
   TextesEnBloc textes_;
