@@ -394,7 +394,7 @@ void Sanitaire::masquerColonnes(const Drapeaux& d) {
 
 void Sanitaire::remplirRegistre(Vue v, bool bandeVideSiZero) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  auto lignes = jeux_.prendre(descriptionRegistre(bandeVideSiZero));
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(bandeVideSiZero));
   std::vector<int> numeros;
   const auto n = static_cast<std::size_t>(std::max(0, derniereIntervention()));
   lignes->reserver(n);
@@ -602,7 +602,7 @@ void Sanitaire::TrierGrille(bool croissant) {
   // Every row held, in the same places (those shown with their band as read now), so that the rows
   // unchanged keep the widths measured; then those shown with a key, in the grid's order, ordered as
   // the sorted list orders them.
-  auto triees = jeux_.prendre(descriptionRegistre(false));
+  auto triees = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(false));
   std::vector<std::pair<std::string, int>> cles;
   if (lignes_) {
     const int gardees = lignes_->lignesGardees();

@@ -145,7 +145,6 @@ class Sanitaire : public ui::FenetreModule {
   EnsembleRecherche ensemble_;  // the interventions the next search examines
   // The rows Grid1 was filled with last (a sort takes the rows it shows from them).
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
-  ui::LignesEnAlternance jeux_;  // the storage of the reloads and sorts, reused
   int colonneChoisie_ = 0;
   int interventionChoisie_ = 0;  // the record of the row double-clicked last
   bool signaleColonnesMasquees_ = false;
