@@ -96,15 +96,7 @@ class Recueil {
   // The index of the value of the field as a record (or a part) lays it at `octets`.
   std::uint32_t garder(const char* octets) {
     const char* champ = octets + place_.first;
-    std::size_t n = static_cast<std::size_t>(place_.second);
-    constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ULL;
-    while (n >= 8) {
-      std::uint64_t huit;
-      std::memcpy(&huit, champ + n - 8, 8);
-      if (huit != kHuitBlancs) break;
-      n -= 8;
-    }
-    while (n > 0 && champ[n - 1] == ' ') --n;
+    const std::size_t n = finSansBlancs(std::string_view(champ, static_cast<std::size_t>(place_.second)));
     const std::string_view v(champ, n);
     const auto [rang, nouvelle] = index_.inserer(v);
     if (nouvelle) {

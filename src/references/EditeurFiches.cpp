@@ -75,20 +75,6 @@ int largeurEtiquette(QLabel* l) { return ui::largeurLegende(l, l->text()) * ui::
 // The length of a note as stored: each line break is a carriage return and a line feed.
 int longueurStockee(const QString& texte) { return static_cast<int>(texte.size() + texte.count(QLatin1Char('\n'))); }
 
-// The length of a stored field without its padding blanks, eight bytes at a time from its end
-// (most fields of a list are blank or short).
-std::size_t finSansBlancs(std::string_view s) {
-  constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ULL;
-  std::size_t n = s.size();
-  while (n >= 8) {
-    std::uint64_t m;
-    std::memcpy(&m, s.data() + n - 8, 8);
-    if (m != kHuitBlancs) break;
-    n -= 8;
-  }
-  while (n > 0 && s[n - 1] == ' ') --n;
-  return n;
-}
 
 }  // namespace
 

@@ -13,10 +13,11 @@ std::string rogner(std::string_view s);
 std::string rognerDroite(std::string_view s);
 // The same without a copy: the part of `s` between its leading and trailing blanks (a reader of
 // 32,767 records calls it on every field it looks at, hence inline).
-inline std::string_view rognee(std::string_view s) {
-  std::size_t debut = 0, fin = s.size();
-  // The padding of stored texts, eight blanks at a time.
+// The length of a stored text without its padding blanks, looked at eight bytes at a time from its
+// end (most fields of a list are blank or short).
+inline std::size_t finSansBlancs(std::string_view s) {
   constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ULL;
+  std::size_t fin = s.size();
   while (fin >= 8) {
     std::uint64_t huit;
     std::memcpy(&huit, s.data() + fin - 8, 8);
@@ -24,6 +25,11 @@ inline std::string_view rognee(std::string_view s) {
     fin -= 8;
   }
   while (fin > 0 && s[fin - 1] == ' ') --fin;
+  return fin;
+}
+inline std::string_view rognee(std::string_view s) {
+  std::size_t debut = 0;
+  const std::size_t fin = finSansBlancs(s);
   while (debut < fin && s[debut] == ' ') ++debut;
   return s.substr(debut, fin - debut);
 }

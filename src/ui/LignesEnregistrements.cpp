@@ -10,6 +10,7 @@
 
 #include "Codec.h"
 #include "Octets.h"
+#include "Texte.h"
 
 #include "Chemins.h"
 #include "Compteur.h"
@@ -121,14 +122,7 @@ qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, 
     fin -= 16;
   }
 #endif
-  constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ULL;
-  while (fin >= 8) {
-    std::uint64_t huit;
-    std::memcpy(&huit, p + fin - 8, 8);
-    if (huit != kHuitBlancs) break;
-    fin -= 8;
-  }
-  while (fin > 0 && p[fin - 1] == ' ') --fin;
+  fin = finSansBlancs(std::string_view(reinterpret_cast<const char*>(p), fin));
   std::size_t i = 0;
   while (i < fin && p[i] == ' ') ++i;
   // A text too short to be wider is not measured.

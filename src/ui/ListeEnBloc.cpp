@@ -60,13 +60,21 @@ bool ModeleListeEnBloc::texteEgal(int ligne, const QString& texte, std::string_v
   return elements_[static_cast<std::size_t>(ligne)].texte == texte;
 }
 
-void remplirEnBloc(QComboBox* liste, std::vector<ElementListe> elements) {
-  if (!liste) return;
+namespace {
+
+// `liste` shows `modele` (its own: the former one goes with it); nothing is chosen and the text of an
+// editable list is empty.
+void montrerModele(QComboBox* liste, ModeleListeLongue* modele) {
   const QSignalBlocker bloque(liste);
-  // The list owns its model: the former one goes with it.
-  liste->setModel(new ModeleListeEnBloc(std::move(elements), liste));
+  liste->setModel(modele);
   liste->setCurrentIndex(-1);
   if (liste->isEditable()) liste->setEditText(QString());
+}
+
+}  // namespace
+
+void remplirEnBloc(QComboBox* liste, std::vector<ElementListe> elements) {
+  if (liste) montrerModele(liste, new ModeleListeEnBloc(std::move(elements), liste));
 }
 
 namespace {
@@ -198,11 +206,7 @@ std::string_view ModeleTextesEnBloc::texteUtf8(int ligne, int) const {
 }
 
 void remplirEnBloc(QComboBox* liste, TextesEnBloc textes) {
-  if (!liste) return;
-  const QSignalBlocker bloque(liste);
-  liste->setModel(new ModeleTextesEnBloc(std::move(textes), liste));
-  liste->setCurrentIndex(-1);
-  if (liste->isEditable()) liste->setEditText(QString());
+  if (liste) montrerModele(liste, new ModeleTextesEnBloc(std::move(textes), liste));
 }
 
 namespace {
