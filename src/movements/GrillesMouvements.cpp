@@ -15,22 +15,12 @@
 #include "Suppression.h"
 
 namespace korvel::mouvements {
-namespace {
-
-// The fields the rows show, in the lot record's layout.
-struct ChampsLigne {
-  const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
-  const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
-  const Champ<EnrLot>& parcelle = champ<EnrLot>("Localisation1");
-  const Champ<EnrLot>& batiment = champ<EnrLot>("Localisation2");
-  const Champ<EnrLot>& du = champ<EnrLot>("Du");
-  const Champ<EnrLot>& au = champ<EnrLot>("Au");
-  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
-};
-const ChampsLigne& champsLigne() {
-  static const ChampsLigne c;
+const ChampsSejour& champsSejour() {
+  static const ChampsSejour c;
   return c;
 }
+
+namespace {
 
 // The numbers as the grids write them, plain and with four digits: texts made once for every
 // record number, which cells refer to without a copy of their own. Each text has a place of six
@@ -67,7 +57,7 @@ class LignesLots {
   explicit LignesLots(std::size_t lignes) { cellules_.reserve(lignes * kColonnes); }
 
   void ajouter(int numero, const char* slot) {
-    const ChampsLigne& c = champsLigne();
+    const ChampsSejour& c = champsSejour();
     numeros_.push_back(numero);
     cellules_.push_back(numeroEnTexte(numero, false));
     cellules_.push_back(numeroEnTexte(entierBrut(slot, c.numLot), true));
@@ -118,7 +108,7 @@ class LignesLots {
 
 std::vector<QString> lignesLots(std::vector<int>* numerosLignes) {
   // Rows made in file order while the bytes are at hand, then put in the grid's order.
-  const ChampsLigne& c = champsLigne();
+  const ChampsSejour& c = champsSejour();
   LignesLots lignes(static_cast<std::size_t>(dernierLot()));
   std::vector<int> numeros;
   parcourirLotsBruts([&](int n, const char* slot) {
@@ -134,7 +124,7 @@ std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& le
   legende.clear();
   const std::optional<int> lot = lotDeLaCle(cle);
   if (!lot) return {};
-  const ChampsLigne& c = champsLigne();
+  const ChampsSejour& c = champsSejour();
   LignesLots lignes(0);
   bool premier = true;
   parcourirSejoursBruts([&](int n, const char* slot) {

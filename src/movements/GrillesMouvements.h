@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ChampsBruts.h"
+#include "EnrLot.h"
 #include "ReglesMouvements.h"
 #include "TextesPartages.h"
 
@@ -16,6 +18,18 @@ class Grille;
 }
 
 namespace korvel::mouvements {
+
+// The fields of a stay that the lots' grids and registers show, in the lot record's layout.
+struct ChampsSejour {
+  const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
+  const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
+  const Champ<EnrLot>& parcelle = champ<EnrLot>("Localisation1");
+  const Champ<EnrLot>& batiment = champ<EnrLot>("Localisation2");
+  const Champ<EnrLot>& du = champ<EnrLot>("Du");
+  const Champ<EnrLot>& au = champ<EnrLot>("Au");
+  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
+};
+const ChampsSejour& champsSejour();
 
 // The lots grid's rows, eight cells each: every lot that is not deleted, in the order of ordreLots;
 // their record numbers, in the same order, into `numeros` when given.

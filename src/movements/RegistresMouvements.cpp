@@ -20,6 +20,7 @@
 #include "EnrIdentite.h"
 #include "EnrLot.h"
 #include "EnrRotCulture.h"
+#include "GrillesMouvements.h"
 #include "Extrait.h"
 #include "FichesTiers.h"
 #include "FichierEnregistrements.h"
@@ -751,13 +752,7 @@ void remplirRegistreLots(const std::vector<std::string>& cles, const std::string
     nomme[place(*lot)] = 1;
   }
   // One pass over the stays: those kept, in recording order, each as its numbers.
-  const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
-  const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
-  const Champ<EnrLot>& parcelle = champ<EnrLot>("Localisation1");
-  const Champ<EnrLot>& batiment = champ<EnrLot>("Localisation2");
-  const Champ<EnrLot>& du = champ<EnrLot>("Du");
-  const Champ<EnrLot>& au = champ<EnrLot>("Au");
-  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
+  const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champsSejour();
   lignes.reserver(static_cast<std::size_t>(std::max(0, dernierSejour())));
   NumerosOctets& t = textes->octets;
   std::vector<int> lotDe;  // per stay kept
