@@ -323,10 +323,19 @@ void pousser(QWidget* c, int x, int d) {
   for (QWidget* s : aDeplacer) s->move(s->x() + d, s->y());
 }
 
+// The name of the scroll area that holds what a window shows once it did not fit its screen.
+constexpr const char* kNomDefilement = "korvelDefilement";
+
 // Widens what `w` holds, then `w` itself as far as its contents grew; returns how many pixels
 // `w` grew.
 int elargir(QWidget* w) {
   if (auto* v = qobject_cast<QListView*>(w)) v->setTextElideMode(Qt::ElideNone);  // padding blanks never elide
+  // A window put in a scroll area before it was first shown (placed while still hidden, on a screen
+  // too small for it) has its design inside the area: it is widened there, and scrolls.
+  if (auto* z = qobject_cast<QScrollArea*>(w); z && z->objectName() == QLatin1String(kNomDefilement)) {
+    if (z->widget()) elargir(z->widget());
+    return 0;
+  }
   if (auto* c = qobject_cast<QComboBox*>(w)) ajusterListeDeroulante(c);
   if (!estConteneur(w)) return 0;
   const int avant = w->width();
@@ -488,7 +497,6 @@ void ajusterListeDeroulante(QComboBox* combo) {
 
 namespace {
 
-constexpr const char* kNomDefilement = "korvelDefilement";
 
 // The scroll area that holds the contents of `fenetre` once it did not fit its screen.
 QScrollArea* zoneDefilement(const QWidget* fenetre) {

@@ -219,6 +219,42 @@ TEST_F(Fenetres, ASheetLargerThanTheScreenScrollsItsControlsIntoReach) {
   ui::retirerFenetre("EssaiGrande");
 }
 
+// A sheet too tall for the screen is put in its scroll area when it is placed, before it is first
+// shown (on a desktop, as soon as an earlier window told how wide its frame is): its captions are
+// still widened when it is shown, inside the scrolled contents, and what follows them moves right.
+TEST_F(Fenetres, ASheetPutInItsScrollAreaBeforeItIsShownStillHasItsCaptionsWidened) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), test::kEcranPetit);
+  ui::enregistrerFenetre("EssaiHauteSerree", [] {
+    auto* f = new FeuilleEssai;
+    auto* etiquette = new QLabel(" Rémanence viande (jours)", f);
+    etiquette->setObjectName("Etiquette");
+    QFont gras = etiquette->font();
+    gras.setBold(true);
+    etiquette->setFont(gras);
+    etiquette->setGeometry(20, 20, 40, 17);
+    auto* boite = new QLineEdit(f);
+    boite->setObjectName("Boite");
+    boite->setGeometry(60, 20, 80, 19);
+    auto* option = new QRadioButton("pendant", f);
+    option->setObjectName("Option");
+    option->setGeometry(20, 60, 20, 17);
+    f->setFixedSize(400, 900);
+    f->MettreAuPremierPlan(0, 0, 6000, 13500);
+    return f;
+  });
+  QWidget* f = ui::afficher("EssaiHauteSerree");
+  ASSERT_TRUE(f);
+  test::traiterEvenements();
+  auto* etiquette = test::controle<QLabel>(f, "Etiquette");
+  ASSERT_TRUE(qobject_cast<QScrollArea*>(etiquette->parentWidget()->parentWidget()->parentWidget()))
+      << "the sheet scrolls";
+  EXPECT_TRUE(test::legendesCoupees(f).isEmpty()) << test::legendesCoupees(f).join("\n").toStdString();
+  EXPECT_GE(test::controle(f, "Boite")->x(), etiquette->x() + etiquette->fontMetrics().horizontalAdvance(etiquette->text()))
+      << "the box after the caption moves right";
+  ui::decharger("EssaiHauteSerree");
+  ui::retirerFenetre("EssaiHauteSerree");
+}
+
 // Captions whose colours do not stand out from what is behind them: white on the light grey under
 // an option, white on orange, dark red on light orange. Each is drawn in black or white, whichever
 // reads better, its background kept; a caption that reads, and a greyed one, keep their colours.
