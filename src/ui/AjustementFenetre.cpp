@@ -615,10 +615,13 @@ void placerDansEcran(QWidget* fenetre) {
   if (c.bottom() > zone.bottom()) decalage.ry() = zone.bottom() - c.bottom();
   if (c.top() + decalage.y() < zone.top()) decalage.ry() = zone.top() - c.top();
   if (decalage.isNull()) return;
-  // A window's position is that of its frame. One not framed yet has its frame where its inside is:
-  // moving its frame there would be no move at all, so its inside is placed, inside the frame to come.
+  // A window's position is that of its frame. One shown but not framed yet has its frame where its
+  // inside is: moving its frame would move its inside there, and the frame to come would stick out
+  // of the screen, so its inside is placed, inside the frame to come.
   const QPoint place = c.topLeft() + decalage;
-  if (place != fenetre->pos())
+  const bool cadreAVenir = fenetre->isVisible() && bureauEncadre() && !cadreConnu(fenetre) &&
+                           !(fenetre->windowFlags() & Qt::FramelessWindowHint);
+  if (place != fenetre->pos() && !cadreAVenir)
     fenetre->move(place);
   else
     fenetre->setGeometry(QRect(place + QPoint(bords.left(), bords.top()), fenetre->size()));
