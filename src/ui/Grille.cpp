@@ -437,8 +437,8 @@ QString ModeleGrille::prendreTexte(int ligne, int colonne) {
 void ModeleGrille::setTexte(int ligne, int colonne, const QString& texte) {
   if (!dedans(ligne, colonne)) return;
   if (colonneNumero_ >= 0) {
-    // The number column: the row names the record its text shows.
-    // Rows given no numbers read theirs from this very cell (numero).
+    // The number column: the row names the record its text shows (rows given no numbers read
+    // theirs from this very cell when asked).
     if (colonne == colonneNumero_ && ligne >= 1 && (source_ || !numeros_.empty())) {
       const int n = numeroAffiche(texte);
       if (numero(ligne) != n) garderNumero(ligne, n);

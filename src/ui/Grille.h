@@ -148,7 +148,8 @@ class ModeleGrille : public QAbstractTableModel {
   // (setNumeros, setNumero) or the one the source keeps for it; 0 for the title row, a row out of
   // range, or a row that names no record. A window never reads it back from a cell's text. The
   // numbers follow the rows: a fill forgets them, a removed row takes its number along, added rows
-  // have none, and a row whose column 0 (the record's column) is written anew loses its own.
+  // have none, and a row whose column 0 (the record's column) is written anew loses its own (in a
+  // grid with a number column, the cell written there gives the number: setColonneNumero).
   int numero(int ligne) const;
   // The record numbers of the data rows, in their order (one per data row; missing ones are 0).
   void setNumeros(std::vector<int> numeros);

@@ -31,7 +31,7 @@ class FiltreRetrait : public QObject {
 
 // A grid of chosen animals shows each row's animal in column 0, kept by the grid as the row's
 // number: the module windows make their grids so when they build them, and a grid given here is
-// made so if it is not yet (its rows then take the animals their first cells show).
+// made so if it is not yet (its rows given no numbers then name the animals their first cells show).
 Grille& grilleDeSelection(Grille& selection) {
   if (selection.colonneNumero() != 0) selection.setColonneNumero(0);
   return selection;
