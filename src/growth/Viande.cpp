@@ -116,6 +116,8 @@ Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
   grille2_ = new ui::Grille(centre);
   grille2_->setObjectName(QStringLiteral("Grid2"));
   grille2_->setColonnes(kColonnes);
+  // Column 0 shows each chosen animal's record number, which the grid keeps for its row.
+  grille2_->setColonneNumero(ColNumero);
   racine->addWidget(grille2_, 1);
 
   calendrier_ = new ui::FrameCalendrier(centre);

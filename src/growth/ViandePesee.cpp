@@ -22,7 +22,9 @@ std::vector<AnimalPese> Viande_Pesee::lireAnimaux() const {
   const ui::Grille& g = *viande->grille2();
   for (int r = 1; r < g.lignes(); ++r) {
     auto cellule = [&](int c) { return g.texte(r, c).toStdString(); };
-    animaux.push_back({cellule(ColNumero), cellule(ColIdentification), cellule(ColBande), cellule(ColOrdre),
+    // The row's animal as the grid keeps it, in digits (empty: none).
+    const int n = g.numero(r);
+    animaux.push_back({n != 0 ? std::to_string(n) : std::string(), cellule(ColIdentification), cellule(ColBande), cellule(ColOrdre),
                        cellule(ColCategorie), cellule(ColNb), cellule(ColLot), cellule(ColPoidsNaissance),
                        cellule(ColAge)});
   }

@@ -49,11 +49,6 @@ EnrMedic enregistrementAnimal(const SaisieIntervention& s, const AnimalIntervent
 
 bool animalValable(int numAnimal) { return numAnimal >= 1 && numAnimal <= kNumeroMax; }
 
-int numeroAnimal(std::string_view cellule) {
-  const double v = std::round(valeurNumerique(cellule));
-  return v >= 1 && v <= kNumeroMax ? static_cast<int>(v) : 0;
-}
-
 namespace {
 
 // The numbers of `combien` records of one kind: first those of the slots an earlier try wrote, in

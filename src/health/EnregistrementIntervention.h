@@ -27,11 +27,9 @@ struct AnimalIntervention {
   std::string lot;
 };
 
-// The animal a grid row names, when its first cell's number is 1 to 32,767; else none (an empty
-// row, or a number no animal file can hold).
+// The animal a grid row names, when the number its grid keeps for it is 1 to 32,767; else none (an
+// empty row, or a number no animal file can hold).
 bool animalValable(int numAnimal);
-// The animal number of a cell's text: its numeric value rounded, 0 when it is not 1 to 32,767.
-int numeroAnimal(std::string_view cellule);
 
 struct SaisieIntervention {
   std::string date;          // as the date box shows it

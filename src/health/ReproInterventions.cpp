@@ -38,7 +38,7 @@ void Repro_Interventions::chargement() {
   // recorded for the event sheet's female alone.
   const ui::EvenementReproSaisi ev = ui::evenementReproSaisi();
   for (const ui::FemelleEvenement& f : ev.femelles) {
-    const int numero = numeroAnimal(f.animal);
+    const int numero = f.animal;
     if (!animalValable(numero)) continue;
     if (ev.type == kAgnelage && q(f.numNational).trimmed() != ev.femelle) continue;
     femelles_.push_back({numero, f.numNational, f.bande, f.ordre, f.lot});

@@ -226,6 +226,8 @@ Sanitaire::Sanitaire(QWidget* parent) : ui::FenetreModule(parent) {
   grille2_->setObjectName(QStringLiteral("Grid2"));
   grille2_->setColonnes(kColonnesSelection);
   grille2_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(1500));
+  // Column 0 shows each chosen animal's record number, which the grid keeps for its row.
+  grille2_->setColonneNumero(0);
   racine->addWidget(grille2_, 1);
   ui::installerRetraitSelection(grille2_);
 

@@ -61,7 +61,7 @@ std::vector<AnimalIntervention> Sanitaire_Interventions::animaux() const {
   ui::Grille& g = *sanitaire->grille2();
   for (int r = 1; r < g.lignes(); ++r) {
     g.setLigne(r);
-    const int numero = numeroAnimal(g.texte(r, 0).toStdString());
+    const int numero = g.numero(r);
     if (!animalValable(numero)) continue;
     a.push_back({numero, g.texte(r, 2).toStdString(), g.texte(r, 3).toStdString(), g.texte(r, 4).toStdString(),
                  g.texte(r, 5).toStdString()});

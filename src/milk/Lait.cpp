@@ -126,6 +126,8 @@ Lait::Lait(QWidget* parent) : ui::FenetreModule(parent) {
 
   grille2_ = new ui::Grille(centre);
   grille2_->setObjectName(QStringLiteral("Grid2"));
+  // Column 0 shows each chosen ewe's record number, which the grid keeps for her row.
+  grille2_->setColonneNumero(0);
   InitialiserGrilleAnimaux(*grille2_);
   racine->addWidget(grille2_, 1);
 
@@ -340,7 +342,7 @@ void Lait::ChoisirMode(int mode) {
   grille2_->setLigne(ligne);
   grille2_->setColonne(0);
   // The control entry is opened only for a row that names a ewe.
-  if (ligne < 1 || animalDeCellule(grille2_->texte(ligne, 0).toStdString()) == 0) return;
+  if (ligne < 1 || grille2_->numero(ligne) == 0) return;
   auto* ouverte = qobject_cast<LaitSaisie*>(ui::fenetre(kSaisie));
   ui::OuvrirFenetre(kSaisie);
   if (ouverte) ouverte->reprendreA(ligne);
@@ -350,7 +352,7 @@ std::vector<BrebisLait> Lait::brebisConcernees(int ligne) const {
   std::vector<BrebisLait> brebis;
   for (int r = std::max(1, ligne); r < grille2_->lignes(); ++r) {
     BrebisLait b;
-    b.animal = animalDeCellule(grille2_->texte(r, 0).toStdString());
+    b.animal = grille2_->numero(r);
     if (b.animal == 0) continue;
     b.ligne = r;
     b.numNational = grille2_->texte(r, 1).toStdString();

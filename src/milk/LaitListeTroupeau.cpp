@@ -100,11 +100,6 @@ Lait_ListeTroupeau::Lait_ListeTroupeau(QWidget* parent)
   menu->insertSeparator(premier)->setObjectName(QStringLiteral("MenuFlotSepar0"));
   connect(suivi, &QAction::triggered, this, [this] { SuiviAnimal(); });
 
-  // The print grid, never shown.
-  grilleImpression_ = new ui::Grille(this);
-  grilleImpression_->setObjectName(QStringLiteral("Grid1bis"));
-  grilleImpression_->hide();
-
   calendrier_ = new ui::FrameCalendrier(grille());
   calendrier_->hide();
   ui::PanneauxRecherche* p = panneaux();
@@ -299,12 +294,12 @@ void Lait_ListeTroupeau::TrierGrille(bool croissant) {
 // --- The printed list -----------------------------------------------------------------------------
 
 void Lait_ListeTroupeau::Imprimer() {
-  ui::remplirGrilleImpression(*grilleImpression_, *grille(), colonnesImprimeesLactation(), kDixiemesLactation);
+  // Straight from the grid on screen, through the printed columns.
   ui::OptionsImpression o;
   o.largeurGrille = kLargeurImpressionLactation;
   o.finRegles = kFinReglesLactation;
   o.blancSiPlace = true;
-  ui::ImprimerGrille(*grilleImpression_, kTitreImpressionLactation, o, this);
+  ui::ImprimerColonnes(*grille(), colonnesImprimeesLactation(), kTitreImpressionLactation, o, this, kDixiemesLactation);
 }
 
 }  // namespace korvel::lait

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Impression.h"
 #include "ListeTroupeau.h"
 #include "ReglesListeLait.h"
 
@@ -50,7 +51,11 @@ class Lait_ListeTroupeau : public ui::ListeTroupeau {
 
   // The counts "En lactation :", "Exclues pour traitement en cours :", "dont Mammites :", "Taries :".
   QLineEdit* compte(int i) const { return comptes_[static_cast<std::size_t>(i)]; }
-  ui::Grille* grilleImpression() const { return grilleImpression_; }
+  // The print of the list as it would print now: the headings and cut texts of the printed
+  // columns, made from the grid when asked.
+  std::unique_ptr<ui::VueImprimee> grilleImpression() const {
+    return std::make_unique<ui::VueImprimee>(*grille(), colonnesImprimeesLactation(), kDixiemesLactation);
+  }
   QAction* menuImpression() const { return menuImpression_; }
   // The ewes the next search examines (List0bis).
   const std::vector<int>& ensemble() const { return ensemble_; }
@@ -67,7 +72,6 @@ class Lait_ListeTroupeau : public ui::ListeTroupeau {
   void afficher(std::shared_ptr<ui::LignesEnregistrements> lignes);
 
   std::array<QLineEdit*, 4> comptes_{};
-  ui::Grille* grilleImpression_ = nullptr;
   QAction* menuImpression_ = nullptr;
   ui::FrameCalendrier* calendrier_ = nullptr;
   ui::RetourFenetre* retour_ = nullptr;

@@ -79,15 +79,6 @@ std::string brebisEnregistrees(const std::vector<std::string>& noms) {
 
 }  // namespace
 
-int animalDeCellule(std::string_view cellule) {
-  const std::string t = rogner(cellule);
-  if (t.empty() || t.size() > 5) return 0;
-  for (char c : t)
-    if (c < '0' || c > '9') return 0;
-  const long n = std::stol(t);
-  return n >= 1 && n <= kNumeroMax ? static_cast<int>(n) : 0;
-}
-
 std::string messageNombreIncorrect(std::string_view nom, std::string_view texte) {
   return std::string(nom) + " : « " + rogner(texte) +
          " » n'est pas un nombre que le fichier peut tenir : il doit être un nombre entier de -32768 à 32767.";

@@ -23,7 +23,7 @@ namespace korvel::lait {
 // A ewe of the grid "Animaux concernés" (Lait.Grid2), as the herd list copied her row.
 struct BrebisLait {
   int ligne = 0;            // her row in the grid
-  int animal = 0;           // column 0: her record number in the animal files
+  int animal = 0;           // her record number in the animal files, as the grid keeps it (column 0)
   std::string numNational;  // column 1, as it stands
   std::string travail;      // column 2
   std::string nom;          // column 3
@@ -31,11 +31,6 @@ struct BrebisLait {
   std::string agnelage;     // column 6
   std::string lactation;    // column 7
 };
-
-// The animal a cell of column 0 names: a whole number from 1 to 32767 (blanks around it allowed);
-// 0 for anything else (the empty row of the grid, a blanked row, a text). A row that names no
-// animal holds no ewe: the sheets pass over it.
-int animalDeCellule(std::string_view cellule);
 
 // --- The control entry: messages -------------------------------------------------------------------
 

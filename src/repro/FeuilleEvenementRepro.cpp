@@ -57,7 +57,8 @@ Repro* fenetreRepro() { return qobject_cast<Repro*>(ui::fenetre(ui::noms::kRepro
 
 FemelleChoisie femelleDeLigne(const ui::Grille& g, int r) {
   const auto t = [&](int c) { return g.texte(r, c).toStdString(); };
-  return {t(0), t(2), t(3), t(4), t(5), t(6)};
+  const int n = g.numero(r);
+  return {n != 0 ? std::to_string(n) : std::string(), t(2), t(3), t(4), t(5), t(6)};
 }
 
 bool typeDisponible(int type) { return type != Agnelage || ui::estDisponible(kNomAgnelage); }

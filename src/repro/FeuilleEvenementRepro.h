@@ -45,7 +45,8 @@ inline const QString kNomAgnelage = ui::noms::kReproEntrees;
 class Repro;
 // The reproduction window when it is loaded, else nullptr.
 Repro* fenetreRepro();
-// What a save reads of row r of the reproduction window's females grid (columns 0, 2 to 6).
+// What a save reads of row r of the reproduction window's females grid: her record number as the
+// grid keeps it (in digits, empty when the row names no animal) and columns 2 to 6.
 FemelleChoisie femelleDeLigne(const ui::Grille& g, int r);
 
 // Whether an event of this type can be recorded: a lambing is taken over by the lambing sheet,

@@ -30,7 +30,7 @@ ui::EvenementReproSaisi evenementPourIntervention() {
     const ui::Grille& g = *r->grille2();
     for (int l = 1; l < g.lignes(); ++l) {
       const FemelleChoisie f = femelleDeLigne(g, l);
-      ev.femelles.push_back({f.animal, f.numNational, f.bande, f.ordre, f.lot});
+      ev.femelles.push_back({g.numero(l), f.numNational, f.bande, f.ordre, f.lot});
     }
   }
   return ev;

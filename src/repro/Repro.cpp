@@ -145,6 +145,8 @@ Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
   grid1_ = new ui::Grille(centre);
   grid1_->setObjectName(QStringLiteral("Grid1"));
   grid1_->setColonnes(kColonnesEvenements);
+  // Column 0 shows each event's record number, which the grid keeps for its row.
+  grid1_->setColonneNumero(0);
   grid1_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(3000));
   racine->addWidget(grid1_, 2);
 
@@ -164,6 +166,8 @@ Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
   grid2_->setObjectName(QStringLiteral("Grid2"));
   grid2_->setColonnes(kColonnesFemelles);
   grid2_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(1800));
+  // Column 0 shows each chosen female's record number, which the grid keeps for her row.
+  grid2_->setColonneNumero(0);
   racine->addWidget(grid2_, 1);
   ui::installerRetraitSelection(grid2_);
 
@@ -490,7 +494,7 @@ void Repro::doubleClic2() {
   const int r = grid2_->ligneSel();
   const int c = colonneRecherche_;
   if (c == 10 || c > 15) return;
-  const long n = entierEnTete(grid2_->texte(r, 0).toStdString());
+  const int n = grid2_->numero(r);
   if (r < 1 || n < 1 || n > kNumeroMax) return;
   partage::NumReproCourant = static_cast<std::int16_t>(n);
   ui::marquerCelluleChoisie(*grid2_, r, c);
@@ -513,7 +517,7 @@ void Repro::OuvrirSaisieRepro() {
   grid2_->setLigne(1);
   // The lambing of the row, when column 1 names one of hers (the weaning lists its lambs).
   partage::NumReproCourant = 0;
-  const long animal = entierEnTete(grid2_->texte(1, 0).toStdString());
+  const int animal = grid2_->numero(1);
   const long evenement = entierEnTete(grid2_->texte(1, 1).toStdString());
   if (evenement >= 1 && evenement <= dernierEvenementRepro()) {
     const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(static_cast<int>(evenement));

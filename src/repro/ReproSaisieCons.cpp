@@ -44,7 +44,7 @@ void Repro_Saisie_Cons::chargement() {
   if (auto* repro = qobject_cast<Repro*>(ui::fenetre(ui::noms::kRepro))) {
     const ui::Grille& g = *repro->grille1();
     const int r = g.ligneSel();
-    const long n = r >= 1 ? entierEnTete(g.texte(r, 0).toStdString()) : 0;
+    const int n = g.numero(r);
     if (n >= 1 && n <= dernierEvenementRepro()) {
       e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(static_cast<int>(n));
       if (estSupprime(e->NumNational)) e.reset();

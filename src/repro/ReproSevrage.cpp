@@ -66,6 +66,8 @@ Repro_Sevrage::Repro_Sevrage(QWidget* parent) : ui::Feuille(parent) {
   }
   grid1_->setMinimumSize(ui::twipsEnPixels(10800), ui::twipsEnPixels(3600));
   grid2_->setMinimumSize(ui::twipsEnPixels(10800), ui::twipsEnPixels(1500));
+  // Column 0 shows each chosen lamb's record number, which the grid keeps for its row.
+  grid2_->setColonneNumero(0);
   racine->addWidget(grid1_, 3);
   racine->addWidget(grid2_, 1);
   ui::installerRetraitSelection(grid2_);
@@ -286,8 +288,12 @@ void Repro_Sevrage::EnregistrerSevrage() {
       return;
     }
     std::vector<LigneSevrage> lignes;
-    for (int r = 1; r < grid2_->lignes(); ++r)
-      lignes.push_back({grid2_->texte(r, 0).toStdString(), grid2_->texte(r, 1).toStdString(), grid2_->texte(r, 8).toStdString()});
+    for (int r = 1; r < grid2_->lignes(); ++r) {
+      // The lamb as the grid keeps it, in digits (empty: none).
+      const int n = grid2_->numero(r);
+      lignes.push_back({n != 0 ? std::to_string(n) : std::string(), grid2_->texte(r, 1).toStdString(),
+                        grid2_->texte(r, 8).toStdString()});
+    }
     PlanSevrage plan;
     if (const Resultat r = planifierSevrage(lignes, date_->texte().toStdString(), plan); !r) {
       ui::erreur(this, q(r.message));

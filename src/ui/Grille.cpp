@@ -375,7 +375,10 @@ QString ModeleGrille::texte(int ligne, int colonne) const {
 int ModeleGrille::numero(int ligne) const {
   if (ligne < 1 || ligne >= lignes_) return 0;
   if (!numeros_.empty()) return numeros_[static_cast<std::size_t>(ligne - 1)];
-  return source_ && ligne - 1 < source_->lignes() ? source_->numeroEnregistrement(ligne - 1) : 0;
+  if (source_) return ligne - 1 < source_->lignes() ? source_->numeroEnregistrement(ligne - 1) : 0;
+  // Rows given no numbers (filled from cells): the number column's cell, read when asked, so that
+  // a fill costs nothing more.
+  return colonneNumero_ >= 0 ? numeroAffiche(texte(ligne, colonneNumero_)) : 0;
 }
 
 void ModeleGrille::setNumeros(std::vector<int> numeros) {
@@ -383,7 +386,7 @@ void ModeleGrille::setNumeros(std::vector<int> numeros) {
   numeros_ = std::move(numeros);
 }
 
-void ModeleGrille::setNumero(int ligne, int n) {
+void ModeleGrille::garderNumero(int ligne, int n) {
   if (ligne < 1 || ligne >= lignes_) return;
   if (numeros_.empty()) {
     std::vector<int> numeros(static_cast<std::size_t>(lignes_ - 1));
@@ -392,6 +395,33 @@ void ModeleGrille::setNumero(int ligne, int n) {
   }
   numeros_[static_cast<std::size_t>(ligne - 1)] = n;
 }
+
+void ModeleGrille::setNumero(int ligne, int n) {
+  if (ligne < 1 || ligne >= lignes_) return;
+  if (colonneNumero_ >= 0 && colonneNumero_ < colonnes_) {
+    // The cell shows the number; writing it gives the row its number (setTexte).
+    setTexte(ligne, colonneNumero_, n != 0 ? QString::number(n) : QString());
+    if (numero(ligne) == n) return;
+  }
+  garderNumero(ligne, n);
+}
+
+int ModeleGrille::numeroAffiche(const QString& texte) {
+  qsizetype debut = 0, fin = texte.size();
+  while (debut < fin && (texte[debut] == u' ' || texte[debut] == u'\t')) ++debut;
+  while (fin > debut && (texte[fin - 1] == u' ' || texte[fin - 1] == u'\t')) --fin;
+  if (debut == fin) return 0;
+  long n = 0;
+  for (qsizetype i = debut; i < fin; ++i) {
+    const char16_t c = texte[i].unicode();
+    if (c < u'0' || c > u'9') return 0;
+    n = n * 10 + (c - u'0');
+    if (n > 32767) return 0;
+  }
+  return static_cast<int>(n);
+}
+
+void ModeleGrille::setColonneNumero(int colonne) { colonneNumero_ = std::max(-1, colonne); }
 
 QString& ModeleGrille::celluleEcrite(int ligne, int colonne) {
   if (ligne == 0) return titres_[static_cast<std::size_t>(colonne)];
@@ -406,9 +436,18 @@ QString ModeleGrille::prendreTexte(int ligne, int colonne) {
 
 void ModeleGrille::setTexte(int ligne, int colonne, const QString& texte) {
   if (!dedans(ligne, colonne)) return;
-  // Column 0 shows the row's record: a row whose first cell is written anew no longer names the
-  // record it was given with (its window gives the number again when it still does).
-  if (colonne == 0 && ligne >= 1 && numero(ligne) != 0) setNumero(ligne, 0);
+  if (colonneNumero_ >= 0) {
+    // The number column: the row names the record its text shows (rows given no numbers read
+    // theirs from this very cell when asked).
+    if (colonne == colonneNumero_ && ligne >= 1 && (source_ || !numeros_.empty())) {
+      const int n = numeroAffiche(texte);
+      if (numero(ligne) != n) garderNumero(ligne, n);
+    }
+  } else if (colonne == 0 && ligne >= 1 && numero(ligne) != 0) {
+    // Column 0 shows the row's record: a row whose first cell is written anew no longer names the
+    // record it was given with (its window gives the number again when it still does).
+    garderNumero(ligne, 0);
+  }
   celluleEcrite(ligne, colonne) = texte;
   cellulesChangees(ligne, colonne);
 }

@@ -148,11 +148,27 @@ class ModeleGrille : public QAbstractTableModel {
   // (setNumeros, setNumero) or the one the source keeps for it; 0 for the title row, a row out of
   // range, or a row that names no record. A window never reads it back from a cell's text. The
   // numbers follow the rows: a fill forgets them, a removed row takes its number along, added rows
-  // have none, and a row whose column 0 (the record's column) is written anew loses its own.
+  // have none, and a row whose column 0 (the record's column) is written anew loses its own (in a
+  // grid with a number column, the cell written there gives the number: setColonneNumero).
   int numero(int ligne) const;
   // The record numbers of the data rows, in their order (one per data row; missing ones are 0).
   void setNumeros(std::vector<int> numeros);
+  // The record number of one data row; in a grid with a number column (setColonneNumero) its cell
+  // shows it too (empty for 0).
   void setNumero(int ligne, int numero);
+  // Column `colonne` shows each data row's record number (-1, the default: no column does, and the
+  // rule of column 0 above holds). The cell and the number then go together, kept by the grid: a
+  // text written into that column gives its row the number it shows (numeroAffiche: 0, no record,
+  // for an empty text or one that is no record number), setNumero writes the number and its text,
+  // and rows given no numbers (a fill from cells, rows there before the column was named) have the
+  // numbers their cells show. The grids of chosen animals are such grids: whatever puts an animal
+  // in (a row copied from a pick list or a register, a text written by a test), the window asks the
+  // grid for the animal of a row.
+  void setColonneNumero(int colonne);
+  int colonneNumero() const { return colonneNumero_; }
+  // The record number a cell's text shows: a whole number from 1 to 32,767 written in digits alone,
+  // blanks around it ignored; 0 for any other text.
+  static int numeroAffiche(const QString& texte);
   // Background of every cell of the data rows: `couleur` on rows premiere, premiere + 2, ...,
   // the default colour on the others.
   void ombrer(int premiere, QRgb couleur);
@@ -180,6 +196,8 @@ class ModeleGrille : public QAbstractTableModel {
   }
   bool dedans(int ligne, int colonne) const { return ligne >= 0 && ligne < lignes_ && colonne >= 0 && colonne < colonnes_; }
   void cellulesChangees(int ligne, int colonne);
+  // The number of a data row alone, its cells untouched.
+  void garderNumero(int ligne, int numero);
   // The stored text of a data cell, decoded from the source first when needed.
   QString& celluleEcrite(int ligne, int colonne);
   // The row's cells decoded from the source (kept), or nullptr for a stored grid.
@@ -198,6 +216,7 @@ class ModeleGrille : public QAbstractTableModel {
   // The record numbers of the data rows given by the window, or taken from the source when it goes;
   // empty: the source's (or none).
   std::vector<int> numeros_;
+  int colonneNumero_ = -1;  // the column that shows the rows' numbers, -1 none
   mutable std::vector<std::unique_ptr<QString[]>> rangees_;
   mutable int rangeesDecodees_ = 0;  // entries of rangees_ that hold a row
   // Colours, lignes_ x colonnes_ (title row included), held from when a first colour is set.
@@ -231,6 +250,10 @@ class Grille : public QTableView {
   // The record number of a data row (see ModeleGrille::numero) and the numbers of the rows filled.
   int numero(int ligne) const { return modele_.numero(ligne); }
   void setNumeros(std::vector<int> numeros) { modele_.setNumeros(std::move(numeros)); }
+  void setNumero(int ligne, int numero) { modele_.setNumero(ligne, numero); }
+  // The column that shows the rows' record numbers (see ModeleGrille::setColonneNumero).
+  void setColonneNumero(int colonne) { modele_.setColonneNumero(colonne); }
+  int colonneNumero() const { return modele_.colonneNumero(); }
   void setTexteCourant(const QString& t) { setTexte(ligne_, colonne_, t); }
 
   // Colours of a cell (white background and black text when never set). An invalid colour puts

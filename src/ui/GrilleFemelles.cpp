@@ -16,7 +16,6 @@
 #include "Messages.h"
 #include "PanneauxRecherche.h"
 #include "ParcoursCompte.h"
-#include "Selection.h"
 #include "Suppression.h"
 #include "Texte.h"
 #include "TriGrille.h"
@@ -147,15 +146,17 @@ std::shared_ptr<LignesEnregistrements> lignesFemellesGardees(const std::vector<i
 
 namespace {
 
-// The record numbers of the females a grid lists (column 0), taken from its kept rows when it shows
-// them untouched.
+// The record numbers of the females a grid lists, taken from its kept rows when it shows them
+// untouched, else asked of the grid row by row.
 std::vector<int> femellesDeGrille(const Grille& grille) {
+  std::vector<int> n;
   if (const auto* l = dynamic_cast<const LignesEnregistrements*>(grille.modele().source())) {
-    std::vector<int> n = l->numerosAffiches();
-    n.erase(std::remove_if(n.begin(), n.end(), [](int k) { return k < 1 || k > kNumeroMax; }), n.end());
-    return n;
+    n = l->numerosAffiches();
+  } else {
+    for (int r = 1; r < grille.lignes(); ++r) n.push_back(grille.numero(r));
   }
-  return numerosDeGrille(grille);
+  n.erase(std::remove_if(n.begin(), n.end(), [](int k) { return k < 1 || k > kNumeroMax; }), n.end());
+  return n;
 }
 
 }  // namespace
@@ -254,9 +255,9 @@ void TrierFemelles(Grille& grille, int colonne, bool croissant, const QString& d
     }
   } else {
     for (int r = 1; r < grille.lignes(); ++r) {
-      const long n = entierEnTete(grille.texte(r, 0).toStdString());
+      const int n = grille.numero(r);
       if (n < 1 || n > kNumeroMax) continue;
-      cles.emplace_back(cleTriFemelle(colonne, grille.texte(r, colonne).toStdString()), static_cast<int>(n));
+      cles.emplace_back(cleTriFemelle(colonne, grille.texte(r, colonne).toStdString()), n);
     }
   }
   if (cles.empty()) return;

@@ -15,9 +15,10 @@ namespace korvel::ui {
 // The entry sheet of a reproduction event.
 inline const QString kSaisieRepro = ui::noms::kReproSaisie;
 
-// A row of the reproduction window's grid of females, as its texts (columns 0, 2 to 5).
+// A row of the reproduction window's grid of females: her record number and the texts of columns 2
+// to 5.
 struct FemelleEvenement {
-  std::string animal;       // column 0: her record number in the animal files
+  int animal = 0;           // her record number in the animal files, as the grid keeps it (0: none)
   std::string numNational;  // column 2
   std::string bande;        // column 3
   std::string ordre;        // column 4

@@ -29,6 +29,14 @@ class FiltreRetrait : public QObject {
   Grille* grille_;
 };
 
+// A grid of chosen animals shows each row's animal in column 0, kept by the grid as the row's
+// number: the module windows make their grids so when they build them, and a grid given here is
+// made so if it is not yet (its rows given no numbers then name the animals their first cells show).
+Grille& grilleDeSelection(Grille& selection) {
+  if (selection.colonneNumero() != 0) selection.setColonneNumero(0);
+  return selection;
+}
+
 }  // namespace
 
 void marquerCellule(Grille& grille, int ligne, int colonne) {
@@ -57,18 +65,20 @@ int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& 
   liste.setLigne(derniere);
   liste.setColonne(0);
   if (derniere <= 0 || liste.texte(derniere, 0).trimmed().isEmpty()) return -1;
+  grilleDeSelection(selection);
   int copiees = 0;
   {
     SansRedessin bloc(selection);
     for (int i = premiere; i <= derniere; ++i) {
       if (!lignesVidesCopiees && valeurNumerique(liste.texte(i, 0).toStdString()) == 0) continue;
       int cible;
-      if (selection.lignes() == 2 && valeurNumerique(selection.texte(1, 0).toStdString()) == 0) {
+      if (selection.lignes() == 2 && selection.numero(1) == 0) {
         cible = 1;
       } else {
         cible = selection.lignes();
         selection.setLignes(cible + 1);
       }
+      // Column 0 gives the row its animal (the selection's number column).
       for (int c = 0; c < liste.colonnes(); ++c) selection.setTexte(cible, c, liste.texte(i, c));
       ++copiees;
     }
@@ -113,7 +123,7 @@ bool SaisirPourSelection(Grille& selection, const QString& listeTroupeau, const 
   if (!estDisponible(feuille)) return false;
   selection.setLigne(1);
   selection.setColonne(0);
-  if (valeurNumerique(selection.texte(1, 0).toStdString()) == 0) return false;
+  if (grilleDeSelection(selection).numero(1) == 0) return false;
   decharger(listeTroupeau);
   return OuvrirFenetre(feuille) != nullptr;
 }

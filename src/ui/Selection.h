@@ -29,7 +29,9 @@ void RepeindreSelection(Grille& selection, const std::vector<int>& colonnesRouge
 // AjouterASelection, the right button on the pick list `liste`: when the row where its selection
 // ends holds a record number in column 0, the rows from the list's current row down to that row
 // (none when the selection was made upwards) are copied, every column as text, into `selection`:
-// into its row 1 while that is its only, empty row (column 0 worth 0), else into a new last row. The
+// into its row 1 while that is its only row and names no animal, else into a new last row. The
+// selection shows its rows' animals in column 0 (Grille::setColonneNumero(0), set here when it is
+// not yet): each row copied names the animal its column 0 shows. The
 // row where the selection ends becomes the list's current row. The selection is then repainted
 // (RepeindreSelection). Returns the number of rows copied; -1 when the selection ends on the title
 // row or on an empty row (nothing is done). The selection's last row becomes its current row.
@@ -56,12 +58,14 @@ void installerRetraitSelection(Grille* selection);
 int SelectionnerAnimalGrille(Grille& liste, int ligne, int colonne, QMenu* menu = nullptr);
 
 // SaisirPourSelection, the right button on a selection grid: its row 1, column 0 becomes the current
-// cell; when that cell holds an animal (numeric value not 0) the pick list `listeTroupeau` is
+// cell; when that row names an animal (the grid's number of the row, its column 0 being the number
+// column, set here when it is not yet) the pick list `listeTroupeau` is
 // unloaded and the sheet `feuille` shown, which takes its animals from the grid. A sheet that is not
 // built leaves everything as it is. True when the sheet was shown.
 bool SaisirPourSelection(Grille& selection, const QString& listeTroupeau, const QString& feuille);
 
-// The record numbers in column `colonne` of the grid's rows (numbers 1 to 32767 only), in row order.
+// The record numbers that column `colonne` of the grid's rows shows, read from their texts (numbers
+// 1 to 32767 only), in row order. The windows ask the grid for its rows' numbers instead.
 std::vector<int> numerosDeGrille(const Grille& grille, int colonne = 0);
 
 }  // namespace korvel::ui

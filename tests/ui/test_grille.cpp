@@ -111,6 +111,68 @@ TEST(Grille, RecordNumbersFollowTheRows) {
   EXPECT_EQ(g.numero(1), 0) << "a fill forgets them";
 }
 
+// A grid whose column shows the rows' record numbers keeps each row's number with its cell: a text
+// written there gives the row the number it shows, setNumero writes both, a fill from cells and the
+// declaration itself take the numbers the cells show, and the numbers follow the rows.
+TEST(Grille, ANumberColumnGivesEachRowTheNumberItsCellShows) {
+  ui::Grille g;
+  g.setColonnes(3);
+  g.remplir(std::vector<QStringList>{{"7", "a"}, {"", "b"}, {"12", "c"}});
+  EXPECT_EQ(g.colonneNumero(), -1) << "no number column by default";
+  EXPECT_EQ(g.numero(1), 0);
+  g.setColonneNumero(0);
+  EXPECT_EQ(g.colonneNumero(), 0);
+  EXPECT_EQ(g.numero(1), 7) << "the rows already there take the numbers their cells show";
+  EXPECT_EQ(g.numero(2), 0);
+  EXPECT_EQ(g.numero(3), 12);
+
+  // Texts written into the column, as a window or a copied row writes them.
+  const struct {
+    const char* texte;
+    int numero;
+  } cas[] = {{"9", 9},     {" 42 ", 42}, {"0007", 7},  {"32767", 32767}, {"32768", 0}, {"", 0},
+             {"0", 0},     {"-3", 0},    {"7.5", 0},   {"12abc", 0},     {"pas un nombre", 0},
+             {"1 250", 0}, {"\t8", 8}};
+  for (const auto& c : cas) {
+    g.setTexte(2, 0, c.texte);
+    EXPECT_EQ(g.numero(2), c.numero) << c.texte;
+    EXPECT_EQ(ui::ModeleGrille::numeroAffiche(c.texte), c.numero) << c.texte;
+    EXPECT_EQ(g.texte(2, 0), c.texte) << "the text stays as written";
+  }
+  g.setTexte(2, 1, "99");
+  EXPECT_EQ(g.numero(2), 8) << "another column's text is not the number";
+
+  // setNumero writes the number and its text; 0 empties the cell.
+  g.setNumero(2, 30);
+  EXPECT_EQ(g.texte(2, 0), "30");
+  EXPECT_EQ(g.numero(2), 30);
+  g.setNumero(1, 0);
+  EXPECT_EQ(g.texte(1, 0), "");
+  EXPECT_EQ(g.numero(1), 0);
+
+  // The numbers follow the rows.
+  g.setLignes(5);
+  EXPECT_EQ(g.numero(4), 0) << "an added row has none";
+  g.setTexte(4, 0, "15");
+  g.supprimerLigne(1);
+  EXPECT_EQ(g.numero(1), 30);
+  EXPECT_EQ(g.numero(2), 12);
+  EXPECT_EQ(g.numero(3), 15);
+  g.vider();
+  EXPECT_EQ(g.numero(1), 0) << "emptied";
+
+  // A fill from cells takes each row's number from its cell; one from a source, the source's.
+  g.remplir(std::vector<QStringList>{{"3", "x"}, {"", "y"}, {"5", "z"}});
+  EXPECT_EQ(g.numero(1), 3);
+  EXPECT_EQ(g.numero(2), 0);
+  EXPECT_EQ(g.numero(3), 5);
+
+  // Without the column: a text in column 0 is not the number.
+  g.setColonneNumero(-1);
+  g.setTexte(1, 0, "44");
+  EXPECT_EQ(g.numero(1), 0);
+}
+
 TEST(Grille, ColumnWidthsInTwipsAndZeroHides) {
   auto g = grilleRemplie(4, 3);
   g->setLargeurColonne(1, 1500);

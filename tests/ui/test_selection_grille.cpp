@@ -191,6 +191,34 @@ TEST_F(SelectionGrille, ADoubleClickOnAHerdListChoosesTheAnimalOfTheRow) {
   EXPECT_EQ(liste.couleurFond(3, 5), QColor(255, 255, 225));
 }
 
+// The grid of chosen animals keeps the animal of each row: the rows copied into it give theirs,
+// they follow the rows removed, and an emptied row names none.
+TEST_F(SelectionGrille, TheAnimalsOfTheRowsCopiedAreKeptByTheSelectionGrid) {
+  ui::Grille liste, selection;
+  remplirListe(liste, 5);
+  selectionVide(selection);
+  liste.setLigne(2);
+  liste.setLigneSel(4);
+  ASSERT_EQ(ui::AjouterASelection(liste, selection), 3);
+  EXPECT_EQ(selection.colonneNumero(), 0) << "a grid given animals shows them in column 0";
+  EXPECT_EQ(selection.numero(1), 102);
+  EXPECT_EQ(selection.numero(2), 103);
+  EXPECT_EQ(selection.numero(3), 104);
+  selection.setLigne(2);
+  ASSERT_TRUE(ui::RetirerDeSelection(selection, Qt::Key_Delete));
+  EXPECT_EQ(selection.numero(2), 104) << "the numbers follow the rows";
+  selection.setLigne(1);
+  ASSERT_TRUE(ui::RetirerDeSelection(selection, Qt::Key_Delete));
+  EXPECT_EQ(selection.numero(1), 0) << "row 1 emptied names no animal";
+  EXPECT_EQ(selection.numero(2), 104);
+  // The next row copied goes into the emptied row 1 only while it is the grid's only row.
+  liste.setLigne(5);
+  liste.setLigneSel(5);
+  ASSERT_EQ(ui::AjouterASelection(liste, selection), 1);
+  EXPECT_EQ(selection.lignes(), 4);
+  EXPECT_EQ(selection.numero(3), 105);
+}
+
 class FeuilleSelection : public ui::Feuille {};
 
 TEST_F(SelectionGrille, TheRightButtonOfASelectionOpensItsSheetWhenRowOneHoldsAnAnimal) {
