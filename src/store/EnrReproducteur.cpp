@@ -1,5 +1,7 @@
 #include "EnrReproducteur.h"
 
+#include <algorithm>
+
 #include "AjoutEnregistrement.h"
 #include "FichierEnregistrements.h"
 #include "ParcoursCompte.h"
@@ -72,6 +74,9 @@ namespace {
 std::vector<ReproducteurListe> lireReproducteurs(const Compteur& registre) {
   std::vector<ReproducteurListe> liste;
   const FichierEnregistrements<EnrReproducteur> fichier{std::string(registre.fichier)};
+  // Room for every record at once: a full register's list (32,767 entries) is made in place, not
+  // copied over and over as it grows.
+  liste.reserve(static_cast<std::size_t>(std::clamp(nombreLisible(registre), 0, kNumeroMax)));
   // Only the three fields a list shows are decoded: a full register lists at the pace of the disk.
   fichier.parcourirChamps(lireCompteur(registre), {"Numero", "NumNational", "Race"}, [&](int, const EnrReproducteur& r) {
     if (estSupprime(r.NumNational)) return;

@@ -326,6 +326,38 @@ void pousser(QWidget* c, int x, int d) {
 // The name of the scroll area that holds what a window shows once it did not fit its screen.
 constexpr const char* kNomDefilement = "korvelDefilement";
 
+// Fits the drop-down list of a combo box hidden when its window is shown once the box itself is
+// shown: until then its list cannot open, and fitting it would build its popup for nothing (a
+// pedigree sheet holds fourteen hidden combo boxes).
+class AjustementAuPremierAffichage : public QObject {
+ public:
+  explicit AjustementAuPremierAffichage(QComboBox* combo) : QObject(combo) {
+    setObjectName(QStringLiteral("korvelAjustementDiffere"));
+    combo->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() == QEvent::Show) {
+      objet->removeEventFilter(this);
+      ajusterListeDeroulante(static_cast<QComboBox*>(objet));
+    }
+    return false;
+  }
+};
+
+// The drop-down list of `combo` fitted now when the box is shown, else when it is first shown.
+void ajusterListeMontree(QComboBox* combo) {
+  if (combo->property("korvelListeAjustee").toBool()) return;
+  if (combo->isVisible()) {
+    ajusterListeDeroulante(combo);
+    return;
+  }
+  if (!combo->findChild<AjustementAuPremierAffichage*>(QStringLiteral("korvelAjustementDiffere"),
+                                                        Qt::FindDirectChildrenOnly))
+    new AjustementAuPremierAffichage(combo);
+}
+
 // Widens what `w` holds, then `w` itself as far as its contents grew; returns how many pixels
 // `w` grew.
 int elargir(QWidget* w) {
@@ -336,7 +368,7 @@ int elargir(QWidget* w) {
     if (z->widget()) elargir(z->widget());
     return 0;
   }
-  if (auto* c = qobject_cast<QComboBox*>(w)) ajusterListeDeroulante(c);
+  if (auto* c = qobject_cast<QComboBox*>(w)) ajusterListeMontree(c);
   if (!estConteneur(w)) return 0;
   const int avant = w->width();
   std::vector<QWidget*> e = enfants(w);
@@ -711,7 +743,7 @@ void ajusterFenetre(QWidget* fenetre) {
   if (!fenetre) return;
   lisibiliserLegendes(fenetre);
   elargirControles(fenetre);
-  for (QComboBox* c : fenetre->findChildren<QComboBox*>()) ajusterListeDeroulante(c);
+  for (QComboBox* c : fenetre->findChildren<QComboBox*>()) ajusterListeMontree(c);
   placerDansEcran(fenetre);
 }
 

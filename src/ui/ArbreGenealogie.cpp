@@ -126,7 +126,13 @@ void styliserCadre(CadreAscendant* cadre, int k) {
 QComboBox* nouveauComboArbre(int i, QWidget* parent) {
   auto* c = new QComboBox(parent);
   c->setObjectName(QStringLiteral("Combo_%1").arg(i));
-  c->setEditable(true);
+  // Editable through its own line edit, as setEditable makes it (the list's palette given to the
+  // box), but without building the drop-down list's popup now: it is built when the list is first
+  // fitted or opened (a sheet has 28 of these combos, half of them never shown).
+  auto* saisie = new QLineEdit(c);
+  saisie->setPalette(c->palette());
+  c->setLineEdit(saisie);
+  if (!c->testAttribute(Qt::WA_Resized)) c->adjustSize();
   c->setInsertPolicy(QComboBox::NoInsert);
   c->setCompleter(nullptr);
   QObject::disconnect(c->lineEdit(), SIGNAL(returnPressed()), c, SLOT(_q_returnPressed()));

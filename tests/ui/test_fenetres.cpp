@@ -402,6 +402,48 @@ TEST_F(Fenetres, ADropDownListOpensAsWideAsItsLongestItem) {
   c->hidePopup();
 }
 
+// A drop-down list hidden when its window is shown (alone, or inside a hidden frame) opens as wide
+// as its longest item once it is shown.
+TEST_F(Fenetres, AHiddenDropDownListOpensAsWideAsItsLongestItemOnceShown) {
+  ui::enregistrerFenetre("EssaiListeCachee", [] {
+    auto* f = new FeuilleEssai;
+    f->resize(300, 200);
+    auto* seule = new QComboBox(f);
+    seule->setObjectName("Seule");
+    seule->setEditable(true);
+    ui::placerControle(seule, 0, 0, 1200, 315);
+    seule->hide();
+    auto* cadre = new QGroupBox(f);
+    cadre->setObjectName("Cadre");
+    ui::placerControle(cadre, 0, 600, 2400, 1200);
+    auto* dedans = new QComboBox(cadre);
+    dedans->setObjectName("Dedans");
+    ui::placerControle(dedans, 120, 240, 1200, 315);
+    cadre->hide();
+    for (QComboBox* c : {seule, dedans}) {
+      c->addItem("Mérinos d'Arles" + QString(25, ' '));
+      c->addItem("Rouge de l'Ouest, lignée laitière");
+    }
+    return f;
+  });
+  QWidget* f = ui::OuvrirFenetre("EssaiListeCachee");
+  test::traiterEvenements();
+  test::controle(f, "Seule")->show();
+  test::controle(f, "Cadre")->show();
+  test::traiterEvenements();
+  for (const char* nom : {"Seule", "Dedans"}) {
+    auto* c = test::controle<QComboBox>(f, nom);
+    // An item added once shown counts as well.
+    c->addItem("Blanche du Massif Central, lignée bouchère");
+    c->showPopup();
+    test::traiterEvenements();
+    const int longest = c->view()->fontMetrics().horizontalAdvance("Blanche du Massif Central, lignée bouchère");
+    EXPECT_GT(c->view()->viewport()->width(), longest) << nom;
+    EXPECT_EQ(c->view()->textElideMode(), Qt::ElideNone) << nom;
+    c->hidePopup();
+  }
+}
+
 // --- Module windows ----------------------------------------------------------------------------
 
 TEST_F(Fenetres, AModuleWindowOpensMaximizedWithoutMinimizeOrMaximizeButtons) {
