@@ -63,6 +63,7 @@ void OuvertureConsultation(benchmark::State& state) {
     }
     ui::decharger(nom);
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed windows deleted, as the event loop does
     state.ResumeTiming();
   }
   if (agneaux != 2 || lots != kNumeroMax) state.SkipWithError("agnelage ou lots manquants");
@@ -93,6 +94,7 @@ void OuvertureGenealogie(benchmark::State& state) {
       beliers = f->combo(26)->model() == f->combo(2)->model() ? f->combo(26)->count() : 0;
     ui::decharger(nom);
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed windows deleted, as the event loop does
     state.ResumeTiming();
   }
   if (beliers != kNumeroMax) state.SkipWithError("béliers manquants");

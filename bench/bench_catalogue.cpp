@@ -71,6 +71,7 @@ void OuvertureCatalogue(benchmark::State& s) {
     s.PauseTiming();
     ui::decharger(nom);
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed windows deleted, as the event loop does
     s.ResumeTiming();
   }
 }

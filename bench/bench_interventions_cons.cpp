@@ -58,6 +58,7 @@ sanitaire::FeuilleInterventionCons* ouvrir() {
 void fermer() {
   ui::decharger(sanitaire::kInterventionsCons);
   QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed windows deleted, as the event loop does
 }
 
 void LectureBruteOrdonnances(benchmark::State& state) {

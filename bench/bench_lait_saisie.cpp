@@ -164,6 +164,7 @@ void FicheLactationDixControles(benchmark::State& state) {
     lignes = g ? g->lignes() : 0;
     ui::decharger(korvel::lait::kLactations);
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed windows deleted, as the event loop does
     state.ResumeTiming();
   }
   if (lignes != 11) state.SkipWithError("fiche incomplète");

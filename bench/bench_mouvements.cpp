@@ -114,6 +114,7 @@ void ouvrirRegistre(benchmark::State& state, const char* nom, int lignes) {
   for (auto _ : state) {
     state.PauseTiming();
     ui::decharger(nom);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed windows deleted, as the event loop does
     state.ResumeTiming();
     auto* r = qobject_cast<mouvements::FenetreRegistresImprimes*>(ui::charger(nom));
     state.PauseTiming();

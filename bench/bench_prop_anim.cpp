@@ -49,6 +49,7 @@ void OuverturePropAnim(benchmark::State& state) {
     chargees = static_cast<int>(ui::fenetresChargees().size());
     if (hub) ui::decharger(QStringLiteral("PropAnim"));
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // closed windows deleted, as the event loop does
     state.ResumeTiming();
   }
   if (chargees != 10) state.SkipWithError("les neuf éditeurs ne sont pas tous ouverts");
