@@ -1,5 +1,7 @@
 #include "EnrReproducteur.h"
 
+#include <algorithm>
+
 #include "AjoutEnregistrement.h"
 #include "FichierEnregistrements.h"
 #include "ParcoursCompte.h"
@@ -72,8 +74,10 @@ namespace {
 std::vector<ReproducteurListe> lireReproducteurs(const Compteur& registre) {
   std::vector<ReproducteurListe> liste;
   const FichierEnregistrements<EnrReproducteur> fichier{std::string(registre.fichier)};
+  const int compte = lireCompteur(registre);
+  liste.reserve(static_cast<std::size_t>(std::clamp(compte, 0, kNumeroMax)));
   // Only the three fields a list shows are decoded: a full register lists at the pace of the disk.
-  fichier.parcourirChamps(lireCompteur(registre), {"Numero", "NumNational", "Race"}, [&](int, const EnrReproducteur& r) {
+  fichier.parcourirChamps(compte, {"Numero", "NumNational", "Race"}, [&](int, const EnrReproducteur& r) {
     if (estSupprime(r.NumNational)) return;
     liste.push_back({r.Numero, rogner(r.NumNational), rogner(r.Race)});
   });
