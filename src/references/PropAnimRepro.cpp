@@ -371,37 +371,46 @@ void PropAnimRepro::ChargerReproducteurs() {
   const std::vector<ReproducteurListe>& propres = &registre_ == &registreBrebis() ? *brebis : *beliers;
   // Sorted as the list box sorts, case ignored: on the characters of the case-folded texts, one text
   // before another that it begins, equal numbers in record order. The keys are made once, end to
-  // end in one text of UTF-16 characters: a number of ASCII characters alone (the usual case) is its
-  // bytes lower-cased, which are its case-folded text's characters; any other number its case-folded
-  // text. Each key also starts with its first four characters packed in one number.
+  // end in one text: a number of ASCII characters alone (the usual case) is its bytes lower-cased,
+  // which are its case-folded text's characters; any other number its case-folded text. Each
+  // character is kept as two bytes, the high one first, so that comparing the bytes compares the
+  // characters; each key also starts with its first four characters packed in one number.
   struct Cle {
     std::uint64_t tete;  // characters 0 to 3, 16 bits each, the first highest; 0 past the end
-    std::uint32_t debut, longueur;  // where the key stands in `unites`
+    std::uint32_t debut, longueur;  // where the key stands in `octetsCles`, in bytes
     std::uint32_t rang;  // its place in record order
     const ReproducteurListe* animal;
   };
-  std::u16string unites;
+  std::string octetsCles;
   std::size_t octets = 0;
   for (const ReproducteurListe& a : propres) octets += a.numNational.size();
-  unites.reserve(octets);
+  octetsCles.reserve(2 * octets);
+  const auto ajouterUnite = [&octetsCles](char16_t u) {
+    octetsCles.push_back(static_cast<char>(u >> 8));
+    octetsCles.push_back(static_cast<char>(u & 0xFF));
+  };
   std::vector<Cle> cles;
   cles.reserve(propres.size());
   for (const ReproducteurListe& a : propres) {
     if (a.numNational.empty()) continue;
-    const auto debut = static_cast<std::uint32_t>(unites.size());
+    const auto debut = static_cast<std::uint32_t>(octetsCles.size());
     const bool ascii = std::all_of(a.numNational.begin(), a.numNational.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
-      for (const char o : a.numNational) unites.push_back(static_cast<char16_t>(o >= 'A' && o <= 'Z' ? o - 'A' + 'a' : o));
+      for (const char o : a.numNational) ajouterUnite(static_cast<char16_t>(o >= 'A' && o <= 'Z' ? o - 'A' + 'a' : o));
     } else {
-      const QString plie = q(a.numNational).toCaseFolded();
-      unites.append(reinterpret_cast<const char16_t*>(plie.utf16()), static_cast<std::size_t>(plie.size()));
+      for (const QChar c : q(a.numNational).toCaseFolded()) ajouterUnite(c.unicode());
     }
-    Cle c{0, debut, static_cast<std::uint32_t>(unites.size()) - debut, static_cast<std::uint32_t>(cles.size()), &a};
-    for (std::uint32_t i = 0; i < 4; ++i) c.tete = (c.tete << 16) | (i < c.longueur ? unites[debut + i] : 0u);
+    Cle c{0, debut, static_cast<std::uint32_t>(octetsCles.size()) - debut, static_cast<std::uint32_t>(cles.size()), &a};
+    for (std::uint32_t i = 0; i < 8; i += 2) {
+      const std::uint64_t u = i < c.longueur ? (static_cast<unsigned char>(octetsCles[debut + i]) << 8) |
+                                                   static_cast<unsigned char>(octetsCles[debut + i + 1])
+                                             : 0u;
+      c.tete = (c.tete << 16) | u;
+    }
     cles.push_back(c);
   }
-  const std::u16string_view toutes = unites;
+  const std::string_view toutes = octetsCles;
   std::sort(cles.begin(), cles.end(), [toutes](const Cle& a, const Cle& b) {
     if (a.tete != b.tete) return a.tete < b.tete;
     const int c = toutes.substr(a.debut, a.longueur).compare(toutes.substr(b.debut, b.longueur));
