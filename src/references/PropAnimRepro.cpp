@@ -15,7 +15,10 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "BoiteMasquee.h"
 #include "Champs.h"
@@ -366,43 +369,58 @@ void PropAnimRepro::ChargerReproducteurs() {
   std::shared_ptr<const std::vector<ReproducteurListe>> beliers = listerReproducteursPartages(compteurs::ReproMales);
   // The register's own animals (blank numbers left out), read where they are listed, not copied.
   const std::vector<ReproducteurListe>& propres = &registre_ == &registreBrebis() ? *brebis : *beliers;
-  // Sorted as the list box sorts, case ignored; the texts are made once. A number of ASCII
-  // characters alone (the usual case) is compared on its bytes lower-cased, which are its
-  // case-folded text's characters; any other number on its case-folded text.
+  // Sorted as the list box sorts, case ignored: on the characters of the case-folded texts, one text
+  // before another that it begins, equal numbers in record order. The keys are made once, end to
+  // end in one text: a number of ASCII characters alone (the usual case) is its bytes lower-cased,
+  // which are its case-folded text's characters; any other number its case-folded text. Each
+  // character is kept as two bytes, the high one first, so that comparing the bytes compares the
+  // characters; each key also starts with its first four characters packed in one number.
   struct Cle {
+    std::uint64_t tete;  // characters 0 to 3, 16 bits each, the first highest; 0 past the end
+    std::uint32_t debut, longueur;  // where the key stands in `octetsCles`, in bytes
+    std::uint32_t rang;  // its place in record order
     const ReproducteurListe* animal;
-    QString plie;  // the case-folded text, for a number with a character beyond ASCII only
-    bool ascii;
+  };
+  std::string octetsCles;
+  std::size_t octets = 0;
+  for (const ReproducteurListe& a : propres) octets += a.numNational.size();
+  octetsCles.reserve(2 * octets);
+  const auto ajouterUnite = [&octetsCles](char16_t u) {
+    octetsCles.push_back(static_cast<char>(u >> 8));
+    octetsCles.push_back(static_cast<char>(u & 0xFF));
   };
   std::vector<Cle> cles;
   cles.reserve(propres.size());
   for (const ReproducteurListe& a : propres) {
     if (a.numNational.empty()) continue;
+    const auto debut = static_cast<std::uint32_t>(octetsCles.size());
     const bool ascii = std::all_of(a.numNational.begin(), a.numNational.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    cles.push_back({&a, ascii ? QString() : q(a.numNational).toCaseFolded(), ascii});
-  }
-  const auto unite = [](const Cle& c, qsizetype i) -> char16_t {
-    if (!c.ascii) return c.plie.at(i).unicode();
-    const char o = c.animal->numNational[static_cast<std::size_t>(i)];
-    return static_cast<char16_t>(o >= 'A' && o <= 'Z' ? o - 'A' + 'a' : o);
-  };
-  const auto longueur = [](const Cle& c) {
-    return c.ascii ? static_cast<qsizetype>(c.animal->numNational.size()) : c.plie.size();
-  };
-  std::stable_sort(cles.begin(), cles.end(), [&](const Cle& a, const Cle& b) {
-    const qsizetype la = longueur(a), lb = longueur(b);
-    for (qsizetype i = 0; i < la && i < lb; ++i) {
-      const char16_t x = unite(a, i), y = unite(b, i);
-      if (x != y) return x < y;
+    if (ascii) {
+      for (const char o : a.numNational) ajouterUnite(static_cast<char16_t>(o >= 'A' && o <= 'Z' ? o - 'A' + 'a' : o));
+    } else {
+      for (const QChar c : q(a.numNational).toCaseFolded()) ajouterUnite(c.unicode());
     }
-    return la < lb;
+    Cle c{0, debut, static_cast<std::uint32_t>(octetsCles.size()) - debut, static_cast<std::uint32_t>(cles.size()), &a};
+    for (std::uint32_t i = 0; i < 8; i += 2) {
+      const std::uint64_t u = i < c.longueur ? (static_cast<unsigned char>(octetsCles[debut + i]) << 8) |
+                                                   static_cast<unsigned char>(octetsCles[debut + i + 1])
+                                             : 0u;
+      c.tete = (c.tete << 16) | u;
+    }
+    cles.push_back(c);
+  }
+  const std::string_view toutes = octetsCles;
+  std::sort(cles.begin(), cles.end(), [toutes](const Cle& a, const Cle& b) {
+    if (a.tete != b.tete) return a.tete < b.tete;
+    const int c = toutes.substr(a.debut, a.longueur).compare(toutes.substr(b.debut, b.longueur));
+    return c != 0 ? c < 0 : a.rang < b.rang;
   });
   {
-    std::vector<ui::ElementListe> elements;
-    elements.reserve(cles.size());
-    for (const Cle& c : cles) elements.push_back({q(c.animal->numNational), c.animal->numero});
-    ui::remplirEnBloc(liste0_, std::move(elements));
+    ui::TextesEnBloc textes;
+    textes.reserver(cles.size(), octets);
+    for (const Cle& c : cles) textes.ajouter(c.animal->numNational, c.animal->numero);
+    ui::remplirEnBloc(liste0_, std::move(textes));
   }
   lierListes(std::move(brebis), std::move(beliers));
 }

@@ -229,17 +229,17 @@ void PropSanitMedicaments::remplirListe(int n) {
 }
 
 void PropSanitMedicaments::remplirMedicaments() {
-  const std::vector<MedicamentCatalogue> catalogue = lireCatalogue();
-  std::vector<ui::ElementListe> elements;
-  elements.reserve(catalogue.size());
+  const CatalogueEnBloc catalogue = lireCatalogueEnBloc();
+  ui::TextesEnBloc textes;
+  textes.reserver(catalogue.taille(), catalogue.octets());
   numerosListe_.clear();
-  numerosListe_.reserve(catalogue.size());
-  for (const MedicamentCatalogue& m : catalogue) {
-    elements.push_back({q(m.nom), {}});
-    numerosListe_.push_back(m.numero);
+  numerosListe_.reserve(catalogue.taille());
+  for (std::size_t i = 0; i < catalogue.taille(); ++i) {
+    textes.ajouter(catalogue.nom(i), std::nullopt);
+    numerosListe_.push_back(catalogue.numero(i));
   }
   liste_->setUpdatesEnabled(false);
-  ui::remplirEnBloc(liste_, std::move(elements));
+  ui::remplirEnBloc(liste_, std::move(textes));
   liste_->setUpdatesEnabled(true);
 }
 

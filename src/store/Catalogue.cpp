@@ -6,6 +6,7 @@
 #include "Compteur.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
+#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -26,14 +27,40 @@ Resultat refusNumero(int numero) {
 }  // namespace
 
 std::vector<MedicamentCatalogue> lireCatalogue() {
+  const CatalogueEnBloc bloc = lireCatalogueEnBloc();
   std::vector<MedicamentCatalogue> liste;
-  fichierCatalogue().parcourirChamps(dernierEnregistrement(compteurs::SanitMedic), {"Nom"},
-                                     [&](int n, const EnrPropMedic& m) {
-                                       if (!estSupprime(m.Nom)) liste.push_back({rognerDroite(texteEcrit(m.Nom)), n});
-                                     });
-  std::stable_sort(liste.begin(), liste.end(),
-                   [](const MedicamentCatalogue& a, const MedicamentCatalogue& b) { return a.nom < b.nom; });
+  liste.reserve(bloc.taille());
+  for (std::size_t i = 0; i < bloc.taille(); ++i) liste.push_back({std::string(bloc.nom(i)), bloc.numero(i)});
   return liste;
+}
+
+CatalogueEnBloc lireCatalogueEnBloc() {
+  CatalogueEnBloc bloc;
+  const int dernier = dernierEnregistrement(compteurs::SanitMedic);
+  const auto places = static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax));
+  bloc.lignes_.reserve(places);
+  // Room for the names at their stored width (40): only what they fill is ever touched.
+  bloc.noms_.reserve(places * 40);
+  const auto& d = dispositionReduite<EnrPropMedic>({"Nom"});
+  EnrPropMedic m{};
+  fichierCatalogue().parcourirOctets(dernier, [&](int n, const char* slot) {
+    d.decoder(slot, m);
+    if (estSupprime(m.Nom)) return;
+    // The name as written (up to a zero byte), without its padding blanks on the right.
+    std::string_view nom = texteEcrit(m.Nom);
+    const auto fin = nom.find_last_not_of(' ');
+    nom = fin == std::string_view::npos ? std::string_view() : nom.substr(0, fin + 1);
+    bloc.lignes_.push_back({static_cast<std::uint32_t>(bloc.noms_.size()), static_cast<std::uint32_t>(nom.size()), n});
+    bloc.noms_.append(nom);
+  });
+  // By name (bytes compared as lireCatalogue's strings compare), one name in number order (the
+  // numbers are unique: no sort buffer needed to keep the record order).
+  const std::string_view noms = bloc.noms_;
+  std::sort(bloc.lignes_.begin(), bloc.lignes_.end(), [noms](const auto& a, const auto& b) {
+    const int c = noms.substr(a.debut, a.longueur).compare(noms.substr(b.debut, b.longueur));
+    return c != 0 ? c < 0 : a.numero < b.numero;
+  });
+  return bloc;
 }
 
 bool lireMedicament(int numero, EnrPropMedic& medicament) {

@@ -7,6 +7,7 @@
 // window loaded; a deletion rewrites it under "@@@" and keeps the count.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EnrPropMedic.h"
@@ -23,6 +24,31 @@ struct MedicamentCatalogue {
 // The live medicines of records 1 to the count, sorted by name (two medicines of one name in
 // number order).
 std::vector<MedicamentCatalogue> lireCatalogue();
+
+// The same list with the names kept end to end in one text rather than a string each (a full
+// catalogue's list made in one pass): medicine i of the list has the name nom(i) and the number
+// numero(i).
+class CatalogueEnBloc {
+ public:
+  std::size_t taille() const { return lignes_.size(); }
+  std::string_view nom(std::size_t i) const {
+    return std::string_view(noms_).substr(lignes_[i].debut, lignes_[i].longueur);
+  }
+  int numero(std::size_t i) const { return lignes_[i].numero; }
+  // The length of all the names together.
+  std::size_t octets() const { return noms_.size(); }
+
+ private:
+  friend CatalogueEnBloc lireCatalogueEnBloc();
+  struct Ligne {
+    std::uint32_t debut;
+    std::uint32_t longueur;
+    int numero;
+  };
+  std::string noms_;
+  std::vector<Ligne> lignes_;
+};
+CatalogueEnBloc lireCatalogueEnBloc();
 
 // Reads medicine `numero`; false when it is outside 1 to the count or deleted.
 bool lireMedicament(int numero, EnrPropMedic& medicament);

@@ -76,9 +76,10 @@ std::vector<ReproducteurListe> lireReproducteurs(const Compteur& registre) {
   const FichierEnregistrements<EnrReproducteur> fichier{std::string(registre.fichier)};
   // Room for every record at once: a full register's list (32,767 entries) is made in place, not
   // copied over and over as it grows.
-  liste.reserve(static_cast<std::size_t>(std::clamp(nombreLisible(registre), 0, kNumeroMax)));
+  const int compte = lireCompteur(registre);
+  liste.reserve(static_cast<std::size_t>(std::clamp(compte, 0, kNumeroMax)));
   // Only the three fields a list shows are decoded: a full register lists at the pace of the disk.
-  fichier.parcourirChamps(lireCompteur(registre), {"Numero", "NumNational", "Race"}, [&](int, const EnrReproducteur& r) {
+  fichier.parcourirChamps(compte, {"Numero", "NumNational", "Race"}, [&](int, const EnrReproducteur& r) {
     if (estSupprime(r.NumNational)) return;
     liste.push_back({r.Numero, rogner(r.NumNational), rogner(r.Race)});
   });

@@ -122,9 +122,9 @@ class MesureModele : public QObject {
     }
     // A long list: each text's width is the sum of its characters' advances, each character measured
     // once. Kerning only ever brings letters closer, so the sum is never narrower than the text drawn.
-    const auto* textes = dynamic_cast<const TextesUtf8*>(modele_);
+    const TextesUtf8* textes = textesUtf8();
     for (int r = premiere; r <= derniere; ++r) {
-      if (textes) {
+      if (textes && textes->aTexteUtf8(r)) {
         const std::optional<int> l8 = largeurUtf8(textes->texteUtf8(r, colonne_));
         if (l8) {
           l = std::max(l, *l8);
@@ -137,6 +137,14 @@ class MesureModele : public QObject {
       l = std::max(l, somme);
     }
     return l;
+  }
+
+  // What hands the model's texts as UTF-8: the model itself, or a child of it; none.
+  const TextesUtf8* textesUtf8() const {
+    if (const auto* t = dynamic_cast<const TextesUtf8*>(modele_)) return t;
+    for (const QObject* o : modele_->children())
+      if (const auto* t = dynamic_cast<const TextesUtf8*>(o)) return t;
+    return nullptr;
   }
 
   // The width of a text given as UTF-8 bytes, trimmed as QString::trimmed trims it, the sum of its

@@ -23,10 +23,14 @@ namespace korvel::ui {
 // A list model that hands the UTF-8 text of a cell as it holds it: the widths of its long lists are
 // then measured on those bytes, without a QVariant and a QString made for each row. The text is the
 // one its data() shows for Qt::DisplayRole, valid until the model changes.
+// A model that is not the program's own (a list box's) hands them through a QObject child of the
+// model that is a TextesUtf8, and may hold some rows otherwise (aTexteUtf8 false: that row is
+// measured on its data()).
 class TextesUtf8 {
  public:
   virtual ~TextesUtf8() = default;
   virtual std::string_view texteUtf8(int ligne, int colonne) const = 0;
+  virtual bool aTexteUtf8(int /*ligne*/) const { return true; }
 };
 
 // The width in pixels that `controle` needs so that nothing it shows is cut at its font: the

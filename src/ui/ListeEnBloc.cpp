@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <memory>
 #include <mutex>
+#include <new>
 
 namespace korvel::ui {
 
@@ -248,6 +250,128 @@ void remplirEnBloc(QListWidget* liste, std::vector<ElementListe> elements) {
     for (ElementListe& e : elements) {
       liste->insertItem(liste->count(), new ElementEnBloc(std::move(e.texte), std::move(e.donnee)));
     }
+  }
+  const QSignalBlocker bloque(liste);
+  liste->reset();
+  liste->setCurrentRow(-1);
+}
+
+namespace {
+
+// The slots of the items of lists filled from a block: taken from the slots of the items gone, a new
+// set of slots made only when none is left (the slots stay for the next lists). Items live and go
+// on the main thread only.
+class ReserveElements {
+ public:
+  explicit ReserveElements(std::size_t taille) : taille_(std::max(taille, sizeof(Libre))) {}
+  void* prendre() {
+    if (!libre_) ajouterSlots();
+    Libre* l = libre_;
+    libre_ = l->suivant;
+    return l;
+  }
+  void rendre(void* p) { libre_ = new (p) Libre{libre_}; }
+
+ private:
+  struct Libre {
+    Libre* suivant;
+  };
+  static constexpr std::size_t kSlotsParPaquet = 4096;
+  void ajouterSlots() {
+    auto* paquet = static_cast<unsigned char*>(::operator new(taille_ * kSlotsParPaquet));
+    for (std::size_t i = kSlotsParPaquet; i-- > 0;) rendre(paquet + i * taille_);
+  }
+  std::size_t taille_;
+  Libre* libre_ = nullptr;
+};
+
+constexpr int kTypeTexteEnBloc = QListWidgetItem::UserType + 0x4b4c;
+
+// A list box item whose text and item data are row `ligne` of a block of texts shared by the items
+// of one fill. A value set later through setData goes to the item's own store, and is read before
+// the block.
+class ElementTexteEnBloc final : public QListWidgetItem {
+ public:
+  ElementTexteEnBloc(std::shared_ptr<const TextesEnBloc> bloc, std::size_t ligne)
+      : QListWidgetItem(nullptr, kTypeTexteEnBloc), bloc_(std::move(bloc)), ligne_(ligne) {}
+  QVariant data(int role) const override {
+    QVariant v = QListWidgetItem::data(role);
+    if (v.isValid()) return v;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+      const std::string_view t = bloc_->texte(ligne_);
+      return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    }
+    if (role == Qt::UserRole) {
+      const std::optional<int> d = bloc_->donnee(ligne_);
+      return d ? QVariant(*d) : QVariant();
+    }
+    return v;
+  }
+  QListWidgetItem* clone() const override { return new ElementTexteEnBloc(*this); }
+  // Its text in the block, unless a text was set on the item since.
+  bool texteDuBloc() const { return !QListWidgetItem::data(Qt::DisplayRole).isValid(); }
+  std::string_view texteUtf8() const { return bloc_->texte(ligne_); }
+
+  static void* operator new(std::size_t taille) {
+    return taille == sizeof(ElementTexteEnBloc) ? reserve().prendre() : ::operator new(taille);
+  }
+  static void operator delete(void* p, std::size_t taille) {
+    if (taille == sizeof(ElementTexteEnBloc))
+      reserve().rendre(p);
+    else
+      ::operator delete(p);
+  }
+
+ private:
+  static ReserveElements& reserve() {
+    // Never destroyed: an item may still go while the program ends.
+    static auto* r = new ReserveElements(sizeof(ElementTexteEnBloc));
+    return *r;
+  }
+  std::shared_ptr<const TextesEnBloc> bloc_;
+  std::size_t ligne_;
+};
+
+// The UTF-8 texts of a list box's rows filled from a block, for the measure of its width (a child of
+// the list's model); a row whose item holds a text of its own is measured on its data.
+class TextesListeEnBloc : public QObject, public TextesUtf8 {
+ public:
+  TextesListeEnBloc(QListWidget* liste, QObject* modele) : QObject(modele), liste_(liste) {
+    setObjectName(QStringLiteral("korvelTextesEnBloc"));
+  }
+  std::string_view texteUtf8(int ligne, int) const override {
+    const ElementTexteEnBloc* e = element(ligne);
+    return e ? e->texteUtf8() : std::string_view();
+  }
+  bool aTexteUtf8(int ligne) const override {
+    const ElementTexteEnBloc* e = element(ligne);
+    return e && e->texteDuBloc();
+  }
+
+ private:
+  const ElementTexteEnBloc* element(int ligne) const {
+    const QListWidgetItem* i = liste_->item(ligne);
+    return i && i->type() == kTypeTexteEnBloc ? static_cast<const ElementTexteEnBloc*>(i) : nullptr;
+  }
+  QListWidget* liste_;
+};
+
+}  // namespace
+
+void remplirEnBloc(QListWidget* liste, TextesEnBloc textes) {
+  if (!liste) return;
+  {
+    const QSignalBlocker bloque(liste);
+    liste->clear();
+  }
+  if (!liste->model()->findChild<QObject*>(QStringLiteral("korvelTextesEnBloc"), Qt::FindDirectChildrenOnly))
+    new TextesListeEnBloc(liste, liste->model());
+  const auto bloc = std::make_shared<const TextesEnBloc>(std::move(textes));
+  {
+    // As above: the rows go in without a notice each, then the view takes the whole list at once.
+    const QSignalBlocker bloque(liste);
+    const QSignalBlocker silence(liste->model());
+    for (std::size_t i = 0; i < bloc->taille(); ++i) liste->insertItem(liste->count(), new ElementTexteEnBloc(bloc, i));
   }
   const QSignalBlocker bloque(liste);
   liste->reset();

@@ -126,4 +126,11 @@ void remplirEnBloc(QComboBox* liste, TextesEnBloc textes);
 // item. Nothing is current nor selected after.
 void remplirEnBloc(QListWidget* liste, std::vector<ElementListe> elements);
 
+// The same from a block of UTF-8 texts (a full register, a full catalogue): the items share the
+// block and each reads its text and its item data there, made into a QString only when the list
+// shows or reads it (a text set later on an item is its own, as above); the list's width is
+// measured on the bytes. The items are made in slots kept from the lists gone, not one allocation
+// each. The list box must be used from the program's main thread only, as any widget.
+void remplirEnBloc(QListWidget* liste, TextesEnBloc textes);
+
 }  // namespace korvel::ui

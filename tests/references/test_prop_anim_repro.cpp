@@ -247,6 +247,24 @@ TEST_F(RegistresReproducteurs, ASaveUpdatesTheSavedAnimalsRowsAsAFullReloadWould
   }
 }
 
+// The register's own list in the list's order: case ignored (case-folded characters compared, an
+// accented letter after every ASCII one), a number before the longer ones it begins, equal numbers
+// in record order; each row with its record number.
+TEST_F(RegistresReproducteurs, TheListIsSortedCaseIgnoredEqualNumbersInRecordOrder) {
+  const std::vector<std::string> numeros = {"fr_10", "B",    "FR_1", "bélier du causse 10", "b",
+                                            "Bélier du Causse 2", "fr_1", "Éva", "brebis", "FR_1"};
+  for (const std::string& n : numeros) ajouter(compteurs::ReproFem, reproducteur(n, "Texel", "A"));
+  PropAnimRepro* f = ouvrir(QString::fromUtf8(references::registreBrebis().nom));
+  ASSERT_TRUE(f);
+  std::vector<std::string> lignes;
+  for (int i = 0; i < f->liste()->count(); ++i)
+    lignes.push_back(f->liste()->item(i)->text().toStdString() + "#" + std::to_string(f->liste()->item(i)->data(Qt::UserRole).toInt()));
+  EXPECT_EQ(lignes, (std::vector<std::string>{"B#2", "b#5", "brebis#9", "bélier du causse 10#4", "Bélier du Causse 2#6",
+                                              "FR_1#3", "fr_1#7", "FR_1#10", "fr_10#1", "Éva#8"}));
+  ui::decharger(QString::fromUtf8(references::registreBrebis().nom));
+  test::traiterEvenements();
+}
+
 TEST_F(RegistresReproducteurs, TheDeletionRecordKeepsOnlyTheMarkAndTheIdentityBoxes) {
   ajouter(compteurs::ReproFem, reproducteur("FR_111_111_11111", "Texel", "A"));
   ajouter(compteurs::ReproFem, reproducteur("FR_222_222_22222", "Texel", "B"));

@@ -117,6 +117,28 @@ TEST_F(Catalogue, AFullCatalogueRefusesTheNextMedicine) {
   EXPECT_EQ(octets(kCatalogue), "");
 }
 
+// The list in one block holds the same names and numbers in the same order as the list of strings:
+// names compared on their UTF-8 bytes (capitals before small letters, an accented capital last),
+// one name in number order, a deleted medicine left out.
+TEST_F(Catalogue, TheListInOneBlockIsTheListOfStrings) {
+  poser(kCompte, "0\r\n");
+  int numero = 0;
+  for (const char* nom : {"zinc", "Éther", "Amox", "amox", "Amox", "Retiré"})
+    ASSERT_TRUE(ajouterMedicament(medicament(nom), numero));
+  ASSERT_TRUE(supprimerMedicament(6, medicament("Retiré")));
+  const CatalogueEnBloc bloc = lireCatalogueEnBloc();
+  const std::vector<MedicamentCatalogue> liste = lireCatalogue();
+  const std::vector<std::pair<std::string, int>> attendu = {{"Amox", 3}, {"Amox", 5}, {"amox", 4}, {"zinc", 1}, {"Éther", 2}};
+  ASSERT_EQ(bloc.taille(), attendu.size());
+  ASSERT_EQ(liste.size(), attendu.size());
+  for (std::size_t i = 0; i < attendu.size(); ++i) {
+    EXPECT_EQ(bloc.nom(i), attendu[i].first) << i;
+    EXPECT_EQ(bloc.numero(i), attendu[i].second) << i;
+    EXPECT_EQ(liste[i].nom, attendu[i].first) << i;
+    EXPECT_EQ(liste[i].numero, attendu[i].second) << i;
+  }
+}
+
 TEST_F(Catalogue, ModificationAndDeletionActOnTheLoadedNumber) {
   poser(kCompte, "0\r\n");
   int numero = 0;

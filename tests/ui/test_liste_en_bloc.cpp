@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "AjustementFenetre.h"
 #include "ListeEnBloc.h"
@@ -136,6 +139,82 @@ TEST(ListeEnBloc, ALongListOfUtf8TextsIsMeasuredAsTheSameTexts) {
     ui::remplirEnBloc(&chaines, std::move(elements));
     EXPECT_EQ(largeur(octets), largeur(chaines)) << textes[widest];
   }
+}
+
+// A list box filled from a block of UTF-8 texts behaves as one filled with QStrings: texts, data,
+// search, a text set later on an item, a copy, rows taken out or added by hand, a refill; the items
+// taken out outlive the list.
+TEST(ListeEnBloc, AListBoxOfUtf8TextsBehavesAsFilledItemByItem) {
+  auto liste = std::make_unique<QListWidget>();
+  liste->addItem(QStringLiteral("ancien"));
+  liste->setCurrentRow(0);
+  QSignalSpy selection(liste.get(), &QListWidget::itemSelectionChanged);
+  ui::TextesEnBloc textes;
+  textes.ajouter("FR 001", 12);
+  textes.ajouter("Brebis été", 5);
+  textes.ajouter("Sans", std::nullopt);
+  ui::remplirEnBloc(liste.get(), std::move(textes));
+  EXPECT_EQ(selection.count(), 0) << "the list is filled without a selection signal";
+  ASSERT_EQ(liste->count(), 3);
+  EXPECT_EQ(liste->currentRow(), -1);
+  EXPECT_TRUE(liste->selectedItems().isEmpty());
+  EXPECT_EQ(liste->item(1)->text(), QStringLiteral("Brebis été"));
+  EXPECT_EQ(liste->item(0)->data(Qt::UserRole).toInt(), 12);
+  EXPECT_FALSE(liste->item(2)->data(Qt::UserRole).isValid());
+  EXPECT_EQ(liste->findItems(QStringLiteral("Brebis été"), Qt::MatchExactly).value(0), liste->item(1));
+
+  QSignalSpy change(liste->model(), &QAbstractItemModel::dataChanged);
+  liste->item(0)->setText(QStringLiteral("FR 009"));
+  EXPECT_EQ(change.count(), 1);
+  EXPECT_EQ(liste->item(0)->text(), "FR 009");
+  EXPECT_EQ(liste->item(0)->data(Qt::UserRole).toInt(), 12);
+  std::unique_ptr<QListWidgetItem> copie(liste->item(0)->clone());
+  EXPECT_EQ(copie->text(), "FR 009");
+  EXPECT_EQ(copie->data(Qt::UserRole).toInt(), 12);
+
+  std::unique_ptr<QListWidgetItem> pris(liste->takeItem(1));
+  liste->insertItem(0, QStringLiteral("ajouté"));
+  ASSERT_EQ(liste->count(), 3);
+  EXPECT_EQ(liste->item(0)->text(), QStringLiteral("ajouté"));
+  EXPECT_EQ(liste->item(2)->text(), "Sans");
+  liste->setCurrentRow(2);
+  EXPECT_EQ(selection.count(), 1);
+
+  ui::TextesEnBloc autres;
+  autres.ajouter("Seul", 3);
+  ui::remplirEnBloc(liste.get(), std::move(autres));
+  ASSERT_EQ(liste->count(), 1);
+  EXPECT_EQ(liste->item(0)->text(), "Seul");
+  EXPECT_EQ(liste->currentRow(), -1);
+  liste.reset();
+  EXPECT_EQ(pris->text(), QStringLiteral("Brebis été")) << "an item taken out keeps its text after its list";
+  EXPECT_EQ(pris->data(Qt::UserRole).toInt(), 5);
+}
+
+// A long list box of UTF-8 texts needs the width of the same texts given as QStrings, a text set
+// later on an item included.
+TEST(ListeEnBloc, ALongListBoxOfUtf8TextsIsMeasuredAsTheSameTexts) {
+  const std::vector<std::string> textes = {"  été   ", "ÉLÉVAGE", "x\xF0\x9F\x90\x91y", "WWWWW\xC2\xA0", "MMMMMMMMMM"};
+  for (std::size_t widest = 0; widest < textes.size(); ++widest) {
+    ui::TextesEnBloc bloc;
+    std::vector<ui::ElementListe> elements;
+    for (int k = 0; k < 600; ++k) {
+      const std::string& t = k == 300 ? textes[widest] : std::string("a");
+      bloc.ajouter(t, k);
+      elements.push_back({QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())), k});
+    }
+    QListWidget octets, chaines;
+    ui::remplirEnBloc(&octets, std::move(bloc));
+    ui::remplirEnBloc(&chaines, std::move(elements));
+    EXPECT_EQ(ui::largeurNecessaire(&octets), ui::largeurNecessaire(&chaines)) << textes[widest];
+  }
+  ui::TextesEnBloc bloc;
+  for (int k = 0; k < 600; ++k) bloc.ajouter("a", k);
+  QListWidget liste, reference;
+  ui::remplirEnBloc(&liste, std::move(bloc));
+  liste.item(10)->setText(QStringLiteral("WWWWWWWWWWWWWWWW"));
+  for (int k = 0; k < 600; ++k) reference.addItem(k == 10 ? QStringLiteral("WWWWWWWWWWWWWWWW") : QStringLiteral("a"));
+  EXPECT_EQ(ui::largeurNecessaire(&liste), ui::largeurNecessaire(&reference));
 }
 
 }  // namespace
