@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "Animaux.h"
 #include "ChampsBruts.h"
@@ -25,6 +28,9 @@ constexpr std::size_t kLargeurDate = 10;
 constexpr std::size_t kLargeurNumero = 20;
 constexpr std::size_t kLargeurLibelle = 40;
 
+// The two blanks every row begins with.
+constexpr std::string_view kMarge = "  ";
+
 // A stored text as shown, trimmed.
 std::string_view rogneeVue(std::string_view s) {
   s = texteEcrit(s);
@@ -35,13 +41,53 @@ std::string_view rogneeVue(std::string_view s) {
 
 std::string rognee(std::string_view s) { return std::string(rogneeVue(s)); }
 
-// --- Writing the pieces of a line -----------------------------------------------------------------
-// The lines are written piece by piece into texts whose storage is used again from one line (or one
-// dossier) to the next: the printing of every dossier writes some 650,000 lines.
+// --- Writing a line -------------------------------------------------------------------------------
+// The printing of every dossier writes some 650,000 lines: each is written piece by piece into room
+// made once, then copied whole where it is kept.
+
+class Ecriture {
+ public:
+  Ecriture() = default;
+  Ecriture(const Ecriture&) = delete;
+  Ecriture& operator=(const Ecriture&) = delete;
+
+  void vider() { fin_ = debut_; }
+  Ecriture& operator<<(std::string_view s) {
+    place(s.size());
+    std::memcpy(fin_, s.data(), s.size());
+    fin_ += s.size();
+    return *this;
+  }
+  void blancs(std::size_t n) {
+    place(n);
+    std::memset(fin_, ' ', n);
+    fin_ += n;
+  }
+  std::string_view texte() const { return {debut_, static_cast<std::size_t>(fin_ - debut_)}; }
+
+ private:
+  void place(std::size_t n) {
+    if (static_cast<std::size_t>(limite_ - fin_) >= n) return;
+    // An uncommonly long line: on in a larger room.
+    const std::size_t ecrit = static_cast<std::size_t>(fin_ - debut_);
+    std::string plus(2 * (ecrit + n), '\0');
+    std::memcpy(plus.data(), debut_, ecrit);
+    grand_ = std::move(plus);
+    debut_ = grand_.data();
+    fin_ = debut_ + ecrit;
+    limite_ = debut_ + grand_.size();
+  }
+
+  char local_[2048];
+  std::string grand_;
+  char* debut_ = local_;
+  char* fin_ = local_;
+  char* limite_ = local_ + sizeof local_;
+};
 
 // A stored text as shown at its full width: up to its first zero byte, cut or filled out with blanks
 // to `largeur` characters (completerA).
-void ajouterPleine(std::string& t, std::string_view s, std::size_t largeur) {
+void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) {
   s = texteEcrit(s);
   std::size_t compte = 0, i = 0;
   for (; i < s.size(); ++i) {
@@ -49,66 +95,71 @@ void ajouterPleine(std::string& t, std::string_view s, std::size_t largeur) {
     if (compte == largeur) break;
     ++compte;
   }
-  t.append(s.data(), i);
-  t.append(largeur - compte, ' ');
+  e << s.substr(0, i);
+  e.blancs(largeur - compte);
 }
 
-void ajouterEntier(std::string& t, long v) {
+void ajouterEntier(Ecriture& e, long v) {
   char b[24];
   const auto fin = std::to_chars(b, b + sizeof b, v).ptr;
-  t.append(b, static_cast<std::size_t>(fin - b));
+  e << std::string_view(b, static_cast<std::size_t>(fin - b));
 }
 
-void ajouterDeuxChiffresAuMoins(std::string& t, long v) {
+void ajouterDeuxChiffresAuMoins(Ecriture& e, long v) {
   if (v < 0) {
-    t.push_back('-');
+    e << "-";
     v = -v;
   }
-  if (v < 10) t.push_back('0');
-  ajouterEntier(t, v);
+  if (v < 10) e << "0";
+  ajouterEntier(e, v);
 }
 
 // The leading number of a stored text right-aligned in four places.
-void ajouterQuatrePlaces(std::string& t, std::string_view s) {
+void ajouterQuatrePlaces(Ecriture& e, std::string_view s) {
   const std::string n = texteNombreEnTete(texteEcrit(s));
-  if (n.size() < 4) t.append(4 - n.size(), ' ');
-  t.append(n);
+  if (n.size() < 4) e.blancs(4 - n.size());
+  e << n;
 }
 
-// The age piece of a birth or weighing line: nothing when either date is absent or not a date.
-void ajouterAge(std::string& t, const std::string& age) {
-  if (!age.empty()) t.append("    Age : ").append(age);
+// The day of a date as an age counts it: nothing when the date is absent (its leading number 0) or
+// is not a date.
+std::optional<long> jourAge(std::string_view date) {
+  if (!datePresente(date)) return std::nullopt;
+  const auto d = lireDate(date);
+  if (!d) return std::nullopt;
+  return numeroJour(*d);
 }
 
-// Lines written one after another into one text, each known by where it ends: the lines of a
-// whole file's records without a string per line.
+// The age piece of a birth or weighing line (ageAnimal from the two days): nothing when either date
+// is absent or not a date.
+void ajouterAge(Ecriture& e, std::optional<long> naissance, std::optional<long> jour) {
+  if (naissance && jour) e << "    Age : " << texteAge(std::labs(*jour - *naissance));
+}
+
+// Lines kept one after another in one text, each known by where it ends: the lines of a whole
+// file's records without a string per line.
 class SuiteLignes {
  public:
-  // Begins a line: what is appended to the text returned, until finir() or oublier(), is the line.
-  std::string& commencer() {
-    debut_ = texte_.size();
-    return texte_;
+  void ajouter(std::string_view l) {
+    texte_.append(l);
+    fins_.push_back(static_cast<std::uint32_t>(texte_.size()));
   }
-  // The line begun, as written so far.
-  std::string_view enCours() const { return std::string_view(texte_).substr(debut_); }
-  void finir() { fins_.push_back(static_cast<std::uint32_t>(texte_.size())); }
-  void oublier() { texte_.resize(debut_); }
-
   std::size_t nombre() const { return fins_.size(); }
   std::string_view ligne(std::size_t i) const {
     const std::uint32_t debut = i == 0 ? 0 : fins_[i - 1];
     return std::string_view(texte_).substr(debut, fins_[i] - debut);
   }
-  std::vector<std::string> toutes() const {
-    std::vector<std::string> l;
-    for (std::size_t i = 0; i < nombre(); ++i) l.emplace_back(ligne(i));
-    return l;
+  // Asks the processor to fetch lines premiere to fin - 1 (one after the other in the text).
+  void preparer(std::size_t premiere, std::size_t fin) const {
+    if (premiere >= fin) return;
+    const char* debut = texte_.data() + (premiere == 0 ? 0 : fins_[premiere - 1]);
+    const char* bout = texte_.data() + fins_[fin - 1];
+    for (const char* p = debut; p < bout; p += 64) __builtin_prefetch(p);
   }
 
  private:
   std::string texte_;
   std::vector<std::uint32_t> fins_;
-  std::size_t debut_ = 0;
 };
 
 // --- The fields each line reads -------------------------------------------------------------------
@@ -167,118 +218,186 @@ class TextesSlot {
 };
 
 // --- The lines of each record ---------------------------------------------------------------------
+// Each line begins with `marge` (nothing for the lines a window or a test asks for, the rows' two
+// blanks for the lines kept for the dossiers) and goes to `sortie(texte)`.
 
-void ecrireEvenement(const VueEvenement& r, bool avecAgneaux, SuiteLignes& s) {
-  std::string& a = s.commencer();
-  ajouterPleine(a, r.evenement, kLargeurLibelle);
-  a.append("    le ");
-  ajouterPleine(a, r.dateEvenement, kLargeurDate);
+template <class Sortie>
+void ecrireEvenement(const VueEvenement& r, bool avecAgneaux, std::string_view marge, Ecriture& e, Sortie&& sortie) {
+  e.vider();
+  e << marge;
+  ajouterPleine(e, r.evenement, kLargeurLibelle);
+  e << "    le ";
+  ajouterPleine(e, r.dateEvenement, kLargeurDate);
   if (r.typeEvenement == 9) {
-    a.append("  (Rang : ");
-    ajouterEntier(a, r.rangAgnelage);
-    a.append(")    ");
+    e << "  (Rang : ";
+    ajouterEntier(e, r.rangAgnelage);
+    e << ")    ";
   }
   if (r.typeEvenement >= 2 && r.typeEvenement <= 4)
-    a.append("    Père : ")
-        .append(rogneeVue(r.numNationalPere))
-        .append("    ")
-        .append(rogneeVue(r.reserve1))
-        .append("    ")
-        .append(rogneeVue(r.racePere));
-  s.finir();
+    e << "    Père : " << rogneeVue(r.numNationalPere) << "    " << rogneeVue(r.reserve1) << "    " << rogneeVue(r.racePere);
+  sortie(e.texte());
 
   if (avecAgneaux && r.nbAgneaux > 0) {
-    std::string& b = s.commencer();
-    b.append("    Nb agneaux : ");
-    ajouterEntier(b, r.nbAgneaux);
-    b.append("   Identités : ").append(rogneeVue(r.identitesAgneaux));
-    s.finir();
+    e.vider();
+    e << marge << "    Nb agneaux : ";
+    ajouterEntier(e, r.nbAgneaux);
+    e << "   Identités : " << rogneeVue(r.identitesAgneaux);
+    sortie(e.texte());
   }
 
-  std::string& suite = s.commencer();
-  if (!rogneeVue(r.intervenant).empty()) ajouterPleine(suite, r.intervenant, kLargeurLibelle);
-  if (r.numMedic > 0) suite.append("    Intervention");
+  e.vider();
+  e << marge;
+  if (!rogneeVue(r.intervenant).empty()) ajouterPleine(e, r.intervenant, kLargeurLibelle);
+  if (r.numMedic > 0) e << "    Intervention";
   if (r.numOrdo > 0) {
-    suite.append("    Ordonnance : ");
-    ajouterEntier(suite, r.numOrdo);
+    e << "    Ordonnance : ";
+    ajouterEntier(e, r.numOrdo);
   }
-  if (rogneeVue(s.enCours()).empty()) s.oublier();
-  else s.finir();
+  if (!rogneeVue(e.texte()).empty()) sortie(e.texte());
 
   if (const auto obs = rogneeVue(r.observation); !obs.empty()) {
-    s.commencer().append(obs);
-    s.finir();
+    e.vider();
+    e << marge << obs;
+    sortie(e.texte());
   }
 }
 
-void ecrireIntervention(const VueIntervention& m, SuiteLignes& s) {
-  std::string& a = s.commencer();
-  ajouterPleine(a, m.objet, kLargeurLibelle);
-  a.append("    le ");
-  ajouterPleine(a, m.dateInter, kLargeurDate);
-  s.finir();
+template <class Sortie>
+void ecrireIntervention(const VueIntervention& m, std::string_view marge, Ecriture& e, Sortie&& sortie) {
+  e.vider();
+  e << marge;
+  ajouterPleine(e, m.objet, kLargeurLibelle);
+  e << "    le ";
+  ajouterPleine(e, m.dateInter, kLargeurDate);
+  sortie(e.texte());
 
-  std::string& b = s.commencer();
-  if (const auto o = rogneeVue(m.numOrdonnance); !o.empty()) b.append("Ordonnance : ").append(o);
-  if (const auto x = rogneeVue(m.analyses); !x.empty()) b.append("    Analyses : ").append(x);
-  if (rogneeVue(s.enCours()).empty()) s.oublier();
-  else s.finir();
+  e.vider();
+  e << marge;
+  if (const auto o = rogneeVue(m.numOrdonnance); !o.empty()) e << "Ordonnance : " << o;
+  if (const auto x = rogneeVue(m.analyses); !x.empty()) e << "    Analyses : " << x;
+  if (!rogneeVue(e.texte()).empty()) sortie(e.texte());
 
   if (const auto obs = rogneeVue(m.observation); !obs.empty()) {
-    s.commencer().append(obs);
-    s.finir();
+    e.vider();
+    e << marge << obs;
+    sortie(e.texte());
   }
   if (const auto i = rogneeVue(m.intervenant); !i.empty()) {
-    s.commencer().append("Intervenant : ").append(i);
-    s.finir();
+    e.vider();
+    e << marge << "Intervenant : " << i;
+    sortie(e.texte());
   }
 }
 
-// A weighing as four pieces, each written whether empty or not: its aptitude line, its date, the end
-// of its weighing line, its remark (the last three empty when it has no weighing line).
+// A weighing as four pieces, each given whether empty or not: its aptitude line, its date, the end
+// of its weighing line, its remark line (the last three empty when it has no weighing line; a line
+// without text is empty, without its `marge`).
 struct DrapeauxPesee {
   bool ouvreSection = false, listee = false;
 };
-constexpr std::size_t kPiecesPesee = 4;
 
-DrapeauxPesee ecrirePesee(const VuePeseeEnregistree& v, SuiteLignes& s) {
+template <class Sortie>
+DrapeauxPesee ecrirePesee(const VuePeseeEnregistree& v, std::string_view marge, Ecriture& e, Sortie&& sortie) {
   DrapeauxPesee d;
   const bool aptitude = !rogneeVue(v.aptitude).empty();
   d.ouvreSection = aptitude || nombreEnTete(texteEcrit(v.gmq)) != 0;
-  std::string& a = s.commencer();
+  e.vider();
   if (aptitude) {
-    a.append("Aptitudes : ");
-    ajouterPleine(a, v.aptitude, kLargeurLibelle);
-    a.append("    ");
-    ajouterEntier(a, v.niveau);
+    e << marge << "Aptitudes : ";
+    ajouterPleine(e, v.aptitude, kLargeurLibelle);
+    e << "    ";
+    ajouterEntier(e, v.niveau);
   }
-  s.finir();
+  sortie(e.texte());
   d.listee = !rogneeVue(v.poidsIndividuel).empty();
-  std::string& date = s.commencer();
-  if (d.listee) date.append(texteEcrit(v.datePesee));
-  s.finir();
-  std::string& m = s.commencer();
+  sortie(d.listee ? texteEcrit(v.datePesee) : std::string_view());
+  e.vider();
   if (d.listee) {
-    m.append("    ");
-    ajouterQuatrePlaces(m, v.poidsIndividuel);
-    m.append(" kg    (Ecart/Type : ");
-    ajouterQuatrePlaces(m, v.ecartPoids);
-    m.append(" kg)    GMQ : ");
-    ajouterQuatrePlaces(m, v.gmq);
+    e << "    ";
+    ajouterQuatrePlaces(e, v.poidsIndividuel);
+    e << " kg    (Ecart/Type : ";
+    ajouterQuatrePlaces(e, v.ecartPoids);
+    e << " kg)    GMQ : ";
+    ajouterQuatrePlaces(e, v.gmq);
   }
-  s.finir();
-  std::string& o = s.commencer();
-  if (d.listee) o.append(rogneeVue(v.observation));
-  s.finir();
+  sortie(e.texte());
+  e.vider();
+  if (const auto obs = rogneeVue(v.observation); d.listee && !obs.empty()) e << marge << obs;
+  sortie(e.texte());
   return d;
+}
+
+// --- The animal's own records ---------------------------------------------------------------------
+
+// The text fields the fiche keeps of each record, and where it keeps them.
+template <class F>
+using TexteFiche = std::pair<std::string_view, std::string F::*>;
+
+constexpr TexteFiche<FicheAnimal> kTextesIdentite[] = {
+    {"NumNational", &FicheAnimal::numNational},     {"Ordre", &FicheAnimal::ordre},
+    {"Sexe", &FicheAnimal::sexe},                   {"Race", &FicheAnimal::race},
+    {"Categorie", &FicheAnimal::categorie},         {"DateEntree", &FicheAnimal::dateEntree},
+    {"Origine", &FicheAnimal::origine},             {"DateNaissance", &FicheAnimal::dateNaissance},
+    {"PoidsNaissance", &FicheAnimal::poidsNaissance}, {"Intervenant", &FicheAnimal::intervenant},
+    {"Lot", &FicheAnimal::lot},                     {"Localisation1", &FicheAnimal::localisation1},
+    {"Localisation2", &FicheAnimal::localisation2}};
+constexpr std::pair<std::string_view, std::int16_t FicheAnimal::*> kEntiersIdentite[] = {
+    {"Bande", &FicheAnimal::bande}, {"Destination", &FicheAnimal::destination}, {"Sevre", &FicheAnimal::sevre}};
+constexpr TexteFiche<FicheAnimal::Parent> kTextesParent[] = {{"NumNational", &FicheAnimal::Parent::numNational},
+                                                             {"Nom", &FicheAnimal::Parent::nom},
+                                                             {"Race", &FicheAnimal::Parent::race}};
+constexpr TexteFiche<FicheAnimal> kTextesSortie[] = {{"CategorieSortie", &FicheAnimal::categorieSortie},
+                                                     {"DateSortie", &FicheAnimal::dateSortie},
+                                                     {"Destination", &FicheAnimal::destinationSortie}};
+
+// A text field of the fiche from a record in memory: the record's member.
+template <class T, class F>
+struct TexteDepuisEnregistrement {
+  std::string T::*enregistrement;
+  std::string F::*fiche;
+};
+template <class T, class F, std::size_t N>
+std::vector<TexteDepuisEnregistrement<T, F>> depuisEnregistrement(const TexteFiche<F> (&textes)[N]) {
+  std::vector<TexteDepuisEnregistrement<T, F>> r;
+  for (const auto& [nom, membre] : textes) r.push_back({T::disposition().champ(nom)->texte, membre});
+  return r;
+}
+
+// A text field of the fiche from stored bytes: its place in them (`decalage` added).
+template <class F>
+struct TexteDepuisOctets {
+  int position = 0, largeur = 0;
+  std::string F::*fiche;
+};
+template <class T, class F, std::size_t N>
+std::vector<TexteDepuisOctets<F>> depuisOctets(const Disposition<T>& d, const TexteFiche<F> (&textes)[N], int decalage = 0) {
+  std::vector<TexteDepuisOctets<F>> r;
+  for (const auto& [nom, membre] : textes) {
+    const Champ<T>* c = d.champ(nom);
+    r.push_back({decalage + c->position, c->largeur, membre});
+  }
+  return r;
+}
+
+// The fields decoded as from a record (texteEcrit of the decoded text), into the fiche's storage.
+template <class F>
+void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<F>>& textes, F& f) {
+  for (const auto& t : textes) {
+    std::string& s = f.*t.fiche;
+    Disposition<EnrIdentite>::decoderTexte(octets + t.position, t.largeur, s);
+    if (const auto zero = s.find('\0'); zero != std::string::npos) s.resize(zero);
+  }
 }
 
 // --- The dossier ----------------------------------------------------------------------------------
 
-// What the dossier shows of one weighing, as views.
+// What the dossier shows of one weighing: its rows (two blanks first) or pieces of them.
 struct VuePesee {
   bool ouvreSection = false, listee = false;
-  std::string_view aptitude, date, mesures, observation;
+  std::string_view ligneAptitude;  // empty when it has no aptitude
+  std::string_view date, mesures;
+  std::string_view ligneObservation;  // empty when it has none
+  std::optional<long> jour;           // its date's day for the age
 };
 
 // The rows of the dossier being built. Its rows keep their storage from one dossier to the next,
@@ -286,8 +405,7 @@ struct VuePesee {
 class DossierEnCours {
  public:
   void commencer() { n_ = 0; }
-  // A new row: its text, empty, to be written.
-  std::string& ligne(std::uint32_t fond) {
+  void ajouter(std::uint32_t fond, std::string_view texte) {
     if (n_ == lignes_.size()) {
       if (reserve_.empty()) {
         lignes_.emplace_back();
@@ -298,15 +416,8 @@ class DossierEnCours {
     }
     LigneDossier& l = lignes_[n_++];
     l.fond = fond;
-    l.texte.clear();
-    return l.texte;
+    l.texte.assign(texte);
   }
-  // A new row of content: its two leading blanks written.
-  std::string& contenu() { return ligne(0).append("  ", 2); }
-  // The last row written, taken back.
-  void retirer() { --n_; }
-  std::string_view derniere() const { return lignes_[n_ - 1].texte; }
-
   const Dossier& finir() {
     while (lignes_.size() > n_) {
       reserve_.push_back(std::move(lignes_.back()));
@@ -321,79 +432,88 @@ class DossierEnCours {
   std::size_t n_ = 0;
 };
 
+// The dossier of `a` from the rows of its events and interventions and its weighings, ages taken to
+// the day `aujourdhui`.
 void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& reproduction,
                    const std::vector<std::string_view>& sanitaire, const std::vector<VuePesee>& pesees,
-                   const AgesAuJour& aujourdhui, DossierEnCours& d) {
+                   std::optional<long> aujourdhui, Ecriture& e, DossierEnCours& d) {
   d.commencer();
 
   // IDENTITE
-  d.ligne(0).append("  IDENTITE");
+  d.ajouter(0, "  IDENTITE");
   const char premiere = a.sexe.empty() ? '\0' : a.sexe.front();
   const char* sexe = premiere == 'F' ? "Femelle" : premiere == 'M' ? "Mâle" : "";
-  {
-    std::string& t = d.contenu();
-    t.append(rogneeVue(a.numNational)).append("    ");
-    ajouterDeuxChiffresAuMoins(t, a.bande);
-    t.append("    ").append(rogneeVue(a.ordre)).append("    ").append(sexe).append("    ");
-    t.append(rogneeVue(a.race)).append("    ").append(rogneeVue(a.categorie)).append("    ");
-    if (a.inscription == 1) t.append("(Inscription)");
-  }
-  d.contenu().append(a.destination == 0 ? "  Repro" : "  Engraissement").append("    ");
+  e.vider();
+  e << kMarge << rogneeVue(a.numNational) << "    ";
+  ajouterDeuxChiffresAuMoins(e, a.bande);
+  e << "    " << rogneeVue(a.ordre) << "    " << sexe << "    " << rogneeVue(a.race) << "    " << rogneeVue(a.categorie)
+    << "    ";
+  if (a.inscription == 1) e << "(Inscription)";
+  d.ajouter(0, e.texte());
+  d.ajouter(0, a.destination == 0 ? "    Repro    " : "    Engraissement    ");
   const char* const parents[2] = {"Mère : ", "Père : "};
   for (int p = 0; p < 2; ++p) {
     const auto& x = a.parents[p];
-    std::string& t = d.contenu();
-    t.append(parents[p]);
-    ajouterPleine(t, x.numNational, kLargeurNumero);
-    t.append("    ");
-    ajouterPleine(t, x.nom, kLargeurLibelle);
-    t.append("    ");
-    ajouterPleine(t, x.race, kLargeurLibelle);
+    e.vider();
+    e << kMarge << parents[p];
+    ajouterPleine(e, x.numNational, kLargeurNumero);
+    e << "    ";
+    ajouterPleine(e, x.nom, kLargeurLibelle);
+    e << "    ";
+    ajouterPleine(e, x.race, kLargeurLibelle);
+    d.ajouter(0, e.texte());
   }
-  d.contenu().append("Origine :     le ").append(rogneeVue(a.dateEntree)).append("    ").append(rogneeVue(a.origine));
-  {
-    std::string& t = d.contenu();
-    t.append("Naissance le ");
-    ajouterPleine(t, a.dateNaissance, kLargeurDate);
-    if (const auto poids = rogneeVue(a.poidsNaissance); !poids.empty()) t.append("    (Poids : ").append(poids).append(" Kg)");
-    if (const auto i = rogneeVue(a.intervenant); !i.empty()) t.append("    ").append(i);
-    ajouterAge(t, aujourdhui.texte(texteEcrit(a.dateNaissance)));
-    if (a.sevre == 0) t.append("    A sevrer");
+  e.vider();
+  e << kMarge << "Origine :     le " << rogneeVue(a.dateEntree) << "    " << rogneeVue(a.origine);
+  d.ajouter(0, e.texte());
+  const std::optional<long> naissance = jourAge(texteEcrit(a.dateNaissance));
+  e.vider();
+  e << kMarge << "Naissance le ";
+  ajouterPleine(e, a.dateNaissance, kLargeurDate);
+  if (const auto poids = rogneeVue(a.poidsNaissance); !poids.empty()) e << "    (Poids : " << poids << " Kg)";
+  if (const auto i = rogneeVue(a.intervenant); !i.empty()) e << "    " << i;
+  ajouterAge(e, naissance, aujourdhui);
+  if (a.sevre == 0) e << "    A sevrer";
+  d.ajouter(0, e.texte());
+  if (const auto cat = rogneeVue(a.categorieSortie); !cat.empty()) {
+    e.vider();
+    e << kMarge << cat << "    le " << rogneeVue(a.dateSortie) << "    " << rogneeVue(a.destinationSortie);
+    d.ajouter(0, e.texte());
   }
-  if (const auto cat = rogneeVue(a.categorieSortie); !cat.empty())
-    d.contenu().append(cat).append("    le ").append(rogneeVue(a.dateSortie)).append("    ").append(rogneeVue(a.destinationSortie));
-  d.contenu();
+  d.ajouter(0, kMarge);
 
   // LOCALISATION
-  d.ligne(kFondLocalisation).append("  LOCALISATION");
-  d.contenu().append(rogneeVue(a.lot)).append("    ").append(rogneeVue(a.localisation1)).append("    ").append(rogneeVue(a.localisation2));
-  if (rogneeVue(d.derniere()).empty()) d.retirer();
-  d.contenu();
+  d.ajouter(kFondLocalisation, "  LOCALISATION");
+  e.vider();
+  e << kMarge << rogneeVue(a.lot) << "    " << rogneeVue(a.localisation1) << "    " << rogneeVue(a.localisation2);
+  if (!rogneeVue(e.texte()).empty()) d.ajouter(0, e.texte());
+  d.ajouter(0, kMarge);
 
   // REPRODUCTION
-  d.ligne(kFondReproduction).append("  REPRODUCTION");
-  for (const auto l : reproduction) d.contenu().append(l);
-  d.contenu();
+  d.ajouter(kFondReproduction, "  REPRODUCTION");
+  for (const auto l : reproduction) d.ajouter(0, l);
+  d.ajouter(0, kMarge);
 
   // SANITAIRE (no blank row after it)
-  d.ligne(kFondSanitaire).append("  SANITAIRE");
-  for (const auto l : sanitaire) d.contenu().append(l);
+  d.ajouter(kFondSanitaire, "  SANITAIRE");
+  for (const auto l : sanitaire) d.ajouter(0, l);
 
   // PRODUCTION VIANDE, only when a weighing has an aptitude or a GMQ: aptitudes first, then the
   // weighing lines.
   if (std::none_of(pesees.begin(), pesees.end(), [](const VuePesee& p) { return p.ouvreSection; })) return;
-  d.contenu();
-  d.ligne(kFondViande).append("  PRODUCTION VIANDE");
+  d.ajouter(0, kMarge);
+  d.ajouter(kFondViande, "  PRODUCTION VIANDE");
   for (const auto& p : pesees)
-    if (!p.aptitude.empty()) d.contenu().append(p.aptitude);
+    if (!p.ligneAptitude.empty()) d.ajouter(0, p.ligneAptitude);
   for (const auto& p : pesees) {
     if (!p.listee) continue;
-    std::string& t = d.contenu();
-    t.append("Pesée le ");
-    ajouterPleine(t, p.date, kLargeurDate);
-    ajouterAge(t, ageAnimal(texteEcrit(a.dateNaissance), texteEcrit(p.date)));
-    t.append(p.mesures);
-    if (!p.observation.empty()) d.contenu().append(p.observation);
+    e.vider();
+    e << kMarge << "Pesée le ";
+    ajouterPleine(e, p.date, kLargeurDate);
+    ajouterAge(e, naissance, p.jour);
+    e << p.mesures;
+    d.ajouter(0, e.texte());
+    if (!p.ligneObservation.empty()) d.ajouter(0, p.ligneObservation);
   }
 }
 
@@ -419,18 +539,19 @@ bool estEvenementDe(const EnrRepro& r, int numAnimal) {
   return !estSupprime(r.NumNational) && r.NumAnimal != 0 && r.NumAnimal == numAnimal;
 }
 
-// The records of a whole file shared out by key (an animal's record number, or the index of a
+// The records of a whole file shared out by key (an animal's record number, or the number of a
 // national number), each record kept with its lines: the lines of a key's records, in file order.
 class LignesParCle {
  public:
   SuiteLignes lignes;
 
-  // The record whose lines were written from line `premiere` to the last line written, under `cle`.
-  void garder(int cle, std::size_t premiere, std::uint8_t drapeaux = 0) {
+  // The record whose lines were kept from line `premiere` to the last line kept, under `cle`.
+  void garder(int cle, std::size_t premiere) {
     cles_.push_back(cle);
     premieres_.push_back(static_cast<std::uint32_t>(premiere));
-    drapeaux_.push_back(drapeaux);
   }
+  std::size_t nombreGardes() const { return cles_.size(); }
+
   // Once every record is kept: the records of each key from 0 to `nombreCles` - 1 found together,
   // in file order.
   void repartir(int nombreCles) {
@@ -443,20 +564,25 @@ class LignesParCle {
     for (std::size_t e = 0; e < cles_.size(); ++e) ordre_[places[static_cast<std::size_t>(cles_[e])]++] = static_cast<std::uint32_t>(e);
   }
 
-  // `visiter(premiere, fin, drapeaux)` for each record of `cle`, its lines premiere to fin - 1.
+  // `visiter(premiere, fin, k)` for the k-th record kept, for each record of `cle`, its lines
+  // premiere to fin - 1.
   template <class Visiteur>
   void pourChaque(int cle, Visiteur&& visiter) const {
     if (cle < 0 || static_cast<std::size_t>(cle) + 1 >= debuts_.size()) return;
     for (std::uint32_t i = debuts_[static_cast<std::size_t>(cle)]; i < debuts_[static_cast<std::size_t>(cle) + 1]; ++i) {
-      const std::uint32_t e = ordre_[i];
-      visiter(premieres_[e], premieres_[e + 1], drapeaux_[e]);
+      const std::uint32_t k = ordre_[i];
+      visiter(premieres_[k], premieres_[k + 1], k);
     }
+  }
+  // Asks the processor to fetch the lines of `cle`'s records ahead of their use: they lie anywhere
+  // in the text, in the order the file met them.
+  void preparer(int cle) const {
+    pourChaque(cle, [&](std::uint32_t premiere, std::uint32_t fin, std::uint32_t) { lignes.preparer(premiere, fin); });
   }
 
  private:
   std::vector<int> cles_;
   std::vector<std::uint32_t> premieres_;  // one more than the records kept once shared out
-  std::vector<std::uint8_t> drapeaux_;
   std::vector<std::uint32_t> debuts_, ordre_;
 };
 
@@ -466,29 +592,37 @@ class NumerosTextes {
   explicit NumerosTextes(std::size_t attendus) {
     std::size_t n = 16;
     while (n < 2 * attendus) n *= 2;
-    cases_.assign(n, -1);
+    cases_.assign(n, Case{});
   }
   // The number of `t`, given it when it is new; `t` must outlive the table.
   int numero(std::string_view t) {
-    std::size_t i = caseDe(t);
-    if (cases_[i] < 0) {
-      cases_[i] = static_cast<int>(textes_.size());
+    const std::size_t h = std::hash<std::string_view>{}(t);
+    Case& c = cases_[caseDe(t, h)];
+    if (c.numero < 0) {
+      c = {static_cast<std::uint32_t>(h), static_cast<int>(textes_.size())};
       textes_.push_back(t);
     }
-    return cases_[i];
+    return c.numero;
   }
   // The number of `t`; -1 when it was never met.
-  int trouver(std::string_view t) const { return cases_[caseDe(t)]; }
+  int trouver(std::string_view t) const { return cases_[caseDe(t, std::hash<std::string_view>{}(t))].numero; }
   int nombre() const { return static_cast<int>(textes_.size()); }
 
  private:
-  std::size_t caseDe(std::string_view t) const {
+  struct Case {
+    std::uint32_t empreinte = 0;
+    int numero = -1;
+  };
+  std::size_t caseDe(std::string_view t, std::size_t h) const {
     const std::size_t masque = cases_.size() - 1;
-    std::size_t i = std::hash<std::string_view>{}(t) & masque;
-    while (cases_[i] >= 0 && textes_[static_cast<std::size_t>(cases_[i])] != t) i = (i + 1) & masque;
+    const auto empreinte = static_cast<std::uint32_t>(h);
+    std::size_t i = h & masque;
+    while (cases_[i].numero >= 0 &&
+           (cases_[i].empreinte != empreinte || textes_[static_cast<std::size_t>(cases_[i].numero)] != t))
+      i = (i + 1) & masque;
     return i;
   }
-  std::vector<int> cases_;
+  std::vector<Case> cases_;
   std::vector<std::string_view> textes_;
 };
 
@@ -516,24 +650,36 @@ class FichesTroupeau {
     for (int n = sortiesLues + 1; n <= dernier; ++n)
       partSortie().copier(EnrSortie::disposition().imageVierge().data(), ligneSortie(n));
 
-    const Champ<EnrIdentite>& numNational = *partIdentite().disposition().champ("NumNational");
     numeroAnimal_.assign(lignes, -1);
     for (int n = 1; n <= identitesLues_; ++n)
-      numeroAnimal_[static_cast<std::size_t>(n)] = numeros_.numero(rogneeVue(texteStocke(identite(n), numNational)));
+      numeroAnimal_[static_cast<std::size_t>(n)] = numeros_.numero(rogneeVue(texteStocke(identite(n), numNational())));
   }
 
   // The fiche of animal n, its storage used again.
-  void lire(int n, FicheAnimal& f) {
+  void lire(int n, FicheAnimal& f) const {
+    static const auto textesIdentite = depuisOctets(partIdentite().disposition(), kTextesIdentite);
+    static const auto entiersIdentite = [] {
+      std::vector<std::pair<const Champ<EnrIdentite>*, std::int16_t FicheAnimal::*>> r;
+      for (const auto& [nom, membre] : kEntiersIdentite) r.emplace_back(partIdentite().disposition().champ(nom), membre);
+      return r;
+    }();
+    static const std::vector<TexteDepuisOctets<FicheAnimal::Parent>> textesParents[2] = {parent(0), parent(1)};
+    static const Champ<EnrGenea>& inscription = *partGenea().disposition().champ("ReserveEntier1");
+    static const auto textesSortie = depuisOctets(partSortie().disposition(), kTextesSortie);
+
     if (n <= identitesLues_) {
-      partIdentite().decoder(identite(n), identite_);
-      lireIdentite(f, identite_);
+      const char* o = identite(n);
+      f.existe = !jamaisEcrit(texteBrut(o, numNational()));
+      lireTextes(o, textesIdentite, f);
+      for (const auto& [c, membre] : entiersIdentite) f.*membre = entierBrut(o, *c);
     } else {
       f = FicheAnimal{};
     }
-    partGenea().decoder(ligneGenea(n), genea0_);
-    lireGenea(f, genea0_);
-    partSortie().decoder(ligneSortie(n), sortie_);
-    lireSortie(f, sortie_);
+    const char* g = ligneGenea(n);
+    for (int p = 0; p < 2; ++p) lireTextes(g, textesParents[p], f.parents[p]);
+    f.inscription = entierBrut(g, inscription);
+    lireTextes(ligneSortie(n), textesSortie, f);
+    f.sorti = datePresente(f.dateSortie);
   }
 
   // The national numbers met in the identity file, numbered; the number of animal n's (-1 when its
@@ -556,20 +702,34 @@ class FichesTroupeau {
     static const Extrait<EnrSortie> e({"CategorieSortie", "Destination", "DateSortie"});
     return e;
   }
-  char* identite(int n) const { return identites_.get() + static_cast<std::size_t>(n) * static_cast<std::size_t>(partIdentite().longueur()); }
-  char* ligneGenea(int n) const { return genea_.get() + static_cast<std::size_t>(n) * static_cast<std::size_t>(partGenea().longueur()); }
-  char* ligneSortie(int n) const { return sorties_.get() + static_cast<std::size_t>(n) * static_cast<std::size_t>(partSortie().longueur()); }
+  static const Champ<EnrIdentite>& numNational() {
+    static const Champ<EnrIdentite>& c = *partIdentite().disposition().champ("NumNational");
+    return c;
+  }
+  // The parent's fields in the kept pedigree bytes: the element `p` of the ancestors' blocks.
+  static std::vector<TexteDepuisOctets<FicheAnimal::Parent>> parent(int p) {
+    for (const auto& c : partGenea().disposition().champs())
+      if (c.nature == Nature::Bloc && c.indice == p) return depuisOctets(EnrAscendant::disposition(), kTextesParent, c.position);
+    return {};
+  }
+  char* identite(int n) const {
+    return identites_.get() + static_cast<std::size_t>(n) * static_cast<std::size_t>(partIdentite().longueur());
+  }
+  char* ligneGenea(int n) const {
+    return genea_.get() + static_cast<std::size_t>(n) * static_cast<std::size_t>(partGenea().longueur());
+  }
+  char* ligneSortie(int n) const {
+    return sorties_.get() + static_cast<std::size_t>(n) * static_cast<std::size_t>(partSortie().longueur());
+  }
 
   int identitesLues_ = 0;
   std::unique_ptr<char[]> identites_, genea_, sorties_;
   NumerosTextes numeros_;
   std::vector<int> numeroAnimal_;
-  EnrIdentite identite_ = EnrIdentite::disposition().vierge();
-  EnrGenea genea0_ = EnrGenea::disposition().vierge();
-  EnrSortie sortie_ = EnrSortie::disposition().vierge();
 };
 
-// The events of the whole file under the female's record number, without their lambs line.
+// The rows of the events of the whole file under the female's record number, without their lambs
+// line.
 LignesParCle evenementsTroupeau() {
   static const Champ<EnrRepro>&numAnimal = champ<EnrRepro>("NumAnimal"), &numNational = champ<EnrRepro>("NumNational"),
                        &typeEvenement = champ<EnrRepro>("TypeEvenement"), &evenement = champ<EnrRepro>("Evenement"),
@@ -580,6 +740,8 @@ LignesParCle evenementsTroupeau() {
                        &numOrdo = champ<EnrRepro>("NumOrdo");
   LignesParCle l;
   TextesSlot textes;
+  Ecriture e;
+  const auto garder = [&](std::string_view ligne) { l.lignes.ajouter(ligne); };
   const Compteur& c = compteurs::Repro;
   FichierEnregistrements<EnrRepro>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
     const int n = entierBrut(slot, numAnimal);
@@ -601,14 +763,14 @@ LignesParCle evenementsTroupeau() {
     v.numMedic = entierBrut(slot, numMedic);
     v.numOrdo = entierBrut(slot, numOrdo);
     const std::size_t premiere = l.lignes.nombre();
-    ecrireEvenement(v, false, l.lignes);
+    ecrireEvenement(v, false, kMarge, e, garder);
     l.garder(n, premiere);
   });
   l.repartir(kNumeroMax + 1);
   return l;
 }
 
-// The interventions of the whole file under the animal's record number.
+// The rows of the interventions of the whole file under the animal's record number.
 LignesParCle interventionsTroupeau() {
   static const Champ<EnrMedic>&numAnimal = champ<EnrMedic>("NumAnimal"), &numNational = champ<EnrMedic>("NumNational"),
                        &objet = champ<EnrMedic>("Objet"), &dateInter = champ<EnrMedic>("DateInter"),
@@ -616,6 +778,8 @@ LignesParCle interventionsTroupeau() {
                        &observation = champ<EnrMedic>("Observation"), &intervenant = champ<EnrMedic>("Intervenant");
   LignesParCle l;
   TextesSlot textes;
+  Ecriture e;
+  const auto garder = [&](std::string_view ligne) { l.lignes.ajouter(ligne); };
   const Compteur& c = compteurs::Medic;
   FichierEnregistrements<EnrMedic>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
     const int n = entierBrut(slot, numAnimal);
@@ -626,7 +790,7 @@ LignesParCle interventionsTroupeau() {
                             textes.texte(slot, numOrdonnance), textes.texte(slot, analyses),
                             textes.texte(slot, observation),   textes.texte(slot, intervenant)};
     const std::size_t premiere = l.lignes.nombre();
-    ecrireIntervention(v, l.lignes);
+    ecrireIntervention(v, kMarge, e, garder);
     l.garder(n, premiere);
   });
   l.repartir(kNumeroMax + 1);
@@ -634,14 +798,23 @@ LignesParCle interventionsTroupeau() {
 }
 
 // The weighings of the whole file under the number of their national number among the animals'
-// (`fiches`); those of a number no animal carries are left out.
-LignesParCle peseesTroupeau(const FichesTroupeau& fiches) {
+// (`fiches`), those of a number no animal carries left out: each as its four pieces, with its flags
+// and its date's day.
+struct PeseesTroupeau {
+  LignesParCle pieces;
+  std::vector<DrapeauxPesee> drapeaux;
+  std::vector<std::optional<long>> jours;
+};
+
+PeseesTroupeau peseesTroupeau(const FichesTroupeau& fiches) {
   static const Champ<EnrViande>&numNational = champ<EnrViande>("NumNational"), &aptitude = champ<EnrViande>("Aptitude"),
                         &niveau = champ<EnrViande>("Niveau"), &datePesee = champ<EnrViande>("DatePesee"),
                         &poidsIndividuel = champ<EnrViande>("PoidsIndividuel"), &ecartPoids = champ<EnrViande>("EcartPoids"),
                         &gmq = champ<EnrViande>("Gmq"), &observation = champ<EnrViande>("Observation");
-  LignesParCle l;
+  PeseesTroupeau p;
   TextesSlot textes;
+  Ecriture e;
+  const auto garder = [&](std::string_view piece) { p.pieces.lignes.ajouter(piece); };
   const Compteur& c = compteurs::Viande;
   FichierEnregistrements<EnrViande>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
     const std::string_view numero = texteBrut(slot, numNational);
@@ -653,12 +826,14 @@ LignesParCle peseesTroupeau(const FichesTroupeau& fiches) {
                                 textes.texte(slot, poidsIndividuel), textes.texte(slot, ecartPoids),
                                 textes.texte(slot, gmq),        textes.texte(slot, observation),
                                 entierBrut(slot, niveau)};
-    const std::size_t premiere = l.lignes.nombre();
-    const DrapeauxPesee d = ecrirePesee(v, l.lignes);
-    l.garder(cle, premiere, static_cast<std::uint8_t>((d.ouvreSection ? 1 : 0) | (d.listee ? 2 : 0)));
+    const std::size_t premiere = p.pieces.lignes.nombre();
+    const DrapeauxPesee d = ecrirePesee(v, kMarge, e, garder);
+    p.pieces.garder(cle, premiere);
+    p.drapeaux.push_back(d);
+    p.jours.push_back(d.listee ? jourAge(texteEcrit(v.datePesee)) : std::nullopt);
   });
-  l.repartir(fiches.numeros().nombre());
-  return l;
+  p.pieces.repartir(fiches.numeros().nombre());
+  return p;
 }
 
 }  // namespace
@@ -691,9 +866,9 @@ std::string quatrePlaces(std::string_view s) {
 }
 
 std::string deuxChiffresAuMoins(int v) {
-  std::string r;
-  ajouterDeuxChiffresAuMoins(r, v);
-  return r;
+  Ecriture e;
+  ajouterDeuxChiffresAuMoins(e, v);
+  return std::string(e.texte());
 }
 
 // --- What the dossier shows of each record --------------------------------------------------------
@@ -701,64 +876,43 @@ std::string deuxChiffresAuMoins(int v) {
 std::string FicheAnimal::identifiant() const { return rognee(numNational); }
 
 void lireIdentite(FicheAnimal& f, const EnrIdentite& i) {
+  static const auto textes = depuisEnregistrement<EnrIdentite>(kTextesIdentite);
   f.existe = !jamaisEcrit(i.NumNational);
-  f.numNational = texteEcrit(i.NumNational);
-  f.bande = i.Bande;
-  f.ordre = texteEcrit(i.Ordre);
-  f.sexe = texteEcrit(i.Sexe);
-  f.race = texteEcrit(i.Race);
-  f.categorie = texteEcrit(i.Categorie);
-  f.destination = i.Destination;
-  f.dateEntree = texteEcrit(i.DateEntree);
-  f.origine = texteEcrit(i.Origine);
-  f.dateNaissance = texteEcrit(i.DateNaissance);
-  f.poidsNaissance = texteEcrit(i.PoidsNaissance);
-  f.intervenant = texteEcrit(i.Intervenant);
-  f.sevre = i.Sevre;
-  f.lot = texteEcrit(i.Lot);
-  f.localisation1 = texteEcrit(i.Localisation1);
-  f.localisation2 = texteEcrit(i.Localisation2);
+  for (const auto& t : textes) f.*t.fiche = texteEcrit(i.*t.enregistrement);
+  for (const auto& [nom, membre] : kEntiersIdentite) f.*membre = i.*(EnrIdentite::disposition().champ(nom)->entier);
 }
 
 void lireGenea(FicheAnimal& f, const EnrGenea& g) {
-  for (int p = 0; p < 2; ++p) {
-    const EnrAscendant& a = g.Ascendant[static_cast<std::size_t>(p)];
-    f.parents[p].numNational = texteEcrit(a.NumNational);
-    f.parents[p].nom = texteEcrit(a.Nom);
-    f.parents[p].race = texteEcrit(a.Race);
-  }
+  static const auto textes = depuisEnregistrement<EnrAscendant>(kTextesParent);
+  for (int p = 0; p < 2; ++p)
+    for (const auto& t : textes) f.parents[p].*t.fiche = texteEcrit(g.Ascendant[static_cast<std::size_t>(p)].*t.enregistrement);
   f.inscription = g.ReserveEntier1;
 }
 
 void lireSortie(FicheAnimal& f, const EnrSortie& s) {
-  f.categorieSortie = texteEcrit(s.CategorieSortie);
-  f.dateSortie = texteEcrit(s.DateSortie);
-  f.destinationSortie = texteEcrit(s.Destination);
+  static const auto textes = depuisEnregistrement<EnrSortie>(kTextesSortie);
+  for (const auto& t : textes) f.*t.fiche = texteEcrit(s.*t.enregistrement);
   f.sorti = datePresente(f.dateSortie);
 }
 
 void lignesEvenement(const EnrRepro& r, bool avecAgneaux, std::vector<std::string>& lignes) {
-  SuiteLignes s;
-  ecrireEvenement(vue(r), avecAgneaux, s);
-  for (auto& l : s.toutes()) lignes.push_back(std::move(l));
+  Ecriture e;
+  ecrireEvenement(vue(r), avecAgneaux, {}, e, [&](std::string_view l) { lignes.emplace_back(l); });
 }
 
 void lignesIntervention(const EnrMedic& m, std::vector<std::string>& lignes) {
-  SuiteLignes s;
-  ecrireIntervention(vue(m), s);
-  for (auto& l : s.toutes()) lignes.push_back(std::move(l));
+  Ecriture e;
+  ecrireIntervention(vue(m), {}, e, [&](std::string_view l) { lignes.emplace_back(l); });
 }
 
 PeseeCarriere peseeCarriere(const EnrViande& v) {
-  SuiteLignes s;
-  const DrapeauxPesee d = ecrirePesee(vue(v), s);
   PeseeCarriere p;
+  std::string* pieces[] = {&p.aptitude, &p.date, &p.mesures, &p.observation};
+  int k = 0;
+  Ecriture e;
+  const DrapeauxPesee d = ecrirePesee(vue(v), {}, e, [&](std::string_view piece) { pieces[k++]->assign(piece); });
   p.ouvreSection = d.ouvreSection;
   p.listee = d.listee;
-  p.aptitude = s.ligne(0);
-  p.date = s.ligne(1);
-  p.mesures = s.ligne(2);
-  p.observation = s.ligne(3);
   return p;
 }
 
@@ -767,12 +921,20 @@ PeseeCarriere peseeCarriere(const EnrViande& v) {
 Dossier construireDossier(const FicheAnimal& a, const std::vector<std::string>& reproduction,
                           const std::vector<std::string>& sanitaire, const std::vector<PeseeCarriere>& pesees,
                           std::string_view dateDuJour) {
-  const std::vector<std::string_view> r(reproduction.begin(), reproduction.end());
-  const std::vector<std::string_view> s(sanitaire.begin(), sanitaire.end());
+  // The rows of the lines given: two blanks first.
+  std::deque<std::string> lignes;
+  const auto ligne = [&](const std::string& l) -> std::string_view {
+    return l.empty() ? std::string_view() : lignes.emplace_back(std::string(kMarge) + l);
+  };
+  std::vector<std::string_view> r, s;
+  for (const auto& l : reproduction) r.push_back(lignes.emplace_back(std::string(kMarge) + l));
+  for (const auto& l : sanitaire) s.push_back(lignes.emplace_back(std::string(kMarge) + l));
   std::vector<VuePesee> p;
-  for (const auto& x : pesees) p.push_back({x.ouvreSection, x.listee, x.aptitude, x.date, x.mesures, x.observation});
+  for (const auto& x : pesees)
+    p.push_back({x.ouvreSection, x.listee, ligne(x.aptitude), x.date, x.mesures, ligne(x.observation), jourAge(texteEcrit(x.date))});
+  Ecriture e;
   DossierEnCours d;
-  ecrireDossier(a, r, s, p, AgesAuJour(texteEcrit(dateDuJour)), d);
+  ecrireDossier(a, r, s, p, jourAge(texteEcrit(dateDuJour)), e, d);
   return d.finir();
 }
 
@@ -810,36 +972,45 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                        const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {
   const int dernier = dernierAnimal();
   if (dernier < 1) return;
-  FichesTroupeau fiches(dernier);
+  const FichesTroupeau fiches(dernier);
   const LignesParCle reproduction = evenementsTroupeau();
   const LignesParCle sanitaire = interventionsTroupeau();
-  const LignesParCle pesees = peseesTroupeau(fiches);
-  const AgesAuJour aujourdhui(texteEcrit(dateDuJour));
+  const PeseesTroupeau pesees = peseesTroupeau(fiches);
+  const std::optional<long> aujourdhui = jourAge(texteEcrit(dateDuJour));
 
   FicheAnimal f;
+  Ecriture e;
   DossierEnCours d;
   std::vector<std::string_view> r, s;
   std::vector<VuePesee> p;
+  // The lines of the animal a few ahead are fetched while this one's are written.
+  constexpr int kAvance = 4;
   for (int n = 1; n <= dernier; ++n) {
+    if (n + kAvance <= dernier) {
+      reproduction.preparer(n + kAvance);
+      sanitaire.preparer(n + kAvance);
+      pesees.pieces.preparer(fiches.numeroAnimal(n + kAvance));
+    }
     fiches.lire(n, f);
     if (!f.existe || (f.sorti && !sortis)) {
       if (!recevoir(n, f, nullptr)) return;
       continue;
     }
     r.clear();
-    reproduction.pourChaque(n, [&](std::uint32_t i, std::uint32_t fin, std::uint8_t) {
+    reproduction.pourChaque(n, [&](std::uint32_t i, std::uint32_t fin, std::uint32_t) {
       for (; i < fin; ++i) r.push_back(reproduction.lignes.ligne(i));
     });
     s.clear();
-    sanitaire.pourChaque(n, [&](std::uint32_t i, std::uint32_t fin, std::uint8_t) {
+    sanitaire.pourChaque(n, [&](std::uint32_t i, std::uint32_t fin, std::uint32_t) {
       for (; i < fin; ++i) s.push_back(sanitaire.lignes.ligne(i));
     });
     p.clear();
-    pesees.pourChaque(fiches.numeroAnimal(n), [&](std::uint32_t i, std::uint32_t, std::uint8_t drapeaux) {
-      const auto& l = pesees.lignes;
-      p.push_back({(drapeaux & 1) != 0, (drapeaux & 2) != 0, l.ligne(i), l.ligne(i + 1), l.ligne(i + 2), l.ligne(i + 3)});
+    pesees.pieces.pourChaque(fiches.numeroAnimal(n), [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
+      const auto& l = pesees.pieces.lignes;
+      p.push_back({pesees.drapeaux[k].ouvreSection, pesees.drapeaux[k].listee, l.ligne(i), l.ligne(i + 1), l.ligne(i + 2),
+                   l.ligne(i + 3), pesees.jours[k]});
     });
-    ecrireDossier(f, r, s, p, aujourdhui, d);
+    ecrireDossier(f, r, s, p, aujourdhui, e, d);
     if (!recevoir(n, f, &d.finir())) return;
   }
 }
