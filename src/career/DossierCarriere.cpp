@@ -31,9 +31,31 @@ constexpr std::size_t kLargeurLibelle = 40;
 // The two blanks every row begins with.
 constexpr std::string_view kMarge = "  ";
 
+// A text field as it is shown: up to its first zero byte (texteEcrit), looked at eight bytes at a
+// time (every field of every row goes through here).
+std::string_view avantZero(std::string_view s) {
+  constexpr std::uint64_t kUns = 0x0101010101010101ULL, kHauts = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, s.data() + i, 8);
+    if ((v - kUns) & ~v & kHauts) break;
+  }
+  for (; i < s.size(); ++i)
+    if (s[i] == '\0') return s.substr(0, i);
+  return s;
+}
+
+// The length of a stored text as the decoding shows it: without the blanks that pad it on the
+// right, up to its first zero byte; `haut` tells whether one of its bytes is 0x80 or above.
+std::size_t longueurAffichee(const char* p, std::size_t n, bool& haut) {
+  const std::size_t fin = analyserTexte(p, n, haut);
+  return avantZero(std::string_view(p, fin)).size();
+}
+
 // A stored text as shown, trimmed.
 std::string_view rogneeVue(std::string_view s) {
-  s = texteEcrit(s);
+  s = avantZero(s);
   const auto debut = s.find_first_not_of(' ');
   if (debut == std::string_view::npos) return {};
   return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
@@ -67,8 +89,10 @@ class Ecriture {
 
  private:
   void place(std::size_t n) {
-    if (static_cast<std::size_t>(limite_ - fin_) >= n) return;
-    // An uncommonly long line: on in a larger room.
+    if (static_cast<std::size_t>(limite_ - fin_) < n) agrandir(n);
+  }
+  // An uncommonly long line: on in a larger room.
+  [[gnu::noinline]] void agrandir(std::size_t n) {
     const std::size_t ecrit = static_cast<std::size_t>(fin_ - debut_);
     std::string plus(2 * (ecrit + n), '\0');
     std::memcpy(plus.data(), debut_, ecrit);
@@ -88,7 +112,7 @@ class Ecriture {
 // A stored text as shown at its full width: up to its first zero byte, cut or filled out with blanks
 // to `largeur` characters (completerA).
 void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) {
-  s = texteEcrit(s);
+  s = avantZero(s);
   std::size_t compte = 0, i = 0;
   for (; i < s.size(); ++i) {
     if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
@@ -144,7 +168,12 @@ class SuiteLignes {
     texte_.append(l);
     fins_.push_back(static_cast<std::uint32_t>(texte_.size()));
   }
+  void reserver(std::size_t octets, std::size_t lignes) {
+    texte_.reserve(octets);
+    fins_.reserve(lignes);
+  }
   std::size_t nombre() const { return fins_.size(); }
+  std::size_t taille() const { return texte_.size(); }
   std::string_view ligne(std::size_t i) const {
     const std::uint32_t debut = i == 0 ? 0 : fins_[i - 1];
     return std::string_view(texte_).substr(debut, fins_[i] - debut);
@@ -384,8 +413,11 @@ template <class F>
 void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<F>>& textes, F& f) {
   for (const auto& t : textes) {
     std::string& s = f.*t.fiche;
-    Disposition<EnrIdentite>::decoderTexte(octets + t.position, t.largeur, s);
-    if (const auto zero = s.find('\0'); zero != std::string::npos) s.resize(zero);
+    const char* p = octets + t.position;
+    bool haut = false;
+    const std::size_t n = longueurAffichee(p, static_cast<std::size_t>(t.largeur), haut);
+    if (haut) depuisCp1252Dans(std::string_view(p, n), s);
+    else s.assign(p, n);
   }
 }
 
@@ -553,7 +585,8 @@ class LignesParCle {
   std::size_t nombreGardes() const { return cles_.size(); }
 
   // Once every record is kept: the records of each key from 0 to `nombreCles` - 1 found together,
-  // in file order.
+  // in file order, their lines moved next to each other (the dossiers read them animal after
+  // animal, the file gave them in any order).
   void repartir(int nombreCles) {
     premieres_.push_back(static_cast<std::uint32_t>(lignes.nombre()));
     debuts_.assign(static_cast<std::size_t>(nombreCles) + 1, 0);
@@ -562,68 +595,85 @@ class LignesParCle {
     std::vector<std::uint32_t> places(debuts_.begin(), debuts_.end() - 1);
     ordre_.resize(cles_.size());
     for (std::size_t e = 0; e < cles_.size(); ++e) ordre_[places[static_cast<std::size_t>(cles_[e])]++] = static_cast<std::uint32_t>(e);
+
+    SuiteLignes rangees;
+    rangees.reserver(lignes.taille(), lignes.nombre());
+    std::vector<std::uint32_t> premieres(ordre_.size() + 1);
+    // The lines of the records a few ahead are fetched while these are copied.
+    constexpr std::size_t kAvance = 8;
+    for (std::size_t i = 0; i < ordre_.size(); ++i) {
+      if (i + kAvance < ordre_.size()) {
+        const std::uint32_t k = ordre_[i + kAvance];
+        lignes.preparer(premieres_[k], premieres_[k + 1]);
+      }
+      const std::uint32_t k = ordre_[i];
+      premieres[i] = static_cast<std::uint32_t>(rangees.nombre());
+      for (std::uint32_t l = premieres_[k]; l < premieres_[k + 1]; ++l) rangees.ajouter(lignes.ligne(l));
+    }
+    premieres.back() = static_cast<std::uint32_t>(rangees.nombre());
+    lignes = std::move(rangees);
+    premieres_ = std::move(premieres);
   }
 
-  // `visiter(premiere, fin, k)` for the k-th record kept, for each record of `cle`, its lines
-  // premiere to fin - 1.
+  // `visiter(premiere, fin, k)` for each record of `cle` (the k-th kept), its lines premiere to
+  // fin - 1.
   template <class Visiteur>
   void pourChaque(int cle, Visiteur&& visiter) const {
     if (cle < 0 || static_cast<std::size_t>(cle) + 1 >= debuts_.size()) return;
-    for (std::uint32_t i = debuts_[static_cast<std::size_t>(cle)]; i < debuts_[static_cast<std::size_t>(cle) + 1]; ++i) {
-      const std::uint32_t k = ordre_[i];
-      visiter(premieres_[k], premieres_[k + 1], k);
-    }
-  }
-  // Asks the processor to fetch the lines of `cle`'s records ahead of their use: they lie anywhere
-  // in the text, in the order the file met them.
-  void preparer(int cle) const {
-    pourChaque(cle, [&](std::uint32_t premiere, std::uint32_t fin, std::uint32_t) { lignes.preparer(premiere, fin); });
+    for (std::uint32_t i = debuts_[static_cast<std::size_t>(cle)]; i < debuts_[static_cast<std::size_t>(cle) + 1]; ++i)
+      visiter(premieres_[i], premieres_[i + 1], ordre_[i]);
   }
 
  private:
   std::vector<int> cles_;
-  std::vector<std::uint32_t> premieres_;  // one more than the records kept once shared out
+  std::vector<std::uint32_t> premieres_;  // one more than the records kept (in the keys' order once shared out)
   std::vector<std::uint32_t> debuts_, ordre_;
 };
 
-// Distinct texts numbered from 0 in the order first met, found again by an open-addressed table.
+// Distinct texts numbered from 0 in the order first met, found again by an open-addressed table;
+// the texts are copied one after the other (a lookup compares with nearby bytes).
 class NumerosTextes {
  public:
   explicit NumerosTextes(std::size_t attendus) {
     std::size_t n = 16;
     while (n < 2 * attendus) n *= 2;
     cases_.assign(n, Case{});
+    fins_.push_back(0);
   }
-  // The number of `t`, given it when it is new; `t` must outlive the table.
+  // The number of `t`, given it when it is new.
   int numero(std::string_view t) {
     const std::size_t h = std::hash<std::string_view>{}(t);
     Case& c = cases_[caseDe(t, h)];
     if (c.numero < 0) {
-      c = {static_cast<std::uint32_t>(h), static_cast<int>(textes_.size())};
-      textes_.push_back(t);
+      c = {static_cast<std::uint32_t>(h), nombre()};
+      textes_.append(t);
+      fins_.push_back(static_cast<std::uint32_t>(textes_.size()));
     }
     return c.numero;
   }
   // The number of `t`; -1 when it was never met.
   int trouver(std::string_view t) const { return cases_[caseDe(t, std::hash<std::string_view>{}(t))].numero; }
-  int nombre() const { return static_cast<int>(textes_.size()); }
+  int nombre() const { return static_cast<int>(fins_.size()) - 1; }
 
  private:
   struct Case {
     std::uint32_t empreinte = 0;
     int numero = -1;
   };
+  std::string_view texte(int k) const {
+    const auto i = static_cast<std::size_t>(k);
+    return std::string_view(textes_).substr(fins_[i], fins_[i + 1] - fins_[i]);
+  }
   std::size_t caseDe(std::string_view t, std::size_t h) const {
     const std::size_t masque = cases_.size() - 1;
     const auto empreinte = static_cast<std::uint32_t>(h);
     std::size_t i = h & masque;
-    while (cases_[i].numero >= 0 &&
-           (cases_[i].empreinte != empreinte || textes_[static_cast<std::size_t>(cases_[i].numero)] != t))
-      i = (i + 1) & masque;
+    while (cases_[i].numero >= 0 && (cases_[i].empreinte != empreinte || texte(cases_[i].numero) != t)) i = (i + 1) & masque;
     return i;
   }
   std::vector<Case> cases_;
-  std::vector<std::string_view> textes_;
+  std::string textes_;
+  std::vector<std::uint32_t> fins_;
 };
 
 // The bytes the dossiers show of the animals' own records, kept for the whole flock (row n for
@@ -983,14 +1033,7 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
   DossierEnCours d;
   std::vector<std::string_view> r, s;
   std::vector<VuePesee> p;
-  // The lines of the animal a few ahead are fetched while this one's are written.
-  constexpr int kAvance = 4;
   for (int n = 1; n <= dernier; ++n) {
-    if (n + kAvance <= dernier) {
-      reproduction.preparer(n + kAvance);
-      sanitaire.preparer(n + kAvance);
-      pesees.pieces.preparer(fiches.numeroAnimal(n + kAvance));
-    }
     fiches.lire(n, f);
     if (!f.existe || (f.sorti && !sortis)) {
       if (!recevoir(n, f, nullptr)) return;
