@@ -676,106 +676,103 @@ class NumerosTextes {
   std::vector<std::uint32_t> fins_;
 };
 
-// The bytes the dossiers show of the animals' own records, kept for the whole flock (row n for
-// animal n), and each animal's national number numbered for the weighings' join.
-class FichesTroupeau {
+// The slots of one record file read in pieces of whole records, record after record: the slot of
+// record n while the piece that holds it is fresh in the processor's cache. Past the records the
+// file holds (up to `lus`), the slots are those of a blank record.
+template <class T>
+class PiecesFichier {
  public:
-  explicit FichesTroupeau(int dernier) : numeros_(static_cast<std::size_t>(dernier)) {
-    const std::size_t lignes = static_cast<std::size_t>(dernier) + 1;
-    identites_.reset(new char[lignes * static_cast<std::size_t>(partIdentite().longueur())]);
-    genea_.reset(new char[lignes * static_cast<std::size_t>(partGenea().longueur())]);
-    sorties_.reset(new char[lignes * static_cast<std::size_t>(partSortie().longueur())]);
-    const auto borne = [&](const auto& f) { return std::min(dernier, f.nombreEnregistrements()); };
-    const FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
-    identitesLues_ = borne(identites);
-    identites.parcourirOctets(identitesLues_, [&](int n, const char* slot) { partIdentite().copier(slot, identite(n)); });
-    // The pedigree and exit records past the end of their files are blank, as a single read gives them.
-    const FichierEnregistrements<EnrGenea> genea(chemins::Genea);
-    const int geneaLues = borne(genea);
-    genea.parcourirOctets(geneaLues, [&](int n, const char* slot) { partGenea().copier(slot, ligneGenea(n)); });
-    for (int n = geneaLues + 1; n <= dernier; ++n) partGenea().copier(EnrGenea::disposition().imageVierge().data(), ligneGenea(n));
-    const FichierEnregistrements<EnrSortie> sorties(chemins::Sorties);
-    const int sortiesLues = borne(sorties);
-    sorties.parcourirOctets(sortiesLues, [&](int n, const char* slot) { partSortie().copier(slot, ligneSortie(n)); });
-    for (int n = sortiesLues + 1; n <= dernier; ++n)
-      partSortie().copier(EnrSortie::disposition().imageVierge().data(), ligneSortie(n));
-
-    numeroAnimal_.assign(lignes, -1);
-    for (int n = 1; n <= identitesLues_; ++n)
-      numeroAnimal_[static_cast<std::size_t>(n)] = numeros_.numero(rogneeVue(texteStocke(identite(n), numNational())));
+  PiecesFichier(std::string_view chemin, int lus) : chemin_(chemin), lus_(lus) {}
+  int lus() const { return lus_; }
+  // The slot of record n, n going up from 1.
+  const char* slot(int n) {
+    if (n > lus_) return T::disposition().imageVierge().data();
+    if (n >= fin_) {
+      const std::size_t l = static_cast<std::size_t>(T::disposition().longueur());
+      const int voulus = std::min(kParPiece, lus_ - n + 1);
+      piece_ = lireBloc(chemin_, static_cast<std::uint64_t>(n - 1) * l, static_cast<std::size_t>(voulus) * l);
+      debut_ = n;
+      fin_ = n + static_cast<int>(piece_.size() / l);
+      if (n >= fin_) {
+        // The file ends before the records it was found to hold: blank from here on.
+        lus_ = n - 1;
+        return T::disposition().imageVierge().data();
+      }
+    }
+    return piece_.data() + static_cast<std::size_t>(n - debut_) * static_cast<std::size_t>(T::disposition().longueur());
   }
 
-  // The fiche of animal n, its storage used again.
-  void lire(int n, FicheAnimal& f) const {
-    static const auto textesIdentite = depuisOctets(partIdentite().disposition(), kTextesIdentite);
+ private:
+  static constexpr int kParPiece = 512;
+  std::string chemin_;
+  int lus_ = 0;
+  std::string piece_;
+  int debut_ = 1, fin_ = 1;  // the records the piece holds: debut_ to fin_ - 1
+};
+
+// The animals' own records (identity, pedigree, exit) read side by side, animal after animal, into
+// the fiche the dossier shows.
+class FichesTroupeau {
+ public:
+  explicit FichesTroupeau(int dernier)
+      : identites_(chemins::Identites, borne<EnrIdentite>(chemins::Identites, dernier)),
+        genea_(chemins::Genea, borne<EnrGenea>(chemins::Genea, dernier)),
+        sorties_(chemins::Sorties, borne<EnrSortie>(chemins::Sorties, dernier)) {}
+
+  // The fiche of animal n (n going up from 1), its storage used again.
+  void lire(int n, FicheAnimal& f) {
+    static const auto textesIdentite = depuisOctets(EnrIdentite::disposition(), kTextesIdentite);
     static const auto entiersIdentite = [] {
       std::vector<std::pair<const Champ<EnrIdentite>*, std::int16_t FicheAnimal::*>> r;
-      for (const auto& [nom, membre] : kEntiersIdentite) r.emplace_back(partIdentite().disposition().champ(nom), membre);
+      for (const auto& [nom, membre] : kEntiersIdentite) r.emplace_back(&champ<EnrIdentite>(nom), membre);
       return r;
     }();
     static const std::vector<TexteDepuisOctets<FicheAnimal::Parent>> textesParents[2] = {parent(0), parent(1)};
-    static const Champ<EnrGenea>& inscription = *partGenea().disposition().champ("ReserveEntier1");
-    static const auto textesSortie = depuisOctets(partSortie().disposition(), kTextesSortie);
+    static const Champ<EnrGenea>& inscription = champ<EnrGenea>("ReserveEntier1");
+    static const auto textesSortie = depuisOctets(EnrSortie::disposition(), kTextesSortie);
 
-    if (n <= identitesLues_) {
-      const char* o = identite(n);
+    numeroNational_ = {};
+    if (n <= identites_.lus()) {
+      const char* o = identites_.slot(n);
+      numeroNational_ = texteStocke(o, numNational());
       f.existe = !jamaisEcrit(texteBrut(o, numNational()));
       lireTextes(o, textesIdentite, f);
       for (const auto& [c, membre] : entiersIdentite) f.*membre = entierBrut(o, *c);
     } else {
       f = FicheAnimal{};
     }
-    const char* g = ligneGenea(n);
+    const char* g = genea_.slot(n);
     for (int p = 0; p < 2; ++p) lireTextes(g, textesParents[p], f.parents[p]);
     f.inscription = entierBrut(g, inscription);
-    lireTextes(ligneSortie(n), textesSortie, f);
+    lireTextes(sorties_.slot(n), textesSortie, f);
     f.sorti = datePresente(f.dateSortie);
   }
 
-  // The national numbers met in the identity file, numbered; the number of animal n's (-1 when its
-  // identity record lies past the file).
-  const NumerosTextes& numeros() const { return numeros_; }
-  int numeroAnimal(int n) const { return numeroAnimal_[static_cast<std::size_t>(n)]; }
+  // The stored national number of the animal last read (empty when its identity record lies past
+  // the file).
+  std::string_view numeroNational() const { return numeroNational_; }
 
  private:
-  static const Extrait<EnrIdentite>& partIdentite() {
-    static const Extrait<EnrIdentite> e({"NumNational", "Bande", "Ordre", "Sexe", "Race", "Categorie", "Destination",
-                                         "DateEntree", "Origine", "DateNaissance", "PoidsNaissance", "Intervenant", "Sevre",
-                                         "Lot", "Localisation1", "Localisation2"});
-    return e;
-  }
-  static const Extrait<EnrGenea>& partGenea() {
-    static const Extrait<EnrGenea> e({"Ascendant", "ReserveEntier1"});
-    return e;
-  }
-  static const Extrait<EnrSortie>& partSortie() {
-    static const Extrait<EnrSortie> e({"CategorieSortie", "Destination", "DateSortie"});
-    return e;
+  // Records 1 to `dernier`, never past the whole records of the file.
+  template <class T>
+  static int borne(std::string_view chemin, int dernier) {
+    return std::min(dernier, FichierEnregistrements<T>(std::string(chemin)).nombreEnregistrements());
   }
   static const Champ<EnrIdentite>& numNational() {
-    static const Champ<EnrIdentite>& c = *partIdentite().disposition().champ("NumNational");
+    static const Champ<EnrIdentite>& c = champ<EnrIdentite>("NumNational");
     return c;
   }
-  // The parent's fields in the kept pedigree bytes: the element `p` of the ancestors' blocks.
+  // The parent's fields in the pedigree record: the element `p` of the ancestors' blocks.
   static std::vector<TexteDepuisOctets<FicheAnimal::Parent>> parent(int p) {
-    for (const auto& c : partGenea().disposition().champs())
+    for (const auto& c : EnrGenea::disposition().champs())
       if (c.nature == Nature::Bloc && c.indice == p) return depuisOctets(EnrAscendant::disposition(), kTextesParent, c.position);
     return {};
   }
-  char* identite(int n) const {
-    return identites_.get() + static_cast<std::size_t>(n) * static_cast<std::size_t>(partIdentite().longueur());
-  }
-  char* ligneGenea(int n) const {
-    return genea_.get() + static_cast<std::size_t>(n) * static_cast<std::size_t>(partGenea().longueur());
-  }
-  char* ligneSortie(int n) const {
-    return sorties_.get() + static_cast<std::size_t>(n) * static_cast<std::size_t>(partSortie().longueur());
-  }
 
-  int identitesLues_ = 0;
-  std::unique_ptr<char[]> identites_, genea_, sorties_;
-  NumerosTextes numeros_;
-  std::vector<int> numeroAnimal_;
+  PiecesFichier<EnrIdentite> identites_;
+  PiecesFichier<EnrGenea> genea_;
+  PiecesFichier<EnrSortie> sorties_;
+  std::string_view numeroNational_;
 };
 
 // The rows of the events of the whole file under the female's record number, without their lambs
@@ -847,16 +844,16 @@ LignesParCle interventionsTroupeau() {
   return l;
 }
 
-// The weighings of the whole file under the number of their national number among the animals'
-// (`fiches`), those of a number no animal carries left out: each as its four pieces, with its flags
-// and its date's day.
+// The weighings of the whole file under the number of their trimmed national number: each as its
+// four pieces, with its flags and its date's day.
 struct PeseesTroupeau {
+  NumerosTextes numeros{static_cast<std::size_t>(kNumeroMax)};
   LignesParCle pieces;
   std::vector<DrapeauxPesee> drapeaux;
   std::vector<std::optional<long>> jours;
 };
 
-PeseesTroupeau peseesTroupeau(const FichesTroupeau& fiches) {
+PeseesTroupeau peseesTroupeau() {
   static const Champ<EnrViande>&numNational = champ<EnrViande>("NumNational"), &aptitude = champ<EnrViande>("Aptitude"),
                         &niveau = champ<EnrViande>("Niveau"), &datePesee = champ<EnrViande>("DatePesee"),
                         &poidsIndividuel = champ<EnrViande>("PoidsIndividuel"), &ecartPoids = champ<EnrViande>("EcartPoids"),
@@ -869,8 +866,7 @@ PeseesTroupeau peseesTroupeau(const FichesTroupeau& fiches) {
   FichierEnregistrements<EnrViande>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
     const std::string_view numero = texteBrut(slot, numNational);
     if (estSupprime(numero)) return;
-    const int cle = fiches.numeros().trouver(rogneeVue(numero));
-    if (cle < 0) return;
+    const int cle = p.numeros.numero(rogneeVue(numero));
     textes.recommencer();
     const VuePeseeEnregistree v{textes.texte(slot, aptitude),   textes.texte(slot, datePesee),
                                 textes.texte(slot, poidsIndividuel), textes.texte(slot, ecartPoids),
@@ -882,7 +878,7 @@ PeseesTroupeau peseesTroupeau(const FichesTroupeau& fiches) {
     p.drapeaux.push_back(d);
     p.jours.push_back(d.listee ? jourAge(texteEcrit(v.datePesee)) : std::nullopt);
   });
-  p.pieces.repartir(fiches.numeros().nombre());
+  p.pieces.repartir(p.numeros.nombre());
   return p;
 }
 
@@ -1022,10 +1018,10 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                        const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {
   const int dernier = dernierAnimal();
   if (dernier < 1) return;
-  const FichesTroupeau fiches(dernier);
   const LignesParCle reproduction = evenementsTroupeau();
   const LignesParCle sanitaire = interventionsTroupeau();
-  const PeseesTroupeau pesees = peseesTroupeau(fiches);
+  const PeseesTroupeau pesees = peseesTroupeau();
+  FichesTroupeau fiches(dernier);
   const std::optional<long> aujourdhui = jourAge(texteEcrit(dateDuJour));
 
   FicheAnimal f;
@@ -1048,7 +1044,7 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
       for (; i < fin; ++i) s.push_back(sanitaire.lignes.ligne(i));
     });
     p.clear();
-    pesees.pieces.pourChaque(fiches.numeroAnimal(n), [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
+    pesees.pieces.pourChaque(pesees.numeros.trouver(rogneeVue(fiches.numeroNational())), [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
       const auto& l = pesees.pieces.lignes;
       p.push_back({pesees.drapeaux[k].ouvreSection, pesees.drapeaux[k].listee, l.ligne(i), l.ligne(i + 1), l.ligne(i + 2),
                    l.ligne(i + 3), pesees.jours[k]});
