@@ -74,7 +74,7 @@ class Ecriture {
   Ecriture& operator=(const Ecriture&) = delete;
 
   void vider() { fin_ = debut_; }
-  Ecriture& operator<<(std::string_view s) {
+  [[gnu::always_inline]] Ecriture& operator<<(std::string_view s) {
     place(s.size());
     std::memcpy(fin_, s.data(), s.size());
     fin_ += s.size();
@@ -88,7 +88,7 @@ class Ecriture {
   std::string_view texte() const { return {debut_, static_cast<std::size_t>(fin_ - debut_)}; }
 
  private:
-  void place(std::size_t n) {
+  [[gnu::always_inline]] void place(std::size_t n) {
     if (static_cast<std::size_t>(limite_ - fin_) < n) agrandir(n);
   }
   // An uncommonly long line: on in a larger room.
