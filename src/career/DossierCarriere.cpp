@@ -653,6 +653,10 @@ class NumerosTextes {
   }
   // The number of `t`; -1 when it was never met.
   int trouver(std::string_view t) const { return cases_[caseDe(t, std::hash<std::string_view>{}(t))].numero; }
+  // Asks the processor to fetch the place where the look-up of `t` starts, ahead of the look-up.
+  void preparer(std::string_view t) const {
+    __builtin_prefetch(&cases_[std::hash<std::string_view>{}(t) & (cases_.size() - 1)]);
+  }
   int nombre() const { return static_cast<int>(fins_.size()) - 1; }
 
  private:
@@ -684,6 +688,11 @@ class PiecesFichier {
  public:
   PiecesFichier(std::string_view chemin, int lus) : chemin_(chemin), lus_(lus) {}
   int lus() const { return lus_; }
+  // The slot of record n when the piece read holds it (nothing is read for it), else nullptr.
+  const char* slotLu(int n) const {
+    if (n < debut_ || n >= fin_) return nullptr;
+    return piece_.data() + static_cast<std::size_t>(n - debut_) * static_cast<std::size_t>(T::disposition().longueur());
+  }
   // The slot of record n, n going up from 1.
   const char* slot(int n) {
     if (n > lus_) return T::disposition().imageVierge().data();
@@ -746,6 +755,13 @@ class FichesTroupeau {
     f.inscription = entierBrut(g, inscription);
     lireTextes(sorties_.slot(n), textesSortie, f);
     f.sorti = datePresente(f.dateSortie);
+  }
+
+  // The stored national number of animal n when it was read along with those before (empty when
+  // not): the look-ups by national number can be prepared a few animals ahead.
+  std::string_view numeroNationalLu(int n) const {
+    const char* o = identites_.slotLu(n);
+    return o ? texteStocke(o, numNational()) : std::string_view();
   }
 
   // The stored national number of the animal last read (empty when its identity record lies past
@@ -1029,7 +1045,10 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
   DossierEnCours d;
   std::vector<std::string_view> r, s;
   std::vector<VuePesee> p;
+  // The weighings' look-up of the animal a few ahead is fetched while this one's dossier is written.
+  constexpr int kAvance = 8;
   for (int n = 1; n <= dernier; ++n) {
+    if (const auto numero = fiches.numeroNationalLu(n + kAvance); !numero.empty()) pesees.numeros.preparer(rogneeVue(numero));
     fiches.lire(n, f);
     if (!f.existe || (f.sorti && !sortis)) {
       if (!recevoir(n, f, nullptr)) return;
