@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <memory>
 #include <optional>
 
 #include "Animaux.h"
@@ -14,8 +13,9 @@
 #include "Codec.h"
 #include "Compteur.h"
 #include "Dates.h"
-#include "Extrait.h"
+#include "Fichiers.h"
 #include "FichierEnregistrements.h"
+#include "Octets.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -582,7 +582,6 @@ class LignesParCle {
     cles_.push_back(cle);
     premieres_.push_back(static_cast<std::uint32_t>(premiere));
   }
-  std::size_t nombreGardes() const { return cles_.size(); }
 
   // Once every record is kept: the records of each key from 0 to `nombreCles` - 1 found together,
   // in file order, their lines moved next to each other (the dossiers read them animal after
@@ -630,8 +629,9 @@ class LignesParCle {
   std::vector<std::uint32_t> debuts_, ordre_;
 };
 
-// Distinct texts numbered from 0 in the order first met, found again by an open-addressed table;
-// the texts are copied one after the other (a lookup compares with nearby bytes).
+// Distinct texts numbered from 0 in the order first met, found again by an open-addressed table
+// made for at most `attendus` texts (a file's records: never more than 32,767); the texts are
+// copied one after the other (a look-up compares with nearby bytes).
 class NumerosTextes {
  public:
   explicit NumerosTextes(std::size_t attendus) {
