@@ -1,14 +1,22 @@
 #include "DossierCarriere.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <optional>
 
+#include "Animaux.h"
+#include "ChampsBruts.h"
 #include "Chemins.h"
+#include "Codec.h"
 #include "Compteur.h"
 #include "Dates.h"
+#include "Fichiers.h"
 #include "FichierEnregistrements.h"
+#include "Octets.h"
 #include "ParcoursCompte.h"
-#include "Animaux.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -20,9 +28,34 @@ constexpr std::size_t kLargeurDate = 10;
 constexpr std::size_t kLargeurNumero = 20;
 constexpr std::size_t kLargeurLibelle = 40;
 
+// The two blanks every row begins with.
+constexpr std::string_view kMarge = "  ";
+
+// A text field as it is shown: up to its first zero byte (texteEcrit), looked at eight bytes at a
+// time (every field of every row goes through here).
+std::string_view avantZero(std::string_view s) {
+  constexpr std::uint64_t kUns = 0x0101010101010101ULL, kHauts = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, s.data() + i, 8);
+    if ((v - kUns) & ~v & kHauts) break;
+  }
+  for (; i < s.size(); ++i)
+    if (s[i] == '\0') return s.substr(0, i);
+  return s;
+}
+
+// The length of a stored text as the decoding shows it: without the blanks that pad it on the
+// right, up to its first zero byte; `haut` tells whether one of its bytes is 0x80 or above.
+std::size_t longueurAffichee(const char* p, std::size_t n, bool& haut) {
+  const std::size_t fin = analyserTexte(p, n, haut);
+  return avantZero(std::string_view(p, fin)).size();
+}
+
 // A stored text as shown, trimmed.
 std::string_view rogneeVue(std::string_view s) {
-  s = texteEcrit(s);
+  s = avantZero(s);
   const auto debut = s.find_first_not_of(' ');
   if (debut == std::string_view::npos) return {};
   return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
@@ -30,24 +63,493 @@ std::string_view rogneeVue(std::string_view s) {
 
 std::string rognee(std::string_view s) { return std::string(rogneeVue(s)); }
 
-// A stored text as shown at its full width, filled out with blanks.
-std::string pleine(std::string_view s, std::size_t largeur) { return completerA(texteEcrit(s), largeur); }
+// --- Writing a line -------------------------------------------------------------------------------
+// The printing of every dossier writes some 650,000 lines: each is written piece by piece into room
+// made once, then copied whole where it is kept.
 
-// The age piece of a birth or weighing line: empty when either date is absent or not a date.
-std::string age(std::string_view naissance, std::string_view date) {
-  const std::string a = ageAnimal(texteEcrit(naissance), texteEcrit(date));
-  return a.empty() ? a : "    Age : " + a;
+class Ecriture {
+ public:
+  Ecriture() = default;
+  Ecriture(const Ecriture&) = delete;
+  Ecriture& operator=(const Ecriture&) = delete;
+
+  void vider() { fin_ = debut_; }
+  [[gnu::always_inline]] Ecriture& operator<<(std::string_view s) {
+    place(s.size());
+    std::memcpy(fin_, s.data(), s.size());
+    fin_ += s.size();
+    return *this;
+  }
+  void blancs(std::size_t n) {
+    place(n);
+    std::memset(fin_, ' ', n);
+    fin_ += n;
+  }
+  std::string_view texte() const { return {debut_, static_cast<std::size_t>(fin_ - debut_)}; }
+
+ private:
+  [[gnu::always_inline]] void place(std::size_t n) {
+    if (static_cast<std::size_t>(limite_ - fin_) < n) agrandir(n);
+  }
+  // An uncommonly long line: on in a larger room.
+  [[gnu::noinline]] void agrandir(std::size_t n) {
+    const std::size_t ecrit = static_cast<std::size_t>(fin_ - debut_);
+    std::string plus(2 * (ecrit + n), '\0');
+    std::memcpy(plus.data(), debut_, ecrit);
+    grand_ = std::move(plus);
+    debut_ = grand_.data();
+    fin_ = debut_ + ecrit;
+    limite_ = debut_ + grand_.size();
+  }
+
+  char local_[2048];
+  std::string grand_;
+  char* debut_ = local_;
+  char* fin_ = local_;
+  char* limite_ = local_ + sizeof local_;
+};
+
+// A stored text as shown at its full width: up to its first zero byte, cut or filled out with blanks
+// to `largeur` characters (completerA).
+void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) {
+  s = avantZero(s);
+  std::size_t compte = 0, i = 0;
+  for (; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+    if (compte == largeur) break;
+    ++compte;
+  }
+  e << s.substr(0, i);
+  e.blancs(largeur - compte);
 }
 
-// The text of a row: its two leading blanks, then the line.
-LigneDossier contenu(std::string texte) { return {"  " + texte, 0}; }
-LigneDossier ligneBlanche() { return {"  ", 0}; }
-
-// Records 1 to the count of `c`, never past the last whole record of its file.
-template <class T, class Visiteur>
-void parcourirCompteur(const Compteur& c, Visiteur&& visiter) {
-  FichierEnregistrements<T>(std::string(c.fichier)).parcourir(dernierEnregistrement(c), visiter);
+void ajouterEntier(Ecriture& e, long v) {
+  char b[24];
+  const auto fin = std::to_chars(b, b + sizeof b, v).ptr;
+  e << std::string_view(b, static_cast<std::size_t>(fin - b));
 }
+
+void ajouterDeuxChiffresAuMoins(Ecriture& e, long v) {
+  if (v < 0) {
+    e << "-";
+    v = -v;
+  }
+  if (v < 10) e << "0";
+  ajouterEntier(e, v);
+}
+
+// The leading number of a stored text right-aligned in four places.
+void ajouterQuatrePlaces(Ecriture& e, std::string_view s) {
+  const std::string n = texteNombreEnTete(texteEcrit(s));
+  if (n.size() < 4) e.blancs(4 - n.size());
+  e << n;
+}
+
+// The day of a date as an age counts it: nothing when the date is absent (its leading number 0) or
+// is not a date.
+std::optional<long> jourAge(std::string_view date) {
+  if (!datePresente(date)) return std::nullopt;
+  const auto d = lireDate(date);
+  if (!d) return std::nullopt;
+  return numeroJour(*d);
+}
+
+// The age piece of a birth or weighing line (ageAnimal from the two days): nothing when either date
+// is absent or not a date.
+void ajouterAge(Ecriture& e, std::optional<long> naissance, std::optional<long> jour) {
+  if (naissance && jour) e << "    Age : " << texteAge(std::labs(*jour - *naissance));
+}
+
+// Lines kept one after another in one text, each known by where it ends: the lines of a whole
+// file's records without a string per line.
+class SuiteLignes {
+ public:
+  void ajouter(std::string_view l) {
+    texte_.append(l);
+    fins_.push_back(static_cast<std::uint32_t>(texte_.size()));
+  }
+  void reserver(std::size_t octets, std::size_t lignes) {
+    texte_.reserve(octets);
+    fins_.reserve(lignes);
+  }
+  std::size_t nombre() const { return fins_.size(); }
+  std::size_t taille() const { return texte_.size(); }
+  std::string_view ligne(std::size_t i) const {
+    const std::uint32_t debut = i == 0 ? 0 : fins_[i - 1];
+    return std::string_view(texte_).substr(debut, fins_[i] - debut);
+  }
+  // Asks the processor to fetch lines premiere to fin - 1 (one after the other in the text).
+  void preparer(std::size_t premiere, std::size_t fin) const {
+    if (premiere >= fin) return;
+    const char* debut = texte_.data() + (premiere == 0 ? 0 : fins_[premiere - 1]);
+    const char* bout = texte_.data() + fins_[fin - 1];
+    for (const char* p = debut; p < bout; p += 64) __builtin_prefetch(p);
+  }
+
+ private:
+  std::string texte_;
+  std::vector<std::uint32_t> fins_;
+};
+
+// --- The fields each line reads -------------------------------------------------------------------
+// Texts as the record's decoding gives them (UTF-8, without the blanks that pad them on the right),
+// from a record in memory or straight from a slot's bytes.
+
+struct VueEvenement {
+  std::string_view evenement, dateEvenement, numNationalPere, reserve1, racePere, identitesAgneaux, intervenant,
+      observation;
+  std::int16_t typeEvenement = 0, rangAgnelage = 0, nbAgneaux = 0, numMedic = 0, numOrdo = 0;
+};
+
+struct VueIntervention {
+  std::string_view objet, dateInter, numOrdonnance, analyses, observation, intervenant;
+};
+
+struct VuePeseeEnregistree {
+  std::string_view aptitude, datePesee, poidsIndividuel, ecartPoids, gmq, observation;
+  std::int16_t niveau = 0;
+};
+
+VueEvenement vue(const EnrRepro& r) {
+  return {r.Evenement,    r.DateEvenement, r.NumNationalPere, r.Reserve1,     r.RacePere,  r.IdentitesAgneaux,
+          r.Intervenant,  r.Observation,   r.TypeEvenement,   r.RangAgnelage, r.NbAgneaux, r.NumMedic,
+          r.NumOrdo};
+}
+
+VueIntervention vue(const EnrMedic& m) {
+  return {m.Objet, m.DateInter, m.NumOrdonnance, m.Analyses, m.Observation, m.Intervenant};
+}
+
+VuePeseeEnregistree vue(const EnrViande& v) {
+  return {v.Aptitude, v.DatePesee, v.PoidsIndividuel, v.EcartPoids, v.Gmq, v.Observation, v.Niveau};
+}
+
+// Text fields of a slot's bytes, decoded as the record's layout decodes them; a plain ASCII text is
+// not copied at all. The texts given stay valid until recommencer().
+class TextesSlot {
+ public:
+  void recommencer() { suivant_ = 0; }
+  template <class T>
+  std::string_view texte(const char* slot, const Champ<T>& c) {
+    bool haut = false;
+    const char* p = slot + c.position;
+    const std::size_t n = analyserTexte(p, static_cast<std::size_t>(c.largeur), haut);
+    if (!haut) return {p, n};
+    if (suivant_ == tampons_.size()) tampons_.emplace_back();
+    std::string& t = tampons_[suivant_++];
+    depuisCp1252Dans(std::string_view(p, n), t);
+    return t;
+  }
+
+ private:
+  std::deque<std::string> tampons_;  // a deque: the texts already given stay where they are
+  std::size_t suivant_ = 0;
+};
+
+// --- The lines of each record ---------------------------------------------------------------------
+// Each line begins with `marge` (nothing for the lines a window or a test asks for, the rows' two
+// blanks for the lines kept for the dossiers) and goes to `sortie(texte)`.
+
+template <class Sortie>
+void ecrireEvenement(const VueEvenement& r, bool avecAgneaux, std::string_view marge, Ecriture& e, Sortie&& sortie) {
+  e.vider();
+  e << marge;
+  ajouterPleine(e, r.evenement, kLargeurLibelle);
+  e << "    le ";
+  ajouterPleine(e, r.dateEvenement, kLargeurDate);
+  if (r.typeEvenement == 9) {
+    e << "  (Rang : ";
+    ajouterEntier(e, r.rangAgnelage);
+    e << ")    ";
+  }
+  if (r.typeEvenement >= 2 && r.typeEvenement <= 4)
+    e << "    Père : " << rogneeVue(r.numNationalPere) << "    " << rogneeVue(r.reserve1) << "    " << rogneeVue(r.racePere);
+  sortie(e.texte());
+
+  if (avecAgneaux && r.nbAgneaux > 0) {
+    e.vider();
+    e << marge << "    Nb agneaux : ";
+    ajouterEntier(e, r.nbAgneaux);
+    e << "   Identités : " << rogneeVue(r.identitesAgneaux);
+    sortie(e.texte());
+  }
+
+  e.vider();
+  e << marge;
+  if (!rogneeVue(r.intervenant).empty()) ajouterPleine(e, r.intervenant, kLargeurLibelle);
+  if (r.numMedic > 0) e << "    Intervention";
+  if (r.numOrdo > 0) {
+    e << "    Ordonnance : ";
+    ajouterEntier(e, r.numOrdo);
+  }
+  if (!rogneeVue(e.texte()).empty()) sortie(e.texte());
+
+  if (const auto obs = rogneeVue(r.observation); !obs.empty()) {
+    e.vider();
+    e << marge << obs;
+    sortie(e.texte());
+  }
+}
+
+template <class Sortie>
+void ecrireIntervention(const VueIntervention& m, std::string_view marge, Ecriture& e, Sortie&& sortie) {
+  e.vider();
+  e << marge;
+  ajouterPleine(e, m.objet, kLargeurLibelle);
+  e << "    le ";
+  ajouterPleine(e, m.dateInter, kLargeurDate);
+  sortie(e.texte());
+
+  e.vider();
+  e << marge;
+  if (const auto o = rogneeVue(m.numOrdonnance); !o.empty()) e << "Ordonnance : " << o;
+  if (const auto x = rogneeVue(m.analyses); !x.empty()) e << "    Analyses : " << x;
+  if (!rogneeVue(e.texte()).empty()) sortie(e.texte());
+
+  if (const auto obs = rogneeVue(m.observation); !obs.empty()) {
+    e.vider();
+    e << marge << obs;
+    sortie(e.texte());
+  }
+  if (const auto i = rogneeVue(m.intervenant); !i.empty()) {
+    e.vider();
+    e << marge << "Intervenant : " << i;
+    sortie(e.texte());
+  }
+}
+
+// A weighing as four pieces, each given whether empty or not: its aptitude line, its date, the end
+// of its weighing line, its remark line (the last three empty when it has no weighing line; a line
+// without text is empty, without its `marge`).
+struct DrapeauxPesee {
+  bool ouvreSection = false, listee = false;
+};
+
+template <class Sortie>
+DrapeauxPesee ecrirePesee(const VuePeseeEnregistree& v, std::string_view marge, Ecriture& e, Sortie&& sortie) {
+  DrapeauxPesee d;
+  const bool aptitude = !rogneeVue(v.aptitude).empty();
+  d.ouvreSection = aptitude || nombreEnTete(texteEcrit(v.gmq)) != 0;
+  e.vider();
+  if (aptitude) {
+    e << marge << "Aptitudes : ";
+    ajouterPleine(e, v.aptitude, kLargeurLibelle);
+    e << "    ";
+    ajouterEntier(e, v.niveau);
+  }
+  sortie(e.texte());
+  d.listee = !rogneeVue(v.poidsIndividuel).empty();
+  sortie(d.listee ? texteEcrit(v.datePesee) : std::string_view());
+  e.vider();
+  if (d.listee) {
+    e << "    ";
+    ajouterQuatrePlaces(e, v.poidsIndividuel);
+    e << " kg    (Ecart/Type : ";
+    ajouterQuatrePlaces(e, v.ecartPoids);
+    e << " kg)    GMQ : ";
+    ajouterQuatrePlaces(e, v.gmq);
+  }
+  sortie(e.texte());
+  e.vider();
+  if (const auto obs = rogneeVue(v.observation); d.listee && !obs.empty()) e << marge << obs;
+  sortie(e.texte());
+  return d;
+}
+
+// --- The animal's own records ---------------------------------------------------------------------
+
+// The text fields the fiche keeps of each record, and where it keeps them.
+template <class F>
+using TexteFiche = std::pair<std::string_view, std::string F::*>;
+
+constexpr TexteFiche<FicheAnimal> kTextesIdentite[] = {
+    {"NumNational", &FicheAnimal::numNational},     {"Ordre", &FicheAnimal::ordre},
+    {"Sexe", &FicheAnimal::sexe},                   {"Race", &FicheAnimal::race},
+    {"Categorie", &FicheAnimal::categorie},         {"DateEntree", &FicheAnimal::dateEntree},
+    {"Origine", &FicheAnimal::origine},             {"DateNaissance", &FicheAnimal::dateNaissance},
+    {"PoidsNaissance", &FicheAnimal::poidsNaissance}, {"Intervenant", &FicheAnimal::intervenant},
+    {"Lot", &FicheAnimal::lot},                     {"Localisation1", &FicheAnimal::localisation1},
+    {"Localisation2", &FicheAnimal::localisation2}};
+constexpr std::pair<std::string_view, std::int16_t FicheAnimal::*> kEntiersIdentite[] = {
+    {"Bande", &FicheAnimal::bande}, {"Destination", &FicheAnimal::destination}, {"Sevre", &FicheAnimal::sevre}};
+constexpr TexteFiche<FicheAnimal::Parent> kTextesParent[] = {{"NumNational", &FicheAnimal::Parent::numNational},
+                                                             {"Nom", &FicheAnimal::Parent::nom},
+                                                             {"Race", &FicheAnimal::Parent::race}};
+constexpr TexteFiche<FicheAnimal> kTextesSortie[] = {{"CategorieSortie", &FicheAnimal::categorieSortie},
+                                                     {"DateSortie", &FicheAnimal::dateSortie},
+                                                     {"Destination", &FicheAnimal::destinationSortie}};
+
+// A text field of the fiche from a record in memory: the record's member.
+template <class T, class F>
+struct TexteDepuisEnregistrement {
+  std::string T::*enregistrement;
+  std::string F::*fiche;
+};
+template <class T, class F, std::size_t N>
+std::vector<TexteDepuisEnregistrement<T, F>> depuisEnregistrement(const TexteFiche<F> (&textes)[N]) {
+  std::vector<TexteDepuisEnregistrement<T, F>> r;
+  for (const auto& [nom, membre] : textes) r.push_back({T::disposition().champ(nom)->texte, membre});
+  return r;
+}
+
+// A text field of the fiche from stored bytes: its place in them (`decalage` added).
+template <class F>
+struct TexteDepuisOctets {
+  int position = 0, largeur = 0;
+  std::string F::*fiche;
+};
+template <class T, class F, std::size_t N>
+std::vector<TexteDepuisOctets<F>> depuisOctets(const Disposition<T>& d, const TexteFiche<F> (&textes)[N], int decalage = 0) {
+  std::vector<TexteDepuisOctets<F>> r;
+  for (const auto& [nom, membre] : textes) {
+    const Champ<T>* c = d.champ(nom);
+    r.push_back({decalage + c->position, c->largeur, membre});
+  }
+  return r;
+}
+
+// The fields decoded as from a record (texteEcrit of the decoded text), into the fiche's storage.
+template <class F>
+void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<F>>& textes, F& f) {
+  for (const auto& t : textes) {
+    std::string& s = f.*t.fiche;
+    const char* p = octets + t.position;
+    bool haut = false;
+    const std::size_t n = longueurAffichee(p, static_cast<std::size_t>(t.largeur), haut);
+    if (haut) depuisCp1252Dans(std::string_view(p, n), s);
+    else s.assign(p, n);
+  }
+}
+
+// --- The dossier ----------------------------------------------------------------------------------
+
+// What the dossier shows of one weighing: its rows (two blanks first) or pieces of them.
+struct VuePesee {
+  bool ouvreSection = false, listee = false;
+  std::string_view ligneAptitude;  // empty when it has no aptitude
+  std::string_view date, mesures;
+  std::string_view ligneObservation;  // empty when it has none
+  std::optional<long> jour;           // its date's day for the age
+};
+
+// The rows of the dossier being built. Its rows keep their storage from one dossier to the next,
+// and so do those a shorter dossier leaves over.
+class DossierEnCours {
+ public:
+  void commencer() { n_ = 0; }
+  void ajouter(std::uint32_t fond, std::string_view texte) {
+    if (n_ == lignes_.size()) {
+      if (reserve_.empty()) {
+        lignes_.emplace_back();
+      } else {
+        lignes_.push_back(std::move(reserve_.back()));
+        reserve_.pop_back();
+      }
+    }
+    LigneDossier& l = lignes_[n_++];
+    l.fond = fond;
+    l.texte.assign(texte);
+  }
+  const Dossier& finir() {
+    while (lignes_.size() > n_) {
+      reserve_.push_back(std::move(lignes_.back()));
+      lignes_.pop_back();
+    }
+    return lignes_;
+  }
+
+ private:
+  Dossier lignes_;
+  std::vector<LigneDossier> reserve_;
+  std::size_t n_ = 0;
+};
+
+// The dossier of `a` from the rows of its events and interventions and its weighings, ages taken to
+// the day `aujourdhui`.
+void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& reproduction,
+                   const std::vector<std::string_view>& sanitaire, const std::vector<VuePesee>& pesees,
+                   std::optional<long> aujourdhui, Ecriture& e, DossierEnCours& d) {
+  d.commencer();
+
+  // IDENTITE
+  d.ajouter(0, "  IDENTITE");
+  const char premiere = a.sexe.empty() ? '\0' : a.sexe.front();
+  const char* sexe = premiere == 'F' ? "Femelle" : premiere == 'M' ? "Mâle" : "";
+  e.vider();
+  e << kMarge << rogneeVue(a.numNational) << "    ";
+  ajouterDeuxChiffresAuMoins(e, a.bande);
+  e << "    " << rogneeVue(a.ordre) << "    " << sexe << "    " << rogneeVue(a.race) << "    " << rogneeVue(a.categorie)
+    << "    ";
+  if (a.inscription == 1) e << "(Inscription)";
+  d.ajouter(0, e.texte());
+  d.ajouter(0, a.destination == 0 ? "    Repro    " : "    Engraissement    ");
+  const char* const parents[2] = {"Mère : ", "Père : "};
+  for (int p = 0; p < 2; ++p) {
+    const auto& x = a.parents[p];
+    e.vider();
+    e << kMarge << parents[p];
+    ajouterPleine(e, x.numNational, kLargeurNumero);
+    e << "    ";
+    ajouterPleine(e, x.nom, kLargeurLibelle);
+    e << "    ";
+    ajouterPleine(e, x.race, kLargeurLibelle);
+    d.ajouter(0, e.texte());
+  }
+  e.vider();
+  e << kMarge << "Origine :     le " << rogneeVue(a.dateEntree) << "    " << rogneeVue(a.origine);
+  d.ajouter(0, e.texte());
+  const std::optional<long> naissance = jourAge(texteEcrit(a.dateNaissance));
+  e.vider();
+  e << kMarge << "Naissance le ";
+  ajouterPleine(e, a.dateNaissance, kLargeurDate);
+  if (const auto poids = rogneeVue(a.poidsNaissance); !poids.empty()) e << "    (Poids : " << poids << " Kg)";
+  if (const auto i = rogneeVue(a.intervenant); !i.empty()) e << "    " << i;
+  ajouterAge(e, naissance, aujourdhui);
+  if (a.sevre == 0) e << "    A sevrer";
+  d.ajouter(0, e.texte());
+  if (const auto cat = rogneeVue(a.categorieSortie); !cat.empty()) {
+    e.vider();
+    e << kMarge << cat << "    le " << rogneeVue(a.dateSortie) << "    " << rogneeVue(a.destinationSortie);
+    d.ajouter(0, e.texte());
+  }
+  d.ajouter(0, kMarge);
+
+  // LOCALISATION
+  d.ajouter(kFondLocalisation, "  LOCALISATION");
+  e.vider();
+  e << kMarge << rogneeVue(a.lot) << "    " << rogneeVue(a.localisation1) << "    " << rogneeVue(a.localisation2);
+  if (!rogneeVue(e.texte()).empty()) d.ajouter(0, e.texte());
+  d.ajouter(0, kMarge);
+
+  // REPRODUCTION
+  d.ajouter(kFondReproduction, "  REPRODUCTION");
+  for (const auto l : reproduction) d.ajouter(0, l);
+  d.ajouter(0, kMarge);
+
+  // SANITAIRE (no blank row after it)
+  d.ajouter(kFondSanitaire, "  SANITAIRE");
+  for (const auto l : sanitaire) d.ajouter(0, l);
+
+  // PRODUCTION VIANDE, only when a weighing has an aptitude or a GMQ: aptitudes first, then the
+  // weighing lines.
+  if (std::none_of(pesees.begin(), pesees.end(), [](const VuePesee& p) { return p.ouvreSection; })) return;
+  d.ajouter(0, kMarge);
+  d.ajouter(kFondViande, "  PRODUCTION VIANDE");
+  for (const auto& p : pesees)
+    if (!p.ligneAptitude.empty()) d.ajouter(0, p.ligneAptitude);
+  for (const auto& p : pesees) {
+    if (!p.listee) continue;
+    e.vider();
+    e << kMarge << "Pesée le ";
+    ajouterPleine(e, p.date, kLargeurDate);
+    ajouterAge(e, naissance, p.jour);
+    e << p.mesures;
+    d.ajouter(0, e.texte());
+    if (!p.ligneObservation.empty()) d.ajouter(0, p.ligneObservation);
+  }
+}
+
+// --- Reading the files ----------------------------------------------------------------------------
 
 // The same records, of which only the fields `cles` are decoded to ask `retenir`; the records it
 // keeps are then decoded whole for `visiter`. One animal's history reads whole files for a few
@@ -67,6 +569,333 @@ void parcourirRetenus(const Compteur& c, const std::vector<std::string_view>& cl
 
 bool estEvenementDe(const EnrRepro& r, int numAnimal) {
   return !estSupprime(r.NumNational) && r.NumAnimal != 0 && r.NumAnimal == numAnimal;
+}
+
+// The records of a whole file shared out by key (an animal's record number, or the number of a
+// national number), each record kept with its lines: the lines of a key's records, in file order.
+class LignesParCle {
+ public:
+  SuiteLignes lignes;
+
+  // The record whose lines were kept from line `premiere` to the last line kept, under `cle`.
+  void garder(int cle, std::size_t premiere) {
+    cles_.push_back(cle);
+    premieres_.push_back(static_cast<std::uint32_t>(premiere));
+  }
+
+  // Once every record is kept: the records of each key from 0 to `nombreCles` - 1 found together,
+  // in file order, their lines moved next to each other (the dossiers read them animal after
+  // animal, the file gave them in any order).
+  void repartir(int nombreCles) {
+    premieres_.push_back(static_cast<std::uint32_t>(lignes.nombre()));
+    debuts_.assign(static_cast<std::size_t>(nombreCles) + 1, 0);
+    for (int c : cles_) ++debuts_[static_cast<std::size_t>(c) + 1];
+    for (std::size_t k = 1; k < debuts_.size(); ++k) debuts_[k] += debuts_[k - 1];
+    std::vector<std::uint32_t> places(debuts_.begin(), debuts_.end() - 1);
+    ordre_.resize(cles_.size());
+    for (std::size_t e = 0; e < cles_.size(); ++e) ordre_[places[static_cast<std::size_t>(cles_[e])]++] = static_cast<std::uint32_t>(e);
+
+    SuiteLignes rangees;
+    rangees.reserver(lignes.taille(), lignes.nombre());
+    std::vector<std::uint32_t> premieres(ordre_.size() + 1);
+    // The lines of the records a few ahead are fetched while these are copied.
+    constexpr std::size_t kAvance = 8;
+    for (std::size_t i = 0; i < ordre_.size(); ++i) {
+      if (i + kAvance < ordre_.size()) {
+        const std::uint32_t k = ordre_[i + kAvance];
+        lignes.preparer(premieres_[k], premieres_[k + 1]);
+      }
+      const std::uint32_t k = ordre_[i];
+      premieres[i] = static_cast<std::uint32_t>(rangees.nombre());
+      for (std::uint32_t l = premieres_[k]; l < premieres_[k + 1]; ++l) rangees.ajouter(lignes.ligne(l));
+    }
+    premieres.back() = static_cast<std::uint32_t>(rangees.nombre());
+    lignes = std::move(rangees);
+    premieres_ = std::move(premieres);
+  }
+
+  // `visiter(premiere, fin, k)` for each record of `cle` (the k-th kept), its lines premiere to
+  // fin - 1.
+  template <class Visiteur>
+  void pourChaque(int cle, Visiteur&& visiter) const {
+    if (cle < 0 || static_cast<std::size_t>(cle) + 1 >= debuts_.size()) return;
+    for (std::uint32_t i = debuts_[static_cast<std::size_t>(cle)]; i < debuts_[static_cast<std::size_t>(cle) + 1]; ++i)
+      visiter(premieres_[i], premieres_[i + 1], ordre_[i]);
+  }
+
+ private:
+  std::vector<int> cles_;
+  std::vector<std::uint32_t> premieres_;  // one more than the records kept (in the keys' order once shared out)
+  std::vector<std::uint32_t> debuts_, ordre_;
+};
+
+// Distinct texts numbered from 0 in the order first met, found again by an open-addressed table
+// made for at most `attendus` texts (a file's records: never more than 32,767); the texts are
+// copied one after the other (a look-up compares with nearby bytes).
+class NumerosTextes {
+ public:
+  explicit NumerosTextes(std::size_t attendus) {
+    std::size_t n = 16;
+    while (n < 2 * attendus) n *= 2;
+    cases_.assign(n, Case{});
+    fins_.push_back(0);
+  }
+  // The number of `t`, given it when it is new.
+  int numero(std::string_view t) {
+    const std::size_t h = std::hash<std::string_view>{}(t);
+    Case& c = cases_[caseDe(t, h)];
+    if (c.numero < 0) {
+      c = {static_cast<std::uint32_t>(h), nombre()};
+      textes_.append(t);
+      fins_.push_back(static_cast<std::uint32_t>(textes_.size()));
+    }
+    return c.numero;
+  }
+  // The number of `t`; -1 when it was never met.
+  int trouver(std::string_view t) const { return cases_[caseDe(t, std::hash<std::string_view>{}(t))].numero; }
+  // Asks the processor to fetch the place where the look-up of `t` starts, ahead of the look-up.
+  void preparer(std::string_view t) const {
+    __builtin_prefetch(&cases_[std::hash<std::string_view>{}(t) & (cases_.size() - 1)]);
+  }
+  int nombre() const { return static_cast<int>(fins_.size()) - 1; }
+
+ private:
+  struct Case {
+    std::uint32_t empreinte = 0;
+    int numero = -1;
+  };
+  std::string_view texte(int k) const {
+    const auto i = static_cast<std::size_t>(k);
+    return std::string_view(textes_).substr(fins_[i], fins_[i + 1] - fins_[i]);
+  }
+  std::size_t caseDe(std::string_view t, std::size_t h) const {
+    const std::size_t masque = cases_.size() - 1;
+    const auto empreinte = static_cast<std::uint32_t>(h);
+    std::size_t i = h & masque;
+    while (cases_[i].numero >= 0 && (cases_[i].empreinte != empreinte || texte(cases_[i].numero) != t)) i = (i + 1) & masque;
+    return i;
+  }
+  std::vector<Case> cases_;
+  std::string textes_;
+  std::vector<std::uint32_t> fins_;
+};
+
+// The slots of one record file read in pieces of whole records, record after record: the slot of
+// record n while the piece that holds it is fresh in the processor's cache. Past the records the
+// file holds (up to `lus`), the slots are those of a blank record.
+template <class T>
+class PiecesFichier {
+ public:
+  PiecesFichier(std::string_view chemin, int lus) : chemin_(chemin), lus_(lus) {}
+  int lus() const { return lus_; }
+  // The slot of record n when the piece read holds it (nothing is read for it), else nullptr.
+  const char* slotLu(int n) const {
+    if (n < debut_ || n >= fin_) return nullptr;
+    return piece_.data() + static_cast<std::size_t>(n - debut_) * static_cast<std::size_t>(T::disposition().longueur());
+  }
+  // The slot of record n, n going up from 1.
+  const char* slot(int n) {
+    if (n > lus_) return T::disposition().imageVierge().data();
+    if (n >= fin_) {
+      const std::size_t l = static_cast<std::size_t>(T::disposition().longueur());
+      const int voulus = std::min(kParPiece, lus_ - n + 1);
+      piece_ = lireBloc(chemin_, static_cast<std::uint64_t>(n - 1) * l, static_cast<std::size_t>(voulus) * l);
+      debut_ = n;
+      fin_ = n + static_cast<int>(piece_.size() / l);
+      if (n >= fin_) {
+        // The file ends before the records it was found to hold: blank from here on.
+        lus_ = n - 1;
+        return T::disposition().imageVierge().data();
+      }
+    }
+    return piece_.data() + static_cast<std::size_t>(n - debut_) * static_cast<std::size_t>(T::disposition().longueur());
+  }
+
+ private:
+  static constexpr int kParPiece = 512;
+  std::string chemin_;
+  int lus_ = 0;
+  std::string piece_;
+  int debut_ = 1, fin_ = 1;  // the records the piece holds: debut_ to fin_ - 1
+};
+
+// The animals' own records (identity, pedigree, exit) read side by side, animal after animal, into
+// the fiche the dossier shows.
+class FichesTroupeau {
+ public:
+  explicit FichesTroupeau(int dernier)
+      : identites_(chemins::Identites, borne<EnrIdentite>(chemins::Identites, dernier)),
+        genea_(chemins::Genea, borne<EnrGenea>(chemins::Genea, dernier)),
+        sorties_(chemins::Sorties, borne<EnrSortie>(chemins::Sorties, dernier)) {}
+
+  // The fiche of animal n (n going up from 1), its storage used again.
+  void lire(int n, FicheAnimal& f) {
+    static const auto textesIdentite = depuisOctets(EnrIdentite::disposition(), kTextesIdentite);
+    static const auto entiersIdentite = [] {
+      std::vector<std::pair<const Champ<EnrIdentite>*, std::int16_t FicheAnimal::*>> r;
+      for (const auto& [nom, membre] : kEntiersIdentite) r.emplace_back(&champ<EnrIdentite>(nom), membre);
+      return r;
+    }();
+    static const std::vector<TexteDepuisOctets<FicheAnimal::Parent>> textesParents[2] = {parent(0), parent(1)};
+    static const Champ<EnrGenea>& inscription = champ<EnrGenea>("ReserveEntier1");
+    static const auto textesSortie = depuisOctets(EnrSortie::disposition(), kTextesSortie);
+
+    numeroNational_ = {};
+    if (n <= identites_.lus()) {
+      const char* o = identites_.slot(n);
+      numeroNational_ = texteStocke(o, numNational());
+      f.existe = !jamaisEcrit(texteBrut(o, numNational()));
+      lireTextes(o, textesIdentite, f);
+      for (const auto& [c, membre] : entiersIdentite) f.*membre = entierBrut(o, *c);
+    } else {
+      f = FicheAnimal{};
+    }
+    const char* g = genea_.slot(n);
+    for (int p = 0; p < 2; ++p) lireTextes(g, textesParents[p], f.parents[p]);
+    f.inscription = entierBrut(g, inscription);
+    lireTextes(sorties_.slot(n), textesSortie, f);
+    f.sorti = datePresente(f.dateSortie);
+  }
+
+  // The stored national number of animal n when it was read along with those before (empty when
+  // not): the look-ups by national number can be prepared a few animals ahead.
+  std::string_view numeroNationalLu(int n) const {
+    const char* o = identites_.slotLu(n);
+    return o ? texteStocke(o, numNational()) : std::string_view();
+  }
+
+  // The stored national number of the animal last read (empty when its identity record lies past
+  // the file).
+  std::string_view numeroNational() const { return numeroNational_; }
+
+ private:
+  // Records 1 to `dernier`, never past the whole records of the file.
+  template <class T>
+  static int borne(std::string_view chemin, int dernier) {
+    return std::min(dernier, FichierEnregistrements<T>(std::string(chemin)).nombreEnregistrements());
+  }
+  static const Champ<EnrIdentite>& numNational() {
+    static const Champ<EnrIdentite>& c = champ<EnrIdentite>("NumNational");
+    return c;
+  }
+  // The parent's fields in the pedigree record: the element `p` of the ancestors' blocks.
+  static std::vector<TexteDepuisOctets<FicheAnimal::Parent>> parent(int p) {
+    for (const auto& c : EnrGenea::disposition().champs())
+      if (c.nature == Nature::Bloc && c.indice == p) return depuisOctets(EnrAscendant::disposition(), kTextesParent, c.position);
+    return {};
+  }
+
+  PiecesFichier<EnrIdentite> identites_;
+  PiecesFichier<EnrGenea> genea_;
+  PiecesFichier<EnrSortie> sorties_;
+  std::string_view numeroNational_;
+};
+
+// The rows of the events of the whole file under the female's record number, without their lambs
+// line.
+LignesParCle evenementsTroupeau() {
+  static const Champ<EnrRepro>&numAnimal = champ<EnrRepro>("NumAnimal"), &numNational = champ<EnrRepro>("NumNational"),
+                       &typeEvenement = champ<EnrRepro>("TypeEvenement"), &evenement = champ<EnrRepro>("Evenement"),
+                       &rangAgnelage = champ<EnrRepro>("RangAgnelage"), &dateEvenement = champ<EnrRepro>("DateEvenement"),
+                       &numNationalPere = champ<EnrRepro>("NumNationalPere"), &reserve1 = champ<EnrRepro>("Reserve1"),
+                       &racePere = champ<EnrRepro>("RacePere"), &intervenant = champ<EnrRepro>("Intervenant"),
+                       &observation = champ<EnrRepro>("Observation"), &numMedic = champ<EnrRepro>("NumMedic"),
+                       &numOrdo = champ<EnrRepro>("NumOrdo");
+  LignesParCle l;
+  TextesSlot textes;
+  Ecriture e;
+  const auto garder = [&](std::string_view ligne) { l.lignes.ajouter(ligne); };
+  const Compteur& c = compteurs::Repro;
+  FichierEnregistrements<EnrRepro>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
+    const int n = entierBrut(slot, numAnimal);
+    if (n <= 0) return;
+    textes.recommencer();
+    if (estSupprime(textes.texte(slot, numNational))) return;
+    VueEvenement v;
+    v.evenement = textes.texte(slot, evenement);
+    v.dateEvenement = textes.texte(slot, dateEvenement);
+    v.typeEvenement = entierBrut(slot, typeEvenement);
+    v.rangAgnelage = entierBrut(slot, rangAgnelage);
+    if (v.typeEvenement >= 2 && v.typeEvenement <= 4) {
+      v.numNationalPere = textes.texte(slot, numNationalPere);
+      v.reserve1 = textes.texte(slot, reserve1);
+      v.racePere = textes.texte(slot, racePere);
+    }
+    v.intervenant = textes.texte(slot, intervenant);
+    v.observation = textes.texte(slot, observation);
+    v.numMedic = entierBrut(slot, numMedic);
+    v.numOrdo = entierBrut(slot, numOrdo);
+    const std::size_t premiere = l.lignes.nombre();
+    ecrireEvenement(v, false, kMarge, e, garder);
+    l.garder(n, premiere);
+  });
+  l.repartir(kNumeroMax + 1);
+  return l;
+}
+
+// The rows of the interventions of the whole file under the animal's record number.
+LignesParCle interventionsTroupeau() {
+  static const Champ<EnrMedic>&numAnimal = champ<EnrMedic>("NumAnimal"), &numNational = champ<EnrMedic>("NumNational"),
+                       &objet = champ<EnrMedic>("Objet"), &dateInter = champ<EnrMedic>("DateInter"),
+                       &numOrdonnance = champ<EnrMedic>("NumOrdonnance"), &analyses = champ<EnrMedic>("Analyses"),
+                       &observation = champ<EnrMedic>("Observation"), &intervenant = champ<EnrMedic>("Intervenant");
+  LignesParCle l;
+  TextesSlot textes;
+  Ecriture e;
+  const auto garder = [&](std::string_view ligne) { l.lignes.ajouter(ligne); };
+  const Compteur& c = compteurs::Medic;
+  FichierEnregistrements<EnrMedic>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
+    const int n = entierBrut(slot, numAnimal);
+    if (n <= 0) return;
+    textes.recommencer();
+    if (estSupprime(textes.texte(slot, numNational))) return;
+    const VueIntervention v{textes.texte(slot, objet),       textes.texte(slot, dateInter),
+                            textes.texte(slot, numOrdonnance), textes.texte(slot, analyses),
+                            textes.texte(slot, observation),   textes.texte(slot, intervenant)};
+    const std::size_t premiere = l.lignes.nombre();
+    ecrireIntervention(v, kMarge, e, garder);
+    l.garder(n, premiere);
+  });
+  l.repartir(kNumeroMax + 1);
+  return l;
+}
+
+// The weighings of the whole file under the number of their trimmed national number: each as its
+// four pieces, with its flags and its date's day.
+struct PeseesTroupeau {
+  NumerosTextes numeros{static_cast<std::size_t>(kNumeroMax)};
+  LignesParCle pieces;
+  std::vector<DrapeauxPesee> drapeaux;
+  std::vector<std::optional<long>> jours;
+};
+
+PeseesTroupeau peseesTroupeau() {
+  static const Champ<EnrViande>&numNational = champ<EnrViande>("NumNational"), &aptitude = champ<EnrViande>("Aptitude"),
+                        &niveau = champ<EnrViande>("Niveau"), &datePesee = champ<EnrViande>("DatePesee"),
+                        &poidsIndividuel = champ<EnrViande>("PoidsIndividuel"), &ecartPoids = champ<EnrViande>("EcartPoids"),
+                        &gmq = champ<EnrViande>("Gmq"), &observation = champ<EnrViande>("Observation");
+  PeseesTroupeau p;
+  TextesSlot textes;
+  Ecriture e;
+  const auto garder = [&](std::string_view piece) { p.pieces.lignes.ajouter(piece); };
+  const Compteur& c = compteurs::Viande;
+  FichierEnregistrements<EnrViande>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
+    const std::string_view numero = texteBrut(slot, numNational);
+    if (estSupprime(numero)) return;
+    const int cle = p.numeros.numero(rogneeVue(numero));
+    textes.recommencer();
+    const VuePeseeEnregistree v{textes.texte(slot, aptitude),   textes.texte(slot, datePesee),
+                                textes.texte(slot, poidsIndividuel), textes.texte(slot, ecartPoids),
+                                textes.texte(slot, gmq),        textes.texte(slot, observation),
+                                entierBrut(slot, niveau)};
+    const std::size_t premiere = p.pieces.lignes.nombre();
+    const DrapeauxPesee d = ecrirePesee(v, kMarge, e, garder);
+    p.pieces.garder(cle, premiere);
+    p.drapeaux.push_back(d);
+    p.jours.push_back(d.listee ? jourAge(texteEcrit(v.datePesee)) : std::nullopt);
+  });
+  p.pieces.repartir(p.numeros.nombre());
+  return p;
 }
 
 }  // namespace
@@ -99,9 +928,9 @@ std::string quatrePlaces(std::string_view s) {
 }
 
 std::string deuxChiffresAuMoins(int v) {
-  char b[16];
-  const int n = v < 0 ? std::snprintf(b, sizeof b, "-%02d", -v) : std::snprintf(b, sizeof b, "%02d", v);
-  return std::string(b, static_cast<std::size_t>(n));
+  Ecriture e;
+  ajouterDeuxChiffresAuMoins(e, v);
+  return std::string(e.texte());
 }
 
 // --- What the dossier shows of each record --------------------------------------------------------
@@ -109,83 +938,43 @@ std::string deuxChiffresAuMoins(int v) {
 std::string FicheAnimal::identifiant() const { return rognee(numNational); }
 
 void lireIdentite(FicheAnimal& f, const EnrIdentite& i) {
+  static const auto textes = depuisEnregistrement<EnrIdentite>(kTextesIdentite);
   f.existe = !jamaisEcrit(i.NumNational);
-  f.numNational = texteEcrit(i.NumNational);
-  f.bande = i.Bande;
-  f.ordre = texteEcrit(i.Ordre);
-  f.sexe = texteEcrit(i.Sexe);
-  f.race = texteEcrit(i.Race);
-  f.categorie = texteEcrit(i.Categorie);
-  f.destination = i.Destination;
-  f.dateEntree = texteEcrit(i.DateEntree);
-  f.origine = texteEcrit(i.Origine);
-  f.dateNaissance = texteEcrit(i.DateNaissance);
-  f.poidsNaissance = texteEcrit(i.PoidsNaissance);
-  f.intervenant = texteEcrit(i.Intervenant);
-  f.sevre = i.Sevre;
-  f.lot = texteEcrit(i.Lot);
-  f.localisation1 = texteEcrit(i.Localisation1);
-  f.localisation2 = texteEcrit(i.Localisation2);
+  for (const auto& t : textes) f.*t.fiche = texteEcrit(i.*t.enregistrement);
+  for (const auto& [nom, membre] : kEntiersIdentite) f.*membre = i.*(EnrIdentite::disposition().champ(nom)->entier);
 }
 
 void lireGenea(FicheAnimal& f, const EnrGenea& g) {
-  for (int p = 0; p < 2; ++p) {
-    const EnrAscendant& a = g.Ascendant[static_cast<std::size_t>(p)];
-    f.parents[p] = {std::string(texteEcrit(a.NumNational)), std::string(texteEcrit(a.Nom)), std::string(texteEcrit(a.Race))};
-  }
+  static const auto textes = depuisEnregistrement<EnrAscendant>(kTextesParent);
+  for (int p = 0; p < 2; ++p)
+    for (const auto& t : textes) f.parents[p].*t.fiche = texteEcrit(g.Ascendant[static_cast<std::size_t>(p)].*t.enregistrement);
   f.inscription = g.ReserveEntier1;
 }
 
 void lireSortie(FicheAnimal& f, const EnrSortie& s) {
-  f.categorieSortie = texteEcrit(s.CategorieSortie);
-  f.dateSortie = texteEcrit(s.DateSortie);
-  f.destinationSortie = texteEcrit(s.Destination);
+  static const auto textes = depuisEnregistrement<EnrSortie>(kTextesSortie);
+  for (const auto& t : textes) f.*t.fiche = texteEcrit(s.*t.enregistrement);
   f.sorti = datePresente(f.dateSortie);
 }
 
 void lignesEvenement(const EnrRepro& r, bool avecAgneaux, std::vector<std::string>& lignes) {
-  std::string a = pleine(r.Evenement, kLargeurLibelle) + "    le " + pleine(r.DateEvenement, kLargeurDate);
-  if (r.TypeEvenement == 9) a += "  (Rang : " + std::to_string(r.RangAgnelage) + ")    ";
-  if (r.TypeEvenement >= 2 && r.TypeEvenement <= 4)
-    a += "    Père : " + rognee(r.NumNationalPere) + "    " + rognee(r.Reserve1) + "    " + rognee(r.RacePere);
-  lignes.push_back(std::move(a));
-
-  if (avecAgneaux && r.NbAgneaux > 0)
-    lignes.push_back("    Nb agneaux : " + std::to_string(r.NbAgneaux) + "   Identités : " + rognee(r.IdentitesAgneaux));
-
-  std::string suite = rogneeVue(r.Intervenant).empty() ? std::string() : pleine(r.Intervenant, kLargeurLibelle);
-  if (r.NumMedic > 0) suite += "    Intervention";
-  if (r.NumOrdo > 0) suite += "    Ordonnance : " + std::to_string(r.NumOrdo);
-  if (!rogneeVue(suite).empty()) lignes.push_back(std::move(suite));
-
-  if (const auto obs = rogneeVue(r.Observation); !obs.empty()) lignes.emplace_back(obs);
+  Ecriture e;
+  ecrireEvenement(vue(r), avecAgneaux, {}, e, [&](std::string_view l) { lignes.emplace_back(l); });
 }
 
 void lignesIntervention(const EnrMedic& m, std::vector<std::string>& lignes) {
-  lignes.push_back(pleine(m.Objet, kLargeurLibelle) + "    le " + pleine(m.DateInter, kLargeurDate));
-
-  std::string b;
-  if (const auto o = rogneeVue(m.NumOrdonnance); !o.empty()) b.append("Ordonnance : ").append(o);
-  if (const auto x = rogneeVue(m.Analyses); !x.empty()) b.append("    Analyses : ").append(x);
-  if (!rogneeVue(b).empty()) lignes.push_back(std::move(b));
-
-  if (const auto obs = rogneeVue(m.Observation); !obs.empty()) lignes.emplace_back(obs);
-  if (const auto i = rogneeVue(m.Intervenant); !i.empty()) lignes.push_back("Intervenant : " + std::string(i));
+  Ecriture e;
+  ecrireIntervention(vue(m), {}, e, [&](std::string_view l) { lignes.emplace_back(l); });
 }
 
 PeseeCarriere peseeCarriere(const EnrViande& v) {
   PeseeCarriere p;
-  const bool aptitude = !rogneeVue(v.Aptitude).empty();
-  p.ouvreSection = aptitude || nombreEnTete(texteEcrit(v.Gmq)) != 0;
-  if (aptitude) p.aptitude = "Aptitudes : " + pleine(v.Aptitude, kLargeurLibelle) + "    " + std::to_string(v.Niveau);
-  p.listee = !rogneeVue(v.PoidsIndividuel).empty();
-  if (p.listee) {
-    p.date = texteEcrit(v.DatePesee);
-    p.mesures = "    " + quatrePlaces(texteNombreEnTete(texteEcrit(v.PoidsIndividuel))) + " kg    (Ecart/Type : " +
-                quatrePlaces(texteNombreEnTete(texteEcrit(v.EcartPoids))) + " kg)    GMQ : " +
-                quatrePlaces(texteNombreEnTete(texteEcrit(v.Gmq)));
-    p.observation = rognee(v.Observation);
-  }
+  std::string* pieces[] = {&p.aptitude, &p.date, &p.mesures, &p.observation};
+  int k = 0;
+  Ecriture e;
+  const DrapeauxPesee d = ecrirePesee(vue(v), {}, e, [&](std::string_view piece) { pieces[k++]->assign(piece); });
+  p.ouvreSection = d.ouvreSection;
+  p.listee = d.listee;
   return p;
 }
 
@@ -194,62 +983,21 @@ PeseeCarriere peseeCarriere(const EnrViande& v) {
 Dossier construireDossier(const FicheAnimal& a, const std::vector<std::string>& reproduction,
                           const std::vector<std::string>& sanitaire, const std::vector<PeseeCarriere>& pesees,
                           std::string_view dateDuJour) {
-  Dossier d;
-  d.reserve(20 + reproduction.size() + sanitaire.size() + 2 * pesees.size());
-
-  // IDENTITE
-  d.push_back({"  IDENTITE", 0});
-  const char premiere = a.sexe.empty() ? '\0' : a.sexe.front();
-  const char* sexe = premiere == 'F' ? "Femelle" : premiere == 'M' ? "Mâle" : "";
-  d.push_back(contenu(a.identifiant() + "    " + deuxChiffresAuMoins(a.bande) + "    " + rognee(a.ordre) + "    " + sexe +
-                      "    " + rognee(a.race) + "    " + rognee(a.categorie) + "    " +
-                      (a.inscription == 1 ? "(Inscription)" : "")));
-  d.push_back(contenu(std::string(a.destination == 0 ? "  Repro" : "  Engraissement") + "    "));
-  const char* const parents[2] = {"Mère : ", "Père : "};
-  for (int p = 0; p < 2; ++p) {
-    const auto& x = a.parents[p];
-    d.push_back(contenu(parents[p] + pleine(x.numNational, kLargeurNumero) + "    " + pleine(x.nom, kLargeurLibelle) + "    " +
-                        pleine(x.race, kLargeurLibelle)));
-  }
-  d.push_back(contenu("Origine : " + std::string("    le ") + rognee(a.dateEntree) + "    " + rognee(a.origine)));
-  std::string naissance = "Naissance le " + pleine(a.dateNaissance, kLargeurDate);
-  if (const auto poids = rogneeVue(a.poidsNaissance); !poids.empty()) naissance.append("    (Poids : ").append(poids).append(" Kg)");
-  if (const auto i = rogneeVue(a.intervenant); !i.empty()) naissance.append("    ").append(i);
-  naissance += age(a.dateNaissance, dateDuJour);
-  if (a.sevre == 0) naissance += "    A sevrer";
-  d.push_back(contenu(std::move(naissance)));
-  if (const auto cat = rogneeVue(a.categorieSortie); !cat.empty())
-    d.push_back(contenu(std::string(cat) + "    le " + rognee(a.dateSortie) + "    " + rognee(a.destinationSortie)));
-  d.push_back(ligneBlanche());
-
-  // LOCALISATION
-  d.push_back({"  LOCALISATION", kFondLocalisation});
-  std::string lieu = rognee(a.lot) + "    " + rognee(a.localisation1) + "    " + rognee(a.localisation2);
-  if (!rogneeVue(lieu).empty()) d.push_back(contenu(std::move(lieu)));
-  d.push_back(ligneBlanche());
-
-  // REPRODUCTION
-  d.push_back({"  REPRODUCTION", kFondReproduction});
-  for (const auto& l : reproduction) d.push_back(contenu(l));
-  d.push_back(ligneBlanche());
-
-  // SANITAIRE (no blank row after it)
-  d.push_back({"  SANITAIRE", kFondSanitaire});
-  for (const auto& l : sanitaire) d.push_back(contenu(l));
-
-  // PRODUCTION VIANDE, only when a weighing has an aptitude or a GMQ: aptitudes first, then the
-  // weighing lines.
-  if (std::none_of(pesees.begin(), pesees.end(), [](const PeseeCarriere& p) { return p.ouvreSection; })) return d;
-  d.push_back(ligneBlanche());
-  d.push_back({"  PRODUCTION VIANDE", kFondViande});
-  for (const auto& p : pesees)
-    if (!p.aptitude.empty()) d.push_back(contenu(p.aptitude));
-  for (const auto& p : pesees) {
-    if (!p.listee) continue;
-    d.push_back(contenu("Pesée le " + pleine(p.date, kLargeurDate) + age(a.dateNaissance, p.date) + p.mesures));
-    if (!p.observation.empty()) d.push_back(contenu(p.observation));
-  }
-  return d;
+  // The rows of the lines given: two blanks first.
+  std::deque<std::string> lignes;
+  const auto ligne = [&](const std::string& l) -> std::string_view {
+    return l.empty() ? std::string_view() : lignes.emplace_back(std::string(kMarge) + l);
+  };
+  std::vector<std::string_view> r, s;
+  for (const auto& l : reproduction) r.push_back(lignes.emplace_back(std::string(kMarge) + l));
+  for (const auto& l : sanitaire) s.push_back(lignes.emplace_back(std::string(kMarge) + l));
+  std::vector<VuePesee> p;
+  for (const auto& x : pesees)
+    p.push_back({x.ouvreSection, x.listee, ligne(x.aptitude), x.date, x.mesures, ligne(x.observation), jourAge(texteEcrit(x.date))});
+  Ecriture e;
+  DossierEnCours d;
+  ecrireDossier(a, r, s, p, jourAge(texteEcrit(dateDuJour)), e, d);
+  return d.finir();
 }
 
 // --- Reading the files ----------------------------------------------------------------------------
@@ -282,78 +1030,46 @@ Historique lireHistorique(int numAnimal, std::string_view identifiant) {
   return h;
 }
 
-HistoriquesTroupeau HistoriquesTroupeau::lire() {
-  HistoriquesTroupeau h;
-  h.reproduction_.resize(static_cast<std::size_t>(kNumeroMax) + 1);
-  h.sanitaire_.resize(static_cast<std::size_t>(kNumeroMax) + 1);
-  parcourirCompteur<EnrRepro>(compteurs::Repro, [&](int, const EnrRepro& r) {
-    if (r.NumAnimal > 0 && estEvenementDe(r, r.NumAnimal))
-      lignesEvenement(r, false, h.reproduction_[static_cast<std::size_t>(r.NumAnimal)]);
-  });
-  parcourirCompteur<EnrMedic>(compteurs::Medic, [&](int, const EnrMedic& m) {
-    if (m.NumAnimal > 0 && !estSupprime(m.NumNational)) lignesIntervention(m, h.sanitaire_[static_cast<std::size_t>(m.NumAnimal)]);
-  });
-  parcourirCompteur<EnrViande>(compteurs::Viande, [&](int, const EnrViande& v) {
-    if (!estSupprime(v.NumNational)) h.pesees_[rognee(v.NumNational)].push_back(peseeCarriere(v));
-  });
-  return h;
-}
-
-const std::vector<std::string>& HistoriquesTroupeau::reproduction(int n) const {
-  static const std::vector<std::string> aucune;
-  return n >= 1 && static_cast<std::size_t>(n) < reproduction_.size() ? reproduction_[static_cast<std::size_t>(n)] : aucune;
-}
-
-const std::vector<std::string>& HistoriquesTroupeau::sanitaire(int n) const {
-  static const std::vector<std::string> aucune;
-  return n >= 1 && static_cast<std::size_t>(n) < sanitaire_.size() ? sanitaire_[static_cast<std::size_t>(n)] : aucune;
-}
-
-const std::vector<PeseeCarriere>& HistoriquesTroupeau::pesees(const std::string& identifiant) const {
-  static const std::vector<PeseeCarriere> aucune;
-  const auto it = pesees_.find(identifiant);
-  return it == pesees_.end() ? aucune : it->second;
-}
-
-std::vector<FicheAnimal> lireFichesTroupeau(int dernier) {
-  std::vector<FicheAnimal> fiches(static_cast<std::size_t>(std::max(0, dernier)) + 1);
-  const auto borne = [&](const auto& f) { return std::min(dernier, f.nombreEnregistrements()); };
-  // Only the fields the dossier shows are decoded of the identity and exit records.
-  const FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
-  identites.parcourirChamps(borne(identites),
-                            {"NumNational", "Bande", "Ordre", "Sexe", "Race", "Categorie", "Destination", "DateEntree",
-                             "Origine", "DateNaissance", "PoidsNaissance", "Intervenant", "Sevre", "Lot",
-                             "Localisation1", "Localisation2"},
-                            [&](int n, const EnrIdentite& i) { lireIdentite(fiches[static_cast<std::size_t>(n)], i); });
-  // The pedigree and exit records past the end of their files are blank, as a single read gives them.
-  const auto& genea0 = EnrGenea::disposition().vierge();
-  const auto& sortie0 = EnrSortie::disposition().vierge();
-  for (auto& f : fiches) {
-    lireGenea(f, genea0);
-    lireSortie(f, sortie0);
-  }
-  const FichierEnregistrements<EnrGenea> genea(chemins::Genea);
-  genea.parcourir(borne(genea), [&](int n, const EnrGenea& g) { lireGenea(fiches[static_cast<std::size_t>(n)], g); });
-  const FichierEnregistrements<EnrSortie> sorties(chemins::Sorties);
-  sorties.parcourirChamps(borne(sorties), {"CategorieSortie", "Destination", "DateSortie"},
-                          [&](int n, const EnrSortie& s) { lireSortie(fiches[static_cast<std::size_t>(n)], s); });
-  return fiches;
-}
-
 void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                        const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {
   const int dernier = dernierAnimal();
   if (dernier < 1) return;
-  const HistoriquesTroupeau h = HistoriquesTroupeau::lire();
-  const std::vector<FicheAnimal> fiches = lireFichesTroupeau(dernier);
+  const LignesParCle reproduction = evenementsTroupeau();
+  const LignesParCle sanitaire = interventionsTroupeau();
+  const PeseesTroupeau pesees = peseesTroupeau();
+  FichesTroupeau fiches(dernier);
+  const std::optional<long> aujourdhui = jourAge(texteEcrit(dateDuJour));
+
+  FicheAnimal f;
+  Ecriture e;
+  DossierEnCours d;
+  std::vector<std::string_view> r, s;
+  std::vector<VuePesee> p;
+  // The weighings' look-up of the animal a few ahead is fetched while this one's dossier is written.
+  constexpr int kAvance = 8;
   for (int n = 1; n <= dernier; ++n) {
-    const FicheAnimal& f = fiches[static_cast<std::size_t>(n)];
+    if (const auto numero = fiches.numeroNationalLu(n + kAvance); !numero.empty()) pesees.numeros.preparer(rogneeVue(numero));
+    fiches.lire(n, f);
     if (!f.existe || (f.sorti && !sortis)) {
       if (!recevoir(n, f, nullptr)) return;
       continue;
     }
-    const Dossier d = construireDossier(f, h.reproduction(n), h.sanitaire(n), h.pesees(f.identifiant()), dateDuJour);
-    if (!recevoir(n, f, &d)) return;
+    r.clear();
+    reproduction.pourChaque(n, [&](std::uint32_t i, std::uint32_t fin, std::uint32_t) {
+      for (; i < fin; ++i) r.push_back(reproduction.lignes.ligne(i));
+    });
+    s.clear();
+    sanitaire.pourChaque(n, [&](std::uint32_t i, std::uint32_t fin, std::uint32_t) {
+      for (; i < fin; ++i) s.push_back(sanitaire.lignes.ligne(i));
+    });
+    p.clear();
+    pesees.pieces.pourChaque(pesees.numeros.trouver(rogneeVue(fiches.numeroNational())), [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
+      const auto& l = pesees.pieces.lignes;
+      p.push_back({pesees.drapeaux[k].ouvreSection, pesees.drapeaux[k].listee, l.ligne(i), l.ligne(i + 1), l.ligne(i + 2),
+                   l.ligne(i + 3), pesees.jours[k]});
+    });
+    ecrireDossier(f, r, s, p, aujourdhui, e, d);
+    if (!recevoir(n, f, &d.finir())) return;
   }
 }
 

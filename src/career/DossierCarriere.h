@@ -12,14 +12,13 @@
 //
 // The window builds the dossier of one animal by reading each of the three files once
 // (lireHistorique); the printing of every dossier reads each file once for the whole flock and
-// shares the records out by animal (HistoriquesTroupeau). Both build the lines with the same
+// shares the records out by animal (parcourirDossiers). Both build the lines with the same
 // routines, with the two differences of the printed dossiers: no lambs line under the events, and
 // the interventions found by the animal's record number instead of its national number.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "EnrGenea.h"
@@ -123,30 +122,13 @@ struct Historique {
 // (and an animal number), the weighings that carry it. Deleted records are never listed.
 Historique lireHistorique(int numAnimal, std::string_view identifiant);
 
-// The same records for every animal at once, as the printing of every dossier finds them: each
-// file read once, its records shared out by animal; events by the female's record number, without
-// their lambs line; interventions by the animal's record number; weighings by national number.
-class HistoriquesTroupeau {
- public:
-  static HistoriquesTroupeau lire();
-
-  const std::vector<std::string>& reproduction(int numAnimal) const;
-  const std::vector<std::string>& sanitaire(int numAnimal) const;
-  const std::vector<PeseeCarriere>& pesees(const std::string& identifiant) const;
-
- private:
-  std::vector<std::vector<std::string>> reproduction_, sanitaire_;
-  std::unordered_map<std::string, std::vector<PeseeCarriere>> pesees_;
-};
-
-// The records of animals 1 to `dernier`, each file read once.
-std::vector<FicheAnimal> lireFichesTroupeau(int dernier);
-
 // Every dossier as the printing of all dossiers builds them, animal 1 to the register's last animal
-// in turn:
+// in turn: each of the six files read once, the records shared out by animal (events by the
+// female's record number, without their lambs line; interventions by the animal's record number;
+// weighings by national number), every line written once into storage used again.
 // `recevoir(n, fiche, dossier)` gets each animal's dossier, or nullptr for an animal left out (it
-// has left the farm while `sortis` is false, or its slot names no animal). `recevoir` returns false
-// to stop. Deleted animals are built like any other.
+// has left the farm while `sortis` is false, or its slot names no animal); both are only valid
+// during the call. `recevoir` returns false to stop. Deleted animals are built like any other.
 void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                        const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir);
 

@@ -11,6 +11,7 @@
 #include "Initialisation.h"
 #include "Texte.h"
 
+#include <algorithm>
 #include <map>
 
 namespace korvel {
@@ -433,6 +434,61 @@ TEST_F(LectureCarriere, EveryDossierFromOneReadOfEachFileGivesTheWindowsLinesBar
     return true;
   });
   EXPECT_TRUE(avecPartis);
+}
+
+// The printing of every dossier reads the texts straight from the files' bytes and joins the
+// weighings on the bytes of the national number: accented texts (stored in the 8-bit code page), a
+// national number carried by two animals (both list its weighings), weighings of a number no animal
+// carries, a dossier shorter than the one before it, and a pedigree file shorter than the identity
+// file give each animal the lines its window reads.
+TEST_F(LectureCarriere, EveryDossierFromTheFilesBytesWithAccentsSharedNumbersAndShortFiles) {
+  const int n = test::carriere::fermeExemple();
+  test::Animal a = test::animalVierge("FR_ÉTÉ_001");
+  a.identite.Sexe = "M";
+  a.identite.Race = "Île-de-France";
+  a.identite.Ordre = "Œil-de-bœuf";
+  a.identite.Lot = "0002 Bâtiment à l'écart";
+  a.identite.DateNaissance = "02/02/2003";
+  a.genea.Ascendant[0].Nom = "Mère « Noémie »";
+  const int x = test::ajouterAnimal(a);
+  const int y = test::ajouterAnimal(test::animalVierge("FR_ÉTÉ_001"));
+  EnrViande v = test::carriere::pesee("  FR_ÉTÉ_001", "01/02/2004", "12.50");
+  v.Aptitude = "Précoce";
+  v.Gmq = "0";
+  v.Observation = "Très bien";
+  ajouter(compteurs::Viande, v);
+  ajouter(compteurs::Viande, test::carriere::pesee("FR_PERSONNE", "02/02/2004", "13"));
+  // The pedigree file ends before the last animal's record: its parents are blank.
+  const std::string genea = test::octets(chemins::Genea);
+  test::poser(chemins::Genea, genea.substr(0, genea.size() - 1804));
+
+  std::map<int, std::vector<std::string>> tous;
+  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal& f, const Dossier* d) {
+    EXPECT_TRUE(d) << k;
+    if (k == x) EXPECT_EQ(f.identifiant(), "FR_ÉTÉ_001");
+    if (d)
+      for (const auto& l : *d) tous[k].push_back(l.texte);
+    return true;
+  });
+  ASSERT_EQ(tous.size(), static_cast<std::size_t>(y));
+  for (int k = 1; k <= y; ++k) {
+    const FicheAnimal f = lireFiche(k);
+    Historique h = lireHistorique(k, f.identifiant());
+    if (k == n) h.reproduction.erase(h.reproduction.begin() + 1);  // the lambs line, not printed
+    EXPECT_EQ(textes(construireDossier(f, h.reproduction, h.sanitaire, h.pesees, "15/05/2004")), tous[k]) << k;
+  }
+  // Both animals list the weighing; only the first has a birth date for its age.
+  const std::string mesures = "    12.5 kg    (Ecart/Type :    0 kg)    GMQ :    0";
+  for (int k : {x, y}) {
+    ASSERT_GE(tous[k].size(), 3u);
+    EXPECT_EQ(tous[k][tous[k].size() - 3], "  Aptitudes : Précoce" + blancs(33) + "    0") << k;
+    EXPECT_EQ(tous[k][tous[k].size() - 2], "  Pesée le 01/02/2004" + std::string(k == x ? "    Age : 11 mois" : "") + mesures) << k;
+    EXPECT_EQ(tous[k].back(), "  Très bien") << k;
+  }
+  EXPECT_EQ(tous[x][1], "  FR_ÉTÉ_001    00    Œil-de-bœuf    Mâle    Île-de-France        ");
+  EXPECT_EQ(tous[x][3], "  Mère : " + blancs(20) + "    Mère « Noémie »" + blancs(25) + "    " + blancs(40));
+  EXPECT_EQ(tous[x][9], "  0002 Bâtiment à l'écart        ");
+  EXPECT_EQ(tous[y][3], "  Mère : " + blancs(20) + "    " + blancs(40) + "    " + blancs(40));
 }
 
 TEST_F(LectureCarriere, CountsAheadOfTheirFilesAndSlotsNeverWritten) {
