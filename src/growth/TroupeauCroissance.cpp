@@ -271,29 +271,78 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dat
 
 }  // namespace
 
+namespace {
+
+// The working storage of the lists gone, for the next ones of the thread (a list filled again finds
+// its pages already in use, not fresh ones the system hands out page by page).
+template <class T>
+std::vector<std::vector<T>>& stockagesLibres() {
+  thread_local std::vector<std::vector<T>> libres;
+  return libres;
+}
+template <class T>
+void prendreStockage(std::vector<T>& v) {
+  auto& libres = stockagesLibres<T>();
+  if (libres.empty()) return;
+  v = std::move(libres.back());
+  libres.pop_back();
+  v.clear();
+}
+template <class T>
+void rendreStockage(std::vector<T>& v) {
+  constexpr std::size_t kGardes = 4, kOctetsMin = 16384;
+  auto& libres = stockagesLibres<T>();
+  if (v.capacity() * sizeof(T) >= kOctetsMin && libres.size() < kGardes) libres.push_back(std::move(v));
+}
+
+// The weighing's part of a row: its figures, then the indexes of its shared texts; the identity's
+// part is what comes before.
+std::size_t debutPartPesee() { return static_cast<std::size_t>(partPesee().fin() - partPesee().longueur()); }
+std::size_t longueurPartPesee() { return static_cast<std::size_t>(octetsLigne()) - debutPartPesee(); }
+
+}  // namespace
+
 LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
-                               std::shared_ptr<ui::LignesEnregistrements> recyclage)
-    : appariement_(appariement), recueils_(std::make_shared<Recueils>()) {
+                               std::shared_ptr<ui::LignesEnregistrements> recyclage,
+                               std::function<qreal(char16_t)> avance)
+    : appariement_(appariement), avance_(std::move(avance)), recueils_(std::make_shared<Recueils>()) {
   if (recyclage && recyclage.use_count() == 1) {
     recyclage->recommencer(descriptionTroupeau(std::move(dateDuJour), recueils_));
     lignes_ = std::move(recyclage);
   } else {
     lignes_ = std::make_shared<ui::LignesEnregistrements>(descriptionTroupeau(std::move(dateDuJour), recueils_));
   }
+  prendreStockage(numeros_);
+  prendreStockage(identites_);
+  prendreStockage(rangs_);
+  prendreStockage(pesee_);
+  prendreStockage(pesees_);
+}
+
+LignesTroupeau::~LignesTroupeau() {
+  rendreStockage(numeros_);
+  rendreStockage(identites_);
+  rendreStockage(rangs_);
+  rendreStockage(pesee_);
+  rendreStockage(pesees_);
 }
 
 void LignesTroupeau::reserver(std::size_t animaux) {
   lignes_->reserver(animaux);
   cles_.reserver(animaux);
-  premiereLigne_.reserve(animaux);
-  suivante_.reserve(animaux);
+  numeros_.reserve(animaux);
+  identites_.reserve(animaux * debutPartPesee());
+  rangs_.reserve(animaux);
 }
 
 void LignesTroupeau::ajouter(int n, const EnrIdentite& i, const char* slot) {
-  const int ligne = lignes_->lignesGardees();
-  // The identity's part written whole; the weighing's part when its weighing is found (blanked
-  // for a row left without): its memory is not touched twice.
-  char* octets = lignes_->ajouterEntiere({n, 0});
+  const int ligne = animaux();
+  numeros_.push_back(n);
+  rangs_.push_back(-1);
+  // The identity's part of the row, as the row will hold it.
+  const std::size_t debut = identites_.size();
+  identites_.resize(debut + debutPartPesee());
+  char* octets = identites_.data() + debut;
   partIdentite().copier(slot, octets);
   garderTextesIdentite(*recueils_, slot, octets);
 
@@ -310,36 +359,24 @@ void LignesTroupeau::ajouter(int n, const EnrIdentite& i, const char* slot) {
 }
 
 void LignesTroupeau::placerCle(const CleEnAttente& e) {
-  const auto [rang, nouvelle] = cles_.inserer(e.cle, e.forme);
-  if (nouvelle) {
-    premiereLigne_.push_back(e.ligne);
-    suivante_.push_back(-1);
-  } else {
-    // Animals of one key (the same number twice) share their weighing: the row joins the chain.
-    suivante_.push_back(premiereLigne_[static_cast<std::size_t>(rang)]);
-    premiereLigne_[static_cast<std::size_t>(rang)] = e.ligne;
-  }
+  // Animals of one key (the same number twice) share its rank, and so their weighing.
+  rangs_[static_cast<std::size_t>(e.ligne)] = cles_.inserer(e.cle, e.forme).first;
 }
 
 void LignesTroupeau::placerClesEnAttente() {
   for (; placees_ < ajoutees_; ++placees_) placerCle(attente_[placees_ % kAttente]);
 }
 
-void LignesTroupeau::completer() {
-  placerClesEnAttente();
-  if (cles_.vide()) return;
-  // One pass from the last weighing down: the first weighing met for a key is its newest; the rows
-  // of that key keep its number and bytes, and the reading stops once every key has its weighing.
-  // The rows and keys lie scattered in memory: each weighing read waits in a ring while its key's
-  // place is asked for (looked up kCherche weighings later), then its rows (filled kFile
-  // weighings later), in the order of the file all the same.
-  pesee_.assign(premiereLigne_.size(), 0);
+void LignesTroupeau::trouverPesees() {
+  // One pass from the last weighing down: the first weighing met for a key is its newest; its part
+  // goes to the key's place in pesees_, and the reading stops once every key has its weighing. The
+  // keys lie scattered in memory: each weighing read waits in a ring while its key's place is asked
+  // for (looked up kCherche weighings later), then the place of its part (filled kFile weighings
+  // later), in the order of the file all the same.
   std::size_t trouvees = 0;
   bool complet = false;
   const auto& cle = dispositionClePesee();
-  // The weighing's part of a row: its figures, then the indexes of its shared texts.
-  const std::size_t debut = static_cast<std::size_t>(partPesee().fin() - partPesee().longueur());
-  const std::size_t longueur = static_cast<std::size_t>(octetsLigne()) - debut;
+  const std::size_t debut = debutPartPesee(), longueur = longueurPartPesee();
   struct Attente {
     int n = 0;
     TableCles::Forme forme{};
@@ -351,7 +388,7 @@ void LignesTroupeau::completer() {
   constexpr std::size_t kFile = 16, kCherche = 8;
   std::array<Attente, kFile> file;
   for (Attente& a : file) {
-    a.octets.assign(static_cast<std::size_t>(lignes_->description().octets), 0);
+    a.octets.assign(static_cast<std::size_t>(octetsLigne()), 0);
     a.textes.assign(static_cast<std::size_t>(textesPesee().longueur()), ' ');
   }
   const auto chercher = [&](Attente& a) {
@@ -363,11 +400,9 @@ void LignesTroupeau::completer() {
     if (pesee_[k] != 0) return;
     pesee_[k] = a.n;
     a.rang = trouvee;
-    for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)]) {
-      const char* o = lignes_->octetsGardes(r) + debut;
-      for (std::size_t b = 0; b < longueur; b += 64) __builtin_prefetch(o + b, 1);
-      __builtin_prefetch(o + longueur - 1, 1);
-    }
+    const char* o = pesees_.data() + k * longueur;
+    for (std::size_t b = 0; b < longueur; b += 64) __builtin_prefetch(o + b, 1);
+    __builtin_prefetch(o + longueur - 1, 1);
     complet = ++trouvees == pesee_.size();
   };
   const auto remplir = [&](Attente& a) {
@@ -376,10 +411,7 @@ void LignesTroupeau::completer() {
       const std::uint32_t i = recueils_->champs[static_cast<std::size_t>(kIndicesIdentite + k)].garder(a.textes.data());
       std::memcpy(a.octets.data() + debutIndicesPesee() + 4 * k, &i, sizeof i);
     }
-    for (int r = premiereLigne_[static_cast<std::size_t>(a.rang)]; r >= 0; r = suivante_[static_cast<std::size_t>(r)]) {
-      lignes_->numerosGardes(r)[1] = a.n;
-      std::memcpy(lignes_->octetsGardes(r) + debut, a.octets.data() + debut, longueur);
-    }
+    std::memcpy(pesees_.data() + static_cast<std::size_t>(a.rang) * longueur, a.octets.data() + debut, longueur);
   };
   std::size_t lues = 0;
   EnrViande v{};
@@ -401,17 +433,37 @@ void LignesTroupeau::completer() {
       });
   for (std::size_t i = lues > kCherche ? lues - kCherche : 0; i < lues; ++i) chercher(file[i % kFile]);
   for (std::size_t i = lues > kFile ? lues - kFile : 0; i < lues; ++i) remplir(file[i % kFile]);
-  for (std::size_t k = 0; k < pesee_.size(); ++k)
-    if (pesee_[k] == 0)
-      for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)])
-        std::memset(lignes_->octetsGardes(r) + debut, 0, longueur);
+}
+
+void LignesTroupeau::completer() {
+  placerClesEnAttente();
+  pesee_.assign(cles_.taille(), 0);
+  const std::size_t debut = debutPartPesee(), longueur = longueurPartPesee();
+  pesees_.resize(cles_.taille() * longueur);
+  if (!cles_.vide()) trouverPesees();
+  // The rows laid whole in the animals' order, each measured as the next one is laid.
+  const int animaux = this->animaux();
+  lignes_->reserver(static_cast<std::size_t>(animaux));
+  if (avance_) lignes_->mesurerEnAjoutant(avance_);
+  for (int r = 0; r < animaux; ++r) {
+    const auto rr = static_cast<std::size_t>(r);
+    const auto k = static_cast<std::size_t>(rangs_[rr]);
+    const int pesee = pesee_[k];
+    char* octets = lignes_->ajouterEntiere({numeros_[rr], pesee});
+    std::memcpy(octets, identites_.data() + rr * debut, debut);
+    if (pesee != 0)
+      std::memcpy(octets + debut, pesees_.data() + k * longueur, longueur);
+    else
+      std::memset(octets + debut, 0, longueur);
+  }
 }
 
 void LignesTroupeau::inverser() { lignes_->inverser(); }
 
 LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour,
-                               std::shared_ptr<ui::LignesEnregistrements> recyclage) {
-  LignesTroupeau l(Appariement::NumeroEtBande, dateDuJour, std::move(recyclage));
+                               std::shared_ptr<ui::LignesEnregistrements> recyclage,
+                               std::function<qreal(char16_t)> avance) {
+  LignesTroupeau l(Appariement::NumeroEtBande, dateDuJour, std::move(recyclage), std::move(avance));
   l.reserver(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Identites))));
   parcourirTroupeauOctets(choix, dispositionClesTroupeau(),
                           [&](int n, const EnrIdentite& i, const char* slot) { l.ajouter(n, i, slot); });
@@ -464,8 +516,9 @@ std::string texteCritere(const CritereTroupeau& c) {
   return rogner(c.texte);
 }
 
-LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour) {
-  LignesTroupeau l(Appariement::NumeroSeul, dateDuJour);
+LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour,
+                                std::function<qreal(char16_t)> avance) {
+  LignesTroupeau l(Appariement::NumeroSeul, dateDuJour, {}, std::move(avance));
   l.reserver(1024);
   parcourirAnimauxNonSupprimesOctets(dispositionColonne(c.colonne), [&](int n, const EnrIdentite& i, const char* slot) {
     if (correspond(i, c)) l.ajouter(n, i, slot);
@@ -489,13 +542,14 @@ std::optional<std::string> cleTriTroupeau(const EnrIdentite& i, int colonne) {
 }
 
 AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, const std::string& dateDuJour,
-                              std::shared_ptr<ui::LignesEnregistrements> recyclage) {
-  AnimauxTries t{LignesTroupeau(Appariement::NumeroSeul, dateDuJour, std::move(recyclage)), {}, {}};
+                              std::shared_ptr<ui::LignesEnregistrements> recyclage,
+                              std::function<qreal(char16_t)> avance) {
+  AnimauxTries t{LignesTroupeau(Appariement::NumeroSeul, dateDuJour, std::move(recyclage), std::move(avance)), {}, {}};
   t.indice.assign(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   t.cles.reserve(numeros.size());
   t.lignes.reserver(numeros.size());
   parcourirAnimauxListesOctets(numeros, dispositionColonne(colonne), [&](int n, const EnrIdentite& i, const char* slot) {
-    t.indice[static_cast<std::size_t>(n)] = t.lignes.source()->lignesGardees();
+    t.indice[static_cast<std::size_t>(n)] = t.lignes.animaux();
     t.cles.push_back(cleTriTroupeau(i, colonne).value_or(std::string()));
     t.lignes.ajouter(n, i, slot);
   });

@@ -3,6 +3,7 @@
 // the figures of its newest weighing, in the twenty columns of the growth grids (ReglesCroissance.h)
 // as the full load, the search and the sort write them; the search criteria and the sort keys.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -36,20 +37,34 @@ const Disposition<EnrIdentite>& dispositionLigneTroupeau();
 // record number (all empty for an animal without weighing). A row keeps the bytes of the fields it
 // shows (the long texts many rows share, category, lot, aptitude and observation, kept once per
 // distinct value, the row holding its index); its texts are made when the grid paints or reads it.
+//
+// How the join runs: the animals' parts wait in a table of their own, in the order they came, the
+// weighing found for each key goes to a table by the key's rank (the ranks follow the animals'
+// order), then the rows are laid whole, animal after animal, and measured as they are laid (with
+// the character widths given, those of the grid that shows them), while their bytes are at hand.
 struct Recueils;
 
 class LignesTroupeau {
  public:
-  // `recyclage`: rows of an earlier list whose storage serves again when no one else holds them.
+  // `recyclage`: rows of an earlier list whose storage serves again when no one else holds them;
+  // `avance`: the widths of the characters of the grid that shows the rows (Grille::avanceCaracteres),
+  // none to measure the rows only when the grid asks.
   LignesTroupeau(Appariement appariement, std::string dateDuJour,
-                 std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
+                 std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
+                 std::function<qreal(char16_t)> avance = {});
+  LignesTroupeau(LignesTroupeau&&) noexcept = default;
+  LignesTroupeau& operator=(LignesTroupeau&&) noexcept = default;
+  // Its working storage kept for the next list of the thread.
+  ~LignesTroupeau();
 
   // Room for that many animals.
   void reserver(std::size_t animaux);
-  // Adds the row of animal n: its record as read with its number and band at least, and the
-  // record's bytes.
+  // Adds the animal n: its record as read with its number and band at least, and the record's
+  // bytes. Its row is laid by completer().
   void ajouter(int n, const EnrIdentite& i, const char* slot);
-  // Finds each animal's newest weighing.
+  // The animals added so far (their rows' adding places: 0 for the first).
+  int animaux() const { return static_cast<int>(numeros_.size()); }
+  // Finds each animal's newest weighing and lays the rows, in the order the animals were added.
   void completer();
   // Rows in reverse order (the newest animal first).
   void inverser();
@@ -62,12 +77,18 @@ class LignesTroupeau {
 
  private:
   Appariement appariement_;
+  std::function<qreal(char16_t)> avance_;
   std::shared_ptr<Recueils> recueils_;  // the long texts the rows share, each kept once
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
-  // The animals' weighing keys: key -> index; per key its first row and its newest weighing (0 until
-  // found); per row the next row of the same key.
+  // Per animal added: its record number, the identity part of its row, the rank of its key.
+  std::vector<int> numeros_;
+  std::vector<char> identites_;
+  std::vector<int> rangs_;
+  // The animals' weighing keys: key -> rank; per rank its newest weighing (0 until found) and the
+  // weighing part of the rows of that key.
   TableCles cles_;
-  std::vector<int> premiereLigne_, pesee_, suivante_;
+  std::vector<int> pesee_;
+  std::vector<char> pesees_;
   // The keys of the animals added, placed in the table a few animals later, their places asked
   // for from memory meanwhile: a ring of kAttente keys, `ajoutees_` keys made, `placees_` placed.
   struct CleEnAttente {
@@ -80,12 +101,15 @@ class LignesTroupeau {
   std::size_t ajoutees_ = 0, placees_ = 0;
   void placerCle(const CleEnAttente& e);
   void placerClesEnAttente();
+  // Finds the newest weighing of each key.
+  void trouverPesees();
 };
 
 // The full load: the animals of the herd choice (Troupeau.h), the newest animal first, each with
 // its newest weighing of the same number and band.
 LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour,
-                               std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
+                               std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
+                               std::function<qreal(char16_t)> avance = {});
 
 // --- Search ---------------------------------------------------------------------------------------
 
@@ -110,7 +134,8 @@ std::string texteCritere(const CritereTroupeau& c);
 // The search: every animal of the file that is not deleted, exited ones and both destinations
 // included, whose value matches; the newest animal first, each with its newest weighing of the
 // same number.
-LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour);
+LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour,
+                                std::function<qreal(char16_t)> avance = {});
 
 // --- Sort -----------------------------------------------------------------------------------------
 
@@ -127,7 +152,8 @@ struct AnimauxTries {
   std::vector<int> indice;        // per record number (0 to 32767): its row, -1 when not listed
 };
 AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, const std::string& dateDuJour,
-                              std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
+                              std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
+                              std::function<qreal(char16_t)> avance = {});
 
 // The rows of `numeros` (the rows of the grid, in their order; a number listed twice twice) sorted
 // on their keys in `t` as the grids sort ("Tri croissant": first to last of the sorted list), the
