@@ -149,15 +149,17 @@ class AgesParDate {
       horsTable_ = ageAnimal(naissance, aujourdhui_);
       return horsTable_;
     }
-    std::uint64_t h = naissance.size();
-    for (const char c : naissance) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-    Entree& e = entrees_[(h ^ (h >> 29)) & (kEntrees - 1)];
-    if (e.longueur != naissance.size() + 1 || std::memcmp(e.cle, naissance.data(), naissance.size()) != 0) {
-      std::memcpy(e.cle, naissance.data(), naissance.size());
-      e.longueur = static_cast<std::uint8_t>(naissance.size() + 1);
-      e.age = ageAnimal(naissance, aujourdhui_);
+    return entree(naissance).age;
+  }
+  // The width of that age's text, kept with it while the measures are those of one pass.
+  qreal largeur(std::string_view naissance, const ui::MesureTextes& m) {
+    if (naissance.size() > kCle || m.serie == 0) return ui::largeurTexte(age(naissance), m);
+    Entree& e = entree(naissance);
+    if (e.serie != m.serie) {
+      e.largeur = ui::largeurTexte(e.age, m);
+      e.serie = m.serie;
     }
-    return e.age;
+    return e.largeur;
   }
 
  private:
@@ -166,7 +168,21 @@ class AgesParDate {
     char cle[kCle];
     std::uint8_t longueur = 0;  // 1 + the date's length, 0 for an empty place
     std::string age;
+    std::uint64_t serie = 0;  // the measures `largeur` was taken with (0: none)
+    qreal largeur = 0;
   };
+  Entree& entree(std::string_view naissance) {
+    std::uint64_t h = naissance.size();
+    for (const char c : naissance) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    Entree& e = entrees_[(h ^ (h >> 29)) & (kEntrees - 1)];
+    if (e.longueur != naissance.size() + 1 || std::memcmp(e.cle, naissance.data(), naissance.size()) != 0) {
+      std::memcpy(e.cle, naissance.data(), naissance.size());
+      e.longueur = static_cast<std::uint8_t>(naissance.size() + 1);
+      e.age = ageAnimal(naissance, aujourdhui_);
+      e.serie = 0;
+    }
+    return e;
+  }
   std::string aujourdhui_;
   std::vector<Entree> entrees_;
   std::string horsTable_;
@@ -183,9 +199,31 @@ void garderTextesIdentite(Recueils& r, const char* slot, char* ligne) {
   }
 }
 
+// The widths of the shared texts (Recueils) measured, per collection and value index, while the
+// measures are those of one pass (MesureTextes::serie): most rows show values met before.
+class LargeursPartagees {
+ public:
+  qreal largeur(const Recueils& r, std::size_t champ, std::uint32_t i, const ui::MesureTextes& m, qreal auMoins) {
+    if (m.serie == 0) return r.champs[champ].largeur(i, m, auMoins);
+    if (m.serie != serie_) {
+      for (auto& l : largeurs_) l.clear();
+      serie_ = m.serie;
+    }
+    std::vector<qreal>& l = largeurs_[champ];
+    if (i >= l.size()) l.resize(static_cast<std::size_t>(i) + 1, -1);
+    if (l[i] < 0) l[i] = r.champs[champ].largeur(i, m, 0);
+    return l[i];
+  }
+
+ private:
+  std::uint64_t serie_ = 0;
+  std::array<std::vector<qreal>, 4> largeurs_;  // -1: not yet measured
+};
+
 // The widths of the texts of a row (those the rule below writes), measured from its bytes.
 void mesurerLigneTroupeau(const char* octets, const int* numeros, const Recueils& r, AgesParDate& ages,
-                          std::string& tampon, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+                          LargeursPartagees& partagees, std::string& tampon, const ui::MesureTextes& m,
+                          const qreal* plusLarges, qreal* l) {
   struct Texte {
     int colonne;
     std::pair<int, int> place;
@@ -209,17 +247,17 @@ void mesurerLigneTroupeau(const char* octets, const int* numeros, const Recueils
     l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
   for (int k = 0; k < kIndicesIdentite; ++k) {
     const int c = kPartages[static_cast<std::size_t>(k)];
-    l[c] = r.champs[static_cast<std::size_t>(k)].largeur(indiceGarde(octets + debutIndicesIdentite() + 4 * k), m, plusLarges[c]);
+    l[c] = partagees.largeur(r, static_cast<std::size_t>(k), indiceGarde(octets + debutIndicesIdentite() + 4 * k), m, plusLarges[c]);
   }
   l[ColBande] = ui::largeurTexte(texteBande(ui::entierGarde(octets + bande.first)), m);
-  l[ColAge] = ui::largeurTexte(ages.age(ui::texteGarde(octets + naissance.first, naissance.second, tampon)), m);
+  l[ColAge] = ages.largeur(ui::texteGarde(octets + naissance.first, naissance.second, tampon), m);
   if (numeros[1] == 0) return;  // the weighing's cells empty
   for (const Texte& t : pesee)
     l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
   for (int k = 0; k < kIndicesPesee; ++k) {
     const int c = kPartages[static_cast<std::size_t>(kIndicesIdentite + k)];
-    l[c] = r.champs[static_cast<std::size_t>(kIndicesIdentite + k)].largeur(
-        indiceGarde(octets + debutIndicesPesee() + 4 * k), m, plusLarges[c]);
+    l[c] = partagees.largeur(r, static_cast<std::size_t>(kIndicesIdentite + k), indiceGarde(octets + debutIndicesPesee() + 4 * k), m,
+                             plusLarges[c]);
   }
   l[ColNb] = ui::largeurNombre(ui::entierGarde(octets + nombre.first), m);
   l[ColNiveau] = ui::largeurNombre(ui::entierGarde(octets + niveau.first), m);
@@ -232,9 +270,9 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dat
   d->colonnes = kColonnes;
   d->octets = octetsLigne();
   d->numeros = 2;  // the animal, its weighing (0: none)
-  d->mesurer = [ages = AgesParDate(dateDuJour), r = recueils, tampon = std::string()](
+  d->mesurer = [ages = AgesParDate(dateDuJour), r = recueils, partagees = LargeursPartagees(), tampon = std::string()](
                    const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
-                   qreal* l) mutable { mesurerLigneTroupeau(octets, numeros, *r, ages, tampon, m, plusLarges, l); };
+                   qreal* l) mutable { mesurerLigneTroupeau(octets, numeros, *r, ages, partagees, tampon, m, plusLarges, l); };
   d->ecrire = [date = std::move(dateDuJour), r = std::move(recueils), i = EnrIdentite{}, v = EnrViande{},
                textes = std::string()](const char* octets, const int* numeros, std::string* l) mutable {
     partIdentite().decoder(octets, i);

@@ -572,6 +572,49 @@ TEST_F(ListeTroupeauViande, SearchOnTheCategoriesTicked) {
   EXPECT_EQ(numeros(g), (std::vector<int>{blanc}));
 }
 
+// The rows a category search finds are measured as they are laid: each column as wide as the
+// widest text of those rows, a wide shared text (lot, observation) or a wide age shown by several
+// rows uncut, and a wider text of a row left out of the search no longer counted.
+TEST_F(ListeTroupeauViande, RowsFoundByACategorySearchShowUncut) {
+  struct Cas {
+    std::string numero, categorie, lot, observation, naissance;
+  };
+  const std::vector<Cas> cas = {
+      {"FR1000000001", "Moutons", std::string(20, 'W'), std::string(18, 'W'), jour(-400)},
+      {"FR1000000002", "Moutons", std::string(20, 'W'), "Pesée de routine", jour(-400)},
+      {"FR1000000003", "Béliers", "Lot court", std::string(18, 'W'), jour(-3)},
+      {"FR1000000004", "Brebis lait", std::string(30, 'W'), std::string(30, 'W'), jour(-10)},
+  };
+  for (const Cas& c : cas) {
+    test::Animal a = bete(c.numero);
+    a.identite.Categorie = c.categorie;
+    a.identite.Lot = c.lot;
+    a.identite.DateNaissance = c.naissance;
+    test::ajouterAnimal(a);
+    EnrViande v = pesee(c.numero, 0, "20");
+    v.Observation = c.observation;
+    test::ajouterPesee(v);
+  }
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(g->lignes(), 5);
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  const int lotToutes = g->columnWidth(croissance::ColLot);
+  commande(l, croissance::ColCategorie, "MenuFlotRecherche");
+  auto* liste = test::controle<QListWidget>(l, "ListeRecherches");
+  for (int i = 0; i < liste->count(); ++i) {
+    const QString t = liste->item(i)->text().trimmed();
+    if (t == "Moutons" || t == "Béliers") liste->item(i)->setCheckState(Qt::Checked);
+  }
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_5"));
+  ASSERT_EQ(g->lignes(), 4);
+  EXPECT_EQ(g->texte(3, croissance::ColLot), QString(20, 'W'));
+  EXPECT_EQ(g->texte(1, croissance::ColObservation), QString(18, 'W'));
+  EXPECT_EQ(g->texte(2, croissance::ColAge), "13 mois");
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  EXPECT_LE(g->columnWidth(croissance::ColLot), lotToutes);
+}
+
 TEST_F(ListeTroupeauViande, SearchOnTheLotsOfTheLotGrid) {
   test::ajouterLot(1, "Brebis", "Parcelle du haut", "Bergerie", "01/02/2010", "Note");
   test::ajouterLot(2, "Agneaux");
