@@ -538,11 +538,13 @@ std::string valeurRecherche(const EnrIdentite& i, int colonne) {
 }
 
 bool correspond(const EnrIdentite& i, const CritereTroupeau& c) {
-  const std::string v = valeurRecherche(i, c.colonne);
   if (c.colonne == ColCategorie) {
+    // Compared as trimmed views: no text made per animal (the search tests every one).
+    const std::string_view v = rognee(i.Categorie);
     if (c.categories.empty()) return v.empty();
-    return std::any_of(c.categories.begin(), c.categories.end(), [&](const std::string& x) { return rogner(x) == v; });
+    return std::any_of(c.categories.begin(), c.categories.end(), [&](const std::string& x) { return rognee(x) == v; });
   }
+  const std::string v = valeurRecherche(i, c.colonne);
   // The columns without a panel compare an empty criterion with an empty value: every animal.
   if (c.colonne != ColIdentification && c.colonne != ColOrdre && c.colonne != ColLot) return true;
   return rogner(c.texte) == v;
