@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
 #include <utility>
 
 #include "Chemins.h"
@@ -340,10 +341,76 @@ std::size_t longueurPartPesee() { return static_cast<std::size_t>(octetsLigne())
 
 }  // namespace
 
+// The weighings of a list, read by a thread of their own while the animals are read: per key
+// (the first weighing met from the last record down, the newest), its rank in `cles`, the record
+// number and the weighing part of a row.
+struct LignesTroupeau::Pesees {
+  TableCles cles;
+  std::vector<int> numeros;
+  std::vector<char> parts;
+};
+
+namespace {
+
+// Reads the weighings from the last record down into `p`: each weighing whose key is new. The keys
+// lie scattered in memory: each weighing read waits in a ring while its key's place is asked for,
+// and is placed kFile weighings later, in the order of the file all the same. Only what this
+// reading owns is touched: `p`, and the collections of the aptitudes and the observations.
+void lirePesees(LignesTroupeau::Pesees& p, Recueil& aptitudes, Recueil& observations, Appariement appariement,
+                int derniere, const Disposition<EnrViande>& cle) {
+  const std::size_t debut = debutPartPesee(), longueur = longueurPartPesee();
+  struct Attente {
+    int n = 0;
+    TableCles::Forme forme{};
+    std::string cle;
+    std::vector<char> octets;  // a row's bytes, the weighing's part filled
+    std::vector<char> textes;  // the weighing's shared texts (textesPesee)
+  };
+  constexpr std::size_t kFile = 16;
+  std::array<Attente, kFile> file;
+  for (Attente& a : file) {
+    a.octets.assign(static_cast<std::size_t>(octetsLigne()), 0);
+    a.textes.assign(static_cast<std::size_t>(textesPesee().longueur()), ' ');
+  }
+  const auto placer = [&](Attente& a) {
+    if (!p.cles.inserer(a.cle, a.forme).second) return;
+    Recueil* textes[kIndicesPesee] = {&aptitudes, &observations};
+    for (int k = 0; k < kIndicesPesee; ++k) {
+      const std::uint32_t i = textes[k]->garder(a.textes.data());
+      std::memcpy(a.octets.data() + debutIndicesPesee() + 4 * k, &i, sizeof i);
+    }
+    p.numeros.push_back(a.n);
+    p.parts.insert(p.parts.end(), a.octets.begin() + static_cast<std::ptrdiff_t>(debut),
+                   a.octets.begin() + static_cast<std::ptrdiff_t>(debut + longueur));
+  };
+  std::size_t lues = 0;
+  EnrViande v{};
+  FichierEnregistrements<EnrViande>(chemins::Viande).parcourirOctetsDepuisLaFin(derniere, [&](int n, const char* slot) {
+    cle.decoder(slot, v);
+    if (estSupprime(v.NumNational)) return true;
+    Attente& a = file[lues % kFile];
+    if (lues >= kFile) placer(a);
+    a.n = n;
+    faireCle(a.cle, v.NumNational, v.Bande, appariement);
+    a.forme = TableCles::former(a.cle);
+    p.cles.precharger(a.forme);
+    partPesee().copier(slot, a.octets.data());
+    textesPesee().copier(slot, a.textes.data());
+    ++lues;
+    return true;
+  });
+  for (std::size_t i = lues > kFile ? lues - kFile : 0; i < lues; ++i) placer(file[i % kFile]);
+}
+
+}  // namespace
+
 LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
                                std::shared_ptr<ui::LignesEnregistrements> recyclage,
                                std::function<qreal(char16_t)> avance)
-    : appariement_(appariement), avance_(std::move(avance)), recueils_(std::make_shared<Recueils>()) {
+    : appariement_(appariement),
+      avance_(std::move(avance)),
+      recueils_(std::make_shared<Recueils>()),
+      pesees_(std::make_unique<Pesees>()) {
   if (recyclage && recyclage.use_count() == 1) {
     recyclage->recommencer(descriptionTroupeau(std::move(dateDuJour), recueils_));
     lignes_ = std::move(recyclage);
@@ -352,145 +419,103 @@ LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
   }
   prendreStockage(numeros_);
   prendreStockage(identites_);
+  prendreStockage(formes_);
+  prendreStockage(debutsCles_);
   prendreStockage(rangs_);
-  prendreStockage(pesee_);
-  prendreStockage(pesees_);
+  prendreStockage(pesees_->numeros);
+  prendreStockage(pesees_->parts);
+  // The weighings read meanwhile, everything they use made ready here: the table sized for every
+  // weighing (it does not grow there), the record's layouts.
+  const int derniere = dernierEnregistrement(compteurs::Viande);
+  const std::size_t pesees = static_cast<std::size_t>(std::max(0, std::min(derniere, kNumeroMax)));
+  pesees_->cles.reserver(pesees);
+  pesees_->numeros.reserve(pesees);
+  pesees_->parts.reserve(pesees * longueurPartPesee());
+  const Disposition<EnrViande>& cle = dispositionClePesee();
+  Recueil& aptitudes = recueils_->champs[kIndicesIdentite];
+  Recueil& observations = recueils_->champs[kIndicesIdentite + 1];
+  lecture_ = std::async(std::launch::async, [p = pesees_.get(), &aptitudes, &observations, a = appariement_, derniere, &cle] {
+    lirePesees(*p, aptitudes, observations, a, derniere, cle);
+  });
 }
 
 LignesTroupeau::~LignesTroupeau() {
+  if (lecture_.valid()) lecture_.wait();
   rendreStockage(numeros_);
   rendreStockage(identites_);
+  rendreStockage(formes_);
+  rendreStockage(debutsCles_);
   rendreStockage(rangs_);
-  rendreStockage(pesee_);
-  rendreStockage(pesees_);
+  if (pesees_) {
+    rendreStockage(pesees_->numeros);
+    rendreStockage(pesees_->parts);
+  }
 }
 
 void LignesTroupeau::reserver(std::size_t animaux) {
   lignes_->reserver(animaux);
-  cles_.reserver(animaux);
   numeros_.reserve(animaux);
   identites_.reserve(animaux * debutPartPesee());
+  formes_.reserve(animaux);
+  debutsCles_.reserve(animaux + 1);
   rangs_.reserve(animaux);
 }
 
 void LignesTroupeau::ajouter(int n, const EnrIdentite& i, const char* slot) {
-  const int ligne = animaux();
   numeros_.push_back(n);
-  rangs_.push_back(-1);
   // The identity's part of the row, as the row will hold it.
   const std::size_t debut = identites_.size();
   identites_.resize(debut + debutPartPesee());
   char* octets = identites_.data() + debut;
   partIdentite().copier(slot, octets);
   garderTextesIdentite(*recueils_, slot, octets);
-
-  CleEnAttente& e = attente_[ajoutees_ % kAttente];
-  if (ajoutees_ - placees_ == kAttente) {
-    placerCle(e);
-    ++placees_;
-  }
-  faireCle(e.cle, i.NumNational, i.Bande, appariement_);
-  e.forme = TableCles::former(e.cle);
-  e.ligne = ligne;
-  cles_.precharger(e.forme);
-  ++ajoutees_;
-}
-
-void LignesTroupeau::placerCle(const CleEnAttente& e) {
-  // Animals of one key (the same number twice) share its rank, and so their weighing.
-  rangs_[static_cast<std::size_t>(e.ligne)] = cles_.inserer(e.cle, e.forme).first;
-}
-
-void LignesTroupeau::placerClesEnAttente() {
-  for (; placees_ < ajoutees_; ++placees_) placerCle(attente_[placees_ % kAttente]);
-}
-
-void LignesTroupeau::trouverPesees() {
-  // One pass from the last weighing down: the first weighing met for a key is its newest; its part
-  // goes to the key's place in pesees_, and the reading stops once every key has its weighing. The
-  // keys lie scattered in memory: each weighing read waits in a ring while its key's place is asked
-  // for (looked up kCherche weighings later), then the place of its part (filled kFile weighings
-  // later), in the order of the file all the same.
-  std::size_t trouvees = 0;
-  bool complet = false;
-  const auto& cle = dispositionClePesee();
-  const std::size_t debut = debutPartPesee(), longueur = longueurPartPesee();
-  struct Attente {
-    int n = 0;
-    TableCles::Forme forme{};
-    std::string cle;
-    int rang = -1;              // the key's rank once looked up, -1 when the weighing is not kept
-    std::vector<char> octets;   // a row's bytes, the weighing's part filled
-    std::vector<char> textes;   // the weighing's shared texts (textesPesee)
-  };
-  constexpr std::size_t kFile = 16, kCherche = 8;
-  std::array<Attente, kFile> file;
-  for (Attente& a : file) {
-    a.octets.assign(static_cast<std::size_t>(octetsLigne()), 0);
-    a.textes.assign(static_cast<std::size_t>(textesPesee().longueur()), ' ');
-  }
-  const auto chercher = [&](Attente& a) {
-    a.rang = -1;
-    if (complet) return;
-    const int trouvee = cles_.trouver(a.cle, a.forme);
-    if (trouvee < 0) return;
-    const auto k = static_cast<std::size_t>(trouvee);
-    if (pesee_[k] != 0) return;
-    pesee_[k] = a.n;
-    a.rang = trouvee;
-    const char* o = pesees_.data() + k * longueur;
-    for (std::size_t b = 0; b < longueur; b += 64) __builtin_prefetch(o + b, 1);
-    __builtin_prefetch(o + longueur - 1, 1);
-    complet = ++trouvees == pesee_.size();
-  };
-  const auto remplir = [&](Attente& a) {
-    if (a.rang < 0) return;
-    for (int k = 0; k < kIndicesPesee; ++k) {
-      const std::uint32_t i = recueils_->champs[static_cast<std::size_t>(kIndicesIdentite + k)].garder(a.textes.data());
-      std::memcpy(a.octets.data() + debutIndicesPesee() + 4 * k, &i, sizeof i);
-    }
-    std::memcpy(pesees_.data() + static_cast<std::size_t>(a.rang) * longueur, a.octets.data() + debut, longueur);
-  };
-  std::size_t lues = 0;
-  EnrViande v{};
-  FichierEnregistrements<EnrViande>(chemins::Viande)
-      .parcourirOctetsDepuisLaFin(dernierEnregistrement(compteurs::Viande), [&](int n, const char* slot) {
-        cle.decoder(slot, v);
-        if (estSupprime(v.NumNational)) return true;
-        Attente& a = file[lues % kFile];
-        if (lues >= kFile) remplir(a);
-        a.n = n;
-        faireCle(a.cle, v.NumNational, v.Bande, appariement_);
-        a.forme = TableCles::former(a.cle);
-        cles_.precharger(a.forme);
-        partPesee().copier(slot, a.octets.data());
-        textesPesee().copier(slot, a.textes.data());
-        ++lues;
-        if (lues > kCherche) chercher(file[(lues - 1 - kCherche) % kFile]);
-        return !complet;
-      });
-  for (std::size_t i = lues > kCherche ? lues - kCherche : 0; i < lues; ++i) chercher(file[i % kFile]);
-  for (std::size_t i = lues > kFile ? lues - kFile : 0; i < lues; ++i) remplir(file[i % kFile]);
+  // Its weighing key, looked up once the weighings are read.
+  if (debutsCles_.empty()) debutsCles_.push_back(0);
+  faireCle(cle_, i.NumNational, i.Bande, appariement_);
+  clesAnimaux_.append(cle_);
+  debutsCles_.push_back(static_cast<std::uint32_t>(clesAnimaux_.size()));
+  formes_.push_back(TableCles::former(cle_));
 }
 
 void LignesTroupeau::completer() {
-  placerClesEnAttente();
-  pesee_.assign(cles_.taille(), 0);
+  lecture_.get();
+  const Pesees& p = *pesees_;
   const std::size_t debut = debutPartPesee(), longueur = longueurPartPesee();
-  pesees_.resize(cles_.taille() * longueur);
-  if (!cles_.vide()) trouverPesees();
-  // The rows laid whole in the animals' order, each measured as the next one is laid.
+  // Each animal's weighing: its key looked up kCherche animals after its place is asked for, the
+  // weighing's part asked for then, and the row laid kPose animals after; the rows laid whole in
+  // the animals' order, each measured as the next one is laid.
   const int animaux = this->animaux();
+  rangs_.assign(static_cast<std::size_t>(animaux), -1);
   lignes_->reserver(static_cast<std::size_t>(animaux));
   if (avance_) lignes_->mesurerEnAjoutant(avance_);
-  for (int r = 0; r < animaux; ++r) {
+  constexpr int kCherche = 8, kPose = 16;
+  const auto cle = [&](int r) {
     const auto rr = static_cast<std::size_t>(r);
-    const auto k = static_cast<std::size_t>(rangs_[rr]);
-    const int pesee = pesee_[k];
-    char* octets = lignes_->ajouterEntiere({numeros_[rr], pesee});
-    std::memcpy(octets, identites_.data() + rr * debut, debut);
-    if (pesee != 0)
-      std::memcpy(octets + debut, pesees_.data() + k * longueur, longueur);
+    return std::string_view(clesAnimaux_).substr(debutsCles_[rr], debutsCles_[rr + 1] - debutsCles_[rr]);
+  };
+  const bool pesees = !p.cles.vide();
+  for (int r = 0; r < animaux + kPose; ++r) {
+    if (pesees && r < animaux) p.cles.precharger(formes_[static_cast<std::size_t>(r)]);
+    const int c = r - kCherche;
+    if (pesees && c >= 0 && c < animaux) {
+      const auto cc = static_cast<std::size_t>(c);
+      const int rang = p.cles.trouver(cle(c), formes_[cc]);
+      rangs_[cc] = rang;
+      if (rang >= 0) {
+        const char* o = p.parts.data() + static_cast<std::size_t>(rang) * longueur;
+        for (std::size_t b = 0; b < longueur; b += 64) __builtin_prefetch(o + b);
+        __builtin_prefetch(o + longueur - 1);
+      }
+    }
+    const int l = r - kPose;
+    if (l < 0) continue;
+    const auto ll = static_cast<std::size_t>(l);
+    const int rang = rangs_[ll];
+    const int pesee = rang >= 0 ? p.numeros[static_cast<std::size_t>(rang)] : 0;
+    char* octets = lignes_->ajouterEntiere({numeros_[ll], pesee});
+    std::memcpy(octets, identites_.data() + ll * debut, debut);
+    if (rang >= 0)
+      std::memcpy(octets + debut, p.parts.data() + static_cast<std::size_t>(rang) * longueur, longueur);
     else
       std::memset(octets + debut, 0, longueur);
   }

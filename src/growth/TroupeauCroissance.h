@@ -4,6 +4,7 @@
 // as the full load, the search and the sort write them; the search criteria and the sort keys.
 #include <array>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -29,19 +30,21 @@ const Disposition<EnrIdentite>& dispositionLigneTroupeau();
 
 // The rows of a pick list, built animal after animal: column 0 the record number, 1 the trimmed
 // national number, 2 the band, 3 the order, 4 the category, 7 the lot and 8 the birth weight
-// trimmed, 9 the age today (ageAnimal); once every animal is in, completer() finds the animals'
-// newest weighings in one pass over the weighing file from its last record down (stopping when
-// every animal has its weighing), whose figures the rows show: 5 the date, 6 the number of animals
-// weighed, 10 the weight, 11 its deviation, 12 the daily gain, 13 its deviation, 14 the aptitude,
-// 15 the level, 16 the observation, 17 the estimated date, 18 the target weight, 19 the weighing's
-// record number (all empty for an animal without weighing). A row keeps the bytes of the fields it
-// shows (the long texts many rows share, category, lot, aptitude and observation, kept once per
-// distinct value, the row holding its index); its texts are made when the grid paints or reads it.
+// trimmed, 9 the age today (ageAnimal); each animal with the figures of its newest weighing of the
+// same key, read from the weighing file from its last record down: 5 the date, 6 the number of
+// animals weighed, 10 the weight, 11 its deviation, 12 the daily gain, 13 its deviation, 14 the
+// aptitude, 15 the level, 16 the observation, 17 the estimated date, 18 the target weight, 19 the
+// weighing's record number (all empty for an animal without weighing). A row keeps the bytes of
+// the fields it shows (the long texts many rows share, category, lot, aptitude and observation,
+// kept once per distinct value, the row holding its index); its texts are made when the grid
+// paints or reads it.
 //
-// How the join runs: the animals' parts wait in a table of their own, in the order they came, the
-// weighing found for each key goes to a table by the key's rank (the ranks follow the animals'
-// order), then the rows are laid whole, animal after animal, and measured as they are laid (with
-// the character widths given, those of the grid that shows them), while their bytes are at hand.
+// How the join runs: from the list's making, a thread of its own reads the weighing file from its
+// last record down, keeping per key the first weighing met (the newest) in a table by the key's
+// rank, while the animals are added, their parts waiting in a table of their own in the order
+// they came. completer() waits for the weighings, looks each animal's key up and lays the rows
+// whole, animal after animal, measured as they are laid (with the character widths given, those
+// of the grid that shows them) while their bytes are at hand.
 struct Recueils;
 
 class LignesTroupeau {
@@ -53,7 +56,7 @@ class LignesTroupeau {
                  std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
                  std::function<qreal(char16_t)> avance = {});
   LignesTroupeau(LignesTroupeau&&) noexcept = default;
-  LignesTroupeau& operator=(LignesTroupeau&&) noexcept = default;
+  LignesTroupeau& operator=(LignesTroupeau&&) = delete;
   // Its working storage kept for the next list of the thread.
   ~LignesTroupeau();
 
@@ -75,34 +78,25 @@ class LignesTroupeau {
   // The rows, for the grid.
   const std::shared_ptr<ui::LignesEnregistrements>& source() const { return lignes_; }
 
+  struct Pesees;
+
  private:
   Appariement appariement_;
   std::function<qreal(char16_t)> avance_;
   std::shared_ptr<Recueils> recueils_;  // the long texts the rows share, each kept once
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
-  // Per animal added: its record number, the identity part of its row, the rank of its key.
+  // Per animal added: its record number, the identity part of its row, its weighing key (its bytes
+  // in clesAnimaux_ from debutsCles_[k] to debutsCles_[k + 1], its form), the rank of its key
+  // among the weighings' (-1: none).
   std::vector<int> numeros_;
   std::vector<char> identites_;
+  std::string clesAnimaux_, cle_;
+  std::vector<std::uint32_t> debutsCles_;
+  std::vector<TableCles::Forme> formes_;
   std::vector<int> rangs_;
-  // The animals' weighing keys: key -> rank; per rank its newest weighing (0 until found) and the
-  // weighing part of the rows of that key.
-  TableCles cles_;
-  std::vector<int> pesee_;
-  std::vector<char> pesees_;
-  // The keys of the animals added, placed in the table a few animals later, their places asked
-  // for from memory meanwhile: a ring of kAttente keys, `ajoutees_` keys made, `placees_` placed.
-  struct CleEnAttente {
-    TableCles::Forme forme{};
-    std::string cle;
-    int ligne = 0;
-  };
-  static constexpr std::size_t kAttente = 8;
-  std::array<CleEnAttente, kAttente> attente_;
-  std::size_t ajoutees_ = 0, placees_ = 0;
-  void placerCle(const CleEnAttente& e);
-  void placerClesEnAttente();
-  // Finds the newest weighing of each key.
-  void trouverPesees();
+  // The weighings, read by a thread of their own from the list's making until completer().
+  std::unique_ptr<Pesees> pesees_;
+  std::future<void> lecture_;
 };
 
 // The full load: the animals of the herd choice (Troupeau.h), the newest animal first, each with
