@@ -3,6 +3,7 @@
 // "Animaux concernés", the search panels, the sorts, what is read again and when, the column
 // chooser and its file, and "Détails" reaching the list.
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +222,40 @@ TEST_F(ListeTroupeauViande, SharedTextsReadAsStoredAndShowUncut) {
     EXPECT_EQ(g->texte(r, croissance::ColCategorie), rogne(cas[k].categorie)) << cas[k].numero;
     EXPECT_EQ(g->texte(r, croissance::ColObservation), rogne(cas[k].observation)) << cas[k].numero;
   }
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+}
+
+// Two animals of one number and band show the same newest weighing; a weighing that is no listed
+// animal's (another band, for the full load) shows nowhere and sizes no column, until a search,
+// which compares the number alone, lists it.
+TEST_F(ListeTroupeauViande, AnimalsOfOneKeyShareTheirWeighingAndOtherWeighingsSizeNothing) {
+  const int a = test::ajouterAnimal(bete("FR1000000001", 5));
+  const int b = test::ajouterAnimal(bete("FR1000000001", 5));
+  const int c = test::ajouterAnimal(bete("FR1000000002", 5));
+  test::ajouterPesee(pesee("FR1000000001", 5, "20"));
+  const int recente = test::ajouterPesee(pesee("FR1000000001", 5, "21"));
+  const QString large(60, 'W');
+  EnrViande autre = pesee("FR1000000002", 6, "30");
+  autre.Observation = large.toStdString();
+  const int p2 = test::ajouterPesee(autre);
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(numeros(g), (std::vector<int>{c, b, a}));
+  for (int r : {2, 3}) {
+    EXPECT_EQ(g->texte(r, croissance::ColPoids), "21") << r;
+    EXPECT_EQ(g->texte(r, croissance::ColReserve), QString::number(recente)) << r;
+  }
+  EXPECT_EQ(g->texte(1, croissance::ColPoids), "");
+  EXPECT_EQ(g->texte(1, croissance::ColObservation), "");
+  EXPECT_LT(g->columnWidth(croissance::ColObservation), QFontMetricsF(g->font()).horizontalAdvance(large));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+
+  commande(l, croissance::ColIdentification, "MenuFlotRecherche");
+  test::taper(test::controle<QLineEdit>(l, "TextNb_1"), "00002");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
+  ASSERT_EQ(numeros(g), (std::vector<int>{c}));
+  EXPECT_EQ(g->texte(1, croissance::ColObservation), large);
+  EXPECT_EQ(g->texte(1, croissance::ColReserve), QString::number(p2));
   EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
 }
 
