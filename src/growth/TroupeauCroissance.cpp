@@ -606,31 +606,43 @@ std::optional<std::string> cleTriTroupeau(const EnrIdentite& i, int colonne) {
   }
 }
 
-AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, const std::string& dateDuJour,
-                              std::shared_ptr<ui::LignesEnregistrements> recyclage,
-                              std::function<qreal(char16_t)> avance) {
-  AnimauxTries t{LignesTroupeau(Appariement::NumeroSeul, dateDuJour, std::move(recyclage), std::move(avance)), {}, {}};
-  t.indice.assign(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  t.cles.reserve(numeros.size());
-  t.lignes.reserver(numeros.size());
-  parcourirAnimauxListesOctets(numeros, dispositionColonne(colonne), [&](int n, const EnrIdentite& i, const char* slot) {
-    t.indice[static_cast<std::size_t>(n)] = t.lignes.animaux();
-    t.cles.push_back(cleTriTroupeau(i, colonne).value_or(std::string()));
-    t.lignes.ajouter(n, i, slot);
-  });
-  t.lignes.completer();
-  return t;
-}
-
-std::shared_ptr<ui::LignesEnregistrements> lignesTriees(AnimauxTries& t, const std::vector<int>& numeros, bool croissant) {
-  std::vector<std::pair<std::string, int>> cles;
+std::shared_ptr<ui::LignesEnregistrements> trierTroupeau(const std::vector<int>& numeros, int colonne, bool croissant,
+                                                         const std::string& dateDuJour,
+                                                         std::shared_ptr<ui::LignesEnregistrements> recyclage,
+                                                         std::function<qreal(char16_t)> avance) {
+  LignesTroupeau l(Appariement::NumeroSeul, dateDuJour, std::move(recyclage), std::move(avance));
+  // Per record number its row (-1 when not listed); per row its key.
+  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  std::vector<std::string> cles;
   cles.reserve(numeros.size());
+  l.reserver(numeros.size());
+  parcourirAnimauxListesOctets(numeros, dispositionColonne(colonne), [&](int n, const EnrIdentite& i, const char* slot) {
+    indice[static_cast<std::size_t>(n)] = l.animaux();
+    cles.push_back(cleTriTroupeau(i, colonne).value_or(std::string()));
+    l.ajouter(n, i, slot);
+  });
+  // The keys in the grid's order, as the sort takes the rows: a key named once moved there.
+  std::vector<int> usages(cles.size(), 0);
+  const auto rangee = [&](int n) { return n >= 0 && n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1; };
+  for (int n : numeros)
+    if (const int r = rangee(n); r >= 0) ++usages[static_cast<std::size_t>(r)];
+  std::vector<std::pair<std::string, int>> parLigne;
+  parLigne.reserve(numeros.size());
   for (int n : numeros) {
-    const int i = n >= 0 && n <= kNumeroMax ? t.indice[static_cast<std::size_t>(n)] : -1;
-    if (i >= 0) cles.emplace_back(t.cles[static_cast<std::size_t>(i)], i);
+    const int r = rangee(n);
+    if (r < 0) continue;
+    const auto rr = static_cast<std::size_t>(r);
+    if (--usages[rr] == 0)
+      parLigne.emplace_back(std::move(cles[rr]), r);
+    else
+      parLigne.emplace_back(cles[rr], r);
   }
-  const std::shared_ptr<ui::LignesEnregistrements>& lignes = t.lignes.source();
-  lignes->ordonner(ui::ordreDeTri(cles, croissant));
+  // The order made by a thread of its own while the rows are laid.
+  std::future<std::vector<int>> ordre =
+      std::async(std::launch::async, [&parLigne, croissant] { return ui::ordreDeTri(parLigne, croissant); });
+  l.completer();
+  std::shared_ptr<ui::LignesEnregistrements> lignes = l.source();
+  lignes->ordonner(ordre.get());
   return lignes;
 }
 

@@ -138,20 +138,14 @@ LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dat
 // their order.
 std::optional<std::string> cleTriTroupeau(const EnrIdentite& i, int colonne);
 
-// The animals of a list being sorted, read again: their rows (newest weighing of the same number),
-// in record order, each with its key on `colonne` (the identity record as it is now).
-struct AnimauxTries {
-  LignesTroupeau lignes;
-  std::vector<std::string> cles;  // per row, in record order
-  std::vector<int> indice;        // per record number (0 to 32767): its row, -1 when not listed
-};
-AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, const std::string& dateDuJour,
-                              std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
-                              std::function<qreal(char16_t)> avance = {});
-
-// The rows of `numeros` (the rows of the grid, in their order; a number listed twice twice) sorted
-// on their keys in `t` as the grids sort ("Tri croissant": first to last of the sorted list), the
-// numbers not found left out.
-std::shared_ptr<ui::LignesEnregistrements> lignesTriees(AnimauxTries& t, const std::vector<int>& numeros, bool croissant);
+// The rows of `numeros` (the rows of the grid, in their order; a number listed twice twice) read
+// again, the identity records as they are now each with its newest weighing of the same number,
+// and sorted on their keys (cleTriTroupeau on `colonne`) as the grids sort ("Tri croissant": first
+// to last of the sorted list); the numbers not found left out. The order is made while the rows
+// are laid.
+std::shared_ptr<ui::LignesEnregistrements> trierTroupeau(const std::vector<int>& numeros, int colonne, bool croissant,
+                                                         const std::string& dateDuJour,
+                                                         std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
+                                                         std::function<qreal(char16_t)> avance = {});
 
 }  // namespace korvel::croissance

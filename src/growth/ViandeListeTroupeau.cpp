@@ -157,9 +157,8 @@ void Viande_ListeTroupeau::TrierGrille(bool croissant) {
     const std::vector<int> numeros = ui::numerosDesLignes(g);
     QStringList titresGrille;
     for (int c = 0; c < g.colonnes(); ++c) titresGrille << g.texte(0, c);
-    AnimauxTries t = lireAnimauxTries(numeros, colonne, partage::DateDuJour.toStdString(), rendreLignes(),
-                                      g.avanceCaracteres());
-    lignes_ = lignesTriees(t, numeros, croissant);
+    lignes_ = trierTroupeau(numeros, colonne, croissant, partage::DateDuJour.toStdString(), rendreLignes(),
+                            g.avanceCaracteres());
     ui::afficherTri(g, lignes_, titresGrille);
   } else {
     // A column without key: the rows keep their order, their bands painted again.
