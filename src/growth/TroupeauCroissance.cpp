@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
 #include <utility>
 
 #include "Chemins.h"
@@ -149,15 +150,17 @@ class AgesParDate {
       horsTable_ = ageAnimal(naissance, aujourdhui_);
       return horsTable_;
     }
-    std::uint64_t h = naissance.size();
-    for (const char c : naissance) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-    Entree& e = entrees_[(h ^ (h >> 29)) & (kEntrees - 1)];
-    if (e.longueur != naissance.size() + 1 || std::memcmp(e.cle, naissance.data(), naissance.size()) != 0) {
-      std::memcpy(e.cle, naissance.data(), naissance.size());
-      e.longueur = static_cast<std::uint8_t>(naissance.size() + 1);
-      e.age = ageAnimal(naissance, aujourdhui_);
+    return entree(naissance).age;
+  }
+  // The width of that age's text, kept with it while the measures are those of one pass.
+  qreal largeur(std::string_view naissance, const ui::MesureTextes& m) {
+    if (naissance.size() > kCle || m.serie == 0) return ui::largeurTexte(age(naissance), m);
+    Entree& e = entree(naissance);
+    if (e.serie != m.serie) {
+      e.largeur = ui::largeurTexte(e.age, m);
+      e.serie = m.serie;
     }
-    return e.age;
+    return e.largeur;
   }
 
  private:
@@ -166,7 +169,21 @@ class AgesParDate {
     char cle[kCle];
     std::uint8_t longueur = 0;  // 1 + the date's length, 0 for an empty place
     std::string age;
+    std::uint64_t serie = 0;  // the measures `largeur` was taken with (0: none)
+    qreal largeur = 0;
   };
+  Entree& entree(std::string_view naissance) {
+    std::uint64_t h = naissance.size();
+    for (const char c : naissance) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    Entree& e = entrees_[(h ^ (h >> 29)) & (kEntrees - 1)];
+    if (e.longueur != naissance.size() + 1 || std::memcmp(e.cle, naissance.data(), naissance.size()) != 0) {
+      std::memcpy(e.cle, naissance.data(), naissance.size());
+      e.longueur = static_cast<std::uint8_t>(naissance.size() + 1);
+      e.age = ageAnimal(naissance, aujourdhui_);
+      e.serie = 0;
+    }
+    return e;
+  }
   std::string aujourdhui_;
   std::vector<Entree> entrees_;
   std::string horsTable_;
@@ -183,9 +200,31 @@ void garderTextesIdentite(Recueils& r, const char* slot, char* ligne) {
   }
 }
 
+// The widths of the shared texts (Recueils) measured, per collection and value index, while the
+// measures are those of one pass (MesureTextes::serie): most rows show values met before.
+class LargeursPartagees {
+ public:
+  qreal largeur(const Recueils& r, std::size_t champ, std::uint32_t i, const ui::MesureTextes& m, qreal auMoins) {
+    if (m.serie == 0) return r.champs[champ].largeur(i, m, auMoins);
+    if (m.serie != serie_) {
+      for (auto& l : largeurs_) l.clear();
+      serie_ = m.serie;
+    }
+    std::vector<qreal>& l = largeurs_[champ];
+    if (i >= l.size()) l.resize(static_cast<std::size_t>(i) + 1, -1);
+    if (l[i] < 0) l[i] = r.champs[champ].largeur(i, m, 0);
+    return l[i];
+  }
+
+ private:
+  std::uint64_t serie_ = 0;
+  std::array<std::vector<qreal>, 4> largeurs_;  // -1: not yet measured
+};
+
 // The widths of the texts of a row (those the rule below writes), measured from its bytes.
 void mesurerLigneTroupeau(const char* octets, const int* numeros, const Recueils& r, AgesParDate& ages,
-                          std::string& tampon, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+                          LargeursPartagees& partagees, std::string& tampon, const ui::MesureTextes& m,
+                          const qreal* plusLarges, qreal* l) {
   struct Texte {
     int colonne;
     std::pair<int, int> place;
@@ -209,17 +248,17 @@ void mesurerLigneTroupeau(const char* octets, const int* numeros, const Recueils
     l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
   for (int k = 0; k < kIndicesIdentite; ++k) {
     const int c = kPartages[static_cast<std::size_t>(k)];
-    l[c] = r.champs[static_cast<std::size_t>(k)].largeur(indiceGarde(octets + debutIndicesIdentite() + 4 * k), m, plusLarges[c]);
+    l[c] = partagees.largeur(r, static_cast<std::size_t>(k), indiceGarde(octets + debutIndicesIdentite() + 4 * k), m, plusLarges[c]);
   }
   l[ColBande] = ui::largeurTexte(texteBande(ui::entierGarde(octets + bande.first)), m);
-  l[ColAge] = ui::largeurTexte(ages.age(ui::texteGarde(octets + naissance.first, naissance.second, tampon)), m);
+  l[ColAge] = ages.largeur(ui::texteGarde(octets + naissance.first, naissance.second, tampon), m);
   if (numeros[1] == 0) return;  // the weighing's cells empty
   for (const Texte& t : pesee)
     l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
   for (int k = 0; k < kIndicesPesee; ++k) {
     const int c = kPartages[static_cast<std::size_t>(kIndicesIdentite + k)];
-    l[c] = r.champs[static_cast<std::size_t>(kIndicesIdentite + k)].largeur(
-        indiceGarde(octets + debutIndicesPesee() + 4 * k), m, plusLarges[c]);
+    l[c] = partagees.largeur(r, static_cast<std::size_t>(kIndicesIdentite + k), indiceGarde(octets + debutIndicesPesee() + 4 * k), m,
+                             plusLarges[c]);
   }
   l[ColNb] = ui::largeurNombre(ui::entierGarde(octets + nombre.first), m);
   l[ColNiveau] = ui::largeurNombre(ui::entierGarde(octets + niveau.first), m);
@@ -232,9 +271,9 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dat
   d->colonnes = kColonnes;
   d->octets = octetsLigne();
   d->numeros = 2;  // the animal, its weighing (0: none)
-  d->mesurer = [ages = AgesParDate(dateDuJour), r = recueils, tampon = std::string()](
+  d->mesurer = [ages = AgesParDate(dateDuJour), r = recueils, partagees = LargeursPartagees(), tampon = std::string()](
                    const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
-                   qreal* l) mutable { mesurerLigneTroupeau(octets, numeros, *r, ages, tampon, m, plusLarges, l); };
+                   qreal* l) mutable { mesurerLigneTroupeau(octets, numeros, *r, ages, partagees, tampon, m, plusLarges, l); };
   d->ecrire = [date = std::move(dateDuJour), r = std::move(recueils), i = EnrIdentite{}, v = EnrViande{},
                textes = std::string()](const char* octets, const int* numeros, std::string* l) mutable {
     partIdentite().decoder(octets, i);
@@ -271,147 +310,223 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dat
 
 }  // namespace
 
+namespace {
+
+// The working storage of the lists gone, for the next ones of the thread (a list filled again finds
+// its pages already in use, not fresh ones the system hands out page by page).
+template <class T>
+std::vector<std::vector<T>>& stockagesLibres() {
+  thread_local std::vector<std::vector<T>> libres;
+  return libres;
+}
+template <class T>
+void prendreStockage(std::vector<T>& v) {
+  auto& libres = stockagesLibres<T>();
+  if (libres.empty()) return;
+  v = std::move(libres.back());
+  libres.pop_back();
+  v.clear();
+}
+template <class T>
+void rendreStockage(std::vector<T>& v) {
+  constexpr std::size_t kGardes = 4, kOctetsMin = 16384;
+  auto& libres = stockagesLibres<T>();
+  if (v.capacity() * sizeof(T) >= kOctetsMin && libres.size() < kGardes) libres.push_back(std::move(v));
+}
+
+// The weighing's part of a row: its figures, then the indexes of its shared texts; the identity's
+// part is what comes before.
+std::size_t debutPartPesee() { return static_cast<std::size_t>(partPesee().fin() - partPesee().longueur()); }
+std::size_t longueurPartPesee() { return static_cast<std::size_t>(octetsLigne()) - debutPartPesee(); }
+
+}  // namespace
+
+// The weighings of a list, read by a thread of their own while the animals are read: per key
+// (the first weighing met from the last record down, the newest), its rank in `cles`, the record
+// number and the weighing part of a row.
+struct LignesTroupeau::Pesees {
+  TableCles cles;
+  std::vector<int> numeros;
+  std::vector<char> parts;
+};
+
+namespace {
+
+// Reads the weighings from the last record down into `p`: each weighing whose key is new. The keys
+// lie scattered in memory: each weighing read waits in a ring while its key's place is asked for,
+// and is placed kFile weighings later, in the order of the file all the same. Only what this
+// reading owns is touched: `p`, and the collections of the aptitudes and the observations.
+void lirePesees(LignesTroupeau::Pesees& p, Recueil& aptitudes, Recueil& observations, Appariement appariement,
+                int derniere, const Disposition<EnrViande>& cle) {
+  const std::size_t debut = debutPartPesee(), longueur = longueurPartPesee();
+  struct Attente {
+    int n = 0;
+    TableCles::Forme forme{};
+    std::string cle;
+    std::vector<char> octets;  // a row's bytes, the weighing's part filled
+    std::vector<char> textes;  // the weighing's shared texts (textesPesee)
+  };
+  constexpr std::size_t kFile = 16;
+  std::array<Attente, kFile> file;
+  for (Attente& a : file) {
+    a.octets.assign(static_cast<std::size_t>(octetsLigne()), 0);
+    a.textes.assign(static_cast<std::size_t>(textesPesee().longueur()), ' ');
+  }
+  const auto placer = [&](Attente& a) {
+    if (!p.cles.inserer(a.cle, a.forme).second) return;
+    Recueil* textes[kIndicesPesee] = {&aptitudes, &observations};
+    for (int k = 0; k < kIndicesPesee; ++k) {
+      const std::uint32_t i = textes[k]->garder(a.textes.data());
+      std::memcpy(a.octets.data() + debutIndicesPesee() + 4 * k, &i, sizeof i);
+    }
+    p.numeros.push_back(a.n);
+    p.parts.insert(p.parts.end(), a.octets.begin() + static_cast<std::ptrdiff_t>(debut),
+                   a.octets.begin() + static_cast<std::ptrdiff_t>(debut + longueur));
+  };
+  std::size_t lues = 0;
+  EnrViande v{};
+  FichierEnregistrements<EnrViande>(chemins::Viande).parcourirOctetsDepuisLaFin(derniere, [&](int n, const char* slot) {
+    cle.decoder(slot, v);
+    if (estSupprime(v.NumNational)) return true;
+    Attente& a = file[lues % kFile];
+    if (lues >= kFile) placer(a);
+    a.n = n;
+    faireCle(a.cle, v.NumNational, v.Bande, appariement);
+    a.forme = TableCles::former(a.cle);
+    p.cles.precharger(a.forme);
+    partPesee().copier(slot, a.octets.data());
+    textesPesee().copier(slot, a.textes.data());
+    ++lues;
+    return true;
+  });
+  for (std::size_t i = lues > kFile ? lues - kFile : 0; i < lues; ++i) placer(file[i % kFile]);
+}
+
+}  // namespace
+
 LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
-                               std::shared_ptr<ui::LignesEnregistrements> recyclage)
-    : appariement_(appariement), recueils_(std::make_shared<Recueils>()) {
+                               std::shared_ptr<ui::LignesEnregistrements> recyclage,
+                               std::function<qreal(char16_t)> avance)
+    : appariement_(appariement),
+      avance_(std::move(avance)),
+      recueils_(std::make_shared<Recueils>()),
+      pesees_(std::make_unique<Pesees>()) {
   if (recyclage && recyclage.use_count() == 1) {
     recyclage->recommencer(descriptionTroupeau(std::move(dateDuJour), recueils_));
     lignes_ = std::move(recyclage);
   } else {
     lignes_ = std::make_shared<ui::LignesEnregistrements>(descriptionTroupeau(std::move(dateDuJour), recueils_));
   }
+  prendreStockage(numeros_);
+  prendreStockage(identites_);
+  prendreStockage(formes_);
+  prendreStockage(debutsCles_);
+  prendreStockage(rangs_);
+  prendreStockage(pesees_->numeros);
+  prendreStockage(pesees_->parts);
+  // The weighings read meanwhile, everything they use made ready here: the table sized for every
+  // weighing (it does not grow there), the record's layouts.
+  const int derniere = dernierEnregistrement(compteurs::Viande);
+  const std::size_t pesees = static_cast<std::size_t>(std::max(0, std::min(derniere, kNumeroMax)));
+  pesees_->cles.reserver(pesees);
+  pesees_->numeros.reserve(pesees);
+  pesees_->parts.reserve(pesees * longueurPartPesee());
+  const Disposition<EnrViande>& cle = dispositionClePesee();
+  Recueil& aptitudes = recueils_->champs[kIndicesIdentite];
+  Recueil& observations = recueils_->champs[kIndicesIdentite + 1];
+  lecture_ = std::async(std::launch::async, [p = pesees_.get(), &aptitudes, &observations, a = appariement_, derniere, &cle] {
+    lirePesees(*p, aptitudes, observations, a, derniere, cle);
+  });
+}
+
+LignesTroupeau::~LignesTroupeau() {
+  if (lecture_.valid()) lecture_.wait();
+  rendreStockage(numeros_);
+  rendreStockage(identites_);
+  rendreStockage(formes_);
+  rendreStockage(debutsCles_);
+  rendreStockage(rangs_);
+  if (pesees_) {
+    rendreStockage(pesees_->numeros);
+    rendreStockage(pesees_->parts);
+  }
 }
 
 void LignesTroupeau::reserver(std::size_t animaux) {
   lignes_->reserver(animaux);
-  cles_.reserver(animaux);
-  premiereLigne_.reserve(animaux);
-  suivante_.reserve(animaux);
+  numeros_.reserve(animaux);
+  identites_.reserve(animaux * debutPartPesee());
+  formes_.reserve(animaux);
+  debutsCles_.reserve(animaux + 1);
+  rangs_.reserve(animaux);
 }
 
 void LignesTroupeau::ajouter(int n, const EnrIdentite& i, const char* slot) {
-  const int ligne = lignes_->lignesGardees();
-  // The identity's part written whole; the weighing's part when its weighing is found (blanked
-  // for a row left without): its memory is not touched twice.
-  char* octets = lignes_->ajouterEntiere({n, 0});
+  numeros_.push_back(n);
+  // The identity's part of the row, as the row will hold it.
+  const std::size_t debut = identites_.size();
+  identites_.resize(debut + debutPartPesee());
+  char* octets = identites_.data() + debut;
   partIdentite().copier(slot, octets);
   garderTextesIdentite(*recueils_, slot, octets);
-
-  CleEnAttente& e = attente_[ajoutees_ % kAttente];
-  if (ajoutees_ - placees_ == kAttente) {
-    placerCle(e);
-    ++placees_;
-  }
-  faireCle(e.cle, i.NumNational, i.Bande, appariement_);
-  e.forme = TableCles::former(e.cle);
-  e.ligne = ligne;
-  cles_.precharger(e.forme);
-  ++ajoutees_;
-}
-
-void LignesTroupeau::placerCle(const CleEnAttente& e) {
-  const auto [rang, nouvelle] = cles_.inserer(e.cle, e.forme);
-  if (nouvelle) {
-    premiereLigne_.push_back(e.ligne);
-    suivante_.push_back(-1);
-  } else {
-    // Animals of one key (the same number twice) share their weighing: the row joins the chain.
-    suivante_.push_back(premiereLigne_[static_cast<std::size_t>(rang)]);
-    premiereLigne_[static_cast<std::size_t>(rang)] = e.ligne;
-  }
-}
-
-void LignesTroupeau::placerClesEnAttente() {
-  for (; placees_ < ajoutees_; ++placees_) placerCle(attente_[placees_ % kAttente]);
+  // Its weighing key, looked up once the weighings are read.
+  if (debutsCles_.empty()) debutsCles_.push_back(0);
+  faireCle(cle_, i.NumNational, i.Bande, appariement_);
+  clesAnimaux_.append(cle_);
+  debutsCles_.push_back(static_cast<std::uint32_t>(clesAnimaux_.size()));
+  formes_.push_back(TableCles::former(cle_));
 }
 
 void LignesTroupeau::completer() {
-  placerClesEnAttente();
-  if (cles_.vide()) return;
-  // One pass from the last weighing down: the first weighing met for a key is its newest; the rows
-  // of that key keep its number and bytes, and the reading stops once every key has its weighing.
-  // The rows and keys lie scattered in memory: each weighing read waits in a ring while its key's
-  // place is asked for (looked up kCherche weighings later), then its rows (filled kFile
-  // weighings later), in the order of the file all the same.
-  pesee_.assign(premiereLigne_.size(), 0);
-  std::size_t trouvees = 0;
-  bool complet = false;
-  const auto& cle = dispositionClePesee();
-  // The weighing's part of a row: its figures, then the indexes of its shared texts.
-  const std::size_t debut = static_cast<std::size_t>(partPesee().fin() - partPesee().longueur());
-  const std::size_t longueur = static_cast<std::size_t>(octetsLigne()) - debut;
-  struct Attente {
-    int n = 0;
-    TableCles::Forme forme{};
-    std::string cle;
-    int rang = -1;              // the key's rank once looked up, -1 when the weighing is not kept
-    std::vector<char> octets;   // a row's bytes, the weighing's part filled
-    std::vector<char> textes;   // the weighing's shared texts (textesPesee)
+  lecture_.get();
+  const Pesees& p = *pesees_;
+  const std::size_t debut = debutPartPesee(), longueur = longueurPartPesee();
+  // Each animal's weighing: its key looked up kCherche animals after its place is asked for, the
+  // weighing's part asked for then, and the row laid kPose animals after; the rows laid whole in
+  // the animals' order, each measured as the next one is laid.
+  const int animaux = this->animaux();
+  rangs_.assign(static_cast<std::size_t>(animaux), -1);
+  lignes_->reserver(static_cast<std::size_t>(animaux));
+  if (avance_) lignes_->mesurerEnAjoutant(avance_);
+  constexpr int kCherche = 8, kPose = 16;
+  const auto cle = [&](int r) {
+    const auto rr = static_cast<std::size_t>(r);
+    return std::string_view(clesAnimaux_).substr(debutsCles_[rr], debutsCles_[rr + 1] - debutsCles_[rr]);
   };
-  constexpr std::size_t kFile = 16, kCherche = 8;
-  std::array<Attente, kFile> file;
-  for (Attente& a : file) {
-    a.octets.assign(static_cast<std::size_t>(lignes_->description().octets), 0);
-    a.textes.assign(static_cast<std::size_t>(textesPesee().longueur()), ' ');
+  const bool pesees = !p.cles.vide();
+  for (int r = 0; r < animaux + kPose; ++r) {
+    if (pesees && r < animaux) p.cles.precharger(formes_[static_cast<std::size_t>(r)]);
+    const int c = r - kCherche;
+    if (pesees && c >= 0 && c < animaux) {
+      const auto cc = static_cast<std::size_t>(c);
+      const int rang = p.cles.trouver(cle(c), formes_[cc]);
+      rangs_[cc] = rang;
+      if (rang >= 0) {
+        const char* o = p.parts.data() + static_cast<std::size_t>(rang) * longueur;
+        for (std::size_t b = 0; b < longueur; b += 64) __builtin_prefetch(o + b);
+        __builtin_prefetch(o + longueur - 1);
+      }
+    }
+    const int l = r - kPose;
+    if (l < 0) continue;
+    const auto ll = static_cast<std::size_t>(l);
+    const int rang = rangs_[ll];
+    const int pesee = rang >= 0 ? p.numeros[static_cast<std::size_t>(rang)] : 0;
+    char* octets = lignes_->ajouterEntiere({numeros_[ll], pesee});
+    std::memcpy(octets, identites_.data() + ll * debut, debut);
+    if (rang >= 0)
+      std::memcpy(octets + debut, p.parts.data() + static_cast<std::size_t>(rang) * longueur, longueur);
+    else
+      std::memset(octets + debut, 0, longueur);
   }
-  const auto chercher = [&](Attente& a) {
-    a.rang = -1;
-    if (complet) return;
-    const int trouvee = cles_.trouver(a.cle, a.forme);
-    if (trouvee < 0) return;
-    const auto k = static_cast<std::size_t>(trouvee);
-    if (pesee_[k] != 0) return;
-    pesee_[k] = a.n;
-    a.rang = trouvee;
-    for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)]) {
-      const char* o = lignes_->octetsGardes(r) + debut;
-      for (std::size_t b = 0; b < longueur; b += 64) __builtin_prefetch(o + b, 1);
-      __builtin_prefetch(o + longueur - 1, 1);
-    }
-    complet = ++trouvees == pesee_.size();
-  };
-  const auto remplir = [&](Attente& a) {
-    if (a.rang < 0) return;
-    for (int k = 0; k < kIndicesPesee; ++k) {
-      const std::uint32_t i = recueils_->champs[static_cast<std::size_t>(kIndicesIdentite + k)].garder(a.textes.data());
-      std::memcpy(a.octets.data() + debutIndicesPesee() + 4 * k, &i, sizeof i);
-    }
-    for (int r = premiereLigne_[static_cast<std::size_t>(a.rang)]; r >= 0; r = suivante_[static_cast<std::size_t>(r)]) {
-      lignes_->numerosGardes(r)[1] = a.n;
-      std::memcpy(lignes_->octetsGardes(r) + debut, a.octets.data() + debut, longueur);
-    }
-  };
-  std::size_t lues = 0;
-  EnrViande v{};
-  FichierEnregistrements<EnrViande>(chemins::Viande)
-      .parcourirOctetsDepuisLaFin(dernierEnregistrement(compteurs::Viande), [&](int n, const char* slot) {
-        cle.decoder(slot, v);
-        if (estSupprime(v.NumNational)) return true;
-        Attente& a = file[lues % kFile];
-        if (lues >= kFile) remplir(a);
-        a.n = n;
-        faireCle(a.cle, v.NumNational, v.Bande, appariement_);
-        a.forme = TableCles::former(a.cle);
-        cles_.precharger(a.forme);
-        partPesee().copier(slot, a.octets.data());
-        textesPesee().copier(slot, a.textes.data());
-        ++lues;
-        if (lues > kCherche) chercher(file[(lues - 1 - kCherche) % kFile]);
-        return !complet;
-      });
-  for (std::size_t i = lues > kCherche ? lues - kCherche : 0; i < lues; ++i) chercher(file[i % kFile]);
-  for (std::size_t i = lues > kFile ? lues - kFile : 0; i < lues; ++i) remplir(file[i % kFile]);
-  for (std::size_t k = 0; k < pesee_.size(); ++k)
-    if (pesee_[k] == 0)
-      for (int r = premiereLigne_[k]; r >= 0; r = suivante_[static_cast<std::size_t>(r)])
-        std::memset(lignes_->octetsGardes(r) + debut, 0, longueur);
 }
 
 void LignesTroupeau::inverser() { lignes_->inverser(); }
 
 LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour,
-                               std::shared_ptr<ui::LignesEnregistrements> recyclage) {
-  LignesTroupeau l(Appariement::NumeroEtBande, dateDuJour, std::move(recyclage));
+                               std::shared_ptr<ui::LignesEnregistrements> recyclage,
+                               std::function<qreal(char16_t)> avance) {
+  LignesTroupeau l(Appariement::NumeroEtBande, dateDuJour, std::move(recyclage), std::move(avance));
   l.reserver(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Identites))));
   parcourirTroupeauOctets(choix, dispositionClesTroupeau(),
                           [&](int n, const EnrIdentite& i, const char* slot) { l.ajouter(n, i, slot); });
@@ -448,11 +563,13 @@ std::string valeurRecherche(const EnrIdentite& i, int colonne) {
 }
 
 bool correspond(const EnrIdentite& i, const CritereTroupeau& c) {
-  const std::string v = valeurRecherche(i, c.colonne);
   if (c.colonne == ColCategorie) {
+    // Compared as trimmed views: no text made per animal (the search tests every one).
+    const std::string_view v = rognee(i.Categorie);
     if (c.categories.empty()) return v.empty();
-    return std::any_of(c.categories.begin(), c.categories.end(), [&](const std::string& x) { return rogner(x) == v; });
+    return std::any_of(c.categories.begin(), c.categories.end(), [&](const std::string& x) { return rognee(x) == v; });
   }
+  const std::string v = valeurRecherche(i, c.colonne);
   // The columns without a panel compare an empty criterion with an empty value: every animal.
   if (c.colonne != ColIdentification && c.colonne != ColOrdre && c.colonne != ColLot) return true;
   return rogner(c.texte) == v;
@@ -464,8 +581,9 @@ std::string texteCritere(const CritereTroupeau& c) {
   return rogner(c.texte);
 }
 
-LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour) {
-  LignesTroupeau l(Appariement::NumeroSeul, dateDuJour);
+LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour,
+                                std::function<qreal(char16_t)> avance) {
+  LignesTroupeau l(Appariement::NumeroSeul, dateDuJour, {}, std::move(avance));
   l.reserver(1024);
   parcourirAnimauxNonSupprimesOctets(dispositionColonne(c.colonne), [&](int n, const EnrIdentite& i, const char* slot) {
     if (correspond(i, c)) l.ajouter(n, i, slot);
@@ -488,30 +606,43 @@ std::optional<std::string> cleTriTroupeau(const EnrIdentite& i, int colonne) {
   }
 }
 
-AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, const std::string& dateDuJour,
-                              std::shared_ptr<ui::LignesEnregistrements> recyclage) {
-  AnimauxTries t{LignesTroupeau(Appariement::NumeroSeul, dateDuJour, std::move(recyclage)), {}, {}};
-  t.indice.assign(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  t.cles.reserve(numeros.size());
-  t.lignes.reserver(numeros.size());
-  parcourirAnimauxListesOctets(numeros, dispositionColonne(colonne), [&](int n, const EnrIdentite& i, const char* slot) {
-    t.indice[static_cast<std::size_t>(n)] = t.lignes.source()->lignesGardees();
-    t.cles.push_back(cleTriTroupeau(i, colonne).value_or(std::string()));
-    t.lignes.ajouter(n, i, slot);
-  });
-  t.lignes.completer();
-  return t;
-}
-
-std::shared_ptr<ui::LignesEnregistrements> lignesTriees(AnimauxTries& t, const std::vector<int>& numeros, bool croissant) {
-  std::vector<std::pair<std::string, int>> cles;
+std::shared_ptr<ui::LignesEnregistrements> trierTroupeau(const std::vector<int>& numeros, int colonne, bool croissant,
+                                                         const std::string& dateDuJour,
+                                                         std::shared_ptr<ui::LignesEnregistrements> recyclage,
+                                                         std::function<qreal(char16_t)> avance) {
+  LignesTroupeau l(Appariement::NumeroSeul, dateDuJour, std::move(recyclage), std::move(avance));
+  // Per record number its row (-1 when not listed); per row its key.
+  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  std::vector<std::string> cles;
   cles.reserve(numeros.size());
+  l.reserver(numeros.size());
+  parcourirAnimauxListesOctets(numeros, dispositionColonne(colonne), [&](int n, const EnrIdentite& i, const char* slot) {
+    indice[static_cast<std::size_t>(n)] = l.animaux();
+    cles.push_back(cleTriTroupeau(i, colonne).value_or(std::string()));
+    l.ajouter(n, i, slot);
+  });
+  // The keys in the grid's order, as the sort takes the rows: a key named once moved there.
+  std::vector<int> usages(cles.size(), 0);
+  const auto rangee = [&](int n) { return n >= 0 && n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1; };
+  for (int n : numeros)
+    if (const int r = rangee(n); r >= 0) ++usages[static_cast<std::size_t>(r)];
+  std::vector<std::pair<std::string, int>> parLigne;
+  parLigne.reserve(numeros.size());
   for (int n : numeros) {
-    const int i = n >= 0 && n <= kNumeroMax ? t.indice[static_cast<std::size_t>(n)] : -1;
-    if (i >= 0) cles.emplace_back(t.cles[static_cast<std::size_t>(i)], i);
+    const int r = rangee(n);
+    if (r < 0) continue;
+    const auto rr = static_cast<std::size_t>(r);
+    if (--usages[rr] == 0)
+      parLigne.emplace_back(std::move(cles[rr]), r);
+    else
+      parLigne.emplace_back(cles[rr], r);
   }
-  const std::shared_ptr<ui::LignesEnregistrements>& lignes = t.lignes.source();
-  lignes->ordonner(ui::ordreDeTri(cles, croissant));
+  // The order made by a thread of its own while the rows are laid.
+  std::future<std::vector<int>> ordre =
+      std::async(std::launch::async, [&parLigne, croissant] { return ui::ordreDeTri(parLigne, croissant); });
+  l.completer();
+  std::shared_ptr<ui::LignesEnregistrements> lignes = l.source();
+  lignes->ordonner(ordre.get());
   return lignes;
 }
 

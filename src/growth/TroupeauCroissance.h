@@ -3,6 +3,8 @@
 // the figures of its newest weighing, in the twenty columns of the growth grids (ReglesCroissance.h)
 // as the full load, the search and the sort write them; the search criteria and the sort keys.
 #include <array>
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -28,28 +30,44 @@ const Disposition<EnrIdentite>& dispositionLigneTroupeau();
 
 // The rows of a pick list, built animal after animal: column 0 the record number, 1 the trimmed
 // national number, 2 the band, 3 the order, 4 the category, 7 the lot and 8 the birth weight
-// trimmed, 9 the age today (ageAnimal); once every animal is in, completer() finds the animals'
-// newest weighings in one pass over the weighing file from its last record down (stopping when
-// every animal has its weighing), whose figures the rows show: 5 the date, 6 the number of animals
-// weighed, 10 the weight, 11 its deviation, 12 the daily gain, 13 its deviation, 14 the aptitude,
-// 15 the level, 16 the observation, 17 the estimated date, 18 the target weight, 19 the weighing's
-// record number (all empty for an animal without weighing). A row keeps the bytes of the fields it
-// shows (the long texts many rows share, category, lot, aptitude and observation, kept once per
-// distinct value, the row holding its index); its texts are made when the grid paints or reads it.
+// trimmed, 9 the age today (ageAnimal); each animal with the figures of its newest weighing of the
+// same key, read from the weighing file from its last record down: 5 the date, 6 the number of
+// animals weighed, 10 the weight, 11 its deviation, 12 the daily gain, 13 its deviation, 14 the
+// aptitude, 15 the level, 16 the observation, 17 the estimated date, 18 the target weight, 19 the
+// weighing's record number (all empty for an animal without weighing). A row keeps the bytes of
+// the fields it shows (the long texts many rows share, category, lot, aptitude and observation,
+// kept once per distinct value, the row holding its index); its texts are made when the grid
+// paints or reads it.
+//
+// How the join runs: from the list's making, a thread of its own reads the weighing file from its
+// last record down, keeping per key the first weighing met (the newest) in a table by the key's
+// rank, while the animals are added, their parts waiting in a table of their own in the order
+// they came. completer() waits for the weighings, looks each animal's key up and lays the rows
+// whole, animal after animal, measured as they are laid (with the character widths given, those
+// of the grid that shows them) while their bytes are at hand.
 struct Recueils;
 
 class LignesTroupeau {
  public:
-  // `recyclage`: rows of an earlier list whose storage serves again when no one else holds them.
+  // `recyclage`: rows of an earlier list whose storage serves again when no one else holds them;
+  // `avance`: the widths of the characters of the grid that shows the rows (Grille::avanceCaracteres),
+  // none to measure the rows only when the grid asks.
   LignesTroupeau(Appariement appariement, std::string dateDuJour,
-                 std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
+                 std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
+                 std::function<qreal(char16_t)> avance = {});
+  LignesTroupeau(LignesTroupeau&&) noexcept = default;
+  LignesTroupeau& operator=(LignesTroupeau&&) = delete;
+  // Its working storage kept for the next list of the thread.
+  ~LignesTroupeau();
 
   // Room for that many animals.
   void reserver(std::size_t animaux);
-  // Adds the row of animal n: its record as read with its number and band at least, and the
-  // record's bytes.
+  // Adds the animal n: its record as read with its number and band at least, and the record's
+  // bytes. Its row is laid by completer().
   void ajouter(int n, const EnrIdentite& i, const char* slot);
-  // Finds each animal's newest weighing.
+  // The animals added so far (their rows' adding places: 0 for the first).
+  int animaux() const { return static_cast<int>(numeros_.size()); }
+  // Finds each animal's newest weighing and lays the rows, in the order the animals were added.
   void completer();
   // Rows in reverse order (the newest animal first).
   void inverser();
@@ -60,32 +78,32 @@ class LignesTroupeau {
   // The rows, for the grid.
   const std::shared_ptr<ui::LignesEnregistrements>& source() const { return lignes_; }
 
+  struct Pesees;
+
  private:
   Appariement appariement_;
+  std::function<qreal(char16_t)> avance_;
   std::shared_ptr<Recueils> recueils_;  // the long texts the rows share, each kept once
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
-  // The animals' weighing keys: key -> index; per key its first row and its newest weighing (0 until
-  // found); per row the next row of the same key.
-  TableCles cles_;
-  std::vector<int> premiereLigne_, pesee_, suivante_;
-  // The keys of the animals added, placed in the table a few animals later, their places asked
-  // for from memory meanwhile: a ring of kAttente keys, `ajoutees_` keys made, `placees_` placed.
-  struct CleEnAttente {
-    TableCles::Forme forme{};
-    std::string cle;
-    int ligne = 0;
-  };
-  static constexpr std::size_t kAttente = 8;
-  std::array<CleEnAttente, kAttente> attente_;
-  std::size_t ajoutees_ = 0, placees_ = 0;
-  void placerCle(const CleEnAttente& e);
-  void placerClesEnAttente();
+  // Per animal added: its record number, the identity part of its row, its weighing key (its bytes
+  // in clesAnimaux_ from debutsCles_[k] to debutsCles_[k + 1], its form), the rank of its key
+  // among the weighings' (-1: none).
+  std::vector<int> numeros_;
+  std::vector<char> identites_;
+  std::string clesAnimaux_, cle_;
+  std::vector<std::uint32_t> debutsCles_;
+  std::vector<TableCles::Forme> formes_;
+  std::vector<int> rangs_;
+  // The weighings, read by a thread of their own from the list's making until completer().
+  std::unique_ptr<Pesees> pesees_;
+  std::future<void> lecture_;
 };
 
 // The full load: the animals of the herd choice (Troupeau.h), the newest animal first, each with
 // its newest weighing of the same number and band.
 LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour,
-                               std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
+                               std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
+                               std::function<qreal(char16_t)> avance = {});
 
 // --- Search ---------------------------------------------------------------------------------------
 
@@ -110,7 +128,8 @@ std::string texteCritere(const CritereTroupeau& c);
 // The search: every animal of the file that is not deleted, exited ones and both destinations
 // included, whose value matches; the newest animal first, each with its newest weighing of the
 // same number.
-LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour);
+LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour,
+                                std::function<qreal(char16_t)> avance = {});
 
 // --- Sort -----------------------------------------------------------------------------------------
 
@@ -119,19 +138,14 @@ LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dat
 // their order.
 std::optional<std::string> cleTriTroupeau(const EnrIdentite& i, int colonne);
 
-// The animals of a list being sorted, read again: their rows (newest weighing of the same number),
-// in record order, each with its key on `colonne` (the identity record as it is now).
-struct AnimauxTries {
-  LignesTroupeau lignes;
-  std::vector<std::string> cles;  // per row, in record order
-  std::vector<int> indice;        // per record number (0 to 32767): its row, -1 when not listed
-};
-AnimauxTries lireAnimauxTries(const std::vector<int>& numeros, int colonne, const std::string& dateDuJour,
-                              std::shared_ptr<ui::LignesEnregistrements> recyclage = {});
-
-// The rows of `numeros` (the rows of the grid, in their order; a number listed twice twice) sorted
-// on their keys in `t` as the grids sort ("Tri croissant": first to last of the sorted list), the
-// numbers not found left out.
-std::shared_ptr<ui::LignesEnregistrements> lignesTriees(AnimauxTries& t, const std::vector<int>& numeros, bool croissant);
+// The rows of `numeros` (the rows of the grid, in their order; a number listed twice twice) read
+// again, the identity records as they are now each with its newest weighing of the same number,
+// and sorted on their keys (cleTriTroupeau on `colonne`) as the grids sort ("Tri croissant": first
+// to last of the sorted list); the numbers not found left out. The order is made while the rows
+// are laid.
+std::shared_ptr<ui::LignesEnregistrements> trierTroupeau(const std::vector<int>& numeros, int colonne, bool croissant,
+                                                         const std::string& dateDuJour,
+                                                         std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
+                                                         std::function<qreal(char16_t)> avance = {});
 
 }  // namespace korvel::croissance

@@ -93,7 +93,7 @@ std::shared_ptr<ui::LignesEnregistrements> Viande_ListeTroupeau::rendreLignes() 
 
 void Viande_ListeTroupeau::RemplirListeTroupeau() {
   LignesTroupeau lignes = chargerTroupeau({partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0},
-                                          partage::DateDuJour.toStdString(), rendreLignes());
+                                          partage::DateDuJour.toStdString(), rendreLignes(), grille()->avanceCaracteres());
   afficher(lignes);
   lignes_ = lignes.source();
 }
@@ -141,7 +141,7 @@ void Viande_ListeTroupeau::ChercherAnimaux(int) {
     case ColLot: c.texte = p.lotChoisi().toStdString(); break;
     default: break;
   }
-  LignesTroupeau lignes = chercherTroupeau(c, partage::DateDuJour.toStdString());
+  LignesTroupeau lignes = chercherTroupeau(c, partage::DateDuJour.toStdString(), grille()->avanceCaracteres());
   if (lignes.lignes() == 0) {
     ui::erreur(this, q(texteCritere(c)) + QStringLiteral("\r") + ui::kRienEnFichier);
     RemplirListeTroupeau();
@@ -157,8 +157,8 @@ void Viande_ListeTroupeau::TrierGrille(bool croissant) {
     const std::vector<int> numeros = ui::numerosDesLignes(g);
     QStringList titresGrille;
     for (int c = 0; c < g.colonnes(); ++c) titresGrille << g.texte(0, c);
-    AnimauxTries t = lireAnimauxTries(numeros, colonne, partage::DateDuJour.toStdString(), rendreLignes());
-    lignes_ = lignesTriees(t, numeros, croissant);
+    lignes_ = trierTroupeau(numeros, colonne, croissant, partage::DateDuJour.toStdString(), rendreLignes(),
+                            g.avanceCaracteres());
     ui::afficherTri(g, lignes_, titresGrille);
   } else {
     // A column without key: the rows keep their order, their bands painted again.

@@ -33,6 +33,9 @@ struct MesureTextes {
   // The width of the character each byte of a stored (Windows-1252) text shows, and the widest.
   std::array<qreal, 256> stocke{};
   qreal stockeLePlusLarge = 0;
+  // A number of its own to each set of widths the grids measure with (0 for a set filled by hand):
+  // while it stays the same, a row rule may keep the width of a text it measured on an earlier row.
+  std::uint64_t serie = 0;
 };
 
 // How the rows of one grid are made.

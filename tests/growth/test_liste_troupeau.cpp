@@ -3,6 +3,7 @@
 // "Animaux concernés", the search panels, the sorts, what is read again and when, the column
 // chooser and its file, and "Détails" reaching the list.
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +222,40 @@ TEST_F(ListeTroupeauViande, SharedTextsReadAsStoredAndShowUncut) {
     EXPECT_EQ(g->texte(r, croissance::ColCategorie), rogne(cas[k].categorie)) << cas[k].numero;
     EXPECT_EQ(g->texte(r, croissance::ColObservation), rogne(cas[k].observation)) << cas[k].numero;
   }
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+}
+
+// Two animals of one number and band show the same newest weighing; a weighing that is no listed
+// animal's (another band, for the full load) shows nowhere and sizes no column, until a search,
+// which compares the number alone, lists it.
+TEST_F(ListeTroupeauViande, AnimalsOfOneKeyShareTheirWeighingAndOtherWeighingsSizeNothing) {
+  const int a = test::ajouterAnimal(bete("FR1000000001", 5));
+  const int b = test::ajouterAnimal(bete("FR1000000001", 5));
+  const int c = test::ajouterAnimal(bete("FR1000000002", 5));
+  test::ajouterPesee(pesee("FR1000000001", 5, "20"));
+  const int recente = test::ajouterPesee(pesee("FR1000000001", 5, "21"));
+  const QString large(60, 'W');
+  EnrViande autre = pesee("FR1000000002", 6, "30");
+  autre.Observation = large.toStdString();
+  const int p2 = test::ajouterPesee(autre);
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(numeros(g), (std::vector<int>{c, b, a}));
+  for (int r : {2, 3}) {
+    EXPECT_EQ(g->texte(r, croissance::ColPoids), "21") << r;
+    EXPECT_EQ(g->texte(r, croissance::ColReserve), QString::number(recente)) << r;
+  }
+  EXPECT_EQ(g->texte(1, croissance::ColPoids), "");
+  EXPECT_EQ(g->texte(1, croissance::ColObservation), "");
+  EXPECT_LT(g->columnWidth(croissance::ColObservation), QFontMetricsF(g->font()).horizontalAdvance(large));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+
+  commande(l, croissance::ColIdentification, "MenuFlotRecherche");
+  test::taper(test::controle<QLineEdit>(l, "TextNb_1"), "00002");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
+  ASSERT_EQ(numeros(g), (std::vector<int>{c}));
+  EXPECT_EQ(g->texte(1, croissance::ColObservation), large);
+  EXPECT_EQ(g->texte(1, croissance::ColReserve), QString::number(p2));
   EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
 }
 
@@ -570,6 +605,49 @@ TEST_F(ListeTroupeauViande, SearchOnTheCategoriesTicked) {
   const int blanc = avec("FR5", "");
   ASSERT_TRUE(test::cliquer(l, "CommandChercher_5"));
   EXPECT_EQ(numeros(g), (std::vector<int>{blanc}));
+}
+
+// The rows a category search finds are measured as they are laid: each column as wide as the
+// widest text of those rows, a wide shared text (lot, observation) or a wide age shown by several
+// rows uncut, and a wider text of a row left out of the search no longer counted.
+TEST_F(ListeTroupeauViande, RowsFoundByACategorySearchShowUncut) {
+  struct Cas {
+    std::string numero, categorie, lot, observation, naissance;
+  };
+  const std::vector<Cas> cas = {
+      {"FR1000000001", "Moutons", std::string(20, 'W'), std::string(18, 'W'), jour(-400)},
+      {"FR1000000002", "Moutons", std::string(20, 'W'), "Pesée de routine", jour(-400)},
+      {"FR1000000003", "Béliers", "Lot court", std::string(18, 'W'), jour(-3)},
+      {"FR1000000004", "Brebis lait", std::string(30, 'W'), std::string(30, 'W'), jour(-10)},
+  };
+  for (const Cas& c : cas) {
+    test::Animal a = bete(c.numero);
+    a.identite.Categorie = c.categorie;
+    a.identite.Lot = c.lot;
+    a.identite.DateNaissance = c.naissance;
+    test::ajouterAnimal(a);
+    EnrViande v = pesee(c.numero, 0, "20");
+    v.Observation = c.observation;
+    test::ajouterPesee(v);
+  }
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(g->lignes(), 5);
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  const int lotToutes = g->columnWidth(croissance::ColLot);
+  commande(l, croissance::ColCategorie, "MenuFlotRecherche");
+  auto* liste = test::controle<QListWidget>(l, "ListeRecherches");
+  for (int i = 0; i < liste->count(); ++i) {
+    const QString t = liste->item(i)->text().trimmed();
+    if (t == "Moutons" || t == "Béliers") liste->item(i)->setCheckState(Qt::Checked);
+  }
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_5"));
+  ASSERT_EQ(g->lignes(), 4);
+  EXPECT_EQ(g->texte(3, croissance::ColLot), QString(20, 'W'));
+  EXPECT_EQ(g->texte(1, croissance::ColObservation), QString(18, 'W'));
+  EXPECT_EQ(g->texte(2, croissance::ColAge), "13 mois");
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  EXPECT_LE(g->columnWidth(croissance::ColLot), lotToutes);
 }
 
 TEST_F(ListeTroupeauViande, SearchOnTheLotsOfTheLotGrid) {

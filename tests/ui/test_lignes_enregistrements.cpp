@@ -453,5 +453,43 @@ TEST(LignesEnregistrements, RowsMeasuredAsTheyAreAddedGiveTheWidestTextsOfTheRow
   EXPECT_EQ(l->textesLesPlusLargesEnPixels(0, avance), QStringList{"xy"});
 }
 
+TEST(LignesEnregistrements, EachPassOfMeasuresHasASeriesOfItsOwnTheSameForEveryRowItMeasures) {
+  // The series of the measures each row was measured with, in the order measured.
+  std::vector<std::uint64_t> series;
+  auto d = std::make_shared<DescriptionLignes>();
+  d->colonnes = 1;
+  d->octets = 40;
+  d->ecrire = [](const char* o, const int*, std::string* c) { c[0].assign(o, strnlen(o, 40)); };
+  d->mesurer = [&series](const char* o, const int*, const MesureTextes& m, const qreal*, qreal* l) {
+    series.push_back(m.serie);
+    l[0] = largeurTexteStocke(o, 40, m);
+  };
+  const auto avance = [](char16_t) { return qreal(1); };
+  const auto autre = [](char16_t u) { return u == 'a' ? qreal(2) : qreal(1); };
+  auto l = std::make_shared<LignesEnregistrements>(d);
+  l->mesurerEnAjoutant(avance);
+  for (int n = 1; n <= 3; ++n) ajouterTexte40(*l, n, "abc");
+  l->textesLesPlusLargesEnPixels(0, avance);
+  ASSERT_EQ(series.size(), 3u);
+  EXPECT_NE(series[0], 0u);
+  EXPECT_EQ(series[1], series[0]);
+  EXPECT_EQ(series[2], series[0]);
+  // Measured again with other widths: a series of its own, the same over its rows.
+  l->textesLesPlusLargesEnPixels(0, autre);
+  ASSERT_EQ(series.size(), 6u);
+  EXPECT_NE(series[3], series[0]);
+  EXPECT_NE(series[3], 0u);
+  EXPECT_EQ(series[4], series[3]);
+  EXPECT_EQ(series[5], series[3]);
+  // Rows measured again after a change: a new pass as well.
+  std::memcpy(l->octetsGardes(0), "abcd", 4);
+  l->textesLesPlusLargesEnPixels(0, autre);
+  ASSERT_EQ(series.size(), 9u);
+  EXPECT_NE(series[6], series[0]);
+  EXPECT_NE(series[6], series[3]);
+  // Measures filled by hand carry none.
+  EXPECT_EQ(MesureTextes{}.serie, 0u);
+}
+
 }  // namespace
 }  // namespace korvel::ui
