@@ -194,11 +194,11 @@ void ListeAnimaux::RemplirGrille(const LectureAnimaux& lecture,
   // read); the rows of the fill before lend their storage.
   std::shared_ptr<ui::LignesEnregistrements> avant;
   if (lignes_ && lignesCompletes_ && jourLignes_ == jour && travailLignes_ == travail) avant = std::move(lignes_);
-  lignes_ = lignesListe(lecture, garder, jour, travail, avant ? std::move(reserve_) : rendreLignes(),
-                        avant ? std::function<qreal(char16_t)>() : grille_->avanceCaracteres());
   if (avant) {
-    lignes_->reprendreLargeurs(*avant);
-    reserve_ = std::move(avant);
+    lignes_ = lignesListeReprises(lecture, garder, jour, travail, avant, std::move(reserve_));
+    if (lignes_ != avant) reserve_ = std::move(avant);
+  } else {
+    lignes_ = lignesListe(lecture, garder, jour, travail, rendreLignes(), grille_->avanceCaracteres());
   }
   lignesCompletes_ = true;
   jourLignes_ = jour;
