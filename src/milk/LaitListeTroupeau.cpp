@@ -259,7 +259,12 @@ void Lait_ListeTroupeau::ChercherAnimaux(int index) {
   c.debut = p.debut()->texte().toStdString();
   c.fin = p.fin()->texte().toStdString();
 
-  std::shared_ptr<ui::LignesEnregistrements> lignes = chercherLactation(ensemble_, c, partage::DateDuJour.toStdString());
+  // The rows held are those of the files as they stand: the list is built again whenever the window
+  // comes back from another one; the files are read again only when the rows held cannot answer.
+  const std::string jour = partage::DateDuJour.toStdString();
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
+  if (lignes_ && dateLignes_ == jour) lignes = chercherLactationDansLignes(*lignes_, ensemble_, c, jour);
+  if (!lignes) lignes = chercherLactation(ensemble_, c, jour);
   if (lignes->lignes() == 0) {
     afficher(nullptr);
     ui::erreur(this, q(texteCritereLactation(c)) + QStringLiteral("\r") + ui::kRienEnFichier);

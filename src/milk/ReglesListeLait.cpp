@@ -417,6 +417,34 @@ std::shared_ptr<ui::LignesEnregistrements> chercherLactation(const std::vector<i
   return lignes;
 }
 
+std::shared_ptr<ui::LignesEnregistrements> chercherLactationDansLignes(const ui::LignesEnregistrements& tenues,
+                                                                       const std::vector<int>& ensemble,
+                                                                       const CritereLactation& c,
+                                                                       const std::string& dateDuJour) {
+  if (tenues.description().octets != octetsLigne() || tenues.description().numeros != 2) return nullptr;
+  // The row of each ewe shown, by her record number.
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (int i = 0; i < tenues.lignes(); ++i) {
+    const int n = tenues.numero(i);
+    if (n >= 1 && n <= kNumeroMax) rangee[static_cast<std::size_t>(n)] = tenues.rangeeDeLigne(i);
+  }
+  for (int n : ensemble)
+    if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] < 0) return nullptr;
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionLactation(dateDuJour));
+  const LectureLigne lecture = lectureRecherche(c.colonne);
+  AnimalLactation a;
+  EnrLait l{};
+  const auto o = static_cast<std::size_t>(octetsLigne());
+  for (int n : ensemble) {
+    const int r = rangee[static_cast<std::size_t>(n)];
+    const char* octets = tenues.octetsDeRangee(r);
+    const int numeros[2] = {tenues.numeroDeRangee(r, 0), tenues.numeroDeRangee(r, 1)};
+    if (!correspondLactation(a, lecture.lire(octets, numeros, a, l), c)) continue;
+    std::memcpy(lignes->ajouterEntiere({numeros[0], numeros[1]}), octets, o);
+  }
+  return lignes;
+}
+
 // --- Sort -------------------------------------------------------------------------------------------
 
 std::optional<std::string> cleLactation(const AnimalLactation& a, const EnrLait* controle, int colonne,

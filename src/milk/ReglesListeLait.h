@@ -108,6 +108,14 @@ bool correspondLactation(const AnimalLactation& a, const EnrLait* controle, cons
 // its records read again: the rows of the ewes retained, in the order of the set.
 std::shared_ptr<ui::LignesEnregistrements> chercherLactation(const std::vector<int>& ensemble,
                                                              const CritereLactation& c, const std::string& dateDuJour);
+// The same search over the rows a fill or an earlier search made on `dateDuJour` (`tenues`, the rows
+// shown), without reading the files again: the rows of the ewes of `ensemble` retained, in that
+// order, as chercherLactation gives them while the files are as they were read. nullptr when a ewe
+// of the set has no row there.
+std::shared_ptr<ui::LignesEnregistrements> chercherLactationDansLignes(const ui::LignesEnregistrements& tenues,
+                                                                       const std::vector<int>& ensemble,
+                                                                       const CritereLactation& c,
+                                                                       const std::string& dateDuJour);
 
 // --- Sort -------------------------------------------------------------------------------------------
 

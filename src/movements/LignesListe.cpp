@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <initializer_list>
@@ -215,6 +216,52 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListe(const LectureAnimaux& lec
   parcourirAnimauxOctets(dernier, lectureListe(), [&](int n, const char* i, const char* g, const char* s) {
     if (garder(decoder(i, g, s))) ajouterLigne(*lignes, n, i, g, s);
   });
+  return lignes;
+}
+
+std::shared_ptr<ui::LignesEnregistrements> lignesListeReprises(const LectureAnimaux& lecture,
+                                                               const std::function<bool(const Animal&)>& garder,
+                                                               const std::string& dateDuJour, FormatTravail travail,
+                                                               std::shared_ptr<ui::LignesEnregistrements> avant,
+                                                               std::shared_ptr<ui::LignesEnregistrements> recyclage) {
+  const auto o = static_cast<std::size_t>(partSortie().fin());
+  const int gardees = avant->lignesGardees();
+  const int dernier = dernierAnimal();
+  // Each row read is laid out here and compared with the row at its place in `avant`; the new rows
+  // are made only from the first that differs, beginning with the rows before it.
+  std::vector<char> ligne(o);
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
+  int memes = 0;
+  const auto commencer = [&] {
+    lignes = nouvellesLignesListe(dateDuJour, travail, std::move(recyclage));
+    lignes->reserver(static_cast<std::size_t>(std::max(0, std::min(dernier, kNumeroMax))));
+    for (int r = 0; r < memes; ++r) std::memcpy(lignes->ajouterEntiere({avant->numeroDeRangee(r)}), avant->octetsDeRangee(r), o);
+  };
+  Decodeur decoder(lecture);
+  parcourirAnimauxOctets(dernier, lectureListe(), [&](int n, const char* i, const char* g, const char* s) {
+    if (!garder(decoder(i, g, s))) return;
+    if (!lignes) {
+      if (memes < gardees && avant->numeroDeRangee(memes) == n) {
+        partIdentite().copier(i, ligne.data());
+        partGenea().copier(g, ligne.data());
+        partSortie().copier(s, ligne.data());
+        if (std::memcmp(ligne.data(), avant->octetsDeRangee(memes), o) == 0) {
+          ++memes;
+          return;
+        }
+      }
+      commencer();
+    }
+    ajouterLigne(*lignes, n, i, g, s);
+  });
+  if (!lignes && memes == gardees) {
+    std::vector<int> ordre(static_cast<std::size_t>(gardees));
+    for (int r = 0; r < gardees; ++r) ordre[static_cast<std::size_t>(r)] = r;
+    avant->ordonner(std::move(ordre));
+    return avant;
+  }
+  if (!lignes) commencer();
+  lignes->reprendreLargeurs(*avant);
   return lignes;
 }
 

@@ -28,6 +28,17 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListe(const LectureAnimaux& lec
                                                        std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
                                                        std::function<qreal(char16_t)> avance = {});
 
+// The rows lignesListe makes, read again when `avant` holds those of an earlier call on the same
+// day in the same format (every row added shown, its widths measured): each row read is compared
+// with the row at its place there. When every row is the same, `avant` itself, shown in the order
+// of the files; else new rows (in the storage of `recyclage` when no one else holds it) whose rows
+// unchanged keep the widths measured on `avant` (ui::LignesEnregistrements::reprendreLargeurs).
+std::shared_ptr<ui::LignesEnregistrements> lignesListeReprises(const LectureAnimaux& lecture,
+                                                               const std::function<bool(const Animal&)>& garder,
+                                                               const std::string& dateDuJour, FormatTravail travail,
+                                                               std::shared_ptr<ui::LignesEnregistrements> avant,
+                                                               std::shared_ptr<ui::LignesEnregistrements> recyclage);
+
 // The fields the search criterion of a column reads (correspondListe).
 LectureAnimaux lectureRecherche(int colonne);
 

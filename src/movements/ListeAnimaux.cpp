@@ -168,6 +168,7 @@ void ListeAnimaux::dechargement() {
 }
 
 std::shared_ptr<ui::LignesEnregistrements> ListeAnimaux::rendreLignes() {
+  lignesCompletes_ = false;
   if (lignes_) grille_->remplir(std::shared_ptr<const ui::SourceLignes>());
   return std::move(lignes_);
 }
@@ -187,8 +188,21 @@ void ListeAnimaux::afficherLignes(std::shared_ptr<const ui::SourceLignes> lignes
 void ListeAnimaux::RemplirGrille(const LectureAnimaux& lecture,
                                  const std::function<bool(const Animal&)>& garder, FormatTravail travail) {
   ui::SansRedessin bloc(*grille_);
-  lignes_ = lignesListe(lecture, garder, partage::DateDuJour.toStdString(), travail, rendreLignes(),
-                        grille_->avanceCaracteres());
+  const std::string jour = partage::DateDuJour.toStdString();
+  // After a whole fill made the same day in the same format, the rows shown are kept to compare
+  // the new ones with: those unchanged keep the widths measured then (no row measured as it is
+  // read); the rows of the fill before lend their storage.
+  std::shared_ptr<ui::LignesEnregistrements> avant;
+  if (lignes_ && lignesCompletes_ && jourLignes_ == jour && travailLignes_ == travail) avant = std::move(lignes_);
+  if (avant) {
+    lignes_ = lignesListeReprises(lecture, garder, jour, travail, avant, std::move(reserve_));
+    if (lignes_ != avant) reserve_ = std::move(avant);
+  } else {
+    lignes_ = lignesListe(lecture, garder, jour, travail, rendreLignes(), grille_->avanceCaracteres());
+  }
+  lignesCompletes_ = true;
+  jourLignes_ = jour;
+  travailLignes_ = travail;
   lignes_->inverser();  // newest first
   afficherLignes(lignes_, titresChargementListe());
   grille_->ombrerAlternance(1);

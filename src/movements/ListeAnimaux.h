@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "FenetresTypes.h"
 #include "ReglesListesAnimaux.h"
@@ -94,6 +95,13 @@ class ListeAnimaux : public ui::Feuille {
   ui::Grille* grille_ = nullptr;
   // The rows last made for the grid.
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
+  // Whether those rows are a whole fill (RemplirGrille), made on `jourLignes_` in `travailLignes_`:
+  // the next fill's rows unchanged since keep the widths measured on them.
+  bool lignesCompletes_ = false;
+  std::string jourLignes_;
+  FormatTravail travailLignes_ = FormatTravail::Simple;
+  // The rows of the fill before, whose storage serves the next fill that keeps lignes_ to compare.
+  std::shared_ptr<ui::LignesEnregistrements> reserve_;
   QMenu* menuFlot_ = nullptr;
   ui::PanneauxRecherche* panneaux_ = nullptr;
   int colonneChoisie_ = 0;

@@ -231,30 +231,35 @@ namespace {
 template <class Montrer, class Effacer>
 void parcourirEvenementsMontres(const std::vector<char>& cherchee, VueFemelles vue, Montrer&& montrer,
                                 Effacer&& effacer) {
-  const auto& choix = dispositionChoixEvenement();
-  EnrRepro e{};
+  // The fields of the choice read straight from the record's bytes (the walk meets every event of
+  // the file): the deletion mark and the dates' leading digits read the same on the stored bytes.
+  static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
+  static const Champ<EnrRepro>& numNational = champ<EnrRepro>("NumNational");
+  static const Champ<EnrRepro>& typeEvenement = champ<EnrRepro>("TypeEvenement");
+  static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
+  static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
   FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
       .parcourirOctets(dernierEnregistrement(compteurs::Repro), [&](int n, const char* slot) {
-        choix.decoder(slot, e);
-        if (e.NumAnimal < 1 || !cherchee[static_cast<std::size_t>(e.NumAnimal)] || estSupprime(e.NumNational)) return;
-        const int type = e.TypeEvenement;
+        const int animal = entierBrut(slot, numAnimal);
+        if (animal < 1 || !cherchee[static_cast<std::size_t>(animal)] || estSupprime(texteBrut(slot, numNational))) return;
+        const int type = entierBrut(slot, typeEvenement);
         bool montre = true;
         switch (vue) {
           case VueFemelles::Normale: break;
           case VueFemelles::AgnelagesPrevus:
             if (type == Gestation || estSaillie(type)) {
-              if (!datePresente(e.DateTerme)) return;  // passed over
+              if (!datePresente(texteBrut(slot, dateTerme))) return;  // passed over
             } else {
               montre = false;  // a later event: no lambing planned any more
             }
             break;
           case VueFemelles::SevragesPrevus:
             if (type == Sevrage) montre = false;
-            else if (type != Agnelage || !datePresente(e.DateVoir)) return;
+            else if (type != Agnelage || !datePresente(texteBrut(slot, dateVoir))) return;
             break;
         }
-        if (montre) montrer(static_cast<int>(e.NumAnimal), n, slot);
-        else effacer(static_cast<int>(e.NumAnimal));
+        if (montre) montrer(animal, n, slot);
+        else effacer(animal);
       });
 }
 

@@ -120,6 +120,8 @@ void Repro_ListeTroupeau::RemplirListeFemelles() {
   const int planifiee = vue_ == VueFemelles::SevragesPrevus ? 14 : vue_ == VueFemelles::AgnelagesPrevus ? 15 : -1;
   ListeFemelles liste = listeFemelles(vue_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
                                       partage::DateDuJour.toStdString());
+  // The rows unchanged since the rows shown were made keep the widths measured then.
+  ui::reprendreLargeursFemelles(*liste.lignes, grid2_->modele().source());
   {
     ui::SansRedessin bloc(*grid2_);
     ui::viderAvantRemplissage(*grid2_);

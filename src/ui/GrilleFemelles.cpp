@@ -3,9 +3,11 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <limits>
 
 #include "BoiteMasquee.h"
 #include "CellulesGrille.h"
+#include "ChampsBruts.h"
 #include "Compteur.h"
 #include "Conversions.h"
 #include "Dates.h"
@@ -90,25 +92,40 @@ std::shared_ptr<const DescriptionLignes> descriptionFemelles(const std::string& 
                                      rang = partEvenementFemelle().place("RangAgnelage"),
                                      medic = partEvenementFemelle().place("NumMedic"),
                                      ordo = partEvenementFemelle().place("NumOrdo");
-    l[0] = largeurNombre(numeros[0], m);
+    // A column no text can be wider in (a width carried over from rows measured before) is skipped.
+    const auto ouverte = [&](int c) { return plusLarges[c] != std::numeric_limits<qreal>::infinity(); };
+    if (ouverte(0)) l[0] = largeurNombre(numeros[0], m);
     for (const Texte& t : identite)
       l[t.colonne] = largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
     // The band as "%02d" writes it: a single digit after a nought.
-    const int b = entierGarde(octets + bande.first);
-    l[3] = b >= 0 && b <= 9 ? m.table['0'] + m.table[static_cast<unsigned char>('0' + b)] : largeurNombre(b, m);
-    l[7] = largeurTexte(ageAnimal(texteGarde(octets + naissance.first, naissance.second, tampon), date), m);
+    if (ouverte(3)) {
+      const int b = entierGarde(octets + bande.first);
+      l[3] = b >= 0 && b <= 9 ? m.table['0'] + m.table[static_cast<unsigned char>('0' + b)] : largeurNombre(b, m);
+    }
+    if (ouverte(7))
+      l[7] = largeurTexte(ageAnimal(texteGarde(octets + naissance.first, naissance.second, tampon), date), m);
     if (numeros[1] == 0) return;
     for (const Texte& t : evenement)
       l[t.colonne] = largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
-    l[8] = largeurNombre(entierGarde(octets + rang.first), m);
-    l[12] = largeurTexte(entierGarde(octets + medic.first) > 0 ? "Oui" : "Non", m);
-    l[13] = largeurTexte(entierGarde(octets + ordo.first) > 0 ? "Oui" : "Non", m);
+    if (ouverte(8)) l[8] = largeurNombre(entierGarde(octets + rang.first), m);
+    if (ouverte(12)) l[12] = largeurTexte(entierGarde(octets + medic.first) > 0 ? "Oui" : "Non", m);
+    if (ouverte(13)) l[13] = largeurTexte(entierGarde(octets + ordo.first) > 0 ? "Oui" : "Non", m);
     if (!datesListe) return;
-    l[1] = largeurNombre(numeros[1], m);
+    if (ouverte(1)) l[1] = largeurNombre(numeros[1], m);
     for (const Texte& t : dates)
       l[t.colonne] = largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
   };
   return d;
+}
+
+void reprendreLargeursFemelles(LignesEnregistrements& lignes, const SourceLignes* avant) {
+  const auto* a = dynamic_cast<const LignesEnregistrements*>(avant);
+  if (!a || a == &lignes) return;
+  const auto* regle = lignes.description().ecrire.target<EcritureFemelle>();
+  const auto* regleAvant = a->description().ecrire.target<EcritureFemelle>();
+  if (!regle || !regleAvant || regle->date != regleAvant->date) return;
+  // The two rules differ only on the columns the pick lists fill besides.
+  lignes.reprendreLargeurs(*a, regle->datesListe == regleAvant->datesListe ? std::vector<int>{} : std::vector<int>{1, 14, 15});
 }
 
 namespace {
@@ -117,17 +134,24 @@ namespace {
 // of her last event: the record of Repro.fic of the highest number whose NumAnimal is hers and which
 // is not deleted, found in one pass.
 void completerDerniersEvenements(LignesEnregistrements& lignes, const std::vector<int>& rangees) {
-  const auto& cle = dispositionReduite<EnrRepro>({"NumAnimal", "NumNational"});
-  EnrRepro e{};
+  // The female and the deletion mark read straight from the record's bytes.
+  static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
+  static const Champ<EnrRepro>& numNational = champ<EnrRepro>("NumNational");
+  // Walking the file from its last record down, the first record met of a female is hers; the walk
+  // ends once every female has hers.
+  std::vector<char> trouvee(static_cast<std::size_t>(lignes.lignesGardees()), 0);
+  std::size_t manquantes = trouvee.size();
+  if (manquantes == 0) return;
   FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
-      .parcourirOctets(nombreLisible(compteurs::Repro), [&](int n, const char* slot) {
-        cle.decoder(slot, e);
-        if (e.NumAnimal < 1) return;
-        const int r = rangees[static_cast<std::size_t>(e.NumAnimal)];
-        if (r < 0 || estSupprime(e.NumNational)) return;
-        // Walking the file forwards, a later record of a female replaces the one kept.
+      .parcourirOctetsDepuisLaFin(nombreLisible(compteurs::Repro), [&](int n, const char* slot) {
+        const int animal = entierBrut(slot, numAnimal);
+        if (animal < 1) return true;
+        const int r = rangees[static_cast<std::size_t>(animal)];
+        if (r < 0 || trouvee[static_cast<std::size_t>(r)] || estSupprime(texteBrut(slot, numNational))) return true;
+        trouvee[static_cast<std::size_t>(r)] = 1;
         lignes.numerosGardes(r)[1] = n;
         partEvenementFemelle().copier(slot, lignes.octetsGardes(r));
+        return --manquantes > 0;
       });
 }
 
@@ -284,6 +308,7 @@ int RemplirEtatFemelles(Grille& grille, EnsembleRecherche& ensemble, const Crite
   std::vector<int> trouvees;
   if (critere != CritereFemelle::Aucun) {
     lignes = lignesFemellesGardees(candidats, dateDuJour.toStdString());
+    reprendreLargeursFemelles(*lignes, grille.modele().source());
     EnrIdentite f{};
     EnrRepro e{};
     lignes->filtrer([&](const char* octets, const int* numeros) {

@@ -52,6 +52,11 @@ std::shared_ptr<const DescriptionLignes> descriptionFemelles(const std::string& 
 // Identites.fic, the last event found in one pass over Repro.fic; a number naming no animal of the
 // file or a deleted one gives no row), columns 1, 14 and 15 empty.
 std::shared_ptr<LignesEnregistrements> lignesFemellesGardees(const std::vector<int>& numeros, const std::string& dateDuJour);
+// For rows of females just made (every row added), `avant` the rows a grid shows (any source): when
+// those are rows of females made on the same day, the rows unchanged since keep the widths measured
+// there (LignesEnregistrements::reprendreLargeurs; the columns 1, 14 and 15 measured again when one
+// set fills them and the other not).
+void reprendreLargeursFemelles(LignesEnregistrements& lignes, const SourceLignes* avant);
 
 // "Tri croissant" / "Tri décroissant" of a grid of females on `colonne`: one key per row holding a
 // record number in column 0 (cleTriFemelle of the cell as shown), then the rows of those females

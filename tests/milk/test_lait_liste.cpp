@@ -23,6 +23,7 @@
 #include "Impressions.h"
 #include "Lait.h"
 #include "LaitListeTroupeau.h"
+#include "LignesEnregistrements.h"
 #include "Modules.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
@@ -485,6 +486,55 @@ TEST_F(ListeLactation, TheLotGridHoldsExactlyTheLotsNotDeletedAtEachOpening) {
   p.grilleLots()->setLigneSel(2);
   ASSERT_TRUE(test::cliquer(f, "CommandChercher_10"));
   EXPECT_EQ(numeros(*f->grille()), (std::vector<int>{9}));
+}
+
+// The search over the rows the list holds answers as the search reading the files again: the same
+// ewes, in the order of the set, with the same cells; a set naming a ewe without a row held is left
+// to the files.
+TEST_F(ListeLactation, ASearchOverTheRowsHeldGivesTheRowsOfASearchReadingTheFiles) {
+  ferme();
+  const std::string jour = dateDuJourSysteme();
+  const lait::ListeLactation liste = lait::construireListeLactation(jour, 60);
+  ASSERT_EQ(liste.numeros, (std::vector<int>{1, 2, 3, 8, 9}));
+  const auto critere = [](int colonne) {
+    lait::CritereLactation c;
+    c.colonne = colonne;
+    return c;
+  };
+  std::vector<lait::CritereLactation> cas;
+  cas.push_back(critere(lait::LacNational));
+  cas.back().pays = "FR";
+  cas.back().numero = "0000000003";
+  cas.push_back(critere(lait::LacTravail));
+  cas.back().travail = "0012";
+  cas.push_back(critere(lait::LacNom));
+  cas.back().texte = "Nom 09";
+  cas.push_back(critere(lait::LacLot));
+  cas.back().lot = "0001 Brebis";
+  for (int colonne : {lait::LacAgnelage, lait::LacDebutSanit, lait::LacFinSanit, lait::LacDateControle}) {
+    cas.push_back(critere(colonne));
+    cas.back().debut = ilYA(25);
+    cas.back().fin = ilYA(0);
+  }
+  cas.push_back(critere(lait::LacAge));  // no search: every ewe
+  // The set as the list leaves it, and a set in another order.
+  for (const std::vector<int>& ensemble : {liste.numeros, std::vector<int>{9, 1, 3}}) {
+    for (const lait::CritereLactation& c : cas) {
+      SCOPED_TRACE(std::to_string(c.colonne) + " over " + std::to_string(ensemble.size()));
+      const auto relues = lait::chercherLactation(ensemble, c, jour);
+      const auto tenues = lait::chercherLactationDansLignes(*liste.lignes, ensemble, c, jour);
+      ASSERT_NE(tenues, nullptr);
+      ASSERT_EQ(tenues->lignes(), relues->lignes());
+      for (int i = 0; i < relues->lignes(); ++i) {
+        EXPECT_EQ(tenues->numero(i, 0), relues->numero(i, 0));
+        EXPECT_EQ(tenues->numero(i, 1), relues->numero(i, 1));
+        EXPECT_EQ(tenues->textesLigne(i), relues->textesLigne(i)) << i;
+      }
+    }
+  }
+  EXPECT_GT(lait::chercherLactation(liste.numeros, cas[0], jour)->lignes(), 0);
+  // Ewe 4 (exited) has no row in the list: the rows held cannot answer.
+  EXPECT_EQ(lait::chercherLactationDansLignes(*liste.lignes, {1, 4}, cas[0], jour), nullptr);
 }
 
 // --- Sort -------------------------------------------------------------------------------------------

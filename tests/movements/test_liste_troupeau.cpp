@@ -19,6 +19,7 @@
 #include "Grille.h"
 #include "IdentEntreesCons.h"
 #include "ListeAnimaux.h"
+#include "Lisibilite.h"
 #include "Mouvements.h"
 #include "MouvementsTroupeau.h"
 #include "PanneauxRecherche.h"
@@ -228,6 +229,46 @@ TEST_F(ListeTroupeau, TheFirstActivationAndAComebackWithoutChangeRewriteNothing)
   ASSERT_TRUE(doubleCliquer(l, ligneAnimal(l, 4), 5));
   revenir(l);
   EXPECT_EQ(grilleEntiere(l), avant);
+}
+
+// A list loaded again measures the rows that changed since the last loading: a text grown wider
+// widens its column, shortened again narrows it back, and rows unchanged keep their widths.
+TEST_F(ListeTroupeau, LoadedAgainTheColumnsFollowTheRowsThatChanged) {
+  Mouvements_Troupeau* l = troupeau();
+  ASSERT_TRUE(l);
+  ui::Grille& g = *l->grille();
+  const auto largeurs = [&g] {
+    std::vector<int> w;
+    for (int c = 0; c < g.colonnes(); ++c) w.push_back(g.columnWidth(c));
+    return w;
+  };
+  const std::vector<int> avant = largeurs();
+  EXPECT_EQ(test::cellulesCoupees(g), QStringList());
+  l->chargement();
+  EXPECT_EQ(largeurs(), avant);
+
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  EnrIdentite i = identites.lire(4);
+  const std::string observation = i.Observation;
+  i.Observation = "Achetée au marché de Réquista, vaccinée à l'entrée, boiterie légère à revoir en mai";
+  ASSERT_TRUE(identites.ecrire(4, i));
+  l->chargement();
+  const int ligne = ligneAnimal(l, 4);
+  ASSERT_GE(ligne, 1);
+  EXPECT_EQ(g.texte(ligne, 22).toStdString(), i.Observation);
+  EXPECT_GT(g.columnWidth(22), avant[22]);
+  EXPECT_EQ(test::cellulesCoupees(g), QStringList());
+
+  i.Observation = observation;
+  ASSERT_TRUE(identites.ecrire(4, i));
+  l->chargement();
+  EXPECT_EQ(largeurs(), avant);
+
+  // A search between two loadings: the next loading measures its rows again, to the same widths.
+  l->ChercherAnimaux(5, 5);
+  l->chargement();
+  EXPECT_EQ(largeurs(), avant);
+  EXPECT_EQ(test::cellulesCoupees(g), QStringList());
 }
 
 TEST_F(ListeTroupeau, AfterASortTheChosenAnimalsRowIsFoundWhereverItStands) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "BoiteMasquee.h"
+#include "Chemins.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "Essai.h"
@@ -23,6 +24,7 @@
 #include "Grille.h"
 #include "Grilles.h"
 #include "ListesRepro.h"
+#include "Lisibilite.h"
 #include "ModuleRepro.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
@@ -396,6 +398,56 @@ TEST_F(ListeFemelles, SearchesNarrowTheSetSearchAfterSearch) {
   chercher(l, 2, [](ui::PanneauxRecherche& p) { p.numero()->setText("00003"); }, "CommandChercher_1");
   EXPECT_EQ(messages().journal.back().texte, "00003\r Rien en fichier pour cette période");
   EXPECT_EQ(l->ensemble().numeros(), std::vector<int>{b});
+}
+
+// A search shows each female's newest event that is not deleted, whatever the view's; a list built
+// again, or searched, after an event's text grew wider widens its column, while rows unchanged keep
+// the widths measured before.
+TEST_F(ListeFemelles, ASearchShowsTheNewestEventNotDeletedAndWidthsFollowTheRowsThatChanged) {
+  const int a = femelle("FR4000000011");
+  const int b = femelle("FR4000000022");
+  const int c = femelle("FR4000000033");
+  evenement(a, "FR4000000011", 1, "01/03/2024", "18/03/2024");
+  evenement(b, "FR4000000022", 1, "02/03/2024", "19/03/2024");
+  const int plusRecent = evenement(b, "FR4000000022", 6, "03/03/2024", "__/__/____", "01/08/2024");
+  evenement(a, "@@@4000000011", 6, "04/03/2024", "__/__/____", "02/08/2024");  // deleted
+  test::ajouterLot(1, "Brebis");
+  Repro_ListeTroupeau* l = ouvrir();
+  ASSERT_TRUE(l);
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(test::numerosGrille(g), (std::vector<int>{a, b, c}));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+
+  // The newest event of b grows a long observation: the list built again shows it whole.
+  const FichierEnregistrements<EnrRepro> evenements(chemins::Repro);
+  EnrRepro e = evenements.lire(plusRecent);
+  e.Observation = "Echographie de contrôle : deux agneaux, mise bas attendue au début du mois d'août";
+  ASSERT_TRUE(evenements.ecrire(plusRecent, e));
+  const int avant = g->columnWidth(11);
+  l->RemplirListeFemelles();
+  EXPECT_EQ(g->texte(2, 11).toStdString(), e.Observation);
+  EXPECT_GT(g->columnWidth(11), avant);
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+
+  // Every female of the lot: a with her older event, b with her newest, c without any.
+  chercher(l, 5, [](ui::PanneauxRecherche& p) { EXPECT_EQ(p.lotChoisi(), "0001 Brebis"); }, "CommandChercher_10");
+  ASSERT_EQ(test::numerosGrille(g), (std::vector<int>{a, b, c}));
+  EXPECT_EQ(g->texte(1, 9), "01/03/2024");
+  EXPECT_EQ(g->texte(2, 9), "03/03/2024");
+  EXPECT_EQ(g->texte(3, 9), "");
+  EXPECT_EQ(g->texte(2, 1), "");
+  EXPECT_EQ(g->texte(2, 15), "");
+  EXPECT_EQ(g->texte(2, 11).toStdString(), e.Observation);
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+
+  // The observation shortened again: the next search narrows the column back to the texts shown.
+  const int large = g->columnWidth(11);
+  e.Observation = "Vide";
+  ASSERT_TRUE(evenements.ecrire(plusRecent, e));
+  chercher(l, 5, [](ui::PanneauxRecherche&) {}, "CommandChercher_10");
+  EXPECT_EQ(g->texte(2, 11), "Vide");
+  EXPECT_LT(g->columnWidth(11), large);
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
 }
 
 TEST_F(ListeFemelles, NumberAndCategorySearches) {
