@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
+#include <utility>
 
 #include "Chemins.h"
 #include "Compteur.h"
@@ -201,7 +202,11 @@ class Construction {
     std::unordered_map<std::string_view, int> premiere;
     premiere.reserve(rangees.size());
     std::vector<int> suivante(static_cast<std::size_t>(lignes_->lignesGardees()), -1);
+    // A ewe the set names twice shows one row twice: that row is chained once (chained again, it
+    // would follow itself).
+    std::vector<char> chainee(suivante.size(), 0);
     for (int r : rangees) {
+      if (std::exchange(chainee[static_cast<std::size_t>(r)], 1)) continue;
       const char* o = lignes_->octetsGardes(r);
       const auto [place, nouvelle] = premiere.try_emplace(
           rognee(std::string_view(o + numero.position, static_cast<std::size_t>(numero.largeur))), r);

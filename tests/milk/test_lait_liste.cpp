@@ -537,6 +537,27 @@ TEST_F(ListeLactation, ASearchOverTheRowsHeldGivesTheRowsOfASearchReadingTheFile
   EXPECT_EQ(lait::chercherLactationDansLignes(*liste.lignes, {1, 4}, cas[0], jour), nullptr);
 }
 
+// A set naming a ewe twice (the list never makes one, a search panel could) shows her row twice,
+// her newest control joined, and never loops on the join.
+TEST_F(ListeLactation, ASetNamingAEweTwiceShowsHerRowTwiceWithHerControl) {
+  ferme();
+  const std::string jour = dateDuJourSysteme();
+  lait::CritereLactation tous;
+  tous.colonne = lait::LacAge;  // no search: every ewe of the set
+  const auto une = lait::chercherLactation({9}, tous, jour);
+  ASSERT_EQ(une->lignes(), 1);
+  for (const std::vector<int>& ensemble : {std::vector<int>{9, 9}, std::vector<int>{9, 1, 9}}) {
+    const auto deux = lait::chercherLactation(ensemble, tous, jour);
+    ASSERT_EQ(deux->lignes(), static_cast<int>(ensemble.size()));
+    for (int i = 0; i < deux->lignes(); ++i) {
+      if (ensemble[static_cast<std::size_t>(i)] != 9) continue;
+      EXPECT_EQ(deux->numero(i, 0), 9);
+      EXPECT_EQ(deux->numero(i, 1), une->numero(0, 1)) << "her newest control";
+      EXPECT_EQ(deux->textesLigne(i), une->textesLigne(0));
+    }
+  }
+}
+
 // --- Sort -------------------------------------------------------------------------------------------
 
 TEST_F(ListeLactation, SortsOnTheTrickiestKeysTheDescendingOrderTheExactReverse) {
