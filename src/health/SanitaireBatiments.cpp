@@ -111,6 +111,8 @@ Sanitaire_Batiments::Sanitaire_Batiments(QWidget* parent) : ui::Feuille(parent) 
   grille_->setObjectName(QStringLiteral("Grid1"));
   grille_->setColonnes(kColonnesInterventionsBatiments);
   grille_->setLignes(2);
+  // Column 0 shows each row's intervention record number, which the grid keeps for its row.
+  grille_->setColonneNumero(0);
   racine->addWidget(grille_, 1);
 
   menuFlot_ = new QMenu(QStringLiteral("MenuFlottant"), this);

@@ -145,8 +145,10 @@ Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
   grid1_ = new ui::Grille(centre);
   grid1_->setObjectName(QStringLiteral("Grid1"));
   grid1_->setColonnes(kColonnesEvenements);
-  // Column 0 shows each event's record number, which the grid keeps for its row.
+  // Column 0 shows each event's record number, which the grid keeps for its row; column 1 the
+  // animal of the event, kept as the row's second record.
   grid1_->setColonneNumero(0);
+  grid1_->setColonneNumero(1, 1);
   grid1_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(3000));
   racine->addWidget(grid1_, 2);
 
@@ -166,8 +168,10 @@ Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
   grid2_->setObjectName(QStringLiteral("Grid2"));
   grid2_->setColonnes(kColonnesFemelles);
   grid2_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(1800));
-  // Column 0 shows each chosen female's record number, which the grid keeps for her row.
+  // Column 0 shows each chosen female's record number, which the grid keeps for her row; column 1
+  // the event shown for her (her lambing in the weaning views), kept as the row's second record.
   grid2_->setColonneNumero(0);
+  grid2_->setColonneNumero(1, 1);
   racine->addWidget(grid2_, 1);
   ui::installerRetraitSelection(grid2_);
 
@@ -518,9 +522,9 @@ void Repro::OuvrirSaisieRepro() {
   // The lambing of the row, when column 1 names one of hers (the weaning lists its lambs).
   partage::NumReproCourant = 0;
   const int animal = grid2_->numero(1);
-  const long evenement = entierEnTete(grid2_->texte(1, 1).toStdString());
+  const int evenement = grid2_->numero(1, 1);
   if (evenement >= 1 && evenement <= dernierEvenementRepro()) {
-    const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(static_cast<int>(evenement));
+    const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(evenement);
     if (e.TypeEvenement == Agnelage && !estSupprime(e.NumNational) && e.NumAnimal == animal)
       partage::NumReproCourant = static_cast<std::int16_t>(evenement);
   }

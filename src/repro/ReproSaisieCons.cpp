@@ -52,7 +52,7 @@ void Repro_Saisie_Cons::chargement() {
     if (e) {
       numero_ = static_cast<int>(n);
       partage::NumReproCourant = static_cast<std::int16_t>(n);
-      partage::NumAnimalCourant = static_cast<std::int16_t>(std::clamp<long>(entierEnTete(g.texte(r, 1).toStdString()), 0, 32767));
+      partage::NumAnimalCourant = static_cast<std::int16_t>(g.numero(r, 1));
     }
   }
   if (!e) {

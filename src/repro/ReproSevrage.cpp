@@ -66,8 +66,10 @@ Repro_Sevrage::Repro_Sevrage(QWidget* parent) : ui::Feuille(parent) {
   }
   grid1_->setMinimumSize(ui::twipsEnPixels(10800), ui::twipsEnPixels(3600));
   grid2_->setMinimumSize(ui::twipsEnPixels(10800), ui::twipsEnPixels(1500));
-  // Column 0 shows each chosen lamb's record number, which the grid keeps for its row.
+  // Column 0 shows each chosen lamb's record number, which the grid keeps for its row; column 1
+  // its dam's lambing, kept as the row's second record.
   grid2_->setColonneNumero(0);
+  grid2_->setColonneNumero(1, 1);
   racine->addWidget(grid1_, 3);
   racine->addWidget(grid2_, 1);
   ui::installerRetraitSelection(grid2_);
@@ -289,9 +291,9 @@ void Repro_Sevrage::EnregistrerSevrage() {
     }
     std::vector<LigneSevrage> lignes;
     for (int r = 1; r < grid2_->lignes(); ++r) {
-      // The lamb as the grid keeps it, in digits (empty: none).
-      const int n = grid2_->numero(r);
-      lignes.push_back({n != 0 ? std::to_string(n) : std::string(), grid2_->texte(r, 1).toStdString(),
+      // The lamb and its dam's lambing as the grid keeps them, in digits (empty: none).
+      const int n = grid2_->numero(r), agnelage = grid2_->numero(r, 1);
+      lignes.push_back({n != 0 ? std::to_string(n) : std::string(), agnelage != 0 ? std::to_string(agnelage) : std::string(),
                         grid2_->texte(r, 8).toStdString()});
     }
     PlanSevrage plan;

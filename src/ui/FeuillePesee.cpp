@@ -417,10 +417,12 @@ void FeuillePesee::RecopierChoixCombo() {
 
 void FeuillePesee::listerPesees(const SujetPesee& s) {
   std::vector<QString> cellules;
+  std::vector<int> numeros;
   listees_.clear();
   if (s.lister) {
     for (const PeseeNumerotee& p : peseesAnimal(s.identification, s.bande)) {
       for (const std::string& c : ligne(p.numero, p.pesee)) cellules.push_back(q(c));
+      numeros.push_back(p.numero);
       listees_.push_back({std::to_string(p.pesee.AgeMoyen), rogner(texteEcrit(p.pesee.PoidsIndividuel)),
                           rogner(texteEcrit(p.pesee.Gmq))});
     }
@@ -429,6 +431,8 @@ void FeuillePesee::listerPesees(const SujetPesee& s) {
   const bool vide = cellules.empty();
   grille_->remplir(std::move(cellules));
   if (vide) grille_->setLignes(2);
+  // Each row's weighing, for its deletion.
+  grille_->setNumeros(std::move(numeros));
   grille_->setLigne(0);
 }
 

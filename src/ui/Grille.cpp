@@ -25,6 +25,8 @@ QString SourceLignes::cellule(int i, int colonne) const {
 }
 
 int SourceLignes::numeroEnregistrement(int) const { return 0; }
+
+int SourceLignes::numeroDeRang(int i, int rang) const { return rang == 0 ? numeroEnregistrement(i) : 0; }
 QStringList SourceLignes::textesLesPlusLarges(int) const { return {}; }
 
 QStringList SourceLignes::textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>&) const {
@@ -260,9 +262,12 @@ bool ModeleGrille::estVide() const {
 void ModeleGrille::oublierSource() {
   // The rows become stored rows: the ones never decoded are decoded now.
   if (!source_) return;
-  if (numeros_.empty()) {
-    numeros_.resize(static_cast<std::size_t>(lignes_ - 1));
-    for (int l = 1; l < lignes_; ++l) numeros_[static_cast<std::size_t>(l - 1)] = numero(l);
+  // Their numbers too, read from the source before it goes.
+  for (int k = 0; k < kRangsNumero; ++k) {
+    if (!numeros_[static_cast<std::size_t>(k)].empty()) continue;
+    std::vector<int> numeros(static_cast<std::size_t>(lignes_ - 1));
+    for (int l = 1; l < lignes_; ++l) numeros[static_cast<std::size_t>(l - 1)] = numero(l, k);
+    numeros_[static_cast<std::size_t>(k)] = std::move(numeros);
   }
   std::vector<QString> textes(static_cast<std::size_t>(lignes_ - 1) * static_cast<std::size_t>(colonnes_));
   for (int l = 1; l < lignes_; ++l) {
@@ -288,7 +293,8 @@ void ModeleGrille::setLignes(int n) {
     } else {
       textes_.resize(donnees * static_cast<std::size_t>(colonnes_));
     }
-    if (!numeros_.empty()) numeros_.resize(donnees, 0);
+    for (auto& numeros : numeros_)
+      if (!numeros.empty()) numeros.resize(donnees, 0);
     fonds_.redimensionner(n);
     encres_.redimensionner(n);
   };
@@ -355,7 +361,8 @@ void ModeleGrille::supprimerLigne(int ligne) {
   const auto cols = static_cast<std::ptrdiff_t>(colonnes_);
   const auto debutTexte = static_cast<std::ptrdiff_t>(ligne - 1) * cols;
   textes_.erase(textes_.begin() + debutTexte, textes_.begin() + debutTexte + cols);
-  if (!numeros_.empty()) numeros_.erase(numeros_.begin() + (ligne - 1));
+  for (auto& numeros : numeros_)
+    if (!numeros.empty()) numeros.erase(numeros.begin() + (ligne - 1));
   fonds_.supprimerLigne(ligne);
   encres_.supprimerLigne(ligne);
   --lignes_;
@@ -372,38 +379,43 @@ QString ModeleGrille::texte(int ligne, int colonne) const {
   return ligne - 1 < source_->lignes() ? source_->cellule(ligne - 1, colonne) : QString();
 }
 
-int ModeleGrille::numero(int ligne) const {
-  if (ligne < 1 || ligne >= lignes_) return 0;
-  if (!numeros_.empty()) return numeros_[static_cast<std::size_t>(ligne - 1)];
-  if (source_) return ligne - 1 < source_->lignes() ? source_->numeroEnregistrement(ligne - 1) : 0;
+int ModeleGrille::numero(int ligne, int rang) const {
+  if (ligne < 1 || ligne >= lignes_ || !rangValable(rang)) return 0;
+  const auto& numeros = numeros_[static_cast<std::size_t>(rang)];
+  if (!numeros.empty()) return numeros[static_cast<std::size_t>(ligne - 1)];
+  if (source_) return ligne - 1 < source_->lignes() ? source_->numeroDeRang(ligne - 1, rang) : 0;
   // Rows given no numbers (filled from cells): the number column's cell, read when asked, so that
   // a fill costs nothing more.
-  return colonneNumero_ >= 0 ? numeroAffiche(texte(ligne, colonneNumero_)) : 0;
+  const int colonne = colonnesNumero_[static_cast<std::size_t>(rang)];
+  return colonne >= 0 ? numeroAffiche(texte(ligne, colonne)) : 0;
 }
 
-void ModeleGrille::setNumeros(std::vector<int> numeros) {
+void ModeleGrille::setNumeros(std::vector<int> numeros, int rang) {
+  if (!rangValable(rang)) return;
   numeros.resize(static_cast<std::size_t>(lignes_ - 1), 0);
-  numeros_ = std::move(numeros);
+  numeros_[static_cast<std::size_t>(rang)] = std::move(numeros);
 }
 
-void ModeleGrille::garderNumero(int ligne, int n) {
-  if (ligne < 1 || ligne >= lignes_) return;
-  if (numeros_.empty()) {
+void ModeleGrille::garderNumero(int ligne, int n, int rang) {
+  if (ligne < 1 || ligne >= lignes_ || !rangValable(rang)) return;
+  auto& gardes = numeros_[static_cast<std::size_t>(rang)];
+  if (gardes.empty()) {
     std::vector<int> numeros(static_cast<std::size_t>(lignes_ - 1));
-    for (int l = 1; l < lignes_; ++l) numeros[static_cast<std::size_t>(l - 1)] = numero(l);
-    numeros_ = std::move(numeros);
+    for (int l = 1; l < lignes_; ++l) numeros[static_cast<std::size_t>(l - 1)] = numero(l, rang);
+    gardes = std::move(numeros);
   }
-  numeros_[static_cast<std::size_t>(ligne - 1)] = n;
+  gardes[static_cast<std::size_t>(ligne - 1)] = n;
 }
 
-void ModeleGrille::setNumero(int ligne, int n) {
-  if (ligne < 1 || ligne >= lignes_) return;
-  if (colonneNumero_ >= 0 && colonneNumero_ < colonnes_) {
+void ModeleGrille::setNumero(int ligne, int n, int rang) {
+  if (ligne < 1 || ligne >= lignes_ || !rangValable(rang)) return;
+  const int colonne = colonnesNumero_[static_cast<std::size_t>(rang)];
+  if (colonne >= 0 && colonne < colonnes_) {
     // The cell shows the number; writing it gives the row its number (setTexte).
-    setTexte(ligne, colonneNumero_, n != 0 ? QString::number(n) : QString());
-    if (numero(ligne) == n) return;
+    setTexte(ligne, colonne, n != 0 ? QString::number(n) : QString());
+    if (numero(ligne, rang) == n) return;
   }
-  garderNumero(ligne, n);
+  garderNumero(ligne, n, rang);
 }
 
 int ModeleGrille::numeroAffiche(const QString& texte) {
@@ -421,7 +433,9 @@ int ModeleGrille::numeroAffiche(const QString& texte) {
   return static_cast<int>(n);
 }
 
-void ModeleGrille::setColonneNumero(int colonne) { colonneNumero_ = std::max(-1, colonne); }
+void ModeleGrille::setColonneNumero(int colonne, int rang) {
+  if (rangValable(rang)) colonnesNumero_[static_cast<std::size_t>(rang)] = std::max(-1, colonne);
+}
 
 QString& ModeleGrille::celluleEcrite(int ligne, int colonne) {
   if (ligne == 0) return titres_[static_cast<std::size_t>(colonne)];
@@ -436,17 +450,20 @@ QString ModeleGrille::prendreTexte(int ligne, int colonne) {
 
 void ModeleGrille::setTexte(int ligne, int colonne, const QString& texte) {
   if (!dedans(ligne, colonne)) return;
-  if (colonneNumero_ >= 0) {
-    // The number column: the row names the record its text shows (rows given no numbers read
-    // theirs from this very cell when asked).
-    if (colonne == colonneNumero_ && ligne >= 1 && (source_ || !numeros_.empty())) {
-      const int n = numeroAffiche(texte);
-      if (numero(ligne) != n) garderNumero(ligne, n);
+  for (int k = 0; k < kRangsNumero && ligne >= 1; ++k) {
+    const int colonneNumero = colonnesNumero_[static_cast<std::size_t>(k)];
+    if (colonneNumero >= 0) {
+      // A number column: the row names the record its text shows (rows given no numbers read
+      // theirs from this very cell when asked).
+      if (colonne == colonneNumero && (source_ || !numeros_[static_cast<std::size_t>(k)].empty())) {
+        const int n = numeroAffiche(texte);
+        if (numero(ligne, k) != n) garderNumero(ligne, n, k);
+      }
+    } else if (k == 0 && colonne == 0 && numero(ligne) != 0) {
+      // Column 0 shows the row's record: a row whose first cell is written anew no longer names the
+      // record it was given with (its window gives the number again when it still does).
+      garderNumero(ligne, 0);
     }
-  } else if (colonne == 0 && ligne >= 1 && numero(ligne) != 0) {
-    // Column 0 shows the row's record: a row whose first cell is written anew no longer names the
-    // record it was given with (its window gives the number again when it still does).
-    garderNumero(ligne, 0);
   }
   celluleEcrite(ligne, colonne) = texte;
   cellulesChangees(ligne, colonne);
@@ -493,7 +510,7 @@ void ModeleGrille::cellulesChangees(int ligne, int colonne) {
 }
 
 void ModeleGrille::vider() {
-  numeros_.clear();
+  for (auto& numeros : numeros_) numeros.clear();
   source_.reset();
   sourceIntacte_ = false;
   rangees_.clear();
@@ -522,7 +539,7 @@ void ModeleGrille::remplir(const std::vector<QStringList>& lignesDonnees) {
 
 void ModeleGrille::remplir(std::vector<QString> cellules) {
   if (!suspendu()) beginResetModel();
-  numeros_.clear();
+  for (auto& numeros : numeros_) numeros.clear();
   source_.reset();
   sourceIntacte_ = false;
   // Rows of a source no longer shown: their entries go with their storage.
@@ -552,7 +569,7 @@ void ModeleGrille::remplir(std::shared_ptr<const SourceLignes> source) {
     return;
   }
   if (!suspendu()) beginResetModel();
-  numeros_.clear();
+  for (auto& numeros : numeros_) numeros.clear();
   source_ = std::move(source);
   sourceIntacte_ = true;
   textes_.clear();

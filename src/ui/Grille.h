@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QStringList>
 #include <QTableView>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,6 +50,10 @@ class SourceLignes {
   // The record number of data row `i` (0 for the first), for a source whose rows are records; 0
   // when the row is no record or the source keeps no numbers.
   virtual int numeroEnregistrement(int i) const;
+  // Record number `rang` of data row `i` for a source whose rows join records of several files
+  // (rang 0: numeroEnregistrement, the default; rang 1: the second file's record); 0 when the row
+  // names none.
+  virtual int numeroDeRang(int i, int rang) const;
 };
 
 // Colours of the cells of a grid, lignes x colonnes, every cell 0 until written, held as one
@@ -150,12 +155,18 @@ class ModeleGrille : public QAbstractTableModel {
   // numbers follow the rows: a fill forgets them, a removed row takes its number along, added rows
   // have none, and a row whose column 0 (the record's column) is written anew loses its own (in a
   // grid with a number column, the cell written there gives the number: setColonneNumero).
-  int numero(int ligne) const;
+  //
+  // A row may name a second record (rang 1; rang 0 is the row's own): the event a female's row
+  // shows, the lambing of a lamb's row, the animal of an event's row. Its numbers follow the rows
+  // the same way, are taken from the source's second numbers (SourceLignes::numeroDeRang) or from
+  // the column that shows them (setColonneNumero(colonne, 1)); no column shows them by default, and
+  // the rule of column 0 holds for rang 0 alone.
+  int numero(int ligne, int rang = 0) const;
   // The record numbers of the data rows, in their order (one per data row; missing ones are 0).
-  void setNumeros(std::vector<int> numeros);
+  void setNumeros(std::vector<int> numeros, int rang = 0);
   // The record number of one data row; in a grid with a number column (setColonneNumero) its cell
   // shows it too (empty for 0).
-  void setNumero(int ligne, int numero);
+  void setNumero(int ligne, int numero, int rang = 0);
   // Column `colonne` shows each data row's record number (-1, the default: no column does, and the
   // rule of column 0 above holds). The cell and the number then go together, kept by the grid: a
   // text written into that column gives its row the number it shows (numeroAffiche: 0, no record,
@@ -164,8 +175,13 @@ class ModeleGrille : public QAbstractTableModel {
   // numbers their cells show. The grids of chosen animals are such grids: whatever puts an animal
   // in (a row copied from a pick list or a register, a text written by a test), the window asks the
   // grid for the animal of a row.
-  void setColonneNumero(int colonne);
-  int colonneNumero() const { return colonneNumero_; }
+  // `rang` 1: the column that shows the rows' second records, kept the same way.
+  void setColonneNumero(int colonne, int rang = 0);
+  int colonneNumero(int rang = 0) const {
+    return rangValable(rang) ? colonnesNumero_[static_cast<std::size_t>(rang)] : -1;
+  }
+  // How many record numbers a row keeps: its own and a second one.
+  static constexpr int kRangsNumero = 2;
   // The record number a cell's text shows: a whole number from 1 to 32,767 written in digits alone,
   // blanks around it ignored; 0 for any other text.
   static int numeroAffiche(const QString& texte);
@@ -197,7 +213,8 @@ class ModeleGrille : public QAbstractTableModel {
   bool dedans(int ligne, int colonne) const { return ligne >= 0 && ligne < lignes_ && colonne >= 0 && colonne < colonnes_; }
   void cellulesChangees(int ligne, int colonne);
   // The number of a data row alone, its cells untouched.
-  void garderNumero(int ligne, int numero);
+  void garderNumero(int ligne, int numero, int rang = 0);
+  static bool rangValable(int rang) { return rang >= 0 && rang < kRangsNumero; }
   // The stored text of a data cell, decoded from the source first when needed.
   QString& celluleEcrite(int ligne, int colonne);
   // The row's cells decoded from the source (kept), or nullptr for a stored grid.
@@ -213,10 +230,10 @@ class ModeleGrille : public QAbstractTableModel {
   // With a source: one entry per data row, its cells once decoded (or written).
   std::shared_ptr<const SourceLignes> source_;
   bool sourceIntacte_ = false;
-  // The record numbers of the data rows given by the window, or taken from the source when it goes;
-  // empty: the source's (or none).
-  std::vector<int> numeros_;
-  int colonneNumero_ = -1;  // the column that shows the rows' numbers, -1 none
+  // The record numbers of the data rows given by the window, or taken from the source when it goes,
+  // per rang; empty: the source's (or none).
+  std::array<std::vector<int>, kRangsNumero> numeros_;
+  std::array<int, kRangsNumero> colonnesNumero_{-1, -1};  // the columns that show them, -1 none
   mutable std::vector<std::unique_ptr<QString[]>> rangees_;
   mutable int rangeesDecodees_ = 0;  // entries of rangees_ that hold a row
   // Colours, lignes_ x colonnes_ (title row included), held from when a first colour is set.
@@ -248,12 +265,13 @@ class Grille : public QTableView {
   // Text of the current cell (ligne(), colonne()).
   QString texteCourant() const { return texte(ligne_, colonne_); }
   // The record number of a data row (see ModeleGrille::numero) and the numbers of the rows filled.
-  int numero(int ligne) const { return modele_.numero(ligne); }
-  void setNumeros(std::vector<int> numeros) { modele_.setNumeros(std::move(numeros)); }
-  void setNumero(int ligne, int numero) { modele_.setNumero(ligne, numero); }
+  // `rang` 1: the second record a row names.
+  int numero(int ligne, int rang = 0) const { return modele_.numero(ligne, rang); }
+  void setNumeros(std::vector<int> numeros, int rang = 0) { modele_.setNumeros(std::move(numeros), rang); }
+  void setNumero(int ligne, int numero, int rang = 0) { modele_.setNumero(ligne, numero, rang); }
   // The column that shows the rows' record numbers (see ModeleGrille::setColonneNumero).
-  void setColonneNumero(int colonne) { modele_.setColonneNumero(colonne); }
-  int colonneNumero() const { return modele_.colonneNumero(); }
+  void setColonneNumero(int colonne, int rang = 0) { modele_.setColonneNumero(colonne, rang); }
+  int colonneNumero(int rang = 0) const { return modele_.colonneNumero(rang); }
   void setTexteCourant(const QString& t) { setTexte(ligne_, colonne_, t); }
 
   // Colours of a cell (white background and black text when never set). An invalid colour puts

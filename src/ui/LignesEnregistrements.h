@@ -155,6 +155,7 @@ class LignesEnregistrements final : public SourceLignes {
   QStringList textesLesPlusLarges(int colonne) const override;
   QStringList textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const override;
   int numeroEnregistrement(int i) const override { return numero(i); }
+  int numeroDeRang(int i, int rang) const override { return rang >= 0 && rang < largeurNumeros() ? numero(i, rang) : 0; }
 
  private:
   int largeurNumeros() const { return std::max(1, description_->numeros); }

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <algorithm>
-#include <cmath>
 
 #include "FenetresTypes.h"
 #include "Grille.h"
@@ -29,12 +28,15 @@ class FiltreRetrait : public QObject {
   Grille* grille_;
 };
 
-// A grid of chosen animals shows each row's animal in column 0, kept by the grid as the row's
-// number: the module windows make their grids so when they build them, and a grid given here is
-// made so if it is not yet (its rows given no numbers then name the animals their first cells show).
-Grille& grilleDeSelection(Grille& selection) {
-  if (selection.colonneNumero() != 0) selection.setColonneNumero(0);
-  return selection;
+// The grids these functions are given list animals, each row's animal shown in column 0 and kept
+// by the grid as the row's number: a grid of chosen animals, the pick list or register rows are
+// copied from or double-clicked. The module windows fill their lists from kept rows whose numbers
+// the grid knows and make their grids of chosen animals so when they build them; a grid given here
+// is made so if it is not yet (its rows given no numbers then name the animals their first cells
+// show).
+Grille& grilleDAnimaux(Grille& grille) {
+  if (grille.colonneNumero() != 0) grille.setColonneNumero(0);
+  return grille;
 }
 
 }  // namespace
@@ -65,12 +67,13 @@ int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& 
   liste.setLigne(derniere);
   liste.setColonne(0);
   if (derniere <= 0 || liste.texte(derniere, 0).trimmed().isEmpty()) return -1;
-  grilleDeSelection(selection);
+  grilleDAnimaux(liste);
+  grilleDAnimaux(selection);
   int copiees = 0;
   {
     SansRedessin bloc(selection);
     for (int i = premiere; i <= derniere; ++i) {
-      if (!lignesVidesCopiees && valeurNumerique(liste.texte(i, 0).toStdString()) == 0) continue;
+      if (!lignesVidesCopiees && liste.numero(i) == 0) continue;
       int cible;
       if (selection.lignes() == 2 && selection.numero(1) == 0) {
         cible = 1;
@@ -109,8 +112,7 @@ void installerRetraitSelection(Grille* selection) {
 int SelectionnerAnimalGrille(Grille& liste, int ligne, int colonne, QMenu* menu) {
   liste.setLigne(ligne);
   liste.setColonne(0);
-  const double v = std::clamp(valeurNumerique(liste.texte(ligne, 0).toStdString()), -32768.0, 32767.0);
-  const int n = static_cast<int>(std::nearbyint(v));
+  const int n = grilleDAnimaux(liste).numero(ligne);
   if (ligne < 1 || n == 0) return 0;
   marquerCelluleChoisie(liste, ligne, colonne);
   liste.setLigne(ligne);
@@ -123,7 +125,7 @@ bool SaisirPourSelection(Grille& selection, const QString& listeTroupeau, const 
   if (!estDisponible(feuille)) return false;
   selection.setLigne(1);
   selection.setColonne(0);
-  if (grilleDeSelection(selection).numero(1) == 0) return false;
+  if (grilleDAnimaux(selection).numero(1) == 0) return false;
   decharger(listeTroupeau);
   return OuvrirFenetre(feuille) != nullptr;
 }

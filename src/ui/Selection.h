@@ -35,9 +35,9 @@ void RepeindreSelection(Grille& selection, const std::vector<int>& colonnesRouge
 // row where the selection ends becomes the list's current row. The selection is then repainted
 // (RepeindreSelection). Returns the number of rows copied; -1 when the selection ends on the title
 // row or on an empty row (nothing is done). The selection's last row becomes its current row.
-// `lignesVidesCopiees` false: a row of the range whose column 0 is empty or worth 0 names no animal
-// and is passed over (a sheet that records one act per row of the selection would otherwise record
-// acts on no animal).
+// `lignesVidesCopiees` false: a row of the range that names no animal (the list's number of the row
+// is 0; the list's column 0 is its number column, set here when it is not yet) is passed over (a
+// sheet that records one act per row of the selection would otherwise record acts on no animal).
 int AjouterASelection(Grille& liste, Grille& selection, const std::vector<int>& colonnesRouges = {},
                       bool lignesVidesCopiees = true);
 
@@ -49,11 +49,11 @@ bool RetirerDeSelection(Grille& grille, int cle);
 void installerRetraitSelection(Grille* selection);
 
 // SelectionnerAnimalGrille, the double-click on a row of a register or herd list: the row of the
-// cell double-clicked (the end of the selection) becomes the current row, at column 0. The numeric
-// value of that cell, rounded and kept within the 2-byte range of a record number, is returned;
-// when it is 0 (the title row, a row without animal) nothing more happens. Otherwise the grid is
-// repainted and that one cell marked (marquerCelluleChoisie), it becomes the current cell and
-// `menu` (when given) opens at the mouse. The window keeps `colonne` as the column chosen for its
+// cell double-clicked (the end of the selection) becomes the current row, at column 0. The grid's
+// number of that row is returned (its column 0, which shows it, being its number column, set here
+// when it is not yet); when it is 0 (the title row, a row without animal) nothing more happens.
+// Otherwise the grid is repainted and that one cell marked (marquerCelluleChoisie), it becomes the
+// current cell and `menu` (when given) opens at the mouse. The window keeps `colonne` as the column chosen for its
 // sorts and searches.
 int SelectionnerAnimalGrille(Grille& liste, int ligne, int colonne, QMenu* menu = nullptr);
 

@@ -12,12 +12,10 @@ bool SupprimerEnregistrement(QWidget* fenetre, const Grille& grille, const QStri
   if (bip) ui::bip();
   if (!confirmer(fenetre, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), titre, Icone::Exclamation)) return false;
   const int ligne = grille.ligneSel();
-  // The record of the row: the one the grid was given with its rows; for a grid filled without
-  // them, the number its column 0 shows.
-  double n = grille.numero(ligne);
-  if (n == 0 && ligne >= 1 && ligne < grille.lignes()) n = valeurNumerique(grille.texte(ligne, 0).toStdString());
+  // The record of the row, as the grid keeps it.
+  const int n = grille.numero(ligne);
   if (n < 1 || n > dernier) return false;
-  if (const Resultat r = effacer(static_cast<int>(n)); !r) {
+  if (const Resultat r = effacer(n); !r) {
     erreur(fenetre, q(r.message), titre);
     return false;
   }

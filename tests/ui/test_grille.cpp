@@ -173,6 +173,76 @@ TEST(Grille, ANumberColumnGivesEachRowTheNumberItsCellShows) {
   EXPECT_EQ(g.numero(1), 0);
 }
 
+// A row may name a second record beside its own (the event a female's row shows, a lamb's dam's
+// lambing): a grid keeps it the same way, from the column that shows it or given with the rows, and
+// the two numbers go each with its own column.
+TEST(Grille, ASecondNumberColumnKeepsEachRowsSecondRecord) {
+  ui::Grille g;
+  g.setColonnes(3);
+  g.remplir(std::vector<QStringList>{{"7", "40", "a"}, {"8", "", "b"}, {"9", "41", "c"}});
+  g.setColonneNumero(0);
+  EXPECT_EQ(g.numero(1, 1), 0) << "no column shows the second records by default";
+  EXPECT_EQ(g.colonneNumero(1), -1);
+  g.setColonneNumero(1, 1);
+  EXPECT_EQ(g.colonneNumero(1), 1);
+  EXPECT_EQ(g.colonneNumero(), 0) << "the row's own number column stays";
+  EXPECT_EQ(g.numero(1, 1), 40);
+  EXPECT_EQ(g.numero(2, 1), 0);
+  EXPECT_EQ(g.numero(3, 1), 41);
+  EXPECT_EQ(g.numero(1), 7);
+  EXPECT_EQ(g.numero(1, 2), 0) << "no third record";
+  EXPECT_EQ(g.numero(0, 1), 0) << "the title row names none";
+
+  // Each column gives its own number.
+  g.setTexte(2, 1, "55");
+  EXPECT_EQ(g.numero(2, 1), 55);
+  EXPECT_EQ(g.numero(2), 8);
+  g.setTexte(2, 0, "12");
+  EXPECT_EQ(g.numero(2), 12);
+  EXPECT_EQ(g.numero(2, 1), 55);
+  g.setTexte(2, 1, "pas un nombre");
+  EXPECT_EQ(g.numero(2, 1), 0);
+  g.setNumero(2, 60, 1);
+  EXPECT_EQ(g.texte(2, 1), "60");
+  EXPECT_EQ(g.numero(2, 1), 60);
+
+  // Rows exchanged cell by cell (a window bringing a row to the top) exchange both numbers.
+  for (int c = 0; c < g.colonnes(); ++c) {
+    const QString t = g.texte(1, c);
+    g.setTexte(1, c, g.texte(3, c));
+    g.setTexte(3, c, t);
+  }
+  EXPECT_EQ(g.numero(1), 9);
+  EXPECT_EQ(g.numero(1, 1), 41);
+  EXPECT_EQ(g.numero(3), 7);
+  EXPECT_EQ(g.numero(3, 1), 40);
+
+  // They follow the rows.
+  g.supprimerLigne(1);
+  EXPECT_EQ(g.numero(1, 1), 60);
+  EXPECT_EQ(g.numero(2, 1), 40);
+  g.setLignes(4);
+  EXPECT_EQ(g.numero(3, 1), 0) << "an added row has none";
+
+  // Given with the rows, in a grid whose column does not show them.
+  ui::Grille h;
+  h.setColonnes(2);
+  h.remplir(std::vector<QStringList>{{"a", "x"}, {"b", "y"}});
+  h.setNumeros({3, 4});
+  h.setNumeros({30, 0}, 1);
+  EXPECT_EQ(h.numero(1, 1), 30);
+  EXPECT_EQ(h.numero(2, 1), 0);
+  EXPECT_EQ(h.numero(1), 3);
+  h.setTexte(1, 0, "z");
+  EXPECT_EQ(h.numero(1), 0) << "column 0 written anew: the row's own record goes";
+  EXPECT_EQ(h.numero(1, 1), 30) << "its second stays";
+  h.supprimerLigne(1);
+  EXPECT_EQ(h.numero(1, 1), 0);
+  EXPECT_EQ(h.numero(1), 4);
+  h.remplir(std::vector<QStringList>{{"c", "w"}});
+  EXPECT_EQ(h.numero(1, 1), 0) << "a fill forgets them";
+}
+
 TEST(Grille, ColumnWidthsInTwipsAndZeroHides) {
   auto g = grilleRemplie(4, 3);
   g->setLargeurColonne(1, 1500);

@@ -53,6 +53,39 @@ TEST(LignesEnregistrements, RowsAreMadeWhenReadAndOneRowIsMadeOnceForAllItsCells
   EXPECT_EQ(l->cellule(5, 1), "") << "a row past the end reads empty";
 }
 
+// A grid filled with rows that join two files names each row's second record as its rows keep it,
+// through a sort, and keeps it when the rows become its own (a row removed).
+TEST(LignesEnregistrements, AGridGivesTheSecondRecordOfEachRowItsRowsKeep) {
+  Essai e;
+  auto l = e.lignes();
+  ajouter(*l, 7, "ab", 70);
+  ajouter(*l, 8, "cd");
+  ajouter(*l, 9, "ef", 90);
+  l->inverser();
+  EXPECT_EQ(l->numeroDeRang(0, 1), 90);
+  EXPECT_EQ(l->numeroDeRang(0, 0), 9);
+  EXPECT_EQ(l->numeroDeRang(0, 2), 0) << "a row keeps two numbers";
+  Grille g;
+  g.setColonnes(3);
+  g.remplir(std::shared_ptr<const SourceLignes>(l));
+  const int fabriquees = e.fabriquees;
+  EXPECT_EQ(g.numero(1), 9);
+  EXPECT_EQ(g.numero(1, 1), 90);
+  EXPECT_EQ(g.numero(2, 1), 0);
+  EXPECT_EQ(g.numero(3, 1), 70);
+  EXPECT_EQ(e.fabriquees, fabriquees) << "no row made to give its numbers";
+  // A row removed: the rows become the grid's own, their numbers with them.
+  g.supprimerLigne(2);
+  EXPECT_EQ(g.numero(1, 1), 90);
+  EXPECT_EQ(g.numero(2, 1), 70);
+  EXPECT_EQ(g.numero(2), 7);
+  // The column that shows them, once named, gives the number its text shows.
+  g.setColonneNumero(2, 1);
+  g.setTexte(2, 2, "71");
+  EXPECT_EQ(g.numero(2, 1), 71);
+  EXPECT_EQ(g.numero(1, 1), 90);
+}
+
 TEST(LignesEnregistrements, SortLeavesOutRowsWithoutKeyAndReversesExactlyDescending) {
   Essai e;
   auto l = e.lignes();
