@@ -374,9 +374,9 @@ void PropAnimRepro::ChargerReproducteurs() {
   // end in one text: a number of ASCII characters alone (the usual case) is its bytes lower-cased,
   // which are its case-folded text's characters; any other number its case-folded text. Each
   // character is kept as two bytes, the high one first, so that comparing the bytes compares the
-  // characters; each key also starts with its first four characters packed in one number.
+  // characters; each key also starts with its first eight characters packed in two numbers.
   struct Cle {
-    std::uint64_t tete;  // characters 0 to 3, 16 bits each, the first highest; 0 past the end
+    std::uint64_t tete[2];  // characters 0 to 7, 16 bits each, the first highest; 0 past the end
     std::uint32_t debut, longueur;  // where the key stands in `octetsCles`, in bytes
     std::uint32_t rang;  // its place in record order
     const ReproducteurListe* animal;
@@ -397,22 +397,29 @@ void PropAnimRepro::ChargerReproducteurs() {
     const bool ascii = std::all_of(a.numNational.begin(), a.numNational.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
-      for (const char o : a.numNational) ajouterUnite(static_cast<char16_t>(o >= 'A' && o <= 'Z' ? o - 'A' + 'a' : o));
+      // Written in place: a zero high byte, then the byte lower-cased.
+      octetsCles.resize(debut + 2 * a.numNational.size());
+      char* o = octetsCles.data() + debut;
+      for (const char c : a.numNational) {
+        *o++ = '\0';
+        *o++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      }
     } else {
       for (const QChar c : q(a.numNational).toCaseFolded()) ajouterUnite(c.unicode());
     }
-    Cle c{0, debut, static_cast<std::uint32_t>(octetsCles.size()) - debut, static_cast<std::uint32_t>(cles.size()), &a};
-    for (std::uint32_t i = 0; i < 8; i += 2) {
+    Cle c{{0, 0}, debut, static_cast<std::uint32_t>(octetsCles.size()) - debut, static_cast<std::uint32_t>(cles.size()), &a};
+    for (std::uint32_t i = 0; i < 16; i += 2) {
       const std::uint64_t u = i < c.longueur ? (static_cast<unsigned char>(octetsCles[debut + i]) << 8) |
                                                    static_cast<unsigned char>(octetsCles[debut + i + 1])
                                              : 0u;
-      c.tete = (c.tete << 16) | u;
+      c.tete[i / 8] = (c.tete[i / 8] << 16) | u;
     }
     cles.push_back(c);
   }
   const std::string_view toutes = octetsCles;
   std::sort(cles.begin(), cles.end(), [toutes](const Cle& a, const Cle& b) {
-    if (a.tete != b.tete) return a.tete < b.tete;
+    if (a.tete[0] != b.tete[0]) return a.tete[0] < b.tete[0];
+    if (a.tete[1] != b.tete[1]) return a.tete[1] < b.tete[1];
     const int c = toutes.substr(a.debut, a.longueur).compare(toutes.substr(b.debut, b.longueur));
     return c != 0 ? c < 0 : a.rang < b.rang;
   });

@@ -50,13 +50,19 @@ CatalogueEnBloc lireCatalogueEnBloc() {
     std::string_view nom = texteEcrit(m.Nom);
     const auto fin = nom.find_last_not_of(' ');
     nom = fin == std::string_view::npos ? std::string_view() : nom.substr(0, fin + 1);
-    bloc.lignes_.push_back({static_cast<std::uint32_t>(bloc.noms_.size()), static_cast<std::uint32_t>(nom.size()), n});
+    CatalogueEnBloc::Ligne ligne{static_cast<std::uint32_t>(bloc.noms_.size()), static_cast<std::uint32_t>(nom.size()), n, {0, 0}};
+    for (std::size_t i = 0; i < 16; ++i)
+      ligne.tete[i / 8] = (ligne.tete[i / 8] << 8) | (i < nom.size() ? static_cast<unsigned char>(nom[i]) : 0u);
+    bloc.lignes_.push_back(ligne);
     bloc.noms_.append(nom);
   });
   // By name (bytes compared as lireCatalogue's strings compare), one name in number order (the
-  // numbers are unique: no sort buffer needed to keep the record order).
+  // numbers are unique: no sort buffer needed to keep the record order). The names' heads settle
+  // the comparison when they differ; past them the names are compared whole.
   const std::string_view noms = bloc.noms_;
   std::sort(bloc.lignes_.begin(), bloc.lignes_.end(), [noms](const auto& a, const auto& b) {
+    if (a.tete[0] != b.tete[0]) return a.tete[0] < b.tete[0];
+    if (a.tete[1] != b.tete[1]) return a.tete[1] < b.tete[1];
     const int c = noms.substr(a.debut, a.longueur).compare(noms.substr(b.debut, b.longueur));
     return c != 0 ? c < 0 : a.numero < b.numero;
   });

@@ -44,6 +44,10 @@ class CatalogueEnBloc {
     std::uint32_t debut;
     std::uint32_t longueur;
     int numero;
+    // The name's first sixteen bytes, the first highest, zeros past its end: comparing these
+    // compares the names' beginnings as their bytes compare (a name holds no zero byte), which
+    // settles most comparisons of the sort without reading the names.
+    std::uint64_t tete[2];
   };
   std::string noms_;
   std::vector<Ligne> lignes_;

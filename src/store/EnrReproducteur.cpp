@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "AjoutEnregistrement.h"
+#include "ChampsBruts.h"
+#include "Codec.h"
 #include "FichierEnregistrements.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
@@ -78,10 +80,20 @@ std::vector<ReproducteurListe> lireReproducteurs(const Compteur& registre) {
   // copied over and over as it grows.
   const int compte = lireCompteur(registre);
   liste.reserve(static_cast<std::size_t>(std::clamp(compte, 0, kNumeroMax)));
-  // Only the three fields a list shows are decoded: a full register lists at the pace of the disk.
-  fichier.parcourirChamps(compte, {"Numero", "NumNational", "Race"}, [&](int, const EnrReproducteur& r) {
-    if (estSupprime(r.NumNational)) return;
-    liste.push_back({r.Numero, rogner(r.NumNational), rogner(r.Race)});
+  // Only the three fields a list shows are read, straight from the slot's bytes: each text trimmed
+  // on its stored bytes (a blank is the only byte that reads as a blank) and made into UTF-8 once,
+  // into the list's own string. A full register lists at the pace of the disk.
+  static const Champ<EnrReproducteur>& numero = champ<EnrReproducteur>("Numero");
+  static const Champ<EnrReproducteur>& numNational = champ<EnrReproducteur>("NumNational");
+  static const Champ<EnrReproducteur>& race = champ<EnrReproducteur>("Race");
+  const auto utf8 = [](std::string_view octets) {
+    const bool ascii = std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? std::string(octets) : depuisCp1252(octets);
+  };
+  fichier.parcourirOctets(compte, [&](int, const char* slot) {
+    const std::string_view identification = texteBrut(slot, numNational);
+    if (estSupprime(identification)) return;
+    liste.push_back({entierBrut(slot, numero), utf8(rognee(identification)), utf8(texteBrut(slot, race, true))});
   });
   return liste;
 }

@@ -4,6 +4,10 @@
 // live medicines sorted by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Catalogue.h"
 #include "Compteur.h"
 #include "DossierTemporaire.h"
@@ -136,6 +140,27 @@ TEST_F(Catalogue, TheListInOneBlockIsTheListOfStrings) {
     EXPECT_EQ(bloc.numero(i), attendu[i].second) << i;
     EXPECT_EQ(liste[i].nom, attendu[i].first) << i;
     EXPECT_EQ(liste[i].numero, attendu[i].second) << i;
+  }
+}
+
+// Names that differ only past their sixteenth byte, a name that begins a longer one, a blank and
+// an accented letter at the sixteenth byte: the list's order is still the order of the names'
+// bytes (one name in number order).
+TEST_F(Catalogue, NamesAlikeInTheirFirstBytesAreSortedOnTheWholeName) {
+  poser(kCompte, "0\r\n");
+  const std::vector<std::string> noms = {"Oxytetracycline 20", "Oxytetracycline 2",  "Oxytetracycline",
+                                         "Oxytetracycline 1",  "Oxytetracyclinf",    "Oxytetracyclineé",
+                                         "Oxytetracycline 20", "Oxytetracyclin",     "Oxytetracycline 10"};
+  int numero = 0;
+  for (const std::string& nom : noms) ASSERT_TRUE(ajouterMedicament(medicament(nom), numero));
+  std::vector<std::pair<std::string, int>> attendu;
+  for (std::size_t i = 0; i < noms.size(); ++i) attendu.emplace_back(noms[i], static_cast<int>(i) + 1);
+  std::sort(attendu.begin(), attendu.end());
+  const CatalogueEnBloc bloc = lireCatalogueEnBloc();
+  ASSERT_EQ(bloc.taille(), attendu.size());
+  for (std::size_t i = 0; i < attendu.size(); ++i) {
+    EXPECT_EQ(bloc.nom(i), attendu[i].first) << i;
+    EXPECT_EQ(bloc.numero(i), attendu[i].second) << i;
   }
 }
 

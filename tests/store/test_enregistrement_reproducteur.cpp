@@ -1,12 +1,17 @@
 // The breeding-stock record: its layout, and the lists of live ewes and rams read from it.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Compteur.h"
 #include "Dispositions.h"
 #include "DossierTemporaire.h"
 #include "EnrReproducteur.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
+#include "Suppression.h"
+#include "Texte.h"
 
 namespace korvel {
 namespace {
@@ -128,6 +133,31 @@ TEST_F(RegistresReproducteurs, ListsTheLiveAnimalsUpToTheCountInRecordOrder) {
 
   ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 0));
   EXPECT_TRUE(listerReproducteurs(compteurs::ReproFem).empty()) << "a count of 0 lists nothing";
+}
+
+// The list read from the slots' bytes holds what the records decoded whole give, trimmed: accented
+// numbers and breeds between blanks, a number beginning with zero bytes, a number of zero bytes
+// only (never written: left out), and a count past the end of the file (blank records).
+TEST_F(RegistresReproducteurs, TheListIsWhatTheDecodedRecordsGive) {
+  ecrire(compteurs::ReproFem, 1, "  Bélier Ève 12  ", "  Île-de-France ");
+  ecrire(compteurs::ReproFem, 2, "FR_120_001_00002", "Rouge de l'Ouest");
+  ecrire(compteurs::ReproFem, 3, std::string(2, '\0') + "FR3", "Texel");
+  ecrire(compteurs::ReproFem, 4, std::string(40, '\0'), "Lacaune");
+  ecrire(compteurs::ReproFem, 5, "@@@", "Suffolk");
+  ecrire(compteurs::ReproFem, 6, "Œ€ 6", "");
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 8));
+  std::vector<ReproducteurListe> attendu;
+  for (const EnrReproducteur& r : FichierEnregistrements<EnrReproducteur>(std::string(compteurs::ReproFem.fichier)).lireJusqua(8))
+    if (!estSupprime(r.NumNational)) attendu.push_back({r.Numero, rogner(r.NumNational), rogner(r.Race)});
+  ASSERT_EQ(attendu.size(), 6u);
+  EXPECT_EQ(attendu[0].numNational, "Bélier Ève 12");
+  const auto liste = listerReproducteurs(compteurs::ReproFem);
+  ASSERT_EQ(liste.size(), attendu.size());
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    EXPECT_EQ(liste[i].numero, attendu[i].numero) << i;
+    EXPECT_EQ(liste[i].numNational, attendu[i].numNational) << i;
+    EXPECT_EQ(liste[i].race, attendu[i].race) << i;
+  }
 }
 
 TEST_F(RegistresReproducteurs, ReadingRecordZeroOrPastTheEndGivesABlankRecord) {
