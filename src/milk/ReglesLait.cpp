@@ -375,22 +375,35 @@ std::vector<std::string_view> champsRecherche(int colonne) {
 
 }  // namespace
 
-bool retenu(const EnrLait& l, const Critere& c) {
+namespace {
+
+// The criterion's side of a comparison on the national number, made once per search: the country
+// typed and the number completed with it (empty: nothing matches).
+struct NumeroCherche {
+  std::string pays, complet;
+};
+
+NumeroCherche numeroCherche(const Critere& c) {
+  // The criterion is the country code, a blank and the number. Stored numbers keep the mask of
+  // their entry box and usually their country: both are taken whole, the typed country added to
+  // a stored number that does not begin with it.
+  const std::string critere = rogner(c.texte);
+  const std::size_t blanc = critere.find(' ');
+  NumeroCherche n;
+  n.pays = blanc == std::string::npos ? std::string() : critere.substr(0, blanc);
+  const std::string numero = blanc == std::string::npos ? critere : rogner(critere.substr(blanc + 1));
+  if (!numero.empty()) n.complet = numeroComplet(n.pays, numero);
+  return n;
+}
+
+bool retenu(const EnrLait& l, const Critere& c, const NumeroCherche& cherche) {
   const auto dans = [&](const std::string& date) {
     const auto k = cleDateRemplie(date);
     return k && c.debut <= *k && *k <= c.fin;
   };
   switch (c.colonne) {
-    case ColNational: {
-      // The criterion is the country code, a blank and the number. Stored numbers keep the mask of
-      // their entry box and usually their country: both are taken whole, the typed country added to
-      // a stored number that does not begin with it.
-      const std::string critere = rogner(c.texte);
-      const std::size_t blanc = critere.find(' ');
-      const std::string pays = blanc == std::string::npos ? std::string() : critere.substr(0, blanc);
-      const std::string numero = blanc == std::string::npos ? critere : rogner(critere.substr(blanc + 1));
-      return !numero.empty() && numeroComplet(pays, rogner(l.NumNational)) == numeroComplet(pays, numero);
-    }
+    case ColNational:
+      return !cherche.complet.empty() && numeroComplet(cherche.pays, rogner(l.NumNational)) == cherche.complet;
     case ColTravail: return nombre(l.NumTravail) == rogner(c.texte);
     case ColNom: return rogner(l.Nom) == rogner(c.texte);
     case ColLot: return rogner(l.Lot) == rogner(c.texte);
@@ -400,11 +413,18 @@ bool retenu(const EnrLait& l, const Critere& c) {
   }
 }
 
+}  // namespace
+
+bool retenu(const EnrLait& l, const Critere& c) {
+  return retenu(l, c, c.colonne == ColNational ? numeroCherche(c) : NumeroCherche{});
+}
+
 std::vector<char> controlesRetenus(const std::vector<int>& candidats, const Critere& c) {
   std::vector<char> gardes(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+  const NumeroCherche cherche = c.colonne == ColNational ? numeroCherche(c) : NumeroCherche{};
   parcourirNumeros<EnrLait>(
       compteurs::Lait, candidats,
-      [&](int n, const EnrLait& l) { gardes[static_cast<std::size_t>(n)] = retenu(l, c) ? 1 : 0; },
+      [&](int n, const EnrLait& l) { gardes[static_cast<std::size_t>(n)] = retenu(l, c, cherche) ? 1 : 0; },
       dispositionReduite<EnrLait>(champsRecherche(c.colonne)));
   return gardes;
 }

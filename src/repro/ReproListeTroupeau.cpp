@@ -118,6 +118,7 @@ void Repro_ListeTroupeau::RemplirListeFemelles() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   vue_ = vueFemelles(partage::VueAgnelagesPrevus, partage::VueSevragesPrevus);
   const int planifiee = vue_ == VueFemelles::SevragesPrevus ? 14 : vue_ == VueFemelles::AgnelagesPrevus ? 15 : -1;
+  ui::FemellesTenues marques = ui::marquesFemelles(partage::DateDuJour.toStdString());
   ListeFemelles liste = listeFemelles(vue_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
                                       partage::DateDuJour.toStdString());
   // The rows unchanged since the rows shown were made keep the widths measured then.
@@ -134,6 +135,13 @@ void Repro_ListeTroupeau::RemplirListeFemelles() {
     repro->grille2()->setLargeurColonne(planifiee, kLargeurDatePrevue);
 
   ensemble_.remplacer(std::move(liste.retenues));
+  // The normal view holds a row for every female retained, her newest event: the searches take
+  // their rows from those while the files stay as they were read.
+  tenues_ = {};
+  if (vue_ == VueFemelles::Normale) {
+    tenues_ = std::move(marques);
+    tenues_.lignes = liste.lignes;
+  }
   {
     ui::SansRedessin bloc(*grid2_);
     ui::afficherFemelles(*grid2_, liste.lignes, 2);
@@ -192,7 +200,7 @@ void Repro_ListeTroupeau::OuvrirRecherche() {
 
 void Repro_ListeTroupeau::RemplirEtatFemelles() {
   ui::RemplirEtatFemelles(*grid2_, ensemble_, criteresListe(), colonneTri_, ui::valeursFemelles(*panneaux_),
-                          partage::DateDuJour, this, ui::CandidatsFemelles::Ensemble);
+                          partage::DateDuJour, this, ui::CandidatsFemelles::Ensemble, &tenues_);
 }
 
 void Repro_ListeTroupeau::TrierGrille(bool croissant) {

@@ -10,6 +10,7 @@
 
 #include "EnsembleRecherche.h"
 #include "FenetresTypes.h"
+#include "GrilleFemelles.h"
 #include "ListesRepro.h"
 
 class QMenu;
@@ -62,6 +63,7 @@ class Repro_ListeTroupeau : public ui::Feuille {
   VueFemelles vue() const { return vue_; }
   // The females the next search examines.
   const EnsembleRecherche& ensemble() const { return ensemble_; }
+  const ui::FemellesTenues& tenues() const { return tenues_; }
 
  private:
   ui::Grille* grid2_ = nullptr;
@@ -70,6 +72,7 @@ class Repro_ListeTroupeau : public ui::Feuille {
   int colonneTri_ = 0;
   VueFemelles vue_ = VueFemelles::Normale;
   EnsembleRecherche ensemble_;  // the current set of the searches
+  ui::FemellesTenues tenues_;   // rows the searches may take instead of reading the files
 };
 
 }  // namespace korvel::repro

@@ -22,8 +22,14 @@ std::string raison(int err) { return causeErreur(err); }
 int ecrituresComptees_ = 0;
 int ecritureEnEchec_ = 0;
 
+// Every write counted, for ecrituresDuProgramme.
+std::uint64_t ecrituresDuProgramme_ = 0;
+
 // Counts one write; true when it is the one the hook makes fail.
-bool echecSimule() { return ++ecrituresComptees_ == ecritureEnEchec_; }
+bool echecSimule() {
+  ++ecrituresDuProgramme_;
+  return ++ecrituresComptees_ == ecritureEnEchec_;
+}
 
 std::string messageEcriture(std::string_view cheminDonnees, const std::string& cause) {
   return "Écriture impossible dans le fichier " + nomAffiche(cheminDonnees) + " : " + cause +
@@ -272,6 +278,7 @@ bool lireBlocs(std::string_view cheminDonnees, const std::vector<std::uint64_t>&
 
 Resultat retablirBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view ancien,
                       std::uint64_t tailleAvant) {
+  ++ecrituresDuProgramme_;
   if (!ancien.empty())
     if (Resultat r = ecrireBloc(cheminDonnees, position, ancien); !r) return r;
   if (tailleFichier(cheminDonnees) > tailleAvant) {
@@ -295,6 +302,7 @@ bool creerDossier(std::string_view cheminDonnees) {
 }
 
 Resultat supprimerFichier(std::string_view cheminDonnees) {
+  ++ecrituresDuProgramme_;
   std::error_code ec;
   const fs::path p = chemin(cheminDonnees);
   if (!fs::exists(p, ec)) return Resultat::reussite();
@@ -302,6 +310,16 @@ Resultat supprimerFichier(std::string_view cheminDonnees) {
     return Resultat::echec("Suppression impossible du fichier " + nomAffiche(cheminDonnees) + " : " + causeErreur(ec) +
                            ".");
   return Resultat::reussite();
+}
+
+std::uint64_t ecrituresDuProgramme() { return ecrituresDuProgramme_; }
+
+EmpreinteFichier empreinteFichier(std::string_view cheminDonnees) {
+  struct stat st {};
+  if (::stat(chemin(cheminDonnees).c_str(), &st) != 0) return {};
+  return {static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+          static_cast<std::uint64_t>(st.st_ino)};
 }
 
 namespace essai {

@@ -87,6 +87,20 @@ bool creerDossier(std::string_view cheminDonnees);
 // Deletes one file; a missing file is not an error.
 Resultat supprimerFichier(std::string_view cheminDonnees);
 
+// The calls this program made of the write functions above since it started (never reset): rows
+// read from the files stay as the files are while it does not change and no other program wrote.
+std::uint64_t ecrituresDuProgramme();
+
+// What tells a file rewritten by another program: its size, its time of modification and its inode
+// (all 0 for a file missing).
+struct EmpreinteFichier {
+  std::uint64_t taille = 0;
+  std::int64_t modification = 0;  // nanoseconds
+  std::uint64_t inode = 0;
+  bool operator==(const EmpreinteFichier&) const = default;
+};
+EmpreinteFichier empreinteFichier(std::string_view cheminDonnees);
+
 // Test hook of the fault-injection tests (the program never calls it): the calls of
 // ecrireFichierEntier and ecrireBloc are counted from here, and the `n`th fails as on a full disk
 // (part of its bytes written, then the error of a full disk, "le disque est plein", undone as any

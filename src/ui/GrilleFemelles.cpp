@@ -3,9 +3,11 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "BoiteMasquee.h"
+#include "Chemins.h"
 #include "CellulesGrille.h"
 #include "ChampsBruts.h"
 #include "Compteur.h"
@@ -168,6 +170,44 @@ std::shared_ptr<LignesEnregistrements> lignesFemellesGardees(const std::vector<i
   return lignes;
 }
 
+FemellesTenues marquesFemelles(const std::string& dateDuJour) {
+  FemellesTenues t;
+  t.date = dateDuJour;
+  t.ecritures = ecrituresDuProgramme();
+  t.identites = empreinteFichier(chemins::Identites);
+  t.evenements = empreinteFichier(chemins::Repro);
+  return t;
+}
+
+std::shared_ptr<LignesEnregistrements> lignesFemellesTenues(const FemellesTenues& tenues, const std::vector<int>& numeros,
+                                                            const std::string& dateDuJour) {
+  if (!tenues.lignes || tenues.date != dateDuJour || tenues.ecritures != ecrituresDuProgramme()) return nullptr;
+  const LignesEnregistrements& l = *tenues.lignes;
+  const auto* regle = l.description().ecrire.target<EcritureFemelle>();
+  if (!regle || regle->date != dateDuJour || l.description().octets != partEvenementFemelle().fin() ||
+      l.description().numeros != 2)
+    return nullptr;
+  if (empreinteFichier(chemins::Identites) != tenues.identites || empreinteFichier(chemins::Repro) != tenues.evenements)
+    return nullptr;
+  // The row held of each female (-1: none), marked once taken.
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (int i = 0; i < l.lignes(); ++i) {
+    const int n = l.numero(i);
+    if (n >= 1 && n <= kNumeroMax) rangee[static_cast<std::size_t>(n)] = l.rangeeDeLigne(i);
+  }
+  for (int n : numeros) {
+    if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] < 0) return nullptr;
+    rangee[static_cast<std::size_t>(n)] = -2 - rangee[static_cast<std::size_t>(n)];
+  }
+  auto lignes = std::make_shared<LignesEnregistrements>(descriptionFemelles(dateDuJour, false));
+  const auto o = static_cast<std::size_t>(partEvenementFemelle().fin());
+  for (int n : numeros) {
+    const int r = -2 - rangee[static_cast<std::size_t>(n)];
+    std::memcpy(lignes->ajouterEntiere({l.numeroDeRangee(r, 0), l.numeroDeRangee(r, 1)}), l.octetsDeRangee(r), o);
+  }
+  return lignes;
+}
+
 namespace {
 
 // The record numbers of the females a grid lists, taken from its kept rows when it shows them
@@ -294,7 +334,7 @@ void TrierFemelles(Grille& grille, int colonne, bool croissant, const QString& d
 
 int RemplirEtatFemelles(Grille& grille, EnsembleRecherche& ensemble, const CriteresFemelles& criteres, int colonne,
                         const ValeursRechercheFemelles& valeurs, const QString& dateDuJour, QWidget* parent,
-                        CandidatsFemelles source) {
+                        CandidatsFemelles source, FemellesTenues* tenues) {
   // The females listed, or the set of the last search when the grid lists none.
   std::vector<int> candidats;
   if (source == CandidatsFemelles::GrilleSinonEnsemble) candidats = femellesDeGrille(grille);
@@ -306,8 +346,13 @@ int RemplirEtatFemelles(Grille& grille, EnsembleRecherche& ensemble, const Crite
   // The candidates' rows read once (identity and last event), then those that match kept.
   std::shared_ptr<LignesEnregistrements> lignes;
   std::vector<int> trouvees;
+  FemellesTenues marques;
   if (critere != CritereFemelle::Aucun) {
-    lignes = lignesFemellesGardees(candidats, dateDuJour.toStdString());
+    const std::string date = dateDuJour.toStdString();
+    if (tenues) lignes = lignesFemellesTenues(*tenues, candidats, date);
+    if (tenues && !lignes) marques = marquesFemelles(date);
+    if (!lignes) lignes = lignesFemellesGardees(candidats, date);
+    else marques = *tenues;
     reprendreLargeursFemelles(*lignes, grille.modele().source());
     EnrIdentite f{};
     EnrRepro e{};
@@ -330,6 +375,10 @@ int RemplirEtatFemelles(Grille& grille, EnsembleRecherche& ensemble, const Crite
     return 0;
   }
   ensemble.remplacer(trouvees);
+  if (tenues) {
+    *tenues = std::move(marques);
+    tenues->lignes = lignes;
+  }
   afficherFemelles(grille, std::move(lignes));
   return static_cast<int>(trouvees.size());
 }

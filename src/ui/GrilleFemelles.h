@@ -3,12 +3,14 @@
 // 17 columns laid out and filled from the state of the females (EtatFemelles.h), and their search,
 // RemplirEtatFemelles, which narrows the females listed on one column, search after search.
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EtatFemelles.h"
+#include "Fichiers.h"
 #include "LignesEnregistrements.h"
 
 class QWidget;
@@ -52,6 +54,23 @@ std::shared_ptr<const DescriptionLignes> descriptionFemelles(const std::string& 
 // Identites.fic, the last event found in one pass over Repro.fic; a number naming no animal of the
 // file or a deleted one gives no row), columns 1, 14 and 15 empty.
 std::shared_ptr<LignesEnregistrements> lignesFemellesGardees(const std::vector<int>& numeros, const std::string& dateDuJour);
+// Rows of females held with what tells whether they still are the rows of the files: the day they
+// were made for, the program's writes (ecrituresDuProgramme) and the marks of Identites.fic and
+// Repro.fic taken before the files were read. Each row: a female's identity and her newest event
+// not deleted (or none), as lignesFemellesGardees makes it.
+struct FemellesTenues {
+  std::shared_ptr<const LignesEnregistrements> lignes;
+  std::string date;
+  std::uint64_t ecritures = 0;
+  EmpreinteFichier identites, evenements;
+};
+// The marks of now (no rows yet), to take before the files are read.
+FemellesTenues marquesFemelles(const std::string& dateDuJour);
+// The rows lignesFemellesGardees would make of these females, in this order, taken from the rows
+// held when those are still the files' (same day, no write of the program, both files unchanged) and
+// hold each female named, named once; nullptr otherwise (the files are to be read).
+std::shared_ptr<LignesEnregistrements> lignesFemellesTenues(const FemellesTenues& tenues, const std::vector<int>& numeros,
+                                                            const std::string& dateDuJour);
 // For rows of females just made (every row added), `avant` the rows a grid shows (any source): when
 // those are rows of females made on the same day, the rows unchanged since keep the widths measured
 // there (LignesEnregistrements::reprendreLargeurs; the columns 1, 14 and 15 measured again when one
@@ -85,9 +104,12 @@ enum class CandidatsFemelles {
 // candidates `source` names. Found: the grid shows them in candidate order, one row
 // each (laid out with column 4 untitled), and they become the set. None: the message with the
 // criterion, a carriage return and " Rien en fichier pour cette période", the grid left with its
-// titles and one empty row, the set unchanged. Returns the number of females found.
+// titles and one empty row, the set unchanged. Returns the number of females found. With `tenues`,
+// the candidates' rows are taken from the rows held when they still are the files'
+// (lignesFemellesTenues), and the rows a search finds become the rows held.
 int RemplirEtatFemelles(Grille& grille, EnsembleRecherche& ensemble, const CriteresFemelles& criteres, int colonne,
                         const ValeursRechercheFemelles& valeurs, const QString& dateDuJour, QWidget* parent,
-                        CandidatsFemelles source = CandidatsFemelles::GrilleSinonEnsemble);
+                        CandidatsFemelles source = CandidatsFemelles::GrilleSinonEnsemble,
+                        FemellesTenues* tenues = nullptr);
 
 }  // namespace korvel::ui

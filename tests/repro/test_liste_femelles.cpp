@@ -450,6 +450,83 @@ TEST_F(ListeFemelles, ASearchShowsTheNewestEventNotDeletedAndWidthsFollowTheRows
   EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
 }
 
+// A search over the rows the list holds finds the rows, cells and set a search reading the files
+// finds, on every column the list searches, search after search, deleted and older-dated events
+// and a female without any event among them.
+TEST_F(ListeFemelles, ASearchOverTheRowsHeldGivesTheRowsOfASearchReadingTheFiles) {
+  const int a = femelle("FR4000012345", "Brebis lait", "0002 Maternité", "01/01/2019");
+  const int b = femelle("FR9900012345", "Agnelles Repro", "0001 Brebis");
+  const int c = femelle("FR4000000345", "Brebis lait", "0002 Maternité");
+  const int d = femelle("FR4000000456", "Brebis viande", "0002 Maternité");
+  femelle("FR4000000567", "Brebis lait", "0001 Brebis");
+  evenement(a, "FR4000012345", 1, "01/03/2024", "18/03/2024");
+  evenement(a, "FR4000012345", 6, "01/02/2024", "__/__/____", "01/07/2024");  // newest, older date
+  evenement(b, "FR9900012345", 2, "05/03/2024", "__/__/____", "01/08/2024");
+  evenement(b, "@@@9900012345", 9, "06/04/2024");  // deleted
+  evenement(c, "FR4000000345", 1, "10/01/2023", "27/01/2023");
+  evenement(d, "FR4000000456", 3, "15/03/2024", "__/__/____", "10/08/2024");
+  test::ajouterLot(1, "Brebis");
+  test::ajouterLot(2, "Maternité");
+  Repro_ListeTroupeau* l = ouvrir();
+  ASSERT_TRUE(l);
+  ui::Grille* g = l->grille();
+  const std::string jour = partage::DateDuJour.toStdString();
+  const ui::CriteresFemelles criteres = {{2, CritereFemelle::Numero},
+                                         {5, CritereFemelle::Lot},
+                                         {6, CritereFemelle::Categorie},
+                                         {9, CritereFemelle::DernierEvenement}};
+  struct Cas {
+    int colonne;
+    std::function<void(ui::PanneauxRecherche&)> remplir;
+    QString bouton;
+  };
+  const Cas numero{2, [](ui::PanneauxRecherche& p) { p.numero()->setText("12345"); }, "CommandChercher_1"};
+  const Cas lot{5, [](ui::PanneauxRecherche&) {}, "CommandChercher_10"};
+  const Cas categorie{6, [](ui::PanneauxRecherche& p) {
+                        for (int i = 0; i < p.liste()->count(); ++i)
+                          p.liste()->item(i)->setSelected(p.liste()->item(i)->text().trimmed() == "Brebis lait" ||
+                                                          p.liste()->item(i)->text().trimmed() == "Agnelles Repro");
+                      }, "CommandChercher_0"};
+  const Cas date{9, [](ui::PanneauxRecherche& p) {
+                   p.debut()->setTexte("01/01/2024");
+                   p.fin()->setTexte("31/12/2024");
+                 }, "CommandChercher_8"};
+  const std::vector<std::vector<Cas>> suites = {{numero, lot}, {lot, date, categorie}, {categorie, numero},
+                                                {date, lot}, {date}, {categorie, date}};
+  int trouvees = 0;
+  for (const auto& suite : suites) {
+    l->RemplirListeFemelles();
+    for (const Cas& cas : suite) {
+      SCOPED_TRACE(cas.colonne);
+      const std::vector<int> candidats = l->ensemble().numeros();
+      // The rows held still are the files': the search takes them.
+      ASSERT_TRUE(ui::lignesFemellesTenues(l->tenues(), candidats, jour));
+      chercher(l, cas.colonne, cas.remplir, cas.bouton);
+      // The same search reading the files, over the same set, in a grid of its own.
+      ui::Grille fichiers;
+      EnsembleRecherche ensemble;
+      ensemble.remplacer(candidats);
+      const int n = ui::RemplirEtatFemelles(fichiers, ensemble, criteres, cas.colonne, ui::valeursFemelles(*l->panneaux()),
+                                            partage::DateDuJour, nullptr, ui::CandidatsFemelles::Ensemble);
+      ASSERT_GT(n, 0);
+      trouvees += n;
+      EXPECT_EQ(l->ensemble().numeros(), ensemble.numeros());
+      ASSERT_EQ(g->lignes(), fichiers.lignes());
+      ASSERT_EQ(g->colonnes(), fichiers.colonnes());
+      for (int r = 0; r < g->lignes(); ++r)
+        for (int k = 0; k < g->colonnes(); ++k) EXPECT_EQ(g->texte(r, k), fichiers.texte(r, k)) << r << ", " << k;
+    }
+  }
+  EXPECT_GT(trouvees, 15);
+  EXPECT_TRUE(messages().journal.empty());
+
+  // A write of the program since: the rows held are no longer taken.
+  l->RemplirListeFemelles();
+  ASSERT_TRUE(ui::lignesFemellesTenues(l->tenues(), l->ensemble().numeros(), jour));
+  evenement(c, "FR4000000345", 1, "10/02/2024", "27/02/2024");
+  EXPECT_FALSE(ui::lignesFemellesTenues(l->tenues(), l->ensemble().numeros(), jour));
+}
+
 TEST_F(ListeFemelles, NumberAndCategorySearches) {
   const int a = femelle("FR4000012345", "Brebis lait");
   const int b = femelle("FR9900012345", "Agnelles Repro");
