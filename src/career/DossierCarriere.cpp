@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "Animaux.h"
@@ -432,36 +433,58 @@ struct VuePesee {
   std::optional<long> jour;           // its date's day for the age
 };
 
-// The rows of the dossier being built. Its rows keep their storage from one dossier to the next,
-// and so do those a shorter dossier leaves over.
-class DossierEnCours {
+// Text written for the rows of the dossier being built, in blocks that never move (the rows view
+// them) and serve again for the next dossier.
+class Ardoise {
  public:
-  void commencer() { n_ = 0; }
-  void ajouter(std::uint32_t fond, std::string_view texte) {
-    if (n_ == lignes_.size()) {
-      if (reserve_.empty()) {
-        lignes_.emplace_back();
-      } else {
-        lignes_.push_back(std::move(reserve_.back()));
-        reserve_.pop_back();
-      }
-    }
-    LigneDossier& l = lignes_[n_++];
-    l.fond = fond;
-    l.texte.assign(texte);
+  void vider() {
+    bloc_ = 0;
+    place_ = 0;
   }
-  const Dossier& finir() {
-    while (lignes_.size() > n_) {
-      reserve_.push_back(std::move(lignes_.back()));
-      lignes_.pop_back();
+  std::string_view garder(std::string_view t) {
+    for (;;) {
+      if (bloc_ == blocs_.size()) {
+        const std::size_t taille = std::max(kTailleBloc, t.size());
+        blocs_.push_back({std::make_unique_for_overwrite<char[]>(taille), taille});
+      }
+      if (blocs_[bloc_].taille - place_ >= t.size()) break;
+      ++bloc_;
+      place_ = 0;
     }
-    return lignes_;
+    char* p = blocs_[bloc_].octets.get() + place_;
+    if (!t.empty()) std::memcpy(p, t.data(), t.size());
+    place_ += t.size();
+    return {p, t.size()};
   }
 
  private:
-  Dossier lignes_;
-  std::vector<LigneDossier> reserve_;
-  std::size_t n_ = 0;
+  static constexpr std::size_t kTailleBloc = 64 * 1024;
+  struct Bloc {
+    std::unique_ptr<char[]> octets;
+    std::size_t taille = 0;
+  };
+  std::vector<Bloc> blocs_;
+  std::size_t bloc_ = 0, place_ = 0;  // where the next text goes
+};
+
+// The rows of the dossier being built. The rows of lines kept elsewhere (the files' lines, the
+// fixed texts) view them; a row written for this dossier is copied once into the dossier's text.
+// Rows and text keep their storage from one dossier to the next.
+class DossierEnCours {
+ public:
+  void commencer() {
+    d_.vider();
+    ardoise_.vider();
+  }
+  // A row whose text stays where it is while the dossier is read.
+  void ajouter(std::uint32_t fond, std::string_view texte) { d_.ajouterPartage(fond, texte); }
+  // A row written for this dossier (the room it was written in serves again).
+  void ajouterEcrit(std::uint32_t fond, std::string_view texte) { d_.ajouterPartage(fond, ardoise_.garder(texte)); }
+  const Dossier& finir() const { return d_; }
+
+ private:
+  Dossier d_;
+  Ardoise ardoise_;
 };
 
 // The dossier of `a` from the rows of its events and interventions and its weighings, ages taken to
@@ -481,7 +504,7 @@ void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& re
   e << "    " << rogneeVue(a.ordre) << "    " << sexe << "    " << rogneeVue(a.race) << "    " << rogneeVue(a.categorie)
     << "    ";
   if (a.inscription == 1) e << "(Inscription)";
-  d.ajouter(0, e.texte());
+  d.ajouterEcrit(0, e.texte());
   d.ajouter(0, a.destination == 0 ? "    Repro    " : "    Engraissement    ");
   const char* const parents[2] = {"Mère : ", "Père : "};
   for (int p = 0; p < 2; ++p) {
@@ -493,11 +516,11 @@ void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& re
     ajouterPleine(e, x.nom, kLargeurLibelle);
     e << "    ";
     ajouterPleine(e, x.race, kLargeurLibelle);
-    d.ajouter(0, e.texte());
+    d.ajouterEcrit(0, e.texte());
   }
   e.vider();
   e << kMarge << "Origine :     le " << rogneeVue(a.dateEntree) << "    " << rogneeVue(a.origine);
-  d.ajouter(0, e.texte());
+  d.ajouterEcrit(0, e.texte());
   const std::optional<long> naissance = jourAge(texteEcrit(a.dateNaissance));
   e.vider();
   e << kMarge << "Naissance le ";
@@ -506,11 +529,11 @@ void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& re
   if (const auto i = rogneeVue(a.intervenant); !i.empty()) e << "    " << i;
   ajouterAge(e, naissance, aujourdhui);
   if (a.sevre == 0) e << "    A sevrer";
-  d.ajouter(0, e.texte());
+  d.ajouterEcrit(0, e.texte());
   if (const auto cat = rogneeVue(a.categorieSortie); !cat.empty()) {
     e.vider();
     e << kMarge << cat << "    le " << rogneeVue(a.dateSortie) << "    " << rogneeVue(a.destinationSortie);
-    d.ajouter(0, e.texte());
+    d.ajouterEcrit(0, e.texte());
   }
   d.ajouter(0, kMarge);
 
@@ -518,7 +541,7 @@ void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& re
   d.ajouter(kFondLocalisation, "  LOCALISATION");
   e.vider();
   e << kMarge << rogneeVue(a.lot) << "    " << rogneeVue(a.localisation1) << "    " << rogneeVue(a.localisation2);
-  if (!rogneeVue(e.texte()).empty()) d.ajouter(0, e.texte());
+  if (!rogneeVue(e.texte()).empty()) d.ajouterEcrit(0, e.texte());
   d.ajouter(0, kMarge);
 
   // REPRODUCTION
@@ -544,7 +567,7 @@ void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& re
     ajouterPleine(e, p.date, kLargeurDate);
     ajouterAge(e, naissance, p.jour);
     e << p.mesures;
-    d.ajouter(0, e.texte());
+    d.ajouterEcrit(0, e.texte());
     if (!p.ligneObservation.empty()) d.ajouter(0, p.ligneObservation);
   }
 }
@@ -900,6 +923,24 @@ PeseesTroupeau peseesTroupeau() {
 
 }  // namespace
 
+// --- The dossier's rows -----------------------------------------------------------------------------
+
+void Dossier::copier(const Dossier& o) {
+  std::size_t n = 0;
+  for (const auto& l : o.lignes_) n += l.texte.size();
+  std::vector<char> texte(n);
+  std::vector<LigneDossier> lignes;
+  lignes.reserve(o.lignes_.size());
+  std::size_t place = 0;
+  for (const auto& l : o.lignes_) {
+    if (!l.texte.empty()) std::memcpy(texte.data() + place, l.texte.data(), l.texte.size());
+    lignes.push_back({TexteLigne(std::string_view(texte.data() + place, l.texte.size())), l.fond});
+    place += l.texte.size();
+  }
+  texte_ = std::move(texte);
+  lignes_ = std::move(lignes);
+}
+
 // --- Small formats ------------------------------------------------------------------------------
 
 std::string texteNombreEnTete(std::string_view s) {
@@ -997,7 +1038,7 @@ Dossier construireDossier(const FicheAnimal& a, const std::vector<std::string>& 
   Ecriture e;
   DossierEnCours d;
   ecrireDossier(a, r, s, p, jourAge(texteEcrit(dateDuJour)), e, d);
-  return d.finir();
+  return d.finir();  // a copy: its texts its own
 }
 
 // --- Reading the files ----------------------------------------------------------------------------

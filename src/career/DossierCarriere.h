@@ -36,12 +36,57 @@ inline constexpr std::uint32_t kFondReproduction = 0xFF00FF;
 inline constexpr std::uint32_t kFondSanitaire = 0xA0A0A0;
 inline constexpr std::uint32_t kFondViande = 0xFF0000;
 
-struct LigneDossier {
-  std::string texte;       // the whole row, its two leading blanks included
-  std::uint32_t fond = 0;  // a section title's background (white text on it); 0: the grid's colours
-  bool operator==(const LigneDossier&) const = default;
+// The text of a row: a view on text the dossier holds or shares (see Dossier), read like a
+// std::string_view and turned into a std::string where one is asked for.
+struct TexteLigne : std::string_view {
+  TexteLigne() = default;
+  TexteLigne(std::string_view s) : std::string_view(s) {}
+  operator std::string() const { return std::string(data(), size()); }
 };
-using Dossier = std::vector<LigneDossier>;
+
+struct LigneDossier {
+  TexteLigne texte;        // the whole row, its two leading blanks included
+  std::uint32_t fond = 0;  // a section title's background (white text on it); 0: the grid's colours
+  bool operator==(const LigneDossier& o) const {
+    return fond == o.fond && static_cast<std::string_view>(texte) == static_cast<std::string_view>(o.texte);
+  }
+};
+
+// The rows of a dossier. A copy holds its own copy of the rows' texts; the dossiers handed out
+// one after the other by parcourirDossiers share texts the printing keeps (each line of a file's
+// records written once) and are only valid during the call that gets them.
+class Dossier {
+ public:
+  Dossier() = default;
+  Dossier(const Dossier& o) { copier(o); }
+  Dossier& operator=(const Dossier& o) {
+    if (this != &o) copier(o);
+    return *this;
+  }
+  Dossier(Dossier&&) noexcept = default;  // the texts held stay where they are
+  Dossier& operator=(Dossier&&) noexcept = default;
+
+  std::size_t size() const { return lignes_.size(); }
+  bool empty() const { return lignes_.empty(); }
+  const LigneDossier& operator[](std::size_t i) const { return lignes_[i]; }
+  const LigneDossier& at(std::size_t i) const { return lignes_.at(i); }
+  const LigneDossier& front() const { return lignes_.front(); }
+  const LigneDossier& back() const { return lignes_.back(); }
+  std::vector<LigneDossier>::const_iterator begin() const { return lignes_.begin(); }
+  std::vector<LigneDossier>::const_iterator end() const { return lignes_.end(); }
+  bool operator==(const Dossier& o) const { return lignes_ == o.lignes_; }
+
+  // The building of dossiers: no row; a row whose text is not copied (it must outlive the
+  // dossier, or its next copy).
+  void vider() { lignes_.clear(); }
+  void ajouterPartage(std::uint32_t fond, std::string_view texte) { lignes_.push_back({TexteLigne(texte), fond}); }
+
+ private:
+  void copier(const Dossier& o);
+
+  std::vector<LigneDossier> lignes_;
+  std::vector<char> texte_;  // the texts of a copy (a vector: moved, its bytes stay where they are)
+};
 
 // --- Small formats ------------------------------------------------------------------------------
 
