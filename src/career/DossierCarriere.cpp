@@ -161,35 +161,34 @@ void ajouterAge(Ecriture& e, std::optional<long> naissance, std::optional<long> 
   if (naissance && jour) e << "    Age : " << texteAge(std::labs(*jour - *naissance));
 }
 
-// Lines kept one after another in one text, each known by where it ends: the lines of a whole
-// file's records without a string per line.
+// Lines kept one after another in one text, each known by where it begins and ends: the lines of
+// a whole file's records without a string per line. The lines can be put in another order without
+// moving their text.
 class SuiteLignes {
  public:
   void ajouter(std::string_view l) {
+    const auto debut = static_cast<std::uint32_t>(texte_.size());
     texte_.append(l);
-    fins_.push_back(static_cast<std::uint32_t>(texte_.size()));
+    bornes_.push_back({debut, static_cast<std::uint32_t>(texte_.size())});
   }
-  void reserver(std::size_t octets, std::size_t lignes) {
-    texte_.reserve(octets);
-    fins_.reserve(lignes);
-  }
-  std::size_t nombre() const { return fins_.size(); }
-  std::size_t taille() const { return texte_.size(); }
+  std::size_t nombre() const { return bornes_.size(); }
   std::string_view ligne(std::size_t i) const {
-    const std::uint32_t debut = i == 0 ? 0 : fins_[i - 1];
-    return std::string_view(texte_).substr(debut, fins_[i] - debut);
+    return std::string_view(texte_).substr(bornes_[i].debut, bornes_[i].fin - bornes_[i].debut);
   }
-  // Asks the processor to fetch lines premiere to fin - 1 (one after the other in the text).
-  void preparer(std::size_t premiere, std::size_t fin) const {
-    if (premiere >= fin) return;
-    const char* debut = texte_.data() + (premiere == 0 ? 0 : fins_[premiere - 1]);
-    const char* bout = texte_.data() + fins_[fin - 1];
-    for (const char* p = debut; p < bout; p += 64) __builtin_prefetch(p);
+  // The lines in the order `ordre` gives (the line i of which is the former line ordre[i]).
+  void ordonner(const std::vector<std::uint32_t>& ordre) {
+    std::vector<Bornes> b;
+    b.reserve(ordre.size());
+    for (const std::uint32_t i : ordre) b.push_back(bornes_[i]);
+    bornes_ = std::move(b);
   }
 
  private:
+  struct Bornes {
+    std::uint32_t debut, fin;
+  };
   std::string texte_;
-  std::vector<std::uint32_t> fins_;
+  std::vector<Bornes> bornes_;
 };
 
 // --- The fields each line reads -------------------------------------------------------------------
@@ -607,8 +606,8 @@ class LignesParCle {
   }
 
   // Once every record is kept: the records of each key from 0 to `nombreCles` - 1 found together,
-  // in file order, their lines moved next to each other (the dossiers read them animal after
-  // animal, the file gave them in any order).
+  // in file order, their lines put next to each other (the dossiers read them animal after
+  // animal, the file gave them in any order); the lines' text stays where it was written.
   void repartir(int nombreCles) {
     premieres_.push_back(static_cast<std::uint32_t>(lignes.nombre()));
     debuts_.assign(static_cast<std::size_t>(nombreCles) + 1, 0);
@@ -618,22 +617,16 @@ class LignesParCle {
     ordre_.resize(cles_.size());
     for (std::size_t e = 0; e < cles_.size(); ++e) ordre_[places[static_cast<std::size_t>(cles_[e])]++] = static_cast<std::uint32_t>(e);
 
-    SuiteLignes rangees;
-    rangees.reserver(lignes.taille(), lignes.nombre());
+    std::vector<std::uint32_t> ordreLignes;
+    ordreLignes.reserve(lignes.nombre());
     std::vector<std::uint32_t> premieres(ordre_.size() + 1);
-    // The lines of the records a few ahead are fetched while these are copied.
-    constexpr std::size_t kAvance = 8;
     for (std::size_t i = 0; i < ordre_.size(); ++i) {
-      if (i + kAvance < ordre_.size()) {
-        const std::uint32_t k = ordre_[i + kAvance];
-        lignes.preparer(premieres_[k], premieres_[k + 1]);
-      }
       const std::uint32_t k = ordre_[i];
-      premieres[i] = static_cast<std::uint32_t>(rangees.nombre());
-      for (std::uint32_t l = premieres_[k]; l < premieres_[k + 1]; ++l) rangees.ajouter(lignes.ligne(l));
+      premieres[i] = static_cast<std::uint32_t>(ordreLignes.size());
+      for (std::uint32_t l = premieres_[k]; l < premieres_[k + 1]; ++l) ordreLignes.push_back(l);
     }
-    premieres.back() = static_cast<std::uint32_t>(rangees.nombre());
-    lignes = std::move(rangees);
+    premieres.back() = static_cast<std::uint32_t>(ordreLignes.size());
+    lignes.ordonner(ordreLignes);
     premieres_ = std::move(premieres);
   }
 
@@ -709,7 +702,7 @@ class NumerosTextes {
 template <class T>
 class PiecesFichier {
  public:
-  PiecesFichier(std::string_view chemin, int lus) : chemin_(chemin), lus_(lus) {}
+  PiecesFichier(std::string_view chemin, int lus) : lecture_(chemin), lus_(lus) {}
   int lus() const { return lus_; }
   // The slot of record n when the piece read holds it (nothing is read for it), else nullptr.
   const char* slotLu(int n) const {
@@ -722,7 +715,7 @@ class PiecesFichier {
     if (n >= fin_) {
       const std::size_t l = static_cast<std::size_t>(T::disposition().longueur());
       const int voulus = std::min(kParPiece, lus_ - n + 1);
-      piece_ = lireBloc(chemin_, static_cast<std::uint64_t>(n - 1) * l, static_cast<std::size_t>(voulus) * l);
+      piece_ = lecture_.lire(static_cast<std::uint64_t>(n - 1) * l, static_cast<std::size_t>(voulus) * l);
       debut_ = n;
       fin_ = n + static_cast<int>(piece_.size() / l);
       if (n >= fin_) {
@@ -736,9 +729,9 @@ class PiecesFichier {
 
  private:
   static constexpr int kParPiece = 512;
-  std::string chemin_;
+  LectureBlocs lecture_;  // the file opened once, each piece read into the same storage
   int lus_ = 0;
-  std::string piece_;
+  std::string_view piece_;
   int debut_ = 1, fin_ = 1;  // the records the piece holds: debut_ to fin_ - 1
 };
 
@@ -925,20 +918,23 @@ PeseesTroupeau peseesTroupeau() {
 
 // --- The dossier's rows -----------------------------------------------------------------------------
 
+void Dossier::agrandir() { lignes_.resize(std::max<std::size_t>(64, 2 * lignes_.size())); }
+
 void Dossier::copier(const Dossier& o) {
   std::size_t n = 0;
-  for (const auto& l : o.lignes_) n += l.texte.size();
+  for (const auto& l : o) n += l.texte.size();
   std::vector<char> texte(n);
   std::vector<LigneDossier> lignes;
-  lignes.reserve(o.lignes_.size());
+  lignes.reserve(o.size());
   std::size_t place = 0;
-  for (const auto& l : o.lignes_) {
+  for (const auto& l : o) {
     if (!l.texte.empty()) std::memcpy(texte.data() + place, l.texte.data(), l.texte.size());
     lignes.push_back({TexteLigne(std::string_view(texte.data() + place, l.texte.size())), l.fond});
     place += l.texte.size();
   }
   texte_ = std::move(texte);
   lignes_ = std::move(lignes);
+  n_ = lignes_.size();
 }
 
 // --- Small formats ------------------------------------------------------------------------------

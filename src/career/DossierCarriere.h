@@ -16,9 +16,12 @@
 // routines, with the two differences of the printed dossiers: no lambs line under the events, and
 // the interventions found by the animal's record number instead of its national number.
 #include <cstdint>
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "EnrGenea.h"
@@ -63,28 +66,42 @@ class Dossier {
     if (this != &o) copier(o);
     return *this;
   }
-  Dossier(Dossier&&) noexcept = default;  // the texts held stay where they are
-  Dossier& operator=(Dossier&&) noexcept = default;
+  // Moved, the texts held stay where they are; the dossier moved from has no row.
+  Dossier(Dossier&& o) noexcept : lignes_(std::move(o.lignes_)), n_(std::exchange(o.n_, 0)), texte_(std::move(o.texte_)) {}
+  Dossier& operator=(Dossier&& o) noexcept {
+    lignes_ = std::move(o.lignes_);
+    n_ = std::exchange(o.n_, 0);
+    texte_ = std::move(o.texte_);
+    return *this;
+  }
 
-  std::size_t size() const { return lignes_.size(); }
-  bool empty() const { return lignes_.empty(); }
+  std::size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
   const LigneDossier& operator[](std::size_t i) const { return lignes_[i]; }
-  const LigneDossier& at(std::size_t i) const { return lignes_.at(i); }
-  const LigneDossier& front() const { return lignes_.front(); }
-  const LigneDossier& back() const { return lignes_.back(); }
-  std::vector<LigneDossier>::const_iterator begin() const { return lignes_.begin(); }
-  std::vector<LigneDossier>::const_iterator end() const { return lignes_.end(); }
-  bool operator==(const Dossier& o) const { return lignes_ == o.lignes_; }
+  const LigneDossier& at(std::size_t i) const {
+    if (i >= n_) throw std::out_of_range("Dossier::at");
+    return lignes_[i];
+  }
+  const LigneDossier& front() const { return lignes_[0]; }
+  const LigneDossier& back() const { return lignes_[n_ - 1]; }
+  const LigneDossier* begin() const { return lignes_.data(); }
+  const LigneDossier* end() const { return lignes_.data() + n_; }
+  bool operator==(const Dossier& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
 
   // The building of dossiers: no row; a row whose text is not copied (it must outlive the
   // dossier, or its next copy).
-  void vider() { lignes_.clear(); }
-  void ajouterPartage(std::uint32_t fond, std::string_view texte) { lignes_.push_back({TexteLigne(texte), fond}); }
+  void vider() { n_ = 0; }
+  void ajouterPartage(std::uint32_t fond, std::string_view texte) {
+    if (n_ == lignes_.size()) agrandir();
+    lignes_[n_++] = {TexteLigne(texte), fond};
+  }
 
  private:
   void copier(const Dossier& o);
+  void agrandir();
 
-  std::vector<LigneDossier> lignes_;
+  std::vector<LigneDossier> lignes_;  // rows 0 to n_ - 1; those past them serve again
+  std::size_t n_ = 0;
   std::vector<char> texte_;  // the texts of a copy (a vector: moved, its bytes stay where they are)
 };
 
