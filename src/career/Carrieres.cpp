@@ -40,10 +40,15 @@ class Sablier {
   Sablier& operator=(const Sablier&) = delete;
 };
 
+// A row's text as shown, straight from its view.
+QString texteLigne(const LigneDossier& l) {
+  return QString::fromUtf8(l.texte.data(), static_cast<qsizetype>(l.texte.size()));
+}
+
 QStringList textesDossier(const Dossier& d) {
   QStringList l;
   l.reserve(static_cast<qsizetype>(d.size()));
-  for (const auto& x : d) l << q(x.texte);
+  for (const auto& x : d) l << texteLigne(x);
   return l;
 }
 
@@ -137,7 +142,7 @@ void Carrieres::afficherDossier(const Dossier& d) {
         grille_->setCouleurFond(r, 0, QColor::fromRgb(0xFF000000u | l.fond));
         grille_->setCouleurTexte(r, 0, Qt::white);
       }
-      const QString t = q(l.texte);
+      const QString t = texteLigne(l);
       grille_->setTexte(r, 0, t);
       // No line is cut: the column is at least as wide as the longest.
       largeur = std::max(largeur, (m.horizontalAdvance(t) + 2 * m.averageCharWidth()) * ui::kTwipsParPixel);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "Animaux.h"
@@ -160,35 +161,34 @@ void ajouterAge(Ecriture& e, std::optional<long> naissance, std::optional<long> 
   if (naissance && jour) e << "    Age : " << texteAge(std::labs(*jour - *naissance));
 }
 
-// Lines kept one after another in one text, each known by where it ends: the lines of a whole
-// file's records without a string per line.
+// Lines kept one after another in one text, each known by where it begins and ends: the lines of
+// a whole file's records without a string per line. The lines can be put in another order without
+// moving their text.
 class SuiteLignes {
  public:
   void ajouter(std::string_view l) {
+    const auto debut = static_cast<std::uint32_t>(texte_.size());
     texte_.append(l);
-    fins_.push_back(static_cast<std::uint32_t>(texte_.size()));
+    bornes_.push_back({debut, static_cast<std::uint32_t>(texte_.size())});
   }
-  void reserver(std::size_t octets, std::size_t lignes) {
-    texte_.reserve(octets);
-    fins_.reserve(lignes);
-  }
-  std::size_t nombre() const { return fins_.size(); }
-  std::size_t taille() const { return texte_.size(); }
+  std::size_t nombre() const { return bornes_.size(); }
   std::string_view ligne(std::size_t i) const {
-    const std::uint32_t debut = i == 0 ? 0 : fins_[i - 1];
-    return std::string_view(texte_).substr(debut, fins_[i] - debut);
+    return std::string_view(texte_).substr(bornes_[i].debut, bornes_[i].fin - bornes_[i].debut);
   }
-  // Asks the processor to fetch lines premiere to fin - 1 (one after the other in the text).
-  void preparer(std::size_t premiere, std::size_t fin) const {
-    if (premiere >= fin) return;
-    const char* debut = texte_.data() + (premiere == 0 ? 0 : fins_[premiere - 1]);
-    const char* bout = texte_.data() + fins_[fin - 1];
-    for (const char* p = debut; p < bout; p += 64) __builtin_prefetch(p);
+  // The lines in the order `ordre` gives (the line i of which is the former line ordre[i]).
+  void ordonner(const std::vector<std::uint32_t>& ordre) {
+    std::vector<Bornes> b;
+    b.reserve(ordre.size());
+    for (const std::uint32_t i : ordre) b.push_back(bornes_[i]);
+    bornes_ = std::move(b);
   }
 
  private:
+  struct Bornes {
+    std::uint32_t debut, fin;
+  };
   std::string texte_;
-  std::vector<std::uint32_t> fins_;
+  std::vector<Bornes> bornes_;
 };
 
 // --- The fields each line reads -------------------------------------------------------------------
@@ -432,36 +432,58 @@ struct VuePesee {
   std::optional<long> jour;           // its date's day for the age
 };
 
-// The rows of the dossier being built. Its rows keep their storage from one dossier to the next,
-// and so do those a shorter dossier leaves over.
-class DossierEnCours {
+// Text written for the rows of the dossier being built, in blocks that never move (the rows view
+// them) and serve again for the next dossier.
+class Ardoise {
  public:
-  void commencer() { n_ = 0; }
-  void ajouter(std::uint32_t fond, std::string_view texte) {
-    if (n_ == lignes_.size()) {
-      if (reserve_.empty()) {
-        lignes_.emplace_back();
-      } else {
-        lignes_.push_back(std::move(reserve_.back()));
-        reserve_.pop_back();
-      }
-    }
-    LigneDossier& l = lignes_[n_++];
-    l.fond = fond;
-    l.texte.assign(texte);
+  void vider() {
+    bloc_ = 0;
+    place_ = 0;
   }
-  const Dossier& finir() {
-    while (lignes_.size() > n_) {
-      reserve_.push_back(std::move(lignes_.back()));
-      lignes_.pop_back();
+  std::string_view garder(std::string_view t) {
+    for (;;) {
+      if (bloc_ == blocs_.size()) {
+        const std::size_t taille = std::max(kTailleBloc, t.size());
+        blocs_.push_back({std::make_unique_for_overwrite<char[]>(taille), taille});
+      }
+      if (blocs_[bloc_].taille - place_ >= t.size()) break;
+      ++bloc_;
+      place_ = 0;
     }
-    return lignes_;
+    char* p = blocs_[bloc_].octets.get() + place_;
+    if (!t.empty()) std::memcpy(p, t.data(), t.size());
+    place_ += t.size();
+    return {p, t.size()};
   }
 
  private:
-  Dossier lignes_;
-  std::vector<LigneDossier> reserve_;
-  std::size_t n_ = 0;
+  static constexpr std::size_t kTailleBloc = 64 * 1024;
+  struct Bloc {
+    std::unique_ptr<char[]> octets;
+    std::size_t taille = 0;
+  };
+  std::vector<Bloc> blocs_;
+  std::size_t bloc_ = 0, place_ = 0;  // where the next text goes
+};
+
+// The rows of the dossier being built. The rows of lines kept elsewhere (the files' lines, the
+// fixed texts) view them; a row written for this dossier is copied once into the dossier's text.
+// Rows and text keep their storage from one dossier to the next.
+class DossierEnCours {
+ public:
+  void commencer() {
+    d_.vider();
+    ardoise_.vider();
+  }
+  // A row whose text stays where it is while the dossier is read.
+  void ajouter(std::uint32_t fond, std::string_view texte) { d_.ajouterPartage(fond, texte); }
+  // A row written for this dossier (the room it was written in serves again).
+  void ajouterEcrit(std::uint32_t fond, std::string_view texte) { d_.ajouterPartage(fond, ardoise_.garder(texte)); }
+  const Dossier& finir() const { return d_; }
+
+ private:
+  Dossier d_;
+  Ardoise ardoise_;
 };
 
 // The dossier of `a` from the rows of its events and interventions and its weighings, ages taken to
@@ -481,7 +503,7 @@ void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& re
   e << "    " << rogneeVue(a.ordre) << "    " << sexe << "    " << rogneeVue(a.race) << "    " << rogneeVue(a.categorie)
     << "    ";
   if (a.inscription == 1) e << "(Inscription)";
-  d.ajouter(0, e.texte());
+  d.ajouterEcrit(0, e.texte());
   d.ajouter(0, a.destination == 0 ? "    Repro    " : "    Engraissement    ");
   const char* const parents[2] = {"Mère : ", "Père : "};
   for (int p = 0; p < 2; ++p) {
@@ -493,11 +515,11 @@ void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& re
     ajouterPleine(e, x.nom, kLargeurLibelle);
     e << "    ";
     ajouterPleine(e, x.race, kLargeurLibelle);
-    d.ajouter(0, e.texte());
+    d.ajouterEcrit(0, e.texte());
   }
   e.vider();
   e << kMarge << "Origine :     le " << rogneeVue(a.dateEntree) << "    " << rogneeVue(a.origine);
-  d.ajouter(0, e.texte());
+  d.ajouterEcrit(0, e.texte());
   const std::optional<long> naissance = jourAge(texteEcrit(a.dateNaissance));
   e.vider();
   e << kMarge << "Naissance le ";
@@ -506,11 +528,11 @@ void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& re
   if (const auto i = rogneeVue(a.intervenant); !i.empty()) e << "    " << i;
   ajouterAge(e, naissance, aujourdhui);
   if (a.sevre == 0) e << "    A sevrer";
-  d.ajouter(0, e.texte());
+  d.ajouterEcrit(0, e.texte());
   if (const auto cat = rogneeVue(a.categorieSortie); !cat.empty()) {
     e.vider();
     e << kMarge << cat << "    le " << rogneeVue(a.dateSortie) << "    " << rogneeVue(a.destinationSortie);
-    d.ajouter(0, e.texte());
+    d.ajouterEcrit(0, e.texte());
   }
   d.ajouter(0, kMarge);
 
@@ -518,7 +540,7 @@ void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& re
   d.ajouter(kFondLocalisation, "  LOCALISATION");
   e.vider();
   e << kMarge << rogneeVue(a.lot) << "    " << rogneeVue(a.localisation1) << "    " << rogneeVue(a.localisation2);
-  if (!rogneeVue(e.texte()).empty()) d.ajouter(0, e.texte());
+  if (!rogneeVue(e.texte()).empty()) d.ajouterEcrit(0, e.texte());
   d.ajouter(0, kMarge);
 
   // REPRODUCTION
@@ -544,7 +566,7 @@ void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& re
     ajouterPleine(e, p.date, kLargeurDate);
     ajouterAge(e, naissance, p.jour);
     e << p.mesures;
-    d.ajouter(0, e.texte());
+    d.ajouterEcrit(0, e.texte());
     if (!p.ligneObservation.empty()) d.ajouter(0, p.ligneObservation);
   }
 }
@@ -584,8 +606,8 @@ class LignesParCle {
   }
 
   // Once every record is kept: the records of each key from 0 to `nombreCles` - 1 found together,
-  // in file order, their lines moved next to each other (the dossiers read them animal after
-  // animal, the file gave them in any order).
+  // in file order, their lines put next to each other (the dossiers read them animal after
+  // animal, the file gave them in any order); the lines' text stays where it was written.
   void repartir(int nombreCles) {
     premieres_.push_back(static_cast<std::uint32_t>(lignes.nombre()));
     debuts_.assign(static_cast<std::size_t>(nombreCles) + 1, 0);
@@ -595,22 +617,16 @@ class LignesParCle {
     ordre_.resize(cles_.size());
     for (std::size_t e = 0; e < cles_.size(); ++e) ordre_[places[static_cast<std::size_t>(cles_[e])]++] = static_cast<std::uint32_t>(e);
 
-    SuiteLignes rangees;
-    rangees.reserver(lignes.taille(), lignes.nombre());
+    std::vector<std::uint32_t> ordreLignes;
+    ordreLignes.reserve(lignes.nombre());
     std::vector<std::uint32_t> premieres(ordre_.size() + 1);
-    // The lines of the records a few ahead are fetched while these are copied.
-    constexpr std::size_t kAvance = 8;
     for (std::size_t i = 0; i < ordre_.size(); ++i) {
-      if (i + kAvance < ordre_.size()) {
-        const std::uint32_t k = ordre_[i + kAvance];
-        lignes.preparer(premieres_[k], premieres_[k + 1]);
-      }
       const std::uint32_t k = ordre_[i];
-      premieres[i] = static_cast<std::uint32_t>(rangees.nombre());
-      for (std::uint32_t l = premieres_[k]; l < premieres_[k + 1]; ++l) rangees.ajouter(lignes.ligne(l));
+      premieres[i] = static_cast<std::uint32_t>(ordreLignes.size());
+      for (std::uint32_t l = premieres_[k]; l < premieres_[k + 1]; ++l) ordreLignes.push_back(l);
     }
-    premieres.back() = static_cast<std::uint32_t>(rangees.nombre());
-    lignes = std::move(rangees);
+    premieres.back() = static_cast<std::uint32_t>(ordreLignes.size());
+    lignes.ordonner(ordreLignes);
     premieres_ = std::move(premieres);
   }
 
@@ -686,7 +702,7 @@ class NumerosTextes {
 template <class T>
 class PiecesFichier {
  public:
-  PiecesFichier(std::string_view chemin, int lus) : chemin_(chemin), lus_(lus) {}
+  PiecesFichier(std::string_view chemin, int lus) : lecture_(chemin), lus_(lus) {}
   int lus() const { return lus_; }
   // The slot of record n when the piece read holds it (nothing is read for it), else nullptr.
   const char* slotLu(int n) const {
@@ -699,7 +715,7 @@ class PiecesFichier {
     if (n >= fin_) {
       const std::size_t l = static_cast<std::size_t>(T::disposition().longueur());
       const int voulus = std::min(kParPiece, lus_ - n + 1);
-      piece_ = lireBloc(chemin_, static_cast<std::uint64_t>(n - 1) * l, static_cast<std::size_t>(voulus) * l);
+      piece_ = lecture_.lire(static_cast<std::uint64_t>(n - 1) * l, static_cast<std::size_t>(voulus) * l);
       debut_ = n;
       fin_ = n + static_cast<int>(piece_.size() / l);
       if (n >= fin_) {
@@ -713,9 +729,9 @@ class PiecesFichier {
 
  private:
   static constexpr int kParPiece = 512;
-  std::string chemin_;
+  LectureBlocs lecture_;  // the file opened once, each piece read into the same storage
   int lus_ = 0;
-  std::string piece_;
+  std::string_view piece_;
   int debut_ = 1, fin_ = 1;  // the records the piece holds: debut_ to fin_ - 1
 };
 
@@ -900,6 +916,27 @@ PeseesTroupeau peseesTroupeau() {
 
 }  // namespace
 
+// --- The dossier's rows -----------------------------------------------------------------------------
+
+void Dossier::agrandir() { lignes_.resize(std::max<std::size_t>(64, 2 * lignes_.size())); }
+
+void Dossier::copier(const Dossier& o) {
+  std::size_t n = 0;
+  for (const auto& l : o) n += l.texte.size();
+  std::vector<char> texte(n);
+  std::vector<LigneDossier> lignes;
+  lignes.reserve(o.size());
+  std::size_t place = 0;
+  for (const auto& l : o) {
+    if (!l.texte.empty()) std::memcpy(texte.data() + place, l.texte.data(), l.texte.size());
+    lignes.push_back({TexteLigne(std::string_view(texte.data() + place, l.texte.size())), l.fond});
+    place += l.texte.size();
+  }
+  texte_ = std::move(texte);
+  lignes_ = std::move(lignes);
+  n_ = lignes_.size();
+}
+
 // --- Small formats ------------------------------------------------------------------------------
 
 std::string texteNombreEnTete(std::string_view s) {
@@ -997,7 +1034,7 @@ Dossier construireDossier(const FicheAnimal& a, const std::vector<std::string>& 
   Ecriture e;
   DossierEnCours d;
   ecrireDossier(a, r, s, p, jourAge(texteEcrit(dateDuJour)), e, d);
-  return d.finir();
+  return d.finir();  // a copy: its texts its own
 }
 
 // --- Reading the files ----------------------------------------------------------------------------

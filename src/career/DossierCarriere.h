@@ -16,9 +16,12 @@
 // routines, with the two differences of the printed dossiers: no lambs line under the events, and
 // the interventions found by the animal's record number instead of its national number.
 #include <cstdint>
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "EnrGenea.h"
@@ -36,12 +39,71 @@ inline constexpr std::uint32_t kFondReproduction = 0xFF00FF;
 inline constexpr std::uint32_t kFondSanitaire = 0xA0A0A0;
 inline constexpr std::uint32_t kFondViande = 0xFF0000;
 
-struct LigneDossier {
-  std::string texte;       // the whole row, its two leading blanks included
-  std::uint32_t fond = 0;  // a section title's background (white text on it); 0: the grid's colours
-  bool operator==(const LigneDossier&) const = default;
+// The text of a row: a view on text the dossier holds or shares (see Dossier), read like a
+// std::string_view and turned into a std::string where one is asked for.
+struct TexteLigne : std::string_view {
+  TexteLigne() = default;
+  TexteLigne(std::string_view s) : std::string_view(s) {}
+  operator std::string() const { return std::string(data(), size()); }
 };
-using Dossier = std::vector<LigneDossier>;
+
+struct LigneDossier {
+  TexteLigne texte;        // the whole row, its two leading blanks included
+  std::uint32_t fond = 0;  // a section title's background (white text on it); 0: the grid's colours
+  bool operator==(const LigneDossier& o) const {
+    return fond == o.fond && static_cast<std::string_view>(texte) == static_cast<std::string_view>(o.texte);
+  }
+};
+
+// The rows of a dossier. A copy holds its own copy of the rows' texts; the dossiers handed out
+// one after the other by parcourirDossiers share texts the printing keeps (each line of a file's
+// records written once) and are only valid during the call that gets them.
+class Dossier {
+ public:
+  Dossier() = default;
+  Dossier(const Dossier& o) { copier(o); }
+  Dossier& operator=(const Dossier& o) {
+    if (this != &o) copier(o);
+    return *this;
+  }
+  // Moved, the texts held stay where they are; the dossier moved from has no row.
+  Dossier(Dossier&& o) noexcept : lignes_(std::move(o.lignes_)), n_(std::exchange(o.n_, 0)), texte_(std::move(o.texte_)) {}
+  Dossier& operator=(Dossier&& o) noexcept {
+    lignes_ = std::move(o.lignes_);
+    n_ = std::exchange(o.n_, 0);
+    texte_ = std::move(o.texte_);
+    return *this;
+  }
+
+  std::size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  const LigneDossier& operator[](std::size_t i) const { return lignes_[i]; }
+  const LigneDossier& at(std::size_t i) const {
+    if (i >= n_) throw std::out_of_range("Dossier::at");
+    return lignes_[i];
+  }
+  const LigneDossier& front() const { return lignes_[0]; }
+  const LigneDossier& back() const { return lignes_[n_ - 1]; }
+  const LigneDossier* begin() const { return lignes_.data(); }
+  const LigneDossier* end() const { return lignes_.data() + n_; }
+  bool operator==(const Dossier& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
+
+  // The building of dossiers: no row; a row whose text is not copied (it must outlive the
+  // dossier, or its next copy).
+  void vider() { n_ = 0; }
+  void ajouterPartage(std::uint32_t fond, std::string_view texte) {
+    if (n_ == lignes_.size()) agrandir();
+    lignes_[n_++] = {TexteLigne(texte), fond};
+  }
+
+ private:
+  void copier(const Dossier& o);
+  void agrandir();
+
+  std::vector<LigneDossier> lignes_;  // rows 0 to n_ - 1; those past them serve again
+  std::size_t n_ = 0;
+  std::vector<char> texte_;  // the texts of a copy (a vector: moved, its bytes stay where they are)
+};
 
 // --- Small formats ------------------------------------------------------------------------------
 

@@ -125,6 +125,28 @@ std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std
   return s;
 }
 
+LectureBlocs::LectureBlocs(std::string_view cheminDonnees) : fd_(::open(chemin(cheminDonnees).c_str(), O_RDONLY | O_CLOEXEC)) {}
+
+LectureBlocs::~LectureBlocs() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string_view LectureBlocs::lire(std::uint64_t position, std::size_t longueur) {
+  if (fd_ < 0) return {};
+  if (taille_ < longueur) {
+    tampon_ = std::make_unique_for_overwrite<char[]>(longueur);
+    taille_ = longueur;
+  }
+  std::size_t lu = 0;
+  while (lu < longueur) {
+    const ssize_t n = ::pread(fd_, tampon_.get() + lu, longueur - lu, static_cast<off_t>(position + lu));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    lu += static_cast<std::size_t>(n);
+  }
+  return {tampon_.get(), lu};
+}
+
 bool lireParPieces(std::string_view cheminDonnees, std::size_t taillePiece, std::uint64_t limite,
                    void (*recevoir)(void*, const char*, std::size_t), void* contexte) {
   const int fd = ::open(chemin(cheminDonnees).c_str(), O_RDONLY | O_CLOEXEC);

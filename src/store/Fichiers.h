@@ -4,6 +4,7 @@
 // Every function opens, works and closes: nothing is kept open between two calls.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,24 @@ std::optional<std::string> lireFichier(std::string_view cheminDonnees);
 
 // Up to `longueur` bytes from `position`; shorter (possibly empty) at the end of the file.
 std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std::size_t longueur);
+
+// A file opened once for reads of blocks anywhere in it, each into storage used again (no
+// storage made nor file opened per block).
+class LectureBlocs {
+ public:
+  explicit LectureBlocs(std::string_view cheminDonnees);
+  ~LectureBlocs();
+  LectureBlocs(const LectureBlocs&) = delete;
+  LectureBlocs& operator=(const LectureBlocs&) = delete;
+  // Up to `longueur` bytes from `position`, as lireBloc reads them (shorter, possibly empty, at
+  // the end of the file; empty when it cannot be opened); valid until the next read.
+  std::string_view lire(std::uint64_t position, std::size_t longueur);
+
+ private:
+  int fd_ = -1;
+  std::unique_ptr<char[]> tampon_;
+  std::size_t taille_ = 0;
+};
 
 // Reads a file from its start in pieces of at most `taillePiece` bytes, handing each piece to
 // `recevoir(octets, taille)`; stops at the end of the file. False when the file cannot be opened.

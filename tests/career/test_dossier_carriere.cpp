@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace korvel {
 namespace {
@@ -525,6 +526,34 @@ TEST_F(LectureCarriere, NoAnimalNoDossier) {
   EXPECT_EQ(appels, 0);
   EXPECT_FALSE(lireFiche(0).existe);
   EXPECT_FALSE(lireFiche(1).existe);
+}
+
+// The dossiers handed out share the printing's texts, valid during the call only: a copy keeps its
+// own texts once the reading is over, and a dossier moved keeps them too.
+TEST_F(LectureCarriere, ACopiedDossierOutlivesTheReading) {
+  const int n = test::carriere::fermeExemple();
+  std::vector<std::string> vus;
+  std::optional<Dossier> copie;
+  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier* d) {
+    if (k == n && d) {
+      for (const auto& l : *d) vus.push_back(l.texte);
+      copie = *d;
+      EXPECT_TRUE(*copie == *d);
+    }
+    return true;
+  });
+  ASSERT_TRUE(copie);
+  std::vector<std::string> gardes;
+  for (const auto& l : *copie) gardes.push_back(l.texte);
+  EXPECT_EQ(gardes, vus);
+  Dossier deplace = std::move(*copie);
+  EXPECT_EQ(textes(deplace), vus);
+  EXPECT_TRUE(copie->empty());
+  const Dossier seul = construireDossier(lireFiche(n), {"Agnelage"}, {}, {}, "15/05/2004");
+  Dossier autre;
+  autre = seul;
+  EXPECT_EQ(textes(autre), textes(seul));
+  EXPECT_EQ(autre.back().texte, "  SANITAIRE");
 }
 
 }  // namespace

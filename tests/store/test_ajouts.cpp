@@ -297,5 +297,20 @@ TEST(Ajouts, AFailedWriteSaysItsCauseInFrench) {
   }
 }
 
+// Blocks read from a file opened once read as lireBloc reads them: shorter at the end of the
+// file, empty past it, in any order; a missing file reads empty.
+TEST(LectureBlocs, ReadsAsLireBlocDoes) {
+  DossierTemporaire dossier;
+  poser(compteurs::Agenda.fichier, "abcdefghij");
+  LectureBlocs l(compteurs::Agenda.fichier);
+  const std::pair<std::uint64_t, std::size_t> cas[] = {{0, 4}, {6, 8}, {10, 3}, {12, 2}, {2, 3}, {0, 10}, {0, 0}};
+  for (const auto& [position, longueur] : cas)
+    EXPECT_EQ(l.lire(position, longueur), lireBloc(compteurs::Agenda.fichier, position, longueur)) << position << "+" << longueur;
+  EXPECT_EQ(l.lire(2, 3), "cde");
+  EXPECT_EQ(l.lire(6, 8), "ghij");
+  LectureBlocs absent("\\Agendas\\Absent.fic");
+  EXPECT_EQ(absent.lire(0, 4), "");
+}
+
 }  // namespace
 }  // namespace korvel
