@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -101,10 +102,17 @@ class ArbreGenealogie {
   std::array<QGroupBox*, 28> cadres{};
   std::array<QComboBox*, 28> combos{};
   std::array<QCheckBox*, 28> inscrits{};
-  std::array<QListView*, 28> listesRaces{};
+  // The hidden breed lists ListRace_i. A window that names `fondListesRaces` leaves them to be made
+  // there when first asked for (listeRace); the others make all 28 themselves.
+  mutable std::array<QListView*, 28> listesRaces{};
+  QWidget* fondListesRaces = nullptr;
   QLineEdit* rang = nullptr;  // the litter rank, shown with position 0
   // The pedigree sheets list the animals in the partner combos too; the registers do not.
   bool partenairesListes = true;
+
+  // The breed list of index j, made (hidden, bound to its pair's list for an even j) when first
+  // asked for in a window that makes them on demand.
+  QListView* listeRace(int j) const;
 
   // Binds pair i (i even) and its breed list to `modele`, with no choice and empty texts.
   void lierPaire(int i, ModeleReproducteurs* modele);
@@ -136,6 +144,8 @@ class ArbreGenealogie {
 
  private:
   bool enChoix_ = false;
+  // The list of animals each pair (even index) is bound to, which its breed list shows in column 1.
+  std::array<QPointer<ModeleReproducteurs>, 28> modelesPaires_{};
 };
 
 }  // namespace korvel::ui

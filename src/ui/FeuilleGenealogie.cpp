@@ -150,13 +150,9 @@ void FeuilleGenealogie::construire(const QString& nom) {
       ui::placerControle(plus, 2160, k == 0 ? 600 : 720, 255, 255);
       connect(plus, &QPushButton::clicked, this, [this, i] { OuvrirEditeurListe(i); });
     }
-    for (int j : {i, i + 1}) {
-      auto* l = new QListView(fond);
-      l->setObjectName(QStringLiteral("ListRace_%1").arg(j));
-      l->hide();
-      arbre_.listesRaces[static_cast<std::size_t>(j)] = l;
-    }
   }
+  // The hidden breed lists ListRace_i are made on the backdrop when first asked for.
+  arbre_.fondListesRaces = fond;
   tracerLiens(fond, arbre_);
   // The 28 combos take the first places of the tab order, in index order.
   for (int i = 0; i + 1 < 28; ++i) setTabOrder(combo(i), combo(i + 1));
