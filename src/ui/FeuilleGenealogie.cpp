@@ -173,8 +173,11 @@ void FeuilleGenealogie::construire(const QString& nom) {
 
   cadreRaces_ = new QGroupBox(QStringLiteral("Races ovines"), fond);
   cadreRaces_->setObjectName(QStringLiteral("Frame2"));
+  // The sheet ends with the white ink that the caption pass gives the frame on the navy backdrop
+  // (its title is coloured by the sheet, its palette keeps the default ink), so that the pass finds
+  // it there and the filled breed list is not laid out again when the sheet is shown.
   cadreRaces_->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { background-color: rgb(255,128,0); }"
-                                            "QGroupBox#Frame2::title { color: white; }"));
+                                            "QGroupBox#Frame2::title { color: white; }; color: #ffffff;"));
   ui::placerControle(cadreRaces_, 2040, 840, 2895, 3135);
   liste1_ = new QListWidget(cadreRaces_);
   liste1_->setObjectName(QStringLiteral("List1"));
