@@ -368,7 +368,7 @@ class AjustementAuPremierAffichage : public QObject {
 
 // The drop-down list of `combo` fitted now when the box is shown, else when it is first shown.
 void ajusterListeMontree(QComboBox* combo) {
-  if (combo->property("korvelListeAjustee").toBool()) return;
+  if (combo->property("korvelListeAjustee").toBool() || combo->property(kListeAjusteeALOuverture).toBool()) return;
   if (combo->isVisible()) {
     ajusterListeDeroulante(combo);
     return;

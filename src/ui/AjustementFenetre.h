@@ -48,6 +48,10 @@ void elargirControles(QWidget* racine);
 // each change of its items (installed once per combo box).
 void ajusterListeDeroulante(QComboBox* combo);
 
+// The property that marks a combo box that fits its drop-down list itself when the list first opens
+// (its showPopup runs ajusterListeDeroulante first): the window's show leaves its list unbuilt.
+inline constexpr const char* kListeAjusteeALOuverture = "korvelListeAjusteeALOuverture";
+
 // Moves a top-level window that is neither maximized nor full-screen inside the available area of
 // the screen it lies on (its top-left corner first, when it is larger than the screen).
 void placerDansEcran(QWidget* fenetre);

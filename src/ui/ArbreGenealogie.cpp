@@ -136,10 +136,22 @@ QCompleter* completeurDePassage() {
   return c;
 }
 
+// A box of the tree fits its drop-down list to its longest item when the list first opens, rather
+// than when its window is shown: a tree shows fourteen boxes, whose lists are rarely opened.
+class ComboArbre : public QComboBox {
+ public:
+  explicit ComboArbre(QWidget* parent) : QComboBox(parent) { setProperty(kListeAjusteeALOuverture, true); }
+
+  void showPopup() override {
+    ajusterListeDeroulante(this);
+    QComboBox::showPopup();
+  }
+};
+
 }  // namespace
 
 QComboBox* nouveauComboArbre(int i, QWidget* parent) {
-  auto* c = new QComboBox(parent);
+  auto* c = new ComboArbre(parent);
   c->setObjectName(QStringLiteral("Combo_%1").arg(i));
   // Editable through its own line edit, as setEditable makes it (the list's palette given to the
   // box), but without building the drop-down list's popup now: it is built when the list is first

@@ -88,7 +88,8 @@ class CadreAscendant : public QGroupBox {
 // in 9.75 pt, bold italic for the parents.
 void styliserCadre(CadreAscendant* cadre, int k);
 // A number or partner combo of the tree: editable, no completer, and neither Enter nor leaving the
-// box picks the listed animal that bears the typed text (only a choice in the list does).
+// box picks the listed animal that bears the typed text (only a choice in the list does). Its
+// drop-down list is fitted to its longest item when it first opens.
 QComboBox* nouveauComboArbre(int i, QWidget* parent);
 
 class ArbreGenealogie;

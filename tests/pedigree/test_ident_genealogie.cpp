@@ -109,6 +109,24 @@ TEST_F(FeuilleNouvelAnimal, TheTreeBoxesHaveNoCompleterAndAPickShowsTheBreedBefo
   EXPECT_EQ(f->findChild<QListView*>("ListRace_4"), races);
 }
 
+// A box of the tree, shown or first hidden, opens its list as wide as its longest animal number.
+TEST_F(FeuilleNouvelAnimal, ATreeBoxOpensItsListAsWideAsItsLongestNumber) {
+  Ident_Genealogie* f = ouvrirFeuille();
+  ASSERT_NE(f, nullptr);
+  for (int i : {0, 1, 2, 26}) {
+    SCOPED_TRACE(i);
+    QComboBox* c = combo(f, i);
+    c->show();
+    test::traiterEvenements();
+    c->showPopup();
+    test::traiterEvenements();
+    const int longest = c->view()->fontMetrics().horizontalAdvance(c->itemText(c->count() - 1));
+    EXPECT_GT(c->view()->viewport()->width(), longest);
+    EXPECT_EQ(c->view()->textElideMode(), Qt::ElideNone);
+    c->hidePopup();
+  }
+}
+
 TEST_F(FeuilleNouvelAnimal, APickedEweHerBreedTheSiresBreedAndTheRankAreWrittenAtTheirOffsets) {
   ui::afficher("Identification");
   ui::afficher("Ident_Entrées");
