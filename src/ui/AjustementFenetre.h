@@ -5,7 +5,8 @@
 //    than its design width is widened, and the controls to its right in the same rows move right
 //    by as much; a frame and the window grow with what they hold (elargirControles);
 //  - every drop-down list opens as wide as its longest item (ajusterListeDeroulante; a combo box
-//    hidden when its window is shown gets it when it is first shown);
+//    hidden when its window is shown gets it when it is first shown, one marked
+//    kListeAjusteeALOuverture when its list first opens);
 //  - every caption reads on what is drawn behind it: one whose colour stands out from its
 //    background by less than 4.5:1 is drawn in black or white instead, whichever reads better, the
 //    background kept (lisibiliserLegendes);
