@@ -157,6 +157,18 @@ class MesureModele : public QObject {
     if (t.empty()) return 0;
     const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
     if (octet(0) >= 0x80 || octet(t.size() - 1) >= 0x80) return std::nullopt;
+    // Most texts are plain ASCII (national numbers, names without accents): their characters' advances
+    // are summed straight from the table.
+    {
+      int ascii = 0;
+      std::size_t i = 0;
+      for (; i < t.size() && octet(i) < 0x80; ++i) {
+        int& a = avances_[octet(i)];
+        if (a < 0) a = fm_.horizontalAdvance(QChar(static_cast<char16_t>(octet(i))));
+        ascii += a;
+      }
+      if (i == t.size()) return ascii;
+    }
     int somme = 0;
     for (std::size_t i = 0; i < t.size();) {
       const unsigned char b = octet(i);
@@ -356,7 +368,7 @@ class AjustementAuPremierAffichage : public QObject {
 
 // The drop-down list of `combo` fitted now when the box is shown, else when it is first shown.
 void ajusterListeMontree(QComboBox* combo) {
-  if (combo->property("korvelListeAjustee").toBool()) return;
+  if (combo->property("korvelListeAjustee").toBool() || combo->property(kListeAjusteeALOuverture).toBool()) return;
   if (combo->isVisible()) {
     ajusterListeDeroulante(combo);
     return;
@@ -717,8 +729,12 @@ void lisibiliserLegende(QWidget* w) {
   if (!fond.isValid() || rapportContraste(w->palette().color(role), fond) >= kContrasteMinimum) return;
   const QColor encre = encreLisible(fond);
   // A caption coloured by a style sheet is drawn with the sheet's colour, whatever its palette.
+  // A sheet that already ends with that colour is left as it is: set again, it would draw the same
+  // (a frame whose title the sheet colours keeps its palette's ink, and would be restyled, with all
+  // it holds, at each show).
   if (w->styleSheet().contains(QLatin1String("color"))) {
-    w->setStyleSheet(w->styleSheet() + QStringLiteral("; color: %1;").arg(encre.name()));
+    const QString encreFeuille = QStringLiteral("; color: %1;").arg(encre.name());
+    if (!w->styleSheet().endsWith(encreFeuille)) w->setStyleSheet(w->styleSheet() + encreFeuille);
     return;
   }
   QPalette p = w->palette();

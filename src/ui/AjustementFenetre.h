@@ -5,7 +5,8 @@
 //    than its design width is widened, and the controls to its right in the same rows move right
 //    by as much; a frame and the window grow with what they hold (elargirControles);
 //  - every drop-down list opens as wide as its longest item (ajusterListeDeroulante; a combo box
-//    hidden when its window is shown gets it when it is first shown);
+//    hidden when its window is shown gets it when it is first shown, one marked
+//    kListeAjusteeALOuverture when its list first opens);
 //  - every caption reads on what is drawn behind it: one whose colour stands out from its
 //    background by less than 4.5:1 is drawn in black or white instead, whichever reads better, the
 //    background kept (lisibiliserLegendes);
@@ -47,6 +48,10 @@ void elargirControles(QWidget* racine);
 // The drop-down list of the combo box opens at least as wide as its longest item, now and after
 // each change of its items (installed once per combo box).
 void ajusterListeDeroulante(QComboBox* combo);
+
+// The property that marks a combo box that fits its drop-down list itself when the list first opens
+// (its showPopup runs ajusterListeDeroulante first): the window's show leaves its list unbuilt.
+inline constexpr const char* kListeAjusteeALOuverture = "korvelListeAjusteeALOuverture";
 
 // Moves a top-level window that is neither maximized nor full-screen inside the available area of
 // the screen it lies on (its top-left corner first, when it is larger than the screen).

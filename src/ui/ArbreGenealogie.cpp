@@ -2,11 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <algorithm>
 
@@ -123,14 +126,41 @@ void styliserCadre(CadreAscendant* cadre, int k) {
   cadre->setFont(police);
 }
 
+namespace {
+
+// A completer without a list, lent to a tree box's line edit while the box takes it (one for the
+// program, made once, freed with the application).
+QCompleter* completeurDePassage() {
+  static QPointer<QCompleter> c;
+  if (!c) c = new QCompleter(QCoreApplication::instance());
+  return c;
+}
+
+// A box of the tree fits its drop-down list to its longest item when the list first opens, rather
+// than when its window is shown: a tree shows fourteen boxes, whose lists are rarely opened.
+class ComboArbre : public QComboBox {
+ public:
+  explicit ComboArbre(QWidget* parent) : QComboBox(parent) { setProperty(kListeAjusteeALOuverture, true); }
+
+  void showPopup() override {
+    ajusterListeDeroulante(this);
+    QComboBox::showPopup();
+  }
+};
+
+}  // namespace
+
 QComboBox* nouveauComboArbre(int i, QWidget* parent) {
-  auto* c = new QComboBox(parent);
+  auto* c = new ComboArbre(parent);
   c->setObjectName(QStringLiteral("Combo_%1").arg(i));
   // Editable through its own line edit, as setEditable makes it (the list's palette given to the
   // box), but without building the drop-down list's popup now: it is built when the list is first
   // fitted or opened (a sheet has 28 of these combos, half of them never shown).
+  // The box keeps no completer: the line edit is handed one that serves every tree's boxes for
+  // the time of the call, so that the box does not build one of its own only to drop it.
   auto* saisie = new QLineEdit(c);
   saisie->setPalette(c->palette());
+  saisie->setCompleter(completeurDePassage());
   c->setLineEdit(saisie);
   if (!c->testAttribute(Qt::WA_Resized)) c->adjustSize();
   c->setInsertPolicy(QComboBox::NoInsert);
@@ -178,11 +208,26 @@ void ArbreGenealogie::lierPaire(int i, ModeleReproducteurs* modele) {
     c->setCurrentIndex(-1);
     c->setEditText(QString());
   }
+  modelesPaires_[static_cast<std::size_t>(i)] = modele;
   QListView* races = listesRaces[static_cast<std::size_t>(i)];
   if (races && races->model() != modele) {
     races->setModel(modele);
     races->setModelColumn(1);
   }
+}
+
+QListView* ArbreGenealogie::listeRace(int j) const {
+  QListView*& l = listesRaces[static_cast<std::size_t>(j)];
+  if (!l && fondListesRaces) {
+    l = new QListView(fondListesRaces);
+    l->setObjectName(QStringLiteral("ListRace_%1").arg(j));
+    l->hide();
+    if (ModeleReproducteurs* m = j % 2 == 0 ? modelesPaires_[static_cast<std::size_t>(j)].data() : nullptr) {
+      l->setModel(m);
+      l->setModelColumn(1);
+    }
+  }
+  return l;
 }
 
 void ArbreGenealogie::lier(ModeleReproducteurs* brebis, ModeleReproducteurs* beliers) {
@@ -219,9 +264,12 @@ void ArbreGenealogie::choisirReproducteur(int i) {
   QComboBox* numero = combos[static_cast<std::size_t>(i)];
   const int choix = numero->currentIndex();
   QString titre = motRole(i);
+  // The breed from the pair's breed list, or from the list of animals it would show.
   QListView* races = listesRaces[static_cast<std::size_t>(i)];
-  if (choix >= 0 && races && races->model() && choix < races->model()->rowCount())
-    titre += races->model()->index(choix, races->modelColumn()).data().toString();
+  const QAbstractItemModel* modeleRaces = races ? races->model() : modelesPaires_[static_cast<std::size_t>(i)].data();
+  const int colonneRaces = races ? races->modelColumn() : 1;
+  if (choix >= 0 && modeleRaces && choix < modeleRaces->rowCount())
+    titre += modeleRaces->index(choix, colonneRaces).data().toString();
   cadres[static_cast<std::size_t>(i)]->setTitle(titre);
   if (choix < 0) return;
   const int n = numero->itemData(choix).toInt();

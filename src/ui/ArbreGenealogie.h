@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -87,7 +88,8 @@ class CadreAscendant : public QGroupBox {
 // in 9.75 pt, bold italic for the parents.
 void styliserCadre(CadreAscendant* cadre, int k);
 // A number or partner combo of the tree: editable, no completer, and neither Enter nor leaving the
-// box picks the listed animal that bears the typed text (only a choice in the list does).
+// box picks the listed animal that bears the typed text (only a choice in the list does). Its
+// drop-down list is fitted to its longest item when it first opens.
 QComboBox* nouveauComboArbre(int i, QWidget* parent);
 
 class ArbreGenealogie;
@@ -101,10 +103,17 @@ class ArbreGenealogie {
   std::array<QGroupBox*, 28> cadres{};
   std::array<QComboBox*, 28> combos{};
   std::array<QCheckBox*, 28> inscrits{};
-  std::array<QListView*, 28> listesRaces{};
+  // The hidden breed lists ListRace_i. A window that names `fondListesRaces` leaves them to be made
+  // there when first asked for (listeRace); the others make all 28 themselves.
+  mutable std::array<QListView*, 28> listesRaces{};
+  QWidget* fondListesRaces = nullptr;
   QLineEdit* rang = nullptr;  // the litter rank, shown with position 0
   // The pedigree sheets list the animals in the partner combos too; the registers do not.
   bool partenairesListes = true;
+
+  // The breed list of index j, made (hidden, bound to its pair's list for an even j) when first
+  // asked for in a window that makes them on demand.
+  QListView* listeRace(int j) const;
 
   // Binds pair i (i even) and its breed list to `modele`, with no choice and empty texts.
   void lierPaire(int i, ModeleReproducteurs* modele);
@@ -136,6 +145,8 @@ class ArbreGenealogie {
 
  private:
   bool enChoix_ = false;
+  // The list of animals each pair (even index) is bound to, which its breed list shows in column 1.
+  std::array<QPointer<ModeleReproducteurs>, 28> modelesPaires_{};
 };
 
 }  // namespace korvel::ui

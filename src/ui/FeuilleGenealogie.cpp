@@ -150,13 +150,9 @@ void FeuilleGenealogie::construire(const QString& nom) {
       ui::placerControle(plus, 2160, k == 0 ? 600 : 720, 255, 255);
       connect(plus, &QPushButton::clicked, this, [this, i] { OuvrirEditeurListe(i); });
     }
-    for (int j : {i, i + 1}) {
-      auto* l = new QListView(fond);
-      l->setObjectName(QStringLiteral("ListRace_%1").arg(j));
-      l->hide();
-      arbre_.listesRaces[static_cast<std::size_t>(j)] = l;
-    }
   }
+  // The hidden breed lists ListRace_i are made on the backdrop when first asked for.
+  arbre_.fondListesRaces = fond;
   tracerLiens(fond, arbre_);
   // The 28 combos take the first places of the tab order, in index order.
   for (int i = 0; i + 1 < 28; ++i) setTabOrder(combo(i), combo(i + 1));
@@ -177,8 +173,11 @@ void FeuilleGenealogie::construire(const QString& nom) {
 
   cadreRaces_ = new QGroupBox(QStringLiteral("Races ovines"), fond);
   cadreRaces_->setObjectName(QStringLiteral("Frame2"));
+  // The sheet ends with the white ink that the caption pass gives the frame on the navy backdrop
+  // (its title is coloured by the sheet, its palette keeps the default ink), so that the pass finds
+  // it there and the filled breed list is not laid out again when the sheet is shown.
   cadreRaces_->setStyleSheet(QStringLiteral("QGroupBox#Frame2 { background-color: rgb(255,128,0); }"
-                                            "QGroupBox#Frame2::title { color: white; }"));
+                                            "QGroupBox#Frame2::title { color: white; }; color: #ffffff;"));
   ui::placerControle(cadreRaces_, 2040, 840, 2895, 3135);
   liste1_ = new QListWidget(cadreRaces_);
   liste1_->setObjectName(QStringLiteral("List1"));

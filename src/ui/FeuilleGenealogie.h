@@ -43,7 +43,7 @@ class FeuilleGenealogie : public ui::Feuille {
   QGroupBox* cadre(int i) const { return arbre_.cadres[static_cast<std::size_t>(i)]; }
   QComboBox* combo(int i) const { return arbre_.combos[static_cast<std::size_t>(i)]; }
   QCheckBox* inscr(int i) const { return arbre_.inscrits[static_cast<std::size_t>(i)]; }
-  QListView* listeRace(int i) const { return arbre_.listesRaces[static_cast<std::size_t>(i)]; }
+  QListView* listeRace(int i) const { return arbre_.listeRace(i); }
   QLineEdit* rang() const { return arbre_.rang; }
   QTextEdit* observation() const { return observation_; }
   QGroupBox* cadreRaces() const { return cadreRaces_; }

@@ -86,6 +86,47 @@ TEST_F(FeuilleNouvelAnimal, ListsTheLiveEwesInEveryDamPairAndTheRamsInEverySireP
   EXPECT_EQ(f->listeRaces()->item(0)->text().size(), 40) << "labels keep their padding";
 }
 
+// The boxes of the tree keep no completer (typing never picks a listed animal), and a pick shows
+// the chosen animal's breed whether or not the hidden breed list of its pair was ever asked for.
+TEST_F(FeuilleNouvelAnimal, TheTreeBoxesHaveNoCompleterAndAPickShowsTheBreedBeforeItsListIsMade) {
+  Ident_Genealogie* f = ouvrirFeuille();
+  ASSERT_NE(f, nullptr);
+  for (int i = 0; i < 28; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(combo(f, i)->completer(), nullptr);
+    ASSERT_NE(combo(f, i)->lineEdit(), nullptr);
+    EXPECT_EQ(combo(f, i)->lineEdit()->completer(), nullptr);
+  }
+  combo(f, 4)->setCurrentIndex(1);
+  EXPECT_EQ(legende(f, 4), "Mère  Texel");
+  QListView* races = f->listeRace(4);
+  ASSERT_NE(races, nullptr);
+  EXPECT_EQ(races->objectName(), "ListRace_4");
+  EXPECT_TRUE(races->isHidden());
+  EXPECT_EQ(races->model(), combo(f, 4)->model());
+  EXPECT_EQ(races->modelColumn(), 1);
+  EXPECT_EQ(f->listeRace(4), races) << "made once";
+  EXPECT_EQ(f->findChild<QListView*>("ListRace_4"), races);
+}
+
+// A box of the tree, shown or first hidden, opens its list as wide as its longest animal number.
+TEST_F(FeuilleNouvelAnimal, ATreeBoxOpensItsListAsWideAsItsLongestNumber) {
+  Ident_Genealogie* f = ouvrirFeuille();
+  ASSERT_NE(f, nullptr);
+  for (int i : {0, 1, 2, 26}) {
+    SCOPED_TRACE(i);
+    QComboBox* c = combo(f, i);
+    c->show();
+    test::traiterEvenements();
+    c->showPopup();
+    test::traiterEvenements();
+    const int longest = c->view()->fontMetrics().horizontalAdvance(c->itemText(c->count() - 1));
+    EXPECT_GT(c->view()->viewport()->width(), longest);
+    EXPECT_EQ(c->view()->textElideMode(), Qt::ElideNone);
+    c->hidePopup();
+  }
+}
+
 TEST_F(FeuilleNouvelAnimal, APickedEweHerBreedTheSiresBreedAndTheRankAreWrittenAtTheirOffsets) {
   ui::afficher("Identification");
   ui::afficher("Ident_Entrées");

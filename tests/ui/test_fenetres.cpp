@@ -352,6 +352,44 @@ class FeuilleSerree : public Feuille {
   }
 };
 
+// A frame whose sheet colours only its title keeps the default ink in its palette: the caption pass
+// adds the readable ink at the end of its sheet once, not again at each show, and leaves alone a
+// sheet that already ends with it.
+TEST_F(Fenetres, ASheetColouredCaptionGetsItsReadableInkOnceAcrossShows) {
+  const QString titreBlanc = "QGroupBox#Frame2 { background-color: rgb(255,128,0); }QGroupBox#Frame2::title { color: white; }";
+  ui::enregistrerFenetre("EssaiEncreFeuille", [titreBlanc] {
+    auto* f = new FeuilleEssai;
+    auto* fond = new QFrame(f);
+    fond->setObjectName("Fond");
+    fond->setAutoFillBackground(true);
+    QPalette p = fond->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 128));
+    fond->setPalette(p);
+    fond->setGeometry(0, 0, 400, 260);
+    auto* cadre = new QGroupBox("Races ovines", fond);
+    cadre->setObjectName("Frame2");
+    cadre->setStyleSheet(titreBlanc);
+    cadre->setGeometry(10, 10, 200, 120);
+    auto* deja = new QGroupBox("Races ovines", fond);
+    deja->setObjectName("Frame3");
+    deja->setStyleSheet(titreBlanc + "; color: #ffffff;");
+    deja->setGeometry(10, 140, 200, 100);
+    f->resize(400, 260);
+    return f;
+  });
+  QWidget* f = ui::OuvrirFenetre("EssaiEncreFeuille");
+  auto* cadre = test::controle<QGroupBox>(f, "Frame2");
+  auto* deja = test::controle<QGroupBox>(f, "Frame3");
+  EXPECT_EQ(cadre->styleSheet(), titreBlanc + "; color: #ffffff;");
+  EXPECT_EQ(deja->styleSheet(), titreBlanc + "; color: #ffffff;");
+  f->hide();
+  f->show();
+  test::traiterEvenements();
+  EXPECT_EQ(cadre->styleSheet(), titreBlanc + "; color: #ffffff;") << "the same ink is not added again";
+  EXPECT_EQ(deja->styleSheet(), titreBlanc + "; color: #ffffff;");
+  ui::retirerFenetre("EssaiEncreFeuille");
+}
+
 TEST_F(Fenetres, CaptionsPlacedByHandAreWidenedAndWhatFollowsInTheirRowsMovesRight) {
   ui::enregistrerFenetre("EssaiSerree", [] { return new FeuilleSerree; });
   QWidget* f = ui::OuvrirFenetre("EssaiSerree");
