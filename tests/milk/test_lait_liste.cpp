@@ -635,17 +635,8 @@ TEST_F(ListeLactation, PrintsFromItsGridAsAPrintGridFilledFromItDid) {
   ferme();
   Lait_ListeTroupeau* f = ouvrir();
   ASSERT_NE(f, nullptr);
-  const auto imprimer = [&](const std::function<void()>& commande) {
-    std::vector<ui::TexteImprime> textes;
-    const QString texte = test::imprimerEnTexte([&] {
-      auto ancien = ui::installerObservateurImpression([&](const ui::TexteImprime& t) { textes.push_back(t); });
-      commande();
-      ui::installerObservateurImpression(std::move(ancien));
-    });
-    return std::pair{texte, textes};
-  };
-  const auto [texteListe, textesListe] = imprimer([&] { ASSERT_TRUE(test::cliquer(f, "MenuImpression")); });
-  const auto [texteGrille, textesGrille] = imprimer([&] {
+  const test::ImpressionLue imprimeListe = test::imprimerEnTextes([&] { ASSERT_TRUE(test::cliquer(f, "MenuImpression")); });
+  const test::ImpressionLue imprimeGrille = test::imprimerEnTextes([&] {
     ui::Grille impression;
     ui::remplirGrilleImpression(impression, *f->grille(), lait::colonnesImprimeesLactation(), lait::kDixiemesLactation);
     ui::OptionsImpression o;
@@ -654,17 +645,9 @@ TEST_F(ListeLactation, PrintsFromItsGridAsAPrintGridFilledFromItDid) {
     o.blancSiPlace = true;
     ui::ImprimerGrille(impression, lait::kTitreImpressionLactation, o, f);
   });
-  EXPECT_FALSE(texteListe.isEmpty());
-  EXPECT_EQ(texteListe, texteGrille);
-  ASSERT_EQ(textesListe.size(), textesGrille.size());
-  for (std::size_t i = 0; i < textesGrille.size(); ++i) {
-    EXPECT_EQ(textesListe[i].texte, textesGrille[i].texte) << i;
-    EXPECT_EQ(textesListe[i].ligne, textesGrille[i].ligne) << i;
-    EXPECT_EQ(textesListe[i].colonne, textesGrille[i].colonne) << i;
-    EXPECT_EQ(textesListe[i].place, textesGrille[i].place) << i;
-    EXPECT_EQ(textesListe[i].dessin, textesGrille[i].dessin) << i;
-  }
-  EXPECT_TRUE(texteListe.contains("0002 Un lot au nom"));
+  EXPECT_FALSE(imprimeListe.texte.isEmpty());
+  test::attendreMemeImpression(imprimeListe, imprimeGrille);
+  EXPECT_TRUE(imprimeListe.texte.contains("0002 Un lot au nom"));
 }
 
 TEST_F(ListeLactation, FiftyEwesPrintTheFiftiethOnASecondPage) {

@@ -64,4 +64,26 @@ QString celluleGrille(QWidget* racine, const QString& nom, int ligne, int colonn
   return g ? g->texte(ligne, colonne) : QString();
 }
 
+ImpressionLue imprimerEnTextes(const std::function<void()>& commande) {
+  ImpressionLue lue;
+  lue.texte = imprimerEnTexte([&] {
+    auto ancien = ui::installerObservateurImpression([&](const ui::TexteImprime& t) { lue.textes.push_back(t); });
+    commande();
+    ui::installerObservateurImpression(std::move(ancien));
+  });
+  return lue;
+}
+
+void attendreMemeImpression(const ImpressionLue& obtenue, const ImpressionLue& attendue) {
+  EXPECT_EQ(obtenue.texte, attendue.texte);
+  ASSERT_EQ(obtenue.textes.size(), attendue.textes.size());
+  for (std::size_t i = 0; i < attendue.textes.size(); ++i) {
+    EXPECT_EQ(obtenue.textes[i].texte, attendue.textes[i].texte) << i;
+    EXPECT_EQ(obtenue.textes[i].ligne, attendue.textes[i].ligne) << i;
+    EXPECT_EQ(obtenue.textes[i].colonne, attendue.textes[i].colonne) << i;
+    EXPECT_EQ(obtenue.textes[i].place, attendue.textes[i].place) << i;
+    EXPECT_EQ(obtenue.textes[i].dessin, attendue.textes[i].dessin) << i;
+  }
+}
+
 }  // namespace korvel::test

@@ -3,6 +3,9 @@
 // and the cells of a window's grid are read by the grid's name.
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "Impression.h"
 
 class QWidget;
 
@@ -20,6 +23,16 @@ namespace korvel::test {
 // poppler-utils) is missing. Every title and cell a grid prints is checked to lie inside its column
 // (a text wider than its column is printed narrowed to it): one that runs past fails the test.
 QString imprimerEnTexte(const std::function<void()>& commande);
+
+// A print read back: the text of its PDF file and every text the grids drew, where they drew it.
+struct ImpressionLue {
+  QString texte;
+  std::vector<ui::TexteImprime> textes;
+};
+// As imprimerEnTexte, keeping every text the grids drew.
+ImpressionLue imprimerEnTextes(const std::function<void()>& commande);
+// Checks that two prints give the same file text and draw the same texts at the same places.
+void attendreMemeImpression(const ImpressionLue& obtenue, const ImpressionLue& attendue);
 
 // How many times a text occurs in another.
 int occurrences(const QString& texte, const QString& cherche);

@@ -244,32 +244,15 @@ TEST_F(Impression, ChosenColumnsPrintAsThePrintGridDid) {
   o.largeurGrille = 14685;
   o.blancSiPlace = true;
   o.completerCellesA = 4;
-  const auto imprimer = [&](const std::function<void()>& commande) {
-    std::vector<ui::TexteImprime> textes;
-    const QString texte = test::imprimerEnTexte([&] {
-      auto ancien = ui::installerObservateurImpression([&](const ui::TexteImprime& t) { textes.push_back(t); });
-      commande();
-      ui::installerObservateurImpression(std::move(ancien));
-    });
-    return std::pair{texte, textes};
-  };
-  const auto [texteGrille, textesGrille] = imprimer([&] {
+  const test::ImpressionLue imprimeGrille = test::imprimerEnTextes([&] {
     ui::Grille impression;
     ui::remplirGrilleImpression(impression, *g, colonnes);
     ui::ImprimerGrille(impression, "Registre", o);
   });
-  const auto [texteColonnes, textesColonnes] = imprimer([&] { ui::ImprimerColonnes(*g, colonnes, "Registre", o); });
-  EXPECT_EQ(texteColonnes, texteGrille);
-  ASSERT_EQ(textesColonnes.size(), textesGrille.size());
-  for (std::size_t i = 0; i < textesGrille.size(); ++i) {
-    EXPECT_EQ(textesColonnes[i].texte, textesGrille[i].texte) << i;
-    EXPECT_EQ(textesColonnes[i].ligne, textesGrille[i].ligne) << i;
-    EXPECT_EQ(textesColonnes[i].colonne, textesGrille[i].colonne) << i;
-    EXPECT_EQ(textesColonnes[i].place, textesGrille[i].place) << i;
-    EXPECT_EQ(textesColonnes[i].dessin, textesGrille[i].dessin) << i;
-  }
-  EXPECT_TRUE(texteColonnes.contains("Page 2"));
-  EXPECT_TRUE(texteColonnes.contains("FR4000060"));
+  const test::ImpressionLue imprimeColonnes = test::imprimerEnTextes([&] { ui::ImprimerColonnes(*g, colonnes, "Registre", o); });
+  test::attendreMemeImpression(imprimeColonnes, imprimeGrille);
+  EXPECT_TRUE(imprimeColonnes.texte.contains("Page 2"));
+  EXPECT_TRUE(imprimeColonnes.texte.contains("FR4000060"));
 }
 
 TEST_F(Impression, FailingPrinterEndsTheCommandSilently) {
