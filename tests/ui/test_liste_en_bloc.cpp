@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AjustementFenetre.h"
@@ -13,6 +14,18 @@
 
 namespace korvel {
 namespace {
+
+// 600 rows of "a" with `texte` in row 300, as a block of UTF-8 texts and as the same texts one by one.
+std::pair<ui::TextesEnBloc, std::vector<ui::ElementListe>> listeAvecAuMilieu(const std::string& texte) {
+  ui::TextesEnBloc bloc;
+  std::vector<ui::ElementListe> elements;
+  for (int k = 0; k < 600; ++k) {
+    const std::string& t = k == 300 ? texte : std::string("a");
+    bloc.ajouter(t, k);
+    elements.push_back({QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())), k});
+  }
+  return {std::move(bloc), std::move(elements)};
+}
 
 TEST(ListeEnBloc, BehavesAsAListFilledItemByItem) {
   QComboBox liste;
@@ -127,13 +140,7 @@ TEST(ListeEnBloc, ALongListOfUtf8TextsIsMeasuredAsTheSameTexts) {
     return c.property("korvelLargeurItems").toInt();
   };
   for (std::size_t widest = 0; widest < textes.size(); ++widest) {
-    ui::TextesEnBloc bloc;
-    std::vector<ui::ElementListe> elements;
-    for (int k = 0; k < 600; ++k) {
-      const std::string& t = k == 300 ? textes[widest] : std::string("a");
-      bloc.ajouter(t, k);
-      elements.push_back({QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())), k});
-    }
+    auto [bloc, elements] = listeAvecAuMilieu(textes[widest]);
     QComboBox octets, chaines;
     ui::remplirEnBloc(&octets, std::move(bloc));
     ui::remplirEnBloc(&chaines, std::move(elements));
@@ -196,13 +203,7 @@ TEST(ListeEnBloc, AListBoxOfUtf8TextsBehavesAsFilledItemByItem) {
 TEST(ListeEnBloc, ALongListBoxOfUtf8TextsIsMeasuredAsTheSameTexts) {
   const std::vector<std::string> textes = {"  été   ", "ÉLÉVAGE", "x\xF0\x9F\x90\x91y", "WWWWW\xC2\xA0", "MMMMMMMMMM"};
   for (std::size_t widest = 0; widest < textes.size(); ++widest) {
-    ui::TextesEnBloc bloc;
-    std::vector<ui::ElementListe> elements;
-    for (int k = 0; k < 600; ++k) {
-      const std::string& t = k == 300 ? textes[widest] : std::string("a");
-      bloc.ajouter(t, k);
-      elements.push_back({QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())), k});
-    }
+    auto [bloc, elements] = listeAvecAuMilieu(textes[widest]);
     QListWidget octets, chaines;
     ui::remplirEnBloc(&octets, std::move(bloc));
     ui::remplirEnBloc(&chaines, std::move(elements));
