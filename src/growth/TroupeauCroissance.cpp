@@ -45,6 +45,15 @@ const Disposition<EnrIdentite>& dispositionClesTroupeau() {
 
 }  // namespace
 
+MarquesTroupeau marquesTroupeau(const std::string& dateDuJour) {
+  MarquesTroupeau m;
+  m.date = dateDuJour;
+  m.ecritures = ecrituresDuProgramme();
+  m.fichiers = {empreinteFichier(chemins::Identites), empreinteFichier(compteurs::Identites.chemin),
+                empreinteFichier(chemins::Viande), empreinteFichier(compteurs::Viande.chemin)};
+  return m;
+}
+
 const Disposition<EnrIdentite>& dispositionLigneTroupeau() {
   return dispositionReduite<EnrIdentite>(
       {"NumNational", "Bande", "Ordre", "Categorie", "Lot", "PoidsNaissance", "DateNaissance"});
@@ -408,6 +417,7 @@ LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
                                std::shared_ptr<ui::LignesEnregistrements> recyclage,
                                std::function<qreal(char16_t)> avance)
     : appariement_(appariement),
+      marques_(marquesTroupeau(dateDuJour)),
       avance_(std::move(avance)),
       recueils_(std::make_shared<Recueils>()),
       pesees_(std::make_unique<Pesees>()) {
@@ -606,10 +616,8 @@ std::optional<std::string> cleTriTroupeau(const EnrIdentite& i, int colonne) {
   }
 }
 
-std::shared_ptr<ui::LignesEnregistrements> trierTroupeau(const std::vector<int>& numeros, int colonne, bool croissant,
-                                                         const std::string& dateDuJour,
-                                                         std::shared_ptr<ui::LignesEnregistrements> recyclage,
-                                                         std::function<qreal(char16_t)> avance) {
+TroupeauTenu trierTroupeau(const std::vector<int>& numeros, int colonne, bool croissant, const std::string& dateDuJour,
+                           std::shared_ptr<ui::LignesEnregistrements> recyclage, std::function<qreal(char16_t)> avance) {
   LignesTroupeau l(Appariement::NumeroSeul, dateDuJour, std::move(recyclage), std::move(avance));
   // Per record number its row (-1 when not listed); per row its key.
   std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
@@ -641,9 +649,155 @@ std::shared_ptr<ui::LignesEnregistrements> trierTroupeau(const std::vector<int>&
   std::future<std::vector<int>> ordre =
       std::async(std::launch::async, [&parLigne, croissant] { return ui::ordreDeTri(parLigne, croissant); });
   l.completer();
-  std::shared_ptr<ui::LignesEnregistrements> lignes = l.source();
-  lignes->ordonner(ordre.get());
-  return lignes;
+  l.source()->ordonner(ordre.get());
+  return l.tenu();
+}
+
+namespace {
+
+// Per weighing number (trimmed), the newest weighing not deleted: its record number, by the key's
+// rank. Read from the last record down, as the lists pair their weighings on the number alone.
+struct PeseesParNumero {
+  TableCles cles;
+  std::vector<int> numeros;
+};
+
+void lireNumerosPesees(PeseesParNumero& p, int derniere) {
+  const std::size_t pesees = static_cast<std::size_t>(std::max(0, std::min(derniere, kNumeroMax)));
+  p.cles.reserver(pesees);
+  p.numeros.reserve(pesees);
+  const Disposition<EnrViande>& numero = dispositionReduite<EnrViande>({"NumNational"});
+  // As lirePesees: each key's place asked for kFile weighings before it is placed.
+  struct Attente {
+    int n = 0;
+    std::string cle;
+    TableCles::Forme forme{};
+  };
+  constexpr std::size_t kFile = 16;
+  std::array<Attente, kFile> file;
+  const auto placer = [&](const Attente& a) {
+    if (p.cles.inserer(a.cle, a.forme).second) p.numeros.push_back(a.n);
+  };
+  std::size_t lues = 0;
+  EnrViande v{};
+  FichierEnregistrements<EnrViande>(chemins::Viande).parcourirOctetsDepuisLaFin(derniere, [&](int n, const char* slot) {
+    numero.decoder(slot, v);
+    if (estSupprime(v.NumNational)) return true;
+    Attente& a = file[lues % kFile];
+    if (lues >= kFile) placer(a);
+    a.n = n;
+    faireCle(a.cle, v.NumNational, 0, Appariement::NumeroSeul);
+    a.forme = TableCles::former(a.cle);
+    p.cles.precharger(a.forme);
+    ++lues;
+    return true;
+  });
+  for (std::size_t i = lues > kFile ? lues - kFile : 0; i < lues; ++i) placer(file[i % kFile]);
+}
+
+// The sort key of a held row on `colonne`, as cleTriTroupeau gives it of the animal's record: the
+// kept fields' texts as their decoding gives them, trimmed.
+class ClesLignes {
+ public:
+  ClesLignes(const Recueils& r, int colonne) : r_(r), colonne_(colonne) {}
+  std::optional<std::string> cle(const char* octets) {
+    switch (colonne_) {
+      case ColIdentification: return texte(octets, numero_);
+      case ColOrdre: return texte(octets, ordre_);
+      case ColBande: return texteBande(ui::entierGarde(octets + bande_.first));
+      case ColCategorie:
+      case ColLot: {
+        // The shared text laid again as stored, then decoded as the record's own field.
+        const int k = colonne_ == ColCategorie ? 0 : 1;
+        textes_.assign(static_cast<std::size_t>(textesIdentite().fin()), ' ');
+        r_.champs[static_cast<std::size_t>(k)].restituer(indiceGarde(octets + debutIndicesIdentite() + 4 * k),
+                                                          textes_.data());
+        textesIdentite().decoder(textes_.data(), i_);
+        return rogner(colonne_ == ColCategorie ? i_.Categorie : i_.Lot);
+      }
+      default: return std::nullopt;
+    }
+  }
+
+ private:
+  std::string texte(const char* octets, std::pair<int, int> place) {
+    return std::string(rognee(ui::texteGarde(octets + place.first, place.second, tampon_)));
+  }
+  const Recueils& r_;
+  int colonne_;
+  const std::pair<int, int> numero_ = partIdentite().place("NumNational"), ordre_ = partIdentite().place("Ordre"),
+                            bande_ = partIdentite().place("Bande");
+  EnrIdentite i_{};
+  std::string textes_, tampon_;
+};
+
+}  // namespace
+
+bool trierTroupeauTenu(TroupeauTenu& tenu, const std::vector<int>& numeros, int colonne, bool croissant,
+                       const std::string& dateDuJour) {
+  if (!tenu.lignes || !tenu.recueils || tenu.marques.date != dateDuJour) return false;
+  ui::LignesEnregistrements& l = *tenu.lignes;
+  if (l.description().octets != octetsLigne() || l.description().numeros != 2) return false;
+  if (marquesTroupeau(dateDuJour) != tenu.marques) return false;
+  // The held row of each animal (-1: none), each animal held once and named once.
+  const int gardees = l.lignesGardees();
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (int r = 0; r < gardees; ++r) {
+    const int n = l.numeroDeRangee(r);
+    if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] != -1) return false;
+    rangee[static_cast<std::size_t>(n)] = r;
+  }
+  std::vector<int> nommees;
+  nommees.reserve(numeros.size());
+  for (int n : numeros) {
+    if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] < 0) return false;
+    nommees.push_back(rangee[static_cast<std::size_t>(n)]);
+    rangee[static_cast<std::size_t>(n)] = -2;
+  }
+  // Rows paired on number and band show the newest weighing of their number only when no newer
+  // weighing of the number has another band: the weighings' numbers read meanwhile.
+  const bool verifier = tenu.appariement != Appariement::NumeroSeul;
+  PeseesParNumero parNumero;
+  std::future<void> lecture;
+  if (verifier)
+    lecture = std::async(std::launch::async, [&parNumero, derniere = dernierEnregistrement(compteurs::Viande)] {
+      lireNumerosPesees(parNumero, derniere);
+    });
+  // The keys in the grid's order, as the sort takes the rows.
+  ClesLignes cles(*tenu.recueils, colonne);
+  std::vector<std::pair<std::string, int>> parLigne;
+  parLigne.reserve(nommees.size());
+  for (int r : nommees) parLigne.emplace_back(cles.cle(l.octetsDeRangee(r)).value_or(std::string()), r);
+  std::vector<int> ordre = ui::ordreDeTri(parLigne, croissant);
+  if (verifier) {
+    // Each held row's number as a key, made while the weighings are read; then looked up a few rows
+    // after its place is asked for.
+    const std::pair<int, int> place = partIdentite().place("NumNational");
+    std::string numerosRangees, tampon, cle;
+    std::vector<std::uint32_t> debuts;
+    std::vector<TableCles::Forme> formes;
+    debuts.reserve(static_cast<std::size_t>(gardees) + 1);
+    formes.reserve(static_cast<std::size_t>(gardees));
+    debuts.push_back(0);
+    for (int r = 0; r < gardees; ++r) {
+      faireCle(cle, ui::texteGarde(l.octetsDeRangee(r) + place.first, place.second, tampon), 0, Appariement::NumeroSeul);
+      numerosRangees.append(cle);
+      debuts.push_back(static_cast<std::uint32_t>(numerosRangees.size()));
+      formes.push_back(TableCles::former(cle));
+    }
+    lecture.get();
+    constexpr int kAvance = 8;
+    for (int r = 0; r < gardees; ++r) {
+      if (r + kAvance < gardees) parNumero.cles.precharger(formes[static_cast<std::size_t>(r + kAvance)]);
+      const auto rr = static_cast<std::size_t>(r);
+      const int rang = parNumero.cles.trouver(
+          std::string_view(numerosRangees).substr(debuts[rr], debuts[rr + 1] - debuts[rr]), formes[rr]);
+      if ((rang >= 0 ? parNumero.numeros[static_cast<std::size_t>(rang)] : 0) != l.numeroDeRangee(r, 1)) return false;
+    }
+    tenu.appariement = Appariement::NumeroSeul;
+  }
+  l.ordonner(std::move(ordre));
+  return true;
 }
 
 }  // namespace korvel::croissance

@@ -14,6 +14,7 @@
 
 #include "LignesEnregistrements.h"
 #include "EnrIdentite.h"
+#include "Fichiers.h"
 #include "ReglesCroissance.h"
 #include "TableCles.h"
 #include "Troupeau.h"
@@ -27,6 +28,28 @@ enum class Appariement { NumeroEtBande, NumeroSeul };
 
 // The identity fields the rows show.
 const Disposition<EnrIdentite>& dispositionLigneTroupeau();
+
+// What tells whether rows read from the files still are the rows the files give: the day they were
+// made for (the ages), the program's writes (ecrituresDuProgramme) and the marks of the files a list
+// reads (Identites.fic, Viande.fic and their count files), taken before the files are read.
+struct MarquesTroupeau {
+  std::string date;
+  std::uint64_t ecritures = 0;
+  std::array<EmpreinteFichier, 4> fichiers{};
+  bool operator==(const MarquesTroupeau&) const = default;
+};
+MarquesTroupeau marquesTroupeau(const std::string& dateDuJour);
+
+struct Recueils;
+
+// The rows a list shows, held with how they were made: the pairing of their weighings and the
+// marks of the files taken before these were read.
+struct TroupeauTenu {
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
+  std::shared_ptr<const Recueils> recueils;  // the long texts the rows share
+  Appariement appariement = Appariement::NumeroEtBande;
+  MarquesTroupeau marques;
+};
 
 // The rows of a pick list, built animal after animal: column 0 the record number, 1 the trimmed
 // national number, 2 the band, 3 the order, 4 the category, 7 the lot and 8 the birth weight
@@ -45,7 +68,6 @@ const Disposition<EnrIdentite>& dispositionLigneTroupeau();
 // they came. completer() waits for the weighings, looks each animal's key up and lays the rows
 // whole, animal after animal, measured as they are laid (with the character widths given, those
 // of the grid that shows them) while their bytes are at hand.
-struct Recueils;
 
 class LignesTroupeau {
  public:
@@ -77,11 +99,14 @@ class LignesTroupeau {
   std::vector<int> numeros() const { return lignes_->numerosAffiches(); }
   // The rows, for the grid.
   const std::shared_ptr<ui::LignesEnregistrements>& source() const { return lignes_; }
+  // The rows held with how they were made (the files' marks taken when the list was made).
+  TroupeauTenu tenu() const { return {lignes_, recueils_, appariement_, marques_}; }
 
   struct Pesees;
 
  private:
   Appariement appariement_;
+  MarquesTroupeau marques_;  // taken before any file is read
   std::function<qreal(char16_t)> avance_;
   std::shared_ptr<Recueils> recueils_;  // the long texts the rows share, each kept once
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
@@ -143,9 +168,18 @@ std::optional<std::string> cleTriTroupeau(const EnrIdentite& i, int colonne);
 // and sorted on their keys (cleTriTroupeau on `colonne`) as the grids sort ("Tri croissant": first
 // to last of the sorted list); the numbers not found left out. The order is made while the rows
 // are laid.
-std::shared_ptr<ui::LignesEnregistrements> trierTroupeau(const std::vector<int>& numeros, int colonne, bool croissant,
-                                                         const std::string& dateDuJour,
-                                                         std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
-                                                         std::function<qreal(char16_t)> avance = {});
+TroupeauTenu trierTroupeau(const std::vector<int>& numeros, int colonne, bool croissant, const std::string& dateDuJour,
+                           std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
+                           std::function<qreal(char16_t)> avance = {});
+
+// The same sort made on rows held, when reading the files again would give these very rows: the
+// files unchanged since the rows were read (same day, no write of the program, the same marks),
+// each animal of `numeros` held in one row, and each held row's weighing the newest of its number
+// whatever its band (checked with one pass over the weighings' numbers when the rows were made for
+// number and band). The rows then are put in the sorted order in place, the widths measured kept,
+// and true is returned (the held rows then count as paired on the number alone); otherwise nothing
+// changes and false is returned: the files are to be read again (trierTroupeau).
+bool trierTroupeauTenu(TroupeauTenu& tenu, const std::vector<int>& numeros, int colonne, bool croissant,
+                       const std::string& dateDuJour);
 
 }  // namespace korvel::croissance

@@ -87,15 +87,18 @@ void Viande_ListeTroupeau::afficher(LignesTroupeau& lignes) {
 }
 
 std::shared_ptr<ui::LignesEnregistrements> Viande_ListeTroupeau::rendreLignes() {
-  if (lignes_ && grille()->modele().source() == lignes_.get()) grille()->remplir(std::shared_ptr<const ui::SourceLignes>());
-  return std::move(lignes_);
+  if (tenu_.lignes && grille()->modele().source() == tenu_.lignes.get())
+    grille()->remplir(std::shared_ptr<const ui::SourceLignes>());
+  std::shared_ptr<ui::LignesEnregistrements> lignes = std::move(tenu_.lignes);
+  tenu_ = {};
+  return lignes;
 }
 
 void Viande_ListeTroupeau::RemplirListeTroupeau() {
   LignesTroupeau lignes = chargerTroupeau({partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0},
                                           partage::DateDuJour.toStdString(), rendreLignes(), grille()->avanceCaracteres());
   afficher(lignes);
-  lignes_ = lignes.source();
+  tenu_ = lignes.tenu();
 }
 
 void Viande_ListeTroupeau::OuvrirRecherche() {
@@ -157,9 +160,13 @@ void Viande_ListeTroupeau::TrierGrille(bool croissant) {
     const std::vector<int> numeros = ui::numerosDesLignes(g);
     QStringList titresGrille;
     for (int c = 0; c < g.colonnes(); ++c) titresGrille << g.texte(0, c);
-    lignes_ = trierTroupeau(numeros, colonne, croissant, partage::DateDuJour.toStdString(), rendreLignes(),
-                            g.avanceCaracteres());
-    ui::afficherTri(g, lignes_, titresGrille);
+    const std::string date = partage::DateDuJour.toStdString();
+    // The rows shown reordered where reading the files again would give them as they are; else the
+    // records read again.
+    const bool tenues = tenu_.lignes && g.modele().source() == tenu_.lignes.get();
+    if (!tenues || !trierTroupeauTenu(tenu_, numeros, colonne, croissant, date))
+      tenu_ = trierTroupeau(numeros, colonne, croissant, date, rendreLignes(), g.avanceCaracteres());
+    ui::afficherTri(g, tenu_.lignes, titresGrille);
   } else {
     // A column without key: the rows keep their order, their bands painted again.
     ui::RepeindreSelection(g);

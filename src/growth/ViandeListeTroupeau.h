@@ -37,7 +37,7 @@ class Viande_ListeTroupeau : public ui::ListeTroupeau {
   // The rows shown, taken back from the grid (emptied) so that a new load uses their storage again.
   std::shared_ptr<ui::LignesEnregistrements> rendreLignes();
 
-  std::shared_ptr<ui::LignesEnregistrements> lignes_;  // the rows the grid shows, if a load's
+  TroupeauTenu tenu_;  // the rows the grid shows, if a load's or a sort's, with their marks
 };
 
 }  // namespace korvel::croissance

@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include "Champs.h"
 #include "Dates.h"
@@ -24,6 +27,7 @@
 #include "Lisibilite.h"
 #include "PanneauxRecherche.h"
 #include "Selection.h"
+#include "TroupeauCroissance.h"
 #include "ViandeListeTroupeau.h"
 #include "ViandeParametres.h"
 
@@ -822,6 +826,145 @@ TEST_F(ListeTroupeauViande, SortRewritesTheRowsFromTheRecords) {
   commande(l, 4, "MenuFlotTriPlus");
   EXPECT_EQ(ligne(g, 1), seule);
   EXPECT_EQ(g->lignes(), 2);
+}
+
+// Rewrites a data file as another program would: its bytes replaced without this program's write
+// functions, stamped a second after its last stamp (the clock that stamps files is coarse: two
+// writes within one of its ticks may carry the same time).
+void ecrireEnDehors(std::string_view fichier, const std::string& octets) {
+  const std::filesystem::path p = chemin(fichier);
+  const auto avant = std::filesystem::last_write_time(p);
+  {
+    std::ofstream o(p, std::ios::binary | std::ios::trunc);
+    o.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+  }
+  std::filesystem::last_write_time(p, avant + std::chrono::seconds(1));
+}
+
+// The cells of the rows a sort makes reading the files as they are now, row after row.
+std::vector<QStringList> triLu(const std::vector<int>& numeros, int colonne, bool croissant) {
+  const croissance::TroupeauTenu t =
+      croissance::trierTroupeau(numeros, colonne, croissant, partage::DateDuJour.toStdString());
+  std::vector<QStringList> lignes;
+  for (int i = 0; i < t.lignes->lignes(); ++i) {
+    QStringList l;
+    for (const std::string& c : t.lignes->textesLigne(i)) l << QString::fromStdString(c);
+    lignes.push_back(l);
+  }
+  return lignes;
+}
+
+// A sort shows the rows a read of the files would make now, whether it reorders the rows it holds
+// or reads the files again: after a load whose rows pair the weighings on the number and band (the
+// sort pairs them on the number alone), after another sort, after another program rewrote a file,
+// on another day.
+TEST_F(ListeTroupeauViande, ASortShowsTheRowsTheFilesGiveNow) {
+  test::Animal a = bete("FR2", 5);
+  a.identite.DateNaissance = "01/01/2026";
+  const int n1 = test::ajouterAnimal(a);
+  test::Animal b = bete("FR1", 5);
+  b.identite.Categorie = "Moutons";
+  const int n2 = test::ajouterAnimal(b);
+  const int n3 = test::ajouterAnimal(bete("FR3", 3));
+  test::ajouterPesee(pesee("FR2", 5, "20"));
+  test::ajouterPesee(pesee("FR3", 3, "30"));
+  // A newer weighing of FR2 under another band: the load leaves it out, a sort shows it.
+  test::ajouterPesee(pesee("FR2", 9, "22"));
+  // What another program writes later, prepared here: animal FR1's category, a new weighing of FR3.
+  const std::string identitesAvant = *lireFichier(chemins::Identites);
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  EnrIdentite i = identites.lire(n2);
+  i.Categorie = "Béliers";
+  ASSERT_TRUE(identites.ecrire(n2, i));
+  const std::string identitesApres = *lireFichier(chemins::Identites);
+  const std::string peseesAvant = *lireFichier(chemins::Viande), compteAvant = *lireFichier(compteurs::Viande.chemin);
+  test::ajouterPesee(pesee("FR3", 3, "31"));
+  const std::string peseesApres = *lireFichier(chemins::Viande), compteApres = *lireFichier(compteurs::Viande.chemin);
+  ecrireEnDehors(chemins::Identites, identitesAvant);
+  ecrireEnDehors(chemins::Viande, peseesAvant);
+  ecrireEnDehors(compteurs::Viande.chemin, compteAvant);
+
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(numeros(g), (std::vector<int>{n3, n2, n1}));
+  const auto trier = [&](int colonne, bool croissant, int appel = __builtin_LINE()) {
+    SCOPED_TRACE(appel);
+    const std::vector<QStringList> attendu = triLu(numeros(g), colonne, croissant);
+    commande(l, colonne, croissant ? "MenuFlotTriPlus" : "MenuFlotTriMoins");
+    ASSERT_EQ(g->lignes(), static_cast<int>(attendu.size()) + 1);
+    for (int r = 1; r < g->lignes(); ++r) EXPECT_EQ(ligne(g, r), attendu[static_cast<std::size_t>(r - 1)]) << r;
+  };
+  // The cell of the animal whose number is `numero`.
+  const auto cellule = [&](const QString& numero, int colonne) {
+    for (int r = 1; r < g->lignes(); ++r)
+      if (g->texte(r, croissance::ColIdentification) == numero) return g->texte(r, colonne);
+    return QStringLiteral("?");
+  };
+  // No file changed since the load.
+  ASSERT_EQ(cellule("FR2", croissance::ColPoids), "20");
+  trier(1, true);
+  EXPECT_EQ(cellule("FR2", croissance::ColPoids), "22");
+  trier(4, false);
+  trier(1, false);
+  // Another program's writes between the load and the sort, then between two sorts.
+  commande(l, 1, "MenuFlotEnsemble");
+  ecrireEnDehors(chemins::Identites, identitesApres);
+  trier(1, true);
+  EXPECT_EQ(cellule("FR1", croissance::ColCategorie), "Béliers");
+  ecrireEnDehors(chemins::Viande, peseesApres);
+  ecrireEnDehors(compteurs::Viande.chemin, compteApres);
+  trier(4, true);
+  EXPECT_EQ(cellule("FR3", croissance::ColPoids), "31");
+  // Another day between two sorts: the ages counted from it.
+  commande(l, 1, "MenuFlotEnsemble");
+  trier(1, true);
+  const std::string avant = cellule("FR2", croissance::ColAge).toStdString();
+  partage::DateDuJour = QString::fromStdString(jour(400));
+  trier(1, false);
+  EXPECT_EQ(cellule("FR2", croissance::ColAge).toStdString(), ageAnimal("01/01/2026", jour(400)));
+  EXPECT_NE(cellule("FR2", croissance::ColAge).toStdString(), avant);
+}
+
+// The rows held are reordered only while a read of the files would give them again.
+TEST_F(ListeTroupeauViande, RowsHeldServeTheSortOnlyWhileTheFilesGiveThem) {
+  const int n1 = test::ajouterAnimal(bete("FR2", 5));
+  const int n2 = test::ajouterAnimal(bete("FR1", 5));
+  test::ajouterPesee(pesee("FR2", 5, "20"));
+  const std::string identites = *lireFichier(chemins::Identites);
+  const std::string jourLu = jour();
+  const auto charger = [&] { return croissance::chargerTroupeau({0, true}, jourLu).tenu(); };
+  const std::vector<int> liste = {n2, n1};
+  {
+    croissance::TroupeauTenu t = charger();
+    ASSERT_TRUE(croissance::trierTroupeauTenu(t, liste, 1, true, jourLu));
+    EXPECT_EQ(t.lignes->numerosAffiches(), (std::vector<int>{n2, n1}));
+    EXPECT_EQ(t.appariement, croissance::Appariement::NumeroSeul) << "checked on the number alone";
+    EXPECT_TRUE(croissance::trierTroupeauTenu(t, liste, 1, false, jourLu));
+    EXPECT_EQ(t.lignes->numerosAffiches(), (std::vector<int>{n1, n2}));
+    EXPECT_FALSE(croissance::trierTroupeauTenu(t, {n1, n1, n2}, 1, true, jourLu)) << "an animal named twice";
+    EXPECT_FALSE(croissance::trierTroupeauTenu(t, {n1, n2, 99}, 1, true, jourLu)) << "an animal not held";
+    EXPECT_FALSE(croissance::trierTroupeauTenu(t, liste, 1, true, jour(1))) << "another day";
+    EXPECT_EQ(t.lignes->numerosAffiches(), (std::vector<int>{n1, n2})) << "refused: nothing changed";
+  }
+  {
+    croissance::TroupeauTenu t = charger();
+    ecrireEnDehors(chemins::Identites, identites);
+    EXPECT_FALSE(croissance::trierTroupeauTenu(t, liste, 1, true, jourLu)) << "a file rewritten by another program";
+  }
+  {
+    croissance::TroupeauTenu t = charger();
+    test::ajouterPesee(pesee("@@@2", 5, "21"));
+    EXPECT_FALSE(croissance::trierTroupeauTenu(t, liste, 1, true, jourLu)) << "a write of the program";
+  }
+  {
+    croissance::TroupeauTenu t = charger();
+    ASSERT_TRUE(croissance::trierTroupeauTenu(t, liste, 1, true, jourLu)) << "a deleted weighing pairs with nothing";
+  }
+  // FR1, without a weighing of its band, has one of its number (trimmed) under another band.
+  test::ajouterPesee(pesee(" FR1 ", 0, "22"));
+  croissance::TroupeauTenu t = charger();
+  EXPECT_FALSE(croissance::trierTroupeauTenu(t, liste, 1, true, jourLu));
+  EXPECT_EQ(t.lignes->numerosAffiches(), (std::vector<int>{n2, n1})) << "refused: nothing changed";
 }
 
 // --- The column chooser --------------------------------------------------------------------------------------
