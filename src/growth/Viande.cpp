@@ -290,7 +290,8 @@ void Viande::colorerLabel0(bool rouge) {
 
 void Viande::RemplirRegistreCroissance() {
   const Periode p = periode(du_->texte().toStdString(), au_->texte().toStdString());
-  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre());
+  // Into the storage of the fill before the one shown, the rows shown kept to compare with.
+  std::shared_ptr<ui::LignesEnregistrements> lignes = alternance_.prendre(descriptionRegistre());
   std::vector<int> numeros;
   const auto pesees = static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Viande)));
   lignes->reserver(pesees);
@@ -302,6 +303,8 @@ void Viande::RemplirRegistreCroissance() {
   // Newest record first.
   lignes->inverser();
   std::reverse(numeros.begin(), numeros.end());
+  // The rows as they were before keep the widths measured there.
+  if (lignes_ && lignes_ != lignes) lignes->reprendreLargeurs(*lignes_);
   {
     ui::SansRedessin bloc(*grille1_);
     InitialiserGrilleViande(*grille1_);
