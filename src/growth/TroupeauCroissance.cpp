@@ -119,6 +119,10 @@ class Recueil {
     const std::size_t debut = debuts_[i], fin = i + 1 < debuts_.size() ? debuts_[i + 1] : valeurs_.size();
     return std::string_view(valeurs_).substr(debut, fin - debut);
   }
+  // The same values in the same order: an index means the same text in both.
+  bool memesValeurs(const Recueil& autre) const {
+    return place_ == autre.place_ && debuts_ == autre.debuts_ && valeurs_ == autre.valeurs_;
+  }
   // Lays the field's bytes as stored into `octets` (at the field's place).
   void restituer(std::uint32_t i, char* octets) const {
     const std::string_view v = valeur(i);
@@ -415,10 +419,11 @@ void lirePesees(LignesTroupeau::Pesees& p, Recueil& aptitudes, Recueil& observat
 
 LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
                                std::shared_ptr<ui::LignesEnregistrements> recyclage,
-                               std::function<qreal(char16_t)> avance)
+                               std::function<qreal(char16_t)> avance, const TroupeauTenu* avant)
     : appariement_(appariement),
       marques_(marquesTroupeau(dateDuJour)),
       avance_(std::move(avance)),
+      avant_(avant),
       recueils_(std::make_shared<Recueils>()),
       pesees_(std::make_unique<Pesees>()) {
   if (recyclage && recyclage.use_count() == 1) {
@@ -497,7 +502,14 @@ void LignesTroupeau::completer() {
   const int animaux = this->animaux();
   rangs_.assign(static_cast<std::size_t>(animaux), -1);
   lignes_->reserver(static_cast<std::size_t>(animaux));
-  if (avance_) lignes_->mesurerEnAjoutant(avance_);
+  // The rows of the earlier list keep their widths where they are laid again as they were: same
+  // day (the ages), the same long texts at the same indexes.
+  const bool reprise = avant_ && avant_->lignes && avant_->lignes != lignes_ && avant_->recueils &&
+                       avant_->marques.date == marques_.date &&
+                       avant_->lignes->description().octets == octetsLigne() &&
+                       std::equal(recueils_->champs.begin(), recueils_->champs.end(), avant_->recueils->champs.begin(),
+                                  [](const Recueil& a, const Recueil& b) { return a.memesValeurs(b); });
+  if (avance_ && !reprise) lignes_->mesurerEnAjoutant(avance_);
   constexpr int kCherche = 8, kPose = 16;
   const auto cle = [&](int r) {
     const auto rr = static_cast<std::size_t>(r);
@@ -529,14 +541,15 @@ void LignesTroupeau::completer() {
     else
       std::memset(octets + debut, 0, longueur);
   }
+  if (reprise) lignes_->reprendreLargeurs(*avant_->lignes);
 }
 
 void LignesTroupeau::inverser() { lignes_->inverser(); }
 
 LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour,
                                std::shared_ptr<ui::LignesEnregistrements> recyclage,
-                               std::function<qreal(char16_t)> avance) {
-  LignesTroupeau l(Appariement::NumeroEtBande, dateDuJour, std::move(recyclage), std::move(avance));
+                               std::function<qreal(char16_t)> avance, const TroupeauTenu* avant) {
+  LignesTroupeau l(Appariement::NumeroEtBande, dateDuJour, std::move(recyclage), std::move(avance), avant);
   l.reserver(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Identites))));
   parcourirTroupeauOctets(choix, dispositionClesTroupeau(),
                           [&](int n, const EnrIdentite& i, const char* slot) { l.ajouter(n, i, slot); });

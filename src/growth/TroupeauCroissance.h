@@ -74,9 +74,12 @@ class LignesTroupeau {
   // `recyclage`: rows of an earlier list whose storage serves again when no one else holds them;
   // `avance`: the widths of the characters of the grid that shows the rows (Grille::avanceCaracteres),
   // none to measure the rows only when the grid asks.
+  // `avant`: rows of an earlier list of the window, kept meanwhile: when they show the same long
+  // texts on the same day, the rows laid as they were there keep the widths measured there
+  // (LignesEnregistrements::reprendreLargeurs) instead of being measured as they are laid.
   LignesTroupeau(Appariement appariement, std::string dateDuJour,
                  std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
-                 std::function<qreal(char16_t)> avance = {});
+                 std::function<qreal(char16_t)> avance = {}, const TroupeauTenu* avant = nullptr);
   LignesTroupeau(LignesTroupeau&&) noexcept = default;
   LignesTroupeau& operator=(LignesTroupeau&&) = delete;
   // Its working storage kept for the next list of the thread.
@@ -108,6 +111,7 @@ class LignesTroupeau {
   Appariement appariement_;
   MarquesTroupeau marques_;  // taken before any file is read
   std::function<qreal(char16_t)> avance_;
+  const TroupeauTenu* avant_;
   std::shared_ptr<Recueils> recueils_;  // the long texts the rows share, each kept once
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
   // Per animal added: its record number, the identity part of its row, its weighing key (its bytes
@@ -128,7 +132,7 @@ class LignesTroupeau {
 // its newest weighing of the same number and band.
 LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour,
                                std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
-                               std::function<qreal(char16_t)> avance = {});
+                               std::function<qreal(char16_t)> avance = {}, const TroupeauTenu* avant = nullptr);
 
 // --- Search ---------------------------------------------------------------------------------------
 

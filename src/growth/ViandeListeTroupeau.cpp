@@ -86,19 +86,16 @@ void Viande_ListeTroupeau::afficher(LignesTroupeau& lignes) {
   g.setColonne(1);
 }
 
-std::shared_ptr<ui::LignesEnregistrements> Viande_ListeTroupeau::rendreLignes() {
-  if (tenu_.lignes && grille()->modele().source() == tenu_.lignes.get())
-    grille()->remplir(std::shared_ptr<const ui::SourceLignes>());
-  std::shared_ptr<ui::LignesEnregistrements> lignes = std::move(tenu_.lignes);
-  tenu_ = {};
-  return lignes;
-}
-
 void Viande_ListeTroupeau::RemplirListeTroupeau() {
+  // The new rows into the storage of the rows before the ones held, those kept to compare with.
+  TroupeauTenu avant = std::move(tenu_);
+  tenu_ = {};
   LignesTroupeau lignes = chargerTroupeau({partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0},
-                                          partage::DateDuJour.toStdString(), rendreLignes(), grille()->avanceCaracteres());
+                                          partage::DateDuJour.toStdString(), std::move(reserve_),
+                                          grille()->avanceCaracteres(), &avant);
   afficher(lignes);
   tenu_ = lignes.tenu();
+  reserve_ = std::move(avant.lignes);
 }
 
 void Viande_ListeTroupeau::OuvrirRecherche() {
@@ -164,9 +161,14 @@ void Viande_ListeTroupeau::TrierGrille(bool croissant) {
     // The rows shown reordered where reading the files again would give them as they are; else the
     // records read again.
     const bool tenues = tenu_.lignes && g.modele().source() == tenu_.lignes.get();
-    if (!tenues || !trierTroupeauTenu(tenu_, numeros, colonne, croissant, date))
-      tenu_ = trierTroupeau(numeros, colonne, croissant, date, rendreLignes(), g.avanceCaracteres());
-    ui::afficherTri(g, tenu_.lignes, titresGrille);
+    if (tenues && trierTroupeauTenu(tenu_, numeros, colonne, croissant, date)) {
+      ui::afficherTri(g, tenu_.lignes, titresGrille);
+    } else {
+      std::shared_ptr<ui::LignesEnregistrements> ancien = std::move(tenu_.lignes);
+      tenu_ = trierTroupeau(numeros, colonne, croissant, date, std::move(reserve_), g.avanceCaracteres());
+      ui::afficherTri(g, tenu_.lignes, titresGrille);
+      reserve_ = std::move(ancien);
+    }
   } else {
     // A column without key: the rows keep their order, their bands painted again.
     ui::RepeindreSelection(g);

@@ -34,10 +34,10 @@ class Viande_ListeTroupeau : public ui::ListeTroupeau {
   // The rows found or read, laid in the grid in one go, with the growth grids' layout and the
   // column settings; rows 1, 3, 5 ... shaded, row 1 column 1 current.
   void afficher(LignesTroupeau& lignes);
-  // The rows shown, taken back from the grid (emptied) so that a new load uses their storage again.
-  std::shared_ptr<ui::LignesEnregistrements> rendreLignes();
-
-  TroupeauTenu tenu_;  // the rows the grid shows, if a load's or a sort's, with their marks
+  TroupeauTenu tenu_;  // the rows of the last load or sort, with their marks
+  // The rows held before those: the storage the next load or sort fills again (the two sets used
+  // in turn, the rows shown kept while the new ones are laid).
+  std::shared_ptr<ui::LignesEnregistrements> reserve_;
 };
 
 }  // namespace korvel::croissance

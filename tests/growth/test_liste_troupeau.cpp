@@ -967,6 +967,49 @@ TEST_F(ListeTroupeauViande, RowsHeldServeTheSortOnlyWhileTheFilesGiveThem) {
   EXPECT_EQ(t.lignes->numerosAffiches(), (std::vector<int>{n2, n1})) << "refused: nothing changed";
 }
 
+// A load again keeps the widths of the rows laid as they were and measures what changed since: a
+// long text of a weighing, a number, another day's ages.
+TEST_F(ListeTroupeauViande, ALoadAgainMeasuresWhatChangedSince) {
+  test::Animal a = bete("FR1", 5);
+  a.identite.DateNaissance = jour(-2);
+  const int n1 = test::ajouterAnimal(a);
+  const int n2 = test::ajouterAnimal(bete("FR2", 5));
+  EnrViande v = pesee("FR1", 5, "20");
+  v.Observation = "Sevrage";
+  const int p1 = test::ajouterPesee(v);
+  test::ajouterPesee(pesee("FR2", 5, "21"));
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(numeros(g), (std::vector<int>{n2, n1}));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  const auto recharger = [&](int appel = __builtin_LINE()) {
+    SCOPED_TRACE(appel);
+    commande(l, 1, "MenuFlotEnsemble");
+    EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  };
+  recharger();
+  EXPECT_EQ(g->texte(2, croissance::ColObservation), "Sevrage");
+
+  FichierEnregistrements<EnrViande> pesees(chemins::Viande);
+  v = pesees.lire(p1);
+  v.Observation = std::string(30, 'W');
+  ASSERT_TRUE(pesees.ecrire(p1, v));
+  recharger();
+  EXPECT_EQ(g->texte(2, croissance::ColObservation), QString(30, 'W'));
+
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  EnrIdentite i = identites.lire(n2);
+  i.NumNational = "FRWWWWWWWWWWWW";
+  ASSERT_TRUE(identites.ecrire(n2, i));
+  recharger();
+  EXPECT_EQ(g->texte(1, croissance::ColIdentification), "FRWWWWWWWWWWWW");
+
+  const std::string age = g->texte(2, croissance::ColAge).toStdString();
+  partage::DateDuJour = QString::fromStdString(jour(700));
+  recharger();
+  EXPECT_NE(g->texte(2, croissance::ColAge).toStdString(), age);
+}
+
 // --- The column chooser --------------------------------------------------------------------------------------
 
 class ChoixColonnesViande : public ListeTroupeauViande {
