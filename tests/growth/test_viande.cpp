@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -829,6 +830,43 @@ TEST_F(ViandeFenetre, AWideTextOfFewerCharactersThanTheLongestIsNotCut) {
   commande(f, croissance::ColDate, "MenuFlotTriPlus");
   EXPECT_EQ(g->texte(2, croissance::ColObservation), QString(18, 'W'));
   EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+}
+
+// A refresh keeps the widths of the rows read as they were and measures those that changed: a
+// weighing rewritten with a wider observation, a weighing added, one deleted.
+TEST_F(ViandeFenetre, ARefreshMeasuresTheRowsThatChanged) {
+  EnrViande a = pesee("FR1000000001", "05/03/2010");
+  a.Observation = "Sevrage";
+  const int p1 = test::ajouterPesee(a);
+  test::ajouterPesee(pesee("FR1000000002", "06/03/2010"));
+  Viande* f = ouvrir();
+  ui::Grille* g = f->grille1();
+  ASSERT_EQ(g->lignes(), 3);
+  const auto rafraichir = [&](int lignes, int appel = __builtin_LINE()) {
+    SCOPED_TRACE(appel);
+    f->RemplirRegistreCroissance();
+    ASSERT_EQ(g->lignes(), lignes);
+    EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  };
+  rafraichir(3);
+  const int etroite = g->columnWidth(croissance::ColObservation);
+  FichierEnregistrements<EnrViande> pesees(chemins::Viande);
+  a = pesees.lire(p1);
+  a.Observation = std::string(30, 'W');
+  ASSERT_TRUE(pesees.ecrire(p1, a));
+  rafraichir(3);
+  EXPECT_EQ(g->texte(2, croissance::ColObservation), QString(30, 'W'));
+  EXPECT_GT(g->columnWidth(croissance::ColObservation), etroite);
+  EnrViande b = pesee("FR1000000003", "07/03/2010");
+  b.Lot = std::string(30, 'W');
+  test::ajouterPesee(b);
+  rafraichir(4);
+  EXPECT_EQ(g->texte(1, croissance::ColLot), QString(30, 'W'));
+  a.NumNational = "@@@1000000001";
+  ASSERT_TRUE(pesees.ecrire(p1, a));
+  rafraichir(3);
+  EXPECT_LT(g->columnWidth(croissance::ColObservation), QFontMetricsF(g->font()).horizontalAdvance(QString(30, 'W')))
+      << "the wide row gone, its column narrower";
 }
 
 // --- Printing -----------------------------------------------------------------------------------------------
