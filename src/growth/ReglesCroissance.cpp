@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "Chemins.h"
@@ -12,6 +13,7 @@
 #include "EnrSortie.h"
 #include "Extrait.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "ParcoursCompte.h"
 #include "Parametres.h"
 #include "Suppression.h"
@@ -90,6 +92,34 @@ class TableSortis {
   TableCles numeros_;
   std::vector<char> sortis_;
 };
+
+// The table of the animals gone, kept from one refresh to the next while it still is the files':
+// the same data folder, no write of the program since, Sorties.fic, the animals' count file and
+// Identites.fic (whose records the count falls back on) with the marks taken before it was read.
+const TableSortis& tableSortis() {
+  struct Marques {
+    std::string dossier;
+    std::uint64_t ecritures = 0;
+    std::array<EmpreinteFichier, 3> fichiers{};
+    bool operator==(const Marques&) const = default;
+  };
+  struct Tenue {
+    Marques marques;
+    std::unique_ptr<TableSortis> table;
+  };
+  // Never destroyed: a table going at the thread's end would hand its places to the thread's
+  // store of places, which may already be gone then.
+  thread_local Tenue* const tenue = new Tenue;
+  const Marques m{chemin(chemins::Sorties).string(), ecrituresDuProgramme(),
+                  {empreinteFichier(chemins::Sorties), empreinteFichier(compteurs::Identites.chemin),
+                   empreinteFichier(chemins::Identites)}};
+  if (!tenue->table || !(tenue->marques == m)) {
+    auto t = std::make_unique<TableSortis>();
+    t->remplir();
+    *tenue = {m, std::move(t)};
+  }
+  return *tenue->table;
+}
 
 // The key yyyymmdd of a stored date lies in the period, both ends included (a date of ten
 // characters is read in place; any other goes through cleDate).
@@ -293,8 +323,8 @@ void parcourirRegistre(const Periode& p, bool sortis, const std::function<void(i
 void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<void(int, const char*)>& visiter) {
   const int dernier = dernierEnregistrement(compteurs::Viande);
   if (dernier < 1) return;
-  TableSortis partis;
-  if (!sortis) partis.remplir();
+  static const TableSortis* const aucun = new TableSortis;  // never destroyed, as above
+  const TableSortis& partis = sortis ? *aucun : tableSortis();
   const auto& filtre = dispositionFiltre();
   // A weighing that passes the other tests waits in a ring, its record copied, while the place
   // of its number among the animals gone is asked for; it is visited a few weighings later, in

@@ -11,9 +11,6 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 
 #include "Champs.h"
 #include "Dates.h"
@@ -828,19 +825,6 @@ TEST_F(ListeTroupeauViande, SortRewritesTheRowsFromTheRecords) {
   EXPECT_EQ(g->lignes(), 2);
 }
 
-// Rewrites a data file as another program would: its bytes replaced without this program's write
-// functions, stamped a second after its last stamp (the clock that stamps files is coarse: two
-// writes within one of its ticks may carry the same time).
-void ecrireEnDehors(std::string_view fichier, const std::string& octets) {
-  const std::filesystem::path p = chemin(fichier);
-  const auto avant = std::filesystem::last_write_time(p);
-  {
-    std::ofstream o(p, std::ios::binary | std::ios::trunc);
-    o.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-  }
-  std::filesystem::last_write_time(p, avant + std::chrono::seconds(1));
-}
-
 // The cells of the rows a sort makes reading the files as they are now, row after row.
 std::vector<QStringList> triLu(const std::vector<int>& numeros, int colonne, bool croissant) {
   const croissance::TroupeauTenu t =
@@ -880,9 +864,9 @@ TEST_F(ListeTroupeauViande, ASortShowsTheRowsTheFilesGiveNow) {
   const std::string peseesAvant = *lireFichier(chemins::Viande), compteAvant = *lireFichier(compteurs::Viande.chemin);
   test::ajouterPesee(pesee("FR3", 3, "31"));
   const std::string peseesApres = *lireFichier(chemins::Viande), compteApres = *lireFichier(compteurs::Viande.chemin);
-  ecrireEnDehors(chemins::Identites, identitesAvant);
-  ecrireEnDehors(chemins::Viande, peseesAvant);
-  ecrireEnDehors(compteurs::Viande.chemin, compteAvant);
+  test::ecrireEnDehors(chemins::Identites, identitesAvant);
+  test::ecrireEnDehors(chemins::Viande, peseesAvant);
+  test::ecrireEnDehors(compteurs::Viande.chemin, compteAvant);
 
   Viande_ListeTroupeau* l = elevage(ouvrir());
   ui::Grille* g = l->grille();
@@ -908,11 +892,11 @@ TEST_F(ListeTroupeauViande, ASortShowsTheRowsTheFilesGiveNow) {
   trier(1, false);
   // Another program's writes between the load and the sort, then between two sorts.
   commande(l, 1, "MenuFlotEnsemble");
-  ecrireEnDehors(chemins::Identites, identitesApres);
+  test::ecrireEnDehors(chemins::Identites, identitesApres);
   trier(1, true);
   EXPECT_EQ(cellule("FR1", croissance::ColCategorie), "Béliers");
-  ecrireEnDehors(chemins::Viande, peseesApres);
-  ecrireEnDehors(compteurs::Viande.chemin, compteApres);
+  test::ecrireEnDehors(chemins::Viande, peseesApres);
+  test::ecrireEnDehors(compteurs::Viande.chemin, compteApres);
   trier(4, true);
   EXPECT_EQ(cellule("FR3", croissance::ColPoids), "31");
   // Another day between two sorts: the ages counted from it.
@@ -948,7 +932,7 @@ TEST_F(ListeTroupeauViande, RowsHeldServeTheSortOnlyWhileTheFilesGiveThem) {
   }
   {
     croissance::TroupeauTenu t = charger();
-    ecrireEnDehors(chemins::Identites, identites);
+    test::ecrireEnDehors(chemins::Identites, identites);
     EXPECT_FALSE(croissance::trierTroupeauTenu(t, liste, 1, true, jourLu)) << "a file rewritten by another program";
   }
   {

@@ -27,6 +27,7 @@
 #include "EssaiBoites.h"
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Grille.h"
 #include "Horloge.h"
 #include "Impressions.h"
@@ -830,6 +831,33 @@ TEST_F(ViandeFenetre, AWideTextOfFewerCharactersThanTheLongestIsNotCut) {
   commande(f, croissance::ColDate, "MenuFlotTriPlus");
   EXPECT_EQ(g->texte(2, croissance::ColObservation), QString(18, 'W'));
   EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+}
+
+// The animals gone are read again at a refresh after a write of the program or of another program.
+TEST_F(ViandeFenetre, ARefreshSeesTheExitsWrittenSince) {
+  test::ajouterAnimal(test::animalVierge("FR2000000001"));
+  const int n2 = test::ajouterAnimal(test::animalVierge("FR2000000002"));
+  const int p1 = test::ajouterPesee(pesee("FR2000000001", "05/03/2010"));
+  const int p2 = test::ajouterPesee(pesee("FR2000000002", "06/03/2010"));
+  // The exit of FR2000000002, as another program writes it later.
+  const std::string sortiesAvant = *lireFichier(chemins::Sorties);
+  FichierEnregistrements<EnrSortie> sorties(chemins::Sorties);
+  EnrSortie s = sorties.lire(n2);
+  s.DateSortie = "10/03/2010";
+  ASSERT_TRUE(sorties.ecrire(n2, s));
+  const std::string sortiesApres = *lireFichier(chemins::Sorties);
+  test::ecrireEnDehors(chemins::Sorties, sortiesAvant);
+  Viande* f = ouvrir();
+  EXPECT_EQ(numeros(f), (std::vector<int>{p2, p1}));
+  f->RemplirRegistreCroissance();
+  EXPECT_EQ(numeros(f), (std::vector<int>{p2, p1}));
+  test::ecrireEnDehors(chemins::Sorties, sortiesApres);
+  f->RemplirRegistreCroissance();
+  EXPECT_EQ(numeros(f), (std::vector<int>{p1})) << "written by another program";
+  s.DateSortie = "";
+  ASSERT_TRUE(sorties.ecrire(n2, s));
+  f->RemplirRegistreCroissance();
+  EXPECT_EQ(numeros(f), (std::vector<int>{p2, p1})) << "written by the program";
 }
 
 // A refresh keeps the widths of the rows read as they were and measures those that changed: a

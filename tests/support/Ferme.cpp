@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include "Compteur.h"
 #include "Dates.h"
 #include "EnrLot.h"
 #include "EnrTiers.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 
 namespace korvel::test {
 
@@ -235,6 +239,16 @@ void ajouterLot(int numero, const std::string& nom, const std::string& loc1, con
   l.Observation = observation;
   EXPECT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(numero, l));
   EXPECT_TRUE(ecrireCompteur(compteurs::Lots, std::max(numero, lireCompteur(compteurs::Lots))));
+}
+
+void ecrireEnDehors(std::string_view fichier, const std::string& octets) {
+  const std::filesystem::path p = chemin(fichier);
+  const auto avant = std::filesystem::last_write_time(p);
+  {
+    std::ofstream o(p, std::ios::binary | std::ios::trunc);
+    o.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+  }
+  std::filesystem::last_write_time(p, avant + std::chrono::seconds(1));
 }
 
 }  // namespace korvel::test

@@ -2,6 +2,7 @@
 // Small farms built in code for the tests: each helper writes its records with the store, at the
 // next number of its count file, and returns that number.
 #include <string>
+#include <string_view>
 
 #include "Compteur.h"
 #include "EnrAgenda.h"
@@ -88,5 +89,10 @@ int ajouterLot(const std::string& nom, const std::string& parcelle = "", const s
 int ajouterSejour(EnrLot sejour);
 // A card (a parcel, a building, a third party) at the next number of its count file, Numero set.
 int ajouterCarte(const Compteur& c, const std::string& libelle);
+
+// Rewrites a data file as another program would: its bytes replaced without this program's write
+// functions (ecrituresDuProgramme does not count it), stamped a second after its last stamp (the
+// clock that stamps files is coarse: two writes within one of its ticks may carry the same time).
+void ecrireEnDehors(std::string_view fichier, const std::string& octets);
 
 }  // namespace korvel::test
