@@ -555,6 +555,7 @@ LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& da
                           [&](int n, const EnrIdentite& i, const char* slot) { l.ajouter(n, i, slot); });
   l.completer();
   l.inverser();
+  l.marquerTroupeauEntier(choix.option <= 0 && choix.sortis);
   return l;
 }
 
@@ -746,12 +747,76 @@ class ClesLignes {
 
 }  // namespace
 
+namespace {
+
+// The first checks of rows held: a list's rows, made on this day, the files as they were read.
+bool tenuesValables(const TroupeauTenu& tenu, const std::string& dateDuJour) {
+  if (!tenu.lignes || !tenu.recueils || tenu.marques.date != dateDuJour) return false;
+  const ui::LignesEnregistrements& l = *tenu.lignes;
+  if (l.description().octets != octetsLigne() || l.description().numeros != 2) return false;
+  return marquesTroupeau(dateDuJour) == tenu.marques;
+}
+
+// Whether each held row shows the newest weighing of its number whatever its band. Rows paired on
+// number and band do so only when no newer weighing of the number has another band: the weighings'
+// numbers read by a thread of their own from the making of the check, meanwhile the caller works.
+class VerificationPesees {
+ public:
+  explicit VerificationPesees(const TroupeauTenu& tenu) : tenu_(tenu) {
+    if (tenu.appariement == Appariement::NumeroSeul) return;
+    lecture_ = std::async(std::launch::async, [this, derniere = dernierEnregistrement(compteurs::Viande)] {
+      lireNumerosPesees(parNumero_, derniere);
+    });
+  }
+  VerificationPesees(const VerificationPesees&) = delete;
+  VerificationPesees& operator=(const VerificationPesees&) = delete;
+  ~VerificationPesees() {
+    if (lecture_.valid()) lecture_.wait();
+  }
+
+  bool confirmer() {
+    if (!lecture_.valid()) return true;
+    const ui::LignesEnregistrements& l = *tenu_.lignes;
+    const int gardees = l.lignesGardees();
+    // Each held row's number as a key, made while the weighings are read; then looked up a few
+    // rows after its place is asked for.
+    const std::pair<int, int> place = partIdentite().place("NumNational");
+    std::string numerosRangees, tampon, cle;
+    std::vector<std::uint32_t> debuts;
+    std::vector<TableCles::Forme> formes;
+    debuts.reserve(static_cast<std::size_t>(gardees) + 1);
+    formes.reserve(static_cast<std::size_t>(gardees));
+    debuts.push_back(0);
+    for (int r = 0; r < gardees; ++r) {
+      faireCle(cle, ui::texteGarde(l.octetsDeRangee(r) + place.first, place.second, tampon), 0, Appariement::NumeroSeul);
+      numerosRangees.append(cle);
+      debuts.push_back(static_cast<std::uint32_t>(numerosRangees.size()));
+      formes.push_back(TableCles::former(cle));
+    }
+    lecture_.get();
+    constexpr int kAvance = 8;
+    for (int r = 0; r < gardees; ++r) {
+      if (r + kAvance < gardees) parNumero_.cles.precharger(formes[static_cast<std::size_t>(r + kAvance)]);
+      const auto rr = static_cast<std::size_t>(r);
+      const int rang = parNumero_.cles.trouver(
+          std::string_view(numerosRangees).substr(debuts[rr], debuts[rr + 1] - debuts[rr]), formes[rr]);
+      if ((rang >= 0 ? parNumero_.numeros[static_cast<std::size_t>(rang)] : 0) != l.numeroDeRangee(r, 1)) return false;
+    }
+    return true;
+  }
+
+ private:
+  const TroupeauTenu& tenu_;
+  PeseesParNumero parNumero_;
+  std::future<void> lecture_;
+};
+
+}  // namespace
+
 bool trierTroupeauTenu(TroupeauTenu& tenu, const std::vector<int>& numeros, int colonne, bool croissant,
                        const std::string& dateDuJour) {
-  if (!tenu.lignes || !tenu.recueils || tenu.marques.date != dateDuJour) return false;
+  if (!tenuesValables(tenu, dateDuJour)) return false;
   ui::LignesEnregistrements& l = *tenu.lignes;
-  if (l.description().octets != octetsLigne() || l.description().numeros != 2) return false;
-  if (marquesTroupeau(dateDuJour) != tenu.marques) return false;
   // The held row of each animal (-1: none), each animal held once and named once.
   const int gardees = l.lignesGardees();
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
@@ -767,50 +832,64 @@ bool trierTroupeauTenu(TroupeauTenu& tenu, const std::vector<int>& numeros, int 
     nommees.push_back(rangee[static_cast<std::size_t>(n)]);
     rangee[static_cast<std::size_t>(n)] = -2;
   }
-  // Rows paired on number and band show the newest weighing of their number only when no newer
-  // weighing of the number has another band: the weighings' numbers read meanwhile.
-  const bool verifier = tenu.appariement != Appariement::NumeroSeul;
-  PeseesParNumero parNumero;
-  std::future<void> lecture;
-  if (verifier)
-    lecture = std::async(std::launch::async, [&parNumero, derniere = dernierEnregistrement(compteurs::Viande)] {
-      lireNumerosPesees(parNumero, derniere);
-    });
+  VerificationPesees verification(tenu);
   // The keys in the grid's order, as the sort takes the rows.
   ClesLignes cles(*tenu.recueils, colonne);
   std::vector<std::pair<std::string, int>> parLigne;
   parLigne.reserve(nommees.size());
   for (int r : nommees) parLigne.emplace_back(cles.cle(l.octetsDeRangee(r)).value_or(std::string()), r);
   std::vector<int> ordre = ui::ordreDeTri(parLigne, croissant);
-  if (verifier) {
-    // Each held row's number as a key, made while the weighings are read; then looked up a few rows
-    // after its place is asked for.
-    const std::pair<int, int> place = partIdentite().place("NumNational");
-    std::string numerosRangees, tampon, cle;
-    std::vector<std::uint32_t> debuts;
-    std::vector<TableCles::Forme> formes;
-    debuts.reserve(static_cast<std::size_t>(gardees) + 1);
-    formes.reserve(static_cast<std::size_t>(gardees));
-    debuts.push_back(0);
-    for (int r = 0; r < gardees; ++r) {
-      faireCle(cle, ui::texteGarde(l.octetsDeRangee(r) + place.first, place.second, tampon), 0, Appariement::NumeroSeul);
-      numerosRangees.append(cle);
-      debuts.push_back(static_cast<std::uint32_t>(numerosRangees.size()));
-      formes.push_back(TableCles::former(cle));
-    }
-    lecture.get();
-    constexpr int kAvance = 8;
-    for (int r = 0; r < gardees; ++r) {
-      if (r + kAvance < gardees) parNumero.cles.precharger(formes[static_cast<std::size_t>(r + kAvance)]);
-      const auto rr = static_cast<std::size_t>(r);
-      const int rang = parNumero.cles.trouver(
-          std::string_view(numerosRangees).substr(debuts[rr], debuts[rr + 1] - debuts[rr]), formes[rr]);
-      if ((rang >= 0 ? parNumero.numeros[static_cast<std::size_t>(rang)] : 0) != l.numeroDeRangee(r, 1)) return false;
-    }
-    tenu.appariement = Appariement::NumeroSeul;
-  }
+  if (!verification.confirmer()) return false;
+  tenu.appariement = Appariement::NumeroSeul;
   l.ordonner(std::move(ordre));
   return true;
+}
+
+int chercherTroupeauTenu(TroupeauTenu& tenu, const CritereTroupeau& c, const std::string& dateDuJour) {
+  if (!tenu.troupeauEntier || !tenuesValables(tenu, dateDuJour)) return -1;
+  ui::LignesEnregistrements& l = *tenu.lignes;
+  VerificationPesees verification(tenu);
+  // The animals that match, the newest first; a category's match decided once per value kept.
+  const int gardees = l.lignesGardees();
+  const std::pair<int, int> numero = partIdentite().place("NumNational"), ordre = partIdentite().place("Ordre");
+  std::vector<signed char> categories;  // per category index: -1 not yet decided, else whether it matches
+  EnrIdentite i{};
+  std::string textes, tampon;
+  const auto correspondRangee = [&](int r) {
+    const char* octets = l.octetsDeRangee(r);
+    switch (c.colonne) {
+      case ColIdentification:
+        i.NumNational = ui::texteGarde(octets + numero.first, numero.second, tampon);
+        break;
+      case ColOrdre: i.Ordre = ui::texteGarde(octets + ordre.first, ordre.second, tampon); break;
+      case ColCategorie:
+      case ColLot: {
+        const int k = c.colonne == ColCategorie ? 0 : 1;
+        const std::uint32_t indice = indiceGarde(octets + debutIndicesIdentite() + 4 * k);
+        if (k == 0 && indice < categories.size() && categories[indice] >= 0) return categories[indice] != 0;
+        textes.assign(static_cast<std::size_t>(textesIdentite().fin()), ' ');
+        tenu.recueils->champs[static_cast<std::size_t>(k)].restituer(indice, textes.data());
+        textesIdentite().decoder(textes.data(), i);
+        if (k == 0) {
+          if (indice >= categories.size()) categories.resize(static_cast<std::size_t>(indice) + 1, -1);
+          categories[indice] = correspond(i, c) ? 1 : 0;
+          return categories[indice] != 0;
+        }
+        break;
+      }
+      default: break;
+    }
+    return correspond(i, c);
+  };
+  std::vector<int> trouvees;
+  for (int r = gardees - 1; r >= 0; --r)
+    if (correspondRangee(r)) trouvees.push_back(r);
+  if (!verification.confirmer()) return -1;
+  tenu.appariement = Appariement::NumeroSeul;
+  if (trouvees.empty()) return 0;
+  const int n = static_cast<int>(trouvees.size());
+  l.ordonner(std::move(trouvees));
+  return n;
 }
 
 }  // namespace korvel::croissance

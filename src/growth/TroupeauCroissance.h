@@ -49,6 +49,9 @@ struct TroupeauTenu {
   std::shared_ptr<const Recueils> recueils;  // the long texts the rows share
   Appariement appariement = Appariement::NumeroEtBande;
   MarquesTroupeau marques;
+  // Rows of a load of every animal not deleted (herd option 0 or less, "Sortis" ticked), the first
+  // read first, whatever their order now.
+  bool troupeauEntier = false;
 };
 
 // The rows of a pick list, built animal after animal: column 0 the record number, 1 the trimmed
@@ -103,13 +106,16 @@ class LignesTroupeau {
   // The rows, for the grid.
   const std::shared_ptr<ui::LignesEnregistrements>& source() const { return lignes_; }
   // The rows held with how they were made (the files' marks taken when the list was made).
-  TroupeauTenu tenu() const { return {lignes_, recueils_, appariement_, marques_}; }
+  TroupeauTenu tenu() const { return {lignes_, recueils_, appariement_, marques_, troupeauEntier_}; }
+  // Notes the rows as those of every animal not deleted (TroupeauTenu::troupeauEntier).
+  void marquerTroupeauEntier(bool entier) { troupeauEntier_ = entier; }
 
   struct Pesees;
 
  private:
   Appariement appariement_;
   MarquesTroupeau marques_;  // taken before any file is read
+  bool troupeauEntier_ = false;
   std::function<qreal(char16_t)> avance_;
   const TroupeauTenu* avant_;
   std::shared_ptr<Recueils> recueils_;  // the long texts the rows share, each kept once
@@ -159,6 +165,12 @@ std::string texteCritere(const CritereTroupeau& c);
 // same number.
 LignesTroupeau chercherTroupeau(const CritereTroupeau& c, const std::string& dateDuJour,
                                 std::function<qreal(char16_t)> avance = {});
+
+// The same search made on rows held: when they are a load's of every animal not deleted, still the
+// files' rows and each showing the newest weighing of its number whatever its band (as
+// trierTroupeauTenu checks), the rows that match are shown in place, the newest animal first, and
+// their count is returned (0: nothing changed); -1 when the files are to be read (chercherTroupeau).
+int chercherTroupeauTenu(TroupeauTenu& tenu, const CritereTroupeau& c, const std::string& dateDuJour);
 
 // --- Sort -----------------------------------------------------------------------------------------
 

@@ -74,12 +74,12 @@ ui::Grille* Viande_ListeTroupeau::grilleSelection() {
   return viande ? viande->grille2() : nullptr;
 }
 
-void Viande_ListeTroupeau::afficher(LignesTroupeau& lignes) {
+void Viande_ListeTroupeau::afficher(const std::shared_ptr<ui::LignesEnregistrements>& lignes) {
   ui::Grille& g = *grille();
   ui::SansRedessin bloc(g);
   InitialiserGrilleViande(g);
-  const bool vide = lignes.lignes() == 0;
-  g.remplir(lignes.source());
+  const bool vide = lignes->lignes() == 0;
+  g.remplir(lignes);
   if (vide) g.setLignes(2);
   g.ombrerAlternance(1);
   g.setLigne(1);
@@ -93,7 +93,7 @@ void Viande_ListeTroupeau::RemplirListeTroupeau() {
   LignesTroupeau lignes = chargerTroupeau({partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0},
                                           partage::DateDuJour.toStdString(), std::move(reserve_),
                                           grille()->avanceCaracteres(), &avant);
-  afficher(lignes);
+  afficher(lignes.source());
   tenu_ = lignes.tenu();
   reserve_ = std::move(avant.lignes);
 }
@@ -141,13 +141,19 @@ void Viande_ListeTroupeau::ChercherAnimaux(int) {
     case ColLot: c.texte = p.lotChoisi().toStdString(); break;
     default: break;
   }
-  LignesTroupeau lignes = chercherTroupeau(c, partage::DateDuJour.toStdString(), grille()->avanceCaracteres());
-  if (lignes.lignes() == 0) {
+  const std::string date = partage::DateDuJour.toStdString();
+  const auto rien = [&] {
     ui::erreur(this, q(texteCritere(c)) + QStringLiteral("\r") + ui::kRienEnFichier);
     RemplirListeTroupeau();
-    return;
-  }
-  afficher(lignes);
+  };
+  // The rows held of every animal, where a read of the files would give them as they are; else
+  // the files read again.
+  const int trouvees = chercherTroupeauTenu(tenu_, c, date);
+  if (trouvees == 0) return rien();
+  if (trouvees > 0) return afficher(tenu_.lignes);
+  LignesTroupeau lignes = chercherTroupeau(c, date, grille()->avanceCaracteres());
+  if (lignes.lignes() == 0) return rien();
+  afficher(lignes.source());
 }
 
 void Viande_ListeTroupeau::TrierGrille(bool croissant) {

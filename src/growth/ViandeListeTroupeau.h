@@ -33,7 +33,7 @@ class Viande_ListeTroupeau : public ui::ListeTroupeau {
  private:
   // The rows found or read, laid in the grid in one go, with the growth grids' layout and the
   // column settings; rows 1, 3, 5 ... shaded, row 1 column 1 current.
-  void afficher(LignesTroupeau& lignes);
+  void afficher(const std::shared_ptr<ui::LignesEnregistrements>& lignes);
   TroupeauTenu tenu_;  // the rows of the last load or sort, with their marks
   // The rows held before those: the storage the next load or sort fills again (the two sets used
   // in turn, the rows shown kept while the new ones are laid).

@@ -951,6 +951,135 @@ TEST_F(ListeTroupeauViande, RowsHeldServeTheSortOnlyWhileTheFilesGiveThem) {
   EXPECT_EQ(t.lignes->numerosAffiches(), (std::vector<int>{n2, n1})) << "refused: nothing changed";
 }
 
+// The cells of the rows shown by a set of rows, row after row.
+std::vector<QStringList> cellules(const ui::LignesEnregistrements& l) {
+  std::vector<QStringList> lignes;
+  for (int i = 0; i < l.lignes(); ++i) {
+    QStringList t;
+    for (const std::string& c : l.textesLigne(i)) t << QString::fromStdString(c);
+    lignes.push_back(t);
+  }
+  return lignes;
+}
+
+// A search on the rows held of every animal finds what a read of the files finds: the same rows,
+// in the same order, with the same cells; rows of another herd choice, or no longer the files',
+// are not searched.
+TEST_F(ListeTroupeauViande, ASearchOnRowsHeldFindsWhatAReadOfTheFilesFinds) {
+  const auto avec = [&](const std::string& numero, int bande, const std::string& ordre, const std::string& categorie,
+                        const std::string& lot, int destination = 0, const std::string& statut = "") {
+    test::Animal a = bete(numero, bande);
+    a.identite.Ordre = ordre;
+    a.identite.Categorie = categorie;
+    a.identite.Lot = lot;
+    a.identite.Destination = static_cast<std::int16_t>(destination);
+    a.identite.Statut = statut;
+    a.identite.DateNaissance = jour(-40);
+    return test::ajouterAnimal(a);
+  };
+  avec("FR1000012345", 3, "A", "Moutons", "0001 A");
+  avec("FR2000012345", 0, " a ", "Béliers", "0002 B", 0, "S");
+  avec(" FR3000012345", 0, "B", " Moutons", "0001 A", 1);
+  avec("@@@0000012345", 0, "A", "Moutons", "0001 A");
+  avec("FR1000099999", 4, "", "", "");
+  avec("123", 0, "A", "Agneaux < 60 jours", "0003 Béliers");
+  test::ajouterPesee(pesee("FR1000012345", 8, "24"));
+  test::ajouterPesee(pesee("FR1000012345", 3, "20"));
+  test::ajouterPesee(pesee("FR1000099999", 4, "30"));
+  test::ajouterPesee(pesee("123", 0, "5"));
+  const std::string date = jour();
+  const auto tenues = [&](ChoixTroupeau choix = {0, true}) { return croissance::chargerTroupeau(choix, date).tenu(); };
+  using croissance::CritereTroupeau;
+  const std::vector<CritereTroupeau> cas = {
+      {croissance::ColIdentification, "12345", {}},     {croissance::ColIdentification, " 12345 ", {}},
+      {croissance::ColIdentification, "99999", {}},     {croissance::ColIdentification, "123", {}},
+      {croissance::ColIdentification, "00000", {}},     {croissance::ColOrdre, "A", {}},
+      {croissance::ColOrdre, "a", {}},                  {croissance::ColOrdre, "", {}},
+      {croissance::ColCategorie, "", {"Moutons", "Béliers"}}, {croissance::ColCategorie, "", {}},
+      {croissance::ColCategorie, "", {"Agneaux < 60 jours"}}, {croissance::ColLot, "0001 A", {}},
+      {croissance::ColLot, "0003 Béliers", {}},         {croissance::ColDate, "", {}}};
+  for (const CritereTroupeau& c : cas) {
+    SCOPED_TRACE(c.colonne);
+    SCOPED_TRACE(c.texte);
+    croissance::TroupeauTenu t = tenues();
+    const int n = croissance::chercherTroupeauTenu(t, c, date);
+    croissance::LignesTroupeau lu = croissance::chercherTroupeau(c, date);
+    ASSERT_GE(n, 0) << "the rows held searched";
+    ASSERT_EQ(n, lu.lignes());
+    if (n == 0) continue;
+    EXPECT_EQ(t.lignes->numerosAffiches(), lu.numeros());
+    EXPECT_EQ(cellules(*t.lignes), cellules(*lu.source()));
+    // A second search on the same rows held, whatever the first one left shown.
+    const CritereTroupeau tous{croissance::ColDate, "", {}};
+    croissance::LignesTroupeau tousLus = croissance::chercherTroupeau(tous, date);
+    ASSERT_EQ(croissance::chercherTroupeauTenu(t, tous, date), tousLus.lignes());
+    EXPECT_EQ(cellules(*t.lignes), cellules(*tousLus.source()));
+  }
+  const CritereTroupeau c{croissance::ColIdentification, "12345", {}};
+  for (const ChoixTroupeau choix : {ChoixTroupeau{0, false}, ChoixTroupeau{1, true}, ChoixTroupeau{2, true}}) {
+    croissance::TroupeauTenu t = tenues(choix);
+    EXPECT_EQ(croissance::chercherTroupeauTenu(t, c, date), -1) << "not every animal held";
+  }
+  croissance::TroupeauTenu t = tenues();
+  EXPECT_EQ(croissance::chercherTroupeauTenu(t, c, jour(1)), -1) << "another day";
+  test::ecrireEnDehors(chemins::Identites, *lireFichier(chemins::Identites));
+  EXPECT_EQ(croissance::chercherTroupeauTenu(t, c, date), -1) << "a file rewritten by another program";
+  t = tenues();
+  test::ajouterPesee(pesee("@@@", 0, "1"));
+  EXPECT_EQ(croissance::chercherTroupeauTenu(t, c, date), -1) << "a write of the program";
+  // The newest weighing of FR1000012345 under another band: the load's rows do not show it.
+  test::ajouterPesee(pesee("FR1000012345", 9, "26"));
+  t = tenues();
+  EXPECT_EQ(croissance::chercherTroupeauTenu(t, c, date), -1);
+}
+
+// In the window, with every animal listed: a search, then another on the rows held, then one after
+// another program changed a category.
+TEST_F(ListeTroupeauViande, SearchesOfTheWholeFlockShowWhatTheFilesGive) {
+  const auto avec = [&](const std::string& numero, const std::string& categorie, const std::string& statut = "") {
+    test::Animal a = bete(numero);
+    a.identite.Categorie = categorie;
+    a.identite.Statut = statut;
+    return test::ajouterAnimal(a);
+  };
+  const int m1 = avec("FR1000012345", "Moutons");
+  const int b1 = avec("FR2000012345", "Béliers", "S");
+  const int m2 = avec("FR3", "Moutons");
+  test::ajouterPesee(pesee("FR3", 0, "31"));
+  partage::FiltreTroupeau = {0, 1};
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(numeros(g), (std::vector<int>{m2, b1, m1}));
+  commande(l, 1, "MenuFlotRecherche");
+  test::taper(test::controle<QLineEdit>(l, "TextNb_1"), "12345");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
+  EXPECT_EQ(numeros(g), (std::vector<int>{b1, m1}));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  const auto categorie = [&](const QString& cochee) {
+    commande(l, 4, "MenuFlotRecherche");
+    auto* liste = test::controle<QListWidget>(l, "ListeRecherches");
+    for (int i = 0; i < liste->count(); ++i)
+      if (liste->item(i)->text().trimmed() == cochee) liste->item(i)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(test::cliquer(l, "CommandChercher_5"));
+  };
+  categorie("Moutons");
+  EXPECT_EQ(numeros(g), (std::vector<int>{m2, m1}));
+  EXPECT_EQ(g->texte(1, croissance::ColPoids), "31");
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  // Another program makes FR3 a ram.
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  const std::string avant = *lireFichier(chemins::Identites);
+  EnrIdentite i = identites.lire(m2);
+  i.Categorie = "Béliers";
+  ASSERT_TRUE(identites.ecrire(m2, i));
+  const std::string apres = *lireFichier(chemins::Identites);
+  test::ecrireEnDehors(chemins::Identites, avant);
+  commande(l, 1, "MenuFlotEnsemble");
+  test::ecrireEnDehors(chemins::Identites, apres);
+  categorie("Moutons");
+  EXPECT_EQ(numeros(g), (std::vector<int>{m1}));
+}
+
 // A load again keeps the widths of the rows laid as they were and measures what changed since: a
 // long text of a weighing, a number, another day's ages.
 TEST_F(ListeTroupeauViande, ALoadAgainMeasuresWhatChangedSince) {
