@@ -542,6 +542,7 @@ void LignesTroupeau::completer() {
       std::memset(octets + debut, 0, longueur);
   }
   if (reprise) lignes_->reprendreLargeurs(*avant_->lignes);
+  avant_ = nullptr;
 }
 
 void LignesTroupeau::inverser() { lignes_->inverser(); }

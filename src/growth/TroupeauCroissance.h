@@ -70,8 +70,8 @@ struct TroupeauTenu {
 // rank, while the animals are added, their parts waiting in a table of their own in the order
 // they came. completer() waits for the weighings, looks each animal's key up and lays the rows
 // whole, animal after animal, measured as they are laid (with the character widths given, those
-// of the grid that shows them) while their bytes are at hand.
-
+// of the grid that shows them) while their bytes are at hand, unless an earlier list gives the
+// widths of the rows laid as they were there.
 class LignesTroupeau {
  public:
   // `recyclage`: rows of an earlier list whose storage serves again when no one else holds them;
@@ -117,7 +117,7 @@ class LignesTroupeau {
   MarquesTroupeau marques_;  // taken before any file is read
   bool troupeauEntier_ = false;
   std::function<qreal(char16_t)> avance_;
-  const TroupeauTenu* avant_;
+  const TroupeauTenu* avant_;  // until completer()
   std::shared_ptr<Recueils> recueils_;  // the long texts the rows share, each kept once
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
   // Per animal added: its record number, the identity part of its row, its weighing key (its bytes
