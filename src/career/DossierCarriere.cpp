@@ -1,12 +1,18 @@
 #include "DossierCarriere.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <exception>
+#include <future>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "Animaux.h"
 #include "ChampsBruts.h"
@@ -807,6 +813,102 @@ class FichesTroupeau {
   std::string_view numeroNational_;
 };
 
+// The fiches of the animals, read by a thread of their own a little ahead of the dossiers written
+// from them: each in a place of a ring, filled again once the next fiche has been asked for. Where
+// no thread can be started, each fiche is read when it is asked for.
+class FichesEnAvance {
+ public:
+  struct Place {
+    FicheAnimal fiche;
+    std::string numero;  // its stored national number, trimmed; empty past the identity file
+  };
+
+  explicit FichesEnAvance(int dernier) : fiches_(dernier), dernier_(dernier) {
+    try {
+      fil_ = std::thread([this] { lireTout(); });
+    } catch (const std::system_error&) {
+    }
+  }
+  ~FichesEnAvance() {
+    if (!fil_.joinable()) return;
+    arret_.store(true);
+    rendus_.store(std::numeric_limits<int>::max());
+    rendus_.notify_one();
+    fil_.join();
+  }
+  FichesEnAvance(const FichesEnAvance&) = delete;
+  FichesEnAvance& operator=(const FichesEnAvance&) = delete;
+
+  // The fiche of animal n, n going up from 1 by one; the fiche asked for before it is given back.
+  const Place& place(int n) {
+    if (!fil_.joinable()) {
+      lire(n);
+      return places_[indice(n)];
+    }
+    if ((n - 1) % kLot == 0) {
+      rendus_.store(n - 1, std::memory_order_release);
+      rendus_.notify_one();
+    }
+    int lus = produits_.load(std::memory_order_acquire);
+    while (lus < n) {
+      produits_.wait(lus, std::memory_order_acquire);
+      lus = produits_.load(std::memory_order_acquire);
+    }
+    if (erreur_) std::rethrow_exception(erreur_);
+    return places_[indice(n)];
+  }
+  // The trimmed national number of animal n when it is already read (empty when not): the
+  // look-ups by national number can be prepared a few animals ahead.
+  std::string_view numeroLu(int n) const {
+    if (n > dernier_ || (fil_.joinable() && produits_.load(std::memory_order_acquire) < n)) return {};
+    if (!fil_.joinable()) return {};
+    return places_[indice(n)].numero;
+  }
+
+ private:
+  // The fiches are handed over and given back by lots: a thread waits for the other at most once
+  // a lot.
+  static constexpr int kPlaces = 128, kLot = 16;
+  static std::size_t indice(int n) { return static_cast<std::size_t>(n % kPlaces); }
+
+  void lire(int n) {
+    Place& p = places_[indice(n)];
+    fiches_.lire(n, p.fiche);
+    p.numero.assign(rogneeVue(fiches_.numeroNational()));
+  }
+  void lireTout() {
+    try {
+      for (int n = 1; n <= dernier_; ++n) {
+        // The place of n is free once the fiche n - kPlaces is given back.
+        int rendus = rendus_.load(std::memory_order_acquire);
+        while (n - kPlaces > rendus) {
+          rendus_.wait(rendus, std::memory_order_acquire);
+          rendus = rendus_.load(std::memory_order_acquire);
+        }
+        if (arret_.load(std::memory_order_relaxed)) return;
+        lire(n);
+        if (n % kLot == 0 || n == dernier_) {
+          produits_.store(n, std::memory_order_release);
+          produits_.notify_one();
+        }
+      }
+    } catch (...) {
+      erreur_ = std::current_exception();
+      produits_.store(std::numeric_limits<int>::max(), std::memory_order_release);
+      produits_.notify_one();
+    }
+  }
+
+  FichesTroupeau fiches_;  // read by the thread only, once it is started
+  const int dernier_;
+  Place places_[kPlaces];
+  alignas(64) std::atomic<int> produits_{0};  // the fiches read: 1 to produits_
+  alignas(64) std::atomic<int> rendus_{0};    // the fiches given back: 1 to rendus_
+  std::atomic<bool> arret_{false};
+  std::exception_ptr erreur_;  // what stopped the reading, seen once produits_ says so
+  std::thread fil_;
+};
+
 // The rows of the events of the whole file under the female's record number, without their lambs
 // line.
 LignesParCle evenementsTroupeau() {
@@ -912,6 +1014,17 @@ PeseesTroupeau peseesTroupeau() {
   });
   p.pieces.repartir(p.numeros.nombre());
   return p;
+}
+
+// `faire()` on a thread of its own, its result got from the future; done here, when `get` is
+// called, where no thread can be started.
+template <class Faire>
+auto enParallele(Faire faire) -> std::future<decltype(faire())> {
+  try {
+    return std::async(std::launch::async, faire);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, faire);
+  }
 }
 
 }  // namespace
@@ -1071,13 +1184,16 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                        const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {
   const int dernier = dernierAnimal();
   if (dernier < 1) return;
+  // The weighings and the interventions are read and written by threads of their own while this
+  // one does the events; each only touches what it makes.
+  auto pesees_ = enParallele(peseesTroupeau);
+  auto sanitaire_ = enParallele(interventionsTroupeau);
+  FichesEnAvance fiches(dernier);
   const LignesParCle reproduction = evenementsTroupeau();
-  const LignesParCle sanitaire = interventionsTroupeau();
-  const PeseesTroupeau pesees = peseesTroupeau();
-  FichesTroupeau fiches(dernier);
+  const LignesParCle sanitaire = sanitaire_.get();
+  const PeseesTroupeau pesees = pesees_.get();
   const std::optional<long> aujourdhui = jourAge(texteEcrit(dateDuJour));
 
-  FicheAnimal f;
   Ecriture e;
   DossierEnCours d;
   std::vector<std::string_view> r, s;
@@ -1085,8 +1201,8 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
   // The weighings' look-up of the animal a few ahead is fetched while this one's dossier is written.
   constexpr int kAvance = 8;
   for (int n = 1; n <= dernier; ++n) {
-    if (const auto numero = fiches.numeroNationalLu(n + kAvance); !numero.empty()) pesees.numeros.preparer(rogneeVue(numero));
-    fiches.lire(n, f);
+    if (const auto numero = fiches.numeroLu(n + kAvance); !numero.empty()) pesees.numeros.preparer(numero);
+    const auto& [f, numero] = fiches.place(n);
     if (!f.existe || (f.sorti && !sortis)) {
       if (!recevoir(n, f, nullptr)) return;
       continue;
@@ -1100,7 +1216,7 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
       for (; i < fin; ++i) s.push_back(sanitaire.lignes.ligne(i));
     });
     p.clear();
-    pesees.pieces.pourChaque(pesees.numeros.trouver(rogneeVue(fiches.numeroNational())), [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
+    pesees.pieces.pourChaque(pesees.numeros.trouver(numero), [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
       const auto& l = pesees.pieces.lignes;
       p.push_back({pesees.drapeaux[k].ouvreSection, pesees.drapeaux[k].listee, l.ligne(i), l.ligne(i + 1), l.ligne(i + 2),
                    l.ligne(i + 3), pesees.jours[k]});
