@@ -860,9 +860,27 @@ class FichesEnAvance {
   // The trimmed national number of animal n when it is already read (empty when not): the
   // look-ups by national number can be prepared a few animals ahead.
   std::string_view numeroLu(int n) const {
-    if (n > dernier_ || (fil_.joinable() && produits_.load(std::memory_order_acquire) < n)) return {};
-    if (!fil_.joinable()) return {};
+    if (!lue(n)) return {};
     return places_[indice(n)].numero;
+  }
+  // Asks the processor to fetch the fiche of animal n when it is already read: it was written by
+  // the other thread, and its texts would otherwise be waited for one after the other.
+  void preparer(int n) const {
+    if (!lue(n)) return;
+    const Place& p = places_[indice(n)];
+    const char* debut = reinterpret_cast<const char*>(&p);
+    for (std::size_t i = 0; i < sizeof p; i += 64) __builtin_prefetch(debut + i);
+    const auto texte = [](const std::string& t) { __builtin_prefetch(t.data()); };
+    const FicheAnimal& f = p.fiche;
+    for (const auto* t : {&f.numNational, &f.ordre, &f.sexe, &f.race, &f.categorie, &f.dateEntree, &f.origine,
+                          &f.dateNaissance, &f.poidsNaissance, &f.intervenant, &f.lot, &f.localisation1, &f.localisation2,
+                          &f.categorieSortie, &f.dateSortie, &f.destinationSortie})
+      texte(*t);
+    for (const auto& parent : f.parents) {
+      texte(parent.numNational);
+      texte(parent.nom);
+      texte(parent.race);
+    }
   }
 
  private:
@@ -870,6 +888,8 @@ class FichesEnAvance {
   // a lot.
   static constexpr int kPlaces = 128, kLot = 16;
   static std::size_t indice(int n) { return static_cast<std::size_t>(n % kPlaces); }
+  // Whether the fiche of animal n is read by the thread and handed over.
+  bool lue(int n) const { return fil_.joinable() && n <= dernier_ && produits_.load(std::memory_order_acquire) >= n; }
 
   void lire(int n) {
     Place& p = places_[indice(n)];
@@ -1198,10 +1218,12 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
   DossierEnCours d;
   std::vector<std::string_view> r, s;
   std::vector<VuePesee> p;
-  // The weighings' look-up of the animal a few ahead is fetched while this one's dossier is written.
+  // The weighings' look-up of the animal a few ahead, and the fiche of the next but one, are fetched
+  // while this one's dossier is written.
   constexpr int kAvance = 8;
   for (int n = 1; n <= dernier; ++n) {
     if (const auto numero = fiches.numeroLu(n + kAvance); !numero.empty()) pesees.numeros.preparer(numero);
+    fiches.preparer(n + 2);
     const auto& [f, numero] = fiches.place(n);
     if (!f.existe || (f.sorti && !sortis)) {
       if (!recevoir(n, f, nullptr)) return;
