@@ -14,6 +14,10 @@
 #include <system_error>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "Animaux.h"
 #include "ChampsBruts.h"
 #include "Chemins.h"
@@ -813,9 +817,22 @@ class FichesTroupeau {
   std::string_view numeroNational_;
 };
 
+// Whether the reading may be shared among threads: not when the program may run on a single core
+// only, where they would take turns.
+bool plusieursCoeurs() {
+  static const bool plusieurs = [] {
+#ifdef __linux__
+    cpu_set_t coeurs;
+    if (sched_getaffinity(0, sizeof coeurs, &coeurs) == 0) return CPU_COUNT(&coeurs) > 1;
+#endif
+    return std::thread::hardware_concurrency() != 1;
+  }();
+  return plusieurs;
+}
+
 // The fiches of the animals, read by a thread of their own a little ahead of the dossiers written
-// from them: each in a place of a ring, filled again once the next fiche has been asked for. Where
-// no thread can be started, each fiche is read when it is asked for.
+// from them: each in a place of a ring, filled again once the next fiche has been asked for. On a
+// single core, or where no thread can be started, each fiche is read when it is asked for.
 class FichesEnAvance {
  public:
   struct Place {
@@ -824,6 +841,7 @@ class FichesEnAvance {
   };
 
   explicit FichesEnAvance(int dernier) : fiches_(dernier), dernier_(dernier) {
+    if (!plusieursCoeurs()) return;
     try {
       fil_ = std::thread([this] { lireTout(); });
     } catch (const std::system_error&) {
@@ -860,6 +878,7 @@ class FichesEnAvance {
   // The trimmed national number of animal n when it is already read (empty when not): the
   // look-ups by national number can be prepared a few animals ahead.
   std::string_view numeroLu(int n) const {
+    if (!fil_.joinable()) return rogneeVue(fiches_.numeroNationalLu(n));
     if (!lue(n)) return {};
     return places_[indice(n)].numero;
   }
@@ -1036,10 +1055,11 @@ PeseesTroupeau peseesTroupeau() {
   return p;
 }
 
-// `faire()` on a thread of its own, its result got from the future; done here, when `get` is
-// called, where no thread can be started.
+// `faire()` on a thread of its own, its result got from the future; done when `get` is called on a
+// single core, or where no thread can be started.
 template <class Faire>
 auto enParallele(Faire faire) -> std::future<decltype(faire())> {
+  if (!plusieursCoeurs()) return std::async(std::launch::deferred, faire);
   try {
     return std::async(std::launch::async, faire);
   } catch (const std::system_error&) {
