@@ -176,12 +176,6 @@ void ajouterAge(Ecriture& e, std::optional<long> naissance, std::optional<long> 
 // moving their text.
 class SuiteLignes {
  public:
-  // Room made at once for about that many bytes and lines (a text that grows is copied anew each
-  // time it doubles; room never written to costs nothing).
-  void reserver(std::size_t octets, std::size_t lignes) {
-    texte_.reserve(octets);
-    bornes_.reserve(lignes);
-  }
   void ajouter(std::string_view l) {
     const auto debut = static_cast<std::uint32_t>(texte_.size());
     texte_.append(l);
@@ -615,15 +609,6 @@ class LignesParCle {
  public:
   SuiteLignes lignes;
 
-  // Room made for the lines of the records of a file of `enregistrements` records of `longueur`
-  // bytes: at most four lines a record, rarely as many bytes as the record.
-  void reserver(int enregistrements, int longueur) {
-    const auto n = static_cast<std::size_t>(std::clamp(enregistrements, 0, kNumeroMax));
-    lignes.reserver(n * static_cast<std::size_t>(longueur), 4 * n);
-    cles_.reserve(n);
-    premieres_.reserve(n + 1);
-  }
-
   // The record whose lines were kept from line `premiere` to the last line kept, under `cle`.
   void garder(int cle, std::size_t premiere) {
     cles_.push_back(cle);
@@ -978,9 +963,7 @@ LignesParCle evenementsTroupeau() {
   Ecriture e;
   const auto garder = [&](std::string_view ligne) { l.lignes.ajouter(ligne); };
   const Compteur& c = compteurs::Repro;
-  const int dernier = dernierEnregistrement(c);
-  l.reserver(dernier, EnrRepro::disposition().longueur());
-  FichierEnregistrements<EnrRepro>(std::string(c.fichier)).parcourirOctets(dernier, [&](int, const char* slot) {
+  FichierEnregistrements<EnrRepro>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
     const int n = entierBrut(slot, numAnimal);
     if (n <= 0) return;
     textes.recommencer();
@@ -1018,9 +1001,7 @@ LignesParCle interventionsTroupeau() {
   Ecriture e;
   const auto garder = [&](std::string_view ligne) { l.lignes.ajouter(ligne); };
   const Compteur& c = compteurs::Medic;
-  const int dernier = dernierEnregistrement(c);
-  l.reserver(dernier, EnrMedic::disposition().longueur());
-  FichierEnregistrements<EnrMedic>(std::string(c.fichier)).parcourirOctets(dernier, [&](int, const char* slot) {
+  FichierEnregistrements<EnrMedic>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
     const int n = entierBrut(slot, numAnimal);
     if (n <= 0) return;
     textes.recommencer();
@@ -1055,11 +1036,7 @@ PeseesTroupeau peseesTroupeau() {
   Ecriture e;
   const auto garder = [&](std::string_view piece) { p.pieces.lignes.ajouter(piece); };
   const Compteur& c = compteurs::Viande;
-  const int dernier = dernierEnregistrement(c);
-  p.pieces.reserver(dernier, EnrViande::disposition().longueur());
-  p.drapeaux.reserve(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
-  p.jours.reserve(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
-  FichierEnregistrements<EnrViande>(std::string(c.fichier)).parcourirOctets(dernier, [&](int, const char* slot) {
+  FichierEnregistrements<EnrViande>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
     const std::string_view numero = texteBrut(slot, numNational);
     if (estSupprime(numero)) return;
     const int cle = p.numeros.numero(rogneeVue(numero));
