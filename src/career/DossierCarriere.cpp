@@ -817,22 +817,24 @@ class FichesTroupeau {
   std::string_view numeroNational_;
 };
 
-// Whether the reading may be shared among threads: not when the program may run on a single core
-// only, where they would take turns.
-bool plusieursCoeurs() {
-  static const bool plusieurs = [] {
+// Whether the reading may be shared among threads now: when at least two of the cores the program
+// may run on are free (their count less the load of the last minute). Otherwise the threads would
+// wait for a core and for one another, and take longer than one thread alone.
+bool coeursLibres() {
+  double coeurs = std::thread::hardware_concurrency();
 #ifdef __linux__
-    cpu_set_t coeurs;
-    if (sched_getaffinity(0, sizeof coeurs, &coeurs) == 0) return CPU_COUNT(&coeurs) > 1;
+  cpu_set_t permis;
+  if (sched_getaffinity(0, sizeof permis, &permis) == 0) coeurs = CPU_COUNT(&permis);
+  double charge = 0;
+  if (getloadavg(&charge, 1) == 1) coeurs -= charge;
 #endif
-    return std::thread::hardware_concurrency() != 1;
-  }();
-  return plusieurs;
+  return coeurs >= 2;
 }
 
 // The fiches of the animals, read by a thread of their own a little ahead of the dossiers written
-// from them: each in a place of a ring, filled again once the next fiche has been asked for. On a
-// single core, or where no thread can be started, each fiche is read when it is asked for.
+// from them: each in a place of a ring, filled again once the next fiche has been asked for. When
+// the reading is not shared (`partager` false), or where no thread can be started, each fiche is
+// read when it is asked for.
 class FichesEnAvance {
  public:
   struct Place {
@@ -840,8 +842,8 @@ class FichesEnAvance {
     std::string numero;  // its stored national number, trimmed; empty past the identity file
   };
 
-  explicit FichesEnAvance(int dernier) : fiches_(dernier), dernier_(dernier) {
-    if (!plusieursCoeurs()) return;
+  FichesEnAvance(int dernier, bool partager) : fiches_(dernier), dernier_(dernier) {
+    if (!partager) return;
     try {
       fil_ = std::thread([this] { lireTout(); });
     } catch (const std::system_error&) {
@@ -1055,11 +1057,11 @@ PeseesTroupeau peseesTroupeau() {
   return p;
 }
 
-// `faire()` on a thread of its own, its result got from the future; done when `get` is called on a
-// single core, or where no thread can be started.
+// `faire()` on a thread of its own, its result got from the future; done when `get` is called when
+// the reading is not shared, or where no thread can be started.
 template <class Faire>
-auto enParallele(Faire faire) -> std::future<decltype(faire())> {
-  if (!plusieursCoeurs()) return std::async(std::launch::deferred, faire);
+auto enParallele(bool partager, Faire faire) -> std::future<decltype(faire())> {
+  if (!partager) return std::async(std::launch::deferred, faire);
   try {
     return std::async(std::launch::async, faire);
   } catch (const std::system_error&) {
@@ -1224,11 +1226,13 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                        const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {
   const int dernier = dernierAnimal();
   if (dernier < 1) return;
-  // The weighings and the interventions are read and written by threads of their own while this
-  // one does the events; each only touches what it makes.
-  auto pesees_ = enParallele(peseesTroupeau);
-  auto sanitaire_ = enParallele(interventionsTroupeau);
-  FichesEnAvance fiches(dernier);
+  // Where cores are free, the weighings and the interventions are read and written by threads of
+  // their own while this one does the events, and the fiches by another; each only touches what it
+  // makes.
+  const bool partager = coeursLibres();
+  auto pesees_ = enParallele(partager, peseesTroupeau);
+  auto sanitaire_ = enParallele(partager, interventionsTroupeau);
+  FichesEnAvance fiches(dernier, partager);
   const LignesParCle reproduction = evenementsTroupeau();
   const LignesParCle sanitaire = sanitaire_.get();
   const PeseesTroupeau pesees = pesees_.get();
