@@ -12,6 +12,7 @@
 #include "Texte.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -518,6 +519,47 @@ TEST_F(LectureCarriere, CountsAheadOfTheirFilesAndSlotsNeverWritten) {
   });
   EXPECT_EQ(vus.size(), static_cast<std::size_t>(n + 1));
   EXPECT_EQ(vus.back(), n + 2);
+}
+
+// A flock of some hundreds of animals, each with a weighing and every third with an event: every
+// dossier handed out in turn is the one built from that animal's own records, also far into the
+// flock; a reading stopped half-way hands out no other dossier and stops at once.
+TEST_F(LectureCarriere, ALargeFlockEveryDossierInTurnAndAStopHalfWay) {
+  constexpr int kTroupeau = 700;
+  for (int i = 1; i <= kTroupeau; ++i) {
+    char numero[32];
+    std::snprintf(numero, sizeof numero, "FR_%05d", i);
+    test::Animal a = test::animalVierge(numero);
+    a.identite.Lot = i % 2 ? "0001 Bergerie" : "0002 Prés";
+    a.identite.DateNaissance = "01/01/2003";
+    a.genea.Ascendant[1].Nom = "Bélier " + std::to_string(i);
+    ASSERT_EQ(test::ajouterAnimal(a), i);
+    EnrViande v = test::carriere::pesee(numero, "01/02/2004", std::to_string(10 + i % 7));
+    v.Gmq = std::to_string(i % 3);
+    ajouter(compteurs::Viande, v);
+    if (i % 3 == 0) ajouter(compteurs::Repro, test::carriere::evenement(i, numero, 1, "Saillie", "03/03/2004"));
+  }
+
+  std::vector<int> vus;
+  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal& f, const Dossier* d) {
+    vus.push_back(k);
+    EXPECT_TRUE(d) << k;
+    if (!d) return true;
+    const FicheAnimal lue = lireFiche(k);
+    EXPECT_EQ(f.identifiant(), lue.identifiant()) << k;
+    const Historique h = lireHistorique(k, lue.identifiant());
+    EXPECT_EQ(textes(*d), textes(construireDossier(lue, h.reproduction, h.sanitaire, h.pesees, "15/05/2004"))) << k;
+    return true;
+  });
+  ASSERT_EQ(vus.size(), static_cast<std::size_t>(kTroupeau));
+  for (int k = 1; k <= kTroupeau; ++k) EXPECT_EQ(vus[static_cast<std::size_t>(k - 1)], k);
+
+  vus.clear();
+  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier*) {
+    vus.push_back(k);
+    return k < kTroupeau / 2;
+  });
+  EXPECT_EQ(vus.size(), static_cast<std::size_t>(kTroupeau / 2));
 }
 
 TEST_F(LectureCarriere, NoAnimalNoDossier) {
