@@ -817,10 +817,13 @@ class FichesTroupeau {
   std::string_view numeroNational_;
 };
 
-// Whether the reading may be shared among threads now: when at least two of the cores the program
+std::atomic<PartageLecture> partageLecture{PartageLecture::SelonLesCoeurs};
+
+// Whether the reading may be shared among threads now (unless a test forced the choice): when at least two of the cores the program
 // may run on are free (their count less the load of the last minute). Otherwise the threads would
 // wait for a core and for one another, and take longer than one thread alone.
 bool coeursLibres() {
+  if (const PartageLecture p = partageLecture.load(); p != PartageLecture::SelonLesCoeurs) return p == PartageLecture::Toujours;
   double coeurs = std::thread::hardware_concurrency();
 #ifdef __linux__
   cpu_set_t permis;
@@ -1221,6 +1224,8 @@ Historique lireHistorique(int numAnimal, std::string_view identifiant) {
       [&](int, const EnrViande& v) { h.pesees.push_back(peseeCarriere(v)); });
   return h;
 }
+
+void fixerPartageLecture(PartageLecture p) { partageLecture.store(p); }
 
 void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                        const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {

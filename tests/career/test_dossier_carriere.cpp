@@ -524,6 +524,8 @@ TEST_F(LectureCarriere, CountsAheadOfTheirFilesAndSlotsNeverWritten) {
 // A flock of some hundreds of animals, each with a weighing and every third with an event: every
 // dossier handed out in turn is the one built from that animal's own records, also far into the
 // flock; a reading stopped half-way hands out no other dossier and stops at once.
+// The reading shared among threads and the reading on one thread hand out the same dossiers, in
+// turn, and both stop when asked: the choice is forced, not left to the machine's load.
 TEST_F(LectureCarriere, ALargeFlockEveryDossierInTurnAndAStopHalfWay) {
   constexpr int kTroupeau = 700;
   for (int i = 1; i <= kTroupeau; ++i) {
@@ -540,26 +542,33 @@ TEST_F(LectureCarriere, ALargeFlockEveryDossierInTurnAndAStopHalfWay) {
     if (i % 3 == 0) ajouter(compteurs::Repro, test::carriere::evenement(i, numero, 1, "Saillie", "03/03/2004"));
   }
 
-  std::vector<int> vus;
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal& f, const Dossier* d) {
-    vus.push_back(k);
-    EXPECT_TRUE(d) << k;
-    if (!d) return true;
-    const FicheAnimal lue = lireFiche(k);
-    EXPECT_EQ(f.identifiant(), lue.identifiant()) << k;
-    const Historique h = lireHistorique(k, lue.identifiant());
-    EXPECT_EQ(textes(*d), textes(construireDossier(lue, h.reproduction, h.sanitaire, h.pesees, "15/05/2004"))) << k;
-    return true;
-  });
-  ASSERT_EQ(vus.size(), static_cast<std::size_t>(kTroupeau));
-  for (int k = 1; k <= kTroupeau; ++k) EXPECT_EQ(vus[static_cast<std::size_t>(k - 1)], k);
+  struct Retour {
+    ~Retour() { fixerPartageLecture(PartageLecture::SelonLesCoeurs); }
+  } retour;
+  for (const PartageLecture partage : {PartageLecture::Toujours, PartageLecture::Jamais}) {
+    SCOPED_TRACE(partage == PartageLecture::Toujours ? "threads" : "one thread");
+    fixerPartageLecture(partage);
+    std::vector<int> vus;
+    parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal& f, const Dossier* d) {
+      vus.push_back(k);
+      EXPECT_TRUE(d) << k;
+      if (!d) return true;
+      const FicheAnimal lue = lireFiche(k);
+      EXPECT_EQ(f.identifiant(), lue.identifiant()) << k;
+      const Historique h = lireHistorique(k, lue.identifiant());
+      EXPECT_EQ(textes(*d), textes(construireDossier(lue, h.reproduction, h.sanitaire, h.pesees, "15/05/2004"))) << k;
+      return true;
+    });
+    ASSERT_EQ(vus.size(), static_cast<std::size_t>(kTroupeau));
+    for (int k = 1; k <= kTroupeau; ++k) EXPECT_EQ(vus[static_cast<std::size_t>(k - 1)], k);
 
-  vus.clear();
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier*) {
-    vus.push_back(k);
-    return k < kTroupeau / 2;
-  });
-  EXPECT_EQ(vus.size(), static_cast<std::size_t>(kTroupeau / 2));
+    vus.clear();
+    parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier*) {
+      vus.push_back(k);
+      return k < kTroupeau / 2;
+    });
+    EXPECT_EQ(vus.size(), static_cast<std::size_t>(kTroupeau / 2));
+  }
 }
 
 TEST_F(LectureCarriere, NoAnimalNoDossier) {
