@@ -265,6 +265,53 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListeReprises(const LectureAnim
   return lignes;
 }
 
+std::shared_ptr<ui::LignesEnregistrements> lignesListeTrieesReprises(const std::vector<int>& numeros, int colonne,
+                                                                      bool croissant, const std::string& dateDuJour,
+                                                                      const std::shared_ptr<ui::LignesEnregistrements>& avant) {
+  if (!avant) return nullptr;
+  const auto o = static_cast<std::size_t>(partSortie().fin());
+  // The adding place of each animal's row in `avant`.
+  std::vector<int> place(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (int r = 0; r < avant->lignesGardees(); ++r)
+    if (const int n = avant->numeroDeRangee(r); n >= 1 && n <= kNumeroMax && place[static_cast<std::size_t>(n)] < 0)
+      place[static_cast<std::size_t>(n)] = r;
+  // Each animal's key read from the files, and its row there compared with its row in `avant`.
+  std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  std::vector<std::string> cles;
+  cles.reserve(numeros.size());
+  std::vector<char> ligne(o);
+  bool memes = true;
+  Decodeur decoder(lectureCle(colonne));
+  const Champ<EnrIdentite>& numero = champ<EnrIdentite>("NumNational");
+  parcourirAnimauxNumerosOctets(numeros, lectureListe(), [&](int n, const char* i, const char* g, const char* s) {
+    if (!memes || estSupprime(texteStocke(i, numero))) return;
+    auto k = cleListe(decoder(i, g, s), colonne, dateDuJour);
+    if (!k) return;
+    const int r = place[static_cast<std::size_t>(n)];
+    if (r >= 0) {
+      partIdentite().copier(i, ligne.data());
+      partGenea().copier(g, ligne.data());
+      partSortie().copier(s, ligne.data());
+    }
+    if (r < 0 || std::memcmp(ligne.data(), avant->octetsDeRangee(r), o) != 0) {
+      memes = false;
+      return;
+    }
+    indice[static_cast<std::size_t>(n)] = static_cast<int>(cles.size());
+    cles.push_back(std::move(*k));
+  });
+  if (!memes) return nullptr;
+  // The keys in the grid's order, as the sort takes the rows.
+  std::vector<std::pair<std::string, int>> parLigne;
+  parLigne.reserve(cles.size());
+  for (int n : numeros) {
+    const int i = n >= 1 && n <= kNumeroMax ? indice[static_cast<std::size_t>(n)] : -1;
+    if (i >= 0) parLigne.emplace_back(cles[static_cast<std::size_t>(i)], place[static_cast<std::size_t>(n)]);
+  }
+  avant->ordonner(ui::ordreDeTri(parLigne, croissant));
+  return avant;
+}
+
 std::shared_ptr<ui::LignesEnregistrements> lignesListeTriees(const std::vector<int>& numeros, int colonne,
                                                              bool croissant, const std::string& dateDuJour,
                                                              std::shared_ptr<ui::LignesEnregistrements> recyclage,

@@ -51,4 +51,13 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListeTriees(const std::vector<i
                                                              std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
                                                              std::function<qreal(char16_t)> avance = {});
 
+// The same sort without a row made again, when `avant` holds rows written on `dateDuJour` with
+// work numbers of four digits (the rows the grid shows): when every animal listed has its row in
+// `avant` and its bytes there are those the files hold now, `avant` itself shows them in key order
+// (its widest texts kept while their rows stay shown). Nothing (and `avant` untouched) when some
+// animal listed has no row there or a row that changed: lignesListeTriees then makes the rows.
+std::shared_ptr<ui::LignesEnregistrements> lignesListeTrieesReprises(const std::vector<int>& numeros, int colonne,
+                                                                      bool croissant, const std::string& dateDuJour,
+                                                                      const std::shared_ptr<ui::LignesEnregistrements>& avant);
+
 }  // namespace korvel::mouvements

@@ -231,9 +231,20 @@ void ListeAnimaux::VoirFicheEntree() {
 void ListeAnimaux::TrierGrille(int colonne, bool croissant) {
   // The animals shown read again from the files, their rows ordered on the column's keys.
   const std::vector<int> numeros = ui::numerosDesLignes(*grille_);
+  const std::string jour = partage::DateDuJour.toStdString();
   ui::SansRedessin bloc(*grille_);
-  lignes_ = lignesListeTriees(numeros, colonne, croissant, partage::DateDuJour.toStdString(), rendreLignes(),
-                              grille_->avanceCaracteres());
+  // The rows held, written the same day as a sort writes them, serve again when the files still
+  // hold what they show (their widths measured then kept); else every row is made again.
+  std::shared_ptr<ui::LignesEnregistrements> triees;
+  if (lignes_ && jourLignes_ == jour && travailLignes_ == FormatTravail::QuatreChiffres)
+    triees = lignesListeTrieesReprises(numeros, colonne, croissant, jour, lignes_);
+  if (triees)
+    lignesCompletes_ = false;
+  else
+    triees = lignesListeTriees(numeros, colonne, croissant, jour, rendreLignes(), grille_->avanceCaracteres());
+  lignes_ = std::move(triees);
+  jourLignes_ = jour;
+  travailLignes_ = FormatTravail::QuatreChiffres;
   ui::afficherTri(*grille_, lignes_, titresListe(titresTriListe()));
 }
 
@@ -328,6 +339,8 @@ void ListeAnimaux::ChercherAnimaux(int index, int colonne) {
     ui::SansRedessin bloc(*grille_);
     lignes_ = lignesListe(lectureRecherche(colonne), [&](const Animal& a) { return correspondListe(a, c, date); },
                           date, FormatTravail::QuatreChiffres, rendreLignes(), grille_->avanceCaracteres());
+    jourLignes_ = date;
+    travailLignes_ = FormatTravail::QuatreChiffres;
     lignes_->inverser();  // newest first
     afficherLignes(lignes_, titresRechercheListe());
   }

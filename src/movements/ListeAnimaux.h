@@ -95,8 +95,8 @@ class ListeAnimaux : public ui::Feuille {
   ui::Grille* grille_ = nullptr;
   // The rows last made for the grid.
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
-  // Whether those rows are a whole fill (RemplirGrille), made on `jourLignes_` in `travailLignes_`:
-  // the next fill's rows unchanged since keep the widths measured on them.
+  // The day and the format of work numbers those rows were written in; whether they are a whole
+  // fill (RemplirGrille): the next fill's rows unchanged since keep the widths measured on them.
   bool lignesCompletes_ = false;
   std::string jourLignes_;
   FormatTravail travailLignes_ = FormatTravail::Simple;

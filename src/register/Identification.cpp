@@ -372,10 +372,51 @@ std::vector<int> Identification::numerosAffiches() const {
   return n;
 }
 
+bool Identification::trierLignesGardees(int colonne, bool croissant, const std::vector<int>& affiches) {
+  const std::string date = partage::DateDuJour.toStdString();
+  if (!lignes_ || lignes_->dateDuJour() != date) return false;
+  // The row each animal has among those held.
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (int r = 0; r < lignes_->lignesGardees(); ++r)
+    if (const int n = lignes_->numeroDeRangee(r); n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] < 0)
+      rangee[static_cast<std::size_t>(n)] = r;
+  // The key of each shown animal read from the files, and its row there compared with the row held;
+  // an animal without a key (no date in a date column) is left out.
+  const LectureAnimaux lecture = lectureColonne(colonne);
+  const auto& di = dispositionReduite<EnrIdentite>(lecture.identite);
+  const auto& dg = dispositionReduite<EnrGenea>(lecture.genea);
+  const auto& ds = dispositionReduite<EnrSortie>(lecture.sortie);
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  std::vector<std::pair<std::string, int>> cles;
+  cles.reserve(affiches.size());
+  const Champ<EnrIdentite>& numero = *EnrIdentite::disposition().champ("NumNational");
+  bool memes = true;
+  parcourirAnimauxNumerosOctets(affiches, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
+    if (!memes || estSupprime(std::string_view(i + numero.position, static_cast<std::size_t>(numero.largeur)))) return;
+    di.decoder(i, a.identite);
+    dg.decoder(g, a.genea);
+    ds.decoder(s, a.sortie);
+    auto cle = cleTri(a, colonne, date);
+    if (!cle) return;
+    const int r = rangee[static_cast<std::size_t>(n)];
+    if (!lignes_->memesOctets(r, i, g, s)) {
+      memes = false;
+      return;
+    }
+    cles.emplace_back(std::move(*cle), r);
+  });
+  if (!memes) return false;
+  lignes_->montrer(LignesRegistre::Cellules::Tri, ui::ordreDeTri(cles, croissant));
+  ui::afficherTri(*grille_, lignes_, ui::titresColonnes(colonnesTri()));
+  return true;
+}
+
 void Identification::TrierGrille(int colonne, bool croissant) {
   const std::string date = partage::DateDuJour.toStdString();
   const std::vector<int> affiches = numerosAffiches();
   ui::SansRedessin bloc(*grille_);
+  // The rows held serve again when the files still hold what they show.
+  if (trierLignesGardees(colonne, croissant, affiches)) return;
   auto lignes = nouvellesLignes(LignesRegistre::Cellules::Tri);
   lignes->reserver(static_cast<int>(affiches.size()));
   // The key of each shown animal, read from the files with its row; an animal without a key

@@ -113,6 +113,10 @@ class Identification : public ui::FenetreModule {
   void afficherAnimaux(const std::vector<int>& numeros);
   // New rows for the grid, in the storage of the rows it shows now (which leave it).
   std::shared_ptr<LignesRegistre> nouvellesLignes(LignesRegistre::Cellules cellules);
+  // The sort made on the rows held, written the same day, when every animal `affiches` names that
+  // has a key has its row there with the bytes the files hold now: those rows shown in key order,
+  // no row made again. False (nothing changed) otherwise.
+  bool trierLignesGardees(int colonne, bool croissant, const std::vector<int>& affiches);
 
   ui::Grille* grille_ = nullptr;
   // The rows of the last reading of the files, which the grid shows until a cell is written.

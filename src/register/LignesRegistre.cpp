@@ -125,6 +125,101 @@ LignesRegistre::LignesRegistre(Cellules cellules, std::string dateDuJour, Stocka
   pasRangee_ = (static_cast<std::size_t>(compacte) + kLigneCache - 1) / kLigneCache * kLigneCache;
   compacteEnCours_.assign(pasRangee_ + kLigneCache, ' ');
   plein_.assign(static_cast<std::size_t>(largeurRangee_), ' ');
+  comparaison_.assign(static_cast<std::size_t>(largeurRangee_), ' ');
+  placerSuivis();
+}
+
+void LignesRegistre::placerSuivis() {
+  placesSuivis_.assign(suivis_.size(), -1);
+  apartSuivis_.assign(suivis_.size(), -1);
+  for (std::size_t k = 0; k < suivis_.size(); ++k) {
+    const Suivi& s = suivis_[k];
+    const auto l = std::find(longs_.begin(), longs_.end(), std::pair<int, int>{s.position, s.largeur});
+    if (l != longs_.end()) {
+      apartSuivis_[k] = static_cast<int>(l - longs_.begin());
+      continue;
+    }
+    int stockes = 0;
+    for (const auto& [debut, fin] : segments_) {
+      if (s.position >= debut && s.position + s.largeur <= fin) {
+        placesSuivis_[k] = stockes + s.position - debut;
+        break;
+      }
+      stockes += fin - debut;
+    }
+  }
+}
+
+std::string_view LignesRegistre::texteSuivi(std::size_t k, int r) const {
+  if (apartSuivis_[k] >= 0) {
+    const RefTexte& ref = longs_refs_[static_cast<std::size_t>(r) * longs_.size() + static_cast<std::size_t>(apartSuivis_[k])];
+    return {arene_.data() + ref.debut, ref.taille};
+  }
+  if (placesSuivis_[k] < 0) return {};
+  const char* p = debutStockage() + static_cast<std::size_t>(r) * pasRangee_ + placesSuivis_[k];
+  int fin = suivis_[k].largeur;
+  while (fin > 0 && p[fin - 1] == ' ') --fin;
+  return {p, static_cast<std::size_t>(fin)};
+}
+
+bool LignesRegistre::memesOctets(int rangee, const char* identite, const char* genea, const char* sortie) const {
+  if (rangee < 0 || rangee >= lignesGardees()) return false;
+  // The row the records would give, compared with its stored parts and its remarks.
+  char* ligne = comparaison_.data();
+  identite_.copier(identite, ligne);
+  genea_.copier(genea, ligne + identite_.longueur());
+  sortie_.copier(sortie, ligne + identite_.longueur() + genea_.longueur());
+  const char* compacte = debutStockage() + static_cast<std::size_t>(rangee) * pasRangee_;
+  for (const auto& [debut, fin] : segments_) {
+    if (std::memcmp(ligne + debut, compacte, static_cast<std::size_t>(fin - debut)) != 0) return false;
+    compacte += fin - debut;
+  }
+  for (std::size_t k = 0; k < longs_.size(); ++k) {
+    const auto& [position, largeur] = longs_[k];
+    const RefTexte& ref = longs_refs_[static_cast<std::size_t>(rangee) * longs_.size() + k];
+    if (std::memcmp(ligne + position, arene_.data() + ref.debut, ref.taille) != 0) return false;
+    // Blanks past the text: the row's bytes there compared with themselves one blank further.
+    const std::size_t reste = static_cast<std::size_t>(largeur) - ref.taille;
+    const char* apres = ligne + position + ref.taille;
+    if (reste > 0 && (apres[0] != ' ' || std::memcmp(apres, apres + 1, reste - 1) != 0)) return false;
+  }
+  return true;
+}
+
+void LignesRegistre::montrer(Cellules cellules, std::vector<int> ordre) {
+  cellules_ = cellules;
+  std::vector<char> montrees(numerosRangees_.size(), 0);
+  for (int r : ordre) montrees[static_cast<std::size_t>(r)] = 1;
+  const auto partie = [&](int r) { return r >= 0 && !montrees[static_cast<std::size_t>(r)]; };
+  // The longest text of a field whose row no longer shows: found again among the rows shown, the
+  // first met of the longest, as while the rows were added.
+  std::vector<std::size_t> aRevoir;
+  for (std::size_t k = 0; k < suivis_.size(); ++k)
+    if (partie(suivis_[k].rangee)) {
+      aRevoir.push_back(k);
+      suivis_[k].plusLong = 0;
+      suivis_[k].rangee = -1;
+    }
+  const int nombre = lignesGardees();
+  if (!aRevoir.empty()) {
+    for (int r = 0; r < nombre; ++r) {
+      if (!montrees[static_cast<std::size_t>(r)]) continue;
+      for (std::size_t k : aRevoir)
+        if (const auto l = static_cast<int>(texteSuivi(k, r).size()); l > suivis_[k].plusLong) {
+          suivis_[k].plusLong = l;
+          suivis_[k].rangee = r;
+        }
+    }
+    calculerAudela();
+  }
+  if (mesure_)
+    for (std::size_t k = 0; k < suivis_.size(); ++k)
+      if (partie(mesure_->rangees[k])) mesure_->aMesurer[k] = 1;
+  bandeMax_ = 0;
+  for (int r : ordre) bandeMax_ = std::max<int>(bandeMax_, bandes_[static_cast<std::size_t>(r)]);
+  auto mesure = std::move(mesure_);
+  ordonner(std::move(ordre));
+  mesure_ = std::move(mesure);
 }
 
 char* LignesRegistre::debutStockage() const {
@@ -203,6 +298,9 @@ void LignesRegistre::finAjout(const char* rangee) {
     const auto* b = reinterpret_cast<const unsigned char*>(rangee + positionBande_);
     const int bande = static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
     bandeMax_ = std::max(bandeMax_, bande < 0 ? -bande : bande);
+    bandes_.push_back(static_cast<std::uint16_t>(bande < 0 ? -bande : bande));
+  } else {
+    bandes_.push_back(0);
   }
 }
 
@@ -211,6 +309,7 @@ void LignesRegistre::ordonner(std::vector<int> ordre) {
   _mm_sfence();  // the rows written straight to memory are all there before they are read
 #endif
   ordre_ = std::move(ordre);
+  mesure_.reset();
   numerosAffiches_.clear();
   numerosAffiches_.reserve(ordre_.size());
   for (int r : ordre_) numerosAffiches_.push_back(numerosRangees_[static_cast<std::size_t>(r)]);
@@ -262,7 +361,7 @@ QString LignesRegistre::cellule(int i, int colonne) const {
 }
 
 QStringList LignesRegistre::textesLesPlusLarges(int colonne) const {
-  if (colonne < 0 || colonne >= kColonnes || numerosRangees_.empty()) return {};
+  if (colonne < 0 || colonne >= kColonnes || numerosAffiches_.empty()) return {};
   if (!plusLarges_) {
     plusLarges_ = std::make_unique<std::array<QStringList, kColonnes>>();
     auto& t = *plusLarges_;
@@ -276,7 +375,7 @@ QStringList LignesRegistre::textesLesPlusLarges(int colonne) const {
         if (!ligne_[static_cast<std::size_t>(c)].empty()) t[static_cast<std::size_t>(c)] << q(ligne_[static_cast<std::size_t>(c)]);
     }
     // The cells a row's rules compute: the widest each can be.
-    t[0] << QString::number(*std::max_element(numerosRangees_.begin(), numerosRangees_.end()));
+    t[0] << QString::number(*std::max_element(numerosAffiches_.begin(), numerosAffiches_.end()));
     t[2] << QStringLiteral("%1").arg(bandeMax_, 2, 10, QChar(u'0'));
     t[13] << QStringLiteral("Engraissement") << QStringLiteral("Repro");
     t[27] << q(texteAge(179)) << q(texteAge(static_cast<long>(999 * 30.5)));
@@ -286,7 +385,7 @@ QStringList LignesRegistre::textesLesPlusLarges(int colonne) const {
 
 QStringList LignesRegistre::textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const {
   QStringList t = textesLesPlusLarges(colonne);
-  if (colonne < 0 || colonne >= kColonnes || numerosRangees_.empty()) return t;
+  if (colonne < 0 || colonne >= kColonnes || numerosAffiches_.empty()) return t;
   std::array<qreal, 256> avances;
   const auto& caracteres = caracteresCp1252();
   for (std::size_t b = 0; b < avances.size(); ++b) avances[b] = avance(caracteres[b]);
@@ -297,41 +396,45 @@ QStringList LignesRegistre::textesLesPlusLargesEnPixels(int colonne, const std::
     std::array<std::int32_t, 256> avances64;
     for (std::size_t b = 0; b < avances.size(); ++b) avances64[b] = static_cast<std::int32_t>(std::llround(avances[b] * 64));
     plusLargesPixels_ = std::make_unique<std::array<QStringList, kColonnes>>();
-    // Each followed field's widest text: the sum of its characters' widths, read in the kept
-    // bytes of every row (a remark among the texts kept apart, the other fields at their place in
-    // the stored part of the row, within the longest text met in that field).
-    std::vector<std::int32_t> largeurs(suivis_.size(), 0);
-    std::vector<int> rangees(suivis_.size(), -1);
-    std::vector<int> places(suivis_.size(), -1), apart(suivis_.size(), -1);
-    for (std::size_t k = 0; k < suivis_.size(); ++k) {
-      const Suivi& s = suivis_[k];
-      const auto l = std::find(longs_.begin(), longs_.end(), std::pair<int, int>{s.position, s.largeur});
-      if (l != longs_.end()) {
-        apart[k] = static_cast<int>(l - longs_.begin());
-        continue;
-      }
-      int stockes = 0;
-      for (const auto& [debut, fin] : segments_) {
-        if (s.position >= debut && s.position + s.largeur <= fin) {
-          places[k] = stockes + s.position - debut;
-          break;
-        }
-        stockes += fin - debut;
-      }
+    // Every field measured, or (same character widths) those whose widest row no longer shows.
+    if (!mesure_ || mesure_->avances != avances) {
+      mesure_ = std::make_unique<MesurePixels>();
+      mesure_->avances = avances;
+      mesure_->largeurs.assign(suivis_.size(), 0);
+      mesure_->rangees.assign(suivis_.size(), -1);
+      mesure_->aMesurer.assign(suivis_.size(), 1);
     }
-    const int nombre = static_cast<int>(numerosRangees_.size());
+    std::vector<std::int32_t>& largeurs = mesure_->largeurs;
+    std::vector<int>& rangeesChamps = mesure_->rangees;
+    std::vector<std::size_t> champs;
+    for (std::size_t k = 0; k < suivis_.size(); ++k)
+      if (mesure_->aMesurer[k]) {
+        champs.push_back(k);
+        largeurs[k] = 0;
+        rangeesChamps[k] = -1;
+        mesure_->aMesurer[k] = 0;
+      }
+    // Each of those fields' widest text: the sum of its characters' widths, read in the kept bytes
+    // of every row shown (a remark among the texts kept apart, the other fields at their place in
+    // the stored part of the row, within the longest text met in that field).
+    const int nombre = champs.empty() ? 0 : static_cast<int>(numerosRangees_.size());
+    std::vector<char> montrees(static_cast<std::size_t>(nombre), 0);
+    for (int r : ordre_)
+      if (r < nombre) montrees[static_cast<std::size_t>(r)] = 1;
     const char* stockage = debutStockage();
     for (int r = 0; r < nombre; ++r) {
+      if (!montrees[static_cast<std::size_t>(r)]) continue;
       const auto* rangee = reinterpret_cast<const unsigned char*>(stockage + static_cast<std::size_t>(r) * pasRangee_);
-      for (std::size_t k = 0; k < suivis_.size(); ++k) {
+      for (std::size_t k : champs) {
         const unsigned char* p = nullptr;
         int fin = 0;
-        if (apart[k] >= 0) {
-          const RefTexte& ref = longs_refs_[static_cast<std::size_t>(r) * longs_.size() + static_cast<std::size_t>(apart[k])];
+        if (apartSuivis_[k] >= 0) {
+          const RefTexte& ref =
+              longs_refs_[static_cast<std::size_t>(r) * longs_.size() + static_cast<std::size_t>(apartSuivis_[k])];
           p = reinterpret_cast<const unsigned char*>(arene_.data()) + ref.debut;
           fin = static_cast<int>(ref.taille);
-        } else if (places[k] >= 0) {
-          p = rangee + places[k];
+        } else if (placesSuivis_[k] >= 0) {
+          p = rangee + placesSuivis_[k];
           fin = suivis_[k].plusLong;
         }
         // The padding blanks left out eight at a time, then one by one.
@@ -352,10 +455,11 @@ QStringList LignesRegistre::textesLesPlusLargesEnPixels(int colonne, const std::
         const std::int32_t l = l0 + l1;
         if (l > largeurs[k]) {
           largeurs[k] = l;
-          rangees[k] = r;
+          rangeesChamps[k] = r;
         }
       }
     }
+    std::vector<int> rangees = rangeesChamps;
     std::sort(rangees.begin(), rangees.end());
     rangees.erase(std::unique(rangees.begin(), rangees.end()), rangees.end());
     auto& cellules = *plusLargesPixels_;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Extrait.h"
@@ -47,6 +48,17 @@ class LignesRegistre : public ui::SourceLignes {
   // Shown newest first: the reverse of the order they were added.
   void inverser();
 
+  // The day the rows' texts are written as of.
+  const std::string& dateDuJour() const { return dateDuJour_; }
+  // The record number of a row by its adding place.
+  int numeroDeRangee(int rangee) const { return numerosRangees_[static_cast<std::size_t>(rangee)]; }
+  // Whether the bytes row `rangee` keeps are those these three records' bytes give.
+  bool memesOctets(int rangee, const char* identite, const char* genea, const char* sortie) const;
+  // The rows kept shown in this order (adding places, some of them) with the cells of `cellules`:
+  // the widest texts are those of the rows shown, the widths measured on a row that stays shown
+  // kept, the other fields measured again over the rows shown.
+  void montrer(Cellules cellules, std::vector<int> ordre);
+
   // The record numbers of the rows shown, in the grid's order.
   const std::vector<int>& numeros() const { return numerosAffiches_; }
   // The storage, for the next set of rows.
@@ -75,6 +87,12 @@ class LignesRegistre : public ui::SourceLignes {
   void calculerAudela();
   // The rest of a row's adding: the widest band.
   void finAjout(const char* rangee);
+  // The text of followed field k in stored row r, without its padding blanks.
+  std::string_view texteSuivi(std::size_t k, int r) const;
+  // Where each followed field lies: among the remarks kept apart (their index) or at its place in
+  // the stored part of a row (-1 for the other).
+  void placerSuivis();
+  std::vector<int> placesSuivis_, apartSuivis_;
 
   Cellules cellules_;
   std::string dateDuJour_;
@@ -105,6 +123,17 @@ class LignesRegistre : public ui::SourceLignes {
   std::vector<int> numerosAffiches_;
   std::vector<Suivi> suivis_;
   int bandeMax_ = 0;
+  std::vector<std::uint16_t> bandes_;  // each row's band, without its sign
+  // Each followed field's widest text in pixels (64ths) with its row, as last measured, and the
+  // fields to measure again over the rows shown (their widest row no longer shown).
+  struct MesurePixels {
+    std::array<qreal, 256> avances{};
+    std::vector<std::int32_t> largeurs;
+    std::vector<int> rangees;
+    std::vector<char> aMesurer;
+  };
+  mutable std::unique_ptr<MesurePixels> mesure_;
+  mutable std::string comparaison_;  // a row made from records to be compared
   int positionBande_ = -1;
   mutable Animal animal_;
   mutable Ligne ligne_;

@@ -174,18 +174,28 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
     return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
   });
   if (chiffres && std::all_of(textes.begin(), textes.end(), [](std::string_view t) { return t.size() <= 8; })) {
-    // Short keys (dates, small numbers): each whole in one number, equal ones in the texts' order.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> courtes;
-    courtes.reserve(textes.size());
-    for (const auto& t : textes) {
-      std::uint64_t mot = 0;
-      for (std::size_t k = 0; k < 8; ++k) mot = (mot << 8) | (k < t.size() ? static_cast<unsigned char>(t[k]) : 0u);
-      courtes.emplace_back(mot, static_cast<std::uint32_t>(courtes.size()));
+    // Short keys (dates, small numbers): each whole in one number, a digit or the end of the text
+    // per place (eleven values: the end before "0"), the first place weighing most; equal ones in
+    // the texts' order.
+    const std::size_t nombre = textes.size();
+    std::vector<std::uint32_t> valeurs(nombre);
+    for (std::size_t i = 0; i < nombre; ++i) {
+      const std::string_view t = textes[i];
+      std::uint32_t v = 0;
+      for (std::size_t k = 0; k < 8; ++k) v = v * 11 + (k < t.size() ? static_cast<std::uint32_t>(t[k] - '0') + 1 : 0u);
+      valeurs[i] = v;
     }
-    std::sort(courtes.begin(), courtes.end());
-    std::vector<std::uint32_t> ordre;
-    ordre.reserve(courtes.size());
-    for (const auto& c : courtes) ordre.push_back(c.second);
+    // Sorted ten bits at a time from the lowest (11^8 < 2^30): each pass keeps the order of the
+    // texts it is given among equal bits, so equal keys end in the texts' order.
+    std::vector<std::uint32_t> ordre(nombre), suite(nombre);
+    for (std::size_t i = 0; i < nombre; ++i) ordre[i] = static_cast<std::uint32_t>(i);
+    for (unsigned decalage = 0; decalage < 30; decalage += 10) {
+      std::vector<std::uint32_t> debuts(1025, 0);
+      for (const std::uint32_t i : ordre) ++debuts[((valeurs[i] >> decalage) & 1023u) + 1];
+      for (std::size_t b = 1; b < debuts.size(); ++b) debuts[b] += debuts[b - 1];
+      for (const std::uint32_t i : ordre) suite[debuts[(valeurs[i] >> decalage) & 1023u]++] = i;
+      ordre.swap(suite);
+    }
     return ordre;
   }
   // Every key in one piece of memory, each found by its start; twenty-four bytes of each key, as

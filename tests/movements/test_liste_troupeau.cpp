@@ -271,6 +271,57 @@ TEST_F(ListeTroupeau, LoadedAgainTheColumnsFollowTheRowsThatChanged) {
   EXPECT_EQ(test::cellulesCoupees(g), QStringList());
 }
 
+// A sort reads the animals again: a row changed on disk since the loading shows its new texts, an
+// animal that lost its key leaves the grid, and the columns are sized on the rows the sort shows.
+TEST_F(ListeTroupeau, ASortShowsTheRowsAsTheFilesNowHoldThemSizedOnThoseRows) {
+  Mouvements_Troupeau* l = troupeau();
+  ASSERT_TRUE(l);
+  ui::Grille& g = *l->grille();
+  const auto largeurs = [&g] {
+    std::vector<int> w;
+    for (int c = 0; c < g.colonnes(); ++c) w.push_back(g.columnWidth(c));
+    return w;
+  };
+  commandeListe(l, 1, 23, "MenuTitresTriPlus");  // "Naissance"
+  const std::vector<int> ordre = numeros(l);
+  const std::vector<int> triees = largeurs();
+  ASSERT_NE(std::find(ordre.begin(), ordre.end(), 4), ordre.end());
+
+  // Animal 4 given a long remark while the list shows it: the next sort shows it, whole.
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  EnrIdentite i = identites.lire(4);
+  const std::string observation = i.Observation, naissance = i.DateNaissance;
+  i.Observation = "Achetée au marché de Réquista, vaccinée à l'entrée, boiterie légère à revoir en mai";
+  ASSERT_TRUE(identites.ecrire(4, i));
+  commandeListe(l, 1, 23, "MenuTitresTriPlus");
+  EXPECT_EQ(numeros(l), ordre);
+  EXPECT_EQ(g.texte(ligneAnimal(l, 4), 22).toStdString(), i.Observation);
+  EXPECT_GT(g.columnWidth(22), triees[22]);
+  EXPECT_EQ(test::cellulesCoupees(g), QStringList());
+
+  // Its birth date cleared: the sort leaves it out, and the remark's column narrows back.
+  i.DateNaissance = "__/__/____";
+  ASSERT_TRUE(identites.ecrire(4, i));
+  commandeListe(l, 1, 23, "MenuTitresTriPlus");
+  std::vector<int> sansQuatre = ordre;
+  sansQuatre.erase(std::find(sansQuatre.begin(), sansQuatre.end(), 4));
+  EXPECT_EQ(numeros(l), sansQuatre);
+  EXPECT_EQ(largeurs(), triees);
+
+  // Back as it was, loaded and sorted again: the same rows, cells and widths as the first sort.
+  i.Observation = observation;
+  i.DateNaissance = naissance;
+  ASSERT_TRUE(identites.ecrire(4, i));
+  l->chargement();
+  commandeListe(l, 1, 23, "MenuTitresTriPlus");
+  const auto premiere = grilleEntiere(l);
+  EXPECT_EQ(numeros(l), ordre);
+  EXPECT_EQ(largeurs(), triees);
+  commandeListe(l, 1, 23, "MenuTitresTriPlus");
+  EXPECT_EQ(grilleEntiere(l), premiere) << "a sort of sorted rows";
+  EXPECT_EQ(largeurs(), triees);
+}
+
 TEST_F(ListeTroupeau, AfterASortTheChosenAnimalsRowIsFoundWhereverItStands) {
   Mouvements_Troupeau* l = troupeau();
   ASSERT_TRUE(l);

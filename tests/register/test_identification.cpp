@@ -15,6 +15,7 @@
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Champs.h"
+#include "Chemins.h"
 #include "Essai.h"
 #include "EssaiBoites.h"
 #include "Ferme.h"
@@ -333,6 +334,68 @@ TEST_F(RegistreFenetre, SortTheTrickiestRows) {
   commande(f, 27, "MenuTitresTriPlus");
   EXPECT_EQ(numeros(f), (std::vector<int>{n1, n2})) << "45 days before 6 months";
   EXPECT_EQ(g->texte(2, 27), "6 mois");
+}
+
+// A sort reads the animals again: a row changed on disk since the reload shows its new texts, and
+// the columns are sized on the rows the sort shows (an animal left out takes its wide texts away).
+TEST_F(RegistreFenetre, ASortShowsTheRowsAsTheFilesNowHoldThemSizedOnThoseRows) {
+  auto a = brebis("FR1000000001");
+  a.identite.DateEntree = "01/01/2009";
+  const int n1 = test::ajouterAnimal(a);
+  auto b = brebis("FR1000000002");
+  b.identite.DateEntree = "31/12/2008";
+  b.identite.Bande = 7;
+  const int n2 = test::ajouterAnimal(b);
+  auto c = brebis("FR1000000003");
+  c.identite.DateEntree = "";  // no key on "Date Entrée"
+  c.identite.Race = std::string(40, 'W');
+  c.identite.Bande = 12345;
+  const int n3 = test::ajouterAnimal(c);
+  Identification* f = ouvrir();
+  ui::Grille* g = f->grille();
+  const auto largeurs = [g] {
+    std::vector<int> w;
+    for (int k = 0; k < g->colonnes(); ++k) w.push_back(g->columnWidth(k));
+    return w;
+  };
+  const std::vector<int> toutes = largeurs();
+
+  commande(f, 20, "MenuTitresTriPlus");
+  ASSERT_EQ(numeros(f), (std::vector<int>{n2, n1}));
+  const std::vector<int> triees = largeurs();
+  EXPECT_LT(triees[5], toutes[5]) << "the wide breed is no longer shown";
+  EXPECT_EQ(g->texte(1, 2), "07");
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  commande(f, 20, "MenuTitresTriMoins");
+  EXPECT_EQ(numeros(f), (std::vector<int>{n1, n2}));
+  EXPECT_EQ(largeurs(), triees);
+
+  // Animal 1's breed changed on disk: the next sort shows it.
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  EnrIdentite i = identites.lire(n1);
+  i.Race = "Texel";
+  ASSERT_TRUE(identites.ecrire(n1, i));
+  commande(f, 20, "MenuTitresTriPlus");
+  EXPECT_EQ(numeros(f), (std::vector<int>{n2, n1}));
+  EXPECT_EQ(g->texte(2, 5), "Texel");
+  EXPECT_EQ(largeurs(), triees);
+
+  // Animal 3 given an entry date, the whole flock shown again: sorted in, its wide breed widens
+  // its column again.
+  EnrIdentite k = identites.lire(n3);
+  k.DateEntree = "01/02/2009";
+  ASSERT_TRUE(identites.ecrire(n3, k));
+  commande(f, 1, "MenuFlotEnsemble");
+  commande(f, 20, "MenuTitresTriPlus");
+  EXPECT_EQ(numeros(f), (std::vector<int>{n2, n1, n3}));
+  EXPECT_EQ(g->columnWidth(5), toutes[5]);
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  // Sorted again on another column, its rows unchanged: the same widths.
+  const std::vector<int> avecTrois = largeurs();
+  commande(f, 1, "MenuTitresTriMoins");
+  EXPECT_EQ(numeros(f), (std::vector<int>{n3, n2, n1}));
+  EXPECT_EQ(largeurs(), avecTrois);
+  EXPECT_EQ(g->texte(1, 2), "12345");
 }
 
 // --- Column chooser -----------------------------------------------------------------------------------

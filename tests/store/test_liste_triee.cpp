@@ -54,5 +54,31 @@ TEST(ListeTriee, AListSortedAtOnceTakesTheOrderOfTheSortedList) {
   EXPECT_TRUE(ordreCollation({}).empty());
 }
 
+// Keys of digits alone, up to eight (dates, counts), go another way: the same order as the list,
+// shorter keys before the longer ones they begin, equal keys in the order of the texts.
+TEST(ListeTriee, ShortDigitKeysSortAsTheListSortsThem) {
+  std::vector<std::string> textes = {"20090101", "20081231", "", "2", "10", "1", "20081231", "0", "00", "9", "99999999",
+                                     "00000000", "1", "19991231", "20081231", ""};
+  // Many keys, with repeats, spread over every place.
+  std::uint32_t graine = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    graine = graine * 1103515245u + 12345u;
+    const std::size_t longueur = (graine >> 16) % 9;
+    std::string t;
+    for (std::size_t k = 0; k < longueur; ++k) {
+      graine = graine * 1103515245u + 12345u;
+      t += static_cast<char>('0' + (graine >> 16) % (i % 3 == 0 ? 2 : 10));
+    }
+    textes.push_back(t);
+  }
+  const std::vector<std::uint32_t> ordre = ordreCollation(textes);
+  // The list's order, ties by adding order: the values 0, 1, 2, ... in the list's order.
+  ListeTriee l;
+  for (std::size_t i = 0; i < textes.size(); ++i) l.ajouter(textes[i], static_cast<int>(i));
+  std::vector<std::uint32_t> attendu;
+  for (const auto& e : l.elements()) attendu.push_back(static_cast<std::uint32_t>(e.valeur));
+  EXPECT_EQ(ordre, attendu);
+}
+
 }  // namespace
 }  // namespace korvel
