@@ -1,7 +1,10 @@
 #include "Dates.h"
 
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -105,12 +108,32 @@ std::string_view cleDateDans(std::string_view texte, char (&cle)[8]) {
 
 }  // namespace
 
+namespace {
+
+// Whether key `a` sorts before key `b`, as their bytes do: two keys of eight bytes compared as two
+// numbers whose first byte weighs most (no call out for so short a comparison).
+bool cleAvant(std::string_view a, std::string_view b) {
+  if (a.size() == 8 && b.size() == 8) {
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a.data(), 8);
+    std::memcpy(&y, b.data(), 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      x = __builtin_bswap64(x);
+      y = __builtin_bswap64(y);
+    }
+    return x < y;
+  }
+  return a < b;
+}
+
+}  // namespace
+
 bool dansLaPeriode(std::string_view du, std::string_view au, std::string_view cleDebut, std::string_view cleFin) {
   // Read for every stay of a register: the keys are made without an allocation.
   char tampon[8];
   const std::string_view fin = cleDateDans(au, tampon);
-  if (fin < cleDebut && entierEnTete(fin) > 0) return false;
-  return !(cleDateDans(du, tampon) > cleFin);
+  if (cleAvant(fin, cleDebut) && entierEnTete(fin) > 0) return false;
+  return !cleAvant(cleFin, cleDateDans(du, tampon));
 }
 
 long numeroJour(const DateCivile& d) {
