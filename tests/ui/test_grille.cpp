@@ -703,6 +703,59 @@ TEST(Grille, CellColoursReadAsATableOfOneColourPerCell) {
   }
 }
 
+// A whole row coloured at once reads as the same row coloured cell by cell, whatever was written,
+// shaded, removed or resized before and after, and both grids are told the same cells changed.
+TEST(Grille, ARowColouredAtOnceReadsAsColouredCellByCell) {
+  const QRgb palette[] = {0, qRgb(255, 0, 0), qRgb(0, 0, 255), ui::kJauneOmbrage};
+  for (unsigned graine = 1; graine <= 40; ++graine) {
+    std::mt19937 hasard(graine);
+    const auto tirer = [&](int n) { return n <= 0 ? 0 : static_cast<int>(hasard() % static_cast<unsigned>(n)); };
+    ui::ModeleGrille parLigne, parCellule;
+    int changesLigne = 0, changesCellule = 0;
+    QObject::connect(&parLigne, &QAbstractItemModel::dataChanged, [&] { ++changesLigne; });
+    QObject::connect(&parLigne, &QAbstractItemModel::headerDataChanged, [&] { ++changesLigne; });
+    QObject::connect(&parCellule, &QAbstractItemModel::dataChanged, [&] { ++changesCellule; });
+    QObject::connect(&parCellule, &QAbstractItemModel::headerDataChanged, [&] { ++changesCellule; });
+    for (ui::ModeleGrille* m : {&parLigne, &parCellule}) {
+      m->setColonnes(4);
+      m->setLignes(9);
+    }
+    for (int pas = 0; pas < 300; ++pas) {
+      const int op = tirer(100);
+      const int l = tirer(parLigne.lignes() + 1) - (tirer(10) == 0 ? 1 : 0), c = tirer(parLigne.colonnes());
+      const QRgb x = palette[tirer(4)];
+      if (op < 35) {
+        parLigne.setFondLigne(l, x);
+        for (int k = 0; k < parCellule.colonnes(); ++k) parCellule.setFond(l, k, x);
+      } else if (op < 60) {
+        for (ui::ModeleGrille* m : {&parLigne, &parCellule}) m->setFond(l, c, x);
+      } else if (op < 70) {
+        if (parLigne.lignes() > 1) {
+          const int r = 1 + tirer(parLigne.lignes() - 1);
+          for (ui::ModeleGrille* m : {&parLigne, &parCellule}) m->supprimerLigne(r);
+        }
+      } else if (op < 78) {
+        const int p = 1 + tirer(2);
+        for (ui::ModeleGrille* m : {&parLigne, &parCellule}) m->ombrer(p, ui::kJauneOmbrage);
+      } else if (op < 88) {
+        const int n = 1 + tirer(12);
+        for (ui::ModeleGrille* m : {&parLigne, &parCellule}) m->setLignes(n);
+      } else if (op < 95) {
+        const int n = tirer(6);
+        for (ui::ModeleGrille* m : {&parLigne, &parCellule}) m->setColonnes(n);
+      } else {
+        const auto n = static_cast<std::size_t>(tirer(8) * std::max(1, parLigne.colonnes()));
+        for (ui::ModeleGrille* m : {&parLigne, &parCellule}) m->remplir(std::vector<QString>(n));
+      }
+      ASSERT_EQ(parLigne.lignes(), parCellule.lignes());
+      ASSERT_EQ(changesLigne, changesCellule) << "graine " << graine << " pas " << pas;
+      for (int r = 0; r < parLigne.lignes(); ++r)
+        for (int k = 0; k < parLigne.colonnes(); ++k)
+          ASSERT_EQ(parLigne.fond(r, k), parCellule.fond(r, k)) << "graine " << graine << " pas " << pas << " (" << r << ", " << k << ")";
+    }
+  }
+}
+
 // A cell coloured inside a shaded register row keeps its colour when a row above it is removed,
 // and the rows coloured whole keep theirs.
 TEST(Grille, ACellColourInAShadedRowFollowsItsRowWhenARowIsRemoved) {
