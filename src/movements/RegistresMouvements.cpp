@@ -197,8 +197,10 @@ qreal largeurAscii(std::string_view t, const ui::MesureTextes& m) {
 }
 qreal largeurDate(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
   // A date that could not be wider is not read.
+  // (Whether it shows at all is read first: it stops at the first character that is not a digit.)
+  if (!(valeurNumerique(rognerVue(octets)) > 0)) return 0;
   const qreal l = largeurTexte(octets, m, auMoins);
-  return l > auMoins && valeurNumerique(rognerVue(octets)) > 0 ? l : 0;
+  return l > auMoins ? l : 0;
 }
 // The width of troisChiffres(n), without making it.
 qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
@@ -227,7 +229,8 @@ qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m, qrea
     for (char c = '0'; c <= '9'; ++c) plusLarge = std::max(plusLarge, m.table[static_cast<std::size_t>(c)]);
     if (longueur * plusLarge <= auMoins) return 0;
   }
-  return largeurAscii(deuxDecimalesSansZero(v), m);
+  char texte[kTexteDeuxDecimales];
+  return largeurAscii(std::string_view(texte, deuxDecimalesSansZeroDans(v, texte)), m);
 }
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
@@ -345,6 +348,30 @@ std::string deuxDecimalesSansZero(double v) {
   const std::size_t chiffres = negatif ? 1 : 0;
   if (t.compare(chiffres, 2, "0.") == 0) t.erase(chiffres, 1);
   return t;
+}
+
+std::size_t deuxDecimalesSansZeroDans(double v, char (&t)[kTexteDeuxDecimales]) {
+  const double centiemes = std::round(v * 100.0);
+  // Below 10^15 hundredths the double of the hundredths divided by 100 rounds back to them: the
+  // text is their digits.
+  if (std::isfinite(centiemes) && std::fabs(centiemes) < 1e15) {
+    if (centiemes == 0) {
+      std::memcpy(t, ".00", 3);
+      return 3;
+    }
+    std::size_t n = 0;
+    if (centiemes < 0) t[n++] = '-';
+    const auto c = static_cast<long long>(std::fabs(centiemes));
+    if (c >= 100) n = static_cast<std::size_t>(std::to_chars(t + n, t + kTexteDeuxDecimales, c / 100).ptr - t);
+    t[n++] = '.';
+    t[n++] = static_cast<char>('0' + c % 100 / 10);
+    t[n++] = static_cast<char>('0' + c % 10);
+    return n;
+  }
+  const std::string texte = deuxDecimalesSansZero(v);
+  const std::size_t n = std::min(texte.size(), sizeof t);
+  std::memcpy(t, texte.data(), n);
+  return n;
 }
 
 std::string dateRemplie(std::string_view date) {

@@ -168,6 +168,9 @@ std::vector<std::pair<int, int>> cellulesRepetees(const ui::LignesEnregistrement
 std::string troisChiffres(int n);
 // A number with two decimals, "." as their point and no zero before it (".50", "12.50", "-.25").
 std::string deuxDecimalesSansZero(double v);
+// The same text into `t`, without an allocation; returns its length.
+inline constexpr std::size_t kTexteDeuxDecimales = 32;
+std::size_t deuxDecimalesSansZeroDans(double v, char (&t)[kTexteDeuxDecimales]);
 // A date as the occupation registers show it: trimmed when its day is above 0, else empty.
 std::string dateRemplie(std::string_view date);
 
