@@ -722,10 +722,14 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
 
 namespace {
 
-// The texts of the lot movements register's rows: each text once, by its number.
+// The texts of the rows of stays: each text once, by its number.
 struct TextesSejours {
   NumerosOctets octets{1024};      // the texts as stored
   std::vector<std::string> textes;  // the same in UTF-8
+  // The widths measured, per text and per lot number (negative: not yet), for the character widths
+  // of `serie` (MesureTextes::serie): a text shown on many rows is measured once.
+  mutable std::vector<qreal> largeurs, largeursLots;
+  mutable std::uint64_t serie = 0;
 };
 
 // A row's numbers: the stay, its lot, then its texts.
@@ -739,35 +743,96 @@ qreal largeurStockee(std::string_view octets, const ui::MesureTextes& m, qreal a
   return l;
 }
 
+// Lot numbers are 2-byte Integers: each has its place in tables of 65,536.
+constexpr int kDecalageLots = 32768;
+constexpr std::size_t kNombresLots = 65536;
+
+// Rows of stays, eight cells each as in the histories (the stay's record number, "N° Lot" with
+// four digits, the trimmed name, parcel and building, the dates as stored with an empty one
+// empty, the trimmed remark), kept as numbers only: the stay's, its lot's and those of its texts,
+// each text decoded once however many stays bear it. `lignes` is started on them (its former rows
+// dropped, their room kept); `ajouter` adds the row of a stay, `finir` decodes the texts.
+class LignesSejours {
+ public:
+  explicit LignesSejours(ui::LignesEnregistrements& lignes) : lignes_(lignes), textes_(std::make_shared<TextesSejours>()) {
+    auto d = std::make_shared<ui::DescriptionLignes>();
+    d->colonnes = kColonnes;
+    d->octets = 0;
+    d->numeros = kNumerosSejour;
+    d->ecrire = [textes = textes_](const char*, const int* n, std::string* l) {
+      l[0] = std::to_string(n[kSejour]);
+      texteLotDans(n[kLot], "", l[1]);
+      l[1].pop_back();
+      for (int k = kNom; k < kNumerosSejour; ++k) l[k] = textes->textes[static_cast<std::size_t>(n[k])];
+    };
+    d->mesurer = [textes = textes_](const char*, const int* n, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+      l[0] = ui::largeurNombre(n[kSejour], m);
+      // With widths of a known series, each text and lot number is measured once.
+      const bool memoire = m.serie != 0;
+      if (memoire && textes->serie != m.serie) {
+        textes->largeurs.assign(textes->textes.size(), -1);
+        textes->largeursLots.assign(kNombresLots, -1);
+        textes->serie = m.serie;
+      }
+      const auto lot = static_cast<std::size_t>(n[kLot] + kDecalageLots);
+      if (!memoire || lot >= kNombresLots || textes->largeursLots[lot] < 0) {
+        thread_local std::string t;
+        texteLotDans(n[kLot], "", t);
+        t.pop_back();
+        l[1] = ui::largeurTexte(t, m);
+        if (memoire && lot < kNombresLots) textes->largeursLots[lot] = l[1];
+      } else {
+        l[1] = textes->largeursLots[lot];
+      }
+      for (int k = kNom; k < kNumerosSejour; ++k) {
+        const auto x = static_cast<std::size_t>(n[k]);
+        if (!memoire) {
+          l[k] = largeurStockee(textes->octets.cle(n[k]), m, plusLarges[k]);
+          continue;
+        }
+        if (x >= textes->largeurs.size()) textes->largeurs.resize(static_cast<std::size_t>(textes->octets.taille()), -1);
+        qreal& connue = textes->largeurs[x];
+        if (connue < 0) connue = largeurStockee(textes->octets.cle(n[k]), m, 0);
+        l[k] = connue;
+      }
+    };
+    lignes_.recommencer(std::move(d));
+  }
+  // The row of stay `n`, whose record is `slot`.
+  void ajouter(int n, const char* slot) {
+    const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champsSejour();
+    NumerosOctets& t = textes_->octets;
+    // Dates as stored, their ten characters, an empty one empty; the other texts trimmed.
+    lignes_.ajouter({n, entierBrut(slot, numLot), t.numero(rogneBrut(slot, nom)), t.numero(rogneBrut(slot, parcelle)),
+                     t.numero(rogneBrut(slot, batiment)), t.numero(dateAffichee(texteStocke(slot, du))),
+                     t.numero(dateAffichee(texteStocke(slot, au))), t.numero(rogneBrut(slot, observation))});
+  }
+  void finir() {
+    const NumerosOctets& t = textes_->octets;
+    textes_->textes.reserve(static_cast<std::size_t>(t.taille()));
+    for (int k = 0; k < t.taille(); ++k) textes_->textes.push_back(texteDe(t.cle(k)));
+  }
+
+ private:
+  ui::LignesEnregistrements& lignes_;
+  std::shared_ptr<TextesSejours> textes_;
+};
+
 }  // namespace
+
+void remplirHistoriqueTroupeau(ui::LignesEnregistrements& lignes) {
+  LignesSejours sejours(lignes);
+  lignes.reserver(static_cast<std::size_t>(std::max(0, dernierSejour())));
+  parcourirSejoursBruts([&](int n, const char* slot) { sejours.ajouter(n, slot); });
+  sejours.finir();
+  lignes.inverser();
+}
 
 void remplirRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut, const std::string& cleFin,
                          ui::LignesEnregistrements& lignes) {
-  auto textes = std::make_shared<TextesSejours>();
-  auto d = std::make_shared<ui::DescriptionLignes>();
-  d->colonnes = kColonnes;
-  d->octets = 0;
-  d->numeros = kNumerosSejour;
-  d->ecrire = [textes](const char*, const int* n, std::string* l) {
-    l[0] = std::to_string(n[kSejour]);
-    texteLotDans(n[kLot], "", l[1]);
-    l[1].pop_back();
-    for (int k = kNom; k < kNumerosSejour; ++k) l[k] = textes->textes[static_cast<std::size_t>(n[k])];
-  };
-  d->mesurer = [textes](const char*, const int* n, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
-    l[0] = ui::largeurNombre(n[kSejour], m);
-    thread_local std::string lot;
-    texteLotDans(n[kLot], "", lot);
-    lot.pop_back();
-    l[1] = ui::largeurTexte(lot, m);
-    for (int k = kNom; k < kNumerosSejour; ++k) l[k] = largeurStockee(textes->octets.cle(n[k]), m, plusLarges[k]);
-  };
-  lignes.recommencer(std::move(d));
-
-  // Lot numbers are 2-byte Integers: each has its place in tables of 65,536.
-  constexpr int kDecalage = 32768;
-  constexpr std::size_t kNombres = 65536;
-  const auto place = [](int lot) { return static_cast<std::size_t>(lot + kDecalage); };
+  LignesSejours sejours(lignes);
+  constexpr std::size_t kNombres = kNombresLots;
+  const auto place = [](int lot) { return static_cast<std::size_t>(lot + kDecalageLots); };
   // The lots the keys name; the stays of any other lot are not kept.
   std::vector<int> lotsDesCles;
   lotsDesCles.reserve(cles.size());
@@ -779,24 +844,18 @@ void remplirRegistreLots(const std::vector<std::string>& cles, const std::string
     nomme[place(*lot)] = 1;
   }
   // One pass over the stays: those kept, in recording order, each as its numbers.
-  const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champsSejour();
+  const ChampsSejour& c = champsSejour();
   lignes.reserver(static_cast<std::size_t>(std::max(0, dernierSejour())));
-  NumerosOctets& t = textes->octets;
   std::vector<int> lotDe;  // per stay kept
   lotDe.reserve(static_cast<std::size_t>(std::max(0, dernierSejour())));
   parcourirSejoursBruts([&](int n, const char* slot) {
-    const int lot = entierBrut(slot, numLot);
+    const int lot = entierBrut(slot, c.numLot);
     if (!nomme[place(lot)]) return;
-    const std::string_view debut = texteStocke(slot, du), fin = texteStocke(slot, au);
-    if (!dansLaPeriode(debut, fin, cleDebut, cleFin)) return;
-    // Dates as stored, their ten characters, an empty one empty; the other texts trimmed.
+    if (!dansLaPeriode(texteStocke(slot, c.du), texteStocke(slot, c.au), cleDebut, cleFin)) return;
     lotDe.push_back(lot);
-    lignes.ajouter({n, lot, t.numero(rogneBrut(slot, nom)), t.numero(rogneBrut(slot, parcelle)),
-                    t.numero(rogneBrut(slot, batiment)), t.numero(dateAffichee(debut)), t.numero(dateAffichee(fin)),
-                    t.numero(rogneBrut(slot, observation))});
+    sejours.ajouter(n, slot);
   });
-  textes->textes.reserve(static_cast<std::size_t>(t.taille()));
-  for (int k = 0; k < t.taille(); ++k) textes->textes.push_back(texteDe(t.cle(k)));
+  sejours.finir();
 
   // The stays grouped by lot (a counting sort, recording order kept within a lot), then shown one
   // lot after the other as the keys come.

@@ -147,6 +147,11 @@ std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleD
 
 // --- Lot movements ---------------------------------------------------------------------------------
 
+// The flock history's rows: every stay that is not deleted, newest first, eight cells each as the
+// lot history shows them, kept as numbers as the lot movements register keeps its rows, into
+// `lignes` (its former rows dropped, their room kept).
+void remplirHistoriqueTroupeau(ui::LignesEnregistrements& lignes);
+
 // The lot movements register's rows, eight cells each as in the histories (the stay's record
 // number, "N° Lot" with four digits, the trimmed name, parcel and building, the dates as stored
 // with an empty one empty, the trimmed remark), into `lignes` (its former rows dropped, their room
