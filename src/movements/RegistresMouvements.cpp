@@ -215,22 +215,10 @@ qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
   for (; chiffres < 3; ++chiffres) l += m.table['0'];
   return l;
 }
-// The width of the area "####.00" of a stored text (superficieDe), made only when it could be
-// wider than `auMoins`: its characters are digits, a point and a sign, so its length bounds it.
-qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
-  const double v = valeurNumerique(rognerVue(octets));
-  const double centiemes = std::round(v * 100.0);
-  if (std::isfinite(centiemes) && std::fabs(centiemes) <= 1e17) {
-    // The sign, the digits before the point (none for a whole part of 0), the point and two
-    // decimals.
-    int longueur = centiemes < 0 ? 4 : 3;
-    for (double entier = std::floor(std::fabs(centiemes) / 100.0); entier >= 1; entier = std::floor(entier / 10)) ++longueur;
-    qreal plusLarge = std::max(m.table['.'], m.table['-']);
-    for (char c = '0'; c <= '9'; ++c) plusLarge = std::max(plusLarge, m.table[static_cast<std::size_t>(c)]);
-    if (longueur * plusLarge <= auMoins) return 0;
-  }
+// The width of the area "####.00" of a stored text (superficieDe), its text made in place.
+qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
   char texte[kTexteDeuxDecimales];
-  return largeurAscii(std::string_view(texte, deuxDecimalesSansZeroDans(v, texte)), m);
+  return largeurAscii(std::string_view(texte, deuxDecimalesSansZeroDans(valeurNumerique(rognerVue(octets)), texte)), m);
 }
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
@@ -610,7 +598,7 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
     const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
     l[1] = largeurTroisChiffres(entierBrut(garde, g.ilot), m);
     l[2] = largeurTexte(texteStocke(garde, g.parcelle), m, plusLarges[2]);
-    l[3] = largeurSuperficie(texteStocke(garde, g.superficie), m, plusLarges[3]);
+    l[3] = largeurSuperficie(texteStocke(garde, g.superficie), m);
     l[4] = largeurTexte(texteStocke(garde, g.culture), m, plusLarges[4]);
     l[5] = largeurDate(texteStocke(garde, g.du), m, plusLarges[5]);
     l[6] = largeurDate(texteStocke(garde, g.au), m, plusLarges[6]);
