@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <cmath>
 
@@ -638,16 +639,24 @@ void ModeleGrille::largeursTextes(std::vector<int>& largeurs, const std::functio
       textesAMesurer(c, avance, [&](const QString& t) { largeurs[static_cast<std::size_t>(c)] = std::max(largeurs[static_cast<std::size_t>(c)], mesure(t)); });
     return;
   }
-  // A text met again in the same column (texts shared among the rows: breeds, lots, dates) is not
-  // measured again.
-  std::vector<const QChar*> derniers(static_cast<std::size_t>(colonnes_), nullptr);
+  // A text met again in the same column (texts shared among the rows: breeds, lots, places, dates)
+  // is not measured again: each column keeps a small table of the texts it measured, by where their
+  // characters lie (the same characters, shared, are the same text).
+  struct Mesure {
+    const QChar* caracteres = nullptr;
+    qsizetype taille = 0;
+  };
+  constexpr std::size_t kMesures = 64;
   const auto cols = static_cast<std::size_t>(colonnes_);
+  std::vector<std::array<Mesure, kMesures>> mesures(cols);
   for (std::size_t i = 0; i < textes_.size(); ++i) {
     const QString& t = textes_[i];
     if (t.isEmpty()) continue;
     const std::size_t c = i % cols;
-    if (t.constData() == derniers[c]) continue;
-    derniers[c] = t.constData();
+    const auto adresse = reinterpret_cast<std::uintptr_t>(t.constData());
+    Mesure& m = mesures[c][((adresse >> 4) ^ (adresse >> 10)) & (kMesures - 1)];
+    if (m.caracteres == t.constData() && m.taille == t.size()) continue;
+    m = {t.constData(), t.size()};
     largeurs[c] = std::max(largeurs[c], mesure(t));
   }
 }

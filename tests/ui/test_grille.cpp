@@ -270,6 +270,37 @@ TEST(Grille, ColumnWidthsInTwipsAndZeroHides) {
   EXPECT_EQ(g->largeurColonne(3), 1200);
 }
 
+// Texts shared among the rows of a column (one string for many cells, met in any order, among more
+// texts than a column keeps track of) size the column as the same texts each of its own would: the
+// widest is never skipped, a shorter text over the same characters is not taken for the longer.
+TEST(Grille, SharedTextsSizeTheirColumnsAsTextsOfTheirOwn) {
+  std::vector<QString> reserve;
+  for (int k = 0; k < 150; ++k) reserve.push_back(QString(k % 23 + 1, k % 3 ? QChar('i') : QChar('W')));
+  static const QChar brut[] = {u'W', u'W', u'W', u'W', u'W', u'W', u'W', u'W', u'W', u'W', u'W', u'W'};
+  for (int cas = 0; cas < 3; ++cas) {
+    SCOPED_TRACE(cas);
+    std::vector<QString> partages, propres;
+    for (int r = 0; r < 400; ++r) {
+      const QString& t = reserve[static_cast<std::size_t>((r * 37 + cas) % 150)];
+      // The same characters given at two lengths.
+      const QString sur = QString::fromRawData(brut, (r + cas) % 5 == 0 ? 12 : 3);
+      for (const QString& x : {t, sur, QString::number(r * 7919 % 1000)}) {
+        partages.push_back(x);
+        propres.push_back(QString(x.constData(), x.size()));  // characters of its own
+      }
+    }
+    if (cas == 2) partages[3 * 399] = propres[3 * 399] = QString(40, QChar('W'));  // the widest, last
+    Grille a, b;
+    for (Grille* g : {&a, &b}) g->setColonnes(3);
+    a.remplir(std::move(partages));
+    b.remplir(std::move(propres));
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_GT(a.largeurNecessaire(c), 0) << c;
+      EXPECT_EQ(a.largeurNecessaire(c), b.largeurNecessaire(c)) << c;
+    }
+  }
+}
+
 TEST(Grille, BulkFillReplacesDataRowsAndKeepsTitles) {
   auto g = grilleRemplie(3, 5);
   g->setCouleurFond(2, 1, Qt::red);
