@@ -306,14 +306,14 @@ void ecrireSejour(const char* garde, std::string_view remarque, int premiere, st
   dateDans(texteStocke(garde, g.au), l[premiere + 3]);
   texteDans(remarque, l[premiere + 4]);
 }
-void mesurerSejour(const char* garde, std::string_view remarque, int premiere, const ui::MesureTextes& m,
-                   const qreal* plusLarges, qreal* l) {
+void mesurerSejour(const RegistreLieux& r, const char* garde, std::string_view remarque, int premiere,
+                   const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
   const GardeSejour& g = gardeSejour();
   l[premiere] = largeurTroisChiffres(entierBrut(garde, g.numLot), m);
   l[premiere + 1] = largeurTexte(texteStocke(garde, g.nom), m, plusLarges[premiere + 1]);
   l[premiere + 2] = largeurDate(texteStocke(garde, g.du), m, plusLarges[premiere + 2]);
   l[premiere + 3] = largeurDate(texteStocke(garde, g.au), m, plusLarges[premiere + 3]);
-  l[premiere + 4] = largeurTexte(remarque, m, plusLarges[premiere + 4]);
+  l[premiere + 4] = r.largeurRemarque(true, remarque, m, plusLarges[premiere + 4]);
 }
 
 }  // namespace
@@ -540,7 +540,19 @@ std::pair<std::uint32_t, std::uint32_t> RegistreLieux::garderRemarque(std::strin
   return {debut, static_cast<std::uint32_t>(octets.size())};
 }
 
+qreal RegistreLieux::largeurRemarque(bool sejour, std::string_view octets, const ui::MesureTextes& m, qreal auMoins) const {
+  RemarqueMesuree& derniere = remarquesMesurees[sejour ? 1 : 0];
+  if (m.serie != 0 && !octets.empty() && derniere.serie == m.serie && derniere.octets.size() == octets.size() &&
+      std::memcmp(derniere.octets.data(), octets.data(), octets.size()) == 0)
+    return derniere.largeur;
+  const qreal l = largeurTexte(octets, m, auMoins);
+  // A remark found too narrow was not measured: nothing is learnt of it.
+  if (m.serie != 0 && l > 0) derniere = {octets, l, m.serie};
+  return l;
+}
+
 void RegistreLieux::vider() {
+  remarquesMesurees = {};
   colonnes = 0;
   parcelles = false;
   lieux.clear();
@@ -588,7 +600,7 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
   if (code < 0) {
     const auto k = static_cast<std::size_t>(-1 - code);
     const GardeSejour& g = gardeSejour();
-    mesurerSejour(sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
+    mesurerSejour(*this, sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
                   parcelles ? 7 : 5, m, plusLarges, l);
     return;
   }
@@ -602,7 +614,7 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
     l[4] = largeurTexte(texteStocke(garde, g.culture), m, plusLarges[4]);
     l[5] = largeurDate(texteStocke(garde, g.du), m, plusLarges[5]);
     l[6] = largeurDate(texteStocke(garde, g.au), m, plusLarges[6]);
-    l[11] = largeurTexte(remarque(remarquesLieux[i]), m, plusLarges[11]);
+    l[11] = largeurRemarque(false, remarque(remarquesLieux[i]), m, plusLarges[11]);
     return;
   }
   const GardeBatiment& g = gardeBatiment();

@@ -122,6 +122,18 @@ struct RegistreLieux {
   void mesurer(int code, const ui::MesureTextes& m, const qreal* plusLarges, qreal* largeurs) const;
   // Back to no row, the room kept.
   void vider();
+
+  // The width of a remark, `sejour` or a place's, as ui::largeurTexteStocke gives it (0 when it
+  // cannot be wider than `auMoins`): a remark of the same bytes as the last one of its kind
+  // measured, for the same character widths, is not measured again (a farm types the same remark
+  // on many rows).
+  qreal largeurRemarque(bool sejour, std::string_view octets, const ui::MesureTextes& m, qreal auMoins) const;
+  struct RemarqueMesuree {
+    std::string_view octets;
+    qreal largeur = 0;
+    std::uint64_t serie = 0;
+  };
+  mutable std::array<RemarqueMesuree, 2> remarquesMesurees{};  // a place's, a stay's
 };
 
 inline constexpr int kColonnesParcelles = 13;
