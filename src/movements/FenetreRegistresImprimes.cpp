@@ -133,10 +133,8 @@ void FenetreRegistresImprimes::remplirLieux(std::shared_ptr<const RegistreLieux>
   const ui::SansRedessin bloc(g);
   g.remplir(source);
   if (lignes == 0) g.setLignes(2);
-  for (int i = 0; i < lignes; ++i) {
-    if (!r->lieu(i)) continue;
-    for (int c = 0; c < g.colonnes(); ++c) g.modele().setFond(i + 1, c, ui::kJauneOmbrage);
-  }
+  for (int i = 0; i < lignes; ++i)
+    if (r->lieu(i)) g.modele().setFondLigne(i + 1, ui::kJauneOmbrage);
 }
 
 }  // namespace korvel::mouvements

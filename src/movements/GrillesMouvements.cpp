@@ -139,14 +139,6 @@ std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& le
   return lignes.prendre();
 }
 
-std::vector<QString> lignesHistoriqueTroupeau(std::vector<int>* numeros) {
-  LignesLots lignes(static_cast<std::size_t>(dernierSejour()));
-  parcourirSejoursBruts([&](int n, const char* slot) { lignes.ajouter(n, slot); });
-  lignes.inverser();
-  if (numeros) *numeros = lignes.prendreNumeros();
-  return lignes.prendre();
-}
-
 int largeurAuMoins(const ui::Grille& g, const QString& titre, int largeurDessin, const QStringList& exemples) {
   if (largeurDessin == 0) return 0;
   // The designed width is a minimum: the title and the texts given as examples are never cut.
@@ -165,9 +157,10 @@ int largeurColonne(const ui::Grille& g, int colonne, const QString& titre, int l
   return largeurAuMoins(g, titre, largeurDessin, exemples);
 }
 
-void remplirGrille(ui::Grille& g, const ui::ColonnesRegistre& colonnes, std::vector<QString> cellules,
-                   std::vector<int> numeros) {
-  const bool vide = cellules.empty();
+namespace {
+
+// remplirGrille, the rows put in by `remplir` (false when it leaves no row).
+void remplirGrilleAvec(ui::Grille& g, const ui::ColonnesRegistre& colonnes, const std::function<bool()>& remplir) {
   {
     const ui::SansRedessin bloc(g);
     if (g.colonnes() != kColonnes) g.setColonnes(kColonnes);
@@ -178,13 +171,31 @@ void remplirGrille(ui::Grille& g, const ui::ColonnesRegistre& colonnes, std::vec
       g.setLargeurColonne(c, largeurColonne(g, c, titre, colonne.largeur));
     }
     // The former cells and their colours go with the new rows.
-    g.remplir(std::move(cellules));
-    if (!numeros.empty()) g.setNumeros(std::move(numeros));
-    if (vide) g.setLignes(2);
+    if (!remplir()) g.setLignes(2);
     g.ombrerAlternance(1);
   }
   g.setLigne(1);
   g.setColonne(1);
+}
+
+}  // namespace
+
+void remplirGrille(ui::Grille& g, const ui::ColonnesRegistre& colonnes, std::vector<QString> cellules,
+                   std::vector<int> numeros) {
+  remplirGrilleAvec(g, colonnes, [&] {
+    const bool vide = cellules.empty();
+    g.remplir(std::move(cellules));
+    if (!numeros.empty()) g.setNumeros(std::move(numeros));
+    return !vide;
+  });
+}
+
+void remplirGrille(ui::Grille& g, const ui::ColonnesRegistre& colonnes, std::shared_ptr<const ui::SourceLignes> source) {
+  remplirGrilleAvec(g, colonnes, [&] {
+    const bool vide = !source || source->lignes() == 0;
+    g.remplir(std::move(source));
+    return !vide;
+  });
 }
 
 int ligneDuNumero(const ui::Grille& g, int numero) {

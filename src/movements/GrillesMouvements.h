@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 
 namespace korvel::ui {
 class Grille;
+class SourceLignes;
 }
 
 namespace korvel::mouvements {
@@ -38,8 +41,6 @@ std::vector<QString> lignesLots(std::vector<int>* numeros = nullptr);
 // of its frame: the lot as its oldest listed stay names it; empty when none is listed.
 std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& legende,
                                          std::vector<int>* numeros = nullptr);
-// The flock history's rows: every stay that is not deleted, newest first.
-std::vector<QString> lignesHistoriqueTroupeau(std::vector<int>* numeros = nullptr);
 
 // The width (twips) a column of the movement grids and registers gets: the designed width,
 // widened so that its title and the sample texts (a number, a date) are never cut; a hidden
@@ -52,6 +53,8 @@ int largeurAuMoins(const ui::Grille& g, const QString& titre, int largeurDessin,
 // gives for them (Grille::numero).
 void remplirGrille(ui::Grille& g, const ui::ColonnesRegistre& colonnes, std::vector<QString> cellules,
                    std::vector<int> numeros = {});
+// The same with rows made when shown (their record numbers given by `source`).
+void remplirGrille(ui::Grille& g, const ui::ColonnesRegistre& colonnes, std::shared_ptr<const ui::SourceLignes> source);
 
 // The data row (1 and beyond) whose hidden column 0 holds the record number `numero`, wherever a
 // sort or a search put it; 0 when no row holds it (the title row is never one).

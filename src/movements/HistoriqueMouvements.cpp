@@ -49,6 +49,12 @@ void HistoriqueMouvements::remplir(std::vector<QString> lignes, const std::strin
   remplirGrille(*grille_, *dessin_.colonnes, std::move(lignes), std::move(numeros));
 }
 
+void HistoriqueMouvements::remplir(std::shared_ptr<const ui::SourceLignes> lignes, const std::string& legende) {
+  cadre_->setTitle(q(legende));
+  cadre_->show();
+  remplirGrille(*grille_, *dessin_.colonnes, std::move(lignes));
+}
+
 void HistoriqueMouvements::reecrireLigneSejour(int numero, const EnrLot& sejour) {
   reecrireLigne(*grille_, numero, cellulesLot(numero, sejour));
 }

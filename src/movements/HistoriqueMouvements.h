@@ -5,6 +5,7 @@
 // it saved.
 #include <QString>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class QGroupBox;
 
 namespace korvel::ui {
 class Grille;
+class SourceLignes;
 }
 
 namespace korvel::mouvements {
@@ -26,6 +28,8 @@ class HistoriqueMouvements : public ui::Feuille {
   // Fills the grid with the history's rows (eight cells each) and the frame's caption, and shows
   // the frame.
   void remplir(std::vector<QString> lignes, const std::string& legende, std::vector<int> numeros = {});
+  // The same with rows made when shown.
+  void remplir(std::shared_ptr<const ui::SourceLignes> lignes, const std::string& legende);
   // The row of stay `numero` (the one whose hidden column 0 holds it) shows the stay record
   // `sejour`; no row changes when the history does not list it.
   void reecrireLigneSejour(int numero, const EnrLot& sejour);

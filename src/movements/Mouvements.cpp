@@ -19,10 +19,12 @@
 #include "GrillesMouvements.h"
 #include "HistoriqueMouvements.h"
 #include "Horloge.h"
+#include "LignesEnregistrements.h"
 #include "Lots.h"
 #include "Messages.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
+#include "RegistresMouvements.h"
 #include "Texte.h"
 #include "NomsFenetres.h"
 
@@ -233,9 +235,13 @@ void Mouvements::AfficherSuiviLot() {
 void Mouvements::AfficherSuiviTroupeau() {
   auto* histo = qobject_cast<HistoriqueMouvements*>(ui::afficher(ui::noms::kMouvementsTroupeauHisto));
   if (!histo) return;
-  std::vector<int> numeros;
-  auto lignes = lignesHistoriqueTroupeau(&numeros);
-  histo->remplir(std::move(lignes), {}, std::move(numeros));
+  // Two sets of rows filled in turn: a fill writes into the storage of the one before last.
+  // (The instance lives as long as the program, so that rows let go after the other statics
+  // still find it.)
+  static auto* jeux = new ui::LignesEnAlternance;
+  const std::shared_ptr<ui::LignesEnregistrements> lignes = jeux->prendre(nullptr);
+  remplirHistoriqueTroupeau(*lignes);
+  histo->remplir(lignes, {});
 }
 
 void Mouvements::DeplacerLot() {

@@ -3,6 +3,10 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Grille.h"
 #include "Impression.h"
@@ -94,19 +98,37 @@ void Mvts_Categ::construire() {
         l[3 + k] = nombreEffectif(comptes->totaux[static_cast<std::size_t>(k)]);
     }
   };
-  // The widths of the same texts, without making them.
-  d->mesurer = [comptes](const char*, const int* numeros, const ui::MesureTextes& m, const qreal*, qreal* l) {
+  // The widths of the same texts, without making them; a name or remark borne by many lots is
+  // measured once for a set of character widths (MesureTextes::serie).
+  struct LargeursTextes {
+    std::vector<qreal> largeurs;  // per text of Effectifs::textes, negative until measured
+    std::uint64_t serie = 0;
+  };
+  auto connues = std::make_shared<LargeursTextes>();
+  d->mesurer = [comptes, connues](const char*, const int* numeros, const ui::MesureTextes& m, const qreal*, qreal* l) {
     const int i = numeros[0];
     const auto nombre = [&m](long n) { return n == 0 ? qreal(0) : ui::largeurNombre(n, m); };
+    const auto texte = [&](int k) {
+      const std::string& t = comptes->textes[static_cast<std::size_t>(k)];
+      if (m.serie == 0) return ui::largeurTexte(t, m);
+      if (connues->serie != m.serie) {
+        connues->largeurs.assign(comptes->textes.size(), -1);
+        connues->serie = m.serie;
+      }
+      qreal& x = connues->largeurs[static_cast<std::size_t>(k)];
+      if (x < 0) x = ui::largeurTexte(t, m);
+      return x;
+    };
     if (i >= 0) {
       const LotEffectifs& lot = comptes->lots[static_cast<std::size_t>(i)];
       l[0] = ui::largeurNombre(lot.numLot, m);
-      std::string numero = texteLot(lot.numLot, "");
+      thread_local std::string numero;
+      texteLotDans(lot.numLot, "", numero);
       numero.pop_back();
       l[1] = ui::largeurTexte(numero, m);
-      l[2] = ui::largeurTexte(comptes->textes[static_cast<std::size_t>(lot.nom)], m);
+      l[2] = texte(lot.nom);
       for (int k = 0; k <= kCategoriesEffectifs; ++k) l[3 + k] = nombre(lot.nombres[static_cast<std::size_t>(k)]);
-      l[13] = ui::largeurTexte(comptes->textes[static_cast<std::size_t>(lot.observation)], m);
+      l[13] = texte(lot.observation);
       return;
     }
     if (i == kLigneTotal) {

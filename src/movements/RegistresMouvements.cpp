@@ -197,8 +197,10 @@ qreal largeurAscii(std::string_view t, const ui::MesureTextes& m) {
 }
 qreal largeurDate(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
   // A date that could not be wider is not read.
+  // (Whether it shows at all is read first: it stops at the first character that is not a digit.)
+  if (!(valeurNumerique(rognerVue(octets)) > 0)) return 0;
   const qreal l = largeurTexte(octets, m, auMoins);
-  return l > auMoins && valeurNumerique(rognerVue(octets)) > 0 ? l : 0;
+  return l > auMoins ? l : 0;
 }
 // The width of troisChiffres(n), without making it.
 qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
@@ -213,21 +215,10 @@ qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
   for (; chiffres < 3; ++chiffres) l += m.table['0'];
   return l;
 }
-// The width of the area "####.00" of a stored text (superficieDe), made only when it could be
-// wider than `auMoins`: its characters are digits, a point and a sign, so its length bounds it.
-qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
-  const double v = valeurNumerique(rognerVue(octets));
-  const double centiemes = std::round(v * 100.0);
-  if (std::isfinite(centiemes) && std::fabs(centiemes) <= 1e17) {
-    // The sign, the digits before the point (none for a whole part of 0), the point and two
-    // decimals.
-    int longueur = centiemes < 0 ? 4 : 3;
-    for (double entier = std::floor(std::fabs(centiemes) / 100.0); entier >= 1; entier = std::floor(entier / 10)) ++longueur;
-    qreal plusLarge = std::max(m.table['.'], m.table['-']);
-    for (char c = '0'; c <= '9'; ++c) plusLarge = std::max(plusLarge, m.table[static_cast<std::size_t>(c)]);
-    if (longueur * plusLarge <= auMoins) return 0;
-  }
-  return largeurAscii(deuxDecimalesSansZero(v), m);
+// The width of the area "####.00" of a stored text (superficieDe), its text made in place.
+qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
+  char texte[kTexteDeuxDecimales];
+  return largeurAscii(std::string_view(texte, deuxDecimalesSansZeroDans(valeurNumerique(rognerVue(octets)), texte)), m);
 }
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
@@ -315,14 +306,14 @@ void ecrireSejour(const char* garde, std::string_view remarque, int premiere, st
   dateDans(texteStocke(garde, g.au), l[premiere + 3]);
   texteDans(remarque, l[premiere + 4]);
 }
-void mesurerSejour(const char* garde, std::string_view remarque, int premiere, const ui::MesureTextes& m,
-                   const qreal* plusLarges, qreal* l) {
+void mesurerSejour(const RegistreLieux& r, const char* garde, std::string_view remarque, int premiere,
+                   const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
   const GardeSejour& g = gardeSejour();
   l[premiere] = largeurTroisChiffres(entierBrut(garde, g.numLot), m);
   l[premiere + 1] = largeurTexte(texteStocke(garde, g.nom), m, plusLarges[premiere + 1]);
   l[premiere + 2] = largeurDate(texteStocke(garde, g.du), m, plusLarges[premiere + 2]);
   l[premiere + 3] = largeurDate(texteStocke(garde, g.au), m, plusLarges[premiere + 3]);
-  l[premiere + 4] = largeurTexte(remarque, m, plusLarges[premiere + 4]);
+  l[premiere + 4] = r.largeurRemarque(true, remarque, m, plusLarges[premiere + 4]);
 }
 
 }  // namespace
@@ -345,6 +336,30 @@ std::string deuxDecimalesSansZero(double v) {
   const std::size_t chiffres = negatif ? 1 : 0;
   if (t.compare(chiffres, 2, "0.") == 0) t.erase(chiffres, 1);
   return t;
+}
+
+std::size_t deuxDecimalesSansZeroDans(double v, char (&t)[kTexteDeuxDecimales]) {
+  const double centiemes = std::round(v * 100.0);
+  // Below 10^15 hundredths the double of the hundredths divided by 100 rounds back to them: the
+  // text is their digits.
+  if (std::isfinite(centiemes) && std::fabs(centiemes) < 1e15) {
+    if (centiemes == 0) {
+      std::memcpy(t, ".00", 3);
+      return 3;
+    }
+    std::size_t n = 0;
+    if (centiemes < 0) t[n++] = '-';
+    const auto c = static_cast<long long>(std::fabs(centiemes));
+    if (c >= 100) n = static_cast<std::size_t>(std::to_chars(t + n, t + kTexteDeuxDecimales, c / 100).ptr - t);
+    t[n++] = '.';
+    t[n++] = static_cast<char>('0' + c % 100 / 10);
+    t[n++] = static_cast<char>('0' + c % 10);
+    return n;
+  }
+  const std::string texte = deuxDecimalesSansZero(v);
+  const std::size_t n = std::min(texte.size(), sizeof t);
+  std::memcpy(t, texte.data(), n);
+  return n;
 }
 
 std::string dateRemplie(std::string_view date) {
@@ -525,7 +540,19 @@ std::pair<std::uint32_t, std::uint32_t> RegistreLieux::garderRemarque(std::strin
   return {debut, static_cast<std::uint32_t>(octets.size())};
 }
 
+qreal RegistreLieux::largeurRemarque(bool sejour, std::string_view octets, const ui::MesureTextes& m, qreal auMoins) const {
+  RemarqueMesuree& derniere = remarquesMesurees[sejour ? 1 : 0];
+  if (m.serie != 0 && !octets.empty() && derniere.serie == m.serie && derniere.octets.size() == octets.size() &&
+      std::memcmp(derniere.octets.data(), octets.data(), octets.size()) == 0)
+    return derniere.largeur;
+  const qreal l = largeurTexte(octets, m, auMoins);
+  // A remark found too narrow was not measured: nothing is learnt of it.
+  if (m.serie != 0 && l > 0) derniere = {octets, l, m.serie};
+  return l;
+}
+
 void RegistreLieux::vider() {
+  remarquesMesurees = {};
   colonnes = 0;
   parcelles = false;
   lieux.clear();
@@ -573,7 +600,7 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
   if (code < 0) {
     const auto k = static_cast<std::size_t>(-1 - code);
     const GardeSejour& g = gardeSejour();
-    mesurerSejour(sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
+    mesurerSejour(*this, sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
                   parcelles ? 7 : 5, m, plusLarges, l);
     return;
   }
@@ -583,11 +610,11 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
     const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
     l[1] = largeurTroisChiffres(entierBrut(garde, g.ilot), m);
     l[2] = largeurTexte(texteStocke(garde, g.parcelle), m, plusLarges[2]);
-    l[3] = largeurSuperficie(texteStocke(garde, g.superficie), m, plusLarges[3]);
+    l[3] = largeurSuperficie(texteStocke(garde, g.superficie), m);
     l[4] = largeurTexte(texteStocke(garde, g.culture), m, plusLarges[4]);
     l[5] = largeurDate(texteStocke(garde, g.du), m, plusLarges[5]);
     l[6] = largeurDate(texteStocke(garde, g.au), m, plusLarges[6]);
-    l[11] = largeurTexte(remarque(remarquesLieux[i]), m, plusLarges[11]);
+    l[11] = largeurRemarque(false, remarque(remarquesLieux[i]), m, plusLarges[11]);
     return;
   }
   const GardeBatiment& g = gardeBatiment();
@@ -695,10 +722,14 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
 
 namespace {
 
-// The texts of the lot movements register's rows: each text once, by its number.
+// The texts of the rows of stays: each text once, by its number.
 struct TextesSejours {
   NumerosOctets octets{1024};      // the texts as stored
   std::vector<std::string> textes;  // the same in UTF-8
+  // The widths measured, per text and per lot number (negative: not yet), for the character widths
+  // of `serie` (MesureTextes::serie): a text shown on many rows is measured once.
+  mutable std::vector<qreal> largeurs, largeursLots;
+  mutable std::uint64_t serie = 0;
 };
 
 // A row's numbers: the stay, its lot, then its texts.
@@ -712,35 +743,96 @@ qreal largeurStockee(std::string_view octets, const ui::MesureTextes& m, qreal a
   return l;
 }
 
+// Lot numbers are 2-byte Integers: each has its place in tables of 65,536.
+constexpr int kDecalageLots = 32768;
+constexpr std::size_t kNombresLots = 65536;
+
+// Rows of stays, eight cells each as in the histories (the stay's record number, "N° Lot" with
+// four digits, the trimmed name, parcel and building, the dates as stored with an empty one
+// empty, the trimmed remark), kept as numbers only: the stay's, its lot's and those of its texts,
+// each text decoded once however many stays bear it. `lignes` is started on them (its former rows
+// dropped, their room kept); `ajouter` adds the row of a stay, `finir` decodes the texts.
+class LignesSejours {
+ public:
+  explicit LignesSejours(ui::LignesEnregistrements& lignes) : lignes_(lignes), textes_(std::make_shared<TextesSejours>()) {
+    auto d = std::make_shared<ui::DescriptionLignes>();
+    d->colonnes = kColonnes;
+    d->octets = 0;
+    d->numeros = kNumerosSejour;
+    d->ecrire = [textes = textes_](const char*, const int* n, std::string* l) {
+      l[0] = std::to_string(n[kSejour]);
+      texteLotDans(n[kLot], "", l[1]);
+      l[1].pop_back();
+      for (int k = kNom; k < kNumerosSejour; ++k) l[k] = textes->textes[static_cast<std::size_t>(n[k])];
+    };
+    d->mesurer = [textes = textes_](const char*, const int* n, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+      l[0] = ui::largeurNombre(n[kSejour], m);
+      // With widths of a known series, each text and lot number is measured once.
+      const bool memoire = m.serie != 0;
+      if (memoire && textes->serie != m.serie) {
+        textes->largeurs.assign(textes->textes.size(), -1);
+        textes->largeursLots.assign(kNombresLots, -1);
+        textes->serie = m.serie;
+      }
+      const auto lot = static_cast<std::size_t>(n[kLot] + kDecalageLots);
+      if (!memoire || lot >= kNombresLots || textes->largeursLots[lot] < 0) {
+        thread_local std::string t;
+        texteLotDans(n[kLot], "", t);
+        t.pop_back();
+        l[1] = ui::largeurTexte(t, m);
+        if (memoire && lot < kNombresLots) textes->largeursLots[lot] = l[1];
+      } else {
+        l[1] = textes->largeursLots[lot];
+      }
+      for (int k = kNom; k < kNumerosSejour; ++k) {
+        const auto x = static_cast<std::size_t>(n[k]);
+        if (!memoire) {
+          l[k] = largeurStockee(textes->octets.cle(n[k]), m, plusLarges[k]);
+          continue;
+        }
+        if (x >= textes->largeurs.size()) textes->largeurs.resize(static_cast<std::size_t>(textes->octets.taille()), -1);
+        qreal& connue = textes->largeurs[x];
+        if (connue < 0) connue = largeurStockee(textes->octets.cle(n[k]), m, 0);
+        l[k] = connue;
+      }
+    };
+    lignes_.recommencer(std::move(d));
+  }
+  // The row of stay `n`, whose record is `slot`.
+  void ajouter(int n, const char* slot) {
+    const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champsSejour();
+    NumerosOctets& t = textes_->octets;
+    // Dates as stored, their ten characters, an empty one empty; the other texts trimmed.
+    lignes_.ajouter({n, entierBrut(slot, numLot), t.numero(rogneBrut(slot, nom)), t.numero(rogneBrut(slot, parcelle)),
+                     t.numero(rogneBrut(slot, batiment)), t.numero(dateAffichee(texteStocke(slot, du))),
+                     t.numero(dateAffichee(texteStocke(slot, au))), t.numero(rogneBrut(slot, observation))});
+  }
+  void finir() {
+    const NumerosOctets& t = textes_->octets;
+    textes_->textes.reserve(static_cast<std::size_t>(t.taille()));
+    for (int k = 0; k < t.taille(); ++k) textes_->textes.push_back(texteDe(t.cle(k)));
+  }
+
+ private:
+  ui::LignesEnregistrements& lignes_;
+  std::shared_ptr<TextesSejours> textes_;
+};
+
 }  // namespace
+
+void remplirHistoriqueTroupeau(ui::LignesEnregistrements& lignes) {
+  LignesSejours sejours(lignes);
+  lignes.reserver(static_cast<std::size_t>(std::max(0, dernierSejour())));
+  parcourirSejoursBruts([&](int n, const char* slot) { sejours.ajouter(n, slot); });
+  sejours.finir();
+  lignes.inverser();
+}
 
 void remplirRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut, const std::string& cleFin,
                          ui::LignesEnregistrements& lignes) {
-  auto textes = std::make_shared<TextesSejours>();
-  auto d = std::make_shared<ui::DescriptionLignes>();
-  d->colonnes = kColonnes;
-  d->octets = 0;
-  d->numeros = kNumerosSejour;
-  d->ecrire = [textes](const char*, const int* n, std::string* l) {
-    l[0] = std::to_string(n[kSejour]);
-    texteLotDans(n[kLot], "", l[1]);
-    l[1].pop_back();
-    for (int k = kNom; k < kNumerosSejour; ++k) l[k] = textes->textes[static_cast<std::size_t>(n[k])];
-  };
-  d->mesurer = [textes](const char*, const int* n, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
-    l[0] = ui::largeurNombre(n[kSejour], m);
-    thread_local std::string lot;
-    texteLotDans(n[kLot], "", lot);
-    lot.pop_back();
-    l[1] = ui::largeurTexte(lot, m);
-    for (int k = kNom; k < kNumerosSejour; ++k) l[k] = largeurStockee(textes->octets.cle(n[k]), m, plusLarges[k]);
-  };
-  lignes.recommencer(std::move(d));
-
-  // Lot numbers are 2-byte Integers: each has its place in tables of 65,536.
-  constexpr int kDecalage = 32768;
-  constexpr std::size_t kNombres = 65536;
-  const auto place = [](int lot) { return static_cast<std::size_t>(lot + kDecalage); };
+  LignesSejours sejours(lignes);
+  constexpr std::size_t kNombres = kNombresLots;
+  const auto place = [](int lot) { return static_cast<std::size_t>(lot + kDecalageLots); };
   // The lots the keys name; the stays of any other lot are not kept.
   std::vector<int> lotsDesCles;
   lotsDesCles.reserve(cles.size());
@@ -752,24 +844,18 @@ void remplirRegistreLots(const std::vector<std::string>& cles, const std::string
     nomme[place(*lot)] = 1;
   }
   // One pass over the stays: those kept, in recording order, each as its numbers.
-  const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champsSejour();
+  const ChampsSejour& c = champsSejour();
   lignes.reserver(static_cast<std::size_t>(std::max(0, dernierSejour())));
-  NumerosOctets& t = textes->octets;
   std::vector<int> lotDe;  // per stay kept
   lotDe.reserve(static_cast<std::size_t>(std::max(0, dernierSejour())));
   parcourirSejoursBruts([&](int n, const char* slot) {
-    const int lot = entierBrut(slot, numLot);
+    const int lot = entierBrut(slot, c.numLot);
     if (!nomme[place(lot)]) return;
-    const std::string_view debut = texteStocke(slot, du), fin = texteStocke(slot, au);
-    if (!dansLaPeriode(debut, fin, cleDebut, cleFin)) return;
-    // Dates as stored, their ten characters, an empty one empty; the other texts trimmed.
+    if (!dansLaPeriode(texteStocke(slot, c.du), texteStocke(slot, c.au), cleDebut, cleFin)) return;
     lotDe.push_back(lot);
-    lignes.ajouter({n, lot, t.numero(rogneBrut(slot, nom)), t.numero(rogneBrut(slot, parcelle)),
-                    t.numero(rogneBrut(slot, batiment)), t.numero(dateAffichee(debut)), t.numero(dateAffichee(fin)),
-                    t.numero(rogneBrut(slot, observation))});
+    sejours.ajouter(n, slot);
   });
-  textes->textes.reserve(static_cast<std::size_t>(t.taille()));
-  for (int k = 0; k < t.taille(); ++k) textes->textes.push_back(texteDe(t.cle(k)));
+  sejours.finir();
 
   // The stays grouped by lot (a counting sort, recording order kept within a lot), then shown one
   // lot after the other as the keys come.

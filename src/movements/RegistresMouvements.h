@@ -122,6 +122,18 @@ struct RegistreLieux {
   void mesurer(int code, const ui::MesureTextes& m, const qreal* plusLarges, qreal* largeurs) const;
   // Back to no row, the room kept.
   void vider();
+
+  // The width of a remark, `sejour` or a place's, as ui::largeurTexteStocke gives it (0 when it
+  // cannot be wider than `auMoins`): a remark of the same bytes as the last one of its kind
+  // measured, for the same character widths, is not measured again (a farm types the same remark
+  // on many rows).
+  qreal largeurRemarque(bool sejour, std::string_view octets, const ui::MesureTextes& m, qreal auMoins) const;
+  struct RemarqueMesuree {
+    std::string_view octets;
+    qreal largeur = 0;
+    std::uint64_t serie = 0;
+  };
+  mutable std::array<RemarqueMesuree, 2> remarquesMesurees{};  // a place's, a stay's
 };
 
 inline constexpr int kColonnesParcelles = 13;
@@ -147,6 +159,11 @@ std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleD
 
 // --- Lot movements ---------------------------------------------------------------------------------
 
+// The flock history's rows: every stay that is not deleted, newest first, eight cells each as the
+// lot history shows them, kept as numbers as the lot movements register keeps its rows, into
+// `lignes` (its former rows dropped, their room kept).
+void remplirHistoriqueTroupeau(ui::LignesEnregistrements& lignes);
+
 // The lot movements register's rows, eight cells each as in the histories (the stay's record
 // number, "N° Lot" with four digits, the trimmed name, parcel and building, the dates as stored
 // with an empty one empty, the trimmed remark), into `lignes` (its former rows dropped, their room
@@ -168,6 +185,9 @@ std::vector<std::pair<int, int>> cellulesRepetees(const ui::LignesEnregistrement
 std::string troisChiffres(int n);
 // A number with two decimals, "." as their point and no zero before it (".50", "12.50", "-.25").
 std::string deuxDecimalesSansZero(double v);
+// The same text into `t`, without an allocation; returns its length.
+inline constexpr std::size_t kTexteDeuxDecimales = 32;
+std::size_t deuxDecimalesSansZeroDans(double v, char (&t)[kTexteDeuxDecimales]);
 // A date as the occupation registers show it: trimmed when its day is above 0, else empty.
 std::string dateRemplie(std::string_view date);
 

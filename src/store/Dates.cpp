@@ -1,7 +1,10 @@
 #include "Dates.h"
 
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -105,8 +108,48 @@ std::string_view cleDateDans(std::string_view texte, char (&cle)[8]) {
 
 }  // namespace
 
+namespace {
+
+// Eight key bytes as one number whose first byte weighs most: the numbers order as the keys do.
+std::uint64_t nombreDeCle(std::string_view cle) {
+  std::uint64_t n = 0;
+  std::memcpy(&n, cle.data(), 8);
+  if constexpr (std::endian::native == std::endian::little) n = __builtin_bswap64(n);
+  return n;
+}
+
+// cleDate of a text as that number, made straight from the text's bytes (no key written to be read
+// back); false when the trimmed text is too short to have a key.
+bool nombreDeCleDate(std::string_view texte, std::uint64_t& n) {
+  std::string_view t = texte;
+  // A date as stored, ten characters without a blank at either end, is its own trimmed text.
+  if (t.empty() || t.front() == ' ' || t.back() == ' ') {
+    const auto debut = t.find_first_not_of(' ');
+    if (debut == std::string_view::npos) return false;
+    t = t.substr(debut, t.find_last_not_of(' ') - debut + 1);
+  }
+  const std::size_t s = t.size();
+  if (s < 10) return false;
+  const auto o = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(t[i])); };
+  n = o(s - 4) << 56 | o(s - 3) << 48 | o(s - 2) << 40 | o(s - 1) << 32 | o(3) << 24 | o(4) << 16 | o(0) << 8 | o(1);
+  return true;
+}
+
+}  // namespace
+
 bool dansLaPeriode(std::string_view du, std::string_view au, std::string_view cleDebut, std::string_view cleFin) {
-  // Read for every stay of a register: the keys are made without an allocation.
+  // Read for every stay of a register: the keys are compared as numbers, without an allocation.
+  if (cleDebut.size() == 8 && cleFin.size() == 8) {
+    std::uint64_t n = 0;
+    // An end without a key sorts before the period's beginning but is no date: it runs on.
+    if (nombreDeCleDate(au, n) && n < nombreDeCle(cleDebut)) {
+      char cle[8];
+      for (int i = 7; i >= 0; --i, n >>= 8) cle[i] = static_cast<char>(n & 0xFF);
+      if (entierEnTete(std::string_view(cle, 8)) > 0) return false;
+    }
+    // A beginning without a key sorts before the period's end.
+    return !(nombreDeCleDate(du, n) && n > nombreDeCle(cleFin));
+  }
   char tampon[8];
   const std::string_view fin = cleDateDans(au, tampon);
   if (fin < cleDebut && entierEnTete(fin) > 0) return false;

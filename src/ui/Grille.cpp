@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <cmath>
 
@@ -121,6 +122,19 @@ void CouleursCellules::ecrire(int ligne, int colonne, QRgb couleur, int lignes, 
   enCours_ = ligne;
   ligneEnCours_.assign(static_cast<std::size_t>(colonnes_), tout);
   ligneEnCours_[c] = couleur;
+}
+
+void CouleursCellules::ecrireLigne(int ligne, QRgb couleur, int lignes, int colonnes) {
+  if (!alloue_) {
+    alloue_ = true;
+    colonnes_ = colonnes;
+    parLigne_.assign(static_cast<std::size_t>(lignes), 0);
+  }
+  if (ligne < 0 || ligne >= static_cast<int>(parLigne_.size()) || colonnes_ <= 0) return;
+  // The row's cells kept apart, or being written, are all replaced.
+  if (ligne == enCours_) enCours_ = -1;
+  liberer(ligne);
+  parLigne_[static_cast<std::size_t>(ligne)] = couleur;
 }
 
 void CouleursCellules::vider() { *this = CouleursCellules(); }
@@ -488,6 +502,14 @@ void ModeleGrille::setFond(int ligne, int colonne, QRgb couleur) {
   cellulesChangees(ligne, colonne);
 }
 
+void ModeleGrille::setFondLigne(int ligne, QRgb couleur) {
+  if (!dedans(ligne, 0)) return;
+  if (!fonds_.alloue() && couleur == 0 && ombre(ligne) == 0) return;
+  fonds_.ecrireLigne(ligne, couleur ? couleur : kDefautVoulu, lignes_, colonnes_);
+  if (suspendu()) return;
+  for (int c = 0; c < colonnes_; ++c) cellulesChangees(ligne, c);
+}
+
 QRgb ModeleGrille::encre(int ligne, int colonne) const {
   return dedans(ligne, colonne) ? encres_.lire(ligne, colonne) : 0;
 }
@@ -617,16 +639,24 @@ void ModeleGrille::largeursTextes(std::vector<int>& largeurs, const std::functio
       textesAMesurer(c, avance, [&](const QString& t) { largeurs[static_cast<std::size_t>(c)] = std::max(largeurs[static_cast<std::size_t>(c)], mesure(t)); });
     return;
   }
-  // A text met again in the same column (texts shared among the rows: breeds, lots, dates) is not
-  // measured again.
-  std::vector<const QChar*> derniers(static_cast<std::size_t>(colonnes_), nullptr);
+  // A text met again in the same column (texts shared among the rows: breeds, lots, places, dates)
+  // is not measured again: each column keeps a small table of the texts it measured, by where their
+  // characters lie (the same characters, shared, are the same text).
+  struct Mesure {
+    const QChar* caracteres = nullptr;
+    qsizetype taille = 0;
+  };
+  constexpr std::size_t kMesures = 64;
   const auto cols = static_cast<std::size_t>(colonnes_);
+  std::vector<std::array<Mesure, kMesures>> mesures(cols);
   for (std::size_t i = 0; i < textes_.size(); ++i) {
     const QString& t = textes_[i];
     if (t.isEmpty()) continue;
     const std::size_t c = i % cols;
-    if (t.constData() == derniers[c]) continue;
-    derniers[c] = t.constData();
+    const auto adresse = reinterpret_cast<std::uintptr_t>(t.constData());
+    Mesure& m = mesures[c][((adresse >> 4) ^ (adresse >> 10)) & (kMesures - 1)];
+    if (m.caracteres == t.constData() && m.taille == t.size()) continue;
+    m = {t.constData(), t.size()};
     largeurs[c] = std::max(largeurs[c], mesure(t));
   }
 }

@@ -21,10 +21,12 @@
 #include "Grille.h"
 #include "Horloge.h"
 #include "Impressions.h"
+#include "Lisibilite.h"
 #include "Mouvements.h"
 #include "MouvementsLotsCons.h"
 #include "MouvementsLotsHisto.h"
 #include "Partage.h"
+#include "ReglesMouvements.h"
 #include "AnnuaireFenetres.h"
 
 namespace korvel {
@@ -366,6 +368,52 @@ TEST_F(FenetreMouvements, TheFlockHistoryListsEveryStayNewestFirst) {
   test::traiterEvenements();
   EXPECT_EQ(partage::NumLotCourant, 0);
   EXPECT_FALSE(ui::estChargee("Mouvements_Lots_Cons"));
+}
+
+// Each stay shows as the lot history's row rule writes it (accented texts, a number of five digits
+// and a negative one, dates typed in part or blank, remarks with blanks around), a deleted one not
+// at all; no text is cut, the narrow text with the most characters nor the wide one with fewer;
+// opened again (its rows then filled into storage used before), it shows the same.
+TEST_F(FenetreMouvements, TheFlockHistoryShowsEachStayAsTheLotHistoryWritesItAndCutsNoText) {
+  test::ajouterLot("Brebis");
+  const std::string etroit(34, 'i'), large(20, 'W');
+  std::vector<EnrLot> sejours = {sejourDuLot(1, "  Béliers d'été ", "Le Pré Haut", "01/02/2025", "07/__/____"),
+                                 sejourDuLot(12345, etroit, etroit, "          ", "15/03/2025"),
+                                 sejourDuLot(-7, large, large, "__/__/____", "__/__/____"),
+                                 sejourDuLot(2, "Agnelles", "", "01/02/2025", "")};
+  sejours[0].Localisation2 = "Bergerie n°2";
+  sejours[0].Observation = "  Foin à volonté, eau ";
+  sejours[1].Observation = etroit + etroit;
+  sejours[2].Localisation2 = large;
+  sejours[2].Observation = large + large;
+  std::vector<int> numeros;
+  for (const EnrLot& s : sejours) numeros.push_back(test::ajouterSejour(s));
+  supprimerSejour(numeros[3]);
+  Mouvements* f = ouvrir();
+  for (int fois = 0; fois < 3; ++fois) {
+    SCOPED_TRACE(fois);
+    commande(f, 1, "MenuFlotSuiviTroupeau");
+    QWidget* histo = ui::fenetre("Mouvements_Troupeau_Histo");
+    ASSERT_TRUE(histo);
+    ui::Grille* g = test::grille(histo, "Grid1bis");
+    // The lot's own first stay, then those added; the deleted one left out; newest first.
+    ASSERT_EQ(g->lignes(), 1 + 1 + 3);
+    for (int k = 0; k < 3; ++k) {
+      const int ligne = 3 - k;
+      const FichierEnregistrements<EnrLot> fichier("\\Identite\\MvtLots.fic");
+      QStringList attendue;
+      for (const std::string& t : mouvements::cellulesLot(numeros[static_cast<std::size_t>(k)],
+                                                          fichier.lire(numeros[static_cast<std::size_t>(k)])))
+        attendue << QString::fromStdString(t);
+      EXPECT_EQ(test::EssaiMouvements::ligne(g, ligne), attendue) << ligne;
+      EXPECT_EQ(g->numero(ligne), numeros[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_EQ(test::EssaiMouvements::ligne(g, 2)[1], "12345");
+    EXPECT_EQ(test::EssaiMouvements::ligne(g, 1)[1], "-0007");
+    EXPECT_EQ(test::EssaiMouvements::ligne(g, 3)[6], "07/__/____");
+    const QStringList coupees = test::cellulesCoupees(*g);
+    EXPECT_TRUE(coupees.isEmpty()) << coupees.join("\n").toStdString();
+  }
 }
 
 TEST_F(FenetreMouvements, AClickInTheLotHistoryOpensTheCorrectionOfThatStay) {

@@ -624,6 +624,42 @@ TEST_F(Registres, AWideTextOfFewerCharactersThanTheLongestIsNotCut) {
   }
 }
 
+// The same remark on many rows is measured once; a remark of as many characters but other ones,
+// on a later row or in the files as they stand when the register opens again, sizes its column.
+TEST_F(Registres, RemarksOfTheSameLengthAreEachMeasuredForWhatTheyHold) {
+  const std::string etroit(40, 'i'), large(40, 'W');
+  const int parcelle = test::ajouterCarte(compteurs::ExplParcelles, "Le Pré");
+  batiment("Hangar", "", "", "");
+  const int premiere = culture(parcelle, 1, "Le Pré", "1", "Orge", "01/01/2025", kSansDate, etroit);
+  for (int k = 0; k < 4; ++k) sejour(1 + k, "Lot", "Le Pré", "Hangar", "01/02/2025", kSansDate, etroit);
+  for (const char* nom : {"Mvts_Parc_Histo", "Mvts_Bat_Histo"}) {
+    SCOPED_TRACE(nom);
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(test::cellulesCoupees(*r->grille()).isEmpty());
+    ui::decharger(nom);
+  }
+  // The crop's remark and the last stay's, now wide.
+  {
+    FichierEnregistrements<EnrRotCulture> cultures(std::string(compteurs::RotCultures.fichier));
+    EnrRotCulture c = cultures.lire(premiere);
+    c.Observation = large;
+    ASSERT_TRUE(cultures.ecrire(premiere, c));
+  }
+  sejour(9, "Lot", "Le Pré", "Hangar", "01/02/2025", kSansDate, large);
+  for (const char* nom : {"Mvts_Parc_Histo", "Mvts_Bat_Histo"}) {
+    SCOPED_TRACE(nom);
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r);
+    const QStringList coupees = test::cellulesCoupees(*r->grille());
+    EXPECT_TRUE(coupees.isEmpty()) << coupees.join("\n").toStdString();
+    int larges = 0;
+    for (int l = 1; l < r->grille()->lignes(); ++l) larges += r->grille()->texte(l, r->grille()->colonnes() - 2) == QString::fromStdString(large);
+    EXPECT_EQ(larges, std::string(nom) == "Mvts_Parc_Histo" ? 2 : 1);
+    ui::decharger(nom);
+  }
+}
+
 TEST_F(Registres, MissingOrShortFilesGiveWhatTheFilesHold) {
   ajouterLieux();
   test::ajouterLot(1, "Brebis");

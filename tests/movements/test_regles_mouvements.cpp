@@ -1,7 +1,11 @@
 // The rules of the lots grid apart from the windows: its order, the key of a lot history.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "ListeTriee.h"
 #include "Lots.h"
@@ -78,6 +82,29 @@ TEST(FormatsRegistres, NumbersAreasAndDatesOfTheOccupationRegisters) {
   EXPECT_EQ(dateRemplie("__/__/____"), "");
   EXPECT_EQ(dateRemplie("          "), "");
   EXPECT_EQ(dateRemplie("00/01/2010"), "");
+}
+
+// The area written without an allocation (as the column widths are measured) is the text the
+// register shows, for areas as typed, halves, negative ones, huge ones and non-numbers.
+TEST(FormatsRegistres, AreasWrittenInPlaceAreThoseShown) {
+  std::vector<double> valeurs = {0, -0.0, 0.004, 0.005, -0.005, 0.125, 0.994, 0.995, 1, -1, 12.5, 99.999, 100,
+                                 1234.567, -1234.567, 1e12, 9.99999999999994e12, 1e13, 1e14, 1e15, -1e15,
+                                 1e16, 1e17, 1.5e17, -1e18, 1e300, std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::denorm_min()};
+  std::mt19937_64 hasard(53);
+  for (int k = 0; k < 20000; ++k) {
+    const double echelle = std::pow(10.0, static_cast<int>(hasard() % 18) - 3);
+    double v = static_cast<double>(hasard() % 1000000) / 1000.0 * echelle;
+    if (hasard() % 2) v = -v;
+    valeurs.push_back(v);
+    valeurs.push_back(std::round(v * 100) / 100 + 0.005);  // on a half
+  }
+  for (double v : valeurs) {
+    char t[kTexteDeuxDecimales];
+    const std::size_t n = deuxDecimalesSansZeroDans(v, t);
+    EXPECT_EQ(std::string(t, n), deuxDecimalesSansZero(v)) << v;
+  }
 }
 
 }  // namespace

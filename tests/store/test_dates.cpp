@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Dates.h"
 #include "Texte.h"
 
@@ -138,6 +141,30 @@ TEST(Dates, StaysOverAPeriodBothDaysIncludedOpenEndsRunningOn) {
   for (const Cas& c : cas)
     EXPECT_EQ(dansLaPeriode(c.du, c.au, cleDate(c.debut), cleDate(c.fin)), c.liste)
         << c.du << " - " << c.au << " over " << c.debut << " - " << c.fin;
+}
+
+// The period test orders keys as their bytes do, a byte above 127 after every digit, keys of any
+// length (an empty box, a short text) as the texts compare.
+TEST(Dates, StaysOverAPeriodCompareKeysAsTheirBytes) {
+  const auto attendu = [](std::string_view du, std::string_view au, const std::string& debut, const std::string& fin) {
+    const std::string finSejour = cleDate(au);
+    if (finSejour < debut && entierEnTete(finSejour) > 0) return false;
+    return !(cleDate(du) > fin);
+  };
+  const std::vector<std::string> dates = {"01/02/2010", "28/02/2010", "31/12/1999", "01/01/2011", "__/__/____",
+                                          "          ", "", "1/2/2010", " 01/02/2010 ", "99/99/9999",
+                                          "\xe9\xe9/02/2010", "01/\xff\xff/2010", "01/02/\xe9" "2010", "00/00/0000",
+                                          "01/02/2010x", "a1/02/2010"};
+  for (const std::string& du : dates)
+    for (const std::string& au : dates)
+      for (const std::string& d : dates)
+        for (const std::string& f : dates) {
+          const std::string debut = cleDate(d), fin = cleDate(f);
+          EXPECT_EQ(dansLaPeriode(du, au, debut, fin), attendu(du, au, debut, fin))
+              << du << " - " << au << " over " << d << " - " << f;
+          // Keys of other lengths than a date's.
+          EXPECT_EQ(dansLaPeriode(du, au, d, f), attendu(du, au, d, f)) << du << " - " << au << " over keys " << d << " - " << f;
+        }
 }
 
 }  // namespace

@@ -270,6 +270,37 @@ TEST(Grille, ColumnWidthsInTwipsAndZeroHides) {
   EXPECT_EQ(g->largeurColonne(3), 1200);
 }
 
+// Texts shared among the rows of a column (one string for many cells, met in any order, among more
+// texts than a column keeps track of) size the column as the same texts each of its own would: the
+// widest is never skipped, a shorter text over the same characters is not taken for the longer.
+TEST(Grille, SharedTextsSizeTheirColumnsAsTextsOfTheirOwn) {
+  std::vector<QString> reserve;
+  for (int k = 0; k < 150; ++k) reserve.push_back(QString(k % 23 + 1, k % 3 ? QChar('i') : QChar('W')));
+  static const QChar brut[] = {u'W', u'W', u'W', u'W', u'W', u'W', u'W', u'W', u'W', u'W', u'W', u'W'};
+  for (int cas = 0; cas < 3; ++cas) {
+    SCOPED_TRACE(cas);
+    std::vector<QString> partages, propres;
+    for (int r = 0; r < 400; ++r) {
+      const QString& t = reserve[static_cast<std::size_t>((r * 37 + cas) % 150)];
+      // The same characters given at two lengths.
+      const QString sur = QString::fromRawData(brut, (r + cas) % 5 == 0 ? 12 : 3);
+      for (const QString& x : {t, sur, QString::number(r * 7919 % 1000)}) {
+        partages.push_back(x);
+        propres.push_back(QString(x.constData(), x.size()));  // characters of its own
+      }
+    }
+    if (cas == 2) partages[3 * 399] = propres[3 * 399] = QString(40, QChar('W'));  // the widest, last
+    Grille a, b;
+    for (Grille* g : {&a, &b}) g->setColonnes(3);
+    a.remplir(std::move(partages));
+    b.remplir(std::move(propres));
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_GT(a.largeurNecessaire(c), 0) << c;
+      EXPECT_EQ(a.largeurNecessaire(c), b.largeurNecessaire(c)) << c;
+    }
+  }
+}
+
 TEST(Grille, BulkFillReplacesDataRowsAndKeepsTitles) {
   auto g = grilleRemplie(3, 5);
   g->setCouleurFond(2, 1, Qt::red);
@@ -699,6 +730,59 @@ TEST(Grille, CellColoursReadAsATableOfOneColourPerCell) {
           ASSERT_EQ(m.fond(r, k), t.fond(r, k)) << "graine " << graine << " pas " << pas << " cellule " << r << "," << k;
           ASSERT_EQ(m.encre(r, k), t.encre(r, k)) << "graine " << graine << " pas " << pas << " cellule " << r << "," << k;
         }
+    }
+  }
+}
+
+// A whole row coloured at once reads as the same row coloured cell by cell, whatever was written,
+// shaded, removed or resized before and after, and both grids are told the same cells changed.
+TEST(Grille, ARowColouredAtOnceReadsAsColouredCellByCell) {
+  const QRgb palette[] = {0, qRgb(255, 0, 0), qRgb(0, 0, 255), ui::kJauneOmbrage};
+  for (unsigned graine = 1; graine <= 40; ++graine) {
+    std::mt19937 hasard(graine);
+    const auto tirer = [&](int n) { return n <= 0 ? 0 : static_cast<int>(hasard() % static_cast<unsigned>(n)); };
+    ui::ModeleGrille parLigne, parCellule;
+    int changesLigne = 0, changesCellule = 0;
+    QObject::connect(&parLigne, &QAbstractItemModel::dataChanged, [&] { ++changesLigne; });
+    QObject::connect(&parLigne, &QAbstractItemModel::headerDataChanged, [&] { ++changesLigne; });
+    QObject::connect(&parCellule, &QAbstractItemModel::dataChanged, [&] { ++changesCellule; });
+    QObject::connect(&parCellule, &QAbstractItemModel::headerDataChanged, [&] { ++changesCellule; });
+    for (ui::ModeleGrille* m : {&parLigne, &parCellule}) {
+      m->setColonnes(4);
+      m->setLignes(9);
+    }
+    for (int pas = 0; pas < 300; ++pas) {
+      const int op = tirer(100);
+      const int l = tirer(parLigne.lignes() + 1) - (tirer(10) == 0 ? 1 : 0), c = tirer(parLigne.colonnes());
+      const QRgb x = palette[tirer(4)];
+      if (op < 35) {
+        parLigne.setFondLigne(l, x);
+        for (int k = 0; k < parCellule.colonnes(); ++k) parCellule.setFond(l, k, x);
+      } else if (op < 60) {
+        for (ui::ModeleGrille* m : {&parLigne, &parCellule}) m->setFond(l, c, x);
+      } else if (op < 70) {
+        if (parLigne.lignes() > 1) {
+          const int r = 1 + tirer(parLigne.lignes() - 1);
+          for (ui::ModeleGrille* m : {&parLigne, &parCellule}) m->supprimerLigne(r);
+        }
+      } else if (op < 78) {
+        const int p = 1 + tirer(2);
+        for (ui::ModeleGrille* m : {&parLigne, &parCellule}) m->ombrer(p, ui::kJauneOmbrage);
+      } else if (op < 88) {
+        const int n = 1 + tirer(12);
+        for (ui::ModeleGrille* m : {&parLigne, &parCellule}) m->setLignes(n);
+      } else if (op < 95) {
+        const int n = tirer(6);
+        for (ui::ModeleGrille* m : {&parLigne, &parCellule}) m->setColonnes(n);
+      } else {
+        const auto n = static_cast<std::size_t>(tirer(8) * std::max(1, parLigne.colonnes()));
+        for (ui::ModeleGrille* m : {&parLigne, &parCellule}) m->remplir(std::vector<QString>(n));
+      }
+      ASSERT_EQ(parLigne.lignes(), parCellule.lignes());
+      ASSERT_EQ(changesLigne, changesCellule) << "graine " << graine << " pas " << pas;
+      for (int r = 0; r < parLigne.lignes(); ++r)
+        for (int k = 0; k < parLigne.colonnes(); ++k)
+          ASSERT_EQ(parLigne.fond(r, k), parCellule.fond(r, k)) << "graine " << graine << " pas " << pas << " (" << r << ", " << k << ")";
     }
   }
 }
