@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "AjoutEnregistrement.h"
+#include "ChampsBruts.h"
+#include "Codec.h"
 #include "Compteur.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
@@ -115,13 +117,21 @@ CatalogueEnBloc lireCatalogueEnBloc() {
   bloc.lignes_.reserve(places);
   // Room for the names at their stored width (40): only what they fill is ever touched.
   bloc.noms_.reserve(places * 40);
-  const auto& d = dispositionReduite<EnrPropMedic>({"Nom"});
-  EnrPropMedic m{};
+  static const Champ<EnrPropMedic>& champNom = champ<EnrPropMedic>("Nom");
+  std::string tampon;
   fichierCatalogue().parcourirOctets(dernier, [&](int n, const char* slot) {
-    d.decoder(slot, m);
-    if (estSupprime(m.Nom)) return;
+    // The name as the record's reader decodes it (without the blanks on its right, in UTF-8),
+    // taken from the slot itself when it is plain ASCII.
+    const char* p = slot + champNom.position;
+    bool haut = false;
+    std::string_view decode(p, analyserTexte(p, static_cast<std::size_t>(champNom.largeur), haut));
+    if (haut) {
+      depuisCp1252Dans(decode, tampon);
+      decode = tampon;
+    }
+    if (estSupprime(decode)) return;
     // The name as written (up to a zero byte), without its padding blanks on the right.
-    std::string_view nom = texteEcrit(m.Nom);
+    std::string_view nom = texteEcrit(decode);
     const auto fin = nom.find_last_not_of(' ');
     nom = fin == std::string_view::npos ? std::string_view() : nom.substr(0, fin + 1);
     bloc.lignes_.push_back({static_cast<std::uint32_t>(bloc.noms_.size()), static_cast<std::uint32_t>(nom.size()), n, {0, 0}});
