@@ -123,6 +123,19 @@ void CouleursCellules::ecrire(int ligne, int colonne, QRgb couleur, int lignes, 
   ligneEnCours_[c] = couleur;
 }
 
+void CouleursCellules::ecrireLigne(int ligne, QRgb couleur, int lignes, int colonnes) {
+  if (!alloue_) {
+    alloue_ = true;
+    colonnes_ = colonnes;
+    parLigne_.assign(static_cast<std::size_t>(lignes), 0);
+  }
+  if (ligne < 0 || ligne >= static_cast<int>(parLigne_.size()) || colonnes_ < 1) return;
+  // The row's cells written apart, if any, all give way to the row's colour.
+  if (ligne == enCours_) enCours_ = -1;
+  liberer(ligne);
+  parLigne_[static_cast<std::size_t>(ligne)] = couleur;
+}
+
 void CouleursCellules::vider() { *this = CouleursCellules(); }
 
 void CouleursCellules::redimensionner(int lignes) {
@@ -486,6 +499,18 @@ void ModeleGrille::setFond(int ligne, int colonne, QRgb couleur) {
   if (!fonds_.alloue() && couleur == 0 && ombre(ligne) == 0) return;
   fonds_.ecrire(ligne, colonne, couleur ? couleur : kDefautVoulu, lignes_, colonnes_);
   cellulesChangees(ligne, colonne);
+}
+
+void ModeleGrille::setFondLigne(int ligne, QRgb couleur) {
+  if (!dedans(ligne, 0)) return;
+  if (!fonds_.alloue() && couleur == 0 && ombre(ligne) == 0) return;
+  fonds_.ecrireLigne(ligne, couleur ? couleur : kDefautVoulu, lignes_, colonnes_);
+  if (suspendu()) return;
+  if (ligne == 0) {
+    emit headerDataChanged(Qt::Horizontal, 0, colonnes_ - 1);
+  } else {
+    emit dataChanged(index(ligne - 1, 0), index(ligne - 1, colonnes_ - 1));
+  }
 }
 
 QRgb ModeleGrille::encre(int ligne, int colonne) const {

@@ -67,6 +67,8 @@ class CouleursCellules {
   QRgb lire(int ligne, int colonne) const;
   // `lignes` x `colonnes`: the grid's size, taken at the first write.
   void ecrire(int ligne, int colonne, QRgb couleur, int lignes, int colonnes);
+  // Every cell of row `ligne` to `couleur`, as writing them one by one leaves them.
+  void ecrireLigne(int ligne, QRgb couleur, int lignes, int colonnes);
   // Back to nothing held.
   void vider();
   // The grid now has `lignes` rows: rows added are 0, rows cut are forgotten.
@@ -124,6 +126,8 @@ class ModeleGrille : public QAbstractTableModel {
   // Colours as stored: 0 for the grid's default colour.
   QRgb fond(int ligne, int colonne) const;
   void setFond(int ligne, int colonne, QRgb couleur);
+  // setFond on every cell of row `ligne`, in one write.
+  void setFondLigne(int ligne, QRgb couleur);
   QRgb encre(int ligne, int colonne) const;
   void setEncre(int ligne, int colonne, QRgb couleur);
 
