@@ -298,19 +298,41 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEn
   octetsInterventions.reserve(attendues * longueurIntervention);
   NumerosOrdonnance derniereLigne(attendues);
   const auto& date = dispositionReduite<EnrMedic>({"DateInter"});
-  const auto& numeroOrdonnance = dispositionReduite<EnrMedic>({"NumOrdonnance"});
+  static const Champ<EnrMedic>& champDate = champ<EnrMedic>("DateInter");
+  static const Champ<EnrMedic>& champOrdonnance = champ<EnrMedic>("NumOrdonnance");
   EnrMedic e;
-  std::string cleOrdonnance;
+  std::string cleTexte;
   parcourirInterventionsOctets([&](int n, const char* slot) {
-    date.decoder(slot, e);
-    const std::string cle = cleDateLibre(e.DateInter);
+    // The date's key (cleDateLibre) taken from its stored bytes when they are all ASCII, as dates
+    // are; else from its text.
+    const std::string_view dateStockee = texteStocke(slot, champDate);
+    std::array<char, 8> tampon;
+    std::string_view cle;
+    if (std::all_of(dateStockee.begin(), dateStockee.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; })) {
+      const std::string_view t = rognee(dateStockee);
+      std::size_t longueur = 0;
+      const auto morceau = [&](std::size_t premier, std::size_t combien) {
+        if (premier >= t.size()) return;
+        const std::string_view m = t.substr(premier, combien);
+        std::copy(m.begin(), m.end(), tampon.begin() + static_cast<std::ptrdiff_t>(longueur));
+        longueur += m.size();
+      };
+      morceau(t.size() > 4 ? t.size() - 4 : 0, 4);
+      morceau(3, 2);
+      morceau(0, 2);
+      cle = std::string_view(tampon.data(), longueur);
+    } else {
+      date.decoder(slot, e);
+      cleTexte = cleDateLibre(e.DateInter);
+      cle = cleTexte;
+    }
     if (cle < debut || cle > fin) return;
-    numeroOrdonnance.decoder(slot, e);
-    rognerDans(e.NumOrdonnance, cleOrdonnance);
     const std::size_t place = octetsInterventions.size();
     octetsInterventions.resize(place + longueurIntervention);
     partIntervention().copier(slot, octetsInterventions.data() + place);
-    interventions.push_back({n, derniereLigne.ajouter(cleOrdonnance)});
+    // The prescription number trimmed, as stored (the lines' numbers are taken the same way: alike
+    // texts are alike bytes).
+    interventions.push_back({n, derniereLigne.ajouter(rognee(texteStocke(slot, champOrdonnance)))});
   });
   if (interventions.empty()) return carnet;
 
@@ -325,7 +347,6 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEn
   const auto lisibles = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::Ordo)));
   lignes.reserve(lisibles);
   octetsLignes.reserve(lisibles * longueurLigne);
-  const auto& numero = dispositionReduite<EnrOrdo>({"NumOrdonnance"});
   static const Champ<EnrOrdo>& champNumero = champ<EnrOrdo>("NumOrdonnance");
   // The fields a line is compared on, once its number is known to be wanted, as stored: two texts
   // are alike when their stored bytes are (each stored byte stands for one character), the end of
@@ -333,15 +354,11 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEn
   static const Champ<EnrOrdo>& champProduit = champ<EnrOrdo>("Nom");
   static const Champ<EnrOrdo>& champQuantite = champ<EnrOrdo>("Quantite");
   static const Champ<EnrOrdo>& champFin = champ<EnrOrdo>("FinTraitement");
-  EnrOrdo o;
-  std::string cle;
   std::vector<char> tampon(static_cast<std::size_t>(partLigne().fin()));
   FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier))
       .parcourirOctets(nombreLisible(compteurs::Ordo), [&](int k, const char* octets) {
         if (estSupprime(texteStocke(octets, champNumero))) return;
-        numero.decoder(octets, o);
-        rognerDans(o.NumOrdonnance, cle);
-        const int groupe = derniereLigne.trouver(cle);
+        const int groupe = derniereLigne.trouver(rognee(texteStocke(octets, champNumero)));
         if (groupe < 0) return;
         LigneOrdo l;
         l.numero = k;
