@@ -111,7 +111,8 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideS
       // A column no text can widen (a row whose widths are known already) is left at 0.
       const auto sans = [&](int c) { return plusLarges[c] == std::numeric_limits<qreal>::infinity(); };
       for (const Texte& t : textes)
-        l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+        if (!sans(t.colonne))
+          l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
       const char* suite = octets + partRegistre().fin();
       if (!sans(ColNumero)) l[ColNumero] = ui::largeurNombre(numeros[0], m);
       if (!sans(ColAnimal)) l[ColAnimal] = ui::largeurNombre(entierStocke(octets + animal.first), m);
