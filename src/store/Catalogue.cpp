@@ -38,7 +38,9 @@ Resultat refusNumero(int numero) {
 // comparisons each); the rows whose sixteen bytes agree and whose names go on are then sorted on
 // their next sixteen bytes. A few rows are sorted by comparing them.
 void CatalogueEnBloc::trierParNom(std::vector<Ligne>& lignes, std::string_view noms) {
-  std::vector<Ligne> tampon(lignes.size());
+  // The passes' other buffer, kept from one list to the next (memory already in use).
+  thread_local std::vector<Ligne> tampon;
+  if (tampon.size() < lignes.size()) tampon.resize(lignes.size());
   trierSegment(lignes.data(), lignes.size(), 0, noms, tampon.data());
 }
 
