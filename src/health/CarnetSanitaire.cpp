@@ -1,6 +1,7 @@
 #include "CarnetSanitaire.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -34,10 +35,6 @@ const ui::PartLigne<EnrOrdo>& partLigne() {
   return p;
 }
 
-// The fields of a prescription line the listing compares once its number is known to be wanted.
-const Disposition<EnrOrdo>& dispositionComparaisonCarnet() {
-  return dispositionReduite<EnrOrdo>({"Nom", "Quantite", "FinTraitement"});
-}
 
 // The cells of a row: the intervention's columns on its first row, the line's on every row that has
 // one, its sale dates from its own end or start, else from the intervention's date.
@@ -142,16 +139,23 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionCarnet() {
 }
 
 // A prescription line as the listing compares it, read once whatever the number of interventions
-// that list it; its bytes kept apart.
+// that list it; its bytes kept apart, and its texts end to end with those of the other lines (no
+// string of its own).
 struct LigneOrdo {
   int numero = 0;
-  std::string fin;       // the end of treatment as stored (10 characters, blanks included)
-  std::string finRognee;
-  std::string produit;   // the medicine, trimmed
-  std::string quantite;  // trimmed
+  // Where its texts (stored bytes) begin in the lines' texts, and their lengths, in this order: the
+  // end of treatment whole (10 characters, blanks included), the same trimmed, the medicine trimmed,
+  // the quantity trimmed.
+  std::uint32_t debut = 0;
+  std::array<std::uint16_t, 4> longueurs{};
   int suivante = -1;                   // the line recorded before it with the same number, -1 none
   std::size_t cleCherchee = 0, cleListee = 0;  // hashes of its repetition keys (below)
-  bool blanche() const { return produit.empty() && finRognee.empty() && quantite.empty(); }
+  bool blanche() const { return longueurs[1] == 0 && longueurs[2] == 0 && longueurs[3] == 0; }
+  std::string_view texte(std::string_view textes, int i) const {
+    std::size_t d = debut;
+    for (int k = 0; k < i; ++k) d += longueurs[static_cast<std::size_t>(k)];
+    return textes.substr(d, longueurs[static_cast<std::size_t>(i)]);
+  }
 };
 
 // A line listed under an intervention is remembered by its medicine, its end as its column shows it
@@ -294,56 +298,84 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEn
   octetsInterventions.reserve(attendues * longueurIntervention);
   NumerosOrdonnance derniereLigne(attendues);
   const auto& date = dispositionReduite<EnrMedic>({"DateInter"});
-  const auto& numeroOrdonnance = dispositionReduite<EnrMedic>({"NumOrdonnance"});
+  static const Champ<EnrMedic>& champDate = champ<EnrMedic>("DateInter");
+  static const Champ<EnrMedic>& champOrdonnance = champ<EnrMedic>("NumOrdonnance");
   EnrMedic e;
-  std::string cleOrdonnance;
+  std::string cleTexte;
   parcourirInterventionsOctets([&](int n, const char* slot) {
-    date.decoder(slot, e);
-    const std::string cle = cleDateLibre(e.DateInter);
+    // The date's key (cleDateLibre) taken from its stored bytes when they are all ASCII, as dates
+    // are; else from its text.
+    const std::string_view dateStockee = texteStocke(slot, champDate);
+    std::array<char, 8> tampon;
+    std::string_view cle;
+    if (std::all_of(dateStockee.begin(), dateStockee.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; })) {
+      const std::string_view t = rognee(dateStockee);
+      std::size_t longueur = 0;
+      const auto morceau = [&](std::size_t premier, std::size_t combien) {
+        if (premier >= t.size()) return;
+        const std::string_view m = t.substr(premier, combien);
+        std::copy(m.begin(), m.end(), tampon.begin() + static_cast<std::ptrdiff_t>(longueur));
+        longueur += m.size();
+      };
+      morceau(t.size() > 4 ? t.size() - 4 : 0, 4);
+      morceau(3, 2);
+      morceau(0, 2);
+      cle = std::string_view(tampon.data(), longueur);
+    } else {
+      date.decoder(slot, e);
+      cleTexte = cleDateLibre(e.DateInter);
+      cle = cleTexte;
+    }
     if (cle < debut || cle > fin) return;
-    numeroOrdonnance.decoder(slot, e);
-    rognerDans(e.NumOrdonnance, cleOrdonnance);
     const std::size_t place = octetsInterventions.size();
     octetsInterventions.resize(place + longueurIntervention);
     partIntervention().copier(slot, octetsInterventions.data() + place);
-    interventions.push_back({n, derniereLigne.ajouter(cleOrdonnance)});
+    // The prescription number trimmed, as stored (the lines' numbers are taken the same way: alike
+    // texts are alike bytes).
+    interventions.push_back({n, derniereLigne.ajouter(rognee(texteStocke(slot, champOrdonnance)))});
   });
   if (interventions.empty()) return carnet;
 
   // The live lines of those numbers, read once: each joins the chain of its number, which is walked
   // from the last recorded line down.
   thread_local std::vector<LigneOrdo> lignes;
+  thread_local std::string textesLignes;
   lignes.clear();
+  textesLignes.clear();
   const auto debutLigne = static_cast<std::size_t>(partIntervention().fin());
   const auto longueurLigne = static_cast<std::size_t>(partLigne().fin()) - debutLigne;
   const auto lisibles = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::Ordo)));
   lignes.reserve(lisibles);
   octetsLignes.reserve(lisibles * longueurLigne);
-  const auto& numero = dispositionReduite<EnrOrdo>({"NumOrdonnance"});
   static const Champ<EnrOrdo>& champNumero = champ<EnrOrdo>("NumOrdonnance");
-  const auto& champs = dispositionComparaisonCarnet();
-  EnrOrdo o;
-  std::string cle;
+  // The fields a line is compared on, once its number is known to be wanted, as stored: two texts
+  // are alike when their stored bytes are (each stored byte stands for one character), the end of
+  // treatment whole (its ten characters, blanks included, as its column shows it) or trimmed.
+  static const Champ<EnrOrdo>& champProduit = champ<EnrOrdo>("Nom");
+  static const Champ<EnrOrdo>& champQuantite = champ<EnrOrdo>("Quantite");
+  static const Champ<EnrOrdo>& champFin = champ<EnrOrdo>("FinTraitement");
   std::vector<char> tampon(static_cast<std::size_t>(partLigne().fin()));
   FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier))
       .parcourirOctets(nombreLisible(compteurs::Ordo), [&](int k, const char* octets) {
         if (estSupprime(texteStocke(octets, champNumero))) return;
-        numero.decoder(octets, o);
-        rognerDans(o.NumOrdonnance, cle);
-        const int groupe = derniereLigne.trouver(cle);
+        const int groupe = derniereLigne.trouver(rognee(texteStocke(octets, champNumero)));
         if (groupe < 0) return;
-        champs.decoder(octets, o);
         LigneOrdo l;
         l.numero = k;
-        l.fin = completerA(o.FinTraitement, 10);
-        l.finRognee = rogner(o.FinTraitement);
-        l.produit = rogner(o.Nom);
-        l.quantite = rogner(o.Quantite);
-        l.cleCherchee = hacher(l.produit, l.finRognee, l.quantite);
-        l.cleListee = hacher(l.produit, l.fin, l.quantite);
+        const std::string_view finComplete = texteStocke(octets, champFin), finRognee = rognee(finComplete),
+                               produit = rognee(texteStocke(octets, champProduit)),
+                               quantite = rognee(texteStocke(octets, champQuantite));
+        l.cleCherchee = hacher(produit, finRognee, quantite);
+        l.cleListee = hacher(produit, finComplete, quantite);
+        l.debut = static_cast<std::uint32_t>(textesLignes.size());
+        std::size_t i = 0;
+        for (const std::string_view t : {finComplete, finRognee, produit, quantite}) {
+          l.longueurs[i++] = static_cast<std::uint16_t>(t.size());
+          textesLignes.append(t);
+        }
         l.suivante = derniereLigne.derniere(groupe);
         derniereLigne.derniere(groupe) = static_cast<int>(lignes.size());
-        lignes.push_back(std::move(l));
+        lignes.push_back(l);
         // The line's part of a row, kept once for every row that shows the line.
         partLigne().copier(octets, tampon.data());
         octetsLignes.insert(octetsLignes.end(), tampon.begin() + static_cast<std::ptrdiff_t>(debutLigne), tampon.end());
@@ -386,8 +418,10 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEn
     if (!listees.empty()) listees.clear();
     for (int k = derniereLigne.derniere(interventions[i].ordonnance); k >= 0; k = lignes[static_cast<std::size_t>(k)].suivante) {
       const LigneOrdo& l = lignes[static_cast<std::size_t>(k)];
-      if (l.blanche() || dejaListee({l.produit, l.finRognee, l.quantite, l.cleCherchee})) continue;
-      lister({l.produit, l.fin, l.quantite, l.cleListee});
+      if (l.blanche()) continue;
+      const std::string_view produit = l.texte(textesLignes, 2), quantite = l.texte(textesLignes, 3);
+      if (dejaListee({produit, l.texte(textesLignes, 1), quantite, l.cleCherchee})) continue;
+      lister({produit, l.texte(textesLignes, 0), quantite, l.cleListee});
       // A further line leaves the intervention's columns empty.
       ajouterLigne(i, k, premiere);
       premiere = false;

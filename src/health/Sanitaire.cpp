@@ -111,7 +111,8 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideS
       // A column no text can widen (a row whose widths are known already) is left at 0.
       const auto sans = [&](int c) { return plusLarges[c] == std::numeric_limits<qreal>::infinity(); };
       for (const Texte& t : textes)
-        l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+        if (!sans(t.colonne))
+          l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
       const char* suite = octets + partRegistre().fin();
       if (!sans(ColNumero)) l[ColNumero] = ui::largeurNombre(numeros[0], m);
       if (!sans(ColAnimal)) l[ColAnimal] = ui::largeurNombre(entierStocke(octets + animal.first), m);
@@ -541,6 +542,7 @@ void Sanitaire::ChercherInterventions(int index) {
   // fields the criterion compares are decoded.
   std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   auto lues = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(false));
+  lues->reserver(ensemble_.numeros().size());
   const Disposition<EnrMedic>& compares = dispositionCritere(c.colonne);
   EnrMedic e;
   parcourirInterventionsOctets(ensemble_.numeros(), [&](int n, const char* slot) {
@@ -549,6 +551,11 @@ void Sanitaire::ChercherInterventions(int index) {
     indice[static_cast<std::size_t>(n)] = lues->lignesGardees();
     ajouterLigneRegistre(*lues, n, slot);
   });
+  // The rows as the register held them (a search that keeps every row of the register) keep the
+  // widths measured then, the band's column measured again when it was written the other way.
+  if (lignes_)
+    lues->reprendreLargeurs(*lignes_, &lignes_->description() == &lues->description() ? std::vector<int>{}
+                                                                                      : std::vector<int>{ColBande});
   const std::vector<int> affichees = ensemble_.restreindre([&](int n) {
     return n >= 1 && n <= kNumeroMax && indice[static_cast<std::size_t>(n)] >= 0;
   });

@@ -154,8 +154,7 @@ void Sanitaire_Carnet::Recharge() {
     // Only the intervention's own row is shaded.
     ui::ModeleGrille& m = g.modele();
     for (int r = 0; r < lignes; ++r)
-      if (carnet.intervention[static_cast<std::size_t>(r)])
-        for (int c = 0; c < kColonnesCarnet; ++c) m.setFond(r + 1, c, ui::kJauneOmbrage);
+      if (carnet.intervention[static_cast<std::size_t>(r)]) m.setFondLigne(r + 1, ui::kJauneOmbrage);
     g.setLigne(0);
   }
   QApplication::restoreOverrideCursor();

@@ -1,8 +1,12 @@
 #include "Catalogue.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "AjoutEnregistrement.h"
+#include "ChampsBruts.h"
+#include "Codec.h"
 #include "Compteur.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
@@ -26,6 +30,80 @@ Resultat refusNumero(int numero) {
 
 }  // namespace
 
+// By name (bytes compared as lireCatalogue's strings compare), one name in number order. The rows
+// come in number order and each pass below keeps the order of equal keys, so sorting on the names
+// alone gives that order. The names are sorted sixteen bytes at a time: a byte per pass, from the
+// sixteenth to the first, each pass a count of the rows per byte value (a full catalogue's 32,767
+// names in a few passes over the rows, where comparing them two by two costs about fifteen
+// comparisons each); the rows whose sixteen bytes agree and whose names go on are then sorted on
+// their next sixteen bytes. A few rows are sorted by comparing them.
+void CatalogueEnBloc::trierParNom(std::vector<Ligne>& lignes, std::string_view noms) {
+  // The passes' other buffer, kept from one list to the next (memory already in use).
+  thread_local std::vector<Ligne> tampon;
+  if (tampon.size() < lignes.size()) tampon.resize(lignes.size());
+  trierSegment(lignes.data(), lignes.size(), 0, noms, tampon.data());
+}
+
+void CatalogueEnBloc::trierSegment(Ligne* l, std::size_t taille, std::size_t decalage, std::string_view noms,
+                                   Ligne* tampon) {
+  const auto nomDe = [noms](const Ligne& x) { return noms.substr(x.debut, x.longueur); };
+  constexpr std::size_t kPeu = 64;
+  if (taille < 2) return;
+  if (taille < kPeu) {
+    std::stable_sort(l, l + taille, [&](const Ligne& a, const Ligne& b) {
+      return nomDe(a).substr(std::min<std::size_t>(decalage, a.longueur)) <
+             nomDe(b).substr(std::min<std::size_t>(decalage, b.longueur));
+    });
+    return;
+  }
+  // The sixteen bytes from `decalage` on, the first highest, zeros past the name's end (a name
+  // holds no zero byte), and how many rows have each value of each byte.
+  std::array<std::array<std::uint32_t, 256>, 16> comptes{};
+  for (std::size_t i = 0; i < taille; ++i) {
+    Ligne& x = l[i];
+    unsigned char octets[16] = {};
+    if (x.longueur > decalage)
+      std::memcpy(octets, noms.data() + x.debut + decalage, std::min<std::size_t>(16, x.longueur - decalage));
+    for (std::size_t k = 0; k < 16; ++k) ++comptes[k][octets[k]];
+    std::uint64_t mots[2];
+    std::memcpy(mots, octets, sizeof mots);
+    x.tete[0] = __builtin_bswap64(mots[0]);
+    x.tete[1] = __builtin_bswap64(mots[1]);
+  }
+  Ligne* de = l;
+  Ligne* vers = tampon;
+  for (std::size_t k = 16; k-- > 0;) {
+    const auto& c = comptes[k];
+    // A byte that all the rows share orders nothing.
+    if (std::find(c.begin(), c.end(), static_cast<std::uint32_t>(taille)) != c.end()) continue;
+    std::array<std::uint32_t, 256> places;
+    std::uint32_t somme = 0;
+    for (std::size_t v = 0; v < 256; ++v) {
+      places[v] = somme;
+      somme += c[v];
+    }
+    const unsigned decale = static_cast<unsigned>(8 * (7 - k % 8));
+    for (std::size_t i = 0; i < taille; ++i) {
+      const unsigned octet = static_cast<unsigned>(de[i].tete[k / 8] >> decale) & 0xFFu;
+      vers[places[octet]++] = de[i];
+    }
+    std::swap(de, vers);
+  }
+  if (de != l) std::copy(de, de + taille, l);
+  // Rows of equal sixteen bytes: the same name when none goes on past them, else sorted on what
+  // follows.
+  for (std::size_t debut = 0; debut < taille;) {
+    std::size_t fin = debut + 1;
+    bool suite = l[debut].longueur > decalage + 16;
+    while (fin < taille && l[fin].tete[0] == l[debut].tete[0] && l[fin].tete[1] == l[debut].tete[1]) {
+      suite = suite || l[fin].longueur > decalage + 16;
+      ++fin;
+    }
+    if (suite && fin - debut > 1) trierSegment(l + debut, fin - debut, decalage + 16, noms, tampon);
+    debut = fin;
+  }
+}
+
 std::vector<MedicamentCatalogue> lireCatalogue() {
   const CatalogueEnBloc bloc = lireCatalogueEnBloc();
   std::vector<MedicamentCatalogue> liste;
@@ -41,31 +119,27 @@ CatalogueEnBloc lireCatalogueEnBloc() {
   bloc.lignes_.reserve(places);
   // Room for the names at their stored width (40): only what they fill is ever touched.
   bloc.noms_.reserve(places * 40);
-  const auto& d = dispositionReduite<EnrPropMedic>({"Nom"});
-  EnrPropMedic m{};
+  static const Champ<EnrPropMedic>& champNom = champ<EnrPropMedic>("Nom");
+  std::string tampon;
   fichierCatalogue().parcourirOctets(dernier, [&](int n, const char* slot) {
-    d.decoder(slot, m);
-    if (estSupprime(m.Nom)) return;
+    // The name as the record's reader decodes it (without the blanks on its right, in UTF-8),
+    // taken from the slot itself when it is plain ASCII.
+    const char* p = slot + champNom.position;
+    bool haut = false;
+    std::string_view decode(p, analyserTexte(p, static_cast<std::size_t>(champNom.largeur), haut));
+    if (haut) {
+      depuisCp1252Dans(decode, tampon);
+      decode = tampon;
+    }
+    if (estSupprime(decode)) return;
     // The name as written (up to a zero byte), without its padding blanks on the right.
-    std::string_view nom = texteEcrit(m.Nom);
+    std::string_view nom = texteEcrit(decode);
     const auto fin = nom.find_last_not_of(' ');
     nom = fin == std::string_view::npos ? std::string_view() : nom.substr(0, fin + 1);
-    CatalogueEnBloc::Ligne ligne{static_cast<std::uint32_t>(bloc.noms_.size()), static_cast<std::uint32_t>(nom.size()), n, {0, 0}};
-    for (std::size_t i = 0; i < 16; ++i)
-      ligne.tete[i / 8] = (ligne.tete[i / 8] << 8) | (i < nom.size() ? static_cast<unsigned char>(nom[i]) : 0u);
-    bloc.lignes_.push_back(ligne);
+    bloc.lignes_.push_back({static_cast<std::uint32_t>(bloc.noms_.size()), static_cast<std::uint32_t>(nom.size()), n, {0, 0}});
     bloc.noms_.append(nom);
   });
-  // By name (bytes compared as lireCatalogue's strings compare), one name in number order (the
-  // numbers are unique: no sort buffer needed to keep the record order). The names' heads settle
-  // the comparison when they differ; past them the names are compared whole.
-  const std::string_view noms = bloc.noms_;
-  std::sort(bloc.lignes_.begin(), bloc.lignes_.end(), [noms](const auto& a, const auto& b) {
-    if (a.tete[0] != b.tete[0]) return a.tete[0] < b.tete[0];
-    if (a.tete[1] != b.tete[1]) return a.tete[1] < b.tete[1];
-    const int c = noms.substr(a.debut, a.longueur).compare(noms.substr(b.debut, b.longueur));
-    return c != 0 ? c < 0 : a.numero < b.numero;
-  });
+  CatalogueEnBloc::trierParNom(bloc.lignes_, bloc.noms_);
   return bloc;
 }
 

@@ -124,8 +124,9 @@ class MesureModele : public QObject {
     // once. Kerning only ever brings letters closer, so the sum is never narrower than the text drawn.
     const TextesUtf8* textes = textesUtf8();
     for (int r = premiere; r <= derniere; ++r) {
-      if (textes && textes->aTexteUtf8(r)) {
-        const std::optional<int> l8 = largeurUtf8(textes->texteUtf8(r, colonne_));
+      std::string_view utf8;
+      if (textes && textes->texteUtf8Garde(r, colonne_, utf8)) {
+        const std::optional<int> l8 = largeurUtf8(utf8);
         if (l8) {
           l = std::max(l, *l8);
           continue;

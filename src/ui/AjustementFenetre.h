@@ -32,6 +32,13 @@ class TextesUtf8 {
   virtual ~TextesUtf8() = default;
   virtual std::string_view texteUtf8(int ligne, int colonne) const = 0;
   virtual bool aTexteUtf8(int /*ligne*/) const { return true; }
+  // Both at once, for a measure over every row: false for a row measured on its data(), else its
+  // text in `texte`.
+  virtual bool texteUtf8Garde(int ligne, int colonne, std::string_view& texte) const {
+    if (!aTexteUtf8(ligne)) return false;
+    texte = texteUtf8(ligne, colonne);
+    return true;
+  }
 };
 
 // The width in pixels that `controle` needs so that nothing it shows is cut at its font: the

@@ -347,6 +347,12 @@ class TextesListeEnBloc : public QObject, public TextesUtf8 {
     const ElementTexteEnBloc* e = element(ligne);
     return e && e->texteDuBloc();
   }
+  bool texteUtf8Garde(int ligne, int, std::string_view& texte) const override {
+    const ElementTexteEnBloc* e = element(ligne);
+    if (!e || !e->texteDuBloc()) return false;
+    texte = e->texteUtf8();
+    return true;
+  }
 
  private:
   const ElementTexteEnBloc* element(int ligne) const {

@@ -1157,5 +1157,48 @@ TEST_F(SanitaireFenetre, EveryCellOfTheRegisterReadsWholeWhateverItsWidestText) 
   EXPECT_EQ(test::cellulesCoupees(*g), QStringList()) << "the sort";
 }
 
+// A search reads its rows again and keeps the register's widths for the rows it keeps unchanged:
+// every cell still reads whole, whether it keeps every row of the register (the band written in
+// digits), only the row of the widest texts, or only the row of the most characters.
+TEST_F(SanitaireFenetre, EveryCellReadsWholeAfterEachSearchOnTheRegistersRows) {
+  const auto textes = [](EnrMedic e, char lettre, int longueur, int bande) {
+    const std::string t(static_cast<std::size_t>(longueur), lettre);
+    e.Nom = t;
+    e.Lot = t;
+    e.Intervenant = t;
+    e.Observation = t + t;
+    e.Bande = static_cast<std::int16_t>(bande);
+    return e;
+  };
+  test::ajouterIntervention(textes(complete(1, "FR4000000001", "05/03/2010", std::string(34, 'i')), 'i', 34, 0));
+  test::ajouterIntervention(textes(complete(2, "FR4000000002", "06/03/2010", std::string(20, 'W')), 'W', 20, 12345));
+  Sanitaire* f = ouvrir();
+  ui::Grille* g = f->grille1();
+  ASSERT_EQ(numeros(f), (std::vector<int>{2, 1}));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList()) << "the reload";
+  const auto chercher = [&](const char* du, const char* au) {
+    commande(f, sanitaire::ColDate, "MenuFlotRecherche");
+    f->panneaux()->debut()->setTexteOuVider(QString::fromUtf8(du));
+    f->panneaux()->fin()->setTexteOuVider(QString::fromUtf8(au));
+    ASSERT_TRUE(test::cliquer(f, QStringLiteral("CommandChercher_%1").arg(sanitaire::panneauRecherche(sanitaire::ColDate))));
+  };
+  chercher("01/03/2010", "31/03/2010");
+  EXPECT_EQ(numeros(f).size(), 2u);
+  EXPECT_EQ(g->texte(1, sanitaire::ColBande).isEmpty(), false);
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList()) << "every row";
+  chercher("06/03/2010", "06/03/2010");
+  EXPECT_EQ(numeros(f), (std::vector<int>{2}));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList()) << "the widest texts' row";
+  // A search looks among the rows listed: the register listed again first.
+  f->Recharge();
+  chercher("05/03/2010", "05/03/2010");
+  EXPECT_EQ(numeros(f), (std::vector<int>{1}));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList()) << "the row of the most characters";
+  f->Recharge();
+  chercher("01/03/2010", "31/03/2010");
+  EXPECT_EQ(numeros(f).size(), 2u);
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList()) << "every row again";
+}
+
 }  // namespace
 }  // namespace korvel

@@ -11,6 +11,7 @@
 #include "Catalogue.h"
 #include "Compteur.h"
 #include "DossierTemporaire.h"
+#include "FichierEnregistrements.h"
 #include "OctetsAttendus.h"
 
 namespace korvel {
@@ -161,6 +162,51 @@ TEST_F(Catalogue, NamesAlikeInTheirFirstBytesAreSortedOnTheWholeName) {
   for (std::size_t i = 0; i < attendu.size(); ++i) {
     EXPECT_EQ(bloc.nom(i), attendu[i].first) << i;
     EXPECT_EQ(bloc.numero(i), attendu[i].second) << i;
+  }
+}
+
+// A catalogue of a few thousand medicines, many sharing long beginnings (past sixteen and thirty-two
+// bytes), names of every length up to the field's forty characters, accented letters, names met
+// several times and deleted medicines: the list is every live name in the order of its bytes, one
+// name in number order, as a sort of the names and numbers gives it.
+TEST_F(Catalogue, AManyNamesCatalogueIsSortedAsItsNamesAndNumbers) {
+  poser(kCompte, "0\r\n");
+  const std::vector<std::string> debuts = {"", "Vaccin entérotoxémie ", "Oxytétracycline LA ", "Ivermectine",
+                                           "Vaccin entérotoxémie Vaccin entérotox", "A", "é"};
+  const std::vector<std::string> lettres = {"a", "b", "A", "é", "É", " ", "z", "0", "9", "~"};
+  std::uint32_t graine = 12345;
+  const auto hasard = [&graine](std::uint32_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return (graine >> 8) % n;
+  };
+  const FichierEnregistrements<EnrPropMedic> f{kCatalogue};
+  std::vector<std::pair<std::string, int>> attendu;
+  const int total = 3000;
+  for (int n = 1; n <= total; ++n) {
+    std::string nom = debuts[hasard(static_cast<std::uint32_t>(debuts.size()))];
+    // Characters (not bytes) up to the field's forty.
+    std::size_t caracteres = 0;
+    for (char c : nom) caracteres += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    const std::size_t ajout = hasard(8);
+    for (std::size_t k = 0; k < ajout && caracteres < 40; ++k, ++caracteres)
+      nom += lettres[hasard(static_cast<std::uint32_t>(lettres.size()))];
+    if (n % 7 == 0) nom = attendu.empty() ? nom : attendu[hasard(static_cast<std::uint32_t>(attendu.size()))].first;
+    while (!nom.empty() && nom.back() == ' ') nom.pop_back();
+    if (nom.empty()) nom = "x";
+    const bool supprime = n % 13 == 0;
+    EnrPropMedic m = medicament(supprime ? "@@@" + debuts[1] : nom);
+    m.Numero = static_cast<std::int16_t>(n);
+    const Resultat r = f.ecrire(n, m);
+    ASSERT_TRUE(r) << n << " " << nom << " " << r.message;
+    if (!supprime) attendu.emplace_back(nom, n);
+  }
+  ASSERT_TRUE(ecrireCompteur(compteurs::SanitMedic, total));
+  std::sort(attendu.begin(), attendu.end());
+  const CatalogueEnBloc bloc = lireCatalogueEnBloc();
+  ASSERT_EQ(bloc.taille(), attendu.size());
+  for (std::size_t i = 0; i < attendu.size(); ++i) {
+    ASSERT_EQ(bloc.nom(i), attendu[i].first) << i;
+    ASSERT_EQ(bloc.numero(i), attendu[i].second) << i;
   }
 }
 
