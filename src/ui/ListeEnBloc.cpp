@@ -359,6 +359,10 @@ class TextesListeEnBloc : public QObject, public TextesUtf8 {
 }  // namespace
 
 void remplirEnBloc(QListWidget* liste, TextesEnBloc textes) {
+  if (liste) remplirEnBloc(liste, std::make_shared<const TextesEnBloc>(std::move(textes)));
+}
+
+void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> textes) {
   if (!liste) return;
   {
     const QSignalBlocker bloque(liste);
@@ -366,7 +370,7 @@ void remplirEnBloc(QListWidget* liste, TextesEnBloc textes) {
   }
   if (!liste->model()->findChild<QObject*>(QStringLiteral("korvelTextesEnBloc"), Qt::FindDirectChildrenOnly))
     new TextesListeEnBloc(liste, liste->model());
-  const auto bloc = std::make_shared<const TextesEnBloc>(std::move(textes));
+  const std::shared_ptr<const TextesEnBloc> bloc = textes ? std::move(textes) : std::make_shared<const TextesEnBloc>();
   {
     // As above: the rows go in without a notice each, then the view takes the whole list at once.
     const QSignalBlocker bloque(liste);
