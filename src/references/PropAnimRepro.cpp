@@ -386,17 +386,13 @@ void PropAnimRepro::construireArbre(QWidget* fond) {
       ui::installerChampTexte(arbre_.rang);
       arbre_.installerControleRang(this);
     }
-    for (int j : {i, i + 1}) {
-      auto* l = new QListView(fond);
-      l->setObjectName(QStringLiteral("ListRace_%1").arg(j));
-      l->hide();
-      arbre_.listesRaces[static_cast<std::size_t>(j)] = l;
-    }
     numero->installEventFilter(this);
     numero->lineEdit()->installEventFilter(this);
     connect(numero, &QComboBox::currentIndexChanged, this, [this, i] { arbre_.choisirReproducteur(i); });
     connect(nom, &QComboBox::currentIndexChanged, this, [this, i] { arbre_.choisirReproducteur(i + 1); });
   }
+  // The hidden breed lists ListRace_i are made on the backdrop when first asked for.
+  arbre_.fondListesRaces = fond;
   ui::tracerLiens(fond, arbre_);
   for (int i = 0; i + 1 < 28; ++i) setTabOrder(arbre_.combos[static_cast<std::size_t>(i)], arbre_.combos[static_cast<std::size_t>(i + 1)]);
 
