@@ -101,6 +101,43 @@ void pousser(const QWidget* avant, QWidget* apres) {
 
 bool estToucheSuppression(int cle) { return cle == Qt::Key_Backspace || cle == Qt::Key_Delete || cle == Qt::Key_Cancel; }
 
+// Appends to `cles` the key of `texte` (UTF-8) as the case-folded text's characters, two bytes each,
+// the high one first, when each of its characters is of the first 256 (an accented number,
+// "Bélier du Causse 12") and folds to one character; false, `cles` left as it was, otherwise. Each
+// character folds as QString::toCaseFolded folds it: the table is made from it.
+bool ajouterLatin1Replie(std::string_view texte, std::string& cles) {
+  static const std::array<char16_t, 256> replis = [] {
+    std::array<char16_t, 256> r{};
+    for (char16_t u = 0; u < 256; ++u) {
+      const QString f = QString(QChar(u)).toCaseFolded();
+      r[u] = f.size() == 1 ? f.front().unicode() : 0;  // 0: folds to several characters
+    }
+    return r;
+  }();
+  const std::size_t debut = cles.size();
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const auto o = static_cast<unsigned char>(texte[i]);
+    char16_t u = o;
+    if (o >= 0x80) {
+      const auto suite = i + 1 < texte.size() ? static_cast<unsigned char>(texte[i + 1]) : 0u;
+      if ((o != 0xC2 && o != 0xC3) || (suite & 0xC0) != 0x80) {
+        cles.resize(debut);
+        return false;
+      }
+      u = static_cast<char16_t>(((o & 0x1F) << 6) | (suite & 0x3F));
+      ++i;
+    }
+    const char16_t f = replis[u];
+    if (f == 0 && u != 0) {
+      cles.resize(debut);
+      return false;
+    }
+    cles.push_back(static_cast<char>(f >> 8));
+    cles.push_back(static_cast<char>(f & 0xFF));
+  }
+  return true;
+}
+
 // The numbers of the register's own animals as List0 lists them (blank numbers left out), with their
 // record numbers.
 ui::TextesEnBloc numerosTries(const std::vector<ReproducteurListe>& propres) {
@@ -139,7 +176,7 @@ ui::TextesEnBloc numerosTries(const std::vector<ReproducteurListe>& propres) {
         *o++ = '\0';
         *o++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
       }
-    } else {
+    } else if (!ajouterLatin1Replie(a.numNational, octetsCles)) {
       for (const QChar c : q(a.numNational).toCaseFolded()) ajouterUnite(c.unicode());
     }
     Cle c{{0, 0}, debut, static_cast<std::uint32_t>(octetsCles.size()) - debut, static_cast<std::uint32_t>(cles.size()), &a};
