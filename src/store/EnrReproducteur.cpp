@@ -52,6 +52,7 @@ ListesCommunes& listesCommunes() {
 // fingerprints (no other program rewrote them). The windows opened again then list the animals
 // without reading the register again.
 struct ListeGardee {
+  std::string registre;           // the record file as the data tree names it: one list kept for each
   std::filesystem::path fichier;  // the record file, resolved against the folder of that time
   std::uint64_t ecritures = 0;    // of the record file and of the count file
   EmpreinteFichier enregistrements, compte;
@@ -68,15 +69,16 @@ std::vector<ReproducteurListe> lireReproducteurs(const Compteur& registre);
 // it was read, else read again (and kept).
 std::shared_ptr<const std::vector<ReproducteurListe>> listeAJour(const Compteur& registre) {
   ListeGardee etat;
+  etat.registre = registre.fichier;
   etat.fichier = chemin(registre.fichier);
   // Taken before the read: a write made while it reads shows at the next call.
   etat.ecritures = ecrituresDuFichier(registre.fichier) + ecrituresDuFichier(registre.chemin);
   etat.enregistrements = empreinteFichier(registre.fichier);
   etat.compte = empreinteFichier(registre.chemin);
   std::vector<ListeGardee>& gardees = listesGardees();
-  auto g = std::find_if(gardees.begin(), gardees.end(), [&etat](const ListeGardee& l) { return l.fichier == etat.fichier; });
-  if (g != gardees.end() && g->ecritures == etat.ecritures && g->enregistrements == etat.enregistrements &&
-      g->compte == etat.compte && etat.enregistrements != EmpreinteFichier{})
+  auto g = std::find_if(gardees.begin(), gardees.end(), [&etat](const ListeGardee& l) { return l.registre == etat.registre; });
+  if (g != gardees.end() && g->fichier == etat.fichier && g->ecritures == etat.ecritures &&
+      g->enregistrements == etat.enregistrements && g->compte == etat.compte && etat.enregistrements != EmpreinteFichier{})
     return g->liste;
   etat.liste = std::make_shared<const std::vector<ReproducteurListe>>(lireReproducteurs(registre));
   if (g == gardees.end()) {

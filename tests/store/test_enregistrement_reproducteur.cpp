@@ -241,6 +241,22 @@ TEST_F(RegistresReproducteurs, TheKeptListFollowsEveryChangeOfTheRegistersFiles)
   EXPECT_EQ(listerReproducteursPartages(compteurs::ReproFem), liste);
 }
 
+// The kept list belongs to the folder it was read in: the same register in another folder (another
+// farm's data) is read there, and read again back in the first one.
+TEST_F(RegistresReproducteurs, TheKeptListIsTheOneOfTheCurrentFolder) {
+  ecrire(compteurs::ReproFem, 1, "FR100", "Texel");
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 1));
+  ASSERT_EQ(listerReproducteurs(compteurs::ReproFem).at(0).numNational, "FR100");
+  {
+    DossierTemporaire autre;
+    ASSERT_TRUE(creerDossier("\\Propos\\Animaux"));
+    ecrire(compteurs::ReproFem, 1, "FR900", "Texel");
+    ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 1));
+    EXPECT_EQ(listerReproducteurs(compteurs::ReproFem).at(0).numNational, "FR900");
+  }
+  EXPECT_EQ(listerReproducteurs(compteurs::ReproFem).at(0).numNational, "FR100");
+}
+
 // The writes of one file are counted apart from the others', whatever the spelling of its path.
 TEST_F(RegistresReproducteurs, TheWritesOfOneFileAreCountedApart) {
   const std::uint64_t fem = ecrituresDuFichier(compteurs::ReproFem.fichier);
