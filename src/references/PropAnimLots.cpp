@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "AjustementFenetre.h"
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "ChampsBruts.h"
@@ -38,8 +39,10 @@ namespace korvel::references {
 
 // The lots of the list, in record order: each row keeps the lot's record number, its NumLot and
 // its name as stored; the lot text is made only for the rows the view shows, so that listing a
-// full lot file costs little more than reading it.
-class ModeleLots : public QAbstractListModel {
+// full lot file costs little more than reading it. The measure of the list's width, which reads
+// every row, asks the texts as UTF-8 (ui::TextesUtf8): they are then made once, end to end in one
+// block, and the rows shown read them there.
+class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
  public:
   using QAbstractListModel::QAbstractListModel;
 
@@ -48,6 +51,8 @@ class ModeleLots : public QAbstractListModel {
     numeros_.clear();
     numLots_.clear();
     noms_.clear();
+    textes_.clear();
+    fins_.clear();
     const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
     const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
     const auto largeur = static_cast<std::size_t>(nom.largeur);
@@ -77,18 +82,47 @@ class ModeleLots : public QAbstractListModel {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const auto r = static_cast<std::size_t>(index.row());
     if (role == Qt::DisplayRole) {
-      const std::string_view nom(noms_.data() + r * largeurNom_, largeurNom_);
-      return q(texteLot(numLots_[r], depuisCp1252(nom)));
+      if (!fins_.empty()) {
+        const std::string_view t = texte(r);
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+      }
+      return q(texteLot(numLots_[r], depuisCp1252(nomStocke(r))));
     }
     if (role == Qt::UserRole) return numeros_[r];
     return {};
   }
 
+  std::string_view texteUtf8(int ligne, int) const override {
+    if (ligne < 0 || ligne >= rowCount()) return {};
+    if (fins_.empty()) faireTextes();
+    return texte(static_cast<std::size_t>(ligne));
+  }
+
  private:
+  std::string_view nomStocke(std::size_t r) const { return std::string_view(noms_.data() + r * largeurNom_, largeurNom_); }
+  std::string_view texte(std::size_t r) const {
+    const std::size_t debut = r == 0 ? 0 : fins_[r - 1];
+    return std::string_view(textes_).substr(debut, fins_[r] - debut);
+  }
+  // Every row's text, as data() makes it, end to end.
+  void faireTextes() const {
+    std::string nom, t;
+    fins_.reserve(numeros_.size());
+    for (std::size_t r = 0; r < numeros_.size(); ++r) {
+      depuisCp1252Dans(nomStocke(r), nom);
+      texteLotDans(numLots_[r], nom, t);
+      textes_ += t;
+      fins_.push_back(textes_.size());
+    }
+  }
+
   std::vector<int> numeros_;
   std::vector<std::int16_t> numLots_;
   std::string noms_;
   std::size_t largeurNom_ = 0;
+  // The texts made for the measure, and where each ends; empty until then.
+  mutable std::string textes_;
+  mutable std::vector<std::size_t> fins_;
 };
 
 // The list box of the lots: a lot reached with the keys is chosen as a clicked one.

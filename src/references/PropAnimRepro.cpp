@@ -101,6 +101,118 @@ void pousser(const QWidget* avant, QWidget* apres) {
 
 bool estToucheSuppression(int cle) { return cle == Qt::Key_Backspace || cle == Qt::Key_Delete || cle == Qt::Key_Cancel; }
 
+// Appends to `cles` the key of `texte` (UTF-8) as the case-folded text's characters, two bytes each,
+// the high one first, when each of its characters is of the first 256 (an accented number,
+// "Bélier du Causse 12") and folds to one character; false, `cles` left as it was, otherwise. Each
+// character folds as QString::toCaseFolded folds it: the table is made from it.
+bool ajouterLatin1Replie(std::string_view texte, std::string& cles) {
+  static const std::array<char16_t, 256> replis = [] {
+    std::array<char16_t, 256> r{};
+    for (char16_t u = 0; u < 256; ++u) {
+      const QString f = QString(QChar(u)).toCaseFolded();
+      r[u] = f.size() == 1 ? f.front().unicode() : 0;  // 0: folds to several characters
+    }
+    return r;
+  }();
+  const std::size_t debut = cles.size();
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const auto o = static_cast<unsigned char>(texte[i]);
+    char16_t u = o;
+    if (o >= 0x80) {
+      const auto suite = i + 1 < texte.size() ? static_cast<unsigned char>(texte[i + 1]) : 0u;
+      if ((o != 0xC2 && o != 0xC3) || (suite & 0xC0) != 0x80) {
+        cles.resize(debut);
+        return false;
+      }
+      u = static_cast<char16_t>(((o & 0x1F) << 6) | (suite & 0x3F));
+      ++i;
+    }
+    const char16_t f = replis[u];
+    if (f == 0 && u != 0) {
+      cles.resize(debut);
+      return false;
+    }
+    cles.push_back(static_cast<char>(f >> 8));
+    cles.push_back(static_cast<char>(f & 0xFF));
+  }
+  return true;
+}
+
+// The numbers of the register's own animals as List0 lists them (blank numbers left out), with their
+// record numbers.
+ui::TextesEnBloc numerosTries(const std::vector<ReproducteurListe>& propres) {
+  // Sorted as the list box sorts, case ignored: on the characters of the case-folded texts, one text
+  // before another that it begins, equal numbers in record order. The keys are made once, end to
+  // end in one text: a number of ASCII characters alone (the usual case) is its bytes lower-cased,
+  // which are its case-folded text's characters; any other number its case-folded text. Each
+  // character is kept as two bytes, the high one first, so that comparing the bytes compares the
+  // characters; each key also starts with its first eight characters packed in two numbers.
+  struct Cle {
+    std::uint64_t tete[2];  // characters 0 to 7, 16 bits each, the first highest; 0 past the end
+    std::uint32_t debut, longueur;  // where the key stands in `octetsCles`, in bytes
+    std::uint32_t rang;  // its place in record order
+    const ReproducteurListe* animal;
+  };
+  std::string octetsCles;
+  std::size_t octets = 0;
+  for (const ReproducteurListe& a : propres) octets += a.numNational.size();
+  octetsCles.reserve(2 * octets);
+  const auto ajouterUnite = [&octetsCles](char16_t u) {
+    octetsCles.push_back(static_cast<char>(u >> 8));
+    octetsCles.push_back(static_cast<char>(u & 0xFF));
+  };
+  std::vector<Cle> cles;
+  cles.reserve(propres.size());
+  for (const ReproducteurListe& a : propres) {
+    if (a.numNational.empty()) continue;
+    const auto debut = static_cast<std::uint32_t>(octetsCles.size());
+    const bool ascii = std::all_of(a.numNational.begin(), a.numNational.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+      // Written in place: a zero high byte, then the byte lower-cased.
+      octetsCles.resize(debut + 2 * a.numNational.size());
+      char* o = octetsCles.data() + debut;
+      for (const char c : a.numNational) {
+        *o++ = '\0';
+        *o++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      }
+    } else if (!ajouterLatin1Replie(a.numNational, octetsCles)) {
+      for (const QChar c : q(a.numNational).toCaseFolded()) ajouterUnite(c.unicode());
+    }
+    Cle c{{0, 0}, debut, static_cast<std::uint32_t>(octetsCles.size()) - debut, static_cast<std::uint32_t>(cles.size()), &a};
+    for (std::uint32_t i = 0; i < 16; i += 2) {
+      const std::uint64_t u = i < c.longueur ? (static_cast<unsigned char>(octetsCles[debut + i]) << 8) |
+                                                   static_cast<unsigned char>(octetsCles[debut + i + 1])
+                                             : 0u;
+      c.tete[i / 8] = (c.tete[i / 8] << 16) | u;
+    }
+    cles.push_back(c);
+  }
+  const std::string_view toutes = octetsCles;
+  std::sort(cles.begin(), cles.end(), [toutes](const Cle& a, const Cle& b) {
+    if (a.tete[0] != b.tete[0]) return a.tete[0] < b.tete[0];
+    if (a.tete[1] != b.tete[1]) return a.tete[1] < b.tete[1];
+    const int c = toutes.substr(a.debut, a.longueur).compare(toutes.substr(b.debut, b.longueur));
+    return c != 0 ? c < 0 : a.rang < b.rang;
+  });
+  ui::TextesEnBloc textes;
+  textes.reserver(cles.size(), octets);
+  for (const Cle& c : cles) textes.ajouter(c.animal->numNational, c.animal->numero);
+  return textes;
+}
+
+// The last sorted list made for each register (0: the ewes, 1: the rams), with the list read it was
+// made from: while the register's files are unchanged, the list read is the same one and the list
+// box is filled again without a sort.
+struct NumerosTriesGardes {
+  std::weak_ptr<const std::vector<ReproducteurListe>> lus;
+  std::shared_ptr<const ui::TextesEnBloc> textes;
+};
+std::array<NumerosTriesGardes, 2>& numerosTriesGardes() {
+  static std::array<NumerosTriesGardes, 2> g;
+  return g;
+}
+
 }  // namespace
 
 PropAnimRepro::PropAnimRepro(const RegistreReproducteurs& registre, QWidget* parent)
@@ -311,17 +423,13 @@ void PropAnimRepro::construireArbre(QWidget* fond) {
       ui::installerChampTexte(arbre_.rang);
       arbre_.installerControleRang(this);
     }
-    for (int j : {i, i + 1}) {
-      auto* l = new QListView(fond);
-      l->setObjectName(QStringLiteral("ListRace_%1").arg(j));
-      l->hide();
-      arbre_.listesRaces[static_cast<std::size_t>(j)] = l;
-    }
     numero->installEventFilter(this);
     numero->lineEdit()->installEventFilter(this);
     connect(numero, &QComboBox::currentIndexChanged, this, [this, i] { arbre_.choisirReproducteur(i); });
     connect(nom, &QComboBox::currentIndexChanged, this, [this, i] { arbre_.choisirReproducteur(i + 1); });
   }
+  // The hidden breed lists ListRace_i are made on the backdrop when first asked for.
+  arbre_.fondListesRaces = fond;
   ui::tracerLiens(fond, arbre_);
   for (int i = 0; i + 1 < 28; ++i) setTabOrder(arbre_.combos[static_cast<std::size_t>(i)], arbre_.combos[static_cast<std::size_t>(i + 1)]);
 
@@ -359,7 +467,8 @@ void PropAnimRepro::ChargerReproducteurs() {
   // The register's animals and the lists of the panel: the ewes (blank numbers left out) in the dam
   // positions, the rams in the sire positions. The lists read are shared with the other windows
   // opened together; the ewes' is copied only when it holds a blank number to leave out.
-  std::shared_ptr<const std::vector<ReproducteurListe>> brebis = listerReproducteursPartages(compteurs::ReproFem);
+  const std::shared_ptr<const std::vector<ReproducteurListe>> brebisLues = listerReproducteursPartages(compteurs::ReproFem);
+  std::shared_ptr<const std::vector<ReproducteurListe>> brebis = brebisLues;
   const auto sansNumero = [](const ReproducteurListe& a) { return a.numNational.empty(); };
   if (std::any_of(brebis->begin(), brebis->end(), sansNumero)) {
     auto copie = std::make_shared<std::vector<ReproducteurListe>>(*brebis);
@@ -367,68 +476,16 @@ void PropAnimRepro::ChargerReproducteurs() {
     brebis = std::move(copie);
   }
   std::shared_ptr<const std::vector<ReproducteurListe>> beliers = listerReproducteursPartages(compteurs::ReproMales);
-  // The register's own animals (blank numbers left out), read where they are listed, not copied.
-  const std::vector<ReproducteurListe>& propres = &registre_ == &registreBrebis() ? *brebis : *beliers;
-  // Sorted as the list box sorts, case ignored: on the characters of the case-folded texts, one text
-  // before another that it begins, equal numbers in record order. The keys are made once, end to
-  // end in one text: a number of ASCII characters alone (the usual case) is its bytes lower-cased,
-  // which are its case-folded text's characters; any other number its case-folded text. Each
-  // character is kept as two bytes, the high one first, so that comparing the bytes compares the
-  // characters; each key also starts with its first eight characters packed in two numbers.
-  struct Cle {
-    std::uint64_t tete[2];  // characters 0 to 7, 16 bits each, the first highest; 0 past the end
-    std::uint32_t debut, longueur;  // where the key stands in `octetsCles`, in bytes
-    std::uint32_t rang;  // its place in record order
-    const ReproducteurListe* animal;
-  };
-  std::string octetsCles;
-  std::size_t octets = 0;
-  for (const ReproducteurListe& a : propres) octets += a.numNational.size();
-  octetsCles.reserve(2 * octets);
-  const auto ajouterUnite = [&octetsCles](char16_t u) {
-    octetsCles.push_back(static_cast<char>(u >> 8));
-    octetsCles.push_back(static_cast<char>(u & 0xFF));
-  };
-  std::vector<Cle> cles;
-  cles.reserve(propres.size());
-  for (const ReproducteurListe& a : propres) {
-    if (a.numNational.empty()) continue;
-    const auto debut = static_cast<std::uint32_t>(octetsCles.size());
-    const bool ascii = std::all_of(a.numNational.begin(), a.numNational.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-      // Written in place: a zero high byte, then the byte lower-cased.
-      octetsCles.resize(debut + 2 * a.numNational.size());
-      char* o = octetsCles.data() + debut;
-      for (const char c : a.numNational) {
-        *o++ = '\0';
-        *o++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-      }
-    } else {
-      for (const QChar c : q(a.numNational).toCaseFolded()) ajouterUnite(c.unicode());
-    }
-    Cle c{{0, 0}, debut, static_cast<std::uint32_t>(octetsCles.size()) - debut, static_cast<std::uint32_t>(cles.size()), &a};
-    for (std::uint32_t i = 0; i < 16; i += 2) {
-      const std::uint64_t u = i < c.longueur ? (static_cast<unsigned char>(octetsCles[debut + i]) << 8) |
-                                                   static_cast<unsigned char>(octetsCles[debut + i + 1])
-                                             : 0u;
-      c.tete[i / 8] = (c.tete[i / 8] << 16) | u;
-    }
-    cles.push_back(c);
+  // The register's own animals (blank numbers left out), read where they are listed, not copied,
+  // sorted once for as long as the register's files stay as they were read.
+  const std::size_t k = &registre_ == &registreBrebis() ? 0 : 1;
+  const std::shared_ptr<const std::vector<ReproducteurListe>>& lus = k == 0 ? brebisLues : beliers;
+  NumerosTriesGardes& gardes = numerosTriesGardes()[k];
+  if (!gardes.textes || gardes.lus.lock() != lus) {
+    gardes.textes = std::make_shared<const ui::TextesEnBloc>(numerosTries(k == 0 ? *brebis : *beliers));
+    gardes.lus = lus;
   }
-  const std::string_view toutes = octetsCles;
-  std::sort(cles.begin(), cles.end(), [toutes](const Cle& a, const Cle& b) {
-    if (a.tete[0] != b.tete[0]) return a.tete[0] < b.tete[0];
-    if (a.tete[1] != b.tete[1]) return a.tete[1] < b.tete[1];
-    const int c = toutes.substr(a.debut, a.longueur).compare(toutes.substr(b.debut, b.longueur));
-    return c != 0 ? c < 0 : a.rang < b.rang;
-  });
-  {
-    ui::TextesEnBloc textes;
-    textes.reserver(cles.size(), octets);
-    for (const Cle& c : cles) textes.ajouter(c.animal->numNational, c.animal->numero);
-    ui::remplirEnBloc(liste0_, std::move(textes));
-  }
+  ui::remplirEnBloc(liste0_, gardes.textes);
   lierListes(std::move(brebis), std::move(beliers));
 }
 

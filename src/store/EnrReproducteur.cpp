@@ -6,6 +6,7 @@
 #include "ChampsBruts.h"
 #include "Codec.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -46,7 +47,47 @@ ListesCommunes& listesCommunes() {
   return l;
 }
 
+// The last list read of each register, with what tells whether its files are still as they were
+// read: this program's writes of the record file and of its count file (none since) and their
+// fingerprints (no other program rewrote them). The windows opened again then list the animals
+// without reading the register again.
+struct ListeGardee {
+  std::string registre;           // the record file as the data tree names it: one list kept for each
+  std::filesystem::path fichier;  // the record file, resolved against the folder of that time
+  std::uint64_t ecritures = 0;    // of the record file and of the count file
+  EmpreinteFichier enregistrements, compte;
+  std::shared_ptr<const std::vector<ReproducteurListe>> liste;
+};
+std::vector<ListeGardee>& listesGardees() {
+  static std::vector<ListeGardee> l;
+  return l;
+}
+
 std::vector<ReproducteurListe> lireReproducteurs(const Compteur& registre);
+
+// The list of a register as its files hold it now: the one kept when they have not changed since
+// it was read, else read again (and kept).
+std::shared_ptr<const std::vector<ReproducteurListe>> listeAJour(const Compteur& registre) {
+  ListeGardee etat;
+  etat.registre = registre.fichier;
+  etat.fichier = chemin(registre.fichier);
+  // Taken before the read: a write made while it reads shows at the next call.
+  etat.ecritures = ecrituresDuFichier(registre.fichier) + ecrituresDuFichier(registre.chemin);
+  etat.enregistrements = empreinteFichier(registre.fichier);
+  etat.compte = empreinteFichier(registre.chemin);
+  std::vector<ListeGardee>& gardees = listesGardees();
+  auto g = std::find_if(gardees.begin(), gardees.end(), [&etat](const ListeGardee& l) { return l.registre == etat.registre; });
+  if (g != gardees.end() && g->fichier == etat.fichier && g->ecritures == etat.ecritures &&
+      g->enregistrements == etat.enregistrements && g->compte == etat.compte && etat.enregistrements != EmpreinteFichier{})
+    return g->liste;
+  etat.liste = std::make_shared<const std::vector<ReproducteurListe>>(lireReproducteurs(registre));
+  if (g == gardees.end()) {
+    gardees.push_back(std::move(etat));
+    return gardees.back().liste;
+  }
+  *g = std::move(etat);
+  return g->liste;
+}
 
 }  // namespace
 
@@ -57,17 +98,15 @@ LectureReproducteursCommune::~LectureReproducteursCommune() {
 }
 
 std::vector<ReproducteurListe> listerReproducteurs(const Compteur& registre) {
-  if (listesCommunes().portees == 0) return lireReproducteurs(registre);
   return *listerReproducteursPartages(registre);
 }
 
 std::shared_ptr<const std::vector<ReproducteurListe>> listerReproducteursPartages(const Compteur& registre) {
   ListesCommunes& communes = listesCommunes();
-  if (communes.portees == 0) return std::make_shared<const std::vector<ReproducteurListe>>(lireReproducteurs(registre));
+  if (communes.portees == 0) return listeAJour(registre);
   for (const auto& [fichier, liste] : communes.listes)
     if (fichier == registre.fichier) return liste;
-  communes.listes.emplace_back(std::string(registre.fichier),
-                               std::make_shared<const std::vector<ReproducteurListe>>(lireReproducteurs(registre)));
+  communes.listes.emplace_back(std::string(registre.fichier), listeAJour(registre));
   return communes.listes.back().second;
 }
 

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <system_error>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -24,6 +26,14 @@ int ecritureEnEchec_ = 0;
 
 // Every write counted, for ecrituresDuProgramme.
 std::uint64_t ecrituresDuProgramme_ = 0;
+
+// The writes of each file, by its path as chemin resolves it, for ecrituresDuFichier.
+std::unordered_map<std::string, std::uint64_t>& ecrituresParFichier() {
+  static std::unordered_map<std::string, std::uint64_t> e;
+  return e;
+}
+
+void compterEcritureDe(const fs::path& p) { ++ecrituresParFichier()[p.lexically_normal().string()]; }
 
 // Counts one write; true when it is the one the hook makes fail.
 bool echecSimule() {
@@ -207,6 +217,7 @@ bool existe(std::string_view cheminDonnees) {
 Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view octets) {
   const bool echec = echecSimule();
   const fs::path cible = chemin(cheminDonnees);
+  compterEcritureDe(cible);
   // A name of its own beside the file: two writes of the same file never share their draft.
   std::string provisoire = cible.string() + ".XXXXXX.tmp~";
   const int fd = ::mkstemps(provisoire.data(), 5);
@@ -239,6 +250,7 @@ Resultat ecrireBlocs(std::string_view cheminDonnees, const std::vector<std::pair
   const fs::path cible = chemin(cheminDonnees);
   // Counted before the file is opened, as one write per block.
   bool echec = echecSimule();
+  compterEcritureDe(cible);
   const int fd = ::open(cible.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return Resultat::echec(messageEcriture(cheminDonnees, raison(errno)));
   int err = 0;
@@ -301,6 +313,7 @@ bool lireBlocs(std::string_view cheminDonnees, const std::vector<std::uint64_t>&
 Resultat retablirBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view ancien,
                       std::uint64_t tailleAvant) {
   ++ecrituresDuProgramme_;
+  compterEcritureDe(chemin(cheminDonnees));
   if (!ancien.empty())
     if (Resultat r = ecrireBloc(cheminDonnees, position, ancien); !r) return r;
   if (tailleFichier(cheminDonnees) > tailleAvant) {
@@ -327,6 +340,7 @@ Resultat supprimerFichier(std::string_view cheminDonnees) {
   ++ecrituresDuProgramme_;
   std::error_code ec;
   const fs::path p = chemin(cheminDonnees);
+  compterEcritureDe(p);
   if (!fs::exists(p, ec)) return Resultat::reussite();
   if (!fs::remove(p, ec) || ec)
     return Resultat::echec("Suppression impossible du fichier " + nomAffiche(cheminDonnees) + " : " + causeErreur(ec) +
@@ -335,6 +349,12 @@ Resultat supprimerFichier(std::string_view cheminDonnees) {
 }
 
 std::uint64_t ecrituresDuProgramme() { return ecrituresDuProgramme_; }
+
+std::uint64_t ecrituresDuFichier(std::string_view cheminDonnees) {
+  const auto& e = ecrituresParFichier();
+  const auto i = e.find(chemin(cheminDonnees).lexically_normal().string());
+  return i == e.end() ? 0 : i->second;
+}
 
 EmpreinteFichier empreinteFichier(std::string_view cheminDonnees) {
   struct stat st {};

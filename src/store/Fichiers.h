@@ -109,6 +109,9 @@ Resultat supprimerFichier(std::string_view cheminDonnees);
 // The calls this program made of the write functions above since it started (never reset): rows
 // read from the files stay as the files are while it does not change and no other program wrote.
 std::uint64_t ecrituresDuProgramme();
+// The same calls for one file alone (its path resolved as chemin resolves it): rows read from that
+// file stay as the file is while this does not change and no other program wrote it.
+std::uint64_t ecrituresDuFichier(std::string_view cheminDonnees);
 
 // What tells a file rewritten by another program: its size, its time of modification and its inode
 // (all 0 for a file missing).

@@ -307,9 +307,14 @@ class ElementTexteEnBloc final : public QListWidgetItem {
     }
     return v;
   }
+  void setData(int role, const QVariant& valeur) override {
+    if (role == Qt::DisplayRole || role == Qt::EditRole) texteDonne_ = true;
+    QListWidgetItem::setData(role, valeur);
+  }
   QListWidgetItem* clone() const override { return new ElementTexteEnBloc(*this); }
-  // Its text in the block, unless a text was set on the item since.
-  bool texteDuBloc() const { return !QListWidgetItem::data(Qt::DisplayRole).isValid(); }
+  // Its text in the block, unless a text was set on the item since (known without looking up the
+  // item's store of values, which the measure of a long list would do for every row).
+  bool texteDuBloc() const { return !texteDonne_; }
   std::string_view texteUtf8() const { return bloc_->texte(ligne_); }
 
   static void* operator new(std::size_t taille) {
@@ -330,6 +335,7 @@ class ElementTexteEnBloc final : public QListWidgetItem {
   }
   std::shared_ptr<const TextesEnBloc> bloc_;
   std::size_t ligne_;
+  bool texteDonne_ = false;
 };
 
 // The UTF-8 texts of a list box's rows filled from a block, for the measure of its width (a child of
@@ -365,6 +371,10 @@ class TextesListeEnBloc : public QObject, public TextesUtf8 {
 }  // namespace
 
 void remplirEnBloc(QListWidget* liste, TextesEnBloc textes) {
+  if (liste) remplirEnBloc(liste, std::make_shared<const TextesEnBloc>(std::move(textes)));
+}
+
+void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> textes) {
   if (!liste) return;
   {
     const QSignalBlocker bloque(liste);
@@ -372,7 +382,7 @@ void remplirEnBloc(QListWidget* liste, TextesEnBloc textes) {
   }
   if (!liste->model()->findChild<QObject*>(QStringLiteral("korvelTextesEnBloc"), Qt::FindDirectChildrenOnly))
     new TextesListeEnBloc(liste, liste->model());
-  const auto bloc = std::make_shared<const TextesEnBloc>(std::move(textes));
+  const std::shared_ptr<const TextesEnBloc> bloc = textes ? std::move(textes) : std::make_shared<const TextesEnBloc>();
   {
     // As above: the rows go in without a notice each, then the view takes the whole list at once.
     const QSignalBlocker bloque(liste);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -132,5 +133,8 @@ void remplirEnBloc(QListWidget* liste, std::vector<ElementListe> elements);
 // measured on the bytes. The items are made in slots kept from the lists gone, not one allocation
 // each. The list box must be used from the program's main thread only, as any widget.
 void remplirEnBloc(QListWidget* liste, TextesEnBloc textes);
+// The same from a block shared with other lists (or kept to fill the list again): the items read it
+// as above, and nothing changes it.
+void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> textes);
 
 }  // namespace korvel::ui

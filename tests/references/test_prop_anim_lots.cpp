@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "AjustementFenetre.h"
 #include "BoiteMasquee.h"
 #include "Compteur.h"
 #include "EssaiBoites.h"
@@ -621,6 +622,37 @@ TEST_F(EditeurLots, ClosingInsideTheHubBringsBackItsOtherEditorsThatAreBuiltAndW
 }
 
 // --- Look ----------------------------------------------------------------------------------------------
+
+// A list of many lots (its width measured on the texts' bytes) with one wide accented name in its
+// middle: the width the list needs covers that lot's text, and the texts it shows after the measure
+// are the lots' texts.
+TEST_F(EditeurLots, ALongListMeasuresItsWidestLotAndShowsTheLotsTexts) {
+  const auto& d = EnrLot::disposition();
+  constexpr int kLots = 700;
+  const std::string large = "ÉÉÉÉÉÉÉÉ Mérinos WWWWWWWWW";
+  std::string octets;
+  for (int n = 1; n <= kLots; ++n) {
+    EnrLot l = d.vierge();
+    l.NumEnr = l.NumLot = static_cast<std::int16_t>(n);
+    l.NomLot = n == 350 ? large : "Lot " + std::to_string(n);
+    l.Au = "__/__/____";
+    octets += d.encoderNeuf(l);
+  }
+  ASSERT_TRUE(ecrireFichierEntier(compteurs::Lots.fichier, octets));
+  ASSERT_TRUE(ecrireCompteur(compteurs::Lots, kLots));
+  PropAnimLots* f = ouvrir();
+  const QStringList textes = f->lots();
+  ASSERT_EQ(textes.size(), kLots);
+  EXPECT_EQ(textes[349], QString::fromStdString("0350 " + large));
+  EXPECT_EQ(textes[0], "0001 Lot 1");
+  QListView* v = f->liste();
+  EXPECT_GE(ui::largeurNecessaire(v), v->fontMetrics().horizontalAdvance(textes[349]));
+  EXPECT_LT(ui::largeurNecessaire(v), v->fontMetrics().horizontalAdvance(textes[349] + textes[349]));
+  // Shown again after the measure: the same texts.
+  v->scrollTo(v->model()->index(349, 0));
+  test::traiterEvenements();
+  EXPECT_EQ(f->lots(), textes);
+}
 
 TEST_F(EditeurLots, NoCaptionNumberOrPlaceIsCutAndTheWindowFitsTheScreen) {
   test::ajouterCarte(compteurs::ExplParcelles, "Les Grandes Terres du moulin de la Combe");  // 40 characters

@@ -265,6 +265,30 @@ TEST_F(RegistresReproducteurs, TheListIsSortedCaseIgnoredEqualNumbersInRecordOrd
   test::traiterEvenements();
 }
 
+// Numbers of letters beyond ASCII sort as their case-folded texts compare, whichever way their keys
+// are made: letters of the first 256 characters (capital and small accented letters, the micro sign
+// that folds outside them, the sharp s), characters beyond them (Œ, Ÿ, €).
+TEST_F(RegistresReproducteurs, NumbersBeyondAsciiSortAsTheirCaseFoldedTexts) {
+  const std::vector<std::string> numeros = {"ÄRA 1", "äRA 1", "µ 5", "M 5", "ß 2", "SS 2", "Œuf 3", "œUF 3", "ÿ 4", "Ÿ 4",
+                                            "€ 6",   "À 7",   "à 7", "×÷ 8", "Ø 9", "ø 9",  "Zz",    "é",     "É",   "e"};
+  for (const std::string& n : numeros) ajouter(compteurs::ReproFem, reproducteur(n, "Texel", "A"));
+  PropAnimRepro* f = ouvrir(QString::fromUtf8(references::registreBrebis().nom));
+  ASSERT_TRUE(f);
+  // What a sort of the texts themselves gives: case-folded texts compared, equal ones in record order.
+  std::vector<std::pair<QString, int>> attendu;
+  for (int i = 0; i < f->liste()->count(); ++i)
+    attendu.emplace_back(f->liste()->item(i)->text(), f->liste()->item(i)->data(Qt::UserRole).toInt());
+  ASSERT_EQ(attendu.size(), numeros.size());
+  std::vector<std::pair<QString, int>> trie = attendu;
+  std::sort(trie.begin(), trie.end(), [](const auto& a, const auto& b) {
+    const QString ca = a.first.toCaseFolded(), cb = b.first.toCaseFolded();
+    return ca != cb ? ca < cb : a.second < b.second;
+  });
+  EXPECT_EQ(attendu, trie);
+  ui::decharger(QString::fromUtf8(references::registreBrebis().nom));
+  test::traiterEvenements();
+}
+
 TEST_F(RegistresReproducteurs, TheDeletionRecordKeepsOnlyTheMarkAndTheIdentityBoxes) {
   ajouter(compteurs::ReproFem, reproducteur("FR_111_111_11111", "Texel", "A"));
   ajouter(compteurs::ReproFem, reproducteur("FR_222_222_22222", "Texel", "B"));

@@ -1,6 +1,9 @@
 // The breeding-stock record: its layout, and the lists of live ewes and rams read from it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -191,6 +194,81 @@ TEST_F(RegistresReproducteurs, TheAppendFollowsTheCountAndTheWritersRefuseRecord
   EXPECT_FALSE(ajouterReproducteur(compteurs::ReproFem, r, n));
   EXPECT_EQ(n, 0);
   EXPECT_EQ(test::octets(compteurs::ReproFem.fichier), avant);
+}
+
+// The list of a register is kept between calls while its files stay as they were read: the same list
+// is handed again; a write of the register or of its count by this program (even in place, at the
+// same size, within the same tick of the clock), or a file rewritten by another program (another
+// time of modification), is listed again.
+TEST_F(RegistresReproducteurs, TheKeptListFollowsEveryChangeOfTheRegistersFiles) {
+  ecrire(compteurs::ReproFem, 1, "FR100", "Texel");
+  ecrire(compteurs::ReproFem, 2, "FR200", "Lacaune");
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 2));
+  const auto premiere = listerReproducteursPartages(compteurs::ReproFem);
+  ASSERT_EQ(premiere->size(), 2u);
+  EXPECT_EQ(listerReproducteursPartages(compteurs::ReproFem), premiere) << "nothing changed: the kept list";
+  EXPECT_NE(listerReproducteursPartages(compteurs::ReproMales), premiere);
+
+  // This program rewrites a record in place: same size, same file.
+  EnrReproducteur r = lireReproducteur(compteurs::ReproFem, 2);
+  r.NumNational = "FR201";
+  ASSERT_TRUE(reecrireReproducteur(compteurs::ReproFem, 2, r));
+  auto liste = listerReproducteursPartages(compteurs::ReproFem);
+  ASSERT_EQ(liste->size(), 2u);
+  EXPECT_EQ((*liste)[1].numNational, "FR201");
+
+  // Its count file.
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 1));
+  EXPECT_EQ(listerReproducteursPartages(compteurs::ReproFem)->size(), 1u);
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 2));
+  EXPECT_EQ(listerReproducteursPartages(compteurs::ReproFem)->size(), 2u);
+
+  // Another program rewrites the record file in place, at the same size, at another time.
+  const std::filesystem::path p = chemin(compteurs::ReproFem.fichier);
+  std::string octets = test::octets(compteurs::ReproFem.fichier);
+  const std::size_t o = 2067 + 2;
+  ASSERT_EQ(octets.substr(o, 5), "FR201");
+  octets.replace(o, 5, "FR202");
+  const auto heure = std::filesystem::last_write_time(p);
+  {
+    std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+  }
+  std::filesystem::last_write_time(p, heure + std::chrono::seconds(1));
+  liste = listerReproducteursPartages(compteurs::ReproFem);
+  ASSERT_EQ(liste->size(), 2u);
+  EXPECT_EQ((*liste)[1].numNational, "FR202");
+  EXPECT_EQ(listerReproducteursPartages(compteurs::ReproFem), liste);
+}
+
+// The kept list belongs to the folder it was read in: the same register in another folder (another
+// farm's data) is read there, and read again back in the first one.
+TEST_F(RegistresReproducteurs, TheKeptListIsTheOneOfTheCurrentFolder) {
+  ecrire(compteurs::ReproFem, 1, "FR100", "Texel");
+  ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 1));
+  ASSERT_EQ(listerReproducteurs(compteurs::ReproFem).at(0).numNational, "FR100");
+  {
+    DossierTemporaire autre;
+    ASSERT_TRUE(creerDossier("\\Propos\\Animaux"));
+    ecrire(compteurs::ReproFem, 1, "FR900", "Texel");
+    ASSERT_TRUE(ecrireCompteur(compteurs::ReproFem, 1));
+    EXPECT_EQ(listerReproducteurs(compteurs::ReproFem).at(0).numNational, "FR900");
+  }
+  EXPECT_EQ(listerReproducteurs(compteurs::ReproFem).at(0).numNational, "FR100");
+}
+
+// The writes of one file are counted apart from the others', whatever the spelling of its path.
+TEST_F(RegistresReproducteurs, TheWritesOfOneFileAreCountedApart) {
+  const std::uint64_t fem = ecrituresDuFichier(compteurs::ReproFem.fichier);
+  const std::uint64_t males = ecrituresDuFichier(compteurs::ReproMales.fichier);
+  const std::uint64_t toutes = ecrituresDuProgramme();
+  ecrire(compteurs::ReproFem, 1, "FR100", "Texel");
+  EXPECT_EQ(ecrituresDuFichier(compteurs::ReproFem.fichier), fem + 1);
+  EXPECT_EQ(ecrituresDuFichier("\\Propos\\.\\Animaux\\PropReproFem.fic"), fem + 1);
+  EXPECT_EQ(ecrituresDuFichier(compteurs::ReproMales.fichier), males);
+  EXPECT_EQ(ecrituresDuProgramme(), toutes + 1);
+  ASSERT_TRUE(supprimerFichier(compteurs::ReproFem.fichier));
+  EXPECT_EQ(ecrituresDuFichier(compteurs::ReproFem.fichier), fem + 2);
 }
 
 }  // namespace
