@@ -1,6 +1,10 @@
 // The animal reference window on a full-size farm (32,767 ewes, 32,767 rams, 32,767 lots): its
 // opening loads its nine editors, of which both breeding-stock registers read both register files
 // and the lots editor the lots file. Measured against reading the raw bytes of the three files once.
+// The registers' lists are kept between openings while their files are unchanged: the first path
+// opens again on unchanged files, the second after a save in each register, so both lists are read.
+// The opening shows and paints ten windows: with empty files that alone takes more than four raw
+// reads, so both paths are held to the module windows' figure, painted in under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "Compteur.h"
 #include "Dates.h"
 #include "FermeComplete.h"
 #include "FermeReproducteurs.h"
@@ -33,10 +38,16 @@ void LectureBrutePropAnim(benchmark::State& state) {
 }
 BENCHMARK(LectureBrutePropAnim)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
-void OuverturePropAnim(benchmark::State& state) {
+void ouvrirPropAnim(benchmark::State& state, bool apresEnregistrement) {
   int chargees = 0;
   Meilleur m(state);
   for (auto _ : state) {
+    if (apresEnregistrement) {
+      state.PauseTiming();
+      // What a save in each register leaves: its count file written again by the program.
+      for (const Compteur& c : {compteurs::ReproFem, compteurs::ReproMales}) (void)ecrireCompteur(c, lireCompteur(c));
+      state.ResumeTiming();
+    }
     QWidget* hub = nullptr;
     {
       const auto p = m.passage();
@@ -54,7 +65,12 @@ void OuverturePropAnim(benchmark::State& state) {
   }
   if (chargees != 10) state.SkipWithError("les neuf éditeurs ne sont pas tous ouverts");
 }
+
+void OuverturePropAnim(benchmark::State& state) { ouvrirPropAnim(state, false); }
 BENCHMARK(OuverturePropAnim)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+
+void OuverturePropAnimApresEnregistrement(benchmark::State& state) { ouvrirPropAnim(state, true); }
+BENCHMARK(OuverturePropAnimApresEnregistrement)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 }  // namespace
 }  // namespace korvel::bench
@@ -76,7 +92,8 @@ int main(int argc, char** argv) {
   korvel::bench::ferme::ecrireLots();
   korvel::app::enregistrerModules();
 
-  const int statut = korvel::bench::executer(argc, argv, {{"OuverturePropAnim", "LectureBrutePropAnim", 5.0, 300}});
+  const int statut = korvel::bench::executer(argc, argv, {{"OuverturePropAnim", "LectureBrutePropAnim", 0, 100},
+                                                            {"OuverturePropAnimApresEnregistrement", "LectureBrutePropAnim", 0, 100}});
   korvel::ui::dechargerTout();
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(dossier);
