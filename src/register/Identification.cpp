@@ -372,38 +372,47 @@ std::vector<int> Identification::numerosAffiches() const {
   return n;
 }
 
-bool Identification::trierLignesGardees(int colonne, bool croissant, const std::vector<int>& affiches) {
+// Each shown animal not deleted that has a key for `colonne` (no date in a date column: none), read
+// from the files in the order of `affiches`: `f(n, identite, genea, sortie, cle)` with its record's
+// bytes and its key; `f` returns false to stop.
+template <class F>
+void Identification::parcourirClesTri(int colonne, const std::vector<int>& affiches, F&& f) const {
   const std::string date = partage::DateDuJour.toStdString();
-  if (!lignes_ || lignes_->dateDuJour() != date) return false;
-  // The row each animal has among those held.
-  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  for (int r = 0; r < lignes_->lignesGardees(); ++r)
-    if (const int n = lignes_->numeroDeRangee(r); n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] < 0)
-      rangee[static_cast<std::size_t>(n)] = r;
-  // The key of each shown animal read from the files, and its row there compared with the row held;
-  // an animal without a key (no date in a date column) is left out.
   const LectureAnimaux lecture = lectureColonne(colonne);
   const auto& di = dispositionReduite<EnrIdentite>(lecture.identite);
   const auto& dg = dispositionReduite<EnrGenea>(lecture.genea);
   const auto& ds = dispositionReduite<EnrSortie>(lecture.sortie);
   Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
-  std::vector<std::pair<std::string, int>> cles;
-  cles.reserve(affiches.size());
   const Champ<EnrIdentite>& numero = *EnrIdentite::disposition().champ("NumNational");
-  bool memes = true;
+  bool suite = true;
   parcourirAnimauxNumerosOctets(affiches, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
-    if (!memes || estSupprime(std::string_view(i + numero.position, static_cast<std::size_t>(numero.largeur)))) return;
+    // A deleted animal is left out before anything of it is decoded.
+    if (!suite || estSupprime(std::string_view(i + numero.position, static_cast<std::size_t>(numero.largeur)))) return;
     di.decoder(i, a.identite);
     dg.decoder(g, a.genea);
     ds.decoder(s, a.sortie);
     auto cle = cleTri(a, colonne, date);
     if (!cle) return;
+    suite = f(n, i, g, s, std::move(*cle));
+  });
+}
+
+bool Identification::trierLignesGardees(int colonne, bool croissant, const std::vector<int>& affiches) {
+  if (!lignes_ || lignes_->dateDuJour() != partage::DateDuJour.toStdString()) return false;
+  // The row each animal has among those held.
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (int r = 0; r < lignes_->lignesGardees(); ++r)
+    if (const int n = lignes_->numeroDeRangee(r); n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] < 0)
+      rangee[static_cast<std::size_t>(n)] = r;
+  // The key of each shown animal read from the files, and its row there compared with the row held.
+  std::vector<std::pair<std::string, int>> cles;
+  cles.reserve(affiches.size());
+  bool memes = true;
+  parcourirClesTri(colonne, affiches, [&](int n, const char* i, const char* g, const char* s, std::string&& cle) {
     const int r = rangee[static_cast<std::size_t>(n)];
-    if (!lignes_->memesOctets(r, i, g, s)) {
-      memes = false;
-      return;
-    }
-    cles.emplace_back(std::move(*cle), r);
+    if (!lignes_->memesOctets(r, i, g, s)) return memes = false;
+    cles.emplace_back(std::move(cle), r);
+    return true;
   });
   if (!memes) return false;
   lignes_->montrer(LignesRegistre::Cellules::Tri, ui::ordreDeTri(cles, croissant));
@@ -412,33 +421,19 @@ bool Identification::trierLignesGardees(int colonne, bool croissant, const std::
 }
 
 void Identification::TrierGrille(int colonne, bool croissant) {
-  const std::string date = partage::DateDuJour.toStdString();
   const std::vector<int> affiches = numerosAffiches();
   ui::SansRedessin bloc(*grille_);
   // The rows held serve again when the files still hold what they show.
   if (trierLignesGardees(colonne, croissant, affiches)) return;
   auto lignes = nouvellesLignes(LignesRegistre::Cellules::Tri);
   lignes->reserver(static_cast<int>(affiches.size()));
-  // The key of each shown animal, read from the files with its row; an animal without a key
-  // (no date in a date column) is left out.
-  const LectureAnimaux lecture = lectureColonne(colonne);
-  const auto& di = dispositionReduite<EnrIdentite>(lecture.identite);
-  const auto& dg = dispositionReduite<EnrGenea>(lecture.genea);
-  const auto& ds = dispositionReduite<EnrSortie>(lecture.sortie);
-  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  // The key of each shown animal, read from the files with its row.
   std::vector<std::pair<std::string, int>> cles;
   cles.reserve(affiches.size());
-  const Champ<EnrIdentite>& numero = *EnrIdentite::disposition().champ("NumNational");
-  parcourirAnimauxNumerosOctets(affiches, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
-    // A deleted animal is left out before anything of it is decoded.
-    if (estSupprime(std::string_view(i + numero.position, static_cast<std::size_t>(numero.largeur)))) return;
-    di.decoder(i, a.identite);
-    dg.decoder(g, a.genea);
-    ds.decoder(s, a.sortie);
-    auto cle = cleTri(a, colonne, date);
-    if (!cle) return;
-    cles.emplace_back(std::move(*cle), lignes->lignesGardees());
+  parcourirClesTri(colonne, affiches, [&](int n, const char* i, const char* g, const char* s, std::string&& cle) {
+    cles.emplace_back(std::move(cle), lignes->lignesGardees());
     lignes->ajouter(n, i, g, s);
+    return true;
   });
   lignes->ordonner(ui::ordreDeTri(cles, croissant));
   lignes_ = lignes;

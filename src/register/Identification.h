@@ -116,6 +116,8 @@ class Identification : public ui::FenetreModule {
   // The sort made on the rows held, written the same day, when every animal `affiches` names that
   // has a key has its row there with the bytes the files hold now: those rows shown in key order,
   // no row made again. False (nothing changed) otherwise.
+  template <class F>
+  void parcourirClesTri(int colonne, const std::vector<int>& affiches, F&& f) const;
   bool trierLignesGardees(int colonne, bool croissant, const std::vector<int>& affiches);
 
   ui::Grille* grille_ = nullptr;
