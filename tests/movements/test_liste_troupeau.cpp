@@ -231,17 +231,20 @@ TEST_F(ListeTroupeau, TheFirstActivationAndAComebackWithoutChangeRewriteNothing)
   EXPECT_EQ(grilleEntiere(l), avant);
 }
 
+// The width of each of the grid's columns, in order.
+std::vector<int> largeursColonnes(const ui::Grille& g) {
+  std::vector<int> w;
+  for (int c = 0; c < g.colonnes(); ++c) w.push_back(g.columnWidth(c));
+  return w;
+}
+
 // A list loaded again measures the rows that changed since the last loading: a text grown wider
 // widens its column, shortened again narrows it back, and rows unchanged keep their widths.
 TEST_F(ListeTroupeau, LoadedAgainTheColumnsFollowTheRowsThatChanged) {
   Mouvements_Troupeau* l = troupeau();
   ASSERT_TRUE(l);
   ui::Grille& g = *l->grille();
-  const auto largeurs = [&g] {
-    std::vector<int> w;
-    for (int c = 0; c < g.colonnes(); ++c) w.push_back(g.columnWidth(c));
-    return w;
-  };
+  const auto largeurs = [&g] { return largeursColonnes(g); };
   const std::vector<int> avant = largeurs();
   EXPECT_EQ(test::cellulesCoupees(g), QStringList());
   l->chargement();
@@ -277,11 +280,7 @@ TEST_F(ListeTroupeau, ASortShowsTheRowsAsTheFilesNowHoldThemSizedOnThoseRows) {
   Mouvements_Troupeau* l = troupeau();
   ASSERT_TRUE(l);
   ui::Grille& g = *l->grille();
-  const auto largeurs = [&g] {
-    std::vector<int> w;
-    for (int c = 0; c < g.colonnes(); ++c) w.push_back(g.columnWidth(c));
-    return w;
-  };
+  const auto largeurs = [&g] { return largeursColonnes(g); };
   commandeListe(l, 1, 23, "MenuTitresTriPlus");  // "Naissance"
   const std::vector<int> ordre = numeros(l);
   const std::vector<int> triees = largeurs();

@@ -787,48 +787,6 @@ TEST(Grille, ARowColouredAtOnceReadsAsColouredCellByCell) {
   }
 }
 
-// A row's background written in one write reads, cell by cell, as the same background written cell
-// by cell, whatever the writes, shading, removed rows and resizes around it.
-TEST(Grille, ARowBackgroundInOneWriteReadsAsWrittenCellByCell) {
-  const QRgb palette[] = {0, qRgb(255, 0, 0), qRgb(0, 0, 255), ui::kJauneOmbrage};
-  for (unsigned graine = 1; graine <= 40; ++graine) {
-    std::mt19937 hasard(graine);
-    const auto tirer = [&](int n) { return n <= 0 ? 0 : static_cast<int>(hasard() % static_cast<unsigned>(n)); };
-    ui::ModeleGrille parCellule, parLigne;
-    for (ui::ModeleGrille* m : {&parCellule, &parLigne}) {
-      m->setColonnes(4);
-      m->setLignes(9);
-    }
-    for (int pas = 0; pas < 300; ++pas) {
-      const int op = tirer(100);
-      const int l = tirer(parCellule.lignes()), c = tirer(parCellule.colonnes());
-      const QRgb x = palette[tirer(4)];
-      if (op < 40) {
-        for (int k = 0; k < parCellule.colonnes(); ++k) parCellule.setFond(l, k, x);
-        parLigne.setFondLigne(l, x);
-      } else if (op < 70) {
-        for (ui::ModeleGrille* m : {&parCellule, &parLigne}) m->setFond(l, c, x);
-      } else if (op < 80) {
-        const int r = 1 + tirer(std::max(1, parCellule.lignes() - 1));
-        for (ui::ModeleGrille* m : {&parCellule, &parLigne}) m->supprimerLigne(r);
-      } else if (op < 88) {
-        const int p = 1 + tirer(2);
-        for (ui::ModeleGrille* m : {&parCellule, &parLigne}) m->ombrer(p, ui::kJauneOmbrage);
-      } else if (op < 96) {
-        const int n = 1 + tirer(12);
-        for (ui::ModeleGrille* m : {&parCellule, &parLigne}) m->setLignes(n);
-      } else {
-        const int n = tirer(6);
-        for (ui::ModeleGrille* m : {&parCellule, &parLigne}) m->setColonnes(n);
-      }
-      ASSERT_EQ(parLigne.lignes(), parCellule.lignes());
-      for (int r = 0; r < parCellule.lignes(); ++r)
-        for (int k = 0; k < parCellule.colonnes(); ++k)
-          ASSERT_EQ(parLigne.fond(r, k), parCellule.fond(r, k)) << "graine " << graine << " pas " << pas << " cellule " << r << "," << k;
-    }
-  }
-}
-
 // A cell coloured inside a shaded register row keeps its colour when a row above it is removed,
 // and the rows coloured whole keep theirs.
 TEST(Grille, ACellColourInAShadedRowFollowsItsRowWhenARowIsRemoved) {
