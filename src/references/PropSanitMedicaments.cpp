@@ -65,6 +65,7 @@ std::string texteDe(const QLineEdit* b) { return b->text().toStdString(); }
 }  // namespace
 
 PropSanitMedicaments::PropSanitMedicaments(QWidget* parent) : ui::Feuille(parent) {
+  catalogueEnAvance_.commencer();
   setObjectName(ui::noms::kPropSanitMedicaments);
   setWindowTitle(kTitreMedicaments);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -229,7 +230,7 @@ void PropSanitMedicaments::remplirListe(int n) {
 }
 
 void PropSanitMedicaments::remplirMedicaments() {
-  const CatalogueEnBloc catalogue = lireCatalogueEnBloc();
+  const CatalogueEnBloc catalogue = catalogueEnAvance_.prendre();
   ui::TextesEnBloc textes;
   textes.reserver(catalogue.taille(), catalogue.octets());
   numerosListe_.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <system_error>
 
 #include "AjoutEnregistrement.h"
 #include "ChampsBruts.h"
@@ -110,6 +111,26 @@ std::vector<MedicamentCatalogue> lireCatalogue() {
   liste.reserve(bloc.taille());
   for (std::size_t i = 0; i < bloc.taille(); ++i) liste.push_back({std::string(bloc.nom(i)), bloc.numero(i)});
   return liste;
+}
+
+void CatalogueEnAvance::commencer() {
+  // Taken before the reading: a change made while it reads shows as a change.
+  ecritures_ = ecrituresDuProgramme();
+  fichier_ = empreinteFichier(compteurs::SanitMedic.fichier);
+  compte_ = empreinteFichier(compteurs::SanitMedic.chemin);
+  try {
+    lecture_ = std::async(std::launch::async, lireCatalogueEnBloc);
+  } catch (const std::system_error&) {
+    lecture_ = {};  // no thread to be had: prendre reads the files itself
+  }
+}
+
+CatalogueEnBloc CatalogueEnAvance::prendre() {
+  if (!lecture_.valid()) return lireCatalogueEnBloc();
+  const bool valable = ecrituresDuProgramme() == ecritures_ && empreinteFichier(compteurs::SanitMedic.fichier) == fichier_ &&
+                       empreinteFichier(compteurs::SanitMedic.chemin) == compte_;
+  CatalogueEnBloc lu = lecture_.get();  // the thread is over either way
+  return valable ? std::move(lu) : lireCatalogueEnBloc();
 }
 
 CatalogueEnBloc lireCatalogueEnBloc() {
