@@ -61,6 +61,19 @@ bool toutEcrire(int fd, std::string_view octets, int& err) {
   return true;
 }
 
+// Reads `longueur` bytes at `position` into `dest`, retried after an interruption; fewer at the end
+// of the file or on an error: how many were read.
+std::size_t lireA(int fd, char* dest, std::size_t longueur, std::uint64_t position) {
+  std::size_t lu = 0;
+  while (lu < longueur) {
+    const ssize_t n = ::pread(fd, dest + lu, longueur - lu, static_cast<off_t>(position + lu));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    lu += static_cast<std::size_t>(n);
+  }
+  return lu;
+}
+
 }  // namespace
 
 std::string causeErreur(int err) {
@@ -123,13 +136,7 @@ std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std
   const int fd = ::open(chemin(cheminDonnees).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {};
   std::string s(longueur, '\0');
-  std::size_t lu = 0;
-  while (lu < longueur) {
-    const ssize_t n = ::pread(fd, s.data() + lu, longueur - lu, static_cast<off_t>(position + lu));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    lu += static_cast<std::size_t>(n);
-  }
+  const std::size_t lu = lireA(fd, s.data(), longueur, position);
   ::close(fd);
   s.resize(lu);
   return s;
@@ -147,13 +154,7 @@ std::string_view LectureBlocs::lire(std::uint64_t position, std::size_t longueur
     tampon_ = std::make_unique_for_overwrite<char[]>(longueur);
     taille_ = longueur;
   }
-  std::size_t lu = 0;
-  while (lu < longueur) {
-    const ssize_t n = ::pread(fd_, tampon_.get() + lu, longueur - lu, static_cast<off_t>(position + lu));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    lu += static_cast<std::size_t>(n);
-  }
+  const std::size_t lu = lireA(fd_, tampon_.get(), longueur, position);
   return {tampon_.get(), lu};
 }
 
@@ -189,13 +190,7 @@ bool lireParPiecesDepuisLaFin(std::string_view cheminDonnees, std::size_t taille
   for (std::uint64_t fin = limite; fin > 0;) {
     const std::uint64_t debut = fin > taillePiece ? fin - taillePiece : 0;
     const auto voulu = static_cast<std::size_t>(fin - debut);
-    std::size_t lu = 0;
-    while (lu < voulu) {
-      const ssize_t n = ::pread(fd, tampon.data() + lu, voulu - lu, static_cast<off_t>(debut + lu));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      lu += static_cast<std::size_t>(n);
-    }
+    const std::size_t lu = lireA(fd, tampon.data(), voulu, debut);
     if (!recevoir(contexte, debut, tampon.data(), lu)) break;
     fin = debut;
   }
@@ -297,13 +292,7 @@ bool lireBlocs(std::string_view cheminDonnees, const std::vector<std::uint64_t>&
   if (fd < 0) return false;
   std::string tampon(longueur, '\0');
   for (std::size_t i = 0; i < positions.size(); ++i) {
-    std::size_t lu = 0;
-    while (lu < longueur) {
-      const ssize_t n = ::pread(fd, tampon.data() + lu, longueur - lu, static_cast<off_t>(positions[i] + lu));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      lu += static_cast<std::size_t>(n);
-    }
+    const std::size_t lu = lireA(fd, tampon.data(), longueur, positions[i]);
     recevoir(contexte, i, tampon.data(), lu);
   }
   ::close(fd);
