@@ -149,7 +149,8 @@ LigneListe ligneListe(const Animal& a, int n, const std::string& dateDuJour, For
 
 std::optional<std::string> cleListe(const Animal& a, int colonne, const std::string& dateDuJour) {
   switch (colonne) {
-    case 1: return numeroAffiche(a.identite.CodePays, a.identite.NumNational);
+    // The records' number, whatever the cell shows: the country code, a blank and the stored number.
+    case 1: return numeroAvecPays(a.identite);
     case 2: return korvel::quatreChiffres(a.identite.Bande);
     case 15: return std::to_string(a.identite.Sevre);
     default: return cleTri(a, colonne, dateDuJour);
