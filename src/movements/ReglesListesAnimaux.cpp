@@ -148,8 +148,8 @@ LigneListe ligneListe(const Animal& a, int n, const std::string& dateDuJour, For
 }
 
 std::optional<std::string> cleListe(const Animal& a, int colonne, const std::string& dateDuJour) {
+  // Column 1 keys on the records' number, whatever the cell shows.
   switch (colonne) {
-    // The records' number, whatever the cell shows: the country code, a blank and the stored number.
     case 1: return numeroAvecPays(a.identite);
     case 2: return korvel::quatreChiffres(a.identite.Bande);
     case 15: return std::to_string(a.identite.Sevre);
