@@ -220,8 +220,6 @@ void Lait::construireRecherches(QWidget* centre) {
   panneaux_->ajouterTexte();
   panneaux_->ajouterPeriode(calendrier_, kTitrePeriodeLait);
   panneaux_->ajouterLots(kTitresLotsLait, 9);
-  // The number part of a national number takes 10 characters until the first search by number.
-  panneaux_->numero()->setMaxLength(10);
   panneaux_->placer(1, 600, 1200, 3855, 975);
   panneaux_->placer(2, 1680, 2280, 3855, 975);
   panneaux_->placer(3, 4920, 1200, 4815, 975);
@@ -273,6 +271,8 @@ void Lait::chargement() {
   colonneChoisie_ = 0;
   controleChoisi_ = 0;
   InitialiserGrilleAnimaux(*grille2_);
+  // The number box takes, from the loading, a number as long as the entry sheets store it.
+  panneaux_->preparerNumero(longueurNumeroNational());
   RemplirControlesLait();
   actualiserMenus();
 }
@@ -427,11 +427,7 @@ void Lait::OuvrirRecherche() {
 void Lait::Chercher(int index) {
   if (index < 1 || index > 10) return;
   ui::PanneauxRecherche& p = *panneaux_;
-  if (index == 1) {
-    const int longueur = longueurNumeroNational();
-    if (longueur > 0) p.numero()->setMaxLength(longueur);
-    if (!p.verifierLongueur(p.numero(), longueur, kNumeroIncorrect)) return;
-  }
+  if (index == 1 && !p.verifierNumero(longueurNumeroNational(), kNumeroIncorrect)) return;
   if (index == 2 && !p.verifierLongueur(p.nombre(), 4, kTravailIncorrect)) return;
   if (index == 8 && !p.verifierPeriode()) return;
 

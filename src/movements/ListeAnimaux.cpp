@@ -111,8 +111,6 @@ void ListeAnimaux::construireMenu() {
 void ListeAnimaux::construireRecherches() {
   panneaux_ = new ui::PanneauxRecherche(this);
   panneaux_->ajouterNumero(true, false);
-  // The number takes ten characters until the first search of its panel sets the settings' length.
-  panneaux_->numero()->setMaxLength(10);
   panneaux_->ajouterNombre(4);
   panneaux_->ajouterTexte();
   panneaux_->ajouterOptions(4, QStringLiteral("Sexe"),
@@ -147,6 +145,8 @@ void ListeAnimaux::chargement() {
   partage::NumAnimalCourant = 0;
   animalChoisi_ = 0;
   colonneChoisie_ = 0;
+  // The number box takes, from the loading, a number as long as the entry sheets store it.
+  panneaux_->preparerNumero(longueurNumeroNational());
   const ColonnesLots visibles = lireColonnesLots();
   const auto& t = titresChargementListe();
   const auto& largeurs = largeursListe();
@@ -304,16 +304,8 @@ void ListeAnimaux::OuvrirRecherche(int colonne) {
 
 void ListeAnimaux::ChercherAnimaux(int index, int colonne) {
   const ui::PanneauxRecherche& p = *panneaux_;
-  if (index == 1) {
-    const int longueur = longueurNumeroNational();
-    if (longueur > 0) p.numero()->setMaxLength(longueur);
-    if (!longueurNumeroCorrecte(p.numero()->text().toStdString(), longueur)) {
-      ui::erreur(this, QString::fromUtf8(kNumeroListeIncorrect));
-      p.numero()->clear();
-      p.numero()->setFocus();
-      return;
-    }
-  }
+  if (index == 1 && !panneaux_->verifierNumero(longueurNumeroNational(), QString::fromUtf8(kNumeroListeIncorrect)))
+    return;
   if (index == 2 && !panneaux_->verifierLongueur(p.nombre(), 4, QString::fromUtf8(kTravailIncorrect))) return;
   if (index == 8 && !panneaux_->verifierPeriode()) return;
 

@@ -148,8 +148,9 @@ LigneListe ligneListe(const Animal& a, int n, const std::string& dateDuJour, For
 }
 
 std::optional<std::string> cleListe(const Animal& a, int colonne, const std::string& dateDuJour) {
+  // Column 1 keys on the records' number, whatever the cell shows.
   switch (colonne) {
-    case 1: return numeroAffiche(a.identite.CodePays, a.identite.NumNational);
+    case 1: return numeroAvecPays(a.identite);
     case 2: return korvel::quatreChiffres(a.identite.Bande);
     case 15: return std::to_string(a.identite.Sevre);
     default: return cleTri(a, colonne, dateDuJour);

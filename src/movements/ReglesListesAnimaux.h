@@ -47,9 +47,11 @@ void ecrireLigneListe(const Animal& a, int n, const std::string& dateDuJour, For
                       LigneListe& l);
 LigneListe ligneListe(const Animal& a, int n, const std::string& dateDuJour, FormatTravail travail);
 
-// The sort key of the animal on a column: the cell's text, but the stored values of the
-// destination and herd flags, the date keys yyyymmdd (none for an absent date), the age in days
-// with four digits (none without a birth date), the picture's text for "*". None for column 0.
+// The sort key of the animal on a column, built from its records: the cell's text, but the
+// country code, a blank and the stored number for the national number (numeroAvecPays, whatever
+// column 1 shows), the stored values of the destination and herd flags, the date keys yyyymmdd
+// (none for an absent date), the age in days with four digits (none without a birth date), the
+// picture's text for "*". None for column 0.
 std::optional<std::string> cleListe(const Animal& a, int colonne, const std::string& dateDuJour);
 
 // --- What a list shows when it loads ------------------------------------------------------------

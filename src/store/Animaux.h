@@ -35,8 +35,9 @@ bool estAnimal(int n);
 // The animal's age in days on `dateDuJour`; nothing without a birth date or a date of the day.
 std::optional<long> ageJours(const Animal& a, const std::string& dateDuJour);
 
-// The national number as the lot lists show it and the change of lot records it: the country code,
-// a blank and the trimmed number, the whole trimmed (a blank country code leaves the number alone).
+// The national number as the lot lists and the flock list sort on it and the change of lot records
+// it: the country code, a blank and the trimmed number, the whole trimmed (a blank country code
+// leaves the number alone).
 std::string numeroAvecPays(const EnrIdentite& i);
 
 // --- Reading the whole flock --------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "NumeroNational.h"
 
+#include <algorithm>
+
 #include "Texte.h"
 
 namespace korvel {
@@ -28,6 +30,15 @@ std::string numeroAffiche(std::string_view pays, std::string_view numero) {
 bool longueurNumeroCorrecte(std::string_view numero, int longueur) {
   // Without a length in the settings, any number but an empty one is searched.
   return longueur > 0 ? static_cast<int>(longueurCaracteres(numero)) == longueur : !rogner(numero).empty();
+}
+
+int longueurBoiteNumero(int longueur) { return std::max(longueur, static_cast<int>(kMasqueNumeroNational.size())); }
+
+bool numeroRecherchable(std::string_view pays, std::string_view numero, int longueur) {
+  if (longueurNumeroCorrecte(numero, longueur)) return true;
+  // The mask's places without its separators: the country letters and the digits.
+  static const std::size_t places = sansSeparateursNumero(kMasqueNumeroNational).size();
+  return !rogner(numero).empty() && longueurCaracteres(numeroComplet(pays, numero)) == places;
 }
 
 }  // namespace korvel

@@ -21,4 +21,19 @@ std::string numeroAffiche(std::string_view pays, std::string_view numero);
 // Affichages.fic, in characters); without a length there (0) any number but an empty one does.
 bool longueurNumeroCorrecte(std::string_view numero, int longueur);
 
+// The mask in which the entry sheets type a new animal's national number, the country letters
+// first; the number is stored with its separators ("FR_400_000_00001").
+inline constexpr std::string_view kMasqueNumeroNational = "??_###_###_#####";
+
+// The most characters the number box of a search by national number takes: a number as long as
+// the entry sheets store it (the whole mask), or the length of the settings when that is longer.
+int longueurBoiteNumero(int longueur);
+
+// Whether a national number typed for a search (country box `pays`, number box `numero`) is
+// searched: its number has the length of the settings (longueurNumeroCorrecte), or, taken whole
+// with the country (numeroComplet), it is as long as a number typed in the entry sheets' mask taken
+// whole ("FR" with "40000000001", "400_000_00001" or "FR_400_000_00001": 13 characters), so that
+// the numbers the entry sheets store are found whatever the settings say.
+bool numeroRecherchable(std::string_view pays, std::string_view numero, int longueur);
+
 }  // namespace korvel

@@ -21,6 +21,7 @@
 #include "Listes.h"
 #include "Lots.h"
 #include "Messages.h"
+#include "NumeroNational.h"
 #include "Partage.h"
 #include "Texte.h"
 
@@ -396,6 +397,20 @@ QString PanneauxRecherche::lotChoisi() const {
   if (!grid10_) return QStringLiteral(" ");
   const int r = grid10_->ligneSel() >= 1 ? grid10_->ligneSel() : 1;
   return grid10_->texte(r, 1) + QLatin1Char(' ') + grid10_->texte(r, 2);
+}
+
+void PanneauxRecherche::preparerNumero(int longueur) {
+  if (textNb1_) textNb1_->setMaxLength(longueurBoiteNumero(longueur));
+}
+
+bool PanneauxRecherche::verifierNumero(int longueur, const QString& message) {
+  if (!textNb1_) return true;
+  preparerNumero(longueur);
+  const std::string pays = text1_ ? text1_->text().toStdString() : std::string();
+  if (numeroRecherchable(pays, textNb1_->text().toStdString(), longueur)) return true;
+  textNb1_->clear();
+  refuser(textNb1_, message);
+  return false;
 }
 
 bool PanneauxRecherche::verifierLongueur(QLineEdit* boite, int longueur, const QString& message) {

@@ -122,6 +122,13 @@ class PanneauxRecherche : public QObject {
   QString lotChoisi() const;
 
   // --- Checks of a search's values ---
+  // The number box of panel 1 made to take a number as long as the entry sheets store it, or the
+  // length of the settings `longueur` when that is longer (longueurBoiteNumero).
+  void preparerNumero(int longueur);
+  // Panel 1's national number, its box made ready first (preparerNumero), not searched with the
+  // length of the settings `longueur` (numeroRecherchable, the country box counted): `message`
+  // (critical, no title), the number box emptied and given the focus; false.
+  bool verifierNumero(int longueur, const QString& message);
   // A number box whose text has not exactly `longueur` characters: `message` (critical, no title),
   // the box emptied and given the focus; false.
   bool verifierLongueur(QLineEdit* boite, int longueur, const QString& message);

@@ -733,6 +733,39 @@ TEST_F(LaitFenetre, ASearchByNationalNumberFindsTheNumbersAsTheEntrySheetStoresT
   }
 }
 
+// With the first-run settings (a number of 10 characters) a number typed as the entry sheets store
+// it, "FR_400_000_00001" (the box turns small letters into capitals), fits the box from the
+// window's loading and finds its ewe at the first search, as does its number part alone; the
+// settings file is left as it was.
+TEST_F(LaitFenetre, ANumberTypedAsTheEntrySheetsStoreItIsFoundAtTheFirstSearch) {
+  for (const char* num : {"FR_400_000_00001", "FR_400_000_00002"})
+    test::ajouterControle(controle(num, 1, 1, "01/03/2010"));
+  const std::string reglages = test::octets(chemins::Affichages);
+  ASSERT_NE(reglages.find(",10,"), std::string::npos);
+  Lait* f = ouvrir();
+  ASSERT_EQ(numeros(f), (std::vector<int>{2, 1}));
+  struct Cas {
+    const char* tape;
+    const char* texte;
+  };
+  for (const auto& [tape, texte] :
+       {Cas{"fr_400_000_00001", "FR_400_000_00001"}, Cas{"400_000_00001", "400_000_00001"}}) {
+    SCOPED_TRACE(tape);
+    f->RemplirControlesLait();
+    messages().journal.clear();
+    commande(f, 1, "MenuFlotRecherche");
+    QLineEdit* numero = f->panneaux()->numero();
+    numero->clear();
+    test::taper(numero, tape);
+    EXPECT_EQ(numero->text(), texte);
+    ASSERT_TRUE(test::cliquer(f, QStringLiteral("CommandChercher_%1").arg(lait::panneauRecherche(1))));
+    EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join('|').toStdString();
+    EXPECT_EQ(numeros(f), std::vector<int>{1});
+    f->MasquerCadresRecherche();
+  }
+  EXPECT_EQ(test::octets(chemins::Affichages), reglages);
+}
+
 TEST_F(LaitRecherches, PanelsCaptionsAndTheLotGrid) {
   test::ajouterLot(3, "Réforme");
   ASSERT_TRUE(korvel::ecrireParametres(chemins::Affichages, [] {
@@ -774,12 +807,14 @@ TEST_F(LaitRecherches, PanelsCaptionsAndTheLotGrid) {
   commande(f, 4, "MenuFlotRecherche");
   for (int i : {1, 2, 3, 8, 10}) EXPECT_FALSE(p->cadre(i)->isVisible()) << i;
 
-  // The number part takes 10 characters until a search by number, then the length of the settings.
-  EXPECT_EQ(p->numero()->maxLength(), 10);
+  // The number box takes, from the loading, a number as long as the entry sheets store it (the
+  // settings' 12 are shorter), and keeps that maximum after a search; a number of neither length
+  // is refused.
+  EXPECT_EQ(p->numero()->maxLength(), 16);
   chercher(f, 1, [](ui::PanneauxRecherche& q) { q.numero()->setText("1000000001"); });
   ASSERT_EQ(messages().journal.size(), 1u);
   EXPECT_EQ(messages().journal[0].texte, "NUMERO NATIONAL D'IDENTIFICATION - Nombre incorrect");
-  EXPECT_EQ(p->numero()->maxLength(), 12);
+  EXPECT_EQ(p->numero()->maxLength(), 16);
 }
 
 TEST_F(LaitRecherches, SearchesNarrowAndReverseTheOrder) {

@@ -492,6 +492,26 @@ TEST_F(ListeTroupeau, TheSortDropsRowsWithoutKeyAndTheDescendingOneIsTheReverse)
   EXPECT_EQ(l->grille()->couleurFond(1, 29), kJauneTroupeau);
 }
 
+// "N° national" sorts on the records' key, the country code, a blank and the stored number: "FR"
+// with "FR_400_000_00002" comes before no country with "FR_400_000_00001", each shown as stored.
+TEST_F(ListeTroupeau, TheNationalNumberSortsOnTheCountryABlankAndTheStoredNumber) {
+  test::Animal avecPays = animalDuLot(20, "0001 Brebis");
+  avecPays.identite.NumNational = "FR_400_000_00002";
+  test::ajouterAnimal(avecPays);  // 9
+  test::Animal sansPays = animalDuLot(21, "0001 Brebis");
+  sansPays.identite.CodePays = "";
+  sansPays.identite.NumNational = "FR_400_000_00001";
+  test::ajouterAnimal(sansPays);  // 10
+  Mouvements_Troupeau* l = troupeau();
+  ASSERT_TRUE(l);
+  commandeListe(l, 1, 1, "MenuTitresTriPlus");
+  EXPECT_EQ(numeros(l), (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(ligneListe(l, ligneAnimal(l, 9))[1], "FR_400_000_00002");
+  EXPECT_EQ(ligneListe(l, ligneAnimal(l, 10))[1], "FR_400_000_00001");
+  commandeListe(l, 1, 1, "MenuTitresTriMoins");
+  EXPECT_EQ(numeros(l), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 2, 1}));
+}
+
 // --- Closing ----------------------------------------------------------------------------------------
 
 TEST_F(ListeTroupeau, ClosingTheListOrTheLotsWindowUnloadsTheListAndItsSheets) {

@@ -249,6 +249,33 @@ TEST_F(ListesLots, SortKeysIgnoreLetterCase) {
   EXPECT_EQ(colonne(volet, 6), (QStringList{"agnelles repro", "Béliers", "brebis de réforme"}));
 }
 
+// "N° national" sorts on the records' key, the country code, a blank and the stored number, not
+// on the number shown (the country shown once): "FR" with "FR_400_000_00002" ("FR FR_400_000_00002")
+// comes before no country with "FR_400_000_00001", in both panes.
+TEST_F(ListesLots, TheNationalNumberSortsOnTheCountryABlankAndTheStoredNumber) {
+  test::Animal avecPays = animalDuLot(20, "0003 Béliers");
+  avecPays.identite.NumNational = "FR_400_000_00002";
+  test::ajouterAnimal(avecPays);  // 9
+  test::Animal sansPays = animalDuLot(21, "0003 Béliers");
+  sansPays.identite.CodePays = "";
+  sansPays.identite.NumNational = "FR_400_000_00001";
+  test::ajouterAnimal(sansPays);  // 10
+  Mouvements* f = ouvrir();
+  ListeDuLot* second = ouvrirVolet(f, 3);
+  ListeDuLot* premier = ouvrirVolet(f, 3);
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(premier);
+  ASSERT_NE(premier, second);
+  for (ListeDuLot* volet : {second, premier}) {
+    SCOPED_TRACE(volet->objectName().toStdString());
+    commandeListe(volet, 1, 1, "MenuTitresTriPlus");
+    EXPECT_EQ(numeros(volet), (std::vector<int>{9, 10}));
+    EXPECT_EQ(colonne(volet, 1), (QStringList{"FR_400_000_00002", "FR_400_000_00001"}));
+    commandeListe(volet, 1, 1, "MenuTitresTriMoins");
+    EXPECT_EQ(numeros(volet), (std::vector<int>{10, 9}));
+  }
+}
+
 TEST_F(ListesLots, ALotWithoutAnimalsShowsOneShadedEmptyRowThatOpensNothing) {
   Mouvements* f = ouvrir();
   ListeDuLot* volet = ouvrirVolet(f, 3);

@@ -329,7 +329,7 @@ TEST_F(RechercheListes, TheRefusalsOfTheButtonsLeaveTheGrid) {
 
   // A national number of the wrong length.
   rechercher(l, 1);
-  EXPECT_EQ(p->numero()->maxLength(), 10);
+  EXPECT_EQ(p->numero()->maxLength(), 16);  // a number as long as the entry sheets store it
   test::saisir(p->numero(), "010000004");
   ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
   EXPECT_EQ(textesAffiches(), QStringList{"NUMERO NATIONAL D'IDENTIFICATION - Nombre incorrect"});
@@ -359,20 +359,87 @@ TEST_F(RechercheListes, TheRefusalsOfTheButtonsLeaveTheGrid) {
   }
 }
 
-TEST_F(RechercheListes, TheNumberBoxTakesTheSettingsLengthFromItsFirstSearch) {
-  std::string affichages = test::octets(chemins::Affichages);
-  const auto p = affichages.find(",10,");
+// From the loading, the number box takes a number as long as the entry sheets store it, or the
+// length of the settings when that is longer, and keeps that maximum after a search; a number of
+// the settings' length is searched, one of another length refused.
+TEST_F(RechercheListes, TheNumberBoxTakesTheEntrySheetsLengthOrALongerSettingFromTheLoading) {
+  const std::string premierDepart = test::octets(chemins::Affichages);
+  const auto p = premierDepart.find(",10,");
   ASSERT_NE(p, std::string::npos);
-  affichages.replace(p, 4, ",12,");
-  test::poser(chemins::Affichages, affichages);
-  ListeDuLot* l = volet();
-  rechercher(l, 1);
-  QLineEdit* numero = l->panneaux()->numero();
-  test::taper(numero, "010000000412");
-  EXPECT_EQ(numero->text(), "0100000004");
-  ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
-  EXPECT_EQ(textesAffiches(), QStringList{"NUMERO NATIONAL D'IDENTIFICATION - Nombre incorrect"});
-  EXPECT_EQ(numero->maxLength(), 12);
+  struct Cas {
+    int longueur;  // of the settings
+    int maximum;
+    const char* tape;
+    const char* garde;
+  };
+  for (const Cas& c : {Cas{12, 16, "01000000041234567", "0100000004123456"},
+                       Cas{20, 20, "010000000412345678901", "01000000041234567890"}}) {
+    SCOPED_TRACE(c.longueur);
+    ui::decharger("Mouvements_Lot0");
+    messages().journal.clear();
+    std::string affichages = premierDepart;
+    affichages.replace(p, 4, "," + std::to_string(c.longueur) + ",");
+    test::poser(chemins::Affichages, affichages);
+    ListeDuLot* l = volet();
+    ASSERT_TRUE(l);
+    QLineEdit* numero = l->panneaux()->numero();
+    EXPECT_EQ(numero->maxLength(), c.maximum);
+    rechercher(l, 1);
+    test::taper(numero, c.tape);
+    EXPECT_EQ(numero->text(), c.garde);
+    // The settings' length is searched.
+    const QString cherche = QString(c.garde).left(c.longueur);
+    numero->setText(cherche);
+    ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
+    EXPECT_EQ(textesAffiches(), QStringList{"FR " + cherche + "\r Rien en fichier"});
+    EXPECT_EQ(numero->maxLength(), c.maximum);
+    // Another length is refused.
+    messages().journal.clear();
+    test::saisir(numero, "010000004");
+    ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
+    EXPECT_EQ(textesAffiches(), QStringList{"NUMERO NATIONAL D'IDENTIFICATION - Nombre incorrect"});
+    EXPECT_EQ(numero->maxLength(), c.maximum);
+  }
+}
+
+// With the first-run settings (a number of 10 characters) a number as the entry sheets store it,
+// "FR_400_000_00001", is typed whole into the box of each list from its loading and found at the
+// first search, and again at the next; the settings file is left as it was. A number of another
+// length is refused still.
+TEST_F(RechercheListes, ANumberAsTheEntrySheetsStoreItIsFoundAtTheFirstSearch) {
+  test::Animal douze = animalDuLot(12, "0002 Agnelles");
+  douze.identite.NumNational = "FR_400_000_00001";
+  test::ajouterAnimal(douze);  // 12
+  const std::string reglages = test::octets(chemins::Affichages);
+  ASSERT_NE(reglages.find(",10,"), std::string::npos);
+  Mouvements* f = ouvrir();
+  ListeAnimaux* second = ouvrirVolet(f, 1);
+  ListeAnimaux* premier = ouvrirVolet(f, 1);
+  test::activer(f);
+  commande(f, 1, "MenuFlotTroupeau");
+  auto* troupeau = qobject_cast<ListeAnimaux*>(ui::fenetre("Mouvements_Troupeau"));
+  for (ListeAnimaux* l : {second, premier, troupeau}) {
+    ASSERT_TRUE(l);
+    SCOPED_TRACE(l->objectName().toStdString());
+    QLineEdit* numero = l->panneaux()->numero();
+    for (int fois = 0; fois < 2; ++fois) {
+      messages().journal.clear();
+      rechercher(l, 1);
+      EXPECT_EQ(l->panneaux()->codePays()->text(), "FR");
+      numero->clear();
+      test::taper(numero, "40000000001");
+      EXPECT_EQ(numero->text(), "40000000001");
+      ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
+      EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join('|').toStdString();
+      EXPECT_EQ(numeros(l), std::vector<int>{12});
+    }
+    numero->clear();
+    test::taper(numero, "400000000012");
+    ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
+    EXPECT_EQ(textesAffiches(), QStringList{"NUMERO NATIONAL D'IDENTIFICATION - Nombre incorrect"});
+    EXPECT_EQ(numeros(l), std::vector<int>{12});
+  }
+  EXPECT_EQ(test::octets(chemins::Affichages), reglages);
 }
 
 TEST_F(RechercheListes, TheBoxesOfThePanelsFilterTheirKeys) {

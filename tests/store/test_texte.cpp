@@ -55,5 +55,28 @@ TEST(NumeroAffiche, TheCountryCodeIsShownOnce) {
     EXPECT_EQ(numeroAffiche(c.pays, c.numero), c.affiche) << c.pays << "|" << c.numero;
 }
 
+// A national number typed for a search is searched when it has the settings' length, or when,
+// taken whole with its country, it is as long as a number of the entry sheets' mask; the box that
+// holds it takes the whole mask, or the settings' length when longer.
+TEST(NumeroRecherchable, TheSettingsLengthOrANumberAsTheEntrySheetsStoreIt) {
+  struct Cas {
+    const char* pays;
+    const char* numero;
+    int longueur;
+    bool cherche;
+  };
+  for (const Cas& c :
+       {Cas{"FR", "0100000001", 10, true}, Cas{"FR", "010000001", 10, false}, Cas{"FR", "40000000001", 10, true},
+        Cas{"FR", "400_000_00001", 10, true}, Cas{"FR", "FR_400_000_00001", 10, true},
+        Cas{"", "FR_400_000_00001", 10, true}, Cas{"", "40000000001", 10, false}, Cas{"FR", "400000000012", 10, false},
+        Cas{"FR", "400000000012", 12, true}, Cas{"FR", "", 10, false}, Cas{"FR", "", 0, false},
+        Cas{"FR", "123", 0, true}})
+    EXPECT_EQ(numeroRecherchable(c.pays, c.numero, c.longueur), c.cherche)
+        << c.pays << "|" << c.numero << "|" << c.longueur;
+  EXPECT_EQ(longueurBoiteNumero(10), 16);
+  EXPECT_EQ(longueurBoiteNumero(0), 16);
+  EXPECT_EQ(longueurBoiteNumero(20), 20);
+}
+
 }  // namespace
 }  // namespace korvel
