@@ -264,7 +264,8 @@ TEST_F(PeseeFenetre, AWeighingWithoutADateStoresTheEmptyBox) {
     ASSERT_TRUE(test::cliquer(p, "Command1"));
     test::traiterEvenements();
     EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
-    attendu += octetsPesee(n + 1, kRosette, "", 0, "", "__/__/____") + octetsPesee(n + 2, kBouclette, "", 0, "", "__/__/____");
+    attendu += octetsPesee(n + 1, kRosette, "", 0, "", "__/__/____");
+    attendu += octetsPesee(n + 2, kBouclette, "", 0, "", "__/__/____");
     n += 2;
     EXPECT_EQ(viande(), attendu);
     EXPECT_EQ(compte(), std::to_string(n) + "\r\n");

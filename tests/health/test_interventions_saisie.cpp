@@ -563,8 +563,8 @@ TEST_F(SaisieIntervention, AnEmptyDateIsSavedUnlessALineNeedsIt) {
       EXPECT_EQ(lireCompteur(compteurs::Medic), n);
       // The reminder keeps its own date; nothing else reaches the agenda, no health state changes.
       const int entrees = lireCompteur(compteurs::Agenda);
-      EXPECT_EQ(octets("\\Agendas\\Agenda.fic"),
-                rappel ? agenda + entree(entrees, "01/04/2010", n, "Rappel", "FR1 07", "0001 Brebis", "Boiterie") : agenda);
+      const std::string rdv = entree(entrees, "01/04/2010", n, "Rappel", "FR1 07", "0001 Brebis", "Boiterie");
+      EXPECT_EQ(octets("\\Agendas\\Agenda.fic"), rappel ? agenda + rdv : agenda);
       EXPECT_EQ(octets("\\Identite\\Etat.fic"), etat);
     }
   }

@@ -348,7 +348,8 @@ TEST_F(Correction, AStayWithoutAStartDateIsSavedWithTheEmptyBox) {
       EXPECT_FALSE(ui::estChargee(correction ? "Mouvements_Lots_Cons" : "Mouvements_Lots"));
       const int fermee = sejourCourant;
       if (!correction) ++sejourCourant;
-      EXPECT_EQ(sejour(sejourCourant), test::octetsLot(sejourCourant, 0, 1, "Brebis", "La Combe", "Tunnel", V, V, remarque));
+      EXPECT_EQ(sejour(sejourCourant),
+                test::octetsLot(sejourCourant, 0, 1, "Brebis", "La Combe", "Tunnel", V, V, remarque));
       EXPECT_EQ(lot(1), test::octetsLot(1, sejourCourant, 1, "Brebis", "La Combe", "Tunnel", V, V, remarque));
       EXPECT_EQ(octets(kCompteSejours), std::to_string(correction ? 3 : sejourCourant) + "\r\n");
       if (!correction) {

@@ -447,8 +447,8 @@ TEST_F(Agnelage, AnEmptyLotDateIsStoredAsTheEmptyBox) {
     const int agneau = lireCompteur(compteurs::Identites);
     const EnrIdentite id = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(agneau);
     EXPECT_EQ(rogner(id.Lot), "0001 Brebis");
-    EXPECT_EQ(enr(chemins::Identites, 1288, agneau).substr(static_cast<std::size_t>(test::position<EnrIdentite>("LotDu")), 10),
-              "__/__/____");
+    const auto lotDu = static_cast<std::size_t>(test::position<EnrIdentite>("LotDu"));
+    EXPECT_EQ(enr(chemins::Identites, 1288, agneau).substr(lotDu, 10), "__/__/____");
     EXPECT_EQ(id.DateNaissance, "01/03/2024");
     const int m = lireCompteur(compteurs::AnimLots);
     EXPECT_EQ(enr(chemins::AnimLots, 215, m),

@@ -1037,11 +1037,12 @@ TEST_F(SaisieEvenement, EachKindSavedWithoutADateStoresTheEmptyBox) {
     const char* terme;
     int rang;
   };
-  const Cas cas[] = {{1, "Chaleurs", "18/03/2024", "__/__/____", 0},     {2, "Insémination", "18/03/2024", "24/07/2024", 0},
-                     {3, "Lutte libre", "18/03/2024", "24/07/2024", 0},  {4, "Monte en main", "18/03/2024", "24/07/2024", 0},
-                     {5, "Retour", "18/03/2024", "__/__/____", 0},       {6, "Gestation", "__/__/____", "__/__/____", 0},
-                     {7, "Avortement", "__/__/____", "__/__/____", 1},   {8, "Sevrage", "__/__/____", "__/__/____", 0},
-                     {10, "Synchro", "__/__/____", "__/__/____", 0}};
+  const Cas cas[] = {
+      {1, "Chaleurs", "18/03/2024", "__/__/____", 0},    {2, "Insémination", "18/03/2024", "24/07/2024", 0},
+      {3, "Lutte libre", "18/03/2024", "24/07/2024", 0}, {4, "Monte en main", "18/03/2024", "24/07/2024", 0},
+      {5, "Retour", "18/03/2024", "__/__/____", 0},      {6, "Gestation", "__/__/____", "__/__/____", 0},
+      {7, "Avortement", "__/__/____", "__/__/____", 1},  {8, "Sevrage", "__/__/____", "__/__/____", 0},
+      {10, "Synchro", "__/__/____", "__/__/____", 0}};
   const char* const tapes[] = {"31022025", "00000000", ""};
   int i = 0;
   for (const Cas& c : cas) {
@@ -1071,8 +1072,10 @@ TEST_F(SaisieEvenement, EachKindSavedWithoutADateStoresTheEmptyBox) {
     EXPECT_EQ(evt(avant + 1), octets(v));
     if (c.k == 3) {
       // The follow-ups take the dates their boxes show; the gestation plan's entry has none.
-      EXPECT_EQ(agenda(entrees + 1), entree(entrees + 1, "18/03/2024", "Repro", avant + 1, "Retour", nat, "0001 Brebis"));
-      EXPECT_EQ(agenda(entrees + 2), entree(entrees + 2, "24/07/2024", "Repro", avant + 1, "Agnelage", nat, "0001 Brebis"));
+      EXPECT_EQ(agenda(entrees + 1),
+                entree(entrees + 1, "18/03/2024", "Repro", avant + 1, "Retour", nat, "0001 Brebis"));
+      EXPECT_EQ(agenda(entrees + 2),
+                entree(entrees + 2, "24/07/2024", "Repro", avant + 1, "Agnelage", nat, "0001 Brebis"));
       EXPECT_EQ(agenda(entrees + 3),
                 entree(entrees + 3, "", "PSG", avant + 1, "12 Vermifuge - Vitamines A, D et E", nat, "0001 Brebis"));
       EXPECT_EQ(lireCompteur(compteurs::Agenda), entrees + 3);
