@@ -221,8 +221,6 @@ void FeuilleRendezVous::Enregistrer() {
     ui::ControlerDate(date_);
     return;
   }
-  // An appointment is dated by its date: without one it would show on no day of the agenda.
-  if (!ui::dateExigee(date_)) return;
   int numero = 0;
   if (const Resultat r = enregistrer(lireSaisie(), genre_, numero); !r) {
     ui::erreur(this, q(r.message));

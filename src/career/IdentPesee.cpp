@@ -65,7 +65,6 @@ void Ident_Pesee::EnregistrerPesee() {
             "agnelage. Rien n'a été enregistré.");
     return;
   }
-  if (!datePeseeSaisie()) return;
   EnrViande pesee;
   if (Resultat r = peseePortee(*portee_, saisie(), pesee); !r) {
     refuser(r.message);

@@ -58,7 +58,6 @@ ui::SujetPesee Viande_Pesee::lireSujet() {
 
 void Viande_Pesee::EnregistrerPesee() {
   if (saisieVientDEtreRefusee()) return;
-  if (!datePeseeSaisie()) return;
   int premier = 0;
   if (const Resultat r = enregistrerPesees(animaux_, saisie(), premier); !r) {
     refuser(r.message);

@@ -113,7 +113,7 @@ void FeuilleInterventionCons::SupprimerLigneOrdonnance(int cle) {
 
 std::string FeuilleInterventionCons::observation() const { return lignesFichier(riche_[1]->toPlainText()); }
 
-bool FeuilleInterventionCons::saisieAcceptee(bool /*planifie*/) {
+bool FeuilleInterventionCons::saisieAcceptee(bool planifie) {
   if (combo_[1]->currentText().trimmed().isEmpty()) {
     ui::erreur(this, kMessageCompleterAffection);
     return false;
@@ -122,8 +122,11 @@ bool FeuilleInterventionCons::saisieAcceptee(bool /*planifie*/) {
     ui::erreur(this, kMessageCompleterOrdonnance);
     return false;
   }
-  // The intervention is dated by its date: the health window lists it in the periods it falls in.
-  return ui::dateExigee(date_);
+  // The treatment dates of the lines are weighed against the intervention date, and a planned milk
+  // withdrawal may count its days from it: such lines need a date. Without such a line an empty
+  // date is saved as the box shows it.
+  if (dateInterventionRequise(dateIntervention(), lignesDeLaGrille(*grille_), planifie)) return ui::dateExigee(date_);
+  return true;
 }
 
 EnrMedic FeuilleInterventionCons::enregistrementCorrige(std::int16_t type) const {

@@ -84,9 +84,13 @@ void FeuilleInterventionSaisie::Enregistrer() {
     ui::erreur(this, kMessageCompleterOrdonnance);
     return;
   }
-  // The intervention is dated by its date: the health window lists it in the periods it falls in.
-  if (!ui::dateExigee(date_)) return;
   s.date = dateIntervention();
+  // The treatment dates of the lines are weighed against the intervention date, and a planned milk
+  // withdrawal may count its days from it: such lines need a date. Without such a line an empty
+  // date is saved as the box shows it.
+  std::vector<EnrOrdo> textes;
+  for (const LigneOrdonnance& l : s.lignes) textes.push_back(l.ligne);
+  if (dateInterventionRequise(s.date, textes, planifie()) && !ui::dateExigee(date_)) return;
   s.animaux = animaux();
   if (s.animaux.empty()) {
     ui::erreur(this, kMessageCompleterAnimaux);

@@ -108,7 +108,6 @@ void DeplacementLot::ChargerDeplacementLot() {
 
 void DeplacementLot::DeplacerLot() {
   if (lot_ < 1) return;
-  if (!debutSaisi()) return;
   Deplacement d;
   d.lot = lot_;
   d.finPrecedente = date_[1]->texte().toStdString();

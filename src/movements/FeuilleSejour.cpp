@@ -131,8 +131,6 @@ Sejour FeuilleSejour::sejourSaisi() const {
           date_[2]->texte().toStdString(), date_[3]->texte().toStdString(), lignesFichier(riche_[1]->toPlainText())};
 }
 
-bool FeuilleSejour::debutSaisi() { return ui::dateExigee(date_[2]); }
-
 void FeuilleSejour::signalerEchec(const Resultat& r, bool dejaEcrit) {
   ui::erreur(this, q(r.message));
   if (dejaEcrit) enregistrer_->setEnabled(false);

@@ -31,9 +31,6 @@ class FeuilleSejour : public ui::Feuille {
   void OuvrirEditeurListe(int index);
   // The stay of the frame as typed and picked.
   Sejour sejourSaisi() const;
-  // The stay is dated by its start (MaskEdBoxDate_2): without a whole date there the save is
-  // refused with "Veuillez compléter la fiche (Date)", the focus in the box. True when it is there.
-  bool debutSaisi();
 
  protected:
   explicit FeuilleSejour(QWidget* parent);

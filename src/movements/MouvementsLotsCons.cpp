@@ -56,7 +56,6 @@ void Mouvements_Lots_Cons::ChargerMouvementLot() {
 
 void Mouvements_Lots_Cons::CorrigerMouvementLot() {
   if (sejour_ < 1) return;
-  if (!debutSaisi()) return;
   const BilanCorrection bilan = corrigerSejour(sejour_, sejourSaisi());
   if (bilan.sejour)
     if (auto* histo = qobject_cast<HistoriqueMouvements*>(ui::fenetre(ui::noms::kMouvementsLotsHisto)))

@@ -523,8 +523,6 @@ void Repro_Entrees::Enregistrer() {
     combo1_[4]->setFocus(Qt::OtherFocusReason);
     return;
   }
-  // The lambs' placement in their lot is dated by " Du": without it they would be in no lot's period.
-  if (!ui::dateExigee(date_[1])) return;
   PlanAgnelage plan;
   if (const Resultat r = planifierAgnelage(lireSaisie(), plan); !r) {
     ui::erreur(this, q(r.message));

@@ -1,7 +1,5 @@
 #include "ReproSaisie.h"
 
-#include "Champs.h"
-
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -165,8 +163,6 @@ bool Repro_Saisie::eventFilter(QObject* objet, QEvent* e) {
 
 void Repro_Saisie::Enregistrer(int b) {
   if (!datesAcceptees()) return;
-  // The event is dated by its date: without one it would fall in no period.
-  if (!ui::dateExigee(date(0))) return;
   partage::AvecInterventionSanitaire = 0;
   if (!enCours_) {
     const int type = typeChoisi();

@@ -1,7 +1,5 @@
 #include "ReproSaisieCons.h"
 
-#include "Champs.h"
-
 #include <QComboBox>
 #include <algorithm>
 #include <QGroupBox>
@@ -104,8 +102,6 @@ void Repro_Saisie_Cons::ChoisirTypeEvenement(int k) {
 
 void Repro_Saisie_Cons::Enregistrer(int b) {
   if (numero_ == 0 || !datesAcceptees()) return;
-  // The event is dated by its date: without one it would fall in no period.
-  if (!ui::dateExigee(date(0))) return;
   partage::AvecInterventionSanitaire = 0;
   if (!enCours_) {
     if (typeChoisi() == 0) {

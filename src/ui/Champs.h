@@ -107,7 +107,8 @@ bool EffacerDate(BoiteMasquee* boite, int caractere);
 // box, and the focus comes back to it. True when the date is kept.
 bool ControlerDate(BoiteMasquee* boite);
 
-// A date box whose date is what its record is dated by: true when it holds a whole date
+// A date box whose date a save cannot go without (most saves store an empty box as "__/__/____":
+// only a save that must count from the date asks for it): true when it holds a whole date
 // ("dd/mm/yyyy", digits where the mask has them); else `message` (critical icon, titled `titre`),
 // the focus back in the box, and false. A date that the box's leaving check emptied lands here too.
 inline const QString kMessageCompleterDate = QStringLiteral("Veuillez compléter la fiche (Date)");

@@ -578,10 +578,6 @@ bool FeuillePesee::saisieVientDEtreRefusee() {
   return refuse;
 }
 
-bool FeuillePesee::datePeseeSaisie() {
-  return ui::dateExigee(dates_[0], ui::kMessageCompleterDate, kTitreEnregistrementPesee);
-}
-
 void FeuillePesee::SupprimerPesee() {
   if (ui::SupprimerEnregistrement(this, *grille_, kTitreSuppressionPesee, false, dernierEnregistrement(compteurs::Viande),
                                   supprimerPesee))

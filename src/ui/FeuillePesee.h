@@ -112,9 +112,6 @@ class FeuillePesee : public ui::Feuille {
   // "Enregistrer" that took the focus from it saves nothing (the breeder sees the refusal once).
   // Returns whether it had.
   bool saisieVientDEtreRefusee();
-  // The weighing is dated by its date (MaskEdBoxDate_0): without a whole date the save is refused
-  // with "Veuillez compléter la fiche (Date)", the focus in the box. True when the date is there.
-  bool datePeseeSaisie();
 
  private:
   void construire();

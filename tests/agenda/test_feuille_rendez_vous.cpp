@@ -166,10 +166,11 @@ TEST_F(FeuilleRendezVous_, OnTheOtherSheetsEnterInTheDateBoxGoesToTheNote) {
 
 // --- The date box ------------------------------------------------------------------------------
 
-// An impossible date (the box beeps and empties it when left) or no date at all: every sheet's
-// save refuses with its date message, the focus in the date box, nothing written.
-TEST_P(ChaqueFeuille, ASaveWithoutADateIsRefused) {
+// An impossible date (the box beeps and empties it when left) or no date at all: every sheet saves
+// the appointment with the empty box's text "__/__/____", asking nothing, and closes.
+TEST_P(ChaqueFeuille, ASaveWithoutADateStoresTheEmptyBox) {
   const CasFeuille& cas = GetParam();
+  int n = 0;
   for (const char* tape : {"31022025", "00000000", ""}) {
     SCOPED_TRACE(tape);
     FeuilleRendezVous* f = ouvrir(cas.feuille);
@@ -182,36 +183,27 @@ TEST_P(ChaqueFeuille, ASaveWithoutADateIsRefused) {
     ASSERT_TRUE(test::cliquer(f, "Command1"));
     test::traiterEvenements();
     // The click right after the box refused its date only lets the breeder see that refusal.
-    if (messages().journal.empty()) {
+    if (ui::estChargee(cas.feuille)) {
       ASSERT_TRUE(test::cliquer(f, "Command1"));
       test::traiterEvenements();
     }
-    EXPECT_EQ(textesAffiches(), QStringList{ui::kMessageCompleterDate});
-    EXPECT_TRUE(ui::estChargee(cas.feuille));
-    EXPECT_EQ(QApplication::focusWidget(), date);
-    EXPECT_EQ(test::octets("\\Agendas\\CourAgenda.fic"), "0\r\n");
-    EXPECT_EQ(test::octets("\\Agendas\\Agenda.fic"), "");
-    ui::decharger(cas.feuille);
+    EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+    EXPECT_FALSE(ui::estChargee(cas.feuille));
+    ++n;
+    EXPECT_EQ(test::octets("\\Agendas\\CourAgenda.fic"), std::to_string(n) + "\r\n");
+    EXPECT_EQ(entree(n), entreeAttendue(n, "__/__/____", cas.genre, cas.premierObjet));
   }
 }
 
-TEST_F(FeuilleRendezVous_, ADateEmptiedWithBackspaceIsRefusedAtTheSave) {
+TEST_F(FeuilleRendezVous_, ADateEmptiedWithBackspaceIsStoredAsItsPrompts) {
   FeuilleRendezVous* f = ouvrir("Ident_Agenda");
-  test::activer(f);
   auto* date = c<ui::BoiteMasquee>(f, "MaskEdBoxDate_0");
   test::touche(date, Qt::Key_Backspace, "\b");
   EXPECT_EQ(test::texteBoite(date), "__/__/____");
   EXPECT_EQ(messages().bips, 1);
   test::quitter(date);
   ASSERT_TRUE(test::cliquer(f, "Command1"));
-  test::traiterEvenements();
-  // An appointment without a date would show on no day: the sheet says so, nothing is written.
-  EXPECT_EQ(textesAffiches(), QStringList{ui::kMessageCompleterDate});
-  EXPECT_EQ(messages().journal.front().icone, ui::Icone::Critique);
-  EXPECT_TRUE(ui::estChargee("Ident_Agenda"));
-  EXPECT_EQ(QApplication::focusWidget(), date);
-  EXPECT_EQ(test::octets("\\Agendas\\CourAgenda.fic"), "0\r\n");
-  EXPECT_EQ(test::octets("\\Agendas\\Agenda.fic"), "");
+  EXPECT_EQ(entree(1), entreeAttendue(1, "__/__/____", "Identification", "Entrée"));
 }
 
 TEST_F(FeuilleRendezVous_, AWrongDateBeepsIsEmptiedAndKeepsTheFocus) {
@@ -246,20 +238,14 @@ TEST_F(FeuilleRendezVous_, ClickingEnregistrerWithAWrongDateSavesNothing) {
     EXPECT_EQ(QApplication::focusWidget(), date) << souris;
     EXPECT_EQ(test::octets("\\Agendas\\CourAgenda.fic"), compte) << souris;
     EXPECT_EQ(test::octets("\\Agendas\\Agenda.fic"), agenda) << souris;
-    // The box, now empty, is refused with the sheet's date message; a date typed then saves.
+    // The box, now empty, saves.
     EXPECT_TRUE(messages().journal.empty()) << souris;
     ASSERT_TRUE(test::cliquer(f, "Command1"));
     test::traiterEvenements();
-    EXPECT_EQ(textesAffiches(), QStringList{ui::kMessageCompleterDate}) << souris;
-    EXPECT_TRUE(ui::estChargee("Sanitaire_Agenda")) << souris;
-    EXPECT_EQ(test::octets("\\Agendas\\Agenda.fic"), agenda) << souris;
-    messages().journal.clear();
-    test::saisir(date, "28022010");
-    ASSERT_TRUE(test::cliquer(f, "Command1"));
-    test::traiterEvenements();
+    EXPECT_TRUE(messages().journal.empty()) << souris;
     EXPECT_FALSE(ui::estChargee("Sanitaire_Agenda")) << souris;
     ++n;
-    EXPECT_EQ(entree(n), entreeAttendue(n, "28/02/2010", "Sanitaire", "Prophylaxie")) << souris;
+    EXPECT_EQ(entree(n), entreeAttendue(n, "__/__/____", "Sanitaire", "Prophylaxie")) << souris;
   }
 }
 

@@ -357,24 +357,45 @@ TEST_F(PeseePortee, TheSaveAppendsTheWeighingOfTheLitter) {
   EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{2, 1}));
 }
 
-// The weighing is dated by its date: an impossible date (emptied by the box, with its beeps) or none
-// is refused at the save with the date message, the focus in the box, nothing written.
-TEST_F(PeseePortee, AnImpossibleOrEmptyWeighingDateIsRefusedAtTheSave) {
-  Ident_Pesee* f = ouvrirSur(litiere());
+// The save checks no box: an impossible date (emptied by the box, with its beeps) or none is stored
+// as the empty box's text, the figures worked out before it was emptied kept.
+TEST_F(PeseePortee, AWeighingWithoutADateStoresTheEmptyBox) {
+  ui::PorteePesee p = litiere();
+  p.comptes = {"3", "2", "1", "0", "0"};
+  p.vivants = "3";
+  p.poidsTotal = "12.5";
+  p.poidsIndividuel = "4.17";
+  p.dateAgnelage = "01/02/2010";  // 42 days: class 060
+  Ident_Pesee* f = ouvrirSur(p);
   ASSERT_NE(f, nullptr);
   test::activer(f);
-  const std::string avant = viande(), avantCompte = compte();
+  std::string attendu;
+  int n = 0;
   for (const char* tape : {"31022025", "00000000", ""}) {
     SCOPED_TRACE(tape);
+    test::saisir(boite(f, "TextNb_0"), "36");
     test::saisir(date(f, 0), tape);
     EXPECT_EQ(texte(f, "MaskEdBoxDate_0"), "__/__/____");
     messages().journal.clear();
     ASSERT_TRUE(test::cliquer(f, "Command1"));
     test::traiterEvenements();
-    EXPECT_EQ(textesAffiches(), QStringList{ui::kMessageCompleterDate});
-    EXPECT_EQ(QApplication::focusWidget(), date(f, 0));
-    EXPECT_EQ(viande(), avant);
-    EXPECT_EQ(compte(), avantCompte);
+    EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+    ++n;
+    attendu += test::Octets()
+                   .e(n).t(kBrebis, 20).e(3).t("03/02/01/00/00/12.50", 20)
+                   .t("Agneaux < 60 jours", 40).t("0004 Agneaux", 40).t("", 40).e(0)
+                   .t("", 200).t("", 20)
+                   .t("__/__/____", 10).e(42).t("4.17", 10).t("36", 10).e(3).t("12", 10)
+                   .t("186", 10).t("-94", 10).t("7.83", 10).t("-17", 10)
+                   .t("", 200)
+                   .t("186", 10).t("__/__/____", 10).t("", 10).t("", 10).t("__/__/____", 10)
+                   .e(0).e(0).t("", 10).t("", 10).t("", 40).t("", 40)
+                   .str();
+    EXPECT_EQ(viande(), attendu);
+    EXPECT_EQ(compte(), std::to_string(n) + "\r\n");
+    // The sheet is built again on today's date; the weighing is listed with its empty date.
+    EXPECT_EQ(texte(f, "MaskEdBoxDate_0"), "15/03/2010");
+    EXPECT_EQ(f->grille()->texte(1, 0), QString::number(n));
   }
 }
 

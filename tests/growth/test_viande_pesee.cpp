@@ -80,14 +80,14 @@ class PeseeFenetre : public test::EssaiViande {
   static std::string compte() { return test::octets(compteurs::Viande.chemin); }
 
   // The bytes of a weighing the sheet saves for `r`, with the figures of a total of 40 kg for the
-  // two lambs Rosette and Bouclette on 15/03/2010.
+  // two lambs Rosette and Bouclette on 15/03/2010 (`datePesee`: the text of the weighing date box).
   static std::string octetsPesee(int n, const Rangee& r, const std::string& aptitude, int niveau,
-                                 const std::string& observation) {
+                                 const std::string& observation, const std::string& datePesee = "15/03/2010") {
     return test::Octets()
         .e(n).t(r.identification.toStdString(), 20).e(r.bande.toInt()).t(r.ordre.toStdString(), 20)
         .t(r.categorie.toStdString(), 40).t(r.lot.toStdString(), 40).t(aptitude, 40).e(niveau)
         .t("", 200).t("", 20)
-        .t("15/03/2010", 10).e(52).t("4.55", 10).t("40", 10).e(1).t("40", 10)
+        .t(datePesee, 10).e(52).t("4.55", 10).t("40", 10).e(1).t("40", 10)
         .t("681", 10).t("+401", 10).t("35.45", 10).t("+14", 10)
         .t(observation, 200)
         .t("681", 10).t("__/__/____", 10).t("", 10).t("", 10).t("__/__/____", 10)
@@ -245,15 +245,16 @@ TEST_F(PeseeFenetre, ElevageAfterLoadingChangesNothingOfTheSave) {
   EXPECT_TRUE(messages().journal[0].texte.startsWith("Aucun animal à peser")) << messages().journal[0].texte.toStdString();
 }
 
-// The weighing is dated by its date: an impossible date (emptied by the box, with its beeps) or none
-// is refused at the save with the date message, the focus in the box, nothing written.
-TEST_F(PeseeFenetre, AnImpossibleOrEmptyWeighingDateIsRefusedAtTheSave) {
+// The sheet checks nothing before a save: an impossible date (emptied by the box, with its beeps) or
+// none is stored as the empty box's text, the figures worked out before it was emptied kept.
+TEST_F(PeseeFenetre, AWeighingWithoutADateStoresTheEmptyBox) {
   Viande* f = ouvrir();
-  poser(f, {kRosette});
+  poser(f, {kRosette, kBouclette});
   Viande_Pesee* p = ouvrirPesee(f);
   ASSERT_NE(p, nullptr);
   test::activer(p);
-  const std::string avantCompte = compte(), avant = viande();
+  std::string attendu;
+  int n = 0;
   for (const char* tape : {"31022025", "00000000", ""}) {
     SCOPED_TRACE(tape);
     test::saisir(boite(p, "TextNb_0"), "40");
@@ -262,19 +263,16 @@ TEST_F(PeseeFenetre, AnImpossibleOrEmptyWeighingDateIsRefusedAtTheSave) {
     messages().journal.clear();
     ASSERT_TRUE(test::cliquer(p, "Command1"));
     test::traiterEvenements();
-    ASSERT_EQ(messages().journal.size(), 1u);
-    EXPECT_EQ(messages().journal[0].texte, ui::kMessageCompleterDate);
-    EXPECT_EQ(messages().journal[0].titre, "Enregistrement");
-    EXPECT_EQ(QApplication::focusWidget(), boite(p, "MaskEdBoxDate_0"));
-    EXPECT_EQ(compte(), avantCompte);
-    EXPECT_EQ(viande(), avant);
+    EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+    attendu += octetsPesee(n + 1, kRosette, "", 0, "", "__/__/____");
+    attendu += octetsPesee(n + 2, kBouclette, "", 0, "", "__/__/____");
+    n += 2;
+    EXPECT_EQ(viande(), attendu);
+    EXPECT_EQ(compte(), std::to_string(n) + "\r\n");
+    // The sheet is built again on today's date; the weighing listed shows its empty date.
+    EXPECT_EQ(texte(p, "MaskEdBoxDate_0"), "15/03/2010");
+    EXPECT_EQ(p->grille()->texte(1, 0), QString::number(n - 1));
   }
-  // A date typed: the weighing is saved.
-  test::saisir(boite(p, "MaskEdBoxDate_0"), "10032010");
-  messages().journal.clear();
-  ASSERT_TRUE(test::cliquer(p, "Command1"));
-  EXPECT_TRUE(messages().journal.empty());
-  EXPECT_EQ(viande().size(), avant.size() + 824u);
 }
 
 TEST_F(PeseeFenetre, ARowNamingNoAnimalIsNotWeighed) {

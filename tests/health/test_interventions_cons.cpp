@@ -16,6 +16,7 @@
 #include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Compteur.h"
+#include "Dispositions.h"
 #include "EffacementEnregistrement.h"
 #include "EnrAgenda.h"
 #include "EnrEtat.h"
@@ -633,7 +634,7 @@ TEST_F(Correction, TheReproductionSheetOpensALineByDoubleClickAndRefusesAsTheHea
 namespace korvel {
 namespace {
 
-TEST_F(InterventionsCons, AnEmptyDateIsRefusedOnBothCorrectionSheets) {
+TEST_F(InterventionsCons, AMilkWithdrawalNeedsADateOnlyWhereItIsPlanned) {
   brebis("FR4000000001");
   const int n = intervention(1, "FR4000000001", 2, "R1");
   ligneOrdo({"R1", "Ocytocine", "1", "", "", "", "2"});
@@ -646,20 +647,46 @@ TEST_F(InterventionsCons, AnEmptyDateIsRefusedOnBothCorrectionSheets) {
   EXPECT_EQ(fichiers(), avant);
   ui::decharger(sanitaire::kInterventionsCons);
 
-  // The reproduction sheet plans no withdrawal day, but the record is dated by its date all the
-  // same: refused too, the focus in the date box.
+  // The reproduction sheet plans no withdrawal day: the record is saved without a date.
   messages().journal.clear();
   auto* r = ouvrirRepro(n);
   ASSERT_NE(r, nullptr);
-  test::activer(r);
-  auto* date = test::controle<ui::BoiteMasquee>(r, "MaskEdBoxDate_0");
-  date->vider();
+  test::controle<ui::BoiteMasquee>(r, "MaskEdBoxDate_0")->vider();
   ASSERT_TRUE(test::cliquer(r, "Command1"));
   test::traiterEvenements();
-  EXPECT_EQ(textesAffiches(), QStringList{sanitaire::kMessageCompleterDate});
-  EXPECT_EQ(fichiers(), avant);
-  EXPECT_TRUE(ui::estChargee(sanitaire::kReproInterventionsCons));
-  EXPECT_EQ(QApplication::focusWidget(), date);
+  EXPECT_TRUE(messages().journal.empty());
+  const EnrMedic e = FichierEnregistrements<EnrMedic>(kMedicCons).lire(n);
+  EXPECT_EQ(e.DateInter, "__/__/____");
+  EXPECT_EQ(e.RemanenceLait, "2");
+  EXPECT_EQ(e.TypeInter, 2);
+  EXPECT_EQ(test::octets(kAgendaCons), avant[2]);
+}
+
+// No line needs the date: both correction sheets store the empty box's text, as the intervention's
+// date and as its start and end; nothing is planned.
+TEST_F(InterventionsCons, WithoutALineAnEmptyDateIsSavedOnBothCorrectionSheets) {
+  brebis("FR4000000001");
+  for (const bool repro : {false, true}) {
+    SCOPED_TRACE(repro ? "reproduction" : "health");
+    const int n = intervention(1, "FR4000000001", repro ? 2 : 1, "");
+    FeuilleInterventionCons* f = repro ? static_cast<FeuilleInterventionCons*>(ouvrirRepro(n))
+                                       : static_cast<FeuilleInterventionCons*>(ouvrirSanitaire(n));
+    ASSERT_NE(f, nullptr);
+    test::activer(f);
+    test::saisir(test::controle<ui::BoiteMasquee>(f, "MaskEdBoxDate_0"), "");
+    const auto avant = fichiers();
+    messages().journal.clear();
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    test::traiterEvenements();
+    EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+    EXPECT_FALSE(ui::estChargee(repro ? sanitaire::kReproInterventionsCons : sanitaire::kInterventionsCons));
+    const std::string enr = test::enregistrement(kMedicCons, n, 788);
+    for (const char* champ : {"DateInter", "DebutTraitement", "FinTraitement"})
+      EXPECT_EQ(enr.substr(static_cast<std::size_t>(test::position<EnrMedic>(champ)), 10), "__/__/____") << champ;
+    EXPECT_EQ(rogner(FichierEnregistrements<EnrMedic>(kMedicCons).lire(n).Rappel), "Non");
+    EXPECT_EQ(test::octets(kAgendaCons), avant[2]);
+    EXPECT_EQ(test::octets(kEtatCons), avant[3]);
+  }
 }
 
 // A prescription line's dates as the sheets' grids show them: a date left empty in its masked box

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "Compteur.h"
+#include "Dispositions.h"
 #include "DossierTemporaire.h"
 #include "EnrEtat.h"
 #include "EnrMedic.h"
@@ -510,28 +511,62 @@ TEST_F(SaisieIntervention, EveryRefusalLeavesTheFilesAsTheyWere) {
   EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));
 }
 
-// The intervention is dated by its date: an impossible date (emptied by the box, with its beeps) or
-// none is refused at the save with the date message, the focus in the box, even without a line.
-TEST_F(SaisieIntervention, AnImpossibleOrEmptyDateIsRefusedAtTheSave) {
-  animal("FR1");
+// The date is not checked by the save: an impossible date (emptied by the box, with its beeps) or none
+// is stored as the empty box's text, unless a line needs the date (a treatment start or end is
+// weighed against it, a milk withdrawal counts its days from it): then the save is refused with the
+// date message, the focus in the box, nothing written.
+TEST_F(SaisieIntervention, AnEmptyDateIsSavedUnlessALineNeedsIt) {
+  const int a = animal("FR1");
   selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
-  const std::string avant = donnees();
-  for (const char* tape : {"31022025", "00000000", ""}) {
-    SCOPED_TRACE(tape);
-    Sanitaire_Interventions* f = fiche();
-    ASSERT_TRUE(f);
-    test::activer(f);
-    remplir(f, tape, "Piétin", "");
-    auto* date = test::controle(f, "MaskEdBoxDate_0");
-    EXPECT_EQ(test::texteBoite(date), "__/__/____");
-    messages().journal.clear();
-    enregistrer(f);
-    EXPECT_EQ(textesAffiches(), QStringList{sanitaire::kMessageCompleterDate});
-    EXPECT_EQ(messages().journal.front().icone, ui::Icone::Critique);
-    EXPECT_EQ(QApplication::focusWidget(), date);
-    EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));
-    EXPECT_EQ(donnees(), avant);
-    ui::decharger(sanitaire::kInterventions);
+  struct Cas {
+    const char* nom;
+    std::vector<Ligne> lignes;
+    bool refusee;
+  };
+  const Cas cas[] = {
+      {"no line", {}, false},
+      {"a reminder only", {{"Vétalgine", V, V, "01/04/2010", "", "3", ""}}, false},
+      {"a treatment start", {{"Terramycine", "05/03/2010", V, V, "", "", ""}}, true},
+      {"a treatment end", {{"Terramycine", V, "08/03/2010", V, "", "", ""}}, true},
+      {"a milk withdrawal", {{"Terramycine", V, V, V, "2", "", ""}}, true},
+  };
+  for (const Cas& c : cas) {
+    for (const char* tape : {"31022025", "00000000", ""}) {
+      SCOPED_TRACE(std::string(c.nom) + " " + tape);
+      Sanitaire_Interventions* f = fiche();
+      ASSERT_TRUE(f);
+      test::activer(f);
+      for (const Ligne& l : c.lignes) ligne(f, l);
+      remplir(f, tape, "Piétin", c.lignes.empty() ? "" : "O1");
+      auto* date = test::controle(f, "MaskEdBoxDate_0");
+      EXPECT_EQ(test::texteBoite(date), "__/__/____");
+      const std::string avant = donnees();
+      const std::string agenda = octets("\\Agendas\\Agenda.fic"), etat = octets("\\Identite\\Etat.fic");
+      const int n = lireCompteur(compteurs::Medic) + 1;
+      messages().journal.clear();
+      enregistrer(f);
+      if (c.refusee) {
+        EXPECT_EQ(textesAffiches(), QStringList{sanitaire::kMessageCompleterDate});
+        EXPECT_EQ(messages().journal.front().icone, ui::Icone::Critique);
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        EXPECT_TRUE(ui::estChargee(sanitaire::kInterventions));
+        EXPECT_EQ(donnees(), avant);
+        ui::decharger(sanitaire::kInterventions);
+        continue;
+      }
+      EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+      EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
+      const bool rappel = !c.lignes.empty();
+      const Medic m{n, a, 7, 1, "FR1", "Rosette", "0001 Brebis", V, "Dr Martin", "Piétin", rappel ? "O1" : "", "45.50",
+                    "Coproscopie", "Boiterie", V, V, rappel ? "Oui" : "Non", "", rappel ? "3" : "", ""};
+      EXPECT_EQ(test::enregistrement("\\Sanitaire\\Medic.fic", n, kMedic), m.str());
+      EXPECT_EQ(lireCompteur(compteurs::Medic), n);
+      // The reminder keeps its own date; nothing else reaches the agenda, no health state changes.
+      const int entrees = lireCompteur(compteurs::Agenda);
+      const std::string rdv = entree(entrees, "01/04/2010", n, "Rappel", "FR1 07", "0001 Brebis", "Boiterie");
+      EXPECT_EQ(octets("\\Agendas\\Agenda.fic"), rappel ? agenda + rdv : agenda);
+      EXPECT_EQ(octets("\\Identite\\Etat.fic"), etat);
+    }
   }
 }
 
@@ -846,6 +881,51 @@ TEST_F(SaisieInterventionRepro, NoLinkWithoutTheFlagAndNothingWithoutAFemale) {
   test::cliquer(g, "Command1");
   EXPECT_EQ(textesAffiches().back(), "Veuillez compléter la fiche (Animaux)");
   EXPECT_EQ(donnees(), avant);
+}
+
+// The reproduction sheet plans no withdrawal day: only a line's treatment start or end needs the
+// intervention date. A milk withdrawal without them is saved with the empty box's text.
+TEST_F(SaisieInterventionRepro, AnEmptyDateIsRefusedOnlyForALinesTreatmentDates) {
+  const int a = animal("FR1");
+  for (const bool dateeParLaLigne : {true, false}) {
+    SCOPED_TRACE(dateeParLaLigne ? "a treatment start" : "a milk withdrawal only");
+    sanitaire::Repro_Interventions* f = evenement({a}, 7);
+    ASSERT_TRUE(f) << textesAffiches().join("|").toStdString();
+    test::activer(f);
+    ligne(f, {"Ocytocine", dateeParLaLigne ? "14/03/2010" : V, V, V, "3", "2", "6"});
+    auto* date = test::controle(f, "MaskEdBoxDate_0");
+    test::saisir(date, "");
+    test::controle<QLineEdit>(f, "Text_0")->setText("R-1");
+    const std::string avant = donnees();
+    const std::string agenda = octets("\\Agendas\\Agenda.fic") + octets("\\Agendas\\CourAgenda.fic");
+    const std::string etats = octets("\\Identite\\Etat.fic");
+    const int n = lireCompteur(compteurs::Medic) + 1;
+    messages().journal.clear();
+    test::cliquer(f, "Command1");
+    test::traiterEvenements();
+    if (dateeParLaLigne) {
+      EXPECT_EQ(textesAffiches(), QStringList{sanitaire::kMessageCompleterDate});
+      EXPECT_EQ(QApplication::focusWidget(), date);
+      EXPECT_EQ(donnees(), avant);
+      f->close();
+      test::traiterEvenements();
+      continue;
+    }
+    EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+    EXPECT_FALSE(ui::estChargee(sanitaire::kReproInterventions));
+    const std::string record = test::enregistrement("\\Sanitaire\\Medic.fic", n, kMedic);
+    const EnrMedic m = FichierEnregistrements<EnrMedic>("\\Sanitaire\\Medic.fic").lire(n);
+    EXPECT_EQ(record.substr(static_cast<std::size_t>(test::position<EnrMedic>("DateInter")), 10), V);
+    EXPECT_EQ(m.TypeInter, 2);
+    EXPECT_EQ(rogner(m.NumOrdonnance), "R-1");
+    EXPECT_EQ(m.DebutTraitement, V);
+    EXPECT_EQ(m.FinTraitement, V);
+    EXPECT_EQ(rogner(m.Rappel), "Non");
+    EXPECT_EQ(rogner(m.RemanenceLait), "3");
+    // No agenda entry and no health state.
+    EXPECT_EQ(octets("\\Agendas\\Agenda.fic") + octets("\\Agendas\\CourAgenda.fic"), agenda);
+    EXPECT_EQ(octets("\\Identite\\Etat.fic"), etats);
+  }
 }
 
 TEST_F(SaisieInterventionRepro, TheCloseBoxDiscardsTheLinesAndReloadsTheReproductionWindow) {

@@ -324,28 +324,38 @@ class Correction : public DeplacementLot {
   mouvements::Mouvements_Lots_Histo* histo_ = nullptr;
 };
 
-// A stay is dated by its start (" Du" of the new stay): an impossible date (emptied by the box,
-// with its beeps) or none is refused at the save with the date message, the focus in the box,
-// nothing written, on the move and on the correction alike. The ends may stay empty (open stays).
-TEST_F(Correction, AStayWithoutAStartDateIsRefusedOnTheMoveAndTheCorrection) {
+// The only checks are those of the date boxes when they are left: a start " Du" that the box refused
+// (emptied, with its beeps) or left empty is stored as the empty box's text, on the correction of a
+// stay and on the move of a lot alike, in the stay, the lot and (a move) every animal of the lot.
+TEST_F(Correction, AStayWithoutAStartDateIsSavedWithTheEmptyBox) {
+  const std::string V = "__/__/____";
+  const std::string avantBrebis = slotAnimal(brebis_);
   Mouvements* f = ouvrir();
-  const auto avant = fichiers();
-  for (const bool correction : {false, true}) {
+  int sejourCourant = 3;
+  for (const bool correction : {true, false}) {
     for (const char* tape : {"31022025", "00000000", ""}) {
       SCOPED_TRACE(std::string(correction ? "correction " : "move ") + tape);
+      const std::string remarque = std::string("Sans date ") + tape;
       QWidget* fiche = correction ? static_cast<QWidget*>(corriger(f, 1)) : static_cast<QWidget*>(deplacer(f, 2));
       ASSERT_TRUE(fiche);
       test::activer(fiche);
-      remplir(fiche, correction ? QString() : QString("28022025"), "La Combe", "Tunnel", tape, "", "");
-      auto* du = test::controle(fiche, "MaskEdBoxDate_2");
-      EXPECT_EQ(test::texteBoite(du), "__/__/____");
+      remplir(fiche, correction ? QString() : QString("28022025"), "La Combe", "Tunnel", tape, "", remarque);
+      EXPECT_EQ(test::texteBoite(test::controle(fiche, "MaskEdBoxDate_2")), "__/__/____");
       messages().journal.clear();
       ASSERT_TRUE(test::cliquer(fiche, "Enregistrer"));
       test::traiterEvenements();
-      EXPECT_EQ(textesAffiches(), QStringList{ui::kMessageCompleterDate});
-      EXPECT_EQ(QApplication::focusWidget(), du);
-      EXPECT_EQ(fichiers(), avant);
-      ui::decharger(correction ? "Mouvements_Lots_Cons" : "Mouvements_Lots");
+      EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+      EXPECT_FALSE(ui::estChargee(correction ? "Mouvements_Lots_Cons" : "Mouvements_Lots"));
+      const int fermee = sejourCourant;
+      if (!correction) ++sejourCourant;
+      EXPECT_EQ(sejour(sejourCourant),
+                test::octetsLot(sejourCourant, 0, 1, "Brebis", "La Combe", "Tunnel", V, V, remarque));
+      EXPECT_EQ(lot(1), test::octetsLot(1, sejourCourant, 1, "Brebis", "La Combe", "Tunnel", V, V, remarque));
+      EXPECT_EQ(octets(kCompteSejours), std::to_string(correction ? 3 : sejourCourant) + "\r\n");
+      if (!correction) {
+        EXPECT_EQ(FichierEnregistrements<EnrLot>(kSejours).lire(fermee).Au, "28/02/2025");
+        EXPECT_EQ(slotAnimal(brebis_), avecSejour(avantBrebis, "La Combe", "Tunnel", V, V, remarque));
+      }
     }
   }
 }

@@ -422,29 +422,38 @@ TEST_F(Agnelage, ATwoLambSaveWritesEveryRecordByteForByte) {
   EXPECT_EQ(enr(chemins::Boucles, 88, 1), test::Octets().t("00014", 40).zeros(4).e(1).t("", 40).e(0).str());
 }
 
-// The lambs' placement is dated by the lot's " Du": an impossible date (emptied by the box, with its
-// beeps) or none is refused at the save with the date message, the focus in the box, nothing written.
-TEST_F(Agnelage, ALotDateImpossibleOrEmptyIsRefusedAtTheSave) {
-  Repro_Entrees* f = ouvrir({brebis()});
-  ASSERT_TRUE(f);
-  test::activer(f);
-  test::cliquer(f, "CommandOrdre_0");
-  test::saisir(test::controle(f, "MaskEdBoxDate_0"), "01032024");
-  nb(f, 6)->setText("5");
-  combo(f, 4)->setEditText("Agneaux < 60 jours");
-  const std::string avant = donnees();
+// The three checks of the save are its only ones: a lot's " Du" that its box refused (emptied, with
+// its beeps) or left empty is stored as the empty box's text in the lamb's identity and in its lot
+// placement, and the lambing is saved whole.
+TEST_F(Agnelage, AnEmptyLotDateIsStoredAsTheEmptyBox) {
   for (const char* tape : {"31022025", "00000000", ""}) {
     SCOPED_TRACE(tape);
+    Repro_Entrees* f = ouvrir({brebis()});
+    ASSERT_TRUE(f);
+    test::activer(f);
+    test::cliquer(f, "CommandOrdre_0");
+    test::saisir(test::controle(f, "MaskEdBoxDate_0"), "01032024");
+    nb(f, 6)->setText("5");
+    combo(f, 4)->setEditText("Agneaux < 60 jours");
     auto* du = test::controle(f, "MaskEdBoxDate_1");
     test::saisir(du, tape);
     EXPECT_EQ(test::texteBoite(du), "__/__/____");
     messages().journal.clear();
     test::cliquer(f, "Command1");
     test::traiterEvenements();
-    EXPECT_EQ(textesAffiches(), QStringList{ui::kMessageCompleterDate});
-    EXPECT_EQ(QApplication::focusWidget(), du);
-    EXPECT_EQ(donnees(), avant);
-    EXPECT_TRUE(ui::fenetre("Repro_Entrées"));
+    EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+    EXPECT_FALSE(ui::fenetre("Repro_Entrées"));
+    EXPECT_FALSE(ui::fenetre("Repro_Saisie"));
+    const int agneau = lireCompteur(compteurs::Identites);
+    const EnrIdentite id = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(agneau);
+    EXPECT_EQ(rogner(id.Lot), "0001 Brebis");
+    const auto lotDu = static_cast<std::size_t>(test::position<EnrIdentite>("LotDu"));
+    EXPECT_EQ(enr(chemins::Identites, 1288, agneau).substr(lotDu, 10), "__/__/____");
+    EXPECT_EQ(id.DateNaissance, "01/03/2024");
+    const int m = lireCompteur(compteurs::AnimLots);
+    EXPECT_EQ(enr(chemins::AnimLots, 215, m),
+              test::Octets().e(m).t(rogner(id.NumNational), 30).t("0001 Brebis", 40).t("N", 1).t("__/__/____", 10)
+                  .t("Parc 1", 40).t("Bergerie", 40).e(0).t("", 10).t("", 40).str());
   }
 }
 

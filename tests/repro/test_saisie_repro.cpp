@@ -1025,34 +1025,95 @@ class CorrectionRepro : public SaisieEvenement {
   }
 };
 
-// An event is dated by its date: an impossible date (emptied by the box, with its beeps) or none is
-// refused at the save with the date message, the focus in the box, nothing written, on the entry
-// sheet and on the correction sheet alike.
-TEST_F(CorrectionRepro, AnEventWithoutADateIsRefusedOnEntryAndCorrection) {
+// The dates are stored as they read, the empty box included: an event date that its box refused
+// (emptied, with its beeps) or left empty is saved as "__/__/____" on the entry sheet, for every kind
+// the sheet saves itself; the dates the type proposed keep what they read. A date counted from the
+// event date cannot be made without it: such an agenda entry keeps an empty date.
+TEST_F(SaisieEvenement, EachKindSavedWithoutADateStoresTheEmptyBox) {
+  struct Cas {
+    int k;
+    const char* nom;
+    const char* voir;
+    const char* terme;
+    int rang;
+  };
+  const Cas cas[] = {
+      {1, "Chaleurs", "18/03/2024", "__/__/____", 0},    {2, "Insémination", "18/03/2024", "24/07/2024", 0},
+      {3, "Lutte libre", "18/03/2024", "24/07/2024", 0}, {4, "Monte en main", "18/03/2024", "24/07/2024", 0},
+      {5, "Retour", "18/03/2024", "__/__/____", 0},      {6, "Gestation", "__/__/____", "__/__/____", 0},
+      {7, "Avortement", "__/__/____", "__/__/____", 1},  {8, "Sevrage", "__/__/____", "__/__/____", 0},
+      {10, "Synchro", "__/__/____", "__/__/____", 0}};
+  const char* const tapes[] = {"31022025", "00000000", ""};
+  int i = 0;
+  for (const Cas& c : cas) {
+    const char* tape = tapes[i++ % 3];
+    SCOPED_TRACE(std::string(c.nom) + " " + tape);
+    const std::string nat = "FR40000005" + std::to_string(10 + c.k);
+    const int a = femelle(nat, 0, 1);
+    const int avant = lireCompteur(compteurs::Repro), entrees = lireCompteur(compteurs::Agenda);
+    Repro_Saisie* s = saisie({a});
+    ASSERT_TRUE(s);
+    choisirType(s, c.k);
+    test::activer(s);
+    auto* date = test::controle(s, "MaskEdBoxDate_0");
+    test::saisir(date, tape);
+    EXPECT_EQ(test::texteBoite(date), "__/__/____");
+    messages().journal.clear();
+    enregistrer(s);
+    // The click right after the box refused its date only lets the breeder see that refusal.
+    if (ui::estChargee("Repro_Saisie") && messages().journal.empty()) enregistrer(s);
+    EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+    EXPECT_FALSE(ui::estChargee("Repro_Saisie"));
+    ASSERT_EQ(lireCompteur(compteurs::Repro), avant + 1);
+    Evt v;
+    v.n = avant + 1, v.animal = a, v.nat = nat;
+    v.bande = 3, v.ordre = "Rosette", v.lot = "0001 Brebis", v.categorie = "Brebis lait";
+    v.type = c.k, v.nom = c.nom, v.rang = c.rang, v.date = kVide, v.voir = c.voir, v.terme = c.terme;
+    EXPECT_EQ(evt(avant + 1), octets(v));
+    if (c.k == 3) {
+      // The follow-ups take the dates their boxes show; the gestation plan's entry has none.
+      EXPECT_EQ(agenda(entrees + 1),
+                entree(entrees + 1, "18/03/2024", "Repro", avant + 1, "Retour", nat, "0001 Brebis"));
+      EXPECT_EQ(agenda(entrees + 2),
+                entree(entrees + 2, "24/07/2024", "Repro", avant + 1, "Agnelage", nat, "0001 Brebis"));
+      EXPECT_EQ(agenda(entrees + 3),
+                entree(entrees + 3, "", "PSG", avant + 1, "12 Vermifuge - Vitamines A, D et E", nat, "0001 Brebis"));
+      EXPECT_EQ(lireCompteur(compteurs::Agenda), entrees + 3);
+    }
+    if (c.k == 7) {
+      // The lactation the abortion opens starts on the empty date; its dry-off cannot be counted.
+      const int l = lireCompteur(compteurs::Lacta);
+      EXPECT_EQ(enr(compteurs::Lacta.fichier, kLacta, l), lactation(l, nat, 1, kVide, "", ""));
+      EXPECT_EQ(FichierEnregistrements<EnrEtat>(chemins::Etat).lire(a).DateAgnelage, kVide);
+    }
+  }
+}
+
+// The correction stores the event date as it reads too: an impossible date emptied by its box, or
+// none, is saved as "__/__/____", the event's other fields as the sheet shows them.
+TEST_F(CorrectionRepro, ACorrectionWithoutADateStoresTheEmptyBox) {
   const int a = femelle("FR4000000001");
   const int n = evenement(a, "FR4000000001", 3, "01/02/2024", "18/02/2024", kVide, 4, "FR9000000007");
-  for (const bool correction : {false, true}) {
-    for (const char* tape : {"31022025", "00000000", ""}) {
-      SCOPED_TRACE(std::string(correction ? "correction " : "entry ") + tape);
-      QWidget* s = correction ? static_cast<QWidget*>(corriger(n)) : static_cast<QWidget*>(saisie({a}));
-      ASSERT_TRUE(s);
-      if (!correction) choisirType(s, 3);
-      test::activer(s);
-      const std::string avant = donnees();
-      auto* date = test::controle(s, "MaskEdBoxDate_0");
-      test::saisir(date, tape);
-      EXPECT_EQ(test::texteBoite(date), "__/__/____");
-      messages().journal.clear();
-      enregistrer(s);
-      // The click right after the box refused its date only lets the breeder see that refusal.
-      if (messages().journal.empty()) enregistrer(s);
-      EXPECT_EQ(textesAffiches(), QStringList{ui::kMessageCompleterDate});
-      EXPECT_EQ(QApplication::focusWidget(), date);
-      EXPECT_EQ(donnees(), avant);
-      EXPECT_TRUE(ui::estChargee(correction ? "Repro_Saisie_Cons" : "Repro_Saisie"));
-      ui::decharger(correction ? "Repro_Saisie_Cons" : "Repro_Saisie");
-      ui::decharger("Repro_ListeTaureaux");
-    }
+  for (const char* tape : {"31022025", "00000000", ""}) {
+    SCOPED_TRACE(tape);
+    const std::string avant = evt(n);
+    Repro_Saisie_Cons* s = corriger(n);
+    ASSERT_TRUE(s);
+    test::activer(s);
+    auto* date = test::controle(s, "MaskEdBoxDate_0");
+    test::saisir(date, tape);
+    EXPECT_EQ(test::texteBoite(date), "__/__/____");
+    messages().journal.clear();
+    enregistrer(s);
+    // The click right after the box refused its date only lets the breeder see that refusal.
+    if (ui::estChargee("Repro_Saisie_Cons") && messages().journal.empty()) enregistrer(s);
+    EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+    EXPECT_FALSE(ui::estChargee("Repro_Saisie_Cons"));
+    EXPECT_EQ(evt(n).substr(static_cast<std::size_t>(test::position<EnrRepro>("DateEvenement")), 10), kVide);
+    EXPECT_EQ(evt(n).substr(static_cast<std::size_t>(test::position<EnrRepro>("DateVoir")), 20), "18/02/2024" + kVide);
+    EXPECT_EQ(rogner(FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(n).NumNationalPere),
+              "FR9000000007");
+    ui::decharger("Repro_ListeTaureaux");
   }
 }
 
