@@ -121,8 +121,8 @@ struct EvenementAgnelage {
 
 struct SaisieAgnelage {
   BrebisAgnelage brebis;
-  EvenementAgnelage evenement;         // the lambing record's event (its date: the birth date)
-  EvenementAgnelage evenementBrebis;   // the ewe's own writes' event, as "Enregistrer" read it
+  EvenementAgnelage evenement;                // the lambing record's event (its date: the birth date)
+  EvenementAgnelage evenementBrebis;          // the ewe's own writes' event, as "Enregistrer" read it
   std::vector<std::string> agneaux;           // ComboOrdre's list
   std::string rang;                           // TextNb(0)
   std::array<std::string, 5> comptes;         // TextNb(1) to (5)

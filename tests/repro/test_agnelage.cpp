@@ -915,9 +915,11 @@ TEST_F(Agnelage, ThePlannedWeaningFollowsTheLambingDateUntilTypedAndIsSavedSo) {
       {"nothing typed", "", "", "", false, "01/03/2024", "30/04/2024", "30/04/2024"},
       {"the real date typed after the choice", "", "05032024", "", false, "05/03/2024", "04/05/2024", "04/05/2024"},
       {"the weaning typed, then the date", "20052024", "05032024", "", false, "05/03/2024", "20/05/2024", "20/05/2024"},
-      {"the birth date typed on the lambing sheet", "", "", "06032024", false, "06/03/2024", "05/05/2024", "30/04/2024"},
+      {"the birth date typed on the lambing sheet", "", "", "06032024", false, "06/03/2024", "05/05/2024",
+       "30/04/2024"},
       {"the same, the event sheet closed", "", "", "06032024", true, "06/03/2024", "05/05/2024", "30/04/2024"},
-      {"the weaning typed, then the birth date", "20052024", "", "06032024", true, "06/03/2024", "20/05/2024", "20/05/2024"},
+      {"the weaning typed, then the birth date", "20052024", "", "06032024", true, "06/03/2024", "20/05/2024",
+       "20/05/2024"},
   };
   int k = 0;
   for (const Cas& c : cas) {
@@ -952,8 +954,8 @@ TEST_F(Agnelage, ThePlannedWeaningFollowsTheLambingDateUntilTypedAndIsSavedSo) {
       const EnrAgenda a = agenda.lire(i);
       if (rogner(a.Animal) != nat || rogner(a.Objet) != "Sevrage") continue;
       ++trouvees;
-      EXPECT_EQ(enr(chemins::Agenda, 274, i), test::Octets().e(i).t(c.sevrageBrebis, 10).t("Repro", 20).e(r).t("Sevrage", 40)
-                                                  .t(nat, 40).t("0001 Brebis", 40).t("", 120).str());
+      EXPECT_EQ(enr(chemins::Agenda, 274, i), test::Octets().e(i).t(c.sevrageBrebis, 10).t("Repro", 20).e(r)
+                                                  .t("Sevrage", 40).t(nat, 40).t("0001 Brebis", 40).t("", 120).str());
     }
     EXPECT_EQ(trouvees, 1);
     ui::dechargerTout();
@@ -995,11 +997,14 @@ TEST_F(Agnelage, TheEwesDatesAreTheEventsWhateverBirthDateTheLambingSheetKeeps) 
     test::cliquer(f, "Command1");
     test::traiterEvenements();
     ASSERT_TRUE(messages().journal.empty());
-    EXPECT_EQ(FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(r).DateEvenement, "27/02/2024");
-    EXPECT_EQ(FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(lireCompteur(compteurs::Identites)).DateNaissance,
+    EXPECT_EQ(FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(r).DateEvenement,
               "27/02/2024");
+    EXPECT_EQ(
+        FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(lireCompteur(compteurs::Identites)).DateNaissance,
+        "27/02/2024");
     EXPECT_EQ(FichierEnregistrements<EnrEtat>(chemins::Etat).lire(b).DateAgnelage, c.date);
-    const EnrLacta l = FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier)).lire(lireCompteur(compteurs::Lacta));
+    const EnrLacta l =
+        FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier)).lire(lireCompteur(compteurs::Lacta));
     EXPECT_EQ(rogner(l.NumNational), nat);
     EXPECT_EQ(l.DateAgnelage, c.date);
     EXPECT_EQ(l.DateTarissement, c.tarissement);
