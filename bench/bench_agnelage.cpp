@@ -52,6 +52,7 @@ korvel::repro::SaisieAgnelage litiere() {
   korvel::repro::SaisieAgnelage s;
   s.brebis = brebis();
   s.evenement = {9, "Agnelage", "", "", "", "", "", "3", "01/03/2020", "01/05/2020", "__/__/____"};
+  s.evenementBrebis = s.evenement;
   for (int i = 0; i < 3; ++i) s.agneaux.push_back(std::string(kIndicatifEDE) + "_9" + std::to_string(1000 + i) + (i % 2 ? "-F" : "-M"));
   s.rang = "03";
   s.comptes = {"3", "2", "1", "", ""};

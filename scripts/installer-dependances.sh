@@ -8,8 +8,9 @@ set -euo pipefail
 # every machine prints the same pages, whatever other fonts it has (those of ghostscript included).
 # xvfb, openbox: a screen of 1280x720 with a window manager that frames the windows, on which the
 # tests walk every window as a breeder's desktop shows it.
+# xdotool: keys typed through that screen's X server, as a keyboard types them.
 paquets=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgtest-dev libgmock-dev
-         libbenchmark-dev fonts-dejavu-core fonts-liberation2 poppler-utils xvfb openbox)
+         libbenchmark-dev fonts-dejavu-core fonts-liberation2 poppler-utils xvfb openbox xdotool)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

@@ -249,9 +249,10 @@ SaisieAnimal saisieAgneau(const SaisieAgnelage& s, const std::string& nat, const
   return a;
 }
 
-// The event of the lambing as the event's save takes it, for the ewe of the lambing alone.
+// The event of the lambing as the event's save takes it, for the ewe of the lambing alone: her
+// dates are the event's, not the birth date the lambing sheet may have written back since.
 SaisieRepro evenementDeLaBrebis(const SaisieAgnelage& s) {
-  const EvenementAgnelage& ev = s.evenement;
+  const EvenementAgnelage& ev = s.evenementBrebis;
   SaisieRepro r;
   r.type = Agnelage;
   r.evenement = ev.evenement;

@@ -121,7 +121,8 @@ struct EvenementAgnelage {
 
 struct SaisieAgnelage {
   BrebisAgnelage brebis;
-  EvenementAgnelage evenement;
+  EvenementAgnelage evenement;                // the lambing record's event (its date: the birth date)
+  EvenementAgnelage evenementBrebis;          // the ewe's own writes' event, as "Enregistrer" read it
   std::vector<std::string> agneaux;           // ComboOrdre's list
   std::string rang;                           // TextNb(0)
   std::array<std::string, 5> comptes;         // TextNb(1) to (5)
@@ -147,9 +148,10 @@ struct PlanAgnelage {
 // Plans the whole lambing, the ewe's own writes first: her superseded agenda entries cancelled, her
 // category, a new lactation and her state "in lactation", her planned weaning in the agenda (dated
 // by the event's " Sevrage le"), her record in the breeding-ewe list when she has none (the event's
-// save for her alone, planifierEvenementRepro); then the lambing record and each lamb. Refused with
-// nothing planned: a ewe that names no live animal, a rank the event refuses, or a file that cannot
-// take the records to append (the message names it).
+// save for her alone, planifierEvenementRepro, from `evenementBrebis`: her state, lactation and
+// dry-off dates are the event's date); then the lambing record (from `evenement`) and each lamb.
+// Refused with nothing planned: a ewe that names no live animal, a rank the event refuses, or a
+// file that cannot take the records to append (the message names it).
 Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan);
 // Writes the plan. The lambing is saved whole or not at all: a failed write stops it and every
 // write made (the failed one included) is taken back, the files left as they were; the message

@@ -120,7 +120,10 @@ FeuilleEvenementRepro::FeuilleEvenementRepro(const QString& nom, const QString& 
     bouton->setFixedWidth(std::max(28, bouton->sizeHint().height()));
     // Whether the date is refused is noted before the box is emptied, for the click that took the
     // focus from it.
-    ui::equiper(b)->surSortie([this, b] { dateRefusee_ = dateRefusee_ || ui::echecsControleDate(b->texte()) > 0; });
+    ui::equiper(b)->surSortie([this, b] {
+      dateRefusee_ = dateRefusee_ || ui::echecsControleDate(b->texte()) > 0;
+      if (listeMontreePar_ == b) listeMontreePar_ = nullptr;
+    });
     ui::installerChampDate(b);
     ui::equiper(b)->surEntree([this] { dateRefusee_ = false; });
     calendrier_->lier(k, b);
@@ -291,7 +294,7 @@ void FeuilleEvenementRepro::proposerDate(int k, int jours) {
 }
 
 void FeuilleEvenementRepro::afficherListeBeliers() {
-  auto* liste = qobject_cast<ListeDesBeliers*>(ui::OuvrirFenetre(kNomListeBeliers));
+  auto* liste = qobject_cast<ListeDesBeliers*>(ui::afficherSansActiver(kNomListeBeliers));
   if (!liste) return;
   liste->setDestinataire(nom_);
   // The sheet stays above the list: the list goes where its "+" and its rows are not under it.
@@ -318,7 +321,10 @@ void FeuilleEvenementRepro::RecalculerDatesEvenement() {
   proposerDate(1, delais_.RetourChaleurs);
   if (estSaillie(k)) {
     proposerDate(2, delais_.DureeGestation);
-    afficherListeBeliers();
+    // Typed in, the box shows the list once, at its first whole date, and not at each key after.
+    QWidget* boite = dates_[0]->hasFocus() ? dates_[0] : nullptr;
+    if (!boite || boite != listeMontreePar_) afficherListeBeliers();
+    listeMontreePar_ = boite;
   }
 }
 

@@ -90,8 +90,10 @@ class FeuilleEvenementRepro : public ui::Feuille {
 
   // A change of the event date: when its box holds a valid date of a year from 2000, the heat check
   // of types 1 to 6 and the expected lambing of the matings are proposed again (the list of rams
-  // shown again for a mating), and the planned weaning of a lambing while it still holds the date
-  // computed when the lambing was chosen (`sevrageCalcule_`); otherwise nothing changes.
+  // shown again for a mating, brought to the front without taking the keyboard from the sheet;
+  // while the breeder types in the box, once, not again until the box is left), and the planned
+  // weaning of a lambing while it still holds the date computed when the lambing was chosen
+  // (`sevrageCalcule_`); otherwise nothing changes.
   void RecalculerDatesEvenement();
 
  protected:
@@ -114,7 +116,8 @@ class FeuilleEvenementRepro : public ui::Feuille {
   void montrerBelier(bool visible);
   // Box k := the event date plus `jours` days, when the event date is a valid date; else emptied.
   void proposerDate(int k, int jours);
-  // Shows the list of rams, which sends the ram picked to this sheet.
+  // Shows the list of rams in front, without making it the active window (the keyboard stays where
+  // the breeder types), placed clear of the sheet; the list sends the ram picked to this sheet.
   void afficherListeBeliers();
   // A save clicked while a date box holds a date its check refuses: the check runs (beeps, box
   // emptied) and the save does nothing.
@@ -147,6 +150,8 @@ class FeuilleEvenementRepro : public ui::Feuille {
  private:
   QGridLayout* grille_ = nullptr;
   bool dateRefusee_ = false;
+  // The date box whose typing last showed the list of rams, until the focus leaves it.
+  QWidget* listeMontreePar_ = nullptr;
 };
 
 }  // namespace korvel::repro

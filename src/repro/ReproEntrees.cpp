@@ -58,10 +58,17 @@ QString editeurAgnelage(int i) {
 
 Repro_Saisie* feuilleEvenement() { return qobject_cast<Repro_Saisie*>(ui::fenetre(kNomSaisie)); }
 
-EvenementAgnelage evenementDe(const Repro_Saisie& f) {
-  const SaisieRepro s = f.lireSaisie();
+EvenementAgnelage evenementDe(const SaisieRepro& s) {
   return {s.type, s.evenement, s.pere, s.reserve1, s.racePere, s.intervenant, s.observation, s.rang,
           s.date, s.dateVoir, s.dateTerme};
+}
+
+EvenementAgnelage evenementDe(const Repro_Saisie& f) { return evenementDe(f.lireSaisie()); }
+
+// The event the ewe's own records are saved from: the lambing as the event sheet's "Enregistrer"
+// read it; `sinon` when the sheet saved none.
+EvenementAgnelage evenementDeLaBrebis(const Repro_Saisie& f, const EvenementAgnelage& sinon) {
+  return f.agnelageEnregistre().type == Agnelage ? evenementDe(f.agnelageEnregistre()) : sinon;
 }
 
 std::string s(const QString& t) { return t.toStdString(); }
@@ -331,6 +338,7 @@ void Repro_Entrees::chargement() {
   // The event, from the event sheet, kept for the save.
   if (Repro_Saisie* f = feuilleEvenement()) {
     evenement_ = evenementDe(*f);
+    evenementBrebis_ = evenementDeLaBrebis(*f, evenement_);
     sevrageSuivi_ = f->sevrageSuitLaDate();
     // The ewe's whole number in sight, from its country code on.
     texte_[0]->setText(f->femelle());
@@ -469,7 +477,11 @@ SaisieAgnelage Repro_Entrees::lireSaisie() {
   x.brebis = brebis_;
   // The event as the event sheet holds it now; closed, as it was when this sheet loaded.
   x.evenement = evenement_;
-  if (Repro_Saisie* f = feuilleEvenement()) x.evenement = evenementDe(*f);
+  x.evenementBrebis = evenementBrebis_;
+  if (Repro_Saisie* f = feuilleEvenement()) {
+    x.evenement = evenementDe(*f);
+    x.evenementBrebis = evenementDeLaBrebis(*f, evenementBrebis_);
+  }
   x.agneaux = numeration_.agneaux;
   x.rang = s(nb_[0]->text());
   for (int k = 0; k < 5; ++k) x.comptes[static_cast<std::size_t>(k)] = s(nb_[k + 1]->text());

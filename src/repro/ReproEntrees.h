@@ -8,8 +8,10 @@
 // reproduction window. Closed without that save, the sheet leaves every file as it was.
 //
 // The sheet keeps, from its loading on, the ewe's row and a copy of the event (the event sheet's
-// boxes are read again at the save while it is open); the lambs' pedigree and the litter state
-// "Etat au" are data the sheet carries without showing them.
+// boxes are read again at the save while it is open, for the lambing record); the ewe's own records
+// take the event as the event sheet's "Enregistrer" read it, so a birth date written back since
+// does not move her dates. The lambs' pedigree and the litter state "Etat au" are data the sheet
+// carries without showing them.
 #include <QString>
 #include <array>
 
@@ -103,6 +105,7 @@ class Repro_Entrees : public ui::Feuille {
   QString legendeEtat_ = QStringLiteral("Etat au");
   BrebisAgnelage brebis_;
   EvenementAgnelage evenement_;  // the event as loaded, the birth date written back into it
+  EvenementAgnelage evenementBrebis_;  // the event as the event sheet saved it: the ewe's dates
   bool sevrageSuivi_ = false;    // its planned weaning computed from its date, and so following it
   bool enregistre_ = false;      // a save that kept part of the lambing: no second one
 };

@@ -195,6 +195,7 @@ void Repro_Saisie::Enregistrer(int b) {
       // a lambing sheet closed without saving leaves every file as it was. This sheet stays open
       // for it (and a new click shows it again).
       plan_ = {};
+      agnelageEnregistre_ = s;
       if (b == 1) partage::AvecInterventionSanitaire = -1;
       ui::OuvrirFenetre(kNomAgnelage);
       return;

@@ -49,6 +49,9 @@ class Repro_Saisie : public FeuilleEvenementRepro {
   int agnelage() const { return agnelage_; }
   // A save stopped by a failed write, to be completed by the next click.
   bool enregistrementEnCours() const { return enCours_; }
+  // The lambing as the last "Enregistrer" of "Agnelage" read the sheet (type 0 before any): the
+  // ewe's own records are saved from it, whatever birth date the lambing sheet writes back since.
+  const SaisieRepro& agnelageEnregistre() const { return agnelageEnregistre_; }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
@@ -63,6 +66,7 @@ class Repro_Saisie : public FeuilleEvenementRepro {
   int agnelage_ = 0;
   int nbAgneauxListes_ = 0;
   PlanRepro plan_;
+  SaisieRepro agnelageEnregistre_;
   int faites_ = 0;
   bool enCours_ = false;
 };

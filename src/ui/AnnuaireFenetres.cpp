@@ -65,6 +65,20 @@ QWidget* afficher(const QString& nom) {
   return w;
 }
 
+QWidget* afficherSansActiver(const QString& nom) {
+  QWidget* w = charger(nom);
+  if (!w) return nullptr;
+  // The desktop is told at the showing not to give it the keyboard; once shown, the window is made
+  // active as any other when the breeder clicks it.
+  const bool avant = w->testAttribute(Qt::WA_ShowWithoutActivating);
+  w->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  if (w->isMinimized()) w->showNormal();
+  w->show();
+  w->raise();
+  w->setAttribute(Qt::WA_ShowWithoutActivating, avant);
+  return w;
+}
+
 void decharger(const QString& nom) {
   QWidget* w = fenetre(nom);
   if (!w) return;

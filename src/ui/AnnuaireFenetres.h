@@ -43,6 +43,9 @@ T* charger(const QString& nom) {
 
 // Loads the window when needed, shows it and brings it to the front (the current window stays).
 QWidget* afficher(const QString& nom);
+// The same, the window shown in front without being made active: the keyboard stays in the
+// window and the box where the breeder is typing (a list that a box's change brings up).
+QWidget* afficherSansActiver(const QString& nom);
 // Unloads the window: its closing work runs, then it is destroyed. Nothing when not loaded.
 void decharger(const QString& nom);
 // Unloads each window of the list in turn; a window that is not loaded is passed over.

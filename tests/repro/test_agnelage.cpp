@@ -918,14 +918,17 @@ TEST_F(Agnelage, ThePlannedWeaningFollowsTheLambingDateUntilTypedAndIsSavedSo) {
     bool saisieFermee;        // the event sheet closed before the birth date is typed
     const char* date;
     const char* sevrage;
+    const char* sevrageBrebis;  // the ewe's "Sevrage" entry: from the event as "Enregistrer" read it
   };
   const Cas cas[] = {
-      {"nothing typed", "", "", "", false, "01/03/2024", "30/04/2024"},
-      {"the real date typed after the choice", "", "05032024", "", false, "05/03/2024", "04/05/2024"},
-      {"the weaning typed, then the date", "20052024", "05032024", "", false, "05/03/2024", "20/05/2024"},
-      {"the birth date typed on the lambing sheet", "", "", "06032024", false, "06/03/2024", "05/05/2024"},
-      {"the same, the event sheet closed", "", "", "06032024", true, "06/03/2024", "05/05/2024"},
-      {"the weaning typed, then the birth date", "20052024", "", "06032024", true, "06/03/2024", "20/05/2024"},
+      {"nothing typed", "", "", "", false, "01/03/2024", "30/04/2024", "30/04/2024"},
+      {"the real date typed after the choice", "", "05032024", "", false, "05/03/2024", "04/05/2024", "04/05/2024"},
+      {"the weaning typed, then the date", "20052024", "05032024", "", false, "05/03/2024", "20/05/2024", "20/05/2024"},
+      {"the birth date typed on the lambing sheet", "", "", "06032024", false, "06/03/2024", "05/05/2024",
+       "30/04/2024"},
+      {"the same, the event sheet closed", "", "", "06032024", true, "06/03/2024", "05/05/2024", "30/04/2024"},
+      {"the weaning typed, then the birth date", "20052024", "", "06032024", true, "06/03/2024", "20/05/2024",
+       "20/05/2024"},
   };
   int k = 0;
   for (const Cas& c : cas) {
@@ -949,7 +952,8 @@ TEST_F(Agnelage, ThePlannedWeaningFollowsTheLambingDateUntilTypedAndIsSavedSo) {
     test::cliquer(f, "Command1");
     test::traiterEvenements();
     ASSERT_TRUE(messages().journal.empty());
-    // The lambing record and the ewe's "Sevrage" entry, whose act is that record.
+    // The lambing record, dated by the lambing sheet, and the ewe's "Sevrage" entry, whose act is
+    // that record, dated by the event as the event sheet saved it.
     const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(r);
     EXPECT_EQ(e.DateEvenement, c.date);
     EXPECT_EQ(e.DateVoir, c.sevrage);
@@ -959,8 +963,68 @@ TEST_F(Agnelage, ThePlannedWeaningFollowsTheLambingDateUntilTypedAndIsSavedSo) {
       const EnrAgenda a = agenda.lire(i);
       if (rogner(a.Animal) != nat || rogner(a.Objet) != "Sevrage") continue;
       ++trouvees;
-      EXPECT_EQ(enr(chemins::Agenda, 274, i), test::Octets().e(i).t(c.sevrage, 10).t("Repro", 20).e(r).t("Sevrage", 40)
-                                                  .t(nat, 40).t("0001 Brebis", 40).t("", 120).str());
+      EXPECT_EQ(enr(chemins::Agenda, 274, i), test::Octets().e(i).t(c.sevrageBrebis, 10).t("Repro", 20).e(r)
+                                                  .t("Sevrage", 40).t(nat, 40).t("0001 Brebis", 40).t("", 120).str());
+    }
+    EXPECT_EQ(trouvees, 1);
+    ui::dechargerTout();
+  }
+}
+
+TEST_F(Agnelage, TheEwesDatesAreTheEventsWhateverBirthDateTheLambingSheetKeeps) {
+  // The ewe's state, her lactation with its dry-off (15 days with the first-run delays) and her
+  // planned weaning take the event's date as the event sheet's "Enregistrer" read it; the lambing
+  // record and the lambs take the birth date typed on the lambing sheet.
+  struct Cas {
+    const char* nom;
+    const char* evenement;  // typed on the event sheet after "Agnelage"
+    bool saisieFermee;      // the event sheet closed before the birth date is typed
+    const char* date;       // the ewe's lambing date
+    const char* tarissement;
+    const char* sevrage;
+  };
+  const Cas cas[] = {
+      {"the event sheet open", "", false, "01/03/2024", "16/03/2024", "30/04/2024"},
+      {"the event sheet closed", "", true, "01/03/2024", "16/03/2024", "30/04/2024"},
+      {"the event's date typed", "05032024", false, "05/03/2024", "20/03/2024", "04/05/2024"},
+  };
+  int k = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ++k;
+    const std::string nat = "FR_400_000_0000" + std::to_string(k);
+    const int b = brebis(nat);
+    Repro_Entrees* f = ouvrir({b}, 1, [&](Repro_Saisie* s) {
+      if (*c.evenement) test::saisir(s->date(0), c.evenement);
+    });
+    ASSERT_TRUE(f);
+    if (c.saisieFermee) ui::decharger("Repro_Saisie");
+    test::saisir(test::controle(f, "MaskEdBoxDate_0"), "27022024");
+    test::taper(nb(f, 6), "4");
+    numeroter(f, QStringLiteral("%1").arg(k * 10 + 12, 5, 10, QChar('0')), 0);
+    const int r = lireCompteur(compteurs::Repro) + 1;
+    test::cliquer(f, "Command1");
+    test::traiterEvenements();
+    ASSERT_TRUE(messages().journal.empty());
+    EXPECT_EQ(FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(r).DateEvenement,
+              "27/02/2024");
+    EXPECT_EQ(
+        FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(lireCompteur(compteurs::Identites)).DateNaissance,
+        "27/02/2024");
+    EXPECT_EQ(FichierEnregistrements<EnrEtat>(chemins::Etat).lire(b).DateAgnelage, c.date);
+    const EnrLacta l =
+        FichierEnregistrements<EnrLacta>(std::string(compteurs::Lacta.fichier)).lire(lireCompteur(compteurs::Lacta));
+    EXPECT_EQ(rogner(l.NumNational), nat);
+    EXPECT_EQ(l.DateAgnelage, c.date);
+    EXPECT_EQ(l.DateTarissement, c.tarissement);
+    const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
+    int trouvees = 0;
+    for (int i = 1; i <= lireCompteur(compteurs::Agenda); ++i) {
+      const EnrAgenda a = agenda.lire(i);
+      if (rogner(a.Animal) != nat || rogner(a.Objet) != "Sevrage") continue;
+      ++trouvees;
+      EXPECT_EQ(a.DateRdv, c.sevrage);
+      EXPECT_EQ(a.NumActe, r);
     }
     EXPECT_EQ(trouvees, 1);
     ui::dechargerTout();
