@@ -641,6 +641,14 @@ QScrollArea* mettreEnDefilement(QWidget* fenetre) {
 
 }  // namespace
 
+QRect zoneSousBarreOuvrante(const QWidget* fenetre, const QRect& cadre, QRect zone) {
+  const QRect bande = bandeMenuOuvrante(fenetre);
+  if (!bande.isEmpty() && bande.intersects(zone) && bande.bottom() < zone.center().y() &&
+      cadre.left() <= bande.right() && cadre.right() >= bande.left())
+    zone.setTop(std::max(zone.top(), bande.bottom() + 1));
+  return zone;
+}
+
 void placerDansEcran(QWidget* fenetre) {
   if (!fenetre || !fenetre->isWindow()) return;
   if (fenetre->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
@@ -666,13 +674,8 @@ void placerDansEcran(QWidget* fenetre) {
     else if (!(fenetre->windowFlags() & Qt::FramelessWindowHint))
       bords = connus;
   }
-  // The menu bar of the window that opened it stays in sight: a window that stands in the bar's
-  // width has the screen below the bar only (when the bar lies in the screen's upper half).
-  if (const QRect bande = bandeMenuOuvrante(fenetre); !bande.isEmpty() && bande.intersects(zone) &&
-                                                      bande.bottom() < zone.center().y()) {
-    const QRect c = interieur.marginsAdded(bords);
-    if (c.left() <= bande.right() && c.right() >= bande.left()) zone.setTop(std::max(zone.top(), bande.bottom() + 1));
-  }
+  // The menu bar of the window that opened it stays in sight.
+  zone = zoneSousBarreOuvrante(fenetre, interieur.marginsAdded(bords), zone);
   const int largeurMax = zone.width() - bords.left() - bords.right();
   const int hauteurMax = zone.height() - bords.top() - bords.bottom();
   // A window whose design cannot shrink to the screen shows its contents in a scroll area, and is

@@ -14,6 +14,7 @@
 //    below the menu bar of the window that opened it (fenetreOuvrante).
 // The registry runs ajusterFenetre on each show of a loaded window; nothing is to be called by the
 // windows themselves.
+#include <QRect>
 #include <string_view>
 
 class QColor;
@@ -66,6 +67,11 @@ inline constexpr const char* kListeAjusteeALOuverture = "korvelListeAjusteeALOuv
 // would lie across the shown menu bar of the window that opened it (a bar in the screen's upper
 // half), the area below that bar is the area it is moved into.
 void placerDansEcran(QWidget* fenetre);
+
+// The part of `zone` (a screen's available area) where a window whose frame is `cadre` may be
+// placed: what lies below the shown menu bar of the window that opened `fenetre` when the frame
+// stands in the bar's width and the bar in the zone's upper half, else the whole zone.
+QRect zoneSousBarreOuvrante(const QWidget* fenetre, const QRect& cadre, QRect zone);
 
 // The window that opened `fenetre`, noted by the registry each time it shows it (the window being
 // loaded then, else the active window): `ouvrante`, or when it has no menu bar the window that

@@ -26,6 +26,7 @@
 #include "FenetresTypes.h"
 #include "FenetreModule.h"
 #include "Partage.h"
+#include "PlacementListe.h"
 
 namespace korvel {
 namespace {
@@ -173,8 +174,13 @@ TEST_F(Fenetres, ASheetWhoseDesignPlaceLiesPastTheScreenEdgeIsMovedInside) {
 // shows a sheet, as a hub shows its editors.
 class ModuleQuiOuvre : public ModuleEssai {
  public:
-  ModuleQuiOuvre() { menuBar()->setFixedHeight(90); }
-  void chargement() override { ui::afficher("EssaiSousLaBarre"); }
+  explicit ModuleQuiOuvre(QString feuille) : feuille_(std::move(feuille)) { menuBar()->setFixedHeight(90); }
+  void chargement() override {
+    if (!feuille_.isEmpty()) ui::afficher(feuille_);
+  }
+
+ private:
+  QString feuille_;
 };
 
 // Where a window's menu bar lies on the screen.
@@ -202,7 +208,7 @@ TEST_F(Fenetres, ASheetNeverCoversTheMenuBarOfTheWindowThatOpenedIt) {
     f->MettreAuPremierPlan(9000, 3000, 3000, 3000);
     return f;
   });
-  ui::enregistrerFenetre("EssaiModuleOuvrant", [] { return new ModuleQuiOuvre; });
+  ui::enregistrerFenetre("EssaiModuleOuvrant", [] { return new ModuleQuiOuvre("EssaiSousLaBarre"); });
   auto* m = qobject_cast<QMainWindow*>(ui::afficher("EssaiModuleOuvrant"));
   ASSERT_TRUE(m);
   test::attendreCadre(m);
@@ -237,6 +243,43 @@ TEST_F(Fenetres, ASheetNeverCoversTheMenuBarOfTheWindowThatOpenedIt) {
   sousLaBarre("EssaiGrandeSousLaBarre");
   EXPECT_TRUE(ui::fenetre("EssaiGrandeSousLaBarre")->findChild<QScrollArea*>());
   ui::decharger("EssaiModuleOuvrant");
+  ui::dechargerTout();
+  test::traiterEvenements();
+}
+
+// A pick list that a sheet kept on top moves out of its way goes where it covers neither the sheet
+// nor the menu bar of the module window under them: not above the sheet, where the bar is.
+TEST_F(Fenetres, APickListMovedOutOfItsSheetsWayStaysOffTheMenuBar) {
+  ui::enregistrerFenetre("EssaiModuleBarreHaute", [] { return new ModuleQuiOuvre(QString()); });
+  ui::enregistrerFenetre("EssaiFeuilleDessus", [] {
+    auto* f = new FeuilleEssai;
+    f->MettreAuPremierPlan(1500, 4500, 4500, 3000);  // 100, 300; 300 x 200
+    return f;
+  });
+  ui::enregistrerFenetre("EssaiListeDessous", [] {
+    auto* l = new Feuille(nullptr, false);
+    l->MettreAuPremierPlan(1500, 4500, 3000, 3750);  // 100, 300; 200 x 250: above the sheet, it reaches the bar
+    return l;
+  });
+  auto* m = qobject_cast<QMainWindow*>(ui::afficher("EssaiModuleBarreHaute"));
+  ASSERT_TRUE(m);
+  test::attendreCadre(m);
+  const QRect bande = bandeMenu(m);
+  test::activer(m);
+  QWidget* f = ui::afficher("EssaiFeuilleDessus");
+  ASSERT_TRUE(f);
+  test::attendreCadre(f);
+  test::activer(f);
+  QWidget* l = ui::afficher("EssaiListeDessous");
+  ASSERT_TRUE(l);
+  ui::placerHorsDe(l, f);
+  test::attendreCadre(l);
+  EXPECT_EQ(ui::fenetreOuvrante(l), m) << "the sheet has no menu bar: the window that opened it";
+  // (A desktop may leave the list's frame on the sheet's edge: a pixel.)
+  EXPECT_FALSE(l->frameGeometry().intersects(f->frameGeometry().adjusted(1, 1, -1, -1)))
+      << l->frameGeometry().x() << "," << l->frameGeometry().y() << " beside the sheet at " << f->frameGeometry().x();
+  EXPECT_FALSE(l->frameGeometry().intersects(bande)) << l->frameGeometry().y() << " over " << bande.bottom();
+  EXPECT_TRUE(test::kEcranPetit.contains(l->frameGeometry()));
   ui::dechargerTout();
   test::traiterEvenements();
 }
