@@ -16,7 +16,6 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -463,7 +462,6 @@ void PropAnimRepro::dechargement() {
 
 void PropAnimRepro::ChargerReproducteurs() {
   reinitialiserFiche();
-  comptesListes_ = {lireCompteur(compteurs::ReproFem), lireCompteur(compteurs::ReproMales)};
   // The register's animals and the lists of the panel: the ewes (blank numbers left out) in the dam
   // positions, the rams in the sire positions. The lists read are shared with the other windows
   // opened together; the ewes' is copied only when it holds a blank number to leave out.
@@ -495,61 +493,6 @@ void PropAnimRepro::lierListes(std::shared_ptr<const std::vector<ReproducteurLis
   brebis_->remplir(std::move(brebis));
   beliers_->remplir(std::move(beliers));
   for (QComboBox* c : arbre_.combos) c->blockSignals(false);
-  arbre_.lier(brebis_, beliers_);
-}
-
-void PropAnimRepro::actualiserApresEnregistrement(int numero, bool ajout) {
-  // Another window may have added animals to either register since the lists were made (a weaning,
-  // an entry): then everything is listed again from the files.
-  const bool brebis = &registre_ == &registreBrebis();
-  std::array<int, 2> attendus = comptesListes_;
-  if (ajout) ++attendus[brebis ? 0 : 1];
-  const std::array<int, 2> comptes = {lireCompteur(compteurs::ReproFem), lireCompteur(compteurs::ReproMales)};
-  if (comptes != attendus || (ajout && numero != attendus[brebis ? 0 : 1])) {
-    ChargerReproducteurs();
-    return;
-  }
-  comptesListes_ = comptes;
-  reinitialiserFiche();
-  // The saved animal as the file now holds it, as listerReproducteurs lists it.
-  const EnrReproducteur r = lireReproducteur(registre_.registre, numero);
-  std::optional<ReproducteurListe> enregistre;
-  if (!estSupprime(r.NumNational)) enregistre = ReproducteurListe{r.Numero, rogner(r.NumNational), rogner(r.Race)};
-  // Its entry in the list of its sex (record order; a ewe without a number is left out), replaced
-  // where it stood, added, or taken out.
-  const bool dansListe = enregistre && !(brebis && enregistre->numNational.empty());
-  for (QComboBox* c : arbre_.combos) c->blockSignals(true);
-  (brebis ? brebis_ : beliers_)->actualiser(numero, dansListe ? &*enregistre : nullptr);
-  for (QComboBox* c : arbre_.combos) c->blockSignals(false);
-  // Its row in the register's own list: taken out, and put back at its place in the list's order
-  // (case ignored; equal numbers in record order).
-  {
-    const QSignalBlocker b(liste0_);
-    for (int i = 0; i < liste0_->count(); ++i)
-      if (liste0_->item(i)->data(Qt::UserRole).toInt() == numero) {
-        delete liste0_->takeItem(i);
-        break;
-      }
-    if (enregistre && !enregistre->numNational.empty()) {
-      const QString texte = q(enregistre->numNational);
-      const QString cle = texte.toCaseFolded();
-      int debut = 0, fin = liste0_->count();
-      while (debut < fin) {
-        const int milieu = (debut + fin) / 2;
-        const QListWidgetItem* item = liste0_->item(milieu);
-        const QString cleMilieu = item->text().toCaseFolded();
-        const bool avant = cleMilieu < cle || (cleMilieu == cle && item->data(Qt::UserRole).toInt() < numero);
-        if (avant)
-          debut = milieu + 1;
-        else
-          fin = milieu;
-      }
-      auto* item = new QListWidgetItem(texte);
-      item->setData(Qt::UserRole, numero);
-      liste0_->insertItem(debut, item);
-    }
-    liste0_->setCurrentRow(-1);
-  }
   arbre_.lier(brebis_, beliers_);
 }
 
@@ -614,20 +557,19 @@ void PropAnimRepro::EnregistrerReproducteur() {
     return;
   }
   Resultat ecrit;
-  int n = 0;
-  const bool ajout = !(modification_ && numeroAffiche_ > 0);
-  if (!ajout) {
-    n = numeroAffiche_;
-    ecrit = reecrireReproducteur(registre_.registre, n, r);
+  if (modification_ && numeroAffiche_ > 0) {
+    ecrit = reecrireReproducteur(registre_.registre, numeroAffiche_, r);
   } else {
+    int n = 0;
     ecrit = ajouterReproducteur(registre_.registre, r, n);
   }
   if (!ecrit) {
     ui::erreur(this, q(ecrit.message));
     return;
   }
-  // The sheet reset as at the loading; of the lists, only the saved animal's row changes.
-  actualiserApresEnregistrement(n, ajout);
+  // The sheet reset and both registers listed again as at the loading: another window may have
+  // written either register since its lists were read.
+  ChargerReproducteurs();
 }
 
 // --- Showing and deleting --------------------------------------------------------------------------

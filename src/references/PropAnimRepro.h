@@ -15,8 +15,8 @@
 // A click in List0 shows that animal and the save rewrites it at the record number the click
 // read; otherwise (at the loading, after a save or a deletion) a save appends a new animal. A key
 // in a number combo opens the identification-number dialog (PropAnimReproFormat), Backspace,
-// Delete and Cancel empty the combo. The lists are filled from the files at the loading; a save
-// updates in them the saved animal's row only.
+// Delete and Cancel empty the combo. The lists are filled from the files at the loading and again
+// after each save.
 #include <QString>
 #include <array>
 #include <memory>
@@ -56,7 +56,7 @@ class PropAnimRepro : public ui::Feuille {
 
   // The loading of the lists (at the loading): creation state, the pedigree panel emptied, the
   // breeds with the default one, the suppliers, the register's animals and the fourteen lists of
-  // the panel. A save does the same but lists again only the saved animal's row.
+  // the panel. Each save ends with it.
   void ChargerReproducteurs();
   // "Enregistrer".
   void EnregistrerReproducteur();
@@ -92,10 +92,6 @@ class PropAnimRepro : public ui::Feuille {
   // The creation state: the sheet and the pedigree panel emptied, the breeds (the default one
   // chosen) and the suppliers listed again.
   void reinitialiserFiche();
-  // After the save of animal `numero` (`ajout`: appended): the sheet reset, and the lists brought up
-  // to date with that animal alone (its row replaced, added or taken out) rather than listed again
-  // from the files; listed again whole when the registers' counts show animals added meanwhile.
-  void actualiserApresEnregistrement(int numero, bool ajout);
   // The lists of the pedigree panel: the dam positions on `brebis`, the sire positions on `beliers`.
   void lierListes(std::shared_ptr<const std::vector<ReproducteurListe>> brebis,
                   std::shared_ptr<const std::vector<ReproducteurListe>> beliers);
@@ -125,8 +121,6 @@ class PropAnimRepro : public ui::Feuille {
 
   bool modification_ = false;
   int numeroAffiche_ = 0;
-  // The counts of the ewes' and the rams' registers when the lists were last made.
-  std::array<int, 2> comptesListes_{};
   int indexFrameRace_ = 0;
   bool changementParSouris_ = false;
 };

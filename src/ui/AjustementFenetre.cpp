@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -445,6 +447,9 @@ QMargins& bordsConnus() {
 // is looked at every few milliseconds until its frame is known and it has stayed put between two
 // looks (two seconds at most), then placed again with its frame inside the screen; after that the
 // breeder moves it where he likes.
+// It also keeps the window that opened it (fenetreOuvrante). Once its own window is placed, the
+// windows it opened that are shown are placed again: a window shown while its opener was still
+// loading, or not framed yet, met a menu bar that was not where it now lies.
 class Ajusteur : public QObject {
  public:
   explicit Ajusteur(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {
@@ -452,6 +457,8 @@ class Ajusteur : public QObject {
     attente_.setInterval(50);
     connect(&attente_, &QTimer::timeout, this, [this] { regarder(); });
   }
+
+  QPointer<QWidget> ouvrante;
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override {
@@ -463,7 +470,7 @@ class Ajusteur : public QObject {
       attente_.start();
     } else {
       QTimer::singleShot(0, this, [this] {
-        if (fenetre_->isVisible()) placerDansEcran(fenetre_);
+        if (fenetre_->isVisible()) placer();
       });
     }
     return false;
@@ -474,13 +481,19 @@ class Ajusteur : public QObject {
     if (!fenetre_->isVisible()) return attente_.stop();
     const QRect cadre = fenetre_->frameGeometry();
     if (cadreConnu(fenetre_) && cadre == vu_) {
-      placerDansEcran(fenetre_);
+      placer();
       if (fenetre_->frameGeometry() == cadre) return attente_.stop();
     } else if (++essais_ >= kEssais) {
-      placerDansEcran(fenetre_);
+      placer();
       return attente_.stop();
     }
     vu_ = fenetre_->frameGeometry();
+  }
+
+  void placer() {
+    placerDansEcran(fenetre_);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != fenetre_ && w->isVisible() && fenetreOuvrante(w) == fenetre_) placerDansEcran(w);
   }
 
   static constexpr int kEssais = 40;
@@ -489,6 +502,25 @@ class Ajusteur : public QObject {
   QRect vu_;
   int essais_ = 0;
 };
+
+Ajusteur* ajusteurDe(const QWidget* fenetre) {
+  return fenetre ? fenetre->findChild<Ajusteur*>(QStringLiteral("Ajusteur"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// The menu bar of a window, shown or not; nullptr when it has none.
+const QWidget* barreMenu(const QWidget* fenetre) {
+  if (!fenetre) return nullptr;
+  if (auto* m = qobject_cast<const QMainWindow*>(fenetre)) return m->menuWidget();
+  return fenetre->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Where the menu bar of the window that opened `fenetre` lies on the screen while it is shown;
+// empty when there is none to keep in sight.
+QRect bandeMenuOuvrante(const QWidget* fenetre) {
+  const QWidget* barre = barreMenu(fenetreOuvrante(fenetre));
+  if (!barre || !barre->isVisible() || barre->window()->isMinimized()) return {};
+  return QRect(barre->mapToGlobal(QPoint(0, 0)), barre->size());
+}
 
 }  // namespace
 
@@ -609,6 +641,14 @@ QScrollArea* mettreEnDefilement(QWidget* fenetre) {
 
 }  // namespace
 
+QRect zoneSousBarreOuvrante(const QWidget* fenetre, const QRect& cadre, QRect zone) {
+  const QRect bande = bandeMenuOuvrante(fenetre);
+  if (!bande.isEmpty() && bande.intersects(zone) && bande.bottom() < zone.center().y() &&
+      cadre.left() <= bande.right() && cadre.right() >= bande.left())
+    zone.setTop(std::max(zone.top(), bande.bottom() + 1));
+  return zone;
+}
+
 void placerDansEcran(QWidget* fenetre) {
   if (!fenetre || !fenetre->isWindow()) return;
   if (fenetre->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
@@ -616,7 +656,7 @@ void placerDansEcran(QWidget* fenetre) {
   if (!ecran) ecran = fenetre->screen();
   if (!ecran) ecran = QGuiApplication::primaryScreen();
   if (!ecran) return;
-  const QRect zone = ecran->availableGeometry();
+  QRect zone = ecran->availableGeometry();
   // The frame the desktop draws around the window counts as soon as the desktop has said how wide
   // it is.
   const QRect interieur = fenetre->geometry();
@@ -634,6 +674,8 @@ void placerDansEcran(QWidget* fenetre) {
     else if (!(fenetre->windowFlags() & Qt::FramelessWindowHint))
       bords = connus;
   }
+  // The menu bar of the window that opened it stays in sight.
+  zone = zoneSousBarreOuvrante(fenetre, interieur.marginsAdded(bords), zone);
   const int largeurMax = zone.width() - bords.left() - bords.right();
   const int hauteurMax = zone.height() - bords.top() - bords.bottom();
   // A window whose design cannot shrink to the screen shows its contents in a scroll area, and is
@@ -773,8 +815,21 @@ void ajusterFenetre(QWidget* fenetre) {
 }
 
 void installerAjustement(QWidget* fenetre) {
-  if (!fenetre || fenetre->findChild<Ajusteur*>(QStringLiteral("Ajusteur"), Qt::FindDirectChildrenOnly)) return;
+  if (!fenetre || ajusteurDe(fenetre)) return;
   fenetre->installEventFilter(new Ajusteur(fenetre));
+}
+
+void noterFenetreOuvrante(QWidget* fenetre, QWidget* ouvrante) {
+  Ajusteur* a = ajusteurDe(fenetre);
+  if (!a || !ouvrante || ouvrante == fenetre) return;
+  // The nearest in the line of openers that has a menu bar (a few steps at most: no loop).
+  for (int i = 0; i < 8 && ouvrante && !barreMenu(ouvrante); ++i) ouvrante = fenetreOuvrante(ouvrante);
+  a->ouvrante = ouvrante != fenetre ? ouvrante : nullptr;
+}
+
+QWidget* fenetreOuvrante(const QWidget* fenetre) {
+  const Ajusteur* a = ajusteurDe(fenetre);
+  return a ? a->ouvrante.data() : nullptr;
 }
 
 }  // namespace korvel::ui

@@ -10,9 +10,11 @@
 //  - every caption reads on what is drawn behind it: one whose colour stands out from its
 //    background by less than 4.5:1 is drawn in black or white instead, whichever reads better, the
 //    background kept (lisibiliserLegendes);
-//  - a window that is not maximized is moved inside the screen's available area (placerDansEcran).
+//  - a window that is not maximized is moved inside the screen's available area (placerDansEcran),
+//    below the menu bar of the window that opened it (fenetreOuvrante).
 // The registry runs ajusterFenetre on each show of a loaded window; nothing is to be called by the
 // windows themselves.
+#include <QRect>
 #include <string_view>
 
 class QColor;
@@ -61,8 +63,22 @@ void ajusterListeDeroulante(QComboBox* combo);
 inline constexpr const char* kListeAjusteeALOuverture = "korvelListeAjusteeALOuverture";
 
 // Moves a top-level window that is neither maximized nor full-screen inside the available area of
-// the screen it lies on (its top-left corner first, when it is larger than the screen).
+// the screen it lies on (its top-left corner first, when it is larger than the screen). When it
+// would lie across the shown menu bar of the window that opened it (a bar in the screen's upper
+// half), the area below that bar is the area it is moved into.
 void placerDansEcran(QWidget* fenetre);
+
+// The part of `zone` (a screen's available area) where a window whose frame is `cadre` may be
+// placed: what lies below the shown menu bar of the window that opened `fenetre` when the frame
+// stands in the bar's width and the bar in the zone's upper half, else the whole zone.
+QRect zoneSousBarreOuvrante(const QWidget* fenetre, const QRect& cadre, QRect zone);
+
+// The window that opened `fenetre`, noted by the registry each time it shows it (the window being
+// loaded then, else the active window): `ouvrante`, or when it has no menu bar the window that
+// opened it, and so on; none when no window of that line has a menu bar. Kept with what
+// installerAjustement gives the window: nothing is noted for a window without it.
+void noterFenetreOuvrante(QWidget* fenetre, QWidget* ouvrante);
+QWidget* fenetreOuvrante(const QWidget* fenetre);
 
 // The property that marks a control placed out of sight on purpose (beyond its frame's edge, still
 // reached with Tab): the checks of what lies inside the screen pass it over.

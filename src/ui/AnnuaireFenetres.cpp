@@ -1,9 +1,11 @@
 #include "AnnuaireFenetres.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include "AjustementFenetre.h"
 #include <map>
+#include <vector>
 
 namespace korvel::ui {
 namespace {
@@ -11,6 +13,8 @@ namespace {
 struct Annuaire {
   std::map<QString, Fabrique> fabriques;
   std::map<QString, QPointer<QWidget>> chargees;
+  // The windows whose loading runs, the innermost last.
+  std::vector<QPointer<QWidget>> enChargement;
 };
 
 Annuaire& annuaire() {
@@ -49,7 +53,12 @@ QWidget* charger(const QString& nom) {
   w->setAttribute(Qt::WA_DeleteOnClose, false);
   installerAjustement(w);
   annuaire().chargees[nom] = w;
-  if (auto* c = dynamic_cast<AvecCycleDeVie*>(w)) c->chargement();
+  if (auto* c = dynamic_cast<AvecCycleDeVie*>(w)) {
+    // The windows its loading shows are opened by it.
+    annuaire().enChargement.emplace_back(w);
+    c->chargement();
+    annuaire().enChargement.pop_back();
+  }
   // A window that unloaded itself during its loading (a sheet with nothing to show) is not shown.
   if (fenetre(nom) != w) return nullptr;
   return w;
@@ -58,6 +67,11 @@ QWidget* charger(const QString& nom) {
 QWidget* afficher(const QString& nom) {
   QWidget* w = charger(nom);
   if (!w) return nullptr;
+  // Opened by the window being loaded, else by the active one (whose control asked for it).
+  QWidget* ouvrante = nullptr;
+  for (auto i = annuaire().enChargement.rbegin(); i != annuaire().enChargement.rend() && !ouvrante; ++i) ouvrante = *i;
+  if (!ouvrante) ouvrante = QApplication::activeWindow();
+  noterFenetreOuvrante(w, ouvrante);
   if (w->isMinimized()) w->showNormal();
   w->show();
   w->raise();

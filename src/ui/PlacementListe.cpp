@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+#include "AjustementFenetre.h"
+
 namespace korvel::ui {
 
 QMargins bordsFenetre(const QWidget* fenetre, const QMargins& parDefaut) {
@@ -48,7 +50,8 @@ void placerHorsDe(QWidget* liste, const QWidget* feuille) {
   QScreen* ecran = feuille->screen();
   if (!ecran) ecran = QGuiApplication::primaryScreen();
   if (!ecran) return;
-  const QRect zone = ecran->availableGeometry();
+  // Below the menu bar of the window that opened the list, as every window is placed.
+  const QRect zone = zoneSousBarreOuvrante(liste, cadre, ecran->availableGeometry());
   const auto dansZone = [&](QPoint p) {
     p.setX(std::clamp(p.x(), zone.left(), std::max(zone.left(), zone.right() + 1 - cadre.width())));
     p.setY(std::clamp(p.y(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - cadre.height())));

@@ -21,7 +21,7 @@ int boutonsSous(const QWidget* fenetre, QPoint coin, const QMargins& bords, cons
 
 // Leaves `liste` where it is when it lies clear of `feuille`. Otherwise moves it, on the screen
 // the sheet is on, to the first of these places that keeps the whole list clear of the sheet and
-// inside the screen: above the sheet, below it, on its right, on its left (each as near to the
+// inside the screen (below the menu bar of the window that opened the list, zoneSousBarreOuvrante): above the sheet, below it, on its right, on its left (each as near to the
 // list's own place as the screen allows). When the screen has no such place, the list goes, of its
 // own place and those four brought inside the screen, to the one where its buttons are clear of
 // the sheet with the least of it under the sheet; when there is none, it stays. Nothing is done

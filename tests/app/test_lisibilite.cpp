@@ -2,6 +2,8 @@
 // no caption cut nor drawn too faint on what is behind it, every window and every control inside
 // the screen.
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +14,7 @@
 #include "Lisibilite.h"
 #include "Modules.h"
 #include "AnnuaireFenetres.h"
+#include "NomsFenetres.h"
 
 namespace korvel {
 namespace {
@@ -44,6 +47,53 @@ TEST_F(Lisibilite, NoCaptionOfAnyRegisteredWindowIsCutOrFaintAndEveryControlFits
     test::traiterEvenements();
   }
   EXPECT_TRUE(defauts.isEmpty()) << defauts.join("\n").toStdString();
+}
+
+// The animal reference window opens its editors over itself; the two breeding-stock registers, kept
+// above the other windows and nearly as tall as the screen, leave its menu bar whole in sight,
+// whether the window opens them or its menu items show them again; they stay inside the screen
+// with every control reachable (scrolled when the room under the bar is shorter than they are).
+TEST_F(Lisibilite, NoBreedingStockRegisterCoversTheMenuBarOfTheReferenceWindow) {
+  // A desktop whose menus are written large (28 pixels): the registers, moved up to fit the screen's
+  // height, would reach over the bar.
+  const QFont avant = QApplication::font("QMenuBar");
+  QFont grande = avant;
+  grande.setPixelSize(28);
+  QApplication::setFont(grande, "QMenuBar");
+  struct Remettre {
+    QFont f;
+    ~Remettre() { QApplication::setFont(f, "QMenuBar"); }
+  } remettre{avant};
+  auto* hub = qobject_cast<QMainWindow*>(ui::afficher(ui::noms::kPropAnim));
+  ASSERT_TRUE(hub);
+  test::attendreCadre(hub);
+  ASSERT_TRUE(hub->menuWidget());
+  const auto verifier = [hub](const QString& nom) {
+    SCOPED_TRACE(nom.toStdString());
+    QWidget* r = ui::fenetre(nom);
+    ASSERT_TRUE(r && r->isVisible());
+    test::attendreCadre(r);
+    test::attendreCadre(hub);
+    const QWidget* barre = hub->menuWidget();
+    const QRect bande(barre->mapToGlobal(QPoint(0, 0)), barre->size());
+    EXPECT_FALSE(r->frameGeometry().intersects(bande))
+        << "frame " << r->frameGeometry().x() << "," << r->frameGeometry().y() << " " << r->frameGeometry().width() << "x"
+        << r->frameGeometry().height() << " over the menu bar " << bande.y() << ".." << bande.bottom();
+    EXPECT_TRUE(test::horsEcran(r, test::kEcranPetit).isEmpty()) << test::horsEcran(r, test::kEcranPetit).toStdString();
+    EXPECT_TRUE(test::controlesHorsEcran(r, test::kEcranPetit).isEmpty())
+        << test::controlesHorsEcran(r, test::kEcranPetit).join("\n").toStdString();
+  };
+  verifier(ui::noms::kPropAnimReproFem);
+  verifier(ui::noms::kPropAnimReproMales);
+  for (const char* element : {"MenuReproFem", "MenuReproMâles"}) {
+    hub->activateWindow();
+    ASSERT_TRUE(test::cliquer(hub, QString::fromUtf8(element)));
+    test::traiterEvenements();
+    verifier(QString::fromUtf8(std::string_view(element) == "MenuReproFem" ? ui::noms::kPropAnimReproFem
+                                                                            : ui::noms::kPropAnimReproMales));
+  }
+  ui::decharger(ui::noms::kPropAnim);
+  test::traiterEvenements();
 }
 
 // Whether `controle` lies whole inside its window's client area, and is shown.

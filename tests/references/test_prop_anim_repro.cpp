@@ -247,6 +247,57 @@ TEST_F(RegistresReproducteurs, ASaveUpdatesTheSavedAnimalsRowsAsAFullReloadWould
   }
 }
 
+// The texts of the list of number combo i of the pedigree panel.
+std::vector<std::string> numerosCombo(PropAnimRepro* f, int i) {
+  std::vector<std::string> t;
+  const QAbstractItemModel* m = controle<QComboBox>(f, QString("Combo_%1").arg(i))->model();
+  for (int r = 0; r < m->rowCount(); ++r) t.push_back(m->index(r, 0).data().toString().toStdString());
+  return t;
+}
+
+// Each save lists both registers again from their files: an animal that another window rewrote in
+// place between two saves (the counts unchanged) shows as the files now hold it, in the register's
+// own list and in the lists of the pedigree panel.
+TEST_F(RegistresReproducteurs, ASaveListsAgainWhatAnotherWindowRewroteSinceTheListsWereRead) {
+  const int brebis = ajouter(compteurs::ReproFem, reproducteur("FR_100_000_00001", "Texel", "A"));
+  ajouter(compteurs::ReproMales, reproducteur("FR_900_000_00001", "Manech", "B"));
+  PropAnimRepro* f = ouvrir(kBrebis);
+  ASSERT_TRUE(f);
+  test::saisir(f->identification(), "fr10000000002");
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  ASSERT_EQ(f->liste()->count(), 2);
+
+  // The rams' register renumbers its ram; a writer of the ewes' register rewrites the first ewe.
+  PropAnimRepro* beliers = ouvrir(kBeliers);
+  ASSERT_TRUE(beliers);
+  choisirLigne(beliers, ligneDe(beliers, "FR_900_000_00001"));
+  ASSERT_TRUE(beliers->modeModification());
+  test::saisir(beliers->identification(), "fr90000000009");
+  ASSERT_TRUE(test::cliquer(beliers, "Command1"));
+  ASSERT_EQ(rogner(lireReproducteur(compteurs::ReproMales, 1).NumNational), "FR_900_000_00009");
+  EnrReproducteur e = lireReproducteur(compteurs::ReproFem, brebis);
+  e.NumNational = "FR_100_000_00007";
+  ASSERT_TRUE(reecrireReproducteur(compteurs::ReproFem, brebis, e));
+
+  // The second save, of a new ewe.
+  test::saisir(f->identification(), "fr10000000003");
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  EXPECT_TRUE(textesAffiches().isEmpty());
+  ASSERT_EQ(f->liste()->count(), 3);
+  EXPECT_EQ(f->liste()->item(0)->text(), "FR_100_000_00002");
+  EXPECT_EQ(f->liste()->item(1)->text(), "FR_100_000_00003");
+  EXPECT_EQ(f->liste()->item(2)->text(), "FR_100_000_00007");
+  EXPECT_EQ(f->liste()->item(2)->data(Qt::UserRole).toInt(), brebis);
+  for (int i = 0; i < 28; i += 4) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(numerosCombo(f, i), (std::vector<std::string>{"FR_100_000_00007", "FR_100_000_00002", "FR_100_000_00003"}));
+    EXPECT_EQ(numerosCombo(f, i + 2), std::vector<std::string>{"FR_900_000_00009"});
+  }
+  const std::vector<std::string> apresSauvegarde = listesAffichees(f);
+  f->ChargerReproducteurs();
+  EXPECT_EQ(apresSauvegarde, listesAffichees(f));
+}
+
 // The register's own list in the list's order: case ignored (case-folded characters compared, an
 // accented letter after every ASCII one), a number before the longer ones it begins, equal numbers
 // in record order; each row with its record number.

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 #include "FenetresTypes.h"
 #include "FenetreModule.h"
 #include "Partage.h"
+#include "PlacementListe.h"
 
 namespace korvel {
 namespace {
@@ -166,6 +168,120 @@ TEST_F(Fenetres, ASheetWhoseDesignPlaceLiesPastTheScreenEdgeIsMovedInside) {
   Feuille dedans;
   dedans.MettreAuPremierPlan(1500, 1500, 3000, 3000);
   EXPECT_EQ(dedans.pos(), QPoint(100, 100));
+}
+
+// A module window whose menu bar is as tall as two rows of a large menu font, and whose loading
+// shows a sheet, as a hub shows its editors.
+class ModuleQuiOuvre : public ModuleEssai {
+ public:
+  explicit ModuleQuiOuvre(QString feuille) : feuille_(std::move(feuille)) { menuBar()->setFixedHeight(90); }
+  void chargement() override {
+    if (!feuille_.isEmpty()) ui::afficher(feuille_);
+  }
+
+ private:
+  QString feuille_;
+};
+
+// Where a window's menu bar lies on the screen.
+QRect bandeMenu(QMainWindow* m) { return QRect(m->menuWidget()->mapToGlobal(QPoint(0, 0)), m->menuWidget()->size()); }
+
+// A sheet kept on top never lies over the menu bar of the window that opened it, whether it was
+// shown by that window's loading (before that window is shown), from it while it is the active
+// window, or from a sheet without a menu bar that it opened; one taller than what the screen
+// leaves below the bar scrolls there.
+TEST_F(Fenetres, ASheetNeverCoversTheMenuBarOfTheWindowThatOpenedIt) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), test::kEcranPetit);
+  ui::enregistrerFenetre("EssaiSousLaBarre", [] {
+    auto* f = new FeuilleEssai;
+    f->MettreAuPremierPlan(600, 0, 9000, 9000);  // 40, 0; 600 x 600
+    return f;
+  });
+  ui::enregistrerFenetre("EssaiGrandeSousLaBarre", [] {
+    auto* f = new FeuilleEssai;
+    f->setFixedSize(600, 690);
+    f->MettreAuPremierPlan(600, 450, 9000, 10350);  // 40, 30; 600 x 690
+    return f;
+  });
+  ui::enregistrerFenetre("EssaiFeuilleOuvrante", [] {
+    auto* f = new FeuilleEssai;
+    f->MettreAuPremierPlan(9000, 3000, 3000, 3000);
+    return f;
+  });
+  ui::enregistrerFenetre("EssaiModuleOuvrant", [] { return new ModuleQuiOuvre("EssaiSousLaBarre"); });
+  auto* m = qobject_cast<QMainWindow*>(ui::afficher("EssaiModuleOuvrant"));
+  ASSERT_TRUE(m);
+  test::attendreCadre(m);
+  const QRect bande = bandeMenu(m);
+  ASSERT_EQ(bande.height(), 90);
+  const auto sousLaBarre = [&](const QString& nom) {
+    SCOPED_TRACE(nom.toStdString());
+    QWidget* f = ui::fenetre(nom);
+    ASSERT_TRUE(f && f->isVisible());
+    test::attendreCadre(f);
+    EXPECT_EQ(ui::fenetreOuvrante(f), m);
+    EXPECT_FALSE(f->frameGeometry().intersects(bande)) << f->frameGeometry().y() << " over " << bande.bottom();
+    EXPECT_TRUE(test::kEcranPetit.contains(f->frameGeometry())) << f->frameGeometry().bottom();
+    EXPECT_TRUE(test::controlesHorsEcran(f, test::kEcranPetit).isEmpty());
+  };
+  sousLaBarre("EssaiSousLaBarre");
+  EXPECT_EQ(ui::fenetre("EssaiSousLaBarre")->frameGeometry().top(), bande.bottom() + 1) << "moved down only as far as the bar";
+
+  ui::decharger("EssaiSousLaBarre");
+  test::traiterEvenements();
+  test::activer(m);
+  ui::afficher("EssaiSousLaBarre");
+  test::traiterEvenements();
+  sousLaBarre("EssaiSousLaBarre");
+
+  test::activer(m);
+  ui::afficher("EssaiFeuilleOuvrante");
+  test::traiterEvenements();
+  test::activer(ui::fenetre("EssaiFeuilleOuvrante"));
+  ui::afficher("EssaiGrandeSousLaBarre");
+  test::traiterEvenements();
+  sousLaBarre("EssaiGrandeSousLaBarre");
+  EXPECT_TRUE(ui::fenetre("EssaiGrandeSousLaBarre")->findChild<QScrollArea*>());
+  ui::decharger("EssaiModuleOuvrant");
+  ui::dechargerTout();
+  test::traiterEvenements();
+}
+
+// A pick list that a sheet kept on top moves out of its way goes where it covers neither the sheet
+// nor the menu bar of the module window under them: not above the sheet, where the bar is.
+TEST_F(Fenetres, APickListMovedOutOfItsSheetsWayStaysOffTheMenuBar) {
+  ui::enregistrerFenetre("EssaiModuleBarreHaute", [] { return new ModuleQuiOuvre(QString()); });
+  ui::enregistrerFenetre("EssaiFeuilleDessus", [] {
+    auto* f = new FeuilleEssai;
+    f->MettreAuPremierPlan(1500, 4500, 4500, 3000);  // 100, 300; 300 x 200
+    return f;
+  });
+  ui::enregistrerFenetre("EssaiListeDessous", [] {
+    auto* l = new Feuille(nullptr, false);
+    l->MettreAuPremierPlan(1500, 4500, 3000, 3750);  // 100, 300; 200 x 250: above the sheet, it reaches the bar
+    return l;
+  });
+  auto* m = qobject_cast<QMainWindow*>(ui::afficher("EssaiModuleBarreHaute"));
+  ASSERT_TRUE(m);
+  test::attendreCadre(m);
+  const QRect bande = bandeMenu(m);
+  test::activer(m);
+  QWidget* f = ui::afficher("EssaiFeuilleDessus");
+  ASSERT_TRUE(f);
+  test::attendreCadre(f);
+  test::activer(f);
+  QWidget* l = ui::afficher("EssaiListeDessous");
+  ASSERT_TRUE(l);
+  ui::placerHorsDe(l, f);
+  test::attendreCadre(l);
+  EXPECT_EQ(ui::fenetreOuvrante(l), m) << "the sheet has no menu bar: the window that opened it";
+  // (A desktop may leave the list's frame on the sheet's edge: a pixel.)
+  EXPECT_FALSE(l->frameGeometry().intersects(f->frameGeometry().adjusted(1, 1, -1, -1)))
+      << l->frameGeometry().x() << "," << l->frameGeometry().y() << " beside the sheet at " << f->frameGeometry().x();
+  EXPECT_FALSE(l->frameGeometry().intersects(bande)) << l->frameGeometry().y() << " over " << bande.bottom();
+  EXPECT_TRUE(test::kEcranPetit.contains(l->frameGeometry()));
+  ui::dechargerTout();
+  test::traiterEvenements();
 }
 
 // A sheet of a fixed size taller and wider than the screen, its "Enregistrer" at the bottom right
