@@ -225,9 +225,8 @@ TEST_F(Parcours, TheRowsTheSheetsWriteIntoTheRegisterNameTheirAnimals) {
   EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join(" | ").toStdString();
   // The sort lists every animal written.
   registre->TrierGrille(1, true);
-  EXPECT_EQ(test::textesColonne(grille, 1),
-            (QStringList{"FR_123_456_00012", "FR_123_456_00013", "FR_123_456_70000", "FR_123_456_78901",
-                         "FR_123_456_78902"}));
+  EXPECT_EQ(test::textesColonne(grille, 1), (QStringList{"FR_123_456_00012", "FR_123_456_00013", "FR_123_456_70000",
+                                                         "FR_123_456_78901", "FR_123_456_78902"}));
 }
 
 }  // namespace

@@ -212,7 +212,8 @@ TEST_F(OrdonnancesBoutEnBout, ChaqueRangeeEcriteApresUnEnregistrementNommeSaLign
          sanitaire->Recharge();
          sanitaire->grille1()->setLigne(1);
          partage::NumMedicCourant = 1;
-         cons = dynamic_cast<sanitaire::Sanitaire_Interventions_Cons*>(ui::OuvrirFenetre(sanitaire::kInterventionsCons));
+         cons =
+             dynamic_cast<sanitaire::Sanitaire_Interventions_Cons*>(ui::OuvrirFenetre(sanitaire::kInterventionsCons));
          return cons ? cons->grille() : nullptr;
        },
        {1, 2}},
