@@ -134,6 +134,7 @@ TEST_F(Parcours, TheRowsTheSheetsWriteIntoTheRegisterNameTheirAnimals) {
   auto* registre = qobject_cast<registre::Identification*>(ui::fenetre("Identification"));
   ASSERT_TRUE(registre);
   ui::Grille* grille = registre->grille();
+  ASSERT_EQ(grille->texte(1, 1), "");  // an empty flock: the first animal's row takes the empty row
   const auto ficheEntree = [](const char* numero) {
     QWidget* fiche = ui::fenetre("Ident_Entrées");
     if (!fiche) return fiche;
@@ -149,6 +150,15 @@ TEST_F(Parcours, TheRowsTheSheetsWriteIntoTheRegisterNameTheirAnimals) {
     QStringList numeros;  // the animals saved, as their rows show them
   };
   const std::vector<Chemin> chemins = {
+      {"entry sheet",
+       [&] {
+         ASSERT_TRUE(test::cliquer(registre, "MenuEntrée"));
+         QWidget* fiche = ficheEntree("fr12345678901");
+         ASSERT_TRUE(fiche);
+         ASSERT_TRUE(test::cliquer(fiche, "Enregistrement"));
+         EXPECT_EQ(grille->lignes(), 2) << "the empty row taken";
+       },
+       {"FR_123_456_78901"}},
       {"the register's own row",
        [&] {
          auto a = test::brebisVierge("FR_123_456_70000");
@@ -157,14 +167,6 @@ TEST_F(Parcours, TheRowsTheSheetsWriteIntoTheRegisterNameTheirAnimals) {
          registre->Recharge();
        },
        {"FR_123_456_70000"}},
-      {"entry sheet",
-       [&] {
-         ASSERT_TRUE(test::cliquer(registre, "MenuEntrée"));
-         QWidget* fiche = ficheEntree("fr12345678901");
-         ASSERT_TRUE(fiche);
-         ASSERT_TRUE(test::cliquer(fiche, "Enregistrement"));
-       },
-       {"FR_123_456_78901"}},
       {"pedigree sheet",
        [&] {
          ASSERT_TRUE(test::cliquer(registre, "MenuEntrée"));
