@@ -22,6 +22,7 @@
 #include "Champs.h"
 #include "EditeursListes.h"
 #include "Grille.h"
+#include "LigneRegistre.h"
 #include "Messages.h"
 #include "Partage.h"
 #include "ReglesEntree.h"
@@ -621,33 +622,32 @@ void FicheEntree::afficherListeBeliers(const QString& numero) {
   prerenseigner("Combo2", combo_[3]->currentText());
 }
 
-ui::Grille* FicheEntree::grilleRegistre() {
-  QWidget* registre = ui::fenetre(ui::noms::kIdentification);
-  return registre ? registre->findChild<ui::Grille*>(QStringLiteral("Grid1")) : nullptr;
+namespace {
+
+ui::CellulesLigne cellulesGrille(const std::vector<Cellule>& cellules) {
+  ui::CellulesLigne c;
+  c.reserve(cellules.size());
+  for (const Cellule& x : cellules) c.emplace_back(x.colonne, q(x.texte));
+  return c;
 }
 
-bool FicheEntree::reecrireLigneRegistre(ui::Grille* g, int n, bool groupe) {
-  const QString numero = QString::number(n);
-  int ligne = 0;
-  for (int l = 1; l < g->lignes() && !ligne; ++l)
-    if (g->texte(l, 0).trimmed() == numero) ligne = l;
-  if (!ligne) return false;
+}  // namespace
+
+void FicheEntree::ajouterLigneRegistre(int n) {
+  ui::Grille* g = ui::grilleRegistre();
+  if (!g) return;
+  const EnrIdentite e = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n);
+  const EnrGenea gn = FichierEnregistrements<EnrGenea>(chemins::Genea).lire(n);
+  ui::ajouterLigneRegistre(*g, n, cellulesGrille(cellulesNouvelAnimal(e, gn, n, partage::DateDuJour.toStdString())));
+}
+
+bool FicheEntree::reecrireLigneRegistre(ui::Grille& g, int n, bool groupe) {
+  if (!g.ligneDuNumero(n)) return false;
   const EnrIdentite e = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n);
   const EnrGenea gn = FichierEnregistrements<EnrGenea>(chemins::Genea).lire(n);
   const std::string jour = partage::DateDuJour.toStdString();
-  for (const Cellule& c : groupe ? cellulesAnimalDuGroupe(e, gn, jour) : cellulesAnimalCorrige(e, gn, jour))
-    g->setTexte(ligne, c.colonne, q(c.texte));
-  return true;
-}
-
-void FicheEntree::ombrerRegistre(ui::Grille* g) {
-  {
-    const ui::SansRedessin sansRedessin(*g);
-    for (int r = 1; r < g->lignes(); r += 2)
-      for (int c = 0; c < g->colonnes(); ++c) g->setCouleurFond(r, c, ui::kJauneClair);
-  }
-  g->setLigne(1);
-  g->setColonne(1);
+  return ui::reecrireLigneRegistre(
+      g, n, cellulesGrille(groupe ? cellulesAnimalDuGroupe(e, gn, jour) : cellulesAnimalCorrige(e, gn, jour)));
 }
 
 void FicheEntree::choisirAucun(QButtonGroup* groupe) {

@@ -84,14 +84,12 @@ class FicheEntree : public ui::Feuille {
   // The list of rams shown with the number, breed and origin preset.
   void afficherListeBeliers(const QString& numero);
  public:
-  // The register's grid when the register is open, else nullptr.
-  static ui::Grille* grilleRegistre();
-  // Rewrites the register's row of animal n, the row whose column 0 holds its number, from its
-  // identity and pedigree records (`groupe`: as the group sheet writes it); false when no row
-  // lists it.
-  static bool reecrireLigneRegistre(ui::Grille* g, int n, bool groupe = false);
-  // Shades rows 1, 3, 5, ... of the register grid, then makes row 1, column 1 current.
-  static void ombrerRegistre(ui::Grille* g);
+  // The register's row of new animal n, from its identity and pedigree records, when the register
+  // is open (ui::ajouterLigneRegistre).
+  static void ajouterLigneRegistre(int n);
+  // Rewrites the register's row of animal n, the row that names it, from its identity and pedigree
+  // records (`groupe`: as the group sheet writes it); false when no row names it.
+  static bool reecrireLigneRegistre(ui::Grille& g, int n, bool groupe = false);
 
  protected:
   // No button of the group chosen.

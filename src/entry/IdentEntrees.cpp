@@ -96,18 +96,4 @@ void Ident_Entrees::enregistrer(int index) {
   }
 }
 
-void Ident_Entrees::ajouterLigneRegistre(int n) {
-  ui::Grille* g = grilleRegistre();
-  if (!g) return;
-  const EnrIdentite e = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n);
-  const EnrGenea gn = FichierEnregistrements<EnrGenea>(chemins::Genea).lire(n);
-  // The new row is the last one, or the empty row of a register that lists no animal.
-  const int derniere = g->lignes() - 1;
-  if (derniere < 1 || !g->texte(derniere, 1).trimmed().isEmpty()) g->setLignes(g->lignes() + 1);
-  const int ligne = g->lignes() - 1;
-  for (const Cellule& c : cellulesNouvelAnimal(e, gn, n, partage::DateDuJour.toStdString()))
-    g->setTexte(ligne, c.colonne, q(c.texte));
-  ombrerRegistre(g);
-}
-
 }  // namespace korvel::entree

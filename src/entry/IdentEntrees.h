@@ -23,9 +23,6 @@ class Ident_Entrees : public FicheEntree {
   void enregistrer(int index) override;
 
  private:
-  // The register's row of the new animal n, when the register is open.
-  void ajouterLigneRegistre(int n);
-
   // What the saves of this sheet wrote so far: the animal begun by a save that stopped half-way.
   BilanNouvel bilan_;
 };

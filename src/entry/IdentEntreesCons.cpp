@@ -14,6 +14,7 @@
 #include "Calendrier.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
+#include "LigneRegistre.h"
 #include "Messages.h"
 #include "Partage.h"
 #include "ReglesEntree.h"
@@ -167,7 +168,7 @@ void Ident_Entrees_Cons::enregistrer(int index) {
   if (rogner(s.categorie) == "Taureaux") afficherListeBeliers(ident_->texte());
 
   if (index == 1) {
-    if (ui::Grille* g = grilleRegistre(); g && reecrireLigneRegistre(g, numero_)) ombrerRegistre(g);
+    if (ui::Grille* g = ui::grilleRegistre(); g && reecrireLigneRegistre(*g, numero_)) ui::ombrerRegistre(*g);
     partage::NumAnimalCourant = 0;
     ui::decharger(ui::noms::kIdentEntreesCons);
   } else if (index == 0) {

@@ -628,16 +628,7 @@ void Ident_Entrees_Engr::Enregistrer() {
   int enregistres = 0;
   const Resultat r = enregistrerGroupe(g, lirePlans(), enregistres, enCours_, [&](int n) {
     partage::NumAnimalCourant = static_cast<std::int16_t>(n);
-    if (ui::Grille* grille = FicheEntree::grilleRegistre()) {
-      const EnrIdentite e = FichierEnregistrements<EnrIdentite>(chemins::Identites).lire(n);
-      const EnrGenea gn = FichierEnregistrements<EnrGenea>(chemins::Genea).lire(n);
-      const int derniere = grille->lignes() - 1;
-      if (derniere < 1 || !grille->texte(derniere, 1).trimmed().isEmpty()) grille->setLignes(grille->lignes() + 1);
-      const int ligne = grille->lignes() - 1;
-      for (const Cellule& c : cellulesNouvelAnimal(e, gn, n, partage::DateDuJour.toStdString()))
-        grille->setTexte(ligne, c.colonne, q(c.texte));
-      FicheEntree::ombrerRegistre(grille);
-    }
+    FicheEntree::ajouterLigneRegistre(n);
     partage::NumAnimalCourant = 0;
   });
   if (!r) {

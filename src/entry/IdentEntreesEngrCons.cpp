@@ -21,6 +21,7 @@
 #include "CorrectionGroupe.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
+#include "LigneRegistre.h"
 #include "Messages.h"
 #include "OuvertureGenealogie.h"
 #include "Partage.h"
@@ -175,9 +176,9 @@ void Ident_Entrees_Engr_Cons::enregistrer(int index) {
     for (std::size_t i = 0; i < bilan.animaux.size(); ++i) afficherListeBeliers(ident_->texte());
 
   if (index == 1) {
-    if (ui::Grille* g = grilleRegistre(); g && !bilan.animaux.empty()) {
-      for (const AnimalCorrige& a : bilan.animaux) reecrireLigneRegistre(g, a.n, true);
-      ombrerRegistre(g);
+    if (ui::Grille* g = ui::grilleRegistre(); g && !bilan.animaux.empty()) {
+      for (const AnimalCorrige& a : bilan.animaux) reecrireLigneRegistre(*g, a.n, true);
+      ui::ombrerRegistre(*g);
     }
     partage::NumAnimalCourant = 0;
   } else if (index == 0) {

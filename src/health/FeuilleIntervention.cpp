@@ -121,6 +121,7 @@ void preparerGrilleOrdonnance(ui::Grille& g, int lait, int viande, bool centrerR
       "Observation"};
   const std::array<int, kColonnesOrdonnance> largeurs{0, 2000, 2000, 1000, 1000, 1000, 4000, lait, lait, viande, 2000};
   g.setColonnes(kColonnesOrdonnance);
+  g.setColonneNumero(OrdoNumero);
   g.setLignes(1);
   g.vider();
   g.setLignes(2);
@@ -140,6 +141,14 @@ QStringList cellulesLigneOrdonnance(int numero, const EnrOrdo& o) {
   return {QString::number(numero), r(o.Nom), r(o.MatiereActive), d(o.DebutTraitement), d(o.FinTraitement),
           d(o.DateRappel), q(posologie(o)), r(o.RemanenceLait), r(o.TraitesEliminees), r(o.RemanenceViande),
           r(o.Observations)};
+}
+
+void ecrireLigneOrdonnance(ui::Grille& g, int ligne, int numero, const EnrOrdo& o) {
+  const QStringList textes = cellulesLigneOrdonnance(numero, o);
+  ui::CellulesLigne cellules;
+  cellules.reserve(static_cast<std::size_t>(textes.size()));
+  for (int c = 0; c < textes.size(); ++c) cellules.emplace_back(c, textes[c]);
+  g.ecrireLigne(ligne, numero, cellules);
 }
 
 int ligneNouvelle(ui::Grille& g) {
@@ -270,8 +279,7 @@ void FeuilleIntervention::afficherLigneOrdonnance(std::int16_t numeroLigne, cons
   for (int k = 1; k < grille_->lignes() && r == 0; ++k)
     if (numeroLigne != 0 && entierCellule(*grille_, k, OrdoNumero) == numeroLigne) r = k;
   if (r == 0) r = ligneNouvelle(*grille_);
-  const QStringList cellules = cellulesLigneOrdonnance(numeroLigne, ligne);
-  for (int c = 0; c < kColonnesOrdonnance; ++c) grille_->setTexte(r, c, cellules[c]);
+  ecrireLigneOrdonnance(*grille_, r, numeroLigne, ligne);
 }
 
 std::string FeuilleIntervention::dateIntervention() const { return date_->texte().toStdString(); }

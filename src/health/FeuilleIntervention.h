@@ -49,10 +49,13 @@ enum ColonneOrdonnance : int {
 // The grid emptied down to its title row and one empty row, its columns laid out: titles centred at
 // the top, cells left and centred; widths 0, 2000, 2000, 1000, 1000, 1000, 4000, then `lait` for the
 // three withdrawal columns but `viande` for the last of them, and 2000; with `centrerRemanences` the
-// three withdrawal columns' cells are centred at the top.
+// three withdrawal columns' cells are centred at the top. Column 0 is the grid's number column: each
+// row names the line it shows.
 void preparerGrilleOrdonnance(ui::Grille& g, int lait, int viande, bool centrerRemanences);
 // The cells of a line's row: its number, then its fields trimmed, the posology in column 6.
 QStringList cellulesLigneOrdonnance(int numero, const EnrOrdo& o);
+// Row `ligne` written with line `numero`'s cells, the row naming that line.
+void ecrireLigneOrdonnance(ui::Grille& g, int ligne, int numero, const EnrOrdo& o);
 // The row a new line takes: row 1 while the grid has its two starting rows and row 1 holds no line,
 // else a new row at the end.
 int ligneNouvelle(ui::Grille& g);

@@ -76,8 +76,7 @@ void FeuilleInterventionCons::listerLignes(const QString& numero, bool uneFois) 
   int derniere = 0;
   for (const auto& l : lignesOrdonnance(numero.toStdString(), uneFois)) {
     derniere = ligneNouvelle(*grille_);
-    const QStringList cellules = cellulesLigneOrdonnance(l.numero, l.ligne);
-    for (int c = 0; c < kColonnesOrdonnance; ++c) grille_->setTexte(derniere, c, cellules[c]);
+    ecrireLigneOrdonnance(*grille_, derniere, l.numero, l.ligne);
   }
   // The current cell is the last row filled, column 10; without a line, row 1, column 0.
   if (derniere > 0) {

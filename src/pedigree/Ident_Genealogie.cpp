@@ -5,6 +5,7 @@
 #include "EnrIdentite.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
+#include "LigneRegistre.h"
 #include "Messages.h"
 #include "Partage.h"
 #include "ReglesGenealogie.h"
@@ -39,10 +40,9 @@ void Ident_Genealogie::EnregistrerGenealogieEntree() {
     return;
   }
   ui::decharger(ui::noms::kIdentEntrees);
-  if (QWidget* registre = ui::fenetre(ui::noms::kIdentification))
-    if (auto* grille = registre->findChild<ui::Grille*>(QStringLiteral("Grid1")))
-      ajouterAuRegistre(*grille, FichierEnregistrements<EnrIdentite>("\\Identite\\Identites.fic").lire(animal_.numero),
-                        fichierGenea.lire(animal_.numero), partage::DateDuJour);
+  if (ui::Grille* grille = ui::grilleRegistre())
+    ajouterAuRegistre(*grille, FichierEnregistrements<EnrIdentite>("\\Identite\\Identites.fic").lire(animal_.numero),
+                      fichierGenea.lire(animal_.numero), partage::DateDuJour);
   partage::NumAnimalCourant = 0;
   ui::decharger(kNomGenealogie);
 }

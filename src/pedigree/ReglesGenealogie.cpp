@@ -6,13 +6,13 @@
 #include "Conversions.h"
 #include "Dates.h"
 #include "Grille.h"
+#include "LigneRegistre.h"
 #include "Texte.h"
 
 namespace korvel::genealogie {
 
-std::vector<std::pair<int, QString>> cellulesNouvelAnimal(const EnrIdentite& id, const EnrGenea& g,
-                                                          const QString& dateDuJour) {
-  std::vector<std::pair<int, QString>> c;
+ui::CellulesLigne cellulesNouvelAnimal(const EnrIdentite& id, const EnrGenea& g, const QString& dateDuJour) {
+  ui::CellulesLigne c;
   const auto t = [](const std::string& s) { return q(rogner(s)); };
   c.emplace_back(0, QString::number(id.NumAnimal));
   c.emplace_back(1, t(id.NumNational));
@@ -50,17 +50,7 @@ std::vector<std::pair<int, QString>> cellulesNouvelAnimal(const EnrIdentite& id,
 }
 
 int ajouterAuRegistre(ui::Grille& grille, const EnrIdentite& identite, const EnrGenea& genea, const QString& dateDuJour) {
-  if (!grille.texte(grille.lignes() - 1, 1).trimmed().isEmpty()) grille.setLignes(grille.lignes() + 1);
-  const int ligne = grille.lignes() - 1;
-  {
-    ui::SansRedessin bloc(grille);
-    for (const auto& [colonne, texte] : cellulesNouvelAnimal(identite, genea, dateDuJour)) grille.setTexte(ligne, colonne, texte);
-    for (int r = 1; r < grille.lignes(); r += 2)
-      for (int c = 0; c < grille.colonnes(); ++c) grille.setCouleurFond(r, c, ui::kJauneClair);
-  }
-  grille.setLigne(1);
-  grille.setColonne(1);
-  return ligne;
+  return ui::ajouterLigneRegistre(grille, identite.NumAnimal, cellulesNouvelAnimal(identite, genea, dateDuJour));
 }
 
 }  // namespace korvel::genealogie

@@ -102,6 +102,9 @@ Identification::Identification(QWidget* parent) : ui::FenetreModule(parent) {
   grille_ = new ui::Grille(centre);
   grille_->setObjectName(QStringLiteral("Grid1"));
   grille_->setColonnes(kColonnes);
+  // Column 0 shows each row's animal: a row another window writes (a new animal's, a corrected
+  // one's) names the animal its column 0 shows.
+  grille_->setColonneNumero(0);
   racine->addWidget(grille_, 1);
 
   connect(options_, &QButtonGroup::idClicked, this, [this](int i) {

@@ -432,6 +432,27 @@ void ModeleGrille::setNumero(int ligne, int n, int rang) {
   garderNumero(ligne, n, rang);
 }
 
+void ModeleGrille::ecrireLigne(int ligne, int n, const CellulesLigne& cellules) {
+  if (ligne < 1 || ligne >= lignes_) return;
+  for (const auto& [colonne, texte] : cellules) setTexte(ligne, colonne, texte);
+  // Last, so that no cell written above takes the row's record away.
+  if (numero(ligne) != n) setNumero(ligne, n);
+}
+
+int ModeleGrille::ajouterLigne(int n, const CellulesLigne& cellules) {
+  setLignes(lignes_ + 1);
+  const int ligne = lignes_ - 1;
+  ecrireLigne(ligne, n, cellules);
+  return ligne;
+}
+
+int ModeleGrille::ligneDuNumero(int n, int rang) const {
+  if (n < 1 || !rangValable(rang)) return 0;
+  for (int l = 1; l < lignes_; ++l)
+    if (numero(l, rang) == n) return l;
+  return 0;
+}
+
 int ModeleGrille::numeroAffiche(const QString& texte) {
   qsizetype debut = 0, fin = texte.size();
   while (debut < fin && (texte[debut] == u' ' || texte[debut] == u'\t')) ++debut;

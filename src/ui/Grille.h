@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QMenu;
@@ -96,6 +97,9 @@ class CouleursCellules {
   int enCours_ = -1;                // the row written last, its cells in ligneEnCours_
   std::vector<QRgb> ligneEnCours_;
 };
+
+// The cells of one row as a window writes them: (column, text), in the order written.
+using CellulesLigne = std::vector<std::pair<int, QString>>;
 
 class ModeleGrille : public QAbstractTableModel {
   Q_OBJECT
@@ -184,6 +188,14 @@ class ModeleGrille : public QAbstractTableModel {
   int colonneNumero(int rang = 0) const {
     return rangValable(rang) ? colonnesNumero_[static_cast<std::size_t>(rang)] : -1;
   }
+  // Writes the cells of data row `ligne` for record `numero`, as a window writes a record's row
+  // after a save: the row names `numero` from then on, whatever the cells wrote into column 0 or the
+  // number column (in a grid with a number column, its cell shows the number).
+  void ecrireLigne(int ligne, int numero, const CellulesLigne& cellules);
+  // A data row added at the end for record `numero`, written as ecrireLigne does; returns the row.
+  int ajouterLigne(int numero, const CellulesLigne& cellules);
+  // The first data row that names record `numero` (1 to 32,767; 0 names no row), 0 when none does.
+  int ligneDuNumero(int numero, int rang = 0) const;
   // How many record numbers a row keeps: its own and a second one.
   static constexpr int kRangsNumero = 2;
   // The record number a cell's text shows: a whole number from 1 to 32,767 written in digits alone,
@@ -275,6 +287,13 @@ class Grille : public QTableView {
   void setNumero(int ligne, int numero, int rang = 0) { modele_.setNumero(ligne, numero, rang); }
   // The column that shows the rows' record numbers (see ModeleGrille::setColonneNumero).
   void setColonneNumero(int colonne, int rang = 0) { modele_.setColonneNumero(colonne, rang); }
+  // A record's row written, or added at the end, with its number (see ModeleGrille::ecrireLigne),
+  // and the row that names a record.
+  void ecrireLigne(int ligne, int numero, const CellulesLigne& cellules) {
+    modele_.ecrireLigne(ligne, numero, cellules);
+  }
+  int ajouterLigne(int numero, const CellulesLigne& cellules) { return modele_.ajouterLigne(numero, cellules); }
+  int ligneDuNumero(int numero, int rang = 0) const { return modele_.ligneDuNumero(numero, rang); }
   int colonneNumero(int rang = 0) const { return modele_.colonneNumero(rang); }
   void setTexteCourant(const QString& t) { setTexte(ligne_, colonne_, t); }
 

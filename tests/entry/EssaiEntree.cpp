@@ -59,6 +59,7 @@ class Registre : public Remplacante {
     grille = new ui::Grille(this);
     grille->setObjectName("Grid1");
     grille->setColonnes(35);
+    grille->setColonneNumero(0);  // column 0 names each row's animal, as in the register
     grille->setLignes(2);
     grille->setTexte(0, 1, QStringLiteral("N° Identification"));
     l->addWidget(grille);

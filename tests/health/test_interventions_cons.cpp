@@ -186,6 +186,13 @@ TEST_F(LignesDuNumero, TheHealthSheetListsEachLineOnceTheReproductionSheetEveryC
   auto* r = ouvrirRepro(1);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(numerosLignes(r), (std::vector<int>{1, 2, 3, 4, 5, 7, 10}));
+  // Each row names the line it shows.
+  for (FeuilleInterventionCons* f :
+       {static_cast<FeuilleInterventionCons*>(s), static_cast<FeuilleInterventionCons*>(r)}) {
+    std::vector<int> nommees;
+    for (int l = 1; l < f->grille()->lignes(); ++l) nommees.push_back(f->grille()->numero(l));
+    EXPECT_EQ(nommees, numerosLignes(f)) << f->objectName().toStdString();
+  }
 }
 
 TEST_F(LignesDuNumero, TheBoxesCaptionListsAndCellsOfTheHealthSheet) {

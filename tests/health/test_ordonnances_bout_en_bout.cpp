@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 
 #include "Catalogue.h"
 #include "Compteur.h"
@@ -169,6 +170,77 @@ TEST_F(OrdonnancesBoutEnBout, UnMedicamentAjouteAuCatalogueParLePlusGardeLesChoi
   test::activer(f);
   EXPECT_EQ(test::controle<QListView>(f, "List0")->model()->rowCount(), 3);
   EXPECT_EQ(test::texteBoite(test::controle(f, "Combo1_0")), mode);
+}
+
+// Each intervention sheet's grid of prescription lines names the line of each row it writes after a
+// save: the line a prescription sheet saved (a waiting line on the entry sheets, a corrected line
+// on the correction sheet) and the lines the correction sheet lists.
+TEST_F(OrdonnancesBoutEnBout, ChaqueRangeeEcriteApresUnEnregistrementNommeSaLigne) {
+  const int a = brebis("FR1");
+  sanitaire::Sanitaire* sanitaire = ouvrir();
+  ui::Grille* animaux = sanitaire->grille2();
+  animaux->setTexte(1, 0, QString::number(a));
+  animaux->setTexte(1, 2, "FR1");
+  sanitaire::Sanitaire_Interventions_Cons* cons = nullptr;
+  struct Cas {
+    const char* nom;
+    std::function<ui::Grille*()> enregistrer;  // the sheet's grid after the save
+    std::vector<int> lignes;                   // the line each row names
+  };
+  const std::vector<Cas> cas = {
+      {"Sanitaire_Interventions: two lines waiting",
+       [&]() -> ui::Grille* {
+         emit animaux->boutonDroit(1, 0, Qt::RightButton);
+         test::traiterEvenements();
+         auto* fiche = qobject_cast<sanitaire::Sanitaire_Interventions*>(ui::fenetre(sanitaire::kInterventions));
+         if (!fiche) return nullptr;
+         test::saisir(test::controle(fiche, "MaskEdBoxDate_0"), "12032010");
+         prescrire(fiche, "Oxytétra LA");
+         prescrire(fiche, "Vétalgine");
+         return fiche->grille();
+       },
+       {1, 2}},
+      {"Sanitaire_Interventions_Cons: the lines of the intervention saved",
+       [&]() -> ui::Grille* {
+         QWidget* fiche = ui::fenetre(sanitaire::kInterventions);
+         if (!fiche) return nullptr;
+         test::controle<QComboBox>(fiche, "Combo1_0")->setEditText("Dr Martin");
+         test::controle<QComboBox>(fiche, "Combo1_1")->setEditText("Piétin");
+         test::controle<QLineEdit>(fiche, "Text_0")->setText("ORD-5");
+         if (!test::cliquer(fiche, "Command1")) return nullptr;
+         test::traiterEvenements();
+         sanitaire->Recharge();
+         sanitaire->grille1()->setLigne(1);
+         partage::NumMedicCourant = 1;
+         cons =
+             dynamic_cast<sanitaire::Sanitaire_Interventions_Cons*>(ui::OuvrirFenetre(sanitaire::kInterventionsCons));
+         return cons ? cons->grille() : nullptr;
+       },
+       {1, 2}},
+      {"Sanitaire_Interventions_Cons: a line corrected",
+       [&]() -> ui::Grille* {
+         if (!cons) return nullptr;
+         test::cliquerCellule(cons->grille(), 2, 1);
+         test::traiterEvenements();
+         QWidget* ligne = ui::fenetre(sanitaire::kPrescriptionsCons);
+         if (!ligne) return nullptr;
+         test::controle<QLineEdit>(ligne, "TextNb_3")->setText("20");
+         if (!test::cliquer(ligne, "Command1")) return nullptr;
+         test::traiterEvenements();
+         EXPECT_EQ(cons->grille()->texte(2, 7), "20");
+         return cons->grille();
+       },
+       {1, 2}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ui::Grille* g = c.enregistrer();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+    std::vector<int> lignes;
+    for (int r = 1; r < g->lignes(); ++r) lignes.push_back(g->numero(r));
+    EXPECT_EQ(lignes, c.lignes);
+  }
 }
 
 }  // namespace essai_ordonnances_bout

@@ -5,6 +5,8 @@
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTextEdit>
+#include <functional>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
@@ -18,8 +20,11 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#include "Grilles.h"
 #include "Mouvements.h"
 #include "ListeDuLot.h"
+#include "MouvementsLotsHisto.h"
+#include "MouvementsTroupeau.h"
 #include "OctetsAttendus.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
@@ -353,6 +358,99 @@ TEST_F(ChangementLotAnimal, DeletingTheAnimalMarksItsPlacementsOfBothForms) {
   EXPECT_EQ(journal.lire(1).NumNational, "@@@");
   EXPECT_EQ(journal.lire(2).NumNational, "@@@");
   EXPECT_EQ(journal.lire(3).NumNational, "FR FR_01_000_00005");
+}
+
+// Each window of the lots that writes rows after a save without reading its files again (the lot
+// panes after a change of lot, the lots window after a lot's move or a stay's correction, the stays
+// history after a correction, the lot animal lists and the flock list after an animal's sheet was
+// saved): every row of each grid it touched names the record its column 0 shows.
+TEST_F(ChangementLotAnimal, EveryRowWrittenAfterASaveNamesItsRecord) {
+  ouvrirLesDeux(1, 2);
+  // A new stay typed into a lot's move or stay sheet.
+  const auto sejour = [](QWidget* fiche, const char* fin) {
+    if (fin) test::saisir(test::controle(fiche, "MaskEdBoxDate_1"), fin);
+    EXPECT_TRUE(test::choisir(test::controle<QComboBox>(fiche, "Combo1_0"), "La Combe"));
+    EXPECT_TRUE(test::choisir(test::controle<QComboBox>(fiche, "Combo1_1"), "Tunnel"));
+    test::saisir(test::controle(fiche, "MaskEdBoxDate_2"), "01032025");
+    test::controle<QTextEdit>(fiche, "RichTextBox_1")->setPlainText("Rentrées");
+    EXPECT_TRUE(test::cliquer(fiche, "Enregistrer"));
+    test::traiterEvenements();
+  };
+  // An animal's sheet saved: its identity record changed, then its list comes back to it.
+  const auto ficheEnregistree = [](int n) {
+    FichierEnregistrements<EnrIdentite> identites(kIdentitesLot);
+    EnrIdentite e = identites.lire(n);
+    e.Observation = "Corrigée";
+    EXPECT_TRUE(identites.ecrire(n, e));
+  };
+  struct Cas {
+    const char* nom;
+    std::function<std::vector<ui::Grille*>()> enregistrer;  // the grids the save wrote into
+  };
+  const std::vector<Cas> cas = {
+      {"Mouvements_Lot0 and Mouvements_Lot: an animal's change of lot",
+       [&] {
+         ouvrirCadre(second_, 3);
+         test::saisir(test::controle(second_, "MaskEdBoxDate_2"), "10032025");
+         EXPECT_TRUE(test::cliquer(second_, "Command1"));
+         EXPECT_EQ(numeros(premier_), (std::vector<int>{4, 1}));
+         return std::vector<ui::Grille*>{premier_->grille(), second_->grille()};
+       }},
+      {"Mouvements_Lot: the chosen animal's row after its sheet's save",
+       [&] {
+         ficheEnregistree(1);
+         EXPECT_TRUE(premier_->ActualiserLigne(1));
+         EXPECT_EQ(premier_->grille()->texte(2, 22), "Corrigée");
+         return std::vector<ui::Grille*>{premier_->grille()};
+       }},
+      {"Mouvements_Troupeau: the chosen animal's row after its sheet's save",
+       [&] {
+         commande(lots_, 1, "MenuFlotTroupeau");
+         auto* l = qobject_cast<mouvements::Mouvements_Troupeau*>(ui::fenetre("Mouvements_Troupeau"));
+         if (!l) return std::vector<ui::Grille*>{};
+         ficheEnregistree(5);
+         EXPECT_TRUE(l->ActualiserLigne(5));
+         return std::vector<ui::Grille*>{l->grille()};
+       }},
+      {"Mouvements_Lots: a lot moved",
+       [&] {
+         commande(lots_, ligneDuLot(lots_->grille(), 1), "MenuFlotDeplacer");
+         QWidget* fiche = ui::fenetre("Mouvements_Lots");
+         if (!fiche) return std::vector<ui::Grille*>{};
+         sejour(fiche, "28022025");
+         EXPECT_EQ(lots_->grille()->texte(ligneDuLot(lots_->grille(), 1), 3), "La Combe");
+         return std::vector<ui::Grille*>{lots_->grille()};
+       }},
+      {"Mouvements_Lots_Cons: the current stay corrected",
+       [&] {
+         commande(lots_, ligneDuLot(lots_->grille(), 1), "MenuFlotSuiviLot");
+         auto* histo = qobject_cast<mouvements::Mouvements_Lots_Histo*>(ui::fenetre("Mouvements_Lots_Histo"));
+         if (!histo) return std::vector<ui::Grille*>{};
+         ui::Grille* sejours = histo->grille();
+         test::cliquerCellule(sejours, 1, 3);
+         test::traiterEvenements();
+         QWidget* fiche = ui::fenetre("Mouvements_Lots_Cons");
+         if (!fiche) return std::vector<ui::Grille*>{};
+         sejour(fiche, nullptr);
+         return std::vector<ui::Grille*>{lots_->grille(), sejours};
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::vector<ui::Grille*> grilles = c.enregistrer();
+    ASSERT_FALSE(grilles.empty());
+    EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+    for (const ui::Grille* g : grilles) {
+      ASSERT_TRUE(g);
+      std::vector<int> montres, nommes;
+      for (int r = 1; r < g->lignes(); ++r) {
+        montres.push_back(g->texte(r, 0).toInt());
+        nommes.push_back(g->numero(r));
+      }
+      EXPECT_EQ(nommes, montres) << g->objectName().toStdString();
+      EXPECT_NE(std::count(nommes.begin(), nommes.end(), 0), static_cast<long>(nommes.size()));
+    }
+  }
 }
 
 }  // namespace

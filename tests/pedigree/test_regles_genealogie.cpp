@@ -211,6 +211,8 @@ TEST(LigneRegistre, TheRowGoesIntoAnEmptyLastRowOrIsAddedAndOddRowsAreShaded) {
   EXPECT_EQ(g.couleurFond(2, 5), QColor(1, 2, 3)) << "even rows are left as they are";
   EXPECT_EQ(g.ligne(), 1);
   EXPECT_EQ(g.colonne(), 1);
+  // Each row written names the animal's record.
+  for (int ligne : {1, 2, 3}) EXPECT_EQ(g.numero(ligne), 4) << ligne;
 }
 
 }  // namespace

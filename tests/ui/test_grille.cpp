@@ -111,6 +111,58 @@ TEST(Grille, RecordNumbersFollowTheRows) {
   EXPECT_EQ(g.numero(1), 0) << "a fill forgets them";
 }
 
+// A record's row written or added with its number names that record whatever its cells write into
+// column 0 or the number column, in a grid with or without a number column, over rows of its own or
+// past a source's: a window that writes a row after a save cannot leave it without its record.
+TEST(Grille, ARowWrittenWithItsNumberNamesItsRecord) {
+  const ui::CellulesLigne cellules = {{0, "14"}, {1, "FR14"}, {2, "Texel"}};
+  for (const int colonneNumero : {-1, 0}) {
+    SCOPED_TRACE(colonneNumero);
+    ui::Grille g;
+    g.setColonnes(3);
+    g.setColonneNumero(colonneNumero);
+    g.remplir(std::vector<QStringList>{{"5", "FR5"}});
+    g.setNumeros({5});
+    EXPECT_EQ(g.ajouterLigne(14, cellules), 2);
+    EXPECT_EQ(g.lignes(), 3);
+    EXPECT_EQ(g.texte(2, 1), "FR14");
+    EXPECT_EQ(g.numero(2), 14);
+    EXPECT_EQ(g.numero(1), 5) << "the other rows keep theirs";
+    EXPECT_EQ(g.ligneDuNumero(14), 2);
+    EXPECT_EQ(g.ligneDuNumero(5), 1);
+    EXPECT_EQ(g.ligneDuNumero(6), 0);
+    EXPECT_EQ(g.ligneDuNumero(0), 0) << "0 names no row";
+    // The row written again, column 0 included: it keeps its record.
+    g.ecrireLigne(2, 14, {{0, "14"}, {1, "FR14bis"}});
+    EXPECT_EQ(g.numero(2), 14);
+    EXPECT_EQ(g.texte(2, 1), "FR14bis");
+    // Cells that write no number, or another text, into column 0: the number given holds.
+    g.ecrireLigne(1, 5, {{0, ""}, {1, "FR5bis"}});
+    EXPECT_EQ(g.numero(1), 5);
+    g.ecrireLigne(9, 3, cellules);
+    EXPECT_EQ(g.lignes(), 3) << "a row out of range is not written";
+  }
+  // Past the rows of a source.
+  struct Source : ui::SourceLignes {
+    int lignes() const override { return 2; }
+    void ecrireLigne(int i, QString* c, int n) const override {
+      if (n > 0) c[0] = QString::number(i + 1);
+    }
+    int numeroEnregistrement(int i) const override { return i + 1; }
+  };
+  ui::Grille g;
+  g.setColonnes(3);
+  g.setColonneNumero(0);
+  g.remplir(std::make_shared<const Source>());
+  EXPECT_EQ(g.ajouterLigne(14, cellules), 3);
+  EXPECT_EQ(g.numero(3), 14);
+  EXPECT_EQ(g.numero(2), 2);
+  EXPECT_EQ(g.ligneDuNumero(14), 3);
+  g.ecrireLigne(1, 1, {{0, "1"}, {1, "FR1"}});
+  EXPECT_EQ(g.numero(1), 1);
+  EXPECT_EQ(g.texte(1, 1), "FR1");
+}
+
 // A grid whose column shows the rows' record numbers keeps each row's number with its cell: a text
 // written there gives the row the number it shows, setNumero writes both, a fill from cells and the
 // declaration itself take the numbers the cells show, and the numbers follow the rows.
