@@ -19,14 +19,19 @@ namespace {
 
 const QString kFeuilleHaute = QStringLiteral("EssaiMoletteFeuilleHaute");
 
-// A sheet too tall for the screen, so that it is shown in its scroll area, with a drop-down list, a
-// spin box and a date box at its top.
+// A sheet too tall for the screen, so that it is shown in its scroll area, with two drop-down lists
+// (one taking typed text), a spin box and a date box at its top.
 QWidget* feuilleHaute() {
   auto* f = new ui::Feuille;
   auto* liste = new QComboBox(f);
   liste->setObjectName("Liste");
   liste->addItems({"Agneaux < 60 jours", "Agnelles", "Brebis lait", "Brebis viande"});
   liste->setGeometry(20, 20, 200, 22);
+  auto* saisie = new QComboBox(f);
+  saisie->setObjectName("ListeSaisie");
+  saisie->setEditable(true);
+  saisie->addItems({"Dr Martin", "Dr Petit", "Dr Roux"});
+  saisie->setGeometry(240, 20, 140, 22);
   auto* nombre = new QSpinBox(f);
   nombre->setObjectName("Nombre");
   nombre->setRange(0, 99);
@@ -64,6 +69,7 @@ class Molette : public test::EssaiFenetres {
     test::activer(f);
     test::attendreCadre(f);
     test::controle<QComboBox>(f, "Liste")->setCurrentIndex(1);
+    test::controle<QComboBox>(f, "ListeSaisie")->setCurrentIndex(1);
     test::controle<QSpinBox>(f, "Nombre")->setValue(5);
     test::controle<ui::BoiteMasquee>(f, "Date")->setTexte("12/03/2024");
     test::controle(f, "Date")->setFocus();
@@ -78,7 +84,7 @@ class Molette : public test::EssaiFenetres {
 };
 
 TEST_F(Molette, TheWheelOverABoxWithoutTheFocusScrollsTheSheetAndLeavesItsValue) {
-  for (const char* nom : {"Liste", "Nombre"}) {
+  for (const char* nom : {"Liste", "ListeSaisie", "Nombre"}) {
     SCOPED_TRACE(nom);
     QWidget* f = ouvrir();
     ASSERT_NE(f, nullptr);
@@ -103,8 +109,8 @@ TEST_F(Molette, TheWheelOverTheBoxThatHasTheFocusChangesItsValue) {
     QString apres;
     bool defile;
   };
-  for (const Cas& c :
-       {Cas{"Liste", "Brebis lait", false}, Cas{"Nombre", "4", false}, Cas{"Date", "12/03/2024", true}}) {
+  for (const Cas& c : {Cas{"Liste", "Brebis lait", false}, Cas{"ListeSaisie", "Dr Roux", false},
+                       Cas{"Nombre", "4", false}, Cas{"Date", "12/03/2024", true}}) {
     SCOPED_TRACE(c.nom);
     QWidget* f = ouvrir();
     ASSERT_NE(f, nullptr);
