@@ -301,7 +301,8 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre() {
                          nombre = place(ColNb, "NbAnimaux"), niveau = place(ColNiveau, "Niveau");
       l[ColNumero] = ui::largeurNombre(numeros[0], m);
       for (const Texte& t : textes) l[t.colonne] = ui::largeurTexteStocke(octets + t.position, t.largeur, m, plusLarges[t.colonne]);
-      for (const Texte& t : dates) l[t.colonne] = ui::largeurDateStockee(octets + t.position, t.largeur, m, plusLarges[t.colonne]);
+      for (const Texte& t : dates)
+        l[t.colonne] = ui::largeurDateStockee(octets + t.position, t.largeur, m, plusLarges[t.colonne]);
       for (const Texte& t : {bande, nombre, niveau}) l[t.colonne] = ui::largeurNombre(ui::entierGarde(octets + t.position), m);
       l[ColAge] = ui::largeurTexte(texteAge(ui::entierGarde(octets + age.position)), m);
     };

@@ -676,7 +676,8 @@ TEST_F(ListeTroupeauViande, SearchOnTheLotsOfTheLotGrid) {
   ASSERT_EQ(lots->lignes(), 4) << "the lots not deleted, the highest first";
   // An empty date (blanks, the empty box of an open stay) shows empty.
   EXPECT_EQ(ligne(lots, 1), (QStringList{"3", "0003", "Béliers", "", "", "", "", ""}));
-  EXPECT_EQ(ligne(lots, 3), (QStringList{"1", "0001", "Brebis", "Parcelle du haut", "Bergerie", "01/02/2010", "", "Note"}));
+  EXPECT_EQ(ligne(lots, 3),
+            (QStringList{"1", "0001", "Brebis", "Parcelle du haut", "Bergerie", "01/02/2010", "", "Note"}));
   EXPECT_EQ(lots->couleurFond(1, 2), ui::kJauneClair);
 
   // No row chosen: the lot of row 1, the highest lot number.

@@ -765,7 +765,8 @@ TEST_F(RechercheSanitaire, TheLotPanelShowsAnEmptyDateEmpty) {
   ui::Grille* lots = f->panneaux()->grilleLots();
   ASSERT_EQ(lots->lignes(), 5);
   EXPECT_EQ(test::textesLigne(lots, 1), (QStringList{"4", "0004", "Vides", "", "", "", "", ""}));
-  EXPECT_EQ(test::textesLigne(lots, 2), (QStringList{"3", "0003", "Béliers", "Le Pré Haut", "Bergerie", "01/02/2010", "", ""}));
+  EXPECT_EQ(test::textesLigne(lots, 2),
+            (QStringList{"3", "0003", "Béliers", "Le Pré Haut", "Bergerie", "01/02/2010", "", ""}));
   EXPECT_EQ(lots->texte(3, 6), "");
   EXPECT_EQ(test::octets(std::string(compteurs::Lots.fichier)), avant);
 }
