@@ -55,7 +55,7 @@ case "$commande" in
     cmake --build "$build" -j "$jobs"
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
-    bash "$racine/scripts/ecran-reel.sh" "$racine/$build/tests/test_app" --gtest_filter='Lisibilite.No*:Clavier.*'
+    bash "$racine/scripts/ecran-reel.sh" "$racine/$build/tests/test_app" --gtest_filter='Lisibilite.No*:Clavier.*:Molette.*:RetourCatalogue.*'
     ;;
   bench)
     cmake --build "$build" -j "$jobs" --target korvel_benchmarks

@@ -7,6 +7,7 @@
 #include "Agenda.h"
 #include "Messages.h"
 #include "Modules.h"
+#include "Molette.h"
 #include "AnnuaireFenetres.h"
 #include "Traductions.h"
 #include "VerrouDossier.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   Demarrage::terminer();
   QApplication::setApplicationName("Korvel");
   korvel::ui::installerFrancais(app);
+  korvel::ui::installerMolette(app);
   // Held until the program ends: no second program works on this folder meanwhile.
   korvel::app::VerrouDossier verrou;
   if (korvel::Resultat r = korvel::app::demarrer(verrou); !r) {

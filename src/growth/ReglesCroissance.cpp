@@ -234,6 +234,7 @@ void ecrireLigne(const EnrViande& v, int n, std::string* l) {
 
 void ecrireFiguresPesee(const EnrViande& v, std::string* l) {
   rognerDans(v.DatePesee, l[ColDate]);
+  if (dateAffichee(l[ColDate]).empty()) l[ColDate].clear();
   l[ColNb] = std::to_string(v.NbAnimaux);
   rognerDans(v.PoidsIndividuel, l[ColPoids]);
   rognerDans(v.EcartPoids, l[ColEcartPoids]);
@@ -243,6 +244,7 @@ void ecrireFiguresPesee(const EnrViande& v, std::string* l) {
   l[ColNiveau] = std::to_string(v.Niveau);
   rognerDans(v.Observation, l[ColObservation]);
   rognerDans(v.DateEstimee, l[ColDatePrevue]);
+  if (dateAffichee(l[ColDatePrevue]).empty()) l[ColDatePrevue].clear();
   rognerDans(v.PoidsObjectif, l[ColPoidsPrevu]);
 }
 
@@ -290,15 +292,17 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre() {
       static const std::vector<Texte> textes = {
           place(ColIdentification, "NumNational"), place(ColOrdre, "Ordre"),
           place(ColCategorie, "Categorie"),        place(ColLot, "Lot"),
-          place(ColPoidsNaissance, "PoidsNaissance"), place(ColDate, "DatePesee"),
-          place(ColPoids, "PoidsIndividuel"),      place(ColEcartPoids, "EcartPoids"),
-          place(ColGmq, "Gmq"),                    place(ColEcartGmq, "EcartGmq"),
-          place(ColAptitude, "Aptitude"),          place(ColObservation, "Observation"),
-          place(ColDatePrevue, "DateEstimee"),     place(ColPoidsPrevu, "PoidsObjectif")};
+          place(ColPoidsNaissance, "PoidsNaissance"), place(ColPoids, "PoidsIndividuel"),
+          place(ColEcartPoids, "EcartPoids"),      place(ColGmq, "Gmq"),
+          place(ColEcartGmq, "EcartGmq"),          place(ColAptitude, "Aptitude"),
+          place(ColObservation, "Observation"),    place(ColPoidsPrevu, "PoidsObjectif")};
+      static const std::vector<Texte> dates = {place(ColDate, "DatePesee"), place(ColDatePrevue, "DateEstimee")};
       static const Texte bande = place(ColBande, "Bande"), age = place(ColAge, "AgeMoyen"),
                          nombre = place(ColNb, "NbAnimaux"), niveau = place(ColNiveau, "Niveau");
       l[ColNumero] = ui::largeurNombre(numeros[0], m);
       for (const Texte& t : textes) l[t.colonne] = ui::largeurTexteStocke(octets + t.position, t.largeur, m, plusLarges[t.colonne]);
+      for (const Texte& t : dates)
+        l[t.colonne] = ui::largeurDateStockee(octets + t.position, t.largeur, m, plusLarges[t.colonne]);
       for (const Texte& t : {bande, nombre, niveau}) l[t.colonne] = ui::largeurNombre(ui::entierGarde(octets + t.position), m);
       l[ColAge] = ui::largeurTexte(texteAge(ui::entierGarde(octets + age.position)), m);
     };

@@ -54,8 +54,9 @@ std::vector<bool> colonnesVisibles();
 
 using Ligne = std::array<std::string, kColonnes>;
 
-// The cells of weighing n: its record number, the trimmed texts, the numbers as plain decimal text
-// and the age (AgeMoyen days: below 180 "N jours", else whole months of 30.5 days "N mois").
+// The cells of weighing n: its record number, the trimmed texts (an empty date empty: the date and
+// the estimated date), the numbers as plain decimal text and the age (AgeMoyen days: below 180
+// "N jours", else whole months of 30.5 days "N mois").
 void ecrireLigne(const EnrViande& v, int n, std::string* l);
 inline void ecrireLigne(const EnrViande& v, int n, Ligne& l) { ecrireLigne(v, n, l.data()); }
 // The cells of a weighing's figures, as ecrireLigne writes them: the date, the number of animals

@@ -245,13 +245,13 @@ void mesurerLigneTroupeau(const char* octets, const int* numeros, const Recueils
   static const std::vector<Texte> identite = {{ColIdentification, partIdentite().place("NumNational")},
                                               {ColOrdre, partIdentite().place("Ordre")},
                                               {ColPoidsNaissance, partIdentite().place("PoidsNaissance")}};
-  static const std::vector<Texte> pesee = {{ColDate, partPesee().place("DatePesee")},
-                                           {ColPoids, partPesee().place("PoidsIndividuel")},
+  static const std::vector<Texte> pesee = {{ColPoids, partPesee().place("PoidsIndividuel")},
                                            {ColEcartPoids, partPesee().place("EcartPoids")},
                                            {ColGmq, partPesee().place("Gmq")},
                                            {ColEcartGmq, partPesee().place("EcartGmq")},
-                                           {ColDatePrevue, partPesee().place("DateEstimee")},
                                            {ColPoidsPrevu, partPesee().place("PoidsObjectif")}};
+  static const std::vector<Texte> datesPesee = {{ColDate, partPesee().place("DatePesee")},
+                                                {ColDatePrevue, partPesee().place("DateEstimee")}};
   static const std::pair<int, int> bande = partIdentite().place("Bande"),
                                    naissance = partIdentite().place("DateNaissance"),
                                    nombre = partPesee().place("NbAnimaux"), niveau = partPesee().place("Niveau");
@@ -268,6 +268,8 @@ void mesurerLigneTroupeau(const char* octets, const int* numeros, const Recueils
   if (numeros[1] == 0) return;  // the weighing's cells empty
   for (const Texte& t : pesee)
     l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+  for (const Texte& t : datesPesee)
+    l[t.colonne] = ui::largeurDateStockee(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
   for (int k = 0; k < kIndicesPesee; ++k) {
     const int c = kPartages[static_cast<std::size_t>(kIndicesIdentite + k)];
     l[c] = partagees.largeur(r, static_cast<std::size_t>(kIndicesIdentite + k), indiceGarde(octets + debutIndicesPesee() + 4 * k), m,

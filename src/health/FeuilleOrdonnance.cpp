@@ -142,7 +142,7 @@ FeuilleOrdonnance::FeuilleOrdonnance(const VarianteOrdonnance& variante, QWidget
   auto* catalogue = new QPushButton(QStringLiteral("+"), this);
   catalogue->setObjectName(QStringLiteral("Commandplus0"));
   ui::placerControle(catalogue, 4680, 2400, 255, 255);
-  connect(catalogue, &QPushButton::clicked, this, [] { ui::OuvrirFenetre(ui::noms::kPropSanitMedicaments); });
+  connect(catalogue, &QPushButton::clicked, this, [this] { OuvrirCatalogue(); });
 
   int etiquette = 0;
   auto legende = [&](const QString& t, int g, int h, int l) { return etiquetteOrdonnance(this, etiquette++, t, g, h, l); };
@@ -310,6 +310,20 @@ void FeuilleOrdonnance::chargement() {
 bool FeuilleOrdonnance::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && retour_ && retour_->activation(false)) activation();
   return ui::Feuille::event(e);
+}
+
+void FeuilleOrdonnance::OuvrirCatalogue() {
+  QWidget* catalogue = ui::OuvrirFenetre(ui::noms::kPropSanitMedicaments);
+  if (!catalogue) return;
+  // When the catalogue closes, the desktop hands the keyboard to the window of its choice (the
+  // health window behind, or none): this sheet takes it back, and its activation reads the
+  // catalogue again, the medicines just added included.
+  connect(catalogue, &QObject::destroyed, this, &FeuilleOrdonnance::RetourDuCatalogue, Qt::UniqueConnection);
+}
+
+void FeuilleOrdonnance::RetourDuCatalogue() {
+  if (!isVisible()) return;
+  ui::donnerFocus(focusWidget() ? focusWidget() : liste_);
 }
 
 void FeuilleOrdonnance::activation() {

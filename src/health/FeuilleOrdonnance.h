@@ -76,12 +76,15 @@ class FeuilleOrdonnance : public ui::Feuille {
   int ligneAffichee() const { return ligne_; }
   // The line as the boxes hold it (texts untrimmed and uncut, remarks as shown).
   EnrOrdo ligneDesBoites() const;
+  // "+": the medicines catalogue, in front; the sheet is active again once the catalogue closes.
+  void OuvrirCatalogue();
 
  protected:
   bool event(QEvent* e) override;
 
  private:
   void activation();
+  void RetourDuCatalogue();
   void afficherAvecHote(std::int16_t numero, const EnrOrdo& ligne);
 
   VarianteOrdonnance variante_;

@@ -209,6 +209,8 @@ void PropExplAdmin::construire() {
   ok_->setObjectName(QStringLiteral("Command1"));
   ok_->setFont(police);
   ok_->setGeometry(px(3000), px(3240), std::max(px(375), ui::largeurLegende(ok_, ok_->text())), px(375));
+  // Enter in the name box brings the focus here; Enter then presses "OK" as Space does.
+  ok_->setAutoDefault(true);
   // "OK" adds or changes a worker; it never closes the sheet (no own name).
   editeur_ = new ui::EditeurPropositions(liste_, text1_);
   connect(ok_, &QPushButton::clicked, editeur_, [this] { editeur_->Enregistrer(); });

@@ -1,6 +1,7 @@
 #include "ReglesPesee.h"
 
 #include "Chemins.h"
+#include "Dates.h"
 #include "ListeTriee.h"
 #include "Listes.h"
 #include "Pesees.h"
@@ -11,6 +12,8 @@ namespace korvel {
 namespace {
 
 std::string texteRogne(const std::string& champ) { return rogner(texteEcrit(champ)); }
+// A date as the history shows it: an empty date empty.
+std::string dateRognee(const std::string& champ) { return std::string(dateAffichee(texteRogne(champ))); }
 
 // A number of the save that goes into a 2-byte field, or the refusal naming it.
 bool entierPesee(const std::string& texte, std::int16_t& valeur) {
@@ -40,7 +43,7 @@ const std::array<int, kColonnesPesees>& largeursPesees() {
 LignePesee lignePesee(int n, const EnrViande& v) {
   LignePesee l;
   l[PeseeNumero] = std::to_string(n);
-  l[PeseeDate] = texteRogne(v.DatePesee);
+  l[PeseeDate] = dateRognee(v.DatePesee);
   l[PeseeNb] = std::to_string(v.NbAnimaux);
   l[PeseeLot] = texteRogne(v.Lot);
   l[PeseePoidsNaissance] = texteRogne(v.PoidsNaissance);
@@ -52,7 +55,7 @@ LignePesee lignePesee(int n, const EnrViande& v) {
   l[PeseeAptitude] = texteRogne(v.Aptitude);
   l[PeseeNiveau] = std::to_string(v.Niveau);
   l[PeseeObservation] = texteRogne(v.Observation);
-  l[PeseeDatePrevue] = texteRogne(v.DateEstimee);
+  l[PeseeDatePrevue] = dateRognee(v.DateEstimee);
   l[PeseePoidsPrevu] = texteRogne(v.PoidsObjectif);
   return l;
 }

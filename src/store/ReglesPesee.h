@@ -25,8 +25,8 @@ const std::array<const char*, kColonnesPesees>& titresPesees();
 const std::array<int, kColonnesPesees>& largeursPesees();
 
 using LignePesee = std::array<std::string, kColonnesPesees>;
-// The cells of weighing n: its record number, the texts trimmed, the integers as plain numbers,
-// the age followed by " jours".
+// The cells of weighing n: its record number, the texts trimmed (an empty date empty), the integers
+// as plain numbers, the age followed by " jours".
 LignePesee lignePesee(int n, const EnrViande& v);
 
 // --- The animals weighed ------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #endif
 
 #include "Codec.h"
+#include "Dates.h"
 #include "Octets.h"
 #include "Texte.h"
 
@@ -140,6 +141,11 @@ qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, 
   }
   for (; i < fin; ++i) a += m.stocke[p[i]];
   return (a + b) + (c + d);
+}
+
+qreal largeurDateStockee(const char* champ, int largeur, const MesureTextes& m, qreal auMoins) {
+  if (dateAffichee(std::string_view(champ, static_cast<std::size_t>(std::max(0, largeur)))).empty()) return 0;
+  return largeurTexteStocke(champ, largeur, m, auMoins);
 }
 
 qreal largeurNombre(long valeur, const MesureTextes& m) {

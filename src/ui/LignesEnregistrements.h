@@ -60,6 +60,8 @@ struct DescriptionLignes {
 // `largeur` bytes as its text shows it once decoded and trimmed of its blanks on both sides (0 when
 // it cannot be wider than `auMoins`), and the width of a number written in decimal.
 qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, qreal auMoins = 0);
+// The same for a stored date, which a grid shows empty when it is an empty date (dateAffichee).
+qreal largeurDateStockee(const char* champ, int largeur, const MesureTextes& m, qreal auMoins = 0);
 qreal largeurNombre(long valeur, const MesureTextes& m);
 // The width of a UTF-8 text the rule makes besides the stored ones (a band, an age, a word).
 qreal largeurTexte(std::string_view utf8, const MesureTextes& m);

@@ -384,8 +384,9 @@ void PanneauxRecherche::remplirLots(bool dernierEnPremier) {
     grid10_->setTexte(r, 2, q(rogner(lot.NomLot)));
     grid10_->setTexte(r, 3, q(rogner(lot.Localisation1)));
     grid10_->setTexte(r, 4, q(rogner(lot.Localisation2)));
-    grid10_->setTexte(r, 5, q(completerA(lot.Du, 10)));
-    grid10_->setTexte(r, 6, q(completerA(lot.Au, 10)));
+    // An empty date (an open stay's end) shows empty.
+    grid10_->setTexte(r, 5, q(std::string(dateAffichee(completerA(lot.Du, 10)))));
+    grid10_->setTexte(r, 6, q(std::string(dateAffichee(completerA(lot.Au, 10)))));
     grid10_->setTexte(r, 7, q(rogner(lot.Observation)));
   }
   grid10_->ombrerAlternance(1);

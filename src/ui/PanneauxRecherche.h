@@ -114,8 +114,8 @@ class PanneauxRecherche : public QObject {
   // --- The lots (panel 10) ---
   // Fills Grid10 with the lots of the farm (parcourirLots), one row each in record order (the last
   // recorded lot first with `dernierEnPremier`): the lot number, its number in four digits, its
-  // name, parcel and building trimmed, its stay's start and end as stored, its observation; exactly
-  // those rows, shaded, the lot of row 1 chosen.
+  // name, parcel and building trimmed, its stay's start and end as stored (an empty date empty), its
+  // observation; exactly those rows, shaded, the lot of row 1 chosen.
   void remplirLots(bool dernierEnPremier = false);
   // The lot chosen: the number (column 1), a blank and the name (column 2) of the row where the
   // selection ends, row 1 when none was chosen.

@@ -144,7 +144,8 @@ TEST_F(ListeTroupeauViande, CellsOfTheFullLoad) {
   ASSERT_EQ(g->lignes(), 4);
   EXPECT_EQ(numeros(g), (std::vector<int>{n3, n2, n1})) << "the animal registered last first";
   EXPECT_EQ(ligne(g, 1), (QStringList{QString::number(n3), "FR1000000003", "00", "", "", "05/03/2010", "4", "", "", "",
-                                      "9", "", "", "", "", "0", "", "__/__/____", "", QString::number(p3)}));
+                                      "9", "", "", "", "", "0", "", "", "", QString::number(p3)}))
+      << "an empty estimated date shows empty";
   EXPECT_EQ(ligne(g, 2), (QStringList{QString::number(n2), "FR1000000002", "12", "", "", "05/03/2010", "1", "", "3.9",
                                       "5 mois", "25.1", "+1.2", "245", "-12", "Bonne", "3", "Sevrage", "01/06/2010", "38",
                                       QString::number(p2)}));
@@ -673,8 +674,10 @@ TEST_F(ListeTroupeauViande, SearchOnTheLotsOfTheLotGrid) {
   EXPECT_EQ(cadre->title(), "Lots d'animaux et Situations");
   ui::Grille* lots = test::grille(l, "Grid10");
   ASSERT_EQ(lots->lignes(), 4) << "the lots not deleted, the highest first";
-  EXPECT_EQ(ligne(lots, 1), (QStringList{"3", "0003", "Béliers", "", "", "          ", "__/__/____", ""}));
-  EXPECT_EQ(ligne(lots, 3), (QStringList{"1", "0001", "Brebis", "Parcelle du haut", "Bergerie", "01/02/2010", "__/__/____", "Note"}));
+  // An empty date (blanks, the empty box of an open stay) shows empty.
+  EXPECT_EQ(ligne(lots, 1), (QStringList{"3", "0003", "Béliers", "", "", "", "", ""}));
+  EXPECT_EQ(ligne(lots, 3),
+            (QStringList{"1", "0001", "Brebis", "Parcelle du haut", "Bergerie", "01/02/2010", "", "Note"}));
   EXPECT_EQ(lots->couleurFond(1, 2), ui::kJauneClair);
 
   // No row chosen: the lot of row 1, the highest lot number.

@@ -145,6 +145,26 @@ TEST_F(ViandeFenetre, CellsOfAListedWeighingAndTheShading) {
   EXPECT_EQ(f->grille2()->texte(1, 0), "");
 }
 
+// An empty estimated date (the empty box the weighing sheet saves, blanks) shows empty in the
+// register, a date as stored; the weighings keep their bytes.
+TEST_F(ViandeFenetre, AnEmptyEstimatedDateShowsEmpty) {
+  EnrViande datee = pesee("FR1000000001", "05/03/2010");
+  datee.DateEstimee = "20/04/2010";
+  EnrViande blanche = pesee("FR1000000003", "03/03/2010");
+  blanche.DateEstimee = "";
+  const int n1 = test::ajouterPesee(datee);
+  const int n2 = test::ajouterPesee(pesee("FR1000000002", "04/03/2010"));  // "__/__/____"
+  const int n3 = test::ajouterPesee(blanche);
+  const std::string avant = test::octets(std::string(compteurs::Viande.fichier));
+  Viande* f = ouvrir();
+  ui::Grille* g = f->grille1();
+  ASSERT_EQ(numeros(f), (std::vector<int>{n3, n2, n1}));
+  EXPECT_EQ(g->texte(0, 17), "Date Prév");
+  EXPECT_EQ(test::textesColonne(g, 17), (QStringList{"", "", "20/04/2010"}));
+  EXPECT_EQ(test::textesColonne(g, 5), (QStringList{"03/03/2010", "04/03/2010", "05/03/2010"}));
+  EXPECT_EQ(test::octets(std::string(compteurs::Viande.fichier)), avant);
+}
+
 TEST_F(ViandeFenetre, AnEmptyPeriodKeepsOneShadedLine) {
   Viande* f = ouvrir();
   EXPECT_EQ(f->grille1()->lignes(), 2);
@@ -674,7 +694,7 @@ TEST_F(ViandeFenetre, PanelsOpenFillAndRefuse) {
   commande(f, 7, "MenuFlotRecherche");
   ui::Grille* lots = p->grilleLots();
   ASSERT_EQ(lots->lignes(), 3);
-  const QStringList ligne = {"2", "0002", "Agnelles", "Le Pré Haut", "Bergerie", "01/02/2010", "__/__/____", ""};
+  const QStringList ligne = {"2", "0002", "Agnelles", "Le Pré Haut", "Bergerie", "01/02/2010", "", ""};
   for (int c = 0; c < 8; ++c) EXPECT_EQ(lots->texte(2, c), ligne[c]) << c;
   EXPECT_EQ(lots->texte(0, 4), "Site - Bâtiment");
   EXPECT_EQ(lots->largeurColonne(0), 0);

@@ -717,6 +717,29 @@ TEST_F(PeseeFenetre, AKeyInTheListDeletesTheWeighingOfTheSelectedRow) {
   EXPECT_EQ(g->lignes(), 2);
 }
 
+// The animal's weighing history: an empty estimated date (the empty box a save stores) shows empty,
+// a date as stored; the weighings keep their bytes.
+TEST_F(PeseeFenetre, TheHistoryShowsAnEmptyEstimatedDateEmpty) {
+  EnrViande estimee = test::peseeVierge("FR1000000001", "01/03/2010", "10");
+  estimee.Bande = 7;
+  estimee.DateEstimee = "20/04/2010";
+  EnrViande sans = test::peseeVierge("FR1000000001", "08/03/2010", "12");  // "__/__/____"
+  sans.Bande = 7;
+  test::ajouterPesee(estimee);
+  test::ajouterPesee(sans);
+  const std::string avant = viande();
+  Viande* f = ouvrir();
+  poser(f, {kRosette});
+  Viande_Pesee* p = ouvrirPesee(f);
+  ASSERT_NE(p, nullptr);
+  ui::Grille* g = p->grille();
+  ASSERT_EQ(numeros(g), (std::vector<int>{2, 1}));
+  EXPECT_EQ(g->texte(0, 13), "Date Prév");
+  EXPECT_EQ(test::textesColonne(g, 13), (QStringList{"", "20/04/2010"}));
+  EXPECT_EQ(test::textesColonne(g, 1), (QStringList{"08/03/2010", "01/03/2010"}));
+  EXPECT_EQ(viande(), avant);
+}
+
 // --- The chart -----------------------------------------------------------------------------------------------
 
 TEST_F(PeseeFenetre, TheChartShowsTheAnimalAgainstTheReference) {

@@ -754,6 +754,23 @@ TEST_F(RechercheSanitaire, PanelsOpenFillAndRefuseAPeriodInTheWrongOrder) {
   EXPECT_TRUE(messages().journal.empty());
 }
 
+// The lots of the lot search panel: a lot's start as stored, an open stay's end (the lot's empty box)
+// and a start left empty show empty; the lot file keeps its bytes.
+TEST_F(RechercheSanitaire, TheLotPanelShowsAnEmptyDateEmpty) {
+  test::ajouterLot(3, "Béliers", "Le Pré Haut", "Bergerie", "01/02/2010");
+  test::ajouterLot(4, "Vides", "", "", "__/__/____");
+  const std::string avant = test::octets(std::string(compteurs::Lots.fichier));
+  Sanitaire* f = ouvrir();
+  commande(f, 5, "MenuFlotRecherche");
+  ui::Grille* lots = f->panneaux()->grilleLots();
+  ASSERT_EQ(lots->lignes(), 5);
+  EXPECT_EQ(test::textesLigne(lots, 1), (QStringList{"4", "0004", "Vides", "", "", "", "", ""}));
+  EXPECT_EQ(test::textesLigne(lots, 2),
+            (QStringList{"3", "0003", "Béliers", "Le Pré Haut", "Bergerie", "01/02/2010", "", ""}));
+  EXPECT_EQ(lots->texte(3, 6), "");
+  EXPECT_EQ(test::octets(std::string(compteurs::Lots.fichier)), avant);
+}
+
 // --- Sorts ------------------------------------------------------------------------------------------------
 
 TEST_F(RechercheSanitaire, SortsOfEachColumn) {

@@ -12,6 +12,8 @@
 #include <functional>
 
 #include "Chemins.h"
+#include "Compteur.h"
+#include "DossierTemporaire.h"
 #include "EssaiBoites.h"
 #include "EssaiListes.h"
 #include "FichierEnregistrements.h"
@@ -476,6 +478,24 @@ TEST_F(ListeTroupeau, TheSearchCoversTheWholeRegisterAndItsRefusalsChangeNothing
   ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
   EXPECT_EQ(textesAffiches(), QStringList{"NUMERO NATIONAL D'IDENTIFICATION - Nombre incorrect"});
   EXPECT_EQ(numeros(l), std::vector<int>{8});
+}
+
+// The lots of the lot search panel: each open stay's end (the empty box the lot keeps) shows empty,
+// its start as stored; the lot files keep their bytes.
+TEST_F(ListeTroupeau, TheLotPanelShowsAnOpenStaysEndEmpty) {
+  const std::string lots = test::octets(std::string(compteurs::Lots.fichier));
+  Mouvements_Troupeau* l = troupeau();
+  ASSERT_TRUE(l);
+  commandeListe(l, 1, 16, "MenuTitresRecherche");
+  ui::Grille* g = l->panneaux()->grilleLots();
+  ASSERT_TRUE(l->panneaux()->cadre(10)->isVisible());
+  ASSERT_EQ(g->lignes(), 4);
+  const QStringList debuts = {"10/01/2025", "05/01/2025", "01/01/2025"};
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(g->texte(r, 5), debuts[r - 1]) << r;
+    EXPECT_EQ(g->texte(r, 6), "") << r;
+  }
+  EXPECT_EQ(test::octets(std::string(compteurs::Lots.fichier)), lots);
 }
 
 TEST_F(ListeTroupeau, TheSortDropsRowsWithoutKeyAndTheDescendingOneIsTheReverse) {

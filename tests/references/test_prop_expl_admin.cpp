@@ -268,6 +268,30 @@ TEST_F(FicheExploitation, EnterInTheNameBoxGoesToOk) {
   EXPECT_EQ(QApplication::focusWidget(), test::controle(f, "Command1"));
 }
 
+// Enter in the name box goes to "OK", and Enter (either key) on "OK" adds the worker as a click
+// does: the box emptied, the focus back in it for the next name.
+TEST_F(FicheExploitation, EnterOnOkAddsTheWorker) {
+  for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(touche);
+    PropExplAdmin* f = ouvrirFiche();
+    ASSERT_TRUE(f);
+    test::activer(f);
+    const int avant = liste(f)->count();
+    nom(f)->setFocus();
+    test::taper(nom(f), "Berger");
+    QTest::keyClick(nom(f), touche);
+    ASSERT_EQ(QApplication::focusWidget(), test::controle(f, "Command1"));
+    QTest::keyClick(test::controle(f, "Command1"), touche);
+    test::traiterEvenements();
+    ASSERT_EQ(liste(f)->count(), avant + 1);
+    EXPECT_EQ(liste(f)->item(avant)->text(), "Berger");
+    EXPECT_EQ(nom(f)->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), nom(f));
+    ui::decharger("PropExpl");
+    test::traiterEvenements();
+  }
+}
+
 TEST_F(FicheExploitation, ClosingWithoutSavingLeavesBothFiles) {
   const std::string farm = test::octets("\\ExplAdmin.fic"), workers = test::octets(kExplInter);
   PropExplAdmin* f = ouvrirFiche();

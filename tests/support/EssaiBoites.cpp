@@ -8,6 +8,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include "BoiteMasquee.h"
 #include "Essai.h"
@@ -41,6 +44,18 @@ void saisir(QWidget* boite, const QString& texte) {
     l->clear();
   taper(boite, texte);
   quitter(boite);
+  traiterEvenements();
+}
+
+void tournerMolette(QWidget* sous, int crans) {
+  QWidget* fenetre = sous->window();
+  const QPoint centre = sous->rect().center();
+  // Given to the window as the window system gives it (spontaneous): the window finds the widget
+  // under the pointer, and the application hands a refused turn on to the widgets that hold it.
+  QWheelEvent tour(sous->mapTo(fenetre, centre), sous->mapToGlobal(centre), QPoint(), QPoint(0, -120 * crans),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&tour);
+  QApplication::instance()->notify(fenetre->windowHandle(), &tour);
   traiterEvenements();
 }
 

@@ -18,4 +18,10 @@ void activer(QWidget* fenetre);
 // and lets the queued events run: the box's leaving checks have run when it returns.
 void saisir(QWidget* boite, const QString& texte);
 
+// Turns the mouse wheel by `crans` notches (positive: towards the breeder, the sheet scrolling
+// down) with the pointer over the middle of `sous`. The turn comes through the window system as a
+// real wheel does: to the widget under the pointer first, then on to the widgets that hold it
+// while each refuses it. The events it sends have run when it returns.
+void tournerMolette(QWidget* sous, int crans);
+
 }  // namespace korvel::test

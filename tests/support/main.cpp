@@ -1,10 +1,12 @@
 // Test programs run inside a QApplication (offscreen), so that windows can be created and driven:
-// on two screens (Ecrans.h), with Qt's texts in French as in the program.
+// on two screens (Ecrans.h), with Qt's texts in French and the wheel's rule (Molette.h) as in the
+// program.
 #include <QApplication>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include "Ecrans.h"
+#include "Molette.h"
 #include "Traductions.h"
 
 namespace {
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", plateforme);
   QApplication app(argc, argv);
   korvel::ui::installerFrancais(app);
+  korvel::ui::installerMolette(app);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
