@@ -152,6 +152,9 @@ struct Registre {
   std::function<test::ImpressionLue()> imprimer;
   // Texts the print holds whole.
   std::vector<std::string> entiers;
+  // Printed as a grid between rules (the career dossiers are lines of text in a type of their own,
+  // from the page's left edge, without rules).
+  bool grille = true;
 };
 
 TEST_F(RegistresImprimes, EveryRegisterPrintsItsLongestValuesWholeInsideThePageRules) {
@@ -217,6 +220,13 @@ TEST_F(RegistresImprimes, EveryRegisterPrintsItsLongestValuesWholeInsideThePageR
       {"Agenda_Impression",
        [&] { return test::imprimerEnTextes([&] { test::cliquer(fenetre("Agenda_Impression"), "Command1"); }); },
        {kNumero, "28/12/2009"}},
+      {"Carrières",
+       [&] {
+         partage::NumAnimalCourant = 1;
+         return imprimer(fenetre("Carrières"), "MenuImprIndiv");
+       },
+       {kNumero, kDate},
+       false},
   };
 
   QFont normal(ui::kPoliceImpression), gras(ui::kPoliceImpression);
@@ -232,21 +242,22 @@ TEST_F(RegistresImprimes, EveryRegisterPrintsItsLongestValuesWholeInsideThePageR
   for (const Registre& r : registres) {
     SCOPED_TRACE(r.nom);
     const test::ImpressionLue lue = r.imprimer();
-    ASSERT_FALSE(lue.textes.empty());
+    ASSERT_EQ(lue.textes.empty(), !r.grille);
     ASSERT_FALSE(lue.mots.empty());
     ASSERT_GT(lue.largeurPage, 0);
-    const double gauche = ui::kMarge, droite = lue.largeurPage - ui::kMarge;
+    const double gauche = r.grille ? ui::kMarge : 0, droite = lue.largeurPage - gauche;
     const QString texte = lue.texte.simplified();
 
     // Whole, as the PDF holds them.
     for (const std::string& e : r.entiers) EXPECT_TRUE(texte.contains(QString::fromStdString(e))) << e;
 
-    // Every word of the page between the left rule and the right one, none narrowed by more than a
-    // fifth (a word of the titles, in bold, is wider still than in regular type).
+    // Every word of the page between the left rule and the right one (the page's edges for the
+    // dossiers), none of a grid narrowed by more than a fifth (a word of the titles, in bold, is
+    // wider still than in regular type).
     for (const test::MotImprime& m : lue.mots) {
       EXPECT_GE(m.boite.left(), gauche - 1) << m.texte.toStdString() << " page " << m.page;
       EXPECT_LE(m.boite.right(), droite + 1) << m.texte.toStdString() << " page " << m.page;
-      EXPECT_GE(m.boite.width(), 0.8 * mesure.horizontalAdvance(m.texte) - 20) << m.texte.toStdString();
+      if (r.grille) EXPECT_GE(m.boite.width(), 0.8 * mesure.horizontalAdvance(m.texte) - 20) << m.texte.toStdString();
     }
     // Every column between the rules; every title and cell inside its column, at four fifths of
     // its width at least.
