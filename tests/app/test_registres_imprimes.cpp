@@ -28,7 +28,7 @@ namespace {
 // The longest values of the fields.
 const std::string kNumero = "FR_999_999_99999", kNumeroPere = "FR_888_888_88888";
 const std::string kDate = "28/12/2008", kDateVoir = "29/12/2008", kDateTerme = "27/05/2009";
-const std::string kLot = "0004 Agneaux d'engraissement", kNomLot = "Agneaux d'engraissement";
+const std::string kLot = "0001 Agneaux d'engraissement", kNomLot = "Agneaux d'engraissement";
 const std::string kRace = "Manech tête rousse", kNom = "Mirabelle", kParcelle = "Champ du moulin",
                   kBatiment = "Hangar nord", kIntervenant = "Cabinet vétérinaire des Causses";
 const std::string kRemarque = "Achetée au marché de Réquista, vaccinée à l'entrée, boiterie légère à revoir";
