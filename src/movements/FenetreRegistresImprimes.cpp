@@ -33,7 +33,6 @@ ui::OptionsImpression optionsRegistrePeriode(int finRegles, int largeurGrille, s
   o.blancSiPlace = false;
   o.imprimerColonne0 = false;
   o.largeurs = std::move(largeurs);
-  o.colonne0Recule = true;
   o.blancPourTexteBlanc = true;
   return o;
 }

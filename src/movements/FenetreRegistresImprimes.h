@@ -32,8 +32,8 @@ PeriodeLots periodeDesLots();
 // How the three period registers print through ImprimerHistorique: in the printer's own type at 8
 // points, each cell one blank after its column's edge (a wider text too), the columns placed by
 // the designed `largeurs` of the grid of `largeurGrille` twips (the columns past them take no
-// room) with column 0 hidden yet taking its spacing, so that column 1 begins at 100 twips; a
-// white cell printed blank (and left blank in the grid); the rules ending at `finRegles`.
+// room) with column 0 hidden; a white cell printed blank (and left blank in the grid); the rules
+// ending at `finRegles`.
 ui::OptionsImpression optionsRegistrePeriode(int finRegles, int largeurGrille, std::vector<int> largeurs);
 
 struct RegistreLieux;

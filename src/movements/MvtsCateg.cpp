@@ -157,8 +157,6 @@ void Mvts_Categ::Imprimer() {
   o.imprimerColonne0 = false;
   o.largeurGrille = kLargeurGrilleCateg;
   o.largeurs = largeursCateg();
-  // The edges by the bare rule: the hidden column 0 still takes its spacing, column 1 begins at 100.
-  o.colonne0Recule = true;
   // The remark, in the last column without a title, runs from the "TOTAL" column to the margin.
   o.imprimerColonnesSansLargeur = true;
   o.derniereColonneAuBord = true;

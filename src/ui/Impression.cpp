@@ -5,10 +5,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QProgressDialog>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <unordered_map>
 
 #include "Exploitation.h"
 #include "Grille.h"
@@ -136,8 +139,7 @@ long long arrondiPair(long long numerateur, long long denominateur) {
   return q;
 }
 
-BordsColonnes calculerBords(const std::vector<int>& largeurs, int largeurGrille, int largeurPage, bool derniereAuBord,
-                            bool colonne0Recule) {
+BordsColonnes calculerBords(const std::vector<int>& largeurs, int largeurGrille, int largeurPage, bool derniereAuBord) {
   BordsColonnes b;
   const long long W = largeurPage - 2 * kMarge;
   long long grille = largeurGrille;
@@ -150,12 +152,92 @@ BordsColonnes calculerBords(const std::vector<int>& largeurs, int largeurGrille,
   for (int l : largeurs) {
     const long long part = grille > 0 ? arrondiPair(100LL * std::max(0, l), grille) : 0;
     const long long suivant = b.x.back() - 100 + arrondiPair(W * part, 100);
-    const bool bare = colonne0Recule && b.x.size() == 1;
-    b.x.push_back(static_cast<int>(bare ? suivant : std::max<long long>(b.x.back(), suivant)));
+    b.x.push_back(static_cast<int>(std::max<long long>(b.x.back(), suivant)));
   }
   b.bordDroit = static_cast<int>(W + kMarge);
   if (derniereAuBord) b.x.back() = b.bordDroit;
   return b;
+}
+
+BordsColonnes placerColonnes(const BordsColonnes& bords, const std::vector<double>& besoins,
+                             const std::vector<double>& minimums) {
+  if (bords.x.empty()) return bords;
+  const std::size_t n = bords.x.size() - 1;
+  const double gauche = bords.x.front(), droite = std::max<double>(bords.bordDroit, gauche);
+  std::vector<double> place(n), besoin(n);
+  double places = 0, manque = 0, surplus = 0, besoinTotal = 0;
+  for (std::size_t c = 0; c < n; ++c) {
+    place[c] = std::max(0, bords.x[c + 1] - bords.x[c]);
+    besoin[c] = c < besoins.size() ? std::max(0.0, besoins[c]) : 0.0;
+    places += place[c];
+    besoinTotal += besoin[c];
+    manque += std::max(0.0, besoin[c] - place[c]);
+    surplus += std::max(0.0, place[c] - besoin[c]);
+  }
+  // Columns placed past the right border (shares above the whole width) give that room back first.
+  const double reste = droite - gauche - places;
+  if (manque <= 0 && reste >= 0) return bords;
+  std::vector<double> largeur(n);
+  const double page = droite - gauche;
+  std::vector<double> minimum(n);
+  double minimumTotal = 0;
+  for (std::size_t c = 0; c < n; ++c) {
+    minimum[c] = std::min(besoin[c], c < minimums.size() ? std::max(0.0, minimums[c]) : besoin[c]);
+    minimumTotal += minimum[c];
+  }
+  if (besoinTotal > page && besoinTotal * kEtroitMax <= page) {
+    // Every text holds on one line narrowed by no more than a fifth: all narrowed alike.
+    const double facteur = page / besoinTotal;
+    for (std::size_t c = 0; c < n; ++c) largeur[c] = besoin[c] * facteur;
+  } else if (besoinTotal > page && minimumTotal < page) {
+    // Texts on more lines: every column its need up to the same ceiling, none less than its least
+    // room; the ceiling that fills the page, found by halving.
+    const auto largeurA = [&](std::size_t c, double plafond) {
+      return std::max(minimum[c], std::min(besoin[c], plafond));
+    };
+    double bas = 0, haut = *std::max_element(besoin.begin(), besoin.end());
+    for (int i = 0; i < 60; ++i) {
+      const double milieu = (bas + haut) / 2;
+      double total = 0;
+      for (std::size_t c = 0; c < n; ++c) total += largeurA(c, milieu);
+      (total > page ? haut : bas) = milieu;
+    }
+    for (std::size_t c = 0; c < n; ++c) largeur[c] = largeurA(c, bas);
+  } else if (besoinTotal >= page) {
+    // Not room enough for every need: each column its least room, all narrowed alike.
+    const double facteur = minimumTotal > 0 ? page / minimumTotal : 0;
+    for (std::size_t c = 0; c < n; ++c) largeur[c] = minimum[c] * facteur;
+  } else {
+    // What the columns that lack room take from those that spare some; what the spare room of the
+    // columns does not give, the room after the last edge does. A grid wider than the page takes
+    // its excess from the spare room as well.
+    const double aPrendre = manque - std::min(0.0, reste);
+    const double desColonnes = std::min(aPrendre, surplus);
+    const double partDonnee = surplus > 0 ? desColonnes / surplus : 0;
+    for (std::size_t c = 0; c < n; ++c) {
+      largeur[c] = besoin[c] >= place[c] ? besoin[c] : place[c] - (place[c] - besoin[c]) * partDonnee;
+    }
+  }
+  BordsColonnes b;
+  b.bordDroit = bords.bordDroit;
+  b.x.reserve(n + 1);
+  b.x.push_back(bords.x.front());
+  double x = gauche;
+  for (std::size_t c = 0; c < n; ++c) {
+    x += largeur[c];
+    // Whole twips, rounded up for a column that needs its room (never past the border).
+    b.x.push_back(static_cast<int>(std::min(droite, std::ceil(x - 1e-6))));
+  }
+  // The last column that ran to the border still does.
+  if (bords.x.back() == bords.bordDroit) b.x.back() = bords.bordDroit;
+  return b;
+}
+
+QString texteCoupe(const QString& texte, int caracteres) {
+  if (texte.size() <= caracteres) return texte;
+  static const QRegularExpression entier(QStringLiteral("^(?:[0-9_]{2}/[0-9_]{2}/[0-9_]{4}|[0-9]+ (?:jours?|mois))$"));
+  if (entier.match(texte).hasMatch()) return texte;
+  return texte.left(std::max(0, caracteres));
 }
 
 int caracteresImprimables(int largeurTwips, int dixiemes) {
@@ -166,7 +248,7 @@ int caracteresImprimables(int largeurTwips, int dixiemes) {
 }
 
 QString texteImprime(const QString& texte, int largeurTwips, bool couper) {
-  return couper ? texte.left(caracteresImprimables(largeurTwips)) : texte;
+  return couper ? texteCoupe(texte, caracteresImprimables(largeurTwips)) : texte;
 }
 
 QString ligneExploitation(const std::vector<std::string>& valeurs) {
@@ -192,7 +274,7 @@ void remplirGrilleImpression(Grille& impression, const Grille& source, const std
     const int limite = caracteresImprimables(col.largeur, dixiemes);
     for (int r = 1; r < source.lignes(); ++r) {
       const QString t = source.texte(r, col.source);
-      impression.setTexte(r, c, col.couper ? t.left(limite) : t);
+      impression.setTexte(r, c, col.couper ? texteCoupe(t, limite) : t);
     }
   }
 }
@@ -208,7 +290,7 @@ QString VueImprimee::texte(int ligne, int colonne) const {
   if (ligne == 0) return col.titre;
   if (ligne >= source_.lignes()) return {};
   const QString t = source_.texte(ligne, col.source);
-  return col.couper ? t.left(caracteresImprimables(col.largeur, dixiemes_)) : t;
+  return col.couper ? texteCoupe(t, caracteresImprimables(col.largeur, dixiemes_)) : t;
 }
 
 namespace {
@@ -295,6 +377,48 @@ std::vector<std::vector<int>> paginer(int lignes, int lignesMax) {
 
 namespace {
 
+// The width of a text as the sum of its characters' advances, each character measured once: the
+// room of a column is looked for among all of a register's cells (up to 32767 rows), which the
+// shaping of every text would make several times slower than the print itself. Kerning, which
+// brings letters closer, is left out: the sum is never short of the drawn width by more than the
+// air a column keeps. Trailing blanks take no room.
+class MesureRapide {
+ public:
+  explicit MesureRapide(const QFont& police) : mesure_(police) { latin_.fill(-1); }
+
+  double operator()(QStringView t) {
+    while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
+    double largeur = 0;
+    for (const QChar ch : t) {
+      if (ch.isSurrogate()) return mesure_.horizontalAdvance(t.toString());
+      largeur += avance(ch);
+    }
+    return largeur;
+  }
+  // The width of one blank followed by `t`.
+  double avecBlanc(QStringView t) {
+    const double l = (*this)(t);
+    return l > 0 ? avance(QLatin1Char(' ')) + l : 0;
+  }
+
+ private:
+  double avance(QChar ch) {
+    const char16_t u = ch.unicode();
+    if (u < latin_.size()) {
+      double& a = latin_[u];
+      if (a < 0) a = mesure_.horizontalAdvance(ch);
+      return a;
+    }
+    auto it = autres_.find(u);
+    if (it == autres_.end()) it = autres_.emplace(u, mesure_.horizontalAdvance(ch)).first;
+    return it->second;
+  }
+
+  QFontMetricsF mesure_;
+  std::array<double, 256> latin_;
+  std::unordered_map<char16_t, double> autres_;
+};
+
 class Dessin {
  public:
   Dessin(QPainter& p, QPrinter& imprimante, const Tableau& grille, const OptionsImpression& o, QString ferme, QString titre)
@@ -310,6 +434,8 @@ class Dessin {
     normal_.setPixelSize(8 * 20);
     gras_ = normal_;
     gras_.setBold(true);
+    rapideNormal_.emplace(normal_);
+    rapideGras_.emplace(gras_);
     const QFontMetricsF m(normal_), mg(gras_);
     hauteurLigne_ = std::ceil(std::max(m.height(), mg.height()));
     ascendant_ = std::max(m.ascent(), mg.ascent());
@@ -321,8 +447,11 @@ class Dessin {
     p_.setPen(stylo);
 
     largeurs_ = largeursPlacees(grille.largeursEcran, o);
-    bords_ = calculerBords(largeurs_, o.largeurGrille, largeurPage_, o.derniereColonneAuBord, o.colonne0Recule);
-    finRegles_ = o.finRegles.value_or(bords_.bordDroit);
+    mesurerColonnes();
+    bords_ = placerColonnes(calculerBords(largeurs_, o.largeurGrille, largeurPage_, o.derniereColonneAuBord), besoins_,
+                            minimums_);
+    // The horizontal rules frame every column, whatever their length of design.
+    finRegles_ = std::max(o.finRegles.value_or(bords_.bordDroit), bords_.x.back());
   }
 
   bool imprimer() {
@@ -374,6 +503,58 @@ class Dessin {
     return y;
   }
 
+  // The width a text takes drawn: its trailing blanks take none.
+  static double largeurVisible(const QFontMetricsF& mesure, const QString& t) {
+    qsizetype fin = t.size();
+    while (fin > 0 && t.at(fin - 1) == QLatin1Char(' ')) --fin;
+    return mesure.horizontalAdvance(t.left(fin));
+  }
+
+  // The room each printed column needs (besoins_): its widest text (title or cell, each line of
+  // it) with its leading blank, and a little air before the next column's rule; and the least room
+  // it can do with (minimums_), that of its widest word, its texts printed on as many lines as
+  // their words need. The words are measured only when the page cannot hold every text on one
+  // line, even narrowed by a fifth.
+  void mesurerColonnes() {
+    const std::size_t n = largeurs_.size();
+    besoins_.assign(n, 0.0);
+    double total = 0;
+    for (int c = 0; c < static_cast<int>(n); ++c) {
+      const int largeur = largeurs_[static_cast<std::size_t>(c)];
+      if (!colonneImprimee(o_, c, largeur)) continue;
+      double plus = 0;
+      for (int r = 0; r < grille_.lignes; ++r) {
+        const QString t = texteImprime(grille_.texte(r, c), largeur, o_.couperTextes);
+        if (t.isEmpty()) continue;
+        MesureRapide& mesure = r == 0 ? *rapideGras_ : *rapideNormal_;
+        for (const QString& l : lignesTexte(t)) plus = std::max(plus, mesure.avecBlanc(l));
+      }
+      if (plus > 0) besoins_[static_cast<std::size_t>(c)] = plus + kAir;
+      total += besoins_[static_cast<std::size_t>(c)];
+    }
+    minimums_.clear();
+    if (total * kEtroitMax <= largeurPage_ - 2 * kMarge) return;
+    minimums_.assign(n, 0.0);
+    for (int c = 0; c < static_cast<int>(n); ++c) {
+      const int largeur = largeurs_[static_cast<std::size_t>(c)];
+      if (besoins_[static_cast<std::size_t>(c)] <= 0) continue;
+      double plus = 0;
+      for (int r = 0; r < grille_.lignes; ++r) {
+        const QString t = texteImprime(grille_.texte(r, c), largeur, o_.couperTextes);
+        if (t.isEmpty()) continue;
+        MesureRapide& mesure = r == 0 ? *rapideGras_ : *rapideNormal_;
+        for (qsizetype debut = 0, i = 0; i <= t.size(); ++i) {
+          const bool fin = i == t.size() || t.at(i) == QLatin1Char(' ') || t.at(i) == QLatin1Char('\n') ||
+                           t.at(i) == QLatin1Char('\r');
+          if (!fin) continue;
+          if (i > debut) plus = std::max(plus, mesure.avecBlanc(QStringView(t).mid(debut, i - debut)));
+          debut = i + 1;
+        }
+      }
+      minimums_[static_cast<std::size_t>(c)] = plus + kAir;
+    }
+  }
+
   // The lines of a cell's text.
   static QStringList lignesTexte(const QString& t) {
     QString n = t;
@@ -382,14 +563,45 @@ class Dessin {
     return n.split(QLatin1Char('\n'));
   }
 
+  // The lines cell (r, c) prints in its column's room: those of its text, each one wider than the
+  // room printed on as many lines as it takes, broken at its blanks (a word wider than the room
+  // alone on its line).
+  QStringList lignesCellule(int r, int c) const {
+    const int largeur = largeurs_[static_cast<std::size_t>(c)];
+    const QString t = texteImprime(grille_.texte(r, c), largeur, o_.couperTextes);
+    if (t.isEmpty()) return {};
+    const QStringList lignes = lignesTexte(t);
+    if (minimums_.empty()) return lignes;  // every text holds in its column
+    MesureRapide& mesure = r == 0 ? *rapideGras_ : *rapideNormal_;
+    const double place = bords_.x[static_cast<std::size_t>(c) + 1] - bords_.x[static_cast<std::size_t>(c)] - kAir;
+    const auto tient = [&](const QString& l) { return mesure.avecBlanc(l) <= place; };
+    QStringList resultat;
+    for (const QString& l : lignes) {
+      if (tient(l)) {
+        resultat << l;
+        continue;
+      }
+      QString courante;
+      for (const QString& mot : l.split(QLatin1Char(' '))) {
+        const QString essai = courante.isEmpty() ? mot : courante + QLatin1Char(' ') + mot;
+        if (courante.trimmed().isEmpty() || tient(essai)) {
+          courante = essai;
+        } else {
+          resultat << courante;
+          courante = mot;
+        }
+      }
+      resultat << courante;
+    }
+    return resultat;
+  }
+
   // Printed lines of row r: those of its tallest cell.
   int lignesDe(int r) const {
     int n = 1;
     for (int c = 0; c < static_cast<int>(largeurs_.size()); ++c) {
-      const int largeur = largeurs_[static_cast<std::size_t>(c)];
-      if (!colonneImprimee(o_, c, largeur)) continue;
-      const QString t = texteImprime(grille_.texte(r, c), largeur, o_.couperTextes);
-      if (!t.isEmpty()) n = std::max(n, static_cast<int>(lignesTexte(t).size()));
+      if (!colonneImprimee(o_, c, largeurs_[static_cast<std::size_t>(c)])) continue;
+      n = std::max(n, static_cast<int>(lignesCellule(r, c).size()));
     }
     return n;
   }
@@ -399,13 +611,11 @@ class Dessin {
     p_.setFont(r == 0 ? gras_ : normal_);
     const QFontMetricsF mesure(r == 0 ? gras_ : normal_);
     for (int c = 0; c < static_cast<int>(largeurs_.size()); ++c) {
-      const int largeur = largeurs_[static_cast<std::size_t>(c)];
-      if (!colonneImprimee(o_, c, largeur)) continue;  // a hidden column is not printed
-      const QString t = texteImprime(grille_.texte(r, c), largeur, o_.couperTextes);
-      if (t.isEmpty()) continue;
+      if (!colonneImprimee(o_, c, largeurs_[static_cast<std::size_t>(c)])) continue;  // a hidden column is not printed
+      const QStringList lignes = lignesCellule(r, c);
+      if (lignes.isEmpty()) continue;
       const double x = bords_.x[static_cast<std::size_t>(c)];
       const double place = bords_.x[static_cast<std::size_t>(c) + 1] - x;
-      const QStringList lignes = lignesTexte(t);
       for (int k = 0; k < lignes.size(); ++k) {
         const QString& l = lignes[k];
         const bool blanc = !o_.blancSiPlace || mesure.horizontalAdvance(l) <= place;
@@ -413,7 +623,7 @@ class Dessin {
         const double base = y + ascendant_ + k * hauteurLigne_;
         // A text wider than its column is narrowed to the column's room rather than run over the
         // next column's text.
-        const double largeur = mesure.horizontalAdvance(dessine);
+        const double largeur = largeurVisible(mesure, dessine);
         const double etroit = place > 0 && largeur > place ? place / largeur : 1.0;
         if (etroit < 1.0) {
           p_.save();
@@ -444,7 +654,10 @@ class Dessin {
   int largeurPage_ = 0, hauteurPage_ = 0;
   QFont normal_, gras_;
   double hauteurLigne_ = 0, ascendant_ = 0, largeurCaractere_ = 0, largeurTitre_ = 0;
-  std::vector<int> largeurs_;  // the widths the columns are placed by
+  static constexpr double kAir = 40;        // twips left between a text and the next column's rule
+  std::vector<int> largeurs_;               // the widths the columns are placed by
+  std::vector<double> besoins_, minimums_;  // see mesurerColonnes
+  mutable std::optional<MesureRapide> rapideNormal_, rapideGras_;  // made once the type is chosen
   BordsColonnes bords_;
   int finRegles_ = 0;
 };
@@ -497,7 +710,7 @@ bool ImprimerColonnes(const Grille& source, const std::vector<ColonneImprimee>& 
     if (r == 0) texte = col.titre;
     else if (r < source.lignes()) {
       texte = source.texte(r, col.source);
-      if (col.couper) texte = texte.left(limites[static_cast<std::size_t>(c)]);
+      if (col.couper) texte = texteCoupe(texte, limites[static_cast<std::size_t>(c)]);
     }
     // The options that change cells change the printed texts as they would a print grid's (whose
     // cells have the default colours: no text counts as white).

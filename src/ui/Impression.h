@@ -101,7 +101,7 @@ inline constexpr int kFinReglesCourte = 15400;    // right end of the rules of s
 struct OptionsImpression {
   // Column 0 printed (false: the hidden record number of the register is never printed).
   bool imprimerColonne0 = true;
-  // Every cell cut to caracteresImprimables(width of its column) characters; otherwise a text
+  // Every cell cut (texteCoupe) to caracteresImprimables(width of its column) characters; otherwise a text
   // longer than its column runs on into the next.
   bool couperTextes = false;
   // Right end of the horizontal rules; the right border when none.
@@ -112,7 +112,7 @@ struct OptionsImpression {
   // column widths.
   int largeurGrille = 0;
   // A cell printed one blank after its column's edge only when its text fits in the column; a
-  // wider text starts at the edge (and runs on into the next column).
+  // wider text (one the page cannot give the room, see placerColonnes) starts at the edge.
   bool blancSiPlace = false;
   // Today's date added to the title (the registers); a history's title carries its period instead.
   bool dateAuTitre = true;
@@ -122,10 +122,6 @@ struct OptionsImpression {
   // widened on screen so that no title is cut prints as designed). The grid's columns past the
   // list take no room and are not printed. Empty: the widths on screen, every column.
   std::vector<int> largeurs;
-  // Column 0, without width, still takes its 100 twips of spacing off, as the bare rule of the
-  // edges has it: the first printed column begins at 100 twips, left of the margin where the
-  // rules begin. Otherwise a column without width gets no room.
-  bool colonne0Recule = false;
   // The columns without width print as the others, in the room their edges give them (the last
   // one, with derniereColonneAuBord, up to the right border); otherwise they are not printed.
   bool imprimerColonnesSansLargeur = false;
@@ -154,7 +150,8 @@ struct ColonneImprimee {
 };
 // Fills the print grid of a register from the grid on screen: the print columns with their
 // headings (whole) and widths, then one row per data row of `source`, each cell the text of its
-// source column, cut to caracteresImprimables(width, dixiemes) characters in the columns that cut.
+// source column, cut (texteCoupe) to caracteresImprimables(width, dixiemes) characters in the columns
+// that cut.
 // The widths on screen play no part: a column hidden there is printed all the same.
 void remplirGrilleImpression(Grille& impression, const Grille& source, const std::vector<ColonneImprimee>& colonnes,
                              int dixiemes = 12);
@@ -181,9 +178,10 @@ class VueImprimee {
 };
 
 // A text of a printed grid as it is drawn: its row and column, the room of its column (from the
-// column's left edge to the next edge, the row's height) and the rectangle the drawn text takes, in
-// twips of the page. A text wider than its column is drawn narrowed to the column's room, so that
-// no title or cell runs over the next column.
+// column's left edge to the next edge, the row's height) and the rectangle the drawn text takes (its
+// trailing blanks left out), in twips of the page. The columns are given the room their texts need
+// (placerColonnes); a text wider than its column all the same is drawn narrowed to the column's
+// room, so that no title or cell runs over the next column.
 struct TexteImprime {
   QString texte;
   int ligne = 0, colonne = 0;
@@ -207,14 +205,33 @@ struct BordsColonnes {
 // 200; each column's share p(c) = 100 x width / largeurGrille as a whole percentage; x(c + 1) =
 // x(c) + W x p(c) / 100 - 100, rounded to the twip (both roundings halves to even), never left of
 // x(c) (a column too narrow for its 100 twips of spacing gets no room rather than overlap the one
-// before; with `colonne0Recule` column 0 alone keeps the bare rule, so that a hidden column 0 puts
-// x(1) at 100); the right border at W + 200, and x(n) there too when `derniereAuBord`.
+// before, and a hidden column 0 never puts column 1 left of the margin); the right border at
+// W + 200, and x(n) there too when `derniereAuBord`.
 BordsColonnes calculerBords(const std::vector<int>& largeurs, int largeurGrille, int largeurPage,
-                            bool derniereAuBord = false, bool colonne0Recule = false);
+                            bool derniereAuBord = false);
+
+// The edges moved so that every column has the room its widest text needs: `besoins[c]`, in twips
+// (0 for a column that prints nothing). A column short of room takes what it lacks from the columns
+// that have more than they need, each giving in proportion to what it can spare, then from the room
+// left between the last edge and the right border; the columns that lack nothing keep their edges
+// when no other column lacks room. When the whole width between x(0) and the right border cannot
+// hold every need, but would with the texts narrowed by no more than a fifth (kEtroitMax), every
+// column gets its need less the same share. Past that, when `minimums` gives the least room of each
+// column (its texts printed on more lines), every column gets its need up to a ceiling the same for
+// all, never less than its least room; when even the least rooms do not hold, every column gets its
+// least room (or its need) less the same share. x(0) and the right border stay; every edge lies
+// between them, in order.
+inline constexpr double kEtroitMax = 0.8;  // a text is narrowed to four fifths of its width at most
+BordsColonnes placerColonnes(const BordsColonnes& bords, const std::vector<double>& besoins,
+                             const std::vector<double>& minimums = {});
 
 // Characters kept of a cell when the texts are cut: the whole part of width / 100 x 1.2, or of
 // width / 100 x dixiemes / 10 for a register that holds more characters to its columns (19: 1.9).
 int caracteresImprimables(int largeurTwips, int dixiemes = 12);
+// The first `caracteres` characters of a cell's text, when the texts of its column are cut. A date
+// ("dd/mm/yyyy", "__/__/____" when empty) and an age ("59 jours", "14 mois") are kept whole: cut, they
+// would read as another date or age.
+QString texteCoupe(const QString& texte, int caracteres);
 // The text printed for a cell.
 QString texteImprime(const QString& texte, int largeurTwips, bool couper);
 

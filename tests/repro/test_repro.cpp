@@ -838,9 +838,8 @@ TEST_F(ReproFenetre, PrintsTheRegisterOnPagesOfFiftyRows) {
   EXPECT_TRUE(pages[1].contains("N° IDENTIFICATION"));
   EXPECT_FALSE(texte.contains("Bande"));
   EXPECT_FALSE(texte.contains("Brebis lait"));  // the category is never printed
-  // Cells cut: a date keeps 9 characters, the remark 48.
-  EXPECT_TRUE(pages[0].contains("01/06/202 ") || pages[0].contains("01/06/202\n"));
-  EXPECT_FALSE(texte.contains("01/06/2023"));
+  // Cells cut: the remark keeps 48 characters; a date prints whole, its column given the room.
+  EXPECT_TRUE(pages[0].contains("01/06/2023 ") || pages[0].contains("01/06/2023\n"));
   EXPECT_TRUE(texte.contains(QString("Observation longue de plus de quarante-huit carac").left(48)));
   EXPECT_FALSE(texte.contains("coupée"));
   EXPECT_EQ(test::occurrences(pages[0], "FR4000000001"), 49);

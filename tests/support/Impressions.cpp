@@ -1,6 +1,7 @@
 #include "Impressions.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,7 +11,49 @@
 
 namespace korvel::test {
 
-QString imprimerEnTexte(const std::function<void()>& commande) {
+namespace {
+
+// The text pdftotext reads from `pdf` with `options`; empty (the test failed) when it cannot.
+QString lirePdf(const QString& pdf, const QStringList& options) {
+  const QString programme = QStandardPaths::findExecutable("pdftotext");
+  if (programme.isEmpty()) {
+    ADD_FAILURE() << "pdftotext est introuvable : installer le paquet poppler-utils";
+    return {};
+  }
+  QProcess p;
+  p.start(programme, options + QStringList{"-enc", "UTF-8", pdf, "-"});
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext a échoué : " << p.readAllStandardError().toStdString();
+    return {};
+  }
+  // Ligatures of the type ("ﬁ") read back as their letters.
+  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+// The words of the pages pdftotext -bbox gives (an XHTML page of <page> and <word> elements, in
+// points).
+void lireMots(const QString& bbox, ImpressionLue& lue) {
+  static const QRegularExpression element(QStringLiteral(
+      R"re(<page width="([0-9.]+)"|<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
+  constexpr double kTwipsParPoint = 20;
+  int page = 0;
+  for (auto it = element.globalMatch(bbox); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (!m.captured(1).isEmpty()) {
+      ++page;
+      lue.largeurPage = m.captured(1).toDouble() * kTwipsParPoint;
+      continue;
+    }
+    QString mot = m.captured(6);
+    mot.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+    lue.mots.push_back({mot, page,
+                        QRectF(QPointF(m.captured(2).toDouble(), m.captured(3).toDouble()) * kTwipsParPoint,
+                               QPointF(m.captured(4).toDouble(), m.captured(5).toDouble()) * kTwipsParPoint)});
+  }
+}
+
+// Runs the command on a PDF file as imprimerEnTexte tells; with `lue`, keeps the file's words too.
+QString imprimer(const std::function<void()>& commande, ImpressionLue* lue) {
   QTemporaryDir dossier;
   if (!dossier.isValid()) {
     ADD_FAILURE() << "dossier temporaire impossible";
@@ -35,21 +78,13 @@ QString imprimerEnTexte(const std::function<void()>& commande) {
   EXPECT_TRUE(debordements.isEmpty()) << "texts printed past their column:\n"
                                       << debordements.join(QLatin1Char('\n')).toStdString();
   if (!QFile::exists(pdf)) return {};
-
-  const QString programme = QStandardPaths::findExecutable("pdftotext");
-  if (programme.isEmpty()) {
-    ADD_FAILURE() << "pdftotext est introuvable : installer le paquet poppler-utils";
-    return {};
-  }
-  QProcess p;
-  p.start(programme, {"-layout", "-enc", "UTF-8", pdf, "-"});
-  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    ADD_FAILURE() << "pdftotext a échoué : " << p.readAllStandardError().toStdString();
-    return {};
-  }
-  // Ligatures of the type ("ﬁ") read back as their letters.
-  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+  if (lue) lireMots(lirePdf(pdf, {"-bbox"}), *lue);
+  return lirePdf(pdf, {"-layout"});
 }
+
+}  // namespace
+
+QString imprimerEnTexte(const std::function<void()>& commande) { return imprimer(commande, nullptr); }
 
 int occurrences(const QString& texte, const QString& cherche) { return static_cast<int>(texte.count(cherche)); }
 
@@ -66,11 +101,13 @@ QString celluleGrille(QWidget* racine, const QString& nom, int ligne, int colonn
 
 ImpressionLue imprimerEnTextes(const std::function<void()>& commande) {
   ImpressionLue lue;
-  lue.texte = imprimerEnTexte([&] {
-    auto ancien = ui::installerObservateurImpression([&](const ui::TexteImprime& t) { lue.textes.push_back(t); });
-    commande();
-    ui::installerObservateurImpression(std::move(ancien));
-  });
+  lue.texte = imprimer(
+      [&] {
+        auto ancien = ui::installerObservateurImpression([&](const ui::TexteImprime& t) { lue.textes.push_back(t); });
+        commande();
+        ui::installerObservateurImpression(std::move(ancien));
+      },
+      &lue);
   return lue;
 }
 

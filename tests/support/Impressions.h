@@ -1,6 +1,7 @@
 #pragma once
 // Printing and grids in tests: a print command prints into a PDF file whose text is read back,
 // and the cells of a window's grid are read by the grid's name.
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -24,12 +25,23 @@ namespace korvel::test {
 // (a text wider than its column is printed narrowed to it): one that runs past fails the test.
 QString imprimerEnTexte(const std::function<void()>& commande);
 
-// A print read back: the text of its PDF file and every text the grids drew, where they drew it.
+// A word of a printed PDF file where pdftotext -bbox finds it: its page (from 1) and its box, in
+// twips from the page's top left corner.
+struct MotImprime {
+  QString texte;
+  int page = 0;
+  QRectF boite;
+};
+
+// A print read back: the text of its PDF file, every text the grids drew, where they drew it, and
+// the file's words with their places (the width of its pages in twips).
 struct ImpressionLue {
   QString texte;
   std::vector<ui::TexteImprime> textes;
+  std::vector<MotImprime> mots;
+  double largeurPage = 0;
 };
-// As imprimerEnTexte, keeping every text the grids drew.
+// As imprimerEnTexte, keeping every text the grids drew and the words of the file.
 ImpressionLue imprimerEnTextes(const std::function<void()>& commande);
 // Checks that two prints give the same file text and draw the same texts at the same places.
 void attendreMemeImpression(const ImpressionLue& obtenue, const ImpressionLue& attendue);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "Essai.h"
 #include "Grille.h"
 #include "Impression.h"
@@ -28,7 +30,6 @@ TEST(MiseEnPage, ColumnEdgesFromTheWidthShares) {
     bool derniereAuBord;
     std::vector<int> x;
     int bordDroit;
-    bool colonne0Recule = false;
   };
   const Cas cas[] = {
       // W = 16438; shares 25, 25, 50; 16438 x 25 / 100 = 4109.5 gives 4110 (even).
@@ -45,15 +46,55 @@ TEST(MiseEnPage, ColumnEdgesFromTheWidthShares) {
       {"dernière au bord", {0, 3000, 3000}, 0, 16838, true, {200, 200, 8319, 16638}, 16638},
       {"sans colonne", {}, 0, 16838, false, {200}, 16638},
       {"toutes cachées", {0, 0}, 0, 16838, false, {200, 200, 200}, 16638},
-      // Column 0 keeps the bare rule: 200 - 100 puts column 1 at 100, the others follow from it.
-      {"colonne 0 qui recule", {0, 3000, 3000}, 0, 16838, false, {200, 100, 8219, 16338}, 16638, true},
-      {"colonne 0 large qui recule", {3000, 3000}, 0, 16838, false, {200, 8319, 16438}, 16638, true},
-      {"recul et bord", {0, 3000, 3000}, 0, 16838, true, {200, 100, 8219, 16638}, 16638, true},
   };
   for (const Cas& c : cas) {
-    const BordsColonnes b = ui::calculerBords(c.largeurs, c.largeurGrille, c.largeurPage, c.derniereAuBord, c.colonne0Recule);
+    const BordsColonnes b = ui::calculerBords(c.largeurs, c.largeurGrille, c.largeurPage, c.derniereAuBord);
     EXPECT_EQ(b.x, c.x) << c.nom;
     EXPECT_EQ(b.bordDroit, c.bordDroit) << c.nom;
+  }
+}
+
+// The columns given the room their texts need, taken from the columns that can spare it.
+TEST(MiseEnPage, AColumnShortOfRoomTakesItFromTheOthers) {
+  struct Cas {
+    const char* nom;
+    std::vector<int> x;
+    int bordDroit;
+    std::vector<double> besoins;
+    std::vector<int> attendu;
+    std::vector<double> minimums = {};
+  };
+  const Cas cas[] = {
+      {"tout tient", {200, 1200, 2200, 3200}, 5000, {500, 1000, 0}, {200, 1200, 2200, 3200}},
+      // Column 0 lacks 300: columns 1 and 2 spare 500 and 1000, and give 100 and 200.
+      {"prise aux autres", {200, 1200, 2200, 3200}, 3200, {1300, 500, 0}, {200, 1500, 2400, 3200}},
+      // The others spare 200 only: the rest from the room after the last edge.
+      {"puis au bord", {200, 1200, 2200, 3200}, 5000, {1500, 900, 900}, {200, 1700, 2600, 3500}},
+      // A column past the border (shares above the page) gives its room back.
+      {"trop large", {200, 1200, 2200, 4000}, 3200, {500, 500, 500}, {200, 1027, 1853, 3200}},
+      // Needs above the whole width: every column its need, all narrowed alike.
+      {"page trop étroite", {200, 1200, 2200}, 2200, {3000, 1000}, {200, 1700, 2200}},
+      // A hidden column keeps no room; the edges never go left of x(0).
+      {"colonne cachée", {200, 200, 1200}, 2000, {0, 1500}, {200, 200, 1700}},
+      // A fifth short: both narrowed alike, by 2000 / 2400.
+      {"un cinquième de trop", {200, 1200, 2200}, 2200, {1500, 900}, {200, 1450, 2200}, {600, 400}},
+      // Texts on more lines: the two wide columns get the same 1300, the narrow one its need.
+      {"sur plusieurs lignes",
+       {200, 1200, 2200, 3200},
+       3200,
+       {2500, 400, 2000},
+       {200, 1500, 1900, 3200},
+       {600, 400, 900}},
+      // Not even the widest words hold: their rooms narrowed alike.
+      {"mots trop larges", {200, 1200, 2200}, 2200, {3000, 1000}, {200, 1534, 2200}, {2000, 1000}},
+  };
+  for (const Cas& c : cas) {
+    BordsColonnes b;
+    b.x = c.x;
+    b.bordDroit = c.bordDroit;
+    const BordsColonnes p = ui::placerColonnes(b, c.besoins, c.minimums);
+    EXPECT_EQ(p.x, c.attendu) << c.nom;
+    EXPECT_EQ(p.bordDroit, c.bordDroit) << c.nom;
   }
 }
 
@@ -66,6 +107,12 @@ TEST(MiseEnPage, CutTexts) {
   EXPECT_EQ(ui::texteImprime("Prévoir le vétérinaire", 1000, true), "Prévoir le v");
   EXPECT_EQ(ui::texteImprime("Prévoir le vétérinaire", 1000, false), "Prévoir le vétérinaire");
   EXPECT_EQ(ui::texteImprime("Court", 1000, true), "Court");
+  // Dates and ages whole, however narrow their column; other texts cut as they are.
+  for (const char* entier : {"04/10/2026", "__/__/____", "59 jours", "1 jour", "179 jours", "14 mois"})
+    EXPECT_EQ(ui::texteCoupe(entier, 6), entier);
+  EXPECT_EQ(ui::texteCoupe("04/10/2026 matin", 9), "04/10/202");
+  EXPECT_EQ(ui::texteCoupe("59 jours de plus", 7), "59 jour");
+  EXPECT_EQ(ui::texteCoupe("123456789", 6), "123456");
 }
 
 TEST(MiseEnPage, PrintGridCutsTheTextColumnsAndKeepsTheFiguresWhole) {
@@ -289,33 +336,76 @@ TEST_F(Impression, AHistoryPrintsItsPeriodTitleAndWideTextsAtTheEdge) {
   EXPECT_TRUE(messages().journal.empty());
 }
 
-// A title or a cell wider than its column is printed narrowed to the column: it never runs over
-// the next column's text, and it keeps every character.
-TEST_F(Impression, ATextWiderThanItsColumnIsNarrowedToIt) {
+// A title or a cell wider than its designed column takes the room it needs from the columns that
+// can spare it: it is printed whole, unnarrowed, inside its column. When the page cannot hold every
+// column's texts, they are printed narrowed to their columns: none runs over the next column's
+// text, and each keeps every character.
+TEST_F(Impression, ATextWiderThanItsColumnTakesRoomFromTheOthersOrIsNarrowedToIt) {
   auto g = registre(3);
   // Column 1 takes a tenth of the page, and another column follows it.
   g->setTexte(0, 1, "DATE INTER LONGUE");
   g->setTexte(2, 1, "Un lot dont le nom déborde largement de sa colonne");
-  std::vector<ui::TexteImprime> textes;
-  const QString texte = test::imprimerEnTexte([&] {
-    // Inside the command, after the check of imprimerEnTexte, which is put back at its end.
-    auto ancien = ui::installerObservateurImpression([&](const ui::TexteImprime& t) { textes.push_back(t); });
-    ui::ImprimerHistorique(*g, "Registre", 15480, 18000);
-    ui::installerObservateurImpression(std::move(ancien));
-  });
-  int etroits = 0;
-  for (const ui::TexteImprime& t : textes) {
+  const auto imprimer = [&](bool surUneLigne) {
+    std::vector<ui::TexteImprime> textes;
+    const QString texte = test::imprimerEnTexte([&] {
+      // Inside the command, after the check of imprimerEnTexte, which is put back at its end.
+      auto ancien = ui::installerObservateurImpression([&](const ui::TexteImprime& t) { textes.push_back(t); });
+      ui::ImprimerHistorique(*g, "Registre", 15480, 18000);
+      ui::installerObservateurImpression(std::move(ancien));
+    });
+    if (surUneLigne) {
+      EXPECT_TRUE(texte.contains("DATE INTER LONGUE")) << texte.toStdString();
+      EXPECT_TRUE(texte.contains("Un lot dont le nom déborde largement de sa colonne")) << texte.toStdString();
+    }
+    return textes;
+  };
+  QFont normal(ui::kPoliceImpression), gras(ui::kPoliceImpression);
+  normal.setPixelSize(160);
+  gras.setPixelSize(160);
+  gras.setBold(true);
+  int larges = 0;
+  for (const ui::TexteImprime& t : imprimer(true)) {
     EXPECT_LE(t.dessin.right(), t.place.right() + 0.5) << t.texte.toStdString();
     EXPECT_GE(t.dessin.left(), t.place.left() - 0.5) << t.texte.toStdString();
-    // The texts too wide are drawn over exactly their column's room.
-    if (t.texte.contains("déborde") || t.texte.contains("LONGUE")) {
+    const double naturelle = QFontMetricsF(t.ligne == 0 ? gras : normal).horizontalAdvance(t.texte);
+    EXPECT_NEAR(t.dessin.width(), naturelle, 0.5) << t.texte.toStdString() << ": not narrowed";
+    if (t.texte.contains("déborde") || t.texte.contains("LONGUE")) ++larges;
+  }
+  EXPECT_EQ(larges, 2);
+
+  // Two columns whose texts, narrowed by a fifth, would still take more than the page: printed on
+  // more lines, broken at their blanks, unnarrowed.
+  const QString long_ = QString("Un lot dont le nom déborde largement de sa colonne, et plus encore ").repeated(3);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c < 3; ++c) g->setTexte(r, c, long_);
+  std::map<std::pair<int, int>, QStringList> lignes;
+  for (const ui::TexteImprime& t : imprimer(false)) {
+    EXPECT_LE(t.dessin.right(), t.place.right() + 0.5) << t.texte.toStdString();
+    EXPECT_GE(t.dessin.left(), t.place.left() - 0.5) << t.texte.toStdString();
+    const double naturelle = QFontMetricsF(t.ligne == 0 ? gras : normal).horizontalAdvance(t.texte.trimmed()) +
+                             QFontMetricsF(t.ligne == 0 ? gras : normal).horizontalAdvance(" ");
+    EXPECT_NEAR(t.dessin.width(), naturelle, 1) << t.texte.toStdString() << ": not narrowed";
+    lignes[{t.ligne, t.colonne}] << t.texte.trimmed();
+  }
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c < 3; ++c) {
+      const QStringList& l = lignes[std::pair{r, c}];
+      EXPECT_GT(l.size(), 1) << r << ", " << c;
+      EXPECT_EQ(l.join(' '), long_.trimmed()) << "every word, in order";
+    }
+
+  // A word wider than the page: narrowed to its column, which it does not pass.
+  g->setTexte(2, 2, QString(300, 'W'));
+  int etroits = 0;
+  for (const ui::TexteImprime& t : imprimer(false)) {
+    EXPECT_LE(t.dessin.right(), t.place.right() + 0.5) << t.texte.toStdString();
+    EXPECT_GE(t.dessin.left(), t.place.left() - 0.5) << t.texte.toStdString();
+    if (t.texte.contains("WWWW")) {
       ++etroits;
-      EXPECT_NEAR(t.dessin.width(), t.place.width(), 0.5) << t.texte.toStdString();
+      EXPECT_LT(t.dessin.width(), QFontMetricsF(normal).horizontalAdvance(t.texte) - 1);
     }
   }
-  EXPECT_EQ(etroits, 2);
-  EXPECT_TRUE(texte.contains("DATE INTER LONGUE")) << texte.toStdString();
-  EXPECT_TRUE(texte.contains("Un lot dont le nom déborde largement de sa colonne")) << texte.toStdString();
+  EXPECT_EQ(etroits, 1);
 }
 
 TEST(MiseEnPage, CellsMadeReadyBeforePrintingStaySoInTheGrid) {
