@@ -484,12 +484,11 @@ class Ajusteur : public QObject {
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override {
-    // A caption or a box of a shown window given a wider text than it had: measured again.
-    if (objet != fenetre_) {
-      if (e->type() == QEvent::LayoutRequest) reajuster();
-      return false;
-    }
-    if (e->type() != QEvent::Show) return false;
+    // A caption of a shown window given a wider text than it had: measured again. A window that
+    // places its controls again when it comes to the front (at their design widths) has them
+    // widened again after it.
+    if (e->type() == QEvent::LayoutRequest || (objet == fenetre_ && e->type() == QEvent::WindowActivate)) reajuster();
+    if (objet != fenetre_ || e->type() != QEvent::Show) return false;
     ajusterFenetre(fenetre_);
     suivreTextes();
     if (bureauEncadre()) {
@@ -557,6 +556,7 @@ class Ajusteur : public QObject {
       connect(m, &QAbstractItemModel::modelReset, this, [this] { reajuster(); });
       connect(m, &QAbstractItemModel::dataChanged, this, [this] { reajuster(); });
     }
+    // The window itself is watched from the start.
     for (QWidget* w : fenetre_->findChildren<QWidget*>()) {
       if (w->isWindow() || w->layout() || !estConteneur(w) || w->property(kSuivie).toBool()) continue;
       w->setProperty(kSuivie, true);

@@ -6,8 +6,8 @@
 //    right by as much; a frame and the window grow with what they hold; a box or drop-down list
 //    under a layout gets the width of its text as its minimum (elargirControles). A caption, box,
 //    drop-down list or list box given a wider text or new rows while its window is shown is
-//    widened again then, and a box filled while it has not the keyboard shows its text from its
-//    first character;
+//    widened again then (and so is a window that comes to the front), and a box filled while it
+//    has not the keyboard shows its text from its first character;
 //  - every drop-down list opens as wide as its longest item (ajusterListeDeroulante; a combo box
 //    hidden when its window is shown gets it when it is first shown, one marked
 //    kListeAjusteeALOuverture when its list first opens);

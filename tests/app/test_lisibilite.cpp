@@ -14,6 +14,7 @@
 #include "EcritureFerme.h"
 #include "Ecrans.h"
 #include "EssaiBoites.h"
+#include "Ferme.h"
 #include "Essai.h"
 #include "Lisibilite.h"
 #include "Initialisation.h"
@@ -117,6 +118,23 @@ TEST_F(Lisibilite, NoTextGivenToAShownWindowIsCutOrShownFromItsEnd) {
     if (c.rempli) EXPECT_EQ(e->cursorPosition(), 0);
     ui::dechargerTout();
     test::traiterEvenements();
+  }
+}
+
+// A window that places its controls again at their design widths each time it comes to the front
+// (the lots editor) has them widened again after it: its list of lots reads whole.
+TEST_F(Lisibilite, NoListBoxIsCutOnceItsWindowComesBackToTheFront) {
+  test::ajouterLot(1, "Agnelles de renouvellement");
+  test::ajouterLot(2, "Brebis en lactation du printemps");
+  QWidget* f = ui::afficher(ui::noms::kPropAnimLots);
+  ASSERT_TRUE(f);
+  test::attendreCadre(f);
+  for (int fois = 0; fois < 2; ++fois) {
+    QEvent active(QEvent::WindowActivate);
+    QApplication::sendEvent(f, &active);
+    test::traiterEvenements();
+    EXPECT_TRUE(test::legendesCoupees(f).isEmpty()) << test::legendesCoupees(f).join("\n").toStdString();
+    EXPECT_TRUE(test::controlesSuperposes(f).isEmpty()) << test::controlesSuperposes(f).join("\n").toStdString();
   }
 }
 
