@@ -115,7 +115,9 @@ TEST_F(Lisibilite, NoTextGivenToAShownWindowIsCutOrShownFromItsEnd) {
     QWidget* w = test::controle(f, c.controle);
     auto* e = qobject_cast<QLineEdit*>(w);
     if (auto* combo = qobject_cast<QComboBox*>(w)) e = combo->lineEdit();
-    if (c.rempli) EXPECT_EQ(e->cursorPosition(), 0);
+    if (c.rempli) {
+      EXPECT_EQ(e->cursorPosition(), 0);
+    }
     ui::dechargerTout();
     test::traiterEvenements();
   }
