@@ -4,7 +4,8 @@
 #                                          starts it in DOSSIER (./donnees by default)
 #   bash scripts/korvel.sh test            installs what is missing, builds everything, runs every
 #                                          test offscreen, then walks every window on a 1280x720
-#                                          screen framed by a window manager
+#                                          screen framed by a window manager (and their texts on
+#                                          the full-size farm again at 1366x768)
 #   bash scripts/korvel.sh ferme DOSSIER   writes a farm at full size into DOSSIER (new or empty)
 # and, for developers, `bash scripts/korvel.sh bench`: every benchmark, every result printed, a
 # failure status at the end when a target was missed; `bash scripts/korvel.sh sanitaires`: every test
@@ -56,6 +57,9 @@ case "$commande" in
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
     bash "$racine/scripts/ecran-reel.sh" "$racine/$build/tests/test_app" --gtest_filter='Lisibilite.No*:Clavier.*:Molette.*:RetourCatalogue.*'
+    # The texts of the windows again on a laptop's screen, the full-size farm's among them.
+    KORVEL_ECRAN=1366x768 bash "$racine/scripts/ecran-reel.sh" "$racine/$build/tests/test_app" \
+      --gtest_filter='Lisibilite.NoText*'
     ;;
   bench)
     cmake --build "$build" -j "$jobs" --target korvel_benchmarks

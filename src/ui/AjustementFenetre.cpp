@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
@@ -66,6 +67,26 @@ QString texteLePlusLarge(const QString& masque, const QFontMetrics& fm) {
   for (const QChar m : masque)
     t += m == u'#' ? chiffre : m == u'?' ? lettre : m == u'A' ? lettreOuChiffre : m;
   return t;
+}
+
+// The width of a text as a box draws it: the blanks that end it draw nothing.
+int largeurTexte(QString t, const QFontMetrics& fm) {
+  while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+  return t.isEmpty() ? 0 : fm.horizontalAdvance(t);
+}
+
+// The room a drop-down list gives the text of its chosen item at its present width: its text field,
+// less the pixel the style keeps on each side of the text, or, in a list one can type in, the 2
+// pixels its text box keeps and that box's margins.
+int placeTexteListe(const QComboBox* c) {
+  QStyleOptionComboBox o;
+  o.initFrom(c);
+  o.editable = c->isEditable();
+  o.frame = c->hasFrame();
+  o.currentText = c->currentText();
+  const QRect champ = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+  if (const QLineEdit* e = c->lineEdit()) return champ.width() - e->textMargins().left() - e->textMargins().right() - 4;
+  return champ.width() - 2;
 }
 
 // The widest trimmed text of one column of a list model, at one font. Measured once, then kept up
@@ -396,8 +417,16 @@ int elargir(QWidget* w) {
   const int avant = w->width();
   std::vector<QWidget*> e = enfants(w);
   if (w->layout()) {
-    // Its layout places its children; frames placed by hand inside them are still looked at.
-    for (QWidget* c : e) elargir(c);
+    // Its layout places its children; frames placed by hand inside them are still looked at, and a
+    // box is never made narrower than the text it shows.
+    for (QWidget* c : e) {
+      elargir(c);
+      if (qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c))
+        if (const int besoin = largeurNecessaire(c); besoin > c->minimumWidth()) {
+          if (c->maximumWidth() < besoin) c->setMaximumWidth(besoin);
+          c->setMinimumWidth(besoin);
+        }
+    }
     return 0;
   }
   const int etendueAvant = etendue(e);
@@ -462,8 +491,13 @@ class Ajusteur : public QObject {
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override {
+    // A caption of a shown window given a wider text than it had: measured again. A window that
+    // places its controls again when it comes to the front (at their design widths) has them
+    // widened again after it.
+    if (e->type() == QEvent::LayoutRequest || (objet == fenetre_ && e->type() == QEvent::WindowActivate)) reajuster();
     if (objet != fenetre_ || e->type() != QEvent::Show) return false;
     ajusterFenetre(fenetre_);
+    suivreTextes();
     if (bureauEncadre()) {
       essais_ = 0;
       vu_ = QRect();
@@ -496,7 +530,71 @@ class Ajusteur : public QObject {
       if (w != fenetre_ && w->isVisible() && fenetreOuvrante(w) == fenetre_) placerDansEcran(w);
   }
 
+  // Watches what a text given to a control of the window after its show may make too narrow: the
+  // boxes and drop-down lists (their text changed), the list boxes (their rows changed), the
+  // frames that place their controls by hand (a caption of theirs changed: Qt asks them to lay out
+  // again). Each is watched once; a box filled while it has not the keyboard shows its text from
+  // its start.
+  void suivreTextes() {
+    for (QLineEdit* e : fenetre_->findChildren<QLineEdit*>()) {
+      if (!e->hasFocus()) e->setCursorPosition(0);
+      if (e->property(kSuivie).toBool()) continue;
+      e->setProperty(kSuivie, true);
+      // Filled by the window: widened now; typed in: once the breeder leaves it, so that the
+      // controls do not move under his hands.
+      connect(e, &QLineEdit::textChanged, this, [this, e] {
+        if (e->hasFocus()) return;
+        e->setCursorPosition(0);
+        reajuster();
+      });
+      connect(e, &QLineEdit::editingFinished, this, [this] { reajuster(); });
+    }
+    for (QComboBox* c : fenetre_->findChildren<QComboBox*>()) {
+      if (c->property(kSuivie).toBool()) continue;
+      c->setProperty(kSuivie, true);
+      // An item chosen, or a text given by the window: widened now; a text typed in: once the
+      // breeder leaves the box (its text box's end of editing).
+      connect(c, &QComboBox::currentIndexChanged, this, [this] { reajuster(); });
+      connect(c, &QComboBox::currentTextChanged, this, [this, c] {
+        if (!c->isEditable() || !c->hasFocus()) reajuster();
+      });
+    }
+    for (QListView* v : fenetre_->findChildren<QListView*>()) {
+      // A drop-down list's own list lies in a window of its own: it is fitted when it opens.
+      if (v->window() != fenetre_ || !v->model() || v->property(kSuivie).toBool()) continue;
+      v->setProperty(kSuivie, true);
+      QAbstractItemModel* m = v->model();
+      for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m, signal, this, [this] { reajuster(); });
+      connect(m, &QAbstractItemModel::modelReset, this, [this] { reajuster(); });
+      connect(m, &QAbstractItemModel::dataChanged, this, [this] { reajuster(); });
+    }
+    // The window itself is watched from the start.
+    for (QWidget* w : fenetre_->findChildren<QWidget*>()) {
+      if (w->isWindow() || w->layout() || !estConteneur(w) || w->property(kSuivie).toBool()) continue;
+      w->setProperty(kSuivie, true);
+      w->installEventFilter(this);
+    }
+  }
+
+  // The controls widened again once the events under way have run, as many changes as they made
+  // measured at once.
+  void reajuster() {
+    if (aReajuster_ || !fenetre_->isVisible()) return;
+    aReajuster_ = true;
+    QTimer::singleShot(0, this, [this] {
+      aReajuster_ = false;
+      if (!fenetre_->isVisible()) return;
+      const QSize avant = fenetre_->size();
+      elargirControles(fenetre_);
+      // A window that grew is kept inside the screen.
+      if (fenetre_->size() != avant) placerDansEcran(fenetre_);
+    });
+  }
+
+  static constexpr const char* kSuivie = "korvelTexteSuivi";
   static constexpr int kEssais = 40;
+  bool aReajuster_ = false;
   QWidget* fenetre_;
   QTimer attente_;
   QRect vu_;
@@ -542,12 +640,26 @@ int largeurNecessaire(const QWidget* w) {
     return l->sizeHint().width();
   }
   if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title().isEmpty() ? 0 : g->minimumSizeHint().width();
-  if (auto* m = qobject_cast<const BoiteMasquee*>(w)) {
-    if (m->masque().isEmpty()) return 0;
-    const QMargins marges = m->textMargins();
-    const int cadre = m->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m);
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+    // The text box of a drop-down list or a spin box is measured as that control.
+    if (qobject_cast<const QComboBox*>(w->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(w->parentWidget()))
+      return 0;
+    const auto* m = qobject_cast<const BoiteMasquee*>(w);
+    const QString masque = m ? m->masque() : QString();
+    const int texte = std::max(masque.isEmpty() ? 0 : fm.horizontalAdvance(texteLePlusLarge(masque, fm)),
+                               largeurTexte(e->displayText(), fm));
+    if (texte == 0) return 0;
+    const QMargins marges = e->textMargins();
+    const int cadre = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
     // The line edit keeps 2 pixels on each side of its text, and one for the cursor.
-    return fm.horizontalAdvance(texteLePlusLarge(m->masque(), fm)) + marges.left() + marges.right() + 2 * cadre + 5;
+    return texte + marges.left() + marges.right() + 2 * cadre + 5;
+  }
+  if (auto* c = qobject_cast<const QComboBox*>(w)) {
+    const int texte = largeurTexte(c->currentText(), fm);
+    if (texte == 0) return 0;
+    // What the box draws around its text (its frame, its arrow, the margins of the text) does not
+    // change with its width.
+    return texte + c->width() - placeTexteListe(c);
   }
   if (auto* v = qobject_cast<const QListView*>(w)) return largeurListe(v);
   return 0;

@@ -1,9 +1,13 @@
 #pragma once
 // What every window of the registry gets when it is shown, so that it reads whole at the font in
 // use and fits the screen it opens on, whatever sizes its design gave:
-//  - a control placed by hand (no layout) whose caption, date, number or list items need more room
-//    than its design width is widened, and the controls to its right in the same rows move right
-//    by as much; a frame and the window grow with what they hold (elargirControles);
+//  - a control placed by hand (no layout) whose caption, date, number, text or list items need more
+//    room than its design width is widened, and the controls to its right in the same rows move
+//    right by as much; a frame and the window grow with what they hold; a box or drop-down list
+//    under a layout gets the width of its text as its minimum (elargirControles). A caption, box,
+//    drop-down list or list box given a wider text or new rows while its window is shown is
+//    widened again then (and so is a window that comes to the front), and a box filled while it
+//    has not the keyboard shows its text from its first character;
 //  - every drop-down list opens as wide as its longest item (ajusterListeDeroulante; a combo box
 //    hidden when its window is shown gets it when it is first shown, one marked
 //    kListeAjusteeALOuverture when its list first opens);
@@ -44,9 +48,10 @@ class TextesUtf8 {
 };
 
 // The width in pixels that `controle` needs so that nothing it shows is cut at its font: the
-// caption of a button, an option, a box label or a frame title, the widest text a masked box can
-// hold, the longest item (without its padding blanks) of a list. 0 for a control without such a
-// rule (a text box, a grid, a container).
+// caption of a button, an option, a box label or a frame title, the text of a text box (at least
+// the widest text a masked box can hold), the chosen item of a drop-down list, the longest item
+// (without its padding blanks) of a list. 0 for a control without such a rule (an empty text box,
+// a grid, a container).
 int largeurNecessaire(const QWidget* controle);
 
 // Widens, inside `racine` and each frame it holds, every control placed by hand that is narrower

@@ -1,7 +1,6 @@
 // The farm at full size that korvel_ferme writes: the program opens it as a breeder's folder, and
 // the generator never writes over a folder that holds something.
 #ifdef KORVEL_FERME
-#include <QProcess>
 #include <filesystem>
 
 #include "Agenda.h"
@@ -17,6 +16,7 @@
 #include "EnrSortie.h"
 #include "EnrViande.h"
 #include "Compteur.h"
+#include "EcritureFerme.h"
 #include "Essai.h"
 #include "Fichiers.h"
 #include "FichierEnregistrements.h"
@@ -34,13 +34,7 @@ namespace fs = std::filesystem;
 namespace korvel {
 namespace {
 
-int ecrireFerme(const fs::path& dossier, QString* erreurs = nullptr) {
-  QProcess p;
-  p.start(QStringLiteral(KORVEL_FERME), {QString::fromStdString(dossier.string())});
-  if (!p.waitForFinished(120000)) return -1;
-  if (erreurs) *erreurs = QString::fromUtf8(p.readAllStandardError());
-  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
+using test::ecrireFerme;
 
 class FermePleine : public test::EssaiFenetres {
  protected:

@@ -12,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QScrollArea>
 #include <QTabBar>
 #include <vector>
@@ -90,6 +91,17 @@ Legende legende(const QWidget* w) {
     const QRect r = w->style()->subElementRect(QStyle::SE_LineEditContents, &o, w).marginsRemoved(e->textMargins());
     return {e->displayText(), r.adjusted(2, 0, -2, 0)};
   }
+  if (auto* c = qobject_cast<const QComboBox*>(w); c && !c->isEditable()) {
+    // The room a drop-down list gives its chosen item: its text field, less the margin the style
+    // draws the text at.
+    QStyleOptionComboBox o;
+    o.initFrom(w);
+    o.editable = false;
+    o.currentText = c->currentText();
+    o.frame = c->hasFrame();
+    const QRect r = w->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, w);
+    return {c->currentText(), r.adjusted(1, 0, -1, 0)};
+  }
   if (auto* g = qobject_cast<const QGroupBox*>(w)) {
     if (g->title().isEmpty()) return {};
     QStyleOptionGroupBox o;
@@ -126,18 +138,43 @@ QStringList legendesCoupees(QWidget* fenetre) {
       }
       continue;
     }
+    if (auto* v = qobject_cast<QListView*>(w); v && v->model() && !partieDeControle(w, fenetre)) {
+      // Each row of a list box reads whole: its text inside the list's room, less the margins of a row.
+      const QFontMetrics fm = v->fontMetrics();
+      const int place =
+          v->viewport()->width() - 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+      for (int r = 0; r < v->model()->rowCount(v->rootIndex()); ++r) {
+        const QString t = v->model()->data(v->model()->index(r, v->modelColumn(), v->rootIndex())).toString().trimmed();
+        if (const int besoin = fm.horizontalAdvance(t); besoin > place) {
+          coupees
+              << QStringLiteral("%1: ligne %2 \"%3\" (%4 px pour %5)").arg(nom(v)).arg(r).arg(t).arg(place).arg(besoin);
+          break;
+        }
+      }
+      continue;
+    }
     Legende l = legende(w);
     if (l.texte.trimmed().isEmpty()) continue;
-    if (qobject_cast<QLineEdit*>(w) && (partieDeControle(w, fenetre) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
-                                        qobject_cast<QComboBox*>(w->parentWidget())))
-      continue;
+    // The text box of a drop-down list or a spin box is checked as the box of that control.
+    QWidget* boite = w;
+    if (qobject_cast<QLineEdit*>(w) &&
+        (qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget())))
+      boite = w->parentWidget();
+    if (qobject_cast<QLineEdit*>(w) && partieDeControle(boite, fenetre)) continue;
     // Spaces at the end of a caption draw nothing: they cannot be cut.
     while (l.texte.endsWith(QLatin1Char(' '))) l.texte.chop(1);
     const int besoin = w->fontMetrics().horizontalAdvance(l.texte);
     if (besoin > l.place.width()) {
-      coupees << QStringLiteral("%1: \"%2\" (%3 px pour %4)").arg(nom(w), l.texte).arg(l.place.width()).arg(besoin);
+      // A box that shows a text too long for it shows its start, until the breeder moves in it.
+      auto* e = qobject_cast<QLineEdit*>(w);
+      if (e && !e->hasFocus() && e->cursorPosition() > 0)
+        coupees << QStringLiteral("%1: \"%2\" montré depuis le caractère %3, non depuis son début")
+                       .arg(nom(boite), l.texte)
+                       .arg(e->cursorPosition());
+      coupees << QStringLiteral("%1: \"%2\" (%3 px pour %4)").arg(nom(boite), l.texte).arg(l.place.width()).arg(besoin);
       continue;
     }
+    if (boite != w) continue;
     // The text must not lie under a shown control placed over it: its line, where the control
     // draws it (at the top or in the middle of its room).
     QWidget* parent = w->parentWidget();
