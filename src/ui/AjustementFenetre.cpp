@@ -543,7 +543,9 @@ class Ajusteur : public QObject {
       // Filled by the window: widened now; typed in: once the breeder leaves it, so that the
       // controls do not move under his hands.
       connect(e, &QLineEdit::textChanged, this, [this, e] {
-        if (e->hasFocus()) return;
+        // A text typed (the box modified since the window last gave it one) stays as the breeder
+        // placed the cursor; only a text the window gives is shown from its start.
+        if (e->hasFocus() || e->isModified()) return;
         e->setCursorPosition(0);
         reajuster();
       });
