@@ -86,6 +86,8 @@ class Ecriture {
 
   void vider() { fin_ = debut_; }
   [[gnu::always_inline]] Ecriture& operator<<(std::string_view s) {
+    // An empty text has no bytes to copy, and may come without an address.
+    if (s.empty()) return *this;
     place(s.size());
     std::memcpy(fin_, s.data(), s.size());
     fin_ += s.size();
