@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Catalogue.h"
+#include "DossierTemporaire.h"
 #include "Chemins.h"
 #include "Compteur.h"
 #include "EnrReproducteur.h"
@@ -218,6 +219,80 @@ TEST_F(LignesGardees, AFileAListReadChangedByAnyProgramMakesItReadAgain) {
       c.montrer();
     }
   }
+}
+
+// Each reading function of the store records the file it reads: a change of that file, and of no
+// other, makes the files read changed.
+TEST(LecturesGardees, EveryReadingFunctionRecordsTheFileItReads) {
+  test::DossierTemporaire dossier;
+  ASSERT_TRUE(ecrireFichierEntier("\\Lu.fic", "0123456789"));
+  ASSERT_TRUE(ecrireFichierEntier("\\Autre.fic", "abc"));
+  const auto rien = [](void*, const char*, std::size_t) {};
+  const auto rienDepuisLaFin = [](void*, std::uint64_t, const char*, std::size_t) { return true; };
+  const auto rienParNumero = [](void*, std::size_t, const char*, std::size_t) {};
+  const std::vector<std::pair<const char*, std::function<void()>>> lectures = {
+      {"lireFichier", [] { lireFichier("\\Lu.fic"); }},
+      {"lireBloc", [] { lireBloc("\\Lu.fic", 2, 3); }},
+      {"LectureBlocs", [] { LectureBlocs("\\Lu.fic").lire(0, 4); }},
+      {"lireParPieces", [&] { lireParPieces("\\Lu.fic", 4, 10, rien, nullptr); }},
+      {"lireParPiecesDepuisLaFin", [&] { lireParPiecesDepuisLaFin("\\Lu.fic", 4, 10, rienDepuisLaFin, nullptr); }},
+      {"lireBlocs",
+       [&] {
+         lireBlocs("\\Lu.fic", {0, 5}, 2, rienParNumero, nullptr);
+       }},
+      {"tailleFichier", [] { tailleFichier("\\Lu.fic"); }},
+      {"existe", [] { existe("\\Lu.fic"); }},
+  };
+  for (const auto& [nom, lire] : lectures) {
+    SCOPED_TRACE(nom);
+    LecturesGardees l;
+    EXPECT_FALSE(l.inchangees()) << "nothing read: nothing known of the files";
+    enNotant(l, lire);
+    EXPECT_TRUE(l.inchangees());
+    ASSERT_TRUE(ecrireBloc("\\Autre.fic", 0, "b"));
+    EXPECT_TRUE(l.inchangees()) << "a file not read";
+    ASSERT_TRUE(ecrireBloc("\\Lu.fic", 0, "0"));
+    EXPECT_FALSE(l.inchangees()) << "the file read, written again as it was";
+  }
+}
+
+// What a list being made reads goes into it, whoever reads it: a file read on its thread, a file a
+// thread of its own read (added once that thread is over), a file of a kept list served meanwhile.
+TEST(LecturesGardees, EveryFileAListIsMadeOfIsChecked) {
+  test::DossierTemporaire dossier;
+  for (const char* f : {"\\A.fic", "\\B.fic", "\\C.fic"}) ASSERT_TRUE(ecrireFichierEntier(f, "a"));
+  for (const char* change : {"\\A.fic", "\\B.fic", "\\C.fic"}) {
+    SCOPED_TRACE(change);
+    LecturesGardees gardee, liste, fil;
+    enNotant(gardee, [] { lireFichier("\\C.fic"); });
+    {
+      NoterLectures noter(liste);
+      lireFichier("\\A.fic");
+      std::thread([&] { enNotant(fil, [] { lireFichier("\\B.fic"); }); }).join();
+      fil.rapporter();
+      ASSERT_TRUE(gardee.inchangees());
+    }
+    lireFichier("\\D.fic");  // no list being made: recorded nowhere
+    ASSERT_TRUE(ecrireFichierEntier("\\D.fic", "d"));
+    EXPECT_TRUE(liste.inchangees());
+    ASSERT_TRUE(ecrireBloc(change, 0, "a"));
+    EXPECT_FALSE(liste.inchangees());
+  }
+}
+
+// The files read belong to the folder they were read in: the same files in another folder are
+// other files.
+TEST(LecturesGardees, TheFilesReadAreThoseOfTheFolderTheyWereReadIn) {
+  test::DossierTemporaire dossier;
+  ASSERT_TRUE(ecrireFichierEntier("\\A.fic", "a"));
+  LecturesGardees l;
+  enNotant(l, [] { lireFichier("\\A.fic"); });
+  {
+    test::DossierTemporaire autre;
+    ASSERT_TRUE(ecrireFichierEntier("\\A.fic", "a"));
+    EXPECT_FALSE(l.inchangees());
+  }
+  EXPECT_TRUE(l.inchangees());
 }
 
 }  // namespace
