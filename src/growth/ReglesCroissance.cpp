@@ -93,30 +93,21 @@ class TableSortis {
   std::vector<char> sortis_;
 };
 
-// The table of the animals gone, kept from one refresh to the next while it still is the files':
-// the same data folder, no write of the program since, Sorties.fic, the animals' count file and
-// Identites.fic (whose records the count falls back on) with the marks taken before it was read.
+// The table of the animals gone, kept from one refresh to the next while the files it was read
+// from are as they were (LecturesGardees).
 const TableSortis& tableSortis() {
-  struct Marques {
-    std::string dossier;
-    std::uint64_t ecritures = 0;
-    std::array<EmpreinteFichier, 3> fichiers{};
-    bool operator==(const Marques&) const = default;
-  };
   struct Tenue {
-    Marques marques;
+    LecturesGardees lectures;
     std::unique_ptr<TableSortis> table;
   };
   // Never destroyed: a table going at the thread's end would hand its places to the thread's
   // store of places, which may already be gone then.
   thread_local Tenue* const tenue = new Tenue;
-  const Marques m{chemin(chemins::Sorties).string(), ecrituresDuProgramme(),
-                  {empreinteFichier(chemins::Sorties), empreinteFichier(compteurs::Identites.chemin),
-                   empreinteFichier(chemins::Identites)}};
-  if (!tenue->table || !(tenue->marques == m)) {
+  if (!tenue->table || !tenue->lectures.inchangees()) {
     auto t = std::make_unique<TableSortis>();
-    t->remplir();
-    *tenue = {m, std::move(t)};
+    LecturesGardees lectures;
+    enNotant(lectures, [&] { t->remplir(); });
+    *tenue = {std::move(lectures), std::move(t)};
   }
   return *tenue->table;
 }

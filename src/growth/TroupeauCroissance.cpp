@@ -45,15 +45,6 @@ const Disposition<EnrIdentite>& dispositionClesTroupeau() {
 
 }  // namespace
 
-MarquesTroupeau marquesTroupeau(const std::string& dateDuJour) {
-  MarquesTroupeau m;
-  m.date = dateDuJour;
-  m.ecritures = ecrituresDuProgramme();
-  m.fichiers = {empreinteFichier(chemins::Identites), empreinteFichier(compteurs::Identites.chemin),
-                empreinteFichier(chemins::Viande), empreinteFichier(compteurs::Viande.chemin)};
-  return m;
-}
-
 const Disposition<EnrIdentite>& dispositionLigneTroupeau() {
   return dispositionReduite<EnrIdentite>(
       {"NumNational", "Bande", "Ordre", "Categorie", "Lot", "PoidsNaissance", "DateNaissance"});
@@ -360,6 +351,7 @@ std::size_t longueurPartPesee() { return static_cast<std::size_t>(octetsLigne())
 // (the first weighing met from the last record down, the newest), its rank in `cles`, the record
 // number and the weighing part of a row.
 struct LignesTroupeau::Pesees {
+  LecturesGardees lectures;  // of the thread that reads them
   TableCles cles;
   std::vector<int> numeros;
   std::vector<char> parts;
@@ -423,7 +415,9 @@ LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
                                std::shared_ptr<ui::LignesEnregistrements> recyclage,
                                std::function<qreal(char16_t)> avance, const TroupeauTenu* avant)
     : appariement_(appariement),
-      marques_(marquesTroupeau(dateDuJour)),
+      marques_{dateDuJour, {}},
+      lectures_(std::make_unique<LecturesGardees>()),
+      noter_(std::make_unique<NoterLectures>(*lectures_)),
       avance_(std::move(avance)),
       avant_(avant),
       recueils_(std::make_shared<Recueils>()),
@@ -452,6 +446,7 @@ LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
   Recueil& aptitudes = recueils_->champs[kIndicesIdentite];
   Recueil& observations = recueils_->champs[kIndicesIdentite + 1];
   lecture_ = std::async(std::launch::async, [p = pesees_.get(), &aptitudes, &observations, a = appariement_, derniere, &cle] {
+    NoterLectures noter(p->lectures);
     lirePesees(*p, aptitudes, observations, a, derniere, cle);
   });
 }
@@ -497,6 +492,9 @@ void LignesTroupeau::ajouter(int n, const EnrIdentite& i, const char* slot) {
 void LignesTroupeau::completer() {
   lecture_.get();
   const Pesees& p = *pesees_;
+  p.lectures.rapporter();
+  noter_.reset();
+  marques_.lectures = *lectures_;
   const std::size_t debut = debutPartPesee(), longueur = longueurPartPesee();
   // Each animal's weighing: its key looked up kCherche animals after its place is asked for, the
   // weighing's part asked for then, and the row laid kPose animals after; the rows laid whole in
@@ -757,7 +755,7 @@ bool tenuesValables(const TroupeauTenu& tenu, const std::string& dateDuJour) {
   if (!tenu.lignes || !tenu.recueils || tenu.marques.date != dateDuJour) return false;
   const ui::LignesEnregistrements& l = *tenu.lignes;
   if (l.description().octets != octetsLigne() || l.description().numeros != 2) return false;
-  return marquesTroupeau(dateDuJour) == tenu.marques;
+  return tenu.marques.lectures.inchangees();
 }
 
 // Whether each held row shows the newest weighing of its number whatever its band. Rows paired on

@@ -30,15 +30,11 @@ enum class Appariement { NumeroEtBande, NumeroSeul };
 const Disposition<EnrIdentite>& dispositionLigneTroupeau();
 
 // What tells whether rows read from the files still are the rows the files give: the day they were
-// made for (the ages), the program's writes (ecrituresDuProgramme) and the marks of the files a list
-// reads (Identites.fic, Viande.fic and their count files), taken before the files are read.
+// made for (the ages) and the files the list read (the rule of rows kept, LecturesGardees).
 struct MarquesTroupeau {
   std::string date;
-  std::uint64_t ecritures = 0;
-  std::array<EmpreinteFichier, 4> fichiers{};
-  bool operator==(const MarquesTroupeau&) const = default;
+  LecturesGardees lectures;
 };
-MarquesTroupeau marquesTroupeau(const std::string& dateDuJour);
 
 struct Recueils;
 
@@ -105,7 +101,7 @@ class LignesTroupeau {
   std::vector<int> numeros() const { return lignes_->numerosAffiches(); }
   // The rows, for the grid.
   const std::shared_ptr<ui::LignesEnregistrements>& source() const { return lignes_; }
-  // The rows held with how they were made (the files' marks taken when the list was made).
+  // The rows held with how they were made (the files read, once completer() is done).
   TroupeauTenu tenu() const { return {lignes_, recueils_, appariement_, marques_, troupeauEntier_}; }
   // Notes the rows as those of every animal not deleted (TroupeauTenu::troupeauEntier).
   void marquerTroupeauEntier(bool entier) { troupeauEntier_ = entier; }
@@ -114,7 +110,11 @@ class LignesTroupeau {
 
  private:
   Appariement appariement_;
-  MarquesTroupeau marques_;  // taken before any file is read
+  MarquesTroupeau marques_;
+  // The files read, recorded from the list's making until completer() (the weighings' thread
+  // recording its own, added then).
+  std::unique_ptr<LecturesGardees> lectures_;
+  std::unique_ptr<NoterLectures> noter_;
   bool troupeauEntier_ = false;
   std::function<qreal(char16_t)> avance_;
   const TroupeauTenu* avant_;  // until completer()

@@ -10,6 +10,7 @@
 #include "Conversions.h"
 #include "Dates.h"
 #include "EvenementsRepro.h"
+#include "Fichiers.h"
 #include "FeuilleEvenementRepro.h"
 #include "Grille.h"
 #include "GrilleFemelles.h"
@@ -118,9 +119,11 @@ void Repro_ListeTroupeau::RemplirListeFemelles() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   vue_ = vueFemelles(partage::VueAgnelagesPrevus, partage::VueSevragesPrevus);
   const int planifiee = vue_ == VueFemelles::SevragesPrevus ? 14 : vue_ == VueFemelles::AgnelagesPrevus ? 15 : -1;
-  ui::FemellesTenues marques = ui::marquesFemelles(partage::DateDuJour.toStdString());
-  ListeFemelles liste = listeFemelles(vue_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
-                                      partage::DateDuJour.toStdString());
+  ui::FemellesTenues marques;
+  marques.date = partage::DateDuJour.toStdString();
+  ListeFemelles liste = enNotant(marques.lectures, [&] {
+    return listeFemelles(vue_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0, marques.date);
+  });
   // The rows unchanged since the rows shown were made keep the widths measured then.
   ui::reprendreLargeursFemelles(*liste.lignes, grid2_->modele().source());
   {

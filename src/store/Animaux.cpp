@@ -1,11 +1,9 @@
 #include "Animaux.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "Chemins.h"
 #include "Compteur.h"
@@ -29,54 +27,44 @@ class FluxOctets {
     const std::string& vierge = T::disposition().imageVierge();
     vierge_ = vierge.data();
     if (!lire) return;
-    fd_ = ::open(korvel::chemin(chemin).c_str(), O_RDONLY | O_CLOEXEC);
-    tampon_.resize(l_ * std::max<std::size_t>(1, 65536 / l_));
-  }
-  ~FluxOctets() {
-    if (fd_ >= 0) ::close(fd_);
+    lecture_.emplace(chemin);
+    piece_ = l_ * std::max<std::size_t>(1, 65536 / l_);
   }
   FluxOctets(const FluxOctets&) = delete;
   FluxOctets& operator=(const FluxOctets&) = delete;
 
   const char* suivant() {
-    if (fd_ < 0) return vierge_;
-    if (pos_ + l_ > lus_) {
-      if (pos_ < lus_) {
+    if (!lecture_ || fini_) return vierge_;
+    if (pos_ + l_ > lus_.size()) {
+      if (pos_ < lus_.size()) {
         // A short last record: completed with blanks.
-        dernier_ = T::disposition().completer(std::string_view(tampon_.data() + pos_, lus_ - pos_));
-        pos_ = lus_ = 0;
-        ::close(fd_);
-        fd_ = -1;
+        dernier_ = T::disposition().completer(lus_.substr(pos_));
+        fini_ = true;
         return dernier_.data();
       }
       pos_ = 0;
-      lus_ = 0;
-      while (lus_ < tampon_.size()) {
-        const ssize_t n = ::read(fd_, tampon_.data() + lus_, tampon_.size() - lus_);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        lus_ += static_cast<std::size_t>(n);
-        if (lus_ % l_ == 0) break;
-      }
-      if (lus_ == 0) {
-        ::close(fd_);
-        fd_ = -1;
+      lus_ = lecture_->lire(position_, piece_);
+      position_ += lus_.size();
+      if (lus_.empty()) {
+        fini_ = true;
         return vierge_;
       }
-      if (lus_ < l_) return suivant();
+      if (lus_.size() < l_) return suivant();
     }
-    const char* r = tampon_.data() + pos_;
+    const char* r = lus_.data() + pos_;
     pos_ += l_;
     return r;
   }
 
  private:
-  std::size_t l_;
-  int fd_ = -1;
+  std::size_t l_, piece_ = 0;
+  std::optional<LectureBlocs> lecture_;
   const char* vierge_ = nullptr;
-  std::vector<char> tampon_;
+  std::string_view lus_;  // the piece read last, in lecture_'s storage
   std::string dernier_;
-  std::size_t lus_ = 0, pos_ = 0;
+  std::uint64_t position_ = 0;
+  std::size_t pos_ = 0;
+  bool fini_ = false;
 };
 
 }  // namespace

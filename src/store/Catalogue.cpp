@@ -114,12 +114,9 @@ std::vector<MedicamentCatalogue> lireCatalogue() {
 }
 
 void CatalogueEnAvance::commencer() {
-  // Taken before the reading: a change made while it reads shows as a change.
-  ecritures_ = ecrituresDuProgramme();
-  fichier_ = empreinteFichier(compteurs::SanitMedic.fichier);
-  compte_ = empreinteFichier(compteurs::SanitMedic.chemin);
+  lectures_ = std::make_shared<LecturesGardees>();
   try {
-    lecture_ = std::async(std::launch::async, lireCatalogueEnBloc);
+    lecture_ = std::async(std::launch::async, [l = lectures_] { return enNotant(*l, lireCatalogueEnBloc); });
   } catch (const std::system_error&) {
     lecture_ = {};  // no thread to be had: prendre reads the files itself
   }
@@ -127,10 +124,8 @@ void CatalogueEnAvance::commencer() {
 
 CatalogueEnBloc CatalogueEnAvance::prendre() {
   if (!lecture_.valid()) return lireCatalogueEnBloc();
-  const bool valable = ecrituresDuProgramme() == ecritures_ && empreinteFichier(compteurs::SanitMedic.fichier) == fichier_ &&
-                       empreinteFichier(compteurs::SanitMedic.chemin) == compte_;
   CatalogueEnBloc lu = lecture_.get();  // the thread is over either way
-  return valable ? std::move(lu) : lireCatalogueEnBloc();
+  return lectures_->inchangees() ? std::move(lu) : lireCatalogueEnBloc();
 }
 
 CatalogueEnBloc lireCatalogueEnBloc() {

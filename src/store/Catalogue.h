@@ -7,6 +7,7 @@
 // window loaded; a deletion rewrites it under "@@@" and keeps the count.
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,9 +59,8 @@ CatalogueEnBloc lireCatalogueEnBloc();
 
 // The catalogue read in one block on a thread of its own, from `commencer` on (a window listing it
 // starts the reading before building its controls, and takes it once they are built). `prendre`
-// hands that reading while nothing can have changed the files since it started (no write by this
-// program, the record and count files as they were before it), else reads them again; without
-// `commencer` it reads them.
+// hands that reading while the files it read are as they were (LecturesGardees), else reads them
+// again; without `commencer` it reads them.
 class CatalogueEnAvance {
  public:
   void commencer();
@@ -72,8 +72,7 @@ class CatalogueEnAvance {
 
  private:
   std::future<CatalogueEnBloc> lecture_;
-  std::uint64_t ecritures_ = 0;
-  EmpreinteFichier fichier_, compte_;
+  std::shared_ptr<LecturesGardees> lectures_;  // the reading thread's
 };
 
 // Reads medicine `numero`; false when it is outside 1 to the count or deleted.

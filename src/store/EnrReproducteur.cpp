@@ -47,15 +47,13 @@ ListesCommunes& listesCommunes() {
   return l;
 }
 
-// The last list read of each register, with what tells whether its files are still as they were
-// read: this program's writes of the record file and of its count file (none since) and their
-// fingerprints (no other program rewrote them). The windows opened again then list the animals
-// without reading the register again.
+// The last list read of each register, with the files read to make it: the windows opened again
+// list the animals without reading the register again while those are as they were read
+// (LecturesGardees: the writes of each file counted apart, so that a window saving its settings
+// does not make the registers read again).
 struct ListeGardee {
-  std::string registre;           // the record file as the data tree names it: one list kept for each
-  std::filesystem::path fichier;  // the record file, resolved against the folder of that time
-  std::uint64_t ecritures = 0;    // of the record file and of the count file
-  EmpreinteFichier enregistrements, compte;
+  std::string registre;  // the record file as the data tree names it: one list kept for each
+  LecturesGardees lectures;
   std::shared_ptr<const std::vector<ReproducteurListe>> liste;
 };
 std::vector<ListeGardee>& listesGardees() {
@@ -68,24 +66,14 @@ std::vector<ReproducteurListe> lireReproducteurs(const Compteur& registre);
 // The list of a register as its files hold it now: the one kept when they have not changed since
 // it was read, else read again (and kept).
 std::shared_ptr<const std::vector<ReproducteurListe>> listeAJour(const Compteur& registre) {
-  ListeGardee etat;
-  etat.registre = registre.fichier;
-  etat.fichier = chemin(registre.fichier);
-  // Taken before the read: a write made while it reads shows at the next call.
-  etat.ecritures = ecrituresDuFichier(registre.fichier) + ecrituresDuFichier(registre.chemin);
-  etat.enregistrements = empreinteFichier(registre.fichier);
-  etat.compte = empreinteFichier(registre.chemin);
   std::vector<ListeGardee>& gardees = listesGardees();
-  auto g = std::find_if(gardees.begin(), gardees.end(), [&etat](const ListeGardee& l) { return l.registre == etat.registre; });
-  if (g != gardees.end() && g->fichier == etat.fichier && g->ecritures == etat.ecritures &&
-      g->enregistrements == etat.enregistrements && g->compte == etat.compte && etat.enregistrements != EmpreinteFichier{})
-    return g->liste;
-  etat.liste = std::make_shared<const std::vector<ReproducteurListe>>(lireReproducteurs(registre));
-  if (g == gardees.end()) {
-    gardees.push_back(std::move(etat));
-    return gardees.back().liste;
-  }
-  *g = std::move(etat);
+  auto g = std::find_if(gardees.begin(), gardees.end(),
+                        [&](const ListeGardee& l) { return l.registre == registre.fichier; });
+  if (g != gardees.end() && g->lectures.inchangees()) return g->liste;
+  if (g == gardees.end()) g = gardees.insert(gardees.end(), ListeGardee{std::string(registre.fichier), {}, {}});
+  g->lectures = {};
+  g->liste = std::make_shared<const std::vector<ReproducteurListe>>(
+      enNotant(g->lectures, [&] { return lireReproducteurs(registre); }));
   return g->liste;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -27,13 +28,49 @@ int ecritureEnEchec_ = 0;
 // Every write counted, for ecrituresDuProgramme.
 std::uint64_t ecrituresDuProgramme_ = 0;
 
-// The writes of each file, by its path as chemin resolves it, for ecrituresDuFichier.
+// The writes of each file, by its path as chemin resolves it, for ecrituresDuFichier; looked up by
+// the lists' reading threads too.
 std::unordered_map<std::string, std::uint64_t>& ecrituresParFichier() {
   static std::unordered_map<std::string, std::uint64_t> e;
   return e;
 }
+std::mutex& verrouEcritures() {
+  static std::mutex m;
+  return m;
+}
 
-void compterEcritureDe(const fs::path& p) { ++ecrituresParFichier()[p.lexically_normal().string()]; }
+void compterEcritureDe(const fs::path& p) {
+  const std::string cle = p.lexically_normal().string();
+  const std::lock_guard<std::mutex> verrou(verrouEcritures());
+  ++ecrituresParFichier()[cle];
+}
+
+// `fichier` as lexically_normal writes it.
+std::uint64_t ecrituresDe(const std::string& fichier) {
+  const std::lock_guard<std::mutex> verrou(verrouEcritures());
+  const auto& e = ecrituresParFichier();
+  const auto i = e.find(fichier);
+  return i == e.end() ? 0 : i->second;
+}
+
+EmpreinteFichier empreinteDe(const char* fichier) {
+  struct stat st {};
+  if (::stat(fichier, &st) != 0) return {};
+  return {static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+          static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec,
+          static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// The recorder made last on this thread (null: none), each holding the one made before it.
+thread_local NoterLectures* noterActif = nullptr;
+
+// Opens a file for reading, recorded.
+int ouvrirEnLecture(std::string_view cheminDonnees) {
+  const fs::path p = chemin(cheminDonnees);
+  NoterLectures::noter(p);
+  return ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+}
 
 // Counts one write; true when it is the one the hook makes fail.
 bool echecSimule() {
@@ -118,8 +155,10 @@ std::string nomAffiche(std::string_view cheminDonnees) { return std::string(chem
 
 std::optional<std::string> lireFichier(std::string_view cheminDonnees) {
   std::error_code ec;
-  if (!fs::is_regular_file(chemin(cheminDonnees), ec)) return std::nullopt;  // a folder there is no file
-  std::ifstream f(chemin(cheminDonnees), std::ios::binary);
+  const fs::path p = chemin(cheminDonnees);
+  NoterLectures::noter(p);
+  if (!fs::is_regular_file(p, ec)) return std::nullopt;  // a folder there is no file
+  std::ifstream f(p, std::ios::binary);
   if (!f) return std::nullopt;
   std::string s;
   f.seekg(0, std::ios::end);
@@ -133,7 +172,7 @@ std::optional<std::string> lireFichier(std::string_view cheminDonnees) {
 }
 
 std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std::size_t longueur) {
-  const int fd = ::open(chemin(cheminDonnees).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ouvrirEnLecture(cheminDonnees);
   if (fd < 0) return {};
   std::string s(longueur, '\0');
   const std::size_t lu = lireA(fd, s.data(), longueur, position);
@@ -142,7 +181,7 @@ std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std
   return s;
 }
 
-LectureBlocs::LectureBlocs(std::string_view cheminDonnees) : fd_(::open(chemin(cheminDonnees).c_str(), O_RDONLY | O_CLOEXEC)) {}
+LectureBlocs::LectureBlocs(std::string_view cheminDonnees) : fd_(ouvrirEnLecture(cheminDonnees)) {}
 
 LectureBlocs::~LectureBlocs() {
   if (fd_ >= 0) ::close(fd_);
@@ -160,7 +199,7 @@ std::string_view LectureBlocs::lire(std::uint64_t position, std::size_t longueur
 
 bool lireParPieces(std::string_view cheminDonnees, std::size_t taillePiece, std::uint64_t limite,
                    void (*recevoir)(void*, const char*, std::size_t), void* contexte) {
-  const int fd = ::open(chemin(cheminDonnees).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ouvrirEnLecture(cheminDonnees);
   if (fd < 0) return false;
   std::string tampon(taillePiece, '\0');
   std::uint64_t total = 0;
@@ -184,7 +223,7 @@ bool lireParPieces(std::string_view cheminDonnees, std::size_t taillePiece, std:
 
 bool lireParPiecesDepuisLaFin(std::string_view cheminDonnees, std::size_t taillePiece, std::uint64_t limite,
                               bool (*recevoir)(void*, std::uint64_t, const char*, std::size_t), void* contexte) {
-  const int fd = ::open(chemin(cheminDonnees).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ouvrirEnLecture(cheminDonnees);
   if (fd < 0) return false;
   std::string tampon(static_cast<std::size_t>(std::min<std::uint64_t>(taillePiece, limite)), '\0');
   for (std::uint64_t fin = limite; fin > 0;) {
@@ -200,13 +239,17 @@ bool lireParPiecesDepuisLaFin(std::string_view cheminDonnees, std::size_t taille
 
 std::uint64_t tailleFichier(std::string_view cheminDonnees) {
   std::error_code ec;
-  const auto t = fs::file_size(chemin(cheminDonnees), ec);
+  const fs::path p = chemin(cheminDonnees);
+  NoterLectures::noter(p);
+  const auto t = fs::file_size(p, ec);
   return ec ? 0 : t;
 }
 
 bool existe(std::string_view cheminDonnees) {
   std::error_code ec;
-  return fs::is_regular_file(chemin(cheminDonnees), ec);
+  const fs::path p = chemin(cheminDonnees);
+  NoterLectures::noter(p);
+  return fs::is_regular_file(p, ec);
 }
 
 Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view octets) {
@@ -288,7 +331,7 @@ Resultat ecrireBlocs(std::string_view cheminDonnees, const std::vector<std::pair
 
 bool lireBlocs(std::string_view cheminDonnees, const std::vector<std::uint64_t>& positions, std::size_t longueur,
                void (*recevoir)(void*, std::size_t, const char*, std::size_t), void* contexte) {
-  const int fd = ::open(chemin(cheminDonnees).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ouvrirEnLecture(cheminDonnees);
   if (fd < 0) return false;
   std::string tampon(longueur, '\0');
   for (std::size_t i = 0; i < positions.size(); ++i) {
@@ -340,17 +383,60 @@ Resultat supprimerFichier(std::string_view cheminDonnees) {
 std::uint64_t ecrituresDuProgramme() { return ecrituresDuProgramme_; }
 
 std::uint64_t ecrituresDuFichier(std::string_view cheminDonnees) {
-  const auto& e = ecrituresParFichier();
-  const auto i = e.find(chemin(cheminDonnees).lexically_normal().string());
-  return i == e.end() ? 0 : i->second;
+  return ecrituresDe(chemin(cheminDonnees).lexically_normal().string());
 }
 
-EmpreinteFichier empreinteFichier(std::string_view cheminDonnees) {
-  struct stat st {};
-  if (::stat(chemin(cheminDonnees).c_str(), &st) != 0) return {};
-  return {static_cast<std::uint64_t>(st.st_size),
-          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-          static_cast<std::uint64_t>(st.st_ino)};
+void LecturesGardees::noter(const std::string& fichier) {
+  for (const Lecture& l : lectures_)
+    if (l.fichier == fichier) return;
+  if (lectures_.empty()) {
+    std::error_code ec;
+    dossier_ = fs::current_path(ec);
+  }
+  // The writes counted before the fingerprint is taken, both before the bytes are read: a write
+  // made meanwhile shows at the check.
+  const std::uint64_t ecritures = ecrituresDe(fichier);
+  lectures_.push_back({fichier, empreinteDe(fichier.c_str()), ecritures});
+}
+
+bool LecturesGardees::inchangees() const {
+  if (lectures_.empty()) return false;
+  std::error_code ec;
+  if (fs::current_path(ec) != dossier_ || ec) return false;
+  for (const Lecture& l : lectures_)
+    if (ecrituresDe(l.fichier) != l.ecritures || !(empreinteDe(l.fichier.c_str()) == l.empreinte)) return false;
+  rapporter();
+  return true;
+}
+
+void LecturesGardees::rapporter() const {
+  for (NoterLectures* n = noterActif; n; n = n->precedent_) {
+    if (&n->lectures_ == this) continue;
+    for (const Lecture& l : lectures_) {
+      const auto deja = std::find_if(n->lectures_.lectures_.begin(), n->lectures_.lectures_.end(),
+                                     [&](const Lecture& x) { return x.fichier == l.fichier; });
+      if (deja != n->lectures_.lectures_.end()) continue;
+      if (n->lectures_.lectures_.empty()) n->lectures_.dossier_ = dossier_;
+      n->lectures_.lectures_.push_back(l);  // as it was when first read
+    }
+  }
+}
+
+NoterLectures::NoterLectures(LecturesGardees& lectures) : lectures_(lectures), precedent_(noterActif) {
+  noterActif = this;
+}
+
+NoterLectures::~NoterLectures() {
+  // Made last and ended first, as scopes end; any other one taken out of the chain where it is.
+  NoterLectures** n = &noterActif;
+  while (*n && *n != this) n = &(*n)->precedent_;
+  if (*n) *n = precedent_;
+}
+
+void NoterLectures::noter(const fs::path& fichier) {
+  if (!noterActif) return;
+  const std::string f = fichier.lexically_normal().string();
+  for (NoterLectures* n = noterActif; n; n = n->precedent_) n->lectures_.noter(f);
 }
 
 namespace essai {

@@ -1,7 +1,9 @@
 #pragma once
 // File access of the data tree. Paths are written as in the data tree ("\Identite\Identites.fic")
 // and resolved at each use against the current folder, the folder the program started in.
-// Every function opens, works and closes: nothing is kept open between two calls.
+// Every function opens, works and closes: nothing is kept open between two calls. Every reading
+// function (lireFichier to existe) records the file it reads in the recorders active on its thread
+// (NoterLectures, with the rule of rows kept).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -106,22 +108,81 @@ bool creerDossier(std::string_view cheminDonnees);
 // Deletes one file; a missing file is not an error.
 Resultat supprimerFichier(std::string_view cheminDonnees);
 
-// The calls this program made of the write functions above since it started (never reset): rows
-// read from the files stay as the files are while it does not change and no other program wrote.
+// The calls this program made of the write functions above since it started (never reset).
 std::uint64_t ecrituresDuProgramme();
-// The same calls for one file alone (its path resolved as chemin resolves it): rows read from that
-// file stay as the file is while this does not change and no other program wrote it.
+// The same calls for one file alone (its path resolved as chemin resolves it), whatever the
+// spelling of its path: the writes the rule of rows kept (below) counts.
 std::uint64_t ecrituresDuFichier(std::string_view cheminDonnees);
 
-// What tells a file rewritten by another program: its size, its time of modification and its inode
-// (all 0 for a file missing).
+// --- Rows kept ---------------------------------------------------------------------------------
+// A list that keeps the rows it read (to show them again, search or sort them without reading the
+// files) may serve them again only while the files it read are as they were. One rule decides it,
+// LecturesGardees::inchangees: a file is as it was read while this program has not written it
+// since (ecrituresDuFichier) and its fingerprint is the same (size, times of modification and of
+// change, inode: another program's write changes its size or its times, a file put in its place
+// its inode, and the time of change, which the system sets at each change of the file, no program
+// can set back), in the same folder. Its limit: a rewrite by another program at the same size within
+// one tick of the clock that stamps files (a few milliseconds) leaves the same fingerprint and goes
+// unseen. The files are not named by the lists: the reading functions above record each file they
+// read in the recorders active on the thread (NoterLectures), so a list cannot read a file without
+// it being checked.
+
+// What tells a file changed (all 0 for a file missing).
 struct EmpreinteFichier {
   std::uint64_t taille = 0;
   std::int64_t modification = 0;  // nanoseconds
+  std::int64_t changement = 0;    // nanoseconds
   std::uint64_t inode = 0;
   bool operator==(const EmpreinteFichier&) const = default;
 };
-EmpreinteFichier empreinteFichier(std::string_view cheminDonnees);
+
+// The files a list read, each with its fingerprint and this program's writes of it as they were
+// when the list first read it (before reading its bytes).
+class LecturesGardees {
+ public:
+  // Whether rows made of these files may serve again: something was read, in the folder that is
+  // the current one, and every file is as it was read (the rule above). When they may, the files
+  // count as read by the recorders active on this thread, as rows made of them are rows of them.
+  bool inchangees() const;
+  // The files recorded count as read by the recorders active on this thread (rows read by another
+  // thread into this one's list).
+  void rapporter() const;
+
+ private:
+  friend class NoterLectures;
+  struct Lecture {
+    std::string fichier;  // resolved against the current folder, as chemin resolves it
+    EmpreinteFichier empreinte;
+    std::uint64_t ecritures = 0;
+  };
+  void noter(const std::string& fichier);
+  std::filesystem::path dossier_;
+  std::vector<Lecture> lectures_;
+};
+
+// While one lives, the reading functions called on its thread record in `lectures` each file they
+// read (and in the recorders active around it: a list read while another is made is part of it).
+class NoterLectures {
+ public:
+  explicit NoterLectures(LecturesGardees& lectures);
+  ~NoterLectures();
+  NoterLectures(const NoterLectures&) = delete;
+  NoterLectures& operator=(const NoterLectures&) = delete;
+  // Records the file in every recorder active on this thread (the reading functions call it).
+  static void noter(const std::filesystem::path& fichier);
+
+ private:
+  friend class LecturesGardees;
+  LecturesGardees& lectures_;
+  NoterLectures* precedent_;
+};
+
+// What `lire()` returns, the files it read recorded in `lectures`.
+template <class Lire>
+auto enNotant(LecturesGardees& lectures, Lire&& lire) {
+  NoterLectures noter(lectures);
+  return lire();
+}
 
 // Test hook of the fault-injection tests (the program never calls it): the calls of
 // ecrireFichierEntier and ecrireBloc are counted from here, and the `n`th fails as on a full disk

@@ -170,25 +170,15 @@ std::shared_ptr<LignesEnregistrements> lignesFemellesGardees(const std::vector<i
   return lignes;
 }
 
-FemellesTenues marquesFemelles(const std::string& dateDuJour) {
-  FemellesTenues t;
-  t.date = dateDuJour;
-  t.ecritures = ecrituresDuProgramme();
-  t.identites = empreinteFichier(chemins::Identites);
-  t.evenements = empreinteFichier(chemins::Repro);
-  return t;
-}
-
 std::shared_ptr<LignesEnregistrements> lignesFemellesTenues(const FemellesTenues& tenues, const std::vector<int>& numeros,
                                                             const std::string& dateDuJour) {
-  if (!tenues.lignes || tenues.date != dateDuJour || tenues.ecritures != ecrituresDuProgramme()) return nullptr;
+  if (!tenues.lignes || tenues.date != dateDuJour) return nullptr;
   const LignesEnregistrements& l = *tenues.lignes;
   const auto* regle = l.description().ecrire.target<EcritureFemelle>();
   if (!regle || regle->date != dateDuJour || l.description().octets != partEvenementFemelle().fin() ||
       l.description().numeros != 2)
     return nullptr;
-  if (empreinteFichier(chemins::Identites) != tenues.identites || empreinteFichier(chemins::Repro) != tenues.evenements)
-    return nullptr;
+  if (!tenues.lectures.inchangees()) return nullptr;
   // The row held of each female (-1: none), marked once taken.
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   for (int i = 0; i < l.lignes(); ++i) {
@@ -350,9 +340,12 @@ int RemplirEtatFemelles(Grille& grille, EnsembleRecherche& ensemble, const Crite
   if (critere != CritereFemelle::Aucun) {
     const std::string date = dateDuJour.toStdString();
     if (tenues) lignes = lignesFemellesTenues(*tenues, candidats, date);
-    if (tenues && !lignes) marques = marquesFemelles(date);
-    if (!lignes) lignes = lignesFemellesGardees(candidats, date);
-    else marques = *tenues;
+    if (lignes) {
+      marques = *tenues;
+    } else {
+      marques.date = date;
+      lignes = enNotant(marques.lectures, [&] { return lignesFemellesGardees(candidats, date); });
+    }
     reprendreLargeursFemelles(*lignes, grille.modele().source());
     EnrIdentite f{};
     EnrRepro e{};

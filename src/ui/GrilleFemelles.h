@@ -54,21 +54,17 @@ std::shared_ptr<const DescriptionLignes> descriptionFemelles(const std::string& 
 // Identites.fic, the last event found in one pass over Repro.fic; a number naming no animal of the
 // file or a deleted one gives no row), columns 1, 14 and 15 empty.
 std::shared_ptr<LignesEnregistrements> lignesFemellesGardees(const std::vector<int>& numeros, const std::string& dateDuJour);
-// Rows of females held with what tells whether they still are the rows of the files: the day they
-// were made for, the program's writes (ecrituresDuProgramme) and the marks of Identites.fic and
-// Repro.fic taken before the files were read. Each row: a female's identity and her newest event
-// not deleted (or none), as lignesFemellesGardees makes it.
+// Rows of females held with the day they were made for and the files read to make them (the rule
+// of rows kept, LecturesGardees). Each row: a female's identity and her newest event not deleted
+// (or none), as lignesFemellesGardees makes it.
 struct FemellesTenues {
   std::shared_ptr<const LignesEnregistrements> lignes;
   std::string date;
-  std::uint64_t ecritures = 0;
-  EmpreinteFichier identites, evenements;
+  LecturesGardees lectures;
 };
-// The marks of now (no rows yet), to take before the files are read.
-FemellesTenues marquesFemelles(const std::string& dateDuJour);
 // The rows lignesFemellesGardees would make of these females, in this order, taken from the rows
-// held when those are still the files' (same day, no write of the program, both files unchanged) and
-// hold each female named, named once; nullptr otherwise (the files are to be read).
+// held when those are still the files' (same day, the files read unchanged) and hold each female
+// named, named once; nullptr otherwise (the files are to be read).
 std::shared_ptr<LignesEnregistrements> lignesFemellesTenues(const FemellesTenues& tenues, const std::vector<int>& numeros,
                                                             const std::string& dateDuJour);
 // For rows of females just made (every row added), `avant` the rows a grid shows (any source): when
