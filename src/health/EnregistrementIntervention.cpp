@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ActesAgenda.h"
+#include "Chemins.h"
 #include "Compteur.h"
 #include "EffacementEnregistrement.h"
 #include "EnrMedic.h"
 #include "EnrRepro.h"
 #include "FichierEnregistrements.h"
 #include "InterventionsSanitaires.h"
+#include "PlanEcriture.h"
 #include "PlanificationSanitaire.h"
 #include "Texte.h"
 
@@ -64,11 +67,6 @@ Resultat numerosRepris(const std::vector<int>& repris, int combien, Nouveaux&& n
   return Resultat::reussite();
 }
 
-// Slot `i` of a kind written at number n: kept in the bilan when it is new.
-void noter(std::vector<int>& ecrits, std::size_t i, int n) {
-  if (i >= ecrits.size()) ecrits.push_back(n);
-}
-
 }  // namespace
 
 Resultat enregistrerIntervention(const SaisieIntervention& s, BilanIntervention& bilan) {
@@ -107,74 +105,122 @@ Resultat enregistrerIntervention(const SaisieIntervention& s, BilanIntervention&
   // The reproduction event just saved: the last record of Repro.fic, when the file holds it.
   const int evenement = s.lier ? dernierEnregistrement(compteurs::Repro) : 0;
 
-  const FichierEnregistrements<EnrOrdo> fichierOrdo{std::string(compteurs::Ordo.fichier)};
+  // The writes in order, each with what the bilan notes once it is made: for each animal its copy
+  // of every line, its record, its agenda entries and its health state; then the slots an earlier
+  // try wrote that this entry no longer has, hidden from every reader; the link of the event; the
+  // counts, the provisional lines' last.
+  PlanEcriture ecritures;
+  std::vector<std::function<void()>> notes;  // one per write
+  const auto noter = [&](std::function<void()> note = {}) {
+    notes.resize(ecritures.taille() - 1), notes.push_back(std::move(note));
+  };
+  const auto noterSlot = [](std::vector<int>& ecrits, std::size_t i, int n) {
+    return [&ecrits, i, n] {
+      if (i >= ecrits.size()) ecrits.push_back(n);
+    };
+  };
+  const int longueurOrdo = FichierEnregistrements<EnrOrdo>::longueur();
   for (int i = 0; i < animaux; ++i) {
     const AnimalIntervention& a = s.animaux[static_cast<std::size_t>(i)];
     // Its own copy of every line.
     if (lignes > 0) {
-      std::vector<EnrOrdo> copies = textes;
-      std::vector<std::pair<int, const EnrOrdo*>> a_ecrire;
       const std::size_t debut = static_cast<std::size_t>(i) * static_cast<std::size_t>(lignes);
-      for (std::size_t j = 0; j < copies.size(); ++j) {
-        EnrOrdo& c = copies[j];
-        c.NumEnr = static_cast<std::int16_t>(ordo[debut + j]);
+      for (std::size_t j = 0; j < textes.size(); ++j) {
+        EnrOrdo c = textes[j];
+        const int n = ordo[debut + j];
+        c.NumEnr = static_cast<std::int16_t>(n);
         c.NumOrdonnance = s.ordonnance;
-        a_ecrire.emplace_back(ordo[debut + j], &c);
+        ecritures.enregistrement(compteurs::Ordo.fichier, n, std::move(c));
+        std::function<void()> note = noterSlot(bilan.lignes, debut + j, n);
+        if (j + 1 == textes.size()) note = [note, &bilan, n] { note(), bilan.derniereLigne = n; };
+        noter(std::move(note));
       }
-      int faits = 0;
-      const Resultat r = fichierOrdo.ecrirePlusieurs(a_ecrire, faits);
-      for (int j = 0; j < faits; ++j) noter(bilan.lignes, debut + static_cast<std::size_t>(j), ordo[debut + static_cast<std::size_t>(j)]);
-      if (!r) return arret(r, bilan);
-      bilan.derniereLigne = ordo[debut + copies.size() - 1];
     }
     const int n = medic[static_cast<std::size_t>(i)];
-    if (Resultat r = ecrireIntervention(n, enregistrementAnimal(s, a, resume)); !r) return arret(r, bilan);
-    noter(bilan.interventions, static_cast<std::size_t>(i), n);
-    if (bilan.premiere == 0) bilan.premiere = n;
-    bilan.derniere = n;
+    ecritures.ecriture(
+        Emplacement::enregistrement(compteurs::Medic.fichier, n, FichierEnregistrements<EnrMedic>::longueur()),
+        [n, e = enregistrementAnimal(s, a, resume)] { return ecrireIntervention(n, e); });
+    noter([note = noterSlot(bilan.interventions, static_cast<std::size_t>(i), n), &bilan, n] {
+      note();
+      if (bilan.premiere == 0) bilan.premiere = n;
+      bilan.derniere = n;
+    });
 
     if (parAnimal > 0) {
       const std::size_t debut = static_cast<std::size_t>(i) * static_cast<std::size_t>(parAnimal);
       auto entrees = entreesAgendaPlan(plan, {n, a.numNational, a.bande, a.lot}, s.observation, agenda[debut]);
-      for (std::size_t j = 0; j < entrees.size(); ++j) entrees[j].NumEnr = static_cast<std::int16_t>(agenda[debut + j]);
-      int faits = 0;
-      const Resultat r = ecrireEntreesAgenda(entrees, &faits);
-      for (int j = 0; j < faits; ++j) noter(bilan.agenda, debut + static_cast<std::size_t>(j), agenda[debut + static_cast<std::size_t>(j)]);
-      if (!r) return arret(r, bilan);
-      bilan.entreesAgenda += parAnimal;
+      for (std::size_t j = 0; j < entrees.size(); ++j) {
+        entrees[j].NumEnr = static_cast<std::int16_t>(agenda[debut + j]);
+        ecritures.enregistrement(compteurs::Agenda.fichier, agenda[debut + j], std::move(entrees[j]));
+        std::function<void()> note = noterSlot(bilan.agenda, debut + j, agenda[debut + j]);
+        if (j + 1 == entrees.size()) note = [note, &bilan, parAnimal] { note(), bilan.entreesAgenda += parAnimal; };
+        noter(std::move(note));
+      }
     }
-    if (!plan.finRemanence.empty() && animalAvecEtat(a.numAnimal))
-      if (Resultat r = ecrireEtatSanitaire(a.numAnimal, s.objet, s.date, plan.finRemanence); !r) return arret(r, bilan);
+    if (!plan.finRemanence.empty() && animalAvecEtat(a.numAnimal)) {
+      ecritures.ecriture(
+          Emplacement::enregistrement(chemins::Etat, a.numAnimal, FichierEnregistrements<EnrEtat>::longueur()),
+          [&s, &plan, animal = a.numAnimal] {
+            return ecrireEtatSanitaire(animal, s.objet, s.date, plan.finRemanence);
+          });
+      noter();
+    }
   }
 
   // What an earlier try wrote and this entry no longer has: hidden from every reader.
-  for (std::size_t k = medic.size(); k < bilan.interventions.size(); ++k)
-    if (Resultat r = effacerIntervention(bilan.interventions[k]); !r) return arret(r, bilan);
+  for (std::size_t k = medic.size(); k < bilan.interventions.size(); ++k) {
+    const int n = bilan.interventions[k];
+    ecritures.ecriture(
+        Emplacement::enregistrement(compteurs::Medic.fichier, n, FichierEnregistrements<EnrMedic>::longueur()),
+        [n] { return effacerIntervention(n); });
+    noter();
+  }
   static const std::string ligneEffacee = slotEnregistrementEfface<EnrOrdo>("NumOrdonnance");
-  for (std::size_t k = ordo.size(); k < bilan.lignes.size(); ++k)
-    if (Resultat r = fichierOrdo.ecrireOctets(bilan.lignes[k], ligneEffacee); !r) return arret(r, bilan);
-  for (std::size_t k = agenda.size(); k < bilan.agenda.size(); ++k)
-    if (Resultat r = annulerEntreeAgenda(bilan.agenda[k]); !r) return arret(r, bilan);
+  for (std::size_t k = ordo.size(); k < bilan.lignes.size(); ++k) {
+    const int n = bilan.lignes[k];
+    ecritures.ecriture(Emplacement::enregistrement(compteurs::Ordo.fichier, n, longueurOrdo), [n] {
+      return FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier)).ecrireOctets(n, ligneEffacee);
+    });
+    noter();
+  }
+  for (std::size_t k = agenda.size(); k < bilan.agenda.size(); ++k) {
+    const int n = bilan.agenda[k];
+    ecritures.ecriture(
+        Emplacement::enregistrement(compteurs::Agenda.fichier, n, FichierEnregistrements<EnrAgenda>::longueur()),
+        [n] { return annulerEntreeAgenda(n); });
+    noter();
+  }
 
   if (evenement >= 1) {
-    const FichierEnregistrements<EnrRepro> fichierRepro{std::string(compteurs::Repro.fichier)};
-    EnrRepro e = fichierRepro.lire(evenement);
-    e.NumMedic = static_cast<std::int16_t>(bilan.derniere);
-    e.NumOrdo = static_cast<std::int16_t>(bilan.derniereLigne);
-    if (Resultat r = fichierRepro.ecrire(evenement, e); !r) return arret(r, bilan);
-    bilan.evenementLie = evenement;
+    // The last intervention and the last line of the save, as written by then.
+    const int derniere = medic.back(), derniereLigne = lignes > 0 ? ordo.back() : 0;
+    ecritures.ecriture(
+        Emplacement::enregistrement(compteurs::Repro.fichier, evenement, FichierEnregistrements<EnrRepro>::longueur()),
+        [evenement, derniere, derniereLigne] {
+          const FichierEnregistrements<EnrRepro> fichierRepro{std::string(compteurs::Repro.fichier)};
+          EnrRepro e = fichierRepro.lire(evenement);
+          e.NumMedic = static_cast<std::int16_t>(derniere);
+          e.NumOrdo = static_cast<std::int16_t>(derniereLigne);
+          return fichierRepro.ecrire(evenement, e);
+        });
+    noter([&bilan, evenement] { bilan.evenementLie = evenement; });
   }
 
   const auto plusGrand = [](const std::vector<int>& v) { return *std::max_element(v.begin(), v.end()); };
-  if (Resultat r = avancerCompteur(compteurs::Medic, plusGrand(medic)); !r) return arret(r, bilan);
-  if (lignes > 0)
-    if (Resultat r = avancerCompteur(compteurs::Ordo, plusGrand(ordo)); !r) return arret(r, bilan);
-  if (parAnimal > 0)
-    if (Resultat r = avancerCompteur(compteurs::Agenda, plusGrand(agenda)); !r) return arret(r, bilan);
+  ecritures.compteur(compteurs::Medic, plusGrand(medic));
+  if (lignes > 0) ecritures.compteur(compteurs::Ordo, plusGrand(ordo));
+  if (parAnimal > 0) ecritures.compteur(compteurs::Agenda, plusGrand(agenda));
   // Last: until everything else is written, a new click still finds the lines to copy.
-  if (Resultat r = ecrireCompteur(compteurs::ProvOrdo, 0); !r) return arret(r, bilan);
+  ecritures.compteur(compteurs::ProvOrdo, 0, PlanEcriture::kSansPartie, true);
+  noter();
+
+  int faites = 0;
+  Resultat r = ecritures.executer(faites);
+  for (int k = 0; k < faites; ++k)
+    if (notes[static_cast<std::size_t>(k)]) notes[static_cast<std::size_t>(k)]();
+  if (!r) return arret(r, bilan);
   bilan.termine = true;
-  return Resultat::reussite();
+  return r;
 }
 
 }  // namespace korvel::sanitaire
