@@ -388,56 +388,41 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     plan.ecritures.ecriture(Emplacement::fichierEntier(chemins::CourAnimal),
                             [ni, nat, composition] { return ecrireCourAnimal(std::to_string(ni), nat, "", composition); },
                             i);
-    // The lamb's four animal records, as the entry of a new animal builds them, with what the
-    // lambing gives of its own: the lambing's worker, the litter's state and the pedigree panel.
+    // The lamb's records, as the entry of a new animal builds them, with what the lambing gives of
+    // its own: the lambing's worker, the litter's state and the pedigree panel, its lot and its
+    // weighing at birth, and its plan appointments, the health plan first.
     const SaisieAnimal agneau = saisieAgneau(s, nat, sexe, composition, origine);
-    EnrIdentite id = identiteNouvelle(agneau, ni);
-    id.Intervenant = s.intervenant;
-    id.EtatGroupe = etatPortee;
-    plan.ecritures.enregistrement(chemins::Identites, ni, id, i);
-
-    plan.ecritures.enregistrement(chemins::Etat, ni, etatNouveau(agneau, ni), i);
-
-    EnrGenea g = geneaNouvelle(agneau, ni);
+    NouvelAnimal na;
+    na.n = ni;
+    na.identite = identiteNouvelle(agneau, ni);
+    na.identite.Intervenant = s.intervenant;
+    na.identite.EtatGroupe = etatPortee;
+    na.etat = etatNouveau(agneau, ni);
+    na.genea = geneaNouvelle(agneau, ni);
     for (std::size_t b = 0; b < 14; ++b) {
       const AscendantPanneau& x = s.genealogie.ascendants[b];
-      g.Ascendant[b].Race = raceDeLegende(x.legende);
-      g.Ascendant[b].Inscrit = static_cast<std::int16_t>(x.inscrit);
-      g.Ascendant[b].NumNational = x.numero;
-      g.Ascendant[b].Nom = x.nom;
+      na.genea.Ascendant[b].Race = raceDeLegende(x.legende);
+      na.genea.Ascendant[b].Inscrit = static_cast<std::int16_t>(x.inscrit);
+      na.genea.Ascendant[b].NumNational = x.numero;
+      na.genea.Ascendant[b].Nom = x.nom;
     }
-    g.RangPortee = entierAgnelage(s.genealogie.rangPortee);
-    g.Observation = s.genealogie.observation;
-    plan.ecritures.enregistrement(chemins::Genea, ni, g, i);
+    na.genea.RangPortee = entierAgnelage(s.genealogie.rangPortee);
+    na.genea.Observation = s.genealogie.observation;
+    na.sortie = sortieNouvelle(agneau, ni);
 
-    const EnrSortie so = sortieNouvelle(agneau, ni);
-    plan.ecritures.enregistrement(chemins::Sorties, ni, so, i);
-    plan.ecritures.compteur(compteurs::Identites, ni, i, true);
+    na.placement = mi;
+    na.lot = EnrAnimLot::disposition().vierge();
+    na.lot.NumEnr = static_cast<std::int16_t>(mi);
+    na.lot.NumNational = nat;
+    na.lot.Lot = s.lot;
+    na.lot.TypeMouvement = "N";
+    na.lot.Date = s.lotDu;
+    na.lot.Localisation1 = s.localisation1;
+    na.lot.Localisation2 = s.localisation2;
 
-    // The ewe in the breeding-ewe register, at the first lamb when she is missing.
-    if (i == 0 && !inscrite) {
-      EnrReproducteur f = EnrReproducteur::disposition().vierge();
-      f.Numero = static_cast<std::int16_t>(reproductrice);
-      f.CodePays = lu(mere.CodePays);
-      f.NumNational = lu(mere.NumNational);
-      f.Race = lu(mere.Race);
-      f.Origine = lu(mere.OrigineAchat).empty() ? lu(mere.Origine) : lu(mere.OrigineAchat);
-      plan.ecritures.enregistrement(compteurs::ReproFem.fichier, reproductrice, f, i);
-      plan.ecritures.compteur(compteurs::ReproFem, reproductrice, i, true);
-    }
-
-    EnrAnimLot al = EnrAnimLot::disposition().vierge();
-    al.NumEnr = static_cast<std::int16_t>(mi);
-    al.NumNational = nat;
-    al.Lot = s.lot;
-    al.TypeMouvement = "N";
-    al.Date = s.lotDu;
-    al.Localisation1 = s.localisation1;
-    al.Localisation2 = s.localisation2;
-    plan.ecritures.enregistrement(compteurs::AnimLots.fichier, mi, al, i);
-    plan.ecritures.compteur(compteurs::AnimLots, mi, i, true);
-
-    EnrViande vi_ = EnrViande::disposition().vierge();
+    na.pesee = vi;
+    EnrViande& vi_ = na.viande;
+    vi_ = EnrViande::disposition().vierge();
     vi_.NumEnr = static_cast<std::int16_t>(vi);
     vi_.NumNational = nat;
     // The lamb's own band, as its identity holds it (0): the growth windows and the weighing sheet
@@ -452,12 +437,10 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     vi_.PoidsTotal = s.poidsTotal;
     vi_.NbAnimaux = entierAgnelage(s.comptes[0]);
     vi_.PoidsIndividuel = s.poidsUnitaire;
-    plan.ecritures.enregistrement(compteurs::Viande.fichier, vi, vi_, i);
-    plan.ecritures.compteur(compteurs::Viande, vi, i, true);
 
-    // The plan appointments of the lamb, the health plan first.
     if (avecDate) {
       const auto rendezVous = [&](const std::vector<EnrProposition>& lignes, const char* genre, bool avecLot) {
+        RendezVousNouvelAnimal g;
         for (const EnrProposition& p : lignes) {
           EnrAgenda x = EnrAgenda::disposition().vierge();
           x.NumEnr = static_cast<std::int16_t>(a);
@@ -468,14 +451,29 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
           x.Animal = nat;
           x.Lot = avecLot ? s.lot : std::string();
           x.Observation = s.observationNaissance;
-          plan.ecritures.enregistrement(compteurs::Agenda.fichier, a, x, i);
+          g.entrees.push_back(std::move(x));
           ++a;
         }
-        plan.ecritures.compteur(compteurs::Agenda, a - 1, i, true);
+        g.compte = a - 1;
+        na.agenda.push_back(std::move(g));
       };
       if (planSanitaire) rendezVous(lignesSanitaire, "PSP", true);
       if (planProduction) rendezVous(lignesProduction, "Viande", false);
     }
+
+    planifierAnimal(plan.ecritures, na, i);
+    // The ewe in the breeding-ewe register, at the first lamb when she is missing.
+    if (i == 0 && !inscrite) {
+      EnrReproducteur f = EnrReproducteur::disposition().vierge();
+      f.Numero = static_cast<std::int16_t>(reproductrice);
+      f.CodePays = lu(mere.CodePays);
+      f.NumNational = lu(mere.NumNational);
+      f.Race = lu(mere.Race);
+      f.Origine = lu(mere.OrigineAchat).empty() ? lu(mere.Origine) : lu(mere.OrigineAchat);
+      plan.ecritures.enregistrement(compteurs::ReproFem.fichier, reproductrice, f, i);
+      plan.ecritures.compteur(compteurs::ReproFem, reproductrice, i, true);
+    }
+    planifierSuiteAnimal(plan.ecritures, na, i);
 
     // The ear-tag counter.
     EnrProposition boucle = EnrProposition::disposition().vierge();
