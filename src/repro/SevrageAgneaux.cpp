@@ -104,8 +104,9 @@ Resultat planifierSevrage(const std::vector<LigneSevrage>& lignes, const std::st
 
     // The last lamb of the litter: the dam's planned weaning and her weaning event.
     if (const int e = sevrages.prendre(rogner(l.mere)); e > 0)
-      plan.ecritures.ecriture(Emplacement::enregistrement(compteurs::Agenda.fichier, e, compteurs::Agenda.longueur),
-                              [e] { return annulerEntreeAgenda(e); }, PlanEcriture::kSansPartie, {}, e);
+      plan.ecritures.ecriture(
+          Emplacement::enregistrement(compteurs::Agenda.fichier, e, compteurs::Agenda.longueur),
+          [e] { return annulerEntreeAgenda(e); }, PlanEcriture::kSansPartie, {}, e);
     // Appended at the number the count gives when it is written.
     plan.ecritures.ajoutAuCompte<EnrRepro>(
         compteurs::Repro,
