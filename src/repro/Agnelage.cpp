@@ -287,14 +287,11 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
   // The ewe's own writes, as the event's save plans them for her.
   PlanRepro evenement;
   if (Resultat x = planifierEvenementRepro(evenementDeLaBrebis(s), evenement); !x) return x;
-  int entreesBrebis = 0;     // the agenda entries they append
-  bool inscriteIci = false;  // whether they see to her breeding-ewe record (with her state record, they
-                             // find her in the list or add her to it)
-  for (const PlanRepro::Ecriture& e : evenement.ecritures) {
-    if (e.genre == PlanRepro::Genre::Agenda) ++entreesBrebis;
-    if (e.genre == PlanRepro::Genre::Etat || e.genre == PlanRepro::Genre::Reproductrice) inscriteIci = true;
-  }
-  ajouterEcritures(evenement, plan.ecritures, PlanEcriture::kSansPartie);
+  const int entreesBrebis = evenement.entreesAjoutees;  // the agenda entries they append
+  // Whether they see to her breeding-ewe record (with her state record, they find her in the list
+  // or add her to it).
+  const bool inscriteIci = evenement.etatEcrit;
+  plan.ecritures.ajouterPlan(evenement.ecritures, PlanEcriture::kSansPartie);
 
   // "Etat au" as leaving a number box leaves it, then the three boxes the litter state text sets.
   plan.etat = s.etat;
