@@ -270,6 +270,92 @@ SaisieRepro evenementDeLaBrebis(const SaisieAgnelage& s) {
   return r;
 }
 
+// The lambing record r of the ewe of record `brebis`.
+EnrRepro enregistrementAgnelage(const SaisieAgnelage& s, int brebis, int r) {
+  const EvenementAgnelage& ev = s.evenement;
+  const FemelleChoisie& l = s.brebis.ligne;
+  EnrRepro e = EnrRepro::disposition().vierge();
+  e.NumEnr = static_cast<std::int16_t>(r);
+  e.NumAnimal = static_cast<std::int16_t>(brebis);
+  e.NumNational = l.numNational;
+  e.Bande = entierAgnelage(l.bande);
+  e.Ordre = l.ordre;
+  e.Lot = l.lot;
+  e.Categorie = l.categorie;
+  e.TypeEvenement = static_cast<std::int16_t>(ev.type);
+  e.Evenement = ev.evenement;
+  e.RangAgnelage = entierAgnelage(ev.rang);
+  e.DateEvenement = ev.date;
+  e.DateVoir = ev.dateVoir;
+  e.DateTerme = ev.dateTerme;
+  e.NumNationalPere = ev.pere;
+  e.Reserve1 = ev.reserve1;
+  e.RacePere = ev.racePere;
+  e.Intervenant = ev.intervenant;
+  e.Observation = ev.observation;
+  e.NbAgneaux = entierAgnelage(s.comptes[0]);
+  e.Reserve2 = static_cast<std::int16_t>(ev.type);
+  std::vector<std::string> courts;
+  for (const std::string& x : s.agneaux) courts.push_back(derniersCaracteres(x.substr(0, 16), 5));
+  std::string identites;
+  for (const std::string& c : courts) identites += c + " ";
+  e.IdentitesAgneaux = identites;
+  return e;
+}
+
+// The records of a lamb of the litter numbered ni (animal files), mi (lot placement) and vi
+// (weighing), as the entry of a new animal builds them, with what the lambing gives of its own: the
+// lambing's worker, the litter's state and the pedigree panel, its lot and its weighing at birth.
+NouvelAnimal nouvelAgneau(const SaisieAgnelage& s, const SaisieAnimal& agneau, const std::string& nat,
+                          const std::string& composition, const std::string& etatPortee, int ni, int mi, int vi) {
+  NouvelAnimal na;
+  na.n = ni;
+  na.identite = identiteNouvelle(agneau, ni);
+  na.identite.Intervenant = s.intervenant;
+  na.identite.EtatGroupe = etatPortee;
+  na.etat = etatNouveau(agneau, ni);
+  na.genea = geneaNouvelle(agneau, ni);
+  for (std::size_t b = 0; b < 14; ++b) {
+    const AscendantPanneau& x = s.genealogie.ascendants[b];
+    na.genea.Ascendant[b].Race = raceDeLegende(x.legende);
+    na.genea.Ascendant[b].Inscrit = static_cast<std::int16_t>(x.inscrit);
+    na.genea.Ascendant[b].NumNational = x.numero;
+    na.genea.Ascendant[b].Nom = x.nom;
+  }
+  na.genea.RangPortee = entierAgnelage(s.genealogie.rangPortee);
+  na.genea.Observation = s.genealogie.observation;
+  na.sortie = sortieNouvelle(agneau, ni);
+
+  na.placement = mi;
+  na.lot = EnrAnimLot::disposition().vierge();
+  na.lot.NumEnr = static_cast<std::int16_t>(mi);
+  na.lot.NumNational = nat;
+  na.lot.Lot = s.lot;
+  na.lot.TypeMouvement = "N";
+  na.lot.Date = s.lotDu;
+  na.lot.Localisation1 = s.localisation1;
+  na.lot.Localisation2 = s.localisation2;
+
+  na.pesee = vi;
+  EnrViande& vi_ = na.viande;
+  vi_ = EnrViande::disposition().vierge();
+  vi_.NumEnr = static_cast<std::int16_t>(vi);
+  vi_.NumNational = nat;
+  // The lamb's own band, as its identity holds it (0): the growth windows and the weighing sheet
+  // find an animal's weighings by its number and band, so the birth weighing is its first one.
+  vi_.Bande = 0;
+  vi_.Ordre = composition;
+  vi_.Categorie = s.categorie;
+  vi_.Lot = s.lot;
+  vi_.DatePesee = s.dateNaissance;
+  vi_.AgeMoyen = 1;
+  vi_.PoidsNaissance = s.poidsUnitaire;
+  vi_.PoidsTotal = s.poidsTotal;
+  vi_.NbAnimaux = entierAgnelage(s.comptes[0]);
+  vi_.PoidsIndividuel = s.poidsUnitaire;
+  return na;
+}
+
 std::string listeAgneaux(const std::vector<std::string>& agneaux) {
   if (agneaux.empty()) return "aucun";
   std::string t;
@@ -342,36 +428,9 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
   if (a == 0) a = lireCompteur(compteurs::Agenda) + 1 + entreesBrebis;
 
   // The lambing record.
-  const EvenementAgnelage& ev = s.evenement;
-  const FemelleChoisie& l = s.brebis.ligne;
-  EnrRepro e = EnrRepro::disposition().vierge();
-  e.NumEnr = static_cast<std::int16_t>(r);
-  e.NumAnimal = static_cast<std::int16_t>(brebis);
-  e.NumNational = l.numNational;
-  e.Bande = entierAgnelage(l.bande);
-  e.Ordre = l.ordre;
-  e.Lot = l.lot;
-  e.Categorie = l.categorie;
-  e.TypeEvenement = static_cast<std::int16_t>(ev.type);
-  e.Evenement = ev.evenement;
-  e.RangAgnelage = entierAgnelage(ev.rang);
-  e.DateEvenement = ev.date;
-  e.DateVoir = ev.dateVoir;
-  e.DateTerme = ev.dateTerme;
-  e.NumNationalPere = ev.pere;
-  e.Reserve1 = ev.reserve1;
-  e.RacePere = ev.racePere;
-  e.Intervenant = ev.intervenant;
-  e.Observation = ev.observation;
-  e.NbAgneaux = entierAgnelage(s.comptes[0]);
-  e.Reserve2 = static_cast<std::int16_t>(ev.type);
-  std::vector<std::string> courts;
-  for (const std::string& x : s.agneaux) courts.push_back(derniersCaracteres(x.substr(0, 16), 5));
-  std::string identites;
-  for (const std::string& c : courts) identites += c + " ";
-  e.IdentitesAgneaux = identites;
   plan.agnelage = r;
-  plan.ecritures.enregistrement(compteurs::Repro.fichier, r, e, PlanEcriture::kSansPartie);
+  plan.ecritures.enregistrement(compteurs::Repro.fichier, r, enregistrementAgnelage(s, brebis, r),
+                                PlanEcriture::kSansPartie);
   plan.ecritures.compteur(compteurs::Repro, r, PlanEcriture::kSansPartie, true);
 
   for (int i = 0; i < nb; ++i) {
@@ -385,56 +444,9 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     plan.ecritures.ecriture(Emplacement::fichierEntier(chemins::CourAnimal),
                             [ni, nat, composition] { return ecrireCourAnimal(std::to_string(ni), nat, "", composition); },
                             i);
-    // The lamb's records, as the entry of a new animal builds them, with what the lambing gives of
-    // its own: the lambing's worker, the litter's state and the pedigree panel, its lot and its
-    // weighing at birth, and its plan appointments, the health plan first.
+    // The lamb's records, then its plan appointments, the health plan first.
     const SaisieAnimal agneau = saisieAgneau(s, nat, sexe, composition, origine);
-    NouvelAnimal na;
-    na.n = ni;
-    na.identite = identiteNouvelle(agneau, ni);
-    na.identite.Intervenant = s.intervenant;
-    na.identite.EtatGroupe = etatPortee;
-    na.etat = etatNouveau(agneau, ni);
-    na.genea = geneaNouvelle(agneau, ni);
-    for (std::size_t b = 0; b < 14; ++b) {
-      const AscendantPanneau& x = s.genealogie.ascendants[b];
-      na.genea.Ascendant[b].Race = raceDeLegende(x.legende);
-      na.genea.Ascendant[b].Inscrit = static_cast<std::int16_t>(x.inscrit);
-      na.genea.Ascendant[b].NumNational = x.numero;
-      na.genea.Ascendant[b].Nom = x.nom;
-    }
-    na.genea.RangPortee = entierAgnelage(s.genealogie.rangPortee);
-    na.genea.Observation = s.genealogie.observation;
-    na.sortie = sortieNouvelle(agneau, ni);
-
-    na.placement = mi;
-    na.lot = EnrAnimLot::disposition().vierge();
-    na.lot.NumEnr = static_cast<std::int16_t>(mi);
-    na.lot.NumNational = nat;
-    na.lot.Lot = s.lot;
-    na.lot.TypeMouvement = "N";
-    na.lot.Date = s.lotDu;
-    na.lot.Localisation1 = s.localisation1;
-    na.lot.Localisation2 = s.localisation2;
-
-    na.pesee = vi;
-    EnrViande& vi_ = na.viande;
-    vi_ = EnrViande::disposition().vierge();
-    vi_.NumEnr = static_cast<std::int16_t>(vi);
-    vi_.NumNational = nat;
-    // The lamb's own band, as its identity holds it (0): the growth windows and the weighing sheet
-    // find an animal's weighings by its number and band, so the birth weighing is its first one.
-    vi_.Bande = 0;
-    vi_.Ordre = composition;
-    vi_.Categorie = s.categorie;
-    vi_.Lot = s.lot;
-    vi_.DatePesee = s.dateNaissance;
-    vi_.AgeMoyen = 1;
-    vi_.PoidsNaissance = s.poidsUnitaire;
-    vi_.PoidsTotal = s.poidsTotal;
-    vi_.NbAnimaux = entierAgnelage(s.comptes[0]);
-    vi_.PoidsIndividuel = s.poidsUnitaire;
-
+    NouvelAnimal na = nouvelAgneau(s, agneau, nat, composition, etatPortee, ni, mi, vi);
     if (avecDate) {
       const auto rendezVous = [&](const std::vector<EnrProposition>& lignes, const char* genre, bool avecLot) {
         RendezVousNouvelAnimal g;
