@@ -53,16 +53,7 @@ Resultat enregistrerNouvelAnimal(const SaisieAnimal& s, BilanNouvel& bilan) {
   // placement in its lot and its weighing at birth, each before its count; the production plan's
   // entries, then the agenda's count (unchanged when there is none). Entries of an earlier try that
   // the plan no longer has (the birth date emptied since) are marked deleted before that count.
-  NouvelAnimal a;
-  a.n = n;
-  a.identite = identiteNouvelle(s, n);
-  a.etat = etatNouveau(s, n);
-  a.genea = geneaNouvelle(s, n);
-  a.sortie = sortieNouvelle(s, n);
-  a.placement = l;
-  a.lot = placementNouveau(s, l);
-  a.pesee = v;
-  a.viande = peseeNaissance(s, v);
+  NouvelAnimal a = nouvelAnimal(s, n, l, v);
   RendezVousNouvelAnimal rdv;
   rdv.entrees = agenda;
   const FichierEnregistrements<EnrAgenda> f{std::string(compteurs::Agenda.fichier)};

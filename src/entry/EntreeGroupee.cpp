@@ -188,15 +188,8 @@ Resultat enregistrerGroupe(const SaisieGroupe& g, const Plans& plans, int& enreg
     // Its four records, the animals' count, the hand-off file, its placement and weighing each
     // before their count, then the health plan first and the production plan numbered on, the
     // agenda's count after each.
-    NouvelAnimal na;
-    na.n = n;
+    NouvelAnimal na = nouvelAnimal(s, n, l, v);
     na.identite = identiteDuGroupe(g, a, n);
-    na.etat = etatNouveau(s, n);
-    na.genea = geneaNouvelle(s, n);
-    na.sortie = sortieNouvelle(s, n);
-    na.placement = l;
-    na.lot = placementNouveau(s, l);
-    na.pesee = v;
     na.viande = peseeDuGroupe(g, a, v);
     std::vector<int> numerosAgenda;  // this animal's agenda records, in plan order
     std::size_t k = static_cast<std::size_t>(i) * parAnimal;

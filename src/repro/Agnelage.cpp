@@ -308,13 +308,9 @@ EnrRepro enregistrementAgnelage(const SaisieAgnelage& s, int brebis, int r) {
 // lambing's worker, the litter's state and the pedigree panel, its lot and its weighing at birth.
 NouvelAnimal nouvelAgneau(const SaisieAgnelage& s, const SaisieAnimal& agneau, const std::string& nat,
                           const std::string& composition, const std::string& etatPortee, int ni, int mi, int vi) {
-  NouvelAnimal na;
-  na.n = ni;
-  na.identite = identiteNouvelle(agneau, ni);
+  NouvelAnimal na = nouvelAnimal(agneau, ni, mi, vi);
   na.identite.Intervenant = s.intervenant;
   na.identite.EtatGroupe = etatPortee;
-  na.etat = etatNouveau(agneau, ni);
-  na.genea = geneaNouvelle(agneau, ni);
   for (std::size_t b = 0; b < 14; ++b) {
     const AscendantPanneau& x = s.genealogie.ascendants[b];
     na.genea.Ascendant[b].Race = raceDeLegende(x.legende);
@@ -324,9 +320,7 @@ NouvelAnimal nouvelAgneau(const SaisieAgnelage& s, const SaisieAnimal& agneau, c
   }
   na.genea.RangPortee = entierAgnelage(s.genealogie.rangPortee);
   na.genea.Observation = s.genealogie.observation;
-  na.sortie = sortieNouvelle(agneau, ni);
 
-  na.placement = mi;
   na.lot = EnrAnimLot::disposition().vierge();
   na.lot.NumEnr = static_cast<std::int16_t>(mi);
   na.lot.NumNational = nat;
@@ -336,7 +330,6 @@ NouvelAnimal nouvelAgneau(const SaisieAgnelage& s, const SaisieAnimal& agneau, c
   na.lot.Localisation1 = s.localisation1;
   na.lot.Localisation2 = s.localisation2;
 
-  na.pesee = vi;
   EnrViande& vi_ = na.viande;
   vi_ = EnrViande::disposition().vierge();
   vi_.NumEnr = static_cast<std::int16_t>(vi);

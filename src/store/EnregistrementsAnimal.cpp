@@ -277,6 +277,11 @@ namespace {
 bool compteExact(const PlanEcriture& plan) { return plan.reprise() == PlanEcriture::Reprise::ToutReprendre; }
 }  // namespace
 
+NouvelAnimal nouvelAnimal(const SaisieAnimal& s, int n, int l, int v) {
+  return {n, identiteNouvelle(s, n), etatNouveau(s, n), geneaNouvelle(s, n), sortieNouvelle(s, n),
+          l, placementNouveau(s, l), v, peseeNaissance(s, v), {}};
+}
+
 void planifierAnimal(PlanEcriture& plan, const NouvelAnimal& a, int partie) {
   plan.enregistrement(chemins::Identites, a.n, a.identite, partie);
   plan.enregistrement(chemins::Etat, a.n, a.etat, partie);

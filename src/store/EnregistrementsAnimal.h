@@ -114,6 +114,9 @@ struct NouvelAnimal {
   EnrViande viande;
   std::vector<RendezVousNouvelAnimal> agenda;  // each plan's entries, then the count
 };
+// The records of new animal n, placed by record l and weighed at birth by record v, as the entry
+// of a new animal builds them; no agenda entry.
+NouvelAnimal nouvelAnimal(const SaisieAnimal& s, int n, int l, int v);
 // Fills `plan` with the animal's identity, state, pedigree and exit records n, then the animals'
 // count; each write belongs to `partie`. In a plan that takes everything back the counts are
 // rewritten with their number, in the other raised to it (never set back).
