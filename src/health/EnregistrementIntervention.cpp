@@ -1,8 +1,8 @@
 #include "EnregistrementIntervention.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
 
 #include "ActesAgenda.h"
 #include "Chemins.h"
@@ -105,106 +105,72 @@ Resultat enregistrerIntervention(const SaisieIntervention& s, BilanIntervention&
   // The reproduction event just saved: the last record of Repro.fic, when the file holds it.
   const int evenement = s.lier ? dernierEnregistrement(compteurs::Repro) : 0;
 
-  // The writes in order, each with what the bilan notes once it is made: for each animal its copy
-  // of every line, its record, its agenda entries and its health state; then the slots an earlier
-  // try wrote that this entry no longer has, hidden from every reader; the link of the event; the
-  // counts, the provisional lines' last.
+  // The writes in order: for each animal its copy of every line, its record, its agenda entries
+  // and its health state; then the slots an earlier try wrote that this entry no longer has, hidden
+  // from every reader; the link of the event; the counts, the provisional lines' last. The line
+  // copies, the records and the agenda entries each belong to a part of their own, so that the
+  // bilan can tell how many of each were written.
+  enum Partie { kLigne, kMedic, kAgenda, kLien };
   PlanEcriture ecritures;
-  std::vector<std::function<void()>> notes;  // one per write
-  const auto noter = [&](std::function<void()> note = {}) {
-    notes.resize(ecritures.taille() - 1), notes.push_back(std::move(note));
-  };
-  const auto noterSlot = [](std::vector<int>& ecrits, std::size_t i, int n) {
-    return [&ecrits, i, n] {
-      if (i >= ecrits.size()) ecrits.push_back(n);
-    };
-  };
-  const int longueurOrdo = FichierEnregistrements<EnrOrdo>::longueur();
   for (int i = 0; i < animaux; ++i) {
     const AnimalIntervention& a = s.animaux[static_cast<std::size_t>(i)];
-    // Its own copy of every line.
-    if (lignes > 0) {
-      const std::size_t debut = static_cast<std::size_t>(i) * static_cast<std::size_t>(lignes);
-      for (std::size_t j = 0; j < textes.size(); ++j) {
-        EnrOrdo c = textes[j];
-        const int n = ordo[debut + j];
-        c.NumEnr = static_cast<std::int16_t>(n);
-        c.NumOrdonnance = s.ordonnance;
-        ecritures.enregistrement(compteurs::Ordo.fichier, n, std::move(c));
-        std::function<void()> note = noterSlot(bilan.lignes, debut + j, n);
-        if (j + 1 == textes.size()) note = [note, &bilan, n] { note(), bilan.derniereLigne = n; };
-        noter(std::move(note));
-      }
+    const std::size_t debutLignes = static_cast<std::size_t>(i) * static_cast<std::size_t>(lignes);
+    for (std::size_t j = 0; j < textes.size(); ++j) {
+      EnrOrdo c = textes[j];
+      c.NumEnr = static_cast<std::int16_t>(ordo[debutLignes + j]);
+      c.NumOrdonnance = s.ordonnance;
+      ecritures.enregistrement(compteurs::Ordo.fichier, c.NumEnr, std::move(c), kLigne);
     }
     const int n = medic[static_cast<std::size_t>(i)];
     ecritures.ecriture(
-        Emplacement::enregistrement(compteurs::Medic.fichier, n, FichierEnregistrements<EnrMedic>::longueur()),
-        [n, e = enregistrementAnimal(s, a, resume)] { return ecrireIntervention(n, e); });
-    noter([note = noterSlot(bilan.interventions, static_cast<std::size_t>(i), n), &bilan, n] {
-      note();
-      if (bilan.premiere == 0) bilan.premiere = n;
-      bilan.derniere = n;
-    });
-
+        Emplacement::enregistrement(compteurs::Medic.fichier, n, compteurs::Medic.longueur),
+        [n, e = enregistrementAnimal(s, a, resume)] { return ecrireIntervention(n, e); }, kMedic);
     if (parAnimal > 0) {
       const std::size_t debut = static_cast<std::size_t>(i) * static_cast<std::size_t>(parAnimal);
       auto entrees = entreesAgendaPlan(plan, {n, a.numNational, a.bande, a.lot}, s.observation, agenda[debut]);
       for (std::size_t j = 0; j < entrees.size(); ++j) {
         entrees[j].NumEnr = static_cast<std::int16_t>(agenda[debut + j]);
-        ecritures.enregistrement(compteurs::Agenda.fichier, agenda[debut + j], std::move(entrees[j]));
-        std::function<void()> note = noterSlot(bilan.agenda, debut + j, agenda[debut + j]);
-        if (j + 1 == entrees.size()) note = [note, &bilan, parAnimal] { note(), bilan.entreesAgenda += parAnimal; };
-        noter(std::move(note));
+        ecritures.enregistrement(compteurs::Agenda.fichier, agenda[debut + j], std::move(entrees[j]), kAgenda);
       }
     }
-    if (!plan.finRemanence.empty() && animalAvecEtat(a.numAnimal)) {
+    if (!plan.finRemanence.empty() && animalAvecEtat(a.numAnimal))
       ecritures.ecriture(
           Emplacement::enregistrement(chemins::Etat, a.numAnimal, FichierEnregistrements<EnrEtat>::longueur()),
           [&s, &plan, animal = a.numAnimal] {
             return ecrireEtatSanitaire(animal, s.objet, s.date, plan.finRemanence);
           });
-      noter();
-    }
   }
 
   // What an earlier try wrote and this entry no longer has: hidden from every reader.
-  for (std::size_t k = medic.size(); k < bilan.interventions.size(); ++k) {
-    const int n = bilan.interventions[k];
+  for (std::size_t k = medic.size(); k < bilan.interventions.size(); ++k)
     ecritures.ecriture(
-        Emplacement::enregistrement(compteurs::Medic.fichier, n, FichierEnregistrements<EnrMedic>::longueur()),
-        [n] { return effacerIntervention(n); });
-    noter();
-  }
+        Emplacement::enregistrement(compteurs::Medic.fichier, bilan.interventions[k], compteurs::Medic.longueur),
+        [n = bilan.interventions[k]] { return effacerIntervention(n); });
   static const std::string ligneEffacee = slotEnregistrementEfface<EnrOrdo>("NumOrdonnance");
-  for (std::size_t k = ordo.size(); k < bilan.lignes.size(); ++k) {
-    const int n = bilan.lignes[k];
-    ecritures.ecriture(Emplacement::enregistrement(compteurs::Ordo.fichier, n, longueurOrdo), [n] {
-      return FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier)).ecrireOctets(n, ligneEffacee);
-    });
-    noter();
-  }
-  for (std::size_t k = agenda.size(); k < bilan.agenda.size(); ++k) {
-    const int n = bilan.agenda[k];
+  for (std::size_t k = ordo.size(); k < bilan.lignes.size(); ++k)
     ecritures.ecriture(
-        Emplacement::enregistrement(compteurs::Agenda.fichier, n, FichierEnregistrements<EnrAgenda>::longueur()),
-        [n] { return annulerEntreeAgenda(n); });
-    noter();
-  }
+        Emplacement::enregistrement(compteurs::Ordo.fichier, bilan.lignes[k], compteurs::Ordo.longueur),
+        [n = bilan.lignes[k]] {
+          return FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier)).ecrireOctets(n, ligneEffacee);
+        });
+  for (std::size_t k = agenda.size(); k < bilan.agenda.size(); ++k)
+    ecritures.ecriture(
+        Emplacement::enregistrement(compteurs::Agenda.fichier, bilan.agenda[k], compteurs::Agenda.longueur),
+        [n = bilan.agenda[k]] { return annulerEntreeAgenda(n); });
 
-  if (evenement >= 1) {
-    // The last intervention and the last line of the save, as written by then.
-    const int derniere = medic.back(), derniereLigne = lignes > 0 ? ordo.back() : 0;
+  // The link: the last intervention and the last line of the save.
+  const int derniereLigne = lignes > 0 ? ordo.back() : 0;
+  if (evenement >= 1)
     ecritures.ecriture(
-        Emplacement::enregistrement(compteurs::Repro.fichier, evenement, FichierEnregistrements<EnrRepro>::longueur()),
-        [evenement, derniere, derniereLigne] {
+        Emplacement::enregistrement(compteurs::Repro.fichier, evenement, compteurs::Repro.longueur),
+        [evenement, derniere = medic.back(), derniereLigne] {
           const FichierEnregistrements<EnrRepro> fichierRepro{std::string(compteurs::Repro.fichier)};
           EnrRepro e = fichierRepro.lire(evenement);
           e.NumMedic = static_cast<std::int16_t>(derniere);
           e.NumOrdo = static_cast<std::int16_t>(derniereLigne);
           return fichierRepro.ecrire(evenement, e);
-        });
-    noter([&bilan, evenement] { bilan.evenementLie = evenement; });
-  }
+        },
+        kLien);
 
   const auto plusGrand = [](const std::vector<int>& v) { return *std::max_element(v.begin(), v.end()); };
   ecritures.compteur(compteurs::Medic, plusGrand(medic));
@@ -212,12 +178,28 @@ Resultat enregistrerIntervention(const SaisieIntervention& s, BilanIntervention&
   if (parAnimal > 0) ecritures.compteur(compteurs::Agenda, plusGrand(agenda));
   // Last: until everything else is written, a new click still finds the lines to copy.
   ecritures.compteur(compteurs::ProvOrdo, 0, PlanEcriture::kSansPartie, true);
-  noter();
 
   int faites = 0;
   Resultat r = ecritures.executer(faites);
+  // What was written, kind by kind: each kind is written in its numbers' order, so the slots
+  // written are the first of its numbers (those of an earlier try among them).
+  std::array<std::size_t, 4> ecrites{};
   for (int k = 0; k < faites; ++k)
-    if (notes[static_cast<std::size_t>(k)]) notes[static_cast<std::size_t>(k)]();
+    if (const int p = ecritures[static_cast<std::size_t>(k)].partie; p >= 0) ++ecrites[static_cast<std::size_t>(p)];
+  const auto garder = [](std::vector<int>& ecrits, const std::vector<int>& numeros, std::size_t combien) {
+    if (combien > ecrits.size()) ecrits.assign(numeros.begin(), numeros.begin() + static_cast<std::ptrdiff_t>(combien));
+  };
+  garder(bilan.lignes, ordo, ecrites[kLigne]);
+  garder(bilan.interventions, medic, ecrites[kMedic]);
+  garder(bilan.agenda, agenda, ecrites[kAgenda]);
+  if (ecrites[kMedic] > 0) bilan.premiere = medic.front(), bilan.derniere = medic[ecrites[kMedic] - 1];
+  // The last line of the last animal whose lines are all written, and the agenda entries of the
+  // animals whose entries are all written.
+  if (lignes > 0 && ecrites[kLigne] >= static_cast<std::size_t>(lignes))
+    bilan.derniereLigne =
+        ordo[ecrites[kLigne] / static_cast<std::size_t>(lignes) * static_cast<std::size_t>(lignes) - 1];
+  if (parAnimal > 0) bilan.entreesAgenda = static_cast<int>(ecrites[kAgenda]) / parAnimal * parAnimal;
+  if (ecrites[kLien] > 0) bilan.evenementLie = evenement;
   if (!r) return arret(r, bilan);
   bilan.termine = true;
   return r;
