@@ -180,10 +180,4 @@ void planifierMarqueInterventionsAnimal(PlanEcriture& plan, std::string_view num
   }
 }
 
-Resultat marquerInterventionsAnimal(std::string_view numNational, int numAnimal) {
-  PlanEcriture plan;
-  planifierMarqueInterventionsAnimal(plan, numNational, numAnimal);
-  return plan.executer();
-}
-
 }  // namespace korvel

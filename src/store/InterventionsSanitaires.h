@@ -95,9 +95,7 @@ Resultat effacerIntervention(int n);
 
 // The deletion of an animal: every live intervention whose trimmed national number is `numNational`
 // and that names this animal's record number (or none, 0) gets "@@@" at the start of NumNational,
-// every other field written back as read. Stops at the first failed write.
-Resultat marquerInterventionsAnimal(std::string_view numNational, int numAnimal);
-// The same writes added to `plan`.
+// every other field written back as read, the writes added to `plan`.
 void planifierMarqueInterventionsAnimal(PlanEcriture& plan, std::string_view numNational, int numAnimal);
 
 }  // namespace korvel
