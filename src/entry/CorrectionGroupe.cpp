@@ -7,6 +7,7 @@
 #include "Compteur.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
+#include "PlanEcriture.h"
 #include "ReglesEntree.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -80,58 +81,49 @@ Resultat enregistrerCorrectionGroupe(const std::vector<int>& numeros, const Sais
   const auto premieresPesees = premiersParNumero<EnrViande>(compteurs::Viande, voulus, true);
   const FichierEnregistrements<EnrAnimLot> lots{std::string(compteurs::AnimLots.fichier)};
   const FichierEnregistrements<EnrViande> pesees{std::string(compteurs::Viande.fichier)};
-  std::vector<EnrAnimLot> placements;
-  std::vector<EnrViande> premieres;
-  std::vector<std::size_t> animalDuPlacement, animalDeLaPesee;
+  // Each file once, animal after animal: the identities, the placements, the weighings; each write
+  // belongs to its animal. Last the hand-off file.
+  PlanEcriture plan;
+  for (std::size_t i = 0; i < corrigees.size(); ++i)
+    plan.enregistrement(chemins::Identites, bilan.animaux[i].n, corrigees[i], static_cast<int>(i));
+  const std::size_t finIdentites = plan.taille();
+  std::vector<std::pair<std::size_t, EnrViande>> premieres;
   for (std::size_t i = 0; i < bilan.animaux.size(); ++i) {
     const auto v = voulus.find(anciens[i]);
     if (v == voulus.end() || v->second != static_cast<int>(i)) continue;
-    if (const auto l = premiersLots.find(anciens[i]); l != premiersLots.end()) {
-      placements.push_back(placementCorrige(lots.lire(l->second), chargee, saisie, l->second));
-      animalDuPlacement.push_back(i);
-    }
-    if (const auto p = premieresPesees.find(anciens[i]); p != premieresPesees.end()) {
-      premieres.push_back(peseeCorrigeeGroupe(pesees.lire(p->second), chargee, saisie, p->second));
-      animalDeLaPesee.push_back(i);
-    }
+    if (const auto l = premiersLots.find(anciens[i]); l != premiersLots.end())
+      plan.enregistrement(compteurs::AnimLots.fichier, l->second,
+                          placementCorrige(lots.lire(l->second), chargee, saisie, l->second), static_cast<int>(i));
+    if (const auto p = premieresPesees.find(anciens[i]); p != premieresPesees.end())
+      premieres.emplace_back(i, peseeCorrigeeGroupe(pesees.lire(p->second), chargee, saisie, p->second));
   }
-
-  // A failure: the file and the animal, and what stays corrected.
-  const auto arret = [&](Resultat r, std::size_t animal, const char* fait) {
-    r.message += "\rLa correction s'est arrêtée à l'animal " + nomAnimalGroupe(bilan.animaux[animal]) + " : " + fait +
-                 "\rUn nouvel « Enregistrement » reprend la correction.";
-    return r;
-  };
-  int faits = 0;
-  {
-    std::vector<std::pair<int, const EnrIdentite*>> l;
-    for (std::size_t i = 0; i < corrigees.size(); ++i) l.emplace_back(bilan.animaux[i].n, &corrigees[i]);
-    if (Resultat r = identites.ecrirePlusieurs(l, faits); !r)
-      return arret(std::move(r), static_cast<std::size_t>(faits),
-                   "les fiches d'identité des animaux avant lui sont corrigées, leurs placements et leurs pesées "
-                   "ne le sont pas encore.");
-  }
-  {
-    std::vector<std::pair<int, const EnrAnimLot*>> l;
-    for (const EnrAnimLot& p : placements) l.emplace_back(p.NumEnr, &p);
-    if (Resultat r = lots.ecrirePlusieurs(l, faits); !r)
-      return arret(std::move(r), animalDuPlacement[static_cast<std::size_t>(faits)],
-                   "les fiches d'identité de tous les animaux et les placements des animaux avant lui sont "
-                   "corrigés, leurs pesées ne le sont pas encore.");
-  }
-  {
-    std::vector<std::pair<int, const EnrViande*>> l;
-    for (const EnrViande& p : premieres) l.emplace_back(p.NumEnr, &p);
-    if (Resultat r = pesees.ecrirePlusieurs(l, faits); !r)
-      return arret(std::move(r), animalDeLaPesee[static_cast<std::size_t>(faits)],
-                   "les fiches d'identité et les placements de tous les animaux, et les pesées des animaux avant "
-                   "lui sont corrigés.");
-  }
+  const std::size_t finPlacements = plan.taille();
+  for (auto& [i, p] : premieres)
+    plan.enregistrement(compteurs::Viande.fichier, p.NumEnr, std::move(p), static_cast<int>(i));
+  const std::size_t finPesees = plan.taille();
   const AnimalCorrige& a = bilan.animaux.back();
-  if (Resultat r = ecrireCourAnimalBandeNue(std::to_string(a.n), a.numNational, a.bande, a.ordre); !r)
-    return arret(std::move(r), bilan.animaux.size() - 1,
-                 "tous les animaux sont corrigés ; seul le fichier de passage n'a pas été réécrit.");
-  return Resultat::reussite();
+  plan.ecriture(
+      Emplacement::fichierEntier(chemins::CourAnimal),
+      [&a] { return ecrireCourAnimalBandeNue(std::to_string(a.n), a.numNational, a.bande, a.ordre); },
+      static_cast<int>(bilan.animaux.size() - 1));
+
+  int faites = 0;
+  Resultat r = plan.executer(faites);
+  if (r) return r;
+  // A failure: the file and the animal, and what stays corrected.
+  const std::size_t i = static_cast<std::size_t>(faites);
+  const char* fait =
+      i < finIdentites ? "les fiches d'identité des animaux avant lui sont corrigées, leurs placements et leurs pesées "
+                         "ne le sont pas encore."
+      : i < finPlacements ? "les fiches d'identité de tous les animaux et les placements des animaux avant lui sont "
+                            "corrigés, leurs pesées ne le sont pas encore."
+      : i < finPesees ? "les fiches d'identité et les placements de tous les animaux, et les pesées des animaux avant "
+                        "lui sont corrigés."
+                      : "tous les animaux sont corrigés ; seul le fichier de passage n'a pas été réécrit.";
+  r.message += "\rLa correction s'est arrêtée à l'animal " +
+               nomAnimalGroupe(bilan.animaux[static_cast<std::size_t>(plan[i].partie)]) + " : " + fait +
+               "\rUn nouvel « Enregistrement » reprend la correction.";
+  return r;
 }
 
 }  // namespace korvel::entree

@@ -7,6 +7,7 @@
 #include "Dates.h"
 #include "FichierEnregistrements.h"
 #include "Listes.h"
+#include "PlanEcriture.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -48,57 +49,49 @@ Resultat enregistrerNouvelAnimal(const SaisieAnimal& s, BilanNouvel& bilan) {
   for (std::size_t i = 0; i < repris; ++i) agenda[i].NumEnr = static_cast<std::int16_t>(bilan.agenda[i]);
   if (Resultat r = verifierCourAnimal(s.numero, s.bande, s.ordre); !r) return r;
 
-  auto etape = [&](Resultat r) {
-    if (r || !bilan.n) return r;
-    r = interrompu(std::move(r), true);
-    r.message += "\rL'animal N° " + std::to_string(bilan.n) + " (" + sansBlancsFinaux(s.numero) +
-                 ") n'est entré qu'en partie : un nouveau clic sur « Enregistrement » complète ce même animal.";
-    return r;
-  };
-  // The animal: its four records, then the count that names it and the hand-off file.
-  if (Resultat r = etape(FichierEnregistrements<EnrIdentite>(chemins::Identites).ecrire(n, identiteNouvelle(s, n))); !r) return r;
-  bilan.n = n;
-  if (Resultat r = etape(FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(n, etatNouveau(s, n))); !r) return r;
-  if (Resultat r = etape(FichierEnregistrements<EnrGenea>(chemins::Genea).ecrire(n, geneaNouvelle(s, n))); !r) return r;
-  if (Resultat r = etape(FichierEnregistrements<EnrSortie>(chemins::Sorties).ecrire(n, sortieNouvelle(s, n))); !r) return r;
-  if (Resultat r = etape(avancerCompteur(compteurs::Identites, n)); !r) return r;
-  if (Resultat r = etape(ecrireCourAnimal(std::to_string(n), s.numero, s.bande, s.ordre)); !r) return r;
-  // Its placement in its lot, then the placements' count.
-  if (Resultat r = etape(FichierEnregistrements<EnrAnimLot>(std::string(compteurs::AnimLots.fichier))
-                             .ecrire(l, placementNouveau(s, l)));
-      !r)
-    return r;
-  bilan.placement = l;
-  if (Resultat r = etape(avancerCompteur(compteurs::AnimLots, l)); !r) return r;
-  // Its weighing at birth, then the weighings' count.
-  if (Resultat r = etape(FichierEnregistrements<EnrViande>(std::string(compteurs::Viande.fichier))
-                             .ecrire(v, peseeNaissance(s, v)));
-      !r)
-    return r;
-  bilan.pesee = v;
-  if (Resultat r = etape(avancerCompteur(compteurs::Viande, v)); !r) return r;
-  // The production plan's entries, then the agenda's count (unchanged when there is none).
+  // The animal: its four records, then the count that names it and the hand-off file; its
+  // placement in its lot and its weighing at birth, each before its count; the production plan's
+  // entries, then the agenda's count (unchanged when there is none). Entries of an earlier try that
+  // the plan no longer has (the birth date emptied since) are marked deleted before that count.
+  NouvelAnimal a = nouvelAnimal(s, n, l, v);
+  RendezVousNouvelAnimal rdv;
+  rdv.entrees = agenda;
   const FichierEnregistrements<EnrAgenda> f{std::string(compteurs::Agenda.fichier)};
-  int dernier = 0;
-  for (std::size_t i = 0; i < agenda.size(); ++i) {
-    if (Resultat r = etape(f.ecrire(agenda[i].NumEnr, agenda[i])); !r) return r;
-    if (i >= bilan.agenda.size()) bilan.agenda.push_back(agenda[i].NumEnr);
-    dernier = std::max(dernier, static_cast<int>(agenda[i].NumEnr));
-  }
-  // Entries of an earlier try that the plan no longer has (the birth date emptied since) are
-  // marked deleted.
-  while (bilan.agenda.size() > agenda.size()) {
-    const int k = bilan.agenda.back();
-    EnrAgenda e = f.lire(k);
+  for (std::size_t k = bilan.agenda.size(); k-- > agenda.size();) {
+    EnrAgenda e = f.lire(bilan.agenda[k]);
     e.Genre = std::string(kMarqueSupprime);
-    if (Resultat r = etape(f.ecrire(k, e)); !r) return r;
-    bilan.agenda.pop_back();
-    dernier = std::max(dernier, k);
+    rdv.entrees.push_back(std::move(e));
   }
-  if (dernier)
-    if (Resultat r = etape(avancerCompteur(compteurs::Agenda, dernier)); !r) return r;
-  bilan.termine = true;
-  return Resultat::reussite();
+  for (const EnrAgenda& e : rdv.entrees) rdv.compte = std::max(rdv.compte, static_cast<int>(e.NumEnr));
+  if (rdv.compte) a.agenda.push_back(std::move(rdv));
+
+  PlanEcriture plan;
+  planifierAnimal(plan, a);
+  plan.ecriture(Emplacement::fichierEntier(chemins::CourAnimal),
+                [n, &s] { return ecrireCourAnimal(std::to_string(n), s.numero, s.bande, s.ordre); });
+  planifierSuiteAnimal(plan, a);
+  int faites = 0;
+  Resultat r = plan.executer(faites);
+
+  // What stays written, write by write in the plan's order.
+  constexpr int kPlacement = 6, kPesee = 8, kAgenda = 10;
+  if (faites >= 1) bilan.n = n;
+  if (faites > kPlacement) bilan.placement = l;
+  if (faites > kPesee) bilan.pesee = v;
+  const std::size_t dejaNotes = bilan.agenda.size();
+  for (std::size_t i = 0; i < agenda.size(); ++i)
+    if (faites > kAgenda + static_cast<int>(i) && i >= dejaNotes) bilan.agenda.push_back(agenda[i].NumEnr);
+  for (std::size_t j = agenda.size(); j < dejaNotes; ++j)
+    if (faites > kAgenda + static_cast<int>(j)) bilan.agenda.pop_back();
+  if (r) {
+    bilan.termine = true;
+    return r;
+  }
+  if (!bilan.n) return r;
+  r = interrompu(std::move(r), true);
+  r.message += "\rL'animal N° " + std::to_string(bilan.n) + " (" + sansBlancsFinaux(s.numero) +
+               ") n'est entré qu'en partie : un nouveau clic sur « Enregistrement » complète ce même animal.";
+  return r;
 }
 
 // --- Correction of an existing animal ----------------------------------------------------------
@@ -114,45 +107,46 @@ Resultat enregistrerCorrection(int n, const SaisieAnimal& chargee, const SaisieA
   // The animal's other records carry the number it had before this correction.
   const std::string ancien = rogner(lue.NumNational);
 
-  if (Resultat r = identites.ecrire(n, identiteCorrigee(lue, chargee, saisie, n)); !r) return r;
-
+  PlanEcriture plan;
+  plan.enregistrement(chemins::Identites, n, identiteCorrigee(lue, chargee, saisie, n));
+  int placement = 0, pesee = 0;
   if (!ancien.empty()) {
     const FichierEnregistrements<EnrAnimLot> lots{std::string(compteurs::AnimLots.fichier)};
-    int trouve = 0;
     EnrAnimLot premier;
     lots.parcourir(std::min(lireCompteur(compteurs::AnimLots), lots.nombreEnregistrements()),
                    [&](int r, const EnrAnimLot& p) {
-                     if (!trouve && rogner(p.NumNational) == ancien) {
-                       trouve = r;
+                     if (!placement && rogner(p.NumNational) == ancien) {
+                       placement = r;
                        premier = p;
                      }
                    });
-    if (trouve) {
-      if (Resultat r = lots.ecrire(trouve, placementCorrige(premier, chargee, saisie, trouve)); !r)
-        return interrompu(std::move(r), true);
-      bilan.placement = trouve;
-    }
+    if (placement)
+      plan.enregistrement(compteurs::AnimLots.fichier, placement,
+                          placementCorrige(premier, chargee, saisie, placement));
 
     const FichierEnregistrements<EnrViande> pesees{std::string(compteurs::Viande.fichier)};
-    trouve = 0;
     EnrViande premiere;
     pesees.parcourir(std::min(lireCompteur(compteurs::Viande), pesees.nombreEnregistrements()),
                      [&](int r, const EnrViande& p) {
-                       if (!trouve && !estSupprime(p.NumNational) && rogner(p.NumNational) == ancien) {
-                         trouve = r;
+                       if (!pesee && !estSupprime(p.NumNational) && rogner(p.NumNational) == ancien) {
+                         pesee = r;
                          premiere = p;
                        }
                      });
-    if (trouve) {
-      if (Resultat r = pesees.ecrire(trouve, peseeCorrigee(premiere, chargee, saisie, trouve)); !r)
-        return interrompu(std::move(r), true);
-      bilan.pesee = trouve;
-    }
+    if (pesee) plan.enregistrement(compteurs::Viande.fichier, pesee, peseeCorrigee(premiere, chargee, saisie, pesee));
   }
+  const std::string numero = rogner(saisie.numero), bande = rogner(saisie.bande);
+  plan.ecriture(Emplacement::fichierEntier(chemins::CourAnimal), [n, numero, bande, &saisie] {
+    return ecrireCourAnimal(std::to_string(n), numero, bande, saisie.ordre);
+  });
 
-  if (Resultat r = ecrireCourAnimal(std::to_string(n), rogner(saisie.numero), rogner(saisie.bande), saisie.ordre); !r)
-    return interrompu(std::move(r), true);
-  return Resultat::reussite();
+  int faites = 0;
+  Resultat r = plan.executer(faites);
+  // The placement, then the weighing, follow the identity record in the plan.
+  if (placement && faites > 1) bilan.placement = placement;
+  if (pesee && faites > (placement ? 2 : 1)) bilan.pesee = pesee;
+  if (!r) return interrompu(std::move(r), faites > 0);
+  return r;
 }
 
 }  // namespace korvel::entree

@@ -8,6 +8,7 @@
 #include "Dates.h"
 #include "FichierEnregistrements.h"
 #include "Listes.h"
+#include "PlanEcriture.h"
 #include "Texte.h"
 
 namespace korvel::entree {
@@ -180,58 +181,63 @@ Resultat enregistrerGroupe(const SaisieGroupe& g, const Plans& plans, int& enreg
   if (Resultat r = numeros(compteurs::Viande, nb, un(enCours.pesee), vs); !r) return r;
   if (Resultat r = numeros(compteurs::Agenda, nb * parAnimal, agendaRepris, as); !r) return r;
 
-  const FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
-  const FichierEnregistrements<EnrEtat> etats(chemins::Etat);
-  const FichierEnregistrements<EnrGenea> geneas(chemins::Genea);
-  const FichierEnregistrements<EnrSortie> sorties(chemins::Sorties);
-  const FichierEnregistrements<EnrAnimLot> placements{std::string(compteurs::AnimLots.fichier)};
-  const FichierEnregistrements<EnrViande> pesees{std::string(compteurs::Viande.fichier)};
-  const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
-
   for (int i = 0; i < nb; ++i) {
     const AnimalNumerote& a = g.animaux[i];
     const int n = ns[i], l = ls[i], v = vs[i];
     const SaisieAnimal s = saisieAnimalDuGroupe(g, a);
-    auto etape = [&](Resultat r) {
-      if (r) return r;
-      r.message += "\rL'enregistrement s'est arrêté à l'animal " + s.numero + " (N° " + std::to_string(n) + ")";
-      r.message += enregistres > 0 ? " : les " + std::to_string(enregistres) +
-                                         " animaux précédents sont enregistrés et quittent la liste."
-                                   : " : aucun animal n'est enregistré en entier.";
-      r.message += "\rUn nouvel « Enregistrement » complète cet animal et les suivants.";
-      return r;
-    };
-    enCours.numero = s.numero;
-    if (Resultat r = etape(identites.ecrire(n, identiteDuGroupe(g, a, n))); !r) return r;
-    enCours.n = n;
-    if (Resultat r = etape(etats.ecrire(n, etatNouveau(s, n))); !r) return r;
-    if (Resultat r = etape(geneas.ecrire(n, geneaNouvelle(s, n))); !r) return r;
-    if (Resultat r = etape(sorties.ecrire(n, sortieNouvelle(s, n))); !r) return r;
-    if (Resultat r = etape(avancerCompteur(compteurs::Identites, n)); !r) return r;
-    if (Resultat r = etape(ecrireCourAnimalBandeNue(std::to_string(n), s.numero, 0, s.ordre)); !r) return r;
-    if (Resultat r = etape(placements.ecrire(l, placementNouveau(s, l))); !r) return r;
-    enCours.placement = l;
-    if (Resultat r = etape(avancerCompteur(compteurs::AnimLots, l)); !r) return r;
-    if (Resultat r = etape(pesees.ecrire(v, peseeDuGroupe(g, a, v))); !r) return r;
-    enCours.pesee = v;
-    if (Resultat r = etape(avancerCompteur(compteurs::Viande, v)); !r) return r;
-    // The health plan first, then the production plan numbered on, the count after each.
+    // Its four records, the animals' count, the hand-off file, its placement and weighing each
+    // before their count, then the health plan first and the production plan numbered on, the
+    // agenda's count after each.
+    NouvelAnimal na = nouvelAnimal(s, n, l, v);
+    na.identite = identiteDuGroupe(g, a, n);
+    na.viande = peseeDuGroupe(g, a, v);
+    std::vector<int> numerosAgenda;  // this animal's agenda records, in plan order
     std::size_t k = static_cast<std::size_t>(i) * parAnimal;
-    for (const auto& [plan, genre] : {std::pair{&sanitaire, genresAgenda::PlanSanitaire},
-                                      std::pair{&production, genresAgenda::Viande}}) {
+    for (const auto& [plan, genre] :
+         {std::pair{&sanitaire, genresAgenda::PlanSanitaire}, std::pair{&production, genresAgenda::Viande}}) {
       if (plan->empty()) continue;
-      int dernier = 0;
+      RendezVousNouvelAnimal rdv;
       for (EnrAgenda ea : entreesPlan(s, *plan, 0, genre)) {
         ea.NumEnr = static_cast<std::int16_t>(as[k++]);
-        if (Resultat r = etape(agenda.ecrire(ea.NumEnr, ea)); !r) return r;
-        if (enCours.agenda.size() < k - static_cast<std::size_t>(i) * parAnimal) enCours.agenda.push_back(ea.NumEnr);
-        dernier = std::max(dernier, static_cast<int>(ea.NumEnr));
+        numerosAgenda.push_back(ea.NumEnr);
+        rdv.compte = std::max(rdv.compte, static_cast<int>(ea.NumEnr));
+        rdv.entrees.push_back(std::move(ea));
       }
-      if (Resultat r = etape(avancerCompteur(compteurs::Agenda, dernier)); !r) return r;
+      na.agenda.push_back(std::move(rdv));
     }
-    enCours = AnimalEnCours{};
-    ++enregistres;
-    if (apresAnimal) apresAnimal(n);
+    PlanEcriture ecritures;
+    planifierAnimal(ecritures, na);
+    ecritures.ecriture(Emplacement::fichierEntier(chemins::CourAnimal),
+                       [n, &s] { return ecrireCourAnimalBandeNue(std::to_string(n), s.numero, 0, s.ordre); });
+    planifierSuiteAnimal(ecritures, na);
+
+    enCours.numero = s.numero;
+    int faites = 0;
+    Resultat r = ecritures.executer(faites);
+    if (r) {
+      enCours = AnimalEnCours{};
+      ++enregistres;
+      if (apresAnimal) apresAnimal(n);
+      continue;
+    }
+    // What stays written, write by write in the plan's order.
+    constexpr int kPlacement = 6, kPesee = 8, kAgenda = 10;
+    if (faites >= 1) enCours.n = n;
+    if (faites > kPlacement) enCours.placement = l;
+    if (faites > kPesee) enCours.pesee = v;
+    int x = kAgenda;
+    std::size_t j = 0;
+    for (const RendezVousNouvelAnimal& rdv : na.agenda) {
+      for (std::size_t e = 0; e < rdv.entrees.size(); ++e, ++j, ++x)
+        if (faites > x && enCours.agenda.size() <= j) enCours.agenda.push_back(numerosAgenda[j]);
+      ++x;  // the agenda's count
+    }
+    r.message += "\rL'enregistrement s'est arrêté à l'animal " + s.numero + " (N° " + std::to_string(n) + ")";
+    r.message += enregistres > 0 ? " : les " + std::to_string(enregistres) +
+                                       " animaux précédents sont enregistrés et quittent la liste."
+                                 : " : aucun animal n'est enregistré en entier.";
+    r.message += "\rUn nouvel « Enregistrement » complète cet animal et les suivants.";
+    return r;
   }
   return Resultat::reussite();
 }

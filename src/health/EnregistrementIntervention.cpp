@@ -1,15 +1,18 @@
 #include "EnregistrementIntervention.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ActesAgenda.h"
+#include "Chemins.h"
 #include "Compteur.h"
 #include "EffacementEnregistrement.h"
 #include "EnrMedic.h"
 #include "EnrRepro.h"
 #include "FichierEnregistrements.h"
 #include "InterventionsSanitaires.h"
+#include "PlanEcriture.h"
 #include "PlanificationSanitaire.h"
 #include "Texte.h"
 
@@ -64,11 +67,6 @@ Resultat numerosRepris(const std::vector<int>& repris, int combien, Nouveaux&& n
   return Resultat::reussite();
 }
 
-// Slot `i` of a kind written at number n: kept in the bilan when it is new.
-void noter(std::vector<int>& ecrits, std::size_t i, int n) {
-  if (i >= ecrits.size()) ecrits.push_back(n);
-}
-
 }  // namespace
 
 Resultat enregistrerIntervention(const SaisieIntervention& s, BilanIntervention& bilan) {
@@ -107,74 +105,104 @@ Resultat enregistrerIntervention(const SaisieIntervention& s, BilanIntervention&
   // The reproduction event just saved: the last record of Repro.fic, when the file holds it.
   const int evenement = s.lier ? dernierEnregistrement(compteurs::Repro) : 0;
 
-  const FichierEnregistrements<EnrOrdo> fichierOrdo{std::string(compteurs::Ordo.fichier)};
+  // The writes in order: for each animal its copy of every line, its record, its agenda entries
+  // and its health state; then the slots an earlier try wrote that this entry no longer has, hidden
+  // from every reader; the link of the event; the counts, the provisional lines' last. The line
+  // copies, the records and the agenda entries each belong to a part of their own, so that the
+  // bilan can tell how many of each were written.
+  enum Partie { kLigne, kMedic, kAgenda, kLien };
+  PlanEcriture ecritures;
   for (int i = 0; i < animaux; ++i) {
     const AnimalIntervention& a = s.animaux[static_cast<std::size_t>(i)];
-    // Its own copy of every line.
-    if (lignes > 0) {
-      std::vector<EnrOrdo> copies = textes;
-      std::vector<std::pair<int, const EnrOrdo*>> a_ecrire;
-      const std::size_t debut = static_cast<std::size_t>(i) * static_cast<std::size_t>(lignes);
-      for (std::size_t j = 0; j < copies.size(); ++j) {
-        EnrOrdo& c = copies[j];
-        c.NumEnr = static_cast<std::int16_t>(ordo[debut + j]);
-        c.NumOrdonnance = s.ordonnance;
-        a_ecrire.emplace_back(ordo[debut + j], &c);
-      }
-      int faits = 0;
-      const Resultat r = fichierOrdo.ecrirePlusieurs(a_ecrire, faits);
-      for (int j = 0; j < faits; ++j) noter(bilan.lignes, debut + static_cast<std::size_t>(j), ordo[debut + static_cast<std::size_t>(j)]);
-      if (!r) return arret(r, bilan);
-      bilan.derniereLigne = ordo[debut + copies.size() - 1];
+    const std::size_t debutLignes = static_cast<std::size_t>(i) * static_cast<std::size_t>(lignes);
+    for (std::size_t j = 0; j < textes.size(); ++j) {
+      EnrOrdo c = textes[j];
+      c.NumEnr = static_cast<std::int16_t>(ordo[debutLignes + j]);
+      c.NumOrdonnance = s.ordonnance;
+      ecritures.enregistrement(compteurs::Ordo.fichier, c.NumEnr, std::move(c), kLigne);
     }
     const int n = medic[static_cast<std::size_t>(i)];
-    if (Resultat r = ecrireIntervention(n, enregistrementAnimal(s, a, resume)); !r) return arret(r, bilan);
-    noter(bilan.interventions, static_cast<std::size_t>(i), n);
-    if (bilan.premiere == 0) bilan.premiere = n;
-    bilan.derniere = n;
-
+    ecritures.ecriture(
+        Emplacement::enregistrement(compteurs::Medic.fichier, n, compteurs::Medic.longueur),
+        [n, e = enregistrementAnimal(s, a, resume)] { return ecrireIntervention(n, e); }, kMedic);
     if (parAnimal > 0) {
       const std::size_t debut = static_cast<std::size_t>(i) * static_cast<std::size_t>(parAnimal);
       auto entrees = entreesAgendaPlan(plan, {n, a.numNational, a.bande, a.lot}, s.observation, agenda[debut]);
-      for (std::size_t j = 0; j < entrees.size(); ++j) entrees[j].NumEnr = static_cast<std::int16_t>(agenda[debut + j]);
-      int faits = 0;
-      const Resultat r = ecrireEntreesAgenda(entrees, &faits);
-      for (int j = 0; j < faits; ++j) noter(bilan.agenda, debut + static_cast<std::size_t>(j), agenda[debut + static_cast<std::size_t>(j)]);
-      if (!r) return arret(r, bilan);
-      bilan.entreesAgenda += parAnimal;
+      for (std::size_t j = 0; j < entrees.size(); ++j) {
+        entrees[j].NumEnr = static_cast<std::int16_t>(agenda[debut + j]);
+        ecritures.enregistrement(compteurs::Agenda.fichier, agenda[debut + j], std::move(entrees[j]), kAgenda);
+      }
     }
     if (!plan.finRemanence.empty() && animalAvecEtat(a.numAnimal))
-      if (Resultat r = ecrireEtatSanitaire(a.numAnimal, s.objet, s.date, plan.finRemanence); !r) return arret(r, bilan);
+      ecritures.ecriture(
+          Emplacement::enregistrement(chemins::Etat, a.numAnimal, FichierEnregistrements<EnrEtat>::longueur()),
+          [&s, &plan, animal = a.numAnimal] {
+            return ecrireEtatSanitaire(animal, s.objet, s.date, plan.finRemanence);
+          });
   }
 
   // What an earlier try wrote and this entry no longer has: hidden from every reader.
   for (std::size_t k = medic.size(); k < bilan.interventions.size(); ++k)
-    if (Resultat r = effacerIntervention(bilan.interventions[k]); !r) return arret(r, bilan);
+    ecritures.ecriture(
+        Emplacement::enregistrement(compteurs::Medic.fichier, bilan.interventions[k], compteurs::Medic.longueur),
+        [n = bilan.interventions[k]] { return effacerIntervention(n); });
   static const std::string ligneEffacee = slotEnregistrementEfface<EnrOrdo>("NumOrdonnance");
   for (std::size_t k = ordo.size(); k < bilan.lignes.size(); ++k)
-    if (Resultat r = fichierOrdo.ecrireOctets(bilan.lignes[k], ligneEffacee); !r) return arret(r, bilan);
+    ecritures.ecriture(
+        Emplacement::enregistrement(compteurs::Ordo.fichier, bilan.lignes[k], compteurs::Ordo.longueur),
+        [n = bilan.lignes[k]] {
+          return FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier)).ecrireOctets(n, ligneEffacee);
+        });
   for (std::size_t k = agenda.size(); k < bilan.agenda.size(); ++k)
-    if (Resultat r = annulerEntreeAgenda(bilan.agenda[k]); !r) return arret(r, bilan);
+    ecritures.ecriture(
+        Emplacement::enregistrement(compteurs::Agenda.fichier, bilan.agenda[k], compteurs::Agenda.longueur),
+        [n = bilan.agenda[k]] { return annulerEntreeAgenda(n); });
 
-  if (evenement >= 1) {
-    const FichierEnregistrements<EnrRepro> fichierRepro{std::string(compteurs::Repro.fichier)};
-    EnrRepro e = fichierRepro.lire(evenement);
-    e.NumMedic = static_cast<std::int16_t>(bilan.derniere);
-    e.NumOrdo = static_cast<std::int16_t>(bilan.derniereLigne);
-    if (Resultat r = fichierRepro.ecrire(evenement, e); !r) return arret(r, bilan);
-    bilan.evenementLie = evenement;
-  }
+  // The link: the last intervention and the last line of the save.
+  const int derniereLigne = lignes > 0 ? ordo.back() : 0;
+  if (evenement >= 1)
+    ecritures.ecriture(
+        Emplacement::enregistrement(compteurs::Repro.fichier, evenement, compteurs::Repro.longueur),
+        [evenement, derniere = medic.back(), derniereLigne] {
+          const FichierEnregistrements<EnrRepro> fichierRepro{std::string(compteurs::Repro.fichier)};
+          EnrRepro e = fichierRepro.lire(evenement);
+          e.NumMedic = static_cast<std::int16_t>(derniere);
+          e.NumOrdo = static_cast<std::int16_t>(derniereLigne);
+          return fichierRepro.ecrire(evenement, e);
+        },
+        kLien);
 
   const auto plusGrand = [](const std::vector<int>& v) { return *std::max_element(v.begin(), v.end()); };
-  if (Resultat r = avancerCompteur(compteurs::Medic, plusGrand(medic)); !r) return arret(r, bilan);
-  if (lignes > 0)
-    if (Resultat r = avancerCompteur(compteurs::Ordo, plusGrand(ordo)); !r) return arret(r, bilan);
-  if (parAnimal > 0)
-    if (Resultat r = avancerCompteur(compteurs::Agenda, plusGrand(agenda)); !r) return arret(r, bilan);
+  ecritures.compteur(compteurs::Medic, plusGrand(medic));
+  if (lignes > 0) ecritures.compteur(compteurs::Ordo, plusGrand(ordo));
+  if (parAnimal > 0) ecritures.compteur(compteurs::Agenda, plusGrand(agenda));
   // Last: until everything else is written, a new click still finds the lines to copy.
-  if (Resultat r = ecrireCompteur(compteurs::ProvOrdo, 0); !r) return arret(r, bilan);
+  ecritures.compteur(compteurs::ProvOrdo, 0, PlanEcriture::kSansPartie, true);
+
+  int faites = 0;
+  Resultat r = ecritures.executer(faites);
+  // What was written, kind by kind: each kind is written in its numbers' order, so the slots
+  // written are the first of its numbers (those of an earlier try among them).
+  std::array<std::size_t, 4> ecrites{};
+  for (int k = 0; k < faites; ++k)
+    if (const int p = ecritures[static_cast<std::size_t>(k)].partie; p >= 0) ++ecrites[static_cast<std::size_t>(p)];
+  const auto garder = [](std::vector<int>& ecrits, const std::vector<int>& numeros, std::size_t combien) {
+    if (combien > ecrits.size()) ecrits.assign(numeros.begin(), numeros.begin() + static_cast<std::ptrdiff_t>(combien));
+  };
+  garder(bilan.lignes, ordo, ecrites[kLigne]);
+  garder(bilan.interventions, medic, ecrites[kMedic]);
+  garder(bilan.agenda, agenda, ecrites[kAgenda]);
+  if (ecrites[kMedic] > 0) bilan.premiere = medic.front(), bilan.derniere = medic[ecrites[kMedic] - 1];
+  // The last line of the last animal whose lines are all written, and the agenda entries of the
+  // animals whose entries are all written.
+  if (lignes > 0 && ecrites[kLigne] >= static_cast<std::size_t>(lignes))
+    bilan.derniereLigne =
+        ordo[ecrites[kLigne] / static_cast<std::size_t>(lignes) * static_cast<std::size_t>(lignes) - 1];
+  if (parAnimal > 0) bilan.entreesAgenda = static_cast<int>(ecrites[kAgenda]) / parAnimal * parAnimal;
+  if (ecrites[kLien] > 0) bilan.evenementLie = evenement;
+  if (!r) return arret(r, bilan);
   bilan.termine = true;
-  return Resultat::reussite();
+  return r;
 }
 
 }  // namespace korvel::sanitaire

@@ -16,6 +16,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Parametres.h"
+#include "PlanEcriture.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -430,35 +431,36 @@ Resultat supprimerAnimal(int n) {
   s.NumNational = i.NumNational;
   EnrEtat e = EnrEtat::disposition().vierge();
   e.NumNational = i.NumNational;
-  if (Resultat r = identites.ecrire(n, i); !r) return r;
-  if (Resultat r = FichierEnregistrements<EnrGenea>(chemins::Genea).ecrire(n, g); !r) return r;
-  if (Resultat r = FichierEnregistrements<EnrSortie>(chemins::Sorties).ecrire(n, s); !r) return r;
-  if (Resultat r = FichierEnregistrements<EnrEtat>(chemins::Etat).ecrire(n, e); !r) return r;
-  if (numero.empty()) return Resultat::reussite();
-
-  // Lot placements carry only the national number, bare (the entry sheets) or after the country
-  // code and a blank (the change of lot): when another animal still bears the same number, they
-  // cannot be told apart and are left as they are.
-  const std::string numeroPays = numeroAvecPays(avant);
-  bool homonyme = false;
-  identites.parcourir(lireCompteur(compteurs::Identites), [&](int k, const EnrIdentite& x) {
-    if (k != n && !estSupprime(x.NumNational) && rogner(x.NumNational) == numero) homonyme = true;
-  });
-  if (!homonyme) {
-    FichierEnregistrements<EnrAnimLot> lots(std::string(compteurs::AnimLots.fichier));
-    std::vector<int> aMarquer;
-    lots.parcourir(lireCompteur(compteurs::AnimLots), [&](int k, const EnrAnimLot& x) {
-      if (const std::string v = rogner(x.NumNational); v == numero || v == numeroPays) aMarquer.push_back(k);
+  PlanEcriture plan;
+  plan.enregistrement(chemins::Identites, n, i);
+  plan.enregistrement(chemins::Genea, n, g);
+  plan.enregistrement(chemins::Sorties, n, s);
+  plan.enregistrement(chemins::Etat, n, e);
+  if (!numero.empty()) {
+    // Lot placements carry only the national number, bare (the entry sheets) or after the country
+    // code and a blank (the change of lot): when another animal still bears the same number, they
+    // cannot be told apart and are left as they are.
+    const std::string numeroPays = numeroAvecPays(avant);
+    bool homonyme = false;
+    identites.parcourir(lireCompteur(compteurs::Identites), [&](int k, const EnrIdentite& x) {
+      if (k != n && !estSupprime(x.NumNational) && rogner(x.NumNational) == numero) homonyme = true;
     });
-    for (int k : aMarquer) {
-      EnrAnimLot x = lots.lire(k);
-      x.NumNational = std::string(kMarqueSupprime);
-      if (Resultat r = lots.ecrire(k, x); !r) return r;
+    if (!homonyme) {
+      FichierEnregistrements<EnrAnimLot> lots(std::string(compteurs::AnimLots.fichier));
+      std::vector<int> aMarquer;
+      lots.parcourir(lireCompteur(compteurs::AnimLots), [&](int k, const EnrAnimLot& x) {
+        if (const std::string v = rogner(x.NumNational); v == numero || v == numeroPays) aMarquer.push_back(k);
+      });
+      for (int k : aMarquer) {
+        EnrAnimLot x = lots.lire(k);
+        x.NumNational = std::string(kMarqueSupprime);
+        plan.enregistrement(compteurs::AnimLots.fichier, k, std::move(x));
+      }
     }
+    // Health interventions name their animal by number too: only this animal's are marked.
+    planifierMarqueInterventionsAnimal(plan, numero, n);
   }
-  // Health interventions name their animal by number too: only this animal's are marked.
-  if (Resultat r = marquerInterventionsAnimal(numero, n); !r) return r;
-  return Resultat::reussite();
+  return plan.executer();
 }
 
 }  // namespace korvel::registre

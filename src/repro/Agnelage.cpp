@@ -270,6 +270,85 @@ SaisieRepro evenementDeLaBrebis(const SaisieAgnelage& s) {
   return r;
 }
 
+// The lambing record r of the ewe of record `brebis`.
+EnrRepro enregistrementAgnelage(const SaisieAgnelage& s, int brebis, int r) {
+  const EvenementAgnelage& ev = s.evenement;
+  const FemelleChoisie& l = s.brebis.ligne;
+  EnrRepro e = EnrRepro::disposition().vierge();
+  e.NumEnr = static_cast<std::int16_t>(r);
+  e.NumAnimal = static_cast<std::int16_t>(brebis);
+  e.NumNational = l.numNational;
+  e.Bande = entierAgnelage(l.bande);
+  e.Ordre = l.ordre;
+  e.Lot = l.lot;
+  e.Categorie = l.categorie;
+  e.TypeEvenement = static_cast<std::int16_t>(ev.type);
+  e.Evenement = ev.evenement;
+  e.RangAgnelage = entierAgnelage(ev.rang);
+  e.DateEvenement = ev.date;
+  e.DateVoir = ev.dateVoir;
+  e.DateTerme = ev.dateTerme;
+  e.NumNationalPere = ev.pere;
+  e.Reserve1 = ev.reserve1;
+  e.RacePere = ev.racePere;
+  e.Intervenant = ev.intervenant;
+  e.Observation = ev.observation;
+  e.NbAgneaux = entierAgnelage(s.comptes[0]);
+  e.Reserve2 = static_cast<std::int16_t>(ev.type);
+  std::vector<std::string> courts;
+  for (const std::string& x : s.agneaux) courts.push_back(derniersCaracteres(x.substr(0, 16), 5));
+  std::string identites;
+  for (const std::string& c : courts) identites += c + " ";
+  e.IdentitesAgneaux = identites;
+  return e;
+}
+
+// The records of a lamb of the litter numbered ni (animal files), mi (lot placement) and vi
+// (weighing), as the entry of a new animal builds them, with what the lambing gives of its own: the
+// lambing's worker, the litter's state and the pedigree panel, its lot and its weighing at birth.
+NouvelAnimal nouvelAgneau(const SaisieAgnelage& s, const SaisieAnimal& agneau, const std::string& nat,
+                          const std::string& composition, const std::string& etatPortee, int ni, int mi, int vi) {
+  NouvelAnimal na = nouvelAnimal(agneau, ni, mi, vi);
+  na.identite.Intervenant = s.intervenant;
+  na.identite.EtatGroupe = etatPortee;
+  for (std::size_t b = 0; b < 14; ++b) {
+    const AscendantPanneau& x = s.genealogie.ascendants[b];
+    na.genea.Ascendant[b].Race = raceDeLegende(x.legende);
+    na.genea.Ascendant[b].Inscrit = static_cast<std::int16_t>(x.inscrit);
+    na.genea.Ascendant[b].NumNational = x.numero;
+    na.genea.Ascendant[b].Nom = x.nom;
+  }
+  na.genea.RangPortee = entierAgnelage(s.genealogie.rangPortee);
+  na.genea.Observation = s.genealogie.observation;
+
+  na.lot = EnrAnimLot::disposition().vierge();
+  na.lot.NumEnr = static_cast<std::int16_t>(mi);
+  na.lot.NumNational = nat;
+  na.lot.Lot = s.lot;
+  na.lot.TypeMouvement = "N";
+  na.lot.Date = s.lotDu;
+  na.lot.Localisation1 = s.localisation1;
+  na.lot.Localisation2 = s.localisation2;
+
+  EnrViande& vi_ = na.viande;
+  vi_ = EnrViande::disposition().vierge();
+  vi_.NumEnr = static_cast<std::int16_t>(vi);
+  vi_.NumNational = nat;
+  // The lamb's own band, as its identity holds it (0): the growth windows and the weighing sheet
+  // find an animal's weighings by its number and band, so the birth weighing is its first one.
+  vi_.Bande = 0;
+  vi_.Ordre = composition;
+  vi_.Categorie = s.categorie;
+  vi_.Lot = s.lot;
+  vi_.DatePesee = s.dateNaissance;
+  vi_.AgeMoyen = 1;
+  vi_.PoidsNaissance = s.poidsUnitaire;
+  vi_.PoidsTotal = s.poidsTotal;
+  vi_.NbAnimaux = entierAgnelage(s.comptes[0]);
+  vi_.PoidsIndividuel = s.poidsUnitaire;
+  return na;
+}
+
 std::string listeAgneaux(const std::vector<std::string>& agneaux) {
   if (agneaux.empty()) return "aucun";
   std::string t;
@@ -287,14 +366,11 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
   // The ewe's own writes, as the event's save plans them for her.
   PlanRepro evenement;
   if (Resultat x = planifierEvenementRepro(evenementDeLaBrebis(s), evenement); !x) return x;
-  int entreesBrebis = 0;     // the agenda entries they append
-  bool inscriteIci = false;  // whether they see to her breeding-ewe record (with her state record, they
-                             // find her in the list or add her to it)
-  for (const PlanRepro::Ecriture& e : evenement.ecritures) {
-    if (e.genre == PlanRepro::Genre::Agenda) ++entreesBrebis;
-    if (e.genre == PlanRepro::Genre::Etat || e.genre == PlanRepro::Genre::Reproductrice) inscriteIci = true;
-  }
-  ajouterEcritures(evenement, plan.ecritures, PlanEcriture::kSansPartie);
+  const int entreesBrebis = evenement.entreesAjoutees;  // the agenda entries they append
+  // Whether they see to her breeding-ewe record (with her state record, they find her in the list
+  // or add her to it).
+  const bool inscriteIci = evenement.etatEcrit;
+  plan.ecritures.ajouterPlan(evenement.ecritures, PlanEcriture::kSansPartie);
 
   // "Etat au" as leaving a number box leaves it, then the three boxes the litter state text sets.
   plan.etat = s.etat;
@@ -345,36 +421,9 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
   if (a == 0) a = lireCompteur(compteurs::Agenda) + 1 + entreesBrebis;
 
   // The lambing record.
-  const EvenementAgnelage& ev = s.evenement;
-  const FemelleChoisie& l = s.brebis.ligne;
-  EnrRepro e = EnrRepro::disposition().vierge();
-  e.NumEnr = static_cast<std::int16_t>(r);
-  e.NumAnimal = static_cast<std::int16_t>(brebis);
-  e.NumNational = l.numNational;
-  e.Bande = entierAgnelage(l.bande);
-  e.Ordre = l.ordre;
-  e.Lot = l.lot;
-  e.Categorie = l.categorie;
-  e.TypeEvenement = static_cast<std::int16_t>(ev.type);
-  e.Evenement = ev.evenement;
-  e.RangAgnelage = entierAgnelage(ev.rang);
-  e.DateEvenement = ev.date;
-  e.DateVoir = ev.dateVoir;
-  e.DateTerme = ev.dateTerme;
-  e.NumNationalPere = ev.pere;
-  e.Reserve1 = ev.reserve1;
-  e.RacePere = ev.racePere;
-  e.Intervenant = ev.intervenant;
-  e.Observation = ev.observation;
-  e.NbAgneaux = entierAgnelage(s.comptes[0]);
-  e.Reserve2 = static_cast<std::int16_t>(ev.type);
-  std::vector<std::string> courts;
-  for (const std::string& x : s.agneaux) courts.push_back(derniersCaracteres(x.substr(0, 16), 5));
-  std::string identites;
-  for (const std::string& c : courts) identites += c + " ";
-  e.IdentitesAgneaux = identites;
   plan.agnelage = r;
-  plan.ecritures.enregistrement(compteurs::Repro.fichier, r, e, PlanEcriture::kSansPartie);
+  plan.ecritures.enregistrement(compteurs::Repro.fichier, r, enregistrementAgnelage(s, brebis, r),
+                                PlanEcriture::kSansPartie);
   plan.ecritures.compteur(compteurs::Repro, r, PlanEcriture::kSansPartie, true);
 
   for (int i = 0; i < nb; ++i) {
@@ -388,32 +437,33 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
     plan.ecritures.ecriture(Emplacement::fichierEntier(chemins::CourAnimal),
                             [ni, nat, composition] { return ecrireCourAnimal(std::to_string(ni), nat, "", composition); },
                             i);
-    // The lamb's four animal records, as the entry of a new animal builds them, with what the
-    // lambing gives of its own: the lambing's worker, the litter's state and the pedigree panel.
+    // The lamb's records, then its plan appointments, the health plan first.
     const SaisieAnimal agneau = saisieAgneau(s, nat, sexe, composition, origine);
-    EnrIdentite id = identiteNouvelle(agneau, ni);
-    id.Intervenant = s.intervenant;
-    id.EtatGroupe = etatPortee;
-    plan.ecritures.enregistrement(chemins::Identites, ni, id, i);
-
-    plan.ecritures.enregistrement(chemins::Etat, ni, etatNouveau(agneau, ni), i);
-
-    EnrGenea g = geneaNouvelle(agneau, ni);
-    for (std::size_t b = 0; b < 14; ++b) {
-      const AscendantPanneau& x = s.genealogie.ascendants[b];
-      g.Ascendant[b].Race = raceDeLegende(x.legende);
-      g.Ascendant[b].Inscrit = static_cast<std::int16_t>(x.inscrit);
-      g.Ascendant[b].NumNational = x.numero;
-      g.Ascendant[b].Nom = x.nom;
+    NouvelAnimal na = nouvelAgneau(s, agneau, nat, composition, etatPortee, ni, mi, vi);
+    if (avecDate) {
+      const auto rendezVous = [&](const std::vector<EnrProposition>& lignes, const char* genre, bool avecLot) {
+        RendezVousNouvelAnimal g;
+        for (const EnrProposition& p : lignes) {
+          EnrAgenda x = EnrAgenda::disposition().vierge();
+          x.NumEnr = static_cast<std::int16_t>(a);
+          x.DateRdv = ajouterJours(s.dateNaissance, std::lround(valeurNumerique(p.Code)));
+          x.Genre = genre;
+          x.NumActe = static_cast<std::int16_t>(r);
+          x.Objet = p.Libelle;
+          x.Animal = nat;
+          x.Lot = avecLot ? s.lot : std::string();
+          x.Observation = s.observationNaissance;
+          g.entrees.push_back(std::move(x));
+          ++a;
+        }
+        g.compte = a - 1;
+        na.agenda.push_back(std::move(g));
+      };
+      if (planSanitaire) rendezVous(lignesSanitaire, "PSP", true);
+      if (planProduction) rendezVous(lignesProduction, "Viande", false);
     }
-    g.RangPortee = entierAgnelage(s.genealogie.rangPortee);
-    g.Observation = s.genealogie.observation;
-    plan.ecritures.enregistrement(chemins::Genea, ni, g, i);
 
-    const EnrSortie so = sortieNouvelle(agneau, ni);
-    plan.ecritures.enregistrement(chemins::Sorties, ni, so, i);
-    plan.ecritures.compteur(compteurs::Identites, ni, i, true);
-
+    planifierAnimal(plan.ecritures, na, i);
     // The ewe in the breeding-ewe register, at the first lamb when she is missing.
     if (i == 0 && !inscrite) {
       EnrReproducteur f = EnrReproducteur::disposition().vierge();
@@ -425,57 +475,7 @@ Resultat planifierAgnelage(const SaisieAgnelage& s, PlanAgnelage& plan) {
       plan.ecritures.enregistrement(compteurs::ReproFem.fichier, reproductrice, f, i);
       plan.ecritures.compteur(compteurs::ReproFem, reproductrice, i, true);
     }
-
-    EnrAnimLot al = EnrAnimLot::disposition().vierge();
-    al.NumEnr = static_cast<std::int16_t>(mi);
-    al.NumNational = nat;
-    al.Lot = s.lot;
-    al.TypeMouvement = "N";
-    al.Date = s.lotDu;
-    al.Localisation1 = s.localisation1;
-    al.Localisation2 = s.localisation2;
-    plan.ecritures.enregistrement(compteurs::AnimLots.fichier, mi, al, i);
-    plan.ecritures.compteur(compteurs::AnimLots, mi, i, true);
-
-    EnrViande vi_ = EnrViande::disposition().vierge();
-    vi_.NumEnr = static_cast<std::int16_t>(vi);
-    vi_.NumNational = nat;
-    // The lamb's own band, as its identity holds it (0): the growth windows and the weighing sheet
-    // find an animal's weighings by its number and band, so the birth weighing is its first one.
-    vi_.Bande = 0;
-    vi_.Ordre = composition;
-    vi_.Categorie = s.categorie;
-    vi_.Lot = s.lot;
-    vi_.DatePesee = s.dateNaissance;
-    vi_.AgeMoyen = 1;
-    vi_.PoidsNaissance = s.poidsUnitaire;
-    vi_.PoidsTotal = s.poidsTotal;
-    vi_.NbAnimaux = entierAgnelage(s.comptes[0]);
-    vi_.PoidsIndividuel = s.poidsUnitaire;
-    plan.ecritures.enregistrement(compteurs::Viande.fichier, vi, vi_, i);
-    plan.ecritures.compteur(compteurs::Viande, vi, i, true);
-
-    // The plan appointments of the lamb, the health plan first.
-    if (avecDate) {
-      const auto rendezVous = [&](const std::vector<EnrProposition>& lignes, const char* genre, bool avecLot) {
-        for (const EnrProposition& p : lignes) {
-          EnrAgenda x = EnrAgenda::disposition().vierge();
-          x.NumEnr = static_cast<std::int16_t>(a);
-          x.DateRdv = ajouterJours(s.dateNaissance, std::lround(valeurNumerique(p.Code)));
-          x.Genre = genre;
-          x.NumActe = static_cast<std::int16_t>(r);
-          x.Objet = p.Libelle;
-          x.Animal = nat;
-          x.Lot = avecLot ? s.lot : std::string();
-          x.Observation = s.observationNaissance;
-          plan.ecritures.enregistrement(compteurs::Agenda.fichier, a, x, i);
-          ++a;
-        }
-        plan.ecritures.compteur(compteurs::Agenda, a - 1, i, true);
-      };
-      if (planSanitaire) rendezVous(lignesSanitaire, "PSP", true);
-      if (planProduction) rendezVous(lignesProduction, "Viande", false);
-    }
+    planifierSuiteAnimal(plan.ecritures, na, i);
 
     // The ear-tag counter.
     EnrProposition boucle = EnrProposition::disposition().vierge();

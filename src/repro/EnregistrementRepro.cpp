@@ -22,8 +22,6 @@
 namespace korvel::repro {
 namespace {
 
-using Genre = PlanRepro::Genre;
-
 // The state records are counted with the animals.
 constexpr Compteur kEtats{compteurs::Identites.chemin, chemins::Etat, 246};
 
@@ -42,6 +40,12 @@ bool planifieSuivi(const std::string& evenement) {
 }
 
 std::int16_t entier16(long v) { return static_cast<std::int16_t>(std::clamp<long>(v, -32768, 32767)); }
+
+// Agenda entry n cancelled: "@@@" in its kind.
+void annulerEntree(PlanEcriture& plan, int n, int partie) {
+  plan.ecriture(Emplacement::enregistrement(compteurs::Agenda.fichier, n, compteurs::Agenda.longueur),
+                [n] { return annulerEntreeAgenda(n); }, partie, {}, n);
+}
 
 // The numbers of the records a save appends to one counted file, taken one after the other from
 // the number the file gives at planning time; checked all together once the plan is made.
@@ -124,8 +128,10 @@ class Planificateur {
     std::string nat;    // her trimmed national number
   };
 
-  void ecrire(Genre g, int numero, int femelle, decltype(PlanRepro::Ecriture::enregistrement) e) {
-    plan_.ecritures.push_back({g, numero, femelle, std::move(e), nullptr});
+  // Record `numero` of `fichier` written, for female `femelle`.
+  template <class T>
+  void ecrire(std::string_view fichier, int numero, int femelle, const T& e) {
+    plan_.ecritures.enregistrement(fichier, numero, e, femelle);
   }
   // A count raised to `numero`: the counts are written once, after every record of the save, each
   // naming the last record appended to its file (a file's records never depend on its count being
@@ -220,14 +226,14 @@ void Planificateur::annulerAgendaRepro(const Femelle& f, int i) {
          return (e.genre == kGenreRepro && e.objet != kObjetSevrage) ||
                 (e.genre == kGenrePSG && libellesGestation_.count(e.objet));
        }))
-    ecrire(Genre::AgendaAnnulee, n, i, std::monostate{});
+    annulerEntree(plan_.ecritures, n, i);
 }
 
 void Planificateur::annulerAgendaSevrage(const Femelle& f, int i) {
   for (int n : entrees_->annuler(f.nat, [](const AgendaFemelles::Entree& e) {
          return e.genre == kGenreRepro && e.objet == kObjetSevrage;
        }))
-    ecrire(Genre::AgendaAnnulee, n, i, std::monostate{});
+    annulerEntree(plan_.ecritures, n, i);
 }
 
 // An abortion or a lambing of the female of state record k: her category, a new lactation, then
@@ -235,18 +241,19 @@ void Planificateur::annulerAgendaSevrage(const Femelle& f, int i) {
 Resultat Planificateur::ouvrirLactation(int k, int i) {
   EnrIdentite& id = identite(k);
   id.Categorie = id.Destination == 0 ? "Brebis lait" : "Brebis viande";
-  ecrire(Genre::Identite, k, i, id);
+  ecrire(chemins::Identites, k, i, id);
   EnrEtat& e = etat(k);
   int l = 0;
   if (Resultat r = lacta_.prendre(l); !r) return r;
   EnrLacta lacta = lactationOuverte(l, e.NumNational, rang_, s_.date, delais_.RetourChaleurs);
   lactations_[rogner(e.NumNational)] = {l, lacta};
-  ecrire(Genre::Lactation, l, i, lacta);
+  ecrire(compteurs::Lacta.fichier, l, i, lacta);
   compter(compteurs::Lacta, l, i);
   e.Lactation = 1;
   e.NumLactation = entier16(rang_);
   e.DateAgnelage = s_.date;
-  ecrire(Genre::Etat, k, i, e);
+  ecrire(chemins::Etat, k, i, e);
+  plan_.etatEcrit = true;
   return Resultat::reussite();
 }
 
@@ -257,11 +264,12 @@ void Planificateur::sevrerBrebis(int k, int i) {
   const std::string numero = rogner(e.NumNational);
   if (const auto it = lactations_.find(numero); it != lactations_.end()) {
     it->second.second.DateControleBis = s_.date;
-    ecrire(Genre::Lactation, it->second.first, i, it->second.second);
+    ecrire(compteurs::Lacta.fichier, it->second.first, i, it->second.second);
   }
   e.Lactation = -1;
   e.DateAgnelage.clear();
-  ecrire(Genre::Etat, k, i, e);
+  ecrire(chemins::Etat, k, i, e);
+  plan_.etatEcrit = true;
 }
 
 Resultat Planificateur::ajouterEntree(const Femelle& f, int i, const std::string& date, const char* genre, int acte,
@@ -278,7 +286,8 @@ Resultat Planificateur::ajouterEntree(const Femelle& f, int i, const std::string
   e.Lot = f.ligne->lot;
   e.Observation = s_.observation;
   entrees_->ajouter(f.nat, e);
-  ecrire(Genre::Agenda, n, i, e);
+  ecrire(compteurs::Agenda.fichier, n, i, e);
+  ++plan_.entreesAjoutees;
   derniere = n;
   return Resultat::reussite();
 }
@@ -311,7 +320,8 @@ Resultat Planificateur::agneler(const Femelle& f, int k, int i) {
   b.Ascendant = g.Ascendant;
   b.RangPortee = entier16(rang_);
   b.Observation = g.Observation;
-  ecrire(Genre::Reproductrice, n, i, b);
+  ecrire(compteurs::ReproFem.fichier, n, i, b);
+  plan_.etatEcrit = true;
   compter(compteurs::ReproFem, n, i);
   return Resultat::reussite();
 }
@@ -326,7 +336,7 @@ Resultat Planificateur::enregistrerEvenement(const Femelle& f, int i) {
       termes.pop_back();
       EnrRepro& ancien = evenement(r);
       ancien.DateTerme = kDateVide;
-      ecrire(Genre::Repro, r, i, ancien);
+      ecrire(compteurs::Repro.fichier, r, i, ancien);
     }
   }
 
@@ -354,7 +364,7 @@ Resultat Planificateur::enregistrerEvenement(const Femelle& f, int i) {
   e.Observation = s_.observation;
   evenements_[n] = e;
   if (datePresente(e.DateTerme)) termes_[f.nat].push_back(n);
-  ecrire(Genre::Repro, n, i, e);
+  ecrire(compteurs::Repro.fichier, n, i, e);
   compter(compteurs::Repro, n, i);
 
   // Its follow-ups and plan reminders.
@@ -395,7 +405,7 @@ void Planificateur::sevrerPortee() {
     else restants.push_back(a);
   }
   agnelage.IdentitesAgneaux = composerListeAgneaux(restants);
-  ecrire(Genre::Repro, s_.agnelage, PlanRepro::kPortee, agnelage);
+  ecrire(compteurs::Repro.fichier, s_.agnelage, PlanRepro::kPortee, agnelage);
 
   // Each lamb weaned: the animal of the highest number whose number ends with the lamb's short
   // number and whose pedigree names the ewe as dam.
@@ -425,7 +435,7 @@ void Planificateur::sevrerPortee() {
       if (flagges.insert(*n).second) {
         EnrIdentite& agneau = identite(*n);
         agneau.Sevre = 1;
-        ecrire(Genre::Identite, *n, PlanRepro::kPortee, agneau);
+        ecrire(chemins::Identites, *n, PlanRepro::kPortee, agneau);
       }
       break;
     }
@@ -502,7 +512,7 @@ Resultat Planificateur::planifier() {
   if (type == Sevrage && s_.agnelage > 0) sevrerPortee();
   for (const Compteur* c : {&compteurs::Repro, &compteurs::Lacta, &compteurs::ReproFem, &compteurs::Agenda})
     if (const auto it = comptes_.find(c); it != comptes_.end())
-      plan_.ecritures.push_back({Genre::Compteur, it->second, PlanRepro::kComptes, std::monostate{}, c});
+      plan_.ecritures.compteur(*c, it->second, PlanRepro::kComptes);
 
   for (const Numeros* c : {&repro_, &agenda_, &lacta_, &brebis_})
     if (Resultat r = c->verifier(); !r) return r;
@@ -573,7 +583,7 @@ Resultat planifierCorrectionRepro(int numero, const SaisieRepro& s, PlanRepro& p
   e.Intervenant = s.intervenant;
   e.Observation = s.observation;
   plan.femelles.push_back(e.NumNational);
-  plan.ecritures.push_back({Genre::Repro, numero, 0, e, nullptr});
+  plan.ecritures.enregistrement(compteurs::Repro.fichier, numero, e, 0);
 
   // The entries of the corrected event, in place of those this event planned for its female.
   const std::string texte = rogner(s.evenement);
@@ -595,7 +605,7 @@ Resultat planifierCorrectionRepro(int numero, const SaisieRepro& s, PlanRepro& p
     return r;
   }
   for (int n : entreesAgendaDeActe(kGenreRepro, numero, e.NumNational))
-    plan.ecritures.push_back({Genre::AgendaAnnulee, n, 0, std::monostate{}, nullptr});
+    annulerEntree(plan.ecritures, n, 0);
   int n = premier;
   for (const Entree& x : entrees) {
     EnrAgenda a = EnrAgenda::disposition().vierge();
@@ -607,47 +617,15 @@ Resultat planifierCorrectionRepro(int numero, const SaisieRepro& s, PlanRepro& p
     a.Animal = e.NumNational;
     a.Lot = e.Lot;
     a.Observation = s.observation;
-    plan.ecritures.push_back({Genre::Agenda, n, 0, a, nullptr});
+    plan.ecritures.enregistrement(compteurs::Agenda.fichier, n, a, 0);
     ++n;
   }
-  plan.ecritures.push_back({Genre::Compteur, n - 1, 0, std::monostate{}, &compteurs::Agenda});
+  plan.ecritures.compteur(compteurs::Agenda, n - 1, 0);
   return Resultat::reussite();
 }
 
-void ajouterEcritures(const PlanRepro& plan, PlanEcriture& cible, std::optional<int> partie) {
-  for (const PlanRepro::Ecriture& e : plan.ecritures) {
-    const int p = partie.value_or(e.femelle);
-    switch (e.genre) {
-      case Genre::AgendaAnnulee: {
-        const int n = e.numero;
-        cible.ecriture(Emplacement::enregistrement(compteurs::Agenda.fichier, n, compteurs::Agenda.longueur),
-                       [n] { return annulerEntreeAgenda(n); }, p, {}, n);
-        break;
-      }
-      case Genre::Agenda:
-        cible.enregistrement(compteurs::Agenda.fichier, e.numero, std::get<EnrAgenda>(e.enregistrement), p);
-        break;
-      case Genre::Identite:
-        cible.enregistrement(chemins::Identites, e.numero, std::get<EnrIdentite>(e.enregistrement), p);
-        break;
-      case Genre::Etat: cible.enregistrement(chemins::Etat, e.numero, std::get<EnrEtat>(e.enregistrement), p); break;
-      case Genre::Lactation:
-        cible.enregistrement(compteurs::Lacta.fichier, e.numero, std::get<EnrLacta>(e.enregistrement), p);
-        break;
-      case Genre::Repro:
-        cible.enregistrement(compteurs::Repro.fichier, e.numero, std::get<EnrRepro>(e.enregistrement), p);
-        break;
-      case Genre::Reproductrice:
-        cible.enregistrement(compteurs::ReproFem.fichier, e.numero, std::get<EnrReproducteur>(e.enregistrement), p);
-        break;
-      case Genre::Compteur: cible.compteur(*e.compteur, e.numero, p); break;
-    }
-  }
-}
-
 Resultat executerPlanRepro(const PlanRepro& plan, int& faites) {
-  PlanEcriture ecritures(PlanEcriture::Reprise::Poursuivre);
-  ajouterEcritures(plan, ecritures);
+  const PlanEcriture& ecritures = plan.ecritures;
   PlanEcriture::Arret arret;
   Resultat r = ecritures.executer(faites, &arret);
   if (r) return r;
@@ -673,7 +651,7 @@ Resultat executerPlanRepro(const PlanRepro& plan, int& faites) {
   else
     r.message += "\rL'événement est enregistré pour : " + listeNumeros(faitesEntieres) + ".";
   if (!enPartie.empty()) r.message += "\rIl ne l'est qu'en partie pour : " + listeNumeros(enPartie) + ".";
-  if (plan.ecritures[i].femelle == PlanRepro::kPortee) r.message += "\rLe sevrage des agneaux n'est pas achevé.";
+  if (ecritures[i].partie == PlanRepro::kPortee) r.message += "\rLe sevrage des agneaux n'est pas achevé.";
   r.message += "\rUn nouveau clic sur « Enregistrer » achève l'enregistrement.";
   return r;
 }

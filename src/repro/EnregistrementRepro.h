@@ -21,7 +21,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "Compteur.h"
@@ -70,31 +69,17 @@ struct SaisieRepro {
   std::vector<std::string> agneaux, agneauxListes;
 };
 
-// Every write of a save, in order.
+// Every write of a save, in order, each belonging to its female (index in `femelles`), to the
+// weaning's litter (kPortee) or to the count files (kComptes).
 struct PlanRepro {
-  enum class Genre {
-    AgendaAnnulee,  // entry `numero` cancelled: "@@@" in its kind
-    Agenda,         // a new agenda entry
-    Identite,       // an identity record rewritten
-    Etat,           // a state record rewritten
-    Lactation,      // a lactation written (new or rewritten)
-    Repro,          // an event written (new or rewritten)
-    Reproductrice,  // a new breeding ewe
-    Compteur,       // a count raised to `numero` (never set back)
-  };
-  static constexpr int kPortee = -1;   // a write of the weaning's litter
-  static constexpr int kComptes = -2;  // a count file, written after every record
-  struct Ecriture {
-    Genre genre = Genre::Compteur;
-    int numero = 0;
-    int femelle = kPortee;  // the female it belongs to (index in `femelles`), kPortee, kComptes
-    std::variant<std::monostate, EnrAgenda, EnrIdentite, EnrEtat, EnrLacta, EnrRepro, EnrReproducteur> enregistrement;
-    const Compteur* compteur = nullptr;
-  };
-  std::vector<Ecriture> ecritures;
+  static constexpr int kPortee = PlanEcriture::kSansPartie;
+  static constexpr int kComptes = -2;
+  PlanEcriture ecritures;
   std::vector<std::string> femelles;  // the national numbers of the females treated, in order
   std::vector<std::string> refusees;  // the females whose weaning is refused (not in lactation)
   int agnelage = 0;                   // a lambing: the number its record will take in Repro.fic
+  int entreesAjoutees = 0;            // the agenda entries appended
+  bool etatEcrit = false;             // a state record or a breeding-ewe record is written
   bool correction = false;
 };
 
@@ -140,9 +125,5 @@ Resultat planifierCorrectionRepro(int numero, const SaisieRepro& s, PlanRepro& p
 // correction is written in part) and that a new click on "Enregistrer" completes it (calling again
 // with the same plan and count).
 Resultat executerPlanRepro(const PlanRepro& plan, int& faites);
-
-// The writes of the plan added to `cible` in their order, each belonging to its female's part
-// (PlanRepro::Ecriture::femelle), or to `partie` when one is given.
-void ajouterEcritures(const PlanRepro& plan, PlanEcriture& cible, std::optional<int> partie = std::nullopt);
 
 }  // namespace korvel::repro

@@ -69,7 +69,6 @@ EnrRepro evenementSevrage(const EnrRepro& agnelage, const std::string& date) {
 
 Resultat planifierSevrage(const std::vector<LigneSevrage>& lignes, const std::string& date, PlanSevrage& plan) {
   plan = {};
-  using Genre = PlanSevrage::Genre;
   const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
   const FichierEnregistrements<EnrRepro> repro{std::string(compteurs::Repro.fichier)};
   const int dernierAnimal = dernierEnregistrement(compteurs::Identites);
@@ -85,7 +84,7 @@ Resultat planifierSevrage(const std::vector<LigneSevrage>& lignes, const std::st
     EnrIdentite agneau = identites.lire(static_cast<int>(n));
     if (estSupprime(agneau.NumNational)) continue;
     agneau.Sevre = 1;
-    plan.ecritures.push_back({Genre::Agneau, static_cast<int>(n), agneau, {}});
+    plan.ecritures.enregistrement(compteurs::Identites.fichier, static_cast<int>(n), agneau, PlanSevrage::kAgneau);
 
     const long m = entierEnTete(l.agnelage);
     if (m < 1 || m > dernierEvenement) continue;
@@ -100,12 +99,23 @@ Resultat planifierSevrage(const std::vector<LigneSevrage>& lignes, const std::st
     if (retire == restants.end()) continue;
     restants.erase(retire);
     agnelage.IdentitesAgneaux = composerListeAgneaux(restants);
-    plan.ecritures.push_back({Genre::Agnelage, static_cast<int>(m), {}, agnelage});
+    plan.ecritures.enregistrement(compteurs::Repro.fichier, static_cast<int>(m), agnelage);
     if (!restants.empty()) continue;
 
     // The last lamb of the litter: the dam's planned weaning and her weaning event.
-    if (const int e = sevrages.prendre(rogner(l.mere)); e > 0) plan.ecritures.push_back({Genre::Agenda, e, {}, {}});
-    plan.ecritures.push_back({Genre::Evenement, 0, {}, evenementSevrage(agnelage, date)});
+    if (const int e = sevrages.prendre(rogner(l.mere)); e > 0)
+      plan.ecritures.ecriture(
+          Emplacement::enregistrement(compteurs::Agenda.fichier, e, compteurs::Agenda.longueur),
+          [e] { return annulerEntreeAgenda(e); }, PlanEcriture::kSansPartie, {}, e);
+    // Appended at the number the count gives when it is written.
+    plan.ecritures.ajoutAuCompte<EnrRepro>(
+        compteurs::Repro,
+        [s = evenementSevrage(agnelage, date)](int n) {
+          EnrRepro e = s;
+          e.NumEnr = static_cast<std::int16_t>(n);
+          return e;
+        },
+        nullptr);
     ++evenements;
   }
 
@@ -120,35 +130,11 @@ Resultat planifierSevrage(const std::vector<LigneSevrage>& lignes, const std::st
 }
 
 Resultat executerSevrage(PlanSevrage& plan, int& faites) {
-  using Genre = PlanSevrage::Genre;
-  PlanEcriture ecritures(PlanEcriture::Reprise::Poursuivre);
-  for (PlanSevrage::Ecriture& e : plan.ecritures) {
-    switch (e.genre) {
-      case Genre::Agneau: ecritures.enregistrement(compteurs::Identites.fichier, e.numero, e.agneau); break;
-      case Genre::Agnelage: ecritures.enregistrement(compteurs::Repro.fichier, e.numero, e.evenement); break;
-      case Genre::Agenda: {
-        const int n = e.numero;
-        ecritures.ecriture(Emplacement::enregistrement(compteurs::Agenda.fichier, n, compteurs::Agenda.longueur),
-                           [n] { return annulerEntreeAgenda(n); }, PlanEcriture::kSansPartie, {}, n);
-        break;
-      }
-      case Genre::Evenement:
-        ecritures.ajoutAuCompte<EnrRepro>(
-            compteurs::Repro,
-            [&e](int n) {
-              EnrRepro s = e.evenement;
-              s.NumEnr = static_cast<std::int16_t>(n);
-              return s;
-            },
-            &e.numero);
-        break;
-    }
-  }
   PlanEcriture::Arret arret;
-  Resultat r = ecritures.executer(faites, &arret);
+  Resultat r = plan.ecritures.executer(faites, &arret);
   if (r) return r;
   int sevres = 0;
-  for (std::size_t k = 0; k < arret.ecriture; ++k) sevres += plan.ecritures[k].genre == Genre::Agneau ? 1 : 0;
+  for (std::size_t k = 0; k < arret.ecriture; ++k) sevres += plan.ecritures[k].partie == PlanSevrage::kAgneau ? 1 : 0;
   if (sevres > 0)
     r.message += "\rLe sevrage s'est arrêté à ce fichier : " +
                  (sevres == 1 ? std::string("l'agneau déjà enregistré reste sevré.")

@@ -14,6 +14,7 @@
 
 #include "EnrIdentite.h"
 #include "EnrRepro.h"
+#include "PlanEcriture.h"
 #include "Resultat.h"
 
 namespace korvel::repro {
@@ -25,20 +26,10 @@ struct LigneSevrage {
   std::string mere;      // column 8: the dam's national number
 };
 
+// The weaning's writes, in order; the lambs' identities belong to part kAgneau.
 struct PlanSevrage {
-  enum class Genre {
-    Agneau,     // the lamb's identity with Sevre 1
-    Agnelage,   // the dam's lambing with its shortened lamb list
-    Agenda,     // the dam's planned weaning cancelled
-    Evenement,  // the dam's weaning event, appended with its count
-  };
-  struct Ecriture {
-    Genre genre;
-    int numero = 0;  // the record written (for the new event: given when it is written)
-    EnrIdentite agneau;
-    EnrRepro evenement;
-  };
-  std::vector<Ecriture> ecritures;
+  static constexpr int kAgneau = 0;
+  PlanEcriture ecritures;
 };
 
 // Plans the weaning of these rows, in order, dated `date` (the date box's text as it stands, empty

@@ -270,3 +270,36 @@ EnrViande peseeCorrigee(const EnrViande& lue, const SaisieAnimal& c, const Saisi
 }
 
 }  // namespace korvel
+
+namespace korvel {
+
+namespace {
+bool compteExact(const PlanEcriture& plan) { return plan.reprise() == PlanEcriture::Reprise::ToutReprendre; }
+}  // namespace
+
+NouvelAnimal nouvelAnimal(const SaisieAnimal& s, int n, int l, int v) {
+  return {n, identiteNouvelle(s, n), etatNouveau(s, n), geneaNouvelle(s, n), sortieNouvelle(s, n),
+          l, placementNouveau(s, l), v, peseeNaissance(s, v), {}};
+}
+
+void planifierAnimal(PlanEcriture& plan, const NouvelAnimal& a, int partie) {
+  plan.enregistrement(chemins::Identites, a.n, a.identite, partie);
+  plan.enregistrement(chemins::Etat, a.n, a.etat, partie);
+  plan.enregistrement(chemins::Genea, a.n, a.genea, partie);
+  plan.enregistrement(chemins::Sorties, a.n, a.sortie, partie);
+  plan.compteur(compteurs::Identites, a.n, partie, compteExact(plan));
+}
+
+void planifierSuiteAnimal(PlanEcriture& plan, const NouvelAnimal& a, int partie) {
+  const bool exact = compteExact(plan);
+  plan.enregistrement(compteurs::AnimLots.fichier, a.placement, a.lot, partie);
+  plan.compteur(compteurs::AnimLots, a.placement, partie, exact);
+  plan.enregistrement(compteurs::Viande.fichier, a.pesee, a.viande, partie);
+  plan.compteur(compteurs::Viande, a.pesee, partie, exact);
+  for (const RendezVousNouvelAnimal& g : a.agenda) {
+    for (const EnrAgenda& e : g.entrees) plan.enregistrement(compteurs::Agenda.fichier, e.NumEnr, e, partie);
+    plan.compteur(compteurs::Agenda, g.compte, partie, exact);
+  }
+}
+
+}  // namespace korvel

@@ -15,6 +15,7 @@
 #include "EnrProposition.h"
 #include "EnrSortie.h"
 #include "EnrViande.h"
+#include "PlanEcriture.h"
 #include "Resultat.h"
 
 namespace korvel {
@@ -94,6 +95,35 @@ std::vector<EnrAgenda> entreesPlanProduction(const SaisieAnimal& s, const std::v
 // The same for any plan, the entries of kind `genre` ("PSP" for the general health plan).
 std::vector<EnrAgenda> entreesPlan(const SaisieAnimal& s, const std::vector<EnrProposition>& plan, int premier,
                                    const std::string& genre);
+
+// The records of a new animal as a save writes them, numbered and built by the save (the entry,
+// the group entry, the lambing each fill in what they give of their own).
+struct RendezVousNouvelAnimal {
+  std::vector<EnrAgenda> entrees;  // agenda records, each at its NumEnr
+  int compte = 0;                  // the agenda's count written after them
+};
+struct NouvelAnimal {
+  int n = 0;  // identity, state, pedigree and exit records
+  EnrIdentite identite;
+  EnrEtat etat;
+  EnrGenea genea;
+  EnrSortie sortie;
+  int placement = 0;  // AnimLots.fic
+  EnrAnimLot lot;
+  int pesee = 0;  // Viande.fic
+  EnrViande viande;
+  std::vector<RendezVousNouvelAnimal> agenda;  // each plan's entries, then the count
+};
+// The records of new animal n, placed by record l and weighed at birth by record v, as the entry
+// of a new animal builds them; no agenda entry.
+NouvelAnimal nouvelAnimal(const SaisieAnimal& s, int n, int l, int v);
+// Fills `plan` with the animal's identity, state, pedigree and exit records n, then the animals'
+// count; each write belongs to `partie`. In a plan that takes everything back the counts are
+// rewritten with their number, in the other raised to it (never set back).
+void planifierAnimal(PlanEcriture& plan, const NouvelAnimal& a, int partie = PlanEcriture::kSansPartie);
+// Then its lot placement and its count, its first weighing and its count, and each group of agenda
+// entries followed by the agenda's count.
+void planifierSuiteAnimal(PlanEcriture& plan, const NouvelAnimal& a, int partie = PlanEcriture::kSansPartie);
 
 // The texts of the hand-off file can be written and read back: refused, with its message, for a
 // text holding a double quote, a carriage return or a line feed.

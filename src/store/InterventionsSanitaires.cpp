@@ -6,6 +6,7 @@
 #include "Dates.h"
 #include "FichierEnregistrements.h"
 #include "ParcoursCompte.h"
+#include "PlanEcriture.h"
 #include "Suppression.h"
 #include "Texte.h"
 
@@ -162,9 +163,9 @@ Resultat effacerIntervention(int n) {
   return fichierMedic().ecrire(n, e);
 }
 
-Resultat marquerInterventionsAnimal(std::string_view numNational, int numAnimal) {
+void planifierMarqueInterventionsAnimal(PlanEcriture& plan, std::string_view numNational, int numAnimal) {
   const std::string numero = rogner(numNational);
-  if (numero.empty()) return Resultat::reussite();
+  if (numero.empty()) return;
   std::vector<int> aMarquer;
   parcourirInterventions(
       [&](int k, const EnrMedic& x) {
@@ -175,9 +176,8 @@ Resultat marquerInterventionsAnimal(std::string_view numNational, int numAnimal)
   for (int k : aMarquer) {
     EnrMedic x = medic.lire(k);
     x.NumNational = std::string(kMarqueSupprime);
-    if (Resultat r = medic.ecrire(k, x); !r) return r;
+    plan.enregistrement(compteurs::Medic.fichier, k, std::move(x));
   }
-  return Resultat::reussite();
 }
 
 }  // namespace korvel

@@ -17,6 +17,8 @@
 
 namespace korvel {
 
+class PlanEcriture;
+
 // The last intervention a reader visits: the count of CourMedic.fic, never past the file's end.
 int derniereIntervention();
 
@@ -93,7 +95,7 @@ Resultat effacerIntervention(int n);
 
 // The deletion of an animal: every live intervention whose trimmed national number is `numNational`
 // and that names this animal's record number (or none, 0) gets "@@@" at the start of NumNational,
-// every other field written back as read. Stops at the first failed write.
-Resultat marquerInterventionsAnimal(std::string_view numNational, int numAnimal);
+// every other field written back as read, the writes added to `plan`.
+void planifierMarqueInterventionsAnimal(PlanEcriture& plan, std::string_view numNational, int numAnimal);
 
 }  // namespace korvel

@@ -33,6 +33,13 @@ void PlanEcriture::ecriture(const Emplacement& emplacement, std::function<Result
   ajouter(std::move(e));
 }
 
+void PlanEcriture::ajouterPlan(const PlanEcriture& autre, int partie) {
+  for (Ecriture e : autre.ecritures_) {
+    e.partie = partie;
+    ajouter(std::move(e));
+  }
+}
+
 bool PlanEcriture::partieEnregistree(int partie, const Arret& a) const {
   for (std::size_t k = 0; k < ecritures_.size(); ++k) {
     if (ecritures_[k].partie != partie) continue;

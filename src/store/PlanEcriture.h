@@ -139,6 +139,10 @@ class PlanEcriture {
   void ecriture(const Emplacement& emplacement, std::function<Resultat()> ecrire, int partie = kSansPartie,
                 std::string quoi = {}, int numero = 0);
 
+  // The writes of `autre`, in their order, each given `partie` (a save that makes another save's
+  // writes part of its own).
+  void ajouterPlan(const PlanEcriture& autre, int partie);
+
   // --- Reading ---------------------------------------------------------------------------------------
   const std::vector<Ecriture>& ecritures() const { return ecritures_; }
   std::size_t taille() const { return ecritures_.size(); }

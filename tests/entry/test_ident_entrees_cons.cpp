@@ -292,6 +292,43 @@ TEST_F(IdentEntreesCons, ANewNumberIsWrittenIntoTheRecordsOfTheFormerNumber) {
   EXPECT_EQ(identites().lire(b).NumNational, "FR_444_555_66666");
 }
 
+// A correction writes the identity record, the first placement, the first weighing, then the
+// hand-off file; a write that fails stops it there: what was written before stays (and is told),
+// the failed file and those after it keep their bytes.
+TEST_F(IdentEntreesCons, AFailedWriteOfTheCorrectionStopsThereAndSaysWhatStays) {
+  const std::vector<const char*> fichiers = {kIdentites, "\\Identite\\AnimLots.fic", "\\Production\\Viande.fic",
+                                             "\\Identite\\CourAnimal.fic"};
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE("write " + std::to_string(k) + " fails");
+    const std::string numero = "FR_111_222_3333" + std::to_string(k);
+    const int a = creerAnimal(numero);
+    entree::BilanCorrection bilan;
+    SaisieAnimal chargee;
+    chargee.numero = numero;
+    SaisieAnimal saisie = chargee;
+    saisie.numero = "FR_999_888_7777" + std::to_string(k);
+    std::vector<std::string> avant;
+    for (const char* f : fichiers) avant.push_back(test::octets(f));
+    essai::echouerALEcriture(k);
+    const Resultat r = entree::enregistrerCorrection(a, chargee, saisie, bilan);
+    essai::echouerALEcriture(0);
+    ASSERT_FALSE(r.ok);
+    const std::string fichier = fichiers[static_cast<std::size_t>(k - 1)];
+    EXPECT_EQ(r.message.rfind("Écriture impossible dans le fichier " + fichier + " : ", 0), 0u) << r.message;
+    const std::string reste = "\rL'enregistrement s'est arrêté à ce fichier : ce qui a été écrit avant lui reste enregistré.";
+    EXPECT_EQ(r.message.find(reste) != std::string::npos, k > 1) << r.message;
+    EXPECT_EQ(bilan.placement, k > 2 ? a : 0);
+    EXPECT_EQ(bilan.pesee, k > 3 ? a : 0);
+    for (std::size_t i = 0; i < fichiers.size(); ++i) {
+      const std::string apres = test::octets(fichiers[i]);
+      if (static_cast<int>(i) < k - 1)
+        EXPECT_NE(apres, avant[i]) << fichiers[i];
+      else
+        EXPECT_EQ(apres, avant[i]) << fichiers[i];
+    }
+  }
+}
+
 // --- The sheet keeps the animal it loaded -------------------------------------------------------
 
 TEST_F(IdentEntreesCons, SaveSortieAndSuiteActOnTheAnimalLoaded) {

@@ -7,6 +7,7 @@
 #include "EnrMedic.h"
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Initialisation.h"
 #include "Parametres.h"
 #include "ReglesRegistre.h"
@@ -193,6 +194,58 @@ TEST_F(Registre, DeletionBlanksTheAnimalAndMarksItsPlacementsAndInterventionsOnl
   ASSERT_TRUE(supprimerAnimal(0));
   ASSERT_TRUE(supprimerAnimal(9));
   EXPECT_EQ(test::octets("\\Identite\\Identites.fic"), apres);
+}
+
+// The deletion writes the identity, pedigree, exit and state slots, then the placements, then the
+// interventions: a write that fails stops it there, its message naming the file; what was written
+// before stays, nothing after it is written.
+TEST_F(Registre, AFailedWriteStopsTheDeletionThere) {
+  struct Ecriture {
+    std::string fichier;
+    std::function<bool()> marquee;
+  };
+  const auto tranche = [](const char* f, std::size_t debut) {
+    const std::string o = test::octets(f);
+    return o.size() >= debut + 3 && o.compare(debut, 3, "@@@") == 0;
+  };
+  FichierEnregistrements<EnrAnimLot> lots("\\Identite\\AnimLots.fic");
+  FichierEnregistrements<EnrMedic> medic("\\Sanitaire\\Medic.fic");
+  const std::vector<Ecriture> ecritures = {
+      {"\\Identite\\Identites.fic", [&] { return tranche("\\Identite\\Identites.fic", 1288 + 4); }},
+      {"\\Identite\\Généa.fic", [&] { return tranche("\\Identite\\Généa.fic", 1804 + 2); }},
+      {"\\Identite\\Sorties.fic", [&] { return tranche("\\Identite\\Sorties.fic", 657 + 2); }},
+      {"\\Identite\\Etat.fic", [&] { return tranche("\\Identite\\Etat.fic", 246 + 2); }},
+      {"\\Identite\\AnimLots.fic", [&] { return lots.lire(2).NumNational == "@@@"; }},
+      {"\\Identite\\AnimLots.fic", [&] { return lots.lire(3).NumNational == "@@@"; }},
+      {"\\Sanitaire\\Medic.fic", [&] { return medic.lire(2).NumNational == "@@@"; }},
+      {"\\Sanitaire\\Medic.fic", [&] { return medic.lire(3).NumNational == "@@@"; }}};
+  for (std::size_t k = 1; k <= ecritures.size(); ++k) {
+    SCOPED_TRACE("write " + std::to_string(k) + " fails");
+    test::DossierTemporaire dossier;
+    ASSERT_TRUE(preparerDonnees());
+    const int garde = test::ajouterAnimal(brebisRegles("FR1000000001"));
+    const int n = test::ajouterAnimal(brebisRegles("FR1000000002"));
+    for (int r = 1; r <= 3; ++r) {
+      EnrAnimLot l = EnrAnimLot::disposition().vierge();
+      l.NumEnr = static_cast<std::int16_t>(r);
+      l.NumNational = r == 1 ? "FR1000000001" : "FR1000000002";
+      ASSERT_TRUE(lots.ecrire(r, l));
+      EnrMedic m = EnrMedic::disposition().vierge();
+      m.NumEnr = static_cast<std::int16_t>(r);
+      m.NumAnimal = static_cast<std::int16_t>(r == 1 ? garde : n);
+      m.NumNational = l.NumNational;
+      ASSERT_TRUE(medic.ecrire(r, m));
+    }
+    ASSERT_TRUE(ecrireCompteur(compteurs::AnimLots, 3));
+    ASSERT_TRUE(ecrireCompteur(compteurs::Medic, 3));
+    essai::echouerALEcriture(static_cast<int>(k));
+    const Resultat r = supprimerAnimal(n);
+    essai::echouerALEcriture(0);
+    ASSERT_FALSE(r.ok);
+    EXPECT_EQ(r.message.rfind("Écriture impossible dans le fichier " + ecritures[k - 1].fichier + " : ", 0), 0u)
+        << r.message;
+    for (std::size_t i = 0; i < ecritures.size(); ++i) EXPECT_EQ(ecritures[i].marquee(), i + 1 < k) << i;
+  }
 }
 
 TEST_F(Registre, PlacementsOfAnotherAnimalWithTheSameNumberAreLeft) {

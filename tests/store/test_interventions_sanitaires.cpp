@@ -10,6 +10,7 @@
 #include "FichierEnregistrements.h"
 #include "InterventionsSanitaires.h"
 #include "OctetsAttendus.h"
+#include "PlanEcriture.h"
 
 namespace korvel {
 namespace {
@@ -247,7 +248,9 @@ TEST(InterventionsSanitaires, TheAnimalsMarkKeepsTheOtherFields) {
                             slot(4, autreNumero) + slot(5, dejaEfface) + slot(6, intervention("  FR0001  ", 3, "Mammite"));
   poser(kMedic, avant);
   poser(kCourMedic, "6\r\n");
-  ASSERT_TRUE(marquerInterventionsAnimal(" FR0001 ", 3));
+  PlanEcriture plan;
+  planifierMarqueInterventionsAnimal(plan, " FR0001 ", 3);
+  ASSERT_TRUE(plan.executer());
 
   // Records 1, 2 and 6 marked: "@@@" and 17 blanks in the national number, every other byte kept.
   std::string attendu = avant;

@@ -97,6 +97,26 @@ TEST(PlanEcriture, WritesEveryWriteInTheOrderOfThePlan) {
   EXPECT_EQ(Fichiers::lire(), saine);
 }
 
+// A save that makes another save's writes its own: they come in their order, in the part given,
+// and write what the other plan writes.
+TEST(PlanEcriture, TheWritesOfAnotherPlanJoinInTheirOrderInThePartGiven) {
+  const Fichiers saine = apresUneSaine();
+  test::DossierTemporaire dossier;
+  poserFerme();
+  PlanEcriture p(PlanEcriture::Reprise::ToutReprendre);
+  p.ecriture(Emplacement::fichierEntier(kRemise), [] { return ecrireFichierEntier(kRemise, "\"1\"\r\n"); }, 0);
+  const PlanEcriture autre = planDeDeux(PlanEcriture::Reprise::Poursuivre);
+  p.ajouterPlan(autre, 5);
+  ASSERT_EQ(p.taille(), 1 + autre.taille());
+  for (std::size_t k = 0; k < autre.taille(); ++k) {
+    EXPECT_EQ(p[k + 1].fichier, autre[k].fichier) << k;
+    EXPECT_EQ(p[k + 1].numero, autre[k].numero) << k;
+    EXPECT_EQ(p[k + 1].partie, 5) << k;
+  }
+  ASSERT_TRUE(p.executer());
+  EXPECT_EQ(Fichiers::lire(), saine);
+}
+
 TEST(PlanEcriture, AFailureAtAnyWriteOfAPlanThatTakesEverythingBackLeavesTheFilesAsTheyWere) {
   RemiseAZero remise;
   const Fichiers saine = apresUneSaine();
