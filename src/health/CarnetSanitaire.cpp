@@ -105,7 +105,7 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionCarnet() {
       const auto mot = [&](std::string_view t) { return ui::largeurTexte(t, m); };
       l[CarnetPrescription] = rogne(quantite, 0) + mot(" ") + rogne(unite, 0) + mot(" /") + rogne(par, 0) + mot(" ") +
                               rogne(fois, 0) +
-                              mot(ui::entierGarde(octets + mode.first) == 0 ? " fois/jr pdt " : " fois/jr ts ") +
+                              mot(entier16(octets + mode.first) == 0 ? " fois/jr pdt " : " fois/jr ts ") +
                               mot(" ") + rogne(jours, 0) + mot(" jrs");
       // The sale dates: a date of ten characters is at most eight of the widest digit and two
       // slashes wide; once a column holds that, such a date cannot widen it.
