@@ -26,6 +26,7 @@
 #include "Dates.h"
 #include "Fichiers.h"
 #include "FichierEnregistrements.h"
+#include "NumerosTextes.h"
 #include "Octets.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
@@ -653,57 +654,6 @@ class LignesParCle {
   std::vector<int> cles_;
   std::vector<std::uint32_t> premieres_;  // one more than the records kept (in the keys' order once shared out)
   std::vector<std::uint32_t> debuts_, ordre_;
-};
-
-// Distinct texts numbered from 0 in the order first met, found again by an open-addressed table
-// made for at most `attendus` texts (a file's records: never more than 32,767); the texts are
-// copied one after the other (a look-up compares with nearby bytes).
-class NumerosTextes {
- public:
-  explicit NumerosTextes(std::size_t attendus) {
-    std::size_t n = 16;
-    while (n < 2 * attendus) n *= 2;
-    cases_.assign(n, Case{});
-    fins_.push_back(0);
-  }
-  // The number of `t`, given it when it is new.
-  int numero(std::string_view t) {
-    const std::size_t h = std::hash<std::string_view>{}(t);
-    Case& c = cases_[caseDe(t, h)];
-    if (c.numero < 0) {
-      c = {static_cast<std::uint32_t>(h), nombre()};
-      textes_.append(t);
-      fins_.push_back(static_cast<std::uint32_t>(textes_.size()));
-    }
-    return c.numero;
-  }
-  // The number of `t`; -1 when it was never met.
-  int trouver(std::string_view t) const { return cases_[caseDe(t, std::hash<std::string_view>{}(t))].numero; }
-  // Asks the processor to fetch the place where the look-up of `t` starts, ahead of the look-up.
-  void preparer(std::string_view t) const {
-    __builtin_prefetch(&cases_[std::hash<std::string_view>{}(t) & (cases_.size() - 1)]);
-  }
-  int nombre() const { return static_cast<int>(fins_.size()) - 1; }
-
- private:
-  struct Case {
-    std::uint32_t empreinte = 0;
-    int numero = -1;
-  };
-  std::string_view texte(int k) const {
-    const auto i = static_cast<std::size_t>(k);
-    return std::string_view(textes_).substr(fins_[i], fins_[i + 1] - fins_[i]);
-  }
-  std::size_t caseDe(std::string_view t, std::size_t h) const {
-    const std::size_t masque = cases_.size() - 1;
-    const auto empreinte = static_cast<std::uint32_t>(h);
-    std::size_t i = h & masque;
-    while (cases_[i].numero >= 0 && (cases_[i].empreinte != empreinte || texte(cases_[i].numero) != t)) i = (i + 1) & masque;
-    return i;
-  }
-  std::vector<Case> cases_;
-  std::string textes_;
-  std::vector<std::uint32_t> fins_;
 };
 
 // The slots of one record file read in pieces of whole records, record after record: the slot of
