@@ -6,7 +6,7 @@
 // place, a prescription number) and the grids that make each distinct text once use it.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +55,27 @@ class NumerosTextes {
     std::uint32_t empreinte = 0;
     int numero = -1;  // -1: a free place
   };
-  static std::size_t empreinte(std::string_view t) { return std::hash<std::string_view>{}(t); }
+  // A hash of the text taken eight bytes at a time (the texts numbered are mostly 3 to 40 bytes long).
+  static std::size_t empreinte(std::string_view s) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    for (std::size_t i = 0; i + 8 <= s.size(); i += 8) {
+      std::uint64_t x;
+      std::memcpy(&x, s.data() + i, 8);
+      h = (h ^ x) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 32;
+    }
+    // The last bytes: the last eight of the text when it has as many (read whole, overlapping the
+    // ones taken above), else gathered in a register.
+    std::uint64_t x = 0;
+    if (s.size() >= 8) {
+      std::memcpy(&x, s.data() + s.size() - 8, 8);
+    } else {
+      for (std::size_t k = 0; k < s.size(); ++k) x |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[k])) << (8 * k);
+    }
+    h = (h ^ x) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+  }
   // The place of `t`, else the free place where it goes.
   std::size_t caseDe(std::string_view t, std::size_t h) const {
     const std::size_t masque = cases_.size() - 1;
