@@ -294,8 +294,8 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre() {
       for (const Texte& t : textes) l[t.colonne] = ui::largeurTexteStocke(octets + t.position, t.largeur, m, plusLarges[t.colonne]);
       for (const Texte& t : dates)
         l[t.colonne] = ui::largeurDateStockee(octets + t.position, t.largeur, m, plusLarges[t.colonne]);
-      for (const Texte& t : {bande, nombre, niveau}) l[t.colonne] = ui::largeurNombre(ui::entierGarde(octets + t.position), m);
-      l[ColAge] = ui::largeurTexte(texteAge(ui::entierGarde(octets + age.position)), m);
+      for (const Texte& t : {bande, nombre, niveau}) l[t.colonne] = ui::largeurNombre(entier16(octets + t.position), m);
+      l[ColAge] = ui::largeurTexte(texteAge(entier16(octets + age.position)), m);
     };
     return d;
   }();

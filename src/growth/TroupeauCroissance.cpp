@@ -254,7 +254,7 @@ void mesurerLigneTroupeau(const char* octets, const int* numeros, const Recueils
     const int c = kPartages[static_cast<std::size_t>(k)];
     l[c] = partagees.largeur(r, static_cast<std::size_t>(k), indiceGarde(octets + debutIndicesIdentite() + 4 * k), m, plusLarges[c]);
   }
-  l[ColBande] = ui::largeurTexte(texteBande(ui::entierGarde(octets + bande.first)), m);
+  l[ColBande] = ui::largeurTexte(texteBande(entier16(octets + bande.first)), m);
   l[ColAge] = ages.largeur(ui::texteGarde(octets + naissance.first, naissance.second, tampon), m);
   if (numeros[1] == 0) return;  // the weighing's cells empty
   for (const Texte& t : pesee)
@@ -266,8 +266,8 @@ void mesurerLigneTroupeau(const char* octets, const int* numeros, const Recueils
     l[c] = partagees.largeur(r, static_cast<std::size_t>(kIndicesIdentite + k), indiceGarde(octets + debutIndicesPesee() + 4 * k), m,
                              plusLarges[c]);
   }
-  l[ColNb] = ui::largeurNombre(ui::entierGarde(octets + nombre.first), m);
-  l[ColNiveau] = ui::largeurNombre(ui::entierGarde(octets + niveau.first), m);
+  l[ColNb] = ui::largeurNombre(entier16(octets + nombre.first), m);
+  l[ColNiveau] = ui::largeurNombre(entier16(octets + niveau.first), m);
   l[ColReserve] = ui::largeurNombre(numeros[1], m);
 }
 
@@ -719,7 +719,7 @@ class ClesLignes {
     switch (colonne_) {
       case ColIdentification: return texte(octets, numero_);
       case ColOrdre: return texte(octets, ordre_);
-      case ColBande: return texteBande(ui::entierGarde(octets + bande_.first));
+      case ColBande: return texteBande(entier16(octets + bande_.first));
       case ColCategorie:
       case ColLot: {
         // The shared text laid again as stored, then decoded as the record's own field.

@@ -14,6 +14,7 @@
 #include "Dates.h"
 #include "FichierEnregistrements.h"
 #include "InterventionsSanitaires.h"
+#include "NumerosTextes.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -105,7 +106,7 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionCarnet() {
       const auto mot = [&](std::string_view t) { return ui::largeurTexte(t, m); };
       l[CarnetPrescription] = rogne(quantite, 0) + mot(" ") + rogne(unite, 0) + mot(" /") + rogne(par, 0) + mot(" ") +
                               rogne(fois, 0) +
-                              mot(ui::entierGarde(octets + mode.first) == 0 ? " fois/jr pdt " : " fois/jr ts ") +
+                              mot(entier16(octets + mode.first) == 0 ? " fois/jr pdt " : " fois/jr ts ") +
                               mot(" ") + rogne(jours, 0) + mot(" jrs");
       // The sale dates: a date of ten characters is at most eight of the widest digit and two
       // slashes wide; once a column holds that, such a date cannot widen it.
@@ -176,62 +177,6 @@ std::size_t hacher(std::string_view produit, std::string_view fin, std::string_v
   return v;
 }
 
-// The prescription numbers the interventions name, each once, with the last line recorded under it
-// (-1 until one is read): their texts end to end in one buffer, found through a table of places
-// probed in turn (one piece of memory, no node per number).
-class NumerosOrdonnance {
- public:
-  explicit NumerosOrdonnance(std::size_t attendus) {
-    std::size_t taille = 16;
-    while (taille < 2 * attendus + 1) taille *= 2;
-    table_.assign(taille, -1);
-    masque_ = taille - 1;
-    fins_.reserve(attendus);
-    dernieres_.reserve(attendus);
-  }
-  // The place of `texte`, added when new.
-  int ajouter(std::string_view texte) {
-    if (2 * (dernieres_.size() + 1) > table_.size()) agrandir();
-    std::size_t i = std::hash<std::string_view>{}(texte) & masque_;
-    for (; table_[i] >= 0; i = (i + 1) & masque_)
-      if (this->texte(table_[i]) == texte) return table_[i];
-    const int place = static_cast<int>(dernieres_.size());
-    textes_.append(texte);
-    fins_.push_back(textes_.size());
-    dernieres_.push_back(-1);
-    table_[i] = place;
-    return place;
-  }
-  // The place of `texte`, -1 when no intervention names it.
-  int trouver(std::string_view texte) const {
-    for (std::size_t i = std::hash<std::string_view>{}(texte) & masque_; table_[i] >= 0; i = (i + 1) & masque_)
-      if (this->texte(table_[i]) == texte) return table_[i];
-    return -1;
-  }
-  bool vide() const { return dernieres_.empty(); }
-  int& derniere(int place) { return dernieres_[static_cast<std::size_t>(place)]; }
-
- private:
-  std::string_view texte(int place) const {
-    const std::size_t debut = place == 0 ? 0 : fins_[static_cast<std::size_t>(place) - 1];
-    return std::string_view(textes_).substr(debut, fins_[static_cast<std::size_t>(place)] - debut);
-  }
-  void agrandir() {
-    table_.assign(table_.size() * 2, -1);
-    masque_ = table_.size() - 1;
-    for (int p = 0; p < static_cast<int>(dernieres_.size()); ++p) {
-      std::size_t i = std::hash<std::string_view>{}(texte(p)) & masque_;
-      while (table_[i] >= 0) i = (i + 1) & masque_;
-      table_[i] = p;
-    }
-  }
-  std::string textes_;
-  std::vector<std::size_t> fins_;
-  std::vector<int> dernieres_;
-  std::vector<int> table_;
-  std::size_t masque_ = 0;
-};
-
 }  // namespace
 
 const std::array<const char*, kColonnesCarnet>& titresCarnet() {
@@ -296,7 +241,11 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEn
   const auto attendues = static_cast<std::size_t>(std::max(0, derniereIntervention()));
   interventions.reserve(attendues);
   octetsInterventions.reserve(attendues * longueurIntervention);
-  NumerosOrdonnance derniereLigne(attendues);
+  // The prescription numbers the interventions name, each once, with the last line recorded under
+  // each (-1 until one is read).
+  NumerosTextes ordonnances(attendues);
+  std::vector<int> derniereLigne;
+  derniereLigne.reserve(attendues);
   const auto& date = dispositionReduite<EnrMedic>({"DateInter"});
   static const Champ<EnrMedic>& champDate = champ<EnrMedic>("DateInter");
   static const Champ<EnrMedic>& champOrdonnance = champ<EnrMedic>("NumOrdonnance");
@@ -332,7 +281,9 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEn
     partIntervention().copier(slot, octetsInterventions.data() + place);
     // The prescription number trimmed, as stored (the lines' numbers are taken the same way: alike
     // texts are alike bytes).
-    interventions.push_back({n, derniereLigne.ajouter(rognee(texteStocke(slot, champOrdonnance)))});
+    const int ordonnance = ordonnances.numero(rognee(texteStocke(slot, champOrdonnance)));
+    if (static_cast<std::size_t>(ordonnance) == derniereLigne.size()) derniereLigne.push_back(-1);
+    interventions.push_back({n, ordonnance});
   });
   if (interventions.empty()) return carnet;
 
@@ -358,7 +309,7 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEn
   FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier))
       .parcourirOctets(nombreLisible(compteurs::Ordo), [&](int k, const char* octets) {
         if (estSupprime(texteStocke(octets, champNumero))) return;
-        const int groupe = derniereLigne.trouver(rognee(texteStocke(octets, champNumero)));
+        const int groupe = ordonnances.trouver(rognee(texteStocke(octets, champNumero)));
         if (groupe < 0) return;
         LigneOrdo l;
         l.numero = k;
@@ -373,8 +324,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEn
           l.longueurs[i++] = static_cast<std::uint16_t>(t.size());
           textesLignes.append(t);
         }
-        l.suivante = derniereLigne.derniere(groupe);
-        derniereLigne.derniere(groupe) = static_cast<int>(lignes.size());
+        l.suivante = derniereLigne[static_cast<std::size_t>(groupe)];
+        derniereLigne[static_cast<std::size_t>(groupe)] = static_cast<int>(lignes.size());
         lignes.push_back(l);
         // The line's part of a row, kept once for every row that shows the line.
         partLigne().copier(octets, tampon.data());
@@ -416,7 +367,7 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEn
     bool premiere = true;
     peu.clear();
     if (!listees.empty()) listees.clear();
-    for (int k = derniereLigne.derniere(interventions[i].ordonnance); k >= 0; k = lignes[static_cast<std::size_t>(k)].suivante) {
+    for (int k = derniereLigne[static_cast<std::size_t>(interventions[i].ordonnance)]; k >= 0; k = lignes[static_cast<std::size_t>(k)].suivante) {
       const LigneOrdo& l = lignes[static_cast<std::size_t>(k)];
       if (l.blanche()) continue;
       const std::string_view produit = l.texte(textesLignes, 2), quantite = l.texte(textesLignes, 3);

@@ -55,11 +55,6 @@ const ui::PartLigne<EnrMedic>& partRegistre() {
 
 constexpr std::string_view kMotOui = "Oui", kMotNon = "Non";
 
-std::int16_t entierStocke(const char* p) {
-  return static_cast<std::int16_t>(static_cast<unsigned>(static_cast<unsigned char>(p[0])) |
-                                   (static_cast<unsigned>(static_cast<unsigned char>(p[1])) << 8));
-}
-
 // The rows of the register, made by the register's row rule (vuesLigne); the band empty when 0 with
 // `bandeVideSiZero` (the reload), in digits otherwise.
 std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideSiZero) {
@@ -77,7 +72,7 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideS
         e.Analyses.assign(1, 'x');
       else
         e.Analyses.clear();
-      e.Bande = entierStocke(suite + 1);
+      e.Bande = entier16(suite + 1);
       vuesLigne(e, numeros[0], videSiZero, v);
       for (std::size_t c = 0; c < kColonnes; ++c) l[c].assign(v.cellules[c]);
     };
@@ -115,8 +110,8 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideS
           l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
       const char* suite = octets + partRegistre().fin();
       if (!sans(ColNumero)) l[ColNumero] = ui::largeurNombre(numeros[0], m);
-      if (!sans(ColAnimal)) l[ColAnimal] = ui::largeurNombre(entierStocke(octets + animal.first), m);
-      const std::int16_t bande = entierStocke(suite + 1);
+      if (!sans(ColAnimal)) l[ColAnimal] = ui::largeurNombre(entier16(octets + animal.first), m);
+      const std::int16_t bande = entier16(suite + 1);
       if (!sans(ColBande)) l[ColBande] = videSiZero && bande == 0 ? 0 : ui::largeurNombre(bande, m);
       if (!sans(ColAnalyses)) l[ColAnalyses] = mot(suite[0] ? kMotOui : kMotNon);
       if (sans(ColOrdonnance)) return;

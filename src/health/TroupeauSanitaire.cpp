@@ -72,10 +72,7 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionListe() {
                                                       {ListeRappel, partIntervention().place("Rappel")}};
       static const std::pair<int, int> bande = partAnimal().place("Bande"), sevre = partAnimal().place("Sevre"),
                                        ordonnance = partIntervention().place("NumOrdonnance");
-      const auto entier = [&](int place) {
-        return static_cast<std::int16_t>(static_cast<unsigned>(static_cast<unsigned char>(octets[place])) |
-                                         (static_cast<unsigned>(static_cast<unsigned char>(octets[place + 1])) << 8));
-      };
+      const auto entier = [&](int place) { return entier16(octets + place); };
       for (const Texte& t : identite)
         l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
       l[ListeAnimal] = ui::largeurNombre(numeros[0], m);

@@ -216,8 +216,7 @@ class CellulesDesOctets {
       const Place& p = champs_[static_cast<std::size_t>(c)];
       const char* o = octets + p.position;
       if (p.entier) {
-        const auto* b = reinterpret_cast<const unsigned char*>(o);
-        largeurs[c] = ui::largeurNombre(static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8))), m);
+        largeurs[c] = ui::largeurNombre(entier16(o), m);
       } else {
         largeurs[c] = ui::largeurTexteStocke(o, p.largeur, m, plusLarges[c]);
       }
@@ -230,8 +229,7 @@ class CellulesDesOctets {
       const char* o = octets + p.position;
       std::string& s = cellules[c];
       if (p.entier) {
-        const auto* b = reinterpret_cast<const unsigned char*>(o);
-        s = std::to_string(static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8))));
+        s = std::to_string(entier16(o));
         continue;
       }
       const std::string_view t = rognee(std::string_view(o, static_cast<std::size_t>(p.largeur)));

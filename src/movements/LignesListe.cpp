@@ -102,7 +102,7 @@ void mesurerLigneListe(const char* octets, int n, const AgesAuJour& ages, Format
   static const std::array<Texte, 3> datesSortie = {Texte{29, partSortie().place("DateSortie")},
                                                    Texte{31, partSortie().place("DateNotification")},
                                                    Texte{32, partSortie().place("DatePasseport")}};
-  const auto entier = [&](const Place& p) { return ui::entierGarde(octets + p.first); };
+  const auto entier = [&](const Place& p) { return entier16(octets + p.first); };
   const auto texte = [&](const Place& p, std::string& t) { return ui::texteGarde(octets + p.first, p.second, t); };
 
   l[0] = ui::largeurNombre(n, m);

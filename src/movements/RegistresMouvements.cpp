@@ -28,6 +28,7 @@
 #include "Listes.h"
 #include "LignesEnregistrements.h"
 #include "Lots.h"
+#include "NumerosTextes.h"
 #include "ReglesMouvements.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -35,72 +36,6 @@
 
 namespace korvel::mouvements {
 namespace {
-
-// Keys of stored bytes, numbered 0, 1, 2 ... in the order they are first met, found without an
-// allocation: the keys one after the other in one buffer, an open table of their places.
-class NumerosOctets {
- public:
-  explicit NumerosOctets(std::size_t prevues) { recommencer(prevues); }
-  // Back to no key, the storage kept.
-  void recommencer(std::size_t prevues) {
-    std::size_t n = 64;
-    while (n < 2 * prevues) n *= 2;
-    places_.assign(n, -1);
-    empreintes_.assign(n, 0);
-    octets_.clear();
-    debuts_.assign(1, 0);
-  }
-  int taille() const { return static_cast<int>(debuts_.size()) - 1; }
-  std::string_view cle(int k) const {
-    const auto i = static_cast<std::size_t>(k);
-    return std::string_view(octets_).substr(debuts_[i], debuts_[i + 1] - debuts_[i]);
-  }
-  // The number of `cle`, -1 when it was never added.
-  int trouver(std::string_view cle) const {
-    const std::size_t h = std::hash<std::string_view>{}(cle);
-    for (std::size_t i = h & (places_.size() - 1);; i = (i + 1) & (places_.size() - 1)) {
-      if (places_[i] < 0) return -1;
-      if (empreintes_[i] == h && this->cle(places_[i]) == cle) return places_[i];
-    }
-  }
-  // The number of `cle`, given to it when it is new.
-  int numero(std::string_view cle) {
-    const std::size_t h = std::hash<std::string_view>{}(cle);
-    std::size_t i = h & (places_.size() - 1);
-    for (;; i = (i + 1) & (places_.size() - 1)) {
-      if (places_[i] < 0) break;
-      if (empreintes_[i] == h && this->cle(places_[i]) == cle) return places_[i];
-    }
-    const int k = taille();
-    octets_.append(cle);
-    debuts_.push_back(octets_.size());
-    places_[i] = k;
-    empreintes_[i] = h;
-    // The table doubles when half full, so that probes stay short.
-    if (2 * debuts_.size() > places_.size()) agrandir();
-    return k;
-  }
-
- private:
-  void agrandir() {
-    std::vector<int> places(2 * places_.size(), -1);
-    std::vector<std::size_t> empreintes(places.size(), 0);
-    for (std::size_t j = 0; j < places_.size(); ++j) {
-      if (places_[j] < 0) continue;
-      std::size_t i = empreintes_[j] & (places.size() - 1);
-      while (places[i] >= 0) i = (i + 1) & (places.size() - 1);
-      places[i] = places_[j];
-      empreintes[i] = empreintes_[j];
-    }
-    places_.swap(places);
-    empreintes_.swap(empreintes);
-  }
-
-  std::string octets_;
-  std::vector<std::size_t> debuts_;
-  std::vector<int> places_;  // per place of the table: the key's number, -1 when free
-  std::vector<std::size_t> empreintes_;
-};
 
 // A stored text field without its blanks on either side, as its bytes.
 template <class T>
@@ -232,7 +167,7 @@ struct SejoursDuLieu {
   int premier = -1;  // once listed: the register's number of its first stay
 };
 struct SejoursParLieu {
-  NumerosOctets parLieu{64};  // trimmed place (stored bytes), numbered as its stays in `lieux`
+  NumerosTextes parLieu{64};  // trimmed place (stored bytes), numbered as its stays in `lieux`
   std::vector<SejoursDuLieu>& lieux;
   // The stays kept, in every place.
   std::size_t nombre() const {
@@ -257,7 +192,7 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   const Champ<EnrLot>& au = champ<EnrLot>("Au");
   const Extrait<EnrLot>& extrait = gardeSejour().extrait;
   const auto longueur = static_cast<std::size_t>(extrait.longueur());
-  SejoursParLieu s{NumerosOctets(64), sejoursDesLieux()};
+  SejoursParLieu s{NumerosTextes(64), sejoursDesLieux()};
   for (SejoursDuLieu& l : s.lieux) {
     l.octets.clear();
     l.remarques.clear();
@@ -373,7 +308,7 @@ namespace {
 
 // The tables by which the head counts are made, kept from one register to the next.
 struct TablesEffectifs {
-  NumerosOctets groupes{64}, noms{64}, remarques{64};
+  NumerosTextes groupes{64}, noms{64}, remarques{64};
   std::vector<int> groupeDuLot, rang;
   std::vector<std::array<int, kCategoriesEffectifs + 1>> comptes;
   std::vector<std::uint32_t> ordreLots, debutRang;
@@ -423,7 +358,7 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
   std::vector<int>& groupeDuLot = t.groupeDuLot;
   groupeDuLot.clear();
   groupeDuLot.reserve(prevus);
-  NumerosOctets &groupes = t.groupes, &noms = t.noms, &remarques = t.remarques;
+  NumerosTextes &groupes = t.groupes, &noms = t.noms, &remarques = t.remarques;
   groupes.recommencer(prevus);
   noms.recommencer(64);
   remarques.recommencer(64);
@@ -438,8 +373,8 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
 
   // The animals, in one pass, counted by lot text and category.
   std::vector<std::array<int, kCategoriesEffectifs + 1>>& comptes = t.comptes;
-  comptes.assign(static_cast<std::size_t>(groupes.taille()), {});
-  if (groupes.taille() > 0 && !colonnes.empty()) {
+  comptes.assign(static_cast<std::size_t>(groupes.nombre()), {});
+  if (groupes.nombre() > 0 && !colonnes.empty()) {
     const Champ<EnrIdentite>& numero = champ<EnrIdentite>("NumNational");
     const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
     const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
@@ -461,17 +396,17 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
   }
 
   // The texts: the names first, then the remarks.
-  e.textes.reserve(static_cast<std::size_t>(noms.taille() + remarques.taille()));
-  for (int k = 0; k < noms.taille(); ++k) e.textes.push_back(texteDe(noms.cle(k)));
-  for (int k = 0; k < remarques.taille(); ++k) e.textes.push_back(texteDe(remarques.cle(k)));
+  e.textes.reserve(static_cast<std::size_t>(noms.nombre() + remarques.nombre()));
+  for (int k = 0; k < noms.nombre(); ++k) e.textes.push_back(texteDe(noms.texte(k)));
+  for (int k = 0; k < remarques.nombre(); ++k) e.textes.push_back(texteDe(remarques.texte(k)));
 
   // Rows in the descending alphabetical order of the names, lots of the same name (names of equal
   // keys) the later record first: the ascending order of the names, ties in record order, walked
   // backwards. Each name's place in that order is found once, among the names met.
   std::vector<int>& rang = t.rang;
-  rang.assign(static_cast<std::size_t>(noms.taille()), 0);
+  rang.assign(static_cast<std::size_t>(noms.nombre()), 0);
   {
-    const std::vector<std::string> distincts(e.textes.begin(), e.textes.begin() + noms.taille());
+    const std::vector<std::string> distincts(e.textes.begin(), e.textes.begin() + noms.nombre());
     const std::vector<std::uint32_t> ordreNoms = ordreCollation(distincts);
     // Names whose keys are equal share their place: their lots keep record order among them.
     // (Names of digits alone are their own keys.)
@@ -507,7 +442,7 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
   }
   for (std::size_t i = 0; i < lots.size(); ++i) {
     LotEffectifs& l = lots[i];
-    l.observation += noms.taille();
+    l.observation += noms.nombre();
     l.nombres = comptes[static_cast<std::size_t>(groupeDuLot[i])];
     for (std::size_t k = 0; k < l.nombres.size(); ++k) e.totaux[k] += l.nombres[k];
   }
@@ -724,7 +659,7 @@ namespace {
 
 // The texts of the rows of stays: each text once, by its number.
 struct TextesSejours {
-  NumerosOctets octets{1024};      // the texts as stored
+  NumerosTextes octets{1024};      // the texts as stored
   std::vector<std::string> textes;  // the same in UTF-8
   // The widths measured, per text and per lot number (negative: not yet), for the character widths
   // of `serie` (MesureTextes::serie): a text shown on many rows is measured once.
@@ -787,12 +722,12 @@ class LignesSejours {
       for (int k = kNom; k < kNumerosSejour; ++k) {
         const auto x = static_cast<std::size_t>(n[k]);
         if (!memoire) {
-          l[k] = largeurStockee(textes->octets.cle(n[k]), m, plusLarges[k]);
+          l[k] = largeurStockee(textes->octets.texte(n[k]), m, plusLarges[k]);
           continue;
         }
-        if (x >= textes->largeurs.size()) textes->largeurs.resize(static_cast<std::size_t>(textes->octets.taille()), -1);
+        if (x >= textes->largeurs.size()) textes->largeurs.resize(static_cast<std::size_t>(textes->octets.nombre()), -1);
         qreal& connue = textes->largeurs[x];
-        if (connue < 0) connue = largeurStockee(textes->octets.cle(n[k]), m, 0);
+        if (connue < 0) connue = largeurStockee(textes->octets.texte(n[k]), m, 0);
         l[k] = connue;
       }
     };
@@ -801,16 +736,16 @@ class LignesSejours {
   // The row of stay `n`, whose record is `slot`.
   void ajouter(int n, const char* slot) {
     const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champsSejour();
-    NumerosOctets& t = textes_->octets;
+    NumerosTextes& t = textes_->octets;
     // Dates as stored, their ten characters, an empty one empty; the other texts trimmed.
     lignes_.ajouter({n, entierBrut(slot, numLot), t.numero(rogneBrut(slot, nom)), t.numero(rogneBrut(slot, parcelle)),
                      t.numero(rogneBrut(slot, batiment)), t.numero(dateAffichee(texteStocke(slot, du))),
                      t.numero(dateAffichee(texteStocke(slot, au))), t.numero(rogneBrut(slot, observation))});
   }
   void finir() {
-    const NumerosOctets& t = textes_->octets;
-    textes_->textes.reserve(static_cast<std::size_t>(t.taille()));
-    for (int k = 0; k < t.taille(); ++k) textes_->textes.push_back(texteDe(t.cle(k)));
+    const NumerosTextes& t = textes_->octets;
+    textes_->textes.reserve(static_cast<std::size_t>(t.nombre()));
+    for (int k = 0; k < t.nombre(); ++k) textes_->textes.push_back(texteDe(t.texte(k)));
   }
 
  private:

@@ -295,8 +295,7 @@ void LignesRegistre::calculerAudela() {
 
 void LignesRegistre::finAjout(const char* rangee) {
   if (positionBande_ >= 0) {
-    const auto* b = reinterpret_cast<const unsigned char*>(rangee + positionBande_);
-    const int bande = static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
+    const int bande = entier16(rangee + positionBande_);
     bandeMax_ = std::max(bandeMax_, bande < 0 ? -bande : bande);
     bandes_.push_back(static_cast<std::uint16_t>(bande < 0 ? -bande : bande));
   } else {

@@ -19,8 +19,7 @@ const FichierEnregistrements<EnrRotCulture>& historiqueCultures() {
 
 // The NumParcelle of a crop's slot, as stored (a 2-byte little-endian Integer at offset 2).
 int parcelleDuSlot(const char* slot) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned char>(slot[2]) |
-                                                              (static_cast<unsigned char>(slot[3]) << 8)));
+  return entier16(slot + 2);
 }
 
 }  // namespace

@@ -47,11 +47,8 @@ class CatalogueEnBloc {
     std::uint32_t debut;
     std::uint32_t longueur;
     int numero;
-    // Sixteen bytes of the name, the first highest, zeros past its end, while the list is sorted.
-    std::uint64_t tete[2];
   };
   static void trierParNom(std::vector<Ligne>& lignes, std::string_view noms);
-  static void trierSegment(Ligne* lignes, std::size_t taille, std::size_t decalage, std::string_view noms, Ligne* tampon);
   std::string noms_;
   std::vector<Ligne> lignes_;
 };

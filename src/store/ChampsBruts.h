@@ -42,8 +42,7 @@ std::string_view texteStocke(const char* slot, const Champ<T>& c) {
 // An Integer field (2 bytes, little-endian).
 template <class T>
 std::int16_t entierBrut(const char* slot, const Champ<T>& c) {
-  const auto* p = reinterpret_cast<const unsigned char*>(slot + c.position);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+  return entier16(slot + c.position);
 }
 
 }  // namespace korvel

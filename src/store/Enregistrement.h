@@ -110,12 +110,10 @@ class Disposition {
       const char* p = slot + c.position;
       switch (c.nature) {
         case Nature::Entier:
-          r.*c.entier = static_cast<std::int16_t>(static_cast<std::uint16_t>(
-              static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8)));
+          r.*c.entier = entier16(p);
           break;
         case Nature::Reel: {
-          std::uint32_t v = 0;
-          for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+          const std::uint32_t v = naturel32(p);
           std::memcpy(&(r.*c.reel), &v, 4);
           break;
         }

@@ -23,8 +23,7 @@ PlaceChamp placeChampTiers(std::string EnrTiers::*champ) {
 
 int numeroSlotTiers(std::string_view slot) {
   if (slot.size() < 2) return 0;
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned char>(slot[0]) |
-                                                              (static_cast<unsigned char>(slot[1]) << 8)));
+  return entier16(slot.data());
 }
 
 void parcourirSlotsTiers(const Compteur& liste, const std::function<void(std::string_view slot)>& visiter) {

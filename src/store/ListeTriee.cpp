@@ -198,33 +198,47 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
     }
     return ordre;
   }
-  // Every key in one piece of memory, each found by its start; twenty-four bytes of each key, as
-  // three numbers, settle most comparisons without reading the keys.
-  struct Rang {
-    std::uint64_t tete[3];
-    std::uint32_t debut, fin, indice;
-  };
+  // Every key in one piece of memory.
   std::string cles;
   std::size_t total = 0;
   for (const auto& t : textes) total += (chiffres ? 1 : 2) * t.size() + 1;
   cles.reserve(total);
-  std::vector<Rang> rangs;
-  rangs.reserve(textes.size());
+  std::vector<std::size_t> fins;
+  fins.reserve(textes.size());
   for (const auto& t : textes) {
-    Rang r{{0, 0, 0}, static_cast<std::uint32_t>(cles.size()), 0, static_cast<std::uint32_t>(rangs.size())};
     if (chiffres)
       cles.append(t);
     else
       ajouterCleCollation(t, cles);
-    r.fin = static_cast<std::uint32_t>(cles.size());
-    rangs.push_back(r);
+    fins.push_back(cles.size());
   }
+  std::vector<std::string_view> vues;
+  vues.reserve(textes.size());
+  std::size_t debut = 0;
+  for (const std::size_t fin : fins) {
+    vues.push_back(std::string_view(cles).substr(debut, fin - debut));
+    debut = fin;
+  }
+  return ordreOctets(vues);
+}
+
+std::vector<std::uint32_t> ordreOctets(const std::vector<std::string_view>& cles) {
+  // Twenty-four bytes of each key, as three numbers, settle most comparisons without reading the
+  // keys.
+  struct Rang {
+    std::uint64_t tete[3];
+    const char* octets;
+    std::uint32_t longueur, indice;
+  };
+  std::vector<Rang> rangs;
+  rangs.reserve(cles.size());
+  for (const std::string_view c : cles)
+    rangs.push_back({{0, 0, 0}, c.data(), static_cast<std::uint32_t>(c.size()), static_cast<std::uint32_t>(rangs.size())});
   // The head of a key from `decalage`: its 24 bytes from there, zeros past its end, read as three
   // big-endian numbers.
-  const auto lireTete = [&](Rang& r, std::size_t decalage) {
+  const auto lireTete = [](Rang& r, std::size_t decalage) {
     unsigned char tete[24] = {};
-    const std::size_t longueur = r.fin - r.debut;
-    if (decalage < longueur) std::memcpy(tete, cles.data() + r.debut + decalage, std::min<std::size_t>(24, longueur - decalage));
+    if (decalage < r.longueur) std::memcpy(tete, r.octets + decalage, std::min<std::size_t>(24, r.longueur - decalage));
     for (std::size_t m = 0; m < 3; ++m) {
       std::uint64_t mot = 0;
       for (std::size_t k = 0; k < 8; ++k) mot = (mot << 8) | tete[8 * m + k];
@@ -234,7 +248,7 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
   // Sorted on their heads, then each run of equal heads again on the next 24 bytes of its keys,
   // while some key of the run goes on. Equal heads of keys that end within them are equal keys (no
   // key holds two zero bytes, so zeros past a key's end never match the bytes of a longer one):
-  // equal keys keep the order of the texts.
+  // equal keys keep their order.
   const auto avant = [](const Rang& a, const Rang& b) {
     for (std::size_t m = 0; m < 3; ++m)
       if (a.tete[m] != b.tete[m]) return a.tete[m] < b.tete[m];
@@ -254,9 +268,9 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
     std::sort(rangs.begin() + static_cast<std::ptrdiff_t>(t.debut), rangs.begin() + static_cast<std::ptrdiff_t>(t.fin), avant);
     for (std::size_t a = t.debut; a < t.fin;) {
       std::size_t b = a + 1;
-      bool suite = rangs[a].fin - rangs[a].debut > t.decalage + 24;
+      bool suite = rangs[a].longueur > t.decalage + 24;
       while (b < t.fin && memeTete(rangs[a], rangs[b])) {
-        suite = suite || rangs[b].fin - rangs[b].debut > t.decalage + 24;
+        suite = suite || rangs[b].longueur > t.decalage + 24;
         ++b;
       }
       if (b - a > 1 && suite) {

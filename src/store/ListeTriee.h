@@ -23,6 +23,11 @@ int comparerTextes(std::string_view a, std::string_view b);
 std::vector<std::uint32_t> ordreCollation(const std::vector<std::string>& textes);
 // The same for texts that lie elsewhere (one buffer of many labels, say).
 std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view>& textes);
+// The order of `cles` by their bytes (unsigned, a key before the longer ones it begins), equal keys
+// in their order (a key reads as followed by zero bytes: two that differ only by zero bytes at their
+// end count as equal; a stored name holds none). The sort under the two above, and that of lists
+// sorted on their bytes.
+std::vector<std::uint32_t> ordreOctets(const std::vector<std::string_view>& cles);
 
 class ListeTriee {
  public:

@@ -1,6 +1,7 @@
 #pragma once
-// The byte scan the record decoder runs on every text field: most stored texts are ASCII and
-// padded with blanks, so it looks at 16 bytes at a time.
+// The stored numbers' decoders (every number in the record files is little-endian), and the byte
+// scan the record decoder runs on every text field: most stored texts are ASCII and padded with
+// blanks, so it looks at 16 bytes at a time.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,19 @@
 #endif
 
 namespace korvel {
+
+// An Integer as stored: 2 bytes, little-endian.
+inline std::int16_t entier16(const char* p) {
+  const auto* o = reinterpret_cast<const unsigned char*>(p);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(o[0] | (o[1] << 8)));
+}
+
+// 4 stored bytes, little-endian (a Real's bits).
+inline std::uint32_t naturel32(const char* p) {
+  const auto* o = reinterpret_cast<const unsigned char*>(p);
+  return static_cast<std::uint32_t>(o[0]) | (static_cast<std::uint32_t>(o[1]) << 8) |
+         (static_cast<std::uint32_t>(o[2]) << 16) | (static_cast<std::uint32_t>(o[3]) << 24);
+}
 
 // Length of `p[0..n)` without its trailing blanks; `haut` tells whether a byte is 0x80 or above.
 inline std::size_t analyserTexte(const char* p, std::size_t n, bool& haut) {

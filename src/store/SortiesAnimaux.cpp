@@ -88,8 +88,7 @@ std::optional<EvenementPortee> dernierEvenementPortee(std::string_view numNation
   const FichierEnregistrements<EnrPortee> journal{std::string(compteurs::Portees.fichier)};
   std::optional<EvenementPortee> trouve;
   journal.parcourirOctetsDepuisLaFin(dernierEnregistrement(compteurs::Portees), [&](int n, const char* slot) {
-    std::int16_t r = 0;
-    std::memcpy(&r, slot + kOffsetRangPortee, 2);  // little-endian, as the machine
+    const std::int16_t r = entier16(slot + kOffsetRangPortee);
     if (r != rang) return true;
     const std::string_view numero(slot + kOffsetNumNationalPortee, kLargeurNumNationalPortee);
     if (estSupprime(numero) || rognee(numero) != cle) return true;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "NumerosTextes.h"
+
 namespace korvel::ui {
 
 class CellulesGrille {
@@ -49,20 +51,14 @@ class CellulesGrille {
   void reserver(std::size_t lignes) { cellules_.reserve((lignes + 1) * static_cast<std::size_t>(colonnes_)); }
 
  private:
-  // The texts met in one column: an open-addressing index of kTaille places (small enough to stay
-  // in cache) over the texts kept, at most kPartagesMax of them.
+  // The texts met in one column, at most kPartagesMax of them, numbered in the order met, with
+  // their QStrings.
   struct Table {
-    struct Entree {
-      std::string cle;
-      QString texte;
-    };
-    std::vector<std::uint32_t> empreintes;  // per place: the text's hash, 0 for a free place
-    std::vector<std::uint32_t> places;      // per place: 1 + the entry's index
-    std::vector<Entree> entrees;
-    std::size_t derniere = 0;  // 1 + the entry met last: rows in a row often repeat a value
+    NumerosTextes numeros;
+    std::vector<QString> textes;
+    std::size_t derniere = 0;  // 1 + the number of the text met last: rows in a row often repeat a value
   };
   static constexpr std::size_t kPartagesMax = 2048;
-  static constexpr std::size_t kTaille = 4096;  // 2^12, twice the texts kept: short probes
   static constexpr std::size_t kLongueurPartagee = 40;  // longer texts are rarely met twice
 
   QString texte(int c, std::string_view s);

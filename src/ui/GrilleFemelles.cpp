@@ -101,7 +101,7 @@ std::shared_ptr<const DescriptionLignes> descriptionFemelles(const std::string& 
       l[t.colonne] = largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
     // The band as "%02d" writes it: a single digit after a nought.
     if (ouverte(3)) {
-      const int b = entierGarde(octets + bande.first);
+      const int b = entier16(octets + bande.first);
       l[3] = b >= 0 && b <= 9 ? m.table['0'] + m.table[static_cast<unsigned char>('0' + b)] : largeurNombre(b, m);
     }
     if (ouverte(7))
@@ -109,9 +109,9 @@ std::shared_ptr<const DescriptionLignes> descriptionFemelles(const std::string& 
     if (numeros[1] == 0) return;
     for (const Texte& t : evenement)
       l[t.colonne] = largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
-    if (ouverte(8)) l[8] = largeurNombre(entierGarde(octets + rang.first), m);
-    if (ouverte(12)) l[12] = largeurTexte(entierGarde(octets + medic.first) > 0 ? "Oui" : "Non", m);
-    if (ouverte(13)) l[13] = largeurTexte(entierGarde(octets + ordo.first) > 0 ? "Oui" : "Non", m);
+    if (ouverte(8)) l[8] = largeurNombre(entier16(octets + rang.first), m);
+    if (ouverte(12)) l[12] = largeurTexte(entier16(octets + medic.first) > 0 ? "Oui" : "Non", m);
+    if (ouverte(13)) l[13] = largeurTexte(entier16(octets + ordo.first) > 0 ? "Oui" : "Non", m);
     if (!datesListe) return;
     if (ouverte(1)) l[1] = largeurNombre(numeros[1], m);
     for (const Texte& t : dates)

@@ -69,12 +69,6 @@ qreal largeurTexte(std::string_view utf8, const MesureTextes& m);
 // that pad it on the right, in UTF-8): its bytes themselves when they are ASCII, else decoded into
 // `tampon`.
 std::string_view texteGarde(const char* champ, int largeur, std::string& tampon);
-// An Integer kept in a row's bytes (2 bytes, little-endian).
-inline std::int16_t entierGarde(const char* p) {
-  return static_cast<std::int16_t>(static_cast<unsigned>(static_cast<unsigned char>(p[0])) |
-                                   (static_cast<unsigned>(static_cast<unsigned char>(p[1])) << 8));
-}
-
 class LignesEnregistrements final : public SourceLignes {
  public:
   explicit LignesEnregistrements(std::shared_ptr<const DescriptionLignes> description);

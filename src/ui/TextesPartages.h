@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Conversions.h"
+#include "NumerosTextes.h"
 
 namespace korvel::ui {
 
@@ -25,37 +26,19 @@ class TextesPartages {
   template <class Fabrique>
   QString texte(std::string_view cle, Fabrique&& fabriquer) {
     if (cle.empty()) return vide_;
-    const std::size_t h = empreinte(cle);
-    for (std::size_t i = h & masque_;; i = (i + 1) & masque_) {
-      Entree& e = entrees_[i];
-      if (e.empreinte == h && e.cle == cle) return e.texte;
-      if (e.empreinte == 0) {
-        QString t = fabriquer(cle);
-        if (tenues_ < maximum_) {
-          e.empreinte = h;
-          e.cle.assign(cle);
-          e.texte = t;
-          // The table doubles when half full, so that probes stay short.
-          if (++tenues_ * 2 > entrees_.size()) agrandir();
-        }
-        return t;
-      }
+    if (const int k = numeros_.trouver(cle); k >= 0) return textes_[static_cast<std::size_t>(k)];
+    QString t = fabriquer(cle);
+    if (textes_.size() < maximum_) {
+      numeros_.numero(cle);
+      textes_.push_back(t);
     }
+    return t;
   }
 
  private:
-  struct Entree {
-    std::size_t empreinte = 0;  // 0: free place
-    std::string cle;
-    QString texte;
-  };
-  static std::size_t empreinte(std::string_view s);
-  void agrandir();
-
   std::size_t maximum_;
-  std::size_t masque_;
-  std::size_t tenues_ = 0;
-  std::vector<Entree> entrees_;
+  NumerosTextes numeros_;  // the keys kept, numbered as their texts in textes_
+  std::vector<QString> textes_;
   QString vide_;
 };
 

@@ -1,9 +1,17 @@
 #include "Codec.h"
+#include "Octets.h"
 
 #include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
+
+TEST(Codec, StoredNumbersAreLittleEndian) {
+  EXPECT_EQ(entier16("\x34\x12"), 0x1234);
+  EXPECT_EQ(entier16("\xFE\xFF"), -2);
+  EXPECT_EQ(naturel32("\x78\x56\x34\x12"), 0x12345678u);
+  EXPECT_EQ(naturel32("\xFF\xFF\xFF\xFF"), 0xFFFFFFFFu);
+}
 
 TEST(Codec, RoundTripsEveryByte) {
   std::string tous;

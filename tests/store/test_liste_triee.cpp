@@ -82,3 +82,18 @@ TEST(ListeTriee, ShortDigitKeysSortAsTheListSortsThem) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST(OrdreOctets, OrdersKeysByTheirUnsignedBytesAndKeepsEqualKeysInTheirOrder) {
+  const std::string longue(30, 'x');  // keys alike past the first 24 bytes
+  const std::vector<std::string> textes = {"b", longue + "b", "a", "", "\xE9", longue + "a", "ab", "a", longue, "B", "b"};
+  const std::vector<std::string_view> cles(textes.begin(), textes.end());
+  const std::vector<std::uint32_t> attendu = {3, 9, 2, 7, 6, 0, 10, 8, 5, 1, 4};
+  EXPECT_EQ(ordreOctets(cles), attendu);
+  EXPECT_TRUE(ordreOctets({}).empty());
+}
+
+}  // namespace
+}  // namespace korvel

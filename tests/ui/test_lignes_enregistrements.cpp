@@ -245,8 +245,6 @@ TEST(LignesEnregistrements, TheMeasuresOfMadeTextsAndKeptFieldsAreThoseOfTheirTe
   EXPECT_EQ(texteGarde(ascii, 13, tampon).data(), ascii);
   EXPECT_EQ(texteGarde("\xE9t\xE9   ", 6, tampon), "\xC3\xA9t\xC3\xA9");
   EXPECT_EQ(texteGarde("      ", 6, tampon), "");
-  EXPECT_EQ(entierGarde("\x34\x12"), 0x1234);
-  EXPECT_EQ(entierGarde("\xFE\xFF"), -2);
 }
 
 TEST(LignesEnregistrements, ARowAddedWholeKeepsTheBytesWrittenAndARowAddedIsBlankUntilWritten) {

@@ -1,0 +1,593 @@
+#pragma once
+// How the lines of a career dossier are written, shared by the building of one dossier
+// (DossierCarriere.cpp) and the reading of the files for every dossier (LectureDossiers.cpp): the
+// fields each line shows, the pieces of a line written into room made once, the texts of the
+// animal's own records, the dossier being built.
+#include "DossierCarriere.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <future>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+#include "Animaux.h"
+#include "ChampsBruts.h"
+#include "Chemins.h"
+#include "Codec.h"
+#include "Compteur.h"
+#include "Dates.h"
+#include "Fichiers.h"
+#include "FichierEnregistrements.h"
+#include "NumerosTextes.h"
+#include "Octets.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+
+namespace korvel::carriere {
+
+
+// Widths of the fields shown at their full stored width.
+constexpr std::size_t kLargeurDate = 10;
+constexpr std::size_t kLargeurNumero = 20;
+constexpr std::size_t kLargeurLibelle = 40;
+
+// The two blanks every row begins with.
+constexpr std::string_view kMarge = "  ";
+
+// A text field as it is shown: up to its first zero byte (texteEcrit), looked at eight bytes at a
+// time (every field of every row goes through here).
+inline std::string_view avantZero(std::string_view s) {
+  constexpr std::uint64_t kUns = 0x0101010101010101ULL, kHauts = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, s.data() + i, 8);
+    if ((v - kUns) & ~v & kHauts) break;
+  }
+  for (; i < s.size(); ++i)
+    if (s[i] == '\0') return s.substr(0, i);
+  return s;
+}
+
+// The length of a stored text as the decoding shows it: without the blanks that pad it on the
+// right, up to its first zero byte; `haut` tells whether one of its bytes is 0x80 or above.
+inline std::size_t longueurAffichee(const char* p, std::size_t n, bool& haut) {
+  const std::size_t fin = analyserTexte(p, n, haut);
+  return avantZero(std::string_view(p, fin)).size();
+}
+
+// A stored text as shown, trimmed.
+inline std::string_view rogneeVue(std::string_view s) {
+  s = avantZero(s);
+  const auto debut = s.find_first_not_of(' ');
+  if (debut == std::string_view::npos) return {};
+  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
+}
+
+inline std::string rognee(std::string_view s) { return std::string(rogneeVue(s)); }
+
+// --- Writing a line -------------------------------------------------------------------------------
+// The printing of every dossier writes some 650,000 lines: each is written piece by piece into room
+// made once, then copied whole where it is kept.
+
+class Ecriture {
+ public:
+  Ecriture() = default;
+  Ecriture(const Ecriture&) = delete;
+  Ecriture& operator=(const Ecriture&) = delete;
+
+  void vider() { fin_ = debut_; }
+  [[gnu::always_inline]] Ecriture& operator<<(std::string_view s) {
+    // An empty text has no bytes to copy, and may come without an address.
+    if (s.empty()) return *this;
+    place(s.size());
+    std::memcpy(fin_, s.data(), s.size());
+    fin_ += s.size();
+    return *this;
+  }
+  void blancs(std::size_t n) {
+    place(n);
+    std::memset(fin_, ' ', n);
+    fin_ += n;
+  }
+  std::string_view texte() const { return {debut_, static_cast<std::size_t>(fin_ - debut_)}; }
+
+ private:
+  [[gnu::always_inline]] void place(std::size_t n) {
+    if (static_cast<std::size_t>(limite_ - fin_) < n) agrandir(n);
+  }
+  // An uncommonly long line: on in a larger room.
+  [[gnu::noinline]] void agrandir(std::size_t n) {
+    const std::size_t ecrit = static_cast<std::size_t>(fin_ - debut_);
+    std::string plus(2 * (ecrit + n), '\0');
+    std::memcpy(plus.data(), debut_, ecrit);
+    grand_ = std::move(plus);
+    debut_ = grand_.data();
+    fin_ = debut_ + ecrit;
+    limite_ = debut_ + grand_.size();
+  }
+
+  char local_[2048];
+  std::string grand_;
+  char* debut_ = local_;
+  char* fin_ = local_;
+  char* limite_ = local_ + sizeof local_;
+};
+
+// A stored text as shown at its full width: up to its first zero byte, cut or filled out with blanks
+// to `largeur` characters (completerA).
+inline void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) {
+  s = avantZero(s);
+  std::size_t compte = 0, i = 0;
+  for (; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+    if (compte == largeur) break;
+    ++compte;
+  }
+  e << s.substr(0, i);
+  e.blancs(largeur - compte);
+}
+
+inline void ajouterEntier(Ecriture& e, long v) {
+  char b[24];
+  const auto fin = std::to_chars(b, b + sizeof b, v).ptr;
+  e << std::string_view(b, static_cast<std::size_t>(fin - b));
+}
+
+inline void ajouterDeuxChiffresAuMoins(Ecriture& e, long v) {
+  if (v < 0) {
+    e << "-";
+    v = -v;
+  }
+  if (v < 10) e << "0";
+  ajouterEntier(e, v);
+}
+
+// The leading number of a stored text right-aligned in four places.
+inline void ajouterQuatrePlaces(Ecriture& e, std::string_view s) {
+  const std::string n = texteNombreEnTete(texteEcrit(s));
+  if (n.size() < 4) e.blancs(4 - n.size());
+  e << n;
+}
+
+// The day of a date as an age counts it: nothing when the date is absent (its leading number 0) or
+// is not a date.
+inline std::optional<long> jourAge(std::string_view date) {
+  if (!datePresente(date)) return std::nullopt;
+  const auto d = lireDate(date);
+  if (!d) return std::nullopt;
+  return numeroJour(*d);
+}
+
+// The age piece of a birth or weighing line (ageAnimal from the two days): nothing when either date
+// is absent or not a date.
+inline void ajouterAge(Ecriture& e, std::optional<long> naissance, std::optional<long> jour) {
+  if (naissance && jour) e << "    Age : " << texteAge(std::labs(*jour - *naissance));
+}
+
+// Lines kept one after another in one text, each known by where it begins and ends: the lines of
+// a whole file's records without a string per line. The lines can be put in another order without
+// moving their text.
+class SuiteLignes {
+ public:
+  void ajouter(std::string_view l) {
+    const auto debut = static_cast<std::uint32_t>(texte_.size());
+    texte_.append(l);
+    bornes_.push_back({debut, static_cast<std::uint32_t>(texte_.size())});
+  }
+  std::size_t nombre() const { return bornes_.size(); }
+  std::string_view ligne(std::size_t i) const {
+    return std::string_view(texte_).substr(bornes_[i].debut, bornes_[i].fin - bornes_[i].debut);
+  }
+  // The lines in the order `ordre` gives (the line i of which is the former line ordre[i]).
+  void ordonner(const std::vector<std::uint32_t>& ordre) {
+    std::vector<Bornes> b;
+    b.reserve(ordre.size());
+    for (const std::uint32_t i : ordre) b.push_back(bornes_[i]);
+    bornes_ = std::move(b);
+  }
+
+ private:
+  struct Bornes {
+    std::uint32_t debut, fin;
+  };
+  std::string texte_;
+  std::vector<Bornes> bornes_;
+};
+
+// --- The fields each line reads -------------------------------------------------------------------
+// Texts as the record's decoding gives them (UTF-8, without the blanks that pad them on the right),
+// from a record in memory or straight from a slot's bytes.
+
+struct VueEvenement {
+  std::string_view evenement, dateEvenement, numNationalPere, reserve1, racePere, identitesAgneaux, intervenant,
+      observation;
+  std::int16_t typeEvenement = 0, rangAgnelage = 0, nbAgneaux = 0, numMedic = 0, numOrdo = 0;
+};
+
+struct VueIntervention {
+  std::string_view objet, dateInter, numOrdonnance, analyses, observation, intervenant;
+};
+
+struct VuePeseeEnregistree {
+  std::string_view aptitude, datePesee, poidsIndividuel, ecartPoids, gmq, observation;
+  std::int16_t niveau = 0;
+};
+
+inline VueEvenement vue(const EnrRepro& r) {
+  return {r.Evenement,    r.DateEvenement, r.NumNationalPere, r.Reserve1,     r.RacePere,  r.IdentitesAgneaux,
+          r.Intervenant,  r.Observation,   r.TypeEvenement,   r.RangAgnelage, r.NbAgneaux, r.NumMedic,
+          r.NumOrdo};
+}
+
+inline VueIntervention vue(const EnrMedic& m) {
+  return {m.Objet, m.DateInter, m.NumOrdonnance, m.Analyses, m.Observation, m.Intervenant};
+}
+
+inline VuePeseeEnregistree vue(const EnrViande& v) {
+  return {v.Aptitude, v.DatePesee, v.PoidsIndividuel, v.EcartPoids, v.Gmq, v.Observation, v.Niveau};
+}
+
+// Text fields of a slot's bytes, decoded as the record's layout decodes them; a plain ASCII text is
+// not copied at all. The texts given stay valid until recommencer().
+class TextesSlot {
+ public:
+  void recommencer() { suivant_ = 0; }
+  template <class T>
+  std::string_view texte(const char* slot, const Champ<T>& c) {
+    bool haut = false;
+    const char* p = slot + c.position;
+    const std::size_t n = analyserTexte(p, static_cast<std::size_t>(c.largeur), haut);
+    if (!haut) return {p, n};
+    if (suivant_ == tampons_.size()) tampons_.emplace_back();
+    std::string& t = tampons_[suivant_++];
+    depuisCp1252Dans(std::string_view(p, n), t);
+    return t;
+  }
+
+ private:
+  std::deque<std::string> tampons_;  // a deque: the texts already given stay where they are
+  std::size_t suivant_ = 0;
+};
+
+// --- The lines of each record ---------------------------------------------------------------------
+// Each line begins with `marge` (nothing for the lines a window or a test asks for, the rows' two
+// blanks for the lines kept for the dossiers) and goes to `sortie(texte)`.
+
+template <class Sortie>
+void ecrireEvenement(const VueEvenement& r, bool avecAgneaux, std::string_view marge, Ecriture& e, Sortie&& sortie) {
+  e.vider();
+  e << marge;
+  ajouterPleine(e, r.evenement, kLargeurLibelle);
+  e << "    le ";
+  ajouterPleine(e, r.dateEvenement, kLargeurDate);
+  if (r.typeEvenement == 9) {
+    e << "  (Rang : ";
+    ajouterEntier(e, r.rangAgnelage);
+    e << ")    ";
+  }
+  if (r.typeEvenement >= 2 && r.typeEvenement <= 4)
+    e << "    Père : " << rogneeVue(r.numNationalPere) << "    " << rogneeVue(r.reserve1) << "    " << rogneeVue(r.racePere);
+  sortie(e.texte());
+
+  if (avecAgneaux && r.nbAgneaux > 0) {
+    e.vider();
+    e << marge << "    Nb agneaux : ";
+    ajouterEntier(e, r.nbAgneaux);
+    e << "   Identités : " << rogneeVue(r.identitesAgneaux);
+    sortie(e.texte());
+  }
+
+  e.vider();
+  e << marge;
+  if (!rogneeVue(r.intervenant).empty()) ajouterPleine(e, r.intervenant, kLargeurLibelle);
+  if (r.numMedic > 0) e << "    Intervention";
+  if (r.numOrdo > 0) {
+    e << "    Ordonnance : ";
+    ajouterEntier(e, r.numOrdo);
+  }
+  if (!rogneeVue(e.texte()).empty()) sortie(e.texte());
+
+  if (const auto obs = rogneeVue(r.observation); !obs.empty()) {
+    e.vider();
+    e << marge << obs;
+    sortie(e.texte());
+  }
+}
+
+template <class Sortie>
+void ecrireIntervention(const VueIntervention& m, std::string_view marge, Ecriture& e, Sortie&& sortie) {
+  e.vider();
+  e << marge;
+  ajouterPleine(e, m.objet, kLargeurLibelle);
+  e << "    le ";
+  ajouterPleine(e, m.dateInter, kLargeurDate);
+  sortie(e.texte());
+
+  e.vider();
+  e << marge;
+  if (const auto o = rogneeVue(m.numOrdonnance); !o.empty()) e << "Ordonnance : " << o;
+  if (const auto x = rogneeVue(m.analyses); !x.empty()) e << "    Analyses : " << x;
+  if (!rogneeVue(e.texte()).empty()) sortie(e.texte());
+
+  if (const auto obs = rogneeVue(m.observation); !obs.empty()) {
+    e.vider();
+    e << marge << obs;
+    sortie(e.texte());
+  }
+  if (const auto i = rogneeVue(m.intervenant); !i.empty()) {
+    e.vider();
+    e << marge << "Intervenant : " << i;
+    sortie(e.texte());
+  }
+}
+
+// A weighing as four pieces, each given whether empty or not: its aptitude line, its date, the end
+// of its weighing line, its remark line (the last three empty when it has no weighing line; a line
+// without text is empty, without its `marge`).
+struct DrapeauxPesee {
+  bool ouvreSection = false, listee = false;
+};
+
+template <class Sortie>
+DrapeauxPesee ecrirePesee(const VuePeseeEnregistree& v, std::string_view marge, Ecriture& e, Sortie&& sortie) {
+  DrapeauxPesee d;
+  const bool aptitude = !rogneeVue(v.aptitude).empty();
+  d.ouvreSection = aptitude || nombreEnTete(texteEcrit(v.gmq)) != 0;
+  e.vider();
+  if (aptitude) {
+    e << marge << "Aptitudes : ";
+    ajouterPleine(e, v.aptitude, kLargeurLibelle);
+    e << "    ";
+    ajouterEntier(e, v.niveau);
+  }
+  sortie(e.texte());
+  d.listee = !rogneeVue(v.poidsIndividuel).empty();
+  sortie(d.listee ? texteEcrit(v.datePesee) : std::string_view());
+  e.vider();
+  if (d.listee) {
+    e << "    ";
+    ajouterQuatrePlaces(e, v.poidsIndividuel);
+    e << " kg    (Ecart/Type : ";
+    ajouterQuatrePlaces(e, v.ecartPoids);
+    e << " kg)    GMQ : ";
+    ajouterQuatrePlaces(e, v.gmq);
+  }
+  sortie(e.texte());
+  e.vider();
+  if (const auto obs = rogneeVue(v.observation); d.listee && !obs.empty()) e << marge << obs;
+  sortie(e.texte());
+  return d;
+}
+
+// --- The animal's own records ---------------------------------------------------------------------
+
+// The text fields the fiche keeps of each record, and where it keeps them.
+template <class F>
+using TexteFiche = std::pair<std::string_view, std::string F::*>;
+
+constexpr TexteFiche<FicheAnimal> kTextesIdentite[] = {
+    {"NumNational", &FicheAnimal::numNational},     {"Ordre", &FicheAnimal::ordre},
+    {"Sexe", &FicheAnimal::sexe},                   {"Race", &FicheAnimal::race},
+    {"Categorie", &FicheAnimal::categorie},         {"DateEntree", &FicheAnimal::dateEntree},
+    {"Origine", &FicheAnimal::origine},             {"DateNaissance", &FicheAnimal::dateNaissance},
+    {"PoidsNaissance", &FicheAnimal::poidsNaissance}, {"Intervenant", &FicheAnimal::intervenant},
+    {"Lot", &FicheAnimal::lot},                     {"Localisation1", &FicheAnimal::localisation1},
+    {"Localisation2", &FicheAnimal::localisation2}};
+constexpr std::pair<std::string_view, std::int16_t FicheAnimal::*> kEntiersIdentite[] = {
+    {"Bande", &FicheAnimal::bande}, {"Destination", &FicheAnimal::destination}, {"Sevre", &FicheAnimal::sevre}};
+constexpr TexteFiche<FicheAnimal::Parent> kTextesParent[] = {{"NumNational", &FicheAnimal::Parent::numNational},
+                                                             {"Nom", &FicheAnimal::Parent::nom},
+                                                             {"Race", &FicheAnimal::Parent::race}};
+constexpr TexteFiche<FicheAnimal> kTextesSortie[] = {{"CategorieSortie", &FicheAnimal::categorieSortie},
+                                                     {"DateSortie", &FicheAnimal::dateSortie},
+                                                     {"Destination", &FicheAnimal::destinationSortie}};
+
+// A text field of the fiche from a record in memory: the record's member.
+template <class T, class F>
+struct TexteDepuisEnregistrement {
+  std::string T::*enregistrement;
+  std::string F::*fiche;
+};
+template <class T, class F, std::size_t N>
+std::vector<TexteDepuisEnregistrement<T, F>> depuisEnregistrement(const TexteFiche<F> (&textes)[N]) {
+  std::vector<TexteDepuisEnregistrement<T, F>> r;
+  for (const auto& [nom, membre] : textes) r.push_back({T::disposition().champ(nom)->texte, membre});
+  return r;
+}
+
+// A text field of the fiche from stored bytes: its place in them (`decalage` added).
+template <class F>
+struct TexteDepuisOctets {
+  int position = 0, largeur = 0;
+  std::string F::*fiche;
+};
+template <class T, class F, std::size_t N>
+std::vector<TexteDepuisOctets<F>> depuisOctets(const Disposition<T>& d, const TexteFiche<F> (&textes)[N], int decalage = 0) {
+  std::vector<TexteDepuisOctets<F>> r;
+  for (const auto& [nom, membre] : textes) {
+    const Champ<T>* c = d.champ(nom);
+    r.push_back({decalage + c->position, c->largeur, membre});
+  }
+  return r;
+}
+
+// The fields decoded as from a record (texteEcrit of the decoded text), into the fiche's storage.
+template <class F>
+void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<F>>& textes, F& f) {
+  for (const auto& t : textes) {
+    std::string& s = f.*t.fiche;
+    const char* p = octets + t.position;
+    bool haut = false;
+    const std::size_t n = longueurAffichee(p, static_cast<std::size_t>(t.largeur), haut);
+    if (haut) depuisCp1252Dans(std::string_view(p, n), s);
+    else s.assign(p, n);
+  }
+}
+
+// --- The dossier ----------------------------------------------------------------------------------
+
+// What the dossier shows of one weighing: its rows (two blanks first) or pieces of them.
+struct VuePesee {
+  bool ouvreSection = false, listee = false;
+  std::string_view ligneAptitude;  // empty when it has no aptitude
+  std::string_view date, mesures;
+  std::string_view ligneObservation;  // empty when it has none
+  std::optional<long> jour;           // its date's day for the age
+};
+
+// Text written for the rows of the dossier being built, in blocks that never move (the rows view
+// them) and serve again for the next dossier.
+class Ardoise {
+ public:
+  void vider() {
+    bloc_ = 0;
+    place_ = 0;
+  }
+  std::string_view garder(std::string_view t) {
+    for (;;) {
+      if (bloc_ == blocs_.size()) {
+        const std::size_t taille = std::max(kTailleBloc, t.size());
+        blocs_.push_back({std::make_unique_for_overwrite<char[]>(taille), taille});
+      }
+      if (blocs_[bloc_].taille - place_ >= t.size()) break;
+      ++bloc_;
+      place_ = 0;
+    }
+    char* p = blocs_[bloc_].octets.get() + place_;
+    if (!t.empty()) std::memcpy(p, t.data(), t.size());
+    place_ += t.size();
+    return {p, t.size()};
+  }
+
+ private:
+  static constexpr std::size_t kTailleBloc = 64 * 1024;
+  struct Bloc {
+    std::unique_ptr<char[]> octets;
+    std::size_t taille = 0;
+  };
+  std::vector<Bloc> blocs_;
+  std::size_t bloc_ = 0, place_ = 0;  // where the next text goes
+};
+
+// The rows of the dossier being built. The rows of lines kept elsewhere (the files' lines, the
+// fixed texts) view them; a row written for this dossier is copied once into the dossier's text.
+// Rows and text keep their storage from one dossier to the next.
+class DossierEnCours {
+ public:
+  void commencer() {
+    d_.vider();
+    ardoise_.vider();
+  }
+  // A row whose text stays where it is while the dossier is read.
+  void ajouter(std::uint32_t fond, std::string_view texte) { d_.ajouterPartage(fond, texte); }
+  // A row written for this dossier (the room it was written in serves again).
+  void ajouterEcrit(std::uint32_t fond, std::string_view texte) { d_.ajouterPartage(fond, ardoise_.garder(texte)); }
+  const Dossier& finir() const { return d_; }
+
+ private:
+  Dossier d_;
+  Ardoise ardoise_;
+};
+
+// The dossier of `a` from the rows of its events and interventions and its weighings, ages taken to
+// the day `aujourdhui`.
+inline void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& reproduction,
+                          const std::vector<std::string_view>& sanitaire, const std::vector<VuePesee>& pesees,
+                          std::optional<long> aujourdhui, Ecriture& e, DossierEnCours& d) {
+  d.commencer();
+
+  // IDENTITE
+  d.ajouter(0, "  IDENTITE");
+  const char premiere = a.sexe.empty() ? '\0' : a.sexe.front();
+  const char* sexe = premiere == 'F' ? "Femelle" : premiere == 'M' ? "Mâle" : "";
+  e.vider();
+  e << kMarge << rogneeVue(a.numNational) << "    ";
+  ajouterDeuxChiffresAuMoins(e, a.bande);
+  e << "    " << rogneeVue(a.ordre) << "    " << sexe << "    " << rogneeVue(a.race) << "    " << rogneeVue(a.categorie)
+    << "    ";
+  if (a.inscription == 1) e << "(Inscription)";
+  d.ajouterEcrit(0, e.texte());
+  d.ajouter(0, a.destination == 0 ? "    Repro    " : "    Engraissement    ");
+  const char* const parents[2] = {"Mère : ", "Père : "};
+  for (int p = 0; p < 2; ++p) {
+    const auto& x = a.parents[p];
+    e.vider();
+    e << kMarge << parents[p];
+    ajouterPleine(e, x.numNational, kLargeurNumero);
+    e << "    ";
+    ajouterPleine(e, x.nom, kLargeurLibelle);
+    e << "    ";
+    ajouterPleine(e, x.race, kLargeurLibelle);
+    d.ajouterEcrit(0, e.texte());
+  }
+  e.vider();
+  e << kMarge << "Origine :     le " << rogneeVue(a.dateEntree) << "    " << rogneeVue(a.origine);
+  d.ajouterEcrit(0, e.texte());
+  const std::optional<long> naissance = jourAge(texteEcrit(a.dateNaissance));
+  e.vider();
+  e << kMarge << "Naissance le ";
+  ajouterPleine(e, a.dateNaissance, kLargeurDate);
+  if (const auto poids = rogneeVue(a.poidsNaissance); !poids.empty()) e << "    (Poids : " << poids << " Kg)";
+  if (const auto i = rogneeVue(a.intervenant); !i.empty()) e << "    " << i;
+  ajouterAge(e, naissance, aujourdhui);
+  if (a.sevre == 0) e << "    A sevrer";
+  d.ajouterEcrit(0, e.texte());
+  if (const auto cat = rogneeVue(a.categorieSortie); !cat.empty()) {
+    e.vider();
+    e << kMarge << cat << "    le " << rogneeVue(a.dateSortie) << "    " << rogneeVue(a.destinationSortie);
+    d.ajouterEcrit(0, e.texte());
+  }
+  d.ajouter(0, kMarge);
+
+  // LOCALISATION
+  d.ajouter(kFondLocalisation, "  LOCALISATION");
+  e.vider();
+  e << kMarge << rogneeVue(a.lot) << "    " << rogneeVue(a.localisation1) << "    " << rogneeVue(a.localisation2);
+  if (!rogneeVue(e.texte()).empty()) d.ajouterEcrit(0, e.texte());
+  d.ajouter(0, kMarge);
+
+  // REPRODUCTION
+  d.ajouter(kFondReproduction, "  REPRODUCTION");
+  for (const auto l : reproduction) d.ajouter(0, l);
+  d.ajouter(0, kMarge);
+
+  // SANITAIRE (no blank row after it)
+  d.ajouter(kFondSanitaire, "  SANITAIRE");
+  for (const auto l : sanitaire) d.ajouter(0, l);
+
+  // PRODUCTION VIANDE, only when a weighing has an aptitude or a GMQ: aptitudes first, then the
+  // weighing lines.
+  if (std::none_of(pesees.begin(), pesees.end(), [](const VuePesee& p) { return p.ouvreSection; })) return;
+  d.ajouter(0, kMarge);
+  d.ajouter(kFondViande, "  PRODUCTION VIANDE");
+  for (const auto& p : pesees)
+    if (!p.ligneAptitude.empty()) d.ajouter(0, p.ligneAptitude);
+  for (const auto& p : pesees) {
+    if (!p.listee) continue;
+    e.vider();
+    e << kMarge << "Pesée le ";
+    ajouterPleine(e, p.date, kLargeurDate);
+    ajouterAge(e, naissance, p.jour);
+    e << p.mesures;
+    d.ajouterEcrit(0, e.texte());
+    if (!p.ligneObservation.empty()) d.ajouter(0, p.ligneObservation);
+  }
+}
+
+}  // namespace korvel::carriere

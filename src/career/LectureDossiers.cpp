@@ -1,0 +1,565 @@
+#include "DossierCarriere.h"
+
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <future>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+#include "Animaux.h"
+#include "ChampsBruts.h"
+#include "Chemins.h"
+#include "Codec.h"
+#include "Compteur.h"
+#include "Dates.h"
+#include "Fichiers.h"
+#include "FichierEnregistrements.h"
+#include "NumerosTextes.h"
+#include "Octets.h"
+#include "ParcoursCompte.h"
+#include "Suppression.h"
+#include "Texte.h"
+
+#include "EcritureDossier.h"
+
+namespace korvel::carriere {
+namespace {
+
+// --- Reading the files ----------------------------------------------------------------------------
+
+// The same records, of which only the fields `cles` are decoded to ask `retenir`; the records it
+// keeps are then decoded whole for `visiter`. One animal's history reads whole files for a few
+// records: the others are left undecoded.
+template <class T, class Retenir, class Visiteur>
+void parcourirRetenus(const Compteur& c, const std::vector<std::string_view>& cles, Retenir&& retenir, Visiteur&& visiter) {
+  const Disposition<T>& reduite = dispositionReduite<T>(cles);
+  T cle = T::disposition().vierge();
+  T r;
+  FichierEnregistrements<T>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int n, const char* slot) {
+    reduite.decoder(slot, cle);
+    if (!retenir(static_cast<const T&>(cle))) return;
+    T::disposition().decoder(slot, r);
+    visiter(n, static_cast<const T&>(r));
+  });
+}
+
+bool estEvenementDe(const EnrRepro& r, int numAnimal) {
+  return !estSupprime(r.NumNational) && r.NumAnimal != 0 && r.NumAnimal == numAnimal;
+}
+
+// The records of a whole file shared out by key (an animal's record number, or the number of a
+// national number), each record kept with its lines: the lines of a key's records, in file order.
+class LignesParCle {
+ public:
+  SuiteLignes lignes;
+
+  // The record whose lines were kept from line `premiere` to the last line kept, under `cle`.
+  void garder(int cle, std::size_t premiere) {
+    cles_.push_back(cle);
+    premieres_.push_back(static_cast<std::uint32_t>(premiere));
+  }
+
+  // Once every record is kept: the records of each key from 0 to `nombreCles` - 1 found together,
+  // in file order, their lines put next to each other (the dossiers read them animal after
+  // animal, the file gave them in any order); the lines' text stays where it was written.
+  void repartir(int nombreCles) {
+    premieres_.push_back(static_cast<std::uint32_t>(lignes.nombre()));
+    debuts_.assign(static_cast<std::size_t>(nombreCles) + 1, 0);
+    for (int c : cles_) ++debuts_[static_cast<std::size_t>(c) + 1];
+    for (std::size_t k = 1; k < debuts_.size(); ++k) debuts_[k] += debuts_[k - 1];
+    std::vector<std::uint32_t> places(debuts_.begin(), debuts_.end() - 1);
+    ordre_.resize(cles_.size());
+    for (std::size_t e = 0; e < cles_.size(); ++e) ordre_[places[static_cast<std::size_t>(cles_[e])]++] = static_cast<std::uint32_t>(e);
+
+    std::vector<std::uint32_t> ordreLignes;
+    ordreLignes.reserve(lignes.nombre());
+    std::vector<std::uint32_t> premieres(ordre_.size() + 1);
+    for (std::size_t i = 0; i < ordre_.size(); ++i) {
+      const std::uint32_t k = ordre_[i];
+      premieres[i] = static_cast<std::uint32_t>(ordreLignes.size());
+      for (std::uint32_t l = premieres_[k]; l < premieres_[k + 1]; ++l) ordreLignes.push_back(l);
+    }
+    premieres.back() = static_cast<std::uint32_t>(ordreLignes.size());
+    lignes.ordonner(ordreLignes);
+    premieres_ = std::move(premieres);
+  }
+
+  // `visiter(premiere, fin, k)` for each record of `cle` (the k-th kept), its lines premiere to
+  // fin - 1.
+  template <class Visiteur>
+  void pourChaque(int cle, Visiteur&& visiter) const {
+    if (cle < 0 || static_cast<std::size_t>(cle) + 1 >= debuts_.size()) return;
+    for (std::uint32_t i = debuts_[static_cast<std::size_t>(cle)]; i < debuts_[static_cast<std::size_t>(cle) + 1]; ++i)
+      visiter(premieres_[i], premieres_[i + 1], ordre_[i]);
+  }
+
+ private:
+  std::vector<int> cles_;
+  std::vector<std::uint32_t> premieres_;  // one more than the records kept (in the keys' order once shared out)
+  std::vector<std::uint32_t> debuts_, ordre_;
+};
+
+// The slots of one record file read in pieces of whole records, record after record: the slot of
+// record n while the piece that holds it is fresh in the processor's cache. Past the records the
+// file holds (up to `lus`), the slots are those of a blank record.
+template <class T>
+class PiecesFichier {
+ public:
+  PiecesFichier(std::string_view chemin, int lus) : lecture_(chemin), lus_(lus) {}
+  int lus() const { return lus_; }
+  // The slot of record n when the piece read holds it (nothing is read for it), else nullptr.
+  const char* slotLu(int n) const {
+    if (n < debut_ || n >= fin_) return nullptr;
+    return piece_.data() + static_cast<std::size_t>(n - debut_) * static_cast<std::size_t>(T::disposition().longueur());
+  }
+  // The slot of record n, n going up from 1.
+  const char* slot(int n) {
+    if (n > lus_) return T::disposition().imageVierge().data();
+    if (n >= fin_) {
+      const std::size_t l = static_cast<std::size_t>(T::disposition().longueur());
+      const int voulus = std::min(kParPiece, lus_ - n + 1);
+      piece_ = lecture_.lire(static_cast<std::uint64_t>(n - 1) * l, static_cast<std::size_t>(voulus) * l);
+      debut_ = n;
+      fin_ = n + static_cast<int>(piece_.size() / l);
+      if (n >= fin_) {
+        // The file ends before the records it was found to hold: blank from here on.
+        lus_ = n - 1;
+        return T::disposition().imageVierge().data();
+      }
+    }
+    return piece_.data() + static_cast<std::size_t>(n - debut_) * static_cast<std::size_t>(T::disposition().longueur());
+  }
+
+ private:
+  static constexpr int kParPiece = 512;
+  LectureBlocs lecture_;  // the file opened once, each piece read into the same storage
+  int lus_ = 0;
+  std::string_view piece_;
+  int debut_ = 1, fin_ = 1;  // the records the piece holds: debut_ to fin_ - 1
+};
+
+// The animals' own records (identity, pedigree, exit) read side by side, animal after animal, into
+// the fiche the dossier shows.
+class FichesTroupeau {
+ public:
+  explicit FichesTroupeau(int dernier)
+      : identites_(chemins::Identites, borne<EnrIdentite>(chemins::Identites, dernier)),
+        genea_(chemins::Genea, borne<EnrGenea>(chemins::Genea, dernier)),
+        sorties_(chemins::Sorties, borne<EnrSortie>(chemins::Sorties, dernier)) {}
+
+  // The fiche of animal n (n going up from 1), its storage used again.
+  void lire(int n, FicheAnimal& f) {
+    static const auto textesIdentite = depuisOctets(EnrIdentite::disposition(), kTextesIdentite);
+    static const auto entiersIdentite = [] {
+      std::vector<std::pair<const Champ<EnrIdentite>*, std::int16_t FicheAnimal::*>> r;
+      for (const auto& [nom, membre] : kEntiersIdentite) r.emplace_back(&champ<EnrIdentite>(nom), membre);
+      return r;
+    }();
+    static const std::vector<TexteDepuisOctets<FicheAnimal::Parent>> textesParents[2] = {parent(0), parent(1)};
+    static const Champ<EnrGenea>& inscription = champ<EnrGenea>("ReserveEntier1");
+    static const auto textesSortie = depuisOctets(EnrSortie::disposition(), kTextesSortie);
+
+    numeroNational_ = {};
+    if (n <= identites_.lus()) {
+      const char* o = identites_.slot(n);
+      numeroNational_ = texteStocke(o, numNational());
+      f.existe = !jamaisEcrit(texteBrut(o, numNational()));
+      lireTextes(o, textesIdentite, f);
+      for (const auto& [c, membre] : entiersIdentite) f.*membre = entierBrut(o, *c);
+    } else {
+      f = FicheAnimal{};
+    }
+    const char* g = genea_.slot(n);
+    for (int p = 0; p < 2; ++p) lireTextes(g, textesParents[p], f.parents[p]);
+    f.inscription = entierBrut(g, inscription);
+    lireTextes(sorties_.slot(n), textesSortie, f);
+    f.sorti = datePresente(f.dateSortie);
+  }
+
+  // The stored national number of animal n when it was read along with those before (empty when
+  // not): the look-ups by national number can be prepared a few animals ahead.
+  std::string_view numeroNationalLu(int n) const {
+    const char* o = identites_.slotLu(n);
+    return o ? texteStocke(o, numNational()) : std::string_view();
+  }
+
+  // The stored national number of the animal last read (empty when its identity record lies past
+  // the file).
+  std::string_view numeroNational() const { return numeroNational_; }
+
+ private:
+  // Records 1 to `dernier`, never past the whole records of the file.
+  template <class T>
+  static int borne(std::string_view chemin, int dernier) {
+    return std::min(dernier, FichierEnregistrements<T>(std::string(chemin)).nombreEnregistrements());
+  }
+  static const Champ<EnrIdentite>& numNational() {
+    static const Champ<EnrIdentite>& c = champ<EnrIdentite>("NumNational");
+    return c;
+  }
+  // The parent's fields in the pedigree record: the element `p` of the ancestors' blocks.
+  static std::vector<TexteDepuisOctets<FicheAnimal::Parent>> parent(int p) {
+    for (const auto& c : EnrGenea::disposition().champs())
+      if (c.nature == Nature::Bloc && c.indice == p) return depuisOctets(EnrAscendant::disposition(), kTextesParent, c.position);
+    return {};
+  }
+
+  PiecesFichier<EnrIdentite> identites_;
+  PiecesFichier<EnrGenea> genea_;
+  PiecesFichier<EnrSortie> sorties_;
+  std::string_view numeroNational_;
+};
+
+std::atomic<PartageLecture> partageLecture{PartageLecture::SelonLesCoeurs};
+
+// Whether the reading may be shared among threads now (unless a test forced the choice): when at least two of the cores the program
+// may run on are free (their count less the load of the last minute). Otherwise the threads would
+// wait for a core and for one another, and take longer than one thread alone.
+bool coeursLibres() {
+  if (const PartageLecture p = partageLecture.load(); p != PartageLecture::SelonLesCoeurs) return p == PartageLecture::Toujours;
+  double coeurs = std::thread::hardware_concurrency();
+#ifdef __linux__
+  cpu_set_t permis;
+  if (sched_getaffinity(0, sizeof permis, &permis) == 0) coeurs = CPU_COUNT(&permis);
+  double charge = 0;
+  if (getloadavg(&charge, 1) == 1) coeurs -= charge;
+#endif
+  return coeurs >= 2;
+}
+
+// The fiches of the animals, read by a thread of their own a little ahead of the dossiers written
+// from them: each in a place of a ring, filled again once the next fiche has been asked for. When
+// the reading is not shared (`partager` false), or where no thread can be started, each fiche is
+// read when it is asked for.
+class FichesEnAvance {
+ public:
+  struct Place {
+    FicheAnimal fiche;
+    std::string numero;  // its stored national number, trimmed; empty past the identity file
+  };
+
+  FichesEnAvance(int dernier, bool partager) : fiches_(dernier), dernier_(dernier) {
+    if (!partager) return;
+    try {
+      fil_ = std::thread([this] { lireTout(); });
+    } catch (const std::system_error&) {
+    }
+  }
+  ~FichesEnAvance() {
+    if (!fil_.joinable()) return;
+    arret_.store(true);
+    rendus_.store(std::numeric_limits<int>::max());
+    rendus_.notify_one();
+    fil_.join();
+  }
+  FichesEnAvance(const FichesEnAvance&) = delete;
+  FichesEnAvance& operator=(const FichesEnAvance&) = delete;
+
+  // The fiche of animal n, n going up from 1 by one; the fiche asked for before it is given back.
+  const Place& place(int n) {
+    if (!fil_.joinable()) {
+      lire(n);
+      return places_[indice(n)];
+    }
+    if ((n - 1) % kLot == 0) {
+      rendus_.store(n - 1, std::memory_order_release);
+      rendus_.notify_one();
+    }
+    int lus = produits_.load(std::memory_order_acquire);
+    while (lus < n) {
+      produits_.wait(lus, std::memory_order_acquire);
+      lus = produits_.load(std::memory_order_acquire);
+    }
+    if (erreur_) std::rethrow_exception(erreur_);
+    return places_[indice(n)];
+  }
+  // The trimmed national number of animal n when it is already read (empty when not): the
+  // look-ups by national number can be prepared a few animals ahead.
+  std::string_view numeroLu(int n) const {
+    if (!fil_.joinable()) return rogneeVue(fiches_.numeroNationalLu(n));
+    if (!lue(n)) return {};
+    return places_[indice(n)].numero;
+  }
+  // Asks the processor to fetch the fiche of animal n when it is already read: it was written by
+  // the other thread, and its texts would otherwise be waited for one after the other.
+  void preparer(int n) const {
+    if (!lue(n)) return;
+    const Place& p = places_[indice(n)];
+    const char* debut = reinterpret_cast<const char*>(&p);
+    for (std::size_t i = 0; i < sizeof p; i += 64) __builtin_prefetch(debut + i);
+    const auto texte = [](const std::string& t) { __builtin_prefetch(t.data()); };
+    const FicheAnimal& f = p.fiche;
+    for (const auto* t : {&f.numNational, &f.ordre, &f.sexe, &f.race, &f.categorie, &f.dateEntree, &f.origine,
+                          &f.dateNaissance, &f.poidsNaissance, &f.intervenant, &f.lot, &f.localisation1, &f.localisation2,
+                          &f.categorieSortie, &f.dateSortie, &f.destinationSortie})
+      texte(*t);
+    for (const auto& parent : f.parents) {
+      texte(parent.numNational);
+      texte(parent.nom);
+      texte(parent.race);
+    }
+  }
+
+ private:
+  // The fiches are handed over and given back by lots: a thread waits for the other at most once
+  // a lot.
+  static constexpr int kPlaces = 128, kLot = 16;
+  static std::size_t indice(int n) { return static_cast<std::size_t>(n % kPlaces); }
+  // Whether the fiche of animal n is read by the thread and handed over.
+  bool lue(int n) const { return fil_.joinable() && n <= dernier_ && produits_.load(std::memory_order_acquire) >= n; }
+
+  void lire(int n) {
+    Place& p = places_[indice(n)];
+    fiches_.lire(n, p.fiche);
+    p.numero.assign(rogneeVue(fiches_.numeroNational()));
+  }
+  void lireTout() {
+    try {
+      for (int n = 1; n <= dernier_; ++n) {
+        // The place of n is free once the fiche n - kPlaces is given back.
+        int rendus = rendus_.load(std::memory_order_acquire);
+        while (n - kPlaces > rendus) {
+          rendus_.wait(rendus, std::memory_order_acquire);
+          rendus = rendus_.load(std::memory_order_acquire);
+        }
+        if (arret_.load(std::memory_order_relaxed)) return;
+        lire(n);
+        if (n % kLot == 0 || n == dernier_) {
+          produits_.store(n, std::memory_order_release);
+          produits_.notify_one();
+        }
+      }
+    } catch (...) {
+      erreur_ = std::current_exception();
+      produits_.store(std::numeric_limits<int>::max(), std::memory_order_release);
+      produits_.notify_one();
+    }
+  }
+
+  FichesTroupeau fiches_;  // read by the thread only, once it is started
+  const int dernier_;
+  Place places_[kPlaces];
+  alignas(64) std::atomic<int> produits_{0};  // the fiches read: 1 to produits_
+  alignas(64) std::atomic<int> rendus_{0};    // the fiches given back: 1 to rendus_
+  std::atomic<bool> arret_{false};
+  std::exception_ptr erreur_;  // what stopped the reading, seen once produits_ says so
+  std::thread fil_;
+};
+
+// The rows of the events of the whole file under the female's record number, without their lambs
+// line.
+LignesParCle evenementsTroupeau() {
+  static const Champ<EnrRepro>&numAnimal = champ<EnrRepro>("NumAnimal"), &numNational = champ<EnrRepro>("NumNational"),
+                       &typeEvenement = champ<EnrRepro>("TypeEvenement"), &evenement = champ<EnrRepro>("Evenement"),
+                       &rangAgnelage = champ<EnrRepro>("RangAgnelage"), &dateEvenement = champ<EnrRepro>("DateEvenement"),
+                       &numNationalPere = champ<EnrRepro>("NumNationalPere"), &reserve1 = champ<EnrRepro>("Reserve1"),
+                       &racePere = champ<EnrRepro>("RacePere"), &intervenant = champ<EnrRepro>("Intervenant"),
+                       &observation = champ<EnrRepro>("Observation"), &numMedic = champ<EnrRepro>("NumMedic"),
+                       &numOrdo = champ<EnrRepro>("NumOrdo");
+  LignesParCle l;
+  TextesSlot textes;
+  Ecriture e;
+  const auto garder = [&](std::string_view ligne) { l.lignes.ajouter(ligne); };
+  const Compteur& c = compteurs::Repro;
+  FichierEnregistrements<EnrRepro>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
+    const int n = entierBrut(slot, numAnimal);
+    if (n <= 0) return;
+    textes.recommencer();
+    if (estSupprime(textes.texte(slot, numNational))) return;
+    VueEvenement v;
+    v.evenement = textes.texte(slot, evenement);
+    v.dateEvenement = textes.texte(slot, dateEvenement);
+    v.typeEvenement = entierBrut(slot, typeEvenement);
+    v.rangAgnelage = entierBrut(slot, rangAgnelage);
+    if (v.typeEvenement >= 2 && v.typeEvenement <= 4) {
+      v.numNationalPere = textes.texte(slot, numNationalPere);
+      v.reserve1 = textes.texte(slot, reserve1);
+      v.racePere = textes.texte(slot, racePere);
+    }
+    v.intervenant = textes.texte(slot, intervenant);
+    v.observation = textes.texte(slot, observation);
+    v.numMedic = entierBrut(slot, numMedic);
+    v.numOrdo = entierBrut(slot, numOrdo);
+    const std::size_t premiere = l.lignes.nombre();
+    ecrireEvenement(v, false, kMarge, e, garder);
+    l.garder(n, premiere);
+  });
+  l.repartir(kNumeroMax + 1);
+  return l;
+}
+
+// The rows of the interventions of the whole file under the animal's record number.
+LignesParCle interventionsTroupeau() {
+  static const Champ<EnrMedic>&numAnimal = champ<EnrMedic>("NumAnimal"), &numNational = champ<EnrMedic>("NumNational"),
+                       &objet = champ<EnrMedic>("Objet"), &dateInter = champ<EnrMedic>("DateInter"),
+                       &numOrdonnance = champ<EnrMedic>("NumOrdonnance"), &analyses = champ<EnrMedic>("Analyses"),
+                       &observation = champ<EnrMedic>("Observation"), &intervenant = champ<EnrMedic>("Intervenant");
+  LignesParCle l;
+  TextesSlot textes;
+  Ecriture e;
+  const auto garder = [&](std::string_view ligne) { l.lignes.ajouter(ligne); };
+  const Compteur& c = compteurs::Medic;
+  FichierEnregistrements<EnrMedic>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
+    const int n = entierBrut(slot, numAnimal);
+    if (n <= 0) return;
+    textes.recommencer();
+    if (estSupprime(textes.texte(slot, numNational))) return;
+    const VueIntervention v{textes.texte(slot, objet),       textes.texte(slot, dateInter),
+                            textes.texte(slot, numOrdonnance), textes.texte(slot, analyses),
+                            textes.texte(slot, observation),   textes.texte(slot, intervenant)};
+    const std::size_t premiere = l.lignes.nombre();
+    ecrireIntervention(v, kMarge, e, garder);
+    l.garder(n, premiere);
+  });
+  l.repartir(kNumeroMax + 1);
+  return l;
+}
+
+// The weighings of the whole file under the number of their trimmed national number: each as its
+// four pieces, with its flags and its date's day.
+struct PeseesTroupeau {
+  NumerosTextes numeros{static_cast<std::size_t>(kNumeroMax)};
+  LignesParCle pieces;
+  std::vector<DrapeauxPesee> drapeaux;
+  std::vector<std::optional<long>> jours;
+};
+
+PeseesTroupeau peseesTroupeau() {
+  static const Champ<EnrViande>&numNational = champ<EnrViande>("NumNational"), &aptitude = champ<EnrViande>("Aptitude"),
+                        &niveau = champ<EnrViande>("Niveau"), &datePesee = champ<EnrViande>("DatePesee"),
+                        &poidsIndividuel = champ<EnrViande>("PoidsIndividuel"), &ecartPoids = champ<EnrViande>("EcartPoids"),
+                        &gmq = champ<EnrViande>("Gmq"), &observation = champ<EnrViande>("Observation");
+  PeseesTroupeau p;
+  TextesSlot textes;
+  Ecriture e;
+  const auto garder = [&](std::string_view piece) { p.pieces.lignes.ajouter(piece); };
+  const Compteur& c = compteurs::Viande;
+  FichierEnregistrements<EnrViande>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
+    const std::string_view numero = texteBrut(slot, numNational);
+    if (estSupprime(numero)) return;
+    const int cle = p.numeros.numero(rogneeVue(numero));
+    textes.recommencer();
+    const VuePeseeEnregistree v{textes.texte(slot, aptitude),   textes.texte(slot, datePesee),
+                                textes.texte(slot, poidsIndividuel), textes.texte(slot, ecartPoids),
+                                textes.texte(slot, gmq),        textes.texte(slot, observation),
+                                entierBrut(slot, niveau)};
+    const std::size_t premiere = p.pieces.lignes.nombre();
+    const DrapeauxPesee d = ecrirePesee(v, kMarge, e, garder);
+    p.pieces.garder(cle, premiere);
+    p.drapeaux.push_back(d);
+    p.jours.push_back(d.listee ? jourAge(texteEcrit(v.datePesee)) : std::nullopt);
+  });
+  p.pieces.repartir(p.numeros.nombre());
+  return p;
+}
+
+// `faire()` on a thread of its own, its result got from the future; done when `get` is called when
+// the reading is not shared, or where no thread can be started.
+template <class Faire>
+auto enParallele(bool partager, Faire faire) -> std::future<decltype(faire())> {
+  if (!partager) return std::async(std::launch::deferred, faire);
+  try {
+    return std::async(std::launch::async, faire);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, faire);
+  }
+}
+
+}  // namespace
+
+// --- Reading the files ----------------------------------------------------------------------------
+
+FicheAnimal lireFiche(int n) {
+  FicheAnimal f;
+  if (n < 1 || n > dernierAnimal()) return f;
+  const Animal a = lireAnimal(n);
+  lireIdentite(f, a.identite);
+  lireGenea(f, a.genea);
+  lireSortie(f, a.sortie);
+  return f;
+}
+
+Historique lireHistorique(int numAnimal, std::string_view identifiant) {
+  Historique h;
+  parcourirRetenus<EnrRepro>(
+      compteurs::Repro, {"NumNational", "NumAnimal"}, [&](const EnrRepro& r) { return estEvenementDe(r, numAnimal); },
+      [&](int, const EnrRepro& r) { lignesEvenement(r, true, h.reproduction); });
+  parcourirRetenus<EnrMedic>(
+      compteurs::Medic, {"NumNational", "NumAnimal"},
+      [&](const EnrMedic& m) {
+        return !estSupprime(m.NumNational) && m.NumAnimal != 0 && rogneeVue(m.NumNational) == identifiant;
+      },
+      [&](int, const EnrMedic& m) { lignesIntervention(m, h.sanitaire); });
+  parcourirRetenus<EnrViande>(
+      compteurs::Viande, {"NumNational"},
+      [&](const EnrViande& v) { return !estSupprime(v.NumNational) && rogneeVue(v.NumNational) == identifiant; },
+      [&](int, const EnrViande& v) { h.pesees.push_back(peseeCarriere(v)); });
+  return h;
+}
+
+void fixerPartageLecture(PartageLecture p) { partageLecture.store(p); }
+
+void parcourirDossiers(bool sortis, std::string_view dateDuJour,
+                       const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {
+  const int dernier = dernierAnimal();
+  if (dernier < 1) return;
+  // Where cores are free, the weighings and the interventions are read and written by threads of
+  // their own while this one does the events, and the fiches by another; each only touches what it
+  // makes.
+  const bool partager = coeursLibres();
+  auto pesees_ = enParallele(partager, peseesTroupeau);
+  auto sanitaire_ = enParallele(partager, interventionsTroupeau);
+  FichesEnAvance fiches(dernier, partager);
+  const LignesParCle reproduction = evenementsTroupeau();
+  const LignesParCle sanitaire = sanitaire_.get();
+  const PeseesTroupeau pesees = pesees_.get();
+  const std::optional<long> aujourdhui = jourAge(texteEcrit(dateDuJour));
+
+  Ecriture e;
+  DossierEnCours d;
+  std::vector<std::string_view> r, s;
+  std::vector<VuePesee> p;
+  // The weighings' look-up of the animal a few ahead, and the fiche of the next but one, are fetched
+  // while this one's dossier is written.
+  constexpr int kAvance = 8;
+  for (int n = 1; n <= dernier; ++n) {
+    if (const auto numero = fiches.numeroLu(n + kAvance); !numero.empty()) pesees.numeros.preparer(numero);
+    fiches.preparer(n + 2);
+    const auto& [f, numero] = fiches.place(n);
+    if (!f.existe || (f.sorti && !sortis)) {
+      if (!recevoir(n, f, nullptr)) return;
+      continue;
+    }
+    r.clear();
+    reproduction.pourChaque(n, [&](std::uint32_t i, std::uint32_t fin, std::uint32_t) {
+      for (; i < fin; ++i) r.push_back(reproduction.lignes.ligne(i));
+    });
+    s.clear();
+    sanitaire.pourChaque(n, [&](std::uint32_t i, std::uint32_t fin, std::uint32_t) {
+      for (; i < fin; ++i) s.push_back(sanitaire.lignes.ligne(i));
+    });
+    p.clear();
+    pesees.pieces.pourChaque(pesees.numeros.trouver(numero), [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
+      const auto& l = pesees.pieces.lignes;
+      p.push_back({pesees.drapeaux[k].ouvreSection, pesees.drapeaux[k].listee, l.ligne(i), l.ligne(i + 1), l.ligne(i + 2),
+                   l.ligne(i + 3), pesees.jours[k]});
+    });
+    ecrireDossier(f, r, s, p, aujourdhui, e, d);
+    if (!recevoir(n, f, &d.finir())) return;
+  }
+}
+
+}  // namespace korvel::carriere

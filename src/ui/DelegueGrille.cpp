@@ -1,0 +1,66 @@
+#include "DelegueGrille.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace korvel::ui {
+
+void DelegueGrille::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const bool choisi = option.state & QStyle::State_Selected;
+  const QPalette::ColorGroup groupe = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                      : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                              : QPalette::Inactive;
+  if (choisi) {
+    p->fillRect(option.rect, option.palette.brush(groupe, QPalette::Highlight));
+  } else if (const QVariant fond = index.data(Qt::BackgroundRole); fond.isValid()) {
+    p->fillRect(option.rect, fond.value<QBrush>());
+  }
+  const QString texte = index.data(Qt::DisplayRole).toString();
+  if (!texte.isEmpty()) {
+    QColor encre = option.palette.color(groupe, choisi ? QPalette::HighlightedText : QPalette::Text);
+    if (!choisi)
+      if (const QVariant e = index.data(Qt::ForegroundRole); e.isValid()) encre = e.value<QBrush>().color();
+    const QStaticText& t = miseEnPage(texte, option.font);
+    const int marge = option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1 : 3;
+    const QRect place = option.rect.adjusted(marge, 0, -marge, 0);
+    // At the left unless the column is aligned otherwise.
+    const QVariant a = index.data(Qt::TextAlignmentRole);
+    const Qt::Alignment alignement = a.isValid() ? Qt::Alignment(a.toInt()) : Qt::AlignLeft;
+    qreal x = place.left();
+    if (alignement & Qt::AlignRight) x = place.right() + 1 - t.size().width();
+    else if (alignement & Qt::AlignHCenter) x = place.left() + (place.width() - t.size().width()) / 2.0;
+    p->save();
+    p->setPen(encre);
+    p->setFont(option.font);
+    if (t.size().width() > place.width()) {
+      p->setClipRect(place, Qt::IntersectClip);
+      x = place.left();
+    }
+    p->drawStaticText(QPointF(x, place.top() + (place.height() - t.size().height()) / 2.0), t);
+    p->restore();
+  }
+  if (option.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect f;
+    f.QStyleOption::operator=(option);
+    f.backgroundColor = option.palette.color(groupe, choisi ? QPalette::Highlight : QPalette::Window);
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p, option.widget);
+  }
+}
+
+const QStaticText& DelegueGrille::miseEnPage(const QString& texte, const QFont& police) const {
+  if (police != police_ || textes_.size() > kTextesGardes) {
+    textes_.clear();
+    police_ = police;
+  }
+  auto it = textes_.find(texte);
+  if (it == textes_.end()) {
+    QStaticText t(texte);
+    t.setTextFormat(Qt::PlainText);
+    t.prepare(QTransform(), police);
+    it = textes_.insert(texte, t);
+  }
+  return *it;
+}
+
+}  // namespace korvel::ui
