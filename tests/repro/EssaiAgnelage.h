@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <functional>
+#include <vector>
 
 #include "Agnelage.h"
 #include "BoiteMasquee.h"
@@ -62,6 +63,17 @@ inline const std::string kBrebis = "FR_400_000_00001";
 inline const std::string kBelier = "FR_900_000_00007";
 
 inline std::string enr(std::string_view fichier, int longueur, int n) { return test::enregistrement(std::string(fichier), n, longueur); }
+
+// The numbers of the agenda entries "Sevrage" of the animal numbered `nat`, in the agenda's order.
+inline std::vector<int> entreesSevrage(const std::string& nat) {
+  const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
+  std::vector<int> trouvees;
+  for (int i = 1; i <= lireCompteur(compteurs::Agenda); ++i) {
+    const EnrAgenda a = agenda.lire(i);
+    if (rogner(a.Animal) == nat && rogner(a.Objet) == "Sevrage") trouvees.push_back(i);
+  }
+  return trouvees;
+}
 
 class Agnelage : public test::EssaiFenetres {
  protected:

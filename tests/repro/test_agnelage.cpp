@@ -957,16 +957,11 @@ TEST_F(Agnelage, ThePlannedWeaningFollowsTheLambingDateUntilTypedAndIsSavedSo) {
     const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(r);
     EXPECT_EQ(e.DateEvenement, c.date);
     EXPECT_EQ(e.DateVoir, c.sevrage);
-    const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
-    int trouvees = 0;
-    for (int i = 1; i <= lireCompteur(compteurs::Agenda); ++i) {
-      const EnrAgenda a = agenda.lire(i);
-      if (rogner(a.Animal) != nat || rogner(a.Objet) != "Sevrage") continue;
-      ++trouvees;
+    const std::vector<int> trouvees = entreesSevrage(nat);
+    for (const int i : trouvees)
       EXPECT_EQ(enr(chemins::Agenda, 274, i), test::Octets().e(i).t(c.sevrageBrebis, 10).t("Repro", 20).e(r)
                                                   .t("Sevrage", 40).t(nat, 40).t("0001 Brebis", 40).t("", 120).str());
-    }
-    EXPECT_EQ(trouvees, 1);
+    EXPECT_EQ(trouvees.size(), 1u);
     ui::dechargerTout();
   }
 }
@@ -1018,15 +1013,13 @@ TEST_F(Agnelage, TheEwesDatesAreTheEventsWhateverBirthDateTheLambingSheetKeeps) 
     EXPECT_EQ(l.DateAgnelage, c.date);
     EXPECT_EQ(l.DateTarissement, c.tarissement);
     const FichierEnregistrements<EnrAgenda> agenda{std::string(compteurs::Agenda.fichier)};
-    int trouvees = 0;
-    for (int i = 1; i <= lireCompteur(compteurs::Agenda); ++i) {
+    const std::vector<int> trouvees = entreesSevrage(nat);
+    for (const int i : trouvees) {
       const EnrAgenda a = agenda.lire(i);
-      if (rogner(a.Animal) != nat || rogner(a.Objet) != "Sevrage") continue;
-      ++trouvees;
       EXPECT_EQ(a.DateRdv, c.sevrage);
       EXPECT_EQ(a.NumActe, r);
     }
-    EXPECT_EQ(trouvees, 1);
+    EXPECT_EQ(trouvees.size(), 1u);
     ui::dechargerTout();
   }
 }

@@ -212,6 +212,13 @@ class SaisieEvenement : public test::EssaiFenetres {
   static QString boite(QWidget* s, const QString& nom) { return test::texteBoite(test::controle(s, nom)); }
   static bool montre(QWidget* s, const QString& nom) { return !test::controle(s, nom)->isHidden(); }
   static void enregistrer(QWidget* s, int b = 0) { test::cliquer(s, QStringLiteral("Command1_%1").arg(b)); test::traiterEvenements(); }
+  // The save of a sheet whose date box has just refused what was typed: the click right after the
+  // refusal only lets the breeder see it, the next one saves.
+  void enregistrerApresRefus(QWidget* s, const char* nom) {
+    messages().journal.clear();
+    enregistrer(s);
+    if (ui::estChargee(nom) && messages().journal.empty()) enregistrer(s);
+  }
 
   // Every data file a save may write, to check that a refusal writes nothing.
   static std::string donnees() {
@@ -1058,10 +1065,7 @@ TEST_F(SaisieEvenement, EachKindSavedWithoutADateStoresTheEmptyBox) {
     auto* date = test::controle(s, "MaskEdBoxDate_0");
     test::saisir(date, tape);
     EXPECT_EQ(test::texteBoite(date), "__/__/____");
-    messages().journal.clear();
-    enregistrer(s);
-    // The click right after the box refused its date only lets the breeder see that refusal.
-    if (ui::estChargee("Repro_Saisie") && messages().journal.empty()) enregistrer(s);
+    enregistrerApresRefus(s, "Repro_Saisie");
     EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
     EXPECT_FALSE(ui::estChargee("Repro_Saisie"));
     ASSERT_EQ(lireCompteur(compteurs::Repro), avant + 1);
@@ -1103,10 +1107,7 @@ TEST_F(CorrectionRepro, ACorrectionWithoutADateStoresTheEmptyBox) {
     auto* date = test::controle(s, "MaskEdBoxDate_0");
     test::saisir(date, tape);
     EXPECT_EQ(test::texteBoite(date), "__/__/____");
-    messages().journal.clear();
-    enregistrer(s);
-    // The click right after the box refused its date only lets the breeder see that refusal.
-    if (ui::estChargee("Repro_Saisie_Cons") && messages().journal.empty()) enregistrer(s);
+    enregistrerApresRefus(s, "Repro_Saisie_Cons");
     EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
     EXPECT_FALSE(ui::estChargee("Repro_Saisie_Cons"));
     EXPECT_EQ(evt(n).substr(static_cast<std::size_t>(test::position<EnrRepro>("DateEvenement")), 10), kVide);
