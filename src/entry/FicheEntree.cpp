@@ -126,7 +126,7 @@ void FicheEntree::construire() {
     groupeNumero_->addButton(optionNumero_[k], k);
   }
   optionNumero_[cons ? 2 : 0]->setChecked(true);
-  ident_->setMasque(cons ? QString() : QStringLiteral("??_###_###_#####"));
+  ident_->setMasque(cons ? QString() : *ui::masqueFormatNumero(0));
 
   auto* frame4 = new QGroupBox(f);
   frame4->setObjectName("Frame4");

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "NumeroNational.h"
+
 namespace korvel::ui {
 namespace {
 
@@ -38,7 +40,7 @@ bool chiffre(QChar c) { return c >= u'0' && c <= u'9'; }
 
 std::optional<QString> masqueFormatNumero(int index) {
   switch (index) {
-    case 0: return QStringLiteral("??_###_###_#####");
+    case 0: return QString::fromLatin1(kMasqueNumeroNational.data(), static_cast<int>(kMasqueNumeroNational.size()));
     case 1: return QStringLiteral("??_##_###_###_A####");
     case 2: return QString();
     default: return std::nullopt;
