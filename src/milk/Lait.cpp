@@ -53,30 +53,6 @@ const QStringList kTitresLotsLait = {QString(),
                                      QStringLiteral("Au"),
                                      QStringLiteral("Observation")};
 
-void colorerLait(QWidget* w, const QColor& fond, const QColor& texte = Qt::white) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-QLabel* etiquetteLait(QWidget* parent, const char* nom, const QString& texte, int largeurTwips = 0) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(QString::fromUtf8(nom));
-  colorerLait(l, kFondLait);
-  l->setMinimumWidth(std::max(ui::twipsEnPixels(largeurTwips), ui::largeurLegende(l, texte)));
-  return l;
-}
-
-QPushButton* boutonLait(QWidget* parent, const char* nom, const QString& texte, int largeurTwips) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(QString::fromUtf8(nom));
-  b->setMinimumWidth(std::max(ui::twipsEnPixels(largeurTwips), b->sizeHint().width()));
-  return b;
-}
-
-
 }  // namespace
 
 void InitialiserGrilleLait(ui::Grille& g) {
@@ -101,40 +77,26 @@ void InitialiserGrilleAnimaux(ui::Grille& g) {
   g.setLigne(0);
 }
 
-Lait::Lait(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(ui::noms::kLait);
-  setWindowTitle(kTitreLait);
-  setFenetresFilles({kAptitudes, kListeTroupeau, kSaisie, kLactations});
+Lait::Lait(QWidget* parent)
+    : ui::FenetreRegistre(parent, ui::noms::kLait, kTitreLait, {kAptitudes, kListeTroupeau, kSaisie, kLactations}) {
+  QVBoxLayout* racine = construireCentre({0, 0, 0, 0}, 3, kFondLait);
+  racine->addLayout(construireHaut());
 
-  auto* centre = new QWidget(this);
-  centre->setObjectName(QStringLiteral("Centre"));
-  colorerLait(centre, kFondLait);
-  setCentralWidget(centre);
-  auto* racine = new QVBoxLayout(centre);
-  racine->setContentsMargins(0, 0, 0, 0);
-  racine->setSpacing(3);
-
-  racine->addLayout(construireHaut(centre));
-
-  grille1_ = new ui::Grille(centre);
-  grille1_->setObjectName(QStringLiteral("Grid1"));
+  grille1_ = ajouterGrille(QStringLiteral("Grid1"), kColonnes, 2, false);
   grille1_->setMinimumWidth(ui::twipsEnPixels(15400));
   InitialiserGrilleLait(*grille1_);
-  racine->addWidget(grille1_, 2);
 
-  racine->addLayout(construireMilieu(centre));
+  racine->addLayout(construireMilieu());
 
-  grille2_ = new ui::Grille(centre);
-  grille2_->setObjectName(QStringLiteral("Grid2"));
   // Column 0 shows each chosen ewe's record number, which the grid keeps for her row.
-  grille2_->setColonneNumero(0);
+  grille2_ = ajouterGrille(QStringLiteral("Grid2"), kColonnesAnimaux, 1, true);
   InitialiserGrilleAnimaux(*grille2_);
-  racine->addWidget(grille2_, 1);
 
-  calendrier_ = new ui::FrameCalendrier(centre);
+  calendrier_ = new ui::FrameCalendrier(centre());
   calendrier_->placer(10800, 2280, 4095, 2775);
   setPeriode(periode_[0], periode_[1], calendrier_);
-  construireRecherches(centre);
+  construireRecherches();
+  setImpression(colonnesImprimees(), kTitreImpression, kLargeurImpression, kFinRegles, false);
 
   connect(grille1_, &ui::Grille::doubleClic, this, [this](int l, int c) { doubleClic(l, c); });
   connect(grille2_, &ui::Grille::touche, this, [this](int cle) { ui::RetirerDeSelection(*grille2_, cle); });
@@ -147,34 +109,29 @@ Lait::Lait(QWidget* parent) : ui::FenetreModule(parent) {
   suivreRetour(false);
 }
 
-QLayout* Lait::construireHaut(QWidget* centre) {
+QLayout* Lait::construireHaut() {
   auto* haut = new QHBoxLayout;
   haut->setContentsMargins(0, 0, 0, 0);
   haut->setSpacing(2);
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
-    b->setObjectName(QStringLiteral("MaskEdBox_%1").arg(i));
-    b->setMinimumWidth(std::max(ui::twipsEnPixels(1095), b->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8));
-    periode_[static_cast<std::size_t>(i)] = b;
-  }
+  for (int i = 0; i < 2; ++i) periode_[static_cast<std::size_t>(i)] = boiteDateBande(QStringLiteral("MaskEdBox_%1").arg(i));
   // The period of the top band and its calendar buttons are shown and do nothing: the register
   // lists every control.
-  haut->addWidget(etiquetteLait(centre, "Label1", QStringLiteral(" Du"), 480));
+  haut->addWidget(etiquette("Label1", QStringLiteral(" Du"), 480, kFondLait));
   haut->addWidget(periode_[0]);
-  haut->addWidget(boutonLait(centre, "Command0_2", QStringLiteral("..."), 495));
-  haut->addWidget(etiquetteLait(centre, "Label2", QStringLiteral("au"), 480));
+  haut->addWidget(bouton("Command0_2", QStringLiteral("..."), 495));
+  haut->addWidget(etiquette("Label2", QStringLiteral("au"), 480, kFondLait));
   haut->addWidget(periode_[1]);
-  haut->addWidget(boutonLait(centre, "Command0_1", QStringLiteral("..."), 495));
+  haut->addWidget(bouton("Command0_1", QStringLiteral("..."), 495));
   haut->addStretch();
 
-  auto* cadre = new QWidget(centre);
+  auto* cadre = new QWidget(centre());
   cadre->setObjectName(QStringLiteral("Frame1"));
-  colorerLait(cadre, kFondLait);
+  ui::colorer(cadre, kFondLait);
   auto* l = new QHBoxLayout(cadre);
   l->setContentsMargins(4, 0, 4, 0);
   sortis_ = new QCheckBox(QStringLiteral("Sortis"), cadre);
   sortis_->setObjectName(QStringLiteral("Check1"));
-  colorerLait(sortis_, kFondLait);
+  ui::colorer(sortis_, kFondLait);
   l->addWidget(sortis_);
   haut->addWidget(cadre);
   // Only remembered for the next windows: no list of this window depends on it.
@@ -182,18 +139,18 @@ QLayout* Lait::construireHaut(QWidget* centre) {
   return haut;
 }
 
-QLayout* Lait::construireMilieu(QWidget* centre) {
+QLayout* Lait::construireMilieu() {
   auto* milieu = new QHBoxLayout;
   milieu->setContentsMargins(0, 0, 0, 0);
   milieu->setSpacing(ui::twipsEnPixels(300));
-  milieu->addWidget(etiquetteLait(centre, "Label3", QStringLiteral("Animaux concernés"), 2295));
-  QPushButton* troupeau = boutonLait(centre, "Command0_0", QStringLiteral("Troupeau"), 1095);
+  milieu->addWidget(etiquette("Label3", QStringLiteral("Animaux concernés"), 2295, kFondLait));
+  QPushButton* troupeau = bouton("Command0_0", QStringLiteral("Troupeau"), 1095);
   milieu->addWidget(troupeau);
   connect(troupeau, &QPushButton::clicked, this, [this] { Troupeau(); });
 
-  auto* cadre = new QWidget(centre);
+  auto* cadre = new QWidget(centre());
   cadre->setObjectName(QStringLiteral("Frame2"));
-  colorerLait(cadre, kFondLait);
+  ui::colorer(cadre, kFondLait);
   auto* options = new QHBoxLayout(cadre);
   options->setContentsMargins(4, 0, 4, 0);
   auto* groupe = new QButtonGroup(this);
@@ -201,10 +158,10 @@ QLayout* Lait::construireMilieu(QWidget* centre) {
   for (int i = 0; i < 3; ++i) {
     auto* o = new QRadioButton(QString::fromUtf8(legendes[i]), cadre);
     o->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    colorerLait(o, kFondLait);
+    ui::colorer(o, kFondLait);
     groupe->addButton(o, i);
     options->addWidget(o);
-    option1_[static_cast<std::size_t>(i)] = o;
+    modes_[static_cast<std::size_t>(i)] = o;
   }
   connect(groupe, &QButtonGroup::idClicked, this, [this](int i) { ChoisirMode(i); });
   milieu->addWidget(cadre);
@@ -212,8 +169,8 @@ QLayout* Lait::construireMilieu(QWidget* centre) {
   return milieu;
 }
 
-void Lait::construireRecherches(QWidget* centre) {
-  panneaux_ = new ui::PanneauxRecherche(centre);
+void Lait::construireRecherches() {
+  panneaux_ = new ui::PanneauxRecherche(centre());
   setPanneaux(panneaux_);
   panneaux_->ajouterNumero();
   panneaux_->ajouterNombre(4);
@@ -225,8 +182,8 @@ void Lait::construireRecherches(QWidget* centre) {
   panneaux_->placer(3, 4920, 1200, 4815, 975);
   panneaux_->placer(8, 6120, 2280, 4575, 1455);
   panneaux_->placer(10, 120, 3000, 11295, 3975);
-  for (int i : {1, 2, 3, 8, 10}) colorerLait(panneaux_->cadre(i), kFondPanneau);
-  for (QLabel* l : panneaux_->cadre(8)->findChildren<QLabel*>()) colorerLait(l, kFondPeriode);
+  for (int i : {1, 2, 3, 8, 10}) ui::colorer(panneaux_->cadre(i), kFondPanneau);
+  for (QLabel* l : panneaux_->cadre(8)->findChildren<QLabel*>()) ui::colorer(l, kFondPeriode);
   connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { Chercher(index); });
 }
 
@@ -263,12 +220,9 @@ void Lait::construireMenus() {
 // --- Loading, activation, closing -------------------------------------------------------------------
 
 void Lait::chargement() {
-  setWindowTitle(kTitreLait + partage::SuffixeTitre);
-  nomJour_ = ui::nomJourDe(partage::DateDuJour);
-  horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeLait, nomJour_);
+  commencerChargement(kTitreLait, ui::kTitreHorlogeLait);
   periodeParDefaut();
   sortis_->setChecked(partage::FiltreTroupeau[1] != 0);
-  colonneChoisie_ = 0;
   controleChoisi_ = 0;
   InitialiserGrilleAnimaux(*grille2_);
   // The number box takes, from the loading, a number as long as the entry sheets store it.
@@ -282,18 +236,13 @@ void Lait::activee(bool retour) {
   if (retour) RemplirControlesLait();
 }
 
-void Lait::dechargement() {
-  ui::FenetreModule::dechargement();
-  MasquerCadresRecherche();
-}
-
 // --- The register ---------------------------------------------------------------------------------
 
 void Lait::RemplirControlesLait() {
   // No entry mode stays chosen.
-  if (auto* groupe = option1_[0]->group()) {
+  if (auto* groupe = modes_[0]->group()) {
     groupe->setExclusive(false);
-    for (QRadioButton* o : option1_) o->setChecked(false);
+    for (QRadioButton* o : modes_) o->setChecked(false);
     groupe->setExclusive(true);
   }
 
@@ -313,11 +262,7 @@ void Lait::RemplirControlesLait() {
 void Lait::montrer(std::shared_ptr<ui::LignesEnregistrements> lignes) {
   ui::SansRedessin bloc(*grille1_);
   InitialiserGrilleLait(*grille1_);
-  const bool vide = lignes->lignes() == 0;
-  lignes_ = std::move(lignes);
-  grille1_->remplir(std::shared_ptr<const ui::SourceLignes>(lignes_));
-  if (vide) grille1_->setLignes(2);
-  grille1_->ombrerAlternance(1);
+  montrerLignes(std::move(lignes));
 }
 
 void Lait::afficherControles(const std::vector<int>& numeros) {
@@ -399,16 +344,11 @@ void Lait::TrierGrille(bool croissant) {
   if (!colonneTriable(colonne)) return;
   // The rows shown, reordered on the key of the chosen column, taken from the text their cell shows.
   // A row whose record number lies above the count takes no part.
-  std::shared_ptr<ui::LignesEnregistrements> lignes =
-      lignes_ && grille1_->modele().source() == lignes_.get() ? lignes_ : lignesControles(ui::numerosDesLignes(*grille1_));
-  lignes->trier(cleTriLignes(colonne, dernierEnregistrement(compteurs::Lait)), croissant);
-  lignes_ = lignes;
-  ui::afficherTri(*grille1_, std::move(lignes), ui::titresColonnes(colonnesRegistre()));
+  trierLignes(lignesControles, cleTriLignes(colonne, dernierEnregistrement(compteurs::Lait)), croissant,
+              colonnesRegistre());
 }
 
 // --- Searches -------------------------------------------------------------------------------------
-
-void Lait::MasquerCadresRecherche() { panneaux_->MasquerCadresRecherche(); }
 
 void Lait::OuvrirRecherche() {
   const int colonne = colonneChoisie_;
@@ -460,16 +400,6 @@ void Lait::Chercher(int index) {
   }
   afficherControles(affiches);
   MasquerCadresRecherche();
-}
-
-// --- Printing ---------------------------------------------------------------------------------------
-
-void Lait::Imprimer() {
-  // Straight from Grid1, through the printed columns of the register's table.
-  ui::OptionsImpression o;
-  o.largeurGrille = kLargeurImpression;
-  o.finRegles = kFinRegles;
-  imprimerColonnes(*grille1_, colonnesImprimees(), kTitreImpression, o);
 }
 
 }  // namespace korvel::lait

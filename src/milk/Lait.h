@@ -10,29 +10,15 @@
 // front from another window of the program, after an erasing and after a search that finds
 // nothing (ReglesLait.h).
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <memory>
 
-#include "EnsembleRecherche.h"
-#include "FenetreModule.h"
+#include "FenetreRegistre.h"
+#include "NomsFenetres.h"
 #include "ReglesLait.h"
 #include "ReglesSaisieLait.h"
-#include "NomsFenetres.h"
 
-class QCheckBox;
 class QLayout;
-class QMenu;
-class QRadioButton;
-
-namespace korvel::ui {
-class BoiteMasquee;
-class FrameCalendrier;
-class Grille;
-class HorlogeTitre;
-class LignesEnregistrements;
-class PanneauxRecherche;
-}  // namespace korvel::ui
 
 namespace korvel::lait {
 
@@ -57,13 +43,12 @@ void InitialiserGrilleLait(ui::Grille& g);
 // empty row, titles centred, the widths of its 23 columns.
 void InitialiserGrilleAnimaux(ui::Grille& g);
 
-class Lait : public ui::FenetreModule {
+class Lait : public ui::FenetreRegistre {
   Q_OBJECT
  public:
   explicit Lait(QWidget* parent = nullptr);
 
   void chargement() override;
-  void dechargement() override;
 
   // RemplirControlesLait: the entry modes cleared, Grid1 rebuilt with every control recorded,
   // newest record first, and the search set reset to them.
@@ -88,55 +73,26 @@ class Lait : public ui::FenetreModule {
   void OuvrirRecherche();
   // "Chercher" of panel `index`: searches the column that panel was opened for.
   void Chercher(int index);
-  void MasquerCadresRecherche();
-  // "Impression": the milk register of the rows shown, in their order.
-  void Imprimer();
-
-  ui::Grille* grille1() const { return grille1_; }
-  ui::Grille* grille2() const { return grille2_; }
-  // The print of the register as it would print now: the headings and cut texts of the printed
-  // columns, made from Grid1 when asked.
-  std::unique_ptr<ui::VueImprimee> grilleImpression() const {
-    return std::make_unique<ui::VueImprimee>(*grille1_, colonnesImprimees());
-  }
-  QMenu* menuFlot() const { return menuFlot_; }
-  int colonneChoisie() const { return colonneChoisie_; }
-  const QString& nomJour() const { return nomJour_; }
-  // The controls the next search examines.
-  const std::vector<int>& ensemble() const { return ensemble_.numeros(); }
 
  protected:
   void activee(bool retour) override;
 
  private:
-  QLayout* construireHaut(QWidget* centre);
-  QLayout* construireMilieu(QWidget* centre);
+  QLayout* construireHaut();
+  QLayout* construireMilieu();
   void construireMenus();
-  void construireRecherches(QWidget* centre);
+  void construireRecherches();
   void doubleClic(int ligne, int colonne);
   // Fills Grid1 with the controls `numeros`, in this order.
   void afficherControles(const std::vector<int>& numeros);
   // Shows these rows in Grid1, as the register lays them out.
   void montrer(std::shared_ptr<ui::LignesEnregistrements> lignes);
 
-  ui::Grille* grille1_ = nullptr;
-  ui::Grille* grille2_ = nullptr;
   std::array<ui::BoiteMasquee*, 2> periode_{};  // MaskEdBox_0, MaskEdBox_1
-  std::array<QRadioButton*, 3> option1_{};
-  QCheckBox* sortis_ = nullptr;
-  QMenu* menuFlot_ = nullptr;
-  ui::FrameCalendrier* calendrier_ = nullptr;
-  ui::PanneauxRecherche* panneaux_ = nullptr;
-  ui::HorlogeTitre* horloge_ = nullptr;
-
-  EnsembleRecherche ensemble_;
-  // The rows last shown in Grid1, which a sort reorders while the grid shows them untouched.
-  std::shared_ptr<ui::LignesEnregistrements> lignes_;
-  int colonneChoisie_ = 0;
+  std::array<QRadioButton*, 3> modes_{};        // the entry modes
   int modeSaisie_ = -1;
   // The control of the row double-clicked last (its record number in Lait.fic, 0 none).
   int controleChoisi_ = 0;
-  QString nomJour_;
 };
 
 }  // namespace korvel::lait
