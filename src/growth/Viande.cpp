@@ -111,13 +111,10 @@ Viande::Viande(QWidget* parent)
   // back; a message box, a dialog or a pop-up menu does not. Loading has just filled the grid: the
   // first activation does not fill it again.
   suivreRetour(false);
-  colorerLabel0(false);
 }
 
 QLayout* Viande::construireHaut() {
-  auto* haut = new QHBoxLayout;
-  haut->setContentsMargins(0, 0, 0, 0);
-  haut->setSpacing(2);
+  QHBoxLayout* haut = ligneBande(2);
   du_ = boiteDateBande(QStringLiteral("MaskEdBoxDate_2"));
   au_ = boiteDateBande(QStringLiteral("MaskEdBoxDate_3"));
   haut->addWidget(etiquette("Label1", QStringLiteral("Du"), 495, kFondEtiquette));
@@ -135,12 +132,9 @@ QLayout* Viande::construireHaut() {
   // "Sortis" refreshes the register.
   haut->addWidget(cadreTroupeau({"Ensemble", "Reproducteurs", "Engraissement"}, 5775, kFondFenetre, {},
                                 [this] { RemplirRegistreCroissance(); }));
-  ajouterTemoinColonnes(haut, QSize(ui::twipsEnPixels(210), ui::twipsEnPixels(330)));
-  QPushButton* details = bouton("CommandDétails", QStringLiteral("Détails"), 975);
-  haut->addWidget(details);
+  ajouterDetails(haut, [this] { Details(); });
 
   connect(consulter, &QPushButton::clicked, this, [this] { Consulter(); });
-  connect(details, &QPushButton::clicked, this, [this] { Details(); });
   return haut;
 }
 
@@ -148,27 +142,10 @@ void Viande::construireMenus() {
   // "MENU GENERAL" with the milk item, captioned "Production laitière", before this module's own.
   ajouterMenuGeneral(ui::menuGeneralLaitAvantCroissance());
 
-  ajouterEntrees({
-      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres},
-      {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      ui::entreeCalculatrice(),
-      entreeAide(),
-  });
-
-  menuFlot_ = ajouterMenuFlottant(
-      QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"),
-      {
-          {QStringLiteral("MenuFlotFiche"), QStringLiteral("Voir la Fiche complète"), kPesee,
-           [this] { VoirFicheComplete(); }},
-          ui::separateurMenu(),
-          ui::entreeTri(QStringLiteral("MenuFlotTriPlus"), true, [this](bool c) { TrierGrille(c); }),
-          ui::entreeTri(QStringLiteral("MenuFlotTriMoins"), false, [this](bool c) { TrierGrille(c); }),
-          ui::separateurMenu(),
-          {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, [this] { OuvrirRecherche(); }},
-          ui::separateurMenu(),
-          {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {},
-           [this] { RemplirRegistreCroissance(); }},
-      });
+  ajouterEntreesRegistre({{QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres}});
+  menuFlot_ = ajouterMenuRegistre(
+      {{QStringLiteral("MenuFlotFiche"), QStringLiteral("Voir la Fiche complète"), kPesee, [this] { VoirFicheComplete(); }}},
+      [this](bool c) { TrierGrille(c); }, [this] { OuvrirRecherche(); }, [this] { RemplirRegistreCroissance(); }, false);
   connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
   actualiserMenus();
 }
@@ -184,10 +161,7 @@ void Viande::chargement() {
   actualiserMenus();
 }
 
-void Viande::activee(bool retour) {
-  actualiserMenus();
-  if (retour) RemplirRegistreCroissance();
-}
+void Viande::relireRegistre() { RemplirRegistreCroissance(); }
 
 // --- The register ---------------------------------------------------------------------------------
 

@@ -71,7 +71,7 @@ class Viande : public ui::FenetreRegistre {
   void TrierGrille(bool croissant);
 
  protected:
-  void activee(bool retour) override;
+  void relireRegistre() override;
 
  private:
   QLayout* construireHaut();

@@ -212,14 +212,12 @@ Sanitaire::Sanitaire(QWidget* parent)
   connect(grille2_, &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { SaisirPourSelection(); });
 
   construireMenus();
+  // Loading has just filled the register: the first activation does not fill it again.
   suivreRetour(false);
-  colorerLabel0(false);
 }
 
 QLayout* Sanitaire::construireHaut() {
-  auto* haut = new QHBoxLayout;
-  haut->setContentsMargins(0, 0, 0, 0);
-  haut->setSpacing(2);
+  QHBoxLayout* haut = ligneBande(2);
   auto date = [&](int index, int bouton) {
     auto boites = boiteDate(centre(), calendrier_, index, QStringLiteral("MaskEdBoxDate_%1").arg(index),
                             QStringLiteral("CommandDate_%1").arg(bouton));
@@ -243,11 +241,7 @@ QLayout* Sanitaire::construireHaut() {
 
   // The herd filter is kept for the pick list; the register is not filtered by it.
   haut->addWidget(cadreTroupeau({"Ensemble", "Reproducteurs", "Engraissement"}, 5775));
-  ajouterTemoinColonnes(haut, QSize(ui::twipsEnPixels(210), ui::twipsEnPixels(330)));
-  QPushButton* details = bouton("CommandDétails", QStringLiteral("Détails"), 975);
-  haut->addWidget(details);
-
-  connect(details, &QPushButton::clicked, this, [this] { Details(); });
+  ajouterDetails(haut, [this] { Details(); });
   return haut;
 }
 
@@ -255,31 +249,19 @@ void Sanitaire::construireMenus() {
   // "MENU GENERAL" with "Production laitière" before "Croissance - Engraissement".
   ajouterMenuGeneral(ui::menuGeneralLaitAvantCroissance());
 
-  ajouterEntrees({
+  ajouterEntreesRegistre({
       {QStringLiteral("MenuCarnetSanitaire"), QStringLiteral("Carnet sanitaire"), kCarnet},
       {QStringLiteral("MenuBâtiments"), QStringLiteral("Bâtiments"), kBatiments},
       {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres},
-      {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      ui::entreeCalculatrice(),
-      entreeAide(),
   });
-
-  menuFlot_ = ajouterMenuFlottant(
-      QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"),
+  menuFlot_ = ajouterMenuRegistre(
       {
           {QStringLiteral("MenuFlotFiche"), QStringLiteral("Voir la Fiche complète"), kInterventionsCons},
           ui::separateurMenu(QStringLiteral("MenuFlotSepar00")),
           {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {},
            [this] { EffacerIntervention(); }},
-          ui::separateurMenu(QStringLiteral("MenuFlotSepar0")),
-          ui::entreeTri(QStringLiteral("MenuFlotTriPlus"), true, [this](bool c) { TrierGrille(c); }),
-          ui::entreeTri(QStringLiteral("MenuFlotTriMoins"), false, [this](bool c) { TrierGrille(c); }),
-          ui::separateurMenu(QStringLiteral("MenuFlotSepar1")),
-          {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, [this] { OuvrirRecherche(); }},
-          ui::separateurMenu(QStringLiteral("MenuFlotSepar2")),
-          {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {},
-           [this] { EnsembleDuTroupeau(); }},
-      });
+      },
+      [this](bool c) { TrierGrille(c); }, [this] { OuvrirRecherche(); }, [this] { EnsembleDuTroupeau(); }, true);
   connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
   actualiserMenus();
 }
@@ -299,16 +281,10 @@ void Sanitaire::chargement() {
   // The period of the last 365 days, today included.
   periodeParDefaut();
   preparerSelection(*grille2_);
-  activation();
+  relireRegistre();
 }
 
-void Sanitaire::activee(bool retour) {
-  // Loading has just filled the register: the first activation does not fill it again.
-  actualiserMenus();
-  if (retour) activation();
-}
-
-void Sanitaire::activation() {
+void Sanitaire::relireRegistre() {
   reprendreFiltreTroupeau();
   actualiserMenus();
   Recharge();

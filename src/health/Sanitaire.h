@@ -79,7 +79,8 @@ class Sanitaire : public ui::FenetreRegistre {
   void EffacerIntervention();
 
  protected:
-  void activee(bool retour) override;
+  // The herd option and "Sortis" of the last module window, the menus, and the register reloaded.
+  void relireRegistre() override;
 
  private:
   QLayout* construireHaut();
@@ -94,7 +95,6 @@ class Sanitaire : public ui::FenetreRegistre {
   void afficherLignes(std::shared_ptr<ui::LignesEnregistrements> lignes, Vue v, bool reglages);
   void remplirRegistre(Vue v, bool bandeVideSiZero);
   void doubleClic(int ligne, int colonne);
-  void activation();
 
   ui::BoiteMasquee* du_ = nullptr;  // MaskEdBoxDate_2
   ui::BoiteMasquee* au_ = nullptr;  // MaskEdBoxDate_3
