@@ -47,11 +47,7 @@ void masquerColonnes(ui::Grille& g, const std::vector<bool>& visibles) {
 
 void InitialiserGrilleViande(ui::Grille& g, bool reglages) {
   ui::SansRedessin bloc(g);
-  if (g.colonnes() != kColonnes) g.setColonnes(kColonnes);
-  g.setLignes(2);
-  g.vider();
-  g.setLigne(0);
-  ui::disposerColonnes(g, colonnesRegistre());
+  ui::preparerGrille(g, colonnesRegistre());
   if (reglages) masquerColonnes(g, colonnesVisibles());
 }
 
