@@ -250,16 +250,15 @@ std::optional<PlanEffacement> planifierEffacement(int n) {
   p.intervention = n;
   p.agenda = entreesAgendaDeActe(genresAgenda::Sanitaire, n);
   const FichierEnregistrements<EnrEtat> etats(chemins::Etat);
-  if (e->NumAnimal >= 1 && e->NumAnimal <= etats.nombreEnregistrements()) {
-    EnrEtat etat = etats.lire(e->NumAnimal);
-    if (etatDecrit(etat, *e)) {
-      etat.Sanitaire.clear();
-      etat.DebutSanitaire.clear();
-      etat.FinSanitaire.clear();
-      p.animal = e->NumAnimal;
-      p.etat = std::move(etat);
-    }
-  }
+  if (e->NumAnimal < 1 || e->NumAnimal > etats.nombreEnregistrements()) return p;
+  EnrEtat etat = etats.lire(e->NumAnimal);
+  if (!etatDecrit(etat, *e)) return p;
+  // The animal's health state, cleared.
+  p.animal = e->NumAnimal;
+  p.etat = std::move(etat);
+  p.etat.Sanitaire.clear();
+  p.etat.DebutSanitaire.clear();
+  p.etat.FinSanitaire.clear();
   return p;
 }
 

@@ -390,16 +390,12 @@ void Sanitaire::doubleClic(int ligne, int colonne) {
 
 void Sanitaire::EffacerIntervention() {
   const int n = interventionChoisie_;
-  ui::bip();
-  if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), kTitreEffacement, ui::Icone::Exclamation))
+  // A refused write leaves the intervention listed: nothing is reloaded.
+  if (!confirmerEffacement(kTitreEffacement, [n]() -> std::optional<Resultat> {
+        const auto plan = planifierEffacement(n);
+        return plan ? std::optional<Resultat>(executerEffacement(*plan)) : std::nullopt;
+      }))
     return;
-  const auto plan = planifierEffacement(n);
-  if (!plan) return;
-  if (const Resultat r = executerEffacement(*plan); !r) {
-    // The intervention is still listed: nothing is reloaded.
-    ui::erreur(this, q(r.message));
-    return;
-  }
   interventionChoisie_ = 0;
   Recharge();
 }

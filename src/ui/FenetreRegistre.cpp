@@ -10,9 +10,11 @@
 
 #include "BoiteMasquee.h"
 #include "Champs.h"
+#include "Conversions.h"
 #include "Grille.h"
 #include "Horloge.h"
 #include "LignesEnregistrements.h"
+#include "Messages.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "TriGrille.h"
@@ -188,6 +190,21 @@ QMenu* FenetreRegistre::ajouterMenuRegistre(std::vector<EntreeMenu> avant, const
   entrees.push_back(separateur(2));
   entrees.push_back({QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {}, std::move(ensemble)});
   return ajouterMenuFlottant(QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"), entrees);
+}
+
+// --- Erasing -----------------------------------------------------------------------------------------------
+
+bool FenetreRegistre::confirmerEffacement(const QString& titre,
+                                          const std::function<std::optional<Resultat>()>& effacer) {
+  bip();
+  if (!confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), titre, Icone::Exclamation)) return false;
+  const std::optional<Resultat> r = effacer();
+  if (!r) return false;
+  if (!*r) {
+    erreur(this, q(r->message));
+    return false;
+  }
+  return true;
 }
 
 // --- The grids ---------------------------------------------------------------------------------------------

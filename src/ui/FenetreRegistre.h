@@ -27,6 +27,7 @@
 #include "ColonneRegistre.h"
 #include "EnsembleRecherche.h"
 #include "FenetreModule.h"
+#include "Resultat.h"
 
 class QBoxLayout;
 class QButtonGroup;
@@ -123,6 +124,12 @@ class FenetreRegistre : public FenetreModule {
   QMenu* ajouterMenuRegistre(std::vector<EntreeMenu> avant, const std::function<void(bool)>& trier,
                              std::function<void()> rechercher, std::function<void()> ensemble,
                              bool separateursNommes);
+
+  // --- Erasing --------------------------------------------------------------------------------------------
+  // "Effacer l'enregistrement": a beep, then "CONFIRMATION DE LA SUPPRESSION ?" under `titre`; once
+  // confirmed, `effacer` writes the erasing (no value: nothing to erase). A refused write shows its
+  // message. True when the erasing was written whole: the window then reads its register again.
+  bool confirmerEffacement(const QString& titre, const std::function<std::optional<Resultat>()>& effacer);
 
   // --- The grids -----------------------------------------------------------------------------------------
   // Grid1 or Grid2 of `colonnes` columns added to the column of rows with that stretch; its column 0
