@@ -37,6 +37,11 @@ namespace {
 
 const QColor kFondFenetre(128, 0, 0);
 const QColor kFondEtiquette(192, 0, 0);
+// The title of the period-order message of the window's date boxes.
+const QString kTitrePeriodeViande = QStringLiteral("Production de Viande - Dates Début et Fin");
+// The title of the message of "Consulter" when the period ends before it begins.
+const QString kTitreConsulter = QStringLiteral("Mouvements - Dates Début et Fin");
+const QString kAnneeIncorrecte = QStringLiteral("ANNEE - Nombre incorrect");
 
 void masquerColonnes(ui::Grille& g, const std::vector<bool>& visibles) {
   for (int c = 1; c <= kColonnesReglables && c < static_cast<int>(visibles.size()); ++c)

@@ -17,25 +17,20 @@ class QLayout;
 
 namespace korvel::croissance {
 
-inline const QString kTitreViande = QStringLiteral("Trevane - Korvel - Croissance - Engraissement");
-// The title of the period-order message of the window's date boxes.
-inline const QString kTitrePeriodeViande = QStringLiteral("Production de Viande - Dates Début et Fin");
-// The title of the message of "Consulter" when the period ends before it begins.
-inline const QString kTitreConsulter = QStringLiteral("Mouvements - Dates Début et Fin");
-inline const QString kAnneeIncorrecte = QStringLiteral("ANNEE - Nombre incorrect");
-
-// The windows of the module that the growth window opens and unloads with itself.
-inline const QString kListeTroupeau = ui::noms::kViandeListeTroupeau;
-inline const QString kParametres = ui::noms::kViandeParametres;
-inline const QString kPesee = ui::noms::kViandePesee;
-inline const QString kConsultation = ui::noms::kViandeConsultation;
-
 // The column layout of the growth grids (InitialiserGrilleViande): the grid emptied down to its
 // titles and one empty line, the usual widths and alignments, then, with `reglages`, width 0 for
 // the columns ViandeParamètres.fic switches off.
 void InitialiserGrilleViande(ui::Grille& g, bool reglages = true);
 // The full layout of "Détails" and of the column chooser: every column 1 to 18 shown; the texts stay.
 void disposerGrilleComplete(ui::Grille& g);
+
+inline const QString kTitreViande = QStringLiteral("Trevane - Korvel - Croissance - Engraissement");
+
+// The windows of the module that the growth window opens and unloads with itself.
+inline const QString kListeTroupeau = ui::noms::kViandeListeTroupeau;
+inline const QString kParametres = ui::noms::kViandeParametres;
+inline const QString kPesee = ui::noms::kViandePesee;
+inline const QString kConsultation = ui::noms::kViandeConsultation;
 
 class Viande : public ui::FenetreRegistre {
   Q_OBJECT

@@ -40,6 +40,9 @@
 namespace korvel::sanitaire {
 namespace {
 
+const QString kTitreSanitaire = QStringLiteral("Trevane - Korvel - Interventions sanitaires");
+const QString kTitreEffacement = QStringLiteral("Suppression d'un enregistrement sanitaire");
+const QString kTitreLabel3 = QStringLiteral("Nouvelle intervention - Animaux concernés :");
 
 // The bytes a register row keeps: the fields its cells show but the analyses and the band, then one
 // byte telling whether the analyses hold a text, then the band's two bytes as stored.

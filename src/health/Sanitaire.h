@@ -23,10 +23,6 @@ class QPushButton;
 
 namespace korvel::sanitaire {
 
-inline const QString kTitreSanitaire = QStringLiteral("Trevane - Korvel - Interventions sanitaires");
-inline const QString kTitreEffacement = QStringLiteral("Suppression d'un enregistrement sanitaire");
-inline const QString kTitreLabel3 = QStringLiteral("Nouvelle intervention - Animaux concernés :");
-
 // The windows of the module that the health window opens and unloads with itself, and on the
 // double-click of an intervention, in this order.
 inline const QString kBatiments = ui::noms::kSanitaireBatiments;
@@ -41,10 +37,10 @@ const QStringList& fenetresFillesSanitaire();
 
 // The selection of a new intervention (Grid2): 14 columns, as the pick list lays out its rows.
 inline constexpr int kColonnesSelection = 14;
-const std::array<const char*, kColonnesSelection>& titresSelection();
-const std::array<int, kColonnesSelection>& largeursSelection();
 // Grid2 emptied down to its titles and one empty row, its columns laid out.
 void preparerSelection(ui::Grille& g);
+const std::array<const char*, kColonnesSelection>& titresSelection();
+const std::array<int, kColonnesSelection>& largeursSelection();
 
 class Sanitaire : public ui::FenetreRegistre {
   Q_OBJECT
