@@ -364,9 +364,9 @@ namespace {
 // The field a column's sort key reads (from the table of the columns), nullptr for a column
 // without key.
 const char* champTri(int colonne) {
-  const ui::ColonneRegistre& c = ui::colonneDe(colonnesRegistre(), colonne);
+  const ui::ColonneRegistre* c = ui::colonneDe(colonnesRegistre(), colonne);
   // The fields are written as literals: their texts end with a null.
-  return c.triable && !c.champ.empty() ? c.champ.data() : nullptr;
+  return c && c->triable && !c->champ.empty() ? c->champ.data() : nullptr;
 }
 
 }  // namespace
@@ -406,7 +406,7 @@ std::optional<std::string> cleTri(const EnrViande& v, int colonne) {
   }
 }
 
-int panneauRecherche(int colonne) { return ui::colonneDe(colonnesRegistre(), colonne).panneau; }
+int panneauRecherche(int colonne) { return ui::panneauDe(colonnesRegistre(), colonne); }
 
 std::string cleRecherche(const EnrViande& v, int colonne) {
   switch (colonne) {

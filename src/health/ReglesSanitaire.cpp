@@ -160,7 +160,7 @@ void ecrireLigne(const EnrMedic& e, int n, bool bandeVideSiZero, Ligne& l) {
 
 // --- Searches -----------------------------------------------------------------------------------------
 
-int panneauRecherche(int colonne) { return ui::colonneDe(colonnesRegistre(), colonne).panneau; }
+int panneauRecherche(int colonne) { return ui::panneauDe(colonnesRegistre(), colonne); }
 
 std::string valeurComparee(const EnrMedic& e, int colonne) {
   switch (colonne) {

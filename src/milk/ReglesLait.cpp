@@ -14,107 +14,67 @@
 #include "PlanEcriture.h"
 #include "Suppression.h"
 #include "LignesEnregistrements.h"
+#include "LignesTableau.h"
 #include "Texte.h"
 
 namespace korvel::lait {
 namespace {
 
-// The field each column shows (none for the record number), from the table of the columns.
-const std::array<std::string_view, kColonnes>& champsColonnes() {
-  static const std::array<std::string_view, kColonnes> c = [] {
-    std::array<std::string_view, kColonnes> r{};
-    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnesRegistre()[i].champ;
-    return r;
-  }();
-  return c;
+// The fields the cells of a row show, from the table of the columns (`sauf` left out).
+std::vector<std::string_view> champsLigne(std::string_view sauf = {}) {
+  std::vector<std::string_view> r;
+  for (const ui::ColonneRegistre& c : colonnesRegistre())
+    if (!c.champ.empty() && c.champ != sauf) r.push_back(c.champ);
+  return r;
 }
-
-std::vector<std::string_view> champsLigne() { return {champsColonnes().begin() + 1, champsColonnes().end()}; }
 
 // Every field the cells of a row read.
 const Disposition<EnrLait>& dispositionLigne() { return dispositionReduite<EnrLait>(champsLigne()); }
 // The same without the national number, which the refresh decodes first to leave the deleted
 // records out.
-const Disposition<EnrLait>& dispositionReste() {
-  return dispositionReduite<EnrLait>({"NumTravail", "Nom", "Age", "Lot", "DateAgnelage", "NumLactation", "Duree",
-                                      "Sanitaire", "NumControle", "DateControle", "ProdJour", "Tb", "Tp", "Germes",
-                                      "Cellules", "Spores", "Lipolyse", "Inhib", "Observation"});
-}
+const Disposition<EnrLait>& dispositionReste() { return dispositionReduite<EnrLait>(champsLigne("NumNational")); }
 
 FichierEnregistrements<EnrLait> fichierControles() { return FichierEnregistrements<EnrLait>(chemins::Lait); }
 
-// `s` without its leading and trailing blanks, into `sortie` (its storage reused).
-void rognerVers(std::string_view s, std::string& sortie) {
-  const auto debut = s.find_first_not_of(' ');
-  if (debut == std::string_view::npos) {
-    sortie.clear();
-    return;
-  }
-  const auto fin = s.find_last_not_of(' ');
-  sortie.assign(s.data() + debut, fin - debut + 1);
+// The rows, cells and sort keys of the register, from its table of columns.
+const ui::LignesTableau<EnrLait>& tableau() {
+  static const ui::LignesTableau<EnrLait> t(colonnesRegistre());
+  return t;
 }
-
-// The key yyyymmdd of a date that is filled in (its value above 0: a blank or "__/__/____" is not).
-std::optional<std::string> cleDateRemplie(const std::string& date) {
-  if (valeurNumerique(date) <= 0) return std::nullopt;
-  return cleDate(rogner(date));
-}
-
-std::string nombre(double v) { return quatreChiffres(v); }
 
 }  // namespace
 
 // --- Layouts --------------------------------------------------------------------------------------
 
 const ui::ColonnesRegistre& colonnesRegistre() {
-  // Title, width, at the right, field, sorted, search panel; printed heading, width, cut.
-  const bool droite = true, tri = true, entier = false;  // entier: a column of figures, printed whole
+  // Title, width, at the right, field, sort, search panel; printed heading, width, cut. Each cell
+  // shows its field trimmed (an Integer in decimal) and sorts on it as its sort says.
+  const bool droite = true, entier = false;  // entier: a column of figures, printed whole
+  const ui::Tri texte = ui::Tri::Texte, nombre = ui::Tri::Nombre, date = ui::Tri::Date;
   static const ui::ColonnesRegistre c = {
-      {"", 0, false, "", false, 0},
-      {"N° national", 1800, false, "NumNational", tri, 1, "     N° NATIONAL", 1500},
-      {"N° travail", 0, false, "NumTravail", tri, 2, "TRAV", 600, entier},
-      {"Nom", 0, false, "Nom", tri, 3, "          NOM", 1500},
-      {"Age", 700, false, "Age", tri, 0},
-      {"Lot", 1800, false, "Lot", tri, 10, "          LOT", 1500},
-      {"Agnelage", 1000, false, "DateAgnelage", tri, 8, "   Agnelage", 1000},
-      {"N°Lact", 500, droite, "NumLactation", tri, 0, "LAC", 400, entier},
-      {"Durée", 500, droite, "Duree", tri, 0, "DUR", 400, entier},
-      {"Sanitaire", 1000, droite, "Sanitaire", tri, 0, "  SANITAIRE", 1000},
-      {"N°Ctrl", 700, droite, "NumControle", tri, 0, "CTR", 400, entier},
-      {"Date Ctrl", 1000, droite, "DateControle", tri, 8, "    DATE", 1000},
-      {"Prod/J", 500, droite, "ProdJour", tri, 0, " /J", 400, entier},
-      {"TB", 500, droite, "Tb", tri, 0, "TB", 400, entier},
-      {"TP", 500, droite, "Tp", tri, 0, "TP", 400, entier},
-      {"Germes", 500, droite, "Germes", tri, 0, " G", 400, entier},
-      {"Cell.", 500, droite, "Cellules", tri, 0, " C", 400, entier},
-      {"Spores", 500, droite, "Spores", tri, 0, " S", 400, entier},
-      {"Lipo", 500, droite, "Lipolyse", tri, 0, " L", 400, entier},
-      {"Inhib", 500, droite, "Inhib", tri, 0, "  I", 400, entier},
+      {"", 0, false, "", ui::Tri::Numero, 0},
+      {"N° national", 1800, false, "NumNational", texte, 1, "     N° NATIONAL", 1500},
+      {"N° travail", 0, false, "NumTravail", nombre, 2, "TRAV", 600, entier},
+      {"Nom", 0, false, "Nom", texte, 3, "          NOM", 1500},
+      {"Age", 700, false, "Age", nombre, 0},
+      {"Lot", 1800, false, "Lot", texte, 10, "          LOT", 1500},
+      {"Agnelage", 1000, false, "DateAgnelage", date, 8, "   Agnelage", 1000},
+      {"N°Lact", 500, droite, "NumLactation", nombre, 0, "LAC", 400, entier},
+      {"Durée", 500, droite, "Duree", nombre, 0, "DUR", 400, entier},
+      {"Sanitaire", 1000, droite, "Sanitaire", date, 0, "  SANITAIRE", 1000},
+      {"N°Ctrl", 700, droite, "NumControle", nombre, 0, "CTR", 400, entier},
+      {"Date Ctrl", 1000, droite, "DateControle", date, 8, "    DATE", 1000},
+      {"Prod/J", 500, droite, "ProdJour", nombre, 0, " /J", 400, entier},
+      {"TB", 500, droite, "Tb", nombre, 0, "TB", 400, entier},
+      {"TP", 500, droite, "Tp", nombre, 0, "TP", 400, entier},
+      {"Germes", 500, droite, "Germes", nombre, 0, " G", 400, entier},
+      {"Cell.", 500, droite, "Cellules", nombre, 0, " C", 400, entier},
+      {"Spores", 500, droite, "Spores", nombre, 0, " S", 400, entier},
+      {"Lipo", 500, droite, "Lipolyse", nombre, 0, " L", 400, entier},
+      {"Inhib", 500, droite, "Inhib", nombre, 0, "  I", 400, entier},
       {"Observation", 4000, false, "Observation", false, 0, "                  Observation", 3100},
   };
   return c;
-}
-
-const std::array<const char*, kColonnes>& titres() {
-  static const std::array<const char*, kColonnes> t = [] {
-    std::array<const char*, kColonnes> r{};
-    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnesRegistre()[i].titre;
-    return r;
-  }();
-  return t;
-}
-
-const std::array<int, kColonnes>& largeurs() {
-  static const std::array<int, kColonnes> l = [] {
-    std::array<int, kColonnes> r{};
-    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnesRegistre()[i].largeur;
-    return r;
-  }();
-  return l;
-}
-
-bool aDroite(int colonne) {
-  return colonne >= 0 && colonne < kColonnes && colonnesRegistre()[static_cast<std::size_t>(colonne)].aDroite;
 }
 
 const std::array<const char*, kColonnesAnimaux>& titresAnimaux() {
@@ -134,43 +94,7 @@ const std::array<int, kColonnesAnimaux>& largeursAnimaux() {
 
 // --- Rows ---------------------------------------------------------------------------------------
 
-void ecrireLigne(const EnrLait& l, int n, Ligne& c) { ecrireCellules(l, n, c.data()); }
-
-namespace {
-
-// The cell of column `c` of control n.
-void ecrireCellule(const EnrLait& l, int n, int c, std::string& s) {
-  switch (c) {
-    case ColNumero: s = std::to_string(n); break;
-    case ColNational: rognerVers(l.NumNational, s); break;
-    case ColTravail: s = std::to_string(l.NumTravail); break;
-    case ColNom: rognerVers(l.Nom, s); break;
-    case ColAge: rognerVers(l.Age, s); break;
-    case ColLot: rognerVers(l.Lot, s); break;
-    case ColAgnelage: rognerVers(l.DateAgnelage, s); break;
-    case ColLactation: s = std::to_string(l.NumLactation); break;
-    case ColDuree: s = std::to_string(l.Duree); break;
-    case ColSanitaire: rognerVers(l.Sanitaire, s); break;
-    case ColControle: s = std::to_string(l.NumControle); break;
-    case ColDateControle: rognerVers(l.DateControle, s); break;
-    case ColProdJour: rognerVers(l.ProdJour, s); break;
-    case ColTb: rognerVers(l.Tb, s); break;
-    case ColTp: rognerVers(l.Tp, s); break;
-    case ColGermes: rognerVers(l.Germes, s); break;
-    case ColCellules: rognerVers(l.Cellules, s); break;
-    case ColSpores: rognerVers(l.Spores, s); break;
-    case ColLipolyse: rognerVers(l.Lipolyse, s); break;
-    case ColInhib: rognerVers(l.Inhib, s); break;
-    case ColObservation: rognerVers(l.Observation, s); break;
-    default: s.clear(); break;
-  }
-}
-
-}  // namespace
-
-void ecrireCellules(const EnrLait& l, int n, std::string* c) {
-  for (int k = 0; k < kColonnes; ++k) ecrireCellule(l, n, k, c[k]);
-}
+void ecrireLigne(const EnrLait& l, int n, Ligne& c) { tableau().ecrire(l, n, c.data()); }
 
 void parcourirRegistre(const std::function<void(int, const EnrLait&)>& visiter) {
   const int dernier = dernierEnregistrement(compteurs::Lait);
@@ -190,94 +114,13 @@ void parcourirControles(const std::vector<int>& numeros, const std::function<voi
   parcourirNumeros<EnrLait>(compteurs::Lait, numeros, visiter, dispositionLigne());
 }
 
-namespace {
-
-// The bytes a kept row holds: the fields of its cells.
-const Extrait<EnrLait>& extraitLigne() {
-  static const Extrait<EnrLait> e(champsLigne());
-  return e;
-}
-
-// A kept row's cells, written straight from its bytes as ecrireCellules writes them from the
-// decoded record: a text field trimmed (blanks only), an Integer as plain decimal text.
-class CellulesDesOctets {
- public:
-  CellulesDesOctets() {
-    const auto& d = extraitLigne().disposition();
-    for (int c = 1; c < kColonnes; ++c) {
-      const Champ<EnrLait>* x = d.champ(champsColonnes()[static_cast<std::size_t>(c)]);
-      champs_[static_cast<std::size_t>(c)] = {x->position, x->largeur, x->nature == Nature::Entier};
-    }
-  }
-  // The widths of the texts `ecrire` makes of a row, from its bytes.
-  void mesurer(const char* octets, int n, const ui::MesureTextes& m, const qreal* plusLarges, qreal* largeurs) const {
-    largeurs[ColNumero] = ui::largeurNombre(n, m);
-    for (int c = 1; c < kColonnes; ++c) {
-      const Place& p = champs_[static_cast<std::size_t>(c)];
-      const char* o = octets + p.position;
-      if (p.entier) {
-        largeurs[c] = ui::largeurNombre(entier16(o), m);
-      } else {
-        largeurs[c] = ui::largeurTexteStocke(o, p.largeur, m, plusLarges[c]);
-      }
-    }
-  }
-  void ecrire(const char* octets, int n, std::string* cellules) const {
-    cellules[ColNumero] = std::to_string(n);
-    for (int c = 1; c < kColonnes; ++c) {
-      const Place& p = champs_[static_cast<std::size_t>(c)];
-      const char* o = octets + p.position;
-      std::string& s = cellules[c];
-      if (p.entier) {
-        s = std::to_string(entier16(o));
-        continue;
-      }
-      const std::string_view t = rognee(std::string_view(o, static_cast<std::size_t>(p.largeur)));
-      bool haut = false;
-      for (const char x : t) haut |= static_cast<unsigned char>(x) >= 0x80;
-      if (haut)
-        depuisCp1252Dans(t, s);
-      else
-        s.assign(t.data(), t.size());
-    }
-  }
-
- private:
-  struct Place {
-    int position = 0, largeur = 0;
-    bool entier = false;
-  };
-  std::array<Place, kColonnes> champs_{};
-};
-
-const std::shared_ptr<const ui::DescriptionLignes>& descriptionLigne() {
-  static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
-    auto d = std::make_shared<ui::DescriptionLignes>();
-    d->colonnes = kColonnes;
-    d->octets = extraitLigne().longueur();
-    d->numeros = 1;
-    const auto cellules = std::make_shared<const CellulesDesOctets>();
-    d->ecrire = [cellules](const char* octets, const int* numeros, std::string* c) {
-      cellules->ecrire(octets, numeros[0], c);
-    };
-    d->mesurer = [cellules](const char* octets, const int* numeros, const ui::MesureTextes& m,
-                            const qreal* plusLarges, qreal* largeurs) {
-      cellules->mesurer(octets, numeros[0], m, plusLarges, largeurs);
-    };
-    return d;
-  }();
-  return d;
-}
-
-}  // namespace
-
 std::shared_ptr<ui::LignesEnregistrements> lignesRegistre() {
-  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionLigne());
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(tableau().description());
   const int dernier = dernierEnregistrement(compteurs::Lait);
   if (dernier < 1) return lignes;
   lignes->reserver(static_cast<std::size_t>(dernier));
   const auto& numero = champ<EnrLait>("NumNational");
-  const auto& extrait = extraitLigne();
+  const auto& extrait = tableau().extrait();
   fichierControles().parcourirOctets(dernier, [&](int n, const char* slot) {
     if (estSupprime(texteStocke(slot, numero))) return;
     extrait.copier(slot, lignes->ajouter(n));
@@ -288,7 +131,7 @@ std::shared_ptr<ui::LignesEnregistrements> lignesRegistre() {
 }
 
 std::shared_ptr<ui::LignesEnregistrements> lignesControles(const std::vector<int>& numeros) {
-  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionLigne());
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(tableau().description());
   const int dernier = nombreLisible(compteurs::Lait);
   // Each record's place in the list, then the records read in one pass in the order of the file.
   std::vector<int> place(static_cast<std::size_t>(kNumeroMax) + 1, -1);
@@ -303,7 +146,7 @@ std::shared_ptr<ui::LignesEnregistrements> lignesControles(const std::vector<int
   if (lus.empty()) return lignes;
   lignes->reserver(lus.size());
   std::vector<int> rangee(numeros.size(), -1);
-  const auto& extrait = extraitLigne();
+  const auto& extrait = tableau().extrait();
   parcourirNumerosOctets<EnrLait>(compteurs::Lait, lus, [&](int n, const char* slot) {
     rangee[static_cast<std::size_t>(place[static_cast<std::size_t>(n)])] = lignes->lignesGardees();
     extrait.copier(slot, lignes->ajouter(n));
@@ -318,57 +161,31 @@ std::shared_ptr<ui::LignesEnregistrements> lignesControles(const std::vector<int
 
 // --- Sorts --------------------------------------------------------------------------------------
 
-std::optional<std::string> cleTri(int colonne, const std::string& cellule) {
-  switch (colonne) {
-    case ColNational:
-    case ColNom:
-    case ColLot: return rogner(cellule);
-    case ColAgnelage:
-    case ColSanitaire:
-    case ColDateControle: return cleDateRemplie(cellule);
-    default:
-      if (colonneTriable(colonne)) return nombre(valeurNumerique(cellule));
-      return std::nullopt;
-  }
-}
+std::optional<std::string> cleTri(int colonne, const std::string& cellule) { return tableau().cle(colonne, cellule); }
 
 bool colonneTriable(int colonne) {
-  return colonne >= 0 && colonne < kColonnes && colonnesRegistre()[static_cast<std::size_t>(colonne)].triable;
+  const ui::ColonneRegistre* c = ui::colonneDe(colonnesRegistre(), colonne);
+  return c && c->triable;
 }
 
 std::function<std::optional<std::string>(const char*, const int*)> cleTriLignes(int colonne, int dernier) {
-  if (!colonneTriable(colonne)) return [](const char*, const int*) { return std::optional<std::string>(); };
-  // The column's field alone, decoded from the row's bytes, gives the cell the key is taken from.
-  auto champ = std::make_shared<Disposition<EnrLait>>(
-      extraitLigne().disposition().extraire({champsColonnes()[static_cast<std::size_t>(colonne)]}));
-  return [champ, colonne, dernier, l = EnrLait{}, cellules = Ligne{}](const char* octets,
-                                                                     const int* numeros) mutable -> std::optional<std::string> {
-    if (numeros[0] > dernier) return std::nullopt;
-    champ->decoder(octets, l);
-    std::string& cellule = cellules[static_cast<std::size_t>(colonne)];
-    ecrireCellule(l, numeros[0], colonne, cellule);
-    return cleTri(colonne, cellule);
-  };
+  return tableau().cleLignes(colonne, dernier);
 }
 
 // --- Searches -----------------------------------------------------------------------------------
 
 int panneauRecherche(int colonne) {
-  return colonne >= 0 && colonne < kColonnes ? colonnesRegistre()[static_cast<std::size_t>(colonne)].panneau : 0;
+  const ui::ColonneRegistre* c = ui::colonneDe(colonnesRegistre(), colonne);
+  return c ? c->panneau : 0;
 }
 
 namespace {
 
+// The field a search on a column compares: the column's own, for a column that opens a panel.
 std::vector<std::string_view> champsRecherche(int colonne) {
-  switch (colonne) {
-    case ColNational: return {"NumNational"};
-    case ColTravail: return {"NumTravail"};
-    case ColNom: return {"Nom"};
-    case ColLot: return {"Lot"};
-    case ColAgnelage: return {"DateAgnelage"};
-    case ColDateControle: return {"DateControle"};
-    default: return {};
-  }
+  const ui::ColonneRegistre* c = ui::colonneDe(colonnesRegistre(), colonne);
+  if (!c || c->panneau == 0) return {};
+  return {c->champ};
 }
 
 }  // namespace
@@ -396,13 +213,13 @@ NumeroCherche numeroCherche(const Critere& c) {
 
 bool retenu(const EnrLait& l, const Critere& c, const NumeroCherche& cherche) {
   const auto dans = [&](const std::string& date) {
-    const auto k = cleDateRemplie(date);
+    const auto k = ui::cleDeTri(ui::Tri::Date, date);
     return k && c.debut <= *k && *k <= c.fin;
   };
   switch (c.colonne) {
     case ColNational:
       return !cherche.complet.empty() && numeroComplet(cherche.pays, rogner(l.NumNational)) == cherche.complet;
-    case ColTravail: return nombre(l.NumTravail) == rogner(c.texte);
+    case ColTravail: return quatreChiffres(l.NumTravail) == rogner(c.texte);
     case ColNom: return rogner(l.Nom) == rogner(c.texte);
     case ColLot: return rogner(l.Lot) == rogner(c.texte);
     case ColAgnelage: return dans(l.DateAgnelage);

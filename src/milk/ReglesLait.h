@@ -39,11 +39,6 @@ enum Colonne : int {
 // and print. The functions below read it.
 const ui::ColonnesRegistre& colonnesRegistre();
 
-// Titles of row 0 (column 0 has none) and widths in twips ("N° travail" and "Nom" hidden).
-const std::array<const char*, kColonnes>& titres();
-const std::array<int, kColonnes>& largeurs();
-// The figures of columns 7 to 19 stand at the right of their cells, the other texts at the left.
-bool aDroite(int colonne);
 
 // --- The grid of the ewes for the next control (Grid2, "Animaux concernés") ---------------------
 
@@ -57,8 +52,6 @@ using Ligne = std::array<std::string, kColonnes>;
 
 // The cells of control n: its record number, the texts trimmed, the numbers as plain decimal text.
 void ecrireLigne(const EnrLait& l, int n, Ligne& ligne);
-// The same into cellules[0 .. kColonnes - 1].
-void ecrireCellules(const EnrLait& l, int n, std::string* cellules);
 
 // Visits, oldest record first, every control the register lists: records 1 to the count of
 // CourLait.fic (never past the file's last whole record), deleted and never-written slots left out.

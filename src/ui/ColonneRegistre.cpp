@@ -2,9 +2,29 @@
 
 #include <algorithm>
 
+#include "Dates.h"
 #include "Grille.h"
+#include "Texte.h"
 
 namespace korvel::ui {
+
+const ColonneRegistre* colonneDe(const ColonnesRegistre& colonnes, int colonne) {
+  return colonne >= 0 && colonne < static_cast<int>(colonnes.size()) ? &colonnes[static_cast<std::size_t>(colonne)]
+                                                                      : nullptr;
+}
+
+std::optional<std::string> cleDeTri(Tri tri, std::string_view cellule) {
+  switch (tri.cle) {
+    case Tri::Texte: return rogner(cellule);
+    case Tri::Nombre: return quatreChiffres(valeurNumerique(cellule));
+    case Tri::Date:
+      if (valeurNumerique(cellule) <= 0) return std::nullopt;
+      return cleDate(rogner(cellule));
+    case Tri::Non:
+    case Tri::Numero: break;
+  }
+  return std::nullopt;
+}
 
 QStringList titresColonnes(const ColonnesRegistre& colonnes) {
   QStringList t;
@@ -12,9 +32,9 @@ QStringList titresColonnes(const ColonnesRegistre& colonnes) {
   return t;
 }
 
-const ColonneRegistre& colonneDe(const ColonnesRegistre& colonnes, int c) {
-  static const ColonneRegistre aucune;
-  return c >= 0 && c < static_cast<int>(colonnes.size()) ? colonnes[static_cast<std::size_t>(c)] : aucune;
+int panneauDe(const ColonnesRegistre& colonnes, int colonne) {
+  const ColonneRegistre* c = colonneDe(colonnes, colonne);
+  return c ? c->panneau : 0;
 }
 
 void preparerGrille(Grille& grille, const ColonnesRegistre& colonnes) {

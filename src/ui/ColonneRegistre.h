@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,12 +19,26 @@ namespace korvel::ui {
 
 class Grille;
 
+// Whether a sort orders a register's rows on a column, and on what key, taken from the cell the
+// column shows (LignesTableau): the text trimmed, the value of a figure in four digits ("0000",
+// halves away from zero), a date as yyyymmdd (a cell without a date, of value 0, gets no key). A
+// column of the record number (Numero) shows it and does not sort. `true` is a sort on the text,
+// `false` none, as a register whose row rule makes its own keys gives them.
+struct Tri {
+  enum Cle : unsigned char { Non, Texte, Nombre, Date, Numero };
+  Cle cle = Non;
+  constexpr Tri() = default;
+  constexpr Tri(bool trie) : cle(trie ? Texte : Non) {}  // NOLINT: a table entry writes `true` or `false`
+  constexpr Tri(Cle c) : cle(c) {}                       // NOLINT
+  constexpr explicit operator bool() const { return cle != Non && cle != Numero; }
+};
+
 struct ColonneRegistre {
   const char* titre = "";       // title on screen (UTF-8)
   int largeur = 0;              // design width in twips; 0: a hidden column; below 0: kept as it is
   bool aDroite = false;         // figures stand at the right of their cells
   std::string_view champ = {};  // the record field the text is made of (empty: none)
-  bool triable = false;         // a sort orders the rows on this column
+  Tri triable = false;          // whether and on what key a sort orders the rows on this column
   int panneau = 0;              // the search panel it opens (PanneauxRecherche's index); 0: none
   // Printed: the heading (nullptr: not printed), the width in twips, the text cut to that width.
   const char* titreImprime = nullptr;
@@ -37,6 +53,11 @@ struct ColonneRegistre {
 };
 
 using ColonnesRegistre = std::vector<ColonneRegistre>;
+
+// The column of that index, or nullptr outside the table.
+const ColonneRegistre* colonneDe(const ColonnesRegistre& colonnes, int colonne);
+// The sort key of a cell of a column sorted so (nothing for Non and Numero).
+std::optional<std::string> cleDeTri(Tri tri, std::string_view cellule);
 
 // The titles of the columns, in order.
 QStringList titresColonnes(const ColonnesRegistre& colonnes);
@@ -54,8 +75,8 @@ std::array<int, N> largeursDe(const ColonnesRegistre& colonnes) {
   for (std::size_t i = 0; i < N && i < colonnes.size(); ++i) l[i] = colonnes[i].largeur;
   return l;
 }
-// Column `c` of the table; outside it, a column without title, width, sort, search panel or print.
-const ColonneRegistre& colonneDe(const ColonnesRegistre& colonnes, int c);
+// The search panel column `colonne` opens; 0 outside the table.
+int panneauDe(const ColonnesRegistre& colonnes, int colonne);
 // The grid emptied down to its title row and one empty row, with the table's columns laid out
 // (disposerColonnes), the current row the title row.
 void preparerGrille(Grille& grille, const ColonnesRegistre& colonnes);

@@ -1,6 +1,8 @@
 #include "ColonneRegistre.h"
 #include "Essai.h"
+#include "EnrLait.h"
 #include "Grille.h"
+#include "LignesTableau.h"
 
 namespace korvel {
 namespace {
@@ -68,17 +70,10 @@ TEST(ColonneRegistre, TitlesAndWidthsOfTheFirstColumns) {
   EXPECT_EQ(ui::largeursDe<6>(table())[5], 0);
 }
 
-TEST(ColonneRegistre, AColumnOutsideTheTableHasNeitherSortNorPanel) {
-  EXPECT_EQ(ui::colonneDe(table(), 1).panneau, 1);
-  EXPECT_TRUE(ui::colonneDe(table(), 2).aDroite);
-  for (int c : {-1, 5, 400}) {
-    const ui::ColonneRegistre& col = ui::colonneDe(table(), c);
-    EXPECT_EQ(col.panneau, 0) << c;
-    EXPECT_FALSE(col.triable) << c;
-    EXPECT_FALSE(col.aDroite) << c;
-    EXPECT_TRUE(col.champ.empty()) << c;
-    EXPECT_EQ(col.titreImprime, nullptr) << c;
-  }
+TEST(ColonneRegistre, TheSearchPanelOfAColumnIsNoneOutsideTheTable) {
+  EXPECT_EQ(ui::panneauDe(table(), 1), 1);
+  EXPECT_EQ(ui::panneauDe(table(), 3), 8);
+  for (int c : {-1, 2, 5, 400}) EXPECT_EQ(ui::panneauDe(table(), c), 0) << c;
 }
 
 TEST(ColonneRegistre, APreparedGridKeepsItsTitlesAndOneEmptyRow) {
@@ -95,6 +90,83 @@ TEST(ColonneRegistre, APreparedGridKeepsItsTitlesAndOneEmptyRow) {
   for (int c = 0; c < 5; ++c) EXPECT_TRUE(g.texte(1, c).isEmpty()) << c;
   EXPECT_EQ(g.largeurColonne(1), 1500);
   EXPECT_EQ(g.modele().alignement(2), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// A register whose every cell is a field of its record: the table alone makes its rows. Each case is
+// a column, the text stored in its field, and the cell and sort key the row must give.
+TEST(LignesTableau, CellsWidthsAndSortKeysComeFromTheTable) {
+  static const ui::ColonnesRegistre colonnes = {
+      {"", 0, false, "", ui::Tri::Numero, 0},
+      {"Numéro", 1500, false, "NumNational", ui::Tri::Texte, 1},
+      {"Travail", 500, true, "NumTravail", ui::Tri::Nombre, 2},
+      {"Age", 500, false, "Age", ui::Tri::Nombre, 0},
+      {"Agnelage", 1000, false, "DateAgnelage", ui::Tri::Date, 8},
+      {"Contrôle", 1000, false, "DateControle", ui::Tri::Date, 8},
+      {"Lot", 1800, false, "Lot", ui::Tri::Texte, 10},
+      {"Observation", 3000, false, "Observation", false, 0},
+      {"Vide", 300, false, "", false, 0},
+  };
+  EnrLait l{};
+  l.NumNational = "  FR 1000000001";
+  l.NumTravail = 12;
+  l.Age = "14 mois";
+  l.DateAgnelage = "01/02/2010";
+  l.DateControle = "__/__/____";
+  l.Lot = "0001 Brebis élevées";
+  l.Observation = "Mamelle chaude ";
+  struct Cas {
+    int colonne;
+    const char* cellule;
+    std::optional<std::string> cle;
+  };
+  const Cas cas[] = {
+      {0, "7", std::nullopt},  // the record number, which does not sort
+      {1, "FR 1000000001", "FR 1000000001"},
+      {2, "12", "0012"},
+      {3, "14 mois", "0014"},
+      {4, "01/02/2010", "20100201"},
+      {5, "__/__/____", std::nullopt},  // no date: the row takes no part in the sort
+      {6, "0001 Brebis élevées", "0001 Brebis élevées"},
+      {7, "Mamelle chaude", std::nullopt},
+      {8, "", std::nullopt},
+  };
+  const ui::LignesTableau<EnrLait> tableau(colonnes);
+  ASSERT_EQ(tableau.description()->colonnes, static_cast<int>(colonnes.size()));
+
+  // The row kept as the register keeps it: the bytes of its fields, copied from the record's slot.
+  std::string slot = EnrLait::disposition().imageVierge();
+  EnrLait::disposition().encoder(l, slot.data());
+  std::string garde(static_cast<std::size_t>(tableau.description()->octets), ' ');
+  tableau.extrait().copier(slot.data(), garde.data());
+  const int numeros[1] = {7};
+  std::vector<std::string> cellules(colonnes.size());
+  tableau.description()->ecrire(garde.data(), numeros, cellules.data());
+  std::vector<std::string> decodees(colonnes.size());
+  tableau.ecrire(l, 7, decodees.data());
+
+  ui::MesureTextes m;
+  for (std::size_t b = 0; b < 256; ++b) m.table[b] = m.stocke[b] = 1 + static_cast<qreal>(b % 7);
+  m.stockeLePlusLarge = m.asciiLePlusLarge = 7;
+  m.avance = [&](char16_t c) { return c < 256 ? m.table[c] : 9; };
+  std::vector<qreal> plusLarges(colonnes.size(), 0), largeurs(colonnes.size(), -1);
+  tableau.description()->mesurer(garde.data(), numeros, m, plusLarges.data(), largeurs.data());
+
+  for (const Cas& c : cas) {
+    const auto k = static_cast<std::size_t>(c.colonne);
+    EXPECT_EQ(cellules[k], c.cellule) << c.colonne;
+    EXPECT_EQ(decodees[k], c.cellule) << "the decoded record gives the same cell, column " << c.colonne;
+    EXPECT_EQ(tableau.cle(c.colonne, cellules[k]), c.cle) << c.colonne;
+    EXPECT_EQ(tableau.cleLignes(c.colonne, 7)(garde.data(), numeros), c.cle) << c.colonne;
+    EXPECT_DOUBLE_EQ(largeurs[k], ui::largeurTexte(cellules[k], m)) << "the width measured is the cell's, column " << c.colonne;
+  }
+  EXPECT_EQ(tableau.cleLignes(1, 6)(garde.data(), numeros), std::nullopt)
+      << "a row whose record lies above the last one takes no part";
 }
 
 }  // namespace

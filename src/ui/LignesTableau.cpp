@@ -1,0 +1,54 @@
+#include "LignesTableau.h"
+
+#include "Codec.h"
+#include "Octets.h"
+#include "Texte.h"
+
+namespace korvel::ui {
+
+void ecrireCellule(const PlaceCellule& p, const char* octets, int n, std::string& cellule) {
+  if (p.position < 0) {
+    if (p.tri.cle == Tri::Numero)
+      cellule = std::to_string(n);
+    else
+      cellule.clear();
+    return;
+  }
+  const char* o = octets + p.position;
+  if (p.entier) {
+    cellule = std::to_string(entier16(o));
+    return;
+  }
+  const std::string_view t = rognee(std::string_view(o, static_cast<std::size_t>(p.largeur)));
+  bool haut = false;
+  for (const char x : t) haut |= static_cast<unsigned char>(x) >= 0x80;
+  if (haut)
+    depuisCp1252Dans(t, cellule);
+  else
+    cellule.assign(t.data(), t.size());
+}
+
+qreal mesurerCellule(const PlaceCellule& p, const char* octets, int n, const MesureTextes& m, qreal auMoins) {
+  if (p.position < 0) return p.tri.cle == Tri::Numero ? largeurNombre(n, m) : 0;
+  const char* o = octets + p.position;
+  if (p.entier) return largeurNombre(entier16(o), m);
+  return largeurTexteStocke(o, p.largeur, m, auMoins);
+}
+
+std::shared_ptr<const DescriptionLignes> descriptionDesPlaces(std::vector<PlaceCellule> places, int octets) {
+  auto d = std::make_shared<DescriptionLignes>();
+  d->colonnes = static_cast<int>(places.size());
+  d->octets = octets;
+  d->numeros = 1;
+  auto p = std::make_shared<const std::vector<PlaceCellule>>(std::move(places));
+  d->ecrire = [p](const char* o, const int* numeros, std::string* cellules) {
+    for (std::size_t c = 0; c < p->size(); ++c) ecrireCellule((*p)[c], o, numeros[0], cellules[c]);
+  };
+  d->mesurer = [p](const char* o, const int* numeros, const MesureTextes& m, const qreal* plusLarges,
+                   qreal* largeurs) {
+    for (std::size_t c = 0; c < p->size(); ++c) largeurs[c] = mesurerCellule((*p)[c], o, numeros[0], m, plusLarges[c]);
+  };
+  return d;
+}
+
+}  // namespace korvel::ui
