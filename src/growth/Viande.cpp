@@ -59,7 +59,8 @@ void InitialiserGrilleViande(ui::Grille& g, bool reglages) {
 void disposerGrilleComplete(ui::Grille& g) { ui::disposerColonnes(g, colonnesCompletes(), false); }
 
 Viande::Viande(QWidget* parent)
-    : ui::FenetreRegistre(parent, ui::noms::kViande, kTitreViande, {kConsultation, kListeTroupeau, kPesee, kParametres}) {
+    : ui::FenetreRegistre(parent, ui::noms::kViande, kTitreViande,
+                          {kConsultation, kListeTroupeau, kPesee, kParametres}) {
   // The band's colour, its texts white.
   QVBoxLayout* racine = construireCentre({0, 0, 0, 0}, 3, std::nullopt);
   ui::colorer(centre(), kFondFenetre);
@@ -145,8 +146,10 @@ void Viande::construireMenus() {
 
   ajouterEntreesRegistre({{QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres}});
   menuFlot_ = ajouterMenuRegistre(
-      {{QStringLiteral("MenuFlotFiche"), QStringLiteral("Voir la Fiche complète"), kPesee, [this] { VoirFicheComplete(); }}},
-      [this](bool c) { TrierGrille(c); }, [this] { OuvrirRecherche(); }, [this] { RemplirRegistreCroissance(); }, false);
+      {{QStringLiteral("MenuFlotFiche"), QStringLiteral("Voir la Fiche complète"), kPesee,
+        [this] { VoirFicheComplete(); }}},
+      [this](bool c) { TrierGrille(c); }, [this] { OuvrirRecherche(); }, [this] { RemplirRegistreCroissance(); },
+      false);
   connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
   actualiserMenus();
 }

@@ -83,8 +83,8 @@ class Viande : public ui::FenetreRegistre {
   static std::vector<int> ordreDesNumeros(const std::vector<int>& rangee, const std::vector<int>& numeros);
   void doubleClic(int ligne, int colonne);
 
-  ui::BoiteMasquee* du_ = nullptr;  // MaskEdBoxDate_2
-  ui::BoiteMasquee* au_ = nullptr;  // MaskEdBoxDate_3
+  ui::BoiteMasquee* du_ = nullptr;     // MaskEdBoxDate_2
+  ui::BoiteMasquee* au_ = nullptr;     // MaskEdBoxDate_3
   ui::LignesEnAlternance alternance_;  // the storage of the register's fills, used in turn
 };
 

@@ -188,7 +188,8 @@ QMenu* FenetreRegistre::ajouterMenuRegistre(std::vector<EntreeMenu> avant, const
   entrees.push_back(separateur(1));
   entrees.push_back({QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, std::move(rechercher)});
   entrees.push_back(separateur(2));
-  entrees.push_back({QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {}, std::move(ensemble)});
+  entrees.push_back(
+      {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {}, std::move(ensemble)});
   return ajouterMenuFlottant(QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"), entrees);
 }
 

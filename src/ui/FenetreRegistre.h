@@ -122,8 +122,7 @@ class FenetreRegistre : public FenetreModule {
   // "Ensemble du Troupeau" calling `ensemble` (nothing when empty), each group after a separator,
   // named MenuFlotSepar0 to 2 when `separateursNommes`.
   QMenu* ajouterMenuRegistre(std::vector<EntreeMenu> avant, const std::function<void(bool)>& trier,
-                             std::function<void()> rechercher, std::function<void()> ensemble,
-                             bool separateursNommes);
+                             std::function<void()> rechercher, std::function<void()> ensemble, bool separateursNommes);
 
   // --- Erasing --------------------------------------------------------------------------------------------
   // "Effacer l'enregistrement": a beep, then "CONFIRMATION DE LA SUPPRESSION ?" under `titre`; once
