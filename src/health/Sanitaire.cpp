@@ -277,10 +277,7 @@ void Sanitaire::actualiserMenus() {
 // --- Loading and activation ----------------------------------------------------------------------
 
 void Sanitaire::chargement() {
-  // The column double-clicked last stays chosen from one loading to the next.
-  const int colonne = colonneChoisie_;
   commencerChargement(kTitreSanitaire, ui::kTitreHorlogeSanitaire);
-  colonneChoisie_ = colonne;
   // The period of the last 365 days, today included.
   periodeParDefaut();
   preparerSelection(*grille2_);
