@@ -172,40 +172,6 @@ const ui::ColonnesRegistre& colonnesCompletes() {
   return c;
 }
 
-namespace {
-
-std::array<int, kColonnes> largeursDe(const ui::ColonnesRegistre& colonnes) {
-  std::array<int, kColonnes> l{};
-  for (std::size_t i = 0; i < l.size(); ++i) l[i] = colonnes[i].largeur;
-  return l;
-}
-
-}  // namespace
-
-const std::array<const char*, kColonnes>& titres() {
-  static const std::array<const char*, kColonnes> t = [] {
-    std::array<const char*, kColonnes> r{};
-    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnesRegistre()[i].titre;
-    return r;
-  }();
-  return t;
-}
-
-const std::array<int, kColonnes>& largeursUsuelles() {
-  static const std::array<int, kColonnes> l = largeursDe(colonnesRegistre());
-  return l;
-}
-
-const std::array<int, kColonnes>& largeursCompletes() {
-  static const std::array<int, kColonnes> l = largeursDe(colonnesCompletes());
-  return l;
-}
-
-bool aGauche(int colonne) {
-  return colonne >= 0 && colonne < kColonnes &&
-         colonnesRegistre()[static_cast<std::size_t>(colonne)].alignement.testFlag(Qt::AlignLeft);
-}
-
 std::vector<bool> colonnesVisibles() { return korvel::colonnesVisibles(chemins::ViandeParametres, kColonnesReglables); }
 
 // --- Rows ---------------------------------------------------------------------------------------
@@ -398,10 +364,9 @@ namespace {
 // The field a column's sort key reads (from the table of the columns), nullptr for a column
 // without key.
 const char* champTri(int colonne) {
-  if (colonne < 0 || colonne >= kColonnes) return nullptr;
-  const ui::ColonneRegistre& c = colonnesRegistre()[static_cast<std::size_t>(colonne)];
+  const ui::ColonneRegistre* c = ui::colonneDe(colonnesRegistre(), colonne);
   // The fields are written as literals: their texts end with a null.
-  return c.triable && !c.champ.empty() ? c.champ.data() : nullptr;
+  return c && c->triable && !c->champ.empty() ? c->champ.data() : nullptr;
 }
 
 }  // namespace
@@ -441,9 +406,7 @@ std::optional<std::string> cleTri(const EnrViande& v, int colonne) {
   }
 }
 
-int panneauRecherche(int colonne) {
-  return colonne >= 0 && colonne < kColonnes ? colonnesRegistre()[static_cast<std::size_t>(colonne)].panneau : 0;
-}
+int panneauRecherche(int colonne) { return ui::panneauDe(colonnesRegistre(), colonne); }
 
 std::string cleRecherche(const EnrViande& v, int colonne) {
   switch (colonne) {

@@ -37,15 +37,6 @@ const ui::ColonnesRegistre& colonnesRegistre();
 // The same with the widths of the full layout that "Détails" and the column chooser give.
 const ui::ColonnesRegistre& colonnesCompletes();
 
-// Titles of row 0 (columns 0 and 19 have none).
-const std::array<const char*, kColonnes>& titres();
-// Widths in twips of the usual layout (columns "Bande" and "Ordre" hidden), and of the full layout
-// that "Détails" and the column chooser give.
-const std::array<int, kColonnes>& largeursUsuelles();
-const std::array<int, kColonnes>& largeursCompletes();
-// Columns 0 to 4 hold their texts at the left, the others centred.
-bool aGauche(int colonne);
-
 // Which columns ViandeParamètres.fic shows: flag i for column i (1 to 18); a missing value shows
 // its column.
 std::vector<bool> colonnesVisibles();

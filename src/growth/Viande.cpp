@@ -1,16 +1,12 @@
 #include "Viande.h"
 
-#include <QButtonGroup>
 #include <QEvent>
 #include <QCalendarWidget>
-#include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -41,29 +37,11 @@ namespace {
 
 const QColor kFondFenetre(128, 0, 0);
 const QColor kFondEtiquette(192, 0, 0);
-
-void colorer(QWidget* w, const QColor& fond, const QColor& texte = Qt::white) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int largeurTwips) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(QString::fromUtf8(nom));
-  colorer(l, kFondEtiquette);
-  l->setMinimumWidth(std::max(ui::twipsEnPixels(largeurTwips), l->sizeHint().width()));
-  return l;
-}
-
-QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, int largeurTwips) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(QString::fromUtf8(nom));
-  b->setMinimumWidth(std::max(ui::twipsEnPixels(largeurTwips), b->sizeHint().width()));
-  return b;
-}
+// The title of the period-order message of the window's date boxes.
+const QString kTitrePeriodeViande = QStringLiteral("Production de Viande - Dates Début et Fin");
+// The title of the message of "Consulter" when the period ends before it begins.
+const QString kTitreConsulter = QStringLiteral("Mouvements - Dates Début et Fin");
+const QString kAnneeIncorrecte = QStringLiteral("ANNEE - Nombre incorrect");
 
 void masquerColonnes(ui::Grille& g, const std::vector<bool>& visibles) {
   for (int c = 1; c <= kColonnesReglables && c < static_cast<int>(visibles.size()); ++c)
@@ -74,53 +52,35 @@ void masquerColonnes(ui::Grille& g, const std::vector<bool>& visibles) {
 
 void InitialiserGrilleViande(ui::Grille& g, bool reglages) {
   ui::SansRedessin bloc(g);
-  if (g.colonnes() != kColonnes) g.setColonnes(kColonnes);
-  g.setLignes(2);
-  g.vider();
-  g.setLigne(0);
-  ui::disposerColonnes(g, colonnesRegistre());
+  ui::preparerGrille(g, colonnesRegistre());
   if (reglages) masquerColonnes(g, colonnesVisibles());
 }
 
 void disposerGrilleComplete(ui::Grille& g) { ui::disposerColonnes(g, colonnesCompletes(), false); }
 
-Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(ui::noms::kViande);
-  setWindowTitle(kTitreViande);
-  setFenetresFilles({kConsultation, kListeTroupeau, kPesee, kParametres});
+Viande::Viande(QWidget* parent)
+    : ui::FenetreRegistre(parent, ui::noms::kViande, kTitreViande,
+                          {kConsultation, kListeTroupeau, kPesee, kParametres}) {
+  // The band's colour, its texts white.
+  QVBoxLayout* racine = construireCentre({0, 0, 0, 0}, 3, std::nullopt);
+  ui::colorer(centre(), kFondFenetre);
+  racine->addLayout(construireHaut());
 
-  auto* centre = new QWidget(this);
-  centre->setObjectName(QStringLiteral("Centre"));
-  colorer(centre, kFondFenetre);
-  setCentralWidget(centre);
-  auto* racine = new QVBoxLayout(centre);
-  racine->setContentsMargins(0, 0, 0, 0);
-  racine->setSpacing(3);
-
-  racine->addLayout(construireHaut(centre));
-
-  grille1_ = new ui::Grille(centre);
-  grille1_->setObjectName(QStringLiteral("Grid1"));
-  grille1_->setColonnes(kColonnes);
+  grille1_ = ajouterGrille(QStringLiteral("Grid1"), kColonnes, 2, false);
   grille1_->setMinimumWidth(ui::twipsEnPixels(15345));
-  racine->addWidget(grille1_, 2);
 
   auto* milieu = new QHBoxLayout;
   milieu->setSpacing(ui::twipsEnPixels(465));
-  milieu->addWidget(etiquette(centre, "Label3", QStringLiteral("  Animaux concernés"), 2295));
-  QPushButton* elevage = bouton(centre, "Command0_0", QStringLiteral("Elevage"), 1095);
+  milieu->addWidget(etiquette("Label3", QStringLiteral("  Animaux concernés"), 2295, kFondEtiquette));
+  QPushButton* elevage = bouton("Command0_0", QStringLiteral("Elevage"), 1095);
   milieu->addWidget(elevage);
   milieu->addStretch();
   racine->addLayout(milieu);
 
-  grille2_ = new ui::Grille(centre);
-  grille2_->setObjectName(QStringLiteral("Grid2"));
-  grille2_->setColonnes(kColonnes);
   // Column 0 shows each chosen animal's record number, which the grid keeps for its row.
-  grille2_->setColonneNumero(ColNumero);
-  racine->addWidget(grille2_, 1);
+  grille2_ = ajouterGrille(QStringLiteral("Grid2"), kColonnes, 1, true);
 
-  calendrier_ = new ui::FrameCalendrier(centre);
+  calendrier_ = new ui::FrameCalendrier(centre());
   calendrier_->placer(1560, 2520, 4095, 2775);
   calendrier_->lier(2, du_);
   calendrier_->lier(3, au_);
@@ -128,7 +88,7 @@ Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
   calendrier_->brancher(findChild<QPushButton*>(QStringLiteral("CommandDate_3")), 3);
   setPeriode(du_, au_, calendrier_);
 
-  panneaux_ = new ui::PanneauxRecherche(centre);
+  panneaux_ = new ui::PanneauxRecherche(centre());
   setPanneaux(panneaux_);
   panneaux_->ajouterNumero();
   panneaux_->ajouterNombre(0);
@@ -140,6 +100,7 @@ Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
   ui::installerChampPeriode(du_, panneaux_->debut(), panneaux_->fin(), kTitrePeriodeViande);
   ui::installerChampPeriode(au_, panneaux_->debut(), panneaux_->fin(), kTitrePeriodeViande);
   connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { ChercherAnimaux(index); });
+  setImpression(colonnesImprimees(), kTitreImpression, kLargeurReference, kFinRegles, true);
 
   connect(elevage, &QPushButton::clicked, this, [this] { Elevage(); });
   connect(grille1_, &ui::Grille::doubleClic, this, [this](int l, int c) { doubleClic(l, c); });
@@ -152,71 +113,30 @@ Viande::Viande(QWidget* parent) : ui::FenetreModule(parent) {
   // back; a message box, a dialog or a pop-up menu does not. Loading has just filled the grid: the
   // first activation does not fill it again.
   suivreRetour(false);
-  colorerLabel0(false);
 }
 
-QLayout* Viande::construireHaut(QWidget* centre) {
-  auto* haut = new QHBoxLayout;
-  haut->setContentsMargins(0, 0, 0, 0);
-  haut->setSpacing(2);
-  auto date = [&](const char* nom) {
-    auto* b = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
-    b->setObjectName(QString::fromUtf8(nom));
-    b->setMinimumWidth(std::max(ui::twipsEnPixels(1095), b->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8));
-    return b;
-  };
-  du_ = date("MaskEdBoxDate_2");
-  au_ = date("MaskEdBoxDate_3");
-  haut->addWidget(etiquette(centre, "Label1", QStringLiteral("Du"), 495));
+QLayout* Viande::construireHaut() {
+  QHBoxLayout* haut = ligneBande(2);
+  du_ = boiteDateBande(QStringLiteral("MaskEdBoxDate_2"));
+  au_ = boiteDateBande(QStringLiteral("MaskEdBoxDate_3"));
+  haut->addWidget(etiquette("Label1", QStringLiteral("Du"), 495, kFondEtiquette));
   haut->addWidget(du_);
-  haut->addWidget(bouton(centre, "CommandDate_2", QStringLiteral("..."), 495));
-  haut->addWidget(etiquette(centre, "Label2", QStringLiteral("au"), 495));
+  haut->addWidget(bouton("CommandDate_2", QStringLiteral("..."), 495));
+  haut->addWidget(etiquette("Label2", QStringLiteral("au"), 495, kFondEtiquette));
   haut->addWidget(au_);
-  haut->addWidget(bouton(centre, "CommandDate_3", QStringLiteral("..."), 495));
+  haut->addWidget(bouton("CommandDate_3", QStringLiteral("..."), 495));
   haut->addSpacing(ui::twipsEnPixels(345));
-  QPushButton* consulter = bouton(centre, "Command1", QStringLiteral("Consulter"), 1335);
+  QPushButton* consulter = bouton("Command1", QStringLiteral("Consulter"), 1335);
   haut->addWidget(consulter);
   haut->addStretch();
 
-  auto* cadre = new QWidget(centre);
-  cadre->setObjectName(QStringLiteral("Frame1"));
-  colorer(cadre, kFondFenetre);
-  auto* options = new QHBoxLayout(cadre);
-  options->setContentsMargins(0, 0, 0, 0);
-  auto* groupe = new QButtonGroup(this);
-  const char* legendes[3] = {"Ensemble", "Reproducteurs", "Engraissement"};
-  for (int i = 0; i < 3; ++i) {
-    auto* o = new QRadioButton(QString::fromUtf8(legendes[i]), cadre);
-    o->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    colorer(o, kFondFenetre);
-    groupe->addButton(o, i);
-    options->addWidget(o);
-    option1_[static_cast<std::size_t>(i)] = o;
-  }
-  option1_[0]->setChecked(true);
-  sortis_ = new QCheckBox(QStringLiteral("Sortis"), cadre);
-  sortis_->setObjectName(QStringLiteral("Check1"));
-  colorer(sortis_, kFondFenetre);
-  options->addWidget(sortis_);
-  cadre->setMinimumWidth(std::max(ui::twipsEnPixels(5775), cadre->sizeHint().width()));
-  haut->addWidget(cadre);
+  // The herd option is only remembered for the next windows: the weighings are not filtered by it;
+  // "Sortis" refreshes the register.
+  haut->addWidget(cadreTroupeau({"Ensemble", "Reproducteurs", "Engraissement"}, 5775, kFondFenetre, {},
+                                [this] { RemplirRegistreCroissance(); }));
+  ajouterDetails(haut, [this] { Details(); });
 
-  label0_ = new QLabel(centre);
-  label0_->setObjectName(QStringLiteral("Label0"));
-  label0_->setFixedSize(ui::twipsEnPixels(210), ui::twipsEnPixels(330));
-  label0_->setAutoFillBackground(true);
-  haut->addWidget(label0_);
-  QPushButton* details = bouton(centre, "CommandDétails", QStringLiteral("Détails"), 975);
-  haut->addWidget(details);
-
-  // The herd option is only remembered for the next windows: the weighings are not filtered by it.
-  connect(groupe, &QButtonGroup::idClicked, this, [](int i) { partage::FiltreTroupeau[0] = i; });
-  connect(sortis_, &QCheckBox::clicked, this, [this](bool coche) {
-    partage::FiltreTroupeau[1] = coche ? 1 : 0;
-    RemplirRegistreCroissance();
-  });
   connect(consulter, &QPushButton::clicked, this, [this] { Consulter(); });
-  connect(details, &QPushButton::clicked, this, [this] { Details(); });
   return haut;
 }
 
@@ -224,67 +144,28 @@ void Viande::construireMenus() {
   // "MENU GENERAL" with the milk item, captioned "Production laitière", before this module's own.
   ajouterMenuGeneral(ui::menuGeneralLaitAvantCroissance());
 
-  ajouterEntrees({
-      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres},
-      {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      ui::entreeCalculatrice(),
-      entreeAide(),
-  });
-
-  menuFlot_ = ajouterMenuFlottant(
-      QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"),
-      {
-          {QStringLiteral("MenuFlotFiche"), QStringLiteral("Voir la Fiche complète"), kPesee,
-           [this] { VoirFicheComplete(); }},
-          ui::separateurMenu(),
-          ui::entreeTri(QStringLiteral("MenuFlotTriPlus"), true, [this](bool c) { TrierGrille(c); }),
-          ui::entreeTri(QStringLiteral("MenuFlotTriMoins"), false, [this](bool c) { TrierGrille(c); }),
-          ui::separateurMenu(),
-          {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, [this] { OuvrirRecherche(); }},
-          ui::separateurMenu(),
-          {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {},
-           [this] { RemplirRegistreCroissance(); }},
-      });
+  ajouterEntreesRegistre({{QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres}});
+  menuFlot_ = ajouterMenuRegistre(
+      {{QStringLiteral("MenuFlotFiche"), QStringLiteral("Voir la Fiche complète"), kPesee,
+        [this] { VoirFicheComplete(); }}},
+      [this](bool c) { TrierGrille(c); }, [this] { OuvrirRecherche(); }, [this] { RemplirRegistreCroissance(); },
+      false);
   connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
   actualiserMenus();
 }
 
 void Viande::chargement() {
-  setWindowTitle(kTitreViande + partage::SuffixeTitre);
-  nomJour_ = ui::nomJourDe(partage::DateDuJour);
-  horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeViande, nomJour_);
-
+  commencerChargement(kTitreViande, ui::kTitreHorlogeViande);
   // The period of the last 365 days, today included.
   periodeParDefaut();
-
-  // The herd option and "Sortis" of the last module window; an option this window lacks leaves
-  // "Ensemble" shown.
-  const int option = partage::FiltreTroupeau[0];
-  if (option >= 0 && option <= 2) option1_[static_cast<std::size_t>(option)]->setChecked(true);
-  sortis_->setChecked(partage::FiltreTroupeau[1] != 0);
-  colonneChoisie_ = 0;
+  reprendreFiltreTroupeau();
 
   InitialiserGrilleViande(*grille2_);
   RemplirRegistreCroissance();
   actualiserMenus();
 }
 
-void Viande::activee(bool retour) {
-  actualiserMenus();
-  if (retour) RemplirRegistreCroissance();
-}
-
-void Viande::dechargement() {
-  ui::FenetreModule::dechargement();
-  MasquerCadresRecherche();
-}
-
-void Viande::colorerLabel0(bool rouge) {
-  signaleColonnesMasquees_ = rouge;
-  QPalette p = label0_->palette();
-  p.setColor(QPalette::Window, rouge ? ui::kRougeClair : ui::kVertClair);
-  label0_->setPalette(p);
-}
+void Viande::relireRegistre() { RemplirRegistreCroissance(); }
 
 // --- The register ---------------------------------------------------------------------------------
 
@@ -308,12 +189,9 @@ void Viande::RemplirRegistreCroissance() {
   {
     ui::SansRedessin bloc(*grille1_);
     InitialiserGrilleViande(*grille1_);
-    grille1_->remplir(lignes);
-    if (numeros.empty()) grille1_->setLignes(2);
-    grille1_->ombrerAlternance(1);
+    montrerLignes(std::move(lignes));
     grille1_->setLigne(0);
   }
-  lignes_ = std::move(lignes);
   ensemble_.remplacer(std::move(numeros));
   MasquerCadresRecherche();
 }
@@ -343,12 +221,8 @@ std::vector<int> Viande::ordreDesNumeros(const std::vector<int>& rangee, const s
 void Viande::afficherPesees(std::shared_ptr<ui::LignesEnregistrements> lignes) {
   ui::SansRedessin bloc(*grille1_);
   InitialiserGrilleViande(*grille1_, false);
-  const bool vide = lignes->lignes() == 0;
-  grille1_->remplir(lignes);
-  if (vide) grille1_->setLignes(2);
-  grille1_->ombrerAlternance(1);
+  montrerLignes(std::move(lignes));
   grille1_->setLigne(0);
-  lignes_ = std::move(lignes);
 }
 
 void Viande::appliquerColonnes(const std::vector<bool>& visibles) {
@@ -418,8 +292,6 @@ void Viande::SaisirPourSelection() { ui::SaisirPourSelection(*grille2_, kListeTr
 
 // --- Searches -------------------------------------------------------------------------------------
 
-void Viande::MasquerCadresRecherche() { panneaux_->MasquerCadresRecherche(); }
-
 void Viande::OuvrirRecherche() {
   panneaux_->viderListe();
   // The lots in their order in the file.
@@ -470,26 +342,15 @@ void Viande::ChercherAnimaux(int index) {
   MasquerCadresRecherche();
 }
 
-// --- Sort and print -----------------------------------------------------------------------------
+// --- Sort -----------------------------------------------------------------------------
 
 void Viande::TrierGrille(bool croissant) {
   // The rows shown, as they were read: the rows held while the grid shows them untouched, else
   // the weighings of its rows read again.
-  if (!lignes_ || grille1_->modele().source() != lignes_.get()) lignes_ = lignesDesPesees(ui::numerosDesLignes(*grille1_));
-  lignes_->trier(cleTriLigne(colonneChoisie_), croissant);
   ui::SansRedessin bloc(*grille1_);
   // The usual layout without the settings: the columns they hide show until the next refresh.
   ui::disposerColonnes(*grille1_, colonnesRegistre(), false);
-  ui::afficherTri(*grille1_, lignes_, ui::titresColonnes(colonnesRegistre()));
-}
-
-void Viande::Imprimer() {
-  // Straight from Grid1, through the printed columns of the register's table.
-  ui::OptionsImpression o;
-  o.largeurGrille = kLargeurReference;
-  o.finRegles = kFinRegles;
-  o.blancSiPlace = true;
-  imprimerColonnes(*grille1_, colonnesImprimees(), kTitreImpression, o);
+  trierLignes(lignesDesPesees, cleTriLigne(colonneChoisie_), croissant, colonnesRegistre());
 }
 
 }  // namespace korvel::croissance

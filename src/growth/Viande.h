@@ -7,45 +7,15 @@
 // The rows come from the weighing file each time the window is loaded, comes back to the front
 // from another window of the program, or its period or "Sortis" box changes (ReglesCroissance.h).
 #include <QString>
-#include <array>
-#include <memory>
 #include <vector>
 
-#include "EnsembleRecherche.h"
-#include "FenetreModule.h"
-#include "ReglesCroissance.h"
+#include "FenetreRegistre.h"
 #include "NomsFenetres.h"
+#include "ReglesCroissance.h"
 
-class QCheckBox;
-class QLabel;
 class QLayout;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-
-namespace korvel::ui {
-class BoiteMasquee;
-class FrameCalendrier;
-class Grille;
-class LignesEnregistrements;
-class HorlogeTitre;
-class PanneauxRecherche;
-}  // namespace korvel::ui
 
 namespace korvel::croissance {
-
-inline const QString kTitreViande = QStringLiteral("Trevane - Korvel - Croissance - Engraissement");
-// The title of the period-order message of the window's date boxes.
-inline const QString kTitrePeriodeViande = QStringLiteral("Production de Viande - Dates Début et Fin");
-// The title of the message of "Consulter" when the period ends before it begins.
-inline const QString kTitreConsulter = QStringLiteral("Mouvements - Dates Début et Fin");
-inline const QString kAnneeIncorrecte = QStringLiteral("ANNEE - Nombre incorrect");
-
-// The windows of the module that the growth window opens and unloads with itself.
-inline const QString kListeTroupeau = ui::noms::kViandeListeTroupeau;
-inline const QString kParametres = ui::noms::kViandeParametres;
-inline const QString kPesee = ui::noms::kViandePesee;
-inline const QString kConsultation = ui::noms::kViandeConsultation;
 
 // The column layout of the growth grids (InitialiserGrilleViande): the grid emptied down to its
 // titles and one empty line, the usual widths and alignments, then, with `reglages`, width 0 for
@@ -54,13 +24,20 @@ void InitialiserGrilleViande(ui::Grille& g, bool reglages = true);
 // The full layout of "Détails" and of the column chooser: every column 1 to 18 shown; the texts stay.
 void disposerGrilleComplete(ui::Grille& g);
 
-class Viande : public ui::FenetreModule {
+inline const QString kTitreViande = QStringLiteral("Trevane - Korvel - Croissance - Engraissement");
+
+// The windows of the module that the growth window opens and unloads with itself.
+inline const QString kListeTroupeau = ui::noms::kViandeListeTroupeau;
+inline const QString kParametres = ui::noms::kViandeParametres;
+inline const QString kPesee = ui::noms::kViandePesee;
+inline const QString kConsultation = ui::noms::kViandeConsultation;
+
+class Viande : public ui::FenetreRegistre {
   Q_OBJECT
  public:
   explicit Viande(QWidget* parent = nullptr);
 
   void chargement() override;
-  void dechargement() override;
 
   // The refresh of Grid1 (RemplirRegistreCroissance): the weighings of the period of the boxes
   // "Du" and "au", newest record first, the search panels hidden.
@@ -85,33 +62,15 @@ class Viande : public ui::FenetreModule {
   void OuvrirRecherche();
   // "Chercher" of panel `index`.
   void ChercherAnimaux(int index);
-  void MasquerCadresRecherche();
   // "Tri croissant" / "Tri décroissant" on the column double-clicked last.
   void TrierGrille(bool croissant);
-  // "Impression": the printed register of the weighings shown.
-  void Imprimer();
-
-  ui::Grille* grille1() const { return grille1_; }
-  ui::Grille* grille2() const { return grille2_; }
-  // The print of the register as it would print now: the headings and cut texts of the printed
-  // columns, made from Grid1 when asked.
-  std::unique_ptr<ui::VueImprimee> grilleImpression() const {
-    return std::make_unique<ui::VueImprimee>(*grille1_, colonnesImprimees());
-  }
-  QMenu* menuFlot() const { return menuFlot_; }
-  int colonneChoisie() const { return colonneChoisie_; }
-  bool signaleColonnesMasquees() const { return signaleColonnesMasquees_; }
-  const QString& nomJour() const { return nomJour_; }
-  // The weighings the next search starts from (the hidden list of the searches).
-  const std::vector<int>& ensemble() const { return ensemble_.numeros(); }
 
  protected:
-  void activee(bool retour) override;
+  void relireRegistre() override;
 
  private:
-  QLayout* construireHaut(QWidget* centre);
+  QLayout* construireHaut();
   void construireMenus();
-  void colorerLabel0(bool rouge);
   // The grids "Détails" lays out: Grid1, Grid2 and the pick list's Grid1 (loaded when needed).
   std::vector<ui::Grille*> grillesDisposees();
   // Shows these rows of weighings in Grid1, in the usual layout without the column settings, and
@@ -124,25 +83,9 @@ class Viande : public ui::FenetreModule {
   static std::vector<int> ordreDesNumeros(const std::vector<int>& rangee, const std::vector<int>& numeros);
   void doubleClic(int ligne, int colonne);
 
-  ui::Grille* grille1_ = nullptr;
-  ui::Grille* grille2_ = nullptr;
-  ui::BoiteMasquee* du_ = nullptr;  // MaskEdBoxDate_2
-  ui::BoiteMasquee* au_ = nullptr;  // MaskEdBoxDate_3
-  QLabel* label0_ = nullptr;
-  std::array<QRadioButton*, 3> option1_{};
-  QCheckBox* sortis_ = nullptr;
-  QMenu* menuFlot_ = nullptr;
-  ui::FrameCalendrier* calendrier_ = nullptr;
-  ui::PanneauxRecherche* panneaux_ = nullptr;
-  ui::HorlogeTitre* horloge_ = nullptr;
-
-  EnsembleRecherche ensemble_;
-  // The rows Grid1 shows, as they were read (the sort reorders them).
-  std::shared_ptr<ui::LignesEnregistrements> lignes_;
+  ui::BoiteMasquee* du_ = nullptr;     // MaskEdBoxDate_2
+  ui::BoiteMasquee* au_ = nullptr;     // MaskEdBoxDate_3
   ui::LignesEnAlternance alternance_;  // the storage of the register's fills, used in turn
-  int colonneChoisie_ = 0;
-  bool signaleColonnesMasquees_ = false;
-  QString nomJour_;
 };
 
 }  // namespace korvel::croissance

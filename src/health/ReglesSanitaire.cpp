@@ -77,21 +77,8 @@ const ui::ColonnesRegistre& colonnes(Vue v) {
   return colonnesRegistre();
 }
 
-const std::array<const char*, kColonnes>& titres() {
-  static const std::array<const char*, kColonnes> t = [] {
-    std::array<const char*, kColonnes> r{};
-    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnesRegistre()[i].titre;
-    return r;
-  }();
-  return t;
-}
-
 const std::array<int, kColonnes>& largeurs(Vue v) {
-  const auto de = [](Vue x) {
-    std::array<int, kColonnes> r{};
-    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnes(x)[i].largeur;
-    return r;
-  };
+  const auto de = [](Vue x) { return ui::largeursDe<kColonnes>(colonnes(x)); };
   static const std::array<int, kColonnes> recharge = de(Vue::Recharge), ensemble = de(Vue::Ensemble),
                                           details = de(Vue::Details), parametres = de(Vue::Parametres);
   switch (v) {
@@ -173,9 +160,7 @@ void ecrireLigne(const EnrMedic& e, int n, bool bandeVideSiZero, Ligne& l) {
 
 // --- Searches -----------------------------------------------------------------------------------------
 
-int panneauRecherche(int colonne) {
-  return colonne >= 0 && colonne < kColonnes ? colonnesRegistre()[static_cast<std::size_t>(colonne)].panneau : 0;
-}
+int panneauRecherche(int colonne) { return ui::panneauDe(colonnesRegistre(), colonne); }
 
 std::string valeurComparee(const EnrMedic& e, int colonne) {
   switch (colonne) {
@@ -265,16 +250,15 @@ std::optional<PlanEffacement> planifierEffacement(int n) {
   p.intervention = n;
   p.agenda = entreesAgendaDeActe(genresAgenda::Sanitaire, n);
   const FichierEnregistrements<EnrEtat> etats(chemins::Etat);
-  if (e->NumAnimal >= 1 && e->NumAnimal <= etats.nombreEnregistrements()) {
-    EnrEtat etat = etats.lire(e->NumAnimal);
-    if (etatDecrit(etat, *e)) {
-      etat.Sanitaire.clear();
-      etat.DebutSanitaire.clear();
-      etat.FinSanitaire.clear();
-      p.animal = e->NumAnimal;
-      p.etat = std::move(etat);
-    }
-  }
+  if (e->NumAnimal < 1 || e->NumAnimal > etats.nombreEnregistrements()) return p;
+  EnrEtat etat = etats.lire(e->NumAnimal);
+  if (!etatDecrit(etat, *e)) return p;
+  // The animal's health state, cleared.
+  p.animal = e->NumAnimal;
+  p.etat = std::move(etat);
+  p.etat.Sanitaire.clear();
+  p.etat.DebutSanitaire.clear();
+  p.etat.FinSanitaire.clear();
   return p;
 }
 

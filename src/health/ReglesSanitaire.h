@@ -33,9 +33,6 @@ enum Colonne : int {
 // thirteen printed columns. The functions below read it.
 const ui::ColonnesRegistre& colonnesRegistre();
 
-// Titles of row 0 (columns 0 and 1 have none).
-const std::array<const char*, kColonnes>& titres();
-
 // The ways the register's columns are laid out, each with its widths in twips:
 //  Recharge    the register's reload ("Bande" and "Nom" hidden)
 //  Ensemble    "Ensemble du Troupeau" and the searches: column 17 keeps the width it had

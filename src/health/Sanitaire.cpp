@@ -1,9 +1,7 @@
 #include "Sanitaire.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCalendarWidget>
-#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -43,6 +40,9 @@
 namespace korvel::sanitaire {
 namespace {
 
+const QString kTitreSanitaire = QStringLiteral("Trevane - Korvel - Interventions sanitaires");
+const QString kTitreEffacement = QStringLiteral("Suppression d'un enregistrement sanitaire");
+const QString kTitreLabel3 = QStringLiteral("Nouvelle intervention - Animaux concernés :");
 
 // The bytes a register row keeps: the fields its cells show but the analyses and the band, then one
 // byte telling whether the analyses hold a text, then the band's two bytes as stored.
@@ -139,19 +139,6 @@ void ajouterLigneRegistre(ui::LignesEnregistrements& lignes, int n, const char* 
   suite[2] = slot[bande.position + 1];
 }
 
-QPushButton* boutonSanitaire(QWidget* parent, const char* nom, const QString& texte, int largeurTwips) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(QString::fromUtf8(nom));
-  b->setMinimumWidth(std::max(ui::twipsEnPixels(largeurTwips), b->sizeHint().width()));
-  return b;
-}
-
-QLabel* etiquetteSanitaire(QWidget* parent, const char* nom, const QString& texte) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(QString::fromUtf8(nom));
-  return l;
-}
-
 }  // namespace
 
 const QStringList& fenetresFillesSanitaire() {
@@ -185,50 +172,35 @@ void preparerSelection(ui::Grille& g) {
   }
 }
 
-Sanitaire::Sanitaire(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(ui::noms::kSanitaire);
-  setWindowTitle(kTitreSanitaire);
-  setFenetresFilles(fenetresFillesSanitaire());
+Sanitaire::Sanitaire(QWidget* parent)
+    : ui::FenetreRegistre(parent, ui::noms::kSanitaire, kTitreSanitaire, fenetresFillesSanitaire()) {
+  QVBoxLayout* racine = construireCentre({0, 0, 0, 0}, 3, std::nullopt);
 
-  auto* centre = new QWidget(this);
-  centre->setObjectName(QStringLiteral("Centre"));
-  setCentralWidget(centre);
-  auto* racine = new QVBoxLayout(centre);
-  racine->setContentsMargins(0, 0, 0, 0);
-  racine->setSpacing(3);
-
-  calendrier_ = new ui::FrameCalendrier(centre);
+  calendrier_ = new ui::FrameCalendrier(centre());
   calendrier_->garderIndexPropre();
-  racine->addLayout(construireHaut(centre));
+  racine->addLayout(construireHaut());
 
-  grille1_ = new ui::Grille(centre);
-  grille1_->setObjectName(QStringLiteral("Grid1"));
-  grille1_->setColonnes(kColonnes);
+  grille1_ = ajouterGrille(QStringLiteral("Grid1"), kColonnes, 2, false);
   grille1_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(3000));
-  racine->addWidget(grille1_, 2);
 
   auto* milieu = new QHBoxLayout;
-  QLabel* label3 = etiquetteSanitaire(centre, "Label3", kTitreLabel3);
+  QLabel* label3 = etiquette("Label3", kTitreLabel3);
   milieu->addSpacing(ui::twipsEnPixels(120));
   milieu->addWidget(label3);
   // "Elevage" stands at its design place, or after the caption when the font needs more room.
   milieu->addSpacing(std::max(8, ui::twipsEnPixels(5760) - label3->sizeHint().width()));
-  elevage_ = boutonSanitaire(centre, "Command0", QStringLiteral("Elevage"), 1095);
+  elevage_ = bouton("Command0", QStringLiteral("Elevage"), 1095);
   milieu->addWidget(elevage_);
   milieu->addStretch();
   racine->addLayout(milieu);
 
-  grille2_ = new ui::Grille(centre);
-  grille2_->setObjectName(QStringLiteral("Grid2"));
-  grille2_->setColonnes(kColonnesSelection);
-  grille2_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(1500));
   // Column 0 shows each chosen animal's record number, which the grid keeps for its row.
-  grille2_->setColonneNumero(0);
-  racine->addWidget(grille2_, 1);
+  grille2_ = ajouterGrille(QStringLiteral("Grid2"), kColonnesSelection, 1, true);
+  grille2_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(1500));
   ui::installerRetraitSelection(grille2_);
 
   calendrier_->placer(2880, 1680, 4095, 2775);
-  panneaux_ = new ui::PanneauxRecherche(centre);
+  panneaux_ = new ui::PanneauxRecherche(centre());
   setPanneaux(panneaux_);
   panneaux_->ajouterNumero();
   panneaux_->ajouterTexte();
@@ -236,22 +208,21 @@ Sanitaire::Sanitaire(QWidget* parent) : ui::FenetreModule(parent) {
   panneaux_->ajouterPeriode(calendrier_);
   panneaux_->ajouterLots({}, 9);
   connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { ChercherInterventions(index); });
+  setImpression(colonnesImprimees(), QString::fromUtf8(kTitreImpression), kLargeurImpression, kFinRegles, true);
 
   connect(elevage_, &QPushButton::clicked, this, [this] { Elevage(); });
   connect(grille1_, &ui::Grille::doubleClic, this, [this](int l, int c) { doubleClic(l, c); });
   connect(grille2_, &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { SaisirPourSelection(); });
 
   construireMenus();
+  // Loading has just filled the register: the first activation does not fill it again.
   suivreRetour(false);
-  colorerLabel0(false);
 }
 
-QLayout* Sanitaire::construireHaut(QWidget* centre) {
-  auto* haut = new QHBoxLayout;
-  haut->setContentsMargins(0, 0, 0, 0);
-  haut->setSpacing(2);
+QLayout* Sanitaire::construireHaut() {
+  QHBoxLayout* haut = ligneBande(2);
   auto date = [&](int index, int bouton) {
-    auto boites = boiteDate(centre, calendrier_, index, QStringLiteral("MaskEdBoxDate_%1").arg(index),
+    auto boites = boiteDate(centre(), calendrier_, index, QStringLiteral("MaskEdBoxDate_%1").arg(index),
                             QStringLiteral("CommandDate_%1").arg(bouton));
     ui::BoiteMasquee* b = boites.first;
     b->setMinimumWidth(std::max(ui::twipsEnPixels(1095), b->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8));
@@ -263,46 +234,17 @@ QLayout* Sanitaire::construireHaut(QWidget* centre) {
   du_ = du;
   au_ = au;
   setPeriode(du_, au_, calendrier_);
-  haut->addWidget(etiquetteSanitaire(centre, "Label1", QStringLiteral(" Du")));
+  haut->addWidget(etiquette("Label1", QStringLiteral(" Du")));
   haut->addWidget(du_);
   haut->addWidget(boutonDu);
-  haut->addWidget(etiquetteSanitaire(centre, "Label2", QStringLiteral(" au")));
+  haut->addWidget(etiquette("Label2", QStringLiteral(" au")));
   haut->addWidget(au_);
   haut->addWidget(boutonAu);
   haut->addStretch();
 
-  auto* cadre = new QWidget(centre);
-  cadre->setObjectName(QStringLiteral("Frame1"));
-  auto* options = new QHBoxLayout(cadre);
-  options->setContentsMargins(0, 0, 0, 0);
-  auto* groupe = new QButtonGroup(this);
-  const char* legendes[3] = {"Ensemble", "Reproducteurs", "Engraissement"};
-  for (int i = 0; i < 3; ++i) {
-    auto* o = new QRadioButton(QString::fromUtf8(legendes[i]), cadre);
-    o->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    groupe->addButton(o, i);
-    options->addWidget(o);
-    option1_[static_cast<std::size_t>(i)] = o;
-  }
-  option1_[0]->setChecked(true);
-  sortis_ = new QCheckBox(QStringLiteral("Sortis"), cadre);
-  sortis_->setObjectName(QStringLiteral("Check1"));
-  options->addWidget(sortis_);
-  cadre->setMinimumWidth(std::max(ui::twipsEnPixels(5775), cadre->sizeHint().width()));
-  haut->addWidget(cadre);
-
-  label0_ = new QLabel(centre);
-  label0_->setObjectName(QStringLiteral("Label0"));
-  label0_->setFixedSize(ui::twipsEnPixels(210), ui::twipsEnPixels(330));
-  label0_->setAutoFillBackground(true);
-  haut->addWidget(label0_);
-  QPushButton* details = boutonSanitaire(centre, "CommandDétails", QStringLiteral("Détails"), 975);
-  haut->addWidget(details);
-
   // The herd filter is kept for the pick list; the register is not filtered by it.
-  connect(groupe, &QButtonGroup::idClicked, this, [](int i) { partage::FiltreTroupeau[0] = i; });
-  connect(sortis_, &QCheckBox::clicked, this, [](bool coche) { partage::FiltreTroupeau[1] = coche ? 1 : 0; });
-  connect(details, &QPushButton::clicked, this, [this] { Details(); });
+  haut->addWidget(cadreTroupeau({"Ensemble", "Reproducteurs", "Engraissement"}, 5775));
+  ajouterDetails(haut, [this] { Details(); });
   return haut;
 }
 
@@ -310,31 +252,19 @@ void Sanitaire::construireMenus() {
   // "MENU GENERAL" with "Production laitière" before "Croissance - Engraissement".
   ajouterMenuGeneral(ui::menuGeneralLaitAvantCroissance());
 
-  ajouterEntrees({
+  ajouterEntreesRegistre({
       {QStringLiteral("MenuCarnetSanitaire"), QStringLiteral("Carnet sanitaire"), kCarnet},
       {QStringLiteral("MenuBâtiments"), QStringLiteral("Bâtiments"), kBatiments},
       {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), kParametres},
-      {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      ui::entreeCalculatrice(),
-      entreeAide(),
   });
-
-  menuFlot_ = ajouterMenuFlottant(
-      QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"),
+  menuFlot_ = ajouterMenuRegistre(
       {
           {QStringLiteral("MenuFlotFiche"), QStringLiteral("Voir la Fiche complète"), kInterventionsCons},
           ui::separateurMenu(QStringLiteral("MenuFlotSepar00")),
           {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {},
            [this] { EffacerIntervention(); }},
-          ui::separateurMenu(QStringLiteral("MenuFlotSepar0")),
-          ui::entreeTri(QStringLiteral("MenuFlotTriPlus"), true, [this](bool c) { TrierGrille(c); }),
-          ui::entreeTri(QStringLiteral("MenuFlotTriMoins"), false, [this](bool c) { TrierGrille(c); }),
-          ui::separateurMenu(QStringLiteral("MenuFlotSepar1")),
-          {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, [this] { OuvrirRecherche(); }},
-          ui::separateurMenu(QStringLiteral("MenuFlotSepar2")),
-          {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {},
-           [this] { EnsembleDuTroupeau(); }},
-      });
+      },
+      [this](bool c) { TrierGrille(c); }, [this] { OuvrirRecherche(); }, [this] { EnsembleDuTroupeau(); }, true);
   connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
   actualiserMenus();
 }
@@ -347,35 +277,17 @@ void Sanitaire::actualiserMenus() {
 // --- Loading and activation ----------------------------------------------------------------------
 
 void Sanitaire::chargement() {
-  setWindowTitle(kTitreSanitaire + partage::SuffixeTitre);
-  nomJour_ = ui::nomJourDe(partage::DateDuJour);
-  horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeSanitaire, nomJour_);
+  commencerChargement(kTitreSanitaire, ui::kTitreHorlogeSanitaire);
   // The period of the last 365 days, today included.
   periodeParDefaut();
   preparerSelection(*grille2_);
-  activation();
+  relireRegistre();
 }
 
-void Sanitaire::activee(bool retour) {
-  // Loading has just filled the register: the first activation does not fill it again.
-  actualiserMenus();
-  if (retour) activation();
-}
-
-void Sanitaire::activation() {
-  // The herd option and "Sortis" of the last module window; an option this window lacks changes none.
-  const int option = partage::FiltreTroupeau[0];
-  if (option >= 0 && option <= 2) option1_[static_cast<std::size_t>(option)]->setChecked(true);
-  sortis_->setChecked(partage::FiltreTroupeau[1] != 0);
+void Sanitaire::relireRegistre() {
+  reprendreFiltreTroupeau();
   actualiserMenus();
   Recharge();
-}
-
-void Sanitaire::colorerLabel0(bool rouge) {
-  signaleColonnesMasquees_ = rouge;
-  QPalette p = label0_->palette();
-  p.setColor(QPalette::Window, rouge ? ui::kRougeClair : ui::kVertClair);
-  label0_->setPalette(p);
 }
 
 // --- The register ----------------------------------------------------------------------------------
@@ -424,11 +336,7 @@ void Sanitaire::afficherLignes(std::shared_ptr<ui::LignesEnregistrements> lignes
   disposer(v);
   ui::ecrireTitres(*grille1_, colonnesRegistre());
   if (reglages) masquerColonnes(lireDrapeaux());
-  lignes_ = std::move(lignes);
-  const bool vide = lignes_->lignes() == 0;
-  grille1_->remplir(lignes_);
-  if (vide) grille1_->setLignes(2);
-  grille1_->ombrerAlternance(1);
+  montrerLignes(std::move(lignes));
   grille1_->setLigne(1);
   grille1_->setColonne(1);
 }
@@ -482,16 +390,12 @@ void Sanitaire::doubleClic(int ligne, int colonne) {
 
 void Sanitaire::EffacerIntervention() {
   const int n = interventionChoisie_;
-  ui::bip();
-  if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), kTitreEffacement, ui::Icone::Exclamation))
+  // A refused write leaves the intervention listed: nothing is reloaded.
+  if (!confirmerEffacement(kTitreEffacement, [n]() -> std::optional<Resultat> {
+        const auto plan = planifierEffacement(n);
+        return plan ? std::optional<Resultat>(executerEffacement(*plan)) : std::nullopt;
+      }))
     return;
-  const auto plan = planifierEffacement(n);
-  if (!plan) return;
-  if (const Resultat r = executerEffacement(*plan); !r) {
-    // The intervention is still listed: nothing is reloaded.
-    ui::erreur(this, q(r.message));
-    return;
-  }
   interventionChoisie_ = 0;
   Recharge();
 }
@@ -568,7 +472,7 @@ void Sanitaire::ChercherInterventions(int index) {
   if (affichees.empty()) ui::erreur(this, q(messageRienEnFichier(c)));
 }
 
-// --- Sort and print --------------------------------------------------------------------------------------
+// --- Sort --------------------------------------------------------------------------------------
 
 void Sanitaire::TrierGrille(bool croissant) {
   // The interventions shown, each once, with the row of the rows held that shows it (its adding
@@ -635,15 +539,6 @@ void Sanitaire::TrierGrille(bool croissant) {
   ui::afficherTri(*grille1_, std::move(triees), ui::titresColonnes(colonnesRegistre()));
   grille1_->setLigne(1);
   grille1_->setColonne(1);
-}
-
-void Sanitaire::Imprimer() {
-  // Straight from Grid1, through the printed columns of the register's table.
-  ui::OptionsImpression o;
-  o.largeurGrille = kLargeurImpression;
-  o.finRegles = kFinRegles;
-  o.blancSiPlace = true;
-  imprimerColonnes(*grille1_, colonnesImprimees(), QString::fromUtf8(kTitreImpression), o);
 }
 
 }  // namespace korvel::sanitaire

@@ -13,35 +13,15 @@
 #include <QStringList>
 #include <array>
 #include <memory>
-#include <vector>
 
-#include "EnsembleRecherche.h"
-#include "FenetreModule.h"
-#include "LignesEnregistrements.h"
-#include "ReglesSanitaire.h"
+#include "FenetreRegistre.h"
 #include "NomsFenetres.h"
+#include "ReglesSanitaire.h"
 
-class QCheckBox;
-class QLabel;
 class QLayout;
-class QMenu;
 class QPushButton;
-class QRadioButton;
-
-namespace korvel::ui {
-class BoiteMasquee;
-class FrameCalendrier;
-class Grille;
-class HorlogeTitre;
-class LignesEnregistrements;
-class PanneauxRecherche;
-}  // namespace korvel::ui
 
 namespace korvel::sanitaire {
-
-inline const QString kTitreSanitaire = QStringLiteral("Trevane - Korvel - Interventions sanitaires");
-inline const QString kTitreEffacement = QStringLiteral("Suppression d'un enregistrement sanitaire");
-inline const QString kTitreLabel3 = QStringLiteral("Nouvelle intervention - Animaux concernés :");
 
 // The windows of the module that the health window opens and unloads with itself, and on the
 // double-click of an intervention, in this order.
@@ -57,12 +37,12 @@ const QStringList& fenetresFillesSanitaire();
 
 // The selection of a new intervention (Grid2): 14 columns, as the pick list lays out its rows.
 inline constexpr int kColonnesSelection = 14;
-const std::array<const char*, kColonnesSelection>& titresSelection();
-const std::array<int, kColonnesSelection>& largeursSelection();
 // Grid2 emptied down to its titles and one empty row, its columns laid out.
 void preparerSelection(ui::Grille& g);
+const std::array<const char*, kColonnesSelection>& titresSelection();
+const std::array<int, kColonnesSelection>& largeursSelection();
 
-class Sanitaire : public ui::FenetreModule {
+class Sanitaire : public ui::FenetreRegistre {
   Q_OBJECT
  public:
   explicit Sanitaire(QWidget* parent = nullptr);
@@ -93,31 +73,15 @@ class Sanitaire : public ui::FenetreModule {
   void TrierGrille(bool croissant);
   // "Effacer l'enregistrement": the intervention double-clicked last.
   void EffacerIntervention();
-  // "Impression": the printed register of the rows shown.
-  void Imprimer();
-
-  ui::Grille* grille1() const { return grille1_; }
-  ui::Grille* grille2() const { return grille2_; }
-  // The print of the register as it would print now: the headings and cut texts of the printed
-  // columns, made from Grid1 when asked.
-  std::unique_ptr<ui::VueImprimee> grilleImpression() const {
-    return std::make_unique<ui::VueImprimee>(*grille1_, colonnesImprimees());
-  }
-  QMenu* menuFlot() const { return menuFlot_; }
-  int colonneChoisie() const { return colonneChoisie_; }
-  bool signaleColonnesMasquees() const { return signaleColonnesMasquees_; }
-  const QString& nomJour() const { return nomJour_; }
-  // The interventions the next search starts from.
-  const std::vector<int>& ensemble() const { return ensemble_.numeros(); }
 
  protected:
-  void activee(bool retour) override;
+  // The herd option and "Sortis" of the last module window, the menus, and the register reloaded.
+  void relireRegistre() override;
 
  private:
-  QLayout* construireHaut(QWidget* centre);
+  QLayout* construireHaut();
   void construireMenus();
   void actualiserMenus() override;
-  void colorerLabel0(bool rouge);
   // Alignments and widths of a layout (a kept width left as it is).
   void disposer(Vue v);
   // Width 0 for the columns whose value is 0; Label0 red when one is.
@@ -127,28 +91,11 @@ class Sanitaire : public ui::FenetreModule {
   void afficherLignes(std::shared_ptr<ui::LignesEnregistrements> lignes, Vue v, bool reglages);
   void remplirRegistre(Vue v, bool bandeVideSiZero);
   void doubleClic(int ligne, int colonne);
-  void activation();
 
-  ui::Grille* grille1_ = nullptr;
-  ui::Grille* grille2_ = nullptr;
   ui::BoiteMasquee* du_ = nullptr;  // MaskEdBoxDate_2
   ui::BoiteMasquee* au_ = nullptr;  // MaskEdBoxDate_3
-  QLabel* label0_ = nullptr;
   QPushButton* elevage_ = nullptr;
-  std::array<QRadioButton*, 3> option1_{};
-  QCheckBox* sortis_ = nullptr;
-  QMenu* menuFlot_ = nullptr;
-  ui::FrameCalendrier* calendrier_ = nullptr;
-  ui::PanneauxRecherche* panneaux_ = nullptr;
-  ui::HorlogeTitre* horloge_ = nullptr;
-
-  EnsembleRecherche ensemble_;  // the interventions the next search examines
-  // The rows Grid1 was filled with last (a sort takes the rows it shows from them).
-  std::shared_ptr<ui::LignesEnregistrements> lignes_;
-  int colonneChoisie_ = 0;
   int interventionChoisie_ = 0;  // the record of the row double-clicked last
-  bool signaleColonnesMasquees_ = false;
-  QString nomJour_;
 };
 
 }  // namespace korvel::sanitaire

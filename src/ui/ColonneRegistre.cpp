@@ -32,6 +32,21 @@ QStringList titresColonnes(const ColonnesRegistre& colonnes) {
   return t;
 }
 
+int panneauDe(const ColonnesRegistre& colonnes, int colonne) {
+  const ColonneRegistre* c = colonneDe(colonnes, colonne);
+  return c ? c->panneau : 0;
+}
+
+void preparerGrille(Grille& grille, const ColonnesRegistre& colonnes) {
+  SansRedessin bloc(grille);
+  const int n = static_cast<int>(colonnes.size());
+  if (grille.colonnes() != n) grille.setColonnes(n);
+  grille.setLignes(2);
+  grille.vider();
+  grille.setLigne(0);
+  disposerColonnes(grille, colonnes);
+}
+
 void disposerColonnes(Grille& grille, const ColonnesRegistre& colonnes, bool ecrireTitres) {
   for (int c = 0; c < static_cast<int>(colonnes.size()); ++c) {
     const ColonneRegistre& col = colonnes[static_cast<std::size_t>(c)];

@@ -6,6 +6,8 @@
 // panels, sorts and prints from that table.
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +61,25 @@ std::optional<std::string> cleDeTri(Tri tri, std::string_view cellule);
 
 // The titles of the columns, in order.
 QStringList titresColonnes(const ColonnesRegistre& colonnes);
+// The titles (UTF-8) and the widths in twips of the table's first N columns, in order (a table
+// shorter than N leaves the others without title, width 0).
+template <std::size_t N>
+std::array<const char*, N> titresDe(const ColonnesRegistre& colonnes) {
+  std::array<const char*, N> t{};
+  for (std::size_t i = 0; i < N; ++i) t[i] = i < colonnes.size() ? colonnes[i].titre : "";
+  return t;
+}
+template <std::size_t N>
+std::array<int, N> largeursDe(const ColonnesRegistre& colonnes) {
+  std::array<int, N> l{};
+  for (std::size_t i = 0; i < N && i < colonnes.size(); ++i) l[i] = colonnes[i].largeur;
+  return l;
+}
+// The search panel column `colonne` opens; 0 outside the table.
+int panneauDe(const ColonnesRegistre& colonnes, int colonne);
+// The grid emptied down to its title row and one empty row, with the table's columns laid out
+// (disposerColonnes), the current row the title row.
+void preparerGrille(Grille& grille, const ColonnesRegistre& colonnes);
 // Lays the grid's columns out: titles centred at the top, texts left (right for the figures) or
 // as the column's alignment says, design widths; the titles written in the title row unless
 // `ecrireTitres` is false (a new layout of the widths keeps the titles shown).

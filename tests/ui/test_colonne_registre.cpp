@@ -61,6 +61,37 @@ TEST(ColonneRegistre, TitlesAloneLeaveTheAlignmentsAndWidths) {
   }
 }
 
+TEST(ColonneRegistre, TitlesAndWidthsOfTheFirstColumns) {
+  EXPECT_EQ(ui::largeursDe<4>(table()), (std::array<int, 4>{0, 1500, 700, -1}));
+  const auto t = ui::titresDe<6>(table());
+  EXPECT_STREQ(t[1], "Numéro");
+  EXPECT_STREQ(t[4], "Nom");
+  EXPECT_STREQ(t[5], "") << "past the table: no title";
+  EXPECT_EQ(ui::largeursDe<6>(table())[5], 0);
+}
+
+TEST(ColonneRegistre, TheSearchPanelOfAColumnIsNoneOutsideTheTable) {
+  EXPECT_EQ(ui::panneauDe(table(), 1), 1);
+  EXPECT_EQ(ui::panneauDe(table(), 3), 8);
+  for (int c : {-1, 2, 5, 400}) EXPECT_EQ(ui::panneauDe(table(), c), 0) << c;
+}
+
+TEST(ColonneRegistre, APreparedGridKeepsItsTitlesAndOneEmptyRow) {
+  ui::Grille g;
+  g.setColonnes(3);
+  g.setLignes(6);
+  g.setTexte(4, 1, QStringLiteral("reste"));
+  g.setLigne(4);
+  ui::preparerGrille(g, table());
+  EXPECT_EQ(g.colonnes(), 5);
+  EXPECT_EQ(g.lignes(), 2);
+  EXPECT_EQ(g.ligne(), 0);
+  EXPECT_EQ(g.texte(0, 1), QStringLiteral("Numéro"));
+  for (int c = 0; c < 5; ++c) EXPECT_TRUE(g.texte(1, c).isEmpty()) << c;
+  EXPECT_EQ(g.largeurColonne(1), 1500);
+  EXPECT_EQ(g.modele().alignement(2), Qt::AlignRight | Qt::AlignVCenter);
+}
+
 }  // namespace
 }  // namespace korvel
 
