@@ -191,6 +191,10 @@ auto enNotant(LecturesGardees& lectures, Lire&& lire) {
 // 0 counts without failing.
 namespace essai {
 void echouerALEcriture(int n);
+// The same, and the disk stays full: every write from the `n`th on fails as the `n`th does, the
+// take-back of a failed save included (cutting a file back and removing one still work, as they
+// free room), until the next echouerALEcriture.
+void remplirDisqueALEcriture(int n);
 // Writes counted since the last echouerALEcriture.
 int ecrituresComptees();
 }  // namespace essai
