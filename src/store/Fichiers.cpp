@@ -350,7 +350,9 @@ Resultat retablirBloc(std::string_view cheminDonnees, std::uint64_t position, st
                       std::uint64_t tailleAvant) {
   ++ecrituresDuProgramme_;
   compterEcritureDe(chemin(cheminDonnees));
-  if (!ancien.empty())
+  // Bytes still there are not written again: a write that failed without changing its slot is put
+  // back with no write (which a full disk would refuse).
+  if (!ancien.empty() && lireBloc(cheminDonnees, position, ancien.size()) != ancien)
     if (Resultat r = ecrireBloc(cheminDonnees, position, ancien); !r) return r;
   if (tailleFichier(cheminDonnees) > tailleAvant) {
     if (::truncate(chemin(cheminDonnees).c_str(), static_cast<off_t>(tailleAvant)) != 0)
