@@ -157,6 +157,13 @@ int ligneNouvelle(ui::Grille& g) {
   return g.lignes() - 1;
 }
 
+std::vector<int> numerosLignes(const ui::Grille& g) {
+  std::vector<int> numeros;
+  for (int r = 1; r < g.lignes(); ++r)
+    if (valeurNumerique(g.texte(r, OrdoNumero).toStdString()) > 0) numeros.push_back(entierCellule(g, r, OrdoNumero));
+  return numeros;
+}
+
 std::vector<EnrOrdo> lignesDeLaGrille(const ui::Grille& g) {
   std::vector<EnrOrdo> lignes;
   for (int r = 1; r < g.lignes(); ++r) {

@@ -59,6 +59,8 @@ void ecrireLigneOrdonnance(ui::Grille& g, int ligne, int numero, const EnrOrdo& 
 // The row a new line takes: row 1 while the grid has its two starting rows and row 1 holds no line,
 // else a new row at the end.
 int ligneNouvelle(ui::Grille& g);
+// The numbers of the lines the grid's rows name (column 0 above 0), in row order.
+std::vector<int> numerosLignes(const ui::Grille& g);
 // The lines of the grid's rows that hold one (column 0 above 0), as a save sums them up: the
 // treatment dates, the reminder and the three withdrawal values of each row.
 std::vector<EnrOrdo> lignesDeLaGrille(const ui::Grille& g);

@@ -79,7 +79,8 @@ void FeuilleInterventionSaisie::Enregistrer() {
     return;
   }
   SaisieIntervention s;
-  s.lignes = lignesProvisoires();
+  // The lines the grid lists, and no other line the provisional file may still hold.
+  s.lignes = lignesProvisoires(numerosLignes(*grille_));
   if (!s.lignes.empty() && ordonnance_->text().trimmed().isEmpty()) {
     ui::erreur(this, kMessageCompleterOrdonnance);
     return;

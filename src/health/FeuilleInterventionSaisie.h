@@ -4,8 +4,9 @@
 // event just saved): the provisional prescription lines typed on the prescription sheet, listed in
 // the grid and kept in \Sanitaire\ProvOrdo.fic; their deletion by the keyboard (the line taken out
 // of the file and of the grid); the checks and the save; and the life of the provisional lines,
-// discarded when the sheet loads (lines left by an earlier run are never copied) and when it
-// closes. One entry sheet at a time: while one is loaded the other does not open.
+// discarded when the sheet loads and when it closes. The save copies only the lines the grid lists:
+// lines left by an earlier run that the loading could not discard are never copied. One entry sheet
+// at a time: while one is loaded the other does not open.
 #include <QString>
 #include <vector>
 

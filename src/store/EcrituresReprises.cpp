@@ -23,13 +23,16 @@ std::vector<bool> EcrituresReprises::reprendre() {
   std::vector<bool> reprises(notes_.size(), false);
   for (std::size_t i = notes_.size(); i-- > 0;) {
     const Note& n = notes_[i];
+    // What still holds its former bytes is not written again (retablirBloc sees to a slot): a
+    // write that failed without changing anything is taken back with no write, which a full disk
+    // would refuse.
     Resultat r;
     if (n.emplacement.longueur > 0)
       r = retablirBloc(n.emplacement.fichier, n.emplacement.position, n.ancien, n.tailleAvant);
-    else if (n.existait)
-      r = ecrireFichierEntier(n.emplacement.fichier, n.ancien);
-    else
+    else if (!n.existait)
       r = supprimerFichier(n.emplacement.fichier);
+    else if (lireFichier(n.emplacement.fichier) != n.ancien)
+      r = ecrireFichierEntier(n.emplacement.fichier, n.ancien);
     reprises[i] = static_cast<bool>(r);
   }
   notes_.clear();

@@ -36,9 +36,11 @@ class EcrituresReprises {
   // The number of writes noted so far (the failed one included).
   int nombre() const { return static_cast<int>(notes_.size()); }
 
-  // Puts back what every write noted replaced, the last first, and forgets them. Returns, in the
-  // order of the writes, whether each was put back; a write that could not be put back leaves its
-  // file as that write left it.
+  // Puts back what every write noted replaced, the last first, and forgets them. A slot or a whole
+  // file that still holds what it held before (the write failed without changing it, or wrote the
+  // same bytes) is not written again: it counts as put back. Returns, in the order of the writes,
+  // whether each was put back; a write that could not be put back leaves its file as that write
+  // left it.
   std::vector<bool> reprendre();
 
  private:

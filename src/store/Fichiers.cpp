@@ -21,9 +21,11 @@ namespace {
 
 std::string raison(int err) { return causeErreur(err); }
 
-// The fault-injection hook: writes counted, and the one to fail (0: none).
+// The fault-injection hook: writes counted, and the one to fail (0: none); with `disquePlein_`,
+// every write from that one on fails too.
 int ecrituresComptees_ = 0;
 int ecritureEnEchec_ = 0;
+bool disquePlein_ = false;
 
 // Every write counted, for ecrituresDuProgramme.
 std::uint64_t ecrituresDuProgramme_ = 0;
@@ -75,7 +77,9 @@ int ouvrirEnLecture(std::string_view cheminDonnees) {
 // Counts one write; true when it is the one the hook makes fail.
 bool echecSimule() {
   ++ecrituresDuProgramme_;
-  return ++ecrituresComptees_ == ecritureEnEchec_;
+  ++ecrituresComptees_;
+  if (ecritureEnEchec_ <= 0) return false;
+  return disquePlein_ ? ecrituresComptees_ >= ecritureEnEchec_ : ecrituresComptees_ == ecritureEnEchec_;
 }
 
 std::string messageEcriture(std::string_view cheminDonnees, const std::string& cause) {
@@ -346,7 +350,9 @@ Resultat retablirBloc(std::string_view cheminDonnees, std::uint64_t position, st
                       std::uint64_t tailleAvant) {
   ++ecrituresDuProgramme_;
   compterEcritureDe(chemin(cheminDonnees));
-  if (!ancien.empty())
+  // Bytes still there are not written again: a write that failed without changing its slot is put
+  // back with no write (which a full disk would refuse).
+  if (!ancien.empty() && lireBloc(cheminDonnees, position, ancien.size()) != ancien)
     if (Resultat r = ecrireBloc(cheminDonnees, position, ancien); !r) return r;
   if (tailleFichier(cheminDonnees) > tailleAvant) {
     if (::truncate(chemin(cheminDonnees).c_str(), static_cast<off_t>(tailleAvant)) != 0)
@@ -443,6 +449,11 @@ namespace essai {
 void echouerALEcriture(int n) {
   ecrituresComptees_ = 0;
   ecritureEnEchec_ = n;
+  disquePlein_ = false;
+}
+void remplirDisqueALEcriture(int n) {
+  echouerALEcriture(n);
+  disquePlein_ = true;
 }
 int ecrituresComptees() { return ecrituresComptees_; }
 }  // namespace essai

@@ -94,8 +94,9 @@ Resultat ecrireBlocs(std::string_view cheminDonnees, const std::vector<std::pair
 bool lireBlocs(std::string_view cheminDonnees, const std::vector<std::uint64_t>& positions, std::size_t longueur,
                void (*recevoir)(void* contexte, std::size_t i, const char* octets, std::size_t taille), void* contexte);
 
-// Puts back what a write at `position` replaced: the bytes `ancien` read there before it, and
-// the file cut back to `tailleAvant` when the write made it grow.
+// Puts back what a write at `position` replaced: the bytes `ancien` read there before it (not
+// written again when the slot still holds them), and the file cut back to `tailleAvant` when the
+// write made it grow.
 Resultat retablirBloc(std::string_view cheminDonnees, std::uint64_t position, std::string_view ancien,
                       std::uint64_t tailleAvant);
 
@@ -191,6 +192,10 @@ auto enNotant(LecturesGardees& lectures, Lire&& lire) {
 // 0 counts without failing.
 namespace essai {
 void echouerALEcriture(int n);
+// The same, and the disk stays full: every write from the `n`th on fails as the `n`th does, the
+// take-back of a failed save included (cutting a file back and removing one still work, as they
+// free room), until the next echouerALEcriture.
+void remplirDisqueALEcriture(int n);
 // Writes counted since the last echouerALEcriture.
 int ecrituresComptees();
 }  // namespace essai

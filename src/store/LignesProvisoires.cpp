@@ -1,5 +1,7 @@
 #include "LignesProvisoires.h"
 
+#include <set>
+
 #include "Compteur.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
@@ -15,10 +17,12 @@ FichierEnregistrements<EnrOrdo> fichierProvisoire() {
 
 }  // namespace
 
-std::vector<LigneOrdonnance> lignesProvisoires() {
+std::vector<LigneOrdonnance> lignesProvisoires(const std::vector<int>& numeros) {
   std::vector<LigneOrdonnance> lignes;
+  if (numeros.empty()) return lignes;
+  const std::set<int> listees(numeros.begin(), numeros.end());
   fichierProvisoire().parcourir(nombreLisible(compteurs::ProvOrdo), [&](int n, const EnrOrdo& o) {
-    if (!estSupprime(o.NumOrdonnance)) lignes.push_back({n, o});
+    if (listees.count(n) && !estSupprime(o.NumOrdonnance)) lignes.push_back({n, o});
   });
   return lignes;
 }

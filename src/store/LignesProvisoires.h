@@ -11,8 +11,11 @@
 
 namespace korvel {
 
-// The provisional lines not taken out, in record order, with their numbers.
-std::vector<LigneOrdonnance> lignesProvisoires();
+// The provisional lines among `numeros` (the lines an entry sheet lists), not taken out, in record
+// order, with their numbers. A line of the file that the sheet does not list is no line of its
+// intervention: one left by an earlier run that could not be discarded when the sheet opened (a
+// full disk) is never copied nor planned by its save.
+std::vector<LigneOrdonnance> lignesProvisoires(const std::vector<int>& numeros);
 
 // Takes provisional line n out: "@@@" in its prescription number, every other field as read. A
 // number outside 1 to the provisional count writes nothing.

@@ -404,6 +404,56 @@ TEST_F(SaisieIntervention, ProvisionalLinesOfAnEarlierRunAreDiscardedAtLoading) 
   EXPECT_EQ(lireCompteur(compteurs::Ordo), 0) << "no line copied";
 }
 
+// The disk is full while the sheet opens: the line a run left in the provisional file ("Ancienne
+// ligne", a long withdrawal) cannot be discarded and stays there, counted. The save copies only the
+// line the sheet lists, and the reminder, the treatment days and the withdrawal days are that
+// line's.
+TEST_F(SaisieIntervention, ALineLeftByAnEarlierRunThatCouldNotBeDiscardedIsNeitherCopiedNorPlanned) {
+  const int a = animal("FR1");
+  const std::string etatA = test::enregistrement("\\Identite\\Etat.fic", a, kEtat);
+  EXPECT_TRUE(FichierEnregistrements<EnrOrdo>(std::string(compteurs::ProvOrdo.fichier))
+                  .ecrire(1, ordo({"Ancienne ligne", V, V, "20/04/2010", "30", "40", "60"})));
+  EXPECT_TRUE(ecrireCompteur(compteurs::ProvOrdo, 1));
+  selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}});
+  essai::remplirDisqueALEcriture(1);
+  Sanitaire_Interventions* f = fiche();
+  essai::echouerALEcriture(0);
+  ASSERT_TRUE(f);
+  ASSERT_EQ(messages().journal.size(), 1u);
+  EXPECT_TRUE(textesAffiches()[0].contains("CourProvOrdo.fic")) << textesAffiches()[0].toStdString();
+  ASSERT_EQ(lireCompteur(compteurs::ProvOrdo), 1);
+  messages().journal.clear();
+
+  const int l = ligne(f, {"Terramycine", "05/03/2010", "08/03/2010", "01/04/2010", "10", "12", "4"});
+  ASSERT_EQ(l, 2);
+  EXPECT_EQ(f->grille()->lignes(), 2);
+  const std::string prov = octets(std::string(compteurs::ProvOrdo.fichier));
+  remplir(f, "05032010", "Piétin", "ORD-12");
+  enregistrer(f);
+  EXPECT_TRUE(messages().journal.empty()) << textesAffiches().join("|").toStdString();
+  EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
+
+  const Medic m{1, a, 7, 1, "FR1", "Rosette", "0001 Brebis", "05/03/2010", "Dr Martin", "Piétin", "ORD-12", "45.50",
+                "Coproscopie", "Boiterie", "05/03/2010", "08/03/2010", "Oui", "10", "12", "4"};
+  EXPECT_EQ(octets("\\Sanitaire\\Medic.fic"), m.str());
+  EXPECT_EQ(octets(std::string(compteurs::Ordo.fichier)),
+            test::Octets().e(1).t("ORD-12", 20).str() + prov.substr(static_cast<std::size_t>(kOrdo) + 22, kOrdo - 22));
+  std::string agenda = entree(1, "01/04/2010", 1, "Rappel", "FR1 07", "0001 Brebis", "Boiterie");
+  int n = 2;
+  for (const char* d : {"05/03/2010", "06/03/2010", "07/03/2010"})
+    agenda += entree(n++, d, 1, "Traitement", "FR1 07", "0001 Brebis", "Boiterie");
+  for (int jour = 9; jour <= 18; ++jour)
+    agenda += entree(n++, (jour < 10 ? "0" : "") + std::to_string(jour) + "/03/2010", 1, "Rémanence", "FR1 07",
+                     "0001 Brebis", "Boiterie");
+  EXPECT_EQ(octets("\\Agendas\\Agenda.fic"), agenda);
+  std::string attendu = etatA;
+  attendu.replace(82, 60, test::Octets().t("Piétin", 40).t("05/03/2010", 10).t("18/03/2010", 10).str());
+  EXPECT_EQ(test::enregistrement("\\Identite\\Etat.fic", a, kEtat), attendu);
+  EXPECT_EQ(lireCompteur(compteurs::Ordo), 1);
+  EXPECT_EQ(lireCompteur(compteurs::Agenda), 14);
+  EXPECT_EQ(lireCompteur(compteurs::ProvOrdo), 0);
+}
+
 TEST_F(SaisieIntervention, ClosingDiscardsTheLinesAndLeavesThePrescriptionSheetOpen) {
   animal("FR1");
   ui::enregistrerFenetre(sanitaire::kPrescriptions, [] { return new ui::Feuille; });

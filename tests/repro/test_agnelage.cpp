@@ -909,6 +909,74 @@ TEST_F(Agnelage, AWriteFailingAtAnyPlaceLeavesNoDuplicateNoUncountedNorHalfMadeR
   }
 }
 
+// The disk fills up at one write of the save and stays full, its take-back included: a write that
+// failed changed nothing and is not written again, so a disk full from the first write leaves every
+// file as it was and says so, the button left for a new click; a disk that fills up later may keep
+// what the take-back could not write again, and the message says which files, the button greyed.
+TEST_F(Agnelage, ADiskFullFromAnyWriteOnSaysWhatStaysAndGreysTheButtonOnlyWhenPartStays) {
+  const int b = brebis();
+  const auto preparer = [&] {
+    Repro_Entrees* f = ouvrir({b});
+    if (!f) return f;
+    test::taper(nb(f, 6), "7");
+    numeroter(f, "00012", 0);
+    numeroter(f, "00013", 1);
+    return f;
+  };
+  const std::string avant = donnees();
+  const Instantane instantane;
+
+  Repro_Entrees* f = preparer();
+  ASSERT_TRUE(f);
+  essai::echouerALEcriture(0);
+  test::cliquer(f, "Command1");
+  const int ecritures = essai::ecrituresComptees();
+  test::traiterEvenements();
+  ASSERT_TRUE(messages().journal.empty());
+  const std::string apres = donnees();
+
+  int repris = 0, enPartie = 0;
+  for (int k = 1; k <= ecritures; ++k) {
+    SCOPED_TRACE(k);
+    ui::dechargerTout();
+    instantane.retablir();
+    messages().journal.clear();
+    f = preparer();
+    ASSERT_TRUE(f);
+    essai::remplirDisqueALEcriture(k);
+    test::cliquer(f, "Command1");
+    essai::echouerALEcriture(0);
+    ASSERT_EQ(messages().journal.size(), 1u);
+    const QString m = messages().journal.front().texte;
+    const bool inchange = donnees() == avant;
+    if (k == 1) {
+      EXPECT_TRUE(inchange);
+      EXPECT_TRUE(m.endsWith(
+          " : le disque est plein.\r"
+          "Rien n'a été enregistré dans ce fichier.\r"
+          "L'agnelage n'est pas enregistré : ce qui en avait été écrit a été repris, les fichiers sont tels qu'ils étaient.\r"
+          "Agneaux enregistrés : aucun.\r"
+          "Agneaux non enregistrés : FR_123_456_00012, FR_123_456_00013.\r"
+          "Un nouveau clic sur « Enregistrement » enregistre l'agnelage."))
+          << m.toStdString();
+    }
+    EXPECT_EQ(m.contains("L'agnelage n'est pas enregistré : ce qui en avait été écrit a été repris"), inchange)
+        << m.toStdString();
+    EXPECT_EQ(m.contains("L'agnelage n'est enregistré qu'en partie"), !inchange) << m.toStdString();
+    EXPECT_EQ(test::controle<QPushButton>(f, "Command1")->isEnabled(), inchange);
+    if (inchange) ++repris; else ++enPartie;
+    if (!inchange) continue;
+    // Room again: a new click saves the lambing once.
+    test::cliquer(f, "Command1");
+    test::traiterEvenements();
+    EXPECT_EQ(messages().journal.size(), 1u);
+    EXPECT_EQ(donnees(), apres);
+  }
+  // Both outcomes are met: the first writes leave nothing, the later ones part of the lambing.
+  EXPECT_GT(repris, 0);
+  EXPECT_GT(enPartie, 0);
+}
+
 TEST_F(Agnelage, ThePlannedWeaningFollowsTheLambingDateUntilTypedAndIsSavedSo) {
   struct Cas {
     const char* nom;

@@ -4,6 +4,7 @@
 // plan run again from where it stopped, into the files of one sound save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -146,6 +147,43 @@ TEST(PlanEcriture, AFailureAtAnyWriteOfAPlanThatTakesEverythingBackLeavesTheFile
     // The next click makes one sound save.
     ASSERT_TRUE(plan.executer()) << k;
     EXPECT_EQ(Fichiers::lire(), saine) << k;
+  }
+}
+
+// The disk fills up at one write and stays full, the take-back's writes included: what still holds
+// its former bytes (the write that failed, an append cut back) is taken back without a write, so
+// the report names exactly the files that keep part of the save, and none when the disk was full
+// from the first write.
+TEST(PlanEcriture, ADiskFullFromAnyWriteOnReportsExactlyTheFilesThatKeepPartOfThePlan) {
+  RemiseAZero remise;
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    test::DossierTemporaire dossier;
+    poserFerme();
+    const Fichiers avant = Fichiers::lire();
+    const PlanEcriture plan = planDeDeux(PlanEcriture::Reprise::ToutReprendre);
+    essai::remplirDisqueALEcriture(k);
+    PlanEcriture::Arret arret;
+    const Resultat r = plan.executer(&arret);
+    const int ecrites = essai::ecrituresComptees();
+    essai::echouerALEcriture(0);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(arret.ecriture, static_cast<std::size_t>(k - 1));
+    const Fichiers apres = Fichiers::lire();
+    std::vector<std::string> changes;
+    if (apres.agenda != avant.agenda) changes.push_back(nomAffiche(kAgenda));
+    if (apres.courAgenda != avant.courAgenda) changes.push_back(nomAffiche(kCourAgenda));
+    if (apres.lacta != avant.lacta) changes.push_back(nomAffiche(kLacta));
+    if (apres.remise != avant.remise || apres.remiseExiste != avant.remiseExiste) changes.push_back(nomAffiche(kRemise));
+    std::vector<std::string> nonRepris = arret.fichiersNonRepris;
+    std::sort(changes.begin(), changes.end());
+    std::sort(nonRepris.begin(), nonRepris.end());
+    EXPECT_EQ(nonRepris, changes);
+    EXPECT_EQ(arret.toutRepris(), apres == avant);
+    if (k == 1) {
+      EXPECT_TRUE(arret.toutRepris());
+      EXPECT_EQ(ecrites, 1) << "the failed write only: nothing to write back";
+    }
   }
 }
 
