@@ -171,6 +171,13 @@ std::optional<std::string> lireFichier(std::string_view cheminDonnees) {
   return s;
 }
 
+std::optional<std::string> lireTexte(std::string_view cheminDonnees) {
+  constexpr std::string_view kMarqueUtf8 = "\xEF\xBB\xBF";
+  auto texte = lireFichier(cheminDonnees);
+  if (texte && texte->starts_with(kMarqueUtf8)) texte->erase(0, kMarqueUtf8.size());
+  return texte;
+}
+
 std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std::size_t longueur) {
   const int fd = ouvrirEnLecture(cheminDonnees);
   if (fd < 0) return {};

@@ -33,6 +33,11 @@ std::string nomAffiche(std::string_view cheminDonnees);
 // Whole content of a file, or nothing when it cannot be read.
 std::optional<std::string> lireFichier(std::string_view cheminDonnees);
 
+// Whole content of a text file (a settings file, a count file, a day's note), as lireFichier reads
+// it but for a UTF-8 byte-order mark (EF BB BF) at its very start, which an editor of another
+// program may leave there: it is read as nothing. Every reader of those files reads through it.
+std::optional<std::string> lireTexte(std::string_view cheminDonnees);
+
 // Up to `longueur` bytes from `position`; shorter (possibly empty) at the end of the file.
 std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std::size_t longueur);
 
