@@ -113,13 +113,16 @@ std::size_t lireA(int fd, char* dest, std::size_t longueur, std::uint64_t positi
 
 }  // namespace
 
-std::string causeErreur(int err) {
-  switch (err) {
-    case ENOSPC:
+bool disquePlein(int err) {
 #ifdef EDQUOT
-    case EDQUOT:
+  if (err == EDQUOT) return true;
 #endif
-      return "le disque est plein";
+  return err == ENOSPC;
+}
+
+std::string causeErreur(int err) {
+  if (disquePlein(err)) return "le disque est plein";
+  switch (err) {
     case EROFS:
       return "le disque est en lecture seule";
     case EACCES:
@@ -257,6 +260,22 @@ bool existe(std::string_view cheminDonnees) {
   const fs::path p = chemin(cheminDonnees);
   NoterLectures::noter(p);
   return fs::is_regular_file(p, ec);
+}
+
+int erreurEcriture(std::string_view cheminDonnees) {
+  const bool echec = echecSimule();
+  std::string provisoire = chemin(cheminDonnees).string() + ".XXXXXX.tmp~";
+  const int fd = ::mkstemps(provisoire.data(), 5);
+  if (fd < 0) return errno;
+  // A full disk of the test hook takes the byte before it is written.
+  const std::string_view octet = echec ? std::string_view() : std::string_view("\n");
+  int err = 0;
+  bool ok = toutEcrire(fd, octet, err);
+  if (ok && echec) { ok = false; err = ENOSPC; }
+  if (ok && ::fsync(fd) != 0) { ok = false; err = errno; }
+  if (::close(fd) != 0 && ok) { ok = false; err = errno; }
+  ::unlink(provisoire.c_str());
+  return ok ? 0 : err;
 }
 
 Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view octets) {
