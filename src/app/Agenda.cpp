@@ -389,7 +389,7 @@ void Agenda::listerJour() {
     ++r;
   }
   blocNotes_->clear();
-  if (const auto octets = lireFichier(cheminNote(date)); octets && !octets->empty())
+  if (const auto octets = lireTexte(cheminNote(date)); octets && !octets->empty())
     ui::lireRtf(*octets, *blocNotes_->document());
 }
 

@@ -32,11 +32,12 @@ constexpr CouleurNommee kCouleurs[] = {{"Noir", 0x000000}, {"Rouge", 0xC00000}, 
                                        {"Gris", 0x808080}};
 constexpr int kTailles[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36};
 
-// The note's bytes; nothing when there is no readable file (a folder in its place included).
+// The note's bytes, read as a text file (a byte-order mark at its start left out); nothing when
+// there is no readable file (a folder in its place included).
 std::optional<std::string> lireNote(const std::string& c) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(chemin(c), ec)) return std::nullopt;
-  return lireFichier(c);
+  return lireTexte(c);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <cerrno>
 
 #include "Chemins.h"
 #include "Fichiers.h"
@@ -53,9 +54,13 @@ Resultat VerrouDossier::prendre() {
                            " est déjà ouvert par un autre programme Korvel.\rUn seul programme à la fois peut y "
                            "travailler : fermez l'autre avant de recommencer. Aucun fichier n'a été ouvert.");
   }
+  // The lock file could not be made. Its error does not tell a full disk from a refused right: a
+  // write beside it says which.
+  const std::string cause = disquePlein(erreurEcriture(chemins::Verrou))
+                                ? causeErreur(ENOSPC)
+                                : std::string("vérifiez que vous pouvez écrire dans ce dossier");
   return Resultat::echec("Le dossier de données " + dossier + " ne peut pas être réservé à ce programme (fichier " +
-                         nomAffiche(chemins::Verrou) +
-                         ") : vérifiez que vous pouvez écrire dans ce dossier. Aucun fichier n'a été ouvert.");
+                         nomAffiche(chemins::Verrou) + ") : " + cause + ". Aucun fichier n'a été ouvert.");
 }
 
 Resultat demarrer(VerrouDossier& verrou) {

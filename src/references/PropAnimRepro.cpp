@@ -499,6 +499,7 @@ void PropAnimRepro::lierListes(std::shared_ptr<const std::vector<ReproducteurLis
 void PropAnimRepro::reinitialiserFiche() {
   modification_ = false;
   numeroAffiche_ = 0;
+  raceLue_.reset();
   arbre_.rang->clear();
   text1_[0]->clear();
   text1_[2]->clear();
@@ -532,12 +533,17 @@ void PropAnimRepro::reinitialiserFiche() {
 
 // --- Save ------------------------------------------------------------------------------------------
 
+std::string PropAnimRepro::raceSaisie() const {
+  if (raceLue_ && race_->currentText() == raceAffichee_) return *raceLue_;
+  return race_->currentText().toStdString();
+}
+
 SaisieReproducteur PropAnimRepro::saisie() const {
   SaisieReproducteur s;
   s.numNational = ident_->texte().toStdString();
   s.codePays = text1_[1]->text().toStdString();
   s.complement = text1_[2]->text().toStdString();
-  s.race = race_->currentText().toStdString();
+  s.race = raceSaisie();
   s.inscrit = inscription_->isChecked();
   s.origine = origine_->currentText().toStdString();
   s.genealogie.positions = arbre_.positions();
@@ -604,6 +610,7 @@ void PropAnimRepro::AfficherReproducteur(int ligne) {
   text1_[0]->clear();
   text1_[2]->clear();
   arbre_.reinitialiserPositions();
+  raceLue_.reset();
   numeroAffiche_ = item->data(Qt::UserRole).toInt();
   // A row naming no record shows the reset sheet and leaves it in creation state.
   modification_ = numeroAffiche_ > 0;
@@ -613,15 +620,25 @@ void PropAnimRepro::AfficherReproducteur(int ligne) {
   text1_[1]->setText(q(rogner(r.CodePays)));
   text1_[2]->setText(q(rogner(r.Complement)));
   inscription_->setChecked(r.Inscrit != 0);
-  const auto choisirDernier = [](QComboBox* c, const QString& texte) {
+  const auto dernierEgal = [](QComboBox* c, const QString& texte) {
     int choix = -1;
     for (int j = 0; j < c->count(); ++j)
       if (c->itemText(j).trimmed() == texte) choix = j;
-    if (choix >= 0) c->setCurrentIndex(choix);
+    return choix;
   };
-  choisirDernier(race_, q(rogner(r.Race)));
+  // The breed: the last row of the list that reads as the stored one, else the stored text itself
+  // (a breed since removed from the list, or one the list never held): never the breed shown
+  // before. The list itself is left as it is.
+  if (const int j = dernierEgal(race_, q(rogner(r.Race))); j >= 0) {
+    race_->setCurrentIndex(j);
+  } else {
+    race_->setCurrentIndex(-1);
+    race_->setEditText(q(r.Race));
+  }
+  raceLue_ = r.Race;
+  raceAffichee_ = race_->currentText();
   origine_->setEditText(q(rogner(r.Origine)));
-  choisirDernier(origine_, q(rogner(r.Origine)));
+  if (const int j = dernierEgal(origine_, q(rogner(r.Origine))); j >= 0) origine_->setCurrentIndex(j);
   arbre_.afficherAscendants(r.Ascendant, r.RangPortee);
   observation_->setPlainText(q(observationAffichee(rogner(r.Observation))));
 }
@@ -636,7 +653,7 @@ void PropAnimRepro::SupprimerReproducteur(int cle) {
   ui::bip();
   if (!ui::confirmer(this, ui::kMessageSuppression, ui::kTitreSuppressionElement, ui::Icone::Exclamation)) return;
   const IdentiteSupprimee identite{text1_[1]->text().toStdString(), text1_[2]->text().toStdString(),
-                                   race_->currentText().toStdString(), origine_->currentText().toStdString()};
+                                   raceSaisie(), origine_->currentText().toStdString()};
   if (Resultat r = supprimerReproducteur(registre_.registre, n, identite); !r) {
     ui::erreur(this, q(r.message));
     return;
@@ -652,6 +669,7 @@ void PropAnimRepro::SupprimerReproducteur(int cle) {
   ident_->setMasque(kMasqueSuppression);
   modification_ = false;
   numeroAffiche_ = 0;
+  raceLue_.reset();
 }
 
 // --- The pedigree panel ----------------------------------------------------------------------------

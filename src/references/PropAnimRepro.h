@@ -20,6 +20,8 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "ArbreGenealogie.h"
@@ -101,6 +103,10 @@ class PropAnimRepro : public ui::Feuille {
   void afficherIdentification(const QString& numero);
   int formatChoisi() const;
   SaisieReproducteur saisie() const;
+  // The breed a save or a deletion writes: the shown animal's stored breed as it was read while
+  // Combo1 still shows what the display put there (a row of the list, or the stored text when the
+  // list holds no such breed), else Combo1's text.
+  std::string raceSaisie() const;
 
   const RegistreReproducteurs& registre_;
   ui::ArbreGenealogie arbre_;
@@ -121,6 +127,9 @@ class PropAnimRepro : public ui::Feuille {
 
   bool modification_ = false;
   int numeroAffiche_ = 0;
+  // The shown animal's breed as read from its record, and Combo1's text once it was shown.
+  std::optional<std::string> raceLue_;
+  QString raceAffichee_;
   int indexFrameRace_ = 0;
   bool changementParSouris_ = false;
 };

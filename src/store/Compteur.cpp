@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Chemins.h"
-#include "Codec.h"
 #include "EnrEtat.h"
 #include "EnrGenea.h"
 #include "EnrSortie.h"
@@ -19,11 +18,9 @@ namespace {
 
 // The number the count file holds, when it holds one from 0 to 32,767.
 std::optional<int> nombreDuCompteur(const Compteur& c) {
-  const auto octets = lireFichier(c.chemin);
-  if (!octets) return std::nullopt;
-  const auto valeurs = analyserValeurs(depuisCp1252(*octets));
-  if (valeurs.empty()) return std::nullopt;
-  const std::string v = rogner(valeurs.front());
+  const auto valeurs = lireValeurs(c.chemin);
+  if (!valeurs || valeurs->empty()) return std::nullopt;
+  const std::string v = rogner(valeurs->front());
   bool nombre = !v.empty() && v.size() <= 5;
   for (char ch : v) nombre = nombre && ch >= '0' && ch <= '9';
   if (!nombre) return std::nullopt;

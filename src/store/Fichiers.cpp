@@ -117,13 +117,16 @@ std::size_t lireA(int fd, char* dest, std::size_t longueur, std::uint64_t positi
 
 }  // namespace
 
-std::string causeErreur(int err) {
-  switch (err) {
-    case ENOSPC:
+bool disquePlein(int err) {
 #ifdef EDQUOT
-    case EDQUOT:
+  if (err == EDQUOT) return true;
 #endif
-      return "le disque est plein";
+  return err == ENOSPC;
+}
+
+std::string causeErreur(int err) {
+  if (disquePlein(err)) return "le disque est plein";
+  switch (err) {
     case EROFS:
       return "le disque est en lecture seule";
     case EACCES:
@@ -173,6 +176,13 @@ std::optional<std::string> lireFichier(std::string_view cheminDonnees) {
   f.read(s.data(), taille);
   s.resize(static_cast<std::size_t>(f.gcount()));
   return s;
+}
+
+std::optional<std::string> lireTexte(std::string_view cheminDonnees) {
+  constexpr std::string_view kMarqueUtf8 = "\xEF\xBB\xBF";
+  auto texte = lireFichier(cheminDonnees);
+  if (texte && texte->starts_with(kMarqueUtf8)) texte->erase(0, kMarqueUtf8.size());
+  return texte;
 }
 
 std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std::size_t longueur) {
@@ -254,6 +264,22 @@ bool existe(std::string_view cheminDonnees) {
   const fs::path p = chemin(cheminDonnees);
   NoterLectures::noter(p);
   return fs::is_regular_file(p, ec);
+}
+
+int erreurEcriture(std::string_view cheminDonnees) {
+  const bool echec = echecSimule();
+  std::string provisoire = chemin(cheminDonnees).string() + ".XXXXXX.tmp~";
+  const int fd = ::mkstemps(provisoire.data(), 5);
+  if (fd < 0) return errno;
+  // A full disk of the test hook takes the byte before it is written.
+  const std::string_view octet = echec ? std::string_view() : std::string_view("\n");
+  int err = 0;
+  bool ok = toutEcrire(fd, octet, err);
+  if (ok && echec) { ok = false; err = ENOSPC; }
+  if (ok && ::fsync(fd) != 0) { ok = false; err = errno; }
+  if (::close(fd) != 0 && ok) { ok = false; err = errno; }
+  ::unlink(provisoire.c_str());
+  return ok ? 0 : err;
 }
 
 Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view octets) {

@@ -26,12 +26,27 @@ std::filesystem::path chemin(std::string_view cheminDonnees);
 // of the program's own; any rarer cause in the system's words.
 std::string causeErreur(int err);
 std::string causeErreur(const std::error_code& ec);
+// Whether an error of a write is a full disk (no room left, or the user's share of it used up):
+// the errors causeErreur says "le disque est plein" of.
+bool disquePlein(int err);
+
+// Why a file cannot be written where `cheminDonnees` names one, for a write made elsewhere that
+// failed without saying why: a draft of one byte is written beside it, as ecrireFichierEntier
+// writes its drafts, then removed (the file itself is left alone). 0 when it could be written,
+// else the system's error (ENOSPC on a full disk, EACCES, EROFS...). One write for the test hook
+// below, which fails it as a full disk.
+int erreurEcriture(std::string_view cheminDonnees);
 
 // Text shown to the user for a data path: the path as the data tree writes it.
 std::string nomAffiche(std::string_view cheminDonnees);
 
 // Whole content of a file, or nothing when it cannot be read.
 std::optional<std::string> lireFichier(std::string_view cheminDonnees);
+
+// Whole content of a text file (a settings file, a count file, a day's note), as lireFichier reads
+// it but for a UTF-8 byte-order mark (EF BB BF) at its very start, which an editor of another
+// program may leave there: it is read as nothing. Every reader of those files reads through it.
+std::optional<std::string> lireTexte(std::string_view cheminDonnees);
 
 // Up to `longueur` bytes from `position`; shorter (possibly empty) at the end of the file.
 std::string lireBloc(std::string_view cheminDonnees, std::uint64_t position, std::size_t longueur);

@@ -90,9 +90,14 @@ std::string formaterLigne(const std::vector<ValeurParametre>& valeurs) {
   return ligne;
 }
 
+std::optional<std::vector<std::string>> lireValeurs(std::string_view cheminDonnees) {
+  const auto octets = lireTexte(cheminDonnees);
+  if (!octets) return std::nullopt;
+  return analyserValeurs(depuisCp1252(*octets));
+}
+
 std::vector<std::string> lireParametres(std::string_view cheminDonnees, std::size_t attendues) {
-  std::vector<std::string> valeurs;
-  if (const auto octets = lireFichier(cheminDonnees)) valeurs = analyserValeurs(depuisCp1252(*octets));
+  std::vector<std::string> valeurs = lireValeurs(cheminDonnees).value_or(std::vector<std::string>{});
   if (attendues) valeurs.resize(attendues);
   return valeurs;
 }

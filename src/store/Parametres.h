@@ -2,6 +2,7 @@
 // Settings files: small text files of comma-separated values on one line, ended by a carriage
 // return and a line feed; texts between double quotes, numbers bare, an empty value written as
 // nothing at all (a line may begin with a comma). Files hold Windows-1252 text.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ class ValeurParametre {
 // Values of a settings text in order. Commas and line ends separate values; a quoted value runs
 // to its closing quote; an unquoted one is trimmed of blanks.
 std::vector<std::string> analyserValeurs(std::string_view texteUtf8);
+
+// The values of a settings or count file in order, as analyserValeurs reads its text (read by
+// lireTexte); nothing when the file cannot be read. The one reader of those files.
+std::optional<std::vector<std::string>> lireValeurs(std::string_view cheminDonnees);
 
 // One line of values, CR LF at its end.
 std::string formaterLigne(const std::vector<ValeurParametre>& valeurs);

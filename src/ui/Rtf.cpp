@@ -456,7 +456,6 @@ QString ParagrapheRtf::texte() const {
 
 DocumentRtf analyserRtf(std::string_view rtf) {
   std::size_t debut = 0;
-  if (rtf.substr(0, 3) == "\xEF\xBB\xBF") debut = 3;
   while (debut < rtf.size() && (rtf[debut] == ' ' || rtf[debut] == '\t' || rtf[debut] == '\r' || rtf[debut] == '\n'))
     ++debut;
   const std::string_view reste = rtf.substr(debut);

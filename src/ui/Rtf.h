@@ -52,7 +52,8 @@ struct DocumentRtf {
   bool estRtf = true;  // false when the text did not begin as RTF and was read as plain text
 };
 
-// Reads an RTF text (the bytes of a file).
+// Reads an RTF text (the bytes of a file, read by lireTexte: a byte-order mark at its start is
+// no part of them).
 DocumentRtf analyserRtf(std::string_view rtf);
 
 // The plain text of an RTF text: paragraphs separated by '\n', line breaks as '\n', tabs kept.

@@ -85,6 +85,19 @@ TEST_F(FenetreAgenda, PaintsTheEntriesOfTheYearWithTheirColours) {
   for (const auto& l : app::legende()) EXPECT_EQ(g10->texte(r10, l.colonne), "") << l.libelle;  // "Lait"
 }
 
+// A day's note that another editor began with a UTF-8 byte-order mark: its text alone, in the
+// day's pane and in the year's note column.
+TEST_F(FenetreAgenda, ADayNoteBegunWithAByteOrderMarkShowsItsTextAlone) {
+  test::poser("\\Agendas\\" + QDate(aujourdhui().annee, 3, 8).toString("yyyyMMdd").toStdString() + ".rtf",
+              "\xEF\xBB\xBF{\\rtf1\\ansi Tonte des brebis du lot 2\\par}");
+  app::Agenda* a = ouvrir();
+  a->choisirJour(date(3, 8));
+  EXPECT_EQ(test::controle<QTextBrowser>(a, "BlocNotes")->toPlainText(), "Tonte des brebis du lot 2");
+  auto [g, r] = jour(a, date(3, 8));
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->texte(r, app::ColNote), "Tonte des brebi");
+}
+
 TEST_F(FenetreAgenda, OneGridPerMonthWithTheDayNames) {
   app::Agenda* a = ouvrir();
   const int mois = aujourdhui().mois;

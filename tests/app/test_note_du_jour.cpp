@@ -146,6 +146,15 @@ TEST_F(NoteDuJour, NotesWrittenByOtherEditorsAndDamagedNotesAreShown) {
   }
   EXPECT_EQ(app::extraitNote("12/03/2024"), "Vaccination des");
 
+  // Saved by an editor that begins its files with a UTF-8 byte-order mark: the mark is no text.
+  test::poser("\\Agendas\\20240314.rtf", "\xEF\xBB\xBF" + std::string(kWordPad));
+  {
+    app::NoteDuJour w("14/03/2024");
+    EXPECT_EQ(w.editeur()->toPlainText(), QString::fromUtf8("Vaccination des brebis prévue\nRappel le 12"));
+    EXPECT_EQ(etat(&w), "Enregistrée");
+  }
+  EXPECT_EQ(app::extraitNote("14/03/2024"), "Vaccination des");
+
   // Cut in the middle and followed by junk: what is sound is shown, and the window says so.
   std::string abime(kWordPad);
   abime.resize(abime.find("Rappel") + 4);

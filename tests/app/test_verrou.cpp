@@ -12,9 +12,12 @@
 #include <QProcessEnvironment>
 #include <QSysInfo>
 #include <QThread>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
+
+#include <sys/resource.h>
 
 #include "DossierTemporaire.h"
 #include "Fichiers.h"
@@ -62,6 +65,55 @@ TEST(VerrouDossier, ASecondProgramIsRefusedBeforeTouchingAFile) {
   EXPECT_FALSE(fs::exists("Korvel.lck"));
   VerrouDossier apres;
   EXPECT_TRUE(demarrer(apres));
+}
+
+// A lock file that cannot be written: on a full disk the refusal says the disk is full; for any
+// other cause it still asks to check the right to write there. The lock's write is made to fail
+// for real (no file may grow while the size limit is 0, as on a disk with no room left), and the
+// test kit's full disk gives the cause the program finds.
+TEST(VerrouDossier, ALockThatCannotBeWrittenSaysWhetherTheDiskIsFull) {
+  struct Cas {
+    const char* quoi;
+    int echec;  // the store's write that fails as on a full disk (0: none)
+    std::string cause;
+  };
+  const Cas cas[] = {
+      {"a full disk", 1, "le disque est plein"},
+      {"another cause", 0, "vérifiez que vous pouvez écrire dans ce dossier"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    test::DossierTemporaire dossier;
+    VerrouDossier verrou;
+    Resultat r;
+    {
+      // No file grows while this lives (the signal of a file grown past the limit ignored).
+      struct TailleNulle {
+        rlimit avant{};
+        void (*signalAvant)(int) = SIG_DFL;
+        TailleNulle() {
+          getrlimit(RLIMIT_FSIZE, &avant);
+          signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+          rlimit nulle = avant;
+          nulle.rlim_cur = 0;
+          setrlimit(RLIMIT_FSIZE, &nulle);
+        }
+        ~TailleNulle() {
+          setrlimit(RLIMIT_FSIZE, &avant);
+          std::signal(SIGXFSZ, signalAvant);
+          essai::echouerALEcriture(0);
+        }
+      } tailleNulle;
+      essai::echouerALEcriture(c.echec);
+      r = demarrer(verrou);
+    }
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(verrou.pris());
+    EXPECT_EQ(r.message, "Le dossier de données " + fs::current_path().string() +
+                             " ne peut pas être réservé à ce programme (fichier \\Korvel.lck) : " + c.cause +
+                             ". Aucun fichier n'a été ouvert.");
+    EXPECT_EQ(fichiersDuDossier(), (std::map<std::string, std::string>{})) << "no file left behind";
+  }
 }
 
 TEST(VerrouDossier, AnEmptyFolderOpenedElsewhereGetsNoFile) {

@@ -519,9 +519,10 @@ TEST_F(RegistresReproducteurs, ShowingAnAnimalReplacesTheSheetAndSelectsTheLastM
   test::ajouterCarte(compteurs::TiersFournAnim, "Durand");
   PropAnimRepro* f = ouvrir(kBrebis);
   auto* race = controle<QComboBox>(f, "Combo1");
-  const int raceAvant = race->currentIndex();
+  ASSERT_GE(race->currentIndex(), 0) << "the default breed before";
   choisirLigne(f, 0);
-  EXPECT_EQ(race->currentIndex(), raceAvant) << "no breed matches: the previous one stays";
+  EXPECT_EQ(race->currentIndex(), -1) << "no breed matches: no row of the list, not the previous breed";
+  EXPECT_EQ(race->currentText(), "Inconnue") << "the stored breed shown";
   EXPECT_EQ(controle<QComboBox>(f, "Combo2")->currentIndex(), 1);
   EXPECT_EQ(controle<QLineEdit>(f, "Text1_1")->text(), "");
   for (int k = 0; k < 14; ++k) {
@@ -533,6 +534,56 @@ TEST_F(RegistresReproducteurs, ShowingAnAnimalReplacesTheSheetAndSelectsTheLastM
     EXPECT_EQ(combo(f, i)->currentIndex(), -1);
   }
   EXPECT_EQ(controle<QLineEdit>(f, "Text")->text(), "4");
+}
+
+// A stored breed that the breed list does not hold (removed from the list since, written blank,
+// with leading blanks) is shown as stored, never as the breed shown before it (the default one),
+// and a save without a breed picked writes the record's bytes unchanged, the breed list left as
+// it was; a breed picked in the list is saved.
+TEST_F(RegistresReproducteurs, AStoredBreedNotInTheListIsShownAndSavedAsStored) {
+  struct Cas {
+    const char* quoi;
+    std::string race;  // as stored, without its padding blanks
+    QString montree;   // what Combo1 shows
+  };
+  const Cas cas[] = {
+      {"a breed removed from the list", "Rouge de l'Ouest ancienne", "Rouge de l'Ouest ancienne"},
+      {"an accented breed", "Mérinos à tête noire", "Mérinos à tête noire"},
+      {"a blank breed", "", ""},
+      {"leading blanks", "  Solognote x", "  Solognote x"},
+  };
+  for (const auto* registre : {&references::registreBrebis(), &references::registreBeliers()}) {
+    SCOPED_TRACE(registre->nom);
+    for (const Cas& c : cas)
+      ajouter(registre->registre, reproducteur("FR_123_456_7890" + std::to_string(&c - cas), c.race, "B"));
+    const std::string races = octets(chemins::Races);
+    PropAnimRepro* f = ouvrir(QString::fromUtf8(registre->nom));
+    ASSERT_TRUE(f);
+    auto* race = controle<QComboBox>(f, "Combo1");
+    ASSERT_EQ(race->currentText().trimmed(), "Berrichon du Cher") << "the default breed before any animal is shown";
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(c.quoi);
+      const int n = static_cast<int>(&c - cas) + 1;
+      const int ligne = ligneDe(f, QString::fromStdString("FR_123_456_7890" + std::to_string(n - 1)));
+      ASSERT_GE(ligne, 0);
+      // Shown after an animal of a listed breed, so that the box showed another breed just before.
+      race->setCurrentIndex(race->findText("Texel", Qt::MatchStartsWith));
+      choisirLigne(f, ligne);
+      EXPECT_EQ(race->currentText(), c.montree);
+      const std::string avant = champs(registre->registre, n);
+      ASSERT_TRUE(test::cliquer(f, "Command1"));
+      EXPECT_TRUE(messages().journal.empty());
+      EXPECT_EQ(champs(registre->registre, n), avant) << "saved unchanged";
+      EXPECT_EQ(octets(chemins::Races), races) << "the breed list is not touched";
+    }
+    // A breed picked in the list is saved.
+    choisirLigne(f, ligneDe(f, "FR_123_456_78900"));
+    ASSERT_TRUE(test::choisir(race, race->itemText(race->findText("Texel", Qt::MatchStartsWith))));
+    ASSERT_TRUE(test::cliquer(f, "Command1"));
+    EXPECT_EQ(lireReproducteur(registre->registre, 1).Race, "Texel");
+    EXPECT_EQ(octets(chemins::Races), races);
+    ui::decharger(QString::fromUtf8(registre->nom));
+  }
 }
 
 // --- The pedigree panel ----------------------------------------------------------------------------

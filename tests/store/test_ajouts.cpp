@@ -4,6 +4,7 @@
 // record that was there is touched and no count names a record that was not written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -295,6 +296,41 @@ TEST(Ajouts, AFailedWriteSaysItsCauseInFrench) {
     EXPECT_EQ(causeErreur(err), cause) << err;
     EXPECT_EQ(causeErreur(std::make_error_code(static_cast<std::errc>(err))), cause) << err;
   }
+}
+
+// The write beside a file that tells why a write there fails: 0 where a file can be written, the
+// cause otherwise (the test hook's full disk, a missing folder, a file where a folder should be),
+// never a file left behind nor the file itself touched.
+TEST(Ajouts, AWriteBesideAFileTellsWhyAWriteThereFails) {
+  DossierTemporaire dossier;
+  poser("\\Agendas\\Agenda.fic", "abc");
+  poser("\\Fichier", "x");
+  struct Cas {
+    const char* quoi;
+    int echec;  // the test hook's write to fail (0: none)
+    const char* fichier;
+    int erreur;
+  };
+  const Cas cas[] = {
+      {"a folder with room", 0, "\\Agendas\\Agenda.fic", 0},
+      {"a full disk (the test hook)", 1, "\\Agendas\\Agenda.fic", ENOSPC},
+      {"the hook's next write", 2, "\\Agendas\\Agenda.fic", 0},
+      {"a missing folder", 0, "\\Absent\\Agenda.fic", ENOENT},
+      {"a file where a folder should be", 0, "\\Fichier\\Agenda.fic", ENOTDIR},
+  };
+  for (const Cas& c : cas) {
+    essai::echouerALEcriture(c.echec);
+    EXPECT_EQ(erreurEcriture(c.fichier), c.erreur) << c.quoi;
+    essai::echouerALEcriture(0);
+  }
+  EXPECT_EQ(octets("\\Agendas\\Agenda.fic"), "abc");
+  std::vector<std::string> fichiers;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::current_path()))
+    fichiers.push_back(std::filesystem::relative(e.path()).string());
+  std::sort(fichiers.begin(), fichiers.end());
+  EXPECT_EQ(fichiers, (std::vector<std::string>{"Agendas", "Agendas/Agenda.fic", "Fichier"}));
+  EXPECT_TRUE(disquePlein(ENOSPC));
+  EXPECT_FALSE(disquePlein(EACCES));
 }
 
 // Blocks read from a file opened once read as lireBloc reads them: shorter at the end of the

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "Chemins.h"
+#include "Compteur.h"
+#include "DelaisEtPlans.h"
 #include "DossierTemporaire.h"
+#include "Exploitation.h"
 #include "Fichiers.h"
 #include "Parametres.h"
 
@@ -80,6 +86,66 @@ TEST(Parametres, AFolderWhereTheFileShouldBeReadsAsMissing) {
   test::DossierTemporaire dossier;
   std::filesystem::create_directories("Propos/Paramètres/Ecran.fic");
   EXPECT_EQ(lireParametres("\\Propos\\Paramètres\\Ecran.fic", 2), (std::vector<std::string>{"", ""}));
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// A UTF-8 byte-order mark (EF BB BF) that another editor left at the very start of a settings or
+// count file reads as nothing in every reader of those files; anywhere else its bytes are text as
+// any others (each byte one Windows-1252 character).
+TEST(Parametres, AByteOrderMarkAtTheStartOfATextFileReadsAsNothing) {
+  const std::string marque = "\xEF\xBB\xBF";
+  struct Cas {
+    const char* quoi;
+    std::string_view fichier;
+    std::string octets;
+    std::function<std::string()> lire;
+    std::string attendu;
+  };
+  const auto plans = [] {
+    std::string s;
+    for (bool b : lirePlans()) s += b ? '1' : '0';
+    return s;
+  };
+  const auto colonnes = [] {
+    std::string s;
+    for (bool b : colonnesVisibles(chemins::IdentParametres, 3)) s += b ? '1' : '0';
+    return s;
+  };
+  const Cas cas[] = {
+      {"the plan switches", chemins::Plans, marque + "1,0,1,1\r\n", plans, "1011"},
+      {"the delays", chemins::PropViande, marque + "147,30,8,17,60\r\n",
+       [] { return std::to_string(lirePropViande().DureeGestation); }, "147"},
+      {"a count file", compteurs::Agenda.chemin, marque + "3\r\n",
+       [] { return std::to_string(lireCompteur(compteurs::Agenda)); }, "3"},
+      {"a register's columns", chemins::IdentParametres, marque + "1,0,1\r\n", colonnes, "1101"},
+      {"a quoted text first", chemins::ExplAdmin, marque + "\"Ferme du Pr\xE9\",\"123\"\r\n",
+       [] { return lireExplAdmin()[ExplAdmin::Intitule]; }, "Ferme du Pré"},
+      {"a settings file read as found", "\\Propos\\Essai.fic", marque + "12,\"a\"\r\n",
+       [] {
+         const auto v = lireParametres("\\Propos\\Essai.fic");
+         return v.empty() ? std::string("(rien)") : v.front() + "|" + std::to_string(v.size());
+       },
+       "12|2"},
+      // Only at the start, and only the whole mark, once.
+      {"the mark after the first value", chemins::Plans, "1," + marque + "1,1,1\r\n", plans, "1011"},
+      {"the mark twice", "\\Propos\\Essai.fic", marque + marque + "1\r\n",
+       [] { return lireParametres("\\Propos\\Essai.fic").front(); }, "ï»¿1"},
+      {"two bytes of the mark", "\\Propos\\Essai.fic", "\xEF\xBB" "1\r\n",
+       [] { return lireParametres("\\Propos\\Essai.fic").front(); }, "ï»1"},
+      {"a file of the mark alone", chemins::Plans, marque, plans, "0000"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    test::DossierTemporaire dossier;
+    test::poser(std::string(c.fichier), c.octets);
+    EXPECT_EQ(c.lire(), c.attendu);
+    EXPECT_EQ(test::octets(std::string(c.fichier)), c.octets) << "read, not rewritten";
+  }
 }
 
 }  // namespace
