@@ -55,14 +55,7 @@ const QStringList kTitresLotsLait = {QString(),
 
 }  // namespace
 
-void InitialiserGrilleLait(ui::Grille& g) {
-  ui::SansRedessin bloc(g);
-  if (g.colonnes() != kColonnes) g.setColonnes(kColonnes);
-  g.setLignes(2);
-  g.vider();
-  g.setLigne(0);
-  ui::disposerColonnes(g, colonnesRegistre());
-}
+void InitialiserGrilleLait(ui::Grille& g) { ui::preparerGrille(g, colonnesRegistre()); }
 
 void InitialiserGrilleAnimaux(ui::Grille& g) {
   ui::SansRedessin bloc(g);
@@ -194,26 +187,11 @@ void Lait::construireMenus() {
   ui::deplacerElement(elements, QStringLiteral("MenuLait"), QStringLiteral("MenuViande"));
   ajouterMenuGeneral(elements);
 
-  ajouterEntrees({
-      {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      ui::entreeCalculatrice(),
-      entreeAide(),
-  });
-
-  menuFlot_ = ajouterMenuFlottant(
-      QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"),
-      {
-          {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {},
-           [this] { EffacerControle(); }},
-          ui::separateurMenu(),
-          ui::entreeTri(QStringLiteral("MenuFlotTriPlus"), true, [this](bool c) { TrierGrille(c); }),
-          ui::entreeTri(QStringLiteral("MenuFlotTriMoins"), false, [this](bool c) { TrierGrille(c); }),
-          ui::separateurMenu(),
-          {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, [this] { OuvrirRecherche(); }},
-          ui::separateurMenu(),
-          // "Ensemble du Troupeau" has no action in this window.
-          {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau")},
-      });
+  ajouterEntreesRegistre({});
+  // "Ensemble du Troupeau" has no action in this window.
+  menuFlot_ = ajouterMenuRegistre(
+      {{QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {}, [this] { EffacerControle(); }}},
+      [this](bool c) { TrierGrille(c); }, [this] { OuvrirRecherche(); }, {}, false);
   actualiserMenus();
 }
 
@@ -229,11 +207,6 @@ void Lait::chargement() {
   panneaux_->preparerNumero(longueurNumeroNational());
   RemplirControlesLait();
   actualiserMenus();
-}
-
-void Lait::activee(bool retour) {
-  actualiserMenus();
-  if (retour) RemplirControlesLait();
 }
 
 // --- The register ---------------------------------------------------------------------------------
@@ -326,14 +299,12 @@ void Lait::doubleClic(int ligne, int colonne) {
 
 void Lait::EffacerControle() {
   const int n = controleChoisi_;
-  ui::bip();
-  if (!ui::confirmer(this, kConfirmationSuppression, kTitreSuppression, ui::Icone::Exclamation)) return;
-  const auto plan = planifierSuppression(n);
-  if (!plan) return;
-  if (const Resultat r = executerSuppression(*plan); !r) {
-    ui::erreur(this, q(r.message));
-    return;
-  }
+  const bool efface = confirmerEffacement(kTitreSuppression, [n]() -> std::optional<Resultat> {
+    const auto plan = planifierSuppression(n);
+    if (!plan) return std::nullopt;
+    return executerSuppression(*plan);
+  });
+  if (!efface) return;
   controleChoisi_ = 0;
   RemplirControlesLait();
 }

@@ -27,7 +27,6 @@ inline const QString kTitreLait = QStringLiteral("Trevane - Korvel - Production 
 inline const QString kTitrePeriodeLait = QStringLiteral("Production de Lait - Dates Début et Fin");
 inline const QString kNumeroIncorrect = QStringLiteral("NUMERO NATIONAL D'IDENTIFICATION - Nombre incorrect");
 inline const QString kTravailIncorrect = QStringLiteral("NUMERO NATIONAL DE TRAVAIL - Nombre incorrect");
-inline const QString kConfirmationSuppression = QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?");
 inline const QString kTitreSuppression = QStringLiteral("Suppression d'un enregistrement en Production laitière");
 
 // The windows of the module that the milk window opens, unloaded with it in this order.
@@ -75,7 +74,8 @@ class Lait : public ui::FenetreRegistre {
   void Chercher(int index);
 
  protected:
-  void activee(bool retour) override;
+  // Back to the front from another window of the program (a control saved): the register refilled.
+  void relireRegistre() override { RemplirControlesLait(); }
 
  private:
   QLayout* construireHaut();
