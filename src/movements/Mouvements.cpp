@@ -35,12 +35,11 @@ const QColor kFondMouvements(230, 255, 230);
 const QColor kVertEtiquette(0, 213, 0);
 
 // The windows the lots window unloads with itself, in order.
-const QStringList kFenetresFilles = {ui::noms::kMouvementsLot,         ui::noms::kMouvementsLot0,
-                                     ui::noms::kMouvementsLots,        ui::noms::kMouvementsLotsCons,
-                                     ui::noms::kMouvementsLotsHisto,   ui::noms::kMouvementsParametres,
-                                     ui::noms::kMouvementsTroupeau,    ui::noms::kMouvementsTroupeauHisto,
-                                     ui::noms::kMvtsCateg,             ui::noms::kMvtsLotsHisto,
-                                     ui::noms::kMvtsParcHisto,         ui::noms::kMvtsBatHisto};
+const QStringList kFenetresFilles = {
+    ui::noms::kMouvementsLot,      ui::noms::kMouvementsLot0,          ui::noms::kMouvementsLots,
+    ui::noms::kMouvementsLotsCons, ui::noms::kMouvementsLotsHisto,     ui::noms::kMouvementsParametres,
+    ui::noms::kMouvementsTroupeau, ui::noms::kMouvementsTroupeauHisto, ui::noms::kMvtsCateg,
+    ui::noms::kMvtsLotsHisto,      ui::noms::kMvtsParcHisto,           ui::noms::kMvtsBatHisto};
 
 }  // namespace
 
@@ -182,7 +181,9 @@ LotSelectionne Mouvements::lotSelectionne() const {
   return l;
 }
 
-void Mouvements::reecrireLigneLot(int numero, const EnrLot& lot) { reecrireLigne(*grille1_, numero, cellulesLot(numero, lot)); }
+void Mouvements::reecrireLigneLot(int numero, const EnrLot& lot) {
+  reecrireLigne(*grille1_, numero, cellulesLot(numero, lot));
+}
 
 void Mouvements::doubleClic() {
   const int ligne = grille1_->ligneSel();

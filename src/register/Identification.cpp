@@ -354,7 +354,8 @@ bool Identification::trierLignesGardees(int colonne, bool croissant, const std::
   // The row each animal has among those held.
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   for (int r = 0; r < lignesRegistre_->lignesGardees(); ++r)
-    if (const int n = lignesRegistre_->numeroDeRangee(r); n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] < 0)
+    if (const int n = lignesRegistre_->numeroDeRangee(r);
+        n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] < 0)
       rangee[static_cast<std::size_t>(n)] = r;
   // The key of each shown animal read from the files, and its row there compared with the row held.
   std::vector<std::pair<std::string, int>> cles;
