@@ -155,8 +155,6 @@ void Mouvements::chargement() {
   actualiserMenus();
 }
 
-void Mouvements::activee(bool) { actualiserMenus(); }
-
 void Mouvements::Recharge() {
   std::vector<int> numeros;
   std::vector<QString> cellules = lignesLots(&numeros);

@@ -60,9 +60,6 @@ class Mouvements : public ui::FenetreRegistre {
   // The row where the grid's selection ends (its row 0 when none is selected).
   LotSelectionne lotSelectionne() const;
 
- protected:
-  void activee(bool retour) override;
-
  private:
   void construireMenus();
   void actualiserMenus() override;

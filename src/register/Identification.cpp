@@ -165,11 +165,6 @@ void Identification::dechargement() {
   partage::NumAnimalCourant = 0;
 }
 
-void Identification::activee(bool retour) {
-  actualiserMenus();
-  if (retour) Recharge();
-}
-
 void Identification::actualiserMenus() {
   ui::FenetreModule::actualiserMenus();
   if (QAction* fiche = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotConsEntrée")))
@@ -290,13 +285,14 @@ void Identification::ouvrirFiche() {
 void Identification::effacer() {
   const int n = animalChoisi_;
   if (n < 1) return;
-  ui::bip();
-  if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), QStringLiteral("Suppression d'un animal"),
-                     ui::Icone::Exclamation))
-    return;
-  const Resultat r = supprimerAnimal(n);
-  if (!r) ui::erreur(this, q(r.message));
-  else {
+  bool confirme = false;
+  const bool efface = confirmerEffacement(QStringLiteral("Suppression d'un animal"), [&]() -> std::optional<Resultat> {
+    confirme = true;
+    return supprimerAnimal(n);
+  });
+  // Once confirmed, the register is read again, the deletion written or refused.
+  if (!confirme) return;
+  if (efface) {
     // The deleted animal is no animal any more.
     animalChoisi_ = 0;
     partage::NumAnimalCourant = 0;

@@ -63,7 +63,7 @@ class Identification : public ui::FenetreRegistre {
 
  protected:
   // Coming back from another window of the program: the rows are read again.
-  void activee(bool retour) override;
+  void relireRegistre() override { Recharge(); }
 
  private:
   void construireMenus();
