@@ -31,89 +31,63 @@
 namespace korvel::mouvements {
 namespace {
 
-
 const QColor kFondMouvements(230, 255, 230);
 const QColor kVertEtiquette(0, 213, 0);
 
-QLabel* etiquette(const QString& texte, const QString& nom, QWidget* parent) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(nom);
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, kVertEtiquette);
-  p.setColor(QPalette::WindowText, Qt::white);
-  l->setPalette(p);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  l->setMinimumWidth(ui::largeurLegende(l, texte));
-  return l;
-}
+// The windows the lots window unloads with itself, in order.
+const QStringList kFenetresFilles = {
+    ui::noms::kMouvementsLot,      ui::noms::kMouvementsLot0,          ui::noms::kMouvementsLots,
+    ui::noms::kMouvementsLotsCons, ui::noms::kMouvementsLotsHisto,     ui::noms::kMouvementsParametres,
+    ui::noms::kMouvementsTroupeau, ui::noms::kMouvementsTroupeauHisto, ui::noms::kMvtsCateg,
+    ui::noms::kMvtsLotsHisto,      ui::noms::kMvtsParcHisto,           ui::noms::kMvtsBatHisto};
 
 }  // namespace
 
-const QStringList& fenetresFillesMouvements() {
-  static const QStringList l = {
-      ui::noms::kMouvementsLot,         ui::noms::kMouvementsLot0,
-      ui::noms::kMouvementsLots,        ui::noms::kMouvementsLotsCons,
-      ui::noms::kMouvementsLotsHisto,  ui::noms::kMouvementsParametres,
-      ui::noms::kMouvementsTroupeau,    ui::noms::kMouvementsTroupeauHisto,
-      ui::noms::kMvtsCateg,             ui::noms::kMvtsLotsHisto,
-      ui::noms::kMvtsParcHisto,        ui::noms::kMvtsBatHisto};
-  return l;
-}
-
-Mouvements::Mouvements(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(ui::noms::kMouvements);
-  setWindowTitle(kTitreMouvements);
-  setFenetresFilles(fenetresFillesMouvements());
-
-  auto* centre = new QWidget(this);
-  centre->setAutoFillBackground(true);
-  QPalette p = centre->palette();
-  p.setColor(QPalette::Window, kFondMouvements);
-  centre->setPalette(p);
-  setCentralWidget(centre);
-  auto* racine = new QVBoxLayout(centre);
-  racine->setContentsMargins(8, 0, 8, 8);
+Mouvements::Mouvements(QWidget* parent)
+    : ui::FenetreRegistre(parent, ui::noms::kMouvements, kTitreMouvements, kFenetresFilles) {
+  QVBoxLayout* racine = construireCentre({8, 0, 8, 8}, -1, kFondMouvements, QString());
 
   auto* haut = new QHBoxLayout;
-  debut_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
+  debut_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre());
   debut_->setObjectName(QStringLiteral("MaskEdBoxDate_0"));
-  fin_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre);
+  fin_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), centre());
   fin_->setObjectName(QStringLiteral("MaskEdBoxDate_1"));
   ui::installerChampPeriode(debut_, debut_, fin_, kTitreDatesMouvements);
   ui::installerChampPeriode(fin_, debut_, fin_, kTitreDatesMouvements);
-  calendrier_ = new ui::FrameCalendrier(centre);
+  calendrier_ = new ui::FrameCalendrier(centre());
   calendrier_->lier(0, debut_);
   calendrier_->lier(1, fin_);
   setPeriode(debut_, fin_, calendrier_);
+  const char* noms[2] = {"Label1_0", "Label1_1"};
   const QString legendes[2] = {QStringLiteral(" Du"), QStringLiteral(" au")};
   ui::BoiteMasquee* boites[2] = {debut_, fin_};
   for (int i = 0; i < 2; ++i) {
-    haut->addWidget(etiquette(legendes[i], QStringLiteral("Label1_%1").arg(i), centre));
+    // The captions in bold, as wide as their text needs.
+    QLabel* l = etiquette(noms[i], legendes[i], 0, kVertEtiquette);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setMinimumWidth(ui::largeurLegende(l, legendes[i]));
+    haut->addWidget(l);
     haut->addWidget(boites[i]);
-    auto* bouton = new QPushButton(QStringLiteral("..."), centre);
+    auto* bouton = new QPushButton(QStringLiteral("..."), centre());
     bouton->setObjectName(QStringLiteral("CommandDate_%1").arg(i));
     calendrier_->brancher(bouton, i);
     haut->addWidget(bouton);
     haut->addSpacing(12);
   }
-  auto* consulter = new QPushButton(QStringLiteral("Consulter"), centre);
+  auto* consulter = new QPushButton(QStringLiteral("Consulter"), centre());
   consulter->setObjectName(QStringLiteral("Command0"));
   haut->addWidget(consulter);
   haut->addStretch();
   racine->addLayout(haut);
 
-  grille_ = new ui::Grille(centre);
-  grille_->setObjectName(QStringLiteral("Grid1"));
-  grille_->setColonnes(kColonnes);
-  racine->addWidget(grille_, 1);
+  grille1_ = ajouterGrille(QStringLiteral("Grid1"), kColonnes, 1, false);
   calendrier_->placer(600, 480, 4095, 2775);
   calendrier_->raise();
 
   connect(consulter, &QPushButton::clicked, this, [this] { Consulter(); });
-  connect(grille_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic(); });
+  connect(grille1_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic(); });
   construireMenus();
   // The grid is not rebuilt on activation: only the menus follow the windows now built.
   suivreRetour(true);
@@ -175,20 +149,16 @@ void Mouvements::actualiserMenus() {
 }
 
 void Mouvements::chargement() {
-  setWindowTitle(kTitreMouvements + partage::SuffixeTitre);
-  nomJour_ = ui::nomJourDe(partage::DateDuJour);
+  commencerChargement(kTitreMouvements, ui::kTitreHorlogeMouvements);
   periodeParDefaut();
   Recharge();
-  horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeMouvements, nomJour_);
   actualiserMenus();
 }
-
-void Mouvements::activee(bool) { actualiserMenus(); }
 
 void Mouvements::Recharge() {
   std::vector<int> numeros;
   std::vector<QString> cellules = lignesLots(&numeros);
-  remplirGrille(*grille_, colonnesLots(), std::move(cellules), std::move(numeros));
+  remplirGrille(*grille1_, colonnesLots(), std::move(cellules), std::move(numeros));
 }
 
 void Mouvements::Consulter() {
@@ -198,29 +168,31 @@ void Mouvements::Consulter() {
 
 LotSelectionne Mouvements::lotSelectionne() const {
   LotSelectionne l;
-  l.ligne = grille_->ligneSel();
+  l.ligne = grille1_->ligneSel();
   if (l.ligne < 1) return {};
-  const int n = grille_->numero(l.ligne);
+  const int n = grille1_->numero(l.ligne);
   l.numero = n <= kNumeroMax ? n : 0;
-  l.cle = grille_->texte(l.ligne, 1);
-  l.nom = grille_->texte(l.ligne, 2);
-  l.localisation1 = grille_->texte(l.ligne, 3);
-  l.localisation2 = grille_->texte(l.ligne, 4);
+  l.cle = grille1_->texte(l.ligne, 1);
+  l.nom = grille1_->texte(l.ligne, 2);
+  l.localisation1 = grille1_->texte(l.ligne, 3);
+  l.localisation2 = grille1_->texte(l.ligne, 4);
   return l;
 }
 
-void Mouvements::reecrireLigneLot(int numero, const EnrLot& lot) { reecrireLigne(*grille_, numero, cellulesLot(numero, lot)); }
+void Mouvements::reecrireLigneLot(int numero, const EnrLot& lot) {
+  reecrireLigne(*grille1_, numero, cellulesLot(numero, lot));
+}
 
 void Mouvements::doubleClic() {
-  const int ligne = grille_->ligneSel();
-  grille_->setLigne(ligne);
-  grille_->setColonne(0);
-  const int n = grille_->numero(ligne);
+  const int ligne = grille1_->ligneSel();
+  grille1_->setLigne(ligne);
+  grille1_->setColonne(0);
+  const int n = grille1_->numero(ligne);
   lotChoisi_ = n >= 1 && n <= kNumeroMax ? n : 0;
-  cleChoisie_ = grille_->texte(ligne, 1);
+  cleChoisie_ = grille1_->texte(ligne, 1);
   partage::NumLotCourant = static_cast<std::int16_t>(lotChoisi_);
   actualiserMenus();
-  grille_->ouvrirMenu(menuFlot_);
+  grille1_->ouvrirMenu(menuFlot_);
 }
 
 void Mouvements::AfficherSuiviLot() {

@@ -8,17 +8,9 @@
 #include <QString>
 
 #include "EnrLot.h"
-#include "FenetreModule.h"
+#include "FenetreRegistre.h"
 
 class QAction;
-class QMenu;
-
-namespace korvel::ui {
-class BoiteMasquee;
-class FrameCalendrier;
-class Grille;
-class HorlogeTitre;
-}  // namespace korvel::ui
 
 namespace korvel::mouvements {
 
@@ -37,10 +29,7 @@ struct LotSelectionne {
   QString texte() const { return cle + QLatin1Char(' ') + nom; }
 };
 
-// The windows the lots window unloads with itself, in order.
-const QStringList& fenetresFillesMouvements();
-
-class Mouvements : public ui::FenetreModule {
+class Mouvements : public ui::FenetreRegistre {
   Q_OBJECT
  public:
   explicit Mouvements(QWidget* parent = nullptr);
@@ -66,29 +55,20 @@ class Mouvements : public ui::FenetreModule {
   // The hidden "Affichage": closes the animal's entry sheet and opens the column settings.
   void Affichage();
 
-  ui::Grille* grille() const { return grille_; }
+  // The lots grid (Grid1); its pop-up menu is "PopMenuLot".
+  ui::Grille* grille() const { return grille1_; }
   // The row where the grid's selection ends (its row 0 when none is selected).
   LotSelectionne lotSelectionne() const;
-  QMenu* menuFlot() const { return menuFlot_; }
-  const QString& nomJour() const { return nomJour_; }
-
- protected:
-  void activee(bool retour) override;
 
  private:
   void construireMenus();
   void actualiserMenus() override;
   void doubleClic();
 
-  ui::Grille* grille_ = nullptr;
   ui::BoiteMasquee* debut_ = nullptr;
   ui::BoiteMasquee* fin_ = nullptr;
-  ui::FrameCalendrier* calendrier_ = nullptr;
-  ui::HorlogeTitre* horloge_ = nullptr;
-  QMenu* menuFlot_ = nullptr;
   QAction* deplacer_ = nullptr;
   QAction* listeAnimaux_ = nullptr;
-  QString nomJour_;
   // The lot of the last double-click: its record number and its "N°Lot" cell.
   int lotChoisi_ = 0;
   QString cleChoisie_;

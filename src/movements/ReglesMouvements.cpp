@@ -87,21 +87,13 @@ const ui::ColonnesRegistre& colonnesHistoriqueTroupeau() {
 }
 
 const ui::ColonnesRegistre& colonnesHistoriqueLot() {
-  static const ui::ColonnesRegistre c = [] {
-    auto r = colonnesHistoriqueTroupeau();
-    r[1].largeur = 0;  // the lot is the frame's caption
-    r[2].largeur = 0;
-    return r;
-  }();
+  // The lot is the frame's caption.
+  static const ui::ColonnesRegistre c = ui::avecLargeurs(colonnesHistoriqueTroupeau(), {{1, 0}, {2, 0}});
   return c;
 }
 
 const std::array<const char*, kColonnes>& titresHistorique() {
-  static const std::array<const char*, kColonnes> t = [] {
-    std::array<const char*, kColonnes> r{};
-    for (std::size_t i = 0; i < r.size(); ++i) r[i] = colonnesHistoriqueTroupeau()[i].titre;
-    return r;
-  }();
+  static const std::array<const char*, kColonnes> t = ui::titresDe<kColonnes>(colonnesHistoriqueTroupeau());
   return t;
 }
 

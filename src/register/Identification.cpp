@@ -1,35 +1,19 @@
 #include "Conversions.h"
 #include "Identification.h"
 
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialog>
-#include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
-#include <functional>
-#include <limits>
-#include <unordered_map>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
-#include "Chemins.h"
 #include "Champs.h"
-#include "Compteur.h"
 #include "Dates.h"
-#include "FichierEnregistrements.h"
-#include "Fichiers.h"
 #include "Grille.h"
 #include "Parametres.h"
 #include "Horloge.h"
@@ -60,6 +44,8 @@ const QStringList kFenetresFilles = {
     ui::noms::kIdentGenealogieCons, ui::noms::kIdentSortiesCons, ui::noms::kReproEntreesCons,
     ui::noms::kIdentAgenda};
 
+const std::array<const char*, 4> kLegendesOptions = {"Ensemble", "Reproducteurs", "Engraissement", "ETAT SORTIS"};
+
 }  // namespace
 
 QStringList fichesAnimal(bool avecEntreeGroupee) {
@@ -68,59 +54,31 @@ QStringList fichesAnimal(bool avecEntreeGroupee) {
   return l;
 }
 
-Identification::Identification(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(ui::noms::kIdentification);
-  setWindowTitle(kTitreRegistre);
-  setFenetresFilles(kFenetresFilles);
-
-  auto* centre = new QWidget(this);
-  setCentralWidget(centre);
-  auto* racine = new QVBoxLayout(centre);
-  racine->setContentsMargins(4, 4, 4, 4);
+Identification::Identification(QWidget* parent)
+    : ui::FenetreRegistre(parent, ui::noms::kIdentification, kTitreRegistre, kFenetresFilles) {
+  QVBoxLayout* racine = construireCentre({4, 4, 4, 4}, -1, std::nullopt, QString());
 
   auto* haut = new QHBoxLayout;
-  options_ = new QButtonGroup(this);
-  const char* legendes[4] = {"Ensemble", "Reproducteurs", "Engraissement", "ETAT SORTIS"};
-  for (int i = 0; i < 4; ++i) {
-    option1_[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(legendes[i]), centre);
-    option1_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    options_->addButton(option1_[static_cast<std::size_t>(i)], i);
-    haut->addWidget(option1_[static_cast<std::size_t>(i)]);
-  }
-  sortis_ = new QCheckBox(QStringLiteral("Sortis"), centre);
+  ajouterOptionsTroupeau(centre(), haut, kLegendesOptions);
+  sortis_ = new QCheckBox(QStringLiteral("Sortis"), centre());
   sortis_->setObjectName(QStringLiteral("CheckSortis"));
   haut->addSpacing(20);
   haut->addWidget(sortis_);
   haut->addStretch();
-  label0_ = new QLabel(centre);
-  label0_->setObjectName(QStringLiteral("Label0"));
-  label0_->setFixedSize(24, 16);
-  label0_->setAutoFillBackground(true);
-  haut->addWidget(label0_);
+  ajouterTemoinColonnes(haut, QSize(24, 16));
   racine->addLayout(haut);
 
-  grille_ = new ui::Grille(centre);
-  grille_->setObjectName(QStringLiteral("Grid1"));
-  grille_->setColonnes(kColonnes);
   // Column 0 shows each row's animal: a row another window writes (a new animal's, a corrected
   // one's) names the animal its column 0 shows.
-  grille_->setColonneNumero(0);
-  racine->addWidget(grille_, 1);
+  grille1_ = ajouterGrille(QStringLiteral("Grid1"), kColonnes, 1, true);
 
-  connect(options_, &QButtonGroup::idClicked, this, [this](int i) {
-    partage::FiltreTroupeau[0] = i;
-    Recharge();
-  });
-  connect(sortis_, &QCheckBox::clicked, this, [this](bool coche) {
-    partage::FiltreTroupeau[1] = coche ? 1 : 0;
-    Recharge();
-  });
-  connect(grille_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic(); });
-  connect(grille_, &ui::Grille::boutonDroit, this,
+  suivreFiltreTroupeau([this] { Recharge(); }, [this] { Recharge(); });
+  connect(grille1_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic(); });
+  connect(grille1_, &ui::Grille::boutonDroit, this,
           [this](int, int, Qt::MouseButton precedent) { boutonDroit(precedent); });
 
   construireMenus();
-  construireRecherches(centre);
+  construireRecherches();
 
   // Another window of the program (a sheet, the main window) makes the register reload when it
   // comes back; a message box, a dialog or a pop-up menu does not. Loading has just filled the
@@ -172,13 +130,13 @@ void Identification::construireMenus() {
   connect(menuFlot_, &QMenu::aboutToShow, this, [this] { actualiserMenus(); });
 }
 
-void Identification::construireRecherches(QWidget* centre) {
-  panneaux_ = new ui::PanneauxRecherche(centre);
+void Identification::construireRecherches() {
+  panneaux_ = new ui::PanneauxRecherche(centre());
   setPanneaux(panneaux_);
   panneaux_->ajouterNumero();
   panneaux_->ajouterNombre(5);  // the band
   panneaux_->ajouterTexte();
-  calendrier_ = new ui::FrameCalendrier(centre, false);
+  calendrier_ = new ui::FrameCalendrier(centre(), false);
   panneaux_->ajouterPeriode(calendrier_);
   panneaux_->ajouterAge()->setTitle(QStringLiteral("Age"));
   // The period starts a year back until the breeder changes it.
@@ -192,27 +150,19 @@ void Identification::construireRecherches(QWidget* centre) {
 QGroupBox* Identification::cadreRecherche(int index) const { return panneaux_->cadre(index); }
 
 void Identification::chargement() {
-  setWindowTitle(kTitreRegistre + partage::SuffixeTitre);
+  commencerChargement(kTitreRegistre, ui::kTitreHorlogeIdentification);
   partage::NumAnimalCourant = 0;
   partage::NbAnimalCourant = 0;
-  colonneChoisie_ = 0;
-  nomJour_ = ui::nomJourDe(partage::DateDuJour);
-  horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeIdentification, nomJour_);
-  const int option = partage::FiltreTroupeau[0];
-  option1_[static_cast<std::size_t>(option >= 0 && option <= 3 ? option : 0)]->setChecked(true);
-  sortis_->setChecked(partage::FiltreTroupeau[1] != 0);
+  // The herd option of the last module window ("Ensemble" for an option there is none of).
+  if (const int option = partage::FiltreTroupeau[0]; option < 0 || option > 3) option1_[0]->setChecked(true);
+  reprendreFiltreTroupeau();
   Recharge();
   actualiserMenus();
 }
 
 void Identification::dechargement() {
-  ui::FenetreModule::dechargement();
+  ui::FenetreRegistre::dechargement();
   partage::NumAnimalCourant = 0;
-}
-
-void Identification::activee(bool retour) {
-  actualiserMenus();
-  if (retour) Recharge();
 }
 
 void Identification::actualiserMenus() {
@@ -222,26 +172,20 @@ void Identification::actualiserMenus() {
                                                                      : ui::noms::kIdentEntreesCons));
 }
 
-void Identification::colorerLabel0(bool masquees) {
-  QPalette p = label0_->palette();
-  p.setColor(QPalette::Window, masquees ? ui::kRougeClair : ui::kVertClair);
-  label0_->setPalette(p);
-}
-
 std::shared_ptr<LignesRegistre> Identification::nouvellesLignes(LignesRegistre::Cellules cellules) {
   // The rows shown until now leave the grid, and their storage serves the new ones.
   StockageLignes stockage;
-  if (lignes_) {
-    grille_->remplir(std::shared_ptr<const ui::SourceLignes>());
-    if (lignes_.use_count() == 1) stockage = lignes_->rendreStockage();
-    lignes_.reset();
+  if (lignesRegistre_) {
+    grille1_->remplir(std::shared_ptr<const ui::SourceLignes>());
+    if (lignesRegistre_.use_count() == 1) stockage = lignesRegistre_->rendreStockage();
+    lignesRegistre_.reset();
   }
   return std::make_shared<LignesRegistre>(cellules, partage::DateDuJour.toStdString(), std::move(stockage));
 }
 
 void Identification::Recharge() {
   const auto visibles = lireColonnesVisibles();
-  ui::SansRedessin bloc(*grille_);
+  ui::SansRedessin bloc(*grille1_);
   auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
   // The herd options read the deletion mark, the destination and the exit date; the rest of a
   // row is kept undecoded.
@@ -259,12 +203,12 @@ void Identification::Recharge() {
   });
   lignes->inverser();  // newest first
   const int nombre = lignes->lignes();
-  grille_->remplir(lignes);
-  lignes_ = std::move(lignes);
-  ui::ecrireTitres(*grille_, colonnesRegistre());
+  grille1_->remplir(lignes);
+  lignesRegistre_ = std::move(lignes);
+  ui::ecrireTitres(*grille1_, colonnesRegistre());
   poserLargeurs(colonnesRegistre(), visibles);
-  if (nombre == 0) grille_->setLignes(2);
-  grille_->ombrerAlternance(2);
+  if (nombre == 0) grille1_->setLignes(2);
+  grille1_->ombrerAlternance(2);
   colorerLabel0(colonnesMasquees(visibles));
 }
 
@@ -276,7 +220,7 @@ void Identification::appliquerColonnes(const std::array<int, kColonnes + 1>& vis
 void Identification::poserLargeurs(const ui::ColonnesRegistre& colonnes, const std::array<int, kColonnes + 1>& visibles) {
   for (int c = 0; c < kColonnes; ++c) {
     const bool cachee = c >= 1 && c <= 34 && visibles[static_cast<std::size_t>(c)] == 0;
-    grille_->setLargeurColonne(c, cachee ? 0 : colonnes[static_cast<std::size_t>(c)].largeur);
+    grille1_->setLargeurColonne(c, cachee ? 0 : colonnes[static_cast<std::size_t>(c)].largeur);
   }
 }
 
@@ -290,7 +234,7 @@ void Identification::AfficherNotification() {
 // --- The grid's mouse -----------------------------------------------------------------------------
 
 bool Identification::choisirLigne(int ligne) {
-  const int n = grille_->numero(ligne);
+  const int n = grille1_->numero(ligne);
   animalChoisi_ = 0;
   if (n < 1 || n > kNumeroMax || !estAnimal(static_cast<int>(n))) {
     partage::NumAnimalCourant = 0;
@@ -298,32 +242,32 @@ bool Identification::choisirLigne(int ligne) {
   }
   animalChoisi_ = static_cast<int>(n);
   partage::NumAnimalCourant = static_cast<std::int16_t>(n);
-  partage::IdentAnimalCourant = grille_->texte(ligne, 1).trimmed();
-  const double nb = ui::lireNombre(grille_->texte(ligne, 15));
+  partage::IdentAnimalCourant = grille1_->texte(ligne, 1).trimmed();
+  const double nb = ui::lireNombre(grille1_->texte(ligne, 15));
   partage::NbAnimalCourant = static_cast<std::int16_t>(std::clamp(nb, -32768.0, 32767.0));
   return true;
 }
 
 void Identification::doubleClic() {
   partage::NbAnimalCourant = 0;
-  colonneChoisie_ = grille_->colonneSel();
-  const int ligne = grille_->ligneSel();
-  grille_->setLigne(ligne);
+  colonneChoisie_ = grille1_->colonneSel();
+  const int ligne = grille1_->ligneSel();
+  grille1_->setLigne(ligne);
   if (!choisirLigne(ligne)) return;
   actualiserMenus();
-  grille_->ouvrirMenu(menuFlot_);
+  grille1_->ouvrirMenu(menuFlot_);
 }
 
 void Identification::boutonDroit(Qt::MouseButton precedent) {
   // Only a right press that follows a press of another button.
   if (precedent == Qt::NoButton || precedent == Qt::RightButton) return;
-  if (grille_->ligneSel() != grille_->ligne()) {
+  if (grille1_->ligneSel() != grille1_->ligne()) {
     ui::OuvrirFenetre(ui::noms::kIdentEntreesEngrCons);
     return;
   }
-  const int ligne = grille_->ligneSel();
-  grille_->setLigne(ligne);
-  colonneChoisie_ = grille_->colonneSel();
+  const int ligne = grille1_->ligneSel();
+  grille1_->setLigne(ligne);
+  colonneChoisie_ = grille1_->colonneSel();
   if (!choisirLigne(ligne)) return;
   ui::OuvrirFenetre(ui::noms::kIdentEntreesCons);
 }
@@ -341,13 +285,14 @@ void Identification::ouvrirFiche() {
 void Identification::effacer() {
   const int n = animalChoisi_;
   if (n < 1) return;
-  ui::bip();
-  if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), QStringLiteral("Suppression d'un animal"),
-                     ui::Icone::Exclamation))
-    return;
-  const Resultat r = supprimerAnimal(n);
-  if (!r) ui::erreur(this, q(r.message));
-  else {
+  bool confirme = false;
+  const bool efface = confirmerEffacement(QStringLiteral("Suppression d'un animal"), [&]() -> std::optional<Resultat> {
+    confirme = true;
+    return supprimerAnimal(n);
+  });
+  // Once confirmed, the register is read again, the deletion written or refused.
+  if (!confirme) return;
+  if (efface) {
     // The deleted animal is no animal any more.
     animalChoisi_ = 0;
     partage::NumAnimalCourant = 0;
@@ -360,16 +305,16 @@ void Identification::effacer() {
 void Identification::imprimer() {
   ui::OptionsImpression o;
   o.imprimerColonne0 = false;
-  ui::ImprimerGrille(*grille_, kTitreImpression, o, this);
+  ui::ImprimerGrille(*grille1_, kTitreImpression, o, this);
 }
 
 std::vector<int> Identification::numerosAffiches() const {
   // The rows of the last reading, as long as the grid shows them untouched.
-  if (lignes_ && grille_->modele().source() == lignes_.get()) return lignes_->numeros();
+  if (lignesRegistre_ && grille1_->modele().source() == lignesRegistre_.get()) return lignesRegistre_->numeros();
   std::vector<int> n;
-  n.reserve(static_cast<std::size_t>(grille_->lignes()));
-  for (int r = 1; r < grille_->lignes(); ++r) {
-    const int v = grille_->numero(r);
+  n.reserve(static_cast<std::size_t>(grille1_->lignes()));
+  for (int r = 1; r < grille1_->lignes(); ++r) {
+    const int v = grille1_->numero(r);
     if (v >= 1 && v <= kNumeroMax) n.push_back(v);
   }
   return n;
@@ -401,11 +346,12 @@ void Identification::parcourirClesTri(int colonne, const std::vector<int>& affic
 }
 
 bool Identification::trierLignesGardees(int colonne, bool croissant, const std::vector<int>& affiches) {
-  if (!lignes_ || lignes_->dateDuJour() != partage::DateDuJour.toStdString()) return false;
+  if (!lignesRegistre_ || lignesRegistre_->dateDuJour() != partage::DateDuJour.toStdString()) return false;
   // The row each animal has among those held.
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  for (int r = 0; r < lignes_->lignesGardees(); ++r)
-    if (const int n = lignes_->numeroDeRangee(r); n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] < 0)
+  for (int r = 0; r < lignesRegistre_->lignesGardees(); ++r)
+    if (const int n = lignesRegistre_->numeroDeRangee(r);
+        n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] < 0)
       rangee[static_cast<std::size_t>(n)] = r;
   // The key of each shown animal read from the files, and its row there compared with the row held.
   std::vector<std::pair<std::string, int>> cles;
@@ -413,19 +359,19 @@ bool Identification::trierLignesGardees(int colonne, bool croissant, const std::
   bool memes = true;
   parcourirClesTri(colonne, affiches, [&](int n, const char* i, const char* g, const char* s, std::string&& cle) {
     const int r = rangee[static_cast<std::size_t>(n)];
-    if (!lignes_->memesOctets(r, i, g, s)) return memes = false;
+    if (!lignesRegistre_->memesOctets(r, i, g, s)) return memes = false;
     cles.emplace_back(std::move(cle), r);
     return true;
   });
   if (!memes) return false;
-  lignes_->montrer(LignesRegistre::Cellules::Tri, ui::ordreDeTri(cles, croissant));
-  ui::afficherTri(*grille_, lignes_, ui::titresColonnes(colonnesTri()));
+  lignesRegistre_->montrer(LignesRegistre::Cellules::Tri, ui::ordreDeTri(cles, croissant));
+  ui::afficherTri(*grille1_, lignesRegistre_, ui::titresColonnes(colonnesTri()));
   return true;
 }
 
 void Identification::TrierGrille(int colonne, bool croissant) {
   const std::vector<int> affiches = numerosAffiches();
-  ui::SansRedessin bloc(*grille_);
+  ui::SansRedessin bloc(*grille1_);
   // The rows held serve again when the files still hold what they show.
   if (trierLignesGardees(colonne, croissant, affiches)) return;
   auto lignes = nouvellesLignes(LignesRegistre::Cellules::Tri);
@@ -439,13 +385,11 @@ void Identification::TrierGrille(int colonne, bool croissant) {
     return true;
   });
   lignes->ordonner(ui::ordreDeTri(cles, croissant));
-  lignes_ = lignes;
-  ui::afficherTri(*grille_, std::move(lignes), ui::titresColonnes(colonnesTri()));
+  lignesRegistre_ = lignes;
+  ui::afficherTri(*grille1_, std::move(lignes), ui::titresColonnes(colonnesTri()));
 }
 
 // --- Searches -------------------------------------------------------------------------------------
-
-void Identification::MasquerCadresRecherche() { panneaux_->MasquerCadresRecherche(); }
 
 void Identification::OuvrirRecherche(int colonne) {
   const Panneau p = panneauRecherche(colonne);
@@ -455,12 +399,12 @@ void Identification::OuvrirRecherche(int colonne) {
   switch (p) {
     case Panneau::Numero:
       if (const int l = longueurNumeroNational(); l > 0) panneaux_->numero()->setMaxLength(l);
-      ouvrirRecherche(*grille_, colonne, index, panneaux_->codePays());
+      ouvrirRecherche(*grille1_, colonne, index, panneaux_->codePays());
       break;
-    case Panneau::Bande: ouvrirRecherche(*grille_, colonne, index, panneaux_->nombre()); break;
-    case Panneau::Age: ouvrirRecherche(*grille_, colonne, index, panneaux_->ageDe()); break;
+    case Panneau::Bande: ouvrirRecherche(*grille1_, colonne, index, panneaux_->nombre()); break;
+    case Panneau::Age: ouvrirRecherche(*grille1_, colonne, index, panneaux_->ageDe()); break;
     case Panneau::Texte:
-    case Panneau::Periode: ouvrirRecherche(*grille_, colonne, index); break;
+    case Panneau::Periode: ouvrirRecherche(*grille1_, colonne, index); break;
     case Panneau::Aucun: break;
   }
 }
@@ -480,7 +424,7 @@ void Identification::ChercherAnimaux(int index) {
   c.ageDe = p.ageDe()->text().toStdString();
   c.ageA = p.ageA()->text().toStdString();
   c.uniteAge = p.uniteAge();
-  c.cellulesTri = grille_->texte(0, 3) == QString::fromUtf8(colonnesTri()[3].titre);
+  c.cellulesTri = grille1_->texte(0, 3) == QString::fromUtf8(colonnesTri()[3].titre);
 
   if (const auto refus = verifierCritere(c, longueurNumeroNational())) {
     ui::erreur(this, q(refus->message), q(refus->titre));
@@ -509,7 +453,7 @@ void Identification::ChercherAnimaux(int index) {
 }
 
 void Identification::afficherAnimaux(const std::vector<int>& numeros) {
-  ui::SansRedessin bloc(*grille_);
+  ui::SansRedessin bloc(*grille1_);
   auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
   // Each animal's row, then the rows in the order given.
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
@@ -522,12 +466,12 @@ void Identification::afficherAnimaux(const std::vector<int>& numeros) {
     if (n >= 1 && n <= kNumeroMax && rangee[static_cast<std::size_t>(n)] >= 0) ordre.push_back(rangee[static_cast<std::size_t>(n)]);
   lignes->ordonner(std::move(ordre));
   const bool vide = lignes->lignes() == 0;
-  grille_->remplir(lignes);
-  lignes_ = std::move(lignes);
-  ui::ecrireTitres(*grille_, colonnesRegistre());
-  if (vide) grille_->setLignes(2);
-  grille_->ombrerAlternance(1);
-  grille_->setLigne(grille_->lignes() > 1 ? 1 : 0);
+  grille1_->remplir(lignes);
+  lignesRegistre_ = std::move(lignes);
+  ui::ecrireTitres(*grille1_, colonnesRegistre());
+  if (vide) grille1_->setLignes(2);
+  grille1_->ombrerAlternance(1);
+  grille1_->setLigne(grille1_->lignes() > 1 ? 1 : 0);
 }
 
 }  // namespace korvel::registre

@@ -7,31 +7,15 @@
 //
 // The rows come from the animal files (ReglesRegistre.h) each time the window is loaded or comes
 // back to the front from another window of the program, so that what other windows wrote shows.
-#include <QPointer>
 #include <QString>
 #include <array>
 #include <vector>
 
-#include "FenetreModule.h"
+#include "FenetreRegistre.h"
 #include "LignesRegistre.h"
 #include "ReglesRegistre.h"
 
-class QAction;
-class QButtonGroup;
-class QCheckBox;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QRadioButton;
-
-namespace korvel::ui {
-class BoiteMasquee;
-class FrameCalendrier;
-class Grille;
-class HorlogeTitre;
-class PanneauxRecherche;
-}  // namespace korvel::ui
 
 namespace korvel::registre {
 
@@ -42,7 +26,7 @@ inline const QString kTitreImpression = QStringLiteral("Registre d'Identificatio
 // sheet of a line and the notification).
 QStringList fichesAnimal(bool avecEntreeGroupee);
 
-class Identification : public ui::FenetreModule {
+class Identification : public ui::FenetreRegistre {
   Q_OBJECT
  public:
   explicit Identification(QWidget* parent = nullptr);
@@ -63,12 +47,8 @@ class Identification : public ui::FenetreModule {
   void FermerFichesAnimal(bool avecEntreeGroupee);
   void AfficherNotification();
 
-  ui::Grille* grille() const { return grille_; }
-  int colonneChoisie() const { return colonneChoisie_; }
-  const QString& nomJour() const { return nomJour_; }
-
-  // The pop-up menu of the grid ("Menu Flottant").
-  QMenu* menuFlot() const { return menuFlot_; }
+  // The register's grid (Grid1); its pop-up menu is "Menu Flottant".
+  ui::Grille* grille() const { return grille1_; }
 
   // The search panels by their index (1 number, 2 band, 3 text, 8 period, 9 age).
   QGroupBox* cadreRecherche(int index) const;
@@ -77,22 +57,18 @@ class Identification : public ui::FenetreModule {
   // "Chercher" of panel `index`: checks its values, then narrows the listed animals to those that
   // match; none found: a message and the grid unchanged.
   void ChercherAnimaux(int index);
-  // The "X" of every panel: hides them all.
-  void MasquerCadresRecherche();
-
   // "Tri croissant" / "Tri décroissant" on the chosen column, or on a given column.
   void TrierGrille(bool croissant) { TrierGrille(colonneChoisie_, croissant); }
   void TrierGrille(int colonne, bool croissant);
 
  protected:
   // Coming back from another window of the program: the rows are read again.
-  void activee(bool retour) override;
+  void relireRegistre() override { Recharge(); }
 
  private:
   void construireMenus();
-  void construireRecherches(QWidget* centre);
+  void construireRecherches();
   void actualiserMenus() override;
-  void colorerLabel0(bool masquees);
   // The widths of the table, 0 for the columns 1 to 34 whose value is 0.
   void poserLargeurs(const ui::ColonnesRegistre& colonnes, const std::array<int, kColonnes + 1>& visibles);
 
@@ -120,23 +96,9 @@ class Identification : public ui::FenetreModule {
   void parcourirClesTri(int colonne, const std::vector<int>& affiches, F&& f) const;
   bool trierLignesGardees(int colonne, bool croissant, const std::vector<int>& affiches);
 
-  ui::Grille* grille_ = nullptr;
   // The rows of the last reading of the files, which the grid shows until a cell is written.
-  std::shared_ptr<LignesRegistre> lignes_;
-  QLabel* label0_ = nullptr;
-  QButtonGroup* options_ = nullptr;
-  std::array<QRadioButton*, 4> option1_{};
-  QCheckBox* sortis_ = nullptr;
-  QMenu* menuFlot_ = nullptr;
-  ui::HorlogeTitre* horloge_ = nullptr;
-
-  // The search panels (the base remembers the column each was opened for).
-  ui::PanneauxRecherche* panneaux_ = nullptr;
-  ui::FrameCalendrier* calendrier_ = nullptr;
-
-  int colonneChoisie_ = 0;
+  std::shared_ptr<LignesRegistre> lignesRegistre_;
   int animalChoisi_ = 0;  // the animal of the last double-click or right button
-  QString nomJour_;
 };
 
 }  // namespace korvel::registre

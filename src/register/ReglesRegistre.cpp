@@ -104,61 +104,19 @@ const ui::ColonnesRegistre& colonnesRegistre() {
 }
 
 const ui::ColonnesRegistre& colonnesTri() {
-  static const ui::ColonnesRegistre c = [] {
-    auto x = colonnesRegistre();
-    x[3].titre = "Ordre";
-    x[18].titre = "Site - Bâtiment";
-    return x;
-  }();
+  static const ui::ColonnesRegistre c = ui::avecTitres(colonnesRegistre(), {{3, "Ordre"}, {18, "Site - Bâtiment"}});
   return c;
 }
 
 const ui::ColonnesRegistre& colonnesChoix() {
-  static const ui::ColonnesRegistre c = [] {
-    auto x = colonnesRegistre();
-    x[3].largeur = 0;      // "Sevr"
-    x[16].largeur = 1300;  // "Lot"
-    x[17].largeur = 0;     // "Localisation 1"
-    x[18].largeur = 2600;  // "Localisation 2"
-    return x;
-  }();
+  // "Sevr", "Lot", "Localisation 1" and "Localisation 2" at the chooser's widths.
+  static const ui::ColonnesRegistre c = ui::avecLargeurs(colonnesRegistre(), {{3, 0}, {16, 1300}, {17, 0}, {18, 2600}});
   return c;
 }
 
-namespace {
-
-std::array<const char*, kColonnes> titresDe(const ui::ColonnesRegistre& colonnes) {
-  std::array<const char*, kColonnes> t{};
-  for (std::size_t i = 0; i < t.size(); ++i) t[i] = colonnes[i].titre;
-  return t;
-}
-
-std::array<int, kColonnes> largeursDe(const ui::ColonnesRegistre& colonnes) {
-  std::array<int, kColonnes> l{};
-  for (std::size_t i = 0; i < l.size(); ++i) l[i] = colonnes[i].largeur;
-  return l;
-}
-
-}  // namespace
-
 const std::array<const char*, kColonnes>& titresRecharge() {
-  static const std::array<const char*, kColonnes> t = titresDe(colonnesRegistre());
+  static const std::array<const char*, kColonnes> t = ui::titresDe<kColonnes>(colonnesRegistre());
   return t;
-}
-
-const std::array<const char*, kColonnes>& titresTri() {
-  static const std::array<const char*, kColonnes> t = titresDe(colonnesTri());
-  return t;
-}
-
-const std::array<int, kColonnes>& largeursChoix() {
-  static const std::array<int, kColonnes> l = largeursDe(colonnesChoix());
-  return l;
-}
-
-const std::array<int, kColonnes>& largeursRecharge() {
-  static const std::array<int, kColonnes> l = largeursDe(colonnesRegistre());
-  return l;
 }
 
 void ecrireLigneRecharge(const Animal& a, int n, const std::string& dateDuJour, Ligne& l) {
@@ -217,10 +175,7 @@ std::vector<Ligne> lignesRegistre(int option, bool sortis, const std::string& da
 
 // --- Searches -------------------------------------------------------------------------------------
 
-Panneau panneauRecherche(int colonne) {
-  if (colonne < 0 || colonne >= kColonnes) return Panneau::Aucun;
-  return static_cast<Panneau>(colonnesRegistre()[static_cast<std::size_t>(colonne)].panneau);
-}
+Panneau panneauRecherche(int colonne) { return static_cast<Panneau>(ui::panneauDe(colonnesRegistre(), colonne)); }
 
 namespace {
 

@@ -46,14 +46,8 @@ const ui::ColonnesRegistre& colonnesTri();
 // The same with the column chooser's widths.
 const ui::ColonnesRegistre& colonnesChoix();
 
-// Column titles as the reload writes them, and as the sort writes them (columns 3 and 18 differ).
+// Column titles as the reload writes them.
 const std::array<const char*, kColonnes>& titresRecharge();
-const std::array<const char*, kColonnes>& titresTri();
-
-// Column widths in twips: the column chooser's table, and the reload's own (the chooser's with
-// columns 3, 16, 17 and 18 given readable widths).
-const std::array<int, kColonnes>& largeursChoix();
-const std::array<int, kColonnes>& largeursRecharge();
 
 // Cells of animal n as the reload writes them, and as the sort writes them.
 Ligne ligneRecharge(const Animal& a, int n, const std::string& dateDuJour);

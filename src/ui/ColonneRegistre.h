@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Impression.h"
@@ -58,6 +60,9 @@ using ColonnesRegistre = std::vector<ColonneRegistre>;
 const ColonneRegistre* colonneDe(const ColonnesRegistre& colonnes, int colonne);
 // The sort key of a cell of a column sorted so (nothing for Non and Numero).
 std::optional<std::string> cleDeTri(Tri tri, std::string_view cellule);
+// A copy of the table with the titles, or the widths, of some columns (by their index) changed.
+ColonnesRegistre avecTitres(ColonnesRegistre colonnes, std::initializer_list<std::pair<int, const char*>> titres);
+ColonnesRegistre avecLargeurs(ColonnesRegistre colonnes, std::initializer_list<std::pair<int, int>> largeurs);
 
 // The titles of the columns, in order.
 QStringList titresColonnes(const ColonnesRegistre& colonnes);

@@ -100,21 +100,31 @@ QWidget* FenetreRegistre::cadreTroupeau(const std::array<const char*, 3>& legend
   if (fond.isValid()) colorer(cadre, fond);
   auto* ligne = new QHBoxLayout(cadre);
   ligne->setContentsMargins(0, 0, 0, 0);
-  options_ = new QButtonGroup(this);
-  for (int i = 0; i < 3; ++i) {
-    auto* o = new QRadioButton(QString::fromUtf8(legendes[static_cast<std::size_t>(i)]), cadre);
-    o->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    if (fond.isValid()) colorer(o, fond);
-    options_->addButton(o, i);
-    ligne->addWidget(o);
-    option1_[static_cast<std::size_t>(i)] = o;
-  }
+  ajouterOptionsTroupeau(cadre, ligne, legendes, fond);
   option1_[0]->setChecked(true);
   sortis_ = new QCheckBox(QStringLiteral("Sortis"), cadre);
   sortis_->setObjectName(QStringLiteral("Check1"));
   if (fond.isValid()) colorer(sortis_, fond);
   ligne->addWidget(sortis_);
   if (largeurTwips > 0) cadre->setMinimumWidth(std::max(twipsEnPixels(largeurTwips), cadre->sizeHint().width()));
+  suivreFiltreTroupeau(std::move(apresOption), std::move(apresSortis));
+  return cadre;
+}
+
+void FenetreRegistre::ajouterOptionsTroupeau(QWidget* parent, QBoxLayout* ligne, std::span<const char* const> legendes,
+                                             const QColor& fond) {
+  options_ = new QButtonGroup(this);
+  for (std::size_t i = 0; i < legendes.size() && i < option1_.size(); ++i) {
+    auto* o = new QRadioButton(QString::fromUtf8(legendes[i]), parent);
+    o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    if (fond.isValid()) colorer(o, fond);
+    options_->addButton(o, static_cast<int>(i));
+    ligne->addWidget(o);
+    option1_[i] = o;
+  }
+}
+
+void FenetreRegistre::suivreFiltreTroupeau(std::function<void()> apresOption, std::function<void()> apresSortis) {
   connect(options_, &QButtonGroup::idClicked, this, [apres = std::move(apresOption)](int i) {
     partage::FiltreTroupeau[0] = i;
     if (apres) apres();
@@ -123,7 +133,6 @@ QWidget* FenetreRegistre::cadreTroupeau(const std::array<const char*, 3>& legend
     partage::FiltreTroupeau[1] = coche ? 1 : 0;
     if (apres) apres();
   });
-  return cadre;
 }
 
 void FenetreRegistre::reprendreFiltreTroupeau() {

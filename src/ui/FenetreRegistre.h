@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,14 @@ class FenetreRegistre : public FenetreModule {
   // when given.
   QWidget* cadreTroupeau(const std::array<const char*, 3>& legendes, int largeurTwips, const QColor& fond = {},
                          std::function<void()> apresOption = {}, std::function<void()> apresSortis = {});
+  // The herd options captioned `legendes` (Option1_0, Option1_1 ..., at most four), children of
+  // `parent` in one group (options_), added to `ligne`, in the band's colour when `fond` is valid;
+  // none checked.
+  void ajouterOptionsTroupeau(QWidget* parent, QBoxLayout* ligne, std::span<const char* const> legendes,
+                              const QColor& fond = {});
+  // A click on a herd option or on "Sortis" remembered for the next windows (FiltreTroupeau), then
+  // `apresOption` / `apresSortis` called when given.
+  void suivreFiltreTroupeau(std::function<void()> apresOption, std::function<void()> apresSortis);
   // The herd option and "Sortis" of the last module window; an option this window lacks changes none.
   void reprendreFiltreTroupeau();
   // Label0, added to `ligne` at that size.
