@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Fichiers.h"
+#include "JournalEcritures.h"
 
 namespace korvel {
 
@@ -81,6 +82,31 @@ Resultat PlanEcriture::executer(int& faites, Arret* arret) const {
   faites = std::clamp(faites, 0, static_cast<int>(ecritures_.size()));
   if (Resultat r = verifier(static_cast<std::size_t>(faites)); !r) return r;
 
+  // What the writes to come replace, made durable before the first of them.
+  JournalEcritures journal;
+  for (std::size_t i = static_cast<std::size_t>(faites); i < ecritures_.size(); ++i) {
+    const Ecriture& e = ecritures_[i];
+    if (e.auCompte)
+      journal.noterFin(e.emplacement.fichier,
+                       static_cast<std::uint64_t>(std::max(lireCompteur(*e.compteAjoute), 0)) *
+                           static_cast<std::uint64_t>(e.compteAjoute->longueur));
+    else
+      journal.noter(e.emplacement);
+    if (e.compteAjoute) journal.noter(Emplacement::fichierEntier(e.compteAjoute->chemin));
+  }
+  if (journal.vide()) return ecrire(faites, arret);
+  if (Resultat r = journal.ouvrir(); !r) {
+    if (arret) *arret = Arret{static_cast<std::size_t>(faites), {}, {}};
+    return r;
+  }
+  // Not on the way out of an exception: the program stopped in the middle of the writes leaves the
+  // journal for the next start, as a power cut would.
+  Resultat r = ecrire(faites, arret);
+  journal.fermer();
+  return r;
+}
+
+Resultat PlanEcriture::ecrire(int& faites, Arret* arret) const {
   const auto nommer = [](Resultat r, const Ecriture& e) {
     if (r.message.find(e.fichier) == std::string::npos) r.message += "\rFichier : " + e.fichier;
     return r;
