@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "Champs.h"
+#include "Coupures.h"
 #include "EssaiBoites.h"
 #include "Lisibilite.h"
 #include "EssaiAgnelage.h"
@@ -907,6 +908,31 @@ TEST_F(Agnelage, AWriteFailingAtAnyPlaceLeavesNoDuplicateNoUncountedNorHalfMadeR
     EXPECT_EQ(messages().journal.size(), 1u);
     EXPECT_EQ(donnees(), apres);
   }
+}
+
+// A power cut before any write of a lambing (the ewe's writes, the lambing, the lambs' records,
+// their counts): at the next start the folder is as before the lambing, byte for byte.
+TEST_F(Agnelage, APowerCutBeforeAnyWriteOfTheLambingLeavesTheFolderAsBeforeItOrAfterIt) {
+  const int b = brebis();
+  belier();
+  saillie(b, 3, kBelier, "Lacaune", "Bélier A");
+  test::ajouterEntreeAgenda("23/02/2024", "Repro", "Agnelage", kBrebis, "0001 Brebis");
+  Repro_Entrees* f = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture(
+      [&] {
+        f = ouvrir({b});
+        ASSERT_TRUE(f);
+        test::taper(nb(f, 6), "7");
+        numeroter(f, "00012", 0);
+        numeroter(f, "00013", 1);
+      },
+      [&] { test::cliquer(f, "Command1"); },
+      [] {
+        test::traiterEvenements();
+        ui::dechargerTout();
+      });
+  EXPECT_GT(bilan.ecritures, 40);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 TEST_F(Agnelage, ThePlannedWeaningFollowsTheLambingDateUntilTypedAndIsSavedSo) {
