@@ -7,6 +7,18 @@
 #include "JournalEcritures.h"
 
 namespace korvel {
+namespace {
+
+std::function<void()>& apresPlan() {
+  static std::function<void()> f;
+  return f;
+}
+
+}  // namespace
+
+namespace essai {
+void apresChaquePlan(std::function<void()> apres) { apresPlan() = std::move(apres); }
+}  // namespace essai
 
 void PlanEcriture::ajouter(Ecriture e) { ecritures_.push_back(std::move(e)); }
 
@@ -94,7 +106,11 @@ Resultat PlanEcriture::executer(int& faites, Arret* arret) const {
       journal.noter(e.emplacement);
     if (e.compteAjoute) journal.noter(Emplacement::fichierEntier(e.compteAjoute->chemin));
   }
-  if (journal.vide()) return ecrire(faites, arret);
+  if (journal.vide()) {
+    Resultat r = ecrire(faites, arret);
+    if (apresPlan()) apresPlan()();
+    return r;
+  }
   if (Resultat r = journal.ouvrir(); !r) {
     if (arret) *arret = Arret{static_cast<std::size_t>(faites), {}, {}};
     return r;
@@ -103,6 +119,7 @@ Resultat PlanEcriture::executer(int& faites, Arret* arret) const {
   // journal for the next start, as a power cut would.
   Resultat r = ecrire(faites, arret);
   journal.fermer();
+  if (apresPlan()) apresPlan()();
   return r;
 }
 

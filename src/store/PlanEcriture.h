@@ -193,4 +193,11 @@ class PlanEcriture {
   std::vector<Ecriture> ecritures_;
 };
 
+// Test hook of the power-cut tests (the program never calls it): `apres` runs each time a run of a
+// write plan has ended (its journal removed), so that a test knows the folder between two saves of
+// one click that saves several times (an animal after the other). Empty: none.
+namespace essai {
+void apresChaquePlan(std::function<void()> apres);
+}  // namespace essai
+
 }  // namespace korvel

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "Fichiers.h"
+#include "PlanEcriture.h"
 #include "Initialisation.h"
 
 namespace fs = std::filesystem;
@@ -63,17 +64,30 @@ std::map<std::string, std::string> contenuDossier() {
 BilanCoupures couperChaqueEcriture(const std::function<void()>& preparer, const std::function<void()>& sauvegarder,
                                    const std::function<void()>& terminer) {
   BilanCoupures bilan;
-  const auto avant = contenuDossier();
+  // The folder to put back before each run, and as `preparer` leaves it (what it writes is no part
+  // of the save).
+  const auto depart = contenuDossier();
   preparer();
+  const auto avant = contenuDossier();
+  // The folder between two saves of one click that saves several times (one plan an animal).
+  std::vector<std::map<std::string, std::string>> entreDeux;
+  essai::apresChaquePlan([&] { entreDeux.push_back(contenuDossier()); });
   essai::echouerALEcriture(0);
   sauvegarder();
   bilan.ecritures = essai::ecrituresComptees();
+  essai::apresChaquePlan({});
   if (terminer) terminer();
   const auto apres = contenuDossier();
   if (apres == avant) bilan.fautes.push_back("la sauvegarde n'a rien écrit");
+  const auto attendu = [&](const std::map<std::string, std::string>& c) {
+    if (c == avant || c == apres) return true;
+    for (const auto& e : entreDeux)
+      if (c == e) return true;
+    return false;
+  };
 
   for (int k = 1; k <= bilan.ecritures; ++k) {
-    retablir(avant);
+    retablir(depart);
     preparer();
     const pid_t enfant = ::fork();
     if (enfant == 0) {
@@ -91,7 +105,7 @@ BilanCoupures couperChaqueEcriture(const std::function<void()>& preparer, const 
     }
     if (Resultat r = reprendreEcrituresInterrompues(); !r) bilan.fautes.push_back(coupure + r.message);
     const auto reprise = contenuDossier();
-    if (reprise != avant && reprise != apres)
+    if (!attendu(reprise))
       bilan.fautes.push_back(coupure + difference(reprise, avant) + " n'est ni comme avant ni comme après");
   }
   retablir(apres);
