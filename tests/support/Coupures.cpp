@@ -97,16 +97,18 @@ BilanCoupures couperChaqueEcriture(const std::function<void()>& preparer, const 
     }
     int etat = 0;
     ::waitpid(enfant, &etat, 0);
-    if (terminer) terminer();
     const std::string coupure = "coupure avant l'écriture " + std::to_string(k) + " : ";
     if (!WIFEXITED(etat) || WEXITSTATUS(etat) != essai::kCodeCoupure) {
       bilan.fautes.push_back(coupure + "la sauvegarde s'est terminée sans l'atteindre");
-      continue;
+    } else {
+      // The folder as the program finds it at its next start: the windows prepared here are
+      // unloaded only after, as their closing work (which may write) never runs after a cut.
+      if (Resultat r = reprendreEcrituresInterrompues(); !r) bilan.fautes.push_back(coupure + r.message);
+      const auto reprise = contenuDossier();
+      if (!attendu(reprise))
+        bilan.fautes.push_back(coupure + difference(reprise, avant) + " n'est ni comme avant ni comme après");
     }
-    if (Resultat r = reprendreEcrituresInterrompues(); !r) bilan.fautes.push_back(coupure + r.message);
-    const auto reprise = contenuDossier();
-    if (!attendu(reprise))
-      bilan.fautes.push_back(coupure + difference(reprise, avant) + " n'est ni comme avant ni comme après");
+    if (terminer) terminer();
   }
   retablir(apres);
   return bilan;

@@ -20,12 +20,12 @@ struct BilanCoupures {
 // Runs the save once whole (`preparer`, then `sauvegarder`, then `terminer`) to count its writes and
 // take the folder it leaves. Then for each write k: the folder put back as it was at the call,
 // `preparer` run here, `sauvegarder` run in a child process that the write hook ends before write k
-// (essai::couperALEcriture: nothing after it runs, as after a power cut), `terminer` run here (the
-// windows prepared unloaded), then the start-up settling of a save cut short
-// (reprendreEcrituresInterrompues); the folder must then be as before the save (as `preparer` left
+// (essai::couperALEcriture: nothing after it runs, as after a power cut), then the start-up settling
+// of a save cut short (reprendreEcrituresInterrompues); the folder must then be as before the save (as `preparer` left
 // it: what it writes is no part of the save) or as after it, or, for a click that saves several
 // times (an animal after the other, each its own plan), as after one of those saves. The folder is
-// left as after the save.
+// left as after the save. `terminer` (the windows prepared unloaded) runs here after each run, once
+// the folder is compared.
 BilanCoupures couperChaqueEcriture(const std::function<void()>& preparer, const std::function<void()>& sauvegarder,
                                    const std::function<void()>& terminer = {});
 
