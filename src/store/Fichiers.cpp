@@ -407,15 +407,15 @@ Resultat ecrireFichierDurable(std::string_view cheminDonnees, std::string_view o
   return Resultat::reussite();
 }
 
-void rendreDurables(const std::vector<std::string>& cheminsDonnees) {
-  std::vector<fs::path> dossiers;
-  for (const std::string& c : cheminsDonnees) {
-    const fs::path p = chemin(c);
-    if (const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+void rendreDurables(const std::vector<std::string>& fichiers, const std::vector<std::string>& nommes) {
+  for (const std::string& c : fichiers)
+    if (const int fd = ::open(chemin(c).c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
       [[maybe_unused]] const int r = ::fsync(fd);
       ::close(fd);
     }
-    fs::path d = p.parent_path();
+  std::vector<fs::path> dossiers;
+  for (const std::string& c : nommes) {
+    fs::path d = chemin(c).parent_path();
     if (std::find(dossiers.begin(), dossiers.end(), d) == dossiers.end()) dossiers.push_back(std::move(d));
   }
   for (const fs::path& d : dossiers) synchroniserDossier(d);

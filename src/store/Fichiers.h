@@ -112,9 +112,10 @@ Resultat supprimerFichier(std::string_view cheminDonnees);
 // flushed to the disk) before it returns: the write of the save journal, which no later step may
 // overtake. Not counted as a write of the data (the test hook leaves it alone).
 Resultat ecrireFichierDurable(std::string_view cheminDonnees, std::string_view octets);
-// Flushes to the disk what was written into these files and the folders that hold them (their
-// renames), so that nothing written before is lost by a power cut after. Files missing are skipped.
-void rendreDurables(const std::vector<std::string>& cheminsDonnees);
+// Flushes to the disk what was written into the files `fichiers`, and the folders that hold the
+// files `nommes` (a file made, or replaced by a rename), so that nothing written before is lost by a
+// power cut after. Files missing are skipped.
+void rendreDurables(const std::vector<std::string>& fichiers, const std::vector<std::string>& nommes);
 
 // The calls this program made of the write functions above since it started (never reset).
 std::uint64_t ecrituresDuProgramme();

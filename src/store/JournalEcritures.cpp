@@ -119,10 +119,14 @@ Resultat JournalEcritures::ouvrir() const {
 }
 
 void JournalEcritures::fermer() const {
-  std::vector<std::string> fichiers;
-  for (const Note& n : notes_)
+  // A slot rewritten needs its file flushed; a file made or replaced whole (renamed over the old
+  // one) its folder too.
+  std::vector<std::string> fichiers, nommes;
+  for (const Note& n : notes_) {
     if (std::find(fichiers.begin(), fichiers.end(), n.fichier) == fichiers.end()) fichiers.push_back(n.fichier);
-  rendreDurables(fichiers);
+    if (n.entier || !n.existait) nommes.push_back(n.fichier);
+  }
+  rendreDurables(fichiers, nommes);
   supprimerFichier(chemins::Journal);
 }
 
@@ -179,7 +183,7 @@ Resultat reprendreJournal() {
                            nonRepris + "\rIl sera défait au prochain démarrage ; aucun fichier n'a été ouvert.");
   std::vector<std::string> fichiers;
   for (const Lue& n : notes) fichiers.emplace_back(n.fichier);
-  rendreDurables(fichiers);
+  rendreDurables(fichiers, fichiers);
   return supprimerFichier(chemins::Journal);
 }
 
