@@ -60,7 +60,8 @@ struct Lecteur {
 void JournalEcritures::noter(const Emplacement& e) {
   const bool entier = e.longueur == 0;
   for (const Note& n : notes_)
-    if (n.fichier == e.fichier && n.entier == entier && (entier || (n.position == e.position && n.ancien.size() >= e.longueur)))
+    if (n.fichier == e.fichier && n.entier == entier &&
+        (entier || (n.position == e.position && n.ancien.size() >= e.longueur)))
       return;
   Note n;
   n.fichier = e.fichier;
@@ -178,9 +179,10 @@ Resultat reprendreJournal() {
       nonRepris += "\r" + nomAffiche(n.fichier) + " : " + r.message;
   }
   if (!nonRepris.empty())
-    return Resultat::echec("Un enregistrement interrompu (coupure de courant, programme arrêté) n'a pu être défait : "
-                           "ces fichiers n'ont pu être remis comme ils étaient avant lui." +
-                           nonRepris + "\rIl sera défait au prochain démarrage ; aucun fichier n'a été ouvert.");
+    return Resultat::echec(
+        "Un enregistrement interrompu (coupure de courant, programme arrêté) n'a pu être défait : "
+        "ces fichiers n'ont pu être remis comme ils étaient avant lui." +
+        nonRepris + "\rIl sera défait au prochain démarrage ; aucun fichier n'a été ouvert.");
   std::vector<std::string> fichiers;
   for (const Lue& n : notes) fichiers.emplace_back(n.fichier);
   rendreDurables(fichiers, fichiers);

@@ -46,7 +46,7 @@ class JournalEcritures {
  private:
   struct Note {
     std::string fichier;
-    bool entier = false;            // the whole file
+    bool entier = false;  // the whole file
     bool existait = true;
     std::uint64_t position = 0;     // a slot or an end: where it starts
     std::uint64_t tailleAvant = 0;  // the file's length before

@@ -99,9 +99,8 @@ Resultat PlanEcriture::executer(int& faites, Arret* arret) const {
   for (std::size_t i = static_cast<std::size_t>(faites); i < ecritures_.size(); ++i) {
     const Ecriture& e = ecritures_[i];
     if (e.auCompte)
-      journal.noterFin(e.emplacement.fichier,
-                       static_cast<std::uint64_t>(std::max(lireCompteur(*e.compteAjoute), 0)) *
-                           static_cast<std::uint64_t>(e.compteAjoute->longueur));
+      journal.noterFin(e.emplacement.fichier, static_cast<std::uint64_t>(std::max(lireCompteur(*e.compteAjoute), 0)) *
+                                                  static_cast<std::uint64_t>(e.compteAjoute->longueur));
     else
       journal.noter(e.emplacement);
     if (e.compteAjoute) journal.noter(Emplacement::fichierEntier(e.compteAjoute->chemin));

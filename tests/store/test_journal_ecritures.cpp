@@ -87,8 +87,10 @@ const std::vector<PlanCoupe>& plans() {
        [] {
          PlanEcriture p(R::Poursuivre);
          p.ajout(compteurs::Agenda, 3, entree(3, "c"));
-         p.ajoutAuCompte<EnrAgenda>(compteurs::Agenda, [](int n) { return entree(n, "d"); }, nullptr);
-         p.ajoutAuCompte<EnrAgenda>(compteurs::Agenda, [](int n) { return entree(n, "e"); }, nullptr);
+         p.ajoutAuCompte<EnrAgenda>(
+             compteurs::Agenda, [](int n) { return entree(n, "d"); }, nullptr);
+         p.ajoutAuCompte<EnrAgenda>(
+             compteurs::Agenda, [](int n) { return entree(n, "e"); }, nullptr);
          p.enregistrement(kLacta, 2, lactation("FR0000000003"));
          return p;
        }},
@@ -146,7 +148,8 @@ TEST(JournalEcritures, AFailedSaveLeavesNoJournalWhateverItsMode) {
     essai::echouerALEcriture(0);
     EXPECT_FALSE(existe(chemins::Journal));
     // Taken back, or kept to be gone on from: as the executor's mode says.
-    EXPECT_EQ(octets(kAgenda).size(), (reprise == PlanEcriture::Reprise::Poursuivre ? 3u : 2u) * EnrAgenda::disposition().longueur());
+    EXPECT_EQ(octets(kAgenda).size(),
+              (reprise == PlanEcriture::Reprise::Poursuivre ? 3u : 2u) * EnrAgenda::disposition().longueur());
   }
 }
 
