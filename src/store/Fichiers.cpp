@@ -397,7 +397,7 @@ Resultat ecrireFichierDurable(std::string_view cheminDonnees, std::string_view o
   if (fd < 0) return Resultat::echec(messageEcriture(cheminDonnees, raison(errno)));
   int err = 0;
   bool ok = toutEcrire(fd, octets, err);
-  if (ok && ::fsync(fd) != 0) { ok = false; err = errno; }
+  if (ok && ::fdatasync(fd) != 0) { ok = false; err = errno; }
   if (::close(fd) != 0 && ok) { ok = false; err = errno; }
   if (!ok) {
     ::unlink(cible.c_str());
@@ -410,7 +410,7 @@ Resultat ecrireFichierDurable(std::string_view cheminDonnees, std::string_view o
 void rendreDurables(const std::vector<std::string>& fichiers, const std::vector<std::string>& nommes) {
   for (const std::string& c : fichiers)
     if (const int fd = ::open(chemin(c).c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-      [[maybe_unused]] const int r = ::fsync(fd);
+      [[maybe_unused]] const int r = ::fdatasync(fd);
       ::close(fd);
     }
   std::vector<fs::path> dossiers;

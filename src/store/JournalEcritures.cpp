@@ -120,11 +120,12 @@ Resultat JournalEcritures::ouvrir() const {
 }
 
 void JournalEcritures::fermer() const {
-  // A slot rewritten needs its file flushed; a file made or replaced whole (renamed over the old
-  // one) its folder too.
+  // A slot rewritten needs its file flushed; a file made or replaced whole (flushed by its write,
+  // then renamed over the old one) its folder.
   std::vector<std::string> fichiers, nommes;
   for (const Note& n : notes_) {
-    if (std::find(fichiers.begin(), fichiers.end(), n.fichier) == fichiers.end()) fichiers.push_back(n.fichier);
+    if (!n.entier && std::find(fichiers.begin(), fichiers.end(), n.fichier) == fichiers.end())
+      fichiers.push_back(n.fichier);
     if (n.entier || !n.existait) nommes.push_back(n.fichier);
   }
   rendreDurables(fichiers, nommes);
