@@ -114,8 +114,7 @@ Resultat PlanEcriture::executer(int& faites, Arret* arret) const {
     if (arret) *arret = Arret{static_cast<std::size_t>(faites), {}, {}};
     return r;
   }
-  // Not on the way out of an exception: the program stopped in the middle of the writes leaves the
-  // journal for the next start, as a power cut would.
+  // A power cut, or the program killed, among the writes leaves the journal for the next start.
   Resultat r = ecrire(faites, arret);
   journal.fermer();
   if (apresPlan()) apresPlan()();
