@@ -65,6 +65,7 @@ Resultat VerrouDossier::prendre() {
 
 Resultat demarrer(VerrouDossier& verrou) {
   if (Resultat r = verrou.prendre(); !r) return r;
+  if (Resultat r = reprendreEcrituresInterrompues(); !r) return r;
   if (Resultat r = preparerDonnees(); !r) {
     r.message += "\rLes fichiers de données n'ont pas pu être créés ; la création sera reprise au prochain démarrage.";
     return r;

@@ -31,8 +31,9 @@ class VerrouDossier {
   std::unique_ptr<QLockFile> verrou_;
 };
 
-// The start-up of the program in the current folder: the lock, then the data tree prepared (its
-// files created at the first start). Refused, with the message to show, when another program has
+// The start-up of the program in the current folder: the lock, then a save cut short undone and
+// the drafts of whole-file writes removed (reprendreEcrituresInterrompues), then the data tree
+// prepared (its files created at the first start). Refused, with the message to show, when another program has
 // the folder open (nothing is then read or written) or when the files cannot be created.
 Resultat demarrer(VerrouDossier& verrou);
 

@@ -8,6 +8,9 @@ inline constexpr const char* Init = "\\Init.fic";
 inline constexpr const char* ExplAdmin = "\\ExplAdmin.fic";
 // The lock a running program holds on its data folder (no data: only while the program runs).
 inline constexpr const char* Verrou = "\\Korvel.lck";
+// The journal of the save being written (only during a save, or after a save cut short until the
+// next start): what the save's writes replace, to take the save back whole (JournalEcritures).
+inline constexpr const char* Journal = "\\Korvel.jnl";
 
 // Animal files: record n of the first four belongs to animal n.
 inline constexpr const char* Identites = "\\Identite\\Identites.fic";

@@ -26,6 +26,7 @@ std::string raison(int err) { return causeErreur(err); }
 int ecrituresComptees_ = 0;
 int ecritureEnEchec_ = 0;
 bool disquePlein_ = false;
+int ecritureCoupee_ = 0;
 
 // Every write counted, for ecrituresDuProgramme.
 std::uint64_t ecrituresDuProgramme_ = 0;
@@ -74,12 +75,21 @@ int ouvrirEnLecture(std::string_view cheminDonnees) {
   return ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
-// Counts one write; true when it is the one the hook makes fail.
+// Counts one write; true when it is the one the hook makes fail. The write the hook cuts ends the
+// process before anything is written.
 bool echecSimule() {
   ++ecrituresDuProgramme_;
-  ++ecrituresComptees_;
+  if (++ecrituresComptees_ == ecritureCoupee_) std::_Exit(essai::kCodeCoupure);
   if (ecritureEnEchec_ <= 0) return false;
   return disquePlein_ ? ecrituresComptees_ >= ecritureEnEchec_ : ecrituresComptees_ == ecritureEnEchec_;
+}
+
+// Flushes the folder `dossier` (the names made or removed in it), where the system allows it.
+void synchroniserDossier(const fs::path& dossier) {
+  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  [[maybe_unused]] const int r = ::fsync(fd);
+  ::close(fd);
 }
 
 std::string messageEcriture(std::string_view cheminDonnees, const std::string& cause) {
@@ -412,6 +422,36 @@ Resultat supprimerFichier(std::string_view cheminDonnees) {
   return Resultat::reussite();
 }
 
+Resultat ecrireFichierDurable(std::string_view cheminDonnees, std::string_view octets) {
+  const fs::path cible = chemin(cheminDonnees);
+  const int fd = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return Resultat::echec(messageEcriture(cheminDonnees, raison(errno)));
+  int err = 0;
+  bool ok = toutEcrire(fd, octets, err);
+  if (ok && ::fdatasync(fd) != 0) { ok = false; err = errno; }
+  if (::close(fd) != 0 && ok) { ok = false; err = errno; }
+  if (!ok) {
+    ::unlink(cible.c_str());
+    return Resultat::echec(messageEcriture(cheminDonnees, raison(err)));
+  }
+  synchroniserDossier(cible.parent_path());
+  return Resultat::reussite();
+}
+
+void rendreDurables(const std::vector<std::string>& fichiers, const std::vector<std::string>& nommes) {
+  for (const std::string& c : fichiers)
+    if (const int fd = ::open(chemin(c).c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+      [[maybe_unused]] const int r = ::fdatasync(fd);
+      ::close(fd);
+    }
+  std::vector<fs::path> dossiers;
+  for (const std::string& c : nommes) {
+    fs::path d = chemin(c).parent_path();
+    if (std::find(dossiers.begin(), dossiers.end(), d) == dossiers.end()) dossiers.push_back(std::move(d));
+  }
+  for (const fs::path& d : dossiers) synchroniserDossier(d);
+}
+
 std::uint64_t ecrituresDuProgramme() { return ecrituresDuProgramme_; }
 
 std::uint64_t ecrituresDuFichier(std::string_view cheminDonnees) {
@@ -476,10 +516,17 @@ void echouerALEcriture(int n) {
   ecrituresComptees_ = 0;
   ecritureEnEchec_ = n;
   disquePlein_ = false;
+  ecritureCoupee_ = 0;
 }
 void remplirDisqueALEcriture(int n) {
   echouerALEcriture(n);
   disquePlein_ = true;
+}
+void couperALEcriture(int n) {
+  ecrituresComptees_ = 0;
+  ecritureEnEchec_ = 0;
+  disquePlein_ = false;
+  ecritureCoupee_ = n;
 }
 int ecrituresComptees() { return ecrituresComptees_; }
 }  // namespace essai

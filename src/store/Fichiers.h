@@ -124,6 +124,15 @@ bool creerDossier(std::string_view cheminDonnees);
 // Deletes one file; a missing file is not an error.
 Resultat supprimerFichier(std::string_view cheminDonnees);
 
+// Writes the whole file in place and makes it durable (the file and the folder that holds it
+// flushed to the disk) before it returns: the write of the save journal, which no later step may
+// overtake. Not counted as a write of the data (the test hook leaves it alone).
+Resultat ecrireFichierDurable(std::string_view cheminDonnees, std::string_view octets);
+// Flushes to the disk what was written into the files `fichiers`, and the folders that hold the
+// files `nommes` (a file made, or replaced by a rename), so that nothing written before is lost by a
+// power cut after. Files missing are skipped.
+void rendreDurables(const std::vector<std::string>& fichiers, const std::vector<std::string>& nommes);
+
 // The calls this program made of the write functions above since it started (never reset).
 std::uint64_t ecrituresDuProgramme();
 // The same calls for one file alone (its path resolved as chemin resolves it), whatever the
@@ -211,6 +220,11 @@ void echouerALEcriture(int n);
 // take-back of a failed save included (cutting a file back and removing one still work, as they
 // free room), until the next echouerALEcriture.
 void remplirDisqueALEcriture(int n);
+// The same count, and the `n`th write ends the process at once before it writes a byte, as a power
+// cut or the program killed would: nothing the program would do after it runs (no take-back, no
+// journal removed). The process ends with the code kCodeCoupure. 0: none.
+inline constexpr int kCodeCoupure = 75;
+void couperALEcriture(int n);
 // Writes counted since the last echouerALEcriture.
 int ecrituresComptees();
 }  // namespace essai

@@ -8,6 +8,7 @@
 #include "Compteur.h"
 #include "ContenuInitial.h"
 #include "Fichiers.h"
+#include "JournalEcritures.h"
 #include "Parametres.h"
 
 namespace fs = std::filesystem;
@@ -80,6 +81,25 @@ bool contientDesEnregistrements() {
   for (fs::directory_iterator it(chemin("\\Agendas"), ec), fin; !ec && it != fin; it.increment(ec))
     if (it->path().extension() == ".rtf") return true;
   return false;
+}
+
+Resultat reprendreEcrituresInterrompues() {
+  // Drafts of whole-file writes that never reached their rename: the file they were to replace
+  // still holds its former content (or does not exist), so the draft is removed.
+  std::vector<std::string> dossiers = {""};
+  dossiers.insert(dossiers.end(), dossiersDonnees().begin(), dossiersDonnees().end());
+  constexpr std::string_view kProvisoire = ".tmp~";
+  for (const std::string& d : dossiers) {
+    std::error_code ec;
+    std::vector<fs::path> brouillons;
+    for (fs::directory_iterator it(chemin(d), ec), fin; !ec && it != fin; it.increment(ec)) {
+      const std::string nom = it->path().filename().string();
+      if (nom.size() > kProvisoire.size() && nom.ends_with(kProvisoire) && it->is_regular_file(ec))
+        brouillons.push_back(it->path());
+    }
+    for (const fs::path& b : brouillons) fs::remove(b, ec);
+  }
+  return reprendreJournal();
 }
 
 Resultat preparerDonnees(Demarrage* etat) {

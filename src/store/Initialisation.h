@@ -10,6 +10,13 @@ enum class Demarrage {
   Complete,     // the folder already held records: the missing files were added
 };
 
+// At start-up, before the data folder is read (after the folder lock is taken, so that no other
+// program's save is touched): a save cut short by a power cut or the program killed is undone
+// whole, from the journal it left (reprendreJournal), and the drafts of whole-file writes that
+// never replaced their file (*.tmp~) are removed. A folder with neither is left as it is.
+// Refused, with the message to show, when the journal cannot be played back.
+Resultat reprendreEcrituresInterrompues();
+
 // The start-up step: when \Init.fic is missing or holds 0, runs the first-run creation and then
 // writes 1 into \Init.fic. \Init.fic gets its 1 only when every file was written, so a creation
 // that failed is tried again at the next start. The creation only writes the files that are

@@ -4,8 +4,21 @@
 #include <stdexcept>
 
 #include "Fichiers.h"
+#include "JournalEcritures.h"
 
 namespace korvel {
+namespace {
+
+std::function<void()>& apresPlan() {
+  static std::function<void()> f;
+  return f;
+}
+
+}  // namespace
+
+namespace essai {
+void apresChaquePlan(std::function<void()> apres) { apresPlan() = std::move(apres); }
+}  // namespace essai
 
 void PlanEcriture::ajouter(Ecriture e) { ecritures_.push_back(std::move(e)); }
 
@@ -81,6 +94,34 @@ Resultat PlanEcriture::executer(int& faites, Arret* arret) const {
   faites = std::clamp(faites, 0, static_cast<int>(ecritures_.size()));
   if (Resultat r = verifier(static_cast<std::size_t>(faites)); !r) return r;
 
+  // What the writes to come replace, made durable before the first of them.
+  JournalEcritures journal;
+  for (std::size_t i = static_cast<std::size_t>(faites); i < ecritures_.size(); ++i) {
+    const Ecriture& e = ecritures_[i];
+    if (e.auCompte)
+      journal.noterFin(e.emplacement.fichier, static_cast<std::uint64_t>(std::max(lireCompteur(*e.compteAjoute), 0)) *
+                                                  static_cast<std::uint64_t>(e.compteAjoute->longueur));
+    else
+      journal.noter(e.emplacement);
+    if (e.compteAjoute) journal.noter(Emplacement::fichierEntier(e.compteAjoute->chemin));
+  }
+  if (journal.vide()) {
+    Resultat r = ecrire(faites, arret);
+    if (apresPlan()) apresPlan()();
+    return r;
+  }
+  if (Resultat r = journal.ouvrir(); !r) {
+    if (arret) *arret = Arret{static_cast<std::size_t>(faites), {}, {}};
+    return r;
+  }
+  // A power cut, or the program killed, among the writes leaves the journal for the next start.
+  Resultat r = ecrire(faites, arret);
+  journal.fermer();
+  if (apresPlan()) apresPlan()();
+  return r;
+}
+
+Resultat PlanEcriture::ecrire(int& faites, Arret* arret) const {
   const auto nommer = [](Resultat r, const Ecriture& e) {
     if (r.message.find(e.fichier) == std::string::npos) r.message += "\rFichier : " + e.fichier;
     return r;

@@ -20,6 +20,10 @@
 //      Poursuivre: what was written stays; `faites` counts the writes done, and the same plan run
 //        again with the same count goes on from the failed write (a second click completes the save
 //        begun, and makes no second copy).
+// A power cut (or the program killed) in the middle of the writes leaves neither of these: before
+// the first write the executor writes the save's journal (JournalEcritures: what every write of the
+// run will replace), removed once the writes have ended, so that a save cut short is undone whole at
+// the next start.
 // The report of a failure (Arret) says which write failed and what stays; the save words it for the
 // breeder (which lambs, which ewes, what was already written) from the parts its writes belong to.
 #include <cstddef>
@@ -56,6 +60,9 @@ class PlanEcriture {
     std::string quoi;         // what it is, as a message names it once written ("agneau effacé"); may be empty
     int numero = 0;           // a record: its number; a count: the number it writes
     const Compteur* compteur = nullptr;  // a count write: its count
+    // An append that writes its count itself (ajout in a plan that goes on, ajoutAuCompte): the count.
+    const Compteur* compteAjoute = nullptr;
+    bool auCompte = false;  // ajoutAuCompte: the slot is the one the count gives when it is written
     // A record: the same write for several records of its file, the file opened once (set for the
     // writes that can be written together; `donnee` holds the record).
     Resultat (*ecrireEnsemble)(const std::string& fichier, const std::vector<const Ecriture*>& ecritures,
@@ -109,6 +116,7 @@ class PlanEcriture {
     e.fichier = nomAffiche(c.fichier);
     e.emplacement = Emplacement::enregistrement(c.fichier, n, FichierEnregistrements<T>::longueur());
     e.ecrire = [&c, n, r = std::move(r)] { return ecrireAjout<T>(c, n, r); };
+    e.compteAjoute = &c;
     e.partie = partie;
     e.quoi = std::move(quoi);
     e.numero = n;
@@ -130,6 +138,8 @@ class PlanEcriture {
       if (numero) *numero = n;
       return r;
     };
+    e.compteAjoute = &c;
+    e.auCompte = true;
     e.partie = partie;
     e.quoi = std::move(quoi);
     ajouter(std::move(e));
@@ -176,9 +186,18 @@ class PlanEcriture {
   }
   void ajouter(Ecriture e);
   Resultat verifier(std::size_t depuis) const;
+  // The writes from `faites` on, once the journal is written.
+  Resultat ecrire(int& faites, Arret* arret) const;
 
   Reprise reprise_;
   std::vector<Ecriture> ecritures_;
 };
+
+// Test hook of the power-cut tests (the program never calls it): `apres` runs each time a run of a
+// write plan has ended (its journal removed), so that a test knows the folder between two saves of
+// one click that saves several times (an animal after the other). Empty: none.
+namespace essai {
+void apresChaquePlan(std::function<void()> apres);
+}  // namespace essai
 
 }  // namespace korvel

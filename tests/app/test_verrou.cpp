@@ -16,11 +16,15 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include <sys/resource.h>
 
 #include "DossierTemporaire.h"
+#include "Chemins.h"
+#include "Compteur.h"
 #include "Fichiers.h"
+#include "JournalEcritures.h"
 #include "VerrouDossier.h"
 
 namespace fs = std::filesystem;
@@ -114,6 +118,46 @@ TEST(VerrouDossier, ALockThatCannotBeWrittenSaysWhetherTheDiskIsFull) {
                              ". Aucun fichier n'a été ouvert.");
     EXPECT_EQ(fichiersDuDossier(), (std::map<std::string, std::string>{})) << "no file left behind";
   }
+}
+
+// The start undoes a save cut short, once the lock is its own: the save journal of a program that
+// still runs on the folder is not touched by a second program, which is refused; a folder without
+// journal opens with every byte as it was.
+TEST(VerrouDossier, TheStartUndoesASaveCutShortOnlyOnceTheLockIsItsOwn) {
+  test::DossierTemporaire dossier;
+  {
+    VerrouDossier premier;
+    ASSERT_TRUE(demarrer(premier));
+  }
+  ASSERT_TRUE(ecrireCompteur(compteurs::Agenda, 2));
+  const auto avant = fichiersDuDossier();
+  {
+    VerrouDossier sansJournal;
+    ASSERT_TRUE(demarrer(sansJournal));
+    auto ouvert = fichiersDuDossier();
+    ouvert.erase((fs::current_path() / "Korvel.lck").string());
+    EXPECT_EQ(ouvert, avant);
+  }
+
+  // A save of the first program has written its journal and its count.
+  auto premier = std::make_unique<VerrouDossier>();
+  ASSERT_TRUE(demarrer(*premier));
+  JournalEcritures journal;
+  journal.noter(Emplacement::fichierEntier(compteurs::Agenda.chemin));
+  ASSERT_TRUE(journal.ouvrir());
+  ASSERT_TRUE(ecrireCompteur(compteurs::Agenda, 3));
+  const auto pendant = fichiersDuDossier();
+  VerrouDossier second;
+  EXPECT_FALSE(demarrer(second));
+  EXPECT_EQ(fichiersDuDossier(), pendant);
+  EXPECT_TRUE(existe(chemins::Journal));
+
+  // The first program is killed there; the next start puts the count back.
+  premier.reset();
+  VerrouDossier apres;
+  ASSERT_TRUE(demarrer(apres));
+  EXPECT_FALSE(existe(chemins::Journal));
+  EXPECT_EQ(test::octets(compteurs::Agenda.chemin), "2\r\n");
 }
 
 TEST(VerrouDossier, AnEmptyFolderOpenedElsewhereGetsNoFile) {

@@ -13,6 +13,7 @@
 
 #include "BoiteMasquee.h"
 #include "Compteur.h"
+#include "Coupures.h"
 #include "Dates.h"
 #include "EssaiBoites.h"
 #include "EssaiEntree.h"
@@ -430,6 +431,27 @@ std::map<std::string, std::string> contenuDuDossier() {
       fichiers[std::filesystem::relative(f.path(), std::filesystem::current_path()).string()] =
           test::octets("\\" + std::filesystem::relative(f.path(), std::filesystem::current_path()).string());
   return fichiers;
+}
+
+// A power cut before any write of a new animal's save: at the next start the folder is as before the
+// save or as after it, never an animal half made (an identity written but not counted, listed with no
+// state, pedigree or exit records).
+TEST_F(IdentEntrees, APowerCutBeforeAnyWriteOfTheSaveLeavesTheFolderAsBeforeItOrAfterIt) {
+  fermeAvecLotsEtFournisseurs();
+  QWidget* f = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture(
+      [&] {
+        f = ouvrir();
+        remplirMinimum(f, "01/05/2009");
+        ASSERT_TRUE(test::choisir(c<QComboBox>(f, "Combo1_7"), "0003 Agnelles 2009"));
+      },
+      [&] { test::cliquer(f, "Enregistrement"); },
+      [] {
+        test::traiterEvenements();
+        ui::dechargerTout();
+      });
+  EXPECT_EQ(bilan.ecritures, 14);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 // The disk fills up at each write of the save in turn, then there is room again and the user clicks

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "Coupures.h"
 #include "BoiteMasquee.h"
 #include "Compteur.h"
 #include "Dates.h"
@@ -290,6 +291,22 @@ TEST_F(IdentEntreesCons, ANewNumberIsWrittenIntoTheRecordsOfTheFormerNumber) {
   EXPECT_EQ(test::octets("\\Identite\\AnimLots.fic").substr(215, 215), placementB);
   EXPECT_EQ(test::octets("\\Production\\Viande.fic").substr(824, 824), peseeB);
   EXPECT_EQ(identites().lire(b).NumNational, "FR_444_555_66666");
+}
+
+// A power cut before any write of a correction: at the next start the folder is as before the save or
+// as after it.
+TEST_F(IdentEntreesCons, APowerCutBeforeAnyWriteOfTheCorrectionLeavesTheFolderAsBeforeItOrAfterIt) {
+  const int a = creerAnimal("FR_111_222_33331");
+  SaisieAnimal chargee;
+  chargee.numero = "FR_111_222_33331";
+  SaisieAnimal saisie = chargee;
+  saisie.numero = "FR_999_888_77771";
+  const test::BilanCoupures bilan = test::couperChaqueEcriture([] {}, [&] {
+    entree::BilanCorrection b;
+    ASSERT_TRUE(entree::enregistrerCorrection(a, chargee, saisie, b));
+  });
+  EXPECT_EQ(bilan.ecritures, 4);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 // A correction writes the identity record, the first placement, the first weighing, then the

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "Coupures.h"
 #include "BoiteMasquee.h"
 #include "Compteur.h"
 #include "Dates.h"
@@ -588,6 +589,21 @@ TEST_F(SauvegardeGroupe, TheWeighingAgeIsCountedToTheEntryDay) {
   const auto v = FichierEnregistrements<EnrViande>("\\Production\\Viande.fic").lire(1);
   EXPECT_EQ(v.DatePesee, "01/06/2009");
   EXPECT_EQ(v.AgeMoyen, 92);
+}
+
+// A power cut before any write of a group entry (each animal's records, their counts): at the next
+// start the folder is as before the save, as after it or as after one of its animals (each saved
+// whole in turn), never an animal half made.
+TEST_F(SauvegardeGroupe, APowerCutBeforeAnyWriteOfTheGroupEntryLeavesTheFolderAsBeforeItOrAfterIt) {
+  QWidget* f = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture([&] { f = lot("01/03/2009", true, true); },
+                                                               [&] { test::cliquer(f, "Enregistrement"); },
+                                                               [] {
+                                                                 test::traiterEvenements();
+                                                                 ui::dechargerTout();
+                                                               });
+  EXPECT_EQ(bilan.ecritures, 32);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 TEST_F(SauvegardeGroupe, AFailureAtEachWriteThenASecondSaveMakesEachAnimalOnceWithoutHoles) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "Coupures.h"
 #include "BoiteMasquee.h"
 #include "Compteur.h"
 #include "EnrAnimLot.h"
@@ -481,6 +482,26 @@ TEST_F(GroupeCons, AStoredNumberTheHandOffCannotHoldIsReportedFirst) {
   EXPECT_TRUE(textesAffiches()[0].contains("Rien n'a été enregistré"));
   EXPECT_EQ(instantane(), avant);
   EXPECT_TRUE(ui::estChargee(kFicheGroupe));
+}
+
+// A power cut before any write of a group correction: at the next start the folder is as before the
+// save or as after it.
+TEST_F(GroupeCons, APowerCutBeforeAnyWriteOfTheCorrectionLeavesTheFolderAsBeforeItOrAfterIt) {
+  QWidget* f = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture(
+      [&] {
+        fermeMelangee();
+        f = boutonDroit(1, 3);
+        ASSERT_TRUE(f);
+        test::controle<QComboBox>(f, "Combo1_7")->setEditText("0002 Finition");
+      },
+      [&] { test::cliquer(f, "Command1_1"); },
+      [] {
+        test::traiterEvenements();
+        ui::dechargerTout();
+      });
+  EXPECT_GE(bilan.ecritures, 6);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 TEST_F(GroupeCons, AFailedWriteNamesTheFileAndTheAnimalAndASecondSaveCompletes) {

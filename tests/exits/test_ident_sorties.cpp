@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "Coupures.h"
 #include "BoiteMasquee.h"
 #include "Compteur.h"
 #include "EnrIdentite.h"
@@ -209,6 +210,24 @@ TEST_F(IdentSorties, ASheetOnNoAnimalShowsNothingAndWritesNothing) {
   }
   test::traiterEvenements();
   EXPECT_EQ(instantane(), avant);
+}
+
+// A power cut before any write of an exit: at the next start the folder is as before it or after it.
+TEST_F(IdentSorties, APowerCutBeforeAnyWriteOfTheExitLeavesTheFolderAsBeforeItOrAfterIt) {
+  const int a = animal("FR1234500001");
+  QWidget* f = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture(
+      [&] {
+        f = ouvrir(a);
+        remplir(f);
+      },
+      [&] { test::cliquer(f, "Command1"); },
+      [] {
+        test::traiterEvenements();
+        ui::dechargerTout();
+      });
+  EXPECT_GE(bilan.ecritures, 2);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 TEST_F(IdentSorties, AFailedWriteSaysWhatStays) {

@@ -1,6 +1,7 @@
 // The rules of the exits kept in the store: the batch counters of EtatGroupe and the save of a
 // grouped exit that stops half-way.
 #include "Compteur.h"
+#include "Coupures.h"
 #include "EnrIdentite.h"
 #include "EssaiSorties.h"
 #include "FichierEnregistrements.h"
@@ -197,6 +198,26 @@ TEST_F(SortiesGroupeesStockage, AFullJournalRefusesTheExitBeforeAnyWrite) {
   };
   EXPECT_FALSE(enregistrerSortie(plan));
   EXPECT_EQ(instantane(), avant);
+}
+
+// A power cut before any write of a grouped exit, or of the cancelling of an exit: at the next start
+// the folder is as before the save or as after it.
+TEST_F(SortiesGroupeesStockage, APowerCutBeforeAnyWriteOfAGroupedExitOrOfItsCancellingLeavesTheFolderAsBeforeOrAfter) {
+  const int a = animal("FR1000000001", "F", 3);
+  const int b = animal("FR1000000002");
+  const int c = animal("FR1000000003");
+  EnrSortie modele = EnrSortie::disposition().vierge();
+  modele.DateSortie = kAujourdhui;
+  const std::vector<std::pair<int, std::string>> liste = {{a, "FR1000000001"}, {b, "FR1000000002"}, {c, "FR1000000003"}};
+  test::BilanCoupures bilan =
+      test::couperChaqueEcriture([] {}, [&] { ASSERT_TRUE(enregistrerSortiesGroupees(liste, modele)); });
+  EXPECT_EQ(bilan.ecritures, 6);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
+
+  const EnrSortie identiteSortie = FichierEnregistrements<EnrSortie>(kSortiesGroupe).lire(a);
+  bilan = test::couperChaqueEcriture([] {}, [&] { ASSERT_TRUE(annulerSortie(a, identiteSortie)); });
+  EXPECT_GE(bilan.ecritures, 2);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include "Coupures.h"
 #include "Compteur.h"
 #include "Dispositions.h"
 #include "DossierTemporaire.h"
@@ -644,6 +645,33 @@ TEST_F(SaisieIntervention, AFailedWriteStopsTheSaveAndSaysTheEarlierWritesStay) 
   EXPECT_FALSE(ui::estChargee(sanitaire::kInterventions));
   EXPECT_EQ(lireCompteur(compteurs::Medic), 2);
   EXPECT_EQ(lireCompteur(compteurs::Ordo), 2);
+}
+
+// A power cut before any write of an intervention on two animals (line copies, records, agenda
+// entries, health states, counts): at the next start the folder is as before the save or as after it.
+TEST_F(SaisieIntervention, APowerCutBeforeAnyWriteOfTheInterventionLeavesTheFolderAsBeforeItOrAfterIt) {
+  Sanitaire_Interventions* f = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture(
+      [&] {
+        animal("FR1");
+        animal("FR2");
+        test::ajouterEntreeAgenda("01/01/2010", "Divers", "Foire");
+        sanitaire_ = nullptr;
+        selection({{"1", "FR1", "07", "Rosette", "0001 Brebis"}, {"2", "FR2", "", "Blanchette", "0002 Agnelles"}});
+        f = fiche();
+        ASSERT_TRUE(f);
+        ligne(f, {"Terramycine", "05/03/2010", "08/03/2010", "01/04/2010", "5", "10", "4"});
+        ligne(f, {"Vétalgine", "04/03/2010", "06/03/2010", V, "2", "12", "4"});
+        remplir(f, "05032010", "Piétin", "ORD-12");
+      },
+      [&] { enregistrer(f); },
+      [&] {
+        test::traiterEvenements();
+        ui::dechargerTout();
+        sanitaire_ = nullptr;
+      });
+  EXPECT_EQ(bilan.ecritures, 29);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 // The disk fills up at each write of a save in turn (two animals, two lines with a reminder,

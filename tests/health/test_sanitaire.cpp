@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "Coupures.h"
 #include "Agenda.h"
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
@@ -517,6 +518,32 @@ TEST_F(SanitaireFenetre, AnInterventionWithoutAnimalIsDeletedAllTheSame) {
   EXPECT_EQ(test::octets(kAgenda).substr(12, 20), "@@@" + std::string(17, ' '));
   EXPECT_EQ(test::octets(kEtat), etats) << "no state to clear";
   EXPECT_TRUE(numeros(f).empty());
+}
+
+// A power cut before any write of the deletion of an intervention (its agenda entries, the animal's
+// health state, the record): at the next start the folder is as before it or as after it.
+TEST_F(SanitaireFenetre, APowerCutBeforeAnyWriteOfADeletionLeavesTheFolderAsBeforeItOrAfterIt) {
+  test::ajouterAnimal(test::brebisVierge("FR4000000001"));
+  EnrEtat etat = EnrEtat::disposition().vierge();
+  etat.Sanitaire = "Mammite";
+  etat.DebutSanitaire = "04/03/2010";
+  etat.FinSanitaire = "00/00/0000";
+  test::ecrireEtat(1, etat);
+  test::ajouterIntervention(complete(1, "FR4000000001", "05/03/2010", "Mammite"));
+  for (const char* objet : {"Rappel", "Traitement"}) entreeAgenda("Sanitaire", 1, objet);
+  Sanitaire* f = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture(
+      [&] {
+        f = ouvrir();
+        messages().reponses.push_back(true);
+      },
+      [&] { commande(f, 2, "MenuFlotEffacer"); },
+      [] {
+        test::traiterEvenements();
+        ui::dechargerTout();
+      });
+  EXPECT_GE(bilan.ecritures, 4);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 TEST_F(SanitaireFenetre, ADeletionStoppedByAFailedWriteSaysWhatItWroteAndIsCompletedNextTime) {

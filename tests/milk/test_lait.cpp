@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "Coupures.h"
 #include "Agenda.h"
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
@@ -542,6 +543,28 @@ TEST_F(LaitFenetre, ErasingTheEmptyRowOrAControlWithoutLactation) {
   EXPECT_EQ(octetsLacta(), lacta0);
   EXPECT_EQ(FichierEnregistrements<EnrLait>(chemins::Lait).lire(n).NumNational, "@@@");
   EXPECT_TRUE(numeros(f).empty());
+}
+
+// A power cut before any write of the erasing of a control: at the next start the folder is as
+// before it or as after it.
+TEST_F(LaitFenetre, APowerCutBeforeAnyWriteOfAnErasingLeavesTheFolderAsBeforeItOrAfterIt) {
+  const std::string ewe = "FR 1000000001";
+  test::ajouterControle(controle(ewe, 1, 1, "10/02/2010", "55"));
+  test::ajouterControle(controle(ewe, 1, 2, "12/03/2010", "112"));
+  test::ajouterLactation(lactation(ewe, 1, 2, "12/03/2010", "112"));
+  Lait* f = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture(
+      [&] {
+        f = ouvrir();
+        messages().reponses = {true};
+      },
+      [&] { commande(f, 1, "MenuFlotEffacer"); },
+      [] {
+        test::traiterEvenements();
+        ui::dechargerTout();
+      });
+  EXPECT_GE(bilan.ecritures, 2);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 TEST_F(LaitFenetre, AnErasingStoppedByAFullDiskIsCompletedByTheNextClick) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "Coupures.h"
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "EnrProposition.h"
@@ -160,6 +161,25 @@ TEST_F(Aptitudes, RefusalsAndAnEmptyGridWriteNothing) {
   EXPECT_EQ(messages().journal.size(), 3u);
   EXPECT_EQ(test::octets(chemins::Performances), "");
   EXPECT_EQ(test::octets(compteurs::Perf.chemin), "0\r\n");
+}
+
+// A power cut before any write of the aptitudes: at the next start the folder is as before the save
+// or as after it.
+TEST_F(Aptitudes, APowerCutBeforeAnyWriteLeavesTheFolderAsBeforeTheSaveOrAfterIt) {
+  LaitAptitudes* a = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture(
+      [&] {
+        a = ouvrir();
+        ASSERT_NE(a, nullptr);
+        niveau(a)->setText("2");
+      },
+      [&] { test::cliquer(a, "Valider"); },
+      [] {
+        test::traiterEvenements();
+        ui::dechargerTout();
+      });
+  EXPECT_GE(bilan.ecritures, 4);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 TEST_F(Aptitudes, AFailedWriteIsCompletedByTheNextPressWithoutASecondCopy) {

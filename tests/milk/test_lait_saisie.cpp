@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "Coupures.h"
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "EnrTiers.h"
@@ -530,6 +531,27 @@ TEST_F(SaisieLait, AnOptionClickedWhileTheSheetIsOpenStartsAgainFromTheSelectedR
 }
 
 // --- A save stopped by a full disk --------------------------------------------------------------------
+
+// A power cut before any write of a milk control (the lactations, the controls, their count): at
+// the next start the folder is as before the save or as after it.
+TEST_F(SaisieLait, APowerCutBeforeAnyWriteOfTheControlLeavesTheFolderAsBeforeItOrAfterIt) {
+  fermeTroisBrebis();
+  LaitSaisie* s = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture(
+      [&] {
+        lait::Lait* f = ouvrirLait();
+        poserBrebis(f, troisBrebis());
+        s = choisirMode(f, 0);
+        saisirControle(s, "90");
+      },
+      [&] { test::cliquer(s, "Enregistrer"); },
+      [] {
+        test::traiterEvenements();
+        ui::dechargerTout();
+      });
+  EXPECT_GE(bilan.ecritures, 6);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
+}
 
 TEST_F(SaisieLait, ASaveStoppedByAFailedWriteIsCompletedByTheNextClick) {
   // The bytes of a sound save.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Coupures.h"
 #include "Compteur.h"
 #include "DossierTemporaire.h"
 #include "EnrAnimLot.h"
@@ -246,6 +247,23 @@ TEST_F(Registre, AFailedWriteStopsTheDeletionThere) {
         << r.message;
     for (std::size_t i = 0; i < ecritures.size(); ++i) EXPECT_EQ(ecritures[i].marquee(), i + 1 < k) << i;
   }
+}
+
+// A power cut before any write of the deletion of an animal: at the next start the folder is as
+// before it or as after it.
+TEST_F(Registre, APowerCutBeforeAnyWriteOfTheDeletionLeavesTheFolderAsBeforeItOrAfterIt) {
+  test::ajouterAnimal(brebisRegles("FR1000000001"));
+  const int n = test::ajouterAnimal(brebisRegles("FR1000000002"));
+  FichierEnregistrements<EnrAnimLot> lots("\\Identite\\AnimLots.fic");
+  for (int r = 1; r <= 2; ++r) {
+    EnrAnimLot l = EnrAnimLot::disposition().vierge();
+    l.NumNational = "FR1000000002";
+    ASSERT_TRUE(lots.ecrire(r, l));
+  }
+  ASSERT_TRUE(ecrireCompteur(compteurs::AnimLots, 2));
+  const test::BilanCoupures bilan = test::couperChaqueEcriture([] {}, [&] { ASSERT_TRUE(supprimerAnimal(n)); });
+  EXPECT_EQ(bilan.ecritures, 6);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 TEST_F(Registre, PlacementsOfAnotherAnimalWithTheSameNumberAreLeft) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "Champs.h"
+#include "Coupures.h"
 #include "EssaiBoites.h"
 #include "Lisibilite.h"
 #include "EssaiAgnelage.h"
@@ -975,6 +976,31 @@ TEST_F(Agnelage, ADiskFullFromAnyWriteOnSaysWhatStaysAndGreysTheButtonOnlyWhenPa
   // Both outcomes are met: the first writes leave nothing, the later ones part of the lambing.
   EXPECT_GT(repris, 0);
   EXPECT_GT(enPartie, 0);
+}
+
+// A power cut before any write of a lambing (the ewe's writes, the lambing, the lambs' records,
+// their counts): at the next start the folder is as before the lambing, byte for byte.
+TEST_F(Agnelage, APowerCutBeforeAnyWriteOfTheLambingLeavesTheFolderAsBeforeItOrAfterIt) {
+  const int b = brebis();
+  belier();
+  saillie(b, 3, kBelier, "Lacaune", "Bélier A");
+  test::ajouterEntreeAgenda("23/02/2024", "Repro", "Agnelage", kBrebis, "0001 Brebis");
+  Repro_Entrees* f = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture(
+      [&] {
+        f = ouvrir({b});
+        ASSERT_TRUE(f);
+        test::taper(nb(f, 6), "7");
+        numeroter(f, "00012", 0);
+        numeroter(f, "00013", 1);
+      },
+      [&] { test::cliquer(f, "Command1"); },
+      [] {
+        test::traiterEvenements();
+        ui::dechargerTout();
+      });
+  EXPECT_GT(bilan.ecritures, 40);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 TEST_F(Agnelage, ThePlannedWeaningFollowsTheLambingDateUntilTypedAndIsSavedSo) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "Coupures.h"
 #include "Chemins.h"
 #include "Compteur.h"
 #include "EnrAgenda.h"
@@ -422,6 +423,24 @@ TEST_F(SuppressionRepro, AFailureHalfWayNamesTheFileAndWhatWasWritten) {
             std::string::npos);
   // The event itself is written last: it stays until everything it did is undone.
   EXPECT_EQ(test::octets(chemins::Repro).substr(static_cast<std::size_t>(r - 1) * 652 + 4, 3), "FR4");
+}
+
+// A power cut before any write of the deletion of a lambing (agenda entries, lambs, lactation, state,
+// the event): at the next start the folder is as before it or as after it.
+TEST_F(SuppressionRepro, APowerCutBeforeAnyWriteOfTheDeletionLeavesTheFolderAsBeforeItOrAfterIt) {
+  etat(1, 2, "01/03/2024");
+  lactation("01/03/2024");
+  auto e = test::evenementRepro(brebis_, kBrebis, 9, "01/03/2024", "30/04/2024");
+  e.IdentitesAgneaux = "00011 00012 ";
+  const int r = test::ajouterEvenementRepro(e);
+  agneau("FR4000000011", "01/03/2024", "FR12345678", kBrebis);
+  agneau("FR4000000012", "01/03/2024", "FR12345678", kBrebis);
+  rappel("Repro", r);
+  rappel("Repro", r);
+  const test::BilanCoupures bilan =
+      test::couperChaqueEcriture([] {}, [&] { ASSERT_TRUE(supprimer(r, GenreLigne::Agnelage)); });
+  EXPECT_EQ(bilan.ecritures, 7);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 // A full disk at each write of the deletion of a lambing in turn, then the deletion completed:

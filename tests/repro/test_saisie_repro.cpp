@@ -16,6 +16,7 @@
 #include <memory>
 #include <tuple>
 
+#include "Coupures.h"
 #include "Champs.h"
 #include "BoiteMasquee.h"
 #include "Chemins.h"
@@ -763,6 +764,28 @@ TEST_F(SaisieEvenement, ARowNamingNoAnimalIsPassedOver) {
   EXPECT_EQ(lireCompteur(compteurs::Repro), 1);
   EXPECT_EQ(lireCompteur(compteurs::Agenda), 1);
   EXPECT_EQ(FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(1).NumNational, "FR4000000001");
+}
+
+// A power cut before any write of a reproduction event for two females (their events, their agenda
+// entries, the counts): at the next start the folder is as before the save or as after it.
+TEST_F(SaisieEvenement, APowerCutBeforeAnyWriteOfTheEventLeavesTheFolderAsBeforeItOrAfterIt) {
+  const int a = femelle("FR4000000001");
+  const int b = femelle("FR4000000002");
+  Repro_Saisie* s = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture(
+      [&] {
+        s = saisie({a, b});
+        ASSERT_TRUE(s);
+        choisirType(s, 1);
+      },
+      [&] { enregistrer(s); },
+      [&] {
+        test::traiterEvenements();
+        ui::dechargerTout();
+        repro_ = nullptr;
+      });
+  EXPECT_GE(bilan.ecritures, 4);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 TEST_F(SaisieEvenement, ASaveStoppedByAFullDiskSaysWhoIsRecordedAndTheNextClickCompletesIt) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "Coupures.h"
 #include "BoiteMasquee.h"
 #include "Chemins.h"
 #include "Compteur.h"
@@ -586,6 +587,29 @@ TEST_F(Sevrage, AFullRepro_ficRefusesTheWeaningBeforeAnyWrite) {
   EXPECT_EQ(test::octets(chemins::Identites), identites);
   EXPECT_EQ(test::octets(chemins::Repro), repro);
   EXPECT_TRUE(ui::estChargee("Repro_Sevrage"));
+}
+
+// A power cut before any write of a weaning of two litters: at the next start the folder is as before
+// it or as after it.
+TEST_F(Sevrage, APowerCutBeforeAnyWriteOfTheWeaningLeavesTheFolderAsBeforeItOrAfterIt) {
+  const Portee p = portee("FR4000000101", {"00201"});
+  const Portee r = portee("FR4000000102", {"00202", "00203"});
+  test::ajouterEntreeAgenda("01/03/2024", "Repro", "Sevrage", "FR4000000101");
+  Repro_Sevrage* s = nullptr;
+  const test::BilanCoupures bilan = test::couperChaqueEcriture(
+      [&] {
+        s = ouvrir();
+        ASSERT_TRUE(s);
+        choisirAnimaux(s, {p.agneaux[0], r.agneaux[1]});
+        ASSERT_TRUE(test::choisir(s->lots(), "0001 Sevrés"));
+      },
+      [&] { test::cliquer(s, "CommandSevrage"); },
+      [] {
+        test::traiterEvenements();
+        ui::dechargerTout();
+      });
+  EXPECT_GE(bilan.ecritures, 6);
+  EXPECT_EQ(bilan.fautes, std::vector<std::string>{});
 }
 
 TEST_F(Sevrage, AWeaningStoppedByAFullDiskIsCompletedByTheNextClick) {
