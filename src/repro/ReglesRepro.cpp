@@ -392,16 +392,8 @@ bool colonnesReproMasquees(const std::array<int, kValeursColonnes + 1>& valeurs,
 
 // --- The printed register -------------------------------------------------------------------------
 
-const std::array<ColonneImpression, kColonnesImpression>& colonnesImprimees() {
-  static const std::array<ColonneImpression, kColonnesImpression> c = [] {
-    std::array<ColonneImpression, kColonnesImpression> r{};
-    std::size_t i = 0;
-    const auto& colonnes = colonnesRegistre();
-    for (std::size_t k = 0; k < colonnes.size(); ++k)
-      if (colonnes[k].titreImprime)
-        r.at(i++) = {colonnes[k].titreImprime, colonnes[k].largeurImprimee, static_cast<int>(k)};
-    return r;
-  }();
+const std::vector<ui::ColonneImprimee>& colonnesImprimees() {
+  static const std::vector<ui::ColonneImprimee> c = ui::colonnesImprimees(colonnesRegistre());
   return c;
 }
 

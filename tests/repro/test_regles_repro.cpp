@@ -190,10 +190,11 @@ TEST_F(ReglesRepro, ColumnSettingsMissingValuesCountAsShown) {
 
 TEST(ImpressionRepro, PrintedColumns) {
   const auto& c = colonnesImprimees();
+  ASSERT_EQ(c.size(), 13u);
   int total = 0;
   for (const auto& k : c) total += k.largeur;
   EXPECT_EQ(total, 12900);
-  EXPECT_STREQ(c[10].titre, "         OBSERVATION");
+  EXPECT_EQ(c[10].titre, QStringLiteral("         OBSERVATION"));
   EXPECT_EQ(c[10].source, 16);
   EXPECT_EQ(c[1].largeur, 0);
 }
