@@ -26,6 +26,16 @@ std::optional<std::string> cleDeTri(Tri tri, std::string_view cellule) {
   return std::nullopt;
 }
 
+ColonnesRegistre avecTitres(ColonnesRegistre colonnes, std::initializer_list<std::pair<int, const char*>> titres) {
+  for (const auto& [c, titre] : titres) colonnes.at(static_cast<std::size_t>(c)).titre = titre;
+  return colonnes;
+}
+
+ColonnesRegistre avecLargeurs(ColonnesRegistre colonnes, std::initializer_list<std::pair<int, int>> largeurs) {
+  for (const auto& [c, largeur] : largeurs) colonnes.at(static_cast<std::size_t>(c)).largeur = largeur;
+  return colonnes;
+}
+
 QStringList titresColonnes(const ColonnesRegistre& colonnes) {
   QStringList t;
   for (const ColonneRegistre& c : colonnes) t << QString::fromUtf8(c.titre);

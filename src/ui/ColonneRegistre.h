@@ -6,9 +6,12 @@
 // panels, sorts and prints from that table.
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Impression.h"
@@ -56,6 +59,22 @@ using ColonnesRegistre = std::vector<ColonneRegistre>;
 const ColonneRegistre* colonneDe(const ColonnesRegistre& colonnes, int colonne);
 // The sort key of a cell of a column sorted so (nothing for Non and Numero).
 std::optional<std::string> cleDeTri(Tri tri, std::string_view cellule);
+// A copy of the table with the titles, or the widths, of some columns (by their index) changed.
+ColonnesRegistre avecTitres(ColonnesRegistre colonnes, std::initializer_list<std::pair<int, const char*>> titres);
+ColonnesRegistre avecLargeurs(ColonnesRegistre colonnes, std::initializer_list<std::pair<int, int>> largeurs);
+// The titles, or the widths, of the table's first N columns in an array ("" and 0 past its end).
+template <std::size_t N>
+std::array<const char*, N> titresDe(const ColonnesRegistre& colonnes) {
+  std::array<const char*, N> t{};
+  for (std::size_t i = 0; i < N; ++i) t[i] = i < colonnes.size() ? colonnes[i].titre : "";
+  return t;
+}
+template <std::size_t N>
+std::array<int, N> largeursDe(const ColonnesRegistre& colonnes) {
+  std::array<int, N> l{};
+  for (std::size_t i = 0; i < N; ++i) l[i] = i < colonnes.size() ? colonnes[i].largeur : 0;
+  return l;
+}
 
 // The titles of the columns, in order.
 QStringList titresColonnes(const ColonnesRegistre& colonnes);

@@ -61,6 +61,37 @@ TEST(ColonneRegistre, TitlesAloneLeaveTheAlignmentsAndWidths) {
   }
 }
 
+
+TEST(ColonneRegistre, ArraysComeFromTheTable) {
+  const auto t = ui::titresDe<6>(table());
+  EXPECT_STREQ(t[1], "Numéro");
+  EXPECT_STREQ(t[4], "Nom");
+  EXPECT_STREQ(t[5], "") << "past the table";
+  const auto l = ui::largeursDe<6>(table());
+  EXPECT_EQ(l[1], 1500);
+  EXPECT_EQ(l[3], -1);
+  EXPECT_EQ(l[5], 0);
+}
+
+TEST(ColonneRegistre, ACopyChangesOnlyTheTitlesAndWidthsNamed) {
+  const auto t = ui::avecTitres(table(), {{1, "Ordre"}, {4, "Lot"}});
+  const auto l = ui::avecLargeurs(table(), {{2, 0}, {3, 2600}});
+  ASSERT_EQ(t.size(), table().size());
+  ASSERT_EQ(l.size(), table().size());
+  for (std::size_t c = 0; c < table().size(); ++c) {
+    EXPECT_EQ(t[c].largeur, table()[c].largeur) << c;
+    EXPECT_STREQ(l[c].titre, table()[c].titre) << c;
+    EXPECT_EQ(l[c].panneau, table()[c].panneau) << c;
+  }
+  EXPECT_STREQ(t[1].titre, "Ordre");
+  EXPECT_STREQ(t[2].titre, "Poids");
+  EXPECT_STREQ(t[4].titre, "Lot");
+  EXPECT_EQ(l[1].largeur, 1500);
+  EXPECT_EQ(l[2].largeur, 0);
+  EXPECT_EQ(l[3].largeur, 2600);
+  EXPECT_STREQ(table()[1].titre, "Numéro") << "the table itself unchanged";
+}
+
 }  // namespace
 }  // namespace korvel
 
