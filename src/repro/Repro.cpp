@@ -48,6 +48,9 @@ namespace {
 const QColor kFondRepro(255, 224, 192);
 const QColor kFondTitre(128, 0, 0);
 const QColor kRouge(255, 0, 0);
+const QString kTitreImpressionRepro = QStringLiteral("Registre Reproduction     - ");
+const QString kTitrePeriodeRepro = QStringLiteral("Mouvements - Dates Début et Fin");
+const QString kAnneeIncorrecte = QStringLiteral("ANNEE - Nombre incorrect");
 
 // The sheets a double-click on Grid1 closes (those of Grid2: feuillesFermeesParDoubleClic).
 const QStringList kFeuillesGrille1 = {ui::noms::kReproInterventions, ui::noms::kReproPrescriptions,
@@ -203,36 +206,24 @@ void Repro::construireMenus() {
     connect(sous, &QMenu::aboutToShow, this, [this] { ui::FermerFenetre(this); });
   }
 
-  ajouterEntrees({
-      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), ui::noms::kReproParametres},
-      {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      ui::entreeCalculatrice(),
-      entreeAide(),
-  });
+  ajouterEntreesRegistre({{QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), ui::noms::kReproParametres}});
 
-  menuFlot_ = ajouterMenuFlottant(
-      QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"),
+  const auto ficheAgnelage = [] {
+    // An open consultation (or one an exit sheet loaded unseen) shows the lambing now chosen.
+    if (auto* cons = qobject_cast<Repro_Entrees_Cons*>(ui::fenetre(kNomAgnelageCons)))
+      cons->afficherAgnelage(partage::NumReproCourant);
+    ui::OuvrirFenetre(kNomAgnelageCons);
+  };
+  menuFlot_ = ajouterMenuRegistre(
       {
-          {QStringLiteral("MenuFlotFiche"), QStringLiteral("Fiche d'agnelage"), kNomAgnelageCons,
-           [] {
-             // An open consultation (or one an exit sheet loaded unseen) shows the lambing now chosen.
-             if (auto* cons = qobject_cast<Repro_Entrees_Cons*>(ui::fenetre(kNomAgnelageCons)))
-               cons->afficherAgnelage(partage::NumReproCourant);
-             ui::OuvrirFenetre(kNomAgnelageCons);
-           }},
+          {QStringLiteral("MenuFlotFiche"), QStringLiteral("Fiche d'agnelage"), kNomAgnelageCons, ficheAgnelage},
           {QStringLiteral("MenuFlotAnimal"), QStringLiteral("Evénements Animal"), {}, [this] { EvenementsAnimal(); }},
           ui::separateurMenu(QStringLiteral("MenuFlotSepar10")),
           {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {},
            [this] { EffacerEvenement(); }},
-          ui::separateurMenu(QStringLiteral("MenuFlotSepar0")),
-          ui::entreeTri(QStringLiteral("MenuFlotTriPlus"), true, [this](bool c) { TrierEvenements(c); }),
-          ui::entreeTri(QStringLiteral("MenuFlotTriMoins"), false, [this](bool c) { TrierEvenements(c); }),
-          ui::separateurMenu(QStringLiteral("MenuFlotSepar1")),
-          {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {},
-           [this] { OuvrirRecherche(1, colonneChoisie_); }},
-          ui::separateurMenu(QStringLiteral("MenuFlotSepar2")),
-          {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {}, [this] { Recharge(); }},
-      });
+      },
+      [this](bool c) { TrierEvenements(c); }, [this] { OuvrirRecherche(1, colonneChoisie_); }, [this] { Recharge(); },
+      true);
   fiche_ = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotFiche"));
   animal_ = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotAnimal"));
 
@@ -544,22 +535,18 @@ void Repro::TrierFemelles(bool croissant) {
 
 void Repro::EffacerEvenement() {
   const int r = evenementChoisi_;
-  ui::bip();
-  if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
-                     QStringLiteral("Suppression d'un enregistrement en Reproduction"), ui::Icone::Exclamation))
-    return;
-  // The deletion of this event that a failed write stopped is completed as it was planned.
-  if (!suppression_ || suppression_->evenement != r) {
-    auto plan = planifierSuppression(r, genreDeLigne(ligneChoisie_));
-    if (!plan) return;
-    suppression_ = std::move(plan);
-    suppressionFaites_ = 0;
-  }
-  if (const Resultat res = executerSuppression(*suppression_, suppressionFaites_); !res) {
-    // The event is still listed: nothing is reloaded.
-    ui::erreur(this, q(res.message));
-    return;
-  }
+  const auto effacer = [&]() -> std::optional<Resultat> {
+    // The deletion of this event that a failed write stopped is completed as it was planned.
+    if (!suppression_ || suppression_->evenement != r) {
+      auto plan = planifierSuppression(r, genreDeLigne(ligneChoisie_));
+      if (!plan) return std::nullopt;
+      suppression_ = std::move(plan);
+      suppressionFaites_ = 0;
+    }
+    return executerSuppression(*suppression_, suppressionFaites_);
+  };
+  // After a refused write the event is still listed: nothing is reloaded.
+  if (!confirmerEffacement(QStringLiteral("Suppression d'un enregistrement en Reproduction"), effacer)) return;
   suppression_.reset();
   suppressionFaites_ = 0;
   evenementChoisi_ = 0;

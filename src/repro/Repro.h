@@ -21,9 +21,6 @@ class QPushButton;
 namespace korvel::repro {
 
 inline const QString kTitreRepro = QStringLiteral("Trevane - Korvel - Reproduction");
-inline const QString kTitreImpressionRepro = QStringLiteral("Registre Reproduction     - ");
-inline const QString kTitrePeriodeRepro = QStringLiteral("Mouvements - Dates Début et Fin");
-inline const QString kAnneeIncorrecte = QStringLiteral("ANNEE - Nombre incorrect");
 
 class Repro : public ui::FenetreRegistre {
   Q_OBJECT

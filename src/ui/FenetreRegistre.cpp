@@ -10,9 +10,11 @@
 
 #include "BoiteMasquee.h"
 #include "Champs.h"
+#include "Conversions.h"
 #include "Grille.h"
 #include "Horloge.h"
 #include "LignesEnregistrements.h"
+#include "Messages.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "TriGrille.h"
@@ -41,6 +43,11 @@ void FenetreRegistre::dechargement() {
 
 void FenetreRegistre::MasquerCadresRecherche() {
   if (panneaux_) panneaux_->MasquerCadresRecherche();
+}
+
+void FenetreRegistre::activee(bool retour) {
+  actualiserMenus();
+  if (retour) relireRegistre();
 }
 
 // --- The band ----------------------------------------------------------------------------------------------
@@ -140,6 +147,64 @@ void FenetreRegistre::colorerLabel0(bool rouge) {
   QPalette p = label0_->palette();
   p.setColor(QPalette::Window, rouge ? kRougeClair : kVertClair);
   label0_->setPalette(p);
+}
+
+QPushButton* FenetreRegistre::ajouterDetails(QBoxLayout* ligne, std::function<void()> details) {
+  ajouterTemoinColonnes(ligne, QSize(twipsEnPixels(210), twipsEnPixels(330)));
+  colorerLabel0(false);
+  QPushButton* b = bouton("CommandDétails", QStringLiteral("Détails"), 975);
+  ligne->addWidget(b);
+  connect(b, &QPushButton::clicked, this, [details = std::move(details)] { details(); });
+  return b;
+}
+
+QHBoxLayout* FenetreRegistre::ligneBande(int espacement) {
+  auto* ligne = new QHBoxLayout;
+  ligne->setContentsMargins(0, 0, 0, 0);
+  ligne->setSpacing(espacement);
+  return ligne;
+}
+
+// --- The menus --------------------------------------------------------------------------------------------
+
+void FenetreRegistre::ajouterEntreesRegistre(const std::vector<EntreeMenu>& avant) {
+  std::vector<EntreeMenu> entrees = avant;
+  entrees.push_back({QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }});
+  entrees.push_back(entreeCalculatrice());
+  entrees.push_back(entreeAide());
+  ajouterEntrees(entrees);
+}
+
+QMenu* FenetreRegistre::ajouterMenuRegistre(std::vector<EntreeMenu> avant, const std::function<void(bool)>& trier,
+                                            std::function<void()> rechercher, std::function<void()> ensemble,
+                                            bool separateursNommes) {
+  const auto separateur = [separateursNommes](int i) {
+    return separateurMenu(separateursNommes ? QStringLiteral("MenuFlotSepar%1").arg(i) : QString());
+  };
+  std::vector<EntreeMenu> entrees = std::move(avant);
+  entrees.push_back(separateur(0));
+  entrees.push_back(entreeTri(QStringLiteral("MenuFlotTriPlus"), true, trier));
+  entrees.push_back(entreeTri(QStringLiteral("MenuFlotTriMoins"), false, trier));
+  entrees.push_back(separateur(1));
+  entrees.push_back({QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {}, std::move(rechercher)});
+  entrees.push_back(separateur(2));
+  entrees.push_back({QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {}, std::move(ensemble)});
+  return ajouterMenuFlottant(QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"), entrees);
+}
+
+// --- Erasing -----------------------------------------------------------------------------------------------
+
+bool FenetreRegistre::confirmerEffacement(const QString& titre,
+                                          const std::function<std::optional<Resultat>()>& effacer) {
+  bip();
+  if (!confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"), titre, Icone::Exclamation)) return false;
+  const std::optional<Resultat> r = effacer();
+  if (!r) return false;
+  if (!*r) {
+    erreur(this, q(r->message));
+    return false;
+  }
+  return true;
 }
 
 // --- The grids ---------------------------------------------------------------------------------------------

@@ -27,10 +27,12 @@
 #include "ColonneRegistre.h"
 #include "EnsembleRecherche.h"
 #include "FenetreModule.h"
+#include "Resultat.h"
 
 class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -74,6 +76,12 @@ class FenetreRegistre : public FenetreModule {
  protected:
   FenetreRegistre(QWidget* parent, const QString& nom, const QString& titre, const QStringList& filles);
 
+  // Each activation: the menus brought up to date, then, back to the front from another window of
+  // the program, the register read again (relireRegistre).
+  void activee(bool retour) override;
+  // What a return to the front from another window reads again; by default nothing.
+  virtual void relireRegistre() {}
+
   // --- The band ----------------------------------------------------------------------------------------
   // The central widget ("Centre" when named), filled with `fond` when given, and its column of rows.
   QVBoxLayout* construireCentre(const QMargins& marges, int espacement, std::optional<QColor> fond,
@@ -99,6 +107,29 @@ class FenetreRegistre : public FenetreModule {
   QLabel* ajouterTemoinColonnes(QBoxLayout* ligne, QSize taille);
   // Label0 red (some columns hidden) or green.
   void colorerLabel0(bool rouge);
+  // Label0 (210 x 330 twips), green, and beside it "Détails" (CommandDétails, 975 twips wide),
+  // which calls `details`; both added to `ligne`.
+  QPushButton* ajouterDetails(QBoxLayout* ligne, std::function<void()> details);
+  // A row of the band: no margins, `espacement` pixels between its widgets.
+  static QHBoxLayout* ligneBande(int espacement);
+
+  // --- The menus -----------------------------------------------------------------------------------------
+  // The menu bar's items after MENU GENERAL: `avant` ("Affichage" ...), then "Impression" (Imprimer),
+  // "Calculatrice" and "Aide".
+  void ajouterEntreesRegistre(const std::vector<EntreeMenu>& avant);
+  // The pop-up menu of Grid1 (MenuFlottant, "MenuFlot"): `avant` (the window's own items), then
+  // "Tri croissant" and "Tri décroissant" calling `trier`, "Recherche" calling `rechercher` and
+  // "Ensemble du Troupeau" calling `ensemble` (nothing when empty), each group after a separator,
+  // named MenuFlotSepar0 to 2 when `separateursNommes`.
+  QMenu* ajouterMenuRegistre(std::vector<EntreeMenu> avant, const std::function<void(bool)>& trier,
+                             std::function<void()> rechercher, std::function<void()> ensemble,
+                             bool separateursNommes);
+
+  // --- Erasing --------------------------------------------------------------------------------------------
+  // "Effacer l'enregistrement": a beep, then "CONFIRMATION DE LA SUPPRESSION ?" under `titre`; once
+  // confirmed, `effacer` writes the erasing (no value: nothing to erase). A refused write shows its
+  // message. True when the erasing was written whole: the window then reads its register again.
+  bool confirmerEffacement(const QString& titre, const std::function<std::optional<Resultat>()>& effacer);
 
   // --- The grids -----------------------------------------------------------------------------------------
   // Grid1 or Grid2 of `colonnes` columns added to the column of rows with that stretch; its column 0
