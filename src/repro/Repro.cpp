@@ -68,9 +68,9 @@ const ui::CriteresFemelles& criteresGrille2() {
 // The windows the reload and the closing unload, in this order.
 QStringList fenetresFillesRepro() {
   using namespace ui::noms;
-  return {kReproInterventions, kReproListeTaureaux,     kReproPrescriptions,     kReproSaisie,
-          kReproEntrees,       kReproGenealogie,        kReproParametres,        kReproInterventionsCons,
-          kReproListeTaureaux, kReproPrescriptionsCons, kReproSaisieCons,        kReproListeTroupeau};
+  return {kReproInterventions, kReproListeTaureaux,     kReproPrescriptions, kReproSaisie,
+          kReproEntrees,       kReproGenealogie,        kReproParametres,    kReproInterventionsCons,
+          kReproListeTaureaux, kReproPrescriptionsCons, kReproSaisieCons,    kReproListeTroupeau};
 }
 
 // Repeated values of the events grid share their text (lots, categories, dates, "Oui"/"Non").
@@ -239,8 +239,7 @@ void Repro::construireMenus() {
 }
 
 void Repro::construireRecherches() {
-  panneaux_ = new ui::PanneauxRecherche(centre());
-  setPanneaux(panneaux_);
+  ajouterPanneaux([this](int index) { Chercher(index); });
   panneaux_->ajouterNumero();
   panneaux_->ajouterNombre(0);
   panneaux_->ajouterTexte();
@@ -249,7 +248,6 @@ void Repro::construireRecherches() {
   panneaux_->ajouterLots({}, 9);
   // In this window the lot grid does not show the parcel.
   panneaux_->grilleLots()->setLargeurColonne(3, 0);
-  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { Chercher(index); });
   calendrier_->placer(6360, 2640, 4095, 2775);
 }
 
