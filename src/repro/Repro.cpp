@@ -1,18 +1,13 @@
 #include "Repro.h"
 
-#include <QEvent>
-#include <QCalendarWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "BoiteMasquee.h"
@@ -28,7 +23,6 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Horloge.h"
-#include "Impression.h"
 #include "ListeTriee.h"
 #include "Listes.h"
 #include "Messages.h"
