@@ -148,49 +148,49 @@ bool genreDeColonne(int colonne, int type) {
 // --- The events grid ------------------------------------------------------------------------------
 
 const ui::ColonnesRegistre& colonnesRegistre() {
-  // Title, width, at the right, field, sorted, search panel; printed heading, width.
-  const bool tri = true;
+  // A column that sorts on its text, opens search panel `panneau` (0 none) and prints when given
+  // a heading; one that does not sort; a date column, sorted on its dates, searched on a period
+  // and printed 800 wide.
+  const auto triee = [](const char* titre, int largeur, int panneau, const char* imprime = nullptr, int large = 0) {
+    return ui::ColonneRegistre{titre, largeur, false, "", ui::Tri::Texte, panneau, imprime, large};
+  };
+  const auto fixe = [](const char* titre, int largeur, const char* imprime = nullptr, int large = 0) {
+    return ui::ColonneRegistre{titre, largeur, false, "", ui::Tri::Non, 0, imprime, large};
+  };
+  const auto date = [](const char* titre, const char* imprime) {
+    return ui::ColonneRegistre{titre, 1000, false, "", ui::Tri::Date, 8, imprime, 800};
+  };
   static const ui::ColonnesRegistre c = {
-      {"", 0, false, "", false, 0},
-      {"", 0, false, "", false, 0},
-      {"N° Identification", 2000, false, "", tri, 1, "N° IDENTIFICATION", 1500},
-      {"Bande", 0, false, "", tri, 0, "Bande", 0},
-      {"", 0, false, "", tri, 3},
-      {"Lot", 1800, false, "", tri, 10},
-      {"Catégorie", 1800, false, "", tri, 5},
-      {"Chaleurs", 1000, false, "", tri, 8, "CHALEURS", 800},
-      {"Voir le", 1000, false, "", tri, 8, "  VOIR LE", 800},
-      {"I-S-T", 1000, false, "", tri, 8, "    I-S-T", 800},
-      {"", 300, false, "", false, 0},
-      {"Gestation", 1000, false, "", tri, 8, "  GESTAT.", 800},
-      {"Avortement", 1000, false, "", tri, 8, "   AVORT", 800},
-      {"Sevrage", 1000, false, "", tri, 8, "  SEVRAGE", 800},
-      {"Agnelage", 1000, false, "", tri, 8, "Agnelage", 800},
-      {"Synchro", 1000, false, "", tri, 8, "   Synchro", 800},
-      {"Observation", 2000, false, "", false, 0, "         OBSERVATION", 4000},
-      {"Véto", 500, false, "", false, 0, "VETO", 500},
-      {"Ordo", 500, false, "", false, 0, "ORDO", 500},
+      fixe("", 0),
+      fixe("", 0),
+      triee("N° Identification", 2000, 1, "N° IDENTIFICATION", 1500),
+      triee("Bande", 0, 0, "Bande", 0),
+      triee("", 0, 3),
+      triee("Lot", 1800, 10),
+      triee("Catégorie", 1800, 5),
+      date("Chaleurs", "CHALEURS"),
+      date("Voir le", "  VOIR LE"),
+      date("I-S-T", "    I-S-T"),
+      fixe("", 300),
+      date("Gestation", "  GESTAT."),
+      date("Avortement", "   AVORT"),
+      date("Sevrage", "  SEVRAGE"),
+      date("Agnelage", "Agnelage"),
+      date("Synchro", "   Synchro"),
+      fixe("Observation", 2000, "         OBSERVATION", 4000),
+      fixe("Véto", 500, "VETO", 500),
+      fixe("Ordo", 500, "ORDO", 500),
   };
   return c;
 }
 
 const ui::ColonnesRegistre& colonnesTri() {
-  static const ui::ColonnesRegistre c = [] {
-    auto r = colonnesRegistre();
-    r[4].titre = "Ordre";
-    return r;
-  }();
+  static const ui::ColonnesRegistre c = ui::avecTitres(colonnesRegistre(), {{4, "Ordre"}});
   return c;
 }
 
 const ui::ColonnesRegistre& colonnesDetails() {
-  static const ui::ColonnesRegistre c = [] {
-    auto r = colonnesRegistre();
-    r[2].largeur = 1800;
-    r[3].largeur = 500;
-    r[4].largeur = 1800;
-    return r;
-  }();
+  static const ui::ColonnesRegistre c = ui::avecLargeurs(colonnesRegistre(), {{2, 1800}, {3, 500}, {4, 1800}});
   return c;
 }
 
@@ -281,8 +281,8 @@ std::vector<std::pair<int, LigneEvenement>> lignesEvenements(const std::vector<i
 // --- Searches -------------------------------------------------------------------------------------
 
 int panneauEvenements(int colonne) {
-  return colonne >= 0 && colonne < kColonnesEvenements ? colonnesRegistre()[static_cast<std::size_t>(colonne)].panneau
-                                                       : 0;
+  const ui::ColonneRegistre* c = ui::colonneDe(colonnesRegistre(), colonne);
+  return c ? c->panneau : 0;
 }
 
 int panneauFemelles(int colonne) {
@@ -358,11 +358,8 @@ std::vector<int> chercherEvenements(const std::vector<int>& candidats, int colon
 // --- Sort keys ------------------------------------------------------------------------------------
 
 std::optional<std::string> cleTriEvenement(int colonne, const std::string& cellule) {
-  if (colonne < 0 || colonne >= kColonnesEvenements || !colonnesRegistre()[static_cast<std::size_t>(colonne)].triable)
-    return std::nullopt;
-  if (colonne <= 6) return cellule;
-  if (valeurNumerique(cellule) <= 0) return std::nullopt;
-  return cleDate(cellule);
+  const ui::ColonneRegistre* c = ui::colonneDe(colonnesRegistre(), colonne);
+  return c ? ui::cleDeTri(c->triable, cellule) : std::nullopt;
 }
 
 // --- Column settings ------------------------------------------------------------------------------
@@ -392,16 +389,8 @@ bool colonnesReproMasquees(const std::array<int, kValeursColonnes + 1>& valeurs,
 
 // --- The printed register -------------------------------------------------------------------------
 
-const std::array<ColonneImpression, kColonnesImpression>& colonnesImprimees() {
-  static const std::array<ColonneImpression, kColonnesImpression> c = [] {
-    std::array<ColonneImpression, kColonnesImpression> r{};
-    std::size_t i = 0;
-    const auto& colonnes = colonnesRegistre();
-    for (std::size_t k = 0; k < colonnes.size(); ++k)
-      if (colonnes[k].titreImprime)
-        r.at(i++) = {colonnes[k].titreImprime, colonnes[k].largeurImprimee, static_cast<int>(k)};
-    return r;
-  }();
+const std::vector<ui::ColonneImprimee>& colonnesImprimees() {
+  static const std::vector<ui::ColonneImprimee> c = ui::colonnesImprimees(colonnesRegistre());
   return c;
 }
 

@@ -120,16 +120,10 @@ bool colonnesReproMasquees(const std::array<int, kValeursColonnes + 1>& valeurs,
 
 // --- The printed register -----------------------------------------------------------------------
 
-inline constexpr int kColonnesImpression = 13;
 inline constexpr int kLargeurImpression = 13335;  // width of the print grid the shares are taken of
 inline constexpr int kFinReglesRepro = 15480;
-struct ColonneImpression {
-  const char* titre;
-  int largeur;  // twips
-  int source;   // column of the events grid
-};
 // The printed columns of the table of columns, in its order.
-const std::array<ColonneImpression, kColonnesImpression>& colonnesImprimees();
+const std::vector<ui::ColonneImprimee>& colonnesImprimees();
 
 // --- Deletion of an event -----------------------------------------------------------------------
 

@@ -1,21 +1,13 @@
 #include "Repro.h"
 
-#include <QButtonGroup>
-#include <QEvent>
-#include <QCalendarWidget>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "BoiteMasquee.h"
@@ -31,7 +23,6 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Horloge.h"
-#include "Impression.h"
 #include "ListeTriee.h"
 #include "Listes.h"
 #include "Messages.h"
@@ -51,6 +42,9 @@ namespace {
 const QColor kFondRepro(255, 224, 192);
 const QColor kFondTitre(128, 0, 0);
 const QColor kRouge(255, 0, 0);
+const QString kTitreImpressionRepro = QStringLiteral("Registre Reproduction     - ");
+const QString kTitrePeriodeRepro = QStringLiteral("Mouvements - Dates Début et Fin");
+const QString kAnneeIncorrecte = QStringLiteral("ANNEE - Nombre incorrect");
 
 // The sheets a double-click on Grid1 closes (those of Grid2: feuillesFermeesParDoubleClic).
 const QStringList kFeuillesGrille1 = {ui::noms::kReproInterventions, ui::noms::kReproPrescriptions,
@@ -65,15 +59,12 @@ const ui::CriteresFemelles& criteresGrille2() {
   return c;
 }
 
-QLabel* titreBlanc(const QString& texte, QWidget* parent, const char* nom) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(QString::fromLatin1(nom));
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, kFondTitre);
-  p.setColor(QPalette::WindowText, Qt::white);
-  l->setPalette(p);
-  return l;
+// The windows the reload and the closing unload, in this order.
+QStringList fenetresFillesRepro() {
+  using namespace ui::noms;
+  return {kReproInterventions, kReproListeTaureaux,     kReproPrescriptions, kReproSaisie,
+          kReproEntrees,       kReproGenealogie,        kReproParametres,    kReproInterventionsCons,
+          kReproListeTaureaux, kReproPrescriptionsCons, kReproSaisieCons,    kReproListeTroupeau};
 }
 
 // Repeated values of the events grid share their text (lots, categories, dates, "Oui"/"Non").
@@ -113,49 +104,20 @@ std::vector<std::string> textesDe(const QStringList& l) {
 
 }  // namespace
 
-const QStringList& fenetresFillesRepro() {
-  static const QStringList l = {
-      ui::noms::kReproInterventions,      ui::noms::kReproListeTaureaux,
-      ui::noms::kReproPrescriptions,      ui::noms::kReproSaisie,
-      ui::noms::kReproEntrees,            ui::noms::kReproGenealogie,
-      ui::noms::kReproParametres,         ui::noms::kReproInterventionsCons,
-      ui::noms::kReproListeTaureaux,      ui::noms::kReproPrescriptionsCons,
-      ui::noms::kReproSaisieCons,        ui::noms::kReproListeTroupeau};
-  return l;
-}
+Repro::Repro(QWidget* parent) : ui::FenetreRegistre(parent, ui::noms::kRepro, kTitreRepro, fenetresFillesRepro()) {
+  QVBoxLayout* racine = construireCentre({0, 0, 0, 0}, 2, kFondRepro);
+  racine->addLayout(construireHaut());
 
-Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
-  setObjectName(ui::noms::kRepro);
-  setWindowTitle(kTitreRepro);
-  setFenetresFilles(fenetresFillesRepro());
-
-  auto* centre = new QWidget(this);
-  centre->setObjectName(QStringLiteral("Centre"));
-  centre->setAutoFillBackground(true);
-  QPalette fond = centre->palette();
-  fond.setColor(QPalette::Window, kFondRepro);
-  centre->setPalette(fond);
-  setCentralWidget(centre);
-  auto* racine = new QVBoxLayout(centre);
-  racine->setContentsMargins(0, 0, 0, 0);
-  racine->setSpacing(2);
-
-  racine->addLayout(construireHaut(centre));
-
-  grid1_ = new ui::Grille(centre);
-  grid1_->setObjectName(QStringLiteral("Grid1"));
-  grid1_->setColonnes(kColonnesEvenements);
   // Column 0 shows each event's record number, which the grid keeps for its row; column 1 the
   // animal of the event, kept as the row's second record.
-  grid1_->setColonneNumero(0);
-  grid1_->setColonneNumero(1, 1);
-  grid1_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(3000));
-  racine->addWidget(grid1_, 2);
+  grille1_ = ajouterGrille(QStringLiteral("Grid1"), kColonnesEvenements, 2, true);
+  grille1_->setColonneNumero(1, 1);
+  grille1_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(3000));
 
   auto* milieu = new QHBoxLayout;
-  auto* label3 = titreBlanc(QStringLiteral("  Reproduction - Animaux concernés :"), centre, "Label3");
+  QLabel* label3 = etiquette("Label3", QStringLiteral("  Reproduction - Animaux concernés :"), 0, kFondTitre);
   label3->setMinimumWidth(ui::twipsEnPixels(4695));
-  elevage_ = new QPushButton(QStringLiteral("Elevage"), centre);
+  elevage_ = new QPushButton(QStringLiteral("Elevage"), centre());
   elevage_->setObjectName(QStringLiteral("Command0"));
   elevage_->setMinimumWidth(ui::twipsEnPixels(1350));
   milieu->addWidget(label3);
@@ -164,25 +126,21 @@ Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
   milieu->addStretch();
   racine->addLayout(milieu);
 
-  grid2_ = new ui::Grille(centre);
-  grid2_->setObjectName(QStringLiteral("Grid2"));
-  grid2_->setColonnes(kColonnesFemelles);
-  grid2_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(1800));
   // Column 0 shows each chosen female's record number, which the grid keeps for her row; column 1
   // the event shown for her (her lambing in the weaning views), kept as the row's second record.
-  grid2_->setColonneNumero(0);
-  grid2_->setColonneNumero(1, 1);
-  racine->addWidget(grid2_, 1);
-  ui::installerRetraitSelection(grid2_);
+  grille2_ = ajouterGrille(QStringLiteral("Grid2"), kColonnesFemelles, 1, true);
+  grille2_->setMinimumSize(ui::twipsEnPixels(9000), ui::twipsEnPixels(1800));
+  grille2_->setColonneNumero(1, 1);
+  ui::installerRetraitSelection(grille2_);
 
-  connect(grid1_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic1(); });
-  connect(grid2_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic2(); });
+  connect(grille1_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic1(); });
+  connect(grille2_, &ui::Grille::doubleClic, this, [this](int, int) { doubleClic2(); });
   // On a title the grid and the column are remembered, nothing is chosen.
-  connect(grid1_, &ui::Grille::doubleClicTitre, this, [this](int) { doubleClic1(); });
-  connect(grid2_, &ui::Grille::doubleClicTitre, this, [this](int) { doubleClic2(); });
-  connect(grid2_, &QAbstractItemView::pressed, this,
+  connect(grille1_, &ui::Grille::doubleClicTitre, this, [this](int) { doubleClic1(); });
+  connect(grille2_, &ui::Grille::doubleClicTitre, this, [this](int) { doubleClic2(); });
+  connect(grille2_, &QAbstractItemView::pressed, this,
           [] { ui::FermerFenetresFilles({ui::noms::kReproListeTroupeau}); });
-  connect(grid2_, &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { OuvrirSaisieRepro(); });
+  connect(grille2_, &ui::Grille::boutonDroit, this, [this](int, int, Qt::MouseButton) { OuvrirSaisieRepro(); });
   connect(elevage_, &QPushButton::clicked, this, [] {
     partage::VueAgnelagesPrevus = 0;
     partage::VueSevragesPrevus = 0;
@@ -190,27 +148,26 @@ Repro::Repro(QWidget* parent) : ui::FenetreModule(parent) {
   });
 
   construireMenus();
-  construireRecherches(centre);
+  construireRecherches();
+  setImpression(colonnesImprimees(), kTitreImpressionRepro, kLargeurImpression, kFinReglesRepro, true);
   suivreRetour(true);
 }
 
-QHBoxLayout* Repro::construireHaut(QWidget* centre) {
+QHBoxLayout* Repro::construireHaut() {
   auto* haut = new QHBoxLayout;
   haut->setSpacing(4);
-  calendrier_ = new ui::FrameCalendrier(centre);
+  calendrier_ = new ui::FrameCalendrier(centre());
   calendrier_->garderIndexPropre();
   auto date = [&](int index) {
-    return boiteDate(centre, calendrier_, index, QStringLiteral("MaskEdBoxDate_%1").arg(index),
+    return boiteDate(centre(), calendrier_, index, QStringLiteral("MaskEdBoxDate_%1").arg(index),
                      QStringLiteral("CommandDate_%1").arg(index));
   };
-  auto* du = titreBlanc(QStringLiteral("Du"), centre, "Label1");
+  QLabel* du = etiquette("Label1", QStringLiteral("Du"), 0, kFondTitre);
   auto [b2, c2] = date(2);
-  auto* au = titreBlanc(QStringLiteral(" au"), centre, "Label2");
+  QLabel* au = etiquette("Label2", QStringLiteral(" au"), 0, kFondTitre);
   auto [b3, c3] = date(3);
-  debut_ = b2;
-  fin_ = b3;
-  setPeriode(debut_, fin_, calendrier_);
-  auto* consulter = new QPushButton(QStringLiteral("Consulter"), centre);
+  setPeriode(b2, b3, calendrier_);
+  auto* consulter = new QPushButton(QStringLiteral("Consulter"), centre());
   consulter->setObjectName(QStringLiteral("Command1"));
   consulter->setMinimumWidth(ui::twipsEnPixels(1350));
   connect(consulter, &QPushButton::clicked, this, [this] { ValiderPeriode(); });
@@ -219,38 +176,15 @@ QHBoxLayout* Repro::construireHaut(QWidget* centre) {
   haut->addWidget(consulter);
   haut->addStretch();
 
-  auto* frame1 = new QWidget(centre);
-  frame1->setObjectName(QStringLiteral("Frame1"));
-  auto* herd = new QHBoxLayout(frame1);
-  herd->setContentsMargins(0, 0, 0, 0);
-  options_ = new QButtonGroup(this);
-  const char* legendes[3] = {"Ensemble", "Laitier", "Allaitant"};
-  for (int i = 0; i < 3; ++i) {
-    auto* o = new QRadioButton(QString::fromUtf8(legendes[i]), frame1);
-    o->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    options_->addButton(o, i);
-    option1_[static_cast<std::size_t>(i)] = o;
-    herd->addWidget(o);
-  }
-  option1_[0]->setChecked(true);
-  sortis_ = new QCheckBox(QStringLiteral("Sortis"), frame1);
-  sortis_->setObjectName(QStringLiteral("Check1"));
-  herd->addWidget(sortis_);
-  haut->addWidget(frame1);
+  // The herd option and "Sortis" are remembered for the next reload and the next window.
+  haut->addWidget(cadreTroupeau({"Ensemble", "Laitier", "Allaitant"}, 0));
   haut->addSpacing(12);
-  label0_ = new QLabel(centre);
-  label0_->setObjectName(QStringLiteral("Label0"));
-  label0_->setFixedSize(ui::twipsEnPixels(210), ui::twipsEnPixels(330));
-  label0_->setAutoFillBackground(true);
+  ajouterTemoinColonnes(haut, QSize(ui::twipsEnPixels(210), ui::twipsEnPixels(330)));
   colorerLabel0(false);
-  haut->addWidget(label0_);
-  auto* details = new QPushButton(QStringLiteral("Détails"), centre);
+  auto* details = new QPushButton(QStringLiteral("Détails"), centre());
   details->setObjectName(QStringLiteral("CommandDétails"));
   haut->addWidget(details);
   connect(details, &QPushButton::clicked, this, [this] { BasculerDetailColonnes(); });
-  // The herd option and "Sortis" are remembered for the next reload and the next window.
-  connect(options_, &QButtonGroup::idClicked, this, [](int i) { partage::FiltreTroupeau[0] = i; });
-  connect(sortis_, &QCheckBox::clicked, this, [](bool coche) { partage::FiltreTroupeau[1] = coche ? 1 : 0; });
   return haut;
 }
 
@@ -266,36 +200,24 @@ void Repro::construireMenus() {
     connect(sous, &QMenu::aboutToShow, this, [this] { ui::FermerFenetre(this); });
   }
 
-  ajouterEntrees({
-      {QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), ui::noms::kReproParametres},
-      {QStringLiteral("MenuImpression"), QStringLiteral("Impression"), {}, [this] { Imprimer(); }},
-      ui::entreeCalculatrice(),
-      entreeAide(),
-  });
+  ajouterEntreesRegistre({{QStringLiteral("MenuAffichage"), QStringLiteral("Affichage"), ui::noms::kReproParametres}});
 
-  menuFlot_ = ajouterMenuFlottant(
-      QStringLiteral("MenuFlottant"), QStringLiteral("MenuFlot"),
+  const auto ficheAgnelage = [] {
+    // An open consultation (or one an exit sheet loaded unseen) shows the lambing now chosen.
+    if (auto* cons = qobject_cast<Repro_Entrees_Cons*>(ui::fenetre(kNomAgnelageCons)))
+      cons->afficherAgnelage(partage::NumReproCourant);
+    ui::OuvrirFenetre(kNomAgnelageCons);
+  };
+  menuFlot_ = ajouterMenuRegistre(
       {
-          {QStringLiteral("MenuFlotFiche"), QStringLiteral("Fiche d'agnelage"), kNomAgnelageCons,
-           [] {
-             // An open consultation (or one an exit sheet loaded unseen) shows the lambing now chosen.
-             if (auto* cons = qobject_cast<Repro_Entrees_Cons*>(ui::fenetre(kNomAgnelageCons)))
-               cons->afficherAgnelage(partage::NumReproCourant);
-             ui::OuvrirFenetre(kNomAgnelageCons);
-           }},
+          {QStringLiteral("MenuFlotFiche"), QStringLiteral("Fiche d'agnelage"), kNomAgnelageCons, ficheAgnelage},
           {QStringLiteral("MenuFlotAnimal"), QStringLiteral("Evénements Animal"), {}, [this] { EvenementsAnimal(); }},
           ui::separateurMenu(QStringLiteral("MenuFlotSepar10")),
           {QStringLiteral("MenuFlotEffacer"), QStringLiteral("Effacer l'enregistrement"), {},
            [this] { EffacerEvenement(); }},
-          ui::separateurMenu(QStringLiteral("MenuFlotSepar0")),
-          ui::entreeTri(QStringLiteral("MenuFlotTriPlus"), true, [this](bool c) { TrierEvenements(c); }),
-          ui::entreeTri(QStringLiteral("MenuFlotTriMoins"), false, [this](bool c) { TrierEvenements(c); }),
-          ui::separateurMenu(QStringLiteral("MenuFlotSepar1")),
-          {QStringLiteral("MenuFlotRecherche"), QStringLiteral("Recherche"), {},
-           [this] { OuvrirRecherche(1, colonneRecherche_); }},
-          ui::separateurMenu(QStringLiteral("MenuFlotSepar2")),
-          {QStringLiteral("MenuFlotEnsemble"), QStringLiteral("Ensemble du Troupeau"), {}, [this] { Recharge(); }},
-      });
+      },
+      [this](bool c) { TrierEvenements(c); }, [this] { OuvrirRecherche(1, colonneChoisie_); }, [this] { Recharge(); },
+      true);
   fiche_ = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotFiche"));
   animal_ = menuFlot_->findChild<QAction*>(QStringLiteral("MenuFlotAnimal"));
 
@@ -306,13 +228,12 @@ void Repro::construireMenus() {
           ui::entreeTri(QStringLiteral("MenuFlotTriMoins2"), false, [this](bool c) { TrierFemelles(c); }),
           ui::separateurMenu(QStringLiteral("MenuFlotSepar12")),
           {QStringLiteral("MenuFlotRecherche2"), QStringLiteral("Recherche"), {},
-           [this] { OuvrirRecherche(2, colonneRecherche_); }},
+           [this] { OuvrirRecherche(2, colonneChoisie_); }},
       });
 }
 
-void Repro::construireRecherches(QWidget* centre) {
-  panneaux_ = new ui::PanneauxRecherche(centre);
-  setPanneaux(panneaux_);
+void Repro::construireRecherches() {
+  ajouterPanneaux([this](int index) { Chercher(index); });
   panneaux_->ajouterNumero();
   panneaux_->ajouterNombre(0);
   panneaux_->ajouterTexte();
@@ -321,7 +242,6 @@ void Repro::construireRecherches(QWidget* centre) {
   panneaux_->ajouterLots({}, 9);
   // In this window the lot grid does not show the parcel.
   panneaux_->grilleLots()->setLargeurColonne(3, 0);
-  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { Chercher(index); });
   calendrier_->placer(6360, 2640, 4095, 2775);
 }
 
@@ -333,15 +253,12 @@ void Repro::actualiserMenus() {
 // --- Loading, activation, closing -------------------------------------------------------------------
 
 void Repro::chargement() {
-  setWindowTitle(kTitreRepro + partage::SuffixeTitre);
-  nomJour_ = ui::nomJourDe(partage::DateDuJour);
-  horloge_ = new ui::HorlogeTitre(this, ui::kTitreHorlogeRepro, nomJour_);
+  commencerChargement(kTitreRepro, ui::kTitreHorlogeRepro);
   periodeParDefaut();
   // A herd option that this window does not have (the register's "ETAT SORTIS") counts as
   // "Ensemble".
   if (partage::FiltreTroupeau[0] < 0 || partage::FiltreTroupeau[0] > 2) partage::FiltreTroupeau[0] = 0;
-  option1_[static_cast<std::size_t>(partage::FiltreTroupeau[0])]->setChecked(true);
-  sortis_->setChecked(partage::FiltreTroupeau[1] != 0);
+  reprendreFiltreTroupeau();
   actualiserMenus();
   Recharge();
   if (partage::VueAgnelagesPrevus == 1 || partage::VueSevragesPrevus == 1)
@@ -357,44 +274,37 @@ void Repro::activee(bool retour) {
 }
 
 void Repro::dechargement() {
-  ui::FenetreModule::dechargement();
+  ui::FenetreRegistre::dechargement();
   partage::VueAgnelagesPrevus = 0;
   partage::VueSevragesPrevus = 0;
-}
-
-void Repro::colorerLabel0(bool rouge) {
-  signaleColonnesMasquees_ = rouge;
-  QPalette p = label0_->palette();
-  p.setColor(QPalette::Window, rouge ? ui::kRougeClair : ui::kVertClair);
-  label0_->setPalette(p);
 }
 
 // --- The events grid ----------------------------------------------------------------------------------
 
 void Repro::disposerGrille1(const ui::ColonnesRegistre& colonnes, int premiere) {
   const auto valeurs = lireColonnesRepro();
-  ui::SansRedessin bloc(*grid1_);
-  ui::disposerColonnes(*grid1_, colonnes);
+  ui::SansRedessin bloc(*grille1_);
+  ui::disposerColonnes(*grille1_, colonnes);
   for (int c = std::max(premiere, 0); c <= kValeursColonnes; ++c)
-    if (valeurs[static_cast<std::size_t>(c)] == 0) grid1_->setLargeurColonne(c, 0);
+    if (valeurs[static_cast<std::size_t>(c)] == 0) grille1_->setLargeurColonne(c, 0);
   if (colonnesReproMasquees(valeurs, premiere)) colorerLabel0(true);
 }
 
 void Repro::afficherEvenements(Lignes1&& lignes, int premiereOmbree) {
   const std::size_t n = lignes.numeros.size();
-  ui::SansRedessin bloc(*grid1_);
-  grid1_->remplir(lignes.cellules.prendre());
-  grid1_->setNumeros(std::move(lignes.numeros));
-  if (n == 0) grid1_->setLignes(2);
-  ui::ModeleGrille& m = grid1_->modele();
+  ui::SansRedessin bloc(*grille1_);
+  grille1_->remplir(lignes.cellules.prendre());
+  grille1_->setNumeros(std::move(lignes.numeros));
+  if (n == 0) grille1_->setLignes(2);
+  ui::ModeleGrille& m = grille1_->modele();
   for (std::size_t i = 0; i < n; ++i) {
     const int r = static_cast<int>(i) + 1;
     if (lignes.rouges[i] & 1) m.setEncre(r, 8, kRouge.rgb());
     if (lignes.rouges[i] & 2) m.setEncre(r, 14, kRouge.rgb());
   }
-  grid1_->ombrerAlternance(premiereOmbree);
-  grid1_->setLigne(1);
-  grid1_->setColonne(1);
+  grille1_->ombrerAlternance(premiereOmbree);
+  grille1_->setLigne(1);
+  grille1_->setColonne(1);
 }
 
 void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree) {
@@ -407,8 +317,8 @@ void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeu
 void Repro::Recharge() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   disposerGrille1(colonnesRegistre(), 3);
-  cleDebut_ = cleDate(debut_->texte().toStdString());
-  cleFin_ = cleDate(fin_->texte().toStdString());
+  cleDebut_ = cleDate(debut()->texte().toStdString());
+  cleFin_ = cleDate(fin()->texte().toStdString());
 
   // The events of the period, newest record first.
   Lignes1 lignes;
@@ -416,24 +326,24 @@ void Repro::Recharge() {
   parcourirPeriode(cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
                    [&](int r, const LigneEvenement& l) { lignes.ajouter(r, l); });
   lignes.inverser();
-  candidats0_.remplacer(lignes.numeros);
+  ensemble_.remplacer(lignes.numeros);
   afficherEvenements(std::move(lignes), 2);
   periodeParDefaut();
 
   // The females chosen so far are dropped.
   {
-    ui::SansRedessin bloc(*grid2_);
-    grid2_->vider();
-    grid2_->setLignes(2);
-    ui::disposerGrilleFemelles(*grid2_, true);
+    ui::SansRedessin bloc(*grille2_);
+    grille2_->vider();
+    grille2_->setLignes(2);
+    ui::disposerGrilleFemelles(*grille2_, true);
   }
   candidats2_.vider();
-  ui::FermerFenetresFilles(fenetresFillesRepro());
+  ui::FermerFenetresFilles(fenetresFilles());
   QApplication::restoreOverrideCursor();
 }
 
 void Repro::ValiderPeriode() {
-  if (ui::ValiderPeriode(this, debut_, fin_, kTitrePeriodeRepro)) Recharge();
+  if (ui::ValiderPeriode(this, debut(), fin(), kTitrePeriodeRepro)) Recharge();
 }
 
 void Repro::BasculerDetailColonnes() {
@@ -441,18 +351,18 @@ void Repro::BasculerDetailColonnes() {
     colorerLabel0(true);
     const auto valeurs = lireColonnesRepro();
     for (int k = 2; k <= kValeursColonnes; ++k)
-      if (valeurs[static_cast<std::size_t>(k)] == 0) grid1_->setLargeurColonne(k, 0);
+      if (valeurs[static_cast<std::size_t>(k)] == 0) grille1_->setLargeurColonne(k, 0);
     return;
   }
   colorerLabel0(false);
-  ui::disposerColonnes(*grid1_, colonnesDetails(), false);
+  ui::disposerColonnes(*grille1_, colonnesDetails(), false);
 }
 
 void Repro::appliquerColonnes(const std::array<int, kValeursColonnes + 1>& valeurs) {
-  ui::disposerColonnes(*grid1_, colonnesDetails(), false);
+  ui::disposerColonnes(*grille1_, colonnesDetails(), false);
   for (int k = 2; k <= kValeursColonnes; ++k)
     if (valeurs[static_cast<std::size_t>(k)] == 0) {
-      grid1_->setLargeurColonne(k, 0);
+      grille1_->setLargeurColonne(k, 0);
       colorerLabel0(true);
     }
 }
@@ -461,10 +371,10 @@ void Repro::appliquerColonnes(const std::array<int, kValeursColonnes + 1>& valeu
 
 void Repro::doubleClic1() {
   grilleRecherche_ = 1;
-  colonneRecherche_ = grid1_->colonneSel();
-  const int r = grid1_->ligneSel();
-  const int c = colonneRecherche_;
-  const int n = grid1_->numero(r);
+  colonneChoisie_ = grille1_->colonneSel();
+  const int r = grille1_->ligneSel();
+  const int c = colonneChoisie_;
+  const int n = grille1_->numero(r);
   // The event the row names, when it is one of the file (not empty, not past the count, not deleted
   // since the grid was filled).
   std::optional<EnrRepro> e;
@@ -474,7 +384,7 @@ void Repro::doubleClic1() {
   }
   // "Fiche d'agnelage" on the date of a lambing (black in "Agnelage"; the red dates there are the
   // expected lambings of matings).
-  fiche_->setVisible(c == 14 && !grid1_->texte(r, c).trimmed().isEmpty() && e && e->TypeEvenement == Agnelage);
+  fiche_->setVisible(c == 14 && !grille1_->texte(r, c).trimmed().isEmpty() && e && e->TypeEvenement == Agnelage);
   evenementChoisi_ = 0;
   if (c == 10 || c == 13 || c > 15) return;
   if (!e) {
@@ -482,54 +392,54 @@ void Repro::doubleClic1() {
     return;
   }
   partage::NumReproCourant = static_cast<std::int16_t>(n);
-  partage::IdentAnimalCourant = grid1_->texte(r, 2).trimmed();
+  partage::IdentAnimalCourant = grille1_->texte(r, 2).trimmed();
   evenementChoisi_ = static_cast<int>(n);
-  for (int k = 0; k < kColonnesEvenements; ++k) ligneChoisie_[static_cast<std::size_t>(k)] = grid1_->texte(r, k).toStdString();
-  ui::marquerCellule(*grid1_, r, c);
+  for (int k = 0; k < kColonnesEvenements; ++k) ligneChoisie_[static_cast<std::size_t>(k)] = grille1_->texte(r, k).toStdString();
+  ui::marquerCellule(*grille1_, r, c);
   animal_->setVisible(c == 2);
   ui::FermerFenetresFilles(kFeuillesGrille1);
   actualiserMenus();
-  grid1_->ouvrirMenu(menuFlot_);
+  grille1_->ouvrirMenu(menuFlot_);
 }
 
 void Repro::doubleClic2() {
   grilleRecherche_ = 2;
-  colonneRecherche_ = grid2_->colonneSel();
-  const int r = grid2_->ligneSel();
-  const int c = colonneRecherche_;
+  colonneChoisie_ = grille2_->colonneSel();
+  const int r = grille2_->ligneSel();
+  const int c = colonneChoisie_;
   if (c == 10 || c > 15) return;
-  const int n = grid2_->numero(r);
+  const int n = grille2_->numero(r);
   if (r < 1 || n < 1 || n > kNumeroMax) return;
   partage::NumReproCourant = static_cast<std::int16_t>(n);
-  ui::marquerCelluleChoisie(*grid2_, r, c);
+  ui::marquerCelluleChoisie(*grille2_, r, c);
   ui::FermerFenetresFilles(feuillesFermeesParDoubleClic());
-  grid2_->ouvrirMenu(menuFlot2_);
+  grille2_->ouvrirMenu(menuFlot2_);
 }
 
 void Repro::OuvrirSaisieRepro() {
-  const int r = grid2_->ligneSel();
-  if (r < 1 || grid2_->texte(r, 0).trimmed().isEmpty()) return;
+  const int r = grille2_->ligneSel();
+  if (r < 1 || grille2_->texte(r, 0).trimmed().isEmpty()) return;
   // The chosen female goes to row 1 and the female of row 1 to her place, whole rows.
   if (r != 1) {
-    ui::SansRedessin bloc(*grid2_);
-    for (int c = 0; c < grid2_->colonnes(); ++c) {
-      const QString t = grid2_->texte(1, c);
-      grid2_->setTexte(1, c, grid2_->texte(r, c));
-      grid2_->setTexte(r, c, t);
+    ui::SansRedessin bloc(*grille2_);
+    for (int c = 0; c < grille2_->colonnes(); ++c) {
+      const QString t = grille2_->texte(1, c);
+      grille2_->setTexte(1, c, grille2_->texte(r, c));
+      grille2_->setTexte(r, c, t);
     }
   }
-  grid2_->setLigne(1);
+  grille2_->setLigne(1);
   // The lambing of the row, when column 1 names one of hers (the weaning lists its lambs).
   partage::NumReproCourant = 0;
-  const int animal = grid2_->numero(1);
-  const int evenement = grid2_->numero(1, 1);
+  const int animal = grille2_->numero(1);
+  const int evenement = grille2_->numero(1, 1);
   if (evenement >= 1 && evenement <= dernierEvenementRepro()) {
     const EnrRepro e = FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).lire(evenement);
     if (e.TypeEvenement == Agnelage && !estSupprime(e.NumNational) && e.NumAnimal == animal)
       partage::NumReproCourant = static_cast<std::int16_t>(evenement);
   }
-  partage::LotCourant = grid2_->texte(1, 5).trimmed();
-  const QString femelle = grid2_->texte(1, 2).trimmed();
+  partage::LotCourant = grille2_->texte(1, 5).trimmed();
+  const QString femelle = grille2_->texte(1, 2).trimmed();
 
   if (QWidget* saisie = ui::charger(kNomSaisie)) {
     if (auto* cadre = saisie->findChild<QGroupBox*>(QStringLiteral("Frame1"))) cadre->setTitle(femelle);
@@ -545,7 +455,7 @@ void Repro::OuvrirSaisieRepro() {
 // --- Searches ------------------------------------------------------------------------------------------
 
 void Repro::OuvrirRecherche(int grille, int colonne) {
-  ui::Grille* g = grille == 1 ? grid1_ : grid2_;
+  ui::Grille* g = grille == 1 ? grille1_ : grille2_;
   ouvrirRecherche(*g, colonne, grille == 1 ? panneauEvenements(colonne) : panneauFemelles(colonne));
 }
 
@@ -564,11 +474,11 @@ void Repro::RechercherEvenements() {
   v.categories = textesDe(panneaux_->lignesChoisies());
   v.du = panneaux_->debut()->texte().toStdString();
   v.au = panneaux_->fin()->texte().toStdString();
-  const int colonne = colonneRecherche_;
+  const int colonne = colonneChoisie_;
 
-  const std::vector<int> trouves = chercherEvenements(candidats0_.numeros(), colonne, v, cleDebut_, cleFin_);
+  const std::vector<int> trouves = chercherEvenements(ensemble_.numeros(), colonne, v, cleDebut_, cleFin_);
   const std::unordered_set<int> retenus(trouves.begin(), trouves.end());
-  const std::vector<int> affiches = candidats0_.restreindre([&](int n) { return retenus.count(n) > 0; });
+  const std::vector<int> affiches = ensemble_.restreindre([&](int n) { return retenus.count(n) > 0; });
   disposerGrille1(colonnesRegistre(), 2);
   afficherEvenements(affiches, false, 1);
   if (affiches.empty())
@@ -576,27 +486,27 @@ void Repro::RechercherEvenements() {
 }
 
 void Repro::RemplirEtatFemelles() {
-  ui::RemplirEtatFemelles(*grid2_, candidats2_, criteresGrille2(), colonneRecherche_, ui::valeursFemelles(*panneaux_),
+  ui::RemplirEtatFemelles(*grille2_, candidats2_, criteresGrille2(), colonneChoisie_, ui::valeursFemelles(*panneaux_),
                           partage::DateDuJour, this);
 }
 
 void Repro::EvenementsAnimal() {
   const QString n = partage::IdentAnimalCourant.trimmed();
   panneaux_->numero()->setText(n.right(5));
-  colonneRecherche_ = 2;
+  colonneChoisie_ = 2;
   RechercherEvenements();
 }
 
 // --- Sorts ---------------------------------------------------------------------------------------------
 
 void Repro::TrierEvenements(bool croissant) {
-  const int colonne = colonneRecherche_;
+  const int colonne = colonneChoisie_;
   // One key per row from the cell as shown, in the hidden sorted list.
   ListeTriee liste;
-  for (int r = 1; r < grid1_->lignes(); ++r) {
-    const int n = grid1_->numero(r);
+  for (int r = 1; r < grille1_->lignes(); ++r) {
+    const int n = grille1_->numero(r);
     if (n < 1 || n > kNumeroMax) continue;
-    if (const auto cle = cleTriEvenement(colonne, grid1_->texte(r, colonne).toStdString())) liste.ajouter(*cle, n);
+    if (const auto cle = cleTriEvenement(colonne, grille1_->texte(r, colonne).toStdString())) liste.ajouter(*cle, n);
   }
   if (liste.estVide()) return;
   // The rows of those events read again from the files, in the order of the list; a female whose
@@ -610,42 +520,29 @@ void Repro::TrierEvenements(bool croissant) {
 }
 
 void Repro::TrierFemelles(bool croissant) {
-  ui::TrierFemelles(*grid2_, colonneRecherche_, croissant, partage::DateDuJour);
+  ui::TrierFemelles(*grille2_, colonneChoisie_, croissant, partage::DateDuJour);
 }
 
-// --- Deletion and printing -----------------------------------------------------------------------------
+// --- Deletion ------------------------------------------------------------------------------------------
 
 void Repro::EffacerEvenement() {
   const int r = evenementChoisi_;
-  ui::bip();
-  if (!ui::confirmer(this, QStringLiteral("CONFIRMATION DE LA SUPPRESSION ?"),
-                     QStringLiteral("Suppression d'un enregistrement en Reproduction"), ui::Icone::Exclamation))
-    return;
-  // The deletion of this event that a failed write stopped is completed as it was planned.
-  if (!suppression_ || suppression_->evenement != r) {
-    auto plan = planifierSuppression(r, genreDeLigne(ligneChoisie_));
-    if (!plan) return;
-    suppression_ = std::move(plan);
-    suppressionFaites_ = 0;
-  }
-  if (const Resultat res = executerSuppression(*suppression_, suppressionFaites_); !res) {
-    // The event is still listed: nothing is reloaded.
-    ui::erreur(this, q(res.message));
-    return;
-  }
+  const auto effacer = [&]() -> std::optional<Resultat> {
+    // The deletion of this event that a failed write stopped is completed as it was planned.
+    if (!suppression_ || suppression_->evenement != r) {
+      auto plan = planifierSuppression(r, genreDeLigne(ligneChoisie_));
+      if (!plan) return std::nullopt;
+      suppression_ = std::move(plan);
+      suppressionFaites_ = 0;
+    }
+    return executerSuppression(*suppression_, suppressionFaites_);
+  };
+  // After a refused write the event is still listed: nothing is reloaded.
+  if (!confirmerEffacement(QStringLiteral("Suppression d'un enregistrement en Reproduction"), effacer)) return;
   suppression_.reset();
   suppressionFaites_ = 0;
   evenementChoisi_ = 0;
   Recharge();
-}
-
-void Repro::Imprimer() {
-  static const std::vector<ui::ColonneImprimee> colonnes = ui::colonnesImprimees(colonnesRegistre());
-  ui::OptionsImpression o;
-  o.finRegles = kFinReglesRepro;
-  o.largeurGrille = kLargeurImpression;
-  o.blancSiPlace = true;
-  imprimerColonnes(*grid1_, colonnes, kTitreImpressionRepro, o);
 }
 
 }  // namespace korvel::repro

@@ -11,38 +11,18 @@
 #include <optional>
 #include <vector>
 
-#include "EnsembleRecherche.h"
-#include "FenetreModule.h"
+#include "FenetreRegistre.h"
 #include "ReglesRepro.h"
 
 class QAction;
-class QButtonGroup;
-class QCheckBox;
 class QHBoxLayout;
-class QLabel;
-class QMenu;
 class QPushButton;
-class QRadioButton;
-
-namespace korvel::ui {
-class BoiteMasquee;
-class FrameCalendrier;
-class Grille;
-class HorlogeTitre;
-class PanneauxRecherche;
-}  // namespace korvel::ui
 
 namespace korvel::repro {
 
 inline const QString kTitreRepro = QStringLiteral("Trevane - Korvel - Reproduction");
-inline const QString kTitreImpressionRepro = QStringLiteral("Registre Reproduction     - ");
-inline const QString kTitrePeriodeRepro = QStringLiteral("Mouvements - Dates Début et Fin");
-inline const QString kAnneeIncorrecte = QStringLiteral("ANNEE - Nombre incorrect");
 
-// The windows the reload and the closing unload, in this order.
-const QStringList& fenetresFillesRepro();
-
-class Repro : public ui::FenetreModule {
+class Repro : public ui::FenetreRegistre {
   Q_OBJECT
  public:
   explicit Repro(QWidget* parent = nullptr);
@@ -69,7 +49,7 @@ class Repro : public ui::FenetreModule {
   // The grid and the column a double-click on a cell remembers for the next search and sort.
   void choisirColonne(int grille, int colonne) {
     grilleRecherche_ = grille;
-    colonneRecherche_ = colonne;
+    colonneChoisie_ = colonne;
   }
   // "Tri croissant" / "Tri décroissant" of a grid on ColonneRecherche.
   void TrierEvenements(bool croissant);
@@ -78,21 +58,14 @@ class Repro : public ui::FenetreModule {
   void EvenementsAnimal();
   // "Effacer l'enregistrement": the event of the row double-clicked.
   void EffacerEvenement();
-  // "Impression".
-  void Imprimer();
   // The right button on Grid2: the event sheet for the female of the selected row.
   void OuvrirSaisieRepro();
 
-  ui::Grille* grille1() const { return grid1_; }
-  ui::Grille* grille2() const { return grid2_; }
-  QMenu* menuFlot() const { return menuFlot_; }
   QMenu* menuFlot2() const { return menuFlot2_; }
   int grilleRecherche() const { return grilleRecherche_; }
-  int colonneRecherche() const { return colonneRecherche_; }
-  bool signaleColonnesMasquees() const { return signaleColonnesMasquees_; }
-  const QString& nomJour() const { return nomJour_; }
+  int colonneRecherche() const { return colonneChoisie_; }
   // The candidates of the next searches of each grid.
-  const EnsembleRecherche& candidatsEvenements() const { return candidats0_; }
+  const EnsembleRecherche& candidatsEvenements() const { return ensemble_; }
   const EnsembleRecherche& candidatsFemelles() const { return candidats2_; }
 
  protected:
@@ -100,9 +73,8 @@ class Repro : public ui::FenetreModule {
 
  private:
   void construireMenus();
-  QHBoxLayout* construireHaut(QWidget* centre);
-  void construireRecherches(QWidget* centre);
-  void colorerLabel0(bool rouge);
+  QHBoxLayout* construireHaut();
+  void construireRecherches();
   // Lays the events grid out (titles, widths) and hides the columns whose value is 0 from
   // `premiere` on; Label0 turns red when one is hidden.
   void disposerGrille1(const ui::ColonnesRegistre& colonnes, int premiere);
@@ -115,30 +87,16 @@ class Repro : public ui::FenetreModule {
   void doubleClic2();
   void actualiserMenus() override;
 
-  ui::Grille* grid1_ = nullptr;
-  ui::Grille* grid2_ = nullptr;
-  ui::BoiteMasquee* debut_ = nullptr;  // MaskEdBoxDate_2
-  ui::BoiteMasquee* fin_ = nullptr;    // MaskEdBoxDate_3
-  ui::FrameCalendrier* calendrier_ = nullptr;
-  ui::PanneauxRecherche* panneaux_ = nullptr;
-  ui::HorlogeTitre* horloge_ = nullptr;
-  QButtonGroup* options_ = nullptr;
-  std::array<QRadioButton*, 3> option1_{};
-  QCheckBox* sortis_ = nullptr;
-  QLabel* label0_ = nullptr;
   QPushButton* elevage_ = nullptr;
-  QMenu* menuFlot_ = nullptr;
   QMenu* menuFlot2_ = nullptr;
   QAction* fiche_ = nullptr;
   QAction* animal_ = nullptr;
 
-  QString nomJour_;
-  bool signaleColonnesMasquees_ = false;
+  // The grid the next search and sort apply to (the column: colonneChoisie_); the events of the
+  // next search of Grid1 are ensemble_.
   int grilleRecherche_ = 0;
-  int colonneRecherche_ = 0;
-  std::string cleDebut_, cleFin_;   // the period of the rows listed
-  EnsembleRecherche candidats0_;    // events the next search of Grid1 examines
-  EnsembleRecherche candidats2_;    // females the next search of Grid2 examines when it lists none
+  std::string cleDebut_, cleFin_;  // the period of the rows listed
+  EnsembleRecherche candidats2_;   // females the next search of Grid2 examines when it lists none
   // The row double-clicked in Grid1: its event and the texts of its cells.
   int evenementChoisi_ = 0;
   // A deletion stopped by a failed write, completed by the next deletion of the same event.

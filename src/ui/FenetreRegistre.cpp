@@ -237,6 +237,16 @@ void FenetreRegistre::commencerChargement(const QString& titre, const QString& t
   colonneChoisie_ = 0;
 }
 
+// --- Searches ----------------------------------------------------------------------------------------------
+
+PanneauxRecherche* FenetreRegistre::ajouterPanneaux(std::function<void(int)> chercher) {
+  panneaux_ = new PanneauxRecherche(centre_);
+  setPanneaux(panneaux_);
+  connect(panneaux_, &PanneauxRecherche::chercher, this,
+          [chercher = std::move(chercher)](int index) { chercher(index); });
+  return panneaux_;
+}
+
 // --- Rows shown, sorted, printed ------------------------------------------------------------------------------
 
 void FenetreRegistre::montrerLignes(std::shared_ptr<LignesEnregistrements> lignes) {

@@ -148,6 +148,11 @@ class FenetreRegistre : public FenetreModule {
   // The caption with the shared suffix, the day's name and the caption clock, and no column chosen.
   void commencerChargement(const QString& titre, const QString& titreHorloge);
 
+  // --- Searches ------------------------------------------------------------------------------------------
+  // The search panels (panneaux_) on the central widget, those the window opens a search with,
+  // whose "Chercher" calls `chercher` with the panel's index; the window then adds its panels.
+  PanneauxRecherche* ajouterPanneaux(std::function<void(int)> chercher);
+
   // --- Rows shown, sorted, printed --------------------------------------------------------------------------
   // Grid1 filled with `lignes` (kept as the rows shown), two rows when there is none, rows shaded
   // from 1 on.

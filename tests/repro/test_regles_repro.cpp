@@ -151,6 +151,22 @@ TEST_F(ReglesRepro, CellsOfAnEventOfEachKind) {
   }
 }
 
+// Every column of the events grid keys its cells as the register sorts them: the text of the
+// identity, lot and category columns, the date of the date columns, nothing elsewhere.
+TEST(TriRepro, EachColumnKeysItsCellsByItsKind) {
+  for (int c = -1; c <= kColonnesEvenements; ++c) {
+    const bool texte = c >= 2 && c <= 6;
+    const bool date = c >= 7 && c <= 15 && c != 10;
+    const auto cleTexte = cleTriEvenement(c, "Agnelles");
+    const auto cleDate = cleTriEvenement(c, "24/10/2023");
+    EXPECT_EQ(cleTexte.has_value(), texte) << c;
+    if (texte) EXPECT_EQ(*cleTexte, "Agnelles") << c;
+    if (texte) EXPECT_EQ(cleDate, "24/10/2023") << c;
+    if (date) EXPECT_EQ(cleDate, "20231024") << c;
+    if (!texte && !date) EXPECT_FALSE(cleDate) << c;
+  }
+}
+
 TEST(TriRepro, KeysOfTheCells) {
   EXPECT_EQ(cleTriEvenement(5, "0002 Agnelles"), "0002 Agnelles");
   EXPECT_EQ(cleTriEvenement(5, ""), "");
@@ -191,10 +207,11 @@ TEST_F(ReglesRepro, ColumnSettingsMissingValuesCountAsShown) {
 
 TEST(ImpressionRepro, PrintedColumns) {
   const auto& c = colonnesImprimees();
+  ASSERT_EQ(c.size(), 13u);
   int total = 0;
   for (const auto& k : c) total += k.largeur;
   EXPECT_EQ(total, 12900);
-  EXPECT_STREQ(c[10].titre, "         OBSERVATION");
+  EXPECT_EQ(c[10].titre, QStringLiteral("         OBSERVATION"));
   EXPECT_EQ(c[10].source, 16);
   EXPECT_EQ(c[1].largeur, 0);
 }
