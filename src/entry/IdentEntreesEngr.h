@@ -7,6 +7,7 @@
 
 #include "EntreeGroupee.h"
 #include "FenetresTypes.h"
+#include "ListesEntree.h"
 
 class QComboBox;
 class QLabel;
@@ -52,7 +53,7 @@ class Ident_Entrees_Engr : public ui::Feuille {
 
  private:
   void construire();
-  void remplir(QComboBox* c, const std::vector<struct Element>& elements);
+  void remplir(QComboBox* c, const std::vector<Element>& elements);
   void remplirEDE();
   void choisirFournisseur();
   void completerOrdre();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Compteur.h"
 #include "Codec.h"

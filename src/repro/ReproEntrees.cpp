@@ -1,5 +1,6 @@
 #include "ReproEntrees.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <vector>
 #include <QEvent>
@@ -25,6 +26,7 @@
 #include "DelaisEtPlans.h"
 #include "EditeursListes.h"
 #include "EnrProposition.h"
+#include "EvenementsRepro.h"
 #include "Exploitation.h"
 #include "FeuilleEvenementRepro.h"
 #include "FichierEnregistrements.h"
