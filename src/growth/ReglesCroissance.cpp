@@ -17,7 +17,7 @@
 #include "ParcoursCompte.h"
 #include "Parametres.h"
 #include "Suppression.h"
-#include "TableCles.h"
+#include "NumerosTextes.h"
 #include "Texte.h"
 
 namespace korvel::croissance {
@@ -43,11 +43,11 @@ class TableSortis {
  public:
   void remplir() {
     const int compte = lireCompteur(compteurs::Identites);
-    numeros_.reserver(static_cast<std::size_t>(std::max(0, compte)));
+    numeros_.recommencer(static_cast<std::size_t>(std::max(0, compte)));
     // Each number placed a few records after it is read, its place asked for meanwhile; in the
     // order of the file all the same.
     struct Attente {
-      TableCles::Forme forme{};
+      std::size_t empreinte = 0;
       std::string cle;
       bool parti = false;
     };
@@ -55,7 +55,7 @@ class TableSortis {
     std::array<Attente, kFile> file;
     std::size_t lus = 0, places = 0;
     const auto placer = [&](const Attente& a) {
-      const auto [rang, nouveau] = numeros_.inserer(a.cle, a.forme);
+      const auto [rang, nouveau] = numeros_.inserer(a.cle, a.empreinte);
       if (nouveau)
         sortis_.push_back(a.parti);
       else
@@ -70,26 +70,26 @@ class TableSortis {
           }
           rognerDans(s.NumNational, a.cle);
           a.parti = valeurNumerique(s.DateSortie) > 0;
-          a.forme = TableCles::former(a.cle);
-          numeros_.precharger(a.forme);
+          a.empreinte = NumerosTextes::empreinte(a.cle);
+          numeros_.preparer(a.empreinte);
           ++lus;
         }, dispositionReduite<EnrSortie>({"NumNational", "DateSortie"}));
     for (; places < lus; ++places) placer(file[places % kFile]);
   }
 
   // A trimmed number's key, its place asked for ahead of estSorti.
-  TableCles::Forme preparer(const std::string& numero) const {
-    const TableCles::Forme f = TableCles::former(numero);
-    numeros_.precharger(f);
+  std::size_t preparer(const std::string& numero) const {
+    const std::size_t f = NumerosTextes::empreinte(numero);
+    numeros_.preparer(f);
     return f;
   }
-  bool estSorti(const std::string& numero, const TableCles::Forme& f) const {
+  bool estSorti(const std::string& numero, std::size_t f) const {
     const int rang = numeros_.trouver(numero, f);
     return rang >= 0 && sortis_[static_cast<std::size_t>(rang)];
   }
 
  private:
-  TableCles numeros_;
+  NumerosTextes numeros_;
   std::vector<char> sortis_;
 };
 
@@ -326,7 +326,7 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
   // the order of the file all the same.
   struct Attente {
     int n = 0;
-    TableCles::Forme forme{};
+    std::size_t empreinte = 0;
     std::string numero;
     std::vector<char> slot;
   };
@@ -337,7 +337,7 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
     for (Attente& a : file) a.slot.assign(longueur, 0);
   std::size_t lues = 0, faites = 0;
   const auto visiterSiPresente = [&](const Attente& a) {
-    if (!partis.estSorti(a.numero, a.forme)) visiter(a.n, a.slot.data());
+    if (!partis.estSorti(a.numero, a.empreinte)) visiter(a.n, a.slot.data());
   };
   EnrViande v{};
   fichierPesees().parcourirOctets(dernier, [&](int n, const char* slot) {
@@ -358,7 +358,7 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
     }
     a.n = n;
     rognerDans(v.NumNational, a.numero);
-    a.forme = partis.preparer(a.numero);
+    a.empreinte = partis.preparer(a.numero);
     std::memcpy(a.slot.data(), slot, longueur);
     ++lues;
   });

@@ -16,7 +16,7 @@
 #include "EnrIdentite.h"
 #include "Fichiers.h"
 #include "ReglesCroissance.h"
-#include "TableCles.h"
+#include "NumerosTextes.h"
 #include "Troupeau.h"
 
 namespace korvel::croissance {
@@ -127,7 +127,7 @@ class LignesTroupeau {
   std::vector<char> identites_;
   std::string clesAnimaux_, cle_;
   std::vector<std::uint32_t> debutsCles_;
-  std::vector<TableCles::Forme> formes_;
+  std::vector<std::size_t> formes_;
   std::vector<int> rangs_;
   // The weighings, read by a thread of their own from the list's making until completer().
   std::unique_ptr<Pesees> pesees_;

@@ -3,12 +3,14 @@
 // again without an allocation: the texts one after the other in one buffer (a look-up compares with
 // nearby bytes), an open-addressed table of their numbers, probed in turn, that doubles when half
 // full so that probes stay short. The lists that join their files on a text (a national number, a
-// place, a prescription number) and the grids that make each distinct text once use it.
+// place, a prescription number, a weighing's key) and the grids that make each distinct text once
+// use it.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace korvel {
@@ -26,21 +28,27 @@ class NumerosTextes {
     textes_.clear();
     fins_.assign(1, 0);
   }
-  // The number of `t`, given it when it is new.
-  int numero(std::string_view t) {
-    const std::size_t h = empreinte(t);
+  // The number of `t`, given it when it is new; `h` its fingerprint (empreinte), where made ahead.
+  int numero(std::string_view t) { return inserer(t, empreinte(t)).first; }
+  int numero(std::string_view t, std::size_t h) { return inserer(t, h).first; }
+  // The number of `t`, and whether it is new (numbered now).
+  std::pair<int, bool> inserer(std::string_view t) { return inserer(t, empreinte(t)); }
+  std::pair<int, bool> inserer(std::string_view t, std::size_t h) {
     Case& c = cases_[caseDe(t, h)];
-    if (c.numero >= 0) return c.numero;
+    if (c.numero >= 0) return {c.numero, false};
     c = {static_cast<std::uint32_t>(h), nombre()};
     textes_.append(t);
     fins_.push_back(static_cast<std::uint32_t>(textes_.size()));
     if (2 * fins_.size() > cases_.size()) agrandir();
-    return nombre() - 1;
+    return {nombre() - 1, true};
   }
   // The number of `t`; -1 when it was never met.
-  int trouver(std::string_view t) const { return cases_[caseDe(t, empreinte(t))].numero; }
-  // Asks the processor to fetch the place where the look-up of `t` starts, ahead of the look-up.
-  void preparer(std::string_view t) const { __builtin_prefetch(&cases_[empreinte(t) & (cases_.size() - 1)]); }
+  int trouver(std::string_view t) const { return trouver(t, empreinte(t)); }
+  int trouver(std::string_view t, std::size_t h) const { return cases_[caseDe(t, h)].numero; }
+  // Asks the processor to fetch the place where the look-up of `t` starts, ahead of the look-up: a
+  // pass that looks texts up a few records after reading them finds their places in its cache.
+  void preparer(std::string_view t) const { preparer(empreinte(t)); }
+  void preparer(std::size_t h) const { __builtin_prefetch(&cases_[h & (cases_.size() - 1)]); }
   // How many distinct texts were met.
   int nombre() const { return static_cast<int>(fins_.size()) - 1; }
   bool vide() const { return fins_.size() == 1; }
@@ -49,13 +57,11 @@ class NumerosTextes {
     const auto i = static_cast<std::size_t>(k);
     return std::string_view(textes_).substr(fins_[i], fins_[i + 1] - fins_[i]);
   }
+  // The same texts with the same numbers.
+  bool memesTextes(const NumerosTextes& autre) const { return fins_ == autre.fins_ && textes_ == autre.textes_; }
 
- private:
-  struct Case {
-    std::uint32_t empreinte = 0;
-    int numero = -1;  // -1: a free place
-  };
-  // A hash of the text taken eight bytes at a time (the texts numbered are mostly 3 to 40 bytes long).
+  // A hash of the text taken eight bytes at a time (the texts numbered are mostly 3 to 40 bytes
+  // long): made once, it serves to fetch the text's place ahead, then for its look-up.
   static std::size_t empreinte(std::string_view s) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
     for (std::size_t i = 0; i + 8 <= s.size(); i += 8) {
@@ -76,6 +82,12 @@ class NumerosTextes {
     h ^= h >> 29;
     return static_cast<std::size_t>(h ^ (h >> 32));
   }
+
+ private:
+  struct Case {
+    std::uint32_t empreinte = 0;
+    int numero = -1;  // -1: a free place
+  };
   // The place of `t`, else the free place where it goes.
   std::size_t caseDe(std::string_view t, std::size_t h) const {
     const std::size_t masque = cases_.size() - 1;
