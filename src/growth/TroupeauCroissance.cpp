@@ -14,6 +14,7 @@
 #include "ParcoursCompte.h"
 #include "ReglesCroissance.h"
 #include "Suppression.h"
+#include "TacheDeFond.h"
 #include "Texte.h"
 #include "TriGrille.h"
 
@@ -412,14 +413,14 @@ LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
   const Disposition<EnrViande>& cle = dispositionClePesee();
   Recueil& aptitudes = recueils_->champs[kIndicesIdentite];
   Recueil& observations = recueils_->champs[kIndicesIdentite + 1];
-  lecture_ = std::async(std::launch::async, [p = pesees_.get(), &aptitudes, &observations, a = appariement_, derniere, &cle] {
+  lecture_ = enFond([p = pesees_.get(), &aptitudes, &observations, a = appariement_, derniere, &cle] {
     NoterLectures noter(p->lectures);
     lirePesees(*p, aptitudes, observations, a, derniere, cle);
   });
 }
 
 LignesTroupeau::~LignesTroupeau() {
-  if (lecture_.valid()) lecture_.wait();
+  attendreFin(lecture_);
   rendreStockage(numeros_);
   rendreStockage(identites_);
   rendreStockage(formes_);
@@ -628,8 +629,7 @@ TroupeauTenu trierTroupeau(const std::vector<int>& numeros, int colonne, bool cr
       parLigne.emplace_back(cles[rr], r);
   }
   // The order made by a thread of its own while the rows are laid.
-  std::future<std::vector<int>> ordre =
-      std::async(std::launch::async, [&parLigne, croissant] { return ui::ordreDeTri(parLigne, croissant); });
+  std::future<std::vector<int>> ordre = enFond([&parLigne, croissant] { return ui::ordreDeTri(parLigne, croissant); });
   l.completer();
   l.source()->ordonner(ordre.get());
   return l.tenu();
@@ -732,15 +732,12 @@ class VerificationPesees {
  public:
   explicit VerificationPesees(const TroupeauTenu& tenu) : tenu_(tenu) {
     if (tenu.appariement == Appariement::NumeroSeul) return;
-    lecture_ = std::async(std::launch::async, [this, derniere = dernierEnregistrement(compteurs::Viande)] {
-      lireNumerosPesees(parNumero_, derniere);
-    });
+    lecture_ = enFond(
+        [this, derniere = dernierEnregistrement(compteurs::Viande)] { lireNumerosPesees(parNumero_, derniere); });
   }
   VerificationPesees(const VerificationPesees&) = delete;
   VerificationPesees& operator=(const VerificationPesees&) = delete;
-  ~VerificationPesees() {
-    if (lecture_.valid()) lecture_.wait();
-  }
+  ~VerificationPesees() { attendreFin(lecture_); }
 
   bool confirmer() {
     if (!lecture_.valid()) return true;
