@@ -37,6 +37,8 @@ const Disposition<EnrViande>& dispositionFiltre() {
 
 FichierEnregistrements<EnrViande> fichierPesees() { return FichierEnregistrements<EnrViande>(chemins::Viande); }
 
+}  // namespace
+
 // The animals that have left, by trimmed national number: the exit records 1 to the count of the
 // animal records, the one with the highest number deciding for each number.
 class TableSortis {
@@ -93,23 +95,22 @@ class TableSortis {
   std::vector<char> sortis_;
 };
 
-// The table of the animals gone, kept from one refresh to the next while the files it was read
-// from are as they were (LecturesGardees).
-const TableSortis& tableSortis() {
-  struct Tenue {
-    LecturesGardees lectures;
-    std::unique_ptr<TableSortis> table;
-  };
-  // Never destroyed: a table going at the thread's end would hand its places to the thread's
-  // store of places, which may already be gone then.
-  thread_local Tenue* const tenue = new Tenue;
-  if (!tenue->table || !tenue->lectures.inchangees()) {
+SortisTenus::SortisTenus() = default;
+SortisTenus::~SortisTenus() = default;
+
+namespace {
+
+// The table of the animals gone held by `tenus`, read again unless the files it was read from are
+// as they were.
+const TableSortis& tableSortis(SortisTenus& tenus) {
+  if (!tenus.table || !tenus.lectures.inchangees()) {
     auto t = std::make_unique<TableSortis>();
     LecturesGardees lectures;
     enNotant(lectures, [&] { t->remplir(); });
-    *tenue = {std::move(lectures), std::move(t)};
+    tenus.lectures = std::move(lectures);
+    tenus.table = std::move(t);
   }
-  return *tenue->table;
+  return *tenus.table;
 }
 
 // The key yyyymmdd of a stored date lies in the period, both ends included (a date of ten
@@ -306,20 +307,13 @@ void garderLigne(ui::LignesEnregistrements& lignes, int n, const char* slot) { p
 
 Periode periode(const std::string& du, const std::string& au) { return {cleDate(du), cleDate(au)}; }
 
-void parcourirRegistre(const Periode& p, bool sortis, const std::function<void(int, const EnrViande&)>& visiter) {
-  const auto& d = dispositionRegistre();
-  EnrViande v{};
-  parcourirRegistreOctets(p, sortis, [&](int n, const char* slot) {
-    d.decoder(slot, v);
-    visiter(n, static_cast<const EnrViande&>(v));
-  });
-}
-
-void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<void(int, const char*)>& visiter) {
+void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<void(int, const char*)>& visiter,
+                             SortisTenus* tenus) {
   const int dernier = dernierEnregistrement(compteurs::Viande);
   if (dernier < 1) return;
-  static const TableSortis* const aucun = new TableSortis;  // never destroyed, as above
-  const TableSortis& partis = sortis ? *aucun : tableSortis();
+  SortisTenus pourCettePasse;
+  static const TableSortis aucun;
+  const TableSortis& partis = sortis ? aucun : tableSortis(tenus ? *tenus : pourCettePasse);
   const auto& filtre = dispositionFiltre();
   // A weighing that passes the other tests waits in a ring, its record copied, while the place
   // of its number among the animals gone is asked for; it is visited a few weighings later, in

@@ -140,6 +140,7 @@ class Viande : public ui::FenetreModule {
   // The rows Grid1 shows, as they were read (the sort reorders them).
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
   ui::LignesEnAlternance alternance_;  // the storage of the register's fills, used in turn
+  SortisTenus partis_;                  // the animals gone, kept from one fill to the next
   int colonneChoisie_ = 0;
   bool signaleColonnesMasquees_ = false;
   QString nomJour_;
