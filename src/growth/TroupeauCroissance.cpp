@@ -286,34 +286,22 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dat
 
 namespace {
 
-// The working storage of the lists gone, for the next ones of the thread (a list filled again finds
-// its pages already in use, not fresh ones the system hands out page by page).
-template <class T>
-std::vector<std::vector<T>>& stockagesLibres() {
-  thread_local std::vector<std::vector<T>> libres;
-  return libres;
-}
-template <class T>
-void prendreStockage(std::vector<T>& v) {
-  auto& libres = stockagesLibres<T>();
-  if (libres.empty()) return;
-  v = std::move(libres.back());
-  libres.pop_back();
-  v.clear();
-}
-template <class T>
-void rendreStockage(std::vector<T>& v) {
-  constexpr std::size_t kGardes = 4, kOctetsMin = 16384;
-  auto& libres = stockagesLibres<T>();
-  if (v.capacity() * sizeof(T) >= kOctetsMin && libres.size() < kGardes) libres.push_back(std::move(v));
-}
-
 // The weighing's part of a row: its figures, then the indexes of its shared texts; the identity's
 // part is what comes before.
 std::size_t debutPartPesee() { return static_cast<std::size_t>(partPesee().fin() - partPesee().longueur()); }
 std::size_t longueurPartPesee() { return static_cast<std::size_t>(octetsLigne()) - debutPartPesee(); }
 
 }  // namespace
+
+// The working storage of a list's reading, kept with the rows it made (TroupeauTenu::stockage): the
+// window's next load writes into memory already in use, not into fresh pages the system hands out
+// one by one.
+struct StockageTroupeau {
+  std::vector<int> numeros, rangs, numerosPesees;
+  std::vector<char> identites, partsPesees;
+  std::vector<std::uint32_t> debutsCles;
+  std::vector<std::size_t> empreintes;
+};
 
 // The weighings of a list, read by a thread of their own while the animals are read: per key
 // (the first weighing met from the last record down, the newest), its rank in `cles`, the record
@@ -396,13 +384,13 @@ LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
   } else {
     lignes_ = std::make_shared<ui::LignesEnregistrements>(descriptionTroupeau(std::move(dateDuJour), recueils_));
   }
-  prendreStockage(numeros_);
-  prendreStockage(identites_);
-  prendreStockage(formes_);
-  prendreStockage(debutsCles_);
-  prendreStockage(rangs_);
-  prendreStockage(pesees_->numeros);
-  prendreStockage(pesees_->parts);
+  stockage_ = avant && avant->stockage ? avant->stockage : std::make_shared<StockageTroupeau>();
+  echangerStockage();
+  for (std::vector<int>* v : {&numeros_, &rangs_, &pesees_->numeros}) v->clear();
+  identites_.clear();
+  pesees_->parts.clear();
+  debutsCles_.clear();
+  empreintes_.clear();
   // The weighings read meanwhile, everything they use made ready here: the table sized for every
   // weighing (it does not grow there), the record's layouts.
   const int derniere = dernierEnregistrement(compteurs::Viande);
@@ -421,22 +409,25 @@ LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
 
 LignesTroupeau::~LignesTroupeau() {
   attendreFin(lecture_);
-  rendreStockage(numeros_);
-  rendreStockage(identites_);
-  rendreStockage(formes_);
-  rendreStockage(debutsCles_);
-  rendreStockage(rangs_);
-  if (pesees_) {
-    rendreStockage(pesees_->numeros);
-    rendreStockage(pesees_->parts);
-  }
+  if (stockage_ && pesees_) echangerStockage();
+}
+
+void LignesTroupeau::echangerStockage() {
+  StockageTroupeau& s = *stockage_;
+  numeros_.swap(s.numeros);
+  identites_.swap(s.identites);
+  empreintes_.swap(s.empreintes);
+  debutsCles_.swap(s.debutsCles);
+  rangs_.swap(s.rangs);
+  pesees_->numeros.swap(s.numerosPesees);
+  pesees_->parts.swap(s.partsPesees);
 }
 
 void LignesTroupeau::reserver(std::size_t animaux) {
   lignes_->reserver(animaux);
   numeros_.reserve(animaux);
   identites_.reserve(animaux * debutPartPesee());
-  formes_.reserve(animaux);
+  empreintes_.reserve(animaux);
   debutsCles_.reserve(animaux + 1);
   rangs_.reserve(animaux);
 }
@@ -454,7 +445,7 @@ void LignesTroupeau::ajouter(int n, const EnrIdentite& i, const char* slot) {
   faireCle(cle_, i.NumNational, i.Bande, appariement_);
   clesAnimaux_.append(cle_);
   debutsCles_.push_back(static_cast<std::uint32_t>(clesAnimaux_.size()));
-  formes_.push_back(NumerosTextes::empreinte(cle_));
+  empreintes_.push_back(NumerosTextes::empreinte(cle_));
 }
 
 void LignesTroupeau::completer() {
@@ -485,11 +476,11 @@ void LignesTroupeau::completer() {
   };
   const bool pesees = !p.cles.vide();
   for (int r = 0; r < animaux + kPose; ++r) {
-    if (pesees && r < animaux) p.cles.preparer(formes_[static_cast<std::size_t>(r)]);
+    if (pesees && r < animaux) p.cles.preparer(empreintes_[static_cast<std::size_t>(r)]);
     const int c = r - kCherche;
     if (pesees && c >= 0 && c < animaux) {
       const auto cc = static_cast<std::size_t>(c);
-      const int rang = p.cles.trouver(cle(c), formes_[cc]);
+      const int rang = p.cles.trouver(cle(c), empreintes_[cc]);
       rangs_[cc] = rang;
       if (rang >= 0) {
         const char* o = p.parts.data() + static_cast<std::size_t>(rang) * longueur;
@@ -748,23 +739,23 @@ class VerificationPesees {
     const std::pair<int, int> place = partIdentite().place("NumNational");
     std::string numerosRangees, tampon, cle;
     std::vector<std::uint32_t> debuts;
-    std::vector<std::size_t> formes;
+    std::vector<std::size_t> empreintes;
     debuts.reserve(static_cast<std::size_t>(gardees) + 1);
-    formes.reserve(static_cast<std::size_t>(gardees));
+    empreintes.reserve(static_cast<std::size_t>(gardees));
     debuts.push_back(0);
     for (int r = 0; r < gardees; ++r) {
       faireCle(cle, ui::texteGarde(l.octetsDeRangee(r) + place.first, place.second, tampon), 0, Appariement::NumeroSeul);
       numerosRangees.append(cle);
       debuts.push_back(static_cast<std::uint32_t>(numerosRangees.size()));
-      formes.push_back(NumerosTextes::empreinte(cle));
+      empreintes.push_back(NumerosTextes::empreinte(cle));
     }
     lecture_.get();
     constexpr int kAvance = 8;
     for (int r = 0; r < gardees; ++r) {
-      if (r + kAvance < gardees) parNumero_.cles.preparer(formes[static_cast<std::size_t>(r + kAvance)]);
+      if (r + kAvance < gardees) parNumero_.cles.preparer(empreintes[static_cast<std::size_t>(r + kAvance)]);
       const auto rr = static_cast<std::size_t>(r);
       const int rang = parNumero_.cles.trouver(
-          std::string_view(numerosRangees).substr(debuts[rr], debuts[rr + 1] - debuts[rr]), formes[rr]);
+          std::string_view(numerosRangees).substr(debuts[rr], debuts[rr + 1] - debuts[rr]), empreintes[rr]);
       if ((rang >= 0 ? parNumero_.numeros[static_cast<std::size_t>(rang)] : 0) != l.numeroDeRangee(r, 1)) return false;
     }
     return true;
