@@ -103,7 +103,9 @@ class Recueil {
   }
   std::string_view valeur(std::uint32_t i) const { return valeurs_.texte(static_cast<int>(i)); }
   // The same values in the same order: an index means the same text in both.
-  bool memesValeurs(const Recueil& autre) const { return place_ == autre.place_ && valeurs_.memesTextes(autre.valeurs_); }
+  bool memesValeurs(const Recueil& autre) const {
+    return place_ == autre.place_ && valeurs_.memesTextes(autre.valeurs_);
+  }
   // Lays the field's bytes as stored into `octets` (at the field's place).
   void restituer(std::uint32_t i, char* octets) const {
     const std::string_view v = valeur(i);
@@ -293,14 +295,23 @@ std::size_t longueurPartPesee() { return static_cast<std::size_t>(octetsLigne())
 
 }  // namespace
 
-// The working storage of a list's reading, kept with the rows it made (TroupeauTenu::stockage): the
-// window's next load writes into memory already in use, not into fresh pages the system hands out
-// one by one.
+// Per weighing number (trimmed), the newest weighing not deleted: its record number, by the key's
+// rank. Read from the last record down, as the lists pair their weighings on the number alone.
+struct PeseesParNumero {
+  NumerosTextes cles;
+  std::vector<int> numeros;
+};
+
+// The working storage of the readings of a list: the weighings' table and parts, and the animals'
+// parts and keys of the load that made the rows, then the weighings' numbers of the checks of the
+// rows held.
 struct StockageTroupeau {
   std::vector<int> numeros, rangs, numerosPesees;
   std::vector<char> identites, partsPesees;
   std::vector<std::uint32_t> debutsCles;
   std::vector<std::size_t> empreintes;
+  NumerosTextes clesPesees;
+  PeseesParNumero parNumero;
 };
 
 // The weighings of a list, read by a thread of their own while the animals are read: per key
@@ -415,6 +426,7 @@ LignesTroupeau::~LignesTroupeau() {
 void LignesTroupeau::echangerStockage() {
   StockageTroupeau& s = *stockage_;
   numeros_.swap(s.numeros);
+  std::swap(pesees_->cles, s.clesPesees);
   identites_.swap(s.identites);
   empreintes_.swap(s.empreintes);
   debutsCles_.swap(s.debutsCles);
@@ -628,16 +640,10 @@ TroupeauTenu trierTroupeau(const std::vector<int>& numeros, int colonne, bool cr
 
 namespace {
 
-// Per weighing number (trimmed), the newest weighing not deleted: its record number, by the key's
-// rank. Read from the last record down, as the lists pair their weighings on the number alone.
-struct PeseesParNumero {
-  NumerosTextes cles;
-  std::vector<int> numeros;
-};
-
 void lireNumerosPesees(PeseesParNumero& p, int derniere) {
   const std::size_t pesees = static_cast<std::size_t>(std::max(0, std::min(derniere, kNumeroMax)));
   p.cles.recommencer(pesees);
+  p.numeros.clear();
   p.numeros.reserve(pesees);
   const Disposition<EnrViande>& numero = dispositionReduite<EnrViande>({"NumNational"});
   // As lirePesees: each key's place asked for kFile weighings before it is placed.
@@ -721,7 +727,8 @@ bool tenuesValables(const TroupeauTenu& tenu, const std::string& dateDuJour) {
 // numbers read by a thread of their own from the making of the check, meanwhile the caller works.
 class VerificationPesees {
  public:
-  explicit VerificationPesees(const TroupeauTenu& tenu) : tenu_(tenu) {
+  // The weighings' numbers read into the working storage the rows held keep.
+  explicit VerificationPesees(TroupeauTenu& tenu) : tenu_(tenu), parNumero_(stockage(tenu).parNumero) {
     if (tenu.appariement == Appariement::NumeroSeul) return;
     lecture_ = enFond(
         [this, derniere = dernierEnregistrement(compteurs::Viande)] { lireNumerosPesees(parNumero_, derniere); });
@@ -762,8 +769,12 @@ class VerificationPesees {
   }
 
  private:
+  static StockageTroupeau& stockage(TroupeauTenu& tenu) {
+    if (!tenu.stockage) tenu.stockage = std::make_shared<StockageTroupeau>();
+    return *tenu.stockage;
+  }
   const TroupeauTenu& tenu_;
-  PeseesParNumero parNumero_;
+  PeseesParNumero& parNumero_;
   std::future<void> lecture_;
 };
 
