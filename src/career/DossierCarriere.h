@@ -194,9 +194,4 @@ Historique lireHistorique(int numAnimal, std::string_view identifiant);
 void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                        const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir);
 
-// How parcourirDossiers shares its reading among threads: as the free cores allow (the default),
-// always, or never. The dossiers are the same in every case; tests run both ways.
-enum class PartageLecture { SelonLesCoeurs, Toujours, Jamais };
-void fixerPartageLecture(PartageLecture p);
-
 }  // namespace korvel::carriere

@@ -1,10 +1,8 @@
 #include "DossierCarriere.h"
 
-
 #include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <exception>
@@ -12,12 +10,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <system_error>
-#include <thread>
-
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 #include "Animaux.h"
 #include "ChampsBruts.h"
@@ -31,6 +23,7 @@
 #include "Octets.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
+#include "TacheDeFond.h"
 #include "Texte.h"
 
 #include "EcritureDossier.h"
@@ -223,27 +216,10 @@ class FichesTroupeau {
   std::string_view numeroNational_;
 };
 
-std::atomic<PartageLecture> partageLecture{PartageLecture::SelonLesCoeurs};
-
-// Whether the reading may be shared among threads now (unless a test forced the choice): when at least two of the cores the program
-// may run on are free (their count less the load of the last minute). Otherwise the threads would
-// wait for a core and for one another, and take longer than one thread alone.
-bool coeursLibres() {
-  if (const PartageLecture p = partageLecture.load(); p != PartageLecture::SelonLesCoeurs) return p == PartageLecture::Toujours;
-  double coeurs = std::thread::hardware_concurrency();
-#ifdef __linux__
-  cpu_set_t permis;
-  if (sched_getaffinity(0, sizeof permis, &permis) == 0) coeurs = CPU_COUNT(&permis);
-  double charge = 0;
-  if (getloadavg(&charge, 1) == 1) coeurs -= charge;
-#endif
-  return coeurs >= 2;
-}
-
 // The fiches of the animals, read by a thread of their own a little ahead of the dossiers written
 // from them: each in a place of a ring, filled again once the next fiche has been asked for. When
-// the reading is not shared (`partager` false), or where no thread can be started, each fiche is
-// read when it is asked for.
+// the reading is not shared (`partager` false), or where no thread is had, each fiche is read when
+// it is asked for.
 class FichesEnAvance {
  public:
   struct Place {
@@ -253,24 +229,22 @@ class FichesEnAvance {
 
   FichesEnAvance(int dernier, bool partager) : fiches_(dernier), dernier_(dernier) {
     if (!partager) return;
-    try {
-      fil_ = std::thread([this] { lireTout(); });
-    } catch (const std::system_error&) {
-    }
+    fil_ = enFond([this] { lireTout(); });
+    enFil_ = surUnFil(fil_);
   }
   ~FichesEnAvance() {
-    if (!fil_.joinable()) return;
+    if (!enFil_) return;
     arret_.store(true);
     rendus_.store(std::numeric_limits<int>::max());
     rendus_.notify_one();
-    fil_.join();
+    fil_.wait();
   }
   FichesEnAvance(const FichesEnAvance&) = delete;
   FichesEnAvance& operator=(const FichesEnAvance&) = delete;
 
   // The fiche of animal n, n going up from 1 by one; the fiche asked for before it is given back.
   const Place& place(int n) {
-    if (!fil_.joinable()) {
+    if (!enFil_) {
       lire(n);
       return places_[indice(n)];
     }
@@ -289,7 +263,7 @@ class FichesEnAvance {
   // The trimmed national number of animal n when it is already read (empty when not): the
   // look-ups by national number can be prepared a few animals ahead.
   std::string_view numeroLu(int n) const {
-    if (!fil_.joinable()) return rogneeVue(fiches_.numeroNationalLu(n));
+    if (!enFil_) return rogneeVue(fiches_.numeroNationalLu(n));
     if (!lue(n)) return {};
     return places_[indice(n)].numero;
   }
@@ -319,7 +293,7 @@ class FichesEnAvance {
   static constexpr int kPlaces = 128, kLot = 16;
   static std::size_t indice(int n) { return static_cast<std::size_t>(n % kPlaces); }
   // Whether the fiche of animal n is read by the thread and handed over.
-  bool lue(int n) const { return fil_.joinable() && n <= dernier_ && produits_.load(std::memory_order_acquire) >= n; }
+  bool lue(int n) const { return enFil_ && n <= dernier_ && produits_.load(std::memory_order_acquire) >= n; }
 
   void lire(int n) {
     Place& p = places_[indice(n)];
@@ -356,7 +330,8 @@ class FichesEnAvance {
   alignas(64) std::atomic<int> rendus_{0};    // the fiches given back: 1 to rendus_
   std::atomic<bool> arret_{false};
   std::exception_ptr erreur_;  // what stopped the reading, seen once produits_ says so
-  std::thread fil_;
+  std::future<void> fil_;
+  bool enFil_ = false;  // whether the fiches are read by a thread of their own
 };
 
 // The rows of the events of the whole file under the female's record number, without their lambs
@@ -466,18 +441,6 @@ PeseesTroupeau peseesTroupeau() {
   return p;
 }
 
-// `faire()` on a thread of its own, its result got from the future; done when `get` is called when
-// the reading is not shared, or where no thread can be started.
-template <class Faire>
-auto enParallele(bool partager, Faire faire) -> std::future<decltype(faire())> {
-  if (!partager) return std::async(std::launch::deferred, faire);
-  try {
-    return std::async(std::launch::async, faire);
-  } catch (const std::system_error&) {
-    return std::async(std::launch::deferred, faire);
-  }
-}
-
 }  // namespace
 
 // --- Reading the files ----------------------------------------------------------------------------
@@ -510,8 +473,6 @@ Historique lireHistorique(int numAnimal, std::string_view identifiant) {
   return h;
 }
 
-void fixerPartageLecture(PartageLecture p) { partageLecture.store(p); }
-
 void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                        const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {
   const int dernier = dernierAnimal();
@@ -519,9 +480,9 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
   // Where cores are free, the weighings and the interventions are read and written by threads of
   // their own while this one does the events, and the fiches by another; each only touches what it
   // makes.
-  const bool partager = coeursLibres();
-  auto pesees_ = enParallele(partager, peseesTroupeau);
-  auto sanitaire_ = enParallele(partager, interventionsTroupeau);
+  const bool partager = filPropre(Besoin::DeuxCoeursLibres);
+  auto pesees_ = enFond(peseesTroupeau, partager);
+  auto sanitaire_ = enFond(interventionsTroupeau, partager);
   FichesEnAvance fiches(dernier, partager);
   const LignesParCle reproduction = evenementsTroupeau();
   const LignesParCle sanitaire = sanitaire_.get();

@@ -17,7 +17,7 @@
 #include "ParcoursCompte.h"
 #include "Parametres.h"
 #include "Suppression.h"
-#include "TableCles.h"
+#include "NumerosTextes.h"
 #include "Texte.h"
 
 namespace korvel::croissance {
@@ -37,17 +37,19 @@ const Disposition<EnrViande>& dispositionFiltre() {
 
 FichierEnregistrements<EnrViande> fichierPesees() { return FichierEnregistrements<EnrViande>(chemins::Viande); }
 
+}  // namespace
+
 // The animals that have left, by trimmed national number: the exit records 1 to the count of the
 // animal records, the one with the highest number deciding for each number.
 class TableSortis {
  public:
   void remplir() {
     const int compte = lireCompteur(compteurs::Identites);
-    numeros_.reserver(static_cast<std::size_t>(std::max(0, compte)));
+    numeros_.recommencer(static_cast<std::size_t>(std::max(0, compte)));
     // Each number placed a few records after it is read, its place asked for meanwhile; in the
     // order of the file all the same.
     struct Attente {
-      TableCles::Forme forme{};
+      std::size_t empreinte = 0;
       std::string cle;
       bool parti = false;
     };
@@ -55,7 +57,7 @@ class TableSortis {
     std::array<Attente, kFile> file;
     std::size_t lus = 0, places = 0;
     const auto placer = [&](const Attente& a) {
-      const auto [rang, nouveau] = numeros_.inserer(a.cle, a.forme);
+      const auto [rang, nouveau] = numeros_.inserer(a.cle, a.empreinte);
       if (nouveau)
         sortis_.push_back(a.parti);
       else
@@ -70,46 +72,45 @@ class TableSortis {
           }
           rognerDans(s.NumNational, a.cle);
           a.parti = valeurNumerique(s.DateSortie) > 0;
-          a.forme = TableCles::former(a.cle);
-          numeros_.precharger(a.forme);
+          a.empreinte = NumerosTextes::empreinte(a.cle);
+          numeros_.preparer(a.empreinte);
           ++lus;
         }, dispositionReduite<EnrSortie>({"NumNational", "DateSortie"}));
     for (; places < lus; ++places) placer(file[places % kFile]);
   }
 
   // A trimmed number's key, its place asked for ahead of estSorti.
-  TableCles::Forme preparer(const std::string& numero) const {
-    const TableCles::Forme f = TableCles::former(numero);
-    numeros_.precharger(f);
+  std::size_t preparer(const std::string& numero) const {
+    const std::size_t f = NumerosTextes::empreinte(numero);
+    numeros_.preparer(f);
     return f;
   }
-  bool estSorti(const std::string& numero, const TableCles::Forme& f) const {
+  bool estSorti(const std::string& numero, std::size_t f) const {
     const int rang = numeros_.trouver(numero, f);
     return rang >= 0 && sortis_[static_cast<std::size_t>(rang)];
   }
 
  private:
-  TableCles numeros_;
+  NumerosTextes numeros_;
   std::vector<char> sortis_;
 };
 
-// The table of the animals gone, kept from one refresh to the next while the files it was read
-// from are as they were (LecturesGardees).
-const TableSortis& tableSortis() {
-  struct Tenue {
-    LecturesGardees lectures;
-    std::unique_ptr<TableSortis> table;
-  };
-  // Never destroyed: a table going at the thread's end would hand its places to the thread's
-  // store of places, which may already be gone then.
-  thread_local Tenue* const tenue = new Tenue;
-  if (!tenue->table || !tenue->lectures.inchangees()) {
+SortisTenus::SortisTenus() = default;
+SortisTenus::~SortisTenus() = default;
+
+namespace {
+
+// The table of the animals gone held by `tenus`, read again unless the files it was read from are
+// as they were.
+const TableSortis& tableSortis(SortisTenus& tenus) {
+  if (!tenus.table || !tenus.lectures.inchangees()) {
     auto t = std::make_unique<TableSortis>();
     LecturesGardees lectures;
     enNotant(lectures, [&] { t->remplir(); });
-    *tenue = {std::move(lectures), std::move(t)};
+    tenus.lectures = std::move(lectures);
+    tenus.table = std::move(t);
   }
-  return *tenue->table;
+  return *tenus.table;
 }
 
 // The key yyyymmdd of a stored date lies in the period, both ends included (a date of ten
@@ -272,27 +273,20 @@ void garderLigne(ui::LignesEnregistrements& lignes, int n, const char* slot) { p
 
 Periode periode(const std::string& du, const std::string& au) { return {cleDate(du), cleDate(au)}; }
 
-void parcourirRegistre(const Periode& p, bool sortis, const std::function<void(int, const EnrViande&)>& visiter) {
-  const auto& d = dispositionRegistre();
-  EnrViande v{};
-  parcourirRegistreOctets(p, sortis, [&](int n, const char* slot) {
-    d.decoder(slot, v);
-    visiter(n, static_cast<const EnrViande&>(v));
-  });
-}
-
-void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<void(int, const char*)>& visiter) {
+void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<void(int, const char*)>& visiter,
+                             SortisTenus* tenus) {
   const int dernier = dernierEnregistrement(compteurs::Viande);
   if (dernier < 1) return;
-  static const TableSortis* const aucun = new TableSortis;  // never destroyed, as above
-  const TableSortis& partis = sortis ? *aucun : tableSortis();
+  SortisTenus pourCettePasse;
+  static const TableSortis aucun;
+  const TableSortis& partis = sortis ? aucun : tableSortis(tenus ? *tenus : pourCettePasse);
   const auto& filtre = dispositionFiltre();
   // A weighing that passes the other tests waits in a ring, its record copied, while the place
   // of its number among the animals gone is asked for; it is visited a few weighings later, in
   // the order of the file all the same.
   struct Attente {
     int n = 0;
-    TableCles::Forme forme{};
+    std::size_t empreinte = 0;
     std::string numero;
     std::vector<char> slot;
   };
@@ -303,7 +297,7 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
     for (Attente& a : file) a.slot.assign(longueur, 0);
   std::size_t lues = 0, faites = 0;
   const auto visiterSiPresente = [&](const Attente& a) {
-    if (!partis.estSorti(a.numero, a.forme)) visiter(a.n, a.slot.data());
+    if (!partis.estSorti(a.numero, a.empreinte)) visiter(a.n, a.slot.data());
   };
   EnrViande v{};
   fichierPesees().parcourirOctets(dernier, [&](int n, const char* slot) {
@@ -324,7 +318,7 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
     }
     a.n = n;
     rognerDans(v.NumNational, a.numero);
-    a.forme = partis.preparer(a.numero);
+    a.empreinte = partis.preparer(a.numero);
     std::memcpy(a.slot.data(), slot, longueur);
     ++lues;
   });

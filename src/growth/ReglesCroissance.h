@@ -13,6 +13,7 @@
 
 #include "ColonneRegistre.h"
 #include "EnrViande.h"
+#include "Fichiers.h"
 #include "Impression.h"
 #include "LignesEnregistrements.h"
 
@@ -69,15 +70,26 @@ struct Periode {
 };
 Periode periode(const std::string& du, const std::string& au);
 
-// Visits, oldest record first, the weighings the register lists for the period and the "Sortis"
-// box: not deleted; with "Sortis" unticked, not of an animal that has left (the exit record with
-// the same trimmed national number that comes last among the animals' exit records carries a
-// date); an individual weight that is not 0 and differs from the birth weight as stored (the
-// record written when the animal was entered is not a weighing); a weighing date whose key lies in
-// the period, both ends included.
-void parcourirRegistre(const Periode& p, bool sortis, const std::function<void(int, const EnrViande&)>& visiter);
-// The same weighings as their record bytes (a weighing's slot in the file).
-void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<void(int, const char*)>& visiter);
+// The table of the animals gone that the register reads with "Sortis" unticked, kept by the
+// register from one refresh to the next while the files it was read from are as they were
+// (LecturesGardees); read again otherwise.
+class TableSortis;
+struct SortisTenus {
+  SortisTenus();
+  ~SortisTenus();
+  LecturesGardees lectures;
+  std::unique_ptr<TableSortis> table;
+};
+
+// Visits, oldest record first, as their record bytes (a weighing's slot in the file), the
+// weighings the register lists for the period and the "Sortis" box: not deleted; with "Sortis"
+// unticked, not of an animal that has left (the exit record with the same trimmed national number
+// that comes last among the animals' exit records carries a date; taken from `tenus` when given,
+// else read for this pass); an individual weight that is not 0 and differs from the birth weight
+// as stored (the record written when the animal was entered is not a weighing); a weighing date
+// whose key lies in the period, both ends included.
+void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<void(int, const char*)>& visiter,
+                             SortisTenus* tenus = nullptr);
 
 // Visits the weighings whose record numbers are listed (any order, each once), in the order of
 // the file, read in one pass. A number past the count or the file's end names nothing.

@@ -14,6 +14,7 @@
 #include "ParcoursCompte.h"
 #include "ReglesCroissance.h"
 #include "Suppression.h"
+#include "TacheDeFond.h"
 #include "Texte.h"
 #include "TriGrille.h"
 
@@ -98,21 +99,12 @@ class Recueil {
   std::uint32_t garder(const char* octets) {
     const char* champ = octets + place_.first;
     const std::size_t n = finSansBlancs(std::string_view(champ, static_cast<std::size_t>(place_.second)));
-    const std::string_view v(champ, n);
-    const auto [rang, nouvelle] = index_.inserer(v);
-    if (nouvelle) {
-      debuts_.push_back(static_cast<std::uint32_t>(valeurs_.size()));
-      valeurs_.append(v);
-    }
-    return static_cast<std::uint32_t>(rang);
+    return static_cast<std::uint32_t>(valeurs_.numero(std::string_view(champ, n)));
   }
-  std::string_view valeur(std::uint32_t i) const {
-    const std::size_t debut = debuts_[i], fin = i + 1 < debuts_.size() ? debuts_[i + 1] : valeurs_.size();
-    return std::string_view(valeurs_).substr(debut, fin - debut);
-  }
+  std::string_view valeur(std::uint32_t i) const { return valeurs_.texte(static_cast<int>(i)); }
   // The same values in the same order: an index means the same text in both.
   bool memesValeurs(const Recueil& autre) const {
-    return place_ == autre.place_ && debuts_ == autre.debuts_ && valeurs_ == autre.valeurs_;
+    return place_ == autre.place_ && valeurs_.memesTextes(autre.valeurs_);
   }
   // Lays the field's bytes as stored into `octets` (at the field's place).
   void restituer(std::uint32_t i, char* octets) const {
@@ -129,9 +121,7 @@ class Recueil {
 
  private:
   std::pair<int, int> place_;
-  TableCles index_;
-  std::string valeurs_;
-  std::vector<std::uint32_t> debuts_;
+  NumerosTextes valeurs_;
 };
 
 // The collections of one list: category and lot (in textesIdentite's layout), aptitude and
@@ -145,21 +135,16 @@ struct Recueils {
 namespace {
 
 // The age today of the birth dates met, made once per distinct date while a list is measured
-// (most animals share their birth date with others): a small table of the last dates met.
+// (most animals share their birth date with others), with the width of its text.
 class AgesParDate {
  public:
-  explicit AgesParDate(std::string aujourdhui) : aujourdhui_(std::move(aujourdhui)), entrees_(kEntrees) {}
-  std::string_view age(std::string_view naissance) {
-    if (naissance.size() > kCle) {
-      horsTable_ = ageAnimal(naissance, aujourdhui_);
-      return horsTable_;
-    }
-    return entree(naissance).age;
-  }
+  explicit AgesParDate(std::string aujourdhui) : aujourdhui_(std::move(aujourdhui)) {}
   // The width of that age's text, kept with it while the measures are those of one pass.
   qreal largeur(std::string_view naissance, const ui::MesureTextes& m) {
-    if (naissance.size() > kCle || m.serie == 0) return ui::largeurTexte(age(naissance), m);
-    Entree& e = entree(naissance);
+    const auto [k, nouvelle] = dates_.inserer(naissance);
+    if (nouvelle) entrees_.push_back({ageAnimal(naissance, aujourdhui_)});
+    Entree& e = entrees_[static_cast<std::size_t>(k)];
+    if (m.serie == 0) return ui::largeurTexte(e.age, m);
     if (e.serie != m.serie) {
       e.largeur = ui::largeurTexte(e.age, m);
       e.serie = m.serie;
@@ -168,29 +153,14 @@ class AgesParDate {
   }
 
  private:
-  static constexpr std::size_t kCle = 16, kEntrees = 1024;
   struct Entree {
-    char cle[kCle];
-    std::uint8_t longueur = 0;  // 1 + the date's length, 0 for an empty place
     std::string age;
     std::uint64_t serie = 0;  // the measures `largeur` was taken with (0: none)
     qreal largeur = 0;
   };
-  Entree& entree(std::string_view naissance) {
-    std::uint64_t h = naissance.size();
-    for (const char c : naissance) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-    Entree& e = entrees_[(h ^ (h >> 29)) & (kEntrees - 1)];
-    if (e.longueur != naissance.size() + 1 || std::memcmp(e.cle, naissance.data(), naissance.size()) != 0) {
-      std::memcpy(e.cle, naissance.data(), naissance.size());
-      e.longueur = static_cast<std::uint8_t>(naissance.size() + 1);
-      e.age = ageAnimal(naissance, aujourdhui_);
-      e.serie = 0;
-    }
-    return e;
-  }
   std::string aujourdhui_;
+  NumerosTextes dates_;  // the dates met, numbered as their entries
   std::vector<Entree> entrees_;
-  std::string horsTable_;
 };
 
 // Writes the indexes of the shared texts of an identity record (`slot`) into the row.
@@ -318,28 +288,6 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionTroupeau(std::string dat
 
 namespace {
 
-// The working storage of the lists gone, for the next ones of the thread (a list filled again finds
-// its pages already in use, not fresh ones the system hands out page by page).
-template <class T>
-std::vector<std::vector<T>>& stockagesLibres() {
-  thread_local std::vector<std::vector<T>> libres;
-  return libres;
-}
-template <class T>
-void prendreStockage(std::vector<T>& v) {
-  auto& libres = stockagesLibres<T>();
-  if (libres.empty()) return;
-  v = std::move(libres.back());
-  libres.pop_back();
-  v.clear();
-}
-template <class T>
-void rendreStockage(std::vector<T>& v) {
-  constexpr std::size_t kGardes = 4, kOctetsMin = 16384;
-  auto& libres = stockagesLibres<T>();
-  if (v.capacity() * sizeof(T) >= kOctetsMin && libres.size() < kGardes) libres.push_back(std::move(v));
-}
-
 // The weighing's part of a row: its figures, then the indexes of its shared texts; the identity's
 // part is what comes before.
 std::size_t debutPartPesee() { return static_cast<std::size_t>(partPesee().fin() - partPesee().longueur()); }
@@ -347,12 +295,31 @@ std::size_t longueurPartPesee() { return static_cast<std::size_t>(octetsLigne())
 
 }  // namespace
 
+// Per weighing number (trimmed), the newest weighing not deleted: its record number, by the key's
+// rank. Read from the last record down, as the lists pair their weighings on the number alone.
+struct PeseesParNumero {
+  NumerosTextes cles;
+  std::vector<int> numeros;
+};
+
+// The working storage of the readings of a list: the weighings' table and parts, and the animals'
+// parts and keys of the load that made the rows, then the weighings' numbers of the checks of the
+// rows held.
+struct StockageTroupeau {
+  std::vector<int> numeros, rangs, numerosPesees;
+  std::vector<char> identites, partsPesees;
+  std::vector<std::uint32_t> debutsCles;
+  std::vector<std::size_t> empreintes;
+  NumerosTextes clesPesees;
+  PeseesParNumero parNumero;
+};
+
 // The weighings of a list, read by a thread of their own while the animals are read: per key
 // (the first weighing met from the last record down, the newest), its rank in `cles`, the record
 // number and the weighing part of a row.
 struct LignesTroupeau::Pesees {
   LecturesGardees lectures;  // of the thread that reads them
-  TableCles cles;
+  NumerosTextes cles;
   std::vector<int> numeros;
   std::vector<char> parts;
 };
@@ -368,7 +335,7 @@ void lirePesees(LignesTroupeau::Pesees& p, Recueil& aptitudes, Recueil& observat
   const std::size_t debut = debutPartPesee(), longueur = longueurPartPesee();
   struct Attente {
     int n = 0;
-    TableCles::Forme forme{};
+    std::size_t empreinte = 0;
     std::string cle;
     std::vector<char> octets;  // a row's bytes, the weighing's part filled
     std::vector<char> textes;  // the weighing's shared texts (textesPesee)
@@ -380,7 +347,7 @@ void lirePesees(LignesTroupeau::Pesees& p, Recueil& aptitudes, Recueil& observat
     a.textes.assign(static_cast<std::size_t>(textesPesee().longueur()), ' ');
   }
   const auto placer = [&](Attente& a) {
-    if (!p.cles.inserer(a.cle, a.forme).second) return;
+    if (!p.cles.inserer(a.cle, a.empreinte).second) return;
     Recueil* textes[kIndicesPesee] = {&aptitudes, &observations};
     for (int k = 0; k < kIndicesPesee; ++k) {
       const std::uint32_t i = textes[k]->garder(a.textes.data());
@@ -399,8 +366,8 @@ void lirePesees(LignesTroupeau::Pesees& p, Recueil& aptitudes, Recueil& observat
     if (lues >= kFile) placer(a);
     a.n = n;
     faireCle(a.cle, v.NumNational, v.Bande, appariement);
-    a.forme = TableCles::former(a.cle);
-    p.cles.precharger(a.forme);
+    a.empreinte = NumerosTextes::empreinte(a.cle);
+    p.cles.preparer(a.empreinte);
     partPesee().copier(slot, a.octets.data());
     textesPesee().copier(slot, a.textes.data());
     ++lues;
@@ -428,47 +395,51 @@ LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
   } else {
     lignes_ = std::make_shared<ui::LignesEnregistrements>(descriptionTroupeau(std::move(dateDuJour), recueils_));
   }
-  prendreStockage(numeros_);
-  prendreStockage(identites_);
-  prendreStockage(formes_);
-  prendreStockage(debutsCles_);
-  prendreStockage(rangs_);
-  prendreStockage(pesees_->numeros);
-  prendreStockage(pesees_->parts);
+  stockage_ = avant && avant->stockage ? avant->stockage : std::make_shared<StockageTroupeau>();
+  echangerStockage();
+  for (std::vector<int>* v : {&numeros_, &rangs_, &pesees_->numeros}) v->clear();
+  identites_.clear();
+  pesees_->parts.clear();
+  debutsCles_.clear();
+  empreintes_.clear();
   // The weighings read meanwhile, everything they use made ready here: the table sized for every
   // weighing (it does not grow there), the record's layouts.
   const int derniere = dernierEnregistrement(compteurs::Viande);
   const std::size_t pesees = static_cast<std::size_t>(std::max(0, std::min(derniere, kNumeroMax)));
-  pesees_->cles.reserver(pesees);
+  pesees_->cles.recommencer(pesees);
   pesees_->numeros.reserve(pesees);
   pesees_->parts.reserve(pesees * longueurPartPesee());
   const Disposition<EnrViande>& cle = dispositionClePesee();
   Recueil& aptitudes = recueils_->champs[kIndicesIdentite];
   Recueil& observations = recueils_->champs[kIndicesIdentite + 1];
-  lecture_ = std::async(std::launch::async, [p = pesees_.get(), &aptitudes, &observations, a = appariement_, derniere, &cle] {
+  lecture_ = enFond([p = pesees_.get(), &aptitudes, &observations, a = appariement_, derniere, &cle] {
     NoterLectures noter(p->lectures);
     lirePesees(*p, aptitudes, observations, a, derniere, cle);
   });
 }
 
 LignesTroupeau::~LignesTroupeau() {
-  if (lecture_.valid()) lecture_.wait();
-  rendreStockage(numeros_);
-  rendreStockage(identites_);
-  rendreStockage(formes_);
-  rendreStockage(debutsCles_);
-  rendreStockage(rangs_);
-  if (pesees_) {
-    rendreStockage(pesees_->numeros);
-    rendreStockage(pesees_->parts);
-  }
+  attendreFin(lecture_);
+  if (stockage_ && pesees_) echangerStockage();
+}
+
+void LignesTroupeau::echangerStockage() {
+  StockageTroupeau& s = *stockage_;
+  numeros_.swap(s.numeros);
+  std::swap(pesees_->cles, s.clesPesees);
+  identites_.swap(s.identites);
+  empreintes_.swap(s.empreintes);
+  debutsCles_.swap(s.debutsCles);
+  rangs_.swap(s.rangs);
+  pesees_->numeros.swap(s.numerosPesees);
+  pesees_->parts.swap(s.partsPesees);
 }
 
 void LignesTroupeau::reserver(std::size_t animaux) {
   lignes_->reserver(animaux);
   numeros_.reserve(animaux);
   identites_.reserve(animaux * debutPartPesee());
-  formes_.reserve(animaux);
+  empreintes_.reserve(animaux);
   debutsCles_.reserve(animaux + 1);
   rangs_.reserve(animaux);
 }
@@ -486,7 +457,7 @@ void LignesTroupeau::ajouter(int n, const EnrIdentite& i, const char* slot) {
   faireCle(cle_, i.NumNational, i.Bande, appariement_);
   clesAnimaux_.append(cle_);
   debutsCles_.push_back(static_cast<std::uint32_t>(clesAnimaux_.size()));
-  formes_.push_back(TableCles::former(cle_));
+  empreintes_.push_back(NumerosTextes::empreinte(cle_));
 }
 
 void LignesTroupeau::completer() {
@@ -517,11 +488,11 @@ void LignesTroupeau::completer() {
   };
   const bool pesees = !p.cles.vide();
   for (int r = 0; r < animaux + kPose; ++r) {
-    if (pesees && r < animaux) p.cles.precharger(formes_[static_cast<std::size_t>(r)]);
+    if (pesees && r < animaux) p.cles.preparer(empreintes_[static_cast<std::size_t>(r)]);
     const int c = r - kCherche;
     if (pesees && c >= 0 && c < animaux) {
       const auto cc = static_cast<std::size_t>(c);
-      const int rang = p.cles.trouver(cle(c), formes_[cc]);
+      const int rang = p.cles.trouver(cle(c), empreintes_[cc]);
       rangs_[cc] = rang;
       if (rang >= 0) {
         const char* o = p.parts.data() + static_cast<std::size_t>(rang) * longueur;
@@ -661,8 +632,7 @@ TroupeauTenu trierTroupeau(const std::vector<int>& numeros, int colonne, bool cr
       parLigne.emplace_back(cles[rr], r);
   }
   // The order made by a thread of its own while the rows are laid.
-  std::future<std::vector<int>> ordre =
-      std::async(std::launch::async, [&parLigne, croissant] { return ui::ordreDeTri(parLigne, croissant); });
+  std::future<std::vector<int>> ordre = enFond([&parLigne, croissant] { return ui::ordreDeTri(parLigne, croissant); });
   l.completer();
   l.source()->ordonner(ordre.get());
   return l.tenu();
@@ -670,28 +640,22 @@ TroupeauTenu trierTroupeau(const std::vector<int>& numeros, int colonne, bool cr
 
 namespace {
 
-// Per weighing number (trimmed), the newest weighing not deleted: its record number, by the key's
-// rank. Read from the last record down, as the lists pair their weighings on the number alone.
-struct PeseesParNumero {
-  TableCles cles;
-  std::vector<int> numeros;
-};
-
 void lireNumerosPesees(PeseesParNumero& p, int derniere) {
   const std::size_t pesees = static_cast<std::size_t>(std::max(0, std::min(derniere, kNumeroMax)));
-  p.cles.reserver(pesees);
+  p.cles.recommencer(pesees);
+  p.numeros.clear();
   p.numeros.reserve(pesees);
   const Disposition<EnrViande>& numero = dispositionReduite<EnrViande>({"NumNational"});
   // As lirePesees: each key's place asked for kFile weighings before it is placed.
   struct Attente {
     int n = 0;
     std::string cle;
-    TableCles::Forme forme{};
+    std::size_t empreinte = 0;
   };
   constexpr std::size_t kFile = 16;
   std::array<Attente, kFile> file;
   const auto placer = [&](const Attente& a) {
-    if (p.cles.inserer(a.cle, a.forme).second) p.numeros.push_back(a.n);
+    if (p.cles.inserer(a.cle, a.empreinte).second) p.numeros.push_back(a.n);
   };
   std::size_t lues = 0;
   EnrViande v{};
@@ -702,8 +666,8 @@ void lireNumerosPesees(PeseesParNumero& p, int derniere) {
     if (lues >= kFile) placer(a);
     a.n = n;
     faireCle(a.cle, v.NumNational, 0, Appariement::NumeroSeul);
-    a.forme = TableCles::former(a.cle);
-    p.cles.precharger(a.forme);
+    a.empreinte = NumerosTextes::empreinte(a.cle);
+    p.cles.preparer(a.empreinte);
     ++lues;
     return true;
   });
@@ -763,17 +727,15 @@ bool tenuesValables(const TroupeauTenu& tenu, const std::string& dateDuJour) {
 // numbers read by a thread of their own from the making of the check, meanwhile the caller works.
 class VerificationPesees {
  public:
-  explicit VerificationPesees(const TroupeauTenu& tenu) : tenu_(tenu) {
+  // The weighings' numbers read into the working storage the rows held keep.
+  explicit VerificationPesees(TroupeauTenu& tenu) : tenu_(tenu), parNumero_(stockage(tenu).parNumero) {
     if (tenu.appariement == Appariement::NumeroSeul) return;
-    lecture_ = std::async(std::launch::async, [this, derniere = dernierEnregistrement(compteurs::Viande)] {
-      lireNumerosPesees(parNumero_, derniere);
-    });
+    lecture_ = enFond(
+        [this, derniere = dernierEnregistrement(compteurs::Viande)] { lireNumerosPesees(parNumero_, derniere); });
   }
   VerificationPesees(const VerificationPesees&) = delete;
   VerificationPesees& operator=(const VerificationPesees&) = delete;
-  ~VerificationPesees() {
-    if (lecture_.valid()) lecture_.wait();
-  }
+  ~VerificationPesees() { attendreFin(lecture_); }
 
   bool confirmer() {
     if (!lecture_.valid()) return true;
@@ -784,31 +746,35 @@ class VerificationPesees {
     const std::pair<int, int> place = partIdentite().place("NumNational");
     std::string numerosRangees, tampon, cle;
     std::vector<std::uint32_t> debuts;
-    std::vector<TableCles::Forme> formes;
+    std::vector<std::size_t> empreintes;
     debuts.reserve(static_cast<std::size_t>(gardees) + 1);
-    formes.reserve(static_cast<std::size_t>(gardees));
+    empreintes.reserve(static_cast<std::size_t>(gardees));
     debuts.push_back(0);
     for (int r = 0; r < gardees; ++r) {
       faireCle(cle, ui::texteGarde(l.octetsDeRangee(r) + place.first, place.second, tampon), 0, Appariement::NumeroSeul);
       numerosRangees.append(cle);
       debuts.push_back(static_cast<std::uint32_t>(numerosRangees.size()));
-      formes.push_back(TableCles::former(cle));
+      empreintes.push_back(NumerosTextes::empreinte(cle));
     }
     lecture_.get();
     constexpr int kAvance = 8;
     for (int r = 0; r < gardees; ++r) {
-      if (r + kAvance < gardees) parNumero_.cles.precharger(formes[static_cast<std::size_t>(r + kAvance)]);
+      if (r + kAvance < gardees) parNumero_.cles.preparer(empreintes[static_cast<std::size_t>(r + kAvance)]);
       const auto rr = static_cast<std::size_t>(r);
       const int rang = parNumero_.cles.trouver(
-          std::string_view(numerosRangees).substr(debuts[rr], debuts[rr + 1] - debuts[rr]), formes[rr]);
+          std::string_view(numerosRangees).substr(debuts[rr], debuts[rr + 1] - debuts[rr]), empreintes[rr]);
       if ((rang >= 0 ? parNumero_.numeros[static_cast<std::size_t>(rang)] : 0) != l.numeroDeRangee(r, 1)) return false;
     }
     return true;
   }
 
  private:
+  static StockageTroupeau& stockage(TroupeauTenu& tenu) {
+    if (!tenu.stockage) tenu.stockage = std::make_shared<StockageTroupeau>();
+    return *tenu.stockage;
+  }
   const TroupeauTenu& tenu_;
-  PeseesParNumero parNumero_;
+  PeseesParNumero& parNumero_;
   std::future<void> lecture_;
 };
 

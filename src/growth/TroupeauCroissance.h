@@ -16,7 +16,7 @@
 #include "EnrIdentite.h"
 #include "Fichiers.h"
 #include "ReglesCroissance.h"
-#include "TableCles.h"
+#include "NumerosTextes.h"
 #include "Troupeau.h"
 
 namespace korvel::croissance {
@@ -40,6 +40,7 @@ struct Recueils;
 
 // The rows a list shows, held with how they were made: the pairing of their weighings and the
 // marks of the files taken before these were read.
+struct StockageTroupeau;
 struct TroupeauTenu {
   std::shared_ptr<ui::LignesEnregistrements> lignes;
   std::shared_ptr<const Recueils> recueils;  // the long texts the rows share
@@ -48,6 +49,8 @@ struct TroupeauTenu {
   // Rows of a load of every animal not deleted (herd option 0 or less, "Sortis" ticked), the first
   // read first, whatever their order now.
   bool troupeauEntier = false;
+  // The working storage of the reading that made the rows, for the window's next load to write into.
+  std::shared_ptr<StockageTroupeau> stockage;
 };
 
 // The rows of a pick list, built animal after animal: column 0 the record number, 1 the trimmed
@@ -75,13 +78,15 @@ class LignesTroupeau {
   // none to measure the rows only when the grid asks.
   // `avant`: rows of an earlier list of the window, kept meanwhile: when they show the same long
   // texts on the same day, the rows laid as they were there keep the widths measured there
-  // (LignesEnregistrements::reprendreLargeurs) instead of being measured as they are laid.
+  // (LignesEnregistrements::reprendreLargeurs) instead of being measured as they are laid; and the
+  // reading writes into the working storage they keep (TroupeauTenu::stockage).
   LignesTroupeau(Appariement appariement, std::string dateDuJour,
                  std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
                  std::function<qreal(char16_t)> avance = {}, const TroupeauTenu* avant = nullptr);
   LignesTroupeau(LignesTroupeau&&) noexcept = default;
   LignesTroupeau& operator=(LignesTroupeau&&) = delete;
-  // Its working storage kept for the next list of the thread.
+  // Its working storage given back to the storage it was taken from (that of `avant`, else its own),
+  // which the rows held keep (TroupeauTenu::stockage).
   ~LignesTroupeau();
 
   // Room for that many animals.
@@ -102,7 +107,7 @@ class LignesTroupeau {
   // The rows, for the grid.
   const std::shared_ptr<ui::LignesEnregistrements>& source() const { return lignes_; }
   // The rows held with how they were made (the files read, once completer() is done).
-  TroupeauTenu tenu() const { return {lignes_, recueils_, appariement_, marques_, troupeauEntier_}; }
+  TroupeauTenu tenu() const { return {lignes_, recueils_, appariement_, marques_, troupeauEntier_, stockage_}; }
   // Notes the rows as those of every animal not deleted (TroupeauTenu::troupeauEntier).
   void marquerTroupeauEntier(bool entier) { troupeauEntier_ = entier; }
 
@@ -121,14 +126,17 @@ class LignesTroupeau {
   std::shared_ptr<Recueils> recueils_;  // the long texts the rows share, each kept once
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
   // Per animal added: its record number, the identity part of its row, its weighing key (its bytes
-  // in clesAnimaux_ from debutsCles_[k] to debutsCles_[k + 1], its form), the rank of its key
+  // in clesAnimaux_ from debutsCles_[k] to debutsCles_[k + 1], its fingerprint), the rank of its key
   // among the weighings' (-1: none).
   std::vector<int> numeros_;
   std::vector<char> identites_;
   std::string clesAnimaux_, cle_;
   std::vector<std::uint32_t> debutsCles_;
-  std::vector<TableCles::Forme> formes_;
+  std::vector<std::size_t> empreintes_;
   std::vector<int> rangs_;
+  // Where the vectors above and the weighings' come from and go back to.
+  std::shared_ptr<StockageTroupeau> stockage_;
+  void echangerStockage();
   // The weighings, read by a thread of their own from the list's making until completer().
   std::unique_ptr<Pesees> pesees_;
   std::future<void> lecture_;

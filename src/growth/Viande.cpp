@@ -177,10 +177,13 @@ void Viande::RemplirRegistreCroissance() {
   const auto pesees = static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Viande)));
   lignes->reserver(pesees);
   numeros.reserve(pesees);
-  parcourirRegistreOctets(p, partage::FiltreTroupeau[1] != 0, [&](int n, const char* slot) {
-    garderLigne(*lignes, n, slot);
-    numeros.push_back(n);
-  });
+  parcourirRegistreOctets(
+      p, partage::FiltreTroupeau[1] != 0,
+      [&](int n, const char* slot) {
+        garderLigne(*lignes, n, slot);
+        numeros.push_back(n);
+      },
+      &partis_);
   // Newest record first.
   lignes->inverser();
   std::reverse(numeros.begin(), numeros.end());

@@ -139,6 +139,8 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionCarnet() {
   return d;
 }
 
+}  // namespace
+
 // A prescription line as the listing compares it, read once whatever the number of interventions
 // that list it; its bytes kept apart, and its texts end to end with those of the other lines (no
 // string of its own).
@@ -158,6 +160,8 @@ struct LigneOrdo {
     return textes.substr(d, longueurs[static_cast<std::size_t>(i)]);
   }
 };
+
+namespace {
 
 // A line listed under an intervention is remembered by its medicine, its end as its column shows it
 // (blanks included) and its quantity; a line is looked for with its end trimmed.
@@ -221,9 +225,21 @@ std::string dateDeVente(std::string_view base, std::string_view remanence) {
 
 Carnet::Carnet() : lignes(std::make_shared<ui::LignesEnregistrements>(descriptionCarnet())) {}
 
-Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEnAlternance* jeux) {
+struct LectureCarnet::Stockage {
+  std::vector<char> octetsInterventions, octetsLignes;
+  std::vector<LigneOrdo> lignes;
+  std::string textesLignes;
+};
+LectureCarnet::LectureCarnet() : stockage(std::make_unique<Stockage>()) {}
+LectureCarnet::~LectureCarnet() = default;
+
+Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarnet* lecture) {
   Carnet carnet;
-  if (jeux) carnet.lignes = jeux->prendre(descriptionCarnet());
+  if (lecture) carnet.lignes = lecture->jeux.prendre(descriptionCarnet());
+  // The bytes kept of the interventions and of the lines, and the lines: the reading's storage
+  // when it is given, so that a listing writes into memory already in use.
+  LectureCarnet::Stockage seul;
+  LectureCarnet::Stockage& stockage = lecture ? *lecture->stockage : seul;
 
   // The interventions of the period, in record order, with the bytes of their fields; the
   // prescription numbers they name, each with the last line recorded under it (-1 until one is read).
@@ -232,9 +248,7 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEn
     int ordonnance = 0;  // its prescription number's place, the chain of the lines of that number
   };
   std::vector<Intervention> interventions;
-  // The bytes kept of the interventions and of the lines: storage kept from one listing to the next,
-  // so that a listing writes into memory already in use.
-  thread_local std::vector<char> octetsInterventions, octetsLignes;
+  std::vector<char>&octetsInterventions = stockage.octetsInterventions, &octetsLignes = stockage.octetsLignes;
   octetsInterventions.clear();
   octetsLignes.clear();
   const auto longueurIntervention = static_cast<std::size_t>(partIntervention().fin());
@@ -289,8 +303,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEn
 
   // The live lines of those numbers, read once: each joins the chain of its number, which is walked
   // from the last recorded line down.
-  thread_local std::vector<LigneOrdo> lignes;
-  thread_local std::string textesLignes;
+  std::vector<LigneOrdo>& lignes = stockage.lignes;
+  std::string& textesLignes = stockage.textesLignes;
   lignes.clear();
   textesLignes.clear();
   const auto debutLigne = static_cast<std::size_t>(partIntervention().fin());

@@ -59,7 +59,20 @@ struct Carnet {
 // its medicine, end of treatment and quantity are all blank, or repeat those of a line already
 // listed under it (the medicine and quantity trimmed, the end compared with the text its column
 // shows, blanks included), however many lines there are.
-// The rows are taken from `jeux` when given (a window listing again reuses its storage).
-Carnet lireCarnet(const std::string& debut, const std::string& fin, ui::LignesEnAlternance* jeux = nullptr);
+// The rows and the listing's working storage are taken from `lecture` when given (a window listing
+// again reuses its storage).
+struct LectureCarnet;
+Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarnet* lecture = nullptr);
+
+// The reading of the booklet a window keeps from one listing to the next: the rows' storage, used
+// in turn, and the bytes of the interventions and of the lines a listing gathers, written again into
+// memory already in use.
+struct LectureCarnet {
+  LectureCarnet();
+  ~LectureCarnet();
+  ui::LignesEnAlternance jeux;
+  struct Stockage;
+  std::unique_ptr<Stockage> stockage;
+};
 
 }  // namespace korvel::sanitaire

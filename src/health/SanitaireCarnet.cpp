@@ -132,7 +132,7 @@ void Sanitaire_Carnet::prendreCles() {
 
 void Sanitaire_Carnet::Recharge() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  Carnet carnet = lireCarnet(cleDebut_, cleFin_, &jeux_);
+  Carnet carnet = lireCarnet(cleDebut_, cleFin_, &lecture_);
   // The rows unchanged since the last listing keep the widths measured then.
   if (lignes_) carnet.lignes->reprendreLargeurs(*lignes_);
   lignes_ = carnet.lignes;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "FenetresTypes.h"
+#include "CarnetSanitaire.h"
 #include "LignesEnregistrements.h"
 
 class QLabel;
@@ -58,7 +59,7 @@ class Sanitaire_Carnet : public ui::Feuille {
   std::string cleDebut_, cleFin_;
   // The rows listed last, and the storage of the listings.
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
-  ui::LignesEnAlternance jeux_;
+  LectureCarnet lecture_;  // the booklet's reading, its storage kept from one listing to the next
 };
 
 }  // namespace korvel::sanitaire

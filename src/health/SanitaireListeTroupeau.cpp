@@ -205,10 +205,11 @@ void Sanitaire_ListeTroupeau::TrierGrille(bool croissant) {
   std::vector<std::pair<int, std::string>> lues;
   if (lignes_ && g.modele().source() == lignes_.get()) {
     // The rows come untouched from the rows held: the keys from their texts, no cell of the grid made.
+    ClesTriLignes cles;
     for (int i = 0; i < lignes_->lignes(); ++i) {
       const int n = lignes_->numero(i);
       if (n < 1 || n > kNumeroMax) continue;
-      lues.emplace_back(n, cleTriLigne(*lignes_, i, colonne));
+      lues.emplace_back(n, cles.cle(*lignes_, i, colonne));
     }
   } else {
     for (int r = 1; r < g.lignes(); ++r) {

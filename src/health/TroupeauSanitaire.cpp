@@ -174,7 +174,7 @@ void LignesListe::completer() {
 
 void LignesListe::inverser() { lignes_->inverser(); }
 
-std::string cleTriLigne(const ui::LignesEnregistrements& lignes, int ligne, int colonne) {
+std::string ClesTriLignes::cle(const ui::LignesEnregistrements& lignes, int ligne, int colonne) {
   if (colonne < 0 || colonne >= kColonnesListe) return {};
   // A column that shows a text field trimmed: that field alone, from the row's bytes.
   std::pair<int, int> place{-1, 0};
@@ -191,20 +191,18 @@ std::string cleTriLigne(const ui::LignesEnregistrements& lignes, int ligne, int 
     default: break;
   }
   if (place.first >= 0) {
-    thread_local std::string texte;
     const bool intervention = place.first >= partAnimal().fin();
     if (intervention && lignes.numero(ligne, 1) == 0)
-      texte.clear();
+      texte_.clear();
     else
       depuisCp1252Dans(rognee(std::string_view(lignes.octets(ligne) + place.first, static_cast<std::size_t>(place.second))),
-                       texte);
-    return cleTriListe(texte, colonne);
+                       texte_);
+    return cleTriListe(texte_, colonne);
   }
   // The row's texts in UTF-8, as the grid would show them.
-  thread_local std::array<std::string, kColonnesListe> textes;
   const int numeros[2] = {lignes.numero(ligne, 0), lignes.numero(ligne, 1)};
-  lignes.description().ecrire(lignes.octets(ligne), numeros, textes.data());
-  return cleTriListe(textes[static_cast<std::size_t>(colonne)], colonne);
+  lignes.description().ecrire(lignes.octets(ligne), numeros, textes_.data());
+  return cleTriListe(textes_[static_cast<std::size_t>(colonne)], colonne);
 }
 
 LignesListe chargerListe(const ChoixTroupeau& choix) {

@@ -65,8 +65,16 @@ class LignesListe {
   std::vector<int> ligneDe_;  // per record number, its adding place + 1 (0: none)
 };
 
-// The key a row sorts by on `colonne`: cleTriListe of the text its cell shows.
-std::string cleTriLigne(const ui::LignesEnregistrements& lignes, int ligne, int colonne);
+// The keys rows sort by on `colonne`: cleTriListe of the text each one's cell shows, made in texts
+// kept from one row to the next.
+class ClesTriLignes {
+ public:
+  std::string cle(const ui::LignesEnregistrements& lignes, int ligne, int colonne);
+
+ private:
+  std::string texte_;
+  std::array<std::string, kColonnesListe> textes_;
+};
 
 // The full load: the animals of the herd choice (Troupeau.h) in record order, each with its last
 // intervention (rows still in record order: the window shows them the other way round).

@@ -105,7 +105,8 @@ void Mvts_Categ::construire() {
     std::uint64_t serie = 0;
   };
   auto connues = std::make_shared<LargeursTextes>();
-  d->mesurer = [comptes, connues](const char*, const int* numeros, const ui::MesureTextes& m, const qreal*, qreal* l) {
+  d->mesurer = [comptes, connues, numero = std::string()](const char*, const int* numeros, const ui::MesureTextes& m,
+                                                          const qreal*, qreal* l) mutable {
     const int i = numeros[0];
     const auto nombre = [&m](long n) { return n == 0 ? qreal(0) : ui::largeurNombre(n, m); };
     const auto texte = [&](int k) {
@@ -122,7 +123,6 @@ void Mvts_Categ::construire() {
     if (i >= 0) {
       const LotEffectifs& lot = comptes->lots[static_cast<std::size_t>(i)];
       l[0] = ui::largeurNombre(lot.numLot, m);
-      thread_local std::string numero;
       texteLotDans(lot.numLot, "", numero);
       numero.pop_back();
       l[1] = ui::largeurTexte(numero, m);

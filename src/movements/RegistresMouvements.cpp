@@ -413,14 +413,14 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
     const bool chiffres = std::all_of(distincts.begin(), distincts.end(), [](const std::string& t) {
       return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
     });
-    std::string clePrecedente, cleCourante;
+    std::string clePrecedente, cleCourante, secondaire;
     int r = -1;
     for (std::size_t i = 0; i < ordreNoms.size(); ++i) {
       if (chiffres) {
         ++r;
       } else {
         cleCourante.clear();
-        ajouterCleCollation(distincts[ordreNoms[i]], cleCourante);
+        ajouterCleCollation(distincts[ordreNoms[i]], cleCourante, secondaire);
         if (i == 0 || cleCourante != clePrecedente) ++r;
         clePrecedente.swap(cleCourante);
       }
@@ -700,7 +700,8 @@ class LignesSejours {
       l[1].pop_back();
       for (int k = kNom; k < kNumerosSejour; ++k) l[k] = textes->textes[static_cast<std::size_t>(n[k])];
     };
-    d->mesurer = [textes = textes_](const char*, const int* n, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+    d->mesurer = [textes = textes_, t = std::string()](const char*, const int* n, const ui::MesureTextes& m,
+                                                      const qreal* plusLarges, qreal* l) mutable {
       l[0] = ui::largeurNombre(n[kSejour], m);
       // With widths of a known series, each text and lot number is measured once.
       const bool memoire = m.serie != 0;
@@ -711,7 +712,6 @@ class LignesSejours {
       }
       const auto lot = static_cast<std::size_t>(n[kLot] + kDecalageLots);
       if (!memoire || lot >= kNombresLots || textes->largeursLots[lot] < 0) {
-        thread_local std::string t;
         texteLotDans(n[kLot], "", t);
         t.pop_back();
         l[1] = ui::largeurTexte(t, m);

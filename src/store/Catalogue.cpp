@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <system_error>
 
 #include "AjoutEnregistrement.h"
 #include "ChampsBruts.h"
@@ -14,6 +13,7 @@
 #include "Fichiers.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
+#include "TacheDeFond.h"
 #include "Texte.h"
 
 namespace korvel {
@@ -55,16 +55,12 @@ std::vector<MedicamentCatalogue> lireCatalogue() {
 
 void CatalogueEnAvance::commencer() {
   lectures_ = std::make_shared<LecturesGardees>();
-  try {
-    lecture_ = std::async(std::launch::async, [l = lectures_] { return enNotant(*l, lireCatalogueEnBloc); });
-  } catch (const std::system_error&) {
-    lecture_ = {};  // no thread to be had: prendre reads the files itself
-  }
+  lecture_ = enFond([l = lectures_] { return enNotant(*l, lireCatalogueEnBloc); });
 }
 
 CatalogueEnBloc CatalogueEnAvance::prendre() {
   if (!lecture_.valid()) return lireCatalogueEnBloc();
-  CatalogueEnBloc lu = lecture_.get();  // the thread is over either way
+  CatalogueEnBloc lu = lecture_.get();  // the reading is over either way
   return lectures_->inchangees() ? std::move(lu) : lireCatalogueEnBloc();
 }
 

@@ -94,10 +94,8 @@ struct TablePoidsAscii {
 
 }  // namespace
 
-void ajouterCleCollation(std::string_view texte, std::string& sortie) {
+void ajouterCleCollation(std::string_view texte, std::string& sortie, std::string& secondaire) {
   static const TablePoidsAscii ascii;
-  // The secondary weights wait in a buffer of their own, reused from one key to the next.
-  thread_local std::string secondaire;
   secondaire.clear();
   sortie.reserve(sortie.size() + 2 * texte.size() + 1);
   for (std::size_t i = 0; i < texte.size();) {
@@ -156,9 +154,9 @@ void ajouterCleCollation(std::string_view texte, std::string& sortie) {
 }
 
 std::string cleCollation(std::string_view texte) {
-  std::string cle;
+  std::string cle, secondaire;
   cle.reserve(2 * texte.size() + 1);
-  ajouterCleCollation(texte, cle);
+  ajouterCleCollation(texte, cle, secondaire);
   return cle;
 }
 
@@ -205,11 +203,12 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
   cles.reserve(total);
   std::vector<std::size_t> fins;
   fins.reserve(textes.size());
+  std::string secondaire;
   for (const auto& t : textes) {
     if (chiffres)
       cles.append(t);
     else
-      ajouterCleCollation(t, cles);
+      ajouterCleCollation(t, cles, secondaire);
     fins.push_back(cles.size());
   }
   std::vector<std::string_view> vues;

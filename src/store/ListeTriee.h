@@ -12,8 +12,9 @@ namespace korvel {
 
 // Sort key of a UTF-8 text: comparing two keys bytewise compares the texts as described above.
 std::string cleCollation(std::string_view texte);
-// The same key appended to `sortie`: many keys built into one buffer cost no allocation each.
-void ajouterCleCollation(std::string_view texte, std::string& sortie);
+// The same key appended to `sortie`: many keys built into one buffer cost no allocation each. The
+// secondary weights wait in `secondaire`, the caller's, used again from one key to the next.
+void ajouterCleCollation(std::string_view texte, std::string& sortie, std::string& secondaire);
 
 // <0, 0 or >0 as `a` sorts before, with or after `b`.
 int comparerTextes(std::string_view a, std::string_view b);

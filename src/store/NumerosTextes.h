@@ -1,14 +1,18 @@
 #pragma once
 // Distinct texts (their stored bytes) numbered 0, 1, 2 ... in the order they are first met, found
-// again without an allocation: the texts one after the other in one buffer (a look-up compares with
-// nearby bytes), an open-addressed table of their numbers, probed in turn, that doubles when half
-// full so that probes stay short. The lists that join their files on a text (a national number, a
-// place, a prescription number) and the grids that make each distinct text once use it.
+// again without an allocation: the texts one after the other in one buffer, an open-addressed table
+// of their numbers, probed in turn, that doubles when half full so that probes stay short. A place
+// of the table holds a short text itself (up to 24 bytes, the case of every national number with
+// its band): a look-up reads one place, most often one line of the processor's cache, and compares
+// a longer text with its bytes in the buffer. The lists that join their files on a text (a national
+// number, a place, a prescription number, a weighing's key) and the grids that make each distinct
+// text once use it.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace korvel {
@@ -25,22 +29,33 @@ class NumerosTextes {
     cases_.assign(n, Case{});
     textes_.clear();
     fins_.assign(1, 0);
+    fins_.reserve(prevus + 1);
   }
-  // The number of `t`, given it when it is new.
-  int numero(std::string_view t) {
-    const std::size_t h = empreinte(t);
-    Case& c = cases_[caseDe(t, h)];
-    if (c.numero >= 0) return c.numero;
-    c = {static_cast<std::uint32_t>(h), nombre()};
+  // The number of `t`, given it when it is new; `h` its fingerprint (empreinte), where made ahead.
+  int numero(std::string_view t) { return inserer(t, empreinte(t)).first; }
+  int numero(std::string_view t, std::size_t h) { return inserer(t, h).first; }
+  // The number of `t`, and whether it is new (numbered now).
+  std::pair<int, bool> inserer(std::string_view t) { return inserer(t, empreinte(t)); }
+  std::pair<int, bool> inserer(std::string_view t, std::size_t h) {
+    Case f = former(t, h);
+    Case& c = cases_[caseDe(t, f, h)];
+    if (c.rang != 0) return {static_cast<int>(c.rang) - 1, false};
+    f.rang = static_cast<std::uint32_t>(nombre()) + 1;
+    c = f;
     textes_.append(t);
     fins_.push_back(static_cast<std::uint32_t>(textes_.size()));
     if (2 * fins_.size() > cases_.size()) agrandir();
-    return nombre() - 1;
+    return {nombre() - 1, true};
   }
   // The number of `t`; -1 when it was never met.
-  int trouver(std::string_view t) const { return cases_[caseDe(t, empreinte(t))].numero; }
-  // Asks the processor to fetch the place where the look-up of `t` starts, ahead of the look-up.
-  void preparer(std::string_view t) const { __builtin_prefetch(&cases_[empreinte(t) & (cases_.size() - 1)]); }
+  int trouver(std::string_view t) const { return trouver(t, empreinte(t)); }
+  int trouver(std::string_view t, std::size_t h) const {
+    return static_cast<int>(cases_[caseDe(t, former(t, h), h)].rang) - 1;
+  }
+  // Asks the processor to fetch the place where the look-up of `t` starts, ahead of the look-up: a
+  // pass that looks texts up a few records after reading them finds their places in its cache.
+  void preparer(std::string_view t) const { preparer(empreinte(t)); }
+  void preparer(std::size_t h) const { __builtin_prefetch(&cases_[h & (cases_.size() - 1)]); }
   // How many distinct texts were met.
   int nombre() const { return static_cast<int>(fins_.size()) - 1; }
   bool vide() const { return fins_.size() == 1; }
@@ -49,13 +64,11 @@ class NumerosTextes {
     const auto i = static_cast<std::size_t>(k);
     return std::string_view(textes_).substr(fins_[i], fins_[i + 1] - fins_[i]);
   }
+  // The same texts with the same numbers.
+  bool memesTextes(const NumerosTextes& autre) const { return fins_ == autre.fins_ && textes_ == autre.textes_; }
 
- private:
-  struct Case {
-    std::uint32_t empreinte = 0;
-    int numero = -1;  // -1: a free place
-  };
-  // A hash of the text taken eight bytes at a time (the texts numbered are mostly 3 to 40 bytes long).
+  // A hash of the text taken eight bytes at a time (the texts numbered are mostly 3 to 40 bytes
+  // long): made once, it serves to fetch the text's place ahead, then for its look-up.
   static std::size_t empreinte(std::string_view s) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
     for (std::size_t i = 0; i + 8 <= s.size(); i += 8) {
@@ -76,25 +89,49 @@ class NumerosTextes {
     h ^= h >> 29;
     return static_cast<std::size_t>(h ^ (h >> 32));
   }
-  // The place of `t`, else the free place where it goes.
-  std::size_t caseDe(std::string_view t, std::size_t h) const {
-    const std::size_t masque = cases_.size() - 1;
-    const auto e = static_cast<std::uint32_t>(h);
-    std::size_t i = h & masque;
-    while (cases_[i].numero >= 0 && (cases_[i].empreinte != e || texte(cases_[i].numero) != t)) i = (i + 1) & masque;
-    return i;
+
+ private:
+  static constexpr std::size_t kCourt = 24;  // the longest text a place holds itself
+  struct Case {
+    // A short text's bytes, zero past its end; a longer text's fingerprint first.
+    std::uint64_t mots[3] = {0, 0, 0};
+    std::uint32_t rang = 0;  // 1 + the number of the text placed there, 0 for a free place
+    std::uint32_t longueur = 0;
+  };
+  static_assert(sizeof(Case) == 32);
+  // The place of text `t` of fingerprint `h` as the table would hold it.
+  static Case former(std::string_view t, std::size_t h) {
+    Case c;
+    c.longueur = static_cast<std::uint32_t>(t.size());
+    if (t.size() <= kCourt)
+      std::memcpy(c.mots, t.data(), t.size());
+    else
+      c.mots[0] = h;
+    return c;
   }
-  // Twice the places; a text's place comes from its kept fingerprint (the table never has more
-  // than 2^32 places), its text not hashed again.
-  void agrandir() {
-    std::vector<Case> anciennes(2 * cases_.size());
-    anciennes.swap(cases_);
+  // The place of `t` (formed as `f`), else the free place where it goes.
+  std::size_t caseDe(std::string_view t, const Case& f, std::size_t h) const {
     const std::size_t masque = cases_.size() - 1;
-    for (const Case& c : anciennes) {
-      if (c.numero < 0) continue;
-      std::size_t i = c.empreinte & masque;
-      while (cases_[i].numero >= 0) i = (i + 1) & masque;
-      cases_[i] = c;
+    for (std::size_t i = h & masque;; i = (i + 1) & masque) {
+      const Case& c = cases_[i];
+      if (c.rang == 0) return i;
+      if (c.longueur != f.longueur || c.mots[0] != f.mots[0]) continue;
+      const bool meme = f.longueur <= kCourt ? c.mots[1] == f.mots[1] && c.mots[2] == f.mots[2]
+                                             : texte(static_cast<int>(c.rang) - 1) == t;
+      if (meme) return i;
+    }
+  }
+  // Twice the places, every text placed again in the order of its number from its bytes.
+  void agrandir() {
+    cases_.assign(2 * cases_.size(), Case{});
+    const std::size_t masque = cases_.size() - 1;
+    for (int k = 0; k < nombre(); ++k) {
+      const std::string_view t = texte(k);
+      const std::size_t h = empreinte(t);
+      std::size_t i = h & masque;
+      while (cases_[i].rang != 0) i = (i + 1) & masque;
+      cases_[i] = former(t, h);
+      cases_[i].rang = static_cast<std::uint32_t>(k) + 1;
     }
   }
 

@@ -9,6 +9,7 @@
 #include "Ferme.h"
 #include "Chemins.h"
 #include "Initialisation.h"
+#include "TacheDeFond.h"
 #include "Texte.h"
 
 #include <algorithm>
@@ -543,11 +544,12 @@ TEST_F(LectureCarriere, ALargeFlockEveryDossierInTurnAndAStopHalfWay) {
   }
 
   struct Retour {
-    ~Retour() { fixerPartageLecture(PartageLecture::SelonLesCoeurs); }
+    Fils avant = fils();
+    ~Retour() { fixerFils(avant); }
   } retour;
-  for (const PartageLecture partage : {PartageLecture::Toujours, PartageLecture::Jamais}) {
-    SCOPED_TRACE(partage == PartageLecture::Toujours ? "threads" : "one thread");
-    fixerPartageLecture(partage);
+  for (const Fils partage : {Fils::Toujours, Fils::Jamais}) {
+    SCOPED_TRACE(partage == Fils::Toujours ? "threads" : "one thread");
+    fixerFils(partage);
     std::vector<int> vus;
     parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal& f, const Dossier* d) {
       vus.push_back(k);

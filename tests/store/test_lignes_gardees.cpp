@@ -146,10 +146,12 @@ TEST_F(LignesGardees, AFileAListReadChangedByAnyProgramMakesItReadAgain) {
     return cellules(*troupeau.lignes);
   };
   // The growth register: the animals gone, kept from one refresh to the next.
-  const auto registre = [] {
+  croissance::SortisTenus sortis;
+  const auto registre = [&sortis] {
     std::string s;
-    croissance::parcourirRegistreOctets(croissance::periode("01/01/2000", "31/12/2030"), false,
-                                        [&](int n, const char*) { s += std::to_string(n) + " "; });
+    croissance::parcourirRegistreOctets(
+        croissance::periode("01/01/2000", "31/12/2030"), false,
+        [&](int n, const char*) { s += std::to_string(n) + " "; }, &sortis);
     return s;
   };
   // The catalogue read ahead, taken once the change is made.

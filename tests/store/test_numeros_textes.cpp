@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace korvel {
 namespace {
@@ -34,6 +35,54 @@ TEST(NumerosTextes, NumbersTextsInTheOrderFirstMetAndFindsThemAgainPastManyDoubl
   EXPECT_TRUE(t.vide());
   EXPECT_EQ(t.trouver("FR123"), -1);
   EXPECT_EQ(t.numero("N7"), 0);
+}
+
+// The keys the growth lists join on (national numbers, with or without a band): each keeps the
+// number it was first given, keys that differ in a single byte, in their length or only past their
+// first 24 bytes stay apart, and the numbers hold when the table grows past the room made.
+TEST(NumerosTextes, KeysKeepTheirFirstRankAndStayApart) {
+  using namespace std::string_literals;
+  const std::vector<std::string> cles = {
+      "",
+      "FR4000000037",
+      "FR4000000037\x01\x05\x00"s,  // the same number with a band
+      "FR4000000037\x01\x06\x00"s,  // another band
+      "FR400000003",               // one byte shorter
+      "A",
+      "A\0"s,                       // a zero byte past the end of "A"
+      std::string(24, 'x'),
+      std::string(24, 'x') + "y",   // one byte longer: held apart
+      std::string(40, 'x'),
+      std::string(39, 'x') + "z",   // long keys differing in their last byte
+      "Numéro accentué",
+  };
+  NumerosTextes t;
+  for (std::size_t k = 0; k < cles.size(); ++k) {
+    const auto [rang, nouvelle] = t.inserer(cles[k]);
+    EXPECT_TRUE(nouvelle) << k;
+    EXPECT_EQ(rang, static_cast<int>(k)) << k;
+  }
+  EXPECT_EQ(static_cast<std::size_t>(t.nombre()), cles.size());
+  for (std::size_t k = 0; k < cles.size(); ++k) {
+    EXPECT_EQ(t.trouver(cles[k]), static_cast<int>(k)) << k;
+    const auto [rang, nouvelle] = t.inserer(cles[k], NumerosTextes::empreinte(cles[k]));
+    EXPECT_FALSE(nouvelle) << k;
+    EXPECT_EQ(rang, static_cast<int>(k)) << k;
+  }
+  EXPECT_EQ(t.trouver("FR4000000038"), -1);
+  EXPECT_EQ(t.trouver(std::string(41, 'x')), -1);
+  EXPECT_EQ(static_cast<std::size_t>(t.nombre()), cles.size());
+}
+
+TEST(NumerosTextes, RanksHoldWhenTheTableGrows) {
+  NumerosTextes t(4);
+  EXPECT_TRUE(t.vide());
+  EXPECT_EQ(t.trouver("FR1"), -1);
+  constexpr int kCles = 5000;
+  const auto cle = [](int n) { return "FR" + std::to_string(4000000000LL + n * 37LL) + (n % 3 == 0 ? std::string(30, '-') : ""); };
+  for (int n = 0; n < kCles; ++n) ASSERT_EQ(t.inserer(cle(n)).first, n);
+  for (int n = 0; n < kCles; ++n) ASSERT_EQ(t.trouver(cle(n), NumerosTextes::empreinte(cle(n))), n);
+  EXPECT_EQ(t.nombre(), kCles);
 }
 
 }  // namespace
