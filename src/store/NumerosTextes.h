@@ -103,9 +103,10 @@ class NumerosTextes {
   static Case former(std::string_view t, std::size_t h) {
     Case c;
     c.longueur = static_cast<std::uint32_t>(t.size());
-    if (t.size() <= kCourt)
-      std::memcpy(c.mots, t.data(), t.size());
-    else
+    if (t.size() <= kCourt) {
+      // An empty text may have no bytes at all (a null pointer): nothing to copy.
+      if (!t.empty()) std::memcpy(c.mots, t.data(), t.size());
+    } else
       c.mots[0] = h;
     return c;
   }

@@ -25,6 +25,8 @@ TEST(NumerosTextes, NumbersTextsInTheOrderFirstMetAndFindsThemAgainPastManyDoubl
   }
   EXPECT_EQ(t.trouver("FR123"), 0);
   EXPECT_EQ(t.trouver(""), 1);
+  EXPECT_EQ(t.trouver(std::string_view()), 1) << "an empty text without bytes is the empty text";
+  EXPECT_EQ(t.numero(std::string_view()), 1);
   EXPECT_EQ(t.texte(1), "");
   EXPECT_EQ(t.trouver("N5000"), -1);
   // Bytes above 0x7F (stored texts) compare as bytes.
