@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "ViandeListeTroupeau.h"
 
 #include <QGroupBox>
@@ -25,19 +26,11 @@ namespace {
 const QColor kFondListe(255, 0, 0);
 const QColor kFondPanneau(213, 180, 159);
 
-void colorerFond(QWidget* w, const QColor& fond, const QColor& texte) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 Viande_ListeTroupeau::Viande_ListeTroupeau(QWidget* parent)
     : ui::ListeTroupeau(kListeTroupeau, QRect(45, 3135, 15105, 4470), parent) {
-  colorerFond(this, kFondListe, Qt::black);
+  ui::colorer(this, kFondListe, Qt::black);
   grille()->setColonnes(kColonnes);
   grille()->setMinimumHeight(ui::twipsEnPixels(4395));
 
@@ -60,7 +53,7 @@ Viande_ListeTroupeau::Viande_ListeTroupeau(QWidget* parent)
   gras.setBold(true);
   for (int i : {1, 2, 3, 5, 10})
     if (QGroupBox* c = p->cadre(i)) {
-      colorerFond(c, kFondPanneau, Qt::white);
+      ui::colorer(c, kFondPanneau, Qt::white);
       c->setFont(gras);
     }
 }

@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "FeuilleIntervention.h"
 
 #include <QComboBox>
@@ -34,14 +35,6 @@ namespace {
 const QColor kFondIntervention(179, 200, 227);
 const QColor kFondEtiquetteIntervention(0, 0, 128);
 
-void peindreIntervention(QWidget* w, const QColor& fond, const QColor& texte) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 // A control at its design place, at least as wide as its caption needs.
 void placerIntervention(QWidget* w, int gauche, int haut, int largeur, int hauteur, const QString& legende = {}) {
   ui::placerControle(w, gauche, haut, largeur, hauteur);
@@ -54,7 +47,7 @@ QLabel* etiquetteIntervention(QWidget* parent, const char* nom, const QString& t
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);
-  peindreIntervention(l, kFondEtiquetteIntervention, Qt::white);
+  ui::colorer(l, kFondEtiquetteIntervention, Qt::white);
   placerIntervention(l, gauche, haut, largeur, 255, texte);
   return l;
 }
@@ -65,7 +58,7 @@ QRadioButton* optionIntervention(QWidget* parent, const char* nom, const QString
   QFont f = o->font();
   f.setBold(true);
   o->setFont(f);
-  peindreIntervention(o, kFondEtiquetteIntervention, Qt::white);
+  ui::colorer(o, kFondEtiquetteIntervention, Qt::white);
   // The style paints an option's caption and background with the button roles.
   QPalette p = o->palette();
   p.setColor(QPalette::Button, kFondEtiquetteIntervention);
@@ -190,7 +183,7 @@ FeuilleIntervention::FeuilleIntervention(const QString& nom, const QString& titr
   setWindowTitle(titre);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  peindreIntervention(this, kFondIntervention, Qt::black);
+  ui::colorer(this, kFondIntervention, Qt::black);
 
   etiquetteIntervention(this, "Label0", QStringLiteral(" Date "), 120, 120, 975);
   date_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), this);

@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "FeuilleOrdonnance.h"
 
 #include <QCheckBox>
@@ -39,14 +40,6 @@ const QColor kBleuEtiquetteOrdonnance(0, 130, 190);
 constexpr int kLargeurOrdonnance = 6615;
 constexpr int kHauteurOrdonnance = 10395;
 
-void peindreOrdonnance(QWidget* w, const QColor& fond) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, Qt::white);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 // A label of the array Label1: white bold text on blue.
 QLabel* etiquetteOrdonnance(QWidget* parent, int index, const QString& texte, int gauche, int haut, int largeur) {
   auto* l = new QLabel(texte, parent);
@@ -54,7 +47,7 @@ QLabel* etiquetteOrdonnance(QWidget* parent, int index, const QString& texte, in
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);
-  peindreOrdonnance(l, kBleuEtiquetteOrdonnance);
+  ui::colorer(l, kBleuEtiquetteOrdonnance);
   ui::placerControle(l, gauche, haut, largeur, 255);
   return l;
 }
@@ -128,7 +121,7 @@ FeuilleOrdonnance::FeuilleOrdonnance(const VarianteOrdonnance& variante, QWidget
   setWindowTitle(variante_.titre);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  peindreOrdonnance(this, kFondOrdonnance);
+  ui::colorer(this, kFondOrdonnance);
 
   liste_ = new QListView(this);
   liste_->setObjectName(QStringLiteral("List0"));
@@ -235,7 +228,7 @@ FeuilleOrdonnance::FeuilleOrdonnance(const VarianteOrdonnance& variante, QWidget
   usages_[1]->setChecked(true);
   for (QWidget* w : {static_cast<QWidget*>(options_[0]), static_cast<QWidget*>(options_[1]),
                      static_cast<QWidget*>(usages_[0]), static_cast<QWidget*>(usages_[1])})
-    peindreOrdonnance(w, kBleuEtiquetteOrdonnance);
+    ui::colorer(w, kBleuEtiquetteOrdonnance);
   legende(QStringLiteral(" Indications"), 120, 6600, 1455);
   choix(4, 1680, 6600, 3495);
   legende(QStringLiteral(" Fournisseur"), 120, 7080, 1455);

@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "SanitaireBatEnr.h"
 
 #include <QEvent>
@@ -30,14 +31,6 @@ const QColor kFondEtiquetteBatEnr(0, 0, 128);
 const QColor kFondCadreBatEnr(0, 130, 190);
 const QColor kGrisBatEnr(224, 224, 224);
 
-void peindreBatEnr(QWidget* w, const QColor& fond, const QColor& texte) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 // A control at its design place, at least as wide as its caption needs.
 void placerBatEnr(QWidget* w, int gauche, int haut, int largeur, int hauteur, const QString& legende = {}) {
   ui::placerControle(w, gauche, haut, largeur, hauteur);
@@ -50,7 +43,7 @@ QLabel* etiquetteBatEnr(QWidget* parent, const QString& nom, const QString& text
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);
-  peindreBatEnr(l, kFondEtiquetteBatEnr, Qt::white);
+  ui::colorer(l, kFondEtiquetteBatEnr, Qt::white);
   placerBatEnr(l, gauche, haut, largeur, 255, texte);
   return l;
 }
@@ -63,7 +56,7 @@ QGroupBox* cadreBatEnr(QWidget* parent, const char* nom, const QString& titre, i
   f.setItalic(true);
   f.setPointSizeF(9.75);
   c->setFont(f);
-  peindreBatEnr(c, kFondCadreBatEnr, Qt::white);
+  ui::colorer(c, kFondCadreBatEnr, Qt::white);
   placerBatEnr(c, gauche, 120, largeur, 3375);
   return c;
 }
@@ -122,7 +115,7 @@ Sanitaire_Bat_Enr::Sanitaire_Bat_Enr(QWidget* parent) : ui::Feuille(parent) {
   setWindowTitle(QStringLiteral("Trevane - Korvel - Interventions sanitaires sur les bâtiments"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  peindreBatEnr(this, kFondBatEnr, Qt::black);
+  ui::colorer(this, kFondBatEnr, Qt::black);
 
   QGroupBox* cadre0 = cadreBatEnr(this, "Frame1_0", QStringLiteral("Bâtiments"), 120, 4335);
   batiments_ = listeBatEnr(cadre0, "List1", 3600);

@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "LaitAptitudes.h"
 
 #include <QEvent>
@@ -29,14 +30,6 @@ const QColor kFondCadreListe(255, 192, 128);
 const QColor kEncreCadreListe(0, 0, 128);
 const QColor kFondEtiquettesAptitudes(254, 250, 224);
 
-void couleursAptitudes(QWidget* w, const QColor& fond, const QColor& texte = Qt::black) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 // Place and size in twips inside the parent; a label or a button never narrower than its caption
 // needs at the font in use.
 void placerAptitude(QWidget* w, int gauche, int haut, int largeur, int hauteur) {
@@ -62,13 +55,13 @@ LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
   setWindowTitle(kTitreAptitudes);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  couleursAptitudes(this, kFondAptitudes);
+  ui::colorer(this, kFondAptitudes, Qt::black);
 
   // The criteria.
   auto* cadre = new QGroupBox(QStringLiteral("Aptitudes et Performances"), this);
   cadre->setObjectName(QStringLiteral("Frame"));
   cadre->setFont(policeCadre(font()));
-  couleursAptitudes(cadre, kFondCadreListe, kEncreCadreListe);
+  ui::colorer(cadre, kFondCadreListe, kEncreCadreListe);
   placerAptitude(cadre, 0, 0, 3375, 3135);
   liste_ = new QListWidget(cadre);
   liste_->setObjectName(QStringLiteral("List1"));
@@ -90,7 +83,7 @@ LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
   auto* saisie = new QGroupBox(QStringLiteral("Enregistrement"), this);
   saisie->setObjectName(QStringLiteral("AptitudesFrame1"));
   saisie->setFont(policeCadre(font()));
-  couleursAptitudes(saisie, kFondAptitudes);
+  ui::colorer(saisie, kFondAptitudes, Qt::black);
   placerAptitude(saisie, 3480, 0, 4095, 3015);
   const char* legendes[4] = {" Date", " Aptitude", " Niveau", " Observation"};
   QFont gras = font();
@@ -99,7 +92,7 @@ LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
     auto* l = new QLabel(QString::fromUtf8(legendes[i]), saisie);
     l->setObjectName(QStringLiteral("AptitudesLabel%1").arg(i + 1));
     l->setFont(gras);
-    couleursAptitudes(l, kFondEtiquettesAptitudes);
+    ui::colorer(l, kFondEtiquettesAptitudes, Qt::black);
     placerAptitude(l, 120, 360 + 480 * i, 1215, 255);
   }
   date_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), saisie);
@@ -139,7 +132,7 @@ LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
   auto* valider = new QPushButton(QStringLiteral("Valider"), saisie);
   valider->setObjectName(QStringLiteral("AptitudesCommand1_0"));
   valider->setFont(font());
-  couleursAptitudes(valider, QColor(192, 255, 192));
+  ui::colorer(valider, QColor(192, 255, 192), Qt::black);
   {
     QPalette p = valider->palette();
     p.setColor(QPalette::Button, QColor(192, 255, 192));

@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "LaitListeTroupeau.h"
 
 #include <QEvent>
@@ -35,14 +36,6 @@ const QColor kFondComptes(250, 235, 167);
 const QColor kFondPanneauLactation(213, 180, 159);
 const QColor kRougeLactation(255, 0, 0);
 
-void colorerListeLactation(QWidget* w, const QColor& fond, const QColor& texte = Qt::black) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 QStringList titresListeLactation() {
   QStringList t;
   for (const char* x : titresAnimaux()) t << QString::fromUtf8(x);
@@ -53,7 +46,7 @@ QStringList titresListeLactation() {
 
 Lait_ListeTroupeau::Lait_ListeTroupeau(QWidget* parent)
     : ui::ListeTroupeau(kListeTroupeau, QRect(45, 3420, 15315, 4755), parent, kTitreListeLactation) {
-  colorerListeLactation(this, kFondListeLactation);
+  ui::colorer(this, kFondListeLactation, Qt::black);
   ui::Grille& g = *grille();
   g.setColonnes(kColonnesAnimaux);
   g.setCouleursTitres(kFondComptes, Qt::black);
@@ -69,7 +62,7 @@ Lait_ListeTroupeau::Lait_ListeTroupeau(QWidget* parent)
   for (int i = 0; i < 4; ++i) {
     auto* l = new QLabel(QString::fromUtf8(legendes[static_cast<std::size_t>(i)]), this);
     l->setObjectName(QStringLiteral("Label1_%1").arg(i));
-    colorerListeLactation(l, kFondComptes);
+    ui::colorer(l, kFondComptes, Qt::black);
     auto* t = new QLineEdit(this);
     t->setObjectName(QStringLiteral("Text1_%1").arg(i));
     t->setEnabled(false);
@@ -114,7 +107,7 @@ Lait_ListeTroupeau::Lait_ListeTroupeau(QWidget* parent)
   p->placer(3, 4920, 360, 4815, 975);
   p->placer(8, 6120, 360, 4575, 1455);
   p->placer(10, 120, 360, 11295, 3975);
-  for (int i : {1, 2, 3, 8, 10}) colorerListeLactation(p->cadre(i), kFondPanneauLactation, Qt::white);
+  for (int i : {1, 2, 3, 8, 10}) ui::colorer(p->cadre(i), kFondPanneauLactation, Qt::white);
 
   retour_ = new ui::RetourFenetre(this);
 }

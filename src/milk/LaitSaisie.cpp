@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "LaitSaisie.h"
 
 #include <QComboBox>
@@ -49,17 +50,9 @@ const char* const kLegendesTroupeau[5] = {" Contrôlées", " En lactation", " Ta
 
 QString nomSaisie(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
 
-void fondSaisie(QWidget* w, const QColor& fond, const QColor& texte = Qt::black) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 QLabel* etiquetteSaisie(QWidget* parent, const QString& texte) {
   auto* l = new QLabel(texte, parent);
-  fondSaisie(l, kFondEtiquetteSaisie, Qt::white);
+  ui::colorer(l, kFondEtiquetteSaisie, Qt::white);
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);
@@ -83,7 +76,7 @@ void LaitSaisie::construire() {
   setWindowTitle(kTitreSaisie);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  fondSaisie(this, kFondSaisie);
+  ui::colorer(this, kFondSaisie, Qt::black);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(6, 6, 6, 6);
   racine->setSpacing(6);
@@ -177,7 +170,7 @@ void LaitSaisie::construire() {
     g->setObjectName(nomSaisie("TextGris", i));
     g->setReadOnly(true);
     g->setFocusPolicy(Qt::NoFocus);
-    fondSaisie(g, QColor(224, 224, 224));
+    ui::colorer(g, QColor(224, 224, 224), Qt::black);
     {
       QPalette p = g->palette();
       p.setColor(QPalette::Base, QColor(224, 224, 224));
@@ -280,7 +273,7 @@ void LaitSaisie::chargement() {
   ui::InitialiserSaisieDatee(calendrier_, dates_[1]);
   RemplirControleurs();
   for (int i = 0; i < 13; ++i)
-    fondSaisie(findChild<QLabel*>(nomSaisie("LabelA", i)), QColor(kBande[i][0], kBande[i][1], 0));
+    ui::colorer(findChild<QLabel*>(nomSaisie("LabelA", i)), QColor(kBande[i][0], kBande[i][1], 0), Qt::black);
 
   lireBrebis(1);
   moyenne_->setVisible(mode() == 0);

@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "FeuilleSejour.h"
 
 #include <QCalendarWidget>
@@ -27,25 +28,18 @@ const QColor kFondFeuille(170, 255, 170);
 const QColor kFondNouveau(220, 255, 220);
 const QColor kSarcelle(0, 128, 128);
 
-void colorerFond(QWidget* w, const QColor& c) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
-  w->setPalette(p);
-}
-
 }  // namespace
 
 FeuilleSejour::FeuilleSejour(QWidget* parent) : ui::Feuille(parent) {
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  colorerFond(this, kFondFeuille);
+  ui::colorerFond(this, kFondFeuille);
   calendrier_ = new ui::FrameCalendrier(this);
 }
 
 QLabel* FeuilleSejour::etiquette(const QString& texte, QWidget* parent) {
   auto* l = new QLabel(texte, parent);
-  colorerFond(l, kSarcelle);
+  ui::colorerFond(l, kSarcelle);
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, Qt::white);
   l->setPalette(p);
@@ -71,7 +65,7 @@ ui::BoiteMasquee* FeuilleSejour::dateAvecBouton(int k, QGridLayout* grille, int 
 QGroupBox* FeuilleSejour::construireCadreSejour(const QString& titre) {
   auto* cadre = new QGroupBox(titre, this);
   cadre->setObjectName(QStringLiteral("Frame1"));
-  colorerFond(cadre, kFondNouveau);
+  ui::colorerFond(cadre, kFondNouveau);
   QPalette p = cadre->palette();
   p.setColor(QPalette::WindowText, kSarcelle);
   cadre->setPalette(p);

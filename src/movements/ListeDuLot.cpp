@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "ListeDuLot.h"
 
 #include <QGridLayout>
@@ -27,14 +28,6 @@ namespace {
 
 const QColor kVertCadre(0, 213, 0);
 const QColor kGrisAffichage(224, 224, 224);
-
-void colorerCadre(QWidget* w, const QColor& fond, const QColor& texte) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-}
 
 QLabel* legendeCadre(const QString& texte, QWidget* parent) {
   auto* l = new QLabel(texte, parent);
@@ -108,7 +101,7 @@ ListeDuLot::ListeDuLot(const Volet& volet, QWidget* parent)
 void ListeDuLot::construireCadre() {
   cadre_ = new QGroupBox(kTitreChangementLot, this);
   cadre_->setObjectName(QStringLiteral("Frame1"));
-  colorerCadre(cadre_, kVertCadre, Qt::white);
+  ui::colorer(cadre_, kVertCadre, Qt::white);
   auto* g = new QGridLayout(cadre_);
   const QString legendes[3] = {QStringLiteral(" N° national"), QStringLiteral(" N° Travail"), QStringLiteral(" Nom")};
   const int largeurs[4] = {1800, 900, 2000, 3000};

@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "PropAnimRepro.h"
 
 #include <QApplication>
@@ -63,21 +64,12 @@ constexpr std::array<PlaceCadreRepro, kPositions> kCadresRepro = {{{120, 720, 37
 const QColor kOrangeRepro(255, 128, 0);
 const QColor kFondRepro(255, 192, 128);
 
-// The background of a window or a panel, by its palette: a style sheet would reach every control
-// inside it.
-void fondCouleur(QWidget* w, const QColor& couleur) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, couleur);
-  w->setPalette(p);
-}
-
 // A caption in white on its colour, in bold, never narrower than its text.
 QLabel* etiquetteRepro(const QString& nom, const QString& texte, QWidget* parent, const QColor& fond, int x, int y, int l,
                        int h) {
   auto* e = new QLabel(texte, parent);
   e->setObjectName(nom);
-  fondCouleur(e, fond);
+  ui::colorerFond(e, fond);
   QPalette p = e->palette();
   p.setColor(QPalette::WindowText, Qt::white);
   e->setPalette(p);
@@ -223,12 +215,12 @@ void PropAnimRepro::construire() {
   setObjectName(QString::fromUtf8(registre_.nom));
   setWindowTitle(QString::fromUtf8(registre_.legende));
   setFixedSize(ui::twipsEnPixels(13710), ui::twipsEnPixels(9825));
-  fondCouleur(this, kFondRepro);
+  ui::colorerFond(this, kFondRepro);
 
   // --- The identity panel ---
   auto* cadre1 = new QFrame(this);
   cadre1->setObjectName(QStringLiteral("Frame1"));
-  fondCouleur(cadre1, kFondRepro);
+  ui::colorerFond(cadre1, kFondRepro);
   ui::placerControle(cadre1, registre_.xIdentite, 240, 9135, 2895);
 
   liste0_ = new QListWidget(cadre1);
@@ -350,7 +342,7 @@ void PropAnimRepro::construire() {
   // --- The pedigree panel ---
   auto* fond = new QFrame(this);
   fond->setObjectName(QStringLiteral("GénéalogieFrame1"));
-  fondCouleur(fond, kFondRepro);
+  ui::colorerFond(fond, kFondRepro);
   ui::placerControle(fond, 0, 3360, 15400, 6375);
   construireArbre(fond);
 

@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "PropExplParcCultures.h"
 
 #include <QCalendarWidget>
@@ -33,17 +34,10 @@ const QColor kFondNouvelle(220, 255, 220);
 const QColor kSarcelleRotation(0, 128, 128);
 const QColor kGrisRotation(224, 224, 224);
 
-void fondRotation(QWidget* w, const QColor& c) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
-  w->setPalette(p);
-}
-
 // A caption of the window: white bold on teal, never narrower than its text.
 QLabel* etiquetteRotation(const QString& texte, QWidget* parent) {
   auto* l = new QLabel(texte, parent);
-  fondRotation(l, kSarcelleRotation);
+  ui::colorerFond(l, kSarcelleRotation);
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, Qt::white);
   l->setPalette(p);
@@ -68,7 +62,7 @@ void enLectureRotation(QLineEdit* b, int largeurTwips) {
 QGroupBox* cadreRotation(const QString& titre, const QString& nom, const QColor& fond, QWidget* parent) {
   auto* c = new QGroupBox(titre, parent);
   c->setObjectName(nom);
-  fondRotation(c, fond);
+  ui::colorerFond(c, fond);
   QPalette p = c->palette();
   p.setColor(QPalette::WindowText, kSarcelleRotation);
   c->setPalette(p);
@@ -82,7 +76,7 @@ PropExplParc_Cultures::PropExplParc_Cultures(QWidget* parent) : ui::Feuille(pare
   setWindowTitle(kTitreRotation);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  fondRotation(this, kFondRotation);
+  ui::colorerFond(this, kFondRotation);
   calendrier_ = new ui::FrameCalendrier(this);
 
   // The parcel.

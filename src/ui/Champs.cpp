@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kEntree = 13;
 
-void colorer(QWidget* boite, const QColor& texte, const QColor& fond) {
+void colorerSaisie(QWidget* boite, const QColor& texte, const QColor& fond) {
   if (!boite) return;
   QPalette p = boite->palette();
   p.setColor(QPalette::Text, texte);
@@ -53,8 +53,8 @@ void reprendreFocus(QWidget* boite) {
 
 }  // namespace
 
-void ColorerChampActif(QWidget* boite) { colorer(boite, kBlanc, kBleu); }
-void RetablirCouleurChamp(QWidget* boite) { colorer(boite, kNoir, kBlanc); }
+void ColorerChampActif(QWidget* boite) { colorerSaisie(boite, kBlanc, kBleu); }
+void RetablirCouleurChamp(QWidget* boite) { colorerSaisie(boite, kNoir, kBlanc); }
 QColor couleurTexte(const QWidget* boite) { return boite->palette().color(QPalette::Text); }
 QColor couleurFond(const QWidget* boite) { return boite->palette().color(QPalette::Base); }
 

@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "EditeurListe.h"
 
 #include <QFrame>
@@ -15,13 +16,6 @@
 namespace korvel::ui {
 namespace {
 
-void peindreFond(QWidget* w, const QColor& couleur) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, couleur);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 // A caption of the editor: white bold text on the editor's label colour, at least as wide as its
 // design and never cut.
 QLabel* legende(const QString& texte, const QString& nom, QWidget* parent, const QColor& fond, int gauche, int haut,
@@ -31,7 +25,7 @@ QLabel* legende(const QString& texte, const QString& nom, QWidget* parent, const
   QFont gras = parent->font();
   gras.setBold(true);
   l->setFont(gras);
-  peindreFond(l, fond);
+  ui::colorerFond(l, fond);
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, Qt::white);
   l->setPalette(p);
@@ -53,7 +47,7 @@ EditeurListe::EditeurListe(DessinEditeurListe dessin, QWidget* parent) : Feuille
 
   auto* cadre = new QFrame(this);
   cadre->setObjectName(QStringLiteral("Frame1"));
-  peindreFond(cadre, dessin_.cadre);
+  ui::colorerFond(cadre, dessin_.cadre);
 
   liste_ = new QListWidget(cadre);
   liste_->setObjectName(QStringLiteral("List1"));

@@ -21,14 +21,6 @@
 
 namespace korvel::ui {
 
-void colorer(QWidget* w, const QColor& fond, const QColor& texte) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 FenetreRegistre::FenetreRegistre(QWidget* parent, const QString& nom, const QString& titre, const QStringList& filles)
     : FenetreModule(parent) {
   setObjectName(nom);

@@ -49,9 +49,6 @@ class HorlogeTitre;
 class LignesEnregistrements;
 class PanneauxRecherche;
 
-// A widget filled with `fond`, its text in `texte`.
-void colorer(QWidget* w, const QColor& fond, const QColor& texte = Qt::white);
-
 class FenetreRegistre : public FenetreModule {
   Q_OBJECT
  public:

@@ -133,6 +133,21 @@ int largeurBoiteTexte(const QLineEdit* boite, const QString& texte) {
   return boite->fontMetrics().horizontalAdvance(texte) + marges.left() + marges.right() + 2 * cadre + 5;
 }
 
+void colorer(QWidget* w, const QColor& fond, const QColor& texte) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, fond);
+  p.setColor(QPalette::WindowText, texte);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void colorerFond(QWidget* w, const QColor& fond) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, fond);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
 int largeurLegende(const QWidget* controle, const QString& legende) {
   if (!controle) return 0;
   const int texte = controle->fontMetrics().horizontalAdvance(legende);

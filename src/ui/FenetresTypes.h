@@ -7,6 +7,7 @@
 //    and no minimize or maximize button; Escape closes it as its close box does.
 // Windows are found by their registry name (AnnuaireFenetres.h); closing one by its close box unloads it,
 // so its closing work runs.
+#include <QColor>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,10 @@ void placerControle(QWidget* controle, int gaucheTwips, int hautTwips, int large
 // The width in pixels a caption needs in `controle` at its font, with the control's own margins
 // (a label's few pixels, a button's frame): the least width at which it is not cut.
 int largeurLegende(const QWidget* controle, const QString& legende);
+// A widget filled with `fond`, by its palette (a style sheet would reach every control inside it),
+// its text in `texte`; colorerFond leaves the text's colour as it is.
+void colorer(QWidget* w, const QColor& fond, const QColor& texte = Qt::white);
+void colorerFond(QWidget* w, const QColor& fond);
 // The width a text box needs to show `texte` whole at its font: the text, its margins, the box's
 // frame and the room of the cursor.
 int largeurBoiteTexte(const QLineEdit* boite, const QString& texte);

@@ -1,3 +1,4 @@
+#include "FenetresTypes.h"
 #include "FeuillePesee.h"
 
 #include <QCalendarWidget>
@@ -40,17 +41,9 @@ const QColor kGris(224, 224, 224);
 
 QString nomElement(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
 
-void peindre(QWidget* w, const QColor& fond, const QColor& texte) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, texte);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 QLabel* legendePesee(QWidget* parent, const QString& texte) {
   auto* l = new QLabel(texte, parent);
-  peindre(l, kFondLegende, Qt::white);
+  ui::colorer(l, kFondLegende, Qt::white);
   l->setMinimumWidth(ui::largeurLegende(l, texte));
   return l;
 }
@@ -82,7 +75,7 @@ QLineEdit* boiteGrise(QWidget* parent, const QString& nom) {
 QGroupBox* cadrePesee(QWidget* parent, const char* nom, const QString& titre) {
   auto* c = new QGroupBox(titre, parent);
   c->setObjectName(QString::fromUtf8(nom));
-  peindre(c, kFondPesee, Qt::white);
+  ui::colorer(c, kFondPesee, Qt::white);
   return c;
 }
 
@@ -109,7 +102,7 @@ FeuillePesee::FeuillePesee(const QString& nom, const VariantePesee& variante, QW
   setWindowTitle(kTitrePesee);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  peindre(this, kFondPesee, Qt::white);
+  ui::colorer(this, kFondPesee, Qt::white);
   construire();
 }
 
@@ -127,7 +120,7 @@ void FeuillePesee::construire() {
     auto* l = new QLabel(this);
     l->setObjectName(nomElement("LabelTitre", k));
     l->setFont(gras);
-    peindre(l, kFondPesee, Qt::white);
+    ui::colorer(l, kFondPesee, Qt::white);
     l->setMinimumWidth(ui::twipsEnPixels(variante_.largeursTitres[static_cast<std::size_t>(k)]));
     bandeau->addWidget(l, k == 3 ? 1 : 0);
     titres_[static_cast<std::size_t>(k)] = l;
