@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -513,7 +514,10 @@ int enfantLister(QWidget* agenda, const std::vector<std::string>& modules) {
                                      "MenuToutAffich", "MenuFermer"};
   for (const std::string& m : modules) {
     const Ouverture o = ouvrir(agenda, QString::fromStdString(m));
-    for (QWidget* w : o.fenetres) {
+    // An item may close windows the module opened with it: each is looked at while it lives.
+    std::vector<QPointer<QWidget>> ouvertes(o.fenetres.begin(), o.fenetres.end());
+    for (const QPointer<QWidget>& w : ouvertes) {
+      if (!w) continue;
       auto* barre = w->findChild<QMenuBar*>();
       if (!barre) continue;
       QStringList items;
@@ -531,9 +535,11 @@ int enfantLister(QWidget* agenda, const std::vector<std::string>& modules) {
       parcourir(barre->actions());
       // Only the items that show a window of their own: those of a window opened with its editors
       // (the reference windows) show one already open, measured with it.
+      const QPointer<QWidget> hote = w;
       for (const QString& item : items) {
         const std::set<QWidget*> avant = fenetresVisibles();
-        QAction* a = trouverAction(w, item);
+        QAction* a = hote ? trouverAction(hote, item) : nullptr;
+        if (!a) continue;
         for (QObject* objet : a->associatedObjects())
           if (auto* menu = qobject_cast<QMenu*>(objet); menu && menu->actions().contains(a)) emit menu->aboutToShow();
         if (!a->isEnabled()) continue;
@@ -550,10 +556,14 @@ int enfantLister(QWidget* agenda, const std::vector<std::string>& modules) {
           if (!avant.count(v)) nouvelles.push_back(v);
         if (nouvelles.empty()) continue;
         std::printf("L\t%s>%s\n", m.c_str(), item.toUtf8().constData());
+        std::fflush(stdout);
         fermer(nouvelles);
       }
     }
-    fermer(o.fenetres);
+    std::vector<QWidget*> restantes;
+    for (const QPointer<QWidget>& w : ouvertes)
+      if (w) restantes.push_back(w);
+    fermer(restantes);
   }
   return 0;
 }
@@ -694,6 +704,7 @@ int conduire(int passages, const std::string& filtre) {
   std::vector<std::string> chemins = kMenuPrincipal;
   std::vector<std::string> listees = {"--lister"};
   listees.insert(listees.end(), kModules.begin(), kModules.end());
+  // Its lines are kept even when it failed on the way (printed as it goes).
   const Resultats liste = lancer(complete, listees);
   chemins.insert(chemins.end(), liste.lignes.begin(), liste.lignes.end());
   chemins.push_back("MenuMouvements>MenuFlotTroupeau");
