@@ -378,9 +378,16 @@ int enfantFenetre(QWidget* agenda, const std::string& chemin) {
   QStringList noms;
   for (QWidget* w : premiere.fenetres) noms << w->objectName();
   sortie("premiere", premiere.ms);
-  fermer(premiere.fenetres);
-  const Ouverture encore = ouvrir(parent, actions.back());
-  sortie("encore", encore.ms);
+  // Again in the same program, best of three (closed before each).
+  double encore = -1;
+  std::vector<QWidget*> ouvertes = premiere.fenetres;
+  for (int i = 0; i < 3; ++i) {
+    fermer(ouvertes);
+    const Ouverture o = ouvrir(parent, actions.back());
+    ouvertes = o.fenetres;
+    if (o.ms >= 0 && (encore < 0 || o.ms < encore)) encore = o.ms;
+  }
+  sortie("encore", encore);
   sortie("brut", brutMs(fichiers));
   sortie("fichiers", static_cast<double>(fichiers.size()));
   std::printf("F\t%s\n", noms.join(' ').toUtf8().constData());
@@ -512,15 +519,27 @@ int enfantTris(QWidget* agenda) {
 int enfantLister(QWidget* agenda, const std::vector<std::string>& modules) {
   static const QStringList exclus = {"MenuAide", "MenuImpression", "MenuImprimer", "MenuCalcul", "MenuCalculatrice",
                                      "MenuToutAffich", "MenuFermer"};
-  for (const std::string& m : modules) {
+  // The module window (the one of the windows shown that carries the general menu) and what it
+  // showed; the windows the module showed, closed.
+  const auto ouvrirModule = [agenda](const std::string& m) {
     const Ouverture o = ouvrir(agenda, QString::fromStdString(m));
-    // An item may close windows the module opened with it: each is looked at while it lives.
-    std::vector<QPointer<QWidget>> ouvertes(o.fenetres.begin(), o.fenetres.end());
-    for (const QPointer<QWidget>& w : ouvertes) {
-      if (!w) continue;
-      auto* barre = w->findChild<QMenuBar*>();
-      if (!barre) continue;
-      QStringList items;
+    QWidget* hote = nullptr;
+    for (QWidget* w : o.fenetres)
+      if (auto* barre = w->findChild<QMenuBar*>(); barre && barre->findChild<QAction*>("MenuGen")) hote = w;
+    if (!hote && !o.fenetres.empty()) hote = o.fenetres.front();
+    return std::pair{hote, o.fenetres};
+  };
+  const auto fermerVivantes = [](const std::vector<QPointer<QWidget>>& fenetres) {
+    std::vector<QWidget*> v;
+    for (const QPointer<QWidget>& w : fenetres)
+      if (w) v.push_back(w);
+    fermer(v);
+  };
+  for (const std::string& m : modules) {
+    QStringList items;
+    {
+      const auto [hote, fenetres] = ouvrirModule(m);
+      auto* barre = hote ? hote->findChild<QMenuBar*>() : nullptr;
       std::function<void(const QList<QAction*>&)> parcourir = [&](const QList<QAction*>& actions) {
         for (QAction* a : actions) {
           if (a->isSeparator() || a->objectName().isEmpty() || a->objectName() == "MenuGen") continue;
@@ -532,38 +551,43 @@ int enfantLister(QWidget* agenda, const std::vector<std::string>& modules) {
           items.push_back(a->objectName());
         }
       };
-      parcourir(barre->actions());
-      // Only the items that show a window of their own: those of a window opened with its editors
-      // (the reference windows) show one already open, measured with it.
-      const QPointer<QWidget> hote = w;
-      for (const QString& item : items) {
-        const std::set<QWidget*> avant = fenetresVisibles();
-        QAction* a = hote ? trouverAction(hote, item) : nullptr;
-        if (!a) continue;
+      if (barre) parcourir(barre->actions());
+      fermer(fenetres);
+    }
+    // Only the items that show a window of their own in a module window just opened: a reference
+    // window opens with its editors, which its items then show alone (measured with it).
+    for (const QString& item : items) {
+      const auto [hote, fenetres] = ouvrirModule(m);
+      std::vector<QPointer<QWidget>> ouvertes(fenetres.begin(), fenetres.end());
+      const std::set<QWidget*> avant = fenetresVisibles();
+      QAction* a = hote ? trouverAction(hote, item) : nullptr;
+      if (a) {
         for (QObject* objet : a->associatedObjects())
           if (auto* menu = qobject_cast<QMenu*>(objet); menu && menu->actions().contains(a)) emit menu->aboutToShow();
-        if (!a->isEnabled()) continue;
+      }
+      if (a && a->isEnabled()) {
         a->trigger();
-        std::vector<QWidget*> nouvelles;
         attendreQue(
             [&] {
               for (QWidget* v : fenetresVisibles())
                 if (!avant.count(v)) return true;
               return false;
             },
-            1500);
+            // A window is shown by the action itself (or by the events it posts): no need to wait long.
+            150);
+        bool nouvelle = false;
         for (QWidget* v : fenetresVisibles())
-          if (!avant.count(v)) nouvelles.push_back(v);
-        if (nouvelles.empty()) continue;
-        std::printf("L\t%s>%s\n", m.c_str(), item.toUtf8().constData());
-        std::fflush(stdout);
-        fermer(nouvelles);
+          if (!avant.count(v)) {
+            nouvelle = true;
+            ouvertes.push_back(v);
+          }
+        if (nouvelle) {
+          std::printf("L\t%s>%s\n", m.c_str(), item.toUtf8().constData());
+          std::fflush(stdout);
+        }
       }
+      fermerVivantes(ouvertes);
     }
-    std::vector<QWidget*> restantes;
-    for (const QPointer<QWidget>& w : ouvertes)
-      if (w) restantes.push_back(w);
-    fermer(restantes);
   }
   return 0;
 }
