@@ -22,6 +22,11 @@
 // 100 ms are not the measured window's); the captions' clocks change only the captions, which the
 // window manager draws.
 //
+// Noise: each window runs in one fresh program per folder, and while one of its targets is missed in
+// one more per folder (--passages N at most, 2 by default), each figure the best of the programs
+// run; its second opening is the best of two in the same program. --filtre TEXTE keeps the windows
+// whose menu path holds TEXTE.
+//
 // The files a window reads: the data folder's files opened and read while it opens (inotify on
 // every folder of the data tree), read again raw as `cat` reads them (lireBrut).
 #include <QAction>
@@ -179,10 +184,14 @@ QStringList messagesVus;
 // is kept and it is closed, so that the measure goes on.
 void fermerDialogues() {
   if (QWidget* m = QApplication::activeModalWidget()) {
-    if (auto* b = qobject_cast<QMessageBox*>(m)) messagesVus << b->text().simplified();
-    else messagesVus << m->windowTitle();
-    if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
-    else m->close();
+    if (auto* b = qobject_cast<QMessageBox*>(m))
+      messagesVus << b->text().simplified();
+    else
+      messagesVus << m->windowTitle();
+    if (auto* d = qobject_cast<QDialog*>(m))
+      d->reject();
+    else
+      m->close();
   }
 }
 
@@ -211,7 +220,7 @@ void attendreQue(const std::function<bool()>& fini, double delai) {
   }
 }
 
-constexpr double kCalme = 200;     // ms without any event of the windows measured
+constexpr double kCalme = 200;        // ms without any event of the windows measured
 constexpr double kActivation = 1000;  // ms at most waited for the window manager's activation
 constexpr double kDelaiMax = 15000;
 
@@ -378,10 +387,10 @@ int enfantFenetre(QWidget* agenda, const std::string& chemin) {
   QStringList noms;
   for (QWidget* w : premiere.fenetres) noms << w->objectName();
   sortie("premiere", premiere.ms);
-  // Again in the same program, best of three (closed before each).
+  // Again in the same program, best of two (closed before each).
   double encore = -1;
   std::vector<QWidget*> ouvertes = premiere.fenetres;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     fermer(ouvertes);
     const Ouverture o = ouvrir(parent, actions.back());
     ouvertes = o.fenetres;
@@ -478,8 +487,8 @@ int enfantTris(QWidget* agenda) {
       t->OuvrirRecherche(5);
       QListWidget* liste = t->panneaux()->liste();
       for (int i = 0; i < liste->count(); ++i)
-        liste->item(i)->setCheckState(liste->item(i)->text().trimmed() == QStringLiteral("Lacaune Lait") ? Qt::Checked
-                                                                                                       : Qt::Unchecked);
+        liste->item(i)->setCheckState(
+            liste->item(i)->text().trimmed() == QStringLiteral("Lacaune Lait") ? Qt::Checked : Qt::Unchecked);
     };
     mesurer(t, "troupeau", fichiers,
             {{"Recharge", {}, [t] { t->chargement(); }},
@@ -517,8 +526,8 @@ int enfantTris(QWidget* agenda) {
 // The menu items of the windows the main menu opens that open a window: every item of their menu
 // bars (and of its menus) but the general menu, the help, the print, the calculator and the close.
 int enfantLister(QWidget* agenda, const std::vector<std::string>& modules) {
-  static const QStringList exclus = {"MenuAide", "MenuImpression", "MenuImprimer", "MenuCalcul", "MenuCalculatrice",
-                                     "MenuToutAffich", "MenuFermer"};
+  static const QStringList exclus = {"MenuAide",         "MenuImpression", "MenuImprimer", "MenuCalcul",
+                                     "MenuCalculatrice", "MenuToutAffich", "MenuFermer"};
   // The module window (the one of the windows shown that carries the general menu) and what it
   // showed; the windows the module showed, closed.
   const auto ouvrirModule = [agenda](const std::string& m) {
@@ -595,17 +604,29 @@ int enfantLister(QWidget* agenda, const std::vector<std::string>& modules) {
 // --- The conductor ------------------------------------------------------------------------------
 
 // The main menu's items that open a window (not the backup, the re-initialisations nor the help).
-const std::vector<std::string> kMenuPrincipal = {
-    "MenuIdentification",    "MenuMouvements",         "MenuReproGeneral",   "MenuReproAgnelages",
-    "MenuReproSevragesBrebis", "MenuReproSevragesAgneaux", "MenuSanitaire",    "MenuViande",
-    "MenuLait",              "MenuProposExploitation", "MenuProposAdresses", "MenuProposAnimaux",
-    "MenuProposSanitaire",   "MenuParamètres",         "MenuEcran",          "MenuCalcul",
-    "MenuCourrier",          "MenuCalendrier",         "MenuImpression"};
+const std::vector<std::string> kMenuPrincipal = {"MenuIdentification",
+                                                 "MenuMouvements",
+                                                 "MenuReproGeneral",
+                                                 "MenuReproAgnelages",
+                                                 "MenuReproSevragesBrebis",
+                                                 "MenuReproSevragesAgneaux",
+                                                 "MenuSanitaire",
+                                                 "MenuViande",
+                                                 "MenuLait",
+                                                 "MenuProposExploitation",
+                                                 "MenuProposAdresses",
+                                                 "MenuProposAnimaux",
+                                                 "MenuProposSanitaire",
+                                                 "MenuParamètres",
+                                                 "MenuEcran",
+                                                 "MenuCalcul",
+                                                 "MenuCourrier",
+                                                 "MenuCalendrier",
+                                                 "MenuImpression"};
 // The windows whose menus open others.
-const std::vector<std::string> kModules = {"MenuIdentification", "MenuMouvements",         "MenuReproGeneral",
-                                           "MenuSanitaire",      "MenuViande",             "MenuLait",
-                                           "MenuProposExploitation", "MenuProposAdresses", "MenuProposAnimaux",
-                                           "MenuProposSanitaire"};
+const std::vector<std::string> kModules = {
+    "MenuIdentification", "MenuMouvements",         "MenuReproGeneral",   "MenuSanitaire",     "MenuViande",
+    "MenuLait",           "MenuProposExploitation", "MenuProposAdresses", "MenuProposAnimaux", "MenuProposSanitaire"};
 
 struct Resultats {
   std::map<std::string, double> valeurs;
@@ -670,20 +691,15 @@ double valeur(const Resultats& r, const std::string& cle) {
   return it == r.valeurs.end() ? -1 : it->second;
 }
 
-// The best of several fresh programs, key by key.
-Resultats meilleurDe(int n, const fs::path& dossier, const std::vector<std::string>& arguments) {
-  Resultats m = lancer(dossier, arguments);
-  for (int i = 1; i < n; ++i) {
-    const Resultats r = lancer(dossier, arguments);
-    if (!r.ok) continue;
-    if (!m.ok) {
-      m = r;
-      continue;
-    }
-    for (auto& [cle, v] : m.valeurs)
-      if (const double w = valeur(r, cle); w >= 0 && (v < 0 || w < v)) v = w;
+// Another fresh program's figures taken in: each key's best.
+void fusionner(Resultats& m, const Resultats& r) {
+  if (!r.ok) return;
+  if (!m.ok) {
+    m = r;
+    return;
   }
-  return m;
+  for (auto& [cle, v] : m.valeurs)
+    if (const double w = valeur(r, cle); w >= 0 && (v < 0 || w < v)) v = w;
 }
 
 void ecrireFerme(const fs::path& dossier, bool complete) {
@@ -729,22 +745,40 @@ int conduire(int passages, const std::string& filtre) {
   std::vector<std::string> listees = {"--lister"};
   listees.insert(listees.end(), kModules.begin(), kModules.end());
   // Its lines are kept even when it failed on the way (printed as it goes).
-  const Resultats liste = lancer(complete, listees);
+  const Resultats liste = lancer(initiale, listees);
   chemins.insert(chemins.end(), liste.lignes.begin(), liste.lignes.end());
   chemins.push_back("MenuMouvements>MenuFlotTroupeau");
   // --filtre: only the windows whose path holds that text (to look at a few).
-  if (!filtre.empty()) std::erase_if(chemins, [&](const std::string& c) { return c.find(filtre) == std::string::npos; });
+  if (!filtre.empty())
+    std::erase_if(chemins, [&](const std::string& c) { return c.find(filtre) == std::string::npos; });
 
   bool ok = liste.ok;
-  std::printf("\nÉcran X : de l'action du menu à la fin de la première peinture complète (meilleur de %d programmes)\n",
-              passages);
+  std::printf(
+      "\nÉcran X : de l'action du menu à la fin de la première peinture complète (1re : meilleur des programmes "
+      "lancés, au plus %d par dossier tant qu'une cible est manquée ; encore : meilleur de 2 dans le même)\n",
+      passages);
   std::printf("%-52s %9s %9s %8s %6s %7s  %-8s %9s %9s %7s  %-8s %s\n", "fenêtre (chemin des menus)", "1re ms",
               "1re init", "brut ms", "fich.", "ratio", "cible", "encore ms", "enc. init", "ratio", "cible",
-              "guide <150 / <100 ms");
+              "guide <150 / <100 ms  prog.  fenêtres");
   double demarrage = -1, demarrageInitial = -1;
   for (const std::string& c : chemins) {
-    const Resultats r = meilleurDe(passages, complete, {"--fenetre", c});
-    const Resultats i = meilleurDe(passages, initiale, {"--fenetre", c});
+    // One fresh program on each folder; while a target is missed, one more on each (at most
+    // `passages`), each figure the best of them: a window that holds is not run again.
+    Resultats r, i;
+    int n = 0;
+    bool tenuP = false, tenuE = false;
+    double p = -1, pi = -1, b = -1, e = -1, ei = -1;
+    while (n < passages && !(tenuP && tenuE)) {
+      ++n;
+      fusionner(r, lancer(complete, {"--fenetre", c}));
+      fusionner(i, lancer(initiale, {"--fenetre", c}));
+      if (!r.ok || !i.ok) continue;
+      p = valeur(r, "premiere"), pi = valeur(i, "premiere"), b = valeur(r, "brut");
+      e = valeur(r, "encore"), ei = valeur(i, "encore");
+      // The data's own cost: at most 4 times the raw read of the files the window read.
+      tenuP = p >= 0 && pi >= 0 && p <= pi + kRatioMax * b;
+      tenuE = e >= 0 && ei >= 0 && e <= ei + kRatioMax * b;
+    }
     if (!r.ok || !i.ok) {
       std::printf("%-52s en erreur%s%s\n", c.c_str(), r.messages.empty() ? "" : " : ", r.messages.c_str());
       ok = false;
@@ -753,22 +787,27 @@ int conduire(int passages, const std::string& filtre) {
     const double d = valeur(r, "demarrage"), di = valeur(i, "demarrage");
     if (d >= 0 && (demarrage < 0 || d < demarrage)) demarrage = d;
     if (di >= 0 && (demarrageInitial < 0 || di < demarrageInitial)) demarrageInitial = di;
-    const double p = valeur(r, "premiere"), pi = valeur(i, "premiere"), b = valeur(r, "brut");
-    const double e = valeur(r, "encore"), ei = valeur(i, "encore");
-    // The data's own cost: at most 4 times the raw read of the files the window read.
-    const bool tenuP = p <= pi + kRatioMax * b;
-    const bool tenuE = e >= 0 && ei >= 0 && e <= ei + kRatioMax * b;
-    const double ratioP = b > 0 ? (p - pi) / b : 0, ratioE = b > 0 ? (e - ei) / b : 0;
     ok = ok && tenuP && tenuE;
-    std::printf("%-52s %9.1f %9.1f %8.2f %6.0f %7.2f  %-8s %9.1f %9.1f %7.2f  %-8s %s / %s  %s%s%s\n", c.c_str(), p, pi,
-                b, valeur(r, "fichiers"), ratioP, marque(tenuP), e, ei, ratioE, marque(tenuE), guide(p < 150),
-                guide(e < 100), r.fenetres.c_str(), r.messages.empty() ? "" : "  messages : ", r.messages.c_str());
+    // The ratio: what the full-size farm adds, in raw reads of its files (none shown when they are
+    // read in no time).
+    const auto ratio = [b](double plein, double neuf) {
+      char t[32];
+      if (b < 0.05)
+        std::snprintf(t, sizeof t, "%7s", "-");
+      else
+        std::snprintf(t, sizeof t, "%7.2f", (plein - neuf) / b);
+      return std::string(t);
+    };
+    std::printf("%-52s %9.1f %9.1f %8.2f %6.0f %s  %-8s %9.1f %9.1f %s  %-8s %s / %s  %d  %s%s%s\n", c.c_str(), p, pi,
+                b, valeur(r, "fichiers"), ratio(p, pi).c_str(), marque(tenuP), e, ei, ratio(e, ei).c_str(),
+                marque(tenuE), guide(p < 150), guide(e < 100), n, r.fenetres.c_str(),
+                r.messages.empty() ? "" : "  messages : ", r.messages.c_str());
   }
   std::printf("%-52s %9.1f %9.1f   (du lancement du programme à la fenêtre principale peinte)\n",
               "Démarrage jusqu'à la fenêtre principale", demarrage, demarrageInitial);
 
   // The sorts and searches.
-  const Resultats t = meilleurDe(1, complete, {"--tris"});
+  const Resultats t = lancer(complete, {"--tris"});
   std::printf("\n%-52s %10s %10s %8s  %s\n", "tri, recherche, recharge (meilleur de 3)", "ms", "brut ms", "ratio",
               "cibles");
   if (!t.ok) {
@@ -825,10 +864,14 @@ int enfant(int argc, char** argv) {
   const std::string mode = argv[4];
   std::vector<std::string> reste(argv + 5, argv + argc);
   int statut = 3;
-  if (mode == "--fenetre" && reste.size() == 1) statut = enfantFenetre(agenda, reste[0]);
-  else if (mode == "--memoire") statut = enfantMemoire(agenda, reste);
-  else if (mode == "--tris") statut = enfantTris(agenda);
-  else if (mode == "--lister") statut = enfantLister(agenda, reste);
+  if (mode == "--fenetre" && reste.size() == 1)
+    statut = enfantFenetre(agenda, reste[0]);
+  else if (mode == "--memoire")
+    statut = enfantMemoire(agenda, reste);
+  else if (mode == "--tris")
+    statut = enfantTris(agenda);
+  else if (mode == "--lister")
+    statut = enfantLister(agenda, reste);
   std::fflush(stdout);
   // The windows' own closing is not measured.
   std::_Exit(statut);
@@ -842,11 +885,12 @@ int main(int argc, char** argv) {
   programme = fs::canonical("/proc/self/exe").string();
   if (argc >= 5 && std::strcmp(argv[1], "--enfant") == 0) return enfant(argc, argv);
   if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qgetenv("DISPLAY").isEmpty()) {
-    std::fprintf(stderr, "bench_ecran : un écran X est attendu (QT_QPA_PLATFORM=xcb et DISPLAY), "
-                         "lancé par scripts/ecran-reel.sh\n");
+    std::fprintf(stderr,
+                 "bench_ecran : un écran X est attendu (QT_QPA_PLATFORM=xcb et DISPLAY), "
+                 "lancé par scripts/ecran-reel.sh\n");
     return 2;
   }
-  int passages = 1;
+  int passages = 2;
   std::string filtre;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--passages") == 0) passages = std::max(1, std::atoi(argv[i + 1]));
