@@ -384,6 +384,16 @@ int enfantFenetre(QWidget* agenda, const std::string& chemin) {
     return 3;
   }
   const std::vector<std::string> fichiers = lectures->fichiers();
+  // KORVEL_BENCH_ECRAN_VERIFIER: the windows watched 2.5 s more (longer than the fitting may look
+  // for the frame), any later paint told: the end of the measure is checked.
+  if (std::getenv("KORVEL_BENCH_ECRAN_VERIFIER")) {
+    const auto debut = Horloge::now() - std::chrono::microseconds(static_cast<long>(premiere.ms * 1000));
+    Horloge::time_point fin{};
+    attendreQue([] { return false; }, 2500);
+    for (QWidget* w : premiere.fenetres) fin = std::max(fin, application()->suivi(w).dernierePeinture);
+    if (ms(fin - debut) > premiere.ms + 1)
+      messagesVus << QString("peinte encore à %1 ms").arg(ms(fin - debut), 0, 'f', 1);
+  }
   QStringList noms;
   for (QWidget* w : premiere.fenetres) noms << w->objectName();
   sortie("premiere", premiere.ms);
