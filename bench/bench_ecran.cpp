@@ -19,8 +19,8 @@
 // activation run), and none of them has received a paint, resize, move, layout or activation event
 // for 200 ms (the fitting to its frame looks every 50 ms); the time is the end of the last paint
 // handed to them. The main window's clock is stopped once the window is made (its repaints every
-// 100 ms are not the measured window's); the captions' clocks change only the captions, which the
-// window manager draws.
+// 100 ms are not the measured window's), and so is the text cursor's blinking; the captions' clocks
+// change only the captions, which the window manager draws.
 //
 // Noise: each window runs in one fresh program per folder, and while one of its targets is missed in
 // one more per folder (--passages N at most, 2 by default), each figure the best of the programs
@@ -111,6 +111,7 @@ class Application : public QApplication {
                        t == QEvent::WindowActivate || t == QEvent::Show;
     QWidget* fenetre = suivi && objet->isWidgetType() ? static_cast<QWidget*>(objet)->window() : nullptr;
     const bool r = QApplication::notify(objet, e);
+    if (fenetre && tardifs) tardifs->push_back({Horloge::now(), t, objet->metaObject()->className()});
     if (fenetre) {
       Suivi& s = suivis_[fenetre];
       s.dernierEvenement = Horloge::now();
@@ -122,6 +123,12 @@ class Application : public QApplication {
     return r;
   }
   void effacer() { suivis_.clear(); }
+  struct Tardif {
+    Horloge::time_point quand;
+    QEvent::Type type;
+    const char* classe;
+  };
+  std::vector<Tardif>* tardifs = nullptr;
   Suivi suivi(QWidget* fenetre) const {
     const auto it = suivis_.find(fenetre);
     return it == suivis_.end() ? Suivi{} : it->second;
@@ -389,7 +396,12 @@ int enfantFenetre(QWidget* agenda, const std::string& chemin) {
   if (std::getenv("KORVEL_BENCH_ECRAN_VERIFIER")) {
     const auto debut = Horloge::now() - std::chrono::microseconds(static_cast<long>(premiere.ms * 1000));
     Horloge::time_point fin{};
+    std::vector<Application::Tardif> tardifs;
+    application()->tardifs = &tardifs;
     attendreQue([] { return false; }, 2500);
+    application()->tardifs = nullptr;
+    for (const auto& t : tardifs)
+      std::fprintf(stderr, "tardif %.1f ms type %d %s\n", ms(t.quand - debut), int(t.type), t.classe);
     for (QWidget* w : premiere.fenetres) fin = std::max(fin, application()->suivi(w).dernierePeinture);
     if (ms(fin - debut) > premiere.ms + 1)
       messagesVus << QString("peinte encore à %1 ms").arg(ms(fin - debut), 0, 'f', 1);
@@ -866,6 +878,8 @@ int enfant(int argc, char** argv) {
   int n = 1;
   Application app(n, argv);
   QApplication::setApplicationName("Korvel");
+  // The text cursor does not blink: its repaints every half second are not the window's.
+  QApplication::setCursorFlashTime(0);
   Lectures l;
   lectures = &l;
   app::VerrouDossier verrou;
