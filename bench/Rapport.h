@@ -34,7 +34,8 @@ inline constexpr int kRepetitions = 5;
 
 // Reads the files whole into one reused buffer of 64 KiB (the size at which the kernel's copy is
 // fastest here); returns the number of bytes read.
-inline long lireBrut(std::initializer_list<std::string_view> fichiers) {
+template <class Fichiers>
+long lireBrutDe(const Fichiers& fichiers) {
   static std::array<char, 64 * 1024> tampon;
   long total = 0;
   for (std::string_view f : fichiers) {
@@ -46,6 +47,9 @@ inline long lireBrut(std::initializer_list<std::string_view> fichiers) {
   benchmark::DoNotOptimize(tampon.data());
   return total;
 }
+inline long lireBrut(std::initializer_list<std::string_view> fichiers) { return lireBrutDe(fichiers); }
+// The same for a set of files known only when the program runs (the files a window read).
+inline long lireBrut(const std::vector<std::string>& fichiers) { return lireBrutDe(fichiers); }
 
 // The best single pass of a benchmark, reported as its counter "meilleur_ms": on a machine busy with
 // other work, the fastest pass is the one nothing disturbed. A pass is timed from a Passage made

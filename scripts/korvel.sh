@@ -69,6 +69,12 @@ case "$commande" in
       echo "=== $(basename "$programme")"
       QT_QPA_PLATFORM=offscreen "$programme" || manques+=("$(basename "$programme")")
     done < "$build/bench/programmes.txt"
+    # Then the program as a breeder sees it: on an X display of a laptop's size framed by a window
+    # manager, pinned to one core (the last this shell may use).
+    echo "=== korvel_bench_ecran (écran X)"
+    coeur="$(taskset -cp $$ | sed 's/.*: //' | tr ',' '\n' | tail -1 | sed 's/.*-//')"
+    KORVEL_ECRAN=1366x768 taskset -c "$coeur" bash "$racine/scripts/ecran-reel.sh" "$racine/$build/bench/korvel_bench_ecran" ||
+      manques+=("korvel_bench_ecran")
     if [ ${#manques[@]} -gt 0 ]; then
       echo "Cibles manquées ou benchmark en échec : ${manques[*]}" >&2
       exit 1
