@@ -78,7 +78,8 @@ class PlanEcriture {
     bool toutRepris() const { return fichiersNonRepris.empty(); }
   };
 
-  explicit PlanEcriture(Reprise reprise = Reprise::Poursuivre) : reprise_(reprise) {}
+  PlanEcriture() : PlanEcriture(Reprise::Poursuivre) {}
+  explicit PlanEcriture(Reprise reprise) : reprise_(reprise) {}
 
   Reprise reprise() const { return reprise_; }
 
