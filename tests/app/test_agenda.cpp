@@ -301,8 +301,12 @@ TEST_P(AgendaAuDemarrage, TheMonthBeforeTheCurrentOneComesFirstOnceTheWindowHasI
                               "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
   const int moisAvant = mois == 1 ? 12 : mois - 1;
   const QString attendu = QString::fromUtf8(noms[moisAvant - 1]) + (mois == 1 ? " 2029" : " 2030");
-  if (mois == 1) EXPECT_EQ(a->grilleDuMois(0)->texte(0, app::ColJour), "Décembre 2029");
-  if (mois == 12) EXPECT_EQ(a->grilleDuMois(12)->texte(0, app::ColJour), "Janvier 2031");
+  if (mois == 1) {
+    EXPECT_EQ(a->grilleDuMois(0)->texte(0, app::ColJour), "Décembre 2029");
+  }
+  if (mois == 12) {
+    EXPECT_EQ(a->grilleDuMois(12)->texte(0, app::ColJour), "Janvier 2031");
+  }
 
   auto* zone = test::controle<QScrollArea>(a, "Defilement");
   const int espace = 6 + zone->widget()->layout()->contentsMargins().left();

@@ -142,7 +142,9 @@ TEST_F(Clavier, TheListOfRamsComesBackOnlyWhenTheDateBoxIsTypedInAgainAfterLeavi
   ASSERT_TRUE(liste) << "the first whole date typed shows the list";
   test::attendreCadre(liste);
   EXPECT_TRUE(liste->isVisible());
-  if (bureau) EXPECT_EQ(QApplication::focusWidget(), date);
+  if (bureau) {
+    EXPECT_EQ(QApplication::focusWidget(), date);
+  }
   // Closed by its close box while the breeder goes on typing: the whole date typed again from the
   // box's start, the box not left.
   liste->close();
@@ -164,7 +166,9 @@ TEST_F(Clavier, TheListOfRamsComesBackOnlyWhenTheDateBoxIsTypedInAgainAfterLeavi
   EXPECT_EQ(test::texteBoite(date), "25/03/2024");
   ASSERT_TRUE(ui::fenetre("Repro_ListeTaureaux"));
   EXPECT_TRUE(ui::fenetre("Repro_ListeTaureaux")->isVisible());
-  if (bureau) EXPECT_EQ(QApplication::focusWidget(), date);
+  if (bureau) {
+    EXPECT_EQ(QApplication::focusWidget(), date);
+  }
 }
 
 }  // namespace

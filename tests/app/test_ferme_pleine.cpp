@@ -124,7 +124,9 @@ TEST_F(FermePleine, EveryDatedFileHasRecordsWithinTheLastYearOfTheDayItIsWritten
   };
   for (const Cas& c : cas) {
     EXPECT_GT(c.r.dans, 1000) << c.fichier << " : dans la période " << du << " - " << au;
-    if (c.avant) EXPECT_GT(c.r.avant, 1000) << c.fichier << " : avant la période";
+    if (c.avant) {
+      EXPECT_GT(c.r.avant, 1000) << c.fichier << " : avant la période";
+    }
   }
   // No milk control is dated after today.
   EXPECT_EQ(repartir<EnrLait>(compteurs::Lait, du, "31/12/9999", [](const EnrLait& e) { return e.DateControle; }).dans,

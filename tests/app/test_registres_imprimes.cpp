@@ -257,7 +257,9 @@ TEST_F(RegistresImprimes, EveryRegisterPrintsItsLongestValuesWholeInsideThePageR
     for (const test::MotImprime& m : lue.mots) {
       EXPECT_GE(m.boite.left(), gauche - 1) << m.texte.toStdString() << " page " << m.page;
       EXPECT_LE(m.boite.right(), droite + 1) << m.texte.toStdString() << " page " << m.page;
-      if (r.grille) EXPECT_GE(m.boite.width(), 0.8 * mesure.horizontalAdvance(m.texte) - 20) << m.texte.toStdString();
+      if (r.grille) {
+        EXPECT_GE(m.boite.width(), 0.8 * mesure.horizontalAdvance(m.texte) - 20) << m.texte.toStdString();
+      }
     }
     // Every column between the rules; every title and cell inside its column, at four fifths of
     // its width at least.

@@ -468,7 +468,9 @@ TEST_F(LectureCarriere, EveryDossierFromTheFilesBytesWithAccentsSharedNumbersAnd
   std::map<int, std::vector<std::string>> tous;
   parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal& f, const Dossier* d) {
     EXPECT_TRUE(d) << k;
-    if (k == x) EXPECT_EQ(f.identifiant(), "FR_ÉTÉ_001");
+    if (k == x) {
+      EXPECT_EQ(f.identifiant(), "FR_ÉTÉ_001");
+    }
     if (d)
       for (const auto& l : *d) tous[k].push_back(l.texte);
     return true;

@@ -207,12 +207,17 @@ TEST_F(EntreeDossiersAbimes, NoRecordIsOverwrittenAndNoCountNamesARecordNotWritt
     }
     // The new records sit where they were expected, numbered.
     EXPECT_EQ(bilan.n, k.n);
-    if (k.n)
+    if (k.n) {
       for (int i = 0; i < 4; ++i) EXPECT_EQ(numeroDuSlot(kFichiersAjoutes[i].chemin, kFichiersAjoutes[i].longueur, k.n), k.n);
+    }
     EXPECT_EQ(bilan.placement, k.l);
-    if (k.l) EXPECT_EQ(numeroDuSlot("\\Identite\\AnimLots.fic", 215, k.l), k.l);
+    if (k.l) {
+      EXPECT_EQ(numeroDuSlot("\\Identite\\AnimLots.fic", 215, k.l), k.l);
+    }
     EXPECT_EQ(bilan.pesee, k.v);
-    if (k.v) EXPECT_EQ(numeroDuSlot("\\Production\\Viande.fic", 824, k.v), k.v);
+    if (k.v) {
+      EXPECT_EQ(numeroDuSlot("\\Production\\Viande.fic", 824, k.v), k.v);
+    }
     if (k.a) {
       EXPECT_EQ(bilan.agenda, (std::vector<int>{k.a, k.a + 1, k.a + 2}));
       for (int a : bilan.agenda) EXPECT_EQ(numeroDuSlot("\\Agendas\\Agenda.fic", 274, a), a);

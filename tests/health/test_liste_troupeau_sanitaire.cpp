@@ -481,7 +481,9 @@ TEST_F(RechercheListeSanitaire, ThePanelsOfEachColumn) {
     EXPECT_EQ(l_->grille()->ligne(), 0);
     EXPECT_EQ(l_->grille()->colonne(), c.colonne);
     for (int k : {1, 2, 3, 5, 8, 10}) EXPECT_EQ(panneau(l_, k)->isVisible(), k == c.panneau) << k;
-    if (c.panneau) EXPECT_EQ(panneau(l_, c.panneau)->title(), c.titre);
+    if (c.panneau) {
+      EXPECT_EQ(panneau(l_, c.panneau)->title(), c.titre);
+    }
   }
   // The categories listed once however often the panel opens, as stored; the lots exactly those of the file.
   commande(l_, sanitaire::ListeCategorie, "MenuFlotRecherche2");

@@ -864,7 +864,9 @@ TEST_F(SanitaireFenetre, TheChooserWritesTheSixteenValuesAndLaysTheRegisterOut) 
     EXPECT_TRUE(c->check(i)->isChecked()) << i;
     EXPECT_EQ(c->check(i)->isVisibleTo(c), i != 3 && i != 4) << i;
     EXPECT_EQ(c->check(i)->isEnabled(), i != 2 && i != 6 && i != 7) << i;
-    if (c->check(i)->isVisibleTo(c)) EXPECT_GE(c->check(i)->width(), c->check(i)->sizeHint().width()) << i;
+    if (c->check(i)->isVisibleTo(c)) {
+      EXPECT_GE(c->check(i)->width(), c->check(i)->sizeHint().width()) << i;
+    }
   }
   EXPECT_FALSE(c->check(0)->isVisibleTo(c));
   EXPECT_EQ(c->check(14)->text(), "Rémanence lait");

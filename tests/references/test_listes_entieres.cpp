@@ -119,7 +119,9 @@ TEST_F(ListesEntieres, ClosedWithoutAChangeTheFileKeepsItsBytes) {
     ASSERT_TRUE(f);
     traiterEvenements();
     EXPECT_EQ(controle<QListWidget>(f, e.liste)->count(), 2) << "the reading stops at the third record";
-    if (e.ecriture == Ecriture::FicheExploitation) ASSERT_TRUE(cliquer(f, "Command0"));
+    if (e.ecriture == Ecriture::FicheExploitation) {
+      ASSERT_TRUE(cliquer(f, "Command0"));
+    }
     fermer(QString::fromUtf8(e.fenetre));
     EXPECT_EQ(octets(e.fichier), avant);
     EXPECT_TRUE(questionsPosees().isEmpty()) << questionsPosees().join('|').toStdString();

@@ -208,7 +208,9 @@ TEST_F(ListesCodifiees, LeavingTheCodeBoxOfTheCausesRefusesACodeAboveOne) {
     const bool cause = std::string(m.nom) != "PropAnimEspèces";
     EXPECT_EQ(boiteCode(e)->text(), cause ? "" : "5");
     EXPECT_EQ(messages().bips, bips + (cause ? 1 : 0));
-    if (cause) EXPECT_EQ(QApplication::focusWidget(), boiteCode(e));
+    if (cause) {
+      EXPECT_EQ(QApplication::focusWidget(), boiteCode(e));
+    }
     boiteCode(e)->setText("1");
     quitter(boiteCode(e));
     traiterEvenements();

@@ -303,7 +303,9 @@ TEST_F(ParametresViande, EnterInAnyParameterBoxPressesTheCriteriasSave) {
   activer(f);
   for (int k : {0, 13, 5}) {
     SCOPED_TRACE(k);
-    if (k == 5) ASSERT_TRUE(cliquer(f, "Command0"));
+    if (k == 5) {
+      ASSERT_TRUE(cliquer(f, "Command0"));
+    }
     messages().journal.clear();
     boite(f, k)->setFocus();
     touche(boite(f, k), Qt::Key_Return, "\r");

@@ -143,9 +143,13 @@ TEST_F(FenetreExploitation, NoCaptionIsCutAndTheFarmWindowsFitASmallScreen) {
     EXPECT_LE(g.width(), 1280);
     EXPECT_LE(g.height(), 720);
     for (auto* l : w->findChildren<QLabel*>())
-      if (!l->text().isEmpty()) EXPECT_LE(ui::largeurLegende(l, l->text()), l->width()) << l->text().toStdString();
+      if (!l->text().isEmpty()) {
+        EXPECT_LE(ui::largeurLegende(l, l->text()), l->width()) << l->text().toStdString();
+      }
     for (auto* b : w->findChildren<QAbstractButton*>())
-      if (!b->text().isEmpty()) EXPECT_LE(ui::largeurLegende(b, b->text()), b->width()) << b->text().toStdString();
+      if (!b->text().isEmpty()) {
+        EXPECT_LE(ui::largeurLegende(b, b->text()), b->width()) << b->text().toStdString();
+      }
     for (auto* g : w->findChildren<ui::Grille*>())
       for (int c = 0; c < g->colonnes(); ++c) {
         if (g->largeurColonne(c) == 0) continue;  // a hidden column shows nothing to cut

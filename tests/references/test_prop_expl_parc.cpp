@@ -567,7 +567,9 @@ TEST_F(Parcelles, ACropSaveStoppedHalfWaySaysWhatStaysAndCannotBeRepeated) {
     EXPECT_EQ(test::octets(kHistoriqueCultures.chemin), k.compte);
     EXPECT_EQ(test::slotFiche(kListeParcelles, 1), carte);
     EXPECT_EQ(test::controle<QPushButton>(c, "Command1")->isEnabled(), k.bouton);
-    if (!k.bouton) EXPECT_TRUE(messages().journal[0].texte.contains("La culture n° 2 est enregistrée"));
+    if (!k.bouton) {
+      EXPECT_TRUE(messages().journal[0].texte.contains("La culture n° 2 est enregistrée"));
+    }
     ui::decharger("PropExplParc_Cultures");
   }
 }

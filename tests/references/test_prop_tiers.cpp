@@ -92,9 +92,13 @@ TEST_F(CarnetFenetre, NoCaptionIsCutAndEveryEditorFitsASmallScreen) {
     EXPECT_LE(g.right(), 1280);
     EXPECT_LE(g.bottom(), 720);
     for (auto* l : w->findChildren<QLabel*>())
-      if (!l->text().isEmpty()) EXPECT_LE(ui::largeurLegende(l, l->text()), l->width()) << l->text().toStdString();
+      if (!l->text().isEmpty()) {
+        EXPECT_LE(ui::largeurLegende(l, l->text()), l->width()) << l->text().toStdString();
+      }
     for (auto* b : w->findChildren<QAbstractButton*>())
-      if (!b->text().isEmpty()) EXPECT_LE(ui::largeurLegende(b, b->text()), b->width()) << b->text().toStdString();
+      if (!b->text().isEmpty()) {
+        EXPECT_LE(ui::largeurLegende(b, b->text()), b->width()) << b->text().toStdString();
+      }
     auto* cadre = test::controle<QGroupBox>(w, "Frame1");
     EXPECT_LE(cadre->fontMetrics().horizontalAdvance(cadre->title()) + 16, cadre->width());
     auto* grille = qobject_cast<EditeurFiches*>(w)->grille();
@@ -106,8 +110,9 @@ TEST_F(CarnetFenetre, NoCaptionIsCutAndEveryEditorFitsASmallScreen) {
     const std::pair<const char*, const char*> modeles[] = {
         {"Text_4", "00000"}, {"Text_6", "00 00 00 00 00"}, {"Text_9", "00 00 00 00 00"}, {"MaskEdBoxIdent", "WW_888_888"}};
     for (const auto& [boite, modele] : modeles)
-      if (auto* b = test::controle<QLineEdit>(w, boite))
+      if (auto* b = test::controle<QLineEdit>(w, boite)) {
         EXPECT_LE(b->fontMetrics().horizontalAdvance(modele) + 8, b->width()) << boite;
+      }
     // No label or box runs over another.
     QList<QWidget*> champs;
     for (auto* c : cadre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))

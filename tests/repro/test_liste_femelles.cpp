@@ -75,7 +75,9 @@ class ListeFemelles : public test::EssaiFenetres {
     test::traiterEvenements();
     repro_ = qobject_cast<Repro*>(ui::fenetre("Repro"));
     EXPECT_TRUE(repro_);
-    if (vue == ui::VueRepro::Generale) EXPECT_TRUE(test::cliquer(repro_, "Command0"));
+    if (vue == ui::VueRepro::Generale) {
+      EXPECT_TRUE(test::cliquer(repro_, "Command0"));
+    }
     auto* l = qobject_cast<Repro_ListeTroupeau*>(ui::fenetre("Repro_ListeTroupeau"));
     EXPECT_TRUE(l);
     return l;

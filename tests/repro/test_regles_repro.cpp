@@ -160,10 +160,18 @@ TEST(TriRepro, EachColumnKeysItsCellsByItsKind) {
     const auto cleTexte = cleTriEvenement(c, "Agnelles");
     const auto cleDate = cleTriEvenement(c, "24/10/2023");
     EXPECT_EQ(cleTexte.has_value(), texte) << c;
-    if (texte) EXPECT_EQ(*cleTexte, "Agnelles") << c;
-    if (texte) EXPECT_EQ(cleDate, "24/10/2023") << c;
-    if (date) EXPECT_EQ(cleDate, "20231024") << c;
-    if (!texte && !date) EXPECT_FALSE(cleDate) << c;
+    if (texte) {
+      EXPECT_EQ(*cleTexte, "Agnelles") << c;
+    }
+    if (texte) {
+      EXPECT_EQ(cleDate, "24/10/2023") << c;
+    }
+    if (date) {
+      EXPECT_EQ(cleDate, "20231024") << c;
+    }
+    if (!texte && !date) {
+      EXPECT_FALSE(cleDate) << c;
+    }
   }
 }
 

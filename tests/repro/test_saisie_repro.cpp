@@ -285,14 +285,18 @@ TEST_F(SaisieEvenement, TheTypeChoiceShowsTheRowsAndProposesTheImpliedDates) {
     EXPECT_EQ(montre(s, "MaskEdBoxDate_1"), c.voir);
     EXPECT_EQ(montre(s, "Label_1"), c.voir);
     EXPECT_EQ(montre(s, "CommandDate_1"), c.voir);
-    if (c.voir) EXPECT_EQ(boite(s, "Label_1"), c.legende);
+    if (c.voir) {
+      EXPECT_EQ(boite(s, "Label_1"), c.legende);
+    }
     EXPECT_EQ(boite(s, "MaskEdBoxDate_1"), c.dateVoir);
     EXPECT_EQ(montre(s, "MaskEdBoxDate_2"), c.terme);
     EXPECT_EQ(boite(s, "MaskEdBoxDate_2"), c.dateTerme);
     EXPECT_EQ(montre(s, "TextRg"), c.rang);
     EXPECT_EQ(montre(s, "LabelRg"), c.rang);
     // The rank of her last event plus one, set afresh at each choice.
-    if (c.rang) EXPECT_EQ(boite(s, "TextRg"), "3");
+    if (c.rang) {
+      EXPECT_EQ(boite(s, "TextRg"), "3");
+    }
     EXPECT_EQ(montre(s, "FrameAgneaux"), c.agneaux);
     EXPECT_EQ(ui::estChargee("Repro_ListeTaureaux"), c.beliers);
     // The sire of a lambing: the ram of her latest event that names one.
@@ -494,10 +498,11 @@ TEST_F(SaisieEvenement, TheSheetsFitTheScreenAndCutNoCaption) {
     EXPECT_LE(f->frameGeometry().bottom(), 720);
     for (QWidget* w : f->findChildren<QWidget*>()) {
       if (!w->isVisibleTo(f)) continue;
-      if (auto* b = qobject_cast<QPushButton*>(w))
+      if (auto* b = qobject_cast<QPushButton*>(w)) {
         EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 4) << w->objectName().toStdString();
-      else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QLabel*>(w))
+      } else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QLabel*>(w)) {
         EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+      }
     }
   }
 }
@@ -535,7 +540,9 @@ TEST_F(SaisieEvenement, PlansFollowTheirSwitches) {
       EXPECT_EQ(x.Genre, c.genres[i]);
       EXPECT_EQ(x.Objet, c.objets[i]);
       EXPECT_EQ(x.NumActe, n);
-      if (c.type == 10) EXPECT_EQ(x.DateRdv, i == 0 ? "13/03/2024" : "14/03/2024");
+      if (c.type == 10) {
+        EXPECT_EQ(x.DateRdv, i == 0 ? "13/03/2024" : "14/03/2024");
+      }
     }
   }
 }
@@ -999,8 +1006,9 @@ TEST_F(ListeBeliers, TheListOpensWhereTheSheetDoesNotCoverItsButton) {
       ASSERT_TRUE(plus);
       const QRect bouton(plus->mapToGlobal(QPoint(0, 0)), plus->size());
       EXPECT_FALSE(bouton.intersects(feuille)) << "sheet at " << place.x() << "," << place.y();
-      if (listeEntiere)
+      if (listeEntiere) {
         EXPECT_FALSE(l->frameGeometry().intersects(feuille)) << "sheet at " << place.x() << "," << place.y();
+      }
       EXPECT_TRUE(ecran.contains(l->frameGeometry())) << "sheet at " << place.x() << "," << place.y();
       EXPECT_EQ(l->windowTitle(), "Trevane - Korvel - Liste des Béliers");
     }

@@ -654,7 +654,9 @@ TEST_F(Sevrage, AWeaningStoppedByAFullDiskIsCompletedByTheNextClick) {
     ASSERT_EQ(messages().journal.size(), 1u) << k;
     const QString m = messages().journal[0].texte;
     EXPECT_TRUE(m.contains("Un nouveau clic sur « Enregistrer le sevrage » achève ce sevrage.")) << k;
-    if (k > 1) EXPECT_TRUE(m.contains("reste sevré") || m.contains("restent sevrés")) << k << qPrintable(m);
+    if (k > 1) {
+      EXPECT_TRUE(m.contains("reste sevré") || m.contains("restent sevrés")) << k << qPrintable(m);
+    }
     // No count names a record not written.
     EXPECT_LE(static_cast<std::uint64_t>(lireCompteur(compteurs::Repro)) * kRepro, test::octets(chemins::Repro).size()) << k;
     EXPECT_TRUE(ui::estChargee("Repro_Sevrage")) << k;

@@ -214,7 +214,9 @@ TEST_F(LignesGardees, AFileAListReadChangedByAnyProgramMakesItReadAgain) {
       changer(c.fichier, c.ancien, c.nouveau, ch);
       const std::string montre = c.montrer();
       EXPECT_NE(montre.find(c.attendu), std::string::npos) << "the rows kept served: " << montre;
-      if (!c.absent.empty()) EXPECT_EQ(montre.find(c.absent), std::string::npos) << montre;
+      if (!c.absent.empty()) {
+        EXPECT_EQ(montre.find(c.absent), std::string::npos) << montre;
+      }
       // The file as it was, read again, for the next change.
       test::ecrireEnDehors(c.fichier, avant);
       c.garder();
