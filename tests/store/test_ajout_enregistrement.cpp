@@ -7,6 +7,7 @@
 
 #include "AjoutEnregistrement.h"
 #include "DossierTemporaire.h"
+#include "PlansEssai.h"
 #include "EnrAgenda.h"
 
 namespace korvel {
@@ -16,16 +17,8 @@ namespace fs = std::filesystem;
 using test::octets;
 using test::poser;
 
-EnrAgenda entree(int n, const std::string& objet) {
-  EnrAgenda e = EnrAgenda::disposition().vierge();
-  e.NumEnr = static_cast<std::int16_t>(n);
-  e.DateRdv = "01/03/2010";
-  e.Genre = "Divers";
-  e.Objet = objet;
-  return e;
-}
-
-std::string slot(int n, const std::string& objet) { return EnrAgenda::disposition().encoderNeuf(entree(n, objet)); }
+using test::entree;
+using test::slot;
 
 TEST(AjoutEnregistrement, WritesTheRecordAtTheCountPlusOneThenTheCount) {
   test::DossierTemporaire dossier;

@@ -14,6 +14,7 @@
 #include "EnrLacta.h"
 #include "Fichiers.h"
 #include "PlanEcriture.h"
+#include "PlansEssai.h"
 
 namespace korvel {
 namespace {
@@ -22,26 +23,13 @@ namespace fs = std::filesystem;
 using test::octets;
 using test::poser;
 
-constexpr const char* kAgenda = "\\Agendas\\Agenda.fic";
-constexpr const char* kCourAgenda = "\\Agendas\\CourAgenda.fic";
-constexpr const char* kLacta = "\\Production\\Lacta.fic";
-constexpr const char* kRemise = "\\Identite\\CourAnimal.fic";
-
-EnrAgenda entree(int n, const std::string& objet) {
-  EnrAgenda e = EnrAgenda::disposition().vierge();
-  e.NumEnr = static_cast<std::int16_t>(n);
-  e.DateRdv = "01/03/2010";
-  e.Genre = "Divers";
-  e.Objet = objet;
-  return e;
-}
-std::string slot(int n, const std::string& objet) { return EnrAgenda::disposition().encoderNeuf(entree(n, objet)); }
-
-EnrLacta lactation(const std::string& numero) {
-  EnrLacta l = EnrLacta::disposition().vierge();
-  l.NumNational = numero;
-  return l;
-}
+using test::entree;
+using test::kAgenda;
+using test::kCourAgenda;
+using test::kLacta;
+using test::kRemise;
+using test::lactation;
+using test::slot;
 
 // The files a plan writes, read back.
 struct Fichiers {
