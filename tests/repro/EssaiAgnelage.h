@@ -180,6 +180,23 @@ class Agnelage : public test::EssaiFenetres {
     ordre(f)->setText(numero);
     test::cliquer(f, sexe == 0 ? "CommandOrdre_0" : "CommandOrdre_1");
   }
+  // The lambing sheet of ewe `b`, 7 kg, a ram lamb 00012 and a ewe lamb 00013: ready to save.
+  Repro_Entrees* deuxAgneaux(int b) {
+    Repro_Entrees* f = ouvrir({b});
+    if (!f) return f;
+    test::taper(nb(f, 6), "7");
+    numeroter(f, "00012", 0);
+    numeroter(f, "00013", 1);
+    return f;
+  }
+  // A save of that sheet with no write failing: the writes it counted.
+  static int enregistrerSansEchec(Repro_Entrees* f) {
+    essai::echouerALEcriture(0);
+    test::cliquer(f, "Command1");
+    const int ecritures = essai::ecrituresComptees();
+    test::traiterEvenements();
+    return ecritures;
+  }
 
   // Every data file a save may write.
   static std::string donnees() {

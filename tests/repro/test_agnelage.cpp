@@ -860,24 +860,14 @@ TEST_F(Agnelage, AWriteFailingAtAnyPlaceLeavesNoDuplicateNoUncountedNorHalfMadeR
   belier();
   saillie(b, 3, kBelier, "Lacaune", "Bélier A");
   test::ajouterEntreeAgenda("23/02/2024", "Repro", "Agnelage", kBrebis, "0001 Brebis");  // cancelled by the lambing
-  const auto preparer = [&] {
-    Repro_Entrees* f = ouvrir({b});
-    if (!f) return f;
-    test::taper(nb(f, 6), "7");
-    numeroter(f, "00012", 0);
-    numeroter(f, "00013", 1);
-    return f;
-  };
+  const auto preparer = [&] { return deuxAgneaux(b); };
   const std::string avant = donnees();
   const Instantane instantane;
 
   // A save that meets no failure: the bytes it leaves and its number of writes.
   Repro_Entrees* f = preparer();
   ASSERT_TRUE(f);
-  essai::echouerALEcriture(0);
-  test::cliquer(f, "Command1");
-  const int ecritures = essai::ecrituresComptees();
-  test::traiterEvenements();
+  const int ecritures = enregistrerSansEchec(f);
   ASSERT_TRUE(messages().journal.empty());
   ASSERT_FALSE(ui::fenetre("Repro_Entrées"));
   const std::string apres = donnees();
@@ -916,23 +906,13 @@ TEST_F(Agnelage, AWriteFailingAtAnyPlaceLeavesNoDuplicateNoUncountedNorHalfMadeR
 // what the take-back could not write again, and the message says which files, the button greyed.
 TEST_F(Agnelage, ADiskFullFromAnyWriteOnSaysWhatStaysAndGreysTheButtonOnlyWhenPartStays) {
   const int b = brebis();
-  const auto preparer = [&] {
-    Repro_Entrees* f = ouvrir({b});
-    if (!f) return f;
-    test::taper(nb(f, 6), "7");
-    numeroter(f, "00012", 0);
-    numeroter(f, "00013", 1);
-    return f;
-  };
+  const auto preparer = [&] { return deuxAgneaux(b); };
   const std::string avant = donnees();
   const Instantane instantane;
 
   Repro_Entrees* f = preparer();
   ASSERT_TRUE(f);
-  essai::echouerALEcriture(0);
-  test::cliquer(f, "Command1");
-  const int ecritures = essai::ecrituresComptees();
-  test::traiterEvenements();
+  const int ecritures = enregistrerSansEchec(f);
   ASSERT_TRUE(messages().journal.empty());
   const std::string apres = donnees();
 
@@ -988,11 +968,8 @@ TEST_F(Agnelage, APowerCutBeforeAnyWriteOfTheLambingLeavesTheFolderAsBeforeItOrA
   Repro_Entrees* f = nullptr;
   const test::BilanCoupures bilan = test::couperChaqueEcriture(
       [&] {
-        f = ouvrir({b});
+        f = deuxAgneaux(b);
         ASSERT_TRUE(f);
-        test::taper(nb(f, 6), "7");
-        numeroter(f, "00012", 0);
-        numeroter(f, "00013", 1);
       },
       [&] { test::cliquer(f, "Command1"); },
       [] {
