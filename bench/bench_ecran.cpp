@@ -65,9 +65,7 @@
 
 #include "AnnuaireFenetres.h"
 #include "Dates.h"
-#include "FermeCarriere.h"
-#include "FermeComplete.h"
-#include "FermeLactation.h"
+#include "FermeEntiere.h"
 #include "Grille.h"
 #include "Identification.h"
 #include "Initialisation.h"
@@ -728,19 +726,7 @@ void ecrireFerme(const fs::path& dossier, bool complete) {
   fs::create_directories(dossier);
   fs::current_path(dossier);
   if (!preparerDonnees()) std::exit(2);
-  if (complete) {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    ferme::ecrireTroupeau();
-    lactation::ecrireLactationsTroupeau(dateDuJourSysteme());
-    ferme::ecrireLots();
-    ferme::ecrireLieuxComplets();
-    ferme::ecrireCultures();
-    ferme::ecrireCarrieres();
-    ferme::ecrireSanitaire();
-    ferme::ecrireAgenda(tm.tm_year + 1900);
-  }
+  if (complete) ecrireFermeEntiere();
   fs::current_path(fs::temp_directory_path());
 }
 

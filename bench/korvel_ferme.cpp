@@ -9,9 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "FermeCarriere.h"
-#include "FermeComplete.h"
-#include "FermeLactation.h"
+#include "FermeEntiere.h"
 #include "Initialisation.h"
 
 namespace fs = std::filesystem;
@@ -40,18 +38,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", r.message.c_str());
     return 1;
   }
-  const std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  ferme::ecrireTroupeau();
-  korvel::bench::lactation::ecrireLactationsTroupeau(korvel::dateDuJourSysteme());
-  ferme::ecrireLots();
-  ferme::ecrireLieuxComplets();
-  ferme::ecrireCultures();
-  ferme::ecrireCarrieres();
-  ferme::ecrireSanitaire();
-  // The agenda of the health interventions spans past years; the main window shows this year's.
-  ferme::ecrireAgenda(tm.tm_year + 1900);
+  korvel::bench::ecrireFermeEntiere();
   std::printf("Élevage de %d animaux et %d rendez-vous écrit dans %s\n", ferme::kAnimaux, ferme::kRendezVous,
               fs::absolute(dossier).string().c_str());
   return 0;
