@@ -88,8 +88,7 @@ Viande::Viande(QWidget* parent)
   calendrier_->brancher(findChild<QPushButton*>(QStringLiteral("CommandDate_3")), 3);
   setPeriode(du_, au_, calendrier_);
 
-  panneaux_ = new ui::PanneauxRecherche(centre());
-  setPanneaux(panneaux_);
+  ajouterPanneaux([this](int index) { ChercherAnimaux(index); });
   panneaux_->ajouterNumero();
   panneaux_->ajouterNombre(0);
   panneaux_->ajouterTexte();
@@ -99,7 +98,6 @@ Viande::Viande(QWidget* parent)
   // The period boxes check the order of the search panel's period when they are left.
   ui::installerChampPeriode(du_, panneaux_->debut(), panneaux_->fin(), kTitrePeriodeViande);
   ui::installerChampPeriode(au_, panneaux_->debut(), panneaux_->fin(), kTitrePeriodeViande);
-  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { ChercherAnimaux(index); });
   setImpression(colonnesImprimees(), kTitreImpression, kLargeurReference, kFinRegles, true);
 
   connect(elevage, &QPushButton::clicked, this, [this] { Elevage(); });

@@ -200,14 +200,12 @@ Sanitaire::Sanitaire(QWidget* parent)
   ui::installerRetraitSelection(grille2_);
 
   calendrier_->placer(2880, 1680, 4095, 2775);
-  panneaux_ = new ui::PanneauxRecherche(centre());
-  setPanneaux(panneaux_);
+  ajouterPanneaux([this](int index) { ChercherInterventions(index); });
   panneaux_->ajouterNumero();
   panneaux_->ajouterTexte();
   panneaux_->ajouterListe(false);
   panneaux_->ajouterPeriode(calendrier_);
   panneaux_->ajouterLots({}, 9);
-  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { ChercherInterventions(index); });
   setImpression(colonnesImprimees(), QString::fromUtf8(kTitreImpression), kLargeurImpression, kFinRegles, true);
 
   connect(elevage_, &QPushButton::clicked, this, [this] { Elevage(); });

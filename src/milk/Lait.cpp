@@ -103,9 +103,7 @@ Lait::Lait(QWidget* parent)
 }
 
 QLayout* Lait::construireHaut() {
-  auto* haut = new QHBoxLayout;
-  haut->setContentsMargins(0, 0, 0, 0);
-  haut->setSpacing(2);
+  QHBoxLayout* haut = ligneBande(2);
   for (int i = 0; i < 2; ++i) periode_[static_cast<std::size_t>(i)] = boiteDateBande(QStringLiteral("MaskEdBox_%1").arg(i));
   // The period of the top band and its calendar buttons are shown and do nothing: the register
   // lists every control.
@@ -133,9 +131,7 @@ QLayout* Lait::construireHaut() {
 }
 
 QLayout* Lait::construireMilieu() {
-  auto* milieu = new QHBoxLayout;
-  milieu->setContentsMargins(0, 0, 0, 0);
-  milieu->setSpacing(ui::twipsEnPixels(300));
+  QHBoxLayout* milieu = ligneBande(ui::twipsEnPixels(300));
   milieu->addWidget(etiquette("Label3", QStringLiteral("Animaux concernés"), 2295, kFondLait));
   QPushButton* troupeau = bouton("Command0_0", QStringLiteral("Troupeau"), 1095);
   milieu->addWidget(troupeau);
@@ -163,8 +159,7 @@ QLayout* Lait::construireMilieu() {
 }
 
 void Lait::construireRecherches() {
-  panneaux_ = new ui::PanneauxRecherche(centre());
-  setPanneaux(panneaux_);
+  ajouterPanneaux([this](int index) { Chercher(index); });
   panneaux_->ajouterNumero();
   panneaux_->ajouterNombre(4);
   panneaux_->ajouterTexte();
@@ -177,7 +172,6 @@ void Lait::construireRecherches() {
   panneaux_->placer(10, 120, 3000, 11295, 3975);
   for (int i : {1, 2, 3, 8, 10}) ui::colorer(panneaux_->cadre(i), kFondPanneau);
   for (QLabel* l : panneaux_->cadre(8)->findChildren<QLabel*>()) ui::colorer(l, kFondPeriode);
-  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { Chercher(index); });
 }
 
 void Lait::construireMenus() {

@@ -131,8 +131,7 @@ void Identification::construireMenus() {
 }
 
 void Identification::construireRecherches() {
-  panneaux_ = new ui::PanneauxRecherche(centre());
-  setPanneaux(panneaux_);
+  ajouterPanneaux([this](int index) { ChercherAnimaux(index); });
   panneaux_->ajouterNumero();
   panneaux_->ajouterNombre(5);  // the band
   panneaux_->ajouterTexte();
@@ -143,7 +142,6 @@ void Identification::construireRecherches() {
   const std::string debut = ajouterJours(partage::DateDuJour.toStdString(), -364);
   if (!debut.empty()) panneaux_->debut()->setTexte(q(debut));
   for (int i : {1, 2, 3, 8, 9}) panneaux_->placer(i, 1200, 960, 0, 0);
-  connect(panneaux_, &ui::PanneauxRecherche::chercher, this, [this](int index) { ChercherAnimaux(index); });
   calendrier_->placer(6000, 960, 3600, 3600);
 }
 

@@ -48,12 +48,7 @@ QVBoxLayout* FenetreRegistre::construireCentre(const QMargins& marges, int espac
                                                const QString& nom) {
   centre_ = new QWidget(this);
   if (!nom.isEmpty()) centre_->setObjectName(nom);
-  if (fond) {
-    centre_->setAutoFillBackground(true);
-    QPalette p = centre_->palette();
-    p.setColor(QPalette::Window, *fond);
-    centre_->setPalette(p);
-  }
+  if (fond) colorerFond(centre_, *fond);
   setCentralWidget(centre_);
   racine_ = new QVBoxLayout(centre_);
   racine_->setContentsMargins(marges);
@@ -155,7 +150,7 @@ QPushButton* FenetreRegistre::ajouterDetails(QBoxLayout* ligne, std::function<vo
   colorerLabel0(false);
   QPushButton* b = bouton("CommandDétails", QStringLiteral("Détails"), 975);
   ligne->addWidget(b);
-  connect(b, &QPushButton::clicked, this, [details = std::move(details)] { details(); });
+  connect(b, &QPushButton::clicked, this, std::move(details));
   return b;
 }
 
@@ -234,8 +229,7 @@ void FenetreRegistre::commencerChargement(const QString& titre, const QString& t
 PanneauxRecherche* FenetreRegistre::ajouterPanneaux(std::function<void(int)> chercher) {
   panneaux_ = new PanneauxRecherche(centre_);
   setPanneaux(panneaux_);
-  connect(panneaux_, &PanneauxRecherche::chercher, this,
-          [chercher = std::move(chercher)](int index) { chercher(index); });
+  connect(panneaux_, &PanneauxRecherche::chercher, this, std::move(chercher));
   return panneaux_;
 }
 
