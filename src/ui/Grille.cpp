@@ -395,6 +395,19 @@ void Grille::currentChanged(const QModelIndex& courant, const QModelIndex& prece
   }
 }
 
+bool Grille::viewportEvent(QEvent* e) {
+  // A view paints its cells again whenever its window comes to the front or leaves it, so that the
+  // selection takes the colours of its state. Where the palette gives both states the same colours
+  // the cells would be painted again as they are: a register of 32,767 rows would paint its screen
+  // of rows twice as it opens, once shown and once its window activated. Nothing is painted then
+  // (the widgets' own rule: a widget repaints on activation only when its palette's groups differ).
+  if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) &&
+      palette().isEqual(QPalette::Active, QPalette::Inactive) &&
+      viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))
+    return false;
+  return QTableView::viewportEvent(e);
+}
+
 int largeurTitre(const Grille& g, const QString& titre) {
   return (g.horizontalHeader()->fontMetrics().horizontalAdvance(titre) + 16) * kTwipsParPixel;
 }

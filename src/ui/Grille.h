@@ -381,6 +381,7 @@ class Grille : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override;
+  bool viewportEvent(QEvent* e) override;
 
  private:
   void apresReinitialisation();
