@@ -20,40 +20,12 @@ namespace korvel::ui {
 // ---------------------------------------------------------------------------------------------
 // Grille
 
-namespace {
-
-// Widths in whole pixels of texts at one font, as the sum of their characters' advances with their
-// fractions (a text of narrow letters is wider than its letters' rounded widths), rounded up;
-// kerning is left aside, which only makes texts narrower. A column of 32,767 texts is measured in
-// a few milliseconds.
-class LargeurTextes {
- public:
-  explicit LargeurTextes(const QFont& police) : fm_(police) { latin1_.fill(-1); }
-  int operator()(const QString& t) {
-    qreal l = 0;
-    const auto* p = reinterpret_cast<const char16_t*>(t.constData());
-    for (const char16_t* fin = p + t.size(); p < fin; ++p) l += avance(*p);
-    return static_cast<int>(std::ceil(l));
-  }
-  // One character's advance in pixels.
-  qreal avance(char16_t u) {
-    if (u < 256) {
-      qreal a = latin1_[u];
-      if (a < 0) a = latin1_[u] = fm_.horizontalAdvance(QChar(u));
-      return a;
-    }
-    auto it = autres_.find(u);
-    if (it == autres_.end()) it = autres_.insert(u, fm_.horizontalAdvance(QChar(u)));
-    return *it;
-  }
-
- private:
-  QFontMetricsF fm_;
-  std::array<qreal, 256> latin1_;
-  QHash<char16_t, qreal> autres_;
-};
-
-}  // namespace
+qreal LargeurTextes::premiereAvance(char16_t u) {
+  if (u < 256) return latin1_[u] = fm_.horizontalAdvance(QChar(u));
+  auto it = autres_.find(u);
+  if (it == autres_.end()) it = autres_.insert(u, fm_.horizontalAdvance(QChar(u)));
+  return *it;
+}
 
 Grille::Grille(QWidget* parent) : QTableView(parent) {
   setModel(&modele_);
@@ -202,7 +174,7 @@ void Grille::mesurer(int colonne) {
   // Every column at once: the cells row after row, as they lie in memory.
   const std::function<qreal(char16_t)> avance = [&cellule](char16_t u) { return cellule.avance(u); };
   std::vector<int> plusLarges;
-  if (colonne < 0) modele_.largeursTextes(plusLarges, cellule, avance);
+  if (colonne < 0) modele_.largeursTextes(plusLarges, cellule);
   for (int c = premiere; c <= derniere; ++c) {
     int besoin = 0;
     if (const QString t = texte(0, c); !t.isEmpty()) besoin = titre(t) + margeTitre;
@@ -393,6 +365,19 @@ void Grille::currentChanged(const QModelIndex& courant, const QModelIndex& prece
     ligne_ = ligneSel_ = l;
     colonne_ = colonneSel_ = c;
   }
+}
+
+bool Grille::viewportEvent(QEvent* e) {
+  // A view paints its cells again whenever its window comes to the front or leaves it, so that the
+  // selection takes the colours of its state. Where the palette gives both states the same colours
+  // the cells would be painted again as they are: a register of 32,767 rows would paint its screen
+  // of rows twice as it opens, once shown and once its window activated. Nothing is painted then
+  // (the widgets' own rule: a widget repaints on activation only when its palette's groups differ).
+  if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) &&
+      palette().isEqual(QPalette::Active, QPalette::Inactive) &&
+      viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))
+    return false;
+  return QTableView::viewportEvent(e);
 }
 
 int largeurTitre(const Grille& g, const QString& titre) {

@@ -10,9 +10,12 @@
 // go inside a SansRedessin block, which the view sees as one reset at its end.
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
 #include <QTableView>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -27,6 +30,37 @@ inline constexpr int kTwipsParPixel = 15;
 inline constexpr QRgb kJauneOmbrage = 0xFFFFFFE1;  // RGB(255, 255, 225)
 // Width of a column that was never set, in twips.
 inline constexpr int kLargeurColonneDefaut = 960;
+
+// Widths in whole pixels of texts at one font, as the sum of their characters' advances with their
+// fractions (a text of narrow letters is wider than its letters' rounded widths), rounded up;
+// kerning is left aside, which only makes texts narrower. Each character's advance is asked of the
+// font once. A column of 32,767 texts is measured in a few milliseconds.
+class LargeurTextes {
+ public:
+  explicit LargeurTextes(const QFont& police) : fm_(police) { latin1_.fill(-1); }
+  int operator()(const QString& t) {
+    qreal l = 0;
+    const auto* p = reinterpret_cast<const char16_t*>(t.constData());
+    for (const char16_t* fin = p + t.size(); p < fin; ++p) l += avance(*p);
+    return static_cast<int>(std::ceil(l));
+  }
+  // One character's advance in pixels.
+  qreal avance(char16_t u) {
+    if (u < 256) {
+      const qreal a = latin1_[u];
+      return a >= 0 ? a : premiereAvance(u);
+    }
+    return premiereAvance(u);
+  }
+
+ private:
+  // The advance of a character outside the table, or met for the first time.
+  qreal premiereAvance(char16_t u);
+
+  QFontMetricsF fm_;
+  std::array<qreal, 256> latin1_;
+  QHash<char16_t, qreal> autres_;
+};
 
 // Rows that a grid decodes only when it needs them: the rows it paints, a cell that is read. A
 // register of 32,767 animals keeps its records' bytes and turns into texts only the rows on the
@@ -212,10 +246,9 @@ class ModeleGrille : public QAbstractTableModel {
   // what the source offers for `avance`, a character's width in pixels at the grid's font).
   void textesAMesurer(int colonne, const std::function<qreal(char16_t)>& avance,
                       const std::function<void(const QString&)>& visiter) const;
-  // The widest of each data column's texts by `mesure`, every column in one pass over the cells
-  // (`avance`: as for textesAMesurer).
-  void largeursTextes(std::vector<int>& largeurs, const std::function<int(const QString&)>& mesure,
-                      const std::function<qreal(char16_t)>& avance) const;
+  // The widest of each data column's texts by `mesure` (the cells' font), every column in one pass
+  // over the cells.
+  void largeursTextes(std::vector<int>& largeurs, LargeurTextes& mesure) const;
 
   // While suspended, changes send no signal; the view is reset once when the last suspension ends.
   void suspendre();
@@ -381,6 +414,7 @@ class Grille : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override;
+  bool viewportEvent(QEvent* e) override;
 
  private:
   void apresReinitialisation();

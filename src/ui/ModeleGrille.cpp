@@ -652,14 +652,15 @@ void ModeleGrille::textesAMesurer(int colonne, const std::function<qreal(char16_
     if (const QString& x = textes_[indice(l - 1, colonne)]; !x.isEmpty()) visiter(x);
 }
 
-void ModeleGrille::largeursTextes(std::vector<int>& largeurs, const std::function<int(const QString&)>& mesure,
-                                  const std::function<qreal(char16_t)>& avance) const {
+void ModeleGrille::largeursTextes(std::vector<int>& largeurs, LargeurTextes& mesure) const {
   largeurs.assign(static_cast<std::size_t>(colonnes_), 0);
   if (source_) {
+    const std::function<qreal(char16_t)> avance = [&mesure](char16_t u) { return mesure.avance(u); };
     for (int c = 0; c < colonnes_; ++c)
       textesAMesurer(c, avance, [&](const QString& t) { largeurs[static_cast<std::size_t>(c)] = std::max(largeurs[static_cast<std::size_t>(c)], mesure(t)); });
     return;
   }
+  if (colonnes_ == 0) return;
   // A text met again in the same column (texts shared among the rows: breeds, lots, places, dates)
   // is not measured again: each column keeps a small table of the texts it measured, by where their
   // characters lie (the same characters, shared, are the same text).
@@ -670,16 +671,17 @@ void ModeleGrille::largeursTextes(std::vector<int>& largeurs, const std::functio
   constexpr std::size_t kMesures = 64;
   const auto cols = static_cast<std::size_t>(colonnes_);
   std::vector<std::array<Mesure, kMesures>> mesures(cols);
-  for (std::size_t i = 0; i < textes_.size(); ++i) {
-    const QString& t = textes_[i];
-    if (t.isEmpty()) continue;
-    const std::size_t c = i % cols;
-    const auto adresse = reinterpret_cast<std::uintptr_t>(t.constData());
-    Mesure& m = mesures[c][((adresse >> 4) ^ (adresse >> 10)) & (kMesures - 1)];
-    if (m.caracteres == t.constData() && m.taille == t.size()) continue;
-    m = {t.constData(), t.size()};
-    largeurs[c] = std::max(largeurs[c], mesure(t));
-  }
+  // The cells row after row, as they lie in memory, each column's text measured where it is.
+  const QString* t = textes_.data();
+  for (std::size_t l = 0, n = textes_.size() / cols; l < n; ++l)
+    for (std::size_t c = 0; c < cols; ++c, ++t) {
+      if (t->isEmpty()) continue;
+      const auto adresse = reinterpret_cast<std::uintptr_t>(t->constData());
+      Mesure& m = mesures[c][((adresse >> 4) ^ (adresse >> 10)) & (kMesures - 1)];
+      if (m.caracteres == t->constData() && m.taille == t->size()) continue;
+      m = {t->constData(), t->size()};
+      largeurs[c] = std::max(largeurs[c], mesure(*t));
+    }
 }
 
 void ModeleGrille::suspendre() {

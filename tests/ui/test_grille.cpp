@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalSpy>
@@ -576,6 +577,48 @@ TEST(Grille, WritesWithoutRedrawingShowAtTheEnd) {
   EXPECT_EQ(g->columnWidth(1), 100);
   EXPECT_EQ(g->currentIndex().row() + 1, 999);
   EXPECT_EQ(test::celluleGrille(g.get(), "Grid1", 999, 1), "999");
+}
+
+// The paints a widget receives.
+class PeinturesComptees : public QObject {
+ public:
+  explicit PeinturesComptees(QWidget* w) { w->installEventFilter(this); }
+  int n = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++n;
+    return false;
+  }
+};
+
+TEST(Grille, ItsWindowComingToTheFrontRepaintsTheCellsOnlyWhereTheirColoursChange) {
+  auto g = grilleRemplie(3, 40);
+  g->setLigne(2);
+  test::traiterEvenements();
+  PeinturesComptees peintures(g->viewport());
+  g->viewport()->update();
+  test::traiterEvenements();
+  ASSERT_GT(peintures.n, 0) << "the viewport's paints are counted";
+  // The palette gives an active and an inactive window the same colours: the cells, the selection
+  // among them, would be painted again as they are.
+  ASSERT_TRUE(g->palette().isEqual(QPalette::Active, QPalette::Inactive));
+  const auto activer = [&](QEvent::Type t) {
+    peintures.n = 0;
+    QEvent e(t);
+    QApplication::sendEvent(g.get(), &e);
+    test::traiterEvenements();
+    return peintures.n;
+  };
+  EXPECT_EQ(activer(QEvent::WindowActivate), 0);
+  EXPECT_EQ(activer(QEvent::WindowDeactivate), 0);
+  // A palette whose inactive selection differs: the cells are painted again in the new colours.
+  QPalette p = g->palette();
+  p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(200, 200, 200));
+  g->setPalette(p);
+  test::traiterEvenements();
+  EXPECT_GT(activer(QEvent::WindowActivate), 0);
+  EXPECT_GT(activer(QEvent::WindowDeactivate), 0);
 }
 
 // --- Widths that never cut a title or a text ---------------------------------------------------------
