@@ -404,6 +404,9 @@ void EditeurFiches::RemplirGrille() {
     for (std::size_t i = 0; i < numeros.size(); ++i)
       std::memcpy(lignes->ajouterEntiere({numeros[i]}), &debuts[i], sizeof debuts[i]);
     lignes->ordonner(std::vector<int>(ordre.begin(), ordre.end()));
+    // Kept until the next fill: no room beyond what they hold.
+    etiquettes.shrink_to_fit();
+    finsEtiquettes.shrink_to_fit();
     precedent = {std::move(etiquettes), std::move(finsEtiquettes), std::move(ordre), lignes, std::move(gardes)};
   }
   const bool vide = lignes->lignes() == 0;
