@@ -22,6 +22,7 @@
 #include "LignesEnregistrements.h"
 #include "ListeTriee.h"
 #include "Messages.h"
+#include "Octets.h"
 #include "Partage.h"
 #include "Texte.h"
 #include "TextesPartages.h"
@@ -50,8 +51,12 @@ std::map<std::string, RemplissagePrecedent>& remplissagesPrecedents() {
 // blanks on either side, after one byte that gives its length. Most fields of a card are blank or
 // short: a list of 32,767 cards keeps about a megabyte rather than its fields' whole width.
 void ajouterTexteCellule(std::string_view stocke, std::string& textes) {
-  // Its end first: a blank field is passed over eight bytes at a time.
-  stocke = rognee(stocke).substr(0, 255);
+  // Its end first, sixteen bytes at a time: most fields are blank.
+  bool haut = false;
+  stocke = stocke.substr(0, analyserTexte(stocke.data(), stocke.size(), haut));
+  std::size_t debut = 0;
+  while (debut < stocke.size() && stocke[debut] == ' ') ++debut;
+  stocke = stocke.substr(debut, 255);
   textes.push_back(static_cast<char>(static_cast<unsigned char>(stocke.size())));
   textes.append(stocke);
 }
@@ -363,10 +368,15 @@ void EditeurFiches::RemplirGrille() {
   debuts.reserve(prevues);
   numeros.reserve(prevues);
   parcourirSlotsTiers(d_.liste, [&](std::string_view slot) {
-    std::string_view l = libelle.dans(slot);
-    l = l.substr(0, finSansBlancs(l));
-    depuisCp1252Dans(l, etiquette);
-    etiquettes += etiquette;
+    const std::string_view l = libelle.dans(slot);
+    bool haut = false;
+    const std::size_t longueur = analyserTexte(l.data(), l.size(), haut);
+    if (haut) {
+      depuisCp1252Dans(l.substr(0, longueur), etiquette);
+      etiquettes += etiquette;
+    } else {
+      etiquettes.append(l.data(), longueur);
+    }
     finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
     numeros.push_back(numeroSlotTiers(slot));
     debuts.push_back(static_cast<std::uint32_t>(textes.size()));
