@@ -22,6 +22,7 @@
 #include "LignesEnregistrements.h"
 #include "ListeTriee.h"
 #include "Messages.h"
+#include "Octets.h"
 #include "Partage.h"
 #include "Texte.h"
 #include "TextesPartages.h"
@@ -30,18 +31,78 @@ namespace korvel::references {
 namespace {
 
 // The rows of a list filled last, by whichever editor filled them: an editor that fills the list
-// again from unchanged cards takes the order of their labels found then, and the widths measured
-// then on its unchanged rows, instead of sorting and measuring them all again.
+// again from cards whose labels are unchanged takes the order of their labels found then instead of
+// sorting them again, and from cards all unchanged shows the rows made then.
 struct RemplissagePrecedent {
   std::string etiquettes;
   std::vector<std::uint32_t> fins;
   std::vector<std::uint32_t> ordre;
   std::shared_ptr<ui::LignesEnregistrements> lignes;
+  std::shared_ptr<const std::string> textes;  // the texts its rows show (ajouterTexteCellule)
 };
 // By list file and the places of the fields its rows keep.
 std::map<std::string, RemplissagePrecedent>& remplissagesPrecedents() {
   static std::map<std::string, RemplissagePrecedent> r;
   return r;
+}
+
+// The texts of an editor's rows are kept end to end in one buffer, a row keeping only where its own
+// start (4 bytes): per row, each shown field of its card as stored (Windows-1252) without its
+// blanks on either side, after one byte that gives its length. Most fields of a card are blank or
+// short: a list of 32,767 cards keeps about a megabyte rather than its fields' whole width.
+void ajouterTexteCellule(std::string_view stocke, std::string& textes) {
+  // Its end first, sixteen bytes at a time: most fields are blank.
+  bool haut = false;
+  stocke = stocke.substr(0, analyserTexte(stocke.data(), stocke.size(), haut));
+  std::size_t debut = 0;
+  while (debut < stocke.size() && stocke[debut] == ' ') ++debut;
+  stocke = stocke.substr(debut, 255);
+  textes.push_back(static_cast<char>(static_cast<unsigned char>(stocke.size())));
+  textes.append(stocke);
+}
+
+// The rows of those texts: column 0 (hidden) the card's number, the others their fields.
+std::shared_ptr<ui::DescriptionLignes> descriptionLignes(std::shared_ptr<const std::string> textes, int colonnes) {
+  auto d = std::make_shared<ui::DescriptionLignes>();
+  d->colonnes = colonnes;
+  d->octets = sizeof(std::uint32_t);
+  const auto debut = [textes](const char* octets) {
+    std::uint32_t position;
+    std::memcpy(&position, octets, sizeof position);
+    return reinterpret_cast<const unsigned char*>(textes->data()) + position;
+  };
+  d->ecrire = [debut, colonnes](const char* octets, const int* numeros, std::string* cellules) {
+    cellules[0] = std::to_string(numeros[0]);
+    const unsigned char* p = debut(octets);
+    for (int c = 1; c < colonnes; ++c) {
+      const std::string_view stocke(reinterpret_cast<const char*>(p + 1), *p);
+      p += 1 + *p;
+      // Most fields are plain ASCII, the same bytes in UTF-8.
+      if (std::all_of(stocke.begin(), stocke.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+        cellules[c].assign(stocke.data(), stocke.size());
+      else
+        depuisCp1252Dans(stocke, cellules[c]);
+    }
+  };
+  // The widths of those texts straight from the kept bytes, decoded as `ecrire` does.
+  d->mesurer = [debut, colonnes](const char* octets, const int* numeros, const ui::MesureTextes& m,
+                                 const qreal* plusLarges, qreal* largeurs) {
+    largeurs[0] = ui::largeurNombre(numeros[0], m);
+    const unsigned char* p = debut(octets);
+    for (int c = 1; c < colonnes; ++c) {
+      largeurs[c] = ui::largeurTexteStocke(reinterpret_cast<const char*>(p + 1), *p, m, plusLarges[c]);
+      p += 1 + *p;
+    }
+  };
+  return d;
+}
+
+// Whether `lignes` were added for the cards `numeros`, in that order.
+bool memesNumeros(const ui::LignesEnregistrements& lignes, const std::vector<int>& numeros) {
+  if (lignes.lignesGardees() != static_cast<int>(numeros.size())) return false;
+  for (std::size_t i = 0; i < numeros.size(); ++i)
+    if (lignes.numeroDeRangee(static_cast<int>(i)) != numeros[i]) return false;
+  return true;
 }
 
 constexpr int kRetourArriere = 8;
@@ -291,86 +352,74 @@ void EditeurFiches::chargement() {
 }
 
 void EditeurFiches::RemplirGrille() {
-  // The places of the shown fields in a card's slot; a row keeps their bytes end to end.
+  // The places of the shown fields in a card's slot.
   std::vector<PlaceChamp> places;
   for (const ColonneFiches& c : d_.colonnes) places.push_back(placeChampTiers(c.champ));
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
-  auto description = std::make_shared<ui::DescriptionLignes>();
-  description->colonnes = static_cast<int>(places.size()) + 1;
-  std::vector<std::size_t> debuts;
-  std::size_t octetsLigne = 0;
-  for (const PlaceChamp& p : places) {
-    debuts.push_back(octetsLigne);
-    octetsLigne += p.largeur;
-  }
-  description->octets = static_cast<int>(octetsLigne);
-  // Column 0 (hidden) the card's number, the others their fields trimmed of their blanks.
-  description->ecrire = [places, debuts](const char* octets, const int* numeros, std::string* cellules) {
-    cellules[0] = std::to_string(numeros[0]);
-    for (std::size_t c = 0; c < places.size(); ++c) {
-      std::string_view stocke(octets + debuts[c], places[c].largeur);
-      const std::size_t debut = std::min(stocke.find_first_not_of(' '), stocke.size());
-      stocke = stocke.substr(debut);
-      stocke = stocke.substr(0, finSansBlancs(stocke));
-      // Most fields are plain ASCII, the same bytes in UTF-8.
-      if (std::all_of(stocke.begin(), stocke.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
-        cellules[c + 1].assign(stocke.data(), stocke.size());
-      else
-        depuisCp1252Dans(stocke, cellules[c + 1]);
-    }
-  };
-  // The widths of those texts straight from the kept bytes, trimmed and decoded as `ecrire` does.
-  description->mesurer = [places, debuts](const char* octets, const int* numeros, const ui::MesureTextes& m,
-                                          const qreal* plusLarges, qreal* largeurs) {
-    largeurs[0] = ui::largeurNombre(numeros[0], m);
-    for (std::size_t c = 0; c < places.size(); ++c)
-      largeurs[c + 1] = ui::largeurTexteStocke(octets + debuts[c], static_cast<int>(places[c].largeur), m, plusLarges[c + 1]);
-  };
-  auto lignes = std::make_shared<ui::LignesEnregistrements>(std::move(description));
   // Each live card, in one pass over the file: its label (UTF-8, end to end in one buffer, for the
-  // sort), its number and the bytes of its shown fields, in slot order.
+  // sort), its number and the texts of its shown fields (ajouterTexteCellule), in slot order.
   const auto prevues = static_cast<std::size_t>(nombreLisible(d_.liste));
-  std::string etiquettes, etiquette;
-  std::vector<std::uint32_t> finsEtiquettes;
+  std::string etiquettes, etiquette, textes;
+  std::vector<std::uint32_t> finsEtiquettes, debuts;
+  std::vector<int> numeros;
   etiquettes.reserve(prevues * 32);
+  textes.reserve(prevues * (places.size() + 16));
   finsEtiquettes.reserve(prevues);
-  lignes->reserver(prevues);
+  debuts.reserve(prevues);
+  numeros.reserve(prevues);
   parcourirSlotsTiers(d_.liste, [&](std::string_view slot) {
-    std::string_view l = libelle.dans(slot);
-    l = l.substr(0, l.find_last_not_of(' ') + 1);
-    depuisCp1252Dans(l, etiquette);
-    etiquettes += etiquette;
-    finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
-    // Every byte of the row written here: not blanked first.
-    char* ligne = lignes->ajouterEntiere({numeroSlotTiers(slot)});
-    for (std::size_t c = 0; c < places.size(); ++c) {
-      const std::string_view stocke = places[c].dans(slot);
-      const std::size_t n = std::min<std::size_t>(stocke.size(), places[c].largeur);
-      std::memcpy(ligne + debuts[c], stocke.data(), n);
-      if (n < places[c].largeur) std::memset(ligne + debuts[c] + n, 0, places[c].largeur - n);
+    const std::string_view l = libelle.dans(slot);
+    bool haut = false;
+    const std::size_t longueur = analyserTexte(l.data(), l.size(), haut);
+    if (haut) {
+      depuisCp1252Dans(l.substr(0, longueur), etiquette);
+      etiquettes += etiquette;
+    } else {
+      etiquettes.append(l.data(), longueur);
     }
+    finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
+    numeros.push_back(numeroSlotTiers(slot));
+    debuts.push_back(static_cast<std::uint32_t>(textes.size()));
+    for (const PlaceChamp& p : places) ajouterTexteCellule(p.dans(slot), textes);
   });
   // Label order, the project's sort; equal labels keep their slot order (the order found last time
-  // when every label is as it was).
+  // when every label is as it was). Cards all as they were last time are shown by the rows made
+  // then: nothing sorted, measured or written again.
   std::string cleListe(d_.liste.fichier);
   for (const PlaceChamp& p : places) cleListe += ';' + std::to_string(p.position) + ',' + std::to_string(p.largeur);
   RemplissagePrecedent& precedent = remplissagesPrecedents()[cleListe];
-  std::vector<std::uint32_t> ordre;
-  if (precedent.lignes && precedent.etiquettes == etiquettes && precedent.fins == finsEtiquettes) {
-    ordre = precedent.ordre;
+  const bool memesEtiquettes =
+      precedent.lignes && precedent.etiquettes == etiquettes && precedent.fins == finsEtiquettes;
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
+  if (memesEtiquettes && *precedent.textes == textes && memesNumeros(*precedent.lignes, numeros)) {
+    lignes = precedent.lignes;
   } else {
-    std::vector<std::string_view> cles;
-    cles.reserve(finsEtiquettes.size());
-    for (std::size_t i = 0; i < finsEtiquettes.size(); ++i) {
-      const std::uint32_t debut = i == 0 ? 0 : finsEtiquettes[i - 1];
-      cles.push_back(std::string_view(etiquettes).substr(debut, finsEtiquettes[i] - debut));
+    std::vector<std::uint32_t> ordre;
+    if (memesEtiquettes) {
+      ordre = precedent.ordre;
+    } else {
+      std::vector<std::string_view> cles;
+      cles.reserve(finsEtiquettes.size());
+      for (std::size_t i = 0; i < finsEtiquettes.size(); ++i) {
+        const std::uint32_t debut = i == 0 ? 0 : finsEtiquettes[i - 1];
+        cles.push_back(std::string_view(etiquettes).substr(debut, finsEtiquettes[i] - debut));
+      }
+      ordre = ordreCollationVues(cles);
     }
-    ordre = ordreCollationVues(cles);
+    textes.shrink_to_fit();
+    auto gardes = std::make_shared<const std::string>(std::move(textes));
+    lignes =
+        std::make_shared<ui::LignesEnregistrements>(descriptionLignes(gardes, static_cast<int>(places.size()) + 1));
+    lignes->reserver(numeros.size());
+    for (std::size_t i = 0; i < numeros.size(); ++i)
+      std::memcpy(lignes->ajouterEntiere({numeros[i]}), &debuts[i], sizeof debuts[i]);
+    lignes->ordonner(std::vector<int>(ordre.begin(), ordre.end()));
+    // Kept until the next fill: no room beyond what they hold.
+    etiquettes.shrink_to_fit();
+    finsEtiquettes.shrink_to_fit();
+    precedent = {std::move(etiquettes), std::move(finsEtiquettes), std::move(ordre), lignes, std::move(gardes)};
   }
-  lignes->ordonner(std::vector<int>(ordre.begin(), ordre.end()));
-  if (precedent.lignes) lignes->reprendreLargeurs(*precedent.lignes);
-  precedent = {std::move(etiquettes), std::move(finsEtiquettes), ordre, lignes};
-  const bool vide = ordre.empty();
+  const bool vide = lignes->lignes() == 0;
   {
     ui::SansRedessin bloc(*grille_);
     grille_->remplir(std::shared_ptr<const ui::SourceLignes>(std::move(lignes)));

@@ -14,6 +14,8 @@
 //                       (the project's sort: case ignored; equal labels keep slot order); column 0
 //                       (hidden) the card's number, the other columns their fields trimmed; rows 1,
 //                       3, 5... light yellow, at least one row, current cell row 1, column 1.
+//                       The rows keep the shown fields without their blanks; cards all as the
+//                       list's last fill found them are shown by the rows that fill made.
 //   SelectionnerFiche() a click on the grid: new mode; the current row becomes the chosen row,
 //                       painted white on dark blue, the others banded again; the boxes emptied.
 //   AfficherFiche()     a double-click (the click ran just before): the card of the current row

@@ -5,7 +5,9 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "ChampsBruts.h"
 #include "Chemins.h"
+#include "Codec.h"
 #include "Compteur.h"
 #include "Conversions.h"
 #include "EnrIdentite.h"
@@ -32,15 +34,22 @@ AnimauxPresents calculerAnimauxPresents() {
     a.categories.push_back({rogner(c.Libelle), {}, deuxDecimales(nombreEnTete(c.Code)), {}});
 
   std::vector<int> nombres(a.categories.size(), 0);
-  std::string categorie;
+  // Three fields of each animal's slot, looked at as stored: no record decoded.
+  const auto& numero = champ<EnrIdentite>("NumNational");
+  const auto& statut = champ<EnrIdentite>("Statut");
+  const auto& categorie = champ<EnrIdentite>("Categorie");
+  std::string decodee;
   FichierEnregistrements<EnrIdentite>(chemins::Identites)
-      .parcourirChamps(dernierEnregistrement(compteurs::Identites), {"NumNational", "Statut", "Categorie"},
-                       [&](int, const EnrIdentite& i) {
+      .parcourirOctets(dernierEnregistrement(compteurs::Identites), [&](int, const char* slot) {
         // Present: not deleted, and the status one blank (held without its padding).
-        if (estSupprime(i.NumNational) || !i.Statut.empty()) return;
-        categorie = rogner(i.Categorie);
+        if (estSupprime(texteBrut(slot, numero)) || !texteBrut(slot, statut).empty()) return;
+        std::string_view c = texteBrut(slot, categorie, true);
+        if (std::any_of(c.begin(), c.end(), [](char o) { return static_cast<unsigned char>(o) >= 0x80; })) {
+          depuisCp1252Dans(c, decodee);
+          c = decodee;
+        }
         for (std::size_t k = 0; k < a.categories.size(); ++k)
-          if (a.categories[k].categorie == categorie) ++nombres[k];
+          if (a.categories[k].categorie == c) ++nombres[k];
       });
 
   long total = 0;

@@ -19,6 +19,8 @@
 #include "Fichiers.h"
 #include "Grille.h"
 #include "Chemins.h"
+#include "LignesEnregistrements.h"
+#include "Lisibilite.h"
 #include "Listes.h"
 #include "OctetsAttendus.h"
 #include "Partage.h"
@@ -130,6 +132,12 @@ class Parcelles : public test::EssaiExploitation {
   }
   // The row of the grid that lists card n.
   static int ligneDe(ui::Grille* g, int n) { return test::ligneDuNumero(g, n); }
+  // The eight cells of a grid row.
+  static QStringList cellules(ui::Grille* g, int ligne) {
+    QStringList l;
+    for (int c = 0; c < 8; ++c) l << g->texte(ligne, c);
+    return l;
+  }
   void enregistrer(QWidget* w) { ASSERT_TRUE(test::cliquer(w, "Command1_0")); test::traiterEvenements(); }
 };
 
@@ -157,6 +165,54 @@ TEST_F(Parcelles, TheRegisterListsTheParcelsByNameIgnoringCaseWithTheirCrops) {
   EXPECT_EQ(g->texte(3, 7), "Obs les Prés");
   EXPECT_EQ(g->largeurColonne(0), 0);
   EXPECT_TRUE(test::controle(r, "Command2") && test::controle(r, "LabelPlan"));
+}
+
+TEST_F(Parcelles, TheRowsKeepTheParcelsTextsWithoutTheirBlanksAndShowThemWhole) {
+  test::poserFiche(kListeParcelles, 1, parcelleExpl("Prés", "004", "", "2.5"));
+  EnrTiers f = EnrTiers::disposition().vierge();
+  f.Libelle = "  Bois de l'Étang";
+  f.Nom = " au nord ";
+  f.Obs = "  " + std::string(196, 'x') + "é";
+  test::poserFiche(kListeParcelles, 2, f);
+  PropExplParc* r = ouvrir();
+  ASSERT_TRUE(r);
+  ui::Grille* g = r->grille();
+  const auto* lignes = dynamic_cast<const ui::LignesEnregistrements*>(g->modele().source());
+  ASSERT_TRUE(lignes);
+  // A row keeps where its texts start, not the whole width of its seven fields (376 bytes).
+  EXPECT_LE(lignes->description().octets, 8);
+  ASSERT_EQ(g->lignes(), 3);
+  const int bois = ligneDe(g, 2), pres = ligneDe(g, 1);
+  EXPECT_EQ(cellules(g, bois),
+            (QStringList{"2", "Bois de l'Étang", "", "au nord", "", "", "", QString(196, 'x') + "é"}));
+  EXPECT_EQ(cellules(g, pres), (QStringList{"1", "Prés", "004", "Situation Prés", "", "2.5", "Note Prés", "Obs Prés"}));
+  EXPECT_EQ(test::cellulesCoupees(*g).join('\n').toStdString(), "");
+}
+
+TEST_F(Parcelles, AReloadFromUnchangedParcelsShowsTheRowsItHadAndAnyChangeAnew) {
+  test::poserFiche(kListeParcelles, 1, parcelleExpl("Bois", "001", "", "7"));
+  test::poserFiche(kListeParcelles, 2, parcelleExpl("Prés", "004", "", "2.5"));
+  PropExplParc* r = ouvrir();
+  ASSERT_TRUE(r);
+  ui::Grille* g = r->grille();
+  const ui::SourceLignes* avant = g->modele().source();
+  ASSERT_TRUE(avant);
+  r->Recharge();
+  EXPECT_EQ(g->modele().source(), avant);
+  EXPECT_EQ(cellules(g, 2), (QStringList{"2", "Prés", "004", "Situation Prés", "", "2.5", "Note Prés", "Obs Prés"}));
+  // An area changed: the same labels, a row shown anew.
+  test::poserFiche(kListeParcelles, 2, parcelleExpl("Prés", "004", "", "3"));
+  r->Recharge();
+  EXPECT_NE(g->modele().source(), avant);
+  EXPECT_EQ(g->texte(2, 5), "3");
+  // The same texts on another card: parcel 2 deleted, parcel 3 as it was.
+  test::poserFiche(kListeParcelles, 2, test::fiche("@@@"));
+  test::poserFiche(kListeParcelles, 3, parcelleExpl("Prés", "004", "", "3"));
+  r->Recharge();
+  ASSERT_EQ(g->lignes(), 3);
+  EXPECT_EQ(g->texte(1, 0), "1");
+  EXPECT_EQ(g->texte(2, 0), "3");
+  EXPECT_EQ(g->numero(2), 3);
 }
 
 TEST_F(Parcelles, ANewParcelIsWrittenFieldByFieldAndOpensItsCropRotation) {
