@@ -23,8 +23,12 @@
 // change only the captions, which the window manager draws.
 //
 // Noise: each window runs in one fresh program per folder, and while one of its targets is missed in
-// one more per folder (--passages N at most, 2 by default), each figure the best of the programs
-// run; its second opening is the best of two in the same program. --filtre TEXTE keeps the windows
+// one more per folder (--passages N at most, 3 by default), each figure the best of the programs
+// run; its second opening is the best of two in the same program. Even so, the same window opened
+// on the same folder in two rounds of programs differs by up to a tenth of its time (and by a
+// millisecond or two for a window of a few milliseconds): a window that reads nothing of the data
+// would miss or hold by chance. So the comparison with the first-run folder allows that much: the
+// larger of 2 ms and 10 % of the first-run figure (margeBruit). --filtre TEXTE keeps the windows
 // whose menu path holds TEXTE.
 //
 // The files a window reads: the data folder's files opened and read while it opens (inotify on
@@ -730,6 +734,9 @@ void ecrireFerme(const fs::path& dossier, bool complete) {
   fs::current_path(fs::temp_directory_path());
 }
 
+// What two rounds of programs opening the same window on the same folder may differ by.
+double margeBruit(double premiereOuverture) { return std::max(2.0, 0.10 * premiereOuverture); }
+
 const char* marque(bool tenu) { return tenu ? "tenu" : "MANQUÉ"; }
 const char* guide(bool tenu) { return tenu ? "oui" : "non"; }
 
@@ -763,7 +770,8 @@ int conduire(int passages, const std::string& filtre) {
   bool ok = liste.ok;
   std::printf(
       "\nÉcran X : de l'action du menu à la fin de la première peinture complète (1re : meilleur des programmes "
-      "lancés, au plus %d par dossier tant qu'une cible est manquée ; encore : meilleur de 2 dans le même)\n",
+      "lancés, au plus %d par dossier tant qu'une cible est manquée ; encore : meilleur de 2 dans le même ; cible : "
+      "au plus init + 4 x brut + le bruit de la mesure, 2 ms ou 10 %% de init)\n",
       passages);
   std::printf("%-52s %9s %9s %8s %6s %7s  %-8s %9s %9s %7s  %-8s %s\n", "fenêtre (chemin des menus)", "1re ms",
               "1re init", "brut ms", "fich.", "ratio", "cible", "encore ms", "enc. init", "ratio", "cible",
@@ -783,9 +791,10 @@ int conduire(int passages, const std::string& filtre) {
       if (!r.ok || !i.ok) continue;
       p = valeur(r, "premiere"), pi = valeur(i, "premiere"), b = valeur(r, "brut");
       e = valeur(r, "encore"), ei = valeur(i, "encore");
-      // The data's own cost: at most 4 times the raw read of the files the window read.
-      tenuP = p >= 0 && pi >= 0 && p <= pi + kRatioMax * b;
-      tenuE = e >= 0 && ei >= 0 && e <= ei + kRatioMax * b;
+      // The data's own cost: at most 4 times the raw read of the files the window read, beyond the
+      // measure's own noise.
+      tenuP = p >= 0 && pi >= 0 && p <= pi + margeBruit(pi) + kRatioMax * b;
+      tenuE = e >= 0 && ei >= 0 && e <= ei + margeBruit(ei) + kRatioMax * b;
     }
     if (!r.ok || !i.ok) {
       std::printf("%-52s en erreur%s%s\n", c.c_str(), r.messages.empty() ? "" : " : ", r.messages.c_str());
@@ -900,7 +909,7 @@ int main(int argc, char** argv) {
                  "lancé par scripts/ecran-reel.sh\n");
     return 2;
   }
-  int passages = 2;
+  int passages = 3;
   std::string filtre;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--passages") == 0) passages = std::max(1, std::atoi(argv[i + 1]));
