@@ -17,6 +17,7 @@
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Champs.h"
+#include "CombosAgnelage.h"
 #include "Conversions.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
@@ -25,6 +26,7 @@
 #include "Grille.h"
 #include "GrilleFemelles.h"
 #include "LignesEnregistrements.h"
+#include "ListeEnBloc.h"
 #include "ListesRepro.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
@@ -82,12 +84,12 @@ Repro_Sevrage::Repro_Sevrage(QWidget* parent) : ui::Feuille(parent) {
   cadre->setObjectName(QStringLiteral("FrameSevrage"));
   auto* grille = new QGridLayout(cadre);
   grille->addWidget(etiquetteSevrage(QStringLiteral(" Lot d'appartenance"), cadre, QStringLiteral("LotLabel1_1")), 0, 0);
-  combo_ = new QComboBox(cadre);
+  // As wide as its widest lot: a full lot file holds 32,767 of them.
+  combo_ = new ui::ListeAjustee(cadre);
   combo_->setObjectName(QStringLiteral("Combo1_5"));
   combo_->setEditable(true);
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setMinimumWidth(ui::twipsEnPixels(3015));
-  combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   auto* plus = new QPushButton(QStringLiteral("+"), cadre);
   plus->setObjectName(QStringLiteral("CommandPlus_5"));
   plus->setFixedWidth(std::max(28, plus->sizeHint().height()));
@@ -217,12 +219,8 @@ void Repro_Sevrage::RemplirListeAgneaux() {
 }
 
 void Repro_Sevrage::RemplirLots() {
-  const QSignalBlocker bloc(combo_);
-  combo_->clear();
-  parcourirLots([this](int, const EnrLot& lot) { combo_->addItem(q(texteLot(lot.NumLot, lot.NomLot)), static_cast<int>(lot.NumLot)); },
-                true);
-  combo_->setCurrentIndex(-1);
-  combo_->setEditText(QString());
+  // The lots' texts straight from the file into the list, in one step; none chosen.
+  ui::remplirEnBloc(combo_, textesLots());
   site_->clear();
 }
 

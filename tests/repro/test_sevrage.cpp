@@ -15,6 +15,7 @@
 #include "Conversions.h"
 #include "Dates.h"
 #include "Dispositions.h"
+#include "EnrLot.h"
 #include "EnrAgenda.h"
 #include "Essai.h"
 #include "EssaiBoites.h"
@@ -394,6 +395,35 @@ TEST_F(Sevrage, TheLotListItsSiteAndTheLotEditor) {
   EXPECT_EQ(lots->count(), 3);
   EXPECT_EQ(lots->currentText(), "");
   EXPECT_EQ(partage::FormAppelante, "");
+}
+
+// The lot list is as wide as its widest lot, as a list fitted to its items makes it, on a long
+// lot file too; its items and their lot numbers are those of the file.
+TEST_F(Sevrage, TheLotListIsAsWideAsItsWidestLot) {
+  std::string lots;
+  const auto& d = EnrLot::disposition();
+  for (int n = 1; n <= 700; ++n) {
+    EnrLot l = d.vierge();
+    l.NumLot = static_cast<std::int16_t>(n);
+    l.NomLot = n == 433 ? "Antenaises à l'engraissement 2017 WW" : n % 2 ? "Brebis en lutte" : "Agnelles";
+    lots += d.encoderNeuf(l);
+  }
+  ASSERT_TRUE(ecrireFichierEntier(chemins::Lots, lots));
+  ASSERT_TRUE(ecrireCompteur(compteurs::Lots, 700));
+  Repro_Sevrage* s = ouvrir();
+  ASSERT_TRUE(s);
+  QComboBox* liste = s->lots();
+  ASSERT_EQ(liste->count(), 700);
+  EXPECT_EQ(liste->itemText(432), QStringLiteral("0433 Antenaises à l'engraissement 2017 WW"));
+  EXPECT_EQ(liste->itemData(432).toInt(), 433);
+  QComboBox memes;
+  memes.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  memes.setEditable(true);
+  memes.setFont(liste->font());
+  memes.setStyle(liste->style());
+  for (int i = 0; i < liste->count(); ++i) memes.addItem(liste->itemText(i));
+  EXPECT_EQ(liste->sizeHint(), memes.sizeHint());
+  EXPECT_EQ(liste->minimumSizeHint(), memes.minimumSizeHint());
 }
 
 // --- The weaning ----------------------------------------------------------------------------------------
