@@ -397,6 +397,21 @@ std::shared_ptr<ui::LignesEnregistrements> lignesAgneauxTriees(const std::vector
   return lignes;
 }
 
+std::shared_ptr<ui::LignesEnregistrements> agneauxReordonnes(const ui::LignesEnregistrements& tenues,
+                                                             std::vector<int> rangees, const std::string& dateDuJour) {
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionAgneaux(dateDuJour, true));
+  const int gardees = tenues.lignesGardees();
+  lignes->reserver(static_cast<std::size_t>(gardees));
+  const auto octets = static_cast<std::size_t>(partAgnelage().fin());
+  for (int r = 0; r < gardees; ++r)
+    std::memcpy(
+        lignes->ajouterEntiere({tenues.numeroDeRangee(r, 0), tenues.numeroDeRangee(r, 1), tenues.numeroDeRangee(r, 2)}),
+        tenues.octetsDeRangee(r), octets);
+  lignes->ordonner(std::move(rangees));
+  lignes->reprendreLargeurs(tenues, {9});
+  return lignes;
+}
+
 std::optional<std::string> texteAgneau(const ui::LignesEnregistrements& lignes, int ligne, int colonne) {
   const char* octets = lignes.octets(ligne);
   const int numeros[3] = {lignes.numero(ligne, 0), lignes.numero(ligne, 1), lignes.numero(ligne, 2)};

@@ -209,7 +209,9 @@ void Repro_Sevrage::RemplirListeAgneaux() {
     disposer(*grid2_, false);
   }
   {
-    auto lignes = agneauxASevrer(partage::FiltreTroupeau[1] != 0, partage::DateDuJour.toStdString());
+    lectures_ = {};
+    jourLignes_ = partage::DateDuJour.toStdString();
+    auto lignes = enNotant(lectures_, [&] { return agneauxASevrer(partage::FiltreTroupeau[1] != 0, jourLignes_); });
     ui::SansRedessin bloc(*grid1_);
     ui::viderAvantRemplissage(*grid1_);
     disposer(*grid1_, true);
@@ -246,30 +248,56 @@ void Repro_Sevrage::SelectionnerAgneau() {
 int Repro_Sevrage::AjouterASelection() { return ui::AjouterASelection(*grid1_, *grid2_, {14}); }
 
 void Repro_Sevrage::TrierGrille(bool croissant) {
-  // The key of each row holding an animal, from the cell as shown; the rows read again in the order
-  // of the keys.
+  // The key of each row holding an animal, from the cell as shown, with the row's place; the rows
+  // in the order of the keys.
   std::vector<std::pair<std::string, int>> cles;
-  if (const auto* l = dynamic_cast<const ui::LignesEnregistrements*>(grid1_->modele().source());
-      l && colonneTri_ >= 0 && colonneTri_ < l->description().colonnes) {
+  std::vector<int> numeros, rangeesCles;
+  const auto* l = dynamic_cast<const ui::LignesEnregistrements*>(grid1_->modele().source());
+  if (l && colonneTri_ >= 0 && colonneTri_ < l->description().colonnes) {
     cles.reserve(static_cast<std::size_t>(l->lignes()));
+    numeros.reserve(static_cast<std::size_t>(l->lignes()));
     for (int i = 0; i < l->lignes(); ++i) {
       const int n = l->numero(i);
       if (n < 1 || n > kNumeroMax) continue;
       // The sorted column's text alone where the kept bytes give it, else the row's.
       std::optional<std::string> texte = texteAgneau(*l, i, colonneTri_);
       if (!texte) texte = l->textesLigne(i)[static_cast<std::size_t>(colonneTri_)];
-      if (auto cle = cleTriAgneau(colonneTri_, *texte)) cles.emplace_back(std::move(*cle), n);
+      if (auto cle = cleTriAgneau(colonneTri_, *texte)) {
+        cles.emplace_back(std::move(*cle), static_cast<int>(numeros.size()));
+        numeros.push_back(n);
+        rangeesCles.push_back(l->rangeeDeLigne(i));
+      }
     }
   } else {
+    l = nullptr;
     for (int r = 1; r < grid1_->lignes(); ++r) {
       const int n = grid1_->numero(r);
       if (n < 1 || n > kNumeroMax) continue;
-      if (auto cle = cleTriAgneau(colonneTri_, grid1_->texte(r, colonneTri_).toStdString()))
-        cles.emplace_back(std::move(*cle), n);
+      if (auto cle = cleTriAgneau(colonneTri_, grid1_->texte(r, colonneTri_).toStdString())) {
+        cles.emplace_back(std::move(*cle), static_cast<int>(numeros.size()));
+        numeros.push_back(n);
+      }
     }
   }
   if (cles.empty()) return;
-  auto lignes = lignesAgneauxTriees(ui::ordreDeTri(cles, croissant), partage::DateDuJour.toStdString());
+  // The places of the keys in the order of the sort.
+  const std::vector<int> ordre = ui::ordreDeTri(cles, croissant);
+  const std::string jour = partage::DateDuJour.toStdString();
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
+  if (l && jour == jourLignes_ && lectures_.inchangees()) {
+    // The files as the rows were read: the rows held, in the new order.
+    std::vector<int> rangees;
+    rangees.reserve(ordre.size());
+    for (int k : ordre) rangees.push_back(rangeesCles[static_cast<std::size_t>(k)]);
+    lignes = agneauxReordonnes(*l, std::move(rangees), jour);
+  } else {
+    std::vector<int> tries;
+    tries.reserve(ordre.size());
+    for (int k : ordre) tries.push_back(numeros[static_cast<std::size_t>(k)]);
+    lectures_ = {};
+    jourLignes_ = jour;
+    lignes = enNotant(lectures_, [&] { return lignesAgneauxTriees(tries, jour); });
+  }
   ui::SansRedessin bloc(*grid1_);
   ui::viderAvantRemplissage(*grid1_);
   disposer(*grid1_, true);

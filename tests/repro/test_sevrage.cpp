@@ -315,6 +315,82 @@ TEST_F(Sevrage, AColumnsTextMadeAloneIsTheTextItsRowShows) {
   }
 }
 
+// A sort shows the rows the files give at that moment: while they are as the list read them, the
+// rows it holds in the new order, cell for cell those read again; after a change of the files, by
+// this program or another, of the day, the files read again (a lamb deleted meanwhile left out, a
+// planned weaning changed shown changed).
+TEST_F(Sevrage, ASortShowsTheRowsTheFilesGiveAtThatMoment) {
+  const Portee p = portee("FR4000000101", {"00201", "00203"}, "01/01/2024", "01/03/2024");
+  const Portee q2 = portee("FR4000000102", {"00202"}, "20/12/2023", "20/02/2024");
+  const int seul = agneau("FR4000000300", "", ilYA(61), "0005 Agneaux d'été");
+  agneau("FR4000000301", "FR4000000999", ilYA(45));
+  const auto lignesMontrees = [](Repro_Sevrage* s) {
+    const auto* l = dynamic_cast<const ui::LignesEnregistrements*>(s->grille1()->modele().source());
+    std::vector<std::vector<std::string>> t;
+    if (!l) return t;
+    for (int i = 0; i < l->lignes(); ++i) t.push_back(l->textesLigne(i));
+    return t;
+  };
+  const auto luesDeNouveau = [&](Repro_Sevrage* s) {
+    const std::vector<int> numeros = test::numerosGrille(s->grille1());
+    const auto l = repro::lignesAgneauxTriees(numeros, partage::DateDuJour.toStdString());
+    std::vector<std::vector<std::string>> t;
+    for (int i = 0; i < l->lignes(); ++i) t.push_back(l->textesLigne(i));
+    return t;
+  };
+  enum class Changement { Aucun, ParLeProgramme, ParUnAutre, DuJour };
+  for (const Changement c :
+       {Changement::Aucun, Changement::ParLeProgramme, Changement::ParUnAutre, Changement::DuJour}) {
+    Repro_Sevrage* s = ouvrir();
+    ASSERT_TRUE(s);
+    trier(s, 7, true);
+    trier(s, 14, true);
+    ASSERT_EQ(lignesMontrees(s), luesDeNouveau(s)) << int(c);
+    const std::vector<int> avant = test::numerosGrille(s->grille1());
+    ASSERT_EQ(avant.size(), 7u);
+    FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
+    FichierEnregistrements<EnrRepro> evenements{chemins::Repro};
+    const EnrIdentite lu = identites.lire(seul);
+    const EnrRepro agnelage = evenements.lire(q2.agnelage);
+    const std::string octetsIdentites = test::octets(chemins::Identites), octetsRepro = test::octets(chemins::Repro);
+    if (c == Changement::ParLeProgramme) {
+      EnrIdentite e = lu;
+      e.NumNational = "@@@" + e.NumNational.substr(3);
+      ASSERT_TRUE(identites.ecrire(seul, e));
+      EnrRepro r = agnelage;
+      r.DateVoir = "25/02/2024";
+      ASSERT_TRUE(evenements.ecrire(q2.agnelage, r));
+    } else if (c == Changement::ParUnAutre) {
+      std::string i = octetsIdentites, r = octetsRepro;
+      const auto& di = EnrIdentite::disposition();
+      const auto& dr = EnrRepro::disposition();
+      EnrIdentite e = lu;
+      e.NumNational = "@@@" + e.NumNational.substr(3);
+      di.encoder(e, i.data() + static_cast<std::size_t>(seul - 1) * di.longueur());
+      EnrRepro a = agnelage;
+      a.DateVoir = "25/02/2024";
+      dr.encoder(a, r.data() + static_cast<std::size_t>(q2.agnelage - 1) * dr.longueur());
+      test::poser(chemins::Identites, i);
+      test::poser(chemins::Repro, r);
+    } else if (c == Changement::DuJour) {
+      partage::DateDuJour = q(ajouterJours(dateDuJourSysteme(), 40));
+    }
+    trier(s, 14, false);
+    const std::vector<int> apres = test::numerosGrille(s->grille1());
+    const bool change = c == Changement::ParLeProgramme || c == Changement::ParUnAutre;
+    EXPECT_EQ(apres.size(), change ? 6u : 7u) << int(c);
+    EXPECT_EQ(std::count(apres.begin(), apres.end(), seul), change ? 0 : 1) << int(c);
+    EXPECT_EQ(s->grille1()->texte(ligneDe(s, q2.agneaux[0]), 14), change ? "25/02/2024" : "20/02/2024") << int(c);
+    EXPECT_EQ(lignesMontrees(s), luesDeNouveau(s)) << int(c);
+    ui::decharger("Repro_Sevrage");
+    test::traiterEvenements();
+    test::poser(chemins::Identites, octetsIdentites);
+    test::poser(chemins::Repro, octetsRepro);
+    partage::DateDuJour = q(dateDuJourSysteme());
+  }
+  (void)p;
+}
+
 TEST_F(Sevrage, TheDoubleClickNamesTheAnimal) {
   const Portee p = portee("FR4000000101", {"00201"});
   Repro_Sevrage* s = ouvrir();
