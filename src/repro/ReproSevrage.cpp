@@ -209,9 +209,15 @@ void Repro_Sevrage::RemplirListeAgneaux() {
     disposer(*grid2_, false);
   }
   {
+    const std::string jourAvant = jourLignes_;
     lectures_ = {};
     jourLignes_ = partage::DateDuJour.toStdString();
     auto lignes = enNotant(lectures_, [&] { return agneauxASevrer(partage::FiltreTroupeau[1] != 0, jourLignes_); });
+    // The rows unchanged since the rows shown were made, on the same day, keep the widths measured
+    // then (column 9, which a sort fills otherwise, measured again).
+    if (const auto* avant = dynamic_cast<const ui::LignesEnregistrements*>(grid1_->modele().source());
+        avant && jourAvant == jourLignes_)
+      lignes->reprendreLargeurs(*avant, {9});
     ui::SansRedessin bloc(*grid1_);
     ui::viderAvantRemplissage(*grid1_);
     disposer(*grid1_, true);

@@ -391,6 +391,50 @@ TEST_F(Sevrage, ASortShowsTheRowsTheFilesGiveAtThatMoment) {
   (void)p;
 }
 
+// The list filled again measures its columns as a window opened afresh does: with the files as
+// they were, after a lamb's lot renamed longer, on another day (the ages then other texts).
+TEST_F(Sevrage, TheListFilledAgainIsAsWideAsAFreshOne) {
+  portee("FR4000000101", {"00201", "00203"}, "01/01/2024", "01/03/2024");
+  const int seul = agneau("FR4000000300", "", ilYA(61), "0005 Agneaux");
+  agneau("FR4000000301", "FR4000000999", ilYA(20));
+  const auto largeurs = [](Repro_Sevrage* s) {
+    std::vector<int> l;
+    for (int c = 0; c < repro::kColonnesAgneaux; ++c) l.push_back(s->grille1()->largeurColonne(c));
+    return l;
+  };
+  const auto fraiche = [&] {
+    const std::string jour = partage::DateDuJour.toStdString();
+    ui::decharger("Repro_Sevrage");
+    test::traiterEvenements();
+    Repro_Sevrage* f = ouvrir();
+    // The window's loading takes today's date: the day of the list compared.
+    partage::DateDuJour = q(jour);
+    f->RemplirListeAgneaux();
+    test::traiterEvenements();
+    return largeurs(f);
+  };
+  for (const int cas : {0, 1, 2}) {
+    Repro_Sevrage* s = ouvrir();
+    ASSERT_TRUE(s);
+    test::traiterEvenements();
+    if (cas == 1) {
+      FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
+      EnrIdentite e = identites.lire(seul);
+      e.Lot = "0005 Agneaux de la bergerie du haut, lot long";
+      ASSERT_TRUE(identites.ecrire(seul, e));
+    } else if (cas == 2) {
+      partage::DateDuJour = q(ajouterJours(dateDuJourSysteme(), 400));
+    }
+    s->RemplirListeAgneaux();
+    test::traiterEvenements();
+    const std::vector<int> encore = largeurs(s);
+    EXPECT_EQ(encore, fraiche()) << cas;
+    ui::decharger("Repro_Sevrage");
+    test::traiterEvenements();
+    partage::DateDuJour = q(dateDuJourSysteme());
+  }
+}
+
 TEST_F(Sevrage, TheDoubleClickNamesTheAnimal) {
   const Portee p = portee("FR4000000101", {"00201"});
   Repro_Sevrage* s = ouvrir();
