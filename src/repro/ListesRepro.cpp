@@ -57,12 +57,23 @@ const ui::PartLigne<EnrIdentite>& partIdentiteAgneau() {
   static const ui::PartLigne<EnrIdentite> p({"NumNational", "DateNaissance", "Lot"});
   return p;
 }
-const ui::PartLigne<EnrGenea>& partMere() {
-  static const ui::PartLigne<EnrGenea> p({"Ascendant"}, partIdentiteAgneau().fin());
+// The dam's national number (its pedigree's position 0) as the pedigree record stores it: where it
+// lies in the record and its width; the row keeps those bytes alone.
+const std::pair<int, int>& numeroMereStocke() {
+  static const std::pair<int, int> p = [] {
+    const auto& numero = champ<EnrAscendant>("NumNational");
+    for (const auto& c : EnrGenea::disposition().champs())
+      if (c.nom == "Ascendant" && c.indice == 0)
+        return std::pair<int, int>(c.position + numero.position, numero.largeur);
+    throw std::logic_error("champ inconnu");
+  }();
   return p;
 }
+// Where the row keeps them, after the identity's fields.
+int debutMere() { return partIdentiteAgneau().fin(); }
+int finMere() { return debutMere() + numeroMereStocke().second; }
 const ui::PartLigne<EnrRepro>& partAgnelage() {
-  static const ui::PartLigne<EnrRepro> p({"DateEvenement", "DateVoir"}, partMere().fin());
+  static const ui::PartLigne<EnrRepro> p({"DateEvenement", "DateVoir"}, finMere());
   return p;
 }
 // The same bytes on their own: a dam's lambing kept until the end of the reading.
@@ -75,9 +86,8 @@ const ui::PartLigne<EnrRepro>& datesAgnelage() {
 struct PlacesAgneau {
   std::pair<int, int> numero = partIdentiteAgneau().place("NumNational"), lot = partIdentiteAgneau().place("Lot"),
                       naissance = partIdentiteAgneau().place("DateNaissance"),
-                      mere = {partMere().place("Ascendant").first + champ<EnrAscendant>("NumNational").position,
-                              champ<EnrAscendant>("NumNational").largeur},
-                      agnelage = partAgnelage().place("DateEvenement"), sevrage = partAgnelage().place("DateVoir");
+                      mere = {debutMere(), numeroMereStocke().second}, agnelage = partAgnelage().place("DateEvenement"),
+                      sevrage = partAgnelage().place("DateVoir");
 };
 const PlacesAgneau& placesAgneau() {
   static const PlacesAgneau p;
@@ -158,18 +168,14 @@ void completerAgneaux(ui::LignesEnregistrements& lignes, const std::vector<int>&
   std::vector<int> rangeeDe(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   for (std::size_t r = 0; r < numeros.size(); ++r) rangeeDe[static_cast<std::size_t>(numeros[r])] = static_cast<int>(r);
   // The dam's number straight from the pedigree's bytes, as the decoder gives it.
-  static const std::pair<int, int> numeroMere = [] {
-    const auto& numero = champ<EnrAscendant>("NumNational");
-    for (const auto& c : EnrGenea::disposition().champs())
-      if (c.nom == "Ascendant" && c.indice == 0) return std::pair<int, int>(c.position + numero.position, numero.largeur);
-    throw std::logic_error("champ inconnu");
-  }();
+  const std::pair<int, int>& numeroMere = numeroMereStocke();
   std::string cle, tampon;
   parcourirNumerosOctets<EnrGenea>(kPedigrees, numeros, [&](int n, const char* slot) {
     const int r = rangeeDe[static_cast<std::size_t>(n)];
     if (r < 0) return;
     lignes.numerosGardes(r)[2] = 1;
-    partMere().copier(slot, lignes.octetsGardes(r));
+    std::memcpy(lignes.octetsGardes(r) + debutMere(), slot + numeroMere.first,
+                static_cast<std::size_t>(numeroMere.second));
     rognerDans(ui::texteGarde(slot + numeroMere.first, numeroMere.second, tampon), cle);
     if (cle.empty()) return;
     const auto [place, nouvelle] = meres.try_emplace(cle, static_cast<int>(premiere.size()));
@@ -185,14 +191,18 @@ void completerAgneaux(ui::LignesEnregistrements& lignes, const std::vector<int>&
   // Walking forwards, a later lambing of a dam replaces the one kept.
   std::vector<int> agnelage(premiere.size(), 0);
   std::vector<char> dates(premiere.size() * static_cast<std::size_t>(partAgnelage().longueur()));
-  const auto& choix = dispositionReduite<EnrRepro>({"NumNational", "TypeEvenement", "DateVoir"});
+  // The fields of the choice read straight from the record's bytes (the walk meets every event of
+  // the file), the kind first.
+  static const Champ<EnrRepro>& numNational = champ<EnrRepro>("NumNational");
+  static const Champ<EnrRepro>& typeEvenement = champ<EnrRepro>("TypeEvenement");
+  static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
   const std::size_t longueur = static_cast<std::size_t>(partAgnelage().longueur());
-  EnrRepro e{};
   FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
       .parcourirOctets(nombreLisible(compteurs::Repro), [&](int n, const char* slot) {
-        choix.decoder(slot, e);
-        if (e.TypeEvenement != Agnelage || estSupprime(e.NumNational) || !datePresente(e.DateVoir)) return;
-        rognerDans(e.NumNational, cle);
+        if (entierBrut(slot, typeEvenement) != Agnelage || estSupprime(texteBrut(slot, numNational)) ||
+            !datePresente(texteBrut(slot, dateVoir)))
+          return;
+        rognerDans(ui::texteGarde(slot + numNational.position, numNational.largeur, tampon), cle);
         const auto m = meres.find(cle);
         if (m == meres.end()) return;
         const auto k = static_cast<std::size_t>(m->second);
@@ -203,7 +213,7 @@ void completerAgneaux(ui::LignesEnregistrements& lignes, const std::vector<int>&
     if (agnelage[k] == 0) continue;
     for (int r = premiere[k]; r >= 0; r = suivante[static_cast<std::size_t>(r)]) {
       lignes.numerosGardes(r)[1] = agnelage[k];
-      std::memcpy(lignes.octetsGardes(r) + partMere().fin(), dates.data() + k * longueur, longueur);
+      std::memcpy(lignes.octetsGardes(r) + finMere(), dates.data() + k * longueur, longueur);
     }
   }
 }
@@ -394,6 +404,21 @@ std::shared_ptr<ui::LignesEnregistrements> lignesAgneauxTriees(const std::vector
   });
   completerAgneaux(*lignes, lus);
   ui::ordonnerSelonNumeros(*lignes, numeros, rangees);
+  return lignes;
+}
+
+std::shared_ptr<ui::LignesEnregistrements> agneauxReordonnes(const ui::LignesEnregistrements& tenues,
+                                                             std::vector<int> rangees, const std::string& dateDuJour) {
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionAgneaux(dateDuJour, true));
+  const int gardees = tenues.lignesGardees();
+  lignes->reserver(static_cast<std::size_t>(gardees));
+  const auto octets = static_cast<std::size_t>(partAgnelage().fin());
+  for (int r = 0; r < gardees; ++r)
+    std::memcpy(
+        lignes->ajouterEntiere({tenues.numeroDeRangee(r, 0), tenues.numeroDeRangee(r, 1), tenues.numeroDeRangee(r, 2)}),
+        tenues.octetsDeRangee(r), octets);
+  lignes->ordonner(std::move(rangees));
+  lignes->reprendreLargeurs(tenues, {9});
   return lignes;
 }
 

@@ -89,6 +89,13 @@ std::shared_ptr<ui::LignesEnregistrements> agneauxASevrer(bool sortis, const std
 // or a deleted one, gives no row.
 std::shared_ptr<ui::LignesEnregistrements> lignesAgneauxTriees(const std::vector<int>& numeros, const std::string& dateDuJour);
 
+// The same rows made from rows already read (rows of agneauxASevrer or lignesAgneauxTriees, while
+// the files they read are as they were and on the same day): the bytes and numbers of every row of
+// `tenues`, those at the adding places `rangees` shown in that order, column 9 holding the date of
+// the dam's lambing; the widths measured on `tenues` kept but for that column.
+std::shared_ptr<ui::LignesEnregistrements> agneauxReordonnes(const ui::LignesEnregistrements& tenues,
+                                                             std::vector<int> rangees, const std::string& dateDuJour);
+
 // The text of column `colonne` of the lamb row shown at `ligne` of `lignes` (rows of agneauxASevrer
 // or lignesAgneauxTriees), as the row shows it, for the columns made straight from the kept bytes
 // (0, 1, 2, 5, 8, 14), without making the row; nothing for the other columns.

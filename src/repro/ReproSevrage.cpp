@@ -17,6 +17,7 @@
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Champs.h"
+#include "CombosAgnelage.h"
 #include "Conversions.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
@@ -25,6 +26,7 @@
 #include "Grille.h"
 #include "GrilleFemelles.h"
 #include "LignesEnregistrements.h"
+#include "ListeEnBloc.h"
 #include "ListesRepro.h"
 #include "Messages.h"
 #include "PanneauxRecherche.h"
@@ -82,12 +84,12 @@ Repro_Sevrage::Repro_Sevrage(QWidget* parent) : ui::Feuille(parent) {
   cadre->setObjectName(QStringLiteral("FrameSevrage"));
   auto* grille = new QGridLayout(cadre);
   grille->addWidget(etiquetteSevrage(QStringLiteral(" Lot d'appartenance"), cadre, QStringLiteral("LotLabel1_1")), 0, 0);
-  combo_ = new QComboBox(cadre);
+  // As wide as its widest lot: a full lot file holds 32,767 of them.
+  combo_ = new ui::ListeAjustee(cadre);
   combo_->setObjectName(QStringLiteral("Combo1_5"));
   combo_->setEditable(true);
   combo_->setInsertPolicy(QComboBox::NoInsert);
   combo_->setMinimumWidth(ui::twipsEnPixels(3015));
-  combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   auto* plus = new QPushButton(QStringLiteral("+"), cadre);
   plus->setObjectName(QStringLiteral("CommandPlus_5"));
   plus->setFixedWidth(std::max(28, plus->sizeHint().height()));
@@ -207,7 +209,15 @@ void Repro_Sevrage::RemplirListeAgneaux() {
     disposer(*grid2_, false);
   }
   {
-    auto lignes = agneauxASevrer(partage::FiltreTroupeau[1] != 0, partage::DateDuJour.toStdString());
+    const std::string jourAvant = jourLignes_;
+    lectures_ = {};
+    jourLignes_ = partage::DateDuJour.toStdString();
+    auto lignes = enNotant(lectures_, [&] { return agneauxASevrer(partage::FiltreTroupeau[1] != 0, jourLignes_); });
+    // The rows unchanged since the rows shown were made, on the same day, keep the widths measured
+    // then (column 9, which a sort fills otherwise, measured again).
+    if (const auto* avant = dynamic_cast<const ui::LignesEnregistrements*>(grid1_->modele().source());
+        avant && jourAvant == jourLignes_)
+      lignes->reprendreLargeurs(*avant, {9});
     ui::SansRedessin bloc(*grid1_);
     ui::viderAvantRemplissage(*grid1_);
     disposer(*grid1_, true);
@@ -217,12 +227,8 @@ void Repro_Sevrage::RemplirListeAgneaux() {
 }
 
 void Repro_Sevrage::RemplirLots() {
-  const QSignalBlocker bloc(combo_);
-  combo_->clear();
-  parcourirLots([this](int, const EnrLot& lot) { combo_->addItem(q(texteLot(lot.NumLot, lot.NomLot)), static_cast<int>(lot.NumLot)); },
-                true);
-  combo_->setCurrentIndex(-1);
-  combo_->setEditText(QString());
+  // The lots' texts straight from the file into the list, in one step; none chosen.
+  ui::remplirEnBloc(combo_, textesLots());
   site_->clear();
 }
 
@@ -248,30 +254,56 @@ void Repro_Sevrage::SelectionnerAgneau() {
 int Repro_Sevrage::AjouterASelection() { return ui::AjouterASelection(*grid1_, *grid2_, {14}); }
 
 void Repro_Sevrage::TrierGrille(bool croissant) {
-  // The key of each row holding an animal, from the cell as shown; the rows read again in the order
-  // of the keys.
+  // The key of each row holding an animal, from the cell as shown, with the row's place; the rows
+  // in the order of the keys.
   std::vector<std::pair<std::string, int>> cles;
-  if (const auto* l = dynamic_cast<const ui::LignesEnregistrements*>(grid1_->modele().source());
-      l && colonneTri_ >= 0 && colonneTri_ < l->description().colonnes) {
+  std::vector<int> numeros, rangeesCles;
+  const auto* l = dynamic_cast<const ui::LignesEnregistrements*>(grid1_->modele().source());
+  if (l && colonneTri_ >= 0 && colonneTri_ < l->description().colonnes) {
     cles.reserve(static_cast<std::size_t>(l->lignes()));
+    numeros.reserve(static_cast<std::size_t>(l->lignes()));
     for (int i = 0; i < l->lignes(); ++i) {
       const int n = l->numero(i);
       if (n < 1 || n > kNumeroMax) continue;
       // The sorted column's text alone where the kept bytes give it, else the row's.
       std::optional<std::string> texte = texteAgneau(*l, i, colonneTri_);
       if (!texte) texte = l->textesLigne(i)[static_cast<std::size_t>(colonneTri_)];
-      if (auto cle = cleTriAgneau(colonneTri_, *texte)) cles.emplace_back(std::move(*cle), n);
+      if (auto cle = cleTriAgneau(colonneTri_, *texte)) {
+        cles.emplace_back(std::move(*cle), static_cast<int>(numeros.size()));
+        numeros.push_back(n);
+        rangeesCles.push_back(l->rangeeDeLigne(i));
+      }
     }
   } else {
+    l = nullptr;
     for (int r = 1; r < grid1_->lignes(); ++r) {
       const int n = grid1_->numero(r);
       if (n < 1 || n > kNumeroMax) continue;
-      if (auto cle = cleTriAgneau(colonneTri_, grid1_->texte(r, colonneTri_).toStdString()))
-        cles.emplace_back(std::move(*cle), n);
+      if (auto cle = cleTriAgneau(colonneTri_, grid1_->texte(r, colonneTri_).toStdString())) {
+        cles.emplace_back(std::move(*cle), static_cast<int>(numeros.size()));
+        numeros.push_back(n);
+      }
     }
   }
   if (cles.empty()) return;
-  auto lignes = lignesAgneauxTriees(ui::ordreDeTri(cles, croissant), partage::DateDuJour.toStdString());
+  // The places of the keys in the order of the sort.
+  const std::vector<int> ordre = ui::ordreDeTri(cles, croissant);
+  const std::string jour = partage::DateDuJour.toStdString();
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
+  if (l && jour == jourLignes_ && lectures_.inchangees()) {
+    // The files as the rows were read: the rows held, in the new order.
+    std::vector<int> rangees;
+    rangees.reserve(ordre.size());
+    for (int k : ordre) rangees.push_back(rangeesCles[static_cast<std::size_t>(k)]);
+    lignes = agneauxReordonnes(*l, std::move(rangees), jour);
+  } else {
+    std::vector<int> tries;
+    tries.reserve(ordre.size());
+    for (int k : ordre) tries.push_back(numeros[static_cast<std::size_t>(k)]);
+    lectures_ = {};
+    jourLignes_ = jour;
+    lignes = enNotant(lectures_, [&] { return lignesAgneauxTriees(tries, jour); });
+  }
   ui::SansRedessin bloc(*grid1_);
   ui::viderAvantRemplissage(*grid1_);
   disposer(*grid1_, true);

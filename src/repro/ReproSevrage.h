@@ -6,8 +6,10 @@
 // gathered (SevrageAgneaux.h), then the window closes.
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "FenetresTypes.h"
+#include "Fichiers.h"
 #include "ListesRepro.h"
 #include "SevrageAgneaux.h"
 
@@ -80,6 +82,10 @@ class Repro_Sevrage : public ui::Feuille {
   ui::PanneauxRecherche* panneaux_ = nullptr;
   QMenu* menuFlot_ = nullptr;
   int colonneTri_ = 0;
+  // The files the lambs' rows were read from and the day their ages were taken on: while both hold,
+  // a sort reorders the rows held instead of reading the files again.
+  LecturesGardees lectures_;
+  std::string jourLignes_;
   // A weaning stopped by a failed write, completed by the next click.
   std::optional<PlanSevrage> plan_;
   int faites_ = 0;

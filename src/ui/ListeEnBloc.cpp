@@ -1,11 +1,21 @@
 #include "ListeEnBloc.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 #include <QStringList>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <unordered_map>
 #include <mutex>
 #include <new>
 
@@ -209,6 +219,177 @@ std::string_view ModeleTextesEnBloc::texteUtf8(int ligne, int) const {
 
 void remplirEnBloc(QComboBox* liste, TextesEnBloc textes) {
   if (liste) montrerModele(liste, new ModeleTextesEnBloc(std::move(textes), liste));
+}
+
+namespace {
+
+// The characters' advances and overhangs at one font, each character measured once.
+class AvancesCaracteres {
+ public:
+  explicit AvancesCaracteres(const QFont& police) : fm_(police) {}
+
+  // The advance of `c`; its overhangs beyond its advance are taken into the widest ones met.
+  qreal avance(char16_t c) {
+    Mesure* m = nullptr;
+    if (c < ascii_.size()) {
+      m = &ascii_[c];
+    } else {
+      m = &autres_[c];
+    }
+    if (m->avance < 0) {
+      const QChar q(c);
+      m->avance = fm_.horizontalAdvance(q);
+      debordGauche_ = std::max(debordGauche_, -fm_.leftBearing(q));
+      debordDroit_ = std::max(debordDroit_, -fm_.rightBearing(q));
+    }
+    return m->avance;
+  }
+  // What a text's drawn width may exceed the sum of its advances by: the widest overhangs on each
+  // side, and two pixels for the rounding of the sums and the text's own rounding.
+  qreal marge() const { return debordGauche_ + debordDroit_ + 2; }
+
+ private:
+  struct Mesure {
+    qreal avance = -1;
+  };
+  QFontMetricsF fm_;
+  std::array<Mesure, 128> ascii_{};
+  std::unordered_map<char16_t, Mesure> autres_;
+  qreal debordGauche_ = 0, debordDroit_ = 0;
+};
+
+// The sum of the advances of a text given as UTF-8; none for bytes that are not whole UTF-8 or a
+// character beyond the 16-bit plane (such a text is measured whole).
+std::optional<qreal> sommeAvancesUtf8(std::string_view t, AvancesCaracteres& avances) {
+  qreal somme = 0;
+  for (std::size_t i = 0; i < t.size();) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    char32_t u = 0;
+    std::size_t n = 0;
+    if (b < 0x80) {
+      u = b;
+      n = 1;
+    } else if (b >= 0xC2 && b < 0xE0) {
+      u = b & 0x1F;
+      n = 2;
+    } else if (b >= 0xE0 && b < 0xF0) {
+      u = b & 0x0F;
+      n = 3;
+    } else {
+      return std::nullopt;
+    }
+    if (i + n > t.size()) return std::nullopt;
+    for (std::size_t k = 1; k < n; ++k) {
+      const auto suite = static_cast<unsigned char>(t[i + k]);
+      if ((suite & 0xC0) != 0x80) return std::nullopt;
+      u = (u << 6) | (suite & 0x3F);
+    }
+    if (n == 3 && (u < 0x800 || (u >= 0xD800 && u < 0xE000))) return std::nullopt;
+    somme += avances.avance(static_cast<char16_t>(u));
+    i += n;
+  }
+  return somme;
+}
+
+std::optional<qreal> sommeAvances(const QString& t, AvancesCaracteres& avances) {
+  qreal somme = 0;
+  for (const QChar c : t) {
+    if (c.isSurrogate()) return std::nullopt;
+    somme += avances.avance(c.unicode());
+  }
+  return somme;
+}
+
+// Up to this many items are measured whole straight away.
+constexpr int kItemsMesuresEntiers = 64;
+
+}  // namespace
+
+ListeAjustee::ListeAjustee(QWidget* parent) : QComboBox(parent) { setSizeAdjustPolicy(QComboBox::AdjustToContents); }
+
+void ListeAjustee::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) largeur_.reset();
+  QComboBox::changeEvent(e);
+}
+
+int ListeAjustee::largeurItems() const {
+  QAbstractItemModel* m = model();
+  if (m != modeleMesure_ || font().key() != police_) {
+    for (const QMetaObject::Connection& c : suivi_) disconnect(c);
+    suivi_.clear();
+    largeur_.reset();
+    modeleMesure_ = m;
+    police_ = font().key();
+    if (m) {
+      auto* self = const_cast<ListeAjustee*>(this);
+      const auto oublier = [self] { self->largeur_.reset(); };
+      suivi_ = {connect(m, &QAbstractItemModel::rowsInserted, self, oublier),
+                connect(m, &QAbstractItemModel::rowsRemoved, self, oublier),
+                connect(m, &QAbstractItemModel::rowsMoved, self, oublier),
+                connect(m, &QAbstractItemModel::modelReset, self, oublier),
+                connect(m, &QAbstractItemModel::layoutChanged, self, oublier),
+                connect(m, &QAbstractItemModel::dataChanged, self, oublier)};
+    }
+  }
+  if (largeur_) return *largeur_;
+  const QFontMetrics fm = fontMetrics();
+  const int n = count();
+  const auto entiere = [&](int i) { return fm.boundingRect(itemText(i)).width(); };
+  int largeur = 0;
+  if (n == 0) {
+    largeur = 7 * fm.horizontalAdvance(u'x');
+  } else if (n <= kItemsMesuresEntiers) {
+    for (int i = 0; i < n; ++i) largeur = std::max(largeur, entiere(i));
+  } else {
+    // Each item's bound: the sum of its characters' advances (none: measured whole).
+    AvancesCaracteres avances(font());
+    const auto* utf8 = dynamic_cast<const TextesUtf8*>(m);
+    std::vector<qreal> bornes(static_cast<std::size_t>(n));
+    qreal plusGrande = 0;
+    int premiere = 0;
+    for (int i = 0; i < n; ++i) {
+      std::string_view t;
+      const std::optional<qreal> s = utf8 && utf8->texteUtf8Garde(i, modelColumn(), t) ? sommeAvancesUtf8(t, avances)
+                                                                                         : sommeAvances(itemText(i), avances);
+      const qreal b = s ? *s : std::numeric_limits<qreal>::infinity();
+      bornes[static_cast<std::size_t>(i)] = b;
+      if (b > plusGrande) {
+        plusGrande = b;
+        premiere = i;
+      }
+    }
+    // The widest bound's item measured first; then only the items whose bound reaches it.
+    largeur = entiere(premiere);
+    const qreal marge = avances.marge();
+    for (int i = 0; i < n; ++i)
+      if (i != premiere && bornes[static_cast<std::size_t>(i)] + marge >= largeur) largeur = std::max(largeur, entiere(i));
+  }
+  largeur_ = largeur;
+  return largeur;
+}
+
+bool ListeAjustee::mesureeIci() const {
+  return sizeAdjustPolicy() == QComboBox::AdjustToContents && dynamic_cast<const ModeleListeLongue*>(model());
+}
+
+QSize ListeAjustee::sizeHint() const {
+  if (!mesureeIci()) return QComboBox::sizeHint();
+  // As QComboBox makes it for a list without icons.
+  const QFontMetrics fm = fontMetrics();
+  QSize taille(largeurItems(), 0);
+  if (minimumContentsLength() > 0)
+    taille.setWidth(std::max(taille.width(), minimumContentsLength() * fm.horizontalAdvance(u'X')));
+  if (!placeholderText().isEmpty()) taille.setWidth(std::max(taille.width(), fm.boundingRect(placeholderText()).width()));
+  taille.setHeight(std::max(qCeil(QFontMetricsF(fm).height()), 14) + 2);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  return style()->sizeFromContents(QStyle::CT_ComboBox, &option, taille, this);
+}
+
+QSize ListeAjustee::minimumSizeHint() const {
+  // QComboBox's minimum measures the items as its size does only without a minimum length.
+  if (mesureeIci() && minimumContentsLength() == 0) return sizeHint();
+  return QComboBox::minimumSizeHint();
 }
 
 namespace {

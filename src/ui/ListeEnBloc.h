@@ -4,6 +4,9 @@
 // item data go into one model of our own, given to the list in one step. The list then behaves as
 // with its own model: item texts, item data (Qt::UserRole), findText, the edited text.
 #include <QAbstractListModel>
+#include <QComboBox>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -15,7 +18,6 @@
 
 #include "AjustementFenetre.h"
 
-class QComboBox;
 class QListWidget;
 
 namespace korvel::ui {
@@ -119,6 +121,36 @@ class ModeleTextesEnBloc : public ModeleListeLongue, public TextesUtf8 {
 // Replaces the items of `liste` with `textes`, in their order; nothing is chosen and the text of an
 // editable list is empty.
 void remplirEnBloc(QComboBox* liste, TextesEnBloc textes);
+
+// A drop-down list as wide as its widest item, as QComboBox::AdjustToContents makes it (the widest
+// item's drawn width at the list's font, then the style's frame and arrow around it), whose width
+// is found without drawing out every item of a long list: QComboBox measures each item whole again
+// whenever its items change, which for a full lot file (32,767 items) took most of a window's
+// opening. Over a long list filled in one step (remplirEnBloc) each item's width is first bounded
+// by the sum of its characters' advances and their overhangs, and only the items whose bound
+// reaches the widest width found are measured whole; the width is the same. Over any other model
+// it is QComboBox's own.
+class ListeAjustee : public QComboBox {
+ public:
+  explicit ListeAjustee(QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void changeEvent(QEvent* e) override;
+
+ private:
+  // Whether the width is found here: a list fitted to its items over a long list's model.
+  bool mesureeIci() const;
+  // The widest item's drawn width (as QFontMetrics::boundingRect gives it), kept until the items,
+  // the model or the font change.
+  int largeurItems() const;
+
+  mutable std::optional<int> largeur_;
+  mutable QPointer<QAbstractItemModel> modeleMesure_;
+  mutable std::vector<QMetaObject::Connection> suivi_;
+  mutable QString police_;
+};
 
 // Replaces the items of the list box `liste` with `elements`, in their order (the list box keeps its
 // own items: its texts, item data and selection as with items added one by one). Each item is made

@@ -15,6 +15,7 @@
 #include "Conversions.h"
 #include "Dates.h"
 #include "Dispositions.h"
+#include "EnrLot.h"
 #include "EnrAgenda.h"
 #include "Essai.h"
 #include "EssaiBoites.h"
@@ -314,6 +315,126 @@ TEST_F(Sevrage, AColumnsTextMadeAloneIsTheTextItsRowShows) {
   }
 }
 
+// A sort shows the rows the files give at that moment: while they are as the list read them, the
+// rows it holds in the new order, cell for cell those read again; after a change of the files, by
+// this program or another, of the day, the files read again (a lamb deleted meanwhile left out, a
+// planned weaning changed shown changed).
+TEST_F(Sevrage, ASortShowsTheRowsTheFilesGiveAtThatMoment) {
+  const Portee p = portee("FR4000000101", {"00201", "00203"}, "01/01/2024", "01/03/2024");
+  const Portee q2 = portee("FR4000000102", {"00202"}, "20/12/2023", "20/02/2024");
+  const int seul = agneau("FR4000000300", "", ilYA(61), "0005 Agneaux d'été");
+  agneau("FR4000000301", "FR4000000999", ilYA(45));
+  const auto lignesMontrees = [](Repro_Sevrage* s) {
+    const auto* l = dynamic_cast<const ui::LignesEnregistrements*>(s->grille1()->modele().source());
+    std::vector<std::vector<std::string>> t;
+    if (!l) return t;
+    for (int i = 0; i < l->lignes(); ++i) t.push_back(l->textesLigne(i));
+    return t;
+  };
+  const auto luesDeNouveau = [&](Repro_Sevrage* s) {
+    const std::vector<int> numeros = test::numerosGrille(s->grille1());
+    const auto l = repro::lignesAgneauxTriees(numeros, partage::DateDuJour.toStdString());
+    std::vector<std::vector<std::string>> t;
+    for (int i = 0; i < l->lignes(); ++i) t.push_back(l->textesLigne(i));
+    return t;
+  };
+  enum class Changement { Aucun, ParLeProgramme, ParUnAutre, DuJour };
+  for (const Changement c :
+       {Changement::Aucun, Changement::ParLeProgramme, Changement::ParUnAutre, Changement::DuJour}) {
+    Repro_Sevrage* s = ouvrir();
+    ASSERT_TRUE(s);
+    trier(s, 7, true);
+    trier(s, 14, true);
+    ASSERT_EQ(lignesMontrees(s), luesDeNouveau(s)) << int(c);
+    const std::vector<int> avant = test::numerosGrille(s->grille1());
+    ASSERT_EQ(avant.size(), 7u);
+    FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
+    FichierEnregistrements<EnrRepro> evenements{chemins::Repro};
+    const EnrIdentite lu = identites.lire(seul);
+    const EnrRepro agnelage = evenements.lire(q2.agnelage);
+    const std::string octetsIdentites = test::octets(chemins::Identites), octetsRepro = test::octets(chemins::Repro);
+    if (c == Changement::ParLeProgramme) {
+      EnrIdentite e = lu;
+      e.NumNational = "@@@" + e.NumNational.substr(3);
+      ASSERT_TRUE(identites.ecrire(seul, e));
+      EnrRepro r = agnelage;
+      r.DateVoir = "25/02/2024";
+      ASSERT_TRUE(evenements.ecrire(q2.agnelage, r));
+    } else if (c == Changement::ParUnAutre) {
+      std::string i = octetsIdentites, r = octetsRepro;
+      const auto& di = EnrIdentite::disposition();
+      const auto& dr = EnrRepro::disposition();
+      EnrIdentite e = lu;
+      e.NumNational = "@@@" + e.NumNational.substr(3);
+      di.encoder(e, i.data() + static_cast<std::size_t>(seul - 1) * di.longueur());
+      EnrRepro a = agnelage;
+      a.DateVoir = "25/02/2024";
+      dr.encoder(a, r.data() + static_cast<std::size_t>(q2.agnelage - 1) * dr.longueur());
+      test::poser(chemins::Identites, i);
+      test::poser(chemins::Repro, r);
+    } else if (c == Changement::DuJour) {
+      partage::DateDuJour = q(ajouterJours(dateDuJourSysteme(), 40));
+    }
+    trier(s, 14, false);
+    const std::vector<int> apres = test::numerosGrille(s->grille1());
+    const bool change = c == Changement::ParLeProgramme || c == Changement::ParUnAutre;
+    EXPECT_EQ(apres.size(), change ? 6u : 7u) << int(c);
+    EXPECT_EQ(std::count(apres.begin(), apres.end(), seul), change ? 0 : 1) << int(c);
+    EXPECT_EQ(s->grille1()->texte(ligneDe(s, q2.agneaux[0]), 14), change ? "25/02/2024" : "20/02/2024") << int(c);
+    EXPECT_EQ(lignesMontrees(s), luesDeNouveau(s)) << int(c);
+    ui::decharger("Repro_Sevrage");
+    test::traiterEvenements();
+    test::poser(chemins::Identites, octetsIdentites);
+    test::poser(chemins::Repro, octetsRepro);
+    partage::DateDuJour = q(dateDuJourSysteme());
+  }
+  (void)p;
+}
+
+// The list filled again measures its columns as a window opened afresh does: with the files as
+// they were, after a lamb's lot renamed longer, on another day (the ages then other texts).
+TEST_F(Sevrage, TheListFilledAgainIsAsWideAsAFreshOne) {
+  portee("FR4000000101", {"00201", "00203"}, "01/01/2024", "01/03/2024");
+  const int seul = agneau("FR4000000300", "", ilYA(61), "0005 Agneaux");
+  agneau("FR4000000301", "FR4000000999", ilYA(20));
+  const auto largeurs = [](Repro_Sevrage* s) {
+    std::vector<int> l;
+    for (int c = 0; c < repro::kColonnesAgneaux; ++c) l.push_back(s->grille1()->largeurColonne(c));
+    return l;
+  };
+  const auto fraiche = [&] {
+    const std::string jour = partage::DateDuJour.toStdString();
+    ui::decharger("Repro_Sevrage");
+    test::traiterEvenements();
+    Repro_Sevrage* f = ouvrir();
+    // The window's loading takes today's date: the day of the list compared.
+    partage::DateDuJour = q(jour);
+    f->RemplirListeAgneaux();
+    test::traiterEvenements();
+    return largeurs(f);
+  };
+  for (const int cas : {0, 1, 2}) {
+    Repro_Sevrage* s = ouvrir();
+    ASSERT_TRUE(s);
+    test::traiterEvenements();
+    if (cas == 1) {
+      FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
+      EnrIdentite e = identites.lire(seul);
+      e.Lot = "0005 Agneaux de la bergerie du haut, lot long";
+      ASSERT_TRUE(identites.ecrire(seul, e));
+    } else if (cas == 2) {
+      partage::DateDuJour = q(ajouterJours(dateDuJourSysteme(), 400));
+    }
+    s->RemplirListeAgneaux();
+    test::traiterEvenements();
+    const std::vector<int> encore = largeurs(s);
+    EXPECT_EQ(encore, fraiche()) << cas;
+    ui::decharger("Repro_Sevrage");
+    test::traiterEvenements();
+    partage::DateDuJour = q(dateDuJourSysteme());
+  }
+}
+
 TEST_F(Sevrage, TheDoubleClickNamesTheAnimal) {
   const Portee p = portee("FR4000000101", {"00201"});
   Repro_Sevrage* s = ouvrir();
@@ -394,6 +515,35 @@ TEST_F(Sevrage, TheLotListItsSiteAndTheLotEditor) {
   EXPECT_EQ(lots->count(), 3);
   EXPECT_EQ(lots->currentText(), "");
   EXPECT_EQ(partage::FormAppelante, "");
+}
+
+// The lot list is as wide as its widest lot, as a list fitted to its items makes it, on a long
+// lot file too; its items and their lot numbers are those of the file.
+TEST_F(Sevrage, TheLotListIsAsWideAsItsWidestLot) {
+  std::string lots;
+  const auto& d = EnrLot::disposition();
+  for (int n = 1; n <= 700; ++n) {
+    EnrLot l = d.vierge();
+    l.NumLot = static_cast<std::int16_t>(n);
+    l.NomLot = n == 433 ? "Antenaises à l'engraissement 2017 WW" : n % 2 ? "Brebis en lutte" : "Agnelles";
+    lots += d.encoderNeuf(l);
+  }
+  ASSERT_TRUE(ecrireFichierEntier(chemins::Lots, lots));
+  ASSERT_TRUE(ecrireCompteur(compteurs::Lots, 700));
+  Repro_Sevrage* s = ouvrir();
+  ASSERT_TRUE(s);
+  QComboBox* liste = s->lots();
+  ASSERT_EQ(liste->count(), 700);
+  EXPECT_EQ(liste->itemText(432), QStringLiteral("0433 Antenaises à l'engraissement 2017 WW"));
+  EXPECT_EQ(liste->itemData(432).toInt(), 433);
+  QComboBox memes;
+  memes.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  memes.setEditable(true);
+  memes.setFont(liste->font());
+  memes.setStyle(liste->style());
+  for (int i = 0; i < liste->count(); ++i) memes.addItem(liste->itemText(i));
+  EXPECT_EQ(liste->sizeHint(), memes.sizeHint());
+  EXPECT_EQ(liste->minimumSizeHint(), memes.minimumSizeHint());
 }
 
 // --- The weaning ----------------------------------------------------------------------------------------

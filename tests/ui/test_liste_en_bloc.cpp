@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -146,6 +148,106 @@ TEST(ListeEnBloc, ALongListOfUtf8TextsIsMeasuredAsTheSameTexts) {
     ui::remplirEnBloc(&chaines, std::move(elements));
     EXPECT_EQ(largeur(octets), largeur(chaines)) << textes[widest];
   }
+}
+
+// A list fitted to its items takes the size QComboBox fits to the same items, for a long list
+// filled in one step (its texts as UTF-8 bytes or as QStrings) and a short one: no item, a few, 2,000
+// lot texts whose widest is anywhere among them (letters that kern, accents, overhanging letters,
+// padding blanks, a character beyond 16 bits), in an editable list or not, at another font, after
+// a refill with narrower items.
+TEST(ListeAjustee, TakesTheSizeOfAListFittedToTheSameItems) {
+  const auto lots = [](int n, int plusLarge, const std::string& texte) {
+    std::vector<std::string> t;
+    const char* const noms[] = {"Brebis en lutte", "Agnelles d'automne", "Béliers", "AVAVA Tôle", "jjjj ffff",
+                                "Réforme 2019", "  Vides  "};
+    for (int k = 0; k < n; ++k) {
+      char numero[8];
+      std::snprintf(numero, sizeof numero, "%04d ", k + 1);
+      t.push_back(k == plusLarge ? texte : numero + std::string(noms[k % 7]));
+    }
+    return t;
+  };
+  struct Cas {
+    int items;
+    int plusLarge;
+    std::string texte;
+  };
+  const std::vector<Cas> cas = {{0, -1, ""},
+                                {1, 0, "0001 Brebis"},
+                                {5, 2, "AVAWAVAT To"},
+                                {2000, 1999, "0042 Agnelles de contre-saison 2017"},
+                                {2000, 0, "WAVAWAVAWAVAWAVAWAVAWAVAWAVA"},
+                                {2000, 1000, "fffffffffffffffffffffffffffff"},
+                                {2000, 700, "jjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjj"},
+                                {2000, 5, "x\xF0\x9F\x90\x91 ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ"},
+                                {2000, 1500, "       0001 Brebis                                 "}};
+  for (const Cas& c : cas) {
+    const std::vector<std::string> textes = lots(c.items, c.plusLarge, c.texte);
+    for (const bool editable : {false, true}) {
+      for (const bool utf8 : {true, false}) {
+        for (const int taillePolice : {0, 13}) {
+          const auto remplir = [&](QComboBox& liste) {
+            ui::TextesEnBloc bloc;
+            std::vector<ui::ElementListe> elements;
+            for (std::size_t k = 0; k < textes.size(); ++k) {
+              bloc.ajouter(textes[k], static_cast<int>(k));
+              elements.push_back({QString::fromStdString(textes[k]), static_cast<int>(k)});
+            }
+            if (utf8)
+              ui::remplirEnBloc(&liste, std::move(bloc));
+            else
+              ui::remplirEnBloc(&liste, std::move(elements));
+          };
+          ui::ListeAjustee ajustee;
+          QComboBox qt;
+          qt.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+          for (QComboBox* l : {static_cast<QComboBox*>(&ajustee), &qt}) {
+            l->setEditable(editable);
+            if (taillePolice > 0) {
+              QFont f = l->font();
+              f.setPixelSize(taillePolice);
+              l->setFont(f);
+            }
+            remplir(*l);
+          }
+          const std::string quoi = c.texte + (editable ? " editable" : "") + (utf8 ? " utf8" : " qstring") +
+                                   " police " + std::to_string(taillePolice);
+          EXPECT_EQ(ajustee.sizeHint(), qt.sizeHint()) << quoi;
+          EXPECT_EQ(ajustee.minimumSizeHint(), qt.minimumSizeHint()) << quoi;
+        }
+      }
+    }
+  }
+  // The widest item taken out, another font, a refill with narrower items: measured again.
+  ui::ListeAjustee ajustee;
+  QComboBox qt;
+  qt.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  const auto tous = [&](const std::function<void(QComboBox&)>& f) {
+    f(ajustee);
+    f(qt);
+  };
+  tous([&](QComboBox& l) {
+    ui::TextesEnBloc large;
+    for (const std::string& t : lots(2000, 3, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW")) large.ajouter(t, 1);
+    ui::remplirEnBloc(&l, std::move(large));
+  });
+  const QSize large = qt.sizeHint();
+  ASSERT_EQ(ajustee.sizeHint(), large);
+  tous([](QComboBox& l) { l.removeItem(3); });
+  ASSERT_LT(qt.sizeHint().width(), large.width());
+  EXPECT_EQ(ajustee.sizeHint(), qt.sizeHint());
+  tous([](QComboBox& l) {
+    QFont f = l.font();
+    f.setPixelSize(21);
+    l.setFont(f);
+  });
+  EXPECT_EQ(ajustee.sizeHint(), qt.sizeHint());
+  tous([&](QComboBox& l) {
+    ui::TextesEnBloc etroit;
+    for (const std::string& t : lots(2000, 3, "i")) etroit.ajouter(t, 1);
+    ui::remplirEnBloc(&l, std::move(etroit));
+  });
+  EXPECT_EQ(ajustee.sizeHint(), qt.sizeHint());
 }
 
 // A list box filled from a block of UTF-8 texts behaves as one filled with QStrings: texts, data,
