@@ -1,6 +1,7 @@
 #include "LignesTableau.h"
 
 #include "Codec.h"
+#include "Dates.h"
 #include "Octets.h"
 #include "Texte.h"
 
@@ -16,10 +17,14 @@ void ecrireCellule(const PlaceCellule& p, const char* octets, int n, std::string
   }
   const char* o = octets + p.position;
   if (p.entier) {
-    cellule = std::to_string(entier16(o));
+    cellule = p.texte ? p.texte(entier16(o)) : std::to_string(entier16(o));
     return;
   }
   const std::string_view t = rognee(std::string_view(o, static_cast<std::size_t>(p.largeur)));
+  if (p.date && dateAffichee(t).empty()) {
+    cellule.clear();
+    return;
+  }
   bool haut = false;
   for (const char x : t) haut |= static_cast<unsigned char>(x) >= 0x80;
   if (haut)
@@ -31,8 +36,8 @@ void ecrireCellule(const PlaceCellule& p, const char* octets, int n, std::string
 qreal mesurerCellule(const PlaceCellule& p, const char* octets, int n, const MesureTextes& m, qreal auMoins) {
   if (p.position < 0) return p.tri.cle == Tri::Numero ? largeurNombre(n, m) : 0;
   const char* o = octets + p.position;
-  if (p.entier) return largeurNombre(entier16(o), m);
-  return largeurTexteStocke(o, p.largeur, m, auMoins);
+  if (p.entier) return p.texte ? largeurTexte(p.texte(entier16(o)), m) : largeurNombre(entier16(o), m);
+  return p.date ? largeurDateStockee(o, p.largeur, m, auMoins) : largeurTexteStocke(o, p.largeur, m, auMoins);
 }
 
 std::shared_ptr<const DescriptionLignes> descriptionDesPlaces(std::vector<PlaceCellule> places, int octets) {
