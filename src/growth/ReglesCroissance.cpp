@@ -218,8 +218,9 @@ namespace {
 // The register's rows from the table of the columns: the bytes of the fields its cells and its sort
 // keys read, the dates empty when they hold none, the age as the grids write it.
 const ui::LignesTableau<EnrViande>& tableau() {
-  static const ui::LignesTableau<EnrViande> t(
-      colonnesRegistre(), {{ColDate, true}, {ColAge, false, texteAge}, {ColDatePrevue, true}});
+  const auto age = [](const char* champ, int) { return texteAge(entier16(champ)); };
+  static const ui::LignesTableau<EnrViande> t(colonnesRegistre(),
+                                              {{ColDate, true}, {ColAge, false, age}, {ColDatePrevue, true}});
   return t;
 }
 

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 
 #include "ActesAgenda.h"
+#include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Dates.h"
 #include "EnrAgenda.h"
 #include "FichierEnregistrements.h"
 #include "InterventionsSanitaires.h"
+#include "LignesTableau.h"
+#include "Octets.h"
 #include "Parametres.h"
 #include "ParcoursCompte.h"
 #include "PlanEcriture.h"
@@ -156,6 +160,58 @@ void ecrireLigne(const EnrMedic& e, int n, bool bandeVideSiZero, Ligne& l) {
   VuesLigne v;
   vuesLigne(e, n, bandeVideSiZero, v);
   for (int c = 0; c < kColonnes; ++c) l[static_cast<std::size_t>(c)] = v.cellules[static_cast<std::size_t>(c)];
+}
+
+const ui::PartLigne<EnrMedic>& partRegistre() {
+  static const ui::PartLigne<EnrMedic> p({"NumAnimal", "NumNational", "Nom", "Lot", "DateInter", "Intervenant", "Objet",
+                                         "NumOrdonnance", "Observation", "DebutTraitement", "FinTraitement", "Rappel",
+                                         "RemanenceLait", "RemanenceViande", "TraitesEliminees"});
+  return p;
+}
+
+std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideSiZero) {
+  const auto faire = [](bool videSiZero) {
+    // Each column's field at its place in the kept bytes, the columns of the table.
+    std::vector<ui::PlaceCellule> places(kColonnes);
+    for (int c = 0; c < kColonnes; ++c) {
+      ui::PlaceCellule& p = places[static_cast<std::size_t>(c)];
+      std::tie(p.position, p.largeur) = partRegistre().place(colonnesRegistre()[static_cast<std::size_t>(c)].champ);
+    }
+    const int fin = partRegistre().fin();
+    places[ColNumero].tri = ui::Tri::Numero;
+    places[ColAnimal].entier = true;
+    places[ColBande].position = fin + 1;
+    places[ColBande].largeur = 2;
+    places[ColBande].entier = true;
+    if (videSiZero)
+      places[ColBande].texte = [](const char* o, int) {
+        const std::int16_t b = entier16(o);
+        return b == 0 ? std::string() : std::to_string(b);
+      };
+    places[ColAnalyses].position = fin;
+    places[ColAnalyses].largeur = 1;
+    places[ColAnalyses].texte = [](const char* o, int) { return std::string(o[0] ? kOui : kNon); };
+    places[ColOrdonnance].texte = [](const char* o, int largeur) {
+      bool haut = false;
+      const std::string_view numero(o, analyserTexte(o, static_cast<std::size_t>(largeur), haut));
+      return std::string(valeurNumerique(numero) > 0 ? kOui : kNon);
+    };
+    return ui::descriptionDesPlaces(std::move(places), fin + 3);
+  };
+  static const auto vide = faire(true), chiffres = faire(false);
+  return bandeVideSiZero ? vide : chiffres;
+}
+
+void ajouterLigneRegistre(ui::LignesEnregistrements& lignes, int n, const char* slot) {
+  static const Champ<EnrMedic>& analyses = champ<EnrMedic>("Analyses");
+  static const Champ<EnrMedic>& bande = champ<EnrMedic>("Bande");
+  char* o = lignes.ajouter(n);
+  partRegistre().copier(slot, o);
+  char* suite = o + partRegistre().fin();
+  bool haut = false;
+  suite[0] = analyserTexte(slot + analyses.position, static_cast<std::size_t>(analyses.largeur), haut) != 0 ? 1 : 0;
+  suite[1] = slot[bande.position];
+  suite[2] = slot[bande.position + 1];
 }
 
 // --- Searches -----------------------------------------------------------------------------------------

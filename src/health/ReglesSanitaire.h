@@ -4,6 +4,7 @@
 // the search rule of each column, the sort keys, the printed columns and the deletion of an
 // intervention with what it undoes.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "EnrEtat.h"
 #include "EnrMedic.h"
 #include "Impression.h"
+#include "LignesEnregistrements.h"
 #include "Resultat.h"
 
 namespace korvel::sanitaire {
@@ -70,6 +72,15 @@ struct VuesLigne {
 void vuesLigne(const EnrMedic& e, int n, bool bandeVideSiZero, VuesLigne& v);
 // The fields of a record that its row shows (the others are not decoded for the grids).
 const Disposition<EnrMedic>& dispositionLigne();
+
+// The register's rows kept as the interventions' bytes: the fields its cells show but the analyses
+// and the band, then one byte telling whether the analyses hold a text, then the band's two bytes as
+// stored. Each cell (those of ecrireLigne) is written, and its width measured, from its place there
+// (ui::descriptionDesPlaces); the band empty when 0 with `bandeVideSiZero` (the reload).
+const ui::PartLigne<EnrMedic>& partRegistre();
+std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideSiZero);
+// Adds intervention n's row from its record's bytes.
+void ajouterLigneRegistre(ui::LignesEnregistrements& lignes, int n, const char* slot);
 
 // --- Searches -----------------------------------------------------------------------------------------
 

@@ -16,8 +16,12 @@ void ecrireCellule(const PlaceCellule& p, const char* octets, int n, std::string
     return;
   }
   const char* o = octets + p.position;
+  if (p.texte) {
+    cellule = p.texte(o, p.largeur);
+    return;
+  }
   if (p.entier) {
-    cellule = p.texte ? p.texte(entier16(o)) : std::to_string(entier16(o));
+    cellule = std::to_string(entier16(o));
     return;
   }
   const std::string_view t = rognee(std::string_view(o, static_cast<std::size_t>(p.largeur)));
@@ -36,7 +40,8 @@ void ecrireCellule(const PlaceCellule& p, const char* octets, int n, std::string
 qreal mesurerCellule(const PlaceCellule& p, const char* octets, int n, const MesureTextes& m, qreal auMoins) {
   if (p.position < 0) return p.tri.cle == Tri::Numero ? largeurNombre(n, m) : 0;
   const char* o = octets + p.position;
-  if (p.entier) return p.texte ? largeurTexte(p.texte(entier16(o)), m) : largeurNombre(entier16(o), m);
+  if (p.texte) return largeurTexte(p.texte(o, p.largeur), m);
+  if (p.entier) return largeurNombre(entier16(o), m);
   return p.date ? largeurDateStockee(o, p.largeur, m, auMoins) : largeurTexteStocke(o, p.largeur, m, auMoins);
 }
 

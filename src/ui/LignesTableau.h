@@ -7,8 +7,8 @@
 //
 // A cell is the field's stored text trimmed of its blanks on both sides (Windows-1252 decoded), an
 // Integer field in decimal, or the record number for a column sorted as Tri::Numero; a column may
-// show its field otherwise (FormeCellule): a date field empty when it holds no date, an Integer
-// field through a rule of its own. A cell's width is measured by the same rule that writes it.
+// show its field otherwise (FormeCellule): a date field empty when it holds no date, a field
+// through a rule of its own. A cell's width is measured by the same rule that writes it.
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -28,15 +28,16 @@ struct PlaceCellule {
   int largeur = 0;
   bool entier = false;  // an Integer field
   Tri tri;
-  bool date = false;                            // a date field: empty when it holds no date
-  std::string (*texte)(long valeur) = nullptr;  // an Integer field shown by this rule
+  bool date = false;  // a date field: empty when it holds no date
+  // A field shown by this rule, from its bytes.
+  std::string (*texte)(const char* champ, int largeur) = nullptr;
 };
 
 // A column whose field shows otherwise than as stored.
 struct FormeCellule {
   int colonne = 0;
-  bool date = false;                            // a date (dateAffichee): empty when it holds none
-  std::string (*texte)(long valeur) = nullptr;  // the text of an Integer field (an age)
+  bool date = false;  // a date (dateAffichee): empty when it holds none
+  std::string (*texte)(const char* champ, int largeur) = nullptr;  // the text of its field (an age)
 };
 
 // The cell of one column of a kept row whose record number is n.

@@ -4,6 +4,7 @@
 #include "EnrLait.h"
 #include "Grille.h"
 #include "LignesTableau.h"
+#include "Octets.h"
 
 namespace korvel {
 namespace {
@@ -197,7 +198,8 @@ TEST(LignesTableau, AColumnShownOtherwiseIsWrittenAndMeasuredByItsOwnRule) {
       {"Nb", 500, false, "NbAnimaux", ui::Tri::Nombre, 0},
       {"Durée", 500, false, "Duree", ui::Tri::Nombre, 0},
   };
-  const ui::LignesTableau<EnrLait> tableau(colonnes, {{1, true}, {2, true}, {3, false, texteAge}});
+  const auto age = [](const char* champ, int) { return texteAge(entier16(champ)); };
+  const ui::LignesTableau<EnrLait> tableau(colonnes, {{1, true}, {2, true}, {3, false, age}});
   EnrLait l{};
   l.DateAgnelage = "01/02/2010";
   l.DateControle = "__/__/____";
