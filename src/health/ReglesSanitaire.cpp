@@ -113,53 +113,18 @@ bool colonneMasquee(const Drapeaux& d) {
 
 namespace {
 
-// A stored text without its leading blanks (the trailing ones are not kept in memory).
-std::string_view sansBlancs(const std::string& s) {
-  const std::size_t i = s.find_first_not_of(' ');
-  return i == std::string::npos ? std::string_view() : std::string_view(s).substr(i);
-}
-
-std::string_view ecrireNombre(int valeur, char* debut) {
-  const auto r = std::to_chars(debut, debut + 8, valeur);
-  return std::string_view(debut, static_cast<std::size_t>(r.ptr - debut));
-}
-
 constexpr std::string_view kOui = "Oui", kNon = "Non";
 
 }  // namespace
 
-void vuesLigne(const EnrMedic& e, int n, bool bandeVideSiZero, VuesLigne& v) {
-  auto& c = v.cellules;
-  c[ColNumero] = ecrireNombre(n, v.nombres.data());
-  c[ColAnimal] = ecrireNombre(e.NumAnimal, v.nombres.data() + 8);
-  c[ColIdentification] = sansBlancs(e.NumNational);
-  c[ColBande] = bandeVideSiZero && e.Bande == 0 ? std::string_view() : ecrireNombre(e.Bande, v.nombres.data() + 16);
-  c[ColNom] = sansBlancs(e.Nom);
-  c[ColLot] = sansBlancs(e.Lot);
-  c[ColDate] = sansBlancs(e.DateInter);
-  c[ColObjet] = sansBlancs(e.Objet);
-  c[ColAnalyses] = sansBlancs(e.Analyses).empty() ? kNon : kOui;
-  c[ColOrdonnance] = valeurNumerique(e.NumOrdonnance) > 0 ? kOui : kNon;
-  c[ColObservation] = sansBlancs(e.Observation);
-  c[ColDebut] = sansBlancs(e.DebutTraitement);
-  c[ColFin] = sansBlancs(e.FinTraitement);
-  c[ColRappel] = sansBlancs(e.Rappel);
-  c[ColLait] = sansBlancs(e.RemanenceLait);
-  c[ColTraites] = sansBlancs(e.TraitesEliminees);
-  c[ColViande] = sansBlancs(e.RemanenceViande);
-  c[ColIntervenant] = sansBlancs(e.Intervenant);
-}
-
-const Disposition<EnrMedic>& dispositionLigne() {
-  return dispositionReduite<EnrMedic>({"NumAnimal", "NumNational", "Bande", "Nom", "Lot", "DateInter", "Intervenant", "Objet",
-                                       "NumOrdonnance", "Analyses", "Observation", "DebutTraitement", "FinTraitement", "Rappel",
-                                       "RemanenceLait", "RemanenceViande", "TraitesEliminees"});
-}
-
 void ecrireLigne(const EnrMedic& e, int n, bool bandeVideSiZero, Ligne& l) {
-  VuesLigne v;
-  vuesLigne(e, n, bandeVideSiZero, v);
-  for (int c = 0; c < kColonnes; ++c) l[static_cast<std::size_t>(c)] = v.cellules[static_cast<std::size_t>(c)];
+  // The record's bytes kept as the register keeps them, the cells written by the register's rule.
+  std::string slot = EnrMedic::disposition().imageVierge();
+  EnrMedic::disposition().encoder(e, slot.data());
+  ui::LignesEnregistrements lignes(descriptionRegistre(bandeVideSiZero));
+  ajouterLigneRegistre(lignes, n, slot.data());
+  const std::vector<std::string>& t = lignes.textesLigne(0);
+  std::copy(t.begin(), t.end(), l.begin());
 }
 
 const ui::PartLigne<EnrMedic>& partRegistre() {
