@@ -286,10 +286,6 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
   for (; faites < lues; ++faites) visiterSiPresente(file[faites % kFile]);
 }
 
-void parcourirPesees(const std::vector<int>& numeros, const std::function<void(int, const EnrViande&)>& visiter) {
-  parcourirNumeros<EnrViande>(compteurs::Viande, numeros, visiter, dispositionRegistre());
-}
-
 void parcourirPeseesOctets(const std::vector<int>& numeros,
                            const std::function<void(int, const EnrViande&, const char*)>& visiter) {
   const auto& d = dispositionRegistre();

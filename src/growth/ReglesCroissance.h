@@ -93,9 +93,8 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
                              SortisTenus* tenus = nullptr);
 
 // Visits the weighings whose record numbers are listed (any order, each once), in the order of
-// the file, read in one pass. A number past the count or the file's end names nothing.
-void parcourirPesees(const std::vector<int>& numeros, const std::function<void(int, const EnrViande&)>& visiter);
-// The same, handing each weighing's bytes with the fields read.
+// the file, read in one pass, handing each weighing's bytes with the fields read. A number past
+// the count or the file's end names nothing.
 void parcourirPeseesOctets(const std::vector<int>& numeros,
                            const std::function<void(int, const EnrViande&, const char*)>& visiter);
 
