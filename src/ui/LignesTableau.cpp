@@ -1,5 +1,7 @@
 #include "LignesTableau.h"
 
+#include <limits>
+
 #include "Codec.h"
 #include "Dates.h"
 #include "Octets.h"
@@ -56,7 +58,11 @@ std::shared_ptr<const DescriptionLignes> descriptionDesPlaces(std::vector<PlaceC
   };
   d->mesurer = [p](const char* o, const int* numeros, const MesureTextes& m, const qreal* plusLarges,
                    qreal* largeurs) {
-    for (std::size_t c = 0; c < p->size(); ++c) largeurs[c] = mesurerCellule((*p)[c], o, numeros[0], m, plusLarges[c]);
+    // A column no text can widen (a row whose widths are known already) is left at 0.
+    for (std::size_t c = 0; c < p->size(); ++c)
+      largeurs[c] = plusLarges[c] == std::numeric_limits<qreal>::infinity()
+                        ? 0
+                        : mesurerCellule((*p)[c], o, numeros[0], m, plusLarges[c]);
   };
   return d;
 }
