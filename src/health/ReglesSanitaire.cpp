@@ -129,8 +129,8 @@ void ecrireLigne(const EnrMedic& e, int n, bool bandeVideSiZero, Ligne& l) {
 
 const ui::PartLigne<EnrMedic>& partRegistre() {
   static const ui::PartLigne<EnrMedic> p({"NumAnimal", "NumNational", "Nom", "Lot", "DateInter", "Intervenant", "Objet",
-                                         "NumOrdonnance", "Observation", "DebutTraitement", "FinTraitement", "Rappel",
-                                         "RemanenceLait", "RemanenceViande", "TraitesEliminees"});
+                                          "NumOrdonnance", "Observation", "DebutTraitement", "FinTraitement", "Rappel",
+                                          "RemanenceLait", "RemanenceViande", "TraitesEliminees"});
   return p;
 }
 

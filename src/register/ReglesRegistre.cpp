@@ -28,11 +28,15 @@ namespace {
 // two digits even when 0, the order rather than "AS").
 void ecrireCellule(const Animal& a, int c, const std::string& dateDuJour, bool tri, std::string& s) {
   if (c == 2) {
-    if (tri || a.identite.Bande > 0) bandeDeuxChiffres(a.identite.Bande, s);
-    else s.clear();
+    if (tri || a.identite.Bande > 0)
+      bandeDeuxChiffres(a.identite.Bande, s);
+    else
+      s.clear();
   } else if (c == 3) {
-    if (tri) rognerDans(a.identite.Ordre, s);
-    else s.assign(a.identite.Sevre == 1 ? "" : "AS");
+    if (tri)
+      rognerDans(a.identite.Ordre, s);
+    else
+      s.assign(a.identite.Sevre == 1 ? "" : "AS");
   } else {
     celluleCommune(a, c, dateDuJour, s);
   }

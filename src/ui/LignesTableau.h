@@ -36,7 +36,7 @@ struct PlaceCellule {
 // A column whose field shows otherwise than as stored.
 struct FormeCellule {
   int colonne = 0;
-  bool date = false;  // a date (dateAffichee): empty when it holds none
+  bool date = false;                                               // a date (dateAffichee): empty when it holds none
   std::string (*texte)(const char* champ, int largeur) = nullptr;  // the text of its field (an age)
 };
 
