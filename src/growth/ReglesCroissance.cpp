@@ -13,6 +13,7 @@
 #include "EnrSortie.h"
 #include "Extrait.h"
 #include "FichierEnregistrements.h"
+#include "LignesTableau.h"
 #include "Fichiers.h"
 #include "ParcoursCompte.h"
 #include "Parametres.h"
@@ -138,7 +139,7 @@ const ui::ColonnesRegistre& colonnesRegistre() {
   const bool tri = true, coupee = true;
   const Qt::Alignment gauche = Qt::AlignLeft | Qt::AlignBottom, centre = Qt::AlignHCenter | Qt::AlignTop;
   static const ui::ColonnesRegistre c = {
-      {"", 0, false, "", false, 0, nullptr, 0, coupee, 0, gauche},
+      {"", 0, false, "", ui::Tri::Numero, 0, nullptr, 0, coupee, 0, gauche},
       {"N° Identification", 2000, false, "NumNational", tri, 1, "N° Identification", 1800, coupee, 1, gauche},
       {"Bande", 0, false, "Bande", tri, 0, "Bande", 0, coupee, 2, gauche},
       {"Ordre", 0, false, "Ordre", tri, 3, nullptr, 0, coupee, 0, gauche},
@@ -214,62 +215,22 @@ Ligne ligne(const EnrViande& v, int n) {
 
 namespace {
 
-// The bytes a register's row keeps: the fields its cells and its sort keys read.
-const Extrait<EnrViande>& partRegistre() {
-  static const Extrait<EnrViande> p({"NumNational", "Bande", "Ordre", "Categorie", "Lot", "Aptitude", "Niveau",
-                                           "DatePesee", "AgeMoyen", "PoidsNaissance", "NbAnimaux", "PoidsIndividuel",
-                                           "Gmq", "EcartGmq", "EcartPoids", "Observation", "PoidsObjectif",
-                                           "DateEstimee"});
-  return p;
+// The register's rows from the table of the columns: the bytes of the fields its cells and its sort
+// keys read, the dates empty when they hold none, the age as the grids write it.
+const ui::LignesTableau<EnrViande>& tableau() {
+  const auto age = [](const char* champ, int) { return texteAge(entier16(champ)); };
+  static const ui::LignesTableau<EnrViande> t(colonnesRegistre(),
+                                              {{ColDate, true}, {ColAge, false, age}, {ColDatePrevue, true}});
+  return t;
 }
 
 }  // namespace
 
-std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre() {
-  static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
-    auto d = std::make_shared<ui::DescriptionLignes>();
-    d->colonnes = kColonnes;
-    d->octets = partRegistre().longueur();
-    d->numeros = 1;
-    d->ecrire = [v = EnrViande{}](const char* octets, const int* numeros, std::string* l) mutable {
-      partRegistre().decoder(octets, v);
-      ecrireLigne(v, numeros[0], l);
-    };
-    // The widths of those texts straight from the bytes.
-    d->mesurer = [](const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
-                    qreal* l) {
-      struct Texte {
-        int colonne;
-        int position, largeur;
-      };
-      const auto place = [](int colonne, std::string_view nom) {
-        for (const auto& c : partRegistre().disposition().champs())
-          if (c.nom == nom) return Texte{colonne, c.position, c.largeur};
-        return Texte{colonne, 0, 0};
-      };
-      static const std::vector<Texte> textes = {
-          place(ColIdentification, "NumNational"), place(ColOrdre, "Ordre"),
-          place(ColCategorie, "Categorie"),        place(ColLot, "Lot"),
-          place(ColPoidsNaissance, "PoidsNaissance"), place(ColPoids, "PoidsIndividuel"),
-          place(ColEcartPoids, "EcartPoids"),      place(ColGmq, "Gmq"),
-          place(ColEcartGmq, "EcartGmq"),          place(ColAptitude, "Aptitude"),
-          place(ColObservation, "Observation"),    place(ColPoidsPrevu, "PoidsObjectif")};
-      static const std::vector<Texte> dates = {place(ColDate, "DatePesee"), place(ColDatePrevue, "DateEstimee")};
-      static const Texte bande = place(ColBande, "Bande"), age = place(ColAge, "AgeMoyen"),
-                         nombre = place(ColNb, "NbAnimaux"), niveau = place(ColNiveau, "Niveau");
-      l[ColNumero] = ui::largeurNombre(numeros[0], m);
-      for (const Texte& t : textes) l[t.colonne] = ui::largeurTexteStocke(octets + t.position, t.largeur, m, plusLarges[t.colonne]);
-      for (const Texte& t : dates)
-        l[t.colonne] = ui::largeurDateStockee(octets + t.position, t.largeur, m, plusLarges[t.colonne]);
-      for (const Texte& t : {bande, nombre, niveau}) l[t.colonne] = ui::largeurNombre(entier16(octets + t.position), m);
-      l[ColAge] = ui::largeurTexte(texteAge(entier16(octets + age.position)), m);
-    };
-    return d;
-  }();
-  return d;
-}
+std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre() { return tableau().description(); }
 
-void garderLigne(ui::LignesEnregistrements& lignes, int n, const char* slot) { partRegistre().copier(slot, lignes.ajouter(n)); }
+void garderLigne(ui::LignesEnregistrements& lignes, int n, const char* slot) {
+  tableau().extrait().copier(slot, lignes.ajouter(n));
+}
 
 Periode periode(const std::string& du, const std::string& au) { return {cleDate(du), cleDate(au)}; }
 
@@ -325,10 +286,6 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
   for (; faites < lues; ++faites) visiterSiPresente(file[faites % kFile]);
 }
 
-void parcourirPesees(const std::vector<int>& numeros, const std::function<void(int, const EnrViande&)>& visiter) {
-  parcourirNumeros<EnrViande>(compteurs::Viande, numeros, visiter, dispositionRegistre());
-}
-
 void parcourirPeseesOctets(const std::vector<int>& numeros,
                            const std::function<void(int, const EnrViande&, const char*)>& visiter) {
   const auto& d = dispositionRegistre();
@@ -369,7 +326,7 @@ std::function<std::optional<std::string>(const char*, const int*)> cleTriLigne(i
   const char* nom = champTri(colonne);
   if (!nom) return [](const char*, const int*) -> std::optional<std::string> { return std::nullopt; };
   // Only the field of the key is decoded from each row.
-  auto champ = std::make_shared<Disposition<EnrViande>>(partRegistre().disposition().extraire({nom}));
+  auto champ = std::make_shared<Disposition<EnrViande>>(tableau().extrait().disposition().extraire({nom}));
   return [champ, colonne, v = EnrViande{}](const char* octets, const int*) mutable {
     champ->decoder(octets, v);
     return cleTri(v, colonne);

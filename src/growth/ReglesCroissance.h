@@ -57,8 +57,9 @@ inline void ecrireLigne(const EnrViande& v, int n, Ligne& l) { ecrireLigne(v, n,
 void ecrireFiguresPesee(const EnrViande& v, std::string* l);
 Ligne ligne(const EnrViande& v, int n);
 
-// The register's rows kept as the weighings' bytes: the fields a row shows (those of ecrireLigne),
-// one record number per row; the texts made by ecrireLigne when the grid paints or reads a row.
+// The register's rows kept as the weighings' bytes: the fields a row shows (the cells of ecrireLigne),
+// one record number per row; each cell written, and its width measured, from the table of the
+// columns (ui::LignesTableau) when the grid paints or reads a row.
 std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre();
 // Keeps the row of weighing n, last, from its record bytes (`slot`).
 void garderLigne(ui::LignesEnregistrements& lignes, int n, const char* slot);
@@ -92,9 +93,8 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
                              SortisTenus* tenus = nullptr);
 
 // Visits the weighings whose record numbers are listed (any order, each once), in the order of
-// the file, read in one pass. A number past the count or the file's end names nothing.
-void parcourirPesees(const std::vector<int>& numeros, const std::function<void(int, const EnrViande&)>& visiter);
-// The same, handing each weighing's bytes with the fields read.
+// the file, read in one pass, handing each weighing's bytes with the fields read. A number past
+// the count or the file's end names nothing.
 void parcourirPeseesOctets(const std::vector<int>& numeros,
                            const std::function<void(int, const EnrViande&, const char*)>& visiter);
 

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 
 #include "ActesAgenda.h"
+#include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Dates.h"
 #include "EnrAgenda.h"
 #include "FichierEnregistrements.h"
 #include "InterventionsSanitaires.h"
+#include "LignesTableau.h"
+#include "Octets.h"
 #include "Parametres.h"
 #include "ParcoursCompte.h"
 #include "PlanEcriture.h"
@@ -109,53 +113,70 @@ bool colonneMasquee(const Drapeaux& d) {
 
 namespace {
 
-// A stored text without its leading blanks (the trailing ones are not kept in memory).
-std::string_view sansBlancs(const std::string& s) {
-  const std::size_t i = s.find_first_not_of(' ');
-  return i == std::string::npos ? std::string_view() : std::string_view(s).substr(i);
-}
-
-std::string_view ecrireNombre(int valeur, char* debut) {
-  const auto r = std::to_chars(debut, debut + 8, valeur);
-  return std::string_view(debut, static_cast<std::size_t>(r.ptr - debut));
-}
-
 constexpr std::string_view kOui = "Oui", kNon = "Non";
 
 }  // namespace
 
-void vuesLigne(const EnrMedic& e, int n, bool bandeVideSiZero, VuesLigne& v) {
-  auto& c = v.cellules;
-  c[ColNumero] = ecrireNombre(n, v.nombres.data());
-  c[ColAnimal] = ecrireNombre(e.NumAnimal, v.nombres.data() + 8);
-  c[ColIdentification] = sansBlancs(e.NumNational);
-  c[ColBande] = bandeVideSiZero && e.Bande == 0 ? std::string_view() : ecrireNombre(e.Bande, v.nombres.data() + 16);
-  c[ColNom] = sansBlancs(e.Nom);
-  c[ColLot] = sansBlancs(e.Lot);
-  c[ColDate] = sansBlancs(e.DateInter);
-  c[ColObjet] = sansBlancs(e.Objet);
-  c[ColAnalyses] = sansBlancs(e.Analyses).empty() ? kNon : kOui;
-  c[ColOrdonnance] = valeurNumerique(e.NumOrdonnance) > 0 ? kOui : kNon;
-  c[ColObservation] = sansBlancs(e.Observation);
-  c[ColDebut] = sansBlancs(e.DebutTraitement);
-  c[ColFin] = sansBlancs(e.FinTraitement);
-  c[ColRappel] = sansBlancs(e.Rappel);
-  c[ColLait] = sansBlancs(e.RemanenceLait);
-  c[ColTraites] = sansBlancs(e.TraitesEliminees);
-  c[ColViande] = sansBlancs(e.RemanenceViande);
-  c[ColIntervenant] = sansBlancs(e.Intervenant);
-}
-
-const Disposition<EnrMedic>& dispositionLigne() {
-  return dispositionReduite<EnrMedic>({"NumAnimal", "NumNational", "Bande", "Nom", "Lot", "DateInter", "Intervenant", "Objet",
-                                       "NumOrdonnance", "Analyses", "Observation", "DebutTraitement", "FinTraitement", "Rappel",
-                                       "RemanenceLait", "RemanenceViande", "TraitesEliminees"});
-}
-
 void ecrireLigne(const EnrMedic& e, int n, bool bandeVideSiZero, Ligne& l) {
-  VuesLigne v;
-  vuesLigne(e, n, bandeVideSiZero, v);
-  for (int c = 0; c < kColonnes; ++c) l[static_cast<std::size_t>(c)] = v.cellules[static_cast<std::size_t>(c)];
+  // The record's bytes kept as the register keeps them, the cells written by the register's rule.
+  std::string slot = EnrMedic::disposition().imageVierge();
+  EnrMedic::disposition().encoder(e, slot.data());
+  ui::LignesEnregistrements lignes(descriptionRegistre(bandeVideSiZero));
+  ajouterLigneRegistre(lignes, n, slot.data());
+  const std::vector<std::string>& t = lignes.textesLigne(0);
+  std::copy(t.begin(), t.end(), l.begin());
+}
+
+const ui::PartLigne<EnrMedic>& partRegistre() {
+  static const ui::PartLigne<EnrMedic> p({"NumAnimal", "NumNational", "Nom", "Lot", "DateInter", "Intervenant", "Objet",
+                                          "NumOrdonnance", "Observation", "DebutTraitement", "FinTraitement", "Rappel",
+                                          "RemanenceLait", "RemanenceViande", "TraitesEliminees"});
+  return p;
+}
+
+std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideSiZero) {
+  const auto faire = [](bool videSiZero) {
+    // Each column's field at its place in the kept bytes, the columns of the table.
+    std::vector<ui::PlaceCellule> places(kColonnes);
+    for (int c = 0; c < kColonnes; ++c) {
+      ui::PlaceCellule& p = places[static_cast<std::size_t>(c)];
+      std::tie(p.position, p.largeur) = partRegistre().place(colonnesRegistre()[static_cast<std::size_t>(c)].champ);
+    }
+    const int fin = partRegistre().fin();
+    places[ColNumero].tri = ui::Tri::Numero;
+    places[ColAnimal].entier = true;
+    places[ColBande].position = fin + 1;
+    places[ColBande].largeur = 2;
+    places[ColBande].entier = true;
+    if (videSiZero)
+      places[ColBande].texte = [](const char* o, int) {
+        const std::int16_t b = entier16(o);
+        return b == 0 ? std::string() : std::to_string(b);
+      };
+    places[ColAnalyses].position = fin;
+    places[ColAnalyses].largeur = 1;
+    places[ColAnalyses].texte = [](const char* o, int) { return std::string(o[0] ? kOui : kNon); };
+    places[ColOrdonnance].texte = [](const char* o, int largeur) {
+      bool haut = false;
+      const std::string_view numero(o, analyserTexte(o, static_cast<std::size_t>(largeur), haut));
+      return std::string(valeurNumerique(numero) > 0 ? kOui : kNon);
+    };
+    return ui::descriptionDesPlaces(std::move(places), fin + 3);
+  };
+  static const auto vide = faire(true), chiffres = faire(false);
+  return bandeVideSiZero ? vide : chiffres;
+}
+
+void ajouterLigneRegistre(ui::LignesEnregistrements& lignes, int n, const char* slot) {
+  static const Champ<EnrMedic>& analyses = champ<EnrMedic>("Analyses");
+  static const Champ<EnrMedic>& bande = champ<EnrMedic>("Bande");
+  char* o = lignes.ajouter(n);
+  partRegistre().copier(slot, o);
+  char* suite = o + partRegistre().fin();
+  bool haut = false;
+  suite[0] = analyserTexte(slot + analyses.position, static_cast<std::size_t>(analyses.largeur), haut) != 0 ? 1 : 0;
+  suite[1] = slot[bande.position];
+  suite[2] = slot[bande.position + 1];
 }
 
 // --- Searches -----------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // the search rule of each column, the sort keys, the printed columns and the deletion of an
 // intervention with what it undoes.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "EnrEtat.h"
 #include "EnrMedic.h"
 #include "Impression.h"
+#include "LignesEnregistrements.h"
 #include "Resultat.h"
 
 namespace korvel::sanitaire {
@@ -59,17 +61,17 @@ using Ligne = std::array<std::string, kColonnes>;
 // The cells of intervention n: the two record numbers, the trimmed texts, "Oui"/"Non" for the
 // analyses (a text not blank) and the prescription (a number above 0), the withdrawals in the order
 // milk, milkings, meat. The band in plain digits, or, with `bandeVideSiZero` (the reload), nothing
-// for a band 0.
+// for a band 0. Written by the register's row rule (descriptionRegistre) from the record's bytes.
 void ecrireLigne(const EnrMedic& e, int n, bool bandeVideSiZero, Ligne& l);
-// The same cells as views into the record and into `nombres` (the record numbers and the band),
-// valid as long as both are: the grids' rows are built from them without a text of their own.
-struct VuesLigne {
-  std::array<std::string_view, kColonnes> cellules;
-  std::array<char, 24> nombres{};
-};
-void vuesLigne(const EnrMedic& e, int n, bool bandeVideSiZero, VuesLigne& v);
-// The fields of a record that its row shows (the others are not decoded for the grids).
-const Disposition<EnrMedic>& dispositionLigne();
+
+// The register's rows kept as the interventions' bytes: the fields its cells show but the analyses
+// and the band, then one byte telling whether the analyses hold a text, then the band's two bytes as
+// stored. Each cell (those of ecrireLigne) is written, and its width measured, from its place there
+// (ui::descriptionDesPlaces); the band empty when 0 with `bandeVideSiZero` (the reload).
+const ui::PartLigne<EnrMedic>& partRegistre();
+std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideSiZero);
+// Adds intervention n's row from its record's bytes.
+void ajouterLigneRegistre(ui::LignesEnregistrements& lignes, int n, const char* slot);
 
 // --- Searches -----------------------------------------------------------------------------------------
 

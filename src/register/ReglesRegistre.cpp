@@ -24,24 +24,27 @@
 namespace korvel::registre {
 namespace {
 
-void ecrireCommunes(const Animal& a, int n, const std::string& dateDuJour, Ligne& l) {
-  l[0] = std::to_string(n);
-  for (int c = 1; c < kColonnes; ++c) celluleCommune(a, c, dateDuJour, l[static_cast<std::size_t>(c)]);
-}
-
-// The cell of column c as the grid shows it (the reload's, or the sort's when `tri`).
-std::string cellule(const Animal& a, int c, const std::string& dateDuJour, bool tri) {
-  std::string s;
+// The cell of column c as the grid shows it: the reload's, or the sort's when `tri` (the band in
+// two digits even when 0, the order rather than "AS").
+void ecrireCellule(const Animal& a, int c, const std::string& dateDuJour, bool tri, std::string& s) {
   if (c == 2) {
-    if (tri) bandeDeuxChiffres(a.identite.Bande, s);
-    else if (a.identite.Bande > 0) bandeDeuxChiffres(a.identite.Bande, s);
+    if (tri || a.identite.Bande > 0)
+      bandeDeuxChiffres(a.identite.Bande, s);
+    else
+      s.clear();
   } else if (c == 3) {
-    if (tri) rognerDans(a.identite.Ordre, s);
-    else s = a.identite.Sevre == 1 ? "" : "AS";
+    if (tri)
+      rognerDans(a.identite.Ordre, s);
+    else
+      s.assign(a.identite.Sevre == 1 ? "" : "AS");
   } else {
     celluleCommune(a, c, dateDuJour, s);
   }
-  return s;
+}
+
+void ecrireCellules(const Animal& a, int n, const std::string& dateDuJour, bool tri, Ligne& l) {
+  l[0] = std::to_string(n);
+  for (int c = 1; c < kColonnes; ++c) ecrireCellule(a, c, dateDuJour, tri, l[static_cast<std::size_t>(c)]);
 }
 
 }  // namespace
@@ -120,16 +123,11 @@ const std::array<const char*, kColonnes>& titresRecharge() {
 }
 
 void ecrireLigneRecharge(const Animal& a, int n, const std::string& dateDuJour, Ligne& l) {
-  ecrireCommunes(a, n, dateDuJour, l);
-  if (a.identite.Bande > 0) bandeDeuxChiffres(a.identite.Bande, l[2]);
-  else l[2].clear();
-  l[3].assign(a.identite.Sevre == 1 ? "" : "AS");
+  ecrireCellules(a, n, dateDuJour, false, l);
 }
 
 void ecrireLigneTri(const Animal& a, int n, const std::string& dateDuJour, Ligne& l) {
-  ecrireCommunes(a, n, dateDuJour, l);
-  bandeDeuxChiffres(a.identite.Bande, l[2]);
-  rognerDans(a.identite.Ordre, l[3]);
+  ecrireCellules(a, n, dateDuJour, true, l);
 }
 
 Ligne ligneRecharge(const Animal& a, int n, const std::string& dateDuJour) {
@@ -294,8 +292,11 @@ class Recherche {
         return !cherche_.empty() && numeroCompletEgal(a.identite.CodePays, a.identite.NumNational, cherche_);
       case Panneau::Bande:
         return bande_ && a.identite.Bande == *bande_;
-      case Panneau::Texte:
-        return cellule(a, c_.colonne, dateDuJour, c_.cellulesTri) == cherche_;
+      case Panneau::Texte: {
+        std::string cellule;
+        ecrireCellule(a, c_.colonne, dateDuJour, c_.cellulesTri, cellule);
+        return cellule == cherche_;
+      }
       case Panneau::Periode: {
         const std::string& d = dateOuVide(a, c_.colonne);
         if (!datePresente(d)) return false;

@@ -56,6 +56,10 @@ bool passeTroupeauDe(int option, const F& f) {
 template <class F>
 void ecrireLigneDe(const EnrRepro& e, int r, const F& f, LigneEvenement& l);
 
+// Whether event e of female f matches the search on `colonne` of the events grid: 2 the work
+// number, 3 the band, 4 the order, 5 the event's lot, 6 its category, 7 to 15 a date of the
+// column's kind between the two dates (8 the heat check, 14 a lambing's date, the others the
+// event's date); any other column never.
 template <class F>
 bool evenementRetenu(int colonne, const ValeursRecherche& v, const EnrRepro& e, const F& f);
 
@@ -321,10 +325,6 @@ bool evenementRetenu(int colonne, const ValeursRecherche& v, const EnrRepro& e, 
 }
 
 }  // namespace
-
-bool evenementCorrespond(int colonne, const ValeursRecherche& v, const EnrRepro& e, const EnrIdentite& f) {
-  return evenementRetenu(colonne, v, e, f);
-}
 
 std::string texteCritere(int colonne, const ValeursRecherche& v) {
   switch (colonne) {

@@ -87,12 +87,6 @@ struct ValeursRecherche {
 int panneauEvenements(int colonne);
 int panneauFemelles(int colonne);
 
-// Whether event e of female f matches the search on `colonne` of the events grid: 2 the work
-// number, 3 the band, 4 the order, 5 the event's lot, 6 its category, 7 to 15 a date of the
-// column's kind between the two dates (8 the heat check, 14 a lambing's date, the others the
-// event's date); any other column never.
-bool evenementCorrespond(int colonne, const ValeursRecherche& v, const EnrRepro& e, const EnrIdentite& f);
-
 // The text the " Rien en fichier pour cette période" message shows for the search of a column.
 std::string texteCritere(int colonne, const ValeursRecherche& v);
 

@@ -238,6 +238,10 @@ void LignesEnregistrements::recommencer(std::shared_ptr<const DescriptionLignes>
   numeros_.clear();
   ordre_.clear();
   enAjoutant_.reset();
+  oublierTextes();
+}
+
+void LignesEnregistrements::oublierTextes() {
   rangeeEnCache_ = -1;
   plusLongs_.reset();
   plusLarges_.reset();
@@ -260,28 +264,19 @@ char* LignesEnregistrements::ajouterRangee(std::initializer_list<int> numeros, b
   octets_.resize(debut + largeurOctets());
   if (blanchir && largeurOctets() > 0) std::memset(octets_.data() + debut, 0, largeurOctets());
   ordre_.push_back(rangee);
-  rangeeEnCache_ = -1;
-  plusLongs_.reset();
-  plusLarges_.reset();
-  reprise_.reset();
+  oublierTextes();
   return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
 }
 
 char* LignesEnregistrements::octetsGardes(int rangee) {
   if (enAjoutant_) enAjoutant_->valable = false;
-  rangeeEnCache_ = -1;
-  plusLongs_.reset();
-  plusLarges_.reset();
-  reprise_.reset();
+  oublierTextes();
   return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
 }
 
 int* LignesEnregistrements::numerosGardes(int rangee) {
   if (enAjoutant_) enAjoutant_->valable = false;
-  rangeeEnCache_ = -1;
-  plusLongs_.reset();
-  plusLarges_.reset();
-  reprise_.reset();
+  oublierTextes();
   return numeros_.data() + static_cast<std::size_t>(rangee) * static_cast<std::size_t>(largeurNumeros());
 }
 

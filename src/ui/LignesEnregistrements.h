@@ -160,6 +160,8 @@ class LignesEnregistrements final : public SourceLignes {
   const std::vector<std::string>& textes(int i) const;
   // Whether the widest texts measured over the rows shown hold for the rows `ordre`.
   bool largeursValablesPour(const std::vector<int>& ordre) const;
+  // Forgets the texts made and the widest texts measured (the rows' bytes or numbers change).
+  void oublierTextes();
 
   std::shared_ptr<const DescriptionLignes> description_;
   // Storage whose growth leaves the new bytes as they are (the rows' adding writes them).

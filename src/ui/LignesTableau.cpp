@@ -1,6 +1,9 @@
 #include "LignesTableau.h"
 
+#include <limits>
+
 #include "Codec.h"
+#include "Dates.h"
 #include "Octets.h"
 #include "Texte.h"
 
@@ -15,11 +18,19 @@ void ecrireCellule(const PlaceCellule& p, const char* octets, int n, std::string
     return;
   }
   const char* o = octets + p.position;
+  if (p.texte) {
+    cellule = p.texte(o, p.largeur);
+    return;
+  }
   if (p.entier) {
     cellule = std::to_string(entier16(o));
     return;
   }
   const std::string_view t = rognee(std::string_view(o, static_cast<std::size_t>(p.largeur)));
+  if (p.date && dateAffichee(t).empty()) {
+    cellule.clear();
+    return;
+  }
   bool haut = false;
   for (const char x : t) haut |= static_cast<unsigned char>(x) >= 0x80;
   if (haut)
@@ -31,8 +42,9 @@ void ecrireCellule(const PlaceCellule& p, const char* octets, int n, std::string
 qreal mesurerCellule(const PlaceCellule& p, const char* octets, int n, const MesureTextes& m, qreal auMoins) {
   if (p.position < 0) return p.tri.cle == Tri::Numero ? largeurNombre(n, m) : 0;
   const char* o = octets + p.position;
+  if (p.texte) return largeurTexte(p.texte(o, p.largeur), m);
   if (p.entier) return largeurNombre(entier16(o), m);
-  return largeurTexteStocke(o, p.largeur, m, auMoins);
+  return p.date ? largeurDateStockee(o, p.largeur, m, auMoins) : largeurTexteStocke(o, p.largeur, m, auMoins);
 }
 
 std::shared_ptr<const DescriptionLignes> descriptionDesPlaces(std::vector<PlaceCellule> places, int octets) {
@@ -46,7 +58,11 @@ std::shared_ptr<const DescriptionLignes> descriptionDesPlaces(std::vector<PlaceC
   };
   d->mesurer = [p](const char* o, const int* numeros, const MesureTextes& m, const qreal* plusLarges,
                    qreal* largeurs) {
-    for (std::size_t c = 0; c < p->size(); ++c) largeurs[c] = mesurerCellule((*p)[c], o, numeros[0], m, plusLarges[c]);
+    // A column no text can widen (a row whose widths are known already) is left at 0.
+    for (std::size_t c = 0; c < p->size(); ++c)
+      largeurs[c] = plusLarges[c] == std::numeric_limits<qreal>::infinity()
+                        ? 0
+                        : mesurerCellule((*p)[c], o, numeros[0], m, plusLarges[c]);
   };
   return d;
 }

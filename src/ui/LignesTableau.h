@@ -6,8 +6,11 @@
 // column to such a register is one entry of its table.
 //
 // A cell is the field's stored text trimmed of its blanks on both sides (Windows-1252 decoded), an
-// Integer field in decimal, or the record number for a column sorted as Tri::Numero.
+// Integer field in decimal, or the record number for a column sorted as Tri::Numero; a column may
+// show its field otherwise (FormeCellule): a date field empty when it holds no date, a field
+// through a rule of its own. A cell's width is measured by the same rule that writes it.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +28,16 @@ struct PlaceCellule {
   int largeur = 0;
   bool entier = false;  // an Integer field
   Tri tri;
+  bool date = false;  // a date field: empty when it holds no date
+  // A field shown by this rule, from its bytes.
+  std::string (*texte)(const char* champ, int largeur) = nullptr;
+};
+
+// A column whose field shows otherwise than as stored.
+struct FormeCellule {
+  int colonne = 0;
+  bool date = false;                                               // a date (dateAffichee): empty when it holds none
+  std::string (*texte)(const char* champ, int largeur) = nullptr;  // the text of its field (an age)
 };
 
 // The cell of one column of a kept row whose record number is n.
@@ -37,7 +50,8 @@ std::shared_ptr<const DescriptionLignes> descriptionDesPlaces(std::vector<PlaceC
 template <class T>
 class LignesTableau {
  public:
-  explicit LignesTableau(const ColonnesRegistre& colonnes) : colonnes_(colonnes), extrait_(champs(colonnes)) {
+  explicit LignesTableau(const ColonnesRegistre& colonnes, std::initializer_list<FormeCellule> formes = {})
+      : colonnes_(colonnes), extrait_(champs(colonnes)) {
     const Disposition<T>& d = extrait_.disposition();
     for (const ColonneRegistre& c : colonnes_) {
       PlaceCellule p;
@@ -49,6 +63,11 @@ class LignesTableau {
       }
       places_.push_back(p);
     }
+    for (const FormeCellule& f : formes)
+      if (f.colonne >= 0 && static_cast<std::size_t>(f.colonne) < places_.size()) {
+        places_[static_cast<std::size_t>(f.colonne)].date = f.date;
+        places_[static_cast<std::size_t>(f.colonne)].texte = f.texte;
+      }
     description_ = descriptionDesPlaces(places_, extrait_.longueur());
   }
 

@@ -1,8 +1,10 @@
 #include "ColonneRegistre.h"
 #include "Essai.h"
+#include "Dates.h"
 #include "EnrLait.h"
 #include "Grille.h"
 #include "LignesTableau.h"
+#include "Octets.h"
 
 namespace korvel {
 namespace {
@@ -117,6 +119,24 @@ TEST(ColonneRegistre, ACopyChangesOnlyTheTitlesAndWidthsNamed) {
 namespace korvel {
 namespace {
 
+// The bytes a table keeps of a record, copied from the record's slot as a register keeps them.
+std::string octetsGardes(const ui::LignesTableau<EnrLait>& tableau, const EnrLait& r) {
+  std::string slot = EnrLait::disposition().imageVierge();
+  EnrLait::disposition().encoder(r, slot.data());
+  std::string garde(static_cast<std::size_t>(tableau.description()->octets), ' ');
+  tableau.extrait().copier(slot.data(), garde.data());
+  return garde;
+}
+
+// Character widths of their own: 1 to 7 by the code unit's value, 9 past U+00FF.
+ui::MesureTextes mesureEssai() {
+  ui::MesureTextes m;
+  for (std::size_t b = 0; b < 256; ++b) m.table[b] = m.stocke[b] = 1 + static_cast<qreal>(b % 7);
+  m.stockeLePlusLarge = m.asciiLePlusLarge = 7;
+  m.avance = [t = m.table](char16_t c) { return c < 256 ? t[c] : 9; };
+  return m;
+}
+
 // A register whose every cell is a field of its record: the table alone makes its rows. Each case is
 // a column, the text stored in its field, and the cell and sort key the row must give.
 TEST(LignesTableau, CellsWidthsAndSortKeysComeFromTheTable) {
@@ -159,20 +179,14 @@ TEST(LignesTableau, CellsWidthsAndSortKeysComeFromTheTable) {
   ASSERT_EQ(tableau.description()->colonnes, static_cast<int>(colonnes.size()));
 
   // The row kept as the register keeps it: the bytes of its fields, copied from the record's slot.
-  std::string slot = EnrLait::disposition().imageVierge();
-  EnrLait::disposition().encoder(l, slot.data());
-  std::string garde(static_cast<std::size_t>(tableau.description()->octets), ' ');
-  tableau.extrait().copier(slot.data(), garde.data());
+  const std::string garde = octetsGardes(tableau, l);
   const int numeros[1] = {7};
   std::vector<std::string> cellules(colonnes.size());
   tableau.description()->ecrire(garde.data(), numeros, cellules.data());
   std::vector<std::string> decodees(colonnes.size());
   tableau.ecrire(l, 7, decodees.data());
 
-  ui::MesureTextes m;
-  for (std::size_t b = 0; b < 256; ++b) m.table[b] = m.stocke[b] = 1 + static_cast<qreal>(b % 7);
-  m.stockeLePlusLarge = m.asciiLePlusLarge = 7;
-  m.avance = [&](char16_t c) { return c < 256 ? m.table[c] : 9; };
+  const ui::MesureTextes m = mesureEssai();
   std::vector<qreal> plusLarges(colonnes.size(), 0), largeurs(colonnes.size(), -1);
   tableau.description()->mesurer(garde.data(), numeros, m, plusLarges.data(), largeurs.data());
 
@@ -186,6 +200,35 @@ TEST(LignesTableau, CellsWidthsAndSortKeysComeFromTheTable) {
   }
   EXPECT_EQ(tableau.cleLignes(1, 6)(garde.data(), numeros), std::nullopt)
       << "a row whose record lies above the last one takes no part";
+}
+
+TEST(LignesTableau, AColumnShownOtherwiseIsWrittenAndMeasuredByItsOwnRule) {
+  static const ui::ColonnesRegistre colonnes = {
+      {"", 0, false, "", ui::Tri::Numero, 0},
+      {"Agnelage", 1000, false, "DateAgnelage", ui::Tri::Date, 8},
+      {"Contrôle", 1000, false, "DateControle", ui::Tri::Date, 8},
+      {"Nb", 500, false, "NbAnimaux", ui::Tri::Nombre, 0},
+      {"Durée", 500, false, "Duree", ui::Tri::Nombre, 0},
+  };
+  const auto age = [](const char* champ, int) { return texteAge(entier16(champ)); };
+  const ui::LignesTableau<EnrLait> tableau(colonnes, {{1, true}, {2, true}, {3, false, age}});
+  EnrLait l{};
+  l.DateAgnelage = "01/02/2010";
+  l.DateControle = "__/__/____";
+  l.NbAnimaux = 400;
+  l.Duree = 400;
+  const std::string garde = octetsGardes(tableau, l);
+  const int numeros[1] = {3};
+  std::vector<std::string> cellules(colonnes.size());
+  tableau.description()->ecrire(garde.data(), numeros, cellules.data());
+  const std::vector<std::string> attendues = {"3", "01/02/2010", "", texteAge(400), "400"};
+  EXPECT_EQ(cellules, attendues) << "a date without digits is empty, the rule writes the figure";
+
+  const ui::MesureTextes m = mesureEssai();
+  std::vector<qreal> plusLarges(colonnes.size(), 0), largeurs(colonnes.size(), -1);
+  tableau.description()->mesurer(garde.data(), numeros, m, plusLarges.data(), largeurs.data());
+  for (std::size_t c = 0; c < colonnes.size(); ++c)
+    EXPECT_DOUBLE_EQ(largeurs[c], ui::largeurTexte(cellules[c], m)) << "the width measured is the cell's, column " << c;
 }
 
 }  // namespace
