@@ -18,6 +18,17 @@ namespace {
 // In memory a record's texts hold no padding on their right.
 std::string t(const std::string& s) { return rognerDroite(s); }
 
+// A blank record of new animal n with its number, national number, band and order.
+template <class E>
+E enTeteNouvelle(const SaisieAnimal& s, int n) {
+  E e = E::disposition().vierge();
+  e.NumAnimal = static_cast<std::int16_t>(n);
+  e.NumNational = t(s.numero);
+  e.Bande = entierDeBoite(s.bande);
+  e.Ordre = t(s.ordre);
+  return e;
+}
+
 }  // namespace
 
 std::int16_t entierDeBoite(const std::string& texte) {
@@ -38,12 +49,8 @@ bool sansCategorie(const SaisieAnimal& s) { return rogner(s.categorie).empty(); 
 // --- A new animal ------------------------------------------------------------------------------
 
 EnrIdentite identiteNouvelle(const SaisieAnimal& s, int n) {
-  EnrIdentite e = EnrIdentite::disposition().vierge();
-  e.NumAnimal = static_cast<std::int16_t>(n);
+  EnrIdentite e = enTeteNouvelle<EnrIdentite>(s, n);
   e.CodePays = t(s.codePays);
-  e.NumNational = t(s.numero);
-  e.Bande = entierDeBoite(s.bande);
-  e.Ordre = t(s.ordre);
   e.Race = t(s.race);
   e.Destination = s.destination == 0 ? 0 : 1;
   e.Reserve1 = 0;
@@ -86,30 +93,15 @@ EnrIdentite identiteNouvelle(const SaisieAnimal& s, int n) {
 }
 
 EnrEtat etatNouveau(const SaisieAnimal& s, int n) {
-  EnrEtat e = EnrEtat::disposition().vierge();
-  e.NumAnimal = static_cast<std::int16_t>(n);
-  e.NumNational = t(s.numero);
-  e.Bande = entierDeBoite(s.bande);
-  e.Ordre = t(s.ordre);
+  EnrEtat e = enTeteNouvelle<EnrEtat>(s, n);
   e.Destination = s.destination == 0 ? 0 : 1;
   return e;
 }
 
-EnrGenea geneaNouvelle(const SaisieAnimal& s, int n) {
-  EnrGenea g = EnrGenea::disposition().vierge();
-  g.NumAnimal = static_cast<std::int16_t>(n);
-  g.NumNational = t(s.numero);
-  g.Bande = entierDeBoite(s.bande);
-  g.Ordre = t(s.ordre);
-  return g;
-}
+EnrGenea geneaNouvelle(const SaisieAnimal& s, int n) { return enTeteNouvelle<EnrGenea>(s, n); }
 
 EnrSortie sortieNouvelle(const SaisieAnimal& s, int n) {
-  EnrSortie o = EnrSortie::disposition().vierge();
-  o.NumAnimal = static_cast<std::int16_t>(n);
-  o.NumNational = t(s.numero);
-  o.Bande = entierDeBoite(s.bande);
-  o.Ordre = t(s.ordre);
+  EnrSortie o = enTeteNouvelle<EnrSortie>(s, n);
   o.Race = t(s.race);
   return o;
 }
