@@ -42,12 +42,7 @@ void placerIntervention(QWidget* w, int gauche, int haut, int largeur, int haute
 }
 
 QLabel* etiquetteIntervention(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut, int largeur) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(QString::fromUtf8(nom));
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  ui::colorer(l, kFondEtiquetteIntervention, Qt::white);
+  QLabel* l = ui::etiquetteGrasse(parent, QString::fromUtf8(nom), texte, kFondEtiquetteIntervention);
   placerIntervention(l, gauche, haut, largeur, 255, texte);
   return l;
 }

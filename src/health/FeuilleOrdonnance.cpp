@@ -42,12 +42,7 @@ constexpr int kHauteurOrdonnance = 10395;
 
 // A label of the array Label1: white bold text on blue.
 QLabel* etiquetteOrdonnance(QWidget* parent, int index, const QString& texte, int gauche, int haut, int largeur) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(QStringLiteral("Label1_%1").arg(index));
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  ui::colorer(l, kBleuEtiquetteOrdonnance);
+  QLabel* l = ui::etiquetteGrasse(parent, QStringLiteral("Label1_%1").arg(index), texte, kBleuEtiquetteOrdonnance);
   ui::placerControle(l, gauche, haut, largeur, 255);
   return l;
 }

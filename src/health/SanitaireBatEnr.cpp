@@ -38,12 +38,7 @@ void placerBatEnr(QWidget* w, int gauche, int haut, int largeur, int hauteur, co
 }
 
 QLabel* etiquetteBatEnr(QWidget* parent, const QString& nom, const QString& texte, int gauche, int haut, int largeur) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(nom);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  ui::colorer(l, kFondEtiquetteBatEnr, Qt::white);
+  QLabel* l = ui::etiquetteGrasse(parent, nom, texte, kFondEtiquetteBatEnr);
   placerBatEnr(l, gauche, haut, largeur, 255, texte);
   return l;
 }

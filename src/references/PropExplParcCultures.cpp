@@ -36,14 +36,7 @@ const QColor kGrisRotation(224, 224, 224);
 
 // A caption of the window: white bold on teal, never narrower than its text.
 QLabel* etiquetteRotation(const QString& texte, QWidget* parent) {
-  auto* l = new QLabel(texte, parent);
-  ui::colorerFond(l, kSarcelleRotation);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, Qt::white);
-  l->setPalette(p);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
+  QLabel* l = ui::etiquetteGrasse(parent, {}, texte, kSarcelleRotation);
   l->setMinimumWidth(ui::largeurLegende(l, texte));
   return l;
 }

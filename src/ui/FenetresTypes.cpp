@@ -148,6 +148,17 @@ void colorerFond(QWidget* w, const QColor& fond) {
   w->setAutoFillBackground(true);
 }
 
+QLabel* etiquetteGrasse(QWidget* parent, const QString& nom, const QString& texte, const QColor& fond,
+                        const QColor& encre) {
+  auto* l = new QLabel(texte, parent);
+  l->setObjectName(nom);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  colorer(l, fond, encre);
+  return l;
+}
+
 int largeurLegende(const QWidget* controle, const QString& legende) {
   if (!controle) return 0;
   const int texte = controle->fontMetrics().horizontalAdvance(legende);
