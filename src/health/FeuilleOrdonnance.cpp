@@ -56,6 +56,11 @@ std::vector<ui::ModeleLibelles::Ligne> lignesOrdonnance(const std::vector<Source
   return lignes;
 }
 
+// A consultation sheet: a saved line rewritten in place, every pick list taking typed text.
+VarianteOrdonnance varianteConsultation(const QString& nom, const QString& titre, const QString& hote) {
+  return {nom, titre, false, hote, true, false, {true, true, true, true, true, true}, 2280, 4680};
+}
+
 }  // namespace
 
 const VarianteOrdonnance& varianteSanitaire() {
@@ -85,28 +90,16 @@ const VarianteOrdonnance& varianteRepro() {
 }
 
 const VarianteOrdonnance& varianteSanitaireCons() {
-  static const VarianteOrdonnance v{kPrescriptionsCons,
-                                    QStringLiteral("Trevane - Korvel - Sanitaire - Prescriptions (Consultation)"),
-                                    false,
-                                    kInterventionsCons,
-                                    true,
-                                    false,
-                                    {true, true, true, true, true, true},
-                                    2280,
-                                    4680};
+  static const VarianteOrdonnance v = varianteConsultation(
+      kPrescriptionsCons, QStringLiteral("Trevane - Korvel - Sanitaire - Prescriptions (Consultation)"),
+      kInterventionsCons);
   return v;
 }
 
 const VarianteOrdonnance& varianteReproCons() {
-  static const VarianteOrdonnance v{kReproPrescriptionsCons,
-                                    QStringLiteral("Trevane - Korvel - Repro - Prescriptions (Consultation)"),
-                                    false,
-                                    kReproInterventionsCons,
-                                    true,
-                                    false,
-                                    {true, true, true, true, true, true},
-                                    2280,
-                                    4680};
+  static const VarianteOrdonnance v = varianteConsultation(
+      kReproPrescriptionsCons, QStringLiteral("Trevane - Korvel - Repro - Prescriptions (Consultation)"),
+      kReproInterventionsCons);
   return v;
 }
 
