@@ -49,11 +49,7 @@ PropExpl::PropExpl(QWidget* parent) : ui::FenetreModule(parent) {
     a->setProperty(kCibleExpl, cible);
     connect(a, &QAction::triggered, this, [cible] { ui::OuvrirFenetre(cible); });
   }
-  QAction* aide = menuBar()->addAction(QStringLiteral("Aide"));
-  aide->setObjectName(QStringLiteral("MenuAide"));
-  connect(aide, &QAction::triggered, this, [this] {
-    if (ui::ouvrirAide) ui::ouvrirAide(this);
-  });
+  ajouterAide();
   actualiserMenus();
 }
 

@@ -72,12 +72,7 @@ PropSanit::PropSanit(QWidget* parent) : ui::FenetreModule(parent) {
     const QString cible = e.cible;
     connect(a, &QAction::triggered, this, [cible] { ui::OuvrirFenetre(cible); });
   }
-  QAction* aide = menuBar()->addAction(QStringLiteral("Aide"));
-  aide->setObjectName(QStringLiteral("MenuAide"));
-  aide->setEnabled(bool(ui::ouvrirAide));
-  connect(aide, &QAction::triggered, this, [this] {
-    if (ui::ouvrirAide) ui::ouvrirAide(this);
-  });
+  ajouterAide();
 
   setFenetresFilles(fenetresSanitaires());
 }

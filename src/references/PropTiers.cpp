@@ -25,12 +25,7 @@ PropTiers::PropTiers(QWidget* parent) : ui::FenetreModule(parent) {
     const QString editeur = QString::fromUtf8(m.formulaire);
     connect(a, &QAction::triggered, this, [editeur] { ui::OuvrirFenetre(editeur); });
   }
-  QAction* aide = menuBar()->addAction(QStringLiteral("Aide"));
-  aide->setObjectName(QStringLiteral("MenuAide"));
-  aide->setEnabled(bool(ui::ouvrirAide));
-  connect(aide, &QAction::triggered, this, [this] {
-    if (ui::ouvrirAide) ui::ouvrirAide(this);
-  });
+  ajouterAide();
 
   setFenetresFilles(editeursCarnet());
 }
