@@ -277,6 +277,14 @@ void FeuilleIntervention::afficherLigneOrdonnance(std::int16_t numeroLigne, cons
   ecrireLigneOrdonnance(*grille_, r, numeroLigne, ligne);
 }
 
+void FeuilleIntervention::ouvrirLigneOrdonnance(int ligne, const QString& feuille, bool colonne) {
+  if (ligne < 1 || ligne >= grille_->lignes()) return;
+  grille_->setLigne(ligne);
+  if (colonne) grille_->setColonne(OrdoNumero);
+  partage::NumOrdoCourant = static_cast<std::int16_t>(std::max(0, entierCellule(*grille_, ligne, OrdoNumero)));
+  if (partage::NumOrdoCourant != 0) ui::OuvrirFenetre(feuille);
+}
+
 std::string FeuilleIntervention::dateIntervention() const { return date_->texte().toStdString(); }
 
 }  // namespace korvel::sanitaire
