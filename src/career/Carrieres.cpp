@@ -76,10 +76,7 @@ Carrieres::Carrieres(QWidget* parent) : QMainWindow(parent) {
   item("MenuImprTout", QStringLiteral("Impression Tous Dossiers"), [this] { ImprimerTousDossiers(); });
 
   auto* centre = new QWidget(this);
-  centre->setAutoFillBackground(true);
-  QPalette blanc = centre->palette();
-  blanc.setColor(QPalette::Window, Qt::white);
-  centre->setPalette(blanc);
+  ui::colorerFond(centre, Qt::white);
   setCentralWidget(centre);
 
   auto* colonne = new QVBoxLayout(centre);

@@ -43,10 +43,7 @@ Sanitaire_Carnet::Sanitaire_Carnet(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kCarnet);
   setWindowTitle(kTitreCarnet);
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  setAutoFillBackground(true);
-  QPalette fond = palette();
-  fond.setColor(QPalette::Window, kFondCarnet);
-  setPalette(fond);
+  ui::colorerFond(this, kFondCarnet);
 
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);

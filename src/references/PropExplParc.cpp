@@ -43,10 +43,7 @@ void ajouterPlan(EditeurFiches* e) {
   auto* carre = new QLabel(cadre);
   carre->setObjectName(QStringLiteral("LabelPlan"));
   carre->setFrameShape(QFrame::Box);
-  carre->setAutoFillBackground(true);
-  QPalette p = carre->palette();
-  p.setColor(QPalette::Window, QColor(255, 0, 0));
-  carre->setPalette(p);
+  ui::colorerFond(carre, QColor(255, 0, 0));
   ui::placerControle(carre, std::max(12720, 12000 + largeur + 15), 4200, 150, 255);
 }
 

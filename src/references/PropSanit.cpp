@@ -38,10 +38,7 @@ PropSanit::PropSanit(QWidget* parent) : ui::FenetreModule(parent) {
   // The hub's background: its colour, no picture.
   auto* fond = new QWidget(this);
   fond->setObjectName(QStringLiteral("Fond"));
-  fond->setAutoFillBackground(true);
-  QPalette p = fond->palette();
-  p.setColor(QPalette::Window, kOrangeCadre);
-  fond->setPalette(p);
+  ui::colorerFond(fond, kOrangeCadre);
   setCentralWidget(fond);
 
   // No milk item in this menu.

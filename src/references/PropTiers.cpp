@@ -12,10 +12,7 @@ PropTiers::PropTiers(QWidget* parent) : ui::FenetreModule(parent) {
   setWindowTitle(kTitreCarnet);
   auto* fond = new QWidget(this);
   fond->setObjectName(QStringLiteral("Fond"));
-  fond->setAutoFillBackground(true);
-  QPalette p = fond->palette();
-  p.setColor(QPalette::Window, QColor(255, 192, 128));
-  fond->setPalette(p);
+  ui::colorerFond(fond, QColor(255, 192, 128));
   setCentralWidget(fond);
 
   ajouterMenuGeneral();
