@@ -45,8 +45,6 @@ FeuilleRendezVous::FeuilleRendezVous(const Genre& genre, QWidget* parent) : ui::
 
 void FeuilleRendezVous::construire() {
   setWindowTitle(QString::fromUtf8(genre_.titre));
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFixedSize(ui::twipsEnPixels(genre_.largeur), ui::twipsEnPixels(genre_.hauteur));
   QFont police = font();
   police.setPointSize(8);

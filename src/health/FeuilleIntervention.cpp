@@ -176,8 +176,6 @@ FeuilleIntervention::FeuilleIntervention(const QString& nom, const QString& titr
     : ui::Feuille(parent), repro_(repro) {
   setObjectName(nom);
   setWindowTitle(titre);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   ui::colorer(this, kFondIntervention, Qt::black);
 
   etiquetteIntervention(this, "Label0", QStringLiteral(" Date "), 120, 120, 975);

@@ -107,8 +107,6 @@ FeuilleOrdonnance::FeuilleOrdonnance(const VarianteOrdonnance& variante, QWidget
     : ui::Feuille(parent), variante_(variante) {
   setObjectName(variante_.nom);
   setWindowTitle(variante_.titre);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   ui::colorer(this, kFondOrdonnance);
 
   liste_ = new QListView(this);

@@ -108,8 +108,6 @@ QLineEdit* boiteGriseBatEnr(QWidget* parent, const QString& nom, int gauche) {
 Sanitaire_Bat_Enr::Sanitaire_Bat_Enr(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kBatimentsEnr);
   setWindowTitle(QStringLiteral("Trevane - Korvel - Interventions sanitaires sur les bâtiments"));
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   ui::colorer(this, kFondBatEnr, Qt::black);
 
   QGroupBox* cadre0 = cadreBatEnr(this, "Frame1_0", QStringLiteral("Bâtiments"), 120, 4335);

@@ -42,7 +42,6 @@ QLabel* etiquetteCarnet(QWidget* parent, const char* nom, const QString& texte, 
 Sanitaire_Carnet::Sanitaire_Carnet(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kCarnet);
   setWindowTitle(kTitreCarnet);
-  setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   ui::colorerFond(this, kFondCarnet);
 
   auto* racine = new QVBoxLayout(this);

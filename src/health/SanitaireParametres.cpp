@@ -40,7 +40,6 @@ bool invisible(int index) { return index == 3 || index == 4; }
 Sanitaire_Parametres::Sanitaire_Parametres(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kParametres);
   setWindowTitle(kTitreParametresSanitaire);
-  setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   auto* cadre = new QGroupBox(this);
   cadre->setObjectName(QStringLiteral("FrameIdent"));
   ui::colorerFond(cadre, QColor(179, 200, 227));

@@ -67,8 +67,6 @@ QGroupBox* cadreRotation(const QString& titre, const QString& nom, const QColor&
 PropExplParc_Cultures::PropExplParc_Cultures(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(ui::noms::kPropExplParcCultures);
   setWindowTitle(kTitreRotation);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   ui::colorerFond(this, kFondRotation);
   calendrier_ = new ui::FrameCalendrier(this);
 

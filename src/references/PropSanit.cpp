@@ -33,8 +33,6 @@ const QStringList& fenetresSanitaires() {
 PropSanit::PropSanit(QWidget* parent) : ui::FenetreModule(parent) {
   setObjectName(ui::noms::kPropSanit);
   setWindowTitle(kTitreSanit);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   // The hub's background: its colour, no picture.
   auto* fond = new QWidget(this);
   fond->setObjectName(QStringLiteral("Fond"));

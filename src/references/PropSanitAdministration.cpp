@@ -51,8 +51,6 @@ const char* PropSanitAdministration::fichier(int n) {
 PropSanitAdministration::PropSanitAdministration(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(ui::noms::kPropSanitAdministration);
   setWindowTitle(kTitreAdministration);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   ui::colorerFond(this, kOrangeCadre);
 
   QGroupBox* cadres[3] = {cadreAdministration(this, "Frame1", QString(), 0, 3495),

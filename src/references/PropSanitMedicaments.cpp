@@ -68,8 +68,6 @@ PropSanitMedicaments::PropSanitMedicaments(QWidget* parent) : ui::Feuille(parent
   catalogueEnAvance_.commencer();
   setObjectName(ui::noms::kPropSanitMedicaments);
   setWindowTitle(kTitreMedicaments);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   ui::colorer(this, kOrangeCadre, QColor(0, 0, 128));
   const QFont police = policeExpl(this);
 
