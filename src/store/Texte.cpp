@@ -68,9 +68,12 @@ double valeurNumerique(std::string_view s) { return nombreLu<true>(s); }
 std::string quatreChiffres(double valeur) {
   const double arrondi = std::round(valeur);  // halves away from zero
   if (!std::isfinite(arrondi) || std::fabs(arrondi) > 1e15) return "0000";
-  const long long n = static_cast<long long>(arrondi);
+  return chiffresAuMoins(static_cast<long long>(arrondi), 4);
+}
+
+std::string chiffresAuMoins(long long n, int chiffres) {
   char tampon[32];
-  std::snprintf(tampon, sizeof tampon, n < 0 ? "-%04lld" : "%04lld", n < 0 ? -n : n);
+  std::snprintf(tampon, sizeof tampon, n < 0 ? "-%0*lld" : "%0*lld", chiffres, n < 0 ? -n : n);
   return tampon;
 }
 
