@@ -57,11 +57,12 @@ constexpr BoiteIdentite kBoitesIdentite[] = {
     {&SaisieAnimal::observationLot, &EnrIdentite::ObservationLot},
 };
 
-// A blank record of new animal n with its number, national number, band and order.
+// A blank record numbered n (in its field `numero`) with the new animal's national number, band and
+// order.
 template <class E>
-E enTeteNouvelle(const SaisieAnimal& s, int n) {
+E enTeteNouvelle(const SaisieAnimal& s, std::int16_t E::*numero, int n) {
   E e = E::disposition().vierge();
-  e.NumAnimal = static_cast<std::int16_t>(n);
+  e.*numero = static_cast<std::int16_t>(n);
   e.NumNational = t(s.numero);
   e.Bande = entierDeBoite(s.bande);
   e.Ordre = t(s.ordre);
@@ -88,7 +89,7 @@ bool sansCategorie(const SaisieAnimal& s) { return rogner(s.categorie).empty(); 
 // --- A new animal ------------------------------------------------------------------------------
 
 EnrIdentite identiteNouvelle(const SaisieAnimal& s, int n) {
-  EnrIdentite e = enTeteNouvelle<EnrIdentite>(s, n);
+  EnrIdentite e = enTeteNouvelle(s, &EnrIdentite::NumAnimal, n);
   for (const BoiteIdentite& b : kBoitesIdentite) e.*b.champ = t(s.*b.boite);
   e.Destination = s.destination == 0 ? 0 : 1;
   e.Reserve1 = 0;
@@ -105,15 +106,15 @@ EnrIdentite identiteNouvelle(const SaisieAnimal& s, int n) {
 }
 
 EnrEtat etatNouveau(const SaisieAnimal& s, int n) {
-  EnrEtat e = enTeteNouvelle<EnrEtat>(s, n);
+  EnrEtat e = enTeteNouvelle(s, &EnrEtat::NumAnimal, n);
   e.Destination = s.destination == 0 ? 0 : 1;
   return e;
 }
 
-EnrGenea geneaNouvelle(const SaisieAnimal& s, int n) { return enTeteNouvelle<EnrGenea>(s, n); }
+EnrGenea geneaNouvelle(const SaisieAnimal& s, int n) { return enTeteNouvelle(s, &EnrGenea::NumAnimal, n); }
 
 EnrSortie sortieNouvelle(const SaisieAnimal& s, int n) {
-  EnrSortie o = enTeteNouvelle<EnrSortie>(s, n);
+  EnrSortie o = enTeteNouvelle(s, &EnrSortie::NumAnimal, n);
   o.Race = t(s.race);
   return o;
 }
@@ -131,11 +132,7 @@ EnrAnimLot placementNouveau(const SaisieAnimal& s, int l) {
 }
 
 EnrViande peseeNaissance(const SaisieAnimal& s, int v) {
-  EnrViande p = EnrViande::disposition().vierge();
-  p.NumEnr = static_cast<std::int16_t>(v);
-  p.NumNational = t(s.numero);
-  p.Bande = entierDeBoite(s.bande);
-  p.Ordre = t(s.ordre);
+  EnrViande p = enTeteNouvelle(s, &EnrViande::NumEnr, v);
   p.Categorie = t(s.categorie);
   p.Lot = t(s.lot);
   p.DatePesee = t(s.dateNaissance);
