@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -158,6 +159,9 @@ QLabel* etiquetteGrasse(QWidget* parent, const QString& nom, const QString& text
   colorer(l, fond, encre);
   return l;
 }
+
+Sablier::Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Sablier::~Sablier() { QApplication::restoreOverrideCursor(); }
 
 int largeurLegende(const QWidget* controle, const QString& legende) {
   if (!controle) return 0;

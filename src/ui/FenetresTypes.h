@@ -47,6 +47,15 @@ void colorerFond(QWidget* w, const QColor& fond);
 // A label named `nom` showing `texte` in bold, in `encre` on `fond` (colorer).
 QLabel* etiquetteGrasse(QWidget* parent, const QString& nom, const QString& texte, const QColor& fond,
                         const QColor& encre = Qt::white);
+// The hourglass cursor while it lives: a long reading, listing or print.
+class Sablier {
+ public:
+  Sablier();
+  ~Sablier();
+  Sablier(const Sablier&) = delete;
+  Sablier& operator=(const Sablier&) = delete;
+};
+
 // The width a text box needs to show `texte` whole at its font: the text, its margins, the box's
 // frame and the room of the cursor.
 int largeurBoiteTexte(const QLineEdit* boite, const QString& texte);
