@@ -45,8 +45,6 @@ FeuilleRendezVous::FeuilleRendezVous(const Genre& genre, QWidget* parent) : ui::
 
 void FeuilleRendezVous::construire() {
   setWindowTitle(QString::fromUtf8(genre_.titre));
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setFixedSize(ui::twipsEnPixels(genre_.largeur), ui::twipsEnPixels(genre_.hauteur));
   QFont police = font();
   police.setPointSize(8);
@@ -56,12 +54,7 @@ void FeuilleRendezVous::construire() {
   cadre_ = new QFrame(this);
   cadre_->setObjectName(QStringLiteral("Frame1"));
   placerRdv(cadre_, 0, 0, std::max(5535, genre_.largeur), std::max(3735, genre_.hauteur));
-  {
-    QPalette p = cadre_->palette();
-    p.setColor(QPalette::Window, couleur(genre_.fond));
-    cadre_->setPalette(p);
-    cadre_->setAutoFillBackground(true);
-  }
+  ui::colorerFond(cadre_, couleur(genre_.fond));
 
   const char* legendes[5] = {" Date", " Objet", " Animal ", " Lot", " Note"};
   QFont gras = police;
@@ -71,11 +64,7 @@ void FeuilleRendezVous::construire() {
     l->setObjectName(nomIndice("Label", k));
     placerRdv(l, 240, kHautsEtiquettes[k], 840, 255);
     l->setFont(gras);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, kFondEtiquettes);
-    p.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(p);
+    ui::colorer(l, kFondEtiquettes, Qt::white);
     if (k == 2) l->setAlignment(Qt::AlignCenter);
     etiquettes_[static_cast<std::size_t>(k)] = l;
   }

@@ -45,7 +45,6 @@ class Calcul : public QWidget {
   Q_OBJECT
  public:
   explicit Calcul(QWidget* parent = nullptr);
-  const MoteurCalcul& moteur() const { return moteur_; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

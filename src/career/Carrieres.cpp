@@ -1,6 +1,5 @@
 #include "Carrieres.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,15 +29,6 @@ namespace {
 // Width of the grid's column as each build sets it, in twips; a longer line widens it.
 constexpr int kLargeurDossier = 11900;
 constexpr QRgb kEncreDossier = 0xFF000080;  // dark blue RGB(0, 0, 128)
-
-// The hourglass while the dossiers are printed.
-class Sablier {
- public:
-  Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Sablier() { QApplication::restoreOverrideCursor(); }
-  Sablier(const Sablier&) = delete;
-  Sablier& operator=(const Sablier&) = delete;
-};
 
 // A row's text as shown, straight from its view.
 QString texteLigne(const LigneDossier& l) {
@@ -76,10 +66,7 @@ Carrieres::Carrieres(QWidget* parent) : QMainWindow(parent) {
   item("MenuImprTout", QStringLiteral("Impression Tous Dossiers"), [this] { ImprimerTousDossiers(); });
 
   auto* centre = new QWidget(this);
-  centre->setAutoFillBackground(true);
-  QPalette blanc = centre->palette();
-  blanc.setColor(QPalette::Window, Qt::white);
-  centre->setPalette(blanc);
+  ui::colorerFond(centre, Qt::white);
   setCentralWidget(centre);
 
   auto* colonne = new QVBoxLayout(centre);
@@ -191,7 +178,7 @@ void Carrieres::ImprimerDossier() {
     ui::bip();
     return;
   }
-  Sablier sablier;
+  ui::Sablier sablier;
   ImpressionDossiers travail(std::move(imprimante));
   if (!travail.imprimer(enTeteDossier(*ferme, titreDossiers(partage::DateDuJour)), lignesGrille()) || !travail.terminer()) {
     travail.annuler();
@@ -221,7 +208,7 @@ void Carrieres::ImprimerTousDossiers() {
   bool visite = false;
   std::optional<Dossier> dernier;  // the dossier the grid shows at the end; none: left out
   {
-    Sablier sablier;
+    ui::Sablier sablier;
     ImpressionDossiers travail(std::move(imprimante));
     // The pages go to the printer dossier after dossier, under a dialog that counts the animals
     // and can cancel the print: a cancelled print ends with the dossiers printed so far, the

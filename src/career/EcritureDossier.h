@@ -269,6 +269,18 @@ class TextesSlot {
 // Each line begins with `marge` (nothing for the lines a window or a test asks for, the rows' two
 // blanks for the lines kept for the dossiers) and goes to `sortie(texte)`.
 
+// The line of the margin, then `avant` and `texte` without blanks at either end, when that text is
+// not empty.
+template <class Sortie>
+void ecrireSiRenseigne(std::string_view marge, std::string_view avant, std::string_view texte, Ecriture& e,
+                       Sortie&& sortie) {
+  if (const auto t = rogneeVue(texte); !t.empty()) {
+    e.vider();
+    e << marge << avant << t;
+    sortie(e.texte());
+  }
+}
+
 template <class Sortie>
 void ecrireEvenement(const VueEvenement& r, bool avecAgneaux, std::string_view marge, Ecriture& e, Sortie&& sortie) {
   e.vider();
@@ -302,12 +314,7 @@ void ecrireEvenement(const VueEvenement& r, bool avecAgneaux, std::string_view m
     ajouterEntier(e, r.numOrdo);
   }
   if (!rogneeVue(e.texte()).empty()) sortie(e.texte());
-
-  if (const auto obs = rogneeVue(r.observation); !obs.empty()) {
-    e.vider();
-    e << marge << obs;
-    sortie(e.texte());
-  }
+  ecrireSiRenseigne(marge, {}, r.observation, e, sortie);
 }
 
 template <class Sortie>
@@ -324,17 +331,8 @@ void ecrireIntervention(const VueIntervention& m, std::string_view marge, Ecritu
   if (const auto o = rogneeVue(m.numOrdonnance); !o.empty()) e << "Ordonnance : " << o;
   if (const auto x = rogneeVue(m.analyses); !x.empty()) e << "    Analyses : " << x;
   if (!rogneeVue(e.texte()).empty()) sortie(e.texte());
-
-  if (const auto obs = rogneeVue(m.observation); !obs.empty()) {
-    e.vider();
-    e << marge << obs;
-    sortie(e.texte());
-  }
-  if (const auto i = rogneeVue(m.intervenant); !i.empty()) {
-    e.vider();
-    e << marge << "Intervenant : " << i;
-    sortie(e.texte());
-  }
+  ecrireSiRenseigne(marge, {}, m.observation, e, sortie);
+  ecrireSiRenseigne(marge, "Intervenant : ", m.intervenant, e, sortie);
 }
 
 // A weighing as four pieces, each given whether empty or not: its aptitude line, its date, the end

@@ -55,9 +55,14 @@ bool animalValable(int numAnimal) { return numAnimal >= 1 && numAnimal <= kNumer
 namespace {
 
 // The numbers of `combien` records of one kind: first those of the slots an earlier try wrote, in
-// their order, then new ones from `nouveaux(combien, premier)`, taken together.
+// their order, then new ones from `nouveaux(combien, premier)`, taken together. More records than a
+// file can hold are refused as `nouveaux` refuses them.
 template <class Nouveaux>
 Resultat numerosRepris(const std::vector<int>& repris, int combien, Nouveaux&& nouveaux, std::vector<int>& numeros) {
+  if (combien > kNumeroMax) {
+    int premier = 0;
+    return nouveaux(kNumeroMax + 1, premier);
+  }
   numeros.assign(repris.begin(), repris.begin() + std::min<std::size_t>(repris.size(), static_cast<std::size_t>(combien)));
   const int manquants = combien - static_cast<int>(numeros.size());
   if (manquants <= 0) return Resultat::reussite();
@@ -86,22 +91,10 @@ Resultat enregistrerIntervention(const SaisieIntervention& s, BilanIntervention&
   // Every number first: a file that cannot hold what the save needs refuses it whole. A retry takes
   // back the slots its earlier try wrote and numbers only the others.
   std::vector<int> medic, ordo, agenda;
+  const auto nouvellesLignes = [](int combien, int& premier) { return prochainsNumeros(compteurs::Ordo, combien, premier); };
   if (Resultat r = numerosRepris(bilan.interventions, animaux, numerosInterventions, medic); !r) return r;
-  if (lignes > 0) {
-    if (static_cast<long>(animaux) * lignes > kNumeroMax) {
-      int premier = 0;
-      return prochainsNumeros(compteurs::Ordo, kNumeroMax + 1, premier);
-    }
-    const auto nouvellesLignes = [](int combien, int& premier) { return prochainsNumeros(compteurs::Ordo, combien, premier); };
-    if (Resultat r = numerosRepris(bilan.lignes, animaux * lignes, nouvellesLignes, ordo); !r) return r;
-  }
-  if (parAnimal > 0) {
-    if (static_cast<long>(animaux) * parAnimal > kNumeroMax) {
-      int premier = 0;
-      return numerosAgenda(kNumeroMax + 1, premier);
-    }
-    if (Resultat r = numerosRepris(bilan.agenda, animaux * parAnimal, numerosAgenda, agenda); !r) return r;
-  }
+  if (Resultat r = numerosRepris(bilan.lignes, animaux * lignes, nouvellesLignes, ordo); !r) return r;
+  if (Resultat r = numerosRepris(bilan.agenda, animaux * parAnimal, numerosAgenda, agenda); !r) return r;
   // The reproduction event just saved: the last record of Repro.fic, when the file holds it.
   const int evenement = s.lier ? dernierEnregistrement(compteurs::Repro) : 0;
 

@@ -42,12 +42,7 @@ void placerIntervention(QWidget* w, int gauche, int haut, int largeur, int haute
 }
 
 QLabel* etiquetteIntervention(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut, int largeur) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(QString::fromUtf8(nom));
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  ui::colorer(l, kFondEtiquetteIntervention, Qt::white);
+  QLabel* l = ui::etiquetteGrasse(parent, QString::fromUtf8(nom), texte, kFondEtiquetteIntervention);
   placerIntervention(l, gauche, haut, largeur, 255, texte);
   return l;
 }
@@ -181,8 +176,6 @@ FeuilleIntervention::FeuilleIntervention(const QString& nom, const QString& titr
     : ui::Feuille(parent), repro_(repro) {
   setObjectName(nom);
   setWindowTitle(titre);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   ui::colorer(this, kFondIntervention, Qt::black);
 
   etiquetteIntervention(this, "Label0", QStringLiteral(" Date "), 120, 120, 975);
@@ -280,6 +273,14 @@ void FeuilleIntervention::afficherLigneOrdonnance(std::int16_t numeroLigne, cons
     if (numeroLigne != 0 && entierCellule(*grille_, k, OrdoNumero) == numeroLigne) r = k;
   if (r == 0) r = ligneNouvelle(*grille_);
   ecrireLigneOrdonnance(*grille_, r, numeroLigne, ligne);
+}
+
+void FeuilleIntervention::ouvrirLigneOrdonnance(int ligne, const QString& feuille, bool colonne) {
+  if (ligne < 1 || ligne >= grille_->lignes()) return;
+  grille_->setLigne(ligne);
+  if (colonne) grille_->setColonne(OrdoNumero);
+  partage::NumOrdoCourant = static_cast<std::int16_t>(std::max(0, entierCellule(*grille_, ligne, OrdoNumero)));
+  if (partage::NumOrdoCourant != 0) ui::OuvrirFenetre(feuille);
 }
 
 std::string FeuilleIntervention::dateIntervention() const { return date_->texte().toStdString(); }

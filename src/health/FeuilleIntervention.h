@@ -93,6 +93,9 @@ class FeuilleIntervention : public ui::Feuille, public HoteOrdonnance {
   virtual void cliquerType(int /*k*/) {}
 
   void remplirListe(QComboBox* c, const char* chemin);
+  // Row `ligne` of the grid made current (and the line number's column, with `colonne`), the line
+  // it holds put in NumOrdoCourant, and the prescription sheet `feuille` opened when it holds one.
+  void ouvrirLigneOrdonnance(int ligne, const QString& feuille, bool colonne = true);
   // The date of the intervention as the box shows it.
   std::string dateIntervention() const;
 

@@ -31,8 +31,7 @@ class FeuilleInterventionCons : public FeuilleIntervention {
   // typed in Text(0).
   void SupprimerLigneOrdonnance(int cle) override;
 
-  // The record the sheet loaded, and its number.
-  int numeroIntervention() const { return numero_; }
+  // The record the sheet loaded.
   const EnrMedic& intervention() const { return charge_; }
 
  protected:

@@ -121,12 +121,6 @@ void FeuilleInterventionSaisie::OuvrirPrescriptions() {
   if (f) f->move(ui::twipsEnPixels(2000), ui::twipsEnPixels(500));
 }
 
-void FeuilleInterventionSaisie::OuvrirLigne(int ligne) {
-  if (ligne < 1 || ligne >= grille_->lignes()) return;
-  grille_->setLigne(ligne);
-  grille_->setColonne(OrdoNumero);
-  partage::NumOrdoCourant = static_cast<std::int16_t>(std::max(0, entierCellule(*grille_, ligne, OrdoNumero)));
-  if (partage::NumOrdoCourant != 0) ui::OuvrirFenetre(prescription_);
-}
+void FeuilleInterventionSaisie::OuvrirLigne(int ligne) { ouvrirLigneOrdonnance(ligne, prescription_); }
 
 }  // namespace korvel::sanitaire

@@ -42,12 +42,7 @@ constexpr int kHauteurOrdonnance = 10395;
 
 // A label of the array Label1: white bold text on blue.
 QLabel* etiquetteOrdonnance(QWidget* parent, int index, const QString& texte, int gauche, int haut, int largeur) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(QStringLiteral("Label1_%1").arg(index));
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  ui::colorer(l, kBleuEtiquetteOrdonnance);
+  QLabel* l = ui::etiquetteGrasse(parent, QStringLiteral("Label1_%1").arg(index), texte, kBleuEtiquetteOrdonnance);
   ui::placerControle(l, gauche, haut, largeur, 255);
   return l;
 }
@@ -59,6 +54,11 @@ std::vector<ui::ModeleLibelles::Ligne> lignesOrdonnance(const std::vector<Source
   lignes.reserve(rangs.size());
   for (const Source& r : rangs) lignes.push_back({q(texte(r)), numero(r)});
   return lignes;
+}
+
+// A consultation sheet: a saved line rewritten in place, every pick list taking typed text.
+VarianteOrdonnance varianteConsultation(const QString& nom, const QString& titre, const QString& hote) {
+  return {nom, titre, false, hote, true, false, {true, true, true, true, true, true}, 2280, 4680};
 }
 
 }  // namespace
@@ -90,28 +90,16 @@ const VarianteOrdonnance& varianteRepro() {
 }
 
 const VarianteOrdonnance& varianteSanitaireCons() {
-  static const VarianteOrdonnance v{kPrescriptionsCons,
-                                    QStringLiteral("Trevane - Korvel - Sanitaire - Prescriptions (Consultation)"),
-                                    false,
-                                    kInterventionsCons,
-                                    true,
-                                    false,
-                                    {true, true, true, true, true, true},
-                                    2280,
-                                    4680};
+  static const VarianteOrdonnance v = varianteConsultation(
+      kPrescriptionsCons, QStringLiteral("Trevane - Korvel - Sanitaire - Prescriptions (Consultation)"),
+      kInterventionsCons);
   return v;
 }
 
 const VarianteOrdonnance& varianteReproCons() {
-  static const VarianteOrdonnance v{kReproPrescriptionsCons,
-                                    QStringLiteral("Trevane - Korvel - Repro - Prescriptions (Consultation)"),
-                                    false,
-                                    kReproInterventionsCons,
-                                    true,
-                                    false,
-                                    {true, true, true, true, true, true},
-                                    2280,
-                                    4680};
+  static const VarianteOrdonnance v = varianteConsultation(
+      kReproPrescriptionsCons, QStringLiteral("Trevane - Korvel - Repro - Prescriptions (Consultation)"),
+      kReproInterventionsCons);
   return v;
 }
 
@@ -119,8 +107,6 @@ FeuilleOrdonnance::FeuilleOrdonnance(const VarianteOrdonnance& variante, QWidget
     : ui::Feuille(parent), variante_(variante) {
   setObjectName(variante_.nom);
   setWindowTitle(variante_.titre);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   ui::colorer(this, kFondOrdonnance);
 
   liste_ = new QListView(this);

@@ -1,7 +1,6 @@
 #include "ReproInterventionsCons.h"
 
 #include <QPushButton>
-#include <cmath>
 
 #include "Conversions.h"
 #include "FenetresTypes.h"
@@ -44,13 +43,7 @@ QString Repro_Interventions_Cons::legende(const EnrMedic& e) const {
 void Repro_Interventions_Cons::preparerGrilleChargement() { preparerGrilleOrdonnance(*grille_, 600, 600, true); }
 void Repro_Interventions_Cons::preparerGrilleSuppression() { preparerGrilleOrdonnance(*grille_, 600, 600, true); }
 
-void Repro_Interventions_Cons::OuvrirLigne(int ligne) {
-  if (ligne < 1 || ligne >= grille_->lignes()) return;
-  grille_->setLigne(ligne);
-  const double n = valeurNumerique(grille_->texte(ligne, OrdoNumero).toStdString());
-  partage::NumOrdoCourant = static_cast<std::int16_t>(std::clamp(std::lround(n), 0L, 32767L));
-  if (partage::NumOrdoCourant != 0) ui::OuvrirFenetre(kReproPrescriptionsCons);
-}
+void Repro_Interventions_Cons::OuvrirLigne(int ligne) { ouvrirLigneOrdonnance(ligne, kReproPrescriptionsCons, false); }
 
 void Repro_Interventions_Cons::Prescriptions() {
   if (QWidget* w = ui::OuvrirFenetre(kReproPrescriptionsCons)) w->move(ui::twipsEnPixels(2000), ui::twipsEnPixels(500));

@@ -38,12 +38,7 @@ void placerBatEnr(QWidget* w, int gauche, int haut, int largeur, int hauteur, co
 }
 
 QLabel* etiquetteBatEnr(QWidget* parent, const QString& nom, const QString& texte, int gauche, int haut, int largeur) {
-  auto* l = new QLabel(texte, parent);
-  l->setObjectName(nom);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  ui::colorer(l, kFondEtiquetteBatEnr, Qt::white);
+  QLabel* l = ui::etiquetteGrasse(parent, nom, texte, kFondEtiquetteBatEnr);
   placerBatEnr(l, gauche, haut, largeur, 255, texte);
   return l;
 }
@@ -113,8 +108,6 @@ QLineEdit* boiteGriseBatEnr(QWidget* parent, const QString& nom, int gauche) {
 Sanitaire_Bat_Enr::Sanitaire_Bat_Enr(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kBatimentsEnr);
   setWindowTitle(QStringLiteral("Trevane - Korvel - Interventions sanitaires sur les bâtiments"));
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   ui::colorer(this, kFondBatEnr, Qt::black);
 
   QGroupBox* cadre0 = cadreBatEnr(this, "Frame1_0", QStringLiteral("Bâtiments"), 120, 4335);

@@ -1,7 +1,6 @@
 #include "SanitaireBatiments.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -165,7 +164,7 @@ void Sanitaire_Batiments::disposerGrille() {
 }
 
 void Sanitaire_Batiments::RemplirGrilleBatiments() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const ui::Sablier sablier;
   auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionListeBat());
   lignes->reserver(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::Batiments))));
   parcourirInterventionsBatimentsOctets([&](int n, const char* slot) {
@@ -186,7 +185,6 @@ void Sanitaire_Batiments::RemplirGrilleBatiments() {
   }
   grille_->setLigne(1);
   grille_->setColonne(1);
-  QApplication::restoreOverrideCursor();
 }
 
 void Sanitaire_Batiments::doubleClic(int ligne, int colonne) {

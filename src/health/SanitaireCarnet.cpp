@@ -1,6 +1,5 @@
 #include "SanitaireCarnet.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -42,11 +41,7 @@ QLabel* etiquetteCarnet(QWidget* parent, const char* nom, const QString& texte, 
 Sanitaire_Carnet::Sanitaire_Carnet(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kCarnet);
   setWindowTitle(kTitreCarnet);
-  setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  setAutoFillBackground(true);
-  QPalette fond = palette();
-  fond.setColor(QPalette::Window, kFondCarnet);
-  setPalette(fond);
+  ui::colorerFond(this, kFondCarnet);
 
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
@@ -131,7 +126,7 @@ void Sanitaire_Carnet::prendreCles() {
 }
 
 void Sanitaire_Carnet::Recharge() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const ui::Sablier sablier;
   Carnet carnet = lireCarnet(cleDebut_, cleFin_, &lecture_);
   // The rows unchanged since the last listing keep the widths measured then.
   if (lignes_) carnet.lignes->reprendreLargeurs(*lignes_);
@@ -157,7 +152,6 @@ void Sanitaire_Carnet::Recharge() {
       if (carnet.intervention[static_cast<std::size_t>(r)]) m.setFondLigne(r + 1, ui::kJauneOmbrage);
     g.setLigne(0);
   }
-  QApplication::restoreOverrideCursor();
 }
 
 void Sanitaire_Carnet::Consulter() {

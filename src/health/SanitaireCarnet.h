@@ -12,9 +12,6 @@
 #include "CarnetSanitaire.h"
 #include "LignesEnregistrements.h"
 
-class QLabel;
-class QPushButton;
-
 namespace korvel::ui {
 class BoiteMasquee;
 class FrameCalendrier;

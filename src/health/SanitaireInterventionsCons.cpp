@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <cmath>
 
 #include "Chemins.h"
 #include "Conversions.h"
@@ -53,14 +52,7 @@ void Sanitaire_Interventions_Cons::cliquerType(int k) {
   }
 }
 
-void Sanitaire_Interventions_Cons::OuvrirLigne(int ligne) {
-  if (ligne < 1 || ligne >= grille_->lignes()) return;
-  grille_->setLigne(ligne);
-  grille_->setColonne(OrdoNumero);
-  const double n = valeurNumerique(grille_->texte(ligne, OrdoNumero).toStdString());
-  partage::NumOrdoCourant = static_cast<std::int16_t>(std::clamp(std::lround(n), 0L, 32767L));
-  if (partage::NumOrdoCourant != 0) ui::OuvrirFenetre(kPrescriptionsCons);
-}
+void Sanitaire_Interventions_Cons::OuvrirLigne(int ligne) { ouvrirLigneOrdonnance(ligne, kPrescriptionsCons); }
 
 void Sanitaire_Interventions_Cons::Enregistrer() {
   if (!saisieAcceptee(true)) return;

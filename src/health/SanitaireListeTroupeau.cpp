@@ -1,6 +1,5 @@
 #include "SanitaireListeTroupeau.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -9,6 +8,7 @@
 #include "Chemins.h"
 #include "Conversions.h"
 #include "Dates.h"
+#include "FenetresTypes.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "GrilleFemelles.h"
@@ -31,15 +31,6 @@ QStringList titresGrilleListe() {
   for (const char* x : titresListe()) t << QString::fromUtf8(x);
   return t;
 }
-
-// The hourglass while the files are read.
-class SablierListe {
- public:
-  SablierListe() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~SablierListe() { QApplication::restoreOverrideCursor(); }
-  SablierListe(const SablierListe&) = delete;
-  SablierListe& operator=(const SablierListe&) = delete;
-};
 
 }  // namespace
 
@@ -101,7 +92,7 @@ void Sanitaire_ListeTroupeau::afficher(std::shared_ptr<ui::LignesEnregistrements
 }
 
 void Sanitaire_ListeTroupeau::RemplirListeTroupeau() {
-  SablierListe sablier;
+  ui::Sablier sablier;
   // The herd option and "Sortis" as the health window left them, read at each fill.
   LignesListe lignes = chargerListe({partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0});
   // The rows unchanged since the last fill keep the widths measured then.
@@ -173,7 +164,7 @@ void Sanitaire_ListeTroupeau::ChercherAnimaux(int) {
   std::vector<int> affichees;
   LignesListe lignes;
   {
-    SablierListe sablier;
+    ui::Sablier sablier;
     trouve = animauxTrouves(ensemble_.numeros(), c);
     std::vector<int> candidats;
     for (int n : ensemble_.numeros())
@@ -222,7 +213,7 @@ void Sanitaire_ListeTroupeau::TrierGrille(bool croissant) {
   numeros.reserve(lues.size());
   for (const auto& [n, cle] : lues) numeros.push_back(n);
 
-  SablierListe sablier;
+  ui::Sablier sablier;
   // Their rows built again from the files, as the full load builds them; an animal deleted since
   // is left out.
   LignesListe lignes = lireAnimauxListe(numeros);

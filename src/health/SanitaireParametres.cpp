@@ -40,13 +40,9 @@ bool invisible(int index) { return index == 3 || index == 4; }
 Sanitaire_Parametres::Sanitaire_Parametres(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kParametres);
   setWindowTitle(kTitreParametresSanitaire);
-  setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   auto* cadre = new QGroupBox(this);
   cadre->setObjectName(QStringLiteral("FrameIdent"));
-  cadre->setAutoFillBackground(true);
-  QPalette p = cadre->palette();
-  p.setColor(QPalette::Window, QColor(179, 200, 227));
-  cadre->setPalette(p);
+  ui::colorerFond(cadre, QColor(179, 200, 227));
 
   for (int i = 0; i <= kDrapeaux + 1; ++i) {
     auto* c = new QCheckBox(cadre);

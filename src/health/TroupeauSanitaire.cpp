@@ -136,10 +136,6 @@ const std::array<int, kColonnesListe>& largeursRechercheListe() {
   return l;
 }
 
-const Disposition<EnrIdentite>& dispositionLigneListe() {
-  return dispositionReduite<EnrIdentite>({"NumNational", "Bande", "Ordre", "Categorie", "Sevre", "Lot"});
-}
-
 // --- Rows -------------------------------------------------------------------------------------------
 
 LignesListe::LignesListe()

@@ -29,9 +29,6 @@ const std::array<const char*, kColonnesListe>& titresListe();
 const std::array<int, kColonnesListe>& largeursListe();
 const std::array<int, kColonnesListe>& largeursRechercheListe();
 
-// The identity fields the rows show.
-const Disposition<EnrIdentite>& dispositionLigneListe();
-
 // The rows of the list, built animal after animal: column 0 the animal's record number, 2 its
 // trimmed national number, 3 its band ("00"), 4 its order, 5 its lot and 6 its category trimmed, 7
 // its weaning state; completer() then joins each animal's last intervention (parcourirDernieres-

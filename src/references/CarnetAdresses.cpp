@@ -26,6 +26,22 @@ const std::array<MembreCarnet, 7>& membresCarnet() {
   return membres;
 }
 
+BoiteFiche boiteFiche(int etiquette, const char* legende, int gaucheEtiquette, int haut, int texte, int gauche,
+                      int largeur, ChampFiche champ, int longueur, FiltreBoite filtre) {
+  BoiteFiche b;
+  b.nom = QStringLiteral("Text_%1").arg(texte);
+  b.champ = champ;
+  b.gauche = gauche;
+  b.haut = haut;
+  b.largeur = largeur;
+  b.longueurMax = longueur;
+  b.filtre = filtre;
+  b.nomEtiquette = QStringLiteral("PropTiersLabel1_%1").arg(etiquette);
+  b.etiquette = QString::fromUtf8(legende);
+  b.gaucheEtiquette = gaucheEtiquette;
+  return b;
+}
+
 QStringList editeursCarnet() {
   QStringList noms;
   for (const MembreCarnet& m : membresCarnet()) noms << QString::fromUtf8(m.formulaire);
@@ -46,21 +62,7 @@ DescriptionEditeurFiches descriptionCarnet(const MembreCarnet& m) {
                 {QStringLiteral("Ville"), 4000, &EnrTiers::Ville}};
 
   // One line of the card: label, box, field, what the box takes.
-  auto boite = [&d](int etiquette, const char* legende, int gaucheEtiquette, int haut, int texte, int gauche,
-                    int largeur, ChampFiche champ, int longueur, FiltreBoite filtre = FiltreBoite::Aucun) {
-    BoiteFiche b;
-    b.nom = QStringLiteral("Text_%1").arg(texte);
-    b.champ = champ;
-    b.gauche = gauche;
-    b.haut = haut;
-    b.largeur = largeur;
-    b.longueurMax = longueur;
-    b.filtre = filtre;
-    b.nomEtiquette = QStringLiteral("PropTiersLabel1_%1").arg(etiquette);
-    b.etiquette = QString::fromUtf8(legende);
-    b.gaucheEtiquette = gaucheEtiquette;
-    d.boites.push_back(b);
-  };
+  auto boite = [&d](auto... ligne) { d.boites.push_back(boiteFiche(ligne...)); };
   boite(0, " *** Libellé", 120, 3240, 0, 1320, 3800, &EnrTiers::Libelle, 40);
   boite(1, " Référence", 5520, 3240, 1, 6720, 1005, &EnrTiers::Reference, 10);
   if (m.ede) {

@@ -36,6 +36,11 @@ const std::array<MembreCarnet, 7>& membresCarnet();
 // Their editors' names, in that order.
 QStringList editeursCarnet();
 
+// One box of a card register with its label at its left (places in twips): the box "Text_<texte>"
+// and its label "PropTiersLabel1_<etiquette>", as the address book and the farm registers lay them.
+BoiteFiche boiteFiche(int etiquette, const char* legende, int gaucheEtiquette, int haut, int texte, int gauche,
+                      int largeur, ChampFiche champ, int longueur, FiltreBoite filtre = FiltreBoite::Aucun);
+
 // The description of a list's editor: its boxes, grid, files, messages and place.
 DescriptionEditeurFiches descriptionCarnet(const MembreCarnet& membre);
 

@@ -1,19 +1,12 @@
 #include "PropExpl.h"
 
-#include <QAction>
 #include <QEvent>
-#include <QMenuBar>
 
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "NomsFenetres.h"
 
 namespace korvel::references {
-namespace {
-
-const char* const kCibleExpl = "korvelCibleExpl";
-
-}  // namespace
 
 const QStringList& fenetresExploitation() {
   static const QStringList noms = {ui::noms::kPropExplAdmin, ui::noms::kPropExplAnim,
@@ -30,30 +23,15 @@ PropExpl::PropExpl(QWidget* parent) : ui::FenetreModule(parent) {
   ajouterMenuGeneral(menu);
   setFenetresFilles(fenetresExploitation());
 
-  struct Element {
-    const char* nom;
-    QString legende;
-    const char* cible;
-  };
-  const Element elements[] = {
-      {"MenuFiche", QStringLiteral("Fiche d'exploitation"), ui::noms::kPropExplAdmin},
-      {"MenuAnimaux", QStringLiteral("Animaux présents"), ui::noms::kPropExplAnim},
-      {"MenuCultures", QStringLiteral("Prairies et Cultures fourragères"), ui::noms::kPropExplCultures},
-      {"MenuAssol", QStringLiteral("Assolement fourrager"), ui::noms::kPropExplParc},
-      {"MenuBat", QStringLiteral("Bâtiments d'élevage"), ui::noms::kPropExplBat},
-  };
-  for (const Element& e : elements) {
-    QAction* a = menuBar()->addAction(e.legende);
-    a->setObjectName(QLatin1String(e.nom));
-    const QString cible = QString::fromUtf8(e.cible);
-    a->setProperty(kCibleExpl, cible);
-    connect(a, &QAction::triggered, this, [cible] { ui::OuvrirFenetre(cible); });
-  }
-  QAction* aide = menuBar()->addAction(QStringLiteral("Aide"));
-  aide->setObjectName(QStringLiteral("MenuAide"));
-  connect(aide, &QAction::triggered, this, [this] {
-    if (ui::ouvrirAide) ui::ouvrirAide(this);
+  // Each item enabled while its window is built (actualiserMenus).
+  ajouterEntrees({
+      {QStringLiteral("MenuFiche"), QStringLiteral("Fiche d'exploitation"), ui::noms::kPropExplAdmin},
+      {QStringLiteral("MenuAnimaux"), QStringLiteral("Animaux présents"), ui::noms::kPropExplAnim},
+      {QStringLiteral("MenuCultures"), QStringLiteral("Prairies et Cultures fourragères"), ui::noms::kPropExplCultures},
+      {QStringLiteral("MenuAssol"), QStringLiteral("Assolement fourrager"), ui::noms::kPropExplParc},
+      {QStringLiteral("MenuBat"), QStringLiteral("Bâtiments d'élevage"), ui::noms::kPropExplBat},
   });
+  ajouterAide();
   actualiserMenus();
 }
 
@@ -68,14 +46,6 @@ void PropExpl::chargement() {
 bool PropExpl::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) actualiserMenus();
   return ui::FenetreModule::event(e);
-}
-
-void PropExpl::actualiserMenus() {
-  for (QAction* a : menuBar()->actions()) {
-    const QString cible = a->property(kCibleExpl).toString();
-    if (!cible.isEmpty()) a->setEnabled(ui::estDisponible(cible));
-    if (a->objectName() == QLatin1String("MenuAide")) a->setEnabled(bool(ui::ouvrirAide));
-  }
 }
 
 }  // namespace korvel::references

@@ -24,10 +24,6 @@ class PropExpl : public ui::FenetreModule {
 
  protected:
   bool event(QEvent* e) override;
-
- private:
-  // Enables each farm item whose window is built, and "Aide" when the program has a help.
-  void actualiserMenus();
 };
 
 }  // namespace korvel::references

@@ -69,10 +69,7 @@ AnimauxPresents calculerAnimauxPresents() {
 PropExplAnim::PropExplAnim(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(ui::noms::kPropExplAnim);
   setWindowTitle(kTitreExplAnim);
-  setAutoFillBackground(true);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, QColor(224, 224, 224));
-  setPalette(p);
+  ui::colorerFond(this, QColor(224, 224, 224));
 
   auto* cadre = new QGroupBox(QStringLiteral("Récapitulation automatique"), this);
   cadre->setObjectName(QStringLiteral("AnimRecapFrame"));

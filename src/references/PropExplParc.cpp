@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "Assolement.h"
+#include "CarnetAdresses.h"
 #include "Conversions.h"
 #include "Grille.h"
 #include "FichesTiers.h"
@@ -20,23 +21,6 @@
 
 namespace korvel::references {
 namespace {
-
-// One box of a farm register with its label at its left (places in twips).
-BoiteFiche boiteExpl(int etiquette, const char* legende, int gaucheEtiquette, int haut, int texte, int gauche,
-                     int largeur, ChampFiche champ, int longueur, FiltreBoite filtre = FiltreBoite::Aucun) {
-  BoiteFiche b;
-  b.nom = QStringLiteral("Text_%1").arg(texte);
-  b.champ = champ;
-  b.gauche = gauche;
-  b.haut = haut;
-  b.largeur = largeur;
-  b.longueurMax = longueur;
-  b.filtre = filtre;
-  b.nomEtiquette = QStringLiteral("PropTiersLabel1_%1").arg(etiquette);
-  b.etiquette = QString::fromUtf8(legende);
-  b.gaucheEtiquette = gaucheEtiquette;
-  return b;
-}
 
 // The note and "Enregistrer" of both registers.
 void placerNoteEtBouton(DescriptionEditeurFiches& d) {
@@ -59,10 +43,7 @@ void ajouterPlan(EditeurFiches* e) {
   auto* carre = new QLabel(cadre);
   carre->setObjectName(QStringLiteral("LabelPlan"));
   carre->setFrameShape(QFrame::Box);
-  carre->setAutoFillBackground(true);
-  QPalette p = carre->palette();
-  p.setColor(QPalette::Window, QColor(255, 0, 0));
-  carre->setPalette(p);
+  ui::colorerFond(carre, QColor(255, 0, 0));
   ui::placerControle(carre, std::max(12720, 12000 + largeur + 15), 4200, 150, 255);
 }
 
@@ -80,16 +61,16 @@ DescriptionEditeurFiches descriptionParcelles() {
                 {QStringLiteral("Situation"), 3000, &EnrTiers::Nom},     {QStringLiteral("Culture"), 3000, &EnrTiers::Adresse},
                 {QStringLiteral("Superficie"), 800, &EnrTiers::CodePostal}, {QStringLiteral("Note"), 3000, &EnrTiers::Ville},
                 {QStringLiteral("Observation"), 3000, &EnrTiers::Obs}};
-  d.boites.push_back(boiteExpl(0, " Parcelle", 120, 3240, 0, 1320, 3800, &EnrTiers::Libelle, 40));
-  d.boites.push_back(boiteExpl(1, " N°  Ilôt", 5880, 3240, 1, 7080, 645, &EnrTiers::Reference, 3, FiltreBoite::Surface));
+  d.boites.push_back(boiteFiche(0, " Parcelle", 120, 3240, 0, 1320, 3800, &EnrTiers::Libelle, 40));
+  d.boites.push_back(boiteFiche(1, " N°  Ilôt", 5880, 3240, 1, 7080, 645, &EnrTiers::Reference, 3, FiltreBoite::Surface));
   d.boites.back().modele = QStringLiteral("000");
-  d.boites.push_back(boiteExpl(2, " Situation", 8160, 3240, 2, 9360, 3800, &EnrTiers::Nom, 40));
-  d.boites.push_back(boiteExpl(3, " Culture", 120, 3720, 5, 1320, 3975, &EnrTiers::Adresse, 40));
+  d.boites.push_back(boiteFiche(2, " Situation", 8160, 3240, 2, 9360, 3800, &EnrTiers::Nom, 40));
+  d.boites.push_back(boiteFiche(3, " Culture", 120, 3720, 5, 1320, 3975, &EnrTiers::Adresse, 40));
   d.boites.back().lectureSeule = true;
-  d.boites.push_back(boiteExpl(4, " Hectares", 5880, 3720, 3, 7080, 615, &EnrTiers::CodePostal, 5, FiltreBoite::Surface));
+  d.boites.push_back(boiteFiche(4, " Hectares", 5880, 3720, 3, 7080, 615, &EnrTiers::CodePostal, 5, FiltreBoite::Surface));
   d.boites.back().aDroite = true;
   d.boites.back().modele = QStringLiteral("00000");
-  d.boites.push_back(boiteExpl(5, " Note", 8160, 3720, 4, 9360, 3800, &EnrTiers::Ville, 40));
+  d.boites.push_back(boiteFiche(5, " Note", 8160, 3720, 4, 9360, 3800, &EnrTiers::Ville, 40));
   placerNoteEtBouton(d);
   d.messageRefus = kMessageParcelle;
   d.titreRefus = kTitreParcelle;
@@ -109,15 +90,15 @@ DescriptionEditeurFiches descriptionBatiments() {
                 {QStringLiteral("Bâtiment/Place"), 3000, &EnrTiers::Nom}, {QStringLiteral("Note 1"), 3000, &EnrTiers::Adresse},
                 {QStringLiteral("Surface"), 800, &EnrTiers::CodePostal},  {QStringLiteral("Note 2"), 3000, &EnrTiers::Ville},
                 {QStringLiteral("Observation"), 12000, &EnrTiers::Obs}};
-  d.boites.push_back(boiteExpl(0, " Site           ", 120, 3240, 0, 1440, 1005, &EnrTiers::Libelle, 10));
-  d.boites.push_back(boiteExpl(2, "Bâtiment / Place", 2760, 3240, 2, 4320, 3800, &EnrTiers::Nom, 30));
-  d.boites.push_back(boiteExpl(1, " Ind. Site", 8520, 3240, 1, 9720, 1005, &EnrTiers::Reference, 10));
+  d.boites.push_back(boiteFiche(0, " Site           ", 120, 3240, 0, 1440, 1005, &EnrTiers::Libelle, 10));
+  d.boites.push_back(boiteFiche(2, "Bâtiment / Place", 2760, 3240, 2, 4320, 3800, &EnrTiers::Nom, 30));
+  d.boites.push_back(boiteFiche(1, " Ind. Site", 8520, 3240, 1, 9720, 1005, &EnrTiers::Reference, 10));
   d.boites.back().cachee = true;
-  d.boites.push_back(boiteExpl(3, " Note 1", 120, 3720, 3, 1440, 3800, &EnrTiers::Adresse, 40));
-  d.boites.push_back(boiteExpl(4, " Surface", 5880, 3720, 4, 7080, 975, &EnrTiers::CodePostal, 5, FiltreBoite::Surface));
+  d.boites.push_back(boiteFiche(3, " Note 1", 120, 3720, 3, 1440, 3800, &EnrTiers::Adresse, 40));
+  d.boites.push_back(boiteFiche(4, " Surface", 5880, 3720, 4, 7080, 975, &EnrTiers::CodePostal, 5, FiltreBoite::Surface));
   d.boites.back().aDroite = true;
   d.boites.back().modele = QStringLiteral("00000");
-  d.boites.push_back(boiteExpl(5, " Note 2", 8280, 3720, 5, 9360, 3800, &EnrTiers::Ville, 40));
+  d.boites.push_back(boiteFiche(5, " Note 2", 8280, 3720, 5, 9360, 3800, &EnrTiers::Ville, 40));
   placerNoteEtBouton(d);
   d.messageRefus = kMessageParcelle;
   d.titreRefus = QStringLiteral("Enregistrement");

@@ -16,8 +16,6 @@
 // carries its field over; every save closes it when FormAppelante holds its name.
 #include "EditeurFiches.h"
 
-class QPushButton;
-
 namespace korvel::ui {
 class RetourFenetre;
 }

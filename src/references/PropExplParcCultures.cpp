@@ -36,14 +36,7 @@ const QColor kGrisRotation(224, 224, 224);
 
 // A caption of the window: white bold on teal, never narrower than its text.
 QLabel* etiquetteRotation(const QString& texte, QWidget* parent) {
-  auto* l = new QLabel(texte, parent);
-  ui::colorerFond(l, kSarcelleRotation);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, Qt::white);
-  l->setPalette(p);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
+  QLabel* l = ui::etiquetteGrasse(parent, {}, texte, kSarcelleRotation);
   l->setMinimumWidth(ui::largeurLegende(l, texte));
   return l;
 }
@@ -74,8 +67,6 @@ QGroupBox* cadreRotation(const QString& titre, const QString& nom, const QColor&
 PropExplParc_Cultures::PropExplParc_Cultures(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(ui::noms::kPropExplParcCultures);
   setWindowTitle(kTitreRotation);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   ui::colorerFond(this, kFondRotation);
   calendrier_ = new ui::FrameCalendrier(this);
 

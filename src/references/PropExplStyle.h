@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "FenetresTypes.h"
+
 namespace korvel::references {
 
 inline const QColor kOrangeCadre(255, 192, 128);
@@ -26,11 +28,7 @@ inline QFont policeExpl(const QWidget* w) {
 
 // A frame filled with `fond`, its caption in `encre`, bold italic (`gras` false: italic only).
 inline void peindreCadreExpl(QGroupBox* cadre, const QColor& fond, const QColor& encre, bool gras = true) {
-  cadre->setAutoFillBackground(true);
-  QPalette p = cadre->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, encre);
-  cadre->setPalette(p);
+  ui::colorer(cadre, fond, encre);
   QFont f = cadre->font();
   f.setPointSizeF(9.75);
   f.setBold(gras);
@@ -40,11 +38,7 @@ inline void peindreCadreExpl(QGroupBox* cadre, const QColor& fond, const QColor&
 
 // A box label: white bold text on dark orange (or on `fond`).
 inline void peindreEtiquetteExpl(QLabel* l, const QColor& fond = kOrangeEtiquette) {
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, fond);
-  p.setColor(QPalette::WindowText, Qt::white);
-  l->setPalette(p);
+  ui::colorer(l, fond, Qt::white);
   QFont f = policeExpl(l);
   f.setBold(true);
   l->setFont(f);

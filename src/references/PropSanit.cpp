@@ -33,15 +33,10 @@ const QStringList& fenetresSanitaires() {
 PropSanit::PropSanit(QWidget* parent) : ui::FenetreModule(parent) {
   setObjectName(ui::noms::kPropSanit);
   setWindowTitle(kTitreSanit);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   // The hub's background: its colour, no picture.
   auto* fond = new QWidget(this);
   fond->setObjectName(QStringLiteral("Fond"));
-  fond->setAutoFillBackground(true);
-  QPalette p = fond->palette();
-  p.setColor(QPalette::Window, kOrangeCadre);
-  fond->setPalette(p);
+  ui::colorerFond(fond, kOrangeCadre);
   setCentralWidget(fond);
 
   // No milk item in this menu.
@@ -72,12 +67,7 @@ PropSanit::PropSanit(QWidget* parent) : ui::FenetreModule(parent) {
     const QString cible = e.cible;
     connect(a, &QAction::triggered, this, [cible] { ui::OuvrirFenetre(cible); });
   }
-  QAction* aide = menuBar()->addAction(QStringLiteral("Aide"));
-  aide->setObjectName(QStringLiteral("MenuAide"));
-  aide->setEnabled(bool(ui::ouvrirAide));
-  connect(aide, &QAction::triggered, this, [this] {
-    if (ui::ouvrirAide) ui::ouvrirAide(this);
-  });
+  ajouterAide();
 
   setFenetresFilles(fenetresSanitaires());
 }

@@ -51,12 +51,7 @@ const char* PropSanitAdministration::fichier(int n) {
 PropSanitAdministration::PropSanitAdministration(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(ui::noms::kPropSanitAdministration);
   setWindowTitle(kTitreAdministration);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, kOrangeCadre);
-  setPalette(p);
-  setAutoFillBackground(true);
+  ui::colorerFond(this, kOrangeCadre);
 
   QGroupBox* cadres[3] = {cadreAdministration(this, "Frame1", QString(), 0, 3495),
                           cadreAdministration(this, "Frame2", QStringLiteral("Conditionnement"), 3600, 3495),

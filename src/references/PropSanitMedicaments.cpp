@@ -68,13 +68,7 @@ PropSanitMedicaments::PropSanitMedicaments(QWidget* parent) : ui::Feuille(parent
   catalogueEnAvance_.commencer();
   setObjectName(ui::noms::kPropSanitMedicaments);
   setWindowTitle(kTitreMedicaments);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, kOrangeCadre);
-  p.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  setPalette(p);
-  setAutoFillBackground(true);
+  ui::colorer(this, kOrangeCadre, QColor(0, 0, 128));
   const QFont police = policeExpl(this);
 
   liste_ = new QListWidget(this);

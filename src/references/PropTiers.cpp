@@ -12,10 +12,7 @@ PropTiers::PropTiers(QWidget* parent) : ui::FenetreModule(parent) {
   setWindowTitle(kTitreCarnet);
   auto* fond = new QWidget(this);
   fond->setObjectName(QStringLiteral("Fond"));
-  fond->setAutoFillBackground(true);
-  QPalette p = fond->palette();
-  p.setColor(QPalette::Window, QColor(255, 192, 128));
-  fond->setPalette(p);
+  ui::colorerFond(fond, QColor(255, 192, 128));
   setCentralWidget(fond);
 
   ajouterMenuGeneral();
@@ -25,12 +22,7 @@ PropTiers::PropTiers(QWidget* parent) : ui::FenetreModule(parent) {
     const QString editeur = QString::fromUtf8(m.formulaire);
     connect(a, &QAction::triggered, this, [editeur] { ui::OuvrirFenetre(editeur); });
   }
-  QAction* aide = menuBar()->addAction(QStringLiteral("Aide"));
-  aide->setObjectName(QStringLiteral("MenuAide"));
-  aide->setEnabled(bool(ui::ouvrirAide));
-  connect(aide, &QAction::triggered, this, [this] {
-    if (ui::ouvrirAide) ui::ouvrirAide(this);
-  });
+  ajouterAide();
 
   setFenetresFilles(editeursCarnet());
 }

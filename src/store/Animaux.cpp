@@ -148,20 +148,4 @@ void parcourirAnimauxNumerosOctets(const std::vector<int>& numeros, const Lectur
   });
 }
 
-void parcourirAnimauxNumeros(const std::vector<int>& numeros, const LectureAnimaux& lecture,
-                             const std::function<void(int, const Animal&)>& visiter) {
-  const auto& di = dispositionReduite<EnrIdentite>(lecture.identite);
-  const auto& dg = dispositionReduite<EnrGenea>(lecture.genea);
-  const auto& ds = dispositionReduite<EnrSortie>(lecture.sortie);
-  const Champ<EnrIdentite>& numero = *EnrIdentite::disposition().champ("NumNational");
-  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
-  parcourirAnimauxNumerosOctets(numeros, lecture, [&](int n, const char* i, const char* g, const char* s) {
-    if (estSupprime(std::string_view(i + numero.position, static_cast<std::size_t>(numero.largeur)))) return;
-    di.decoder(i, a.identite);
-    dg.decoder(g, a.genea);
-    ds.decoder(s, a.sortie);
-    visiter(n, a);
-  });
-}
-
 }  // namespace korvel

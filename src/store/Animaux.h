@@ -64,10 +64,4 @@ void parcourirAnimauxOctets(int dernier, const LectureAnimaux& lecture,
 // in one pass over the files. Deleted animals are handed over too.
 void parcourirAnimauxNumerosOctets(const std::vector<int>& numeros, const LectureAnimaux& lecture,
                                    const std::function<void(int, const char*, const char*, const char*)>& visiter);
-// Visits the animals among `numeros` (record numbers, in any order, repeats and numbers naming no
-// animal allowed) in the order of the files, decoding the fields of `lecture`; deleted animals are
-// passed over.
-void parcourirAnimauxNumeros(const std::vector<int>& numeros, const LectureAnimaux& lecture,
-                             const std::function<void(int, const Animal&)>& visiter);
-
 }  // namespace korvel

@@ -1,7 +1,6 @@
 #include "Assolement.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "AjoutEnregistrement.h"
 #include "Compteur.h"
@@ -100,14 +99,7 @@ Resultat enregistrerCulture(const NouvelleCulture& c, int& numero, bool& ecrit) 
 
 std::string ilotFormate(std::string_view texte) {
   if (rogner(texte).empty()) return std::string(texte);
-  const double v = valeurNumerique(texte);
-  const long n = std::lround(v);
-  char tampon[32];
-  if (n < 0)
-    std::snprintf(tampon, sizeof tampon, "-%03ld", -n);
-  else
-    std::snprintf(tampon, sizeof tampon, "%03ld", n);
-  return tampon;
+  return chiffresAuMoins(std::lround(valeurNumerique(texte)), 3);
 }
 
 }  // namespace korvel

@@ -18,6 +18,57 @@ namespace {
 // In memory a record's texts hold no padding on their right.
 std::string t(const std::string& s) { return rognerDroite(s); }
 
+// The text boxes of the sheet and the identity field each one fills, as typed without the blanks on
+// its right, in a new animal and in a correction where the box changed.
+struct BoiteIdentite {
+  std::string SaisieAnimal::*boite;
+  std::string EnrIdentite::*champ;
+};
+constexpr BoiteIdentite kBoitesIdentite[] = {
+    {&SaisieAnimal::codePays, &EnrIdentite::CodePays},
+    {&SaisieAnimal::numero, &EnrIdentite::NumNational},
+    {&SaisieAnimal::ordre, &EnrIdentite::Ordre},
+    {&SaisieAnimal::race, &EnrIdentite::Race},
+    {&SaisieAnimal::dateEntree, &EnrIdentite::DateEntree},
+    {&SaisieAnimal::heureEntree, &EnrIdentite::HeureEntree},
+    {&SaisieAnimal::poidsEntree, &EnrIdentite::PoidsEntree},
+    {&SaisieAnimal::dateNotification, &EnrIdentite::DateNotification},
+    {&SaisieAnimal::datePasseport, &EnrIdentite::DatePasseport},
+    {&SaisieAnimal::dateNaissance, &EnrIdentite::DateNaissance},
+    {&SaisieAnimal::heureNaissance, &EnrIdentite::HeureNaissance},
+    {&SaisieAnimal::poidsNaissance, &EnrIdentite::PoidsNaissance},
+    {&SaisieAnimal::observationNaissance, &EnrIdentite::ObservationNaissance},
+    {&SaisieAnimal::origine, &EnrIdentite::Origine},
+    {&SaisieAnimal::origineAchat, &EnrIdentite::OrigineAchat},
+    {&SaisieAnimal::transporteur, &EnrIdentite::Transporteur},
+    {&SaisieAnimal::vehicule, &EnrIdentite::Vehicule},
+    {&SaisieAnimal::facture, &EnrIdentite::Facture},
+    {&SaisieAnimal::nbAnimaux, &EnrIdentite::NbAnimaux},
+    {&SaisieAnimal::poidsAchat, &EnrIdentite::PoidsAchat},
+    {&SaisieAnimal::poidsUnitaire, &EnrIdentite::PoidsUnitaire},
+    {&SaisieAnimal::prix, &EnrIdentite::Prix},
+    {&SaisieAnimal::prixUnitaire, &EnrIdentite::PrixUnitaire},
+    {&SaisieAnimal::observation, &EnrIdentite::Observation},
+    {&SaisieAnimal::categorie, &EnrIdentite::Categorie},
+    {&SaisieAnimal::lot, &EnrIdentite::Lot},
+    {&SaisieAnimal::localisation1, &EnrIdentite::Localisation1},
+    {&SaisieAnimal::localisation2, &EnrIdentite::Localisation2},
+    {&SaisieAnimal::lotDu, &EnrIdentite::LotDu},
+    {&SaisieAnimal::observationLot, &EnrIdentite::ObservationLot},
+};
+
+// A blank record numbered n (in its field `numero`) with the new animal's national number, band and
+// order.
+template <class E>
+E enTeteNouvelle(const SaisieAnimal& s, std::int16_t E::*numero, int n) {
+  E e = E::disposition().vierge();
+  e.*numero = static_cast<std::int16_t>(n);
+  e.NumNational = t(s.numero);
+  e.Bande = entierDeBoite(s.bande);
+  e.Ordre = t(s.ordre);
+  return e;
+}
+
 }  // namespace
 
 std::int16_t entierDeBoite(const std::string& texte) {
@@ -38,78 +89,32 @@ bool sansCategorie(const SaisieAnimal& s) { return rogner(s.categorie).empty(); 
 // --- A new animal ------------------------------------------------------------------------------
 
 EnrIdentite identiteNouvelle(const SaisieAnimal& s, int n) {
-  EnrIdentite e = EnrIdentite::disposition().vierge();
-  e.NumAnimal = static_cast<std::int16_t>(n);
-  e.CodePays = t(s.codePays);
-  e.NumNational = t(s.numero);
-  e.Bande = entierDeBoite(s.bande);
-  e.Ordre = t(s.ordre);
-  e.Race = t(s.race);
+  EnrIdentite e = enTeteNouvelle(s, &EnrIdentite::NumAnimal, n);
+  for (const BoiteIdentite& b : kBoitesIdentite) e.*b.champ = t(s.*b.boite);
   e.Destination = s.destination == 0 ? 0 : 1;
   e.Reserve1 = 0;
   e.TypeEntree = t(s.type);
   e.Statut = "";  // present
-  e.DateEntree = t(s.dateEntree);
-  e.HeureEntree = t(s.heureEntree);
-  e.PoidsEntree = t(s.poidsEntree);
   e.Notification = static_cast<std::int16_t>(s.notification);
-  e.DateNotification = t(s.dateNotification);
   e.Passeport = static_cast<std::int16_t>(s.passeport);
-  e.DatePasseport = t(s.datePasseport);
-  e.DateNaissance = t(s.dateNaissance);
-  e.HeureNaissance = t(s.heureNaissance);
-  e.PoidsNaissance = t(s.poidsNaissance);
   e.Intervenant = t(s.type);
-  e.ObservationNaissance = t(s.observationNaissance);
   e.Reserve2 = 0;
-  e.Origine = t(s.origine);
   e.Sexe = t(s.sexe);
   e.AideNaissance = static_cast<std::int16_t>(s.aideNaissance < 0 ? 0 : s.aideNaissance);
-  e.OrigineAchat = t(s.origineAchat);
-  e.Transporteur = t(s.transporteur);
-  e.Vehicule = t(s.vehicule);
-  e.Facture = t(s.facture);
-  e.NbAnimaux = t(s.nbAnimaux);
-  e.PoidsAchat = t(s.poidsAchat);
-  e.PoidsUnitaire = t(s.poidsUnitaire);
-  e.Prix = t(s.prix);
-  e.PrixUnitaire = t(s.prixUnitaire);
-  e.Observation = t(s.observation);
-  e.Categorie = t(s.categorie);
   e.Sevre = static_cast<std::int16_t>(s.sevre);
-  e.Lot = t(s.lot);
-  e.Localisation1 = t(s.localisation1);
-  e.Localisation2 = t(s.localisation2);
-  e.LotDu = t(s.lotDu);
-  e.ObservationLot = t(s.observationLot);
   return e;
 }
 
 EnrEtat etatNouveau(const SaisieAnimal& s, int n) {
-  EnrEtat e = EnrEtat::disposition().vierge();
-  e.NumAnimal = static_cast<std::int16_t>(n);
-  e.NumNational = t(s.numero);
-  e.Bande = entierDeBoite(s.bande);
-  e.Ordre = t(s.ordre);
+  EnrEtat e = enTeteNouvelle(s, &EnrEtat::NumAnimal, n);
   e.Destination = s.destination == 0 ? 0 : 1;
   return e;
 }
 
-EnrGenea geneaNouvelle(const SaisieAnimal& s, int n) {
-  EnrGenea g = EnrGenea::disposition().vierge();
-  g.NumAnimal = static_cast<std::int16_t>(n);
-  g.NumNational = t(s.numero);
-  g.Bande = entierDeBoite(s.bande);
-  g.Ordre = t(s.ordre);
-  return g;
-}
+EnrGenea geneaNouvelle(const SaisieAnimal& s, int n) { return enTeteNouvelle(s, &EnrGenea::NumAnimal, n); }
 
 EnrSortie sortieNouvelle(const SaisieAnimal& s, int n) {
-  EnrSortie o = EnrSortie::disposition().vierge();
-  o.NumAnimal = static_cast<std::int16_t>(n);
-  o.NumNational = t(s.numero);
-  o.Bande = entierDeBoite(s.bande);
-  o.Ordre = t(s.ordre);
+  EnrSortie o = enTeteNouvelle(s, &EnrSortie::NumAnimal, n);
   o.Race = t(s.race);
   return o;
 }
@@ -127,11 +132,7 @@ EnrAnimLot placementNouveau(const SaisieAnimal& s, int l) {
 }
 
 EnrViande peseeNaissance(const SaisieAnimal& s, int v) {
-  EnrViande p = EnrViande::disposition().vierge();
-  p.NumEnr = static_cast<std::int16_t>(v);
-  p.NumNational = t(s.numero);
-  p.Bande = entierDeBoite(s.bande);
-  p.Ordre = t(s.ordre);
+  EnrViande p = enTeteNouvelle(s, &EnrViande::NumEnr, v);
   p.Categorie = t(s.categorie);
   p.Lot = t(s.lot);
   p.DatePesee = t(s.dateNaissance);
@@ -201,46 +202,18 @@ Resultat ecrireCourAnimalBandeNue(const std::string& numero, const std::string& 
 EnrIdentite identiteCorrigee(const EnrIdentite& lue, const SaisieAnimal& c, const SaisieAnimal& s, int n) {
   EnrIdentite e = lue;
   e.NumAnimal = static_cast<std::int16_t>(n);
+  for (const BoiteIdentite& b : kBoitesIdentite)
+    if (s.*b.boite != c.*b.boite) e.*b.champ = t(s.*b.boite);
 #define KORVEL_SI_CHANGE(champ, ...) \
   if (s.champ != c.champ) { __VA_ARGS__; }
-  KORVEL_SI_CHANGE(codePays, e.CodePays = t(s.codePays))
-  KORVEL_SI_CHANGE(numero, e.NumNational = t(s.numero))
   KORVEL_SI_CHANGE(bande, e.Bande = entierDeBoite(s.bande))
-  KORVEL_SI_CHANGE(ordre, e.Ordre = t(s.ordre))
-  KORVEL_SI_CHANGE(race, e.Race = t(s.race))
   if (s.destination != c.destination && s.destination >= 0) e.Destination = s.destination == 0 ? 0 : 1;
-  KORVEL_SI_CHANGE(dateEntree, e.DateEntree = t(s.dateEntree))
-  KORVEL_SI_CHANGE(heureEntree, e.HeureEntree = t(s.heureEntree))
-  KORVEL_SI_CHANGE(poidsEntree, e.PoidsEntree = t(s.poidsEntree))
   KORVEL_SI_CHANGE(notification, e.Notification = static_cast<std::int16_t>(s.notification))
-  KORVEL_SI_CHANGE(dateNotification, e.DateNotification = t(s.dateNotification))
   KORVEL_SI_CHANGE(passeport, e.Passeport = static_cast<std::int16_t>(s.passeport))
-  KORVEL_SI_CHANGE(datePasseport, e.DatePasseport = t(s.datePasseport))
-  KORVEL_SI_CHANGE(dateNaissance, e.DateNaissance = t(s.dateNaissance))
-  KORVEL_SI_CHANGE(heureNaissance, e.HeureNaissance = t(s.heureNaissance))
-  KORVEL_SI_CHANGE(poidsNaissance, e.PoidsNaissance = t(s.poidsNaissance))
-  KORVEL_SI_CHANGE(observationNaissance, e.ObservationNaissance = t(s.observationNaissance))
-  KORVEL_SI_CHANGE(origine, e.Origine = t(s.origine))
   if (s.sexe != c.sexe && !s.sexe.empty()) e.Sexe = t(s.sexe);
   if (s.aideNaissance != c.aideNaissance && s.aideNaissance >= 0)
     e.AideNaissance = static_cast<std::int16_t>(s.aideNaissance);
-  KORVEL_SI_CHANGE(origineAchat, e.OrigineAchat = t(s.origineAchat))
-  KORVEL_SI_CHANGE(transporteur, e.Transporteur = t(s.transporteur))
-  KORVEL_SI_CHANGE(vehicule, e.Vehicule = t(s.vehicule))
-  KORVEL_SI_CHANGE(facture, e.Facture = t(s.facture))
-  KORVEL_SI_CHANGE(nbAnimaux, e.NbAnimaux = t(s.nbAnimaux))
-  KORVEL_SI_CHANGE(poidsAchat, e.PoidsAchat = t(s.poidsAchat))
-  KORVEL_SI_CHANGE(poidsUnitaire, e.PoidsUnitaire = t(s.poidsUnitaire))
-  KORVEL_SI_CHANGE(prix, e.Prix = t(s.prix))
-  KORVEL_SI_CHANGE(prixUnitaire, e.PrixUnitaire = t(s.prixUnitaire))
-  KORVEL_SI_CHANGE(observation, e.Observation = t(s.observation))
-  KORVEL_SI_CHANGE(categorie, e.Categorie = t(s.categorie))
   KORVEL_SI_CHANGE(sevre, e.Sevre = static_cast<std::int16_t>(s.sevre))
-  KORVEL_SI_CHANGE(lot, e.Lot = t(s.lot))
-  KORVEL_SI_CHANGE(localisation1, e.Localisation1 = t(s.localisation1))
-  KORVEL_SI_CHANGE(localisation2, e.Localisation2 = t(s.localisation2))
-  KORVEL_SI_CHANGE(lotDu, e.LotDu = t(s.lotDu))
-  KORVEL_SI_CHANGE(observationLot, e.ObservationLot = t(s.observationLot))
   return e;
 }
 

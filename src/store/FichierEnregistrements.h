@@ -175,36 +175,11 @@ class FichierEnregistrements {
 
   template <class Visiteur>
   void parcourir(int dernier, Visiteur&& visiter, const Disposition<T>& d) const {
-    if (dernier < 1) return;
-    dernier = std::min(dernier, kNumeroMax);
-    const std::size_t l = static_cast<std::size_t>(longueur());
-    struct Contexte {
-      const Disposition<T>& d;
-      std::size_t l;
-      Visiteur& visiter;
-      T r{};
-      int n = 0;
-    } ctx{d, l, visiter};
-    // Pieces of whole records, small enough to stay in cache.
-    const std::size_t piece = l * std::max<std::size_t>(1, 65536 / l);
-    lireParPieces(chemin_, piece, static_cast<std::uint64_t>(l) * static_cast<std::uint64_t>(dernier),
-                  [](void* c, const char* octets, std::size_t taille) {
-                    auto& x = *static_cast<Contexte*>(c);
-                    std::size_t pos = 0;
-                    for (; pos + x.l <= taille; pos += x.l) {
-                      x.d.decoder(octets + pos, x.r);
-                      x.visiter(++x.n, static_cast<const T&>(x.r));
-                    }
-                    if (pos < taille) {
-                      x.r = x.d.decoderSlot(std::string_view(octets + pos, taille - pos));
-                      x.visiter(++x.n, static_cast<const T&>(x.r));
-                    }
-                  },
-                  &ctx);
-    if (ctx.n < dernier) {
-      ctx.r = d.vierge();
-      while (ctx.n < dernier) visiter(++ctx.n, static_cast<const T&>(ctx.r));
-    }
+    T r{};
+    parcourirOctets(dernier, [&](int n, const char* slot) {
+      d.decoder(slot, r);
+      visiter(n, static_cast<const T&>(r));
+    });
   }
 
   // Visits the bytes of records 1 to `dernier` in order, read in one pass, as `visiter(n, slot)`:

@@ -97,11 +97,11 @@ std::string messageEcriture(std::string_view cheminDonnees, const std::string& c
          ".\rRien n'a été enregistré dans ce fichier.";
 }
 
-// Writes all of `octets` to `fd`; false on any failure.
-bool toutEcrire(int fd, std::string_view octets, int& err) {
+// Writes all of `octets` to `fd` from byte `position` on; false on any failure.
+bool toutEcrire(int fd, std::string_view octets, int& err, std::uint64_t position = 0) {
   std::size_t fait = 0;
   while (fait < octets.size()) {
-    const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+    const ssize_t n = ::pwrite(fd, octets.data() + fait, octets.size() - fait, static_cast<off_t>(position + fait));
     if (n < 0) {
       if (errno == EINTR) continue;
       err = errno;
@@ -343,17 +343,7 @@ Resultat ecrireBlocs(std::string_view cheminDonnees, const std::vector<std::pair
     const bool ajout = tailleAvant >= 0 && static_cast<std::uint64_t>(tailleAvant) <= position;
     // A full disk stops an append part-way; a slot already on disk is not rewritten at all.
     if (echec) octets = ajout ? octets.substr(0, octets.size() / 2) : std::string_view();
-    std::size_t fait = 0;
-    while (ok && fait < octets.size()) {
-      const ssize_t n = ::pwrite(fd, octets.data() + fait, octets.size() - fait, static_cast<off_t>(position + fait));
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        ok = false;
-        err = errno;
-      } else {
-        fait += static_cast<std::size_t>(n);
-      }
-    }
+    ok = toutEcrire(fd, octets, err, position);
     if (ok && echec) { ok = false; err = ENOSPC; }
     if (!ok && ajout) {
       // The record was being appended: take the file back to where it ended.

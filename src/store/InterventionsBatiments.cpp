@@ -39,16 +39,6 @@ const std::array<const Champ<EnrBatiment>*, kColonnesInterventionsBatiments - 1>
   return c;
 }
 
-// A cell in UTF-8: the texts with accented letters turned into UTF-8 in `converti`, the others
-// handed over as stored (Windows-1252 and UTF-8 agree below 0x80).
-std::string_view celluleBatiment(const char* slot, const Champ<EnrBatiment>& c, std::string& converti) {
-  bool haut = false;
-  const std::string_view t = champAffiche(slot, c, haut);
-  if (!haut) return t;
-  depuisCp1252Dans(t, converti);
-  return converti;
-}
-
 }  // namespace
 
 void parcourirInterventionsBatimentsOctets(const std::function<void(int n, const char* slot)>& visiter) {
@@ -57,19 +47,6 @@ void parcourirInterventionsBatimentsOctets(const std::function<void(int n, const
       .parcourirOctets(dernierEnregistrement(compteurs::Batiments), [&](int n, const char* slot) {
         if (!estSupprime(texteStocke(slot, batiment))) visiter(n, slot);
       });
-}
-
-void parcourirInterventionsBatiments(const std::function<void(int n, const CellulesInterventionBatiment&)>& visiter) {
-  CellulesInterventionBatiment cellules;
-  std::string numero;
-  std::array<std::string, kColonnesInterventionsBatiments> convertis;
-  parcourirInterventionsBatimentsOctets([&](int n, const char* slot) {
-    numero = std::to_string(n);
-    cellules[0] = numero;
-    for (std::size_t c = 1; c < cellules.size(); ++c)
-      cellules[c] = celluleBatiment(slot, *champsCellules()[c - 1], convertis[c]);
-    visiter(n, cellules);
-  });
 }
 
 void ecrireCelluleInterventionBatiment(int n, const char* octets, int colonne, std::string& cellule) {

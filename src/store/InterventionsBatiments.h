@@ -18,21 +18,17 @@ namespace korvel {
 // DateInter, Batiment, Intervention, Cout and Observation, each without its leading and trailing
 // blanks (UTF-8; a zero byte ends a text).
 inline constexpr int kColonnesInterventionsBatiments = 6;
-using CellulesInterventionBatiment = std::array<std::string_view, kColonnesInterventionsBatiments>;
 
 // Visits, in file order, the interventions listed: records 1 to the count (never past the file's
 // last whole record; a missing TotBat.fic counts the file's whole records) that are not deleted.
-// The cells handed over are valid during the call only. The file is read once.
-void parcourirInterventionsBatiments(const std::function<void(int n, const CellulesInterventionBatiment&)>& visiter);
-
-// The same visit handing each listed record's bytes (its whole slot, valid during the call), for a
-// list that keeps the bytes of its rows and makes their cells when it shows them.
+// Each listed record's bytes are handed over (its whole slot, valid during the call), for a list
+// that keeps the bytes of its rows and makes their cells when it shows them. The file is read once.
 void parcourirInterventionsBatimentsOctets(const std::function<void(int n, const char* slot)>& visiter);
 // The bytes of a record its cells are made from: its first kOctetsCellulesBatiment bytes (Batiment
 // to Observation).
 inline constexpr int kOctetsCellulesBatiment = 300;
-// The cells of intervention n, the texts parcourirInterventionsBatiments hands over, made from those
-// bytes of its record into cellules[0 .. kColonnesInterventionsBatiments - 1] (UTF-8).
+// The cells of intervention n made from those bytes of its record into
+// cellules[0 .. kColonnesInterventionsBatiments - 1] (UTF-8).
 void ecrireCellulesInterventionBatiment(int n, const char* octets, std::string* cellules);
 // One of those cells (column 0 to kColonnesInterventionsBatiments - 1).
 void ecrireCelluleInterventionBatiment(int n, const char* octets, int colonne, std::string& cellule);

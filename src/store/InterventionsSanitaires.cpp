@@ -59,17 +59,10 @@ void parcourirInterventionsOctets(const std::function<void(int, const char*)>& v
 }
 
 void parcourirInterventionsOctets(const std::vector<int>& numeros, const std::function<void(int, const char*)>& visiter) {
-  const int dernier = derniereIntervention();
-  std::vector<char> voulu(static_cast<std::size_t>(dernier) + 1, 0);
-  int plusHaut = 0;
-  for (int n : numeros)
-    if (n >= 1 && n <= dernier) {
-      voulu[static_cast<std::size_t>(n)] = 1;
-      plusHaut = std::max(plusHaut, n);
-    }
-  if (plusHaut == 0) return;
-  fichierMedic().parcourirOctets(plusHaut, [&](int n, const char* octets) {
-    if (voulu[static_cast<std::size_t>(n)] && !estSupprime(std::string_view(octets + 4, 20))) visiter(n, octets);
+  const NumerosVoulus voulu = numerosVoulus(numeros, derniereIntervention());
+  if (voulu.plusHaut == 0) return;
+  fichierMedic().parcourirOctets(voulu.plusHaut, [&](int n, const char* octets) {
+    if (voulu[n] && !estSupprime(std::string_view(octets + 4, 20))) visiter(n, octets);
   });
 }
 

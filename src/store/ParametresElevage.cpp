@@ -1,7 +1,6 @@
 #include "ParametresElevage.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Chemins.h"
 #include "Parametres.h"
@@ -38,9 +37,7 @@ Resultat ecrireValeursEntieres(std::string_view cheminDonnees, const std::vector
 
 std::string ageCroissance(std::string_view saisi) {
   if (rogner(saisi).empty()) return {};
-  char tampon[24];
-  std::snprintf(tampon, sizeof tampon, "%03ld", entierEnTete(saisi));
-  return tampon;
+  return chiffresAuMoins(entierEnTete(saisi), 3);
 }
 
 RefusCroissance controlerCroissance(const std::vector<LigneProposition>& lignes, std::string_view age) {

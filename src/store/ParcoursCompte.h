@@ -49,32 +49,43 @@ void parcourirCompte(const Compteur& c, Visiteur&& visiter, const Disposition<T>
   FichierEnregistrements<T>{std::string(c.fichier)}.parcourir(nombreLisible(c), visiter, d);
 }
 
+// The numbers among `numeros` from 1 to `dernier`, each marked at its place (`voulu[n]`), and the
+// highest of them (0 when there is none).
+struct NumerosVoulus {
+  std::vector<char> voulu;
+  int plusHaut = 0;
+  bool operator[](int n) const { return voulu[static_cast<std::size_t>(n)] != 0; }
+};
+inline NumerosVoulus numerosVoulus(const std::vector<int>& numeros, int dernier) {
+  NumerosVoulus v{std::vector<char>(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0)};
+  for (int n : numeros)
+    if (n >= 1 && n <= dernier) {
+      v.voulu[static_cast<std::size_t>(n)] = 1;
+      v.plusHaut = std::max(v.plusHaut, n);
+    }
+  return v;
+}
+
 // Visits the bytes of the records of the file `c` counts whose numbers are listed (any order, each
 // once), in the order of the file, as `visiter(n, slot)` (the whole slot, valid during the call). A
 // number past the count or the file's end names nothing. A few records are read by their numbers
 // with the file opened once, many in one pass.
 template <class T, class Visiteur>
 void parcourirNumerosOctets(const Compteur& c, const std::vector<int>& numeros, Visiteur&& visiter) {
-  const int dernier = nombreLisible(c);
-  std::vector<char> voulu(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
-  int plusHaut = 0;
-  for (int n : numeros)
-    if (n >= 1 && n <= dernier) {
-      voulu[static_cast<std::size_t>(n)] = 1;
-      plusHaut = std::max(plusHaut, n);
-    }
+  const NumerosVoulus voulu = numerosVoulus(numeros, nombreLisible(c));
+  const int plusHaut = voulu.plusHaut;
   if (plusHaut == 0) return;
   const FichierEnregistrements<T> f{std::string(c.fichier)};
   // Reading a record alone costs about what sixteen cost in one pass.
   if (numeros.size() <= 32 || numeros.size() * 16 <= static_cast<std::size_t>(plusHaut)) {
     std::vector<int> dansLOrdre;
     for (int n = 1; n <= plusHaut; ++n)
-      if (voulu[static_cast<std::size_t>(n)]) dansLOrdre.push_back(n);
+      if (voulu[n]) dansLOrdre.push_back(n);
     f.parcourirOctetsNumeros(dansLOrdre, visiter);
     return;
   }
   f.parcourirOctets(plusHaut, [&](int n, const char* slot) {
-    if (voulu[static_cast<std::size_t>(n)]) visiter(n, slot);
+    if (voulu[n]) visiter(n, slot);
   });
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "Chemins.h"
@@ -46,14 +45,7 @@ EtatLot etatLot(std::string_view etatGroupe) {
   return {compteurEtat(etatGroupe, 10), compteurEtat(etatGroupe, 11), compteurEtat(etatGroupe, 12)};
 }
 
-std::string deuxChiffres(int valeur) {
-  char tampon[16];
-  if (valeur < 0)
-    std::snprintf(tampon, sizeof tampon, "-%02d", -valeur);
-  else
-    std::snprintf(tampon, sizeof tampon, "%02d", valeur);
-  return tampon;
-}
+std::string deuxChiffres(int valeur) { return chiffresAuMoins(valeur, 2); }
 
 std::string etatAvecSorties(std::string_view etatGroupe, const EtatLot& nouveau) {
   std::string etat;

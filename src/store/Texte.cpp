@@ -24,29 +24,12 @@ void rognerDans(std::string_view s, std::string& sortie) {
   sortie.assign(r.data(), r.size());
 }
 
-double nombreEnTete(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-  bool negatif = false;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negatif = s[i++] == '-';
-  double v = 0;
-  bool point = false;
-  double echelle = 1;
-  for (; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c >= '0' && c <= '9') {
-      if (point) { echelle /= 10; v += (c - '0') * echelle; }
-      else v = v * 10 + (c - '0');
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  return negatif ? -v : v;
-}
+namespace {
 
-double valeurNumerique(std::string_view s) {
+// The leading number of a text as both readers read it: blanks, an optional sign, then digits and
+// at most one "."; `blancsDedans`: blanks after the sign and among the digits are passed over.
+template <bool blancsDedans>
+double nombreLu(std::string_view s) {
   std::size_t i = 0;
   const auto blancs = [&] {
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -56,7 +39,9 @@ double valeurNumerique(std::string_view s) {
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) negatif = s[i++] == '-';
   double v = 0, echelle = 1;
   bool point = false;
-  for (blancs(); i < s.size(); ++i, blancs()) {
+  for (;; ++i) {
+    if constexpr (blancsDedans) blancs();
+    if (i >= s.size()) break;
     const char c = s[i];
     if (c >= '0' && c <= '9') {
       if (point) {
@@ -74,12 +59,21 @@ double valeurNumerique(std::string_view s) {
   return negatif ? -v : v;
 }
 
+}  // namespace
+
+double nombreEnTete(std::string_view s) { return nombreLu<false>(s); }
+
+double valeurNumerique(std::string_view s) { return nombreLu<true>(s); }
+
 std::string quatreChiffres(double valeur) {
   const double arrondi = std::round(valeur);  // halves away from zero
   if (!std::isfinite(arrondi) || std::fabs(arrondi) > 1e15) return "0000";
-  const long long n = static_cast<long long>(arrondi);
+  return chiffresAuMoins(static_cast<long long>(arrondi), 4);
+}
+
+std::string chiffresAuMoins(long long n, int chiffres) {
   char tampon[32];
-  std::snprintf(tampon, sizeof tampon, n < 0 ? "-%04lld" : "%04lld", n < 0 ? -n : n);
+  std::snprintf(tampon, sizeof tampon, n < 0 ? "-%0*lld" : "%0*lld", chiffres, n < 0 ? -n : n);
   return tampon;
 }
 

@@ -86,6 +86,10 @@ std::optional<std::int16_t> entierDeuxOctets(double valeur);
 // "4", "100000000", "0.00001"). Empty for a value that is not a number.
 std::string texteReel(float valeur);
 
+// A whole number with at least `chiffres` digits, zeros in front, and a minus sign before a negative
+// value (for 3: "007", "-012", "1234").
+std::string chiffresAuMoins(long long n, int chiffres);
+
 // A number as the sort keys write it: taken to the nearest whole number (halves away from zero),
 // with at least four digits, zeros in front, and a minus sign before a negative value ("0012",
 // "-0003", "12345").

@@ -61,18 +61,11 @@ void parcourirAnimauxNonSupprimes(const Disposition<EnrIdentite>& champs, const 
 
 void parcourirAnimauxListesOctets(const std::vector<int>& numeros, const Disposition<EnrIdentite>& champs,
                                   const VisiteurIdentiteOctets& visiter) {
-  const int dernier = dernierEnregistrement(compteurs::Identites);
-  std::vector<char> voulu(static_cast<std::size_t>(std::max(0, dernier)) + 1, 0);
-  int plusHaut = 0;
-  for (int n : numeros)
-    if (n >= 1 && n <= dernier) {
-      voulu[static_cast<std::size_t>(n)] = 1;
-      plusHaut = std::max(plusHaut, n);
-    }
-  if (plusHaut == 0) return;
+  const NumerosVoulus voulu = numerosVoulus(numeros, dernierEnregistrement(compteurs::Identites));
+  if (voulu.plusHaut == 0) return;
   EnrIdentite i{};
-  fichierIdentites().parcourirOctets(plusHaut, [&](int n, const char* slot) {
-    if (!voulu[static_cast<std::size_t>(n)]) return;
+  fichierIdentites().parcourirOctets(voulu.plusHaut, [&](int n, const char* slot) {
+    if (!voulu[n]) return;
     champs.decoder(slot, i);
     visiter(n, static_cast<const EnrIdentite&>(i), slot);
   });

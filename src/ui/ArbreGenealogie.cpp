@@ -15,6 +15,7 @@
 
 #include "Champs.h"
 #include "Conversions.h"
+#include "FenetresTypes.h"
 #include "Messages.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -175,10 +176,7 @@ void tracerLiens(QWidget* fond, const ArbreGenealogie& arbre) {
   const auto trait = [&](int x1, int y1, int x2, int y2) {
     auto* l = new QFrame(fond);
     l->setObjectName(QStringLiteral("Line%1").arg(numeroLigne++));
-    l->setAutoFillBackground(true);  // a palette, not a style sheet: many lines, built fast
-    QPalette blanc = l->palette();
-    blanc.setColor(QPalette::Window, Qt::white);
-    l->setPalette(blanc);
+    ui::colorerFond(l, Qt::white);  // a palette, not a style sheet: many lines, built fast
     l->setGeometry(std::min(x1, x2), std::min(y1, y2), std::max(1, std::abs(x2 - x1)), std::max(1, std::abs(y2 - y1)));
     l->lower();
   };

@@ -141,8 +141,6 @@ class ArbreGenealogie {
   // refused with its message (in `fenetre`) and the box takes the focus back.
   void installerControleRang(QWidget* fenetre);
 
-  bool enChoix() const { return enChoix_; }
-
  private:
   bool enChoix_ = false;
   // The list of animals each pair (even index) is bound to, which its breed list shows in column 1.

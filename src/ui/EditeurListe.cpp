@@ -38,8 +38,6 @@ QLabel* legende(const QString& texte, const QString& nom, QWidget* parent, const
 
 EditeurListe::EditeurListe(DessinEditeurListe dessin, QWidget* parent) : Feuille(parent), dessin_(std::move(dessin)) {
   setWindowTitle(dessin_.titre);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   QFont police = font();
   police.setPointSize(8);
   setFont(police);

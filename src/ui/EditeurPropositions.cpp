@@ -252,23 +252,11 @@ bool EditeurPropositions::EnregistrerProposition() {
       refuser(kMessageIntituleVide, saisie_);
       return false;
     case RefusLibelle::Doublon:
-      bip();
-      erreur(liste_->window(), kMessageLibelleExistant, kTitreEnregistrement);
-      viderBoites();
-      reprendreSaisie();
-      return false;
+      return refuserDoublon();
     case RefusLibelle::Aucun:
       break;
   }
-  LigneProposition nouvelle{libelleAStocker(saisi)};
-  if (modele_.EnModification) {
-    finirModification(confirmerModification(), nouvelle);
-    reprendreSaisie();
-    return true;
-  }
-  ajouterLigne(std::move(nouvelle));
-  fermerSiAppele(regles_.nomPropre);
-  return true;
+  return enregistrerLigne({libelleAStocker(saisi)});
 }
 
 bool EditeurPropositions::EnregistrerPropositionCodifiee() {
@@ -283,13 +271,19 @@ bool EditeurPropositions::EnregistrerPropositionCodifiee() {
     return false;
   }
   LigneProposition nouvelle{texteLigneCodifiee(code, regles_.separateur.toStdString(), libelle), code};
-  if (!modele_.EnModification && ligneDejaListee(modele_.lignes(), nouvelle.texte)) {
-    bip();
-    erreur(liste_->window(), kMessageLibelleExistant, kTitreEnregistrement);
-    viderBoites();
-    reprendreSaisie();
-    return false;
-  }
+  if (!modele_.EnModification && ligneDejaListee(modele_.lignes(), nouvelle.texte)) return refuserDoublon();
+  return enregistrerLigne(std::move(nouvelle));
+}
+
+bool EditeurPropositions::refuserDoublon() {
+  bip();
+  erreur(liste_->window(), kMessageLibelleExistant, kTitreEnregistrement);
+  viderBoites();
+  reprendreSaisie();
+  return false;
+}
+
+bool EditeurPropositions::enregistrerLigne(LigneProposition nouvelle) {
   if (modele_.EnModification) {
     finirModification(confirmerModification(), nouvelle);
     reprendreSaisie();

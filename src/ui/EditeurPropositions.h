@@ -195,6 +195,11 @@ class EditeurPropositions : public QObject {
  private:
   void installerCode();
   void reprendreSaisie();
+  // A label already listed: beep, its message, the boxes emptied; false.
+  bool refuserDoublon();
+  // The row a save keeps: the selected row rewritten after the question, or a new row added (the
+  // window closed when it was opened for that); true.
+  bool enregistrerLigne(LigneProposition nouvelle);
   // Takes the filters off the list (`liste`, as its destruction names it) and its viewport, once.
   void retirerFiltres(QObject* liste);
 

@@ -94,6 +94,12 @@ EntreeMenu FenetreModule::entreeAide(const QString& nom) {
           }};
 }
 
+QAction* FenetreModule::ajouterAide() {
+  QAction* a = ajouterEntree(menuBar(), entreeAide());
+  a->setEnabled(bool(ouvrirAide));
+  return a;
+}
+
 EntreeMenu FenetreModule::entreeFermer(const QString& nom) {
   return {nom, QStringLiteral("Fermer"), {}, [this] { FermerFenetre(this); }};
 }

@@ -77,6 +77,8 @@ class FenetreModule : public QMainWindow, public AvecCycleDeVie {
   QMenu* ajouterMenuFlottant(const QString& titre, const QString& nom, const std::vector<EntreeMenu>& entrees);
   // The items every register's menu bar has: "Aide" (the manual) and "Fermer" (the window closes).
   EntreeMenu entreeAide(const QString& nom = QStringLiteral("MenuAide"));
+  // "Aide" added at the end of the menu bar, enabled by whether the manual can be opened.
+  QAction* ajouterAide();
   EntreeMenu entreeFermer(const QString& nom);
   // Enables each item of the menu bar and of the pop-up menus that has a target by whether that
   // window is built, and "Aide" by whether the manual can be opened. A window with items of its own

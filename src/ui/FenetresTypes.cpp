@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -147,6 +148,20 @@ void colorerFond(QWidget* w, const QColor& fond) {
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
+
+QLabel* etiquetteGrasse(QWidget* parent, const QString& nom, const QString& texte, const QColor& fond,
+                        const QColor& encre) {
+  auto* l = new QLabel(texte, parent);
+  l->setObjectName(nom);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  colorer(l, fond, encre);
+  return l;
+}
+
+Sablier::Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Sablier::~Sablier() { QApplication::restoreOverrideCursor(); }
 
 int largeurLegende(const QWidget* controle, const QString& legende) {
   if (!controle) return 0;

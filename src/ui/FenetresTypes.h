@@ -17,6 +17,7 @@
 
 #include "AnnuaireFenetres.h"
 
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -43,6 +44,18 @@ int largeurLegende(const QWidget* controle, const QString& legende);
 // its text in `texte`; colorerFond leaves the text's colour as it is.
 void colorer(QWidget* w, const QColor& fond, const QColor& texte = Qt::white);
 void colorerFond(QWidget* w, const QColor& fond);
+// A label named `nom` showing `texte` in bold, in `encre` on `fond` (colorer).
+QLabel* etiquetteGrasse(QWidget* parent, const QString& nom, const QString& texte, const QColor& fond,
+                        const QColor& encre = Qt::white);
+// The hourglass cursor while it lives: a long reading, listing or print.
+class Sablier {
+ public:
+  Sablier();
+  ~Sablier();
+  Sablier(const Sablier&) = delete;
+  Sablier& operator=(const Sablier&) = delete;
+};
+
 // The width a text box needs to show `texte` whole at its font: the text, its margins, the box's
 // frame and the room of the cursor.
 int largeurBoiteTexte(const QLineEdit* boite, const QString& texte);

@@ -72,10 +72,7 @@ void FeuilleGenealogie::construire(const QString& nom) {
 
   auto* fond = new QFrame(this);
   fond->setObjectName(QStringLiteral("GénéalogieFrame1"));
-  fond->setAutoFillBackground(true);
-  QPalette palette = fond->palette();
-  palette.setColor(QPalette::Window, QColor(0, 0, 128));
-  fond->setPalette(palette);
+  ui::colorerFond(fond, QColor(0, 0, 128));
   ui::placerControle(fond, 0, 0, 12315, 6615);
 
   const auto nouveauCombo = [&](int i, QWidget* parent) {
@@ -104,10 +101,7 @@ void FeuilleGenealogie::construire(const QString& nom) {
 
     auto* inscr = new QCheckBox(QStringLiteral("Inscr"), cadre);
     inscr->setObjectName(QStringLiteral("CheckInscr_%1").arg(i));
-    inscr->setAutoFillBackground(true);
-    QPalette fondInscr = inscr->palette();
-    fondInscr.setColor(QPalette::Window, QColor(179, 200, 227));
-    inscr->setPalette(fondInscr);
+    ui::colorerFond(inscr, QColor(179, 200, 227));
     arbre_.inscrits[static_cast<std::size_t>(i)] = inscr;
 
     QComboBox* numero = nouveauCombo(i, cadre);

@@ -22,12 +22,10 @@
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QListView;
 class QListWidget;
-class QPushButton;
 class QTextEdit;
 
 namespace korvel::ui {

@@ -100,8 +100,6 @@ FeuillePesee::FeuillePesee(const QString& nom, const VariantePesee& variante, QW
     : ui::Feuille(parent), variante_(variante) {
   setObjectName(nom);
   setWindowTitle(kTitrePesee);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   ui::colorer(this, kFondPesee, Qt::white);
   construire();
 }

@@ -75,7 +75,6 @@ class AvancementImpression {
 
   // Item `fait` (1 to total) printed; false when the user cancelled the print.
   bool avancer(int fait);
-  bool annule() const { return annule_; }
 
  private:
   std::unique_ptr<QProgressDialog> dialogue_;

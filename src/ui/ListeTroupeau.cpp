@@ -19,7 +19,6 @@ ListeTroupeau::ListeTroupeau(const QString& nom, const QRect& placeTwips, QWidge
     : Feuille(parent), nom_(nom), titre_(titre), place_(placeTwips) {
   setObjectName(nom);
   setWindowTitle(titre_);
-  setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
   grille_ = new Grille(this);

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
+#include "Assolement.h"
 #include "NumeroNational.h"
+#include "ParametresElevage.h"
 #include "Texte.h"
 
 namespace korvel {
@@ -76,6 +79,21 @@ TEST(NumeroRecherchable, TheSettingsLengthOrANumberAsTheEntrySheetsStoreIt) {
   EXPECT_EQ(longueurBoiteNumero(10), 16);
   EXPECT_EQ(longueurBoiteNumero(0), 16);
   EXPECT_EQ(longueurBoiteNumero(20), 20);
+}
+
+TEST(ChiffresAuMoins, ZerosInFrontAndTheSignBeforeThem) {
+  const std::vector<std::tuple<long long, int, std::string>> cas = {
+      {0, 2, "00"}, {7, 2, "07"}, {123, 2, "123"}, {-3, 2, "-03"}, {12, 4, "0012"}, {-1234, 3, "-1234"}};
+  for (const auto& [n, chiffres, attendu] : cas) EXPECT_EQ(chiffresAuMoins(n, chiffres), attendu) << n;
+}
+
+TEST(ChiffresAuMoins, TheBlockNumberAndTheGrowthAgeAsTheirBoxesShowThemOnceLeft) {
+  const std::vector<std::pair<std::string, std::string>> ilots = {{"7", "007"},      {"12.6", "013"}, {"-4", "-004"},
+                                                                  {"1 234", "1234"}, {"", ""},        {"   ", "   "}};
+  for (const auto& [saisi, attendu] : ilots) EXPECT_EQ(ilotFormate(saisi), attendu) << saisi;
+  const std::vector<std::pair<std::string, std::string>> ages = {
+      {"7", "007"}, {"1234", "1234"}, {"45j", "045"}, {"", ""}};
+  for (const auto& [saisi, attendu] : ages) EXPECT_EQ(ageCroissance(saisi), attendu) << saisi;
 }
 
 }  // namespace
