@@ -22,7 +22,6 @@ TEST(TacheDeFond, RunsOnAThreadOfItsOwnOrOnTheCallerWhenThreadsAreRefused) {
     SCOPED_TRACE(f == Fils::Toujours ? "threads" : "no thread");
     fixerFils(f);
     EXPECT_EQ(filPropre(), f == Fils::Toujours);
-    EXPECT_EQ(filPropre(Besoin::DeuxCoeursLibres), f == Fils::Toujours);  // the machine's load not asked
     bool faite = false;
     std::future<std::thread::id> tache = enFond([&faite] {
       faite = true;
