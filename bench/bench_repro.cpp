@@ -59,16 +59,6 @@ void rechargerTout(korvel::repro::Repro& f) {
   f.Recharge();
 }
 
-long lireBrut(std::initializer_list<const char*> fichiers) {
-  long total = 0;
-  for (const char* f : fichiers) {
-    const std::string b = lireBloc(f, 0, static_cast<std::size_t>(tailleFichier(f)));
-    total += static_cast<long>(b.size());
-    benchmark::DoNotOptimize(b.data());
-  }
-  return total;
-}
-
 void LectureBruteEvenements(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(lireBrut({chemins::Repro, chemins::Identites}));
 }

@@ -477,10 +477,9 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                        const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {
   const int dernier = dernierAnimal();
   if (dernier < 1) return;
-  // Where cores are free, the weighings and the interventions are read and written by threads of
-  // their own while this one does the events, and the fiches by another; each only touches what it
-  // makes.
-  const bool partager = filPropre(Besoin::DeuxCoeursLibres);
+  // The weighings and the interventions are read and written by threads of their own while this
+  // one does the events, and the fiches by another; each only touches what it makes.
+  const bool partager = filPropre();
   auto pesees_ = enFond(peseesTroupeau, partager);
   auto sanitaire_ = enFond(interventionsTroupeau, partager);
   FichesEnAvance fiches(dernier, partager);

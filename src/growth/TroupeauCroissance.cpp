@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <future>
 #include <utility>
 
 #include "Chemins.h"
@@ -14,7 +13,6 @@
 #include "ParcoursCompte.h"
 #include "ReglesCroissance.h"
 #include "Suppression.h"
-#include "TacheDeFond.h"
 #include "Texte.h"
 #include "TriGrille.h"
 
@@ -314,11 +312,10 @@ struct StockageTroupeau {
   PeseesParNumero parNumero;
 };
 
-// The weighings of a list, read by a thread of their own while the animals are read: per key
+// The weighings of a list, read before the animals are: per key
 // (the first weighing met from the last record down, the newest), its rank in `cles`, the record
 // number and the weighing part of a row.
 struct LignesTroupeau::Pesees {
-  LecturesGardees lectures;  // of the thread that reads them
   NumerosTextes cles;
   std::vector<int> numeros;
   std::vector<char> parts;
@@ -328,8 +325,8 @@ namespace {
 
 // Reads the weighings from the last record down into `p`: each weighing whose key is new. The keys
 // lie scattered in memory: each weighing read waits in a ring while its key's place is asked for,
-// and is placed kFile weighings later, in the order of the file all the same. Only what this
-// reading owns is touched: `p`, and the collections of the aptitudes and the observations.
+// and is placed kFile weighings later, in the order of the file all the same. Besides `p`, only
+// the collections of the aptitudes and the observations are touched.
 void lirePesees(LignesTroupeau::Pesees& p, Recueil& aptitudes, Recueil& observations, Appariement appariement,
                 int derniere, const Disposition<EnrViande>& cle) {
   const std::size_t debut = debutPartPesee(), longueur = longueurPartPesee();
@@ -402,8 +399,8 @@ LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
   pesees_->parts.clear();
   debutsCles_.clear();
   empreintes_.clear();
-  // The weighings read meanwhile, everything they use made ready here: the table sized for every
-  // weighing (it does not grow there), the record's layouts.
+  // The weighings read, everything they use made ready first: the table sized for every weighing
+  // (it does not grow there), the record's layouts.
   const int derniere = dernierEnregistrement(compteurs::Viande);
   const std::size_t pesees = static_cast<std::size_t>(std::max(0, std::min(derniere, kNumeroMax)));
   pesees_->cles.recommencer(pesees);
@@ -412,14 +409,10 @@ LignesTroupeau::LignesTroupeau(Appariement appariement, std::string dateDuJour,
   const Disposition<EnrViande>& cle = dispositionClePesee();
   Recueil& aptitudes = recueils_->champs[kIndicesIdentite];
   Recueil& observations = recueils_->champs[kIndicesIdentite + 1];
-  lecture_ = enFond([p = pesees_.get(), &aptitudes, &observations, a = appariement_, derniere, &cle] {
-    NoterLectures noter(p->lectures);
-    lirePesees(*p, aptitudes, observations, a, derniere, cle);
-  });
+  lirePesees(*pesees_, aptitudes, observations, appariement_, derniere, cle);
 }
 
 LignesTroupeau::~LignesTroupeau() {
-  attendreFin(lecture_);
   if (stockage_ && pesees_) echangerStockage();
 }
 
@@ -461,9 +454,7 @@ void LignesTroupeau::ajouter(int n, const EnrIdentite& i, const char* slot) {
 }
 
 void LignesTroupeau::completer() {
-  lecture_.get();
   const Pesees& p = *pesees_;
-  p.lectures.rapporter();
   noter_.reset();
   marques_.lectures = *lectures_;
   const std::size_t debut = debutPartPesee(), longueur = longueurPartPesee();
@@ -631,10 +622,8 @@ TroupeauTenu trierTroupeau(const std::vector<int>& numeros, int colonne, bool cr
     else
       parLigne.emplace_back(cles[rr], r);
   }
-  // The order made by a thread of its own while the rows are laid.
-  std::future<std::vector<int>> ordre = enFond([&parLigne, croissant] { return ui::ordreDeTri(parLigne, croissant); });
   l.completer();
-  l.source()->ordonner(ordre.get());
+  l.source()->ordonner(ui::ordreDeTri(parLigne, croissant));
   return l.tenu();
 }
 
@@ -724,59 +713,38 @@ bool tenuesValables(const TroupeauTenu& tenu, const std::string& dateDuJour) {
 
 // Whether each held row shows the newest weighing of its number whatever its band. Rows paired on
 // number and band do so only when no newer weighing of the number has another band: the weighings'
-// numbers read by a thread of their own from the making of the check, meanwhile the caller works.
-class VerificationPesees {
- public:
-  // The weighings' numbers read into the working storage the rows held keep.
-  explicit VerificationPesees(TroupeauTenu& tenu) : tenu_(tenu), parNumero_(stockage(tenu).parNumero) {
-    if (tenu.appariement == Appariement::NumeroSeul) return;
-    lecture_ = enFond(
-        [this, derniere = dernierEnregistrement(compteurs::Viande)] { lireNumerosPesees(parNumero_, derniere); });
+// numbers read into the working storage the rows held keep.
+bool peseesConfirmees(TroupeauTenu& tenu) {
+  if (!tenu.stockage) tenu.stockage = std::make_shared<StockageTroupeau>();
+  if (tenu.appariement == Appariement::NumeroSeul) return true;
+  PeseesParNumero& parNumero = tenu.stockage->parNumero;
+  const ui::LignesEnregistrements& l = *tenu.lignes;
+  const int gardees = l.lignesGardees();
+  // Each held row's number as a key; then looked up a few rows after its place is asked for.
+  const std::pair<int, int> place = partIdentite().place("NumNational");
+  std::string numerosRangees, tampon, cle;
+  std::vector<std::uint32_t> debuts;
+  std::vector<std::size_t> empreintes;
+  debuts.reserve(static_cast<std::size_t>(gardees) + 1);
+  empreintes.reserve(static_cast<std::size_t>(gardees));
+  debuts.push_back(0);
+  for (int r = 0; r < gardees; ++r) {
+    faireCle(cle, ui::texteGarde(l.octetsDeRangee(r) + place.first, place.second, tampon), 0, Appariement::NumeroSeul);
+    numerosRangees.append(cle);
+    debuts.push_back(static_cast<std::uint32_t>(numerosRangees.size()));
+    empreintes.push_back(NumerosTextes::empreinte(cle));
   }
-  VerificationPesees(const VerificationPesees&) = delete;
-  VerificationPesees& operator=(const VerificationPesees&) = delete;
-  ~VerificationPesees() { attendreFin(lecture_); }
-
-  bool confirmer() {
-    if (!lecture_.valid()) return true;
-    const ui::LignesEnregistrements& l = *tenu_.lignes;
-    const int gardees = l.lignesGardees();
-    // Each held row's number as a key, made while the weighings are read; then looked up a few
-    // rows after its place is asked for.
-    const std::pair<int, int> place = partIdentite().place("NumNational");
-    std::string numerosRangees, tampon, cle;
-    std::vector<std::uint32_t> debuts;
-    std::vector<std::size_t> empreintes;
-    debuts.reserve(static_cast<std::size_t>(gardees) + 1);
-    empreintes.reserve(static_cast<std::size_t>(gardees));
-    debuts.push_back(0);
-    for (int r = 0; r < gardees; ++r) {
-      faireCle(cle, ui::texteGarde(l.octetsDeRangee(r) + place.first, place.second, tampon), 0, Appariement::NumeroSeul);
-      numerosRangees.append(cle);
-      debuts.push_back(static_cast<std::uint32_t>(numerosRangees.size()));
-      empreintes.push_back(NumerosTextes::empreinte(cle));
-    }
-    lecture_.get();
-    constexpr int kAvance = 8;
-    for (int r = 0; r < gardees; ++r) {
-      if (r + kAvance < gardees) parNumero_.cles.preparer(empreintes[static_cast<std::size_t>(r + kAvance)]);
-      const auto rr = static_cast<std::size_t>(r);
-      const int rang = parNumero_.cles.trouver(
-          std::string_view(numerosRangees).substr(debuts[rr], debuts[rr + 1] - debuts[rr]), empreintes[rr]);
-      if ((rang >= 0 ? parNumero_.numeros[static_cast<std::size_t>(rang)] : 0) != l.numeroDeRangee(r, 1)) return false;
-    }
-    return true;
+  lireNumerosPesees(parNumero, dernierEnregistrement(compteurs::Viande));
+  constexpr int kAvance = 8;
+  for (int r = 0; r < gardees; ++r) {
+    if (r + kAvance < gardees) parNumero.cles.preparer(empreintes[static_cast<std::size_t>(r + kAvance)]);
+    const auto rr = static_cast<std::size_t>(r);
+    const int rang = parNumero.cles.trouver(
+        std::string_view(numerosRangees).substr(debuts[rr], debuts[rr + 1] - debuts[rr]), empreintes[rr]);
+    if ((rang >= 0 ? parNumero.numeros[static_cast<std::size_t>(rang)] : 0) != l.numeroDeRangee(r, 1)) return false;
   }
-
- private:
-  static StockageTroupeau& stockage(TroupeauTenu& tenu) {
-    if (!tenu.stockage) tenu.stockage = std::make_shared<StockageTroupeau>();
-    return *tenu.stockage;
-  }
-  const TroupeauTenu& tenu_;
-  PeseesParNumero& parNumero_;
-  std::future<void> lecture_;
-};
+  return true;
+}
 
 }  // namespace
 
@@ -799,14 +767,13 @@ bool trierTroupeauTenu(TroupeauTenu& tenu, const std::vector<int>& numeros, int 
     nommees.push_back(rangee[static_cast<std::size_t>(n)]);
     rangee[static_cast<std::size_t>(n)] = -2;
   }
-  VerificationPesees verification(tenu);
   // The keys in the grid's order, as the sort takes the rows.
   ClesLignes cles(*tenu.recueils, colonne);
   std::vector<std::pair<std::string, int>> parLigne;
   parLigne.reserve(nommees.size());
   for (int r : nommees) parLigne.emplace_back(cles.cle(l.octetsDeRangee(r)).value_or(std::string()), r);
   std::vector<int> ordre = ui::ordreDeTri(parLigne, croissant);
-  if (!verification.confirmer()) return false;
+  if (!peseesConfirmees(tenu)) return false;
   tenu.appariement = Appariement::NumeroSeul;
   l.ordonner(std::move(ordre));
   return true;
@@ -815,7 +782,6 @@ bool trierTroupeauTenu(TroupeauTenu& tenu, const std::vector<int>& numeros, int 
 int chercherTroupeauTenu(TroupeauTenu& tenu, const CritereTroupeau& c, const std::string& dateDuJour) {
   if (!tenu.troupeauEntier || !tenuesValables(tenu, dateDuJour)) return -1;
   ui::LignesEnregistrements& l = *tenu.lignes;
-  VerificationPesees verification(tenu);
   // The animals that match, the newest first; a category's match decided once per value kept.
   const int gardees = l.lignesGardees();
   const std::pair<int, int> numero = partIdentite().place("NumNational"), ordre = partIdentite().place("Ordre");
@@ -851,7 +817,7 @@ int chercherTroupeauTenu(TroupeauTenu& tenu, const CritereTroupeau& c, const std
   std::vector<int> trouvees;
   for (int r = gardees - 1; r >= 0; --r)
     if (correspondRangee(r)) trouvees.push_back(r);
-  if (!verification.confirmer()) return -1;
+  if (!peseesConfirmees(tenu)) return -1;
   tenu.appariement = Appariement::NumeroSeul;
   if (trouvees.empty()) return 0;
   const int n = static_cast<int>(trouvees.size());

@@ -4,7 +4,6 @@
 // as the full load, the search and the sort write them; the search criteria and the sort keys.
 #include <array>
 #include <functional>
-#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -64,10 +63,10 @@ struct TroupeauTenu {
 // kept once per distinct value, the row holding its index); its texts are made when the grid
 // paints or reads it.
 //
-// How the join runs: from the list's making, a thread of its own reads the weighing file from its
-// last record down, keeping per key the first weighing met (the newest) in a table by the key's
-// rank, while the animals are added, their parts waiting in a table of their own in the order
-// they came. completer() waits for the weighings, looks each animal's key up and lays the rows
+// How the join runs: the list's making reads the weighing file from its last record down, keeping
+// per key the first weighing met (the newest) in a table by the key's rank; then the animals are
+// added, their parts waiting in a table of their own in the order they came. completer() looks
+// each animal's key up and lays the rows
 // whole, animal after animal, measured as they are laid (with the character widths given, those
 // of the grid that shows them) while their bytes are at hand, unless an earlier list gives the
 // widths of the rows laid as they were there.
@@ -116,8 +115,7 @@ class LignesTroupeau {
  private:
   Appariement appariement_;
   MarquesTroupeau marques_;
-  // The files read, recorded from the list's making until completer() (the weighings' thread
-  // recording its own, added then).
+  // The files read, recorded from the list's making until completer().
   std::unique_ptr<LecturesGardees> lectures_;
   std::unique_ptr<NoterLectures> noter_;
   bool troupeauEntier_ = false;
@@ -137,9 +135,8 @@ class LignesTroupeau {
   // Where the vectors above and the weighings' come from and go back to.
   std::shared_ptr<StockageTroupeau> stockage_;
   void echangerStockage();
-  // The weighings, read by a thread of their own from the list's making until completer().
+  // The weighings, read at the list's making.
   std::unique_ptr<Pesees> pesees_;
-  std::future<void> lecture_;
 };
 
 // The full load: the animals of the herd choice (Troupeau.h), the newest animal first, each with

@@ -1,9 +1,8 @@
 #pragma once
 // The one way the program starts a thread: a task handed to `enFond` runs on a thread of its own
 // while the caller goes on, and its result (or what it threw) is got from the future it returns.
-// Where it gets no thread (none allowed, the machine too busy for a task that asks for free cores,
-// none to be had from the system), the same task runs on the calling thread when its result is
-// asked for: the caller is written once for both.
+// Where it gets no thread (none allowed, none to be had from the system), the same task runs on the
+// calling thread when its result is asked for: the caller is written once for both.
 #include <chrono>
 #include <future>
 #include <system_error>
@@ -11,22 +10,15 @@
 
 namespace korvel {
 
-// Where the tasks run: on threads of their own, those asking for free cores only when the machine
-// has them (SelonLesCoeurs); on threads of their own whatever the machine's load (Toujours); or each
-// on the calling thread, when its result is asked for (Jamais). At start, the environment variable
-// KORVEL_FILS decides ("jamais" or "toujours"; anything else or unset: SelonLesCoeurs); a test or a
-// measure may change it with fixerFils.
-enum class Fils { SelonLesCoeurs, Toujours, Jamais };
+// Where the tasks run: on threads of their own (Toujours), or each on the calling thread, when its
+// result is asked for (Jamais). At start, the environment variable KORVEL_FILS decides ("jamais";
+// anything else or unset: Toujours); a test or a measure may change it with fixerFils.
+enum class Fils { Toujours, Jamais };
 void fixerFils(Fils f);
 Fils fils();
 
-// What a task asks of the machine before it takes a thread of its own: nothing, or two free cores
-// (of the cores the program may run on, their count less the load of the last minute). On a busy
-// machine a task that is shared among threads waits for a core and for the others, and takes
-// longer than on one thread alone.
-enum class Besoin { Aucun, DeuxCoeursLibres };
-// Whether a task with that need takes a thread of its own now (the choice of fils()).
-bool filPropre(Besoin b = Besoin::Aucun);
+// Whether a task takes a thread of its own now (the choice of fils()).
+bool filPropre();
 
 // `faire()` on a thread of its own when `propre` (filPropre()) and the system gives one; otherwise
 // run on the calling thread by the future's get() or wait().

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace korvel {
@@ -22,7 +24,6 @@ TEST(TacheDeFond, RunsOnAThreadOfItsOwnOrOnTheCallerWhenThreadsAreRefused) {
     SCOPED_TRACE(f == Fils::Toujours ? "threads" : "no thread");
     fixerFils(f);
     EXPECT_EQ(filPropre(), f == Fils::Toujours);
-    EXPECT_EQ(filPropre(Besoin::DeuxCoeursLibres), f == Fils::Toujours);  // the machine's load not asked
     bool faite = false;
     std::future<std::thread::id> tache = enFond([&faite] {
       faite = true;
@@ -37,6 +38,18 @@ TEST(TacheDeFond, RunsOnAThreadOfItsOwnOrOnTheCallerWhenThreadsAreRefused) {
     std::future<int> echec = enFond([]() -> int { throw std::runtime_error("lecture"); });
     EXPECT_THROW(echec.get(), std::runtime_error);
   }
+}
+
+// At start every task takes a thread of its own, whatever the machine's load, unless the
+// environment refuses threads.
+TEST(TacheDeFond, TasksTakeAThreadUnlessTheEnvironmentRefusesThem) {
+  const char* v = std::getenv("KORVEL_FILS");
+  const bool refuses = v && std::string_view(v) == "jamais";
+  EXPECT_EQ(fils(), refuses ? Fils::Jamais : Fils::Toujours);
+  EXPECT_EQ(filPropre(), !refuses);
+  std::future<std::thread::id> tache = enFond([] { return std::this_thread::get_id(); });
+  EXPECT_EQ(surUnFil(tache), !refuses);
+  EXPECT_EQ(tache.get() == std::this_thread::get_id(), refuses);
 }
 
 TEST(TacheDeFond, ATaskTheCallerRefusesAThreadRunsWhenItsResultIsAsked) {
