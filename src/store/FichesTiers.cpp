@@ -118,8 +118,15 @@ Resultat supprimerFicheTiers(const Compteur& liste, int numero) {
 }
 
 std::vector<Lieu> lireLieux(const Compteur& liste) {
+  // Only the label and the number of each card are decoded from its stored bytes, the label as the
+  // whole card's decoding makes it, and the card kept as parcourirFichesTiers keeps it.
+  static const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
   std::vector<Lieu> lieux;
-  parcourirFichesTiers(liste, [&](const EnrTiers& t) { lieux.push_back({rogner(t.Libelle), t.Numero}); });
+  std::string texte;
+  parcourirSlotsTiers(liste, [&](std::string_view slot) {
+    Disposition<EnrTiers>::decoderTexte(slot.data() + libelle.position, static_cast<int>(libelle.largeur), texte);
+    if (!estSupprime(texte)) lieux.push_back({rogner(texte), numeroSlotTiers(slot)});
+  });
   return lieux;
 }
 
