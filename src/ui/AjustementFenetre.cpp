@@ -138,7 +138,7 @@ class MesureModele : public QObject {
   int mesurer(int premiere, int derniere) const {
     premiere = std::max(premiere, 0);
     int l = 0;
-    if (derniere - premiere < kMesuresExactes) {
+    if (derniere - premiere < kMesuresExactesListe) {
       for (int r = premiere; r <= derniere; ++r)
         l = std::max(l, fm_.horizontalAdvance(modele_->data(modele_->index(r, colonne_)).toString().trimmed()));
       return l;
@@ -242,8 +242,6 @@ class MesureModele : public QObject {
     return fm_.horizontalAdvance(c);
   }
 
-  // Up to this many texts are measured whole.
-  static constexpr int kMesuresExactes = 500;
   mutable std::array<int, 256> avances_ = [] {
     std::array<int, 256> a{};
     a.fill(-1);
@@ -665,6 +663,10 @@ int largeurNecessaire(const QWidget* w) {
   }
   if (auto* v = qobject_cast<const QListView*>(w)) return largeurListe(v);
   return 0;
+}
+
+int largeurTextesModele(QAbstractItemModel* modele, int colonne, const QFont& police) {
+  return modele ? MesureModele::de(modele, colonne, police)->largeur() : 0;
 }
 
 void elargirControles(QWidget* racine) {

@@ -21,8 +21,10 @@
 #include <QRect>
 #include <string_view>
 
+class QAbstractItemModel;
 class QColor;
 class QComboBox;
+class QFont;
 class QWidget;
 
 namespace korvel::ui {
@@ -46,6 +48,16 @@ class TextesUtf8 {
     return true;
   }
 };
+
+// Up to this many rows, a list's widest text is measured text by text at its font; a longer list's
+// texts are each measured as the sum of their characters' advances, each character measured once
+// (kerning only ever brings letters closer: the sum is never narrower than the text drawn).
+inline constexpr int kMesuresExactesListe = 500;
+
+// The widest trimmed text of column `colonne` of `modele` at `police`, as the lists and drop-down
+// lists are fitted: measured once, then kept up to date as rows come and go, for every list that
+// shows the model.
+int largeurTextesModele(QAbstractItemModel* modele, int colonne, const QFont& police);
 
 // The width in pixels that `controle` needs so that nothing it shows is cut at its font: the
 // caption of a button, an option, a box label or a frame title, the text of a text box (at least

@@ -1,7 +1,11 @@
 #include "ListeEnBloc.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 #include <QStringList>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -169,8 +173,61 @@ void TextesEnBloc::retirer(std::size_t premiere, std::size_t nombre) {
   for (std::size_t i = premiere; i < lignes_.size(); ++i) lignes_[i].fin -= longueur;
 }
 
+void TextesEnBloc::inserer(std::size_t position, std::size_t nombre) {
+  if (nombre == 0 || position > taille()) return;
+  const std::uint32_t fin = position == 0 ? 0 : lignes_[position - 1].fin;
+  lignes_.insert(lignes_.begin() + static_cast<std::ptrdiff_t>(position), nombre, Ligne{fin, 0, false});
+}
+
+void TextesEnBloc::changerTexte(std::size_t i, std::string_view texte) {
+  if (i >= taille()) return;
+  const std::uint32_t debut = i == 0 ? 0 : lignes_[i - 1].fin;
+  const std::uint32_t longueur = lignes_[i].fin - debut;
+  octets_.replace(debut, longueur, texte);
+  const auto ecart = static_cast<std::int64_t>(texte.size()) - static_cast<std::int64_t>(longueur);
+  for (std::size_t k = i; k < lignes_.size(); ++k)
+    lignes_[k].fin = static_cast<std::uint32_t>(static_cast<std::int64_t>(lignes_[k].fin) + ecart);
+}
+
+void TextesEnBloc::changerDonnee(std::size_t i, std::optional<int> donnee) {
+  if (i >= taille()) return;
+  lignes_[i].donnee = donnee.value_or(0);
+  lignes_[i].avecDonnee = donnee.has_value();
+}
+
 ModeleTextesEnBloc::ModeleTextesEnBloc(TextesEnBloc textes, QObject* parent)
     : ModeleListeLongue(parent), textes_(std::move(textes)) {}
+
+void ModeleTextesEnBloc::remplacer(TextesEnBloc textes) {
+  beginResetModel();
+  textes_ = std::move(textes);
+  endResetModel();
+}
+
+bool ModeleTextesEnBloc::setData(const QModelIndex& index, const QVariant& valeur, int role) {
+  if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return false;
+  const auto r = static_cast<std::size_t>(index.row());
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    const QByteArray utf8 = valeur.toString().toUtf8();
+    textes_.changerTexte(r, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  } else if (role == Qt::UserRole) {
+    // The item data held is a number, or none.
+    if (valeur.isValid() && valeur.typeId() != QMetaType::Int) return false;
+    textes_.changerDonnee(r, valeur.isValid() ? std::optional<int>(valeur.toInt()) : std::nullopt);
+  } else {
+    return false;
+  }
+  emit dataChanged(index, index, {role});
+  return true;
+}
+
+bool ModeleTextesEnBloc::insertRows(int row, int count, const QModelIndex& parent) {
+  if (parent.isValid() || row < 0 || row > rowCount() || count < 1) return false;
+  beginInsertRows(parent, row, row + count - 1);
+  textes_.inserer(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
+  endInsertRows();
+  return true;
+}
 
 int ModeleTextesEnBloc::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(textes_.taille());
@@ -210,6 +267,35 @@ std::string_view ModeleTextesEnBloc::texteUtf8(int ligne, int) const {
 void remplirEnBloc(QComboBox* liste, TextesEnBloc textes) {
   if (liste) montrerModele(liste, new ModeleTextesEnBloc(std::move(textes), liste));
 }
+
+namespace {
+
+class ListeLongue : public QComboBox {
+ public:
+  explicit ListeLongue(QWidget* parent) : QComboBox(parent) { setModel(new ModeleTextesEnBloc(TextesEnBloc(), this)); }
+
+  // Up to kMesuresExactesListe items, Qt's own hint; past that the same hint made as Qt makes it (the
+  // widest item, the least contents length, the placeholder, the font's height, then the style's
+  // frame and arrow around them), the widest item measured as the long lists are.
+  QSize sizeHint() const override {
+    if (sizeAdjustPolicy() != QComboBox::AdjustToContents || count() <= kMesuresExactesListe)
+      return QComboBox::sizeHint();
+    const QFontMetrics& fm = fontMetrics();
+    QSize taille(largeurTextesModele(model(), modelColumn(), font()),
+                 std::max(qCeil(QFontMetricsF(fm).height()), 14) + 2);
+    if (minimumContentsLength() > 0)
+      taille.setWidth(std::max(taille.width(), minimumContentsLength() * fm.horizontalAdvance(u'X')));
+    if (!placeholderText().isEmpty())
+      taille.setWidth(std::max(taille.width(), fm.boundingRect(placeholderText()).width()));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, taille, this);
+  }
+};
+
+}  // namespace
+
+QComboBox* nouvelleListeLongue(QWidget* parent) { return new ListeLongue(parent); }
 
 namespace {
 

@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QListWidget;
+class QWidget;
 
 namespace korvel::ui {
 
@@ -86,6 +87,11 @@ class TextesEnBloc {
   }
   // Takes out `nombre` texts from `premiere` on.
   void retirer(std::size_t premiere, std::size_t nombre);
+  // Puts `nombre` empty texts without data before text `position` (at the end for taille()).
+  void inserer(std::size_t position, std::size_t nombre);
+  // Text `i` replaced by `texte`; its data replaced by `donnee`.
+  void changerTexte(std::size_t i, std::string_view texte);
+  void changerDonnee(std::size_t i, std::optional<int> donnee);
 
   struct Ligne {
     std::uint32_t fin;  // where its text ends in the bytes
@@ -99,13 +105,18 @@ class TextesEnBloc {
 };
 
 // The model of a drop-down list over such texts; it behaves as ModeleListeEnBloc (texts, item data,
-// findText, emptying).
+// findText, emptying). An item added by the list (QComboBox::addItem, insertItem) goes in at its
+// place with its text and its data (a number, or none).
 class ModeleTextesEnBloc : public ModeleListeLongue, public TextesUtf8 {
   Q_OBJECT
  public:
   ModeleTextesEnBloc(TextesEnBloc textes, QObject* parent);
+  // Every row replaced by `textes`, in one reset.
+  void remplacer(TextesEnBloc textes);
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& valeur, int role = Qt::EditRole) override;
+  bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
   std::string_view texteUtf8(int ligne, int colonne) const override;
 
@@ -119,6 +130,12 @@ class ModeleTextesEnBloc : public ModeleListeLongue, public TextesUtf8 {
 // Replaces the items of `liste` with `textes`, in their order; nothing is chosen and the text of an
 // editable list is empty.
 void remplirEnBloc(QComboBox* liste, TextesEnBloc textes);
+
+// A drop-down list made for a long list (a farm's 32,767 parcels): it keeps one ModeleTextesEnBloc,
+// whose rows a fill replaces (ModeleTextesEnBloc::remplacer), and when it fits its width to its items
+// (QComboBox::AdjustToContents) a list of more than kMesuresExactesListe items has its widest item
+// measured as every long list is (largeurTextesModele), where Qt would lay out each item's text.
+QComboBox* nouvelleListeLongue(QWidget* parent);
 
 // Replaces the items of the list box `liste` with `elements`, in their order (the list box keeps its
 // own items: its texts, item data and selection as with items added one by one). Each item is made
