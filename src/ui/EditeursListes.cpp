@@ -6,6 +6,7 @@
 #include "Champs.h"
 #include "Compteur.h"
 #include "Conversions.h"
+#include "ListeEnBloc.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "NomsFenetres.h"
@@ -27,8 +28,18 @@ void ReafficherEditeursPropAnim(const QStringList& editeurs, const QString& soiM
 void remplirLieux(QComboBox* liste, const std::vector<Lieu>& lieux) {
   if (!liste) return;
   const QSignalBlocker bloque(liste);
-  liste->clear();
-  for (const Lieu& l : lieux) liste->addItem(q(l.libelle), l.numero);
+  if (auto* modele = dynamic_cast<ModeleTextesEnBloc*>(liste->model())) {
+    // A long list's model (nouvelleListeLongue): the places go in as one block, in one reset.
+    std::size_t octets = 0;
+    for (const Lieu& l : lieux) octets += l.libelle.size();
+    TextesEnBloc textes;
+    textes.reserver(lieux.size(), octets);
+    for (const Lieu& l : lieux) textes.ajouter(l.libelle, l.numero);
+    modele->remplacer(std::move(textes));
+  } else {
+    liste->clear();
+    for (const Lieu& l : lieux) liste->addItem(q(l.libelle), l.numero);
+  }
   liste->setCurrentIndex(lieux.empty() ? -1 : 0);
 }
 
