@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -176,21 +178,30 @@ class MesureModele : public QObject {
   // one or that is not whole UTF-8 (it is measured the common way).
   std::optional<int> largeurUtf8(std::string_view t) const {
     const auto blanc = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    // The padding blanks that end many stored texts, eight at a time first.
+    constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ull;
+    for (std::uint64_t m; t.size() >= 8; t.remove_suffix(8)) {
+      std::memcpy(&m, t.data() + t.size() - 8, 8);
+      if (m != kHuitBlancs) break;
+    }
     while (!t.empty() && blanc(t.front())) t.remove_prefix(1);
     while (!t.empty() && blanc(t.back())) t.remove_suffix(1);
     if (t.empty()) return 0;
     const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
     if (octet(0) >= 0x80 || octet(t.size() - 1) >= 0x80) return std::nullopt;
     // Most texts are plain ASCII (national numbers, names without accents): their characters' advances
-    // are summed straight from the table.
+    // are summed straight from the table, eight characters at a time while none is past ASCII.
     {
+      const std::array<int, 256>& a = avancesAscii();
       int ascii = 0;
       std::size_t i = 0;
-      for (; i < t.size() && octet(i) < 0x80; ++i) {
-        int& a = avances_[octet(i)];
-        if (a < 0) a = fm_.horizontalAdvance(QChar(static_cast<char16_t>(octet(i))));
-        ascii += a;
+      for (std::uint64_t m; i + 8 <= t.size(); i += 8) {
+        std::memcpy(&m, t.data() + i, 8);
+        if (m & 0x8080808080808080ull) break;
+        ascii += a[octet(i)] + a[octet(i + 1)] + a[octet(i + 2)] + a[octet(i + 3)] + a[octet(i + 4)] + a[octet(i + 5)] +
+                 a[octet(i + 6)] + a[octet(i + 7)];
       }
+      for (; i < t.size() && octet(i) < 0x80; ++i) ascii += a[octet(i)];
       if (i == t.size()) return ascii;
     }
     int somme = 0;
@@ -232,6 +243,15 @@ class MesureModele : public QObject {
     return somme;
   }
 
+  // The table with every ASCII character's advance in it (measured the first time a long list is).
+  const std::array<int, 256>& avancesAscii() const {
+    if (!asciiMesures_) {
+      for (char16_t u = 0; u < 0x80; ++u) avance(QChar(u));
+      asciiMesures_ = true;
+    }
+    return avances_;
+  }
+
   int avance(QChar c) const {
     const char16_t u = c.unicode();
     if (u < avances_.size()) {
@@ -242,6 +262,7 @@ class MesureModele : public QObject {
     return fm_.horizontalAdvance(c);
   }
 
+  mutable bool asciiMesures_ = false;
   mutable std::array<int, 256> avances_ = [] {
     std::array<int, 256> a{};
     a.fill(-1);

@@ -227,6 +227,31 @@ TEST(ListeEnBloc, ALongListOfUtf8TextsIsMeasuredAsTheSameTexts) {
   }
 }
 
+// The same with the texts the table sums eight characters at a time: long padding (blanks, a tab
+// among them), a character past ASCII at each place of a block of eight, texts of exactly eight.
+TEST(ListeEnBloc, ALongListOfPaddedOrAccentedTextsIsMeasuredAsTheSameTexts) {
+  const std::vector<std::string> textes = {
+      "0001 Brebis" + std::string(19, ' '),
+      "WWWWWWWW\xC3\xA9WWW",
+      "MMMMMMM\xC3\xA9MMMMMMMMMMM",
+      "\xC3\xA9" + std::string(20, 'W'),
+      "12345678",
+      "WWWWWWWWWWWWWWWW",
+      std::string(16, ' ') + "\tMMMMMMMMMMMM" + std::string(9, ' ') + "\t" + std::string(8, ' '),
+      std::string(24, ' ')};
+  const auto largeur = [](QComboBox& c) {
+    ui::ajusterListeDeroulante(&c);
+    return c.property("korvelLargeurItems").toInt();
+  };
+  for (std::size_t widest = 0; widest < textes.size(); ++widest) {
+    auto [bloc, elements] = listeAvecAuMilieu(textes[widest]);
+    QComboBox octets, chaines;
+    ui::remplirEnBloc(&octets, std::move(bloc));
+    ui::remplirEnBloc(&chaines, std::move(elements));
+    EXPECT_EQ(largeur(octets), largeur(chaines)) << textes[widest];
+  }
+}
+
 // A list box filled from a block of UTF-8 texts behaves as one filled with QStrings: texts, data,
 // search, a text set later on an item, a copy, rows taken out or added by hand, a refill; the items
 // taken out outlive the list.
