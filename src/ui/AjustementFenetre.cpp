@@ -191,27 +191,25 @@ class MesureModele : public QObject {
     if (octet(0) >= 0x80 || octet(t.size() - 1) >= 0x80) return std::nullopt;
     // Most texts are plain ASCII (national numbers, names without accents): their characters' advances
     // are summed straight from the table, eight characters at a time while none is past ASCII.
-    {
-      const std::array<int, 256>& a = avancesAscii();
-      int ascii = 0;
-      std::size_t i = 0;
-      for (std::uint64_t m; i + 8 <= t.size(); i += 8) {
-        std::memcpy(&m, t.data() + i, 8);
-        if (m & 0x8080808080808080ull) break;
-        ascii += a[octet(i)] + a[octet(i + 1)] + a[octet(i + 2)] + a[octet(i + 3)] + a[octet(i + 4)] + a[octet(i + 5)] +
-                 a[octet(i + 6)] + a[octet(i + 7)];
-      }
-      for (; i < t.size() && octet(i) < 0x80; ++i) ascii += a[octet(i)];
-      if (i == t.size()) return ascii;
-    }
+    // The other characters are decoded one by one, from the first of them on; the ASCII ones
+    // among them are summed from the table as well.
+    const std::array<int, 256>& a = avancesAscii();
     int somme = 0;
-    for (std::size_t i = 0; i < t.size();) {
+    std::size_t i = 0;
+    for (std::uint64_t m; i + 8 <= t.size(); i += 8) {
+      std::memcpy(&m, t.data() + i, 8);
+      if (m & 0x8080808080808080ull) break;
+      somme += a[octet(i)] + a[octet(i + 1)] + a[octet(i + 2)] + a[octet(i + 3)] + a[octet(i + 4)] + a[octet(i + 5)] +
+               a[octet(i + 6)] + a[octet(i + 7)];
+    }
+    while (i < t.size()) {
       const unsigned char b = octet(i);
       char32_t u = 0;
       std::size_t n = 0;
       if (b < 0x80) {
-        u = b;
-        n = 1;
+        somme += a[b];
+        ++i;
+        continue;
       } else if (b >= 0xC2 && b < 0xE0) {
         u = b & 0x1F;
         n = 2;
