@@ -228,7 +228,8 @@ TEST(ListeEnBloc, ALongListOfUtf8TextsIsMeasuredAsTheSameTexts) {
 }
 
 // The same with the texts the table sums eight characters at a time: long padding (blanks, a tab
-// among them), a character past ASCII at each place of a block of eight, texts of exactly eight.
+// among them), a character past ASCII at each place of a block of eight, ASCII after accents, texts
+// of exactly eight.
 TEST(ListeEnBloc, ALongListOfPaddedOrAccentedTextsIsMeasuredAsTheSameTexts) {
   const std::vector<std::string> textes = {
       "0001 Brebis" + std::string(19, ' '),
@@ -236,6 +237,8 @@ TEST(ListeEnBloc, ALongListOfPaddedOrAccentedTextsIsMeasuredAsTheSameTexts) {
       "MMMMMMM\xC3\xA9MMMMMMMMMMM",
       "\xC3\xA9" + std::string(20, 'W'),
       "12345678",
+      "0012 B\xC3\xA9liers du Causse WWWW" + std::string(18, ' '),
+      "Lot \xC3\xA9t\xC3\xA9 \xE2\x82\xAC WWWWWWWWWWWWWWWWWWWW",
       "WWWWWWWWWWWWWWWW",
       std::string(16, ' ') + "\tMMMMMMMMMMMM" + std::string(9, ' ') + "\t" + std::string(8, ' '),
       std::string(24, ' ')};
