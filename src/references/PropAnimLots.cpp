@@ -28,6 +28,7 @@
 #include "EditeurPropositions.h"
 #include "EditeursListes.h"
 #include "Grille.h"
+#include "ListeEnBloc.h"
 #include "Messages.h"
 #include "Partage.h"
 #include "PropExplStyle.h"
@@ -241,7 +242,7 @@ void PropAnimLots::construire() {
   gras.setPointSize(12);
   gras.setBold(true);
   for (int k = 0; k < 2; ++k) {
-    auto* c = new QComboBox(s);
+    QComboBox* c = ui::nouvelleListeLongue(s);
     c->setObjectName(QStringLiteral("Combo1_%1").arg(k));
     c->setFont(police);
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -56,9 +56,14 @@ std::string depuisCp1252(std::string_view octets) {
 }
 
 void depuisCp1252Dans(std::string_view octets, std::string& s) {
-  s.resize(octets.size() * 3);
-  char* q = s.data();
-  for (char ch : octets) {
+  // The ASCII bytes before the first other one (the whole of most texts) are copied as they are.
+  std::size_t ascii = 0;
+  while (ascii < octets.size() && static_cast<unsigned char>(octets[ascii]) < 0x80) ++ascii;
+  s.assign(octets.data(), ascii);
+  if (ascii == octets.size()) return;
+  s.resize(ascii + (octets.size() - ascii) * 3);
+  char* q = s.data() + ascii;
+  for (char ch : octets.substr(ascii)) {
     const auto o = static_cast<unsigned char>(ch);
     if (o < 0x80) {
       *q++ = ch;

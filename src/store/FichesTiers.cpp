@@ -117,9 +117,24 @@ Resultat supprimerFicheTiers(const Compteur& liste, int numero) {
   return reecrireFicheTiers(liste, numero, ficheTiersSupprimee(numero));
 }
 
+void parcourirLieux(const Compteur& liste, const std::function<void(std::string_view libelle, int numero)>& visiter) {
+  // Only the label and the number of each card are decoded from its stored bytes, the label as the
+  // whole card's decoding makes it, and the card kept as parcourirFichesTiers keeps it.
+  static const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
+  std::string texte;
+  parcourirSlotsTiers(liste, [&](std::string_view slot) {
+    Disposition<EnrTiers>::decoderTexte(slot.data() + libelle.position, static_cast<int>(libelle.largeur), texte);
+    if (estSupprime(texte)) return;
+    const std::string_view t = texte;
+    const auto debut = t.find_first_not_of(' ');
+    visiter(debut == std::string_view::npos ? std::string_view() : t.substr(debut, t.find_last_not_of(' ') - debut + 1),
+            numeroSlotTiers(slot));
+  });
+}
+
 std::vector<Lieu> lireLieux(const Compteur& liste) {
   std::vector<Lieu> lieux;
-  parcourirFichesTiers(liste, [&](const EnrTiers& t) { lieux.push_back({rogner(t.Libelle), t.Numero}); });
+  parcourirLieux(liste, [&](std::string_view libelle, int numero) { lieux.push_back({std::string(libelle), numero}); });
   return lieux;
 }
 

@@ -114,6 +114,8 @@ struct Lieu {
 
 // The live cards of the list, in slot order, as places.
 std::vector<Lieu> lireLieux(const Compteur& liste);
+// The same one by one: each place's label (valid during the call) and its card number.
+void parcourirLieux(const Compteur& liste, const std::function<void(std::string_view libelle, int numero)>& visiter);
 inline std::vector<Lieu> lireParcelles() { return lireLieux(compteurs::ExplParcelles); }
 inline std::vector<Lieu> lireBatiments() { return lireLieux(compteurs::ExplBat); }
 

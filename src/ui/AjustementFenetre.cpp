@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -138,7 +140,7 @@ class MesureModele : public QObject {
   int mesurer(int premiere, int derniere) const {
     premiere = std::max(premiere, 0);
     int l = 0;
-    if (derniere - premiere < kMesuresExactes) {
+    if (derniere - premiere < kMesuresExactesListe) {
       for (int r = premiere; r <= derniere; ++r)
         l = std::max(l, fm_.horizontalAdvance(modele_->data(modele_->index(r, colonne_)).toString().trimmed()));
       return l;
@@ -176,31 +178,38 @@ class MesureModele : public QObject {
   // one or that is not whole UTF-8 (it is measured the common way).
   std::optional<int> largeurUtf8(std::string_view t) const {
     const auto blanc = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    // The padding blanks that end many stored texts, eight at a time first.
+    constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ull;
+    for (std::uint64_t m; t.size() >= 8; t.remove_suffix(8)) {
+      std::memcpy(&m, t.data() + t.size() - 8, 8);
+      if (m != kHuitBlancs) break;
+    }
     while (!t.empty() && blanc(t.front())) t.remove_prefix(1);
     while (!t.empty() && blanc(t.back())) t.remove_suffix(1);
     if (t.empty()) return 0;
     const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
     if (octet(0) >= 0x80 || octet(t.size() - 1) >= 0x80) return std::nullopt;
     // Most texts are plain ASCII (national numbers, names without accents): their characters' advances
-    // are summed straight from the table.
-    {
-      int ascii = 0;
-      std::size_t i = 0;
-      for (; i < t.size() && octet(i) < 0x80; ++i) {
-        int& a = avances_[octet(i)];
-        if (a < 0) a = fm_.horizontalAdvance(QChar(static_cast<char16_t>(octet(i))));
-        ascii += a;
-      }
-      if (i == t.size()) return ascii;
-    }
+    // are summed straight from the table, eight characters at a time while none is past ASCII.
+    // The other characters are decoded one by one, from the first of them on; the ASCII ones
+    // among them are summed from the table as well.
+    const std::array<int, 256>& a = avancesAscii();
     int somme = 0;
-    for (std::size_t i = 0; i < t.size();) {
+    std::size_t i = 0;
+    for (std::uint64_t m; i + 8 <= t.size(); i += 8) {
+      std::memcpy(&m, t.data() + i, 8);
+      if (m & 0x8080808080808080ull) break;
+      somme += a[octet(i)] + a[octet(i + 1)] + a[octet(i + 2)] + a[octet(i + 3)] + a[octet(i + 4)] + a[octet(i + 5)] +
+               a[octet(i + 6)] + a[octet(i + 7)];
+    }
+    while (i < t.size()) {
       const unsigned char b = octet(i);
       char32_t u = 0;
       std::size_t n = 0;
       if (b < 0x80) {
-        u = b;
-        n = 1;
+        somme += a[b];
+        ++i;
+        continue;
       } else if (b >= 0xC2 && b < 0xE0) {
         u = b & 0x1F;
         n = 2;
@@ -232,6 +241,15 @@ class MesureModele : public QObject {
     return somme;
   }
 
+  // The table with every ASCII character's advance in it (measured the first time a long list is).
+  const std::array<int, 256>& avancesAscii() const {
+    if (!asciiMesures_) {
+      for (char16_t u = 0; u < 0x80; ++u) avance(QChar(u));
+      asciiMesures_ = true;
+    }
+    return avances_;
+  }
+
   int avance(QChar c) const {
     const char16_t u = c.unicode();
     if (u < avances_.size()) {
@@ -242,8 +260,7 @@ class MesureModele : public QObject {
     return fm_.horizontalAdvance(c);
   }
 
-  // Up to this many texts are measured whole.
-  static constexpr int kMesuresExactes = 500;
+  mutable bool asciiMesures_ = false;
   mutable std::array<int, 256> avances_ = [] {
     std::array<int, 256> a{};
     a.fill(-1);

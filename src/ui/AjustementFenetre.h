@@ -47,6 +47,11 @@ class TextesUtf8 {
   }
 };
 
+// Up to this many rows, a list's widest text is measured text by text at its font; a longer list's
+// texts are each measured as the sum of their characters' advances, each character measured once
+// (kerning only ever brings letters closer: the sum is never narrower than the text drawn).
+inline constexpr int kMesuresExactesListe = 500;
+
 // The width in pixels that `controle` needs so that nothing it shows is cut at its font: the
 // caption of a button, an option, a box label or a frame title, the text of a text box (at least
 // the widest text a masked box can hold), the chosen item of a drop-down list, the longest item

@@ -2,10 +2,13 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <string_view>
 
 #include "Champs.h"
 #include "Compteur.h"
 #include "Conversions.h"
+#include "ListeEnBloc.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "NomsFenetres.h"
@@ -24,8 +27,34 @@ void ReafficherEditeursPropAnim(const QStringList& editeurs, const QString& soiM
     if (nom != soiMeme) afficher(nom);
 }
 
+namespace {
+
+// The model of a long list (nouvelleListeLongue), none for another list.
+ModeleTextesEnBloc* modeleEnBloc(QComboBox* liste) {
+  return liste ? dynamic_cast<ModeleTextesEnBloc*>(liste->model()) : nullptr;
+}
+
+// A long list's places go in as one block, in one reset; the first one is chosen.
+void montrerLieux(QComboBox* liste, ModeleTextesEnBloc* modele, TextesEnBloc textes) {
+  const bool vide = textes.taille() == 0;
+  const QSignalBlocker bloque(liste);
+  modele->remplacer(std::move(textes));
+  liste->setCurrentIndex(vide ? -1 : 0);
+}
+
+}  // namespace
+
 void remplirLieux(QComboBox* liste, const std::vector<Lieu>& lieux) {
   if (!liste) return;
+  if (ModeleTextesEnBloc* modele = modeleEnBloc(liste)) {
+    std::size_t octets = 0;
+    for (const Lieu& l : lieux) octets += l.libelle.size();
+    TextesEnBloc textes;
+    textes.reserver(lieux.size(), octets);
+    for (const Lieu& l : lieux) textes.ajouter(l.libelle, l.numero);
+    montrerLieux(liste, modele, std::move(textes));
+    return;
+  }
   const QSignalBlocker bloque(liste);
   liste->clear();
   for (const Lieu& l : lieux) liste->addItem(q(l.libelle), l.numero);
@@ -50,7 +79,17 @@ bool RechargerVeterinaires(QComboBox* liste) {
 
 bool RemplirListeLieux(QComboBox* liste, const Compteur& lieux) {
   if (lireCompteur(lieux) == 0) return false;
-  remplirLieux(liste, lireLieux(lieux));
+  ModeleTextesEnBloc* modele = modeleEnBloc(liste);
+  if (!modele) {
+    remplirLieux(liste, lireLieux(lieux));
+    return true;
+  }
+  // Read straight into the block (sized for the usual label), without a list of places between.
+  const auto cartes = static_cast<std::size_t>(std::max(0, nombreLisible(lieux)));
+  TextesEnBloc textes;
+  textes.reserver(cartes, 16 * cartes);
+  parcourirLieux(lieux, [&](std::string_view libelle, int numero) { textes.ajouter(libelle, numero); });
+  montrerLieux(liste, modele, std::move(textes));
   return true;
 }
 

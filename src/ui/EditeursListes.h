@@ -50,7 +50,8 @@ inline const QString kEditeurParcelles = ui::noms::kPropExplParc;
 inline const QString kEditeurBatiments = ui::noms::kPropExplBat;
 
 // Fills a drop-down list of places (parcels or buildings) in order, item data the card number, and
-// selects its first entry (none when the list is empty).
+// selects its first entry (none when the list is empty). A long list's (nouvelleListeLongue) rows
+// are replaced in one block.
 void remplirLieux(QComboBox* liste, const std::vector<Lieu>& lieux);
 
 // A place list read from its file (parcels: compteurs::ExplParcelles, buildings:

@@ -179,8 +179,61 @@ void TextesEnBloc::retirer(std::size_t premiere, std::size_t nombre) {
   for (std::size_t i = premiere; i < lignes_.size(); ++i) lignes_[i].fin -= longueur;
 }
 
+void TextesEnBloc::inserer(std::size_t position, std::size_t nombre) {
+  if (nombre == 0 || position > taille()) return;
+  const std::uint32_t fin = position == 0 ? 0 : lignes_[position - 1].fin;
+  lignes_.insert(lignes_.begin() + static_cast<std::ptrdiff_t>(position), nombre, Ligne{fin, 0, false});
+}
+
+void TextesEnBloc::changerTexte(std::size_t i, std::string_view texte) {
+  if (i >= taille()) return;
+  const std::uint32_t debut = i == 0 ? 0 : lignes_[i - 1].fin;
+  const std::uint32_t longueur = lignes_[i].fin - debut;
+  octets_.replace(debut, longueur, texte);
+  const auto ecart = static_cast<std::int64_t>(texte.size()) - static_cast<std::int64_t>(longueur);
+  for (std::size_t k = i; k < lignes_.size(); ++k)
+    lignes_[k].fin = static_cast<std::uint32_t>(static_cast<std::int64_t>(lignes_[k].fin) + ecart);
+}
+
+void TextesEnBloc::changerDonnee(std::size_t i, std::optional<int> donnee) {
+  if (i >= taille()) return;
+  lignes_[i].donnee = donnee.value_or(0);
+  lignes_[i].avecDonnee = donnee.has_value();
+}
+
 ModeleTextesEnBloc::ModeleTextesEnBloc(TextesEnBloc textes, QObject* parent)
     : ModeleListeLongue(parent), textes_(std::move(textes)) {}
+
+void ModeleTextesEnBloc::remplacer(TextesEnBloc textes) {
+  beginResetModel();
+  textes_ = std::move(textes);
+  endResetModel();
+}
+
+bool ModeleTextesEnBloc::setData(const QModelIndex& index, const QVariant& valeur, int role) {
+  if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return false;
+  const auto r = static_cast<std::size_t>(index.row());
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    const QByteArray utf8 = valeur.toString().toUtf8();
+    textes_.changerTexte(r, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  } else if (role == Qt::UserRole) {
+    // The item data held is a number, or none.
+    if (valeur.isValid() && valeur.typeId() != QMetaType::Int) return false;
+    textes_.changerDonnee(r, valeur.isValid() ? std::optional<int>(valeur.toInt()) : std::nullopt);
+  } else {
+    return false;
+  }
+  emit dataChanged(index, index, {role});
+  return true;
+}
+
+bool ModeleTextesEnBloc::insertRows(int row, int count, const QModelIndex& parent) {
+  if (parent.isValid() || row < 0 || row > rowCount() || count < 1) return false;
+  beginInsertRows(parent, row, row + count - 1);
+  textes_.inserer(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
+  endInsertRows();
+  return true;
+}
 
 int ModeleTextesEnBloc::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(textes_.taille());
@@ -390,6 +443,12 @@ QSize ListeAjustee::minimumSizeHint() const {
   // QComboBox's minimum measures the items as its size does only without a minimum length.
   if (mesureeIci() && minimumContentsLength() == 0) return sizeHint();
   return QComboBox::minimumSizeHint();
+}
+
+QComboBox* nouvelleListeLongue(QWidget* parent) {
+  auto* liste = new ListeAjustee(parent);
+  liste->setModel(new ModeleTextesEnBloc(TextesEnBloc(), liste));
+  return liste;
 }
 
 namespace {

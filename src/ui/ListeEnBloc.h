@@ -19,6 +19,7 @@
 #include "AjustementFenetre.h"
 
 class QListWidget;
+class QWidget;
 
 namespace korvel::ui {
 
@@ -88,6 +89,11 @@ class TextesEnBloc {
   }
   // Takes out `nombre` texts from `premiere` on.
   void retirer(std::size_t premiere, std::size_t nombre);
+  // Puts `nombre` empty texts without data before text `position` (at the end for taille()).
+  void inserer(std::size_t position, std::size_t nombre);
+  // Text `i` replaced by `texte`; its data replaced by `donnee`.
+  void changerTexte(std::size_t i, std::string_view texte);
+  void changerDonnee(std::size_t i, std::optional<int> donnee);
 
   struct Ligne {
     std::uint32_t fin;  // where its text ends in the bytes
@@ -101,13 +107,18 @@ class TextesEnBloc {
 };
 
 // The model of a drop-down list over such texts; it behaves as ModeleListeEnBloc (texts, item data,
-// findText, emptying).
+// findText, emptying). An item added by the list (QComboBox::addItem, insertItem) goes in at its
+// place with its text and its data (a number, or none).
 class ModeleTextesEnBloc : public ModeleListeLongue, public TextesUtf8 {
   Q_OBJECT
  public:
   ModeleTextesEnBloc(TextesEnBloc textes, QObject* parent);
+  // Every row replaced by `textes`, in one reset.
+  void remplacer(TextesEnBloc textes);
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& valeur, int role = Qt::EditRole) override;
+  bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
   std::string_view texteUtf8(int ligne, int colonne) const override;
 
@@ -151,6 +162,10 @@ class ListeAjustee : public QComboBox {
   mutable std::vector<QMetaObject::Connection> suivi_;
   mutable QString police_;
 };
+
+// A drop-down list made for a long list (a farm's 32,767 parcels): a ListeAjustee that keeps one
+// ModeleTextesEnBloc, whose rows a fill replaces (ModeleTextesEnBloc::remplacer).
+QComboBox* nouvelleListeLongue(QWidget* parent);
 
 // Replaces the items of the list box `liste` with `elements`, in their order (the list box keeps its
 // own items: its texts, item data and selection as with items added one by one). Each item is made

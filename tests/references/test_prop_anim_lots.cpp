@@ -654,6 +654,68 @@ TEST_F(EditeurLots, ALongListMeasuresItsWidestLotAndShowsTheLotsTexts) {
   EXPECT_EQ(f->lots(), textes);
 }
 
+// A farm with many places (more than the lists measure text by text): every live card is offered
+// in record order with its number, the first selected; the lists hand their texts to the measures
+// as UTF-8; a lot whose place is not listed shows it as an entry of its own, and a save writes the
+// places chosen or shown; each list is as wide as its widest place needs.
+TEST_F(EditeurLots, LongPlaceListsOfferEveryCardAndAPlaceNotListedIsShownAndWrittenBack) {
+  const auto& d = EnrTiers::disposition();
+  constexpr int kLieux = 700;
+  const std::string large = "Les Grandes Terres du moulin";
+  for (const Compteur* c : {&compteurs::ExplParcelles, &compteurs::ExplBat}) {
+    std::string octetsLieux;
+    for (int n = 1; n <= kLieux; ++n) {
+      EnrTiers t = d.vierge();
+      t.Numero = static_cast<std::int16_t>(n);
+      t.Libelle = n == 2     ? "@@@Supprimée"
+                  : n == 350 ? large
+                             : (c == &compteurs::ExplBat ? "Bâtiment " : "Parcelle ") + std::to_string(n);
+      octetsLieux += d.encoderNeuf(t);
+    }
+    ASSERT_TRUE(ecrireFichierEntier(c->fichier, octetsLieux));
+    ASSERT_TRUE(ecrireCompteur(*c, kLieux));
+  }
+  test::ajouterLot("Brebis");
+  PropAnimLots* f = ouvrir();
+  for (int k = 0; k < 2; ++k) {
+    QComboBox* c = lieu(f, k);
+    ASSERT_EQ(c->count(), kLieux - 1);
+    EXPECT_EQ(c->currentIndex(), 0);
+    EXPECT_EQ(c->currentText(), k == 0 ? "Parcelle 1" : "Bâtiment 1");
+    EXPECT_EQ(c->itemText(1), k == 0 ? "Parcelle 3" : "Bâtiment 3");
+    EXPECT_EQ(c->itemData(1).toInt(), 3);
+    EXPECT_EQ(c->itemText(348), QString::fromStdString(large));
+    EXPECT_EQ(c->itemData(348).toInt(), 350);
+    EXPECT_EQ(c->itemData(kLieux - 2).toInt(), kLieux);
+    EXPECT_TRUE(dynamic_cast<const ui::TextesUtf8*>(c->model())) << "the texts are measured on their bytes";
+    EXPECT_GE(c->width(), c->sizeHint().width());
+    EXPECT_GE(c->sizeHint().width(), c->fontMetrics().horizontalAdvance(QString::fromStdString(large)));
+  }
+  ASSERT_TRUE(test::choisir(lieu(f, 0), "Parcelle 450"));
+  ASSERT_TRUE(test::choisir(lieu(f, 1), QString::fromStdString(large)));
+  creer(f, "Agnelles", QString(), QString(), "01/03/2024", "");
+  ASSERT_EQ(f->lots().size(), 2);
+  EXPECT_EQ(lireLot(2)->Localisation1, "Parcelle 450");
+  EXPECT_EQ(lireLot(2)->Localisation2, large);
+
+  // A lot on a place since deleted: shown as an entry of its own, written back as it is.
+  ASSERT_TRUE(supprimerFicheTiers(compteurs::ExplParcelles, 450));
+  ui::decharger("PropAnimLots");
+  f = ouvrir();
+  EXPECT_EQ(lieu(f, 0)->findText("Parcelle 450"), -1);
+  cliquerLot(f, 1);
+  ASSERT_TRUE(f->modeModification());
+  EXPECT_EQ(lieu(f, 0)->currentText(), "Parcelle 450");
+  EXPECT_EQ(lieu(f, 0)->count(), kLieux - 1);
+  EXPECT_EQ(lieu(f, 0)->currentIndex(), kLieux - 2);
+  EXPECT_FALSE(lieu(f, 0)->currentData().isValid());
+  nom(f)->setText("Agnelles 2024");
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  EXPECT_EQ(lireLot(2)->NomLot, "Agnelles 2024");
+  EXPECT_EQ(lireLot(2)->Localisation1, "Parcelle 450");
+  EXPECT_EQ(lireLot(2)->Localisation2, large);
+}
+
 TEST_F(EditeurLots, NoCaptionNumberOrPlaceIsCutAndTheWindowFitsTheScreen) {
   test::ajouterCarte(compteurs::ExplParcelles, "Les Grandes Terres du moulin de la Combe");  // 40 characters
   ASSERT_TRUE(ecrireCompteur(compteurs::Lots, kNumeroMax - 1));

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace korvel {
 namespace {
 
@@ -22,6 +25,24 @@ TEST(Codec, RoundTripsEveryByte) {
 TEST(Codec, FrenchLettersAndEuro) {
   EXPECT_EQ(versCp1252("Mâles é ç œ €"), "M\xE2les \xE9 \xE7 \x9C \x80");
   EXPECT_EQ(depuisCp1252("B\xE9liers"), "Béliers");
+}
+
+// Into storage already used: the text converted whole, whatever the storage held, an ASCII text,
+// one with other bytes at its start, middle or end, an empty one.
+TEST(Codec, ConvertedIntoStorageAlreadyUsed) {
+  std::string sortie = "ancien texte bien plus long que les suivants";
+  const std::pair<std::string, std::string> cas[] = {{"Brebis", "Brebis"},
+                                                     {"\xC9t\xE9 2024", "Été 2024"},
+                                                     {"Lot B\xE9liers", "Lot Béliers"},
+                                                     {"\x80", "€"},
+                                                     {"Pr\xE9", "Pré"},
+                                                     {"", ""},
+                                                     {std::string("a\0b", 3), std::string("a\0b", 3)}};
+  for (const auto& [octets, attendu] : cas) {
+    depuisCp1252Dans(octets, sortie);
+    EXPECT_EQ(sortie, attendu) << octets;
+    EXPECT_EQ(depuisCp1252(octets), attendu) << octets;
+  }
 }
 
 TEST(Codec, UnmappableBecomesQuestionMark) {

@@ -14,6 +14,7 @@
 #include "Initialisation.h"
 #include "FichesTiers.h"
 #include "Lots.h"
+#include "Texte.h"
 
 namespace korvel {
 namespace {
@@ -381,6 +382,34 @@ TEST_F(LotsEnStock, PlacesAreTheLiveCardsUpToTheCountInRecordOrder) {
   test::ajouterCarte(compteurs::ExplBat, "Bergerie");
   ASSERT_TRUE(ecrireCompteur(compteurs::ExplBat, 12));
   EXPECT_EQ(lireBatiments(), (std::vector<Lieu>{{"Bergerie", 1}}));
+}
+
+// The places are read from the label and the number of each slot alone: they are what the whole
+// cards, decoded, make of the same slots, whatever a slot holds (blanks around an accented label,
+// zero bytes after a label or before blanks, a slot never written, a deleted card, a blank label).
+TEST_F(LotsEnStock, PlacesAreTheLabelsAndNumbersOfTheWholeCards) {
+  const auto& d = EnrTiers::disposition();
+  const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
+  const std::vector<std::string> libelles = {
+      "  Le Pré Haut ", "Bâtiment œ", "@@@La Combe", "", "Abc", "", "Stabulation", ""};
+  std::string octetsFichier;
+  for (std::size_t k = 0; k < libelles.size(); ++k) {
+    EnrTiers t = d.vierge();
+    t.Numero = static_cast<std::int16_t>(k + 11);
+    t.Libelle = libelles[k];
+    std::string slot = d.encoderNeuf(t);
+    if (k == 3) slot.replace(libelle.position, libelle.largeur, std::string(libelle.largeur, '\0'));  // never written
+    if (k == 4) slot.replace(libelle.position + 3, 5, std::string(5, '\0'));  // zeros after the label
+    if (k == 5) slot.replace(libelle.position, 4, std::string(4, '\0'));      // zeros, then blanks
+    octetsFichier += slot;
+  }
+  ASSERT_TRUE(ecrireFichierEntier(compteurs::ExplBat.fichier, octetsFichier));
+  ASSERT_TRUE(ecrireCompteur(compteurs::ExplBat, static_cast<int>(libelles.size())));
+  std::vector<Lieu> attendus;
+  for (const EnrTiers& t : lireFichesTiers(compteurs::ExplBat)) attendus.push_back({rogner(t.Libelle), t.Numero});
+  ASSERT_EQ(attendus.size(), 5u);
+  EXPECT_EQ(attendus[1].libelle, "Bâtiment œ");
+  EXPECT_EQ(lireBatiments(), attendus);
 }
 
 TEST_F(LotsEnStock, TheColumnsOfTheLotListsReadMissingValuesAsShown) {

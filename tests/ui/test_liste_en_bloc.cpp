@@ -119,6 +119,85 @@ TEST(ListeEnBloc, AListOfUtf8TextsBehavesAsAListFilledItemByItem) {
   EXPECT_EQ(liste.count(), 0);
 }
 
+// Items added or changed through the list itself (addItem, insertItem, setItemText, setItemData)
+// go in at their places with their texts and data, as in a list filled item by item.
+TEST(ListeEnBloc, AnItemAddedToAListOfUtf8TextsGoesInAtItsPlace) {
+  QComboBox liste;
+  ui::TextesEnBloc textes;
+  textes.ajouter("0001 Brebis", 1);
+  textes.ajouter("Sans", std::nullopt);
+  ui::remplirEnBloc(&liste, std::move(textes));
+  liste.addItem(QStringLiteral("Le Pré Haut"));
+  liste.insertItem(1, QStringLiteral("0007 Agnelles"), 7);
+  liste.insertItem(0, QStringLiteral("Tête"), 3);
+  QStringList vus;
+  for (int i = 0; i < liste.count(); ++i) vus << liste.itemText(i);
+  EXPECT_EQ(vus, (QStringList{"Tête", "0001 Brebis", "0007 Agnelles", "Sans", "Le Pré Haut"}));
+  EXPECT_EQ(liste.itemData(0).toInt(), 3);
+  EXPECT_EQ(liste.itemData(1).toInt(), 1);
+  EXPECT_EQ(liste.itemData(2).toInt(), 7);
+  EXPECT_FALSE(liste.itemData(3).isValid());
+  EXPECT_FALSE(liste.itemData(4).isValid());
+  EXPECT_EQ(liste.findText(QStringLiteral("Le Pré Haut")), 4);
+  EXPECT_EQ(liste.findText(QStringLiteral("0007 Agnelles")), 2);
+
+  liste.setItemText(1, QStringLiteral("0001 Brebis été"));
+  liste.setItemData(4, 12);
+  liste.setItemData(0, QVariant());
+  EXPECT_EQ(liste.itemText(1), QStringLiteral("0001 Brebis été"));
+  EXPECT_EQ(liste.itemText(2), "0007 Agnelles");
+  EXPECT_EQ(liste.itemData(4).toInt(), 12);
+  EXPECT_FALSE(liste.itemData(0).isValid());
+  EXPECT_EQ(liste.findText(QStringLiteral("0001 Brebis été")), 1);
+  liste.removeItem(1);
+  EXPECT_EQ(liste.itemText(1), "0007 Agnelles");
+  EXPECT_EQ(liste.itemData(1).toInt(), 7);
+}
+
+// A long drop-down list keeps its model when filled again; fitted to its contents, a list of more
+// than kMesuresExactesListe items is as wide as the same hint made for its widest item alone, and
+// widens with a wider item added; its drop-down list opens as wide as the same texts one by one.
+TEST(ListeEnBloc, ALongListFittedToItsContentsIsMeasuredOnItsTexts) {
+  const std::string large = "ÉÉÉ Mérinos WWWW";
+  QComboBox* liste = ui::nouvelleListeLongue(nullptr);
+  const std::unique_ptr<QComboBox> garde(liste);
+  liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  auto* modele = dynamic_cast<ui::ModeleTextesEnBloc*>(liste->model());
+  ASSERT_TRUE(modele);
+  ui::ajusterListeDeroulante(liste);
+  const auto remplir = [&](const std::string& texte) {
+    auto [bloc, elements] = listeAvecAuMilieu(texte);
+    modele->remplacer(std::move(bloc));
+    return std::move(elements);
+  };
+  // A list no longer than the exact measures: Qt's own hint.
+  ui::TextesEnBloc court;
+  court.ajouter(large, 1);
+  court.ajouter("a", 2);
+  modele->remplacer(std::move(court));
+  QComboBox seul;
+  seul.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  seul.addItem(QString::fromStdString(large));
+  seul.addItem(QStringLiteral("a"));
+  EXPECT_EQ(liste->sizeHint(), seul.sizeHint());
+
+  std::vector<ui::ElementListe> elements = remplir(large);
+  EXPECT_EQ(liste->model(), modele);
+  ASSERT_EQ(liste->count(), 600);
+  EXPECT_EQ(liste->itemText(300), QString::fromStdString(large));
+  EXPECT_EQ(liste->sizeHint().height(), seul.sizeHint().height());
+  EXPECT_NEAR(liste->sizeHint().width(), seul.sizeHint().width(), 3);
+  QComboBox chaines;
+  ui::remplirEnBloc(&chaines, std::move(elements));
+  ui::ajusterListeDeroulante(&chaines);
+  EXPECT_EQ(liste->property("korvelLargeurItems").toInt(), chaines.property("korvelLargeurItems").toInt())
+      << "the drop-down list is fitted again after the fill";
+
+  const int avant = liste->sizeHint().width();
+  liste->addItem(QString::fromStdString(large + large));
+  EXPECT_GT(liste->sizeHint().width(), avant + liste->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")));
+}
+
 TEST(ListeEnBloc, AListBoxItemTextSetLaterIsShown) {
   QListWidget liste;
   ui::remplirEnBloc(&liste, {{QStringLiteral("FR 001"), 12}});
@@ -248,6 +327,34 @@ TEST(ListeAjustee, TakesTheSizeOfAListFittedToTheSameItems) {
     ui::remplirEnBloc(&l, std::move(etroit));
   });
   EXPECT_EQ(ajustee.sizeHint(), qt.sizeHint());
+}
+
+// The same with the texts the table sums eight characters at a time: long padding (blanks, a tab
+// among them), a character past ASCII at each place of a block of eight, ASCII after accents, texts
+// of exactly eight.
+TEST(ListeEnBloc, ALongListOfPaddedOrAccentedTextsIsMeasuredAsTheSameTexts) {
+  const std::vector<std::string> textes = {
+      "0001 Brebis" + std::string(19, ' '),
+      "WWWWWWWW\xC3\xA9WWW",
+      "MMMMMMM\xC3\xA9MMMMMMMMMMM",
+      "\xC3\xA9" + std::string(20, 'W'),
+      "12345678",
+      "0012 B\xC3\xA9liers du Causse WWWW" + std::string(18, ' '),
+      "Lot \xC3\xA9t\xC3\xA9 \xE2\x82\xAC WWWWWWWWWWWWWWWWWWWW",
+      "WWWWWWWWWWWWWWWW",
+      std::string(16, ' ') + "\tMMMMMMMMMMMM" + std::string(9, ' ') + "\t" + std::string(8, ' '),
+      std::string(24, ' ')};
+  const auto largeur = [](QComboBox& c) {
+    ui::ajusterListeDeroulante(&c);
+    return c.property("korvelLargeurItems").toInt();
+  };
+  for (std::size_t widest = 0; widest < textes.size(); ++widest) {
+    auto [bloc, elements] = listeAvecAuMilieu(textes[widest]);
+    QComboBox octets, chaines;
+    ui::remplirEnBloc(&octets, std::move(bloc));
+    ui::remplirEnBloc(&chaines, std::move(elements));
+    EXPECT_EQ(largeur(octets), largeur(chaines)) << textes[widest];
+  }
 }
 
 // A list box filled from a block of UTF-8 texts behaves as one filled with QStrings: texts, data,
