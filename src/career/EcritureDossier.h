@@ -6,7 +6,6 @@
 #include "DossierCarriere.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <system_error>
-#include <thread>
 
 #ifdef __linux__
 #include <sched.h>

@@ -1,13 +1,8 @@
 #include "DossierCarriere.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cstring>
-#include <deque>
-#include <exception>
-#include <future>
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -23,7 +18,6 @@
 #include "Octets.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
-#include "TacheDeFond.h"
 #include "Texte.h"
 
 #include "EcritureDossier.h"
@@ -216,124 +210,6 @@ class FichesTroupeau {
   std::string_view numeroNational_;
 };
 
-// The fiches of the animals, read by a thread of their own a little ahead of the dossiers written
-// from them: each in a place of a ring, filled again once the next fiche has been asked for. When
-// the reading is not shared (`partager` false), or where no thread is had, each fiche is read when
-// it is asked for.
-class FichesEnAvance {
- public:
-  struct Place {
-    FicheAnimal fiche;
-    std::string numero;  // its stored national number, trimmed; empty past the identity file
-  };
-
-  FichesEnAvance(int dernier, bool partager) : fiches_(dernier), dernier_(dernier) {
-    if (!partager) return;
-    fil_ = enFond([this] { lireTout(); });
-    enFil_ = surUnFil(fil_);
-  }
-  ~FichesEnAvance() {
-    if (!enFil_) return;
-    arret_.store(true);
-    rendus_.store(std::numeric_limits<int>::max());
-    rendus_.notify_one();
-    fil_.wait();
-  }
-  FichesEnAvance(const FichesEnAvance&) = delete;
-  FichesEnAvance& operator=(const FichesEnAvance&) = delete;
-
-  // The fiche of animal n, n going up from 1 by one; the fiche asked for before it is given back.
-  const Place& place(int n) {
-    if (!enFil_) {
-      lire(n);
-      return places_[indice(n)];
-    }
-    if ((n - 1) % kLot == 0) {
-      rendus_.store(n - 1, std::memory_order_release);
-      rendus_.notify_one();
-    }
-    int lus = produits_.load(std::memory_order_acquire);
-    while (lus < n) {
-      produits_.wait(lus, std::memory_order_acquire);
-      lus = produits_.load(std::memory_order_acquire);
-    }
-    if (erreur_) std::rethrow_exception(erreur_);
-    return places_[indice(n)];
-  }
-  // The trimmed national number of animal n when it is already read (empty when not): the
-  // look-ups by national number can be prepared a few animals ahead.
-  std::string_view numeroLu(int n) const {
-    if (!enFil_) return rogneeVue(fiches_.numeroNationalLu(n));
-    if (!lue(n)) return {};
-    return places_[indice(n)].numero;
-  }
-  // Asks the processor to fetch the fiche of animal n when it is already read: it was written by
-  // the other thread, and its texts would otherwise be waited for one after the other.
-  void preparer(int n) const {
-    if (!lue(n)) return;
-    const Place& p = places_[indice(n)];
-    const char* debut = reinterpret_cast<const char*>(&p);
-    for (std::size_t i = 0; i < sizeof p; i += 64) __builtin_prefetch(debut + i);
-    const auto texte = [](const std::string& t) { __builtin_prefetch(t.data()); };
-    const FicheAnimal& f = p.fiche;
-    for (const auto* t : {&f.numNational, &f.ordre, &f.sexe, &f.race, &f.categorie, &f.dateEntree, &f.origine,
-                          &f.dateNaissance, &f.poidsNaissance, &f.intervenant, &f.lot, &f.localisation1, &f.localisation2,
-                          &f.categorieSortie, &f.dateSortie, &f.destinationSortie})
-      texte(*t);
-    for (const auto& parent : f.parents) {
-      texte(parent.numNational);
-      texte(parent.nom);
-      texte(parent.race);
-    }
-  }
-
- private:
-  // The fiches are handed over and given back by lots: a thread waits for the other at most once
-  // a lot.
-  static constexpr int kPlaces = 128, kLot = 16;
-  static std::size_t indice(int n) { return static_cast<std::size_t>(n % kPlaces); }
-  // Whether the fiche of animal n is read by the thread and handed over.
-  bool lue(int n) const { return enFil_ && n <= dernier_ && produits_.load(std::memory_order_acquire) >= n; }
-
-  void lire(int n) {
-    Place& p = places_[indice(n)];
-    fiches_.lire(n, p.fiche);
-    p.numero.assign(rogneeVue(fiches_.numeroNational()));
-  }
-  void lireTout() {
-    try {
-      for (int n = 1; n <= dernier_; ++n) {
-        // The place of n is free once the fiche n - kPlaces is given back.
-        int rendus = rendus_.load(std::memory_order_acquire);
-        while (n - kPlaces > rendus) {
-          rendus_.wait(rendus, std::memory_order_acquire);
-          rendus = rendus_.load(std::memory_order_acquire);
-        }
-        if (arret_.load(std::memory_order_relaxed)) return;
-        lire(n);
-        if (n % kLot == 0 || n == dernier_) {
-          produits_.store(n, std::memory_order_release);
-          produits_.notify_one();
-        }
-      }
-    } catch (...) {
-      erreur_ = std::current_exception();
-      produits_.store(std::numeric_limits<int>::max(), std::memory_order_release);
-      produits_.notify_one();
-    }
-  }
-
-  FichesTroupeau fiches_;  // read by the thread only, once it is started
-  const int dernier_;
-  Place places_[kPlaces];
-  alignas(64) std::atomic<int> produits_{0};  // the fiches read: 1 to produits_
-  alignas(64) std::atomic<int> rendus_{0};    // the fiches given back: 1 to rendus_
-  std::atomic<bool> arret_{false};
-  std::exception_ptr erreur_;  // what stopped the reading, seen once produits_ says so
-  std::future<void> fil_;
-  bool enFil_ = false;  // whether the fiches are read by a thread of their own
-};
-
 // The rows of the events of the whole file under the female's record number, without their lambs
 // line.
 LignesParCle evenementsTroupeau() {
@@ -477,28 +353,25 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                        const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {
   const int dernier = dernierAnimal();
   if (dernier < 1) return;
-  // The weighings and the interventions are read and written by threads of their own while this
-  // one does the events, and the fiches by another; each only touches what it makes.
-  const bool partager = filPropre();
-  auto pesees_ = enFond(peseesTroupeau, partager);
-  auto sanitaire_ = enFond(interventionsTroupeau, partager);
-  FichesEnAvance fiches(dernier, partager);
+  FichesTroupeau fiches(dernier);
   const LignesParCle reproduction = evenementsTroupeau();
-  const LignesParCle sanitaire = sanitaire_.get();
-  const PeseesTroupeau pesees = pesees_.get();
+  const LignesParCle sanitaire = interventionsTroupeau();
+  const PeseesTroupeau pesees = peseesTroupeau();
   const std::optional<long> aujourdhui = jourAge(texteEcrit(dateDuJour));
 
   Ecriture e;
   DossierEnCours d;
   std::vector<std::string_view> r, s;
   std::vector<VuePesee> p;
-  // The weighings' look-up of the animal a few ahead, and the fiche of the next but one, are fetched
-  // while this one's dossier is written.
+  FicheAnimal f;
+  // The weighings' look-up of the animal a few ahead is fetched while this one's dossier is written.
   constexpr int kAvance = 8;
   for (int n = 1; n <= dernier; ++n) {
-    if (const auto numero = fiches.numeroLu(n + kAvance); !numero.empty()) pesees.numeros.preparer(numero);
-    fiches.preparer(n + 2);
-    const auto& [f, numero] = fiches.place(n);
+    if (const auto numero = rogneeVue(fiches.numeroNationalLu(n + kAvance)); !numero.empty())
+      pesees.numeros.preparer(numero);
+    fiches.lire(n, f);
+    // In the piece of the identity file just read, which stays until the next fiche is read.
+    const std::string_view numero = rogneeVue(fiches.numeroNational());
     if (!f.existe || (f.sorti && !sortis)) {
       if (!recevoir(n, f, nullptr)) return;
       continue;

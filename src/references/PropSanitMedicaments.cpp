@@ -65,7 +65,6 @@ std::string texteDe(const QLineEdit* b) { return b->text().toStdString(); }
 }  // namespace
 
 PropSanitMedicaments::PropSanitMedicaments(QWidget* parent) : ui::Feuille(parent) {
-  catalogueEnAvance_.commencer();
   setObjectName(ui::noms::kPropSanitMedicaments);
   setWindowTitle(kTitreMedicaments);
   ui::colorer(this, kOrangeCadre, QColor(0, 0, 128));
@@ -224,7 +223,7 @@ void PropSanitMedicaments::remplirListe(int n) {
 }
 
 void PropSanitMedicaments::remplirMedicaments() {
-  const CatalogueEnBloc catalogue = catalogueEnAvance_.prendre();
+  const CatalogueEnBloc catalogue = lireCatalogueEnBloc();
   ui::TextesEnBloc textes;
   textes.reserver(catalogue.taille(), catalogue.octets());
   numerosListe_.clear();

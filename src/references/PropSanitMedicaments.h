@@ -60,8 +60,6 @@ class PropSanitMedicaments : public ui::Feuille {
   QListWidget* liste_ = nullptr;
   // The record number of each row of liste_, in its order: the rows' own item data would cost an
   // allocation per medicine at each fill.
-  // The catalogue read while the window is built, taken by its first loading.
-  CatalogueEnAvance catalogueEnAvance_;
   std::vector<int> numerosListe_;
   std::array<QLineEdit*, 3> textes_{};
   std::array<QLineEdit*, 8> quantites_{};

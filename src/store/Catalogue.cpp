@@ -13,7 +13,6 @@
 #include "Fichiers.h"
 #include "ParcoursCompte.h"
 #include "Suppression.h"
-#include "TacheDeFond.h"
 #include "Texte.h"
 
 namespace korvel {
@@ -51,17 +50,6 @@ std::vector<MedicamentCatalogue> lireCatalogue() {
   liste.reserve(bloc.taille());
   for (std::size_t i = 0; i < bloc.taille(); ++i) liste.push_back({std::string(bloc.nom(i)), bloc.numero(i)});
   return liste;
-}
-
-void CatalogueEnAvance::commencer() {
-  lectures_ = std::make_shared<LecturesGardees>();
-  lecture_ = enFond([l = lectures_] { return enNotant(*l, lireCatalogueEnBloc); });
-}
-
-CatalogueEnBloc CatalogueEnAvance::prendre() {
-  if (!lecture_.valid()) return lireCatalogueEnBloc();
-  CatalogueEnBloc lu = lecture_.get();  // the reading is over either way
-  return lectures_->inchangees() ? std::move(lu) : lireCatalogueEnBloc();
 }
 
 CatalogueEnBloc lireCatalogueEnBloc() {

@@ -6,14 +6,11 @@
 // medicines, and the next save is refused. A modification rewrites the medicine whose number the
 // window loaded; a deletion rewrites it under "@@@" and keeps the count.
 #include <cstdint>
-#include <future>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "EnrPropMedic.h"
-#include "Fichiers.h"
 #include "Resultat.h"
 
 namespace korvel {
@@ -53,24 +50,6 @@ class CatalogueEnBloc {
   std::vector<Ligne> lignes_;
 };
 CatalogueEnBloc lireCatalogueEnBloc();
-
-// The catalogue read in one block on a thread of its own, from `commencer` on (a window listing it
-// starts the reading before building its controls, and takes it once they are built). `prendre`
-// hands that reading while the files it read are as they were (LecturesGardees), else reads them
-// again; without `commencer` it reads them.
-class CatalogueEnAvance {
- public:
-  void commencer();
-  CatalogueEnBloc prendre();
-  // Until the reading begun is over (tests change the files after it, not during it).
-  void attendre() const {
-    if (lecture_.valid()) lecture_.wait();
-  }
-
- private:
-  std::future<CatalogueEnBloc> lecture_;
-  std::shared_ptr<LecturesGardees> lectures_;  // the reading thread's
-};
 
 // Reads medicine `numero`; false when it is outside 1 to the count or deleted.
 bool lireMedicament(int numero, EnrPropMedic& medicament);

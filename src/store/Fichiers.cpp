@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <mutex>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -31,26 +30,16 @@ int ecritureCoupee_ = 0;
 // Every write counted, for ecrituresDuProgramme.
 std::uint64_t ecrituresDuProgramme_ = 0;
 
-// The writes of each file, by its path as chemin resolves it, for ecrituresDuFichier; looked up by
-// the lists' reading threads too.
+// The writes of each file, by its path as chemin resolves it, for ecrituresDuFichier.
 std::unordered_map<std::string, std::uint64_t>& ecrituresParFichier() {
   static std::unordered_map<std::string, std::uint64_t> e;
   return e;
 }
-std::mutex& verrouEcritures() {
-  static std::mutex m;
-  return m;
-}
 
-void compterEcritureDe(const fs::path& p) {
-  const std::string cle = p.lexically_normal().string();
-  const std::lock_guard<std::mutex> verrou(verrouEcritures());
-  ++ecrituresParFichier()[cle];
-}
+void compterEcritureDe(const fs::path& p) { ++ecrituresParFichier()[p.lexically_normal().string()]; }
 
 // `fichier` as lexically_normal writes it.
 std::uint64_t ecrituresDe(const std::string& fichier) {
-  const std::lock_guard<std::mutex> verrou(verrouEcritures());
   const auto& e = ecrituresParFichier();
   const auto i = e.find(fichier);
   return i == e.end() ? 0 : i->second;

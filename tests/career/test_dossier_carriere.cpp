@@ -9,7 +9,6 @@
 #include "Ferme.h"
 #include "Chemins.h"
 #include "Initialisation.h"
-#include "TacheDeFond.h"
 #include "Texte.h"
 
 #include <algorithm>
@@ -527,8 +526,6 @@ TEST_F(LectureCarriere, CountsAheadOfTheirFilesAndSlotsNeverWritten) {
 // A flock of some hundreds of animals, each with a weighing and every third with an event: every
 // dossier handed out in turn is the one built from that animal's own records, also far into the
 // flock; a reading stopped half-way hands out no other dossier and stops at once.
-// The reading shared among threads and the reading on one thread hand out the same dossiers, in
-// turn, and both stop when asked: the choice is forced, not left to the machine's load.
 TEST_F(LectureCarriere, ALargeFlockEveryDossierInTurnAndAStopHalfWay) {
   constexpr int kTroupeau = 700;
   for (int i = 1; i <= kTroupeau; ++i) {
@@ -545,34 +542,26 @@ TEST_F(LectureCarriere, ALargeFlockEveryDossierInTurnAndAStopHalfWay) {
     if (i % 3 == 0) ajouter(compteurs::Repro, test::carriere::evenement(i, numero, 1, "Saillie", "03/03/2004"));
   }
 
-  struct Retour {
-    Fils avant = fils();
-    ~Retour() { fixerFils(avant); }
-  } retour;
-  for (const Fils partage : {Fils::Toujours, Fils::Jamais}) {
-    SCOPED_TRACE(partage == Fils::Toujours ? "threads" : "one thread");
-    fixerFils(partage);
-    std::vector<int> vus;
-    parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal& f, const Dossier* d) {
-      vus.push_back(k);
-      EXPECT_TRUE(d) << k;
-      if (!d) return true;
-      const FicheAnimal lue = lireFiche(k);
-      EXPECT_EQ(f.identifiant(), lue.identifiant()) << k;
-      const Historique h = lireHistorique(k, lue.identifiant());
-      EXPECT_EQ(textes(*d), textes(construireDossier(lue, h.reproduction, h.sanitaire, h.pesees, "15/05/2004"))) << k;
-      return true;
-    });
-    ASSERT_EQ(vus.size(), static_cast<std::size_t>(kTroupeau));
-    for (int k = 1; k <= kTroupeau; ++k) EXPECT_EQ(vus[static_cast<std::size_t>(k - 1)], k);
+  std::vector<int> vus;
+  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal& f, const Dossier* d) {
+    vus.push_back(k);
+    EXPECT_TRUE(d) << k;
+    if (!d) return true;
+    const FicheAnimal lue = lireFiche(k);
+    EXPECT_EQ(f.identifiant(), lue.identifiant()) << k;
+    const Historique h = lireHistorique(k, lue.identifiant());
+    EXPECT_EQ(textes(*d), textes(construireDossier(lue, h.reproduction, h.sanitaire, h.pesees, "15/05/2004"))) << k;
+    return true;
+  });
+  ASSERT_EQ(vus.size(), static_cast<std::size_t>(kTroupeau));
+  for (int k = 1; k <= kTroupeau; ++k) EXPECT_EQ(vus[static_cast<std::size_t>(k - 1)], k);
 
-    vus.clear();
-    parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier*) {
-      vus.push_back(k);
-      return k < kTroupeau / 2;
-    });
-    EXPECT_EQ(vus.size(), static_cast<std::size_t>(kTroupeau / 2));
-  }
+  vus.clear();
+  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier*) {
+    vus.push_back(k);
+    return k < kTroupeau / 2;
+  });
+  EXPECT_EQ(vus.size(), static_cast<std::size_t>(kTroupeau / 2));
 }
 
 TEST_F(LectureCarriere, NoAnimalNoDossier) {

@@ -211,50 +211,6 @@ TEST_F(Catalogue, AManyNamesCatalogueIsSortedAsItsNamesAndNumbers) {
   listeAttendue(std::move(attendu));
 }
 
-// The catalogue read ahead on its own thread is handed while the files are as they were when the
-// reading began; a medicine this program saved since, or a file another program rewrote, makes the
-// list read again; without a reading begun the list is read at once.
-TEST_F(Catalogue, AReadingAheadIsHandedOnlyWhileTheFilesAreAsItBegan) {
-  poser(kCompte, "0\r\n");
-  int numero = 0;
-  ASSERT_TRUE(ajouterMedicament(medicament("Ivomec"), numero));
-  ASSERT_TRUE(ajouterMedicament(medicament("Albendazole"), numero));
-  const auto noms = [](const CatalogueEnBloc& b) {
-    std::vector<std::string> v;
-    for (std::size_t i = 0; i < b.taille(); ++i) v.push_back(std::to_string(b.numero(i)) + " " + std::string(b.nom(i)));
-    return v;
-  };
-  using Noms = std::vector<std::string>;
-
-  CatalogueEnAvance sansChangement;
-  sansChangement.commencer();
-  EXPECT_EQ(noms(sansChangement.prendre()), (Noms{"2 Albendazole", "1 Ivomec"}));
-  // Taken once: a second taking reads the files as they are then.
-  ASSERT_TRUE(ajouterMedicament(medicament("Closantel"), numero));
-  EXPECT_EQ(noms(sansChangement.prendre()), (Noms{"2 Albendazole", "3 Closantel", "1 Ivomec"}));
-
-  CatalogueEnAvance apresEnregistrement;
-  apresEnregistrement.commencer();
-  apresEnregistrement.attendre();
-  ASSERT_TRUE(ajouterMedicament(medicament("Doramectine"), numero));
-  EXPECT_EQ(noms(apresEnregistrement.prendre()), (Noms{"2 Albendazole", "3 Closantel", "4 Doramectine", "1 Ivomec"}));
-
-  CatalogueEnAvance apresUnAutreProgramme;
-  apresUnAutreProgramme.commencer();
-  apresUnAutreProgramme.attendre();
-  std::string catalogue = octets(kCatalogue);
-  const std::string ancien = octetsMedicament(1, "Ivomec").substr(0, 42);
-  const auto ou = catalogue.find(ancien);
-  ASSERT_NE(ou, std::string::npos);
-  catalogue.replace(ou, ancien.size(), octetsMedicament(1, "Eprinex").substr(0, 42));
-  test::ecrireEnDehors(kCatalogue, catalogue);
-  EXPECT_EQ(noms(apresUnAutreProgramme.prendre()), (Noms{"2 Albendazole", "3 Closantel", "4 Doramectine", "1 Eprinex"}));
-
-  CatalogueEnAvance sansLecture;
-  test::ecrireEnDehors(kCompte, "2\r\n");
-  EXPECT_EQ(noms(sansLecture.prendre()), (Noms{"2 Albendazole", "1 Eprinex"}));
-}
-
 TEST_F(Catalogue, ModificationAndDeletionActOnTheLoadedNumber) {
   poser(kCompte, "0\r\n");
   int numero = 0;

@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "Catalogue.h"
 #include "DossierTemporaire.h"
 #include "Chemins.h"
 #include "Compteur.h"
@@ -92,10 +91,6 @@ class LignesGardees : public test::EssaiFenetres {
     parti.sortie.DateSortie = "01/01/2025";
     test::ajouterAnimal(parti);
     test::ajouterPesee(test::peseeVierge("FR1000000200", "06/03/2024", "30.5"));
-    EnrPropMedic m = EnrPropMedic::disposition().vierge();
-    m.Nom = "Ivomec";
-    int numero = 0;
-    EXPECT_TRUE(ajouterMedicament(m, numero));
     for (const Compteur* r : {&compteurs::ReproFem, &compteurs::ReproMales}) {
       EnrReproducteur e = EnrReproducteur::disposition().vierge();
       e.Numero = 1;
@@ -154,14 +149,6 @@ TEST_F(LignesGardees, AFileAListReadChangedByAnyProgramMakesItReadAgain) {
         [&](int n, const char*) { s += std::to_string(n) + " "; }, &sortis);
     return s;
   };
-  // The catalogue read ahead, taken once the change is made.
-  CatalogueEnAvance catalogue;
-  const auto noms = [&] {
-    std::string s;
-    const CatalogueEnBloc b = catalogue.prendre();
-    for (std::size_t i = 0; i < b.taille(); ++i) s += std::string(b.nom(i)) + "|";
-    return s;
-  };
   const auto reproducteurs = [](const Compteur& r) {
     std::string s;
     for (const ReproducteurListe& x : *listerReproducteursPartages(r)) s += x.numNational + "|";
@@ -193,12 +180,6 @@ TEST_F(LignesGardees, AFileAListReadChangedByAnyProgramMakesItReadAgain) {
        trierTroupeau, "29.5", "20.5"},
       {"growth register's animals gone", chemins::Sorties, "01/01/2025", "00/00/0000", [&] { registre(); }, registre,
        "1 2 ", ""},
-      {"catalogue read ahead", "\\Propos\\Sanitaire\\PropMedic.fic", "Ivomec", "Ivomex",
-       [&] {
-         catalogue.commencer();
-         catalogue.attendre();
-       },
-       noms, "Ivomex", "Ivomec"},
       {"breeding ewes", compteurs::ReproFem.fichier, "FR1000000500", "FR1000000509",
        [&] { reproducteurs(compteurs::ReproFem); }, [&] { return reproducteurs(compteurs::ReproFem); }, "FR1000000509",
        "FR1000000500"},

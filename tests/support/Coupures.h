@@ -26,8 +26,7 @@ struct BilanCoupures {
 // times (an animal after the other, each its own plan), as after one of those saves. The folder is
 // left as after the save. `terminer` (the windows prepared unloaded) runs here after each run, once
 // the folder is compared.
-// The save runs on the thread that forks (a window's reading thread must not be running: its locks
-// would stay taken in the child).
+// The save runs on the thread that forks.
 BilanCoupures couperChaqueEcriture(const std::function<void()>& preparer, const std::function<void()>& sauvegarder,
                                    const std::function<void()>& terminer = {});
 
