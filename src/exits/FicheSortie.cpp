@@ -50,11 +50,7 @@ void placerSortie(QWidget* w, int gauche, int haut, int largeur, int hauteur = k
 QLabel* etiquetteSortie(QWidget* parent, const QString& nom, const QString& texte, int gauche, int haut, int largeur) {
   auto* l = new QLabel(texte, parent);
   l->setObjectName(nom);
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, kBleuEtiquette);
-  p.setColor(QPalette::WindowText, Qt::white);
-  l->setPalette(p);
+  ui::colorer(l, kBleuEtiquette);
   placerSortie(l, gauche, haut, largeur, 255);
   return l;
 }
@@ -103,11 +99,7 @@ void FicheSortie::construire() {
   const auto cadre = [this](const QString& nom, const QString& titre) {
     auto* g = new QGroupBox(titre, this);
     g->setObjectName(nom);
-    g->setAutoFillBackground(true);
-    QPalette p = g->palette();
-    p.setColor(QPalette::Window, kBleuCadre);
-    p.setColor(QPalette::WindowText, Qt::white);
-    g->setPalette(p);
+    ui::colorer(g, kBleuCadre);
     return g;
   };
 
@@ -637,18 +629,19 @@ void FicheSortie::enregistrerLot() {
     e.Observation = observation;
     return e;
   };
-  if (const Resultat r = enregistrerSortie(plan); !r) {
-    signalerEchec(r);
-    return;
-  }
-  fermer();
+  fermerSiReussi(enregistrerSortie(plan));
 }
 
 // --- Life cycle ----------------------------------------------------------------------------------
 
 void FicheSortie::fermer() { ui::decharger(ui::nomFenetre(this)); }
 
-void FicheSortie::signalerEchec(const Resultat& r) { ui::erreur(this, q(r.message)); }
+void FicheSortie::fermerSiReussi(const Resultat& r) {
+  if (r)
+    fermer();
+  else
+    ui::erreur(this, q(r.message));
+}
 
 void FicheSortie::retenirLot() { lotAffiche_ = combo_[3]->currentText(); }
 

@@ -122,8 +122,8 @@ class FicheSortie : public ui::Feuille {
 
   // Closes the sheet after a save.
   void fermer();
-  // Shows a failed save.
-  void signalerEchec(const Resultat& r);
+  // Closes the sheet after a save that succeeded; shows a failed one.
+  void fermerSiReussi(const Resultat& r);
 
   bool event(QEvent* e) override;
   // The lot the loading shows, whose locations it showed with it.

@@ -51,11 +51,7 @@ void Ident_Sorties::enregistrer() {
     e.Observation = observation;
     return e;
   };
-  if (const Resultat r = enregistrerSortie(plan); !r) {
-    signalerEchec(r);
-    return;
-  }
-  fermer();
+  fermerSiReussi(enregistrerSortie(plan));
 }
 
 }  // namespace korvel::sorties
