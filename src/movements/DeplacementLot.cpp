@@ -43,11 +43,7 @@ DeplacementLot::DeplacementLot(QWidget* parent) : FeuilleSejour(parent) {
 
   auto* precedente = new QGroupBox(QStringLiteral("Localisation précédente"), this);
   precedente->setObjectName(QStringLiteral("LotFrame1"));
-  precedente->setAutoFillBackground(true);
-  QPalette p = precedente->palette();
-  p.setColor(QPalette::Window, QColor(230, 255, 230));
-  p.setColor(QPalette::WindowText, QColor(0, 128, 128));
-  precedente->setPalette(p);
+  ui::colorer(precedente, QColor(230, 255, 230), QColor(0, 128, 128));
   auto* g = new QGridLayout(precedente);
   const QString legendes[3] = {QStringLiteral(" Lot"), QStringLiteral(" Localisation   1"),
                                QStringLiteral(" Localisation   2")};

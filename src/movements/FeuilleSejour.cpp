@@ -39,10 +39,7 @@ FeuilleSejour::FeuilleSejour(QWidget* parent) : ui::Feuille(parent) {
 
 QLabel* FeuilleSejour::etiquette(const QString& texte, QWidget* parent) {
   auto* l = new QLabel(texte, parent);
-  ui::colorerFond(l, kSarcelle);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, Qt::white);
-  l->setPalette(p);
+  ui::colorer(l, kSarcelle);
   l->setMinimumWidth(ui::largeurLegende(l, texte));
   return l;
 }
@@ -65,10 +62,7 @@ ui::BoiteMasquee* FeuilleSejour::dateAvecBouton(int k, QGridLayout* grille, int 
 QGroupBox* FeuilleSejour::construireCadreSejour(const QString& titre) {
   auto* cadre = new QGroupBox(titre, this);
   cadre->setObjectName(QStringLiteral("Frame1"));
-  ui::colorerFond(cadre, kFondNouveau);
-  QPalette p = cadre->palette();
-  p.setColor(QPalette::WindowText, kSarcelle);
-  cadre->setPalette(p);
+  ui::colorer(cadre, kFondNouveau, kSarcelle);
   auto* g = new QGridLayout(cadre);
   const QString lieux[2] = {QStringLiteral(" Localisation   1"), QStringLiteral(" Localisation   2")};
   for (int i = 0; i < 2; ++i) {

@@ -18,10 +18,7 @@ HistoriqueMouvements::HistoriqueMouvements(const Dessin& dessin, QWidget* parent
   racine->setContentsMargins(0, 0, 0, 0);
   cadre_ = new QGroupBox(this);
   cadre_->setObjectName(QStringLiteral("Frame1"));
-  cadre_->setAutoFillBackground(true);
-  QPalette p = cadre_->palette();
-  p.setColor(QPalette::Window, QColor(200, 255, 200));
-  cadre_->setPalette(p);
+  ui::colorerFond(cadre_, QColor(200, 255, 200));
   QFont f = cadre_->font();
   f.setPointSizeF(9.75);
   f.setBold(true);

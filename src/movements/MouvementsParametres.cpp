@@ -40,10 +40,7 @@ Mouvements_Parametres::Mouvements_Parametres(QWidget* parent) : ui::Feuille(pare
   racine->setContentsMargins(0, 0, 0, 0);
   auto* cadre = new QGroupBox(this);
   cadre->setObjectName(QStringLiteral("FrameIdent"));
-  cadre->setAutoFillBackground(true);
-  QPalette p = cadre->palette();
-  p.setColor(QPalette::Window, QColor(0, 192, 0));
-  cadre->setPalette(p);
+  ui::colorerFond(cadre, QColor(0, 192, 0));
   auto* grille = new QGridLayout(cadre);
   // Four columns: boxes 1 to 10, 11 to 20, 21 to 30, 31 to 34; tab order by index.
   for (int i = 1; i <= kColonnesLots; ++i) {
