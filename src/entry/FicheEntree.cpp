@@ -26,6 +26,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "ReglesEntree.h"
+#include "Suppression.h"
 #include "Texte.h"
 #include "NomsFenetres.h"
 
@@ -434,18 +435,7 @@ void FicheEntree::installerComportements() {
 
   for (int k = 0; k < 5; ++k) ui::installerChampDate(date_[k]);
 
-  for (int k = 0; k < 2; ++k) {
-    ui::BoiteMasquee* b = heure_[k];
-    ui::ReglesChamp* rh = ui::installerChampTexte(b);
-    rh->surCaractere([b](int& c) {
-      if (c != ui::kRetourArriere) return;
-      ui::bip();
-      b->vider();
-      b->setFocus(Qt::OtherFocusReason);
-      c = 0;
-    });
-    rh->surSortie([this, k] { ControlerHeure(k); });
-  }
+  for (ui::BoiteMasquee* b : heure_) installerChampHeure(b);
 
   for (int k = 0; k < 6; ++k) {
     QLineEdit* b = texte_[k];
@@ -491,10 +481,15 @@ void FicheEntree::AfficherLot(int index) {
 }
 
 void FicheEntree::afficherDetailsLot(const EnrLot& lot) {
-  texte_[4]->setText(q(rogner(lot.Localisation1)));
-  texte_[5]->setText(q(rogner(lot.Localisation2)));
-  date_[4]->setTexteOuVider(q(completerA(lot.Du, 10)));
-  setTexteRiche(2, rogner(lot.Observation));
+  entree::afficherDetailsLot(lot, texte_[4], texte_[5], date_[4], riche_[2]);
+}
+
+void afficherDetailsLot(const EnrLot& lot, QLineEdit* localisation1, QLineEdit* localisation2, ui::BoiteMasquee* du,
+                        QTextEdit* observation) {
+  localisation1->setText(q(rogner(lot.Localisation1)));
+  localisation2->setText(q(rogner(lot.Localisation2)));
+  du->setTexteOuVider(q(completerA(lot.Du, 10)));
+  observation->setPlainText(lignesEcran(rogner(lot.Observation)));
 }
 
 void FicheEntree::OuvrirEditeurListe(int index) {
@@ -521,14 +516,22 @@ void FicheEntree::CalculerPrixUnitaire(int index) {
   ui::RetablirCouleurChamp(nb_[index]);
 }
 
-bool FicheEntree::ControlerHeure(int index) {
-  ui::BoiteMasquee* b = heure_[index];
-  ui::RetablirCouleurChamp(b);
-  if (echecsControleHeure(s(b->texte())) == 0) return true;
-  ui::bip();
-  b->vider();
-  ui::equiper(b)->reprendreFocus();
-  return false;
+void installerChampHeure(ui::BoiteMasquee* b) {
+  ui::ReglesChamp* r = ui::installerChampTexte(b);
+  r->surCaractere([b](int& c) {
+    if (c != ui::kRetourArriere) return;
+    ui::bip();
+    b->vider();
+    b->setFocus(Qt::OtherFocusReason);
+    c = 0;
+  });
+  r->surSortie([b] {
+    ui::RetablirCouleurChamp(b);
+    if (echecsControleHeure(s(b->texte())) == 0) return;
+    ui::bip();
+    b->vider();
+    ui::equiper(b)->reprendreFocus();
+  });
 }
 
 // --- Reading the sheet ---------------------------------------------------------------------------
@@ -582,8 +585,7 @@ SaisieAnimal FicheEntree::lireSaisie() const {
 
 // --- Lists ---------------------------------------------------------------------------------------
 
-void FicheEntree::remplirCombo(int index, const std::vector<Element>& elements) {
-  QComboBox* c = combo_[index];
+void remplirListe(QComboBox* c, const std::vector<Element>& elements) {
   const QSignalBlocker bloque(c);
   c->clear();
   for (const Element& e : elements) c->addItem(q(e.texte), e.donnee ? QVariant(*e.donnee) : QVariant());
@@ -591,14 +593,40 @@ void FicheEntree::remplirCombo(int index, const std::vector<Element>& elements) 
   if (c->isEditable()) c->setEditText(QString());
 }
 
-void FicheEntree::mettreTexteCombo(int index, const QString& texte) {
-  QComboBox* c = combo_[index];
+void mettreTexteListe(QComboBox* c, const QString& texte) {
   const QSignalBlocker bloque(c);
   c->setCurrentIndex(c->findText(texte));
   if (c->isEditable()) c->setEditText(texte);
 }
 
+void remplirRaces(QComboBox* liste, bool telQueStocke) {
+  const Races races = listeRaces(telQueStocke, raceParDefaut());
+  remplirListe(liste, races.elements);
+  if (races.parDefaut) mettreTexteListe(liste, q(*races.parDefaut));
+}
+
+void FicheEntree::remplirCombo(int index, const std::vector<Element>& elements) {
+  remplirListe(combo_[index], elements);
+}
+void FicheEntree::mettreTexteCombo(int index, const QString& texte) { mettreTexteListe(combo_[index], texte); }
 void FicheEntree::remplirLots() { remplirCombo(7, listeLots()); }
+
+bool FicheEntree::rechargerListe(const QString& appelante) {
+  if (appelante == ui::noms::kPropAnimRaces) {
+    remplirRaces(combo_[1], true);
+  } else if (appelante == ui::noms::kPropTiersFournDiv) {
+    remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
+  } else if (appelante == ui::noms::kPropAnimCateg) {
+    remplirCombo(6, listeReference(chemins::Categories, true));
+  } else if (appelante == ui::noms::kPropAnimLots) {
+    remplirLots();
+    // The first lot's stay is shown, the lot box itself staying empty.
+    if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot)) afficherDetailsLot(*lot);
+  } else {
+    return false;
+  }
+  return true;
+}
 
 void FicheEntree::setTexteRiche(int index, const std::string& texte) {
   riche_[index]->setPlainText(lignesEcran(texte));

@@ -38,6 +38,18 @@ inline const QString kMessageDateNaissance = QStringLiteral("Date de naissance i
 // The reference editor each "+" button opens (empty: none).
 QString editeurDuBouton(int index);
 
+// What the entry sheets' boxes share. A list emptied and filled, its text empty; the text a list
+// shows (an item's, or typed when it is editable); the breeds with the default one shown.
+void remplirListe(QComboBox* liste, const std::vector<Element>& elements);
+void mettreTexteListe(QComboBox* liste, const QString& texte);
+void remplirRaces(QComboBox* liste, bool telQueStocke);
+// A time box: Backspace beeps and empties it; left holding a wrong time, it beeps, is emptied and
+// keeps the focus.
+void installerChampHeure(ui::BoiteMasquee* boite);
+// The details of a lot's current stay into the lot boxes: its two places, its start and remark.
+void afficherDetailsLot(const EnrLot& lot, QLineEdit* localisation1, QLineEdit* localisation2, ui::BoiteMasquee* du,
+                        QTextEdit* observation);
+
 class FicheEntree : public ui::Feuille {
   Q_OBJECT
  public:
@@ -54,8 +66,6 @@ class FicheEntree : public ui::Feuille {
   void ChoisirFormatNumero(int index);
   // TextNb(index) left: the unit weight (index 5) or the unit price (index 7).
   void CalculerPrixUnitaire(int index);
-  // MaskEdBoxHeure(index) left: a wrong time beeps and is emptied; true when the time is kept.
-  bool ControlerHeure(int index);
 
   // The activation: reloads the one list whose editor a "+" button opened (FormAppelante).
   virtual void RechargerListesSaisie() = 0;
@@ -81,6 +91,9 @@ class FicheEntree : public ui::Feuille {
   void remplirLots();
   // The details of a lot's current stay into the lot boxes.
   void afficherDetailsLot(const EnrLot& lot);
+  // The lists a "+" button's editor changed that both sheets reload alike (breeds, carriers,
+  // categories, lots): false for another caller.
+  bool rechargerListe(const QString& appelante);
   // The list of rams shown with the number, breed and origin preset.
   void afficherListeBeliers(const QString& numero);
  public:

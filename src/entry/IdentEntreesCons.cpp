@@ -27,7 +27,6 @@ namespace {
 
 QString r(const std::string& s) { return QString::fromStdString(rogner(s)); }
 
-
 }  // namespace
 
 Ident_Entrees_Cons::Ident_Entrees_Cons(QWidget* parent) : FicheEntree(Modele::Consultation, parent) {
@@ -61,9 +60,7 @@ void Ident_Entrees_Cons::remplirListesConsultation() {
   const auto entrees = listeReference(chemins::CausesEntree, false, true);
   remplirCombo(0, entrees);
   mettreTexteCombo(0, entrees.empty() ? QString() : q(entrees.front().texte));
-  const Races races = listeRaces(false, raceParDefaut());
-  remplirCombo(1, races.elements);
-  if (races.parDefaut) mettreTexteCombo(1, q(*races.parDefaut));
+  remplirRaces(combo_[1], false);
   const auto fournisseurs = listeTiers(compteurs::TiersFournAnim, true);
   remplirCombo(3, fournisseurs);
   remplirCombo(4, fournisseurs);
@@ -121,22 +118,11 @@ void Ident_Entrees_Cons::RechargerListesSaisie() {
   const QString appelante = partage::FormAppelante;
   if (appelante == ui::noms::kPropAnimEntrees) {
     remplirCombo(0, listeReference(chemins::CausesEntree, true, true));
-  } else if (appelante == ui::noms::kPropAnimRaces) {
-    const Races races = listeRaces(true, raceParDefaut());
-    remplirCombo(1, races.elements);
-    if (races.parDefaut) mettreTexteCombo(1, q(*races.parDefaut));
   } else if (appelante == ui::noms::kPropTiersFournAnim) {
     const auto fournisseurs = listeTiers(compteurs::TiersFournAnim, false);
     remplirCombo(3, fournisseurs);
     remplirCombo(4, fournisseurs);
-  } else if (appelante == ui::noms::kPropTiersFournDiv) {
-    remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
-  } else if (appelante == ui::noms::kPropAnimCateg) {
-    remplirCombo(6, listeReference(chemins::Categories, true));
-  } else if (appelante == ui::noms::kPropAnimLots) {
-    remplirLots();
-    if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot)) afficherDetailsLot(*lot);
-  } else {
+  } else if (!rechargerListe(appelante)) {
     return;
   }
   partage::FormAppelante.clear();

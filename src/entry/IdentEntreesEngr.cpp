@@ -155,12 +155,7 @@ void Ident_Entrees_Engr::construire() {
   connect(combo_[7], &QComboBox::currentIndexChanged, this, [this](int) {
     const QVariant d = combo_[7]->currentData();
     if (!d.isValid()) return;
-    if (const auto lot = lireLot(d.toInt())) {
-      texte_[4]->setText(q(rogner(lot->Localisation1)));
-      texte_[5]->setText(q(rogner(lot->Localisation2)));
-      date_[4]->setTexteOuVider(q(completerA(lot->Du, 10)));
-      riche_[2]->setPlainText(lignesEcran(rogner(lot->Observation)));
-    }
+    if (const auto lot = lireLot(d.toInt())) afficherDetailsLot(*lot, texte_[4], texte_[5], date_[4], riche_[2]);
   });
 
   // Text boxes: Text(2), Text(3) in the purchase; Text(4), Text(5) the lot's places.
@@ -176,16 +171,8 @@ void Ident_Entrees_Engr::construire() {
   poser(texte_[5], 1920, 1920, 2900);
   griserBoite(texte_[4]);
   griserBoite(texte_[5]);
-  for (int k = 2; k < 6; ++k) {
-    QLineEdit* b = texte_[k];
-    ui::ReglesChamp* r = ui::installerChampTexte(b);
-    r->surTouche([b](int cle) {
-      if (cle != Qt::Key_Backspace && cle != Qt::Key_Delete && cle != Qt::Key_Cancel) return false;
-      b->setText(QString());
-      return true;
-    });
-    r->surCaractere([k](int& c) { c = FiltrerMajuscules(k, c); });
-  }
+  for (int k = 2; k < 6; ++k)
+    ui::installerChampEffacable(texte_[k])->surCaractere([k](int& c) { c = FiltrerMajuscules(k, c); });
 
   // Number boxes.
   for (int k = 0; k < 15; ++k) {
@@ -323,22 +310,7 @@ void Ident_Entrees_Engr::construire() {
     heure_[k] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueHeure), f);
     heure_[k]->setObjectName(nomIndice("MaskEdBoxHeure", k));
     poser(heure_[k], 9600, 240, 700);
-    ui::ReglesChamp* rh = ui::installerChampTexte(heure_[k]);
-    ui::BoiteMasquee* b = heure_[k];
-    rh->surCaractere([b](int& c) {
-      if (c != ui::kRetourArriere) return;
-      ui::bip();
-      b->vider();
-      b->setFocus(Qt::OtherFocusReason);
-      c = 0;
-    });
-    rh->surSortie([b] {
-      ui::RetablirCouleurChamp(b);
-      if (echecsControleHeure(st(b->texte())) == 0) return;
-      ui::bip();
-      b->vider();
-      ui::equiper(b)->reprendreFocus();
-    });
+    installerChampHeure(heure_[k]);
   }
   heure_[1]->hide();
 
@@ -370,14 +342,6 @@ void Ident_Entrees_Engr::construire() {
   for (std::size_t i = 1; i < tab.size(); ++i) QWidget::setTabOrder(tab[i - 1], tab[i]);
 }
 
-void Ident_Entrees_Engr::remplir(QComboBox* c, const std::vector<Element>& elements) {
-  const QSignalBlocker bloque(c);
-  c->clear();
-  for (const Element& e : elements) c->addItem(q(e.texte), e.donnee ? QVariant(*e.donnee) : QVariant());
-  c->setCurrentIndex(-1);
-  if (c->isEditable()) c->setEditText(QString());
-}
-
 void Ident_Entrees_Engr::remplirEDE() {
   listeEDE_->clear();
   for (const std::string& r : referencesTiers(compteurs::TiersFournAnim)) listeEDE_->addItem(q(r));
@@ -388,14 +352,12 @@ void Ident_Entrees_Engr::chargement() {
   ui::InitialiserSaisieDatee(calendrier_, date_[0]);
   date_[4]->setTexteOuVider(partage::DateDuJour);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
-  const Races races = listeRaces(false, raceParDefaut());
-  remplir(combo_[1], races.elements);
-  if (races.parDefaut) combo_[1]->setCurrentIndex(combo_[1]->findText(q(*races.parDefaut)));
-  remplir(combo_[4], listeTiers(compteurs::TiersFournAnim, true));
+  remplirRaces(combo_[1], false);
+  remplirListe(combo_[4], listeTiers(compteurs::TiersFournAnim, true));
   remplirEDE();
-  remplir(combo_[5], listeTiers(compteurs::TiersFournDiv, false));
-  remplir(combo_[6], listeReference(chemins::Categories, true));
-  remplir(combo_[7], listeLots());
+  remplirListe(combo_[5], listeTiers(compteurs::TiersFournDiv, false));
+  remplirListe(combo_[6], listeReference(chemins::Categories, true));
+  remplirListe(combo_[7], listeLots());
   ident_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -414,26 +376,20 @@ bool Ident_Entrees_Engr::eventFilter(QObject* o, QEvent* e) {
 void Ident_Entrees_Engr::RechargerListesSaisie() {
   const QString appelante = partage::FormAppelante;
   if (appelante == ui::noms::kPropAnimRaces) {
-    const Races races = listeRaces(true, raceParDefaut());
-    remplir(combo_[1], races.elements);
-    if (races.parDefaut) combo_[1]->setCurrentIndex(combo_[1]->findText(q(*races.parDefaut)));
+    remplirRaces(combo_[1], true);
   } else if (appelante == ui::noms::kPropTiersFournAnim) {
     const auto fournisseurs = listeTiers(compteurs::TiersFournAnim, false);
-    remplir(combo_[4], fournisseurs);
+    remplirListe(combo_[4], fournisseurs);
     if (!fournisseurs.empty()) combo_[4]->setEditText(q(fournisseurs.front().texte));
     remplirEDE();
   } else if (appelante == ui::noms::kPropTiersFournDiv) {
-    remplir(combo_[5], listeTiers(compteurs::TiersFournDiv, false));
+    remplirListe(combo_[5], listeTiers(compteurs::TiersFournDiv, false));
   } else if (appelante == ui::noms::kPropAnimCateg) {
-    remplir(combo_[6], listeReference(chemins::Categories, true));
+    remplirListe(combo_[6], listeReference(chemins::Categories, true));
   } else if (appelante == ui::noms::kPropAnimLots) {
-    remplir(combo_[7], listeLots());
-    if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot)) {
-      texte_[4]->setText(q(rogner(lot->Localisation1)));
-      texte_[5]->setText(q(rogner(lot->Localisation2)));
-      date_[4]->setTexteOuVider(q(completerA(lot->Du, 10)));
-      riche_[2]->setPlainText(lignesEcran(rogner(lot->Observation)));
-    }
+    remplirListe(combo_[7], listeLots());
+    if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot))
+      afficherDetailsLot(*lot, texte_[4], texte_[5], date_[4], riche_[2]);
   } else {
     return;
   }

@@ -53,7 +53,6 @@ class Ident_Entrees_Engr : public ui::Feuille {
 
  private:
   void construire();
-  void remplir(QComboBox* c, const std::vector<Element>& elements);
   void remplirEDE();
   void choisirFournisseur();
   void completerOrdre();
