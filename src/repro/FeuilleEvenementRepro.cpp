@@ -29,6 +29,8 @@
 #include "ListeDesBeliers.h"
 #include "Texte.h"
 #include "NomsFenetres.h"
+#include "Messages.h"
+#include "Partage.h"
 
 namespace korvel::repro {
 namespace {
@@ -362,6 +364,25 @@ bool FeuilleEvenementRepro::datesAcceptees() {
       ui::ControlerDate(b);
       return false;
     }
+  return true;
+}
+
+bool FeuilleEvenementRepro::planAccepte(const Resultat& r) {
+  if (!r) {
+    ui::erreur(this, q(r.message));
+    if (r.message == kRangIncorrect) rang()->setFocus();
+    return false;
+  }
+  return true;
+}
+
+bool FeuilleEvenementRepro::executerPlan(int bouton) {
+  if (bouton == 1) partage::AvecInterventionSanitaire = -1;
+  if (const Resultat r = executerPlanRepro(plan_, faites_); !r) {
+    ui::erreur(this, q(r.message));
+    return false;
+  }
+  enCours_ = false;
   return true;
 }
 

@@ -185,11 +185,7 @@ void Repro_Saisie::Enregistrer(int b) {
       s.agneaux = elementsDe(listAgneaux_);
       s.agneauxListes = elementsDe(listAgneauxBis_);
     }
-    if (const Resultat r = planifierEvenementRepro(s, plan_); !r) {
-      ui::erreur(this, q(r.message));
-      if (r.message == kRangIncorrect) rang()->setFocus();
-      return;
-    }
+    if (!planAccepte(planifierEvenementRepro(s, plan_))) return;
     if (type == Agnelage) {
       // A lambing is one save: the lambing sheet writes the ewe's records with the litter, so that
       // a lambing sheet closed without saving leaves every file as it was. This sheet stays open
@@ -204,13 +200,7 @@ void Repro_Saisie::Enregistrer(int b) {
     faites_ = 0;
     enCours_ = true;
   }
-  if (b == 1) partage::AvecInterventionSanitaire = -1;
-  if (const Resultat r = executerPlanRepro(plan_, faites_); !r) {
-    // The plan is kept: the next click completes it.
-    ui::erreur(this, q(r.message));
-    return;
-  }
-  enCours_ = false;
+  if (!executerPlan(b)) return;
 
   if (b == 1 && ui::estDisponible(kNomInterventions)) {
     ui::OuvrirFenetre(kNomInterventions);

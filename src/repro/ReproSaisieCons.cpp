@@ -108,20 +108,11 @@ void Repro_Saisie_Cons::Enregistrer(int b) {
       ui::erreur(this, QString::fromUtf8(kChoisirEvenement));
       return;
     }
-    if (const Resultat r = planifierCorrectionRepro(numero_, lireSaisie(), plan_); !r) {
-      ui::erreur(this, q(r.message));
-      if (r.message == kRangIncorrect) rang()->setFocus();
-      return;
-    }
+    if (!planAccepte(planifierCorrectionRepro(numero_, lireSaisie(), plan_))) return;
     faites_ = 0;
     enCours_ = true;
   }
-  if (b == 1) partage::AvecInterventionSanitaire = -1;
-  if (const Resultat r = executerPlanRepro(plan_, faites_); !r) {
-    ui::erreur(this, q(r.message));
-    return;
-  }
-  enCours_ = false;
+  if (!executerPlan(b)) return;
   if (b == 1) {
     ui::OuvrirFenetre(kNomInterventionsCons);
     return;
