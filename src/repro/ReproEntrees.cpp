@@ -301,18 +301,6 @@ bool Repro_Entrees::event(QEvent* e) {
 
 // --- Loading ------------------------------------------------------------------------------------------
 
-void Repro_Entrees::remplirRaces() {
-  const Races r = listeRaces(false, raceParDefaut());
-  remplirListeAgnelage(combo1_[1], r.elements);
-  if (r.parDefaut) afficherTexteListe(combo1_[1], q(*r.parDefaut));
-}
-
-void Repro_Entrees::remplirIntervenants() { remplirListeAgnelage(combo1_[3], textesTiers(compteurs::TiersSanit, false)); }
-
-void Repro_Entrees::remplirCategories() { remplirListeAgnelage(combo1_[4], listeReference(chemins::Categories, true)); }
-
-void Repro_Entrees::remplirLots() { remplirListeAgnelage(combo1_[5], textesLots()); }
-
 void Repro_Entrees::chargement() {
   MettreAuPremierPlan(kGaucheAgnelage, kHautAgnelage, kLargeurAgnelage, kHauteurAgnelage);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
@@ -325,11 +313,8 @@ void Repro_Entrees::chargement() {
   numeration_.suivant = static_cast<long>(valeurNumerique(numeration_.proposition));
   montrerNumerotation();
 
-  remplirRaces();
-  remplirIntervenants();
-  remplirCategories();
+  remplirListesAgnelage(combo1_);
   afficherTexteListe(combo1_[4], QString::fromUtf8(kCategorieAgneaux));
-  remplirLots();
   const int courant = combo1_[5]->findText(partage::LotCourant.trimmed());
   if (courant >= 0) {
     afficherTexteListe(combo1_[5], combo1_[5]->itemText(courant));
@@ -360,20 +345,7 @@ void Repro_Entrees::dechargement() {
 }
 
 void Repro_Entrees::RechargerListesSaisie() {
-  const QString& f = partage::FormAppelante;
-  if (f == QLatin1String(ui::noms::kPropAnimRaces)) {
-    remplirRaces();
-  } else if (f == QLatin1String(ui::noms::kPropTiersSanit)) {
-    remplirIntervenants();
-    if (combo1_[3]->count() > 0) afficherTexteListe(combo1_[3], combo1_[3]->itemText(0));
-  } else if (f == QLatin1String(ui::noms::kPropAnimCateg)) {
-    remplirCategories();
-  } else if (f == QLatin1String(ui::noms::kPropAnimLots)) {
-    remplirLots();
-  } else {
-    return;
-  }
-  partage::FormAppelante.clear();
+  if (rechargerListeAgnelage(combo1_, partage::FormAppelante, false)) partage::FormAppelante.clear();
 }
 
 void Repro_Entrees::OuvrirEditeurListe(int i) {

@@ -62,10 +62,6 @@ class Repro_Entrees_Cons : public ui::Feuille {
   bool event(QEvent* e) override;
 
  private:
-  void remplirRaces(bool telQueStocke);
-  void remplirIntervenants();
-  void remplirCategories();
-  void remplirLots();
   void afficherLotCourant();
 
   QLineEdit* texte_[5] = {};
