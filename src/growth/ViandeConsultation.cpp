@@ -46,11 +46,7 @@ Viande_Consultation::Viande_Consultation(QWidget* parent) : ui::Feuille(parent) 
   setWindowTitle(kTitreConsultation);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, kFondConsultation);
-  p.setColor(QPalette::WindowText, Qt::white);
-  setPalette(p);
-  setAutoFillBackground(true);
+  ui::colorer(this, kFondConsultation);
 
   barre_ = new QMenuBar(this);
   barre_->setNativeMenuBar(false);

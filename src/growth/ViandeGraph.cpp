@@ -9,10 +9,7 @@ Viande_Graph::Viande_Graph(QWidget* parent) : ui::Feuille(parent, false) {
   setWindowTitle(kTitreGraphique);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, QColor(252, 248, 228));
-  setPalette(p);
-  setAutoFillBackground(true);
+  ui::colorerFond(this, QColor(252, 248, 228));
   // The chart keeps its designed size in the top left corner, whatever the window's.
   graphique_ = new ui::Graphique(this);
   graphique_->setObjectName(QStringLiteral("Graph1"));

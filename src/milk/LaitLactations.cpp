@@ -36,12 +36,7 @@ LaitLactations::LaitLactations(QWidget* parent) : ui::Feuille(parent) {
   cadre_ = new QFrame(this);
   cadre_->setObjectName(QStringLiteral("Frame1"));
   cadre_->setFrameShape(QFrame::NoFrame);
-  {
-    QPalette p = cadre_->palette();
-    p.setColor(QPalette::Window, kFondLactations);
-    cadre_->setPalette(p);
-    cadre_->setAutoFillBackground(true);
-  }
+  ui::colorerFond(cadre_, kFondLactations);
   cadre_->hide();
   racine->addWidget(cadre_);
 

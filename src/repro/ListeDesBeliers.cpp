@@ -68,10 +68,7 @@ ListeDesBeliers::ListeDesBeliers(QWidget* parent) : ui::Feuille(parent, false) {
 
   auto* frame1 = new QFrame(this);
   frame1->setObjectName(QStringLiteral("Frame1"));
-  frame1->setAutoFillBackground(true);
-  QPalette fond = frame1->palette();
-  fond.setColor(QPalette::Window, kFondBeliers);
-  frame1->setPalette(fond);
+  ui::colorerFond(frame1, kFondBeliers);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
   racine->addWidget(frame1);

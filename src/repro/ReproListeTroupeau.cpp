@@ -62,10 +62,7 @@ Repro_ListeTroupeau::Repro_ListeTroupeau(QWidget* parent) : ui::Feuille(parent) 
   setObjectName(ui::noms::kReproListeTroupeau);
   setWindowTitle(kTitreListeFemelles);
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  setAutoFillBackground(true);
-  QPalette fond = palette();
-  fond.setColor(QPalette::Window, kFondListeFemelles);
-  setPalette(fond);
+  ui::colorerFond(this, kFondListeFemelles);
 
   grid2_ = new ui::Grille(this);
   grid2_->setObjectName(QStringLiteral("Grid2"));
