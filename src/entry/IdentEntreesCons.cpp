@@ -3,7 +3,6 @@
 #include "IdentEntreesCons.h"
 
 #include <QButtonGroup>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,8 +37,7 @@ void Ident_Entrees_Cons::ChargerFicheConsultation() {
   numero_ = partage::NumAnimalCourant;
   MettreAuPremierPlan(3045, 1335, 9525, 6510);
   const QString aujourdhui = partage::DateDuJour;
-  const QDate jour = QDate::fromString(aujourdhui, QStringLiteral("dd/MM/yyyy"));
-  if (jour.isValid()) calendrier_->calendrier()->setSelectedDate(jour);
+  ui::InitialiserSaisieDatee(calendrier_, nullptr);
   for (ui::BoiteMasquee* d : date_) d->setTexteOuVider(aujourdhui);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
   remplirListesConsultation();

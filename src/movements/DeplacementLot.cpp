@@ -1,8 +1,6 @@
 #include "DeplacementLot.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,8 +77,7 @@ void DeplacementLot::ChargerDeplacementLot() {
   MettreAuPremierPlan(1200, 1500, 11400, 4800);
   setWindowTitle(kTitreDeplacement + partage::SuffixeTitre);
   date_[2]->setTexteOuVider(partage::DateDuJour);
-  const QDate jour = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
-  if (jour.isValid()) calendrier_->calendrier()->setSelectedDate(jour);
+  ui::InitialiserSaisieDatee(calendrier_, nullptr);
   date_[1]->setTexteOuVider(hier());
   remplirListes();
 
