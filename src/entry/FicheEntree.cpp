@@ -60,14 +60,10 @@ class ValidateurSaisissable : public QValidator {
   }
 };
 
-QString indice(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
-
 // A box closed to typing, greyed.
 void griser(QLineEdit* b) {
   b->setReadOnly(true);
-  QPalette p = b->palette();
-  p.setColor(QPalette::Base, kGris);
-  b->setPalette(p);
+  ui::colorerChamp(b, kGris);
 }
 
 // A remark box: CR LF line ends in the files, plain lines on the screen.
@@ -122,7 +118,7 @@ void FicheEntree::construire() {
   const char* formats[3] = {"Nouveau", "Ancien", "Libre"};
   for (int k = 0; k < 3; ++k) {
     optionNumero_[k] = new QRadioButton(QString::fromLatin1(formats[k]), frameNumero);
-    optionNumero_[k]->setObjectName(indice("OptionNumero", k));
+    optionNumero_[k]->setObjectName(ui::nomIndice("OptionNumero", k));
     placer(optionNumero_[k], 60 + 960 * k, 120, k == 0 ? 1020 : 900, 300);
     groupeNumero_->addButton(optionNumero_[k], k);
   }
@@ -135,7 +131,7 @@ void FicheEntree::construire() {
   const char* sexes[3] = {"M", "F", "MF"};
   for (int k = 0; k < 3; ++k) {
     option2_[k] = new QRadioButton(QString::fromLatin1(sexes[k]), frame4);
-    option2_[k]->setObjectName(indice("Option2", k));
+    option2_[k]->setObjectName(ui::nomIndice("Option2", k));
     groupeSexe_->addButton(option2_[k], k);
   }
   if (cons) {
@@ -169,7 +165,7 @@ void FicheEntree::construire() {
   option1_[0] = new QRadioButton(QStringLiteral("Reproduction"), frame5);
   option1_[1] = new QRadioButton(QStringLiteral(" Engraissement"), frame5);
   for (int k = 0; k < 2; ++k) {
-    option1_[k]->setObjectName(indice("Option1", k));
+    option1_[k]->setObjectName(ui::nomIndice("Option1", k));
     groupeDestination_->addButton(option1_[k], k);
   }
   if (cons) {
@@ -241,7 +237,7 @@ void FicheEntree::construire() {
   for (int k = 0; k < 8; ++k) {
     const PlaceCombo& p = places[k];
     combo_[k] = new QComboBox(p.parent);
-    combo_[k]->setObjectName(indice("Combo1", k));
+    combo_[k]->setObjectName(ui::nomIndice("Combo1", k));
     placer(combo_[k], p.gauche, p.haut, p.largeur);
     // On the new animal's sheet the breed, category and lot are chosen from their list only.
     const bool liste = !cons && (k == 1 || k == 6 || k == 7);
@@ -252,7 +248,7 @@ void FicheEntree::construire() {
       if (cons) combo_[k]->setEditText(QStringLiteral("Combo1"));
     }
     plus_[k] = new QPushButton(QStringLiteral("+"), p.parent);
-    plus_[k]->setObjectName(indice("CommandPlus", k));
+    plus_[k]->setObjectName(ui::nomIndice("CommandPlus", k));
     placer(plus_[k], p.gauchePlus, p.hautPlus, 255);
   }
   combo_[2]->hide();
@@ -267,16 +263,16 @@ void FicheEntree::construire() {
                               {f, 1320, 1320, 2400}, {l, 480, 3120, 1560}};
   for (int k = 0; k < 5; ++k) {
     date_[k] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), dates[k].parent);
-    date_[k]->setObjectName(indice("MaskEdBoxDate", k));
+    date_[k]->setObjectName(ui::nomIndice("MaskEdBoxDate", k));
     placer(date_[k], dates[k].gauche, dates[k].haut, 1095);
     boutonDate_[k] = new QPushButton(QStringLiteral("..."), dates[k].parent);
-    boutonDate_[k]->setObjectName(indice("CommandDate", k));
+    boutonDate_[k]->setObjectName(ui::nomIndice("CommandDate", k));
     placer(boutonDate_[k], dates[k].gaucheBouton, dates[k].haut, 315);
   }
   check1_[0] = new QCheckBox(QStringLiteral(" Notification"), n);
   check1_[1] = new QCheckBox(QStringLiteral(" Passeport"), n);
   for (int k = 0; k < 2; ++k) {
-    check1_[k]->setObjectName(indice("Check1", k));
+    check1_[k]->setObjectName(ui::nomIndice("Check1", k));
     placer(check1_[k], 120, 360 + 480 * k, 1215, 300);
   }
 
@@ -284,7 +280,7 @@ void FicheEntree::construire() {
   placer(heure_[0], 3840, 840, 615);
   heure_[1] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueHeure), n);
   placer(heure_[1], 3120, 360, 615);
-  for (int k = 0; k < 2; ++k) heure_[k]->setObjectName(indice("MaskEdBoxHeure", k));
+  for (int k = 0; k < 2; ++k) heure_[k]->setObjectName(ui::nomIndice("MaskEdBoxHeure", k));
   etiquette(n, "NaissLabel1_0", QStringLiteral(" Heure"), 2400, 360, 700);
   etiquette(n, "NaissLabel1_1", QStringLiteral(" Intervenant"), 120, 840);
   etiquette(n, "NaissLabel1_2", QStringLiteral(" Obs"), 120, 1320, 600);
@@ -307,7 +303,7 @@ void FicheEntree::construire() {
   placer(texte_[5], 360, 2640, 3015);
   griser(texte_[4]);
   griser(texte_[5]);
-  for (int k = 0; k < 6; ++k) texte_[k]->setObjectName(indice("Text", k));
+  for (int k = 0; k < 6; ++k) texte_[k]->setObjectName(ui::nomIndice("Text", k));
 
   // Number boxes.
   struct PlaceNombre {
@@ -320,7 +316,7 @@ void FicheEntree::construire() {
                                   {m, 3720, 2280, 855}};
   for (int k = 0; k < 9; ++k) {
     nb_[k] = new QLineEdit(nombres[k].parent);
-    nb_[k]->setObjectName(indice("TextNb", k));
+    nb_[k]->setObjectName(ui::nomIndice("TextNb", k));
     placer(nb_[k], nombres[k].gauche, nombres[k].haut, nombres[k].largeur);
   }
   nb_[1]->setMaxLength(4);
@@ -341,7 +337,7 @@ void FicheEntree::construire() {
   riche_[2] = new QTextEdit(l);
   placer(riche_[2], 1320, 3600, 2895, 495);
   for (int k = 0; k < 3; ++k) {
-    riche_[k]->setObjectName(indice("RichTextBox", k));
+    riche_[k]->setObjectName(ui::nomIndice("RichTextBox", k));
     riche_[k]->setAcceptRichText(false);
     riche_[k]->setTabChangesFocus(true);
   }
@@ -354,7 +350,7 @@ void FicheEntree::construire() {
   const char* sexesNaissance[5] = {"FF", "MF", "FM", "MA", "FA"};
   for (int k = 3; k < 8; ++k) {
     option2_[k] = new QRadioButton(QString::fromLatin1(sexesNaissance[k - 3]), frame2);
-    option2_[k]->setObjectName(indice("Option2", k));
+    option2_[k]->setObjectName(ui::nomIndice("Option2", k));
     placer(option2_[k], 60 + 540 * (k - 3), 360, 525, 300);
     groupeSexeNaissance_->addButton(option2_[k], k);
   }
@@ -365,7 +361,7 @@ void FicheEntree::construire() {
   const char* aides[5] = {"1- Sans aide", "2- Aide facile", "3- Aide difficile", "4- Césarienne", "5- Embryotomie"};
   for (int k = 0; k < 5; ++k) {
     option3_[k] = new QRadioButton(QString::fromUtf8(aides[k]), frame1);
-    option3_[k]->setObjectName(indice("Option3", k));
+    option3_[k]->setObjectName(ui::nomIndice("Option3", k));
     placer(option3_[k], 60, 120 + 330 * k, 1575, 300);
     groupeAide_->addButton(option3_[k], k);
   }
@@ -374,7 +370,7 @@ void FicheEntree::construire() {
   const char* troupeaux[2] = {"Laitier", "Allaitant"};
   for (int k = 0; k < 2; ++k) {
     option0_[k] = new QRadioButton(QString::fromLatin1(troupeaux[k]), n);
-    option0_[k]->setObjectName(indice("Option0", k));
+    option0_[k]->setObjectName(ui::nomIndice("Option0", k));
     placer(option0_[k], 4560, 1560 + 330 * k, 1215, 300);
     option0_[k]->hide();
     groupeTroupeau_->addButton(option0_[k], k);
@@ -391,7 +387,7 @@ void FicheEntree::construire() {
   placer(command1_[0], 1320, 5880, 1695, 495);
   command1_[1] = new QPushButton(QStringLiteral("Enregistrement"), f);
   placer(command1_[1], cons ? 3360 : 3240, 5880, cons ? 1575 : 1695, 495);
-  for (int k = 0; k < 2; ++k) command1_[k]->setObjectName(indice("Command1", k));
+  for (int k = 0; k < 2; ++k) command1_[k]->setObjectName(ui::nomIndice("Command1", k));
   if (cons) {
     command2_ = new QPushButton(QStringLiteral("Sortie"), f);
     command2_->setObjectName("Command2");

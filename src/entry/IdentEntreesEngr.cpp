@@ -40,7 +40,6 @@ const QString kNumeroExiste = QStringLiteral(
     "NUMERO NATIONAL D'IDENTIFICATION\rCe numéro existe déjà\rEnregistrement impossible");
 
 std::string st(const QString& t) { return t.toStdString(); }
-QString nomIndice(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
 
 void poser(QWidget* w, int gauche, int haut, int largeur, int hauteur = 315) {
   w->setGeometry(ui::twipsEnPixels(gauche), ui::twipsEnPixels(haut), ui::twipsEnPixels(largeur),
@@ -56,9 +55,7 @@ QLabel* legende(QWidget* parent, const QString& nom, const QString& texte, int g
 
 void griserBoite(QLineEdit* b) {
   b->setEnabled(false);
-  QPalette p = b->palette();
-  p.setColor(QPalette::Base, QColor(224, 224, 224));
-  b->setPalette(p);
+  ui::colorerChamp(b, QColor(224, 224, 224));
 }
 
 double valeur(const QLineEdit* b) { return nombreEnTete(st(b->text())); }
@@ -119,8 +116,8 @@ void Ident_Entrees_Engr::construire() {
                                 {f, 0, 0}, {f, 120, 6600}, {f, 2040, 6600}, {f, 3960, 6600}};
   for (int k = 0; k < 9; ++k) {
     if (!*textesIdent[k]) continue;
-    QLabel* e = legende(placesIdent[k].p, st(nomIndice("IdentLabel1", k)).c_str(), QString::fromUtf8(textesIdent[k]),
-                        placesIdent[k].g, placesIdent[k].h, 1000);
+    QLabel* e = legende(placesIdent[k].p, st(ui::nomIndice("IdentLabel1", k)).c_str(),
+                        QString::fromUtf8(textesIdent[k]), placesIdent[k].g, placesIdent[k].h, 1000);
     e->installEventFilter(this);
     identLabels_.push_back(e);
   }
@@ -131,7 +128,7 @@ void Ident_Entrees_Engr::construire() {
       {m, 1680, 240, false}, {m, 1680, 660, false}, {l, 1920, 240, true}, {l, 1920, 1080, true}};
   for (int k = 0; k < 8; ++k) {
     combo_[k] = new QComboBox(combos[k].p);
-    combo_[k]->setObjectName(nomIndice("Combo1", k));
+    combo_[k]->setObjectName(ui::nomIndice("Combo1", k));
     poser(combo_[k], combos[k].g, combos[k].h, combos[k].p == l ? 2900 : 3000);
     if (!combos[k].liste) {
       combo_[k]->setEditable(true);
@@ -139,7 +136,7 @@ void Ident_Entrees_Engr::construire() {
       combo_[k]->setCompleter(nullptr);
     }
     plus_[k] = new QPushButton(QStringLiteral("+"), combos[k].p);
-    plus_[k]->setObjectName(nomIndice("CommandPlus", k));
+    plus_[k]->setObjectName(ui::nomIndice("CommandPlus", k));
     poser(plus_[k], combos[k].g + (combos[k].p == l ? 2960 : 3060), combos[k].h, 255);
     QFont gras = plus_[k]->font();
     gras.setPointSize(12);
@@ -162,7 +159,7 @@ void Ident_Entrees_Engr::construire() {
   for (int k = 0; k < 6; ++k) {
     QWidget* parent = k < 4 ? static_cast<QWidget*>(m) : l;
     texte_[k] = new QLineEdit(parent);
-    texte_[k]->setObjectName(nomIndice("Text", k));
+    texte_[k]->setObjectName(ui::nomIndice("Text", k));
     if (k < 2) texte_[k]->hide();
   }
   poser(texte_[2], 1680, 1080, 1500);
@@ -177,7 +174,7 @@ void Ident_Entrees_Engr::construire() {
   // Number boxes.
   for (int k = 0; k < 15; ++k) {
     nb_[k] = new QLineEdit(f);
-    nb_[k]->setObjectName(nomIndice("TextNb", k));
+    nb_[k]->setObjectName(ui::nomIndice("TextNb", k));
     nb_[k]->hide();
   }
   const struct { int k; QWidget* p; int g, h; } nombres[] = {
@@ -226,13 +223,13 @@ void Ident_Entrees_Engr::construire() {
   etat->hide();
   for (int k = 0; k < 12; ++k) {
     nbGr_[k] = new QLineEdit(etat);
-    nbGr_[k]->setObjectName(nomIndice("TextNbGr", k));
+    nbGr_[k]->setObjectName(ui::nomIndice("TextNbGr", k));
   }
 
   // The weight options.
   for (int k = 0; k < 2; ++k) {
     optionPoids_[k] = new QRadioButton(k == 0 ? QStringLiteral("Poids total") : QStringLiteral("Poids unitaire"), n);
-    optionPoids_[k]->setObjectName(nomIndice("OptionPoids", k));
+    optionPoids_[k]->setObjectName(ui::nomIndice("OptionPoids", k));
     optionPoids_[k]->setAutoExclusive(true);
     poser(optionPoids_[k], 120, 240 + 360 * k, 1500, 300);
     connect(optionPoids_[k], &QRadioButton::clicked, this, [this, k] { ChoisirModePoids(k); });
@@ -281,7 +278,7 @@ void Ident_Entrees_Engr::construire() {
   ro->surSortie([this] { completerOrdre(); });
   for (int k = 0; k < 2; ++k) {
     commandOrdre_[k] = new QPushButton(k == 0 ? QStringLiteral("Mâle") : QStringLiteral("Femelle"), n);
-    commandOrdre_[k]->setObjectName(nomIndice("CommandOrdre", k));
+    commandOrdre_[k]->setObjectName(ui::nomIndice("CommandOrdre", k));
     poser(commandOrdre_[k], 2640, 1800 + 420 * k, 1100, 375);
     connect(commandOrdre_[k], &QPushButton::clicked, this, [this, k] { Numeroter(k); });
   }
@@ -290,7 +287,7 @@ void Ident_Entrees_Engr::construire() {
   const struct { int k; QWidget* p; int g, h; } dates[] = {{0, f, 7440, 240}, {3, f, 7440, 660}, {4, l, 1920, 2340}};
   for (int k = 0; k < 5; ++k) {
     date_[k] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), f);
-    date_[k]->setObjectName(nomIndice("MaskEdBoxDate", k));
+    date_[k]->setObjectName(ui::nomIndice("MaskEdBoxDate", k));
     date_[k]->hide();
   }
   calendrier_ = new ui::FrameCalendrier(f);
@@ -301,14 +298,14 @@ void Ident_Entrees_Engr::construire() {
     date_[d.k]->show();
     ui::installerChampDate(date_[d.k]);
     auto* b = new QPushButton(QStringLiteral("..."), d.p);
-    b->setObjectName(nomIndice("CommandDate", d.k));
+    b->setObjectName(ui::nomIndice("CommandDate", d.k));
     poser(b, d.g + 1140, d.h, 315);
     calendrier_->lier(d.k, date_[d.k]);
     calendrier_->brancher(b, d.k);
   }
   for (int k = 0; k < 2; ++k) {
     heure_[k] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueHeure), f);
-    heure_[k]->setObjectName(nomIndice("MaskEdBoxHeure", k));
+    heure_[k]->setObjectName(ui::nomIndice("MaskEdBoxHeure", k));
     poser(heure_[k], 9600, 240, 700);
     installerChampHeure(heure_[k]);
   }
@@ -320,7 +317,7 @@ void Ident_Entrees_Engr::construire() {
 
   for (int k = 0; k < 3; ++k) {
     riche_[k] = new QTextEdit(k == 1 ? static_cast<QWidget*>(m) : l);
-    riche_[k]->setObjectName(nomIndice("RichTextBox", k));
+    riche_[k]->setObjectName(ui::nomIndice("RichTextBox", k));
     riche_[k]->setAcceptRichText(false);
     riche_[k]->setTabChangesFocus(true);
   }
@@ -330,7 +327,7 @@ void Ident_Entrees_Engr::construire() {
 
   for (int k = 0; k < 2; ++k) {
     command1_[k] = new QPushButton(k == 0 ? QStringLiteral("Suite (Généalogie)") : QStringLiteral("Enregistrement"), f);
-    command1_[k]->setObjectName(nomIndice("Command1", k));
+    command1_[k]->setObjectName(ui::nomIndice("Command1", k));
     poser(command1_[k], 8520, 6540, 1800, 495);
     connect(command1_[k], &QPushButton::clicked, this, [this] { Enregistrer(); });
   }

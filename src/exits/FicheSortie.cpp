@@ -41,7 +41,6 @@ const QColor kBleuEtiquette(0, 130, 190);
 const QColor kBleuCadre(5, 40, 80);
 
 std::string st(const QString& t) { return t.toStdString(); }
-QString nomIndice(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
 
 void placerSortie(QWidget* w, int gauche, int haut, int largeur, int hauteur = kHauteurBoite) {
   ui::placerControle(w, gauche, haut, largeur, hauteur);
@@ -59,9 +58,7 @@ QLabel* etiquetteSortie(QWidget* parent, const QString& nom, const QString& text
 void griserBoite(QLineEdit* b) {
   b->setReadOnly(true);
   b->setFocusPolicy(Qt::NoFocus);
-  QPalette p = b->palette();
-  p.setColor(QPalette::Base, kGrisSortie);
-  b->setPalette(p);
+  ui::colorerChamp(b, kGrisSortie);
 }
 
 void cacher(std::initializer_list<QWidget*> controles) {
@@ -110,21 +107,21 @@ void FicheSortie::construire() {
 
   for (int k = 0; k < 7; ++k) {
     gris_[k] = new QLineEdit(f);
-    gris_[k]->setObjectName(nomIndice("TextGris", k));
+    gris_[k]->setObjectName(ui::nomIndice("TextGris", k));
     griserBoite(gris_[k]);
   }
   for (int k = 0; k < 4; ++k) {
     combo_[k] = new QComboBox(k == 1 || k == 2 ? nullptr : f);
-    combo_[k]->setObjectName(nomIndice("Combo1", k));
+    combo_[k]->setObjectName(ui::nomIndice("Combo1", k));
     combo_[k]->setEditable(true);
     combo_[k]->setInsertPolicy(QComboBox::NoInsert);
     combo_[k]->setCompleter(nullptr);
     plus_[k] = new QPushButton(QStringLiteral("+"), k == 1 || k == 2 ? nullptr : f);
-    plus_[k]->setObjectName(nomIndice("CommandPlus", k));
+    plus_[k]->setObjectName(ui::nomIndice("CommandPlus", k));
   }
   for (int k = 0; k < 12; ++k) {
     nb_[k] = new QLineEdit(k == 0 || k == 10 || k == 11 ? f : nullptr);
-    nb_[k]->setObjectName(nomIndice("TextNb", k));
+    nb_[k]->setObjectName(ui::nomIndice("TextNb", k));
   }
   date_[0] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), f);
   boutonDate_[0] = new QPushButton(QStringLiteral("..."), f);
@@ -226,7 +223,7 @@ void FicheSortie::construire() {
   placerSortie(texte_[1], 1260, 1680, 1095);
   for (int k : {1, 2}) {
     check1_[k] = new QCheckBox(k == 1 ? QStringLiteral(" Notification") : QStringLiteral(" Passeport"), m);
-    check1_[k]->setObjectName(nomIndice("Check1", k));
+    check1_[k]->setObjectName(ui::nomIndice("Check1", k));
     placerSortie(check1_[k], 120, 2040 + 360 * (k - 1), 1215);
     date_[k] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), m);
     placerSortie(date_[k], 1440, 2040 + 360 * (k - 1), 1095);
@@ -257,10 +254,10 @@ void FicheSortie::construire() {
   command1_ = new QPushButton(QStringLiteral("Enregistrer"), m);
   command1_->setObjectName(QStringLiteral("Command1"));
   placerSortie(command1_, 10080, 2160, 1575, 495);
-  for (int k = 0; k < 4; ++k) texte_[k]->setObjectName(nomIndice("Text", k));
+  for (int k = 0; k < 4; ++k) texte_[k]->setObjectName(ui::nomIndice("Text", k));
   for (int k = 0; k < 3; ++k) {
-    date_[k]->setObjectName(nomIndice("MaskEdBoxDate", k));
-    boutonDate_[k]->setObjectName(nomIndice("CommandDate", k));
+    date_[k]->setObjectName(ui::nomIndice("MaskEdBoxDate", k));
+    boutonDate_[k]->setObjectName(ui::nomIndice("CommandDate", k));
   }
 
   // --- What each variant shows ------------------------------------------------------------------

@@ -44,8 +44,7 @@ ui::Grille* grilleVue(QWidget* parent, const QString& nom) {
 Viande_Consultation::Viande_Consultation(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kConsultation);
   setWindowTitle(kTitreConsultation);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   ui::colorer(this, kFondConsultation);
 
   barre_ = new QMenuBar(this);

@@ -53,8 +53,7 @@ QFont policeCadre(const QFont& base) {
 LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kAptitudes);
   setWindowTitle(kTitreAptitudes);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   ui::colorer(this, kFondAptitudes, Qt::black);
 
   // The criteria.

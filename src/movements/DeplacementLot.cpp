@@ -26,9 +26,7 @@ const QColor kGrisLecture(192, 192, 192);
 void enLecture(QLineEdit* b) {
   b->setReadOnly(true);
   b->setFocusPolicy(Qt::NoFocus);
-  QPalette p = b->palette();
-  p.setColor(QPalette::Base, kGrisLecture);
-  b->setPalette(p);
+  ui::colorerChamp(b, kGrisLecture);
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ ui::OptionsImpression optionsRegistrePeriode(int finRegles, int largeurGrille, s
 FenetreRegistresImprimes::FenetreRegistresImprimes(const Dessin& dessin, QWidget* parent) : ui::Feuille(parent), dessin_(dessin) {
   setObjectName(QString::fromUtf8(dessin.nom));
   setWindowTitle(QString::fromUtf8(dessin.titre));
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
   racine->setSpacing(0);

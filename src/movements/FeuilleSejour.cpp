@@ -31,8 +31,7 @@ const QColor kSarcelle(0, 128, 128);
 }  // namespace
 
 FeuilleSejour::FeuilleSejour(QWidget* parent) : ui::Feuille(parent) {
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   ui::colorerFond(this, kFondFeuille);
   calendrier_ = new ui::FrameCalendrier(this);
 }

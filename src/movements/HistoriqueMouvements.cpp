@@ -12,8 +12,7 @@ namespace korvel::mouvements {
 
 HistoriqueMouvements::HistoriqueMouvements(const Dessin& dessin, QWidget* parent) : ui::Feuille(parent), dessin_(dessin) {
   setWindowTitle(QString::fromUtf8(dessin.titre));
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
   cadre_ = new QGroupBox(this);

@@ -72,8 +72,7 @@ ListeAnimaux::ListeAnimaux(const QString& nom, const Apparence& apparence, QWidg
     : ui::Feuille(parent), apparence_(apparence) {
   setObjectName(nom);
   setWindowTitle(QStringLiteral("Trevane - Korvel - Mouvements"));
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
   grille_ = new ui::Grille(this);

@@ -34,8 +34,7 @@ const std::array<const char*, kColonnesLots + 1>& legendesColonnesLots() {
 Mouvements_Parametres::Mouvements_Parametres(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(ui::noms::kMouvementsParametres);
   setWindowTitle(kTitreParametres);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
   auto* cadre = new QGroupBox(this);

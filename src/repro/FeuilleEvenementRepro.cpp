@@ -81,8 +81,7 @@ FeuilleEvenementRepro::FeuilleEvenementRepro(const QString& nom, const QString& 
     : ui::Feuille(parent), nom_(nom), correction_(correction) {
   setObjectName(nom);
   setWindowTitle(titre);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
 
   auto* racine = new QVBoxLayout(this);
   haut_ = new QHBoxLayout;

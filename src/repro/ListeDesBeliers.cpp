@@ -63,8 +63,7 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionBeliers() {
 ListeDesBeliers::ListeDesBeliers(QWidget* parent) : ui::Feuille(parent, false) {
   setObjectName(kNomListeBeliers);
   setWindowTitle(kTitreListeBeliers);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
 
   auto* frame1 = new QFrame(this);
   frame1->setObjectName(QStringLiteral("Frame1"));

@@ -341,4 +341,17 @@ void Feuille::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
+QString nomIndice(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
+
+void sansReduireNiAgrandir(QWidget* fenetre) {
+  fenetre->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  fenetre->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+}
+
+void colorerChamp(QWidget* boite, const QColor& fond) {
+  QPalette p = boite->palette();
+  p.setColor(QPalette::Base, fond);
+  boite->setPalette(p);
+}
+
 }  // namespace korvel::ui

@@ -147,4 +147,12 @@ class Feuille : public QWidget, public AvecCycleDeVie {
   bool premierPlan_;
 };
 
+// --- Small things the windows do alike ---------------------------------------------------------
+// The name of control k of an array of controls, "Nom_k".
+QString nomIndice(const char* nom, int k);
+// A window without the buttons that minimize and maximize it.
+void sansReduireNiAgrandir(QWidget* fenetre);
+// A box's field in `fond`, its text's colour as it is.
+void colorerChamp(QWidget* boite, const QColor& fond);
+
 }  // namespace korvel::ui
