@@ -1,7 +1,6 @@
 #include "Conversions.h"
 #include "FicheSortie.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -10,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTextEdit>
 #include <cmath>
 

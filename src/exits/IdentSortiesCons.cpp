@@ -1,6 +1,5 @@
 #include "IdentSortiesCons.h"
 
-#include <QPushButton>
 
 #include "Chemins.h"
 #include "FichierEnregistrements.h"

@@ -1,6 +1,5 @@
 #include "IdentSortiesEngr.h"
 
-#include <QPushButton>
 
 #include "Chemins.h"
 #include "FichierEnregistrements.h"

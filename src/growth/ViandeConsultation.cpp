@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 #include "Grille.h"
 #include "Partage.h"

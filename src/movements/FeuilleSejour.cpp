@@ -1,7 +1,6 @@
 #include "FenetresTypes.h"
 #include "FeuilleSejour.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>

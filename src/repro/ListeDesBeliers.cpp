@@ -1,6 +1,5 @@
 #include "ListeDesBeliers.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QPushButton>
