@@ -10,12 +10,9 @@
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
-#include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "ReglesEntree.h"
-#include "Suppression.h"
 #include "Texte.h"
 #include "NomsFenetres.h"
 

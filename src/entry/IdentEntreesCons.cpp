@@ -17,7 +17,6 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "ReglesEntree.h"
-#include "Suppression.h"
 #include "Texte.h"
 #include "NomsFenetres.h"
 

@@ -13,7 +13,6 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Animaux.h"
-#include "NumeroNational.h"
 #include "GrillesMouvements.h"
 #include "LignesListe.h"
 #include "Listes.h"

@@ -9,7 +9,6 @@
 
 #include "Conversions.h"
 #include "Dates.h"
-#include "EvenementsRepro.h"
 #include "Fichiers.h"
 #include "FeuilleEvenementRepro.h"
 #include "Grille.h"
