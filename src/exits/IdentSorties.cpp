@@ -1,4 +1,3 @@
-#include "Conversions.h"
 #include "IdentSorties.h"
 
 #include <QComboBox>
@@ -10,7 +9,6 @@
 #include "Champs.h"
 #include "Chemins.h"
 #include "FichierEnregistrements.h"
-#include "Partage.h"
 #include "NomsFenetres.h"
 
 namespace korvel::sorties {

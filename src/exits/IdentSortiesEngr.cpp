@@ -3,7 +3,6 @@
 
 #include "Chemins.h"
 #include "FichierEnregistrements.h"
-#include "Partage.h"
 #include "NomsFenetres.h"
 
 namespace korvel::sorties {

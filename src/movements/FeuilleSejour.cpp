@@ -16,7 +16,6 @@
 #include "EditeursListes.h"
 #include "FichesTiers.h"
 #include "Messages.h"
-#include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "Texte.h"
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "Compteur.h"
-#include "Conversions.h"
 #include "EditeursListes.h"
 #include "EnrReproducteur.h"
 #include "FeuilleEvenementRepro.h"
