@@ -137,10 +137,7 @@ void Ident_Entrees_Engr::construire() {
     plus_[k] = new QPushButton(QStringLiteral("+"), combos[k].p);
     plus_[k]->setObjectName(ui::nomIndice("CommandPlus", k));
     poser(plus_[k], combos[k].g + (combos[k].p == l ? 2960 : 3060), combos[k].h, 255);
-    QFont gras = plus_[k]->font();
-    gras.setPointSize(12);
-    gras.setBold(true);
-    plus_[k]->setFont(gras);
+    ui::grossirPlus(plus_[k]);
     const bool visible = k == 1 || k >= 4;
     combo_[k]->setVisible(visible);
     plus_[k]->setVisible(visible && k != 2);

@@ -22,14 +22,6 @@ void placerDansVue(QWidget* w, int gauche, int haut, int largeur, int hauteur, i
                  ui::twipsEnPixels(hauteur));
 }
 
-QFont policeTitre(const QFont& base) {
-  QFont f = base;
-  f.setPointSizeF(9.75);
-  f.setBold(true);
-  f.setItalic(true);
-  return f;
-}
-
 ui::Grille* grilleVue(QWidget* parent, const QString& nom) {
   auto* g = new ui::Grille(parent);
   g->setObjectName(nom);
@@ -74,7 +66,7 @@ Viande_Consultation::Viande_Consultation(QWidget* parent) : ui::Feuille(parent) 
   auto titre = [&](const char* nom, const QString& texte, int y, int largeur) {
     auto* l = new QLabel(texte, this);
     l->setObjectName(QString::fromUtf8(nom));
-    l->setFont(policeTitre(font()));
+    l->setFont(ui::policeCadre(font()));
     QPalette lp = l->palette();
     lp.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(lp);
@@ -93,7 +85,7 @@ Viande_Consultation::Viande_Consultation(QWidget* parent) : ui::Feuille(parent) 
   auto cadre = [&](const char* nom, const QString& texte, int y) {
     auto* c = new QGroupBox(texte, this);
     c->setObjectName(QString::fromUtf8(nom));
-    c->setFont(policeTitre(font()));
+    c->setFont(ui::policeCadre(font()));
     placerDansVue(c, 7800, y, 7335, 3375, haut);
   };
   cadre("ViandeGraphiqueFrame1", QStringLiteral("Graphique de croissance"), 0);

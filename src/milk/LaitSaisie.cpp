@@ -120,12 +120,7 @@ void LaitSaisie::construire() {
   haut->addWidget(controleur_, 1, 4, 1, 3);
   auto* plus = new QPushButton(QStringLiteral("+"), this);
   plus->setObjectName(QStringLiteral("NaissanceCommand1_2"));
-  {
-    QFont f = plus->font();
-    f.setBold(true);
-    f.setPointSize(12);
-    plus->setFont(f);
-  }
+  ui::grossirPlus(plus);
   plus->setMaximumWidth(plus->sizeHint().height() + 4);
   haut->addWidget(plus, 1, 7, Qt::AlignLeft);
   racine->addLayout(haut);

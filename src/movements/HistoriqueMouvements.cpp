@@ -18,11 +18,7 @@ HistoriqueMouvements::HistoriqueMouvements(const Dessin& dessin, QWidget* parent
   cadre_ = new QGroupBox(this);
   cadre_->setObjectName(QStringLiteral("Frame1"));
   ui::colorerFond(cadre_, QColor(200, 255, 200));
-  QFont f = cadre_->font();
-  f.setPointSizeF(9.75);
-  f.setBold(true);
-  f.setItalic(true);
-  cadre_->setFont(f);
+  cadre_->setFont(ui::policeCadre(cadre_->font()));
   auto* l = new QVBoxLayout(cadre_);
   l->setContentsMargins(ui::twipsEnPixels(120), ui::twipsEnPixels(240), ui::twipsEnPixels(120), ui::twipsEnPixels(120));
   grille_ = new ui::Grille(cadre_);

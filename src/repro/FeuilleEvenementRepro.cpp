@@ -173,13 +173,8 @@ FeuilleEvenementRepro::FeuilleEvenementRepro(const QString& nom, const QString& 
   combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   plus_ = new QPushButton(QStringLiteral("+"), frame1_);
   plus_->setObjectName(QStringLiteral("CommandPlus_0"));
-  {
-    QFont f = plus_->font();
-    f.setBold(true);
-    f.setPointSize(12);
-    plus_->setFont(f);
-    plus_->setFixedWidth(std::max(24, plus_->sizeHint().height()));
-  }
+  ui::grossirPlus(plus_);
+  plus_->setFixedWidth(std::max(24, plus_->sizeHint().height()));
   labelRg_ = garderPlace(new QLabel(QStringLiteral(" Rang agnelage"), frame1_));
   labelRg_->setObjectName(QStringLiteral("LabelRg"));
   rang_ = garderPlace(new QLineEdit(frame1_));

@@ -354,4 +354,19 @@ void colorerChamp(QWidget* boite, const QColor& fond) {
   boite->setPalette(p);
 }
 
+QFont policeCadre(const QFont& base) {
+  QFont f = base;
+  f.setPointSizeF(9.75);
+  f.setBold(true);
+  f.setItalic(true);
+  return f;
+}
+
+void grossirPlus(QWidget* bouton) {
+  QFont f = bouton->font();
+  f.setBold(true);
+  f.setPointSize(12);
+  bouton->setFont(f);
+}
+
 }  // namespace korvel::ui

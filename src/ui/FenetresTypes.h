@@ -8,6 +8,7 @@
 // Windows are found by their registry name (AnnuaireFenetres.h); closing one by its close box unloads it,
 // so its closing work runs.
 #include <QColor>
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -154,5 +155,9 @@ QString nomIndice(const char* nom, int k);
 void sansReduireNiAgrandir(QWidget* fenetre);
 // A box's field in `fond`, its text's colour as it is.
 void colorerChamp(QWidget* boite, const QColor& fond);
+// The type of a frame's caption: `base` at 9.75 points, bold and italic.
+QFont policeCadre(const QFont& base);
+// A "+" button in its own type made bold, at 12 points.
+void grossirPlus(QWidget* bouton);
 
 }  // namespace korvel::ui
