@@ -430,7 +430,7 @@ void FicheEntree::installerComportements() {
 
   for (int k = 0; k < 5; ++k) ui::installerChampDate(date_[k]);
 
-  for (ui::BoiteMasquee* b : heure_) installerChampHeure(b);
+  for (ui::BoiteMasquee* b : heure_) ui::installerChampHeure(b);
 
   for (int k = 0; k < 6; ++k) {
     QLineEdit* b = texte_[k];
@@ -511,23 +511,6 @@ void FicheEntree::CalculerPrixUnitaire(int index) {
   ui::RetablirCouleurChamp(nb_[index]);
 }
 
-void installerChampHeure(ui::BoiteMasquee* b) {
-  ui::ReglesChamp* r = ui::installerChampTexte(b);
-  r->surCaractere([b](int& c) {
-    if (c != ui::kRetourArriere) return;
-    ui::bip();
-    b->vider();
-    b->setFocus(Qt::OtherFocusReason);
-    c = 0;
-  });
-  r->surSortie([b] {
-    ui::RetablirCouleurChamp(b);
-    if (echecsControleHeure(s(b->texte())) == 0) return;
-    ui::bip();
-    b->vider();
-    ui::equiper(b)->reprendreFocus();
-  });
-}
 
 // --- Reading the sheet ---------------------------------------------------------------------------
 

@@ -43,9 +43,6 @@ QString editeurDuBouton(int index);
 void remplirListe(QComboBox* liste, const std::vector<Element>& elements);
 void mettreTexteListe(QComboBox* liste, const QString& texte);
 void remplirRaces(QComboBox* liste, bool telQueStocke);
-// A time box: Backspace beeps and empties it; left holding a wrong time, it beeps, is emptied and
-// keeps the focus.
-void installerChampHeure(ui::BoiteMasquee* boite);
 // The details of a lot's current stay into the lot boxes: its two places, its start and remark.
 void afficherDetailsLot(const EnrLot& lot, QLineEdit* localisation1, QLineEdit* localisation2, ui::BoiteMasquee* du,
                         QTextEdit* observation);

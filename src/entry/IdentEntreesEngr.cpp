@@ -303,7 +303,7 @@ void Ident_Entrees_Engr::construire() {
     heure_[k] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueHeure), f);
     heure_[k]->setObjectName(ui::nomIndice("MaskEdBoxHeure", k));
     poser(heure_[k], 9600, 240, 700);
-    installerChampHeure(heure_[k]);
+    ui::installerChampHeure(heure_[k]);
   }
   heure_[1]->hide();
 

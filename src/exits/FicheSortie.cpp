@@ -313,16 +313,7 @@ void FicheSortie::installerComportements() {
   for (int k = 0; k < 12; ++k) ui::installerChampNombre(nb_[k]);
   for (ui::BoiteMasquee* d : date_) ui::installerChampDate(d);
 
-  ui::ReglesChamp* rh = ui::installerChampTexte(heure_);
-  rh->surCaractere([this](int& c) {
-    // Backspace empties the hour box.
-    if (c != 8) return;
-    ui::bip();
-    heure_->vider();
-    heure_->setFocus(Qt::OtherFocusReason);
-    c = 0;
-  });
-  rh->surSortie([this] { ControlerHeure(); });
+  ui::installerChampHeure(heure_);
 
   // The number of animals follows the males and females.
   for (int k : {10, 11})
@@ -386,15 +377,6 @@ void FicheSortie::RechargerListesSaisie() {
     recharger(combo_[2], compteurs::TiersFournDiv);
     partage::FormAppelante.clear();
   }
-}
-
-bool FicheSortie::ControlerHeure() {
-  ui::RetablirCouleurChamp(heure_);
-  if (echecsControleHeure(st(heure_->texte())) == 0) return true;
-  ui::bip();
-  heure_->vider();
-  ui::equiper(heure_)->reprendreFocus();
-  return false;
 }
 
 // --- Loading -------------------------------------------------------------------------------------

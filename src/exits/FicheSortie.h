@@ -67,8 +67,6 @@ class FicheSortie : public ui::Feuille {
   void OuvrirEditeurListe(int index);
   // The activation: reloads the buyers or the carriers after their editor.
   void RechargerListesSaisie();
-  // The hour box left: a wrong hour beeps and is emptied, the focus kept; true when kept.
-  bool ControlerHeure();
   // "Enregistrer".
   virtual void enregistrer() = 0;
 

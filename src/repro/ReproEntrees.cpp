@@ -236,21 +236,7 @@ Repro_Entrees::Repro_Entrees(QWidget* parent) : ui::Feuille(parent) {
       }
     });
   }
-  ui::ReglesChamp* rh = ui::installerChampTexte(heure_);
-  rh->surCaractere([this](int& c) {
-    if (c != ui::kRetourArriere) return;
-    ui::bip();
-    heure_->vider();
-    heure_->setFocus(Qt::OtherFocusReason);
-    c = 0;
-  });
-  rh->surSortie([this] {
-    ui::RetablirCouleurChamp(heure_);
-    if (echecsControleHeure(s(heure_->texte())) == 0) return;
-    ui::bip();
-    heure_->vider();
-    ui::equiper(heure_)->reprendreFocus();
-  });
+  ui::installerChampHeure(heure_);
   for (int k = 0; k < 4; ++k) ui::installerChampEffacable(texte_[k]);
   for (int k = 0; k < 8; ++k) {
     ui::ReglesChamp* r = k >= 6 ? ui::installerChampNombre(nb_[k]) : ui::installerChampChiffres(nb_[k]);
