@@ -130,9 +130,6 @@ void FicheSortie::construire() {
   labelGris_[1] = etiquetteSortie(f, "IdentLabel1_1", lot ? QStringLiteral(" Bande") : QStringLiteral(" Rang"), 3120, 300, 735);
   labelGris_[2] = etiquetteSortie(f, "IdentLabel1_3", QStringLiteral(" Ordre"), 6720, 300, 735);
   labelGris_[3] = etiquetteSortie(f, "IdentLabel1_4", QStringLiteral(" Race"), 6720, 720, 735);
-  QLabel* labelLot = nullptr;
-  QLabel* labelDate = nullptr;
-  QLabel* labelHeure = nullptr;
   if (groupee) {
     etiquetteSortie(f, "IdentLabel1_6", QStringLiteral(" Identités"), 120, 240, 1215);
     listIdent_ = new QListWidget(f);
@@ -143,7 +140,7 @@ void FicheSortie::construire() {
     listIdent_->setFont(pl);
     labelGris_[4] = etiquetteSortie(f, "IdentLabel1_2", QStringLiteral(" Entrée"), 4200, 360, 735);
     placerSortie(gris_[4], 4920, 360, 1100);
-    labelLot = etiquetteSortie(f, "IdentLabel1_5", QStringLiteral(" Lot"), 4200, 720, 735);
+    etiquetteSortie(f, "IdentLabel1_5", QStringLiteral(" Lot"), 4200, 720, 735);
     placerSortie(combo_[3], 4920, 720, 3015, 315);
     placerSortie(plus_[3], 8160, 720, 255);
     placerSortie(gris_[5], 8640, 360, 3015);
@@ -155,10 +152,10 @@ void FicheSortie::construire() {
     placerSortie(nb_[10], 9420, 1200, 375);
     labelNb_[11] = etiquetteSortie(f, "MvtLabel1_1", QStringLiteral(" Femelles"), 10440, 1200, 855);
     placerSortie(nb_[11], 11340, 1200, 375);
-    labelDate = etiquetteSortie(f, "MvtLabel2_2", QStringLiteral(" Date Sortie"), 4200, 1680, 1215);
+    etiquetteSortie(f, "MvtLabel2_2", QStringLiteral(" Date Sortie"), 4200, 1680, 1215);
     placerSortie(date_[0], 5400, 1680, 1095);
     placerSortie(boutonDate_[0], 6480, 1680, 495, 375);
-    labelHeure = etiquetteSortie(f, "MvtLabel1_17", QStringLiteral(" Heure"), 7320, 1680, 735);
+    etiquetteSortie(f, "MvtLabel1_17", QStringLiteral(" Heure"), 7320, 1680, 735);
     placerSortie(heure_, 8040, 1680, 615);
     labelNb_[0] = etiquetteSortie(f, "MvtLabel1_10", QStringLiteral(" Nb animaux"), 9240, 1680, 1215);
     placerSortie(nb_[0], 10440, 1680, 495);
@@ -176,13 +173,13 @@ void FicheSortie::construire() {
     labelCombo_[0] = etiquetteSortie(f, "MvtLabel2_12", QStringLiteral(" Categ"), 120, 720, 600);
     placerSortie(combo_[0], 720, 720, 3015, 315);
     placerSortie(plus_[0], 3840, 720, 255);
-    labelLot = etiquetteSortie(f, "IdentLabel1_5", QStringLiteral(" Lot"), 4440, 720, 735);
+    etiquetteSortie(f, "IdentLabel1_5", QStringLiteral(" Lot"), 4440, 720, 735);
     placerSortie(combo_[3], 5175, 720, 3015, 315);
     placerSortie(plus_[3], 8280, 720, 255);
-    labelDate = etiquetteSortie(f, "MvtLabel2_2", QStringLiteral(" Date Sortie"), 120, 1140, 1095);
+    etiquetteSortie(f, "MvtLabel2_2", QStringLiteral(" Date Sortie"), 120, 1140, 1095);
     placerSortie(date_[0], 1215, 1140, 1095);
     placerSortie(boutonDate_[0], 2340, 1140, 315);
-    labelHeure = etiquetteSortie(f, "MvtLabel1_17", QStringLiteral(" Heure"), 2760, 1140, 600);
+    etiquetteSortie(f, "MvtLabel1_17", QStringLiteral(" Heure"), 2760, 1140, 600);
     placerSortie(heure_, 3360, 1140, 615);
     labelNb_[10] = etiquetteSortie(f, "MvtLabel1_0", QStringLiteral(" Mâles"), 4440, 1140, 735);
     placerSortie(nb_[10], 5175, 1140, 375);
@@ -191,9 +188,6 @@ void FicheSortie::construire() {
     labelNb_[0] = etiquetteSortie(f, "MvtLabel1_10", QStringLiteral(" Nb animaux"), 7200, 1140, 1095);
     placerSortie(nb_[0], 8295, 1140, 615);
   }
-  Q_UNUSED(labelLot);
-  Q_UNUSED(labelDate);
-  Q_UNUSED(labelHeure);
 
   // --- The exit frame -----------------------------------------------------------------------------
   frame2_ = cadre(QStringLiteral("Frame2"), QString());
