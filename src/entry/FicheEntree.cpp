@@ -487,11 +487,7 @@ void afficherDetailsLot(const EnrLot& lot, QLineEdit* localisation1, QLineEdit* 
   observation->setPlainText(lignesEcran(rogner(lot.Observation)));
 }
 
-void FicheEntree::OuvrirEditeurListe(int index) {
-  const QString editeur = editeurDuBouton(index);
-  if (editeur.isEmpty()) return;
-  ui::OuvrirEditeurListe(editeur);
-}
+void FicheEntree::OuvrirEditeurListe(int index) { ui::OuvrirEditeurListe(editeurDuBouton(index)); }
 
 void FicheEntree::ChoisirFormatNumero(int index) {
   if (const auto masque = ui::masqueFormatNumero(index)) ident_->setMasque(*masque);

@@ -206,13 +206,14 @@ void FicheSortie::construire() {
     labelNb_[k] = etiquetteSortie(m, nomLabel, legende, xl, y, 1095);
     placerSortie(nb_[k], xb, y, largeur);
   };
+  const auto boiteTexte = [&](int k, const char* nomLabel, const QString& legende, int xl, int xb, int y) {
+    texte_[k] = new QLineEdit(m);
+    etiquetteSortie(m, nomLabel, legende, xl, y, 1095);
+    placerSortie(texte_[k], xb, y, 1095);
+  };
   boiteNombre(9, "MvtLabel1_4", QStringLiteral("Bon"), 120, 1260, 960, 1095);
-  texte_[0] = new QLineEdit(m);
-  etiquetteSortie(m, "MvtLabel1_5", QStringLiteral(" Véhicule"), 120, 1320, 1095);
-  placerSortie(texte_[0], 1260, 1320, 1095);
-  texte_[1] = new QLineEdit(m);
-  etiquetteSortie(m, "MvtLabel1_6", QStringLiteral(" Facture"), 120, 1680, 1095);
-  placerSortie(texte_[1], 1260, 1680, 1095);
+  boiteTexte(0, "MvtLabel1_5", QStringLiteral(" Véhicule"), 120, 1260, 1320);
+  boiteTexte(1, "MvtLabel1_6", QStringLiteral(" Facture"), 120, 1260, 1680);
   for (int k : {1, 2}) {
     check1_[k] = new QCheckBox(k == 1 ? QStringLiteral(" Notification") : QStringLiteral(" Passeport"), m);
     check1_[k]->setObjectName(ui::nomIndice("Check1", k));
@@ -231,12 +232,8 @@ void FicheSortie::construire() {
   boiteNombre(8, "MvtLabel1_13", QStringLiteral(" Px/Kg car"), xl, xb, 2040, 855);
   boiteNombre(4, "MvtLabel1_14", QStringLiteral(" Gras"), xl, xb, 2400, 855);
   boiteNombre(3, "MvtLabel1_15", QStringLiteral(" Muscle"), 7080, 8220, 240, 1095);
-  texte_[3] = new QLineEdit(m);
-  etiquetteSortie(m, "MvtLabel1_16", QStringLiteral(" Note"), 7080, 600, 1095);
-  placerSortie(texte_[3], 8220, 600, 1095);
-  texte_[2] = new QLineEdit(m);
-  etiquetteSortie(m, "MvtLabel1_18", QStringLiteral(" Classement"), 7080, 960, 1095);
-  placerSortie(texte_[2], 8220, 960, 1095);
+  boiteTexte(3, "MvtLabel1_16", QStringLiteral(" Note"), 7080, 8220, 600);
+  boiteTexte(2, "MvtLabel1_18", QStringLiteral(" Classement"), 7080, 8220, 960);
   etiquetteSortie(m, "MvtLabel1_19", QStringLiteral(" Obs"), 7080, 1320, 1095);
   riche_ = new QTextEdit(m);
   riche_->setObjectName(QStringLiteral("RichTextBox"));

@@ -334,10 +334,7 @@ void Repro_Entrees::RechargerListesSaisie() {
   if (rechargerListeAgnelage(combo1_, partage::FormAppelante, false)) partage::FormAppelante.clear();
 }
 
-void Repro_Entrees::OuvrirEditeurListe(int i) {
-  const QString editeur = editeurAgnelage(i);
-  if (!editeur.isEmpty()) ui::OuvrirEditeurListe(editeur);
-}
+void Repro_Entrees::OuvrirEditeurListe(int i) { ui::OuvrirEditeurListe(editeurAgnelage(i)); }
 
 void Repro_Entrees::AfficherLot() {
   const QVariant donnee = combo1_[5]->currentData();
