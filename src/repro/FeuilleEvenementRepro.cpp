@@ -77,8 +77,8 @@ void restreindreSaisie(QWidget* saisie, int type, const QString& mot) {
   }
 }
 
-FeuilleEvenementRepro::FeuilleEvenementRepro(const QString& nom, const QString& titre, bool correction, QWidget* parent)
-    : ui::Feuille(parent), nom_(nom), correction_(correction) {
+FeuilleEvenementRepro::FeuilleEvenementRepro(const QString& nom, const QString& titre, QWidget* parent)
+    : ui::Feuille(parent), nom_(nom) {
   setObjectName(nom);
   setWindowTitle(titre);
   ui::sansReduireNiAgrandir(this);

@@ -97,7 +97,7 @@ class FeuilleEvenementRepro : public ui::Feuille {
   void RecalculerDatesEvenement();
 
  protected:
-  FeuilleEvenementRepro(const QString& nom, const QString& titre, bool correction, QWidget* parent = nullptr);
+  FeuilleEvenementRepro(const QString& nom, const QString& titre, QWidget* parent = nullptr);
 
   virtual void ChoisirTypeEvenement(int k) = 0;
   virtual void Enregistrer(int bouton) = 0;
@@ -132,7 +132,6 @@ class FeuilleEvenementRepro : public ui::Feuille {
   QGridLayout* grille() const { return grille_; }
 
   const QString nom_;
-  const bool correction_;
   PlanRepro plan_;
   int faites_ = 0;
   bool enCours_ = false;  // a save stopped by a failed write, to be completed by the next click

@@ -30,7 +30,7 @@ std::vector<std::string> elementsDe(const QListWidget* l) {
 
 }  // namespace
 
-Repro_Saisie::Repro_Saisie(QWidget* parent) : FeuilleEvenementRepro(kNomSaisie, kTitreSaisie, false, parent) {
+Repro_Saisie::Repro_Saisie(QWidget* parent) : FeuilleEvenementRepro(kNomSaisie, kTitreSaisie, parent) {
   frameAgneaux_ = new QGroupBox(QStringLiteral("Agneaux à sevrer"), this);
   frameAgneaux_->setObjectName(QStringLiteral("FrameAgneaux"));
   listAgneaux_ = new QListWidget(frameAgneaux_);

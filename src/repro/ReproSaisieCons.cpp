@@ -24,7 +24,7 @@
 namespace korvel::repro {
 
 Repro_Saisie_Cons::Repro_Saisie_Cons(QWidget* parent)
-    : FeuilleEvenementRepro(kNomSaisieCons, kTitreSaisieCons, true, parent) {
+    : FeuilleEvenementRepro(kNomSaisieCons, kTitreSaisieCons, parent) {
   // Before a type is chosen, what every type shows; the stored ram is always in sight.
   montrerVoir(false);
   montrerTerme(false);
