@@ -189,7 +189,7 @@ void FicheEntree::construire() {
   etiquette(m, "MvtLabel1_2", QStringLiteral(" Véhicule"), 120, 1080);
   etiquette(m, "MvtLabel1_4", QStringLiteral(" Facture"), 120, 1560);
   auto* labelNb = etiquette(m, "MvtLabel1_5", QStringLiteral(" Nb animaux"), 2520, 1560);
-  mvtLabel3_ = etiquette(m, "MvtLabel1_3", cons ? QStringLiteral(" Poids total") : QStringLiteral(" Poids"), 120, 1920);
+  etiquette(m, "MvtLabel1_3", cons ? QStringLiteral(" Poids total") : QStringLiteral(" Poids"), 120, 1920);
   auto* labelPoidsUnit = etiquette(m, "MvtLabel1_6", QStringLiteral(" Poids unit."), 2520, 1920);
   etiquette(m, "MvtLabel1_7", QStringLiteral(" Prix"), 120, 2280);
   auto* labelPrixUnit = etiquette(m, "MvtLabel1_8", QStringLiteral(" Prix unit."), 2520, 2280);

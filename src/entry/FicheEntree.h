@@ -138,7 +138,6 @@ class FicheEntree : public ui::Feuille {
   std::array<QTextEdit*, 3> riche_{};
   std::array<QPushButton*, 2> command1_{};
   QPushButton* command2_ = nullptr;
-  QLabel* mvtLabel3_ = nullptr;
   ui::FrameCalendrier* calendrier_ = nullptr;
 
  private:

@@ -118,7 +118,6 @@ void Ident_Entrees_Engr::construire() {
     QLabel* e = legende(placesIdent[k].p, st(ui::nomIndice("IdentLabel1", k)).c_str(),
                         QString::fromUtf8(textesIdent[k]), placesIdent[k].g, placesIdent[k].h, 1000);
     e->installEventFilter(this);
-    identLabels_.push_back(e);
   }
 
   // Combo boxes and their "+" buttons.

@@ -144,7 +144,6 @@ void Repro_Saisie::listerAgneaux() {
       listAgneauxBis_->addItem(q(a));
     }
   }
-  nbAgneauxListes_ = listAgneaux_->count();
 }
 
 bool Repro_Saisie::RetirerAgneau(int cle) {

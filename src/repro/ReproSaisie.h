@@ -61,7 +61,6 @@ class Repro_Saisie : public FeuilleEvenementRepro {
   QListWidget* listAgneauxBis_ = nullptr;
   QString rangCharge_;  // column 8 of the row the sheet was loaded for
   int agnelage_ = 0;
-  int nbAgneauxListes_ = 0;
   SaisieRepro agnelageEnregistre_;
 };
 
