@@ -113,13 +113,13 @@ void FicheEntree::construire() {
   auto* frameNumero = new QGroupBox(f);
   frameNumero->setObjectName("FrameNumero");
   placer(frameNumero, cons ? 4200 : 3600, 240, 2895, 495);
-  groupeNumero_ = new QButtonGroup(this);
+  auto* groupeNumero = new QButtonGroup(this);
   const char* formats[3] = {"Nouveau", "Ancien", "Libre"};
   for (int k = 0; k < 3; ++k) {
     optionNumero_[k] = new QRadioButton(QString::fromLatin1(formats[k]), frameNumero);
     optionNumero_[k]->setObjectName(ui::nomIndice("OptionNumero", k));
     placer(optionNumero_[k], 60 + 960 * k, 120, k == 0 ? 1020 : 900, 300);
-    groupeNumero_->addButton(optionNumero_[k], k);
+    groupeNumero->addButton(optionNumero_[k], k);
   }
   optionNumero_[cons ? 2 : 0]->setChecked(true);
   ident_->setMasque(cons ? QString() : *ui::masqueFormatNumero(0));
@@ -160,12 +160,12 @@ void FicheEntree::construire() {
   sevre_->setObjectName(QStringLiteral("CheckSevré"));
   placer(sevre_, 2520, 240, 1215, 300);
   sevre_->setChecked(true);
-  groupeDestination_ = new QButtonGroup(this);
+  auto* groupeDestination = new QButtonGroup(this);
   option1_[0] = new QRadioButton(QStringLiteral("Reproduction"), frame5);
   option1_[1] = new QRadioButton(QStringLiteral(" Engraissement"), frame5);
   for (int k = 0; k < 2; ++k) {
     option1_[k]->setObjectName(ui::nomIndice("Option1", k));
-    groupeDestination_->addButton(option1_[k], k);
+    groupeDestination->addButton(option1_[k], k);
   }
   if (cons) {
     placer(option1_[0], 0, 0, 1815, 300);
@@ -345,13 +345,13 @@ void FicheEntree::construire() {
   auto* frame2 = new QGroupBox(QStringLiteral("Sexe"), n);
   frame2->setObjectName("Frame2");
   placer(frame2, 4560, 480, 2775, 855);
-  groupeSexeNaissance_ = new QButtonGroup(this);
+  auto* groupeSexeNaissance = new QButtonGroup(this);
   const char* sexesNaissance[5] = {"FF", "MF", "FM", "MA", "FA"};
   for (int k = 3; k < 8; ++k) {
     option2_[k] = new QRadioButton(QString::fromLatin1(sexesNaissance[k - 3]), frame2);
     option2_[k]->setObjectName(ui::nomIndice("Option2", k));
     placer(option2_[k], 60 + 540 * (k - 3), 360, 525, 300);
-    groupeSexeNaissance_->addButton(option2_[k], k);
+    groupeSexeNaissance->addButton(option2_[k], k);
   }
   auto* frame1 = new QGroupBox(n);
   frame1->setObjectName("Frame1");
@@ -365,14 +365,14 @@ void FicheEntree::construire() {
     groupeAide_->addButton(option3_[k], k);
   }
   option3_[0]->setChecked(true);
-  groupeTroupeau_ = new QButtonGroup(this);
+  auto* groupeTroupeau = new QButtonGroup(this);
   const char* troupeaux[2] = {"Laitier", "Allaitant"};
   for (int k = 0; k < 2; ++k) {
     option0_[k] = new QRadioButton(QString::fromLatin1(troupeaux[k]), n);
     option0_[k]->setObjectName(ui::nomIndice("Option0", k));
     placer(option0_[k], 4560, 1560 + 330 * k, 1215, 300);
     option0_[k]->hide();
-    groupeTroupeau_->addButton(option0_[k], k);
+    groupeTroupeau->addButton(option0_[k], k);
   }
   auto* photo = new QPushButton(QStringLiteral("Photo"), n);
   photo->setObjectName("CommandPhoto");

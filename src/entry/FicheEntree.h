@@ -120,12 +120,8 @@ class FicheEntree : public ui::Feuille {
   std::array<QRadioButton*, 2> option1_{};
   std::array<QRadioButton*, 5> option3_{};
   std::array<QRadioButton*, 2> option0_{};
-  QButtonGroup* groupeNumero_ = nullptr;
   QButtonGroup* groupeSexe_ = nullptr;
-  QButtonGroup* groupeSexeNaissance_ = nullptr;
-  QButtonGroup* groupeDestination_ = nullptr;
   QButtonGroup* groupeAide_ = nullptr;
-  QButtonGroup* groupeTroupeau_ = nullptr;
   QCheckBox* sevre_ = nullptr;
   std::array<QCheckBox*, 2> check1_{};
   std::array<ui::BoiteMasquee*, 5> date_{};
