@@ -180,10 +180,9 @@ void FicheEntree::construire() {
   }
 
   // The purchase.
-  mvtFrame_ = new QGroupBox(f);
-  mvtFrame_->setObjectName("MvtFrame1");
-  placer(mvtFrame_, 120, 2160, 4815, 3555);
-  QWidget* m = mvtFrame_;
+  auto* m = new QGroupBox(f);
+  m->setObjectName("MvtFrame1");
+  placer(m, 120, 2160, 4815, 3555);
   etiquette(m, "MvtLabel1_0", QStringLiteral(" Origine achat"), 120, 240);
   etiquette(m, "MvtLabel1_1", QStringLiteral(" Transporteur"), 120, 720);
   etiquette(m, "MvtLabel1_2", QStringLiteral(" Véhicule"), 120, 1080);
@@ -196,10 +195,9 @@ void FicheEntree::construire() {
   etiquette(m, "MvtLabel1_9", QStringLiteral(" Observation"), 120, 2640);
 
   // Category and lot.
-  lotFrame_ = new QGroupBox(f);
-  lotFrame_->setObjectName("LotFrame1");
-  placer(lotFrame_, 5040, 2160, 4335, 4215);
-  QWidget* l = lotFrame_;
+  auto* l = new QGroupBox(f);
+  l->setObjectName("LotFrame1");
+  placer(l, 5040, 2160, 4335, 4215);
   etiquette(l, "LotLabel1_2", QStringLiteral(" Catégorie"), 120, 240);
   etiquette(l, "LotLabel1_3", QStringLiteral(" Lot d'appartenance"), 120, 960, 2000);
   etiquette(l, "LotLabel1_0", cons ? QStringLiteral(" Localisation   1") : QStringLiteral(" Localisation 1"), 120, 1680, 2000);
@@ -404,7 +402,7 @@ void FicheEntree::construire() {
   for (std::size_t i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 
   // The pop-up calendar, over the purchase.
-  calendrier_ = new ui::FrameCalendrier(mvtFrame_);
+  calendrier_ = new ui::FrameCalendrier(m);
   calendrier_->placer(600, 240, 4095, 2775);
   for (int k = 0; k < 5; ++k) {
     calendrier_->lier(k, date_[k]);

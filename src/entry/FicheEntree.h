@@ -110,8 +110,6 @@ class FicheEntree : public ui::Feuille {
 
   Modele modele_;
   QGroupBox* identFrame_ = nullptr;
-  QGroupBox* mvtFrame_ = nullptr;
-  QGroupBox* lotFrame_ = nullptr;
   QGroupBox* naissanceFrame_ = nullptr;
   QGroupBox* frame6_ = nullptr;
   ui::BoiteMasquee* ident_ = nullptr;

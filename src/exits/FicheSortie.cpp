@@ -99,9 +99,8 @@ void FicheSortie::construire() {
   };
 
   // --- The identity frame -------------------------------------------------------------------------
-  identFrame_ = cadre(QStringLiteral("IdentFrame1"), groupee ? QString() : QStringLiteral("Identité"));
-  placerSortie(identFrame_, 120, 120, 11775, groupee ? 2175 : 1620);
-  QWidget* f = identFrame_;
+  QWidget* f = cadre(QStringLiteral("IdentFrame1"), groupee ? QString() : QStringLiteral("Identité"));
+  placerSortie(f, 120, 120, 11775, groupee ? 2175 : 1620);
 
   for (int k = 0; k < 7; ++k) {
     gris_[k] = new QLineEdit(f);
@@ -190,9 +189,8 @@ void FicheSortie::construire() {
   }
 
   // --- The exit frame -----------------------------------------------------------------------------
-  frame2_ = cadre(QStringLiteral("Frame2"), QString());
-  placerSortie(frame2_, 120, groupee ? 2400 : 1860, 11775, 2805);
-  QWidget* m = frame2_;
+  QWidget* m = cadre(QStringLiteral("Frame2"), QString());
+  placerSortie(m, 120, groupee ? 2400 : 1860, 11775, 2805);
   labelCombo_[1] = etiquetteSortie(m, "MvtLabel1_2", QStringLiteral(" Destination"), 120, 240, 1095);
   labelCombo_[2] = etiquetteSortie(m, "MvtLabel1_3", QStringLiteral(" Transport"), 120, 600, 1095);
   for (int k : {1, 2}) {

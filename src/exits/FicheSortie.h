@@ -18,7 +18,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -130,8 +129,6 @@ class FicheSortie : public ui::Feuille {
   Modele modele_;
   int numero_ = 0;
   EtatLot restants_;
-  QGroupBox* identFrame_ = nullptr;
-  QGroupBox* frame2_ = nullptr;
   std::array<QLineEdit*, 7> gris_{};
   std::array<QLabel*, 7> labelGris_{};
   std::array<QComboBox*, 4> combo_{};
