@@ -505,7 +505,6 @@ void FicheEntree::CalculerPrixUnitaire(int index) {
   ui::RetablirCouleurChamp(nb_[index]);
 }
 
-
 // --- Reading the sheet ---------------------------------------------------------------------------
 
 SaisieAnimal FicheEntree::lireSaisie() const {

@@ -1,6 +1,5 @@
 #include "IdentSortiesCons.h"
 
-
 #include "Chemins.h"
 #include "FichierEnregistrements.h"
 #include "Partage.h"

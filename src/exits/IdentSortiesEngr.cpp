@@ -1,6 +1,5 @@
 #include "IdentSortiesEngr.h"
 
-
 #include "Chemins.h"
 #include "FichierEnregistrements.h"
 #include "NomsFenetres.h"

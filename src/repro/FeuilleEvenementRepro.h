@@ -134,7 +134,7 @@ class FeuilleEvenementRepro : public ui::Feuille {
   const QString nom_;
   PlanRepro plan_;
   int faites_ = 0;
-  bool enCours_ = false;  // a save stopped by a failed write, to be completed by the next click
+  bool enCours_ = false;         // a save stopped by a failed write, to be completed by the next click
   QHBoxLayout* haut_ = nullptr;  // Frame1, and the lambs' frame of the entry sheet beside it
   PropViande delais_;
   QGroupBox* frame1_ = nullptr;
