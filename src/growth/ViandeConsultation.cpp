@@ -49,11 +49,7 @@ Viande_Consultation::Viande_Consultation(QWidget* parent) : ui::Feuille(parent) 
     barre_->setPalette(pb);
     barre_->setAutoFillBackground(true);
   }
-  auto element = [&](const char* nom, const QString& legende) {
-    QAction* a = barre_->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    return a;
-  };
+  auto element = [&](const char* nom, const QString& legende) { return ui::ajouterElement(barre_, nom, legende); };
   connect(element("MenuFermer", QStringLiteral("Fermer")), &QAction::triggered, this, [this] { ui::FermerFenetre(this); });
   connect(element("MenuPesée", QStringLiteral("Enregistrer Pesée")), &QAction::triggered, this,
           [] { ui::OuvrirFenetre(kPesee); });

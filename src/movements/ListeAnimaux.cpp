@@ -89,11 +89,7 @@ ListeAnimaux::ListeAnimaux(const QString& nom, const Apparence& apparence, QWidg
 void ListeAnimaux::construireMenu() {
   menuFlot_ = new QMenu(QStringLiteral("Menu Flottant"), this);
   menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
-  auto item = [&](const char* nom, const char* legende) {
-    QAction* a = menuFlot_->addAction(QString::fromUtf8(legende));
-    a->setObjectName(QString::fromUtf8(nom));
-    return a;
-  };
+  auto item = [&](const char* nom, const char* legende) { return ui::ajouterElement(menuFlot_, nom, legende); };
   QAction* entree = item("MenuFlotConsEntrée", "Voir la Fiche d'Entrée");
   connect(entree, &QAction::triggered, this, [this] { VoirFicheEntree(); });
   // The exit sheet is not offered from the lists.

@@ -93,11 +93,7 @@ Repro_ListeTroupeau::Repro_ListeTroupeau(QWidget* parent) : ui::Feuille(parent) 
 
   menuFlot2_ = new QMenu(QStringLiteral("MenuFlottant2"), this);
   menuFlot2_->setObjectName(QStringLiteral("MenuFlot2"));
-  auto item = [this](const char* nom, const QString& legende) {
-    QAction* a = menuFlot2_->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    return a;
-  };
+  auto item = [this](const char* nom, const QString& legende) { return ui::ajouterElement(menuFlot2_, nom, legende); };
   connect(item("MenuFlotTriPlus2", QStringLiteral("Tri croissant")), &QAction::triggered, this, [this] { TrierGrille(true); });
   connect(item("MenuFlotTriMoins2", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
           [this] { TrierGrille(false); });

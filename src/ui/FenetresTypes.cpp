@@ -369,4 +369,10 @@ void grossirPlus(QWidget* bouton) {
   bouton->setFont(f);
 }
 
+QAction* ajouterElement(QWidget* menu, const char* nom, const QString& legende) {
+  QAction* a = menu->addAction(legende);
+  a->setObjectName(QString::fromUtf8(nom));
+  return a;
+}
+
 }  // namespace korvel::ui

@@ -18,6 +18,7 @@
 
 #include "AnnuaireFenetres.h"
 
+class QAction;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -159,5 +160,7 @@ void colorerChamp(QWidget* boite, const QColor& fond);
 QFont policeCadre(const QFont& base);
 // A "+" button in its own type made bold, at 12 points.
 void grossirPlus(QWidget* bouton);
+// An item `legende` added to a menu or a menu bar, its objectName `nom`.
+QAction* ajouterElement(QWidget* menu, const char* nom, const QString& legende);
 
 }  // namespace korvel::ui
