@@ -18,7 +18,6 @@
 
 #include "AnnuaireFenetres.h"
 
-class QAction;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
