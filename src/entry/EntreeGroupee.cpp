@@ -6,7 +6,6 @@
 #include "Chemins.h"
 #include "Compteur.h"
 #include "Dates.h"
-#include "FichierEnregistrements.h"
 #include "Listes.h"
 #include "PlanEcriture.h"
 #include "Texte.h"

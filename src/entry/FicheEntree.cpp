@@ -2,7 +2,6 @@
 #include "FicheEntree.h"
 
 #include <QButtonGroup>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -26,6 +25,7 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "ReglesEntree.h"
+#include "Suppression.h"
 #include "Texte.h"
 #include "NomsFenetres.h"
 
@@ -59,14 +59,10 @@ class ValidateurSaisissable : public QValidator {
   }
 };
 
-QString indice(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
-
 // A box closed to typing, greyed.
 void griser(QLineEdit* b) {
   b->setReadOnly(true);
-  QPalette p = b->palette();
-  p.setColor(QPalette::Base, kGris);
-  b->setPalette(p);
+  ui::colorerChamp(b, kGris);
 }
 
 // A remark box: CR LF line ends in the files, plain lines on the screen.
@@ -117,13 +113,13 @@ void FicheEntree::construire() {
   auto* frameNumero = new QGroupBox(f);
   frameNumero->setObjectName("FrameNumero");
   placer(frameNumero, cons ? 4200 : 3600, 240, 2895, 495);
-  groupeNumero_ = new QButtonGroup(this);
+  auto* groupeNumero = new QButtonGroup(this);
   const char* formats[3] = {"Nouveau", "Ancien", "Libre"};
   for (int k = 0; k < 3; ++k) {
     optionNumero_[k] = new QRadioButton(QString::fromLatin1(formats[k]), frameNumero);
-    optionNumero_[k]->setObjectName(indice("OptionNumero", k));
+    optionNumero_[k]->setObjectName(ui::nomIndice("OptionNumero", k));
     placer(optionNumero_[k], 60 + 960 * k, 120, k == 0 ? 1020 : 900, 300);
-    groupeNumero_->addButton(optionNumero_[k], k);
+    groupeNumero->addButton(optionNumero_[k], k);
   }
   optionNumero_[cons ? 2 : 0]->setChecked(true);
   ident_->setMasque(cons ? QString() : *ui::masqueFormatNumero(0));
@@ -134,7 +130,7 @@ void FicheEntree::construire() {
   const char* sexes[3] = {"M", "F", "MF"};
   for (int k = 0; k < 3; ++k) {
     option2_[k] = new QRadioButton(QString::fromLatin1(sexes[k]), frame4);
-    option2_[k]->setObjectName(indice("Option2", k));
+    option2_[k]->setObjectName(ui::nomIndice("Option2", k));
     groupeSexe_->addButton(option2_[k], k);
   }
   if (cons) {
@@ -164,12 +160,12 @@ void FicheEntree::construire() {
   sevre_->setObjectName(QStringLiteral("CheckSevré"));
   placer(sevre_, 2520, 240, 1215, 300);
   sevre_->setChecked(true);
-  groupeDestination_ = new QButtonGroup(this);
+  auto* groupeDestination = new QButtonGroup(this);
   option1_[0] = new QRadioButton(QStringLiteral("Reproduction"), frame5);
   option1_[1] = new QRadioButton(QStringLiteral(" Engraissement"), frame5);
   for (int k = 0; k < 2; ++k) {
-    option1_[k]->setObjectName(indice("Option1", k));
-    groupeDestination_->addButton(option1_[k], k);
+    option1_[k]->setObjectName(ui::nomIndice("Option1", k));
+    groupeDestination->addButton(option1_[k], k);
   }
   if (cons) {
     placer(option1_[0], 0, 0, 1815, 300);
@@ -184,26 +180,24 @@ void FicheEntree::construire() {
   }
 
   // The purchase.
-  mvtFrame_ = new QGroupBox(f);
-  mvtFrame_->setObjectName("MvtFrame1");
-  placer(mvtFrame_, 120, 2160, 4815, 3555);
-  QWidget* m = mvtFrame_;
+  auto* m = new QGroupBox(f);
+  m->setObjectName("MvtFrame1");
+  placer(m, 120, 2160, 4815, 3555);
   etiquette(m, "MvtLabel1_0", QStringLiteral(" Origine achat"), 120, 240);
   etiquette(m, "MvtLabel1_1", QStringLiteral(" Transporteur"), 120, 720);
   etiquette(m, "MvtLabel1_2", QStringLiteral(" Véhicule"), 120, 1080);
   etiquette(m, "MvtLabel1_4", QStringLiteral(" Facture"), 120, 1560);
   auto* labelNb = etiquette(m, "MvtLabel1_5", QStringLiteral(" Nb animaux"), 2520, 1560);
-  mvtLabel3_ = etiquette(m, "MvtLabel1_3", cons ? QStringLiteral(" Poids total") : QStringLiteral(" Poids"), 120, 1920);
+  etiquette(m, "MvtLabel1_3", cons ? QStringLiteral(" Poids total") : QStringLiteral(" Poids"), 120, 1920);
   auto* labelPoidsUnit = etiquette(m, "MvtLabel1_6", QStringLiteral(" Poids unit."), 2520, 1920);
   etiquette(m, "MvtLabel1_7", QStringLiteral(" Prix"), 120, 2280);
   auto* labelPrixUnit = etiquette(m, "MvtLabel1_8", QStringLiteral(" Prix unit."), 2520, 2280);
   etiquette(m, "MvtLabel1_9", QStringLiteral(" Observation"), 120, 2640);
 
   // Category and lot.
-  lotFrame_ = new QGroupBox(f);
-  lotFrame_->setObjectName("LotFrame1");
-  placer(lotFrame_, 5040, 2160, 4335, 4215);
-  QWidget* l = lotFrame_;
+  auto* l = new QGroupBox(f);
+  l->setObjectName("LotFrame1");
+  placer(l, 5040, 2160, 4335, 4215);
   etiquette(l, "LotLabel1_2", QStringLiteral(" Catégorie"), 120, 240);
   etiquette(l, "LotLabel1_3", QStringLiteral(" Lot d'appartenance"), 120, 960, 2000);
   etiquette(l, "LotLabel1_0", cons ? QStringLiteral(" Localisation   1") : QStringLiteral(" Localisation 1"), 120, 1680, 2000);
@@ -240,7 +234,7 @@ void FicheEntree::construire() {
   for (int k = 0; k < 8; ++k) {
     const PlaceCombo& p = places[k];
     combo_[k] = new QComboBox(p.parent);
-    combo_[k]->setObjectName(indice("Combo1", k));
+    combo_[k]->setObjectName(ui::nomIndice("Combo1", k));
     placer(combo_[k], p.gauche, p.haut, p.largeur);
     // On the new animal's sheet the breed, category and lot are chosen from their list only.
     const bool liste = !cons && (k == 1 || k == 6 || k == 7);
@@ -251,7 +245,7 @@ void FicheEntree::construire() {
       if (cons) combo_[k]->setEditText(QStringLiteral("Combo1"));
     }
     plus_[k] = new QPushButton(QStringLiteral("+"), p.parent);
-    plus_[k]->setObjectName(indice("CommandPlus", k));
+    plus_[k]->setObjectName(ui::nomIndice("CommandPlus", k));
     placer(plus_[k], p.gauchePlus, p.hautPlus, 255);
   }
   combo_[2]->hide();
@@ -266,16 +260,16 @@ void FicheEntree::construire() {
                               {f, 1320, 1320, 2400}, {l, 480, 3120, 1560}};
   for (int k = 0; k < 5; ++k) {
     date_[k] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), dates[k].parent);
-    date_[k]->setObjectName(indice("MaskEdBoxDate", k));
+    date_[k]->setObjectName(ui::nomIndice("MaskEdBoxDate", k));
     placer(date_[k], dates[k].gauche, dates[k].haut, 1095);
     boutonDate_[k] = new QPushButton(QStringLiteral("..."), dates[k].parent);
-    boutonDate_[k]->setObjectName(indice("CommandDate", k));
+    boutonDate_[k]->setObjectName(ui::nomIndice("CommandDate", k));
     placer(boutonDate_[k], dates[k].gaucheBouton, dates[k].haut, 315);
   }
   check1_[0] = new QCheckBox(QStringLiteral(" Notification"), n);
   check1_[1] = new QCheckBox(QStringLiteral(" Passeport"), n);
   for (int k = 0; k < 2; ++k) {
-    check1_[k]->setObjectName(indice("Check1", k));
+    check1_[k]->setObjectName(ui::nomIndice("Check1", k));
     placer(check1_[k], 120, 360 + 480 * k, 1215, 300);
   }
 
@@ -283,7 +277,7 @@ void FicheEntree::construire() {
   placer(heure_[0], 3840, 840, 615);
   heure_[1] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueHeure), n);
   placer(heure_[1], 3120, 360, 615);
-  for (int k = 0; k < 2; ++k) heure_[k]->setObjectName(indice("MaskEdBoxHeure", k));
+  for (int k = 0; k < 2; ++k) heure_[k]->setObjectName(ui::nomIndice("MaskEdBoxHeure", k));
   etiquette(n, "NaissLabel1_0", QStringLiteral(" Heure"), 2400, 360, 700);
   etiquette(n, "NaissLabel1_1", QStringLiteral(" Intervenant"), 120, 840);
   etiquette(n, "NaissLabel1_2", QStringLiteral(" Obs"), 120, 1320, 600);
@@ -306,7 +300,7 @@ void FicheEntree::construire() {
   placer(texte_[5], 360, 2640, 3015);
   griser(texte_[4]);
   griser(texte_[5]);
-  for (int k = 0; k < 6; ++k) texte_[k]->setObjectName(indice("Text", k));
+  for (int k = 0; k < 6; ++k) texte_[k]->setObjectName(ui::nomIndice("Text", k));
 
   // Number boxes.
   struct PlaceNombre {
@@ -319,7 +313,7 @@ void FicheEntree::construire() {
                                   {m, 3720, 2280, 855}};
   for (int k = 0; k < 9; ++k) {
     nb_[k] = new QLineEdit(nombres[k].parent);
-    nb_[k]->setObjectName(indice("TextNb", k));
+    nb_[k]->setObjectName(ui::nomIndice("TextNb", k));
     placer(nb_[k], nombres[k].gauche, nombres[k].haut, nombres[k].largeur);
   }
   nb_[1]->setMaxLength(4);
@@ -340,7 +334,7 @@ void FicheEntree::construire() {
   riche_[2] = new QTextEdit(l);
   placer(riche_[2], 1320, 3600, 2895, 495);
   for (int k = 0; k < 3; ++k) {
-    riche_[k]->setObjectName(indice("RichTextBox", k));
+    riche_[k]->setObjectName(ui::nomIndice("RichTextBox", k));
     riche_[k]->setAcceptRichText(false);
     riche_[k]->setTabChangesFocus(true);
   }
@@ -349,13 +343,13 @@ void FicheEntree::construire() {
   auto* frame2 = new QGroupBox(QStringLiteral("Sexe"), n);
   frame2->setObjectName("Frame2");
   placer(frame2, 4560, 480, 2775, 855);
-  groupeSexeNaissance_ = new QButtonGroup(this);
+  auto* groupeSexeNaissance = new QButtonGroup(this);
   const char* sexesNaissance[5] = {"FF", "MF", "FM", "MA", "FA"};
   for (int k = 3; k < 8; ++k) {
     option2_[k] = new QRadioButton(QString::fromLatin1(sexesNaissance[k - 3]), frame2);
-    option2_[k]->setObjectName(indice("Option2", k));
+    option2_[k]->setObjectName(ui::nomIndice("Option2", k));
     placer(option2_[k], 60 + 540 * (k - 3), 360, 525, 300);
-    groupeSexeNaissance_->addButton(option2_[k], k);
+    groupeSexeNaissance->addButton(option2_[k], k);
   }
   auto* frame1 = new QGroupBox(n);
   frame1->setObjectName("Frame1");
@@ -364,19 +358,19 @@ void FicheEntree::construire() {
   const char* aides[5] = {"1- Sans aide", "2- Aide facile", "3- Aide difficile", "4- Césarienne", "5- Embryotomie"};
   for (int k = 0; k < 5; ++k) {
     option3_[k] = new QRadioButton(QString::fromUtf8(aides[k]), frame1);
-    option3_[k]->setObjectName(indice("Option3", k));
+    option3_[k]->setObjectName(ui::nomIndice("Option3", k));
     placer(option3_[k], 60, 120 + 330 * k, 1575, 300);
     groupeAide_->addButton(option3_[k], k);
   }
   option3_[0]->setChecked(true);
-  groupeTroupeau_ = new QButtonGroup(this);
+  auto* groupeTroupeau = new QButtonGroup(this);
   const char* troupeaux[2] = {"Laitier", "Allaitant"};
   for (int k = 0; k < 2; ++k) {
     option0_[k] = new QRadioButton(QString::fromLatin1(troupeaux[k]), n);
-    option0_[k]->setObjectName(indice("Option0", k));
+    option0_[k]->setObjectName(ui::nomIndice("Option0", k));
     placer(option0_[k], 4560, 1560 + 330 * k, 1215, 300);
     option0_[k]->hide();
-    groupeTroupeau_->addButton(option0_[k], k);
+    groupeTroupeau->addButton(option0_[k], k);
   }
   auto* photo = new QPushButton(QStringLiteral("Photo"), n);
   photo->setObjectName("CommandPhoto");
@@ -390,7 +384,7 @@ void FicheEntree::construire() {
   placer(command1_[0], 1320, 5880, 1695, 495);
   command1_[1] = new QPushButton(QStringLiteral("Enregistrement"), f);
   placer(command1_[1], cons ? 3360 : 3240, 5880, cons ? 1575 : 1695, 495);
-  for (int k = 0; k < 2; ++k) command1_[k]->setObjectName(indice("Command1", k));
+  for (int k = 0; k < 2; ++k) command1_[k]->setObjectName(ui::nomIndice("Command1", k));
   if (cons) {
     command2_ = new QPushButton(QStringLiteral("Sortie"), f);
     command2_->setObjectName("Command2");
@@ -408,7 +402,7 @@ void FicheEntree::construire() {
   for (std::size_t i = 1; i < ordre.size(); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 
   // The pop-up calendar, over the purchase.
-  calendrier_ = new ui::FrameCalendrier(mvtFrame_);
+  calendrier_ = new ui::FrameCalendrier(m);
   calendrier_->placer(600, 240, 4095, 2775);
   for (int k = 0; k < 5; ++k) {
     calendrier_->lier(k, date_[k]);
@@ -434,18 +428,7 @@ void FicheEntree::installerComportements() {
 
   for (int k = 0; k < 5; ++k) ui::installerChampDate(date_[k]);
 
-  for (int k = 0; k < 2; ++k) {
-    ui::BoiteMasquee* b = heure_[k];
-    ui::ReglesChamp* rh = ui::installerChampTexte(b);
-    rh->surCaractere([b](int& c) {
-      if (c != ui::kRetourArriere) return;
-      ui::bip();
-      b->vider();
-      b->setFocus(Qt::OtherFocusReason);
-      c = 0;
-    });
-    rh->surSortie([this, k] { ControlerHeure(k); });
-  }
+  for (ui::BoiteMasquee* b : heure_) ui::installerChampHeure(b);
 
   for (int k = 0; k < 6; ++k) {
     QLineEdit* b = texte_[k];
@@ -491,17 +474,18 @@ void FicheEntree::AfficherLot(int index) {
 }
 
 void FicheEntree::afficherDetailsLot(const EnrLot& lot) {
-  texte_[4]->setText(q(rogner(lot.Localisation1)));
-  texte_[5]->setText(q(rogner(lot.Localisation2)));
-  date_[4]->setTexteOuVider(q(completerA(lot.Du, 10)));
-  setTexteRiche(2, rogner(lot.Observation));
+  entree::afficherDetailsLot(lot, texte_[4], texte_[5], date_[4], riche_[2]);
 }
 
-void FicheEntree::OuvrirEditeurListe(int index) {
-  const QString editeur = editeurDuBouton(index);
-  if (editeur.isEmpty()) return;
-  ui::OuvrirEditeurListe(editeur);
+void afficherDetailsLot(const EnrLot& lot, QLineEdit* localisation1, QLineEdit* localisation2, ui::BoiteMasquee* du,
+                        QTextEdit* observation) {
+  localisation1->setText(q(rogner(lot.Localisation1)));
+  localisation2->setText(q(rogner(lot.Localisation2)));
+  du->setTexteOuVider(q(completerA(lot.Du, 10)));
+  observation->setPlainText(lignesEcran(rogner(lot.Observation)));
 }
+
+void FicheEntree::OuvrirEditeurListe(int index) { ui::OuvrirEditeurListe(editeurDuBouton(index)); }
 
 void FicheEntree::ChoisirFormatNumero(int index) {
   if (const auto masque = ui::masqueFormatNumero(index)) ident_->setMasque(*masque);
@@ -519,16 +503,6 @@ void FicheEntree::CalculerPrixUnitaire(int index) {
   if (index == 5) calculer(5, 6);
   if (index == 7) calculer(7, 8);
   ui::RetablirCouleurChamp(nb_[index]);
-}
-
-bool FicheEntree::ControlerHeure(int index) {
-  ui::BoiteMasquee* b = heure_[index];
-  ui::RetablirCouleurChamp(b);
-  if (echecsControleHeure(s(b->texte())) == 0) return true;
-  ui::bip();
-  b->vider();
-  ui::equiper(b)->reprendreFocus();
-  return false;
 }
 
 // --- Reading the sheet ---------------------------------------------------------------------------
@@ -582,8 +556,7 @@ SaisieAnimal FicheEntree::lireSaisie() const {
 
 // --- Lists ---------------------------------------------------------------------------------------
 
-void FicheEntree::remplirCombo(int index, const std::vector<Element>& elements) {
-  QComboBox* c = combo_[index];
+void remplirListe(QComboBox* c, const std::vector<Element>& elements) {
   const QSignalBlocker bloque(c);
   c->clear();
   for (const Element& e : elements) c->addItem(q(e.texte), e.donnee ? QVariant(*e.donnee) : QVariant());
@@ -591,14 +564,40 @@ void FicheEntree::remplirCombo(int index, const std::vector<Element>& elements) 
   if (c->isEditable()) c->setEditText(QString());
 }
 
-void FicheEntree::mettreTexteCombo(int index, const QString& texte) {
-  QComboBox* c = combo_[index];
+void mettreTexteListe(QComboBox* c, const QString& texte) {
   const QSignalBlocker bloque(c);
   c->setCurrentIndex(c->findText(texte));
   if (c->isEditable()) c->setEditText(texte);
 }
 
+void remplirRaces(QComboBox* liste, bool telQueStocke) {
+  const Races races = listeRaces(telQueStocke, raceParDefaut());
+  remplirListe(liste, races.elements);
+  if (races.parDefaut) mettreTexteListe(liste, q(*races.parDefaut));
+}
+
+void FicheEntree::remplirCombo(int index, const std::vector<Element>& elements) {
+  remplirListe(combo_[index], elements);
+}
+void FicheEntree::mettreTexteCombo(int index, const QString& texte) { mettreTexteListe(combo_[index], texte); }
 void FicheEntree::remplirLots() { remplirCombo(7, listeLots()); }
+
+bool FicheEntree::rechargerListe(const QString& appelante) {
+  if (appelante == ui::noms::kPropAnimRaces) {
+    remplirRaces(combo_[1], true);
+  } else if (appelante == ui::noms::kPropTiersFournDiv) {
+    remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
+  } else if (appelante == ui::noms::kPropAnimCateg) {
+    remplirCombo(6, listeReference(chemins::Categories, true));
+  } else if (appelante == ui::noms::kPropAnimLots) {
+    remplirLots();
+    // The first lot's stay is shown, the lot box itself staying empty.
+    if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot)) afficherDetailsLot(*lot);
+  } else {
+    return false;
+  }
+  return true;
+}
 
 void FicheEntree::setTexteRiche(int index, const std::string& texte) {
   riche_[index]->setPlainText(lignesEcran(texte));

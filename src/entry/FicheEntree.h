@@ -38,6 +38,15 @@ inline const QString kMessageDateNaissance = QStringLiteral("Date de naissance i
 // The reference editor each "+" button opens (empty: none).
 QString editeurDuBouton(int index);
 
+// What the entry sheets' boxes share. A list emptied and filled, its text empty; the text a list
+// shows (an item's, or typed when it is editable); the breeds with the default one shown.
+void remplirListe(QComboBox* liste, const std::vector<Element>& elements);
+void mettreTexteListe(QComboBox* liste, const QString& texte);
+void remplirRaces(QComboBox* liste, bool telQueStocke);
+// The details of a lot's current stay into the lot boxes: its two places, its start and remark.
+void afficherDetailsLot(const EnrLot& lot, QLineEdit* localisation1, QLineEdit* localisation2, ui::BoiteMasquee* du,
+                        QTextEdit* observation);
+
 class FicheEntree : public ui::Feuille {
   Q_OBJECT
  public:
@@ -54,8 +63,6 @@ class FicheEntree : public ui::Feuille {
   void ChoisirFormatNumero(int index);
   // TextNb(index) left: the unit weight (index 5) or the unit price (index 7).
   void CalculerPrixUnitaire(int index);
-  // MaskEdBoxHeure(index) left: a wrong time beeps and is emptied; true when the time is kept.
-  bool ControlerHeure(int index);
 
   // The activation: reloads the one list whose editor a "+" button opened (FormAppelante).
   virtual void RechargerListesSaisie() = 0;
@@ -81,6 +88,9 @@ class FicheEntree : public ui::Feuille {
   void remplirLots();
   // The details of a lot's current stay into the lot boxes.
   void afficherDetailsLot(const EnrLot& lot);
+  // The lists a "+" button's editor changed that both sheets reload alike (breeds, carriers,
+  // categories, lots): false for another caller.
+  bool rechargerListe(const QString& appelante);
   // The list of rams shown with the number, breed and origin preset.
   void afficherListeBeliers(const QString& numero);
  public:
@@ -100,8 +110,6 @@ class FicheEntree : public ui::Feuille {
 
   Modele modele_;
   QGroupBox* identFrame_ = nullptr;
-  QGroupBox* mvtFrame_ = nullptr;
-  QGroupBox* lotFrame_ = nullptr;
   QGroupBox* naissanceFrame_ = nullptr;
   QGroupBox* frame6_ = nullptr;
   ui::BoiteMasquee* ident_ = nullptr;
@@ -110,12 +118,8 @@ class FicheEntree : public ui::Feuille {
   std::array<QRadioButton*, 2> option1_{};
   std::array<QRadioButton*, 5> option3_{};
   std::array<QRadioButton*, 2> option0_{};
-  QButtonGroup* groupeNumero_ = nullptr;
   QButtonGroup* groupeSexe_ = nullptr;
-  QButtonGroup* groupeSexeNaissance_ = nullptr;
-  QButtonGroup* groupeDestination_ = nullptr;
   QButtonGroup* groupeAide_ = nullptr;
-  QButtonGroup* groupeTroupeau_ = nullptr;
   QCheckBox* sevre_ = nullptr;
   std::array<QCheckBox*, 2> check1_{};
   std::array<ui::BoiteMasquee*, 5> date_{};
@@ -128,7 +132,6 @@ class FicheEntree : public ui::Feuille {
   std::array<QTextEdit*, 3> riche_{};
   std::array<QPushButton*, 2> command1_{};
   QPushButton* command2_ = nullptr;
-  QLabel* mvtLabel3_ = nullptr;
   ui::FrameCalendrier* calendrier_ = nullptr;
 
  private:

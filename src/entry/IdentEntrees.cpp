@@ -10,20 +10,13 @@
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
-#include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Messages.h"
 #include "Partage.h"
-#include "ReglesEntree.h"
-#include "Suppression.h"
 #include "Texte.h"
 #include "NomsFenetres.h"
 
 namespace korvel::entree {
-namespace {
-
-
-}  // namespace
 
 Ident_Entrees::Ident_Entrees(QWidget* parent) : FicheEntree(Modele::Nouvel, parent) {
   setObjectName(ui::noms::kIdentEntrees);
@@ -36,9 +29,7 @@ void Ident_Entrees::ChargerFicheEntree() {
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
 
   (destinationParDefaut() == 0 ? option1_[0] : option1_[1])->setChecked(true);
-  const Races races = listeRaces(false, raceParDefaut());
-  remplirCombo(1, races.elements);
-  if (races.parDefaut) mettreTexteCombo(1, q(*races.parDefaut));
+  remplirRaces(combo_[1], false);
   remplirCombo(3, {});
   remplirCombo(4, listeTiers(compteurs::TiersFournAnim, true));
   remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
@@ -49,24 +40,12 @@ void Ident_Entrees::ChargerFicheEntree() {
 
 void Ident_Entrees::RechargerListesSaisie() {
   const QString appelante = partage::FormAppelante;
-  if (appelante == ui::noms::kPropAnimRaces) {
-    const Races races = listeRaces(true, raceParDefaut());
-    remplirCombo(1, races.elements);
-    if (races.parDefaut) mettreTexteCombo(1, q(*races.parDefaut));
-  } else if (appelante == ui::noms::kPropTiersFournAnim) {
+  if (appelante == ui::noms::kPropTiersFournAnim) {
     remplirCombo(3, {});
     const auto fournisseurs = listeTiers(compteurs::TiersFournAnim, false);
     remplirCombo(4, fournisseurs);
     mettreTexteCombo(4, fournisseurs.empty() ? QString() : q(fournisseurs.front().texte));
-  } else if (appelante == ui::noms::kPropTiersFournDiv) {
-    remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
-  } else if (appelante == ui::noms::kPropAnimCateg) {
-    remplirCombo(6, listeReference(chemins::Categories, true));
-  } else if (appelante == ui::noms::kPropAnimLots) {
-    remplirLots();
-    // The first lot's stay is shown, the lot box itself staying empty.
-    if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot)) afficherDetailsLot(*lot);
-  } else {
+  } else if (!rechargerListe(appelante)) {
     return;  // any other caller (the entry causes' editor among them): nothing reloaded
   }
   partage::FormAppelante.clear();

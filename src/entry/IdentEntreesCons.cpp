@@ -3,7 +3,6 @@
 #include "IdentEntreesCons.h"
 
 #include <QButtonGroup>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,7 +17,6 @@
 #include "Messages.h"
 #include "Partage.h"
 #include "ReglesEntree.h"
-#include "Suppression.h"
 #include "Texte.h"
 #include "NomsFenetres.h"
 
@@ -26,7 +24,6 @@ namespace korvel::entree {
 namespace {
 
 QString r(const std::string& s) { return QString::fromStdString(rogner(s)); }
-
 
 }  // namespace
 
@@ -39,8 +36,7 @@ void Ident_Entrees_Cons::ChargerFicheConsultation() {
   numero_ = partage::NumAnimalCourant;
   MettreAuPremierPlan(3045, 1335, 9525, 6510);
   const QString aujourdhui = partage::DateDuJour;
-  const QDate jour = QDate::fromString(aujourdhui, QStringLiteral("dd/MM/yyyy"));
-  if (jour.isValid()) calendrier_->calendrier()->setSelectedDate(jour);
+  ui::InitialiserSaisieDatee(calendrier_, nullptr);
   for (ui::BoiteMasquee* d : date_) d->setTexteOuVider(aujourdhui);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
   remplirListesConsultation();
@@ -61,9 +57,7 @@ void Ident_Entrees_Cons::remplirListesConsultation() {
   const auto entrees = listeReference(chemins::CausesEntree, false, true);
   remplirCombo(0, entrees);
   mettreTexteCombo(0, entrees.empty() ? QString() : q(entrees.front().texte));
-  const Races races = listeRaces(false, raceParDefaut());
-  remplirCombo(1, races.elements);
-  if (races.parDefaut) mettreTexteCombo(1, q(*races.parDefaut));
+  remplirRaces(combo_[1], false);
   const auto fournisseurs = listeTiers(compteurs::TiersFournAnim, true);
   remplirCombo(3, fournisseurs);
   remplirCombo(4, fournisseurs);
@@ -121,22 +115,11 @@ void Ident_Entrees_Cons::RechargerListesSaisie() {
   const QString appelante = partage::FormAppelante;
   if (appelante == ui::noms::kPropAnimEntrees) {
     remplirCombo(0, listeReference(chemins::CausesEntree, true, true));
-  } else if (appelante == ui::noms::kPropAnimRaces) {
-    const Races races = listeRaces(true, raceParDefaut());
-    remplirCombo(1, races.elements);
-    if (races.parDefaut) mettreTexteCombo(1, q(*races.parDefaut));
   } else if (appelante == ui::noms::kPropTiersFournAnim) {
     const auto fournisseurs = listeTiers(compteurs::TiersFournAnim, false);
     remplirCombo(3, fournisseurs);
     remplirCombo(4, fournisseurs);
-  } else if (appelante == ui::noms::kPropTiersFournDiv) {
-    remplirCombo(5, listeTiers(compteurs::TiersFournDiv, false));
-  } else if (appelante == ui::noms::kPropAnimCateg) {
-    remplirCombo(6, listeReference(chemins::Categories, true));
-  } else if (appelante == ui::noms::kPropAnimLots) {
-    remplirLots();
-    if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot)) afficherDetailsLot(*lot);
-  } else {
+  } else if (!rechargerListe(appelante)) {
     return;
   }
   partage::FormAppelante.clear();

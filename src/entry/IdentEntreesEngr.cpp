@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -40,7 +39,6 @@ const QString kNumeroExiste = QStringLiteral(
     "NUMERO NATIONAL D'IDENTIFICATION\rCe numéro existe déjà\rEnregistrement impossible");
 
 std::string st(const QString& t) { return t.toStdString(); }
-QString nomIndice(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
 
 void poser(QWidget* w, int gauche, int haut, int largeur, int hauteur = 315) {
   w->setGeometry(ui::twipsEnPixels(gauche), ui::twipsEnPixels(haut), ui::twipsEnPixels(largeur),
@@ -56,9 +54,7 @@ QLabel* legende(QWidget* parent, const QString& nom, const QString& texte, int g
 
 void griserBoite(QLineEdit* b) {
   b->setEnabled(false);
-  QPalette p = b->palette();
-  p.setColor(QPalette::Base, QColor(224, 224, 224));
-  b->setPalette(p);
+  ui::colorerChamp(b, QColor(224, 224, 224));
 }
 
 double valeur(const QLineEdit* b) { return nombreEnTete(st(b->text())); }
@@ -119,10 +115,9 @@ void Ident_Entrees_Engr::construire() {
                                 {f, 0, 0}, {f, 120, 6600}, {f, 2040, 6600}, {f, 3960, 6600}};
   for (int k = 0; k < 9; ++k) {
     if (!*textesIdent[k]) continue;
-    QLabel* e = legende(placesIdent[k].p, st(nomIndice("IdentLabel1", k)).c_str(), QString::fromUtf8(textesIdent[k]),
-                        placesIdent[k].g, placesIdent[k].h, 1000);
+    QLabel* e = legende(placesIdent[k].p, st(ui::nomIndice("IdentLabel1", k)).c_str(),
+                        QString::fromUtf8(textesIdent[k]), placesIdent[k].g, placesIdent[k].h, 1000);
     e->installEventFilter(this);
-    identLabels_.push_back(e);
   }
 
   // Combo boxes and their "+" buttons.
@@ -131,7 +126,7 @@ void Ident_Entrees_Engr::construire() {
       {m, 1680, 240, false}, {m, 1680, 660, false}, {l, 1920, 240, true}, {l, 1920, 1080, true}};
   for (int k = 0; k < 8; ++k) {
     combo_[k] = new QComboBox(combos[k].p);
-    combo_[k]->setObjectName(nomIndice("Combo1", k));
+    combo_[k]->setObjectName(ui::nomIndice("Combo1", k));
     poser(combo_[k], combos[k].g, combos[k].h, combos[k].p == l ? 2900 : 3000);
     if (!combos[k].liste) {
       combo_[k]->setEditable(true);
@@ -139,12 +134,9 @@ void Ident_Entrees_Engr::construire() {
       combo_[k]->setCompleter(nullptr);
     }
     plus_[k] = new QPushButton(QStringLiteral("+"), combos[k].p);
-    plus_[k]->setObjectName(nomIndice("CommandPlus", k));
+    plus_[k]->setObjectName(ui::nomIndice("CommandPlus", k));
     poser(plus_[k], combos[k].g + (combos[k].p == l ? 2960 : 3060), combos[k].h, 255);
-    QFont gras = plus_[k]->font();
-    gras.setPointSize(12);
-    gras.setBold(true);
-    plus_[k]->setFont(gras);
+    ui::grossirPlus(plus_[k]);
     const bool visible = k == 1 || k >= 4;
     combo_[k]->setVisible(visible);
     plus_[k]->setVisible(visible && k != 2);
@@ -155,19 +147,14 @@ void Ident_Entrees_Engr::construire() {
   connect(combo_[7], &QComboBox::currentIndexChanged, this, [this](int) {
     const QVariant d = combo_[7]->currentData();
     if (!d.isValid()) return;
-    if (const auto lot = lireLot(d.toInt())) {
-      texte_[4]->setText(q(rogner(lot->Localisation1)));
-      texte_[5]->setText(q(rogner(lot->Localisation2)));
-      date_[4]->setTexteOuVider(q(completerA(lot->Du, 10)));
-      riche_[2]->setPlainText(lignesEcran(rogner(lot->Observation)));
-    }
+    if (const auto lot = lireLot(d.toInt())) afficherDetailsLot(*lot, texte_[4], texte_[5], date_[4], riche_[2]);
   });
 
   // Text boxes: Text(2), Text(3) in the purchase; Text(4), Text(5) the lot's places.
   for (int k = 0; k < 6; ++k) {
     QWidget* parent = k < 4 ? static_cast<QWidget*>(m) : l;
     texte_[k] = new QLineEdit(parent);
-    texte_[k]->setObjectName(nomIndice("Text", k));
+    texte_[k]->setObjectName(ui::nomIndice("Text", k));
     if (k < 2) texte_[k]->hide();
   }
   poser(texte_[2], 1680, 1080, 1500);
@@ -176,21 +163,13 @@ void Ident_Entrees_Engr::construire() {
   poser(texte_[5], 1920, 1920, 2900);
   griserBoite(texte_[4]);
   griserBoite(texte_[5]);
-  for (int k = 2; k < 6; ++k) {
-    QLineEdit* b = texte_[k];
-    ui::ReglesChamp* r = ui::installerChampTexte(b);
-    r->surTouche([b](int cle) {
-      if (cle != Qt::Key_Backspace && cle != Qt::Key_Delete && cle != Qt::Key_Cancel) return false;
-      b->setText(QString());
-      return true;
-    });
-    r->surCaractere([k](int& c) { c = FiltrerMajuscules(k, c); });
-  }
+  for (int k = 2; k < 6; ++k)
+    ui::installerChampEffacable(texte_[k])->surCaractere([k](int& c) { c = FiltrerMajuscules(k, c); });
 
   // Number boxes.
   for (int k = 0; k < 15; ++k) {
     nb_[k] = new QLineEdit(f);
-    nb_[k]->setObjectName(nomIndice("TextNb", k));
+    nb_[k]->setObjectName(ui::nomIndice("TextNb", k));
     nb_[k]->hide();
   }
   const struct { int k; QWidget* p; int g, h; } nombres[] = {
@@ -239,13 +218,13 @@ void Ident_Entrees_Engr::construire() {
   etat->hide();
   for (int k = 0; k < 12; ++k) {
     nbGr_[k] = new QLineEdit(etat);
-    nbGr_[k]->setObjectName(nomIndice("TextNbGr", k));
+    nbGr_[k]->setObjectName(ui::nomIndice("TextNbGr", k));
   }
 
   // The weight options.
   for (int k = 0; k < 2; ++k) {
     optionPoids_[k] = new QRadioButton(k == 0 ? QStringLiteral("Poids total") : QStringLiteral("Poids unitaire"), n);
-    optionPoids_[k]->setObjectName(nomIndice("OptionPoids", k));
+    optionPoids_[k]->setObjectName(ui::nomIndice("OptionPoids", k));
     optionPoids_[k]->setAutoExclusive(true);
     poser(optionPoids_[k], 120, 240 + 360 * k, 1500, 300);
     connect(optionPoids_[k], &QRadioButton::clicked, this, [this, k] { ChoisirModePoids(k); });
@@ -294,7 +273,7 @@ void Ident_Entrees_Engr::construire() {
   ro->surSortie([this] { completerOrdre(); });
   for (int k = 0; k < 2; ++k) {
     commandOrdre_[k] = new QPushButton(k == 0 ? QStringLiteral("Mâle") : QStringLiteral("Femelle"), n);
-    commandOrdre_[k]->setObjectName(nomIndice("CommandOrdre", k));
+    commandOrdre_[k]->setObjectName(ui::nomIndice("CommandOrdre", k));
     poser(commandOrdre_[k], 2640, 1800 + 420 * k, 1100, 375);
     connect(commandOrdre_[k], &QPushButton::clicked, this, [this, k] { Numeroter(k); });
   }
@@ -303,7 +282,7 @@ void Ident_Entrees_Engr::construire() {
   const struct { int k; QWidget* p; int g, h; } dates[] = {{0, f, 7440, 240}, {3, f, 7440, 660}, {4, l, 1920, 2340}};
   for (int k = 0; k < 5; ++k) {
     date_[k] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), f);
-    date_[k]->setObjectName(nomIndice("MaskEdBoxDate", k));
+    date_[k]->setObjectName(ui::nomIndice("MaskEdBoxDate", k));
     date_[k]->hide();
   }
   calendrier_ = new ui::FrameCalendrier(f);
@@ -314,31 +293,16 @@ void Ident_Entrees_Engr::construire() {
     date_[d.k]->show();
     ui::installerChampDate(date_[d.k]);
     auto* b = new QPushButton(QStringLiteral("..."), d.p);
-    b->setObjectName(nomIndice("CommandDate", d.k));
+    b->setObjectName(ui::nomIndice("CommandDate", d.k));
     poser(b, d.g + 1140, d.h, 315);
     calendrier_->lier(d.k, date_[d.k]);
     calendrier_->brancher(b, d.k);
   }
   for (int k = 0; k < 2; ++k) {
     heure_[k] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueHeure), f);
-    heure_[k]->setObjectName(nomIndice("MaskEdBoxHeure", k));
+    heure_[k]->setObjectName(ui::nomIndice("MaskEdBoxHeure", k));
     poser(heure_[k], 9600, 240, 700);
-    ui::ReglesChamp* rh = ui::installerChampTexte(heure_[k]);
-    ui::BoiteMasquee* b = heure_[k];
-    rh->surCaractere([b](int& c) {
-      if (c != ui::kRetourArriere) return;
-      ui::bip();
-      b->vider();
-      b->setFocus(Qt::OtherFocusReason);
-      c = 0;
-    });
-    rh->surSortie([b] {
-      ui::RetablirCouleurChamp(b);
-      if (echecsControleHeure(st(b->texte())) == 0) return;
-      ui::bip();
-      b->vider();
-      ui::equiper(b)->reprendreFocus();
-    });
+    ui::installerChampHeure(heure_[k]);
   }
   heure_[1]->hide();
 
@@ -348,7 +312,7 @@ void Ident_Entrees_Engr::construire() {
 
   for (int k = 0; k < 3; ++k) {
     riche_[k] = new QTextEdit(k == 1 ? static_cast<QWidget*>(m) : l);
-    riche_[k]->setObjectName(nomIndice("RichTextBox", k));
+    riche_[k]->setObjectName(ui::nomIndice("RichTextBox", k));
     riche_[k]->setAcceptRichText(false);
     riche_[k]->setTabChangesFocus(true);
   }
@@ -358,7 +322,7 @@ void Ident_Entrees_Engr::construire() {
 
   for (int k = 0; k < 2; ++k) {
     command1_[k] = new QPushButton(k == 0 ? QStringLiteral("Suite (Généalogie)") : QStringLiteral("Enregistrement"), f);
-    command1_[k]->setObjectName(nomIndice("Command1", k));
+    command1_[k]->setObjectName(ui::nomIndice("Command1", k));
     poser(command1_[k], 8520, 6540, 1800, 495);
     connect(command1_[k], &QPushButton::clicked, this, [this] { Enregistrer(); });
   }
@@ -368,14 +332,6 @@ void Ident_Entrees_Engr::construire() {
                                      ident_,    date_[0],  heure_[0], date_[3],  nb_[11],   combo_[6],
                                      combo_[7], date_[4],  riche_[2], command1_[1]};
   for (std::size_t i = 1; i < tab.size(); ++i) QWidget::setTabOrder(tab[i - 1], tab[i]);
-}
-
-void Ident_Entrees_Engr::remplir(QComboBox* c, const std::vector<Element>& elements) {
-  const QSignalBlocker bloque(c);
-  c->clear();
-  for (const Element& e : elements) c->addItem(q(e.texte), e.donnee ? QVariant(*e.donnee) : QVariant());
-  c->setCurrentIndex(-1);
-  if (c->isEditable()) c->setEditText(QString());
 }
 
 void Ident_Entrees_Engr::remplirEDE() {
@@ -388,14 +344,12 @@ void Ident_Entrees_Engr::chargement() {
   ui::InitialiserSaisieDatee(calendrier_, date_[0]);
   date_[4]->setTexteOuVider(partage::DateDuJour);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
-  const Races races = listeRaces(false, raceParDefaut());
-  remplir(combo_[1], races.elements);
-  if (races.parDefaut) combo_[1]->setCurrentIndex(combo_[1]->findText(q(*races.parDefaut)));
-  remplir(combo_[4], listeTiers(compteurs::TiersFournAnim, true));
+  remplirRaces(combo_[1], false);
+  remplirListe(combo_[4], listeTiers(compteurs::TiersFournAnim, true));
   remplirEDE();
-  remplir(combo_[5], listeTiers(compteurs::TiersFournDiv, false));
-  remplir(combo_[6], listeReference(chemins::Categories, true));
-  remplir(combo_[7], listeLots());
+  remplirListe(combo_[5], listeTiers(compteurs::TiersFournDiv, false));
+  remplirListe(combo_[6], listeReference(chemins::Categories, true));
+  remplirListe(combo_[7], listeLots());
   ident_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -414,26 +368,20 @@ bool Ident_Entrees_Engr::eventFilter(QObject* o, QEvent* e) {
 void Ident_Entrees_Engr::RechargerListesSaisie() {
   const QString appelante = partage::FormAppelante;
   if (appelante == ui::noms::kPropAnimRaces) {
-    const Races races = listeRaces(true, raceParDefaut());
-    remplir(combo_[1], races.elements);
-    if (races.parDefaut) combo_[1]->setCurrentIndex(combo_[1]->findText(q(*races.parDefaut)));
+    remplirRaces(combo_[1], true);
   } else if (appelante == ui::noms::kPropTiersFournAnim) {
     const auto fournisseurs = listeTiers(compteurs::TiersFournAnim, false);
-    remplir(combo_[4], fournisseurs);
+    remplirListe(combo_[4], fournisseurs);
     if (!fournisseurs.empty()) combo_[4]->setEditText(q(fournisseurs.front().texte));
     remplirEDE();
   } else if (appelante == ui::noms::kPropTiersFournDiv) {
-    remplir(combo_[5], listeTiers(compteurs::TiersFournDiv, false));
+    remplirListe(combo_[5], listeTiers(compteurs::TiersFournDiv, false));
   } else if (appelante == ui::noms::kPropAnimCateg) {
-    remplir(combo_[6], listeReference(chemins::Categories, true));
+    remplirListe(combo_[6], listeReference(chemins::Categories, true));
   } else if (appelante == ui::noms::kPropAnimLots) {
-    remplir(combo_[7], listeLots());
-    if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot)) {
-      texte_[4]->setText(q(rogner(lot->Localisation1)));
-      texte_[5]->setText(q(rogner(lot->Localisation2)));
-      date_[4]->setTexteOuVider(q(completerA(lot->Du, 10)));
-      riche_[2]->setPlainText(lignesEcran(rogner(lot->Observation)));
-    }
+    remplirListe(combo_[7], listeLots());
+    if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot))
+      afficherDetailsLot(*lot, texte_[4], texte_[5], date_[4], riche_[2]);
   } else {
     return;
   }

@@ -53,7 +53,6 @@ class Ident_Entrees_Engr : public ui::Feuille {
 
  private:
   void construire();
-  void remplir(QComboBox* c, const std::vector<Element>& elements);
   void remplirEDE();
   void choisirFournisseur();
   void completerOrdre();
@@ -71,7 +70,6 @@ class Ident_Entrees_Engr : public ui::Feuille {
   std::array<QRadioButton*, 2> optionPoids_{};
   std::array<QPushButton*, 2> commandOrdre_{};
   std::array<QPushButton*, 2> command1_{};
-  std::vector<QLabel*> identLabels_;
   QListWidget* listeEDE_ = nullptr;
   QComboBox* ordre_ = nullptr;
   QCheckBox* sevre_ = nullptr;

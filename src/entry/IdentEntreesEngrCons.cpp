@@ -2,7 +2,6 @@
 #include "IdentEntreesEngrCons.h"
 
 #include <QButtonGroup>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -88,8 +87,7 @@ Ident_Entrees_Engr_Cons::Ident_Entrees_Engr_Cons(QWidget* parent) : Ident_Entree
 
 void Ident_Entrees_Engr_Cons::chargement() {
   MettreAuPremierPlan(3045, 1335, 9525, 6510);
-  const QDate jour = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
-  if (jour.isValid()) calendrier_->calendrier()->setSelectedDate(jour);
+  ui::InitialiserSaisieDatee(calendrier_, nullptr);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
   liste_->setFocus(Qt::OtherFocusReason);
 

@@ -1,7 +1,6 @@
 #include "Conversions.h"
 #include "FicheSortie.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -10,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTextEdit>
 #include <cmath>
 
@@ -41,7 +39,6 @@ const QColor kBleuEtiquette(0, 130, 190);
 const QColor kBleuCadre(5, 40, 80);
 
 std::string st(const QString& t) { return t.toStdString(); }
-QString nomIndice(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
 
 void placerSortie(QWidget* w, int gauche, int haut, int largeur, int hauteur = kHauteurBoite) {
   ui::placerControle(w, gauche, haut, largeur, hauteur);
@@ -50,11 +47,7 @@ void placerSortie(QWidget* w, int gauche, int haut, int largeur, int hauteur = k
 QLabel* etiquetteSortie(QWidget* parent, const QString& nom, const QString& texte, int gauche, int haut, int largeur) {
   auto* l = new QLabel(texte, parent);
   l->setObjectName(nom);
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, kBleuEtiquette);
-  p.setColor(QPalette::WindowText, Qt::white);
-  l->setPalette(p);
+  ui::colorer(l, kBleuEtiquette);
   placerSortie(l, gauche, haut, largeur, 255);
   return l;
 }
@@ -63,9 +56,7 @@ QLabel* etiquetteSortie(QWidget* parent, const QString& nom, const QString& text
 void griserBoite(QLineEdit* b) {
   b->setReadOnly(true);
   b->setFocusPolicy(Qt::NoFocus);
-  QPalette p = b->palette();
-  p.setColor(QPalette::Base, kGrisSortie);
-  b->setPalette(p);
+  ui::colorerChamp(b, kGrisSortie);
 }
 
 void cacher(std::initializer_list<QWidget*> controles) {
@@ -103,36 +94,31 @@ void FicheSortie::construire() {
   const auto cadre = [this](const QString& nom, const QString& titre) {
     auto* g = new QGroupBox(titre, this);
     g->setObjectName(nom);
-    g->setAutoFillBackground(true);
-    QPalette p = g->palette();
-    p.setColor(QPalette::Window, kBleuCadre);
-    p.setColor(QPalette::WindowText, Qt::white);
-    g->setPalette(p);
+    ui::colorer(g, kBleuCadre);
     return g;
   };
 
   // --- The identity frame -------------------------------------------------------------------------
-  identFrame_ = cadre(QStringLiteral("IdentFrame1"), groupee ? QString() : QStringLiteral("Identité"));
-  placerSortie(identFrame_, 120, 120, 11775, groupee ? 2175 : 1620);
-  QWidget* f = identFrame_;
+  QWidget* f = cadre(QStringLiteral("IdentFrame1"), groupee ? QString() : QStringLiteral("Identité"));
+  placerSortie(f, 120, 120, 11775, groupee ? 2175 : 1620);
 
   for (int k = 0; k < 7; ++k) {
     gris_[k] = new QLineEdit(f);
-    gris_[k]->setObjectName(nomIndice("TextGris", k));
+    gris_[k]->setObjectName(ui::nomIndice("TextGris", k));
     griserBoite(gris_[k]);
   }
   for (int k = 0; k < 4; ++k) {
     combo_[k] = new QComboBox(k == 1 || k == 2 ? nullptr : f);
-    combo_[k]->setObjectName(nomIndice("Combo1", k));
+    combo_[k]->setObjectName(ui::nomIndice("Combo1", k));
     combo_[k]->setEditable(true);
     combo_[k]->setInsertPolicy(QComboBox::NoInsert);
     combo_[k]->setCompleter(nullptr);
     plus_[k] = new QPushButton(QStringLiteral("+"), k == 1 || k == 2 ? nullptr : f);
-    plus_[k]->setObjectName(nomIndice("CommandPlus", k));
+    plus_[k]->setObjectName(ui::nomIndice("CommandPlus", k));
   }
   for (int k = 0; k < 12; ++k) {
     nb_[k] = new QLineEdit(k == 0 || k == 10 || k == 11 ? f : nullptr);
-    nb_[k]->setObjectName(nomIndice("TextNb", k));
+    nb_[k]->setObjectName(ui::nomIndice("TextNb", k));
   }
   date_[0] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), f);
   boutonDate_[0] = new QPushButton(QStringLiteral("..."), f);
@@ -143,9 +129,6 @@ void FicheSortie::construire() {
   labelGris_[1] = etiquetteSortie(f, "IdentLabel1_1", lot ? QStringLiteral(" Bande") : QStringLiteral(" Rang"), 3120, 300, 735);
   labelGris_[2] = etiquetteSortie(f, "IdentLabel1_3", QStringLiteral(" Ordre"), 6720, 300, 735);
   labelGris_[3] = etiquetteSortie(f, "IdentLabel1_4", QStringLiteral(" Race"), 6720, 720, 735);
-  QLabel* labelLot = nullptr;
-  QLabel* labelDate = nullptr;
-  QLabel* labelHeure = nullptr;
   if (groupee) {
     etiquetteSortie(f, "IdentLabel1_6", QStringLiteral(" Identités"), 120, 240, 1215);
     listIdent_ = new QListWidget(f);
@@ -156,7 +139,7 @@ void FicheSortie::construire() {
     listIdent_->setFont(pl);
     labelGris_[4] = etiquetteSortie(f, "IdentLabel1_2", QStringLiteral(" Entrée"), 4200, 360, 735);
     placerSortie(gris_[4], 4920, 360, 1100);
-    labelLot = etiquetteSortie(f, "IdentLabel1_5", QStringLiteral(" Lot"), 4200, 720, 735);
+    etiquetteSortie(f, "IdentLabel1_5", QStringLiteral(" Lot"), 4200, 720, 735);
     placerSortie(combo_[3], 4920, 720, 3015, 315);
     placerSortie(plus_[3], 8160, 720, 255);
     placerSortie(gris_[5], 8640, 360, 3015);
@@ -168,10 +151,10 @@ void FicheSortie::construire() {
     placerSortie(nb_[10], 9420, 1200, 375);
     labelNb_[11] = etiquetteSortie(f, "MvtLabel1_1", QStringLiteral(" Femelles"), 10440, 1200, 855);
     placerSortie(nb_[11], 11340, 1200, 375);
-    labelDate = etiquetteSortie(f, "MvtLabel2_2", QStringLiteral(" Date Sortie"), 4200, 1680, 1215);
+    etiquetteSortie(f, "MvtLabel2_2", QStringLiteral(" Date Sortie"), 4200, 1680, 1215);
     placerSortie(date_[0], 5400, 1680, 1095);
     placerSortie(boutonDate_[0], 6480, 1680, 495, 375);
-    labelHeure = etiquetteSortie(f, "MvtLabel1_17", QStringLiteral(" Heure"), 7320, 1680, 735);
+    etiquetteSortie(f, "MvtLabel1_17", QStringLiteral(" Heure"), 7320, 1680, 735);
     placerSortie(heure_, 8040, 1680, 615);
     labelNb_[0] = etiquetteSortie(f, "MvtLabel1_10", QStringLiteral(" Nb animaux"), 9240, 1680, 1215);
     placerSortie(nb_[0], 10440, 1680, 495);
@@ -189,13 +172,13 @@ void FicheSortie::construire() {
     labelCombo_[0] = etiquetteSortie(f, "MvtLabel2_12", QStringLiteral(" Categ"), 120, 720, 600);
     placerSortie(combo_[0], 720, 720, 3015, 315);
     placerSortie(plus_[0], 3840, 720, 255);
-    labelLot = etiquetteSortie(f, "IdentLabel1_5", QStringLiteral(" Lot"), 4440, 720, 735);
+    etiquetteSortie(f, "IdentLabel1_5", QStringLiteral(" Lot"), 4440, 720, 735);
     placerSortie(combo_[3], 5175, 720, 3015, 315);
     placerSortie(plus_[3], 8280, 720, 255);
-    labelDate = etiquetteSortie(f, "MvtLabel2_2", QStringLiteral(" Date Sortie"), 120, 1140, 1095);
+    etiquetteSortie(f, "MvtLabel2_2", QStringLiteral(" Date Sortie"), 120, 1140, 1095);
     placerSortie(date_[0], 1215, 1140, 1095);
     placerSortie(boutonDate_[0], 2340, 1140, 315);
-    labelHeure = etiquetteSortie(f, "MvtLabel1_17", QStringLiteral(" Heure"), 2760, 1140, 600);
+    etiquetteSortie(f, "MvtLabel1_17", QStringLiteral(" Heure"), 2760, 1140, 600);
     placerSortie(heure_, 3360, 1140, 615);
     labelNb_[10] = etiquetteSortie(f, "MvtLabel1_0", QStringLiteral(" Mâles"), 4440, 1140, 735);
     placerSortie(nb_[10], 5175, 1140, 375);
@@ -204,14 +187,10 @@ void FicheSortie::construire() {
     labelNb_[0] = etiquetteSortie(f, "MvtLabel1_10", QStringLiteral(" Nb animaux"), 7200, 1140, 1095);
     placerSortie(nb_[0], 8295, 1140, 615);
   }
-  Q_UNUSED(labelLot);
-  Q_UNUSED(labelDate);
-  Q_UNUSED(labelHeure);
 
   // --- The exit frame -----------------------------------------------------------------------------
-  frame2_ = cadre(QStringLiteral("Frame2"), QString());
-  placerSortie(frame2_, 120, groupee ? 2400 : 1860, 11775, 2805);
-  QWidget* m = frame2_;
+  QWidget* m = cadre(QStringLiteral("Frame2"), QString());
+  placerSortie(m, 120, groupee ? 2400 : 1860, 11775, 2805);
   labelCombo_[1] = etiquetteSortie(m, "MvtLabel1_2", QStringLiteral(" Destination"), 120, 240, 1095);
   labelCombo_[2] = etiquetteSortie(m, "MvtLabel1_3", QStringLiteral(" Transport"), 120, 600, 1095);
   for (int k : {1, 2}) {
@@ -225,16 +204,17 @@ void FicheSortie::construire() {
     labelNb_[k] = etiquetteSortie(m, nomLabel, legende, xl, y, 1095);
     placerSortie(nb_[k], xb, y, largeur);
   };
+  const auto boiteTexte = [&](int k, const char* nomLabel, const QString& legende, int xl, int xb, int y) {
+    texte_[k] = new QLineEdit(m);
+    etiquetteSortie(m, nomLabel, legende, xl, y, 1095);
+    placerSortie(texte_[k], xb, y, 1095);
+  };
   boiteNombre(9, "MvtLabel1_4", QStringLiteral("Bon"), 120, 1260, 960, 1095);
-  texte_[0] = new QLineEdit(m);
-  etiquetteSortie(m, "MvtLabel1_5", QStringLiteral(" Véhicule"), 120, 1320, 1095);
-  placerSortie(texte_[0], 1260, 1320, 1095);
-  texte_[1] = new QLineEdit(m);
-  etiquetteSortie(m, "MvtLabel1_6", QStringLiteral(" Facture"), 120, 1680, 1095);
-  placerSortie(texte_[1], 1260, 1680, 1095);
+  boiteTexte(0, "MvtLabel1_5", QStringLiteral(" Véhicule"), 120, 1260, 1320);
+  boiteTexte(1, "MvtLabel1_6", QStringLiteral(" Facture"), 120, 1260, 1680);
   for (int k : {1, 2}) {
     check1_[k] = new QCheckBox(k == 1 ? QStringLiteral(" Notification") : QStringLiteral(" Passeport"), m);
-    check1_[k]->setObjectName(nomIndice("Check1", k));
+    check1_[k]->setObjectName(ui::nomIndice("Check1", k));
     placerSortie(check1_[k], 120, 2040 + 360 * (k - 1), 1215);
     date_[k] = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), m);
     placerSortie(date_[k], 1440, 2040 + 360 * (k - 1), 1095);
@@ -250,12 +230,8 @@ void FicheSortie::construire() {
   boiteNombre(8, "MvtLabel1_13", QStringLiteral(" Px/Kg car"), xl, xb, 2040, 855);
   boiteNombre(4, "MvtLabel1_14", QStringLiteral(" Gras"), xl, xb, 2400, 855);
   boiteNombre(3, "MvtLabel1_15", QStringLiteral(" Muscle"), 7080, 8220, 240, 1095);
-  texte_[3] = new QLineEdit(m);
-  etiquetteSortie(m, "MvtLabel1_16", QStringLiteral(" Note"), 7080, 600, 1095);
-  placerSortie(texte_[3], 8220, 600, 1095);
-  texte_[2] = new QLineEdit(m);
-  etiquetteSortie(m, "MvtLabel1_18", QStringLiteral(" Classement"), 7080, 960, 1095);
-  placerSortie(texte_[2], 8220, 960, 1095);
+  boiteTexte(3, "MvtLabel1_16", QStringLiteral(" Note"), 7080, 8220, 600);
+  boiteTexte(2, "MvtLabel1_18", QStringLiteral(" Classement"), 7080, 8220, 960);
   etiquetteSortie(m, "MvtLabel1_19", QStringLiteral(" Obs"), 7080, 1320, 1095);
   riche_ = new QTextEdit(m);
   riche_->setObjectName(QStringLiteral("RichTextBox"));
@@ -265,10 +241,10 @@ void FicheSortie::construire() {
   command1_ = new QPushButton(QStringLiteral("Enregistrer"), m);
   command1_->setObjectName(QStringLiteral("Command1"));
   placerSortie(command1_, 10080, 2160, 1575, 495);
-  for (int k = 0; k < 4; ++k) texte_[k]->setObjectName(nomIndice("Text", k));
+  for (int k = 0; k < 4; ++k) texte_[k]->setObjectName(ui::nomIndice("Text", k));
   for (int k = 0; k < 3; ++k) {
-    date_[k]->setObjectName(nomIndice("MaskEdBoxDate", k));
-    boutonDate_[k]->setObjectName(nomIndice("CommandDate", k));
+    date_[k]->setObjectName(ui::nomIndice("MaskEdBoxDate", k));
+    boutonDate_[k]->setObjectName(ui::nomIndice("CommandDate", k));
   }
 
   // --- What each variant shows ------------------------------------------------------------------
@@ -326,16 +302,7 @@ void FicheSortie::installerComportements() {
   for (int k = 0; k < 12; ++k) ui::installerChampNombre(nb_[k]);
   for (ui::BoiteMasquee* d : date_) ui::installerChampDate(d);
 
-  ui::ReglesChamp* rh = ui::installerChampTexte(heure_);
-  rh->surCaractere([this](int& c) {
-    // Backspace empties the hour box.
-    if (c != 8) return;
-    ui::bip();
-    heure_->vider();
-    heure_->setFocus(Qt::OtherFocusReason);
-    c = 0;
-  });
-  rh->surSortie([this] { ControlerHeure(); });
+  ui::installerChampHeure(heure_);
 
   // The number of animals follows the males and females.
   for (int k : {10, 11})
@@ -399,15 +366,6 @@ void FicheSortie::RechargerListesSaisie() {
     recharger(combo_[2], compteurs::TiersFournDiv);
     partage::FormAppelante.clear();
   }
-}
-
-bool FicheSortie::ControlerHeure() {
-  ui::RetablirCouleurChamp(heure_);
-  if (echecsControleHeure(st(heure_->texte())) == 0) return true;
-  ui::bip();
-  heure_->vider();
-  ui::equiper(heure_)->reprendreFocus();
-  return false;
 }
 
 // --- Loading -------------------------------------------------------------------------------------
@@ -637,18 +595,19 @@ void FicheSortie::enregistrerLot() {
     e.Observation = observation;
     return e;
   };
-  if (const Resultat r = enregistrerSortie(plan); !r) {
-    signalerEchec(r);
-    return;
-  }
-  fermer();
+  fermerSiReussi(enregistrerSortie(plan));
 }
 
 // --- Life cycle ----------------------------------------------------------------------------------
 
 void FicheSortie::fermer() { ui::decharger(ui::nomFenetre(this)); }
 
-void FicheSortie::signalerEchec(const Resultat& r) { ui::erreur(this, q(r.message)); }
+void FicheSortie::fermerSiReussi(const Resultat& r) {
+  if (r)
+    fermer();
+  else
+    ui::erreur(this, q(r.message));
+}
 
 void FicheSortie::retenirLot() { lotAffiche_ = combo_[3]->currentText(); }
 

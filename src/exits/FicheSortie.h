@@ -18,7 +18,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -67,8 +66,6 @@ class FicheSortie : public ui::Feuille {
   void OuvrirEditeurListe(int index);
   // The activation: reloads the buyers or the carriers after their editor.
   void RechargerListesSaisie();
-  // The hour box left: a wrong hour beeps and is emptied, the focus kept; true when kept.
-  bool ControlerHeure();
   // "Enregistrer".
   virtual void enregistrer() = 0;
 
@@ -122,8 +119,8 @@ class FicheSortie : public ui::Feuille {
 
   // Closes the sheet after a save.
   void fermer();
-  // Shows a failed save.
-  void signalerEchec(const Resultat& r);
+  // Closes the sheet after a save that succeeded; shows a failed one.
+  void fermerSiReussi(const Resultat& r);
 
   bool event(QEvent* e) override;
   // The lot the loading shows, whose locations it showed with it.
@@ -132,8 +129,6 @@ class FicheSortie : public ui::Feuille {
   Modele modele_;
   int numero_ = 0;
   EtatLot restants_;
-  QGroupBox* identFrame_ = nullptr;
-  QGroupBox* frame2_ = nullptr;
   std::array<QLineEdit*, 7> gris_{};
   std::array<QLabel*, 7> labelGris_{};
   std::array<QComboBox*, 4> combo_{};

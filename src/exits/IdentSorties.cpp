@@ -1,4 +1,3 @@
-#include "Conversions.h"
 #include "IdentSorties.h"
 
 #include <QComboBox>
@@ -10,7 +9,6 @@
 #include "Champs.h"
 #include "Chemins.h"
 #include "FichierEnregistrements.h"
-#include "Partage.h"
 #include "NomsFenetres.h"
 
 namespace korvel::sorties {
@@ -51,11 +49,7 @@ void Ident_Sorties::enregistrer() {
     e.Observation = observation;
     return e;
   };
-  if (const Resultat r = enregistrerSortie(plan); !r) {
-    signalerEchec(r);
-    return;
-  }
-  fermer();
+  fermerSiReussi(enregistrerSortie(plan));
 }
 
 }  // namespace korvel::sorties

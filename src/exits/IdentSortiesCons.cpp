@@ -1,7 +1,5 @@
 #include "IdentSortiesCons.h"
 
-#include <QPushButton>
-
 #include "Chemins.h"
 #include "FichierEnregistrements.h"
 #include "Partage.h"
@@ -24,20 +22,12 @@ void Ident_Sorties_Cons::enregistrer() {
   PlanSortie plan;
   plan.animal = numero_;
   plan.sortie = lireSortie();
-  if (const Resultat r = enregistrerSortie(plan); !r) {
-    signalerEchec(r);
-    return;
-  }
-  fermer();
+  fermerSiReussi(enregistrerSortie(plan));
 }
 
 void Ident_Sorties_Cons::AnnulerSortie() {
   if (numero_ < 1) return;
-  if (const Resultat r = annulerSortie(numero_, lireSortie()); !r) {
-    signalerEchec(r);
-    return;
-  }
-  fermer();
+  fermerSiReussi(annulerSortie(numero_, lireSortie()));
 }
 
 void Ident_Sorties_Cons::OuvrirFicheEntree() {

@@ -1,10 +1,7 @@
 #include "IdentSortiesEngr.h"
 
-#include <QPushButton>
-
 #include "Chemins.h"
 #include "FichierEnregistrements.h"
-#include "Partage.h"
 #include "NomsFenetres.h"
 
 namespace korvel::sorties {

@@ -68,12 +68,9 @@ void Ident_Sorties_Gr::enregistrer() {
     return;
   }
   if (!dateSortieSaisie()) return;
-  if (const Resultat r = enregistrerSortiesGroupees(animaux_, lireSortie()); !r) {
-    signalerEchec(r);
-    return;
-  }
-  partage::NumAnimalCourant = static_cast<std::int16_t>(animaux_.back().first);
-  fermer();
+  const Resultat r = enregistrerSortiesGroupees(animaux_, lireSortie());
+  if (r) partage::NumAnimalCourant = static_cast<std::int16_t>(animaux_.back().first);
+  fermerSiReussi(r);
 }
 
 }  // namespace korvel::sorties

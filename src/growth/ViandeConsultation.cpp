@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 #include "Grille.h"
 #include "Partage.h"
@@ -23,14 +22,6 @@ void placerDansVue(QWidget* w, int gauche, int haut, int largeur, int hauteur, i
                  ui::twipsEnPixels(hauteur));
 }
 
-QFont policeTitre(const QFont& base) {
-  QFont f = base;
-  f.setPointSizeF(9.75);
-  f.setBold(true);
-  f.setItalic(true);
-  return f;
-}
-
 ui::Grille* grilleVue(QWidget* parent, const QString& nom) {
   auto* g = new ui::Grille(parent);
   g->setObjectName(nom);
@@ -44,13 +35,8 @@ ui::Grille* grilleVue(QWidget* parent, const QString& nom) {
 Viande_Consultation::Viande_Consultation(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kConsultation);
   setWindowTitle(kTitreConsultation);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, kFondConsultation);
-  p.setColor(QPalette::WindowText, Qt::white);
-  setPalette(p);
-  setAutoFillBackground(true);
+  ui::sansReduireNiAgrandir(this);
+  ui::colorer(this, kFondConsultation);
 
   barre_ = new QMenuBar(this);
   barre_->setNativeMenuBar(false);
@@ -63,11 +49,7 @@ Viande_Consultation::Viande_Consultation(QWidget* parent) : ui::Feuille(parent) 
     barre_->setPalette(pb);
     barre_->setAutoFillBackground(true);
   }
-  auto element = [&](const char* nom, const QString& legende) {
-    QAction* a = barre_->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    return a;
-  };
+  auto element = [&](const char* nom, const QString& legende) { return ui::ajouterElement(barre_, nom, legende); };
   connect(element("MenuFermer", QStringLiteral("Fermer")), &QAction::triggered, this, [this] { ui::FermerFenetre(this); });
   connect(element("MenuPesée", QStringLiteral("Enregistrer Pesée")), &QAction::triggered, this,
           [] { ui::OuvrirFenetre(kPesee); });
@@ -80,7 +62,7 @@ Viande_Consultation::Viande_Consultation(QWidget* parent) : ui::Feuille(parent) 
   auto titre = [&](const char* nom, const QString& texte, int y, int largeur) {
     auto* l = new QLabel(texte, this);
     l->setObjectName(QString::fromUtf8(nom));
-    l->setFont(policeTitre(font()));
+    l->setFont(ui::policeCadre(font()));
     QPalette lp = l->palette();
     lp.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(lp);
@@ -99,7 +81,7 @@ Viande_Consultation::Viande_Consultation(QWidget* parent) : ui::Feuille(parent) 
   auto cadre = [&](const char* nom, const QString& texte, int y) {
     auto* c = new QGroupBox(texte, this);
     c->setObjectName(QString::fromUtf8(nom));
-    c->setFont(policeTitre(font()));
+    c->setFont(ui::policeCadre(font()));
     placerDansVue(c, 7800, y, 7335, 3375, haut);
   };
   cadre("ViandeGraphiqueFrame1", QStringLiteral("Graphique de croissance"), 0);

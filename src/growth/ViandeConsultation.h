@@ -22,8 +22,6 @@ class Viande_Consultation : public ui::Feuille {
 
   void chargement() override;
 
-  ui::Grille* grillePesees() const { return pesees_; }
-  ui::Grille* grilleAptitudes() const { return aptitudes_; }
   QMenuBar* barreMenus() const { return barre_; }
 
  private:

@@ -6,7 +6,6 @@
 
 #include "Chemins.h"
 #include "Conversions.h"
-#include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Listes.h"
 #include "Messages.h"

@@ -52,16 +52,12 @@ Viande_Parametres::Viande_Parametres(QWidget* parent) : ui::Feuille(parent) {
   setWindowTitle(kTitreParametresViande);
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   const QColor fond(179, 200, 227);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, fond);
-  setPalette(p);
-  setAutoFillBackground(true);
+  ui::colorerFond(this, fond);
 
   auto* cadre = new QGroupBox(this);
   cadre->setObjectName(QStringLiteral("FrameIdent"));
   cadre->setFlat(true);
-  cadre->setPalette(p);
-  cadre->setAutoFillBackground(true);
+  ui::colorerFond(cadre, fond);
 
   for (int i = 1; i <= kColonnesReglables; ++i) {
     auto* c = new QCheckBox(QString::fromUtf8(legendesParametresViande()[static_cast<std::size_t>(i)]), cadre);

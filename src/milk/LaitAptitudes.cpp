@@ -40,27 +40,18 @@ void placerAptitude(QWidget* w, int gauche, int haut, int largeur, int hauteur) 
   if (!legende.isEmpty()) w->resize(std::max(w->width(), ui::largeurLegende(w, legende)), w->height());
 }
 
-QFont policeCadre(const QFont& base) {
-  QFont f = base;
-  f.setPointSizeF(9.75);
-  f.setBold(true);
-  f.setItalic(true);
-  return f;
-}
-
 }  // namespace
 
 LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kAptitudes);
   setWindowTitle(kTitreAptitudes);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   ui::colorer(this, kFondAptitudes, Qt::black);
 
   // The criteria.
   auto* cadre = new QGroupBox(QStringLiteral("Aptitudes et Performances"), this);
   cadre->setObjectName(QStringLiteral("Frame"));
-  cadre->setFont(policeCadre(font()));
+  cadre->setFont(ui::policeCadre(font()));
   ui::colorer(cadre, kFondCadreListe, kEncreCadreListe);
   placerAptitude(cadre, 0, 0, 3375, 3135);
   liste_ = new QListWidget(cadre);
@@ -82,7 +73,7 @@ LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
   // The aptitude being entered.
   auto* saisie = new QGroupBox(QStringLiteral("Enregistrement"), this);
   saisie->setObjectName(QStringLiteral("AptitudesFrame1"));
-  saisie->setFont(policeCadre(font()));
+  saisie->setFont(ui::policeCadre(font()));
   ui::colorer(saisie, kFondAptitudes, Qt::black);
   placerAptitude(saisie, 3480, 0, 4095, 3015);
   const char* legendes[4] = {" Date", " Aptitude", " Niveau", " Observation"};

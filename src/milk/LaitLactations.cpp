@@ -20,15 +20,12 @@ namespace {
 constexpr int kGaucheLactations = 45, kHautLactations = 2100, kLargeurLactations = 15405, kHauteurLactations = 8070;
 const QColor kFondLactations(255, 255, 220);
 
-QString nomLactations(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
-
 }  // namespace
 
 LaitLactations::LaitLactations(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(kLactations);
   setWindowTitle(kTitreLactations);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
 
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
@@ -36,12 +33,7 @@ LaitLactations::LaitLactations(QWidget* parent) : ui::Feuille(parent) {
   cadre_ = new QFrame(this);
   cadre_->setObjectName(QStringLiteral("Frame1"));
   cadre_->setFrameShape(QFrame::NoFrame);
-  {
-    QPalette p = cadre_->palette();
-    p.setColor(QPalette::Window, kFondLactations);
-    cadre_->setPalette(p);
-    cadre_->setAutoFillBackground(true);
-  }
+  ui::colorerFond(cadre_, kFondLactations);
   cadre_->hide();
   racine->addWidget(cadre_);
 
@@ -51,7 +43,7 @@ LaitLactations::LaitLactations(QWidget* parent) : ui::Feuille(parent) {
   haut->setHorizontalSpacing(ui::twipsEnPixels(360));
   for (int i = 0; i < 3; ++i) {
     auto* e = new QLabel(cadre_);
-    e->setObjectName(nomLactations("Label2", i));
+    e->setObjectName(ui::nomIndice("Label2", i));
     e->setMinimumWidth(ui::twipsEnPixels(7005));
     lignes_[static_cast<std::size_t>(i)] = e;
     haut->addWidget(e, i, 0);
@@ -62,7 +54,7 @@ LaitLactations::LaitLactations(QWidget* parent) : ui::Feuille(parent) {
   const int places[5][3] = {{0, 1, 3}, {0, 4, 1}, {1, 1, 1}, {1, 2, 1}, {1, 3, 1}};
   for (int i = 0; i < 5; ++i) {
     auto* e = new QLabel(QString::fromUtf8(legendesTroupeau()[static_cast<std::size_t>(i)]), cadre_);
-    e->setObjectName(nomLactations("Label3", i));
+    e->setObjectName(ui::nomIndice("Label3", i));
     e->setFont(italique);
     troupeau_[static_cast<std::size_t>(i)] = e;
     haut->addWidget(e, places[i][0], places[i][1], 1, places[i][2]);

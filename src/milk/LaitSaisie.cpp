@@ -48,8 +48,6 @@ constexpr int kBande[13][2] = {{70, 255},  {100, 255}, {125, 255}, {155, 255}, {
 const char* const kLegendesResultats[8] = {" Qté lait", " TB", " TP", " Germes", " Cellules", " Spores", " Lipolyse", " Inhib."};
 const char* const kLegendesTroupeau[5] = {" Contrôlées", " En lactation", " Taries", " Exclues", " Jours exclus"};
 
-QString nomSaisie(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
-
 QLabel* etiquetteSaisie(QWidget* parent, const QString& texte) {
   auto* l = new QLabel(texte, parent);
   ui::colorer(l, kFondEtiquetteSaisie, Qt::white);
@@ -74,8 +72,7 @@ LaitSaisie::LaitSaisie(QWidget* parent) : ui::Feuille(parent) {
 
 void LaitSaisie::construire() {
   setWindowTitle(kTitreSaisie);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   ui::colorer(this, kFondSaisie, Qt::black);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(6, 6, 6, 6);
@@ -87,11 +84,11 @@ void LaitSaisie::construire() {
   const char* legendesDates[2] = {" Du", " au"};
   for (int i = 0; i < 2; ++i) {
     auto* b = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), this);
-    b->setObjectName(nomSaisie("MaskEdBoxDate", i));
+    b->setObjectName(ui::nomIndice("MaskEdBoxDate", i));
     b->setMinimumWidth(std::max(ui::twipsEnPixels(1095), b->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8));
     dates_[static_cast<std::size_t>(i)] = b;
     auto* bouton = new QPushButton(QStringLiteral("..."), this);
-    bouton->setObjectName(nomSaisie("CommandDate", i));
+    bouton->setObjectName(ui::nomIndice("CommandDate", i));
     bouton->setToolTip(QStringLiteral("Calendrier"));
     bouton->setMaximumWidth(std::max(ui::twipsEnPixels(495), bouton->sizeHint().height()));
     haut->addWidget(etiquetteSaisie(this, QString::fromUtf8(legendesDates[i])), 0, 3 * i);
@@ -100,7 +97,7 @@ void LaitSaisie::construire() {
   }
   haut->addWidget(etiquetteSaisie(this, QStringLiteral(" N° contrôle")), 0, 6);
   auto* numControle = new QLineEdit(this);
-  numControle->setObjectName(nomSaisie("TextNb", 25));
+  numControle->setObjectName(ui::nomIndice("TextNb", 25));
   largeurChiffres(numControle, 6);
   nombres_[25] = numControle;
   haut->addWidget(numControle, 0, 7);
@@ -123,12 +120,7 @@ void LaitSaisie::construire() {
   haut->addWidget(controleur_, 1, 4, 1, 3);
   auto* plus = new QPushButton(QStringLiteral("+"), this);
   plus->setObjectName(QStringLiteral("NaissanceCommand1_2"));
-  {
-    QFont f = plus->font();
-    f.setBold(true);
-    f.setPointSize(12);
-    plus->setFont(f);
-  }
+  ui::grossirPlus(plus);
   plus->setMaximumWidth(plus->sizeHint().height() + 4);
   haut->addWidget(plus, 1, 7, Qt::AlignLeft);
   racine->addLayout(haut);
@@ -139,7 +131,7 @@ void LaitSaisie::construire() {
   auto* lt = new QGridLayout(cadreTroupeau);
   for (int i = 0; i < 5; ++i) {
     auto* b = new QLineEdit(cadreTroupeau);
-    b->setObjectName(nomSaisie("TextNb", 20 + i));
+    b->setObjectName(ui::nomIndice("TextNb", 20 + i));
     largeurChiffres(b, 6);
     nombres_[20 + i] = b;
     lt->addWidget(etiquetteSaisie(cadreTroupeau, QString::fromUtf8(kLegendesTroupeau[i])), 0, i);
@@ -153,7 +145,7 @@ void LaitSaisie::construire() {
   auto* lr = new QGridLayout(cadreResultats);
   for (int i = 0; i < 8; ++i) {
     auto* b = new QLineEdit(cadreResultats);
-    b->setObjectName(nomSaisie("TextNb", i));
+    b->setObjectName(ui::nomIndice("TextNb", i));
     largeurChiffres(b, 8);
     nombres_[i] = b;
     lr->addWidget(etiquetteSaisie(cadreResultats, QString::fromUtf8(kLegendesResultats[i])), 0, i);
@@ -167,15 +159,11 @@ void LaitSaisie::construire() {
   auto* lm = new QGridLayout(moyenne_);
   for (int i = 0; i < 8; ++i) {
     auto* g = new QLineEdit(moyenne_);
-    g->setObjectName(nomSaisie("TextGris", i));
+    g->setObjectName(ui::nomIndice("TextGris", i));
     g->setReadOnly(true);
     g->setFocusPolicy(Qt::NoFocus);
     ui::colorer(g, QColor(224, 224, 224), Qt::black);
-    {
-      QPalette p = g->palette();
-      p.setColor(QPalette::Base, QColor(224, 224, 224));
-      g->setPalette(p);
-    }
+    ui::colorerChamp(g, QColor(224, 224, 224));
     largeurChiffres(g, 8);
     gris_[static_cast<std::size_t>(i)] = g;
     lm->addWidget(new QLabel(QString::fromUtf8(kLegendesResultats[i]), moyenne_), 0, i);
@@ -192,7 +180,7 @@ void LaitSaisie::construire() {
   lb->addSpacing(4);
   for (int i = 0; i < 13; ++i) {
     auto* l = new QLabel(bande);
-    l->setObjectName(nomSaisie("LabelA", i));
+    l->setObjectName(ui::nomIndice("LabelA", i));
     l->setFixedSize(ui::twipsEnPixels(240), ui::twipsEnPixels(195));
     lb->addWidget(l);
   }
@@ -237,7 +225,7 @@ void LaitSaisie::construire() {
   calendrier_->garderIndexPropre();
   for (int i = 0; i < 2; ++i) {
     calendrier_->lier(i, dates_[static_cast<std::size_t>(i)]);
-    calendrier_->brancher(findChild<QPushButton*>(nomSaisie("CommandDate", i)), i);
+    calendrier_->brancher(findChild<QPushButton*>(ui::nomIndice("CommandDate", i)), i);
   }
 
   // The boxes' rules.
@@ -273,7 +261,7 @@ void LaitSaisie::chargement() {
   ui::InitialiserSaisieDatee(calendrier_, dates_[1]);
   RemplirControleurs();
   for (int i = 0; i < 13; ++i)
-    ui::colorer(findChild<QLabel*>(nomSaisie("LabelA", i)), QColor(kBande[i][0], kBande[i][1], 0), Qt::black);
+    ui::colorer(findChild<QLabel*>(ui::nomIndice("LabelA", i)), QColor(kBande[i][0], kBande[i][1], 0), Qt::black);
 
   lireBrebis(1);
   moyenne_->setVisible(mode() == 0);

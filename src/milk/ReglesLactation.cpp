@@ -13,7 +13,6 @@
 #include "EvenementsRepro.h"
 #include "FichierEnregistrements.h"
 #include "Parametres.h"
-#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 

@@ -17,7 +17,6 @@
 #include "Suppression.h"
 #include "LignesEnregistrements.h"
 #include "Texte.h"
-#include "Troupeau.h"
 
 namespace korvel::lait {
 namespace {

@@ -15,7 +15,6 @@
 #include "EnrIdentite.h"
 #include "EvenementsRepro.h"
 #include "FichierEnregistrements.h"
-#include "Fichiers.h"
 #include "ParcoursCompte.h"
 #include "PlanEcriture.h"
 #include "Texte.h"

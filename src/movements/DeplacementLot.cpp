@@ -1,8 +1,6 @@
 #include "DeplacementLot.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,9 +26,7 @@ const QColor kGrisLecture(192, 192, 192);
 void enLecture(QLineEdit* b) {
   b->setReadOnly(true);
   b->setFocusPolicy(Qt::NoFocus);
-  QPalette p = b->palette();
-  p.setColor(QPalette::Base, kGrisLecture);
-  b->setPalette(p);
+  ui::colorerChamp(b, kGrisLecture);
 }
 
 }  // namespace
@@ -43,11 +39,7 @@ DeplacementLot::DeplacementLot(QWidget* parent) : FeuilleSejour(parent) {
 
   auto* precedente = new QGroupBox(QStringLiteral("Localisation précédente"), this);
   precedente->setObjectName(QStringLiteral("LotFrame1"));
-  precedente->setAutoFillBackground(true);
-  QPalette p = precedente->palette();
-  p.setColor(QPalette::Window, QColor(230, 255, 230));
-  p.setColor(QPalette::WindowText, QColor(0, 128, 128));
-  precedente->setPalette(p);
+  ui::colorer(precedente, QColor(230, 255, 230), QColor(0, 128, 128));
   auto* g = new QGridLayout(precedente);
   const QString legendes[3] = {QStringLiteral(" Lot"), QStringLiteral(" Localisation   1"),
                                QStringLiteral(" Localisation   2")};
@@ -83,8 +75,7 @@ void DeplacementLot::ChargerDeplacementLot() {
   MettreAuPremierPlan(1200, 1500, 11400, 4800);
   setWindowTitle(kTitreDeplacement + partage::SuffixeTitre);
   date_[2]->setTexteOuVider(partage::DateDuJour);
-  const QDate jour = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
-  if (jour.isValid()) calendrier_->calendrier()->setSelectedDate(jour);
+  ui::InitialiserSaisieDatee(calendrier_, nullptr);
   date_[1]->setTexteOuVider(hier());
   remplirListes();
 

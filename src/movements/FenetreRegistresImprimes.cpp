@@ -40,8 +40,7 @@ ui::OptionsImpression optionsRegistrePeriode(int finRegles, int largeurGrille, s
 FenetreRegistresImprimes::FenetreRegistresImprimes(const Dessin& dessin, QWidget* parent) : ui::Feuille(parent), dessin_(dessin) {
   setObjectName(QString::fromUtf8(dessin.nom));
   setWindowTitle(QString::fromUtf8(dessin.titre));
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
   racine->setSpacing(0);
@@ -55,10 +54,7 @@ FenetreRegistresImprimes::FenetreRegistresImprimes(const Dessin& dessin, QWidget
 
   cadre_ = new QGroupBox(this);
   cadre_->setObjectName(QStringLiteral("Frame1"));
-  cadre_->setAutoFillBackground(true);
-  QPalette p = cadre_->palette();
-  p.setColor(QPalette::Window, dessin.fond);
-  cadre_->setPalette(p);
+  ui::colorerFond(cadre_, dessin.fond);
   auto* l = new QVBoxLayout(cadre_);
   l->setContentsMargins(ui::twipsEnPixels(120), ui::twipsEnPixels(dessin.grilleHaut), ui::twipsEnPixels(120),
                         ui::twipsEnPixels(120));
@@ -134,6 +130,25 @@ void FenetreRegistresImprimes::remplirLieux(std::shared_ptr<const RegistreLieux>
   if (lignes == 0) g.setLignes(2);
   for (int i = 0; i < lignes; ++i)
     if (r->lieu(i)) g.modele().setFondLigne(i + 1, ui::kJauneOmbrage);
+}
+
+RegistreOccupation::RegistreOccupation(const Dessin& dessin, Occupation occupation, QWidget* parent)
+    : FenetreRegistresImprimes(dessin, parent), occupation_(std::move(occupation)) {}
+
+void RegistreOccupation::construire() {
+  const PeriodeLots periode = periodeDesLots();
+  poserColonnes(occupation_.titres, occupation_.largeurs, occupation_.exemples);
+  remplirLieux(occupation_.lire(cleDate(periode.debut.toStdString()), cleDate(periode.fin.toStdString())));
+}
+
+void RegistreOccupation::Imprimer() {
+  const PeriodeLots periode = periodeDesLots();
+  // The last column, hidden, takes no room.
+  std::vector<int> largeurs = occupation_.largeurs;
+  largeurs.pop_back();
+  ui::OptionsImpression o = optionsRegistrePeriode(occupation_.finRegles, dessin().grilleLargeur, std::move(largeurs));
+  o.colonneCadreeADroite = 3;
+  ui::ImprimerHistorique(*grille(), ui::titrePeriode(occupation_.titreImpression, periode.debut, periode.fin), o, this);
 }
 
 }  // namespace korvel::mouvements

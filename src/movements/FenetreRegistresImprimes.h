@@ -62,6 +62,7 @@ class FenetreRegistresImprimes : public ui::Feuille {
   void dechargement() override;
   // Builds the grid (once, at loading).
   virtual void construire() = 0;
+  const Dessin& dessin() const { return dessin_; }
 
   // The columns' titles and designed widths (twips): the widths are minimums on screen, never
   // cutting a title or a sample text of the column.
@@ -82,6 +83,32 @@ class FenetreRegistresImprimes : public ui::Feuille {
   Dessin dessin_;
   QGroupBox* cadre_ = nullptr;
   ui::Grille* grille_ = nullptr;
+};
+
+// The occupation registers of the parcels and of the buildings: each place (a shaded row) and the
+// stays of lots on it over the lots window's period. "Impression" prints every column but the
+// last, hidden, with the area (column 3) set right.
+class RegistreOccupation : public FenetreRegistresImprimes {
+  Q_OBJECT
+ public:
+  void Imprimer() override;
+
+  struct Occupation {
+    std::vector<QString> titres;
+    std::vector<int> largeurs;  // designed, in twips
+    std::vector<QStringList> exemples;
+    // The register of the period between two date keys.
+    std::shared_ptr<const RegistreLieux> (*lire)(const std::string& cleDebut, const std::string& cleFin);
+    int finRegles;  // of the print
+    QString titreImpression;
+  };
+
+ protected:
+  RegistreOccupation(const Dessin& dessin, Occupation occupation, QWidget* parent);
+  void construire() override;
+
+ private:
+  Occupation occupation_;
 };
 
 }  // namespace korvel::mouvements

@@ -1,7 +1,6 @@
 #include "FenetresTypes.h"
 #include "FeuilleSejour.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -17,7 +16,6 @@
 #include "EditeursListes.h"
 #include "FichesTiers.h"
 #include "Messages.h"
-#include "Partage.h"
 #include "AnnuaireFenetres.h"
 #include "Texte.h"
 
@@ -31,18 +29,14 @@ const QColor kSarcelle(0, 128, 128);
 }  // namespace
 
 FeuilleSejour::FeuilleSejour(QWidget* parent) : ui::Feuille(parent) {
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   ui::colorerFond(this, kFondFeuille);
   calendrier_ = new ui::FrameCalendrier(this);
 }
 
 QLabel* FeuilleSejour::etiquette(const QString& texte, QWidget* parent) {
   auto* l = new QLabel(texte, parent);
-  ui::colorerFond(l, kSarcelle);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, Qt::white);
-  l->setPalette(p);
+  ui::colorer(l, kSarcelle);
   l->setMinimumWidth(ui::largeurLegende(l, texte));
   return l;
 }
@@ -65,10 +59,7 @@ ui::BoiteMasquee* FeuilleSejour::dateAvecBouton(int k, QGridLayout* grille, int 
 QGroupBox* FeuilleSejour::construireCadreSejour(const QString& titre) {
   auto* cadre = new QGroupBox(titre, this);
   cadre->setObjectName(QStringLiteral("Frame1"));
-  ui::colorerFond(cadre, kFondNouveau);
-  QPalette p = cadre->palette();
-  p.setColor(QPalette::WindowText, kSarcelle);
-  cadre->setPalette(p);
+  ui::colorer(cadre, kFondNouveau, kSarcelle);
   auto* g = new QGridLayout(cadre);
   const QString lieux[2] = {QStringLiteral(" Localisation   1"), QStringLiteral(" Localisation   2")};
   for (int i = 0; i < 2; ++i) {

@@ -12,21 +12,13 @@ namespace korvel::mouvements {
 
 HistoriqueMouvements::HistoriqueMouvements(const Dessin& dessin, QWidget* parent) : ui::Feuille(parent), dessin_(dessin) {
   setWindowTitle(QString::fromUtf8(dessin.titre));
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
   cadre_ = new QGroupBox(this);
   cadre_->setObjectName(QStringLiteral("Frame1"));
-  cadre_->setAutoFillBackground(true);
-  QPalette p = cadre_->palette();
-  p.setColor(QPalette::Window, QColor(200, 255, 200));
-  cadre_->setPalette(p);
-  QFont f = cadre_->font();
-  f.setPointSizeF(9.75);
-  f.setBold(true);
-  f.setItalic(true);
-  cadre_->setFont(f);
+  ui::colorerFond(cadre_, QColor(200, 255, 200));
+  cadre_->setFont(ui::policeCadre(cadre_->font()));
   auto* l = new QVBoxLayout(cadre_);
   l->setContentsMargins(ui::twipsEnPixels(120), ui::twipsEnPixels(240), ui::twipsEnPixels(120), ui::twipsEnPixels(120));
   grille_ = new ui::Grille(cadre_);

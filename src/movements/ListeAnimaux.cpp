@@ -13,7 +13,6 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Animaux.h"
-#include "NumeroNational.h"
 #include "GrillesMouvements.h"
 #include "LignesListe.h"
 #include "Listes.h"
@@ -72,8 +71,7 @@ ListeAnimaux::ListeAnimaux(const QString& nom, const Apparence& apparence, QWidg
     : ui::Feuille(parent), apparence_(apparence) {
   setObjectName(nom);
   setWindowTitle(QStringLiteral("Trevane - Korvel - Mouvements"));
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
   grille_ = new ui::Grille(this);
@@ -91,11 +89,7 @@ ListeAnimaux::ListeAnimaux(const QString& nom, const Apparence& apparence, QWidg
 void ListeAnimaux::construireMenu() {
   menuFlot_ = new QMenu(QStringLiteral("Menu Flottant"), this);
   menuFlot_->setObjectName(QStringLiteral("MenuFlot"));
-  auto item = [&](const char* nom, const char* legende) {
-    QAction* a = menuFlot_->addAction(QString::fromUtf8(legende));
-    a->setObjectName(QString::fromUtf8(nom));
-    return a;
-  };
+  auto item = [&](const char* nom, const char* legende) { return ui::ajouterElement(menuFlot_, nom, legende); };
   QAction* entree = item("MenuFlotConsEntrée", "Voir la Fiche d'Entrée");
   connect(entree, &QAction::triggered, this, [this] { VoirFicheEntree(); });
   // The exit sheet is not offered from the lists.

@@ -1,7 +1,5 @@
 #include "MouvementsLotsCons.h"
 
-#include <QCalendarWidget>
-#include <QDate>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -33,8 +31,7 @@ Mouvements_Lots_Cons::Mouvements_Lots_Cons(QWidget* parent) : FeuilleSejour(pare
 void Mouvements_Lots_Cons::ChargerMouvementLot() {
   MettreAuPremierPlan(1800, 2100, 6600, 4500);
   setWindowTitle(kTitreCorrection + partage::SuffixeTitre);
-  const QDate jour = QDate::fromString(partage::DateDuJour, QStringLiteral("dd/MM/yyyy"));
-  if (jour.isValid()) calendrier_->calendrier()->setSelectedDate(jour);
+  ui::InitialiserSaisieDatee(calendrier_, nullptr);
   remplirListes();
 
   const std::optional<EnrLot> s = lireSejour(partage::NumLotCourant);

@@ -4,7 +4,6 @@
 #include "Grille.h"
 #include "Lots.h"
 #include "Partage.h"
-#include "AnnuaireFenetres.h"
 #include "Texte.h"
 #include "NomsFenetres.h"
 

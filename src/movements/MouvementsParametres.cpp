@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,16 +33,12 @@ const std::array<const char*, kColonnesLots + 1>& legendesColonnesLots() {
 Mouvements_Parametres::Mouvements_Parametres(QWidget* parent) : ui::Feuille(parent) {
   setObjectName(ui::noms::kMouvementsParametres);
   setWindowTitle(kTitreParametres);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
   auto* cadre = new QGroupBox(this);
   cadre->setObjectName(QStringLiteral("FrameIdent"));
-  cadre->setAutoFillBackground(true);
-  QPalette p = cadre->palette();
-  p.setColor(QPalette::Window, QColor(0, 192, 0));
-  cadre->setPalette(p);
+  ui::colorerFond(cadre, QColor(0, 192, 0));
   auto* grille = new QGridLayout(cadre);
   // Four columns: boxes 1 to 10, 11 to 20, 21 to 30, 31 to 34; tab order by index.
   for (int i = 1; i <= kColonnesLots; ++i) {

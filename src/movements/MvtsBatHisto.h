@@ -9,14 +9,10 @@ namespace korvel::mouvements {
 
 inline const QString kTitreImpressionBatiments = QStringLiteral("Registre d'occupation des Bâtiments -  du ");
 
-class Mvts_Bat_Histo : public FenetreRegistresImprimes {
+class Mvts_Bat_Histo : public RegistreOccupation {
   Q_OBJECT
  public:
   explicit Mvts_Bat_Histo(QWidget* parent = nullptr);
-  void Imprimer() override;
-
- protected:
-  void construire() override;
 };
 
 }  // namespace korvel::mouvements

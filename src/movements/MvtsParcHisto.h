@@ -9,14 +9,10 @@ namespace korvel::mouvements {
 
 inline const QString kTitreImpressionParcelles = QStringLiteral("Registre d'occupation des Parcelles -  du ");
 
-class Mvts_Parc_Histo : public FenetreRegistresImprimes {
+class Mvts_Parc_Histo : public RegistreOccupation {
   Q_OBJECT
  public:
   explicit Mvts_Parc_Histo(QWidget* parent = nullptr);
-  void Imprimer() override;
-
- protected:
-  void construire() override;
 };
 
 }  // namespace korvel::mouvements

@@ -14,7 +14,6 @@
 #include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Codec.h"
-#include "Conversions.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "EnrIdentite.h"

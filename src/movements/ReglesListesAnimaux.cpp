@@ -258,10 +258,4 @@ bool correspondListe(const Animal& a, const CritereListe& c, const std::string& 
   }
 }
 
-void chercherListe(const CritereListe& c, const std::string& dateDuJour,
-                   const std::function<void(int, const LigneListe&)>& visiter) {
-  parcourirListe([&](const Animal& a) { return correspondListe(a, c, dateDuJour); }, dateDuJour,
-                 FormatTravail::QuatreChiffres, visiter);
-}
-
 }  // namespace korvel::mouvements

@@ -108,9 +108,4 @@ std::string texteCritereListe(const CritereListe& c);
 // 7200 days. A column without criterion lets every animal through.
 bool correspondListe(const Animal& a, const CritereListe& c, const std::string& dateDuJour);
 
-// The search over the whole register: every animal from 1 to the count that is not deleted and
-// meets the criterion, whatever its lot or exit, visited in the order of the files with its row.
-void chercherListe(const CritereListe& c, const std::string& dateDuJour,
-                   const std::function<void(int, const LigneListe&)>& visiter);
-
 }  // namespace korvel::mouvements

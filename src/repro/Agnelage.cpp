@@ -17,7 +17,6 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Listes.h"
-#include "ParcoursCompte.h"
 #include "Suppression.h"
 #include "Texte.h"
 

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Chemins.h"
 #include "Compteur.h"
 #include "Conversions.h"
 #include "FichesTiers.h"
 #include "ListeEnBloc.h"
 #include "ListesEntree.h"
 #include "Lots.h"
+#include "NomsFenetres.h"
 
 namespace korvel::repro {
 
@@ -65,6 +67,39 @@ inline void afficherTexteListe(QComboBox* c, const QString& texte) {
   const QSignalBlocker bloque(c);
   c->setCurrentIndex(c->findText(texte));
   c->setEditText(texte);
+}
+
+// The lists both lambing sheets read from the files, in their lists Combo1(k): k 1 the breeds (the
+// default one shown; `telQueStocke` as listeRaces), 3 the health contacts, 4 the categories, 5 the
+// lots. The list whose editor `editeur` names (a "+" button opened it) is filled again, a list of
+// contacts showing its first; false for another editor.
+inline void remplirRacesAgnelage(QComboBox* c, bool telQueStocke) {
+  const Races r = listeRaces(telQueStocke, raceParDefaut());
+  remplirListeAgnelage(c, r.elements);
+  if (r.parDefaut) afficherTexteListe(c, q(*r.parDefaut));
+}
+
+inline void remplirListesAgnelage(QComboBox* const* combo1) {
+  remplirRacesAgnelage(combo1[1], false);
+  remplirListeAgnelage(combo1[3], textesTiers(compteurs::TiersSanit, false));
+  remplirListeAgnelage(combo1[4], listeReference(chemins::Categories, true));
+  remplirListeAgnelage(combo1[5], textesLots());
+}
+
+inline bool rechargerListeAgnelage(QComboBox* const* combo1, const QString& editeur, bool racesTelQueStockees) {
+  if (editeur == QLatin1String(ui::noms::kPropAnimRaces)) {
+    remplirRacesAgnelage(combo1[1], racesTelQueStockees);
+  } else if (editeur == QLatin1String(ui::noms::kPropTiersSanit)) {
+    remplirListeAgnelage(combo1[3], textesTiers(compteurs::TiersSanit, false));
+    if (combo1[3]->count() > 0) afficherTexteListe(combo1[3], combo1[3]->itemText(0));
+  } else if (editeur == QLatin1String(ui::noms::kPropAnimCateg)) {
+    remplirListeAgnelage(combo1[4], listeReference(chemins::Categories, true));
+  } else if (editeur == QLatin1String(ui::noms::kPropAnimLots)) {
+    remplirListeAgnelage(combo1[5], textesLots());
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace korvel::repro

@@ -41,6 +41,21 @@ bool planifieSuivi(const std::string& evenement) {
 
 std::int16_t entier16(long v) { return static_cast<std::int16_t>(std::clamp<long>(v, -32768, 32767)); }
 
+// The fields of an event record that the sheet gives, the lambing rank `rang`.
+void ecrireSaisie(EnrRepro& e, const SaisieRepro& s, long rang) {
+  e.TypeEvenement = static_cast<std::int16_t>(s.type);
+  e.Evenement = s.evenement;
+  e.RangAgnelage = entier16(rang);
+  e.DateEvenement = s.date;
+  e.DateVoir = s.dateVoir;
+  e.DateTerme = s.dateTerme;
+  e.NumNationalPere = s.pere;
+  e.Reserve1 = s.reserve1;
+  e.RacePere = s.racePere;
+  e.Intervenant = s.intervenant;
+  e.Observation = s.observation;
+}
+
 // Agenda entry n cancelled: "@@@" in its kind.
 void annulerEntree(PlanEcriture& plan, int n, int partie) {
   plan.ecriture(Emplacement::enregistrement(compteurs::Agenda.fichier, n, compteurs::Agenda.longueur),
@@ -351,17 +366,7 @@ Resultat Planificateur::enregistrerEvenement(const Femelle& f, int i) {
   e.Ordre = l.ordre;
   e.Lot = l.lot;
   e.Categorie = l.categorie;
-  e.TypeEvenement = static_cast<std::int16_t>(type);
-  e.Evenement = s_.evenement;
-  e.RangAgnelage = entier16(rang_);
-  e.DateEvenement = s_.date;
-  e.DateVoir = s_.dateVoir;
-  e.DateTerme = s_.dateTerme;
-  e.NumNationalPere = s_.pere;
-  e.Reserve1 = s_.reserve1;
-  e.RacePere = s_.racePere;
-  e.Intervenant = s_.intervenant;
-  e.Observation = s_.observation;
+  ecrireSaisie(e, s_, rang_);
   evenements_[n] = e;
   if (datePresente(e.DateTerme)) termes_[f.nat].push_back(n);
   ecrire(compteurs::Repro.fichier, n, i, e);
@@ -571,17 +576,7 @@ Resultat planifierCorrectionRepro(int numero, const SaisieRepro& s, PlanRepro& p
     return Resultat::echec("Cet événement a été supprimé : rien n'a été enregistré.");
 
   e.NumEnr = static_cast<std::int16_t>(numero);
-  e.TypeEvenement = static_cast<std::int16_t>(s.type);
-  e.Evenement = s.evenement;
-  e.RangAgnelage = entier16(rang);
-  e.DateEvenement = s.date;
-  e.DateVoir = s.dateVoir;
-  e.DateTerme = s.dateTerme;
-  e.NumNationalPere = s.pere;
-  e.Reserve1 = s.reserve1;
-  e.RacePere = s.racePere;
-  e.Intervenant = s.intervenant;
-  e.Observation = s.observation;
+  ecrireSaisie(e, s, rang);
   plan.femelles.push_back(e.NumNational);
   plan.ecritures.enregistrement(compteurs::Repro.fichier, numero, e, 0);
 

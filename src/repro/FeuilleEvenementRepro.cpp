@@ -29,6 +29,8 @@
 #include "ListeDesBeliers.h"
 #include "Texte.h"
 #include "NomsFenetres.h"
+#include "Messages.h"
+#include "Partage.h"
 
 namespace korvel::repro {
 namespace {
@@ -75,12 +77,11 @@ void restreindreSaisie(QWidget* saisie, int type, const QString& mot) {
   }
 }
 
-FeuilleEvenementRepro::FeuilleEvenementRepro(const QString& nom, const QString& titre, bool correction, QWidget* parent)
-    : ui::Feuille(parent), nom_(nom), correction_(correction) {
+FeuilleEvenementRepro::FeuilleEvenementRepro(const QString& nom, const QString& titre, QWidget* parent)
+    : ui::Feuille(parent), nom_(nom) {
   setObjectName(nom);
   setWindowTitle(titre);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
 
   auto* racine = new QVBoxLayout(this);
   haut_ = new QHBoxLayout;
@@ -172,13 +173,8 @@ FeuilleEvenementRepro::FeuilleEvenementRepro(const QString& nom, const QString& 
   combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   plus_ = new QPushButton(QStringLiteral("+"), frame1_);
   plus_->setObjectName(QStringLiteral("CommandPlus_0"));
-  {
-    QFont f = plus_->font();
-    f.setBold(true);
-    f.setPointSize(12);
-    plus_->setFont(f);
-    plus_->setFixedWidth(std::max(24, plus_->sizeHint().height()));
-  }
+  ui::grossirPlus(plus_);
+  plus_->setFixedWidth(std::max(24, plus_->sizeHint().height()));
   labelRg_ = garderPlace(new QLabel(QStringLiteral(" Rang agnelage"), frame1_));
   labelRg_->setObjectName(QStringLiteral("LabelRg"));
   rang_ = garderPlace(new QLineEdit(frame1_));
@@ -362,6 +358,25 @@ bool FeuilleEvenementRepro::datesAcceptees() {
       ui::ControlerDate(b);
       return false;
     }
+  return true;
+}
+
+bool FeuilleEvenementRepro::planAccepte(const Resultat& r) {
+  if (!r) {
+    ui::erreur(this, q(r.message));
+    if (r.message == kRangIncorrect) rang()->setFocus();
+    return false;
+  }
+  return true;
+}
+
+bool FeuilleEvenementRepro::executerPlan(int bouton) {
+  if (bouton == 1) partage::AvecInterventionSanitaire = -1;
+  if (const Resultat r = executerPlanRepro(plan_, faites_); !r) {
+    ui::erreur(this, q(r.message));
+    return false;
+  }
+  enCours_ = false;
   return true;
 }
 

@@ -97,7 +97,7 @@ class FeuilleEvenementRepro : public ui::Feuille {
   void RecalculerDatesEvenement();
 
  protected:
-  FeuilleEvenementRepro(const QString& nom, const QString& titre, bool correction, QWidget* parent = nullptr);
+  FeuilleEvenementRepro(const QString& nom, const QString& titre, QWidget* parent = nullptr);
 
   virtual void ChoisirTypeEvenement(int k) = 0;
   virtual void Enregistrer(int bouton) = 0;
@@ -122,11 +122,19 @@ class FeuilleEvenementRepro : public ui::Feuille {
   // A save clicked while a date box holds a date its check refuses: the check runs (beeps, box
   // emptied) and the save does nothing.
   bool datesAcceptees();
+  // A save planned (`r`, into plan_): true when it was; else its message, the focus on the rank
+  // when the rank was refused.
+  bool planAccepte(const Resultat& r);
+  // Makes the writes of plan_ from the first one not made yet (`bouton` 1: with the health
+  // intervention); false after the message of a failed write, the plan kept for the next click.
+  bool executerPlan(int bouton);
 
   QGridLayout* grille() const { return grille_; }
 
   const QString nom_;
-  const bool correction_;
+  PlanRepro plan_;
+  int faites_ = 0;
+  bool enCours_ = false;         // a save stopped by a failed write, to be completed by the next click
   QHBoxLayout* haut_ = nullptr;  // Frame1, and the lambs' frame of the entry sheet beside it
   PropViande delais_;
   QGroupBox* frame1_ = nullptr;

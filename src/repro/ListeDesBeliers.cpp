@@ -1,6 +1,5 @@
 #include "ListeDesBeliers.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QPushButton>
@@ -8,7 +7,6 @@
 #include <algorithm>
 
 #include "Compteur.h"
-#include "Conversions.h"
 #include "EditeursListes.h"
 #include "EnrReproducteur.h"
 #include "FeuilleEvenementRepro.h"
@@ -63,15 +61,11 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionBeliers() {
 ListeDesBeliers::ListeDesBeliers(QWidget* parent) : ui::Feuille(parent, false) {
   setObjectName(kNomListeBeliers);
   setWindowTitle(kTitreListeBeliers);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  ui::sansReduireNiAgrandir(this);
 
   auto* frame1 = new QFrame(this);
   frame1->setObjectName(QStringLiteral("Frame1"));
-  frame1->setAutoFillBackground(true);
-  QPalette fond = frame1->palette();
-  fond.setColor(QPalette::Window, kFondBeliers);
-  frame1->setPalette(fond);
+  ui::colorerFond(frame1, kFondBeliers);
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
   racine->addWidget(frame1);

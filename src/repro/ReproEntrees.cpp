@@ -236,21 +236,7 @@ Repro_Entrees::Repro_Entrees(QWidget* parent) : ui::Feuille(parent) {
       }
     });
   }
-  ui::ReglesChamp* rh = ui::installerChampTexte(heure_);
-  rh->surCaractere([this](int& c) {
-    if (c != ui::kRetourArriere) return;
-    ui::bip();
-    heure_->vider();
-    heure_->setFocus(Qt::OtherFocusReason);
-    c = 0;
-  });
-  rh->surSortie([this] {
-    ui::RetablirCouleurChamp(heure_);
-    if (echecsControleHeure(s(heure_->texte())) == 0) return;
-    ui::bip();
-    heure_->vider();
-    ui::equiper(heure_)->reprendreFocus();
-  });
+  ui::installerChampHeure(heure_);
   for (int k = 0; k < 4; ++k) ui::installerChampEffacable(texte_[k]);
   for (int k = 0; k < 8; ++k) {
     ui::ReglesChamp* r = k >= 6 ? ui::installerChampNombre(nb_[k]) : ui::installerChampChiffres(nb_[k]);
@@ -301,18 +287,6 @@ bool Repro_Entrees::event(QEvent* e) {
 
 // --- Loading ------------------------------------------------------------------------------------------
 
-void Repro_Entrees::remplirRaces() {
-  const Races r = listeRaces(false, raceParDefaut());
-  remplirListeAgnelage(combo1_[1], r.elements);
-  if (r.parDefaut) afficherTexteListe(combo1_[1], q(*r.parDefaut));
-}
-
-void Repro_Entrees::remplirIntervenants() { remplirListeAgnelage(combo1_[3], textesTiers(compteurs::TiersSanit, false)); }
-
-void Repro_Entrees::remplirCategories() { remplirListeAgnelage(combo1_[4], listeReference(chemins::Categories, true)); }
-
-void Repro_Entrees::remplirLots() { remplirListeAgnelage(combo1_[5], textesLots()); }
-
 void Repro_Entrees::chargement() {
   MettreAuPremierPlan(kGaucheAgnelage, kHautAgnelage, kLargeurAgnelage, kHauteurAgnelage);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
@@ -325,11 +299,8 @@ void Repro_Entrees::chargement() {
   numeration_.suivant = static_cast<long>(valeurNumerique(numeration_.proposition));
   montrerNumerotation();
 
-  remplirRaces();
-  remplirIntervenants();
-  remplirCategories();
+  remplirListesAgnelage(combo1_);
   afficherTexteListe(combo1_[4], QString::fromUtf8(kCategorieAgneaux));
-  remplirLots();
   const int courant = combo1_[5]->findText(partage::LotCourant.trimmed());
   if (courant >= 0) {
     afficherTexteListe(combo1_[5], combo1_[5]->itemText(courant));
@@ -360,26 +331,10 @@ void Repro_Entrees::dechargement() {
 }
 
 void Repro_Entrees::RechargerListesSaisie() {
-  const QString& f = partage::FormAppelante;
-  if (f == QLatin1String(ui::noms::kPropAnimRaces)) {
-    remplirRaces();
-  } else if (f == QLatin1String(ui::noms::kPropTiersSanit)) {
-    remplirIntervenants();
-    if (combo1_[3]->count() > 0) afficherTexteListe(combo1_[3], combo1_[3]->itemText(0));
-  } else if (f == QLatin1String(ui::noms::kPropAnimCateg)) {
-    remplirCategories();
-  } else if (f == QLatin1String(ui::noms::kPropAnimLots)) {
-    remplirLots();
-  } else {
-    return;
-  }
-  partage::FormAppelante.clear();
+  if (rechargerListeAgnelage(combo1_, partage::FormAppelante, false)) partage::FormAppelante.clear();
 }
 
-void Repro_Entrees::OuvrirEditeurListe(int i) {
-  const QString editeur = editeurAgnelage(i);
-  if (!editeur.isEmpty()) ui::OuvrirEditeurListe(editeur);
-}
+void Repro_Entrees::OuvrirEditeurListe(int i) { ui::OuvrirEditeurListe(editeurAgnelage(i)); }
 
 void Repro_Entrees::AfficherLot() {
   const QVariant donnee = combo1_[5]->currentData();

@@ -76,10 +76,6 @@ class Repro_Entrees : public ui::Feuille {
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
-  void remplirRaces();
-  void remplirIntervenants();
-  void remplirCategories();
-  void remplirLots();
   void montrerNumerotation();
   SaisieAgnelage lireSaisie();
 

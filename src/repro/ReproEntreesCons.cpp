@@ -18,10 +18,8 @@
 #include "BoiteMasquee.h"
 #include "Chemins.h"
 #include "CombosAgnelage.h"
-#include "Compteur.h"
 #include "ConsultationAgnelage.h"
 #include "Conversions.h"
-#include "ListesEntree.h"
 #include "Lots.h"
 #include "Partage.h"
 #include "PeseePortee.h"
@@ -222,22 +220,6 @@ bool Repro_Entrees_Cons::event(QEvent* e) {
 
 // --- Loading ------------------------------------------------------------------------------------------
 
-void Repro_Entrees_Cons::remplirRaces(bool telQueStocke) {
-  const Races r = listeRaces(telQueStocke, raceParDefaut());
-  remplirListeAgnelage(combo1_[1], r.elements);
-  if (r.parDefaut) afficherTexteListe(combo1_[1], q(*r.parDefaut));
-}
-
-void Repro_Entrees_Cons::remplirIntervenants() {
-  remplirListeAgnelage(combo1_[3], textesTiers(compteurs::TiersSanit, false));
-}
-
-void Repro_Entrees_Cons::remplirCategories() {
-  remplirListeAgnelage(combo1_[4], listeReference(chemins::Categories, true));
-}
-
-void Repro_Entrees_Cons::remplirLots() { remplirListeAgnelage(combo1_[5], textesLots()); }
-
 void Repro_Entrees_Cons::afficherLotCourant() {
   const int courant = combo1_[5]->findText(partage::LotCourant);
   if (courant < 0) return;
@@ -253,10 +235,7 @@ void Repro_Entrees_Cons::afficherLotCourant() {
 void Repro_Entrees_Cons::chargement() {
   MettreAuPremierPlan(kGaucheConsultation, kHautConsultation, kLargeurConsultation, kHauteurConsultation);
   setWindowTitle(windowTitle() + partage::SuffixeTitre);
-  remplirRaces(false);
-  remplirIntervenants();
-  remplirCategories();
-  remplirLots();
+  remplirListesAgnelage(combo1_);
   afficherAgnelage(partage::NumReproCourant);
 }
 
@@ -322,19 +301,8 @@ void Repro_Entrees_Cons::dechargement() { partage::FormAppelante.clear(); }
 
 void Repro_Entrees_Cons::RechargerListes() {
   const QString& f = partage::FormAppelante;
-  if (f == QLatin1String(ui::noms::kPropAnimRaces)) {
-    remplirRaces(true);
-  } else if (f == QLatin1String(ui::noms::kPropTiersSanit)) {
-    remplirIntervenants();
-    if (combo1_[3]->count() > 0) afficherTexteListe(combo1_[3], combo1_[3]->itemText(0));
-  } else if (f == QLatin1String(ui::noms::kPropAnimCateg)) {
-    remplirCategories();
-  } else if (f == QLatin1String(ui::noms::kPropAnimLots)) {
-    remplirLots();
-    combo1_[6]->clear();
-  } else {
-    return;
-  }
+  if (!rechargerListeAgnelage(combo1_, f, true)) return;
+  if (f == QLatin1String(ui::noms::kPropAnimLots)) combo1_[6]->clear();
   partage::FormAppelante.clear();
 }
 

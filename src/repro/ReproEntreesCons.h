@@ -50,9 +50,6 @@ class Repro_Entrees_Cons : public ui::Feuille {
   // The lambing shown (0 none) and its lambs' short numbers, as listed.
   int agnelage() const { return agnelage_; }
   QStringList agneaux() const;
-  // The row of buttons at the foot of the sheet, where the hidden "Enregistrement" (Command1)
-  // stands: a command added to the sheet goes there.
-  QHBoxLayout* rangeeBoutons() const { return boutons_; }
 
   // "Pesées de la portée" (enabled while a lambing is shown): the litter weighing sheet opens on
   // the litter as the sheet shows it now.
@@ -65,10 +62,6 @@ class Repro_Entrees_Cons : public ui::Feuille {
   bool event(QEvent* e) override;
 
  private:
-  void remplirRaces(bool telQueStocke);
-  void remplirIntervenants();
-  void remplirCategories();
-  void remplirLots();
   void afficherLotCourant();
 
   QLineEdit* texte_[5] = {};

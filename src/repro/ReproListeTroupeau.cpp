@@ -9,7 +9,6 @@
 
 #include "Conversions.h"
 #include "Dates.h"
-#include "EvenementsRepro.h"
 #include "Fichiers.h"
 #include "FeuilleEvenementRepro.h"
 #include "Grille.h"
@@ -62,10 +61,7 @@ Repro_ListeTroupeau::Repro_ListeTroupeau(QWidget* parent) : ui::Feuille(parent) 
   setObjectName(ui::noms::kReproListeTroupeau);
   setWindowTitle(kTitreListeFemelles);
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  setAutoFillBackground(true);
-  QPalette fond = palette();
-  fond.setColor(QPalette::Window, kFondListeFemelles);
-  setPalette(fond);
+  ui::colorerFond(this, kFondListeFemelles);
 
   grid2_ = new ui::Grille(this);
   grid2_->setObjectName(QStringLiteral("Grid2"));
@@ -97,11 +93,7 @@ Repro_ListeTroupeau::Repro_ListeTroupeau(QWidget* parent) : ui::Feuille(parent) 
 
   menuFlot2_ = new QMenu(QStringLiteral("MenuFlottant2"), this);
   menuFlot2_->setObjectName(QStringLiteral("MenuFlot2"));
-  auto item = [this](const char* nom, const QString& legende) {
-    QAction* a = menuFlot2_->addAction(legende);
-    a->setObjectName(QString::fromUtf8(nom));
-    return a;
-  };
+  auto item = [this](const char* nom, const QString& legende) { return ui::ajouterElement(menuFlot2_, nom, legende); };
   connect(item("MenuFlotTriPlus2", QStringLiteral("Tri croissant")), &QAction::triggered, this, [this] { TrierGrille(true); });
   connect(item("MenuFlotTriMoins2", QStringLiteral("Tri décroissant")), &QAction::triggered, this,
           [this] { TrierGrille(false); });

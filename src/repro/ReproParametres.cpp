@@ -39,10 +39,7 @@ Repro_Parametres::Repro_Parametres(QWidget* parent) : ui::Feuille(parent) {
   const QColor fond(179, 200, 227);
   auto* cadre = new QGroupBox(this);
   cadre->setObjectName(QStringLiteral("FrameIdent"));
-  cadre->setAutoFillBackground(true);
-  QPalette p = cadre->palette();
-  p.setColor(QPalette::Window, fond);
-  cadre->setPalette(p);
+  ui::colorerFond(cadre, fond);
 
   // Every box exists; those the breeder neither sees nor changes stay hidden.
   for (int i = 2; i <= kValeursColonnes; ++i) {

@@ -30,7 +30,7 @@ std::vector<std::string> elementsDe(const QListWidget* l) {
 
 }  // namespace
 
-Repro_Saisie::Repro_Saisie(QWidget* parent) : FeuilleEvenementRepro(kNomSaisie, kTitreSaisie, false, parent) {
+Repro_Saisie::Repro_Saisie(QWidget* parent) : FeuilleEvenementRepro(kNomSaisie, kTitreSaisie, parent) {
   frameAgneaux_ = new QGroupBox(QStringLiteral("Agneaux à sevrer"), this);
   frameAgneaux_->setObjectName(QStringLiteral("FrameAgneaux"));
   listAgneaux_ = new QListWidget(frameAgneaux_);
@@ -144,7 +144,6 @@ void Repro_Saisie::listerAgneaux() {
       listAgneauxBis_->addItem(q(a));
     }
   }
-  nbAgneauxListes_ = listAgneaux_->count();
 }
 
 bool Repro_Saisie::RetirerAgneau(int cle) {
@@ -185,11 +184,7 @@ void Repro_Saisie::Enregistrer(int b) {
       s.agneaux = elementsDe(listAgneaux_);
       s.agneauxListes = elementsDe(listAgneauxBis_);
     }
-    if (const Resultat r = planifierEvenementRepro(s, plan_); !r) {
-      ui::erreur(this, q(r.message));
-      if (r.message == kRangIncorrect) rang()->setFocus();
-      return;
-    }
+    if (!planAccepte(planifierEvenementRepro(s, plan_))) return;
     if (type == Agnelage) {
       // A lambing is one save: the lambing sheet writes the ewe's records with the litter, so that
       // a lambing sheet closed without saving leaves every file as it was. This sheet stays open
@@ -204,13 +199,7 @@ void Repro_Saisie::Enregistrer(int b) {
     faites_ = 0;
     enCours_ = true;
   }
-  if (b == 1) partage::AvecInterventionSanitaire = -1;
-  if (const Resultat r = executerPlanRepro(plan_, faites_); !r) {
-    // The plan is kept: the next click completes it.
-    ui::erreur(this, q(r.message));
-    return;
-  }
-  enCours_ = false;
+  if (!executerPlan(b)) return;
 
   if (b == 1 && ui::estDisponible(kNomInterventions)) {
     ui::OuvrirFenetre(kNomInterventions);

@@ -44,11 +44,8 @@ class Repro_Saisie : public FeuilleEvenementRepro {
 
   QListWidget* agneaux() const { return listAgneaux_; }
   QListWidget* agneauxListes() const { return listAgneauxBis_; }
-  QGroupBox* cadreAgneaux() const { return frameAgneaux_; }
   // The lambing whose lambs are listed (0 none), as the choice of "Sevrage" found it.
   int agnelage() const { return agnelage_; }
-  // A save stopped by a failed write, to be completed by the next click.
-  bool enregistrementEnCours() const { return enCours_; }
   // The lambing as the last "Enregistrer" of "Agnelage" read the sheet (type 0 before any): the
   // ewe's own records are saved from it, whatever birth date the lambing sheet writes back since.
   const SaisieRepro& agnelageEnregistre() const { return agnelageEnregistre_; }
@@ -64,11 +61,7 @@ class Repro_Saisie : public FeuilleEvenementRepro {
   QListWidget* listAgneauxBis_ = nullptr;
   QString rangCharge_;  // column 8 of the row the sheet was loaded for
   int agnelage_ = 0;
-  int nbAgneauxListes_ = 0;
-  PlanRepro plan_;
   SaisieRepro agnelageEnregistre_;
-  int faites_ = 0;
-  bool enCours_ = false;
 };
 
 }  // namespace korvel::repro

@@ -24,7 +24,7 @@
 namespace korvel::repro {
 
 Repro_Saisie_Cons::Repro_Saisie_Cons(QWidget* parent)
-    : FeuilleEvenementRepro(kNomSaisieCons, kTitreSaisieCons, true, parent) {
+    : FeuilleEvenementRepro(kNomSaisieCons, kTitreSaisieCons, parent) {
   // Before a type is chosen, what every type shows; the stored ram is always in sight.
   montrerVoir(false);
   montrerTerme(false);
@@ -108,20 +108,11 @@ void Repro_Saisie_Cons::Enregistrer(int b) {
       ui::erreur(this, QString::fromUtf8(kChoisirEvenement));
       return;
     }
-    if (const Resultat r = planifierCorrectionRepro(numero_, lireSaisie(), plan_); !r) {
-      ui::erreur(this, q(r.message));
-      if (r.message == kRangIncorrect) rang()->setFocus();
-      return;
-    }
+    if (!planAccepte(planifierCorrectionRepro(numero_, lireSaisie(), plan_))) return;
     faites_ = 0;
     enCours_ = true;
   }
-  if (b == 1) partage::AvecInterventionSanitaire = -1;
-  if (const Resultat r = executerPlanRepro(plan_, faites_); !r) {
-    ui::erreur(this, q(r.message));
-    return;
-  }
-  enCours_ = false;
+  if (!executerPlan(b)) return;
   if (b == 1) {
     ui::OuvrirFenetre(kNomInterventionsCons);
     return;

@@ -40,9 +40,6 @@ class Repro_Saisie_Cons : public FeuilleEvenementRepro {
 
  private:
   int numero_ = 0;
-  PlanRepro plan_;
-  int faites_ = 0;
-  bool enCours_ = false;
 };
 
 }  // namespace korvel::repro

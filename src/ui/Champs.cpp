@@ -423,4 +423,23 @@ bool dateExigee(BoiteMasquee* boite, const QString& message, const QString& titr
   return false;
 }
 
+ReglesChamp* installerChampHeure(BoiteMasquee* boite) {
+  ReglesChamp* r = installerChampTexte(boite);
+  r->surCaractere([boite](int& c) {
+    if (c != kRetourArriere) return;
+    bip();
+    boite->vider();
+    boite->setFocus(Qt::OtherFocusReason);
+    c = 0;
+  });
+  r->surSortie([boite] {
+    RetablirCouleurChamp(boite);
+    if (echecsControleHeure(boite->texte().toStdString()) == 0) return;
+    bip();
+    boite->vider();
+    equiper(boite)->reprendreFocus();
+  });
+  return r;
+}
+
 }  // namespace korvel::ui

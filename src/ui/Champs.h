@@ -227,5 +227,8 @@ ReglesChamp* installerChampChiffres(QLineEdit* boite, long maximum = 32767);
 ReglesChamp* installerChampAdresse(QLineEdit* boite);
 // An area or block number box: the text box's routines and FiltrerSaisieSurface.
 ReglesChamp* installerChampSurface(QLineEdit* boite);
+// A time box: the text box's routines; Backspace beeps and empties it; left holding a wrong time,
+// it beeps, is emptied and keeps the focus.
+ReglesChamp* installerChampHeure(BoiteMasquee* boite);
 
 }  // namespace korvel::ui

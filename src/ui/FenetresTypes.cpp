@@ -356,4 +356,38 @@ void Feuille::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
+QString nomIndice(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
+
+void sansReduireNiAgrandir(QWidget* fenetre) {
+  fenetre->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  fenetre->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+}
+
+void colorerChamp(QWidget* boite, const QColor& fond) {
+  QPalette p = boite->palette();
+  p.setColor(QPalette::Base, fond);
+  boite->setPalette(p);
+}
+
+QFont policeCadre(const QFont& base) {
+  QFont f = base;
+  f.setPointSizeF(9.75);
+  f.setBold(true);
+  f.setItalic(true);
+  return f;
+}
+
+void grossirPlus(QWidget* bouton) {
+  QFont f = bouton->font();
+  f.setBold(true);
+  f.setPointSize(12);
+  bouton->setFont(f);
+}
+
+QAction* ajouterElement(QWidget* menu, const char* nom, const QString& legende) {
+  QAction* a = menu->addAction(legende);
+  a->setObjectName(QString::fromUtf8(nom));
+  return a;
+}
+
 }  // namespace korvel::ui

@@ -8,6 +8,7 @@
 // Windows are found by their registry name (AnnuaireFenetres.h); closing one by its close box unloads it,
 // so its closing work runs.
 #include <QColor>
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -159,5 +160,19 @@ class Feuille : public QWidget, public AvecCycleDeVie {
  private:
   bool premierPlan_;
 };
+
+// --- Small things the windows do alike ---------------------------------------------------------
+// The name of control k of an array of controls, "Nom_k".
+QString nomIndice(const char* nom, int k);
+// A window without the buttons that minimize and maximize it.
+void sansReduireNiAgrandir(QWidget* fenetre);
+// A box's field in `fond`, its text's colour as it is.
+void colorerChamp(QWidget* boite, const QColor& fond);
+// The type of a frame's caption: `base` at 9.75 points, bold and italic.
+QFont policeCadre(const QFont& base);
+// A "+" button in its own type made bold, at 12 points.
+void grossirPlus(QWidget* bouton);
+// An item `legende` added to a menu or a menu bar, its objectName `nom`.
+QAction* ajouterElement(QWidget* menu, const char* nom, const QString& legende);
 
 }  // namespace korvel::ui
