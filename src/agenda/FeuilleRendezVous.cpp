@@ -29,8 +29,6 @@ void placerRdv(QWidget* w, int gauche, int haut, int largeur, int hauteur) {
 
 QColor couleur(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-QString nomIndice(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
-
 // The design of the sheet, in twips inside Frame1.
 constexpr int kGaucheFeuille = 7050, kHautFeuille = 2325;
 constexpr int kHautsEtiquettes[5] = {360, 840, 1320, 1800, 2280};
@@ -61,7 +59,7 @@ void FeuilleRendezVous::construire() {
   gras.setBold(true);
   for (int k = 0; k < 5; ++k) {
     auto* l = new QLabel(QString::fromUtf8(legendes[k]), cadre_);
-    l->setObjectName(nomIndice("Label", k));
+    l->setObjectName(ui::nomIndice("Label", k));
     placerRdv(l, 240, kHautsEtiquettes[k], 840, 255);
     l->setFont(gras);
     ui::colorer(l, kFondEtiquettes, Qt::white);
@@ -81,7 +79,7 @@ void FeuilleRendezVous::construire() {
   const int hautsCombos[3] = {840, 1320, 1800};
   for (int k = 0; k < 3; ++k) {
     auto* c = new QComboBox(cadre_);
-    c->setObjectName(nomIndice("Combo1", k));
+    c->setObjectName(ui::nomIndice("Combo1", k));
     placerRdv(c, 1080, hautsCombos[k], 3975, 315);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);

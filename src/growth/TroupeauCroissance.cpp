@@ -42,14 +42,6 @@ const Disposition<EnrIdentite>& dispositionClesTroupeau() {
   return dispositionReduite<EnrIdentite>({"NumNational", "Bande"});
 }
 
-}  // namespace
-
-const Disposition<EnrIdentite>& dispositionLigneTroupeau() {
-  return dispositionReduite<EnrIdentite>(
-      {"NumNational", "Bande", "Ordre", "Categorie", "Lot", "PoidsNaissance", "DateNaissance"});
-}
-
-namespace {
 
 // The bytes a row keeps: the identity fields it shows, then the figures of the weighing. The long
 // text fields that many rows share (category, lot, aptitude, observation) are kept once per

@@ -25,9 +25,6 @@ namespace korvel::croissance {
 // be the animal's band too, while the search and the sort compare the number alone.
 enum class Appariement { NumeroEtBande, NumeroSeul };
 
-// The identity fields the rows show.
-const Disposition<EnrIdentite>& dispositionLigneTroupeau();
-
 // What tells whether rows read from the files still are the rows the files give: the day they were
 // made for (the ages) and the files the list read (the rule of rows kept, LecturesGardees).
 struct MarquesTroupeau {

@@ -59,8 +59,6 @@ constexpr int kHauteurBoiteExpl = 285;
 
 constexpr int px(int twips) { return twips / 15; }
 
-QString nomIndice(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
-
 // The note's text with its line breaks as blanks.
 QString obsSurUneLigne(QString t) {
   for (QChar& c : t)
@@ -110,7 +108,7 @@ void PropExplAdmin::construire() {
   });
   const auto etiquette = [&](int indice, const char* legende) {
     auto* l = new QLabel(QString::fromUtf8(legende), cadre);
-    l->setObjectName(nomIndice("PropTiersLabel1", indice));
+    l->setObjectName(ui::nomIndice("PropTiersLabel1", indice));
     peindreEtiquetteExpl(l);
     return l;
   };
@@ -130,7 +128,7 @@ void PropExplAdmin::construire() {
     QLabel* l = etiquette(b.etiquette, b.legende);
     const int gauche = placerEtiquette(l, x, b.haut, b.gauche);
     auto* boite = new QLineEdit(cadre);
-    boite->setObjectName(nomIndice("Text", k));
+    boite->setObjectName(ui::nomIndice("Text", k));
     boite->setFont(police);
     boite->setMaxLength(b.longueur);
     boite->setGeometry(gauche, px(b.haut), px(b.largeur), px(kHauteurBoiteExpl));

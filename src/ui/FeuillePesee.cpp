@@ -39,8 +39,6 @@ const QColor kFondPesee(128, 0, 0);
 const QColor kFondLegende(192, 0, 0);
 const QColor kGris(224, 224, 224);
 
-QString nomElement(const char* nom, int k) { return QStringLiteral("%1_%2").arg(QLatin1String(nom)).arg(k); }
-
 QLabel* legendePesee(QWidget* parent, const QString& texte) {
   auto* l = new QLabel(texte, parent);
   ui::colorer(l, kFondLegende, Qt::white);
@@ -116,7 +114,7 @@ void FeuillePesee::construire() {
   gras.setBold(true);
   for (int k = 0; k < 4; ++k) {
     auto* l = new QLabel(this);
-    l->setObjectName(nomElement("LabelTitre", k));
+    l->setObjectName(nomIndice("LabelTitre", k));
     l->setFont(gras);
     ui::colorer(l, kFondPesee, Qt::white);
     l->setMinimumWidth(ui::twipsEnPixels(variante_.largeursTitres[static_cast<std::size_t>(k)]));
@@ -131,31 +129,31 @@ void FeuillePesee::construire() {
 
   for (int k = 0; k < 3; ++k) {
     auto* d = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), this);
-    d->setObjectName(nomElement("MaskEdBoxDate", k));
+    d->setObjectName(nomIndice("MaskEdBoxDate", k));
     d->setMinimumWidth(largeurChiffres(d, 11));
     dates_[static_cast<std::size_t>(k)] = d;
   }
   for (int k = 0; k < 4; ++k) {
     auto* n = new QLineEdit(this);
-    n->setObjectName(nomElement("TextNb", k));
+    n->setObjectName(nomIndice("TextNb", k));
     n->setMinimumWidth(largeurChiffres(n, 8));
     n->setAlignment(Qt::AlignCenter);
     nombres_[static_cast<std::size_t>(k)] = n;
   }
-  for (int k = 0; k < 8; ++k) gris0_[static_cast<std::size_t>(k)] = boiteGrise(this, nomElement("TextGris0", k));
-  for (int k = 0; k < 2; ++k) gris1_[static_cast<std::size_t>(k)] = boiteGrise(this, nomElement("TextGris1", k));
-  gris2_ = boiteGrise(this, nomElement("TextGris2", 0));
+  for (int k = 0; k < 8; ++k) gris0_[static_cast<std::size_t>(k)] = boiteGrise(this, nomIndice("TextGris0", k));
+  for (int k = 0; k < 2; ++k) gris1_[static_cast<std::size_t>(k)] = boiteGrise(this, nomIndice("TextGris1", k));
+  gris2_ = boiteGrise(this, nomIndice("TextGris2", 0));
   for (int k = 0; k < 2; ++k) {
     auto* c = new QComboBox(this);
-    c->setObjectName(nomElement("Combo1", k));
+    c->setObjectName(nomIndice("Combo1", k));
     c->setEditable(false);
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combos_[static_cast<std::size_t>(k)] = c;
   }
-  QPushButton* calendrier0 = boutonPesee(this, nomElement("CommandDate", 0), QStringLiteral("..."));
-  QPushButton* calendrier1 = boutonPesee(this, nomElement("CommandDate", 1), QStringLiteral("..."));
-  QPushButton* plus0 = boutonPesee(this, nomElement("CommandPlus", 0), QStringLiteral("+"));
-  QPushButton* plus1 = boutonPesee(this, nomElement("CommandPlus", 1), QStringLiteral("+"));
+  QPushButton* calendrier0 = boutonPesee(this, nomIndice("CommandDate", 0), QStringLiteral("..."));
+  QPushButton* calendrier1 = boutonPesee(this, nomIndice("CommandDate", 1), QStringLiteral("..."));
+  QPushButton* plus0 = boutonPesee(this, nomIndice("CommandPlus", 0), QStringLiteral("+"));
+  QPushButton* plus1 = boutonPesee(this, nomIndice("CommandPlus", 1), QStringLiteral("+"));
 
   // "Enregistrement Pesée".
   QGroupBox* cadre0 = cadrePesee(this, "Frame0", QStringLiteral("Enregistrement Pesée"));
@@ -189,7 +187,7 @@ void FeuillePesee::construire() {
     g->addWidget(gris0_[6], 7, 3);
     g->addWidget(legendePesee(cadre0, QStringLiteral(" Observation")), 8, 0, 1, 4);
     observation_ = new QTextEdit(cadre0);
-    observation_->setObjectName(nomElement("RichTextBox", 0));
+    observation_->setObjectName(nomIndice("RichTextBox", 0));
     observation_->setAcceptRichText(false);
     observation_->setTabChangesFocus(true);
     observation_->setMinimumHeight(ui::twipsEnPixels(855));
