@@ -82,8 +82,6 @@ std::size_t finTexte(const std::uint64_t* nonBlancs, std::size_t fin, std::size_
 
 }  // namespace
 
-const LectureAnimaux& LignesRegistre::lecture() { return lectureRegistre(); }
-
 LignesRegistre::LignesRegistre(Cellules cellules, std::string dateDuJour, StockageLignes recyclage)
     : cellules_(cellules),
       dateDuJour_(std::move(dateDuJour)),

@@ -34,9 +34,6 @@ class LignesRegistre : public ui::SourceLignes {
   // `recyclage`: the storage of an earlier set of rows, used again.
   LignesRegistre(Cellules cellules, std::string dateDuJour, StockageLignes recyclage = {});
 
-  // The fields every row keeps, in each of the three records.
-  static const LectureAnimaux& lecture();
-
   // Room for that many rows.
   void reserver(int lignes);
   // Keeps animal n's row from its three records' bytes (files order).

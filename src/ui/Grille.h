@@ -386,7 +386,6 @@ class Grille : public QTableView {
 
   // The menu that a press of the right button opens (none by default; the grid does not own it).
   void setMenuBoutonDroit(QMenu* menu) { menuBoutonDroit_ = menu; }
-  QMenu* menuBoutonDroit() const { return menuBoutonDroit_; }
   // Opens a pop-up menu of the window over the grid, at a screen position (the mouse's by default).
   void ouvrirMenu(QMenu* menu, const QPoint& positionEcran);
   void ouvrirMenu(QMenu* menu);
