@@ -36,20 +36,7 @@ PropExplCultures::PropExplCultures(QWidget* parent) : ui::Feuille(parent) {
   ui::placerControle(cadre, 0, 0, 3330, 4290);
   const QFont police = policeExpl(cadre);
 
-  liste_ = new QListWidget(cadre);
-  liste_->setObjectName(QStringLiteral("List1"));
-  liste_->setFont(police);
-  ui::placerControle(liste_, 120, 360, 2640, 2595);
-  auto* intitule = new QLabel(QStringLiteral(" Intitulé"), cadre);
-  intitule->setObjectName(QStringLiteral("Label1"));
-  peindreEtiquetteExpl(intitule);
-  intitule->setGeometry(ui::twipsEnPixels(120), ui::twipsEnPixels(3120),
-                        std::max(ui::twipsEnPixels(735), ui::largeurLegende(intitule, intitule->text())),
-                        ui::twipsEnPixels(255));
-  text1_ = new QLineEdit(cadre);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setFont(police);
-  ui::placerControle(text1_, 120, 3360, 2640, 285);
+  std::tie(liste_, text1_) = listeEtSaisieExpl(cadre, police, 120, QStringLiteral(" Intitulé"));
   auto* enregistrer = new QPushButton(QStringLiteral("Enregistrer"), cadre);
   enregistrer->setObjectName(QStringLiteral("Command1"));
   enregistrer->setFont(police);

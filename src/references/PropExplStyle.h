@@ -5,7 +5,14 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QWidget>
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "FenetresTypes.h"
 
 #include "FenetresTypes.h"
 
@@ -42,6 +49,27 @@ inline void peindreEtiquetteExpl(QLabel* l, const QColor& fond = kOrangeEtiquett
   QFont f = policeExpl(l);
   f.setBold(true);
   l->setFont(f);
+}
+
+// The list of a list editor ("List1", its left at `gaucheListe` twips) and under it its labelled
+// box ("Label1" showing `legende`, "Text1"), in `cadre` at the design's places, in that order.
+inline std::pair<QListWidget*, QLineEdit*> listeEtSaisieExpl(QGroupBox* cadre, const QFont& police, int gaucheListe,
+                                                             const QString& legende) {
+  auto* liste = new QListWidget(cadre);
+  liste->setObjectName(QStringLiteral("List1"));
+  liste->setFont(police);
+  ui::placerControle(liste, gaucheListe, 360, 2640, 2595);
+  auto* etiquette = new QLabel(legende, cadre);
+  etiquette->setObjectName(QStringLiteral("Label1"));
+  peindreEtiquetteExpl(etiquette);
+  etiquette->setGeometry(ui::twipsEnPixels(120), ui::twipsEnPixels(3120),
+                         std::max(ui::twipsEnPixels(735), ui::largeurLegende(etiquette, etiquette->text())),
+                         ui::twipsEnPixels(255));
+  auto* texte = new QLineEdit(cadre);
+  texte->setObjectName(QStringLiteral("Text1"));
+  texte->setFont(police);
+  ui::placerControle(texte, 120, 3360, 2640, 285);
+  return {liste, texte};
 }
 
 }  // namespace korvel::references

@@ -194,7 +194,7 @@ void Identification::Recharge() {
   const bool sortis = partage::FiltreTroupeau[1] != 0;
   const int dernier = dernierAnimal();
   lignes->reserver(dernier);
-  parcourirAnimauxOctets(dernier, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
+  parcourirAnimauxOctets(dernier, lectureRegistre(), [&](int n, const char* i, const char* g, const char* s) {
     filtreIdentite.decoder(i, a.identite);
     filtreSortie.decoder(s, a.sortie);
     if (passeFiltre(a, option, sortis)) lignes->ajouter(n, i, g, s);
@@ -331,7 +331,7 @@ void Identification::parcourirClesTri(int colonne, const std::vector<int>& affic
   Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
   const Champ<EnrIdentite>& numero = *EnrIdentite::disposition().champ("NumNational");
   bool suite = true;
-  parcourirAnimauxNumerosOctets(affiches, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
+  parcourirAnimauxNumerosOctets(affiches, lectureRegistre(), [&](int n, const char* i, const char* g, const char* s) {
     // A deleted animal is left out before anything of it is decoded.
     if (!suite || estSupprime(std::string_view(i + numero.position, static_cast<std::size_t>(numero.largeur)))) return;
     di.decoder(i, a.identite);
@@ -455,7 +455,7 @@ void Identification::afficherAnimaux(const std::vector<int>& numeros) {
   auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
   // Each animal's row, then the rows in the order given.
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  parcourirAnimauxNumerosOctets(numeros, LignesRegistre::lecture(), [&](int n, const char* i, const char* g, const char* s) {
+  parcourirAnimauxNumerosOctets(numeros, lectureRegistre(), [&](int n, const char* i, const char* g, const char* s) {
     rangee[static_cast<std::size_t>(n)] = lignes->lignesGardees();
     lignes->ajouter(n, i, g, s);
   });

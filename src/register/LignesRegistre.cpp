@@ -11,6 +11,7 @@
 #include "Codec.h"
 #include "Conversions.h"
 #include "Dates.h"
+#include "Texte.h"
 
 namespace korvel::registre {
 namespace {
@@ -58,10 +59,8 @@ void ecrireStockage(char* destination, const char* rangee, std::size_t taille) {
 #endif
 }
 
-// The start of a buffer's first cache line.
-char* aligne(std::string& tampon) {
-  return tampon.data() + ((kLigneCache - reinterpret_cast<std::uintptr_t>(tampon.data()) % kLigneCache) % kLigneCache);
-}
+// The start of the first cache line at `p` or after it.
+char* aligne(char* p) { return p + ((kLigneCache - reinterpret_cast<std::uintptr_t>(p) % kLigneCache) % kLigneCache); }
 
 // The end of a text that ends at byte `fin` of a row at the latest, not looking below `auMoins`
 // (which is returned when nothing lies beyond it), from the row's bit map of bytes that are not
@@ -82,8 +81,6 @@ std::size_t finTexte(const std::uint64_t* nonBlancs, std::size_t fin, std::size_
 }
 
 }  // namespace
-
-const LectureAnimaux& LignesRegistre::lecture() { return lectureRegistre(); }
 
 LignesRegistre::LignesRegistre(Cellules cellules, std::string dateDuJour, StockageLignes recyclage)
     : cellules_(cellules),
@@ -152,14 +149,12 @@ void LignesRegistre::placerSuivis() {
 
 std::string_view LignesRegistre::texteSuivi(std::size_t k, int r) const {
   if (apartSuivis_[k] >= 0) {
-    const RefTexte& ref = longs_refs_[static_cast<std::size_t>(r) * longs_.size() + static_cast<std::size_t>(apartSuivis_[k])];
+    const RefTexte& ref = refLong(r, static_cast<std::size_t>(apartSuivis_[k]));
     return {arene_.data() + ref.debut, ref.taille};
   }
   if (placesSuivis_[k] < 0) return {};
   const char* p = debutStockage() + static_cast<std::size_t>(r) * pasRangee_ + placesSuivis_[k];
-  int fin = suivis_[k].largeur;
-  while (fin > 0 && p[fin - 1] == ' ') --fin;
-  return {p, static_cast<std::size_t>(fin)};
+  return {p, finSansBlancs(std::string_view(p, static_cast<std::size_t>(suivis_[k].largeur)))};
 }
 
 bool LignesRegistre::memesOctets(int rangee, const char* identite, const char* genea, const char* sortie) const {
@@ -176,7 +171,7 @@ bool LignesRegistre::memesOctets(int rangee, const char* identite, const char* g
   }
   for (std::size_t k = 0; k < longs_.size(); ++k) {
     const auto& [position, largeur] = longs_[k];
-    const RefTexte& ref = longs_refs_[static_cast<std::size_t>(rangee) * longs_.size() + k];
+    const RefTexte& ref = refLong(rangee, k);
     if (std::memcmp(ligne + position, arene_.data() + ref.debut, ref.taille) != 0) return false;
     // Blanks past the text: the row's bytes there compared with themselves one blank further.
     const std::size_t reste = static_cast<std::size_t>(largeur) - ref.taille;
@@ -224,8 +219,7 @@ void LignesRegistre::montrer(Cellules cellules, std::vector<int> ordre) {
 
 char* LignesRegistre::debutStockage() const {
   // The first cache line inside the storage.
-  const auto adresse = reinterpret_cast<std::uintptr_t>(stockage_.octets.get());
-  return stockage_.octets.get() + ((kLigneCache - adresse % kLigneCache) % kLigneCache);
+  return aligne(stockage_.octets.get());
 }
 
 void LignesRegistre::reserver(int lignes) {
@@ -247,7 +241,7 @@ void LignesRegistre::ajouter(int n, const char* identite, const char* genea, con
     reserver(static_cast<int>(std::max<std::size_t>(2 * numerosRangees_.size(), 64)));
   // The row is made whole in a buffer of its own, aligned on a cache line; its remarks go apart
   // and the rest to the storage.
-  char* rangee = aligne(rangeeEnCours_);
+  char* rangee = aligne(rangeeEnCours_.data());
   identite_.copier(identite, rangee);
   genea_.copier(genea, rangee + identite_.longueur());
   sortie_.copier(sortie, rangee + identite_.longueur() + genea_.longueur());
@@ -260,7 +254,7 @@ void LignesRegistre::ajouter(int n, const char* identite, const char* genea, con
     longs_refs_.push_back({static_cast<std::uint32_t>(arene_.size()), static_cast<std::uint32_t>(fin - debut)});
     arene_.append(rangee + debut, fin - debut);
   }
-  char* compacte = aligne(compacteEnCours_);
+  char* compacte = aligne(compacteEnCours_.data());
   char* c = compacte;
   for (const auto& [debut, fin] : segments_) {
     std::memcpy(c, rangee + debut, static_cast<std::size_t>(fin - debut));
@@ -332,7 +326,7 @@ void LignesRegistre::decoder(int rangee, Ligne& l) const {
   }
   for (std::size_t k = 0; k < longs_.size(); ++k) {
     const auto& [position, largeur] = longs_[k];
-    const RefTexte& ref = longs_refs_[static_cast<std::size_t>(rangee) * longs_.size() + k];
+    const RefTexte& ref = refLong(rangee, k);
     std::memcpy(octets + position, arene_.data() + ref.debut, ref.taille);
     std::memset(octets + position + ref.taille, ' ', static_cast<std::size_t>(largeur) - ref.taille);
   }
@@ -344,6 +338,13 @@ void LignesRegistre::decoder(int rangee, Ligne& l) const {
     ecrireLigneRecharge(animal_, n, dateDuJour_, l);
   else
     ecrireLigneTri(animal_, n, dateDuJour_, l);
+}
+
+void LignesRegistre::ajouterCellules(int rangee, std::array<QStringList, kColonnes>& cellules) const {
+  decoder(rangee, ligne_);
+  for (int c = 0; c < kColonnes; ++c)
+    if (const auto& texte = ligne_[static_cast<std::size_t>(c)]; !texte.empty())
+      cellules[static_cast<std::size_t>(c)] << q(texte);
 }
 
 void LignesRegistre::ecrireLigne(int i, QString* cellules, int colonnes) const {
@@ -368,11 +369,7 @@ QStringList LignesRegistre::textesLesPlusLarges(int colonne) const {
     std::vector<int> rangees;
     for (const Suivi& s : suivis_)
       if (s.rangee >= 0 && std::find(rangees.begin(), rangees.end(), s.rangee) == rangees.end()) rangees.push_back(s.rangee);
-    for (int r : rangees) {
-      decoder(r, ligne_);
-      for (int c = 0; c < kColonnes; ++c)
-        if (!ligne_[static_cast<std::size_t>(c)].empty()) t[static_cast<std::size_t>(c)] << q(ligne_[static_cast<std::size_t>(c)]);
-    }
+    for (int r : rangees) ajouterCellules(r, t);
     // The cells a row's rules compute: the widest each can be.
     t[0] << QString::number(*std::max_element(numerosAffiches_.begin(), numerosAffiches_.end()));
     t[2] << QStringLiteral("%1").arg(bandeMax_, 2, 10, QChar(u'0'));
@@ -428,22 +425,16 @@ QStringList LignesRegistre::textesLesPlusLargesEnPixels(int colonne, const std::
         const unsigned char* p = nullptr;
         int fin = 0;
         if (apartSuivis_[k] >= 0) {
-          const RefTexte& ref =
-              longs_refs_[static_cast<std::size_t>(r) * longs_.size() + static_cast<std::size_t>(apartSuivis_[k])];
+          const RefTexte& ref = refLong(r, static_cast<std::size_t>(apartSuivis_[k]));
           p = reinterpret_cast<const unsigned char*>(arene_.data()) + ref.debut;
           fin = static_cast<int>(ref.taille);
         } else if (placesSuivis_[k] >= 0) {
           p = rangee + placesSuivis_[k];
           fin = suivis_[k].plusLong;
         }
-        // The padding blanks left out eight at a time, then one by one.
-        while (fin >= 8) {
-          std::uint64_t huit;
-          std::memcpy(&huit, p + fin - 8, 8);
-          if (huit != 0x2020202020202020ull) break;
-          fin -= 8;
-        }
-        while (fin > 0 && p[fin - 1] == ' ') --fin;
+        // The padding blanks left out.
+        const std::string_view texte(reinterpret_cast<const char*>(p), static_cast<std::size_t>(fin));
+        fin = static_cast<int>(finSansBlancs(texte));
         std::int32_t l0 = 0, l1 = 0;
         int i = 0;
         for (; i + 1 < fin; i += 2) {
@@ -461,13 +452,8 @@ QStringList LignesRegistre::textesLesPlusLargesEnPixels(int colonne, const std::
     std::vector<int> rangees = rangeesChamps;
     std::sort(rangees.begin(), rangees.end());
     rangees.erase(std::unique(rangees.begin(), rangees.end()), rangees.end());
-    auto& cellules = *plusLargesPixels_;
-    for (int r : rangees) {
-      if (r < 0) continue;
-      decoder(r, ligne_);
-      for (int c = 0; c < kColonnes; ++c)
-        if (!ligne_[static_cast<std::size_t>(c)].empty()) cellules[static_cast<std::size_t>(c)] << q(ligne_[static_cast<std::size_t>(c)]);
-    }
+    for (int r : rangees)
+      if (r >= 0) ajouterCellules(r, *plusLargesPixels_);
   }
   t += (*plusLargesPixels_)[static_cast<std::size_t>(colonne)];
   return t;

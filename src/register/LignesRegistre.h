@@ -34,9 +34,6 @@ class LignesRegistre : public ui::SourceLignes {
   // `recyclage`: the storage of an earlier set of rows, used again.
   LignesRegistre(Cellules cellules, std::string dateDuJour, StockageLignes recyclage = {});
 
-  // The fields every row keeps, in each of the three records.
-  static const LectureAnimaux& lecture();
-
   // Room for that many rows.
   void reserver(int lignes);
   // Keeps animal n's row from its three records' bytes (files order).
@@ -83,6 +80,8 @@ class LignesRegistre : public ui::SourceLignes {
     int rangee = -1;
   };
   void decoder(int rangee, Ligne& l) const;
+  // Adds to each column's texts the cell of row `rangee` (adding place) there, unless empty.
+  void ajouterCellules(int rangee, std::array<QStringList, kColonnes>& cellules) const;
   // The bytes past each followed field's longest text, where a longer text would show.
   void calculerAudela();
   // The rest of a row's adding: the widest band.
@@ -112,6 +111,9 @@ class LignesRegistre : public ui::SourceLignes {
   std::vector<std::pair<int, int>> longs_;     // position, width
   std::vector<std::pair<int, int>> segments_;  // [start, end) of the parts stored
   std::vector<RefTexte> longs_refs_;           // rows x longs_
+  const RefTexte& refLong(int r, std::size_t k) const {
+    return longs_refs_[static_cast<std::size_t>(r) * longs_.size() + k];
+  }
   std::string arene_;
   std::string compacteEnCours_;                // where the stored parts are put together
   mutable std::string plein_;                  // a whole row made again to be decoded

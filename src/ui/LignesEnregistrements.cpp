@@ -201,12 +201,10 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
 
 void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
   MesureEnAjoutant& e = *enAjoutant_;
-  const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
   const std::size_t colonnes = e.largeurs.size();
   for (; e.mesurees < jusqua; ++e.mesurees) {
-    const auto rr = static_cast<std::size_t>(e.mesurees);
     std::fill(e.ligne.begin(), e.ligne.end(), 0);
-    description_->mesurer(octets_.data() + rr * o, numeros_.data() + rr * n, e.m, e.largeurs.data(), e.ligne.data());
+    mesurerRangee(e.mesurees, e.m, e.largeurs.data(), e.ligne.data());
     for (std::size_t c = 0; c < colonnes; ++c)
       if (e.ligne[c] > e.largeurs[c]) {
         e.largeurs[c] = e.ligne[c];
@@ -313,23 +311,16 @@ void LignesEnregistrements::trier(const std::function<std::optional<std::string>
                                   bool croissant) {
   std::vector<std::pair<std::string, int>> cles;
   cles.reserve(ordre_.size());
-  const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
-  for (int r : ordre_) {
-    const auto rr = static_cast<std::size_t>(r);
-    if (std::optional<std::string> k = cle(octets_.data() + rr * o, numeros_.data() + rr * n))
-      cles.emplace_back(std::move(*k), r);
-  }
+  for (int r : ordre_)
+    if (std::optional<std::string> k = cle(octetsDeRangee(r), numerosDeRangee(r))) cles.emplace_back(std::move(*k), r);
   ordonner(ordreDeTri(cles, croissant));
 }
 
 void LignesEnregistrements::filtrer(const std::function<bool(const char*, const int*)>& garder) {
-  const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
   std::vector<int> gardees;
   gardees.reserve(ordre_.size());
-  for (int r : ordre_) {
-    const auto rr = static_cast<std::size_t>(r);
-    if (garder(octets_.data() + rr * o, numeros_.data() + rr * n)) gardees.push_back(r);
-  }
+  for (int r : ordre_)
+    if (garder(octetsDeRangee(r), numerosDeRangee(r))) gardees.push_back(r);
   ordonner(std::move(gardees));
 }
 
@@ -348,9 +339,7 @@ const std::vector<std::string>& LignesEnregistrements::textes(int i) const {
   const int rangee = ordre_[static_cast<std::size_t>(i)];
   if (rangee != rangeeEnCache_) {
     cache_.resize(static_cast<std::size_t>(std::max(0, description_->colonnes)));
-    const auto r = static_cast<std::size_t>(rangee);
-    description_->ecrire(octets_.data() + r * largeurOctets(), numeros_.data() + r * static_cast<std::size_t>(largeurNumeros()),
-                         cache_.data());
+    ecrireRangee(rangee, cache_.data());
     rangeeEnCache_ = rangee;
   }
   return cache_;
@@ -377,10 +366,8 @@ QStringList LignesEnregistrements::textesLesPlusLarges(int colonne) const {
     rangeesPlusLongs_.assign(colonnes, -1);
     std::vector<std::size_t> longueurs(colonnes, 0);
     std::vector<std::string> t(colonnes);
-    const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
     for (int r : ordre_) {
-      const auto rr = static_cast<std::size_t>(r);
-      description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+      ecrireRangee(r, t.data());
       for (std::size_t c = 0; c < colonnes; ++c) {
         // Characters, not bytes: a UTF-8 continuation byte starts none.
         std::size_t l = 0;
@@ -411,12 +398,10 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
       rangeesPlusLarges_.assign(colonnes, -1);
       largeursPlusLarges_.assign(colonnes, 0);
       std::vector<std::string> t(colonnes);
-      const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
       for (std::size_t c = 0; c < colonnes; ++c) {
         const int r = enAjoutant_->rangees[c];
         if (r < 0) continue;
-        const auto rr = static_cast<std::size_t>(r);
-        description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+        ecrireRangee(r, t.data());
         rangeesPlusLarges_[c] = r;
         largeursPlusLarges_[c] = enAjoutant_->largeurs[c];
         (*plusLarges_)[c] = t[c];
@@ -466,7 +451,7 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
     }
   const auto reprisePour = [&](int r) { return reprise && reprise->identiques[static_cast<std::size_t>(r)]; };
   std::vector<std::string> t(colonnes);
-  const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
+  const std::size_t o = largeurOctets();
   if (description_->mesurer) {
     // The widths from the bytes; the texts of the widest rows only.
     const MesureTextes m = mesureTextes(table, avance);
@@ -482,11 +467,10 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
       const int r = ordre_[k];
       const bool reprise = reprisePour(r);
       if (reprise && aMesurer.empty()) continue;
-      const auto rr = static_cast<std::size_t>(r);
       std::fill(l.begin(), l.end(), 0);
       if (reprise) {
         for (int c : aMesurer) bornes[static_cast<std::size_t>(c)] = largeurs[static_cast<std::size_t>(c)];
-        description_->mesurer(octets_.data() + rr * o, numeros_.data() + rr * n, m, bornes.data(), l.data());
+        mesurerRangee(r, m, bornes.data(), l.data());
         for (int c : aMesurer) {
           const auto cc = static_cast<std::size_t>(c);
           if (l[cc] > largeurs[cc]) {
@@ -496,7 +480,7 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
         }
         continue;
       }
-      description_->mesurer(octets_.data() + rr * o, numeros_.data() + rr * n, m, largeurs.data(), l.data());
+      mesurerRangee(r, m, largeurs.data(), l.data());
       for (std::size_t c = 0; c < colonnes; ++c)
         if (l[c] > largeurs[c]) {
           largeurs[c] = l[c];
@@ -505,8 +489,7 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
     }
     for (std::size_t c = 0; c < colonnes; ++c) {
       if (plusLarge[c] < 0) continue;
-      const auto rr = static_cast<std::size_t>(plusLarge[c]);
-      description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+      ecrireRangee(plusLarge[c], t.data());
       rangeesPlusLarges_[c] = plusLarge[c];
       (*plusLarges_)[c] = t[c];
     }
@@ -516,8 +499,7 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
     for (int r : ordre_) {
       const bool reprise = reprisePour(r);
       if (reprise && aMesurer.empty()) continue;
-      const auto rr = static_cast<std::size_t>(r);
-      description_->ecrire(octets_.data() + rr * o, numeros_.data() + rr * n, t.data());
+      ecrireRangee(r, t.data());
       for (int x : reprise ? aMesurer : toutes) {
         const auto c = static_cast<std::size_t>(x);
         if (t[c].empty()) continue;

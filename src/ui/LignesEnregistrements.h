@@ -156,6 +156,16 @@ class LignesEnregistrements final : public SourceLignes {
  private:
   int largeurNumeros() const { return std::max(1, description_->numeros); }
   std::size_t largeurOctets() const { return static_cast<std::size_t>(std::max(0, description_->octets)); }
+  const int* numerosDeRangee(int rangee) const {
+    return numeros_.data() + static_cast<std::size_t>(rangee) * static_cast<std::size_t>(largeurNumeros());
+  }
+  // The row rule's texts of a row (by its adding place) into t, and its widths (DescriptionLignes).
+  void ecrireRangee(int rangee, std::string* t) const {
+    description_->ecrire(octetsDeRangee(rangee), numerosDeRangee(rangee), t);
+  }
+  void mesurerRangee(int rangee, const MesureTextes& m, const qreal* plusLarges, qreal* largeurs) const {
+    description_->mesurer(octetsDeRangee(rangee), numerosDeRangee(rangee), m, plusLarges, largeurs);
+  }
   // The UTF-8 texts of the row shown at `i`, made once for the last row asked.
   const std::vector<std::string>& textes(int i) const;
   // Whether the widest texts measured over the rows shown hold for the rows `ordre`.
