@@ -35,15 +35,9 @@ namespace {
 const QColor kFondIntervention(179, 200, 227);
 const QColor kFondEtiquetteIntervention(0, 0, 128);
 
-// A control at its design place, at least as wide as its caption needs.
-void placerIntervention(QWidget* w, int gauche, int haut, int largeur, int hauteur, const QString& legende = {}) {
-  ui::placerControle(w, gauche, haut, largeur, hauteur);
-  if (!legende.isEmpty()) w->resize(std::max(w->width(), ui::largeurLegende(w, legende)), w->height());
-}
-
 QLabel* etiquetteIntervention(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut, int largeur) {
   QLabel* l = ui::etiquetteGrasse(parent, QString::fromUtf8(nom), texte, kFondEtiquetteIntervention);
-  placerIntervention(l, gauche, haut, largeur, 255, texte);
+  ui::placerSelonLegende(l, gauche, haut, largeur, 255, texte);
   return l;
 }
 
@@ -59,7 +53,7 @@ QRadioButton* optionIntervention(QWidget* parent, const char* nom, const QString
   p.setColor(QPalette::Button, kFondEtiquetteIntervention);
   p.setColor(QPalette::ButtonText, Qt::white);
   o->setPalette(p);
-  placerIntervention(o, gauche, 120, largeur, 375, texte + QStringLiteral("MM"));
+  ui::placerSelonLegende(o, gauche, 120, largeur, 375, texte + QStringLiteral("MM"));
   return o;
 }
 
@@ -70,7 +64,7 @@ QPushButton* plusIntervention(QWidget* parent, const char* nom, int gauche, int 
   f.setBold(true);
   f.setPointSize(12);
   b->setFont(f);
-  placerIntervention(b, gauche, haut, 255, 285);
+  ui::placerControle(b, gauche, haut, 255, 285);
   return b;
 }
 
@@ -79,7 +73,7 @@ QComboBox* comboIntervention(QWidget* parent, const char* nom, int gauche, int h
   c->setObjectName(QString::fromUtf8(nom));
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
-  placerIntervention(c, gauche, haut, 3015, 315);
+  ui::placerControle(c, gauche, haut, 3015, 315);
   return c;
 }
 
@@ -88,7 +82,7 @@ QTextEdit* richeIntervention(QWidget* parent, const char* nom, int gauche, int h
   t->setObjectName(QString::fromUtf8(nom));
   t->setAcceptRichText(false);
   t->setTabChangesFocus(true);
-  placerIntervention(t, gauche, haut, 6495, 495);
+  ui::placerControle(t, gauche, haut, 6495, 495);
   return t;
 }
 
@@ -181,13 +175,13 @@ FeuilleIntervention::FeuilleIntervention(const QString& nom, const QString& titr
   etiquetteIntervention(this, "Label0", QStringLiteral(" Date "), 120, 120, 975);
   date_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), this);
   date_->setObjectName(QStringLiteral("MaskEdBoxDate_0"));
-  placerIntervention(date_, 1080, 120, 1095, 285);
+  ui::placerControle(date_, 1080, 120, 1095, 285);
   date_->resize(std::max(date_->width(), date_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8),
                 date_->height());
   auto* boutonDate = new QPushButton(QStringLiteral("..."), this);
   boutonDate->setObjectName(QStringLiteral("CommandDate_0"));
   boutonDate->setToolTip(QStringLiteral("Calendrier"));
-  placerIntervention(boutonDate, 2160, 120, 495, 375);
+  ui::placerControle(boutonDate, 2160, 120, 495, 375);
   boutonDate->move(std::max(boutonDate->x(), date_->geometry().right() + 2), boutonDate->y());
 
   if (!repro_) {
@@ -214,31 +208,31 @@ FeuilleIntervention::FeuilleIntervention(const QString& nom, const QString& titr
   ordonnance_->setObjectName(QStringLiteral("Text_0"));
   ordonnance_->setAlignment(Qt::AlignRight);
   ordonnance_->setMaxLength(20);
-  placerIntervention(ordonnance_, 4560, 1080, 1935, 285);
+  ui::placerControle(ordonnance_, 4560, 1080, 1935, 285);
 
   enregistrer_ = new QPushButton(QStringLiteral("Enregistrer"), this);
   enregistrer_->setObjectName(QStringLiteral("Command1"));
-  placerIntervention(enregistrer_, 14040, 1200, 1095, 615, enregistrer_->text());
+  ui::placerSelonLegende(enregistrer_, 14040, 1200, 1095, 615, enregistrer_->text());
   riche_[1] = richeIntervention(this, "RichTextBox_1", 7440, 1320);
   riche_[1]->resize(std::min(riche_[1]->width(), enregistrer_->x() - riche_[1]->x() - 4), riche_[1]->height());
   if (prescriptions) {
     // Two lines of caption: the button's designed text puts its words on two lines.
     prescriptions_ = new QPushButton(QStringLiteral("Prescriptions\nMédicaments"), this);
     prescriptions_->setObjectName(QStringLiteral("Command0"));
-    placerIntervention(prescriptions_, 120, 1080, 1455, 615, QStringLiteral("Prescriptions"));
+    ui::placerSelonLegende(prescriptions_, 120, 1080, 1455, 615, QStringLiteral("Prescriptions"));
   }
 
   etiquetteIntervention(this, "Label3", QStringLiteral(" Coût"), 3120, 1560, 1455);
   cout_ = new QLineEdit(this);
   cout_->setObjectName(QStringLiteral("TextNb_1"));
   cout_->setAlignment(Qt::AlignRight);
-  placerIntervention(cout_, 4560, 1560, 855, 285);
+  ui::placerControle(cout_, 4560, 1560, 855, 285);
   etiquetteIntervention(this, "Label4", QStringLiteral(" Observation"), 6120, 1560, 1335);
 
   grille_ = new ui::Grille(this);
   grille_->setObjectName(QStringLiteral("Grid1"));
   // The grid to the sheet's right and bottom edges, inside it.
-  placerIntervention(grille_, 0, 1860, 15240, repro_ ? 3855 - 1860 : 3720 - 1860);
+  ui::placerControle(grille_, 0, 1860, 15240, repro_ ? 3855 - 1860 : 3720 - 1860);
 
   calendrier_ = new ui::FrameCalendrier(this);
   calendrier_->placer(2760, 120, 4095, 2775);

@@ -31,15 +31,9 @@ const QColor kFondEtiquetteBatEnr(0, 0, 128);
 const QColor kFondCadreBatEnr(0, 130, 190);
 const QColor kGrisBatEnr(224, 224, 224);
 
-// A control at its design place, at least as wide as its caption needs.
-void placerBatEnr(QWidget* w, int gauche, int haut, int largeur, int hauteur, const QString& legende = {}) {
-  ui::placerControle(w, gauche, haut, largeur, hauteur);
-  if (!legende.isEmpty()) w->resize(std::max(w->width(), ui::largeurLegende(w, legende)), w->height());
-}
-
 QLabel* etiquetteBatEnr(QWidget* parent, const QString& nom, const QString& texte, int gauche, int haut, int largeur) {
   QLabel* l = ui::etiquetteGrasse(parent, nom, texte, kFondEtiquetteBatEnr);
-  placerBatEnr(l, gauche, haut, largeur, 255, texte);
+  ui::placerSelonLegende(l, gauche, haut, largeur, 255, texte);
   return l;
 }
 
@@ -52,7 +46,7 @@ QGroupBox* cadreBatEnr(QWidget* parent, const char* nom, const QString& titre, i
   f.setPointSizeF(9.75);
   c->setFont(f);
   ui::colorer(c, kFondCadreBatEnr, Qt::white);
-  placerBatEnr(c, gauche, 120, largeur, 3375);
+  ui::placerControle(c, gauche, 120, largeur, 3375);
   return c;
 }
 
@@ -65,7 +59,7 @@ QListWidget* listeBatEnr(QGroupBox* cadre, const char* nom, int largeur) {
   f.setPointSizeF(QWidget().font().pointSizeF());
   l->setFont(f);
   l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  placerBatEnr(l, 120, 360, largeur, 2790);
+  ui::placerControle(l, 120, 360, largeur, 2790);
   return l;
 }
 
@@ -80,7 +74,7 @@ QPushButton* plusBatEnr(QGroupBox* cadre, const char* nom, int gauche) {
   QPalette p = b->palette();
   p.setColor(QPalette::Button, kGrisBatEnr);
   b->setPalette(p);
-  placerBatEnr(b, gauche, 2760, 300, 300);
+  ui::placerControle(b, gauche, 2760, 300, 300);
   b->setAutoDefault(true);
   return b;
 }
@@ -99,7 +93,7 @@ QLineEdit* boiteGriseBatEnr(QWidget* parent, const QString& nom, int gauche) {
   }
   b->setPalette(p);
   b->setAutoFillBackground(true);
-  placerBatEnr(b, gauche, 3840, 3615, 285);
+  ui::placerControle(b, gauche, 3840, 3615, 285);
   return b;
 }
 
@@ -125,13 +119,13 @@ Sanitaire_Bat_Enr::Sanitaire_Bat_Enr(QWidget* parent) : ui::Feuille(parent) {
   etiquetteBatEnr(this, QStringLiteral("Label1_2"), QStringLiteral("Date"), 120, 4320, 975);
   date_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), this);
   date_->setObjectName(QStringLiteral("MaskEdBoxDate_0"));
-  placerBatEnr(date_, 1080, 4320, 1095, 285);
+  ui::placerControle(date_, 1080, 4320, 1095, 285);
   date_->resize(std::max(date_->width(), date_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 8),
                 date_->height());
   auto* boutonDate = new QPushButton(QStringLiteral("..."), this);
   boutonDate->setObjectName(QStringLiteral("CommandDate_0"));
   boutonDate->setToolTip(QStringLiteral("Calendrier"));
-  placerBatEnr(boutonDate, 2160, 4320, 495, 375);
+  ui::placerControle(boutonDate, 2160, 4320, 495, 375);
   boutonDate->move(std::max(boutonDate->x(), date_->geometry().right() + 2), boutonDate->y());
 
   etiquetteBatEnr(this, QStringLiteral("Label2"), QStringLiteral("Observation"), 3360, 4320, 1215);
@@ -139,16 +133,16 @@ Sanitaire_Bat_Enr::Sanitaire_Bat_Enr(QWidget* parent) : ui::Feuille(parent) {
   observation_->setObjectName(QStringLiteral("RichTextBox"));
   observation_->setAcceptRichText(false);
   observation_->setTabChangesFocus(true);
-  placerBatEnr(observation_, 4560, 4320, 3975, 855);
+  ui::placerControle(observation_, 4560, 4320, 3975, 855);
 
   etiquetteBatEnr(this, QStringLiteral("Label3"), QStringLiteral("Coût"), 120, 4800, 975);
   cout_ = new QLineEdit(this);
   cout_->setObjectName(QStringLiteral("TextNb_0"));
-  placerBatEnr(cout_, 1080, 4800, 1095, 285);
+  ui::placerControle(cout_, 1080, 4800, 1095, 285);
 
   enregistrer_ = new QPushButton(QStringLiteral("Enregistrer"), this);
   enregistrer_->setObjectName(QStringLiteral("Command3"));
-  placerBatEnr(enregistrer_, 2760, 4800, 1335, 375, enregistrer_->text());
+  ui::placerSelonLegende(enregistrer_, 2760, 4800, 1335, 375, enregistrer_->text());
   for (QPushButton* b : {boutonDate, enregistrer_}) b->setAutoDefault(true);
 
   calendrier_ = new ui::FrameCalendrier(this);

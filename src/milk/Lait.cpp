@@ -43,16 +43,6 @@ const QColor kFondLait(0, 64, 128);
 const QColor kFondPanneau(213, 180, 159);
 const QColor kFondPeriode(255, 192, 128);
 
-// The titles of the lot grid of the lot search.
-const QStringList kTitresLotsLait = {QString(),
-                                     QStringLiteral("N°Lot"),
-                                     QStringLiteral("Nom Lot"),
-                                     QStringLiteral("Localisation 1"),
-                                     QStringLiteral("Localisation 2"),
-                                     QStringLiteral("Du"),
-                                     QStringLiteral("Au"),
-                                     QStringLiteral("Observation")};
-
 }  // namespace
 
 void InitialiserGrilleLait(ui::Grille& g) { ui::preparerGrille(g, colonnesRegistre()); }
@@ -164,7 +154,7 @@ void Lait::construireRecherches() {
   panneaux_->ajouterNombre(4);
   panneaux_->ajouterTexte();
   panneaux_->ajouterPeriode(calendrier_, kTitrePeriodeLait);
-  panneaux_->ajouterLots(kTitresLotsLait, 9);
+  panneaux_->ajouterLots(ui::titresLotsLocalisations(), 9);
   panneaux_->placer(1, 600, 1200, 3855, 975);
   panneaux_->placer(2, 1680, 2280, 3855, 975);
   panneaux_->placer(3, 4920, 1200, 4815, 975);

@@ -30,16 +30,6 @@ const QColor kFondCadreListe(255, 192, 128);
 const QColor kEncreCadreListe(0, 0, 128);
 const QColor kFondEtiquettesAptitudes(254, 250, 224);
 
-// Place and size in twips inside the parent; a label or a button never narrower than its caption
-// needs at the font in use.
-void placerAptitude(QWidget* w, int gauche, int haut, int largeur, int hauteur) {
-  ui::placerControle(w, gauche, haut, largeur, hauteur);
-  QString legende;
-  if (auto* l = qobject_cast<QLabel*>(w)) legende = l->text();
-  if (auto* b = qobject_cast<QPushButton*>(w)) legende = b->text();
-  if (!legende.isEmpty()) w->resize(std::max(w->width(), ui::largeurLegende(w, legende)), w->height());
-}
-
 }  // namespace
 
 LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
@@ -53,11 +43,11 @@ LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
   cadre->setObjectName(QStringLiteral("Frame"));
   cadre->setFont(ui::policeCadre(font()));
   ui::colorer(cadre, kFondCadreListe, kEncreCadreListe);
-  placerAptitude(cadre, 0, 0, 3375, 3135);
+  ui::placerControle(cadre, 0, 0, 3375, 3135);
   liste_ = new QListWidget(cadre);
   liste_->setObjectName(QStringLiteral("List1"));
   liste_->setFont(font());
-  placerAptitude(liste_, 240, 360, 2640, 2595);
+  ui::placerControle(liste_, 240, 360, 2640, 2595);
   auto* plus = new QPushButton(QStringLiteral("+"), cadre);
   plus->setObjectName(QStringLiteral("Command1"));
   {
@@ -66,7 +56,7 @@ LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
     f.setBold(true);
     plus->setFont(f);
   }
-  placerAptitude(plus, 3000, 2640, 255, 300);
+  ui::placerSelonLegende(plus, 3000, 2640, 255, 300, plus->text());
   // No editor of the milk aptitudes exists: the button does nothing.
   plus->setEnabled(false);
 
@@ -75,7 +65,7 @@ LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
   saisie->setObjectName(QStringLiteral("AptitudesFrame1"));
   saisie->setFont(ui::policeCadre(font()));
   ui::colorer(saisie, kFondAptitudes, Qt::black);
-  placerAptitude(saisie, 3480, 0, 4095, 3015);
+  ui::placerControle(saisie, 3480, 0, 4095, 3015);
   const char* legendes[4] = {" Date", " Aptitude", " Niveau", " Observation"};
   QFont gras = font();
   gras.setBold(true);
@@ -84,18 +74,18 @@ LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
     l->setObjectName(QStringLiteral("AptitudesLabel%1").arg(i + 1));
     l->setFont(gras);
     ui::colorer(l, kFondEtiquettesAptitudes, Qt::black);
-    placerAptitude(l, 120, 360 + 480 * i, 1215, 255);
+    ui::placerSelonLegende(l, 120, 360 + 480 * i, 1215, 255, l->text());
   }
   date_ = new ui::BoiteMasquee(QString::fromLatin1(ui::kMasqueDate), saisie);
   date_->setObjectName(QStringLiteral("MaskEdBoxDate_0"));
   date_->setFont(font());
-  placerAptitude(date_, 1320, 360, 1095, 285);
+  ui::placerControle(date_, 1320, 360, 1095, 285);
   date_->setMinimumWidth(date_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")));
   auto* boutonDate = new QPushButton(QStringLiteral("..."), saisie);
   boutonDate->setObjectName(QStringLiteral("CommandDate_0"));
   boutonDate->setToolTip(QStringLiteral("Calendrier"));
   boutonDate->setFont(font());
-  placerAptitude(boutonDate, 2400, 360, 495, 375);
+  ui::placerSelonLegende(boutonDate, 2400, 360, 495, 375, boutonDate->text());
   aptitude_ = new QLineEdit(saisie);
   aptitude_->setObjectName(QStringLiteral("Text1"));
   aptitude_->setFont(font());
@@ -108,18 +98,18 @@ LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
     p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
     aptitude_->setPalette(p);
   }
-  placerAptitude(aptitude_, 1320, 840, 2640, 285);
+  ui::placerControle(aptitude_, 1320, 840, 2640, 285);
   niveau_ = new QLineEdit(saisie);
   niveau_->setObjectName(QStringLiteral("TextNb_0"));
   niveau_->setFont(font());
-  placerAptitude(niveau_, 1320, 1320, 375, 285);
+  ui::placerControle(niveau_, 1320, 1320, 375, 285);
   niveau_->setMinimumWidth(niveau_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 8);
   observation_ = new QTextEdit(saisie);
   observation_->setObjectName(QStringLiteral("RichTextBox1"));
   observation_->setFont(font());
   observation_->setAcceptRichText(false);
   observation_->setTabChangesFocus(true);
-  placerAptitude(observation_, 1320, 1800, 2655, 615);
+  ui::placerControle(observation_, 1320, 1800, 2655, 615);
   auto* valider = new QPushButton(QStringLiteral("Valider"), saisie);
   valider->setObjectName(QStringLiteral("AptitudesCommand1_0"));
   valider->setFont(font());
@@ -129,7 +119,7 @@ LaitAptitudes::LaitAptitudes(QWidget* parent) : ui::Feuille(parent) {
     p.setColor(QPalette::Button, QColor(192, 255, 192));
     valider->setPalette(p);
   }
-  placerAptitude(valider, 2760, 2520, 1215, 375);
+  ui::placerSelonLegende(valider, 2760, 2520, 1215, 375, valider->text());
 
   calendrier_ = new ui::FrameCalendrier(this);
   calendrier_->placer(360, 0, 4095, 2775);

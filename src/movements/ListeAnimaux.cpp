@@ -55,18 +55,6 @@ QStringList titresListe(const std::array<const char*, kColonnesListe>& t) {
 
 }  // namespace
 
-const QStringList& titresLotsListe() {
-  static const QStringList t = {QString(),
-                                QStringLiteral("N°Lot"),
-                                QStringLiteral("Nom Lot"),
-                                QStringLiteral("Localisation 1"),
-                                QStringLiteral("Localisation 2"),
-                                QStringLiteral("Du"),
-                                QStringLiteral("Au"),
-                                QStringLiteral("Observation")};
-  return t;
-}
-
 ListeAnimaux::ListeAnimaux(const QString& nom, const Apparence& apparence, QWidget* parent)
     : ui::Feuille(parent), apparence_(apparence) {
   setObjectName(nom);
@@ -117,7 +105,7 @@ void ListeAnimaux::construireRecherches() {
   // The calendar buttons of the period have no action here.
   panneaux_->ajouterPeriode(nullptr);
   panneaux_->ajouterAge()->setTitle(QStringLiteral("Age"));
-  panneaux_->ajouterLots(titresLotsListe(), 9);
+  panneaux_->ajouterLots(ui::titresLotsLocalisations(), 9);
   // The panels lie over the grid, inside the window's 4005 twips of height.
   panneaux_->liste()->setMinimumHeight(ui::twipsEnPixels(2400));
   panneaux_->grilleLots()->setMinimumHeight(ui::twipsEnPixels(2400));

@@ -29,9 +29,6 @@ class PanneauxRecherche;
 
 namespace korvel::mouvements {
 
-// The lot grid's titles in the search panel of the lists.
-const QStringList& titresLotsListe();
-
 class ListeAnimaux : public ui::Feuille {
   Q_OBJECT
  public:

@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,12 +37,9 @@ class Recyclage {
   // here emptied.
   std::shared_ptr<T> prendre() {
     std::unique_ptr<T> t;
-    {
-      const std::lock_guard<std::mutex> verrou(mutex_);
-      if (!libres_.empty()) {
-        t = std::move(libres_.back());
-        libres_.pop_back();
-      }
+    if (!libres_.empty()) {
+      t = std::move(libres_.back());
+      libres_.pop_back();
     }
     if (!t) t.reset(creer_());
     return std::shared_ptr<T>(t.release(), [this](T* p) { rendre(p); });
@@ -53,12 +49,10 @@ class Recyclage {
   void rendre(T* p) {
     std::unique_ptr<T> t(p);
     vider_(*t);
-    const std::lock_guard<std::mutex> verrou(mutex_);
     if (libres_.size() < kGardes) libres_.push_back(std::move(t));
   }
   std::function<void(T&)> vider_;
   std::function<T*()> creer_;
-  std::mutex mutex_;
   std::vector<std::unique_ptr<T>> libres_;
 };
 

@@ -13,26 +13,6 @@ namespace {
 // The search's bound on an age when the upper box is empty or nought, in days.
 constexpr double kAgeMaxListe = 7200;
 
-double facteurAgeListe(int unite) {
-  switch (unite) {
-    case Annees: return 360;
-    case Mois: return 30.5;
-    default: return 1;
-  }
-}
-
-// The date field a period search compares.
-const std::string& dateRecherchee(const Animal& a, int colonne) {
-  switch (colonne) {
-    case 20: return a.identite.DateEntree;
-    case 23: return a.identite.DateNaissance;
-    case 24: return a.identite.DateNotification;
-    case 29: return a.sortie.DateSortie;
-    case 31: return a.sortie.DateNotification;
-    default: return a.sortie.DatePasseport;  // 32
-  }
-}
-
 // The field a list search compares with the labels ticked (the origin has a second one).
 const std::string& champListe(const Animal& a, int colonne) {
   switch (colonne) {
@@ -248,7 +228,7 @@ bool correspondListe(const Animal& a, const CritereListe& c, const std::string& 
     case 9: {
       const auto age = ageJours(i.DateNaissance, dateDuJour);
       if (!age) return false;
-      const double f = facteurAgeListe(c.uniteAge);
+      const double f = facteurAge(c.uniteAge);
       const double de = nombreEnTete(c.ageDe) * f;
       const double jusqua = nombreEnTete(c.ageA) > 0 ? nombreEnTete(c.ageA) * f : kAgeMaxListe;
       return de <= static_cast<double>(*age) && static_cast<double>(*age) <= jusqua;

@@ -85,12 +85,7 @@ PropAnim::PropAnim(QWidget* parent) : ui::FenetreModule(parent) {
     const QString editeur = QString::fromUtf8(e.editeur);
     connect(a, &QAction::triggered, this, [editeur] { AfficherEditeurPropAnim(editeur); });
   }
-  QAction* aide = menuBar()->addAction(QStringLiteral("Aide"));
-  aide->setObjectName(QStringLiteral("MenuAide"));
-  aide->setEnabled(bool(ui::ouvrirAide));
-  connect(aide, &QAction::triggered, this, [this] {
-    if (ui::ouvrirAide) ui::ouvrirAide(this);
-  });
+  ajouterAide();
 
   setFenetresFilles(kMasquagePropAnim);
 }

@@ -190,25 +190,6 @@ std::optional<int> lireBande(std::string_view texte) {
   return static_cast<int>(v);
 }
 
-double facteurAge(int unite) {
-  switch (unite) {
-    case Annees: return 360;
-    case Mois: return 30.5;
-    default: return 1;
-  }
-}
-
-const std::string& dateOuVide(const Animal& a, int colonne) {
-  switch (colonne) {
-    case 20: return a.identite.DateEntree;
-    case 23: return a.identite.DateNaissance;
-    case 24: return a.identite.DateNotification;
-    case 29: return a.sortie.DateSortie;
-    case 31: return a.sortie.DateNotification;
-    default: return a.sortie.DatePasseport;  // 32
-  }
-}
-
 }  // namespace
 
 std::optional<Refus> verifierCritere(const Critere& c, int longueur) {
@@ -298,7 +279,7 @@ class Recherche {
         return cellule == cherche_;
       }
       case Panneau::Periode: {
-        const std::string& d = dateOuVide(a, c_.colonne);
+        const std::string& d = dateRecherchee(a, c_.colonne);
         if (!datePresente(d)) return false;
         const std::string k = cleDate(d);
         return debut_ <= k && k <= fin_;

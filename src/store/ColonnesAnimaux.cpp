@@ -22,6 +22,25 @@ void ajouterChampsLus(std::vector<std::string_view>& v, std::initializer_list<st
 
 }  // namespace
 
+double facteurAge(int unite) {
+  switch (unite) {
+    case Annees: return 360;
+    case Mois: return 30.5;
+    default: return 1;
+  }
+}
+
+const std::string& dateRecherchee(const Animal& a, int colonne) {
+  switch (colonne) {
+    case 20: return a.identite.DateEntree;
+    case 23: return a.identite.DateNaissance;
+    case 24: return a.identite.DateNotification;
+    case 29: return a.sortie.DateSortie;
+    case 31: return a.sortie.DateNotification;
+    default: return a.sortie.DatePasseport;  // 32
+  }
+}
+
 void bandeDeuxChiffres(int bande, std::string& s) {
   char b[16];
   const int n = std::snprintf(b, sizeof b, "%02d", bande);

@@ -16,6 +16,12 @@ using LigneAnimaux = std::array<std::string, kColonnesAnimaux>;
 // Units of the age bounds of a search.
 enum UniteAge : int { Annees = 0, Mois = 1, Jours = 2 };
 
+// The days in one unit of an age searched (a year counts 360, a month 30.5).
+double facteurAge(int unite);
+
+// The date field a period search on column `colonne` compares (20, 23, 24, 29, 31 or 32).
+const std::string& dateRecherchee(const Animal& a, int colonne);
+
 // The band as the band column writes it: two digits at least, into `s` (its storage reused).
 void bandeDeuxChiffres(int bande, std::string& s);
 

@@ -171,6 +171,12 @@ int largeurLegende(const QWidget* controle, const QString& legende) {
   return texte + 4;
 }
 
+void placerSelonLegende(QWidget* controle, int gauche, int haut, int largeur, int hauteur, const QString& legende) {
+  placerControle(controle, gauche, haut, largeur, hauteur);
+  if (controle && !legende.isEmpty())
+    controle->resize(std::max(controle->width(), largeurLegende(controle, legende)), controle->height());
+}
+
 QString nomFenetre(const QWidget* fenetre) {
   if (!fenetre) return {};
   for (const QString& nom : fenetresChargees())

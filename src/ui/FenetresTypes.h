@@ -41,6 +41,9 @@ void placerControle(QWidget* controle, int gaucheTwips, int hautTwips, int large
 // The width in pixels a caption needs in `controle` at its font, with the control's own margins
 // (a label's few pixels, a button's frame): the least width at which it is not cut.
 int largeurLegende(const QWidget* controle, const QString& legende);
+// placerControle, the control then at least as wide as `legende` needs in it (when not empty).
+void placerSelonLegende(QWidget* controle, int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips,
+                        const QString& legende);
 // A widget filled with `fond`, by its palette (a style sheet would reach every control inside it),
 // its text in `texte`; colorerFond leaves the text's colour as it is.
 void colorer(QWidget* w, const QColor& fond, const QColor& texte = Qt::white);

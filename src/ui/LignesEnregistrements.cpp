@@ -1,7 +1,6 @@
 #include "LignesEnregistrements.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -89,7 +88,7 @@ MesureTextes mesureTextes(const std::array<qreal, 256>& table, const std::functi
     m.stocke[o] = u < 256 ? table[u] : avance(u);
     m.stockeLePlusLarge = std::max(m.stockeLePlusLarge, m.stocke[o]);
   }
-  static std::atomic<std::uint64_t> series{0};
+  static std::uint64_t series = 0;
   m.serie = ++series;
   return m;
 }

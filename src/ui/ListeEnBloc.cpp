@@ -16,7 +16,6 @@
 #include <limits>
 #include <memory>
 #include <unordered_map>
-#include <mutex>
 #include <new>
 
 namespace korvel::ui {
@@ -93,7 +92,6 @@ namespace {
 
 // The storage of the lists gone, for the next ones (a few of each kind, the largest kept).
 struct StockageLibre {
-  std::mutex verrou;
   std::vector<std::string> octets;
   std::vector<std::vector<TextesEnBloc::Ligne>> lignes;
 };
@@ -134,30 +132,26 @@ T prendre(std::vector<T>& libres, std::size_t taille) {
 TextesEnBloc::~TextesEnBloc() {
   if (octets_.capacity() <= std::string().capacity() && lignes_.capacity() == 0) return;
   StockageLibre& s = stockageLibre();
-  const std::lock_guard<std::mutex> garde(s.verrou);
   if (octets_.capacity() > std::string().capacity()) rendre(s.octets, std::move(octets_));
   rendre(s.lignes, std::move(lignes_));
 }
 
 void TextesEnBloc::reserver(std::size_t lignes, std::size_t octets) {
-  {
-    StockageLibre& s = stockageLibre();
-    const std::lock_guard<std::mutex> garde(s.verrou);
-    if (octets_.capacity() < octets) {
-      std::string o = prendre(s.octets, octets);
-      if (o.capacity() >= octets) {
-        o.assign(octets_);
-        if (octets_.capacity() > std::string().capacity()) rendre(s.octets, std::move(octets_));
-        octets_ = std::move(o);
-      }
+  StockageLibre& s = stockageLibre();
+  if (octets_.capacity() < octets) {
+    std::string o = prendre(s.octets, octets);
+    if (o.capacity() >= octets) {
+      o.assign(octets_);
+      if (octets_.capacity() > std::string().capacity()) rendre(s.octets, std::move(octets_));
+      octets_ = std::move(o);
     }
-    if (lignes_.capacity() < lignes) {
-      std::vector<Ligne> l = prendre(s.lignes, lignes);
-      if (l.capacity() >= lignes) {
-        l.assign(lignes_.begin(), lignes_.end());
-        rendre(s.lignes, std::move(lignes_));
-        lignes_ = std::move(l);
-      }
+  }
+  if (lignes_.capacity() < lignes) {
+    std::vector<Ligne> l = prendre(s.lignes, lignes);
+    if (l.capacity() >= lignes) {
+      l.assign(lignes_.begin(), lignes_.end());
+      rendre(s.lignes, std::move(lignes_));
+      lignes_ = std::move(l);
     }
   }
   octets_.reserve(octets);

@@ -57,6 +57,18 @@ QLineEdit* boiteRecherche(QWidget* parent, const QString& nom, int longueurMax) 
 
 }  // namespace
 
+const QStringList& titresLotsLocalisations() {
+  static const QStringList t = {QString(),
+                                QStringLiteral("N°Lot"),
+                                QStringLiteral("Nom Lot"),
+                                QStringLiteral("Localisation 1"),
+                                QStringLiteral("Localisation 2"),
+                                QStringLiteral("Du"),
+                                QStringLiteral("Au"),
+                                QStringLiteral("Observation")};
+  return t;
+}
+
 PanneauxRecherche::PanneauxRecherche(QWidget* parent) : QObject(parent), parent_(parent) {
   setObjectName(QStringLiteral("PanneauxRecherche"));
 }

@@ -39,6 +39,10 @@ inline const QString kTitreLots = QStringLiteral("Lots d'animaux et Situations")
 inline const QString kTitrePeriodeRecherche = QStringLiteral("Consultations - Dates Début et Fin");
 inline const QString kRienEnFichier = QStringLiteral(" Rien en fichier");
 
+// The lots grid's titles with the lot's two localisations (for ajouterLots), where the usual ones
+// have the site and building.
+const QStringList& titresLotsLocalisations();
+
 class PanneauxRecherche : public QObject {
   Q_OBJECT
  public:
