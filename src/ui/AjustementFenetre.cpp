@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "BoiteMasquee.h"
+#include "Codec.h"
 
 namespace korvel::ui {
 namespace {
@@ -203,40 +204,19 @@ class MesureModele : public QObject {
                a[octet(i + 6)] + a[octet(i + 7)];
     }
     while (i < t.size()) {
-      const unsigned char b = octet(i);
-      char32_t u = 0;
-      std::size_t n = 0;
-      if (b < 0x80) {
+      if (const unsigned char b = octet(i); b < 0x80) {
         somme += a[b];
         ++i;
         continue;
-      } else if (b >= 0xC2 && b < 0xE0) {
-        u = b & 0x1F;
-        n = 2;
-      } else if (b >= 0xE0 && b < 0xF0) {
-        u = b & 0x0F;
-        n = 3;
-      } else if (b >= 0xF0 && b < 0xF5) {
-        u = b & 0x07;
-        n = 4;
+      }
+      const std::optional<char32_t> u = caractereUtf8(t, i);
+      if (!u) return std::nullopt;
+      if (*u < 0x10000) {
+        somme += avance(QChar(static_cast<char16_t>(*u)));
       } else {
-        return std::nullopt;
+        somme += avance(QChar(QChar::highSurrogate(*u)));
+        somme += avance(QChar(QChar::lowSurrogate(*u)));
       }
-      if (i + n > t.size()) return std::nullopt;
-      for (std::size_t k = 1; k < n; ++k) {
-        if ((octet(i + k) & 0xC0) != 0x80) return std::nullopt;
-        u = (u << 6) | (octet(i + k) & 0x3F);
-      }
-      // Overlong forms and surrogates are not whole UTF-8.
-      if ((n == 3 && (u < 0x800 || (u >= 0xD800 && u < 0xE000))) || (n == 4 && (u < 0x10000 || u > 0x10FFFF)))
-        return std::nullopt;
-      if (u < 0x10000) {
-        somme += avance(QChar(static_cast<char16_t>(u)));
-      } else {
-        somme += avance(QChar(QChar::highSurrogate(u)));
-        somme += avance(QChar(QChar::lowSurrogate(u)));
-      }
-      i += n;
     }
     return somme;
   }

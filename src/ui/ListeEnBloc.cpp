@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <new>
 
+#include "Codec.h"
+
 namespace korvel::ui {
 
 Qt::ItemFlags ModeleListeLongue::flags(const QModelIndex& index) const {
@@ -310,30 +312,9 @@ class AvancesCaracteres {
 std::optional<qreal> sommeAvancesUtf8(std::string_view t, AvancesCaracteres& avances) {
   qreal somme = 0;
   for (std::size_t i = 0; i < t.size();) {
-    const auto b = static_cast<unsigned char>(t[i]);
-    char32_t u = 0;
-    std::size_t n = 0;
-    if (b < 0x80) {
-      u = b;
-      n = 1;
-    } else if (b >= 0xC2 && b < 0xE0) {
-      u = b & 0x1F;
-      n = 2;
-    } else if (b >= 0xE0 && b < 0xF0) {
-      u = b & 0x0F;
-      n = 3;
-    } else {
-      return std::nullopt;
-    }
-    if (i + n > t.size()) return std::nullopt;
-    for (std::size_t k = 1; k < n; ++k) {
-      const auto suite = static_cast<unsigned char>(t[i + k]);
-      if ((suite & 0xC0) != 0x80) return std::nullopt;
-      u = (u << 6) | (suite & 0x3F);
-    }
-    if (n == 3 && (u < 0x800 || (u >= 0xD800 && u < 0xE000))) return std::nullopt;
-    somme += avances.avance(static_cast<char16_t>(u));
-    i += n;
+    const std::optional<char32_t> u = caractereUtf8(t, i);
+    if (!u || *u >= 0x10000) return std::nullopt;
+    somme += avances.avance(static_cast<char16_t>(*u));
   }
   return somme;
 }
