@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QTextEdit>
+#include <array>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
@@ -198,16 +199,7 @@ Saisie FeuilleRendezVous::lireSaisie() const {
 }
 
 void FeuilleRendezVous::Enregistrer() {
-  // The date box has just refused its date (beep, box emptied, focus back): nothing is saved.
-  if (dateRefusee_) {
-    dateRefusee_ = false;
-    return;
-  }
-  // Saved without leaving the date box: its check runs first.
-  if (ui::echecsControleDate(date_->texte()) > 0) {
-    ui::ControlerDate(date_);
-    return;
-  }
+  if (!ui::datesAcceptees(dateRefusee_, std::array{date_})) return;
   int numero = 0;
   if (const Resultat r = enregistrer(lireSaisie(), genre_, numero); !r) {
     ui::erreur(this, q(r.message));

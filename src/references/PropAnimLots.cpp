@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -392,15 +393,7 @@ Sejour PropAnimLots::sejourSaisi() const {
 }
 
 void PropAnimLots::EnregistrerLot() {
-  // The date box has just refused its date (beeps, box emptied, focus back): nothing is saved.
-  if (dateRefusee_) {
-    dateRefusee_ = false;
-    return;
-  }
-  if (ui::echecsControleDate(date_->texte()) > 0) {
-    ui::ControlerDate(date_);
-    return;
-  }
+  if (!ui::datesAcceptees(dateRefusee_, std::array{date_})) return;
   const std::string nom = nom_->text().toStdString();
   if (!identifiantEnregistrable(nom)) {
     ui::bip();

@@ -346,20 +346,7 @@ SaisieRepro FeuilleEvenementRepro::lireSaisie() const {
   return s;
 }
 
-bool FeuilleEvenementRepro::datesAcceptees() {
-  // A date box has just refused its date (beeps, box emptied, focus back): the breeder sees it.
-  if (dateRefusee_) {
-    dateRefusee_ = false;
-    return false;
-  }
-  // Saved without leaving a date box: its check runs first.
-  for (ui::BoiteMasquee* b : dates_)
-    if (ui::echecsControleDate(b->texte()) > 0) {
-      ui::ControlerDate(b);
-      return false;
-    }
-  return true;
-}
+bool FeuilleEvenementRepro::datesAcceptees() { return ui::datesAcceptees(dateRefusee_, dates_); }
 
 bool FeuilleEvenementRepro::planAccepte(const Resultat& r) {
   if (!r) {

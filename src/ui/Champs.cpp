@@ -131,6 +131,19 @@ bool ControlerDate(BoiteMasquee* boite) {
   return false;
 }
 
+bool datesAcceptees(bool& refusee, std::span<BoiteMasquee* const> dates) {
+  if (refusee) {
+    refusee = false;
+    return false;
+  }
+  for (BoiteMasquee* b : dates)
+    if (echecsControleDate(b->texte()) > 0) {
+      ControlerDate(b);
+      return false;
+    }
+  return true;
+}
+
 bool ControlerPeriode(BoiteMasquee* boite, BoiteMasquee* debut, BoiteMasquee* fin, const QString& titre) {
   if (!boite) return true;
   RetablirCouleurChamp(boite);

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,10 @@ bool EffacerDate(BoiteMasquee* boite, int caractere);
 // A date box left: black on white, then the five tests; each failing test beeps and empties the
 // box, and the focus comes back to it. True when the date is kept.
 bool ControlerDate(BoiteMasquee* boite);
+// Whether a save may go on with the date boxes `dates`: not when one has just refused its date
+// (`refusee`, put back to false: the breeder sees it: beeps, box emptied, focus back), nor when the
+// check of a box, run now for a save made without leaving it, refuses its date.
+bool datesAcceptees(bool& refusee, std::span<BoiteMasquee* const> dates);
 
 // A date box whose date a save cannot go without (most saves store an empty box as "__/__/____":
 // only a save that must count from the date asks for it): true when it holds a whole date
