@@ -4,7 +4,6 @@
 // animal and a lot, types a note, and "Enregistrer" appends the appointment to the agenda and
 // closes the sheet. The "+" beside the object opens the kind's object editor; each activation of
 // the sheet reads the three lists again from the files.
-#include <QString>
 #include <array>
 
 #include "FenetresTypes.h"

@@ -1,6 +1,5 @@
 #include "ReglesRendezVous.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "AjoutEnregistrement.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The main window: the yearly agenda painted from \Agendas\Agenda.fic with its legend, the day
 // notes, the clock, the menus to every module and tool, and the two ways to quit.
-#include <QDate>
 #include <QMainWindow>
 #include <QMap>
 #include <QPair>

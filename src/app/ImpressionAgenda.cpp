@@ -13,7 +13,6 @@
 #include "Grille.h"
 #include "Impression.h"
 #include "Messages.h"
-#include "Partage.h"
 #include "ReglesAgenda.h"
 #include "Texte.h"
 #include "NomsFenetres.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The printed agenda list: every entry of a chosen period with its date, kind, object, animal, lot
 // and note.
-#include <QString>
 
 #include "FenetresTypes.h"
 

@@ -1,9 +1,7 @@
 #include "Sauvegarde.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <array>
-#include <cerrno>
 #include <system_error>
 
 #include "Bureau.h"

@@ -4,7 +4,6 @@
 // under a folder the user picks. The copy is made beside the previous backup and takes its place
 // only once it is whole: a failed backup (destination not writable, disk full, unreadable file)
 // leaves the previous one as it was and is never reported as done.
-#include <QString>
 #include <filesystem>
 
 #include "Resultat.h"

@@ -1,6 +1,5 @@
 #include "VerrouDossier.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>

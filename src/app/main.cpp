@@ -1,10 +1,8 @@
 // Korvel: the flock manager of one sheep farm. Its data lives in the folder it starts in.
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
-#include "Agenda.h"
 #include "Messages.h"
 #include "Modules.h"
 #include "Molette.h"

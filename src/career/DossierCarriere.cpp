@@ -2,16 +2,10 @@
 
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <exception>
 #include <future>
-#include <limits>
-#include <memory>
-#include <optional>
-#include <system_error>
 
 #ifdef __linux__
 #include <sched.h>
@@ -19,8 +13,6 @@
 
 #include "Animaux.h"
 #include "ChampsBruts.h"
-#include "Chemins.h"
-#include "Codec.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "Fichiers.h"

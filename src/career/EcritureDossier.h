@@ -12,10 +12,8 @@
 #include <deque>
 #include <exception>
 #include <future>
-#include <limits>
 #include <memory>
 #include <optional>
-#include <system_error>
 
 #ifdef __linux__
 #include <sched.h>

@@ -1,9 +1,6 @@
 #include "DossierCarriere.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstring>
-#include <memory>
 #include <optional>
 
 #include "Animaux.h"

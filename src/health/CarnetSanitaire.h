@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "LignesEnregistrements.h"
-#include "EnrMedic.h"
 #include "EnrOrdo.h"
 
 namespace korvel::sanitaire {

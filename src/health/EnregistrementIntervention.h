@@ -10,7 +10,6 @@
 // are written after every record (Medic, provisional lines back to 0, lines, agenda).
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "LignesOrdonnance.h"

@@ -2,7 +2,6 @@
 #include "FeuilleIntervention.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

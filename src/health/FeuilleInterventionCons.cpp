@@ -4,19 +4,10 @@
 #include <QTimer>
 
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTextEdit>
-
-#include <algorithm>
-#include <cmath>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
-#include "CarnetSanitaire.h"
 #include "Champs.h"
 #include "Chemins.h"
 #include "Compteur.h"

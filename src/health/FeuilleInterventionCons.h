@@ -6,13 +6,9 @@
 // and the record it loaded: its save rewrites that record with the animal it names, whatever the
 // register's grids show by then. A sheet with no intervention to show unloads itself while it loads.
 #include <QString>
-#include <array>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 #include "EnrMedic.h"
-#include "EnrOrdo.h"
 #include "FeuilleIntervention.h"
 
 namespace korvel::sanitaire {

@@ -1,7 +1,6 @@
 #include "FeuilleInterventionSaisie.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 

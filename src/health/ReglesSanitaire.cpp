@@ -1,7 +1,6 @@
 #include "ReglesSanitaire.h"
 
 #include <algorithm>
-#include <charconv>
 #include <tuple>
 
 #include "ActesAgenda.h"

@@ -1,18 +1,13 @@
 #include "Sanitaire.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"

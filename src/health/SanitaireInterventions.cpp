@@ -1,6 +1,5 @@
 #include "SanitaireInterventions.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,5 @@
 #include "SanitaireInterventionsCons.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 

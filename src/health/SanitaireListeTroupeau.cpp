@@ -1,8 +1,5 @@
 #include "SanitaireListeTroupeau.h"
 
-#include <QLineEdit>
-#include <QMenu>
-
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Chemins.h"

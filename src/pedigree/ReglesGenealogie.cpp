@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "Champs.h"
 #include "Conversions.h"
 #include "Dates.h"
 #include "Grille.h"

@@ -1,8 +1,6 @@
 #pragma once
 // The row a new animal gets in the register when its pedigree is saved.
 #include <QString>
-#include <utility>
-#include <vector>
 
 #include "EnrGenea.h"
 #include "EnrIdentite.h"

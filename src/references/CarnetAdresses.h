@@ -10,7 +10,6 @@
 //   "PropTiersFournDiv"    miscellaneous suppliers (and carriers)
 //   "PropTiersAdmin"       administrations
 //   "PropTiersDiv"         others
-#include <QString>
 #include <QStringList>
 #include <array>
 

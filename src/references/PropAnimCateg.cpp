@@ -1,6 +1,5 @@
 #include "PropAnimCateg.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 

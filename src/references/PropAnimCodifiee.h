@@ -8,7 +8,6 @@
 // FormAppelante), a letter editor closes itself once a new row is saved; closed while the animal
 // reference hub is open, it brings back the hub's editors of its member.
 #include <QStringList>
-#include <string>
 #include <vector>
 
 #include "EditeurListe.h"

@@ -31,7 +31,6 @@
 #include "Grille.h"
 #include "ListeEnBloc.h"
 #include "Messages.h"
-#include "Partage.h"
 #include "PropExplStyle.h"
 #include "Suppression.h"
 #include "Texte.h"

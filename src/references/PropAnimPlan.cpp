@@ -1,9 +1,7 @@
 #include "PropAnimPlan.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
 

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,7 +32,6 @@
 #include "Parametres.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
-#include "Suppression.h"
 #include "Texte.h"
 #include "NomsFenetres.h"
 

@@ -7,7 +7,6 @@
 // (CommandFormatOK): a number of fewer than 5 characters (the box as shown, prompts included) is
 // refused and the dialog stays; else the number goes into the combo named last and the dialog
 // unloads. The free format takes at most 20 characters, the width an ancestor's number is stored in.
-#include <QString>
 #include <array>
 
 #include "FenetresTypes.h"

@@ -1,9 +1,6 @@
 #include "PropExplCultures.h"
 
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "FenetresTypes.h"
 #include "PropExplParcCultures.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>

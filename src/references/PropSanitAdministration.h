@@ -8,7 +8,6 @@
 // ("PropSanitAdministration" and the list's digit in FormAppelante), the window puts the focus in
 // that list's box and closes itself after the next accepted "OK" of any list.
 #include <array>
-#include <string>
 
 #include "EditeurPropositions.h"
 #include "FenetresTypes.h"

@@ -10,7 +10,6 @@
 #include <array>
 #include <vector>
 
-#include "Catalogue.h"
 #include "EnrPropMedic.h"
 #include "FenetresTypes.h"
 

@@ -19,7 +19,6 @@
 #include "Horloge.h"
 #include "Impression.h"
 #include "Messages.h"
-#include "ModuleRegistre.h"
 #include "LignesRegistre.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"

@@ -2,11 +2,7 @@
 #include "ReglesRegistre.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <limits>
-#include <map>
-#include <memory>
 
 #include "Compteur.h"
 #include "Dates.h"

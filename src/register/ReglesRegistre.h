@@ -6,13 +6,11 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Animaux.h"
 #include "ColonneRegistre.h"
 #include "ColonnesAnimaux.h"
-#include "EnrIdentite.h"
 #include "NumeroNational.h"
 #include "Resultat.h"
 

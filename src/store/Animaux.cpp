@@ -1,7 +1,6 @@
 #include "Animaux.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string_view>
 

@@ -1,8 +1,6 @@
 #include "Catalogue.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 #include "AjoutEnregistrement.h"
 #include "ChampsBruts.h"

@@ -1,7 +1,6 @@
 #include "Codec.h"
 
 #include <array>
-#include <cstdint>
 
 namespace korvel {
 namespace {

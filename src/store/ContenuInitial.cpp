@@ -1,7 +1,5 @@
 #include "ContenuInitial.h"
 
-#include <cstdio>
-
 #include "Codec.h"
 #include "Compteur.h"
 #include "Listes.h"

@@ -3,7 +3,6 @@
 // place, its agenda entries planned again from its prescription lines (the entries of its earlier
 // saves cancelled first, so that one set stays live) and the animal's health state when a milk
 // withdrawal results. Every check and every number is taken before the first write.
-#include <string>
 #include <string_view>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "Dates.h"
 
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>

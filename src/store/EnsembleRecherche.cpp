@@ -1,7 +1,5 @@
 #include "EnsembleRecherche.h"
 
-#include <algorithm>
-
 namespace korvel {
 
 std::vector<int> EnsembleRecherche::restreindre(const std::function<bool(int)>& garder) {

@@ -11,7 +11,6 @@
 //   12 "Oui"/"Non" health intervention  13 "Oui"/"Non" prescription
 //   14, 15 (dates the pick lists show)                16 breed
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 

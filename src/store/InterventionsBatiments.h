@@ -3,10 +3,8 @@
 // \Sanitaire\Batiments.fic, counted by \Sanitaire\TotBat.fic (compteurs::Batiments). The list window
 // shows them and deletes them, the entry sheet appends them; both go through the functions below,
 // as do the sheet's two pick lists (the farm's buildings and the labels of building interventions).
-#include <array>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "EnrBatiment.h"

@@ -1,7 +1,5 @@
 #include "InterventionsSanitaires.h"
 
-#include <algorithm>
-
 #include "Compteur.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"

@@ -6,7 +6,6 @@
 #include "Lots.h"
 #include "Parametres.h"
 #include "ParcoursCompte.h"
-#include "Suppression.h"
 #include "Texte.h"
 
 namespace korvel {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Compteur.h"
-#include "EnrLot.h"
 #include "Lots.h"
 
 namespace korvel {

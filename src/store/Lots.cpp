@@ -1,7 +1,6 @@
 #include "Lots.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "AjoutEnregistrement.h"
 #include "ChampsBruts.h"

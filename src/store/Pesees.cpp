@@ -1,7 +1,6 @@
 #include "Pesees.h"
 
 #include "AjoutEnregistrement.h"
-#include "Codec.h"
 #include "Compteur.h"
 #include "EffacementEnregistrement.h"
 #include "FichierEnregistrements.h"

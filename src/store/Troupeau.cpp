@@ -1,7 +1,5 @@
 #include "Troupeau.h"
 
-#include <algorithm>
-
 #include "Chemins.h"
 #include "Compteur.h"
 #include "FichierEnregistrements.h"

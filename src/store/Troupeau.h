@@ -6,8 +6,6 @@
 // windows remember (partage::FiltreTroupeau). The growth, health and milk windows build their lists
 // of animals on it; their searches visit every animal that is not deleted.
 #include <functional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "EnrIdentite.h"

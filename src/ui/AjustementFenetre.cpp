@@ -21,9 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
-#include <QStyleOption>
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>

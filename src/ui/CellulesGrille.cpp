@@ -1,8 +1,6 @@
 #include "CellulesGrille.h"
 
 #include <algorithm>
-#include <cstring>
-#include <functional>
 
 #include "Conversions.h"
 

@@ -5,7 +5,6 @@
 // which keeps a register of 32,767 rows quick to build and small.
 #include <QString>
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>

@@ -8,11 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QTextEdit>
 
 #include "Champs.h"

@@ -11,7 +11,6 @@
 // of the listed animals' breeds. Below the tree: the litter rank "Text", the remark "RichTextBox",
 // "Enregistrer" (Command1); the breed chooser Frame2 with its list List1.
 #include <QString>
-#include <array>
 #include <vector>
 
 #include "EnrGenea.h"

@@ -3,7 +3,6 @@
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QLegend>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>

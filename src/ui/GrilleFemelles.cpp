@@ -1,7 +1,5 @@
 #include "GrilleFemelles.h"
 
-#include <QLineEdit>
-
 #include <algorithm>
 #include <cstring>
 #include <limits>

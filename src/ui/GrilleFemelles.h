@@ -3,7 +3,6 @@
 // 17 columns laid out and filled from the state of the females (EtatFemelles.h), and their search,
 // RemplirEtatFemelles, which narrows the females listed on one column, search after search.
 #include <QString>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>

@@ -8,11 +8,9 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QtMath>
-#include <QStringList>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <unordered_map>

@@ -2,8 +2,6 @@
 
 #include <QMenu>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 #include "Conversions.h"
 #include "Dates.h"

@@ -1,17 +1,8 @@
 #include "Grille.h"
 
-#include <QApplication>
-#include <QHash>
-#include <QPainter>
-#include <QStaticText>
-#include <QStyledItemDelegate>
-#include <QHeaderView>
-#include <QMenu>
-#include <QMouseEvent>
 #include <algorithm>
 #include <cstdint>
 #include <array>
-#include <cmath>
 
 namespace korvel::ui {
 

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <algorithm>
 
 #include "FenetresTypes.h"
 #include "Grille.h"

@@ -5,7 +5,6 @@
 // Up to `maximum` distinct texts are kept; past that each new text is its own string.
 #include <QString>
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <vector>
 
