@@ -212,10 +212,9 @@ TEST(ListeEnBloc, AListBoxItemTextSetLaterIsShown) {
   delete copie;
 }
 
-// A long list of UTF-8 texts opens as wide as the same texts given as QStrings: accents, a
-// character beyond 16 bits, padding blanks and a non-breaking space at an end.
-TEST(ListeEnBloc, ALongListOfUtf8TextsIsMeasuredAsTheSameTexts) {
-  const std::vector<std::string> textes = {"  été   ", "ÉLÉVAGE", "x\xF0\x9F\x90\x91y", "WWWWW\xC2\xA0", "\t  \xC2\xA0MMMMMM"};
+// Each of `textes` in turn the widest of a long list: the list filled with UTF-8 bytes opens as
+// wide as the same list filled with QStrings.
+void attendreMemesLargeurs(const std::vector<std::string>& textes) {
   const auto largeur = [](QComboBox& c) {
     ui::ajusterListeDeroulante(&c);
     return c.property("korvelLargeurItems").toInt();
@@ -227,6 +226,13 @@ TEST(ListeEnBloc, ALongListOfUtf8TextsIsMeasuredAsTheSameTexts) {
     ui::remplirEnBloc(&chaines, std::move(elements));
     EXPECT_EQ(largeur(octets), largeur(chaines)) << textes[widest];
   }
+}
+
+// A long list of UTF-8 texts opens as wide as the same texts given as QStrings: accents, a
+// character beyond 16 bits, padding blanks and a non-breaking space at an end.
+TEST(ListeEnBloc, ALongListOfUtf8TextsIsMeasuredAsTheSameTexts) {
+  const std::vector<std::string> textes = {"  été   ", "ÉLÉVAGE", "x\xF0\x9F\x90\x91y", "WWWWW\xC2\xA0", "\t  \xC2\xA0MMMMMM"};
+  attendreMemesLargeurs(textes);
 }
 
 // A list fitted to its items takes the size QComboBox fits to the same items, for a long list
@@ -344,17 +350,7 @@ TEST(ListeEnBloc, ALongListOfPaddedOrAccentedTextsIsMeasuredAsTheSameTexts) {
       "WWWWWWWWWWWWWWWW",
       std::string(16, ' ') + "\tMMMMMMMMMMMM" + std::string(9, ' ') + "\t" + std::string(8, ' '),
       std::string(24, ' ')};
-  const auto largeur = [](QComboBox& c) {
-    ui::ajusterListeDeroulante(&c);
-    return c.property("korvelLargeurItems").toInt();
-  };
-  for (std::size_t widest = 0; widest < textes.size(); ++widest) {
-    auto [bloc, elements] = listeAvecAuMilieu(textes[widest]);
-    QComboBox octets, chaines;
-    ui::remplirEnBloc(&octets, std::move(bloc));
-    ui::remplirEnBloc(&chaines, std::move(elements));
-    EXPECT_EQ(largeur(octets), largeur(chaines)) << textes[widest];
-  }
+  attendreMemesLargeurs(textes);
 }
 
 // A list box filled from a block of UTF-8 texts behaves as one filled with QStrings: texts, data,
