@@ -5,7 +5,6 @@
 #include <cstring>
 #include <deque>
 #include <exception>
-#include <future>
 
 #ifdef __linux__
 #include <sched.h>
