@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "Assolement.h"
 #include "BoiteMasquee.h"
 #include "Champs.h"
@@ -92,6 +95,31 @@ void poserCultureExpl(int n, int parcelle, const std::string& culture, const std
 }
 
 std::string fichiersExpl(const Compteur& c) { return test::octets(c.fichier) + "|" + test::octets(c.chemin); }
+
+// The openings of one file by anyone while it lives, as the system reports them.
+class OuverturesFichier {
+ public:
+  explicit OuverturesFichier(const std::string& fichier) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_GE(inotify_add_watch(fd_, fichier.c_str(), IN_OPEN), 0) << fichier;
+  }
+  ~OuverturesFichier() { ::close(fd_); }
+  OuverturesFichier(const OuverturesFichier&) = delete;
+  OuverturesFichier& operator=(const OuverturesFichier&) = delete;
+  // The openings since the last count.
+  int compter() {
+    int n = 0;
+    alignas(inotify_event) char tampon[4096];
+    for (ssize_t lu; (lu = ::read(fd_, tampon, sizeof tampon)) > 0;)
+      for (const char* p = tampon; p < tampon + lu;
+           p += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(p)->len)
+        ++n;
+    return n;
+  }
+
+ private:
+  int fd_;
+};
 
 QString jourRelatif(int decalage) {
   return QDate::fromString(partage::DateDuJour, "dd/MM/yyyy").addDays(decalage).toString("dd/MM/yyyy");
@@ -213,6 +241,38 @@ TEST_F(Parcelles, AReloadFromUnchangedParcelsShowsTheRowsItHadAndAnyChangeAnew) 
   EXPECT_EQ(g->texte(1, 0), "1");
   EXPECT_EQ(g->texte(2, 0), "3");
   EXPECT_EQ(g->numero(2), 3);
+}
+
+// While the cards are as they were read, a reload and the register opened again show the rows
+// they had without reading the file; a card written since is read and shown.
+TEST_F(Parcelles, UnchangedCardsAreShownAgainWithoutReadingTheirFile) {
+  test::poserFiche(kListeParcelles, 1, parcelleExpl("Bois", "001", "", "7"));
+  test::poserFiche(kListeParcelles, 2, parcelleExpl("Prés", "004", "", "2.5"));
+  PropExplParc* r = ouvrir();
+  ASSERT_TRUE(r);
+  const auto toutes = [](ui::Grille* g) {
+    QStringList t;
+    for (int l = 0; l < g->lignes(); ++l) t << cellules(g, l).join('|');
+    return t;
+  };
+  const QStringList avant = toutes(r->grille());
+  ASSERT_EQ(avant.size(), 3);
+  OuverturesFichier ouvertures(chemin(kListeParcelles.fichier).string());
+  r->Recharge();
+  EXPECT_EQ(ouvertures.compter(), 0) << "reloaded";
+  EXPECT_EQ(toutes(r->grille()), avant);
+  ui::decharger("PropExplParc");
+  test::traiterEvenements();
+  r = qobject_cast<PropExplParc*>(ui::afficher("PropExplParc"));
+  ASSERT_TRUE(r);
+  test::traiterEvenements();
+  EXPECT_EQ(ouvertures.compter(), 0) << "opened again";
+  EXPECT_EQ(toutes(r->grille()), avant);
+  test::poserFiche(kListeParcelles, 2, parcelleExpl("Prés", "004", "", "3"));
+  ouvertures.compter();
+  r->Recharge();
+  EXPECT_GE(ouvertures.compter(), 1) << "a card written since";
+  EXPECT_EQ(r->grille()->texte(ligneDe(r->grille(), 2), 5), "3");
 }
 
 TEST_F(Parcelles, ANewParcelIsWrittenFieldByFieldAndOpensItsCropRotation) {
