@@ -418,8 +418,14 @@ QSize ListeAjustee::minimumSizeHint() const {
   return QComboBox::minimumSizeHint();
 }
 
+void ListeAjustee::showPopup() {
+  if (property(kListeAjusteeALOuverture).toBool()) ajusterListeDeroulante(this);
+  QComboBox::showPopup();
+}
+
 QComboBox* nouvelleListeLongue(QWidget* parent) {
   auto* liste = new ListeAjustee(parent);
+  liste->setProperty(kListeAjusteeALOuverture, true);
   liste->setModel(new ModeleTextesEnBloc(TextesEnBloc(), liste));
   return liste;
 }

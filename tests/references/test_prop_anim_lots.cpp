@@ -139,6 +139,32 @@ TEST_F(EditeurLots, ThePlaceListsOfferTheLiveCardsUpToTheCountTheFirstSelected) 
   EXPECT_EQ(lieu(f, 1)->currentText(), "Bergerie");
 }
 
+// The place lists are fitted to their longest place when they first open, not when the editor is
+// shown: opened, each is as wide as the same places listed one by one.
+TEST_F(EditeurLots, ThePlaceListsOpenAsWideAsTheirLongestPlace) {
+  ajouterLieux();
+  test::ajouterCarte(compteurs::ExplParcelles, "Champ du moulin de la Haute Vergne, côté route");
+  test::ajouterCarte(compteurs::ExplBat, "Bergerie neuve, aile nord");
+  PropAnimLots* f = ouvrir();
+  ASSERT_TRUE(f);
+  for (int k = 0; k < 2; ++k) {
+    QComboBox* c = lieu(f, k);
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->property("korvelListeAjustee").toBool()) << k << ": fitted before it opens";
+    QComboBox memes;
+    memes.setFont(c->font());
+    for (int i = 0; i < c->count(); ++i) memes.addItem(c->itemText(i));
+    ui::ajusterListeDeroulante(&memes);
+    c->showPopup();
+    test::traiterEvenements();
+    EXPECT_EQ(c->property("korvelLargeurItems").toInt(), memes.property("korvelLargeurItems").toInt()) << k;
+    EXPECT_EQ(c->view()->minimumWidth(), memes.view()->minimumWidth()) << k;
+    EXPECT_GT(c->view()->viewport()->width(), c->view()->fontMetrics().horizontalAdvance(c->itemText(c->count() - 1)))
+        << k;
+    c->hidePopup();
+  }
+}
+
 TEST_F(EditeurLots, LettersTypedInAPlaceListChangeNothing) {
   ajouterLieux();
   PropAnimLots* f = ouvrir();
