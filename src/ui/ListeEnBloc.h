@@ -121,6 +121,7 @@ class ModeleTextesEnBloc : public ModeleListeLongue, public TextesUtf8 {
   bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
   std::string_view texteUtf8(int ligne, int colonne) const override;
+  bool texteUtf8Garde(int ligne, int colonne, std::string_view& texte) const override;
 
  protected:
   bool texteEgal(int ligne, const QString& texte, std::string_view utf8) const override;
