@@ -105,12 +105,14 @@ class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
     const std::size_t debut = r == 0 ? 0 : fins_[r - 1];
     return std::string_view(textes_).substr(debut, fins_[r] - debut);
   }
-  // Every row's text, as data() makes it, end to end.
+  // Every row's text, as data() makes it, end to end. The name's padding blanks, which the text
+  // leaves out, are left out before it is decoded (a blank is the same byte in both encodings).
   void faireTextes() const {
     std::string nom, t;
     fins_.reserve(numeros_.size());
+    textes_.reserve(numeros_.size() * (largeurNom_ / 2 + 6));
     for (std::size_t r = 0; r < numeros_.size(); ++r) {
-      depuisCp1252Dans(nomStocke(r), nom);
+      depuisCp1252Dans(rognee(nomStocke(r)), nom);
       texteLotDans(numLots_[r], nom, t);
       textes_ += t;
       fins_.push_back(textes_.size());
