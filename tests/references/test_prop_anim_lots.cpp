@@ -23,6 +23,7 @@
 #include "Fichiers.h"
 #include "Lots.h"
 #include "OctetsAttendus.h"
+#include "OuverturesFichier.h"
 #include "Partage.h"
 #include "PropAnimLots.h"
 #include "AnnuaireFenetres.h"
@@ -125,6 +126,36 @@ TEST_F(EditeurLots, TheListShowsTheLiveLotsInRecordOrderAndOffersTheNumberAfterT
   PropAnimLots* f = ouvrir();
   EXPECT_EQ(f->lots(), (QStringList{"0001 Brebis", "0002 Agneaux 2024", "0004 Béliers"}));
   EXPECT_EQ(numero(f), "0005");
+}
+
+// While the lots are as they were read, the editor opened again lists them without reading the
+// lot file; a lot written since, by this editor or another window, is read and listed.
+TEST_F(EditeurLots, UnchangedLotsAreListedAgainWithoutReadingTheirFile) {
+  test::ajouterLot("Brebis");
+  test::ajouterLot("Béliers");
+  PropAnimLots* f = ouvrir();
+  ASSERT_TRUE(f);
+  const QStringList avant = f->lots();
+  ASSERT_EQ(avant, (QStringList{"0001 Brebis", "0002 Béliers"}));
+  test::OuverturesFichier ouvertures(chemin(compteurs::Lots.fichier).string());
+  ui::decharger(QStringLiteral("PropAnimLots"));
+  test::traiterEvenements();
+  f = ouvrir();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(ouvertures.compter(), 0) << "opened again";
+  EXPECT_EQ(f->lots(), avant);
+  test::ajouterLot("Agneaux");
+  ouvertures.compter();
+  ui::decharger(QStringLiteral("PropAnimLots"));
+  test::traiterEvenements();
+  f = ouvrir();
+  ASSERT_TRUE(f);
+  EXPECT_GE(ouvertures.compter(), 1) << "a lot written since";
+  EXPECT_EQ(f->lots(), (QStringList{"0001 Brebis", "0002 Béliers", "0003 Agneaux"}));
+  nom(f)->setText(QStringLiteral("Antenaises"));
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  test::traiterEvenements();
+  EXPECT_EQ(f->lots(), (QStringList{"0001 Brebis", "0002 Béliers", "0003 Agneaux", "0004 Antenaises"}));
 }
 
 TEST_F(EditeurLots, ThePlaceListsOfferTheLiveCardsUpToTheCountTheFirstSelected) {

@@ -8,9 +8,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include "Assolement.h"
 #include "BoiteMasquee.h"
 #include "Champs.h"
@@ -26,6 +23,7 @@
 #include "Lisibilite.h"
 #include "Listes.h"
 #include "OctetsAttendus.h"
+#include "OuverturesFichier.h"
 #include "Partage.h"
 #include "PropExplParc.h"
 #include "PropExplParcCultures.h"
@@ -95,31 +93,6 @@ void poserCultureExpl(int n, int parcelle, const std::string& culture, const std
 }
 
 std::string fichiersExpl(const Compteur& c) { return test::octets(c.fichier) + "|" + test::octets(c.chemin); }
-
-// The openings of one file by anyone while it lives, as the system reports them.
-class OuverturesFichier {
- public:
-  explicit OuverturesFichier(const std::string& fichier) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    EXPECT_GE(fd_, 0);
-    EXPECT_GE(inotify_add_watch(fd_, fichier.c_str(), IN_OPEN), 0) << fichier;
-  }
-  ~OuverturesFichier() { ::close(fd_); }
-  OuverturesFichier(const OuverturesFichier&) = delete;
-  OuverturesFichier& operator=(const OuverturesFichier&) = delete;
-  // The openings since the last count.
-  int compter() {
-    int n = 0;
-    alignas(inotify_event) char tampon[4096];
-    for (ssize_t lu; (lu = ::read(fd_, tampon, sizeof tampon)) > 0;)
-      for (const char* p = tampon; p < tampon + lu;
-           p += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(p)->len)
-        ++n;
-    return n;
-  }
-
- private:
-  int fd_;
-};
 
 QString jourRelatif(int decalage) {
   return QDate::fromString(partage::DateDuJour, "dd/MM/yyyy").addDays(decalage).toString("dd/MM/yyyy");
@@ -257,7 +230,7 @@ TEST_F(Parcelles, UnchangedCardsAreShownAgainWithoutReadingTheirFile) {
   };
   const QStringList avant = toutes(r->grille());
   ASSERT_EQ(avant.size(), 3);
-  OuverturesFichier ouvertures(chemin(kListeParcelles.fichier).string());
+  test::OuverturesFichier ouvertures(chemin(kListeParcelles.fichier).string());
   r->Recharge();
   EXPECT_EQ(ouvertures.compter(), 0) << "reloaded";
   EXPECT_EQ(toutes(r->grille()), avant);
