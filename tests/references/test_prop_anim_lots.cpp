@@ -144,10 +144,10 @@ TEST_F(EditeurLots, UnchangedLotsAreListedAgainWithoutReadingTheirFile) {
   ASSERT_TRUE(f);
   EXPECT_EQ(ouvertures.compter(), 0) << "opened again";
   EXPECT_EQ(f->lots(), avant);
-  test::ajouterLot("Agneaux");
-  ouvertures.compter();
   ui::decharger(QStringLiteral("PropAnimLots"));
   test::traiterEvenements();
+  test::ajouterLot("Agneaux");
+  ouvertures.compter();
   f = ouvrir();
   ASSERT_TRUE(f);
   EXPECT_GE(ouvertures.compter(), 1) << "a lot written since";
@@ -156,6 +156,34 @@ TEST_F(EditeurLots, UnchangedLotsAreListedAgainWithoutReadingTheirFile) {
   ASSERT_TRUE(test::cliquer(f, "Command1"));
   test::traiterEvenements();
   EXPECT_EQ(f->lots(), (QStringList{"0001 Brebis", "0002 Béliers", "0003 Agneaux", "0004 Antenaises"}));
+}
+
+// While the places are as they were read, the editor opened again fills its place lists without
+// reading the parcels' and the buildings' files; a place written since is read and offered.
+TEST_F(EditeurLots, UnchangedPlacesAreOfferedAgainWithoutReadingTheirFiles) {
+  ajouterLieux();
+  PropAnimLots* f = ouvrir();
+  ASSERT_TRUE(f);
+  test::OuverturesFichier parcelles(chemin(compteurs::ExplParcelles.fichier).string());
+  test::OuverturesFichier batiments(chemin(compteurs::ExplBat.fichier).string());
+  ui::decharger(QStringLiteral("PropAnimLots"));
+  test::traiterEvenements();
+  f = ouvrir();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(parcelles.compter(), 0);
+  EXPECT_EQ(batiments.compter(), 0);
+  EXPECT_EQ(elements(lieu(f, 0)), (QStringList{"Le Pré Haut", "Les Vergnes"}));
+  EXPECT_EQ(lieu(f, 0)->itemData(1).toInt(), 3);
+  EXPECT_EQ(elements(lieu(f, 1)), (QStringList{"Bergerie", "Tunnel"}));
+  EXPECT_EQ(lieu(f, 1)->currentText(), "Bergerie");
+  ui::decharger(QStringLiteral("PropAnimLots"));
+  test::traiterEvenements();
+  test::ajouterCarte(compteurs::ExplBat, "Hangar");
+  f = ouvrir();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(parcelles.compter(), 0);
+  EXPECT_GE(batiments.compter(), 1) << "a building written since";
+  EXPECT_EQ(elements(lieu(f, 1)), (QStringList{"Bergerie", "Tunnel", "Hangar"}));
 }
 
 TEST_F(EditeurLots, ThePlaceListsOfferTheLiveCardsUpToTheCountTheFirstSelected) {
