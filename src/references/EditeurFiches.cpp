@@ -18,6 +18,7 @@
 #include "Codec.h"
 #include "Conversions.h"
 #include "FichesTiers.h"
+#include "Fichiers.h"
 #include "Grille.h"
 #include "LignesEnregistrements.h"
 #include "ListeTriee.h"
@@ -30,15 +31,18 @@
 namespace korvel::references {
 namespace {
 
-// The rows of a list filled last, by whichever editor filled them: an editor that fills the list
-// again from cards whose labels are unchanged takes the order of their labels found then instead of
-// sorting them again, and from cards all unchanged shows the rows made then.
+// The rows of a list filled last, by whichever editor filled them: while the files they were read
+// from are as they were (the rule of rows kept), an editor that fills the list again shows them
+// without reading anything; otherwise it reads the cards, and from cards whose labels are unchanged
+// takes the order of their labels found then instead of sorting them again, and from cards all
+// unchanged shows the rows made then.
 struct RemplissagePrecedent {
   std::string etiquettes;
   std::vector<std::uint32_t> fins;
   std::vector<std::uint32_t> ordre;
   std::shared_ptr<ui::LignesEnregistrements> lignes;
   std::shared_ptr<const std::string> textes;  // the texts its rows show (ajouterTexteCellule)
+  LecturesGardees lectures;                   // the files they were read from
 };
 // By list file and the places of the fields its rows keep.
 std::map<std::string, RemplissagePrecedent>& remplissagesPrecedents() {
@@ -351,74 +355,95 @@ void EditeurFiches::chargement() {
   RemplirGrille();
 }
 
+namespace {
+
+// The rows of the live cards of `liste` read from its file (the fields at `places`), those of the
+// fill before reused as far as the cards are as they were; `precedent` becomes this fill.
+std::shared_ptr<ui::LignesEnregistrements> lireLignes(const Compteur& liste, const std::vector<PlaceChamp>& places,
+                                                      RemplissagePrecedent& precedent) {
+  const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
+  // Each live card, in one pass over the file: its label (UTF-8, end to end in one buffer, for the
+  // sort), its number and the texts of its shown fields (ajouterTexteCellule), in slot order.
+  std::string etiquettes, etiquette, textes;
+  std::vector<std::uint32_t> finsEtiquettes, debuts;
+  std::vector<int> numeros;
+  LecturesGardees lectures;
+  {
+    const NoterLectures noter(lectures);
+    const auto prevues = static_cast<std::size_t>(nombreLisible(liste));
+    etiquettes.reserve(prevues * 32);
+    textes.reserve(prevues * (places.size() + 16));
+    finsEtiquettes.reserve(prevues);
+    debuts.reserve(prevues);
+    numeros.reserve(prevues);
+    parcourirSlotsTiers(liste, [&](std::string_view slot) {
+      const std::string_view l = libelle.dans(slot);
+      bool haut = false;
+      const std::size_t longueur = analyserTexte(l.data(), l.size(), haut);
+      if (haut) {
+        depuisCp1252Dans(l.substr(0, longueur), etiquette);
+        etiquettes += etiquette;
+      } else {
+        etiquettes.append(l.data(), longueur);
+      }
+      finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
+      numeros.push_back(numeroSlotTiers(slot));
+      debuts.push_back(static_cast<std::uint32_t>(textes.size()));
+      for (const PlaceChamp& p : places) ajouterTexteCellule(p.dans(slot), textes);
+    });
+  }
+  // Label order, the project's sort; equal labels keep their slot order (the order found last time
+  // when every label is as it was). Cards all as they were last time are shown by the rows made
+  // then: nothing sorted, measured or written again.
+  const bool memesEtiquettes =
+      precedent.lignes && precedent.etiquettes == etiquettes && precedent.fins == finsEtiquettes;
+  if (memesEtiquettes && *precedent.textes == textes && memesNumeros(*precedent.lignes, numeros)) {
+    precedent.lectures = std::move(lectures);
+    return precedent.lignes;
+  }
+  std::vector<std::uint32_t> ordre;
+  if (memesEtiquettes) {
+    ordre = precedent.ordre;
+  } else {
+    std::vector<std::string_view> cles;
+    cles.reserve(finsEtiquettes.size());
+    for (std::size_t i = 0; i < finsEtiquettes.size(); ++i) {
+      const std::uint32_t debut = i == 0 ? 0 : finsEtiquettes[i - 1];
+      cles.push_back(std::string_view(etiquettes).substr(debut, finsEtiquettes[i] - debut));
+    }
+    ordre = ordreCollationVues(cles);
+  }
+  textes.shrink_to_fit();
+  auto gardes = std::make_shared<const std::string>(std::move(textes));
+  auto lignes =
+      std::make_shared<ui::LignesEnregistrements>(descriptionLignes(gardes, static_cast<int>(places.size()) + 1));
+  lignes->reserver(numeros.size());
+  for (std::size_t i = 0; i < numeros.size(); ++i)
+    std::memcpy(lignes->ajouterEntiere({numeros[i]}), &debuts[i], sizeof debuts[i]);
+  lignes->ordonner(std::vector<int>(ordre.begin(), ordre.end()));
+  // Kept until the next fill: no room beyond what they hold.
+  etiquettes.shrink_to_fit();
+  finsEtiquettes.shrink_to_fit();
+  precedent = {std::move(etiquettes), std::move(finsEtiquettes), std::move(ordre), lignes,
+               std::move(gardes),     std::move(lectures)};
+  return lignes;
+}
+
+}  // namespace
+
 void EditeurFiches::RemplirGrille() {
   // The places of the shown fields in a card's slot.
   std::vector<PlaceChamp> places;
   for (const ColonneFiches& c : d_.colonnes) places.push_back(placeChampTiers(c.champ));
-  const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
-  // Each live card, in one pass over the file: its label (UTF-8, end to end in one buffer, for the
-  // sort), its number and the texts of its shown fields (ajouterTexteCellule), in slot order.
-  const auto prevues = static_cast<std::size_t>(nombreLisible(d_.liste));
-  std::string etiquettes, etiquette, textes;
-  std::vector<std::uint32_t> finsEtiquettes, debuts;
-  std::vector<int> numeros;
-  etiquettes.reserve(prevues * 32);
-  textes.reserve(prevues * (places.size() + 16));
-  finsEtiquettes.reserve(prevues);
-  debuts.reserve(prevues);
-  numeros.reserve(prevues);
-  parcourirSlotsTiers(d_.liste, [&](std::string_view slot) {
-    const std::string_view l = libelle.dans(slot);
-    bool haut = false;
-    const std::size_t longueur = analyserTexte(l.data(), l.size(), haut);
-    if (haut) {
-      depuisCp1252Dans(l.substr(0, longueur), etiquette);
-      etiquettes += etiquette;
-    } else {
-      etiquettes.append(l.data(), longueur);
-    }
-    finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
-    numeros.push_back(numeroSlotTiers(slot));
-    debuts.push_back(static_cast<std::uint32_t>(textes.size()));
-    for (const PlaceChamp& p : places) ajouterTexteCellule(p.dans(slot), textes);
-  });
-  // Label order, the project's sort; equal labels keep their slot order (the order found last time
-  // when every label is as it was). Cards all as they were last time are shown by the rows made
-  // then: nothing sorted, measured or written again.
   std::string cleListe(d_.liste.fichier);
   for (const PlaceChamp& p : places) cleListe += ';' + std::to_string(p.position) + ',' + std::to_string(p.largeur);
   RemplissagePrecedent& precedent = remplissagesPrecedents()[cleListe];
-  const bool memesEtiquettes =
-      precedent.lignes && precedent.etiquettes == etiquettes && precedent.fins == finsEtiquettes;
   std::shared_ptr<ui::LignesEnregistrements> lignes;
-  if (memesEtiquettes && *precedent.textes == textes && memesNumeros(*precedent.lignes, numeros)) {
+  // The files as they were read for the fill before: its rows shown again, nothing read.
+  if (precedent.lignes && precedent.lectures.inchangees())
     lignes = precedent.lignes;
-  } else {
-    std::vector<std::uint32_t> ordre;
-    if (memesEtiquettes) {
-      ordre = precedent.ordre;
-    } else {
-      std::vector<std::string_view> cles;
-      cles.reserve(finsEtiquettes.size());
-      for (std::size_t i = 0; i < finsEtiquettes.size(); ++i) {
-        const std::uint32_t debut = i == 0 ? 0 : finsEtiquettes[i - 1];
-        cles.push_back(std::string_view(etiquettes).substr(debut, finsEtiquettes[i] - debut));
-      }
-      ordre = ordreCollationVues(cles);
-    }
-    textes.shrink_to_fit();
-    auto gardes = std::make_shared<const std::string>(std::move(textes));
-    lignes =
-        std::make_shared<ui::LignesEnregistrements>(descriptionLignes(gardes, static_cast<int>(places.size()) + 1));
-    lignes->reserver(numeros.size());
-    for (std::size_t i = 0; i < numeros.size(); ++i)
-      std::memcpy(lignes->ajouterEntiere({numeros[i]}), &debuts[i], sizeof debuts[i]);
-    lignes->ordonner(std::vector<int>(ordre.begin(), ordre.end()));
-    // Kept until the next fill: no room beyond what they hold.
-    etiquettes.shrink_to_fit();
-    finsEtiquettes.shrink_to_fit();
-    precedent = {std::move(etiquettes), std::move(finsEtiquettes), std::move(ordre), lignes, std::move(gardes)};
-  }
+  else
+    lignes = lireLignes(d_.liste, places, precedent);
   const bool vide = lignes->lignes() == 0;
   {
     ui::SansRedessin bloc(*grille_);

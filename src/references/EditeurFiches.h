@@ -14,8 +14,9 @@
 //                       (the project's sort: case ignored; equal labels keep slot order); column 0
 //                       (hidden) the card's number, the other columns their fields trimmed; rows 1,
 //                       3, 5... light yellow, at least one row, current cell row 1, column 1.
-//                       The rows keep the shown fields without their blanks; cards all as the
-//                       list's last fill found them are shown by the rows that fill made.
+//                       The rows keep the shown fields without their blanks; while the files the
+//                       list's last fill read are as it read them, its rows are shown again
+//                       without reading; cards all as it found them are shown by its rows too.
 //   SelectionnerFiche() a click on the grid: new mode; the current row becomes the chosen row,
 //                       painted white on dark blue, the others banded again; the boxes emptied.
 //   AfficherFiche()     a double-click (the click ran just before): the card of the current row

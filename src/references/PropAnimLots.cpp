@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "Dates.h"
 #include "EditeurPropositions.h"
 #include "EditeursListes.h"
+#include "Fichiers.h"
 #include "Grille.h"
 #include "ListeEnBloc.h"
 #include "Messages.h"
@@ -42,88 +44,105 @@ namespace korvel::references {
 // its name as stored; the lot text is made only for the rows the view shows, so that listing a
 // full lot file costs little more than reading it. The measure of the list's width, which reads
 // every row, asks the texts as UTF-8 (ui::TextesUtf8): they are then made once, end to end in one
-// block, and the rows shown read them there.
+// block, and the rows shown read them there. The lots read are kept for the next list (the editor
+// opened again, or the list made again after a save): while the files they were read from are as
+// they were (the rule of rows kept), that list shows them, and the texts made, without reading.
 class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
  public:
   using QAbstractListModel::QAbstractListModel;
 
   void remplir() {
     beginResetModel();
-    numeros_.clear();
-    numLots_.clear();
-    noms_.clear();
-    textes_.clear();
-    fins_.clear();
-    const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
-    const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
-    const auto largeur = static_cast<std::size_t>(nom.largeur);
-    const auto attendus = static_cast<std::size_t>(dernierLot());
-    numeros_.reserve(attendus);
-    numLots_.reserve(attendus);
-    noms_.reserve(attendus * largeur);
-    parcourirLotsBruts([&](int n, const char* slot) {
-      numeros_.push_back(n);
-      numLots_.push_back(entierBrut(slot, numLot));
-      noms_.append(texteStocke(slot, nom));
-    });
-    largeurNom_ = largeur;
+    static std::shared_ptr<Lus> gardes;
+    if (!gardes || !gardes->lectures.inchangees()) gardes = lire();
+    lus_ = gardes;
     endResetModel();
   }
 
   // The record number of the lot of row `ligne`; 0 when the row holds none.
   int numero(int ligne) const {
-    return ligne >= 0 && ligne < static_cast<int>(numeros_.size()) ? numeros_[static_cast<std::size_t>(ligne)] : 0;
+    return ligne >= 0 && ligne < rowCount() ? lus_->numeros[static_cast<std::size_t>(ligne)] : 0;
   }
 
   int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(numeros_.size());
+    return parent.isValid() || !lus_ ? 0 : static_cast<int>(lus_->numeros.size());
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const auto r = static_cast<std::size_t>(index.row());
     if (role == Qt::DisplayRole) {
-      if (!fins_.empty()) {
+      if (!lus_->fins.empty()) {
         const std::string_view t = texte(r);
         return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
       }
-      return q(texteLot(numLots_[r], depuisCp1252(nomStocke(r))));
+      return q(texteLot(lus_->numLots[r], depuisCp1252(nomStocke(r))));
     }
-    if (role == Qt::UserRole) return numeros_[r];
+    if (role == Qt::UserRole) return lus_->numeros[r];
     return {};
   }
 
   std::string_view texteUtf8(int ligne, int) const override {
     if (ligne < 0 || ligne >= rowCount()) return {};
-    if (fins_.empty()) faireTextes();
+    if (lus_->fins.empty()) faireTextes();
     return texte(static_cast<std::size_t>(ligne));
   }
 
  private:
-  std::string_view nomStocke(std::size_t r) const { return std::string_view(noms_.data() + r * largeurNom_, largeurNom_); }
-  std::string_view texte(std::size_t r) const {
-    const std::size_t debut = r == 0 ? 0 : fins_[r - 1];
-    return std::string_view(textes_).substr(debut, fins_[r] - debut);
+  // The lots of one read, and the files read.
+  struct Lus {
+    std::vector<int> numeros;
+    std::vector<std::int16_t> numLots;
+    std::string noms;
+    std::size_t largeurNom = 0;
+    // The texts made for the measure, and where each ends; empty until then.
+    std::string textes;
+    std::vector<std::size_t> fins;
+    LecturesGardees lectures;
+  };
+
+  static std::shared_ptr<Lus> lire() {
+    auto l = std::make_shared<Lus>();
+    const NoterLectures noter(l->lectures);
+    const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
+    const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
+    const auto largeur = static_cast<std::size_t>(nom.largeur);
+    const auto attendus = static_cast<std::size_t>(dernierLot());
+    l->numeros.reserve(attendus);
+    l->numLots.reserve(attendus);
+    l->noms.reserve(attendus * largeur);
+    parcourirLotsBruts([&](int n, const char* slot) {
+      l->numeros.push_back(n);
+      l->numLots.push_back(entierBrut(slot, numLot));
+      l->noms.append(texteStocke(slot, nom));
+    });
+    l->largeurNom = largeur;
+    return l;
   }
-  // Every row's text, as data() makes it, end to end.
+
+  std::string_view nomStocke(std::size_t r) const {
+    return std::string_view(lus_->noms.data() + r * lus_->largeurNom, lus_->largeurNom);
+  }
+  std::string_view texte(std::size_t r) const {
+    const std::size_t debut = r == 0 ? 0 : lus_->fins[r - 1];
+    return std::string_view(lus_->textes).substr(debut, lus_->fins[r] - debut);
+  }
+  // Every row's text, as data() makes it, end to end. The name's padding blanks, which the text
+  // leaves out, are left out before it is decoded (a blank is the same byte in both encodings).
   void faireTextes() const {
     std::string nom, t;
-    fins_.reserve(numeros_.size());
-    for (std::size_t r = 0; r < numeros_.size(); ++r) {
-      depuisCp1252Dans(nomStocke(r), nom);
-      texteLotDans(numLots_[r], nom, t);
-      textes_ += t;
-      fins_.push_back(textes_.size());
+    Lus& l = *lus_;
+    l.fins.reserve(l.numeros.size());
+    l.textes.reserve(l.numeros.size() * (l.largeurNom / 2 + 6));
+    for (std::size_t r = 0; r < l.numeros.size(); ++r) {
+      depuisCp1252Dans(rognee(nomStocke(r)), nom);
+      texteLotDans(l.numLots[r], nom, t);
+      l.textes += t;
+      l.fins.push_back(l.textes.size());
     }
   }
 
-  std::vector<int> numeros_;
-  std::vector<std::int16_t> numLots_;
-  std::string noms_;
-  std::size_t largeurNom_ = 0;
-  // The texts made for the measure, and where each ends; empty until then.
-  mutable std::string textes_;
-  mutable std::vector<std::size_t> fins_;
+  std::shared_ptr<Lus> lus_;
 };
 
 // The list box of the lots: a lot reached with the keys is chosen as a clicked one.

@@ -3,11 +3,14 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "Champs.h"
 #include "Compteur.h"
 #include "Conversions.h"
+#include "Fichiers.h"
 #include "ListeEnBloc.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
@@ -77,6 +80,22 @@ bool RechargerVeterinaires(QComboBox* liste) {
   return true;
 }
 
+namespace {
+
+// The places of a list file as a long list read them last, and the files read: kept for the next
+// long list filled from it (the same window opened again) while they are as they were read.
+struct LieuxLus {
+  LecturesGardees lectures;
+  TextesEnBloc textes;
+};
+LieuxLus& lieuxLus(const Compteur& lieux) {
+  // Never destroyed: a list may still be filled while the program ends.
+  static auto* lus = new std::map<std::string, LieuxLus>;
+  return (*lus)[std::string(lieux.fichier)];
+}
+
+}  // namespace
+
 bool RemplirListeLieux(QComboBox* liste, const Compteur& lieux) {
   if (lireCompteur(lieux) == 0) return false;
   ModeleTextesEnBloc* modele = modeleEnBloc(liste);
@@ -84,12 +103,19 @@ bool RemplirListeLieux(QComboBox* liste, const Compteur& lieux) {
     remplirLieux(liste, lireLieux(lieux));
     return true;
   }
-  // Read straight into the block (sized for the usual label), without a list of places between.
-  const auto cartes = static_cast<std::size_t>(std::max(0, nombreLisible(lieux)));
-  TextesEnBloc textes;
-  textes.reserver(cartes, 16 * cartes);
-  parcourirLieux(lieux, [&](std::string_view libelle, int numero) { textes.ajouter(libelle, numero); });
-  montrerLieux(liste, modele, std::move(textes));
+  LieuxLus& gardes = lieuxLus(lieux);
+  if (!gardes.lectures.inchangees()) {
+    // Read straight into the block (sized for the usual label), without a list of places between.
+    LieuxLus lus;
+    {
+      const NoterLectures noter(lus.lectures);
+      const auto cartes = static_cast<std::size_t>(std::max(0, nombreLisible(lieux)));
+      lus.textes.reserver(cartes, 16 * cartes);
+      parcourirLieux(lieux, [&](std::string_view libelle, int numero) { lus.textes.ajouter(libelle, numero); });
+    }
+    gardes = std::move(lus);
+  }
+  montrerLieux(liste, modele, TextesEnBloc(gardes.textes));
   return true;
 }
 

@@ -56,7 +56,9 @@ void remplirLieux(QComboBox* liste, const std::vector<Lieu>& lieux);
 
 // A place list read from its file (parcels: compteurs::ExplParcelles, buildings:
 // compteurs::ExplBat) and its first entry selected; a count file holding 0 leaves the list as it
-// was (false).
+// was (false). A long list's places are kept for the next long list filled from the same file:
+// while its files are as they were read (the rule of rows kept), that list is filled without
+// reading them.
 bool RemplirListeLieux(QComboBox* liste, const Compteur& lieux);
 
 // Shows a stored place selected in its list: its entry when it has one, else the text as an entry

@@ -264,6 +264,12 @@ std::string_view ModeleTextesEnBloc::texteUtf8(int ligne, int) const {
   return ligne >= 0 && ligne < rowCount() ? textes_.texte(static_cast<std::size_t>(ligne)) : std::string_view();
 }
 
+bool ModeleTextesEnBloc::texteUtf8Garde(int ligne, int colonne, std::string_view& texte) const {
+  // Every row's text is held as UTF-8 (none for a row beyond the last).
+  texte = ModeleTextesEnBloc::texteUtf8(ligne, colonne);
+  return true;
+}
+
 void remplirEnBloc(QComboBox* liste, TextesEnBloc textes) {
   if (liste) montrerModele(liste, new ModeleTextesEnBloc(std::move(textes), liste));
 }
@@ -310,6 +316,12 @@ class AvancesCaracteres {
 std::optional<qreal> sommeAvancesUtf8(std::string_view t, AvancesCaracteres& avances) {
   qreal somme = 0;
   for (std::size_t i = 0; i < t.size();) {
+    // An ASCII byte is its character: no decoding.
+    if (const auto b = static_cast<unsigned char>(t[i]); b < 0x80) {
+      somme += avances.avance(b);
+      ++i;
+      continue;
+    }
     const std::optional<char32_t> u = caractereUtf8(t, i);
     if (!u || *u >= 0x10000) return std::nullopt;
     somme += avances.avance(static_cast<char16_t>(*u));
@@ -418,8 +430,14 @@ QSize ListeAjustee::minimumSizeHint() const {
   return QComboBox::minimumSizeHint();
 }
 
+void ListeAjustee::showPopup() {
+  if (property(kListeAjusteeALOuverture).toBool()) ajusterListeDeroulante(this);
+  QComboBox::showPopup();
+}
+
 QComboBox* nouvelleListeLongue(QWidget* parent) {
   auto* liste = new ListeAjustee(parent);
+  liste->setProperty(kListeAjusteeALOuverture, true);
   liste->setModel(new ModeleTextesEnBloc(TextesEnBloc(), liste));
   return liste;
 }

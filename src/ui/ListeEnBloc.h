@@ -121,6 +121,7 @@ class ModeleTextesEnBloc : public ModeleListeLongue, public TextesUtf8 {
   bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
   std::string_view texteUtf8(int ligne, int colonne) const override;
+  bool texteUtf8Garde(int ligne, int colonne, std::string_view& texte) const override;
 
  protected:
   bool texteEgal(int ligne, const QString& texte, std::string_view utf8) const override;
@@ -146,6 +147,8 @@ class ListeAjustee : public QComboBox {
   explicit ListeAjustee(QWidget* parent = nullptr);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  // A list marked kListeAjusteeALOuverture is fitted (ajusterListeDeroulante) before it opens.
+  void showPopup() override;
 
  protected:
   void changeEvent(QEvent* e) override;
@@ -164,7 +167,10 @@ class ListeAjustee : public QComboBox {
 };
 
 // A drop-down list made for a long list (a farm's 32,767 parcels): a ListeAjustee that keeps one
-// ModeleTextesEnBloc, whose rows a fill replaces (ModeleTextesEnBloc::remplacer).
+// ModeleTextesEnBloc, whose rows a fill replaces (ModeleTextesEnBloc::remplacer). Its drop-down list
+// is fitted to its longest item when it first opens (kListeAjusteeALOuverture), not when its window
+// is shown: the box shows its chosen item at the width of its widest, and the list, rarely opened,
+// is neither built nor measured before.
 QComboBox* nouvelleListeLongue(QWidget* parent);
 
 // Replaces the items of the list box `liste` with `elements`, in their order (the list box keeps its

@@ -23,6 +23,7 @@
 #include "Fichiers.h"
 #include "Lots.h"
 #include "OctetsAttendus.h"
+#include "OuverturesFichier.h"
 #include "Partage.h"
 #include "PropAnimLots.h"
 #include "AnnuaireFenetres.h"
@@ -127,6 +128,64 @@ TEST_F(EditeurLots, TheListShowsTheLiveLotsInRecordOrderAndOffersTheNumberAfterT
   EXPECT_EQ(numero(f), "0005");
 }
 
+// While the lots are as they were read, the editor opened again lists them without reading the
+// lot file; a lot written since, by this editor or another window, is read and listed.
+TEST_F(EditeurLots, UnchangedLotsAreListedAgainWithoutReadingTheirFile) {
+  test::ajouterLot("Brebis");
+  test::ajouterLot("Béliers");
+  PropAnimLots* f = ouvrir();
+  ASSERT_TRUE(f);
+  const QStringList avant = f->lots();
+  ASSERT_EQ(avant, (QStringList{"0001 Brebis", "0002 Béliers"}));
+  test::OuverturesFichier ouvertures(chemin(compteurs::Lots.fichier).string());
+  ui::decharger(QStringLiteral("PropAnimLots"));
+  test::traiterEvenements();
+  f = ouvrir();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(ouvertures.compter(), 0) << "opened again";
+  EXPECT_EQ(f->lots(), avant);
+  ui::decharger(QStringLiteral("PropAnimLots"));
+  test::traiterEvenements();
+  test::ajouterLot("Agneaux");
+  ouvertures.compter();
+  f = ouvrir();
+  ASSERT_TRUE(f);
+  EXPECT_GE(ouvertures.compter(), 1) << "a lot written since";
+  EXPECT_EQ(f->lots(), (QStringList{"0001 Brebis", "0002 Béliers", "0003 Agneaux"}));
+  nom(f)->setText(QStringLiteral("Antenaises"));
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  test::traiterEvenements();
+  EXPECT_EQ(f->lots(), (QStringList{"0001 Brebis", "0002 Béliers", "0003 Agneaux", "0004 Antenaises"}));
+}
+
+// While the places are as they were read, the editor opened again fills its place lists without
+// reading the parcels' and the buildings' files; a place written since is read and offered.
+TEST_F(EditeurLots, UnchangedPlacesAreOfferedAgainWithoutReadingTheirFiles) {
+  ajouterLieux();
+  PropAnimLots* f = ouvrir();
+  ASSERT_TRUE(f);
+  test::OuverturesFichier parcelles(chemin(compteurs::ExplParcelles.fichier).string());
+  test::OuverturesFichier batiments(chemin(compteurs::ExplBat.fichier).string());
+  ui::decharger(QStringLiteral("PropAnimLots"));
+  test::traiterEvenements();
+  f = ouvrir();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(parcelles.compter(), 0);
+  EXPECT_EQ(batiments.compter(), 0);
+  EXPECT_EQ(elements(lieu(f, 0)), (QStringList{"Le Pré Haut", "Les Vergnes"}));
+  EXPECT_EQ(lieu(f, 0)->itemData(1).toInt(), 3);
+  EXPECT_EQ(elements(lieu(f, 1)), (QStringList{"Bergerie", "Tunnel"}));
+  EXPECT_EQ(lieu(f, 1)->currentText(), "Bergerie");
+  ui::decharger(QStringLiteral("PropAnimLots"));
+  test::traiterEvenements();
+  test::ajouterCarte(compteurs::ExplBat, "Hangar");
+  f = ouvrir();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(parcelles.compter(), 0);
+  EXPECT_GE(batiments.compter(), 1) << "a building written since";
+  EXPECT_EQ(elements(lieu(f, 1)), (QStringList{"Bergerie", "Tunnel", "Hangar"}));
+}
+
 TEST_F(EditeurLots, ThePlaceListsOfferTheLiveCardsUpToTheCountTheFirstSelected) {
   ajouterLieux();
   test::ajouterCarte(compteurs::ExplParcelles, "Champ du moulin");
@@ -137,6 +196,32 @@ TEST_F(EditeurLots, ThePlaceListsOfferTheLiveCardsUpToTheCountTheFirstSelected) 
   EXPECT_EQ(lieu(f, 0)->itemData(1).toInt(), 3);
   EXPECT_EQ(elements(lieu(f, 1)), (QStringList{"Bergerie", "Tunnel"}));
   EXPECT_EQ(lieu(f, 1)->currentText(), "Bergerie");
+}
+
+// The place lists are fitted to their longest place when they first open, not when the editor is
+// shown: opened, each is as wide as the same places listed one by one.
+TEST_F(EditeurLots, ThePlaceListsOpenAsWideAsTheirLongestPlace) {
+  ajouterLieux();
+  test::ajouterCarte(compteurs::ExplParcelles, "Champ du moulin de la Haute Vergne, côté route");
+  test::ajouterCarte(compteurs::ExplBat, "Bergerie neuve, aile nord");
+  PropAnimLots* f = ouvrir();
+  ASSERT_TRUE(f);
+  for (int k = 0; k < 2; ++k) {
+    QComboBox* c = lieu(f, k);
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->property("korvelListeAjustee").toBool()) << k << ": fitted before it opens";
+    QComboBox memes;
+    memes.setFont(c->font());
+    for (int i = 0; i < c->count(); ++i) memes.addItem(c->itemText(i));
+    ui::ajusterListeDeroulante(&memes);
+    c->showPopup();
+    test::traiterEvenements();
+    EXPECT_EQ(c->property("korvelLargeurItems").toInt(), memes.property("korvelLargeurItems").toInt()) << k;
+    EXPECT_EQ(c->view()->minimumWidth(), memes.view()->minimumWidth()) << k;
+    EXPECT_GT(c->view()->viewport()->width(), c->view()->fontMetrics().horizontalAdvance(c->itemText(c->count() - 1)))
+        << k;
+    c->hidePopup();
+  }
 }
 
 TEST_F(EditeurLots, LettersTypedInAPlaceListChangeNothing) {

@@ -23,6 +23,7 @@
 #include "Lisibilite.h"
 #include "Listes.h"
 #include "OctetsAttendus.h"
+#include "OuverturesFichier.h"
 #include "Partage.h"
 #include "PropExplParc.h"
 #include "PropExplParcCultures.h"
@@ -213,6 +214,38 @@ TEST_F(Parcelles, AReloadFromUnchangedParcelsShowsTheRowsItHadAndAnyChangeAnew) 
   EXPECT_EQ(g->texte(1, 0), "1");
   EXPECT_EQ(g->texte(2, 0), "3");
   EXPECT_EQ(g->numero(2), 3);
+}
+
+// While the cards are as they were read, a reload and the register opened again show the rows
+// they had without reading the file; a card written since is read and shown.
+TEST_F(Parcelles, UnchangedCardsAreShownAgainWithoutReadingTheirFile) {
+  test::poserFiche(kListeParcelles, 1, parcelleExpl("Bois", "001", "", "7"));
+  test::poserFiche(kListeParcelles, 2, parcelleExpl("Prés", "004", "", "2.5"));
+  PropExplParc* r = ouvrir();
+  ASSERT_TRUE(r);
+  const auto toutes = [](ui::Grille* g) {
+    QStringList t;
+    for (int l = 0; l < g->lignes(); ++l) t << cellules(g, l).join('|');
+    return t;
+  };
+  const QStringList avant = toutes(r->grille());
+  ASSERT_EQ(avant.size(), 3);
+  test::OuverturesFichier ouvertures(chemin(kListeParcelles.fichier).string());
+  r->Recharge();
+  EXPECT_EQ(ouvertures.compter(), 0) << "reloaded";
+  EXPECT_EQ(toutes(r->grille()), avant);
+  ui::decharger("PropExplParc");
+  test::traiterEvenements();
+  r = qobject_cast<PropExplParc*>(ui::afficher("PropExplParc"));
+  ASSERT_TRUE(r);
+  test::traiterEvenements();
+  EXPECT_EQ(ouvertures.compter(), 0) << "opened again";
+  EXPECT_EQ(toutes(r->grille()), avant);
+  test::poserFiche(kListeParcelles, 2, parcelleExpl("Prés", "004", "", "3"));
+  ouvertures.compter();
+  r->Recharge();
+  EXPECT_GE(ouvertures.compter(), 1) << "a card written since";
+  EXPECT_EQ(r->grille()->texte(ligneDe(r->grille(), 2), 5), "3");
 }
 
 TEST_F(Parcelles, ANewParcelIsWrittenFieldByFieldAndOpensItsCropRotation) {
