@@ -28,6 +28,8 @@ int ecritureCoupee_ = 0;
 
 // Every write counted, for ecrituresDuProgramme.
 std::uint64_t ecrituresDuProgramme_ = 0;
+// A save runs under its journal: whole files are flushed at its end (DurabiliteEnFin).
+bool durabiliteEnFin_ = false;
 
 // The writes of each file, by its path as chemin resolves it, for ecrituresDuFichier.
 std::unordered_map<std::string, std::uint64_t>& ecrituresParFichier() {
@@ -294,7 +296,7 @@ Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view oc
   int err = 0;
   bool ok = toutEcrire(fd, echec ? octets.substr(0, octets.size() / 2) : octets, err);
   if (ok && echec) { ok = false; err = ENOSPC; }
-  if (ok && ::fsync(fd) != 0) { ok = false; err = errno; }
+  if (ok && !durabiliteEnFin_ && ::fsync(fd) != 0) { ok = false; err = errno; }
   if (::close(fd) != 0 && ok) { ok = false; err = errno; }
   if (ok && ::rename(provisoire.c_str(), cible.c_str()) != 0) { ok = false; err = errno; }
   if (!ok) {
@@ -429,6 +431,9 @@ void rendreDurables(const std::vector<std::string>& fichiers, const std::vector<
   }
   for (const fs::path& d : dossiers) synchroniserDossier(d);
 }
+
+DurabiliteEnFin::DurabiliteEnFin() : avant_(durabiliteEnFin_) { durabiliteEnFin_ = true; }
+DurabiliteEnFin::~DurabiliteEnFin() { durabiliteEnFin_ = avant_; }
 
 std::uint64_t ecrituresDuProgramme() { return ecrituresDuProgramme_; }
 

@@ -89,8 +89,9 @@ std::uint64_t tailleFichier(std::string_view cheminDonnees);
 
 bool existe(std::string_view cheminDonnees);
 
-// Replaces the whole file: written beside it under a name no other write uses, then renamed over
-// it in one step, so a failed write leaves the old content (or no file) and never a partial one.
+// Replaces the whole file: written beside it under a name no other write uses, flushed (but under
+// a save's journal, see DurabiliteEnFin), then renamed over it in one step, so a failed write
+// leaves the old content (or no file) and never a partial one.
 Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view octets);
 
 // Writes `octets` at `position`, creating the file when missing. A failed write is undone as far
@@ -132,6 +133,22 @@ Resultat ecrireFichierDurable(std::string_view cheminDonnees, std::string_view o
 // files `nommes` (a file made, or replaced by a rename), so that nothing written before is lost by a
 // power cut after. Files missing are skipped.
 void rendreDurables(const std::vector<std::string>& fichiers, const std::vector<std::string>& nommes);
+
+// Held by a save while it writes under its journal (from the journal made durable to the end of
+// the writes): a file written whole (ecrireFichierEntier) is renamed over the old one without being
+// flushed first. The journal holds its former content, which a start after a power cut puts back,
+// and the end of the save flushes each file it wrote once (rendreDurables) before the journal is
+// removed, where a count file written three times in one save was flushed three times.
+class DurabiliteEnFin {
+ public:
+  DurabiliteEnFin();
+  ~DurabiliteEnFin();
+  DurabiliteEnFin(const DurabiliteEnFin&) = delete;
+  DurabiliteEnFin& operator=(const DurabiliteEnFin&) = delete;
+
+ private:
+  bool avant_;
+};
 
 // The calls this program made of the write functions above since it started (never reset).
 std::uint64_t ecrituresDuProgramme();
