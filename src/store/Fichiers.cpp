@@ -39,6 +39,13 @@ std::unordered_map<std::string, std::uint64_t>& ecrituresParFichier() {
 
 void compterEcritureDe(const fs::path& p) { ++ecrituresParFichier()[p.lexically_normal().string()]; }
 
+// The flushes to the disk of each file, by its path as chemin resolves it, for vidagesDuFichier.
+std::unordered_map<std::string, std::uint64_t>& vidagesParFichier() {
+  static std::unordered_map<std::string, std::uint64_t> v;
+  return v;
+}
+void compterVidageDe(const fs::path& p) { ++vidagesParFichier()[p.lexically_normal().string()]; }
+
 // `fichier` as lexically_normal writes it.
 std::uint64_t ecrituresDe(const std::string& fichier) {
   const auto& e = ecrituresParFichier();
@@ -296,7 +303,10 @@ Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view oc
   int err = 0;
   bool ok = toutEcrire(fd, echec ? octets.substr(0, octets.size() / 2) : octets, err);
   if (ok && echec) { ok = false; err = ENOSPC; }
-  if (ok && !durabiliteEnFin_ && ::fsync(fd) != 0) { ok = false; err = errno; }
+  if (ok && !durabiliteEnFin_) {
+    compterVidageDe(cible);
+    if (::fsync(fd) != 0) { ok = false; err = errno; }
+  }
   if (::close(fd) != 0 && ok) { ok = false; err = errno; }
   if (ok && ::rename(provisoire.c_str(), cible.c_str()) != 0) { ok = false; err = errno; }
   if (!ok) {
@@ -419,11 +429,14 @@ Resultat ecrireFichierDurable(std::string_view cheminDonnees, std::string_view o
 }
 
 void rendreDurables(const std::vector<std::string>& fichiers, const std::vector<std::string>& nommes) {
-  for (const std::string& c : fichiers)
-    if (const int fd = ::open(chemin(c).c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+  for (const std::string& c : fichiers) {
+    const fs::path p = chemin(c);
+    if (const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+      compterVidageDe(p);
       [[maybe_unused]] const int r = ::fdatasync(fd);
       ::close(fd);
     }
+  }
   std::vector<fs::path> dossiers;
   for (const std::string& c : nommes) {
     fs::path d = chemin(c).parent_path();
@@ -439,6 +452,12 @@ std::uint64_t ecrituresDuProgramme() { return ecrituresDuProgramme_; }
 
 std::uint64_t ecrituresDuFichier(std::string_view cheminDonnees) {
   return ecrituresDe(chemin(cheminDonnees).lexically_normal().string());
+}
+
+std::uint64_t vidagesDuFichier(std::string_view cheminDonnees) {
+  const auto& v = vidagesParFichier();
+  const auto i = v.find(chemin(cheminDonnees).lexically_normal().string());
+  return i == v.end() ? 0 : i->second;
 }
 
 void LecturesGardees::noter(const std::string& fichier) {

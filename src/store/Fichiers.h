@@ -155,6 +155,9 @@ std::uint64_t ecrituresDuProgramme();
 // The same calls for one file alone (its path resolved as chemin resolves it), whatever the
 // spelling of its path: the writes the rule of rows kept (below) counts.
 std::uint64_t ecrituresDuFichier(std::string_view cheminDonnees);
+// The flushes to the disk of that file's written bytes this program asked for since it started (a
+// whole file's write and rendreDurables count them; never reset).
+std::uint64_t vidagesDuFichier(std::string_view cheminDonnees);
 
 // --- Rows kept ---------------------------------------------------------------------------------
 // A list that keeps the rows it read (to show them again, search or sort them without reading the
