@@ -50,22 +50,9 @@ void Dossier::copier(const Dossier& o) {
 // --- Small formats ------------------------------------------------------------------------------
 
 std::string texteNombreEnTete(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-  bool negatif = false;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negatif = s[i++] == '-';
-  std::string entiere, decimales;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') entiere.push_back(s[i++]);
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') decimales.push_back(s[i++]);
-  }
-  entiere.erase(0, std::min(entiere.find_first_not_of('0'), entiere.size()));
-  if (entiere.empty()) entiere = "0";
-  decimales.erase(decimales.find_last_not_of('0') + 1);
-  std::string r = decimales.empty() ? entiere : entiere + "." + decimales;
-  if (negatif && r != "0") r.insert(0, 1, '-');
-  return r;
+  Ecriture e;
+  ajouterNombre(e, nombreEnTeteDe(s));
+  return std::string(e.texte());
 }
 
 std::string quatrePlaces(std::string_view s) {

@@ -128,6 +128,21 @@ class Ecriture {
 // to `largeur` characters (completerA).
 inline void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) {
   s = avantZero(s);
+  if (s.size() <= largeur) {
+    // No more characters than bytes: never cut. Its characters are its bytes but the UTF-8
+    // continuation bytes (10xxxxxx), counted eight bytes at a time.
+    constexpr std::uint64_t kHauts = 0x8080808080808080ULL, kUns = 0x0101010101010101ULL;
+    std::size_t suites = 0, i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+      std::uint64_t v;
+      std::memcpy(&v, s.data() + i, 8);
+      suites += static_cast<std::size_t>((((v & ~(v << 1) & kHauts) >> 7) * kUns) >> 56);
+    }
+    for (; i < s.size(); ++i) suites += (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+    e << s;
+    e.blancs(largeur - (s.size() - suites));
+    return;
+  }
   std::size_t compte = 0, i = 0;
   for (; i < s.size(); ++i) {
     if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
@@ -153,11 +168,48 @@ inline void ajouterDeuxChiffresAuMoins(Ecriture& e, long v) {
   ajouterEntier(e, v);
 }
 
+// The leading number of a text (texteNombreEnTete) as pieces of the text itself: its sign, its
+// whole part without leading zeros ("0" when it has none), its decimals without trailing zeros.
+struct NombreEnTete {
+  bool negatif = false;
+  std::string_view entiere, decimales;
+  std::size_t longueur() const { return negatif + entiere.size() + (decimales.empty() ? 0 : 1 + decimales.size()); }
+};
+
+inline NombreEnTete nombreEnTeteDe(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  NombreEnTete n;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) n.negatif = s[i++] == '-';
+  const auto chiffres = [&] {
+    const std::size_t debut = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    return s.substr(debut, i - debut);
+  };
+  n.entiere = chiffres();
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    n.decimales = chiffres();
+  }
+  n.entiere.remove_prefix(std::min(n.entiere.find_first_not_of('0'), n.entiere.size()));
+  if (n.entiere.empty()) n.entiere = "0";
+  n.decimales = n.decimales.substr(0, n.decimales.find_last_not_of('0') + 1);
+  // Zero has no sign.
+  n.negatif = n.negatif && !(n.entiere == "0" && n.decimales.empty());
+  return n;
+}
+
+inline void ajouterNombre(Ecriture& e, const NombreEnTete& n) {
+  if (n.negatif) e << "-";
+  e << n.entiere;
+  if (!n.decimales.empty()) e << "." << n.decimales;
+}
+
 // The leading number of a stored text right-aligned in four places.
 inline void ajouterQuatrePlaces(Ecriture& e, std::string_view s) {
-  const std::string n = texteNombreEnTete(texteEcrit(s));
-  if (n.size() < 4) e.blancs(4 - n.size());
-  e << n;
+  const NombreEnTete n = nombreEnTeteDe(texteEcrit(s));
+  if (n.longueur() < 4) e.blancs(4 - n.longueur());
+  ajouterNombre(e, n);
 }
 
 // The day of a date as an age counts it: nothing when the date is absent (its leading number 0) or
@@ -429,7 +481,7 @@ void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<F>>& tex
     bool haut = false;
     const std::size_t n = longueurAffichee(p, static_cast<std::size_t>(t.largeur), haut);
     if (haut) depuisCp1252Dans(std::string_view(p, n), s);
-    else s.assign(p, n);
+    else copierTexte(p, n, s);
   }
 }
 

@@ -8,7 +8,9 @@
 #include <unordered_set>
 
 #include "ActesAgenda.h"
+#include "ChampsBruts.h"
 #include "Chemins.h"
+#include "Codec.h"
 #include "DelaisEtPlans.h"
 #include "EnrGenea.h"
 #include "EnrProposition.h"
@@ -96,15 +98,27 @@ class AgendaFemelles {
   };
 
   explicit AgendaFemelles(const std::unordered_set<std::string>& femelles) {
-    std::string animal;
-    parcourirCompte<EnrAgenda>(
-        compteurs::Agenda,
-        [&](int n, const EnrAgenda& e) {
-          rognerDans(e.Animal, animal);
+    static const Champ<EnrAgenda>&champAnimal = champ<EnrAgenda>("Animal"), &champGenre = champ<EnrAgenda>("Genre"),
+                                  &champObjet = champ<EnrAgenda>("Objet");
+    // The animal of each entry from its slot's bytes (trimmed, then in UTF-8 when it is not plain
+    // ASCII, as the record's decoding and a trim give it); the other fields decoded only for the
+    // entries of the save's females.
+    std::string animal, texte;
+    const auto decoder = [&texte](const char* slot, const Champ<EnrAgenda>& c) {
+      Disposition<EnrAgenda>::decoderTexte(slot + c.position, c.largeur, texte);
+      return rogner(texte);
+    };
+    FichierEnregistrements<EnrAgenda>(std::string(compteurs::Agenda.fichier))
+        .parcourirOctets(nombreLisible(compteurs::Agenda), [&](int n, const char* slot) {
+          bool haut = false;
+          const char* p = slot + champAnimal.position;
+          const std::string_view brut =
+              rognee(std::string_view(p, analyserTexte(p, static_cast<std::size_t>(champAnimal.largeur), haut)));
+          if (haut) depuisCp1252Dans(brut, animal);
+          else animal.assign(brut);
           if (!femelles.count(animal)) return;
-          entrees_[animal].push_back({n, rogner(e.Genre), rogner(e.Objet), false});
-        },
-        dispositionReduite<EnrAgenda>({"Genre", "Objet", "Animal"}));
+          entrees_[animal].push_back({n, decoder(slot, champGenre), decoder(slot, champObjet), false});
+        });
   }
 
   void ajouter(const std::string& animal, const EnrAgenda& e) {

@@ -27,7 +27,8 @@ std::vector<MedicamentCatalogue> lireCatalogue();
 
 // The same list with the names kept end to end in one text rather than a string each (a full
 // catalogue's list made in one pass): medicine i of the list has the name nom(i) and the number
-// numero(i).
+// numero(i). The list read is kept, and served again while its files are as they were read
+// (LecturesGardees, Fichiers.h).
 class CatalogueEnBloc {
  public:
   std::size_t taille() const { return lignes_.size(); }
@@ -40,6 +41,8 @@ class CatalogueEnBloc {
 
  private:
   friend CatalogueEnBloc lireCatalogueEnBloc();
+  // The list read from the files.
+  static CatalogueEnBloc lire();
   struct Ligne {
     std::uint32_t debut;
     std::uint32_t longueur;

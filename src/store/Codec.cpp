@@ -1,6 +1,8 @@
 #include "Codec.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace korvel {
 namespace {
@@ -55,12 +57,21 @@ std::string depuisCp1252(std::string_view octets) {
 }
 
 void depuisCp1252Dans(std::string_view octets, std::string& s) {
-  // The ASCII bytes before the first other one (the whole of most texts) are copied as they are.
+  // The ASCII bytes before the first other one (the whole of most texts), found eight at a time,
+  // are copied as they are.
   std::size_t ascii = 0;
+  for (std::uint64_t v; ascii + 8 <= octets.size(); ascii += 8) {
+    std::memcpy(&v, octets.data() + ascii, 8);
+    if (v & 0x8080808080808080ULL) break;
+  }
   while (ascii < octets.size() && static_cast<unsigned char>(octets[ascii]) < 0x80) ++ascii;
-  s.assign(octets.data(), ascii);
-  if (ascii == octets.size()) return;
+  if (ascii == octets.size()) {
+    s.assign(octets.data(), octets.size());
+    return;
+  }
+  // Room for three bytes for each of the others, the text cut to what is written.
   s.resize(ascii + (octets.size() - ascii) * 3);
+  if (ascii > 0) std::memcpy(s.data(), octets.data(), ascii);
   char* q = s.data() + ascii;
   for (char ch : octets.substr(ascii)) {
     const auto o = static_cast<unsigned char>(ch);

@@ -28,6 +28,8 @@ int ecritureCoupee_ = 0;
 
 // Every write counted, for ecrituresDuProgramme.
 std::uint64_t ecrituresDuProgramme_ = 0;
+// A save runs under its journal: whole files are flushed at its end (DurabiliteEnFin).
+bool durabiliteEnFin_ = false;
 
 // The writes of each file, by its path as chemin resolves it, for ecrituresDuFichier.
 std::unordered_map<std::string, std::uint64_t>& ecrituresParFichier() {
@@ -36,6 +38,13 @@ std::unordered_map<std::string, std::uint64_t>& ecrituresParFichier() {
 }
 
 void compterEcritureDe(const fs::path& p) { ++ecrituresParFichier()[p.lexically_normal().string()]; }
+
+// The flushes to the disk of each file, by its path as chemin resolves it, for vidagesDuFichier.
+std::unordered_map<std::string, std::uint64_t>& vidagesParFichier() {
+  static std::unordered_map<std::string, std::uint64_t> v;
+  return v;
+}
+void compterVidageDe(const fs::path& p) { ++vidagesParFichier()[p.lexically_normal().string()]; }
 
 // `fichier` as lexically_normal writes it.
 std::uint64_t ecrituresDe(const std::string& fichier) {
@@ -294,7 +303,10 @@ Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view oc
   int err = 0;
   bool ok = toutEcrire(fd, echec ? octets.substr(0, octets.size() / 2) : octets, err);
   if (ok && echec) { ok = false; err = ENOSPC; }
-  if (ok && ::fsync(fd) != 0) { ok = false; err = errno; }
+  if (ok && !durabiliteEnFin_) {
+    compterVidageDe(cible);
+    if (::fsync(fd) != 0) { ok = false; err = errno; }
+  }
   if (::close(fd) != 0 && ok) { ok = false; err = errno; }
   if (ok && ::rename(provisoire.c_str(), cible.c_str()) != 0) { ok = false; err = errno; }
   if (!ok) {
@@ -417,11 +429,14 @@ Resultat ecrireFichierDurable(std::string_view cheminDonnees, std::string_view o
 }
 
 void rendreDurables(const std::vector<std::string>& fichiers, const std::vector<std::string>& nommes) {
-  for (const std::string& c : fichiers)
-    if (const int fd = ::open(chemin(c).c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+  for (const std::string& c : fichiers) {
+    const fs::path p = chemin(c);
+    if (const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+      compterVidageDe(p);
       [[maybe_unused]] const int r = ::fdatasync(fd);
       ::close(fd);
     }
+  }
   std::vector<fs::path> dossiers;
   for (const std::string& c : nommes) {
     fs::path d = chemin(c).parent_path();
@@ -430,10 +445,19 @@ void rendreDurables(const std::vector<std::string>& fichiers, const std::vector<
   for (const fs::path& d : dossiers) synchroniserDossier(d);
 }
 
+DurabiliteEnFin::DurabiliteEnFin() : avant_(durabiliteEnFin_) { durabiliteEnFin_ = true; }
+DurabiliteEnFin::~DurabiliteEnFin() { durabiliteEnFin_ = avant_; }
+
 std::uint64_t ecrituresDuProgramme() { return ecrituresDuProgramme_; }
 
 std::uint64_t ecrituresDuFichier(std::string_view cheminDonnees) {
   return ecrituresDe(chemin(cheminDonnees).lexically_normal().string());
+}
+
+std::uint64_t vidagesDuFichier(std::string_view cheminDonnees) {
+  const auto& v = vidagesParFichier();
+  const auto i = v.find(chemin(cheminDonnees).lexically_normal().string());
+  return i == v.end() ? 0 : i->second;
 }
 
 void LecturesGardees::noter(const std::string& fichier) {

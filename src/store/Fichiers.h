@@ -89,8 +89,9 @@ std::uint64_t tailleFichier(std::string_view cheminDonnees);
 
 bool existe(std::string_view cheminDonnees);
 
-// Replaces the whole file: written beside it under a name no other write uses, then renamed over
-// it in one step, so a failed write leaves the old content (or no file) and never a partial one.
+// Replaces the whole file: written beside it under a name no other write uses, flushed (but under
+// a save's journal, see DurabiliteEnFin), then renamed over it in one step, so a failed write
+// leaves the old content (or no file) and never a partial one.
 Resultat ecrireFichierEntier(std::string_view cheminDonnees, std::string_view octets);
 
 // Writes `octets` at `position`, creating the file when missing. A failed write is undone as far
@@ -133,11 +134,30 @@ Resultat ecrireFichierDurable(std::string_view cheminDonnees, std::string_view o
 // power cut after. Files missing are skipped.
 void rendreDurables(const std::vector<std::string>& fichiers, const std::vector<std::string>& nommes);
 
+// Held by a save while it writes under its journal (from the journal made durable to the end of
+// the writes): a file written whole (ecrireFichierEntier) is renamed over the old one without being
+// flushed first. The journal holds its former content, which a start after a power cut puts back,
+// and the end of the save flushes each file it wrote once (rendreDurables) before the journal is
+// removed, where a count file written three times in one save was flushed three times.
+class DurabiliteEnFin {
+ public:
+  DurabiliteEnFin();
+  ~DurabiliteEnFin();
+  DurabiliteEnFin(const DurabiliteEnFin&) = delete;
+  DurabiliteEnFin& operator=(const DurabiliteEnFin&) = delete;
+
+ private:
+  bool avant_;
+};
+
 // The calls this program made of the write functions above since it started (never reset).
 std::uint64_t ecrituresDuProgramme();
 // The same calls for one file alone (its path resolved as chemin resolves it), whatever the
 // spelling of its path: the writes the rule of rows kept (below) counts.
 std::uint64_t ecrituresDuFichier(std::string_view cheminDonnees);
+// The flushes to the disk of that file's written bytes this program asked for since it started (a
+// whole file's write and rendreDurables count them; never reset).
+std::uint64_t vidagesDuFichier(std::string_view cheminDonnees);
 
 // --- Rows kept ---------------------------------------------------------------------------------
 // A list that keeps the rows it read (to show them again, search or sort them without reading the

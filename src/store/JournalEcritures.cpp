@@ -120,12 +120,11 @@ Resultat JournalEcritures::ouvrir() const {
 }
 
 void JournalEcritures::fermer() const {
-  // A slot rewritten needs its file flushed; a file made or replaced whole (flushed by its write,
-  // then renamed over the old one) its folder.
+  // Every file written is flushed once (a file written whole was renamed over the old one without
+  // a flush of its own, see DurabiliteEnFin), then the folders of the files made or renamed.
   std::vector<std::string> fichiers, nommes;
   for (const Note& n : notes_) {
-    if (!n.entier && std::find(fichiers.begin(), fichiers.end(), n.fichier) == fichiers.end())
-      fichiers.push_back(n.fichier);
+    if (std::find(fichiers.begin(), fichiers.end(), n.fichier) == fichiers.end()) fichiers.push_back(n.fichier);
     if (n.entier || !n.existait) nommes.push_back(n.fichier);
   }
   rendreDurables(fichiers, nommes);

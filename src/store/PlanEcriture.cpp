@@ -114,8 +114,13 @@ Resultat PlanEcriture::executer(int& faites, Arret* arret) const {
     if (arret) *arret = Arret{static_cast<std::size_t>(faites), {}, {}};
     return r;
   }
-  // A power cut, or the program killed, among the writes leaves the journal for the next start.
-  Resultat r = ecrire(faites, arret);
+  // A power cut, or the program killed, among the writes leaves the journal for the next start;
+  // the files written are flushed once, at the end.
+  Resultat r;
+  {
+    const DurabiliteEnFin enFin;
+    r = ecrire(faites, arret);
+  }
   journal.fermer();
   if (apresPlan()) apresPlan()();
   return r;

@@ -242,6 +242,49 @@ TEST_F(Catalogue, ModificationAndDeletionActOnTheLoadedNumber) {
   EXPECT_EQ(octets(kCatalogue).size(), 5u * 696);
 }
 
+// The list read is served again while its files are as they were: a medicine saved, the catalogue
+// or its count written by another program, another folder, each have it read again.
+TEST_F(Catalogue, TheListKeptFollowsEveryChangeOfItsFiles) {
+  poser(kCompte, "0\r\n");
+  int numero = 0;
+  ASSERT_TRUE(ajouterMedicament(medicament("Vermifuge"), numero));
+  ASSERT_EQ(lireCatalogue().size(), 1u);
+  ASSERT_EQ(lireCatalogueEnBloc().taille(), 1u);
+  EXPECT_EQ(lireCatalogueEnBloc().nom(0), "Vermifuge");
+
+  ASSERT_TRUE(ajouterMedicament(medicament("Antibiotique"), numero));
+  std::vector<MedicamentCatalogue> liste = lireCatalogue();
+  ASSERT_EQ(liste.size(), 2u);
+  EXPECT_EQ(liste[0].nom, "Antibiotique");
+  EXPECT_EQ(liste[0].numero, 2);
+
+  // Another program writes the catalogue and its count.
+  poser(kCatalogue, octetsMedicament(1, "Collyre"));
+  poser(kCompte, "1\r\n");
+  liste = lireCatalogue();
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(liste[0].nom, "Collyre");
+
+  // Another program changes the count alone.
+  poser(kCatalogue, octetsMedicament(1, "Collyre") + octetsMedicament(2, "Pommade"));
+  ASSERT_EQ(lireCatalogue().size(), 1u);
+  poser(kCompte, "2\r\n");
+  liste = lireCatalogue();
+  ASSERT_EQ(liste.size(), 2u);
+  EXPECT_EQ(liste[1].nom, "Pommade");
+
+  // Another folder, its own catalogue.
+  {
+    test::DossierTemporaire autre;
+    poser(kCompte, "1\r\n");
+    poser(kCatalogue, octetsMedicament(1, "Vaccin"));
+    liste = lireCatalogue();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].nom, "Vaccin");
+  }
+  EXPECT_EQ(lireCatalogue().size(), 2u) << "back in the first folder";
+}
+
 TEST(CodageMedicament, UsageAndFrequencyAsWrittenAndReadBack) {
   struct Cas {
     bool preventif, curatif;

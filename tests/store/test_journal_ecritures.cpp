@@ -124,6 +124,31 @@ TEST(JournalEcritures, TheJournalIsThereDuringTheSaveOnlyAndTheRecordFilesGetThe
   EXPECT_EQ(octets(kRemise), "\"3\"\r\n");
 }
 
+// A save under its journal flushes each file it wrote once, at its end: a count file written three
+// times by the save once (its former content is in the journal), the record file once. A whole
+// file written outside any save is flushed by its own write.
+TEST(JournalEcritures, EachFileASaveWritesIsFlushedOnceAtItsEnd) {
+  for (const auto reprise : {PlanEcriture::Reprise::ToutReprendre, PlanEcriture::Reprise::Poursuivre}) {
+    test::DossierTemporaire dossier;
+    poserFerme();
+    PlanEcriture p(reprise);
+    for (int n = 3; n <= 5; ++n) {
+      p.enregistrement(kAgenda, n, entree(n, "e"));
+      p.compteur(compteurs::Agenda, n, PlanEcriture::kSansPartie, true);
+    }
+    const std::uint64_t compte = vidagesDuFichier(kCourAgenda), agenda = vidagesDuFichier(kAgenda);
+    ASSERT_TRUE(p.executer());
+    EXPECT_EQ(vidagesDuFichier(kCourAgenda) - compte, 1u);
+    EXPECT_EQ(vidagesDuFichier(kAgenda) - agenda, 1u);
+    EXPECT_EQ(octets(kCourAgenda), "5\r\n");
+    EXPECT_EQ(octets(kAgenda), slot(1, "a") + slot(2, "b") + slot(3, "e") + slot(4, "e") + slot(5, "e"));
+
+    const std::uint64_t remise = vidagesDuFichier(kRemise);
+    ASSERT_TRUE(ecrireFichierEntier(kRemise, "\"5\"\r\n"));
+    EXPECT_EQ(vidagesDuFichier(kRemise) - remise, 1u);
+  }
+}
+
 TEST(JournalEcritures, AFailedSaveLeavesNoJournalWhateverItsMode) {
   for (const auto reprise : {PlanEcriture::Reprise::ToutReprendre, PlanEcriture::Reprise::Poursuivre}) {
     test::DossierTemporaire dossier;
