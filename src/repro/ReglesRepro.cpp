@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -25,10 +26,16 @@
 namespace korvel::repro {
 namespace {
 
-// The event fields the searches of the events grid read.
+// The event fields of a row of the events grid.
 const Disposition<EnrRepro>& dispositionLigne() {
   return dispositionReduite<EnrRepro>({"NumAnimal", "NumNational", "Lot", "Categorie", "TypeEvenement", "DateEvenement",
                                        "DateVoir", "DateTerme", "Observation", "NumMedic", "NumOrdo"});
+}
+
+// The event fields the searches of the events grid test.
+const Disposition<EnrRepro>& dispositionRecherche() {
+  return dispositionReduite<EnrRepro>(
+      {"NumAnimal", "Lot", "Categorie", "TypeEvenement", "DateEvenement", "DateVoir", "DateTerme"});
 }
 
 // The dates the period test reads.
@@ -53,6 +60,20 @@ bool passeTroupeauDe(int option, const F& f) {
   return option <= 0 || option == f.Reserve1 + 1;
 }
 
+// The date an event of kind `type` shows in date column `colonne` (7 to 15) of the events grid,
+// `terme` telling whether its expected lambing is a date: the date of its kind's column (7 heats and
+// returns, 9 matings, 11 to 15 pregnancy check, abortion, weaning, lambing, synchronisation), and for
+// kinds 1 to 5 the heat check in 8 and the expected lambing in 14.
+enum class DateMontree { Aucune, Evenement, Voir, Terme };
+DateMontree dateDeColonne(int type, int colonne, bool terme) {
+  if (type >= Chaleurs && type <= Retour) {
+    if (colonne == (type == Chaleurs || type == Retour ? 7 : 9)) return DateMontree::Evenement;
+    if (colonne == 8) return DateMontree::Voir;
+    return colonne == 14 && terme ? DateMontree::Terme : DateMontree::Aucune;
+  }
+  return type >= Gestation && type <= Synchro && colonne == type + 5 ? DateMontree::Evenement : DateMontree::Aucune;
+}
+
 template <class F>
 void ecrireCellules(const EnrRepro& e, int r, const F& f, std::string* c);
 template <class F>
@@ -64,6 +85,34 @@ void ecrireLigneDe(const EnrRepro& e, int r, const F& f, LigneEvenement& l);
 // event's date); any other column never.
 template <class F>
 bool evenementRetenu(int colonne, const ValeursRecherche& v, const EnrRepro& e, const F& f);
+
+// The period test of dansPeriode on the three dates of an event, as texts.
+// The key cleDate makes of a date, made in place: read on every event of a reload.
+class CleDate {
+ public:
+  explicit CleDate(std::string_view date) {
+    const std::string_view t = rognee(date);
+    if (t.size() < 10) return;
+    std::memcpy(cle_, t.data() + t.size() - 4, 4);
+    std::memcpy(cle_ + 4, t.data() + 3, 2);
+    std::memcpy(cle_ + 6, t.data(), 2);
+    taille_ = 8;
+  }
+  std::string_view vue() const { return {cle_, taille_}; }
+
+ private:
+  char cle_[8] = {};
+  std::size_t taille_ = 0;
+};
+
+bool dansPeriodeDe(std::string_view evenement, std::string_view voir, std::string_view terme,
+                   const std::string& cleDebut, const std::string& cleFin) {
+  const CleDate ce(evenement), cv(voir), ct(terme);
+  const std::string_view ke = ce.vue(), kv = cv.vue(), kt = ct.vue();
+  std::string_view m = kv > ke ? kv : ke;
+  if (datePresente(terme) && m > kt) m = kt;
+  return !(m < std::string_view(cleDebut)) && !(ke > std::string_view(cleFin));
+}
 
 // What the events grid takes of the animals of the files 1 to the count, read straight from their
 // bytes: whether each is a female, whether she is deleted, whether she is present, her herd, and the bytes of
@@ -94,8 +143,7 @@ class AnimauxEvenements {
       if (texteBrut(slot, statut, true).empty() || nombreEnTete(texteBrut(slot, nbAnimaux)) > 0) etat |= kPresente;
       etats_.push_back(etat);
       reserves_.push_back(entierBrut(slot, reserve1));
-      octets_.resize(octets_.size() + l);
-      partIdentiteSeule().copier(slot, octets_.data() + octets_.size() - l);
+      partIdentiteSeule().copier(slot, octets_.get() + (etats_.size() - 1) * l);
     };
     if (voulus) {
       std::vector<int> n;
@@ -104,6 +152,7 @@ class AnimauxEvenements {
       std::sort(n.begin(), n.end());
       n.erase(std::unique(n.begin(), n.end()), n.end());
       if (n.size() <= 32) {
+        octets_ = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(1, n.size() * l));
         fichier.parcourirOctetsNumeros(n, garder);
         return;
       }
@@ -111,7 +160,7 @@ class AnimauxEvenements {
     const auto tous = static_cast<std::size_t>(std::max(0, dernier_));
     etats_.reserve(tous);
     reserves_.reserve(tous);
-    octets_.reserve(tous * l);
+    octets_ = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(1, tous * l));
     fichier.parcourirOctets(dernier_, garder);
   }
 
@@ -126,7 +175,7 @@ class AnimauxEvenements {
   }
   // The identity bytes a row keeps of the animal at place i (a blank record's for -1).
   const char* octets(int i) const {
-    return i < 0 ? vierge_.data() : octets_.data() + static_cast<std::size_t>(i) * vierge_.size();
+    return i < 0 ? vierge_.data() : octets_.get() + static_cast<std::size_t>(i) * vierge_.size();
   }
 
  private:
@@ -135,7 +184,7 @@ class AnimauxEvenements {
   std::vector<int> place_;
   std::vector<std::uint8_t> etats_;
   std::vector<std::int16_t> reserves_;
-  std::vector<char> octets_;
+  std::unique_ptr<char[]> octets_;  // one identity's bytes per animal read, in reading order
   std::vector<char> vierge_;
 };
 
@@ -187,9 +236,23 @@ void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int 
   static const Champ<EnrRepro>& numNational = champ<EnrRepro>("NumNational");
   const int dernier = dernierEvenementRepro();
   if (dernier < 1) return;
+  static const Champ<EnrRepro>& dateEvenement = champ<EnrRepro>("DateEvenement");
+  static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
+  static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
   const AnimauxEvenements animaux;
   const Disposition<EnrRepro>& dates = dispositionDates();
   EnrRepro e{};
+  // Dates stored in ASCII read as their bytes (trimmed as the decoder trims them), others decoded.
+  const auto dansLaPeriode = [&](const char* slot) {
+    const std::string_view ev = texteStocke(slot, dateEvenement), voir = texteStocke(slot, dateVoir),
+                           terme = texteStocke(slot, dateTerme);
+    const auto ascii = [](std::string_view t) {
+      return std::all_of(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+    };
+    if (ascii(ev) && ascii(voir) && ascii(terme)) return dansPeriodeDe(ev, voir, terme, cleDebut, cleFin);
+    dates.decoder(slot, e);
+    return dansPeriode(e, cleDebut, cleFin);
+  };
   FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
       .parcourirOctets(dernier, [&](int r, const char* slot) {
         const int a = entierBrut(slot, numAnimal);
@@ -197,8 +260,7 @@ void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int 
         const int i = animaux.place(a);
         if (!animaux.femelle(i) || animaux.supprimee(i) || !animaux.passeTroupeau(i, option)) return;
         if (!sortis && !animaux.presente(i)) return;
-        dates.decoder(slot, e);
-        if (!dansPeriode(e, cleDebut, cleFin)) return;
+        if (!dansLaPeriode(slot)) return;
         visiter(r, slot, animaux, i);
       });
 }
@@ -285,14 +347,20 @@ void ecrireCellules(const EnrRepro& e, int r, const F& f, std::string* c) {
   rognerDans(f.Ordre, c[4]);
   rognerDans(e.Lot, c[5]);
   rognerDans(e.Categorie, c[6]);
-  const int type = e.TypeEvenement;
-  if (type >= Chaleurs && type <= Retour) {
-    rognerDans(e.DateEvenement, c[type == Chaleurs || type == Retour ? 7 : 9]);
-    rognerDans(e.DateVoir, c[8]);
-    if (datePresente(e.DateTerme)) rognerDans(e.DateTerme, c[14]);
-  } else if (type >= Gestation && type <= Synchro) {
-    rognerDans(e.DateEvenement, c[type + 5]);
-  }
+  const bool terme = datePresente(e.DateTerme);
+  for (int k = 7; k <= 15; ++k) switch (dateDeColonne(e.TypeEvenement, k, terme)) {
+      case DateMontree::Evenement:
+        rognerDans(e.DateEvenement, c[k]);
+        break;
+      case DateMontree::Voir:
+        rognerDans(e.DateVoir, c[k]);
+        break;
+      case DateMontree::Terme:
+        rognerDans(e.DateTerme, c[k]);
+        break;
+      case DateMontree::Aucune:
+        break;
+    }
   rognerDans(e.Observation, c[16]);
   c[17] = e.NumMedic > 0 ? "Oui" : "Non";
   c[18] = e.NumOrdo > 0 ? "Oui" : "Non";
@@ -342,10 +410,7 @@ void ecrireLigneEvenement(const EnrRepro& e, int r, const EnrIdentite& f, LigneE
 bool passeTroupeau(int option, const EnrIdentite& f) { return passeTroupeauDe(option, f); }
 
 bool dansPeriode(const EnrRepro& e, const std::string& cleDebut, const std::string& cleFin) {
-  const std::string ke = cleDate(e.DateEvenement), kv = cleDate(e.DateVoir), kt = cleDate(e.DateTerme);
-  std::string m = kv > ke ? kv : ke;
-  if (datePresente(e.DateTerme) && m > kt) m = kt;
-  return !(m < cleDebut) && !(ke > cleFin);
+  return dansPeriodeDe(e.DateEvenement, e.DateVoir, e.DateTerme, cleDebut, cleFin);
 }
 
 void parcourirPeriode(const std::string& cleDebut, const std::string& cleFin, int option, bool sortis,
@@ -416,6 +481,42 @@ std::uint8_t rougesEvenement(const char* o) {
   const int t = korvel::entier16(o + type.first);
   if (t < Chaleurs || t > Retour) return 0;
   return datePresente(std::string_view(o + terme.first, static_cast<std::size_t>(terme.second))) ? 3 : 1;
+}
+
+bool celluleGardee(const char* o, int colonne, std::string& tampon, std::string& cellule) {
+  static const auto type = partEvenement().place("TypeEvenement"), date = partEvenement().place("DateEvenement"),
+                    voir = partEvenement().place("DateVoir"), terme = partEvenement().place("DateTerme");
+  // Columns 2 to 6 but 3: one stored text each.
+  static const std::array<std::pair<int, int>, 7> textes = {
+      std::pair<int, int>{-1, 0},        std::pair<int, int>{-1, 0},    partIdentite().place("NumNational"),
+      std::pair<int, int>{-1, 0},        partIdentite().place("Ordre"), partEvenement().place("Lot"),
+      partEvenement().place("Categorie")};
+  const auto texte = [&](std::pair<int, int> p) {
+    rognerDans(ui::texteGarde(o + p.first, p.second, tampon), cellule);
+    return true;
+  };
+  if (colonne == 3) {
+    char bande[16];
+    std::snprintf(bande, sizeof bande, "%02d",
+                  static_cast<int>(korvel::entier16(o + partIdentite().place("Bande").first)));
+    cellule = bande;
+    return true;
+  }
+  if (colonne >= 2 && colonne <= 6) return texte(textes[static_cast<std::size_t>(colonne)]);
+  if (colonne < 7 || colonne > 15 || colonne == 10) return false;
+  const bool present = datePresente(std::string_view(o + terme.first, static_cast<std::size_t>(terme.second)));
+  switch (dateDeColonne(korvel::entier16(o + type.first), colonne, present)) {
+    case DateMontree::Evenement:
+      return texte(date);
+    case DateMontree::Voir:
+      return texte(voir);
+    case DateMontree::Terme:
+      return texte(terme);
+    case DateMontree::Aucune:
+      break;
+  }
+  cellule.clear();
+  return true;
 }
 
 void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebut, const std::string& cleFin,
@@ -509,9 +610,10 @@ std::vector<int> chercherEvenements(const std::vector<int>& candidats, int colon
   EnrRepro e{};
   EnrIdentite f{};
   visiterEvenements(voulus, [&](int n, const char* slot, const AnimauxEvenements& animaux) {
-    dispositionLigne().decoder(slot, e);
+    dispositionRecherche().decoder(slot, e);
     if (e.NumAnimal == 0 || !dansPeriode(e, cleDebut, cleFin)) return;
-    partIdentiteSeule().decoder(animaux.octets(animaux.place(e.NumAnimal)), f);
+    // Only the searches on the number, the band and the order read the female's identity.
+    if (colonne >= 2 && colonne <= 4) partIdentiteSeule().decoder(animaux.octets(animaux.place(e.NumAnimal)), f);
     if (evenementRetenu(colonne, v, e, f)) retenu[static_cast<std::size_t>(n)] = 1;
   });
   std::vector<int> retenus;

@@ -77,6 +77,9 @@ void parcourirPeriode(const std::string& cleDebut, const std::string& cleFin, in
 std::shared_ptr<const ui::DescriptionLignes> descriptionEvenements();
 // Whether the cells of the row of these bytes are red: bit 0 column 8, bit 1 column 14.
 std::uint8_t rougesEvenement(const char* octets);
+// The text ecrireLigneEvenement writes into cell `colonne` of the row of these bytes, read straight
+// from them, for columns 2 to 9 and 11 to 15 (`tampon`: room for a decoding); false for the others.
+bool celluleGardee(const char* octets, int colonne, std::string& tampon, std::string& cellule);
 // The rows parcourirPeriode visits, added to `lignes` (a descriptionEvenements set) in record order.
 void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebut, const std::string& cleFin,
                    int option, bool sortis);

@@ -283,6 +283,7 @@ void Repro::afficherEvenements(std::shared_ptr<ui::LignesEnregistrements> lignes
 
 void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree) {
   std::shared_ptr<ui::LignesEnregistrements> lignes = alternance_.prendre(descriptionEvenements());
+  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
   garderEvenements(*lignes, numeros, femellesSeulement);
   afficherEvenements(std::move(lignes), premiereOmbree);
 }
@@ -479,13 +480,17 @@ void Repro::TrierEvenements(bool croissant) {
   ListeTriee liste;
   const auto* gardees = dynamic_cast<const ui::LignesEnregistrements*>(grille1_->modele().source());
   if (gardees && (colonne < 0 || colonne >= kColonnesEvenements)) gardees = nullptr;
+  std::string tampon, cellule;
   for (int r = 1; r < grille1_->lignes(); ++r) {
     const int n = grille1_->numero(r);
     if (n < 1 || n > kNumeroMax) continue;
-    const auto cle = gardees && r - 1 < gardees->lignes()
-                         ? cleTriEvenement(colonne, gardees->textesLigne(r - 1)[static_cast<std::size_t>(colonne)])
-                         : cleTriEvenement(colonne, grille1_->texte(r, colonne).toStdString());
-    if (cle) liste.ajouter(*cle, n);
+    if (gardees && r - 1 < gardees->lignes()) {
+      if (!celluleGardee(gardees->octets(r - 1), colonne, tampon, cellule))
+        cellule = gardees->textesLigne(r - 1)[static_cast<std::size_t>(colonne)];
+    } else {
+      cellule = grille1_->texte(r, colonne).toStdString();
+    }
+    if (const auto cle = cleTriEvenement(colonne, cellule)) liste.ajouter(*cle, n);
   }
   if (liste.estVide()) return;
   // The rows of those events read again from the files, in the order of the list; a female whose
