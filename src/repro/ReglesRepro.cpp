@@ -45,7 +45,7 @@ const Disposition<EnrRepro>& dispositionDates() {
 
 // The bytes a row keeps of its female's identity, on their own (a row keeps them after the event's).
 const ui::PartLigne<EnrIdentite>& partIdentiteSeule() {
-  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre"});
+  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre", "Sexe"});
   return p;
 }
 
@@ -381,7 +381,7 @@ const ui::PartLigne<EnrRepro>& partEvenement() {
 }
 
 const ui::PartLigne<EnrIdentite>& partIdentite() {
-  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre"}, partEvenement().fin());
+  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre", "Sexe"}, partEvenement().fin());
   return p;
 }
 
@@ -546,6 +546,31 @@ void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>&
     if (n >= 1 && static_cast<std::size_t>(n) < rangee.size() && rangee[static_cast<std::size_t>(n)] >= 0)
       ordre.push_back(rangee[static_cast<std::size_t>(n)]);
   lignes.ordonner(std::move(ordre));
+}
+
+bool reprendreEvenements(ui::LignesEnregistrements& lignes, const ui::LignesEnregistrements& gardees,
+                         const std::vector<int>& numeros, bool femellesSeulement) {
+  if (!gardees.description().ecrire.target<EcritureEvenement>()) return false;
+  // The row kept of each event (its adding place), -1 for none.
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (int r = 0; r < gardees.lignesGardees(); ++r) {
+    const int n = gardees.numeroDeRangee(r);
+    if (n >= 1 && n <= kNumeroMax) rangee[static_cast<std::size_t>(n)] = r;
+  }
+  for (int n : numeros)
+    if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] < 0) return false;
+  static const auto sexe = partIdentite().place("Sexe");
+  const auto octets = static_cast<std::size_t>(partIdentite().fin());
+  for (int n : numeros) {
+    const int r = rangee[static_cast<std::size_t>(n)];
+    const char* o = gardees.octetsDeRangee(r);
+    if (femellesSeulement) {
+      const std::string_view s = rognee(std::string_view(o + sexe.first, static_cast<std::size_t>(sexe.second)));
+      if (s.empty() || s[0] != 'F') continue;
+    }
+    std::memcpy(lignes.ajouterEntiere({n, gardees.numeroDeRangee(r, 1)}), o, octets);
+  }
+  return true;
 }
 
 // --- Searches -------------------------------------------------------------------------------------

@@ -71,7 +71,7 @@ void parcourirPeriode(const std::string& cleDebut, const std::string& cleFin, in
 // --- Rows kept as bytes ----------------------------------------------------------------------------
 // A row of the events grid keeps two record numbers, the event's and its female's (0 when the event
 // names no animal of the files), and the bytes of the event's fields the grid shows followed by
-// those of the female's identity (national number, band, order); its cells are
+// those of the female's identity (national number, band, order, sex); its cells are
 // ecrireLigneEvenement's, made when the grid reads the row, and their widths are measured from the
 // bytes.
 std::shared_ptr<const ui::DescriptionLignes> descriptionEvenements();
@@ -87,6 +87,13 @@ void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebu
 // deleted gives none, an event named twice is shown twice). `femellesSeulement`: a female whose sex
 // no longer begins with "F" gives none either.
 void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>& numeros, bool femellesSeulement);
+
+// The rows garderEvenements makes of these events, taken from rows it or garderPeriode made of the
+// same files, unchanged since: each event's row of `gardees` copied in this order (the sex of its
+// female read from the row for `femellesSeulement`). False, nothing added, when an event named has
+// no row there.
+bool reprendreEvenements(ui::LignesEnregistrements& lignes, const ui::LignesEnregistrements& gardees,
+                         const std::vector<int>& numeros, bool femellesSeulement);
 
 // --- Searches of the events grid ----------------------------------------------------------------
 

@@ -284,7 +284,8 @@ void Repro::afficherEvenements(std::shared_ptr<ui::LignesEnregistrements> lignes
 void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree) {
   std::shared_ptr<ui::LignesEnregistrements> lignes = alternance_.prendre(descriptionEvenements());
   lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
-  garderEvenements(*lignes, numeros, femellesSeulement);
+  lectures1_ = LecturesGardees();
+  enNotant(lectures1_, [&] { garderEvenements(*lignes, numeros, femellesSeulement); });
   afficherEvenements(std::move(lignes), premiereOmbree);
 }
 
@@ -298,7 +299,10 @@ void Repro::Recharge() {
   std::shared_ptr<ui::LignesEnregistrements> lignes = alternance_.prendre(descriptionEvenements());
   lignes->reserver(static_cast<std::size_t>(std::max(0, dernierEvenementRepro())));
   lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
-  garderPeriode(*lignes, cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0);
+  lectures1_ = LecturesGardees();
+  enNotant(lectures1_, [&] {
+    garderPeriode(*lignes, cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0);
+  });
   lignes->inverser();
   ensemble_.remplacer(lignes->numerosAffiches());
   afficherEvenements(std::move(lignes), 2);
@@ -500,6 +504,14 @@ void Repro::TrierEvenements(bool croissant) {
   for (const auto& e : liste.elements()) numeros.push_back(e.valeur);
   if (!croissant) std::reverse(numeros.begin(), numeros.end());
   disposerGrille1(colonnesTri(), 2);
+  // While the files the rows shown were made of are unchanged, the rows are those kept.
+  std::shared_ptr<ui::LignesEnregistrements> lignes = alternance_.prendre(descriptionEvenements());
+  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
+  if (gardees && lectures1_.inchangees() && reprendreEvenements(*lignes, *gardees, numeros, true)) {
+    afficherEvenements(std::move(lignes), 1);
+    return;
+  }
+  lignes.reset();
   afficherEvenements(numeros, true, 1);
 }
 
