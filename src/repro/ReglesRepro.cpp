@@ -119,15 +119,31 @@ bool dansPeriodeDe(std::string_view evenement, std::string_view voir, std::strin
 // her identity a row keeps (partIdentiteSeule). A number outside, or an animal not read, gives a
 // blank record (no female).
 class AnimauxEvenements {
+  // The storage of the tables, kept from one reading to the next (a reading then writes into memory
+  // already in use); a reading made while another holds it has its own.
+  struct Tables {
+    std::vector<int> place;
+    std::vector<std::uint8_t> etats;
+    std::vector<std::int16_t> reserves;
+    std::vector<char> octets;
+  };
+  static Tables& reserve() {
+    static auto* t = new Tables;  // lives as long as the program
+    return *t;
+  }
+
  public:
   // Every animal of the files, or only `voulus` (read one by one when few).
   explicit AnimauxEvenements(const std::vector<int>* voulus = nullptr) {
+    std::swap(t_, reserve());
+    t_.etats.clear();
+    t_.reserves.clear();
     dernier_ = dernierEnregistrement(compteurs::Identites);
     const auto l = static_cast<std::size_t>(partIdentiteSeule().longueur());
     vierge_.assign(l, ' ');
     const std::string blanc = EnrIdentite::disposition().imageVierge();
     partIdentiteSeule().copier(blanc.data(), vierge_.data());
-    place_.assign(static_cast<std::size_t>(std::max(0, dernier_)) + 1, -1);
+    t_.place.assign(static_cast<std::size_t>(std::max(0, dernier_)) + 1, -1);
     const FichierEnregistrements<EnrIdentite> fichier(std::string(compteurs::Identites.fichier));
     const auto garder = [&](int n, const char* slot) {
       static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
@@ -135,15 +151,15 @@ class AnimauxEvenements {
       static const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
       static const Champ<EnrIdentite>& nbAnimaux = champ<EnrIdentite>("NbAnimaux");
       static const Champ<EnrIdentite>& reserve1 = champ<EnrIdentite>("Reserve1");
-      place_[static_cast<std::size_t>(n)] = static_cast<int>(etats_.size());
+      t_.place[static_cast<std::size_t>(n)] = static_cast<int>(t_.etats.size());
       const std::string_view s = texteBrut(slot, sexe, true);
       std::uint8_t etat = 0;
       if (!s.empty() && s[0] == 'F') etat |= kFemelle;
       if (!estSupprime(texteBrut(slot, numNational))) etat |= kNonSupprimee;
       if (texteBrut(slot, statut, true).empty() || nombreEnTete(texteBrut(slot, nbAnimaux)) > 0) etat |= kPresente;
-      etats_.push_back(etat);
-      reserves_.push_back(entierBrut(slot, reserve1));
-      partIdentiteSeule().copier(slot, octets_.get() + (etats_.size() - 1) * l);
+      t_.etats.push_back(etat);
+      t_.reserves.push_back(entierBrut(slot, reserve1));
+      partIdentiteSeule().copier(slot, t_.octets.data() + (t_.etats.size() - 1) * l);
     };
     if (voulus) {
       std::vector<int> n;
@@ -152,39 +168,42 @@ class AnimauxEvenements {
       std::sort(n.begin(), n.end());
       n.erase(std::unique(n.begin(), n.end()), n.end());
       if (n.size() <= 32) {
-        octets_ = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(1, n.size() * l));
+        if (t_.octets.size() < n.size() * l) t_.octets.resize(n.size() * l);
         fichier.parcourirOctetsNumeros(n, garder);
         return;
       }
     }
     const auto tous = static_cast<std::size_t>(std::max(0, dernier_));
-    etats_.reserve(tous);
-    reserves_.reserve(tous);
-    octets_ = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(1, tous * l));
+    t_.etats.reserve(tous);
+    t_.reserves.reserve(tous);
+    if (t_.octets.size() < tous * l) t_.octets.resize(tous * l);
     fichier.parcourirOctets(dernier_, garder);
   }
 
+  ~AnimauxEvenements() { std::swap(t_, reserve()); }
+  AnimauxEvenements(const AnimauxEvenements&) = delete;
+  AnimauxEvenements& operator=(const AnimauxEvenements&) = delete;
+
   // The place of animal n among those read, -1 for none.
-  int place(int n) const { return n >= 1 && n <= dernier_ ? place_[static_cast<std::size_t>(n)] : -1; }
+  int place(int n) const { return n >= 1 && n <= dernier_ ? t_.place[static_cast<std::size_t>(n)] : -1; }
   // Her sex begins with "F" (deleted or not).
-  bool femelle(int i) const { return i >= 0 && (etats_[static_cast<std::size_t>(i)] & kFemelle) != 0; }
-  bool supprimee(int i) const { return i < 0 || (etats_[static_cast<std::size_t>(i)] & kNonSupprimee) == 0; }
-  bool presente(int i) const { return i >= 0 && (etats_[static_cast<std::size_t>(i)] & kPresente) != 0; }
+  bool femelle(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kFemelle) != 0; }
+  bool supprimee(int i) const { return i < 0 || (t_.etats[static_cast<std::size_t>(i)] & kNonSupprimee) == 0; }
+  bool presente(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kPresente) != 0; }
   bool passeTroupeau(int i, int option) const {
-    return option <= 0 || (i >= 0 && option == reserves_[static_cast<std::size_t>(i)] + 1);
+    return option <= 0 || (i >= 0 && option == t_.reserves[static_cast<std::size_t>(i)] + 1);
   }
   // The identity bytes a row keeps of the animal at place i (a blank record's for -1).
   const char* octets(int i) const {
-    return i < 0 ? vierge_.data() : octets_.get() + static_cast<std::size_t>(i) * vierge_.size();
+    return i < 0 ? vierge_.data() : t_.octets.data() + static_cast<std::size_t>(i) * vierge_.size();
   }
 
  private:
   static constexpr std::uint8_t kFemelle = 1, kPresente = 2, kNonSupprimee = 4;
   int dernier_ = 0;
-  std::vector<int> place_;
-  std::vector<std::uint8_t> etats_;
-  std::vector<std::int16_t> reserves_;
-  std::unique_ptr<char[]> octets_;  // one identity's bytes per animal read, in reading order
+  // Per record number the place of the animal among those read (-1: not read); per place its
+  // flags, its herd and its identity's bytes, in reading order.
+  Tables t_;
   std::vector<char> vierge_;
 };
 

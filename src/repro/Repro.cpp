@@ -67,6 +67,15 @@ QStringList fenetresFillesRepro() {
           kReproListeTaureaux, kReproPrescriptionsCons, kReproSaisieCons,    kReproListeTroupeau};
 }
 
+// Empty rows for Grid1, filled into the storage of the fill before the one shown: two sets used in
+// turn, kept from one opening of the window to the next so that a fill writes into memory already
+// in use. (The instance lives as long as the program, so that rows let go after the other statics
+// still find it.)
+std::shared_ptr<ui::LignesEnregistrements> lignesEvenementsVides() {
+  static auto* jeux = new ui::LignesEnAlternance;
+  return jeux->prendre(descriptionEvenements());
+}
+
 }  // namespace
 
 namespace {
@@ -282,7 +291,7 @@ void Repro::afficherEvenements(std::shared_ptr<ui::LignesEnregistrements> lignes
 }
 
 void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree) {
-  std::shared_ptr<ui::LignesEnregistrements> lignes = alternance_.prendre(descriptionEvenements());
+  std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
   lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
   lectures1_ = LecturesGardees();
   enNotant(lectures1_, [&] { garderEvenements(*lignes, numeros, femellesSeulement); });
@@ -296,7 +305,7 @@ void Repro::Recharge() {
   cleFin_ = cleDate(fin()->texte().toStdString());
 
   // The events of the period, newest record first, their widths measured as they are read.
-  std::shared_ptr<ui::LignesEnregistrements> lignes = alternance_.prendre(descriptionEvenements());
+  std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
   lignes->reserver(static_cast<std::size_t>(std::max(0, dernierEvenementRepro())));
   lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
   lectures1_ = LecturesGardees();
@@ -505,7 +514,7 @@ void Repro::TrierEvenements(bool croissant) {
   if (!croissant) std::reverse(numeros.begin(), numeros.end());
   disposerGrille1(colonnesTri(), 2);
   // While the files the rows shown were made of are unchanged, the rows are those kept.
-  std::shared_ptr<ui::LignesEnregistrements> lignes = alternance_.prendre(descriptionEvenements());
+  std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
   lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
   if (gardees && lectures1_.inchangees() && reprendreEvenements(*lignes, *gardees, numeros, true)) {
     afficherEvenements(std::move(lignes), 1);

@@ -100,9 +100,7 @@ class Repro : public ui::FenetreRegistre {
   EnsembleRecherche candidats2_;   // females the next search of Grid2 examines when it lists none
   // The row double-clicked in Grid1: its event and the texts of its cells.
   int evenementChoisi_ = 0;
-  // The rows of Grid1, filled into the storage of the fill before the one shown, and the files read
-  // to make the rows it shows.
-  ui::LignesEnAlternance alternance_;
+  // The files read to make the rows Grid1 shows.
   LecturesGardees lectures1_;
   // A deletion stopped by a failed write, completed by the next deletion of the same event.
   std::optional<PlanSuppression> suppression_;

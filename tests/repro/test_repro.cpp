@@ -760,6 +760,27 @@ TEST_F(ReproFenetre, SortOnAgnelageKeepsTheRowsDatedThere) {
   EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r1, r2}));
 }
 
+// The window opened again, its rows filled into the storage an earlier opening used, shows the
+// events of the files as they are then, with their cells and colours.
+TEST_F(ReproFenetre, OpenedAgainTheWindowListsTheEventsRecordedSince) {
+  const int a = femelle("FR4000000001");
+  const int r1 = evenement(a, "FR4000000001", 9, "10/01/2024");
+  Repro* f = ouvrir();
+  EXPECT_EQ(test::numerosGrille(f->grille1()), (std::vector<int>{r1}));
+  ui::decharger("Repro");
+  test::traiterEvenements();
+  const int b = femelle("FR4000000002");
+  const int r2 = evenement(b, "FR4000000002", 2, "12/01/2024", "29/01/2024", "05/06/2024");
+  f = ouvrir();
+  ui::Grille* g = f->grille1();
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r2, r1}));
+  EXPECT_EQ(g->texte(1, 2), "FR4000000002");
+  EXPECT_EQ(g->texte(1, 9), "12/01/2024");
+  EXPECT_EQ(g->couleurTexte(1, 14), QColor(255, 0, 0));
+  EXPECT_EQ(g->texte(2, 14), "10/01/2024");
+  EXPECT_EQ(g->couleurTexte(2, 14), QColor(0, 0, 0));
+}
+
 // A sort shows the rows of the files as they are: the rows listed are read again once the files
 // changed (an event deleted, a female no longer "F" are left out), not before.
 TEST_F(ReproFenetre, ASortReadsTheFilesAgainOnceTheyChanged) {
