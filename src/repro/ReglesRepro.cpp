@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "ActesAgenda.h"
+#include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Compteur.h"
 #include "Dates.h"
@@ -22,25 +26,28 @@
 namespace korvel::repro {
 namespace {
 
-// The identity fields the events grid reads of a female.
-const Disposition<EnrIdentite>& dispositionEvenements() {
-  return dispositionReduite<EnrIdentite>({"NumNational", "Bande", "Ordre", "Reserve1", "Statut", "Sexe", "NbAnimaux"});
-}
-
-// The event fields the events grid, its searches and its sorts read.
+// The event fields of a row of the events grid.
 const Disposition<EnrRepro>& dispositionLigne() {
   return dispositionReduite<EnrRepro>({"NumAnimal", "NumNational", "Lot", "Categorie", "TypeEvenement", "DateEvenement",
                                        "DateVoir", "DateTerme", "Observation", "NumMedic", "NumOrdo"});
 }
 
-// What the events grid reads of a female, kept for every animal of the flock during a reload (the
-// same names as the identity's fields, so that the rules below read either).
-struct Fiche {
-  std::string NumNational, Ordre, Statut, Sexe, NbAnimaux;
-  std::int16_t Bande = 0, Reserve1 = 0;
+// The event fields the searches of the events grid test.
+const Disposition<EnrRepro>& dispositionRecherche() {
+  return dispositionReduite<EnrRepro>(
+      {"NumAnimal", "Lot", "Categorie", "TypeEvenement", "DateEvenement", "DateVoir", "DateTerme"});
+}
 
-  static Fiche de(const EnrIdentite& f) { return {f.NumNational, f.Ordre, f.Statut, f.Sexe, f.NbAnimaux, f.Bande, f.Reserve1}; }
-};
+// The dates the period test reads.
+const Disposition<EnrRepro>& dispositionDates() {
+  return dispositionReduite<EnrRepro>({"DateEvenement", "DateVoir", "DateTerme"});
+}
+
+// The bytes a row keeps of its female's identity, on their own (a row keeps them after the event's).
+const ui::PartLigne<EnrIdentite>& partIdentiteSeule() {
+  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre", "Sexe"});
+  return p;
+}
 
 template <class F>
 bool estFemelle(const F& f) {
@@ -53,6 +60,22 @@ bool passeTroupeauDe(int option, const F& f) {
   return option <= 0 || option == f.Reserve1 + 1;
 }
 
+// The date an event of kind `type` shows in date column `colonne` (7 to 15) of the events grid,
+// `terme` telling whether its expected lambing is a date: the date of its kind's column (7 heats and
+// returns, 9 matings, 11 to 15 pregnancy check, abortion, weaning, lambing, synchronisation), and for
+// kinds 1 to 5 the heat check in 8 and the expected lambing in 14.
+enum class DateMontree { Aucune, Evenement, Voir, Terme };
+DateMontree dateDeColonne(int type, int colonne, bool terme) {
+  if (type >= Chaleurs && type <= Retour) {
+    if (colonne == (type == Chaleurs || type == Retour ? 7 : 9)) return DateMontree::Evenement;
+    if (colonne == 8) return DateMontree::Voir;
+    return colonne == 14 && terme ? DateMontree::Terme : DateMontree::Aucune;
+  }
+  return type >= Gestation && type <= Synchro && colonne == type + 5 ? DateMontree::Evenement : DateMontree::Aucune;
+}
+
+template <class F>
+void ecrireCellules(const EnrRepro& e, int r, const F& f, std::string* c);
 template <class F>
 void ecrireLigneDe(const EnrRepro& e, int r, const F& f, LigneEvenement& l);
 
@@ -63,71 +86,202 @@ void ecrireLigneDe(const EnrRepro& e, int r, const F& f, LigneEvenement& l);
 template <class F>
 bool evenementRetenu(int colonne, const ValeursRecherche& v, const EnrRepro& e, const F& f);
 
-// The identities of the animal files 1 to the count, read once; a number outside reads as a blank
-// record (no female).
-class IdentitesLues {
+// The period test of dansPeriode on the three dates of an event, as texts.
+// The key cleDate makes of a date, made in place: read on every event of a reload.
+class CleDate {
  public:
-  // Every animal of the files.
-  IdentitesLues() : fichier_(std::string(compteurs::Identites.fichier)) {
-    dernier_ = dernierEnregistrement(compteurs::Identites);
-    toutes_.reserve(static_cast<std::size_t>(dernier_) + 1);
-    toutes_.push_back(vierge_);
-    fichier_.parcourir(dernier_, [&](int, const EnrIdentite& f) { toutes_.push_back(Fiche::de(f)); },
-                       dispositionEvenements());
+  explicit CleDate(std::string_view date) {
+    const std::string_view t = rognee(date);
+    if (t.size() < 10) return;
+    std::memcpy(cle_, t.data() + t.size() - 4, 4);
+    std::memcpy(cle_ + 4, t.data() + 3, 2);
+    std::memcpy(cle_ + 6, t.data(), 2);
+    taille_ = 8;
   }
-  // Only these animals (read one by one when few).
-  explicit IdentitesLues(const std::vector<int>& numeros) : fichier_(std::string(compteurs::Identites.fichier)) {
-    dernier_ = dernierEnregistrement(compteurs::Identites);
-    std::vector<int> voulus;
-    for (int n : numeros)
-      if (n >= 1 && n <= dernier_) voulus.push_back(n);
-    std::sort(voulus.begin(), voulus.end());
-    voulus.erase(std::unique(voulus.begin(), voulus.end()), voulus.end());
-    if (voulus.size() > 32) {
-      *this = IdentitesLues();
-      return;
-    }
-    for (int n : voulus) quelques_.emplace(n, Fiche::de(fichier_.lire(n)));
+  std::string_view vue() const { return {cle_, taille_}; }
+
+ private:
+  char cle_[8] = {};
+  std::size_t taille_ = 0;
+};
+
+bool dansPeriodeDe(std::string_view evenement, std::string_view voir, std::string_view terme,
+                   const std::string& cleDebut, const std::string& cleFin) {
+  const CleDate ce(evenement), cv(voir), ct(terme);
+  const std::string_view ke = ce.vue(), kv = cv.vue(), kt = ct.vue();
+  std::string_view m = kv > ke ? kv : ke;
+  if (datePresente(terme) && m > kt) m = kt;
+  return !(m < std::string_view(cleDebut)) && !(ke > std::string_view(cleFin));
+}
+
+// What the events grid takes of the animals of the files 1 to the count, read straight from their
+// bytes: whether each is a female, whether she is deleted, whether she is present, her herd, and the bytes of
+// her identity a row keeps (partIdentiteSeule). A number outside, or an animal not read, gives a
+// blank record (no female).
+class AnimauxEvenements {
+  // The storage of the tables, kept from one reading to the next (a reading then writes into memory
+  // already in use); a reading made while another holds it has its own.
+  struct Tables {
+    std::vector<int> place;
+    std::vector<std::uint8_t> etats;
+    std::vector<std::int16_t> reserves;
+    std::vector<char> octets;
+  };
+  static Tables& reserve() {
+    static auto* t = new Tables;  // lives as long as the program
+    return *t;
   }
 
-  const Fiche& operator[](int n) const {
-    if (n < 1 || n > dernier_) return vierge_;
-    if (!toutes_.empty()) return toutes_[static_cast<std::size_t>(n)];
-    const auto it = quelques_.find(n);
-    return it == quelques_.end() ? vierge_ : it->second;
+ public:
+  // Every animal of the files, or only `voulus` (read one by one when few).
+  explicit AnimauxEvenements(const std::vector<int>* voulus = nullptr) {
+    std::swap(t_, reserve());
+    t_.etats.clear();
+    t_.reserves.clear();
+    dernier_ = dernierEnregistrement(compteurs::Identites);
+    const auto l = static_cast<std::size_t>(partIdentiteSeule().longueur());
+    vierge_.assign(l, ' ');
+    const std::string blanc = EnrIdentite::disposition().imageVierge();
+    partIdentiteSeule().copier(blanc.data(), vierge_.data());
+    t_.place.assign(static_cast<std::size_t>(std::max(0, dernier_)) + 1, -1);
+    const FichierEnregistrements<EnrIdentite> fichier(std::string(compteurs::Identites.fichier));
+    const auto garder = [&](int n, const char* slot) {
+      static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
+      static const Champ<EnrIdentite>& sexe = champ<EnrIdentite>("Sexe");
+      static const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
+      static const Champ<EnrIdentite>& nbAnimaux = champ<EnrIdentite>("NbAnimaux");
+      static const Champ<EnrIdentite>& reserve1 = champ<EnrIdentite>("Reserve1");
+      t_.place[static_cast<std::size_t>(n)] = static_cast<int>(t_.etats.size());
+      const std::string_view s = texteBrut(slot, sexe, true);
+      std::uint8_t etat = 0;
+      if (!s.empty() && s[0] == 'F') etat |= kFemelle;
+      if (!estSupprime(texteBrut(slot, numNational))) etat |= kNonSupprimee;
+      if (texteBrut(slot, statut, true).empty() || nombreEnTete(texteBrut(slot, nbAnimaux)) > 0) etat |= kPresente;
+      t_.etats.push_back(etat);
+      t_.reserves.push_back(entierBrut(slot, reserve1));
+      partIdentiteSeule().copier(slot, t_.octets.data() + (t_.etats.size() - 1) * l);
+    };
+    if (voulus) {
+      std::vector<int> n;
+      for (int k : *voulus)
+        if (k >= 1 && k <= dernier_) n.push_back(k);
+      std::sort(n.begin(), n.end());
+      n.erase(std::unique(n.begin(), n.end()), n.end());
+      if (n.size() <= 32) {
+        if (t_.octets.size() < n.size() * l) t_.octets.resize(n.size() * l);
+        fichier.parcourirOctetsNumeros(n, garder);
+        return;
+      }
+    }
+    const auto tous = static_cast<std::size_t>(std::max(0, dernier_));
+    t_.etats.reserve(tous);
+    t_.reserves.reserve(tous);
+    if (t_.octets.size() < tous * l) t_.octets.resize(tous * l);
+    fichier.parcourirOctets(dernier_, garder);
+  }
+
+  ~AnimauxEvenements() { std::swap(t_, reserve()); }
+  AnimauxEvenements(const AnimauxEvenements&) = delete;
+  AnimauxEvenements& operator=(const AnimauxEvenements&) = delete;
+
+  // The place of animal n among those read, -1 for none.
+  int place(int n) const { return n >= 1 && n <= dernier_ ? t_.place[static_cast<std::size_t>(n)] : -1; }
+  // Her sex begins with "F" (deleted or not).
+  bool femelle(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kFemelle) != 0; }
+  bool supprimee(int i) const { return i < 0 || (t_.etats[static_cast<std::size_t>(i)] & kNonSupprimee) == 0; }
+  bool presente(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kPresente) != 0; }
+  bool passeTroupeau(int i, int option) const {
+    return option <= 0 || (i >= 0 && option == t_.reserves[static_cast<std::size_t>(i)] + 1);
+  }
+  // The identity bytes a row keeps of the animal at place i (a blank record's for -1).
+  const char* octets(int i) const {
+    return i < 0 ? vierge_.data() : t_.octets.data() + static_cast<std::size_t>(i) * vierge_.size();
   }
 
  private:
-  FichierEnregistrements<EnrIdentite> fichier_;
+  static constexpr std::uint8_t kFemelle = 1, kPresente = 2, kNonSupprimee = 4;
   int dernier_ = 0;
-  Fiche vierge_;
-  std::vector<Fiche> toutes_;
-  std::unordered_map<int, Fiche> quelques_;
+  // Per record number the place of the animal among those read (-1: not read); per place its
+  // flags, its herd and its identity's bytes, in reading order.
+  Tables t_;
+  std::vector<char> vierge_;
 };
 
-// The events of these numbers that the file holds up to its count, deleted ones included.
-std::unordered_map<int, EnrRepro> evenementsLus(const std::vector<int>& numeros) {
-  std::unordered_map<int, EnrRepro> lus;
+// Visits the events of these record numbers (sorted, each once, 1 to the count) that are not
+// deleted, in record order, as visiter(n, slot, animaux) with the animals they name read
+// (AnimauxEvenements): a few events and their animals read one by one, else both files in one pass.
+template <class V>
+void visiterEvenements(const std::vector<int>& voulus, V&& visiter) {
+  static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
+  static const Champ<EnrRepro>& numNational = champ<EnrRepro>("NumNational");
+  if (voulus.empty()) return;
+  const FichierEnregistrements<EnrRepro> fichier{std::string(compteurs::Repro.fichier)};
+  if (voulus.size() <= 32) {
+    std::vector<std::pair<int, std::string>> lus;
+    const auto l = static_cast<std::size_t>(EnrRepro::disposition().longueur());
+    fichier.parcourirOctetsNumeros(voulus, [&](int n, const char* slot) {
+      if (!estSupprime(texteBrut(slot, numNational))) lus.emplace_back(n, std::string(slot, l));
+    });
+    std::vector<int> animaux;
+    for (const auto& [n, slot] : lus) animaux.push_back(entierBrut(slot.data(), numAnimal));
+    const AnimauxEvenements a(&animaux);
+    for (const auto& [n, slot] : lus) visiter(n, slot.data(), a);
+    return;
+  }
+  const AnimauxEvenements a;
+  std::vector<char> voulu(static_cast<std::size_t>(voulus.back()) + 1, 0);
+  for (int n : voulus) voulu[static_cast<std::size_t>(n)] = 1;
+  fichier.parcourirOctets(voulus.back(), [&](int n, const char* slot) {
+    if (voulu[static_cast<std::size_t>(n)] && !estSupprime(texteBrut(slot, numNational))) visiter(n, slot, a);
+  });
+}
+
+// The numbers among these that name a record up to the count, sorted, each once.
+std::vector<int> evenementsVoulus(const std::vector<int>& numeros) {
   const int dernier = dernierEvenementRepro();
   std::vector<int> voulus;
   for (int n : numeros)
     if (n >= 1 && n <= dernier) voulus.push_back(n);
   std::sort(voulus.begin(), voulus.end());
   voulus.erase(std::unique(voulus.begin(), voulus.end()), voulus.end());
-  if (voulus.empty()) return lus;
-  const FichierEnregistrements<EnrRepro> fichier{std::string(compteurs::Repro.fichier)};
-  if (voulus.size() <= 32) {
-    for (int n : voulus) lus.emplace(n, fichier.lire(n));
-    return lus;
-  }
-  std::vector<char> voulu(static_cast<std::size_t>(voulus.back()) + 1, 0);
-  for (int n : voulus) voulu[static_cast<std::size_t>(n)] = 1;
-  fichier.parcourir(
-      voulus.back(), [&](int n, const EnrRepro& e) {
-        if (voulu[static_cast<std::size_t>(n)]) lus.emplace(n, e);
-      },
-      dispositionLigne());
-  return lus;
+  return voulus;
+}
+
+// Visits the events the reload lists (see parcourirPeriode), as visiter(r, slot, animaux, place):
+// the female's place among the animals read.
+template <class V>
+void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int option, bool sortis, V&& visiter) {
+  static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
+  static const Champ<EnrRepro>& numNational = champ<EnrRepro>("NumNational");
+  const int dernier = dernierEvenementRepro();
+  if (dernier < 1) return;
+  static const Champ<EnrRepro>& dateEvenement = champ<EnrRepro>("DateEvenement");
+  static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
+  static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
+  const AnimauxEvenements animaux;
+  const Disposition<EnrRepro>& dates = dispositionDates();
+  EnrRepro e{};
+  // Dates stored in ASCII read as their bytes (trimmed as the decoder trims them), others decoded.
+  const auto dansLaPeriode = [&](const char* slot) {
+    const std::string_view ev = texteStocke(slot, dateEvenement), voir = texteStocke(slot, dateVoir),
+                           terme = texteStocke(slot, dateTerme);
+    const auto ascii = [](std::string_view t) {
+      return std::all_of(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+    };
+    if (ascii(ev) && ascii(voir) && ascii(terme)) return dansPeriodeDe(ev, voir, terme, cleDebut, cleFin);
+    dates.decoder(slot, e);
+    return dansPeriode(e, cleDebut, cleFin);
+  };
+  FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
+      .parcourirOctets(dernier, [&](int r, const char* slot) {
+        const int a = entierBrut(slot, numAnimal);
+        if (a == 0 || estSupprime(texteBrut(slot, numNational))) return;
+        const int i = animaux.place(a);
+        if (!animaux.femelle(i) || animaux.supprimee(i) || !animaux.passeTroupeau(i, option)) return;
+        if (!sortis && !animaux.presente(i)) return;
+        if (!dansLaPeriode(slot)) return;
+        visiter(r, slot, animaux, i);
+      });
 }
 
 // The kinds a date column of the events grid shows; column 8 ("Voir le") and the spacing column
@@ -201,35 +355,71 @@ const ui::ColonnesRegistre& colonnesDetails() {
 namespace {
 
 template <class F>
-void ecrireLigneDe(const EnrRepro& e, int r, const F& f, LigneEvenement& l) {
-  for (auto& c : l.cellules) c.clear();
-  l.colonne8Rouge = l.colonne14Rouge = false;
-  auto& c = l.cellules;
+void ecrireCellules(const EnrRepro& e, int r, const F& f, std::string* c) {
+  for (int k = 0; k < kColonnesEvenements; ++k) c[k].clear();
   c[0] = std::to_string(r);
   c[1] = std::to_string(e.NumAnimal);
-  c[2] = rogner(f.NumNational);
+  rognerDans(f.NumNational, c[2]);
   char bande[16];
   std::snprintf(bande, sizeof bande, "%02d", static_cast<int>(f.Bande));
   c[3] = bande;
-  c[4] = rogner(f.Ordre);
-  c[5] = rogner(e.Lot);
-  c[6] = rogner(e.Categorie);
-  const std::string date = rogner(e.DateEvenement);
-  const int type = e.TypeEvenement;
-  if (type >= Chaleurs && type <= Retour) {
-    c[type == Chaleurs || type == Retour ? 7 : 9] = date;
-    c[8] = rogner(e.DateVoir);
-    l.colonne8Rouge = true;
-    if (datePresente(e.DateTerme)) {
-      c[14] = rogner(e.DateTerme);
-      l.colonne14Rouge = true;
+  rognerDans(f.Ordre, c[4]);
+  rognerDans(e.Lot, c[5]);
+  rognerDans(e.Categorie, c[6]);
+  const bool terme = datePresente(e.DateTerme);
+  for (int k = 7; k <= 15; ++k) switch (dateDeColonne(e.TypeEvenement, k, terme)) {
+      case DateMontree::Evenement:
+        rognerDans(e.DateEvenement, c[k]);
+        break;
+      case DateMontree::Voir:
+        rognerDans(e.DateVoir, c[k]);
+        break;
+      case DateMontree::Terme:
+        rognerDans(e.DateTerme, c[k]);
+        break;
+      case DateMontree::Aucune:
+        break;
     }
-  } else if (type >= Gestation && type <= Synchro) {
-    c[static_cast<std::size_t>(type + 5)] = date;
-  }
-  c[16] = rogner(e.Observation);
+  rognerDans(e.Observation, c[16]);
   c[17] = e.NumMedic > 0 ? "Oui" : "Non";
   c[18] = e.NumOrdo > 0 ? "Oui" : "Non";
+}
+
+template <class F>
+void ecrireLigneDe(const EnrRepro& e, int r, const F& f, LigneEvenement& l) {
+  ecrireCellules(e, r, f, l.cellules.data());
+  l.colonne8Rouge = e.TypeEvenement >= Chaleurs && e.TypeEvenement <= Retour;
+  l.colonne14Rouge = l.colonne8Rouge && datePresente(e.DateTerme);
+}
+
+// The bytes a row keeps of its event, then those of its female (partIdentiteSeule's, after them).
+const ui::PartLigne<EnrRepro>& partEvenement() {
+  static const ui::PartLigne<EnrRepro> p({"NumAnimal", "Lot", "Categorie", "TypeEvenement", "DateEvenement", "DateVoir",
+                                          "DateTerme", "Observation", "NumMedic", "NumOrdo"});
+  return p;
+}
+
+const ui::PartLigne<EnrIdentite>& partIdentite() {
+  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre", "Sexe"}, partEvenement().fin());
+  return p;
+}
+
+// The row rule of the events grid.
+struct EcritureEvenement {
+  EnrRepro e{};
+  EnrIdentite f{};
+  void operator()(const char* octets, const int* numeros, std::string* c) {
+    partEvenement().decoder(octets, e);
+    partIdentite().decoder(octets, f);
+    ecrireCellules(e, numeros[0], f, c);
+  }
+};
+
+// A row of event r naming animal a, its identity bytes those given.
+void ajouterLigne(ui::LignesEnregistrements& lignes, int r, int a, const char* slot, const char* identite) {
+  char* o = lignes.ajouterEntiere({r, a >= 1 && a <= kNumeroMax ? a : 0});
+  partEvenement().copier(slot, o);
+  std::memcpy(o + partEvenement().fin(), identite, static_cast<std::size_t>(partIdentite().longueur()));
 }
 
 }  // namespace
@@ -239,47 +429,167 @@ void ecrireLigneEvenement(const EnrRepro& e, int r, const EnrIdentite& f, LigneE
 bool passeTroupeau(int option, const EnrIdentite& f) { return passeTroupeauDe(option, f); }
 
 bool dansPeriode(const EnrRepro& e, const std::string& cleDebut, const std::string& cleFin) {
-  const std::string ke = cleDate(e.DateEvenement), kv = cleDate(e.DateVoir), kt = cleDate(e.DateTerme);
-  std::string m = kv > ke ? kv : ke;
-  if (datePresente(e.DateTerme) && m > kt) m = kt;
-  return !(m < cleDebut) && !(ke > cleFin);
+  return dansPeriodeDe(e.DateEvenement, e.DateVoir, e.DateTerme, cleDebut, cleFin);
 }
 
 void parcourirPeriode(const std::string& cleDebut, const std::string& cleFin, int option, bool sortis,
                       const std::function<void(int, const LigneEvenement&)>& visiter) {
-  const int dernier = dernierEvenementRepro();
-  if (dernier < 1) return;
-  const IdentitesLues identites;
   LigneEvenement ligne;
-  const auto visiterEvenement = [&](int r, const EnrRepro& e) {
-    if (estSupprime(e.NumNational) || e.NumAnimal == 0) return;
-    const Fiche& f = identites[e.NumAnimal];
-    if (!passeTroupeauDe(option, f)) return;
-    if (!dansPeriode(e, cleDebut, cleFin)) return;
-    if (estSupprime(f.NumNational) || !estFemelle(f)) return;
-    if (!rogner(f.Statut).empty() && nombreEnTete(f.NbAnimaux) <= 0 && !sortis) return;
-    ecrireLigneDe(e, r, f, ligne);
-    visiter(r, ligne);
-  };
-  FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier)).parcourir(dernier, visiterEvenement, dispositionLigne());
+  EnrRepro e{};
+  EnrIdentite f{};
+  visiterPeriode(cleDebut, cleFin, option, sortis,
+                 [&](int r, const char* slot, const AnimauxEvenements& animaux, int i) {
+                   dispositionLigne().decoder(slot, e);
+                   partIdentiteSeule().decoder(animaux.octets(i), f);
+                   ecrireLigneDe(e, r, f, ligne);
+                   visiter(r, ligne);
+                 });
 }
 
-std::vector<std::pair<int, LigneEvenement>> lignesEvenements(const std::vector<int>& numeros, bool femellesSeulement) {
-  std::vector<std::pair<int, LigneEvenement>> lignes;
-  const auto evenements = evenementsLus(numeros);
-  std::vector<int> animaux;
-  for (const auto& [n, e] : evenements) animaux.push_back(e.NumAnimal);
-  const IdentitesLues identites(animaux);
-  lignes.reserve(numeros.size());
-  for (int n : numeros) {
-    const auto it = evenements.find(n);
-    if (it == evenements.end() || estSupprime(it->second.NumNational)) continue;
-    const Fiche& f = identites[it->second.NumAnimal];
-    if (femellesSeulement && !estFemelle(f)) continue;
-    lignes.emplace_back(n, LigneEvenement{});
-    ecrireLigneDe(it->second, n, f, lignes.back().second);
+// --- Rows kept as bytes -----------------------------------------------------------------------------
+
+std::shared_ptr<const ui::DescriptionLignes> descriptionEvenements() {
+  static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
+    auto d = std::make_shared<ui::DescriptionLignes>();
+    d->colonnes = kColonnesEvenements;
+    d->octets = partIdentite().fin();
+    d->numeros = 2;  // the event, its female
+    d->ecrire = EcritureEvenement{};
+    d->mesurer = [](const char* o, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+      static const auto animal = partEvenement().place("NumAnimal"), lot = partEvenement().place("Lot"),
+                        categorie = partEvenement().place("Categorie"), type = partEvenement().place("TypeEvenement"),
+                        date = partEvenement().place("DateEvenement"), voir = partEvenement().place("DateVoir"),
+                        terme = partEvenement().place("DateTerme"), observation = partEvenement().place("Observation"),
+                        medic = partEvenement().place("NumMedic"), ordo = partEvenement().place("NumOrdo"),
+                        numero = partIdentite().place("NumNational"), bande = partIdentite().place("Bande"),
+                        ordre = partIdentite().place("Ordre");
+      const auto ouverte = [&](int c) { return plusLarges[c] != std::numeric_limits<qreal>::infinity(); };
+      const auto texte = [&](int c, std::pair<int, int> p) {
+        l[c] = ui::largeurTexteStocke(o + p.first, p.second, m, plusLarges[c]);
+      };
+      if (ouverte(0)) l[0] = ui::largeurNombre(numeros[0], m);
+      if (ouverte(1)) l[1] = ui::largeurNombre(korvel::entier16(o + animal.first), m);
+      texte(2, numero);
+      // The band as "%02d" writes it: a single digit after a nought.
+      if (ouverte(3)) {
+        const int b = korvel::entier16(o + bande.first);
+        l[3] = b >= 0 && b <= 9 ? m.table['0'] + m.table[static_cast<unsigned char>('0' + b)] : ui::largeurNombre(b, m);
+      }
+      texte(4, ordre);
+      texte(5, lot);
+      texte(6, categorie);
+      const int t = korvel::entier16(o + type.first);
+      if (t >= Chaleurs && t <= Retour) {
+        texte(t == Chaleurs || t == Retour ? 7 : 9, date);
+        texte(8, voir);
+        if (datePresente(std::string_view(o + terme.first, static_cast<std::size_t>(terme.second)))) texte(14, terme);
+      } else if (t >= Gestation && t <= Synchro) {
+        texte(t + 5, date);
+      }
+      texte(16, observation);
+      if (ouverte(17)) l[17] = ui::largeurTexte(korvel::entier16(o + medic.first) > 0 ? "Oui" : "Non", m);
+      if (ouverte(18)) l[18] = ui::largeurTexte(korvel::entier16(o + ordo.first) > 0 ? "Oui" : "Non", m);
+    };
+    return std::shared_ptr<const ui::DescriptionLignes>(std::move(d));
+  }();
+  return d;
+}
+
+std::uint8_t rougesEvenement(const char* o) {
+  static const auto type = partEvenement().place("TypeEvenement"), terme = partEvenement().place("DateTerme");
+  const int t = korvel::entier16(o + type.first);
+  if (t < Chaleurs || t > Retour) return 0;
+  return datePresente(std::string_view(o + terme.first, static_cast<std::size_t>(terme.second))) ? 3 : 1;
+}
+
+bool celluleGardee(const char* o, int colonne, std::string& tampon, std::string& cellule) {
+  static const auto type = partEvenement().place("TypeEvenement"), date = partEvenement().place("DateEvenement"),
+                    voir = partEvenement().place("DateVoir"), terme = partEvenement().place("DateTerme");
+  // Columns 2 to 6 but 3: one stored text each.
+  static const std::array<std::pair<int, int>, 7> textes = {
+      std::pair<int, int>{-1, 0},        std::pair<int, int>{-1, 0},    partIdentite().place("NumNational"),
+      std::pair<int, int>{-1, 0},        partIdentite().place("Ordre"), partEvenement().place("Lot"),
+      partEvenement().place("Categorie")};
+  const auto texte = [&](std::pair<int, int> p) {
+    rognerDans(ui::texteGarde(o + p.first, p.second, tampon), cellule);
+    return true;
+  };
+  if (colonne == 3) {
+    char bande[16];
+    std::snprintf(bande, sizeof bande, "%02d",
+                  static_cast<int>(korvel::entier16(o + partIdentite().place("Bande").first)));
+    cellule = bande;
+    return true;
   }
-  return lignes;
+  if (colonne >= 2 && colonne <= 6) return texte(textes[static_cast<std::size_t>(colonne)]);
+  if (colonne < 7 || colonne > 15 || colonne == 10) return false;
+  const bool present = datePresente(std::string_view(o + terme.first, static_cast<std::size_t>(terme.second)));
+  switch (dateDeColonne(korvel::entier16(o + type.first), colonne, present)) {
+    case DateMontree::Evenement:
+      return texte(date);
+    case DateMontree::Voir:
+      return texte(voir);
+    case DateMontree::Terme:
+      return texte(terme);
+    case DateMontree::Aucune:
+      break;
+  }
+  cellule.clear();
+  return true;
+}
+
+void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebut, const std::string& cleFin,
+                   int option, bool sortis) {
+  static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
+  visiterPeriode(cleDebut, cleFin, option, sortis,
+                 [&](int r, const char* slot, const AnimauxEvenements& animaux, int i) {
+                   ajouterLigne(lignes, r, entierBrut(slot, numAnimal), slot, animaux.octets(i));
+                 });
+}
+
+void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>& numeros, bool femellesSeulement) {
+  static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
+  const std::vector<int> voulus = evenementsVoulus(numeros);
+  // The adding place of each event's row, -1 for none.
+  std::vector<int> rangee(voulus.empty() ? 0 : static_cast<std::size_t>(voulus.back()) + 1, -1);
+  visiterEvenements(voulus, [&](int n, const char* slot, const AnimauxEvenements& animaux) {
+    const int a = entierBrut(slot, numAnimal);
+    const int i = animaux.place(a);
+    if (femellesSeulement && !animaux.femelle(i)) return;
+    rangee[static_cast<std::size_t>(n)] = lignes.lignesGardees();
+    ajouterLigne(lignes, n, a, slot, animaux.octets(i));
+  });
+  std::vector<int> ordre;
+  ordre.reserve(numeros.size());
+  for (int n : numeros)
+    if (n >= 1 && static_cast<std::size_t>(n) < rangee.size() && rangee[static_cast<std::size_t>(n)] >= 0)
+      ordre.push_back(rangee[static_cast<std::size_t>(n)]);
+  lignes.ordonner(std::move(ordre));
+}
+
+bool reprendreEvenements(ui::LignesEnregistrements& lignes, const ui::LignesEnregistrements& gardees,
+                         const std::vector<int>& numeros, bool femellesSeulement) {
+  if (!gardees.description().ecrire.target<EcritureEvenement>()) return false;
+  // The row kept of each event (its adding place), -1 for none.
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (int r = 0; r < gardees.lignesGardees(); ++r) {
+    const int n = gardees.numeroDeRangee(r);
+    if (n >= 1 && n <= kNumeroMax) rangee[static_cast<std::size_t>(n)] = r;
+  }
+  for (int n : numeros)
+    if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] < 0) return false;
+  static const auto sexe = partIdentite().place("Sexe");
+  const auto octets = static_cast<std::size_t>(partIdentite().fin());
+  for (int n : numeros) {
+    const int r = rangee[static_cast<std::size_t>(n)];
+    const char* o = gardees.octetsDeRangee(r);
+    if (femellesSeulement) {
+      const std::string_view s = rognee(std::string_view(o + sexe.first, static_cast<std::size_t>(sexe.second)));
+      if (s.empty() || s[0] != 'F') continue;
+    }
+    std::memcpy(lignes.ajouterEntiere({n, gardees.numeroDeRangee(r, 1)}), o, octets);
+  }
+  return true;
 }
 
 // --- Searches -------------------------------------------------------------------------------------
@@ -339,19 +649,21 @@ std::string texteCritere(int colonne, const ValeursRecherche& v) {
 
 std::vector<int> chercherEvenements(const std::vector<int>& candidats, int colonne, const ValeursRecherche& v,
                                     const std::string& cleDebut, const std::string& cleFin) {
+  const std::vector<int> voulus = evenementsVoulus(candidats);
+  std::vector<char> retenu(voulus.empty() ? 0 : static_cast<std::size_t>(voulus.back()) + 1, 0);
+  EnrRepro e{};
+  EnrIdentite f{};
+  visiterEvenements(voulus, [&](int n, const char* slot, const AnimauxEvenements& animaux) {
+    dispositionRecherche().decoder(slot, e);
+    if (e.NumAnimal == 0 || !dansPeriode(e, cleDebut, cleFin)) return;
+    // Only the searches on the number, the band and the order read the female's identity.
+    if (colonne >= 2 && colonne <= 4) partIdentiteSeule().decoder(animaux.octets(animaux.place(e.NumAnimal)), f);
+    if (evenementRetenu(colonne, v, e, f)) retenu[static_cast<std::size_t>(n)] = 1;
+  });
   std::vector<int> retenus;
-  const auto evenements = evenementsLus(candidats);
-  std::vector<int> animaux;
-  for (const auto& [n, e] : evenements) animaux.push_back(e.NumAnimal);
-  const IdentitesLues identites(animaux);
-  for (int n : candidats) {
-    const auto it = evenements.find(n);
-    if (it == evenements.end()) continue;
-    const EnrRepro& e = it->second;
-    if (estSupprime(e.NumNational) || e.NumAnimal == 0) continue;
-    if (!dansPeriode(e, cleDebut, cleFin)) continue;
-    if (evenementRetenu(colonne, v, e, identites[e.NumAnimal])) retenus.push_back(n);
-  }
+  for (int n : candidats)
+    if (n >= 1 && static_cast<std::size_t>(n) < retenu.size() && retenu[static_cast<std::size_t>(n)])
+      retenus.push_back(n);
   return retenus;
 }
 

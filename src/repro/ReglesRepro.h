@@ -4,6 +4,7 @@
 // the printed register's columns and the deletion of an event with what recording it did.
 // (The females grid is the shared state of the females, EtatFemelles.h.)
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "EnrIdentite.h"
 #include "EnrLacta.h"
 #include "EnrRepro.h"
+#include "LignesEnregistrements.h"
 #include "Resultat.h"
 
 namespace korvel::repro {
@@ -66,9 +68,32 @@ bool dansPeriode(const EnrRepro& e, const std::string& cleDebut, const std::stri
 void parcourirPeriode(const std::string& cleDebut, const std::string& cleFin, int option, bool sortis,
                       const std::function<void(int, const LigneEvenement&)>& visiter);
 
-// The rows of these events, in this order (a record past the count or deleted gives none).
-// `femellesSeulement`: a female whose sex no longer begins with "F" gives none either.
-std::vector<std::pair<int, LigneEvenement>> lignesEvenements(const std::vector<int>& numeros, bool femellesSeulement);
+// --- Rows kept as bytes ----------------------------------------------------------------------------
+// A row of the events grid keeps two record numbers, the event's and its female's (0 when the event
+// names no animal of the files), and the bytes of the event's fields the grid shows followed by
+// those of the female's identity (national number, band, order, sex); its cells are
+// ecrireLigneEvenement's, made when the grid reads the row, and their widths are measured from the
+// bytes.
+std::shared_ptr<const ui::DescriptionLignes> descriptionEvenements();
+// Whether the cells of the row of these bytes are red: bit 0 column 8, bit 1 column 14.
+std::uint8_t rougesEvenement(const char* octets);
+// The text ecrireLigneEvenement writes into cell `colonne` of the row of these bytes, read straight
+// from them, for columns 2 to 9 and 11 to 15 (`tampon`: room for a decoding); false for the others.
+bool celluleGardee(const char* octets, int colonne, std::string& tampon, std::string& cellule);
+// The rows parcourirPeriode visits, added to `lignes` (a descriptionEvenements set) in record order.
+void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebut, const std::string& cleFin,
+                   int option, bool sortis);
+// The rows of these events added to `lignes` and shown in this order (a record past the count or
+// deleted gives none, an event named twice is shown twice). `femellesSeulement`: a female whose sex
+// no longer begins with "F" gives none either.
+void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>& numeros, bool femellesSeulement);
+
+// The rows garderEvenements makes of these events, taken from rows it or garderPeriode made of the
+// same files, unchanged since: each event's row of `gardees` copied in this order (the sex of its
+// female read from the row for `femellesSeulement`). False, nothing added, when an event named has
+// no row there.
+bool reprendreEvenements(ui::LignesEnregistrements& lignes, const ui::LignesEnregistrements& gardees,
+                         const std::vector<int>& numeros, bool femellesSeulement);
 
 // --- Searches of the events grid ----------------------------------------------------------------
 

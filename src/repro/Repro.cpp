@@ -12,7 +12,6 @@
 
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
-#include "CellulesGrille.h"
 #include "Champs.h"
 #include "Chemins.h"
 #include "Compteur.h"
@@ -22,6 +21,7 @@
 #include "EvenementsRepro.h"
 #include "FichierEnregistrements.h"
 #include "Grille.h"
+#include "LignesEnregistrements.h"
 #include "Horloge.h"
 #include "ListeTriee.h"
 #include "Listes.h"
@@ -67,32 +67,16 @@ QStringList fenetresFillesRepro() {
           kReproListeTaureaux, kReproPrescriptionsCons, kReproSaisieCons,    kReproListeTroupeau};
 }
 
-// Repeated values of the events grid share their text (lots, categories, dates, "Oui"/"Non").
-ui::CellulesGrille cellulesEvenements() {
-  std::vector<bool> partagees(kColonnesEvenements, true);
-  partagees[0] = partagees[1] = partagees[2] = partagees[16] = false;
-  return ui::CellulesGrille(kColonnesEvenements, std::move(partagees));
+// Empty rows for Grid1, filled into the storage of the fill before the one shown: two sets used in
+// turn, kept from one opening of the window to the next so that a fill writes into memory already
+// in use. (The instance lives as long as the program, so that rows let go after the other statics
+// still find it.)
+std::shared_ptr<ui::LignesEnregistrements> lignesEvenementsVides() {
+  static auto* jeux = new ui::LignesEnAlternance;
+  return jeux->prendre(descriptionEvenements());
 }
 
 }  // namespace
-
-// The rows of the events grid gathered before the grid is filled in one go.
-struct Repro::Lignes1 {
-  ui::CellulesGrille cellules = cellulesEvenements();
-  std::vector<int> numeros;
-  std::vector<std::uint8_t> rouges;  // bit 0: column 8 red, bit 1: column 14 red
-
-  void ajouter(int r, const LigneEvenement& l) {
-    cellules.ajouter(l.cellules);
-    numeros.push_back(r);
-    rouges.push_back(static_cast<std::uint8_t>((l.colonne8Rouge ? 1 : 0) | (l.colonne14Rouge ? 2 : 0)));
-  }
-  void inverser() {
-    cellules.inverser();
-    std::reverse(numeros.begin(), numeros.end());
-    std::reverse(rouges.begin(), rouges.end());
-  }
-};
 
 namespace {
 
@@ -290,17 +274,16 @@ void Repro::disposerGrille1(const ui::ColonnesRegistre& colonnes, int premiere) 
   if (colonnesReproMasquees(valeurs, premiere)) colorerLabel0(true);
 }
 
-void Repro::afficherEvenements(Lignes1&& lignes, int premiereOmbree) {
-  const std::size_t n = lignes.numeros.size();
+void Repro::afficherEvenements(std::shared_ptr<ui::LignesEnregistrements> lignes, int premiereOmbree) {
+  const int n = lignes->lignes();
   ui::SansRedessin bloc(*grille1_);
-  grille1_->remplir(lignes.cellules.prendre());
-  grille1_->setNumeros(std::move(lignes.numeros));
+  grille1_->remplir(lignes);
   if (n == 0) grille1_->setLignes(2);
   ui::ModeleGrille& m = grille1_->modele();
-  for (std::size_t i = 0; i < n; ++i) {
-    const int r = static_cast<int>(i) + 1;
-    if (lignes.rouges[i] & 1) m.setEncre(r, 8, kRouge.rgb());
-    if (lignes.rouges[i] & 2) m.setEncre(r, 14, kRouge.rgb());
+  for (int i = 0; i < n; ++i) {
+    const std::uint8_t rouges = rougesEvenement(lignes->octets(i));
+    if (rouges & 1) m.setEncre(i + 1, 8, kRouge.rgb());
+    if (rouges & 2) m.setEncre(i + 1, 14, kRouge.rgb());
   }
   grille1_->ombrerAlternance(premiereOmbree);
   grille1_->setLigne(1);
@@ -308,9 +291,10 @@ void Repro::afficherEvenements(Lignes1&& lignes, int premiereOmbree) {
 }
 
 void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree) {
-  Lignes1 lignes;
-  lignes.cellules.reserver(numeros.size());
-  for (const auto& [r, l] : lignesEvenements(numeros, femellesSeulement)) lignes.ajouter(r, l);
+  std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
+  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
+  lectures1_ = LecturesGardees();
+  enNotant(lectures1_, [&] { garderEvenements(*lignes, numeros, femellesSeulement); });
   afficherEvenements(std::move(lignes), premiereOmbree);
 }
 
@@ -320,13 +304,16 @@ void Repro::Recharge() {
   cleDebut_ = cleDate(debut()->texte().toStdString());
   cleFin_ = cleDate(fin()->texte().toStdString());
 
-  // The events of the period, newest record first.
-  Lignes1 lignes;
-  lignes.cellules.reserver(static_cast<std::size_t>(std::max(0, dernierEvenementRepro())));
-  parcourirPeriode(cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
-                   [&](int r, const LigneEvenement& l) { lignes.ajouter(r, l); });
-  lignes.inverser();
-  ensemble_.remplacer(lignes.numeros);
+  // The events of the period, newest record first, their widths measured as they are read.
+  std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
+  lignes->reserver(static_cast<std::size_t>(std::max(0, dernierEvenementRepro())));
+  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
+  lectures1_ = LecturesGardees();
+  enNotant(lectures1_, [&] {
+    garderPeriode(*lignes, cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0);
+  });
+  lignes->inverser();
+  ensemble_.remplacer(lignes->numerosAffiches());
   afficherEvenements(std::move(lignes), 2);
   periodeParDefaut();
 
@@ -501,12 +488,22 @@ void Repro::EvenementsAnimal() {
 
 void Repro::TrierEvenements(bool croissant) {
   const int colonne = colonneChoisie_;
-  // One key per row from the cell as shown, in the hidden sorted list.
+  // One key per row from the cell as shown, in the hidden sorted list: the rows' texts made from
+  // their kept bytes while the grid shows them untouched.
   ListeTriee liste;
+  const auto* gardees = dynamic_cast<const ui::LignesEnregistrements*>(grille1_->modele().source());
+  if (gardees && (colonne < 0 || colonne >= kColonnesEvenements)) gardees = nullptr;
+  std::string tampon, cellule;
   for (int r = 1; r < grille1_->lignes(); ++r) {
     const int n = grille1_->numero(r);
     if (n < 1 || n > kNumeroMax) continue;
-    if (const auto cle = cleTriEvenement(colonne, grille1_->texte(r, colonne).toStdString())) liste.ajouter(*cle, n);
+    if (gardees && r - 1 < gardees->lignes()) {
+      if (!celluleGardee(gardees->octets(r - 1), colonne, tampon, cellule))
+        cellule = gardees->textesLigne(r - 1)[static_cast<std::size_t>(colonne)];
+    } else {
+      cellule = grille1_->texte(r, colonne).toStdString();
+    }
+    if (const auto cle = cleTriEvenement(colonne, cellule)) liste.ajouter(*cle, n);
   }
   if (liste.estVide()) return;
   // The rows of those events read again from the files, in the order of the list; a female whose
@@ -516,6 +513,14 @@ void Repro::TrierEvenements(bool croissant) {
   for (const auto& e : liste.elements()) numeros.push_back(e.valeur);
   if (!croissant) std::reverse(numeros.begin(), numeros.end());
   disposerGrille1(colonnesTri(), 2);
+  // While the files the rows shown were made of are unchanged, the rows are those kept.
+  std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
+  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
+  if (gardees && lectures1_.inchangees() && reprendreEvenements(*lignes, *gardees, numeros, true)) {
+    afficherEvenements(std::move(lignes), 1);
+    return;
+  }
+  lignes.reset();
   afficherEvenements(numeros, true, 1);
 }
 

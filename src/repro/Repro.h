@@ -8,10 +8,12 @@
 // "Ensemble du Troupeau", after a deletion and after the event sheets' saves.
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "FenetreRegistre.h"
+#include "Fichiers.h"
 #include "ReglesRepro.h"
 
 class QAction;
@@ -79,9 +81,8 @@ class Repro : public ui::FenetreRegistre {
   // `premiere` on; Label0 turns red when one is hidden.
   void disposerGrille1(const ui::ColonnesRegistre& colonnes, int premiere);
   // Fills Grid1 with these rows; shades rows premiereOmbree, +2, ...
-  struct Lignes1;
-  void afficherEvenements(Lignes1&& lignes, int premiereOmbree);
-  // The same with the rows of these events read from the files (lignesEvenements).
+  void afficherEvenements(std::shared_ptr<ui::LignesEnregistrements> lignes, int premiereOmbree);
+  // The same with the rows of these events read from the files (garderEvenements).
   void afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree);
   void doubleClic1();
   void doubleClic2();
@@ -99,6 +100,8 @@ class Repro : public ui::FenetreRegistre {
   EnsembleRecherche candidats2_;   // females the next search of Grid2 examines when it lists none
   // The row double-clicked in Grid1: its event and the texts of its cells.
   int evenementChoisi_ = 0;
+  // The files read to make the rows Grid1 shows.
+  LecturesGardees lectures1_;
   // A deletion stopped by a failed write, completed by the next deletion of the same event.
   std::optional<PlanSuppression> suppression_;
   int suppressionFaites_ = 0;

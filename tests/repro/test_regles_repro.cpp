@@ -13,6 +13,7 @@
 #include "EtatFemelles.h"
 #include "Ferme.h"
 #include "Fichiers.h"
+#include "LignesEnregistrements.h"
 #include "FichierEnregistrements.h"
 #include "Parametres.h"
 #include "ReglesRepro.h"
@@ -148,6 +149,94 @@ TEST_F(ReglesRepro, CellsOfAnEventOfEachKind) {
     EXPECT_EQ(l.cellules, attendu) << "kind " << c.type;
     EXPECT_EQ(l.colonne8Rouge, c.rouge8) << "kind " << c.type;
     EXPECT_EQ(l.colonne14Rouge, c.rouge14) << "kind " << c.type;
+  }
+}
+
+// The rows kept as the files' bytes show, cell by cell, what the rule writes of the decoded records;
+// a cell read straight from the bytes (the sort's keys) and the red dates agree with it; the second
+// number of a row is its female's, 0 for an event naming no animal of the files.
+TEST_F(ReglesRepro, KeptRowsShowTheCellsOfTheirEvents) {
+  auto a = test::brebisVierge("FR4000012345");
+  a.identite.Bande = 7;
+  a.identite.Ordre = "  Rosette";
+  test::ajouterAnimal(a);  // 1
+  auto b = test::brebisVierge(" FR40000é6789");
+  b.identite.Bande = 12;
+  b.identite.Ordre = "Éole";
+  test::ajouterAnimal(b);  // 2
+  struct Cas {
+    int animal, type;
+    const char *voir, *terme, *lot;
+  };
+  const std::vector<Cas> cas = {
+      {1, 1, "18/06/2023", "__/__/____", "0001 Brebis"},
+      {2, 2, "18/06/2023", "24/10/2023", " Génisses "},
+      {1, 3, "__/__/____", "", ""},
+      {2, 4, "18/06/2023", "24/10/2023", "0002"},
+      {1, 5, "", "24/10/2023", "0001"},
+      {2, 6, "__/__/____", "__/__/____", "0001"},
+      {1, 7, "18/06/2023", "24/10/2023", "0001"},
+      {2, 8, "", "", "0001"},
+      {1, 9, "18/06/2023", "24/10/2023", "0001"},
+      {2, 10, "", "", "0001"},
+      {40, 9, "", "", "0001"},
+      {-3, 2, "18/06/2023", "24/10/2023", "0003"},
+  };
+  for (const Cas& c : cas) {
+    EnrRepro e = test::evenementRepro(c.animal, "FR", c.type, "01/06/2023", c.voir, c.terme);
+    e.Lot = c.lot;
+    e.Categorie = "Brebis lait";
+    e.Observation = c.type % 2 ? "Echographie positive" : "";
+    e.NumMedic = static_cast<std::int16_t>(c.type % 3);
+    e.NumOrdo = static_cast<std::int16_t>(c.type % 2);
+    test::ajouterEvenementRepro(e);
+  }
+  test::ajouterEvenementRepro(test::evenementRepro(1, "@@@", 1, "01/06/2023"));  // 13 deleted
+
+  ui::LignesEnregistrements lignes(descriptionEvenements());
+  const std::vector<int> numeros = {13, 3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 3, 99};
+  garderEvenements(lignes, numeros, false);
+  ASSERT_EQ(lignes.lignes(), 13);  // 13 deleted and 99 past the count give none, 3 is shown twice
+  const FichierEnregistrements<EnrRepro> evenements{std::string(compteurs::Repro.fichier)};
+  const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
+  const std::vector<int> montres = {3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 3};
+  std::string tampon, cellule;
+  for (int i = 0; i < lignes.lignes(); ++i) {
+    const int n = lignes.numero(i);
+    EXPECT_EQ(n, montres[static_cast<std::size_t>(i)]);
+    const EnrRepro e = evenements.lire(n);
+    const bool connue = e.NumAnimal == 1 || e.NumAnimal == 2;
+    const EnrIdentite f = connue ? identites.lire(e.NumAnimal) : EnrIdentite::disposition().vierge();
+    LigneEvenement attendu;
+    ecrireLigneEvenement(e, n, f, attendu);
+    const std::vector<std::string>& textes = lignes.textesLigne(i);
+    for (int c = 0; c < kColonnesEvenements; ++c) {
+      EXPECT_EQ(textes[static_cast<std::size_t>(c)], attendu.cellules[static_cast<std::size_t>(c)])
+          << "event " << n << ", column " << c;
+      if (celluleGardee(lignes.octets(i), c, tampon, cellule))
+        EXPECT_EQ(cellule, attendu.cellules[static_cast<std::size_t>(c)]) << "event " << n << ", column " << c;
+      else
+        EXPECT_TRUE(c < 2 || c == 10 || c > 15) << "column " << c;
+    }
+    const std::uint8_t rouges = rougesEvenement(lignes.octets(i));
+    EXPECT_EQ((rouges & 1) != 0, attendu.colonne8Rouge) << "event " << n;
+    EXPECT_EQ((rouges & 2) != 0, attendu.colonne14Rouge) << "event " << n;
+    EXPECT_EQ(lignes.numero(i, 1), e.NumAnimal >= 1 ? static_cast<int>(e.NumAnimal) : 0) << "event " << n;
+  }
+
+  // The reload keeps the rows the period visits, in record order, with the same cells.
+  ui::LignesEnregistrements periode(descriptionEvenements());
+  garderPeriode(periode, "20230317", "20240315", 0, false);
+  std::vector<std::pair<int, LigneEvenement>> visitees;
+  parcourirPeriode("20230317", "20240315", 0, false,
+                   [&](int r, const LigneEvenement& l) { visitees.emplace_back(r, l); });
+  ASSERT_EQ(periode.lignes(), static_cast<int>(visitees.size()));
+  ASSERT_EQ(periode.lignes(), 10);
+  for (int i = 0; i < periode.lignes(); ++i) {
+    EXPECT_EQ(periode.numero(i), visitees[static_cast<std::size_t>(i)].first);
+    for (int c = 0; c < kColonnesEvenements; ++c)
+      EXPECT_EQ(periode.textesLigne(i)[static_cast<std::size_t>(c)],
+                visitees[static_cast<std::size_t>(i)].second.cellules[static_cast<std::size_t>(c)]);
   }
 }
 

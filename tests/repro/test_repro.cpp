@@ -760,6 +760,62 @@ TEST_F(ReproFenetre, SortOnAgnelageKeepsTheRowsDatedThere) {
   EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r1, r2}));
 }
 
+// The window opened again, its rows filled into the storage an earlier opening used, shows the
+// events of the files as they are then, with their cells and colours.
+TEST_F(ReproFenetre, OpenedAgainTheWindowListsTheEventsRecordedSince) {
+  const int a = femelle("FR4000000001");
+  const int r1 = evenement(a, "FR4000000001", 9, "10/01/2024");
+  Repro* f = ouvrir();
+  EXPECT_EQ(test::numerosGrille(f->grille1()), (std::vector<int>{r1}));
+  ui::decharger("Repro");
+  test::traiterEvenements();
+  const int b = femelle("FR4000000002");
+  const int r2 = evenement(b, "FR4000000002", 2, "12/01/2024", "29/01/2024", "05/06/2024");
+  f = ouvrir();
+  ui::Grille* g = f->grille1();
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r2, r1}));
+  EXPECT_EQ(g->texte(1, 2), "FR4000000002");
+  EXPECT_EQ(g->texte(1, 9), "12/01/2024");
+  EXPECT_EQ(g->couleurTexte(1, 14), QColor(255, 0, 0));
+  EXPECT_EQ(g->texte(2, 14), "10/01/2024");
+  EXPECT_EQ(g->couleurTexte(2, 14), QColor(0, 0, 0));
+}
+
+// A sort shows the rows of the files as they are: the rows listed are read again once the files
+// changed (an event deleted, a female no longer "F" are left out), not before.
+TEST_F(ReproFenetre, ASortReadsTheFilesAgainOnceTheyChanged) {
+  const int a = femelle("FR4000000001");
+  const int b = femelle("FR4000000002");
+  const int r1 = evenement(a, "FR4000000001", 9, "10/01/2024");
+  const int r2 = evenement(b, "FR4000000002", 9, "12/01/2024");
+  const int r3 = evenement(a, "FR4000000001", 9, "14/01/2024");
+  Repro* f = ouvrir();
+  ui::Grille* g = f->grille1();
+  const auto trier = [&](bool croissant) {
+    EXPECT_TRUE(doubleCliquer(g, 1, 14, f->menuFlot()));
+    EXPECT_TRUE(test::cliquer(f, croissant ? "MenuFlotTriPlus" : "MenuFlotTriMoins"));
+  };
+  trier(true);
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r1, r2, r3}));
+  EXPECT_EQ(g->texte(2, 2), "FR4000000002");
+  EXPECT_EQ(g->texte(3, 14), "14/01/2024");
+
+  // Another program changes the files: b is now a male, r3 is deleted.
+  const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
+  EnrIdentite male = identites.lire(b);
+  male.Sexe = "M";
+  ASSERT_TRUE(identites.ecrire(b, male));
+  const FichierEnregistrements<EnrRepro> evenements{std::string(compteurs::Repro.fichier)};
+  EnrRepro efface = evenements.lire(r3);
+  efface.NumNational = "@@@";
+  ASSERT_TRUE(evenements.ecrire(r3, efface));
+  trier(false);
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r1}));
+  EXPECT_EQ(g->texte(1, 14), "10/01/2024");
+  trier(true);
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r1}));
+}
+
 // --- Deletion ---------------------------------------------------------------------------------------
 
 TEST_F(ReproFenetre, DeletionAnsweredNoThenYes) {
