@@ -16,6 +16,7 @@
 #include <string>
 
 #include "FenetresTypes.h"
+#include "LignesListe.h"
 #include "ReglesListesAnimaux.h"
 
 class QMenu;
@@ -87,16 +88,20 @@ class ListeAnimaux : public ui::Feuille {
 
   // Lets the grid go of the rows it shows (made here), so that their storage serves the next ones.
   std::shared_ptr<ui::LignesEnregistrements> rendreLignes();
+  // The columns the grid shows (a width above 0), whose texts the rows are measured on.
+  ColonnesMesurees colonnesMontrees() const;
 
   Apparence apparence_;
   ui::Grille* grille_ = nullptr;
   // The rows last made for the grid.
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
-  // The day and the format of work numbers those rows were written in; whether they are a whole
-  // fill (RemplirGrille): the next fill's rows unchanged since keep the widths measured on them.
+  // The day and the format of work numbers those rows were written in, the columns they were
+  // measured on; whether they are a whole fill (RemplirGrille): the next fill's rows unchanged since
+  // keep the widths measured on them.
   bool lignesCompletes_ = false;
   std::string jourLignes_;
   FormatTravail travailLignes_ = FormatTravail::Simple;
+  ColonnesMesurees mesureesLignes_ = toutesLesColonnes();
   // The rows of the fill before, whose storage serves the next fill that keeps lignes_ to compare.
   std::shared_ptr<ui::LignesEnregistrements> reserve_;
   QMenu* menuFlot_ = nullptr;
