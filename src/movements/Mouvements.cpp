@@ -156,9 +156,29 @@ void Mouvements::chargement() {
 }
 
 void Mouvements::Recharge() {
-  std::vector<int> numeros;
-  std::vector<QString> cellules = lignesLots(&numeros);
-  remplirGrille(*grille1_, colonnesLots(), std::move(cellules), std::move(numeros));
+  // Two sets of rows filled in turn: a fill writes into the storage of the one before last.
+  // (The instance lives as long as the program, so that rows let go after the other statics
+  // still find it.)
+  static auto* jeux = new ui::LignesEnAlternance;
+  lignes_.reset();
+  std::shared_ptr<ui::LignesEnregistrements> lignes = jeux->prendre(nullptr);
+  remplirLots(*lignes);
+  lignes_ = lignes;
+  remplirGrille(*grille1_, colonnesLots(), std::move(lignes));
+}
+
+std::vector<int> Mouvements::lotsDuDernierAuPremier() const {
+  const ui::Grille& g = *grille1_;
+  std::vector<int> lots;
+  lots.reserve(static_cast<std::size_t>(std::max(0, g.lignes() - 1)));
+  // Rows shown as the lot records gave them: their lot numbers, without making their cells.
+  if (lignes_ && g.modele().source() == lignes_.get()) {
+    for (int r = lignes_->lignes() - 1; r >= 0; --r) lots.push_back(lotDeLaLigne(*lignes_, r));
+    return lots;
+  }
+  for (int r = g.lignes() - 1; r >= 1; --r)
+    if (const std::optional<int> lot = lotDeLaCle(g.texte(r, 1).toStdString())) lots.push_back(*lot);
+  return lots;
 }
 
 void Mouvements::Consulter() {
