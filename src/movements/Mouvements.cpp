@@ -15,6 +15,7 @@
 #include "Conversions.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Grille.h"
 #include "GrillesMouvements.h"
 #include "HistoriqueMouvements.h"
@@ -156,15 +157,27 @@ void Mouvements::chargement() {
 }
 
 void Mouvements::Recharge() {
-  // Two sets of rows filled in turn: a fill writes into the storage of the one before last.
-  // (The instance lives as long as the program, so that rows let go after the other statics
-  // still find it.)
+  // Two sets of rows filled in turn: a fill writes into the storage of the one before last. The
+  // rows of the last fill are kept with the files they were read from, from one window to the
+  // next: while those files are as they were read (the rule of rows kept), the grid shows the same
+  // rows again without reading them. (The instances live as long as the program, so that rows let
+  // go after the other statics still find them.)
   static auto* jeux = new ui::LignesEnAlternance;
-  lignes_.reset();
-  std::shared_ptr<ui::LignesEnregistrements> lignes = jeux->prendre(nullptr);
-  remplirLots(*lignes);
-  lignes_ = lignes;
-  remplirGrille(*grille1_, colonnesLots(), std::move(lignes));
+  struct LotsGardes {
+    std::shared_ptr<ui::LignesEnregistrements> lignes;
+    LecturesGardees lectures;
+  };
+  static auto* gardes = new LotsGardes;
+  if (!gardes->lignes || !gardes->lectures.inchangees()) {
+    lignes_.reset();
+    gardes->lignes.reset();
+    std::shared_ptr<ui::LignesEnregistrements> lignes = jeux->prendre(nullptr);
+    gardes->lectures = LecturesGardees();
+    enNotant(gardes->lectures, [&] { remplirLots(*lignes); });
+    gardes->lignes = std::move(lignes);
+  }
+  lignes_ = gardes->lignes;
+  remplirGrille(*grille1_, colonnesLots(), gardes->lignes);
 }
 
 std::vector<int> Mouvements::lotsDuDernierAuPremier() const {
