@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <map>
 
 #include "BoiteMasquee.h"
 #include "ColonnesLots.h"
@@ -36,6 +37,21 @@ const QStringList kFichesListe = {ui::noms::kIdentEntrees,         ui::noms::kId
                                   ui::noms::kIdentGenealogieCons, ui::noms::kIdentSortiesCons};
 
 const QString kFicheEntree = ui::noms::kIdentEntreesCons;
+
+// The rows of the last whole fill of each named filter, with the day, format and columns they
+// were written and measured in: kept while the program runs, from one window to the next.
+struct LignesConservees {
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
+  std::string jour;
+  FormatTravail travail = FormatTravail::Simple;
+  ColonnesMesurees mesurees{};
+};
+std::map<std::string, LignesConservees>& lignesConservees() {
+  // (The instance lives as long as the program, so that rows let go after the other statics
+  // still find it.)
+  static auto* c = new std::map<std::string, LignesConservees>;
+  return *c;
+}
 
 // The texts a column must show whole besides its title.
 QStringList exemplesColonne(int colonne) {
@@ -173,14 +189,33 @@ void ListeAnimaux::afficherLignes(std::shared_ptr<const ui::SourceLignes> lignes
   }
 }
 
+void ListeAnimaux::oublierConservees() {
+  if (filtre_.empty()) return;
+  const auto c = lignesConservees().find(filtre_);
+  if (c != lignesConservees().end() && c->second.lignes == lignes_) lignesConservees().erase(c);
+}
+
 void ListeAnimaux::RemplirGrille(const LectureAnimaux& lecture,
-                                 const std::function<bool(const Animal&)>& garder, FormatTravail travail) {
+                                 const std::function<bool(const Animal&)>& garder, FormatTravail travail,
+                                 const std::string& filtre) {
   ui::SansRedessin bloc(*grille_);
   const std::string jour = partage::DateDuJour.toStdString();
+  const ColonnesMesurees mesurees = colonnesMontrees();
+  // A window opened again finds the rows of the last whole fill of its filter, as its own.
+  if (!filtre.empty() && !lignes_) {
+    const auto c = lignesConservees().find(filtre);
+    if (c != lignesConservees().end() && c->second.jour == jour && c->second.travail == travail &&
+        c->second.mesurees == mesurees) {
+      lignes_ = c->second.lignes;
+      lignesCompletes_ = true;
+      jourLignes_ = jour;
+      travailLignes_ = travail;
+      mesureesLignes_ = mesurees;
+    }
+  }
   // After a whole fill made the same day in the same format, the rows shown are kept to compare
   // the new ones with: those unchanged keep the widths measured then (no row measured as it is
   // read); the rows of the fill before lend their storage.
-  const ColonnesMesurees mesurees = colonnesMontrees();
   std::shared_ptr<ui::LignesEnregistrements> avant;
   if (lignes_ && lignesCompletes_ && jourLignes_ == jour && travailLignes_ == travail && mesureesLignes_ == mesurees)
     avant = std::move(lignes_);
@@ -195,6 +230,8 @@ void ListeAnimaux::RemplirGrille(const LectureAnimaux& lecture,
   travailLignes_ = travail;
   mesureesLignes_ = mesurees;
   lignes_->inverser();  // newest first
+  filtre_ = filtre;
+  if (!filtre.empty()) lignesConservees()[filtre] = {lignes_, jour, travail, mesurees};
   afficherLignes(lignes_, titresChargementListe());
   grille_->ombrerAlternance(1);
   grille_->setLigne(1);
@@ -228,8 +265,10 @@ void ListeAnimaux::TrierGrille(int colonne, bool croissant) {
   // hold what they show (their widths measured then kept); else every row is made again.
   const ColonnesMesurees mesurees = colonnesMontrees();
   std::shared_ptr<ui::LignesEnregistrements> triees;
-  if (lignes_ && jourLignes_ == jour && travailLignes_ == FormatTravail::QuatreChiffres && mesureesLignes_ == mesurees)
+  if (lignes_ && jourLignes_ == jour && travailLignes_ == FormatTravail::QuatreChiffres && mesureesLignes_ == mesurees) {
+    oublierConservees();
     triees = lignesListeTrieesReprises(numeros, colonne, croissant, jour, lignes_);
+  }
   if (triees)
     lignesCompletes_ = false;
   else

@@ -76,9 +76,12 @@ class ListeAnimaux : public ui::Feuille {
   // Lists the animals of the window into the laid-out grid (RemplirGrille).
   virtual void remplir() = 0;
   // Fills the grid with the animals `garder` keeps (it sees the fields of `lecture`), newest record
-  // first, titles of the loading, rows 1, 3, 5 ... shaded, row 1 column 1 current.
+  // first, titles of the loading, rows 1, 3, 5 ... shaded, row 1 column 1 current. A list whose
+  // filter is always the same names it (`filtre`): its rows are kept from one window to the next,
+  // so that a window opened again compares the files with them (as a loading again does) instead
+  // of measuring every row anew.
   void RemplirGrille(const LectureAnimaux& lecture, const std::function<bool(const Animal&)>& garder,
-                     FormatTravail travail);
+                     FormatTravail travail, const std::string& filtre = {});
 
  private:
   void construireMenu();
@@ -104,6 +107,10 @@ class ListeAnimaux : public ui::Feuille {
   ColonnesMesurees mesureesLignes_ = toutesLesColonnes();
   // The rows of the fill before, whose storage serves the next fill that keeps lignes_ to compare.
   std::shared_ptr<ui::LignesEnregistrements> reserve_;
+  // The filter of the last whole fill, when it is named (RemplirGrille).
+  std::string filtre_;
+  // The kept rows of the named filter stop being a whole fill's: they are no longer kept.
+  void oublierConservees();
   QMenu* menuFlot_ = nullptr;
   ui::PanneauxRecherche* panneaux_ = nullptr;
   int colonneChoisie_ = 0;

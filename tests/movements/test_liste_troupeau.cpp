@@ -323,6 +323,46 @@ TEST_F(ListeTroupeau, AColumnShownByALaterLoadingFitsItsWidestText) {
   EXPECT_EQ(test::cellulesCoupees(*l->grille()), QStringList());
 }
 
+// The list closed and opened again shows the animals as the files now hold them, sized on those
+// rows: unchanged, the same cells and widths; an animal changed on disk meanwhile, its new texts
+// with its column widened; after a sort, the loading's order again.
+TEST_F(ListeTroupeau, OpenedAgainTheListShowsTheFilesAsTheyNowStand) {
+  const auto rouvrir = [this] {
+    ui::decharger("Mouvements_Troupeau");
+    test::traiterEvenements();
+    return troupeau();
+  };
+  Mouvements_Troupeau* l = troupeau();
+  ASSERT_TRUE(l);
+  const auto premiere = grilleEntiere(l);
+  const std::vector<int> largeurs = largeursColonnes(*l->grille());
+  const QStringList un = ligneListe(l, ligneAnimal(l, 1));
+  l = rouvrir();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(grilleEntiere(l), premiere);
+  EXPECT_EQ(largeursColonnes(*l->grille()), largeurs);
+
+  commandeListe(l, 1, 23, "MenuTitresTriPlus");
+  l = rouvrir();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(grilleEntiere(l), premiere);
+  EXPECT_EQ(largeursColonnes(*l->grille()), largeurs);
+
+  ui::decharger("Mouvements_Troupeau");
+  test::traiterEvenements();
+  changerAnimalUn();
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  EnrIdentite i = identites.lire(4);
+  i.Observation = "Achetée au marché de Réquista, vaccinée à l'entrée, boiterie légère à revoir en mai";
+  ASSERT_TRUE(identites.ecrire(4, i));
+  l = troupeau();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(ligneListe(l, ligneAnimal(l, 1)), apresChangement(un));
+  EXPECT_EQ(l->grille()->texte(ligneAnimal(l, 4), 22).toStdString(), i.Observation);
+  EXPECT_GT(l->grille()->columnWidth(22), largeurs[22]);
+  EXPECT_EQ(test::cellulesCoupees(*l->grille()), QStringList());
+}
+
 // A sort reads the animals again: a row changed on disk since the loading shows its new texts, an
 // animal that lost its key leaves the grid, and the columns are sized on the rows the sort shows.
 TEST_F(ListeTroupeau, ASortShowsTheRowsAsTheFilesNowHoldThemSizedOnThoseRows) {
