@@ -69,22 +69,6 @@ class LignesLots {
     cellules_.push_back(dates_.texte(dateAffichee(texteStocke(slot, c.au)), depuisStocke));
     cellules_.push_back(remarques_.texte(texteBrut(slot, c.observation, true), depuisStocke));
   }
-  // The trimmed name of row `ligne` (from 0).
-  std::string nom(int ligne) const { return cellules_[static_cast<std::size_t>(ligne) * kColonnes + 2].toStdString(); }
-  // Rows put in the order given: row i becomes the former row ordre[i].
-  void reordonner(const std::vector<int>& ordre) {
-    std::vector<QString> r;
-    r.reserve(ordre.size() * kColonnes);
-    std::vector<int> n;
-    n.reserve(ordre.size());
-    for (int i : ordre) {
-      auto debut = cellules_.begin() + static_cast<std::ptrdiff_t>(i) * kColonnes;
-      std::move(debut, debut + kColonnes, std::back_inserter(r));
-      n.push_back(numeros_[static_cast<std::size_t>(i)]);
-    }
-    cellules_ = std::move(r);
-    numeros_ = std::move(n);
-  }
   // Rows in reverse order.
   void inverser() {
     const std::size_t n = cellules_.size() / kColonnes;
@@ -105,20 +89,6 @@ class LignesLots {
 };
 
 }  // namespace
-
-std::vector<QString> lignesLots(std::vector<int>* numerosLignes) {
-  // Rows made in file order while the bytes are at hand, then put in the grid's order.
-  const ChampsSejour& c = champsSejour();
-  LignesLots lignes(static_cast<std::size_t>(dernierLot()));
-  std::vector<int> numeros;
-  parcourirLotsBruts([&](int n, const char* slot) {
-    lignes.ajouter(n, slot);
-    numeros.push_back(entierBrut(slot, c.numLot));
-  });
-  lignes.reordonner(ordreLots(numeros, [&](int i) { return lignes.nom(i); }));
-  if (numerosLignes) *numerosLignes = lignes.prendreNumeros();
-  return lignes.prendre();
-}
 
 std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& legende, std::vector<int>* numeros) {
   legende.clear();

@@ -34,9 +34,6 @@ struct ChampsSejour {
 };
 const ChampsSejour& champsSejour();
 
-// The lots grid's rows, eight cells each: every lot that is not deleted, in the order of ordreLots;
-// their record numbers, in the same order, into `numeros` when given.
-std::vector<QString> lignesLots(std::vector<int>* numeros = nullptr);
 // The lot history's rows for the key `cle` (the stays of that lot, newest first) and the caption
 // of its frame: the lot as its oldest listed stay names it; empty when none is listed.
 std::vector<QString> lignesHistoriqueLot(const std::string& cle, std::string& legende,

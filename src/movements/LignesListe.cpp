@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -61,9 +62,32 @@ qreal largeurNumeroAffiche(std::string_view pays, std::string_view numero, const
   return ui::largeurTexte(p, m) + ui::largeurTexte(" ", m) + ui::largeurTexte(n, m);
 }
 
+// What the measure of the rows keeps from one row to the next: room for decoded texts, and the
+// width of each age's text (by its days, negative until measured) for the widths of `serie`.
+struct MesureListe {
+  std::string pays, numero, tampon;
+  std::vector<qreal> ages;
+  std::uint64_t serie = 0;
+};
+
+// The width of texteAge(jours), measured once per age for a known set of widths.
+qreal largeurAge(long jours, const ui::MesureTextes& m, MesureListe& e) {
+  constexpr long kAgesRetenus = 65536;
+  if (m.serie == 0 || jours < 0 || jours >= kAgesRetenus) return ui::largeurTexte(texteAge(jours), m);
+  if (e.serie != m.serie) {
+    e.ages.assign(static_cast<std::size_t>(kAgesRetenus), -1);
+    e.serie = m.serie;
+  }
+  qreal& l = e.ages[static_cast<std::size_t>(jours)];
+  if (l < 0) l = ui::largeurTexte(texteAge(jours), m);
+  return l;
+}
+
+// The columns `v` of a row measured (the others left as they are).
 void mesurerLigneListe(const char* octets, int n, const AgesAuJour& ages, FormatTravail travail,
-                       std::string& pays, std::string& numero, std::string& tampon, const ui::MesureTextes& m,
-                       const qreal* plusLarges, qreal* l) {
+                       const ColonnesMesurees& v, MesureListe& e, const ui::MesureTextes& m, const qreal* plusLarges,
+                       qreal* l) {
+  std::string &pays = e.pays, &numero = e.numero, &tampon = e.tampon;
   using Place = std::pair<int, int>;
   struct Texte {
     int colonne;
@@ -105,23 +129,27 @@ void mesurerLigneListe(const char* octets, int n, const AgesAuJour& ages, Format
   const auto entier = [&](const Place& p) { return entier16(octets + p.first); };
   const auto texte = [&](const Place& p, std::string& t) { return ui::texteGarde(octets + p.first, p.second, t); };
 
-  l[0] = ui::largeurNombre(n, m);
-  l[1] = largeurNumeroAffiche(texte(codePays, pays), texte(numNational, numero), m);
-  l[2] = travail == FormatTravail::Simple ? ui::largeurNombre(entier(bande), m) : largeurQuatreChiffres(entier(bande), m);
+  if (v[0]) l[0] = ui::largeurNombre(n, m);
+  if (v[1]) l[1] = largeurNumeroAffiche(texte(codePays, pays), texte(numNational, numero), m);
+  if (v[2])
+    l[2] = travail == FormatTravail::Simple ? ui::largeurNombre(entier(bande), m) : largeurQuatreChiffres(entier(bande), m);
   for (const Texte& t : textes)
-    l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
-  l[13] = ui::largeurTexte(entier(destination) == 0 ? "Reproduction" : "Engraissement", m);
-  l[14] = ui::largeurTexte(entier(reserve1) == 0 ? "Laitier" : "Allaitant", m);
-  l[15] = ui::largeurNombre(entier(sevre), m);
-  l[24] = entier(notification) >= 1
-              ? ui::largeurTexteStocke(octets + dateNotification.first, dateNotification.second, m, plusLarges[24])
-              : 0;
-  if (const auto age = ages.jours(texte(naissance, tampon))) l[27] = ui::largeurTexte(texteAge(*age), m);
+    if (v[static_cast<std::size_t>(t.colonne)])
+      l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+  if (v[13]) l[13] = ui::largeurTexte(entier(destination) == 0 ? "Reproduction" : "Engraissement", m);
+  if (v[14]) l[14] = ui::largeurTexte(entier(reserve1) == 0 ? "Laitier" : "Allaitant", m);
+  if (v[15]) l[15] = ui::largeurNombre(entier(sevre), m);
+  if (v[24])
+    l[24] = entier(notification) >= 1
+                ? ui::largeurTexteStocke(octets + dateNotification.first, dateNotification.second, m, plusLarges[24])
+                : 0;
+  if (v[27])
+    if (const auto age = ages.jours(texte(naissance, tampon))) l[27] = largeurAge(*age, m, e);
   for (const Texte& t : datesSortie)
-    if (datePresente(texte(t.place, tampon)))
+    if (v[static_cast<std::size_t>(t.colonne)] && datePresente(texte(t.place, tampon)))
       l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
   bool haut = false;
-  if (analyserTexte(octets + reserve3.first, static_cast<std::size_t>(reserve3.second), haut) > 0)
+  if (v[34] && analyserTexte(octets + reserve3.first, static_cast<std::size_t>(reserve3.second), haut) > 0)
     l[34] = ui::largeurTexte("*", m);
 }
 
@@ -178,7 +206,8 @@ LectureAnimaux lectureRecherche(int colonne) {
 }
 
 std::shared_ptr<ui::LignesEnregistrements> nouvellesLignesListe(const std::string& dateDuJour, FormatTravail travail,
-                                                                std::shared_ptr<ui::LignesEnregistrements> recyclage) {
+                                                                std::shared_ptr<ui::LignesEnregistrements> recyclage,
+                                                                const ColonnesMesurees& mesurees) {
   auto d = std::make_shared<ui::DescriptionLignes>();
   d->colonnes = kColonnesListe;
   d->octets = partSortie().fin();
@@ -191,11 +220,9 @@ std::shared_ptr<ui::LignesEnregistrements> nouvellesLignesListe(const std::strin
     ecrireLigneListe(a, numeros[0], date, travail, l);
     for (int c = 0; c < kColonnesListe; ++c) cellules[c].swap(l[static_cast<std::size_t>(c)]);
   };
-  d->mesurer = [ages = AgesAuJour(dateDuJour), travail, pays = std::string(), numero = std::string(),
-                tampon = std::string()](const char* octets, const int* numeros, const ui::MesureTextes& m,
-                                        const qreal* plusLarges, qreal* l) mutable {
-    mesurerLigneListe(octets, numeros[0], ages, travail, pays, numero, tampon, m, plusLarges, l);
-  };
+  d->mesurer = [ages = AgesAuJour(dateDuJour), travail, mesurees, e = MesureListe()](
+                  const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                  qreal* l) mutable { mesurerLigneListe(octets, numeros[0], ages, travail, mesurees, e, m, plusLarges, l); };
   if (recyclage && recyclage.use_count() == 1) {
     recyclage->recommencer(std::move(d));
     return recyclage;
@@ -207,8 +234,9 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListe(const LectureAnimaux& lec
                                                        const std::function<bool(const Animal&)>& garder,
                                                        const std::string& dateDuJour, FormatTravail travail,
                                                        std::shared_ptr<ui::LignesEnregistrements> recyclage,
-                                                       std::function<qreal(char16_t)> avance) {
-  auto lignes = nouvellesLignesListe(dateDuJour, travail, std::move(recyclage));
+                                                       std::function<qreal(char16_t)> avance,
+                                                       const ColonnesMesurees& mesurees) {
+  auto lignes = nouvellesLignesListe(dateDuJour, travail, std::move(recyclage), mesurees);
   if (avance) lignes->mesurerEnAjoutant(std::move(avance));
   const int dernier = dernierAnimal();
   lignes->reserver(static_cast<std::size_t>(std::max(0, std::min(dernier, kNumeroMax))));
@@ -223,7 +251,8 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListeReprises(const LectureAnim
                                                                const std::function<bool(const Animal&)>& garder,
                                                                const std::string& dateDuJour, FormatTravail travail,
                                                                std::shared_ptr<ui::LignesEnregistrements> avant,
-                                                               std::shared_ptr<ui::LignesEnregistrements> recyclage) {
+                                                               std::shared_ptr<ui::LignesEnregistrements> recyclage,
+                                                               const ColonnesMesurees& mesurees) {
   const auto o = static_cast<std::size_t>(partSortie().fin());
   const int gardees = avant->lignesGardees();
   const int dernier = dernierAnimal();
@@ -233,7 +262,7 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListeReprises(const LectureAnim
   std::shared_ptr<ui::LignesEnregistrements> lignes;
   int memes = 0;
   const auto commencer = [&] {
-    lignes = nouvellesLignesListe(dateDuJour, travail, std::move(recyclage));
+    lignes = nouvellesLignesListe(dateDuJour, travail, std::move(recyclage), mesurees);
     lignes->reserver(static_cast<std::size_t>(std::max(0, std::min(dernier, kNumeroMax))));
     for (int r = 0; r < memes; ++r) std::memcpy(lignes->ajouterEntiere({avant->numeroDeRangee(r)}), avant->octetsDeRangee(r), o);
   };
@@ -315,8 +344,9 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListeTrieesReprises(const std::
 std::shared_ptr<ui::LignesEnregistrements> lignesListeTriees(const std::vector<int>& numeros, int colonne,
                                                              bool croissant, const std::string& dateDuJour,
                                                              std::shared_ptr<ui::LignesEnregistrements> recyclage,
-                                                             std::function<qreal(char16_t)> avance) {
-  auto lignes = nouvellesLignesListe(dateDuJour, FormatTravail::QuatreChiffres, std::move(recyclage));
+                                                             std::function<qreal(char16_t)> avance,
+                                                             const ColonnesMesurees& mesurees) {
+  auto lignes = nouvellesLignesListe(dateDuJour, FormatTravail::QuatreChiffres, std::move(recyclage), mesurees);
   if (avance) lignes->mesurerEnAjoutant(std::move(avance));
   // Each animal's key and row, read once from the files.
   std::vector<int> indice(static_cast<std::size_t>(kNumeroMax) + 1, -1);

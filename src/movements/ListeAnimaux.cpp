@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <map>
 
 #include "BoiteMasquee.h"
 #include "ColonnesLots.h"
@@ -36,6 +37,21 @@ const QStringList kFichesListe = {ui::noms::kIdentEntrees,         ui::noms::kId
                                   ui::noms::kIdentGenealogieCons, ui::noms::kIdentSortiesCons};
 
 const QString kFicheEntree = ui::noms::kIdentEntreesCons;
+
+// The rows of the last whole fill of each named filter, with the day, format and columns they
+// were written and measured in: kept while the program runs, from one window to the next.
+struct LignesConservees {
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
+  std::string jour;
+  FormatTravail travail = FormatTravail::Simple;
+  ColonnesMesurees mesurees{};
+};
+std::map<std::string, LignesConservees>& lignesConservees() {
+  // (The instance lives as long as the program, so that rows let go after the other statics
+  // still find it.)
+  static auto* c = new std::map<std::string, LignesConservees>;
+  return *c;
+}
 
 // The texts a column must show whole besides its title.
 QStringList exemplesColonne(int colonne) {
@@ -155,6 +171,12 @@ std::shared_ptr<ui::LignesEnregistrements> ListeAnimaux::rendreLignes() {
   return std::move(lignes_);
 }
 
+ColonnesMesurees ListeAnimaux::colonnesMontrees() const {
+  ColonnesMesurees c{};
+  for (int k = 0; k < kColonnesListe; ++k) c[static_cast<std::size_t>(k)] = grille_->largeurColonne(k) > 0;
+  return c;
+}
+
 void ListeAnimaux::afficherLignes(std::shared_ptr<const ui::SourceLignes> lignes,
                                   const std::array<const char*, kColonnesListe>& t) {
   const bool vide = !lignes || lignes->lignes() == 0;
@@ -167,25 +189,49 @@ void ListeAnimaux::afficherLignes(std::shared_ptr<const ui::SourceLignes> lignes
   }
 }
 
+void ListeAnimaux::oublierConservees() {
+  if (filtre_.empty()) return;
+  const auto c = lignesConservees().find(filtre_);
+  if (c != lignesConservees().end() && c->second.lignes == lignes_) lignesConservees().erase(c);
+}
+
 void ListeAnimaux::RemplirGrille(const LectureAnimaux& lecture,
-                                 const std::function<bool(const Animal&)>& garder, FormatTravail travail) {
+                                 const std::function<bool(const Animal&)>& garder, FormatTravail travail,
+                                 const std::string& filtre) {
   ui::SansRedessin bloc(*grille_);
   const std::string jour = partage::DateDuJour.toStdString();
+  const ColonnesMesurees mesurees = colonnesMontrees();
+  // A window opened again finds the rows of the last whole fill of its filter, as its own.
+  if (!filtre.empty() && !lignes_) {
+    const auto c = lignesConservees().find(filtre);
+    if (c != lignesConservees().end() && c->second.jour == jour && c->second.travail == travail &&
+        c->second.mesurees == mesurees) {
+      lignes_ = c->second.lignes;
+      lignesCompletes_ = true;
+      jourLignes_ = jour;
+      travailLignes_ = travail;
+      mesureesLignes_ = mesurees;
+    }
+  }
   // After a whole fill made the same day in the same format, the rows shown are kept to compare
   // the new ones with: those unchanged keep the widths measured then (no row measured as it is
   // read); the rows of the fill before lend their storage.
   std::shared_ptr<ui::LignesEnregistrements> avant;
-  if (lignes_ && lignesCompletes_ && jourLignes_ == jour && travailLignes_ == travail) avant = std::move(lignes_);
+  if (lignes_ && lignesCompletes_ && jourLignes_ == jour && travailLignes_ == travail && mesureesLignes_ == mesurees)
+    avant = std::move(lignes_);
   if (avant) {
-    lignes_ = lignesListeReprises(lecture, garder, jour, travail, avant, std::move(reserve_));
+    lignes_ = lignesListeReprises(lecture, garder, jour, travail, avant, std::move(reserve_), mesurees);
     if (lignes_ != avant) reserve_ = std::move(avant);
   } else {
-    lignes_ = lignesListe(lecture, garder, jour, travail, rendreLignes(), grille_->avanceCaracteres());
+    lignes_ = lignesListe(lecture, garder, jour, travail, rendreLignes(), grille_->avanceCaracteres(), mesurees);
   }
   lignesCompletes_ = true;
   jourLignes_ = jour;
   travailLignes_ = travail;
+  mesureesLignes_ = mesurees;
   lignes_->inverser();  // newest first
+  filtre_ = filtre;
+  if (!filtre.empty()) lignesConservees()[filtre] = {lignes_, jour, travail, mesurees};
   afficherLignes(lignes_, titresChargementListe());
   grille_->ombrerAlternance(1);
   grille_->setLigne(1);
@@ -217,16 +263,20 @@ void ListeAnimaux::TrierGrille(int colonne, bool croissant) {
   ui::SansRedessin bloc(*grille_);
   // The rows held, written the same day as a sort writes them, serve again when the files still
   // hold what they show (their widths measured then kept); else every row is made again.
+  const ColonnesMesurees mesurees = colonnesMontrees();
   std::shared_ptr<ui::LignesEnregistrements> triees;
-  if (lignes_ && jourLignes_ == jour && travailLignes_ == FormatTravail::QuatreChiffres)
+  if (lignes_ && jourLignes_ == jour && travailLignes_ == FormatTravail::QuatreChiffres && mesureesLignes_ == mesurees) {
+    oublierConservees();
     triees = lignesListeTrieesReprises(numeros, colonne, croissant, jour, lignes_);
+  }
   if (triees)
     lignesCompletes_ = false;
   else
-    triees = lignesListeTriees(numeros, colonne, croissant, jour, rendreLignes(), grille_->avanceCaracteres());
+    triees = lignesListeTriees(numeros, colonne, croissant, jour, rendreLignes(), grille_->avanceCaracteres(), mesurees);
   lignes_ = std::move(triees);
   jourLignes_ = jour;
   travailLignes_ = FormatTravail::QuatreChiffres;
+  mesureesLignes_ = mesurees;
   ui::afficherTri(*grille_, lignes_, titresListe(titresTriListe()));
 }
 
@@ -311,10 +361,12 @@ void ListeAnimaux::ChercherAnimaux(int index, int colonne) {
   const std::string date = partage::DateDuJour.toStdString();
   {
     ui::SansRedessin bloc(*grille_);
+    const ColonnesMesurees mesurees = colonnesMontrees();
     lignes_ = lignesListe(lectureRecherche(colonne), [&](const Animal& a) { return correspondListe(a, c, date); },
-                          date, FormatTravail::QuatreChiffres, rendreLignes(), grille_->avanceCaracteres());
+                          date, FormatTravail::QuatreChiffres, rendreLignes(), grille_->avanceCaracteres(), mesurees);
     jourLignes_ = date;
     travailLignes_ = FormatTravail::QuatreChiffres;
+    mesureesLignes_ = mesurees;
     lignes_->inverser();  // newest first
     afficherLignes(lignes_, titresRechercheListe());
   }

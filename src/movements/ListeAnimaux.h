@@ -16,6 +16,7 @@
 #include <string>
 
 #include "FenetresTypes.h"
+#include "LignesListe.h"
 #include "ReglesListesAnimaux.h"
 
 class QMenu;
@@ -75,9 +76,12 @@ class ListeAnimaux : public ui::Feuille {
   // Lists the animals of the window into the laid-out grid (RemplirGrille).
   virtual void remplir() = 0;
   // Fills the grid with the animals `garder` keeps (it sees the fields of `lecture`), newest record
-  // first, titles of the loading, rows 1, 3, 5 ... shaded, row 1 column 1 current.
+  // first, titles of the loading, rows 1, 3, 5 ... shaded, row 1 column 1 current. A list whose
+  // filter is always the same names it (`filtre`): its rows are kept from one window to the next,
+  // so that a window opened again compares the files with them (as a loading again does) instead
+  // of measuring every row anew.
   void RemplirGrille(const LectureAnimaux& lecture, const std::function<bool(const Animal&)>& garder,
-                     FormatTravail travail);
+                     FormatTravail travail, const std::string& filtre = {});
 
  private:
   void construireMenu();
@@ -87,18 +91,26 @@ class ListeAnimaux : public ui::Feuille {
 
   // Lets the grid go of the rows it shows (made here), so that their storage serves the next ones.
   std::shared_ptr<ui::LignesEnregistrements> rendreLignes();
+  // The columns the grid shows (a width above 0), whose texts the rows are measured on.
+  ColonnesMesurees colonnesMontrees() const;
 
   Apparence apparence_;
   ui::Grille* grille_ = nullptr;
   // The rows last made for the grid.
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
-  // The day and the format of work numbers those rows were written in; whether they are a whole
-  // fill (RemplirGrille): the next fill's rows unchanged since keep the widths measured on them.
+  // The day and the format of work numbers those rows were written in, the columns they were
+  // measured on; whether they are a whole fill (RemplirGrille): the next fill's rows unchanged since
+  // keep the widths measured on them.
   bool lignesCompletes_ = false;
   std::string jourLignes_;
   FormatTravail travailLignes_ = FormatTravail::Simple;
+  ColonnesMesurees mesureesLignes_ = toutesLesColonnes();
   // The rows of the fill before, whose storage serves the next fill that keeps lignes_ to compare.
   std::shared_ptr<ui::LignesEnregistrements> reserve_;
+  // The filter of the last whole fill, when it is named (RemplirGrille).
+  std::string filtre_;
+  // The kept rows of the named filter stop being a whole fill's: they are no longer kept.
+  void oublierConservees();
   QMenu* menuFlot_ = nullptr;
   ui::PanneauxRecherche* panneaux_ = nullptr;
   int colonneChoisie_ = 0;

@@ -15,6 +15,7 @@
 #include "Conversions.h"
 #include "Dates.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Grille.h"
 #include "GrillesMouvements.h"
 #include "HistoriqueMouvements.h"
@@ -156,9 +157,41 @@ void Mouvements::chargement() {
 }
 
 void Mouvements::Recharge() {
-  std::vector<int> numeros;
-  std::vector<QString> cellules = lignesLots(&numeros);
-  remplirGrille(*grille1_, colonnesLots(), std::move(cellules), std::move(numeros));
+  // Two sets of rows filled in turn: a fill writes into the storage of the one before last. The
+  // rows of the last fill are kept with the files they were read from, from one window to the
+  // next: while those files are as they were read (the rule of rows kept), the grid shows the same
+  // rows again without reading them. (The instances live as long as the program, so that rows let
+  // go after the other statics still find them.)
+  static auto* jeux = new ui::LignesEnAlternance;
+  struct LotsGardes {
+    std::shared_ptr<ui::LignesEnregistrements> lignes;
+    LecturesGardees lectures;
+  };
+  static auto* gardes = new LotsGardes;
+  if (!gardes->lignes || !gardes->lectures.inchangees()) {
+    lignes_.reset();
+    gardes->lignes.reset();
+    std::shared_ptr<ui::LignesEnregistrements> lignes = jeux->prendre(nullptr);
+    gardes->lectures = LecturesGardees();
+    enNotant(gardes->lectures, [&] { remplirLots(*lignes); });
+    gardes->lignes = std::move(lignes);
+  }
+  lignes_ = gardes->lignes;
+  remplirGrille(*grille1_, colonnesLots(), gardes->lignes);
+}
+
+std::vector<int> Mouvements::lotsDuDernierAuPremier() const {
+  const ui::Grille& g = *grille1_;
+  std::vector<int> lots;
+  lots.reserve(static_cast<std::size_t>(std::max(0, g.lignes() - 1)));
+  // Rows shown as the lot records gave them: their lot numbers, without making their cells.
+  if (lignes_ && g.modele().source() == lignes_.get()) {
+    for (int r = lignes_->lignes() - 1; r >= 0; --r) lots.push_back(lotDeLaLigne(*lignes_, r));
+    return lots;
+  }
+  for (int r = g.lignes() - 1; r >= 1; --r)
+    if (const std::optional<int> lot = lotDeLaCle(g.texte(r, 1).toStdString())) lots.push_back(*lot);
+  return lots;
 }
 
 void Mouvements::Consulter() {

@@ -6,11 +6,17 @@
 // the creation of a lot. The grid is rebuilt when the window loads and by "Consulter" only; the
 // move and correction sheets rewrite the row of the lot they saved.
 #include <QString>
+#include <memory>
+#include <vector>
 
 #include "EnrLot.h"
 #include "FenetreRegistre.h"
 
 class QAction;
+
+namespace korvel::ui {
+class LignesEnregistrements;
+}
 
 namespace korvel::mouvements {
 
@@ -59,6 +65,9 @@ class Mouvements : public ui::FenetreRegistre {
   ui::Grille* grille() const { return grille1_; }
   // The row where the grid's selection ends (its row 0 when none is selected).
   LotSelectionne lotSelectionne() const;
+  // The lots of the grid's rows, from its last row to its first: the lot numbers their "N°Lot"
+  // cells show (lotDeLaCle), a cell that shows none left out.
+  std::vector<int> lotsDuDernierAuPremier() const;
 
  private:
   void construireMenus();
@@ -72,6 +81,8 @@ class Mouvements : public ui::FenetreRegistre {
   // The lot of the last double-click: its record number and its "N°Lot" cell.
   int lotChoisi_ = 0;
   QString cleChoisie_;
+  // The rows of the last fill (Recharge), which the grid shows until a save rewrites one.
+  std::shared_ptr<const ui::LignesEnregistrements> lignes_;
 };
 
 }  // namespace korvel::mouvements

@@ -18,9 +18,9 @@ void Mouvements_Troupeau::chargement() {
 }
 
 void Mouvements_Troupeau::remplir() {
-  // The filter reads the deletion mark only.
+  // The filter reads the deletion mark only; it is always the same, and names its rows.
   static const LectureAnimaux champsTroupeau{{"NumNational"}, {}, {}};
-  RemplirGrille(champsTroupeau, animalDuTroupeau, FormatTravail::QuatreChiffres);
+  RemplirGrille(champsTroupeau, animalDuTroupeau, FormatTravail::QuatreChiffres, "troupeau");
 }
 
 bool Mouvements_Troupeau::event(QEvent* e) {

@@ -39,10 +39,10 @@ void Mvts_Lots_Histo::construire() {
 
   // The lots of the lots grid, from its last row to its first; the walk leaves its current cell on
   // column 1 of the last row.
-  std::vector<std::string> cles;
+  std::vector<int> cles;
   if (auto* lots = qobject_cast<Mouvements*>(ui::fenetre(ui::noms::kMouvements))) {
     ui::Grille& gl = *lots->grille();
-    for (int r = gl.lignes() - 1; r >= 1; --r) cles.push_back(gl.texte(r, 1).toStdString());
+    cles = lots->lotsDuDernierAuPremier();
     if (gl.lignes() > 1) {
       gl.setLigne(gl.lignes() - 1);
       gl.setColonne(1);

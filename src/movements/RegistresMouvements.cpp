@@ -666,8 +666,29 @@ struct TextesSejours {
   mutable std::uint64_t serie = 0;
 };
 
-// A row's numbers: the stay, its lot, then its texts.
+// A row's numbers: the stay, its lot, then its texts. The stay's is the row's record number; the
+// others are its further record numbers (the grid gives the lot's as the row's second), or kept in
+// the row's bytes for a grid that gives no second record number (NumerosSejour::EnOctets).
 enum NumeroSejour { kSejour, kLot, kNom, kParcelle, kBatiment, kDu, kAu, kRemarque, kNumerosSejour };
+enum class NumerosSejour { Numeros, EnOctets };
+constexpr int kOctetsSejour = (kNumerosSejour - 1) * static_cast<int>(sizeof(int));
+
+// The numbers of a row, from its record numbers and its bytes.
+void numerosSejour(NumerosSejour place, const char* octets, const int* numeros, int* n) {
+  if (place == NumerosSejour::Numeros) {
+    std::memcpy(n, numeros, sizeof(int) * kNumerosSejour);
+    return;
+  }
+  n[kSejour] = numeros[0];
+  std::memcpy(n + kLot, octets, static_cast<std::size_t>(kOctetsSejour));
+}
+// Number `k` of the row shown at `ligne`.
+int numeroSejour(const ui::LignesEnregistrements& lignes, int ligne, NumeroSejour k) {
+  if (k == kSejour || lignes.description().numeros == kNumerosSejour) return lignes.numero(ligne, k);
+  int n = 0;
+  std::memcpy(&n, lignes.octets(ligne) + static_cast<std::size_t>(k - kLot) * sizeof(int), sizeof(int));
+  return n;
+}
 
 // The width of a text as its stored bytes show it (0 when it cannot be wider than `auMoins`).
 qreal largeurStockee(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
@@ -688,19 +709,25 @@ constexpr std::size_t kNombresLots = 65536;
 // dropped, their room kept); `ajouter` adds the row of a stay, `finir` decodes the texts.
 class LignesSejours {
  public:
-  explicit LignesSejours(ui::LignesEnregistrements& lignes) : lignes_(lignes), textes_(std::make_shared<TextesSejours>()) {
+  explicit LignesSejours(ui::LignesEnregistrements& lignes, NumerosSejour place = NumerosSejour::Numeros)
+      : lignes_(lignes), textes_(std::make_shared<TextesSejours>()), place_(place) {
     auto d = std::make_shared<ui::DescriptionLignes>();
     d->colonnes = kColonnes;
-    d->octets = 0;
-    d->numeros = kNumerosSejour;
-    d->ecrire = [textes = textes_](const char*, const int* n, std::string* l) {
+    d->octets = place == NumerosSejour::EnOctets ? kOctetsSejour : 0;
+    d->numeros = place == NumerosSejour::EnOctets ? 1 : kNumerosSejour;
+    d->ecrire = [textes = textes_, place](const char* octets, const int* numeros, std::string* l) {
+      int n[kNumerosSejour];
+      numerosSejour(place, octets, numeros, n);
       l[0] = std::to_string(n[kSejour]);
       texteLotDans(n[kLot], "", l[1]);
       l[1].pop_back();
       for (int k = kNom; k < kNumerosSejour; ++k) l[k] = textes->textes[static_cast<std::size_t>(n[k])];
     };
-    d->mesurer = [textes = textes_, t = std::string()](const char*, const int* n, const ui::MesureTextes& m,
-                                                      const qreal* plusLarges, qreal* l) mutable {
+    d->mesurer = [textes = textes_, place, t = std::string()](const char* octets, const int* numeros,
+                                                             const ui::MesureTextes& m, const qreal* plusLarges,
+                                                             qreal* l) mutable {
+      int n[kNumerosSejour];
+      numerosSejour(place, octets, numeros, n);
       l[0] = ui::largeurNombre(n[kSejour], m);
       // With widths of a known series, each text and lot number is measured once.
       const bool memoire = m.serie != 0;
@@ -737,9 +764,27 @@ class LignesSejours {
     const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champsSejour();
     NumerosTextes& t = textes_->octets;
     // Dates as stored, their ten characters, an empty one empty; the other texts trimmed.
-    lignes_.ajouter({n, entierBrut(slot, numLot), t.numero(rogneBrut(slot, nom)), t.numero(rogneBrut(slot, parcelle)),
-                     t.numero(rogneBrut(slot, batiment)), t.numero(dateAffichee(texteStocke(slot, du))),
-                     t.numero(dateAffichee(texteStocke(slot, au))), t.numero(rogneBrut(slot, observation))});
+    const int numeros[kNumerosSejour - 1] = {entierBrut(slot, numLot),
+                                             t.numero(rogneBrut(slot, nom)),
+                                             t.numero(rogneBrut(slot, parcelle)),
+                                             t.numero(rogneBrut(slot, batiment)),
+                                             t.numero(dateAffichee(texteStocke(slot, du))),
+                                             t.numero(dateAffichee(texteStocke(slot, au))),
+                                             t.numero(rogneBrut(slot, observation))};
+    if (place_ == NumerosSejour::EnOctets) {
+      std::memcpy(lignes_.ajouterEntiere({n}), numeros, sizeof numeros);
+      return;
+    }
+    lignes_.ajouter({n, numeros[0], numeros[1], numeros[2], numeros[3], numeros[4], numeros[5], numeros[6]});
+  }
+  // The name (trimmed, in UTF-8) of the row added at `rangee`, once finir() decoded the texts.
+  const std::string& nom(int rangee) const {
+    int k = 0;
+    if (place_ == NumerosSejour::EnOctets)
+      std::memcpy(&k, lignes_.octetsDeRangee(rangee) + static_cast<std::size_t>(kNom - kLot) * sizeof(int), sizeof(int));
+    else
+      k = lignes_.numeroDeRangee(rangee, kNom);
+    return textes_->textes[static_cast<std::size_t>(k)];
   }
   void finir() {
     const NumerosTextes& t = textes_->octets;
@@ -750,6 +795,7 @@ class LignesSejours {
  private:
   ui::LignesEnregistrements& lignes_;
   std::shared_ptr<TextesSejours> textes_;
+  NumerosSejour place_;
 };
 
 }  // namespace
@@ -762,21 +808,41 @@ void remplirHistoriqueTroupeau(ui::LignesEnregistrements& lignes) {
   lignes.inverser();
 }
 
+void remplirLots(ui::LignesEnregistrements& lignes) {
+  // The lots grid names no second record for its rows.
+  LignesSejours sejours(lignes, NumerosSejour::EnOctets);
+  const ChampsSejour& c = champsSejour();
+  lignes.reserver(static_cast<std::size_t>(std::max(0, dernierLot())));
+  std::vector<int> numeros;
+  numeros.reserve(static_cast<std::size_t>(std::max(0, dernierLot())));
+  parcourirLotsBruts([&](int n, const char* slot) {
+    sejours.ajouter(n, slot);
+    numeros.push_back(entierBrut(slot, c.numLot));
+  });
+  sejours.finir();
+  lignes.ordonner(ordreLots(numeros, [&](int i) { return sejours.nom(i); }));
+}
+
+int lotDeLaLigne(const ui::LignesEnregistrements& lignes, int ligne) { return numeroSejour(lignes, ligne, kLot); }
+
 void remplirRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut, const std::string& cleFin,
+                         ui::LignesEnregistrements& lignes) {
+  std::vector<int> lots;
+  lots.reserve(cles.size());
+  for (const std::string& cle : cles)
+    if (const std::optional<int> lot = lotDeLaCle(cle)) lots.push_back(*lot);
+  remplirRegistreLots(lots, cleDebut, cleFin, lignes);
+}
+
+void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDebut, const std::string& cleFin,
                          ui::LignesEnregistrements& lignes) {
   LignesSejours sejours(lignes);
   constexpr std::size_t kNombres = kNombresLots;
   const auto place = [](int lot) { return static_cast<std::size_t>(lot + kDecalageLots); };
-  // The lots the keys name; the stays of any other lot are not kept.
-  std::vector<int> lotsDesCles;
-  lotsDesCles.reserve(cles.size());
+  // The lots named; the stays of any other lot are not kept.
+  const std::vector<int>& lotsDesCles = lots;
   std::vector<char> nomme(kNombres, 0);
-  for (const std::string& cle : cles) {
-    const std::optional<int> lot = lotDeLaCle(cle);
-    if (!lot) continue;
-    lotsDesCles.push_back(*lot);
-    nomme[place(*lot)] = 1;
-  }
+  for (int lot : lots) nomme[place(lot)] = 1;
   // One pass over the stays: those kept, in recording order, each as its numbers.
   const ChampsSejour& c = champsSejour();
   lignes.reserver(static_cast<std::size_t>(std::max(0, dernierSejour())));
@@ -820,8 +886,8 @@ std::vector<std::pair<int, int>> cellulesRepetees(const ui::LignesEnregistrement
   // Below, from the numbers: a lot's text is its number's, and texts of different stored bytes
   // differ once decoded.
   for (int r = 1; r < lignes.lignes(); ++r) {
-    if (lignes.numero(r, kLot) == lignes.numero(r - 1, kLot)) cellules.emplace_back(r + 1, 1);
-    if (lignes.numero(r, kNom) == lignes.numero(r - 1, kNom)) cellules.emplace_back(r + 1, 2);
+    if (numeroSejour(lignes, r, kLot) == numeroSejour(lignes, r - 1, kLot)) cellules.emplace_back(r + 1, 1);
+    if (numeroSejour(lignes, r, kNom) == numeroSejour(lignes, r - 1, kNom)) cellules.emplace_back(r + 1, 2);
   }
   return cellules;
 }

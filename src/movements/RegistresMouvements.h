@@ -158,6 +158,14 @@ std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleD
 // `lignes` (its former rows dropped, their room kept).
 void remplirHistoriqueTroupeau(ui::LignesEnregistrements& lignes);
 
+// The lots grid's rows, kept as those rows: every lot that is not deleted, in the order of
+// ordreLots, eight cells each (the lot's record number, "N°Lot" with four digits, the trimmed name,
+// parcel and building, the dates as stored with an empty one empty, the trimmed remark), into
+// `lignes` (its former rows dropped, their room kept).
+void remplirLots(ui::LignesEnregistrements& lignes);
+// The lot number of the row shown at `ligne` (from 0) of rows made by remplirLots.
+int lotDeLaLigne(const ui::LignesEnregistrements& lignes, int ligne);
+
 // The lot movements register's rows, eight cells each as in the histories (the stay's record
 // number, "N° Lot" with four digits, the trimmed name, parcel and building, the dates as stored
 // with an empty one empty, the trimmed remark), into `lignes` (its former rows dropped, their room
@@ -167,6 +175,9 @@ void remplirHistoriqueTroupeau(ui::LignesEnregistrements& lignes);
 // stays twice. A row keeps numbers only: the stay's, its lot's and those of its texts, each text
 // decoded once however many stays bear it.
 void remplirRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut, const std::string& cleFin,
+                         ui::LignesEnregistrements& lignes);
+// The same for the lots `lots` (lot numbers), each in turn.
+void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDebut, const std::string& cleFin,
                          ui::LignesEnregistrements& lignes);
 
 // The cells of those rows whose lot number or name (columns 1 and 2) is the text of the row above

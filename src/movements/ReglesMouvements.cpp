@@ -30,26 +30,15 @@ std::string quatreChiffres(int n) {
 constexpr int kPlusPetit = -32768;
 constexpr int kValeurs = 65536;
 
-// The rank of every lot number among the texts "number blank": in the grid sorts' order of texts a
-// blank comes before "-", "-" before the digits and the digits in their order, as in the bytes, so
-// two numbers compare as the bytes of their text followed by the blank.
-const std::vector<std::int32_t>& rangs() {
-  static const std::vector<std::int32_t> r = [] {
-    std::vector<std::pair<std::uint64_t, std::int32_t>> cles;
-    cles.reserve(kValeurs);
-    for (int v = kPlusPetit; v < kPlusPetit + kValeurs; ++v) {
-      const std::string t = quatreChiffres(v) + " ";
-      std::uint64_t cle = 0;
-      for (std::size_t i = 0; i < 8; ++i)
-        cle = (cle << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
-      cles.emplace_back(cle, v - kPlusPetit);
-    }
-    std::sort(cles.begin(), cles.end());
-    std::vector<std::int32_t> rang(kValeurs);
-    for (std::int32_t i = 0; i < kValeurs; ++i) rang[static_cast<std::size_t>(cles[static_cast<std::size_t>(i)].second)] = i;
-    return rang;
-  }();
-  return r;
+// The key of a lot number among the texts "number blank": the bytes of its text (at most seven),
+// the first the highest, 0 past its end. In the grid sorts' order of texts a blank comes before
+// "-", "-" before the digits and the digits in their order, as in the bytes, so two numbers
+// compare as their keys.
+std::uint64_t cleNumero(int n) {
+  const std::string t = quatreChiffres(n) + " ";
+  std::uint64_t cle = 0;
+  for (std::size_t i = 0; i < 8; ++i) cle = (cle << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
+  return cle;
 }
 
 }  // namespace
@@ -98,17 +87,13 @@ const std::array<const char*, kColonnes>& titresHistorique() {
 }
 
 std::vector<int> ordreLots(const std::vector<int>& numeros, const std::function<std::string(int)>& nom) {
-  const auto& rang = rangs();
-  const auto rangDe = [&](int v) {
-    return rang[static_cast<std::size_t>(std::clamp(v, kPlusPetit, kPlusPetit + kValeurs - 1) - kPlusPetit)];
-  };
-  // The lots by the rank of their number, in the order they were visited within one number.
-  std::vector<std::int32_t> debut(kValeurs + 1, 0);
-  for (int v : numeros) ++debut[static_cast<std::size_t>(rangDe(v)) + 1];
-  for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
+  // The lots by the key of their number, in the order they were visited within one number.
+  std::vector<std::pair<std::uint64_t, int>> parCle(numeros.size());
+  for (std::size_t i = 0; i < numeros.size(); ++i)
+    parCle[i] = {cleNumero(std::clamp(numeros[i], kPlusPetit, kPlusPetit + kValeurs - 1)), static_cast<int>(i)};
+  std::sort(parCle.begin(), parCle.end());
   std::vector<int> ordre(numeros.size());
-  std::vector<std::int32_t> place(debut.begin(), debut.end() - 1);
-  for (std::size_t i = 0; i < numeros.size(); ++i) ordre[static_cast<std::size_t>(place[static_cast<std::size_t>(rangDe(numeros[i]))]++)] = static_cast<int>(i);
+  for (std::size_t i = 0; i < parCle.size(); ++i) ordre[i] = parCle[i].second;
   // Lots that share a number follow their names.
   for (std::size_t a = 0; a < ordre.size();) {
     std::size_t b = a + 1;

@@ -2,6 +2,7 @@
 // loading (every animal that is not deleted, gone ones too), the rewrite of the chosen animal's row
 // when the list becomes active again, the double-click, search and sort it shares with the lot
 // lists, and its closing.
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QScreen>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "Chemins.h"
+#include "ColonnesLots.h"
 #include "Compteur.h"
 #include "DossierTemporaire.h"
 #include "EssaiBoites.h"
@@ -274,6 +276,91 @@ TEST_F(ListeTroupeau, LoadedAgainTheColumnsFollowTheRowsThatChanged) {
   l->chargement();
   EXPECT_EQ(largeurs(), avant);
   EXPECT_EQ(test::cellulesCoupees(g), QStringList());
+}
+
+// A column the settings hide has no width; once a later loading shows it, it is as wide as its
+// widest text needs, as in a list opened afresh, though no row changed in between (the rows
+// measured while it was hidden are not taken as they were), after a sort too.
+TEST_F(ListeTroupeau, AColumnShownByALaterLoadingFitsItsWidestText) {
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  EnrIdentite i = identites.lire(4);
+  i.Observation = "Achetée au marché de Réquista, vaccinée à l'entrée, boiterie légère à revoir en mai";
+  ASSERT_TRUE(identites.ecrire(4, i));
+  ColonnesLots toutes{};
+  for (int& v : toutes) v = 1;
+  ColonnesLots sansRemarque = toutes;
+  sansRemarque[22] = 0;
+  ASSERT_TRUE(ecrireColonnesLots(sansRemarque));
+  Mouvements_Troupeau* l = troupeau();
+  ASSERT_TRUE(l);
+  ui::Grille& g = *l->grille();
+  EXPECT_EQ(g.largeurColonne(22), 0);
+  EXPECT_TRUE(g.isColumnHidden(22));
+
+  ASSERT_TRUE(ecrireColonnesLots(toutes));
+  l->chargement();
+  EXPECT_GT(g.largeurColonne(22), 0);
+  EXPECT_EQ(test::cellulesCoupees(g), QStringList());
+  const std::vector<int> apres = largeursColonnes(g);
+  commandeListe(l, 1, 23, "MenuTitresTriPlus");
+  const std::vector<int> triees = largeursColonnes(g);
+
+  // The same settings in a list opened afresh.
+  ui::decharger("Mouvements_Troupeau");
+  test::traiterEvenements();
+  l = troupeau();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(largeursColonnes(*l->grille()), apres);
+  EXPECT_GT(l->grille()->columnWidth(22), QFontMetrics(l->grille()->font()).horizontalAdvance(QString::fromStdString(i.Observation)));
+  commandeListe(l, 1, 23, "MenuTitresTriPlus");
+  EXPECT_EQ(largeursColonnes(*l->grille()), triees);
+
+  // Hidden again by a sort's loading: the sort keeps the column hidden, without width.
+  ASSERT_TRUE(ecrireColonnesLots(sansRemarque));
+  l->chargement();
+  commandeListe(l, 1, 23, "MenuTitresTriPlus");
+  EXPECT_TRUE(l->grille()->isColumnHidden(22));
+  EXPECT_EQ(test::cellulesCoupees(*l->grille()), QStringList());
+}
+
+// The list closed and opened again shows the animals as the files now hold them, sized on those
+// rows: unchanged, the same cells and widths; an animal changed on disk meanwhile, its new texts
+// with its column widened; after a sort, the loading's order again.
+TEST_F(ListeTroupeau, OpenedAgainTheListShowsTheFilesAsTheyNowStand) {
+  const auto rouvrir = [this] {
+    ui::decharger("Mouvements_Troupeau");
+    test::traiterEvenements();
+    return troupeau();
+  };
+  Mouvements_Troupeau* l = troupeau();
+  ASSERT_TRUE(l);
+  const auto premiere = grilleEntiere(l);
+  const std::vector<int> largeurs = largeursColonnes(*l->grille());
+  const QStringList un = ligneListe(l, ligneAnimal(l, 1));
+  l = rouvrir();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(grilleEntiere(l), premiere);
+  EXPECT_EQ(largeursColonnes(*l->grille()), largeurs);
+
+  commandeListe(l, 1, 23, "MenuTitresTriPlus");
+  l = rouvrir();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(grilleEntiere(l), premiere);
+  EXPECT_EQ(largeursColonnes(*l->grille()), largeurs);
+
+  ui::decharger("Mouvements_Troupeau");
+  test::traiterEvenements();
+  changerAnimalUn();
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  EnrIdentite i = identites.lire(4);
+  i.Observation = "Achetée au marché de Réquista, vaccinée à l'entrée, boiterie légère à revoir en mai";
+  ASSERT_TRUE(identites.ecrire(4, i));
+  l = troupeau();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(ligneListe(l, ligneAnimal(l, 1)), apresChangement(un));
+  EXPECT_EQ(l->grille()->texte(ligneAnimal(l, 4), 22).toStdString(), i.Observation);
+  EXPECT_GT(l->grille()->columnWidth(22), largeurs[22]);
+  EXPECT_EQ(test::cellulesCoupees(*l->grille()), QStringList());
 }
 
 // A sort reads the animals again: a row changed on disk since the loading shows its new texts, an

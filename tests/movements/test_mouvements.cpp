@@ -12,6 +12,7 @@
 #include "BoiteMasquee.h"
 #include "Calendrier.h"
 #include "Compteur.h"
+#include "DossierTemporaire.h"
 #include "FenetresTypes.h"
 #include "FenetreModule.h"
 #include "EssaiBoites.h"
@@ -236,6 +237,46 @@ TEST_F(FenetreMouvements, AnEmptyBeginningBeforeAFilledEndIsRefusedWhenTheEndIsL
   test::saisir(fin, "01032025");
   EXPECT_EQ(textesAffiches(), QStringList{"Dates non concordantes"});
   EXPECT_EQ(test::texteBoite(fin), "__/__/____");
+}
+
+// The lots grid opened again shows the rows the lot file gives now: the same while the file is as
+// it was read, another program's rewrite of the file or this program's save shown at once.
+TEST_F(FenetreMouvements, OpenedAgainTheGridShowsTheLotsAsTheFileNowHoldsThem) {
+  test::ajouterLot("Brebis", "Le Pré Haut");
+  test::ajouterLot("Agnelles");
+  const auto grilleEntiere = [](ui::Grille* g) {
+    std::vector<QStringList> t;
+    for (int l = 0; l < g->lignes(); ++l) t.push_back(test::EssaiMouvements::ligne(g, l));
+    return t;
+  };
+  const auto rouvrir = [this] {
+    ui::dechargerTout();
+    test::traiterEvenements();
+    return ouvrir()->grille();
+  };
+  const std::vector<QStringList> avant = grilleEntiere(ouvrir()->grille());
+  std::vector<int> largeurs;
+  for (int c = 0; c < 8; ++c) largeurs.push_back(ouvrir()->grille()->columnWidth(c));
+  ui::Grille* g = rouvrir();
+  EXPECT_EQ(grilleEntiere(g), avant);
+  for (int c = 0; c < 8; ++c) EXPECT_EQ(g->columnWidth(c), largeurs[static_cast<std::size_t>(c)]) << c;
+
+  // Another program renames lot 1 (its 40 bytes at 6 in the file's first record).
+  std::string octets = test::octets("\\Identite\\Lots.fic");
+  ASSERT_EQ(octets.substr(6, 6), "Brebis");
+  const std::string nouveau = "Moutons du marche de Requista";
+  octets.replace(6, 40, nouveau + std::string(40 - nouveau.size(), ' '));
+  test::ecrireEnDehors("\\Identite\\Lots.fic", octets);
+  g = rouvrir();
+  ASSERT_EQ(g->lignes(), 3);
+  EXPECT_EQ(g->texte(2, 2).toStdString(), nouveau);
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+
+  // This program adds a lot.
+  test::ajouterLot("Béliers");
+  g = rouvrir();
+  ASSERT_EQ(g->lignes(), 4);
+  EXPECT_EQ(g->texte(1, 2), "Béliers");
 }
 
 TEST_F(FenetreMouvements, Consulter) {

@@ -397,6 +397,35 @@ TEST_F(Registres, LotMovementsGroupTheStaysByLotAndHideRepeatedNumbersAndNames) 
   EXPECT_EQ(g->lignes(), 6);
 }
 
+// The register lists the lots the lots grid shows, a row a save rewrote as it now shows it: the
+// row of lot 2 rewritten with the record of a lot numbered 1 lists lot 1's stays twice, lot 2's none.
+TEST_F(Registres, LotMovementsFollowTheRowsOfTheLotsGridAsTheyNowShow) {
+  test::ajouterLot(1, "Brebis");
+  test::ajouterLot(2, "Agnelles");
+  const int a = sejour(1, "Brebis", "La Combe", "", "01/07/2024", kSansDate);
+  sejour(2, "Agnelles", "", "Bergerie 1", "01/07/2024", kSansDate);
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Lots_Histo");
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->grille()->lignes(), 3);
+  ui::decharger("Mvts_Lots_Histo");
+
+  ui::Grille* gl = lots()->grille();
+  int ligne = 0;
+  for (int l = 1; l < gl->lignes(); ++l)
+    if (gl->texte(l, 1) == "0002") ligne = l;
+  ASSERT_GE(ligne, 1);
+  EnrLot renumerote = FichierEnregistrements<EnrLot>(chemins::Lots).lire(gl->numero(ligne));
+  renumerote.NumLot = 1;
+  lots()->reecrireLigneLot(gl->numero(ligne), renumerote);
+  ASSERT_EQ(gl->texte(ligne, 1), "0001");
+  r = ouvrirRegistre("Mvts_Lots_Histo");
+  ASSERT_TRUE(r);
+  ui::Grille* g = r->grille();
+  ASSERT_EQ(g->lignes(), 3);
+  EXPECT_EQ(cellules(g, 1)[0], QString::number(a));
+  EXPECT_EQ(cellules(g, 2)[0], QString::number(a));
+}
+
 TEST_F(Registres, LotMovementsPrintThePeriodOfTheBoxesAndLeaveTheHiddenCellsBlank) {
   test::ajouterLot(1, "Brebis");
   test::ajouterLot(2, "Agnelles");
