@@ -171,6 +171,7 @@ void Identification::actualiserMenus() {
 
 std::shared_ptr<LignesRegistre> Identification::nouvellesLignes(LignesRegistre::Cellules cellules) {
   // The rows shown until now leave the grid, and their storage serves the new ones.
+  rechargeGardee_.reset();
   StockageLignes stockage;
   if (lignesRegistre_) {
     grille1_->remplir(std::shared_ptr<const ui::SourceLignes>());
@@ -183,25 +184,36 @@ std::shared_ptr<LignesRegistre> Identification::nouvellesLignes(LignesRegistre::
 void Identification::Recharge() {
   const auto visibles = lireColonnesVisibles();
   ui::SansRedessin bloc(*grille1_);
-  auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
-  // The herd options read the deletion mark, the destination and the exit date; the rest of a
-  // row is kept undecoded.
-  const auto& filtreIdentite = dispositionReduite<EnrIdentite>({"NumNational", "Destination"});
-  const auto& filtreSortie = dispositionReduite<EnrSortie>({"DateSortie"});
-  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
   const int option = partage::FiltreTroupeau[0];
   const bool sortis = partage::FiltreTroupeau[1] != 0;
-  const int dernier = dernierAnimal();
-  lignes->reserver(dernier);
-  parcourirAnimauxOctets(dernier, lectureRegistre(), [&](int n, const char* i, const char* g, const char* s) {
-    filtreIdentite.decoder(i, a.identite);
-    filtreSortie.decoder(s, a.sortie);
-    if (passeFiltre(a, option, sortis)) lignes->ajouter(n, i, g, s);
-  });
-  lignes->inverser();  // newest first
-  const int nombre = lignes->lignes();
-  grille1_->remplir(lignes);
-  lignesRegistre_ = std::move(lignes);
+  if (rechargeGardee_ && lignesRegistre_ && rechargeGardee_->option == option && rechargeGardee_->sortis == sortis &&
+      lignesRegistre_->dateDuJour() == partage::DateDuJour.toStdString() && rechargeGardee_->lectures.inchangees()) {
+    // The files as the last reload read them: its rows, shown again as they were then.
+    grille1_->remplir(std::shared_ptr<const ui::SourceLignes>());
+    grille1_->remplir(lignesRegistre_);
+  } else {
+    auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
+    // The herd options read the deletion mark, the destination and the exit date; the rest of a
+    // row is kept undecoded.
+    const auto& filtreIdentite = dispositionReduite<EnrIdentite>({"NumNational", "Destination"});
+    const auto& filtreSortie = dispositionReduite<EnrSortie>({"DateSortie"});
+    Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+    RechargeGardee gardee{option, sortis, {}};
+    enNotant(gardee.lectures, [&] {
+      const int dernier = dernierAnimal();
+      lignes->reserver(dernier);
+      parcourirAnimauxOctets(dernier, lectureRegistre(), [&](int n, const char* i, const char* g, const char* s) {
+        filtreIdentite.decoder(i, a.identite);
+        filtreSortie.decoder(s, a.sortie);
+        if (passeFiltre(a, option, sortis)) lignes->ajouter(n, i, g, s);
+      });
+    });
+    lignes->inverser();  // newest first
+    grille1_->remplir(lignes);
+    lignesRegistre_ = std::move(lignes);
+    rechargeGardee_ = std::move(gardee);
+  }
+  const int nombre = lignesRegistre_->lignes();
   ui::ecrireTitres(*grille1_, colonnesRegistre());
   poserLargeurs(colonnesRegistre(), visibles);
   if (nombre == 0) grille1_->setLignes(2);
@@ -361,6 +373,7 @@ bool Identification::trierLignesGardees(int colonne, bool croissant, const std::
     return true;
   });
   if (!memes) return false;
+  rechargeGardee_.reset();
   lignesRegistre_->montrer(LignesRegistre::Cellules::Tri, ui::ordreDeTri(cles, croissant));
   ui::afficherTri(*grille1_, lignesRegistre_, ui::titresColonnes(colonnesTri()));
   return true;

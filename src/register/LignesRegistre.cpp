@@ -417,11 +417,17 @@ QStringList LignesRegistre::textesLesPlusLargesEnPixels(int colonne, const std::
     std::vector<char> montrees(static_cast<std::size_t>(nombre), 0);
     for (int r : ordre_)
       if (r < nombre) montrees[static_cast<std::size_t>(r)] = 1;
+    // A text of n characters is at most n times the widest character wide: a field whose longest
+    // text cannot pass its widest width so far is not looked at, nor a text too short to pass it.
+    const std::int64_t plusLargeAvance = *std::max_element(avances64.begin(), avances64.end());
+    std::vector<std::int64_t> bornes(suivis_.size(), 0);
+    for (std::size_t k : champs) bornes[k] = suivis_[k].plusLong * plusLargeAvance;
     const char* stockage = debutStockage();
     for (int r = 0; r < nombre; ++r) {
       if (!montrees[static_cast<std::size_t>(r)]) continue;
       const auto* rangee = reinterpret_cast<const unsigned char*>(stockage + static_cast<std::size_t>(r) * pasRangee_);
       for (std::size_t k : champs) {
+        if (bornes[k] <= largeurs[k]) continue;
         const unsigned char* p = nullptr;
         int fin = 0;
         if (apartSuivis_[k] >= 0) {
@@ -435,6 +441,7 @@ QStringList LignesRegistre::textesLesPlusLargesEnPixels(int colonne, const std::
         // The padding blanks left out.
         const std::string_view texte(reinterpret_cast<const char*>(p), static_cast<std::size_t>(fin));
         fin = static_cast<int>(finSansBlancs(texte));
+        if (fin * plusLargeAvance <= largeurs[k]) continue;
         std::int32_t l0 = 0, l1 = 0;
         int i = 0;
         for (; i + 1 < fin; i += 2) {

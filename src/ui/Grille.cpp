@@ -49,6 +49,10 @@ Grille::Grille(QWidget* parent) : QTableView(parent) {
   h->setSectionResizeMode(QHeaderView::Interactive);
 
   connect(&modele_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { reglageLargeur_ = true; });
+  // Rows added or removed change what a hidden column's texts would be measured on later: they are
+  // measured before.
+  connect(&modele_, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { resoudreTout(); });
+  connect(&modele_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { resoudreTout(); });
   connect(&modele_, &QAbstractItemModel::modelReset, this, &Grille::apresReinitialisation);
   // A title or a text that changes may need a wider column; a grid that comes to list nothing,
   // or something again, shows its selection accordingly.
@@ -95,6 +99,8 @@ void Grille::setColonnes(int n) {
   n = std::max(0, n);
   largeurs_.resize(static_cast<std::size_t>(n), kLargeurColonneDefaut);
   besoins_.resize(static_cast<std::size_t>(n), 0);
+  differes_.resize(static_cast<std::size_t>(n), 0);
+  ecrits_.resize(static_cast<std::size_t>(n), 0);
   modele_.setColonnes(n);
   borner();
   appliquerSelection();
@@ -138,7 +144,9 @@ void Grille::setLargeurColonne(int colonne, int twips) {
 }
 
 int Grille::largeurNecessaire(int colonne) const {
-  return colonne >= 0 && colonne < static_cast<int>(besoins_.size()) ? besoins_[static_cast<std::size_t>(colonne)] : 0;
+  if (colonne < 0 || colonne >= static_cast<int>(besoins_.size())) return 0;
+  resoudre(colonne);
+  return besoins_[static_cast<std::size_t>(colonne)];
 }
 
 void Grille::appliquerLargeur(int colonne) {
@@ -149,6 +157,7 @@ void Grille::appliquerLargeur(int colonne) {
   if (twips == 0) {
     setColumnHidden(colonne, true);
   } else {
+    resoudre(colonne);
     setColumnHidden(colonne, false);
     setColumnWidth(colonne, std::max({1, twips / kTwipsParPixel, besoins_[static_cast<std::size_t>(colonne)]}));
   }
@@ -167,10 +176,25 @@ void Grille::mesurer(int colonne) {
   // Every column at once: the cells row after row, as they lie in memory.
   const std::function<qreal(char16_t)> avance = [&cellule](char16_t u) { return cellule.avance(u); };
   std::vector<int> plusLarges;
-  if (colonne < 0) modele_.largeursTextes(plusLarges, cellule);
+  // Filled from a source, the hidden columns' texts are measured when they are shown.
+  const bool differer = colonne < 0 && modele_.lignesDeLaSource();
+  std::vector<char> voulues(static_cast<std::size_t>(colonnes()), 1);
+  if (differer) {
+    for (int c = 0; c < colonnes(); ++c)
+      voulues[static_cast<std::size_t>(c)] = largeurs_[static_cast<std::size_t>(c)] > 0;
+    policeDifferee_ = font();
+    margeDifferee_ = margeCellule;
+  }
+  if (colonne < 0) modele_.largeursTextes(plusLarges, cellule, differer ? &voulues : nullptr);
   for (int c = premiere; c <= derniere; ++c) {
     int besoin = 0;
     if (const QString t = texte(0, c); !t.isEmpty()) besoin = titre(t) + margeTitre;
+    differes_[static_cast<std::size_t>(c)] = !voulues[static_cast<std::size_t>(c)];
+    ecrits_[static_cast<std::size_t>(c)] = 0;
+    if (!voulues[static_cast<std::size_t>(c)]) {
+      besoins_[static_cast<std::size_t>(c)] = besoin;
+      continue;
+    }
     int texteLePlusLarge = 0;
     if (colonne < 0)
       texteLePlusLarge = plusLarges[static_cast<std::size_t>(c)];
@@ -187,9 +211,34 @@ std::function<qreal(char16_t)> Grille::avanceCaracteres() const {
   return [largeurs](char16_t u) { return largeurs->avance(u); };
 }
 
+void Grille::resoudre(int colonne) const {
+  if (colonne < 0 || colonne >= static_cast<int>(differes_.size()) || !differes_[static_cast<std::size_t>(colonne)])
+    return;
+  differes_[static_cast<std::size_t>(colonne)] = 0;
+  // The source's texts, at the font they would have been measured at; then those written since.
+  LargeurTextes cellule(policeDifferee_);
+  const std::function<qreal(char16_t)> avance = [&cellule](char16_t u) { return cellule.avance(u); };
+  int texteLePlusLarge = 0;
+  modele_.textesAMesurer(
+      colonne, avance, [&](const QString& t) { texteLePlusLarge = std::max(texteLePlusLarge, cellule(t)); }, false);
+  int& besoin = besoins_[static_cast<std::size_t>(colonne)];
+  if (texteLePlusLarge > 0) besoin = std::max(besoin, texteLePlusLarge + margeDifferee_);
+  besoin = std::max(besoin, ecrits_[static_cast<std::size_t>(colonne)]);
+}
+
+void Grille::resoudreTout() const {
+  for (int c = 0; c < static_cast<int>(differes_.size()); ++c) resoudre(c);
+}
+
 void Grille::mesurerTexte(int colonne, const QString& t) {
   if (modele_.suspendu() || colonne < 0 || colonne >= colonnes() || t.isEmpty()) return;
   const int marge = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+  if (differes_[static_cast<std::size_t>(colonne)]) {
+    // A hidden column not yet measured: the text's need kept for when it is.
+    int& ecrit = ecrits_[static_cast<std::size_t>(colonne)];
+    ecrit = std::max(ecrit, static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(t))) + marge);
+    return;
+  }
   int& besoin = besoins_[static_cast<std::size_t>(colonne)];
   const int l = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(t))) + marge;
   if (l <= besoin) return;

@@ -82,6 +82,10 @@ class SourceLignes {
   // character at the grid's font (fractions of a pixel kept): a text of fewer characters may be wider ("WWW" against
   // "iiiii"). By default textesLesPlusLarges(colonne).
   virtual QStringList textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const;
+  // The columns (1 for each to measure) whose widest texts in pixels the grid asks for next: a
+  // source that measures its columns together may leave the others until one of them is asked for.
+  // By default nothing is done.
+  virtual void colonnesAMesurer(const std::vector<char>& colonnes) const;
   // The record number of data row `i` (0 for the first), for a source whose rows are records; 0
   // when the row is no record or the source keeps no numbers.
   virtual int numeroEnregistrement(int i) const;
@@ -244,11 +248,15 @@ class ModeleGrille : public QAbstractTableModel {
 
   // The texts among which the widest in pixels of a data column lies (every text of the column, or
   // what the source offers for `avance`, a character's width in pixels at the grid's font).
+  // `lignesDecodees` false: a source's texts only, not those of its rows decoded or written since.
   void textesAMesurer(int colonne, const std::function<qreal(char16_t)>& avance,
-                      const std::function<void(const QString&)>& visiter) const;
+                      const std::function<void(const QString&)>& visiter, bool lignesDecodees = true) const;
   // The widest of each data column's texts by `mesure` (the cells' font), every column in one pass
-  // over the cells.
-  void largeursTextes(std::vector<int>& largeurs, LargeurTextes& mesure) const;
+  // over the cells; for a source, only the columns of `voulues` when given (the others 0).
+  void largeursTextes(std::vector<int>& largeurs, LargeurTextes& mesure,
+                      const std::vector<char>* voulues = nullptr) const;
+  // The rows shown are a source's as it gives them: none decoded or written since the fill.
+  bool lignesDeLaSource() const { return source_ && rangeesDecodees_ == 0; }
 
   // While suspended, changes send no signal; the view is reset once when the last suspension ends.
   void suspendre();
@@ -425,9 +433,18 @@ class Grille : public QTableView {
   void appliquerSelection();
   void borner();
 
+  // A hidden column's texts, measured when it is shown or its need is asked for (resoudre): the
+  // widths of the texts written in it since are kept meanwhile, and the font and the margin.
+  void resoudre(int colonne) const;
+  void resoudreTout() const;
+
   ModeleGrille modele_;
   std::vector<int> largeurs_;  // twips, one per column
-  std::vector<int> besoins_;   // pixels the title and the texts need, one per column
+  mutable std::vector<int> besoins_;    // pixels the title and the texts need, one per column
+  mutable std::vector<char> differes_;  // per column: its texts not yet measured
+  std::vector<int> ecrits_;             // per column: pixels the texts written since need
+  QFont policeDifferee_;
+  int margeDifferee_ = 0;
   int ligne_ = 0, colonne_ = 0, ligneSel_ = 0, colonneSel_ = 0;
   QMenu* menuBoutonDroit_ = nullptr;
   QColor fondTitres_, texteTitres_;

@@ -356,6 +356,8 @@ QString LignesEnregistrements::cellule(int i, int colonne) const {
   return QString::fromUtf8(textes(i)[static_cast<std::size_t>(colonne)]);
 }
 
+void LignesEnregistrements::colonnesAMesurer(const std::vector<char>& colonnes) const { voulues_ = colonnes; }
+
 QStringList LignesEnregistrements::textesLesPlusLarges(int colonne) const {
   if (colonne < 0 || colonne >= description_->colonnes || ordre_.empty()) return {};
   if (!plusLongs_) {
@@ -387,13 +389,21 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
   if (colonne < 0 || colonne >= description_->colonnes || ordre_.empty()) return {};
   std::array<qreal, 256> table;
   for (std::size_t u = 0; u < table.size(); ++u) table[u] = avance(static_cast<char16_t>(u));
+  const auto colonnes = static_cast<std::size_t>(description_->colonnes);
+  if (plusLarges_ && table == avances_ && mesurees_.size() == colonnes &&
+      !mesurees_[static_cast<std::size_t>(colonne)]) {
+    // A column left until asked (colonnesAMesurer): every column not yet measured, now.
+    std::vector<char> restantes(colonnes, 0);
+    for (std::size_t c = 0; c < colonnes; ++c) restantes[c] = !mesurees_[c];
+    mesurerAvecReprise(table, avance, restantes, false);
+  }
   if (!plusLarges_ || table != avances_) {
     avances_ = table;
     if (enAjoutant_ && enAjoutant_->valable && enAjoutant_->table == table && montreChaqueRangee()) {
       // Measured while the rows were added: the rows not yet measured, then the texts of the widest.
       mesurerAjoutees(lignesGardees());
-      const auto colonnes = static_cast<std::size_t>(description_->colonnes);
       plusLarges_ = std::make_unique<std::vector<std::string>>(colonnes);
+      mesurees_.assign(colonnes, 1);
       rangeesPlusLarges_.assign(colonnes, -1);
       largeursPlusLarges_.assign(colonnes, 0);
       std::vector<std::string> t(colonnes);
@@ -405,9 +415,15 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
         largeursPlusLarges_[c] = enAjoutant_->largeurs[c];
         (*plusLarges_)[c] = t[c];
       }
-    } else if (!reprise_ || reprise_->avances != table || !mesurerAvecReprise(table, avance)) {
-      reprise_.reset();
-      mesurerAvecReprise(table, avance);
+    } else {
+      // The columns the grid measures now, the one asked among them.
+      std::vector<char> voulues(colonnes, 1);
+      if (voulues_.size() == colonnes) voulues = voulues_;
+      voulues[static_cast<std::size_t>(colonne)] = 1;
+      if (!reprise_ || reprise_->avances != table || !mesurerAvecReprise(table, avance, voulues, true)) {
+        reprise_.reset();
+        mesurerAvecReprise(table, avance, voulues, true);
+      }
     }
     reprise_.reset();
   }
@@ -416,9 +432,10 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
 }
 
 bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& table,
-                                               const std::function<qreal(char16_t)>& avance) const {
+                                               const std::function<qreal(char16_t)>& avance,
+                                               const std::vector<char>& aFaire, bool nouvelles) const {
   const auto colonnes = static_cast<std::size_t>(description_->colonnes);
-  const Reprise* reprise = reprise_.get();
+  const Reprise* reprise = nouvelles ? reprise_.get() : nullptr;
   if (reprise) {
     // The widest texts carried over hold while their rows are shown and unchanged.
     std::vector<char> montrees(static_cast<std::size_t>(lignesGardees()), 0);
@@ -433,21 +450,29 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
   }
   // Every column at once, over the rows shown (those carried over: only the columns to measure),
   // each row's texts made in storage kept from row to row and measured in UTF-8.
-  plusLarges_ = std::make_unique<std::vector<std::string>>(colonnes);
-  rangeesPlusLarges_.assign(colonnes, -1);
-  largeursPlusLarges_.assign(colonnes, 0);
+  if (nouvelles) {
+    plusLarges_ = std::make_unique<std::vector<std::string>>(colonnes);
+    rangeesPlusLarges_.assign(colonnes, -1);
+    largeursPlusLarges_.assign(colonnes, 0);
+    mesurees_.assign(colonnes, 0);
+  }
   std::vector<qreal>& largeurs = largeursPlusLarges_;
-  std::vector<int> aMesurer;  // the columns measured on a row carried over
-  if (reprise)
-    for (std::size_t c = 0; c < colonnes; ++c) {
-      if (reprise->aMesurer[c]) {
-        aMesurer.push_back(static_cast<int>(c));
-        continue;
-      }
+  // The columns measured on the rows not carried over: those carried over, and those asked for not
+  // yet measured; on the rows carried over, those asked for among the columns to measure. The
+  // others are measured when asked for.
+  std::vector<int> faites, aMesurer;
+  for (std::size_t c = 0; c < colonnes; ++c) {
+    const bool reportee = reprise && !reprise->aMesurer[c];
+    if (reportee) {
       largeurs[c] = reprise->largeurs[c];
       rangeesPlusLarges_[c] = reprise->rangees[c];
       (*plusLarges_)[c] = reprise->textes[c];
     }
+    if (reportee || (aFaire[c] && !mesurees_[c])) faites.push_back(static_cast<int>(c));
+    if (reprise && reprise->aMesurer[c] && aFaire[c]) aMesurer.push_back(static_cast<int>(c));
+  }
+  for (int c : faites) mesurees_[static_cast<std::size_t>(c)] = 1;
+  const bool toutes = faites.size() == colonnes;
   const auto reprisePour = [&](int r) { return reprise && reprise->identiques[static_cast<std::size_t>(r)]; };
   std::vector<std::string> t(colonnes);
   const std::size_t o = largeurOctets();
@@ -458,6 +483,7 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
     std::vector<int> plusLarge(colonnes, -1);
     // On a row carried over, a column carried over cannot be wider.
     std::vector<qreal> bornes(colonnes, std::numeric_limits<qreal>::infinity());
+    std::vector<qreal> bornesFaites(colonnes, std::numeric_limits<qreal>::infinity());
     for (std::size_t k = 0; k < ordre_.size(); ++k) {
       // The rows a few places ahead asked from memory while this one is measured: rows shown in
       // another order than their adding (reversed, sorted) defeat the processor's own look-ahead.
@@ -465,7 +491,7 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
         prechargerOctets(octets_.data() + static_cast<std::size_t>(ordre_[k + kAvanceMesure]) * o, o);
       const int r = ordre_[k];
       const bool reprise = reprisePour(r);
-      if (reprise && aMesurer.empty()) continue;
+      if (reprise ? aMesurer.empty() : faites.empty()) continue;
       std::fill(l.begin(), l.end(), 0);
       if (reprise) {
         for (int c : aMesurer) bornes[static_cast<std::size_t>(c)] = largeurs[static_cast<std::size_t>(c)];
@@ -479,12 +505,20 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
         }
         continue;
       }
-      mesurerRangee(r, m, largeurs.data(), l.data());
-      for (std::size_t c = 0; c < colonnes; ++c)
+      if (toutes) {
+        mesurerRangee(r, m, largeurs.data(), l.data());
+      } else {
+        // The columns not measured now cannot be wider.
+        for (int c : faites) bornesFaites[static_cast<std::size_t>(c)] = largeurs[static_cast<std::size_t>(c)];
+        mesurerRangee(r, m, bornesFaites.data(), l.data());
+      }
+      for (int x : faites) {
+        const auto c = static_cast<std::size_t>(x);
         if (l[c] > largeurs[c]) {
           largeurs[c] = l[c];
           plusLarge[c] = r;
         }
+      }
     }
     for (std::size_t c = 0; c < colonnes; ++c) {
       if (plusLarge[c] < 0) continue;
@@ -493,13 +527,11 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
       (*plusLarges_)[c] = t[c];
     }
   } else {
-    std::vector<int> toutes(colonnes);
-    for (std::size_t c = 0; c < colonnes; ++c) toutes[c] = static_cast<int>(c);
     for (int r : ordre_) {
       const bool reprise = reprisePour(r);
-      if (reprise && aMesurer.empty()) continue;
+      if (reprise ? aMesurer.empty() : faites.empty()) continue;
       ecrireRangee(r, t.data());
-      for (int x : reprise ? aMesurer : toutes) {
+      for (int x : reprise ? aMesurer : faites) {
         const auto c = static_cast<std::size_t>(x);
         if (t[c].empty()) continue;
         const qreal l = largeurUtf8(t[c], table, avance);
@@ -529,6 +561,9 @@ void LignesEnregistrements::reprendreLargeurs(const LignesEnregistrements& avant
   r->aMesurer.assign(colonnes, 0);
   for (int c : colonnesAMesurer)
     if (c >= 0 && static_cast<std::size_t>(c) < colonnes) r->aMesurer[static_cast<std::size_t>(c)] = 1;
+  // A column `avant` left unmeasured is measured on every row.
+  for (std::size_t c = 0; c < colonnes; ++c)
+    if (c >= avant.mesurees_.size() || !avant.mesurees_[c]) r->aMesurer[c] = 1;
   const auto gardees = static_cast<std::size_t>(lignesGardees());
   r->identiques.assign(gardees, 0);
   const std::size_t communes = std::min(gardees, static_cast<std::size_t>(avant.lignesGardees()));

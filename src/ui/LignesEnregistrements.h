@@ -150,6 +150,7 @@ class LignesEnregistrements final : public SourceLignes {
   QString cellule(int i, int colonne) const override;
   QStringList textesLesPlusLarges(int colonne) const override;
   QStringList textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const override;
+  void colonnesAMesurer(const std::vector<char>& colonnes) const override;
   int numeroEnregistrement(int i) const override { return numero(i); }
   int numeroDeRang(int i, int rang) const override { return rang >= 0 && rang < largeurNumeros() ? numero(i, rang) : 0; }
 
@@ -223,7 +224,13 @@ class LignesEnregistrements final : public SourceLignes {
   };
   mutable std::unique_ptr<Reprise> reprise_;
   // Measures the widest texts with the widths carried over by reprise_; false when they no longer hold.
-  bool mesurerAvecReprise(const std::array<qreal, 256>& table, const std::function<qreal(char16_t)>& avance) const;
+  // Only the columns of `aFaire` are measured (and those carried over taken); `nouvelles`: the widest
+  // texts measured before are dropped first, else the columns measured are added to them.
+  bool mesurerAvecReprise(const std::array<qreal, 256>& table, const std::function<qreal(char16_t)>& avance,
+                          const std::vector<char>& aFaire, bool nouvelles) const;
+  // The columns the grid measures next (colonnesAMesurer; empty: all), and those whose widest text
+  // in pixels is held.
+  mutable std::vector<char> voulues_, mesurees_;
   std::unique_ptr<MesureEnAjoutant> enAjoutant_;
 };
 

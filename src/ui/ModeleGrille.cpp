@@ -25,6 +25,8 @@ QStringList SourceLignes::textesLesPlusLargesEnPixels(int colonne, const std::fu
   return textesLesPlusLarges(colonne);
 }
 
+void SourceLignes::colonnesAMesurer(const std::vector<char>&) const {}
+
 // ---------------------------------------------------------------------------------------------
 // ModeleGrille
 
@@ -629,12 +631,12 @@ void ModeleGrille::ombrer(int premiere, QRgb couleur) {
 }
 
 void ModeleGrille::textesAMesurer(int colonne, const std::function<qreal(char16_t)>& avance,
-                                  const std::function<void(const QString&)>& visiter) const {
+                                  const std::function<void(const QString&)>& visiter, bool lignesDecodees) const {
   if (colonne < 0 || colonne >= colonnes_) return;
   if (source_) {
     for (const QString& t : source_->textesLesPlusLargesEnPixels(colonne, avance)) visiter(t);
     // Rows decoded or written since the fill may hold other texts.
-    if (rangeesDecodees_ > 0)
+    if (lignesDecodees && rangeesDecodees_ > 0)
       for (const auto& r : rangees_)
         if (r && !r[colonne].isEmpty()) visiter(r[colonne]);
     return;
@@ -643,12 +645,18 @@ void ModeleGrille::textesAMesurer(int colonne, const std::function<qreal(char16_
     if (const QString& x = textes_[indice(l - 1, colonne)]; !x.isEmpty()) visiter(x);
 }
 
-void ModeleGrille::largeursTextes(std::vector<int>& largeurs, LargeurTextes& mesure) const {
+void ModeleGrille::largeursTextes(std::vector<int>& largeurs, LargeurTextes& mesure,
+                                  const std::vector<char>* voulues) const {
   largeurs.assign(static_cast<std::size_t>(colonnes_), 0);
   if (source_) {
     const std::function<qreal(char16_t)> avance = [&mesure](char16_t u) { return mesure.avance(u); };
+    const bool toutes = !voulues || voulues->size() != static_cast<std::size_t>(colonnes_);
+    source_->colonnesAMesurer(toutes ? std::vector<char>() : *voulues);
     for (int c = 0; c < colonnes_; ++c)
-      textesAMesurer(c, avance, [&](const QString& t) { largeurs[static_cast<std::size_t>(c)] = std::max(largeurs[static_cast<std::size_t>(c)], mesure(t)); });
+      if (toutes || (*voulues)[static_cast<std::size_t>(c)])
+        textesAMesurer(c, avance, [&](const QString& t) {
+          largeurs[static_cast<std::size_t>(c)] = std::max(largeurs[static_cast<std::size_t>(c)], mesure(t));
+        });
     return;
   }
   if (colonnes_ == 0) return;

@@ -23,6 +23,7 @@
 #include "Grille.h"
 #include "Partage.h"
 #include "GrilleFemelles.h"
+#include "Identification.h"
 #include "ReglesCroissance.h"
 #include "TroupeauCroissance.h"
 
@@ -149,6 +150,17 @@ TEST_F(LignesGardees, AFileAListReadChangedByAnyProgramMakesItReadAgain) {
         [&](int n, const char*) { s += std::to_string(n) + " "; }, &sortis);
     return s;
   };
+  // The register reloaded, every animal listed: the rows of the last reload shown again.
+  partage::FiltreTroupeau = {0, 1};
+  registre::Identification identification;
+  const auto recharger = [&identification] {
+    identification.Recharge();
+    const ui::Grille& g = *identification.grille();
+    std::string s;
+    for (int r = 0; r < g.lignes(); ++r)
+      for (int c = 0; c < g.colonnes(); ++c) s += g.texte(r, c).toStdString() + "|";
+    return s;
+  };
   const auto reproducteurs = [](const Compteur& r) {
     std::string s;
     for (const ReproducteurListe& x : *listerReproducteursPartages(r)) s += x.numNational + "|";
@@ -180,6 +192,10 @@ TEST_F(LignesGardees, AFileAListReadChangedByAnyProgramMakesItReadAgain) {
        trierTroupeau, "29.5", "20.5"},
       {"growth register's animals gone", chemins::Sorties, "01/01/2025", "00/00/0000", [&] { registre(); }, registre,
        "1 2 ", ""},
+      {"register reload", chemins::Identites, "FR1000000100", "FR1000000109", [&] { recharger(); }, recharger,
+       "FR1000000109", ""},
+      {"register reload", chemins::Sorties, "01/01/2025", "02/01/2025", [&] { recharger(); }, recharger, "02/01/2025",
+       "01/01/2025"},
       {"breeding ewes", compteurs::ReproFem.fichier, "FR1000000500", "FR1000000509",
        [&] { reproducteurs(compteurs::ReproFem); }, [&] { return reproducteurs(compteurs::ReproFem); }, "FR1000000509",
        "FR1000000500"},

@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <cstring>
+#include <limits>
 
 #include "Codec.h"
 #include "Grille.h"
@@ -520,6 +521,77 @@ TEST(LignesEnregistrements, EachPassOfMeasuresHasASeriesOfItsOwnTheSameForEveryR
   EXPECT_NE(series[6], series[3]);
   // Measures filled by hand carry none.
   EXPECT_EQ(MesureTextes{}.serie, 0u);
+}
+
+// A column hidden when the grid is filled is measured when it is shown, or when its need is asked
+// for: no cell of it measured before, and then the same need and width as a grid that measured it
+// with the others, texts written in it meanwhile counted; the columns shown measured at the fill.
+TEST(LignesEnregistrements, AColumnHiddenAtTheFillIsMeasuredWhenShownAsWithTheOthers) {
+  // Column 0 the record number, columns 1 and 2 two stored texts of 6 bytes; the cells of column 2
+  // measured counted.
+  int mesuresCachee = 0;
+  auto d = std::make_shared<DescriptionLignes>();
+  d->colonnes = 3;
+  d->octets = 12;
+  const auto texte = [](const char* o) {
+    std::string_view t(o, 6);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return std::string(t);
+  };
+  d->ecrire = [texte](const char* o, const int* n, std::string* c) {
+    c[0] = std::to_string(n[0]);
+    c[1] = texte(o);
+    c[2] = texte(o + 6);
+  };
+  d->mesurer = [&mesuresCachee](const char* o, const int* n, const MesureTextes& m, const qreal* plusLarges, qreal* l) {
+    l[0] = largeurNombre(n[0], m);
+    l[1] = largeurTexteStocke(o, 6, m, plusLarges[1]);
+    l[2] = 0;
+    if (plusLarges[2] == std::numeric_limits<qreal>::infinity()) return;
+    ++mesuresCachee;
+    l[2] = largeurTexteStocke(o + 6, 6, m, plusLarges[2]);
+  };
+  const char* rangees[][2] = {{"ab    ", "i     "}, {"WWW   ", "iiiiii"}, {"c     ", "MMMM  "}, {"iiii  ", "W     "}};
+  const auto remplir = [&](Grille& g, int largeurCachee) {
+    auto l = std::make_shared<LignesEnregistrements>(d);
+    int n = 1;
+    for (const auto& r : rangees) {
+      char* o = l->ajouter(n++);
+      std::memcpy(o, r[0], 6);
+      std::memcpy(o + 6, r[1], 6);
+    }
+    g.setColonnes(3);
+    for (int c = 0; c < 3; ++c) g.setTexte(0, c, QStringLiteral("T"));
+    SansRedessin bloc(g);
+    g.remplir(l);
+    g.setLargeurColonne(1, 300);
+    g.setLargeurColonne(2, largeurCachee);
+  };
+  for (const bool ecrire : {false, true}) {
+    SCOPED_TRACE(ecrire);
+    Grille cachee, montree;
+    mesuresCachee = 0;
+    remplir(montree, 300);
+    EXPECT_GT(mesuresCachee, 0);
+    mesuresCachee = 0;
+    remplir(cachee, 0);
+    EXPECT_EQ(mesuresCachee, 0) << "a hidden column is not measured at the fill";
+    EXPECT_EQ(cachee.largeurNecessaire(1), montree.largeurNecessaire(1));
+    EXPECT_EQ(cachee.columnWidth(1), montree.columnWidth(1));
+    // A text wider than the others written in the hidden column, then in the shown one.
+    if (ecrire)
+      for (Grille* g : {&cachee, &montree}) g->setTexte(2, 2, QStringLiteral("WWWWWWWWWWWW"));
+    cachee.setLargeurColonne(2, 300);
+    EXPECT_GT(mesuresCachee, 0) << "measured once shown";
+    EXPECT_EQ(cachee.largeurNecessaire(2), montree.largeurNecessaire(2));
+    EXPECT_EQ(cachee.columnWidth(2), montree.columnWidth(2));
+    EXPECT_GE(cachee.columnWidth(2), cachee.largeurNecessaire(2));
+    // Asked for while hidden: the same need.
+    Grille demandee;
+    remplir(demandee, 0);
+    if (ecrire) demandee.setTexte(2, 2, QStringLiteral("WWWWWWWWWWWW"));
+    EXPECT_EQ(demandee.largeurNecessaire(2), montree.largeurNecessaire(2));
+  }
 }
 
 }  // namespace
