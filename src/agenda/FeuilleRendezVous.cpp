@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStringListModel>
 #include <QTextEdit>
 #include <array>
 
@@ -15,6 +14,7 @@
 #include "Calendrier.h"
 #include "Champs.h"
 #include "Conversions.h"
+#include "ListeEnBloc.h"
 #include "Messages.h"
 #include "AnnuaireFenetres.h"
 #include "RetourFenetre.h"
@@ -79,15 +79,17 @@ void FeuilleRendezVous::construire() {
 
   const int hautsCombos[3] = {840, 1320, 1800};
   for (int k = 0; k < 3; ++k) {
-    auto* c = new QComboBox(cadre_);
+    // The items are put in at once, already in their order, kept as one block of texts (the
+    // animals and the lots of a full farm: 32,767 items each).
+    QComboBox* c = ui::nouvelleListeLongue(cadre_);
+    // Placed by hand, it keeps its design width (fitted to its items, it would take their width
+    // whenever they change).
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     c->setObjectName(ui::nomIndice("Combo1", k));
     placerRdv(c, 1080, hautsCombos[k], 3975, 315);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
-    // The items are put in at once, already in their order.
-    modeles_[static_cast<std::size_t>(k)] = new QStringListModel(c);
-    c->setModel(modeles_[static_cast<std::size_t>(k)]);
     combos_[static_cast<std::size_t>(k)] = c;
   }
 
@@ -166,10 +168,12 @@ void FeuilleRendezVous::remplir(int index, const std::vector<std::string>& items
   QComboBox* c = combos_[static_cast<std::size_t>(index)];
   const QSignalBlocker bloque(c);
   if (changes) {
-    QStringList liste;
-    liste.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& s : items) liste << q(s);
-    modeles_[static_cast<std::size_t>(index)]->setStringList(liste);
+    ui::TextesEnBloc textes;
+    std::size_t octets = 0;
+    for (const std::string& s : items) octets += s.size();
+    textes.reserver(items.size(), octets);
+    for (const std::string& s : items) textes.ajouter(s, std::nullopt);
+    static_cast<ui::ModeleTextesEnBloc*>(c->model())->remplacer(std::move(textes));
   }
   c->setCurrentIndex(-1);
   c->setEditText(QString());

@@ -13,7 +13,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QStringListModel;
 class QTextEdit;
 
 namespace korvel::ui {
@@ -59,7 +58,6 @@ class FeuilleRendezVous : public ui::Feuille {
   ui::BoiteMasquee* date_ = nullptr;
   QPushButton* boutonDate_ = nullptr;
   std::array<QComboBox*, 3> combos_{};
-  std::array<QStringListModel*, 3> modeles_{};
   // The animals and the lots read at the last filling, and their order.
   ItemsTries animaux_, lots_;
   QPushButton* plus_ = nullptr;
