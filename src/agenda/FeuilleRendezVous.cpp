@@ -35,6 +35,16 @@ constexpr int kGaucheFeuille = 7050, kHautFeuille = 2325;
 constexpr int kHautsEtiquettes[5] = {360, 840, 1320, 1800, 2280};
 const QColor kFondEtiquettes(0, 130, 190);
 
+// The sorted animals of each form and the sorted lots, as the sheets last read them.
+ItemsTries& animauxTries(FormeAnimal forme) {
+  static ItemsTries tries[2];
+  return tries[forme == FormeAnimal::NumeroBande ? 0 : 1];
+}
+ItemsTries& lotsTries() {
+  static ItemsTries tries;
+  return tries;
+}
+
 }  // namespace
 
 FeuilleRendezVous::FeuilleRendezVous(const Genre& genre, QWidget* parent) : ui::Feuille(parent), genre_(genre) {
@@ -185,11 +195,16 @@ void FeuilleRendezVous::RemplirListesAgenda() {
     const QSignalBlocker bloque(combos_[0]);
     combos_[0]->setCurrentIndex(0);
   }
-  // The animals and the lots are read again at each filling; sorted again when they changed.
-  const bool animaux = animaux_.mettreAJour(animauxLus(genre_.forme));
-  remplir(1, animaux_.tries(), animaux);
-  const bool lots = lots_.mettreAJour(lotsLus());
-  remplir(2, lots_.tries(), lots);
+  // The animals and the lots are read again at each filling; sorted again when they changed since
+  // any sheet last read them (the sorts are the program's, kept while the sheets come and go).
+  ItemsTries& animaux = animauxTries(genre_.forme);
+  animaux.mettreAJour(animauxLus(genre_.forme));
+  remplir(1, animaux.tries(), animaux.version() != versions_[0]);
+  versions_[0] = animaux.version();
+  ItemsTries& lots = lotsTries();
+  lots.mettreAJour(lotsLus());
+  remplir(2, lots.tries(), lots.version() != versions_[1]);
+  versions_[1] = lots.version();
 }
 
 Saisie FeuilleRendezVous::lireSaisie() const {

@@ -70,8 +70,11 @@ std::vector<std::string> lots() { return itemsTries(lotsLus()); }
 bool ItemsTries::mettreAJour(std::vector<std::string> lus) {
   if (!premier_ && lus == lus_) return false;
   premier_ = false;
+  ++version_;
   lus_ = std::move(lus);
-  tries_ = itemsTries(lus_);
+  tries_.clear();
+  tries_.reserve(lus_.size());
+  for (const std::uint32_t i : ordreCollation(lus_)) tries_.push_back(lus_[i]);
   return true;
 }
 

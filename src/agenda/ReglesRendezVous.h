@@ -63,9 +63,13 @@ class ItemsTries {
   bool mettreAJour(std::vector<std::string> lus);
   // The items of the last call, sorted.
   const std::vector<std::string>& tries() const { return tries_; }
+  // Counts the calls whose items differed from the last ones (0 before the first call): a list
+  // shown from these items is current while it shows those of the same count.
+  std::uint64_t version() const { return version_; }
 
  private:
   bool premier_ = true;
+  std::uint64_t version_ = 0;
   std::vector<std::string> lus_, tries_;
 };
 
