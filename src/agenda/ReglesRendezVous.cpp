@@ -4,6 +4,7 @@
 
 #include "AjoutEnregistrement.h"
 #include "Chemins.h"
+#include "ListesEntree.h"
 #include "Lots.h"
 #include "ListeTriee.h"
 #include "Listes.h"
@@ -91,7 +92,7 @@ std::vector<std::string> animauxLus(FormeAnimal forme) {
 
 std::vector<std::string> lotsLus() {
   std::vector<std::string> items;
-  parcourirLots([&](int, const EnrLot& lot) { items.push_back(texteLot(lot.NumLot, lot.NomLot)); }, true);
+  parcourirTextesLots([&](std::string_view texte, int) { items.emplace_back(texte); });
   return items;
 }
 

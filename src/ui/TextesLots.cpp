@@ -1,8 +1,9 @@
 #include "TextesLots.h"
 
 #include <algorithm>
-#include <string>
+#include <string_view>
 
+#include "ListesEntree.h"
 #include "Lots.h"
 
 namespace korvel::ui {
@@ -11,13 +12,7 @@ TextesEnBloc textesLots() {
   TextesEnBloc textes;
   const auto n = static_cast<std::size_t>(std::max(0, dernierLot()));
   textes.reserver(n, n * 48);
-  std::string t;
-  parcourirLots(
-      [&](int, const EnrLot& lot) {
-        texteLotDans(lot.NumLot, lot.NomLot, t);
-        textes.ajouter(t, lot.NumLot);
-      },
-      true);
+  parcourirTextesLots([&](std::string_view texte, int numLot) { textes.ajouter(texte, numLot); });
   return textes;
 }
 
