@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace korvel {
 namespace {
@@ -221,7 +222,53 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
   return ordreOctets(vues);
 }
 
+namespace {
+
+// <0, 0 or >0 as key `a` sorts before, with or after key `b`, each read as followed by zero bytes.
+int comparerCles(std::string_view a, std::string_view b) {
+  const std::size_t commun = std::min(a.size(), b.size());
+  if (const int c = commun == 0 ? 0 : std::memcmp(a.data(), b.data(), commun); c != 0) return c;
+  const std::string_view reste = a.size() > commun ? a.substr(commun) : b.substr(commun);
+  if (reste.find_first_not_of('\0') == std::string_view::npos) return 0;
+  return a.size() > commun ? 1 : -1;
+}
+
+// A list given mostly in order (a file's lots numbered 1 to 9999 then 10000 on, animals entered in
+// the order of their numbers) is a few runs already sorted: merged, they cost a comparison or two
+// per key instead of a sort. The order of such a list, none for a list of more runs than that.
+constexpr std::size_t kSuitesFusionnees = 8;
+std::optional<std::vector<std::uint32_t>> ordreParSuites(const std::vector<std::string_view>& cles) {
+  std::vector<std::size_t> debuts{0};
+  for (std::size_t i = 1; i < cles.size(); ++i)
+    if (comparerCles(cles[i - 1], cles[i]) > 0) {
+      if (debuts.size() == kSuitesFusionnees) return std::nullopt;
+      debuts.push_back(i);
+    }
+  std::vector<std::uint32_t> ordre(cles.size());
+  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<std::uint32_t>(i);
+  debuts.push_back(cles.size());
+  // Neighbouring runs merged two by two; a merge takes the earlier run's key first among equal
+  // ones, so equal keys keep their order.
+  const auto avant = [&](std::uint32_t a, std::uint32_t b) { return comparerCles(cles[a], cles[b]) < 0; };
+  while (debuts.size() > 2) {
+    std::vector<std::size_t> suivants{0};
+    for (std::size_t k = 0; k + 1 < debuts.size(); k += 2) {
+      const std::size_t fin = k + 2 < debuts.size() ? debuts[k + 2] : debuts[k + 1];
+      if (k + 2 < debuts.size())
+        std::inplace_merge(ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k]),
+                           ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k + 1]),
+                           ordre.begin() + static_cast<std::ptrdiff_t>(fin), avant);
+      suivants.push_back(fin);
+    }
+    debuts.swap(suivants);
+  }
+  return ordre;
+}
+
+}  // namespace
+
 std::vector<std::uint32_t> ordreOctets(const std::vector<std::string_view>& cles) {
+  if (auto ordre = ordreParSuites(cles)) return std::move(*ordre);
   // Twenty-four bytes of each key, as three numbers, settle most comparisons without reading the
   // keys.
   struct Rang {
