@@ -146,3 +146,38 @@ TEST(OrdreOctets, KeysGivenInAFewSortedRunsOrEveryWayAreOrderedAlike) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// A lot's text as the lists write it: the number with at least four digits, a blank, the name.
+std::string texteDeLot(int n, const std::string& nom) {
+  std::string chiffres = std::to_string(n);
+  return std::string(chiffres.size() < 4 ? 4 - chiffres.size() : 0, '0') + chiffres + " " + nom;
+}
+
+// Texts given in a few sorted runs (a lot file numbered past 9999, animals in the order of their
+// numbers) take the order of the sorted list as any others: texts alike but for case or accents,
+// one beginning another, accented letters early, equal texts across runs.
+TEST(ListeTriee, TextsGivenInAFewSortedRunsTakeTheOrderOfTheSortedList) {
+  std::vector<std::string> lots;
+  for (int n = 1; n <= 150; ++n) lots.push_back(texteDeLot(n < 120 ? n * 83 : n * 83 + 10000, n % 3 ? "Brebis" : "béliers"));
+  const std::vector<std::vector<std::string>> cas = {
+      lots,
+      {"eau", "Eau", "EAU", "eau", "Eau", "eaux", "é", "e", "E"},
+      {"ab", "abc", "abc d", "ab", "abc", "ab-c", "élan", "Élan", "elan"},
+      {"FR100", "FR200 07", "FR300", "FR100", "FR 100", "fr100", "FR1000"},
+      {"0003 Agnelles", "0003 agnelles", "0003 Agnelles", "0004 Œufs", "0004 oeufs", "0004 Oeufs"},
+      {"", "", "a", "", "a"},
+  };
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    ListeTriee l;
+    for (std::size_t i = 0; i < cas[k].size(); ++i) l.ajouter(cas[k][i], static_cast<int>(i));
+    std::vector<std::uint32_t> attendu;
+    for (const auto& e : l.elements()) attendu.push_back(static_cast<std::uint32_t>(e.valeur));
+    EXPECT_EQ(ordreCollation(cas[k]), attendu) << "cas " << k;
+  }
+}
+
+}  // namespace
+}  // namespace korvel
