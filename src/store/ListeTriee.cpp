@@ -279,7 +279,8 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
   // characters, without a key for each text.
   if (!chiffres) {
     ComparaisonTextes comparer;
-    if (auto ordre = ordreParSuites(textes.size(), [&](std::uint32_t a, std::uint32_t b) { return comparer(textes[a], textes[b]); }))
+    if (auto ordre = ordreParSuites(textes.size(),
+                                    [&](std::uint32_t a, std::uint32_t b) { return comparer(textes[a], textes[b]); }))
       return std::move(*ordre);
   }
   // Every key in one piece of memory.
@@ -308,7 +309,8 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
 }
 
 std::vector<std::uint32_t> ordreOctets(const std::vector<std::string_view>& cles) {
-  if (auto ordre = ordreParSuites(cles.size(), [&](std::uint32_t a, std::uint32_t b) { return comparerCles(cles[a], cles[b]); }))
+  if (auto ordre =
+          ordreParSuites(cles.size(), [&](std::uint32_t a, std::uint32_t b) { return comparerCles(cles[a], cles[b]); }))
     return std::move(*ordre);
   // Twenty-four bytes of each key, as three numbers, settle most comparisons without reading the
   // keys.

@@ -190,12 +190,14 @@ TEST_F(ListesRendezVous, AListFilledAgainOpensAsWideAsItsItemsAndKeepsItsPlace) 
   EXPECT_EQ(c<QComboBox>(f, "Combo1_2")->findText("0002 Brebis de réforme du lot de printemps"), 1);
   EXPECT_EQ(c<QComboBox>(f, "Combo1_2")->itemData(1), QVariant());
   const QFontMetrics fm = c<QComboBox>(f, "Combo1_1")->fontMetrics();
-  EXPECT_GT(c<QComboBox>(f, "Combo1_1")->view()->minimumWidth(), largeurs[1] + fm.horizontalAdvance("456789012345") / 2);
+  EXPECT_GT(c<QComboBox>(f, "Combo1_1")->view()->minimumWidth(),
+            largeurs[1] + fm.horizontalAdvance("456789012345") / 2);
   EXPECT_GT(c<QComboBox>(f, "Combo1_2")->view()->minimumWidth(),
             largeurs[2] + fm.horizontalAdvance(" de réforme du lot de printemps") / 2);
   EXPECT_EQ(c<QComboBox>(f, "Combo1_0")->view()->minimumWidth(), largeurs[0]);
   int k = 0;
-  for (const char* nom : {"Combo1_0", "Combo1_1", "Combo1_2"}) EXPECT_EQ(c<QComboBox>(f, nom)->geometry(), places[k++]) << nom;
+  for (const char* nom : {"Combo1_0", "Combo1_1", "Combo1_2"})
+    EXPECT_EQ(c<QComboBox>(f, nom)->geometry(), places[k++]) << nom;
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ TEST(OrdreOctets, KeysGivenInAFewSortedRunsOrEveryWayAreOrderedAlike) {
   // A list in runs (numbered lots past 9999), runs holding equal keys, keys that differ by zero bytes
   // at their end, a list already in order, one in as many runs as merged and one more, one reversed.
   std::vector<std::string> lots;
-  for (int n = 1; n <= 120; ++n) lots.push_back((n < 100 ? std::to_string(n + 1000) : std::to_string(n + 10000)) + " lot");
+  for (int n = 1; n <= 120; ++n)
+    lots.push_back((n < 100 ? std::to_string(n + 1000) : std::to_string(n + 10000)) + " lot");
   std::vector<std::string> enSuites;
   for (int suite = 0; suite < 8; ++suite)
     for (int k = 0; k < 5; ++k) enSuites.push_back(std::string(1, static_cast<char>('a' + (k + suite) % 6)) + "x");
@@ -161,7 +162,8 @@ std::string texteDeLot(int n, const std::string& nom) {
 // one beginning another, accented letters early, equal texts across runs.
 TEST(ListeTriee, TextsGivenInAFewSortedRunsTakeTheOrderOfTheSortedList) {
   std::vector<std::string> lots;
-  for (int n = 1; n <= 150; ++n) lots.push_back(texteDeLot(n < 120 ? n * 83 : n * 83 + 10000, n % 3 ? "Brebis" : "béliers"));
+  for (int n = 1; n <= 150; ++n)
+    lots.push_back(texteDeLot(n < 120 ? n * 83 : n * 83 + 10000, n % 3 ? "Brebis" : "béliers"));
   const std::vector<std::vector<std::string>> cas = {
       lots,
       {"eau", "Eau", "EAU", "eau", "Eau", "eaux", "é", "e", "E"},
