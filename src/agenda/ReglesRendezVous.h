@@ -70,7 +70,8 @@ class ItemsTries {
  private:
   bool premier_ = true;
   std::uint64_t version_ = 0;
-  std::vector<std::string> lus_, tries_;
+  std::vector<std::string> tries_;
+  std::vector<std::uint32_t> rangs_;  // the place in tries_ of each item read, in the order read
 };
 
 // What a sheet holds when its "Enregistrer" is clicked.

@@ -142,6 +142,19 @@ TEST(ItemsTries, SortsTheItemsReadAndSortsAgainOnlyWhenTheyChange) {
   EXPECT_EQ(t.tries(), (std::vector<std::string>{"A", "b"}));
 }
 
+TEST(ItemsTries, TheSameItemsReadInAnotherOrderOrWithOneChangedAreOthers) {
+  rendezvous::ItemsTries t;
+  EXPECT_TRUE(t.mettreAJour({"b", "é", "A", "b"}));
+  EXPECT_EQ(t.version(), 1u);
+  EXPECT_TRUE(t.mettreAJour({"A", "b", "é", "b"}));
+  EXPECT_EQ(t.tries(), (std::vector<std::string>{"A", "b", "b", "é"}));
+  EXPECT_FALSE(t.mettreAJour({"A", "b", "é", "b"}));
+  EXPECT_EQ(t.version(), 2u);
+  EXPECT_TRUE(t.mettreAJour({"A", "b", "e", "b"}));
+  EXPECT_EQ(t.tries(), (std::vector<std::string>{"A", "b", "b", "e"}));
+  EXPECT_EQ(t.version(), 3u);
+}
+
 TEST_F(ListesRendezVous, AnObjectAddedInTheEditorIsListedOnceTheEditorHasClosed) {
   test::ajouterAnimal(test::animalVierge("FR100"));
   FeuilleRendezVous* f = ouvrir("Sanitaire_Agenda");
