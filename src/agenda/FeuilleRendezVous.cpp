@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStringListModel>
 #include <QTextEdit>
 #include <array>
 
@@ -15,6 +14,7 @@
 #include "Calendrier.h"
 #include "Champs.h"
 #include "Conversions.h"
+#include "ListeEnBloc.h"
 #include "Messages.h"
 #include "AnnuaireFenetres.h"
 #include "RetourFenetre.h"
@@ -34,6 +34,16 @@ QColor couleur(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8)
 constexpr int kGaucheFeuille = 7050, kHautFeuille = 2325;
 constexpr int kHautsEtiquettes[5] = {360, 840, 1320, 1800, 2280};
 const QColor kFondEtiquettes(0, 130, 190);
+
+// The sorted animals of each form and the sorted lots, as the sheets last read them.
+ItemsTries& animauxTries(FormeAnimal forme) {
+  static ItemsTries tries[2];
+  return tries[forme == FormeAnimal::NumeroBande ? 0 : 1];
+}
+ItemsTries& lotsTries() {
+  static ItemsTries tries;
+  return tries;
+}
 
 }  // namespace
 
@@ -79,15 +89,17 @@ void FeuilleRendezVous::construire() {
 
   const int hautsCombos[3] = {840, 1320, 1800};
   for (int k = 0; k < 3; ++k) {
-    auto* c = new QComboBox(cadre_);
+    // The items are put in at once, already in their order, kept as one block of texts (the
+    // animals and the lots of a full farm: 32,767 items each).
+    QComboBox* c = ui::nouvelleListeLongue(cadre_);
+    // Placed by hand, it keeps its design width (fitted to its items, it would take their width
+    // whenever they change).
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     c->setObjectName(ui::nomIndice("Combo1", k));
     placerRdv(c, 1080, hautsCombos[k], 3975, 315);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
-    // The items are put in at once, already in their order.
-    modeles_[static_cast<std::size_t>(k)] = new QStringListModel(c);
-    c->setModel(modeles_[static_cast<std::size_t>(k)]);
     combos_[static_cast<std::size_t>(k)] = c;
   }
 
@@ -166,10 +178,12 @@ void FeuilleRendezVous::remplir(int index, const std::vector<std::string>& items
   QComboBox* c = combos_[static_cast<std::size_t>(index)];
   const QSignalBlocker bloque(c);
   if (changes) {
-    QStringList liste;
-    liste.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& s : items) liste << q(s);
-    modeles_[static_cast<std::size_t>(index)]->setStringList(liste);
+    ui::TextesEnBloc textes;
+    std::size_t octets = 0;
+    for (const std::string& s : items) octets += s.size();
+    textes.reserver(items.size(), octets);
+    for (const std::string& s : items) textes.ajouter(s, std::nullopt);
+    static_cast<ui::ModeleTextesEnBloc*>(c->model())->remplacer(std::move(textes));
   }
   c->setCurrentIndex(-1);
   c->setEditText(QString());
@@ -181,11 +195,16 @@ void FeuilleRendezVous::RemplirListesAgenda() {
     const QSignalBlocker bloque(combos_[0]);
     combos_[0]->setCurrentIndex(0);
   }
-  // The animals and the lots are read again at each filling; sorted again when they changed.
-  const bool animaux = animaux_.mettreAJour(animauxLus(genre_.forme));
-  remplir(1, animaux_.tries(), animaux);
-  const bool lots = lots_.mettreAJour(lotsLus());
-  remplir(2, lots_.tries(), lots);
+  // The animals and the lots are read again at each filling; sorted again when they changed since
+  // any sheet last read them (the sorts are the program's, kept while the sheets come and go).
+  ItemsTries& animaux = animauxTries(genre_.forme);
+  animaux.mettreAJour(animauxLus(genre_.forme));
+  remplir(1, animaux.tries(), animaux.version() != versions_[0]);
+  versions_[0] = animaux.version();
+  ItemsTries& lots = lotsTries();
+  lots.mettreAJour(lotsLus());
+  remplir(2, lots.tries(), lots.version() != versions_[1]);
+  versions_[1] = lots.version();
 }
 
 Saisie FeuilleRendezVous::lireSaisie() const {

@@ -13,7 +13,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QStringListModel;
 class QTextEdit;
 
 namespace korvel::ui {
@@ -59,9 +58,8 @@ class FeuilleRendezVous : public ui::Feuille {
   ui::BoiteMasquee* date_ = nullptr;
   QPushButton* boutonDate_ = nullptr;
   std::array<QComboBox*, 3> combos_{};
-  std::array<QStringListModel*, 3> modeles_{};
-  // The animals and the lots read at the last filling, and their order.
-  ItemsTries animaux_, lots_;
+  // The versions of the sorted animals and lots (ItemsTries::version) the lists show.
+  std::array<std::uint64_t, 2> versions_{};
   QPushButton* plus_ = nullptr;
   QTextEdit* note_ = nullptr;
   QPushButton* enregistrer_ = nullptr;

@@ -1,9 +1,11 @@
 #include "ReglesRendezVous.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "AjoutEnregistrement.h"
 #include "Chemins.h"
+#include "ListesEntree.h"
 #include "Lots.h"
 #include "ListeTriee.h"
 #include "Listes.h"
@@ -68,15 +70,28 @@ std::vector<std::string> animaux(FormeAnimal forme) { return itemsTries(animauxL
 std::vector<std::string> lots() { return itemsTries(lotsLus()); }
 
 bool ItemsTries::mettreAJour(std::vector<std::string> lus) {
-  if (!premier_ && lus == lus_) return false;
+  // The items read are those of the last call when each is the sorted item at its place.
+  if (!premier_ && lus.size() == rangs_.size()) {
+    bool memes = true;
+    for (std::size_t i = 0; memes && i < lus.size(); ++i) memes = lus[i] == tries_[rangs_[i]];
+    if (memes) return false;
+  }
   premier_ = false;
-  lus_ = std::move(lus);
-  tries_ = itemsTries(lus_);
+  ++version_;
+  const std::vector<std::uint32_t> ordre = ordreCollation(lus);
+  rangs_.assign(lus.size(), 0);
+  tries_.clear();
+  tries_.reserve(lus.size());
+  for (const std::uint32_t i : ordre) {
+    rangs_[i] = static_cast<std::uint32_t>(tries_.size());
+    tries_.push_back(std::move(lus[i]));
+  }
   return true;
 }
 
 std::vector<std::string> animauxLus(FormeAnimal forme) {
   std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::Identites))));
   parcourirCompte<EnrIdentite>(
       compteurs::Identites,
       [&](int, const EnrIdentite& i) {
@@ -88,7 +103,8 @@ std::vector<std::string> animauxLus(FormeAnimal forme) {
 
 std::vector<std::string> lotsLus() {
   std::vector<std::string> items;
-  parcourirLots([&](int, const EnrLot& lot) { items.push_back(texteLot(lot.NumLot, lot.NomLot)); }, true);
+  items.reserve(static_cast<std::size_t>(dernierLot()));
+  parcourirTextesLots([&](std::string_view texte, int) { items.emplace_back(texte); });
   return items;
 }
 

@@ -63,10 +63,15 @@ class ItemsTries {
   bool mettreAJour(std::vector<std::string> lus);
   // The items of the last call, sorted.
   const std::vector<std::string>& tries() const { return tries_; }
+  // Counts the calls whose items differed from the last ones (0 before the first call): a list
+  // shown from these items is current while it shows those of the same count.
+  std::uint64_t version() const { return version_; }
 
  private:
   bool premier_ = true;
-  std::vector<std::string> lus_, tries_;
+  std::uint64_t version_ = 0;
+  std::vector<std::string> tries_;
+  std::vector<std::uint32_t> rangs_;  // the place in tries_ of each item read, in the order read
 };
 
 // What a sheet holds when its "Enregistrer" is clicked.

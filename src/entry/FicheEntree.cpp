@@ -22,11 +22,13 @@
 #include "EditeursListes.h"
 #include "Grille.h"
 #include "LigneRegistre.h"
+#include "ListeEnBloc.h"
 #include "Messages.h"
 #include "Partage.h"
 #include "ReglesEntree.h"
 #include "Suppression.h"
 #include "Texte.h"
+#include "TextesLots.h"
 #include "NomsFenetres.h"
 
 namespace korvel::entree {
@@ -233,7 +235,11 @@ void FicheEntree::construire() {
   };
   for (int k = 0; k < 8; ++k) {
     const PlaceCombo& p = places[k];
-    combo_[k] = new QComboBox(p.parent);
+    // The lot list may hold a full lot file (32,767 lots): a long list, filled in one step.
+    combo_[k] = k == 7 ? ui::nouvelleListeLongue(p.parent) : new QComboBox(p.parent);
+    // Placed by hand, it keeps its design width as any other list (fitted to its items, it would
+    // take their width whenever they change).
+    if (k == 7) combo_[k]->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     combo_[k]->setObjectName(ui::nomIndice("Combo1", k));
     placer(combo_[k], p.gauche, p.haut, p.largeur);
     // On the new animal's sheet the breed, category and lot are chosen from their list only.
@@ -564,6 +570,17 @@ void remplirListe(QComboBox* c, const std::vector<Element>& elements) {
   if (c->isEditable()) c->setEditText(QString());
 }
 
+void remplirListeLots(QComboBox* c) {
+  const QSignalBlocker bloque(c);
+  // The list keeps its model (what follows its changes stays on it), its rows replaced.
+  if (auto* modele = dynamic_cast<ui::ModeleTextesEnBloc*>(c->model()))
+    modele->remplacer(ui::textesLots());
+  else
+    ui::remplirEnBloc(c, ui::textesLots());
+  c->setCurrentIndex(-1);
+  if (c->isEditable()) c->setEditText(QString());
+}
+
 void mettreTexteListe(QComboBox* c, const QString& texte) {
   const QSignalBlocker bloque(c);
   c->setCurrentIndex(c->findText(texte));
@@ -580,7 +597,7 @@ void FicheEntree::remplirCombo(int index, const std::vector<Element>& elements) 
   remplirListe(combo_[index], elements);
 }
 void FicheEntree::mettreTexteCombo(int index, const QString& texte) { mettreTexteListe(combo_[index], texte); }
-void FicheEntree::remplirLots() { remplirCombo(7, listeLots()); }
+void FicheEntree::remplirLots() { remplirListeLots(combo_[7]); }
 
 bool FicheEntree::rechargerListe(const QString& appelante) {
   if (appelante == ui::noms::kPropAnimRaces) {

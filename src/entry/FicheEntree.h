@@ -42,6 +42,9 @@ QString editeurDuBouton(int index);
 // shows (an item's, or typed when it is editable); the breeds with the default one shown.
 void remplirListe(QComboBox* liste, const std::vector<Element>& elements);
 void mettreTexteListe(QComboBox* liste, const QString& texte);
+// The lots into a lot list made by ui::nouvelleListeLongue, in one step: nothing chosen, its text
+// empty.
+void remplirListeLots(QComboBox* liste);
 void remplirRaces(QComboBox* liste, bool telQueStocke);
 // The details of a lot's current stay into the lot boxes: its two places, its start and remark.
 void afficherDetailsLot(const EnrLot& lot, QLineEdit* localisation1, QLineEdit* localisation2, ui::BoiteMasquee* du,

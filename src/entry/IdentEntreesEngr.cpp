@@ -22,6 +22,7 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "ListesEntree.h"
+#include "ListeEnBloc.h"
 #include "Lots.h"
 #include "Messages.h"
 #include "Partage.h"
@@ -125,7 +126,11 @@ void Ident_Entrees_Engr::construire() {
       {f, 0, 0, true},       {l, 1920, 660, true}, {f, 0, 0, true},       {f, 0, 0, true},
       {m, 1680, 240, false}, {m, 1680, 660, false}, {l, 1920, 240, true}, {l, 1920, 1080, true}};
   for (int k = 0; k < 8; ++k) {
-    combo_[k] = new QComboBox(combos[k].p);
+    // The lot list may hold a full lot file (32,767 lots): a long list, filled in one step.
+    combo_[k] = k == 7 ? ui::nouvelleListeLongue(combos[k].p) : new QComboBox(combos[k].p);
+    // Placed by hand, it keeps its design width as any other list (fitted to its items, it would
+    // take their width whenever they change).
+    if (k == 7) combo_[k]->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     combo_[k]->setObjectName(ui::nomIndice("Combo1", k));
     poser(combo_[k], combos[k].g, combos[k].h, combos[k].p == l ? 2900 : 3000);
     if (!combos[k].liste) {
@@ -349,7 +354,7 @@ void Ident_Entrees_Engr::chargement() {
   remplirEDE();
   remplirListe(combo_[5], listeTiers(compteurs::TiersFournDiv, false));
   remplirListe(combo_[6], listeReference(chemins::Categories, true));
-  remplirListe(combo_[7], listeLots());
+  remplirListeLots(combo_[7]);
   ident_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -379,7 +384,7 @@ void Ident_Entrees_Engr::RechargerListesSaisie() {
   } else if (appelante == ui::noms::kPropAnimCateg) {
     remplirListe(combo_[6], listeReference(chemins::Categories, true));
   } else if (appelante == ui::noms::kPropAnimLots) {
-    remplirListe(combo_[7], listeLots());
+    remplirListeLots(combo_[7]);
     if (const auto lot = lireLot(1); lot && !estSupprime(lot->NomLot))
       afficherDetailsLot(*lot, texte_[4], texte_[5], date_[4], riche_[2]);
   } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace korvel {
 namespace {
@@ -92,10 +93,15 @@ struct TablePoidsAscii {
   }
 };
 
+const TablePoidsAscii& poidsAscii() {
+  static const TablePoidsAscii ascii;
+  return ascii;
+}
+
 }  // namespace
 
 void ajouterCleCollation(std::string_view texte, std::string& sortie, std::string& secondaire) {
-  static const TablePoidsAscii ascii;
+  const TablePoidsAscii& ascii = poidsAscii();
   secondaire.clear();
   sortie.reserve(sortie.size() + 2 * texte.size() + 1);
   for (std::size_t i = 0; i < texte.size();) {
@@ -165,6 +171,79 @@ int comparerTextes(std::string_view a, std::string_view b) {
   return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 
+namespace {
+
+// <0, 0 or >0 as key `a` sorts before, with or after key `b`, each read as followed by zero bytes.
+int comparerCles(std::string_view a, std::string_view b) {
+  const std::size_t commun = std::min(a.size(), b.size());
+  if (const int c = commun == 0 ? 0 : std::memcmp(a.data(), b.data(), commun); c != 0) return c;
+  const std::string_view reste = a.size() > commun ? a.substr(commun) : b.substr(commun);
+  if (reste.find_first_not_of('\0') == std::string_view::npos) return 0;
+  return a.size() > commun ? 1 : -1;
+}
+
+// A list given mostly in order (a file's lots numbered 1 to 9999 then 10000 on, animals entered in
+// the order of their numbers) is a few runs already sorted: merged, they cost a comparison or two
+// per item instead of a sort. The order of such a list of `nombre` items (`comparer(a, b)`: <0, 0
+// or >0 as item a sorts before, with or after item b), none for a list of more runs than that.
+constexpr std::size_t kSuitesFusionnees = 8;
+template <class Comparer>
+std::optional<std::vector<std::uint32_t>> ordreParSuites(std::size_t nombre, Comparer&& comparer) {
+  std::vector<std::size_t> debuts{0};
+  for (std::size_t i = 1; i < nombre; ++i)
+    if (comparer(static_cast<std::uint32_t>(i - 1), static_cast<std::uint32_t>(i)) > 0) {
+      if (debuts.size() == kSuitesFusionnees) return std::nullopt;
+      debuts.push_back(i);
+    }
+  std::vector<std::uint32_t> ordre(nombre);
+  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<std::uint32_t>(i);
+  debuts.push_back(nombre);
+  // Neighbouring runs merged two by two; a merge takes the earlier run's item first among equal
+  // ones, so equal items keep their order.
+  const auto avant = [&](std::uint32_t a, std::uint32_t b) { return comparer(a, b) < 0; };
+  while (debuts.size() > 2) {
+    std::vector<std::size_t> suivants{0};
+    for (std::size_t k = 0; k + 1 < debuts.size(); k += 2) {
+      const std::size_t fin = k + 2 < debuts.size() ? debuts[k + 2] : debuts[k + 1];
+      if (k + 2 < debuts.size())
+        std::inplace_merge(ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k]),
+                           ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k + 1]),
+                           ordre.begin() + static_cast<std::ptrdiff_t>(fin), avant);
+      suivants.push_back(fin);
+    }
+    debuts.swap(suivants);
+  }
+  return ordre;
+}
+
+// Two texts compared as their collation keys compare, most often without making the keys: a key
+// begins with one primary weight per ASCII character, so the first place where both texts hold
+// ASCII characters of different primary weights decides. Texts alike up to a character past ASCII
+// or to the end of one of them are compared by their keys, made in the caller's buffers.
+class ComparaisonTextes {
+ public:
+  int operator()(std::string_view a, std::string_view b) {
+    const TablePoidsAscii& ascii = poidsAscii();
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+      if ((ca | cb) & 0x80) break;
+      if (ascii.primaire[ca] != ascii.primaire[cb]) return ascii.primaire[ca] < ascii.primaire[cb] ? -1 : 1;
+    }
+    cleA_.clear();
+    cleB_.clear();
+    ajouterCleCollation(a, cleA_, secondaire_);
+    ajouterCleCollation(b, cleB_, secondaire_);
+    const int r = cleA_.compare(cleB_);
+    return r < 0 ? -1 : r > 0 ? 1 : 0;
+  }
+
+ private:
+  std::string cleA_, cleB_, secondaire_;
+};
+
+}  // namespace
+
 std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view>& textes) {
   // Texts made of digits alone (dates "yyyymmdd", numbers) sort as their bytes do: their collation
   // keys would order them the same way, so they are their own keys. Any other text goes by its key.
@@ -196,6 +275,14 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
     }
     return ordre;
   }
+  // Texts given in a few sorted runs are merged as they are, most comparisons made on their first
+  // characters, without a key for each text.
+  if (!chiffres) {
+    ComparaisonTextes comparer;
+    if (auto ordre = ordreParSuites(textes.size(),
+                                    [&](std::uint32_t a, std::uint32_t b) { return comparer(textes[a], textes[b]); }))
+      return std::move(*ordre);
+  }
   // Every key in one piece of memory.
   std::string cles;
   std::size_t total = 0;
@@ -222,6 +309,9 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
 }
 
 std::vector<std::uint32_t> ordreOctets(const std::vector<std::string_view>& cles) {
+  if (auto ordre =
+          ordreParSuites(cles.size(), [&](std::uint32_t a, std::uint32_t b) { return comparerCles(cles[a], cles[b]); }))
+    return std::move(*ordre);
   // Twenty-four bytes of each key, as three numbers, settle most comparisons without reading the
   // keys.
   struct Rang {

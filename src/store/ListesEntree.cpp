@@ -1,6 +1,8 @@
 #include "Chemins.h"
 #include "ListesEntree.h"
 
+#include "ChampsBruts.h"
+#include "Codec.h"
 #include "FichesTiers.h"
 #include "Listes.h"
 #include "Lots.h"
@@ -38,8 +40,27 @@ std::vector<Element> listeTiers(const Compteur& c, bool avecReference) {
 
 std::vector<Element> listeLots() {
   std::vector<Element> l;
-  parcourirLots([&](int, const EnrLot& lot) { l.push_back({texteLot(lot.NumLot, lot.NomLot), lot.NumLot}); }, true);
+  parcourirTextesLots([&](std::string_view texte, int numLot) { l.push_back({std::string(texte), numLot}); });
   return l;
+}
+
+void parcourirTextesLots(const std::function<void(std::string_view, int)>& visiter) {
+  static const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
+  static const Champ<EnrLot>& numero = champ<EnrLot>("NumLot");
+  std::string decode, texte;
+  parcourirLotsBruts([&](int, const char* slot) {
+    // The name as the record's reader decodes it: without its padding blanks, in UTF-8.
+    const char* p = slot + nom.position;
+    bool haut = false;
+    std::string_view n(p, analyserTexte(p, static_cast<std::size_t>(nom.largeur), haut));
+    if (haut) {
+      depuisCp1252Dans(n, decode);
+      n = decode;
+    }
+    const int numLot = entierBrut(slot, numero);
+    texteLotDans(numLot, n, texte);
+    visiter(texte, numLot);
+  });
 }
 
 int raceParDefaut() { return static_cast<int>(entierParametre(lireParametres(chemins::Affichages, 9), 5)); }

@@ -2,8 +2,10 @@
 // The lists of the entry sheets, read from their files: breeds, entry causes and categories
 // (reference lists), animal suppliers and carriers (address book) and lots; and the two settings
 // the sheets read in Affichages.fic.
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Compteur.h"
@@ -39,6 +41,9 @@ std::vector<std::string> referencesTiers(const Compteur& c);
 
 // The lots 1 to the count of CourLots.fic, deleted ones left out: "0012 name", item data NumLot.
 std::vector<Element> listeLots();
+// The same lots in the same order, each text with its NumLot, read straight from the stored bytes
+// (the text is valid during the call): the lists of a full lot file (32,767 lots).
+void parcourirTextesLots(const std::function<void(std::string_view texte, int numLot)>& visiter);
 
 // Values 5 (default breed code) and 7 (default destination of a new animal) of Affichages.fic.
 int raceParDefaut();

@@ -1,6 +1,7 @@
 #include "Lots.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "AjoutEnregistrement.h"
 #include "ChampsBruts.h"
@@ -114,12 +115,13 @@ void texteLotDans(int numLot, std::string_view nomLot, std::string& t) {
     v /= 10;
   } while (v != 0);
   while (n < 4) chiffres[n++] = '0';  // at least four digits
-  t.clear();
-  t.reserve(static_cast<std::size_t>(n) + 2 + nom.size());
-  if (numLot < 0) t.push_back('-');
-  while (n > 0) t.push_back(chiffres[--n]);
-  t.push_back(' ');
-  t.append(nom);
+  const std::size_t signe = numLot < 0 ? 1 : 0;
+  t.resize(signe + static_cast<std::size_t>(n) + 1 + nom.size());
+  char* p = t.data();
+  if (signe) *p++ = '-';
+  while (n > 0) *p++ = chiffres[--n];
+  *p++ = ' ';
+  if (!nom.empty()) std::memcpy(p, nom.data(), nom.size());
 }
 
 int numeroLotDuTexte(std::string_view texte) {

@@ -1,6 +1,8 @@
 // The three pick lists of the appointment sheets, as each activation reads them: the objects up to
 // the row that ends the list, the animals in their two forms, deleted animals left out and gone
 // ones kept, the lots in order, and count files ahead of their record files.
+#include <QTest>
+
 #include "Chemins.h"
 #include "EnrSortie.h"
 #include "EssaiRendezVous.h"
@@ -140,6 +142,19 @@ TEST(ItemsTries, SortsTheItemsReadAndSortsAgainOnlyWhenTheyChange) {
   EXPECT_EQ(t.tries(), (std::vector<std::string>{"A", "b"}));
 }
 
+TEST(ItemsTries, TheSameItemsReadInAnotherOrderOrWithOneChangedAreOthers) {
+  rendezvous::ItemsTries t;
+  EXPECT_TRUE(t.mettreAJour({"b", "é", "A", "b"}));
+  EXPECT_EQ(t.version(), 1u);
+  EXPECT_TRUE(t.mettreAJour({"A", "b", "é", "b"}));
+  EXPECT_EQ(t.tries(), (std::vector<std::string>{"A", "b", "b", "é"}));
+  EXPECT_FALSE(t.mettreAJour({"A", "b", "é", "b"}));
+  EXPECT_EQ(t.version(), 2u);
+  EXPECT_TRUE(t.mettreAJour({"A", "b", "e", "b"}));
+  EXPECT_EQ(t.tries(), (std::vector<std::string>{"A", "b", "b", "e"}));
+  EXPECT_EQ(t.version(), 3u);
+}
+
 TEST_F(ListesRendezVous, AnObjectAddedInTheEditorIsListedOnceTheEditorHasClosed) {
   test::ajouterAnimal(test::animalVierge("FR100"));
   FeuilleRendezVous* f = ouvrir("Sanitaire_Agenda");
@@ -164,6 +179,38 @@ TEST_F(ListesRendezVous, AnObjectAddedInTheEditorIsListedOnceTheEditorHasClosed)
             (QStringList{quarante("Prophylaxie"), quarante("Intervention"), quarante("Divers"),
                          quarante("Désinfection bâtiment"), quarante("Rappel")}));
   EXPECT_EQ(test::texteBoite(c(f, "Combo1_0")), quarante("Prophylaxie"));
+}
+
+// A filling while the sheet is shown: the drop-down lists follow their widest item, and the boxes
+// keep the place and width of the sheet's design.
+TEST_F(ListesRendezVous, AListFilledAgainOpensAsWideAsItsItemsAndKeepsItsPlace) {
+  test::ajouterAnimal(test::animalVierge("FR300"));
+  test::ajouterLot(1, "Agnelles");
+  FeuilleRendezVous* f = ouvrir("Ident_Agenda");
+  std::vector<QRect> places;
+  std::vector<int> largeurs;
+  for (const char* nom : {"Combo1_0", "Combo1_1", "Combo1_2"}) {
+    places.push_back(c<QComboBox>(f, nom)->geometry());
+    largeurs.push_back(c<QComboBox>(f, nom)->view()->minimumWidth());
+  }
+  test::ajouterAnimal(test::animalVierge("FR123456789012345"));
+  test::ajouterLot(2, "Brebis de réforme du lot de printemps");
+  f->RemplirListesAgenda();
+  QTest::qWait(50);  // what the lists do once their items changed
+  EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_1")), (QStringList{"FR123456789012345", "FR300"}));
+  EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_2")),
+            (QStringList{"0001 Agnelles", "0002 Brebis de réforme du lot de printemps"}));
+  EXPECT_EQ(c<QComboBox>(f, "Combo1_2")->findText("0002 Brebis de réforme du lot de printemps"), 1);
+  EXPECT_EQ(c<QComboBox>(f, "Combo1_2")->itemData(1), QVariant());
+  const QFontMetrics fm = c<QComboBox>(f, "Combo1_1")->fontMetrics();
+  EXPECT_GT(c<QComboBox>(f, "Combo1_1")->view()->minimumWidth(),
+            largeurs[1] + fm.horizontalAdvance("456789012345") / 2);
+  EXPECT_GT(c<QComboBox>(f, "Combo1_2")->view()->minimumWidth(),
+            largeurs[2] + fm.horizontalAdvance(" de réforme du lot de printemps") / 2);
+  EXPECT_EQ(c<QComboBox>(f, "Combo1_0")->view()->minimumWidth(), largeurs[0]);
+  int k = 0;
+  for (const char* nom : {"Combo1_0", "Combo1_1", "Combo1_2"})
+    EXPECT_EQ(c<QComboBox>(f, nom)->geometry(), places[k++]) << nom;
 }
 
 }  // namespace

@@ -687,5 +687,38 @@ TEST_F(IdentEntrees, TheActivationOfTheWindowRunsTheReload) {
   EXPECT_EQ(partage::FormAppelante, "");
 }
 
+TEST_F(IdentEntrees, TheLotListReloadedOpensAsWideAsItsLotsAndKeepsItsPlace) {
+  // Both entry sheets: the lots reloaded after the lot editor, a longer lot among them.
+  for (const char* nom : {"Ident_Entrées", "Ident_Entrées_Engr"}) {
+    ui::dechargerTout();
+    test::ajouterLot(1, "Agnelles");
+    test::ajouterLot(2, "@@@ lot effacé");
+    QWidget* f = ui::afficher(QString::fromUtf8(nom));
+    ASSERT_TRUE(f) << nom;
+    test::activer(f);
+    auto* lots = c<QComboBox>(f, "Combo1_7");
+    const QRect place = lots->geometry();
+    const int largeurListe = lots->view()->minimumWidth();
+    EXPECT_GT(largeurListe, lots->fontMetrics().horizontalAdvance("0001 Agnelles")) << nom;
+
+    test::ajouterLot(2, "Brebis de réforme du lot de printemps");
+    partage::FormAppelante = "PropAnimLots";
+    QWidget autre;
+    test::activer(&autre);
+    test::activer(f);
+    QTest::qWait(50);  // what the list does once its items changed
+    EXPECT_EQ(items(lots), (QStringList{"0001 Agnelles", "0002 Brebis de réforme du lot de printemps"})) << nom;
+    EXPECT_EQ(lots->itemData(1).toInt(), 2) << nom;
+    EXPECT_EQ(lots->currentIndex(), -1) << nom;
+    EXPECT_EQ(lots->currentText(), "") << nom;
+    EXPECT_EQ(lots->findText("0002 Brebis de réforme du lot de printemps"), 1) << nom;
+    // The drop-down list follows its widest lot; the box keeps the place and width it had.
+    EXPECT_GT(lots->view()->minimumWidth(),
+              largeurListe + lots->fontMetrics().horizontalAdvance(" de réforme du lot de printemps") / 2)
+        << nom;
+    EXPECT_EQ(lots->geometry(), place) << nom;
+  }
+}
+
 }  // namespace
 }  // namespace korvel

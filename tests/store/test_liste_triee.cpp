@@ -97,3 +97,89 @@ TEST(OrdreOctets, OrdersKeysByTheirUnsignedBytesAndKeepsEqualKeysInTheirOrder) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// The order of keys as ordreOctets defines it, made the plain way: every key padded with zero bytes
+// to the longest, sorted stably on its unsigned bytes.
+std::vector<std::uint32_t> ordreAttendu(const std::vector<std::string>& cles) {
+  std::size_t longueur = 0;
+  for (const auto& c : cles) longueur = std::max(longueur, c.size());
+  std::vector<std::string> pleines;
+  for (const auto& c : cles) pleines.push_back(c + std::string(longueur - c.size(), '\0'));
+  std::vector<std::uint32_t> ordre(cles.size());
+  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<std::uint32_t>(i);
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return std::memcmp(pleines[a].data(), pleines[b].data(), longueur) < 0;
+  });
+  return ordre;
+}
+
+TEST(OrdreOctets, KeysGivenInAFewSortedRunsOrEveryWayAreOrderedAlike) {
+  using std::string_literals::operator""s;
+  // A list in runs (numbered lots past 9999), runs holding equal keys, keys that differ by zero bytes
+  // at their end, a list already in order, one in as many runs as merged and one more, one reversed.
+  std::vector<std::string> lots;
+  for (int n = 1; n <= 120; ++n)
+    lots.push_back((n < 100 ? std::to_string(n + 1000) : std::to_string(n + 10000)) + " lot");
+  std::vector<std::string> enSuites;
+  for (int suite = 0; suite < 8; ++suite)
+    for (int k = 0; k < 5; ++k) enSuites.push_back(std::string(1, static_cast<char>('a' + (k + suite) % 6)) + "x");
+  std::vector<std::string> uneDePlus = enSuites;
+  uneDePlus.push_back("a");
+  std::vector<std::string> inverse;
+  for (int k = 60; k > 0; --k) inverse.push_back(std::string(static_cast<std::size_t>(k % 7), 'z') + std::to_string(k));
+  const std::vector<std::vector<std::string>> cas = {
+      lots,
+      {"b", "b", "c", "a", "b", "c", "a", "b"},
+      {"a\0"s, "a", "b", "a\0\0"s, "a", "\xE9", "a\0"s},
+      {"", "a", "ab", "b", "b", "c\xE9"},
+      enSuites,
+      uneDePlus,
+      inverse,
+  };
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    const std::vector<std::string_view> cles(cas[k].begin(), cas[k].end());
+    EXPECT_EQ(ordreOctets(cles), ordreAttendu(cas[k])) << "cas " << k;
+  }
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// A lot's text as the lists write it: the number with at least four digits, a blank, the name.
+std::string texteDeLot(int n, const std::string& nom) {
+  std::string chiffres = std::to_string(n);
+  return std::string(chiffres.size() < 4 ? 4 - chiffres.size() : 0, '0') + chiffres + " " + nom;
+}
+
+// Texts given in a few sorted runs (a lot file numbered past 9999, animals in the order of their
+// numbers) take the order of the sorted list as any others: texts alike but for case or accents,
+// one beginning another, accented letters early, equal texts across runs.
+TEST(ListeTriee, TextsGivenInAFewSortedRunsTakeTheOrderOfTheSortedList) {
+  std::vector<std::string> lots;
+  for (int n = 1; n <= 150; ++n)
+    lots.push_back(texteDeLot(n < 120 ? n * 83 : n * 83 + 10000, n % 3 ? "Brebis" : "béliers"));
+  const std::vector<std::vector<std::string>> cas = {
+      lots,
+      {"eau", "Eau", "EAU", "eau", "Eau", "eaux", "é", "e", "E"},
+      {"ab", "abc", "abc d", "ab", "abc", "ab-c", "élan", "Élan", "elan"},
+      {"FR100", "FR200 07", "FR300", "FR100", "FR 100", "fr100", "FR1000"},
+      {"0003 Agnelles", "0003 agnelles", "0003 Agnelles", "0004 Œufs", "0004 oeufs", "0004 Oeufs"},
+      {"", "", "a", "", "a"},
+  };
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    ListeTriee l;
+    for (std::size_t i = 0; i < cas[k].size(); ++i) l.ajouter(cas[k][i], static_cast<int>(i));
+    std::vector<std::uint32_t> attendu;
+    for (const auto& e : l.elements()) attendu.push_back(static_cast<std::uint32_t>(e.valeur));
+    EXPECT_EQ(ordreCollation(cas[k]), attendu) << "cas " << k;
+  }
+}
+
+}  // namespace
+}  // namespace korvel

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "ColonnesLots.h"
 #include "Compteur.h"
@@ -67,6 +68,18 @@ TEST(TexteLot, FourDigitsABlankAndTheTrimmedName) {
   EXPECT_EQ(texteLot(0, ""), "0000 ");
   EXPECT_EQ(texteLot(12345, "Agneaux"), "12345 Agneaux");
   EXPECT_EQ(texteLot(-3, "X"), "-0003 X");
+}
+
+TEST(TexteLot, MadeIntoAStringInUseItHoldsTheLotTextAlone) {
+  std::string t = "99999 un nom de lot bien plus long";
+  for (const auto& [numero, nom, attendu] : {std::tuple{5, "  Ab ", "0005 Ab"},
+                                             {-12, "Béliers", "-0012 Béliers"},
+                                             {123456, "", "123456 "},
+                                             {7, "Agnelles de printemps 2024", "0007 Agnelles de printemps 2024"}}) {
+    texteLotDans(numero, nom, t);
+    EXPECT_EQ(t, attendu);
+    EXPECT_EQ(t, texteLot(numero, nom));
+  }
 }
 
 TEST(TexteLot, TheNumberOfALotTextIsItsDigitsBeforeTheFirstBlank) {
