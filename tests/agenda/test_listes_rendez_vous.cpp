@@ -5,6 +5,7 @@
 
 #include "Chemins.h"
 #include "EnrSortie.h"
+#include "EssaiBoites.h"
 #include "EssaiRendezVous.h"
 #include "Ferme.h"
 #include "FichierEnregistrements.h"
@@ -191,7 +192,7 @@ TEST_F(ListesRendezVous, AListFilledAgainOpensAsWideAsItsItemsAndKeepsItsPlace) 
   std::vector<int> largeurs;
   for (const char* nom : {"Combo1_0", "Combo1_1", "Combo1_2"}) {
     places.push_back(c<QComboBox>(f, nom)->geometry());
-    largeurs.push_back(c<QComboBox>(f, nom)->view()->minimumWidth());
+    largeurs.push_back(test::largeurListeOuverte(c<QComboBox>(f, nom)));
   }
   test::ajouterAnimal(test::animalVierge("FR123456789012345"));
   test::ajouterLot(2, "Brebis de réforme du lot de printemps");
@@ -203,11 +204,11 @@ TEST_F(ListesRendezVous, AListFilledAgainOpensAsWideAsItsItemsAndKeepsItsPlace) 
   EXPECT_EQ(c<QComboBox>(f, "Combo1_2")->findText("0002 Brebis de réforme du lot de printemps"), 1);
   EXPECT_EQ(c<QComboBox>(f, "Combo1_2")->itemData(1), QVariant());
   const QFontMetrics fm = c<QComboBox>(f, "Combo1_1")->fontMetrics();
-  EXPECT_GT(c<QComboBox>(f, "Combo1_1")->view()->minimumWidth(),
+  EXPECT_GT(test::largeurListeOuverte(c<QComboBox>(f, "Combo1_1")),
             largeurs[1] + fm.horizontalAdvance("456789012345") / 2);
-  EXPECT_GT(c<QComboBox>(f, "Combo1_2")->view()->minimumWidth(),
+  EXPECT_GT(test::largeurListeOuverte(c<QComboBox>(f, "Combo1_2")),
             largeurs[2] + fm.horizontalAdvance(" de réforme du lot de printemps") / 2);
-  EXPECT_EQ(c<QComboBox>(f, "Combo1_0")->view()->minimumWidth(), largeurs[0]);
+  EXPECT_EQ(test::largeurListeOuverte(c<QComboBox>(f, "Combo1_0")), largeurs[0]);
   int k = 0;
   for (const char* nom : {"Combo1_0", "Combo1_1", "Combo1_2"})
     EXPECT_EQ(c<QComboBox>(f, nom)->geometry(), places[k++]) << nom;

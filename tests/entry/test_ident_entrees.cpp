@@ -698,7 +698,7 @@ TEST_F(IdentEntrees, TheLotListReloadedOpensAsWideAsItsLotsAndKeepsItsPlace) {
     test::activer(f);
     auto* lots = c<QComboBox>(f, "Combo1_7");
     const QRect place = lots->geometry();
-    const int largeurListe = lots->view()->minimumWidth();
+    const int largeurListe = test::largeurListeOuverte(lots);
     EXPECT_GT(largeurListe, lots->fontMetrics().horizontalAdvance("0001 Agnelles")) << nom;
 
     test::ajouterLot(2, "Brebis de réforme du lot de printemps");
@@ -713,7 +713,7 @@ TEST_F(IdentEntrees, TheLotListReloadedOpensAsWideAsItsLotsAndKeepsItsPlace) {
     EXPECT_EQ(lots->currentText(), "") << nom;
     EXPECT_EQ(lots->findText("0002 Brebis de réforme du lot de printemps"), 1) << nom;
     // The drop-down list follows its widest lot; the box keeps the place and width it had.
-    EXPECT_GT(lots->view()->minimumWidth(),
+    EXPECT_GT(test::largeurListeOuverte(lots),
               largeurListe + lots->fontMetrics().horizontalAdvance(" de réforme du lot de printemps") / 2)
         << nom;
     EXPECT_EQ(lots->geometry(), place) << nom;

@@ -59,4 +59,11 @@ void tournerMolette(QWidget* sous, int crans) {
   traiterEvenements();
 }
 
+int largeurListeOuverte(QComboBox* liste) {
+  liste->showPopup();
+  const int largeur = liste->view()->minimumWidth();
+  liste->hidePopup();
+  return largeur;
+}
+
 }  // namespace korvel::test

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
+
 namespace korvel::test {
 
 // The text a user sees in a box: the whole text of a masked box with its fixed and prompt
@@ -23,5 +25,9 @@ void saisir(QWidget* boite, const QString& texte);
 // real wheel does: to the widget under the pointer first, then on to the widgets that hold it
 // while each refuses it. The events it sends have run when it returns.
 void tournerMolette(QWidget* sous, int crans);
+
+// The width of a combo box's drop-down list as it opens: the list is opened, read and closed.
+// A long list is fitted to its items when it first opens, not before.
+int largeurListeOuverte(QComboBox* liste);
 
 }  // namespace korvel::test
