@@ -49,7 +49,7 @@ constexpr std::string_view kMarge = "  ";
 
 // A text field as it is shown: up to its first zero byte (texteEcrit), looked at sixteen bytes at a
 // time, the last block overlapping those before it (every field of every row goes through here).
-inline std::string_view avantZero(std::string_view s) {
+[[gnu::always_inline]] inline std::string_view avantZero(std::string_view s) {
   const char* p = s.data();
   const std::size_t n = s.size();
 #if defined(__SSE2__)
@@ -70,7 +70,8 @@ inline std::string_view avantZero(std::string_view s) {
     for (const std::size_t i : {std::size_t{0}, n - 8}) {
       std::uint64_t v;
       std::memcpy(&v, p + i, 8);
-      if (const std::uint64_t z = (v - kUns) & ~v & kHauts) return s.substr(0, i + static_cast<std::size_t>(__builtin_ctzll(z)) / 8);
+      if (const std::uint64_t z = (v - kUns) & ~v & kHauts)
+        return s.substr(0, i + static_cast<std::size_t>(__builtin_ctzll(z)) / 8);
     }
     return s;
   }
@@ -112,7 +113,7 @@ inline std::size_t longueurAffichee(const char* p, std::size_t n, bool& haut) {
 }
 
 // A stored text as shown, trimmed.
-inline std::string_view rogneeVue(std::string_view s) {
+[[gnu::always_inline]] inline std::string_view rogneeVue(std::string_view s) {
   s = avantZero(s);
   const auto debut = s.find_first_not_of(' ');
   if (debut == std::string_view::npos) return {};
