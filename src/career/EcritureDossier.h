@@ -59,7 +59,7 @@ constexpr std::string_view kMarge = "  ";
       if (i + 16 > n) i = n - 16;
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
       if (const unsigned z = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zeros))))
-        return s.substr(0, i + static_cast<std::size_t>(__builtin_ctz(z)));
+        return std::string_view(p, i + static_cast<std::size_t>(__builtin_ctz(z)));
       if (i + 16 == n) return s;
     }
   }
@@ -71,12 +71,12 @@ constexpr std::string_view kMarge = "  ";
       std::uint64_t v;
       std::memcpy(&v, p + i, 8);
       if (const std::uint64_t z = (v - kUns) & ~v & kHauts)
-        return s.substr(0, i + static_cast<std::size_t>(__builtin_ctzll(z)) / 8);
+        return std::string_view(p, i + static_cast<std::size_t>(__builtin_ctzll(z)) / 8);
     }
     return s;
   }
   for (std::size_t i = 0; i < n; ++i)
-    if (p[i] == '\0') return s.substr(0, i);
+    if (p[i] == '\0') return std::string_view(p, i);
   return s;
 }
 
@@ -117,7 +117,7 @@ inline std::size_t longueurAffichee(const char* p, std::size_t n, bool& haut) {
   s = avantZero(s);
   const auto debut = s.find_first_not_of(' ');
   if (debut == std::string_view::npos) return {};
-  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
+  return std::string_view(s.data() + debut, s.find_last_not_of(' ') - debut + 1);
 }
 
 inline std::string rognee(std::string_view s) { return std::string(rogneeVue(s)); }
