@@ -14,6 +14,9 @@
 #include <memory>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #ifdef __linux__
 #include <sched.h>
 #endif
@@ -44,19 +47,62 @@ constexpr std::size_t kLargeurLibelle = 40;
 // The two blanks every row begins with.
 constexpr std::string_view kMarge = "  ";
 
-// A text field as it is shown: up to its first zero byte (texteEcrit), looked at eight bytes at a
-// time (every field of every row goes through here).
-inline std::string_view avantZero(std::string_view s) {
-  constexpr std::uint64_t kUns = 0x0101010101010101ULL, kHauts = 0x8080808080808080ULL;
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, s.data() + i, 8);
-    if ((v - kUns) & ~v & kHauts) break;
+// A text field as it is shown: up to its first zero byte (texteEcrit), looked at sixteen bytes at a
+// time, the last block overlapping those before it (every field of every row goes through here).
+[[gnu::always_inline]] inline std::string_view avantZero(std::string_view s) {
+  const char* p = s.data();
+  const std::size_t n = s.size();
+#if defined(__SSE2__)
+  if (n >= 16) {
+    const __m128i zeros = _mm_setzero_si128();
+    for (std::size_t i = 0;; i += 16) {
+      if (i + 16 > n) i = n - 16;
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      if (const unsigned z = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zeros))))
+        return std::string_view(p, i + static_cast<std::size_t>(__builtin_ctz(z)));
+      if (i + 16 == n) return s;
+    }
   }
-  for (; i < s.size(); ++i)
-    if (s[i] == '\0') return s.substr(0, i);
+#endif
+  if (n >= 8) {
+    // Two words, the second overlapping the first; the lowest flagged byte is the first zero.
+    constexpr std::uint64_t kUns = 0x0101010101010101ULL, kHauts = 0x8080808080808080ULL;
+    for (const std::size_t i : {std::size_t{0}, n - 8}) {
+      std::uint64_t v;
+      std::memcpy(&v, p + i, 8);
+      if (const std::uint64_t z = (v - kUns) & ~v & kHauts)
+        return std::string_view(p, i + static_cast<std::size_t>(__builtin_ctzll(z)) / 8);
+    }
+    return s;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (p[i] == '\0') return std::string_view(p, i);
   return s;
+}
+
+// Whether one of the bytes of `s` is 0x80 or above (else its characters are its bytes).
+inline bool octetHaut(std::string_view s) {
+  const char* p = s.data();
+  const std::size_t n = s.size();
+#if defined(__SSE2__)
+  if (n >= 16) {
+    int hauts = 0;
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) hauts |= _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+    if (i < n) hauts |= _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)));
+    return hauts != 0;
+  }
+#endif
+  constexpr std::uint64_t kHauts = 0x8080808080808080ULL;
+  if (n >= 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + n - 8, 8);
+    return ((a | b) & kHauts) != 0;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (static_cast<unsigned char>(p[i]) >= 0x80) return true;
+  return false;
 }
 
 // The length of a stored text as the decoding shows it: without the blanks that pad it on the
@@ -67,11 +113,11 @@ inline std::size_t longueurAffichee(const char* p, std::size_t n, bool& haut) {
 }
 
 // A stored text as shown, trimmed.
-inline std::string_view rogneeVue(std::string_view s) {
+[[gnu::always_inline]] inline std::string_view rogneeVue(std::string_view s) {
   s = avantZero(s);
   const auto debut = s.find_first_not_of(' ');
   if (debut == std::string_view::npos) return {};
-  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
+  return std::string_view(s.data() + debut, s.find_last_not_of(' ') - debut + 1);
 }
 
 inline std::string rognee(std::string_view s) { return std::string(rogneeVue(s)); }
@@ -130,15 +176,10 @@ inline void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) 
   s = avantZero(s);
   if (s.size() <= largeur) {
     // No more characters than bytes: never cut. Its characters are its bytes but the UTF-8
-    // continuation bytes (10xxxxxx), counted eight bytes at a time.
-    constexpr std::uint64_t kHauts = 0x8080808080808080ULL, kUns = 0x0101010101010101ULL;
-    std::size_t suites = 0, i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-      std::uint64_t v;
-      std::memcpy(&v, s.data() + i, 8);
-      suites += static_cast<std::size_t>((((v & ~(v << 1) & kHauts) >> 7) * kUns) >> 56);
-    }
-    for (; i < s.size(); ++i) suites += (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+    // continuation bytes (10xxxxxx), which only a text with a byte of 0x80 or above has.
+    std::size_t suites = 0;
+    if (octetHaut(s))
+      for (const char c : s) suites += (static_cast<unsigned char>(c) & 0xC0) == 0x80;
     e << s;
     e.blancs(largeur - (s.size() - suites));
     return;
@@ -227,34 +268,59 @@ inline void ajouterAge(Ecriture& e, std::optional<long> naissance, std::optional
   if (naissance && jour) e << "    Age : " << texteAge(std::labs(*jour - *naissance));
 }
 
-// Lines kept one after another in one text, each known by where it begins and ends: the lines of
-// a whole file's records without a string per line. The lines can be put in another order without
-// moving their text.
-class SuiteLignes {
+// Text kept in blocks that never move (the rows view them): the rows written for the dossier
+// being built, which serve again for the next dossier, or the lines of a whole file.
+class Ardoise {
  public:
-  void ajouter(std::string_view l) {
-    const auto debut = static_cast<std::uint32_t>(texte_.size());
-    texte_.append(l);
-    bornes_.push_back({debut, static_cast<std::uint32_t>(texte_.size())});
+  void vider() {
+    bloc_ = 0;
+    place_ = 0;
   }
-  std::size_t nombre() const { return bornes_.size(); }
-  std::string_view ligne(std::size_t i) const {
-    return std::string_view(texte_).substr(bornes_[i].debut, bornes_[i].fin - bornes_[i].debut);
-  }
-  // The lines in the order `ordre` gives (the line i of which is the former line ordre[i]).
-  void ordonner(const std::vector<std::uint32_t>& ordre) {
-    std::vector<Bornes> b;
-    b.reserve(ordre.size());
-    for (const std::uint32_t i : ordre) b.push_back(bornes_[i]);
-    bornes_ = std::move(b);
+  std::string_view garder(std::string_view t) {
+    for (;;) {
+      if (bloc_ == blocs_.size()) {
+        const std::size_t taille = std::max(kTailleBloc, t.size());
+        blocs_.push_back({std::make_unique_for_overwrite<char[]>(taille), taille});
+      }
+      if (blocs_[bloc_].taille - place_ >= t.size()) break;
+      ++bloc_;
+      place_ = 0;
+    }
+    char* p = blocs_[bloc_].octets.get() + place_;
+    if (!t.empty()) std::memcpy(p, t.data(), t.size());
+    place_ += t.size();
+    return {p, t.size()};
   }
 
  private:
-  struct Bornes {
-    std::uint32_t debut, fin;
+  static constexpr std::size_t kTailleBloc = 64 * 1024;
+  struct Bloc {
+    std::unique_ptr<char[]> octets;
+    std::size_t taille = 0;
   };
-  std::string texte_;
-  std::vector<Bornes> bornes_;
+  std::vector<Bloc> blocs_;
+  std::size_t bloc_ = 0, place_ = 0;  // where the next text goes
+};
+
+// Lines kept one after another in blocks of text that never move (no copy as they grow), each
+// known by its view: the lines of a whole file's records without a string per line. The lines can
+// be put in another order without moving their text.
+class SuiteLignes {
+ public:
+  void ajouter(std::string_view l) { lignes_.push_back(texte_.garder(l)); }
+  std::size_t nombre() const { return lignes_.size(); }
+  std::string_view ligne(std::size_t i) const { return lignes_[i]; }
+  // The lines in the order `ordre` gives (the line i of which is the former line ordre[i]).
+  void ordonner(const std::vector<std::uint32_t>& ordre) {
+    std::vector<std::string_view> l;
+    l.reserve(ordre.size());
+    for (const std::uint32_t i : ordre) l.push_back(lignes_[i]);
+    lignes_ = std::move(l);
+  }
+
+ private:
+  Ardoise texte_;
+  std::vector<std::string_view> lignes_;
 };
 
 // --- The fields each line reads -------------------------------------------------------------------
@@ -494,40 +560,6 @@ struct VuePesee {
   std::string_view date, mesures;
   std::string_view ligneObservation;  // empty when it has none
   std::optional<long> jour;           // its date's day for the age
-};
-
-// Text written for the rows of the dossier being built, in blocks that never move (the rows view
-// them) and serve again for the next dossier.
-class Ardoise {
- public:
-  void vider() {
-    bloc_ = 0;
-    place_ = 0;
-  }
-  std::string_view garder(std::string_view t) {
-    for (;;) {
-      if (bloc_ == blocs_.size()) {
-        const std::size_t taille = std::max(kTailleBloc, t.size());
-        blocs_.push_back({std::make_unique_for_overwrite<char[]>(taille), taille});
-      }
-      if (blocs_[bloc_].taille - place_ >= t.size()) break;
-      ++bloc_;
-      place_ = 0;
-    }
-    char* p = blocs_[bloc_].octets.get() + place_;
-    if (!t.empty()) std::memcpy(p, t.data(), t.size());
-    place_ += t.size();
-    return {p, t.size()};
-  }
-
- private:
-  static constexpr std::size_t kTailleBloc = 64 * 1024;
-  struct Bloc {
-    std::unique_ptr<char[]> octets;
-    std::size_t taille = 0;
-  };
-  std::vector<Bloc> blocs_;
-  std::size_t bloc_ = 0, place_ = 0;  // where the next text goes
 };
 
 // The rows of the dossier being built. The rows of lines kept elsewhere (the files' lines, the

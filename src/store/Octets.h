@@ -26,25 +26,29 @@ inline std::uint32_t naturel32(const char* p) {
 }
 
 // Length of `p[0..n)` without its trailing blanks; `haut` tells whether a byte is 0x80 or above.
+// Wide fields are looked at 16 bytes at a time from their end: the blocks of blanks that pad the
+// text first, then, before its last non-blank byte, only whether a byte is 0x80 or above (a blank
+// is not).
 inline std::size_t analyserTexte(const char* p, std::size_t n, bool& haut) {
   std::size_t fin = 0;
 #if defined(__SSE2__)
   if (n >= 16) {
     const __m128i blancs = _mm_set1_epi8(' ');
+    const auto bloc = [&](std::size_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)); };
     int hauts = 0;
-    auto bloc = [&](std::size_t i) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      const unsigned nonBlancs = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blancs))) & 0xFFFFu;
-      if (nonBlancs) fin = i + 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs));
-      hauts |= _mm_movemask_epi8(v);
-    };
-    std::size_t i = 0;
-    for (; i + 16 <= n; i += 16) bloc(i);
-    if (i < n) {
-      // The last, overlapping block; its end is the field's end.
-      const std::size_t avant = fin;
-      bloc(n - 16);
-      if (fin < avant) fin = avant;
+    std::size_t i = n;  // the bytes from i to n are blanks
+    while (i > 0) {
+      // The first block overlaps blanks already seen when the width is not a multiple of 16.
+      const std::size_t debut = i >= 16 ? i - 16 : 0;
+      const __m128i v = bloc(debut);
+      if (const unsigned nonBlancs = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blancs))) & 0xFFFFu) {
+        fin = debut + 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs));
+        hauts = _mm_movemask_epi8(v);
+        // The bytes before: whole blocks from the start, the last reaching into this one.
+        for (std::size_t k = 0; k < debut; k += 16) hauts |= _mm_movemask_epi8(bloc(k));
+        break;
+      }
+      i = debut;
     }
     haut = hauts != 0;
     return fin;

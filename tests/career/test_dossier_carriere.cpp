@@ -5,6 +5,7 @@
 #include "Compteur.h"
 #include "DossierCarriere.h"
 #include "DossierTemporaire.h"
+#include "EcritureDossier.h"
 #include "EssaiCarriere.h"
 #include "Ferme.h"
 #include "Chemins.h"
@@ -347,6 +348,61 @@ TEST(TextesCarriere, FieldsOfZeroBytesShowAsEmptyTexts) {
   EXPECT_TRUE(f.existe);
   EXPECT_EQ(f.identifiant(), "@@@");
   EXPECT_EQ(dossierDe(f)[1].texte, "  @@@    00" + blancs(20));
+}
+
+// A text cut at its first zero byte and filled out to its width, at every length and with the zero
+// byte or a two-byte character at every place: the texts are looked at several bytes at a time, the
+// last piece overlapping the others.
+TEST(TextesCarriere, ZeroByteAndCharactersFoundAtEveryLengthAndPlace) {
+  const auto avant = [](const std::string& s) { return s.substr(0, std::min(s.find('\0'), s.size())); };
+  const auto pleine = [&](const std::string& s, std::size_t largeur) {
+    std::string r;
+    std::size_t caracteres = 0;
+    for (const char c : avant(s)) {
+      const bool suite = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+      if (!suite && caracteres == largeur) break;
+      caracteres += !suite;
+      r += c;
+    }
+    return r + std::string(largeur - caracteres, ' ');
+  };
+  Ecriture e;
+  for (std::size_t n = 0; n <= 41; ++n)
+    for (std::size_t i = 0; i <= n; ++i)
+      for (const char* piece : {"\0", "é", "\0é", "é\0"}) {
+        std::string s(n, 'a');
+        for (std::size_t k = 0; k < n; ++k) s[k] = static_cast<char>('a' + k % 26);
+        s.insert(i, piece);
+        SCOPED_TRACE(testing::Message() << n << " " << i << " " << testing::PrintToString(s));
+        EXPECT_EQ(avantZero(s), avant(s));
+        EXPECT_EQ(rogneeVue(s), avant(s));
+        for (const std::size_t largeur : {std::size_t{10}, std::size_t{20}, std::size_t{40}}) {
+          e.vider();
+          ajouterPleine(e, s, largeur);
+          EXPECT_EQ(e.texte(), pleine(s, largeur));
+        }
+      }
+}
+
+// A stored text's length without its padding blanks and whether it has a byte of 0x80 or above, at
+// every width, with its last non-blank byte and such a byte at every place.
+TEST(TextesCarriere, StoredTextsEndAndHighByteAtEveryWidthAndPlace) {
+  for (std::size_t n = 0; n <= 50; ++n)
+    for (std::size_t dernier = 0; dernier <= n; ++dernier)
+      for (std::size_t h = 0; h <= n; ++h) {
+        // Blanks and letters up to `dernier` (a letter there when not 0), then blanks; a byte 0xE9 at h.
+        std::string s(n, ' ');
+        for (std::size_t k = 0; k < dernier; ++k) s[k] = k % 3 == 1 ? ' ' : 'x';
+        if (dernier > 0) s[dernier - 1] = 'x';
+        if (h < n) s[h] = '\xE9';
+        std::size_t fin = 0;
+        for (std::size_t k = 0; k < n; ++k)
+          if (s[k] != ' ') fin = k + 1;
+        bool haut = false;
+        SCOPED_TRACE(testing::Message() << n << " " << dernier << " " << h);
+        EXPECT_EQ(analyserTexte(s.data(), n, haut), fin);
+        EXPECT_EQ(haut, h < n);
+      }
 }
 
 // --- Reading the files ----------------------------------------------------------------------------
