@@ -14,8 +14,8 @@
 #include "FichesTiers.h"
 #include "ListeEnBloc.h"
 #include "ListesEntree.h"
-#include "Lots.h"
 #include "NomsFenetres.h"
+#include "TextesLots.h"
 
 namespace korvel::repro {
 
@@ -38,27 +38,13 @@ inline void remplirListeAgnelage(QComboBox* c, ui::TextesEnBloc textes) {
   c->setEditText(QString());
 }
 
-// The lists of contacts and of lots, as listeTiers and listeLots give them, kept end to end: read
-// straight from the files into the list's texts, without a string per item.
+// The list of contacts, as listeTiers gives it, kept end to end: read straight from the files into
+// the list's texts, without a string per item.
 inline ui::TextesEnBloc textesTiers(const Compteur& c, bool avecReference) {
   ui::TextesEnBloc textes;
   const auto n = static_cast<std::size_t>(std::max(0, lireCompteur(c)));
   textes.reserver(n, n * 64);
   parcourirLibellesFichesTiers(c, avecReference, [&](std::string_view t, int numero) { textes.ajouter(t, numero); });
-  return textes;
-}
-
-inline ui::TextesEnBloc textesLots() {
-  ui::TextesEnBloc textes;
-  const auto n = static_cast<std::size_t>(std::max(0, dernierLot()));
-  textes.reserver(n, n * 48);
-  std::string t;
-  parcourirLots(
-      [&](int, const EnrLot& lot) {
-        texteLotDans(lot.NumLot, lot.NomLot, t);
-        textes.ajouter(t, lot.NumLot);
-      },
-      true);
   return textes;
 }
 
@@ -83,7 +69,7 @@ inline void remplirListesAgnelage(QComboBox* const* combo1) {
   remplirRacesAgnelage(combo1[1], false);
   remplirListeAgnelage(combo1[3], textesTiers(compteurs::TiersSanit, false));
   remplirListeAgnelage(combo1[4], listeReference(chemins::Categories, true));
-  remplirListeAgnelage(combo1[5], textesLots());
+  remplirListeAgnelage(combo1[5], ui::textesLots());
 }
 
 inline bool rechargerListeAgnelage(QComboBox* const* combo1, const QString& editeur, bool racesTelQueStockees) {
@@ -95,7 +81,7 @@ inline bool rechargerListeAgnelage(QComboBox* const* combo1, const QString& edit
   } else if (editeur == QLatin1String(ui::noms::kPropAnimCateg)) {
     remplirListeAgnelage(combo1[4], listeReference(chemins::Categories, true));
   } else if (editeur == QLatin1String(ui::noms::kPropAnimLots)) {
-    remplirListeAgnelage(combo1[5], textesLots());
+    remplirListeAgnelage(combo1[5], ui::textesLots());
   } else {
     return false;
   }

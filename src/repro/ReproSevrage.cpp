@@ -228,7 +228,7 @@ void Repro_Sevrage::RemplirListeAgneaux() {
 
 void Repro_Sevrage::RemplirLots() {
   // The lots' texts straight from the file into the list, in one step; none chosen.
-  ui::remplirEnBloc(combo_, textesLots());
+  ui::remplirEnBloc(combo_, ui::textesLots());
   site_->clear();
 }
 
