@@ -320,7 +320,8 @@ ListeFemelles listeFemelles(VueFemelles vue, int optionTroupeau, bool sortis, co
       .parcourirOctets(dernier, [&](int n, const char* slot) {
         if (estSupprime(texteBrut(slot, numNational))) return;
         if (!sortis && !texteBrut(slot, statut, true).empty()) return;
-        if (!estCategorieDeListe(texteBrut(slot, categorie)) || !passeTroupeau(optionTroupeau, entierBrut(slot, reserve1)))
+        if (!estCategorieDeListe(texteBrut(slot, categorie)) ||
+            !passeTroupeau(optionTroupeau, entierBrut(slot, reserve1)))
           return;
         liste.retenues.push_back(n);
         rangees[static_cast<std::size_t>(n)] = l.lignesGardees();
