@@ -24,11 +24,6 @@ namespace {
 
 // --- What the lists read of the files --------------------------------------------------------------
 
-// The identity fields that decide whether an animal is a female of the ewe list.
-const Disposition<EnrIdentite>& dispositionChoixFemelle() {
-  return dispositionReduite<EnrIdentite>({"NumNational", "Statut", "Categorie", "Reserve1"});
-}
-
 // The event fields that decide which record a female shows...
 const Disposition<EnrRepro>& dispositionChoixEvenement() {
   return dispositionReduite<EnrRepro>({"NumAnimal", "NumNational", "TypeEvenement", "DateVoir", "DateTerme"});
@@ -228,9 +223,11 @@ VueFemelles vueFemelles(int vueAgnelagesPrevus, int vueSevragesPrevus) {
   return VueFemelles::Normale;
 }
 
-bool estFemelleDeListe(const EnrIdentite& f) {
-  return rogner(f.Categorie) == "Agnelles Repro" || f.Categorie.compare(0, 6, "Brebis") == 0;
+bool estCategorieDeListe(std::string_view categorie) {
+  return rognee(categorie) == "Agnelles Repro" || categorie.compare(0, 6, "Brebis") == 0;
 }
+
+bool estFemelleDeListe(const EnrIdentite& f) { return estCategorieDeListe(f.Categorie); }
 
 namespace {
 
@@ -306,29 +303,33 @@ std::unordered_map<int, EvenementNumerote> evenementsMontres(const std::vector<i
 ListeFemelles listeFemelles(VueFemelles vue, int optionTroupeau, bool sortis, const std::string& dateDuJour) {
   ListeFemelles liste;
   liste.lignes = std::make_shared<ui::LignesEnregistrements>(ui::descriptionFemelles(dateDuJour, true));
+  ui::LignesEnregistrements& l = *liste.lignes;
   const int dernier = dernierEnregistrement(compteurs::Identites);
-  liste.lignes->reserver(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
+  l.reserver(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
   // Each female's row by her record number (-1: not listed).
   std::vector<int> rangees(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   std::vector<char> cherchee(static_cast<std::size_t>(kNumeroMax) + 1, 0);
-  std::vector<std::string> cles;
-  const auto& choix = dispositionChoixFemelle();
-  EnrIdentite f{};
+  // The fields of the choice read straight from the record's bytes (the walk meets every animal of
+  // the file): the deletion mark, a blank status, the category's ASCII words and the herd read the
+  // same on the stored bytes as on the decoded texts.
+  static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
+  static const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
+  static const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
+  static const Champ<EnrIdentite>& reserve1 = champ<EnrIdentite>("Reserve1");
   FichierEnregistrements<EnrIdentite>(std::string(compteurs::Identites.fichier))
       .parcourirOctets(dernier, [&](int n, const char* slot) {
-        choix.decoder(slot, f);
-        if (estSupprime(f.NumNational)) return;
-        if (!estPresent(f) && !sortis) return;
-        if (!estFemelleDeListe(f) || !passeTroupeau(optionTroupeau, f)) return;
+        if (estSupprime(texteBrut(slot, numNational))) return;
+        if (!sortis && !texteBrut(slot, statut, true).empty()) return;
+        if (!estCategorieDeListe(texteBrut(slot, categorie)) ||
+            !passeTroupeau(optionTroupeau, entierBrut(slot, reserve1)))
+          return;
         liste.retenues.push_back(n);
-        rangees[static_cast<std::size_t>(n)] = liste.lignes->lignesGardees();
+        rangees[static_cast<std::size_t>(n)] = l.lignesGardees();
         cherchee[static_cast<std::size_t>(n)] = 1;
-        ui::partIdentiteFemelle().copier(slot, liste.lignes->ajouter({n, 0}));
-        cles.push_back(numeroCourt(f.NumNational));
+        ui::partIdentiteFemelle().copier(slot, l.ajouter({n, 0}));
       });
 
   if (!liste.retenues.empty()) {
-    ui::LignesEnregistrements& l = *liste.lignes;
     parcourirEvenementsMontres(
         cherchee, vue,
         [&](int animal, int n, const char* slot) {
@@ -339,18 +340,21 @@ ListeFemelles listeFemelles(VueFemelles vue, int optionTroupeau, bool sortis, co
         [&](int animal) { l.numerosGardes(rangees[static_cast<std::size_t>(animal)])[1] = 0; });
   }
 
-  // In the planned views, only the females with an event to show.
+  // In the planned views, only the females with an event to show; the short number of each row
+  // listed from the national number it keeps, as the decoder gives it.
   const bool toutes = vue == VueFemelles::Normale;
-  std::vector<std::string> clesGardees;
+  static const std::pair<int, int> numero = ui::partIdentiteFemelle().place("NumNational");
+  std::vector<std::string> cles;
   std::vector<int> gardees;
-  clesGardees.reserve(cles.size());
-  gardees.reserve(cles.size());
-  for (int r = 0; r < liste.lignes->lignesGardees(); ++r) {
-    if (!toutes && liste.lignes->numerosGardes(r)[1] == 0) continue;
+  cles.reserve(static_cast<std::size_t>(l.lignesGardees()));
+  gardees.reserve(static_cast<std::size_t>(l.lignesGardees()));
+  std::string tampon;
+  for (int r = 0; r < l.lignesGardees(); ++r) {
+    if (!toutes && l.numeroDeRangee(r, 1) == 0) continue;
     gardees.push_back(r);
-    clesGardees.push_back(std::move(cles[static_cast<std::size_t>(r)]));
+    cles.push_back(numeroCourt(ui::texteGarde(l.octetsDeRangee(r) + numero.first, numero.second, tampon)));
   }
-  liste.lignes->ordonner(ordreNumerosCourts(clesGardees, gardees));
+  l.ordonner(ordreNumerosCourts(cles, gardees));
   return liste;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +35,9 @@ VueFemelles vueFemelles(int vueAgnelagesPrevus, int vueSevragesPrevus);
 // A female of the list: her category, trimmed, is "Agnelles Repro", or her category as stored
 // begins with "Brebis" (a leading blank keeps her out). Letter case counts.
 bool estFemelleDeListe(const EnrIdentite& f);
+// The same rule on a category: its decoded text, or its stored bytes (the rule reads only ASCII
+// letters, which a Windows-1252 text stores as they are decoded).
+bool estCategorieDeListe(std::string_view categorie);
 
 // The event each of these females shows in `vue`, all found in one pass over Repro.fic (records 1
 // to the count; deleted ones and those of other animals, by NumAnimal, play no part):

@@ -57,7 +57,7 @@ bool estFemelle(const F& f) {
 
 template <class F>
 bool passeTroupeauDe(int option, const F& f) {
-  return option <= 0 || option == f.Reserve1 + 1;
+  return passeTroupeau(option, f.Reserve1);
 }
 
 // The date an event of kind `type` shows in date column `colonne` (7 to 15) of the events grid,
@@ -191,7 +191,7 @@ class AnimauxEvenements {
   bool supprimee(int i) const { return i < 0 || (t_.etats[static_cast<std::size_t>(i)] & kNonSupprimee) == 0; }
   bool presente(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kPresente) != 0; }
   bool passeTroupeau(int i, int option) const {
-    return option <= 0 || (i >= 0 && option == t_.reserves[static_cast<std::size_t>(i)] + 1);
+    return option <= 0 || (i >= 0 && repro::passeTroupeau(option, t_.reserves[static_cast<std::size_t>(i)]));
   }
   // The identity bytes a row keeps of the animal at place i (a blank record's for -1).
   const char* octets(int i) const {

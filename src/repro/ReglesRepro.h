@@ -53,6 +53,8 @@ void ecrireLigneEvenement(const EnrRepro& e, int r, const EnrIdentite& f, LigneE
 // The herd options of the window: 0 "Ensemble" lists every female, 1 "Laitier" and 2 "Allaitant"
 // those whose Reserve1 + 1 is the option.
 bool passeTroupeau(int option, const EnrIdentite& f);
+// The same on her Reserve1, as stored (read on every animal of a list).
+inline bool passeTroupeau(int option, int reserve1) { return option <= 0 || option == reserve1 + 1; }
 
 // The period test: the event is listed when its reference date is not before `cleDebut` and its
 // own date not after `cleFin` (keys yyyymmdd). The reference is the later of the event's date and

@@ -23,6 +23,12 @@
 #include "FichierEnregistrements.h"
 #include "Grille.h"
 #include "Grilles.h"
+#include "ParcoursCompte.h"
+#include "ReglesRepro.h"
+#include "Texte.h"
+#include "Suppression.h"
+#include "ListeTriee.h"
+#include "Fichiers.h"
 #include "ListesRepro.h"
 #include "Lisibilite.h"
 #include "ModuleRepro.h"
@@ -188,6 +194,95 @@ TEST_F(ListeFemelles, NormalViewListsTheEweLambsAndEwesWithTheirNewestEvent) {
   partage::FiltreTroupeau = {0, 1};
   l = ouvrir();
   EXPECT_EQ(test::numerosGrille(l->grille()), (std::vector<int>{partie, b, c, a, j1, j2}));
+}
+
+// The list chooses its females and orders them as the decoded records say, whatever their stored
+// bytes: texts with letters outside ASCII (stored as one Windows-1252 byte, decoded as two), blank
+// and odd statuses, every herd, a slot of zero bytes, in each view and with or without "Sortis".
+TEST_F(ListeFemelles, TheChoiceAndOrderAreThoseOfTheDecodedRecordsWhateverTheirBytes) {
+  struct Cas {
+    const char* numero;
+    const char* categorie;
+    const char* statut;
+    int reserve1;
+  };
+  const std::vector<Cas> cas = {
+      {"FR40000É0012", "Brebis lait", "", 0},        // a short number decoded from two bytes
+      {"FR4000000E12", "Brebis réformée", "", 1},    // a category beginning with "Brebis"
+      {"FR40000000e12", "Agnelles Repro", "  ", 0},  // a blank status: present
+      {"FR4000000012", "Agnelles Répro", "", 0},     // not the list's category
+      {"  FR4000000É1", "Brebis", "S", 1},           // left the farm
+      {"FR4000000091", "Brebi", "", 0},              // not the list's category
+      {"FR4000000092", "Brebis viande", "é", -1},    // a status beyond ASCII: not present
+      {"FRÀ", "Brebis lait", "", 2},                 // a number shorter than five characters
+      {"@@@4000000093", "Brebis lait", "", 0},       // deleted
+      {"FR4000000094", "Brebis lait", "", 0},        // overwritten with zero bytes below
+      {"FR4000000095", " Brebis lait", "", 1},       // a leading blank
+      {"FR4000000096", "Agnelles Repro", "", 1},
+  };
+  std::vector<int> numeros;
+  for (const Cas& c : cas) {
+    auto a = test::brebisVierge(c.numero);
+    a.identite.Categorie = c.categorie;
+    a.identite.Statut = c.statut;
+    a.identite.Reserve1 = static_cast<std::int16_t>(c.reserve1);
+    numeros.push_back(test::ajouterAnimal(a));
+  }
+  const int longueur = FichierEnregistrements<EnrIdentite>::longueur();
+  ASSERT_TRUE(ecrireBloc(chemins::Identites,
+                         static_cast<std::uint64_t>(numeros[9] - 1) * static_cast<std::uint64_t>(longueur),
+                         std::string(static_cast<std::size_t>(longueur), '\0')));
+  // Events for the planned views: lambings awaited, weanings planned.
+  for (int k : {0, 2, 4, 6, 7, 11}) evenement(numeros[k], cas[k].numero, 3, "01/01/2024", "18/01/2024", "26/05/2024");
+  for (int k : {1, 2, 7}) evenement(numeros[k], cas[k].numero, 9, "01/06/2024", "01/08/2024");
+
+  // What the decoded records give.
+  const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
+  const int dernier = dernierEnregistrement(compteurs::Identites);
+  for (repro::VueFemelles vue :
+       {repro::VueFemelles::Normale, repro::VueFemelles::AgnelagesPrevus, repro::VueFemelles::SevragesPrevus})
+    for (int option : {0, 1, 2})
+      for (bool sortis : {false, true}) {
+        std::vector<int> retenues;
+        for (int n = 1; n <= dernier; ++n) {
+          const EnrIdentite f = identites.lire(n);
+          if (estSupprime(f.NumNational) || (!sortis && !rogner(f.Statut).empty())) continue;
+          if (repro::estFemelleDeListe(f) && repro::passeTroupeau(option, f)) retenues.push_back(n);
+        }
+        const auto montres = repro::evenementsMontres(retenues, vue);
+        std::vector<int> listees;
+        std::vector<std::string> cles;
+        for (int n : retenues) {
+          if (vue != repro::VueFemelles::Normale && !montres.count(n)) continue;
+          listees.push_back(n);
+          cles.push_back(numeroCourt(identites.lire(n).NumNational));
+        }
+        std::vector<int> attendues, evenements;
+        for (std::uint32_t i : ordreCollation(cles)) {
+          attendues.push_back(listees[i]);
+          const auto m = montres.find(listees[i]);
+          evenements.push_back(m == montres.end() ? 0 : m->second.numero);
+        }
+
+        const repro::ListeFemelles liste = repro::listeFemelles(vue, option, sortis, dateDuJourSysteme());
+        const std::string quoi =
+            std::to_string(static_cast<int>(vue)) + "/" + std::to_string(option) + "/" + std::to_string(sortis);
+        EXPECT_EQ(liste.retenues, retenues) << quoi;
+        std::vector<int> obtenues, obtenus;
+        for (int i = 0; i < liste.lignes->lignes(); ++i) {
+          obtenues.push_back(liste.lignes->numero(i, 0));
+          obtenus.push_back(liste.lignes->numero(i, 1));
+        }
+        EXPECT_EQ(obtenues, attendues) << quoi;
+        EXPECT_EQ(obtenus, evenements) << quoi;
+      }
+  // The cases the table means to show.
+  const repro::ListeFemelles toutes = repro::listeFemelles(repro::VueFemelles::Normale, 0, true, dateDuJourSysteme());
+  EXPECT_EQ(toutes.retenues,
+            (std::vector<int>{numeros[0], numeros[1], numeros[2], numeros[4], numeros[6], numeros[7], numeros[11]}));
+  const repro::ListeFemelles allaitant =
+      repro::listeFemelles(repro::VueFemelles::Normale, 2, false, dateDuJourSysteme());
+  EXPECT_EQ(allaitant.retenues, (std::vector<int>{numeros[1], numeros[11]}));
 }
 
 TEST_F(ListeFemelles, TheWindowAndItsPanelsFitTheScreen) {
