@@ -108,8 +108,7 @@ std::shared_ptr<ui::LignesEnregistrements> FenetreRegistresImprimes::lignesRecyc
   return recyclage->prendre();
 }
 
-void FenetreRegistresImprimes::remplirLieux(std::shared_ptr<const RegistreLieux> r) {
-  ui::Grille& g = *grille_;
+std::shared_ptr<LieuxMontres> FenetreRegistresImprimes::lignesDesLieux(std::shared_ptr<const RegistreLieux> r) {
   const int lignes = r->lignes();
   // The rows made into texts only when shown or read, from their kept bytes; their widths measured
   // from the bytes.
@@ -121,15 +120,22 @@ void FenetreRegistresImprimes::remplirLieux(std::shared_ptr<const RegistreLieux>
   d->mesurer = [r](const char*, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
     r->mesurer(numeros[0], m, plusLarges, l);
   };
-  const std::shared_ptr<ui::LignesEnregistrements> source = lignesRecyclees();
+  std::shared_ptr<ui::LignesEnregistrements> source = lignesRecyclees();
   source->recommencer(std::move(d));
   source->reserver(static_cast<std::size_t>(lignes));
   for (int code : r->codes) source->ajouter(code);
+  return std::make_shared<LieuxMontres>(LieuxMontres{std::move(r), std::move(source)});
+}
+
+void FenetreRegistresImprimes::remplirLieux(const LieuxMontres& lieux) {
+  ui::Grille& g = *grille_;
+  const RegistreLieux& r = *lieux.registre;
+  const int lignes = r.lignes();
   const ui::SansRedessin bloc(g);
-  g.remplir(source);
+  g.remplir(lieux.lignes);
   if (lignes == 0) g.setLignes(2);
   for (int i = 0; i < lignes; ++i)
-    if (r->lieu(i)) g.modele().setFondLigne(i + 1, ui::kJauneOmbrage);
+    if (r.lieu(i)) g.modele().setFondLigne(i + 1, ui::kJauneOmbrage);
 }
 
 RegistreOccupation::RegistreOccupation(const Dessin& dessin, Occupation occupation, QWidget* parent)
@@ -138,7 +144,10 @@ RegistreOccupation::RegistreOccupation(const Dessin& dessin, Occupation occupati
 void RegistreOccupation::construire() {
   const PeriodeLots periode = periodeDesLots();
   poserColonnes(occupation_.titres, occupation_.largeurs, occupation_.exemples);
-  remplirLieux(occupation_.lire(cleDate(periode.debut.toStdString()), cleDate(periode.fin.toStdString())));
+  const std::string cleDebut = cleDate(periode.debut.toStdString()), cleFin = cleDate(periode.fin.toStdString());
+  const std::shared_ptr<LieuxMontres> lieux = occupation_.gardee->obtenir(
+      cleDebut + '\n' + cleFin, [&] { return lignesDesLieux(occupation_.lire(cleDebut, cleFin)); });
+  remplirLieux(*lieux);
 }
 
 void RegistreOccupation::Imprimer() {

@@ -8,8 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "Fichiers.h"
 #include "FenetresTypes.h"
 #include "Impression.h"
 
@@ -37,6 +40,36 @@ PeriodeLots periodeDesLots();
 ui::OptionsImpression optionsRegistrePeriode(int finRegles, int largeurGrille, std::vector<int> largeurs);
 
 struct RegistreLieux;
+
+// What a register read, kept from one opening to the next with the files it was read from and
+// what it was read for (its period, the lots it names): asked again for the same while those files
+// are as they were read (the rule of rows kept, LecturesGardees), it serves again unread.
+template <class T>
+class LectureGardee {
+ public:
+  // What `lire()` gives for `pour`: that kept when it may serve, else read anew (and kept).
+  template <class Lire>
+  std::shared_ptr<T> obtenir(const std::string& pour, Lire&& lire) {
+    if (!valeur_ || pour != pour_ || !lectures_.inchangees()) {
+      valeur_.reset();
+      lectures_ = LecturesGardees();
+      valeur_ = enNotant(lectures_, std::forward<Lire>(lire));
+      pour_ = pour;
+    }
+    return valeur_;
+  }
+
+ private:
+  std::shared_ptr<T> valeur_;
+  LecturesGardees lectures_;
+  std::string pour_;
+};
+
+// A register of places and the grid's rows made of it, kept together from one opening to the next.
+struct LieuxMontres {
+  std::shared_ptr<const RegistreLieux> registre;
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
+};
 
 class FenetreRegistresImprimes : public ui::Feuille {
   Q_OBJECT
@@ -71,10 +104,11 @@ class FenetreRegistresImprimes : public ui::Feuille {
   // Storage for a register's rows: that of a register closed before when there is one (see
   // Recyclage), else new.
   static std::shared_ptr<ui::LignesEnregistrements> lignesRecyclees();
-  // Fills the grid with the rows of a register of places: the rows that name a place (a crop, a
-  // building) shaded light yellow across every column, the others white; titles and one empty
-  // row when there is none.
-  void remplirLieux(std::shared_ptr<const RegistreLieux> registre);
+  // The grid's rows of a register of places.
+  static std::shared_ptr<LieuxMontres> lignesDesLieux(std::shared_ptr<const RegistreLieux> registre);
+  // Fills the grid with those rows: the rows that name a place (a crop, a building) shaded light
+  // yellow across every column, the others white; titles and one empty row when there is none.
+  void remplirLieux(const LieuxMontres& lieux);
 
  private:
   static constexpr int kLargeurEcran = 1280;  // the narrowest screen the windows fit, in pixels
@@ -101,6 +135,8 @@ class RegistreOccupation : public FenetreRegistresImprimes {
     std::shared_ptr<const RegistreLieux> (*lire)(const std::string& cleDebut, const std::string& cleFin);
     int finRegles;  // of the print
     QString titreImpression;
+    // The register of the last opening, which serves again for the same period (LectureGardee).
+    LectureGardee<LieuxMontres>* gardee;
   };
 
  protected:

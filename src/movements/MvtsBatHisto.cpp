@@ -7,6 +7,9 @@ namespace korvel::mouvements {
 namespace {
 
 RegistreOccupation::Occupation batiments() {
+  // (The instance lives as long as the program, so that rows let go after the other statics still
+  // find their storage.)
+  static auto* gardee = new LectureGardee<LieuxMontres>;
   std::vector<QStringList> exemples(kColonnesBatiments);
   exemples[5] << QStringLiteral("-000");
   for (int c : {7, 8}) exemples[static_cast<std::size_t>(c)] << QStringLiteral("00/00/0000");
@@ -17,7 +20,8 @@ RegistreOccupation::Occupation batiments() {
           std::move(exemples),
           occupationBatiments,
           15150,
-          kTitreImpressionBatiments};
+          kTitreImpressionBatiments,
+          gardee};
 }
 
 }  // namespace

@@ -47,30 +47,13 @@ Mvts_Categ::Mvts_Categ(QWidget* parent)
   grille()->horizontalHeader()->setFont(droite);
 }
 
-void Mvts_Categ::construire() {
-  cadre()->setTitle(QStringLiteral("Situation au ") + partage::DateDuJour);
+struct Mvts_Categ::Registre {
+  std::shared_ptr<const Effectifs> comptes;
+  std::shared_ptr<ui::LignesEnregistrements> lignes;
+};
+
+std::shared_ptr<Mvts_Categ::Registre> Mvts_Categ::lireRegistre() {
   const std::shared_ptr<const Effectifs> comptes = compterEffectifs();
-  const Effectifs& e = *comptes;
-
-  std::vector<QString> titres = {QString(), QStringLiteral("N° Lot"), QStringLiteral("Nom Lot")};
-  for (const std::string& c : e.categories) titres.push_back(QString::fromStdString(c));
-  titres.push_back(QStringLiteral("TOTAL"));
-  titres.push_back(QString());
-  std::vector<QStringList> exemples(kColonnesCateg);
-  exemples[1] << QStringLiteral("-00000");
-  // The names are never cut: the column widens to the longest (measured among the longest in
-  // characters, which spares measuring every name of a large farm).
-  std::size_t plusLong = 0;
-  for (const LotEffectifs& l : e.lots) plusLong = std::max(plusLong, e.textes[static_cast<std::size_t>(l.nom)].size());
-  for (const LotEffectifs& l : e.lots) {
-    const std::string& nom = e.textes[static_cast<std::size_t>(l.nom)];
-    if (nom.size() + 8 >= plusLong && exemples[2].size() < 64) exemples[2] << QString::fromStdString(nom);
-  }
-  exemples[2] << QStringLiteral("TOTAL");
-  for (int c = 3; c <= 12; ++c) exemples[static_cast<std::size_t>(c)] << QStringLiteral("000000");
-  poserColonnes(titres, largeursCateg(), exemples);
-
-  ui::Grille& g = *grille();
   // The rows made into texts only when shown or read: each names its lot by its place among the
   // counted lots, or is the empty row or the total row.
   constexpr int kLigneVide = -1, kLigneTotal = -2;
@@ -136,17 +119,45 @@ void Mvts_Categ::construire() {
       for (int k = 0; k <= kCategoriesEffectifs; ++k) l[3 + k] = nombre(comptes->totaux[static_cast<std::size_t>(k)]);
     }
   };
-  const std::shared_ptr<ui::LignesEnregistrements> lignes = lignesRecyclees();
+  std::shared_ptr<ui::LignesEnregistrements> lignes = lignesRecyclees();
   lignes->recommencer(std::move(d));
   lignes->reserver(comptes->lots.size() + 2);
   for (std::size_t i = 0; i < comptes->lots.size(); ++i) lignes->ajouter(static_cast<int>(i));
   // With no lot, one empty row before the total row.
   if (comptes->lots.empty()) lignes->ajouter(kLigneVide);
   lignes->ajouter(kLigneTotal);
+  return std::make_shared<Registre>(Registre{comptes, std::move(lignes)});
+}
 
+void Mvts_Categ::construire() {
+  cadre()->setTitle(QStringLiteral("Situation au ") + partage::DateDuJour);
+  // The counts of the last opening serve again while the files are as they were (LectureGardee).
+  static auto* gardees = new LectureGardee<Registre>;
+  const std::shared_ptr<Registre> registre = gardees->obtenir(std::string(), [] { return lireRegistre(); });
+  const Effectifs& e = *registre->comptes;
+
+  std::vector<QString> titres = {QString(), QStringLiteral("N° Lot"), QStringLiteral("Nom Lot")};
+  for (const std::string& c : e.categories) titres.push_back(QString::fromStdString(c));
+  titres.push_back(QStringLiteral("TOTAL"));
+  titres.push_back(QString());
+  std::vector<QStringList> exemples(kColonnesCateg);
+  exemples[1] << QStringLiteral("-00000");
+  // The names are never cut: the column widens to the longest (measured among the longest in
+  // characters, which spares measuring every name of a large farm).
+  std::size_t plusLong = 0;
+  for (const LotEffectifs& l : e.lots) plusLong = std::max(plusLong, e.textes[static_cast<std::size_t>(l.nom)].size());
+  for (const LotEffectifs& l : e.lots) {
+    const std::string& nom = e.textes[static_cast<std::size_t>(l.nom)];
+    if (nom.size() + 8 >= plusLong && exemples[2].size() < 64) exemples[2] << QString::fromStdString(nom);
+  }
+  exemples[2] << QStringLiteral("TOTAL");
+  for (int c = 3; c <= 12; ++c) exemples[static_cast<std::size_t>(c)] << QStringLiteral("000000");
+  poserColonnes(titres, largeursCateg(), exemples);
+
+  ui::Grille& g = *grille();
   {
     const ui::SansRedessin bloc(g);
-    g.remplir(lignes);
+    g.remplir(registre->lignes);
     for (int c = 1; c <= 12; ++c) g.setAlignementColonne(c, Qt::AlignCenter);
     g.ombrerAlternance(1);
   }

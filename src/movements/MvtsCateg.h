@@ -20,6 +20,12 @@ class Mvts_Categ : public FenetreRegistresImprimes {
 
  protected:
   void construire() override;
+
+ private:
+  // The head counts and the register's rows made of them, kept together from one opening to the
+  // next.
+  struct Registre;
+  static std::shared_ptr<Registre> lireRegistre();
 };
 
 }  // namespace korvel::mouvements

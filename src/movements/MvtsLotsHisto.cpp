@@ -50,8 +50,16 @@ void Mvts_Lots_Histo::construire() {
   }
 
   ui::Grille& g = *grille();
-  const std::shared_ptr<ui::LignesEnregistrements> lignes = lignesRecyclees();
-  remplirRegistreLots(cles, cleDate(periode.debut.toStdString()), cleDate(periode.fin.toStdString()), *lignes);
+  // The rows of the last opening serve again for the same lots and period (LectureGardee).
+  const std::string cleDebut = cleDate(periode.debut.toStdString()), cleFin = cleDate(periode.fin.toStdString());
+  std::string pour = cleDebut + '\n' + cleFin + '\n';
+  pour.append(reinterpret_cast<const char*>(cles.data()), cles.size() * sizeof(int));
+  static auto* gardees = new LectureGardee<ui::LignesEnregistrements>;
+  const std::shared_ptr<ui::LignesEnregistrements> lignes = gardees->obtenir(pour, [&] {
+    std::shared_ptr<ui::LignesEnregistrements> l = lignesRecyclees();
+    remplirRegistreLots(cles, cleDebut, cleFin, *l);
+    return l;
+  });
   // A lot number or name equal to the row above's (the first row's, to the title) is hidden in
   // white.
   const std::vector<std::pair<int, int>> blanches = cellulesRepetees(*lignes, titres[1].toStdString(), titres[2].toStdString());

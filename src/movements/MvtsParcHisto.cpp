@@ -7,6 +7,9 @@ namespace korvel::mouvements {
 namespace {
 
 RegistreOccupation::Occupation parcelles() {
+  // (The instance lives as long as the program, so that rows let go after the other statics still
+  // find their storage.)
+  static auto* gardee = new LectureGardee<LieuxMontres>;
   std::vector<QStringList> exemples(kColonnesParcelles);
   for (int c : {1, 7}) exemples[static_cast<std::size_t>(c)] << QStringLiteral("-000");
   exemples[3] << QStringLiteral("9999.99");
@@ -19,7 +22,8 @@ RegistreOccupation::Occupation parcelles() {
       std::move(exemples),
       occupationParcelles,
       15450,
-      kTitreImpressionParcelles};
+      kTitreImpressionParcelles,
+      gardee};
 }
 
 }  // namespace

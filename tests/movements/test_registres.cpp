@@ -748,6 +748,73 @@ TEST_F(Registres, RegistersFitTheScreenAndShowEveryColumn) {
   EXPECT_GE(g->columnWidth(2), g->fontMetrics().horizontalAdvance("Agnelles de renouvellement de printemps"));
 }
 
+// --- Opened again -------------------------------------------------------------------------------
+
+// Every cell of a register's grid with its colours, and every column's width.
+QStringList vue(ui::Grille* g) {
+  QStringList v;
+  for (int c = 0; c < g->colonnes(); ++c)
+    v << QString::number(g->columnWidth(c)) + "/" + QString::number(g->largeurColonne(c));
+  for (int l = 0; l < g->lignes(); ++l)
+    for (int c = 0; c < g->colonnes(); ++c)
+      v << g->texte(l, c) + "|" + g->couleurFond(l, c).name() + "|" + g->couleurTexte(l, c).name();
+  return v;
+}
+bool montre(ui::Grille* g, const QString& texte) {
+  for (int l = 1; l < g->lignes(); ++l)
+    for (int c = 0; c < g->colonnes(); ++c)
+      if (g->texte(l, c) == texte) return true;
+  return false;
+}
+
+TEST_F(Registres, RegistersOpenedAgainShowTheSameRowsUntilAFileOrThePeriodChanges) {
+  ajouterLieux();  // parcel 2 "La Combe", building "Bergerie 1"
+  culture(2, 8, "La Combe", "3", "Orge", "01/01/2025", kSansDate);
+  test::ajouterLot(1, "Brebis");
+  sejour(1, "Brebis", "La Combe", "Bergerie 1", "01/02/2025", kSansDate, "Au pré");
+  animal("FR1", "0001 Brebis", "Brebis lait");
+  const char* const noms[] = {"Mvts_Categ", "Mvts_Lots_Histo", "Mvts_Parc_Histo", "Mvts_Bat_Histo"};
+  std::map<std::string, QStringList> avant;
+  std::map<std::string, int> lignes;
+  for (const char* nom : noms) {
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r);
+    avant[nom] = vue(r->grille());
+    lignes[nom] = r->grille()->lignes();
+    ui::decharger(nom);
+    r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(vue(r->grille()), avant[nom]) << nom;
+    ui::decharger(nom);
+  }
+  // A stay and an animal recorded since: each register opened again shows them.
+  sejour(1, "Brebis", "La Combe", "Bergerie 1", "01/03/2025", kSansDate, "Retour");
+  animal("FR2", "0001 Brebis", "Brebis lait");
+  for (const char* nom : noms) {
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r);
+    ui::Grille* g = r->grille();
+    if (std::string(nom) == "Mvts_Categ") {
+      EXPECT_EQ(g->texte(1, 7), "2");
+    } else {
+      EXPECT_EQ(g->lignes(), lignes[nom] + 1) << nom;
+      EXPECT_TRUE(montre(g, "Retour")) << nom;
+    }
+    ui::decharger(nom);
+  }
+  // Another period: the rows of that period.
+  for (const char* nom : {"Mvts_Lots_Histo", "Mvts_Parc_Histo", "Mvts_Bat_Histo"}) {
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom, "01/01/2020", "31/12/2020");
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(montre(r->grille(), "Au pré")) << nom;
+    ui::decharger(nom);
+    r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(montre(r->grille(), "Au pré")) << nom;
+    ui::decharger(nom);
+  }
+}
+
 TEST_F(Registres, TheLotsWindowUnloadsItsRegisters) {
   Mouvements* m = lots();
   for (const char* nom : {"Mvts_Categ", "Mvts_Lots_Histo", "Mvts_Parc_Histo", "Mvts_Bat_Histo"}) ASSERT_TRUE(ouvrirRegistre(nom));
