@@ -152,7 +152,6 @@ struct LigneOrdo {
   std::uint32_t debut = 0;
   std::array<std::uint16_t, 4> longueurs{};
   int suivante = -1;                   // the line recorded before it with the same number, -1 none
-  std::size_t cleCherchee = 0, cleListee = 0;  // hashes of its repetition keys (below)
   bool blanche() const { return longueurs[1] == 0 && longueurs[2] == 0 && longueurs[3] == 0; }
   std::string_view texte(std::string_view textes, int i) const {
     std::size_t d = debut;
@@ -164,22 +163,21 @@ struct LigneOrdo {
 namespace {
 
 // A line listed under an intervention is remembered by its medicine, its end as its column shows it
-// (blanks included) and its quantity; a line is looked for with its end trimmed.
+// (blanks included) and its quantity; a line is looked for with its end trimmed. The key is hashed
+// only for an intervention of many lines (the others compare their few keys one by one).
 struct CleRepetition {
   std::string_view produit, fin, quantite;
-  std::size_t h = 0;
   bool operator==(const CleRepetition& o) const { return produit == o.produit && fin == o.fin && quantite == o.quantite; }
 };
 struct HacheRepetition {
-  std::size_t operator()(const CleRepetition& c) const { return c.h; }
+  std::size_t operator()(const CleRepetition& c) const {
+    const std::hash<std::string_view> h;
+    std::size_t v = h(c.produit);
+    v ^= h(c.fin) + 0x9e3779b97f4a7c15ULL + (v << 6) + (v >> 2);
+    v ^= h(c.quantite) + 0x9e3779b97f4a7c15ULL + (v << 6) + (v >> 2);
+    return v;
+  }
 };
-std::size_t hacher(std::string_view produit, std::string_view fin, std::string_view quantite) {
-  const std::hash<std::string_view> h;
-  std::size_t v = h(produit);
-  v ^= h(fin) + 0x9e3779b97f4a7c15ULL + (v << 6) + (v >> 2);
-  v ^= h(quantite) + 0x9e3779b97f4a7c15ULL + (v << 6) + (v >> 2);
-  return v;
-}
 
 }  // namespace
 
@@ -225,10 +223,22 @@ std::string dateDeVente(std::string_view base, std::string_view remanence) {
 
 Carnet::Carnet() : lignes(std::make_shared<ui::LignesEnregistrements>(descriptionCarnet())) {}
 
+namespace {
+// An intervention of the period: its record number, and its prescription number's place (the chain
+// of the lines of that number).
+struct InterventionCarnet {
+  int numero = 0;
+  int ordonnance = 0;
+};
+}  // namespace
+
 struct LectureCarnet::Stockage {
   std::vector<char> octetsInterventions, octetsLignes;
   std::vector<LigneOrdo> lignes;
   std::string textesLignes;
+  std::vector<InterventionCarnet> interventions;
+  NumerosTextes ordonnances;
+  std::vector<int> derniereLigne;
 };
 LectureCarnet::LectureCarnet() : stockage(std::make_unique<Stockage>()) {}
 LectureCarnet::~LectureCarnet() = default;
@@ -243,11 +253,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
 
   // The interventions of the period, in record order, with the bytes of their fields; the
   // prescription numbers they name, each with the last line recorded under it (-1 until one is read).
-  struct Intervention {
-    int numero = 0;
-    int ordonnance = 0;  // its prescription number's place, the chain of the lines of that number
-  };
-  std::vector<Intervention> interventions;
+  std::vector<InterventionCarnet>& interventions = stockage.interventions;
+  interventions.clear();
   std::vector<char>&octetsInterventions = stockage.octetsInterventions, &octetsLignes = stockage.octetsLignes;
   octetsInterventions.clear();
   octetsLignes.clear();
@@ -257,8 +264,10 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   octetsInterventions.reserve(attendues * longueurIntervention);
   // The prescription numbers the interventions name, each once, with the last line recorded under
   // each (-1 until one is read).
-  NumerosTextes ordonnances(attendues);
-  std::vector<int> derniereLigne;
+  NumerosTextes& ordonnances = stockage.ordonnances;
+  ordonnances.recommencer(attendues);
+  std::vector<int>& derniereLigne = stockage.derniereLigne;
+  derniereLigne.clear();
   derniereLigne.reserve(attendues);
   const auto& date = dispositionReduite<EnrMedic>({"DateInter"});
   static const Champ<EnrMedic>& champDate = champ<EnrMedic>("DateInter");
@@ -322,16 +331,15 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   std::vector<char> tampon(static_cast<std::size_t>(partLigne().fin()));
   FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier))
       .parcourirOctets(nombreLisible(compteurs::Ordo), [&](int k, const char* octets) {
-        if (estSupprime(texteStocke(octets, champNumero))) return;
-        const int groupe = ordonnances.trouver(rognee(texteStocke(octets, champNumero)));
+        const std::string_view numero = texteStocke(octets, champNumero);
+        if (estSupprime(numero)) return;
+        const int groupe = ordonnances.trouver(rognee(numero));
         if (groupe < 0) return;
         LigneOrdo l;
         l.numero = k;
         const std::string_view finComplete = texteStocke(octets, champFin), finRognee = rognee(finComplete),
                                produit = rognee(texteStocke(octets, champProduit)),
                                quantite = rognee(texteStocke(octets, champQuantite));
-        l.cleCherchee = hacher(produit, finRognee, quantite);
-        l.cleListee = hacher(produit, finComplete, quantite);
         l.debut = static_cast<std::uint32_t>(textesLignes.size());
         std::size_t i = 0;
         for (const std::string_view t : {finComplete, finRognee, produit, quantite}) {
@@ -366,7 +374,7 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
     }
   };
   const auto ajouterLigne = [&](std::size_t i, int ligne, bool premiere) {
-    const Intervention& inter = interventions[i];
+    const InterventionCarnet& inter = interventions[i];
     // Every byte of the row written here: not blanked first.
     char* o = carnet.lignes->ajouterEntiere({inter.numero, ligne >= 0 ? lignes[static_cast<std::size_t>(ligne)].numero : 0});
     std::memcpy(o, octetsInterventions.data() + i * longueurIntervention, longueurIntervention);
@@ -385,8 +393,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
       const LigneOrdo& l = lignes[static_cast<std::size_t>(k)];
       if (l.blanche()) continue;
       const std::string_view produit = l.texte(textesLignes, 2), quantite = l.texte(textesLignes, 3);
-      if (dejaListee({produit, l.texte(textesLignes, 1), quantite, l.cleCherchee})) continue;
-      lister({produit, l.texte(textesLignes, 0), quantite, l.cleListee});
+      if (dejaListee({produit, l.texte(textesLignes, 1), quantite})) continue;
+      lister({produit, l.texte(textesLignes, 0), quantite});
       // A further line leaves the intervention's columns empty.
       ajouterLigne(i, k, premiere);
       premiere = false;
