@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <tuple>
 #include <unordered_set>
 #include <functional>
 #include <optional>
@@ -29,10 +30,19 @@ const ui::PartLigne<EnrMedic>& partIntervention() {
   static const ui::PartLigne<EnrMedic> p({"NumNational", "DateInter", "Intervenant", "Objet", "NumOrdonnance"}, 1);
   return p;
 }
+const std::vector<std::string_view>& champsLigne() {
+  static const std::vector<std::string_view> c = {"Nom",           "Quantite",        "Unite",          "Par",
+                                                  "FoisParJour",   "ModeFrequence",   "Jours",          "RemanenceLait",
+                                                  "RemanenceViande", "DebutTraitement", "FinTraitement"};
+  return c;
+}
 const ui::PartLigne<EnrOrdo>& partLigne() {
-  static const ui::PartLigne<EnrOrdo> p({"Nom", "Quantite", "Unite", "Par", "FoisParJour", "ModeFrequence", "Jours",
-                                         "RemanenceLait", "RemanenceViande", "DebutTraitement", "FinTraitement"},
-                                        partIntervention().fin());
+  static const ui::PartLigne<EnrOrdo> p(champsLigne(), partIntervention().fin());
+  return p;
+}
+// The same bytes kept by themselves, as the listing gathers the lines before making its rows.
+const ui::PartLigne<EnrOrdo>& partLigneSeule() {
+  static const ui::PartLigne<EnrOrdo> p(champsLigne());
   return p;
 }
 
@@ -142,21 +152,18 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionCarnet() {
 }  // namespace
 
 // A prescription line as the listing compares it, read once whatever the number of interventions
-// that list it; its bytes kept apart, and its texts end to end with those of the other lines (no
-// string of its own).
+// that list it; its bytes kept apart (partLigneSeule), its texts read from them (no string of its
+// own).
 struct LigneOrdo {
   int numero = 0;
-  // Where its texts (stored bytes) begin in the lines' texts, and their lengths, in this order: the
+  // Where its texts (stored bytes) begin in its kept bytes, and their lengths, in this order: the
   // end of treatment whole (10 characters, blanks included), the same trimmed, the medicine trimmed,
   // the quantity trimmed.
-  std::uint32_t debut = 0;
-  std::array<std::uint16_t, 4> longueurs{};
+  std::array<std::uint16_t, 4> debuts{}, longueurs{};
   int suivante = -1;                   // the line recorded before it with the same number, -1 none
   bool blanche() const { return longueurs[1] == 0 && longueurs[2] == 0 && longueurs[3] == 0; }
-  std::string_view texte(std::string_view textes, int i) const {
-    std::size_t d = debut;
-    for (int k = 0; k < i; ++k) d += longueurs[static_cast<std::size_t>(k)];
-    return textes.substr(d, longueurs[static_cast<std::size_t>(i)]);
+  std::string_view texte(const char* octets, int i) const {
+    return {octets + debuts[static_cast<std::size_t>(i)], longueurs[static_cast<std::size_t>(i)]};
   }
 };
 
@@ -235,7 +242,6 @@ struct InterventionCarnet {
 struct LectureCarnet::Stockage {
   std::vector<char> octetsInterventions, octetsLignes;
   std::vector<LigneOrdo> lignes;
-  std::string textesLignes;
   std::vector<InterventionCarnet> interventions;
   NumerosTextes ordonnances;
   std::vector<int> derniereLigne;
@@ -313,9 +319,7 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   // The live lines of those numbers, read once: each joins the chain of its number, which is walked
   // from the last recorded line down.
   std::vector<LigneOrdo>& lignes = stockage.lignes;
-  std::string& textesLignes = stockage.textesLignes;
   lignes.clear();
-  textesLignes.clear();
   const auto debutLigne = static_cast<std::size_t>(partIntervention().fin());
   const auto longueurLigne = static_cast<std::size_t>(partLigne().fin()) - debutLigne;
   const auto lisibles = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::Ordo)));
@@ -328,7 +332,9 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   static const Champ<EnrOrdo>& champProduit = champ<EnrOrdo>("Nom");
   static const Champ<EnrOrdo>& champQuantite = champ<EnrOrdo>("Quantite");
   static const Champ<EnrOrdo>& champFin = champ<EnrOrdo>("FinTraitement");
-  std::vector<char> tampon(static_cast<std::size_t>(partLigne().fin()));
+  static const int placeProduit = partLigneSeule().place("Nom").first,
+                   placeQuantite = partLigneSeule().place("Quantite").first,
+                   placeFin = partLigneSeule().place("FinTraitement").first;
   FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier))
       .parcourirOctets(nombreLisible(compteurs::Ordo), [&](int k, const char* octets) {
         const std::string_view numero = texteStocke(octets, champNumero);
@@ -337,21 +343,25 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
         if (groupe < 0) return;
         LigneOrdo l;
         l.numero = k;
-        const std::string_view finComplete = texteStocke(octets, champFin), finRognee = rognee(finComplete),
-                               produit = rognee(texteStocke(octets, champProduit)),
-                               quantite = rognee(texteStocke(octets, champQuantite));
-        l.debut = static_cast<std::uint32_t>(textesLignes.size());
+        const std::string_view finComplete = texteStocke(octets, champFin), produitStocke = texteStocke(octets, champProduit),
+                               quantiteStockee = texteStocke(octets, champQuantite);
+        // Each text by where it lies in the line's kept bytes, the field's place plus the blanks
+        // trimmed before it.
         std::size_t i = 0;
-        for (const std::string_view t : {finComplete, finRognee, produit, quantite}) {
+        for (const auto& [champ, t, place] : {std::tuple{finComplete, finComplete, placeFin},
+                                              std::tuple{finComplete, rognee(finComplete), placeFin},
+                                              std::tuple{produitStocke, rognee(produitStocke), placeProduit},
+                                              std::tuple{quantiteStockee, rognee(quantiteStockee), placeQuantite}}) {
+          l.debuts[i] = static_cast<std::uint16_t>(t.empty() ? 0 : place + (t.data() - champ.data()));
           l.longueurs[i++] = static_cast<std::uint16_t>(t.size());
-          textesLignes.append(t);
         }
         l.suivante = derniereLigne[static_cast<std::size_t>(groupe)];
         derniereLigne[static_cast<std::size_t>(groupe)] = static_cast<int>(lignes.size());
         lignes.push_back(l);
         // The line's part of a row, kept once for every row that shows the line.
-        partLigne().copier(octets, tampon.data());
-        octetsLignes.insert(octetsLignes.end(), tampon.begin() + static_cast<std::ptrdiff_t>(debutLigne), tampon.end());
+        const std::size_t place = octetsLignes.size();
+        octetsLignes.resize(place + longueurLigne);
+        partLigneSeule().copier(octets, octetsLignes.data() + place);
       });
 
   carnet.lignes->reserver(interventions.size() + lignes.size());
@@ -392,9 +402,10 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
     for (int k = derniereLigne[static_cast<std::size_t>(interventions[i].ordonnance)]; k >= 0; k = lignes[static_cast<std::size_t>(k)].suivante) {
       const LigneOrdo& l = lignes[static_cast<std::size_t>(k)];
       if (l.blanche()) continue;
-      const std::string_view produit = l.texte(textesLignes, 2), quantite = l.texte(textesLignes, 3);
-      if (dejaListee({produit, l.texte(textesLignes, 1), quantite})) continue;
-      lister({produit, l.texte(textesLignes, 0), quantite});
+      const char* octetsLigne = octetsLignes.data() + static_cast<std::size_t>(k) * longueurLigne;
+      const std::string_view produit = l.texte(octetsLigne, 2), quantite = l.texte(octetsLigne, 3);
+      if (dejaListee({produit, l.texte(octetsLigne, 1), quantite})) continue;
+      lister({produit, l.texte(octetsLigne, 0), quantite});
       // A further line leaves the intervention's columns empty.
       ajouterLigne(i, k, premiere);
       premiere = false;
