@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <tuple>
 #include <unordered_set>
 #include <functional>
 #include <optional>
@@ -29,10 +30,19 @@ const ui::PartLigne<EnrMedic>& partIntervention() {
   static const ui::PartLigne<EnrMedic> p({"NumNational", "DateInter", "Intervenant", "Objet", "NumOrdonnance"}, 1);
   return p;
 }
+const std::vector<std::string_view>& champsLigne() {
+  static const std::vector<std::string_view> c = {"Nom",           "Quantite",        "Unite",          "Par",
+                                                  "FoisParJour",   "ModeFrequence",   "Jours",          "RemanenceLait",
+                                                  "RemanenceViande", "DebutTraitement", "FinTraitement"};
+  return c;
+}
 const ui::PartLigne<EnrOrdo>& partLigne() {
-  static const ui::PartLigne<EnrOrdo> p({"Nom", "Quantite", "Unite", "Par", "FoisParJour", "ModeFrequence", "Jours",
-                                         "RemanenceLait", "RemanenceViande", "DebutTraitement", "FinTraitement"},
-                                        partIntervention().fin());
+  static const ui::PartLigne<EnrOrdo> p(champsLigne(), partIntervention().fin());
+  return p;
+}
+// The same bytes kept by themselves, as the listing gathers the lines before making its rows.
+const ui::PartLigne<EnrOrdo>& partLigneSeule() {
+  static const ui::PartLigne<EnrOrdo> p(champsLigne());
   return p;
 }
 
@@ -142,44 +152,39 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionCarnet() {
 }  // namespace
 
 // A prescription line as the listing compares it, read once whatever the number of interventions
-// that list it; its bytes kept apart, and its texts end to end with those of the other lines (no
-// string of its own).
+// that list it; its bytes kept apart (partLigneSeule), its texts read from them (no string of its
+// own).
 struct LigneOrdo {
   int numero = 0;
-  // Where its texts (stored bytes) begin in the lines' texts, and their lengths, in this order: the
+  // Where its texts (stored bytes) begin in its kept bytes, and their lengths, in this order: the
   // end of treatment whole (10 characters, blanks included), the same trimmed, the medicine trimmed,
   // the quantity trimmed.
-  std::uint32_t debut = 0;
-  std::array<std::uint16_t, 4> longueurs{};
+  std::array<std::uint16_t, 4> debuts{}, longueurs{};
   int suivante = -1;                   // the line recorded before it with the same number, -1 none
-  std::size_t cleCherchee = 0, cleListee = 0;  // hashes of its repetition keys (below)
   bool blanche() const { return longueurs[1] == 0 && longueurs[2] == 0 && longueurs[3] == 0; }
-  std::string_view texte(std::string_view textes, int i) const {
-    std::size_t d = debut;
-    for (int k = 0; k < i; ++k) d += longueurs[static_cast<std::size_t>(k)];
-    return textes.substr(d, longueurs[static_cast<std::size_t>(i)]);
+  std::string_view texte(const char* octets, int i) const {
+    return {octets + debuts[static_cast<std::size_t>(i)], longueurs[static_cast<std::size_t>(i)]};
   }
 };
 
 namespace {
 
 // A line listed under an intervention is remembered by its medicine, its end as its column shows it
-// (blanks included) and its quantity; a line is looked for with its end trimmed.
+// (blanks included) and its quantity; a line is looked for with its end trimmed. The key is hashed
+// only for an intervention of many lines (the others compare their few keys one by one).
 struct CleRepetition {
   std::string_view produit, fin, quantite;
-  std::size_t h = 0;
   bool operator==(const CleRepetition& o) const { return produit == o.produit && fin == o.fin && quantite == o.quantite; }
 };
 struct HacheRepetition {
-  std::size_t operator()(const CleRepetition& c) const { return c.h; }
+  std::size_t operator()(const CleRepetition& c) const {
+    const std::hash<std::string_view> h;
+    std::size_t v = h(c.produit);
+    v ^= h(c.fin) + 0x9e3779b97f4a7c15ULL + (v << 6) + (v >> 2);
+    v ^= h(c.quantite) + 0x9e3779b97f4a7c15ULL + (v << 6) + (v >> 2);
+    return v;
+  }
 };
-std::size_t hacher(std::string_view produit, std::string_view fin, std::string_view quantite) {
-  const std::hash<std::string_view> h;
-  std::size_t v = h(produit);
-  v ^= h(fin) + 0x9e3779b97f4a7c15ULL + (v << 6) + (v >> 2);
-  v ^= h(quantite) + 0x9e3779b97f4a7c15ULL + (v << 6) + (v >> 2);
-  return v;
-}
 
 }  // namespace
 
@@ -225,10 +230,21 @@ std::string dateDeVente(std::string_view base, std::string_view remanence) {
 
 Carnet::Carnet() : lignes(std::make_shared<ui::LignesEnregistrements>(descriptionCarnet())) {}
 
+namespace {
+// An intervention of the period: its record number, and its prescription number's place (the chain
+// of the lines of that number).
+struct InterventionCarnet {
+  int numero = 0;
+  int ordonnance = 0;
+};
+}  // namespace
+
 struct LectureCarnet::Stockage {
   std::vector<char> octetsInterventions, octetsLignes;
   std::vector<LigneOrdo> lignes;
-  std::string textesLignes;
+  std::vector<InterventionCarnet> interventions;
+  NumerosTextes ordonnances;
+  std::vector<int> derniereLigne;
 };
 LectureCarnet::LectureCarnet() : stockage(std::make_unique<Stockage>()) {}
 LectureCarnet::~LectureCarnet() = default;
@@ -243,11 +259,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
 
   // The interventions of the period, in record order, with the bytes of their fields; the
   // prescription numbers they name, each with the last line recorded under it (-1 until one is read).
-  struct Intervention {
-    int numero = 0;
-    int ordonnance = 0;  // its prescription number's place, the chain of the lines of that number
-  };
-  std::vector<Intervention> interventions;
+  std::vector<InterventionCarnet>& interventions = stockage.interventions;
+  interventions.clear();
   std::vector<char>&octetsInterventions = stockage.octetsInterventions, &octetsLignes = stockage.octetsLignes;
   octetsInterventions.clear();
   octetsLignes.clear();
@@ -257,8 +270,10 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   octetsInterventions.reserve(attendues * longueurIntervention);
   // The prescription numbers the interventions name, each once, with the last line recorded under
   // each (-1 until one is read).
-  NumerosTextes ordonnances(attendues);
-  std::vector<int> derniereLigne;
+  NumerosTextes& ordonnances = stockage.ordonnances;
+  ordonnances.recommencer(attendues);
+  std::vector<int>& derniereLigne = stockage.derniereLigne;
+  derniereLigne.clear();
   derniereLigne.reserve(attendues);
   const auto& date = dispositionReduite<EnrMedic>({"DateInter"});
   static const Champ<EnrMedic>& champDate = champ<EnrMedic>("DateInter");
@@ -304,9 +319,7 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   // The live lines of those numbers, read once: each joins the chain of its number, which is walked
   // from the last recorded line down.
   std::vector<LigneOrdo>& lignes = stockage.lignes;
-  std::string& textesLignes = stockage.textesLignes;
   lignes.clear();
-  textesLignes.clear();
   const auto debutLigne = static_cast<std::size_t>(partIntervention().fin());
   const auto longueurLigne = static_cast<std::size_t>(partLigne().fin()) - debutLigne;
   const auto lisibles = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::Ordo)));
@@ -319,31 +332,36 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   static const Champ<EnrOrdo>& champProduit = champ<EnrOrdo>("Nom");
   static const Champ<EnrOrdo>& champQuantite = champ<EnrOrdo>("Quantite");
   static const Champ<EnrOrdo>& champFin = champ<EnrOrdo>("FinTraitement");
-  std::vector<char> tampon(static_cast<std::size_t>(partLigne().fin()));
+  static const int placeProduit = partLigneSeule().place("Nom").first,
+                   placeQuantite = partLigneSeule().place("Quantite").first,
+                   placeFin = partLigneSeule().place("FinTraitement").first;
   FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier))
       .parcourirOctets(nombreLisible(compteurs::Ordo), [&](int k, const char* octets) {
-        if (estSupprime(texteStocke(octets, champNumero))) return;
-        const int groupe = ordonnances.trouver(rognee(texteStocke(octets, champNumero)));
+        const std::string_view numero = texteStocke(octets, champNumero);
+        if (estSupprime(numero)) return;
+        const int groupe = ordonnances.trouver(rognee(numero));
         if (groupe < 0) return;
         LigneOrdo l;
         l.numero = k;
-        const std::string_view finComplete = texteStocke(octets, champFin), finRognee = rognee(finComplete),
-                               produit = rognee(texteStocke(octets, champProduit)),
-                               quantite = rognee(texteStocke(octets, champQuantite));
-        l.cleCherchee = hacher(produit, finRognee, quantite);
-        l.cleListee = hacher(produit, finComplete, quantite);
-        l.debut = static_cast<std::uint32_t>(textesLignes.size());
+        const std::string_view finComplete = texteStocke(octets, champFin), produitStocke = texteStocke(octets, champProduit),
+                               quantiteStockee = texteStocke(octets, champQuantite);
+        // Each text by where it lies in the line's kept bytes, the field's place plus the blanks
+        // trimmed before it.
         std::size_t i = 0;
-        for (const std::string_view t : {finComplete, finRognee, produit, quantite}) {
+        for (const auto& [champ, t, place] : {std::tuple{finComplete, finComplete, placeFin},
+                                              std::tuple{finComplete, rognee(finComplete), placeFin},
+                                              std::tuple{produitStocke, rognee(produitStocke), placeProduit},
+                                              std::tuple{quantiteStockee, rognee(quantiteStockee), placeQuantite}}) {
+          l.debuts[i] = static_cast<std::uint16_t>(t.empty() ? 0 : place + (t.data() - champ.data()));
           l.longueurs[i++] = static_cast<std::uint16_t>(t.size());
-          textesLignes.append(t);
         }
         l.suivante = derniereLigne[static_cast<std::size_t>(groupe)];
         derniereLigne[static_cast<std::size_t>(groupe)] = static_cast<int>(lignes.size());
         lignes.push_back(l);
         // The line's part of a row, kept once for every row that shows the line.
-        partLigne().copier(octets, tampon.data());
-        octetsLignes.insert(octetsLignes.end(), tampon.begin() + static_cast<std::ptrdiff_t>(debutLigne), tampon.end());
+        const std::size_t place = octetsLignes.size();
+        octetsLignes.resize(place + longueurLigne);
+        partLigneSeule().copier(octets, octetsLignes.data() + place);
       });
 
   carnet.lignes->reserver(interventions.size() + lignes.size());
@@ -366,7 +384,7 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
     }
   };
   const auto ajouterLigne = [&](std::size_t i, int ligne, bool premiere) {
-    const Intervention& inter = interventions[i];
+    const InterventionCarnet& inter = interventions[i];
     // Every byte of the row written here: not blanked first.
     char* o = carnet.lignes->ajouterEntiere({inter.numero, ligne >= 0 ? lignes[static_cast<std::size_t>(ligne)].numero : 0});
     std::memcpy(o, octetsInterventions.data() + i * longueurIntervention, longueurIntervention);
@@ -384,9 +402,10 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
     for (int k = derniereLigne[static_cast<std::size_t>(interventions[i].ordonnance)]; k >= 0; k = lignes[static_cast<std::size_t>(k)].suivante) {
       const LigneOrdo& l = lignes[static_cast<std::size_t>(k)];
       if (l.blanche()) continue;
-      const std::string_view produit = l.texte(textesLignes, 2), quantite = l.texte(textesLignes, 3);
-      if (dejaListee({produit, l.texte(textesLignes, 1), quantite, l.cleCherchee})) continue;
-      lister({produit, l.texte(textesLignes, 0), quantite, l.cleListee});
+      const char* octetsLigne = octetsLignes.data() + static_cast<std::size_t>(k) * longueurLigne;
+      const std::string_view produit = l.texte(octetsLigne, 2), quantite = l.texte(octetsLigne, 3);
+      if (dejaListee({produit, l.texte(octetsLigne, 1), quantite})) continue;
+      lister({produit, l.texte(octetsLigne, 0), quantite});
       // A further line leaves the intervention's columns empty.
       ajouterLigne(i, k, premiere);
       premiere = false;

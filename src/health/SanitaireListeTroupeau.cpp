@@ -7,6 +7,7 @@
 #include "Dates.h"
 #include "FenetresTypes.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Grille.h"
 #include "GrilleFemelles.h"
 #include "Listes.h"
@@ -91,7 +92,10 @@ void Sanitaire_ListeTroupeau::afficher(std::shared_ptr<ui::LignesEnregistrements
 void Sanitaire_ListeTroupeau::RemplirListeTroupeau() {
   ui::Sablier sablier;
   // The herd option and "Sortis" as the health window left them, read at each fill.
-  LignesListe lignes = chargerListe({partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0});
+  lectures_ = LecturesGardees();
+  LignesListe lignes = enNotant(lectures_, [] {
+    return chargerListe({partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0});
+  });
   // The rows unchanged since the last fill keep the widths measured then.
   if (lignes_) lignes.source()->reprendreLargeurs(*lignes_);
   // The searches start from the animals in record order; the rows show the animal recorded last first.
@@ -167,7 +171,8 @@ void Sanitaire_ListeTroupeau::ChercherAnimaux(int) {
     for (int n : ensemble_.numeros())
       if (n >= 1 && n <= kNumeroMax && trouve[static_cast<std::size_t>(n)]) candidats.push_back(n);
     // Their rows; an animal deleted since the list was filled has none and is found no more.
-    lignes = lireAnimauxListe(candidats);
+    lectures_ = LecturesGardees();
+    lignes = enNotant(lectures_, [&] { return lireAnimauxListe(candidats); });
     affichees = ensemble_.restreindre([&](int n) {
       return n >= 1 && n <= kNumeroMax && trouve[static_cast<std::size_t>(n)] && lignes.ligneDe(n) >= 0;
     });
@@ -191,7 +196,8 @@ void Sanitaire_ListeTroupeau::TrierGrille(bool croissant) {
   // part, and a grid without any is left as it is (an animal shown twice is listed twice).
   std::vector<int> numeros;
   std::vector<std::pair<int, std::string>> lues;
-  if (lignes_ && g.modele().source() == lignes_.get()) {
+  const bool gardees = lignes_ && g.modele().source() == lignes_.get();
+  if (gardees) {
     // The rows come untouched from the rows held: the keys from their texts, no cell of the grid made.
     ClesTriLignes cles;
     for (int i = 0; i < lignes_->lignes(); ++i) {
@@ -212,8 +218,12 @@ void Sanitaire_ListeTroupeau::TrierGrille(bool croissant) {
 
   ui::Sablier sablier;
   // Their rows built again from the files, as the full load builds them; an animal deleted since
-  // is left out.
-  LignesListe lignes = lireAnimauxListe(numeros);
+  // is left out. While the files the rows shown were made of are unchanged, the rows are those kept.
+  LignesListe lignes;
+  if (!gardees || !lectures_.inchangees() || !lignes.reprendre(*lignes_, numeros)) {
+    lectures_ = LecturesGardees();
+    lignes = enNotant(lectures_, [&] { return lireAnimauxListe(numeros); });
+  }
   if (lignes_) lignes.source()->reprendreLargeurs(*lignes_);
   std::vector<std::pair<std::string, int>> cles;
   cles.reserve(lues.size());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "EnsembleRecherche.h"
+#include "Fichiers.h"
 #include "ListeTroupeau.h"
 #include "TroupeauSanitaire.h"
 
@@ -54,6 +55,8 @@ class Sanitaire_ListeTroupeau : public ui::ListeTroupeau {
   EnsembleRecherche ensemble_;
   // The rows Grid1 was filled with last.
   std::shared_ptr<ui::LignesEnregistrements> lignes_;
+  // The files those rows were read from.
+  LecturesGardees lectures_;
 };
 
 }  // namespace korvel::sanitaire

@@ -170,6 +170,20 @@ void LignesListe::completer() {
 
 void LignesListe::inverser() { lignes_->inverser(); }
 
+bool LignesListe::reprendre(const ui::LignesEnregistrements& gardees, const std::vector<int>& numeros) {
+  if (lignes_->lignesGardees() > 0 || &gardees.description() != descriptionListe().get()) return false;
+  std::vector<int> animaux;
+  animaux.reserve(numeros.size());
+  for (int n : numeros)
+    if (n >= 1 && n <= kNumeroMax) animaux.push_back(n);
+  std::sort(animaux.begin(), animaux.end());
+  animaux.erase(std::unique(animaux.begin(), animaux.end()), animaux.end());
+  if (!lignes_->reprendreRangees(gardees, animaux)) return false;
+  for (std::size_t r = 0; r < animaux.size(); ++r) ligneDe_[static_cast<std::size_t>(animaux[r])] = static_cast<int>(r) + 1;
+  numeros_ = std::move(animaux);
+  return true;
+}
+
 std::string ClesTriLignes::cle(const ui::LignesEnregistrements& lignes, int ligne, int colonne) {
   if (colonne < 0 || colonne >= kColonnesListe) return {};
   // A column that shows a text field trimmed: that field alone, from the row's bytes.

@@ -55,6 +55,12 @@ class LignesListe {
   const std::shared_ptr<ui::LignesEnregistrements>& source() const { return lignes_; }
   // The adding place of animal n's row, -1 when it has none.
   int ligneDe(int n) const;
+  // Empty rows filled with the rows lireAnimauxListe makes of these animals, taken from rows it or
+  // chargerListe made of the same files, unchanged since: a row is made of the files alone (the day
+  // and the herd choice only decide which animals are listed), so each animal's row of `gardees` is
+  // copied, each animal once, in record order as the read adds them. False, nothing added, when an
+  // animal named has no row there.
+  bool reprendre(const ui::LignesEnregistrements& gardees, const std::vector<int>& numeros);
 
  private:
   std::shared_ptr<ui::LignesEnregistrements> lignes_;

@@ -570,26 +570,12 @@ void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>&
 bool reprendreEvenements(ui::LignesEnregistrements& lignes, const ui::LignesEnregistrements& gardees,
                          const std::vector<int>& numeros, bool femellesSeulement) {
   if (!gardees.description().ecrire.target<EcritureEvenement>()) return false;
-  // The row kept of each event (its adding place), -1 for none.
-  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  for (int r = 0; r < gardees.lignesGardees(); ++r) {
-    const int n = gardees.numeroDeRangee(r);
-    if (n >= 1 && n <= kNumeroMax) rangee[static_cast<std::size_t>(n)] = r;
-  }
-  for (int n : numeros)
-    if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] < 0) return false;
   static const auto sexe = partIdentite().place("Sexe");
-  const auto octets = static_cast<std::size_t>(partIdentite().fin());
-  for (int n : numeros) {
-    const int r = rangee[static_cast<std::size_t>(n)];
-    const char* o = gardees.octetsDeRangee(r);
-    if (femellesSeulement) {
-      const std::string_view s = rognee(std::string_view(o + sexe.first, static_cast<std::size_t>(sexe.second)));
-      if (s.empty() || s[0] != 'F') continue;
-    }
-    std::memcpy(lignes.ajouterEntiere({n, gardees.numeroDeRangee(r, 1)}), o, octets);
-  }
-  return true;
+  return lignes.reprendreRangees(gardees, numeros, [&](const char* o) {
+    if (!femellesSeulement) return true;
+    const std::string_view s = rognee(std::string_view(o + sexe.first, static_cast<std::size_t>(sexe.second)));
+    return !s.empty() && s[0] == 'F';
+  });
 }
 
 // --- Searches -------------------------------------------------------------------------------------

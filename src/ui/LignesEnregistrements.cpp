@@ -628,3 +628,33 @@ void ordonnerSelonNumeros(LignesEnregistrements& lignes, const std::vector<int>&
 }
 
 }  // namespace korvel::ui
+
+namespace korvel::ui {
+
+bool LignesEnregistrements::reprendreRangees(const LignesEnregistrements& gardees, const std::vector<int>& numeros,
+                                             const std::function<bool(const char* octets)>& garder) {
+  if (&gardees == this || gardees.largeurOctets() != largeurOctets() || gardees.largeurNumeros() != largeurNumeros())
+    return false;
+  // The row kept of each first record number (its adding place), -1 for none.
+  int plusGrand = 0;
+  for (int r = 0; r < gardees.lignesGardees(); ++r) plusGrand = std::max(plusGrand, gardees.numeroDeRangee(r));
+  std::vector<int> rangee(static_cast<std::size_t>(plusGrand) + 1, -1);
+  for (int r = 0; r < gardees.lignesGardees(); ++r) {
+    const int n = gardees.numeroDeRangee(r);
+    if (n >= 1) rangee[static_cast<std::size_t>(n)] = r;
+  }
+  for (int n : numeros)
+    if (n < 1 || n > plusGrand || rangee[static_cast<std::size_t>(n)] < 0) return false;
+  const auto k = static_cast<std::size_t>(largeurNumeros());
+  for (int n : numeros) {
+    const int r = rangee[static_cast<std::size_t>(n)];
+    const char* o = gardees.octetsDeRangee(r);
+    if (garder && !garder(o)) continue;
+    char* ligne = ajouterRangee({}, false);
+    if (largeurOctets() > 0) std::memcpy(ligne, o, largeurOctets());
+    std::copy_n(gardees.numerosDeRangee(r), k, numeros_.end() - static_cast<std::ptrdiff_t>(k));
+  }
+  return true;
+}
+
+}  // namespace korvel::ui

@@ -232,6 +232,15 @@ class LignesEnregistrements final : public SourceLignes {
   // in pixels is held.
   mutable std::vector<char> voulues_, mesurees_;
   std::unique_ptr<MesureEnAjoutant> enAjoutant_;
+
+ public:
+  // Rows taken again from rows kept (`gardees`, made of files unchanged since, with bytes and record
+  // numbers laid out as these rows lay theirs): for each first record number of `numeros` in turn, a
+  // copy of the row of `gardees` added with it (the last one added when there are several), added
+  // last here, unless `garder` (when given) refuses its bytes. False, nothing added, when a number
+  // has no row there or the rows are laid out otherwise.
+  bool reprendreRangees(const LignesEnregistrements& gardees, const std::vector<int>& numeros,
+                        const std::function<bool(const char* octets)>& garder = {});
 };
 
 // Two sets of rows a window fills in turn: the one its grid no longer holds is emptied and filled

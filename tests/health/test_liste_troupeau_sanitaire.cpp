@@ -612,5 +612,77 @@ TEST_F(ListeTroupeauSanitaire, ASortKeepsTheRowsShownAndLeavesAGridWithoutAnimal
   EXPECT_EQ(g->couleurFond(1, 2), QColor(Qt::red));
 }
 
+// A sort orders the rows shown on their cells and shows them as the files give them at that moment:
+// the rows held while the files they were read from are as they were, read again once another
+// program or this one wrote one of them since.
+TEST_F(ListeTroupeauSanitaire, ASortShowsTheRowsTheFilesGiveNow) {
+  const int n1 = test::ajouterAnimal(animal("FR1", "Rosette", "0001 Lot un"));
+  const int n2 = test::ajouterAnimal(animal("FR2", "Biscotte"));
+  const int n3 = test::ajouterAnimal(animal("FR3"));
+  const int n4 = test::ajouterAnimal(animal("FR4"));
+  const int i1 = test::ajouterIntervention(soin(n1, "FR1", "10/03/2010", "Mammite", "12", "15/03/2010"));
+  EnrMedic e2 = soin(n2, "FR2", "01/02/2010", "Piétin");
+  const int i2 = test::ajouterIntervention(e2);
+  test::ajouterIntervention(soin(n4, "FR4", "05/05/2009", "Vaccin"));
+  // What another program writes later, prepared here: the date of FR2's intervention, FR1's lot.
+  const std::string medicAvant = *lireFichier(chemins::Medic), identitesAvant = *lireFichier(chemins::Identites);
+  e2.DateInter = "01/01/2011";
+  ASSERT_TRUE(FichierEnregistrements<EnrMedic>(chemins::Medic).ecrire(i2, e2));
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  EnrIdentite i = identites.lire(n1);
+  i.Lot = "0002 Lot deux";
+  ASSERT_TRUE(identites.ecrire(n1, i));
+  const std::string medicApres = *lireFichier(chemins::Medic), identitesApres = *lireFichier(chemins::Identites);
+  test::ecrireEnDehors(chemins::Medic, medicAvant);
+  test::ecrireEnDehors(chemins::Identites, identitesAvant);
+
+  Sanitaire_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  ASSERT_EQ(numeros(g), (std::vector<int>{n4, n3, n2, n1}));
+  const auto lignes = [&] {
+    std::vector<QStringList> t;
+    for (int r = 0; r < g->lignes(); ++r) t.push_back(ligne(g, r));
+    return t;
+  };
+  const auto cellule = [&](int n, int colonne) {
+    for (int r = 1; r < g->lignes(); ++r)
+      if (g->numero(r) == n) return g->texte(r, colonne);
+    return QStringLiteral("(absent)");
+  };
+
+  // Nothing written: the rows a read gives (the same files rewritten as they were are read again).
+  commande(l, sanitaire::ListeDernInter, "MenuFlotTriPlus2");
+  ASSERT_EQ(numeros(g), (std::vector<int>{n3, n4, n2, n1}));
+  const std::vector<QStringList> tries = lignes();
+  EXPECT_EQ(tries[4], (QStringList{QString::number(n1), QString::number(i1), "FR1", "00", "Rosette", "0001 Lot un", "", "0",
+                                   "10/03/2010", "Mammite", "12                  ", "", "15/03/2010", "Non"}));
+  ASSERT_TRUE(test::cliquer(l, "MenuEnsemble"));
+  test::ecrireEnDehors(chemins::Medic, medicAvant);
+  commande(l, sanitaire::ListeDernInter, "MenuFlotTriPlus2");
+  EXPECT_EQ(lignes(), tries);
+  for (int c = 0; c < 14; ++c) EXPECT_EQ(g->largeurColonne(c), kLargeursFill[c]) << c;
+  EXPECT_EQ(g->couleurFond(1, 5), ui::kJauneClair);
+  EXPECT_EQ(g->couleurFond(2, 5), QColor(Qt::white));
+
+  // Another program's write since the fill, then since the last sort.
+  ASSERT_TRUE(test::cliquer(l, "MenuEnsemble"));
+  test::ecrireEnDehors(chemins::Medic, medicApres);
+  commande(l, sanitaire::ListeDernInter, "MenuFlotTriPlus2");
+  EXPECT_EQ(numeros(g), (std::vector<int>{n3, n4, n2, n1})) << "ordered on the cells shown";
+  EXPECT_EQ(cellule(n2, sanitaire::ListeDernInter), "01/01/2011");
+  test::ecrireEnDehors(chemins::Identites, identitesApres);
+  commande(l, sanitaire::ListeDernInter, "MenuFlotTriMoins2");
+  EXPECT_EQ(numeros(g), (std::vector<int>{n2, n1, n4, n3}));
+  EXPECT_EQ(cellule(n1, sanitaire::ListeLot), "0002 Lot deux");
+
+  // This program's save.
+  EnrMedic e1 = FichierEnregistrements<EnrMedic>(chemins::Medic).lire(i1);
+  e1.Objet = "Boiterie";
+  ASSERT_TRUE(FichierEnregistrements<EnrMedic>(chemins::Medic).ecrire(i1, e1));
+  commande(l, sanitaire::ListeDernInter, "MenuFlotTriPlus2");
+  EXPECT_EQ(numeros(g), (std::vector<int>{n3, n4, n1, n2}));
+  EXPECT_EQ(cellule(n1, sanitaire::ListeObjet), "Boiterie");
+}
+
 }  // namespace
 }  // namespace korvel
