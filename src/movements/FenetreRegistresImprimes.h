@@ -41,30 +41,6 @@ ui::OptionsImpression optionsRegistrePeriode(int finRegles, int largeurGrille, s
 
 struct RegistreLieux;
 
-// What a register read, kept from one opening to the next with the files it was read from and
-// what it was read for (its period, the lots it names): asked again for the same while those files
-// are as they were read (the rule of rows kept, LecturesGardees), it serves again unread.
-template <class T>
-class LectureGardee {
- public:
-  // What `lire()` gives for `pour`: that kept when it may serve, else read anew (and kept).
-  template <class Lire>
-  std::shared_ptr<T> obtenir(const std::string& pour, Lire&& lire) {
-    if (!valeur_ || pour != pour_ || !lectures_.inchangees()) {
-      valeur_.reset();
-      lectures_ = LecturesGardees();
-      valeur_ = enNotant(lectures_, std::forward<Lire>(lire));
-      pour_ = pour;
-    }
-    return valeur_;
-  }
-
- private:
-  std::shared_ptr<T> valeur_;
-  LecturesGardees lectures_;
-  std::string pour_;
-};
-
 // A register of places and the grid's rows made of it, kept together from one opening to the next.
 struct LieuxMontres {
   std::shared_ptr<const RegistreLieux> registre;

@@ -163,21 +163,14 @@ void Mouvements::Recharge() {
   // rows again without reading them. (The instances live as long as the program, so that rows let
   // go after the other statics still find them.)
   static auto* jeux = new ui::LignesEnAlternance;
-  struct LotsGardes {
-    std::shared_ptr<ui::LignesEnregistrements> lignes;
-    LecturesGardees lectures;
-  };
-  static auto* gardes = new LotsGardes;
-  if (!gardes->lignes || !gardes->lectures.inchangees()) {
+  static auto* gardees = new LectureGardee<ui::LignesEnregistrements>;
+  lignes_ = gardees->obtenir({}, [&] {
     lignes_.reset();
-    gardes->lignes.reset();
     std::shared_ptr<ui::LignesEnregistrements> lignes = jeux->prendre(nullptr);
-    gardes->lectures = LecturesGardees();
-    enNotant(gardes->lectures, [&] { remplirLots(*lignes); });
-    gardes->lignes = std::move(lignes);
-  }
-  lignes_ = gardes->lignes;
-  remplirGrille(*grille1_, colonnesLots(), gardes->lignes);
+    remplirLots(*lignes);
+    return lignes;
+  });
+  remplirGrille(*grille1_, colonnesLots(), lignes_);
 }
 
 std::vector<int> Mouvements::lotsDuDernierAuPremier() const {

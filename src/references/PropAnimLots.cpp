@@ -53,9 +53,8 @@ class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
 
   void remplir() {
     beginResetModel();
-    static std::shared_ptr<Lus> gardes;
-    if (!gardes || !gardes->lectures.inchangees()) gardes = lire();
-    lus_ = gardes;
+    static LectureGardee<Lus> gardes;
+    lus_ = gardes.obtenir({}, &lire);
     endResetModel();
   }
 
@@ -98,12 +97,10 @@ class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
     // The texts made for the measure, and where each ends; empty until then.
     std::string textes;
     std::vector<std::size_t> fins;
-    LecturesGardees lectures;
   };
 
   static std::shared_ptr<Lus> lire() {
     auto l = std::make_shared<Lus>();
-    const NoterLectures noter(l->lectures);
     const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
     const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
     const auto largeur = static_cast<std::size_t>(nom.largeur);

@@ -53,13 +53,8 @@ std::vector<MedicamentCatalogue> lireCatalogue() {
 CatalogueEnBloc lireCatalogueEnBloc() {
   // The list last read is served again while the files it was read from are as they were (the rule
   // of rows kept): the catalogue's window opened again reads and sorts nothing.
-  static LecturesGardees lectures;
-  static CatalogueEnBloc garde;
-  if (lectures.inchangees()) return garde;
-  LecturesGardees lues;
-  garde = enNotant(lues, [] { return CatalogueEnBloc::lire(); });
-  lectures = std::move(lues);
-  return garde;
+  static LectureGardee<CatalogueEnBloc> garde;
+  return *garde.obtenir({}, [] { return std::make_shared<CatalogueEnBloc>(CatalogueEnBloc::lire()); });
 }
 
 CatalogueEnBloc CatalogueEnBloc::lire() {

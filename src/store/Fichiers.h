@@ -229,6 +229,32 @@ auto enNotant(LecturesGardees& lectures, Lire&& lire) {
   return lire();
 }
 
+// What a reading gave, kept with the files it read and what it was read for (a period, the lots it
+// names; empty when nothing but the files matters): asked again for the same while those files are
+// as they were read (the rule of rows kept), it serves again unread. A window keeps one from one
+// opening to the next.
+template <class T>
+class LectureGardee {
+ public:
+  // What `lire()` (a std::shared_ptr<T>) gives for `pour`: that kept when it may serve, else read
+  // anew (and kept). The value kept is let go before the new reading.
+  template <class Lire>
+  std::shared_ptr<T> obtenir(const std::string& pour, Lire&& lire) {
+    if (!valeur_ || pour != pour_ || !lectures_.inchangees()) {
+      valeur_.reset();
+      lectures_ = LecturesGardees();
+      valeur_ = enNotant(lectures_, std::forward<Lire>(lire));
+      pour_ = pour;
+    }
+    return valeur_;
+  }
+
+ private:
+  std::shared_ptr<T> valeur_;
+  LecturesGardees lectures_;
+  std::string pour_;
+};
+
 // Test hook of the fault-injection tests (the program never calls it): the calls of
 // ecrireFichierEntier and ecrireBloc are counted from here, and the `n`th fails as on a full disk
 // (part of its bytes written, then the error of a full disk, "le disque est plein", undone as any
