@@ -1,7 +1,9 @@
 // The activation of an appointment sheet on a full-size farm: 32,767 animals and 32,767 lots. Each
-// activation reads the object list, the identity file and the lot file again and fills the object,
-// animal and lot boxes, the last two sorted. Measured against reading the raw bytes of the two
-// record files.
+// activation reads the object list and fills the object, animal and lot boxes, the last two sorted;
+// the animals and lots are taken as last read while their files are unchanged, and read again from
+// the identity file and the lot file once a file was written (ActivationApresEcriture: the counts
+// rewritten before each activation, the items the same). Measured against reading the raw bytes of
+// the two record files.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -94,6 +96,22 @@ void ActivationFeuilleRendezVous(benchmark::State& state) {
 }
 BENCHMARK(ActivationFeuilleRendezVous)->Unit(benchmark::kMillisecond);
 
+void ActivationApresEcriture(benchmark::State& state) {
+  auto& f = feuille();
+  for (auto _ : state) {
+    state.PauseTiming();
+    ecrireCompteur(compteurs::Identites, kNombre);
+    ecrireCompteur(compteurs::Lots, kNombre);
+    state.ResumeTiming();
+    f.RemplirListesAgenda();
+    QApplication::processEvents();
+  }
+  auto* animaux = f.findChild<QComboBox*>("Combo1_1");
+  auto* lots = f.findChild<QComboBox*>("Combo1_2");
+  if (animaux->count() != kNombre || lots->count() != kNombre) state.SkipWithError("listes incomplètes");
+}
+BENCHMARK(ActivationApresEcriture)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace korvel::bench
 
@@ -114,7 +132,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   korvel::bench::Rapport rapport;
   benchmark::RunSpecifiedBenchmarks(&rapport);
-  const bool ok = rapport.conclure({{"ActivationFeuilleRendezVous", "LectureBruteAnimauxEtLots", 5.0, 300}});
+  const bool ok = rapport.conclure({{"ActivationFeuilleRendezVous", "LectureBruteAnimauxEtLots", 5.0, 300},
+                                    {"ActivationApresEcriture", "LectureBruteAnimauxEtLots", 5.0, 300}});
   // The test run only checks that the benchmarks run; timings there are not representative.
   const bool sansCible = std::getenv("KORVEL_BENCH_SANS_CIBLE") != nullptr;
   benchmark::Shutdown();

@@ -14,6 +14,7 @@
 #include "Calendrier.h"
 #include "Champs.h"
 #include "Conversions.h"
+#include "Fichiers.h"
 #include "ListeEnBloc.h"
 #include "Messages.h"
 #include "AnnuaireFenetres.h"
@@ -35,14 +36,45 @@ constexpr int kGaucheFeuille = 7050, kHautFeuille = 2325;
 constexpr int kHautsEtiquettes[5] = {360, 840, 1320, 1800, 2280};
 const QColor kFondEtiquettes(0, 130, 190);
 
-// The sorted animals of each form and the sorted lots, as the sheets last read them.
-ItemsTries& animauxTries(FormeAnimal forme) {
-  static ItemsTries tries[2];
+// The sorted animals of each form and the sorted lots, as the sheets last read them, with the
+// files they were read from: while those are as they were read (the rule of rows kept), a sheet
+// filled again takes them unread.
+struct ItemsGardes {
+  ItemsTries tries;
+  LecturesGardees lectures;
+
+  template <class Lire>
+  ItemsTries& lire(Lire&& lireItems) {
+    if (!lectures.inchangees()) {
+      lectures = LecturesGardees();
+      tries.mettreAJour(enNotant(lectures, std::forward<Lire>(lireItems)));
+    }
+    return tries;
+  }
+};
+ItemsGardes& animauxTries(FormeAnimal forme) {
+  static ItemsGardes tries[2];
   return tries[forme == FormeAnimal::NumeroBande ? 0 : 1];
 }
-ItemsTries& lotsTries() {
-  static ItemsTries tries;
+ItemsGardes& lotsTries() {
+  static ItemsGardes tries;
   return tries;
+}
+
+// A list's items as the long lists hold them, in their order, without item data.
+ui::TextesEnBloc textesEnBloc(const Items& items) {
+  ui::TextesEnBloc textes;
+  textes.reserver(items.taille(), items.octets().size());
+  textes.ajouterBoutABout(items.octets(), items.fins());
+  return textes;
+}
+ui::TextesEnBloc textesEnBloc(const std::vector<std::string>& items) {
+  std::size_t octets = 0;
+  for (const std::string& s : items) octets += s.size();
+  ui::TextesEnBloc textes;
+  textes.reserver(items.size(), octets);
+  for (const std::string& s : items) textes.ajouter(s, std::nullopt);
+  return textes;
 }
 
 }  // namespace
@@ -174,36 +206,27 @@ bool FeuilleRendezVous::event(QEvent* e) {
   return ui::Feuille::event(e);
 }
 
-void FeuilleRendezVous::remplir(int index, const std::vector<std::string>& items, bool changes) {
+void FeuilleRendezVous::remplir(int index, std::optional<ui::TextesEnBloc> items) {
   QComboBox* c = combos_[static_cast<std::size_t>(index)];
   const QSignalBlocker bloque(c);
-  if (changes) {
-    ui::TextesEnBloc textes;
-    std::size_t octets = 0;
-    for (const std::string& s : items) octets += s.size();
-    textes.reserver(items.size(), octets);
-    for (const std::string& s : items) textes.ajouter(s, std::nullopt);
-    static_cast<ui::ModeleTextesEnBloc*>(c->model())->remplacer(std::move(textes));
-  }
+  if (items) static_cast<ui::ModeleTextesEnBloc*>(c->model())->remplacer(std::move(*items));
   c->setCurrentIndex(-1);
   c->setEditText(QString());
 }
 
 void FeuilleRendezVous::RemplirListesAgenda() {
-  remplir(0, objets(genre_));
+  remplir(0, textesEnBloc(objets(genre_)));
   if (combos_[0]->count() > 0) {
     const QSignalBlocker bloque(combos_[0]);
     combos_[0]->setCurrentIndex(0);
   }
   // The animals and the lots are read again at each filling; sorted again when they changed since
   // any sheet last read them (the sorts are the program's, kept while the sheets come and go).
-  ItemsTries& animaux = animauxTries(genre_.forme);
-  animaux.mettreAJour(animauxLus(genre_.forme));
-  remplir(1, animaux.tries(), animaux.version() != versions_[0]);
+  const ItemsTries& animaux = animauxTries(genre_.forme).lire([this] { return animauxLus(genre_.forme); });
+  remplir(1, animaux.version() != versions_[0] ? std::optional(textesEnBloc(animaux.tries())) : std::nullopt);
   versions_[0] = animaux.version();
-  ItemsTries& lots = lotsTries();
-  lots.mettreAJour(lotsLus());
-  remplir(2, lots.tries(), lots.version() != versions_[1]);
+  const ItemsTries& lots = lotsTries().lire(lotsLus);
+  remplir(2, lots.version() != versions_[1] ? std::optional(textesEnBloc(lots.tries())) : std::nullopt);
   versions_[1] = lots.version();
 }
 

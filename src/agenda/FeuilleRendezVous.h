@@ -5,8 +5,10 @@
 // closes the sheet. The "+" beside the object opens the kind's object editor; each activation of
 // the sheet reads the three lists again from the files.
 #include <array>
+#include <optional>
 
 #include "FenetresTypes.h"
+#include "ListeEnBloc.h"
 #include "ReglesRendezVous.h"
 
 class QComboBox;
@@ -48,9 +50,9 @@ class FeuilleRendezVous : public ui::Feuille {
 
  private:
   void construire();
-  // Fills list `index` with these items, none chosen, its text empty; `changes`: items other than
-  // those it holds.
-  void remplir(int index, const std::vector<std::string>& items, bool changes = true);
+  // Fills list `index` with these items (none: it keeps those it holds), none chosen, its text
+  // empty.
+  void remplir(int index, std::optional<ui::TextesEnBloc> items);
 
   const Genre& genre_;
   QFrame* cadre_ = nullptr;

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "AjoutEnregistrement.h"
+#include "ChampsBruts.h"
 #include "Chemins.h"
+#include "Codec.h"
+#include "FichierEnregistrements.h"
 #include "ListesEntree.h"
 #include "Lots.h"
 #include "ListeTriee.h"
@@ -18,14 +21,47 @@ namespace korvel::rendezvous {
 namespace {
 
 // The items in the order of the grid sorts.
-std::vector<std::string> itemsTries(std::vector<std::string> items) {
+std::vector<std::string> itemsTries(Items items) {
+  ItemsTries t;
+  t.mettreAJour(std::move(items));
   std::vector<std::string> tries;
-  tries.reserve(items.size());
-  for (const std::uint32_t i : ordreCollation(items)) tries.push_back(std::move(items[i]));
+  tries.reserve(t.tries().taille());
+  for (std::size_t i = 0; i < t.tries().taille(); ++i) tries.emplace_back(t.tries()[i]);
   return tries;
 }
 
+// Stored bytes (Windows-1252) appended to `sortie` in UTF-8.
+void ajouterDecode(std::string_view octets, std::string& sortie, std::string& decode) {
+  if (std::none_of(octets.begin(), octets.end(), [](char o) { return static_cast<unsigned char>(o) >= 0x80; })) {
+    sortie.append(octets);
+    return;
+  }
+  depuisCp1252Dans(octets, decode);
+  sortie.append(decode);
+}
+
 }  // namespace
+
+Items::Items(std::initializer_list<std::string_view> items) {
+  for (const std::string_view i : items) ajouter(i);
+}
+
+void Items::reserver(std::size_t nombre, std::size_t octets) {
+  fins_.reserve(nombre);
+  octets_.reserve(octets);
+}
+
+void Items::ajouter(std::string_view item) {
+  octets_.append(item);
+  fins_.push_back(static_cast<std::uint32_t>(octets_.size()));
+}
+
+bool Items::operator==(const std::vector<std::string>& autres) const {
+  if (autres.size() != taille()) return false;
+  for (std::size_t i = 0; i < autres.size(); ++i)
+    if ((*this)[i] != autres[i]) return false;
+  return true;
+}
 
 const std::array<Genre, 6>& genres() {
   using F = FormeAnimal;
@@ -69,42 +105,68 @@ std::vector<std::string> animaux(FormeAnimal forme) { return itemsTries(animauxL
 
 std::vector<std::string> lots() { return itemsTries(lotsLus()); }
 
-bool ItemsTries::mettreAJour(std::vector<std::string> lus) {
+bool ItemsTries::mettreAJour(Items lus) {
   // The items read are those of the last call when each is the sorted item at its place.
-  if (!premier_ && lus.size() == rangs_.size()) {
+  if (!premier_ && lus.taille() == rangs_.size()) {
     bool memes = true;
-    for (std::size_t i = 0; memes && i < lus.size(); ++i) memes = lus[i] == tries_[rangs_[i]];
+    for (std::size_t i = 0; memes && i < lus.taille(); ++i) memes = lus[i] == tries_[rangs_[i]];
     if (memes) return false;
   }
   premier_ = false;
   ++version_;
-  const std::vector<std::uint32_t> ordre = ordreCollation(lus);
-  rangs_.assign(lus.size(), 0);
-  tries_.clear();
-  tries_.reserve(lus.size());
+  std::vector<std::string_view> vues(lus.taille());
+  for (std::size_t i = 0; i < lus.taille(); ++i) vues[i] = lus[i];
+  const std::vector<std::uint32_t> ordre = ordreCollationVues(vues);
+  rangs_.assign(lus.taille(), 0);
+  Items tries;
+  tries.reserver(lus.taille(), lus.octets().size());
   for (const std::uint32_t i : ordre) {
-    rangs_[i] = static_cast<std::uint32_t>(tries_.size());
-    tries_.push_back(std::move(lus[i]));
+    rangs_[i] = static_cast<std::uint32_t>(tries.taille());
+    tries.ajouter(lus[i]);
   }
+  tries_ = std::move(tries);
   return true;
 }
 
-std::vector<std::string> animauxLus(FormeAnimal forme) {
-  std::vector<std::string> items;
-  items.reserve(static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::Identites))));
-  parcourirCompte<EnrIdentite>(
-      compteurs::Identites,
-      [&](int, const EnrIdentite& i) {
-        if (!estSupprime(i.NumNational)) items.push_back(texteAnimal(i, forme));
-      },
-      dispositionReduite<EnrIdentite>({"CodePays", "NumNational", "Bande"}));
+Items animauxLus(FormeAnimal forme) {
+  // As texteAnimal writes them from the decoded record: the country code as stored (two
+  // characters), the national number without its blanks, the band.
+  static const Champ<EnrIdentite>& pays = champ<EnrIdentite>("CodePays");
+  static const Champ<EnrIdentite>& numero = champ<EnrIdentite>("NumNational");
+  static const Champ<EnrIdentite>& bande = champ<EnrIdentite>("Bande");
+  const int nombre = nombreLisible(compteurs::Identites);
+  Items items;
+  items.reserver(static_cast<std::size_t>(std::max(0, nombre)), static_cast<std::size_t>(std::max(0, nombre)) * 16);
+  std::string t, decode;
+  FichierEnregistrements<EnrIdentite>(std::string(compteurs::Identites.fichier))
+      .parcourirOctets(nombre, [&](int, const char* slot) {
+        const std::string_view num = texteStocke(slot, numero);
+        if (estSupprime(num)) return;
+        t.clear();
+        if (forme == FormeAnimal::CodePays) {
+          ajouterDecode(texteStocke(slot, pays), t, decode);
+          t += ' ';
+        }
+        ajouterDecode(rognee(num), t, decode);
+        if (const int b = entierBrut(slot, bande); forme == FormeAnimal::NumeroBande && b > 0) {
+          // " %02d": two digits at least.
+          char chiffres[8];
+          int k = 0;
+          for (int v = b; v > 0; v /= 10) chiffres[k++] = static_cast<char>('0' + v % 10);
+          if (k < 2) chiffres[k++] = '0';
+          t += ' ';
+          while (k > 0) t += chiffres[--k];
+        }
+        items.ajouter(t);
+      });
   return items;
 }
 
-std::vector<std::string> lotsLus() {
-  std::vector<std::string> items;
-  items.reserve(static_cast<std::size_t>(dernierLot()));
-  parcourirTextesLots([&](std::string_view texte, int) { items.emplace_back(texte); });
+Items lotsLus() {
+  Items items;
+  const auto n = static_cast<std::size_t>(std::max(0, dernierLot()));
+  items.reserver(n, n * 32);
+  parcourirTextesLots([&](std::string_view texte, int) { items.ajouter(texte); });
   return items;
 }
 

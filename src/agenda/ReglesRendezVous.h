@@ -4,7 +4,9 @@
 // agenda entry.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EnrAgenda.h"
@@ -42,6 +44,31 @@ const std::array<Genre, 6>& genres();
 // The item of an animal in the animal list of that form.
 std::string texteAnimal(const EnrIdentite& identite, FormeAnimal forme);
 
+// The items of a list kept end to end in one buffer, each with where it ends: the animals or the
+// lots of a full farm (32,767 items) cost a few allocations, not one or two per item.
+class Items {
+ public:
+  Items() = default;
+  Items(std::initializer_list<std::string_view> items);
+  void reserver(std::size_t nombre, std::size_t octets);
+  void ajouter(std::string_view item);
+  std::size_t taille() const { return fins_.size(); }
+  bool empty() const { return fins_.empty(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::uint32_t debut = i == 0 ? 0 : fins_[i - 1];
+    return std::string_view(octets_).substr(debut, fins_[i] - debut);
+  }
+  // The items end to end, and where each ends in them.
+  std::string_view octets() const { return octets_; }
+  const std::vector<std::uint32_t>& fins() const { return fins_; }
+  // The same items in the same order.
+  bool operator==(const std::vector<std::string>& autres) const;
+
+ private:
+  std::string octets_;
+  std::vector<std::uint32_t> fins_;
+};
+
 // The items of the three lists, as each activation of a sheet reads them from the files:
 //  - the objects: the labels of the kind's list, 40 characters each, in file order;
 //  - the animals: every animal 1 to the count of CourIdentites.fic that the identity file holds
@@ -51,18 +78,19 @@ std::string texteAnimal(const EnrIdentite& identite, FormeAnimal forme);
 std::vector<std::string> objets(const Genre& g);
 std::vector<std::string> animaux(FormeAnimal forme);
 std::vector<std::string> lots();
-// The same animals and lots in the order the files give them.
-std::vector<std::string> animauxLus(FormeAnimal forme);
-std::vector<std::string> lotsLus();
+// The same animals and lots in the order the files give them (the animals' texts made from the
+// three fields of each record's bytes, no record decoded).
+Items animauxLus(FormeAnimal forme);
+Items lotsLus();
 
 // The items of a list as the grids sort them, the last sort kept: items read again the same are
 // not sorted again.
 class ItemsTries {
  public:
   // Takes the items read; whether they differ from those of the last call (always at the first).
-  bool mettreAJour(std::vector<std::string> lus);
+  bool mettreAJour(Items lus);
   // The items of the last call, sorted.
-  const std::vector<std::string>& tries() const { return tries_; }
+  const Items& tries() const { return tries_; }
   // Counts the calls whose items differed from the last ones (0 before the first call): a list
   // shown from these items is current while it shows those of the same count.
   std::uint64_t version() const { return version_; }
@@ -70,7 +98,7 @@ class ItemsTries {
  private:
   bool premier_ = true;
   std::uint64_t version_ = 0;
-  std::vector<std::string> tries_;
+  Items tries_;
   std::vector<std::uint32_t> rangs_;  // the place in tries_ of each item read, in the order read
 };
 

@@ -163,6 +163,13 @@ void TextesEnBloc::ajouter(std::string_view texte, std::optional<int> donnee) {
   lignes_.push_back({static_cast<std::uint32_t>(octets_.size()), donnee.value_or(0), donnee.has_value()});
 }
 
+void TextesEnBloc::ajouterBoutABout(std::string_view octets, const std::vector<std::uint32_t>& fins) {
+  const auto debut = static_cast<std::uint32_t>(octets_.size());
+  octets_.append(octets);
+  lignes_.reserve(lignes_.size() + fins.size());
+  for (const std::uint32_t fin : fins) lignes_.push_back({debut + fin, 0, false});
+}
+
 void TextesEnBloc::retirer(std::size_t premiere, std::size_t nombre) {
   if (nombre == 0 || premiere + nombre > taille()) return;
   const std::uint32_t debut = premiere == 0 ? 0 : lignes_[premiere - 1].fin;

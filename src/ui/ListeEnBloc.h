@@ -79,6 +79,9 @@ class TextesEnBloc {
 
   void reserver(std::size_t lignes, std::size_t octets);
   void ajouter(std::string_view texte, std::optional<int> donnee);
+  // Adds the texts that lie end to end in `octets`, text i ending at `fins[i]`, without data, in
+  // one copy of their bytes.
+  void ajouterBoutABout(std::string_view octets, const std::vector<std::uint32_t>& fins);
   std::size_t taille() const { return lignes_.size(); }
   std::string_view texte(std::size_t i) const {
     const std::uint32_t debut = i == 0 ? 0 : lignes_[i - 1].fin;

@@ -131,6 +131,34 @@ TEST_F(ListesRendezVous, AnAnimalOrALotWrittenMeanwhileIsListedAtTheNextFilling)
   EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_2")), (QStringList{"0001 Béliers", "0002 Agnelles"}));
 }
 
+// The sorted items are kept for the sheets that come after while the files are as they were read:
+// a file rewritten by another program (at the same size) is read again, in every kind of sheet.
+TEST_F(ListesRendezVous, AFileRewrittenByAnotherProgramIsReadAgainByTheNextSheet) {
+  test::ajouterAnimal(test::animalVierge("FR300"));
+  test::ajouterLot(1, "Béliers");
+  FeuilleRendezVous* f = ouvrir("Ident_Agenda");
+  EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_1")), (QStringList{"FR300"}));
+  ui::decharger("Ident_Agenda");
+  test::traiterEvenements();
+  std::string identites = test::octets(chemins::Identites), lots = test::octets(chemins::Lots);
+  const auto remplacer = [](std::string& octets, std::string_view avant, std::string_view apres) {
+    const auto p = octets.find(avant);
+    ASSERT_NE(p, std::string::npos);
+    octets.replace(p, avant.size(), apres);
+  };
+  remplacer(identites, "FR300", "FR100");
+  remplacer(lots, "B\xE9liers", "Brebis ");
+  test::poser(chemins::Identites, identites);
+  test::poser(chemins::Lots, lots);
+  for (const char* feuille : {"Sanitaire_Agenda", "Ident_Agenda"}) {
+    f = ouvrir(feuille);
+    EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_1")), (QStringList{"FR100"})) << feuille;
+    EXPECT_EQ(test::items(c<QComboBox>(f, "Combo1_2")), (QStringList{"0001 Brebis"})) << feuille;
+    ui::decharger(feuille);
+    test::traiterEvenements();
+  }
+}
+
 TEST(ItemsTries, SortsTheItemsReadAndSortsAgainOnlyWhenTheyChange) {
   rendezvous::ItemsTries t;
   EXPECT_TRUE(t.mettreAJour({}));
