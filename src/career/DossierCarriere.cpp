@@ -130,7 +130,7 @@ Dossier construireDossier(const FicheAnimal& a, const std::vector<std::string>& 
     p.push_back({x.ouvreSection, x.listee, ligne(x.aptitude), x.date, x.mesures, ligne(x.observation), jourAge(texteEcrit(x.date))});
   Ecriture e;
   DossierEnCours d;
-  ecrireDossier(a, r, s, p, jourAge(texteEcrit(dateDuJour)), e, d);
+  ecrireDossier(vue(a), r, s, p, jourAge(texteEcrit(dateDuJour)), e, d);
   return d.finir();  // a copy: its texts its own
 }
 

@@ -105,13 +105,6 @@ inline bool octetHaut(std::string_view s) {
   return false;
 }
 
-// The length of a stored text as the decoding shows it: without the blanks that pad it on the
-// right, up to its first zero byte; `haut` tells whether one of its bytes is 0x80 or above.
-inline std::size_t longueurAffichee(const char* p, std::size_t n, bool& haut) {
-  const std::size_t fin = analyserTexte(p, n, haut);
-  return avantZero(std::string_view(p, fin)).size();
-}
-
 // A stored text as shown, trimmed.
 [[gnu::always_inline]] inline std::string_view rogneeVue(std::string_view s) {
   s = avantZero(s);
@@ -363,9 +356,12 @@ class TextesSlot {
   void recommencer() { suivant_ = 0; }
   template <class T>
   std::string_view texte(const char* slot, const Champ<T>& c) {
+    return texte(slot + c.position, static_cast<std::size_t>(c.largeur));
+  }
+  // The text stored in the `largeur` bytes at `p`.
+  std::string_view texte(const char* p, std::size_t largeur) {
     bool haut = false;
-    const char* p = slot + c.position;
-    const std::size_t n = analyserTexte(p, static_cast<std::size_t>(c.largeur), haut);
+    const std::size_t n = analyserTexte(p, largeur, haut);
     if (!haut) return {p, n};
     if (suivant_ == tampons_.size()) tampons_.emplace_back();
     std::string& t = tampons_[suivant_++];
@@ -488,26 +484,67 @@ DrapeauxPesee ecrirePesee(const VuePeseeEnregistree& v, std::string_view marge, 
 
 // --- The animal's own records ---------------------------------------------------------------------
 
-// The text fields the fiche keeps of each record, and where it keeps them.
-template <class F>
-using TexteFiche = std::pair<std::string_view, std::string F::*>;
+// The fields the dossier shows of the animal's own records (those of FicheAnimal), as texts shown:
+// views on a fiche's strings, or, for the dossiers of every animal, on the bytes of the slots just
+// read (a plain ASCII text is not copied; another is decoded into room used again).
+struct VueFiche {
+  std::string_view numNational, ordre, sexe, race, categorie, dateEntree, origine, dateNaissance, poidsNaissance,
+      intervenant, lot, localisation1, localisation2;
+  std::int16_t bande = 0, destination = 0, sevre = 0;
+  struct Parent {
+    std::string_view numNational, nom, race;
+  };
+  Parent parents[2];
+  std::int16_t inscription = 0;
+  std::string_view categorieSortie, dateSortie, destinationSortie;
+};
 
-constexpr TexteFiche<FicheAnimal> kTextesIdentite[] = {
-    {"NumNational", &FicheAnimal::numNational},     {"Ordre", &FicheAnimal::ordre},
-    {"Sexe", &FicheAnimal::sexe},                   {"Race", &FicheAnimal::race},
-    {"Categorie", &FicheAnimal::categorie},         {"DateEntree", &FicheAnimal::dateEntree},
-    {"Origine", &FicheAnimal::origine},             {"DateNaissance", &FicheAnimal::dateNaissance},
-    {"PoidsNaissance", &FicheAnimal::poidsNaissance}, {"Intervenant", &FicheAnimal::intervenant},
-    {"Lot", &FicheAnimal::lot},                     {"Localisation1", &FicheAnimal::localisation1},
-    {"Localisation2", &FicheAnimal::localisation2}};
+// The text fields the fiche keeps of each record, and where the fiche and its view keep them.
+template <class F, class V>
+struct TexteFiche {
+  std::string_view nom;
+  std::string F::*fiche;
+  std::string_view V::*vue;
+};
+
+constexpr TexteFiche<FicheAnimal, VueFiche> kTextesIdentite[] = {
+    {"NumNational", &FicheAnimal::numNational, &VueFiche::numNational},
+    {"Ordre", &FicheAnimal::ordre, &VueFiche::ordre},
+    {"Sexe", &FicheAnimal::sexe, &VueFiche::sexe},
+    {"Race", &FicheAnimal::race, &VueFiche::race},
+    {"Categorie", &FicheAnimal::categorie, &VueFiche::categorie},
+    {"DateEntree", &FicheAnimal::dateEntree, &VueFiche::dateEntree},
+    {"Origine", &FicheAnimal::origine, &VueFiche::origine},
+    {"DateNaissance", &FicheAnimal::dateNaissance, &VueFiche::dateNaissance},
+    {"PoidsNaissance", &FicheAnimal::poidsNaissance, &VueFiche::poidsNaissance},
+    {"Intervenant", &FicheAnimal::intervenant, &VueFiche::intervenant},
+    {"Lot", &FicheAnimal::lot, &VueFiche::lot},
+    {"Localisation1", &FicheAnimal::localisation1, &VueFiche::localisation1},
+    {"Localisation2", &FicheAnimal::localisation2, &VueFiche::localisation2}};
 constexpr std::pair<std::string_view, std::int16_t FicheAnimal::*> kEntiersIdentite[] = {
     {"Bande", &FicheAnimal::bande}, {"Destination", &FicheAnimal::destination}, {"Sevre", &FicheAnimal::sevre}};
-constexpr TexteFiche<FicheAnimal::Parent> kTextesParent[] = {{"NumNational", &FicheAnimal::Parent::numNational},
-                                                             {"Nom", &FicheAnimal::Parent::nom},
-                                                             {"Race", &FicheAnimal::Parent::race}};
-constexpr TexteFiche<FicheAnimal> kTextesSortie[] = {{"CategorieSortie", &FicheAnimal::categorieSortie},
-                                                     {"DateSortie", &FicheAnimal::dateSortie},
-                                                     {"Destination", &FicheAnimal::destinationSortie}};
+constexpr TexteFiche<FicheAnimal::Parent, VueFiche::Parent> kTextesParent[] = {
+    {"NumNational", &FicheAnimal::Parent::numNational, &VueFiche::Parent::numNational},
+    {"Nom", &FicheAnimal::Parent::nom, &VueFiche::Parent::nom},
+    {"Race", &FicheAnimal::Parent::race, &VueFiche::Parent::race}};
+constexpr TexteFiche<FicheAnimal, VueFiche> kTextesSortie[] = {
+    {"CategorieSortie", &FicheAnimal::categorieSortie, &VueFiche::categorieSortie},
+    {"DateSortie", &FicheAnimal::dateSortie, &VueFiche::dateSortie},
+    {"Destination", &FicheAnimal::destinationSortie, &VueFiche::destinationSortie}};
+
+// The view on a fiche's strings.
+inline VueFiche vue(const FicheAnimal& f) {
+  VueFiche v;
+  for (const auto& t : kTextesIdentite) v.*t.vue = f.*t.fiche;
+  for (const auto& t : kTextesSortie) v.*t.vue = f.*t.fiche;
+  for (int p = 0; p < 2; ++p)
+    for (const auto& t : kTextesParent) v.parents[p].*t.vue = f.parents[p].*t.fiche;
+  v.bande = f.bande;
+  v.destination = f.destination;
+  v.sevre = f.sevre;
+  v.inscription = f.inscription;
+  return v;
+}
 
 // A text field of the fiche from a record in memory: the record's member.
 template <class T, class F>
@@ -515,40 +552,34 @@ struct TexteDepuisEnregistrement {
   std::string T::*enregistrement;
   std::string F::*fiche;
 };
-template <class T, class F, std::size_t N>
-std::vector<TexteDepuisEnregistrement<T, F>> depuisEnregistrement(const TexteFiche<F> (&textes)[N]) {
+template <class T, class F, class V, std::size_t N>
+std::vector<TexteDepuisEnregistrement<T, F>> depuisEnregistrement(const TexteFiche<F, V> (&textes)[N]) {
   std::vector<TexteDepuisEnregistrement<T, F>> r;
-  for (const auto& [nom, membre] : textes) r.push_back({T::disposition().champ(nom)->texte, membre});
+  for (const auto& t : textes) r.push_back({T::disposition().champ(t.nom)->texte, t.fiche});
   return r;
 }
 
-// A text field of the fiche from stored bytes: its place in them (`decalage` added).
-template <class F>
+// A text field of the fiche's view from stored bytes: its place in them (`decalage` added).
+template <class V>
 struct TexteDepuisOctets {
   int position = 0, largeur = 0;
-  std::string F::*fiche;
+  std::string_view V::*vue;
 };
-template <class T, class F, std::size_t N>
-std::vector<TexteDepuisOctets<F>> depuisOctets(const Disposition<T>& d, const TexteFiche<F> (&textes)[N], int decalage = 0) {
-  std::vector<TexteDepuisOctets<F>> r;
-  for (const auto& [nom, membre] : textes) {
-    const Champ<T>* c = d.champ(nom);
-    r.push_back({decalage + c->position, c->largeur, membre});
+template <class T, class F, class V, std::size_t N>
+std::vector<TexteDepuisOctets<V>> depuisOctets(const Disposition<T>& d, const TexteFiche<F, V> (&textes)[N], int decalage = 0) {
+  std::vector<TexteDepuisOctets<V>> r;
+  for (const auto& t : textes) {
+    const Champ<T>* c = d.champ(t.nom);
+    r.push_back({decalage + c->position, c->largeur, t.vue});
   }
   return r;
 }
 
-// The fields decoded as from a record (texteEcrit of the decoded text), into the fiche's storage.
-template <class F>
-void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<F>>& textes, F& f) {
-  for (const auto& t : textes) {
-    std::string& s = f.*t.fiche;
-    const char* p = octets + t.position;
-    bool haut = false;
-    const std::size_t n = longueurAffichee(p, static_cast<std::size_t>(t.largeur), haut);
-    if (haut) depuisCp1252Dans(std::string_view(p, n), s);
-    else copierTexte(p, n, s);
-  }
+// The fields as a record's decoding shows them (texteEcrit of the decoded text), viewed: on the
+// bytes themselves for a plain ASCII text, else on its decoded text in `textes`' room.
+template <class V>
+void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<V>>& textes, V& v, TextesSlot& decodes) {
+  for (const auto& t : textes) v.*t.vue = avantZero(decodes.texte(octets + t.position, static_cast<std::size_t>(t.largeur)));
 }
 
 // --- The dossier ----------------------------------------------------------------------------------
@@ -584,7 +615,7 @@ class DossierEnCours {
 
 // The dossier of `a` from the rows of its events and interventions and its weighings, ages taken to
 // the day `aujourdhui`.
-inline void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& reproduction,
+inline void ecrireDossier(const VueFiche& a, const std::vector<std::string_view>& reproduction,
                           const std::vector<std::string_view>& sanitaire, const std::vector<VuePesee>& pesees,
                           std::optional<long> aujourdhui, Ecriture& e, DossierEnCours& d) {
   d.commencer();

@@ -144,34 +144,44 @@ class FichesTroupeau {
         genea_(chemins::Genea, borne<EnrGenea>(chemins::Genea, dernier)),
         sorties_(chemins::Sorties, borne<EnrSortie>(chemins::Sorties, dernier)) {}
 
-  // The fiche of animal n (n going up from 1), its storage used again.
-  void lire(int n, FicheAnimal& f) {
+  // The fiche of animal n (n going up from 1), viewed on the slots just read, which stay until the
+  // next fiche is read.
+  void lire(int n, VueFiche& f) {
     static const auto textesIdentite = depuisOctets(EnrIdentite::disposition(), kTextesIdentite);
     static const auto entiersIdentite = [] {
-      std::vector<std::pair<const Champ<EnrIdentite>*, std::int16_t FicheAnimal::*>> r;
-      for (const auto& [nom, membre] : kEntiersIdentite) r.emplace_back(&champ<EnrIdentite>(nom), membre);
+      std::vector<std::pair<const Champ<EnrIdentite>*, std::int16_t VueFiche::*>> r;
+      r.emplace_back(&champ<EnrIdentite>("Bande"), &VueFiche::bande);
+      r.emplace_back(&champ<EnrIdentite>("Destination"), &VueFiche::destination);
+      r.emplace_back(&champ<EnrIdentite>("Sevre"), &VueFiche::sevre);
       return r;
     }();
-    static const std::vector<TexteDepuisOctets<FicheAnimal::Parent>> textesParents[2] = {parent(0), parent(1)};
+    static const std::vector<TexteDepuisOctets<VueFiche::Parent>> textesParents[2] = {parent(0), parent(1)};
     static const Champ<EnrGenea>& inscription = champ<EnrGenea>("ReserveEntier1");
     static const auto textesSortie = depuisOctets(EnrSortie::disposition(), kTextesSortie);
 
+    decodes_.recommencer();
     numeroNational_ = {};
+    existe_ = false;
     if (n <= identites_.lus()) {
       const char* o = identites_.slot(n);
       numeroNational_ = texteStocke(o, numNational());
-      f.existe = !jamaisEcrit(texteBrut(o, numNational()));
-      lireTextes(o, textesIdentite, f);
+      existe_ = !jamaisEcrit(texteBrut(o, numNational()));
+      lireTextes(o, textesIdentite, f, decodes_);
       for (const auto& [c, membre] : entiersIdentite) f.*membre = entierBrut(o, *c);
     } else {
-      f = FicheAnimal{};
+      f = VueFiche{};
     }
     const char* g = genea_.slot(n);
-    for (int p = 0; p < 2; ++p) lireTextes(g, textesParents[p], f.parents[p]);
+    for (int p = 0; p < 2; ++p) lireTextes(g, textesParents[p], f.parents[p], decodes_);
     f.inscription = entierBrut(g, inscription);
-    lireTextes(sorties_.slot(n), textesSortie, f);
-    f.sorti = datePresente(f.dateSortie);
+    lireTextes(sorties_.slot(n), textesSortie, f, decodes_);
+    sorti_ = datePresente(f.dateSortie);
   }
+
+  // Whether the identity record of the animal last read was written (a slot never written names no
+  // animal), and whether it has left the farm (its exit date present).
+  bool existe() const { return existe_; }
+  bool sorti() const { return sorti_; }
 
   // The stored national number of animal n when it was read along with those before (empty when
   // not): the look-ups by national number can be prepared a few animals ahead.
@@ -195,7 +205,7 @@ class FichesTroupeau {
     return c;
   }
   // The parent's fields in the pedigree record: the element `p` of the ancestors' blocks.
-  static std::vector<TexteDepuisOctets<FicheAnimal::Parent>> parent(int p) {
+  static std::vector<TexteDepuisOctets<VueFiche::Parent>> parent(int p) {
     for (const auto& c : EnrGenea::disposition().champs())
       if (c.nature == Nature::Bloc && c.indice == p) return depuisOctets(EnrAscendant::disposition(), kTextesParent, c.position);
     return {};
@@ -204,7 +214,9 @@ class FichesTroupeau {
   PiecesFichier<EnrIdentite> identites_;
   PiecesFichier<EnrGenea> genea_;
   PiecesFichier<EnrSortie> sorties_;
+  TextesSlot decodes_;  // the fiche's texts that are not plain ASCII, decoded
   std::string_view numeroNational_;
+  bool existe_ = false, sorti_ = false;
 };
 
 // The rows of the events of the whole file under the female's record number, without their lambs
@@ -347,7 +359,7 @@ Historique lireHistorique(int numAnimal, std::string_view identifiant) {
 }
 
 void parcourirDossiers(bool sortis, std::string_view dateDuJour,
-                       const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {
+                       const std::function<bool(int, std::string_view, const Dossier*)>& recevoir) {
   const int dernier = dernierAnimal();
   if (dernier < 1) return;
   FichesTroupeau fiches(dernier);
@@ -360,7 +372,7 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
   DossierEnCours d;
   std::vector<std::string_view> r, s;
   std::vector<VuePesee> p;
-  FicheAnimal f;
+  VueFiche f;
   // The weighings' look-up of the animal a few ahead is fetched while this one's dossier is written.
   constexpr int kAvance = 8;
   for (int n = 1; n <= dernier; ++n) {
@@ -369,8 +381,9 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
     fiches.lire(n, f);
     // In the piece of the identity file just read, which stays until the next fiche is read.
     const std::string_view numero = rogneeVue(fiches.numeroNational());
-    if (!f.existe || (f.sorti && !sortis)) {
-      if (!recevoir(n, f, nullptr)) return;
+    const std::string_view identifiant = rogneeVue(f.numNational);
+    if (!fiches.existe() || (fiches.sorti() && !sortis)) {
+      if (!recevoir(n, identifiant, nullptr)) return;
       continue;
     }
     r.clear();
@@ -388,7 +401,7 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
                    l.ligne(i + 3), pesees.jours[k]});
     });
     ecrireDossier(f, r, s, p, aujourdhui, e, d);
-    if (!recevoir(n, f, &d.finir())) return;
+    if (!recevoir(n, identifiant, &d.finir())) return;
   }
 }
 

@@ -461,7 +461,7 @@ TEST_F(LectureCarriere, EveryDossierFromOneReadOfEachFileGivesTheWindowsLinesBar
 
   std::map<int, std::vector<std::string>> tous;
   std::vector<int> laisses;
-  parcourirDossiers(false, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier* d) {
+  parcourirDossiers(false, "15/05/2004", [&](int k, std::string_view, const Dossier* d) {
     if (!d) laisses.push_back(k);
     else for (const auto& l : *d) tous[k].push_back(l.texte);
     return true;
@@ -487,7 +487,7 @@ TEST_F(LectureCarriere, EveryDossierFromOneReadOfEachFileGivesTheWindowsLinesBar
   }
 
   bool avecPartis = false;
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier* d) {
+  parcourirDossiers(true, "15/05/2004", [&](int k, std::string_view, const Dossier* d) {
     if (k == p) avecPartis = d && d->at(7).texte == "  M  Sortie Mort    le 01/04/2004    ";
     return true;
   });
@@ -521,10 +521,10 @@ TEST_F(LectureCarriere, EveryDossierFromTheFilesBytesWithAccentsSharedNumbersAnd
   test::poser(chemins::Genea, genea.substr(0, genea.size() - 1804));
 
   std::map<int, std::vector<std::string>> tous;
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal& f, const Dossier* d) {
+  parcourirDossiers(true, "15/05/2004", [&](int k, std::string_view identifiant, const Dossier* d) {
     EXPECT_TRUE(d) << k;
     if (k == x) {
-      EXPECT_EQ(f.identifiant(), "FR_ÉTÉ_001");
+      EXPECT_EQ(identifiant, "FR_ÉTÉ_001");
     }
     if (d)
       for (const auto& l : *d) tous[k].push_back(l.texte);
@@ -571,7 +571,7 @@ TEST_F(LectureCarriere, CountsAheadOfTheirFilesAndSlotsNeverWritten) {
   EXPECT_FALSE(lireFiche(n + 1).existe);
   EXPECT_TRUE(lireFiche(n + 2).existe);
   std::vector<int> vus;
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier* d) {
+  parcourirDossiers(true, "15/05/2004", [&](int k, std::string_view, const Dossier* d) {
     if (d) vus.push_back(k);
     return true;
   });
@@ -599,12 +599,12 @@ TEST_F(LectureCarriere, ALargeFlockEveryDossierInTurnAndAStopHalfWay) {
   }
 
   std::vector<int> vus;
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal& f, const Dossier* d) {
+  parcourirDossiers(true, "15/05/2004", [&](int k, std::string_view identifiant, const Dossier* d) {
     vus.push_back(k);
     EXPECT_TRUE(d) << k;
     if (!d) return true;
     const FicheAnimal lue = lireFiche(k);
-    EXPECT_EQ(f.identifiant(), lue.identifiant()) << k;
+    EXPECT_EQ(identifiant, lue.identifiant()) << k;
     const Historique h = lireHistorique(k, lue.identifiant());
     EXPECT_EQ(textes(*d), textes(construireDossier(lue, h.reproduction, h.sanitaire, h.pesees, "15/05/2004"))) << k;
     return true;
@@ -613,7 +613,7 @@ TEST_F(LectureCarriere, ALargeFlockEveryDossierInTurnAndAStopHalfWay) {
   for (int k = 1; k <= kTroupeau; ++k) EXPECT_EQ(vus[static_cast<std::size_t>(k - 1)], k);
 
   vus.clear();
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier*) {
+  parcourirDossiers(true, "15/05/2004", [&](int k, std::string_view, const Dossier*) {
     vus.push_back(k);
     return k < kTroupeau / 2;
   });
@@ -622,7 +622,7 @@ TEST_F(LectureCarriere, ALargeFlockEveryDossierInTurnAndAStopHalfWay) {
 
 TEST_F(LectureCarriere, NoAnimalNoDossier) {
   int appels = 0;
-  parcourirDossiers(true, "15/05/2004", [&](int, const FicheAnimal&, const Dossier*) { return ++appels, true; });
+  parcourirDossiers(true, "15/05/2004", [&](int, std::string_view, const Dossier*) { return ++appels, true; });
   EXPECT_EQ(appels, 0);
   EXPECT_FALSE(lireFiche(0).existe);
   EXPECT_FALSE(lireFiche(1).existe);
@@ -634,7 +634,7 @@ TEST_F(LectureCarriere, ACopiedDossierOutlivesTheReading) {
   const int n = test::carriere::fermeExemple();
   std::vector<std::string> vus;
   std::optional<Dossier> copie;
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier* d) {
+  parcourirDossiers(true, "15/05/2004", [&](int k, std::string_view, const Dossier* d) {
     if (k == n && d) {
       for (const auto& l : *d) vus.push_back(l.texte);
       copie = *d;
