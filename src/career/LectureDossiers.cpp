@@ -183,8 +183,9 @@ class FichesTroupeau {
   bool existe() const { return existe_; }
   bool sorti() const { return sorti_; }
 
-  // The stored national number of animal n when it was read along with those before (empty when
-  // not): the look-ups by national number can be prepared a few animals ahead.
+  // Whether the identity record of animal n lies in the piece of the file just read, and then its
+  // stored national number: the look-ups by national number of a whole piece are made together.
+  bool identiteLue(int n) const { return identites_.slotLu(n) != nullptr; }
   std::string_view numeroNationalLu(int n) const {
     const char* o = identites_.slotLu(n);
     return o ? texteStocke(o, numNational()) : std::string_view();
@@ -373,14 +374,23 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
   std::vector<std::string_view> r, s;
   std::vector<VuePesee> p;
   VueFiche f;
-  // The weighings' look-up of the animal a few ahead is fetched while this one's dossier is written.
-  constexpr int kAvance = 8;
+  // The weighings' keys of the animals premiereCle to finCles - 1, looked up together once the
+  // piece of the identity file that holds them is read: look-ups that do not wait on each other,
+  // which the processor overlaps (one at a time, each waited on the memory).
+  std::vector<int> cles;
+  int premiereCle = 1, finCles = 1;
   for (int n = 1; n <= dernier; ++n) {
-    if (const auto numero = rogneeVue(fiches.numeroNationalLu(n + kAvance)); !numero.empty())
-      pesees.numeros.preparer(numero);
     fiches.lire(n, f);
+    if (n >= finCles) {
+      cles.clear();
+      for (int k = n; k <= dernier && fiches.identiteLue(k); ++k)
+        cles.push_back(pesees.numeros.trouver(rogneeVue(fiches.numeroNationalLu(k))));
+      premiereCle = n;
+      finCles = n + static_cast<int>(cles.size());
+    }
     // In the piece of the identity file just read, which stays until the next fiche is read.
-    const std::string_view numero = rogneeVue(fiches.numeroNational());
+    const int cle = n < finCles ? cles[static_cast<std::size_t>(n - premiereCle)]
+                                : pesees.numeros.trouver(rogneeVue(fiches.numeroNational()));
     const std::string_view identifiant = rogneeVue(f.numNational);
     if (!fiches.existe() || (fiches.sorti() && !sortis)) {
       if (!recevoir(n, identifiant, nullptr)) return;
@@ -395,7 +405,7 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
       for (; i < fin; ++i) s.push_back(sanitaire.lignes.ligne(i));
     });
     p.clear();
-    pesees.pieces.pourChaque(pesees.numeros.trouver(numero), [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
+    pesees.pieces.pourChaque(cle, [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
       const auto& l = pesees.pieces.lignes;
       p.push_back({pesees.drapeaux[k].ouvreSection, pesees.drapeaux[k].listee, l.ligne(i), l.ligne(i + 1), l.ligne(i + 2),
                    l.ligne(i + 3), pesees.jours[k]});
