@@ -273,6 +273,41 @@ TEST(SanitaireCarriere, NoBlankRowClosesTheSection) {
   EXPECT_EQ(d.back().texte, "  Vaccination");
 }
 
+// --- Copies of a dossier ---------------------------------------------------------------------------
+
+TEST(CopieDossier, ACopyOverAnotherDossierHoldsTheRowsCopiedWhateverItHeldBefore) {
+  const Dossier longDossier =
+      construireDossier(ficheDe("FR1"), {"Agnelage", "Lutte"}, {"Vaccination", "Boiterie", "Tonte"}, {}, "15/05/2004");
+  const Dossier court = construireDossier(ficheDe("FR22"), {}, {}, {}, "15/05/2004");
+  Dossier x = court;
+  x = longDossier;
+  EXPECT_EQ(textes(x), textes(longDossier));
+  x = court;
+  EXPECT_EQ(textes(x), textes(court));
+  EXPECT_TRUE(x == court);
+  {
+    const Dossier passager = longDossier;
+    x = passager;
+  }
+  // The copy holds its own texts once the dossier copied is gone.
+  EXPECT_EQ(textes(x), textes(longDossier));
+}
+
+TEST(CopieDossier, ACopyOfRowsThatViewTheDossierCopiedIntoKeepsTheirTexts) {
+  Dossier x = construireDossier(ficheDe("FR1"), {"Agnelage"}, {"Vaccination"}, {}, "15/05/2004");
+  const std::string premiere = x[1].texte, seconde = x[0].texte, troisieme = x[2].texte;
+  // Rows that view x's own texts, in another order, one of them twice.
+  Dossier vues;
+  vues.ajouterPartage(0, x[1].texte);
+  vues.ajouterPartage(kFondViande, x[0].texte);
+  vues.ajouterPartage(0, x[2].texte);
+  vues.ajouterPartage(0, x[1].texte);
+  x = vues;
+  ASSERT_EQ(x.size(), 4u);
+  EXPECT_EQ(textes(x), (std::vector<std::string>{premiere, seconde, troisieme, premiere}));
+  EXPECT_EQ(x[1].fond, kFondViande);
+}
+
 // --- PRODUCTION VIANDE ----------------------------------------------------------------------------
 
 TEST(ViandeCarriere, WhatOpensTheSection) {
