@@ -241,7 +241,7 @@ inline void ajouterNombre(Ecriture& e, const NombreEnTete& n) {
 
 // The leading number of a stored text right-aligned in four places.
 inline void ajouterQuatrePlaces(Ecriture& e, std::string_view s) {
-  const NombreEnTete n = nombreEnTeteDe(texteEcrit(s));
+  const NombreEnTete n = nombreEnTeteDe(avantZero(s));
   if (n.longueur() < 4) e.blancs(4 - n.longueur());
   ajouterNombre(e, n);
 }
@@ -455,7 +455,7 @@ template <class Sortie>
 DrapeauxPesee ecrirePesee(const VuePeseeEnregistree& v, std::string_view marge, Ecriture& e, Sortie&& sortie) {
   DrapeauxPesee d;
   const bool aptitude = !rogneeVue(v.aptitude).empty();
-  d.ouvreSection = aptitude || nombreEnTete(texteEcrit(v.gmq)) != 0;
+  d.ouvreSection = aptitude || nombreEnTete(avantZero(v.gmq)) != 0;
   e.vider();
   if (aptitude) {
     e << marge << "Aptitudes : ";
@@ -465,7 +465,7 @@ DrapeauxPesee ecrirePesee(const VuePeseeEnregistree& v, std::string_view marge, 
   }
   sortie(e.texte());
   d.listee = !rogneeVue(v.poidsIndividuel).empty();
-  sortie(d.listee ? texteEcrit(v.datePesee) : std::string_view());
+  sortie(d.listee ? avantZero(v.datePesee) : std::string_view());
   e.vider();
   if (d.listee) {
     e << "    ";
@@ -647,7 +647,7 @@ inline void ecrireDossier(const VueFiche& a, const std::vector<std::string_view>
   e.vider();
   e << kMarge << "Origine :     le " << rogneeVue(a.dateEntree) << "    " << rogneeVue(a.origine);
   d.ajouterEcrit(0, e.texte());
-  const std::optional<long> naissance = jourAge(texteEcrit(a.dateNaissance));
+  const std::optional<long> naissance = jourAge(avantZero(a.dateNaissance));
   e.vider();
   e << kMarge << "Naissance le ";
   ajouterPleine(e, a.dateNaissance, kLargeurDate);

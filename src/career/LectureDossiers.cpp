@@ -321,7 +321,7 @@ PeseesTroupeau peseesTroupeau() {
     const DrapeauxPesee d = ecrirePesee(v, kMarge, e, garder);
     p.pieces.garder(cle, premiere);
     p.drapeaux.push_back(d);
-    p.jours.push_back(d.listee ? jourAge(texteEcrit(v.datePesee)) : std::nullopt);
+    p.jours.push_back(d.listee ? jourAge(avantZero(v.datePesee)) : std::nullopt);
   });
   p.pieces.repartir(p.numeros.nombre());
   return p;
