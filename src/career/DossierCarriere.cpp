@@ -139,8 +139,8 @@ Dossier construireDossier(const FicheAnimal& a, const std::vector<std::string>& 
   std::vector<VuePesee> p;
   for (const auto& x : pesees)
     p.push_back({x.ouvreSection, x.listee, ligne(x.aptitude), x.date, x.mesures, ligne(x.observation), jourAge(texteEcrit(x.date))});
-  Ecriture e;
   DossierEnCours d;
+  Ecriture e(d.ardoise());
   ecrireDossier(vue(a), r, s, p, jourAge(texteEcrit(dateDuJour)), e, d);
   return d.finir();  // a copy: its texts its own
 }

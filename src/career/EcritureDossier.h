@@ -116,16 +116,82 @@ inline bool octetHaut(std::string_view s) {
 inline std::string rognee(std::string_view s) { return std::string(rogneeVue(s)); }
 
 // --- Writing a line -------------------------------------------------------------------------------
-// The printing of every dossier writes some 650,000 lines: each is written piece by piece into room
-// made once, then copied whole where it is kept.
+// The printing of every dossier writes some 650,000 lines: each is written piece by piece straight
+// where it is kept (an Ecriture on the slate that keeps it), or into room made once.
+
+// Text kept in blocks that never move (the rows view them): the rows written for the dossier
+// being built, which serve again for the next dossier, or the lines of a whole file. A line
+// written by an Ecriture on the slate is written straight into its free room, and kept there
+// without a copy.
+class Ardoise {
+ public:
+  void vider() {
+    bloc_ = 0;
+    fin_ = blocs_.empty() ? nullptr : blocs_[0].octets.get();
+    limite_ = blocs_.empty() ? nullptr : fin_ + blocs_[0].taille;
+  }
+  // `t` kept: where it lies when it was just written into the free room (Ecriture on this slate),
+  // else copied there.
+  std::string_view garder(std::string_view t) {
+    if (t.data() == fin_ && static_cast<std::size_t>(limite_ - fin_) >= t.size()) {
+      fin_ += t.size();
+      return t;
+    }
+    if (static_cast<std::size_t>(limite_ - fin_) < t.size()) blocSuivant(t.size());
+    char* p = fin_;
+    if (!t.empty()) std::memcpy(p, t.data(), t.size());
+    fin_ += t.size();
+    return {p, t.size()};
+  }
+  // The free room: from libre() to limite().
+  char* libre() const { return fin_; }
+  char* limite() const { return limite_; }
+  // On in the next block with room for `n` bytes, made when there is none; the free room is then
+  // the whole of that block.
+  [[gnu::noinline]] void blocSuivant(std::size_t n) {
+    for (std::size_t b = fin_ ? bloc_ + 1 : bloc_;; ++b) {
+      if (b == blocs_.size()) {
+        const std::size_t taille = std::max(kTailleBloc, n);
+        blocs_.push_back({std::make_unique_for_overwrite<char[]>(taille), taille});
+      }
+      if (blocs_[b].taille >= n) {
+        bloc_ = b;
+        fin_ = blocs_[b].octets.get();
+        limite_ = fin_ + blocs_[b].taille;
+        return;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t kTailleBloc = 64 * 1024;
+  struct Bloc {
+    std::unique_ptr<char[]> octets;
+    std::size_t taille = 0;
+  };
+  std::vector<Bloc> blocs_;
+  std::size_t bloc_ = 0;
+  char* fin_ = nullptr;  // the free room of block bloc_ (none yet: nullptr)
+  char* limite_ = nullptr;
+};
 
 class Ecriture {
  public:
   Ecriture() = default;
+  // Lines written straight into the free room of `ardoise`, which keeps the line just written
+  // where it lies (Ardoise::garder). Each line begins with vider().
+  explicit Ecriture(Ardoise& ardoise) : ardoise_(&ardoise) {}
   Ecriture(const Ecriture&) = delete;
   Ecriture& operator=(const Ecriture&) = delete;
 
-  void vider() { fin_ = debut_; }
+  void vider() {
+    if (ardoise_) {
+      debut_ = fin_ = ardoise_->libre();
+      limite_ = ardoise_->limite();
+    } else {
+      fin_ = debut_;
+    }
+  }
   [[gnu::always_inline]] Ecriture& operator<<(std::string_view s) {
     // An empty text has no bytes to copy, and may come without an address.
     if (s.empty()) return *this;
@@ -145,17 +211,29 @@ class Ecriture {
   [[gnu::always_inline]] void place(std::size_t n) {
     if (static_cast<std::size_t>(limite_ - fin_) < n) agrandir(n);
   }
-  // An uncommonly long line: on in a larger room.
+  // A line longer than the room left: on in a larger room (on the slate, the next block).
   [[gnu::noinline]] void agrandir(std::size_t n) {
     const std::size_t ecrit = static_cast<std::size_t>(fin_ - debut_);
-    std::string plus(2 * (ecrit + n), '\0');
-    std::memcpy(plus.data(), debut_, ecrit);
-    grand_ = std::move(plus);
-    debut_ = grand_.data();
+    char* plus;
+    std::size_t taille;
+    if (ardoise_) {
+      ardoise_->blocSuivant(std::max<std::size_t>(2 * (ecrit + n), 4096));
+      plus = ardoise_->libre();
+      taille = static_cast<std::size_t>(ardoise_->limite() - plus);
+      if (ecrit > 0) std::memmove(plus, debut_, ecrit);
+    } else {
+      std::string grand(2 * (ecrit + n), '\0');
+      if (ecrit > 0) std::memcpy(grand.data(), debut_, ecrit);
+      grand_ = std::move(grand);
+      plus = grand_.data();
+      taille = grand_.size();
+    }
+    debut_ = plus;
     fin_ = debut_ + ecrit;
-    limite_ = debut_ + grand_.size();
+    limite_ = debut_ + taille;
   }
 
+  Ardoise* ardoise_ = nullptr;
   char local_[2048];
   std::string grand_;
   char* debut_ = local_;
@@ -261,46 +339,14 @@ inline void ajouterAge(Ecriture& e, std::optional<long> naissance, std::optional
   if (naissance && jour) e << "    Age : " << texteAge(std::labs(*jour - *naissance));
 }
 
-// Text kept in blocks that never move (the rows view them): the rows written for the dossier
-// being built, which serve again for the next dossier, or the lines of a whole file.
-class Ardoise {
- public:
-  void vider() {
-    bloc_ = 0;
-    place_ = 0;
-  }
-  std::string_view garder(std::string_view t) {
-    for (;;) {
-      if (bloc_ == blocs_.size()) {
-        const std::size_t taille = std::max(kTailleBloc, t.size());
-        blocs_.push_back({std::make_unique_for_overwrite<char[]>(taille), taille});
-      }
-      if (blocs_[bloc_].taille - place_ >= t.size()) break;
-      ++bloc_;
-      place_ = 0;
-    }
-    char* p = blocs_[bloc_].octets.get() + place_;
-    if (!t.empty()) std::memcpy(p, t.data(), t.size());
-    place_ += t.size();
-    return {p, t.size()};
-  }
-
- private:
-  static constexpr std::size_t kTailleBloc = 64 * 1024;
-  struct Bloc {
-    std::unique_ptr<char[]> octets;
-    std::size_t taille = 0;
-  };
-  std::vector<Bloc> blocs_;
-  std::size_t bloc_ = 0, place_ = 0;  // where the next text goes
-};
-
 // Lines kept one after another in blocks of text that never move (no copy as they grow), each
 // known by its view: the lines of a whole file's records without a string per line. The lines can
 // be put in another order without moving their text.
 class SuiteLignes {
  public:
   void ajouter(std::string_view l) { lignes_.push_back(texte_.garder(l)); }
+  // Where the lines are kept: an Ecriture on it writes them in place.
+  Ardoise& ardoise() { return texte_; }
   std::size_t nombre() const { return lignes_.size(); }
   std::string_view ligne(std::size_t i) const { return lignes_[i]; }
   // The lines in the order `ordre` gives (the line i of which is the former line ordre[i]).
@@ -607,6 +653,8 @@ class DossierEnCours {
   // A row written for this dossier (the room it was written in serves again).
   void ajouterEcrit(std::uint32_t fond, std::string_view texte) { d_.ajouterPartage(fond, ardoise_.garder(texte)); }
   const Dossier& finir() const { return d_; }
+  // Where the rows written are kept: an Ecriture on it writes them in place.
+  Ardoise& ardoise() { return ardoise_; }
 
  private:
   Dossier d_;

@@ -232,7 +232,7 @@ LignesParCle evenementsTroupeau() {
                        &numOrdo = champ<EnrRepro>("NumOrdo");
   LignesParCle l;
   TextesSlot textes;
-  Ecriture e;
+  Ecriture e(l.lignes.ardoise());
   const auto garder = [&](std::string_view ligne) { l.lignes.ajouter(ligne); };
   const Compteur& c = compteurs::Repro;
   FichierEnregistrements<EnrRepro>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
@@ -270,7 +270,7 @@ LignesParCle interventionsTroupeau() {
                        &observation = champ<EnrMedic>("Observation"), &intervenant = champ<EnrMedic>("Intervenant");
   LignesParCle l;
   TextesSlot textes;
-  Ecriture e;
+  Ecriture e(l.lignes.ardoise());
   const auto garder = [&](std::string_view ligne) { l.lignes.ajouter(ligne); };
   const Compteur& c = compteurs::Medic;
   FichierEnregistrements<EnrMedic>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
@@ -305,7 +305,7 @@ PeseesTroupeau peseesTroupeau() {
                         &gmq = champ<EnrViande>("Gmq"), &observation = champ<EnrViande>("Observation");
   PeseesTroupeau p;
   TextesSlot textes;
-  Ecriture e;
+  Ecriture e(p.pieces.lignes.ardoise());
   const auto garder = [&](std::string_view piece) { p.pieces.lignes.ajouter(piece); };
   const Compteur& c = compteurs::Viande;
   FichierEnregistrements<EnrViande>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
@@ -369,8 +369,8 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
   const PeseesTroupeau pesees = peseesTroupeau();
   const std::optional<long> aujourdhui = jourAge(texteEcrit(dateDuJour));
 
-  Ecriture e;
   DossierEnCours d;
+  Ecriture e(d.ardoise());
   std::vector<std::string_view> r, s;
   std::vector<VuePesee> p;
   VueFiche f;

@@ -308,6 +308,43 @@ TEST(CopieDossier, ACopyOfRowsThatViewTheDossierCopiedIntoKeepsTheirTexts) {
   EXPECT_EQ(x[1].fond, kFondViande);
 }
 
+// --- Lines written where they are kept -------------------------------------------------------------
+
+TEST(LignesEnPlace, EveryLineWrittenOnTheSlateKeepsItsTextWhateverItsLengthAndItsBlock) {
+  // Lines of every length up to past a whole block, written piece by piece straight into the slate,
+  // with texts copied onto it between them; each is read back once all are written.
+  Ardoise ardoise;
+  ardoise.vider();
+  Ecriture e(ardoise);
+  std::vector<std::pair<std::string_view, std::string>> gardes;
+  const std::vector<std::size_t> longueurs = {0, 1, 15, 16, 17, 100, 2047, 2048, 2049, 40000, 70000, 3, 65536, 9, 131072, 5};
+  for (int tour = 0; tour < 3; ++tour)
+    for (std::size_t k = 0; k < longueurs.size(); ++k) {
+      std::string attendu;
+      e.vider();
+      for (std::size_t i = 0; attendu.size() < longueurs[k]; ++i) {
+        const std::string piece = std::string(1, static_cast<char>('a' + (i + k) % 26)) + std::to_string(i);
+        const std::string_view coupee = std::string_view(piece).substr(0, longueurs[k] - attendu.size());
+        e << coupee;
+        attendu += coupee;
+      }
+      if (k % 3 == 0) e.blancs(5), attendu += "     ";
+      gardes.emplace_back(ardoise.garder(e.texte()), attendu);
+      // A text kept by copy between two lines written in place.
+      const std::string copie = "copie " + std::to_string(tour) + " " + std::to_string(k);
+      gardes.emplace_back(ardoise.garder(copie), copie);
+    }
+  for (std::size_t i = 0; i < gardes.size(); ++i) EXPECT_EQ(gardes[i].first, gardes[i].second) << i;
+  // The slate emptied serves again from its first block, lines and copies as before.
+  ardoise.vider();
+  e.vider();
+  e << "  Origine :     le " << "01/02/2003";
+  const std::string_view ligne = ardoise.garder(e.texte());
+  const std::string_view copie = ardoise.garder("  ");
+  EXPECT_EQ(ligne, "  Origine :     le 01/02/2003");
+  EXPECT_EQ(copie, "  ");
+}
+
 // --- PRODUCTION VIANDE ----------------------------------------------------------------------------
 
 TEST(ViandeCarriere, WhatOpensTheSection) {
