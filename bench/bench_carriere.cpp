@@ -94,7 +94,7 @@ void TousLesDossiers(benchmark::State& state) {
   long lignes = 0, dossiers = 0;
   for (auto _ : state) {
     lignes = dossiers = 0;
-    carriere::parcourirDossiers(true, "15/02/2010", [&](int, const carriere::FicheAnimal&, const carriere::Dossier* d) {
+    carriere::parcourirDossiers(true, "15/02/2010", [&](int, std::string_view, const carriere::Dossier* d) {
       if (d) {
         ++dossiers;
         lignes += static_cast<long>(d->size());

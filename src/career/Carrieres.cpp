@@ -215,7 +215,7 @@ void Carrieres::ImprimerTousDossiers() {
     // window on the last of them, without a word.
     std::optional<ui::AvancementImpression> avancement;
     parcourirDossiers(partage::FiltreTroupeau[1] != 0, partage::DateDuJour.toStdString(),
-                      [&](int n, const FicheAnimal& fiche, const Dossier* d) {
+                      [&](int n, std::string_view identifiant, const Dossier* d) {
                         if (!avancement)
                           avancement.emplace(this, QStringLiteral("Dossiers de Carrières"),
                                              QStringLiteral("Impression des dossiers de carrière"), dernierAnimal());
@@ -225,7 +225,7 @@ void Carrieres::ImprimerTousDossiers() {
                           dernier.reset();
                           return avancement->avancer(n);
                         }
-                        partage::IdentAnimalCourant = q(fiche.identifiant());
+                        partage::IdentAnimalCourant = QString::fromUtf8(identifiant.data(), static_cast<qsizetype>(identifiant.size()));
                         dernier = *d;
                         ok = travail.imprimer(enTete, textesDossier(*d));
                         return ok && avancement->avancer(n);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <exception>
 
 #ifdef __linux__
@@ -31,20 +32,30 @@ namespace korvel::carriere {
 void Dossier::agrandir() { lignes_.resize(std::max<std::size_t>(64, 2 * lignes_.size())); }
 
 void Dossier::copier(const Dossier& o) {
+  // Into the storage this dossier already has (a dossier copied again and again, as the last one
+  // printed is, touches no fresh memory); every row is written again, so the text may move. Rows
+  // of `o` that view this dossier's own text are copied out of it first.
+  const char* debut = texte_.data();
+  const char* fin = debut + texte_.size();
+  if (std::any_of(o.begin(), o.end(), [&](const LigneDossier& l) {
+        return !l.texte.empty() && std::less_equal<>{}(debut, l.texte.data()) && std::less<>{}(l.texte.data(), fin);
+      })) {
+    Dossier c;
+    c.copier(o);
+    *this = std::move(c);
+    return;
+  }
   std::size_t n = 0;
   for (const auto& l : o) n += l.texte.size();
-  std::vector<char> texte(n);
-  std::vector<LigneDossier> lignes;
-  lignes.reserve(o.size());
-  std::size_t place = 0;
+  texte_.resize(n);
+  if (lignes_.size() < o.size()) lignes_.resize(o.size());
+  std::size_t place = 0, i = 0;
   for (const auto& l : o) {
-    if (!l.texte.empty()) std::memcpy(texte.data() + place, l.texte.data(), l.texte.size());
-    lignes.push_back({TexteLigne(std::string_view(texte.data() + place, l.texte.size())), l.fond});
+    if (!l.texte.empty()) std::memcpy(texte_.data() + place, l.texte.data(), l.texte.size());
+    lignes_[i++] = {TexteLigne(std::string_view(texte_.data() + place, l.texte.size())), l.fond};
     place += l.texte.size();
   }
-  texte_ = std::move(texte);
-  lignes_ = std::move(lignes);
-  n_ = lignes_.size();
+  n_ = o.size();
 }
 
 // --- Small formats ------------------------------------------------------------------------------
@@ -128,9 +139,9 @@ Dossier construireDossier(const FicheAnimal& a, const std::vector<std::string>& 
   std::vector<VuePesee> p;
   for (const auto& x : pesees)
     p.push_back({x.ouvreSection, x.listee, ligne(x.aptitude), x.date, x.mesures, ligne(x.observation), jourAge(texteEcrit(x.date))});
-  Ecriture e;
   DossierEnCours d;
-  ecrireDossier(a, r, s, p, jourAge(texteEcrit(dateDuJour)), e, d);
+  Ecriture e(d.ardoise());
+  ecrireDossier(vue(a), r, s, p, jourAge(texteEcrit(dateDuJour)), e, d);
   return d.finir();  // a copy: its texts its own
 }
 

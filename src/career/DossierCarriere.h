@@ -188,10 +188,11 @@ Historique lireHistorique(int numAnimal, std::string_view identifiant);
 // in turn: each of the six files read once, the records shared out by animal (events by the
 // female's record number, without their lambs line; interventions by the animal's record number;
 // weighings by national number), every line written once into storage used again.
-// `recevoir(n, fiche, dossier)` gets each animal's dossier, or nullptr for an animal left out (it
-// has left the farm while `sortis` is false, or its slot names no animal); both are only valid
-// during the call. `recevoir` returns false to stop. Deleted animals are built like any other.
+// `recevoir(n, identifiant, dossier)` gets each animal's trimmed national number (as
+// FicheAnimal::identifiant gives it) and its dossier, or nullptr for an animal left out (it has left
+// the farm while `sortis` is false, or its slot names no animal); both are only valid during the
+// call. `recevoir` returns false to stop. Deleted animals are built like any other.
 void parcourirDossiers(bool sortis, std::string_view dateDuJour,
-                       const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir);
+                       const std::function<bool(int, std::string_view, const Dossier*)>& recevoir);
 
 }  // namespace korvel::carriere

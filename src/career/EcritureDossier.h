@@ -105,13 +105,6 @@ inline bool octetHaut(std::string_view s) {
   return false;
 }
 
-// The length of a stored text as the decoding shows it: without the blanks that pad it on the
-// right, up to its first zero byte; `haut` tells whether one of its bytes is 0x80 or above.
-inline std::size_t longueurAffichee(const char* p, std::size_t n, bool& haut) {
-  const std::size_t fin = analyserTexte(p, n, haut);
-  return avantZero(std::string_view(p, fin)).size();
-}
-
 // A stored text as shown, trimmed.
 [[gnu::always_inline]] inline std::string_view rogneeVue(std::string_view s) {
   s = avantZero(s);
@@ -123,16 +116,82 @@ inline std::size_t longueurAffichee(const char* p, std::size_t n, bool& haut) {
 inline std::string rognee(std::string_view s) { return std::string(rogneeVue(s)); }
 
 // --- Writing a line -------------------------------------------------------------------------------
-// The printing of every dossier writes some 650,000 lines: each is written piece by piece into room
-// made once, then copied whole where it is kept.
+// The printing of every dossier writes some 650,000 lines: each is written piece by piece straight
+// where it is kept (an Ecriture on the slate that keeps it), or into room made once.
+
+// Text kept in blocks that never move (the rows view them): the rows written for the dossier
+// being built, which serve again for the next dossier, or the lines of a whole file. A line
+// written by an Ecriture on the slate is written straight into its free room, and kept there
+// without a copy.
+class Ardoise {
+ public:
+  void vider() {
+    bloc_ = 0;
+    fin_ = blocs_.empty() ? nullptr : blocs_[0].octets.get();
+    limite_ = blocs_.empty() ? nullptr : fin_ + blocs_[0].taille;
+  }
+  // `t` kept: where it lies when it was just written into the free room (Ecriture on this slate),
+  // else copied there.
+  std::string_view garder(std::string_view t) {
+    if (t.data() == fin_ && static_cast<std::size_t>(limite_ - fin_) >= t.size()) {
+      fin_ += t.size();
+      return t;
+    }
+    if (static_cast<std::size_t>(limite_ - fin_) < t.size()) blocSuivant(t.size());
+    char* p = fin_;
+    if (!t.empty()) std::memcpy(p, t.data(), t.size());
+    fin_ += t.size();
+    return {p, t.size()};
+  }
+  // The free room: from libre() to limite().
+  char* libre() const { return fin_; }
+  char* limite() const { return limite_; }
+  // On in the next block with room for `n` bytes, made when there is none; the free room is then
+  // the whole of that block.
+  [[gnu::noinline]] void blocSuivant(std::size_t n) {
+    for (std::size_t b = fin_ ? bloc_ + 1 : bloc_;; ++b) {
+      if (b == blocs_.size()) {
+        const std::size_t taille = std::max(kTailleBloc, n);
+        blocs_.push_back({std::make_unique_for_overwrite<char[]>(taille), taille});
+      }
+      if (blocs_[b].taille >= n) {
+        bloc_ = b;
+        fin_ = blocs_[b].octets.get();
+        limite_ = fin_ + blocs_[b].taille;
+        return;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t kTailleBloc = 64 * 1024;
+  struct Bloc {
+    std::unique_ptr<char[]> octets;
+    std::size_t taille = 0;
+  };
+  std::vector<Bloc> blocs_;
+  std::size_t bloc_ = 0;
+  char* fin_ = nullptr;  // the free room of block bloc_ (none yet: nullptr)
+  char* limite_ = nullptr;
+};
 
 class Ecriture {
  public:
   Ecriture() = default;
+  // Lines written straight into the free room of `ardoise`, which keeps the line just written
+  // where it lies (Ardoise::garder). Each line begins with vider().
+  explicit Ecriture(Ardoise& ardoise) : ardoise_(&ardoise) {}
   Ecriture(const Ecriture&) = delete;
   Ecriture& operator=(const Ecriture&) = delete;
 
-  void vider() { fin_ = debut_; }
+  void vider() {
+    if (ardoise_) {
+      debut_ = fin_ = ardoise_->libre();
+      limite_ = ardoise_->limite();
+    } else {
+      fin_ = debut_;
+    }
+  }
   [[gnu::always_inline]] Ecriture& operator<<(std::string_view s) {
     // An empty text has no bytes to copy, and may come without an address.
     if (s.empty()) return *this;
@@ -152,17 +211,29 @@ class Ecriture {
   [[gnu::always_inline]] void place(std::size_t n) {
     if (static_cast<std::size_t>(limite_ - fin_) < n) agrandir(n);
   }
-  // An uncommonly long line: on in a larger room.
+  // A line longer than the room left: on in a larger room (on the slate, the next block).
   [[gnu::noinline]] void agrandir(std::size_t n) {
     const std::size_t ecrit = static_cast<std::size_t>(fin_ - debut_);
-    std::string plus(2 * (ecrit + n), '\0');
-    std::memcpy(plus.data(), debut_, ecrit);
-    grand_ = std::move(plus);
-    debut_ = grand_.data();
+    char* plus;
+    std::size_t taille;
+    if (ardoise_) {
+      ardoise_->blocSuivant(std::max<std::size_t>(2 * (ecrit + n), 4096));
+      plus = ardoise_->libre();
+      taille = static_cast<std::size_t>(ardoise_->limite() - plus);
+      if (ecrit > 0) std::memmove(plus, debut_, ecrit);
+    } else {
+      std::string grand(2 * (ecrit + n), '\0');
+      if (ecrit > 0) std::memcpy(grand.data(), debut_, ecrit);
+      grand_ = std::move(grand);
+      plus = grand_.data();
+      taille = grand_.size();
+    }
+    debut_ = plus;
     fin_ = debut_ + ecrit;
-    limite_ = debut_ + grand_.size();
+    limite_ = debut_ + taille;
   }
 
+  Ardoise* ardoise_ = nullptr;
   char local_[2048];
   std::string grand_;
   char* debut_ = local_;
@@ -248,7 +319,7 @@ inline void ajouterNombre(Ecriture& e, const NombreEnTete& n) {
 
 // The leading number of a stored text right-aligned in four places.
 inline void ajouterQuatrePlaces(Ecriture& e, std::string_view s) {
-  const NombreEnTete n = nombreEnTeteDe(texteEcrit(s));
+  const NombreEnTete n = nombreEnTeteDe(avantZero(s));
   if (n.longueur() < 4) e.blancs(4 - n.longueur());
   ajouterNombre(e, n);
 }
@@ -268,46 +339,14 @@ inline void ajouterAge(Ecriture& e, std::optional<long> naissance, std::optional
   if (naissance && jour) e << "    Age : " << texteAge(std::labs(*jour - *naissance));
 }
 
-// Text kept in blocks that never move (the rows view them): the rows written for the dossier
-// being built, which serve again for the next dossier, or the lines of a whole file.
-class Ardoise {
- public:
-  void vider() {
-    bloc_ = 0;
-    place_ = 0;
-  }
-  std::string_view garder(std::string_view t) {
-    for (;;) {
-      if (bloc_ == blocs_.size()) {
-        const std::size_t taille = std::max(kTailleBloc, t.size());
-        blocs_.push_back({std::make_unique_for_overwrite<char[]>(taille), taille});
-      }
-      if (blocs_[bloc_].taille - place_ >= t.size()) break;
-      ++bloc_;
-      place_ = 0;
-    }
-    char* p = blocs_[bloc_].octets.get() + place_;
-    if (!t.empty()) std::memcpy(p, t.data(), t.size());
-    place_ += t.size();
-    return {p, t.size()};
-  }
-
- private:
-  static constexpr std::size_t kTailleBloc = 64 * 1024;
-  struct Bloc {
-    std::unique_ptr<char[]> octets;
-    std::size_t taille = 0;
-  };
-  std::vector<Bloc> blocs_;
-  std::size_t bloc_ = 0, place_ = 0;  // where the next text goes
-};
-
 // Lines kept one after another in blocks of text that never move (no copy as they grow), each
 // known by its view: the lines of a whole file's records without a string per line. The lines can
 // be put in another order without moving their text.
 class SuiteLignes {
  public:
   void ajouter(std::string_view l) { lignes_.push_back(texte_.garder(l)); }
+  // Where the lines are kept: an Ecriture on it writes them in place.
+  Ardoise& ardoise() { return texte_; }
   std::size_t nombre() const { return lignes_.size(); }
   std::string_view ligne(std::size_t i) const { return lignes_[i]; }
   // The lines in the order `ordre` gives (the line i of which is the former line ordre[i]).
@@ -363,9 +402,12 @@ class TextesSlot {
   void recommencer() { suivant_ = 0; }
   template <class T>
   std::string_view texte(const char* slot, const Champ<T>& c) {
+    return texte(slot + c.position, static_cast<std::size_t>(c.largeur));
+  }
+  // The text stored in the `largeur` bytes at `p`.
+  std::string_view texte(const char* p, std::size_t largeur) {
     bool haut = false;
-    const char* p = slot + c.position;
-    const std::size_t n = analyserTexte(p, static_cast<std::size_t>(c.largeur), haut);
+    const std::size_t n = analyserTexte(p, largeur, haut);
     if (!haut) return {p, n};
     if (suivant_ == tampons_.size()) tampons_.emplace_back();
     std::string& t = tampons_[suivant_++];
@@ -459,7 +501,7 @@ template <class Sortie>
 DrapeauxPesee ecrirePesee(const VuePeseeEnregistree& v, std::string_view marge, Ecriture& e, Sortie&& sortie) {
   DrapeauxPesee d;
   const bool aptitude = !rogneeVue(v.aptitude).empty();
-  d.ouvreSection = aptitude || nombreEnTete(texteEcrit(v.gmq)) != 0;
+  d.ouvreSection = aptitude || nombreEnTete(avantZero(v.gmq)) != 0;
   e.vider();
   if (aptitude) {
     e << marge << "Aptitudes : ";
@@ -469,7 +511,7 @@ DrapeauxPesee ecrirePesee(const VuePeseeEnregistree& v, std::string_view marge, 
   }
   sortie(e.texte());
   d.listee = !rogneeVue(v.poidsIndividuel).empty();
-  sortie(d.listee ? texteEcrit(v.datePesee) : std::string_view());
+  sortie(d.listee ? avantZero(v.datePesee) : std::string_view());
   e.vider();
   if (d.listee) {
     e << "    ";
@@ -488,26 +530,67 @@ DrapeauxPesee ecrirePesee(const VuePeseeEnregistree& v, std::string_view marge, 
 
 // --- The animal's own records ---------------------------------------------------------------------
 
-// The text fields the fiche keeps of each record, and where it keeps them.
-template <class F>
-using TexteFiche = std::pair<std::string_view, std::string F::*>;
+// The fields the dossier shows of the animal's own records (those of FicheAnimal), as texts shown:
+// views on a fiche's strings, or, for the dossiers of every animal, on the bytes of the slots just
+// read (a plain ASCII text is not copied; another is decoded into room used again).
+struct VueFiche {
+  std::string_view numNational, ordre, sexe, race, categorie, dateEntree, origine, dateNaissance, poidsNaissance,
+      intervenant, lot, localisation1, localisation2;
+  std::int16_t bande = 0, destination = 0, sevre = 0;
+  struct Parent {
+    std::string_view numNational, nom, race;
+  };
+  Parent parents[2];
+  std::int16_t inscription = 0;
+  std::string_view categorieSortie, dateSortie, destinationSortie;
+};
 
-constexpr TexteFiche<FicheAnimal> kTextesIdentite[] = {
-    {"NumNational", &FicheAnimal::numNational},     {"Ordre", &FicheAnimal::ordre},
-    {"Sexe", &FicheAnimal::sexe},                   {"Race", &FicheAnimal::race},
-    {"Categorie", &FicheAnimal::categorie},         {"DateEntree", &FicheAnimal::dateEntree},
-    {"Origine", &FicheAnimal::origine},             {"DateNaissance", &FicheAnimal::dateNaissance},
-    {"PoidsNaissance", &FicheAnimal::poidsNaissance}, {"Intervenant", &FicheAnimal::intervenant},
-    {"Lot", &FicheAnimal::lot},                     {"Localisation1", &FicheAnimal::localisation1},
-    {"Localisation2", &FicheAnimal::localisation2}};
+// The text fields the fiche keeps of each record, and where the fiche and its view keep them.
+template <class F, class V>
+struct TexteFiche {
+  std::string_view nom;
+  std::string F::*fiche;
+  std::string_view V::*vue;
+};
+
+constexpr TexteFiche<FicheAnimal, VueFiche> kTextesIdentite[] = {
+    {"NumNational", &FicheAnimal::numNational, &VueFiche::numNational},
+    {"Ordre", &FicheAnimal::ordre, &VueFiche::ordre},
+    {"Sexe", &FicheAnimal::sexe, &VueFiche::sexe},
+    {"Race", &FicheAnimal::race, &VueFiche::race},
+    {"Categorie", &FicheAnimal::categorie, &VueFiche::categorie},
+    {"DateEntree", &FicheAnimal::dateEntree, &VueFiche::dateEntree},
+    {"Origine", &FicheAnimal::origine, &VueFiche::origine},
+    {"DateNaissance", &FicheAnimal::dateNaissance, &VueFiche::dateNaissance},
+    {"PoidsNaissance", &FicheAnimal::poidsNaissance, &VueFiche::poidsNaissance},
+    {"Intervenant", &FicheAnimal::intervenant, &VueFiche::intervenant},
+    {"Lot", &FicheAnimal::lot, &VueFiche::lot},
+    {"Localisation1", &FicheAnimal::localisation1, &VueFiche::localisation1},
+    {"Localisation2", &FicheAnimal::localisation2, &VueFiche::localisation2}};
 constexpr std::pair<std::string_view, std::int16_t FicheAnimal::*> kEntiersIdentite[] = {
     {"Bande", &FicheAnimal::bande}, {"Destination", &FicheAnimal::destination}, {"Sevre", &FicheAnimal::sevre}};
-constexpr TexteFiche<FicheAnimal::Parent> kTextesParent[] = {{"NumNational", &FicheAnimal::Parent::numNational},
-                                                             {"Nom", &FicheAnimal::Parent::nom},
-                                                             {"Race", &FicheAnimal::Parent::race}};
-constexpr TexteFiche<FicheAnimal> kTextesSortie[] = {{"CategorieSortie", &FicheAnimal::categorieSortie},
-                                                     {"DateSortie", &FicheAnimal::dateSortie},
-                                                     {"Destination", &FicheAnimal::destinationSortie}};
+constexpr TexteFiche<FicheAnimal::Parent, VueFiche::Parent> kTextesParent[] = {
+    {"NumNational", &FicheAnimal::Parent::numNational, &VueFiche::Parent::numNational},
+    {"Nom", &FicheAnimal::Parent::nom, &VueFiche::Parent::nom},
+    {"Race", &FicheAnimal::Parent::race, &VueFiche::Parent::race}};
+constexpr TexteFiche<FicheAnimal, VueFiche> kTextesSortie[] = {
+    {"CategorieSortie", &FicheAnimal::categorieSortie, &VueFiche::categorieSortie},
+    {"DateSortie", &FicheAnimal::dateSortie, &VueFiche::dateSortie},
+    {"Destination", &FicheAnimal::destinationSortie, &VueFiche::destinationSortie}};
+
+// The view on a fiche's strings.
+inline VueFiche vue(const FicheAnimal& f) {
+  VueFiche v;
+  for (const auto& t : kTextesIdentite) v.*t.vue = f.*t.fiche;
+  for (const auto& t : kTextesSortie) v.*t.vue = f.*t.fiche;
+  for (int p = 0; p < 2; ++p)
+    for (const auto& t : kTextesParent) v.parents[p].*t.vue = f.parents[p].*t.fiche;
+  v.bande = f.bande;
+  v.destination = f.destination;
+  v.sevre = f.sevre;
+  v.inscription = f.inscription;
+  return v;
+}
 
 // A text field of the fiche from a record in memory: the record's member.
 template <class T, class F>
@@ -515,40 +598,34 @@ struct TexteDepuisEnregistrement {
   std::string T::*enregistrement;
   std::string F::*fiche;
 };
-template <class T, class F, std::size_t N>
-std::vector<TexteDepuisEnregistrement<T, F>> depuisEnregistrement(const TexteFiche<F> (&textes)[N]) {
+template <class T, class F, class V, std::size_t N>
+std::vector<TexteDepuisEnregistrement<T, F>> depuisEnregistrement(const TexteFiche<F, V> (&textes)[N]) {
   std::vector<TexteDepuisEnregistrement<T, F>> r;
-  for (const auto& [nom, membre] : textes) r.push_back({T::disposition().champ(nom)->texte, membre});
+  for (const auto& t : textes) r.push_back({T::disposition().champ(t.nom)->texte, t.fiche});
   return r;
 }
 
-// A text field of the fiche from stored bytes: its place in them (`decalage` added).
-template <class F>
+// A text field of the fiche's view from stored bytes: its place in them (`decalage` added).
+template <class V>
 struct TexteDepuisOctets {
   int position = 0, largeur = 0;
-  std::string F::*fiche;
+  std::string_view V::*vue;
 };
-template <class T, class F, std::size_t N>
-std::vector<TexteDepuisOctets<F>> depuisOctets(const Disposition<T>& d, const TexteFiche<F> (&textes)[N], int decalage = 0) {
-  std::vector<TexteDepuisOctets<F>> r;
-  for (const auto& [nom, membre] : textes) {
-    const Champ<T>* c = d.champ(nom);
-    r.push_back({decalage + c->position, c->largeur, membre});
+template <class T, class F, class V, std::size_t N>
+std::vector<TexteDepuisOctets<V>> depuisOctets(const Disposition<T>& d, const TexteFiche<F, V> (&textes)[N], int decalage = 0) {
+  std::vector<TexteDepuisOctets<V>> r;
+  for (const auto& t : textes) {
+    const Champ<T>* c = d.champ(t.nom);
+    r.push_back({decalage + c->position, c->largeur, t.vue});
   }
   return r;
 }
 
-// The fields decoded as from a record (texteEcrit of the decoded text), into the fiche's storage.
-template <class F>
-void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<F>>& textes, F& f) {
-  for (const auto& t : textes) {
-    std::string& s = f.*t.fiche;
-    const char* p = octets + t.position;
-    bool haut = false;
-    const std::size_t n = longueurAffichee(p, static_cast<std::size_t>(t.largeur), haut);
-    if (haut) depuisCp1252Dans(std::string_view(p, n), s);
-    else copierTexte(p, n, s);
-  }
+// The fields as a record's decoding shows them (texteEcrit of the decoded text), viewed: on the
+// bytes themselves for a plain ASCII text, else on its decoded text in `textes`' room.
+template <class V>
+void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<V>>& textes, V& v, TextesSlot& decodes) {
+  for (const auto& t : textes) v.*t.vue = avantZero(decodes.texte(octets + t.position, static_cast<std::size_t>(t.largeur)));
 }
 
 // --- The dossier ----------------------------------------------------------------------------------
@@ -576,6 +653,8 @@ class DossierEnCours {
   // A row written for this dossier (the room it was written in serves again).
   void ajouterEcrit(std::uint32_t fond, std::string_view texte) { d_.ajouterPartage(fond, ardoise_.garder(texte)); }
   const Dossier& finir() const { return d_; }
+  // Where the rows written are kept: an Ecriture on it writes them in place.
+  Ardoise& ardoise() { return ardoise_; }
 
  private:
   Dossier d_;
@@ -584,7 +663,7 @@ class DossierEnCours {
 
 // The dossier of `a` from the rows of its events and interventions and its weighings, ages taken to
 // the day `aujourdhui`.
-inline void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_view>& reproduction,
+inline void ecrireDossier(const VueFiche& a, const std::vector<std::string_view>& reproduction,
                           const std::vector<std::string_view>& sanitaire, const std::vector<VuePesee>& pesees,
                           std::optional<long> aujourdhui, Ecriture& e, DossierEnCours& d) {
   d.commencer();
@@ -616,7 +695,7 @@ inline void ecrireDossier(const FicheAnimal& a, const std::vector<std::string_vi
   e.vider();
   e << kMarge << "Origine :     le " << rogneeVue(a.dateEntree) << "    " << rogneeVue(a.origine);
   d.ajouterEcrit(0, e.texte());
-  const std::optional<long> naissance = jourAge(texteEcrit(a.dateNaissance));
+  const std::optional<long> naissance = jourAge(avantZero(a.dateNaissance));
   e.vider();
   e << kMarge << "Naissance le ";
   ajouterPleine(e, a.dateNaissance, kLargeurDate);

@@ -144,37 +144,48 @@ class FichesTroupeau {
         genea_(chemins::Genea, borne<EnrGenea>(chemins::Genea, dernier)),
         sorties_(chemins::Sorties, borne<EnrSortie>(chemins::Sorties, dernier)) {}
 
-  // The fiche of animal n (n going up from 1), its storage used again.
-  void lire(int n, FicheAnimal& f) {
+  // The fiche of animal n (n going up from 1), viewed on the slots just read, which stay until the
+  // next fiche is read.
+  void lire(int n, VueFiche& f) {
     static const auto textesIdentite = depuisOctets(EnrIdentite::disposition(), kTextesIdentite);
     static const auto entiersIdentite = [] {
-      std::vector<std::pair<const Champ<EnrIdentite>*, std::int16_t FicheAnimal::*>> r;
-      for (const auto& [nom, membre] : kEntiersIdentite) r.emplace_back(&champ<EnrIdentite>(nom), membre);
+      std::vector<std::pair<const Champ<EnrIdentite>*, std::int16_t VueFiche::*>> r;
+      r.emplace_back(&champ<EnrIdentite>("Bande"), &VueFiche::bande);
+      r.emplace_back(&champ<EnrIdentite>("Destination"), &VueFiche::destination);
+      r.emplace_back(&champ<EnrIdentite>("Sevre"), &VueFiche::sevre);
       return r;
     }();
-    static const std::vector<TexteDepuisOctets<FicheAnimal::Parent>> textesParents[2] = {parent(0), parent(1)};
+    static const std::vector<TexteDepuisOctets<VueFiche::Parent>> textesParents[2] = {parent(0), parent(1)};
     static const Champ<EnrGenea>& inscription = champ<EnrGenea>("ReserveEntier1");
     static const auto textesSortie = depuisOctets(EnrSortie::disposition(), kTextesSortie);
 
+    decodes_.recommencer();
     numeroNational_ = {};
+    existe_ = false;
     if (n <= identites_.lus()) {
       const char* o = identites_.slot(n);
       numeroNational_ = texteStocke(o, numNational());
-      f.existe = !jamaisEcrit(texteBrut(o, numNational()));
-      lireTextes(o, textesIdentite, f);
+      existe_ = !jamaisEcrit(texteBrut(o, numNational()));
+      lireTextes(o, textesIdentite, f, decodes_);
       for (const auto& [c, membre] : entiersIdentite) f.*membre = entierBrut(o, *c);
     } else {
-      f = FicheAnimal{};
+      f = VueFiche{};
     }
     const char* g = genea_.slot(n);
-    for (int p = 0; p < 2; ++p) lireTextes(g, textesParents[p], f.parents[p]);
+    for (int p = 0; p < 2; ++p) lireTextes(g, textesParents[p], f.parents[p], decodes_);
     f.inscription = entierBrut(g, inscription);
-    lireTextes(sorties_.slot(n), textesSortie, f);
-    f.sorti = datePresente(f.dateSortie);
+    lireTextes(sorties_.slot(n), textesSortie, f, decodes_);
+    sorti_ = datePresente(f.dateSortie);
   }
 
-  // The stored national number of animal n when it was read along with those before (empty when
-  // not): the look-ups by national number can be prepared a few animals ahead.
+  // Whether the identity record of the animal last read was written (a slot never written names no
+  // animal), and whether it has left the farm (its exit date present).
+  bool existe() const { return existe_; }
+  bool sorti() const { return sorti_; }
+
+  // Whether the identity record of animal n lies in the piece of the file just read, and then its
+  // stored national number: the look-ups by national number of a whole piece are made together.
+  bool identiteLue(int n) const { return identites_.slotLu(n) != nullptr; }
   std::string_view numeroNationalLu(int n) const {
     const char* o = identites_.slotLu(n);
     return o ? texteStocke(o, numNational()) : std::string_view();
@@ -195,7 +206,7 @@ class FichesTroupeau {
     return c;
   }
   // The parent's fields in the pedigree record: the element `p` of the ancestors' blocks.
-  static std::vector<TexteDepuisOctets<FicheAnimal::Parent>> parent(int p) {
+  static std::vector<TexteDepuisOctets<VueFiche::Parent>> parent(int p) {
     for (const auto& c : EnrGenea::disposition().champs())
       if (c.nature == Nature::Bloc && c.indice == p) return depuisOctets(EnrAscendant::disposition(), kTextesParent, c.position);
     return {};
@@ -204,7 +215,9 @@ class FichesTroupeau {
   PiecesFichier<EnrIdentite> identites_;
   PiecesFichier<EnrGenea> genea_;
   PiecesFichier<EnrSortie> sorties_;
+  TextesSlot decodes_;  // the fiche's texts that are not plain ASCII, decoded
   std::string_view numeroNational_;
+  bool existe_ = false, sorti_ = false;
 };
 
 // The rows of the events of the whole file under the female's record number, without their lambs
@@ -219,7 +232,7 @@ LignesParCle evenementsTroupeau() {
                        &numOrdo = champ<EnrRepro>("NumOrdo");
   LignesParCle l;
   TextesSlot textes;
-  Ecriture e;
+  Ecriture e(l.lignes.ardoise());
   const auto garder = [&](std::string_view ligne) { l.lignes.ajouter(ligne); };
   const Compteur& c = compteurs::Repro;
   FichierEnregistrements<EnrRepro>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
@@ -257,7 +270,7 @@ LignesParCle interventionsTroupeau() {
                        &observation = champ<EnrMedic>("Observation"), &intervenant = champ<EnrMedic>("Intervenant");
   LignesParCle l;
   TextesSlot textes;
-  Ecriture e;
+  Ecriture e(l.lignes.ardoise());
   const auto garder = [&](std::string_view ligne) { l.lignes.ajouter(ligne); };
   const Compteur& c = compteurs::Medic;
   FichierEnregistrements<EnrMedic>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
@@ -292,7 +305,7 @@ PeseesTroupeau peseesTroupeau() {
                         &gmq = champ<EnrViande>("Gmq"), &observation = champ<EnrViande>("Observation");
   PeseesTroupeau p;
   TextesSlot textes;
-  Ecriture e;
+  Ecriture e(p.pieces.lignes.ardoise());
   const auto garder = [&](std::string_view piece) { p.pieces.lignes.ajouter(piece); };
   const Compteur& c = compteurs::Viande;
   FichierEnregistrements<EnrViande>(std::string(c.fichier)).parcourirOctets(dernierEnregistrement(c), [&](int, const char* slot) {
@@ -308,7 +321,7 @@ PeseesTroupeau peseesTroupeau() {
     const DrapeauxPesee d = ecrirePesee(v, kMarge, e, garder);
     p.pieces.garder(cle, premiere);
     p.drapeaux.push_back(d);
-    p.jours.push_back(d.listee ? jourAge(texteEcrit(v.datePesee)) : std::nullopt);
+    p.jours.push_back(d.listee ? jourAge(avantZero(v.datePesee)) : std::nullopt);
   });
   p.pieces.repartir(p.numeros.nombre());
   return p;
@@ -347,7 +360,7 @@ Historique lireHistorique(int numAnimal, std::string_view identifiant) {
 }
 
 void parcourirDossiers(bool sortis, std::string_view dateDuJour,
-                       const std::function<bool(int, const FicheAnimal&, const Dossier*)>& recevoir) {
+                       const std::function<bool(int, std::string_view, const Dossier*)>& recevoir) {
   const int dernier = dernierAnimal();
   if (dernier < 1) return;
   FichesTroupeau fiches(dernier);
@@ -356,21 +369,31 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
   const PeseesTroupeau pesees = peseesTroupeau();
   const std::optional<long> aujourdhui = jourAge(texteEcrit(dateDuJour));
 
-  Ecriture e;
   DossierEnCours d;
+  Ecriture e(d.ardoise());
   std::vector<std::string_view> r, s;
   std::vector<VuePesee> p;
-  FicheAnimal f;
-  // The weighings' look-up of the animal a few ahead is fetched while this one's dossier is written.
-  constexpr int kAvance = 8;
+  VueFiche f;
+  // The weighings' keys of the animals premiereCle to finCles - 1, looked up together once the
+  // piece of the identity file that holds them is read: look-ups that do not wait on each other,
+  // which the processor overlaps (one at a time, each waited on the memory).
+  std::vector<int> cles;
+  int premiereCle = 1, finCles = 1;
   for (int n = 1; n <= dernier; ++n) {
-    if (const auto numero = rogneeVue(fiches.numeroNationalLu(n + kAvance)); !numero.empty())
-      pesees.numeros.preparer(numero);
     fiches.lire(n, f);
+    if (n >= finCles) {
+      cles.clear();
+      for (int k = n; k <= dernier && fiches.identiteLue(k); ++k)
+        cles.push_back(pesees.numeros.trouver(rogneeVue(fiches.numeroNationalLu(k))));
+      premiereCle = n;
+      finCles = n + static_cast<int>(cles.size());
+    }
     // In the piece of the identity file just read, which stays until the next fiche is read.
-    const std::string_view numero = rogneeVue(fiches.numeroNational());
-    if (!f.existe || (f.sorti && !sortis)) {
-      if (!recevoir(n, f, nullptr)) return;
+    const int cle = n < finCles ? cles[static_cast<std::size_t>(n - premiereCle)]
+                                : pesees.numeros.trouver(rogneeVue(fiches.numeroNational()));
+    const std::string_view identifiant = rogneeVue(f.numNational);
+    if (!fiches.existe() || (fiches.sorti() && !sortis)) {
+      if (!recevoir(n, identifiant, nullptr)) return;
       continue;
     }
     r.clear();
@@ -382,13 +405,13 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
       for (; i < fin; ++i) s.push_back(sanitaire.lignes.ligne(i));
     });
     p.clear();
-    pesees.pieces.pourChaque(pesees.numeros.trouver(numero), [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
+    pesees.pieces.pourChaque(cle, [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
       const auto& l = pesees.pieces.lignes;
       p.push_back({pesees.drapeaux[k].ouvreSection, pesees.drapeaux[k].listee, l.ligne(i), l.ligne(i + 1), l.ligne(i + 2),
                    l.ligne(i + 3), pesees.jours[k]});
     });
     ecrireDossier(f, r, s, p, aujourdhui, e, d);
-    if (!recevoir(n, f, &d.finir())) return;
+    if (!recevoir(n, identifiant, &d.finir())) return;
   }
 }
 

@@ -273,6 +273,78 @@ TEST(SanitaireCarriere, NoBlankRowClosesTheSection) {
   EXPECT_EQ(d.back().texte, "  Vaccination");
 }
 
+// --- Copies of a dossier ---------------------------------------------------------------------------
+
+TEST(CopieDossier, ACopyOverAnotherDossierHoldsTheRowsCopiedWhateverItHeldBefore) {
+  const Dossier longDossier =
+      construireDossier(ficheDe("FR1"), {"Agnelage", "Lutte"}, {"Vaccination", "Boiterie", "Tonte"}, {}, "15/05/2004");
+  const Dossier court = construireDossier(ficheDe("FR22"), {}, {}, {}, "15/05/2004");
+  Dossier x = court;
+  x = longDossier;
+  EXPECT_EQ(textes(x), textes(longDossier));
+  x = court;
+  EXPECT_EQ(textes(x), textes(court));
+  EXPECT_TRUE(x == court);
+  {
+    const Dossier passager = longDossier;
+    x = passager;
+  }
+  // The copy holds its own texts once the dossier copied is gone.
+  EXPECT_EQ(textes(x), textes(longDossier));
+}
+
+TEST(CopieDossier, ACopyOfRowsThatViewTheDossierCopiedIntoKeepsTheirTexts) {
+  Dossier x = construireDossier(ficheDe("FR1"), {"Agnelage"}, {"Vaccination"}, {}, "15/05/2004");
+  const std::string premiere = x[1].texte, seconde = x[0].texte, troisieme = x[2].texte;
+  // Rows that view x's own texts, in another order, one of them twice.
+  Dossier vues;
+  vues.ajouterPartage(0, x[1].texte);
+  vues.ajouterPartage(kFondViande, x[0].texte);
+  vues.ajouterPartage(0, x[2].texte);
+  vues.ajouterPartage(0, x[1].texte);
+  x = vues;
+  ASSERT_EQ(x.size(), 4u);
+  EXPECT_EQ(textes(x), (std::vector<std::string>{premiere, seconde, troisieme, premiere}));
+  EXPECT_EQ(x[1].fond, kFondViande);
+}
+
+// --- Lines written where they are kept -------------------------------------------------------------
+
+TEST(LignesEnPlace, EveryLineWrittenOnTheSlateKeepsItsTextWhateverItsLengthAndItsBlock) {
+  // Lines of every length up to past a whole block, written piece by piece straight into the slate,
+  // with texts copied onto it between them; each is read back once all are written.
+  Ardoise ardoise;
+  ardoise.vider();
+  Ecriture e(ardoise);
+  std::vector<std::pair<std::string_view, std::string>> gardes;
+  const std::vector<std::size_t> longueurs = {0, 1, 15, 16, 17, 100, 2047, 2048, 2049, 40000, 70000, 3, 65536, 9, 131072, 5};
+  for (int tour = 0; tour < 3; ++tour)
+    for (std::size_t k = 0; k < longueurs.size(); ++k) {
+      std::string attendu;
+      e.vider();
+      for (std::size_t i = 0; attendu.size() < longueurs[k]; ++i) {
+        const std::string piece = std::string(1, static_cast<char>('a' + (i + k) % 26)) + std::to_string(i);
+        const std::string_view coupee = std::string_view(piece).substr(0, longueurs[k] - attendu.size());
+        e << coupee;
+        attendu += coupee;
+      }
+      if (k % 3 == 0) e.blancs(5), attendu += "     ";
+      gardes.emplace_back(ardoise.garder(e.texte()), attendu);
+      // A text kept by copy between two lines written in place.
+      const std::string copie = "copie " + std::to_string(tour) + " " + std::to_string(k);
+      gardes.emplace_back(ardoise.garder(copie), copie);
+    }
+  for (std::size_t i = 0; i < gardes.size(); ++i) EXPECT_EQ(gardes[i].first, gardes[i].second) << i;
+  // The slate emptied serves again from its first block, lines and copies as before.
+  ardoise.vider();
+  e.vider();
+  e << "  Origine :     le " << "01/02/2003";
+  const std::string_view ligne = ardoise.garder(e.texte());
+  const std::string_view copie = ardoise.garder("  ");
+  EXPECT_EQ(ligne, "  Origine :     le 01/02/2003");
+  EXPECT_EQ(copie, "  ");
+}
+
 // --- PRODUCTION VIANDE ----------------------------------------------------------------------------
 
 TEST(ViandeCarriere, WhatOpensTheSection) {
@@ -461,7 +533,7 @@ TEST_F(LectureCarriere, EveryDossierFromOneReadOfEachFileGivesTheWindowsLinesBar
 
   std::map<int, std::vector<std::string>> tous;
   std::vector<int> laisses;
-  parcourirDossiers(false, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier* d) {
+  parcourirDossiers(false, "15/05/2004", [&](int k, std::string_view, const Dossier* d) {
     if (!d) laisses.push_back(k);
     else for (const auto& l : *d) tous[k].push_back(l.texte);
     return true;
@@ -487,7 +559,7 @@ TEST_F(LectureCarriere, EveryDossierFromOneReadOfEachFileGivesTheWindowsLinesBar
   }
 
   bool avecPartis = false;
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier* d) {
+  parcourirDossiers(true, "15/05/2004", [&](int k, std::string_view, const Dossier* d) {
     if (k == p) avecPartis = d && d->at(7).texte == "  M  Sortie Mort    le 01/04/2004    ";
     return true;
   });
@@ -521,10 +593,10 @@ TEST_F(LectureCarriere, EveryDossierFromTheFilesBytesWithAccentsSharedNumbersAnd
   test::poser(chemins::Genea, genea.substr(0, genea.size() - 1804));
 
   std::map<int, std::vector<std::string>> tous;
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal& f, const Dossier* d) {
+  parcourirDossiers(true, "15/05/2004", [&](int k, std::string_view identifiant, const Dossier* d) {
     EXPECT_TRUE(d) << k;
     if (k == x) {
-      EXPECT_EQ(f.identifiant(), "FR_ÉTÉ_001");
+      EXPECT_EQ(identifiant, "FR_ÉTÉ_001");
     }
     if (d)
       for (const auto& l : *d) tous[k].push_back(l.texte);
@@ -571,7 +643,7 @@ TEST_F(LectureCarriere, CountsAheadOfTheirFilesAndSlotsNeverWritten) {
   EXPECT_FALSE(lireFiche(n + 1).existe);
   EXPECT_TRUE(lireFiche(n + 2).existe);
   std::vector<int> vus;
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier* d) {
+  parcourirDossiers(true, "15/05/2004", [&](int k, std::string_view, const Dossier* d) {
     if (d) vus.push_back(k);
     return true;
   });
@@ -599,12 +671,12 @@ TEST_F(LectureCarriere, ALargeFlockEveryDossierInTurnAndAStopHalfWay) {
   }
 
   std::vector<int> vus;
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal& f, const Dossier* d) {
+  parcourirDossiers(true, "15/05/2004", [&](int k, std::string_view identifiant, const Dossier* d) {
     vus.push_back(k);
     EXPECT_TRUE(d) << k;
     if (!d) return true;
     const FicheAnimal lue = lireFiche(k);
-    EXPECT_EQ(f.identifiant(), lue.identifiant()) << k;
+    EXPECT_EQ(identifiant, lue.identifiant()) << k;
     const Historique h = lireHistorique(k, lue.identifiant());
     EXPECT_EQ(textes(*d), textes(construireDossier(lue, h.reproduction, h.sanitaire, h.pesees, "15/05/2004"))) << k;
     return true;
@@ -613,7 +685,7 @@ TEST_F(LectureCarriere, ALargeFlockEveryDossierInTurnAndAStopHalfWay) {
   for (int k = 1; k <= kTroupeau; ++k) EXPECT_EQ(vus[static_cast<std::size_t>(k - 1)], k);
 
   vus.clear();
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier*) {
+  parcourirDossiers(true, "15/05/2004", [&](int k, std::string_view, const Dossier*) {
     vus.push_back(k);
     return k < kTroupeau / 2;
   });
@@ -622,7 +694,7 @@ TEST_F(LectureCarriere, ALargeFlockEveryDossierInTurnAndAStopHalfWay) {
 
 TEST_F(LectureCarriere, NoAnimalNoDossier) {
   int appels = 0;
-  parcourirDossiers(true, "15/05/2004", [&](int, const FicheAnimal&, const Dossier*) { return ++appels, true; });
+  parcourirDossiers(true, "15/05/2004", [&](int, std::string_view, const Dossier*) { return ++appels, true; });
   EXPECT_EQ(appels, 0);
   EXPECT_FALSE(lireFiche(0).existe);
   EXPECT_FALSE(lireFiche(1).existe);
@@ -634,7 +706,7 @@ TEST_F(LectureCarriere, ACopiedDossierOutlivesTheReading) {
   const int n = test::carriere::fermeExemple();
   std::vector<std::string> vus;
   std::optional<Dossier> copie;
-  parcourirDossiers(true, "15/05/2004", [&](int k, const FicheAnimal&, const Dossier* d) {
+  parcourirDossiers(true, "15/05/2004", [&](int k, std::string_view, const Dossier* d) {
     if (k == n && d) {
       for (const auto& l : *d) vus.push_back(l.texte);
       copie = *d;
