@@ -307,8 +307,8 @@ namespace {
 
 // The tables by which the head counts are made, kept from one register to the next.
 struct TablesEffectifs {
-  NumerosTextes groupes{64}, noms{64}, remarques{64};
-  std::vector<int> groupeDuLot, rang;
+  NumerosTextes lotsNommes{64}, noms{64}, remarques{64};
+  std::vector<int> rang;
   std::vector<std::array<int, kCategoriesEffectifs + 1>> comptes;
   std::vector<std::uint32_t> ordreLots, debutRang;
   std::vector<char> placee;
@@ -345,35 +345,28 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
     if (!e.categories[k].empty()) colonnes.emplace_back(versCp1252(e.categories[k]), static_cast<int>(k));
   }
 
-  // The lots, with the text by which an animal names each ("0012 name", stored bytes). Lots that
-  // share a text count the same animals. Names and remarks are decoded once each however many lots
-  // bear them.
+  // The lots. Names and remarks are decoded once each however many lots bear them.
   const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
   const Champ<EnrLot>& nomLot = champ<EnrLot>("NomLot");
   const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
   const auto prevus = static_cast<std::size_t>(std::max(0, dernierLot()));
   std::vector<LotEffectifs>& lots = e.lots;
   lots.reserve(prevus);
-  std::vector<int>& groupeDuLot = t.groupeDuLot;
-  groupeDuLot.clear();
-  groupeDuLot.reserve(prevus);
-  NumerosTextes &groupes = t.groupes, &noms = t.noms, &remarques = t.remarques;
-  groupes.recommencer(prevus);
+  NumerosTextes &lotsNommes = t.lotsNommes, &noms = t.noms, &remarques = t.remarques;
+  lotsNommes.recommencer(64);
   noms.recommencer(64);
   remarques.recommencer(64);
-  std::string cle;
   parcourirLotsBruts([&](int, const char* slot) {
-    const int n = entierBrut(slot, numLot);
-    const std::string_view nom = rogneBrut(slot, nomLot);
-    texteLotDans(n, nom, cle);
-    groupeDuLot.push_back(groupes.numero(cle));
-    lots.push_back({n, noms.numero(nom), remarques.numero(rogneBrut(slot, observation)), {}});
+    lots.push_back({entierBrut(slot, numLot), noms.numero(rogneBrut(slot, nomLot)),
+                    remarques.numero(rogneBrut(slot, observation)), {}});
   });
 
-  // The animals, in one pass, counted by lot text and category.
+  // The animals, in one pass, counted by the lot they name (its text "0012 name", stored bytes,
+  // trimmed) and category. A farm's animals name few lots: those texts are numbered, not every
+  // lot's.
   std::vector<std::array<int, kCategoriesEffectifs + 1>>& comptes = t.comptes;
-  comptes.assign(static_cast<std::size_t>(groupes.nombre()), {});
-  if (groupes.nombre() > 0 && !colonnes.empty()) {
+  comptes.clear();
+  if (!lots.empty() && !colonnes.empty()) {
     const Champ<EnrIdentite>& numero = champ<EnrIdentite>("NumNational");
     const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
     const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
@@ -382,16 +375,25 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
         .parcourirOctets(dernierEnregistrement(compteurs::Identites), [&](int, const char* slot) {
           // Present: the status one blank; deleted and never-written animals are no animal.
           if (texteStocke(slot, statut) != " " || estSupprime(texteStocke(slot, numero))) return;
-          const int g = groupes.trouver(rogneBrut(slot, lot));
-          if (g < 0) return;
+          const auto g = static_cast<std::size_t>(lotsNommes.numero(rogneBrut(slot, lot)));
+          if (g == comptes.size()) comptes.emplace_back();
           const std::string_view c = rogneBrut(slot, categorie);
-          auto& compte = comptes[static_cast<std::size_t>(g)];
+          auto& compte = comptes[g];
           for (const auto& [titre, k] : colonnes)
             if (titre == c) {
               ++compte[static_cast<std::size_t>(k)];
               ++compte[kCategoriesEffectifs];
             }
         });
+  }
+  // Each lot counts the animals that name its text "0012 name" (texteLot, stored bytes): lots that
+  // share a text count the same animals.
+  if (!comptes.empty()) {
+    std::string cle;
+    for (LotEffectifs& l : lots) {
+      texteLotDans(l.numLot, noms.texte(l.nom), cle);
+      if (const int g = lotsNommes.trouver(cle); g >= 0) l.nombres = comptes[static_cast<std::size_t>(g)];
+    }
   }
 
   // The texts: the names first, then the remarks.
@@ -442,7 +444,6 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
   for (std::size_t i = 0; i < lots.size(); ++i) {
     LotEffectifs& l = lots[i];
     l.observation += noms.nombre();
-    l.nombres = comptes[static_cast<std::size_t>(groupeDuLot[i])];
     for (std::size_t k = 0; k < l.nombres.size(); ++k) e.totaux[k] += l.nombres[k];
   }
   // The lots put in that order where they lie, one cycle of places after the other (no second
