@@ -157,13 +157,9 @@ qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
 
-// The stays of one place, their bytes one after the other in recording order, until the place is
-// first listed: they are then copied together into the register's stays, so that the rows of a
-// place lie side by side in memory as they are shown.
+// The stays of one place: their numbers among the register's stays, in recording order.
 struct SejoursDuLieu {
-  std::vector<char> octets;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> remarques;
-  int premier = -1;  // once listed: the register's number of its first stay
+  std::vector<int> sejours;
 };
 struct SejoursParLieu {
   NumerosTextes parLieu{64};  // trimmed place (stored bytes), numbered as its stays in `lieux`
@@ -171,7 +167,7 @@ struct SejoursParLieu {
   // The stays kept, in every place.
   std::size_t nombre() const {
     std::size_t n = 0;
-    for (const SejoursDuLieu& l : lieux) n += l.remarques.size();
+    for (const SejoursDuLieu& l : lieux) n += l.sejours.size();
     return n;
   }
 };
@@ -181,9 +177,10 @@ std::vector<SejoursDuLieu>& sejoursDesLieux() {
   return *l;
 }
 
-// One pass over the stays: those not deleted that overlap the period, by their trimmed parcel
-// (`champLieu` "Localisation1") or building ("Localisation2"), their bytes kept by place (their
-// remarks in `r`). A stay in no place is kept for none.
+// One pass over the stays: those not deleted that overlap the period, their bytes and remarks kept
+// as the register's stays in recording order (each once, however many places list it), shared out
+// by their trimmed parcel (`champLieu` "Localisation1") or building ("Localisation2"). A stay in no
+// place is kept for none.
 SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut, const std::string& cleFin,
                               RegistreLieux& r) {
   const Champ<EnrLot>& lieu = champ<EnrLot>(champLieu);
@@ -192,14 +189,12 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   const Extrait<EnrLot>& extrait = gardeSejour().extrait;
   const auto longueur = static_cast<std::size_t>(extrait.longueur());
   SejoursParLieu s{NumerosTextes(64), sejoursDesLieux()};
-  for (SejoursDuLieu& l : s.lieux) {
-    l.octets.clear();
-    l.remarques.clear();
-    l.premier = -1;
-  }
+  for (SejoursDuLieu& l : s.lieux) l.sejours.clear();
   int nombre = 0;
   // Room for every stay at once in the register (only the pages written are touched).
-  r.sejours.reserve(r.sejours.size() + static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots))) * longueur);
+  const auto prevus = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots)));
+  r.sejours.reserve(r.sejours.size() + prevus * longueur);
+  r.remarquesSejours.reserve(r.remarquesSejours.size() + prevus);
   parcourirSejoursBruts([&](int, const char* slot) {
     const std::string_view place = rogneBrut(slot, lieu);
     if (place.empty()) return;
@@ -209,25 +204,19 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
       if (nombre == static_cast<int>(s.lieux.size())) s.lieux.emplace_back();
       ++nombre;
     }
-    SejoursDuLieu& l = s.lieux[static_cast<std::size_t>(k)];
-    l.octets.resize(l.octets.size() + longueur);
-    extrait.copier(slot, l.octets.data() + l.octets.size() - longueur);
-    l.remarques.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
+    s.lieux[static_cast<std::size_t>(k)].sejours.push_back(static_cast<int>(r.remarquesSejours.size()));
+    r.sejours.resize(r.sejours.size() + longueur);
+    extrait.copier(slot, r.sejours.data() + r.sejours.size() - longueur);
+    r.remarquesSejours.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
   });
   return s;
 }
 
 // The stay rows of `place`, in recording order.
-void ajouterSejours(RegistreLieux& r, SejoursParLieu& s, std::string_view place) {
+void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view place) {
   const int k = s.parLieu.trouver(place);
   if (k < 0) return;
-  SejoursDuLieu& l = s.lieux[static_cast<std::size_t>(k)];
-  if (l.premier < 0) {
-    l.premier = static_cast<int>(r.remarquesSejours.size());
-    r.sejours.insert(r.sejours.end(), l.octets.begin(), l.octets.end());
-    r.remarquesSejours.insert(r.remarquesSejours.end(), l.remarques.begin(), l.remarques.end());
-  }
-  for (int k = 0; k < static_cast<int>(l.remarques.size()); ++k) r.codes.push_back(-1 - (l.premier + k));
+  for (int sejour : s.lieux[static_cast<std::size_t>(k)].sejours) r.codes.push_back(-1 - sejour);
 }
 
 // The cells of a stay row from column `premiere` on: "N° Lot" "000", "Nom du Lot", "Du", "Au",
