@@ -157,13 +157,9 @@ qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
 
-// The stays of one place, their bytes one after the other in recording order, until the place is
-// first listed: they are then copied together into the register's stays, so that the rows of a
-// place lie side by side in memory as they are shown.
+// The stays of one place: their numbers among the register's stays, in recording order.
 struct SejoursDuLieu {
-  std::vector<char> octets;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> remarques;
-  int premier = -1;  // once listed: the register's number of its first stay
+  std::vector<int> sejours;
 };
 struct SejoursParLieu {
   NumerosTextes parLieu{64};  // trimmed place (stored bytes), numbered as its stays in `lieux`
@@ -171,7 +167,7 @@ struct SejoursParLieu {
   // The stays kept, in every place.
   std::size_t nombre() const {
     std::size_t n = 0;
-    for (const SejoursDuLieu& l : lieux) n += l.remarques.size();
+    for (const SejoursDuLieu& l : lieux) n += l.sejours.size();
     return n;
   }
 };
@@ -181,9 +177,10 @@ std::vector<SejoursDuLieu>& sejoursDesLieux() {
   return *l;
 }
 
-// One pass over the stays: those not deleted that overlap the period, by their trimmed parcel
-// (`champLieu` "Localisation1") or building ("Localisation2"), their bytes kept by place (their
-// remarks in `r`). A stay in no place is kept for none.
+// One pass over the stays: those not deleted that overlap the period, their bytes and remarks kept
+// as the register's stays in recording order (each once, however many places list it), shared out
+// by their trimmed parcel (`champLieu` "Localisation1") or building ("Localisation2"). A stay in no
+// place is kept for none.
 SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut, const std::string& cleFin,
                               RegistreLieux& r) {
   const Champ<EnrLot>& lieu = champ<EnrLot>(champLieu);
@@ -192,14 +189,12 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   const Extrait<EnrLot>& extrait = gardeSejour().extrait;
   const auto longueur = static_cast<std::size_t>(extrait.longueur());
   SejoursParLieu s{NumerosTextes(64), sejoursDesLieux()};
-  for (SejoursDuLieu& l : s.lieux) {
-    l.octets.clear();
-    l.remarques.clear();
-    l.premier = -1;
-  }
+  for (SejoursDuLieu& l : s.lieux) l.sejours.clear();
   int nombre = 0;
   // Room for every stay at once in the register (only the pages written are touched).
-  r.sejours.reserve(r.sejours.size() + static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots))) * longueur);
+  const auto prevus = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots)));
+  r.sejours.reserve(r.sejours.size() + prevus * longueur);
+  r.remarquesSejours.reserve(r.remarquesSejours.size() + prevus);
   parcourirSejoursBruts([&](int, const char* slot) {
     const std::string_view place = rogneBrut(slot, lieu);
     if (place.empty()) return;
@@ -209,25 +204,19 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
       if (nombre == static_cast<int>(s.lieux.size())) s.lieux.emplace_back();
       ++nombre;
     }
-    SejoursDuLieu& l = s.lieux[static_cast<std::size_t>(k)];
-    l.octets.resize(l.octets.size() + longueur);
-    extrait.copier(slot, l.octets.data() + l.octets.size() - longueur);
-    l.remarques.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
+    s.lieux[static_cast<std::size_t>(k)].sejours.push_back(static_cast<int>(r.remarquesSejours.size()));
+    r.sejours.resize(r.sejours.size() + longueur);
+    extrait.copier(slot, r.sejours.data() + r.sejours.size() - longueur);
+    r.remarquesSejours.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
   });
   return s;
 }
 
 // The stay rows of `place`, in recording order.
-void ajouterSejours(RegistreLieux& r, SejoursParLieu& s, std::string_view place) {
+void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view place) {
   const int k = s.parLieu.trouver(place);
   if (k < 0) return;
-  SejoursDuLieu& l = s.lieux[static_cast<std::size_t>(k)];
-  if (l.premier < 0) {
-    l.premier = static_cast<int>(r.remarquesSejours.size());
-    r.sejours.insert(r.sejours.end(), l.octets.begin(), l.octets.end());
-    r.remarquesSejours.insert(r.remarquesSejours.end(), l.remarques.begin(), l.remarques.end());
-  }
-  for (int k = 0; k < static_cast<int>(l.remarques.size()); ++k) r.codes.push_back(-1 - (l.premier + k));
+  for (int sejour : s.lieux[static_cast<std::size_t>(k)].sejours) r.codes.push_back(-1 - sejour);
 }
 
 // The cells of a stay row from column `premiere` on: "N° Lot" "000", "Nom du Lot", "Du", "Au",
@@ -307,8 +296,8 @@ namespace {
 
 // The tables by which the head counts are made, kept from one register to the next.
 struct TablesEffectifs {
-  NumerosTextes groupes{64}, noms{64}, remarques{64};
-  std::vector<int> groupeDuLot, rang;
+  NumerosTextes lotsNommes{64}, noms{64}, remarques{64};
+  std::vector<int> rang;
   std::vector<std::array<int, kCategoriesEffectifs + 1>> comptes;
   std::vector<std::uint32_t> ordreLots, debutRang;
   std::vector<char> placee;
@@ -345,35 +334,28 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
     if (!e.categories[k].empty()) colonnes.emplace_back(versCp1252(e.categories[k]), static_cast<int>(k));
   }
 
-  // The lots, with the text by which an animal names each ("0012 name", stored bytes). Lots that
-  // share a text count the same animals. Names and remarks are decoded once each however many lots
-  // bear them.
+  // The lots. Names and remarks are decoded once each however many lots bear them.
   const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
   const Champ<EnrLot>& nomLot = champ<EnrLot>("NomLot");
   const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
   const auto prevus = static_cast<std::size_t>(std::max(0, dernierLot()));
   std::vector<LotEffectifs>& lots = e.lots;
   lots.reserve(prevus);
-  std::vector<int>& groupeDuLot = t.groupeDuLot;
-  groupeDuLot.clear();
-  groupeDuLot.reserve(prevus);
-  NumerosTextes &groupes = t.groupes, &noms = t.noms, &remarques = t.remarques;
-  groupes.recommencer(prevus);
+  NumerosTextes &lotsNommes = t.lotsNommes, &noms = t.noms, &remarques = t.remarques;
+  lotsNommes.recommencer(64);
   noms.recommencer(64);
   remarques.recommencer(64);
-  std::string cle;
   parcourirLotsBruts([&](int, const char* slot) {
-    const int n = entierBrut(slot, numLot);
-    const std::string_view nom = rogneBrut(slot, nomLot);
-    texteLotDans(n, nom, cle);
-    groupeDuLot.push_back(groupes.numero(cle));
-    lots.push_back({n, noms.numero(nom), remarques.numero(rogneBrut(slot, observation)), {}});
+    lots.push_back({entierBrut(slot, numLot), noms.numero(rogneBrut(slot, nomLot)),
+                    remarques.numero(rogneBrut(slot, observation)), {}});
   });
 
-  // The animals, in one pass, counted by lot text and category.
+  // The animals, in one pass, counted by the lot they name (its text "0012 name", stored bytes,
+  // trimmed) and category. A farm's animals name few lots: those texts are numbered, not every
+  // lot's.
   std::vector<std::array<int, kCategoriesEffectifs + 1>>& comptes = t.comptes;
-  comptes.assign(static_cast<std::size_t>(groupes.nombre()), {});
-  if (groupes.nombre() > 0 && !colonnes.empty()) {
+  comptes.clear();
+  if (!lots.empty() && !colonnes.empty()) {
     const Champ<EnrIdentite>& numero = champ<EnrIdentite>("NumNational");
     const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
     const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
@@ -382,16 +364,25 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
         .parcourirOctets(dernierEnregistrement(compteurs::Identites), [&](int, const char* slot) {
           // Present: the status one blank; deleted and never-written animals are no animal.
           if (texteStocke(slot, statut) != " " || estSupprime(texteStocke(slot, numero))) return;
-          const int g = groupes.trouver(rogneBrut(slot, lot));
-          if (g < 0) return;
+          const auto g = static_cast<std::size_t>(lotsNommes.numero(rogneBrut(slot, lot)));
+          if (g == comptes.size()) comptes.emplace_back();
           const std::string_view c = rogneBrut(slot, categorie);
-          auto& compte = comptes[static_cast<std::size_t>(g)];
+          auto& compte = comptes[g];
           for (const auto& [titre, k] : colonnes)
             if (titre == c) {
               ++compte[static_cast<std::size_t>(k)];
               ++compte[kCategoriesEffectifs];
             }
         });
+  }
+  // Each lot counts the animals that name its text "0012 name" (texteLot, stored bytes): lots that
+  // share a text count the same animals.
+  if (!comptes.empty()) {
+    std::string cle;
+    for (LotEffectifs& l : lots) {
+      texteLotDans(l.numLot, noms.texte(l.nom), cle);
+      if (const int g = lotsNommes.trouver(cle); g >= 0) l.nombres = comptes[static_cast<std::size_t>(g)];
+    }
   }
 
   // The texts: the names first, then the remarks.
@@ -442,7 +433,6 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
   for (std::size_t i = 0; i < lots.size(); ++i) {
     LotEffectifs& l = lots[i];
     l.observation += noms.nombre();
-    l.nombres = comptes[static_cast<std::size_t>(groupeDuLot[i])];
     for (std::size_t k = 0; k < l.nombres.size(); ++k) e.totaux[k] += l.nombres[k];
   }
   // The lots put in that order where they lie, one cycle of places after the other (no second

@@ -97,7 +97,7 @@ struct RegistreLieux {
   int colonnes = 0;
   bool parcelles = false;   // crops of parcels (else buildings)
   std::vector<char> lieux;    // per place: its kept bytes
-  std::vector<char> sejours;  // per stay listed: its kept bytes
+  std::vector<char> sejours;  // per stay kept, in recording order: its kept bytes
   // The remarks, trimmed, as stored, one after the other; per place (a crop's) and per stay, where
   // its remark lies there.
   std::string remarques;

@@ -30,15 +30,27 @@ std::string quatreChiffres(int n) {
 constexpr int kPlusPetit = -32768;
 constexpr int kValeurs = 65536;
 
-// The key of a lot number among the texts "number blank": the bytes of its text (at most seven),
-// the first the highest, 0 past its end. In the grid sorts' order of texts a blank comes before
-// "-", "-" before the digits and the digits in their order, as in the bytes, so two numbers
-// compare as their keys.
-std::uint64_t cleNumero(int n) {
-  const std::string t = quatreChiffres(n) + " ";
-  std::uint64_t cle = 0;
-  for (std::size_t i = 0; i < 8; ++i) cle = (cle << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
-  return cle;
+// Visits every lot number from kPlusPetit to the highest in the order of their texts "number
+// blank" as the grid sorts order texts: a blank comes before "-", "-" before the digits and the
+// digits in their order, as in the bytes. So the negative numbers come first, and among numbers of
+// one sign, a number of four digits "abcd" comes just before the five-digit numbers "abcde" it
+// begins (its blank before their last digit): 0000, 0001, ..., 1000, 10000, 10001, ..., 10009,
+// 1001, 10010 ...
+template <class Visiteur>
+void parOrdreDesTextes(Visiteur&& visiter) {
+  // The numbers of one sign up to `plusGrand` (in absolute value; "-0000" is no number's text).
+  const auto signe = [&](int plusGrand, int facteur) {
+    const auto voir = [&](int v) {
+      if (v <= plusGrand && (v != 0 || facteur > 0)) visiter(facteur * v);
+    };
+    for (int debut = 0; debut <= 9999; ++debut) {
+      voir(debut);
+      if (debut >= 1000 && debut * 10 <= plusGrand)
+        for (int fin = 0; fin <= 9; ++fin) voir(debut * 10 + fin);
+    }
+  };
+  signe(-kPlusPetit, -1);
+  signe(kPlusPetit + kValeurs - 1, 1);
 }
 
 }  // namespace
@@ -87,13 +99,23 @@ const std::array<const char*, kColonnes>& titresHistorique() {
 }
 
 std::vector<int> ordreLots(const std::vector<int>& numeros, const std::function<std::string(int)>& nom) {
-  // The lots by the key of their number, in the order they were visited within one number.
-  std::vector<std::pair<std::uint64_t, int>> parCle(numeros.size());
-  for (std::size_t i = 0; i < numeros.size(); ++i)
-    parCle[i] = {cleNumero(std::clamp(numeros[i], kPlusPetit, kPlusPetit + kValeurs - 1)), static_cast<int>(i)};
-  std::sort(parCle.begin(), parCle.end());
-  std::vector<int> ordre(numeros.size());
-  for (std::size_t i = 0; i < parCle.size(); ++i) ordre[i] = parCle[i].second;
+  // The lots of each number, in the order they were visited: a chain from the first, found by the
+  // number's place among the 65,536.
+  const auto place = [](int n) {
+    return static_cast<std::size_t>(std::clamp(n, kPlusPetit, kPlusPetit + kValeurs - 1) - kPlusPetit);
+  };
+  std::vector<int> premier(kValeurs, -1), suivant(numeros.size(), -1);
+  for (std::size_t i = numeros.size(); i-- > 0;) {
+    int& p = premier[place(numeros[i])];
+    suivant[i] = p;
+    p = static_cast<int>(i);
+  }
+  // The lots by the texts of their numbers, in the order they were visited within one number.
+  std::vector<int> ordre;
+  ordre.reserve(numeros.size());
+  parOrdreDesTextes([&](int n) {
+    for (int i = premier[place(n)]; i >= 0; i = suivant[static_cast<std::size_t>(i)]) ordre.push_back(i);
+  });
   // Lots that share a number follow their names.
   for (std::size_t a = 0; a < ordre.size();) {
     std::size_t b = a + 1;

@@ -86,7 +86,10 @@ class NumerosTextes {
       for (std::size_t k = 0; k < s.size(); ++k) x |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[k])) << (8 * k);
     }
     h = (h ^ x) * 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 29;
+    // The high bits, where the product gathers every byte, mixed down into the low bits that pick
+    // the place: texts that differ in a character or two (dates, numbered names) land apart.
+    h ^= h >> 32;
+    h *= 0xFF51AFD7ED558CCDull;
     return static_cast<std::size_t>(h ^ (h >> 32));
   }
 

@@ -1,6 +1,7 @@
 // The rules of the lots grid apart from the windows: its order, the key of a lot history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -33,6 +34,19 @@ TEST(OrdreLots, FollowsTheGridSortsOrderOfTheTextsBackwards) {
     for (auto it = liste.elements().rbegin(); it != liste.elements().rend(); ++it) attendu.push_back(it->valeur);
     EXPECT_EQ(ordreLots(lots, [&](int i) { return nomsLots[static_cast<std::size_t>(i)]; }), attendu) << "essai " << essai;
   }
+}
+
+// Every lot number there can be, each once, in a shuffled order of visit: the order of their texts
+// backwards, wherever a number's text has four digits, five, or a minus sign.
+TEST(OrdreLots, EveryLotNumberTakesThePlaceOfItsText) {
+  std::vector<int> lots;
+  for (int n = -32768; n <= 32767; ++n) lots.push_back(n);
+  std::shuffle(lots.begin(), lots.end(), std::mt19937(7));
+  ListeTriee liste;
+  for (std::size_t i = 0; i < lots.size(); ++i) liste.ajouter(texteLot(lots[i], "Lot"), static_cast<int>(i));
+  std::vector<int> attendu;
+  for (auto it = liste.elements().rbegin(); it != liste.elements().rend(); ++it) attendu.push_back(it->valeur);
+  EXPECT_EQ(ordreLots(lots, [](int) { return std::string("Lot"); }), attendu);
 }
 
 TEST(OrdreLots, NewestFirstWhileNumbersHaveFourDigits) {

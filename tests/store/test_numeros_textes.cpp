@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,31 @@ TEST(NumerosTextes, RanksHoldWhenTheTableGrows) {
   for (int n = 0; n < kCles; ++n) ASSERT_EQ(t.inserer(cle(n)).first, n);
   for (int n = 0; n < kCles; ++n) ASSERT_EQ(t.trouver(cle(n), NumerosTextes::empreinte(cle(n))), n);
   EXPECT_EQ(t.nombre(), kCles);
+}
+
+// Texts that differ in a few characters (the dates of several years, lots named by a number) land
+// on as many places of the table as texts spread at random would: places shared by many texts make
+// long runs of taken places, which every look-up of those texts then walks through.
+TEST(NumerosTextes, FingerprintsSpreadTextsThatDifferInAFewCharactersOverTheTablesPlaces) {
+  std::vector<std::string> dates, lots;
+  for (int annee = 2020; annee < 2027; ++annee)
+    for (int mois = 1; mois <= 12; ++mois)
+      for (int jour = 1; jour <= 28; ++jour) {
+        char t[16];
+        std::snprintf(t, sizeof t, "%02d/%02d/%04d", jour, mois, annee);
+        dates.push_back(t);
+      }
+  for (int n = 0; n < 2000; ++n) lots.push_back("Lot " + std::to_string(n));
+  for (const auto* textes : {&dates, &lots}) {
+    // The places of a table that holds these texts, at most half full.
+    std::size_t places = 16;
+    while (places < 2 * textes->size()) places *= 2;
+    std::set<std::size_t> prises;
+    for (const std::string& t : *textes) prises.insert(NumerosTextes::empreinte(t) & (places - 1));
+    const double auHasard =
+        static_cast<double>(places) * (1 - std::exp(-static_cast<double>(textes->size()) / static_cast<double>(places)));
+    EXPECT_GE(static_cast<double>(prises.size()), 0.9 * auHasard) << textes->front() << " ... " << textes->back();
+  }
 }
 
 }  // namespace
