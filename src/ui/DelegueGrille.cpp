@@ -1,9 +1,29 @@
 #include "DelegueGrille.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 namespace korvel::ui {
+
+namespace {
+
+// The layouts kept, per font (a grid's cells share its font; the program uses few): at most
+// kTextesGardes per font, all let go when one more would be kept.
+struct MisesEnPage {
+  QFont police;
+  QHash<QString, QStaticText> textes;
+};
+constexpr qsizetype kTextesGardes = 8192;
+
+std::vector<MisesEnPage>& misesEnPage() {
+  static auto* m = new std::vector<MisesEnPage>;
+  return *m;
+}
+
+}  // namespace
 
 void DelegueGrille::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const bool choisi = option.state & QStyle::State_Selected;
@@ -48,17 +68,18 @@ void DelegueGrille::paint(QPainter* p, const QStyleOptionViewItem& option, const
   }
 }
 
-const QStaticText& DelegueGrille::miseEnPage(const QString& texte, const QFont& police) const {
-  if (police != police_ || textes_.size() > kTextesGardes) {
-    textes_.clear();
-    police_ = police;
-  }
-  auto it = textes_.find(texte);
-  if (it == textes_.end()) {
+const QStaticText& DelegueGrille::miseEnPage(const QString& texte, const QFont& police) {
+  std::vector<MisesEnPage>& toutes = misesEnPage();
+  auto m = std::find_if(toutes.begin(), toutes.end(), [&](const MisesEnPage& x) { return x.police == police; });
+  if (m == toutes.end()) m = toutes.insert(toutes.end(), MisesEnPage{police, {}});
+  QHash<QString, QStaticText>& textes = m->textes;
+  if (textes.size() > kTextesGardes) textes.clear();
+  auto it = textes.find(texte);
+  if (it == textes.end()) {
     QStaticText t(texte);
     t.setTextFormat(Qt::PlainText);
     t.prepare(QTransform(), police);
-    it = textes_.insert(texte, t);
+    it = textes.insert(texte, t);
   }
   return *it;
 }
