@@ -304,15 +304,21 @@ void Repro::Recharge() {
   cleDebut_ = cleDate(debut()->texte().toStdString());
   cleFin_ = cleDate(fin()->texte().toStdString());
 
-  // The events of the period, newest record first, their widths measured as they are read.
+  // The events of the period, newest record first. The rows the grid shows, when they are events
+  // rows: a reload of files that changed little finds most rows as they were, and those keep the
+  // widths measured then (only the others are measured); without them the widths are measured as
+  // the rows are read.
+  const auto* avant = dynamic_cast<const ui::LignesEnregistrements*>(grille1_->modele().source());
+  if (avant && &avant->description() != descriptionEvenements().get()) avant = nullptr;
   std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
   lignes->reserver(static_cast<std::size_t>(std::max(0, dernierEvenementRepro())));
-  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
+  if (!avant) lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
   lectures1_ = LecturesGardees();
   enNotant(lectures1_, [&] {
     garderPeriode(*lignes, cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0);
   });
   lignes->inverser();
+  if (avant) lignes->reprendreLargeurs(*avant);
   ensemble_.remplacer(lignes->numerosAffiches());
   afficherEvenements(std::move(lignes), 2);
   periodeParDefaut();

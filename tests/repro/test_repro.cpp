@@ -816,6 +816,62 @@ TEST_F(ReproFenetre, ASortReadsTheFilesAgainOnceTheyChanged) {
   EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r1}));
 }
 
+// A reload takes the widths of the rows that did not change from the rows shown: the room each
+// column needs stays that of a window opened afresh on the same files, whether a text grew, shrank
+// back or the period listed fewer rows.
+TEST_F(ReproFenetre, AReloadNeedsTheRoomAFreshOpeningNeeds) {
+  const int a = femelle("FR4000000001");
+  const int b = femelle("FR4000000002");
+  evenement(a, "FR4000000001", 9, "10/01/2024");
+  const int r2 = evenement(b, "FR4000000002", 9, "12/01/2024");
+  evenement(a, "FR4000000001", 1, "14/02/2024", "01/03/2024");
+  const auto besoins = [](Repro* f) {
+    std::vector<int> l;
+    for (int c = 0; c < kColonnesEvenements; ++c) l.push_back(f->grille1()->largeurNecessaire(c));
+    return l;
+  };
+  const auto ouvertAneuf = [&] {
+    ui::decharger("Repro");
+    test::traiterEvenements();
+    return besoins(ouvrir());
+  };
+  const FichierEnregistrements<EnrRepro> evenements{std::string(compteurs::Repro.fichier)};
+  const auto observer = [&](const std::string& texte) {
+    EnrRepro e = evenements.lire(r2);
+    e.Observation = texte;
+    ASSERT_TRUE(evenements.ecrire(r2, e));
+  };
+  Repro* f = ouvrir();
+  const std::vector<int> court = besoins(f);
+  f->Recharge();
+  EXPECT_EQ(besoins(f), court);
+
+  observer("Une observation bien plus longue que les autres textes");
+  f->Recharge();
+  const std::vector<int> long_ = besoins(f);
+  EXPECT_GT(long_[16], court[16]);
+  EXPECT_EQ(long_, ouvertAneuf());
+
+  f = qobject_cast<Repro*>(ui::fenetre("Repro"));
+  ASSERT_NE(f, nullptr);
+  observer("");
+  f->Recharge();
+  EXPECT_EQ(besoins(f), court);
+  EXPECT_EQ(besoins(f), ouvertAneuf());
+
+  // A period that lists only the oldest event.
+  f = qobject_cast<Repro*>(ui::fenetre("Repro"));
+  ASSERT_NE(f, nullptr);
+  observer("Une observation bien plus longue que les autres textes");
+  f->Recharge();
+  f->findChild<ui::BoiteMasquee*>("MaskEdBoxDate_2")->setTexte("01/01/2024");
+  f->findChild<ui::BoiteMasquee*>("MaskEdBoxDate_3")->setTexte("11/01/2024");
+  f->Recharge();
+  ASSERT_EQ(test::numerosGrille(f->grille1()).size(), 1u);
+  EXPECT_LT(besoins(f)[16], long_[16]);
+  EXPECT_EQ(besoins(f)[2], court[2]);
+}
+
 // --- Deletion ---------------------------------------------------------------------------------------
 
 TEST_F(ReproFenetre, DeletionAnsweredNoThenYes) {
