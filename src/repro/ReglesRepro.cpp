@@ -27,20 +27,25 @@ namespace korvel::repro {
 namespace {
 
 // The event fields of a row of the events grid.
+// (Each layout looked up once: a row decodes with it on every event of a reload or a search.)
 const Disposition<EnrRepro>& dispositionLigne() {
-  return dispositionReduite<EnrRepro>({"NumAnimal", "NumNational", "Lot", "Categorie", "TypeEvenement", "DateEvenement",
-                                       "DateVoir", "DateTerme", "Observation", "NumMedic", "NumOrdo"});
+  static const Disposition<EnrRepro>& d =
+      dispositionReduite<EnrRepro>({"NumAnimal", "NumNational", "Lot", "Categorie", "TypeEvenement", "DateEvenement",
+                                    "DateVoir", "DateTerme", "Observation", "NumMedic", "NumOrdo"});
+  return d;
 }
 
 // The event fields the searches of the events grid test.
 const Disposition<EnrRepro>& dispositionRecherche() {
-  return dispositionReduite<EnrRepro>(
+  static const Disposition<EnrRepro>& d = dispositionReduite<EnrRepro>(
       {"NumAnimal", "Lot", "Categorie", "TypeEvenement", "DateEvenement", "DateVoir", "DateTerme"});
+  return d;
 }
 
 // The dates the period test reads.
 const Disposition<EnrRepro>& dispositionDates() {
-  return dispositionReduite<EnrRepro>({"DateEvenement", "DateVoir", "DateTerme"});
+  static const Disposition<EnrRepro>& d = dispositionReduite<EnrRepro>({"DateEvenement", "DateVoir", "DateTerme"});
+  return d;
 }
 
 // The bytes a row keeps of its female's identity, on their own (a row keeps them after the event's).
@@ -567,15 +572,27 @@ void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>&
   lignes.ordonner(std::move(ordre));
 }
 
-bool reprendreEvenements(ui::LignesEnregistrements& lignes, const ui::LignesEnregistrements& gardees,
-                         const std::vector<int>& numeros, bool femellesSeulement) {
-  if (!gardees.description().ecrire.target<EcritureEvenement>()) return false;
+std::optional<std::vector<int>> rangeesEvenements(const ui::LignesEnregistrements& gardees,
+                                                  const std::vector<int>& numeros, bool femellesSeulement) {
+  if (!gardees.description().ecrire.target<EcritureEvenement>()) return std::nullopt;
   static const auto sexe = partIdentite().place("Sexe");
-  return lignes.reprendreRangees(gardees, numeros, [&](const char* o) {
-    if (!femellesSeulement) return true;
-    const std::string_view s = rognee(std::string_view(o + sexe.first, static_cast<std::size_t>(sexe.second)));
-    return !s.empty() && s[0] == 'F';
-  });
+  // The row of each event (its adding place), -1 for none.
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (int r = 0; r < gardees.lignesGardees(); ++r)
+    if (const int n = gardees.numeroDeRangee(r); n >= 1 && n <= kNumeroMax) rangee[static_cast<std::size_t>(n)] = r;
+  std::vector<int> ordre;
+  ordre.reserve(numeros.size());
+  for (int n : numeros) {
+    if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] < 0) return std::nullopt;
+    const int r = rangee[static_cast<std::size_t>(n)];
+    if (femellesSeulement) {
+      const char* o = gardees.octetsDeRangee(r);
+      const std::string_view s = rognee(std::string_view(o + sexe.first, static_cast<std::size_t>(sexe.second)));
+      if (s.empty() || s[0] != 'F') continue;
+    }
+    ordre.push_back(r);
+  }
+  return ordre;
 }
 
 // --- Searches -------------------------------------------------------------------------------------
