@@ -572,14 +572,26 @@ void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>&
   lignes.ordonner(std::move(ordre));
 }
 
-std::optional<std::vector<int>> rangeesEvenements(const ui::LignesEnregistrements& gardees,
-                                                  const std::vector<int>& numeros, bool femellesSeulement) {
+namespace {
+
+// The row of each event kept in `gardees` (its adding place; the last one added of an event kept
+// twice), -1 for none; nothing when the rows are not events rows.
+std::optional<std::vector<int>> rangeesParEvenement(const ui::LignesEnregistrements& gardees) {
   if (!gardees.description().ecrire.target<EcritureEvenement>()) return std::nullopt;
-  static const auto sexe = partIdentite().place("Sexe");
-  // The row of each event (its adding place), -1 for none.
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   for (int r = 0; r < gardees.lignesGardees(); ++r)
     if (const int n = gardees.numeroDeRangee(r); n >= 1 && n <= kNumeroMax) rangee[static_cast<std::size_t>(n)] = r;
+  return rangee;
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> rangeesEvenements(const ui::LignesEnregistrements& gardees,
+                                                  const std::vector<int>& numeros, bool femellesSeulement) {
+  static const auto sexe = partIdentite().place("Sexe");
+  const auto places = rangeesParEvenement(gardees);
+  if (!places) return std::nullopt;
+  const std::vector<int>& rangee = *places;
   std::vector<int> ordre;
   ordre.reserve(numeros.size());
   for (int n : numeros) {
@@ -667,6 +679,30 @@ std::vector<int> chercherEvenements(const std::vector<int>& candidats, int colon
   for (int n : candidats)
     if (n >= 1 && static_cast<std::size_t>(n) < retenu.size() && retenu[static_cast<std::size_t>(n)])
       retenus.push_back(n);
+  return retenus;
+}
+
+std::optional<std::vector<int>> chercherEvenementsGardes(const ui::LignesEnregistrements& gardees,
+                                                         const std::vector<int>& candidats, int colonne,
+                                                         const ValeursRecherche& v, const std::string& cleDebut,
+                                                         const std::string& cleFin) {
+  const auto places = rangeesParEvenement(gardees);
+  if (!places) return std::nullopt;
+  const std::vector<int>& rangee = *places;
+  for (int n : candidats)
+    if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] < 0) return std::nullopt;
+  // A row keeps the event's fields the search tests and its female's identity, as the files hold
+  // them.
+  EnrRepro e{};
+  EnrIdentite f{};
+  std::vector<int> retenus;
+  for (int n : candidats) {
+    const char* o = gardees.octetsDeRangee(rangee[static_cast<std::size_t>(n)]);
+    partEvenement().decoder(o, e);
+    if (e.NumAnimal == 0 || !dansPeriode(e, cleDebut, cleFin)) continue;
+    if (colonne >= 2 && colonne <= 4) partIdentite().decoder(o, f);
+    if (evenementRetenu(colonne, v, e, f)) retenus.push_back(n);
+  }
   return retenus;
 }
 

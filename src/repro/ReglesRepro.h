@@ -122,6 +122,13 @@ std::string texteCritere(int colonne, const ValeursRecherche& v);
 // (not deleted, naming a female, inside the period `cleDebut` to `cleFin`) and match.
 std::vector<int> chercherEvenements(const std::vector<int>& candidats, int colonne, const ValeursRecherche& v,
                                     const std::string& cleDebut, const std::string& cleFin);
+// The same search read from rows kept (rows garderPeriode or garderEvenements made of the files,
+// unchanged since): the same events found, in the same order. Nothing when a candidate has no row
+// there.
+std::optional<std::vector<int>> chercherEvenementsGardes(const ui::LignesEnregistrements& gardees,
+                                                         const std::vector<int>& candidats, int colonne,
+                                                         const ValeursRecherche& v, const std::string& cleDebut,
+                                                         const std::string& cleFin);
 
 // --- Sort keys ----------------------------------------------------------------------------------
 

@@ -475,7 +475,14 @@ void Repro::RechercherEvenements() {
   v.au = panneaux_->fin()->texte().toStdString();
   const int colonne = colonneChoisie_;
 
-  const std::vector<int> trouves = chercherEvenements(ensemble_.numeros(), colonne, v, cleDebut_, cleFin_);
+  // While the files the rows shown were made of are unchanged, the candidates are tested on those
+  // rows, else on the files.
+  const auto* gardees = dynamic_cast<const ui::LignesEnregistrements*>(grille1_->modele().source());
+  std::optional<std::vector<int>> tenus;
+  if (gardees && lectures1_.inchangees())
+    tenus = chercherEvenementsGardes(*gardees, ensemble_.numeros(), colonne, v, cleDebut_, cleFin_);
+  const std::vector<int> trouves =
+      tenus ? std::move(*tenus) : chercherEvenements(ensemble_.numeros(), colonne, v, cleDebut_, cleFin_);
   const std::unordered_set<int> retenus(trouves.begin(), trouves.end());
   const std::vector<int> affiches = ensemble_.restreindre([&](int n) { return retenus.count(n) > 0; });
   {

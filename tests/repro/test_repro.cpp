@@ -494,6 +494,36 @@ TEST_F(ReproFenetre, EventsOfAnAnimalThenOfAPeriodAmongThem) {
   EXPECT_TRUE(messages().journal.empty());
 }
 
+// A search tests the events as the files hold them: on the rows shown while the files are as the
+// rows were read, read again once another program changed them.
+TEST_F(ReproFenetre, ASearchReadsTheFilesAgainOnceTheyChanged) {
+  const int a = femelle("FR4000012345");
+  const int b = femelle("FR4000000002");
+  const int r1 = evenement(a, "FR4000012345", 1, "01/06/2023", "18/06/2023");
+  const int r2 = evenement(b, "FR4000000002", 1, "02/06/2023", "19/06/2023");
+  const int r3 = evenement(a, "FR4000012345", 1, "01/12/2023", "18/12/2023");
+  Repro* f = ouvrir();
+  ui::Grille* g = f->grille1();
+  chercher(f, 1, 2, [](ui::PanneauxRecherche& p) { p.numero()->setText("12345"); });
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r3, r1}));
+  f->Recharge();
+  ASSERT_EQ(test::numerosGrille(g), (std::vector<int>{r3, r2, r1}));
+
+  // b now bears the number searched, and r1 is deleted.
+  const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
+  EnrIdentite autre = identites.lire(b);
+  autre.NumNational = "FR9900012345";
+  ASSERT_TRUE(identites.ecrire(b, autre));
+  const FichierEnregistrements<EnrRepro> evenements{std::string(compteurs::Repro.fichier)};
+  EnrRepro efface = evenements.lire(r1);
+  efface.NumNational = "@@@";
+  ASSERT_TRUE(evenements.ecrire(r1, efface));
+  chercher(f, 1, 2, [](ui::PanneauxRecherche& p) { p.numero()->setText("12345"); });
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r3, r2}));
+  EXPECT_EQ(g->texte(2, 2), "FR9900012345");
+  EXPECT_TRUE(messages().journal.empty());
+}
+
 TEST_F(ReproFenetre, AFruitlessSearchKeepsTheCandidates) {
   const int a = femelle("FR4000012345");
   const int r1 = evenement(a, "FR4000012345", 1, "01/06/2023");
