@@ -76,6 +76,13 @@ std::shared_ptr<ui::LignesEnregistrements> lignesEvenementsVides() {
   return jeux->prendre(descriptionEvenements());
 }
 
+// The rows Grid1 showed last, kept once the window is closed (they are one of the two sets above):
+// the next opening measures only the rows that changed since.
+std::shared_ptr<const ui::LignesEnregistrements>& evenementsMontresEnDernier() {
+  static auto* lignes = new std::shared_ptr<const ui::LignesEnregistrements>;
+  return *lignes;
+}
+
 }  // namespace
 
 namespace {
@@ -276,6 +283,7 @@ void Repro::disposerGrille1(const ui::ColonnesRegistre& colonnes, int premiere) 
 
 void Repro::afficherEvenements(std::shared_ptr<ui::LignesEnregistrements> lignes, int premiereOmbree) {
   montrees1_ = lignes;
+  evenementsMontresEnDernier() = lignes;
   const int n = lignes->lignes();
   ui::SansRedessin bloc(*grille1_);
   grille1_->remplir(lignes);
@@ -309,11 +317,12 @@ void Repro::Recharge() {
     cleDebut_ = cleDate(debut()->texte().toStdString());
     cleFin_ = cleDate(fin()->texte().toStdString());
 
-    // The events of the period, newest record first. The rows the grid shows, when they are events
-    // rows: a reload of files that changed little finds most rows as they were, and those keep the
-    // widths measured then (only the others are measured); without them the widths are measured as
-    // the rows are read.
+    // The events of the period, newest record first. The rows the grid shows (at an opening, those
+    // the last opening showed), when they are events rows: a reload of files that changed little
+    // finds most rows as they were, and those keep the widths measured then (only the others are
+    // measured); without them the widths are measured as the rows are read.
     const auto* avant = dynamic_cast<const ui::LignesEnregistrements*>(grille1_->modele().source());
+    if (!avant) avant = evenementsMontresEnDernier().get();  // a new opening: the last one's rows
     if (avant && &avant->description() != descriptionEvenements().get()) avant = nullptr;
     std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
     lignes->reserver(static_cast<std::size_t>(std::max(0, dernierEvenementRepro())));

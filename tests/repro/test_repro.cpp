@@ -846,24 +846,39 @@ TEST_F(ReproFenetre, ASortReadsTheFilesAgainOnceTheyChanged) {
   EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r1}));
 }
 
-// A reload takes the widths of the rows that did not change from the rows shown: the room each
-// column needs stays that of a window opened afresh on the same files, whether a text grew, shrank
-// back or the period listed fewer rows.
-TEST_F(ReproFenetre, AReloadNeedsTheRoomAFreshOpeningNeeds) {
+// A reload, or a new opening, takes the widths of the rows that did not change from the rows shown
+// last: the room each column needs stays that of the texts shown, whether a text grew, shrank back
+// or the period listed fewer rows.
+TEST_F(ReproFenetre, AReloadOrAnOpeningNeedsTheRoomOfTheTextsShown) {
   const int a = femelle("FR4000000001");
   const int b = femelle("FR4000000002");
   evenement(a, "FR4000000001", 9, "10/01/2024");
   const int r2 = evenement(b, "FR4000000002", 9, "12/01/2024");
   evenement(a, "FR4000000001", 1, "14/02/2024", "01/03/2024");
-  const auto besoins = [](Repro* f) {
+  const auto besoins = [](ui::Grille* g) {
     std::vector<int> l;
-    for (int c = 0; c < kColonnesEvenements; ++c) l.push_back(f->grille1()->largeurNecessaire(c));
+    for (int c = 0; c < g->colonnes(); ++c) l.push_back(g->largeurNecessaire(c));
     return l;
   };
-  const auto ouvertAneuf = [&] {
+  // The same texts in a grid of their own, measured as texts.
+  const auto attendus = [&](Repro* f) {
+    ui::Grille* g = f->grille1();
+    ui::Grille temoin;
+    temoin.setColonnes(g->colonnes());
+    std::vector<QStringList> lignes;
+    for (int r = 1; r < g->lignes(); ++r) {
+      QStringList cellules;
+      for (int c = 0; c < g->colonnes(); ++c) cellules << g->texte(r, c);
+      lignes.push_back(cellules);
+    }
+    for (int c = 0; c < g->colonnes(); ++c) temoin.setTexte(0, c, g->texte(0, c));
+    temoin.remplir(lignes);
+    return besoins(&temoin);
+  };
+  const auto rouvrir = [&] {
     ui::decharger("Repro");
     test::traiterEvenements();
-    return besoins(ouvrir());
+    return ouvrir();
   };
   const FichierEnregistrements<EnrRepro> evenements{std::string(compteurs::Repro.fichier)};
   const auto observer = [&](const std::string& texte) {
@@ -872,34 +887,41 @@ TEST_F(ReproFenetre, AReloadNeedsTheRoomAFreshOpeningNeeds) {
     ASSERT_TRUE(evenements.ecrire(r2, e));
   };
   Repro* f = ouvrir();
-  const std::vector<int> court = besoins(f);
+  const std::vector<int> court = besoins(f->grille1());
+  EXPECT_EQ(court, attendus(f));
   f->Recharge();
-  EXPECT_EQ(besoins(f), court);
+  EXPECT_EQ(besoins(f->grille1()), court);
+  f = rouvrir();
+  EXPECT_EQ(besoins(f->grille1()), court);
 
-  observer("Une observation bien plus longue que les autres textes");
+  const std::string longue = "Une observation bien plus longue que les autres textes";
+  observer(longue);
   f->Recharge();
-  const std::vector<int> long_ = besoins(f);
+  const std::vector<int> long_ = besoins(f->grille1());
   EXPECT_GT(long_[16], court[16]);
-  EXPECT_EQ(long_, ouvertAneuf());
+  EXPECT_EQ(long_, attendus(f));
+  f = rouvrir();
+  EXPECT_EQ(besoins(f->grille1()), long_);
 
-  f = qobject_cast<Repro*>(ui::fenetre("Repro"));
-  ASSERT_NE(f, nullptr);
   observer("");
   f->Recharge();
-  EXPECT_EQ(besoins(f), court);
-  EXPECT_EQ(besoins(f), ouvertAneuf());
+  EXPECT_EQ(besoins(f->grille1()), court);
+  observer(longue);
+  f = rouvrir();
+  EXPECT_EQ(besoins(f->grille1()), long_);
+  observer("");
+  f = rouvrir();
+  EXPECT_EQ(besoins(f->grille1()), court);
 
   // A period that lists only the oldest event.
-  f = qobject_cast<Repro*>(ui::fenetre("Repro"));
-  ASSERT_NE(f, nullptr);
-  observer("Une observation bien plus longue que les autres textes");
+  observer(longue);
   f->Recharge();
   f->findChild<ui::BoiteMasquee*>("MaskEdBoxDate_2")->setTexte("01/01/2024");
   f->findChild<ui::BoiteMasquee*>("MaskEdBoxDate_3")->setTexte("11/01/2024");
   f->Recharge();
   ASSERT_EQ(test::numerosGrille(f->grille1()).size(), 1u);
-  EXPECT_LT(besoins(f)[16], long_[16]);
-  EXPECT_EQ(besoins(f)[2], court[2]);
+  EXPECT_LT(besoins(f->grille1())[16], long_[16]);
+  EXPECT_EQ(besoins(f->grille1()), attendus(f));
 }
 
 // --- Deletion ---------------------------------------------------------------------------------------
