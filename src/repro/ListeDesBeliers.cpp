@@ -14,6 +14,7 @@
 #include "Grille.h"
 #include "LignesEnregistrements.h"
 #include "ListeTriee.h"
+#include "Octets.h"
 #include "ParcoursCompte.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
@@ -50,6 +51,20 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionBeliers() {
       rognerDans(r.Race, l[3]);
       rognerDans(r.Origine, l[4]);
       rognerDans(r.Observation, l[5]);
+    };
+    // The widths of those texts straight from the bytes.
+    d->mesurer = [](const char* o, const int*, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
+      static const auto numero = partBelier().place("Numero"), national = partBelier().place("NumNational"),
+                        race = partBelier().place("Race"), origine = partBelier().place("Origine"),
+                        observation = partBelier().place("Observation");
+      const auto texte = [&](int c, std::pair<int, int> p) {
+        l[c] = ui::largeurTexteStocke(o + p.first, p.second, m, plusLarges[c]);
+      };
+      l[0] = ui::largeurNombre(korvel::entier16(o + numero.first), m);
+      texte(1, national);
+      texte(3, race);
+      texte(4, origine);
+      texte(5, observation);
     };
     return d;
   }();
@@ -113,8 +128,13 @@ bool ListeDesBeliers::event(QEvent* e) {
 
 void ListeDesBeliers::RemplirListeBeliers() {
   // One pass over the register: the bytes of the fields a row shows kept per ram, its trimmed
-  // number the key of the order.
+  // number the key of the order. The rams found as the rows shown hold them keep the widths
+  // measured then (the list is built again each time it comes back to the front); without those
+  // rows the widths are measured as the rows are read.
+  const auto* avant = dynamic_cast<const ui::LignesEnregistrements*>(grid1_->modele().source());
+  if (avant && &avant->description() != descriptionBeliers().get()) avant = nullptr;
   auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionBeliers());
+  if (!avant) lignes->mesurerEnAjoutant(grid1_->avanceCaracteres());
   std::vector<std::string> numeros;
   const int dernier = nombreLisible(compteurs::ReproMales);
   lignes->reserver(static_cast<std::size_t>(std::max(0, dernier)));
@@ -133,6 +153,7 @@ void ListeDesBeliers::RemplirListeBeliers() {
   ordre.reserve(numeros.size());
   for (std::uint32_t i : ordreCollation(numeros)) ordre.push_back(static_cast<int>(i));
   lignes->ordonner(std::move(ordre));
+  if (avant) lignes->reprendreLargeurs(*avant);
 
   ui::SansRedessin bloc(*grid1_);
   for (int c = 0; c < kColonnesBeliers; ++c) {

@@ -27,20 +27,25 @@ namespace korvel::repro {
 namespace {
 
 // The event fields of a row of the events grid.
+// (Each layout looked up once: a row decodes with it on every event of a reload or a search.)
 const Disposition<EnrRepro>& dispositionLigne() {
-  return dispositionReduite<EnrRepro>({"NumAnimal", "NumNational", "Lot", "Categorie", "TypeEvenement", "DateEvenement",
-                                       "DateVoir", "DateTerme", "Observation", "NumMedic", "NumOrdo"});
+  static const Disposition<EnrRepro>& d =
+      dispositionReduite<EnrRepro>({"NumAnimal", "NumNational", "Lot", "Categorie", "TypeEvenement", "DateEvenement",
+                                    "DateVoir", "DateTerme", "Observation", "NumMedic", "NumOrdo"});
+  return d;
 }
 
 // The event fields the searches of the events grid test.
 const Disposition<EnrRepro>& dispositionRecherche() {
-  return dispositionReduite<EnrRepro>(
+  static const Disposition<EnrRepro>& d = dispositionReduite<EnrRepro>(
       {"NumAnimal", "Lot", "Categorie", "TypeEvenement", "DateEvenement", "DateVoir", "DateTerme"});
+  return d;
 }
 
 // The dates the period test reads.
 const Disposition<EnrRepro>& dispositionDates() {
-  return dispositionReduite<EnrRepro>({"DateEvenement", "DateVoir", "DateTerme"});
+  static const Disposition<EnrRepro>& d = dispositionReduite<EnrRepro>({"DateEvenement", "DateVoir", "DateTerme"});
+  return d;
 }
 
 // The bytes a row keeps of its female's identity, on their own (a row keeps them after the event's).
@@ -567,15 +572,39 @@ void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>&
   lignes.ordonner(std::move(ordre));
 }
 
-bool reprendreEvenements(ui::LignesEnregistrements& lignes, const ui::LignesEnregistrements& gardees,
-                         const std::vector<int>& numeros, bool femellesSeulement) {
-  if (!gardees.description().ecrire.target<EcritureEvenement>()) return false;
+namespace {
+
+// The row of each event kept in `gardees` (its adding place; the last one added of an event kept
+// twice), -1 for none; nothing when the rows are not events rows.
+std::optional<std::vector<int>> rangeesParEvenement(const ui::LignesEnregistrements& gardees) {
+  if (!gardees.description().ecrire.target<EcritureEvenement>()) return std::nullopt;
+  std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+  for (int r = 0; r < gardees.lignesGardees(); ++r)
+    if (const int n = gardees.numeroDeRangee(r); n >= 1 && n <= kNumeroMax) rangee[static_cast<std::size_t>(n)] = r;
+  return rangee;
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> rangeesEvenements(const ui::LignesEnregistrements& gardees,
+                                                  const std::vector<int>& numeros, bool femellesSeulement) {
   static const auto sexe = partIdentite().place("Sexe");
-  return lignes.reprendreRangees(gardees, numeros, [&](const char* o) {
-    if (!femellesSeulement) return true;
-    const std::string_view s = rognee(std::string_view(o + sexe.first, static_cast<std::size_t>(sexe.second)));
-    return !s.empty() && s[0] == 'F';
-  });
+  const auto places = rangeesParEvenement(gardees);
+  if (!places) return std::nullopt;
+  const std::vector<int>& rangee = *places;
+  std::vector<int> ordre;
+  ordre.reserve(numeros.size());
+  for (int n : numeros) {
+    if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] < 0) return std::nullopt;
+    const int r = rangee[static_cast<std::size_t>(n)];
+    if (femellesSeulement) {
+      const char* o = gardees.octetsDeRangee(r);
+      const std::string_view s = rognee(std::string_view(o + sexe.first, static_cast<std::size_t>(sexe.second)));
+      if (s.empty() || s[0] != 'F') continue;
+    }
+    ordre.push_back(r);
+  }
+  return ordre;
 }
 
 // --- Searches -------------------------------------------------------------------------------------
@@ -650,6 +679,30 @@ std::vector<int> chercherEvenements(const std::vector<int>& candidats, int colon
   for (int n : candidats)
     if (n >= 1 && static_cast<std::size_t>(n) < retenu.size() && retenu[static_cast<std::size_t>(n)])
       retenus.push_back(n);
+  return retenus;
+}
+
+std::optional<std::vector<int>> chercherEvenementsGardes(const ui::LignesEnregistrements& gardees,
+                                                         const std::vector<int>& candidats, int colonne,
+                                                         const ValeursRecherche& v, const std::string& cleDebut,
+                                                         const std::string& cleFin) {
+  const auto places = rangeesParEvenement(gardees);
+  if (!places) return std::nullopt;
+  const std::vector<int>& rangee = *places;
+  for (int n : candidats)
+    if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] < 0) return std::nullopt;
+  // A row keeps the event's fields the search tests and its female's identity, as the files hold
+  // them.
+  EnrRepro e{};
+  EnrIdentite f{};
+  std::vector<int> retenus;
+  for (int n : candidats) {
+    const char* o = gardees.octetsDeRangee(rangee[static_cast<std::size_t>(n)]);
+    partEvenement().decoder(o, e);
+    if (e.NumAnimal == 0 || !dansPeriode(e, cleDebut, cleFin)) continue;
+    if (colonne >= 2 && colonne <= 4) partIdentite().decoder(o, f);
+    if (evenementRetenu(colonne, v, e, f)) retenus.push_back(n);
+  }
   return retenus;
 }
 

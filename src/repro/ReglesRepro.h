@@ -90,12 +90,13 @@ void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebu
 // no longer begins with "F" gives none either.
 void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>& numeros, bool femellesSeulement);
 
-// The rows garderEvenements makes of these events, taken from rows it or garderPeriode made of the
-// same files, unchanged since: each event's row of `gardees` copied in this order (the sex of its
-// female read from the row for `femellesSeulement`). False, nothing added, when an event named has
-// no row there.
-bool reprendreEvenements(ui::LignesEnregistrements& lignes, const ui::LignesEnregistrements& gardees,
-                         const std::vector<int>& numeros, bool femellesSeulement);
+// The rows garderEvenements makes of these events, as rows it or garderPeriode made of the same
+// files, unchanged since, hold them: the adding place in `gardees` of each event's row, in this
+// order (the last row added of an event named twice), a row whose female's sex, read from the row,
+// does not begin with "F" left out for `femellesSeulement`. Nothing when an event named has no row
+// there.
+std::optional<std::vector<int>> rangeesEvenements(const ui::LignesEnregistrements& gardees,
+                                                  const std::vector<int>& numeros, bool femellesSeulement);
 
 // --- Searches of the events grid ----------------------------------------------------------------
 
@@ -121,6 +122,13 @@ std::string texteCritere(int colonne, const ValeursRecherche& v);
 // (not deleted, naming a female, inside the period `cleDebut` to `cleFin`) and match.
 std::vector<int> chercherEvenements(const std::vector<int>& candidats, int colonne, const ValeursRecherche& v,
                                     const std::string& cleDebut, const std::string& cleFin);
+// The same search read from rows kept (rows garderPeriode or garderEvenements made of the files,
+// unchanged since): the same events found, in the same order. Nothing when a candidate has no row
+// there.
+std::optional<std::vector<int>> chercherEvenementsGardes(const ui::LignesEnregistrements& gardees,
+                                                         const std::vector<int>& candidats, int colonne,
+                                                         const ValeursRecherche& v, const std::string& cleDebut,
+                                                         const std::string& cleFin);
 
 // --- Sort keys ----------------------------------------------------------------------------------
 

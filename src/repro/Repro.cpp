@@ -76,6 +76,13 @@ std::shared_ptr<ui::LignesEnregistrements> lignesEvenementsVides() {
   return jeux->prendre(descriptionEvenements());
 }
 
+// The rows Grid1 showed last, kept once the window is closed (they are one of the two sets above):
+// the next opening measures only the rows that changed since.
+std::shared_ptr<const ui::LignesEnregistrements>& evenementsMontresEnDernier() {
+  static auto* lignes = new std::shared_ptr<const ui::LignesEnregistrements>;
+  return *lignes;
+}
+
 }  // namespace
 
 namespace {
@@ -275,6 +282,8 @@ void Repro::disposerGrille1(const ui::ColonnesRegistre& colonnes, int premiere) 
 }
 
 void Repro::afficherEvenements(std::shared_ptr<ui::LignesEnregistrements> lignes, int premiereOmbree) {
+  montrees1_ = lignes;
+  evenementsMontresEnDernier() = lignes;
   const int n = lignes->lignes();
   ui::SansRedessin bloc(*grille1_);
   grille1_->remplir(lignes);
@@ -300,21 +309,33 @@ void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeu
 
 void Repro::Recharge() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  disposerGrille1(colonnesRegistre(), 3);
-  cleDebut_ = cleDate(debut()->texte().toStdString());
-  cleFin_ = cleDate(fin()->texte().toStdString());
+  // The layout and the rows in one reset of the view: the rows shown until now are not measured
+  // again for the layout.
+  {
+    ui::SansRedessin bloc(*grille1_);
+    disposerGrille1(colonnesRegistre(), 3);
+    cleDebut_ = cleDate(debut()->texte().toStdString());
+    cleFin_ = cleDate(fin()->texte().toStdString());
 
-  // The events of the period, newest record first, their widths measured as they are read.
-  std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
-  lignes->reserver(static_cast<std::size_t>(std::max(0, dernierEvenementRepro())));
-  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
-  lectures1_ = LecturesGardees();
-  enNotant(lectures1_, [&] {
-    garderPeriode(*lignes, cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0);
-  });
-  lignes->inverser();
-  ensemble_.remplacer(lignes->numerosAffiches());
-  afficherEvenements(std::move(lignes), 2);
+    // The events of the period, newest record first. The rows the grid shows (at an opening, those
+    // the last opening showed), when they are events rows: a reload of files that changed little
+    // finds most rows as they were, and those keep the widths measured then (only the others are
+    // measured); without them the widths are measured as the rows are read.
+    const auto* avant = dynamic_cast<const ui::LignesEnregistrements*>(grille1_->modele().source());
+    if (!avant) avant = evenementsMontresEnDernier().get();  // a new opening: the last one's rows
+    if (avant && &avant->description() != descriptionEvenements().get()) avant = nullptr;
+    std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
+    lignes->reserver(static_cast<std::size_t>(std::max(0, dernierEvenementRepro())));
+    if (!avant) lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
+    lectures1_ = LecturesGardees();
+    enNotant(lectures1_, [&] {
+      garderPeriode(*lignes, cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0);
+    });
+    lignes->inverser();
+    if (avant) lignes->reprendreLargeurs(*avant);
+    ensemble_.remplacer(lignes->numerosAffiches());
+    afficherEvenements(std::move(lignes), 2);
+  }
   periodeParDefaut();
 
   // The females chosen so far are dropped.
@@ -463,11 +484,21 @@ void Repro::RechercherEvenements() {
   v.au = panneaux_->fin()->texte().toStdString();
   const int colonne = colonneChoisie_;
 
-  const std::vector<int> trouves = chercherEvenements(ensemble_.numeros(), colonne, v, cleDebut_, cleFin_);
+  // While the files the rows shown were made of are unchanged, the candidates are tested on those
+  // rows, else on the files.
+  const auto* gardees = dynamic_cast<const ui::LignesEnregistrements*>(grille1_->modele().source());
+  std::optional<std::vector<int>> tenus;
+  if (gardees && lectures1_.inchangees())
+    tenus = chercherEvenementsGardes(*gardees, ensemble_.numeros(), colonne, v, cleDebut_, cleFin_);
+  const std::vector<int> trouves =
+      tenus ? std::move(*tenus) : chercherEvenements(ensemble_.numeros(), colonne, v, cleDebut_, cleFin_);
   const std::unordered_set<int> retenus(trouves.begin(), trouves.end());
   const std::vector<int> affiches = ensemble_.restreindre([&](int n) { return retenus.count(n) > 0; });
-  disposerGrille1(colonnesRegistre(), 2);
-  afficherEvenements(affiches, false, 1);
+  {
+    ui::SansRedessin bloc(*grille1_);
+    disposerGrille1(colonnesRegistre(), 2);
+    afficherEvenements(affiches, false, 1);
+  }
   if (affiches.empty())
     ui::erreur(this, q(texteCritere(colonne, v)) + QStringLiteral("\r") + ui::kRienEnFichierPeriode);
 }
@@ -488,11 +519,12 @@ void Repro::EvenementsAnimal() {
 
 void Repro::TrierEvenements(bool croissant) {
   const int colonne = colonneChoisie_;
-  // One key per row from the cell as shown, in the hidden sorted list: the rows' texts made from
-  // their kept bytes while the grid shows them untouched.
-  ListeTriee liste;
+  // One key per row from the cell as shown, in the order of the hidden sorted list (ordreCollation):
+  // the rows' texts made from their kept bytes while the grid shows them untouched.
   const auto* gardees = dynamic_cast<const ui::LignesEnregistrements*>(grille1_->modele().source());
   if (gardees && (colonne < 0 || colonne >= kColonnesEvenements)) gardees = nullptr;
+  std::vector<std::string> cles;
+  std::vector<int> evenements;
   std::string tampon, cellule;
   for (int r = 1; r < grille1_->lignes(); ++r) {
     const int n = grille1_->numero(r);
@@ -503,24 +535,31 @@ void Repro::TrierEvenements(bool croissant) {
     } else {
       cellule = grille1_->texte(r, colonne).toStdString();
     }
-    if (const auto cle = cleTriEvenement(colonne, cellule)) liste.ajouter(*cle, n);
+    if (auto cle = cleTriEvenement(colonne, cellule)) {
+      cles.push_back(std::move(*cle));
+      evenements.push_back(n);
+    }
   }
-  if (liste.estVide()) return;
+  if (cles.empty()) return;
   // The rows of those events read again from the files, in the order of the list; a female whose
   // sex no longer begins with "F" is left out.
   std::vector<int> numeros;
-  numeros.reserve(liste.taille());
-  for (const auto& e : liste.elements()) numeros.push_back(e.valeur);
+  numeros.reserve(cles.size());
+  for (std::uint32_t i : ordreCollation(cles)) numeros.push_back(evenements[i]);
   if (!croissant) std::reverse(numeros.begin(), numeros.end());
+  ui::SansRedessin bloc(*grille1_);
   disposerGrille1(colonnesTri(), 2);
-  // While the files the rows shown were made of are unchanged, the rows are those kept.
-  std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
-  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
-  if (gardees && lectures1_.inchangees() && reprendreEvenements(*lignes, *gardees, numeros, true)) {
-    afficherEvenements(std::move(lignes), 1);
-    return;
+  // While the files the rows shown were made of are unchanged, the rows are those shown, put in the
+  // order of the sort (the widths measured on them kept).
+  if (gardees && lectures1_.inchangees()) {
+    if (auto montrees = montrees1_.lock(); montrees && montrees.get() == gardees) {
+      if (auto ordre = rangeesEvenements(*montrees, numeros, true)) {
+        montrees->ordonner(std::move(*ordre));
+        afficherEvenements(std::move(montrees), 1);
+        return;
+      }
+    }
   }
-  lignes.reset();
   afficherEvenements(numeros, true, 1);
 }
 

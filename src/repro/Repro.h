@@ -100,8 +100,9 @@ class Repro : public ui::FenetreRegistre {
   EnsembleRecherche candidats2_;   // females the next search of Grid2 examines when it lists none
   // The row double-clicked in Grid1: its event and the texts of its cells.
   int evenementChoisi_ = 0;
-  // The files read to make the rows Grid1 shows.
+  // The files read to make the rows Grid1 shows, and those rows (held by the grid).
   LecturesGardees lectures1_;
+  std::weak_ptr<ui::LignesEnregistrements> montrees1_;
   // A deletion stopped by a failed write, completed by the next deletion of the same event.
   std::optional<PlanSuppression> suppression_;
   int suppressionFaites_ = 0;

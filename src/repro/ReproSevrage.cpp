@@ -214,10 +214,11 @@ void Repro_Sevrage::RemplirListeAgneaux() {
     jourLignes_ = partage::DateDuJour.toStdString();
     auto lignes = enNotant(lectures_, [&] { return agneauxASevrer(partage::FiltreTroupeau[1] != 0, jourLignes_); });
     // The rows unchanged since the rows shown were made, on the same day, keep the widths measured
-    // then (column 9, which a sort fills otherwise, measured again).
+    // then (column 9 measured again after a sort, whose rows fill it otherwise).
     if (const auto* avant = dynamic_cast<const ui::LignesEnregistrements*>(grid1_->modele().source());
         avant && jourAvant == jourLignes_)
-      lignes->reprendreLargeurs(*avant, {9});
+      lignes->reprendreLargeurs(*avant, lignesDeTri_ ? std::vector<int>{9} : std::vector<int>{});
+    lignesDeTri_ = false;
     ui::SansRedessin bloc(*grid1_);
     ui::viderAvantRemplissage(*grid1_);
     disposer(*grid1_, true);
@@ -307,6 +308,7 @@ void Repro_Sevrage::TrierGrille(bool croissant) {
   ui::SansRedessin bloc(*grid1_);
   ui::viderAvantRemplissage(*grid1_);
   disposer(*grid1_, true);
+  lignesDeTri_ = true;
   afficherAgneaux(std::move(lignes));
 }
 

@@ -86,6 +86,8 @@ class Repro_Sevrage : public ui::Feuille {
   // a sort reorders the rows held instead of reading the files again.
   LecturesGardees lectures_;
   std::string jourLignes_;
+  // Whether the rows Grid1 shows are those of a sort (column 9 holding the dam's lambing date).
+  bool lignesDeTri_ = false;
   // A weaning stopped by a failed write, completed by the next click.
   std::optional<PlanSevrage> plan_;
   int faites_ = 0;

@@ -494,6 +494,36 @@ TEST_F(ReproFenetre, EventsOfAnAnimalThenOfAPeriodAmongThem) {
   EXPECT_TRUE(messages().journal.empty());
 }
 
+// A search tests the events as the files hold them: on the rows shown while the files are as the
+// rows were read, read again once another program changed them.
+TEST_F(ReproFenetre, ASearchReadsTheFilesAgainOnceTheyChanged) {
+  const int a = femelle("FR4000012345");
+  const int b = femelle("FR4000000002");
+  const int r1 = evenement(a, "FR4000012345", 1, "01/06/2023", "18/06/2023");
+  const int r2 = evenement(b, "FR4000000002", 1, "02/06/2023", "19/06/2023");
+  const int r3 = evenement(a, "FR4000012345", 1, "01/12/2023", "18/12/2023");
+  Repro* f = ouvrir();
+  ui::Grille* g = f->grille1();
+  chercher(f, 1, 2, [](ui::PanneauxRecherche& p) { p.numero()->setText("12345"); });
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r3, r1}));
+  f->Recharge();
+  ASSERT_EQ(test::numerosGrille(g), (std::vector<int>{r3, r2, r1}));
+
+  // b now bears the number searched, and r1 is deleted.
+  const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
+  EnrIdentite autre = identites.lire(b);
+  autre.NumNational = "FR9900012345";
+  ASSERT_TRUE(identites.ecrire(b, autre));
+  const FichierEnregistrements<EnrRepro> evenements{std::string(compteurs::Repro.fichier)};
+  EnrRepro efface = evenements.lire(r1);
+  efface.NumNational = "@@@";
+  ASSERT_TRUE(evenements.ecrire(r1, efface));
+  chercher(f, 1, 2, [](ui::PanneauxRecherche& p) { p.numero()->setText("12345"); });
+  EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r3, r2}));
+  EXPECT_EQ(g->texte(2, 2), "FR9900012345");
+  EXPECT_TRUE(messages().journal.empty());
+}
+
 TEST_F(ReproFenetre, AFruitlessSearchKeepsTheCandidates) {
   const int a = femelle("FR4000012345");
   const int r1 = evenement(a, "FR4000012345", 1, "01/06/2023");
@@ -814,6 +844,84 @@ TEST_F(ReproFenetre, ASortReadsTheFilesAgainOnceTheyChanged) {
   EXPECT_EQ(g->texte(1, 14), "10/01/2024");
   trier(true);
   EXPECT_EQ(test::numerosGrille(g), (std::vector<int>{r1}));
+}
+
+// A reload, or a new opening, takes the widths of the rows that did not change from the rows shown
+// last: the room each column needs stays that of the texts shown, whether a text grew, shrank back
+// or the period listed fewer rows.
+TEST_F(ReproFenetre, AReloadOrAnOpeningNeedsTheRoomOfTheTextsShown) {
+  const int a = femelle("FR4000000001");
+  const int b = femelle("FR4000000002");
+  evenement(a, "FR4000000001", 9, "10/01/2024");
+  const int r2 = evenement(b, "FR4000000002", 9, "12/01/2024");
+  evenement(a, "FR4000000001", 1, "14/02/2024", "01/03/2024");
+  const auto besoins = [](ui::Grille* g) {
+    std::vector<int> l;
+    for (int c = 0; c < g->colonnes(); ++c) l.push_back(g->largeurNecessaire(c));
+    return l;
+  };
+  // The same texts in a grid of their own, measured as texts.
+  const auto attendus = [&](Repro* f) {
+    ui::Grille* g = f->grille1();
+    ui::Grille temoin;
+    temoin.setColonnes(g->colonnes());
+    std::vector<QStringList> lignes;
+    for (int r = 1; r < g->lignes(); ++r) {
+      QStringList cellules;
+      for (int c = 0; c < g->colonnes(); ++c) cellules << g->texte(r, c);
+      lignes.push_back(cellules);
+    }
+    for (int c = 0; c < g->colonnes(); ++c) temoin.setTexte(0, c, g->texte(0, c));
+    temoin.remplir(lignes);
+    return besoins(&temoin);
+  };
+  const auto rouvrir = [&] {
+    ui::decharger("Repro");
+    test::traiterEvenements();
+    return ouvrir();
+  };
+  const FichierEnregistrements<EnrRepro> evenements{std::string(compteurs::Repro.fichier)};
+  const auto observer = [&](const std::string& texte) {
+    EnrRepro e = evenements.lire(r2);
+    e.Observation = texte;
+    ASSERT_TRUE(evenements.ecrire(r2, e));
+  };
+  Repro* f = ouvrir();
+  const std::vector<int> court = besoins(f->grille1());
+  EXPECT_EQ(court, attendus(f));
+  f->Recharge();
+  EXPECT_EQ(besoins(f->grille1()), court);
+  f = rouvrir();
+  EXPECT_EQ(besoins(f->grille1()), court);
+
+  const std::string longue = "Une observation bien plus longue que les autres textes";
+  observer(longue);
+  f->Recharge();
+  const std::vector<int> long_ = besoins(f->grille1());
+  EXPECT_GT(long_[16], court[16]);
+  EXPECT_EQ(long_, attendus(f));
+  f = rouvrir();
+  EXPECT_EQ(besoins(f->grille1()), long_);
+
+  observer("");
+  f->Recharge();
+  EXPECT_EQ(besoins(f->grille1()), court);
+  observer(longue);
+  f = rouvrir();
+  EXPECT_EQ(besoins(f->grille1()), long_);
+  observer("");
+  f = rouvrir();
+  EXPECT_EQ(besoins(f->grille1()), court);
+
+  // A period that lists only the oldest event.
+  observer(longue);
+  f->Recharge();
+  f->findChild<ui::BoiteMasquee*>("MaskEdBoxDate_2")->setTexte("01/01/2024");
+  f->findChild<ui::BoiteMasquee*>("MaskEdBoxDate_3")->setTexte("11/01/2024");
+  f->Recharge();
+  ASSERT_EQ(test::numerosGrille(f->grille1()).size(), 1u);
+  EXPECT_LT(besoins(f->grille1())[16], long_[16]);
+  EXPECT_EQ(besoins(f->grille1()), attendus(f));
 }
 
 // --- Deletion ---------------------------------------------------------------------------------------

@@ -974,6 +974,54 @@ TEST_F(ListeBeliers, AnEmptyRegisterShowsOneEmptyRowAndTheListIsRebuiltAfterItsE
   EXPECT_EQ(l->grille()->texte(1, 1), "FR0005");
 }
 
+// The room each column needs is measured from the rams' bytes (accented and padded texts among
+// them) and, when the list is built again, kept for the rams unchanged: it is always that of a list
+// built afresh on the same register.
+TEST_F(ListeBeliers, TheListBuiltAgainNeedsTheRoomOfAFreshOne) {
+  belier("FR0003", "Texel", "  Ferme B", "Calme");
+  const int deux = belier("fr0002", "Lacaune Lait", "Élevage Ågé", "Très  doux");
+  belier("FR0001", "Ile de France");
+  const int a = femelle("FR4000000001");
+  Repro_Saisie* s = saisie({a});
+  ASSERT_TRUE(s);
+  choisirType(s, 4);
+  auto* l = qobject_cast<ListeDesBeliers*>(ui::fenetre("Repro_ListeTaureaux"));
+  ASSERT_TRUE(l);
+  const auto besoins = [](ui::Grille* g) {
+    std::vector<int> b;
+    for (int c = 0; c < g->colonnes(); ++c) b.push_back(g->largeurNecessaire(c));
+    return b;
+  };
+  // The same list made of rows decoded as they are shown, without any measure of the bytes.
+  const auto attendus = [&] {
+    ui::Grille temoin;
+    temoin.setColonnes(l->grille()->colonnes());
+    std::vector<QStringList> lignes;
+    for (int r = 1; r < l->grille()->lignes(); ++r) {
+      QStringList cellules;
+      for (int c = 0; c < l->grille()->colonnes(); ++c) cellules << l->grille()->texte(r, c);
+      lignes.push_back(cellules);
+    }
+    for (int c = 0; c < l->grille()->colonnes(); ++c) temoin.setTexte(0, c, l->grille()->texte(0, c));
+    temoin.remplir(lignes);
+    return besoins(&temoin);
+  };
+  EXPECT_EQ(besoins(l->grille()), attendus());
+  l->RemplirListeBeliers();
+  EXPECT_EQ(besoins(l->grille()), attendus());
+
+  // A ram's remark grows, then shrinks back.
+  const FichierEnregistrements<EnrReproducteur> beliers{std::string(compteurs::ReproMales.fichier)};
+  for (const char* remarque : {"Bélier très calme, fils du champion de la foire de printemps", ""}) {
+    EnrReproducteur r = beliers.lire(deux);
+    r.Observation = remarque;
+    ASSERT_TRUE(beliers.ecrire(deux, r));
+    l->RemplirListeBeliers();
+    EXPECT_EQ(l->grille()->texte(2, 5), QString::fromUtf8(remarque));
+    EXPECT_EQ(besoins(l->grille()), attendus()) << remarque;
+  }
+}
+
 // The event sheet stays above the other windows and the list of rams does not: the list is shown
 // where its "+" and its rows are clear of the sheet, wherever the breeder has put the sheet, and
 // again when a second mating kind shows it once more.

@@ -413,11 +413,16 @@ TEST_F(Sevrage, TheListFilledAgainIsAsWideAsAFreshOne) {
     test::traiterEvenements();
     return largeurs(f);
   };
-  for (const int cas : {0, 1, 2}) {
+  for (const int cas : {0, 1, 2, 3}) {
     Repro_Sevrage* s = ouvrir();
     ASSERT_TRUE(s);
     test::traiterEvenements();
-    if (cas == 1) {
+    if (cas == 3) {
+      // Filled again after a sort, whose rows show the dams' lambing dates in column 9.
+      s->choisirColonne(7);
+      s->TrierGrille(true);
+      test::traiterEvenements();
+    } else if (cas == 1) {
       FichierEnregistrements<EnrIdentite> identites{chemins::Identites};
       EnrIdentite e = identites.lire(seul);
       e.Lot = "0005 Agneaux de la bergerie du haut, lot long";
