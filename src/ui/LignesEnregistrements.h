@@ -139,9 +139,12 @@ class LignesEnregistrements final : public SourceLignes {
   }
   // The adding place of the row shown at `ligne`.
   int rangeeDeLigne(int ligne) const { return ordre_[static_cast<std::size_t>(ligne)]; }
-  // The adding places of the rows shown, in their order, and the same order put back (ordonner).
+  // The adding places of the rows shown, in their order, and that order put back (ordonner) when
+  // the rows show another.
   const std::vector<int>& ordreMontre() const { return ordre_; }
-  void remettreOrdre(std::vector<int> ordre) { ordonner(std::move(ordre)); }
+  void remettreOrdre(const std::vector<int>& ordre) {
+    if (ordre != ordre_) ordonner(ordre);
+  }
   // The first record numbers of the rows shown, in their order.
   std::vector<int> numerosAffiches() const;
   const char* octets(int ligne) const;
@@ -263,8 +266,9 @@ class LignesEnAlternance {
 // the same (`pour`: the period, the filter, the day, the layout of the rows) while the files the
 // fill read are as they were (the rule of rows kept, LectureGardee), the rows of that fill serve
 // again unread, their widths as measured, in the order the fill left them (put back when a sort
-// reordered them in place since); else `remplir(lignes)` fills new ones, read while its files are
-// recorded. `Lignes` gives its order (ordreMontre) and takes one back (remettreOrdre).
+// reordered them in place since); else `remplir()` fills new ones, read while its files are
+// recorded. `Lignes` gives its order (ordreMontre) and takes it back as the fill left it, cells
+// included (remettreOrdre).
 template <class Lignes>
 class RemplissageGarde {
  public:
@@ -280,9 +284,11 @@ class RemplissageGarde {
       nouvelle->ordre = nouvelle->lignes->ordreMontre();
       return nouvelle;
     });
-    if (servies && g->lignes->ordreMontre() != g->ordre) g->lignes->remettreOrdre(g->ordre);
+    if (servies) g->lignes->remettreOrdre(g->ordre);
     return g->lignes;
   }
+  // The rows kept let go (the window makes other rows in their storage): the next call fills anew.
+  void oublier() { gardee_ = LectureGardee<Garde>(); }
 
  private:
   struct Garde {
