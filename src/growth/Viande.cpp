@@ -172,14 +172,13 @@ void Viande::RemplirRegistreCroissance() {
   const bool sortis = partage::FiltreTroupeau[1] != 0;
   // The register's last fill, kept from one window to the next: for the same period and "Sortis"
   // box, the same rows serve again, their widths measured, while the files are as they were read.
-  // Else they are read again into the storage of the fill before the one shown, the rows shown
-  // kept to compare with. (The instances live as long as the program, so that rows let go after the
-  // other statics still find them.)
-  static auto* jeux = new ui::LignesEnAlternance;
+  // Else they are read again into the storage of the window's fill before the one shown, the rows
+  // shown kept to compare with. (The keeper lives as long as the program, so that rows let go after
+  // the other statics still find it.)
   static auto* gardees = new ui::RemplissageGarde<ui::LignesEnregistrements>;
   std::shared_ptr<ui::LignesEnregistrements> lignes =
       gardees->obtenir(p.debut + '\n' + p.fin + '\n' + (sortis ? '1' : '0'), [&] {
-        std::shared_ptr<ui::LignesEnregistrements> l = jeux->prendre(descriptionRegistre());
+        std::shared_ptr<ui::LignesEnregistrements> l = alternance_.prendre(descriptionRegistre());
         l->reserver(static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Viande))));
         // A first fill measures the widths as the rows are read; the rows as they were before keep
         // the widths measured there.

@@ -85,6 +85,7 @@ class Viande : public ui::FenetreRegistre {
 
   ui::BoiteMasquee* du_ = nullptr;     // MaskEdBoxDate_2
   ui::BoiteMasquee* au_ = nullptr;     // MaskEdBoxDate_3
+  ui::LignesEnAlternance alternance_;  // the storage of the register's fills, used in turn
   SortisTenus partis_;                 // the animals gone, kept from one fill to the next
 };
 

@@ -204,12 +204,12 @@ void Sanitaire::remplirRegistre(Vue v, bool bandeVideSiZero) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The register's last fill, kept from one window to the next: the same rows serve again, their
   // widths measured, while the files are as they were read (the two layouts of the band apart).
-  // Else they are read again into the storage of the fill before last. (The instances live as long
-  // as the program, so that rows let go after the other statics still find them.)
-  static auto* jeux = new ui::LignesEnAlternance;
+  // (The instance lives as long as the program, so that rows let go after the other statics still
+  // find it.)
   static auto* gardees = new ui::RemplissageGarde<ui::LignesEnregistrements>;
   std::shared_ptr<ui::LignesEnregistrements> lignes = gardees->obtenir(bandeVideSiZero ? "vide" : "chiffres", [&] {
-    std::shared_ptr<ui::LignesEnregistrements> l = jeux->prendre(descriptionRegistre(bandeVideSiZero));
+    std::shared_ptr<ui::LignesEnregistrements> l =
+        std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(bandeVideSiZero));
     l->reserver(static_cast<std::size_t>(std::max(0, derniereIntervention())));
     // The rows unchanged since the last fill keep the widths measured then (the band's column
     // measured again when it was written the other way); a first fill measures them as they are read.
