@@ -169,24 +169,28 @@ void Viande::relireRegistre() { RemplirRegistreCroissance(); }
 
 void Viande::RemplirRegistreCroissance() {
   const Periode p = periode(du_->texte().toStdString(), au_->texte().toStdString());
-  // Into the storage of the fill before the one shown, the rows shown kept to compare with.
-  std::shared_ptr<ui::LignesEnregistrements> lignes = alternance_.prendre(descriptionRegistre());
-  std::vector<int> numeros;
-  const auto pesees = static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Viande)));
-  lignes->reserver(pesees);
-  numeros.reserve(pesees);
-  parcourirRegistreOctets(
-      p, partage::FiltreTroupeau[1] != 0,
-      [&](int n, const char* slot) {
-        garderLigne(*lignes, n, slot);
-        numeros.push_back(n);
-      },
-      &partis_);
-  // Newest record first.
-  lignes->inverser();
-  std::reverse(numeros.begin(), numeros.end());
-  // The rows as they were before keep the widths measured there.
-  if (lignes_ && lignes_ != lignes) lignes->reprendreLargeurs(*lignes_);
+  const bool sortis = partage::FiltreTroupeau[1] != 0;
+  // The register's last fill, kept from one window to the next: for the same period and "Sortis"
+  // box, the same rows serve again, their widths measured, while the files are as they were read.
+  // Else they are read again into the storage of the window's fill before the one shown, the rows
+  // shown kept to compare with. (The keeper lives as long as the program, so that rows let go after
+  // the other statics still find it.)
+  static auto* gardees = new ui::RemplissageGarde<ui::LignesEnregistrements>;
+  std::shared_ptr<ui::LignesEnregistrements> lignes =
+      gardees->obtenir(p.debut + '\n' + p.fin + '\n' + (sortis ? '1' : '0'), [&] {
+        std::shared_ptr<ui::LignesEnregistrements> l = alternance_.prendre(descriptionRegistre());
+        l->reserver(static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Viande))));
+        // A first fill measures the widths as the rows are read; the rows as they were before keep
+        // the widths measured there.
+        if (!lignes_) l->mesurerEnAjoutant(grille1_->avanceCaracteres());
+        parcourirRegistreOctets(
+            p, sortis, [&](int n, const char* slot) { garderLigne(*l, n, slot); }, &partis_);
+        if (lignes_) l->reprendreLargeurs(*lignes_);
+        // Newest record first.
+        l->inverser();
+        return l;
+      });
+  std::vector<int> numeros = lignes->numerosAffiches();
   {
     ui::SansRedessin bloc(*grille1_);
     InitialiserGrilleViande(*grille1_);

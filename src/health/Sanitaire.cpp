@@ -202,22 +202,30 @@ void Sanitaire::masquerColonnes(const Drapeaux& d) {
 
 void Sanitaire::remplirRegistre(Vue v, bool bandeVideSiZero) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(bandeVideSiZero));
-  std::vector<int> numeros;
-  const auto n = static_cast<std::size_t>(std::max(0, derniereIntervention()));
-  lignes->reserver(n);
-  numeros.reserve(n);
-  parcourirInterventionsOctets([&](int k, const char* slot) {
-    ajouterLigneRegistre(*lignes, k, slot);
-    numeros.push_back(k);
+  // The register's last fill, kept from one window to the next: the same rows serve again, their
+  // widths measured, while the files are as they were read (the two layouts of the band apart).
+  // (The instance lives as long as the program, so that rows let go after the other statics still
+  // find it.)
+  static auto* gardees = new ui::RemplissageGarde<ui::LignesEnregistrements>;
+  std::shared_ptr<ui::LignesEnregistrements> lignes = gardees->obtenir(bandeVideSiZero ? "vide" : "chiffres", [&] {
+    std::shared_ptr<ui::LignesEnregistrements> l =
+        std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(bandeVideSiZero));
+    l->reserver(static_cast<std::size_t>(std::max(0, derniereIntervention())));
+    // The rows unchanged since the last fill keep the widths measured then (the band's column
+    // measured again when it was written the other way); a first fill measures them as they are read.
+    if (!lignes_) l->mesurerEnAjoutant(grille1_->avanceCaracteres());
+    parcourirInterventionsOctets([&](int k, const char* slot) { ajouterLigneRegistre(*l, k, slot); });
+    if (lignes_)
+      l->reprendreLargeurs(
+          *lignes_, &lignes_->description() == &l->description() ? std::vector<int>{} : std::vector<int>{ColBande});
+    // Newest record first.
+    l->inverser();
+    return l;
   });
-  // The rows unchanged since the last fill keep the widths measured then (the band's column
-  // measured again when it was written the other way).
-  if (lignes_)
-    lignes->reprendreLargeurs(*lignes_, &lignes_->description() == &lignes->description() ? std::vector<int>{}
-                                                                                          : std::vector<int>{ColBande});
-  // Newest record first; the searches start from the records in file order.
-  lignes->inverser();
+  // The searches start from the records in file order.
+  std::vector<int> numeros;
+  numeros.reserve(static_cast<std::size_t>(lignes->lignesGardees()));
+  for (int r = 0; r < lignes->lignesGardees(); ++r) numeros.push_back(lignes->numeroDeRangee(r));
   afficherLignes(std::move(lignes), v, true);
   ensemble_.remplacer(std::move(numeros));
   QApplication::restoreOverrideCursor();

@@ -203,9 +203,19 @@ void Lait::RemplirControlesLait() {
     groupe->setExclusive(true);
   }
 
-  auto lignes = lignesRegistre();
-  // The rows unchanged since the last fill keep the widths measured then.
-  if (lignes_) lignes->reprendreLargeurs(*lignes_);
+  // The register's last fill, kept from one window to the next: the same rows serve again, their
+  // widths measured, while the files are as they were read. (The instance lives as long as the
+  // program, so that rows let go after the other statics still find it.)
+  static auto* gardees = new ui::RemplissageGarde<ui::LignesEnregistrements>;
+  std::shared_ptr<ui::LignesEnregistrements> lignes = gardees->obtenir({}, [&] {
+    std::shared_ptr<ui::LignesEnregistrements> l = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre());
+    // A first fill measures the widths as the rows are read; the rows unchanged since the last fill
+    // keep the widths measured then.
+    if (!lignes_) l->mesurerEnAjoutant(grille1_->avanceCaracteres());
+    remplirRegistre(*l);
+    if (lignes_) l->reprendreLargeurs(*lignes_);
+    return l;
+  });
   std::vector<int> numeros = lignes->numerosAffiches();
   {
     ui::SansRedessin bloc(*grille1_);

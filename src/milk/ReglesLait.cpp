@@ -115,20 +115,26 @@ void parcourirControles(const std::vector<int>& numeros, const std::function<voi
   parcourirNumeros<EnrLait>(compteurs::Lait, numeros, visiter, dispositionLigne());
 }
 
+std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre() { return tableau().description(); }
+
 std::shared_ptr<ui::LignesEnregistrements> lignesRegistre() {
-  auto lignes = std::make_shared<ui::LignesEnregistrements>(tableau().description());
+  auto lignes = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre());
+  remplirRegistre(*lignes);
+  return lignes;
+}
+
+void remplirRegistre(ui::LignesEnregistrements& lignes) {
   const int dernier = dernierEnregistrement(compteurs::Lait);
-  if (dernier < 1) return lignes;
-  lignes->reserver(static_cast<std::size_t>(dernier));
+  if (dernier < 1) return;
+  lignes.reserver(static_cast<std::size_t>(dernier));
   const auto& numero = champ<EnrLait>("NumNational");
   const auto& extrait = tableau().extrait();
   fichierControles().parcourirOctets(dernier, [&](int n, const char* slot) {
     if (estSupprime(texteStocke(slot, numero))) return;
-    extrait.copier(slot, lignes->ajouter(n));
+    extrait.copier(slot, lignes.ajouter(n));
   });
   // Newest record first.
-  lignes->inverser();
-  return lignes;
+  lignes.inverser();
 }
 
 std::shared_ptr<ui::LignesEnregistrements> lignesControles(const std::vector<int>& numeros) {

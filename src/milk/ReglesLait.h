@@ -19,6 +19,7 @@
 
 namespace korvel::ui {
 class LignesEnregistrements;
+struct DescriptionLignes;
 }
 
 namespace korvel::lait {
@@ -66,6 +67,10 @@ void parcourirControles(const std::vector<int>& numeros, const std::function<voi
 // fields its cells show, made into the cells of ecrireLigne only when the grid shows or reads them.
 // Every control the register lists (parcourirRegistre), newest record first.
 std::shared_ptr<ui::LignesEnregistrements> lignesRegistre();
+// How those rows are laid out, and the same rows added to `lignes` (empty, laid out so), into its
+// storage.
+std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre();
+void remplirRegistre(ui::LignesEnregistrements& lignes);
 // The controls `numeros` as parcourirControles finds them, in the order of that list (a number
 // listed twice gives one row, at its first place).
 std::shared_ptr<ui::LignesEnregistrements> lignesControles(const std::vector<int>& numeros);

@@ -19,6 +19,7 @@
 #include "Horloge.h"
 #include "Impression.h"
 #include "Messages.h"
+#include "LignesEnregistrements.h"
 #include "LignesRegistre.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
@@ -29,6 +30,15 @@
 
 namespace korvel::registre {
 namespace {
+
+// The rows of the last reload, kept from one window to the next: a reload with the same herd
+// option and "Sortis" box, the same day, shows them again while the files are as they were read.
+// (The instance lives as long as the program, so that rows let go after the other statics still
+// find it.)
+ui::RemplissageGarde<LignesRegistre>& rechargeGardee() {
+  static auto* gardee = new ui::RemplissageGarde<LignesRegistre>;
+  return *gardee;
+}
 
 const QStringList kFichesSansEntreeGroupee = {
     ui::noms::kIdentEntrees,      ui::noms::kIdentSorties,         ui::noms::kIdentNotification,
@@ -170,8 +180,8 @@ void Identification::actualiserMenus() {
 }
 
 std::shared_ptr<LignesRegistre> Identification::nouvellesLignes(LignesRegistre::Cellules cellules) {
-  // The rows shown until now leave the grid, and their storage serves the new ones.
-  rechargeGardee_.reset();
+  // The rows shown until now leave the grid, and their storage serves the new ones (when the
+  // keeper of the reload's rows has let them go).
   StockageLignes stockage;
   if (lignesRegistre_) {
     grille1_->remplir(std::shared_ptr<const ui::SourceLignes>());
@@ -186,33 +196,28 @@ void Identification::Recharge() {
   ui::SansRedessin bloc(*grille1_);
   const int option = partage::FiltreTroupeau[0];
   const bool sortis = partage::FiltreTroupeau[1] != 0;
-  if (rechargeGardee_ && lignesRegistre_ && rechargeGardee_->option == option && rechargeGardee_->sortis == sortis &&
-      lignesRegistre_->dateDuJour() == partage::DateDuJour.toStdString() && rechargeGardee_->lectures.inchangees()) {
-    // The files as the last reload read them: its rows, shown again as they were then.
-    grille1_->remplir(std::shared_ptr<const ui::SourceLignes>());
-    grille1_->remplir(lignesRegistre_);
-  } else {
-    auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
+  const std::string pour = std::to_string(option) + (sortis ? "+" : "-") + partage::DateDuJour.toStdString();
+  std::shared_ptr<LignesRegistre> lignes = rechargeGardee().obtenir(pour, [&] {
+    auto l = nouvellesLignes(LignesRegistre::Cellules::Recharge);
     // The herd options read the deletion mark, the destination and the exit date; the rest of a
     // row is kept undecoded.
     const auto& filtreIdentite = dispositionReduite<EnrIdentite>({"NumNational", "Destination"});
     const auto& filtreSortie = dispositionReduite<EnrSortie>({"DateSortie"});
     Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
-    RechargeGardee gardee{option, sortis, {}};
-    enNotant(gardee.lectures, [&] {
-      const int dernier = dernierAnimal();
-      lignes->reserver(dernier);
-      parcourirAnimauxOctets(dernier, lectureRegistre(), [&](int n, const char* i, const char* g, const char* s) {
-        filtreIdentite.decoder(i, a.identite);
-        filtreSortie.decoder(s, a.sortie);
-        if (passeFiltre(a, option, sortis)) lignes->ajouter(n, i, g, s);
-      });
+    const int dernier = dernierAnimal();
+    l->reserver(dernier);
+    parcourirAnimauxOctets(dernier, lectureRegistre(), [&](int n, const char* i, const char* g, const char* s) {
+      filtreIdentite.decoder(i, a.identite);
+      filtreSortie.decoder(s, a.sortie);
+      if (passeFiltre(a, option, sortis)) l->ajouter(n, i, g, s);
     });
-    lignes->inverser();  // newest first
-    grille1_->remplir(lignes);
-    lignesRegistre_ = std::move(lignes);
-    rechargeGardee_ = std::move(gardee);
-  }
+    l->inverser();  // newest first
+    return l;
+  });
+  // The rows kept shown again as they were then, or the new ones.
+  grille1_->remplir(std::shared_ptr<const ui::SourceLignes>());
+  grille1_->remplir(lignes);
+  lignesRegistre_ = std::move(lignes);
   const int nombre = lignesRegistre_->lignes();
   ui::ecrireTitres(*grille1_, colonnesRegistre());
   poserLargeurs(colonnesRegistre(), visibles);
@@ -373,7 +378,7 @@ bool Identification::trierLignesGardees(int colonne, bool croissant, const std::
     return true;
   });
   if (!memes) return false;
-  rechargeGardee_.reset();
+  rechargeGardee().oublier();
   lignesRegistre_->montrer(LignesRegistre::Cellules::Tri, ui::ordreDeTri(cles, croissant));
   ui::afficherTri(*grille1_, lignesRegistre_, ui::titresColonnes(colonnesTri()));
   return true;
@@ -384,6 +389,7 @@ void Identification::TrierGrille(int colonne, bool croissant) {
   ui::SansRedessin bloc(*grille1_);
   // The rows held serve again when the files still hold what they show.
   if (trierLignesGardees(colonne, croissant, affiches)) return;
+  rechargeGardee().oublier();
   auto lignes = nouvellesLignes(LignesRegistre::Cellules::Tri);
   lignes->reserver(static_cast<int>(affiches.size()));
   // The key of each shown animal, read from the files with its row.
@@ -464,6 +470,7 @@ void Identification::ChercherAnimaux(int index) {
 
 void Identification::afficherAnimaux(const std::vector<int>& numeros) {
   ui::SansRedessin bloc(*grille1_);
+  rechargeGardee().oublier();
   auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
   // Each animal's row, then the rows in the order given.
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);

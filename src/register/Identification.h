@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "FenetreRegistre.h"
-#include "Fichiers.h"
 #include "LignesRegistre.h"
 #include "ReglesRegistre.h"
 
@@ -100,14 +99,6 @@ class Identification : public ui::FenetreRegistre {
 
   // The rows of the last reading of the files, which the grid shows until a cell is written.
   std::shared_ptr<LignesRegistre> lignesRegistre_;
-  // When those rows are a reload's (Recharge): its herd option and "Sortis" box, and the files it
-  // read; a reload with the same filter, the same day, the files as they were, shows them again.
-  struct RechargeGardee {
-    int option = 0;
-    bool sortis = false;
-    LecturesGardees lectures;
-  };
-  std::optional<RechargeGardee> rechargeGardee_;
   int animalChoisi_ = 0;  // the animal of the last double-click or right button
 };
 

@@ -56,6 +56,13 @@ class LignesRegistre : public ui::SourceLignes {
   // kept, the other fields measured again over the rows shown.
   void montrer(Cellules cellules, std::vector<int> ordre);
 
+  // The adding places of the rows shown, in their order, and the reload's cells shown again in
+  // that order (montrer) when the rows show others.
+  const std::vector<int>& ordreMontre() const { return ordre_; }
+  void remettreOrdre(const std::vector<int>& ordre) {
+    if (cellules_ != Cellules::Recharge || ordre != ordre_) montrer(Cellules::Recharge, ordre);
+  }
+
   // The record numbers of the rows shown, in the grid's order.
   const std::vector<int>& numeros() const { return numerosAffiches_; }
   // The storage, for the next set of rows.

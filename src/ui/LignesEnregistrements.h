@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Extrait.h"
+#include "Fichiers.h"
 #include "Grille.h"
 
 namespace korvel::ui {
@@ -138,6 +139,12 @@ class LignesEnregistrements final : public SourceLignes {
   }
   // The adding place of the row shown at `ligne`.
   int rangeeDeLigne(int ligne) const { return ordre_[static_cast<std::size_t>(ligne)]; }
+  // The adding places of the rows shown, in their order, and that order put back (ordonner) when
+  // the rows show another.
+  const std::vector<int>& ordreMontre() const { return ordre_; }
+  void remettreOrdre(const std::vector<int>& ordre) {
+    if (ordre != ordre_) ordonner(ordre);
+  }
   // The first record numbers of the rows shown, in their order.
   std::vector<int> numerosAffiches() const;
   const char* octets(int ligne) const;
@@ -252,6 +259,43 @@ class LignesEnAlternance {
 
  private:
   std::array<std::shared_ptr<LignesEnregistrements>, 2> jeux_;
+};
+
+// The rows of a register's last fill, kept from one opening of its window to the next (a window
+// keeps one for as long as the program runs, as the keeper outlives the window): asked again for
+// the same (`pour`: the period, the filter, the day, the layout of the rows) while the files the
+// fill read are as they were (the rule of rows kept, LectureGardee), the rows of that fill serve
+// again unread, their widths as measured, in the order the fill left them (put back when a sort
+// reordered them in place since); else `remplir()` fills new ones, read while its files are
+// recorded. `Lignes` gives its order (ordreMontre) and takes it back as the fill left it, cells
+// included (remettreOrdre).
+template <class Lignes>
+class RemplissageGarde {
+ public:
+  // The rows for `pour`: those kept when they may serve, else those `remplir()` gives (a
+  // std::shared_ptr<Lignes>, filled), kept in their turn. The rows kept are let go before a new fill.
+  template <class Remplir>
+  std::shared_ptr<Lignes> obtenir(const std::string& pour, Remplir&& remplir) {
+    bool servies = true;
+    std::shared_ptr<Garde> g = gardee_.obtenir(pour, [&] {
+      servies = false;
+      auto nouvelle = std::make_shared<Garde>();
+      nouvelle->lignes = remplir();
+      nouvelle->ordre = nouvelle->lignes->ordreMontre();
+      return nouvelle;
+    });
+    if (servies) g->lignes->remettreOrdre(g->ordre);
+    return g->lignes;
+  }
+  // The rows kept let go (the window makes other rows in their storage): the next call fills anew.
+  void oublier() { gardee_ = LectureGardee<Garde>(); }
+
+ private:
+  struct Garde {
+    std::shared_ptr<Lignes> lignes;
+    std::vector<int> ordre;  // as the fill left it
+  };
+  LectureGardee<Garde> gardee_;
 };
 
 // The animals of `numeros` (record numbers of the animal file), each read once however often it is

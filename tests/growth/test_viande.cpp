@@ -288,6 +288,73 @@ TEST_F(ViandeFenetre, ComingBackFromAnotherWindowRefreshesButNotFromADialog) {
   EXPECT_EQ(f->grille1()->lignes(), 3);
 }
 
+// The register opened again: while the weighings' file is as it was read, the rows of the last
+// opening serve again (the same rows, cells and widths, in the register's order after a sort);
+// written since, by this program or by another one (another size, or the same size at another
+// time), it is read again.
+TEST_F(ViandeFenetre, OpenedAgainTheRegisterServesItsRowsUntilTheFileChanges) {
+  EnrViande a = pesee("FR1000000001", "05/03/2010");
+  a.Ordre = "Rosette";
+  const int n1 = test::ajouterPesee(a);
+  EnrViande b = pesee("FR1000000002", "06/03/2010", "12");
+  b.Observation = std::string(30, 'W');
+  const int n2 = test::ajouterPesee(b);
+  const auto vue = [](ui::Grille* g) {
+    QStringList v;
+    for (int l = 0; l < g->lignes(); ++l)
+      for (int c = 0; c < g->colonnes(); ++c) v << g->texte(l, c);
+    for (int c = 0; c < g->colonnes(); ++c) v << QString::number(g->largeurNecessaire(c));
+    return v;
+  };
+  const auto montre = [](ui::Grille* g, const QString& texte) {
+    for (int l = 1; l < g->lignes(); ++l)
+      for (int c = 0; c < g->colonnes(); ++c)
+        if (g->texte(l, c) == texte) return true;
+    return false;
+  };
+  Viande* f = ouvrir();
+  const QStringList avant = vue(f->grille1());
+  const ui::SourceLignes* lignes = f->grille1()->modele().source();
+  ASSERT_NE(lignes, nullptr);
+  ASSERT_EQ(numeros(f), (std::vector<int>{n2, n1}));
+  ui::decharger("Viande");
+  f = ouvrir();
+  EXPECT_EQ(f->grille1()->modele().source(), lignes) << "the rows of the last opening";
+  EXPECT_EQ(vue(f->grille1()), avant);
+  EXPECT_EQ(f->ensemble(), (std::vector<int>{n2, n1}));
+  // Sorted, then opened again: the register's order.
+  commande(f, 1, "MenuFlotTriPlus");
+  ASSERT_EQ(numeros(f), (std::vector<int>{n1, n2}));
+  ui::decharger("Viande");
+  f = ouvrir();
+  EXPECT_EQ(vue(f->grille1()), avant);
+
+  // Written by this program.
+  ui::decharger("Viande");
+  const int n3 = test::ajouterPesee(pesee("FR1000000003", "07/03/2010", "13"));
+  f = ouvrir();
+  EXPECT_EQ(numeros(f), (std::vector<int>{n3, n2, n1}));
+  // By another program: a record cut off (another size).
+  ui::decharger("Viande");
+  const std::string octets = test::octets(chemins::Viande);
+  test::poser(chemins::Viande,
+              octets.substr(0, octets.size() - static_cast<std::size_t>(EnrViande::disposition().longueur())));
+  f = ouvrir();
+  EXPECT_EQ(numeros(f), (std::vector<int>{n2, n1}));
+  // The same size at another time: the name of weighing 1 written over.
+  ui::decharger("Viande");
+  std::string autre = test::octets(chemins::Viande);
+  const std::size_t nom = autre.find("Rosette");
+  ASSERT_NE(nom, std::string::npos);
+  autre.replace(nom, 7, "Blanche");
+  const auto temps = std::filesystem::last_write_time(chemin(chemins::Viande));
+  test::poser(chemins::Viande, autre);
+  std::filesystem::last_write_time(chemin(chemins::Viande), temps + std::chrono::seconds(5));
+  f = ouvrir();
+  EXPECT_TRUE(montre(f->grille1(), "Blanche"));
+  EXPECT_FALSE(montre(f->grille1(), "Rosette"));
+}
+
 // --- "Détails" ------------------------------------------------------------------------------------------
 
 TEST_F(ViandeFenetre, DetailsSwitchesBetweenTheChosenAndAllColumns) {

@@ -299,6 +299,67 @@ TEST_F(LaitFenetre, ComingBackFromAnotherWindowRefillsButNotFromADialog) {
   EXPECT_FALSE(test::controle<QRadioButton>(f, "Option1_1")->isChecked()) << "the refill clears the entry mode";
 }
 
+// The register opened again: while the controls' file is as it was read, the rows of the last
+// opening serve again (the same rows, cells and widths, in the register's order after a sort that
+// left some out); written since, by this program or by another one (another size, or the same size
+// at another time), it is read again.
+TEST_F(LaitFenetre, OpenedAgainTheRegisterServesItsRowsUntilTheFileChanges) {
+  EnrLait a = controle("FR 1000000001", 1, 1, "05/03/2010");
+  a.Nom = "Rosette";
+  a.DateAgnelage = "01/02/2010";
+  test::ajouterControle(a);
+  EnrLait b = controle("FR 1000000002", 1, 1, "06/03/2010");
+  b.Nom = std::string(20, 'W');
+  test::ajouterControle(b);
+  const auto vue = [](ui::Grille* g) {
+    QStringList v;
+    for (int l = 0; l < g->lignes(); ++l)
+      for (int c = 0; c < g->colonnes(); ++c) v << g->texte(l, c);
+    for (int c = 0; c < g->colonnes(); ++c) v << QString::number(g->largeurNecessaire(c));
+    return v;
+  };
+  Lait* f = ouvrir();
+  const QStringList avant = vue(f->grille1());
+  const ui::SourceLignes* lignes = f->grille1()->modele().source();
+  ASSERT_NE(lignes, nullptr);
+  ASSERT_EQ(numeros(f), (std::vector<int>{2, 1}));
+  ui::decharger("Lait");
+  f = ouvrir();
+  EXPECT_EQ(f->grille1()->modele().source(), lignes) << "the rows of the last opening";
+  EXPECT_EQ(vue(f->grille1()), avant);
+  EXPECT_EQ(f->ensemble(), (std::vector<int>{2, 1}));
+  // Sorted on the lambing date, which leaves the undated control out, then opened again.
+  commande(f, 6, "MenuFlotTriPlus");
+  ASSERT_EQ(numeros(f), (std::vector<int>{1}));
+  ui::decharger("Lait");
+  f = ouvrir();
+  EXPECT_EQ(vue(f->grille1()), avant);
+
+  // Written by this program.
+  ui::decharger("Lait");
+  test::ajouterControle(controle("FR 1000000003", 1, 1, "07/03/2010"));
+  f = ouvrir();
+  EXPECT_EQ(numeros(f), (std::vector<int>{3, 2, 1}));
+  // By another program: a record cut off (another size).
+  ui::decharger("Lait");
+  const std::string octets = octetsLait();
+  test::poser(chemins::Lait,
+              octets.substr(0, octets.size() - static_cast<std::size_t>(EnrLait::disposition().longueur())));
+  f = ouvrir();
+  EXPECT_EQ(numeros(f), (std::vector<int>{2, 1}));
+  // The same size at another time: the name of control 1 written over.
+  ui::decharger("Lait");
+  std::string autre = octetsLait();
+  const std::size_t nom = autre.find("Rosette");
+  ASSERT_NE(nom, std::string::npos);
+  autre.replace(nom, 7, "Blanche");
+  const auto temps = std::filesystem::last_write_time(chemin(chemins::Lait));
+  test::poser(chemins::Lait, autre);
+  std::filesystem::last_write_time(chemin(chemins::Lait), temps + std::chrono::seconds(5));
+  f = ouvrir();
+  EXPECT_EQ(f->grille1()->texte(2, 3), "Blanche");
+}
+
 // --- The ewes for the next control ------------------------------------------------------------------
 
 TEST_F(LaitFenetre, TheGridOfTheEwesAndItsKeys) {

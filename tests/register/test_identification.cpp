@@ -289,6 +289,83 @@ TEST_F(RegistreFenetre, ComingBackFromAnotherWindowReloadsButNotFromADialog) {
   EXPECT_EQ(f->grille()->lignes(), 3);
 }
 
+// The register opened again: while the animal files are as they were read, the rows of the last
+// reload serve again for the same herd option, "Sortis" box and day (the same rows, cells and
+// widths); written since, by this program or by another one (another size, or the same size at
+// another time), or after a sort or another option, they are read again.
+TEST_F(RegistreFenetre, OpenedAgainTheRegisterServesItsRowsUntilAFileChanges) {
+  partage::FiltreTroupeau = {0, 1};
+  test::Animal a = brebis("FR1000000001");
+  a.identite.Race = "Rosette";
+  test::ajouterAnimal(a);
+  test::Animal b = brebis("FR1000000002", 0, "01/02/2009");
+  b.identite.Race = std::string(20, 'W');
+  test::ajouterAnimal(b);
+  const auto vue = [](ui::Grille* g) {
+    QStringList v;
+    for (int l = 0; l < g->lignes(); ++l)
+      for (int c = 0; c < g->colonnes(); ++c) v << g->texte(l, c);
+    for (int c = 0; c < g->colonnes(); ++c) v << QString::number(g->largeurNecessaire(c));
+    return v;
+  };
+  const auto montre = [](ui::Grille* g, const QString& texte) {
+    for (int l = 1; l < g->lignes(); ++l)
+      for (int c = 0; c < g->colonnes(); ++c)
+        if (g->texte(l, c).contains(texte)) return true;
+    return false;
+  };
+  Identification* f = ouvrir();
+  ASSERT_TRUE(montre(f->grille(), "Rosette"));
+  const QStringList avant = vue(f->grille());
+  const ui::SourceLignes* lignes = f->grille()->modele().source();
+  ASSERT_NE(lignes, nullptr);
+  ASSERT_EQ(numeros(f), (std::vector<int>{2, 1}));
+  ui::decharger("Identification");
+  f = ouvrir();
+  EXPECT_EQ(f->grille()->modele().source(), lignes) << "the rows of the last reload";
+  EXPECT_EQ(vue(f->grille()), avant);
+  // Sorted, then opened again: the register as the reload shows it.
+  commande(f, 3, "MenuTitresTriPlus");
+  ASSERT_EQ(numeros(f), (std::vector<int>{1, 2}));
+  ui::decharger("Identification");
+  f = ouvrir();
+  EXPECT_EQ(vue(f->grille()), avant);
+  // Another herd option ("Sortis" unticked leaves the animal gone out), then the first one again.
+  partage::FiltreTroupeau[1] = 0;
+  ui::decharger("Identification");
+  f = ouvrir();
+  EXPECT_EQ(numeros(f), (std::vector<int>{1}));
+  partage::FiltreTroupeau[1] = 1;
+  ui::decharger("Identification");
+  f = ouvrir();
+  EXPECT_EQ(vue(f->grille()), avant);
+
+  // Written by this program.
+  ui::decharger("Identification");
+  test::ajouterAnimal(brebis("FR1000000003"));
+  f = ouvrir();
+  EXPECT_EQ(numeros(f), (std::vector<int>{3, 2, 1}));
+  // By another program: the last record cut off (another size).
+  ui::decharger("Identification");
+  const std::string octets = test::octets(chemins::Identites);
+  test::poser(chemins::Identites,
+              octets.substr(0, octets.size() - static_cast<std::size_t>(EnrIdentite::disposition().longueur())));
+  f = ouvrir();
+  EXPECT_EQ(numeros(f), (std::vector<int>{2, 1}));
+  // The same size at another time: the breed of animal 1 written over.
+  ui::decharger("Identification");
+  std::string autre = test::octets(chemins::Identites);
+  const std::size_t nom = autre.find("Rosette");
+  ASSERT_NE(nom, std::string::npos);
+  autre.replace(nom, 7, "Blanche");
+  const auto temps = std::filesystem::last_write_time(chemin(chemins::Identites));
+  test::poser(chemins::Identites, autre);
+  std::filesystem::last_write_time(chemin(chemins::Identites), temps + std::chrono::seconds(5));
+  f = ouvrir();
+  EXPECT_TRUE(montre(f->grille(), "Blanche"));
+  EXPECT_FALSE(montre(f->grille(), "Rosette"));
+}
+
 // --- Sort ---------------------------------------------------------------------------------------------
 
 TEST_F(RegistreFenetre, SortTheTrickiestRows) {
