@@ -6,6 +6,7 @@
 #include "DossierCarriere.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -397,9 +398,15 @@ inline VuePeseeEnregistree vue(const EnrViande& v) {
 
 // Text fields of a slot's bytes, decoded as the record's layout decodes them; a plain ASCII text is
 // not copied at all. The texts given stay valid until recommencer().
+// The texts of a farm that are not plain ASCII are mostly the same few again and again (a breed, a
+// treatment, a place): each is kept decoded with its stored bytes, and the same bytes met again give
+// the same text without being decoded again.
 class TextesSlot {
  public:
-  void recommencer() { suivant_ = 0; }
+  void recommencer() {
+    suivant_ = 0;
+    ++tour_;
+  }
   template <class T>
   std::string_view texte(const char* slot, const Champ<T>& c) {
     return texte(slot + c.position, static_cast<std::size_t>(c.largeur));
@@ -409,13 +416,53 @@ class TextesSlot {
     bool haut = false;
     const std::size_t n = analyserTexte(p, largeur, haut);
     if (!haut) return {p, n};
-    if (suivant_ == tampons_.size()) tampons_.emplace_back();
-    std::string& t = tampons_[suivant_++];
-    depuisCp1252Dans(std::string_view(p, n), t);
-    return t;
+    return decode(std::string_view(p, n));
   }
 
  private:
+  // A text decoded with its stored bytes, and the last round (from one recommencer() to the next)
+  // in which it was given: a text given in this round is not replaced before the next one.
+  struct Connu {
+    std::string octets, texte;
+    std::uint64_t tour = 0;
+  };
+  static constexpr std::size_t kConnus = 64;
+
+  static std::size_t place(std::string_view o) {
+    std::uint64_t h = o.size();
+    if (o.size() >= 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, o.data(), 8);
+      std::memcpy(&b, o.data() + o.size() - 8, 8);
+      h ^= a * 0x9E3779B97F4A7C15ULL ^ (b + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
+    } else {
+      for (const char c : o) h = h * 0x100000001B3ULL + static_cast<unsigned char>(c);
+      h *= 0x9E3779B97F4A7C15ULL;
+    }
+    return static_cast<std::size_t>(h >> 58);
+  }
+
+  [[gnu::noinline]] std::string_view decode(std::string_view o) {
+    Connu& c = connus_[place(o)];
+    if (c.octets == o) {
+      c.tour = tour_;
+      return c.texte;
+    }
+    if (c.tour != tour_) {
+      c.octets.assign(o);
+      depuisCp1252Dans(o, c.texte);
+      c.tour = tour_;
+      return c.texte;
+    }
+    // Its place holds a text given in this round: this one is decoded into room of its own.
+    if (suivant_ == tampons_.size()) tampons_.emplace_back();
+    std::string& t = tampons_[suivant_++];
+    depuisCp1252Dans(o, t);
+    return t;
+  }
+
+  std::array<Connu, kConnus> connus_;  // 64 places: a text's place is taken from its bytes
+  std::uint64_t tour_ = 1;
   std::deque<std::string> tampons_;  // a deque: the texts already given stay where they are
   std::size_t suivant_ = 0;
 };
