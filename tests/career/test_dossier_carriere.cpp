@@ -762,5 +762,27 @@ TEST(TextesSlotCarriere, EveryAccentedTextGivenStaysItsOwnUntilTheNextRecord) {
   EXPECT_EQ(t.data(), ascii.data());
 }
 
+// A line written piece by piece holds each piece and each run of blanks whole, whatever their
+// lengths (short pieces are moved in place, long ones by the library), on a slate or in its own room.
+TEST(EcritureCarriere, PiecesAndBlanksOfEveryLengthWrittenWhole) {
+  std::string source;
+  for (int i = 0; i < 80; ++i) source.push_back(static_cast<char>('a' + i % 26));
+  Ardoise ardoise;
+  Ecriture surArdoise(ardoise), seule;
+  for (Ecriture* e : {&surArdoise, &seule}) {
+    for (std::size_t n = 0; n <= 70; ++n) {
+      e->vider();
+      std::string attendu = "<";
+      *e << "<" << std::string_view(source).substr(n % 7, n);
+      attendu += source.substr(n % 7, n);
+      e->blancs(n);
+      attendu.append(n, ' ');
+      *e << ">";
+      attendu += ">";
+      EXPECT_EQ(e->texte(), attendu) << "length " << n;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvel
