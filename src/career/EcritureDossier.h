@@ -6,6 +6,7 @@
 #include "DossierCarriere.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -196,18 +197,69 @@ class Ecriture {
     // An empty text has no bytes to copy, and may come without an address.
     if (s.empty()) return *this;
     place(s.size());
-    std::memcpy(fin_, s.data(), s.size());
+    copier(fin_, s.data(), s.size());
     fin_ += s.size();
     return *this;
   }
   void blancs(std::size_t n) {
     place(n);
-    std::memset(fin_, ' ', n);
+    remplirDeBlancs(fin_, n);
     fin_ += n;
   }
   std::string_view texte() const { return {debut_, static_cast<std::size_t>(fin_ - debut_)}; }
 
  private:
+  // The pieces of a line are mostly a few bytes long (a field, a blank or two, a label): up to 32
+  // bytes they are copied in place by two moves that may overlap, without a call to the library.
+  [[gnu::always_inline]] static void copier(char* d, const char* s, std::size_t n) {
+    if (n >= 16) {
+      if (n > 32) {
+        std::memcpy(d, s, n);
+        return;
+      }
+      char a[16], b[16];
+      std::memcpy(a, s, 16);
+      std::memcpy(b, s + n - 16, 16);
+      std::memcpy(d, a, 16);
+      std::memcpy(d + n - 16, b, 16);
+    } else if (n >= 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, s, 8);
+      std::memcpy(&b, s + n - 8, 8);
+      std::memcpy(d, &a, 8);
+      std::memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4) {
+      std::uint32_t a, b;
+      std::memcpy(&a, s, 4);
+      std::memcpy(&b, s + n - 4, 4);
+      std::memcpy(d, &a, 4);
+      std::memcpy(d + n - 4, &b, 4);
+    } else if (n > 0) {
+      const char a = s[0], b = s[n / 2], c = s[n - 1];
+      d[0] = a;
+      d[n / 2] = b;
+      d[n - 1] = c;
+    }
+  }
+  [[gnu::always_inline]] static void remplirDeBlancs(char* d, std::size_t n) {
+    static constexpr char kBlancs[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    if (n > 32) {
+      std::memset(d, ' ', n);
+      return;
+    }
+    if (n >= 16) {
+      std::memcpy(d, kBlancs, 16);
+      std::memcpy(d + n - 16, kBlancs, 16);
+    } else if (n >= 8) {
+      std::memcpy(d, kBlancs, 8);
+      std::memcpy(d + n - 8, kBlancs, 8);
+    } else if (n >= 4) {
+      std::memcpy(d, kBlancs, 4);
+      std::memcpy(d + n - 4, kBlancs, 4);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) d[i] = ' ';
+    }
+  }
   [[gnu::always_inline]] void place(std::size_t n) {
     if (static_cast<std::size_t>(limite_ - fin_) < n) agrandir(n);
   }
@@ -397,9 +449,15 @@ inline VuePeseeEnregistree vue(const EnrViande& v) {
 
 // Text fields of a slot's bytes, decoded as the record's layout decodes them; a plain ASCII text is
 // not copied at all. The texts given stay valid until recommencer().
+// The texts of a farm that are not plain ASCII are mostly the same few again and again (a breed, a
+// treatment, a place): each is kept decoded with its stored bytes, and the same bytes met again give
+// the same text without being decoded again.
 class TextesSlot {
  public:
-  void recommencer() { suivant_ = 0; }
+  void recommencer() {
+    suivant_ = 0;
+    ++tour_;
+  }
   template <class T>
   std::string_view texte(const char* slot, const Champ<T>& c) {
     return texte(slot + c.position, static_cast<std::size_t>(c.largeur));
@@ -409,13 +467,53 @@ class TextesSlot {
     bool haut = false;
     const std::size_t n = analyserTexte(p, largeur, haut);
     if (!haut) return {p, n};
-    if (suivant_ == tampons_.size()) tampons_.emplace_back();
-    std::string& t = tampons_[suivant_++];
-    depuisCp1252Dans(std::string_view(p, n), t);
-    return t;
+    return decode(std::string_view(p, n));
   }
 
  private:
+  // A text decoded with its stored bytes, and the last round (from one recommencer() to the next)
+  // in which it was given: a text given in this round is not replaced before the next one.
+  struct Connu {
+    std::string octets, texte;
+    std::uint64_t tour = 0;
+  };
+  static constexpr std::size_t kConnus = 64;
+
+  static std::size_t place(std::string_view o) {
+    std::uint64_t h = o.size();
+    if (o.size() >= 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, o.data(), 8);
+      std::memcpy(&b, o.data() + o.size() - 8, 8);
+      h ^= a * 0x9E3779B97F4A7C15ULL ^ (b + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
+    } else {
+      for (const char c : o) h = h * 0x100000001B3ULL + static_cast<unsigned char>(c);
+      h *= 0x9E3779B97F4A7C15ULL;
+    }
+    return static_cast<std::size_t>(h >> 58);
+  }
+
+  [[gnu::noinline]] std::string_view decode(std::string_view o) {
+    Connu& c = connus_[place(o)];
+    if (c.octets == o) {
+      c.tour = tour_;
+      return c.texte;
+    }
+    if (c.tour != tour_) {
+      c.octets.assign(o);
+      depuisCp1252Dans(o, c.texte);
+      c.tour = tour_;
+      return c.texte;
+    }
+    // Its place holds a text given in this round: this one is decoded into room of its own.
+    if (suivant_ == tampons_.size()) tampons_.emplace_back();
+    std::string& t = tampons_[suivant_++];
+    depuisCp1252Dans(o, t);
+    return t;
+  }
+
+  std::array<Connu, kConnus> connus_;  // 64 places: a text's place is taken from its bytes
+  std::uint64_t tour_ = 1;
   std::deque<std::string> tampons_;  // a deque: the texts already given stay where they are
   std::size_t suivant_ = 0;
 };

@@ -375,16 +375,22 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
   std::vector<VuePesee> p;
   VueFiche f;
   // The weighings' keys of the animals premiereCle to finCles - 1, looked up together once the
-  // piece of the identity file that holds them is read: look-ups that do not wait on each other,
-  // which the processor overlaps (one at a time, each waited on the memory).
+  // piece of the identity file that holds them is read: the places of all their numbers in the
+  // table asked for first, then the look-ups, which no longer wait on the memory one by one.
   std::vector<int> cles;
+  std::vector<std::size_t> empreintes;
   int premiereCle = 1, finCles = 1;
   for (int n = 1; n <= dernier; ++n) {
     fiches.lire(n, f);
     if (n >= finCles) {
+      empreintes.clear();
+      for (int k = n; k <= dernier && fiches.identiteLue(k); ++k) {
+        empreintes.push_back(NumerosTextes::empreinte(rogneeVue(fiches.numeroNationalLu(k))));
+        pesees.numeros.preparer(empreintes.back());
+      }
       cles.clear();
-      for (int k = n; k <= dernier && fiches.identiteLue(k); ++k)
-        cles.push_back(pesees.numeros.trouver(rogneeVue(fiches.numeroNationalLu(k))));
+      for (std::size_t i = 0; i < empreintes.size(); ++i)
+        cles.push_back(pesees.numeros.trouver(rogneeVue(fiches.numeroNationalLu(n + static_cast<int>(i))), empreintes[i]));
       premiereCle = n;
       finCles = n + static_cast<int>(cles.size());
     }

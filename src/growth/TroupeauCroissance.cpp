@@ -322,6 +322,9 @@ namespace {
 void lirePesees(LignesTroupeau::Pesees& p, Recueil& aptitudes, Recueil& observations, Appariement appariement,
                 int derniere, const Disposition<EnrViande>& cle) {
   const std::size_t debut = debutPartPesee(), longueur = longueurPartPesee();
+  // The parts' layouts and the place of the indexes, taken once for the whole file.
+  const ui::PartLigne<EnrViande>&part = partPesee(), &textesPart = textesPesee();
+  const std::size_t indices = static_cast<std::size_t>(debutIndicesPesee());
   struct Attente {
     int n = 0;
     std::size_t empreinte = 0;
@@ -340,7 +343,7 @@ void lirePesees(LignesTroupeau::Pesees& p, Recueil& aptitudes, Recueil& observat
     Recueil* textes[kIndicesPesee] = {&aptitudes, &observations};
     for (int k = 0; k < kIndicesPesee; ++k) {
       const std::uint32_t i = textes[k]->garder(a.textes.data());
-      std::memcpy(a.octets.data() + debutIndicesPesee() + 4 * k, &i, sizeof i);
+      std::memcpy(a.octets.data() + indices + 4 * static_cast<std::size_t>(k), &i, sizeof i);
     }
     p.numeros.push_back(a.n);
     p.parts.insert(p.parts.end(), a.octets.begin() + static_cast<std::ptrdiff_t>(debut),
@@ -357,8 +360,8 @@ void lirePesees(LignesTroupeau::Pesees& p, Recueil& aptitudes, Recueil& observat
     faireCle(a.cle, v.NumNational, v.Bande, appariement);
     a.empreinte = NumerosTextes::empreinte(a.cle);
     p.cles.preparer(a.empreinte);
-    partPesee().copier(slot, a.octets.data());
-    textesPesee().copier(slot, a.textes.data());
+    part.copier(slot, a.octets.data());
+    textesPart.copier(slot, a.textes.data());
     ++lues;
     return true;
   });

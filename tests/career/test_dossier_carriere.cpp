@@ -728,5 +728,61 @@ TEST_F(LectureCarriere, ACopiedDossierOutlivesTheReading) {
   EXPECT_EQ(autre.back().texte, "  SANITAIRE");
 }
 
+// The texts of a slot that are not plain ASCII, many and different within one record, some met
+// again: each text given stays the decoded text of its own bytes until the next record, whatever
+// the others given meanwhile, in this record and the next.
+TEST(TextesSlotCarriere, EveryAccentedTextGivenStaysItsOwnUntilTheNextRecord) {
+  TextesSlot textes;
+  const auto stocke = [](int k) {
+    std::string o = "\xC9lev\xE9 " + std::to_string(k);
+    o.resize(20, ' ');
+    return o;
+  };
+  for (const int tour : {0, 1, 2}) {
+    textes.recommencer();
+    std::vector<std::string> octets;
+    std::vector<std::string_view> donnes;
+    // 300 texts in one record: more than the decoded texts kept, so places are shared; a third of
+    // them given twice.
+    for (int k = 0; k < 300; ++k) {
+      const int numero = tour == 1 ? 299 - k : k % 200;
+      octets.push_back(stocke(numero));
+    }
+    for (const auto& o : octets) donnes.push_back(textes.texte(o.data(), o.size()));
+    for (std::size_t i = 0; i < octets.size(); ++i) {
+      const int numero = tour == 1 ? 299 - static_cast<int>(i) : static_cast<int>(i) % 200;
+      EXPECT_EQ(donnes[i], "\u00C9lev\u00E9 " + std::to_string(numero)) << "record " << tour << ", text " << i;
+    }
+  }
+  // A plain ASCII text is its bytes themselves.
+  const std::string ascii = "Texel     ";
+  textes.recommencer();
+  const std::string_view t = textes.texte(ascii.data(), ascii.size());
+  EXPECT_EQ(t, "Texel");
+  EXPECT_EQ(t.data(), ascii.data());
+}
+
+// A line written piece by piece holds each piece and each run of blanks whole, whatever their
+// lengths (short pieces are moved in place, long ones by the library), on a slate or in its own room.
+TEST(EcritureCarriere, PiecesAndBlanksOfEveryLengthWrittenWhole) {
+  std::string source;
+  for (int i = 0; i < 80; ++i) source.push_back(static_cast<char>('a' + i % 26));
+  Ardoise ardoise;
+  Ecriture surArdoise(ardoise), seule;
+  for (Ecriture* e : {&surArdoise, &seule}) {
+    for (std::size_t n = 0; n <= 70; ++n) {
+      e->vider();
+      std::string attendu = "<";
+      *e << "<" << std::string_view(source).substr(n % 7, n);
+      attendu += source.substr(n % 7, n);
+      e->blancs(n);
+      attendu.append(n, ' ');
+      *e << ">";
+      attendu += ">";
+      EXPECT_EQ(e->texte(), attendu) << "length " << n;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvel
