@@ -299,35 +299,22 @@ TEST_F(ViandeFenetre, OpenedAgainTheRegisterServesItsRowsUntilTheFileChanges) {
   EnrViande b = pesee("FR1000000002", "06/03/2010", "12");
   b.Observation = std::string(30, 'W');
   const int n2 = test::ajouterPesee(b);
-  const auto vue = [](ui::Grille* g) {
-    QStringList v;
-    for (int l = 0; l < g->lignes(); ++l)
-      for (int c = 0; c < g->colonnes(); ++c) v << g->texte(l, c);
-    for (int c = 0; c < g->colonnes(); ++c) v << QString::number(g->largeurNecessaire(c));
-    return v;
-  };
-  const auto montre = [](ui::Grille* g, const QString& texte) {
-    for (int l = 1; l < g->lignes(); ++l)
-      for (int c = 0; c < g->colonnes(); ++c)
-        if (g->texte(l, c) == texte) return true;
-    return false;
-  };
   Viande* f = ouvrir();
-  const QStringList avant = vue(f->grille1());
+  const QStringList avant = test::cellulesEtLargeurs(f->grille1());
   const ui::SourceLignes* lignes = f->grille1()->modele().source();
   ASSERT_NE(lignes, nullptr);
   ASSERT_EQ(numeros(f), (std::vector<int>{n2, n1}));
   ui::decharger("Viande");
   f = ouvrir();
   EXPECT_EQ(f->grille1()->modele().source(), lignes) << "the rows of the last opening";
-  EXPECT_EQ(vue(f->grille1()), avant);
+  EXPECT_EQ(test::cellulesEtLargeurs(f->grille1()), avant);
   EXPECT_EQ(f->ensemble(), (std::vector<int>{n2, n1}));
   // Sorted, then opened again: the register's order.
   commande(f, 1, "MenuFlotTriPlus");
   ASSERT_EQ(numeros(f), (std::vector<int>{n1, n2}));
   ui::decharger("Viande");
   f = ouvrir();
-  EXPECT_EQ(vue(f->grille1()), avant);
+  EXPECT_EQ(test::cellulesEtLargeurs(f->grille1()), avant);
 
   // Written by this program.
   ui::decharger("Viande");
@@ -336,23 +323,15 @@ TEST_F(ViandeFenetre, OpenedAgainTheRegisterServesItsRowsUntilTheFileChanges) {
   EXPECT_EQ(numeros(f), (std::vector<int>{n3, n2, n1}));
   // By another program: a record cut off (another size).
   ui::decharger("Viande");
-  const std::string octets = test::octets(chemins::Viande);
-  test::poser(chemins::Viande,
-              octets.substr(0, octets.size() - static_cast<std::size_t>(EnrViande::disposition().longueur())));
+  test::couperFin(chemins::Viande, static_cast<std::size_t>(EnrViande::disposition().longueur()));
   f = ouvrir();
   EXPECT_EQ(numeros(f), (std::vector<int>{n2, n1}));
   // The same size at another time: the name of weighing 1 written over.
   ui::decharger("Viande");
-  std::string autre = test::octets(chemins::Viande);
-  const std::size_t nom = autre.find("Rosette");
-  ASSERT_NE(nom, std::string::npos);
-  autre.replace(nom, 7, "Blanche");
-  const auto temps = std::filesystem::last_write_time(chemin(chemins::Viande));
-  test::poser(chemins::Viande, autre);
-  std::filesystem::last_write_time(chemin(chemins::Viande), temps + std::chrono::seconds(5));
+  ASSERT_TRUE(test::recrireALaMemeTaille(chemins::Viande, "Rosette", "Blanche"));
   f = ouvrir();
-  EXPECT_TRUE(montre(f->grille1(), "Blanche"));
-  EXPECT_FALSE(montre(f->grille1(), "Rosette"));
+  EXPECT_TRUE(test::montreTexte(f->grille1(), "Blanche"));
+  EXPECT_FALSE(test::montreTexte(f->grille1(), "Rosette"));
 }
 
 // --- "Détails" ------------------------------------------------------------------------------------------

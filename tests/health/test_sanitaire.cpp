@@ -352,28 +352,21 @@ TEST_F(SanitaireFenetre, ComingBackFromAnotherWindowRefillsButNotFromADialog) {
 TEST_F(SanitaireFenetre, OpenedAgainTheRegisterServesItsRowsUntilTheFileChanges) {
   test::ajouterIntervention(complete(1, "FR4000000001", "05/03/2010", "Mammite"));
   test::ajouterIntervention(complete(2, "FR4000000002", "06/03/2010", std::string(30, 'W')));
-  const auto vue = [](ui::Grille* g) {
-    QStringList v;
-    for (int l = 0; l < g->lignes(); ++l)
-      for (int c = 0; c < g->colonnes(); ++c) v << g->texte(l, c);
-    for (int c = 0; c < g->colonnes(); ++c) v << QString::number(g->largeurNecessaire(c));
-    return v;
-  };
   Sanitaire* f = ouvrir();
-  const QStringList avant = vue(f->grille1());
+  const QStringList avant = test::cellulesEtLargeurs(f->grille1());
   const ui::SourceLignes* lignes = f->grille1()->modele().source();
   ASSERT_NE(lignes, nullptr);
   ui::decharger("Sanitaire");
   f = ouvrir();
   EXPECT_EQ(f->grille1()->modele().source(), lignes) << "the rows of the last opening";
-  EXPECT_EQ(vue(f->grille1()), avant);
+  EXPECT_EQ(test::cellulesEtLargeurs(f->grille1()), avant);
   EXPECT_EQ(f->ensemble(), (std::vector<int>{1, 2}));
   // Sorted, then opened again: the register's order.
   commande(f, sanitaire::ColDate, "MenuFlotTriPlus");
   ASSERT_EQ(numeros(f), (std::vector<int>{1, 2}));
   ui::decharger("Sanitaire");
   f = ouvrir();
-  EXPECT_EQ(vue(f->grille1()), avant);
+  EXPECT_EQ(test::cellulesEtLargeurs(f->grille1()), avant);
 
   // Written by this program.
   ui::decharger("Sanitaire");
@@ -383,20 +376,12 @@ TEST_F(SanitaireFenetre, OpenedAgainTheRegisterServesItsRowsUntilTheFileChanges)
   EXPECT_EQ(f->ensemble(), (std::vector<int>{1, 2, 3}));
   // By another program: a record cut off (another size).
   ui::decharger("Sanitaire");
-  const std::string octets = test::octets(kMedic);
-  const auto longueur = static_cast<std::size_t>(EnrMedic::disposition().longueur());
-  test::poser(kMedic, octets.substr(0, octets.size() - longueur));
+  test::couperFin(kMedic, static_cast<std::size_t>(EnrMedic::disposition().longueur()));
   f = ouvrir();
   EXPECT_EQ(numeros(f), (std::vector<int>{2, 1}));
   // The same size at another time: the object of intervention 1 written over.
   ui::decharger("Sanitaire");
-  std::string autre = test::octets(kMedic);
-  const std::size_t objet = autre.find("Mammite");
-  ASSERT_NE(objet, std::string::npos);
-  autre.replace(objet, 7, "Pi\xE9tin ");  // as the file stores it
-  const auto temps = std::filesystem::last_write_time(chemin(kMedic));
-  test::poser(kMedic, autre);
-  std::filesystem::last_write_time(chemin(kMedic), temps + std::chrono::seconds(5));
+  ASSERT_TRUE(test::recrireALaMemeTaille(kMedic, "Mammite", "Pi\xE9tin "));  // as the file stores it
   f = ouvrir();
   EXPECT_EQ(f->grille1()->texte(2, sanitaire::ColObjet), "Piétin");
 }

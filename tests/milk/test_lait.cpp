@@ -311,29 +311,22 @@ TEST_F(LaitFenetre, OpenedAgainTheRegisterServesItsRowsUntilTheFileChanges) {
   EnrLait b = controle("FR 1000000002", 1, 1, "06/03/2010");
   b.Nom = std::string(20, 'W');
   test::ajouterControle(b);
-  const auto vue = [](ui::Grille* g) {
-    QStringList v;
-    for (int l = 0; l < g->lignes(); ++l)
-      for (int c = 0; c < g->colonnes(); ++c) v << g->texte(l, c);
-    for (int c = 0; c < g->colonnes(); ++c) v << QString::number(g->largeurNecessaire(c));
-    return v;
-  };
   Lait* f = ouvrir();
-  const QStringList avant = vue(f->grille1());
+  const QStringList avant = test::cellulesEtLargeurs(f->grille1());
   const ui::SourceLignes* lignes = f->grille1()->modele().source();
   ASSERT_NE(lignes, nullptr);
   ASSERT_EQ(numeros(f), (std::vector<int>{2, 1}));
   ui::decharger("Lait");
   f = ouvrir();
   EXPECT_EQ(f->grille1()->modele().source(), lignes) << "the rows of the last opening";
-  EXPECT_EQ(vue(f->grille1()), avant);
+  EXPECT_EQ(test::cellulesEtLargeurs(f->grille1()), avant);
   EXPECT_EQ(f->ensemble(), (std::vector<int>{2, 1}));
   // Sorted on the lambing date, which leaves the undated control out, then opened again.
   commande(f, 6, "MenuFlotTriPlus");
   ASSERT_EQ(numeros(f), (std::vector<int>{1}));
   ui::decharger("Lait");
   f = ouvrir();
-  EXPECT_EQ(vue(f->grille1()), avant);
+  EXPECT_EQ(test::cellulesEtLargeurs(f->grille1()), avant);
 
   // Written by this program.
   ui::decharger("Lait");
@@ -342,20 +335,12 @@ TEST_F(LaitFenetre, OpenedAgainTheRegisterServesItsRowsUntilTheFileChanges) {
   EXPECT_EQ(numeros(f), (std::vector<int>{3, 2, 1}));
   // By another program: a record cut off (another size).
   ui::decharger("Lait");
-  const std::string octets = octetsLait();
-  test::poser(chemins::Lait,
-              octets.substr(0, octets.size() - static_cast<std::size_t>(EnrLait::disposition().longueur())));
+  test::couperFin(chemins::Lait, static_cast<std::size_t>(EnrLait::disposition().longueur()));
   f = ouvrir();
   EXPECT_EQ(numeros(f), (std::vector<int>{2, 1}));
   // The same size at another time: the name of control 1 written over.
   ui::decharger("Lait");
-  std::string autre = octetsLait();
-  const std::size_t nom = autre.find("Rosette");
-  ASSERT_NE(nom, std::string::npos);
-  autre.replace(nom, 7, "Blanche");
-  const auto temps = std::filesystem::last_write_time(chemin(chemins::Lait));
-  test::poser(chemins::Lait, autre);
-  std::filesystem::last_write_time(chemin(chemins::Lait), temps + std::chrono::seconds(5));
+  ASSERT_TRUE(test::recrireALaMemeTaille(chemins::Lait, "Rosette", "Blanche"));
   f = ouvrir();
   EXPECT_EQ(f->grille1()->texte(2, 3), "Blanche");
 }

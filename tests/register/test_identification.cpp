@@ -301,35 +301,22 @@ TEST_F(RegistreFenetre, OpenedAgainTheRegisterServesItsRowsUntilAFileChanges) {
   test::Animal b = brebis("FR1000000002", 0, "01/02/2009");
   b.identite.Race = std::string(20, 'W');
   test::ajouterAnimal(b);
-  const auto vue = [](ui::Grille* g) {
-    QStringList v;
-    for (int l = 0; l < g->lignes(); ++l)
-      for (int c = 0; c < g->colonnes(); ++c) v << g->texte(l, c);
-    for (int c = 0; c < g->colonnes(); ++c) v << QString::number(g->largeurNecessaire(c));
-    return v;
-  };
-  const auto montre = [](ui::Grille* g, const QString& texte) {
-    for (int l = 1; l < g->lignes(); ++l)
-      for (int c = 0; c < g->colonnes(); ++c)
-        if (g->texte(l, c).contains(texte)) return true;
-    return false;
-  };
   Identification* f = ouvrir();
-  ASSERT_TRUE(montre(f->grille(), "Rosette"));
-  const QStringList avant = vue(f->grille());
+  ASSERT_TRUE(test::montreTexte(f->grille(), "Rosette"));
+  const QStringList avant = test::cellulesEtLargeurs(f->grille());
   const ui::SourceLignes* lignes = f->grille()->modele().source();
   ASSERT_NE(lignes, nullptr);
   ASSERT_EQ(numeros(f), (std::vector<int>{2, 1}));
   ui::decharger("Identification");
   f = ouvrir();
   EXPECT_EQ(f->grille()->modele().source(), lignes) << "the rows of the last reload";
-  EXPECT_EQ(vue(f->grille()), avant);
+  EXPECT_EQ(test::cellulesEtLargeurs(f->grille()), avant);
   // Sorted, then opened again: the register as the reload shows it.
   commande(f, 3, "MenuTitresTriPlus");
   ASSERT_EQ(numeros(f), (std::vector<int>{1, 2}));
   ui::decharger("Identification");
   f = ouvrir();
-  EXPECT_EQ(vue(f->grille()), avant);
+  EXPECT_EQ(test::cellulesEtLargeurs(f->grille()), avant);
   // Another herd option ("Sortis" unticked leaves the animal gone out), then the first one again.
   partage::FiltreTroupeau[1] = 0;
   ui::decharger("Identification");
@@ -338,7 +325,7 @@ TEST_F(RegistreFenetre, OpenedAgainTheRegisterServesItsRowsUntilAFileChanges) {
   partage::FiltreTroupeau[1] = 1;
   ui::decharger("Identification");
   f = ouvrir();
-  EXPECT_EQ(vue(f->grille()), avant);
+  EXPECT_EQ(test::cellulesEtLargeurs(f->grille()), avant);
 
   // Written by this program.
   ui::decharger("Identification");
@@ -347,23 +334,15 @@ TEST_F(RegistreFenetre, OpenedAgainTheRegisterServesItsRowsUntilAFileChanges) {
   EXPECT_EQ(numeros(f), (std::vector<int>{3, 2, 1}));
   // By another program: the last record cut off (another size).
   ui::decharger("Identification");
-  const std::string octets = test::octets(chemins::Identites);
-  test::poser(chemins::Identites,
-              octets.substr(0, octets.size() - static_cast<std::size_t>(EnrIdentite::disposition().longueur())));
+  test::couperFin(chemins::Identites, static_cast<std::size_t>(EnrIdentite::disposition().longueur()));
   f = ouvrir();
   EXPECT_EQ(numeros(f), (std::vector<int>{2, 1}));
   // The same size at another time: the breed of animal 1 written over.
   ui::decharger("Identification");
-  std::string autre = test::octets(chemins::Identites);
-  const std::size_t nom = autre.find("Rosette");
-  ASSERT_NE(nom, std::string::npos);
-  autre.replace(nom, 7, "Blanche");
-  const auto temps = std::filesystem::last_write_time(chemin(chemins::Identites));
-  test::poser(chemins::Identites, autre);
-  std::filesystem::last_write_time(chemin(chemins::Identites), temps + std::chrono::seconds(5));
+  ASSERT_TRUE(test::recrireALaMemeTaille(chemins::Identites, "Rosette", "Blanche"));
   f = ouvrir();
-  EXPECT_TRUE(montre(f->grille(), "Blanche"));
-  EXPECT_FALSE(montre(f->grille(), "Rosette"));
+  EXPECT_TRUE(test::montreTexte(f->grille(), "Blanche"));
+  EXPECT_FALSE(test::montreTexte(f->grille(), "Rosette"));
 }
 
 // --- Sort ---------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "DossierTemporaire.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <random>
 
@@ -31,6 +33,22 @@ void poser(std::string_view cheminDonnees, std::string_view contenu) {
   fs::create_directories(p.parent_path());
   std::ofstream f(p, std::ios::binary | std::ios::trunc);
   f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+}
+
+void couperFin(std::string_view cheminDonnees, std::size_t longueur) {
+  const std::string tout = octets(cheminDonnees);
+  poser(cheminDonnees, std::string_view(tout).substr(0, tout.size() - std::min(longueur, tout.size())));
+}
+
+bool recrireALaMemeTaille(std::string_view cheminDonnees, std::string_view ancien, std::string_view nouveau) {
+  std::string tout = octets(cheminDonnees);
+  const std::size_t place = tout.find(ancien);
+  if (place == std::string::npos || ancien.size() != nouveau.size()) return false;
+  tout.replace(place, ancien.size(), nouveau);
+  const auto temps = fs::last_write_time(chemin(cheminDonnees));
+  poser(cheminDonnees, tout);
+  fs::last_write_time(chemin(cheminDonnees), temps + std::chrono::seconds(5));
+  return true;
 }
 
 }  // namespace korvel::test

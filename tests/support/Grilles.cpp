@@ -63,6 +63,21 @@ QStringList textesColonne(const ui::Grille* g, int colonne) {
   return t;
 }
 
+QStringList cellulesEtLargeurs(const ui::Grille* g) {
+  QStringList v;
+  for (int l = 0; l < g->lignes(); ++l)
+    for (int c = 0; c < g->colonnes(); ++c) v << g->texte(l, c);
+  for (int c = 0; c < g->colonnes(); ++c) v << QString::number(g->largeurNecessaire(c));
+  return v;
+}
+
+bool montreTexte(const ui::Grille* g, const QString& texte) {
+  for (int l = 1; l < g->lignes(); ++l)
+    for (int c = 0; c < g->colonnes(); ++c)
+      if (g->texte(l, c).contains(texte)) return true;
+  return false;
+}
+
 void cliquerLigne(QListWidget* l, int i) {
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
 }

@@ -48,6 +48,11 @@ int ligneDuNumero(const ui::Grille* g, int numero);
 QStringList textesLigne(const ui::Grille* g, int ligne);
 // The texts of column `colonne`, rows 1 to the last.
 QStringList textesColonne(const ui::Grille* g, int colonne);
+// Every cell, the title row included, row after row, then each column's needed width: what a
+// window opened again over the same rows shows alike.
+QStringList cellulesEtLargeurs(const ui::Grille* g);
+// Whether a data cell's text holds `texte`.
+bool montreTexte(const ui::Grille* g, const QString& texte);
 
 // A click of the left button on row `i` of a list box (0 the first).
 void cliquerLigne(QListWidget* l, int i);
