@@ -180,12 +180,10 @@ void Viande::RemplirRegistreCroissance() {
       gardees->obtenir(p.debut + '\n' + p.fin + '\n' + (sortis ? '1' : '0'), [&] {
         std::shared_ptr<ui::LignesEnregistrements> l = alternance_.prendre(descriptionRegistre());
         l->reserver(static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Viande))));
-        // A first fill measures the widths as the rows are read; the rows as they were before keep
-        // the widths measured there.
-        if (!lignes_) l->mesurerEnAjoutant(grille1_->avanceCaracteres());
-        parcourirRegistreOctets(
-            p, sortis, [&](int n, const char* slot) { garderLigne(*l, n, slot); }, &partis_);
-        if (lignes_) l->reprendreLargeurs(*lignes_);
+        remplirEnMesurant(*l, [&] {
+          parcourirRegistreOctets(
+              p, sortis, [&](int n, const char* slot) { garderLigne(*l, n, slot); }, &partis_);
+        });
         // Newest record first.
         l->inverser();
         return l;

@@ -211,13 +211,11 @@ void Sanitaire::remplirRegistre(Vue v, bool bandeVideSiZero) {
     std::shared_ptr<ui::LignesEnregistrements> l =
         std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(bandeVideSiZero));
     l->reserver(static_cast<std::size_t>(std::max(0, derniereIntervention())));
-    // The rows unchanged since the last fill keep the widths measured then (the band's column
-    // measured again when it was written the other way); a first fill measures them as they are read.
-    if (!lignes_) l->mesurerEnAjoutant(grille1_->avanceCaracteres());
-    parcourirInterventionsOctets([&](int k, const char* slot) { ajouterLigneRegistre(*l, k, slot); });
-    if (lignes_)
-      l->reprendreLargeurs(
-          *lignes_, &lignes_->description() == &l->description() ? std::vector<int>{} : std::vector<int>{ColBande});
+    // The band's column measured again when it was written the other way.
+    const bool memeBande = !lignes_ || &lignes_->description() == &l->description();
+    remplirEnMesurant(
+        *l, [&] { parcourirInterventionsOctets([&](int k, const char* slot) { ajouterLigneRegistre(*l, k, slot); }); },
+        memeBande ? std::vector<int>{} : std::vector<int>{ColBande});
     // Newest record first.
     l->inverser();
     return l;

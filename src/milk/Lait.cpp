@@ -209,11 +209,7 @@ void Lait::RemplirControlesLait() {
   static auto* gardees = new ui::RemplissageGarde<ui::LignesEnregistrements>;
   std::shared_ptr<ui::LignesEnregistrements> lignes = gardees->obtenir({}, [&] {
     std::shared_ptr<ui::LignesEnregistrements> l = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre());
-    // A first fill measures the widths as the rows are read; the rows unchanged since the last fill
-    // keep the widths measured then.
-    if (!lignes_) l->mesurerEnAjoutant(grille1_->avanceCaracteres());
-    remplirRegistre(*l);
-    if (lignes_) l->reprendreLargeurs(*lignes_);
+    remplirEnMesurant(*l, [&] { remplirRegistre(*l); });
     return l;
   });
   std::vector<int> numeros = lignes->numerosAffiches();

@@ -235,6 +235,13 @@ PanneauxRecherche* FenetreRegistre::ajouterPanneaux(std::function<void(int)> che
 
 // --- Rows shown, sorted, printed ------------------------------------------------------------------------------
 
+void FenetreRegistre::remplirEnMesurant(LignesEnregistrements& lignes, const std::function<void()>& remplir,
+                                        const std::vector<int>& aMesurer) {
+  if (!lignes_) lignes.mesurerEnAjoutant(grille1_->avanceCaracteres());
+  remplir();
+  if (lignes_) lignes.reprendreLargeurs(*lignes_, aMesurer);
+}
+
 void FenetreRegistre::montrerLignes(std::shared_ptr<LignesEnregistrements> lignes) {
   SansRedessin bloc(*grille1_);
   const bool vide = lignes->lignes() == 0;

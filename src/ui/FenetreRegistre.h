@@ -154,6 +154,11 @@ class FenetreRegistre : public FenetreModule {
   // Grid1 filled with `lignes` (kept as the rows shown), two rows when there is none, rows shaded
   // from 1 on.
   void montrerLignes(std::shared_ptr<LignesEnregistrements> lignes);
+  // New rows `lignes` filled by `remplir`: the window's first fill measures their widths as they are
+  // read; a later one takes from the rows shown the widths of the rows unchanged (the columns of
+  // `aMesurer` measured again).
+  void remplirEnMesurant(LignesEnregistrements& lignes, const std::function<void()>& remplir,
+                         const std::vector<int>& aMesurer = {});
   // The rows Grid1 shows as they were read: the rows kept while the grid shows them untouched, else
   // those `relire` reads again for the record numbers of its rows.
   std::shared_ptr<LignesEnregistrements> lignesMontrees(
