@@ -23,13 +23,13 @@
 // change only the captions, which the window manager draws.
 //
 // Noise: each window runs in one fresh program per folder, and while one of its targets is missed in
-// one more per folder (--passages N at most, 3 by default), each figure the best of the programs
-// run; its second opening is the best of two in the same program. Even so, the same window opened
-// on the same folder in two rounds of programs differs by up to a tenth of its time (and by a
-// millisecond or two for a window of a few milliseconds): a window that reads nothing of the data
-// would miss or hold by chance. So the comparison with the first-run folder allows that much: the
-// larger of 2 ms and 10 % of the first-run figure (margeBruit). --filtre TEXTE keeps the windows
-// whose menu path holds TEXTE.
+// one more per folder (--passages N at most, 5 by default: the best of five, as timed by hand), each
+// figure the best of the programs run; its second opening is the best of two in the same program.
+// Even so, the same window opened on the same folder in two rounds of programs differs by up to a
+// tenth of its time (and by a millisecond or two for a window of a few milliseconds): a window that
+// reads nothing of the data would miss or hold by chance. So the comparison with the first-run
+// folder allows that much: the larger of 2 ms and 10 % of the first-run figure (margeBruit).
+// --filtre TEXTE keeps the windows whose menu path holds TEXTE.
 //
 // The files a window reads: the data folder's files opened and read while it opens (inotify on
 // every folder of the data tree), read again raw as `cat` reads them (lireBrut).
@@ -909,7 +909,7 @@ int main(int argc, char** argv) {
                  "lancé par scripts/ecran-reel.sh\n");
     return 2;
   }
-  int passages = 3;
+  int passages = 5;
   std::string filtre;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--passages") == 0) passages = std::max(1, std::atoi(argv[i + 1]));
