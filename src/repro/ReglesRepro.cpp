@@ -125,12 +125,17 @@ bool dansPeriodeDe(std::string_view evenement, std::string_view voir, std::strin
 // blank record (no female).
 class AnimauxEvenements {
   // The storage of the tables, kept from one reading to the next (a reading then writes into memory
-  // already in use); a reading made while another holds it has its own.
+  // already in use); a reading made while another holds it has its own. Tables of every animal
+  // serve again unread while the files they were read from are as they were (the rule of rows
+  // kept): a reload, a sort or a search reads the animals' file again only once it changed.
   struct Tables {
     std::vector<int> place;
     std::vector<std::uint8_t> etats;
     std::vector<std::int16_t> reserves;
     std::vector<char> octets;
+    int dernier = 0;
+    bool tous = false;  // every animal read, under `lectures`
+    LecturesGardees lectures;
   };
   static Tables& reserve() {
     static auto* t = new Tables;  // lives as long as the program
@@ -141,13 +146,20 @@ class AnimauxEvenements {
   // Every animal of the files, or only `voulus` (read one by one when few).
   explicit AnimauxEvenements(const std::vector<int>* voulus = nullptr) {
     std::swap(t_, reserve());
-    t_.etats.clear();
-    t_.reserves.clear();
-    dernier_ = dernierEnregistrement(compteurs::Identites);
     const auto l = static_cast<std::size_t>(partIdentiteSeule().longueur());
     vierge_.assign(l, ' ');
     const std::string blanc = EnrIdentite::disposition().imageVierge();
     partIdentiteSeule().copier(blanc.data(), vierge_.data());
+    if (t_.tous && t_.lectures.inchangees()) {
+      dernier_ = t_.dernier;
+      return;
+    }
+    t_.tous = false;
+    t_.lectures = LecturesGardees();
+    NoterLectures noter(t_.lectures);
+    t_.etats.clear();
+    t_.reserves.clear();
+    dernier_ = dernierEnregistrement(compteurs::Identites);
     t_.place.assign(static_cast<std::size_t>(std::max(0, dernier_)) + 1, -1);
     const FichierEnregistrements<EnrIdentite> fichier(std::string(compteurs::Identites.fichier));
     const auto garder = [&](int n, const char* slot) {
@@ -183,6 +195,8 @@ class AnimauxEvenements {
     t_.reserves.reserve(tous);
     if (t_.octets.size() < tous * l) t_.octets.resize(tous * l);
     fichier.parcourirOctets(dernier_, garder);
+    t_.dernier = dernier_;
+    t_.tous = true;
   }
 
   ~AnimauxEvenements() { std::swap(t_, reserve()); }
