@@ -17,6 +17,8 @@
 #include "EnrGenea.h"
 #include "EvenementsRepro.h"
 #include "FichierEnregistrements.h"
+#include "GrilleFemelles.h"
+#include "ListesRepro.h"
 #include "ParcoursCompte.h"
 #include "PlanEcriture.h"
 #include "Parametres.h"
@@ -122,19 +124,35 @@ bool dansPeriodeDe(std::string_view evenement, std::string_view voir, std::strin
 // What the events grid takes of the animals of the files 1 to the count, read straight from their
 // bytes: whether each is a female, whether she is deleted, whether she is present, her herd, and the bytes of
 // her identity a row keeps (partIdentiteSeule). A number outside, or an animal not read, gives a
-// blank record (no female).
+// blank record (no female). Read for the ewe list too (`pourLaListe`), also whether her status is
+// blank, whether her category is one of the list's and the bytes of her identity the list's row
+// keeps (partIdentiteFemelle).
 class AnimauxEvenements {
   // The storage of the tables, kept from one reading to the next (a reading then writes into memory
   // already in use); a reading made while another holds it has its own. Tables of every animal
   // serve again unread while the files they were read from are as they were (the rule of rows
   // kept): a reload, a sort or a search reads the animals' file again only once it changed.
+  // Room for bytes, written before they are read (left as it is when made larger).
+  struct Place {
+    std::unique_ptr<char[]> octets;
+    std::size_t taille = 0;
+    char* pour(std::size_t n) {
+      if (taille < n) {
+        octets = std::make_unique_for_overwrite<char[]>(n);
+        taille = n;
+      }
+      return octets.get();
+    }
+  };
   struct Tables {
     std::vector<int> place;
     std::vector<std::uint8_t> etats;
     std::vector<std::int16_t> reserves;
-    std::vector<char> octets;
+    Place octets;
+    Place octetsListe;
     int dernier = 0;
-    bool tous = false;  // every animal read, under `lectures`
+    bool tous = false;       // every animal read, under `lectures`
+    bool avecListe = false;  // ... for the ewe list too
     LecturesGardees lectures;
   };
   static Tables& reserve() {
@@ -143,18 +161,21 @@ class AnimauxEvenements {
   }
 
  public:
-  // Every animal of the files, or only `voulus` (read one by one when few).
-  explicit AnimauxEvenements(const std::vector<int>* voulus = nullptr) {
+  // Every animal of the files, or only `voulus` (read one by one when few); `pourLaListe`: every
+  // animal, for the ewe list too.
+  explicit AnimauxEvenements(const std::vector<int>* voulus = nullptr, bool pourLaListe = false) {
     std::swap(t_, reserve());
     const auto l = static_cast<std::size_t>(partIdentiteSeule().longueur());
     vierge_.assign(l, ' ');
     const std::string blanc = EnrIdentite::disposition().imageVierge();
     partIdentiteSeule().copier(blanc.data(), vierge_.data());
-    if (t_.tous && t_.lectures.inchangees()) {
+    if (t_.tous && (t_.avecListe || !pourLaListe) && t_.lectures.inchangees()) {
       dernier_ = t_.dernier;
       return;
     }
+    if (pourLaListe) voulus = nullptr;
     t_.tous = false;
+    t_.avecListe = pourLaListe;
     t_.lectures = LecturesGardees();
     NoterLectures noter(t_.lectures);
     t_.etats.clear();
@@ -162,21 +183,35 @@ class AnimauxEvenements {
     dernier_ = dernierEnregistrement(compteurs::Identites);
     t_.place.assign(static_cast<std::size_t>(std::max(0, dernier_)) + 1, -1);
     const FichierEnregistrements<EnrIdentite> fichier(std::string(compteurs::Identites.fichier));
+    const auto lListe = static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
+    char* octets = nullptr;
+    char* listes = nullptr;
     const auto garder = [&](int n, const char* slot) {
       static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
       static const Champ<EnrIdentite>& sexe = champ<EnrIdentite>("Sexe");
       static const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
       static const Champ<EnrIdentite>& nbAnimaux = champ<EnrIdentite>("NbAnimaux");
       static const Champ<EnrIdentite>& reserve1 = champ<EnrIdentite>("Reserve1");
-      t_.place[static_cast<std::size_t>(n)] = static_cast<int>(t_.etats.size());
+      static const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
+      const std::size_t i = t_.etats.size();
+      t_.place[static_cast<std::size_t>(n)] = static_cast<int>(i);
       const std::string_view s = texteBrut(slot, sexe, true);
+      const bool statutVide = texteBrut(slot, statut, true).empty();
       std::uint8_t etat = 0;
       if (!s.empty() && s[0] == 'F') etat |= kFemelle;
       if (!estSupprime(texteBrut(slot, numNational))) etat |= kNonSupprimee;
-      if (texteBrut(slot, statut, true).empty() || nombreEnTete(texteBrut(slot, nbAnimaux)) > 0) etat |= kPresente;
+      if (statutVide || nombreEnTete(texteBrut(slot, nbAnimaux)) > 0) etat |= kPresente;
+      // The list's bytes of the animals it may list.
+      if (pourLaListe && (etat & kNonSupprimee) != 0) {
+        if (statutVide) etat |= kStatutVide;
+        if (estCategorieDeListe(texteBrut(slot, categorie))) {
+          etat |= kDeListe;
+          ui::partIdentiteFemelle().copier(slot, listes + i * lListe);
+        }
+      }
       t_.etats.push_back(etat);
       t_.reserves.push_back(entierBrut(slot, reserve1));
-      partIdentiteSeule().copier(slot, t_.octets.data() + (t_.etats.size() - 1) * l);
+      partIdentiteSeule().copier(slot, octets + i * l);
     };
     if (voulus) {
       std::vector<int> n;
@@ -185,7 +220,7 @@ class AnimauxEvenements {
       std::sort(n.begin(), n.end());
       n.erase(std::unique(n.begin(), n.end()), n.end());
       if (n.size() <= 32) {
-        if (t_.octets.size() < n.size() * l) t_.octets.resize(n.size() * l);
+        octets = t_.octets.pour(n.size() * l);
         fichier.parcourirOctetsNumeros(n, garder);
         return;
       }
@@ -193,7 +228,8 @@ class AnimauxEvenements {
     const auto tous = static_cast<std::size_t>(std::max(0, dernier_));
     t_.etats.reserve(tous);
     t_.reserves.reserve(tous);
-    if (t_.octets.size() < tous * l) t_.octets.resize(tous * l);
+    octets = t_.octets.pour(tous * l);
+    if (pourLaListe) listes = t_.octetsListe.pour(tous * lListe);
     fichier.parcourirOctets(dernier_, garder);
     t_.dernier = dernier_;
     t_.tous = true;
@@ -209,16 +245,26 @@ class AnimauxEvenements {
   bool femelle(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kFemelle) != 0; }
   bool supprimee(int i) const { return i < 0 || (t_.etats[static_cast<std::size_t>(i)] & kNonSupprimee) == 0; }
   bool presente(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kPresente) != 0; }
+  // For the ewe list (read `pourLaListe`): her status is blank; her category is one of the list's;
+  // the bytes of her identity the list's row keeps.
+  bool statutVide(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kStatutVide) != 0; }
+  bool deListe(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kDeListe) != 0; }
+  const char* octetsListe(int i) const {
+    return t_.octetsListe.octets.get() +
+           static_cast<std::size_t>(i) * static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
+  }
+  int reserve1(int i) const { return t_.reserves[static_cast<std::size_t>(i)]; }
+  int dernier() const { return dernier_; }
   bool passeTroupeau(int i, int option) const {
     return option <= 0 || (i >= 0 && repro::passeTroupeau(option, t_.reserves[static_cast<std::size_t>(i)]));
   }
   // The identity bytes a row keeps of the animal at place i (a blank record's for -1).
   const char* octets(int i) const {
-    return i < 0 ? vierge_.data() : t_.octets.data() + static_cast<std::size_t>(i) * vierge_.size();
+    return i < 0 ? vierge_.data() : t_.octets.octets.get() + static_cast<std::size_t>(i) * vierge_.size();
   }
 
  private:
-  static constexpr std::uint8_t kFemelle = 1, kPresente = 2, kNonSupprimee = 4;
+  static constexpr std::uint8_t kFemelle = 1, kPresente = 2, kNonSupprimee = 4, kStatutVide = 8, kDeListe = 16;
   int dernier_ = 0;
   // Per record number the place of the animal among those read (-1: not read); per place its
   // flags, its herd and its identity's bytes, in reading order.
@@ -269,7 +315,8 @@ std::vector<int> evenementsVoulus(const std::vector<int>& numeros) {
 // Visits the events the reload lists (see parcourirPeriode), as visiter(r, slot, animaux, place):
 // the female's place among the animals read.
 template <class V>
-void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int option, bool sortis, V&& visiter) {
+void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int option, bool sortis, V&& visiter,
+                    bool pourLaListe = false) {
   static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
   static const Champ<EnrRepro>& numNational = champ<EnrRepro>("NumNational");
   const int dernier = dernierEvenementRepro();
@@ -277,7 +324,7 @@ void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int 
   static const Champ<EnrRepro>& dateEvenement = champ<EnrRepro>("DateEvenement");
   static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
   static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
-  const AnimauxEvenements animaux;
+  const AnimauxEvenements animaux(nullptr, pourLaListe);
   const Disposition<EnrRepro>& dates = dispositionDates();
   EnrRepro e{};
   // Dates stored in ASCII read as their bytes (trimmed as the decoder trims them), others decoded.
@@ -558,12 +605,24 @@ bool celluleGardee(const char* o, int colonne, std::string& tampon, std::string&
 }
 
 void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebut, const std::string& cleFin,
-                   int option, bool sortis) {
+                   int option, bool sortis, bool pourLaListe) {
   static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
-  visiterPeriode(cleDebut, cleFin, option, sortis,
-                 [&](int r, const char* slot, const AnimauxEvenements& animaux, int i) {
-                   ajouterLigne(lignes, r, entierBrut(slot, numAnimal), slot, animaux.octets(i));
-                 });
+  visiterPeriode(
+      cleDebut, cleFin, option, sortis,
+      [&](int r, const char* slot, const AnimauxEvenements& animaux, int i) {
+        ajouterLigne(lignes, r, entierBrut(slot, numAnimal), slot, animaux.octets(i));
+      },
+      pourLaListe);
+}
+
+void visiterAnimauxDeListe(const std::function<void(int, const AnimalDeListe&)>& visiter) {
+  const AnimauxEvenements animaux(nullptr, true);
+  for (int n = 1; n <= animaux.dernier(); ++n) {
+    const int i = animaux.place(n);
+    if (i < 0) continue;
+    visiter(n, AnimalDeListe{animaux.supprimee(i), animaux.statutVide(i), animaux.deListe(i), animaux.reserve1(i),
+                             animaux.octetsListe(i)});
+  }
 }
 
 void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>& numeros, bool femellesSeulement) {
