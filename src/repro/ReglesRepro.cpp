@@ -121,6 +121,73 @@ bool dansPeriodeDe(std::string_view evenement, std::string_view voir, std::strin
   return !(m < std::string_view(cleDebut)) && !(ke > std::string_view(cleFin));
 }
 
+// The period test of dansPeriodeDe on an event's three dates stored as ten ASCII bytes each, read
+// on every event of a reload: each date's key (cleDate: the year, the month, the day) taken as one
+// number, its eight bytes in order with the top bit set, 0 for a text that is no date (blanks at
+// an end); the bounds' keys made so once. Bounds that are no such keys take dansPeriodeDe itself.
+class PeriodeStockee {
+ public:
+  PeriodeStockee(const std::string& cleDebut, const std::string& cleFin)
+      : cleDebut_(cleDebut), cleFin_(cleFin), nombres_(nombre(cleDebut, debut_) && nombre(cleFin, fin_)) {}
+
+  // `dates`: the three fields, ten bytes each, one after the other (DateEvenement, DateVoir,
+  // DateTerme); false for bytes that are not all ASCII (the caller then decodes them).
+  bool contient(const char* dates, bool& ascii) const {
+    unsigned char ou = 0;
+    for (int k = 0; k < 3 * kLargeur; ++k) ou |= static_cast<unsigned char>(dates[k]);
+    ascii = (ou & 0x80) == 0;
+    if (!ascii) return false;
+    const char* terme = dates + 2 * kLargeur;
+    if (!nombres_)
+      return dansPeriodeDe({dates, kLargeur}, {dates + kLargeur, kLargeur}, {terme, kLargeur}, cleDebut_, cleFin_);
+    const std::uint64_t ke = cle(dates), kv = cle(dates + kLargeur);
+    std::uint64_t m = kv > ke ? kv : ke;
+    if (datePresente(terme)) m = std::min(m, cle(terme));
+    return m >= debut_ && ke <= fin_;
+  }
+
+ private:
+  static constexpr int kLargeur = 10;
+  static constexpr std::uint64_t kCle = 1ULL << 63;
+
+  static std::uint64_t huitOctets(const char k[8]) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v = v << 8 | static_cast<unsigned char>(k[i]);
+    return v | kCle;
+  }
+  // A stored date's key: ten bytes without a blank at either end, else none.
+  static std::uint64_t cle(const char* d) {
+    if (d[0] == ' ' || d[kLargeur - 1] == ' ') return 0;
+    const char k[8] = {d[6], d[7], d[8], d[9], d[3], d[4], d[0], d[1]};
+    return huitOctets(k);
+  }
+  // The leading number of the ten bytes is above 0 (datePresente).
+  static bool datePresente(const char* d) {
+    int i = 0;
+    while (i < kLargeur && d[i] == ' ') ++i;
+    for (; i < kLargeur && d[i] >= '0' && d[i] <= '9'; ++i)
+      if (d[i] != '0') return true;
+    return false;
+  }
+  // A bound's key: empty, or eight ASCII bytes.
+  static bool nombre(const std::string& c, std::uint64_t& v) {
+    if (c.empty()) {
+      v = 0;
+      return true;
+    }
+    if (c.size() != 8 ||
+        std::any_of(c.begin(), c.end(), [](char x) { return (static_cast<unsigned char>(x) & 0x80) != 0; }))
+      return false;
+    v = huitOctets(c.data());
+    return true;
+  }
+
+  const std::string& cleDebut_;
+  const std::string& cleFin_;
+  std::uint64_t debut_ = 0, fin_ = 0;
+  bool nombres_;
+};
+
 // What the events grid takes of the animals of the files 1 to the count, read straight from their
 // bytes: whether each is a female, whether she is deleted, whether she is present, her herd, and the bytes of
 // her identity a row keeps (partIdentiteSeule). A number outside, or an animal not read, gives a
@@ -327,14 +394,18 @@ void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int 
   const AnimauxEvenements animaux(nullptr, pourLaListe);
   const Disposition<EnrRepro>& dates = dispositionDates();
   EnrRepro e{};
-  // Dates stored in ASCII read as their bytes (trimmed as the decoder trims them), others decoded.
+  // Dates stored in ASCII read as their bytes (trimmed as the decoder trims them), others decoded
+  // (as all are, were the three fields not ten bytes each one after the other).
+  const bool suivies = dateVoir.position == dateEvenement.position + 10 &&
+                       dateTerme.position == dateVoir.position + 10 && dateEvenement.largeur == 10 &&
+                       dateVoir.largeur == 10 && dateTerme.largeur == 10;
+  const PeriodeStockee periode(cleDebut, cleFin);
   const auto dansLaPeriode = [&](const char* slot) {
-    const std::string_view ev = texteStocke(slot, dateEvenement), voir = texteStocke(slot, dateVoir),
-                           terme = texteStocke(slot, dateTerme);
-    const auto ascii = [](std::string_view t) {
-      return std::all_of(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
-    };
-    if (ascii(ev) && ascii(voir) && ascii(terme)) return dansPeriodeDe(ev, voir, terme, cleDebut, cleFin);
+    bool ascii = false;
+    if (suivies) {
+      const bool dedans = periode.contient(slot + dateEvenement.position, ascii);
+      if (ascii) return dedans;
+    }
     dates.decoder(slot, e);
     return dansPeriode(e, cleDebut, cleFin);
   };
