@@ -253,6 +253,7 @@ class AnimauxEvenements {
     const auto lListe = static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
     char* octets = nullptr;
     char* listes = nullptr;
+    std::size_t deListe = 0;
     const auto garder = [&](int n, const char* slot) {
       static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
       static const Champ<EnrIdentite>& sexe = champ<EnrIdentite>("Sexe");
@@ -273,7 +274,7 @@ class AnimauxEvenements {
         if (statutVide) etat |= kStatutVide;
         if (estCategorieDeListe(texteBrut(slot, categorie))) {
           etat |= kDeListe;
-          ui::partIdentiteFemelle().copier(slot, listes + i * lListe);
+          ui::partIdentiteFemelle().copier(slot, listes + deListe++ * lListe);
         }
       }
       t_.etats.push_back(etat);
@@ -312,13 +313,13 @@ class AnimauxEvenements {
   bool femelle(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kFemelle) != 0; }
   bool supprimee(int i) const { return i < 0 || (t_.etats[static_cast<std::size_t>(i)] & kNonSupprimee) == 0; }
   bool presente(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kPresente) != 0; }
-  // For the ewe list (read `pourLaListe`): her status is blank; her category is one of the list's;
-  // the bytes of her identity the list's row keeps.
+  // For the ewe list (read `pourLaListe`): her status is blank; her category is one of the list's
+  // (deleted or not, the bytes of her identity the list's row keeps: the k-th animal not deleted of
+  // those categories, in reading order, has the k-th bytes).
   bool statutVide(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kStatutVide) != 0; }
   bool deListe(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kDeListe) != 0; }
-  const char* octetsListe(int i) const {
-    return t_.octetsListe.octets.get() +
-           static_cast<std::size_t>(i) * static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
+  const char* octetsListe(std::size_t k) const {
+    return t_.octetsListe.octets.get() + k * static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
   }
   int reserve1(int i) const { return t_.reserves[static_cast<std::size_t>(i)]; }
   int dernier() const { return dernier_; }
@@ -688,11 +689,14 @@ void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebu
 
 void visiterAnimauxDeListe(const std::function<void(int, const AnimalDeListe&)>& visiter) {
   const AnimauxEvenements animaux(nullptr, true);
+  std::size_t deListe = 0;  // the list's bytes of the animals not deleted of its categories, in order
   for (int n = 1; n <= animaux.dernier(); ++n) {
     const int i = animaux.place(n);
     if (i < 0) continue;
-    visiter(n, AnimalDeListe{animaux.supprimee(i), animaux.statutVide(i), animaux.deListe(i), animaux.reserve1(i),
-                             animaux.octetsListe(i)});
+    const bool supprimee = animaux.supprimee(i);
+    const bool liste = animaux.deListe(i);
+    visiter(n, AnimalDeListe{supprimee, animaux.statutVide(i), liste, animaux.reserve1(i),
+                             liste && !supprimee ? animaux.octetsListe(deListe++) : nullptr});
   }
 }
 

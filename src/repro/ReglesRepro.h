@@ -89,9 +89,9 @@ void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebu
                    int option, bool sortis, bool pourLaListe = false);
 
 // What the ewe list takes of an animal of the animals' file: whether she is deleted, whether her
-// status is blank, whether her category is one of the list's (estCategorieDeListe), her herd
-// (Reserve1) and, for an animal not deleted of one of those categories, the bytes of her identity
-// the list's row keeps (ui::partIdentiteFemelle).
+// status is blank, whether, not deleted, her category is one of the list's (estCategorieDeListe),
+// her herd (Reserve1) and, for such an animal, the bytes of her identity the list's row keeps
+// (ui::partIdentiteFemelle).
 struct AnimalDeListe {
   bool supprimee = false;
   bool statutVide = false;
