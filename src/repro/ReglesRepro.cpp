@@ -1,6 +1,7 @@
 #include "ReglesRepro.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -133,9 +134,10 @@ class PeriodeStockee {
   // `dates`: the three fields, ten bytes each, one after the other (DateEvenement, DateVoir,
   // DateTerme); false for bytes that are not all ASCII (the caller then decodes them).
   bool contient(const char* dates, bool& ascii) const {
-    unsigned char ou = 0;
-    for (int k = 0; k < 3 * kLargeur; ++k) ou |= static_cast<unsigned char>(dates[k]);
-    ascii = (ou & 0x80) == 0;
+    // The 30 bytes as four words of eight (the last two overlapping).
+    std::uint64_t mots[4];
+    for (int k = 0; k < 4; ++k) std::memcpy(&mots[k], dates + std::min(8 * k, 3 * kLargeur - 8), 8);
+    ascii = ((mots[0] | mots[1] | mots[2] | mots[3]) & 0x8080808080808080ULL) == 0;
     if (!ascii) return false;
     const char* terme = dates + 2 * kLargeur;
     if (!nombres_)
@@ -151,8 +153,9 @@ class PeriodeStockee {
   static constexpr std::uint64_t kCle = 1ULL << 63;
 
   static std::uint64_t huitOctets(const char k[8]) {
-    std::uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v = v << 8 | static_cast<unsigned char>(k[i]);
+    std::uint64_t v;
+    std::memcpy(&v, k, 8);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
     return v | kCle;
   }
   // A stored date's key: ten bytes without a blank at either end, else none.
