@@ -108,15 +108,26 @@ class AgendaFemelles {
       Disposition<EnrAgenda>::decoderTexte(slot + c.position, c.largeur, texte);
       return rogner(texte);
     };
+    // A save names a few females: an ASCII number is compared with theirs where it lies in the
+    // slot, copied only for an entry of one of them.
+    const bool peu = femelles.size() <= 8;
+    const std::vector<std::string_view> numeros(femelles.begin(), femelles.end());
     FichierEnregistrements<EnrAgenda>(std::string(compteurs::Agenda.fichier))
         .parcourirOctets(nombreLisible(compteurs::Agenda), [&](int n, const char* slot) {
           bool haut = false;
           const char* p = slot + champAnimal.position;
           const std::string_view brut =
               rognee(std::string_view(p, analyserTexte(p, static_cast<std::size_t>(champAnimal.largeur), haut)));
-          if (haut) depuisCp1252Dans(brut, animal);
-          else animal.assign(brut);
-          if (!femelles.count(animal)) return;
+          if (!haut && peu) {
+            if (std::find(numeros.begin(), numeros.end(), brut) == numeros.end()) return;
+            animal.assign(brut);
+          } else {
+            if (haut)
+              depuisCp1252Dans(brut, animal);
+            else
+              animal.assign(brut);
+            if (!femelles.count(animal)) return;
+          }
           entrees_[animal].push_back({n, decoder(slot, champGenre), decoder(slot, champObjet), false});
         });
   }

@@ -309,25 +309,17 @@ ListeFemelles listeFemelles(VueFemelles vue, int optionTroupeau, bool sortis, co
   // Each female's row by her record number (-1: not listed).
   std::vector<int> rangees(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   std::vector<char> cherchee(static_cast<std::size_t>(kNumeroMax) + 1, 0);
-  // The fields of the choice read straight from the record's bytes (the walk meets every animal of
-  // the file): the deletion mark, a blank status, the category's ASCII words and the herd read the
-  // same on the stored bytes as on the decoded texts.
-  static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
-  static const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
-  static const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
-  static const Champ<EnrIdentite>& reserve1 = champ<EnrIdentite>("Reserve1");
-  FichierEnregistrements<EnrIdentite>(std::string(compteurs::Identites.fichier))
-      .parcourirOctets(dernier, [&](int n, const char* slot) {
-        if (estSupprime(texteBrut(slot, numNational))) return;
-        if (!sortis && !texteBrut(slot, statut, true).empty()) return;
-        if (!estCategorieDeListe(texteBrut(slot, categorie)) ||
-            !passeTroupeau(optionTroupeau, entierBrut(slot, reserve1)))
-          return;
-        liste.retenues.push_back(n);
-        rangees[static_cast<std::size_t>(n)] = l.lignesGardees();
-        cherchee[static_cast<std::size_t>(n)] = 1;
-        ui::partIdentiteFemelle().copier(slot, l.ajouter({n, 0}));
-      });
+  // The animals as the events grid read them beside the list (read again once their file changed).
+  const auto octets = static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
+  visiterAnimauxDeListe([&](int n, const AnimalDeListe& a) {
+    if (a.supprimee) return;
+    if (!sortis && !a.statutVide) return;
+    if (!a.deListe || !passeTroupeau(optionTroupeau, a.reserve1)) return;
+    liste.retenues.push_back(n);
+    rangees[static_cast<std::size_t>(n)] = l.lignesGardees();
+    cherchee[static_cast<std::size_t>(n)] = 1;
+    std::memcpy(l.ajouter({n, 0}), a.octets, octets);
+  });
 
   if (!liste.retenues.empty()) {
     parcourirEvenementsMontres(

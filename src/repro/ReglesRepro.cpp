@@ -1,6 +1,7 @@
 #include "ReglesRepro.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,8 @@
 #include "EnrGenea.h"
 #include "EvenementsRepro.h"
 #include "FichierEnregistrements.h"
+#include "GrilleFemelles.h"
+#include "ListesRepro.h"
 #include "ParcoursCompte.h"
 #include "PlanEcriture.h"
 #include "Parametres.h"
@@ -119,18 +122,108 @@ bool dansPeriodeDe(std::string_view evenement, std::string_view voir, std::strin
   return !(m < std::string_view(cleDebut)) && !(ke > std::string_view(cleFin));
 }
 
+// The period test of dansPeriodeDe on an event's three dates stored as ten ASCII bytes each, read
+// on every event of a reload: each date's key (cleDate: the year, the month, the day) taken as one
+// number, its eight bytes in order with the top bit set, 0 for a text that is no date (blanks at
+// an end); the bounds' keys made so once. Bounds that are no such keys take dansPeriodeDe itself.
+class PeriodeStockee {
+ public:
+  PeriodeStockee(const std::string& cleDebut, const std::string& cleFin)
+      : cleDebut_(cleDebut), cleFin_(cleFin), nombres_(nombre(cleDebut, debut_) && nombre(cleFin, fin_)) {}
+
+  // `dates`: the three fields, ten bytes each, one after the other (DateEvenement, DateVoir,
+  // DateTerme); false for bytes that are not all ASCII (the caller then decodes them).
+  bool contient(const char* dates, bool& ascii) const {
+    // The 30 bytes as four words of eight (the last two overlapping).
+    std::uint64_t mots[4];
+    for (int k = 0; k < 4; ++k) std::memcpy(&mots[k], dates + std::min(8 * k, 3 * kLargeur - 8), 8);
+    ascii = ((mots[0] | mots[1] | mots[2] | mots[3]) & 0x8080808080808080ULL) == 0;
+    if (!ascii) return false;
+    const char* terme = dates + 2 * kLargeur;
+    if (!nombres_)
+      return dansPeriodeDe({dates, kLargeur}, {dates + kLargeur, kLargeur}, {terme, kLargeur}, cleDebut_, cleFin_);
+    const std::uint64_t ke = cle(dates), kv = cle(dates + kLargeur);
+    std::uint64_t m = kv > ke ? kv : ke;
+    if (datePresente(terme)) m = std::min(m, cle(terme));
+    return m >= debut_ && ke <= fin_;
+  }
+
+ private:
+  static constexpr int kLargeur = 10;
+  static constexpr std::uint64_t kCle = 1ULL << 63;
+
+  static std::uint64_t huitOctets(const char k[8]) {
+    std::uint64_t v;
+    std::memcpy(&v, k, 8);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+    return v | kCle;
+  }
+  // A stored date's key: ten bytes without a blank at either end, else none.
+  static std::uint64_t cle(const char* d) {
+    if (d[0] == ' ' || d[kLargeur - 1] == ' ') return 0;
+    const char k[8] = {d[6], d[7], d[8], d[9], d[3], d[4], d[0], d[1]};
+    return huitOctets(k);
+  }
+  // The leading number of the ten bytes is above 0 (datePresente).
+  static bool datePresente(const char* d) {
+    int i = 0;
+    while (i < kLargeur && d[i] == ' ') ++i;
+    for (; i < kLargeur && d[i] >= '0' && d[i] <= '9'; ++i)
+      if (d[i] != '0') return true;
+    return false;
+  }
+  // A bound's key: empty, or eight ASCII bytes.
+  static bool nombre(const std::string& c, std::uint64_t& v) {
+    if (c.empty()) {
+      v = 0;
+      return true;
+    }
+    if (c.size() != 8 ||
+        std::any_of(c.begin(), c.end(), [](char x) { return (static_cast<unsigned char>(x) & 0x80) != 0; }))
+      return false;
+    v = huitOctets(c.data());
+    return true;
+  }
+
+  const std::string& cleDebut_;
+  const std::string& cleFin_;
+  std::uint64_t debut_ = 0, fin_ = 0;
+  bool nombres_;
+};
+
 // What the events grid takes of the animals of the files 1 to the count, read straight from their
 // bytes: whether each is a female, whether she is deleted, whether she is present, her herd, and the bytes of
 // her identity a row keeps (partIdentiteSeule). A number outside, or an animal not read, gives a
-// blank record (no female).
+// blank record (no female). Read for the ewe list too (`pourLaListe`), also whether her status is
+// blank, whether her category is one of the list's and the bytes of her identity the list's row
+// keeps (partIdentiteFemelle).
 class AnimauxEvenements {
   // The storage of the tables, kept from one reading to the next (a reading then writes into memory
-  // already in use); a reading made while another holds it has its own.
+  // already in use); a reading made while another holds it has its own. Tables of every animal
+  // serve again unread while the files they were read from are as they were (the rule of rows
+  // kept): a reload, a sort or a search reads the animals' file again only once it changed.
+  // Room for bytes, written before they are read (left as it is when made larger).
+  struct Place {
+    std::unique_ptr<char[]> octets;
+    std::size_t taille = 0;
+    char* pour(std::size_t n) {
+      if (taille < n) {
+        octets = std::make_unique_for_overwrite<char[]>(n);
+        taille = n;
+      }
+      return octets.get();
+    }
+  };
   struct Tables {
     std::vector<int> place;
     std::vector<std::uint8_t> etats;
     std::vector<std::int16_t> reserves;
-    std::vector<char> octets;
+    Place octets;
+    Place octetsListe;
+    int dernier = 0;
+    bool tous = false;       // every animal read, under `lectures`
+    bool avecListe = false;  // ... for the ewe list too
+    LecturesGardees lectures;
   };
   static Tables& reserve() {
     static auto* t = new Tables;  // lives as long as the program
@@ -138,33 +231,58 @@ class AnimauxEvenements {
   }
 
  public:
-  // Every animal of the files, or only `voulus` (read one by one when few).
-  explicit AnimauxEvenements(const std::vector<int>* voulus = nullptr) {
+  // Every animal of the files, or only `voulus` (read one by one when few); `pourLaListe`: every
+  // animal, for the ewe list too.
+  explicit AnimauxEvenements(const std::vector<int>* voulus = nullptr, bool pourLaListe = false) {
     std::swap(t_, reserve());
-    t_.etats.clear();
-    t_.reserves.clear();
-    dernier_ = dernierEnregistrement(compteurs::Identites);
     const auto l = static_cast<std::size_t>(partIdentiteSeule().longueur());
     vierge_.assign(l, ' ');
     const std::string blanc = EnrIdentite::disposition().imageVierge();
     partIdentiteSeule().copier(blanc.data(), vierge_.data());
+    if (t_.tous && (t_.avecListe || !pourLaListe) && t_.lectures.inchangees()) {
+      dernier_ = t_.dernier;
+      return;
+    }
+    if (pourLaListe) voulus = nullptr;
+    t_.tous = false;
+    t_.avecListe = pourLaListe;
+    t_.lectures = LecturesGardees();
+    NoterLectures noter(t_.lectures);
+    t_.etats.clear();
+    t_.reserves.clear();
+    dernier_ = dernierEnregistrement(compteurs::Identites);
     t_.place.assign(static_cast<std::size_t>(std::max(0, dernier_)) + 1, -1);
     const FichierEnregistrements<EnrIdentite> fichier(std::string(compteurs::Identites.fichier));
+    const auto lListe = static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
+    char* octets = nullptr;
+    char* listes = nullptr;
+    std::size_t deListe = 0;
     const auto garder = [&](int n, const char* slot) {
       static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
       static const Champ<EnrIdentite>& sexe = champ<EnrIdentite>("Sexe");
       static const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
       static const Champ<EnrIdentite>& nbAnimaux = champ<EnrIdentite>("NbAnimaux");
       static const Champ<EnrIdentite>& reserve1 = champ<EnrIdentite>("Reserve1");
-      t_.place[static_cast<std::size_t>(n)] = static_cast<int>(t_.etats.size());
+      static const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
+      const std::size_t i = t_.etats.size();
+      t_.place[static_cast<std::size_t>(n)] = static_cast<int>(i);
       const std::string_view s = texteBrut(slot, sexe, true);
+      const bool statutVide = texteBrut(slot, statut, true).empty();
       std::uint8_t etat = 0;
       if (!s.empty() && s[0] == 'F') etat |= kFemelle;
       if (!estSupprime(texteBrut(slot, numNational))) etat |= kNonSupprimee;
-      if (texteBrut(slot, statut, true).empty() || nombreEnTete(texteBrut(slot, nbAnimaux)) > 0) etat |= kPresente;
+      if (statutVide || nombreEnTete(texteBrut(slot, nbAnimaux)) > 0) etat |= kPresente;
+      // The list's bytes of the animals it may list.
+      if (pourLaListe && (etat & kNonSupprimee) != 0) {
+        if (statutVide) etat |= kStatutVide;
+        if (estCategorieDeListe(texteBrut(slot, categorie))) {
+          etat |= kDeListe;
+          ui::partIdentiteFemelle().copier(slot, listes + deListe++ * lListe);
+        }
+      }
       t_.etats.push_back(etat);
       t_.reserves.push_back(entierBrut(slot, reserve1));
-      partIdentiteSeule().copier(slot, t_.octets.data() + (t_.etats.size() - 1) * l);
+      partIdentiteSeule().copier(slot, octets + i * l);
     };
     if (voulus) {
       std::vector<int> n;
@@ -173,7 +291,7 @@ class AnimauxEvenements {
       std::sort(n.begin(), n.end());
       n.erase(std::unique(n.begin(), n.end()), n.end());
       if (n.size() <= 32) {
-        if (t_.octets.size() < n.size() * l) t_.octets.resize(n.size() * l);
+        octets = t_.octets.pour(n.size() * l);
         fichier.parcourirOctetsNumeros(n, garder);
         return;
       }
@@ -181,8 +299,11 @@ class AnimauxEvenements {
     const auto tous = static_cast<std::size_t>(std::max(0, dernier_));
     t_.etats.reserve(tous);
     t_.reserves.reserve(tous);
-    if (t_.octets.size() < tous * l) t_.octets.resize(tous * l);
+    octets = t_.octets.pour(tous * l);
+    if (pourLaListe) listes = t_.octetsListe.pour(tous * lListe);
     fichier.parcourirOctets(dernier_, garder);
+    t_.dernier = dernier_;
+    t_.tous = true;
   }
 
   ~AnimauxEvenements() { std::swap(t_, reserve()); }
@@ -195,16 +316,26 @@ class AnimauxEvenements {
   bool femelle(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kFemelle) != 0; }
   bool supprimee(int i) const { return i < 0 || (t_.etats[static_cast<std::size_t>(i)] & kNonSupprimee) == 0; }
   bool presente(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kPresente) != 0; }
+  // For the ewe list (read `pourLaListe`): her status is blank; her category is one of the list's
+  // (deleted or not, the bytes of her identity the list's row keeps: the k-th animal not deleted of
+  // those categories, in reading order, has the k-th bytes).
+  bool statutVide(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kStatutVide) != 0; }
+  bool deListe(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kDeListe) != 0; }
+  const char* octetsListe(std::size_t k) const {
+    return t_.octetsListe.octets.get() + k * static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
+  }
+  int reserve1(int i) const { return t_.reserves[static_cast<std::size_t>(i)]; }
+  int dernier() const { return dernier_; }
   bool passeTroupeau(int i, int option) const {
     return option <= 0 || (i >= 0 && repro::passeTroupeau(option, t_.reserves[static_cast<std::size_t>(i)]));
   }
   // The identity bytes a row keeps of the animal at place i (a blank record's for -1).
   const char* octets(int i) const {
-    return i < 0 ? vierge_.data() : t_.octets.data() + static_cast<std::size_t>(i) * vierge_.size();
+    return i < 0 ? vierge_.data() : t_.octets.octets.get() + static_cast<std::size_t>(i) * vierge_.size();
   }
 
  private:
-  static constexpr std::uint8_t kFemelle = 1, kPresente = 2, kNonSupprimee = 4;
+  static constexpr std::uint8_t kFemelle = 1, kPresente = 2, kNonSupprimee = 4, kStatutVide = 8, kDeListe = 16;
   int dernier_ = 0;
   // Per record number the place of the animal among those read (-1: not read); per place its
   // flags, its herd and its identity's bytes, in reading order.
@@ -255,7 +386,8 @@ std::vector<int> evenementsVoulus(const std::vector<int>& numeros) {
 // Visits the events the reload lists (see parcourirPeriode), as visiter(r, slot, animaux, place):
 // the female's place among the animals read.
 template <class V>
-void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int option, bool sortis, V&& visiter) {
+void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int option, bool sortis, V&& visiter,
+                    bool pourLaListe = false) {
   static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
   static const Champ<EnrRepro>& numNational = champ<EnrRepro>("NumNational");
   const int dernier = dernierEvenementRepro();
@@ -263,17 +395,21 @@ void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int 
   static const Champ<EnrRepro>& dateEvenement = champ<EnrRepro>("DateEvenement");
   static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
   static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
-  const AnimauxEvenements animaux;
+  const AnimauxEvenements animaux(nullptr, pourLaListe);
   const Disposition<EnrRepro>& dates = dispositionDates();
   EnrRepro e{};
-  // Dates stored in ASCII read as their bytes (trimmed as the decoder trims them), others decoded.
+  // Dates stored in ASCII read as their bytes (trimmed as the decoder trims them), others decoded
+  // (as all are, were the three fields not ten bytes each one after the other).
+  const bool suivies = dateVoir.position == dateEvenement.position + 10 &&
+                       dateTerme.position == dateVoir.position + 10 && dateEvenement.largeur == 10 &&
+                       dateVoir.largeur == 10 && dateTerme.largeur == 10;
+  const PeriodeStockee periode(cleDebut, cleFin);
   const auto dansLaPeriode = [&](const char* slot) {
-    const std::string_view ev = texteStocke(slot, dateEvenement), voir = texteStocke(slot, dateVoir),
-                           terme = texteStocke(slot, dateTerme);
-    const auto ascii = [](std::string_view t) {
-      return std::all_of(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
-    };
-    if (ascii(ev) && ascii(voir) && ascii(terme)) return dansPeriodeDe(ev, voir, terme, cleDebut, cleFin);
+    bool ascii = false;
+    if (suivies) {
+      const bool dedans = periode.contient(slot + dateEvenement.position, ascii);
+      if (ascii) return dedans;
+    }
     dates.decoder(slot, e);
     return dansPeriode(e, cleDebut, cleFin);
   };
@@ -544,12 +680,27 @@ bool celluleGardee(const char* o, int colonne, std::string& tampon, std::string&
 }
 
 void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebut, const std::string& cleFin,
-                   int option, bool sortis) {
+                   int option, bool sortis, bool pourLaListe) {
   static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
-  visiterPeriode(cleDebut, cleFin, option, sortis,
-                 [&](int r, const char* slot, const AnimauxEvenements& animaux, int i) {
-                   ajouterLigne(lignes, r, entierBrut(slot, numAnimal), slot, animaux.octets(i));
-                 });
+  visiterPeriode(
+      cleDebut, cleFin, option, sortis,
+      [&](int r, const char* slot, const AnimauxEvenements& animaux, int i) {
+        ajouterLigne(lignes, r, entierBrut(slot, numAnimal), slot, animaux.octets(i));
+      },
+      pourLaListe);
+}
+
+void visiterAnimauxDeListe(const std::function<void(int, const AnimalDeListe&)>& visiter) {
+  const AnimauxEvenements animaux(nullptr, true);
+  std::size_t deListe = 0;  // the list's bytes of the animals not deleted of its categories, in order
+  for (int n = 1; n <= animaux.dernier(); ++n) {
+    const int i = animaux.place(n);
+    if (i < 0) continue;
+    const bool supprimee = animaux.supprimee(i);
+    const bool liste = animaux.deListe(i);
+    visiter(n, AnimalDeListe{supprimee, animaux.statutVide(i), liste, animaux.reserve1(i),
+                             liste && !supprimee ? animaux.octetsListe(deListe++) : nullptr});
+  }
 }
 
 void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>& numeros, bool femellesSeulement) {

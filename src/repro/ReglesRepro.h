@@ -83,8 +83,25 @@ std::uint8_t rougesEvenement(const char* octets);
 // from them, for columns 2 to 9 and 11 to 15 (`tampon`: room for a decoding); false for the others.
 bool celluleGardee(const char* octets, int colonne, std::string& tampon, std::string& cellule);
 // The rows parcourirPeriode visits, added to `lignes` (a descriptionEvenements set) in record order.
+// `pourLaListe`: the animals are read for the ewe list that opens beside too (visiterAnimauxDeListe
+// then reads them no more while their file is unchanged).
 void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebut, const std::string& cleFin,
-                   int option, bool sortis);
+                   int option, bool sortis, bool pourLaListe = false);
+
+// What the ewe list takes of an animal of the animals' file: whether she is deleted, whether her
+// status is blank, whether, not deleted, her category is one of the list's (estCategorieDeListe),
+// her herd (Reserve1) and, for such an animal, the bytes of her identity the list's row keeps
+// (ui::partIdentiteFemelle).
+struct AnimalDeListe {
+  bool supprimee = false;
+  bool statutVide = false;
+  bool deListe = false;
+  int reserve1 = 0;
+  const char* octets = nullptr;
+};
+// Visits the animals of the animals' file, 1 to the count, in order: read with those of the events
+// grid, and served again unread while the file is as it was read.
+void visiterAnimauxDeListe(const std::function<void(int, const AnimalDeListe&)>& visiter);
 // The rows of these events added to `lignes` and shown in this order (a record past the count or
 // deleted gives none, an event named twice is shown twice). `femellesSeulement`: a female whose sex
 // no longer begins with "F" gives none either.

@@ -251,9 +251,10 @@ void Repro::chargement() {
   if (partage::FiltreTroupeau[0] < 0 || partage::FiltreTroupeau[0] > 2) partage::FiltreTroupeau[0] = 0;
   reprendreFiltreTroupeau();
   actualiserMenus();
+  chargementAvecListe_ = partage::VueAgnelagesPrevus == 1 || partage::VueSevragesPrevus == 1;
   Recharge();
-  if (partage::VueAgnelagesPrevus == 1 || partage::VueSevragesPrevus == 1)
-    ui::OuvrirFenetre(ui::noms::kReproListeTroupeau);
+  if (chargementAvecListe_) ui::OuvrirFenetre(ui::noms::kReproListeTroupeau);
+  chargementAvecListe_ = false;
 }
 
 void Repro::activee(bool retour) {
@@ -309,6 +310,8 @@ void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeu
 
 void Repro::Recharge() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // At an opening on a planned view the ewe list opens beside: the animals are read for it too.
+  const bool listeAOuvrir = chargementAvecListe_;
   // The layout and the rows in one reset of the view: the rows shown until now are not measured
   // again for the layout.
   {
@@ -329,7 +332,8 @@ void Repro::Recharge() {
     if (!avant) lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
     lectures1_ = LecturesGardees();
     enNotant(lectures1_, [&] {
-      garderPeriode(*lignes, cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0);
+      garderPeriode(*lignes, cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
+                    listeAOuvrir);
     });
     lignes->inverser();
     if (avant) lignes->reprendreLargeurs(*avant);

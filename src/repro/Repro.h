@@ -100,6 +100,8 @@ class Repro : public ui::FenetreRegistre {
   EnsembleRecherche candidats2_;   // females the next search of Grid2 examines when it lists none
   // The row double-clicked in Grid1: its event and the texts of its cells.
   int evenementChoisi_ = 0;
+  // During the loading, whether the ewe list opens beside (a planned view).
+  bool chargementAvecListe_ = false;
   // The files read to make the rows Grid1 shows, and those rows (held by the grid).
   LecturesGardees lectures1_;
   std::weak_ptr<ui::LignesEnregistrements> montrees1_;

@@ -349,6 +349,41 @@ TEST_F(ListeFemelles, PlannedLambingsListTheFemalesAwaitingOne) {
   EXPECT_EQ(l->ensemble().numeros(), (std::vector<int>{a, b, c, d, e, f}));
 }
 
+// The list takes the animals read for the reproduction window beside it while their file is
+// unchanged: opened again once it changed, it lists them as the file holds them.
+TEST_F(ListeFemelles, OpenedAgainTheListShowsTheAnimalsAsTheFileHoldsThem) {
+  const int a = femelle("FR4000000001");
+  evenement(a, "FR4000000001", 3, "01/01/2024", "18/01/2024", "26/05/2024");
+  const int b = femelle("FR4000000002", "Agnelles Repro");
+  evenement(b, "FR4000000002", 6, "01/02/2024", "__/__/____", "01/06/2024");
+  Repro_ListeTroupeau* l = ouvrir(ui::VueRepro::Agnelages);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(test::numerosGrille(l->grille()), (std::vector<int>{a, b}));
+  ui::decharger("Repro");
+  test::traiterEvenements();
+
+  // a leaves the list's categories, b moves to another lot.
+  const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
+  EnrIdentite sortie = identites.lire(a);
+  sortie.Categorie = "Agneaux";
+  ASSERT_TRUE(identites.ecrire(a, sortie));
+  EnrIdentite lot = identites.lire(b);
+  lot.Lot = "0002 Agnelles";
+  ASSERT_TRUE(identites.ecrire(b, lot));
+  l = ouvrir(ui::VueRepro::Agnelages);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(test::numerosGrille(l->grille()), std::vector<int>{b});
+  EXPECT_EQ(l->grille()->texte(1, 5), "0002 Agnelles");
+  ui::decharger("Repro");
+  test::traiterEvenements();
+
+  // From the general view ("Elevage"), the list reads the same.
+  l = ouvrir();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(test::numerosGrille(l->grille()), std::vector<int>{b});
+  EXPECT_EQ(l->grille()->texte(1, 5), "0002 Agnelles");
+}
+
 TEST_F(ListeFemelles, PlannedWeaningsListTheEwesWhoseLambsAreNotWeaned) {
   const int a = femelle("FR4000000001");
   const int agnelage = evenement(a, "FR4000000001", 9, "01/01/2024", "01/03/2024");

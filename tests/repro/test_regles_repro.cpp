@@ -55,6 +55,65 @@ TEST(PeriodeRepro, ReferenceDateOfAnEvent) {
   }
 }
 
+// The reload tests the period on the dates as stored, the decoded records giving the same answer
+// (dansPeriode), whatever their blanks, masks and characters, and whatever the bounds.
+TEST_F(ReglesRepro, TheReloadTestsThePeriodOnTheStoredDatesAsOnTheDecodedRecords) {
+  struct Dates {
+    const char* date;
+    const char* voir;
+    const char* terme;
+  };
+  const std::vector<Dates> dates = {
+      {"01/06/2023", "18/06/2023", "__/__/____"},
+      {"20/03/2024", "01/03/2024", "__/__/____"},
+      {"01/03/2023", "18/03/2023", "10/03/2023"},
+      {"01/03/2023", "18/03/2023", "24/07/2023"},
+      {"01/01/2020", "__/__/____", "__/__/____"},
+      {"01/01/2020", "", ""},
+      {"01/01/2024", "", ""},
+      {"17/03/2023", "__/__/____", "__/__/____"},
+      {"15/03/2024", "__/__/____", "__/__/____"},
+      {"16/03/2023", "", ""},
+      {" 1/06/2023", "18/06/2023", ""},
+      {"01/06/2023", "18/06/202", "24/07/2023"},
+      {"01/03/2023", "18/03/2023", "00/03/2023"},
+      {"01/03/2023", "18/03/2023", "  10/03/20"},
+      {"01/03/2023", "18/03/2023", "0010/03/20"},
+      {"01/03/2023", "18/03/2023", "3"},
+      {"01/03/2023", "18/03/2023", "x1/01/2000"},
+      {"01/03/2023", "é8/03/2023", "10/03/2023"},
+      {"01/0é/2023", "", ""},
+      {"", "", ""},
+      {"01/06/2023", "31/12/2999", "31/12/2999"},
+      {"9/06/9999 ", "__/__/____", ""},
+      {" 9/06/9999", "__/__/____", ""},
+  };
+  for (std::size_t k = 0; k < dates.size(); ++k) {
+    const std::string numero = "FR00000000" + std::to_string(10 + k);
+    const int a = test::ajouterAnimal(test::brebisVierge(numero));
+    test::ajouterEvenementRepro(test::evenementRepro(a, numero, 2, dates[k].date, dates[k].voir, dates[k].terme));
+  }
+  const FichierEnregistrements<EnrRepro> evenements{std::string(compteurs::Repro.fichier)};
+  const std::vector<std::pair<std::string, std::string>> bornes = {
+      {"20230317", "20240315"}, {"", "20240315"},         {"20230317", ""},        {"", ""},
+      {"2023031", "20240315"},  {"20230317", "2024031é"}, {"20240315", "20230317"}};
+  for (const auto& [debut, fin] : bornes) {
+    std::vector<int> attendus, listes;
+    for (int n = 1; n <= static_cast<int>(dates.size()); ++n)
+      if (dansPeriode(evenements.lire(n), debut, fin)) attendus.push_back(n);
+    parcourirPeriode(debut, fin, 0, false, [&](int n, const LigneEvenement&) { listes.push_back(n); });
+    EXPECT_EQ(listes, attendus) << debut << " - " << fin;
+    ui::LignesEnregistrements lignes(descriptionEvenements());
+    garderPeriode(lignes, debut, fin, 0, false);
+    EXPECT_EQ(lignes.numerosAffiches(), attendus) << debut << " - " << fin;
+  }
+  // Some events in, some out.
+  std::vector<int> periode;
+  parcourirPeriode("20230317", "20240315", 0, false, [&](int n, const LigneEvenement&) { periode.push_back(n); });
+  EXPECT_FALSE(periode.empty());
+  EXPECT_LT(periode.size(), dates.size());
+}
+
 // Events listed by the reload, by female and filters.
 TEST_F(ReglesRepro, HerdAndExitedFiltersOfTheReload) {
   struct Femelle {

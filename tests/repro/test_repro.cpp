@@ -811,6 +811,40 @@ TEST_F(ReproFenetre, OpenedAgainTheWindowListsTheEventsRecordedSince) {
   EXPECT_EQ(g->couleurTexte(2, 14), QColor(0, 0, 0));
 }
 
+// A reload or a new opening shows the animals as the files hold them: the animals read for the
+// rows shown serve again only while their file is unchanged.
+TEST_F(ReproFenetre, AReloadReadsTheAnimalsAgainOnceTheyChanged) {
+  const int a = femelle("FR4000000001");
+  const int b = femelle("FR4000000002");
+  const int r1 = evenement(a, "FR4000000001", 9, "10/01/2024");
+  const int r2 = evenement(b, "FR4000000002", 9, "12/01/2024");
+  Repro* f = ouvrir();
+  EXPECT_EQ(test::numerosGrille(f->grille1()), (std::vector<int>{r2, r1}));
+  ASSERT_TRUE(test::cliquer(f, "Consulter"));
+  EXPECT_EQ(test::numerosGrille(f->grille1()), (std::vector<int>{r2, r1}));
+
+  // b becomes a male and a's band changes: the reload leaves b's event out and shows a's band.
+  const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
+  EnrIdentite male = identites.lire(b);
+  male.Sexe = "M";
+  ASSERT_TRUE(identites.ecrire(b, male));
+  EnrIdentite bande = identites.lire(a);
+  bande.Bande = 77;
+  ASSERT_TRUE(identites.ecrire(a, bande));
+  ASSERT_TRUE(test::cliquer(f, "Consulter"));
+  EXPECT_EQ(test::numerosGrille(f->grille1()), (std::vector<int>{r1}));
+  EXPECT_EQ(f->grille1()->texte(1, 3), "77");
+
+  // Closed, b a female again: the next opening lists her event.
+  ui::decharger("Repro");
+  test::traiterEvenements();
+  male.Sexe = "F";
+  ASSERT_TRUE(identites.ecrire(b, male));
+  f = ouvrir();
+  EXPECT_EQ(test::numerosGrille(f->grille1()), (std::vector<int>{r2, r1}));
+  EXPECT_EQ(f->grille1()->texte(1, 2), "FR4000000002");
+}
+
 // A sort shows the rows of the files as they are: the rows listed are read again once the files
 // changed (an event deleted, a female no longer "F" are left out), not before.
 TEST_F(ReproFenetre, ASortReadsTheFilesAgainOnceTheyChanged) {
