@@ -163,6 +163,10 @@ struct MesureListe {
   // `serieRemarques`.
   std::vector<qreal> remarques;
   std::uint64_t serieRemarques = 0;
+  // The birth dates met (their stored bytes) and the age in days each gives: a flock's animals are
+  // born on a few hundred days.
+  NumerosTextes naissances{64};
+  std::vector<std::optional<long>> joursNaissances;
 };
 
 // The width of remark number `n` as its column shows it (0 when it cannot be wider than `auMoins`),
@@ -255,8 +259,12 @@ void mesurerLigneListe(const char* octets, int n, const AgesAuJour& ages, Format
     l[24] = entier(notification) >= 1
                 ? ui::largeurTexteStocke(octets + dateNotification.first, dateNotification.second, m, plusLarges[24])
                 : 0;
-  if (v[27])
-    if (const auto age = ages.jours(texte(naissance, tampon))) l[27] = largeurAge(*age, m, e);
+  if (v[27]) {
+    const std::string_view date(octets + naissance.first, static_cast<std::size_t>(naissance.second));
+    const auto [k, nouvelle] = e.naissances.inserer(date);
+    if (nouvelle) e.joursNaissances.push_back(ages.jours(texte(naissance, tampon)));
+    if (const auto& age = e.joursNaissances[static_cast<std::size_t>(k)]) l[27] = largeurAge(*age, m, e);
+  }
   for (const Texte& t : datesSortie)
     if (v[static_cast<std::size_t>(t.colonne)] && datePresente(texte(t.place, tampon)))
       l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
