@@ -293,6 +293,21 @@ std::size_t deuxDecimalesSansZeroDans(double v, char (&t)[kTexteDeuxDecimales]) 
   return n;
 }
 
+qreal largeurNumeroLot(int lot, const ui::MesureTextes& m) {
+  char chiffres[12];
+  int n = 0;
+  unsigned v = lot < 0 ? 0u - static_cast<unsigned>(lot) : static_cast<unsigned>(lot);
+  do {
+    chiffres[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (n < 4) chiffres[n++] = '0';
+  qreal l = 0;
+  if (lot < 0) l += m.table['-'];
+  while (n > 0) l += m.table[static_cast<unsigned char>(chiffres[--n])];
+  return l;
+}
+
 std::string dateRemplie(std::string_view date) {
   const std::string t = rogner(date);
   return valeurNumerique(t) > 0 ? t : std::string();
@@ -693,23 +708,6 @@ qreal largeurStockee(std::string_view octets, const ui::MesureTextes& m, qreal a
   if (static_cast<qreal>(octets.size()) * m.stockeLePlusLarge <= auMoins) return 0;
   qreal l = 0;
   for (const char c : octets) l += m.stocke[static_cast<unsigned char>(c)];
-  return l;
-}
-
-// The width of a lot's "N°Lot" text (texteLot without its name: a sign, at least four digits),
-// its characters added in the order of the text, as ui::largeurTexte adds them.
-qreal largeurNumeroLot(int lot, const ui::MesureTextes& m) {
-  char chiffres[12];
-  int n = 0;
-  unsigned v = lot < 0 ? 0u - static_cast<unsigned>(lot) : static_cast<unsigned>(lot);
-  do {
-    chiffres[n++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  while (n < 4) chiffres[n++] = '0';
-  qreal l = 0;
-  if (lot < 0) l += m.table['-'];
-  while (n > 0) l += m.table[static_cast<unsigned char>(chiffres[--n])];
   return l;
 }
 
