@@ -13,6 +13,7 @@
 #include "ChampsBruts.h"
 #include "Dates.h"
 #include "NumeroNational.h"
+#include "NumerosTextes.h"
 #include "Octets.h"
 #include "Texte.h"
 #include "FichierEnregistrements.h"
@@ -24,10 +25,36 @@ namespace korvel::mouvements {
 namespace {
 
 
+// The remarks of the rows (the birth's and the animal's in the identity record, the exit's): 200
+// bytes each, most of them blank or alike. A row keeps their numbers, not their bytes: each text
+// (its bytes up to its last that is not a blank) is numbered once for as long as the program runs,
+// so that a number stands for the same text in every fill and two rows of the same bytes are rows
+// of the same animal records.
+const std::array<const char*, 2> kRemarquesIdentite = {"ObservationNaissance", "Observation"};
+constexpr int kRemarques = 3;
+NumerosTextes& remarquesListes() {
+  static auto* t = [] {
+    auto* n = new NumerosTextes(64);
+    n->numero({});
+    return n;
+  }();
+  return *t;
+}
+
+// The fields of `champs` but `sans`.
+std::vector<std::string_view> champsSauf(const std::vector<std::string_view>& champs,
+                                         const std::vector<std::string_view>& sans) {
+  std::vector<std::string_view> c;
+  for (std::string_view x : champs)
+    if (std::find(sans.begin(), sans.end(), x) == sans.end()) c.push_back(x);
+  return c;
+}
+
 // The bytes a row keeps: the fields of lectureListe() in the identity, pedigree and exit records,
-// one after the other.
+// one after the other, the remarks apart; then the numbers of its remarks.
 const ui::PartLigne<EnrIdentite>& partIdentite() {
-  static const ui::PartLigne<EnrIdentite> p(lectureListe().identite);
+  static const ui::PartLigne<EnrIdentite> p(
+      champsSauf(lectureListe().identite, {kRemarquesIdentite[0], kRemarquesIdentite[1]}));
   return p;
 }
 const ui::PartLigne<EnrGenea>& partGenea() {
@@ -35,8 +62,72 @@ const ui::PartLigne<EnrGenea>& partGenea() {
   return p;
 }
 const ui::PartLigne<EnrSortie>& partSortie() {
-  static const ui::PartLigne<EnrSortie> p(lectureListe().sortie, partGenea().fin());
+  static const ui::PartLigne<EnrSortie> p(champsSauf(lectureListe().sortie, {"Observation"}), partGenea().fin());
   return p;
+}
+// Where the remarks' numbers lie in a row, and the bytes a row keeps.
+int debutRemarques() {
+  static const int d = partSortie().fin();
+  return d;
+}
+int octetsLigne() { return debutRemarques() + kRemarques * static_cast<int>(sizeof(std::int32_t)); }
+
+// The remarks of the records: the column each shows, its place in its record (the identity's or
+// the exit's).
+struct Remarque {
+  int colonne;
+  int position, largeur;
+  bool sortie;
+};
+const std::array<Remarque, kRemarques>& remarques() {
+  static const std::array<Remarque, kRemarques> r = [] {
+    const auto& naissance = champ<EnrIdentite>(kRemarquesIdentite[0]);
+    const auto& observation = champ<EnrIdentite>(kRemarquesIdentite[1]);
+    const auto& sortie = champ<EnrSortie>("Observation");
+    return std::array<Remarque, kRemarques>{Remarque{26, naissance.position, naissance.largeur, false},
+                                            Remarque{22, observation.position, observation.largeur, false},
+                                            Remarque{33, sortie.position, sortie.largeur, true}};
+  }();
+  return r;
+}
+// The number of remark `k` of a row.
+int numeroRemarque(const char* ligne, int k) {
+  std::int32_t n = 0;
+  std::memcpy(&n, ligne + debutRemarques() + k * static_cast<int>(sizeof n), sizeof n);
+  return n;
+}
+
+// The number of each remark, and the bytes of the last field numbered: the next record's field is
+// most often the same (blank, or the remark typed on a whole batch), found so without a look-up.
+struct DernieresRemarques {
+  std::array<std::string, kRemarques> champs;
+  std::array<std::int32_t, kRemarques> numeros{};
+};
+
+// The row of an animal's records laid out in `ligne` (octetsLigne() bytes).
+void copierLigne(const char* identite, const char* genea, const char* sortie, char* ligne) {
+  static const ui::PartLigne<EnrIdentite>& pi = partIdentite();
+  static const ui::PartLigne<EnrGenea>& pg = partGenea();
+  static const ui::PartLigne<EnrSortie>& ps = partSortie();
+  static const std::array<Remarque, kRemarques>& rs = remarques();
+  static DernieresRemarques* dernieres = new DernieresRemarques;
+  pi.copier(identite, ligne);
+  pg.copier(genea, ligne);
+  ps.copier(sortie, ligne);
+  char* numeros = ligne + debutRemarques();
+  for (std::size_t k = 0; k < rs.size(); ++k) {
+    const Remarque& r = rs[k];
+    const char* champ = (r.sortie ? sortie : identite) + r.position;
+    const auto largeur = static_cast<std::size_t>(r.largeur);
+    std::string& dernier = dernieres->champs[k];
+    std::int32_t& n = dernieres->numeros[k];
+    if (dernier.size() != largeur || std::memcmp(dernier.data(), champ, largeur) != 0) {
+      const std::string_view texte(champ, finSansBlancs(std::string_view(champ, largeur)));
+      n = static_cast<std::int32_t>(remarquesListes().numero(texte));
+      dernier.assign(champ, largeur);
+    }
+    std::memcpy(numeros + k * sizeof n, &n, sizeof n);
+  }
 }
 
 // The widths of the texts ecrireLigneListe writes of a row, measured from its bytes (`pays`, `numero`,
@@ -68,7 +159,32 @@ struct MesureListe {
   std::string pays, numero, tampon;
   std::vector<qreal> ages;
   std::uint64_t serie = 0;
+  // The width of each remark (by its number, negative until measured), for the widths of
+  // `serieRemarques`.
+  std::vector<qreal> remarques;
+  std::uint64_t serieRemarques = 0;
+  // The birth dates met (their stored bytes) and the age in days each gives: a flock's animals are
+  // born on a few hundred days.
+  NumerosTextes naissances{64};
+  std::vector<std::optional<long>> joursNaissances;
 };
+
+// The width of remark number `n` as its column shows it (0 when it cannot be wider than `auMoins`),
+// measured once per remark for a known set of widths.
+qreal largeurRemarque(int n, const ui::MesureTextes& m, qreal auMoins, MesureListe& e) {
+  const std::string_view t = remarquesListes().texte(n);
+  const auto mesurer = [&](qreal borne) { return ui::largeurTexteStocke(t.data(), static_cast<int>(t.size()), m, borne); };
+  if (m.serie == 0) return mesurer(auMoins);
+  if (e.serieRemarques != m.serie) {
+    e.remarques.clear();
+    e.serieRemarques = m.serie;
+  }
+  const auto k = static_cast<std::size_t>(n);
+  if (k >= e.remarques.size()) e.remarques.resize(static_cast<std::size_t>(remarquesListes().nombre()), -1);
+  qreal& l = e.remarques[k];
+  if (l < 0) l = mesurer(0);
+  return l;
+}
 
 // The width of texteAge(jours), measured once per age for a known set of widths.
 qreal largeurAge(long jours, const ui::MesureTextes& m, MesureListe& e) {
@@ -99,8 +215,8 @@ void mesurerLigneListe(const char* octets, int n, const AgesAuJour& ages, Format
     for (const auto& [c, nom] : std::initializer_list<std::pair<int, const char*>>{
              {3, "Ordre"},           {4, "Sexe"},         {5, "Race"},          {6, "Categorie"},
              {16, "Lot"},            {17, "Localisation1"}, {18, "Localisation2"}, {19, "TypeEntree"},
-             {20, "DateEntree"},     {21, "Origine"},     {22, "Observation"},   {23, "DateNaissance"},
-             {25, "Intervenant"},    {26, "ObservationNaissance"}})
+             {20, "DateEntree"},     {21, "Origine"},     {23, "DateNaissance"},
+             {25, "Intervenant"}})
       t.push_back({c, partIdentite().place(nom)});
     const auto& a = champ<EnrAscendant>("NumNational");
     const auto& nom = champ<EnrAscendant>("Nom");
@@ -112,7 +228,7 @@ void mesurerLigneListe(const char* octets, int n, const AgesAuJour& ages, Format
       t.push_back({9 + 3 * k, {debut + race.position, race.largeur}});
     }
     for (const auto& [c, nom] : std::initializer_list<std::pair<int, const char*>>{
-             {28, "CategorieSortie"}, {30, "Destination"}, {33, "Observation"}})
+             {28, "CategorieSortie"}, {30, "Destination"}})
       t.push_back({c, partSortie().place(nom)});
     return t;
   }();
@@ -143,11 +259,19 @@ void mesurerLigneListe(const char* octets, int n, const AgesAuJour& ages, Format
     l[24] = entier(notification) >= 1
                 ? ui::largeurTexteStocke(octets + dateNotification.first, dateNotification.second, m, plusLarges[24])
                 : 0;
-  if (v[27])
-    if (const auto age = ages.jours(texte(naissance, tampon))) l[27] = largeurAge(*age, m, e);
+  if (v[27]) {
+    const std::string_view date(octets + naissance.first, static_cast<std::size_t>(naissance.second));
+    const auto [k, nouvelle] = e.naissances.inserer(date);
+    if (nouvelle) e.joursNaissances.push_back(ages.jours(texte(naissance, tampon)));
+    if (const auto& age = e.joursNaissances[static_cast<std::size_t>(k)]) l[27] = largeurAge(*age, m, e);
+  }
   for (const Texte& t : datesSortie)
     if (v[static_cast<std::size_t>(t.colonne)] && datePresente(texte(t.place, tampon)))
       l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
+  for (int k = 0; k < kRemarques; ++k) {
+    const int c = remarques()[static_cast<std::size_t>(k)].colonne;
+    if (v[static_cast<std::size_t>(c)]) l[c] = largeurRemarque(numeroRemarque(octets, k), m, plusLarges[c], e);
+  }
   bool haut = false;
   if (v[34] && analyserTexte(octets + reserve3.first, static_cast<std::size_t>(reserve3.second), haut) > 0)
     l[34] = ui::largeurTexte("*", m);
@@ -158,11 +282,20 @@ Animal animalVierge() {
 }
 
 void ajouterLigne(ui::LignesEnregistrements& l, int n, const char* identite, const char* genea, const char* sortie) {
-  // The three parts fill the row's bytes whole.
-  char* ligne = l.ajouterEntiere({n});
-  partIdentite().copier(identite, ligne);
-  partGenea().copier(genea, ligne);
-  partSortie().copier(sortie, ligne);
+  // The three parts and the remarks' numbers fill the row's bytes whole.
+  copierLigne(identite, genea, sortie, l.ajouterEntiere({n}));
+}
+
+// The fields of a row decoded into `a` (its other fields untouched).
+void decoderLigne(const char* octets, Animal& a) {
+  partIdentite().decoder(octets, a.identite);
+  partGenea().decoder(octets, a.genea);
+  partSortie().decoder(octets, a.sortie);
+  std::string* textes[kRemarques] = {&a.identite.ObservationNaissance, &a.identite.Observation, &a.sortie.Observation};
+  for (int k = 0; k < kRemarques; ++k) {
+    const std::string_view t = remarquesListes().texte(numeroRemarque(octets, k));
+    Disposition<EnrIdentite>::decoderTexte(t.data(), static_cast<int>(t.size()), *textes[k]);
+  }
 }
 
 // The animal's fields of `lecture` decoded from its records' bytes.
@@ -210,13 +343,11 @@ std::shared_ptr<ui::LignesEnregistrements> nouvellesLignesListe(const std::strin
                                                                 const ColonnesMesurees& mesurees) {
   auto d = std::make_shared<ui::DescriptionLignes>();
   d->colonnes = kColonnesListe;
-  d->octets = partSortie().fin();
+  d->octets = octetsLigne();
   d->numeros = 1;
   d->ecrire = [date = dateDuJour, travail, a = animalVierge(), l = LigneListe{}](
                   const char* octets, const int* numeros, std::string* cellules) mutable {
-    partIdentite().decoder(octets, a.identite);
-    partGenea().decoder(octets, a.genea);
-    partSortie().decoder(octets, a.sortie);
+    decoderLigne(octets, a);
     ecrireLigneListe(a, numeros[0], date, travail, l);
     for (int c = 0; c < kColonnesListe; ++c) cellules[c].swap(l[static_cast<std::size_t>(c)]);
   };
@@ -253,7 +384,7 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListeReprises(const LectureAnim
                                                                std::shared_ptr<ui::LignesEnregistrements> avant,
                                                                std::shared_ptr<ui::LignesEnregistrements> recyclage,
                                                                const ColonnesMesurees& mesurees) {
-  const auto o = static_cast<std::size_t>(partSortie().fin());
+  const auto o = static_cast<std::size_t>(octetsLigne());
   const int gardees = avant->lignesGardees();
   const int dernier = dernierAnimal();
   // Each row read is laid out here and compared with the row at its place in `avant`; the new rows
@@ -271,9 +402,7 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListeReprises(const LectureAnim
     if (!garder(decoder(i, g, s))) return;
     if (!lignes) {
       if (memes < gardees && avant->numeroDeRangee(memes) == n) {
-        partIdentite().copier(i, ligne.data());
-        partGenea().copier(g, ligne.data());
-        partSortie().copier(s, ligne.data());
+        copierLigne(i, g, s, ligne.data());
         if (std::memcmp(ligne.data(), avant->octetsDeRangee(memes), o) == 0) {
           ++memes;
           return;
@@ -298,7 +427,7 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListeTrieesReprises(const std::
                                                                       bool croissant, const std::string& dateDuJour,
                                                                       const std::shared_ptr<ui::LignesEnregistrements>& avant) {
   if (!avant) return nullptr;
-  const auto o = static_cast<std::size_t>(partSortie().fin());
+  const auto o = static_cast<std::size_t>(octetsLigne());
   // The adding place of each animal's row in `avant`.
   std::vector<int> place(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   for (int r = 0; r < avant->lignesGardees(); ++r)
@@ -317,11 +446,7 @@ std::shared_ptr<ui::LignesEnregistrements> lignesListeTrieesReprises(const std::
     auto k = cleListe(decoder(i, g, s), colonne, dateDuJour);
     if (!k) return;
     const int r = place[static_cast<std::size_t>(n)];
-    if (r >= 0) {
-      partIdentite().copier(i, ligne.data());
-      partGenea().copier(g, ligne.data());
-      partSortie().copier(s, ligne.data());
-    }
+    if (r >= 0) copierLigne(i, g, s, ligne.data());
     if (r < 0 || std::memcmp(ligne.data(), avant->octetsDeRangee(r), o) != 0) {
       memes = false;
       return;

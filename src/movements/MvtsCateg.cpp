@@ -88,8 +88,7 @@ std::shared_ptr<Mvts_Categ::Registre> Mvts_Categ::lireRegistre() {
     std::uint64_t serie = 0;
   };
   auto connues = std::make_shared<LargeursTextes>();
-  d->mesurer = [comptes, connues, numero = std::string()](const char*, const int* numeros, const ui::MesureTextes& m,
-                                                          const qreal*, qreal* l) mutable {
+  d->mesurer = [comptes, connues](const char*, const int* numeros, const ui::MesureTextes& m, const qreal*, qreal* l) {
     const int i = numeros[0];
     const auto nombre = [&m](long n) { return n == 0 ? qreal(0) : ui::largeurNombre(n, m); };
     const auto texte = [&](int k) {
@@ -106,9 +105,7 @@ std::shared_ptr<Mvts_Categ::Registre> Mvts_Categ::lireRegistre() {
     if (i >= 0) {
       const LotEffectifs& lot = comptes->lots[static_cast<std::size_t>(i)];
       l[0] = ui::largeurNombre(lot.numLot, m);
-      texteLotDans(lot.numLot, "", numero);
-      numero.pop_back();
-      l[1] = ui::largeurTexte(numero, m);
+      l[1] = largeurNumeroLot(lot.numLot, m);
       l[2] = texte(lot.nom);
       for (int k = 0; k <= kCategoriesEffectifs; ++k) l[3 + k] = nombre(lot.nombres[static_cast<std::size_t>(k)]);
       l[13] = texte(lot.observation);

@@ -106,14 +106,22 @@ const GardeBatiment& gardeBatiment() {
   return g;
 }
 
+// Whether a stored date shows: the number it begins with (trimmed) is above 0. A date written
+// "dd/..." is its day: read from its first two bytes without parsing the text.
+bool dateMontree(std::string_view octets) {
+  const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
+  if (octets.size() >= 3 && chiffre(octets[0]) && chiffre(octets[1]) && octets[2] == '/')
+    return octets[0] != '0' || octets[1] != '0';
+  return valeurNumerique(rognerVue(octets)) > 0;
+}
+
 // The cells as the occupation registers write them, from stored bytes.
 // A trimmed stored text.
 void texteDans(std::string_view octets, std::string& cellule) { depuisCp1252Dans(rognerVue(octets), cellule); }
 // A date, trimmed when its day is above 0, else empty.
 void dateDans(std::string_view octets, std::string& cellule) {
-  const std::string_view t = rognerVue(octets);
-  if (valeurNumerique(t) > 0)
-    depuisCp1252Dans(t, cellule);
+  if (dateMontree(octets))
+    depuisCp1252Dans(rognerVue(octets), cellule);
   else
     cellule.clear();
 }
@@ -132,7 +140,7 @@ qreal largeurAscii(std::string_view t, const ui::MesureTextes& m) {
 qreal largeurDate(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
   // A date that could not be wider is not read.
   // (Whether it shows at all is read first: it stops at the first character that is not a digit.)
-  if (!(valeurNumerique(rognerVue(octets)) > 0)) return 0;
+  if (!dateMontree(octets)) return 0;
   const qreal l = largeurTexte(octets, m, auMoins);
   return l > auMoins ? l : 0;
 }
@@ -283,6 +291,21 @@ std::size_t deuxDecimalesSansZeroDans(double v, char (&t)[kTexteDeuxDecimales]) 
   const std::size_t n = std::min(texte.size(), sizeof t);
   std::memcpy(t, texte.data(), n);
   return n;
+}
+
+qreal largeurNumeroLot(int lot, const ui::MesureTextes& m) {
+  char chiffres[12];
+  int n = 0;
+  unsigned v = lot < 0 ? 0u - static_cast<unsigned>(lot) : static_cast<unsigned>(lot);
+  do {
+    chiffres[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (n < 4) chiffres[n++] = '0';
+  qreal l = 0;
+  if (lot < 0) l += m.table['-'];
+  while (n > 0) l += m.table[static_cast<unsigned char>(chiffres[--n])];
+  return l;
 }
 
 std::string dateRemplie(std::string_view date) {
@@ -713,9 +736,8 @@ class LignesSejours {
       l[1].pop_back();
       for (int k = kNom; k < kNumerosSejour; ++k) l[k] = textes->textes[static_cast<std::size_t>(n[k])];
     };
-    d->mesurer = [textes = textes_, place, t = std::string()](const char* octets, const int* numeros,
-                                                             const ui::MesureTextes& m, const qreal* plusLarges,
-                                                             qreal* l) mutable {
+    d->mesurer = [textes = textes_, place](const char* octets, const int* numeros, const ui::MesureTextes& m,
+                                           const qreal* plusLarges, qreal* l) {
       int n[kNumerosSejour];
       numerosSejour(place, octets, numeros, n);
       l[0] = ui::largeurNombre(n[kSejour], m);
@@ -728,9 +750,7 @@ class LignesSejours {
       }
       const auto lot = static_cast<std::size_t>(n[kLot] + kDecalageLots);
       if (!memoire || lot >= kNombresLots || textes->largeursLots[lot] < 0) {
-        texteLotDans(n[kLot], "", t);
-        t.pop_back();
-        l[1] = ui::largeurTexte(t, m);
+        l[1] = largeurNumeroLot(n[kLot], m);
         if (memoire && lot < kNombresLots) textes->largeursLots[lot] = l[1];
       } else {
         l[1] = textes->largeursLots[lot];

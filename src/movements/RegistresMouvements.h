@@ -193,6 +193,9 @@ std::string deuxDecimalesSansZero(double v);
 // The same text into `t`, without an allocation; returns its length.
 inline constexpr std::size_t kTexteDeuxDecimales = 32;
 std::size_t deuxDecimalesSansZeroDans(double v, char (&t)[kTexteDeuxDecimales]);
+// The width of a lot's "N°Lot" text (texteLot without its name: a sign, at least four digits),
+// its characters added in the order of the text, as ui::largeurTexte adds them, without making it.
+qreal largeurNumeroLot(int lot, const ui::MesureTextes& m);
 // A date as the occupation registers show it: trimmed when its day is above 0, else empty.
 std::string dateRemplie(std::string_view date);
 

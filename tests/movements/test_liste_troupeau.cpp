@@ -22,6 +22,7 @@
 #include "Fichiers.h"
 #include "Grille.h"
 #include "IdentEntreesCons.h"
+#include "LignesEnregistrements.h"
 #include "ListeAnimaux.h"
 #include "Lisibilite.h"
 #include "Mouvements.h"
@@ -276,6 +277,51 @@ TEST_F(ListeTroupeau, LoadedAgainTheColumnsFollowTheRowsThatChanged) {
   l->chargement();
   EXPECT_EQ(largeurs(), avant);
   EXPECT_EQ(test::cellulesCoupees(g), QStringList());
+}
+
+// The three remarks of a row (the animal's, its birth's, its exit's) show as the files hold them
+// after each loading, one changed alone too, blank again, with trailing blanks, on two animals at
+// once; a row keeps their numbers rather than their 600 bytes.
+TEST_F(ListeTroupeau, EachRemarkShowsAsTheFilesHoldItAfterEachLoading) {
+  Mouvements_Troupeau* l = troupeau();
+  ASSERT_TRUE(l);
+  ui::Grille& g = *l->grille();
+  const auto* lignes = dynamic_cast<const ui::LignesEnregistrements*>(g.modele().source());
+  ASSERT_TRUE(lignes);
+  EXPECT_LT(lignes->description().octets, 1000);
+
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  FichierEnregistrements<EnrSortie> sorties(chemins::Sorties);
+  const std::string longue = "Achetée au marché de Réquista, vaccinée à l'entrée, boiterie légère à revoir en mai";
+  struct Cas {
+    std::string observation, naissance, sortie;
+  };
+  for (const Cas& c : std::vector<Cas>{{longue, "", ""},
+                                      {longue, "Née double   ", ""},
+                                      {longue, "Née double", "Classement R3"},
+                                      {"", "Née double", "Classement R3"},
+                                      {"", "", ""},
+                                      {"Vue boiteuse", "", "Vue boiteuse"}}) {
+    for (int n : {2, 4}) {
+      EnrIdentite i = identites.lire(n);
+      i.Observation = c.observation;
+      i.ObservationNaissance = c.naissance;
+      ASSERT_TRUE(identites.ecrire(n, i));
+      EnrSortie s = sorties.lire(n);
+      s.Observation = c.sortie;
+      ASSERT_TRUE(sorties.ecrire(n, s));
+    }
+    l->chargement();
+    for (int n : {2, 4}) {
+      const int ligne = ligneAnimal(l, n);
+      ASSERT_GE(ligne, 1);
+      const EnrIdentite i = identites.lire(n);
+      EXPECT_EQ(g.texte(ligne, 22).toStdString(), i.Observation) << n;
+      EXPECT_EQ(g.texte(ligne, 26).toStdString(), i.ObservationNaissance) << n;
+      EXPECT_EQ(g.texte(ligne, 33).toStdString(), sorties.lire(n).Observation) << n;
+    }
+    EXPECT_EQ(test::cellulesCoupees(g), QStringList());
+  }
 }
 
 // A column the settings hide has no width; once a later loading shows it, it is as wide as its
