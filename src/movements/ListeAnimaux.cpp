@@ -217,8 +217,8 @@ void ListeAnimaux::RemplirGrille(const LectureAnimaux& lecture,
       filtre_ = filtre;
     }
   }
-  const bool memeFill = lignes_ && lignesCompletes_ && jourLignes_ == jour && travailLignes_ == travail &&
-                        mesureesLignes_ == mesurees;
+  const bool memeFill =
+      lignes_ && lignesCompletes_ && jourLignes_ == jour && travailLignes_ == travail && mesureesLignes_ == mesurees;
   if (memeFill && !filtre.empty() && filtre == filtre_ && lecturesLignes_.inchangees()) {
     // The rows of the last whole fill of that named filter, while the files it read are as they
     // were (the rule of rows kept): shown again, newest first, without reading the files.
