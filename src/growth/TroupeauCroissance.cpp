@@ -514,6 +514,7 @@ LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& da
   l.completer();
   l.inverser();
   l.marquerTroupeauEntier(choix.option <= 0 && choix.sortis);
+  l.marquerChoix(choix);
   return l;
 }
 
@@ -771,6 +772,17 @@ bool trierTroupeauTenu(TroupeauTenu& tenu, const std::vector<int>& numeros, int 
   if (!peseesConfirmees(tenu)) return false;
   tenu.appariement = Appariement::NumeroSeul;
   l.ordonner(std::move(ordre));
+  return true;
+}
+
+bool rechargerTroupeauTenu(TroupeauTenu& tenu, const ChoixTroupeau& choix, const std::string& dateDuJour) {
+  if (!tenu.choix || tenu.choix->option != choix.option || tenu.choix->sortis != choix.sortis) return false;
+  if (!tenuesValables(tenu, dateDuJour)) return false;
+  // The load laid its rows in the order of the file, then showed them newest first.
+  ui::LignesEnregistrements& l = *tenu.lignes;
+  std::vector<int> ordre(static_cast<std::size_t>(l.lignesGardees()));
+  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int>(ordre.size() - 1 - i);
+  l.remettreOrdre(ordre);
   return true;
 }
 

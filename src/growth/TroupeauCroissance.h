@@ -45,6 +45,8 @@ struct TroupeauTenu {
   // Rows of a load of every animal not deleted (herd option 0 or less, "Sortis" ticked), the first
   // read first, whatever their order now.
   bool troupeauEntier = false;
+  // The herd choice of the full load that made the rows (none: a search's or a sort's rows).
+  std::optional<ChoixTroupeau> choix;
   // The working storage of the reading that made the rows, for the window's next load to write into.
   std::shared_ptr<StockageTroupeau> stockage;
 };
@@ -103,9 +105,11 @@ class LignesTroupeau {
   // The rows, for the grid.
   const std::shared_ptr<ui::LignesEnregistrements>& source() const { return lignes_; }
   // The rows held with how they were made (the files read, once completer() is done).
-  TroupeauTenu tenu() const { return {lignes_, recueils_, appariement_, marques_, troupeauEntier_, stockage_}; }
+  TroupeauTenu tenu() const { return {lignes_, recueils_, appariement_, marques_, troupeauEntier_, choix_, stockage_}; }
   // Notes the rows as those of every animal not deleted (TroupeauTenu::troupeauEntier).
   void marquerTroupeauEntier(bool entier) { troupeauEntier_ = entier; }
+  // Notes the rows as those of a full load of that herd choice (TroupeauTenu::choix).
+  void marquerChoix(const ChoixTroupeau& choix) { choix_ = choix; }
 
   struct Pesees;
 
@@ -116,6 +120,7 @@ class LignesTroupeau {
   std::unique_ptr<LecturesGardees> lectures_;
   std::unique_ptr<NoterLectures> noter_;
   bool troupeauEntier_ = false;
+  std::optional<ChoixTroupeau> choix_;
   std::function<qreal(char16_t)> avance_;
   const TroupeauTenu* avant_;  // until completer()
   std::shared_ptr<Recueils> recueils_;  // the long texts the rows share, each kept once
@@ -141,6 +146,14 @@ class LignesTroupeau {
 LignesTroupeau chargerTroupeau(const ChoixTroupeau& choix, const std::string& dateDuJour,
                                std::shared_ptr<ui::LignesEnregistrements> recyclage = {},
                                std::function<qreal(char16_t)> avance = {}, const TroupeauTenu* avant = nullptr);
+
+// The same full load made on rows held, when reading the files again would give these very rows:
+// rows a full load of the same herd choice made (whatever searches and sorts on them showed
+// since: they hold every animal it listed), on this day, the files as they were read (the rule of
+// rows kept, LecturesGardees). Their order then is put back to the load's, the newest animal first,
+// the widths measured kept, and true is returned; otherwise nothing changes and false is returned:
+// the files are to be read again (chargerTroupeau).
+bool rechargerTroupeauTenu(TroupeauTenu& tenu, const ChoixTroupeau& choix, const std::string& dateDuJour);
 
 // --- Search ---------------------------------------------------------------------------------------
 

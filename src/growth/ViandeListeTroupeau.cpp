@@ -79,12 +79,15 @@ void Viande_ListeTroupeau::afficher(const std::shared_ptr<ui::LignesEnregistreme
 }
 
 void Viande_ListeTroupeau::RemplirListeTroupeau() {
+  const ChoixTroupeau choix{partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0};
+  const std::string date = partage::DateDuJour.toStdString();
+  // The rows of the last full load of the same choice, where a read of the files would give them
+  // as they are; else the files read again.
+  if (rechargerTroupeauTenu(tenu_, choix, date)) return afficher(tenu_.lignes);
   // The new rows into the storage of the rows before the ones held, those kept to compare with.
   TroupeauTenu avant = std::move(tenu_);
   tenu_ = {};
-  LignesTroupeau lignes = chargerTroupeau({partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0},
-                                          partage::DateDuJour.toStdString(), std::move(reserve_),
-                                          grille()->avanceCaracteres(), &avant);
+  LignesTroupeau lignes = chargerTroupeau(choix, date, std::move(reserve_), grille()->avanceCaracteres(), &avant);
   afficher(lignes.source());
   tenu_ = lignes.tenu();
   reserve_ = std::move(avant.lignes);

@@ -12,6 +12,7 @@
 #include "Conversions.h"
 #include "FichesTiers.h"
 #include "FichierEnregistrements.h"
+#include "Fichiers.h"
 #include "Grille.h"
 #include "Animaux.h"
 #include "GrillesMouvements.h"
@@ -45,6 +46,7 @@ struct LignesConservees {
   std::string jour;
   FormatTravail travail = FormatTravail::Simple;
   ColonnesMesurees mesurees{};
+  LecturesGardees lectures;  // the files the rows were read from
 };
 std::map<std::string, LignesConservees>& lignesConservees() {
   // (The instance lives as long as the program, so that rows let go after the other statics
@@ -211,27 +213,40 @@ void ListeAnimaux::RemplirGrille(const LectureAnimaux& lecture,
       jourLignes_ = jour;
       travailLignes_ = travail;
       mesureesLignes_ = mesurees;
+      lecturesLignes_ = c->second.lectures;
+      filtre_ = filtre;
     }
   }
-  // After a whole fill made the same day in the same format, the rows shown are kept to compare
-  // the new ones with: those unchanged keep the widths measured then (no row measured as it is
-  // read); the rows of the fill before lend their storage.
-  std::shared_ptr<ui::LignesEnregistrements> avant;
-  if (lignes_ && lignesCompletes_ && jourLignes_ == jour && travailLignes_ == travail && mesureesLignes_ == mesurees)
-    avant = std::move(lignes_);
-  if (avant) {
-    lignes_ = lignesListeReprises(lecture, garder, jour, travail, avant, std::move(reserve_), mesurees);
-    if (lignes_ != avant) reserve_ = std::move(avant);
+  const bool memeFill =
+      lignes_ && lignesCompletes_ && jourLignes_ == jour && travailLignes_ == travail && mesureesLignes_ == mesurees;
+  if (memeFill && !filtre.empty() && filtre == filtre_ && lecturesLignes_.inchangees()) {
+    // The rows of the last whole fill of that named filter, while the files it read are as they
+    // were (the rule of rows kept): shown again, newest first, without reading the files.
+    std::vector<int> ordre(static_cast<std::size_t>(lignes_->lignesGardees()));
+    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<int>(ordre.size() - 1 - i);
+    lignes_->remettreOrdre(ordre);
   } else {
-    lignes_ = lignesListe(lecture, garder, jour, travail, rendreLignes(), grille_->avanceCaracteres(), mesurees);
+    // After a whole fill made the same day in the same format, the rows shown are kept to compare
+    // the new ones with: those unchanged keep the widths measured then (no row measured as it is
+    // read); the rows of the fill before lend their storage.
+    std::shared_ptr<ui::LignesEnregistrements> avant;
+    if (memeFill) avant = std::move(lignes_);
+    lecturesLignes_ = LecturesGardees();
+    NoterLectures noter(lecturesLignes_);
+    if (avant) {
+      lignes_ = lignesListeReprises(lecture, garder, jour, travail, avant, std::move(reserve_), mesurees);
+      if (lignes_ != avant) reserve_ = std::move(avant);
+    } else {
+      lignes_ = lignesListe(lecture, garder, jour, travail, rendreLignes(), grille_->avanceCaracteres(), mesurees);
+    }
+    lignesCompletes_ = true;
+    jourLignes_ = jour;
+    travailLignes_ = travail;
+    mesureesLignes_ = mesurees;
+    lignes_->inverser();  // newest first
   }
-  lignesCompletes_ = true;
-  jourLignes_ = jour;
-  travailLignes_ = travail;
-  mesureesLignes_ = mesurees;
-  lignes_->inverser();  // newest first
   filtre_ = filtre;
-  if (!filtre.empty()) lignesConservees()[filtre] = {lignes_, jour, travail, mesurees};
+  if (!filtre.empty()) lignesConservees()[filtre] = {lignes_, jour, travail, mesurees, lecturesLignes_};
   afficherLignes(lignes_, titresChargementListe());
   grille_->ombrerAlternance(1);
   grille_->setLigne(1);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "FenetresTypes.h"
+#include "Fichiers.h"
 #include "LignesListe.h"
 #include "ReglesListesAnimaux.h"
 
@@ -107,8 +108,10 @@ class ListeAnimaux : public ui::Feuille {
   ColonnesMesurees mesureesLignes_ = toutesLesColonnes();
   // The rows of the fill before, whose storage serves the next fill that keeps lignes_ to compare.
   std::shared_ptr<ui::LignesEnregistrements> reserve_;
-  // The filter of the last whole fill, when it is named (RemplirGrille).
+  // The filter of the last whole fill, when it is named (RemplirGrille), and the files that fill
+  // read: while they are as they were, a fill of the same filter shows its rows again unread.
   std::string filtre_;
+  LecturesGardees lecturesLignes_;
   // The kept rows of the named filter stop being a whole fill's: they are no longer kept.
   void oublierConservees();
   QMenu* menuFlot_ = nullptr;

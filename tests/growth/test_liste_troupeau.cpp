@@ -1126,6 +1126,94 @@ TEST_F(ListeTroupeauViande, ALoadAgainMeasuresWhatChangedSince) {
   EXPECT_NE(g->texte(2, croissance::ColAge).toStdString(), age);
 }
 
+// "Ensemble du Troupeau" again shows the rows of the last full load of the same herd choice while
+// a read of the files would give them (after a sort and a search on them too, in the load's order);
+// another choice, another program's rewrite, a write of the program or another day read the files.
+TEST_F(ListeTroupeauViande, AFullLoadAgainShowsTheRowsHeldWhileTheFilesGiveThem) {
+  test::Animal a = bete("FR0000000011", 5);
+  a.identite.Categorie = "Moutons";
+  a.identite.DateNaissance = jour(-30);
+  const int n1 = test::ajouterAnimal(a);
+  test::Animal b = bete("FR0000000022", 5);
+  b.identite.Categorie = "Béliers";
+  const int n2 = test::ajouterAnimal(b);
+  test::Animal c = bete("FR0000000033");
+  c.identite.Statut = "S";
+  const int n3 = test::ajouterAnimal(c);
+  test::ajouterPesee(pesee("FR0000000011", 5, "20"));
+  test::ajouterPesee(pesee("FR0000000022", 5, "21"));
+  partage::FiltreTroupeau = {0, 1};
+  Viande_ListeTroupeau* l = elevage(ouvrir());
+  ui::Grille* g = l->grille();
+  const auto lignes = [&] {
+    std::vector<QStringList> r;
+    for (int i = 1; i < g->lignes(); ++i) r.push_back(ligne(g, i));
+    return r;
+  };
+  const auto ensemble = [&](int appel = __builtin_LINE()) {
+    SCOPED_TRACE(appel);
+    commande(l, 1, "MenuFlotEnsemble");
+    EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  };
+  ASSERT_EQ(numeros(g), (std::vector<int>{n3, n2, n1}));
+  const std::vector<QStringList> lues = lignes();
+  ASSERT_EQ(lues[2][croissance::ColPoids], "20");
+  const ui::SourceLignes* tenues = g->modele().source();
+  ASSERT_NE(tenues, nullptr);
+
+  ensemble();
+  EXPECT_EQ(g->modele().source(), tenues) << "the rows held shown again";
+  EXPECT_EQ(lignes(), lues);
+  commande(l, 1, "MenuFlotTriPlus");
+  ASSERT_EQ(numeros(g), (std::vector<int>{n1, n2, n3}));
+  ensemble();
+  EXPECT_EQ(g->modele().source(), tenues);
+  EXPECT_EQ(numeros(g), (std::vector<int>{n3, n2, n1})) << "the load's order";
+  EXPECT_EQ(lignes(), lues);
+  commande(l, 1, "MenuFlotRecherche");
+  test::taper(test::controle<QLineEdit>(l, "TextNb_1"), "00022");
+  ASSERT_TRUE(test::cliquer(l, "CommandChercher_1"));
+  ASSERT_EQ(numeros(g), (std::vector<int>{n2}));
+  ensemble();
+  EXPECT_EQ(g->modele().source(), tenues);
+  EXPECT_EQ(lignes(), lues);
+
+  // Another herd choice: read again; then that choice's rows held.
+  partage::FiltreTroupeau = {0, 0};
+  ensemble();
+  EXPECT_EQ(numeros(g), (std::vector<int>{n2, n1}));
+  const ui::SourceLignes* presents = g->modele().source();
+  ensemble();
+  EXPECT_EQ(g->modele().source(), presents);
+  partage::FiltreTroupeau = {0, 1};
+  ensemble();
+  EXPECT_EQ(lignes(), lues);
+
+  // Another program makes the first animal a ram: the list loaded between its two writes shows the second.
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  const std::string avant = *lireFichier(chemins::Identites);
+  EnrIdentite i = identites.lire(n1);
+  i.Categorie = "Béliers";
+  ASSERT_TRUE(identites.ecrire(n1, i));
+  const std::string apres = *lireFichier(chemins::Identites);
+  test::ecrireEnDehors(chemins::Identites, avant);
+  ensemble();
+  EXPECT_EQ(g->texte(3, croissance::ColCategorie), "Moutons");
+  test::ecrireEnDehors(chemins::Identites, apres);
+  ensemble();
+  EXPECT_EQ(g->texte(3, croissance::ColCategorie), "Béliers");
+
+  // A weighing the program writes.
+  test::ajouterPesee(pesee("FR0000000011", 5, "23"));
+  ensemble();
+  EXPECT_EQ(g->texte(3, croissance::ColPoids), "23");
+
+  // Another day: the ages counted from it.
+  partage::DateDuJour = QString::fromStdString(jour(400));
+  ensemble();
+  EXPECT_EQ(g->texte(3, croissance::ColAge).toStdString(), ageAnimal(jour(-30), jour(400)));
+}
+
 // --- The column chooser --------------------------------------------------------------------------------------
 
 class ChoixColonnesViande : public ListeTroupeauViande {

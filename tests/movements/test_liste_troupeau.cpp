@@ -18,6 +18,7 @@
 #include "DossierTemporaire.h"
 #include "EssaiBoites.h"
 #include "EssaiListes.h"
+#include "Ferme.h"
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Grille.h"
@@ -407,6 +408,63 @@ TEST_F(ListeTroupeau, OpenedAgainTheListShowsTheFilesAsTheyNowStand) {
   EXPECT_EQ(l->grille()->texte(ligneAnimal(l, 4), 22).toStdString(), i.Observation);
   EXPECT_GT(l->grille()->columnWidth(22), largeurs[22]);
   EXPECT_EQ(test::cellulesCoupees(*l->grille()), QStringList());
+}
+
+// Loaded again, or closed and opened again, while the files are as the last loading read them, the
+// list shows that loading's rows as they were (after a sort or a search too, in the loading's
+// order); a file another program rewrote since, or that the program wrote, is read again.
+TEST_F(ListeTroupeau, LoadedAgainOnFilesAsTheyWereTheListShowsTheSameRows) {
+  Mouvements_Troupeau* l = troupeau();
+  ASSERT_TRUE(l);
+  const auto premiere = grilleEntiere(l);
+  const std::vector<int> largeurs = largeursColonnes(*l->grille());
+  const QStringList un = ligneListe(l, ligneAnimal(l, 1));
+  const auto memes = [&](int appel = __builtin_LINE()) {
+    SCOPED_TRACE(appel);
+    EXPECT_EQ(grilleEntiere(l), premiere);
+    EXPECT_EQ(largeursColonnes(*l->grille()), largeurs);
+  };
+  l->chargement();
+  memes();
+  commandeListe(l, 1, 23, "MenuTitresTriPlus");
+  l->chargement();
+  memes();
+  l->ChercherAnimaux(5, 5);
+  l->chargement();
+  memes();
+  ui::decharger("Mouvements_Troupeau");
+  test::traiterEvenements();
+  l = troupeau();
+  ASSERT_TRUE(l);
+  memes();
+
+  // Animal 1 changed by another program, the list loaded between its two rewrites of the files.
+  const std::string identitesAvant = *lireFichier(chemins::Identites), sortiesAvant = *lireFichier(chemins::Sorties);
+  changerAnimalUn();
+  const std::string identitesApres = *lireFichier(chemins::Identites), sortiesApres = *lireFichier(chemins::Sorties);
+  test::ecrireEnDehors(chemins::Identites, identitesAvant);
+  test::ecrireEnDehors(chemins::Sorties, sortiesAvant);
+  l->chargement();
+  memes();
+  test::ecrireEnDehors(chemins::Identites, identitesApres);
+  test::ecrireEnDehors(chemins::Sorties, sortiesApres);
+  l->chargement();
+  EXPECT_EQ(ligneListe(l, ligneAnimal(l, 1)), apresChangement(un));
+  ui::decharger("Mouvements_Troupeau");
+  test::traiterEvenements();
+  test::ecrireEnDehors(chemins::Identites, identitesAvant);
+  test::ecrireEnDehors(chemins::Sorties, sortiesAvant);
+  l = troupeau();
+  ASSERT_TRUE(l);
+  memes();
+
+  // A write of the program.
+  FichierEnregistrements<EnrIdentite> identites(chemins::Identites);
+  EnrIdentite i = identites.lire(1);
+  i.Race = "Texel";
+  ASSERT_TRUE(identites.ecrire(1, i));
+  l->chargement();
+  EXPECT_EQ(l->grille()->texte(ligneAnimal(l, 1), 5), "Texel");
 }
 
 // A sort reads the animals again: a row changed on disk since the loading shows its new texts, an
