@@ -14,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -401,6 +402,10 @@ class SuiteLignes {
   Ardoise& ardoise() { return texte_; }
   std::size_t nombre() const { return lignes_.size(); }
   std::string_view ligne(std::size_t i) const { return lignes_[i]; }
+  // The lines `debut` to `fin` - 1, as they lie.
+  std::span<const std::string_view> suite(std::size_t debut, std::size_t fin) const {
+    return {lignes_.data() + debut, fin - debut};
+  }
   // The lines in the order `ordre` gives (the line i of which is the former line ordre[i]).
   void ordonner(const std::vector<std::uint32_t>& ordre) {
     std::vector<std::string_view> l;
@@ -761,8 +766,8 @@ class DossierEnCours {
 
 // The dossier of `a` from the rows of its events and interventions and its weighings, ages taken to
 // the day `aujourdhui`.
-inline void ecrireDossier(const VueFiche& a, const std::vector<std::string_view>& reproduction,
-                          const std::vector<std::string_view>& sanitaire, const std::vector<VuePesee>& pesees,
+inline void ecrireDossier(const VueFiche& a, std::span<const std::string_view> reproduction,
+                          std::span<const std::string_view> sanitaire, const std::vector<VuePesee>& pesees,
                           std::optional<long> aujourdhui, Ecriture& e, DossierEnCours& d) {
   d.commencer();
 

@@ -81,6 +81,12 @@ class LignesParCle {
     premieres_ = std::move(premieres);
   }
 
+  // The lines of the records of `cle` once shared out: they lie next to each other.
+  std::span<const std::string_view> lignesDe(int cle) const {
+    if (cle < 0 || static_cast<std::size_t>(cle) + 1 >= debuts_.size()) return {};
+    return lignes.suite(premieres_[debuts_[static_cast<std::size_t>(cle)]], premieres_[debuts_[static_cast<std::size_t>(cle) + 1]]);
+  }
+
   // `visiter(premiere, fin, k)` for each record of `cle` (the k-th kept), its lines premiere to
   // fin - 1.
   template <class Visiteur>
@@ -371,7 +377,6 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
 
   DossierEnCours d;
   Ecriture e(d.ardoise());
-  std::vector<std::string_view> r, s;
   std::vector<VuePesee> p;
   VueFiche f;
   // The weighings' keys of the animals premiereCle to finCles - 1, looked up together once the
@@ -402,21 +407,13 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
       if (!recevoir(n, identifiant, nullptr)) return;
       continue;
     }
-    r.clear();
-    reproduction.pourChaque(n, [&](std::uint32_t i, std::uint32_t fin, std::uint32_t) {
-      for (; i < fin; ++i) r.push_back(reproduction.lignes.ligne(i));
-    });
-    s.clear();
-    sanitaire.pourChaque(n, [&](std::uint32_t i, std::uint32_t fin, std::uint32_t) {
-      for (; i < fin; ++i) s.push_back(sanitaire.lignes.ligne(i));
-    });
     p.clear();
     pesees.pieces.pourChaque(cle, [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
       const auto& l = pesees.pieces.lignes;
       p.push_back({pesees.drapeaux[k].ouvreSection, pesees.drapeaux[k].listee, l.ligne(i), l.ligne(i + 1), l.ligne(i + 2),
                    l.ligne(i + 3), pesees.jours[k]});
     });
-    ecrireDossier(f, r, s, p, aujourdhui, e, d);
+    ecrireDossier(f, reproduction.lignesDe(n), sanitaire.lignesDe(n), p, aujourdhui, e, d);
     if (!recevoir(n, identifiant, &d.finir())) return;
   }
 }
