@@ -389,7 +389,9 @@ inline std::optional<long> jourAge(std::string_view date) {
 // The age piece of a birth or weighing line (ageAnimal from the two days): nothing when either date
 // is absent or not a date.
 inline void ajouterAge(Ecriture& e, std::optional<long> naissance, std::optional<long> jour) {
-  if (naissance && jour) e << "    Age : " << texteAge(std::labs(*jour - *naissance));
+  if (!naissance || !jour) return;
+  char age[kLongueurTexteAge];
+  e << "    Age : " << std::string_view(age, ecrireTexteAge(std::labs(*jour - *naissance), age));
 }
 
 // Lines kept one after another in blocks of text that never move (no copy as they grow), each

@@ -1,6 +1,7 @@
 #include "Dates.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -208,9 +209,18 @@ std::optional<long> ecartJours(std::string_view debut, std::string_view fin) {
   return numeroJour(*b) - numeroJour(*a);
 }
 
+std::size_t ecrireTexteAge(long jours, char* sortie) {
+  const bool enJours = jours < 180;
+  const long n = enJours ? jours : static_cast<long>(static_cast<double>(jours) / 30.5);
+  char* fin = std::to_chars(sortie, sortie + 20, n).ptr;
+  const std::string_view unite = enJours ? " jours" : " mois";
+  std::memcpy(fin, unite.data(), unite.size());
+  return static_cast<std::size_t>(fin - sortie) + unite.size();
+}
+
 std::string texteAge(long jours) {
-  if (jours < 180) return std::to_string(jours) + " jours";
-  return std::to_string(static_cast<long>(static_cast<double>(jours) / 30.5)) + " mois";
+  char t[kLongueurTexteAge];
+  return std::string(t, ecrireTexteAge(jours, t));
 }
 
 std::string cleTriAge(std::string_view cellule) {
