@@ -408,12 +408,20 @@ class SuiteLignes {
   std::span<const std::string_view> suite(std::size_t debut, std::size_t fin) const {
     return {lignes_.data() + debut, fin - debut};
   }
-  // The lines in the order `ordre` gives (the line i of which is the former line ordre[i]).
-  void ordonner(const std::vector<std::uint32_t>& ordre) {
+  // The lines in groups put in the order `ordre` gives: the group i is the former lines
+  // debuts[ordre[i]] to debuts[ordre[i] + 1] - 1. `debuts` then tells where each group begins in the
+  // new order, and where the last one ends.
+  void ordonnerGroupes(const std::vector<std::uint32_t>& ordre, std::vector<std::uint32_t>& debuts) {
     std::vector<std::string_view> l;
-    l.reserve(ordre.size());
-    for (const std::uint32_t i : ordre) l.push_back(lignes_[i]);
+    l.reserve(lignes_.size());
+    std::vector<std::uint32_t> nouveaux(ordre.size() + 1);
+    for (std::size_t i = 0; i < ordre.size(); ++i) {
+      nouveaux[i] = static_cast<std::uint32_t>(l.size());
+      l.insert(l.end(), lignes_.begin() + debuts[ordre[i]], lignes_.begin() + debuts[ordre[i] + 1]);
+    }
+    nouveaux.back() = static_cast<std::uint32_t>(l.size());
     lignes_ = std::move(l);
+    debuts = std::move(nouveaux);
   }
 
  private:

@@ -67,18 +67,7 @@ class LignesParCle {
     std::vector<std::uint32_t> places(debuts_.begin(), debuts_.end() - 1);
     ordre_.resize(cles_.size());
     for (std::size_t e = 0; e < cles_.size(); ++e) ordre_[places[static_cast<std::size_t>(cles_[e])]++] = static_cast<std::uint32_t>(e);
-
-    std::vector<std::uint32_t> ordreLignes;
-    ordreLignes.reserve(lignes.nombre());
-    std::vector<std::uint32_t> premieres(ordre_.size() + 1);
-    for (std::size_t i = 0; i < ordre_.size(); ++i) {
-      const std::uint32_t k = ordre_[i];
-      premieres[i] = static_cast<std::uint32_t>(ordreLignes.size());
-      for (std::uint32_t l = premieres_[k]; l < premieres_[k + 1]; ++l) ordreLignes.push_back(l);
-    }
-    premieres.back() = static_cast<std::uint32_t>(ordreLignes.size());
-    lignes.ordonner(ordreLignes);
-    premieres_ = std::move(premieres);
+    lignes.ordonnerGroupes(ordre_, premieres_);
   }
 
   // The lines of the records of `cle` once shared out: they lie next to each other.
