@@ -356,9 +356,9 @@ inline NombreEnTete nombreEnTeteDe(std::string_view s) {
     ++i;
     n.decimales = chiffres();
   }
-  n.entiere.remove_prefix(std::min(n.entiere.find_first_not_of('0'), n.entiere.size()));
+  while (!n.entiere.empty() && n.entiere.front() == '0') n.entiere.remove_prefix(1);
   if (n.entiere.empty()) n.entiere = "0";
-  n.decimales = n.decimales.substr(0, n.decimales.find_last_not_of('0') + 1);
+  while (!n.decimales.empty() && n.decimales.back() == '0') n.decimales.remove_suffix(1);
   // Zero has no sign.
   n.negatif = n.negatif && !(n.entiere == "0" && n.decimales.empty());
   return n;
