@@ -14,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -355,9 +356,9 @@ inline NombreEnTete nombreEnTeteDe(std::string_view s) {
     ++i;
     n.decimales = chiffres();
   }
-  n.entiere.remove_prefix(std::min(n.entiere.find_first_not_of('0'), n.entiere.size()));
+  while (!n.entiere.empty() && n.entiere.front() == '0') n.entiere.remove_prefix(1);
   if (n.entiere.empty()) n.entiere = "0";
-  n.decimales = n.decimales.substr(0, n.decimales.find_last_not_of('0') + 1);
+  while (!n.decimales.empty() && n.decimales.back() == '0') n.decimales.remove_suffix(1);
   // Zero has no sign.
   n.negatif = n.negatif && !(n.entiere == "0" && n.decimales.empty());
   return n;
@@ -388,7 +389,9 @@ inline std::optional<long> jourAge(std::string_view date) {
 // The age piece of a birth or weighing line (ageAnimal from the two days): nothing when either date
 // is absent or not a date.
 inline void ajouterAge(Ecriture& e, std::optional<long> naissance, std::optional<long> jour) {
-  if (naissance && jour) e << "    Age : " << texteAge(std::labs(*jour - *naissance));
+  if (!naissance || !jour) return;
+  char age[kLongueurTexteAge];
+  e << "    Age : " << std::string_view(age, ecrireTexteAge(std::labs(*jour - *naissance), age));
 }
 
 // Lines kept one after another in blocks of text that never move (no copy as they grow), each
@@ -401,12 +404,24 @@ class SuiteLignes {
   Ardoise& ardoise() { return texte_; }
   std::size_t nombre() const { return lignes_.size(); }
   std::string_view ligne(std::size_t i) const { return lignes_[i]; }
-  // The lines in the order `ordre` gives (the line i of which is the former line ordre[i]).
-  void ordonner(const std::vector<std::uint32_t>& ordre) {
+  // The lines `debut` to `fin` - 1, as they lie.
+  std::span<const std::string_view> suite(std::size_t debut, std::size_t fin) const {
+    return {lignes_.data() + debut, fin - debut};
+  }
+  // The lines in groups put in the order `ordre` gives: the group i is the former lines
+  // debuts[ordre[i]] to debuts[ordre[i] + 1] - 1. `debuts` then tells where each group begins in the
+  // new order, and where the last one ends.
+  void ordonnerGroupes(const std::vector<std::uint32_t>& ordre, std::vector<std::uint32_t>& debuts) {
     std::vector<std::string_view> l;
-    l.reserve(ordre.size());
-    for (const std::uint32_t i : ordre) l.push_back(lignes_[i]);
+    l.reserve(lignes_.size());
+    std::vector<std::uint32_t> nouveaux(ordre.size() + 1);
+    for (std::size_t i = 0; i < ordre.size(); ++i) {
+      nouveaux[i] = static_cast<std::uint32_t>(l.size());
+      l.insert(l.end(), lignes_.begin() + debuts[ordre[i]], lignes_.begin() + debuts[ordre[i] + 1]);
+    }
+    nouveaux.back() = static_cast<std::uint32_t>(l.size());
     lignes_ = std::move(l);
+    debuts = std::move(nouveaux);
   }
 
  private:
@@ -761,8 +776,8 @@ class DossierEnCours {
 
 // The dossier of `a` from the rows of its events and interventions and its weighings, ages taken to
 // the day `aujourdhui`.
-inline void ecrireDossier(const VueFiche& a, const std::vector<std::string_view>& reproduction,
-                          const std::vector<std::string_view>& sanitaire, const std::vector<VuePesee>& pesees,
+inline void ecrireDossier(const VueFiche& a, std::span<const std::string_view> reproduction,
+                          std::span<const std::string_view> sanitaire, const std::vector<VuePesee>& pesees,
                           std::optional<long> aujourdhui, Ecriture& e, DossierEnCours& d) {
   d.commencer();
 

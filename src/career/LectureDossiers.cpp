@@ -67,18 +67,13 @@ class LignesParCle {
     std::vector<std::uint32_t> places(debuts_.begin(), debuts_.end() - 1);
     ordre_.resize(cles_.size());
     for (std::size_t e = 0; e < cles_.size(); ++e) ordre_[places[static_cast<std::size_t>(cles_[e])]++] = static_cast<std::uint32_t>(e);
+    lignes.ordonnerGroupes(ordre_, premieres_);
+  }
 
-    std::vector<std::uint32_t> ordreLignes;
-    ordreLignes.reserve(lignes.nombre());
-    std::vector<std::uint32_t> premieres(ordre_.size() + 1);
-    for (std::size_t i = 0; i < ordre_.size(); ++i) {
-      const std::uint32_t k = ordre_[i];
-      premieres[i] = static_cast<std::uint32_t>(ordreLignes.size());
-      for (std::uint32_t l = premieres_[k]; l < premieres_[k + 1]; ++l) ordreLignes.push_back(l);
-    }
-    premieres.back() = static_cast<std::uint32_t>(ordreLignes.size());
-    lignes.ordonner(ordreLignes);
-    premieres_ = std::move(premieres);
+  // The lines of the records of `cle` once shared out: they lie next to each other.
+  std::span<const std::string_view> lignesDe(int cle) const {
+    if (cle < 0 || static_cast<std::size_t>(cle) + 1 >= debuts_.size()) return {};
+    return lignes.suite(premieres_[debuts_[static_cast<std::size_t>(cle)]], premieres_[debuts_[static_cast<std::size_t>(cle) + 1]]);
   }
 
   // `visiter(premiere, fin, k)` for each record of `cle` (the k-th kept), its lines premiere to
@@ -371,7 +366,6 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
 
   DossierEnCours d;
   Ecriture e(d.ardoise());
-  std::vector<std::string_view> r, s;
   std::vector<VuePesee> p;
   VueFiche f;
   // The weighings' keys of the animals premiereCle to finCles - 1, looked up together once the
@@ -402,21 +396,13 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
       if (!recevoir(n, identifiant, nullptr)) return;
       continue;
     }
-    r.clear();
-    reproduction.pourChaque(n, [&](std::uint32_t i, std::uint32_t fin, std::uint32_t) {
-      for (; i < fin; ++i) r.push_back(reproduction.lignes.ligne(i));
-    });
-    s.clear();
-    sanitaire.pourChaque(n, [&](std::uint32_t i, std::uint32_t fin, std::uint32_t) {
-      for (; i < fin; ++i) s.push_back(sanitaire.lignes.ligne(i));
-    });
     p.clear();
     pesees.pieces.pourChaque(cle, [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
       const auto& l = pesees.pieces.lignes;
       p.push_back({pesees.drapeaux[k].ouvreSection, pesees.drapeaux[k].listee, l.ligne(i), l.ligne(i + 1), l.ligne(i + 2),
                    l.ligne(i + 3), pesees.jours[k]});
     });
-    ecrireDossier(f, r, s, p, aujourdhui, e, d);
+    ecrireDossier(f, reproduction.lignesDe(n), sanitaire.lignesDe(n), p, aujourdhui, e, d);
     if (!recevoir(n, identifiant, &d.finir())) return;
   }
 }

@@ -1,6 +1,7 @@
 #include "Dates.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,13 +14,6 @@
 
 namespace korvel {
 namespace {
-
-bool chiffres(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
 long jourDepuisCivil(long y, long m, long d) {
@@ -46,16 +40,18 @@ std::optional<DateCivile> lireDate(std::string_view texte) {
   std::size_t debut = 0, fin = texte.size();
   while (debut < fin && texte[debut] == ' ') ++debut;
   while (fin > debut && texte[fin - 1] == ' ') --fin;
-  const std::string_view v = texte.substr(debut, fin - debut);
-  if (v.size() < 10) return std::nullopt;
-  const auto j = v.substr(0, 2), m = v.substr(3, 2), a = v.substr(v.size() - 4);
-  if (!chiffres(j) || !chiffres(m) || !chiffres(a)) return std::nullopt;
-  const auto valeur = [](std::string_view c) {
-    int n = 0;
-    for (char x : c) n = n * 10 + (x - '0');
-    return n;
-  };
-  return DateCivile{valeur(a), valeur(m), valeur(j)};
+  const std::size_t n = fin - debut;
+  if (n < 10) return std::nullopt;
+  // The day (its first two characters), the month (the two after the separator) and the year (its
+  // last four), digits each, read one by one: every date of a long list comes through here.
+  const char* v = texte.data() + debut;
+  const auto chiffre = [](char c) { return static_cast<unsigned>(c - '0') <= 9u; };
+  const char* a = v + n - 4;
+  if (!chiffre(v[0]) || !chiffre(v[1]) || !chiffre(v[3]) || !chiffre(v[4]) || !chiffre(a[0]) || !chiffre(a[1]) ||
+      !chiffre(a[2]) || !chiffre(a[3]))
+    return std::nullopt;
+  const auto deux = [](const char* c) { return (c[0] - '0') * 10 + (c[1] - '0'); };
+  return DateCivile{deux(a) * 100 + deux(a + 2), deux(v + 3), deux(v)};
 }
 
 std::string cleDate(std::string_view texte) {
@@ -208,9 +204,18 @@ std::optional<long> ecartJours(std::string_view debut, std::string_view fin) {
   return numeroJour(*b) - numeroJour(*a);
 }
 
+std::size_t ecrireTexteAge(long jours, char* sortie) {
+  const bool enJours = jours < 180;
+  const long n = enJours ? jours : static_cast<long>(static_cast<double>(jours) / 30.5);
+  char* fin = std::to_chars(sortie, sortie + 20, n).ptr;
+  const std::string_view unite = enJours ? " jours" : " mois";
+  std::memcpy(fin, unite.data(), unite.size());
+  return static_cast<std::size_t>(fin - sortie) + unite.size();
+}
+
 std::string texteAge(long jours) {
-  if (jours < 180) return std::to_string(jours) + " jours";
-  return std::to_string(static_cast<long>(static_cast<double>(jours) / 30.5)) + " mois";
+  char t[kLongueurTexteAge];
+  return std::string(t, ecrireTexteAge(jours, t));
 }
 
 std::string cleTriAge(std::string_view cellule) {

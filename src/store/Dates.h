@@ -62,6 +62,10 @@ std::optional<long> ageJours(std::string_view naissance, std::string_view aujour
 
 // Age text: below 180 days "N jours", else the whole number of months of 30.5 days "N mois".
 std::string texteAge(long jours);
+// The same text written at `sortie`, which has room for kLongueurTexteAge bytes; its length. For
+// those who write it into a line of their own, without a string per age.
+inline constexpr std::size_t kLongueurTexteAge = 32;
+std::size_t ecrireTexteAge(long jours, char* sortie);
 
 // The sort key of an age cell ("45 jours", "6 mois"): the age in days with at least four digits,
 // a cell ending in "jours" giving its number, any other its number of months times 30.5, decimals
