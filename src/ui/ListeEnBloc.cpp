@@ -283,55 +283,70 @@ void remplirEnBloc(QComboBox* liste, TextesEnBloc textes) {
 
 namespace {
 
-// The characters' advances and overhangs at one font, each character measured once.
+// The characters' advances and overhangs at one font, each character measured once. The characters
+// of the first 256, which make nearly every text of the farm's lists, are kept in a flat table (a
+// negative advance: not measured yet).
 class AvancesCaracteres {
  public:
-  explicit AvancesCaracteres(const QFont& police) : fm_(police) {}
+  explicit AvancesCaracteres(const QFont& police) : fm_(police) { premiers_.fill(-1); }
 
   // The advance of `c`; its overhangs beyond its advance are taken into the widest ones met.
   qreal avance(char16_t c) {
-    Mesure* m = nullptr;
-    if (c < ascii_.size()) {
-      m = &ascii_[c];
-    } else {
-      m = &autres_[c];
+    if (c < premiers_.size()) {
+      qreal& a = premiers_[c];
+      if (a < 0) a = mesurer(c);
+      return a;
     }
-    if (m->avance < 0) {
-      const QChar q(c);
-      m->avance = fm_.horizontalAdvance(q);
-      debordGauche_ = std::max(debordGauche_, -fm_.leftBearing(q));
-      debordDroit_ = std::max(debordDroit_, -fm_.rightBearing(q));
-    }
-    return m->avance;
+    const auto it = autres_.find(c);
+    if (it != autres_.end()) return it->second;
+    return autres_[c] = mesurer(c);
   }
   // What a text's drawn width may exceed the sum of its advances by: the widest overhangs on each
   // side, and two pixels for the rounding of the sums and the text's own rounding.
   qreal marge() const { return debordGauche_ + debordDroit_ + 2; }
 
+  // The table of the first 256 characters, read straight by the sums below.
+  const std::array<qreal, 256>& premiers() const { return premiers_; }
+
  private:
-  struct Mesure {
-    qreal avance = -1;
-  };
+  qreal mesurer(char16_t c) {
+    const QChar q(c);
+    debordGauche_ = std::max(debordGauche_, -fm_.leftBearing(q));
+    debordDroit_ = std::max(debordDroit_, -fm_.rightBearing(q));
+    return fm_.horizontalAdvance(q);
+  }
+
   QFontMetricsF fm_;
-  std::array<Mesure, 128> ascii_{};
-  std::unordered_map<char16_t, Mesure> autres_;
+  std::array<qreal, 256> premiers_{};
+  std::unordered_map<char16_t, qreal> autres_;
   qreal debordGauche_ = 0, debordDroit_ = 0;
 };
 
 // The sum of the advances of a text given as UTF-8; none for bytes that are not whole UTF-8 or a
-// character beyond the 16-bit plane (such a text is measured whole).
+// character beyond the 16-bit plane (such a text is measured whole). Its ASCII bytes, and the
+// two-byte characters of the first 256, are read straight from the table.
 std::optional<qreal> sommeAvancesUtf8(std::string_view t, AvancesCaracteres& avances) {
+  const std::array<qreal, 256>& table = avances.premiers();
   qreal somme = 0;
-  for (std::size_t i = 0; i < t.size();) {
-    // An ASCII byte is its character: no decoding.
-    if (const auto b = static_cast<unsigned char>(t[i]); b < 0x80) {
-      somme += avances.avance(b);
-      ++i;
+  const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+  const auto* const fin = p + t.size();
+  while (p < fin) {
+    unsigned u = *p;
+    if (u < 0x80) {
+      ++p;
+    } else if ((u == 0xC2 || u == 0xC3) && p + 1 < fin && (p[1] & 0xC0) == 0x80) {
+      u = ((u & 0x1F) << 6) | (p[1] & 0x3F);
+      p += 2;
+    } else {
+      std::size_t i = static_cast<std::size_t>(p - reinterpret_cast<const unsigned char*>(t.data()));
+      const std::optional<char32_t> c = caractereUtf8(t, i);
+      if (!c || *c >= 0x10000) return std::nullopt;
+      somme += avances.avance(static_cast<char16_t>(*c));
+      p = reinterpret_cast<const unsigned char*>(t.data()) + i;
       continue;
     }
-    const std::optional<char32_t> u = caractereUtf8(t, i);
-    if (!u || *u >= 0x10000) return std::nullopt;
-    somme += avances.avance(static_cast<char16_t>(*u));
+    const qreal a = table[u];
+    somme += a >= 0 ? a : avances.avance(static_cast<char16_t>(u));
   }
   return somme;
 }
