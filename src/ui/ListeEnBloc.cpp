@@ -205,16 +205,20 @@ void TextesEnBloc::changerDonnee(std::size_t i, std::optional<int> donnee) {
 ModeleTextesEnBloc::ModeleTextesEnBloc(TextesEnBloc textes, QObject* parent)
     : ModeleListeLongue(parent), textes_(std::move(textes)) {}
 
-void ModeleTextesEnBloc::remplacer(TextesEnBloc textes) {
+void ModeleTextesEnBloc::remplacer(TextesEnBloc textes, std::shared_ptr<LargeursGardees> largeurs) {
   beginResetModel();
   textes_ = std::move(textes);
+  largeurs_ = std::move(largeurs);
   endResetModel();
 }
+
+LargeursGardees* ModeleTextesEnBloc::largeursGardees() const { return largeurs_.get(); }
 
 bool ModeleTextesEnBloc::setData(const QModelIndex& index, const QVariant& valeur, int role) {
   if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return false;
   const auto r = static_cast<std::size_t>(index.row());
   if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    largeurs_.reset();  // the widths kept are those of the texts handed
     const QByteArray utf8 = valeur.toString().toUtf8();
     textes_.changerTexte(r, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
   } else if (role == Qt::UserRole) {
@@ -230,6 +234,7 @@ bool ModeleTextesEnBloc::setData(const QModelIndex& index, const QVariant& valeu
 
 bool ModeleTextesEnBloc::insertRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || row > rowCount() || count < 1) return false;
+  largeurs_.reset();
   beginInsertRows(parent, row, row + count - 1);
   textes_.inserer(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
   endInsertRows();
@@ -256,6 +261,7 @@ QVariant ModeleTextesEnBloc::data(const QModelIndex& index, int role) const {
 
 bool ModeleTextesEnBloc::removeRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) return false;
+  largeurs_.reset();
   beginRemoveRows(parent, row, row + count - 1);
   textes_.retirer(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
   endRemoveRows();
@@ -392,6 +398,12 @@ int ListeAjustee::largeurItems() const {
     }
   }
   if (largeur_) return *largeur_;
+  // Texts kept between openings keep their widest item's width: measured once at this font.
+  const auto* utf8 = dynamic_cast<const TextesUtf8*>(m);
+  LargeursGardees* gardees = utf8 ? utf8->largeursGardees() : nullptr;
+  const QString cle = QStringLiteral("korvelItems_") + police_;
+  if (gardees)
+    if (const auto it = gardees->parCle.find(cle); it != gardees->parCle.end()) return *(largeur_ = it->second);
   const QFontMetrics fm = fontMetrics();
   const int n = count();
   const auto entiere = [&](int i) { return fm.boundingRect(itemText(i)).width(); };
@@ -403,7 +415,6 @@ int ListeAjustee::largeurItems() const {
   } else {
     // Each item's bound: the sum of its characters' advances (none: measured whole).
     AvancesCaracteres avances(font());
-    const auto* utf8 = dynamic_cast<const TextesUtf8*>(m);
     std::vector<qreal> bornes(static_cast<std::size_t>(n));
     qreal plusGrande = 0;
     int premiere = 0;
@@ -425,6 +436,7 @@ int ListeAjustee::largeurItems() const {
       if (i != premiere && bornes[static_cast<std::size_t>(i)] + marge >= largeur) largeur = std::max(largeur, entiere(i));
   }
   largeur_ = largeur;
+  if (gardees) gardees->parCle[cle] = largeur;
   return largeur;
 }
 

@@ -423,5 +423,59 @@ TEST(ListeEnBloc, ALongListBoxOfUtf8TextsIsMeasuredAsTheSameTexts) {
   EXPECT_EQ(ui::largeurNecessaire(&liste), ui::largeurNecessaire(&reference));
 }
 
+// Texts kept for several lists (a file's places shown again) carry the widths measured over them:
+// the next list of the same texts takes them without measuring (a width changed here shows it),
+// for its own size and for its drop-down list's measure, until a row of its own is added, changed
+// or removed, when it measures again as QComboBox does.
+TEST(ListeAjustee, TakesTheWidthsKeptWithItsTextsUntilOneOfItsRowsChanges) {
+  ui::TextesEnBloc bloc;
+  for (int k = 1; k <= 2000; ++k) bloc.ajouter(k == 700 ? "Les Grandes Terres du moulin" : "Parcelle " + std::to_string(k), k);
+  const auto largeurs = std::make_shared<ui::LargeursGardees>();
+  const auto remplir = [&](QComboBox* c) {
+    auto* m = dynamic_cast<ui::ModeleTextesEnBloc*>(c->model());
+    ASSERT_TRUE(m);
+    m->remplacer(ui::TextesEnBloc(bloc), largeurs);
+  };
+  const auto memes = [&](QComboBox& qt, QComboBox* c) {
+    qt.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < c->count(); ++i) qt.addItem(c->itemText(i));
+  };
+  std::unique_ptr<QComboBox> premiere(ui::nouvelleListeLongue(nullptr));
+  remplir(premiere.get());
+  QComboBox qt;
+  memes(qt, premiere.get());
+  ASSERT_EQ(premiere->sizeHint(), qt.sizeHint());
+  ui::ajusterListeDeroulante(premiere.get());
+  const int items = premiere->property("korvelLargeurItems").toInt();
+  ASSERT_GT(items, 0);
+  ASSERT_EQ(largeurs->parCle.size(), 2u) << "the list's width and its drop-down list's measure";
+
+  // The next list of the same texts: the widths kept, not measured again.
+  for (auto& [cle, largeur] : largeurs->parCle) largeur += 40;
+  std::unique_ptr<QComboBox> suivante(ui::nouvelleListeLongue(nullptr));
+  remplir(suivante.get());
+  EXPECT_EQ(suivante->sizeHint().width(), qt.sizeHint().width() + 40);
+  ui::ajusterListeDeroulante(suivante.get());
+  EXPECT_EQ(suivante->property("korvelLargeurItems").toInt(), items + 40);
+
+  // A row of its own added: measured again, as QComboBox measures the same items.
+  suivante->addItem(QStringLiteral("Le Pré Haut"));
+  QComboBox qtApres;
+  memes(qtApres, suivante.get());
+  QComboBox memesListe;
+  memes(memesListe, suivante.get());
+  ui::ajusterListeDeroulante(&memesListe);
+  EXPECT_EQ(suivante->sizeHint(), qtApres.sizeHint());
+  EXPECT_EQ(suivante->property("korvelLargeurItems").toInt(), memesListe.property("korvelLargeurItems").toInt());
+  // Its widest row removed from a list of the kept texts: measured again too.
+  std::unique_ptr<QComboBox> retiree(ui::nouvelleListeLongue(nullptr));
+  remplir(retiree.get());
+  retiree->removeItem(699);
+  QComboBox qtRetiree;
+  memes(qtRetiree, retiree.get());
+  EXPECT_EQ(retiree->sizeHint(), qtRetiree.sizeHint());
+  EXPECT_LT(retiree->sizeHint().width(), qt.sizeHint().width());
+}
+
 }  // namespace
 }  // namespace korvel
