@@ -191,8 +191,13 @@ TEST(OrdreOctets, LongListsOfKeysAreOrderedAsTheirBytesEqualKeysInTheirOrder) {
     graine = graine * 1103515245u + 12345u;
     return (graine >> 8) % n;
   };
-  const std::vector<std::string> debuts = {"parcelle ", "", "p", "pre du moulin de la haute vergne cote ",
-                                           "\xE9t\xE9 "s, "a\0"s, "zzzzzzzzzzzzzzzzzzzzzzzzzzzz"};
+  const std::vector<std::string> debuts = {"parcelle ",
+                                           "",
+                                           "p",
+                                           "pre du moulin de la haute vergne cote ",
+                                           "\xE9t\xE9 "s,
+                                           "a\0"s,
+                                           "zzzzzzzzzzzzzzzzzzzzzzzzzzzz"};
   for (const std::size_t nombre : {300u, 5000u, 32767u}) {
     std::vector<std::string> cles;
     for (std::size_t i = 0; i < nombre; ++i) {

@@ -429,7 +429,8 @@ TEST(ListeEnBloc, ALongListBoxOfUtf8TextsIsMeasuredAsTheSameTexts) {
 // or removed, when it measures again as QComboBox does.
 TEST(ListeAjustee, TakesTheWidthsKeptWithItsTextsUntilOneOfItsRowsChanges) {
   ui::TextesEnBloc bloc;
-  for (int k = 1; k <= 2000; ++k) bloc.ajouter(k == 700 ? "Les Grandes Terres du moulin" : "Parcelle " + std::to_string(k), k);
+  for (int k = 1; k <= 2000; ++k)
+    bloc.ajouter(k == 700 ? "Les Grandes Terres du moulin" : "Parcelle " + std::to_string(k), k);
   const auto largeurs = std::make_shared<ui::LargeursGardees>();
   const auto remplir = [&](QComboBox* c) {
     auto* m = dynamic_cast<ui::ModeleTextesEnBloc*>(c->model());
