@@ -316,6 +316,52 @@ TEST_F(RegistresReproducteurs, TheListIsSortedCaseIgnoredEqualNumbersInRecordOrd
   test::traiterEvenements();
 }
 
+// A save that keeps every number (a remark changed) shows the same sorted list; numbers changed
+// since by another window in place (a number rewritten, an animal marked deleted, the count
+// unchanged) are sorted again into it, and so is the register opened again.
+TEST_F(RegistresReproducteurs, ASaveThatKeepsTheNumbersShowsTheSameSortedListAndAnyNumberChangedIsSortedAgain) {
+  for (const std::string& n : {"fr_10", "B", "FR_1", "b", "brebis", "fr_1"})
+    ajouter(compteurs::ReproFem, reproducteur(n, "Texel", "A"));
+  PropAnimRepro* f = ouvrir(QString::fromUtf8(references::registreBrebis().nom));
+  ASSERT_TRUE(f);
+  const auto lignes = [&f] {
+    std::vector<std::string> l;
+    for (int i = 0; i < f->liste()->count(); ++i)
+      l.push_back(f->liste()->item(i)->text().toStdString() + "#" + std::to_string(f->liste()->item(i)->data(Qt::UserRole).toInt()));
+    return l;
+  };
+  const std::vector<std::string> triees = {"B#2", "b#4", "brebis#5", "FR_1#3", "fr_1#6", "fr_10#1"};
+  ASSERT_EQ(lignes(), triees);
+  choisirLigne(f, ligneDe(f, "brebis"));
+  ASSERT_TRUE(f->modeModification());
+  f->findChild<QTextEdit*>(QStringLiteral("RichTextBox"))->setPlainText(QStringLiteral("Agnelle de tête"));
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  EXPECT_TRUE(textesAffiches().isEmpty());
+  EXPECT_EQ(lireReproducteur(compteurs::ReproFem, 5).Observation.rfind("Agnelle de tête", 0), 0u);
+  EXPECT_EQ(lignes(), triees);
+
+  // Another window rewrites animal 1's number in place and marks animal 4 deleted: the next save
+  // lists them as the file holds them.
+  EnrReproducteur premier = lireReproducteur(compteurs::ReproFem, 1);
+  premier.NumNational = "A";
+  ASSERT_TRUE(reecrireReproducteur(compteurs::ReproFem, 1, premier));
+  EnrReproducteur quatrieme = lireReproducteur(compteurs::ReproFem, 4);
+  quatrieme.NumNational = "@@@b";
+  ASSERT_TRUE(reecrireReproducteur(compteurs::ReproFem, 4, quatrieme));
+  choisirLigne(f, ligneDe(f, "brebis"));
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  const std::vector<std::string> apres = {"A#1", "B#2", "brebis#5", "FR_1#3", "fr_1#6"};
+  EXPECT_EQ(lignes(), apres);
+  // The register opened again: the same list.
+  ui::decharger(QString::fromUtf8(references::registreBrebis().nom));
+  test::traiterEvenements();
+  f = ouvrir(QString::fromUtf8(references::registreBrebis().nom));
+  ASSERT_TRUE(f);
+  EXPECT_EQ(lignes(), apres);
+  ui::decharger(QString::fromUtf8(references::registreBrebis().nom));
+  test::traiterEvenements();
+}
+
 // Numbers of letters beyond ASCII sort as their case-folded texts compare, whichever way their keys
 // are made: letters of the first 256 characters (capital and small accented letters, the micro sign
 // that folds outside them, the sharp s), characters beyond them (Œ, Ÿ, €).
