@@ -507,7 +507,16 @@ void PropAnimRepro::ChargerReproducteurs() {
     }
     gardes.lus = lus;
   }
-  ui::remplirEnBloc(liste0_, gardes.textes);
+  if (liste0_->count() > 0 && blocMontre_ == gardes.textes) {
+    // The list box shows these very rows, untouched since: left as it is (scrolled where it was),
+    // with nothing chosen, as a fill leaves it.
+    const QSignalBlocker b(liste0_);
+    liste0_->clearSelection();
+    liste0_->setCurrentRow(-1);
+  } else {
+    ui::remplirEnBloc(liste0_, gardes.textes);
+    blocMontre_ = gardes.textes;
+  }
   lierListes(std::move(brebis), std::move(beliers));
 }
 
@@ -684,6 +693,7 @@ void PropAnimRepro::SupprimerReproducteur(int cle) {
   }
   {
     const QSignalBlocker b(liste0_);
+    blocMontre_.reset();  // its rows no longer those of the sorted list
     delete liste0_->takeItem(liste0_->row(item));
     liste0_->setCurrentRow(-1);
     liste0_->clearSelection();

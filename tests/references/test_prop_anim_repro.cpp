@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "BoiteMasquee.h"
@@ -358,6 +359,44 @@ TEST_F(RegistresReproducteurs, ASaveThatKeepsTheNumbersShowsTheSameSortedListAnd
   f = ouvrir(QString::fromUtf8(references::registreBrebis().nom));
   ASSERT_TRUE(f);
   EXPECT_EQ(lignes(), apres);
+  ui::decharger(QString::fromUtf8(references::registreBrebis().nom));
+  test::traiterEvenements();
+}
+
+// After a save the list box shows the same rows, scrolled where it was, none chosen, whether its
+// rows were made again or not: a remark saved for an animal far down the list, then a deletion and
+// a save.
+TEST_F(RegistresReproducteurs, AfterASaveTheListStaysWhereItWasWithNoneChosen) {
+  for (int n = 1; n <= 120; ++n) ajouter(compteurs::ReproFem, reproducteur("FR_" + std::to_string(1000 + n), "Texel", "A"));
+  PropAnimRepro* f = ouvrir(QString::fromUtf8(references::registreBrebis().nom));
+  ASSERT_TRUE(f);
+  ASSERT_EQ(f->liste()->count(), 120);
+  const auto etat = [f] {
+    return std::to_string(f->liste()->count()) + " " + f->liste()->item(0)->text().toStdString() + " courante " +
+           std::to_string(f->liste()->currentRow()) + " choisies " + std::to_string(f->liste()->selectedItems().size()) +
+           " défilée " + std::to_string(f->liste()->verticalScrollBar()->value());
+  };
+  f->liste()->scrollToBottom();
+  choisirLigne(f, 110);
+  ASSERT_TRUE(f->modeModification());
+  const int defilee = f->liste()->verticalScrollBar()->value();
+  ASSERT_GT(defilee, 0);
+  f->findChild<QTextEdit*>(QStringLiteral("RichTextBox"))->setPlainText(QStringLiteral("Boiterie"));
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  test::traiterEvenements();
+  EXPECT_EQ(etat(), "120 FR_1001 courante -1 choisies 0 défilée " + std::to_string(defilee));
+  EXPECT_FALSE(f->modeModification());
+  // A deletion (its row taken out), then a save: the rows made again from the file.
+  choisirLigne(f, 0);
+  messages().reponses.push_back(true);
+  QTest::keyClick(f->liste(), Qt::Key_Delete);
+  ASSERT_EQ(f->liste()->count(), 119);
+  f->liste()->scrollToBottom();
+  choisirLigne(f, 100);
+  const int ensuite = f->liste()->verticalScrollBar()->value();
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  test::traiterEvenements();
+  EXPECT_EQ(etat(), "119 FR_1002 courante -1 choisies 0 défilée " + std::to_string(ensuite));
   ui::decharger(QString::fromUtf8(references::registreBrebis().nom));
   test::traiterEvenements();
 }
