@@ -198,6 +198,7 @@ ui::TextesEnBloc numerosTries(const std::vector<ReproducteurListe>& propres) {
 struct NumerosTriesGardes {
   std::weak_ptr<const std::vector<ReproducteurListe>> lus;
   std::shared_ptr<const ui::TextesEnBloc> textes;
+  std::shared_ptr<ui::LargeursGardees> largeurs;  // measured over the list boxes of those texts
   // What was sorted: the numbers listed (blank ones left out) end to end in record order, where each
   // ends and its record number.
   std::string numeros;
@@ -503,6 +504,7 @@ void PropAnimRepro::ChargerReproducteurs() {
     const std::vector<ReproducteurListe>& propres = k == 0 ? *brebis : *beliers;
     if (!gardes.textes || !gardes.memesNumeros(propres)) {
       gardes.textes = std::make_shared<const ui::TextesEnBloc>(numerosTries(propres));
+      gardes.largeurs = std::make_shared<ui::LargeursGardees>();
       gardes.noter(propres);
     }
     gardes.lus = lus;
@@ -514,7 +516,7 @@ void PropAnimRepro::ChargerReproducteurs() {
     liste0_->clearSelection();
     liste0_->setCurrentRow(-1);
   } else {
-    ui::remplirEnBloc(liste0_, gardes.textes);
+    ui::remplirEnBloc(liste0_, gardes.textes, gardes.largeurs);
     blocMontre_ = gardes.textes;
   }
   lierListes(std::move(brebis), std::move(beliers));

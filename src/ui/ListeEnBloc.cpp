@@ -607,9 +607,23 @@ class ElementTexteEnBloc final : public QListWidgetItem {
 // the list's model); a row whose item holds a text of its own is measured on its data.
 class TextesListeEnBloc : public QObject, public TextesUtf8 {
  public:
-  TextesListeEnBloc(QListWidget* liste, QObject* modele) : QObject(modele), liste_(liste) {
+  TextesListeEnBloc(QListWidget* liste, QAbstractItemModel* modele) : QObject(modele), liste_(liste) {
     setObjectName(QStringLiteral("korvelTextesEnBloc"));
+    // Any change of the rows after a fill: they are no longer the block's, nor their widths.
+    const auto changees = [this] { intacte_ = false; };
+    connect(modele, &QAbstractItemModel::rowsInserted, this, changees);
+    connect(modele, &QAbstractItemModel::rowsRemoved, this, changees);
+    connect(modele, &QAbstractItemModel::rowsMoved, this, changees);
+    connect(modele, &QAbstractItemModel::dataChanged, this, changees);
+    connect(modele, &QAbstractItemModel::layoutChanged, this, changees);
+    connect(modele, &QAbstractItemModel::modelReset, this, changees);
   }
+  // The list just filled from a block, with the widths kept with it (none: no widths kept).
+  void rempli(std::shared_ptr<LargeursGardees> largeurs) {
+    largeurs_ = std::move(largeurs);
+    intacte_ = true;
+  }
+  LargeursGardees* largeursGardees() const override { return intacte_ ? largeurs_.get() : nullptr; }
   std::string_view texteUtf8(int ligne, int) const override {
     const ElementTexteEnBloc* e = element(ligne);
     return e ? e->texteUtf8() : std::string_view();
@@ -631,6 +645,8 @@ class TextesListeEnBloc : public QObject, public TextesUtf8 {
     return i && i->type() == kTypeTexteEnBloc ? static_cast<const ElementTexteEnBloc*>(i) : nullptr;
   }
   QListWidget* liste_;
+  std::shared_ptr<LargeursGardees> largeurs_;
+  bool intacte_ = false;
 };
 
 }  // namespace
@@ -639,14 +655,16 @@ void remplirEnBloc(QListWidget* liste, TextesEnBloc textes) {
   if (liste) remplirEnBloc(liste, std::make_shared<const TextesEnBloc>(std::move(textes)));
 }
 
-void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> textes) {
+void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> textes,
+                   std::shared_ptr<LargeursGardees> largeurs) {
   if (!liste) return;
   {
     const QSignalBlocker bloque(liste);
     liste->clear();
   }
-  if (!liste->model()->findChild<QObject*>(QStringLiteral("korvelTextesEnBloc"), Qt::FindDirectChildrenOnly))
-    new TextesListeEnBloc(liste, liste->model());
+  auto* utf8 = liste->model()->findChild<TextesListeEnBloc*>(QStringLiteral("korvelTextesEnBloc"),
+                                                             Qt::FindDirectChildrenOnly);
+  if (!utf8) utf8 = new TextesListeEnBloc(liste, liste->model());
   const std::shared_ptr<const TextesEnBloc> bloc = textes ? std::move(textes) : std::make_shared<const TextesEnBloc>();
   {
     // As above: the rows go in without a notice each, then the view takes the whole list at once.
@@ -654,6 +672,7 @@ void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> texte
     const QSignalBlocker silence(liste->model());
     for (std::size_t i = 0; i < bloc->taille(); ++i) liste->insertItem(liste->count(), new ElementTexteEnBloc(bloc, i));
   }
+  utf8->rempli(std::move(largeurs));
   const QSignalBlocker bloque(liste);
   liste->reset();
   liste->setCurrentRow(-1);

@@ -193,7 +193,9 @@ void remplirEnBloc(QListWidget* liste, std::vector<ElementListe> elements);
 // each. The list box must be used from the program's main thread only, as any widget.
 void remplirEnBloc(QListWidget* liste, TextesEnBloc textes);
 // The same from a block shared with other lists (or kept to fill the list again): the items read it
-// as above, and nothing changes it.
-void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> textes);
+// as above, and nothing changes it. `largeurs`, when given, are the widths kept with the block: the
+// list's width is taken there while its rows are the block's (none added, removed or changed).
+void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> textes,
+                   std::shared_ptr<LargeursGardees> largeurs = {});
 
 }  // namespace korvel::ui

@@ -478,5 +478,45 @@ TEST(ListeAjustee, TakesTheWidthsKeptWithItsTextsUntilOneOfItsRowsChanges) {
   EXPECT_LT(retiree->sizeHint().width(), qt.sizeHint().width());
 }
 
+// A list box filled from a block kept for several lists (a register's sorted numbers) takes the
+// width kept with it while its rows are the block's (a width changed here shows it), and measures
+// itself again, as the same texts given one by one, once a row is changed or taken out.
+TEST(ListeEnBloc, AListBoxTakesTheWidthKeptWithItsBlockUntilOneOfItsRowsChanges) {
+  auto bloc = std::make_shared<ui::TextesEnBloc>();
+  for (int k = 1; k <= 700; ++k) bloc->ajouter(k == 300 ? "FR_123_456_78901 WWW" : "FR_" + std::to_string(1000 + k), k);
+  const std::shared_ptr<const ui::TextesEnBloc> partage = bloc;
+  const auto largeurs = std::make_shared<ui::LargeursGardees>();
+  const auto memes = [](QListWidget& reference, const QListWidget& liste) {
+    for (int i = 0; i < liste.count(); ++i) reference.addItem(liste.item(i)->text());
+  };
+  QListWidget premiere, reference;
+  ui::remplirEnBloc(&premiere, partage, largeurs);
+  memes(reference, premiere);
+  const int largeur = ui::largeurNecessaire(&reference);
+  ASSERT_EQ(ui::largeurNecessaire(&premiere), largeur);
+  ASSERT_EQ(largeurs->parCle.size(), 1u);
+
+  for (auto& [cle, l] : largeurs->parCle) l += 40;
+  QListWidget suivante;
+  ui::remplirEnBloc(&suivante, partage, largeurs);
+  EXPECT_EQ(ui::largeurNecessaire(&suivante), largeur + 40) << "the width kept, not measured again";
+  // A row's text changed: measured again.
+  suivante.item(5)->setText(QStringLiteral("FR_1"));
+  QListWidget referenceChangee;
+  memes(referenceChangee, suivante);
+  EXPECT_EQ(ui::largeurNecessaire(&suivante), ui::largeurNecessaire(&referenceChangee));
+  // The widest row taken out of another list of the block: measured again.
+  QListWidget retiree;
+  ui::remplirEnBloc(&retiree, partage, largeurs);
+  delete retiree.takeItem(299);
+  QListWidget referenceRetiree;
+  memes(referenceRetiree, retiree);
+  EXPECT_EQ(ui::largeurNecessaire(&retiree), ui::largeurNecessaire(&referenceRetiree));
+  EXPECT_LT(ui::largeurNecessaire(&retiree), largeur);
+  // Filled again from the block: its width the one kept again.
+  ui::remplirEnBloc(&retiree, partage, largeurs);
+  EXPECT_EQ(ui::largeurNecessaire(&retiree), largeur + 40);
+}
+
 }  // namespace
 }  // namespace korvel
