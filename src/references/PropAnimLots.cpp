@@ -46,7 +46,8 @@ namespace korvel::references {
 // every row, asks the texts as UTF-8 (ui::TextesUtf8): they are then made once, end to end in one
 // block, and the rows shown read them there. The lots read are kept for the next list (the editor
 // opened again, or the list made again after a save): while the files they were read from are as
-// they were (the rule of rows kept), that list shows them, and the texts made, without reading.
+// they were (the rule of rows kept), that list shows them, and the texts made and their width
+// measured, without reading or measuring.
 class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
  public:
   using QAbstractListModel::QAbstractListModel;
@@ -87,6 +88,9 @@ class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
     return texte(static_cast<std::size_t>(ligne));
   }
 
+  // The rows are always the lots read: their measure is kept with them.
+  ui::LargeursGardees* largeursGardees() const override { return lus_ ? &lus_->largeurs : nullptr; }
+
  private:
   // The lots of one read, and the files read.
   struct Lus {
@@ -97,6 +101,8 @@ class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
     // The texts made for the measure, and where each ends; empty until then.
     std::string textes;
     std::vector<std::size_t> fins;
+    // The widths measured over the texts, for the next list of the same lots.
+    ui::LargeursGardees largeurs;
   };
 
   static std::shared_ptr<Lus> lire() {
@@ -362,10 +368,9 @@ void PropAnimLots::chargement() {
 void PropAnimLots::dechargement() { ui::ReafficherEditeursPropAnim(kEditeursApresLots); }
 
 bool PropAnimLots::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    ui::RechargerParcellesBatiments(lieux_[0], lieux_[1]);
-    disposer();
-  }
+  // A place list read again may need another width: the line is placed again. Otherwise nothing
+  // changed since the editor was last placed (and widened after it).
+  if (e->type() == QEvent::WindowActivate && ui::RechargerParcellesBatiments(lieux_[0], lieux_[1])) disposer();
   return ui::Feuille::event(e);
 }
 

@@ -192,10 +192,41 @@ ui::TextesEnBloc numerosTries(const std::vector<ReproducteurListe>& propres) {
 
 // The last sorted list made for each register (0: the ewes, 1: the rams), with the list read it was
 // made from: while the register's files are unchanged, the list read is the same one and the list
-// box is filled again without a sort.
+// box is filled again without a sort. A list read again (a save rewrote an animal's remark, its
+// breed, its pedigree) whose numbers are the ones sorted, in the same records and order, gives the
+// same sorted list: it is taken again, not sorted again.
 struct NumerosTriesGardes {
   std::weak_ptr<const std::vector<ReproducteurListe>> lus;
   std::shared_ptr<const ui::TextesEnBloc> textes;
+  std::shared_ptr<ui::LargeursGardees> largeurs;  // measured over the list boxes of those texts
+  // What was sorted: the numbers listed (blank ones left out) end to end in record order, where each
+  // ends and its record number.
+  std::string numeros;
+  std::vector<std::size_t> fins;
+  std::vector<int> enregistrements;
+
+  bool memesNumeros(const std::vector<ReproducteurListe>& propres) const {
+    std::size_t i = 0, debut = 0;
+    for (const ReproducteurListe& a : propres) {
+      if (a.numNational.empty()) continue;
+      if (i == fins.size() || enregistrements[i] != a.numero ||
+          std::string_view(numeros).substr(debut, fins[i] - debut) != a.numNational)
+        return false;
+      debut = fins[i++];
+    }
+    return i == fins.size();
+  }
+  void noter(const std::vector<ReproducteurListe>& propres) {
+    numeros.clear();
+    fins.clear();
+    enregistrements.clear();
+    for (const ReproducteurListe& a : propres) {
+      if (a.numNational.empty()) continue;
+      numeros += a.numNational;
+      fins.push_back(numeros.size());
+      enregistrements.push_back(a.numero);
+    }
+  }
 };
 std::array<NumerosTriesGardes, 2>& numerosTriesGardes() {
   static std::array<NumerosTriesGardes, 2> g;
@@ -470,10 +501,24 @@ void PropAnimRepro::ChargerReproducteurs() {
   const std::shared_ptr<const std::vector<ReproducteurListe>>& lus = k == 0 ? brebisLues : beliers;
   NumerosTriesGardes& gardes = numerosTriesGardes()[k];
   if (!gardes.textes || gardes.lus.lock() != lus) {
-    gardes.textes = std::make_shared<const ui::TextesEnBloc>(numerosTries(k == 0 ? *brebis : *beliers));
+    const std::vector<ReproducteurListe>& propres = k == 0 ? *brebis : *beliers;
+    if (!gardes.textes || !gardes.memesNumeros(propres)) {
+      gardes.textes = std::make_shared<const ui::TextesEnBloc>(numerosTries(propres));
+      gardes.largeurs = std::make_shared<ui::LargeursGardees>();
+      gardes.noter(propres);
+    }
     gardes.lus = lus;
   }
-  ui::remplirEnBloc(liste0_, gardes.textes);
+  if (liste0_->count() > 0 && blocMontre_ == gardes.textes) {
+    // The list box shows these very rows, untouched since: left as it is (scrolled where it was),
+    // with nothing chosen, as a fill leaves it.
+    const QSignalBlocker b(liste0_);
+    liste0_->clearSelection();
+    liste0_->setCurrentRow(-1);
+  } else {
+    ui::remplirEnBloc(liste0_, gardes.textes, gardes.largeurs);
+    blocMontre_ = gardes.textes;
+  }
   lierListes(std::move(brebis), std::move(beliers));
 }
 
@@ -650,6 +695,7 @@ void PropAnimRepro::SupprimerReproducteur(int cle) {
   }
   {
     const QSignalBlocker b(liste0_);
+    blocMontre_.reset();  // its rows no longer those of the sorted list
     delete liste0_->takeItem(liste0_->row(item));
     liste0_->setCurrentRow(-1);
     liste0_->clearSelection();

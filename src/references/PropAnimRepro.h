@@ -40,6 +40,7 @@ class QTextEdit;
 
 namespace korvel::ui {
 class BoiteMasquee;
+class TextesEnBloc;
 }
 
 namespace korvel::references {
@@ -114,6 +115,9 @@ class PropAnimRepro : public ui::Feuille {
   ui::ModeleReproducteurs* beliers_ = nullptr;
 
   QListWidget* liste0_ = nullptr;
+  // The sorted numbers List0 was last filled with, while its rows are still those (none once one
+  // was taken out).
+  std::shared_ptr<const ui::TextesEnBloc> blocMontre_;
   ui::BoiteMasquee* ident_ = nullptr;
   std::array<QRadioButton*, 3> options_{};
   QButtonGroup* groupeOptions_ = nullptr;

@@ -106,7 +106,16 @@ class MesureModele : public QObject {
 
   int largeur() {
     if (aRefaire_) {
-      largeur_ = mesurer(0, modele_->rowCount() - 1);
+      // Texts kept between openings keep their measure: measured once at this font.
+      const TextesUtf8* textes = textesUtf8();
+      LargeursGardees* gardees = textes ? textes->largeursGardees() : nullptr;
+      const auto trouvee = gardees ? gardees->parCle.find(objectName()) : std::map<QString, int>::iterator();
+      if (gardees && trouvee != gardees->parCle.end()) {
+        largeur_ = trouvee->second;
+      } else {
+        largeur_ = mesurer(0, modele_->rowCount() - 1);
+        if (gardees) gardees->parCle[objectName()] = largeur_;
+      }
       aRefaire_ = false;
     }
     return largeur_;

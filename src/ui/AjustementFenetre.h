@@ -19,6 +19,8 @@
 // The registry runs ajusterFenetre on each show of a loaded window; nothing is to be called by the
 // windows themselves.
 #include <QRect>
+#include <QString>
+#include <map>
 #include <string_view>
 
 class QColor;
@@ -33,9 +35,19 @@ namespace korvel::ui {
 // A model that is not the program's own (a list box's) hands them through a QObject child of the
 // model that is a TextesUtf8, and may hold some rows otherwise (aTexteUtf8 false: that row is
 // measured on its data()).
+// The widths measured over every text of a list, each under what was measured and at which font:
+// kept with texts that are kept themselves (a register's or a file's list read once for several
+// openings of a window), so that each list of them is measured once while they stay the same.
+struct LargeursGardees {
+  std::map<QString, int> parCle;
+};
+
 class TextesUtf8 {
  public:
   virtual ~TextesUtf8() = default;
+  // The widths kept with these texts, while every row is the text kept (none, nullptr, once a row
+  // was added, removed or changed in the list, or for texts that keep none).
+  virtual LargeursGardees* largeursGardees() const { return nullptr; }
   virtual std::string_view texteUtf8(int ligne, int colonne) const = 0;
   virtual bool aTexteUtf8(int /*ligne*/) const { return true; }
   // Both at once, for a measure over every row: false for a row measured on its data(), else its

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,10 +39,11 @@ ModeleTextesEnBloc* modeleEnBloc(QComboBox* liste) {
 }
 
 // A long list's places go in as one block, in one reset; the first one is chosen.
-void montrerLieux(QComboBox* liste, ModeleTextesEnBloc* modele, TextesEnBloc textes) {
+void montrerLieux(QComboBox* liste, ModeleTextesEnBloc* modele, TextesEnBloc textes,
+                  std::shared_ptr<LargeursGardees> largeurs = {}) {
   const bool vide = textes.taille() == 0;
   const QSignalBlocker bloque(liste);
-  modele->remplacer(std::move(textes));
+  modele->remplacer(std::move(textes), std::move(largeurs));
   liste->setCurrentIndex(vide ? -1 : 0);
 }
 
@@ -83,10 +85,12 @@ bool RechargerVeterinaires(QComboBox* liste) {
 namespace {
 
 // The places of a list file as a long list read them last, and the files read: kept for the next
-// long list filled from it (the same window opened again) while they are as they were read.
+// long list filled from it (the same window opened again) while they are as they were read, with
+// the widths the lists measured over them.
 struct LieuxLus {
   LecturesGardees lectures;
   TextesEnBloc textes;
+  std::shared_ptr<LargeursGardees> largeurs = std::make_shared<LargeursGardees>();
 };
 LieuxLus& lieuxLus(const Compteur& lieux) {
   // Never destroyed: a list may still be filled while the program ends.
@@ -115,7 +119,7 @@ bool RemplirListeLieux(QComboBox* liste, const Compteur& lieux) {
     }
     gardes = std::move(lus);
   }
-  montrerLieux(liste, modele, TextesEnBloc(gardes.textes));
+  montrerLieux(liste, modele, TextesEnBloc(gardes.textes), gardes.largeurs);
   return true;
 }
 
@@ -136,13 +140,16 @@ void choisirSansFrappe(QComboBox* liste) {
   });
 }
 
-void RechargerParcellesBatiments(QComboBox* parcelles, QComboBox* batiments) {
+bool RechargerParcellesBatiments(QComboBox* parcelles, QComboBox* batiments) {
   const QString appelante = partage::FormAppelante;
   const auto recharger = [](QComboBox* liste, const Compteur& c) {
-    if (RemplirListeLieux(liste, c)) partage::FormAppelante.clear();
+    if (!RemplirListeLieux(liste, c)) return false;
+    partage::FormAppelante.clear();
+    return true;
   };
-  if (appelante == kEditeurParcelles) recharger(parcelles, compteurs::ExplParcelles);
-  else if (appelante == kEditeurBatiments) recharger(batiments, compteurs::ExplBat);
+  if (appelante == kEditeurParcelles) return recharger(parcelles, compteurs::ExplParcelles);
+  if (appelante == kEditeurBatiments) return recharger(batiments, compteurs::ExplBat);
+  return false;
 }
 
 }  // namespace korvel::ui

@@ -205,16 +205,20 @@ void TextesEnBloc::changerDonnee(std::size_t i, std::optional<int> donnee) {
 ModeleTextesEnBloc::ModeleTextesEnBloc(TextesEnBloc textes, QObject* parent)
     : ModeleListeLongue(parent), textes_(std::move(textes)) {}
 
-void ModeleTextesEnBloc::remplacer(TextesEnBloc textes) {
+void ModeleTextesEnBloc::remplacer(TextesEnBloc textes, std::shared_ptr<LargeursGardees> largeurs) {
   beginResetModel();
   textes_ = std::move(textes);
+  largeurs_ = std::move(largeurs);
   endResetModel();
 }
+
+LargeursGardees* ModeleTextesEnBloc::largeursGardees() const { return largeurs_.get(); }
 
 bool ModeleTextesEnBloc::setData(const QModelIndex& index, const QVariant& valeur, int role) {
   if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return false;
   const auto r = static_cast<std::size_t>(index.row());
   if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    largeurs_.reset();  // the widths kept are those of the texts handed
     const QByteArray utf8 = valeur.toString().toUtf8();
     textes_.changerTexte(r, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
   } else if (role == Qt::UserRole) {
@@ -230,6 +234,7 @@ bool ModeleTextesEnBloc::setData(const QModelIndex& index, const QVariant& valeu
 
 bool ModeleTextesEnBloc::insertRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || row > rowCount() || count < 1) return false;
+  largeurs_.reset();
   beginInsertRows(parent, row, row + count - 1);
   textes_.inserer(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
   endInsertRows();
@@ -256,6 +261,7 @@ QVariant ModeleTextesEnBloc::data(const QModelIndex& index, int role) const {
 
 bool ModeleTextesEnBloc::removeRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) return false;
+  largeurs_.reset();
   beginRemoveRows(parent, row, row + count - 1);
   textes_.retirer(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
   endRemoveRows();
@@ -283,55 +289,70 @@ void remplirEnBloc(QComboBox* liste, TextesEnBloc textes) {
 
 namespace {
 
-// The characters' advances and overhangs at one font, each character measured once.
+// The characters' advances and overhangs at one font, each character measured once. The characters
+// of the first 256, which make nearly every text of the farm's lists, are kept in a flat table (a
+// negative advance: not measured yet).
 class AvancesCaracteres {
  public:
-  explicit AvancesCaracteres(const QFont& police) : fm_(police) {}
+  explicit AvancesCaracteres(const QFont& police) : fm_(police) { premiers_.fill(-1); }
 
   // The advance of `c`; its overhangs beyond its advance are taken into the widest ones met.
   qreal avance(char16_t c) {
-    Mesure* m = nullptr;
-    if (c < ascii_.size()) {
-      m = &ascii_[c];
-    } else {
-      m = &autres_[c];
+    if (c < premiers_.size()) {
+      qreal& a = premiers_[c];
+      if (a < 0) a = mesurer(c);
+      return a;
     }
-    if (m->avance < 0) {
-      const QChar q(c);
-      m->avance = fm_.horizontalAdvance(q);
-      debordGauche_ = std::max(debordGauche_, -fm_.leftBearing(q));
-      debordDroit_ = std::max(debordDroit_, -fm_.rightBearing(q));
-    }
-    return m->avance;
+    const auto it = autres_.find(c);
+    if (it != autres_.end()) return it->second;
+    return autres_[c] = mesurer(c);
   }
   // What a text's drawn width may exceed the sum of its advances by: the widest overhangs on each
   // side, and two pixels for the rounding of the sums and the text's own rounding.
   qreal marge() const { return debordGauche_ + debordDroit_ + 2; }
 
+  // The table of the first 256 characters, read straight by the sums below.
+  const std::array<qreal, 256>& premiers() const { return premiers_; }
+
  private:
-  struct Mesure {
-    qreal avance = -1;
-  };
+  qreal mesurer(char16_t c) {
+    const QChar q(c);
+    debordGauche_ = std::max(debordGauche_, -fm_.leftBearing(q));
+    debordDroit_ = std::max(debordDroit_, -fm_.rightBearing(q));
+    return fm_.horizontalAdvance(q);
+  }
+
   QFontMetricsF fm_;
-  std::array<Mesure, 128> ascii_{};
-  std::unordered_map<char16_t, Mesure> autres_;
+  std::array<qreal, 256> premiers_{};
+  std::unordered_map<char16_t, qreal> autres_;
   qreal debordGauche_ = 0, debordDroit_ = 0;
 };
 
 // The sum of the advances of a text given as UTF-8; none for bytes that are not whole UTF-8 or a
-// character beyond the 16-bit plane (such a text is measured whole).
+// character beyond the 16-bit plane (such a text is measured whole). Its ASCII bytes, and the
+// two-byte characters of the first 256, are read straight from the table.
 std::optional<qreal> sommeAvancesUtf8(std::string_view t, AvancesCaracteres& avances) {
+  const std::array<qreal, 256>& table = avances.premiers();
   qreal somme = 0;
-  for (std::size_t i = 0; i < t.size();) {
-    // An ASCII byte is its character: no decoding.
-    if (const auto b = static_cast<unsigned char>(t[i]); b < 0x80) {
-      somme += avances.avance(b);
-      ++i;
+  const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+  const auto* const fin = p + t.size();
+  while (p < fin) {
+    unsigned u = *p;
+    if (u < 0x80) {
+      ++p;
+    } else if ((u == 0xC2 || u == 0xC3) && p + 1 < fin && (p[1] & 0xC0) == 0x80) {
+      u = ((u & 0x1F) << 6) | (p[1] & 0x3F);
+      p += 2;
+    } else {
+      std::size_t i = static_cast<std::size_t>(p - reinterpret_cast<const unsigned char*>(t.data()));
+      const std::optional<char32_t> c = caractereUtf8(t, i);
+      if (!c || *c >= 0x10000) return std::nullopt;
+      somme += avances.avance(static_cast<char16_t>(*c));
+      p = reinterpret_cast<const unsigned char*>(t.data()) + i;
       continue;
     }
-    const std::optional<char32_t> u = caractereUtf8(t, i);
-    if (!u || *u >= 0x10000) return std::nullopt;
-    somme += avances.avance(static_cast<char16_t>(*u));
+    const qreal a = table[u];
+    somme += a >= 0 ? a : avances.avance(static_cast<char16_t>(u));
   }
   return somme;
 }
@@ -377,6 +398,12 @@ int ListeAjustee::largeurItems() const {
     }
   }
   if (largeur_) return *largeur_;
+  // Texts kept between openings keep their widest item's width: measured once at this font.
+  const auto* utf8 = dynamic_cast<const TextesUtf8*>(m);
+  LargeursGardees* gardees = utf8 ? utf8->largeursGardees() : nullptr;
+  const QString cle = QStringLiteral("korvelItems_") + police_;
+  if (gardees)
+    if (const auto it = gardees->parCle.find(cle); it != gardees->parCle.end()) return *(largeur_ = it->second);
   const QFontMetrics fm = fontMetrics();
   const int n = count();
   const auto entiere = [&](int i) { return fm.boundingRect(itemText(i)).width(); };
@@ -388,7 +415,6 @@ int ListeAjustee::largeurItems() const {
   } else {
     // Each item's bound: the sum of its characters' advances (none: measured whole).
     AvancesCaracteres avances(font());
-    const auto* utf8 = dynamic_cast<const TextesUtf8*>(m);
     std::vector<qreal> bornes(static_cast<std::size_t>(n));
     qreal plusGrande = 0;
     int premiere = 0;
@@ -410,6 +436,7 @@ int ListeAjustee::largeurItems() const {
       if (i != premiere && bornes[static_cast<std::size_t>(i)] + marge >= largeur) largeur = std::max(largeur, entiere(i));
   }
   largeur_ = largeur;
+  if (gardees) gardees->parCle[cle] = largeur;
   return largeur;
 }
 
@@ -580,9 +607,23 @@ class ElementTexteEnBloc final : public QListWidgetItem {
 // the list's model); a row whose item holds a text of its own is measured on its data.
 class TextesListeEnBloc : public QObject, public TextesUtf8 {
  public:
-  TextesListeEnBloc(QListWidget* liste, QObject* modele) : QObject(modele), liste_(liste) {
+  TextesListeEnBloc(QListWidget* liste, QAbstractItemModel* modele) : QObject(modele), liste_(liste) {
     setObjectName(QStringLiteral("korvelTextesEnBloc"));
+    // Any change of the rows after a fill: they are no longer the block's, nor their widths.
+    const auto changees = [this] { intacte_ = false; };
+    connect(modele, &QAbstractItemModel::rowsInserted, this, changees);
+    connect(modele, &QAbstractItemModel::rowsRemoved, this, changees);
+    connect(modele, &QAbstractItemModel::rowsMoved, this, changees);
+    connect(modele, &QAbstractItemModel::dataChanged, this, changees);
+    connect(modele, &QAbstractItemModel::layoutChanged, this, changees);
+    connect(modele, &QAbstractItemModel::modelReset, this, changees);
   }
+  // The list just filled from a block, with the widths kept with it (none: no widths kept).
+  void rempli(std::shared_ptr<LargeursGardees> largeurs) {
+    largeurs_ = std::move(largeurs);
+    intacte_ = true;
+  }
+  LargeursGardees* largeursGardees() const override { return intacte_ ? largeurs_.get() : nullptr; }
   std::string_view texteUtf8(int ligne, int) const override {
     const ElementTexteEnBloc* e = element(ligne);
     return e ? e->texteUtf8() : std::string_view();
@@ -604,6 +645,8 @@ class TextesListeEnBloc : public QObject, public TextesUtf8 {
     return i && i->type() == kTypeTexteEnBloc ? static_cast<const ElementTexteEnBloc*>(i) : nullptr;
   }
   QListWidget* liste_;
+  std::shared_ptr<LargeursGardees> largeurs_;
+  bool intacte_ = false;
 };
 
 }  // namespace
@@ -612,14 +655,16 @@ void remplirEnBloc(QListWidget* liste, TextesEnBloc textes) {
   if (liste) remplirEnBloc(liste, std::make_shared<const TextesEnBloc>(std::move(textes)));
 }
 
-void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> textes) {
+void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> textes,
+                   std::shared_ptr<LargeursGardees> largeurs) {
   if (!liste) return;
   {
     const QSignalBlocker bloque(liste);
     liste->clear();
   }
-  if (!liste->model()->findChild<QObject*>(QStringLiteral("korvelTextesEnBloc"), Qt::FindDirectChildrenOnly))
-    new TextesListeEnBloc(liste, liste->model());
+  auto* utf8 = liste->model()->findChild<TextesListeEnBloc*>(QStringLiteral("korvelTextesEnBloc"),
+                                                             Qt::FindDirectChildrenOnly);
+  if (!utf8) utf8 = new TextesListeEnBloc(liste, liste->model());
   const std::shared_ptr<const TextesEnBloc> bloc = textes ? std::move(textes) : std::make_shared<const TextesEnBloc>();
   {
     // As above: the rows go in without a notice each, then the view takes the whole list at once.
@@ -627,6 +672,7 @@ void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> texte
     const QSignalBlocker silence(liste->model());
     for (std::size_t i = 0; i < bloc->taille(); ++i) liste->insertItem(liste->count(), new ElementTexteEnBloc(bloc, i));
   }
+  utf8->rempli(std::move(largeurs));
   const QSignalBlocker bloque(liste);
   liste->reset();
   liste->setCurrentRow(-1);

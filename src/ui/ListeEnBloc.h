@@ -116,8 +116,9 @@ class ModeleTextesEnBloc : public ModeleListeLongue, public TextesUtf8 {
   Q_OBJECT
  public:
   ModeleTextesEnBloc(TextesEnBloc textes, QObject* parent);
-  // Every row replaced by `textes`, in one reset.
-  void remplacer(TextesEnBloc textes);
+  // Every row replaced by `textes`, in one reset; `largeurs`, when given, the widths kept with
+  // them (texts kept for several lists), used until a row is added, removed or changed.
+  void remplacer(TextesEnBloc textes, std::shared_ptr<LargeursGardees> largeurs = {});
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   bool setData(const QModelIndex& index, const QVariant& valeur, int role = Qt::EditRole) override;
@@ -125,12 +126,14 @@ class ModeleTextesEnBloc : public ModeleListeLongue, public TextesUtf8 {
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
   std::string_view texteUtf8(int ligne, int colonne) const override;
   bool texteUtf8Garde(int ligne, int colonne, std::string_view& texte) const override;
+  LargeursGardees* largeursGardees() const override;
 
  protected:
   bool texteEgal(int ligne, const QString& texte, std::string_view utf8) const override;
 
  private:
   TextesEnBloc textes_;
+  std::shared_ptr<LargeursGardees> largeurs_;
 };
 
 // Replaces the items of `liste` with `textes`, in their order; nothing is chosen and the text of an
@@ -190,7 +193,9 @@ void remplirEnBloc(QListWidget* liste, std::vector<ElementListe> elements);
 // each. The list box must be used from the program's main thread only, as any widget.
 void remplirEnBloc(QListWidget* liste, TextesEnBloc textes);
 // The same from a block shared with other lists (or kept to fill the list again): the items read it
-// as above, and nothing changes it.
-void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> textes);
+// as above, and nothing changes it. `largeurs`, when given, are the widths kept with the block: the
+// list's width is taken there while its rows are the block's (none added, removed or changed).
+void remplirEnBloc(QListWidget* liste, std::shared_ptr<const TextesEnBloc> textes,
+                   std::shared_ptr<LargeursGardees> largeurs = {});
 
 }  // namespace korvel::ui

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "BoiteMasquee.h"
@@ -312,6 +313,90 @@ TEST_F(RegistresReproducteurs, TheListIsSortedCaseIgnoredEqualNumbersInRecordOrd
     lignes.push_back(f->liste()->item(i)->text().toStdString() + "#" + std::to_string(f->liste()->item(i)->data(Qt::UserRole).toInt()));
   EXPECT_EQ(lignes, (std::vector<std::string>{"B#2", "b#5", "brebis#9", "bélier du causse 10#4", "Bélier du Causse 2#6",
                                               "FR_1#3", "fr_1#7", "FR_1#10", "fr_10#1", "Éva#8"}));
+  ui::decharger(QString::fromUtf8(references::registreBrebis().nom));
+  test::traiterEvenements();
+}
+
+// A save that keeps every number (a remark changed) shows the same sorted list; numbers changed
+// since by another window in place (a number rewritten, an animal marked deleted, the count
+// unchanged) are sorted again into it, and so is the register opened again.
+TEST_F(RegistresReproducteurs, ASaveThatKeepsTheNumbersShowsTheSameSortedListAndAnyNumberChangedIsSortedAgain) {
+  for (const std::string& n : {"fr_10", "B", "FR_1", "b", "brebis", "fr_1"})
+    ajouter(compteurs::ReproFem, reproducteur(n, "Texel", "A"));
+  PropAnimRepro* f = ouvrir(QString::fromUtf8(references::registreBrebis().nom));
+  ASSERT_TRUE(f);
+  const auto lignes = [&f] {
+    std::vector<std::string> l;
+    for (int i = 0; i < f->liste()->count(); ++i)
+      l.push_back(f->liste()->item(i)->text().toStdString() + "#" + std::to_string(f->liste()->item(i)->data(Qt::UserRole).toInt()));
+    return l;
+  };
+  const std::vector<std::string> triees = {"B#2", "b#4", "brebis#5", "FR_1#3", "fr_1#6", "fr_10#1"};
+  ASSERT_EQ(lignes(), triees);
+  choisirLigne(f, ligneDe(f, "brebis"));
+  ASSERT_TRUE(f->modeModification());
+  f->findChild<QTextEdit*>(QStringLiteral("RichTextBox"))->setPlainText(QStringLiteral("Agnelle de tête"));
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  EXPECT_TRUE(textesAffiches().isEmpty());
+  EXPECT_EQ(lireReproducteur(compteurs::ReproFem, 5).Observation.rfind("Agnelle de tête", 0), 0u);
+  EXPECT_EQ(lignes(), triees);
+
+  // Another window rewrites animal 1's number in place and marks animal 4 deleted: the next save
+  // lists them as the file holds them.
+  EnrReproducteur premier = lireReproducteur(compteurs::ReproFem, 1);
+  premier.NumNational = "A";
+  ASSERT_TRUE(reecrireReproducteur(compteurs::ReproFem, 1, premier));
+  EnrReproducteur quatrieme = lireReproducteur(compteurs::ReproFem, 4);
+  quatrieme.NumNational = "@@@b";
+  ASSERT_TRUE(reecrireReproducteur(compteurs::ReproFem, 4, quatrieme));
+  choisirLigne(f, ligneDe(f, "brebis"));
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  const std::vector<std::string> apres = {"A#1", "B#2", "brebis#5", "FR_1#3", "fr_1#6"};
+  EXPECT_EQ(lignes(), apres);
+  // The register opened again: the same list.
+  ui::decharger(QString::fromUtf8(references::registreBrebis().nom));
+  test::traiterEvenements();
+  f = ouvrir(QString::fromUtf8(references::registreBrebis().nom));
+  ASSERT_TRUE(f);
+  EXPECT_EQ(lignes(), apres);
+  ui::decharger(QString::fromUtf8(references::registreBrebis().nom));
+  test::traiterEvenements();
+}
+
+// After a save the list box shows the same rows, scrolled where it was, none chosen, whether its
+// rows were made again or not: a remark saved for an animal far down the list, then a deletion and
+// a save.
+TEST_F(RegistresReproducteurs, AfterASaveTheListStaysWhereItWasWithNoneChosen) {
+  for (int n = 1; n <= 120; ++n) ajouter(compteurs::ReproFem, reproducteur("FR_" + std::to_string(1000 + n), "Texel", "A"));
+  PropAnimRepro* f = ouvrir(QString::fromUtf8(references::registreBrebis().nom));
+  ASSERT_TRUE(f);
+  ASSERT_EQ(f->liste()->count(), 120);
+  const auto etat = [f] {
+    return std::to_string(f->liste()->count()) + " " + f->liste()->item(0)->text().toStdString() + " courante " +
+           std::to_string(f->liste()->currentRow()) + " choisies " + std::to_string(f->liste()->selectedItems().size()) +
+           " défilée " + std::to_string(f->liste()->verticalScrollBar()->value());
+  };
+  f->liste()->scrollToBottom();
+  choisirLigne(f, 110);
+  ASSERT_TRUE(f->modeModification());
+  const int defilee = f->liste()->verticalScrollBar()->value();
+  ASSERT_GT(defilee, 0);
+  f->findChild<QTextEdit*>(QStringLiteral("RichTextBox"))->setPlainText(QStringLiteral("Boiterie"));
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  test::traiterEvenements();
+  EXPECT_EQ(etat(), "120 FR_1001 courante -1 choisies 0 défilée " + std::to_string(defilee));
+  EXPECT_FALSE(f->modeModification());
+  // A deletion (its row taken out), then a save: the rows made again from the file.
+  choisirLigne(f, 0);
+  messages().reponses.push_back(true);
+  QTest::keyClick(f->liste(), Qt::Key_Delete);
+  ASSERT_EQ(f->liste()->count(), 119);
+  f->liste()->scrollToBottom();
+  choisirLigne(f, 100);
+  const int ensuite = f->liste()->verticalScrollBar()->value();
+  ASSERT_TRUE(test::cliquer(f, "Command1"));
+  test::traiterEvenements();
+  EXPECT_EQ(etat(), "119 FR_1002 courante -1 choisies 0 défilée " + std::to_string(ensuite));
   ui::decharger(QString::fromUtf8(references::registreBrebis().nom));
   test::traiterEvenements();
 }

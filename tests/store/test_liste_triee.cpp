@@ -181,5 +181,37 @@ TEST(ListeTriee, TextsGivenInAFewSortedRunsTakeTheOrderOfTheSortedList) {
   }
 }
 
+// Long lists of keys (a farm's 32,767 parcels, say) in every way at once: many keys alike over more
+// than their first 24 bytes, equal keys, keys that differ only by zero bytes at their end or by one
+// byte anywhere, bytes past ASCII, short and empty keys, in an order of no runs.
+TEST(OrdreOctets, LongListsOfKeysAreOrderedAsTheirBytesEqualKeysInTheirOrder) {
+  using std::string_literals::operator""s;
+  std::uint32_t graine = 12345;
+  const auto hasard = [&graine](std::uint32_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return (graine >> 8) % n;
+  };
+  const std::vector<std::string> debuts = {"parcelle ",
+                                           "",
+                                           "p",
+                                           "pre du moulin de la haute vergne cote ",
+                                           "\xE9t\xE9 "s,
+                                           "a\0"s,
+                                           "zzzzzzzzzzzzzzzzzzzzzzzzzzzz"};
+  for (const std::size_t nombre : {300u, 5000u, 32767u}) {
+    std::vector<std::string> cles;
+    for (std::size_t i = 0; i < nombre; ++i) {
+      std::string c = debuts[hasard(static_cast<std::uint32_t>(debuts.size()))];
+      const std::uint32_t chiffres = hasard(6);
+      for (std::uint32_t k = 0; k < chiffres; ++k) c += static_cast<char>('0' + hasard(10));
+      if (hasard(5) == 0) c += std::string(hasard(3), '\0');
+      if (hasard(7) == 0) c += static_cast<char>(0x80 + hasard(128));
+      cles.push_back(c);
+    }
+    const std::vector<std::string_view> vues(cles.begin(), cles.end());
+    EXPECT_EQ(ordreOctets(vues), ordreAttendu(cles)) << nombre << " keys";
+  }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -423,5 +423,100 @@ TEST(ListeEnBloc, ALongListBoxOfUtf8TextsIsMeasuredAsTheSameTexts) {
   EXPECT_EQ(ui::largeurNecessaire(&liste), ui::largeurNecessaire(&reference));
 }
 
+// Texts kept for several lists (a file's places shown again) carry the widths measured over them:
+// the next list of the same texts takes them without measuring (a width changed here shows it),
+// for its own size and for its drop-down list's measure, until a row of its own is added, changed
+// or removed, when it measures again as QComboBox does.
+TEST(ListeAjustee, TakesTheWidthsKeptWithItsTextsUntilOneOfItsRowsChanges) {
+  ui::TextesEnBloc bloc;
+  for (int k = 1; k <= 2000; ++k)
+    bloc.ajouter(k == 700 ? "Les Grandes Terres du moulin" : "Parcelle " + std::to_string(k), k);
+  const auto largeurs = std::make_shared<ui::LargeursGardees>();
+  const auto remplir = [&](QComboBox* c) {
+    auto* m = dynamic_cast<ui::ModeleTextesEnBloc*>(c->model());
+    ASSERT_TRUE(m);
+    m->remplacer(ui::TextesEnBloc(bloc), largeurs);
+  };
+  const auto memes = [&](QComboBox& qt, QComboBox* c) {
+    qt.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < c->count(); ++i) qt.addItem(c->itemText(i));
+  };
+  std::unique_ptr<QComboBox> premiere(ui::nouvelleListeLongue(nullptr));
+  remplir(premiere.get());
+  QComboBox qt;
+  memes(qt, premiere.get());
+  ASSERT_EQ(premiere->sizeHint(), qt.sizeHint());
+  ui::ajusterListeDeroulante(premiere.get());
+  const int items = premiere->property("korvelLargeurItems").toInt();
+  ASSERT_GT(items, 0);
+  ASSERT_EQ(largeurs->parCle.size(), 2u) << "the list's width and its drop-down list's measure";
+
+  // The next list of the same texts: the widths kept, not measured again.
+  for (auto& [cle, largeur] : largeurs->parCle) largeur += 40;
+  std::unique_ptr<QComboBox> suivante(ui::nouvelleListeLongue(nullptr));
+  remplir(suivante.get());
+  EXPECT_EQ(suivante->sizeHint().width(), qt.sizeHint().width() + 40);
+  ui::ajusterListeDeroulante(suivante.get());
+  EXPECT_EQ(suivante->property("korvelLargeurItems").toInt(), items + 40);
+
+  // A row of its own added: measured again, as QComboBox measures the same items.
+  suivante->addItem(QStringLiteral("Le Pré Haut"));
+  QComboBox qtApres;
+  memes(qtApres, suivante.get());
+  QComboBox memesListe;
+  memes(memesListe, suivante.get());
+  ui::ajusterListeDeroulante(&memesListe);
+  EXPECT_EQ(suivante->sizeHint(), qtApres.sizeHint());
+  EXPECT_EQ(suivante->property("korvelLargeurItems").toInt(), memesListe.property("korvelLargeurItems").toInt());
+  // Its widest row removed from a list of the kept texts: measured again too.
+  std::unique_ptr<QComboBox> retiree(ui::nouvelleListeLongue(nullptr));
+  remplir(retiree.get());
+  retiree->removeItem(699);
+  QComboBox qtRetiree;
+  memes(qtRetiree, retiree.get());
+  EXPECT_EQ(retiree->sizeHint(), qtRetiree.sizeHint());
+  EXPECT_LT(retiree->sizeHint().width(), qt.sizeHint().width());
+}
+
+// A list box filled from a block kept for several lists (a register's sorted numbers) takes the
+// width kept with it while its rows are the block's (a width changed here shows it), and measures
+// itself again, as the same texts given one by one, once a row is changed or taken out.
+TEST(ListeEnBloc, AListBoxTakesTheWidthKeptWithItsBlockUntilOneOfItsRowsChanges) {
+  auto bloc = std::make_shared<ui::TextesEnBloc>();
+  for (int k = 1; k <= 700; ++k) bloc->ajouter(k == 300 ? "FR_123_456_78901 WWW" : "FR_" + std::to_string(1000 + k), k);
+  const std::shared_ptr<const ui::TextesEnBloc> partage = bloc;
+  const auto largeurs = std::make_shared<ui::LargeursGardees>();
+  const auto memes = [](QListWidget& reference, const QListWidget& liste) {
+    for (int i = 0; i < liste.count(); ++i) reference.addItem(liste.item(i)->text());
+  };
+  QListWidget premiere, reference;
+  ui::remplirEnBloc(&premiere, partage, largeurs);
+  memes(reference, premiere);
+  const int largeur = ui::largeurNecessaire(&reference);
+  ASSERT_EQ(ui::largeurNecessaire(&premiere), largeur);
+  ASSERT_EQ(largeurs->parCle.size(), 1u);
+
+  for (auto& [cle, l] : largeurs->parCle) l += 40;
+  QListWidget suivante;
+  ui::remplirEnBloc(&suivante, partage, largeurs);
+  EXPECT_EQ(ui::largeurNecessaire(&suivante), largeur + 40) << "the width kept, not measured again";
+  // A row's text changed: measured again.
+  suivante.item(5)->setText(QStringLiteral("FR_1"));
+  QListWidget referenceChangee;
+  memes(referenceChangee, suivante);
+  EXPECT_EQ(ui::largeurNecessaire(&suivante), ui::largeurNecessaire(&referenceChangee));
+  // The widest row taken out of another list of the block: measured again.
+  QListWidget retiree;
+  ui::remplirEnBloc(&retiree, partage, largeurs);
+  delete retiree.takeItem(299);
+  QListWidget referenceRetiree;
+  memes(referenceRetiree, retiree);
+  EXPECT_EQ(ui::largeurNecessaire(&retiree), ui::largeurNecessaire(&referenceRetiree));
+  EXPECT_LT(ui::largeurNecessaire(&retiree), largeur);
+  // Filled again from the block: its width the one kept again.
+  ui::remplirEnBloc(&retiree, partage, largeurs);
+  EXPECT_EQ(ui::largeurNecessaire(&retiree), largeur + 40);
+}
+
 }  // namespace
 }  // namespace korvel
