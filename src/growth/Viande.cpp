@@ -180,10 +180,13 @@ void Viande::RemplirRegistreCroissance() {
       gardees->obtenir(p.debut + '\n' + p.fin + '\n' + (sortis ? '1' : '0'), [&] {
         std::shared_ptr<ui::LignesEnregistrements> l = alternance_.prendre(descriptionRegistre());
         l->reserver(static_cast<std::size_t>(std::max(0, lireCompteur(compteurs::Viande))));
-        remplirEnMesurant(*l, [&] {
-          parcourirRegistreOctets(
-              p, sortis, [&](int n, const char* slot) { garderLigne(*l, n, slot); }, &partis_);
-        });
+        remplirEnMesurant(
+            *l,
+            [&] {
+              parcourirRegistreOctets(
+                  p, sortis, [&](int n, const char* slot) { garderLigne(*l, n, slot); }, &partis_);
+            },
+            {}, &colonnesRegistre());
         // Newest record first.
         l->inverser();
         return l;

@@ -215,7 +215,7 @@ void Sanitaire::remplirRegistre(Vue v, bool bandeVideSiZero) {
     const bool memeBande = !lignes_ || &lignes_->description() == &l->description();
     remplirEnMesurant(
         *l, [&] { parcourirInterventionsOctets([&](int k, const char* slot) { ajouterLigneRegistre(*l, k, slot); }); },
-        memeBande ? std::vector<int>{} : std::vector<int>{ColBande});
+        memeBande ? std::vector<int>{} : std::vector<int>{ColBande}, &colonnes(v));
     // Newest record first.
     l->inverser();
     return l;

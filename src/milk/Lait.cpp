@@ -209,7 +209,7 @@ void Lait::RemplirControlesLait() {
   static auto* gardees = new ui::RemplissageGarde<ui::LignesEnregistrements>;
   std::shared_ptr<ui::LignesEnregistrements> lignes = gardees->obtenir({}, [&] {
     std::shared_ptr<ui::LignesEnregistrements> l = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre());
-    remplirEnMesurant(*l, [&] { remplirRegistre(*l); });
+    remplirEnMesurant(*l, [&] { remplirRegistre(*l); }, {}, &colonnesRegistre());
     return l;
   });
   std::vector<int> numeros = lignes->numerosAffiches();

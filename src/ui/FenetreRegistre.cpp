@@ -236,8 +236,14 @@ PanneauxRecherche* FenetreRegistre::ajouterPanneaux(std::function<void(int)> che
 // --- Rows shown, sorted, printed ------------------------------------------------------------------------------
 
 void FenetreRegistre::remplirEnMesurant(LignesEnregistrements& lignes, const std::function<void()>& remplir,
-                                        const std::vector<int>& aMesurer) {
-  if (!lignes_) lignes.mesurerEnAjoutant(grille1_->avanceCaracteres());
+                                        const std::vector<int>& aMesurer, const ColonnesRegistre* montrees) {
+  if (!lignes_) {
+    // The columns of width 0 are hidden: measured once shown.
+    std::vector<char> colonnes;
+    if (montrees)
+      for (const ColonneRegistre& c : *montrees) colonnes.push_back(c.largeur != 0 ? 1 : 0);
+    lignes.mesurerEnAjoutant(grille1_->avanceCaracteres(), colonnes);
+  }
   remplir();
   if (lignes_) lignes.reprendreLargeurs(*lignes_, aMesurer);
 }

@@ -155,10 +155,10 @@ class FenetreRegistre : public FenetreModule {
   // from 1 on.
   void montrerLignes(std::shared_ptr<LignesEnregistrements> lignes);
   // New rows `lignes` filled by `remplir`: the window's first fill measures their widths as they are
-  // read; a later one takes from the rows shown the widths of the rows unchanged (the columns of
-  // `aMesurer` measured again).
+  // read, those of the columns `montrees` shows (the others when shown); a later one takes from the
+  // rows shown the widths of the rows unchanged (the columns of `aMesurer` measured again).
   void remplirEnMesurant(LignesEnregistrements& lignes, const std::function<void()>& remplir,
-                         const std::vector<int>& aMesurer = {});
+                         const std::vector<int>& aMesurer = {}, const ColonnesRegistre* montrees = nullptr);
   // The rows Grid1 shows as they were read: the rows kept while the grid shows them untouched, else
   // those `relire` reads again for the record numbers of its rows.
   std::shared_ptr<LignesEnregistrements> lignesMontrees(

@@ -65,6 +65,29 @@ qreal largeurUtf8(std::string_view t, const std::array<qreal, 256>& table,
   return l;
 }
 
+// The length of a stored text of `largeur` bytes without the blanks that pad it on the right,
+// sixteen bytes at a time from its end (most long fields are blank or short).
+inline std::size_t finSansBlancsLong(const char* p, std::size_t largeur) {
+  std::size_t fin = largeur;
+#if defined(__SSE2__)
+  const __m128i seizeBlancs = _mm_set1_epi8(' ');
+  while (fin >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + fin - 16));
+    const auto autres = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(v, seizeBlancs))) & 0xFFFFu;
+    // Up to the last byte that is not a blank.
+    if (autres != 0) return fin - 16 + static_cast<std::size_t>(32 - __builtin_clz(autres));
+    fin -= 16;
+  }
+  if (fin > 0 && largeur >= 16) {
+    // The bytes left, among the field's first sixteen.
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto autres = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(v, seizeBlancs))) & ((1u << fin) - 1u);
+    return autres == 0 ? 0 : static_cast<std::size_t>(32 - __builtin_clz(autres));
+  }
+#endif
+  return finSansBlancs(std::string_view(p, fin));
+}
+
 // How many rows ahead the measure of the widths asks for the bytes of the rows it measures next.
 constexpr std::size_t kAvanceMesure = 6;
 
@@ -110,22 +133,8 @@ qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, 
   // A field too short to hold a wider text is not looked at.
   if (static_cast<qreal>(std::max(0, largeur)) * m.stockeLePlusLarge <= auMoins) return 0;
   const auto* p = reinterpret_cast<const unsigned char*>(champ);
-  // The text between its blanks: the padding at its end sixteen, then eight bytes at a time.
-  std::size_t fin = static_cast<std::size_t>(std::max(0, largeur));
-#if defined(__SSE2__)
-  const __m128i seizeBlancs = _mm_set1_epi8(' ');
-  while (fin >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + fin - 16));
-    const auto autres = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(v, seizeBlancs))) & 0xFFFFu;
-    if (autres != 0) {
-      // Up to the last byte that is not a blank.
-      fin = fin - 16 + static_cast<std::size_t>(32 - __builtin_clz(autres));
-      break;
-    }
-    fin -= 16;
-  }
-#endif
-  fin = finSansBlancs(std::string_view(reinterpret_cast<const char*>(p), fin));
+  // The text between its blanks.
+  const std::size_t fin = finSansBlancsLong(champ, static_cast<std::size_t>(std::max(0, largeur)));
   std::size_t i = 0;
   while (i < fin && p[i] == ' ') ++i;
   // A text too short to be wider is not measured.
@@ -181,7 +190,8 @@ LignesEnregistrements::LignesEnregistrements(std::shared_ptr<const DescriptionLi
 
 LignesEnregistrements::~LignesEnregistrements() = default;
 
-void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> avance) {
+void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> avance,
+                                              const std::vector<char>& colonnes) {
   if (!avance || !description_->mesurer) {
     enAjoutant_.reset();
     return;
@@ -190,10 +200,14 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
   for (std::size_t u = 0; u < e->table.size(); ++u) e->table[u] = avance(static_cast<char16_t>(u));
   e->avance = std::move(avance);
   e->m = mesureTextes(e->table, e->avance);
-  const auto colonnes = static_cast<std::size_t>(std::max(0, description_->colonnes));
-  e->largeurs.assign(colonnes, 0);
-  e->rangees.assign(colonnes, -1);
-  e->ligne.assign(colonnes, 0);
+  const auto n = static_cast<std::size_t>(std::max(0, description_->colonnes));
+  e->largeurs.assign(n, 0);
+  e->rangees.assign(n, -1);
+  e->ligne.assign(n, 0);
+  // A column left out: no text can widen it (the rule gives it 0).
+  if (colonnes.size() == n)
+    for (std::size_t c = 0; c < n; ++c)
+      if (!colonnes[c]) e->largeurs[c] = std::numeric_limits<qreal>::infinity();
   // Rows already there are measured with the next one added.
   enAjoutant_ = std::move(e);
 }
@@ -408,6 +422,11 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
       largeursPlusLarges_.assign(colonnes, 0);
       std::vector<std::string> t(colonnes);
       for (std::size_t c = 0; c < colonnes; ++c) {
+        // A column left out while adding: measured when asked for.
+        if (enAjoutant_->largeurs[c] == std::numeric_limits<qreal>::infinity()) {
+          mesurees_[c] = 0;
+          continue;
+        }
         const int r = enAjoutant_->rangees[c];
         if (r < 0) continue;
         ecrireRangee(r, t.data());

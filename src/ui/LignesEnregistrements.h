@@ -93,8 +93,9 @@ class LignesEnregistrements final : public SourceLignes {
   // not read its rows over again to size the columns. textesLesPlusLargesEnPixels uses these widths
   // when it measures with the same character widths and the rows shown are the rows added, each
   // once. Only for a description with `mesurer`; a row completed after its adding (octetsGardes,
-  // numerosGardes) lets these widths go (measured again when asked for).
-  void mesurerEnAjoutant(std::function<qreal(char16_t)> avance);
+  // numerosGardes) lets these widths go (measured again when asked for). Only the columns of
+  // `colonnes` (per column, empty: all) are measured so; the others when their widths are asked.
+  void mesurerEnAjoutant(std::function<qreal(char16_t)> avance, const std::vector<char>& colonnes = {});
   // The rows added, in the order of their adding (0 for the first).
   int lignesGardees() const { return static_cast<int>(numeros_.size() / static_cast<std::size_t>(largeurNumeros())); }
   // The bytes and numbers of a row by its adding place, to complete it (a join's second file).

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -591,6 +592,82 @@ TEST(LignesEnregistrements, AColumnHiddenAtTheFillIsMeasuredWhenShownAsWithTheOt
     remplir(demandee, 0);
     if (ecrire) demandee.setTexte(2, 2, QStringLiteral("WWWWWWWWWWWW"));
     EXPECT_EQ(demandee.largeurNecessaire(2), montree.largeurNecessaire(2));
+  }
+}
+
+// Rows of three long text fields (40 bytes at 2, 200 at 52, 20 at 252) and fixed bytes between
+// them, as a register keeps a record's fields. The cells: each field trimmed of its blanks on the
+// right, each row made counted.
+struct EssaiTextesLongs {
+  int fabriquees = 0;
+  static constexpr int kOctets = 280;
+  std::shared_ptr<const DescriptionLignes> description(bool mesurer = false) {
+    auto d = std::make_shared<DescriptionLignes>();
+    d->colonnes = 3;
+    d->octets = kOctets;
+    d->ecrire = [this](const char* o, const int*, std::string* c) {
+      ++fabriquees;
+      for (const auto& [k, p, l] : {std::tuple{0, 2, 40}, std::tuple{1, 52, 200}, std::tuple{2, 252, 20}}) {
+        std::string t(o + p, static_cast<std::size_t>(l));
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        c[k] = t;
+      }
+    };
+    if (mesurer)
+      d->mesurer = [this](const char* o, const int*, const MesureTextes& m, const qreal* plusLarges, qreal* l) {
+          for (const auto& [k, p, n] : {std::tuple{0, 2, 40}, std::tuple{1, 52, 200}, std::tuple{2, 252, 20}})
+            if (plusLarges[k] != std::numeric_limits<qreal>::infinity()) {
+              ++mesurees[static_cast<std::size_t>(k)];
+              l[k] = largeurTexteStocke(o + p, n, m);
+            }
+        };
+    return d;
+  }
+  std::array<int, 3> mesurees{};
+};
+
+// The bytes of row n as written: a few texts, blank, whole, with blanks inside or before, bytes
+// above 127, a field left as added (zeros), the fixed bytes numbered.
+std::string octetsEssai(int n) {
+  std::string o(EssaiTextesLongs::kOctets, ' ');
+  o[0] = static_cast<char>(n);
+  o[1] = static_cast<char>(n >> 8);
+  const std::vector<std::string> textes = {
+      "", "Brebis", "  deux blancs avant", std::string(40, 'W'), "r\xe9mission  lente", "x   "};
+  const std::string& a = textes[static_cast<std::size_t>(n) % textes.size()];
+  o.replace(2, std::min<std::size_t>(40, a.size()), a.substr(0, 40));
+  std::memcpy(o.data() + 42, "01/02/2003", 10);
+  const std::string b = std::string(static_cast<std::size_t>(n * 7 % 201), 'o');
+  o.replace(52, b.size(), b);
+  if (n % 5 == 0)
+    std::memset(o.data() + 252, 0, 20);
+  else if (n % 3 == 0)
+    o.replace(252, 20, std::string(20, 'Z'));
+  return o;
+}
+
+TEST(LignesEnregistrements, AColumnLeftOutWhileAddingIsMeasuredWhenAskedAsTheOthers) {
+  const auto avance = [](char16_t u) { return u == 'W' ? qreal(3) : qreal(1); };
+  {
+    EssaiTextesLongs e;
+    LignesEnregistrements toutes(e.description(true)), sans(e.description(true));
+    toutes.mesurerEnAjoutant(avance);
+    sans.mesurerEnAjoutant(avance, {1, 0, 1});
+    for (LignesEnregistrements* l : {&toutes, &sans})
+      for (int n = 1; n <= 40; ++n) {
+        const std::string o = octetsEssai(n);
+        std::memcpy(l->ajouterEntiere({n}), o.data(), o.size());
+      }
+    std::array<QStringList, 3> attendus;
+    for (int c = 0; c < 3; ++c) attendus[static_cast<std::size_t>(c)] = toutes.textesLesPlusLargesEnPixels(c, avance);
+    ASSERT_EQ(attendus[1].value(0).size(), 196);
+    e.mesurees = {};
+    for (const int c : {0, 2})
+      EXPECT_EQ(sans.textesLesPlusLargesEnPixels(c, avance), attendus[static_cast<std::size_t>(c)]);
+    EXPECT_EQ(e.mesurees[1], 0) << "the column left out is not measured with the others";
+    EXPECT_EQ(sans.textesLesPlusLargesEnPixels(1, avance), attendus[1]);
+    EXPECT_EQ(e.mesurees[1], 40) << "measured once asked, over every row";
+    EXPECT_EQ(e.mesurees[0], 1) << "the others measured while adding (the last row when asked)";
   }
 }
 
