@@ -295,13 +295,7 @@ std::size_t deuxDecimalesSansZeroDans(double v, char (&t)[kTexteDeuxDecimales]) 
 
 qreal largeurNumeroLot(int lot, const ui::MesureTextes& m) {
   char chiffres[12];
-  int n = 0;
-  unsigned v = lot < 0 ? 0u - static_cast<unsigned>(lot) : static_cast<unsigned>(lot);
-  do {
-    chiffres[n++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  while (n < 4) chiffres[n++] = '0';
+  int n = chiffresNumeroLot(lot, chiffres);
   qreal l = 0;
   if (lot < 0) l += m.table['-'];
   while (n > 0) l += m.table[static_cast<unsigned char>(chiffres[--n])];

@@ -104,10 +104,7 @@ std::string texteLot(int numLot, std::string_view nomLot) {
   return t;
 }
 
-void texteLotDans(int numLot, std::string_view nomLot, std::string& t) {
-  // Built in place (no formatting call, no temporaries): a list of lots shows 32,767 of them.
-  const std::string_view nom = rognee(nomLot);
-  char chiffres[12];
+int chiffresNumeroLot(int numLot, char (&chiffres)[12]) {
   int n = 0;
   unsigned v = numLot < 0 ? 0u - static_cast<unsigned>(numLot) : static_cast<unsigned>(numLot);
   do {
@@ -115,6 +112,14 @@ void texteLotDans(int numLot, std::string_view nomLot, std::string& t) {
     v /= 10;
   } while (v != 0);
   while (n < 4) chiffres[n++] = '0';  // at least four digits
+  return n;
+}
+
+void texteLotDans(int numLot, std::string_view nomLot, std::string& t) {
+  // Built in place (no formatting call, no temporaries): a list of lots shows 32,767 of them.
+  const std::string_view nom = rognee(nomLot);
+  char chiffres[12];
+  int n = chiffresNumeroLot(numLot, chiffres);
   const std::size_t signe = numLot < 0 ? 1 : 0;
   t.resize(signe + static_cast<std::size_t>(n) + 1 + nom.size());
   char* p = t.data();

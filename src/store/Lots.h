@@ -27,6 +27,9 @@ namespace korvel {
 std::string texteLot(int numLot, std::string_view nomLot);
 // The same into `sortie`, reusing its storage.
 void texteLotDans(int numLot, std::string_view nomLot, std::string& sortie);
+// The digits a lot's number shows (at least four, zeros ahead; its sign apart), written into
+// `chiffres` from the last to the first; returns how many.
+int chiffresNumeroLot(int numLot, char (&chiffres)[12]);
 
 // The lot number of a lot text: the number that its digits before the first blank form; 0 when
 // there are none ("0012 Brebis" is 12, " 12 Brebis" and "" are 0).
