@@ -368,9 +368,10 @@ void PropAnimLots::chargement() {
 void PropAnimLots::dechargement() { ui::ReafficherEditeursPropAnim(kEditeursApresLots); }
 
 bool PropAnimLots::event(QEvent* e) {
-  // A place list read again may need another width: the line is placed again. Otherwise nothing
-  // changed since the editor was last placed (and widened after it).
-  if (e->type() == QEvent::WindowActivate && ui::RechargerParcellesBatiments(lieux_[0], lieux_[1])) disposer();
+  if (e->type() == QEvent::WindowActivate) {
+    ui::RechargerParcellesBatiments(lieux_[0], lieux_[1]);
+    disposer();
+  }
   return ui::Feuille::event(e);
 }
 

@@ -140,16 +140,13 @@ void choisirSansFrappe(QComboBox* liste) {
   });
 }
 
-bool RechargerParcellesBatiments(QComboBox* parcelles, QComboBox* batiments) {
+void RechargerParcellesBatiments(QComboBox* parcelles, QComboBox* batiments) {
   const QString appelante = partage::FormAppelante;
   const auto recharger = [](QComboBox* liste, const Compteur& c) {
-    if (!RemplirListeLieux(liste, c)) return false;
-    partage::FormAppelante.clear();
-    return true;
+    if (RemplirListeLieux(liste, c)) partage::FormAppelante.clear();
   };
-  if (appelante == kEditeurParcelles) return recharger(parcelles, compteurs::ExplParcelles);
-  if (appelante == kEditeurBatiments) return recharger(batiments, compteurs::ExplBat);
-  return false;
+  if (appelante == kEditeurParcelles) recharger(parcelles, compteurs::ExplParcelles);
+  else if (appelante == kEditeurBatiments) recharger(batiments, compteurs::ExplBat);
 }
 
 }  // namespace korvel::ui

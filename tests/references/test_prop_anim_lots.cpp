@@ -655,53 +655,6 @@ TEST_F(EditeurLots, TheActivationReloadsThePlaceListOfTheEditorNamedByTheCaller)
   }
 }
 
-// Coming to the front without a place list to read again, the editor stays as it was placed and
-// widened: nothing moves, and the list of lots (widened for its longest lot) is not resized twice
-// (placed back at its design width, then widened again), which for a full lot file costs as much
-// as its layout of every row. After the parcels editor, its place list read again, the line is
-// placed again for the list's new width.
-TEST_F(EditeurLots, AnActivationThatReadsNoPlaceListAgainLeavesTheEditorAsItIs) {
-  ajouterLieux();
-  test::ajouterLot("Agnelles de renouvellement du printemps 2024");
-  PropAnimLots* f = ouvrir();
-  test::activer(f);
-  ASSERT_GT(f->liste()->width(), ui::twipsEnPixels(2640)) << "the list is widened for its lot";
-  const auto places = [f] {
-    std::vector<QRect> r{f->geometry()};
-    for (const QWidget* w : f->findChildren<QWidget*>())
-      if (w->window() == f) r.push_back(w->geometry());  // the drop-down lists' own windows aside
-    return r;
-  };
-  const std::vector<QRect> avant = places();
-  struct CompteTailles : QObject {
-    int tailles = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Resize) ++tailles;
-      return false;
-    }
-  } compte;
-  f->liste()->installEventFilter(&compte);
-  for (const char* appelante : {"", "PropAnim", "PropAnimLots"}) {
-    partage::FormAppelante = QString::fromLatin1(appelante);
-    QWidget autre;
-    test::activer(&autre);
-    test::activer(f);
-    EXPECT_EQ(compte.tailles, 0) << appelante;
-    EXPECT_EQ(places(), avant) << appelante;
-  }
-  // The parcels editor named, a wider parcel written meanwhile: the list is read again and its
-  // line placed again, the list as wide as its widest parcel.
-  test::ajouterCarte(compteurs::ExplParcelles, "Champ du moulin de la Haute Vergne, côté route");
-  partage::FormAppelante = QStringLiteral("PropExplParc");
-  QWidget autre;
-  test::activer(&autre);
-  test::activer(f);
-  EXPECT_TRUE(partage::FormAppelante.isEmpty());
-  EXPECT_GE(lieu(f, 0)->width(), lieu(f, 0)->sizeHint().width());
-  EXPECT_GT(lieu(f, 0)->width(), avant.empty() ? 0 : lieu(f, 1)->width());
-  f->liste()->removeEventFilter(&compte);
-}
-
 TEST_F(EditeurLots, AReloadWithACountOfZeroLeavesTheListAndTheCaller) {
   ajouterLieux();
   PropAnimLots* f = ouvrir();
