@@ -903,6 +903,14 @@ class ListeBeliers : public SaisieEvenement {
     EXPECT_TRUE(ecrireCompteur(compteurs::ReproMales, n));
     return n;
   }
+  // The entry sheet of a new ewe (into `s`), the event type `type` chosen on it, and the rams list
+  // that choice opens (null when either is not there).
+  ListeDesBeliers* ouvrirListe(int type, Repro_Saisie*& s) {
+    s = saisie({femelle("FR4000000001")});
+    if (!s) return nullptr;
+    choisirType(s, type);
+    return qobject_cast<ListeDesBeliers*>(ui::fenetre("Repro_ListeTaureaux"));
+  }
   static void choisirLigne(ListeDesBeliers* l, int ligne) {
     ui::Grille* g = l->grille();
     g->setLigne(ligne);
@@ -916,11 +924,9 @@ TEST_F(ListeBeliers, TheListShowsTheRamsInTheirOrderAndAPickGoesToTheEntrySheet)
   belier("@@@0000", "Suffolk");
   const int deux = belier("fr0002", "Lacaune Lait", "Ferme A");
   belier("FR0001", "Ile de France");
-  const int a = femelle("FR4000000001");
-  Repro_Saisie* s = saisie({a});
+  Repro_Saisie* s = nullptr;
+  ListeDesBeliers* l = ouvrirListe(4, s);
   ASSERT_TRUE(s);
-  choisirType(s, 4);
-  auto* l = qobject_cast<ListeDesBeliers*>(ui::fenetre("Repro_ListeTaureaux"));
   ASSERT_TRUE(l);
   EXPECT_EQ(l->windowTitle(), "Trevane - Korvel - Liste des Béliers");
   ui::Grille* g = l->grille();
@@ -953,11 +959,9 @@ TEST_F(ListeBeliers, TheListShowsTheRamsInTheirOrderAndAPickGoesToTheEntrySheet)
 
 TEST_F(ListeBeliers, AnEmptyRegisterShowsOneEmptyRowAndTheListIsRebuiltAfterItsEditor) {
   belier("@@@0001", "Texel");
-  const int a = femelle("FR4000000001");
-  Repro_Saisie* s = saisie({a});
+  Repro_Saisie* s = nullptr;
+  ListeDesBeliers* l = ouvrirListe(2, s);
   ASSERT_TRUE(s);
-  choisirType(s, 2);
-  auto* l = qobject_cast<ListeDesBeliers*>(ui::fenetre("Repro_ListeTaureaux"));
   ASSERT_TRUE(l);
   EXPECT_EQ(l->grille()->lignes(), 2);
   EXPECT_EQ(l->grille()->couleurFond(1, 1), QColor(255, 255, 225));
@@ -981,11 +985,9 @@ TEST_F(ListeBeliers, TheListBuiltAgainNeedsTheRoomOfAFreshOne) {
   belier("FR0003", "Texel", "  Ferme B", "Calme");
   const int deux = belier("fr0002", "Lacaune Lait", "Élevage Ågé", "Très  doux");
   belier("FR0001", "Ile de France");
-  const int a = femelle("FR4000000001");
-  Repro_Saisie* s = saisie({a});
+  Repro_Saisie* s = nullptr;
+  ListeDesBeliers* l = ouvrirListe(4, s);
   ASSERT_TRUE(s);
-  choisirType(s, 4);
-  auto* l = qobject_cast<ListeDesBeliers*>(ui::fenetre("Repro_ListeTaureaux"));
   ASSERT_TRUE(l);
   const auto besoins = [](ui::Grille* g) {
     std::vector<int> b;
