@@ -382,12 +382,16 @@ QWidget* suivreChemin(QWidget* agenda, const QStringList& actions) {
   return f;
 }
 
+// The first opening alone, apart for a profiler (valgrind --toggle-collect='*ouvrirPremiere*').
+__attribute__((noinline)) Ouverture ouvrirPremiere(QWidget* parent, const QString& nom) { return ouvrir(parent, nom); }
+
 // A window's two openings: in this fresh program, then again after closing it.
+// KORVEL_BENCH_ECRAN_PREMIERE: the program ends after the first opening, once its figure is told.
 int enfantFenetre(QWidget* agenda, const std::string& chemin) {
   const QStringList actions = decouper(chemin);
   QWidget* parent = suivreChemin(agenda, actions);
   if (!parent) return 3;
-  const Ouverture premiere = ouvrir(parent, actions.back());
+  const Ouverture premiere = ouvrirPremiere(parent, actions.back());
   if (premiere.ms < 0) {
     std::fprintf(stderr, "%s : %s\n", chemin.c_str(), premiere.erreur.toUtf8().constData());
     return 3;
@@ -411,6 +415,10 @@ int enfantFenetre(QWidget* agenda, const std::string& chemin) {
   QStringList noms;
   for (QWidget* w : premiere.fenetres) noms << w->objectName();
   sortie("premiere", premiere.ms);
+  if (std::getenv("KORVEL_BENCH_ECRAN_PREMIERE")) {
+    std::fflush(stdout);
+    std::_Exit(0);
+  }
   // Again in the same program, best of two (closed before each).
   double encore = -1;
   std::vector<QWidget*> ouvertes = premiere.fenetres;
