@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "Codec.h"
 #include "Dates.h"
@@ -65,29 +63,6 @@ qreal largeurUtf8(std::string_view t, const std::array<qreal, 256>& table,
   return l;
 }
 
-// The length of a stored text of `largeur` bytes without the blanks that pad it on the right,
-// sixteen bytes at a time from its end (most long fields are blank or short).
-inline std::size_t finSansBlancsLong(const char* p, std::size_t largeur) {
-  std::size_t fin = largeur;
-#if defined(__SSE2__)
-  const __m128i seizeBlancs = _mm_set1_epi8(' ');
-  while (fin >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + fin - 16));
-    const auto autres = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(v, seizeBlancs))) & 0xFFFFu;
-    // Up to the last byte that is not a blank.
-    if (autres != 0) return fin - 16 + static_cast<std::size_t>(32 - __builtin_clz(autres));
-    fin -= 16;
-  }
-  if (fin > 0 && largeur >= 16) {
-    // The bytes left, among the field's first sixteen.
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const auto autres = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(v, seizeBlancs))) & ((1u << fin) - 1u);
-    return autres == 0 ? 0 : static_cast<std::size_t>(32 - __builtin_clz(autres));
-  }
-#endif
-  return finSansBlancs(std::string_view(p, fin));
-}
-
 // How many rows ahead the measure of the widths asks for the bytes of the rows it measures next.
 constexpr std::size_t kAvanceMesure = 6;
 
@@ -111,6 +86,13 @@ MesureTextes mesureTextes(const std::array<qreal, 256>& table, const std::functi
     m.stocke[o] = u < 256 ? table[u] : avance(u);
     m.stockeLePlusLarge = std::max(m.stockeLePlusLarge, m.stocke[o]);
   }
+  // The widths in 64ths when each is a whole number of them (a font's advances are).
+  m.en64 = true;
+  for (std::size_t o = 0; o < 256; ++o) {
+    const qreal x = m.stocke[o] * 64;
+    m.en64 = m.en64 && x >= 0 && x < 4096 && x == std::floor(x);
+    m.stocke64[o] = m.en64 ? static_cast<std::int32_t>(x) : 0;
+  }
   static std::uint64_t series = 0;
   m.serie = ++series;
   return m;
@@ -127,29 +109,92 @@ struct LignesEnregistrements::MesureEnAjoutant {
   std::vector<qreal> ligne;     // one row's widths
   int mesurees = 0;             // rows measured, from the first added
   bool valable = true;
+  // With the description's plan, when the widths are whole 64ths: per column, the widest width in
+  // 64ths (that of `largeurs`) and the most characters a text may have without being wider (of a
+  // column left out: all).
+  const PlanMesure* plan = nullptr;
+  std::vector<std::size_t> actives;  // the columns measured: not left out, not always empty
+  std::vector<std::int32_t> largeurs64;
+  std::vector<std::size_t> seuils;
+  std::int32_t plusLargeCaractere64 = 0;
+  void seuil(std::size_t c) {
+    seuils[c] = plusLargeCaractere64 > 0 ? static_cast<std::size_t>(largeurs64[c] / plusLargeCaractere64)
+                                         : std::numeric_limits<std::size_t>::max();
+  }
 };
 
-qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, qreal auMoins) {
-  // A field too short to hold a wider text is not looked at.
-  if (static_cast<qreal>(std::max(0, largeur)) * m.stockeLePlusLarge <= auMoins) return 0;
-  const auto* p = reinterpret_cast<const unsigned char*>(champ);
-  // The text between its blanks.
-  const std::size_t fin = finSansBlancsLong(champ, static_cast<std::size_t>(std::max(0, largeur)));
+namespace mesure {
+
+EntreBlancs entreBlancsLong(const char* p, std::size_t largeur) {
+  EntreBlancs e;
+  e.fin = largeur;
+#if defined(__SSE2__)
+  const __m128i seizeBlancs = _mm_set1_epi8(' ');
+  // Blocks of 64 blanks first, one test for the four.
+  while (e.fin >= 64) {
+    const char* b = p + e.fin - 64;
+    const __m128i tous = _mm_and_si128(
+        _mm_and_si128(_mm_cmpeq_epi8(bloc16(b), seizeBlancs), _mm_cmpeq_epi8(bloc16(b + 16), seizeBlancs)),
+        _mm_and_si128(_mm_cmpeq_epi8(bloc16(b + 32), seizeBlancs), _mm_cmpeq_epi8(bloc16(b + 48), seizeBlancs)));
+    if (_mm_movemask_epi8(tous) != 0xFFFF) break;
+    e.fin -= 64;
+  }
+  // Up to the last byte that is not a blank.
+  bool trouvee = false;
+  for (; e.fin >= 16; e.fin -= 16)
+    if (const unsigned autres = nonBlancs(bloc16(p + e.fin - 16))) {
+      e.fin = e.fin - 16 + static_cast<std::size_t>(32 - __builtin_clz(autres));
+      trouvee = true;
+      break;
+    }
+  if (!trouvee && e.fin > 0 && largeur >= 16) {
+    // The bytes left, among the field's first sixteen.
+    const unsigned autres = nonBlancs(bloc16(p)) & ((1u << e.fin) - 1u);
+    e.fin = autres == 0 ? 0 : static_cast<std::size_t>(32 - __builtin_clz(autres));
+    trouvee = true;
+  }
+  if (!trouvee) e.fin = finSansBlancs(std::string_view(p, e.fin));
+  // From the start, to the first byte that is not a blank.
+  for (; e.debut + 16 <= e.fin; e.debut += 16)
+    if (const unsigned m = nonBlancs(bloc16(p + e.debut))) {
+      e.debut += static_cast<std::size_t>(__builtin_ctz(m));
+      return e;
+    }
+#else
+  e.fin = finSansBlancs(std::string_view(p, e.fin));
+#endif
+  while (e.debut < e.fin && p[e.debut] == ' ') ++e.debut;
+  return e;
+}
+
+// One addition after the other: vectorized, the table's loads would cost more than the sums.
+__attribute__((optimize("no-tree-vectorize"))) std::int32_t somme64Longue(const unsigned char* p, std::size_t n,
+                                                                          const std::int32_t* t) {
+  std::int32_t a = 0, b = 0;
   std::size_t i = 0;
-  while (i < fin && p[i] == ' ') ++i;
-  // A text too short to be wider is not measured.
-  if (static_cast<qreal>(fin - i) * m.stockeLePlusLarge <= auMoins) return 0;
+  for (; i + 2 <= n; i += 2) {
+    a += t[p[i]];
+    b += t[p[i + 1]];
+  }
+  if (i < n) a += t[p[i]];
+  return a + b;
+}
+
+qreal sommeReelle(const unsigned char* p, std::size_t n, const MesureTextes& m) {
   // Four sums side by side: the additions of a long text do not wait for one another.
   qreal a = 0, b = 0, c = 0, d = 0;
-  for (; i + 4 <= fin; i += 4) {
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
     a += m.stocke[p[i]];
     b += m.stocke[p[i + 1]];
     c += m.stocke[p[i + 2]];
     d += m.stocke[p[i + 3]];
   }
-  for (; i < fin; ++i) a += m.stocke[p[i]];
+  for (; i < n; ++i) a += m.stocke[p[i]];
   return (a + b) + (c + d);
 }
+
+}  // namespace mesure
 
 qreal largeurDateStockee(const char* champ, int largeur, const MesureTextes& m, qreal auMoins) {
   if (dateAffichee(std::string_view(champ, static_cast<std::size_t>(std::max(0, largeur)))).empty()) return 0;
@@ -162,6 +207,33 @@ qreal largeurNombre(long valeur, const MesureTextes& m) {
   qreal l = 0;
   for (const char* p = chiffres; p < r.ptr; ++p) l += m.table[static_cast<unsigned char>(*p)];
   return l;
+}
+
+void mesurerSelonPlan(const PlanMesure& plan, const char* octets, const int* numeros, const MesureTextes& m,
+                      const qreal* plusLarges, qreal* largeurs) {
+  const PlanMesure::Colonne* x = plan.colonnes.data();
+  for (const PlanMesure::Colonne* fin = x + plan.colonnes.size(); x != fin; ++x, ++plusLarges, ++largeurs) {
+    const qreal auMoins = *plusLarges;
+    qreal l = 0;
+    // A column no text can widen (a row whose widths are known already) is left at 0.
+    if (auMoins != std::numeric_limits<qreal>::infinity()) switch (x->genre) {
+        case PlanMesure::Genre::Texte:
+          l = largeurTexteStocke(octets + x->position, x->largeur, m, auMoins);
+          break;
+        case PlanMesure::Genre::Entier:
+          l = largeurNombre(entier16(octets + x->position), m);
+          break;
+        case PlanMesure::Genre::Numero:
+          l = largeurNombre(numeros[0], m);
+          break;
+        case PlanMesure::Genre::Vide:
+          break;
+        case PlanMesure::Genre::Regle:
+          l = x->regle(octets, numeros[0], m, auMoins);
+          break;
+      }
+    *largeurs = l;
+  }
 }
 
 qreal largeurTexte(std::string_view utf8, const MesureTextes& m) {
@@ -208,6 +280,18 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
   if (colonnes.size() == n)
     for (std::size_t c = 0; c < n; ++c)
       if (!colonnes[c]) e->largeurs[c] = std::numeric_limits<qreal>::infinity();
+  if (const PlanMesure* plan = description_->plan.get(); plan && plan->colonnes.size() == n && e->m.en64) {
+    e->plan = plan;
+    e->largeurs64.assign(n, 0);
+    e->seuils.assign(n, 0);
+    e->plusLargeCaractere64 = *std::max_element(e->m.stocke64.begin(), e->m.stocke64.end());
+    for (std::size_t c = 0; c < n; ++c) {
+      e->seuil(c);
+      if (e->largeurs[c] != std::numeric_limits<qreal>::infinity() &&
+          plan->colonnes[c].genre != PlanMesure::Genre::Vide)
+        e->actives.push_back(c);
+    }
+  }
   // Rows already there are measured with the next one added.
   enAjoutant_ = std::move(e);
 }
@@ -215,6 +299,53 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
 void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
   MesureEnAjoutant& e = *enAjoutant_;
   const std::size_t colonnes = e.largeurs.size();
+  if (e.plan) {
+    // The plan's columns in turn, each cell compared with its column's widest as it is measured.
+    const PlanMesure::Colonne* plan = e.plan->colonnes.data();
+    const std::int32_t* stocke64 = e.m.stocke64.data();
+    for (; e.mesurees < jusqua; ++e.mesurees) {
+      const char* o = octetsDeRangee(e.mesurees);
+      const int numero = numeroDeRangee(e.mesurees);
+      for (const std::size_t c : e.actives) {
+        const PlanMesure::Colonne& x = plan[c];
+        qreal l = 0;
+        switch (x.genre) {
+          case PlanMesure::Genre::Texte: {
+            // A field, or a text, too short to be wider is not measured.
+            const std::size_t seuil = e.seuils[c];
+            if (static_cast<std::size_t>(x.largeur) <= seuil) continue;
+            const mesure::EntreBlancs b = mesure::entreBlancs(o + x.position, static_cast<std::size_t>(x.largeur));
+            if (b.fin - b.debut <= seuil) continue;
+            const std::int32_t l64 = mesure::somme64(reinterpret_cast<const unsigned char*>(o + x.position) + b.debut,
+                                                     b.fin - b.debut, stocke64);
+            if (l64 > e.largeurs64[c]) {
+              e.largeurs64[c] = l64;
+              e.largeurs[c] = static_cast<qreal>(l64) * (1.0 / 64);
+              e.rangees[c] = e.mesurees;
+              e.seuil(c);
+            }
+            continue;
+          }
+          case PlanMesure::Genre::Vide:
+            continue;
+          case PlanMesure::Genre::Numero:
+            l = largeurNombre(numero, e.m);
+            break;
+          case PlanMesure::Genre::Entier:
+            l = largeurNombre(entier16(o + x.position), e.m);
+            break;
+          case PlanMesure::Genre::Regle:
+            l = x.regle(o, numero, e.m, e.largeurs[c]);
+            break;
+        }
+        if (l > e.largeurs[c]) {
+          e.largeurs[c] = l;
+          e.rangees[c] = e.mesurees;
+        }
+      }
+    }
+    return;
+  }
   for (; e.mesurees < jusqua; ++e.mesurees) {
     std::fill(e.ligne.begin(), e.ligne.end(), 0);
     mesurerRangee(e.mesurees, e.m, e.largeurs.data(), e.ligne.data());

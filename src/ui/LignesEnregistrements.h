@@ -10,8 +10,11 @@
 // files (ajouter), orders it, and hands it to its grid (Grille::remplir).
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +26,9 @@
 #include "Extrait.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace korvel::ui {
 
@@ -34,9 +40,35 @@ struct MesureTextes {
   // The width of the character each byte of a stored (Windows-1252) text shows, and the widest.
   std::array<qreal, 256> stocke{};
   qreal stockeLePlusLarge = 0;
+  // The same widths in 64ths of a pixel, the unit a font gives its advances in, when every one of
+  // them is a whole number of 64ths below 4096 (`en64`): a stored text's width is then summed in
+  // whole numbers, which give exactly the sum of the reals (a sum of 64ths is exact in a qreal
+  // too), and the sum of 32,767 characters stays within 32 bits.
+  std::array<std::int32_t, 256> stocke64{};
+  bool en64 = false;
   // A number of its own to each set of widths the grids measure with (0 for a set filled by hand):
   // while it stays the same, a row rule may keep the width of a text it measured on an earlier row.
   std::uint64_t serie = 0;
+};
+
+// How the cells of a row are measured column by column from its bytes alone, for rows whose cells
+// each show one kept field or the record number (LignesTableau): the widths of rows measured as
+// they are added then come from one loop over the columns of each row, a stored text measured in
+// place and summed in 64ths, without a call per cell.
+struct PlanMesure {
+  enum class Genre : unsigned char {
+    Vide,    // an empty cell
+    Numero,  // the record number
+    Entier,  // an Integer field, in decimal
+    Texte,   // a stored text field, trimmed of its blanks (largeurTexteStocke)
+    Regle,   // a cell of a rule of its own, measured by `regle`
+  };
+  struct Colonne {
+    Genre genre = Genre::Vide;
+    int position = 0, largeur = 0;  // the field in the row's bytes
+    std::function<qreal(const char* octets, int numero, const MesureTextes& m, qreal auMoins)> regle;
+  };
+  std::vector<Colonne> colonnes;  // one per column
 };
 
 // How the rows of one grid are made.
@@ -55,15 +87,113 @@ struct DescriptionLignes {
   std::function<void(const char* octets, const int* numeros, const MesureTextes& m, const qreal* plusLarges,
                      qreal* largeurs)>
       mesurer;
+  // Optional, with `mesurer`: the same widths as a plan of the columns.
+  std::shared_ptr<const PlanMesure> plan;
 };
+
+namespace mesure {
+
+// The part of a stored text field of `largeur` bytes between its blanks: bytes [debut, fin) of the
+// field (both 0 for a blank field). A field of 4 to 16 bytes is looked at whole in one go (two
+// loads that may overlap, never past the field); a longer one from its end, 64 then 16 bytes at a
+// time (most long fields are blank or hold a short text at their start).
+struct EntreBlancs {
+  std::size_t debut = 0, fin = 0;
+};
+
+#if defined(__SSE2__)
+// One bit per byte of `v` that is not a blank.
+inline unsigned nonBlancs(__m128i v) {
+  return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))) & 0xFFFFu;
+}
+inline __m128i bloc16(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+#endif
+
+// The same for a field of any width, looked at from its end, 64 then 16 bytes at a time (most
+// long fields are blank or hold a short text at their start).
+EntreBlancs entreBlancsLong(const char* p, std::size_t largeur);
+
+[[gnu::always_inline]] inline EntreBlancs entreBlancs(const char* p, std::size_t largeur) {
+#if defined(__SSE2__)
+  if (largeur >= 4 && largeur <= 16) {
+    // One bit per byte of the field that is not a blank.
+    unsigned bits;
+    if (largeur >= 8) {
+      const __m128i v = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + largeur - 8)));
+      const unsigned m = nonBlancs(v);
+      bits = (m & 0xFFu) | ((m >> 8) << (largeur - 8));
+    } else {
+      std::int32_t a, b;
+      std::memcpy(&a, p, 4);
+      std::memcpy(&b, p + largeur - 4, 4);
+      const unsigned m = nonBlancs(_mm_unpacklo_epi32(_mm_cvtsi32_si128(a), _mm_cvtsi32_si128(b)));
+      bits = (m & 0xFu) | (((m >> 4) & 0xFu) << (largeur - 4));
+    }
+    if (bits == 0) return {};
+    return {static_cast<std::size_t>(__builtin_ctz(bits)), static_cast<std::size_t>(32 - __builtin_clz(bits))};
+  }
+#endif
+  return entreBlancsLong(p, largeur);
+}
+
+// The sum of the widths in 64ths `t` of the `n` stored bytes at `p`: a byte after the other without
+// a test between them for a text of up to 16 bytes (most are), else out of line.
+std::int32_t somme64Longue(const unsigned char* p, std::size_t n, const std::int32_t* t);
+[[gnu::always_inline]] inline std::int32_t somme64(const unsigned char* p, std::size_t n, const std::int32_t* t) {
+  if (n > 16) return somme64Longue(p, n, t);
+  std::int32_t l = 0;
+  // clang-format off
+  switch (n) {
+    case 16: l += t[p[15]]; [[fallthrough]];
+    case 15: l += t[p[14]]; [[fallthrough]];
+    case 14: l += t[p[13]]; [[fallthrough]];
+    case 13: l += t[p[12]]; [[fallthrough]];
+    case 12: l += t[p[11]]; [[fallthrough]];
+    case 11: l += t[p[10]]; [[fallthrough]];
+    case 10: l += t[p[9]]; [[fallthrough]];
+    case 9: l += t[p[8]]; [[fallthrough]];
+    case 8: l += t[p[7]]; [[fallthrough]];
+    case 7: l += t[p[6]]; [[fallthrough]];
+    case 6: l += t[p[5]]; [[fallthrough]];
+    case 5: l += t[p[4]]; [[fallthrough]];
+    case 4: l += t[p[3]]; [[fallthrough]];
+    case 3: l += t[p[2]]; [[fallthrough]];
+    case 2: l += t[p[1]]; [[fallthrough]];
+    case 1: l += t[p[0]]; [[fallthrough]];
+    default: break;
+  }
+  // clang-format on
+  return l;
+}
+// The same in pixels with widths that are no whole 64ths (`stocke`).
+qreal sommeReelle(const unsigned char* p, std::size_t n, const MesureTextes& m);
+
+}  // namespace mesure
 
 // For the measures of DescriptionLignes::mesurer: the width of a stored Windows-1252 text field of
 // `largeur` bytes as its text shows it once decoded and trimmed of its blanks on both sides (0 when
-// it cannot be wider than `auMoins`), and the width of a number written in decimal.
-qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m, qreal auMoins = 0);
+// it cannot be wider than `auMoins`), and the width of a number written in decimal. Inline, even
+// where the compiler would call it: the measures of a grid's columns run it on every text cell of
+// every row.
+[[gnu::always_inline]] inline qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m,
+                                                       qreal auMoins = 0) {
+  // A field too short to hold a wider text is not looked at.
+  if (static_cast<qreal>(std::max(0, largeur)) * m.stockeLePlusLarge <= auMoins) return 0;
+  // The text between its blanks.
+  const mesure::EntreBlancs e = mesure::entreBlancs(champ, static_cast<std::size_t>(std::max(0, largeur)));
+  // A text too short to be wider is not measured.
+  if (static_cast<qreal>(e.fin - e.debut) * m.stockeLePlusLarge <= auMoins) return 0;
+  const auto* texte = reinterpret_cast<const unsigned char*>(champ) + e.debut;
+  if (!m.en64) return mesure::sommeReelle(texte, e.fin - e.debut, m);
+  return static_cast<qreal>(mesure::somme64(texte, e.fin - e.debut, m.stocke64.data())) * (1.0 / 64);
+}
 // The same for a stored date, which a grid shows empty when it is an empty date (dateAffichee).
 qreal largeurDateStockee(const char* champ, int largeur, const MesureTextes& m, qreal auMoins = 0);
 qreal largeurNombre(long valeur, const MesureTextes& m);
+// The widths of a row's cells as `plan` measures them, as DescriptionLignes::mesurer gives them.
+void mesurerSelonPlan(const PlanMesure& plan, const char* octets, const int* numeros, const MesureTextes& m,
+                      const qreal* plusLarges, qreal* largeurs);
 // The width of a UTF-8 text the rule makes besides the stored ones (a band, an age, a word).
 qreal largeurTexte(std::string_view utf8, const MesureTextes& m);
 // A stored text field of `largeur` bytes kept in a row, as the decoder gives it (without the blanks

@@ -52,18 +52,34 @@ std::shared_ptr<const DescriptionLignes> descriptionDesPlaces(std::vector<PlaceC
   d->colonnes = static_cast<int>(places.size());
   d->octets = octets;
   d->numeros = 1;
+  // Each column's measure made once: a stored text or an Integer read in place, a date or a field
+  // of a rule of its own as mesurerCellule measures it.
+  auto plan = std::make_shared<PlanMesure>();
+  for (const PlaceCellule& p : places) {
+    PlanMesure::Colonne c;
+    c.position = p.position;
+    c.largeur = p.largeur;
+    if (p.position < 0)
+      c.genre = p.tri.cle == Tri::Numero ? PlanMesure::Genre::Numero : PlanMesure::Genre::Vide;
+    else if (p.texte || p.date)
+      c.genre = PlanMesure::Genre::Regle;
+    else
+      c.genre = p.entier        ? PlanMesure::Genre::Entier
+                : p.largeur > 0 ? PlanMesure::Genre::Texte
+                                : PlanMesure::Genre::Vide;
+    if (c.genre == PlanMesure::Genre::Regle)
+      c.regle = [p](const char* o, int n, const MesureTextes& m, qreal auMoins) {
+        return mesurerCellule(p, o, n, m, auMoins);
+      };
+    plan->colonnes.push_back(std::move(c));
+  }
   auto p = std::make_shared<const std::vector<PlaceCellule>>(std::move(places));
   d->ecrire = [p](const char* o, const int* numeros, std::string* cellules) {
     for (std::size_t c = 0; c < p->size(); ++c) ecrireCellule((*p)[c], o, numeros[0], cellules[c]);
   };
-  d->mesurer = [p](const char* o, const int* numeros, const MesureTextes& m, const qreal* plusLarges,
-                   qreal* largeurs) {
-    // A column no text can widen (a row whose widths are known already) is left at 0.
-    for (std::size_t c = 0; c < p->size(); ++c)
-      largeurs[c] = plusLarges[c] == std::numeric_limits<qreal>::infinity()
-                        ? 0
-                        : mesurerCellule((*p)[c], o, numeros[0], m, plusLarges[c]);
-  };
+  d->mesurer = [plan](const char* o, const int* numeros, const MesureTextes& m, const qreal* plusLarges,
+                      qreal* largeurs) { mesurerSelonPlan(*plan, o, numeros, m, plusLarges, largeurs); };
+  d->plan = std::move(plan);
   return d;
 }
 

@@ -1,3 +1,8 @@
+#include <QFont>
+#include <QFontMetricsF>
+#include <cstdint>
+#include <functional>
+
 #include "ColonneRegistre.h"
 #include "Essai.h"
 #include "Dates.h"
@@ -229,6 +234,88 @@ TEST(LignesTableau, AColumnShownOtherwiseIsWrittenAndMeasuredByItsOwnRule) {
   tableau.description()->mesurer(garde.data(), numeros, m, plusLarges.data(), largeurs.data());
   for (std::size_t c = 0; c < colonnes.size(); ++c)
     EXPECT_DOUBLE_EQ(largeurs[c], ui::largeurTexte(cellules[c], m)) << "the width measured is the cell's, column " << c;
+}
+
+// A register of many rows of every kind of cell (the record number, a figure, text fields of 10 to
+// 300 bytes with blanks before, inside and after their text, accented letters, a date, a cell of a
+// rule of its own): measured as the rows are added, measured when the grid asks, or with a column
+// left until it is shown, each column's widest text found is as wide as the widest of its cells, at
+// a real font's widths (whole 64ths of a pixel) and at widths that are not.
+TEST(LignesTableau, TheWidestTextOfEachColumnIsAsWideAsItsWidestCellHoweverTheRowsAreMeasured) {
+  static const ui::ColonnesRegistre colonnes = {
+      {"", 0, false, "", ui::Tri::Numero, 0},
+      {"Numéro", 1500, false, "NumNational", ui::Tri::Texte, 1},
+      {"Travail", 500, true, "NumTravail", ui::Tri::Nombre, 2},
+      {"Age", 500, false, "Age", ui::Tri::Nombre, 0},
+      {"Agnelage", 1000, false, "DateAgnelage", ui::Tri::Date, 8},
+      {"Lot", 1800, false, "Lot", ui::Tri::Texte, 10},
+      {"Nb", 500, false, "NbAnimaux", ui::Tri::Nombre, 0},
+      {"Observation", 3000, false, "Observation", false, 0},
+      {"Vide", 300, false, "", false, 0},
+  };
+  const auto age = [](const char* champ, int) { return texteAge(entier16(champ)); };
+  const ui::LignesTableau<EnrLait> tableau(colonnes, {{4, true}, {6, false, age}});
+
+  // Texts of a few characters of very unequal widths, and blanks.
+  std::uint32_t graine = 12345;
+  const auto hasard = [&graine](std::uint32_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return (graine >> 16) % n;
+  };
+  const std::string lettres = "iIlW.m0 9\xE9\x80 ";
+  const auto texte = [&](std::size_t largeur) {
+    std::string t(hasard(3) == 0 ? 0 : hasard(static_cast<std::uint32_t>(largeur) + 1), ' ');
+    for (char& c : t) c = lettres[hasard(static_cast<std::uint32_t>(lettres.size()))];
+    return t;
+  };
+  std::vector<EnrLait> enregistrements;
+  for (int k = 0; k < 400; ++k) {
+    EnrLait l{};
+    l.NumNational = texte(20);
+    l.NumTravail = static_cast<std::int16_t>(static_cast<int>(hasard(20000)) - 10000);
+    l.Age = texte(10);
+    l.DateAgnelage = hasard(2) ? "0" + std::to_string(hasard(9) + 1) + "/02/2010" : "  /  /    ";
+    l.Lot = texte(40);
+    l.NbAnimaux = static_cast<std::int16_t>(hasard(2000));
+    l.Observation = hasard(4) == 0 ? std::string(hasard(290), ' ') + texte(10) : texte(300);
+    enregistrements.push_back(l);
+  }
+  const QFontMetricsF police{QFont()};
+  const std::function<qreal(char16_t)> reelle = [&police](char16_t u) { return police.horizontalAdvance(QChar(u)); };
+  const std::function<qreal(char16_t)> autre = [](char16_t u) { return 1.1 + (u % 5) * 0.37; };
+  for (const auto& avance : {reelle, autre}) {
+    // Each column's widest cell, its characters' widths added.
+    const auto largeur = [&avance](const QString& t) {
+      qreal l = 0;
+      for (const QChar c : t) l += avance(c.unicode());
+      return l;
+    };
+    std::vector<qreal> attendues(colonnes.size(), 0);
+    for (std::size_t k = 0; k < enregistrements.size(); ++k) {
+      std::vector<std::string> cellules(colonnes.size());
+      tableau.ecrire(enregistrements[k], static_cast<int>(k) + 1, cellules.data());
+      for (std::size_t c = 0; c < colonnes.size(); ++c)
+        attendues[c] = std::max(attendues[c], largeur(QString::fromStdString(cellules[c])));
+    }
+    for (int maniere = 0; maniere < 3; ++maniere) {
+      ui::LignesEnregistrements lignes(tableau.description());
+      if (maniere == 1) lignes.mesurerEnAjoutant(avance);
+      if (maniere == 2) lignes.mesurerEnAjoutant(avance, {1, 1, 1, 1, 1, 0, 1, 1, 1});  // the lot's left out
+      for (std::size_t k = 0; k < enregistrements.size(); ++k)
+        std::memcpy(lignes.ajouterEntiere({static_cast<int>(k) + 1}), octetsGardes(tableau, enregistrements[k]).data(),
+                    static_cast<std::size_t>(tableau.description()->octets));
+      for (std::size_t c = 0; c < colonnes.size(); ++c) {
+        const QStringList t = lignes.textesLesPlusLargesEnPixels(static_cast<int>(c), avance);
+        if (attendues[c] == 0) {
+          EXPECT_TRUE(t.isEmpty() || largeur(t.front()) == 0) << c;
+          continue;
+        }
+        ASSERT_EQ(t.size(), 1) << "column " << c << ", measure " << maniere;
+        EXPECT_DOUBLE_EQ(largeur(t.front()), attendues[c])
+            << "column " << c << ", measure " << maniere << ": [" << t.front().toStdString() << "]";
+      }
+    }
+  }
 }
 
 }  // namespace

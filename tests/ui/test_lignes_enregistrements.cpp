@@ -444,6 +444,43 @@ TEST(LignesEnregistrements, LongStoredFieldsAreMeasuredBetweenTheirBlanks) {
   }
 }
 
+// A stored field of any width measured between its blanks, wherever its text lies in it, as the
+// sum of its characters' widths: in whole 64ths of a pixel (a font's unit) and in reals.
+TEST(LignesEnregistrements, StoredFieldsOfEveryWidthAreMeasuredBetweenTheirBlanks) {
+  MesureTextes reels;
+  for (std::size_t o = 0; o < 256; ++o) reels.stocke[o] = 1 + static_cast<qreal>(o % 11) / 8;
+  reels.stockeLePlusLarge = 1 + qreal(10) / 8;
+  MesureTextes en64 = reels;
+  for (std::size_t o = 0; o < 256; ++o) en64.stocke64[o] = static_cast<std::int32_t>(en64.stocke[o] * 64);
+  en64.en64 = true;
+  const auto attendue = [&reels](std::string_view champ) {
+    std::size_t debut = 0, fin = champ.size();
+    while (fin > 0 && champ[fin - 1] == ' ') --fin;
+    while (debut < fin && champ[debut] == ' ') ++debut;
+    qreal l = 0;
+    for (std::size_t i = debut; i < fin; ++i) l += reels.stocke[static_cast<unsigned char>(champ[i])];
+    return l;
+  };
+  // The field lies in a longer row: nothing past its end may count.
+  std::string rangee(400, 'W');
+  for (const std::size_t largeur : {0, 1, 2, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 20, 31, 40, 63, 64, 65, 100, 300}) {
+    for (std::size_t debut = 0; debut <= largeur; ++debut)
+      for (const std::size_t longueur :
+           {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{17}, largeur}) {
+        if (debut + longueur > largeur) continue;
+        std::string champ(largeur, ' ');
+        for (std::size_t i = 0; i < longueur; ++i)
+          champ[debut + i] = i == 1 && longueur > 2 ? ' ' : static_cast<char>('a' + i % 26);
+        if (longueur > 0) champ[debut + longueur - 1] = '\xE9';
+        std::copy(champ.begin(), champ.end(), rangee.begin() + 50);
+        for (const MesureTextes* m : {&reels, &en64})
+          ASSERT_DOUBLE_EQ(largeurTexteStocke(rangee.data() + 50, static_cast<int>(largeur), *m), attendue(champ))
+              << "width " << largeur << ", text of " << longueur << " at " << debut << (m == &en64 ? " in 64ths" : "");
+        std::fill(rangee.begin() + 50, rangee.begin() + 50 + static_cast<std::ptrdiff_t>(largeur), 'W');
+      }
+  }
+}
+
 TEST(LignesEnregistrements, RowsMeasuredAsTheyAreAddedGiveTheWidestTextsOfTheRowsShown) {
   const auto avance = [](char16_t u) { return u == 'W' ? qreal(3) : qreal(1); };
   EssaiMesure e;
