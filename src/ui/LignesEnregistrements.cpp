@@ -109,17 +109,23 @@ struct LignesEnregistrements::MesureEnAjoutant {
   std::vector<qreal> ligne;     // one row's widths
   int mesurees = 0;             // rows measured, from the first added
   bool valable = true;
-  // With the description's plan, when the widths are whole 64ths: per column, the widest width in
-  // 64ths (that of `largeurs`) and the most characters a text may have without being wider (of a
-  // column left out: all).
+  // With the description's plan, when the widths are whole 64ths: the columns it measures (not
+  // left out, not always empty), each with its place, its widest width in 64ths (that of
+  // `largeurs`) and the most characters a text may have without being wider.
+  struct Suivie {
+    PlanMesure::Genre genre;
+    std::size_t colonne;
+    std::size_t position, largeur;
+    std::size_t seuil = 0;
+    std::int32_t largeur64 = 0;
+    const PlanMesure::Colonne* plan;
+  };
   const PlanMesure* plan = nullptr;
-  std::vector<std::size_t> actives;  // the columns measured: not left out, not always empty
-  std::vector<std::int32_t> largeurs64;
-  std::vector<std::size_t> seuils;
+  std::vector<Suivie> suivies;
   std::int32_t plusLargeCaractere64 = 0;
-  void seuil(std::size_t c) {
-    seuils[c] = plusLargeCaractere64 > 0 ? static_cast<std::size_t>(largeurs64[c] / plusLargeCaractere64)
-                                         : std::numeric_limits<std::size_t>::max();
+  void seuil(Suivie& s) const {
+    s.seuil = plusLargeCaractere64 > 0 ? static_cast<std::size_t>(s.largeur64 / plusLargeCaractere64)
+                                       : std::numeric_limits<std::size_t>::max();
   }
 };
 
@@ -282,14 +288,19 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
       if (!colonnes[c]) e->largeurs[c] = std::numeric_limits<qreal>::infinity();
   if (const PlanMesure* plan = description_->plan.get(); plan && plan->colonnes.size() == n && e->m.en64) {
     e->plan = plan;
-    e->largeurs64.assign(n, 0);
-    e->seuils.assign(n, 0);
     e->plusLargeCaractere64 = *std::max_element(e->m.stocke64.begin(), e->m.stocke64.end());
     for (std::size_t c = 0; c < n; ++c) {
-      e->seuil(c);
-      if (e->largeurs[c] != std::numeric_limits<qreal>::infinity() &&
-          plan->colonnes[c].genre != PlanMesure::Genre::Vide)
-        e->actives.push_back(c);
+      const PlanMesure::Colonne& x = plan->colonnes[c];
+      if (e->largeurs[c] == std::numeric_limits<qreal>::infinity() || x.genre == PlanMesure::Genre::Vide) continue;
+      MesureEnAjoutant::Suivie s{x.genre,
+                                 c,
+                                 static_cast<std::size_t>(std::max(0, x.position)),
+                                 static_cast<std::size_t>(std::max(0, x.largeur)),
+                                 0,
+                                 0,
+                                 &x};
+      e->seuil(s);
+      e->suivies.push_back(s);
     }
   }
   // Rows already there are measured with the next one added.
@@ -301,28 +312,25 @@ void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
   const std::size_t colonnes = e.largeurs.size();
   if (e.plan) {
     // The plan's columns in turn, each cell compared with its column's widest as it is measured.
-    const PlanMesure::Colonne* plan = e.plan->colonnes.data();
     const std::int32_t* stocke64 = e.m.stocke64.data();
     for (; e.mesurees < jusqua; ++e.mesurees) {
       const char* o = octetsDeRangee(e.mesurees);
       const int numero = numeroDeRangee(e.mesurees);
-      for (const std::size_t c : e.actives) {
-        const PlanMesure::Colonne& x = plan[c];
+      for (MesureEnAjoutant::Suivie& x : e.suivies) {
         qreal l = 0;
         switch (x.genre) {
           case PlanMesure::Genre::Texte: {
             // A field, or a text, too short to be wider is not measured.
-            const std::size_t seuil = e.seuils[c];
-            if (static_cast<std::size_t>(x.largeur) <= seuil) continue;
-            const mesure::EntreBlancs b = mesure::entreBlancs(o + x.position, static_cast<std::size_t>(x.largeur));
-            if (b.fin - b.debut <= seuil) continue;
+            if (x.largeur <= x.seuil) continue;
+            const mesure::EntreBlancs b = mesure::entreBlancs(o + x.position, x.largeur);
+            if (b.fin - b.debut <= x.seuil) continue;
             const std::int32_t l64 = mesure::somme64(reinterpret_cast<const unsigned char*>(o + x.position) + b.debut,
                                                      b.fin - b.debut, stocke64);
-            if (l64 > e.largeurs64[c]) {
-              e.largeurs64[c] = l64;
-              e.largeurs[c] = static_cast<qreal>(l64) * (1.0 / 64);
-              e.rangees[c] = e.mesurees;
-              e.seuil(c);
+            if (l64 > x.largeur64) {
+              x.largeur64 = l64;
+              e.seuil(x);
+              e.largeurs[x.colonne] = static_cast<qreal>(l64) * (1.0 / 64);
+              e.rangees[x.colonne] = e.mesurees;
             }
             continue;
           }
@@ -335,12 +343,12 @@ void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
             l = largeurNombre(entier16(o + x.position), e.m);
             break;
           case PlanMesure::Genre::Regle:
-            l = x.regle(o, numero, e.m, e.largeurs[c]);
+            l = x.plan->regle(o, numero, e.m, e.largeurs[x.colonne]);
             break;
         }
-        if (l > e.largeurs[c]) {
-          e.largeurs[c] = l;
-          e.rangees[c] = e.mesurees;
+        if (l > e.largeurs[x.colonne]) {
+          e.largeurs[x.colonne] = l;
+          e.rangees[x.colonne] = e.mesurees;
         }
       }
     }

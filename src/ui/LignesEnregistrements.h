@@ -94,9 +94,8 @@ struct DescriptionLignes {
 namespace mesure {
 
 // The part of a stored text field of `largeur` bytes between its blanks: bytes [debut, fin) of the
-// field (both 0 for a blank field). A field of 4 to 16 bytes is looked at whole in one go (two
-// loads that may overlap, never past the field); a longer one from its end, 64 then 16 bytes at a
-// time (most long fields are blank or hold a short text at their start).
+// field (both 0 for a blank field). A field of up to 64 bytes is looked at whole in one go (two
+// loads that may overlap, never past the field); a longer one out of line.
 struct EntreBlancs {
   std::size_t debut = 0, fin = 0;
 };
@@ -109,29 +108,35 @@ inline unsigned nonBlancs(__m128i v) {
 inline __m128i bloc16(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 #endif
 
-// The same for a field of any width, looked at from its end, 64 then 16 bytes at a time (most
-// long fields are blank or hold a short text at their start).
+// The same for a longer field, looked at from its end, 64 then 16 bytes at a time (most long fields
+// are blank or hold a short text at their start).
 EntreBlancs entreBlancsLong(const char* p, std::size_t largeur);
 
 [[gnu::always_inline]] inline EntreBlancs entreBlancs(const char* p, std::size_t largeur) {
 #if defined(__SSE2__)
-  if (largeur >= 4 && largeur <= 16) {
+  if (largeur <= 64) {
     // One bit per byte of the field that is not a blank.
-    unsigned bits;
-    if (largeur >= 8) {
+    std::uint64_t bits = 0;
+    if (largeur > 16) {
+      bits = nonBlancs(bloc16(p));
+      for (std::size_t k = 16; k + 16 < largeur; k += 16) bits |= std::uint64_t{nonBlancs(bloc16(p + k))} << k;
+      bits |= std::uint64_t{nonBlancs(bloc16(p + largeur - 16))} << (largeur - 16);
+    } else if (largeur >= 8) {
       const __m128i v = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + largeur - 8)));
       const unsigned m = nonBlancs(v);
       bits = (m & 0xFFu) | ((m >> 8) << (largeur - 8));
-    } else {
+    } else if (largeur >= 4) {
       std::int32_t a, b;
       std::memcpy(&a, p, 4);
       std::memcpy(&b, p + largeur - 4, 4);
       const unsigned m = nonBlancs(_mm_unpacklo_epi32(_mm_cvtsi32_si128(a), _mm_cvtsi32_si128(b)));
       bits = (m & 0xFu) | (((m >> 4) & 0xFu) << (largeur - 4));
+    } else {
+      for (std::size_t i = 0; i < largeur; ++i) bits |= std::uint64_t{p[i] != ' '} << i;
     }
     if (bits == 0) return {};
-    return {static_cast<std::size_t>(__builtin_ctz(bits)), static_cast<std::size_t>(32 - __builtin_clz(bits))};
+    return {static_cast<std::size_t>(__builtin_ctzll(bits)), static_cast<std::size_t>(64 - __builtin_clzll(bits))};
   }
 #endif
   return entreBlancsLong(p, largeur);
