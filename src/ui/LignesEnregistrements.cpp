@@ -226,6 +226,9 @@ void mesurerSelonPlan(const PlanMesure& plan, const char* octets, const int* num
         case PlanMesure::Genre::Texte:
           l = largeurTexteStocke(octets + x->position, x->largeur, m, auMoins);
           break;
+        case PlanMesure::Genre::Date:
+          l = largeurDateStockee(octets + x->position, x->largeur, m, auMoins);
+          break;
         case PlanMesure::Genre::Entier:
           l = largeurNombre(entier16(octets + x->position), m);
           break;
@@ -319,13 +322,18 @@ void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
       for (MesureEnAjoutant::Suivie& x : e.suivies) {
         qreal l = 0;
         switch (x.genre) {
-          case PlanMesure::Genre::Texte: {
+          case PlanMesure::Genre::Texte:
+          case PlanMesure::Genre::Date: {
             // A field, or a text, too short to be wider is not measured.
             if (x.largeur <= x.seuil) continue;
             const mesure::EntreBlancs b = mesure::entreBlancs(o + x.position, x.largeur);
             if (b.fin - b.debut <= x.seuil) continue;
-            const std::int32_t l64 = mesure::somme64(reinterpret_cast<const unsigned char*>(o + x.position) + b.debut,
-                                                     b.fin - b.debut, stocke64);
+            const auto* texte = reinterpret_cast<const unsigned char*>(o + x.position) + b.debut;
+            // A date without a digit is shown empty.
+            if (x.genre == PlanMesure::Genre::Date &&
+                std::none_of(texte, texte + (b.fin - b.debut), [](unsigned char c) { return c >= '0' && c <= '9'; }))
+              continue;
+            const std::int32_t l64 = mesure::somme64(texte, b.fin - b.debut, stocke64);
             if (l64 > x.largeur64) {
               x.largeur64 = l64;
               e.seuil(x);

@@ -61,6 +61,7 @@ struct PlanMesure {
     Numero,  // the record number
     Entier,  // an Integer field, in decimal
     Texte,   // a stored text field, trimmed of its blanks (largeurTexteStocke)
+    Date,    // a stored date, empty when it holds no date (largeurDateStockee)
     Regle,   // a cell of a rule of its own, measured by `regle`
   };
   struct Colonne {

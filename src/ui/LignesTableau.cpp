@@ -52,8 +52,8 @@ std::shared_ptr<const DescriptionLignes> descriptionDesPlaces(std::vector<PlaceC
   d->colonnes = static_cast<int>(places.size());
   d->octets = octets;
   d->numeros = 1;
-  // Each column's measure made once: a stored text or an Integer read in place, a date or a field
-  // of a rule of its own as mesurerCellule measures it.
+  // Each column's measure made once: a stored text, a date or an Integer read in place, a field of
+  // a rule of its own as mesurerCellule measures it.
   auto plan = std::make_shared<PlanMesure>();
   for (const PlaceCellule& p : places) {
     PlanMesure::Colonne c;
@@ -61,12 +61,14 @@ std::shared_ptr<const DescriptionLignes> descriptionDesPlaces(std::vector<PlaceC
     c.largeur = p.largeur;
     if (p.position < 0)
       c.genre = p.tri.cle == Tri::Numero ? PlanMesure::Genre::Numero : PlanMesure::Genre::Vide;
-    else if (p.texte || p.date)
+    else if (p.texte)
       c.genre = PlanMesure::Genre::Regle;
+    else if (p.entier)
+      c.genre = PlanMesure::Genre::Entier;
+    else if (p.largeur <= 0)
+      c.genre = PlanMesure::Genre::Vide;
     else
-      c.genre = p.entier        ? PlanMesure::Genre::Entier
-                : p.largeur > 0 ? PlanMesure::Genre::Texte
-                                : PlanMesure::Genre::Vide;
+      c.genre = p.date ? PlanMesure::Genre::Date : PlanMesure::Genre::Texte;
     if (c.genre == PlanMesure::Genre::Regle)
       c.regle = [p](const char* o, int n, const MesureTextes& m, qreal auMoins) {
         return mesurerCellule(p, o, n, m, auMoins);

@@ -274,7 +274,9 @@ TEST(LignesTableau, TheWidestTextOfEachColumnIsAsWideAsItsWidestCellHoweverTheRo
     l.NumNational = texte(20);
     l.NumTravail = static_cast<std::int16_t>(static_cast<int>(hasard(20000)) - 10000);
     l.Age = texte(10);
-    l.DateAgnelage = hasard(2) ? "0" + std::to_string(hasard(9) + 1) + "/02/2010" : "  /  /    ";
+    // A date, an empty date, and a field without a digit, which is no date: shown empty.
+    const std::string dates[] = {"0" + std::to_string(hasard(9) + 1) + "/02/2010", "  /  /    ", "WWWWWWWWWW"};
+    l.DateAgnelage = dates[hasard(3)];
     l.Lot = texte(40);
     l.NbAnimaux = static_cast<std::int16_t>(hasard(2000));
     l.Observation = hasard(4) == 0 ? std::string(hasard(290), ' ') + texte(10) : texte(300);
