@@ -173,17 +173,14 @@ EntreBlancs entreBlancsLong(const char* p, std::size_t largeur) {
   return e;
 }
 
-// One addition after the other: vectorized, the table's loads would cost more than the sums.
+// Sixteen bytes at a time, one addition after the other: vectorized, the table's loads would cost
+// more than the sums.
 __attribute__((optimize("no-tree-vectorize"))) std::int32_t somme64Longue(const unsigned char* p, std::size_t n,
                                                                           const std::int32_t* t) {
-  std::int32_t a = 0, b = 0;
-  std::size_t i = 0;
-  for (; i + 2 <= n; i += 2) {
-    a += t[p[i]];
-    b += t[p[i + 1]];
-  }
-  if (i < n) a += t[p[i]];
-  return a + b;
+  std::int32_t l = 0;
+  for (; n > 16; p += 16, n -= 16)
+    for (std::size_t i = 0; i < 16; ++i) l += t[p[i]];
+  return l + somme64(p, n, t);
 }
 
 qreal sommeReelle(const unsigned char* p, std::size_t n, const MesureTextes& m) {
