@@ -644,9 +644,18 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
     const MesureTextes m = mesureTextes(table, avance);
     std::vector<qreal> l(colonnes, 0);
     std::vector<int> plusLarge(colonnes, -1);
-    // On a row carried over, a column carried over cannot be wider.
+    // On a row carried over, a column carried over cannot be wider; on another row, a column not
+    // measured now. The others' bounds: their widest so far, kept so as it grows.
     std::vector<qreal> bornes(colonnes, std::numeric_limits<qreal>::infinity());
     std::vector<qreal> bornesFaites(colonnes, std::numeric_limits<qreal>::infinity());
+    for (int c : aMesurer) bornes[static_cast<std::size_t>(c)] = largeurs[static_cast<std::size_t>(c)];
+    for (int c : faites) bornesFaites[static_cast<std::size_t>(c)] = largeurs[static_cast<std::size_t>(c)];
+    const auto elargir = [&](std::size_t c, qreal largeur, int r) {
+      largeurs[c] = largeur;
+      plusLarge[c] = r;
+      if (bornes[c] != std::numeric_limits<qreal>::infinity()) bornes[c] = largeur;
+      if (bornesFaites[c] != std::numeric_limits<qreal>::infinity()) bornesFaites[c] = largeur;
+    };
     for (std::size_t k = 0; k < ordre_.size(); ++k) {
       // The rows a few places ahead asked from memory while this one is measured: rows shown in
       // another order than their adding (reversed, sorted) defeat the processor's own look-ahead.
@@ -657,30 +666,16 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
       if (reprise ? aMesurer.empty() : faites.empty()) continue;
       std::fill(l.begin(), l.end(), 0);
       if (reprise) {
-        for (int c : aMesurer) bornes[static_cast<std::size_t>(c)] = largeurs[static_cast<std::size_t>(c)];
         mesurerRangee(r, m, bornes.data(), l.data());
-        for (int c : aMesurer) {
-          const auto cc = static_cast<std::size_t>(c);
-          if (l[cc] > largeurs[cc]) {
-            largeurs[cc] = l[cc];
-            plusLarge[cc] = r;
-          }
-        }
+        for (int c : aMesurer)
+          if (l[static_cast<std::size_t>(c)] > largeurs[static_cast<std::size_t>(c)])
+            elargir(static_cast<std::size_t>(c), l[static_cast<std::size_t>(c)], r);
         continue;
       }
-      if (toutes) {
-        mesurerRangee(r, m, largeurs.data(), l.data());
-      } else {
-        // The columns not measured now cannot be wider.
-        for (int c : faites) bornesFaites[static_cast<std::size_t>(c)] = largeurs[static_cast<std::size_t>(c)];
-        mesurerRangee(r, m, bornesFaites.data(), l.data());
-      }
+      mesurerRangee(r, m, toutes ? largeurs.data() : bornesFaites.data(), l.data());
       for (int x : faites) {
         const auto c = static_cast<std::size_t>(x);
-        if (l[c] > largeurs[c]) {
-          largeurs[c] = l[c];
-          plusLarge[c] = r;
-        }
+        if (l[c] > largeurs[c]) elargir(c, l[c], r);
       }
     }
     for (std::size_t c = 0; c < colonnes; ++c) {
