@@ -199,17 +199,12 @@ void Identification::Recharge() {
   const std::string pour = std::to_string(option) + (sortis ? "+" : "-") + partage::DateDuJour.toStdString();
   std::shared_ptr<LignesRegistre> lignes = rechargeGardee().obtenir(pour, [&] {
     auto l = nouvellesLignes(LignesRegistre::Cellules::Recharge);
-    // The herd options read the deletion mark, the destination and the exit date; the rest of a
-    // row is kept undecoded.
-    const auto& filtreIdentite = dispositionReduite<EnrIdentite>({"NumNational", "Destination"});
-    const auto& filtreSortie = dispositionReduite<EnrSortie>({"DateSortie"});
-    Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+    // The herd options read the deletion mark, the destination and the exit date in the records'
+    // bytes; a row is kept undecoded.
     const int dernier = dernierAnimal();
     l->reserver(dernier);
     parcourirAnimauxOctets(dernier, lectureRegistre(), [&](int n, const char* i, const char* g, const char* s) {
-      filtreIdentite.decoder(i, a.identite);
-      filtreSortie.decoder(s, a.sortie);
-      if (passeFiltre(a, option, sortis)) l->ajouter(n, i, g, s);
+      if (passeFiltreOctets(i, s, option, sortis)) l->ajouter(n, i, g, s);
     });
     l->inverser();  // newest first
     return l;

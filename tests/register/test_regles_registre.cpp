@@ -14,6 +14,7 @@
 #include "ReglesRegistre.h"
 
 #include <functional>
+#include <string>
 
 namespace korvel {
 namespace {
@@ -73,6 +74,49 @@ TEST_F(Registre, RowsOfPresentExitedAndDeletedAnimals) {
   EXPECT_EQ(lignesRegistre(Reproducteurs, true, "15/02/2009").size(), 1u);
   EXPECT_EQ(lignesRegistre(Engraissement, false, "15/02/2009").size(), 0u);
   EXPECT_EQ(lignesRegistre(Engraissement, true, "15/02/2009").size(), 1u);
+}
+
+// An animal's three records as the files hold them, and as the store decodes them.
+struct Enregistrements {
+  std::string identite, genea, sortie;
+};
+Enregistrements enregistrements(const test::Animal& a) {
+  return {EnrIdentite::disposition().encoderNeuf(a.identite), EnrGenea::disposition().encoderNeuf(a.genea),
+          EnrSortie::disposition().encoderNeuf(a.sortie)};
+}
+Animal decode(const Enregistrements& e) {
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  EnrIdentite::disposition().decoder(e.identite.data(), a.identite);
+  EnrGenea::disposition().decoder(e.genea.data(), a.genea);
+  EnrSortie::disposition().decoder(e.sortie.data(), a.sortie);
+  return a;
+}
+
+TEST(FiltreRegistre, TheHerdOptionsReadInTheRecordsBytesKeepTheAnimalsTheyKeepDecoded) {
+  std::vector<Enregistrements> cas;
+  cas.push_back(enregistrements(brebisRegles("FR1000000001")));
+  cas.push_back(enregistrements(brebisRegles("FR1000000002", 1)));
+  cas.push_back(enregistrements(brebisRegles("FR1000000003", 0, "15/02/2009")));
+  cas.push_back(enregistrements(brebisRegles("FR1000000004", 1, " 15/02/2009")));
+  cas.push_back(enregistrements(brebisRegles("FR1000000005", 0, "__/__/____")));
+  cas.push_back(enregistrements(brebisRegles("@@@", 0)));
+  cas.push_back(enregistrements(brebisRegles("@@", 1)));
+  // Zero bytes, then blanks: the decoded number is made of zero bytes only.
+  cas.push_back(enregistrements(brebisRegles(std::string("\0\0", 2).c_str(), 0)));
+  auto nuls = brebisRegles("FR1000000006");
+  nuls.identite.NumNational = std::string("\0\0A", 3);
+  cas.push_back(enregistrements(nuls));
+  // A slot never written: zero bytes only.
+  Enregistrements jamais = cas[0];
+  std::fill(jamais.identite.begin(), jamais.identite.end(), '\0');
+  std::fill(jamais.sortie.begin(), jamais.sortie.end(), '\0');
+  cas.push_back(jamais);
+  for (std::size_t k = 0; k < cas.size(); ++k)
+    for (int option : {Ensemble, Reproducteurs, Engraissement, EtatSortis})
+      for (bool sortis : {false, true})
+        EXPECT_EQ(passeFiltreOctets(cas[k].identite.data(), cas[k].sortie.data(), option, sortis),
+                  passeFiltre(decode(cas[k]), option, sortis))
+            << "case " << k << ", option " << option << ", sortis " << sortis;
 }
 
 TEST_F(Registre, ACountAheadOfAShortFileListsOnlyTheRecordsThere) {
