@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -24,13 +25,22 @@ constexpr std::size_t kMarge = 16;
 char* aligne(char* p) { return p + ((kMarge - reinterpret_cast<std::uintptr_t>(p) % kMarge) % kMarge); }
 
 // The end of the text of field [debut, fin) of a row (its last byte that is not a blank, plus
-// one; `debut` when it is blank), the row's bytes readable from 16 before `fin`.
+// one; `debut` when it is blank), the row's bytes readable from 16 before `fin` to 16 after it.
 std::size_t finTexte(const char* rangee, std::size_t debut, std::size_t fin) {
 #if defined(__SSE2__)
   const __m128i blancs = _mm_set1_epi8(' ');
   const auto blancsEn = [&](std::size_t i) {
     return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rangee + i)), blancs);
   };
+  // A field of up to 64 bytes: its bytes that are not blanks, a bit each, from its start (the
+  // bytes read past its end left out), and the last of them.
+  if (const std::size_t largeur = fin - debut; largeur <= 64) {
+    std::uint64_t nonBlancs = 0;
+    for (std::size_t i = 0; i < largeur; i += 16)
+      nonBlancs |= static_cast<std::uint64_t>(~static_cast<unsigned>(_mm_movemask_epi8(blancsEn(debut + i))) & 0xFFFFu) << i;
+    if (largeur < 64) nonBlancs &= (std::uint64_t{1} << largeur) - 1;
+    return nonBlancs ? debut + 64 - static_cast<std::size_t>(__builtin_clzll(nonBlancs)) : debut;
+  }
   // A wide field's padding (a remark's, mostly) 64 bytes at a time.
   while (fin - debut >= 64 &&
          _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(blancsEn(fin - 16), blancsEn(fin - 32)),
@@ -52,15 +62,25 @@ std::size_t finTexte(const char* rangee, std::size_t debut, std::size_t fin) {
 #endif
 }
 
-// The sum of the widths `avances` gives the bytes p[0..n), two at a time.
-inline std::int64_t somme64(const std::int64_t* avances, const unsigned char* p, std::size_t n) {
-  std::int64_t l0 = 0, l1 = 0;
+// The sum of the widths of the bytes p[0..n), two at a time from `paires` (by the two bytes read as
+// one 16-bit number), the last one alone from `avances`.
+inline std::int32_t somme64(const std::int32_t* avances, const std::int32_t* paires, const unsigned char* p, std::size_t n) {
+  std::int32_t l0 = 0, l1 = 0;
   std::size_t i = 0;
-  for (; i + 1 < n; i += 2) {
-    l0 += avances[p[i]];
-    l1 += avances[p[i + 1]];
+  const auto paire = [p](std::size_t k) {
+    std::uint16_t v;
+    std::memcpy(&v, p + k, 2);
+    return v;
+  };
+  for (; i + 4 <= n; i += 4) {
+    l0 += paires[paire(i)];
+    l1 += paires[paire(i + 2)];
   }
-  if (i < n) l0 += avances[p[i]];
+  if (i + 2 <= n) {
+    l0 += paires[paire(i)];
+    i += 2;
+  }
+  if (i < n) l1 += avances[p[i]];
   return l0 + l1;
 }
 
@@ -206,6 +226,7 @@ std::unique_ptr<LignesRegistre::MesurePixels> LignesRegistre::nouvelleMesure(
   auto m = std::make_unique<MesurePixels>();
   m->avance = std::move(avance);
   m->avances64.fill(kInconnue);
+  m->paires64.assign(std::size_t{1} << 16, kInconnue);
   m->largeurs.assign(suivis_.size(), 0);
   m->rangees.assign(suivis_.size(), -1);
   m->aMesurer.assign(suivis_.size(), 1);
@@ -215,17 +236,38 @@ std::unique_ptr<LignesRegistre::MesurePixels> LignesRegistre::nouvelleMesure(
 bool LignesRegistre::memesAvances(const MesurePixels& m, const std::function<qreal(char16_t)>& avance) {
   const auto& caracteres = caracteresCp1252();
   for (std::size_t b = 0; b < m.avances64.size(); ++b)
-    if (m.avances64[b] != kInconnue && std::llround(avance(caracteres[b]) * 64) != m.avances64[b]) return false;
+    if (m.avances64[b] != kInconnue &&
+        std::clamp<long long>(std::llround(avance(caracteres[b]) * 64), -std::numeric_limits<std::int32_t>::max(),
+                              std::numeric_limits<std::int32_t>::max()) !=
+            m.avances64[b])
+      return false;
   return true;
 }
 
 std::int64_t LignesRegistre::largeur64(MesurePixels& m, const unsigned char* p, std::size_t n,
                                        const std::function<qreal(char16_t)>& avance) {
-  if (const std::int64_t l = somme64(m.avances64.data(), p, n); l >= 0) return l;
-  // A byte met for the first time (its width unknown makes the sum negative).
+  if (m.parPaires)
+    if (const std::int32_t l = somme64(m.avances64.data(), m.paires64.data(), p, n); l >= 0) return l;
+  // A byte met for the first time (its width unknown makes the sum negative), and the pairs of the
+  // text.
   for (std::size_t i = 0; i < n; ++i)
-    if (m.avances64[p[i]] == kInconnue) m.avances64[p[i]] = std::llround(avance(caracteresCp1252()[p[i]]) * 64);
-  return somme64(m.avances64.data(), p, n);
+    if (std::int32_t& a = m.avances64[p[i]]; a == kInconnue) {
+      const long long l = std::llround(avance(caracteresCp1252()[p[i]]) * 64);
+      if (l < 0 || l > kPlusLarge64) m.parPaires = false;
+      a = static_cast<std::int32_t>(std::clamp<long long>(l, -std::numeric_limits<std::int32_t>::max(),
+                                                          std::numeric_limits<std::int32_t>::max()));
+    }
+  if (!m.parPaires) {
+    std::int64_t l = 0;
+    for (std::size_t i = 0; i < n; ++i) l += m.avances64[p[i]];
+    return l;
+  }
+  for (std::size_t i = 0; i + 2 <= n; i += 2) {
+    std::uint16_t v;
+    std::memcpy(&v, p + i, 2);
+    m.paires64[v] = m.avances64[p[i]] + m.avances64[p[i + 1]];
+  }
+  return somme64(m.avances64.data(), m.paires64.data(), p, n);
 }
 
 void LignesRegistre::ajouter(int n, const char* identite, const char* genea, const char* sortie) {
@@ -243,13 +285,15 @@ void LignesRegistre::ajouter(int n, const char* identite, const char* genea, con
   debutsTextes_.push_back(static_cast<std::uint32_t>(textesUtilises_));
   char* f = fixe(r);
   for (const auto& [debut, fin] : segments_) {
-    std::memcpy(f, rangee + debut, static_cast<std::size_t>(fin - debut));
+    // Numbers and the bytes between fields, a few each: 8 at a time, the next ones overwritten.
+    for (int i = debut; i < fin; i += 8) std::memcpy(f + (i - debut), rangee + i, 8);
     f += fin - debut;
   }
   // Rows added once the measure stopped following them: measured again when asked.
   if (mesure_ && !mesureEnAjoutant_) mesure_.reset();
   MesurePixels* m = mesureEnAjoutant_ ? mesure_.get() : nullptr;
-  const std::int64_t* avances = m ? m->avances64.data() : nullptr;
+  const std::int32_t* avances = m && m->parPaires ? m->avances64.data() : nullptr;
+  const std::int32_t* paires = m ? m->paires64.data() : nullptr;
   std::int64_t* largeurs = m ? m->largeurs.data() : nullptr;
   auto* l = reinterpret_cast<unsigned char*>(f);
   char* const textes = stockage_.textes.get() + textesUtilises_;
@@ -267,10 +311,13 @@ void LignesRegistre::ajouter(int n, const char* identite, const char* genea, con
       s.plusLong = static_cast<int>(taille);
       s.rangee = r;
     }
-    if (avances) {
+    if (m) {
       const auto* texte = reinterpret_cast<const unsigned char*>(rangee + debut);
-      std::int64_t largeur = somme64(avances, texte, taille);
-      if (largeur < 0) largeur = largeur64(*m, texte, taille, m->avance);
+      std::int64_t largeur = avances ? somme64(avances, paires, texte, taille) : -1;
+      if (largeur < 0) {
+        largeur = largeur64(*m, texte, taille, m->avance);
+        avances = m->parPaires ? m->avances64.data() : nullptr;
+      }
       if (largeur > largeurs[k]) {
         largeurs[k] = largeur;
         m->rangees[k] = r;
