@@ -84,6 +84,22 @@ inline std::int32_t somme64(const std::int32_t* avances, const std::int32_t* pai
   return l0 + l1;
 }
 
+// Whether a[0..n) and b[0..n) hold the same bytes, looked at 16 at a time: up to 15 bytes past the
+// end of each are read.
+bool memesTextes(const char* a, const char* b, std::size_t n) {
+#if defined(__SSE2__)
+  for (std::size_t i = 0; i < n; i += 16) {
+    const auto egaux = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)))));
+    const unsigned voulus = n - i >= 16 ? 0xFFFFu : (1u << (n - i)) - 1;
+    if ((egaux & voulus) != voulus) return false;
+  }
+  return true;
+#else
+  return std::memcmp(a, b, n) == 0;
+#endif
+}
+
 // Copies n bytes 16 at a time: up to 15 bytes past the end of each are read and written.
 void copierParBlocs(char* destination, const char* source, std::size_t n) {
   for (std::size_t i = 0; i < n; i += 16) std::memcpy(destination + i, source + i, 16);
@@ -129,32 +145,28 @@ LignesRegistre::LignesRegistre(Cellules cellules, std::string dateDuJour, Stocka
   for (const auto& [d, f] : segments_) tailleSegments_ += static_cast<std::size_t>(f - d);
   pasFixe_ = tailleSegments_ + suivis_.size();
   plein_.assign(static_cast<std::size_t>(largeurRangee_), ' ');
-  comparaison_.assign(static_cast<std::size_t>(largeurRangee_), ' ');
+  comparaison_.assign(static_cast<std::size_t>(largeurRangee_) + 3 * kMarge, ' ');
 }
 
 bool LignesRegistre::memesOctets(int rangee, const char* identite, const char* genea, const char* sortie) const {
   if (rangee < 0 || rangee >= lignesGardees()) return false;
   // The row the records would give, compared with the bytes kept: the fixed part, then each text
-  // and the blanks past it.
-  char* ligne = comparaison_.data();
+  // (as long, so the bytes past it are blanks too).
+  char* ligne = aligne(comparaison_.data() + kMarge);
   identite_.copier(identite, ligne);
   genea_.copier(genea, ligne + identite_.longueur());
   sortie_.copier(sortie, ligne + identite_.longueur() + genea_.longueur());
   const char* f = fixe(rangee);
-  for (const auto& [debut, fin] : segments_) {
-    if (std::memcmp(ligne + debut, f, static_cast<std::size_t>(fin - debut)) != 0) return false;
-    f += fin - debut;
-  }
+  for (const auto& [debut, fin] : segments_)
+    for (int i = debut; i < fin; ++i)
+      if (ligne[i] != *f++) return false;
   const unsigned char* l = longueurs(rangee);
   const char* t = textes(rangee);
   for (std::size_t k = 0; k < suivis_.size(); ++k) {
-    const Suivi& s = suivis_[k];
+    const auto debut = static_cast<std::size_t>(suivis_[k].position);
     const std::size_t n = l[k];
-    if (std::memcmp(ligne + s.position, t, n) != 0) return false;
-    // Blanks past the text: the row's bytes there compared with themselves one blank further.
-    const std::size_t reste = static_cast<std::size_t>(s.largeur) - n;
-    const char* apres = ligne + s.position + n;
-    if (reste > 0 && (apres[0] != ' ' || std::memcmp(apres, apres + 1, reste - 1) != 0)) return false;
+    if (finTexte(ligne, debut, debut + static_cast<std::size_t>(suivis_[k].largeur)) - debut != n) return false;
+    if (!memesTextes(ligne + debut, t, n)) return false;
     t += n;
   }
   return true;
