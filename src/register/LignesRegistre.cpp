@@ -26,7 +26,8 @@ char* aligne(char* p) { return p + ((kMarge - reinterpret_cast<std::uintptr_t>(p
 
 // The end of the text of field [debut, fin) of a row (its last byte that is not a blank, plus
 // one; `debut` when it is blank), the row's bytes readable from 16 before `fin` to 16 after it.
-std::size_t finTexte(const char* rangee, std::size_t debut, std::size_t fin) {
+// Inlined: called for every field of every row, its width then known.
+[[gnu::always_inline]] inline std::size_t finTexte(const char* rangee, std::size_t debut, std::size_t fin) {
 #if defined(__SSE2__)
   const __m128i blancs = _mm_set1_epi8(' ');
   const auto blancsEn = [&](std::size_t i) {
@@ -317,6 +318,7 @@ void LignesRegistre::ajouter(int n, const char* identite, const char* genea, con
     const auto debut = static_cast<std::size_t>(s.position);
     const std::size_t taille = finTexte(rangee, debut, debut + static_cast<std::size_t>(s.largeur)) - debut;
     l[k] = static_cast<unsigned char>(taille);
+    if (taille == 0) continue;  // an empty field: neither the longest nor the widest
     copierParBlocs(t, rangee + debut, taille);
     // The first met of the longest, and of the widest while the rows are measured as they come.
     if (static_cast<int>(taille) > s.plusLong) {
