@@ -85,21 +85,7 @@ inline std::int32_t somme64(const std::int32_t* avances, const std::int32_t* pai
   return l0 + l1;
 }
 
-// Whether a[0..n) and b[0..n) hold the same bytes, looked at 16 at a time: up to 15 bytes past the
-// end of each are read.
-bool memesTextes(const char* a, const char* b, std::size_t n) {
-#if defined(__SSE2__)
-  for (std::size_t i = 0; i < n; i += 16) {
-    const auto egaux = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)))));
-    const unsigned voulus = n - i >= 16 ? 0xFFFFu : (1u << (n - i)) - 1;
-    if ((egaux & voulus) != voulus) return false;
-  }
-  return true;
-#else
-  return std::memcmp(a, b, n) == 0;
-#endif
-}
+constexpr char kBlancs[17] = "                ";
 
 // Copies n bytes 16 at a time: up to 15 bytes past the end of each are read and written.
 void copierParBlocs(char* destination, const char* source, std::size_t n) {
@@ -145,32 +131,46 @@ LignesRegistre::LignesRegistre(Cellules cellules, std::string dateDuJour, Stocka
   if (largeurRangee_ > debut) segments_.emplace_back(debut, largeurRangee_);
   for (const auto& [d, f] : segments_) tailleSegments_ += static_cast<std::size_t>(f - d);
   pasFixe_ = tailleSegments_ + suivis_.size();
-  plein_.assign(static_cast<std::size_t>(largeurRangee_), ' ');
-  comparaison_.assign(static_cast<std::size_t>(largeurRangee_) + 3 * kMarge, ' ');
+  std::size_t depuis = 0;
+  for (const auto& [d, f] : segments_) {
+    pieces_.push_back({d, f - d, -1, static_cast<int>(depuis)});
+    depuis += static_cast<std::size_t>(f - d);
+  }
+  for (std::size_t k = 0; k < suivis_.size(); ++k)
+    pieces_.push_back({suivis_[k].position, suivis_[k].largeur, static_cast<int>(k), 0});
+  std::sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) { return a.position < b.position; });
+  plein_.assign(static_cast<std::size_t>(largeurRangee_) + kMarge, ' ');
+  comparaison_.assign(static_cast<std::size_t>(largeurRangee_), ' ');
 }
 
 bool LignesRegistre::memesOctets(int rangee, const char* identite, const char* genea, const char* sortie) const {
   if (rangee < 0 || rangee >= lignesGardees()) return false;
-  // The row the records would give, compared with the bytes kept: the fixed part, then each text
-  // (as long, so the bytes past it are blanks too).
-  char* ligne = aligne(comparaison_.data() + kMarge);
+  // The row the records would give, compared with the row made again from the bytes kept.
+  char* ligne = comparaison_.data();
   identite_.copier(identite, ligne);
   genea_.copier(genea, ligne + identite_.longueur());
   sortie_.copier(sortie, ligne + identite_.longueur() + genea_.longueur());
+  refaire(rangee, plein_.data());
+  return std::memcmp(ligne, plein_.data(), static_cast<std::size_t>(largeurRangee_)) == 0;
+}
+
+void LignesRegistre::refaire(int rangee, char* octets) const {
+  // The pieces in the order of their places: what is written past the end of one (16 bytes at a
+  // time) is written again by the next.
   const char* f = fixe(rangee);
-  for (const auto& [debut, fin] : segments_)
-    for (int i = debut; i < fin; ++i)
-      if (ligne[i] != *f++) return false;
   const unsigned char* l = longueurs(rangee);
   const char* t = textes(rangee);
-  for (std::size_t k = 0; k < suivis_.size(); ++k) {
-    const auto debut = static_cast<std::size_t>(suivis_[k].position);
-    const std::size_t n = l[k];
-    if (finTexte(ligne, debut, debut + static_cast<std::size_t>(suivis_[k].largeur)) - debut != n) return false;
-    if (!memesTextes(ligne + debut, t, n)) return false;
+  for (const Piece& p : pieces_) {
+    char* o = octets + p.position;
+    if (p.champ < 0) {
+      for (int i = 0; i < p.largeur; i += 8) std::memcpy(o + i, f + p.depuis + i, 8);
+      continue;
+    }
+    const std::size_t n = l[p.champ];
+    copierParBlocs(o, t, n);
     t += n;
+    for (auto i = static_cast<int>(n); i < p.largeur; i += 16) std::memcpy(o + i, kBlancs, 16);
   }
-  return true;
 }
 
 void LignesRegistre::marquerCachees(const std::vector<char>& montrees) const {
@@ -373,21 +373,8 @@ void LignesRegistre::inverser() {
 
 void LignesRegistre::decoder(int rangee, Ligne& l) const {
   // The whole row again: its fixed part, its texts with their padding blanks.
-  const char* f = fixe(rangee);
   char* octets = plein_.data();
-  for (const auto& [debut, fin] : segments_) {
-    std::memcpy(octets + debut, f, static_cast<std::size_t>(fin - debut));
-    f += fin - debut;
-  }
-  const unsigned char* longueur = longueurs(rangee);
-  const char* t = textes(rangee);
-  for (std::size_t k = 0; k < suivis_.size(); ++k) {
-    const Suivi& s = suivis_[k];
-    const std::size_t n = longueur[k];
-    std::memcpy(octets + s.position, t, n);
-    std::memset(octets + s.position + n, ' ', static_cast<std::size_t>(s.largeur) - n);
-    t += n;
-  }
+  refaire(rangee, octets);
   identite_.decoder(octets, animal_.identite);
   genea_.decoder(octets + identite_.longueur(), animal_.genea);
   sortie_.decoder(octets + identite_.longueur() + genea_.longueur(), animal_.sortie);

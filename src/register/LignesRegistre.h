@@ -124,6 +124,8 @@ class LignesRegistre : public ui::SourceLignes {
   void marquerCachees(const std::vector<char>& montrees) const;
 
   void decoder(int rangee, Ligne& l) const;
+  // Row `rangee` made whole again into `octets` (largeurRangee_ bytes, and up to 16 more written).
+  void refaire(int rangee, char* octets) const;
   // Adds to each column's texts the cell of row `rangee` (adding place) there, unless empty.
   void ajouterCellules(int rangee, std::array<QStringList, kColonnes>& cellules) const;
   // Where row r's fixed part lies (its bytes other than the followed texts, then each followed
@@ -147,10 +149,16 @@ class LignesRegistre : public ui::SourceLignes {
   std::vector<std::pair<int, int>> segments_;  // [start, end) of the bytes of a row other than texts
   std::size_t tailleSegments_ = 0;             // their bytes in all
   std::size_t pasFixe_ = 0;                    // from one row's fixed part to the next
+  // The pieces of a whole row in the order of their places: the bytes at `depuis` in the fixed
+  // part (champ -1), or followed text `champ` and its blanks.
+  struct Piece {
+    int position, largeur, champ, depuis;
+  };
+  std::vector<Piece> pieces_;
   std::size_t largeurTextes_ = 0;              // the followed texts' widths in all
   std::size_t textesUtilises_ = 0;             // bytes of the texts kept
   std::vector<std::uint32_t> debutsTextes_;    // where each row's texts start
-  mutable std::string plein_;                  // a whole row made again to be decoded
+  mutable std::string plein_;                  // a whole row made again to be decoded or compared
   StockageLignes stockage_;
   std::vector<int> numerosRangees_;  // record number of each row kept
   std::vector<int> ordre_;           // rows in the order shown
