@@ -199,17 +199,13 @@ void Identification::Recharge() {
   const std::string pour = std::to_string(option) + (sortis ? "+" : "-") + partage::DateDuJour.toStdString();
   std::shared_ptr<LignesRegistre> lignes = rechargeGardee().obtenir(pour, [&] {
     auto l = nouvellesLignes(LignesRegistre::Cellules::Recharge);
-    // The herd options read the deletion mark, the destination and the exit date; the rest of a
-    // row is kept undecoded.
-    const auto& filtreIdentite = dispositionReduite<EnrIdentite>({"NumNational", "Destination"});
-    const auto& filtreSortie = dispositionReduite<EnrSortie>({"DateSortie"});
-    Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+    // The herd options read the deletion mark, the destination and the exit date in the records'
+    // bytes; a row is kept undecoded, its texts measured as it is added.
     const int dernier = dernierAnimal();
     l->reserver(dernier);
+    l->mesurerEnAjoutant(grille1_->avanceCaracteres());
     parcourirAnimauxOctets(dernier, lectureRegistre(), [&](int n, const char* i, const char* g, const char* s) {
-      filtreIdentite.decoder(i, a.identite);
-      filtreSortie.decoder(s, a.sortie);
-      if (passeFiltre(a, option, sortis)) l->ajouter(n, i, g, s);
+      if (passeFiltreOctets(i, s, option, sortis)) l->ajouter(n, i, g, s);
     });
     l->inverser();  // newest first
     return l;
@@ -392,6 +388,7 @@ void Identification::TrierGrille(int colonne, bool croissant) {
   rechargeGardee().oublier();
   auto lignes = nouvellesLignes(LignesRegistre::Cellules::Tri);
   lignes->reserver(static_cast<int>(affiches.size()));
+  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
   // The key of each shown animal, read from the files with its row.
   std::vector<std::pair<std::string, int>> cles;
   cles.reserve(affiches.size());
@@ -472,6 +469,8 @@ void Identification::afficherAnimaux(const std::vector<int>& numeros) {
   ui::SansRedessin bloc(*grille1_);
   rechargeGardee().oublier();
   auto lignes = nouvellesLignes(LignesRegistre::Cellules::Recharge);
+  lignes->reserver(static_cast<int>(numeros.size()));
+  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
   // Each animal's row, then the rows in the order given.
   std::vector<int> rangee(static_cast<std::size_t>(kNumeroMax) + 1, -1);
   parcourirAnimauxNumerosOctets(numeros, lectureRegistre(), [&](int n, const char* i, const char* g, const char* s) {

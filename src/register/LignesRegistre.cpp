@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -16,68 +17,79 @@
 namespace korvel::registre {
 namespace {
 
-// Rows start on a cache line and take whole lines, so that they can be written to memory without
-// being read first (see ecrireStockage).
-constexpr std::size_t kLigneCache = 64;
-// A text field this wide (a remark) is kept apart, without its padding blanks: most remarks are
-// empty, and the rows are then half as long.
-constexpr int kTexteLong = 100;
+// Blank bytes kept before a row made whole, so that a field's last 16 bytes can be read at once
+// whatever its place, and after it, so that a text can be copied 16 bytes at a time.
+constexpr std::size_t kMarge = 16;
 
-// Marks in `nonBlancs` (one bit per byte) the bytes of a row that are not blanks.
-void marquerNonBlancs(const char* rangee, std::size_t taille, std::uint64_t* nonBlancs) {
+// The start of the first 16-byte boundary at `p` or after it.
+char* aligne(char* p) { return p + ((kMarge - reinterpret_cast<std::uintptr_t>(p) % kMarge) % kMarge); }
+
+// The end of the text of field [debut, fin) of a row (its last byte that is not a blank, plus
+// one; `debut` when it is blank), the row's bytes readable from 16 before `fin` to 16 after it.
+// Inlined: called for every field of every row, its width then known.
+[[gnu::always_inline]] inline std::size_t finTexte(const char* rangee, std::size_t debut, std::size_t fin) {
 #if defined(__SSE2__)
   const __m128i blancs = _mm_set1_epi8(' ');
-  for (std::size_t i = 0; i < taille; i += 64) {
-    std::uint64_t mot = 0;
-    for (std::size_t k = 0; k < 64; k += 16) {
-      const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(rangee + i + k));
-      const auto m = static_cast<std::uint16_t>(~_mm_movemask_epi8(_mm_cmpeq_epi8(v, blancs)));
-      mot |= static_cast<std::uint64_t>(m) << k;
-    }
-    nonBlancs[i / 64] = mot;
+  const auto blancsEn = [&](std::size_t i) {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rangee + i)), blancs);
+  };
+  // A field of up to 64 bytes: its bytes that are not blanks, a bit each, from its start (the
+  // bytes read past its end left out), and the last of them.
+  if (const std::size_t largeur = fin - debut; largeur <= 64) {
+    std::uint64_t nonBlancs = 0;
+    for (std::size_t i = 0; i < largeur; i += 16)
+      nonBlancs |= static_cast<std::uint64_t>(~static_cast<unsigned>(_mm_movemask_epi8(blancsEn(debut + i))) & 0xFFFFu) << i;
+    if (largeur < 64) nonBlancs &= (std::uint64_t{1} << largeur) - 1;
+    return nonBlancs ? debut + 64 - static_cast<std::size_t>(__builtin_clzll(nonBlancs)) : debut;
   }
+  // A wide field's padding (a remark's, mostly) 64 bytes at a time.
+  while (fin - debut >= 64 &&
+         _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(blancsEn(fin - 16), blancsEn(fin - 32)),
+                                         _mm_and_si128(blancsEn(fin - 48), blancsEn(fin - 64)))) == 0xFFFF)
+    fin -= 64;
+  while (fin > debut) {
+    const char* bloc = rangee + fin - 16;
+    auto nonBlancs = ~static_cast<unsigned>(_mm_movemask_epi8(
+                         _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bloc)), blancs))) &
+                     0xFFFFu;
+    // The bytes of the block before the field left out.
+    if (fin - debut < 16) nonBlancs &= ~((1u << (16 - (fin - debut))) - 1);
+    if (nonBlancs) return fin - 16 + 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs));
+    fin = fin - debut < 16 ? debut : fin - 16;
+  }
+  return debut;
 #else
-  for (std::size_t i = 0; i < taille; i += 64) {
-    std::uint64_t mot = 0;
-    for (std::size_t k = 0; k < 64; ++k)
-      if (rangee[i + k] != ' ') mot |= std::uint64_t{1} << k;
-    nonBlancs[i / 64] = mot;
-  }
+  return debut + finSansBlancs(std::string_view(rangee + debut, fin - debut));
 #endif
 }
 
-// Copies a row made in a small buffer (which the processor's cache holds) to its place in the
-// storage. 32,767 rows are written once and read back only when shown, so they are written
-// straight to memory, neither read into the cache first nor pushing the files' pieces out of it.
-void ecrireStockage(char* destination, const char* rangee, std::size_t taille) {
-#if defined(__SSE2__)
-  for (std::size_t i = 0; i < taille; i += 16)
-    _mm_stream_si128(reinterpret_cast<__m128i*>(destination + i),
-                     _mm_load_si128(reinterpret_cast<const __m128i*>(rangee + i)));
-#else
-  std::memcpy(destination, rangee, taille);
-#endif
+// The sum of the widths of the bytes p[0..n), two at a time from `paires` (by the two bytes read as
+// one 16-bit number), the last one alone from `avances`.
+inline std::int32_t somme64(const std::int32_t* avances, const std::int32_t* paires, const unsigned char* p, std::size_t n) {
+  std::int32_t l0 = 0, l1 = 0;
+  std::size_t i = 0;
+  const auto paire = [p](std::size_t k) {
+    std::uint16_t v;
+    std::memcpy(&v, p + k, 2);
+    return v;
+  };
+  for (; i + 4 <= n; i += 4) {
+    l0 += paires[paire(i)];
+    l1 += paires[paire(i + 2)];
+  }
+  if (i + 2 <= n) {
+    l0 += paires[paire(i)];
+    i += 2;
+  }
+  if (i < n) l1 += avances[p[i]];
+  return l0 + l1;
 }
 
-// The start of the first cache line at `p` or after it.
-char* aligne(char* p) { return p + ((kLigneCache - reinterpret_cast<std::uintptr_t>(p) % kLigneCache) % kLigneCache); }
+constexpr char kBlancs[17] = "                ";
 
-// The end of a text that ends at byte `fin` of a row at the latest, not looking below `auMoins`
-// (which is returned when nothing lies beyond it), from the row's bit map of bytes that are not
-// blanks.
-std::size_t finTexte(const std::uint64_t* nonBlancs, std::size_t fin, std::size_t auMoins) {
-  while (fin > auMoins) {
-    const std::size_t mot = (fin - 1) / 64;
-    const std::size_t bas = std::max(auMoins, mot * 64);
-    // The bits of this word from `bas` to `fin`.
-    std::uint64_t bits = nonBlancs[mot];
-    const std::size_t hautBit = fin - mot * 64;  // 1..64
-    if (hautBit < 64) bits &= (std::uint64_t{1} << hautBit) - 1;
-    bits &= ~((std::uint64_t{1} << (bas - mot * 64)) - 1);
-    if (bits) return mot * 64 + 64 - static_cast<std::size_t>(__builtin_clzll(bits));
-    fin = bas;
-  }
-  return auMoins;
+// Copies n bytes 16 at a time: up to 15 bytes past the end of each are read and written.
+void copierParBlocs(char* destination, const char* source, std::size_t n) {
+  for (std::size_t i = 0; i < n; i += 16) std::memcpy(destination + i, source + i, 16);
 }
 
 }  // namespace
@@ -89,13 +101,11 @@ LignesRegistre::LignesRegistre(Cellules cellules, std::string dateDuJour, Stocka
       genea_(lectureRegistre().genea),
       sortie_(lectureRegistre().sortie),
       stockage_(std::move(recyclage)),
-      animal_{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()} {
+      animal_{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(),
+              EnrSortie::disposition().vierge()} {
   largeurRangee_ = identite_.longueur() + genea_.longueur() + sortie_.longueur();
-  const std::size_t pasEntier = (static_cast<std::size_t>(largeurRangee_) + kLigneCache - 1) / kLigneCache * kLigneCache;
-  rangeeEnCours_.assign(pasEntier + kLigneCache, ' ');
-  nonBlancs_.assign(pasEntier / 64, 0);
-  audela_.assign(pasEntier / 64, 0);
-  // Every text field a row shows is followed for the column widths.
+  rangeeEnCours_.assign(static_cast<std::size_t>(largeurRangee_) + 3 * kMarge, ' ');
+  // Every text field a row shows is followed for the column widths, and kept without its blanks.
   const int debutGenea = identite_.longueur(), debutSortie = debutGenea + genea_.longueur();
   for (const auto& c : identite_.disposition().champs())
     if (c.nature == Nature::Texte) suivis_.push_back({c.position, c.largeur});
@@ -106,79 +116,67 @@ LignesRegistre::LignesRegistre(Cellules cellules, std::string dateDuJour, Stocka
   for (const auto& c : sortie_.disposition().champs())
     if (c.nature == Nature::Texte) suivis_.push_back({debutSortie + c.position, c.largeur});
   if (const auto* b = identite_.disposition().champ("Bande")) positionBande_ = b->position;
-  calculerAudela();
-  // The remarks kept apart, and the parts of a row stored with it.
-  for (const Suivi& s : suivis_)
-    if (s.largeur >= kTexteLong) longs_.emplace_back(s.position, s.largeur);
-  std::sort(longs_.begin(), longs_.end());
-  int debut = 0, compacte = 0;
-  for (const auto& [position, largeur] : longs_) {
-    if (position > debut) segments_.emplace_back(debut, position);
-    compacte += position - debut;
-    debut = position + largeur;
+  // The other bytes of a row, kept as they are.
+  std::vector<std::pair<int, int>> textes;
+  for (const Suivi& s : suivis_) {
+    textes.emplace_back(s.position, s.position + s.largeur);
+    largeurTextes_ += static_cast<std::size_t>(s.largeur);
+  }
+  std::sort(textes.begin(), textes.end());
+  int debut = 0;
+  for (const auto& [d, f] : textes) {
+    if (d > debut) segments_.emplace_back(debut, d);
+    debut = std::max(debut, f);
   }
   if (largeurRangee_ > debut) segments_.emplace_back(debut, largeurRangee_);
-  compacte += largeurRangee_ - debut;
-  pasRangee_ = (static_cast<std::size_t>(compacte) + kLigneCache - 1) / kLigneCache * kLigneCache;
-  compacteEnCours_.assign(pasRangee_ + kLigneCache, ' ');
-  plein_.assign(static_cast<std::size_t>(largeurRangee_), ' ');
+  for (const auto& [d, f] : segments_) tailleSegments_ += static_cast<std::size_t>(f - d);
+  pasFixe_ = tailleSegments_ + suivis_.size();
+  std::size_t depuis = 0;
+  for (const auto& [d, f] : segments_) {
+    pieces_.push_back({d, f - d, -1, static_cast<int>(depuis)});
+    depuis += static_cast<std::size_t>(f - d);
+  }
+  for (std::size_t k = 0; k < suivis_.size(); ++k)
+    pieces_.push_back({suivis_[k].position, suivis_[k].largeur, static_cast<int>(k), 0});
+  std::sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) { return a.position < b.position; });
+  plein_.assign(static_cast<std::size_t>(largeurRangee_) + kMarge, ' ');
   comparaison_.assign(static_cast<std::size_t>(largeurRangee_), ' ');
-  placerSuivis();
-}
-
-void LignesRegistre::placerSuivis() {
-  placesSuivis_.assign(suivis_.size(), -1);
-  apartSuivis_.assign(suivis_.size(), -1);
-  for (std::size_t k = 0; k < suivis_.size(); ++k) {
-    const Suivi& s = suivis_[k];
-    const auto l = std::find(longs_.begin(), longs_.end(), std::pair<int, int>{s.position, s.largeur});
-    if (l != longs_.end()) {
-      apartSuivis_[k] = static_cast<int>(l - longs_.begin());
-      continue;
-    }
-    int stockes = 0;
-    for (const auto& [debut, fin] : segments_) {
-      if (s.position >= debut && s.position + s.largeur <= fin) {
-        placesSuivis_[k] = stockes + s.position - debut;
-        break;
-      }
-      stockes += fin - debut;
-    }
-  }
-}
-
-std::string_view LignesRegistre::texteSuivi(std::size_t k, int r) const {
-  if (apartSuivis_[k] >= 0) {
-    const RefTexte& ref = refLong(r, static_cast<std::size_t>(apartSuivis_[k]));
-    return {arene_.data() + ref.debut, ref.taille};
-  }
-  if (placesSuivis_[k] < 0) return {};
-  const char* p = debutStockage() + static_cast<std::size_t>(r) * pasRangee_ + placesSuivis_[k];
-  return {p, finSansBlancs(std::string_view(p, static_cast<std::size_t>(suivis_[k].largeur)))};
 }
 
 bool LignesRegistre::memesOctets(int rangee, const char* identite, const char* genea, const char* sortie) const {
   if (rangee < 0 || rangee >= lignesGardees()) return false;
-  // The row the records would give, compared with its stored parts and its remarks.
+  // The row the records would give, compared with the row made again from the bytes kept.
   char* ligne = comparaison_.data();
   identite_.copier(identite, ligne);
   genea_.copier(genea, ligne + identite_.longueur());
   sortie_.copier(sortie, ligne + identite_.longueur() + genea_.longueur());
-  const char* compacte = debutStockage() + static_cast<std::size_t>(rangee) * pasRangee_;
-  for (const auto& [debut, fin] : segments_) {
-    if (std::memcmp(ligne + debut, compacte, static_cast<std::size_t>(fin - debut)) != 0) return false;
-    compacte += fin - debut;
+  refaire(rangee, plein_.data());
+  return std::memcmp(ligne, plein_.data(), static_cast<std::size_t>(largeurRangee_)) == 0;
+}
+
+void LignesRegistre::refaire(int rangee, char* octets) const {
+  // The pieces in the order of their places: what is written past the end of one (16 bytes at a
+  // time) is written again by the next.
+  const char* f = fixe(rangee);
+  const unsigned char* l = longueurs(rangee);
+  const char* t = textes(rangee);
+  for (const Piece& p : pieces_) {
+    char* o = octets + p.position;
+    if (p.champ < 0) {
+      for (int i = 0; i < p.largeur; i += 8) std::memcpy(o + i, f + p.depuis + i, 8);
+      continue;
+    }
+    const std::size_t n = l[p.champ];
+    copierParBlocs(o, t, n);
+    t += n;
+    for (auto i = static_cast<int>(n); i < p.largeur; i += 16) std::memcpy(o + i, kBlancs, 16);
   }
-  for (std::size_t k = 0; k < longs_.size(); ++k) {
-    const auto& [position, largeur] = longs_[k];
-    const RefTexte& ref = refLong(rangee, k);
-    if (std::memcmp(ligne + position, arene_.data() + ref.debut, ref.taille) != 0) return false;
-    // Blanks past the text: the row's bytes there compared with themselves one blank further.
-    const std::size_t reste = static_cast<std::size_t>(largeur) - ref.taille;
-    const char* apres = ligne + position + ref.taille;
-    if (reste > 0 && (apres[0] != ' ' || std::memcmp(apres, apres + 1, reste - 1) != 0)) return false;
-  }
-  return true;
+}
+
+void LignesRegistre::marquerCachees(const std::vector<char>& montrees) const {
+  if (!mesure_) return;
+  for (std::size_t k = 0; k < suivis_.size(); ++k)
+    if (const int r = mesure_->rangees[k]; r >= 0 && !montrees[static_cast<std::size_t>(r)]) mesure_->aMesurer[k] = 1;
 }
 
 void LignesRegistre::montrer(Cellules cellules, std::vector<int> ordre) {
@@ -196,98 +194,152 @@ void LignesRegistre::montrer(Cellules cellules, std::vector<int> ordre) {
       suivis_[k].rangee = -1;
     }
   const int nombre = lignesGardees();
-  if (!aRevoir.empty()) {
+  if (!aRevoir.empty())
     for (int r = 0; r < nombre; ++r) {
       if (!montrees[static_cast<std::size_t>(r)]) continue;
+      const unsigned char* l = longueurs(r);
       for (std::size_t k : aRevoir)
-        if (const auto l = static_cast<int>(texteSuivi(k, r).size()); l > suivis_[k].plusLong) {
-          suivis_[k].plusLong = l;
+        if (l[k] > suivis_[k].plusLong) {
+          suivis_[k].plusLong = l[k];
           suivis_[k].rangee = r;
         }
     }
-    calculerAudela();
-  }
-  if (mesure_)
-    for (std::size_t k = 0; k < suivis_.size(); ++k)
-      if (partie(mesure_->rangees[k])) mesure_->aMesurer[k] = 1;
   bandeMax_ = 0;
   for (int r : ordre) bandeMax_ = std::max<int>(bandeMax_, bandes_[static_cast<std::size_t>(r)]);
-  auto mesure = std::move(mesure_);
   ordonner(std::move(ordre));
-  mesure_ = std::move(mesure);
-}
-
-char* LignesRegistre::debutStockage() const {
-  // The first cache line inside the storage.
-  return aligne(stockage_.octets.get());
 }
 
 void LignesRegistre::reserver(int lignes) {
-  const std::size_t voulu = static_cast<std::size_t>(std::max(0, lignes)) * pasRangee_ + kLigneCache;
-  if (voulu <= stockage_.capacite) return;
-  StockageLignes nouveau{std::make_unique_for_overwrite<char[]>(voulu), voulu};
-  const std::size_t utilises = numerosRangees_.size() * pasRangee_;
-  char* ancien = utilises > 0 ? debutStockage() : nullptr;
-  std::swap(stockage_, nouveau);
-#if defined(__SSE2__)
-  _mm_sfence();  // the rows written straight to memory are there before they are copied
-#endif
-  if (ancien) std::memcpy(debutStockage(), ancien, utilises);
+  const auto n = static_cast<std::size_t>(std::max(0, lignes));
+  // The fixed parts, and room for texts filling their fields (only the pages written are used).
+  if (const std::size_t voulu = n * pasFixe_ + kMarge; voulu > stockage_.capacite) {
+    auto nouveau = std::make_unique_for_overwrite<char[]>(voulu);
+    if (const std::size_t utilises = numerosRangees_.size() * pasFixe_; utilises > 0)
+      std::memcpy(nouveau.get(), stockage_.octets.get(), utilises);
+    stockage_.octets = std::move(nouveau);
+    stockage_.capacite = voulu;
+  }
+  if (const std::size_t voulu = n * largeurTextes_ + kMarge; voulu > stockage_.capaciteTextes) {
+    auto nouveau = std::make_unique_for_overwrite<char[]>(voulu);
+    if (textesUtilises_ > 0) std::memcpy(nouveau.get(), stockage_.textes.get(), textesUtilises_);
+    stockage_.textes = std::move(nouveau);
+    stockage_.capaciteTextes = voulu;
+  }
+}
+
+void LignesRegistre::mesurerEnAjoutant(std::function<qreal(char16_t)> avance) {
+  if (!avance || !numerosRangees_.empty()) return;
+  mesure_ = nouvelleMesure(std::move(avance));
+  std::fill(mesure_->aMesurer.begin(), mesure_->aMesurer.end(), 0);
+  mesureEnAjoutant_ = true;
+}
+
+std::unique_ptr<LignesRegistre::MesurePixels> LignesRegistre::nouvelleMesure(
+    std::function<qreal(char16_t)> avance) const {
+  auto m = std::make_unique<MesurePixels>();
+  m->avance = std::move(avance);
+  m->avances64.fill(kInconnue);
+  m->paires64.assign(std::size_t{1} << 16, kInconnue);
+  m->largeurs.assign(suivis_.size(), 0);
+  m->rangees.assign(suivis_.size(), -1);
+  m->aMesurer.assign(suivis_.size(), 1);
+  return m;
+}
+
+bool LignesRegistre::memesAvances(const MesurePixels& m, const std::function<qreal(char16_t)>& avance) {
+  const auto& caracteres = caracteresCp1252();
+  for (std::size_t b = 0; b < m.avances64.size(); ++b)
+    if (m.avances64[b] != kInconnue &&
+        std::clamp<long long>(std::llround(avance(caracteres[b]) * 64), -std::numeric_limits<std::int32_t>::max(),
+                              std::numeric_limits<std::int32_t>::max()) !=
+            m.avances64[b])
+      return false;
+  return true;
+}
+
+std::int64_t LignesRegistre::largeur64(MesurePixels& m, const unsigned char* p, std::size_t n,
+                                       const std::function<qreal(char16_t)>& avance) {
+  if (m.parPaires)
+    if (const std::int32_t l = somme64(m.avances64.data(), m.paires64.data(), p, n); l >= 0) return l;
+  // A byte met for the first time (its width unknown makes the sum negative), and the pairs of the
+  // text.
+  for (std::size_t i = 0; i < n; ++i)
+    if (std::int32_t& a = m.avances64[p[i]]; a == kInconnue) {
+      const long long l = std::llround(avance(caracteresCp1252()[p[i]]) * 64);
+      if (l < 0 || l > kPlusLarge64) m.parPaires = false;
+      a = static_cast<std::int32_t>(std::clamp<long long>(l, -std::numeric_limits<std::int32_t>::max(),
+                                                          std::numeric_limits<std::int32_t>::max()));
+    }
+  if (!m.parPaires) {
+    std::int64_t l = 0;
+    for (std::size_t i = 0; i < n; ++i) l += m.avances64[p[i]];
+    return l;
+  }
+  for (std::size_t i = 0; i + 2 <= n; i += 2) {
+    std::uint16_t v;
+    std::memcpy(&v, p + i, 2);
+    m.paires64[v] = m.avances64[p[i]] + m.avances64[p[i + 1]];
+  }
+  return somme64(m.avances64.data(), m.paires64.data(), p, n);
 }
 
 void LignesRegistre::ajouter(int n, const char* identite, const char* genea, const char* sortie) {
-  const std::size_t utilises = numerosRangees_.size() * pasRangee_;
-  if (stockage_.capacite < utilises + pasRangee_ + kLigneCache)
-    reserver(static_cast<int>(std::max<std::size_t>(2 * numerosRangees_.size(), 64)));
-  // The row is made whole in a buffer of its own, aligned on a cache line; its remarks go apart
-  // and the rest to the storage.
-  char* rangee = aligne(rangeeEnCours_.data());
+  const int r = static_cast<int>(numerosRangees_.size());
+  if (stockage_.capacite < (static_cast<std::size_t>(r) + 1) * pasFixe_ + kMarge ||
+      stockage_.capaciteTextes < textesUtilises_ + largeurTextes_ + kMarge)
+    reserver(std::max(2 * r, 64));
+  // The row is made whole in a buffer of its own; its bytes other than texts, and its texts
+  // without their padding blanks, are kept.
+  char* rangee = aligne(rangeeEnCours_.data() + kMarge);
   identite_.copier(identite, rangee);
   genea_.copier(genea, rangee + identite_.longueur());
   sortie_.copier(sortie, rangee + identite_.longueur() + genea_.longueur());
-  const int r = static_cast<int>(numerosRangees_.size());
   numerosRangees_.push_back(n);
-  marquerNonBlancs(rangee, nonBlancs_.size() * 64, nonBlancs_.data());
-  for (const auto& [position, largeur] : longs_) {
-    const auto debut = static_cast<std::size_t>(position);
-    const std::size_t fin = finTexte(nonBlancs_.data(), debut + static_cast<std::size_t>(largeur), debut);
-    longs_refs_.push_back({static_cast<std::uint32_t>(arene_.size()), static_cast<std::uint32_t>(fin - debut)});
-    arene_.append(rangee + debut, fin - debut);
-  }
-  char* compacte = aligne(compacteEnCours_.data());
-  char* c = compacte;
+  debutsTextes_.push_back(static_cast<std::uint32_t>(textesUtilises_));
+  char* f = fixe(r);
   for (const auto& [debut, fin] : segments_) {
-    std::memcpy(c, rangee + debut, static_cast<std::size_t>(fin - debut));
-    c += fin - debut;
+    // Numbers and the bytes between fields, a few each: 8 at a time, the next ones overwritten.
+    for (int i = debut; i < fin; i += 8) std::memcpy(f + (i - debut), rangee + i, 8);
+    f += fin - debut;
   }
-  ecrireStockage(debutStockage() + utilises, compacte, pasRangee_);
-  // Most rows lengthen no field's longest text: one look at the bytes past those texts tells.
-  std::uint64_t audela = 0;
-  for (std::size_t m = 0; m < nonBlancs_.size(); ++m) audela |= nonBlancs_[m] & audela_[m];
-  if (audela == 0) return finAjout(rangee);
-  bool allonge = false;
-  for (Suivi& s : suivis_) {
+  // Rows added once the measure stopped following them: measured again when asked.
+  if (mesure_ && !mesureEnAjoutant_) mesure_.reset();
+  MesurePixels* m = mesureEnAjoutant_ ? mesure_.get() : nullptr;
+  const std::int32_t* avances = m && m->parPaires ? m->avances64.data() : nullptr;
+  const std::int32_t* paires = m ? m->paires64.data() : nullptr;
+  std::int64_t* largeurs = m ? m->largeurs.data() : nullptr;
+  auto* l = reinterpret_cast<unsigned char*>(f);
+  char* const textes = stockage_.textes.get() + textesUtilises_;
+  char* t = textes;
+  Suivi* const suivis = suivis_.data();
+  const std::size_t champs = suivis_.size();
+  for (std::size_t k = 0; k < champs; ++k) {
+    Suivi& s = suivis[k];
     const auto debut = static_cast<std::size_t>(s.position);
-    const std::size_t fin =
-        finTexte(nonBlancs_.data(), debut + static_cast<std::size_t>(s.largeur), debut + static_cast<std::size_t>(s.plusLong));
-    if (fin > debut + static_cast<std::size_t>(s.plusLong)) {
-      s.plusLong = static_cast<int>(fin - debut);
+    const std::size_t taille = finTexte(rangee, debut, debut + static_cast<std::size_t>(s.largeur)) - debut;
+    l[k] = static_cast<unsigned char>(taille);
+    if (taille == 0) continue;  // an empty field: neither the longest nor the widest
+    copierParBlocs(t, rangee + debut, taille);
+    // The first met of the longest, and of the widest while the rows are measured as they come.
+    if (static_cast<int>(taille) > s.plusLong) {
+      s.plusLong = static_cast<int>(taille);
       s.rangee = r;
-      allonge = true;
     }
+    if (m) {
+      const auto* texte = reinterpret_cast<const unsigned char*>(rangee + debut);
+      std::int64_t largeur = avances ? somme64(avances, paires, texte, taille) : -1;
+      if (largeur < 0) {
+        largeur = largeur64(*m, texte, taille, m->avance);
+        avances = m->parPaires ? m->avances64.data() : nullptr;
+      }
+      if (largeur > largeurs[k]) {
+        largeurs[k] = largeur;
+        m->rangees[k] = r;
+      }
+    }
+    t += taille;
   }
-  if (allonge) calculerAudela();
-  finAjout(rangee);
-}
-
-void LignesRegistre::calculerAudela() {
-  std::fill(audela_.begin(), audela_.end(), 0);
-  for (const Suivi& s : suivis_)
-    for (int o = s.position + s.plusLong; o < s.position + s.largeur; ++o)
-      audela_[static_cast<std::size_t>(o) / 64] |= std::uint64_t{1} << (static_cast<std::size_t>(o) % 64);
-}
-
-void LignesRegistre::finAjout(const char* rangee) {
+  textesUtilises_ += static_cast<std::size_t>(t - textes);
   if (positionBande_ >= 0) {
     const int bande = entier16(rangee + positionBande_);
     bandeMax_ = std::max(bandeMax_, bande < 0 ? -bande : bande);
@@ -298,14 +350,17 @@ void LignesRegistre::finAjout(const char* rangee) {
 }
 
 void LignesRegistre::ordonner(std::vector<int> ordre) {
-#if defined(__SSE2__)
-  _mm_sfence();  // the rows written straight to memory are all there before they are read
-#endif
   ordre_ = std::move(ordre);
-  mesure_.reset();
   numerosAffiches_.clear();
   numerosAffiches_.reserve(ordre_.size());
   for (int r : ordre_) numerosAffiches_.push_back(numerosRangees_[static_cast<std::size_t>(r)]);
+  // The widths measured hold but for the fields whose widest row is no longer shown.
+  if (mesure_) {
+    std::vector<char> montrees(numerosRangees_.size(), 0);
+    for (int r : ordre_) montrees[static_cast<std::size_t>(r)] = 1;
+    marquerCachees(montrees);
+  }
+  mesureEnAjoutant_ = false;
   plusLarges_.reset();
   plusLargesPixels_.reset();
 }
@@ -317,19 +372,9 @@ void LignesRegistre::inverser() {
 }
 
 void LignesRegistre::decoder(int rangee, Ligne& l) const {
-  // The whole row again: its stored parts, its remarks with their padding blanks.
-  const char* compacte = debutStockage() + static_cast<std::size_t>(rangee) * pasRangee_;
+  // The whole row again: its fixed part, its texts with their padding blanks.
   char* octets = plein_.data();
-  for (const auto& [debut, fin] : segments_) {
-    std::memcpy(octets + debut, compacte, static_cast<std::size_t>(fin - debut));
-    compacte += fin - debut;
-  }
-  for (std::size_t k = 0; k < longs_.size(); ++k) {
-    const auto& [position, largeur] = longs_[k];
-    const RefTexte& ref = refLong(rangee, k);
-    std::memcpy(octets + position, arene_.data() + ref.debut, ref.taille);
-    std::memset(octets + position + ref.taille, ' ', static_cast<std::size_t>(largeur) - ref.taille);
-  }
+  refaire(rangee, octets);
   identite_.decoder(octets, animal_.identite);
   genea_.decoder(octets + identite_.longueur(), animal_.genea);
   sortie_.decoder(octets + identite_.longueur() + genea_.longueur(), animal_.sortie);
@@ -368,7 +413,8 @@ QStringList LignesRegistre::textesLesPlusLarges(int colonne) const {
     // The rows holding the longest text of some field, whole.
     std::vector<int> rangees;
     for (const Suivi& s : suivis_)
-      if (s.rangee >= 0 && std::find(rangees.begin(), rangees.end(), s.rangee) == rangees.end()) rangees.push_back(s.rangee);
+      if (s.rangee >= 0 && std::find(rangees.begin(), rangees.end(), s.rangee) == rangees.end())
+        rangees.push_back(s.rangee);
     for (int r : rangees) ajouterCellules(r, t);
     // The cells a row's rules compute: the widest each can be.
     t[0] << QString::number(*std::max_element(numerosAffiches_.begin(), numerosAffiches_.end()));
@@ -379,84 +425,50 @@ QStringList LignesRegistre::textesLesPlusLarges(int colonne) const {
   return (*plusLarges_)[static_cast<std::size_t>(colonne)];
 }
 
-QStringList LignesRegistre::textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const {
+QStringList LignesRegistre::textesLesPlusLargesEnPixels(int colonne,
+                                                        const std::function<qreal(char16_t)>& avance) const {
   QStringList t = textesLesPlusLarges(colonne);
   if (colonne < 0 || colonne >= kColonnes || numerosAffiches_.empty()) return t;
-  std::array<qreal, 256> avances;
-  const auto& caracteres = caracteresCp1252();
-  for (std::size_t b = 0; b < avances.size(); ++b) avances[b] = avance(caracteres[b]);
-  if (!plusLargesPixels_ || avances != avancesPixels_) {
-    avancesPixels_ = avances;
-    // The widths in 64ths of a pixel, the unit the font's advances come in: sums of whole
-    // numbers, quicker than of reals.
-    std::array<std::int32_t, 256> avances64;
-    for (std::size_t b = 0; b < avances.size(); ++b) avances64[b] = static_cast<std::int32_t>(std::llround(avances[b] * 64));
-    plusLargesPixels_ = std::make_unique<std::array<QStringList, kColonnes>>();
-    // Every field measured, or (same character widths) those whose widest row no longer shows.
-    if (!mesure_ || mesure_->avances != avances) {
-      mesure_ = std::make_unique<MesurePixels>();
-      mesure_->avances = avances;
-      mesure_->largeurs.assign(suivis_.size(), 0);
-      mesure_->rangees.assign(suivis_.size(), -1);
-      mesure_->aMesurer.assign(suivis_.size(), 1);
+  // The widths measured hold while the characters met are as wide.
+  if (!mesure_ || !memesAvances(*mesure_, avance)) {
+    mesure_ = nouvelleMesure(avance);
+    mesureEnAjoutant_ = false;
+    plusLargesPixels_.reset();
+  }
+  MesurePixels& m = *mesure_;
+  std::vector<char> champs(suivis_.size(), 0);
+  bool aMesurer = false;
+  for (std::size_t k = 0; k < suivis_.size(); ++k)
+    if (m.aMesurer[k]) {
+      champs[k] = 1;
+      aMesurer = true;
+      m.largeurs[k] = 0;
+      m.rangees[k] = -1;
+      m.aMesurer[k] = 0;
     }
-    std::vector<std::int32_t>& largeurs = mesure_->largeurs;
-    std::vector<int>& rangeesChamps = mesure_->rangees;
-    std::vector<std::size_t> champs;
-    for (std::size_t k = 0; k < suivis_.size(); ++k)
-      if (mesure_->aMesurer[k]) {
-        champs.push_back(k);
-        largeurs[k] = 0;
-        rangeesChamps[k] = -1;
-        mesure_->aMesurer[k] = 0;
-      }
-    // Each of those fields' widest text: the sum of its characters' widths, read in the kept bytes
-    // of every row shown (a remark among the texts kept apart, the other fields at their place in
-    // the stored part of the row, within the longest text met in that field).
-    const int nombre = champs.empty() ? 0 : static_cast<int>(numerosRangees_.size());
+  if (aMesurer) {
+    plusLargesPixels_.reset();
+    // Each of those fields' widest text over the kept texts of every row shown, in the order the
+    // rows were added.
+    const int nombre = lignesGardees();
     std::vector<char> montrees(static_cast<std::size_t>(nombre), 0);
-    for (int r : ordre_)
-      if (r < nombre) montrees[static_cast<std::size_t>(r)] = 1;
-    // A text of n characters is at most n times the widest character wide: a field whose longest
-    // text cannot pass its widest width so far is not looked at, nor a text too short to pass it.
-    const std::int64_t plusLargeAvance = *std::max_element(avances64.begin(), avances64.end());
-    std::vector<std::int64_t> bornes(suivis_.size(), 0);
-    for (std::size_t k : champs) bornes[k] = suivis_[k].plusLong * plusLargeAvance;
-    const char* stockage = debutStockage();
+    for (int r : ordre_) montrees[static_cast<std::size_t>(r)] = 1;
     for (int r = 0; r < nombre; ++r) {
       if (!montrees[static_cast<std::size_t>(r)]) continue;
-      const auto* rangee = reinterpret_cast<const unsigned char*>(stockage + static_cast<std::size_t>(r) * pasRangee_);
-      for (std::size_t k : champs) {
-        if (bornes[k] <= largeurs[k]) continue;
-        const unsigned char* p = nullptr;
-        int fin = 0;
-        if (apartSuivis_[k] >= 0) {
-          const RefTexte& ref = refLong(r, static_cast<std::size_t>(apartSuivis_[k]));
-          p = reinterpret_cast<const unsigned char*>(arene_.data()) + ref.debut;
-          fin = static_cast<int>(ref.taille);
-        } else if (placesSuivis_[k] >= 0) {
-          p = rangee + placesSuivis_[k];
-          fin = suivis_[k].plusLong;
-        }
-        // The padding blanks left out.
-        const std::string_view texte(reinterpret_cast<const char*>(p), static_cast<std::size_t>(fin));
-        fin = static_cast<int>(finSansBlancs(texte));
-        if (fin * plusLargeAvance <= largeurs[k]) continue;
-        std::int32_t l0 = 0, l1 = 0;
-        int i = 0;
-        for (; i + 1 < fin; i += 2) {
-          l0 += avances64[p[i]];
-          l1 += avances64[p[i + 1]];
-        }
-        if (i < fin) l0 += avances64[p[i]];
-        const std::int32_t l = l0 + l1;
-        if (l > largeurs[k]) {
-          largeurs[k] = l;
-          rangeesChamps[k] = r;
+      const unsigned char* l = longueurs(r);
+      const auto* texte = reinterpret_cast<const unsigned char*>(textes(r));
+      for (std::size_t k = 0; k < suivis_.size(); texte += l[k], ++k) {
+        if (!champs[k]) continue;
+        if (const std::int64_t largeur = largeur64(m, texte, l[k], avance); largeur > m.largeurs[k]) {
+          m.largeurs[k] = largeur;
+          m.rangees[k] = r;
         }
       }
     }
-    std::vector<int> rangees = rangeesChamps;
+  }
+  if (!plusLargesPixels_) {
+    plusLargesPixels_ = std::make_unique<std::array<QStringList, kColonnes>>();
+    std::vector<int> rangees = m.rangees;
     std::sort(rangees.begin(), rangees.end());
     rangees.erase(std::unique(rangees.begin(), rangees.end()), rangees.end());
     for (int r : rangees)

@@ -1,9 +1,9 @@
 #pragma once
 // The rows of the register as its grid shows them, from one reading of the animal files: for each
 // animal listed, its record number and the bytes of the fields its row shows (a copy of them,
-// taken when the files were read). A row's texts are made, by the rules of ReglesRegistre.h, only
-// when the grid shows or reads that row: the register fills its 32,767 rows about as fast as the
-// files can be read.
+// taken when the files were read: each text without its padding blanks). A row's texts are made,
+// by the rules of ReglesRegistre.h, only when the grid shows or reads that row: the register fills
+// its 32,767 rows about as fast as the files can be read.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -21,10 +21,12 @@
 namespace korvel::registre {
 
 // Storage of the rows' bytes, passed from one set of rows to the next (its memory then needs no
-// fresh pages).
+// fresh pages): each row's fields other than texts with its texts' lengths, and the texts.
 struct StockageLignes {
   std::unique_ptr<char[]> octets;
   std::size_t capacite = 0;
+  std::unique_ptr<char[]> textes;
+  std::size_t capaciteTextes = 0;
 };
 
 class LignesRegistre : public ui::SourceLignes {
@@ -36,6 +38,11 @@ class LignesRegistre : public ui::SourceLignes {
 
   // Room for that many rows.
   void reserver(int lignes);
+  // The widths in pixels of the rows' texts measured as the rows are added, while their bytes are
+  // at hand, for a grid whose characters `avance` measures (Grille::avanceCaracteres): the widest
+  // texts in pixels are then found without reading the rows again, as long as the grid measures
+  // with the same character widths. Before the first row is added.
+  void mesurerEnAjoutant(std::function<qreal(char16_t)> avance);
   // Keeps animal n's row from its three records' bytes (files order).
   void ajouter(int n, const char* identite, const char* genea, const char* sortie);
   // How many rows were added.
@@ -73,83 +80,100 @@ class LignesRegistre : public ui::SourceLignes {
   QString cellule(int i, int colonne) const override;
   QStringList textesLesPlusLarges(int colonne) const override;
   // The texts of textesLesPlusLarges and the cells of the rows whose text of some field is the
-  // widest in pixels: each field of every row measured over its kept bytes, a character's width
-  // taken from `avance`, no row made into texts but those.
+  // widest in pixels (the first added of the widest): each field of every row measured over its
+  // kept text (while the rows were added, with the same widths of the characters met), a
+  // character's width taken from `avance`, no row made into texts but those.
   QStringList textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const override;
   int numeroEnregistrement(int i) const override { return numerosAffiches_[static_cast<std::size_t>(i)]; }
 
  private:
-  // The fields followed for the widest texts: place in a row's bytes, width, and the longest
+  // The text fields followed for the widest texts: place and width in a whole row, and the longest
   // (by its characters) met so far with its row.
   struct Suivi {
     int position = 0, largeur = 0;
     int plusLong = 0;
     int rangee = -1;
   };
+  // Each followed field's widest text in pixels (64ths, the unit the font's advances come in: sums
+  // of whole numbers) with its row, the fields to measure again over the rows shown (their widest
+  // row no longer shown, or never measured), and the widths of the bytes met so far, alone and by
+  // two (kInconnue for the others, asked of `avance` when first met). A byte wider than
+  // kPlusLarge64 (a font of another scale) is measured a byte at a time.
+  struct MesurePixels {
+    std::function<qreal(char16_t)> avance;
+    std::array<std::int32_t, 256> avances64;
+    std::vector<std::int32_t> paires64;  // by the two bytes read as one 16-bit number
+    bool parPaires = true;
+    std::vector<std::int64_t> largeurs;
+    std::vector<int> rangees;
+    std::vector<char> aMesurer;
+  };
+  // A text's sum is negative when it holds a byte of width unknown: 128 pairs and a byte of
+  // at most 2 x kPlusLarge64 stay below it.
+  static constexpr std::int32_t kInconnue = -(std::int32_t{1} << 23);
+  static constexpr std::int32_t kPlusLarge64 = std::int32_t{1} << 14;
+  // A new measure, every field to measure.
+  std::unique_ptr<MesurePixels> nouvelleMesure(std::function<qreal(char16_t)> avance) const;
+  // Whether `avance` gives the widths of the bytes met that `m` holds.
+  static bool memesAvances(const MesurePixels& m, const std::function<qreal(char16_t)>& avance);
+  // The width in 64ths of a pixel of text `p[0..n)` (n < 256), the widths of bytes not met yet
+  // asked of `avance`.
+  static std::int64_t largeur64(MesurePixels& m, const unsigned char* p, std::size_t n,
+                                const std::function<qreal(char16_t)>& avance);
+  // The fields whose widest row is no longer shown, to measure again.
+  void marquerCachees(const std::vector<char>& montrees) const;
+
   void decoder(int rangee, Ligne& l) const;
+  // Row `rangee` made whole again into `octets` (largeurRangee_ bytes, and up to 16 more written).
+  void refaire(int rangee, char* octets) const;
   // Adds to each column's texts the cell of row `rangee` (adding place) there, unless empty.
   void ajouterCellules(int rangee, std::array<QStringList, kColonnes>& cellules) const;
-  // The bytes past each followed field's longest text, where a longer text would show.
-  void calculerAudela();
-  // The rest of a row's adding: the widest band.
-  void finAjout(const char* rangee);
-  // The text of followed field k in stored row r, without its padding blanks.
-  std::string_view texteSuivi(std::size_t k, int r) const;
-  // Where each followed field lies: among the remarks kept apart (their index) or at its place in
-  // the stored part of a row (-1 for the other).
-  void placerSuivis();
-  std::vector<int> placesSuivis_, apartSuivis_;
+  // Where row r's fixed part lies (its bytes other than the followed texts, then each followed
+  // text's length), and its texts, one after the other.
+  char* fixe(int r) const { return debutStockage() + static_cast<std::size_t>(r) * pasFixe_; }
+  const unsigned char* longueurs(int r) const {
+    return reinterpret_cast<const unsigned char*>(fixe(r)) + tailleSegments_;
+  }
+  const char* textes(int r) const { return stockage_.textes.get() + debutsTextes_[static_cast<std::size_t>(r)]; }
 
   Cellules cellules_;
   std::string dateDuJour_;
   Extrait<EnrIdentite> identite_;
   Extrait<EnrGenea> genea_;
   Extrait<EnrSortie> sortie_;
-  char* debutStockage() const;
+  char* debutStockage() const { return stockage_.octets.get(); }
 
-  int largeurRangee_ = 0;      // bytes kept per row
-  std::size_t pasRangee_ = 0;  // from one stored row to the next: whole cache lines
-  std::string rangeeEnCours_;  // where a row is made before it is stored
-  // The remarks, kept apart from the rows: their place and width in a row, each row's texts
-  // (without their padding blanks) in one piece of memory, and the parts of a row stored.
-  struct RefTexte {
-    std::uint32_t debut, taille;
-  };
-  std::vector<std::pair<int, int>> longs_;     // position, width
-  std::vector<std::pair<int, int>> segments_;  // [start, end) of the parts stored
-  std::vector<RefTexte> longs_refs_;           // rows x longs_
-  const RefTexte& refLong(int r, std::size_t k) const {
-    return longs_refs_[static_cast<std::size_t>(r) * longs_.size() + k];
-  }
-  std::string arene_;
-  std::string compacteEnCours_;                // where the stored parts are put together
-  mutable std::string plein_;                  // a whole row made again to be decoded
-  std::vector<std::uint64_t> nonBlancs_;  // that row's bytes that are not blanks, a bit each
-  std::vector<std::uint64_t> audela_;     // the bytes past the longest texts, a bit each
-  StockageLignes stockage_;     // the rows' kept bytes, one row after the other
-  std::vector<int> numerosRangees_;  // record number of each row kept
-  std::vector<int> ordre_;      // rows in the order shown
-  std::vector<int> numerosAffiches_;
+  int largeurRangee_ = 0;      // bytes of a whole row
+  std::string rangeeEnCours_;  // where a row is made whole before it is stored
   std::vector<Suivi> suivis_;
+  std::vector<std::pair<int, int>> segments_;  // [start, end) of the bytes of a row other than texts
+  std::size_t tailleSegments_ = 0;             // their bytes in all
+  std::size_t pasFixe_ = 0;                    // from one row's fixed part to the next
+  // The pieces of a whole row in the order of their places: the bytes at `depuis` in the fixed
+  // part (champ -1), or followed text `champ` and its blanks.
+  struct Piece {
+    int position, largeur, champ, depuis;
+  };
+  std::vector<Piece> pieces_;
+  std::size_t largeurTextes_ = 0;              // the followed texts' widths in all
+  std::size_t textesUtilises_ = 0;             // bytes of the texts kept
+  std::vector<std::uint32_t> debutsTextes_;    // where each row's texts start
+  mutable std::string plein_;                  // a whole row made again to be decoded or compared
+  StockageLignes stockage_;
+  std::vector<int> numerosRangees_;  // record number of each row kept
+  std::vector<int> ordre_;           // rows in the order shown
+  std::vector<int> numerosAffiches_;
   int bandeMax_ = 0;
   std::vector<std::uint16_t> bandes_;  // each row's band, without its sign
-  // Each followed field's widest text in pixels (64ths) with its row, as last measured, and the
-  // fields to measure again over the rows shown (their widest row no longer shown).
-  struct MesurePixels {
-    std::array<qreal, 256> avances{};
-    std::vector<std::int32_t> largeurs;
-    std::vector<int> rangees;
-    std::vector<char> aMesurer;
-  };
   mutable std::unique_ptr<MesurePixels> mesure_;
-  mutable std::string comparaison_;  // a row made from records to be compared
+  mutable bool mesureEnAjoutant_ = false;  // mesure_ follows the rows as they are added
+  mutable std::string comparaison_;        // a row made from records to be compared
   int positionBande_ = -1;
   mutable Animal animal_;
   mutable Ligne ligne_;
   mutable std::unique_ptr<std::array<QStringList, kColonnes>> plusLarges_;
-  // The cells of the rows widest in pixels, and the widths of the bytes 0 to 255 they were found for.
+  // The cells of the rows widest in pixels.
   mutable std::unique_ptr<std::array<QStringList, kColonnes>> plusLargesPixels_;
-  mutable std::array<qreal, 256> avancesPixels_{};
 };
 
 }  // namespace korvel::registre

@@ -47,13 +47,39 @@ void ecrireCellules(const Animal& a, int n, const std::string& dateDuJour, bool 
 
 bool estSorti(const Animal& a) { return datePresente(a.sortie.DateSortie); }
 
-bool passeFiltre(const Animal& a, int option, bool sortis) {
-  if (estSupprime(a.identite.NumNational)) return false;
-  if (option == EtatSortis) return estSorti(a);
-  if (!sortis && estSorti(a)) return false;
-  if (option == Reproducteurs) return a.identite.Destination == 0;
-  if (option == Engraissement) return a.identite.Destination != 0;
+namespace {
+
+// The herd options' rule, from what they read of an animal.
+bool passe(bool supprime, bool sorti, int destination, int option, bool sortis) {
+  if (supprime) return false;
+  if (option == EtatSortis) return sorti;
+  if (!sortis && sorti) return false;
+  if (option == Reproducteurs) return destination == 0;
+  if (option == Engraissement) return destination != 0;
   return true;
+}
+
+}  // namespace
+
+bool passeFiltre(const Animal& a, int option, bool sortis) {
+  return passe(estSupprime(a.identite.NumNational), estSorti(a), a.identite.Destination, option, sortis);
+}
+
+bool passeFiltreOctets(const char* identite, const char* sortie, int option, bool sortis) {
+  static const Champ<EnrIdentite>& numero = *EnrIdentite::disposition().champ("NumNational");
+  static const Champ<EnrIdentite>& destination = *EnrIdentite::disposition().champ("Destination");
+  static const Champ<EnrSortie>& dateSortie = *EnrSortie::disposition().champ("DateSortie");
+  // Only a number that begins with the mark or with a zero byte can be deleted (its text read
+  // without the blanks that end it, as decoded); the leading number of the exit date does not
+  // depend on those blanks.
+  const char* n = identite + numero.position;
+  bool supprime = false;
+  if (n[0] == '@' || n[0] == '\0') {
+    const std::string_view t(n, static_cast<std::size_t>(numero.largeur));
+    supprime = estSupprime(t.substr(0, finSansBlancs(t)));
+  }
+  const std::string_view date(sortie + dateSortie.position, static_cast<std::size_t>(dateSortie.largeur));
+  return passe(supprime, datePresente(date), entier16(identite + destination.position), option, sortis);
 }
 
 const ui::ColonnesRegistre& colonnesRegistre() {

@@ -31,6 +31,8 @@ bool estSorti(const Animal& a);
 // Options 1 and 2 keep the breeding (destination 0) or the fattening animals; "Sortis" unticked
 // hides the animals that have left; "ETAT SORTIS" lists only those. Deleted animals never pass.
 bool passeFiltre(const Animal& a, int option, bool sortis);
+// The same from the animal's identity and exit records as stored (whole records), nothing decoded.
+bool passeFiltreOctets(const char* identite, const char* sortie, int option, bool sortis);
 
 using Ligne = LigneAnimaux;
 

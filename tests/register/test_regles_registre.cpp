@@ -10,10 +10,12 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Initialisation.h"
+#include "LignesRegistre.h"
 #include "Parametres.h"
 #include "ReglesRegistre.h"
 
 #include <functional>
+#include <string>
 
 namespace korvel {
 namespace {
@@ -73,6 +75,132 @@ TEST_F(Registre, RowsOfPresentExitedAndDeletedAnimals) {
   EXPECT_EQ(lignesRegistre(Reproducteurs, true, "15/02/2009").size(), 1u);
   EXPECT_EQ(lignesRegistre(Engraissement, false, "15/02/2009").size(), 0u);
   EXPECT_EQ(lignesRegistre(Engraissement, true, "15/02/2009").size(), 1u);
+}
+
+// An animal's three records as the files hold them, and as the store decodes them.
+struct Enregistrements {
+  std::string identite, genea, sortie;
+};
+Enregistrements enregistrements(const test::Animal& a) {
+  return {EnrIdentite::disposition().encoderNeuf(a.identite), EnrGenea::disposition().encoderNeuf(a.genea),
+          EnrSortie::disposition().encoderNeuf(a.sortie)};
+}
+Animal decode(const Enregistrements& e) {
+  Animal a{EnrIdentite::disposition().vierge(), EnrGenea::disposition().vierge(), EnrSortie::disposition().vierge()};
+  EnrIdentite::disposition().decoder(e.identite.data(), a.identite);
+  EnrGenea::disposition().decoder(e.genea.data(), a.genea);
+  EnrSortie::disposition().decoder(e.sortie.data(), a.sortie);
+  return a;
+}
+
+TEST(FiltreRegistre, TheHerdOptionsReadInTheRecordsBytesKeepTheAnimalsTheyKeepDecoded) {
+  std::vector<Enregistrements> cas;
+  cas.push_back(enregistrements(brebisRegles("FR1000000001")));
+  cas.push_back(enregistrements(brebisRegles("FR1000000002", 1)));
+  cas.push_back(enregistrements(brebisRegles("FR1000000003", 0, "15/02/2009")));
+  cas.push_back(enregistrements(brebisRegles("FR1000000004", 1, " 15/02/2009")));
+  cas.push_back(enregistrements(brebisRegles("FR1000000005", 0, "__/__/____")));
+  cas.push_back(enregistrements(brebisRegles("@@@", 0)));
+  cas.push_back(enregistrements(brebisRegles("@@", 1)));
+  // Zero bytes, then blanks: the decoded number is made of zero bytes only.
+  cas.push_back(enregistrements(brebisRegles(std::string("\0\0", 2).c_str(), 0)));
+  auto nuls = brebisRegles("FR1000000006");
+  nuls.identite.NumNational = std::string("\0\0A", 3);
+  cas.push_back(enregistrements(nuls));
+  // A slot never written: zero bytes only.
+  Enregistrements jamais = cas[0];
+  std::fill(jamais.identite.begin(), jamais.identite.end(), '\0');
+  std::fill(jamais.sortie.begin(), jamais.sortie.end(), '\0');
+  cas.push_back(jamais);
+  for (std::size_t k = 0; k < cas.size(); ++k)
+    for (int option : {Ensemble, Reproducteurs, Engraissement, EtatSortis})
+      for (bool sortis : {false, true})
+        EXPECT_EQ(passeFiltreOctets(cas[k].identite.data(), cas[k].sortie.data(), option, sortis),
+                  passeFiltre(decode(cas[k]), option, sortis))
+            << "case " << k << ", option " << option << ", sortis " << sortis;
+}
+
+// Rows kept from records' bytes show the cells of the decoded records, tell records that differ
+// from those they were made of, and give the grid the widest texts in pixels whether measured as
+// the rows are added or afterwards.
+TEST(LignesDuRegistre, KeptRowsShowTheRecordsCellsAndTheirWidestTextsInPixels) {
+  std::vector<Enregistrements> cas;
+  auto large = brebisRegles("FR1000000001");
+  large.identite.Race = "WW";
+  cas.push_back(enregistrements(large));
+  auto longue = brebisRegles("FR1000000002");
+  longue.identite.Race = "Rouge de l'Ouest  x";
+  longue.identite.Observation = std::string(199, 'o') + "z";
+  longue.genea.Ascendant[0].Nom = "Églantine";
+  cas.push_back(enregistrements(longue));
+  auto vide = test::animalVierge("FR1000000003");
+  cas.push_back(enregistrements(vide));
+  auto nul = brebisRegles("FR1000000004");
+  nul.identite.Lot = std::string("0001 A\0B", 8);
+  nul.sortie.Observation = "sortie";
+  nul.identite.ObservationNaissance = std::string(125, 'n') + "e";  // a remark ending past a block of blanks
+  cas.push_back(enregistrements(nul));
+
+  const std::string jour = "15/02/2009";
+  const auto avanceW = [](char16_t u) -> qreal { return u == u'W' ? 20.25 : 5.5; };
+  const auto avanceEgale = [](char16_t) -> qreal { return 5.5; };
+  // Measured while added, with the widths the grid then measures with or with others; and not.
+  LignesRegistre enAjoutant(LignesRegistre::Cellules::Recharge, jour);
+  LignesRegistre autresLargeurs(LignesRegistre::Cellules::Recharge, jour);
+  LignesRegistre apres(LignesRegistre::Cellules::Recharge, jour);
+  enAjoutant.mesurerEnAjoutant(avanceW);
+  autresLargeurs.mesurerEnAjoutant(avanceEgale);
+  for (LignesRegistre* l : {&enAjoutant, &autresLargeurs, &apres}) {
+    l->reserver(1);  // grown as the rows come
+    for (std::size_t k = 0; k < cas.size(); ++k)
+      l->ajouter(static_cast<int>(k) + 1, cas[k].identite.data(), cas[k].genea.data(), cas[k].sortie.data());
+    l->inverser();
+  }
+
+  ASSERT_EQ(apres.lignes(), 4);
+  for (int i = 0; i < apres.lignes(); ++i) {
+    const auto k = static_cast<std::size_t>(apres.lignes() - 1 - i);
+    Ligne attendue;
+    ecrireLigneRecharge(decode(cas[k]), static_cast<int>(k) + 1, jour, attendue);
+    for (int c = 0; c < kColonnes; ++c)
+      EXPECT_EQ(apres.cellule(i, c), QString::fromStdString(attendue[static_cast<std::size_t>(c)])) << "row " << i << ", column " << c;
+    EXPECT_TRUE(apres.memesOctets(static_cast<int>(k), cas[k].identite.data(), cas[k].genea.data(), cas[k].sortie.data()));
+  }
+  // A byte past a text, the last of a full remark, a zero byte inside a text: other records.
+  auto autre = cas[0];
+  autre.identite[66 + 2] = 'x';  // past "WW" in the breed
+  EXPECT_FALSE(apres.memesOctets(0, autre.identite.data(), autre.genea.data(), autre.sortie.data()));
+  autre = cas[1];
+  autre.identite[672 + 199] = 'y';
+  EXPECT_FALSE(apres.memesOctets(1, autre.identite.data(), autre.genea.data(), autre.sortie.data()));
+  autre = cas[3];
+  autre.identite[914 + 6] = 'C';
+  EXPECT_FALSE(apres.memesOctets(3, autre.identite.data(), autre.genea.data(), autre.sortie.data()));
+  EXPECT_FALSE(apres.memesOctets(0, cas[1].identite.data(), cas[1].genea.data(), cas[1].sortie.data()));
+
+  const auto textes = [](const LignesRegistre& l, const std::function<qreal(char16_t)>& avance) {
+    std::vector<QStringList> t;
+    for (int c = 0; c < kColonnes; ++c) {
+      QStringList x = l.textesLesPlusLargesEnPixels(c, avance);
+      x.sort();
+      t.push_back(x);
+    }
+    return t;
+  };
+  const auto w = textes(apres, avanceW);
+  EXPECT_TRUE(w[5].contains(QStringLiteral("WW"))) << w[5].join(u'|').toStdString();
+  EXPECT_EQ(textes(enAjoutant, avanceW), w);
+  EXPECT_EQ(textes(autresLargeurs, avanceW), w);
+  const auto egale = textes(apres, avanceEgale);
+  EXPECT_EQ(textes(enAjoutant, avanceEgale), egale);
+  EXPECT_EQ(textes(autresLargeurs, avanceEgale), egale);
+
+  // Shown without the widest row: the widest among the rows still shown.
+  for (LignesRegistre* l : {&enAjoutant, &autresLargeurs, &apres}) l->montrer(LignesRegistre::Cellules::Tri, {3, 1, 2});
+  const auto sansLaLarge = textes(apres, avanceW);
+  EXPECT_FALSE(sansLaLarge[5].contains(QStringLiteral("WW")));
+  EXPECT_EQ(textes(enAjoutant, avanceW), sansLaLarge);
+  EXPECT_EQ(textes(autresLargeurs, avanceW), sansLaLarge);
 }
 
 TEST_F(Registre, ACountAheadOfAShortFileListsOnlyTheRecordsThere) {
