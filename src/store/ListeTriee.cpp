@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -312,65 +313,74 @@ std::vector<std::uint32_t> ordreOctets(const std::vector<std::string_view>& cles
   if (auto ordre =
           ordreParSuites(cles.size(), [&](std::uint32_t a, std::uint32_t b) { return comparerCles(cles[a], cles[b]); }))
     return std::move(*ordre);
-  // Twenty-four bytes of each key, as three numbers, settle most comparisons without reading the
-  // keys.
+  // Sorted eight bytes at a time, read as one big-endian number (zeros past a key's end): the keys
+  // alike so far, by their next eight bytes, one byte at a time from the least weighty, each pass
+  // keeping the order it is given among equal bytes (a byte alike in every key costs no pass), so
+  // that equal heads stay in the order of the keys. Keys alike over those eight bytes that go on
+  // past them are sorted again on the next eight; the others are equal keys, left in their order.
+  // A few keys are put in order one by one.
   struct Rang {
-    std::uint64_t tete[3];
-    const char* octets;
-    std::uint32_t longueur, indice;
+    std::uint64_t tete;
+    std::uint32_t indice;
   };
-  std::vector<Rang> rangs;
-  rangs.reserve(cles.size());
-  for (const std::string_view c : cles)
-    rangs.push_back({{0, 0, 0}, c.data(), static_cast<std::uint32_t>(c.size()), static_cast<std::uint32_t>(rangs.size())});
-  // The head of a key from `decalage`: its 24 bytes from there, zeros past its end, read as three
-  // big-endian numbers.
-  const auto lireTete = [](Rang& r, std::size_t decalage) {
-    unsigned char tete[24] = {};
-    if (decalage < r.longueur) std::memcpy(tete, r.octets + decalage, std::min<std::size_t>(24, r.longueur - decalage));
-    for (std::size_t m = 0; m < 3; ++m) {
-      std::uint64_t mot = 0;
-      for (std::size_t k = 0; k < 8; ++k) mot = (mot << 8) | tete[8 * m + k];
-      r.tete[m] = mot;
-    }
-  };
-  // Sorted on their heads, then each run of equal heads again on the next 24 bytes of its keys,
-  // while some key of the run goes on. Equal heads of keys that end within them are equal keys (no
-  // key holds two zero bytes, so zeros past a key's end never match the bytes of a longer one):
-  // equal keys keep their order.
-  const auto avant = [](const Rang& a, const Rang& b) {
-    for (std::size_t m = 0; m < 3; ++m)
-      if (a.tete[m] != b.tete[m]) return a.tete[m] < b.tete[m];
-    return a.indice < b.indice;
-  };
-  const auto memeTete = [](const Rang& a, const Rang& b) {
-    return a.tete[0] == b.tete[0] && a.tete[1] == b.tete[1] && a.tete[2] == b.tete[2];
+  const std::size_t nombre = cles.size();
+  std::vector<Rang> rangs(nombre), autres(nombre);
+  for (std::size_t i = 0; i < nombre; ++i) rangs[i] = {0, static_cast<std::uint32_t>(i)};
+  const auto lireTete = [&cles](std::uint32_t indice, std::size_t decalage) {
+    const std::string_view c = cles[indice];
+    unsigned char octets[8] = {};
+    if (decalage < c.size()) std::memcpy(octets, c.data() + decalage, std::min<std::size_t>(8, c.size() - decalage));
+    std::uint64_t tete = 0;
+    for (const unsigned char o : octets) tete = (tete << 8) | o;
+    return tete;
   };
   struct Tranche {
     std::size_t debut, fin, decalage;
   };
-  for (Rang& r : rangs) lireTete(r, 0);
-  std::vector<Tranche> aTrier{{0, rangs.size(), 0}};
+  constexpr std::size_t kPeuDeCles = 64;
+  std::vector<Tranche> aTrier{{0, nombre, 0}};
   while (!aTrier.empty()) {
     const Tranche t = aTrier.back();
     aTrier.pop_back();
-    std::sort(rangs.begin() + static_cast<std::ptrdiff_t>(t.debut), rangs.begin() + static_cast<std::ptrdiff_t>(t.fin), avant);
+    const std::size_t taille = t.fin - t.debut;
+    Rang* de = rangs.data() + t.debut;
+    for (std::size_t k = 0; k < taille; ++k) de[k].tete = lireTete(de[k].indice, t.decalage);
+    if (taille < kPeuDeCles) {
+      // Each key moved before the greater ones ahead of it: equal heads keep their order.
+      for (std::size_t k = 1; k < taille; ++k) {
+        const Rang r = de[k];
+        std::size_t j = k;
+        for (; j > 0 && de[j - 1].tete > r.tete; --j) de[j] = de[j - 1];
+        de[j] = r;
+      }
+    } else {
+      std::uint32_t comptes[8][256] = {};
+      for (std::size_t k = 0; k < taille; ++k)
+        for (unsigned b = 0; b < 8; ++b) ++comptes[b][(de[k].tete >> (8 * b)) & 0xFFu];
+      Rang* vers = autres.data() + t.debut;
+      for (unsigned b = 0; b < 8; ++b) {
+        std::uint32_t* places = comptes[b];
+        if (places[(de[0].tete >> (8 * b)) & 0xFFu] == taille) continue;
+        std::uint32_t place = 0;
+        for (unsigned v = 0; v < 256; ++v) place += std::exchange(places[v], place);
+        for (std::size_t k = 0; k < taille; ++k) vers[places[(de[k].tete >> (8 * b)) & 0xFFu]++] = de[k];
+        std::swap(de, vers);
+      }
+      if (de != rangs.data() + t.debut) std::copy(de, de + taille, rangs.data() + t.debut);
+    }
     for (std::size_t a = t.debut; a < t.fin;) {
       std::size_t b = a + 1;
-      bool suite = rangs[a].longueur > t.decalage + 24;
-      while (b < t.fin && memeTete(rangs[a], rangs[b])) {
-        suite = suite || rangs[b].longueur > t.decalage + 24;
+      bool suite = cles[rangs[a].indice].size() > t.decalage + 8;
+      while (b < t.fin && rangs[b].tete == rangs[a].tete) {
+        suite = suite || cles[rangs[b].indice].size() > t.decalage + 8;
         ++b;
       }
-      if (b - a > 1 && suite) {
-        for (std::size_t k = a; k < b; ++k) lireTete(rangs[k], t.decalage + 24);
-        aTrier.push_back({a, b, t.decalage + 24});
-      }
+      if (b - a > 1 && suite) aTrier.push_back({a, b, t.decalage + 8});
       a = b;
     }
   }
   std::vector<std::uint32_t> ordre;
-  ordre.reserve(rangs.size());
+  ordre.reserve(nombre);
   for (const Rang& r : rangs) ordre.push_back(r.indice);
   return ordre;
 }
