@@ -1,9 +1,12 @@
 #include "ListeTriee.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <utility>
+
+#include "Codec.h"
 
 namespace korvel {
 namespace {
@@ -99,6 +102,59 @@ const TablePoidsAscii& poidsAscii() {
   return ascii;
 }
 
+// The weights of one character: its primary bytes, then its secondary ones, one per primary byte
+// but for a character outside the known ones (four primary bytes, one secondary).
+struct PoidsCaractere {
+  unsigned char primaires[4] = {};
+  unsigned char secondaires[4] = {};
+  unsigned char nombrePrimaires = 0, nombreSecondaires = 0;
+  void poser(unsigned char primaire, unsigned char secondaire) {
+    primaires[nombrePrimaires++] = primaire;
+    secondaires[nombreSecondaires++] = secondaire;
+  }
+};
+
+PoidsCaractere peser(char32_t c) {
+  const TablePoidsAscii& ascii = poidsAscii();
+  PoidsCaractere p;
+  if (c < 0x80) {
+    p.poser(ascii.primaire[c], ascii.secondaire[c]);
+  } else if (c == 0xA0) {
+    p.poser(kBlanc, 1);
+  } else if (c < 0xA0) {
+    p.poser(kControle, 1);
+  } else if (const Poids l = lettreLatine(c); l.base) {
+    for (const char* b = l.base; *b; ++b)
+      p.poser(static_cast<unsigned char>(kLettre + (*b - 'a')), static_cast<unsigned char>(1 + l.accent));
+  } else if ((c >= 0xA1 && c <= 0xBF) || c == 0xD7 || c == 0xF7) {
+    // Latin-1 symbols after the ASCII punctuation, in code order: up to 0x6F.
+    const unsigned rang = static_cast<unsigned>(c) - 0xA1 + 0x60;
+    p.poser(static_cast<unsigned char>(kPonctuation + rang / 2), static_cast<unsigned char>(1 + rang % 2));
+  } else if (c >= 0x2000 && c <= 0x20CF) {
+    // Typographic quotes, dashes, ellipsis, euro: punctuation after the Latin-1 symbols.
+    p.poser(0x70, static_cast<unsigned char>(1 + ((c - 0x2000) & 0x7F)));
+  } else {
+    p.primaires[0] = 0xF0;
+    p.primaires[1] = static_cast<unsigned char>((c >> 16) & 0xFF);
+    p.primaires[2] = static_cast<unsigned char>((c >> 8) & 0xFF);
+    p.primaires[3] = static_cast<unsigned char>(c & 0xFF);
+    p.nombrePrimaires = 4;
+    p.secondaires[0] = 1;
+    p.nombreSecondaires = 1;
+  }
+  return p;
+}
+
+// The weights of the character each byte of a stored (Windows-1252) text stands for.
+const std::array<PoidsCaractere, 256>& poidsCp1252() {
+  static const std::array<PoidsCaractere, 256> table = [] {
+    std::array<PoidsCaractere, 256> t;
+    for (std::size_t o = 0; o < t.size(); ++o) t[o] = peser(caracteresCp1252()[o]);
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
 
 void ajouterCleCollation(std::string_view texte, std::string& sortie, std::string& secondaire) {
@@ -121,40 +177,10 @@ void ajouterCleCollation(std::string_view texte, std::string& sortie, std::strin
       i = j;
       continue;
     }
-    const char32_t c = lireCaractere(texte, i);
-    if (c < 0x80) {
-      // A malformed sequence that decodes into the ASCII range weighs as that character.
-      sortie.push_back(static_cast<char>(ascii.primaire[c]));
-      secondaire.push_back(static_cast<char>(ascii.secondaire[c]));
-      continue;
-    }
-    if (c == 0xA0) { sortie.push_back(static_cast<char>(kBlanc)); secondaire.push_back(1); continue; }
-    if (c < 0xA0) { sortie.push_back(static_cast<char>(kControle)); secondaire.push_back(1); continue; }
-    if (const Poids p = lettreLatine(c); p.base) {
-      for (const char* b = p.base; *b; ++b) {
-        sortie.push_back(static_cast<char>(kLettre + (*b - 'a')));
-        secondaire.push_back(static_cast<char>(1 + p.accent));
-      }
-      continue;
-    }
-    if ((c >= 0xA1 && c <= 0xBF) || c == 0xD7 || c == 0xF7) {
-      // Latin-1 symbols after the ASCII punctuation, in code order: up to 0x6F.
-      const unsigned rang = static_cast<unsigned>(c) - 0xA1 + 0x60;
-      sortie.push_back(static_cast<char>(kPonctuation + rang / 2));
-      secondaire.push_back(static_cast<char>(1 + rang % 2));
-      continue;
-    }
-    if (c >= 0x2000 && c <= 0x20CF) {
-      // Typographic quotes, dashes, ellipsis, euro: punctuation after the Latin-1 symbols.
-      sortie.push_back(static_cast<char>(0x70));
-      secondaire.push_back(static_cast<char>(1 + ((c - 0x2000) & 0x7F)));
-      continue;
-    }
-    sortie.push_back(static_cast<char>(0xF0));
-    sortie.push_back(static_cast<char>((c >> 16) & 0xFF));
-    sortie.push_back(static_cast<char>((c >> 8) & 0xFF));
-    sortie.push_back(static_cast<char>(c & 0xFF));
-    secondaire.push_back(1);
+    // A malformed sequence that decodes into the ASCII range weighs as that character.
+    const PoidsCaractere p = peser(lireCaractere(texte, i));
+    sortie.append(reinterpret_cast<const char*>(p.primaires), p.nombrePrimaires);
+    secondaire.append(reinterpret_cast<const char*>(p.secondaires), p.nombreSecondaires);
   }
   sortie.push_back('\0');
   sortie += secondaire;
@@ -305,6 +331,41 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
   for (const std::size_t fin : fins) {
     vues.push_back(std::string_view(cles).substr(debut, fin - debut));
     debut = fin;
+  }
+  return ordreOctets(vues);
+}
+
+std::vector<std::uint32_t> ordreCollationStockes(const std::vector<std::string_view>& stockes) {
+  // Each byte's weights from the table, the keys end to end in one piece of memory: its primary
+  // weights, a zero byte, its secondary ones. Weights are copied four bytes at a time, the key
+  // going on only by those that count: room for the last one's spare bytes at the end.
+  const std::array<PoidsCaractere, 256>& poids = poidsCp1252();
+  std::size_t total = 4;
+  for (const std::string_view t : stockes) {
+    total += 1;
+    for (const char o : t) {
+      const PoidsCaractere& p = poids[static_cast<unsigned char>(o)];
+      total += p.nombrePrimaires + p.nombreSecondaires;
+    }
+  }
+  std::string cles(total, '\0');
+  std::vector<std::string_view> vues;
+  vues.reserve(stockes.size());
+  char* q = cles.data();
+  for (const std::string_view t : stockes) {
+    char* const debut = q;
+    for (const char o : t) {
+      const PoidsCaractere& p = poids[static_cast<unsigned char>(o)];
+      std::memcpy(q, p.primaires, 4);
+      q += p.nombrePrimaires;
+    }
+    *q++ = '\0';
+    for (const char o : t) {
+      const PoidsCaractere& p = poids[static_cast<unsigned char>(o)];
+      std::memcpy(q, p.secondaires, 4);
+      q += p.nombreSecondaires;
+    }
+    vues.emplace_back(debut, static_cast<std::size_t>(q - debut));
   }
   return ordreOctets(vues);
 }
