@@ -362,9 +362,10 @@ namespace {
 std::shared_ptr<ui::LignesEnregistrements> lireLignes(const Compteur& liste, const std::vector<PlaceChamp>& places,
                                                       RemplissagePrecedent& precedent) {
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
-  // Each live card, in one pass over the file: its label (UTF-8, end to end in one buffer, for the
-  // sort), its number and the texts of its shown fields (ajouterTexteCellule), in slot order.
-  std::string etiquettes, etiquette, textes;
+  // Each live card, in one pass over the file: its label (as stored, without the blanks that pad it,
+  // end to end in one buffer, for the sort), its number and the texts of its shown fields
+  // (ajouterTexteCellule), in slot order.
+  std::string etiquettes, textes;
   std::vector<std::uint32_t> finsEtiquettes, debuts;
   std::vector<int> numeros;
   LecturesGardees lectures;
@@ -379,13 +380,7 @@ std::shared_ptr<ui::LignesEnregistrements> lireLignes(const Compteur& liste, con
     parcourirSlotsTiers(liste, [&](std::string_view slot) {
       const std::string_view l = libelle.dans(slot);
       bool haut = false;
-      const std::size_t longueur = analyserTexte(l.data(), l.size(), haut);
-      if (haut) {
-        depuisCp1252Dans(l.substr(0, longueur), etiquette);
-        etiquettes += etiquette;
-      } else {
-        etiquettes.append(l.data(), longueur);
-      }
+      etiquettes.append(l.data(), analyserTexte(l.data(), l.size(), haut));
       finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
       numeros.push_back(numeroSlotTiers(slot));
       debuts.push_back(static_cast<std::uint32_t>(textes.size()));
@@ -411,7 +406,7 @@ std::shared_ptr<ui::LignesEnregistrements> lireLignes(const Compteur& liste, con
       const std::uint32_t debut = i == 0 ? 0 : finsEtiquettes[i - 1];
       cles.push_back(std::string_view(etiquettes).substr(debut, finsEtiquettes[i] - debut));
     }
-    ordre = ordreCollationVues(cles);
+    ordre = ordreCollationStockes(cles);
   }
   textes.shrink_to_fit();
   auto gardes = std::make_shared<const std::string>(std::move(textes));

@@ -107,6 +107,17 @@ TEST_F(Editeurs, TheGridListsTheLiveCardsInLabelOrderWithAlternateShading) {
   EXPECT_EQ(g->colonne(), 1);
 }
 
+TEST_F(Editeurs, AccentedLabelsGoAtTheirLettersPlaceAccentsDecidingBetweenLabelsAlikeOtherwise) {
+  const char* libelles[] = {"Étable", "Œuvre", "etable", "Ezy", "Été", "oeuvre", "Ovin", "Eté", "Ébène", "«Ferme»"};
+  for (int n = 1; n <= 10; ++n) test::poserFiche(kClients, n, test::fiche(libelles[n - 1]));
+  ui::Grille* g = editeur("PropTiersCliAnim")->grille();
+  ASSERT_EQ(g->lignes(), 11);
+  QStringList ordre;
+  for (int l = 1; l < 11; ++l) ordre << g->texte(l, 1);
+  // Case ignored, "Œ" read as "oe": "Œuvre" and "oeuvre" are alike and keep their slot order.
+  EXPECT_EQ(ordre, (QStringList{"«Ferme»", "Ébène", "etable", "Étable", "Eté", "Été", "Ezy", "Œuvre", "oeuvre", "Ovin"}));
+}
+
 TEST_F(Editeurs, EveryCellOfTheGridReadsWholeThoughAWideTextHasFewerCharacters) {
   // The longest texts are narrow, the widest have fewer characters; one card has accented letters.
   const std::string etroit(30, 'i'), large(18, 'W');
