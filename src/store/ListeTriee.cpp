@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -106,7 +107,7 @@ const TablePoidsAscii& poidsAscii() {
 // but for a character outside the known ones (four primary bytes, one secondary).
 struct PoidsCaractere {
   unsigned char primaires[4] = {};
-  unsigned char secondaires[4] = {};
+  unsigned char secondaires[2] = {};
   unsigned char nombrePrimaires = 0, nombreSecondaires = 0;
   void poser(unsigned char primaire, unsigned char secondaire) {
     primaires[nombrePrimaires++] = primaire;
@@ -336,35 +337,36 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
 }
 
 std::vector<std::uint32_t> ordreCollationStockes(const std::vector<std::string_view>& stockes) {
-  // Each byte's weights from the table, the keys end to end in one piece of memory: its primary
-  // weights, a zero byte, its secondary ones. Weights are copied four bytes at a time, the key
-  // going on only by those that count: room for the last one's spare bytes at the end.
+  // Each byte's weights from the table, in one pass over each text: its primary weights into its
+  // key, its secondary ones aside, put after the zero byte once the text is done. Weights are copied
+  // four and two bytes at a time, the key going on only by those that count. The keys lie end to
+  // end in one piece of memory, as large as the longest keys could be: only what they hold is
+  // written.
   const std::array<PoidsCaractere, 256>& poids = poidsCp1252();
-  std::size_t total = 4;
+  std::size_t total = 4, longueur = 0;
   for (const std::string_view t : stockes) {
-    total += 1;
-    for (const char o : t) {
-      const PoidsCaractere& p = poids[static_cast<unsigned char>(o)];
-      total += p.nombrePrimaires + p.nombreSecondaires;
-    }
+    total += 6 * t.size() + 1;
+    longueur = std::max(longueur, t.size());
   }
-  std::string cles(total, '\0');
+  const auto cles = std::make_unique_for_overwrite<char[]>(total);
+  const auto secondaires = std::make_unique_for_overwrite<char[]>(2 * longueur + 2);
   std::vector<std::string_view> vues;
   vues.reserve(stockes.size());
-  char* q = cles.data();
+  char* q = cles.get();
   for (const std::string_view t : stockes) {
     char* const debut = q;
+    char* r = secondaires.get();
     for (const char o : t) {
       const PoidsCaractere& p = poids[static_cast<unsigned char>(o)];
       std::memcpy(q, p.primaires, 4);
+      std::memcpy(r, p.secondaires, 2);
       q += p.nombrePrimaires;
+      r += p.nombreSecondaires;
     }
     *q++ = '\0';
-    for (const char o : t) {
-      const PoidsCaractere& p = poids[static_cast<unsigned char>(o)];
-      std::memcpy(q, p.secondaires, 4);
-      q += p.nombreSecondaires;
-    }
+    const auto n = static_cast<std::size_t>(r - secondaires.get());
+    std::memcpy(q, secondaires.get(), n);
+    q += n;
     vues.emplace_back(debut, static_cast<std::size_t>(q - debut));
   }
   return ordreOctets(vues);
