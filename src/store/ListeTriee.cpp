@@ -214,7 +214,7 @@ int comparerCles(std::string_view a, std::string_view b) {
 // the order of their numbers) is a few runs already sorted: merged, they cost a comparison or two
 // per item instead of a sort. The order of such a list of `nombre` items (`comparer(a, b)`: <0, 0
 // or >0 as item a sorts before, with or after item b), none for a list of more runs than that.
-constexpr std::size_t kSuitesFusionnees = 8;
+constexpr std::size_t kSuitesFusionnees = 16;
 template <class Comparer>
 std::optional<std::vector<std::uint32_t>> ordreParSuites(std::size_t nombre, Comparer&& comparer) {
   std::vector<std::size_t> debuts{0};

@@ -120,7 +120,8 @@ std::vector<std::uint32_t> ordreAttendu(const std::vector<std::string>& cles) {
 TEST(OrdreOctets, KeysGivenInAFewSortedRunsOrEveryWayAreOrderedAlike) {
   using std::string_literals::operator""s;
   // A list in runs (numbered lots past 9999), runs holding equal keys, keys that differ by zero bytes
-  // at their end, a list already in order, one in as many runs as merged and one more, one reversed.
+  // at their end, a list already in order, lists in a few runs, in 16 and in 17 (as many as merged
+  // and one more; equal keys across them), one reversed.
   std::vector<std::string> lots;
   for (int n = 1; n <= 120; ++n)
     lots.push_back((n < 100 ? std::to_string(n + 1000) : std::to_string(n + 10000)) + " lot");
@@ -129,6 +130,12 @@ TEST(OrdreOctets, KeysGivenInAFewSortedRunsOrEveryWayAreOrderedAlike) {
     for (int k = 0; k < 5; ++k) enSuites.push_back(std::string(1, static_cast<char>('a' + (k + suite) % 6)) + "x");
   std::vector<std::string> uneDePlus = enSuites;
   uneDePlus.push_back("a");
+  std::vector<std::string> seizeSuites;
+  for (int suite = 0; suite < 16; ++suite)
+    for (int k = 0; k < 4; ++k)
+      seizeSuites.push_back(std::string(1, static_cast<char>('a' + k)) + static_cast<char>('p' + suite % 3));
+  std::vector<std::string> dixSeptSuites = seizeSuites;
+  dixSeptSuites.push_back("a");
   std::vector<std::string> inverse;
   for (int k = 60; k > 0; --k) inverse.push_back(std::string(static_cast<std::size_t>(k % 7), 'z') + std::to_string(k));
   const std::vector<std::vector<std::string>> cas = {
@@ -138,6 +145,8 @@ TEST(OrdreOctets, KeysGivenInAFewSortedRunsOrEveryWayAreOrderedAlike) {
       {"", "a", "ab", "b", "b", "c\xE9"},
       enSuites,
       uneDePlus,
+      seizeSuites,
+      dixSeptSuites,
       inverse,
   };
   for (std::size_t k = 0; k < cas.size(); ++k) {
