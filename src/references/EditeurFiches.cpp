@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
 
 #include "BoiteMasquee.h"
@@ -41,7 +42,7 @@ struct RemplissagePrecedent {
   std::vector<std::uint32_t> fins;
   std::vector<std::uint32_t> ordre;
   std::shared_ptr<ui::LignesEnregistrements> lignes;
-  std::shared_ptr<const std::string> textes;  // the texts its rows show (ajouterTexteCellule)
+  std::shared_ptr<const std::string> textes;  // the texts its rows show (ajouterTextesCellules)
   LecturesGardees lectures;                   // the files they were read from
 };
 // By list file and the places of the fields its rows keep.
@@ -54,15 +55,35 @@ std::map<std::string, RemplissagePrecedent>& remplissagesPrecedents() {
 // start (4 bytes): per row, each shown field of its card as stored (Windows-1252) without its
 // blanks on either side, after one byte that gives its length. Most fields of a card are blank or
 // short: a list of 32,767 cards keeps about a megabyte rather than its fields' whole width.
-void ajouterTexteCellule(std::string_view stocke, std::string& textes) {
-  // Its end first, sixteen bytes at a time: most fields are blank.
-  bool haut = false;
-  stocke = stocke.substr(0, analyserTexte(stocke.data(), stocke.size(), haut));
+//
+// One field's text so, from `stocke` already cut of its blanks on the right, written at `q`: returns
+// where the next one goes.
+char* ecrireTexteCellule(std::string_view stocke, char* q) {
   std::size_t debut = 0;
   while (debut < stocke.size() && stocke[debut] == ' ') ++debut;
   stocke = stocke.substr(debut, 255);
-  textes.push_back(static_cast<char>(static_cast<unsigned char>(stocke.size())));
-  textes.append(stocke);
+  *q++ = static_cast<char>(static_cast<unsigned char>(stocke.size()));
+  std::memcpy(q, stocke.data(), stocke.size());
+  return q + stocke.size();
+}
+
+// The texts of a card's fields at `places` after those of `textes`, made in `carte` (room for the
+// longest) and added at once. `etiquette`: the place of the label, already cut of its blanks on
+// the right into `libelle` (read once for the sort and for its cell).
+void ajouterTextesCellules(std::string_view slot, const std::vector<PlaceChamp>& places, const PlaceChamp& etiquette,
+                           std::string_view libelle, std::string& carte, std::string& textes) {
+  char* q = carte.data();
+  for (const PlaceChamp& p : places) {
+    if (p.position == etiquette.position && p.largeur == etiquette.largeur) {
+      q = ecrireTexteCellule(libelle, q);
+      continue;
+    }
+    // Its end first, sixteen bytes at a time: most fields are blank.
+    const std::string_view stocke = p.dans(slot);
+    bool haut = false;
+    q = ecrireTexteCellule(stocke.substr(0, analyserTexte(stocke.data(), stocke.size(), haut)), q);
+  }
+  textes.append(carte.data(), static_cast<std::size_t>(q - carte.data()));
 }
 
 // The rows of those texts: column 0 (hidden) the card's number, the others their fields.
@@ -91,7 +112,8 @@ std::shared_ptr<ui::DescriptionLignes> descriptionLignes(std::shared_ptr<const s
   // The widths of those texts straight from the kept bytes, decoded as `ecrire` does.
   d->mesurer = [debut, colonnes](const char* octets, const int* numeros, const ui::MesureTextes& m,
                                  const qreal* plusLarges, qreal* largeurs) {
-    largeurs[0] = ui::largeurNombre(numeros[0], m);
+    // The number, in a column the editor hides: measured only once asked for (a bound given).
+    largeurs[0] = plusLarges[0] == std::numeric_limits<qreal>::infinity() ? 0 : ui::largeurNombre(numeros[0], m);
     const unsigned char* p = debut(octets);
     for (int c = 1; c < colonnes; ++c) {
       largeurs[c] = ui::largeurTexteStocke(reinterpret_cast<const char*>(p + 1), *p, m, plusLarges[c]);
@@ -364,7 +386,7 @@ std::shared_ptr<ui::LignesEnregistrements> lireLignes(const Compteur& liste, con
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
   // Each live card, in one pass over the file: its label (as stored, without the blanks that pad it,
   // end to end in one buffer, for the sort), its number and the texts of its shown fields
-  // (ajouterTexteCellule), in slot order.
+  // (ajouterTextesCellules), in slot order.
   std::string etiquettes, textes;
   std::vector<std::uint32_t> finsEtiquettes, debuts;
   std::vector<int> numeros;
@@ -377,14 +399,18 @@ std::shared_ptr<ui::LignesEnregistrements> lireLignes(const Compteur& liste, con
     finsEtiquettes.reserve(prevues);
     debuts.reserve(prevues);
     numeros.reserve(prevues);
+    std::size_t auPlus = 0;
+    for (const PlaceChamp& p : places) auPlus += 1 + std::min<std::size_t>(p.largeur, 255);
+    std::string carte(auPlus, '\0');
     parcourirSlotsTiers(liste, [&](std::string_view slot) {
-      const std::string_view l = libelle.dans(slot);
+      std::string_view l = libelle.dans(slot);
       bool haut = false;
-      etiquettes.append(l.data(), analyserTexte(l.data(), l.size(), haut));
+      l = l.substr(0, analyserTexte(l.data(), l.size(), haut));
+      etiquettes.append(l);
       finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
       numeros.push_back(numeroSlotTiers(slot));
       debuts.push_back(static_cast<std::uint32_t>(textes.size()));
-      for (const PlaceChamp& p : places) ajouterTexteCellule(p.dans(slot), textes);
+      ajouterTextesCellules(slot, places, libelle, l, carte, textes);
     });
   }
   // Label order, the project's sort; equal labels keep their slot order (the order found last time
