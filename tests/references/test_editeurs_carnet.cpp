@@ -134,6 +134,18 @@ TEST_F(Editeurs, EveryCellOfTheGridReadsWholeThoughAWideTextHasFewerCharacters) 
   EXPECT_EQ(test::cellulesCoupees(*g).join('\n').toStdString(), "");
 }
 
+TEST_F(Editeurs, TheHiddenNumberColumnOnceShownFitsTheWidestNumber) {
+  for (int n = 1; n <= 12; ++n) test::poserFiche(kClients, n, test::fiche("Client " + std::to_string(n)));
+  ui::Grille* g = editeur("PropTiersCliAnim")->grille();
+  ASSERT_EQ(g->lignes(), 13);
+  ASSERT_TRUE(g->isColumnHidden(0));
+  // Shown at one pixel: the column takes the room of its widest number, "12".
+  g->setLargeurColonne(0, ui::kTwipsParPixel);
+  EXPECT_FALSE(g->isColumnHidden(0));
+  EXPECT_EQ(test::cellulesCoupees(*g).join('\n').toStdString(), "");
+  EXPECT_GE(g->columnWidth(0), g->fontMetrics().horizontalAdvance(QStringLiteral("12")));
+}
+
 TEST_F(Editeurs, AListOpenedAgainShowsTheCardsAsTheyAreNowInLabelOrderAndUnclipped) {
   test::poserFiche(kClients, 1, test::fiche("Bessière", "M. Bessière", "12000", "Rodez"));
   test::poserFiche(kClients, 2, test::fiche("abattoir", "SA Abattoir", "12100", "Millau"));
