@@ -226,20 +226,19 @@ std::optional<std::vector<std::uint32_t>> ordreParSuites(std::size_t nombre, Com
   std::vector<std::uint32_t> ordre(nombre);
   for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<std::uint32_t>(i);
   debuts.push_back(nombre);
-  // Neighbouring runs merged two by two; a merge takes the earlier run's item first among equal
-  // ones, so equal items keep their order.
+  // The two neighbouring runs that hold the fewest items merged first, until one is left: a few
+  // short runs before long ones (names, then numbered ones) cost little more than the long ones'
+  // merge. A merge takes the earlier run's item first among equal ones, so equal items keep their
+  // order.
   const auto avant = [&](std::uint32_t a, std::uint32_t b) { return comparer(a, b) < 0; };
   while (debuts.size() > 2) {
-    std::vector<std::size_t> suivants{0};
-    for (std::size_t k = 0; k + 1 < debuts.size(); k += 2) {
-      const std::size_t fin = k + 2 < debuts.size() ? debuts[k + 2] : debuts[k + 1];
-      if (k + 2 < debuts.size())
-        std::inplace_merge(ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k]),
-                           ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k + 1]),
-                           ordre.begin() + static_cast<std::ptrdiff_t>(fin), avant);
-      suivants.push_back(fin);
-    }
-    debuts.swap(suivants);
+    std::size_t k = 0;
+    for (std::size_t j = 1; j + 2 < debuts.size(); ++j)
+      if (debuts[j + 2] - debuts[j] < debuts[k + 2] - debuts[k]) k = j;
+    std::inplace_merge(ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k]),
+                       ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k + 1]),
+                       ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k + 2]), avant);
+    debuts.erase(debuts.begin() + static_cast<std::ptrdiff_t>(k + 1));
   }
   return ordre;
 }

@@ -136,6 +136,12 @@ TEST(OrdreOctets, KeysGivenInAFewSortedRunsOrEveryWayAreOrderedAlike) {
       seizeSuites.push_back(std::string(1, static_cast<char>('a' + k)) + static_cast<char>('p' + suite % 3));
   std::vector<std::string> dixSeptSuites = seizeSuites;
   dixSeptSuites.push_back("a");
+  // Short runs of names first, then long runs of numbered ones, with keys met in several runs.
+  std::vector<std::string> batiments = {"bergerie 1", "bergerie 2", "tunnel", "hangar", "bergerie", "tunnel", "b"};
+  for (int n = 9; n < 1000; ++n) {
+    batiments.push_back("batiment " + std::to_string(n));
+    if (n % 97 == 0) batiments.push_back("batiment " + std::to_string(n));
+  }
   std::vector<std::string> inverse;
   for (int k = 60; k > 0; --k) inverse.push_back(std::string(static_cast<std::size_t>(k % 7), 'z') + std::to_string(k));
   const std::vector<std::vector<std::string>> cas = {
@@ -147,6 +153,7 @@ TEST(OrdreOctets, KeysGivenInAFewSortedRunsOrEveryWayAreOrderedAlike) {
       uneDePlus,
       seizeSuites,
       dixSeptSuites,
+      batiments,
       inverse,
   };
   for (std::size_t k = 0; k < cas.size(); ++k) {
