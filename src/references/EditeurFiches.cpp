@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
 
 #include "BoiteMasquee.h"
 #include "Codec.h"
@@ -42,7 +43,7 @@ struct RemplissagePrecedent {
   std::vector<std::uint32_t> fins;
   std::vector<std::uint32_t> ordre;
   std::shared_ptr<ui::LignesEnregistrements> lignes;
-  std::shared_ptr<const std::string> textes;  // the texts its rows show (ajouterTextesCellules)
+  std::shared_ptr<const std::string> textes;  // the texts its rows show (ecrireTextesCellules)
   LecturesGardees lectures;                   // the files they were read from
 };
 // By list file and the places of the fields its rows keep.
@@ -57,33 +58,38 @@ std::map<std::string, RemplissagePrecedent>& remplissagesPrecedents() {
 // short: a list of 32,767 cards keeps about a megabyte rather than its fields' whole width.
 //
 // One field's text so, from `stocke` already cut of its blanks on the right, written at `q`: returns
-// where the next one goes.
-char* ecrireTexteCellule(std::string_view stocke, char* q) {
+// where the next one goes. A short text is copied as sixteen bytes when they lie before `fin` (the
+// end of its card's slot): the bytes written past it are the next text's room, or the spare room
+// at the end of the buffer.
+char* ecrireTexteCellule(std::string_view stocke, const char* fin, char* q) {
   std::size_t debut = 0;
   while (debut < stocke.size() && stocke[debut] == ' ') ++debut;
   stocke = stocke.substr(debut, 255);
   *q++ = static_cast<char>(static_cast<unsigned char>(stocke.size()));
-  std::memcpy(q, stocke.data(), stocke.size());
+  if (stocke.size() <= 16 && fin - stocke.data() >= 16)
+    std::memcpy(q, stocke.data(), 16);
+  else
+    std::memcpy(q, stocke.data(), stocke.size());
   return q + stocke.size();
 }
 
-// The texts of a card's fields at `places` after those of `textes`, made in `carte` (room for the
-// longest) and added at once. `etiquette`: the place of the label, already cut of its blanks on
-// the right into `libelle` (read once for the sort and for its cell).
-void ajouterTextesCellules(std::string_view slot, const std::vector<PlaceChamp>& places, const PlaceChamp& etiquette,
-                           std::string_view libelle, std::string& carte, std::string& textes) {
-  char* q = carte.data();
+// The texts of a card's fields at `places`, written at `q` (room for the longest and sixteen bytes
+// more): returns where the next card's go. `etiquette`: the place of the label, already cut of its
+// blanks on the right into `libelle` (read once for the sort and for its cell).
+char* ecrireTextesCellules(std::string_view slot, const std::vector<PlaceChamp>& places, const PlaceChamp& etiquette,
+                           std::string_view libelle, char* q) {
+  const char* fin = slot.data() + slot.size();
   for (const PlaceChamp& p : places) {
     if (p.position == etiquette.position && p.largeur == etiquette.largeur) {
-      q = ecrireTexteCellule(libelle, q);
+      q = ecrireTexteCellule(libelle, fin, q);
       continue;
     }
     // Its end first, sixteen bytes at a time: most fields are blank.
     const std::string_view stocke = p.dans(slot);
     bool haut = false;
-    q = ecrireTexteCellule(stocke.substr(0, analyserTexte(stocke.data(), stocke.size(), haut)), q);
+    q = ecrireTexteCellule(stocke.substr(0, analyserTexte(stocke.data(), stocke.size(), haut)), fin, q);
   }
-  textes.append(carte.data(), static_cast<std::size_t>(q - carte.data()));
+  return q;
 }
 
 // The rows of those texts: column 0 (hidden) the card's number, the others their fields.
@@ -386,33 +392,37 @@ std::shared_ptr<ui::LignesEnregistrements> lireLignes(const Compteur& liste, con
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
   // Each live card, in one pass over the file: its label (as stored, without the blanks that pad it,
   // end to end in one buffer, for the sort), its number and the texts of its shown fields
-  // (ajouterTextesCellules), in slot order.
-  std::string etiquettes, textes;
+  // (ecrireTextesCellules), in slot order. Both buffers have room for every slot the file may hold
+  // read whole; only what the cards hold is written, the rest of their memory never touched.
+  const auto prevues = static_cast<std::size_t>(nombreLisible(liste));
+  std::size_t auPlus = 0;
+  for (const PlaceChamp& p : places) auPlus += 1 + std::min<std::size_t>(p.largeur, 255);
+  const auto bufferEtiquettes = std::make_unique_for_overwrite<char[]>(prevues * libelle.largeur + 1);
+  const auto bufferTextes = std::make_unique_for_overwrite<char[]>(prevues * auPlus + 16);
+  char* e = bufferEtiquettes.get();
+  char* t = bufferTextes.get();
   std::vector<std::uint32_t> finsEtiquettes, debuts;
   std::vector<int> numeros;
   LecturesGardees lectures;
   {
     const NoterLectures noter(lectures);
-    const auto prevues = static_cast<std::size_t>(nombreLisible(liste));
-    etiquettes.reserve(prevues * 32);
-    textes.reserve(prevues * (places.size() + 16));
     finsEtiquettes.reserve(prevues);
     debuts.reserve(prevues);
     numeros.reserve(prevues);
-    std::size_t auPlus = 0;
-    for (const PlaceChamp& p : places) auPlus += 1 + std::min<std::size_t>(p.largeur, 255);
-    std::string carte(auPlus, '\0');
     parcourirSlotsTiers(liste, [&](std::string_view slot) {
       std::string_view l = libelle.dans(slot);
       bool haut = false;
       l = l.substr(0, analyserTexte(l.data(), l.size(), haut));
-      etiquettes.append(l);
-      finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
+      std::memcpy(e, l.data(), l.size());
+      e += l.size();
+      finsEtiquettes.push_back(static_cast<std::uint32_t>(e - bufferEtiquettes.get()));
       numeros.push_back(numeroSlotTiers(slot));
-      debuts.push_back(static_cast<std::uint32_t>(textes.size()));
-      ajouterTextesCellules(slot, places, libelle, l, carte, textes);
+      debuts.push_back(static_cast<std::uint32_t>(t - bufferTextes.get()));
+      t = ecrireTextesCellules(slot, places, libelle, l, t);
     });
   }
+  const std::string_view etiquettes(bufferEtiquettes.get(), static_cast<std::size_t>(e - bufferEtiquettes.get()));
+  const std::string_view textes(bufferTextes.get(), static_cast<std::size_t>(t - bufferTextes.get()));
   // Label order, the project's sort; equal labels keep their slot order (the order found last time
   // when every label is as it was). Cards all as they were last time are shown by the rows made
   // then: nothing sorted, measured or written again.
@@ -430,12 +440,11 @@ std::shared_ptr<ui::LignesEnregistrements> lireLignes(const Compteur& liste, con
     cles.reserve(finsEtiquettes.size());
     for (std::size_t i = 0; i < finsEtiquettes.size(); ++i) {
       const std::uint32_t debut = i == 0 ? 0 : finsEtiquettes[i - 1];
-      cles.push_back(std::string_view(etiquettes).substr(debut, finsEtiquettes[i] - debut));
+      cles.push_back(etiquettes.substr(debut, finsEtiquettes[i] - debut));
     }
     ordre = ordreCollationStockes(cles);
   }
-  textes.shrink_to_fit();
-  auto gardes = std::make_shared<const std::string>(std::move(textes));
+  auto gardes = std::make_shared<const std::string>(textes);
   auto lignes =
       std::make_shared<ui::LignesEnregistrements>(descriptionLignes(gardes, static_cast<int>(places.size()) + 1));
   lignes->reserver(numeros.size());
@@ -443,10 +452,9 @@ std::shared_ptr<ui::LignesEnregistrements> lireLignes(const Compteur& liste, con
     std::memcpy(lignes->ajouterEntiere({numeros[i]}), &debuts[i], sizeof debuts[i]);
   lignes->ordonner(std::vector<int>(ordre.begin(), ordre.end()));
   // Kept until the next fill: no room beyond what they hold.
-  etiquettes.shrink_to_fit();
   finsEtiquettes.shrink_to_fit();
-  precedent = {std::move(etiquettes), std::move(finsEtiquettes), std::move(ordre), lignes,
-               std::move(gardes),     std::move(lectures)};
+  precedent = {std::string(etiquettes), std::move(finsEtiquettes), std::move(ordre), lignes,
+               std::move(gardes),       std::move(lectures)};
   return lignes;
 }
 
