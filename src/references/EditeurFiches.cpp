@@ -122,7 +122,8 @@ std::shared_ptr<ui::DescriptionLignes> descriptionLignes(std::shared_ptr<const s
     largeurs[0] = plusLarges[0] == std::numeric_limits<qreal>::infinity() ? 0 : ui::largeurNombre(numeros[0], m);
     const unsigned char* p = debut(octets);
     for (int c = 1; c < colonnes; ++c) {
-      largeurs[c] = ui::largeurTexteStocke(reinterpret_cast<const char*>(p + 1), *p, m, plusLarges[c]);
+      // Most fields are blank: nothing to measure.
+      largeurs[c] = *p == 0 ? 0 : ui::largeurTexteStocke(reinterpret_cast<const char*>(p + 1), *p, m, plusLarges[c]);
       p += 1 + *p;
     }
   };
