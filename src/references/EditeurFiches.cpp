@@ -12,7 +12,9 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <map>
+#include <memory>
 
 #include "BoiteMasquee.h"
 #include "Codec.h"
@@ -41,7 +43,7 @@ struct RemplissagePrecedent {
   std::vector<std::uint32_t> fins;
   std::vector<std::uint32_t> ordre;
   std::shared_ptr<ui::LignesEnregistrements> lignes;
-  std::shared_ptr<const std::string> textes;  // the texts its rows show (ajouterTexteCellule)
+  std::shared_ptr<const std::string> textes;  // the texts its rows show (ecrireTextesCellules)
   LecturesGardees lectures;                   // the files they were read from
 };
 // By list file and the places of the fields its rows keep.
@@ -54,15 +56,40 @@ std::map<std::string, RemplissagePrecedent>& remplissagesPrecedents() {
 // start (4 bytes): per row, each shown field of its card as stored (Windows-1252) without its
 // blanks on either side, after one byte that gives its length. Most fields of a card are blank or
 // short: a list of 32,767 cards keeps about a megabyte rather than its fields' whole width.
-void ajouterTexteCellule(std::string_view stocke, std::string& textes) {
-  // Its end first, sixteen bytes at a time: most fields are blank.
-  bool haut = false;
-  stocke = stocke.substr(0, analyserTexte(stocke.data(), stocke.size(), haut));
+//
+// One field's text so, from `stocke` already cut of its blanks on the right, written at `q`: returns
+// where the next one goes. A short text is copied as sixteen bytes when they lie before `fin` (the
+// end of its card's slot): the bytes written past it are the next text's room, or the spare room
+// at the end of the buffer.
+char* ecrireTexteCellule(std::string_view stocke, const char* fin, char* q) {
   std::size_t debut = 0;
   while (debut < stocke.size() && stocke[debut] == ' ') ++debut;
   stocke = stocke.substr(debut, 255);
-  textes.push_back(static_cast<char>(static_cast<unsigned char>(stocke.size())));
-  textes.append(stocke);
+  *q++ = static_cast<char>(static_cast<unsigned char>(stocke.size()));
+  if (stocke.size() <= 16 && fin - stocke.data() >= 16)
+    std::memcpy(q, stocke.data(), 16);
+  else
+    std::memcpy(q, stocke.data(), stocke.size());
+  return q + stocke.size();
+}
+
+// The texts of a card's fields at `places`, written at `q` (room for the longest and sixteen bytes
+// more): returns where the next card's go. `etiquette`: the place of the label, already cut of its
+// blanks on the right into `libelle` (read once for the sort and for its cell).
+char* ecrireTextesCellules(std::string_view slot, const std::vector<PlaceChamp>& places, const PlaceChamp& etiquette,
+                           std::string_view libelle, char* q) {
+  const char* fin = slot.data() + slot.size();
+  for (const PlaceChamp& p : places) {
+    if (p.position == etiquette.position && p.largeur == etiquette.largeur) {
+      q = ecrireTexteCellule(libelle, fin, q);
+      continue;
+    }
+    // Its end first, sixteen bytes at a time: most fields are blank.
+    const std::string_view stocke = p.dans(slot);
+    bool haut = false;
+    q = ecrireTexteCellule(stocke.substr(0, analyserTexte(stocke.data(), stocke.size(), haut)), fin, q);
+  }
+  return q;
 }
 
 // The rows of those texts: column 0 (hidden) the card's number, the others their fields.
@@ -91,10 +118,12 @@ std::shared_ptr<ui::DescriptionLignes> descriptionLignes(std::shared_ptr<const s
   // The widths of those texts straight from the kept bytes, decoded as `ecrire` does.
   d->mesurer = [debut, colonnes](const char* octets, const int* numeros, const ui::MesureTextes& m,
                                  const qreal* plusLarges, qreal* largeurs) {
-    largeurs[0] = ui::largeurNombre(numeros[0], m);
+    // The number, in a column the editor hides: measured only once asked for (a bound given).
+    largeurs[0] = plusLarges[0] == std::numeric_limits<qreal>::infinity() ? 0 : ui::largeurNombre(numeros[0], m);
     const unsigned char* p = debut(octets);
     for (int c = 1; c < colonnes; ++c) {
-      largeurs[c] = ui::largeurTexteStocke(reinterpret_cast<const char*>(p + 1), *p, m, plusLarges[c]);
+      // Most fields are blank: nothing to measure.
+      largeurs[c] = *p == 0 ? 0 : ui::largeurTexteStocke(reinterpret_cast<const char*>(p + 1), *p, m, plusLarges[c]);
       p += 1 + *p;
     }
   };
@@ -362,36 +391,39 @@ namespace {
 std::shared_ptr<ui::LignesEnregistrements> lireLignes(const Compteur& liste, const std::vector<PlaceChamp>& places,
                                                       RemplissagePrecedent& precedent) {
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
-  // Each live card, in one pass over the file: its label (UTF-8, end to end in one buffer, for the
-  // sort), its number and the texts of its shown fields (ajouterTexteCellule), in slot order.
-  std::string etiquettes, etiquette, textes;
+  // Each live card, in one pass over the file: its label (as stored, without the blanks that pad it,
+  // end to end in one buffer, for the sort), its number and the texts of its shown fields
+  // (ecrireTextesCellules), in slot order. Both buffers have room for every slot the file may hold
+  // read whole; only what the cards hold is written, the rest of their memory never touched.
+  const auto prevues = static_cast<std::size_t>(nombreLisible(liste));
+  std::size_t auPlus = 0;
+  for (const PlaceChamp& p : places) auPlus += 1 + std::min<std::size_t>(p.largeur, 255);
+  const auto bufferEtiquettes = std::make_unique_for_overwrite<char[]>(prevues * libelle.largeur + 1);
+  const auto bufferTextes = std::make_unique_for_overwrite<char[]>(prevues * auPlus + 16);
+  char* e = bufferEtiquettes.get();
+  char* t = bufferTextes.get();
   std::vector<std::uint32_t> finsEtiquettes, debuts;
   std::vector<int> numeros;
   LecturesGardees lectures;
   {
     const NoterLectures noter(lectures);
-    const auto prevues = static_cast<std::size_t>(nombreLisible(liste));
-    etiquettes.reserve(prevues * 32);
-    textes.reserve(prevues * (places.size() + 16));
     finsEtiquettes.reserve(prevues);
     debuts.reserve(prevues);
     numeros.reserve(prevues);
     parcourirSlotsTiers(liste, [&](std::string_view slot) {
-      const std::string_view l = libelle.dans(slot);
+      std::string_view l = libelle.dans(slot);
       bool haut = false;
-      const std::size_t longueur = analyserTexte(l.data(), l.size(), haut);
-      if (haut) {
-        depuisCp1252Dans(l.substr(0, longueur), etiquette);
-        etiquettes += etiquette;
-      } else {
-        etiquettes.append(l.data(), longueur);
-      }
-      finsEtiquettes.push_back(static_cast<std::uint32_t>(etiquettes.size()));
+      l = l.substr(0, analyserTexte(l.data(), l.size(), haut));
+      std::memcpy(e, l.data(), l.size());
+      e += l.size();
+      finsEtiquettes.push_back(static_cast<std::uint32_t>(e - bufferEtiquettes.get()));
       numeros.push_back(numeroSlotTiers(slot));
-      debuts.push_back(static_cast<std::uint32_t>(textes.size()));
-      for (const PlaceChamp& p : places) ajouterTexteCellule(p.dans(slot), textes);
+      debuts.push_back(static_cast<std::uint32_t>(t - bufferTextes.get()));
+      t = ecrireTextesCellules(slot, places, libelle, l, t);
     });
   }
+  const std::string_view etiquettes(bufferEtiquettes.get(), static_cast<std::size_t>(e - bufferEtiquettes.get()));
+  const std::string_view textes(bufferTextes.get(), static_cast<std::size_t>(t - bufferTextes.get()));
   // Label order, the project's sort; equal labels keep their slot order (the order found last time
   // when every label is as it was). Cards all as they were last time are shown by the rows made
   // then: nothing sorted, measured or written again.
@@ -409,12 +441,11 @@ std::shared_ptr<ui::LignesEnregistrements> lireLignes(const Compteur& liste, con
     cles.reserve(finsEtiquettes.size());
     for (std::size_t i = 0; i < finsEtiquettes.size(); ++i) {
       const std::uint32_t debut = i == 0 ? 0 : finsEtiquettes[i - 1];
-      cles.push_back(std::string_view(etiquettes).substr(debut, finsEtiquettes[i] - debut));
+      cles.push_back(etiquettes.substr(debut, finsEtiquettes[i] - debut));
     }
-    ordre = ordreCollationVues(cles);
+    ordre = ordreCollationStockes(cles);
   }
-  textes.shrink_to_fit();
-  auto gardes = std::make_shared<const std::string>(std::move(textes));
+  auto gardes = std::make_shared<const std::string>(textes);
   auto lignes =
       std::make_shared<ui::LignesEnregistrements>(descriptionLignes(gardes, static_cast<int>(places.size()) + 1));
   lignes->reserver(numeros.size());
@@ -422,10 +453,9 @@ std::shared_ptr<ui::LignesEnregistrements> lireLignes(const Compteur& liste, con
     std::memcpy(lignes->ajouterEntiere({numeros[i]}), &debuts[i], sizeof debuts[i]);
   lignes->ordonner(std::vector<int>(ordre.begin(), ordre.end()));
   // Kept until the next fill: no room beyond what they hold.
-  etiquettes.shrink_to_fit();
   finsEtiquettes.shrink_to_fit();
-  precedent = {std::move(etiquettes), std::move(finsEtiquettes), std::move(ordre), lignes,
-               std::move(gardes),     std::move(lectures)};
+  precedent = {std::string(etiquettes), std::move(finsEtiquettes), std::move(ordre), lignes,
+               std::move(gardes),       std::move(lectures)};
   return lignes;
 }
 

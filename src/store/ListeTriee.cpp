@@ -1,8 +1,13 @@
 #include "ListeTriee.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <utility>
+
+#include "Codec.h"
 
 namespace korvel {
 namespace {
@@ -98,6 +103,59 @@ const TablePoidsAscii& poidsAscii() {
   return ascii;
 }
 
+// The weights of one character: its primary bytes, then its secondary ones, one per primary byte
+// but for a character outside the known ones (four primary bytes, one secondary).
+struct PoidsCaractere {
+  unsigned char primaires[4] = {};
+  unsigned char secondaires[2] = {};
+  unsigned char nombrePrimaires = 0, nombreSecondaires = 0;
+  void poser(unsigned char primaire, unsigned char secondaire) {
+    primaires[nombrePrimaires++] = primaire;
+    secondaires[nombreSecondaires++] = secondaire;
+  }
+};
+
+PoidsCaractere peser(char32_t c) {
+  const TablePoidsAscii& ascii = poidsAscii();
+  PoidsCaractere p;
+  if (c < 0x80) {
+    p.poser(ascii.primaire[c], ascii.secondaire[c]);
+  } else if (c == 0xA0) {
+    p.poser(kBlanc, 1);
+  } else if (c < 0xA0) {
+    p.poser(kControle, 1);
+  } else if (const Poids l = lettreLatine(c); l.base) {
+    for (const char* b = l.base; *b; ++b)
+      p.poser(static_cast<unsigned char>(kLettre + (*b - 'a')), static_cast<unsigned char>(1 + l.accent));
+  } else if ((c >= 0xA1 && c <= 0xBF) || c == 0xD7 || c == 0xF7) {
+    // Latin-1 symbols after the ASCII punctuation, in code order: up to 0x6F.
+    const unsigned rang = static_cast<unsigned>(c) - 0xA1 + 0x60;
+    p.poser(static_cast<unsigned char>(kPonctuation + rang / 2), static_cast<unsigned char>(1 + rang % 2));
+  } else if (c >= 0x2000 && c <= 0x20CF) {
+    // Typographic quotes, dashes, ellipsis, euro: punctuation after the Latin-1 symbols.
+    p.poser(0x70, static_cast<unsigned char>(1 + ((c - 0x2000) & 0x7F)));
+  } else {
+    p.primaires[0] = 0xF0;
+    p.primaires[1] = static_cast<unsigned char>((c >> 16) & 0xFF);
+    p.primaires[2] = static_cast<unsigned char>((c >> 8) & 0xFF);
+    p.primaires[3] = static_cast<unsigned char>(c & 0xFF);
+    p.nombrePrimaires = 4;
+    p.secondaires[0] = 1;
+    p.nombreSecondaires = 1;
+  }
+  return p;
+}
+
+// The weights of the character each byte of a stored (Windows-1252) text stands for.
+const std::array<PoidsCaractere, 256>& poidsCp1252() {
+  static const std::array<PoidsCaractere, 256> table = [] {
+    std::array<PoidsCaractere, 256> t;
+    for (std::size_t o = 0; o < t.size(); ++o) t[o] = peser(caracteresCp1252()[o]);
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
 
 void ajouterCleCollation(std::string_view texte, std::string& sortie, std::string& secondaire) {
@@ -120,40 +178,10 @@ void ajouterCleCollation(std::string_view texte, std::string& sortie, std::strin
       i = j;
       continue;
     }
-    const char32_t c = lireCaractere(texte, i);
-    if (c < 0x80) {
-      // A malformed sequence that decodes into the ASCII range weighs as that character.
-      sortie.push_back(static_cast<char>(ascii.primaire[c]));
-      secondaire.push_back(static_cast<char>(ascii.secondaire[c]));
-      continue;
-    }
-    if (c == 0xA0) { sortie.push_back(static_cast<char>(kBlanc)); secondaire.push_back(1); continue; }
-    if (c < 0xA0) { sortie.push_back(static_cast<char>(kControle)); secondaire.push_back(1); continue; }
-    if (const Poids p = lettreLatine(c); p.base) {
-      for (const char* b = p.base; *b; ++b) {
-        sortie.push_back(static_cast<char>(kLettre + (*b - 'a')));
-        secondaire.push_back(static_cast<char>(1 + p.accent));
-      }
-      continue;
-    }
-    if ((c >= 0xA1 && c <= 0xBF) || c == 0xD7 || c == 0xF7) {
-      // Latin-1 symbols after the ASCII punctuation, in code order: up to 0x6F.
-      const unsigned rang = static_cast<unsigned>(c) - 0xA1 + 0x60;
-      sortie.push_back(static_cast<char>(kPonctuation + rang / 2));
-      secondaire.push_back(static_cast<char>(1 + rang % 2));
-      continue;
-    }
-    if (c >= 0x2000 && c <= 0x20CF) {
-      // Typographic quotes, dashes, ellipsis, euro: punctuation after the Latin-1 symbols.
-      sortie.push_back(static_cast<char>(0x70));
-      secondaire.push_back(static_cast<char>(1 + ((c - 0x2000) & 0x7F)));
-      continue;
-    }
-    sortie.push_back(static_cast<char>(0xF0));
-    sortie.push_back(static_cast<char>((c >> 16) & 0xFF));
-    sortie.push_back(static_cast<char>((c >> 8) & 0xFF));
-    sortie.push_back(static_cast<char>(c & 0xFF));
-    secondaire.push_back(1);
+    // A malformed sequence that decodes into the ASCII range weighs as that character.
+    const PoidsCaractere p = peser(lireCaractere(texte, i));
+    sortie.append(reinterpret_cast<const char*>(p.primaires), p.nombrePrimaires);
+    secondaire.append(reinterpret_cast<const char*>(p.secondaires), p.nombreSecondaires);
   }
   sortie.push_back('\0');
   sortie += secondaire;
@@ -186,7 +214,7 @@ int comparerCles(std::string_view a, std::string_view b) {
 // the order of their numbers) is a few runs already sorted: merged, they cost a comparison or two
 // per item instead of a sort. The order of such a list of `nombre` items (`comparer(a, b)`: <0, 0
 // or >0 as item a sorts before, with or after item b), none for a list of more runs than that.
-constexpr std::size_t kSuitesFusionnees = 8;
+constexpr std::size_t kSuitesFusionnees = 16;
 template <class Comparer>
 std::optional<std::vector<std::uint32_t>> ordreParSuites(std::size_t nombre, Comparer&& comparer) {
   std::vector<std::size_t> debuts{0};
@@ -198,20 +226,19 @@ std::optional<std::vector<std::uint32_t>> ordreParSuites(std::size_t nombre, Com
   std::vector<std::uint32_t> ordre(nombre);
   for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<std::uint32_t>(i);
   debuts.push_back(nombre);
-  // Neighbouring runs merged two by two; a merge takes the earlier run's item first among equal
-  // ones, so equal items keep their order.
+  // The two neighbouring runs that hold the fewest items merged first, until one is left: a few
+  // short runs before long ones (names, then numbered ones) cost little more than the long ones'
+  // merge. A merge takes the earlier run's item first among equal ones, so equal items keep their
+  // order.
   const auto avant = [&](std::uint32_t a, std::uint32_t b) { return comparer(a, b) < 0; };
   while (debuts.size() > 2) {
-    std::vector<std::size_t> suivants{0};
-    for (std::size_t k = 0; k + 1 < debuts.size(); k += 2) {
-      const std::size_t fin = k + 2 < debuts.size() ? debuts[k + 2] : debuts[k + 1];
-      if (k + 2 < debuts.size())
-        std::inplace_merge(ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k]),
-                           ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k + 1]),
-                           ordre.begin() + static_cast<std::ptrdiff_t>(fin), avant);
-      suivants.push_back(fin);
-    }
-    debuts.swap(suivants);
+    std::size_t k = 0;
+    for (std::size_t j = 1; j + 2 < debuts.size(); ++j)
+      if (debuts[j + 2] - debuts[j] < debuts[k + 2] - debuts[k]) k = j;
+    std::inplace_merge(ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k]),
+                       ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k + 1]),
+                       ordre.begin() + static_cast<std::ptrdiff_t>(debuts[k + 2]), avant);
+    debuts.erase(debuts.begin() + static_cast<std::ptrdiff_t>(k + 1));
   }
   return ordre;
 }
@@ -308,69 +335,114 @@ std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view
   return ordreOctets(vues);
 }
 
+std::vector<std::uint32_t> ordreCollationStockes(const std::vector<std::string_view>& stockes) {
+  // Each byte's weights from the table, in one pass over each text: its primary weights into its
+  // key, its secondary ones aside, put after the zero byte once the text is done. Weights are copied
+  // four and two bytes at a time, the key going on only by those that count. The keys lie end to
+  // end in one piece of memory, as large as the longest keys could be: only what they hold is
+  // written.
+  const std::array<PoidsCaractere, 256>& poids = poidsCp1252();
+  std::size_t total = 4, longueur = 0;
+  for (const std::string_view t : stockes) {
+    total += 6 * t.size() + 1;
+    longueur = std::max(longueur, t.size());
+  }
+  const auto cles = std::make_unique_for_overwrite<char[]>(total);
+  const auto secondaires = std::make_unique_for_overwrite<char[]>(2 * longueur + 2);
+  std::vector<std::string_view> vues;
+  vues.reserve(stockes.size());
+  char* q = cles.get();
+  for (const std::string_view t : stockes) {
+    char* const debut = q;
+    char* r = secondaires.get();
+    for (const char o : t) {
+      const PoidsCaractere& p = poids[static_cast<unsigned char>(o)];
+      std::memcpy(q, p.primaires, 4);
+      std::memcpy(r, p.secondaires, 2);
+      q += p.nombrePrimaires;
+      r += p.nombreSecondaires;
+    }
+    *q++ = '\0';
+    const auto n = static_cast<std::size_t>(r - secondaires.get());
+    std::memcpy(q, secondaires.get(), n);
+    q += n;
+    vues.emplace_back(debut, static_cast<std::size_t>(q - debut));
+  }
+  return ordreOctets(vues);
+}
+
 std::vector<std::uint32_t> ordreOctets(const std::vector<std::string_view>& cles) {
   if (auto ordre =
           ordreParSuites(cles.size(), [&](std::uint32_t a, std::uint32_t b) { return comparerCles(cles[a], cles[b]); }))
     return std::move(*ordre);
-  // Twenty-four bytes of each key, as three numbers, settle most comparisons without reading the
-  // keys.
+  // Sorted eight bytes at a time, read as one big-endian number (zeros past a key's end): the keys
+  // alike so far, by their next eight bytes, one byte at a time from the least weighty, each pass
+  // keeping the order it is given among equal bytes (a byte alike in every key costs no pass), so
+  // that equal heads stay in the order of the keys. Keys alike over those eight bytes that go on
+  // past them are sorted again on the next eight; the others are equal keys, left in their order.
+  // A few keys are put in order one by one.
   struct Rang {
-    std::uint64_t tete[3];
-    const char* octets;
-    std::uint32_t longueur, indice;
+    std::uint64_t tete;
+    std::uint32_t indice;
   };
-  std::vector<Rang> rangs;
-  rangs.reserve(cles.size());
-  for (const std::string_view c : cles)
-    rangs.push_back({{0, 0, 0}, c.data(), static_cast<std::uint32_t>(c.size()), static_cast<std::uint32_t>(rangs.size())});
-  // The head of a key from `decalage`: its 24 bytes from there, zeros past its end, read as three
-  // big-endian numbers.
-  const auto lireTete = [](Rang& r, std::size_t decalage) {
-    unsigned char tete[24] = {};
-    if (decalage < r.longueur) std::memcpy(tete, r.octets + decalage, std::min<std::size_t>(24, r.longueur - decalage));
-    for (std::size_t m = 0; m < 3; ++m) {
-      std::uint64_t mot = 0;
-      for (std::size_t k = 0; k < 8; ++k) mot = (mot << 8) | tete[8 * m + k];
-      r.tete[m] = mot;
-    }
-  };
-  // Sorted on their heads, then each run of equal heads again on the next 24 bytes of its keys,
-  // while some key of the run goes on. Equal heads of keys that end within them are equal keys (no
-  // key holds two zero bytes, so zeros past a key's end never match the bytes of a longer one):
-  // equal keys keep their order.
-  const auto avant = [](const Rang& a, const Rang& b) {
-    for (std::size_t m = 0; m < 3; ++m)
-      if (a.tete[m] != b.tete[m]) return a.tete[m] < b.tete[m];
-    return a.indice < b.indice;
-  };
-  const auto memeTete = [](const Rang& a, const Rang& b) {
-    return a.tete[0] == b.tete[0] && a.tete[1] == b.tete[1] && a.tete[2] == b.tete[2];
+  const std::size_t nombre = cles.size();
+  std::vector<Rang> rangs(nombre), autres(nombre);
+  for (std::size_t i = 0; i < nombre; ++i) rangs[i] = {0, static_cast<std::uint32_t>(i)};
+  const auto lireTete = [&cles](std::uint32_t indice, std::size_t decalage) {
+    const std::string_view c = cles[indice];
+    unsigned char octets[8] = {};
+    if (decalage < c.size()) std::memcpy(octets, c.data() + decalage, std::min<std::size_t>(8, c.size() - decalage));
+    std::uint64_t tete = 0;
+    for (const unsigned char o : octets) tete = (tete << 8) | o;
+    return tete;
   };
   struct Tranche {
     std::size_t debut, fin, decalage;
   };
-  for (Rang& r : rangs) lireTete(r, 0);
-  std::vector<Tranche> aTrier{{0, rangs.size(), 0}};
+  constexpr std::size_t kPeuDeCles = 64;
+  std::vector<Tranche> aTrier{{0, nombre, 0}};
   while (!aTrier.empty()) {
     const Tranche t = aTrier.back();
     aTrier.pop_back();
-    std::sort(rangs.begin() + static_cast<std::ptrdiff_t>(t.debut), rangs.begin() + static_cast<std::ptrdiff_t>(t.fin), avant);
+    const std::size_t taille = t.fin - t.debut;
+    Rang* de = rangs.data() + t.debut;
+    for (std::size_t k = 0; k < taille; ++k) de[k].tete = lireTete(de[k].indice, t.decalage);
+    if (taille < kPeuDeCles) {
+      // Each key moved before the greater ones ahead of it: equal heads keep their order.
+      for (std::size_t k = 1; k < taille; ++k) {
+        const Rang r = de[k];
+        std::size_t j = k;
+        for (; j > 0 && de[j - 1].tete > r.tete; --j) de[j] = de[j - 1];
+        de[j] = r;
+      }
+    } else {
+      std::uint32_t comptes[8][256] = {};
+      for (std::size_t k = 0; k < taille; ++k)
+        for (unsigned b = 0; b < 8; ++b) ++comptes[b][(de[k].tete >> (8 * b)) & 0xFFu];
+      Rang* vers = autres.data() + t.debut;
+      for (unsigned b = 0; b < 8; ++b) {
+        std::uint32_t* places = comptes[b];
+        if (places[(de[0].tete >> (8 * b)) & 0xFFu] == taille) continue;
+        std::uint32_t place = 0;
+        for (unsigned v = 0; v < 256; ++v) place += std::exchange(places[v], place);
+        for (std::size_t k = 0; k < taille; ++k) vers[places[(de[k].tete >> (8 * b)) & 0xFFu]++] = de[k];
+        std::swap(de, vers);
+      }
+      if (de != rangs.data() + t.debut) std::copy(de, de + taille, rangs.data() + t.debut);
+    }
     for (std::size_t a = t.debut; a < t.fin;) {
       std::size_t b = a + 1;
-      bool suite = rangs[a].longueur > t.decalage + 24;
-      while (b < t.fin && memeTete(rangs[a], rangs[b])) {
-        suite = suite || rangs[b].longueur > t.decalage + 24;
+      bool suite = cles[rangs[a].indice].size() > t.decalage + 8;
+      while (b < t.fin && rangs[b].tete == rangs[a].tete) {
+        suite = suite || cles[rangs[b].indice].size() > t.decalage + 8;
         ++b;
       }
-      if (b - a > 1 && suite) {
-        for (std::size_t k = a; k < b; ++k) lireTete(rangs[k], t.decalage + 24);
-        aTrier.push_back({a, b, t.decalage + 24});
-      }
+      if (b - a > 1 && suite) aTrier.push_back({a, b, t.decalage + 8});
       a = b;
     }
   }
   std::vector<std::uint32_t> ordre;
-  ordre.reserve(rangs.size());
+  ordre.reserve(nombre);
   for (const Rang& r : rangs) ordre.push_back(r.indice);
   return ordre;
 }

@@ -24,9 +24,12 @@ int comparerTextes(std::string_view a, std::string_view b);
 std::vector<std::uint32_t> ordreCollation(const std::vector<std::string>& textes);
 // The same for texts that lie elsewhere (one buffer of many labels, say).
 std::vector<std::uint32_t> ordreCollationVues(const std::vector<std::string_view>& textes);
+// The same for texts as the record files store them (Windows-1252 bytes), each given as it is to be
+// compared (without the blanks that pad it, say): the order of the texts they stand for.
+std::vector<std::uint32_t> ordreCollationStockes(const std::vector<std::string_view>& stockes);
 // The order of `cles` by their bytes (unsigned, a key before the longer ones it begins), equal keys
 // in their order (a key reads as followed by zero bytes: two that differ only by zero bytes at their
-// end count as equal; a stored name holds none). The sort under the two above, and that of lists
+// end count as equal; a stored name holds none). The sort under those above, and that of lists
 // sorted on their bytes.
 std::vector<std::uint32_t> ordreOctets(const std::vector<std::string_view>& cles);
 

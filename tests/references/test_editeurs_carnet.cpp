@@ -107,6 +107,17 @@ TEST_F(Editeurs, TheGridListsTheLiveCardsInLabelOrderWithAlternateShading) {
   EXPECT_EQ(g->colonne(), 1);
 }
 
+TEST_F(Editeurs, AccentedLabelsGoAtTheirLettersPlaceAccentsDecidingBetweenLabelsAlikeOtherwise) {
+  const char* libelles[] = {"Étable", "Œuvre", "etable", "Ezy", "Été", "oeuvre", "Ovin", "Eté", "Ébène", "«Ferme»"};
+  for (int n = 1; n <= 10; ++n) test::poserFiche(kClients, n, test::fiche(libelles[n - 1]));
+  ui::Grille* g = editeur("PropTiersCliAnim")->grille();
+  ASSERT_EQ(g->lignes(), 11);
+  QStringList ordre;
+  for (int l = 1; l < 11; ++l) ordre << g->texte(l, 1);
+  // Case ignored, "Œ" read as "oe": "Œuvre" and "oeuvre" are alike and keep their slot order.
+  EXPECT_EQ(ordre, (QStringList{"«Ferme»", "Ébène", "etable", "Étable", "Eté", "Été", "Ezy", "Œuvre", "oeuvre", "Ovin"}));
+}
+
 TEST_F(Editeurs, EveryCellOfTheGridReadsWholeThoughAWideTextHasFewerCharacters) {
   // The longest texts are narrow, the widest have fewer characters; one card has accented letters.
   const std::string etroit(30, 'i'), large(18, 'W');
@@ -121,6 +132,18 @@ TEST_F(Editeurs, EveryCellOfTheGridReadsWholeThoughAWideTextHasFewerCharacters) 
   EXPECT_EQ(ligneGrille(g, 2), (QStringList{"2", "B " + w, QString(18, 'M'), "12100", w}));
   EXPECT_EQ(ligneGrille(g, 3), (QStringList{"3", "C Émeri Àlvarez", "M. Émeri", "12400", "Réquista"}));
   EXPECT_EQ(test::cellulesCoupees(*g).join('\n').toStdString(), "");
+}
+
+TEST_F(Editeurs, TheHiddenNumberColumnOnceShownFitsTheWidestNumber) {
+  for (int n = 1; n <= 12; ++n) test::poserFiche(kClients, n, test::fiche("Client " + std::to_string(n)));
+  ui::Grille* g = editeur("PropTiersCliAnim")->grille();
+  ASSERT_EQ(g->lignes(), 13);
+  ASSERT_TRUE(g->isColumnHidden(0));
+  // Shown at one pixel: the column takes the room of its widest number, "12".
+  g->setLargeurColonne(0, ui::kTwipsParPixel);
+  EXPECT_FALSE(g->isColumnHidden(0));
+  EXPECT_EQ(test::cellulesCoupees(*g).join('\n').toStdString(), "");
+  EXPECT_GE(g->columnWidth(0), g->fontMetrics().horizontalAdvance(QStringLiteral("12")));
 }
 
 TEST_F(Editeurs, AListOpenedAgainShowsTheCardsAsTheyAreNowInLabelOrderAndUnclipped) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Codec.h"
 #include "ListeTriee.h"
 
 namespace korvel {
@@ -87,7 +88,7 @@ namespace korvel {
 namespace {
 
 TEST(OrdreOctets, OrdersKeysByTheirUnsignedBytesAndKeepsEqualKeysInTheirOrder) {
-  const std::string longue(30, 'x');  // keys alike past the first 24 bytes
+  const std::string longue(30, 'x');  // keys pareils past the first 24 bytes
   const std::vector<std::string> textes = {"b", longue + "b", "a", "", "\xE9", longue + "a", "ab", "a", longue, "B", "b"};
   const std::vector<std::string_view> cles(textes.begin(), textes.end());
   const std::vector<std::uint32_t> attendu = {3, 9, 2, 7, 6, 0, 10, 8, 5, 1, 4};
@@ -119,7 +120,8 @@ std::vector<std::uint32_t> ordreAttendu(const std::vector<std::string>& cles) {
 TEST(OrdreOctets, KeysGivenInAFewSortedRunsOrEveryWayAreOrderedAlike) {
   using std::string_literals::operator""s;
   // A list in runs (numbered lots past 9999), runs holding equal keys, keys that differ by zero bytes
-  // at their end, a list already in order, one in as many runs as merged and one more, one reversed.
+  // at their end, a list already in order, lists in a few runs, in 16 and in 17 (as many as merged
+  // and one more; equal keys across them), one reversed.
   std::vector<std::string> lots;
   for (int n = 1; n <= 120; ++n)
     lots.push_back((n < 100 ? std::to_string(n + 1000) : std::to_string(n + 10000)) + " lot");
@@ -128,6 +130,18 @@ TEST(OrdreOctets, KeysGivenInAFewSortedRunsOrEveryWayAreOrderedAlike) {
     for (int k = 0; k < 5; ++k) enSuites.push_back(std::string(1, static_cast<char>('a' + (k + suite) % 6)) + "x");
   std::vector<std::string> uneDePlus = enSuites;
   uneDePlus.push_back("a");
+  std::vector<std::string> seizeSuites;
+  for (int suite = 0; suite < 16; ++suite)
+    for (int k = 0; k < 4; ++k)
+      seizeSuites.push_back(std::string(1, static_cast<char>('a' + k)) + static_cast<char>('p' + suite % 3));
+  std::vector<std::string> dixSeptSuites = seizeSuites;
+  dixSeptSuites.push_back("a");
+  // Short runs of names first, then long runs of numbered ones, with keys met in several runs.
+  std::vector<std::string> batiments = {"bergerie 1", "bergerie 2", "tunnel", "hangar", "bergerie", "tunnel", "b"};
+  for (int n = 9; n < 1000; ++n) {
+    batiments.push_back("batiment " + std::to_string(n));
+    if (n % 97 == 0) batiments.push_back("batiment " + std::to_string(n));
+  }
   std::vector<std::string> inverse;
   for (int k = 60; k > 0; --k) inverse.push_back(std::string(static_cast<std::size_t>(k % 7), 'z') + std::to_string(k));
   const std::vector<std::vector<std::string>> cas = {
@@ -137,6 +151,9 @@ TEST(OrdreOctets, KeysGivenInAFewSortedRunsOrEveryWayAreOrderedAlike) {
       {"", "a", "ab", "b", "b", "c\xE9"},
       enSuites,
       uneDePlus,
+      seizeSuites,
+      dixSeptSuites,
+      batiments,
       inverse,
   };
   for (std::size_t k = 0; k < cas.size(); ++k) {
@@ -158,7 +175,7 @@ std::string texteDeLot(int n, const std::string& nom) {
 }
 
 // Texts given in a few sorted runs (a lot file numbered past 9999, animals in the order of their
-// numbers) take the order of the sorted list as any others: texts alike but for case or accents,
+// numbers) take the order of the sorted list as any others: texts pareils but for case or accents,
 // one beginning another, accented letters early, equal texts across runs.
 TEST(ListeTriee, TextsGivenInAFewSortedRunsTakeTheOrderOfTheSortedList) {
   std::vector<std::string> lots;
@@ -181,7 +198,7 @@ TEST(ListeTriee, TextsGivenInAFewSortedRunsTakeTheOrderOfTheSortedList) {
   }
 }
 
-// Long lists of keys (a farm's 32,767 parcels, say) in every way at once: many keys alike over more
+// Long lists of keys (a farm's 32,767 parcels, say) in every way at once: many keys pareils over more
 // than their first 24 bytes, equal keys, keys that differ only by zero bytes at their end or by one
 // byte anywhere, bytes past ASCII, short and empty keys, in an order of no runs.
 TEST(OrdreOctets, LongListsOfKeysAreOrderedAsTheirBytesEqualKeysInTheirOrder) {
@@ -210,6 +227,46 @@ TEST(OrdreOctets, LongListsOfKeysAreOrderedAsTheirBytesEqualKeysInTheirOrder) {
     }
     const std::vector<std::string_view> vues(cles.begin(), cles.end());
     EXPECT_EQ(ordreOctets(vues), ordreAttendu(cles)) << nombre << " keys";
+  }
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// Texts as a record file stores them take the order their decoded texts take: every byte alone and
+// every pair of bytes (accented letters, letters that weigh as two, the bytes of no character), the
+// names of a farm's buildings numbered past 9999, texts pareils but for case, accents or a last byte.
+TEST(ListeTriee, StoredTextsTakeTheOrderOfTheirDecodedTexts) {
+  using std::string_literals::operator""s;
+  std::vector<std::string> paires;
+  for (int a = 0; a < 256; ++a)
+    for (int b = 0; b < 256; ++b) paires.push_back({static_cast<char>(a), static_cast<char>(b)});
+  std::vector<std::string> seuls;
+  for (int a = 255; a >= 0; --a) seuls.push_back(std::string(1, static_cast<char>(a)));
+  std::vector<std::string> batiments = {"Bergerie 1", "Bergerie 2", "Tunnel", "Hangar nord", "Bergerie de la Combe"};
+  for (int n = 6; n <= 20000; n += 7) batiments.push_back("B\xE2timent " + std::to_string(n));
+  std::vector<std::string> melanges;
+  std::uint32_t graine = 4321;
+  const std::string lettres = "aAeE\xE9\xC9\xE8\xEA\xE6\xC6\x9C\x8C\xDF s\x9A\x8A\x80\x85\x88\x98\x81\x8D\xA0\xD7-0 9z"s;
+  for (int i = 0; i < 4000; ++i) {
+    graine = graine * 1103515245u + 12345u;
+    std::string t;
+    for (std::uint32_t k = 0, n = (graine >> 16) % 7; k < n; ++k) {
+      graine = graine * 1103515245u + 12345u;
+      t += lettres[(graine >> 16) % lettres.size()];
+    }
+    melanges.push_back(t);
+  }
+  const std::vector<std::string> pareils = {"eau", "Eau", "\xE9\x63u", "ecu", "\x9Cuf", "oeuf", "\0"s, ""};
+  const std::vector<std::vector<std::string>> cas = {seuls, paires, batiments, melanges, pareils, {}};
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    const std::vector<std::string_view> stockes(cas[k].begin(), cas[k].end());
+    std::vector<std::string> textes;
+    for (const std::string& s : cas[k]) textes.push_back(depuisCp1252(s));
+    EXPECT_EQ(ordreCollationStockes(stockes), ordreCollation(textes)) << "cas " << k;
   }
 }
 
