@@ -383,19 +383,87 @@ std::vector<int> evenementsVoulus(const std::vector<int>& numeros) {
   return voulus;
 }
 
+// The events the ewe list shows in one of its views for the animals of its categories, found by the
+// reload's walk of Repro.fic (visiterEvenementsDeListe), with the files that walk and the animals'
+// table were read from. Its storage is kept from one walk to the next (written again in place).
+class EvenementsDeListe {
+ public:
+  static EvenementsDeListe& tenus() {
+    static auto* e = new EvenementsDeListe;  // lives as long as the program
+    return *e;
+  }
+  // A walk for `vue` begins: what was kept goes; the files read from now on are recorded.
+  void commencer(VueFemelles vue) {
+    vue_ = vue;
+    complets_ = false;
+    lectures_ = LecturesGardees();
+    place_.assign(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+    numeros_.clear();
+    octets_.clear();
+  }
+  // Event n of animal a (1 to kNumeroMax, of the list's categories), not deleted, as the walk
+  // forwards meets it.
+  void noter(int a, int n, const char* slot) {
+    const EffetMontre effet = effetEvenementMontre(slot, vue_);
+    if (effet == EffetMontre::Aucun) return;
+    int& k = place_[static_cast<std::size_t>(a)];
+    if (effet == EffetMontre::Efface) {
+      if (k >= 0) numeros_[static_cast<std::size_t>(k)] = 0;
+      return;
+    }
+    const auto l = static_cast<std::size_t>(ui::partEvenementFemelleSeule().longueur());
+    if (k < 0) {
+      k = static_cast<int>(numeros_.size());
+      numeros_.push_back(0);
+      octets_.resize(octets_.size() + l);
+    }
+    numeros_[static_cast<std::size_t>(k)] = n;
+    ui::partEvenementFemelleSeule().copier(slot, octets_.data() + static_cast<std::size_t>(k) * l);
+  }
+  // The walk reached the end of the file.
+  void finir() { complets_ = true; }
+  LecturesGardees& lectures() { return lectures_; }
+
+  bool visiter(VueFemelles vue, const std::function<void(int, int, const char*)>& visiter) const {
+    if (!complets_ || vue != vue_ || !lectures_.inchangees()) return false;
+    const auto l = static_cast<std::size_t>(ui::partEvenementFemelleSeule().longueur());
+    for (std::size_t a = 1; a < place_.size(); ++a)
+      if (const int k = place_[a]; k >= 0)
+        visiter(static_cast<int>(a), numeros_[static_cast<std::size_t>(k)],
+                octets_.data() + static_cast<std::size_t>(k) * l);
+    return true;
+  }
+
+ private:
+  VueFemelles vue_ = VueFemelles::Normale;
+  bool complets_ = false;
+  LecturesGardees lectures_;
+  std::vector<int> place_;    // per animal number, her entry (-1: none)
+  std::vector<int> numeros_;  // per entry, the event she shows (0: none)
+  std::vector<char> octets_;  // per entry, the bytes of the last event shown
+};
+
 // Visits the events the reload lists (see parcourirPeriode), as visiter(r, slot, animaux, place):
-// the female's place among the animals read.
+// the female's place among the animals read. `pourLaListe`: the animals are read for the ewe list
+// too, and the events it shows in that view noted in EvenementsDeListe.
 template <class V>
 void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int option, bool sortis, V&& visiter,
-                    bool pourLaListe = false) {
+                    std::optional<VueFemelles> pourLaListe = std::nullopt) {
   static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
   static const Champ<EnrRepro>& numNational = champ<EnrRepro>("NumNational");
+  // The list's events depend on both files: the animals of its categories are read from the other.
+  EvenementsDeListe* liste = pourLaListe ? &EvenementsDeListe::tenus() : nullptr;
+  std::optional<NoterLectures> noter;
+  if (liste) {
+    liste->commencer(*pourLaListe);
+    noter.emplace(liste->lectures());
+  }
   const int dernier = dernierEvenementRepro();
   if (dernier < 1) return;
   static const Champ<EnrRepro>& dateEvenement = champ<EnrRepro>("DateEvenement");
   static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
   static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
-  const AnimauxEvenements animaux(nullptr, pourLaListe);
+  const AnimauxEvenements animaux(nullptr, liste != nullptr);
   const Disposition<EnrRepro>& dates = dispositionDates();
   EnrRepro e{};
   // Dates stored in ASCII read as their bytes (trimmed as the decoder trims them), others decoded
@@ -418,11 +486,13 @@ void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int 
         const int a = entierBrut(slot, numAnimal);
         if (a == 0 || estSupprime(texteBrut(slot, numNational))) return;
         const int i = animaux.place(a);
+        if (liste && animaux.deListe(i)) liste->noter(a, r, slot);
         if (!animaux.femelle(i) || animaux.supprimee(i) || !animaux.passeTroupeau(i, option)) return;
         if (!sortis && !animaux.presente(i)) return;
         if (!dansLaPeriode(slot)) return;
         visiter(r, slot, animaux, i);
       });
+  if (liste) liste->finir();
 }
 
 // The kinds a date column of the events grid shows; column 8 ("Voir le") and the spacing column
@@ -680,7 +750,7 @@ bool celluleGardee(const char* o, int colonne, std::string& tampon, std::string&
 }
 
 void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebut, const std::string& cleFin,
-                   int option, bool sortis, bool pourLaListe) {
+                   int option, bool sortis, std::optional<VueFemelles> pourLaListe) {
   static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
   visiterPeriode(
       cleDebut, cleFin, option, sortis,
@@ -701,6 +771,10 @@ void visiterAnimauxDeListe(const std::function<void(int, const AnimalDeListe&)>&
     visiter(n, AnimalDeListe{supprimee, animaux.statutVide(i), liste, animaux.reserve1(i),
                              liste && !supprimee ? animaux.octetsListe(deListe++) : nullptr});
   }
+}
+
+bool visiterEvenementsDeListe(VueFemelles vue, const std::function<void(int, int, const char*)>& visiter) {
+  return EvenementsDeListe::tenus().visiter(vue, visiter);
 }
 
 void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>& numeros, bool femellesSeulement) {

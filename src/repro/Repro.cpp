@@ -310,8 +310,10 @@ void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeu
 
 void Repro::Recharge() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  // At an opening on a planned view the ewe list opens beside: the animals are read for it too.
-  const bool listeAOuvrir = chargementAvecListe_;
+  // At an opening on a planned view the ewe list opens beside: the animals and the events it shows
+  // are read for it too.
+  std::optional<VueFemelles> listeAOuvrir;
+  if (chargementAvecListe_) listeAOuvrir = vueFemelles(partage::VueAgnelagesPrevus, partage::VueSevragesPrevus);
   // The layout and the rows in one reset of the view: the rows shown until now are not measured
   // again for the layout.
   {
