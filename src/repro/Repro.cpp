@@ -83,6 +83,14 @@ std::shared_ptr<const ui::LignesEnregistrements>& evenementsMontresEnDernier() {
   return *lignes;
 }
 
+// The columns the grid shows (of a width above 0): the texts of the others are measured once they
+// are shown, not while the rows are read.
+std::vector<char> colonnesMontrees(const ui::Grille& g) {
+  std::vector<char> c(static_cast<std::size_t>(g.colonnes()));
+  for (int k = 0; k < g.colonnes(); ++k) c[static_cast<std::size_t>(k)] = g.largeurColonne(k) > 0;
+  return c;
+}
+
 }  // namespace
 
 namespace {
@@ -302,7 +310,7 @@ void Repro::afficherEvenements(std::shared_ptr<ui::LignesEnregistrements> lignes
 
 void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree) {
   std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
-  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
+  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres(), colonnesMontrees(*grille1_));
   lectures1_ = LecturesGardees();
   enNotant(lectures1_, [&] { garderEvenements(*lignes, numeros, femellesSeulement); });
   afficherEvenements(std::move(lignes), premiereOmbree);
@@ -331,7 +339,7 @@ void Repro::Recharge() {
     if (avant && &avant->description() != descriptionEvenements().get()) avant = nullptr;
     std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
     lignes->reserver(static_cast<std::size_t>(std::max(0, dernierEvenementRepro())));
-    if (!avant) lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
+    if (!avant) lignes->mesurerEnAjoutant(grille1_->avanceCaracteres(), colonnesMontrees(*grille1_));
     lectures1_ = LecturesGardees();
     enNotant(lectures1_, [&] {
       garderPeriode(*lignes, cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,
