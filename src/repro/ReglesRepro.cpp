@@ -191,6 +191,41 @@ class PeriodeStockee {
   bool nombres_;
 };
 
+// The tests the walks of whole files make on every record, read on the stored bytes of its fields
+// with the answers of the decoded texts: whether its identifier marks it deleted or never written
+// (estSupprime)...
+template <class T>
+bool supprimeStocke(const char* slot, const Champ<T>& identifiant) {
+  const char* p = slot + identifiant.position;
+  if (identifiant.largeur >= 3 && p[0] == '@' && p[1] == '@' && p[2] == '@') return true;
+  // A field that begins with a byte other than zero was written.
+  if (identifiant.largeur < 3 || p[0] == '\0') return estSupprime(texteBrut(slot, identifiant));
+  return false;
+}
+// ... the first character of a text field without its blanks (0 for an empty text)...
+template <class T>
+char premierCaractere(const char* slot, const Champ<T>& c) {
+  const char* p = slot + c.position;
+  for (int k = 0; k < c.largeur; ++k)
+    if (p[k] != ' ') return p[k];
+  return 0;
+}
+// ... whether it is empty once trimmed...
+template <class T>
+bool texteVide(const char* slot, const Champ<T>& c) {
+  const char* p = slot + c.position;
+  for (int k = 0; k < c.largeur; ++k)
+    if (p[k] != ' ') return false;
+  return true;
+}
+// ... and whether an animal's category is one of the ewe list's (estCategorieDeListe), which only
+// a text beginning with a blank, "A" or "B" can be.
+bool categorieDeListeStockee(const char* slot, const Champ<EnrIdentite>& categorie) {
+  const char c = categorie.largeur > 0 ? slot[categorie.position] : ' ';
+  if (c != ' ' && c != 'A' && c != 'B') return false;
+  return estCategorieDeListe(texteBrut(slot, categorie));
+}
+
 // What the events grid takes of the animals of the files 1 to the count, read straight from their
 // bytes: whether each is a female, whether she is deleted, whether she is present, her herd, and the bytes of
 // her identity a row keeps (partIdentiteSeule). A number outside, or an animal not read, gives a
@@ -266,16 +301,15 @@ class AnimauxEvenements {
       static const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
       const std::size_t i = t_.etats.size();
       t_.place[static_cast<std::size_t>(n)] = static_cast<int>(i);
-      const std::string_view s = texteBrut(slot, sexe, true);
-      const bool statutVide = texteBrut(slot, statut, true).empty();
+      const bool statutVide = texteVide(slot, statut);
       std::uint8_t etat = 0;
-      if (!s.empty() && s[0] == 'F') etat |= kFemelle;
-      if (!estSupprime(texteBrut(slot, numNational))) etat |= kNonSupprimee;
+      if (premierCaractere(slot, sexe) == 'F') etat |= kFemelle;
+      if (!supprimeStocke(slot, numNational)) etat |= kNonSupprimee;
       if (statutVide || nombreEnTete(texteBrut(slot, nbAnimaux)) > 0) etat |= kPresente;
       // The list's bytes of the animals it may list.
       if (pourLaListe && (etat & kNonSupprimee) != 0) {
         if (statutVide) etat |= kStatutVide;
-        if (estCategorieDeListe(texteBrut(slot, categorie))) {
+        if (categorieDeListeStockee(slot, categorie)) {
           etat |= kDeListe;
           ui::partIdentiteFemelle().copier(slot, listes + deListe++ * lListe);
         }
@@ -368,7 +402,7 @@ void visiterEvenements(const std::vector<int>& voulus, V&& visiter) {
   std::vector<char> voulu(static_cast<std::size_t>(voulus.back()) + 1, 0);
   for (int n : voulus) voulu[static_cast<std::size_t>(n)] = 1;
   fichier.parcourirOctets(voulus.back(), [&](int n, const char* slot) {
-    if (voulu[static_cast<std::size_t>(n)] && !estSupprime(texteBrut(slot, numNational))) visiter(n, slot, a);
+    if (voulu[static_cast<std::size_t>(n)] && !supprimeStocke(slot, numNational)) visiter(n, slot, a);
   });
 }
 
@@ -484,7 +518,7 @@ void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int 
   FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
       .parcourirOctets(dernier, [&](int r, const char* slot) {
         const int a = entierBrut(slot, numAnimal);
-        if (a == 0 || estSupprime(texteBrut(slot, numNational))) return;
+        if (a == 0 || supprimeStocke(slot, numNational)) return;
         const int i = animaux.place(a);
         if (liste && animaux.deListe(i)) liste->noter(a, r, slot);
         if (!animaux.femelle(i) || animaux.supprimee(i) || !animaux.passeTroupeau(i, option)) return;
