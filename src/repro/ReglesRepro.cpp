@@ -218,12 +218,16 @@ bool texteVide(const char* slot, const Champ<T>& c) {
     if (p[k] != ' ') return false;
   return true;
 }
-// ... and whether an animal's category is one of the ewe list's (estCategorieDeListe), which only
-// a text beginning with a blank, "A" or "B" can be.
+// ... and whether an animal's category is one of the ewe list's (estCategorieDeListe): its text
+// begins with "Brebis", or is "Agnelles Repro" once trimmed (a text beginning with a blank is
+// trimmed first).
 bool categorieDeListeStockee(const char* slot, const Champ<EnrIdentite>& categorie) {
-  const char c = categorie.largeur > 0 ? slot[categorie.position] : ' ';
-  if (c != ' ' && c != 'A' && c != 'B') return false;
-  return estCategorieDeListe(texteBrut(slot, categorie));
+  static constexpr std::string_view brebis = "Brebis", agnelles = "Agnelles Repro";
+  const std::string_view brute(slot + categorie.position, static_cast<std::size_t>(std::max(0, categorie.largeur)));
+  if (brute.empty() || brute[0] == ' ') return estCategorieDeListe(texteBrut(slot, categorie));
+  if (brute[0] == 'B') return brute.substr(0, brebis.size()) == brebis;
+  return brute.substr(0, agnelles.size()) == agnelles &&
+         brute.find_first_not_of(' ', agnelles.size()) == std::string_view::npos;
 }
 
 // What the events grid takes of the animals of the files 1 to the count, read straight from their
@@ -292,6 +296,8 @@ class AnimauxEvenements {
     char* octets = nullptr;
     char* listes = nullptr;
     std::size_t deListe = 0;
+    const ui::PartLigne<EnrIdentite>& identite = partIdentiteSeule();
+    const ui::PartLigne<EnrIdentite>& identiteListe = ui::partIdentiteFemelle();
     const auto garder = [&](int n, const char* slot) {
       static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
       static const Champ<EnrIdentite>& sexe = champ<EnrIdentite>("Sexe");
@@ -311,12 +317,12 @@ class AnimauxEvenements {
         if (statutVide) etat |= kStatutVide;
         if (categorieDeListeStockee(slot, categorie)) {
           etat |= kDeListe;
-          ui::partIdentiteFemelle().copier(slot, listes + deListe++ * lListe);
+          identiteListe.copier(slot, listes + deListe++ * lListe);
         }
       }
       t_.etats.push_back(etat);
       t_.reserves.push_back(entierBrut(slot, reserve1));
-      partIdentiteSeule().copier(slot, octets + i * l);
+      identite.copier(slot, octets + i * l);
     };
     if (voulus) {
       std::vector<int> n;

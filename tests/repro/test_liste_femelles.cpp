@@ -220,6 +220,10 @@ TEST_F(ListeFemelles, TheChoiceAndOrderAreThoseOfTheDecodedRecordsWhateverTheirB
       {"FR4000000094", "Brebis lait", "", 0},        // overwritten with zero bytes below
       {"FR4000000095", " Brebis lait", "", 1},       // a leading blank
       {"FR4000000096", "Agnelles Repro", "", 1},
+      {"FR4000000097", "Agnelles Repros", "", 0},  // not the list's categories
+      {"FR4000000098", "Agnelles Repro x", "", 0},
+      {"FR4000000099", "Agnelles", "", 0},
+      {"FR4000000090", "brebis lait", "", 0},
   };
   std::vector<int> numeros;
   for (const Cas& c : cas) {
