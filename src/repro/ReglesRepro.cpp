@@ -225,9 +225,14 @@ bool categorieDeListeStockee(const char* slot, const Champ<EnrIdentite>& categor
   static constexpr std::string_view brebis = "Brebis", agnelles = "Agnelles Repro";
   const std::string_view brute(slot + categorie.position, static_cast<std::size_t>(std::max(0, categorie.largeur)));
   if (brute.empty() || brute[0] == ' ') return estCategorieDeListe(texteBrut(slot, categorie));
-  if (brute[0] == 'B') return brute.substr(0, brebis.size()) == brebis;
-  return brute.substr(0, agnelles.size()) == agnelles &&
-         brute.find_first_not_of(' ', agnelles.size()) == std::string_view::npos;
+  const auto debute = [&](std::string_view t) {
+    return brute.size() >= t.size() && std::memcmp(brute.data(), t.data(), t.size()) == 0;
+  };
+  if (brute[0] == 'B') return debute(brebis);
+  if (brute[0] != 'A' || !debute(agnelles)) return false;
+  for (std::size_t k = agnelles.size(); k < brute.size(); ++k)
+    if (brute[k] != ' ') return false;
+  return true;
 }
 
 // What the events grid takes of the animals of the files 1 to the count, read straight from their
