@@ -239,34 +239,23 @@ template <class Montrer, class Effacer>
 void parcourirEvenementsMontres(const std::vector<char>& cherchee, VueFemelles vue, Montrer&& montrer,
                                 Effacer&& effacer) {
   // The fields of the choice read straight from the record's bytes (the walk meets every event of
-  // the file): the deletion mark and the dates' leading digits read the same on the stored bytes.
+  // the file): the deletion mark read the same on the stored bytes.
   static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
   static const Champ<EnrRepro>& numNational = champ<EnrRepro>("NumNational");
-  static const Champ<EnrRepro>& typeEvenement = champ<EnrRepro>("TypeEvenement");
-  static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
-  static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
   FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
       .parcourirOctets(dernierEnregistrement(compteurs::Repro), [&](int n, const char* slot) {
         const int animal = entierBrut(slot, numAnimal);
         if (animal < 1 || !cherchee[static_cast<std::size_t>(animal)] || estSupprime(texteBrut(slot, numNational))) return;
-        const int type = entierBrut(slot, typeEvenement);
-        bool montre = true;
-        switch (vue) {
-          case VueFemelles::Normale: break;
-          case VueFemelles::AgnelagesPrevus:
-            if (type == Gestation || estSaillie(type)) {
-              if (!datePresente(texteBrut(slot, dateTerme))) return;  // passed over
-            } else {
-              montre = false;  // a later event: no lambing planned any more
-            }
+        switch (effetEvenementMontre(slot, vue)) {
+          case EffetMontre::Montre:
+            montrer(animal, n, slot);
             break;
-          case VueFemelles::SevragesPrevus:
-            if (type == Sevrage) montre = false;
-            else if (type != Agnelage || !datePresente(texteBrut(slot, dateVoir))) return;
+          case EffetMontre::Efface:
+            effacer(animal);
+            break;
+          case EffetMontre::Aucun:
             break;
         }
-        if (montre) montrer(animal, n, slot);
-        else effacer(animal);
       });
 }
 
@@ -279,6 +268,27 @@ std::vector<int> ordreNumerosCourts(const std::vector<std::string>& cles, const 
 }
 
 }  // namespace
+
+EffetMontre effetEvenementMontre(const char* slot, VueFemelles vue) {
+  // The dates' leading digits read the same on the stored bytes.
+  static const Champ<EnrRepro>& typeEvenement = champ<EnrRepro>("TypeEvenement");
+  static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
+  static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
+  const int type = entierBrut(slot, typeEvenement);
+  switch (vue) {
+    case VueFemelles::Normale:
+      break;
+    case VueFemelles::AgnelagesPrevus:
+      if (type != Gestation && !estSaillie(type)) return EffetMontre::Efface;  // no lambing planned any more
+      if (!datePresente(texteBrut(slot, dateTerme))) return EffetMontre::Aucun;
+      break;
+    case VueFemelles::SevragesPrevus:
+      if (type == Sevrage) return EffetMontre::Efface;
+      if (type != Agnelage || !datePresente(texteBrut(slot, dateVoir))) return EffetMontre::Aucun;
+      break;
+  }
+  return EffetMontre::Montre;
+}
 
 std::unordered_map<int, EvenementNumerote> evenementsMontres(const std::vector<int>& femelles, VueFemelles vue) {
   std::unordered_map<int, EvenementNumerote> montres;
@@ -321,7 +331,15 @@ ListeFemelles listeFemelles(VueFemelles vue, int optionTroupeau, bool sortis, co
     std::memcpy(l.ajouter({n, 0}), a.octets, octets);
   });
 
-  if (!liste.retenues.empty()) {
+  // The events the reproduction window found for the list beside it, else Repro.fic walked here.
+  const auto debutEvenement = static_cast<std::size_t>(ui::partIdentiteFemelle().fin());
+  const auto octetsEvenement = static_cast<std::size_t>(ui::partEvenementFemelleSeule().longueur());
+  if (!liste.retenues.empty() && !visiterEvenementsDeListe(vue, [&](int animal, int n, const char* o) {
+        const int r = rangees[static_cast<std::size_t>(animal)];
+        if (r < 0) return;
+        l.numerosGardes(r)[1] = n;
+        std::memcpy(l.octetsGardes(r) + debutEvenement, o, octetsEvenement);
+      })) {
     parcourirEvenementsMontres(
         cherchee, vue,
         [&](int animal, int n, const char* slot) {

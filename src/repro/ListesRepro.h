@@ -51,6 +51,12 @@ bool estCategorieDeListe(std::string_view categorie);
 // A female with nothing to show is not in the result.
 std::unordered_map<int, EvenementNumerote> evenementsMontres(const std::vector<int>& femelles, VueFemelles vue);
 
+// What one event of Repro.fic (a record's bytes, not deleted) does, walking the file forwards, to
+// the event its female shows in `vue` (the rule above): Montre, it becomes the one she shows;
+// Efface, she shows none after it; Aucun, it is passed over.
+enum class EffetMontre { Aucun, Montre, Efface };
+EffetMontre effetEvenementMontre(const char* slot, VueFemelles vue);
+
 struct ListeFemelles {
   // One row per female listed, in the order of their short numbers (case ignored, equal numbers in
   // the order of the file), kept as bytes (GrilleFemelles.h, descriptionFemelles with the pick

@@ -191,6 +191,50 @@ class PeriodeStockee {
   bool nombres_;
 };
 
+// The tests the walks of whole files make on every record, read on the stored bytes of its fields
+// with the answers of the decoded texts: whether its identifier marks it deleted or never written
+// (estSupprime)...
+template <class T>
+bool supprimeStocke(const char* slot, const Champ<T>& identifiant) {
+  const char* p = slot + identifiant.position;
+  if (identifiant.largeur >= 3 && p[0] == '@' && p[1] == '@' && p[2] == '@') return true;
+  // A field that begins with a byte other than zero was written.
+  if (identifiant.largeur < 3 || p[0] == '\0') return estSupprime(texteBrut(slot, identifiant));
+  return false;
+}
+// ... the first character of a text field without its blanks (0 for an empty text)...
+template <class T>
+char premierCaractere(const char* slot, const Champ<T>& c) {
+  const char* p = slot + c.position;
+  for (int k = 0; k < c.largeur; ++k)
+    if (p[k] != ' ') return p[k];
+  return 0;
+}
+// ... whether it is empty once trimmed...
+template <class T>
+bool texteVide(const char* slot, const Champ<T>& c) {
+  const char* p = slot + c.position;
+  for (int k = 0; k < c.largeur; ++k)
+    if (p[k] != ' ') return false;
+  return true;
+}
+// ... and whether an animal's category is one of the ewe list's (estCategorieDeListe): its text
+// begins with "Brebis", or is "Agnelles Repro" once trimmed (a text beginning with a blank is
+// trimmed first).
+bool categorieDeListeStockee(const char* slot, const Champ<EnrIdentite>& categorie) {
+  static constexpr std::string_view brebis = "Brebis", agnelles = "Agnelles Repro";
+  const std::string_view brute(slot + categorie.position, static_cast<std::size_t>(std::max(0, categorie.largeur)));
+  if (brute.empty() || brute[0] == ' ') return estCategorieDeListe(texteBrut(slot, categorie));
+  const auto debute = [&](std::string_view t) {
+    return brute.size() >= t.size() && std::memcmp(brute.data(), t.data(), t.size()) == 0;
+  };
+  if (brute[0] == 'B') return debute(brebis);
+  if (brute[0] != 'A' || !debute(agnelles)) return false;
+  for (std::size_t k = agnelles.size(); k < brute.size(); ++k)
+    if (brute[k] != ' ') return false;
+  return true;
+}
+
 // What the events grid takes of the animals of the files 1 to the count, read straight from their
 // bytes: whether each is a female, whether she is deleted, whether she is present, her herd, and the bytes of
 // her identity a row keeps (partIdentiteSeule). A number outside, or an animal not read, gives a
@@ -257,6 +301,8 @@ class AnimauxEvenements {
     char* octets = nullptr;
     char* listes = nullptr;
     std::size_t deListe = 0;
+    const ui::PartLigne<EnrIdentite>& identite = partIdentiteSeule();
+    const ui::PartLigne<EnrIdentite>& identiteListe = ui::partIdentiteFemelle();
     const auto garder = [&](int n, const char* slot) {
       static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
       static const Champ<EnrIdentite>& sexe = champ<EnrIdentite>("Sexe");
@@ -266,23 +312,22 @@ class AnimauxEvenements {
       static const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
       const std::size_t i = t_.etats.size();
       t_.place[static_cast<std::size_t>(n)] = static_cast<int>(i);
-      const std::string_view s = texteBrut(slot, sexe, true);
-      const bool statutVide = texteBrut(slot, statut, true).empty();
+      const bool statutVide = texteVide(slot, statut);
       std::uint8_t etat = 0;
-      if (!s.empty() && s[0] == 'F') etat |= kFemelle;
-      if (!estSupprime(texteBrut(slot, numNational))) etat |= kNonSupprimee;
+      if (premierCaractere(slot, sexe) == 'F') etat |= kFemelle;
+      if (!supprimeStocke(slot, numNational)) etat |= kNonSupprimee;
       if (statutVide || nombreEnTete(texteBrut(slot, nbAnimaux)) > 0) etat |= kPresente;
       // The list's bytes of the animals it may list.
       if (pourLaListe && (etat & kNonSupprimee) != 0) {
         if (statutVide) etat |= kStatutVide;
-        if (estCategorieDeListe(texteBrut(slot, categorie))) {
+        if (categorieDeListeStockee(slot, categorie)) {
           etat |= kDeListe;
-          ui::partIdentiteFemelle().copier(slot, listes + deListe++ * lListe);
+          identiteListe.copier(slot, listes + deListe++ * lListe);
         }
       }
       t_.etats.push_back(etat);
       t_.reserves.push_back(entierBrut(slot, reserve1));
-      partIdentiteSeule().copier(slot, octets + i * l);
+      identite.copier(slot, octets + i * l);
     };
     if (voulus) {
       std::vector<int> n;
@@ -368,7 +413,7 @@ void visiterEvenements(const std::vector<int>& voulus, V&& visiter) {
   std::vector<char> voulu(static_cast<std::size_t>(voulus.back()) + 1, 0);
   for (int n : voulus) voulu[static_cast<std::size_t>(n)] = 1;
   fichier.parcourirOctets(voulus.back(), [&](int n, const char* slot) {
-    if (voulu[static_cast<std::size_t>(n)] && !estSupprime(texteBrut(slot, numNational))) visiter(n, slot, a);
+    if (voulu[static_cast<std::size_t>(n)] && !supprimeStocke(slot, numNational)) visiter(n, slot, a);
   });
 }
 
@@ -383,19 +428,87 @@ std::vector<int> evenementsVoulus(const std::vector<int>& numeros) {
   return voulus;
 }
 
+// The events the ewe list shows in one of its views for the animals of its categories, found by the
+// reload's walk of Repro.fic (visiterEvenementsDeListe), with the files that walk and the animals'
+// table were read from. Its storage is kept from one walk to the next (written again in place).
+class EvenementsDeListe {
+ public:
+  static EvenementsDeListe& tenus() {
+    static auto* e = new EvenementsDeListe;  // lives as long as the program
+    return *e;
+  }
+  // A walk for `vue` begins: what was kept goes; the files read from now on are recorded.
+  void commencer(VueFemelles vue) {
+    vue_ = vue;
+    complets_ = false;
+    lectures_ = LecturesGardees();
+    place_.assign(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+    numeros_.clear();
+    octets_.clear();
+  }
+  // Event n of animal a (1 to kNumeroMax, of the list's categories), not deleted, as the walk
+  // forwards meets it.
+  void noter(int a, int n, const char* slot) {
+    const EffetMontre effet = effetEvenementMontre(slot, vue_);
+    if (effet == EffetMontre::Aucun) return;
+    int& k = place_[static_cast<std::size_t>(a)];
+    if (effet == EffetMontre::Efface) {
+      if (k >= 0) numeros_[static_cast<std::size_t>(k)] = 0;
+      return;
+    }
+    const auto l = static_cast<std::size_t>(ui::partEvenementFemelleSeule().longueur());
+    if (k < 0) {
+      k = static_cast<int>(numeros_.size());
+      numeros_.push_back(0);
+      octets_.resize(octets_.size() + l);
+    }
+    numeros_[static_cast<std::size_t>(k)] = n;
+    ui::partEvenementFemelleSeule().copier(slot, octets_.data() + static_cast<std::size_t>(k) * l);
+  }
+  // The walk reached the end of the file.
+  void finir() { complets_ = true; }
+  LecturesGardees& lectures() { return lectures_; }
+
+  bool visiter(VueFemelles vue, const std::function<void(int, int, const char*)>& visiter) const {
+    if (!complets_ || vue != vue_ || !lectures_.inchangees()) return false;
+    const auto l = static_cast<std::size_t>(ui::partEvenementFemelleSeule().longueur());
+    for (std::size_t a = 1; a < place_.size(); ++a)
+      if (const int k = place_[a]; k >= 0)
+        visiter(static_cast<int>(a), numeros_[static_cast<std::size_t>(k)],
+                octets_.data() + static_cast<std::size_t>(k) * l);
+    return true;
+  }
+
+ private:
+  VueFemelles vue_ = VueFemelles::Normale;
+  bool complets_ = false;
+  LecturesGardees lectures_;
+  std::vector<int> place_;    // per animal number, her entry (-1: none)
+  std::vector<int> numeros_;  // per entry, the event she shows (0: none)
+  std::vector<char> octets_;  // per entry, the bytes of the last event shown
+};
+
 // Visits the events the reload lists (see parcourirPeriode), as visiter(r, slot, animaux, place):
-// the female's place among the animals read.
+// the female's place among the animals read. `pourLaListe`: the animals are read for the ewe list
+// too, and the events it shows in that view noted in EvenementsDeListe.
 template <class V>
 void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int option, bool sortis, V&& visiter,
-                    bool pourLaListe = false) {
+                    std::optional<VueFemelles> pourLaListe = std::nullopt) {
   static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
   static const Champ<EnrRepro>& numNational = champ<EnrRepro>("NumNational");
+  // The list's events depend on both files: the animals of its categories are read from the other.
+  EvenementsDeListe* liste = pourLaListe ? &EvenementsDeListe::tenus() : nullptr;
+  std::optional<NoterLectures> noter;
+  if (liste) {
+    liste->commencer(*pourLaListe);
+    noter.emplace(liste->lectures());
+  }
   const int dernier = dernierEvenementRepro();
   if (dernier < 1) return;
   static const Champ<EnrRepro>& dateEvenement = champ<EnrRepro>("DateEvenement");
   static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
   static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
-  const AnimauxEvenements animaux(nullptr, pourLaListe);
+  const AnimauxEvenements animaux(nullptr, liste != nullptr);
   const Disposition<EnrRepro>& dates = dispositionDates();
   EnrRepro e{};
   // Dates stored in ASCII read as their bytes (trimmed as the decoder trims them), others decoded
@@ -416,13 +529,15 @@ void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int 
   FichierEnregistrements<EnrRepro>(std::string(compteurs::Repro.fichier))
       .parcourirOctets(dernier, [&](int r, const char* slot) {
         const int a = entierBrut(slot, numAnimal);
-        if (a == 0 || estSupprime(texteBrut(slot, numNational))) return;
+        if (a == 0 || supprimeStocke(slot, numNational)) return;
         const int i = animaux.place(a);
+        if (liste && animaux.deListe(i)) liste->noter(a, r, slot);
         if (!animaux.femelle(i) || animaux.supprimee(i) || !animaux.passeTroupeau(i, option)) return;
         if (!sortis && !animaux.presente(i)) return;
         if (!dansLaPeriode(slot)) return;
         visiter(r, slot, animaux, i);
       });
+  if (liste) liste->finir();
 }
 
 // The kinds a date column of the events grid shows; column 8 ("Voir le") and the spacing column
@@ -680,7 +795,7 @@ bool celluleGardee(const char* o, int colonne, std::string& tampon, std::string&
 }
 
 void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebut, const std::string& cleFin,
-                   int option, bool sortis, bool pourLaListe) {
+                   int option, bool sortis, std::optional<VueFemelles> pourLaListe) {
   static const Champ<EnrRepro>& numAnimal = champ<EnrRepro>("NumAnimal");
   visiterPeriode(
       cleDebut, cleFin, option, sortis,
@@ -701,6 +816,10 @@ void visiterAnimauxDeListe(const std::function<void(int, const AnimalDeListe&)>&
     visiter(n, AnimalDeListe{supprimee, animaux.statutVide(i), liste, animaux.reserve1(i),
                              liste && !supprimee ? animaux.octetsListe(deListe++) : nullptr});
   }
+}
+
+bool visiterEvenementsDeListe(VueFemelles vue, const std::function<void(int, int, const char*)>& visiter) {
+  return EvenementsDeListe::tenus().visiter(vue, visiter);
 }
 
 void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>& numeros, bool femellesSeulement) {

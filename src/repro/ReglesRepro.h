@@ -16,6 +16,7 @@
 #include "EnrLacta.h"
 #include "EnrRepro.h"
 #include "LignesEnregistrements.h"
+#include "ListesRepro.h"
 #include "Resultat.h"
 
 namespace korvel::repro {
@@ -83,10 +84,11 @@ std::uint8_t rougesEvenement(const char* octets);
 // from them, for columns 2 to 9 and 11 to 15 (`tampon`: room for a decoding); false for the others.
 bool celluleGardee(const char* octets, int colonne, std::string& tampon, std::string& cellule);
 // The rows parcourirPeriode visits, added to `lignes` (a descriptionEvenements set) in record order.
-// `pourLaListe`: the animals are read for the ewe list that opens beside too (visiterAnimauxDeListe
-// then reads them no more while their file is unchanged).
+// `pourLaListe`: the view of the ewe list that opens beside; the animals are read for it too, and
+// the events it shows in that view are found in the same walk of Repro.fic (visiterAnimauxDeListe
+// and visiterEvenementsDeListe then read neither file while it is unchanged).
 void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebut, const std::string& cleFin,
-                   int option, bool sortis, bool pourLaListe = false);
+                   int option, bool sortis, std::optional<VueFemelles> pourLaListe = std::nullopt);
 
 // What the ewe list takes of an animal of the animals' file: whether she is deleted, whether her
 // status is blank, whether, not deleted, her category is one of the list's (estCategorieDeListe),
@@ -102,6 +104,13 @@ struct AnimalDeListe {
 // Visits the animals of the animals' file, 1 to the count, in order: read with those of the events
 // grid, and served again unread while the file is as it was read.
 void visiterAnimauxDeListe(const std::function<void(int, const AnimalDeListe&)>& visiter);
+// The events the ewe list shows in `vue` (effetEvenementMontre) for the animals of its categories
+// (AnimalDeListe::deListe), as garderPeriode found them for that view: visiter(animal, n, octets),
+// in the order of the animals' numbers, for each such animal an event showed, n the event she shows
+// (0: none after the last one shown), `octets` the bytes of the last event shown that her row keeps
+// (ui::partEvenementFemelle's, on their own). Served while the files they were read from are as
+// they were; false, nothing visited, when there are none for that view (the list walks the file).
+bool visiterEvenementsDeListe(VueFemelles vue, const std::function<void(int, int, const char*)>& visiter);
 // The rows of these events added to `lignes` and shown in this order (a record past the count or
 // deleted gives none, an event named twice is shown twice). `femellesSeulement`: a female whose sex
 // no longer begins with "F" gives none either.

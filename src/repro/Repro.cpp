@@ -83,6 +83,14 @@ std::shared_ptr<const ui::LignesEnregistrements>& evenementsMontresEnDernier() {
   return *lignes;
 }
 
+// The columns the grid shows (of a width above 0): the texts of the others are measured once they
+// are shown, not while the rows are read.
+std::vector<char> colonnesMontrees(const ui::Grille& g) {
+  std::vector<char> c(static_cast<std::size_t>(g.colonnes()));
+  for (int k = 0; k < g.colonnes(); ++k) c[static_cast<std::size_t>(k)] = g.largeurColonne(k) > 0;
+  return c;
+}
+
 }  // namespace
 
 namespace {
@@ -302,7 +310,7 @@ void Repro::afficherEvenements(std::shared_ptr<ui::LignesEnregistrements> lignes
 
 void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeulement, int premiereOmbree) {
   std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
-  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
+  lignes->mesurerEnAjoutant(grille1_->avanceCaracteres(), colonnesMontrees(*grille1_));
   lectures1_ = LecturesGardees();
   enNotant(lectures1_, [&] { garderEvenements(*lignes, numeros, femellesSeulement); });
   afficherEvenements(std::move(lignes), premiereOmbree);
@@ -310,8 +318,10 @@ void Repro::afficherEvenements(const std::vector<int>& numeros, bool femellesSeu
 
 void Repro::Recharge() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  // At an opening on a planned view the ewe list opens beside: the animals are read for it too.
-  const bool listeAOuvrir = chargementAvecListe_;
+  // At an opening on a planned view the ewe list opens beside: the animals and the events it shows
+  // are read for it too.
+  std::optional<VueFemelles> listeAOuvrir;
+  if (chargementAvecListe_) listeAOuvrir = vueFemelles(partage::VueAgnelagesPrevus, partage::VueSevragesPrevus);
   // The layout and the rows in one reset of the view: the rows shown until now are not measured
   // again for the layout.
   {
@@ -329,7 +339,7 @@ void Repro::Recharge() {
     if (avant && &avant->description() != descriptionEvenements().get()) avant = nullptr;
     std::shared_ptr<ui::LignesEnregistrements> lignes = lignesEvenementsVides();
     lignes->reserver(static_cast<std::size_t>(std::max(0, dernierEvenementRepro())));
-    if (!avant) lignes->mesurerEnAjoutant(grille1_->avanceCaracteres());
+    if (!avant) lignes->mesurerEnAjoutant(grille1_->avanceCaracteres(), colonnesMontrees(*grille1_));
     lectures1_ = LecturesGardees();
     enNotant(lectures1_, [&] {
       garderPeriode(*lignes, cleDebut_, cleFin_, partage::FiltreTroupeau[0], partage::FiltreTroupeau[1] != 0,

@@ -31,10 +31,23 @@ const PartLigne<EnrIdentite>& partIdentiteFemelle() {
   return p;
 }
 
+namespace {
+
+const std::vector<std::string_view>& champsEvenementFemelle() {
+  static const std::vector<std::string_view> c = {"RangAgnelage", "DateEvenement", "Evenement", "Observation",
+                                                  "NumMedic",     "NumOrdo",       "DateVoir",  "DateTerme"};
+  return c;
+}
+
+}  // namespace
+
 const PartLigne<EnrRepro>& partEvenementFemelle() {
-  static const PartLigne<EnrRepro> p(
-      {"RangAgnelage", "DateEvenement", "Evenement", "Observation", "NumMedic", "NumOrdo", "DateVoir", "DateTerme"},
-      partIdentiteFemelle().fin());
+  static const PartLigne<EnrRepro> p(champsEvenementFemelle(), partIdentiteFemelle().fin());
+  return p;
+}
+
+const PartLigne<EnrRepro>& partEvenementFemelleSeule() {
+  static const PartLigne<EnrRepro> p(champsEvenementFemelle());
   return p;
 }
 

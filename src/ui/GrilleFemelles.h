@@ -45,6 +45,8 @@ void afficherFemelles(Grille& grille, std::shared_ptr<const LignesEnregistrement
 // (partEvenementFemelle); its cells are ecrireLigneFemelle's, made when the grid reads the row.
 const PartLigne<EnrIdentite>& partIdentiteFemelle();
 const PartLigne<EnrRepro>& partEvenementFemelle();
+// The same bytes of the event on their own, as a reading keeps them before they go into a row.
+const PartLigne<EnrRepro>& partEvenementFemelleSeule();
 // `datesListe`: a row whose female shows an event also holds its record number in column 1, its
 // follow-up date (DateVoir) in column 14 and its expected lambing (DateTerme) in column 15, trimmed,
 // as the pick lists show it; otherwise those columns stay empty.

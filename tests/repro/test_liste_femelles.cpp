@@ -32,6 +32,7 @@
 #include "ListesRepro.h"
 #include "Lisibilite.h"
 #include "ModuleRepro.h"
+#include "OuverturesFichier.h"
 #include "PanneauxRecherche.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
@@ -219,6 +220,10 @@ TEST_F(ListeFemelles, TheChoiceAndOrderAreThoseOfTheDecodedRecordsWhateverTheirB
       {"FR4000000094", "Brebis lait", "", 0},        // overwritten with zero bytes below
       {"FR4000000095", " Brebis lait", "", 1},       // a leading blank
       {"FR4000000096", "Agnelles Repro", "", 1},
+      {"FR4000000097", "Agnelles Repros", "", 0},  // not the list's categories
+      {"FR4000000098", "Agnelles Repro x", "", 0},
+      {"FR4000000099", "Agnelles", "", 0},
+      {"FR4000000090", "brebis lait", "", 0},
   };
   std::vector<int> numeros;
   for (const Cas& c : cas) {
@@ -382,6 +387,57 @@ TEST_F(ListeFemelles, OpenedAgainTheListShowsTheAnimalsAsTheFileHoldsThem) {
   ASSERT_TRUE(l);
   EXPECT_EQ(test::numerosGrille(l->grille()), std::vector<int>{b});
   EXPECT_EQ(l->grille()->texte(1, 5), "0002 Agnelles");
+}
+
+// Opened on a planned view, the list beside the reproduction window takes the events it shows from
+// the window's own walk of Repro.fic, which is read once; read once the events or the animals
+// changed, the list shows what the files hold.
+TEST_F(ListeFemelles, PlannedViewsReadTheEventsOnceWithTheReproductionWindow) {
+  const int a = femelle("FR4000000001");
+  const int lutte = evenement(a, "FR4000000001", 3, "01/01/2024", "18/01/2024", "26/05/2024");
+  const int b = femelle("FR4000000002", "Agnelles Repro");
+  const int agnelage = evenement(b, "FR4000000002", 9, "01/01/2024", "01/03/2024");
+  const int c = femelle("FR4000000003", "Agneaux");
+  const int gestation = evenement(c, "FR4000000003", 6, "01/02/2024", "__/__/____", "01/06/2024");
+  using Montres = std::vector<std::pair<int, int>>;  // each female listed and the event she shows
+  const auto montres = [](const ui::LignesEnregistrements& l) {
+    Montres m;
+    for (int i = 0; i < l.lignes(); ++i) m.emplace_back(l.numero(i, 0), l.numero(i, 1));
+    return m;
+  };
+  test::OuverturesFichier ouvertures(chemin(compteurs::Repro.fichier).string());
+  const auto verifier = [&](ui::VueRepro vue, const Montres& attendus, const char* quand) {
+    Repro_ListeTroupeau* l = ouvrir(vue);
+    ASSERT_TRUE(l) << quand;
+    EXPECT_EQ(ouvertures.compter(), 1) << quand << ": Repro.fic read again for the list";
+    Montres m;
+    for (int r = 1; r < l->grille()->lignes(); ++r)
+      if (!l->grille()->texte(r, 0).isEmpty())
+        m.emplace_back(l->grille()->texte(r, 0).toInt(), l->grille()->texte(r, 1).toInt());
+    EXPECT_EQ(m, attendus) << quand;
+    ui::decharger("Repro");
+    test::traiterEvenements();
+  };
+  verifier(ui::VueRepro::SevragesBrebis, {{b, agnelage}}, "weanings");
+  verifier(ui::VueRepro::Agnelages, {{a, lutte}}, "lambings");
+
+  // c joins the list's categories, Repro.fic unchanged.
+  const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
+  EnrIdentite brebis = identites.lire(c);
+  brebis.Categorie = "Brebis lait";
+  ASSERT_TRUE(identites.ecrire(c, brebis));
+  const std::string jour = dateDuJourSysteme();
+  EXPECT_EQ(montres(*repro::listeFemelles(repro::VueFemelles::AgnelagesPrevus, 0, false, jour).lignes),
+            (Montres{{a, lutte}, {c, gestation}}));
+  // a comes on heat, b is weaned.
+  evenement(a, "FR4000000001", 1, "01/03/2024", "18/03/2024");
+  evenement(b, "FR4000000002", 8, "01/03/2024");
+  EXPECT_EQ(montres(*repro::listeFemelles(repro::VueFemelles::AgnelagesPrevus, 0, false, jour).lignes),
+            (Montres{{c, gestation}}));
+  EXPECT_EQ(montres(*repro::listeFemelles(repro::VueFemelles::SevragesPrevus, 0, false, jour).lignes), Montres{});
+  ouvertures.compter();
+  verifier(ui::VueRepro::Agnelages, {{c, gestation}}, "events added");
+  verifier(ui::VueRepro::SevragesBrebis, {}, "events added");
 }
 
 TEST_F(ListeFemelles, PlannedWeaningsListTheEwesWhoseLambsAreNotWeaned) {

@@ -16,7 +16,10 @@
 #include "LignesEnregistrements.h"
 #include "FichierEnregistrements.h"
 #include "Parametres.h"
+#include "ChampsBruts.h"
 #include "ReglesRepro.h"
+#include "Suppression.h"
+#include "Texte.h"
 
 namespace korvel {
 namespace {
@@ -156,6 +159,73 @@ TEST_F(ReglesRepro, HerdAndExitedFiltersOfTheReload) {
   EXPECT_EQ(listes(1, false), (std::vector<int>{1, 4, 5, 6}));
   EXPECT_EQ(listes(2, true), (std::vector<int>{2}));
   EXPECT_TRUE(listes(3, true).empty());
+}
+
+// The reload reads the animals' and the events' fields on their stored bytes: it lists the events
+// the decoded records would, whatever those bytes.
+TEST_F(ReglesRepro, TheReloadListsTheEventsOfTheDecodedRecordsWhateverTheirBytes) {
+  struct Cas {
+    const char* champ;  // of the animal's record, or "Evenement" for the event's NumNational
+    std::string octets;
+  };
+  const std::string nul(1, '\0');
+  const std::vector<Cas> cas = {
+      {"Sexe", "F  "},
+      {"Sexe", " F "},
+      {"Sexe", "  F"},
+      {"Sexe", nul + "F "},
+      {"Sexe", "f  "},
+      {"Sexe", "   "},
+      {"Sexe", " M "},
+      {"Statut", nul},
+      {"Statut", "S"},
+      {"Statut", " "},
+      {"NumNational", std::string(20, '\0')},
+      {"NumNational", nul + "FR4000000001" + std::string(7, ' ')},
+      {"NumNational", "@@@" + std::string(17, ' ')},
+      {"NumNational", "@@ FR4000000001" + std::string(5, ' ')},
+      {"Evenement", std::string(20, '\0')},
+      {"Evenement", nul + "FR" + std::string(17, ' ')},
+      {"Evenement", "@@@FR" + std::string(15, ' ')},
+      {"Evenement", " @@@" + std::string(16, ' ')},
+  };
+  const int animal = FichierEnregistrements<EnrIdentite>::longueur();
+  const int evenement = FichierEnregistrements<EnrRepro>::longueur();
+  for (const Cas& c : cas) {
+    auto a = test::brebisVierge("FR4000000001");
+    a.identite.NbAnimaux = "";
+    const int n = test::ajouterAnimal(a);
+    const int e = test::ajouterEvenementRepro(test::evenementRepro(n, "FR4000000001", 1, "01/06/2023", "18/06/2023"));
+    const bool duFichierAnimaux = std::string_view(c.champ) != "Evenement";
+    const int position =
+        duFichierAnimaux ? champ<EnrIdentite>(c.champ).position : champ<EnrRepro>("NumNational").position;
+    ASSERT_TRUE(ecrireBloc(duFichierAnimaux ? chemins::Identites : chemins::Repro,
+                           static_cast<std::uint64_t>((duFichierAnimaux ? n : e) - 1) *
+                                   static_cast<std::uint64_t>(duFichierAnimaux ? animal : evenement) +
+                               static_cast<std::uint64_t>(position),
+                           c.octets));
+  }
+  const FichierEnregistrements<EnrIdentite> identites{std::string(compteurs::Identites.fichier)};
+  const FichierEnregistrements<EnrRepro> evenements{std::string(compteurs::Repro.fichier)};
+  for (bool sortis : {false, true}) {
+    std::vector<int> attendus;
+    for (int n = 1; n <= static_cast<int>(cas.size()); ++n) {
+      const EnrRepro e = evenements.lire(n);
+      if (estSupprime(e.NumNational)) continue;
+      const EnrIdentite f = identites.lire(e.NumAnimal);
+      const std::string sexe = rogner(f.Sexe);
+      if (sexe.empty() || sexe[0] != 'F' || estSupprime(f.NumNational)) continue;
+      if (!sortis && !rogner(f.Statut).empty()) continue;
+      attendus.push_back(n);
+    }
+    ui::LignesEnregistrements lignes(descriptionEvenements());
+    garderPeriode(lignes, "20230101", "20231231", 0, sortis);
+    std::vector<int> listes = lignes.numerosAffiches();
+    std::sort(listes.begin(), listes.end());
+    EXPECT_EQ(listes, attendus) << sortis;
+    EXPECT_GT(attendus.size(), 4u);
+    EXPECT_LT(attendus.size(), cas.size() - 4);
+  }
 }
 
 // --- The cells of a row -----------------------------------------------------------------------------

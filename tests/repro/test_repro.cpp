@@ -368,6 +368,44 @@ TEST_F(ReproFenetre, DetailsAndTheSettingsFile) {
   EXPECT_EQ(g->largeurColonne(4), 1800);
 }
 
+// The columns the reload hides are measured once shown: "Détails" gives each the width its widest
+// text needs, as it gives the columns shown from the start.
+TEST_F(ReproFenetre, DetailsWidenTheHiddenColumnsToTheirWidestText) {
+  test::poser(chemins::ReproParametres, ",1,1,1,0,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n");
+  const std::string ordre = "Rosette des Grands Prés de la Vallée";
+  const std::string lot = "0001 Brebis de la Grande Vallée du Haut";
+  auto a = test::brebisVierge("FR4000000001");
+  a.identite.Ordre = ordre;
+  const int n1 = test::ajouterAnimal(a);
+  const int n2 = femelle("FR4000000002");
+  auto e = test::evenementRepro(n1, "FR4000000001", 1, "01/06/2023", "18/06/2023");
+  e.Lot = lot;
+  test::ajouterEvenementRepro(e);
+  evenement(n2, "FR4000000002", 1, "02/06/2023", "19/06/2023");
+  Repro* f = ouvrir();
+  ui::Grille* g = f->grille1();
+  ASSERT_EQ(g->largeurColonne(4), 0);
+  ASSERT_EQ(g->largeurColonne(5), 0);
+  ASSERT_TRUE(test::cliquer(f, "Détails"));
+  const QFontMetrics m(g->font());
+  for (const auto& [c, texte] : std::vector<std::pair<int, std::string>>{{4, ordre}, {5, lot}}) {
+    EXPECT_EQ(g->texte(1, c).toStdString() == texte || g->texte(2, c).toStdString() == texte, true) << c;
+    EXPECT_GT(g->columnWidth(c), 1800 / ui::kTwipsParPixel) << c;
+    EXPECT_GE(g->columnWidth(c), m.horizontalAdvance(QString::fromStdString(texte))) << c;
+  }
+  // The same widths as when the settings show the columns at the opening.
+  const int ordreMontre = g->columnWidth(4), lotMontre = g->columnWidth(5);
+  ui::decharger("Repro");
+  test::traiterEvenements();
+  // "Lot" shown at the opening, "Observation" hidden.
+  test::poser(chemins::ReproParametres, ",1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,1,1\r\n");
+  f = ouvrir();
+  ASSERT_GT(f->grille1()->largeurColonne(5), 0);
+  ASSERT_TRUE(test::cliquer(f, "Détails"));
+  EXPECT_EQ(f->grille1()->columnWidth(4), ordreMontre);
+  EXPECT_EQ(f->grille1()->columnWidth(5), lotMontre);
+}
+
 TEST_F(ReproFenetre, TheChooserWritesEighteenValuesAndLaysTheGridOut) {
   // A short file: the missing values count as 1; values 3 and 4 are carried through.
   test::poser(chemins::ReproParametres, ",1,0,2\r\n");

@@ -14,7 +14,8 @@ class OuverturesFichier {
  public:
   explicit OuverturesFichier(const std::string& fichier) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     EXPECT_GE(fd_, 0);
-    EXPECT_GE(inotify_add_watch(fd_, fichier.c_str(), IN_OPEN), 0) << fichier;
+    // The closings are watched too: two openings in a row would be reported as one.
+    EXPECT_GE(inotify_add_watch(fd_, fichier.c_str(), IN_OPEN | IN_CLOSE), 0) << fichier;
   }
   ~OuverturesFichier() { ::close(fd_); }
   OuverturesFichier(const OuverturesFichier&) = delete;
@@ -26,7 +27,7 @@ class OuverturesFichier {
     for (ssize_t lu; (lu = ::read(fd_, tampon, sizeof tampon)) > 0;)
       for (const char* p = tampon; p < tampon + lu;
            p += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(p)->len)
-        ++n;
+        if (reinterpret_cast<const inotify_event*>(p)->mask & IN_OPEN) ++n;
     return n;
   }
 
