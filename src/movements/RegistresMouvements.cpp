@@ -670,6 +670,8 @@ struct TextesSejours {
   // The widths measured, per text and per lot number (negative: not yet), for the character widths
   // of `serie` (MesureTextes::serie): a text shown on many rows is measured once.
   mutable std::vector<qreal> largeurs, largeursLots;
+  // The most a number of so many digits (0 to 10, no sign) can measure (borneChiffres).
+  mutable std::array<qreal, 11> bornes{};
   mutable std::uint64_t serie = 0;
 };
 
@@ -705,6 +707,28 @@ qreal largeurStockee(std::string_view octets, const ui::MesureTextes& m, qreal a
   return l;
 }
 
+// The widest of the ten digits.
+qreal chiffreLePlusLarge(const ui::MesureTextes& m) {
+  qreal l = 0;
+  for (char c = '0'; c <= '9'; ++c) l = std::max(l, m.table[static_cast<unsigned char>(c)]);
+  return l;
+}
+// The most a whole number of `chiffres` digits can measure, its characters added in the order of
+// the text as the widths of its text are (so that the text's own width is never above it): its
+// sign, then as many of the widest digit `chiffre` as it has digits.
+qreal borneChiffres(bool negatif, int chiffres, qreal chiffre, const ui::MesureTextes& m) {
+  qreal l = negatif ? m.table['-'] : 0;
+  for (int k = 0; k < chiffres; ++k) l += chiffre;
+  return l;
+}
+// How many digits a number has.
+int nombreDeChiffres(int n) {
+  unsigned v = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+  int chiffres = 1;
+  for (unsigned p = 10; v >= p && chiffres < 10; p *= 10) ++chiffres;
+  return chiffres;
+}
+
 // Lot numbers are 2-byte Integers: each has its place in tables of 65,536.
 constexpr int kDecalageLots = 32768;
 constexpr std::size_t kNombresLots = 65536;
@@ -734,16 +758,28 @@ class LignesSejours {
                                            const qreal* plusLarges, qreal* l) {
       int n[kNumerosSejour];
       numerosSejour(place, octets, numeros, n);
-      l[0] = ui::largeurNombre(n[kSejour], m);
       // With widths of a known series, each text and lot number is measured once.
       const bool memoire = m.serie != 0;
       if (memoire && textes->serie != m.serie) {
         textes->largeurs.assign(textes->textes.size(), -1);
         textes->largeursLots.assign(kNombresLots, -1);
+        const qreal chiffre = chiffreLePlusLarge(m);
+        for (std::size_t k = 0; k < textes->bornes.size(); ++k)
+          textes->bornes[k] = borneChiffres(false, static_cast<int>(k), chiffre, m);
         textes->serie = m.serie;
       }
+      // The two numbers, of as many digits as the widest so far (every stay of a farm has a number
+      // of five digits or fewer), cannot be wider: not measured.
+      const auto borne = [&](int nombre, int auMoins) {
+        const int chiffres = std::max(auMoins, nombreDeChiffres(nombre));
+        if (memoire && nombre >= 0) return textes->bornes[static_cast<std::size_t>(chiffres)];
+        return borneChiffres(nombre < 0, chiffres, chiffreLePlusLarge(m), m);
+      };
+      l[0] = borne(n[kSejour], 1) <= plusLarges[0] ? 0 : ui::largeurNombre(n[kSejour], m);
       const auto lot = static_cast<std::size_t>(n[kLot] + kDecalageLots);
-      if (!memoire || lot >= kNombresLots || textes->largeursLots[lot] < 0) {
+      if (borne(n[kLot], 4) <= plusLarges[1]) {
+        l[1] = 0;
+      } else if (!memoire || lot >= kNombresLots || textes->largeursLots[lot] < 0) {
         l[1] = largeurNumeroLot(n[kLot], m);
         if (memoire && lot < kNombresLots) textes->largeursLots[lot] = l[1];
       } else {
@@ -763,18 +799,49 @@ class LignesSejours {
     };
     lignes_.recommencer(std::move(d));
   }
-  // The row of stay `n`, whose record is `slot`.
-  void ajouter(int n, const char* slot) {
+  // The number of the stored bytes of the two dates of the record `slot`, together.
+  int dates(const char* slot) { return brute(slot, cles_.dates); }
+  // Whether the stay of dates `d` (dates()) overlaps the period of the date keys `cleDebut` and
+  // `cleFin` (dansLaPeriode), tested once for each pair of dates met: the keys stay the same for
+  // every stay of one fill.
+  bool dansLaPeriode(int d, const char* slot, const std::string& cleDebut, const std::string& cleFin) {
+    Brute& b = brutes_[static_cast<std::size_t>(d)];
+    if (b.periode < 0) {
+      const ChampsSejour& c = champsSejour();
+      b.periode = korvel::dansLaPeriode(texteStocke(slot, c.du), texteStocke(slot, c.au), cleDebut, cleFin) ? 1 : 0;
+    }
+    return b.periode == 1;
+  }
+  // The row of stay `n`, whose record is `slot` (`d`: its dates(), when already asked).
+  void ajouter(int n, const char* slot, int d = -1) {
     const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champsSejour();
     NumerosTextes& t = textes_->octets;
-    // Dates as stored, their ten characters, an empty one empty; the other texts trimmed.
-    const int numeros[kNumerosSejour - 1] = {entierBrut(slot, numLot),
-                                             t.numero(rogneBrut(slot, nom)),
-                                             t.numero(rogneBrut(slot, parcelle)),
-                                             t.numero(rogneBrut(slot, batiment)),
-                                             t.numero(dateAffichee(texteStocke(slot, du))),
-                                             t.numero(dateAffichee(texteStocke(slot, au))),
-                                             t.numero(rogneBrut(slot, observation))};
+    // The name, the parcel and building together and the two dates together are looked up by
+    // their stored bytes, as they lie in the record: a farm's stays bear few of them, and each is
+    // trimmed and numbered among the texts once, when first met. Dates as stored, their ten
+    // characters, an empty one empty; the other texts trimmed.
+    const int kn = brute(slot, cles_.nom), kl = brute(slot, cles_.lieux), kd = d >= 0 ? d : dates(slot);
+    Brute& bn = brutes_[static_cast<std::size_t>(kn)];
+    if (bn.textes[0] < 0) bn.textes[0] = t.numero(rogneBrut(slot, nom));
+    Brute& bl = brutes_[static_cast<std::size_t>(kl)];
+    if (bl.textes[0] < 0) {
+      bl.textes[0] = t.numero(rogneBrut(slot, parcelle));
+      bl.textes[1] = t.numero(rogneBrut(slot, batiment));
+    }
+    Brute& bd = brutes_[static_cast<std::size_t>(kd)];
+    if (bd.textes[0] < 0) {
+      bd.textes[0] = t.numero(dateAffichee(texteStocke(slot, du)));
+      bd.textes[1] = t.numero(dateAffichee(texteStocke(slot, au)));
+    }
+    // Most remarks are left blank: such a one is told by comparing its bytes with blanks, not
+    // trimmed.
+    int remarque = remarqueBlanche_;
+    const bool blanche =
+        std::memcmp(slot + observation.position, cles_.blancs.data(), static_cast<std::size_t>(observation.largeur)) == 0;
+    if (!blanche || remarque < 0) remarque = t.numero(rogneBrut(slot, observation));
+    if (blanche) remarqueBlanche_ = remarque;
+    const int numeros[kNumerosSejour - 1] = {entierBrut(slot, numLot), bn.textes[0], bl.textes[0], bl.textes[1],
+                                             bd.textes[0],             bd.textes[1], remarque};
     if (place_ == NumerosSejour::EnOctets) {
       std::memcpy(lignes_.ajouterEntiere({n}), numeros, sizeof numeros);
       return;
@@ -797,7 +864,48 @@ class LignesSejours {
   }
 
  private:
+  // A span of stored bytes of the record: from `debut`, `longueur` bytes.
+  struct Etendue {
+    std::size_t debut = 0, longueur = 0;
+  };
+  // The fields looked up together: the name; the parcel and the building, which follow each other
+  // in the record; the two dates, likewise.
+  struct Cles {
+    Etendue nom, lieux, dates;
+    std::string blancs;  // as many blanks as the remark has bytes
+    Cles() {
+      const ChampsSejour& c = champsSejour();
+      blancs.assign(static_cast<std::size_t>(c.observation.largeur), ' ');
+      const auto etendue = [](const Champ<EnrLot>& premier, const Champ<EnrLot>& dernier) {
+        if (dernier.position < premier.position) throw std::logic_error("champs dans le désordre");
+        return Etendue{static_cast<std::size_t>(premier.position),
+                       static_cast<std::size_t>(dernier.position + dernier.largeur - premier.position)};
+      };
+      nom = etendue(c.nom, c.nom);
+      lieux = etendue(c.parcelle, c.batiment);
+      dates = etendue(c.du, c.au);
+      // Nothing lies between the fields taken together.
+      if (c.parcelle.position + c.parcelle.largeur != c.batiment.position || c.du.position + c.du.largeur != c.au.position)
+        throw std::logic_error("champs disjoints");
+    }
+  };
+  // What a span of stored bytes met gives: the numbers of its texts (-1 until its first row), and
+  // for two dates whether they overlap the period (-1 until tested).
+  struct Brute {
+    std::array<int, 2> textes{-1, -1};
+    int periode = -1;
+  };
+  int brute(const char* slot, const Etendue& e) {
+    const auto [k, nouvelle] = octetsBruts_.inserer(std::string_view(slot + e.debut, e.longueur));
+    if (nouvelle) brutes_.emplace_back();
+    return k;
+  }
+
   ui::LignesEnregistrements& lignes_;
+  const Cles cles_;
+  NumerosTextes octetsBruts_{1024};
+  std::vector<Brute> brutes_;
+  int remarqueBlanche_ = -1;  // the number of a blank remark's text, once met
   std::shared_ptr<TextesSejours> textes_;
   NumerosSejour place_;
 };
@@ -855,9 +963,10 @@ void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDeb
   parcourirSejoursBruts([&](int n, const char* slot) {
     const int lot = entierBrut(slot, c.numLot);
     if (!nomme[place(lot)]) return;
-    if (!dansLaPeriode(texteStocke(slot, c.du), texteStocke(slot, c.au), cleDebut, cleFin)) return;
+    const int dates = sejours.dates(slot);
+    if (!sejours.dansLaPeriode(dates, slot, cleDebut, cleFin)) return;
     lotDe.push_back(lot);
-    sejours.ajouter(n, slot);
+    sejours.ajouter(n, slot, dates);
   });
   sejours.finir();
 
