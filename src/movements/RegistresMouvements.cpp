@@ -675,27 +675,27 @@ struct TextesSejours {
   mutable std::uint64_t serie = 0;
 };
 
-// A row's numbers: the stay, its lot, then its texts. The stay's is the row's record number; the
-// others are its further record numbers (the grid gives the lot's as the row's second), or kept in
-// the row's bytes for a grid that gives no second record number (NumerosSejour::EnOctets).
+// A row's numbers: the stay, its lot, then its texts. The stay's is the row's record number and the
+// lot's its second (NumerosSejour::Numeros), or kept in the row's bytes for a grid that gives no
+// second record number (NumerosSejour::EnOctets); the texts' are kept in the row's bytes (a grid
+// gives no third record number).
 enum NumeroSejour { kSejour, kLot, kNom, kParcelle, kBatiment, kDu, kAu, kRemarque, kNumerosSejour };
 enum class NumerosSejour { Numeros, EnOctets };
-constexpr int kOctetsSejour = (kNumerosSejour - 1) * static_cast<int>(sizeof(int));
+// How many of a row's numbers are its record numbers; the others follow in its bytes.
+constexpr int numerosEnregistrement(NumerosSejour place) { return place == NumerosSejour::EnOctets ? 1 : 2; }
 
-// The numbers of a row, from its record numbers and its bytes.
-void numerosSejour(NumerosSejour place, const char* octets, const int* numeros, int* n) {
-  if (place == NumerosSejour::Numeros) {
-    std::memcpy(n, numeros, sizeof(int) * kNumerosSejour);
-    return;
-  }
-  n[kSejour] = numeros[0];
-  std::memcpy(n + kLot, octets, static_cast<std::size_t>(kOctetsSejour));
+// The numbers of a row, from its record numbers (the first `enregistrement` of them) and its bytes.
+void numerosSejour(int enregistrement, const char* octets, const int* numeros, int* n) {
+  const auto k = static_cast<std::size_t>(enregistrement);
+  std::memcpy(n, numeros, sizeof(int) * k);
+  std::memcpy(n + k, octets, sizeof(int) * (kNumerosSejour - k));
 }
 // Number `k` of the row shown at `ligne`.
 int numeroSejour(const ui::LignesEnregistrements& lignes, int ligne, NumeroSejour k) {
-  if (k == kSejour || lignes.description().numeros == kNumerosSejour) return lignes.numero(ligne, k);
+  const int enregistrement = lignes.description().numeros;
+  if (k < enregistrement) return lignes.numero(ligne, k);
   int n = 0;
-  std::memcpy(&n, lignes.octets(ligne) + static_cast<std::size_t>(k - kLot) * sizeof(int), sizeof(int));
+  std::memcpy(&n, lignes.octets(ligne) + static_cast<std::size_t>(k - enregistrement) * sizeof(int), sizeof(int));
   return n;
 }
 
@@ -744,20 +744,21 @@ class LignesSejours {
       : lignes_(lignes), textes_(std::make_shared<TextesSejours>()), place_(place) {
     auto d = std::make_shared<ui::DescriptionLignes>();
     d->colonnes = kColonnes;
-    d->octets = place == NumerosSejour::EnOctets ? kOctetsSejour : 0;
-    d->numeros = place == NumerosSejour::EnOctets ? 1 : kNumerosSejour;
-    d->ecrire = [textes = textes_, place](const char* octets, const int* numeros, std::string* l) {
+    const int enregistrement = numerosEnregistrement(place);
+    d->octets = (kNumerosSejour - enregistrement) * static_cast<int>(sizeof(int));
+    d->numeros = enregistrement;
+    d->ecrire = [textes = textes_, enregistrement](const char* octets, const int* numeros, std::string* l) {
       int n[kNumerosSejour];
-      numerosSejour(place, octets, numeros, n);
+      numerosSejour(enregistrement, octets, numeros, n);
       l[0] = std::to_string(n[kSejour]);
       texteLotDans(n[kLot], "", l[1]);
       l[1].pop_back();
       for (int k = kNom; k < kNumerosSejour; ++k) l[k] = textes->textes[static_cast<std::size_t>(n[k])];
     };
-    d->mesurer = [textes = textes_, place](const char* octets, const int* numeros, const ui::MesureTextes& m,
-                                           const qreal* plusLarges, qreal* l) {
+    d->mesurer = [textes = textes_, enregistrement](const char* octets, const int* numeros, const ui::MesureTextes& m,
+                                                    const qreal* plusLarges, qreal* l) {
       int n[kNumerosSejour];
-      numerosSejour(place, octets, numeros, n);
+      numerosSejour(enregistrement, octets, numeros, n);
       // With widths of a known series, each text and lot number is measured once.
       const bool memoire = m.serie != 0;
       if (memoire && textes->serie != m.serie) {
@@ -842,19 +843,18 @@ class LignesSejours {
     if (blanche) remarqueBlanche_ = remarque;
     const int numeros[kNumerosSejour - 1] = {entierBrut(slot, numLot), bn.textes[0], bl.textes[0], bl.textes[1],
                                              bd.textes[0],             bd.textes[1], remarque};
+    // The numbers past the record numbers go into the row's bytes, written whole.
     if (place_ == NumerosSejour::EnOctets) {
       std::memcpy(lignes_.ajouterEntiere({n}), numeros, sizeof numeros);
       return;
     }
-    lignes_.ajouter({n, numeros[0], numeros[1], numeros[2], numeros[3], numeros[4], numeros[5], numeros[6]});
+    std::memcpy(lignes_.ajouterEntiere({n, numeros[0]}), numeros + 1, sizeof numeros - sizeof(int));
   }
   // The name (trimmed, in UTF-8) of the row added at `rangee`, once finir() decoded the texts.
   const std::string& nom(int rangee) const {
     int k = 0;
-    if (place_ == NumerosSejour::EnOctets)
-      std::memcpy(&k, lignes_.octetsDeRangee(rangee) + static_cast<std::size_t>(kNom - kLot) * sizeof(int), sizeof(int));
-    else
-      k = lignes_.numeroDeRangee(rangee, kNom);
+    const auto place = static_cast<std::size_t>(kNom - numerosEnregistrement(place_));
+    std::memcpy(&k, lignes_.octetsDeRangee(rangee) + place * sizeof(int), sizeof(int));
     return textes_->textes[static_cast<std::size_t>(k)];
   }
   void finir() {
