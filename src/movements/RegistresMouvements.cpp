@@ -686,9 +686,14 @@ constexpr int numerosEnregistrement(NumerosSejour place) { return place == Numer
 
 // The numbers of a row, from its record numbers (the first `enregistrement` of them) and its bytes.
 void numerosSejour(int enregistrement, const char* octets, const int* numeros, int* n) {
-  const auto k = static_cast<std::size_t>(enregistrement);
-  std::memcpy(n, numeros, sizeof(int) * k);
-  std::memcpy(n + k, octets, sizeof(int) * (kNumerosSejour - k));
+  // (Each layout copied by sizes known here: the copies are a few moves, not calls.)
+  if (enregistrement == numerosEnregistrement(NumerosSejour::Numeros)) {
+    std::memcpy(n, numeros, sizeof(int) * 2);
+    std::memcpy(n + 2, octets, sizeof(int) * (kNumerosSejour - 2));
+  } else {
+    n[0] = numeros[0];
+    std::memcpy(n + 1, octets, sizeof(int) * (kNumerosSejour - 1));
+  }
 }
 // Number `k` of the row shown at `ligne`.
 int numeroSejour(const ui::LignesEnregistrements& lignes, int ligne, NumeroSejour k) {
@@ -998,9 +1003,19 @@ std::vector<std::pair<int, int>> cellulesRepetees(const ui::LignesEnregistrement
   if (premiere[2] == titreNom) cellules.emplace_back(1, 2);
   // Below, from the numbers: a lot's text is its number's, and texts of different stored bytes
   // differ once decoded.
+  const int enregistrement = lignes.description().numeros;
+  int avant[kNumerosSejour], n[kNumerosSejour];
+  const auto numerosDe = [&](int ligne, int* x) {
+    const int rangee = lignes.rangeeDeLigne(ligne);
+    const int numeros[2] = {lignes.numeroDeRangee(rangee, 0), enregistrement > 1 ? lignes.numeroDeRangee(rangee, 1) : 0};
+    numerosSejour(enregistrement, lignes.octetsDeRangee(rangee), numeros, x);
+  };
+  numerosDe(0, avant);
   for (int r = 1; r < lignes.lignes(); ++r) {
-    if (numeroSejour(lignes, r, kLot) == numeroSejour(lignes, r - 1, kLot)) cellules.emplace_back(r + 1, 1);
-    if (numeroSejour(lignes, r, kNom) == numeroSejour(lignes, r - 1, kNom)) cellules.emplace_back(r + 1, 2);
+    numerosDe(r, n);
+    if (n[kLot] == avant[kLot]) cellules.emplace_back(r + 1, 1);
+    if (n[kNom] == avant[kNom]) cellules.emplace_back(r + 1, 2);
+    std::memcpy(avant, n, sizeof n);
   }
   return cellules;
 }
