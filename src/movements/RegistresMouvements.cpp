@@ -49,6 +49,22 @@ std::string_view rognerVue(std::string_view s) {
 
 std::string texteDe(std::string_view octets) { return depuisCp1252(octets); }
 
+// Whether a stored text field holds blanks only: told by comparing its bytes with blanks, without
+// trimming it (most remarks are left blank, and a remark is a wide field).
+template <class T>
+bool blanc(const char* slot, const Champ<T>& c) {
+  static const std::string blancs(256, ' ');
+  const auto largeur = static_cast<std::size_t>(c.largeur);
+  if (largeur > blancs.size()) return texteBrut(slot, c).empty();
+  return std::memcmp(slot + c.position, blancs.data(), largeur) == 0;
+}
+// The trimmed remark of `slot` kept by the register `r`, a blank one without reading it further.
+template <class T, class Registre>
+std::pair<std::uint32_t, std::uint32_t> remarqueGardee(Registre& r, const char* slot, const Champ<T>& observation) {
+  if (blanc(slot, observation)) return {static_cast<std::uint32_t>(r.remarques.size()), 0};
+  return r.garderRemarque(texteBrut(slot, observation, true));
+}
+
 // A field of the copy an Extrait keeps.
 template <class T>
 const Champ<T>& champCopie(const Extrait<T>& e, std::string_view nom) {
@@ -112,6 +128,11 @@ bool dateMontree(std::string_view octets) {
   const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
   if (octets.size() >= 3 && chiffre(octets[0]) && chiffre(octets[1]) && octets[2] == '/')
     return octets[0] != '0' || octets[1] != '0';
+  // A text whose first character past its blanks and tabs can begin no number above 0 (an empty
+  // date "__/__/____", a blank one, a minus sign) is worth nothing: not read further.
+  std::size_t i = 0;
+  while (i < octets.size() && (octets[i] == ' ' || octets[i] == '\t')) ++i;
+  if (i == octets.size() || !(chiffre(octets[i]) || octets[i] == '+' || octets[i] == '.')) return false;
   return valeurNumerique(rognerVue(octets)) > 0;
 }
 
@@ -215,7 +236,7 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
     s.lieux[static_cast<std::size_t>(k)].sejours.push_back(static_cast<int>(r.remarquesSejours.size()));
     r.sejours.resize(r.sejours.size() + longueur);
     extrait.copier(slot, r.sejours.data() + r.sejours.size() - longueur);
-    r.remarquesSejours.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
+    r.remarquesSejours.push_back(remarqueGardee(r, slot, gardeSejour().observation));
   });
   return s;
 }
@@ -492,8 +513,21 @@ qreal RegistreLieux::largeurRemarque(bool sejour, std::string_view octets, const
   return l;
 }
 
+qreal RegistreLieux::largeurSuperficieGardee(std::string_view octets, const ui::MesureTextes& m) const {
+  if (m.serie == 0) return largeurSuperficie(octets, m);
+  if (superficiesMesurees.serie != m.serie) {
+    superficiesMesurees.octets.recommencer(64);
+    superficiesMesurees.largeurs.clear();
+    superficiesMesurees.serie = m.serie;
+  }
+  const auto [k, nouvelle] = superficiesMesurees.octets.inserer(octets);
+  if (nouvelle) superficiesMesurees.largeurs.push_back(largeurSuperficie(octets, m));
+  return superficiesMesurees.largeurs[static_cast<std::size_t>(k)];
+}
+
 void RegistreLieux::vider() {
   remarquesMesurees = {};
+  superficiesMesurees.serie = 0;
   colonnes = 0;
   parcelles = false;
   lieux.clear();
@@ -551,7 +585,7 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
     const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
     l[1] = largeurTroisChiffres(entierBrut(garde, g.ilot), m);
     l[2] = largeurTexte(texteStocke(garde, g.parcelle), m, plusLarges[2]);
-    l[3] = largeurSuperficie(texteStocke(garde, g.superficie), m);
+    l[3] = largeurSuperficieGardee(texteStocke(garde, g.superficie), m);
     l[4] = largeurTexte(texteStocke(garde, g.culture), m, plusLarges[4]);
     l[5] = largeurDate(texteStocke(garde, g.du), m, plusLarges[5]);
     l[6] = largeurDate(texteStocke(garde, g.au), m, plusLarges[6]);
@@ -628,7 +662,7 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
           parcelleDe.push_back(n);
           r.lieux.resize(r.lieux.size() + longueur);
           garde.extrait.copier(slot, r.lieux.data() + r.lieux.size() - longueur);
-          r.remarquesLieux.push_back(r.garderRemarque(rogneBrut(slot, garde.observation)));
+          r.remarquesLieux.push_back(remarqueGardee(r, slot, garde.observation));
         });
   }
   if (parcelleDe.empty()) return registre;
@@ -839,11 +873,9 @@ class LignesSejours {
       bd.textes[0] = t.numero(dateAffichee(texteStocke(slot, du)));
       bd.textes[1] = t.numero(dateAffichee(texteStocke(slot, au)));
     }
-    // Most remarks are left blank: such a one is told by comparing its bytes with blanks, not
-    // trimmed.
+    // Most remarks are left blank: such a one is numbered once.
     int remarque = remarqueBlanche_;
-    const bool blanche =
-        std::memcmp(slot + observation.position, cles_.blancs.data(), static_cast<std::size_t>(observation.largeur)) == 0;
+    const bool blanche = blanc(slot, observation);
     if (!blanche || remarque < 0) remarque = t.numero(rogneBrut(slot, observation));
     if (blanche) remarqueBlanche_ = remarque;
     const int numeros[kNumerosSejour - 1] = {entierBrut(slot, numLot), bn.textes[0], bl.textes[0], bl.textes[1],
@@ -877,10 +909,8 @@ class LignesSejours {
   // in the record; the two dates, likewise.
   struct Cles {
     Etendue nom, lieux, dates;
-    std::string blancs;  // as many blanks as the remark has bytes
     Cles() {
       const ChampsSejour& c = champsSejour();
-      blancs.assign(static_cast<std::size_t>(c.observation.largeur), ' ');
       const auto etendue = [](const Champ<EnrLot>& premier, const Champ<EnrLot>& dernier) {
         if (dernier.position < premier.position) throw std::logic_error("champs dans le désordre");
         return Etendue{static_cast<std::size_t>(premier.position),
