@@ -41,11 +41,6 @@ template <class T>
 std::string_view rogneBrut(const char* slot, const Champ<T>& c) {
   return texteBrut(slot, c, true);
 }
-std::string_view rognerVue(std::string_view s) {
-  const auto debut = s.find_first_not_of(' ');
-  if (debut == std::string_view::npos) return {};
-  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
-}
 
 std::string texteDe(std::string_view octets) { return depuisCp1252(octets); }
 
@@ -133,21 +128,21 @@ bool dateMontree(std::string_view octets) {
   std::size_t i = 0;
   while (i < octets.size() && (octets[i] == ' ' || octets[i] == '\t')) ++i;
   if (i == octets.size() || !(chiffre(octets[i]) || octets[i] == '+' || octets[i] == '.')) return false;
-  return valeurNumerique(rognerVue(octets)) > 0;
+  return valeurNumerique(rognee(octets)) > 0;
 }
 
 // The cells as the occupation registers write them, from stored bytes.
 // A trimmed stored text.
-void texteDans(std::string_view octets, std::string& cellule) { depuisCp1252Dans(rognerVue(octets), cellule); }
+void texteDans(std::string_view octets, std::string& cellule) { depuisCp1252Dans(rognee(octets), cellule); }
 // A date, trimmed when its day is above 0, else empty.
 void dateDans(std::string_view octets, std::string& cellule) {
   if (dateMontree(octets))
-    depuisCp1252Dans(rognerVue(octets), cellule);
+    depuisCp1252Dans(rognee(octets), cellule);
   else
     cellule.clear();
 }
 // An area "####.00" from the number the stored text begins with.
-std::string superficieDe(std::string_view octets) { return deuxDecimalesSansZero(valeurNumerique(rognerVue(octets))); }
+std::string superficieDe(std::string_view octets) { return deuxDecimalesSansZero(valeurNumerique(rognee(octets))); }
 
 // The widths of the same cells, from the bytes.
 qreal largeurTexte(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
@@ -181,7 +176,7 @@ qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
 // The width of the area "####.00" of a stored text (superficieDe), its text made in place.
 qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
   char texte[kTexteDeuxDecimales];
-  return largeurAscii(std::string_view(texte, deuxDecimalesSansZeroDans(valeurNumerique(rognerVue(octets)), texte)), m);
+  return largeurAscii(std::string_view(texte, deuxDecimalesSansZeroDans(valeurNumerique(rognee(octets)), texte)), m);
 }
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
@@ -688,7 +683,7 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
     for (int k = premiere; k < fin; ++k) r.codes.push_back(parParcelle[static_cast<std::size_t>(k)]);
     // The stays of the parcel as its last crop of the period names it.
     const auto derniere = static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)]);
-    ajouterSejours(r, sejours, rognerVue(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
+    ajouterSejours(r, sejours, rognee(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
   }
   return registre;
 }
@@ -1068,7 +1063,7 @@ std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleD
     r.codes.push_back(n++);
     r.lieux.resize(r.lieux.size() + garde.longueur);
     garde.copier(slot, r.lieux.data() + r.lieux.size() - garde.longueur);
-    ajouterSejours(r, sejours, rognerVue(libelle.dans(slot)));
+    ajouterSejours(r, sejours, rognee(libelle.dans(slot)));
   });
   return registre;
 }
