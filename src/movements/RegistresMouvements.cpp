@@ -210,7 +210,8 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   const Champ<EnrLot>& lieu = champ<EnrLot>(champLieu);
   const Champ<EnrLot>& du = champ<EnrLot>("Du");
   const Champ<EnrLot>& au = champ<EnrLot>("Au");
-  const Extrait<EnrLot>& extrait = gardeSejour().extrait;
+  const GardeSejour& garde = gardeSejour();
+  const Extrait<EnrLot>& extrait = garde.extrait;
   const auto longueur = static_cast<std::size_t>(extrait.longueur());
   SejoursParLieu s{NumerosTextes(64), sejoursDesLieux()};
   for (SejoursDuLieu& l : s.lieux) l.sejours.clear();
@@ -231,7 +232,7 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
     s.lieux[static_cast<std::size_t>(k)].sejours.push_back(static_cast<int>(r.remarquesSejours.size()));
     r.sejours.resize(r.sejours.size() + longueur);
     extrait.copier(slot, r.sejours.data() + r.sejours.size() - longueur);
-    r.remarquesSejours.push_back(remarqueGardee(r, slot, gardeSejour().observation));
+    r.remarquesSejours.push_back(remarqueGardee(r, slot, garde.observation));
   });
   return s;
 }
@@ -253,9 +254,8 @@ void ecrireSejour(const char* garde, std::string_view remarque, int premiere, st
   dateDans(texteStocke(garde, g.au), l[premiere + 3]);
   texteDans(remarque, l[premiere + 4]);
 }
-void mesurerSejour(const RegistreLieux& r, const char* garde, std::string_view remarque, int premiere,
-                   const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
-  const GardeSejour& g = gardeSejour();
+void mesurerSejour(const RegistreLieux& r, const GardeSejour& g, const char* garde, std::string_view remarque,
+                   int premiere, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
   l[premiere] = largeurTroisChiffres(entierBrut(garde, g.numLot), m);
   l[premiere + 1] = largeurTexte(texteStocke(garde, g.nom), m, plusLarges[premiere + 1]);
   l[premiere + 2] = largeurDate(texteStocke(garde, g.du), m, plusLarges[premiere + 2]);
@@ -570,8 +570,8 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
   if (code < 0) {
     const auto k = static_cast<std::size_t>(-1 - code);
     const GardeSejour& g = gardeSejour();
-    mesurerSejour(*this, sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
-                  parcelles ? 7 : 5, m, plusLarges, l);
+    mesurerSejour(*this, g, sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()),
+                  remarque(remarquesSejours[k]), parcelles ? 7 : 5, m, plusLarges, l);
     return;
   }
   const auto i = static_cast<std::size_t>(code);
