@@ -41,13 +41,24 @@ template <class T>
 std::string_view rogneBrut(const char* slot, const Champ<T>& c) {
   return texteBrut(slot, c, true);
 }
-std::string_view rognerVue(std::string_view s) {
-  const auto debut = s.find_first_not_of(' ');
-  if (debut == std::string_view::npos) return {};
-  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
-}
 
 std::string texteDe(std::string_view octets) { return depuisCp1252(octets); }
+
+// Whether a stored text field holds blanks only: told by comparing its bytes with blanks, without
+// trimming it (most remarks are left blank, and a remark is a wide field).
+template <class T>
+bool blanc(const char* slot, const Champ<T>& c) {
+  static const std::string blancs(256, ' ');
+  const auto largeur = static_cast<std::size_t>(c.largeur);
+  if (largeur > blancs.size()) return texteBrut(slot, c).empty();
+  return std::memcmp(slot + c.position, blancs.data(), largeur) == 0;
+}
+// The trimmed remark of `slot` kept by the register `r`, a blank one without reading it further.
+template <class T, class Registre>
+std::pair<std::uint32_t, std::uint32_t> remarqueGardee(Registre& r, const char* slot, const Champ<T>& observation) {
+  if (blanc(slot, observation)) return {static_cast<std::uint32_t>(r.remarques.size()), 0};
+  return r.garderRemarque(texteBrut(slot, observation, true));
+}
 
 // A field of the copy an Extrait keeps.
 template <class T>
@@ -112,21 +123,26 @@ bool dateMontree(std::string_view octets) {
   const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
   if (octets.size() >= 3 && chiffre(octets[0]) && chiffre(octets[1]) && octets[2] == '/')
     return octets[0] != '0' || octets[1] != '0';
-  return valeurNumerique(rognerVue(octets)) > 0;
+  // A text whose first character past its blanks and tabs can begin no number above 0 (an empty
+  // date "__/__/____", a blank one, a minus sign) is worth nothing: not read further.
+  std::size_t i = 0;
+  while (i < octets.size() && (octets[i] == ' ' || octets[i] == '\t')) ++i;
+  if (i == octets.size() || !(chiffre(octets[i]) || octets[i] == '+' || octets[i] == '.')) return false;
+  return valeurNumerique(rognee(octets)) > 0;
 }
 
 // The cells as the occupation registers write them, from stored bytes.
 // A trimmed stored text.
-void texteDans(std::string_view octets, std::string& cellule) { depuisCp1252Dans(rognerVue(octets), cellule); }
+void texteDans(std::string_view octets, std::string& cellule) { depuisCp1252Dans(rognee(octets), cellule); }
 // A date, trimmed when its day is above 0, else empty.
 void dateDans(std::string_view octets, std::string& cellule) {
   if (dateMontree(octets))
-    depuisCp1252Dans(rognerVue(octets), cellule);
+    depuisCp1252Dans(rognee(octets), cellule);
   else
     cellule.clear();
 }
 // An area "####.00" from the number the stored text begins with.
-std::string superficieDe(std::string_view octets) { return deuxDecimalesSansZero(valeurNumerique(rognerVue(octets))); }
+std::string superficieDe(std::string_view octets) { return deuxDecimalesSansZero(valeurNumerique(rognee(octets))); }
 
 // The widths of the same cells, from the bytes.
 qreal largeurTexte(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
@@ -160,7 +176,7 @@ qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
 // The width of the area "####.00" of a stored text (superficieDe), its text made in place.
 qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
   char texte[kTexteDeuxDecimales];
-  return largeurAscii(std::string_view(texte, deuxDecimalesSansZeroDans(valeurNumerique(rognerVue(octets)), texte)), m);
+  return largeurAscii(std::string_view(texte, deuxDecimalesSansZeroDans(valeurNumerique(rognee(octets)), texte)), m);
 }
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
@@ -194,7 +210,8 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   const Champ<EnrLot>& lieu = champ<EnrLot>(champLieu);
   const Champ<EnrLot>& du = champ<EnrLot>("Du");
   const Champ<EnrLot>& au = champ<EnrLot>("Au");
-  const Extrait<EnrLot>& extrait = gardeSejour().extrait;
+  const GardeSejour& garde = gardeSejour();
+  const Extrait<EnrLot>& extrait = garde.extrait;
   const auto longueur = static_cast<std::size_t>(extrait.longueur());
   SejoursParLieu s{NumerosTextes(64), sejoursDesLieux()};
   for (SejoursDuLieu& l : s.lieux) l.sejours.clear();
@@ -215,7 +232,7 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
     s.lieux[static_cast<std::size_t>(k)].sejours.push_back(static_cast<int>(r.remarquesSejours.size()));
     r.sejours.resize(r.sejours.size() + longueur);
     extrait.copier(slot, r.sejours.data() + r.sejours.size() - longueur);
-    r.remarquesSejours.push_back(r.garderRemarque(rogneBrut(slot, gardeSejour().observation)));
+    r.remarquesSejours.push_back(remarqueGardee(r, slot, garde.observation));
   });
   return s;
 }
@@ -237,9 +254,8 @@ void ecrireSejour(const char* garde, std::string_view remarque, int premiere, st
   dateDans(texteStocke(garde, g.au), l[premiere + 3]);
   texteDans(remarque, l[premiere + 4]);
 }
-void mesurerSejour(const RegistreLieux& r, const char* garde, std::string_view remarque, int premiere,
-                   const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
-  const GardeSejour& g = gardeSejour();
+void mesurerSejour(const RegistreLieux& r, const GardeSejour& g, const char* garde, std::string_view remarque,
+                   int premiere, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
   l[premiere] = largeurTroisChiffres(entierBrut(garde, g.numLot), m);
   l[premiere + 1] = largeurTexte(texteStocke(garde, g.nom), m, plusLarges[premiere + 1]);
   l[premiere + 2] = largeurDate(texteStocke(garde, g.du), m, plusLarges[premiere + 2]);
@@ -492,8 +508,21 @@ qreal RegistreLieux::largeurRemarque(bool sejour, std::string_view octets, const
   return l;
 }
 
+qreal RegistreLieux::largeurSuperficieGardee(std::string_view octets, const ui::MesureTextes& m) const {
+  if (m.serie == 0) return largeurSuperficie(octets, m);
+  if (superficiesMesurees.serie != m.serie) {
+    superficiesMesurees.octets.recommencer(64);
+    superficiesMesurees.largeurs.clear();
+    superficiesMesurees.serie = m.serie;
+  }
+  const auto [k, nouvelle] = superficiesMesurees.octets.inserer(octets);
+  if (nouvelle) superficiesMesurees.largeurs.push_back(largeurSuperficie(octets, m));
+  return superficiesMesurees.largeurs[static_cast<std::size_t>(k)];
+}
+
 void RegistreLieux::vider() {
   remarquesMesurees = {};
+  superficiesMesurees.serie = 0;
   colonnes = 0;
   parcelles = false;
   lieux.clear();
@@ -541,8 +570,8 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
   if (code < 0) {
     const auto k = static_cast<std::size_t>(-1 - code);
     const GardeSejour& g = gardeSejour();
-    mesurerSejour(*this, sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
-                  parcelles ? 7 : 5, m, plusLarges, l);
+    mesurerSejour(*this, g, sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()),
+                  remarque(remarquesSejours[k]), parcelles ? 7 : 5, m, plusLarges, l);
     return;
   }
   const auto i = static_cast<std::size_t>(code);
@@ -551,7 +580,7 @@ void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* pl
     const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
     l[1] = largeurTroisChiffres(entierBrut(garde, g.ilot), m);
     l[2] = largeurTexte(texteStocke(garde, g.parcelle), m, plusLarges[2]);
-    l[3] = largeurSuperficie(texteStocke(garde, g.superficie), m);
+    l[3] = largeurSuperficieGardee(texteStocke(garde, g.superficie), m);
     l[4] = largeurTexte(texteStocke(garde, g.culture), m, plusLarges[4]);
     l[5] = largeurDate(texteStocke(garde, g.du), m, plusLarges[5]);
     l[6] = largeurDate(texteStocke(garde, g.au), m, plusLarges[6]);
@@ -628,7 +657,7 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
           parcelleDe.push_back(n);
           r.lieux.resize(r.lieux.size() + longueur);
           garde.extrait.copier(slot, r.lieux.data() + r.lieux.size() - longueur);
-          r.remarquesLieux.push_back(r.garderRemarque(rogneBrut(slot, garde.observation)));
+          r.remarquesLieux.push_back(remarqueGardee(r, slot, garde.observation));
         });
   }
   if (parcelleDe.empty()) return registre;
@@ -654,7 +683,7 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
     for (int k = premiere; k < fin; ++k) r.codes.push_back(parParcelle[static_cast<std::size_t>(k)]);
     // The stays of the parcel as its last crop of the period names it.
     const auto derniere = static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)]);
-    ajouterSejours(r, sejours, rognerVue(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
+    ajouterSejours(r, sejours, rognee(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
   }
   return registre;
 }
@@ -670,30 +699,37 @@ struct TextesSejours {
   // The widths measured, per text and per lot number (negative: not yet), for the character widths
   // of `serie` (MesureTextes::serie): a text shown on many rows is measured once.
   mutable std::vector<qreal> largeurs, largeursLots;
+  // The most a number of so many digits (0 to 10, no sign) can measure (borneChiffres).
+  mutable std::array<qreal, 11> bornes{};
   mutable std::uint64_t serie = 0;
 };
 
-// A row's numbers: the stay, its lot, then its texts. The stay's is the row's record number; the
-// others are its further record numbers (the grid gives the lot's as the row's second), or kept in
-// the row's bytes for a grid that gives no second record number (NumerosSejour::EnOctets).
+// A row's numbers: the stay, its lot, then its texts. The stay's is the row's record number and the
+// lot's its second (NumerosSejour::Numeros), or kept in the row's bytes for a grid that gives no
+// second record number (NumerosSejour::EnOctets); the texts' are kept in the row's bytes (a grid
+// gives no third record number).
 enum NumeroSejour { kSejour, kLot, kNom, kParcelle, kBatiment, kDu, kAu, kRemarque, kNumerosSejour };
 enum class NumerosSejour { Numeros, EnOctets };
-constexpr int kOctetsSejour = (kNumerosSejour - 1) * static_cast<int>(sizeof(int));
+// How many of a row's numbers are its record numbers; the others follow in its bytes.
+constexpr int numerosEnregistrement(NumerosSejour place) { return place == NumerosSejour::EnOctets ? 1 : 2; }
 
-// The numbers of a row, from its record numbers and its bytes.
-void numerosSejour(NumerosSejour place, const char* octets, const int* numeros, int* n) {
-  if (place == NumerosSejour::Numeros) {
-    std::memcpy(n, numeros, sizeof(int) * kNumerosSejour);
-    return;
+// The numbers of a row, from its record numbers (the first `enregistrement` of them) and its bytes.
+void numerosSejour(int enregistrement, const char* octets, const int* numeros, int* n) {
+  // (Each layout copied by sizes known here: the copies are a few moves, not calls.)
+  if (enregistrement == numerosEnregistrement(NumerosSejour::Numeros)) {
+    std::memcpy(n, numeros, sizeof(int) * 2);
+    std::memcpy(n + 2, octets, sizeof(int) * (kNumerosSejour - 2));
+  } else {
+    n[0] = numeros[0];
+    std::memcpy(n + 1, octets, sizeof(int) * (kNumerosSejour - 1));
   }
-  n[kSejour] = numeros[0];
-  std::memcpy(n + kLot, octets, static_cast<std::size_t>(kOctetsSejour));
 }
 // Number `k` of the row shown at `ligne`.
 int numeroSejour(const ui::LignesEnregistrements& lignes, int ligne, NumeroSejour k) {
-  if (k == kSejour || lignes.description().numeros == kNumerosSejour) return lignes.numero(ligne, k);
+  const int enregistrement = lignes.description().numeros;
+  if (k < enregistrement) return lignes.numero(ligne, k);
   int n = 0;
-  std::memcpy(&n, lignes.octets(ligne) + static_cast<std::size_t>(k - kLot) * sizeof(int), sizeof(int));
+  std::memcpy(&n, lignes.octets(ligne) + static_cast<std::size_t>(k - enregistrement) * sizeof(int), sizeof(int));
   return n;
 }
 
@@ -703,6 +739,28 @@ qreal largeurStockee(std::string_view octets, const ui::MesureTextes& m, qreal a
   qreal l = 0;
   for (const char c : octets) l += m.stocke[static_cast<unsigned char>(c)];
   return l;
+}
+
+// The widest of the ten digits.
+qreal chiffreLePlusLarge(const ui::MesureTextes& m) {
+  qreal l = 0;
+  for (char c = '0'; c <= '9'; ++c) l = std::max(l, m.table[static_cast<unsigned char>(c)]);
+  return l;
+}
+// The most a whole number of `chiffres` digits can measure, its characters added in the order of
+// the text as the widths of its text are (so that the text's own width is never above it): its
+// sign, then as many of the widest digit `chiffre` as it has digits.
+qreal borneChiffres(bool negatif, int chiffres, qreal chiffre, const ui::MesureTextes& m) {
+  qreal l = negatif ? m.table['-'] : 0;
+  for (int k = 0; k < chiffres; ++k) l += chiffre;
+  return l;
+}
+// How many digits a number has.
+int nombreDeChiffres(int n) {
+  unsigned v = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+  int chiffres = 1;
+  for (unsigned p = 10; v >= p && chiffres < 10; p *= 10) ++chiffres;
+  return chiffres;
 }
 
 // Lot numbers are 2-byte Integers: each has its place in tables of 65,536.
@@ -720,30 +778,43 @@ class LignesSejours {
       : lignes_(lignes), textes_(std::make_shared<TextesSejours>()), place_(place) {
     auto d = std::make_shared<ui::DescriptionLignes>();
     d->colonnes = kColonnes;
-    d->octets = place == NumerosSejour::EnOctets ? kOctetsSejour : 0;
-    d->numeros = place == NumerosSejour::EnOctets ? 1 : kNumerosSejour;
-    d->ecrire = [textes = textes_, place](const char* octets, const int* numeros, std::string* l) {
+    const int enregistrement = numerosEnregistrement(place);
+    d->octets = (kNumerosSejour - enregistrement) * static_cast<int>(sizeof(int));
+    d->numeros = enregistrement;
+    d->ecrire = [textes = textes_, enregistrement](const char* octets, const int* numeros, std::string* l) {
       int n[kNumerosSejour];
-      numerosSejour(place, octets, numeros, n);
+      numerosSejour(enregistrement, octets, numeros, n);
       l[0] = std::to_string(n[kSejour]);
       texteLotDans(n[kLot], "", l[1]);
       l[1].pop_back();
       for (int k = kNom; k < kNumerosSejour; ++k) l[k] = textes->textes[static_cast<std::size_t>(n[k])];
     };
-    d->mesurer = [textes = textes_, place](const char* octets, const int* numeros, const ui::MesureTextes& m,
-                                           const qreal* plusLarges, qreal* l) {
+    d->mesurer = [textes = textes_, enregistrement](const char* octets, const int* numeros, const ui::MesureTextes& m,
+                                                    const qreal* plusLarges, qreal* l) {
       int n[kNumerosSejour];
-      numerosSejour(place, octets, numeros, n);
-      l[0] = ui::largeurNombre(n[kSejour], m);
+      numerosSejour(enregistrement, octets, numeros, n);
       // With widths of a known series, each text and lot number is measured once.
       const bool memoire = m.serie != 0;
       if (memoire && textes->serie != m.serie) {
         textes->largeurs.assign(textes->textes.size(), -1);
         textes->largeursLots.assign(kNombresLots, -1);
+        const qreal chiffre = chiffreLePlusLarge(m);
+        for (std::size_t k = 0; k < textes->bornes.size(); ++k)
+          textes->bornes[k] = borneChiffres(false, static_cast<int>(k), chiffre, m);
         textes->serie = m.serie;
       }
+      // The two numbers, of as many digits as the widest so far (every stay of a farm has a number
+      // of five digits or fewer), cannot be wider: not measured.
+      const auto borne = [&](int nombre, int auMoins) {
+        const int chiffres = std::max(auMoins, nombreDeChiffres(nombre));
+        if (memoire && nombre >= 0) return textes->bornes[static_cast<std::size_t>(chiffres)];
+        return borneChiffres(nombre < 0, chiffres, chiffreLePlusLarge(m), m);
+      };
+      l[0] = borne(n[kSejour], 1) <= plusLarges[0] ? 0 : ui::largeurNombre(n[kSejour], m);
       const auto lot = static_cast<std::size_t>(n[kLot] + kDecalageLots);
-      if (!memoire || lot >= kNombresLots || textes->largeursLots[lot] < 0) {
+      if (borne(n[kLot], 4) <= plusLarges[1]) {
+        l[1] = 0;
+      } else if (!memoire || lot >= kNombresLots || textes->largeursLots[lot] < 0) {
         l[1] = largeurNumeroLot(n[kLot], m);
         if (memoire && lot < kNombresLots) textes->largeursLots[lot] = l[1];
       } else {
@@ -763,31 +834,59 @@ class LignesSejours {
     };
     lignes_.recommencer(std::move(d));
   }
-  // The row of stay `n`, whose record is `slot`.
-  void ajouter(int n, const char* slot) {
+  // The number of the stored bytes of the two dates of the record `slot`, together.
+  int dates(const char* slot) { return brute(slot, cles_.dates); }
+  // Whether the stay of dates `d` (dates()) overlaps the period of the date keys `cleDebut` and
+  // `cleFin` (dansLaPeriode), tested once for each pair of dates met: the keys stay the same for
+  // every stay of one fill.
+  bool dansLaPeriode(int d, const char* slot, const std::string& cleDebut, const std::string& cleFin) {
+    Brute& b = brutes_[static_cast<std::size_t>(d)];
+    if (b.periode < 0) {
+      const ChampsSejour& c = champsSejour();
+      b.periode = korvel::dansLaPeriode(texteStocke(slot, c.du), texteStocke(slot, c.au), cleDebut, cleFin) ? 1 : 0;
+    }
+    return b.periode == 1;
+  }
+  // The row of stay `n`, whose record is `slot` (`d`: its dates(), when already asked).
+  void ajouter(int n, const char* slot, int d = -1) {
     const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champsSejour();
     NumerosTextes& t = textes_->octets;
-    // Dates as stored, their ten characters, an empty one empty; the other texts trimmed.
-    const int numeros[kNumerosSejour - 1] = {entierBrut(slot, numLot),
-                                             t.numero(rogneBrut(slot, nom)),
-                                             t.numero(rogneBrut(slot, parcelle)),
-                                             t.numero(rogneBrut(slot, batiment)),
-                                             t.numero(dateAffichee(texteStocke(slot, du))),
-                                             t.numero(dateAffichee(texteStocke(slot, au))),
-                                             t.numero(rogneBrut(slot, observation))};
+    // The name, the parcel and building together and the two dates together are looked up by
+    // their stored bytes, as they lie in the record: a farm's stays bear few of them, and each is
+    // trimmed and numbered among the texts once, when first met. Dates as stored, their ten
+    // characters, an empty one empty; the other texts trimmed.
+    const int kn = brute(slot, cles_.nom), kl = brute(slot, cles_.lieux), kd = d >= 0 ? d : dates(slot);
+    Brute& bn = brutes_[static_cast<std::size_t>(kn)];
+    if (bn.textes[0] < 0) bn.textes[0] = t.numero(rogneBrut(slot, nom));
+    Brute& bl = brutes_[static_cast<std::size_t>(kl)];
+    if (bl.textes[0] < 0) {
+      bl.textes[0] = t.numero(rogneBrut(slot, parcelle));
+      bl.textes[1] = t.numero(rogneBrut(slot, batiment));
+    }
+    Brute& bd = brutes_[static_cast<std::size_t>(kd)];
+    if (bd.textes[0] < 0) {
+      bd.textes[0] = t.numero(dateAffichee(texteStocke(slot, du)));
+      bd.textes[1] = t.numero(dateAffichee(texteStocke(slot, au)));
+    }
+    // Most remarks are left blank: such a one is numbered once.
+    int remarque = remarqueBlanche_;
+    const bool blanche = blanc(slot, observation);
+    if (!blanche || remarque < 0) remarque = t.numero(rogneBrut(slot, observation));
+    if (blanche) remarqueBlanche_ = remarque;
+    const int numeros[kNumerosSejour - 1] = {entierBrut(slot, numLot), bn.textes[0], bl.textes[0], bl.textes[1],
+                                             bd.textes[0],             bd.textes[1], remarque};
+    // The numbers past the record numbers go into the row's bytes, written whole.
     if (place_ == NumerosSejour::EnOctets) {
       std::memcpy(lignes_.ajouterEntiere({n}), numeros, sizeof numeros);
       return;
     }
-    lignes_.ajouter({n, numeros[0], numeros[1], numeros[2], numeros[3], numeros[4], numeros[5], numeros[6]});
+    std::memcpy(lignes_.ajouterEntiere({n, numeros[0]}), numeros + 1, sizeof numeros - sizeof(int));
   }
   // The name (trimmed, in UTF-8) of the row added at `rangee`, once finir() decoded the texts.
   const std::string& nom(int rangee) const {
     int k = 0;
-    if (place_ == NumerosSejour::EnOctets)
-      std::memcpy(&k, lignes_.octetsDeRangee(rangee) + static_cast<std::size_t>(kNom - kLot) * sizeof(int), sizeof(int));
-    else
-      k = lignes_.numeroDeRangee(rangee, kNom);
+    const auto place = static_cast<std::size_t>(kNom - numerosEnregistrement(place_));
+    std::memcpy(&k, lignes_.octetsDeRangee(rangee) + place * sizeof(int), sizeof(int));
     return textes_->textes[static_cast<std::size_t>(k)];
   }
   void finir() {
@@ -797,7 +896,46 @@ class LignesSejours {
   }
 
  private:
+  // A span of stored bytes of the record: from `debut`, `longueur` bytes.
+  struct Etendue {
+    std::size_t debut = 0, longueur = 0;
+  };
+  // The fields looked up together: the name; the parcel and the building, which follow each other
+  // in the record; the two dates, likewise.
+  struct Cles {
+    Etendue nom, lieux, dates;
+    Cles() {
+      const ChampsSejour& c = champsSejour();
+      const auto etendue = [](const Champ<EnrLot>& premier, const Champ<EnrLot>& dernier) {
+        if (dernier.position < premier.position) throw std::logic_error("champs dans le désordre");
+        return Etendue{static_cast<std::size_t>(premier.position),
+                       static_cast<std::size_t>(dernier.position + dernier.largeur - premier.position)};
+      };
+      nom = etendue(c.nom, c.nom);
+      lieux = etendue(c.parcelle, c.batiment);
+      dates = etendue(c.du, c.au);
+      // Nothing lies between the fields taken together.
+      if (c.parcelle.position + c.parcelle.largeur != c.batiment.position || c.du.position + c.du.largeur != c.au.position)
+        throw std::logic_error("champs disjoints");
+    }
+  };
+  // What a span of stored bytes met gives: the numbers of its texts (-1 until its first row), and
+  // for two dates whether they overlap the period (-1 until tested).
+  struct Brute {
+    std::array<int, 2> textes{-1, -1};
+    int periode = -1;
+  };
+  int brute(const char* slot, const Etendue& e) {
+    const auto [k, nouvelle] = octetsBruts_.inserer(std::string_view(slot + e.debut, e.longueur));
+    if (nouvelle) brutes_.emplace_back();
+    return k;
+  }
+
   ui::LignesEnregistrements& lignes_;
+  const Cles cles_;
+  NumerosTextes octetsBruts_{1024};
+  std::vector<Brute> brutes_;
+  int remarqueBlanche_ = -1;  // the number of a blank remark's text, once met
   std::shared_ptr<TextesSejours> textes_;
   NumerosSejour place_;
 };
@@ -855,9 +993,10 @@ void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDeb
   parcourirSejoursBruts([&](int n, const char* slot) {
     const int lot = entierBrut(slot, c.numLot);
     if (!nomme[place(lot)]) return;
-    if (!dansLaPeriode(texteStocke(slot, c.du), texteStocke(slot, c.au), cleDebut, cleFin)) return;
+    const int dates = sejours.dates(slot);
+    if (!sejours.dansLaPeriode(dates, slot, cleDebut, cleFin)) return;
     lotDe.push_back(lot);
-    sejours.ajouter(n, slot);
+    sejours.ajouter(n, slot, dates);
   });
   sejours.finir();
 
@@ -889,9 +1028,19 @@ std::vector<std::pair<int, int>> cellulesRepetees(const ui::LignesEnregistrement
   if (premiere[2] == titreNom) cellules.emplace_back(1, 2);
   // Below, from the numbers: a lot's text is its number's, and texts of different stored bytes
   // differ once decoded.
+  const int enregistrement = lignes.description().numeros;
+  int avant[kNumerosSejour], n[kNumerosSejour];
+  const auto numerosDe = [&](int ligne, int* x) {
+    const int rangee = lignes.rangeeDeLigne(ligne);
+    const int numeros[2] = {lignes.numeroDeRangee(rangee, 0), enregistrement > 1 ? lignes.numeroDeRangee(rangee, 1) : 0};
+    numerosSejour(enregistrement, lignes.octetsDeRangee(rangee), numeros, x);
+  };
+  numerosDe(0, avant);
   for (int r = 1; r < lignes.lignes(); ++r) {
-    if (numeroSejour(lignes, r, kLot) == numeroSejour(lignes, r - 1, kLot)) cellules.emplace_back(r + 1, 1);
-    if (numeroSejour(lignes, r, kNom) == numeroSejour(lignes, r - 1, kNom)) cellules.emplace_back(r + 1, 2);
+    numerosDe(r, n);
+    if (n[kLot] == avant[kLot]) cellules.emplace_back(r + 1, 1);
+    if (n[kNom] == avant[kNom]) cellules.emplace_back(r + 1, 2);
+    std::memcpy(avant, n, sizeof n);
   }
   return cellules;
 }
@@ -914,7 +1063,7 @@ std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleD
     r.codes.push_back(n++);
     r.lieux.resize(r.lieux.size() + garde.longueur);
     garde.copier(slot, r.lieux.data() + r.lieux.size() - garde.longueur);
-    ajouterSejours(r, sejours, rognerVue(libelle.dans(slot)));
+    ajouterSejours(r, sejours, rognee(libelle.dans(slot)));
   });
   return registre;
 }

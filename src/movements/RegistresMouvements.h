@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "NumerosTextes.h"
+
 namespace korvel::ui {
 struct MesureTextes;
 class LignesEnregistrements;
@@ -128,6 +130,17 @@ struct RegistreLieux {
     std::uint64_t serie = 0;
   };
   mutable std::array<RemarqueMesuree, 2> remarquesMesurees{};  // a place's, a stay's
+
+  // The width of a crop's area "####.00" from its stored bytes: for the same character widths, an
+  // area of the same bytes as one measured before is not read and measured again (a farm's crops
+  // bear few areas).
+  qreal largeurSuperficieGardee(std::string_view octets, const ui::MesureTextes& m) const;
+  struct SuperficiesMesurees {
+    NumerosTextes octets;
+    std::vector<qreal> largeurs;  // per area of `octets`
+    std::uint64_t serie = 0;
+  };
+  mutable SuperficiesMesurees superficiesMesurees;
 };
 
 inline constexpr int kColonnesParcelles = 13;

@@ -73,7 +73,21 @@ void depuisCp1252Dans(std::string_view octets, std::string& s) {
   s.resize(ascii + (octets.size() - ascii) * 3);
   if (ascii > 0) std::memcpy(s.data(), octets.data(), ascii);
   char* q = s.data() + ascii;
-  for (char ch : octets.substr(ascii)) {
+  const char* p = octets.data() + ascii;
+  const char* const fin = octets.data() + octets.size();
+  while (p < fin) {
+    // Eight ASCII bytes in a row (the rest of a name after its accented letter) are copied at once.
+    if (fin - p >= 8) {
+      std::uint64_t v;
+      std::memcpy(&v, p, 8);
+      if (!(v & 0x8080808080808080ULL)) {
+        std::memcpy(q, p, 8);
+        q += 8;
+        p += 8;
+        continue;
+      }
+    }
+    const char ch = *p++;
     const auto o = static_cast<unsigned char>(ch);
     if (o < 0x80) {
       *q++ = ch;

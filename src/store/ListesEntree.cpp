@@ -47,7 +47,10 @@ std::vector<Element> listeLots() {
 void parcourirTextesLots(const std::function<void(std::string_view, int)>& visiter) {
   static const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
   static const Champ<EnrLot>& numero = champ<EnrLot>("NumLot");
-  std::string decode, texte;
+  std::string decode;
+  // Room for the text of any lot: its number, a blank and its name, each stored byte three bytes
+  // at most in UTF-8.
+  std::string texte(kTexteLotSansNom + 3 * static_cast<std::size_t>(nom.largeur), ' ');
   parcourirLotsBruts([&](int, const char* slot) {
     // The name as the record's reader decodes it: without its padding blanks, in UTF-8.
     const char* p = slot + nom.position;
@@ -58,8 +61,7 @@ void parcourirTextesLots(const std::function<void(std::string_view, int)>& visit
       n = decode;
     }
     const int numLot = entierBrut(slot, numero);
-    texteLotDans(numLot, n, texte);
-    visiter(texte, numLot);
+    visiter(std::string_view(texte.data(), texteLotDans(numLot, n, texte.data())), numLot);
   });
 }
 

@@ -116,17 +116,21 @@ int chiffresNumeroLot(int numLot, char (&chiffres)[12]) {
 }
 
 void texteLotDans(int numLot, std::string_view nomLot, std::string& t) {
+  t.resize(kTexteLotSansNom + nomLot.size());
+  t.resize(texteLotDans(numLot, nomLot, t.data()));
+}
+
+std::size_t texteLotDans(int numLot, std::string_view nomLot, char* t) {
   // Built in place (no formatting call, no temporaries): a list of lots shows 32,767 of them.
   const std::string_view nom = rognee(nomLot);
   char chiffres[12];
   int n = chiffresNumeroLot(numLot, chiffres);
-  const std::size_t signe = numLot < 0 ? 1 : 0;
-  t.resize(signe + static_cast<std::size_t>(n) + 1 + nom.size());
-  char* p = t.data();
-  if (signe) *p++ = '-';
+  char* p = t;
+  if (numLot < 0) *p++ = '-';
   while (n > 0) *p++ = chiffres[--n];
   *p++ = ' ';
   if (!nom.empty()) std::memcpy(p, nom.data(), nom.size());
+  return static_cast<std::size_t>(p - t) + nom.size();
 }
 
 int numeroLotDuTexte(std::string_view texte) {

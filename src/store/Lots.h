@@ -10,6 +10,7 @@
 //  - Each animal's EnrIdentite names its lot in Lot ("0012 Brebis") and keeps a copy of the lot's
 //    current stay in Localisation1, Localisation2, LotDu, LotAu and ObservationLot.
 // A lot or a stay whose name begins with "@@@" is deleted; readers pass over it.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ namespace korvel {
 std::string texteLot(int numLot, std::string_view nomLot);
 // The same into `sortie`, reusing its storage.
 void texteLotDans(int numLot, std::string_view nomLot, std::string& sortie);
+// The same written at `sortie`, which has room for kTexteLotSansNom bytes more than `nomLot` has;
+// returns its length.
+inline constexpr std::size_t kTexteLotSansNom = 13;  // a sign, at most ten digits, the blank
+std::size_t texteLotDans(int numLot, std::string_view nomLot, char* sortie);
 // The digits a lot's number shows (at least four, zeros ahead; its sign apart), written into
 // `chiffres` from the last to the first; returns how many.
 int chiffresNumeroLot(int numLot, char (&chiffres)[12]);

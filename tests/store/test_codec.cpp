@@ -28,7 +28,7 @@ TEST(Codec, FrenchLettersAndEuro) {
 }
 
 // Into storage already used: the text converted whole, whatever the storage held, an ASCII text,
-// one with other bytes at its start, middle or end, an empty one.
+// one with other bytes at its start, middle or end, long ASCII runs between them, an empty one.
 TEST(Codec, ConvertedIntoStorageAlreadyUsed) {
   std::string sortie = "ancien texte bien plus long que les suivants";
   const std::pair<std::string, std::string> cas[] = {{"Brebis", "Brebis"},
@@ -36,6 +36,9 @@ TEST(Codec, ConvertedIntoStorageAlreadyUsed) {
                                                      {"Lot B\xE9liers", "Lot Béliers"},
                                                      {"\x80", "€"},
                                                      {"Pr\xE9", "Pré"},
+                                                     {"B\xE9liers de printemps 2003", "Béliers de printemps 2003"},
+                                                     {"\xE9" "abcdefgh" "\xE8" "12345678" "\x80" "x", "éabcdefghè12345678€x"},
+                                                     {"\xE9" "abcdefg\xE0" "hijklmnop", "éabcdefgàhijklmnop"},
                                                      {"", ""},
                                                      {std::string("a\0b", 3), std::string("a\0b", 3)}};
   for (const auto& [octets, attendu] : cas) {
