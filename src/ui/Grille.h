@@ -422,6 +422,7 @@ class Grille : public QTableView {
   void keyPressEvent(QKeyEvent* e) override;
   void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override;
   bool viewportEvent(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void apresReinitialisation();
