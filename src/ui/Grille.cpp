@@ -24,7 +24,7 @@ qreal LargeurTextes::premiereAvance(char16_t u) {
 
 Grille::Grille(QWidget* parent) : QTableView(parent) {
   setModel(&modele_);
-  setItemDelegate(new DelegueGrille(this));
+  setItemDelegate(new DelegueGrille(modele_, this));
   setEditTriggers(NoEditTriggers);
   setSelectionBehavior(SelectRows);
   setSelectionMode(ContiguousSelection);

@@ -245,6 +245,16 @@ class ModeleGrille : public QAbstractTableModel {
   // True when the grid holds one data row and all its cells are empty: the way a grid shows that
   // it lists nothing. That row is never shown selected.
   bool estVide() const;
+  // What data cell (ligne, colonne) shows, as data() gives it role by role, read at once for its
+  // painting: its text (the model's own, valid until the cells change), background and ink as
+  // stored (0: the default) and its column's alignment (0: the default).
+  struct Apparence {
+    const QString& texte;
+    QRgb fond;
+    QRgb encre;
+    Qt::Alignment alignement;
+  };
+  Apparence apparence(int ligne, int colonne) const;
 
   // The texts among which the widest in pixels of a data column lies (every text of the column, or
   // what the source offers for `avance`, a character's width in pixels at the grid's font).
