@@ -1,6 +1,8 @@
 #include "Grille.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QInputMethod>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -420,11 +422,43 @@ bool Grille::viewportEvent(QEvent* e) {
   // the cells would be painted again as they are: a register of 32,767 rows would paint its screen
   // of rows twice as it opens, once shown and once its window activated. Nothing is painted then
   // (the widgets' own rule: a widget repaints on activation only when its palette's groups differ).
-  if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) &&
-      palette().isEqual(QPalette::Active, QPalette::Inactive) &&
-      viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))
+  if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) && memesCouleursActifInactif())
     return false;
   return QTableView::viewportEvent(e);
+}
+
+bool Grille::memesCouleursActifInactif() const {
+  return palette().isEqual(QPalette::Active, QPalette::Inactive) &&
+         viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
+// A view paints all its cells again, and its header, as it takes the focus and as it loses it: its
+// cells take the colours of the window's active state only while it has the focus. Where the
+// palette gives both states the same colours, only the current cell (its focus frame) and the frame
+// of the view are painted again; a register's window, activated once opened, would paint its screen
+// of rows twice, three times when the next window comes in front of it. The view's own work on the
+// focus is otherwise done as it does it: a view with no current cell yet takes its own way.
+void Grille::focusInEvent(QFocusEvent* e) {
+  if (!memesCouleursActifInactif() || !currentIndex().isValid()) {
+    QTableView::focusInEvent(e);
+    return;
+  }
+  setAttribute(Qt::WA_InputMethodEnabled, bool(currentIndex().flags() & Qt::ItemIsEditable));
+  repeindreFocus();
+}
+
+void Grille::focusOutEvent(QFocusEvent* e) {
+  if (!memesCouleursActifInactif()) {
+    QTableView::focusOutEvent(e);
+    return;
+  }
+  if (qApp->autoSipEnabled() && testAttribute(Qt::WA_InputMethodEnabled)) QGuiApplication::inputMethod()->hide();
+  repeindreFocus();
+}
+
+void Grille::repeindreFocus() {
+  if (const QModelIndex i = currentIndex(); i.isValid()) viewport()->update(visualRect(i));
+  update(QRegion(rect()).subtracted(contentsRect()));
 }
 
 void Grille::paintEvent(QPaintEvent* e) {

@@ -433,6 +433,8 @@ class Grille : public QTableView {
   void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override;
   bool viewportEvent(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   void apresReinitialisation();
@@ -443,6 +445,11 @@ class Grille : public QTableView {
   void mesurerTexte(int colonne, const QString& texte);
   void appliquerSelection();
   void borner();
+  // The palette gives the states of the window and of the focus the same colours: the cells look
+  // the same whichever state is theirs.
+  bool memesCouleursActifInactif() const;
+  // What shows the focus painted again: the current cell and the view's frame.
+  void repeindreFocus();
 
   // A hidden column's texts, measured when it is shown or its need is asked for (resoudre): the
   // widths of the texts written in it since are kept meanwhile, and the font and the margin.

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -241,6 +244,71 @@ TEST(PeintureGrille, AGridPaintsTheSamePixelsAsAPlainTableViewOfTheSameCells) {
     if (c.focus)
       EXPECT_NE(difference(grille, d.images(c.region, false).first), QString()) << "the focus frame is painted";
   }
+}
+
+// The regions of the paints a widget receives.
+class RegionsPeintes : public QObject {
+ public:
+  explicit RegionsPeintes(QWidget* w) { w->installEventFilter(this); }
+  QRegion region;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+TEST(PeintureGrille, TakingOrLosingTheFocusPaintsAgainOnlyWhatShowsTheFocus) {
+  QWidget fenetre;
+  fenetre.resize(720, 420);
+  auto* grille = new Grille(&fenetre);
+  grille->setGeometry(0, 0, 690, 380);
+  auto* autre = new QLineEdit(&fenetre);
+  autre->setGeometry(0, 390, 100, 24);
+  remplirRegistre(*grille, 200);
+  grille->setLigne(5);
+  grille->setColonne(2);
+  fenetre.show();
+  test::traiterEvenements();
+  fenetre.setAttribute(Qt::WA_KeyboardFocusChange);  // as moved by the keyboard: the focus frame is drawn
+  grille->viewport()->update();
+  test::traiterEvenements();
+  // What the window shows (its backing store) against the window painted whole, as it is now.
+  const auto montre = [&] {
+    return fenetre.screen()->grabWindow(fenetre.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const auto peinte = [&] { return fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  ASSERT_EQ(difference(montre(), peinte()), QString()) << "the window's screen is read back";
+  RegionsPeintes peintures(grille->viewport());
+  const QRect cellule = grille->visualRect(grille->currentIndex());
+  for (int tour = 0; tour < 2; ++tour) {
+    SCOPED_TRACE(tour);
+    peintures.region = {};
+    autre->setFocus();
+    test::traiterEvenements();
+    ASSERT_FALSE(grille->hasFocus());
+    EXPECT_TRUE(cellule.contains(peintures.region.boundingRect())) << "only the current cell is painted again";
+    EXPECT_EQ(difference(montre(), peinte()), QString()) << "the focus frame goes";
+    peintures.region = {};
+    grille->setFocus();
+    test::traiterEvenements();
+    ASSERT_TRUE(grille->hasFocus());
+    EXPECT_TRUE(cellule.contains(peintures.region.boundingRect())) << "only the current cell is painted again";
+    EXPECT_FALSE(peintures.region.isEmpty());
+    EXPECT_EQ(difference(montre(), peinte()), QString()) << "the focus frame shows";
+  }
+  // A palette whose inactive colours differ: the cells are painted again whole, in the colours of
+  // the state that goes with the focus.
+  QPalette p = grille->palette();
+  p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(200, 200, 200));
+  grille->setPalette(p);
+  test::traiterEvenements();
+  peintures.region = {};
+  autre->setFocus();
+  test::traiterEvenements();
+  EXPECT_EQ(peintures.region, QRegion(grille->viewport()->rect()));
+  EXPECT_EQ(difference(montre(), peinte()), QString());
 }
 
 }  // namespace
