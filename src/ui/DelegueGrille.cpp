@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "Grille.h"
+
 namespace korvel::ui {
 
 namespace {
@@ -26,38 +28,47 @@ std::vector<MisesEnPage>& misesEnPage() {
 }  // namespace
 
 void DelegueGrille::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (index.model() != &modele_) {
+    QStyledItemDelegate::paint(p, option, index);
+    return;
+  }
+  const ModeleGrille::Apparence cellule = modele_.apparence(index.row() + 1, index.column());
   const bool choisi = option.state & QStyle::State_Selected;
   const QPalette::ColorGroup groupe = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                       : (option.state & QStyle::State_Active) ? QPalette::Active
                                                                               : QPalette::Inactive;
-  if (choisi) {
+  if (choisi)
     p->fillRect(option.rect, option.palette.brush(groupe, QPalette::Highlight));
-  } else if (const QVariant fond = index.data(Qt::BackgroundRole); fond.isValid()) {
-    p->fillRect(option.rect, fond.value<QBrush>());
-  }
-  const QString texte = index.data(Qt::DisplayRole).toString();
+  else if (cellule.fond)
+    p->fillRect(option.rect, QColor::fromRgb(cellule.fond));
+  const QString& texte = cellule.texte;
   if (!texte.isEmpty()) {
-    QColor encre = option.palette.color(groupe, choisi ? QPalette::HighlightedText : QPalette::Text);
-    if (!choisi)
-      if (const QVariant e = index.data(Qt::ForegroundRole); e.isValid()) encre = e.value<QBrush>().color();
+    const QColor encre = !choisi && cellule.encre
+                             ? QColor::fromRgb(cellule.encre)
+                             : option.palette.color(groupe, choisi ? QPalette::HighlightedText : QPalette::Text);
     const QStaticText& t = miseEnPage(texte, option.font);
     const int marge = option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1 : 3;
     const QRect place = option.rect.adjusted(marge, 0, -marge, 0);
     // At the left unless the column is aligned otherwise.
-    const QVariant a = index.data(Qt::TextAlignmentRole);
-    const Qt::Alignment alignement = a.isValid() ? Qt::Alignment(a.toInt()) : Qt::AlignLeft;
+    const Qt::Alignment alignement = cellule.alignement ? cellule.alignement : Qt::AlignLeft;
     qreal x = place.left();
     if (alignement & Qt::AlignRight) x = place.right() + 1 - t.size().width();
     else if (alignement & Qt::AlignHCenter) x = place.left() + (place.width() - t.size().width()) / 2.0;
-    p->save();
-    p->setPen(encre);
-    p->setFont(option.font);
+    // The text takes the pen's colour alone (a plain pen), and is laid out in the painter's font.
+    const QPen& stylo = p->pen();
+    if (stylo.style() != Qt::SolidLine || stylo.brush().style() != Qt::SolidPattern || stylo.color() != encre)
+      p->setPen(encre);
+    if (p->font() != option.font) p->setFont(option.font);
+    const QPointF coin(x, place.top() + (place.height() - t.size().height()) / 2.0);
     if (t.size().width() > place.width()) {
+      // Cut at the cell's margins, from its left.
+      p->save();
       p->setClipRect(place, Qt::IntersectClip);
-      x = place.left();
+      p->drawStaticText(QPointF(place.left(), coin.y()), t);
+      p->restore();
+    } else {
+      p->drawStaticText(coin, t);
     }
-    p->drawStaticText(QPointF(x, place.top() + (place.height() - t.size().height()) / 2.0), t);
-    p->restore();
   }
   if (option.state & QStyle::State_HasFocus) {
     QStyleOptionFocusRect f;

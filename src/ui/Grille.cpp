@@ -1,8 +1,12 @@
 #include "Grille.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QInputMethod>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +26,7 @@ qreal LargeurTextes::premiereAvance(char16_t u) {
 
 Grille::Grille(QWidget* parent) : QTableView(parent) {
   setModel(&modele_);
-  setItemDelegate(new DelegueGrille(this));
+  setItemDelegate(new DelegueGrille(modele_, this));
   setEditTriggers(NoEditTriggers);
   setSelectionBehavior(SelectRows);
   setSelectionMode(ContiguousSelection);
@@ -30,6 +34,9 @@ Grille::Grille(QWidget* parent) : QTableView(parent) {
   setTextElideMode(Qt::ElideNone);
   setCornerButtonEnabled(false);
   setHorizontalScrollMode(ScrollPerPixel);
+  // The grid's lines are drawn by paintEvent, as filled rows of pixels: the view would stroke them
+  // pixel by pixel, a third of the cost of a register's screen of cells.
+  setGridStyle(Qt::NoPen);
   setContextMenuPolicy(Qt::PreventContextMenu);
   viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
 
@@ -415,11 +422,113 @@ bool Grille::viewportEvent(QEvent* e) {
   // the cells would be painted again as they are: a register of 32,767 rows would paint its screen
   // of rows twice as it opens, once shown and once its window activated. Nothing is painted then
   // (the widgets' own rule: a widget repaints on activation only when its palette's groups differ).
-  if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) &&
-      palette().isEqual(QPalette::Active, QPalette::Inactive) &&
-      viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))
+  if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) && memesCouleursActifInactif())
     return false;
   return QTableView::viewportEvent(e);
+}
+
+bool Grille::memesCouleursActifInactif() const {
+  return palette().isEqual(QPalette::Active, QPalette::Inactive) &&
+         viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
+// A view paints all its cells again, and its header, as it takes the focus and as it loses it: its
+// cells take the colours of the window's active state only while it has the focus. Where the
+// palette gives both states the same colours, only the current cell (its focus frame) and the frame
+// of the view are painted again; a register's window, activated once opened, would paint its screen
+// of rows twice, three times when the next window comes in front of it. The view's own work on the
+// focus is otherwise done as it does it: a view with no current cell yet takes its own way.
+void Grille::focusInEvent(QFocusEvent* e) {
+  if (!memesCouleursActifInactif() || !currentIndex().isValid()) {
+    QTableView::focusInEvent(e);
+    return;
+  }
+  setAttribute(Qt::WA_InputMethodEnabled, bool(currentIndex().flags() & Qt::ItemIsEditable));
+  repeindreFocus();
+}
+
+void Grille::focusOutEvent(QFocusEvent* e) {
+  if (!memesCouleursActifInactif()) {
+    QTableView::focusOutEvent(e);
+    return;
+  }
+  if (qApp->autoSipEnabled() && testAttribute(Qt::WA_InputMethodEnabled)) QGuiApplication::inputMethod()->hide();
+  repeindreFocus();
+}
+
+void Grille::repeindreFocus() {
+  if (const QModelIndex i = currentIndex(); i.isValid()) viewport()->update(visualRect(i));
+  update(QRegion(rect()).subtracted(contentsRect()));
+}
+
+void Grille::paintEvent(QPaintEvent* e) {
+  QTableView::paintEvent(e);
+  // The lines between the cells, exactly where the view draws them (below each row and at the
+  // right of each column, over each part of the region painted, down to the last row and across to
+  // the last column), in the colour it gives them; the view's own pen draws nothing.
+  const QHeaderView* h = horizontalHeader();
+  const QHeaderView* v = verticalHeader();
+  if (!showGrid() || h->count() == 0 || v->count() == 0 || !itemDelegate()) return;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QColor couleur =
+      QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  const bool gaucheADroite = !isRightToLeft();
+  const bool bordsToujours = style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
+  const int xFin = h->length() - h->offset() - (gaucheADroite ? 1 : 0);
+  const int yFin = v->length() - v->offset() - 1;
+  QPainter p(viewport());
+  // A line of no length draws nothing; the others cover both their ends.
+  const auto ligne = [&](int x1, int y1, int x2, int y2) {
+    if (x1 != x2 || y1 != y2) p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), couleur);
+  };
+  for (QRect zone : e->region()) {
+    zone.setBottom(std::min(zone.bottom(), yFin));
+    if (gaucheADroite)
+      zone.setRight(std::min(zone.right(), xFin));
+    else
+      zone.setLeft(std::max(zone.left(), viewport()->width() - xFin));
+    if (!zone.isValid()) continue;
+    int gauche = h->visualIndexAt(zone.left()), droite = h->visualIndexAt(zone.right());
+    if (!gaucheADroite) std::swap(gauche, droite);
+    if (gauche == -1) gauche = 0;
+    if (droite == -1) droite = h->count() - 1;
+    int bas = v->visualIndexAt(zone.bottom());
+    if (bas == -1) bas = v->count() - 1;
+    int haut = 0;
+    if (alternatingRowColors() && v->sectionsHidden()) {
+      for (int y = 0; (y += v->sectionSize(haut)) <= v->offset() && haut < bas; ++haut) {
+      }
+    } else {
+      haut = v->visualIndexAt(zone.top());
+    }
+    if (haut == -1 || haut > bas) continue;
+    while (v->isSectionHidden(v->logicalIndex(bas))) --bas;
+    for (int i = haut; i <= bas; ++i) {
+      const int rang = v->logicalIndex(i);
+      if (v->isSectionHidden(rang)) continue;
+      const int y = rowViewportPosition(rang) + rowHeight(rang) - 1;
+      ligne(zone.left(), y, zone.right(), y);
+    }
+    for (int i = gauche; i <= droite; ++i) {
+      const int colonne = h->logicalIndex(i);
+      if (h->isSectionHidden(colonne)) continue;
+      const int x = columnViewportPosition(colonne) + (gaucheADroite ? columnWidth(colonne) - 1 : 0);
+      ligne(x, zone.top(), x, zone.bottom());
+    }
+    if (bordsToujours && h->isHidden()) {
+      const int rang = v->logicalIndex(haut);
+      if (!v->isSectionHidden(rang) && rowViewportPosition(rang) == zone.top())
+        ligne(zone.left(), zone.top(), zone.right(), zone.top());
+    }
+    if (bordsToujours && v->isHidden()) {
+      const int colonne = h->logicalIndex(gauche);
+      if (!h->isSectionHidden(colonne)) {
+        const int x = columnViewportPosition(colonne) + (gaucheADroite ? 0 : columnWidth(gauche) - 1);
+        if (x == (gaucheADroite ? zone.left() : zone.right())) ligne(x, zone.top(), x, zone.bottom());
+      }
+    }
+  }
 }
 
 int largeurTitre(const Grille& g, const QString& titre) {

@@ -245,6 +245,16 @@ class ModeleGrille : public QAbstractTableModel {
   // True when the grid holds one data row and all its cells are empty: the way a grid shows that
   // it lists nothing. That row is never shown selected.
   bool estVide() const;
+  // What data cell (ligne, colonne) shows, as data() gives it role by role, read at once for its
+  // painting: its text (the model's own, valid until the cells change), background and ink as
+  // stored (0: the default) and its column's alignment (0: the default).
+  struct Apparence {
+    const QString& texte;
+    QRgb fond;
+    QRgb encre;
+    Qt::Alignment alignement;
+  };
+  Apparence apparence(int ligne, int colonne) const;
 
   // The texts among which the widest in pixels of a data column lies (every text of the column, or
   // what the source offers for `avance`, a character's width in pixels at the grid's font).
@@ -422,6 +432,9 @@ class Grille : public QTableView {
   void keyPressEvent(QKeyEvent* e) override;
   void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override;
   bool viewportEvent(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   void apresReinitialisation();
@@ -432,6 +445,11 @@ class Grille : public QTableView {
   void mesurerTexte(int colonne, const QString& texte);
   void appliquerSelection();
   void borner();
+  // The palette gives the states of the window and of the focus the same colours: the cells look
+  // the same whichever state is theirs.
+  bool memesCouleursActifInactif() const;
+  // What shows the focus painted again: the current cell and the view's frame.
+  void repeindreFocus();
 
   // A hidden column's texts, measured when it is shown or its need is asked for (resoudre): the
   // widths of the texts written in it since are kept meanwhile, and the font and the margin.

@@ -222,6 +222,14 @@ QVariant ModeleGrille::data(const QModelIndex& index, int role) const {
   }
 }
 
+ModeleGrille::Apparence ModeleGrille::apparence(int ligne, int colonne) const {
+  static const QString vide;
+  if (ligne < 1 || !dedans(ligne, colonne)) return {vide, 0, 0, {}};
+  const QString* r = rangee(ligne);
+  return {r ? r[colonne] : textes_[indice(ligne - 1, colonne)], fond(ligne, colonne), encre(ligne, colonne),
+          alignements_[static_cast<std::size_t>(colonne)]};
+}
+
 QVariant ModeleGrille::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= colonnes_) return {};
   if (role == Qt::TextAlignmentRole) {
