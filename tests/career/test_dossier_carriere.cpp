@@ -2,6 +2,7 @@
 // cases, and the reading of the files (one animal, every animal).
 #include <gtest/gtest.h>
 
+#include "AnalyseTexte.h"
 #include "Compteur.h"
 #include "DossierCarriere.h"
 #include "DossierTemporaire.h"
@@ -461,20 +462,7 @@ TEST(TextesCarriere, ZeroByteAndCharactersFoundAtEveryLengthAndPlace) {
 TEST(TextesCarriere, StoredTextsEndAndHighByteAtEveryWidthAndPlace) {
   for (std::size_t n = 0; n <= 50; ++n)
     for (std::size_t dernier = 0; dernier <= n; ++dernier)
-      for (std::size_t h = 0; h <= n; ++h) {
-        // Blanks and letters up to `dernier` (a letter there when not 0), then blanks; a byte 0xE9 at h.
-        std::string s(n, ' ');
-        for (std::size_t k = 0; k < dernier; ++k) s[k] = k % 3 == 1 ? ' ' : 'x';
-        if (dernier > 0) s[dernier - 1] = 'x';
-        if (h < n) s[h] = '\xE9';
-        std::size_t fin = 0;
-        for (std::size_t k = 0; k < n; ++k)
-          if (s[k] != ' ') fin = k + 1;
-        bool haut = false;
-        SCOPED_TRACE(testing::Message() << n << " " << dernier << " " << h);
-        EXPECT_EQ(analyserTexte(s.data(), n, haut), fin);
-        EXPECT_EQ(haut, h < n);
-      }
+      for (std::size_t h = 0; h <= n; ++h) test::verifierAnalyseTexte(n, dernier, h);
 }
 
 // --- Reading the files ----------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "AnalyseTexte.h"
 #include "Codec.h"
 #include "Octets.h"
 
@@ -72,19 +73,8 @@ namespace {
 TEST(Octets, WideStoredTextsEndAndHighByteAtEveryPlace) {
   for (const std::size_t n : {63u, 64u, 65u, 79u, 127u, 128u, 129u, 200u})
     for (std::size_t dernier = 0; dernier <= n; ++dernier)
-      for (const std::size_t h : {std::size_t{0}, dernier / 2, dernier, n - 1, n}) {
-        std::string s(n, ' ');
-        for (std::size_t k = 0; k < dernier; ++k) s[k] = k % 3 == 1 ? ' ' : 'x';
-        if (dernier > 0) s[dernier - 1] = 'x';
-        if (h < n) s[h] = '\xE9';
-        std::size_t fin = 0;
-        for (std::size_t k = 0; k < n; ++k)
-          if (s[k] != ' ') fin = k + 1;
-        bool haut = false;
-        SCOPED_TRACE(testing::Message() << n << " " << dernier << " " << h);
-        EXPECT_EQ(analyserTexte(s.data(), n, haut), fin);
-        EXPECT_EQ(haut, h < n);
-      }
+      for (const std::size_t h : {std::size_t{0}, dernier / 2, dernier, n - 1, n})
+        test::verifierAnalyseTexte(n, dernier, h);
 }
 
 }  // namespace
