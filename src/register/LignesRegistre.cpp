@@ -12,6 +12,7 @@
 #include "Codec.h"
 #include "Conversions.h"
 #include "Dates.h"
+#include "LignesEnregistrements.h"
 #include "Texte.h"
 
 namespace korvel::registre {
@@ -25,42 +26,9 @@ constexpr std::size_t kMarge = 16;
 char* aligne(char* p) { return p + ((kMarge - reinterpret_cast<std::uintptr_t>(p) % kMarge) % kMarge); }
 
 // The end of the text of field [debut, fin) of a row (its last byte that is not a blank, plus
-// one; `debut` when it is blank), the row's bytes readable from 16 before `fin` to 16 after it.
-// Inlined: called for every field of every row, its width then known.
-[[gnu::always_inline]] inline std::size_t finTexte(const char* rangee, std::size_t debut, std::size_t fin) {
-#if defined(__SSE2__)
-  const __m128i blancs = _mm_set1_epi8(' ');
-  const auto blancsEn = [&](std::size_t i) {
-    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rangee + i)), blancs);
-  };
-  // A field of up to 64 bytes: its bytes that are not blanks, a bit each, from its start (the
-  // bytes read past its end left out), and the last of them.
-  if (const std::size_t largeur = fin - debut; largeur <= 64) {
-    std::uint64_t nonBlancs = 0;
-    for (std::size_t i = 0; i < largeur; i += 16)
-      nonBlancs |= static_cast<std::uint64_t>(~static_cast<unsigned>(_mm_movemask_epi8(blancsEn(debut + i))) & 0xFFFFu) << i;
-    if (largeur < 64) nonBlancs &= (std::uint64_t{1} << largeur) - 1;
-    return nonBlancs ? debut + 64 - static_cast<std::size_t>(__builtin_clzll(nonBlancs)) : debut;
-  }
-  // A wide field's padding (a remark's, mostly) 64 bytes at a time.
-  while (fin - debut >= 64 &&
-         _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(blancsEn(fin - 16), blancsEn(fin - 32)),
-                                         _mm_and_si128(blancsEn(fin - 48), blancsEn(fin - 64)))) == 0xFFFF)
-    fin -= 64;
-  while (fin > debut) {
-    const char* bloc = rangee + fin - 16;
-    auto nonBlancs = ~static_cast<unsigned>(_mm_movemask_epi8(
-                         _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bloc)), blancs))) &
-                     0xFFFFu;
-    // The bytes of the block before the field left out.
-    if (fin - debut < 16) nonBlancs &= ~((1u << (16 - (fin - debut))) - 1);
-    if (nonBlancs) return fin - 16 + 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs));
-    fin = fin - debut < 16 ? debut : fin - 16;
-  }
-  return debut;
-#else
-  return debut + finSansBlancs(std::string_view(rangee + debut, fin - debut));
-#endif
+// one; `debut` when it is blank), found as the grids trim a stored field.
+inline std::size_t finTexte(const char* rangee, std::size_t debut, std::size_t fin) {
+  return debut + ui::mesure::entreBlancs(rangee + debut, fin - debut).fin;
 }
 
 // The sum of the widths of the bytes p[0..n), two at a time from `paires` (by the two bytes read as
