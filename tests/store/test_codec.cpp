@@ -77,5 +77,20 @@ TEST(Octets, WideStoredTextsEndAndHighByteAtEveryPlace) {
         test::verifierAnalyseTexte(n, dernier, h);
 }
 
+// Every byte but the blank ends a stored text, and only the bytes of 0x80 or above make it "high":
+// each byte value alone at each place of a blank field, at every width a field is read in words.
+TEST(Octets, EveryByteValueAtEveryPlaceOfShortFields) {
+  for (std::size_t n = 1; n <= 20; ++n)
+    for (std::size_t place = 0; place < n; ++place)
+      for (int valeur = 0; valeur < 256; ++valeur) {
+        std::string s(n, ' ');
+        s[place] = static_cast<char>(valeur);
+        bool haut = false;
+        SCOPED_TRACE(testing::Message() << n << " " << place << " " << valeur);
+        EXPECT_EQ(analyserTexte(s.data(), n, haut), valeur == ' ' ? 0 : place + 1);
+        EXPECT_EQ(haut, valeur >= 0x80);
+      }
+}
+
 }  // namespace
 }  // namespace korvel
