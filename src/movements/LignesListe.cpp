@@ -97,8 +97,9 @@ int numeroRemarque(const char* ligne, int k) {
   return n;
 }
 
-// The number of each remark, and the bytes of the last field numbered: the next record's field is
-// most often the same (blank, or the remark typed on a whole batch), found so without a look-up.
+// The last remark numbered of each column that is not blank (its field's bytes) and its number: the
+// next record's remark, when it is not blank, is most often the same (the remark typed on a whole
+// batch), found so without a look-up.
 struct DernieresRemarques {
   std::array<std::string, kRemarques> champs;
   std::array<std::int32_t, kRemarques> numeros{};
@@ -111,6 +112,12 @@ void copierLigne(const char* identite, const char* genea, const char* sortie, ch
   static const ui::PartLigne<EnrSortie>& ps = partSortie();
   static const std::array<Remarque, kRemarques>& rs = remarques();
   static DernieresRemarques* dernieres = new DernieresRemarques;
+  // As many blanks as the widest remark holds: most remarks are blank, number 0 (the empty text).
+  static const std::string* blancs = [] {
+    int l = 0;
+    for (const Remarque& r : remarques()) l = std::max(l, r.largeur);
+    return new std::string(static_cast<std::size_t>(l), ' ');
+  }();
   pi.copier(identite, ligne);
   pg.copier(genea, ligne);
   ps.copier(sortie, ligne);
@@ -119,12 +126,17 @@ void copierLigne(const char* identite, const char* genea, const char* sortie, ch
     const Remarque& r = rs[k];
     const char* champ = (r.sortie ? sortie : identite) + r.position;
     const auto largeur = static_cast<std::size_t>(r.largeur);
-    std::string& dernier = dernieres->champs[k];
-    std::int32_t& n = dernieres->numeros[k];
-    if (dernier.size() != largeur || std::memcmp(dernier.data(), champ, largeur) != 0) {
-      const std::string_view texte(champ, finSansBlancs(std::string_view(champ, largeur)));
-      n = static_cast<std::int32_t>(remarquesListes().numero(texte));
-      dernier.assign(champ, largeur);
+    std::int32_t n = 0;
+    if (std::memcmp(champ, blancs->data(), largeur) != 0) {
+      std::string& dernier = dernieres->champs[k];
+      std::int32_t& numero = dernieres->numeros[k];
+      if (dernier.size() != largeur || std::memcmp(dernier.data(), champ, largeur) != 0) {
+        // The text: the field's bytes up to its last that is not a blank.
+        dernier.assign(champ, largeur);
+        numero = static_cast<std::int32_t>(
+            remarquesListes().numero(std::string_view(champ, finSansBlancs(std::string_view(champ, largeur)))));
+      }
+      n = numero;
     }
     std::memcpy(numeros + k * sizeof n, &n, sizeof n);
   }
