@@ -50,11 +50,20 @@ std::vector<std::string_view> champsSauf(const std::vector<std::string_view>& ch
   return c;
 }
 
-// The bytes a row keeps: the fields of lectureListe() in the identity, pedigree and exit records,
-// one after the other, the remarks apart; then the numbers of its remarks.
+// The bytes a row keeps: the fields its cells show in the identity, pedigree and exit records, one
+// after the other, the remarks and the picture apart; then the numbers of its remarks and whether it
+// has a picture. The identity's fields are kept with the few fields that lie between them, so that
+// they are copied in three pieces rather than six; the fields the filters and searches read besides
+// (the status, the seller) are read from the files, not kept.
 const ui::PartLigne<EnrIdentite>& partIdentite() {
-  static const ui::PartLigne<EnrIdentite> p(
-      champsSauf(lectureListe().identite, {kRemarquesIdentite[0], kRemarquesIdentite[1]}));
+  static const ui::PartLigne<EnrIdentite> p = [] {
+    std::vector<std::string_view> champs = champsSauf(
+        lectureListe().identite, {kRemarquesIdentite[0], kRemarquesIdentite[1], "Statut", "OrigineAchat", "Reserve3"});
+    for (std::string_view entre : {"HeureEntree", "PoidsEntree", "Passeport", "DatePasseport", "HeureNaissance",
+                                   "PoidsNaissance"})
+      champs.push_back(entre);
+    return ui::PartLigne<EnrIdentite>(champs);
+  }();
   return p;
 }
 const ui::PartLigne<EnrGenea>& partGenea() {
@@ -65,12 +74,17 @@ const ui::PartLigne<EnrSortie>& partSortie() {
   static const ui::PartLigne<EnrSortie> p(champsSauf(lectureListe().sortie, {"Observation"}), partGenea().fin());
   return p;
 }
-// Where the remarks' numbers lie in a row, and the bytes a row keeps.
+// Where the remarks' numbers lie in a row, where its picture's mark does (1 when it has one, else
+// 0), and the bytes a row keeps.
 int debutRemarques() {
   static const int d = partSortie().fin();
   return d;
 }
-int octetsLigne() { return debutRemarques() + kRemarques * static_cast<int>(sizeof(std::int32_t)); }
+int placePhoto() { return debutRemarques() + kRemarques * static_cast<int>(sizeof(std::int32_t)); }
+int octetsLigne() { return placePhoto() + 1; }
+// The picture's name in the identity record, of which a row keeps whether it is not blank (its cell
+// shows "*" then).
+const Champ<EnrIdentite>& champPhoto() { return champ<EnrIdentite>("Reserve3"); }
 
 // The remarks of the records: the column each shows, its place in its record (the identity's or
 // the exit's).
@@ -140,6 +154,9 @@ void copierLigne(const char* identite, const char* genea, const char* sortie, ch
     }
     std::memcpy(numeros + k * sizeof n, &n, sizeof n);
   }
+  static const Champ<EnrIdentite>& photo = champPhoto();
+  static const int place = placePhoto();
+  ligne[place] = ui::mesure::entreBlancs(identite + photo.position, static_cast<std::size_t>(photo.largeur)).fin > 0;
 }
 
 // The width of quatreChiffres(valeur) for a whole number.
@@ -309,11 +326,10 @@ std::shared_ptr<const ui::PlanMesure> planListe(const std::string& dateDuJour, F
             const int n = numeroRemarque(o, k);
             return n == 0 ? 0 : largeurRemarque(n, m, auMoins, *e);
           });
-  regle(34, [photo = identite("Reserve3")](const char* o, int, const ui::MesureTextes& m, qreal auMoins) -> qreal {
+  regle(34, [photo = placePhoto()](const char* o, int, const ui::MesureTextes& m, qreal auMoins) -> qreal {
     // One text, "*": once it is measured, no row can be wider.
     const qreal l = ui::largeurTexte("*", m);
-    if (l <= auMoins) return 0;
-    return ui::mesure::entreBlancs(o + photo.first, static_cast<std::size_t>(photo.second)).fin > 0 ? l : 0;
+    return l > auMoins && o[photo] ? l : 0;
   });
   for (int c = 0; c < kColonnesListe; ++c)
     if (!v[static_cast<std::size_t>(c)]) plan->colonnes[static_cast<std::size_t>(c)] = {};
@@ -325,7 +341,7 @@ Animal animalVierge() {
 }
 
 void ajouterLigne(ui::LignesEnregistrements& l, int n, const char* identite, const char* genea, const char* sortie) {
-  // The three parts and the remarks' numbers fill the row's bytes whole.
+  // The three parts, the remarks' numbers and the picture's mark fill the row's bytes whole.
   copierLigne(identite, genea, sortie, l.ajouterEntiere({n}));
 }
 
@@ -339,6 +355,8 @@ void decoderLigne(const char* octets, Animal& a) {
     const std::string_view t = remarquesListes().texte(numeroRemarque(octets, k));
     Disposition<EnrIdentite>::decoderTexte(t.data(), static_cast<int>(t.size()), *textes[k]);
   }
+  // The picture's name stands for itself as its cell shows it.
+  a.identite.Reserve3.assign(octets[placePhoto()] ? "*" : "");
 }
 
 // The animal's fields of `lecture` decoded from its records' bytes.
