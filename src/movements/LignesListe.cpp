@@ -264,8 +264,9 @@ std::shared_ptr<const ui::PlanMesure> planListe(const std::string& dateDuJour, F
       const char* n = o + numero.first;
       const auto bp = ui::mesure::entreBlancs(p, static_cast<std::size_t>(pays.second));
       const auto bn = ui::mesure::entreBlancs(n, static_cast<std::size_t>(numero.second));
-      if (bn.fin - bn.debut >= bp.fin - bp.debut && std::equal(p + bp.debut, p + bp.fin, n + bn.debut))
-        return ui::largeurTexteStocke(n + bn.debut, static_cast<int>(bn.fin - bn.debut), m, auMoins);
+      bool seul = bn.fin - bn.debut >= bp.fin - bp.debut;
+      for (std::size_t k = 0; seul && k < bp.fin - bp.debut; ++k) seul = p[bp.debut + k] == n[bn.debut + k];
+      if (seul) return ui::largeurTexteStocke(n + bn.debut, static_cast<int>(bn.fin - bn.debut), m, auMoins);
     }
     return largeurNumeroAffiche(ui::texteGarde(o + pays.first, pays.second, e->pays),
                                 ui::texteGarde(o + numero.first, numero.second, e->numero), m);
