@@ -220,10 +220,13 @@ qreal largeurAge(long jours, const ui::MesureTextes& m, MesureListe& e) {
   constexpr long kAgesRetenus = 65536;
   if (m.serie == 0 || jours < 0 || jours >= kAgesRetenus) return ui::largeurTexte(texteAge(jours), m);
   if (e.serie != m.serie) {
-    e.largeursAges.assign(static_cast<std::size_t>(kAgesRetenus), -1);
+    e.largeursAges.clear();
     e.serie = m.serie;
   }
-  qreal& l = e.largeursAges[static_cast<std::size_t>(jours)];
+  // Room up to the oldest age met (a flock's animals are a few thousand days old at most).
+  const auto k = static_cast<std::size_t>(jours);
+  if (k >= e.largeursAges.size()) e.largeursAges.resize(k + 1, -1);
+  qreal& l = e.largeursAges[k];
   if (l < 0) l = ui::largeurTexte(texteAge(jours), m);
   return l;
 }
