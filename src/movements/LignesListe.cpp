@@ -265,6 +265,10 @@ std::shared_ptr<const ui::PlanMesure> planListe(const std::string& dateDuJour, F
     if (m.en64) {
       const char* p = o + pays.first;
       const char* n = o + numero.first;
+      // Most often the code fills its field and the number's first bytes are the code's.
+      bool plein = numero.second >= pays.second;
+      for (int k = 0; plein && k < pays.second; ++k) plein = p[k] != ' ' && p[k] == n[k];
+      if (plein) return ui::largeurTexteStocke(n, numero.second, m, auMoins);
       const auto bp = ui::mesure::entreBlancs(p, static_cast<std::size_t>(pays.second));
       const auto bn = ui::mesure::entreBlancs(n, static_cast<std::size_t>(numero.second));
       bool seul = bn.fin - bn.debut >= bp.fin - bp.debut;
