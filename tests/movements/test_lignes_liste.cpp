@@ -160,7 +160,7 @@ TEST_F(LignesListeTest, TheWidthsMeasuredFromTheBytesAreThoseOfTheTextsShown) {
       for (const FormatTravail travail : {FormatTravail::Simple, FormatTravail::QuatreChiffres}) {
         const std::string cas = std::string(nomAvance) + (mesurees == quelques ? ", some columns" : ", every column") +
                                 (travail == FormatTravail::Simple ? ", plain work numbers" : ", four digits");
-        // Measured as the rows are read, then measured over the rows shown (a sort of the rows).
+        // Measured as the rows are read, and rows read without the grid's widths measured when asked.
         auto lignes = lignesListe(lecture, animalDuTroupeau, kJour, travail, {}, avance, mesurees);
         ASSERT_EQ(lignes->lignes(), 7) << cas;
         verifierLargeurs(lignes, mesurees, avance, cas + ", as read");
