@@ -50,11 +50,20 @@ std::vector<std::string_view> champsSauf(const std::vector<std::string_view>& ch
   return c;
 }
 
-// The bytes a row keeps: the fields of lectureListe() in the identity, pedigree and exit records,
-// one after the other, the remarks apart; then the numbers of its remarks.
+// The bytes a row keeps: the fields its cells show in the identity, pedigree and exit records, one
+// after the other, the remarks and the picture apart; then the numbers of its remarks and whether it
+// has a picture. The identity's fields are kept with the few fields that lie between them, so that
+// they are copied in three pieces rather than six; the fields the filters and searches read besides
+// (the status, the seller) are read from the files, not kept.
 const ui::PartLigne<EnrIdentite>& partIdentite() {
-  static const ui::PartLigne<EnrIdentite> p(
-      champsSauf(lectureListe().identite, {kRemarquesIdentite[0], kRemarquesIdentite[1]}));
+  static const ui::PartLigne<EnrIdentite> p = [] {
+    std::vector<std::string_view> champs = champsSauf(
+        lectureListe().identite, {kRemarquesIdentite[0], kRemarquesIdentite[1], "Statut", "OrigineAchat", "Reserve3"});
+    for (std::string_view entre : {"HeureEntree", "PoidsEntree", "Passeport", "DatePasseport", "HeureNaissance",
+                                   "PoidsNaissance"})
+      champs.push_back(entre);
+    return ui::PartLigne<EnrIdentite>(champs);
+  }();
   return p;
 }
 const ui::PartLigne<EnrGenea>& partGenea() {
@@ -65,12 +74,17 @@ const ui::PartLigne<EnrSortie>& partSortie() {
   static const ui::PartLigne<EnrSortie> p(champsSauf(lectureListe().sortie, {"Observation"}), partGenea().fin());
   return p;
 }
-// Where the remarks' numbers lie in a row, and the bytes a row keeps.
+// Where the remarks' numbers lie in a row, where its picture's mark does (1 when it has one, else
+// 0), and the bytes a row keeps.
 int debutRemarques() {
   static const int d = partSortie().fin();
   return d;
 }
-int octetsLigne() { return debutRemarques() + kRemarques * static_cast<int>(sizeof(std::int32_t)); }
+int placePhoto() { return debutRemarques() + kRemarques * static_cast<int>(sizeof(std::int32_t)); }
+int octetsLigne() { return placePhoto() + 1; }
+// The picture's name in the identity record, of which a row keeps whether it is not blank (its cell
+// shows "*" then).
+const Champ<EnrIdentite>& champPhoto() { return champ<EnrIdentite>("Reserve3"); }
 
 // The remarks of the records: the column each shows, its place in its record (the identity's or
 // the exit's).
@@ -97,8 +111,9 @@ int numeroRemarque(const char* ligne, int k) {
   return n;
 }
 
-// The number of each remark, and the bytes of the last field numbered: the next record's field is
-// most often the same (blank, or the remark typed on a whole batch), found so without a look-up.
+// The last remark numbered of each column that is not blank (its field's bytes) and its number: the
+// next record's remark, when it is not blank, is most often the same (the remark typed on a whole
+// batch), found so without a look-up.
 struct DernieresRemarques {
   std::array<std::string, kRemarques> champs;
   std::array<std::int32_t, kRemarques> numeros{};
@@ -111,6 +126,12 @@ void copierLigne(const char* identite, const char* genea, const char* sortie, ch
   static const ui::PartLigne<EnrSortie>& ps = partSortie();
   static const std::array<Remarque, kRemarques>& rs = remarques();
   static DernieresRemarques* dernieres = new DernieresRemarques;
+  // As many blanks as the widest remark holds: most remarks are blank, number 0 (the empty text).
+  static const std::string* blancs = [] {
+    int l = 0;
+    for (const Remarque& r : remarques()) l = std::max(l, r.largeur);
+    return new std::string(static_cast<std::size_t>(l), ' ');
+  }();
   pi.copier(identite, ligne);
   pg.copier(genea, ligne);
   ps.copier(sortie, ligne);
@@ -119,19 +140,25 @@ void copierLigne(const char* identite, const char* genea, const char* sortie, ch
     const Remarque& r = rs[k];
     const char* champ = (r.sortie ? sortie : identite) + r.position;
     const auto largeur = static_cast<std::size_t>(r.largeur);
-    std::string& dernier = dernieres->champs[k];
-    std::int32_t& n = dernieres->numeros[k];
-    if (dernier.size() != largeur || std::memcmp(dernier.data(), champ, largeur) != 0) {
-      const std::string_view texte(champ, finSansBlancs(std::string_view(champ, largeur)));
-      n = static_cast<std::int32_t>(remarquesListes().numero(texte));
-      dernier.assign(champ, largeur);
+    std::int32_t n = 0;
+    if (std::memcmp(champ, blancs->data(), largeur) != 0) {
+      std::string& dernier = dernieres->champs[k];
+      std::int32_t& numero = dernieres->numeros[k];
+      if (dernier.size() != largeur || std::memcmp(dernier.data(), champ, largeur) != 0) {
+        // The text: the field's bytes up to its last that is not a blank.
+        dernier.assign(champ, largeur);
+        numero = static_cast<std::int32_t>(
+            remarquesListes().numero(std::string_view(champ, finSansBlancs(std::string_view(champ, largeur)))));
+      }
+      n = numero;
     }
     std::memcpy(numeros + k * sizeof n, &n, sizeof n);
   }
+  static const Champ<EnrIdentite>& photo = champPhoto();
+  static const int place = placePhoto();
+  ligne[place] = ui::mesure::entreBlancs(identite + photo.position, static_cast<std::size_t>(photo.largeur)).fin > 0;
 }
 
-// The widths of the texts ecrireLigneListe writes of a row, measured from its bytes (`pays`, `numero`,
-// `tampon`: room for decoded texts).
 // The width of quatreChiffres(valeur) for a whole number.
 qreal largeurQuatreChiffres(int valeur, const ui::MesureTextes& m) {
   char chiffres[16];
@@ -156,8 +183,10 @@ qreal largeurNumeroAffiche(std::string_view pays, std::string_view numero, const
 // What the measure of the rows keeps from one row to the next: room for decoded texts, and the
 // width of each age's text (by its days, negative until measured) for the widths of `serie`.
 struct MesureListe {
+  explicit MesureListe(const std::string& dateDuJour) : ages(dateDuJour) {}
+  AgesAuJour ages;
   std::string pays, numero, tampon;
-  std::vector<qreal> ages;
+  std::vector<qreal> largeursAges;
   std::uint64_t serie = 0;
   // The width of each remark (by its number, negative until measured), for the widths of
   // `serieRemarques`.
@@ -191,90 +220,128 @@ qreal largeurAge(long jours, const ui::MesureTextes& m, MesureListe& e) {
   constexpr long kAgesRetenus = 65536;
   if (m.serie == 0 || jours < 0 || jours >= kAgesRetenus) return ui::largeurTexte(texteAge(jours), m);
   if (e.serie != m.serie) {
-    e.ages.assign(static_cast<std::size_t>(kAgesRetenus), -1);
+    e.largeursAges.clear();
     e.serie = m.serie;
   }
-  qreal& l = e.ages[static_cast<std::size_t>(jours)];
+  // Room up to the oldest age met (a flock's animals are a few thousand days old at most).
+  const auto k = static_cast<std::size_t>(jours);
+  if (k >= e.largeursAges.size()) e.largeursAges.resize(k + 1, -1);
+  qreal& l = e.largeursAges[k];
   if (l < 0) l = ui::largeurTexte(texteAge(jours), m);
   return l;
 }
 
-// The columns `v` of a row measured (the others left as they are).
-void mesurerLigneListe(const char* octets, int n, const AgesAuJour& ages, FormatTravail travail,
-                       const ColonnesMesurees& v, MesureListe& e, const ui::MesureTextes& m, const qreal* plusLarges,
-                       qreal* l) {
-  std::string &pays = e.pays, &numero = e.numero, &tampon = e.tampon;
+// How the widths of the texts ecrireLigneListe writes of a row are measured from its bytes, column
+// by column: the stored texts it shows trimmed and the Integers it writes in decimal read in place,
+// the other columns by a rule of their own (the national number as shown, the work number with four
+// digits, the flags' words, the age, the exit's dates when present, the remarks by their numbers,
+// the picture's mark). The columns not in `v` are not measured. The rules' room and the widths they
+// keep belong to these rows alone.
+std::shared_ptr<const ui::PlanMesure> planListe(const std::string& dateDuJour, FormatTravail travail,
+                                                const ColonnesMesurees& v) {
+  using Genre = ui::PlanMesure::Genre;
   using Place = std::pair<int, int>;
-  struct Texte {
-    int colonne;
-    Place place;
+  auto e = std::make_shared<MesureListe>(dateDuJour);
+  auto plan = std::make_shared<ui::PlanMesure>();
+  plan->colonnes.resize(kColonnesListe);
+  const auto placer = [&](int c, Genre genre, Place place = {0, 0}) {
+    ui::PlanMesure::Colonne& x = plan->colonnes[static_cast<std::size_t>(c)];
+    x.genre = genre;
+    x.position = place.first;
+    x.largeur = place.second;
   };
-  // The columns showing a stored text trimmed.
-  static const std::vector<Texte> textes = [] {
-    std::vector<Texte> t;
-    for (const auto& [c, nom] : std::initializer_list<std::pair<int, const char*>>{
-             {3, "Ordre"},           {4, "Sexe"},         {5, "Race"},          {6, "Categorie"},
-             {16, "Lot"},            {17, "Localisation1"}, {18, "Localisation2"}, {19, "TypeEntree"},
-             {20, "DateEntree"},     {21, "Origine"},     {23, "DateNaissance"},
-             {25, "Intervenant"}})
-      t.push_back({c, partIdentite().place(nom)});
-    const auto& a = champ<EnrAscendant>("NumNational");
-    const auto& nom = champ<EnrAscendant>("Nom");
-    const auto& race = champ<EnrAscendant>("Race");
-    for (int k = 0; k < 2; ++k) {
-      const int debut = partGenea().place("Ascendant", k).first;
-      t.push_back({7 + 3 * k, {debut + a.position, a.largeur}});
-      t.push_back({8 + 3 * k, {debut + nom.position, nom.largeur}});
-      t.push_back({9 + 3 * k, {debut + race.position, race.largeur}});
-    }
-    for (const auto& [c, nom] : std::initializer_list<std::pair<int, const char*>>{
-             {28, "CategorieSortie"}, {30, "Destination"}})
-      t.push_back({c, partSortie().place(nom)});
-    return t;
-  }();
-  static const Place codePays = partIdentite().place("CodePays"), numNational = partIdentite().place("NumNational"),
-                     bande = partIdentite().place("Bande"), destination = partIdentite().place("Destination"),
-                     reserve1 = partIdentite().place("Reserve1"), sevre = partIdentite().place("Sevre"),
-                     notification = partIdentite().place("Notification"),
-                     dateNotification = partIdentite().place("DateNotification"),
-                     naissance = partIdentite().place("DateNaissance"), reserve3 = partIdentite().place("Reserve3");
-  // The exit's dates, shown when they hold a date.
-  static const std::array<Texte, 3> datesSortie = {Texte{29, partSortie().place("DateSortie")},
-                                                   Texte{31, partSortie().place("DateNotification")},
-                                                   Texte{32, partSortie().place("DatePasseport")}};
-  const auto entier = [&](const Place& p) { return entier16(octets + p.first); };
-  const auto texte = [&](const Place& p, std::string& t) { return ui::texteGarde(octets + p.first, p.second, t); };
+  const auto regle = [&](int c, auto r) {
+    placer(c, Genre::Regle);
+    plan->colonnes[static_cast<std::size_t>(c)].regle = std::move(r);
+  };
+  const auto identite = [](const char* nom) { return partIdentite().place(nom); };
+  const auto sortie = [](const char* nom) { return partSortie().place(nom); };
 
-  if (v[0]) l[0] = ui::largeurNombre(n, m);
-  if (v[1]) l[1] = largeurNumeroAffiche(texte(codePays, pays), texte(numNational, numero), m);
-  if (v[2])
-    l[2] = travail == FormatTravail::Simple ? ui::largeurNombre(entier(bande), m) : largeurQuatreChiffres(entier(bande), m);
-  for (const Texte& t : textes)
-    if (v[static_cast<std::size_t>(t.colonne)])
-      l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
-  if (v[13]) l[13] = ui::largeurTexte(entier(destination) == 0 ? "Reproduction" : "Engraissement", m);
-  if (v[14]) l[14] = ui::largeurTexte(entier(reserve1) == 0 ? "Laitier" : "Allaitant", m);
-  if (v[15]) l[15] = ui::largeurNombre(entier(sevre), m);
-  if (v[24])
-    l[24] = entier(notification) >= 1
-                ? ui::largeurTexteStocke(octets + dateNotification.first, dateNotification.second, m, plusLarges[24])
-                : 0;
-  if (v[27]) {
-    const std::string_view date(octets + naissance.first, static_cast<std::size_t>(naissance.second));
-    const auto [k, nouvelle] = e.naissances.inserer(date);
-    if (nouvelle) e.joursNaissances.push_back(ages.jours(texte(naissance, tampon)));
-    if (const auto& age = e.joursNaissances[static_cast<std::size_t>(k)]) l[27] = largeurAge(*age, m, e);
+  placer(0, Genre::Numero);
+  regle(1, [e, pays = identite("CodePays"), numero = identite("NumNational")](
+               const char* o, int, const ui::MesureTextes& m, qreal auMoins) {
+    // A number that begins with its country code (most do), or without one, shows alone: with
+    // widths in whole 64ths, measured in place as its stored text (the same sum).
+    if (m.en64) {
+      const char* p = o + pays.first;
+      const char* n = o + numero.first;
+      // Most often the code fills its field and the number's first bytes are the code's.
+      bool plein = numero.second >= pays.second;
+      for (int k = 0; plein && k < pays.second; ++k) plein = p[k] != ' ' && p[k] == n[k];
+      if (plein) return ui::largeurTexteStocke(n, numero.second, m, auMoins);
+      const auto bp = ui::mesure::entreBlancs(p, static_cast<std::size_t>(pays.second));
+      const auto bn = ui::mesure::entreBlancs(n, static_cast<std::size_t>(numero.second));
+      bool seul = bn.fin - bn.debut >= bp.fin - bp.debut;
+      for (std::size_t k = 0; seul && k < bp.fin - bp.debut; ++k) seul = p[bp.debut + k] == n[bn.debut + k];
+      if (seul) return ui::largeurTexteStocke(n + bn.debut, static_cast<int>(bn.fin - bn.debut), m, auMoins);
+    }
+    return largeurNumeroAffiche(ui::texteGarde(o + pays.first, pays.second, e->pays),
+                                ui::texteGarde(o + numero.first, numero.second, e->numero), m);
+  });
+  if (travail == FormatTravail::Simple)
+    placer(2, Genre::Entier, identite("Bande"));
+  else
+    regle(2, [bande = identite("Bande").first](const char* o, int, const ui::MesureTextes& m, qreal) {
+      return largeurQuatreChiffres(entier16(o + bande), m);
+    });
+  // The columns showing a stored text trimmed.
+  for (const auto& [c, nom] : std::initializer_list<std::pair<int, const char*>>{
+           {3, "Ordre"},           {4, "Sexe"},           {5, "Race"},           {6, "Categorie"},
+           {16, "Lot"},            {17, "Localisation1"}, {18, "Localisation2"}, {19, "TypeEntree"},
+           {20, "DateEntree"},     {21, "Origine"},       {23, "DateNaissance"}, {25, "Intervenant"}})
+    placer(c, Genre::Texte, identite(nom));
+  const auto& numNational = champ<EnrAscendant>("NumNational");
+  const auto& nom = champ<EnrAscendant>("Nom");
+  const auto& race = champ<EnrAscendant>("Race");
+  for (int k = 0; k < 2; ++k) {
+    const int debut = partGenea().place("Ascendant", k).first;
+    placer(7 + 3 * k, Genre::Texte, {debut + numNational.position, numNational.largeur});
+    placer(8 + 3 * k, Genre::Texte, {debut + nom.position, nom.largeur});
+    placer(9 + 3 * k, Genre::Texte, {debut + race.position, race.largeur});
   }
-  for (const Texte& t : datesSortie)
-    if (v[static_cast<std::size_t>(t.colonne)] && datePresente(texte(t.place, tampon)))
-      l[t.colonne] = ui::largeurTexteStocke(octets + t.place.first, t.place.second, m, plusLarges[t.colonne]);
-  for (int k = 0; k < kRemarques; ++k) {
-    const int c = remarques()[static_cast<std::size_t>(k)].colonne;
-    if (v[static_cast<std::size_t>(c)]) l[c] = largeurRemarque(numeroRemarque(octets, k), m, plusLarges[c], e);
-  }
-  bool haut = false;
-  if (v[34] && analyserTexte(octets + reserve3.first, static_cast<std::size_t>(reserve3.second), haut) > 0)
-    l[34] = ui::largeurTexte("*", m);
+  placer(28, Genre::Texte, sortie("CategorieSortie"));
+  placer(30, Genre::Texte, sortie("Destination"));
+  regle(13, [destination = identite("Destination").first](const char* o, int, const ui::MesureTextes& m, qreal) {
+    return ui::largeurTexte(entier16(o + destination) == 0 ? "Reproduction" : "Engraissement", m);
+  });
+  regle(14, [reserve1 = identite("Reserve1").first](const char* o, int, const ui::MesureTextes& m, qreal) {
+    return ui::largeurTexte(entier16(o + reserve1) == 0 ? "Laitier" : "Allaitant", m);
+  });
+  placer(15, Genre::Entier, identite("Sevre"));
+  regle(24, [notification = identite("Notification").first, date = identite("DateNotification")](
+                const char* o, int, const ui::MesureTextes& m, qreal auMoins) {
+    return entier16(o + notification) >= 1 ? ui::largeurTexteStocke(o + date.first, date.second, m, auMoins) : 0;
+  });
+  regle(27, [e, naissance = identite("DateNaissance")](const char* o, int, const ui::MesureTextes& m, qreal) -> qreal {
+    const std::string_view date(o + naissance.first, static_cast<std::size_t>(naissance.second));
+    // A blank date gives no age.
+    if (ui::mesure::entreBlancs(date.data(), date.size()).fin == 0) return 0;
+    const auto [k, nouvelle] = e->naissances.inserer(date);
+    if (nouvelle) e->joursNaissances.push_back(e->ages.jours(ui::texteGarde(date.data(), naissance.second, e->tampon)));
+    const auto& age = e->joursNaissances[static_cast<std::size_t>(k)];
+    return age ? largeurAge(*age, m, *e) : 0;
+  });
+  // The exit's dates, shown when they hold a date.
+  for (const auto& [c, nom] : std::initializer_list<std::pair<int, const char*>>{
+           {29, "DateSortie"}, {31, "DateNotification"}, {32, "DatePasseport"}})
+    regle(c, [date = sortie(nom)](const char* o, int, const ui::MesureTextes& m, qreal auMoins) -> qreal {
+      const qreal l = ui::largeurTexteStocke(o + date.first, date.second, m, auMoins);
+      return l > 0 && datePresente(std::string_view(o + date.first, static_cast<std::size_t>(date.second))) ? l : 0;
+    });
+  for (int k = 0; k < kRemarques; ++k)
+    regle(remarques()[static_cast<std::size_t>(k)].colonne,
+          [e, k](const char* o, int, const ui::MesureTextes& m, qreal auMoins) {
+            const int n = numeroRemarque(o, k);
+            return n == 0 ? 0 : largeurRemarque(n, m, auMoins, *e);
+          });
+  regle(34, [photo = placePhoto()](const char* o, int, const ui::MesureTextes& m, qreal auMoins) -> qreal {
+    // One text, "*": once it is measured, no row can be wider.
+    const qreal l = ui::largeurTexte("*", m);
+    return l > auMoins && o[photo] ? l : 0;
+  });
+  for (int c = 0; c < kColonnesListe; ++c)
+    if (!v[static_cast<std::size_t>(c)]) plan->colonnes[static_cast<std::size_t>(c)] = {};
+  return plan;
 }
 
 Animal animalVierge() {
@@ -282,7 +349,7 @@ Animal animalVierge() {
 }
 
 void ajouterLigne(ui::LignesEnregistrements& l, int n, const char* identite, const char* genea, const char* sortie) {
-  // The three parts and the remarks' numbers fill the row's bytes whole.
+  // The three parts, the remarks' numbers and the picture's mark fill the row's bytes whole.
   copierLigne(identite, genea, sortie, l.ajouterEntiere({n}));
 }
 
@@ -296,6 +363,8 @@ void decoderLigne(const char* octets, Animal& a) {
     const std::string_view t = remarquesListes().texte(numeroRemarque(octets, k));
     Disposition<EnrIdentite>::decoderTexte(t.data(), static_cast<int>(t.size()), *textes[k]);
   }
+  // The picture's name stands for itself as its cell shows it.
+  a.identite.Reserve3.assign(octets[placePhoto()] ? "*" : "");
 }
 
 // The animal's fields of `lecture` decoded from its records' bytes.
@@ -351,9 +420,10 @@ std::shared_ptr<ui::LignesEnregistrements> nouvellesLignesListe(const std::strin
     ecrireLigneListe(a, numeros[0], date, travail, l);
     for (int c = 0; c < kColonnesListe; ++c) cellules[c].swap(l[static_cast<std::size_t>(c)]);
   };
-  d->mesurer = [ages = AgesAuJour(dateDuJour), travail, mesurees, e = MesureListe()](
-                  const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
-                  qreal* l) mutable { mesurerLigneListe(octets, numeros[0], ages, travail, mesurees, e, m, plusLarges, l); };
+  auto plan = planListe(dateDuJour, travail, mesurees);
+  d->mesurer = [plan](const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                      qreal* l) { ui::mesurerSelonPlan(*plan, octets, numeros, m, plusLarges, l); };
+  d->plan = std::move(plan);
   if (recyclage && recyclage.use_count() == 1) {
     recyclage->recommencer(std::move(d));
     return recyclage;
