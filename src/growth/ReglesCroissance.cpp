@@ -38,12 +38,13 @@ const Disposition<EnrViande>& dispositionRegistre() {
 
 FichierEnregistrements<EnrViande> fichierPesees() { return FichierEnregistrements<EnrViande>(chemins::Viande); }
 
-// The national number of a weighing or an exit, as the walks below read it from the record's bytes.
+// The national number of a weighing or an exit (20 bytes in both), as the walks below read it from
+// the record's bytes.
 constexpr std::size_t kLargeurNumero = 20;
 template <class T>
 const Champ<T>& champNumero() {
   const Champ<T>& c = champ<T>("NumNational");
-  if (c.largeur > static_cast<int>(kLargeurNumero)) throw std::logic_error("numéro national trop large");
+  if (c.largeur != static_cast<int>(kLargeurNumero)) throw std::logic_error("numéro national d'une autre largeur");
   return c;
 }
 
@@ -60,8 +61,17 @@ bool octetsSimples(const char* p, std::size_t n) {
   return (ou & 0x8080808080808080ULL) == 0;
 }
 
-// A field's stored bytes without the blanks that pad it on the right.
-std::string_view sansBlancsFinaux(std::string_view stocke) { return stocke.substr(0, finSansBlancs(stocke)); }
+// Where a text field's stored bytes lie between the blanks around them (the grids' trim of stored
+// fields).
+template <class T>
+[[gnu::always_inline]] inline ui::mesure::EntreBlancs entreBlancs(const char* slot, const Champ<T>& c) {
+  return ui::mesure::entreBlancs(slot + c.position, static_cast<std::size_t>(c.largeur));
+}
+// A text field's stored bytes without the blanks that pad it on the right.
+template <class T>
+[[gnu::always_inline]] inline std::string_view sansBlancsFinaux(const char* slot, const Champ<T>& c) {
+  return std::string_view(slot + c.position, entreBlancs(slot, c).fin);
+}
 
 }  // namespace
 
@@ -77,13 +87,14 @@ class TableSortis {
   // of the walks while its place in the table is fetched.
   struct Numero {
     std::array<char, kLargeurNumero> octets{};
-    std::uint8_t taille = 0;
-    void prendre(std::string_view stocke) {
-      const std::string_view r = rognee(stocke);
-      taille = static_cast<std::uint8_t>(std::min(r.size(), octets.size()));
-      std::memcpy(octets.data(), r.data(), taille);
+    std::uint8_t debut = 0, fin = 0;
+    // The field's stored bytes, and where its text lies among them.
+    void prendre(const char* champ, ui::mesure::EntreBlancs texte) {
+      std::memcpy(octets.data(), champ, kLargeurNumero);
+      debut = static_cast<std::uint8_t>(texte.debut);
+      fin = static_cast<std::uint8_t>(texte.fin);
     }
-    std::string_view vue() const { return {octets.data(), taille}; }
+    std::string_view vue() const { return {octets.data() + debut, static_cast<std::size_t>(fin - debut)}; }
   };
 
   void remplir() {
@@ -114,18 +125,18 @@ class TableSortis {
     static const Champ<EnrSortie>& numero = champNumero<EnrSortie>();
     static const Champ<EnrSortie>& date = champ<EnrSortie>("DateSortie");
     FichierEnregistrements<EnrSortie>(chemins::Sorties).parcourirOctets(compte, [&](int, const char* slot) {
-      const std::string_view ecrit = sansBlancsFinaux(texteStocke(slot, numero));
-      if (estSupprime(ecrit)) return;
+      const ui::mesure::EntreBlancs texte = entreBlancs(slot, numero);
+      if (estSupprime(std::string_view(slot + numero.position, texte.fin))) return;
       Attente& a = file[lus % kFile];
       if (lus - places == kFile) {
         placer(a);
         ++places;
       }
-      a.cle.prendre(ecrit);
+      a.cle.prendre(slot + numero.position, texte);
       // The stored bytes give the value their text gives: a byte 0x80 or above ends the number as
-      // its character does.
-      const std::string_view d = sansBlancsFinaux(texteStocke(slot, date));
-      a.parti = !d.empty() && valeurNumerique(d) > 0;
+      // its character does. A date that begins with a digit other than 0 is worth at least 1.
+      const std::string_view d = sansBlancsFinaux(slot, date);
+      a.parti = !d.empty() && ((d[0] >= '1' && d[0] <= '9') || valeurNumerique(d) > 0);
       a.empreinte = NumerosTextes::empreinte(a.cle.vue());
       numeros_.preparer(a.empreinte);
       ++lus;
@@ -346,13 +357,13 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
   // The tests, the most selective first.
   const auto retenue = [&](const char* slot) {
     if (!dateRetenue(slot)) return false;
-    if (estSupprime(sansBlancsFinaux(texteStocke(slot, numero)))) return false;
+    if (estSupprime(sansBlancsFinaux(slot, numero))) return false;
     // The stored bytes give the value their text gives: a byte 0x80 or above ends the number as
     // its character does.
-    const std::string_view pi = sansBlancsFinaux(texteStocke(slot, poids));
+    const std::string_view pi = sansBlancsFinaux(slot, poids);
     if (valeurNumerique(pi) == 0) return false;
     // Both weights compared as stored, without their padding blanks: the same bytes are the same text.
-    return pi != sansBlancsFinaux(texteStocke(slot, naissance));
+    return pi != sansBlancsFinaux(slot, naissance);
   };
   // A weighing that passes the other tests waits in a ring, its record copied, while the place
   // of its number among the animals gone is asked for; it is visited a few weighings later, in
@@ -384,7 +395,7 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
       ++faites;
     }
     a.n = n;
-    a.numero.prendre(texteStocke(slot, numero));
+    a.numero.prendre(slot + numero.position, entreBlancs(slot, numero));
     a.empreinte = partis.preparer(a.numero.vue());
     std::memcpy(a.slot.data(), slot, longueur);
     ++lues;
