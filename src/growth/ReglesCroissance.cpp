@@ -78,9 +78,9 @@ template <class T>
 // The animals that have left, by trimmed national number: the exit records 1 to the count of the
 // animal records, the one with the highest number deciding for each number. Only the numbers that
 // some record gives as gone are kept, each with whether the last record of the number does: a
-// number no record gives as gone is that of an animal present. The numbers are kept
-// as their stored bytes, trimmed: two records' numbers are the same text exactly when their bytes
-// are the same (each stored byte decodes to a character of its own, and a blank to a blank).
+// number no record gives as gone is that of an animal present. The numbers are kept as their
+// stored bytes, trimmed: two records' numbers are the same text exactly when their bytes are the
+// same (each stored byte decodes to a character of its own, and a blank to a blank).
 class TableSortis {
  public:
   // A national number's stored bytes without the blanks around them, held in place by the rings

@@ -38,7 +38,8 @@ std::string_view texteBrut(const char* slot, const Champ<T>& c, bool rognerGauch
 // decoding gives (Disposition::decoderTexte), so a reader may test them in its place.
 template <class T>
 std::string_view octetsTexte(const char* slot, const Champ<T>& c, bool& haut) {
-  return std::string_view(slot + c.position, analyserTexte(slot + c.position, static_cast<std::size_t>(c.largeur), haut));
+  return std::string_view(slot + c.position,
+                          analyserTexte(slot + c.position, static_cast<std::size_t>(c.largeur), haut));
 }
 
 // The whole stored bytes of a text field, its padding kept.

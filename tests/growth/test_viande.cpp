@@ -261,8 +261,10 @@ TEST_F(ViandeFenetre, WhatTheRefreshLeavesOutOfStoredBytesAsTheirTexts) {
       {"date of nine characters before a blank", pesee("FR1000000007", "05/03/201 "), false, false},
       {"number of zero bytes then blanks", pesee(std::string(3, '\0'), "05/03/2010"), false, false},
       {"accented weight worth 0", pesee("FR1000000003", "05/03/2010", "é18"), false, false},
-      {"accented weight equal to the birth weight", test::peseeVierge("FR1000000004", "05/03/2010", "18é", "18é"), false, false},
-      {"accented weight other than the birth weight", test::peseeVierge("FR1000000005", "05/03/2010", "18é", "18è"), true, true},
+      {"accented weight equal to the birth weight", test::peseeVierge("FR1000000004", "05/03/2010", "18é", "18é"),
+       false, false},
+      {"accented weight other than the birth weight", test::peseeVierge("FR1000000005", "05/03/2010", "18é", "18è"),
+       true, true},
   };
   std::vector<int> listes, listesSortis;
   int zeros = 0;
