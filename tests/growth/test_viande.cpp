@@ -240,6 +240,10 @@ TEST_F(ViandeFenetre, WhatTheRefreshLeavesOutOfStoredBytesAsTheirTexts) {
   test::ajouterAnimal(sortie("FR3000000005", "-1/03/2010"));  // worth -1: present
   test::ajouterAnimal(sortie("FR3000000006", "05/03/2010"));  // worth 5: gone
   test::ajouterAnimal(sortie("FR3000000007", "00/00/0000"));  // worth 0: present
+  // A number met more than once among the exit records: the one with the highest number decides.
+  for (const char* date : {"", "10/03/2010"}) test::ajouterAnimal(sortie("FR3000000008", date));
+  for (const char* date : {"10/03/2010", "", "10/03/2010"}) test::ajouterAnimal(sortie("FR3000000009", date));
+  for (const char* date : {"", "10/03/2010", ""}) test::ajouterAnimal(sortie("FR3000000010", date));
   struct Cas {
     const char* nom;
     EnrViande v;
@@ -254,6 +258,9 @@ TEST_F(ViandeFenetre, WhatTheRefreshLeavesOutOfStoredBytesAsTheirTexts) {
       {"exit date worth -1", pesee("FR3000000005", "05/03/2010"), true, true},
       {"exit date worth 5", pesee("FR3000000006", "05/03/2010"), false, true},
       {"exit date of zeros", pesee("FR3000000007", "05/03/2010"), true, true},
+      {"present, then gone", pesee("FR3000000008", "05/03/2010"), false, true},
+      {"gone, present, then gone", pesee("FR3000000009", "05/03/2010"), false, true},
+      {"present, gone, then present", pesee("FR3000000010", "05/03/2010"), true, true},
       // Eleven bytes as text: its key is made of its last four, then its bytes 3-4 and 0-1.
       {"accented date whose key lies in the period", pesee("FR1000000001", "é5/03/2010"), true, true},
       {"accented date whose key lies after it", pesee("FR1000000002", "05é03é2010"), false, false},
