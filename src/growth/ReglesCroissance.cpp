@@ -5,9 +5,13 @@
 #include <cstring>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 
+#include "ChampsBruts.h"
 #include "Chemins.h"
+#include "Codec.h"
 #include "Compteur.h"
 #include "Dates.h"
 #include "EnrSortie.h"
@@ -31,19 +35,68 @@ const Disposition<EnrViande>& dispositionRegistre() {
                                         "Gmq", "EcartGmq", "EcartPoids", "Observation", "PoidsObjectif",
                                         "DateEstimee"});
 }
-// The fields the refresh tests: a weighing it leaves out is not decoded further.
-const Disposition<EnrViande>& dispositionFiltre() {
-  return dispositionReduite<EnrViande>({"NumNational", "DatePesee", "PoidsNaissance", "PoidsIndividuel"});
-}
 
 FichierEnregistrements<EnrViande> fichierPesees() { return FichierEnregistrements<EnrViande>(chemins::Viande); }
+
+// The national number of a weighing or an exit (20 bytes in both), as the walks below read it from
+// the record's bytes.
+constexpr std::size_t kLargeurNumero = 20;
+template <class T>
+const Champ<T>& champNumero() {
+  const Champ<T>& c = champ<T>("NumNational");
+  if (c.largeur != static_cast<int>(kLargeurNumero)) throw std::logic_error("numéro national d'une autre largeur");
+  return c;
+}
+
+// Whether each of the n bytes is below 0x80: such bytes are their text's very characters.
+bool octetsSimples(const char* p, std::size_t n) {
+  std::uint64_t ou = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t huit;
+    std::memcpy(&huit, p + i, 8);
+    ou |= huit;
+  }
+  for (; i < n; ++i) ou |= static_cast<unsigned char>(p[i]);
+  return (ou & 0x8080808080808080ULL) == 0;
+}
+
+// Where a text field's stored bytes lie between the blanks around them (the grids' trim of stored
+// fields).
+template <class T>
+[[gnu::always_inline]] inline ui::mesure::EntreBlancs entreBlancs(const char* slot, const Champ<T>& c) {
+  return ui::mesure::entreBlancs(slot + c.position, static_cast<std::size_t>(c.largeur));
+}
+// A text field's stored bytes without the blanks that pad it on the right.
+template <class T>
+[[gnu::always_inline]] inline std::string_view sansBlancsFinaux(const char* slot, const Champ<T>& c) {
+  return std::string_view(slot + c.position, entreBlancs(slot, c).fin);
+}
 
 }  // namespace
 
 // The animals that have left, by trimmed national number: the exit records 1 to the count of the
-// animal records, the one with the highest number deciding for each number.
+// animal records, the one with the highest number deciding for each number. Only the numbers that
+// some record gives as gone are kept, each with whether the last record of the number does: a
+// number no record gives as gone is that of an animal present. The numbers are kept as their
+// stored bytes, trimmed: two records' numbers are the same text exactly when their bytes are the
+// same (each stored byte decodes to a character of its own, and a blank to a blank).
 class TableSortis {
  public:
+  // A national number's stored bytes without the blanks around them, held in place by the rings
+  // of the walks while its place in the table is fetched.
+  struct Numero {
+    std::array<char, kLargeurNumero> octets{};
+    std::uint8_t debut = 0, fin = 0;
+    // The field's stored bytes, and where its text lies among them.
+    void prendre(const char* champ, ui::mesure::EntreBlancs texte) {
+      std::memcpy(octets.data(), champ, kLargeurNumero);
+      debut = static_cast<std::uint8_t>(texte.debut);
+      fin = static_cast<std::uint8_t>(texte.fin);
+    }
+    std::string_view vue() const { return {octets.data() + debut, static_cast<std::size_t>(fin - debut)}; }
+  };
+
   void remplir() {
     const int compte = lireCompteur(compteurs::Identites);
     numeros_.recommencer(static_cast<std::size_t>(std::max(0, compte)));
@@ -51,42 +104,53 @@ class TableSortis {
     // order of the file all the same.
     struct Attente {
       std::size_t empreinte = 0;
-      std::string cle;
+      Numero cle;
       bool parti = false;
     };
     constexpr std::size_t kFile = 8;
     std::array<Attente, kFile> file;
     std::size_t lus = 0, places = 0;
     const auto placer = [&](const Attente& a) {
-      const auto [rang, nouveau] = numeros_.inserer(a.cle, a.empreinte);
-      if (nouveau)
-        sortis_.push_back(a.parti);
-      else
-        sortis_[static_cast<std::size_t>(rang)] = a.parti;  // a later record decides
+      if (a.parti) {
+        const auto [rang, nouveau] = numeros_.inserer(a.cle.vue(), a.empreinte);
+        if (nouveau)
+          sortis_.push_back(1);
+        else
+          sortis_[static_cast<std::size_t>(rang)] = 1;
+      } else if (const int rang = numeros_.trouver(a.cle.vue(), a.empreinte); rang >= 0) {
+        sortis_[static_cast<std::size_t>(rang)] = 0;  // a later record decides
+      }
     };
-    FichierEnregistrements<EnrSortie>(chemins::Sorties).parcourir(compte, [&](int, const EnrSortie& s) {
-          if (estSupprime(s.NumNational)) return;
-          Attente& a = file[lus % kFile];
-          if (lus - places == kFile) {
-            placer(a);
-            ++places;
-          }
-          rognerDans(s.NumNational, a.cle);
-          a.parti = valeurNumerique(s.DateSortie) > 0;
-          a.empreinte = NumerosTextes::empreinte(a.cle);
-          numeros_.preparer(a.empreinte);
-          ++lus;
-        }, dispositionReduite<EnrSortie>({"NumNational", "DateSortie"}));
+    // The two fields read from each record's bytes: the records are not decoded.
+    static const Champ<EnrSortie>& numero = champNumero<EnrSortie>();
+    static const Champ<EnrSortie>& date = champ<EnrSortie>("DateSortie");
+    FichierEnregistrements<EnrSortie>(chemins::Sorties).parcourirOctets(compte, [&](int, const char* slot) {
+      const ui::mesure::EntreBlancs texte = entreBlancs(slot, numero);
+      if (estSupprime(std::string_view(slot + numero.position, texte.fin))) return;
+      Attente& a = file[lus % kFile];
+      if (lus - places == kFile) {
+        placer(a);
+        ++places;
+      }
+      a.cle.prendre(slot + numero.position, texte);
+      // The stored bytes give the value their text gives: a byte 0x80 or above ends the number as
+      // its character does. A date that begins with a digit other than 0 is worth at least 1.
+      const std::string_view d = sansBlancsFinaux(slot, date);
+      a.parti = !d.empty() && ((d[0] >= '1' && d[0] <= '9') || valeurNumerique(d) > 0);
+      a.empreinte = NumerosTextes::empreinte(a.cle.vue());
+      numeros_.preparer(a.empreinte);
+      ++lus;
+    });
     for (; places < lus; ++places) placer(file[places % kFile]);
   }
 
-  // A trimmed number's key, its place asked for ahead of estSorti.
-  std::size_t preparer(const std::string& numero) const {
+  // A number's key (its stored bytes, trimmed), its place asked for ahead of estSorti.
+  std::size_t preparer(std::string_view numero) const {
     const std::size_t f = NumerosTextes::empreinte(numero);
     numeros_.preparer(f);
     return f;
   }
-  bool estSorti(const std::string& numero, std::size_t f) const {
+  bool estSorti(std::string_view numero, std::size_t f) const {
     const int rang = numeros_.trouver(numero, f);
     return rang >= 0 && sortis_[static_cast<std::size_t>(rang)];
   }
@@ -116,7 +180,7 @@ const TableSortis& tableSortis(SortisTenus& tenus) {
 
 // The key yyyymmdd of a stored date lies in the period, both ends included (a date of ten
 // characters is read in place; any other goes through cleDate).
-bool dansPeriode(const std::string& date, const Periode& p) {
+bool dansPeriode(std::string_view date, const Periode& p) {
   if (date.size() == 10 && date.front() != ' ') {
     const char cle[8] = {date[6], date[7], date[8], date[9], date[3], date[4], date[0], date[1]};
     const std::string_view k(cle, 8);
@@ -125,6 +189,34 @@ bool dansPeriode(const std::string& date, const Periode& p) {
   const std::string k = cleDate(date);
   return k >= p.debut && k <= p.fin;
 }
+
+// The period's ends as numbers when both are keys of eight bytes: a key of eight bytes lies between
+// them when the number its bytes make, the first the most significant, does (texts of the same
+// length are ordered by their bytes as unsigned numbers, first to last).
+class BornesPeriode {
+ public:
+  explicit BornesPeriode(const Periode& p) : p_(p), nombres_(p.debut.size() == 8 && p.fin.size() == 8) {
+    if (nombres_) debut_ = nombre(p.debut.data()), fin_ = nombre(p.fin.data());
+  }
+  bool contient(const char (&cle)[8]) const {
+    if (nombres_) {
+      const std::uint64_t k = nombre(cle);
+      return k >= debut_ && k <= fin_;
+    }
+    const std::string_view k(cle, 8);
+    return k >= p_.debut && k <= p_.fin;
+  }
+
+ private:
+  static std::uint64_t nombre(const char* huit) {
+    std::uint64_t x = 0;
+    for (int i = 0; i < 8; ++i) x = (x << 8) | static_cast<unsigned char>(huit[i]);
+    return x;
+  }
+  const Periode& p_;
+  bool nombres_;
+  std::uint64_t debut_ = 0, fin_ = 0;
+};
 
 std::optional<std::string> cleDateRemplie(const std::string& date) {
   if (valeurNumerique(date) <= 0) return std::nullopt;
@@ -241,14 +333,45 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
   SortisTenus pourCettePasse;
   static const TableSortis aucun;
   const TableSortis& partis = sortis ? aucun : tableSortis(tenus ? *tenus : pourCettePasse);
-  const auto& filtre = dispositionFiltre();
+  // The fields tested, read from each record's bytes: the weighings are not decoded.
+  static const Champ<EnrViande>& numero = champNumero<EnrViande>();
+  static const Champ<EnrViande>& date = champ<EnrViande>("DatePesee");
+  static const Champ<EnrViande>& poids = champ<EnrViande>("PoidsIndividuel");
+  static const Champ<EnrViande>& naissance = champ<EnrViande>("PoidsNaissance");
+  const BornesPeriode bornes(p);
+  std::string dateDecodee;
+  const auto dateRetenue = [&](const char* slot) {
+    // The usual date, ten bytes below 0x80 neither the first nor the last of them blank, is its own
+    // text of ten characters: its key is read in place.
+    const char* d = slot + date.position;
+    if (date.largeur == 10 && d[0] != ' ' && d[9] != ' ' && octetsSimples(d, 10)) {
+      const char cle[8] = {d[6], d[7], d[8], d[9], d[3], d[4], d[0], d[1]};
+      return bornes.contient(cle);
+    }
+    // Any other as its text: its stored bytes unless one of them is 0x80 or above.
+    bool haut = false;
+    const std::string_view texte = octetsTexte(slot, date, haut);
+    if (haut) depuisCp1252Dans(texte, dateDecodee);
+    return dansPeriode(haut ? std::string_view(dateDecodee) : texte, p);
+  };
+  // The tests, the most selective first.
+  const auto retenue = [&](const char* slot) {
+    if (!dateRetenue(slot)) return false;
+    if (estSupprime(sansBlancsFinaux(slot, numero))) return false;
+    // The stored bytes give the value their text gives: a byte 0x80 or above ends the number as
+    // its character does.
+    const std::string_view pi = sansBlancsFinaux(slot, poids);
+    if (valeurNumerique(pi) == 0) return false;
+    // Both weights compared as stored, without their padding blanks: the same bytes are the same text.
+    return pi != sansBlancsFinaux(slot, naissance);
+  };
   // A weighing that passes the other tests waits in a ring, its record copied, while the place
   // of its number among the animals gone is asked for; it is visited a few weighings later, in
   // the order of the file all the same.
   struct Attente {
     int n = 0;
     std::size_t empreinte = 0;
-    std::string numero;
+    TableSortis::Numero numero;
     std::vector<char> slot;
   };
   constexpr std::size_t kFile = 8;
@@ -258,16 +381,10 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
     for (Attente& a : file) a.slot.assign(longueur, 0);
   std::size_t lues = 0, faites = 0;
   const auto visiterSiPresente = [&](const Attente& a) {
-    if (!partis.estSorti(a.numero, a.empreinte)) visiter(a.n, a.slot.data());
+    if (!partis.estSorti(a.numero.vue(), a.empreinte)) visiter(a.n, a.slot.data());
   };
-  EnrViande v{};
   fichierPesees().parcourirOctets(dernier, [&](int n, const char* slot) {
-    filtre.decoder(slot, v);
-    if (estSupprime(v.NumNational)) return;
-    if (valeurNumerique(v.PoidsIndividuel) == 0) return;
-    // Both weights are held without their padding blanks: equal here means equal as stored.
-    if (v.PoidsIndividuel == v.PoidsNaissance) return;
-    if (!dansPeriode(v.DatePesee, p)) return;
+    if (!retenue(slot)) return;
     if (sortis) {
       visiter(n, slot);
       return;
@@ -278,8 +395,8 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
       ++faites;
     }
     a.n = n;
-    rognerDans(v.NumNational, a.numero);
-    a.empreinte = partis.preparer(a.numero);
+    a.numero.prendre(slot + numero.position, entreBlancs(slot, numero));
+    a.empreinte = partis.preparer(a.numero.vue());
     std::memcpy(a.slot.data(), slot, longueur);
     ++lues;
   });

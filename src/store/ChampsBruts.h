@@ -33,6 +33,15 @@ std::string_view texteBrut(const char* slot, const Champ<T>& c, bool rognerGauch
   return t;
 }
 
+// The stored bytes of a text field without the blanks that pad it on the right, `haut` telling
+// whether one of them is 0x80 or above: without such a byte they are the very text the record's
+// decoding gives (Disposition::decoderTexte), so a reader may test them in its place.
+template <class T>
+std::string_view octetsTexte(const char* slot, const Champ<T>& c, bool& haut) {
+  return std::string_view(slot + c.position,
+                          analyserTexte(slot + c.position, static_cast<std::size_t>(c.largeur), haut));
+}
+
 // The whole stored bytes of a text field, its padding kept.
 template <class T>
 std::string_view texteStocke(const char* slot, const Champ<T>& c) {

@@ -225,6 +225,70 @@ TEST_F(ViandeFenetre, WhatTheRefreshLeavesOut) {
   EXPECT_EQ(numeros(f), listes);
 }
 
+// The refresh tests the weighings' and the exits' stored bytes as their texts: a byte 0x80 or
+// above (an accented letter) in a date, a number or a weight, a number of zero bytes then blanks.
+TEST_F(ViandeFenetre, WhatTheRefreshLeavesOutOfStoredBytesAsTheirTexts) {
+  auto sortie = [](const std::string& numero, const std::string& date) {
+    auto a = test::animalVierge(numero);
+    a.sortie.DateSortie = date;
+    return a;
+  };
+  test::ajouterAnimal(sortie("FRé000000001", "10/03/2010"));
+  test::ajouterAnimal(sortie("FRè000000002", "10/03/2010"));
+  test::ajouterAnimal(sortie("FR3000000003", "é1/03/2010"));  // worth 0: present
+  test::ajouterAnimal(sortie("FR3000000004", " 0.5"));        // worth 0.5: gone
+  test::ajouterAnimal(sortie("FR3000000005", "-1/03/2010"));  // worth -1: present
+  test::ajouterAnimal(sortie("FR3000000006", "05/03/2010"));  // worth 5: gone
+  test::ajouterAnimal(sortie("FR3000000007", "00/00/0000"));  // worth 0: present
+  // A number met more than once among the exit records: the one with the highest number decides.
+  for (const char* date : {"", "10/03/2010"}) test::ajouterAnimal(sortie("FR3000000008", date));
+  for (const char* date : {"10/03/2010", "", "10/03/2010"}) test::ajouterAnimal(sortie("FR3000000009", date));
+  for (const char* date : {"", "10/03/2010", ""}) test::ajouterAnimal(sortie("FR3000000010", date));
+  struct Cas {
+    const char* nom;
+    EnrViande v;
+    bool liste;  // "Sortis" unticked
+    bool listeSortis;
+  };
+  const std::vector<Cas> cas = {
+      {"accented number of an animal gone", pesee("FRé000000001", "05/03/2010"), false, true},
+      {"accented number of none gone", pesee("FRê000000002", "05/03/2010"), true, true},
+      {"exit date worth 0", pesee("FR3000000003", "05/03/2010"), true, true},
+      {"exit date worth 0.5", pesee("FR3000000004", "05/03/2010"), false, true},
+      {"exit date worth -1", pesee("FR3000000005", "05/03/2010"), true, true},
+      {"exit date worth 5", pesee("FR3000000006", "05/03/2010"), false, true},
+      {"exit date of zeros", pesee("FR3000000007", "05/03/2010"), true, true},
+      {"present, then gone", pesee("FR3000000008", "05/03/2010"), false, true},
+      {"gone, present, then gone", pesee("FR3000000009", "05/03/2010"), false, true},
+      {"present, gone, then present", pesee("FR3000000010", "05/03/2010"), true, true},
+      // Eleven bytes as text: its key is made of its last four, then its bytes 3-4 and 0-1.
+      {"accented date whose key lies in the period", pesee("FR1000000001", "é5/03/2010"), true, true},
+      {"accented date whose key lies after it", pesee("FR1000000002", "05é03é2010"), false, false},
+      {"date of nine characters after a blank", pesee("FR1000000006", " 5/03/2010"), false, false},
+      {"date of nine characters before a blank", pesee("FR1000000007", "05/03/201 "), false, false},
+      {"number of zero bytes then blanks", pesee(std::string(3, '\0'), "05/03/2010"), false, false},
+      {"accented weight worth 0", pesee("FR1000000003", "05/03/2010", "é18"), false, false},
+      {"accented weight equal to the birth weight", test::peseeVierge("FR1000000004", "05/03/2010", "18é", "18é"),
+       false, false},
+      {"accented weight other than the birth weight", test::peseeVierge("FR1000000005", "05/03/2010", "18é", "18è"),
+       true, true},
+  };
+  std::vector<int> listes, listesSortis;
+  int zeros = 0;
+  for (const Cas& c : cas) {
+    const int n = test::ajouterPesee(c.v);
+    if (c.v.NumNational.front() == '\0') zeros = n;
+    if (c.liste) listes.insert(listes.begin(), n);
+    if (c.listeSortis) listesSortis.insert(listesSortis.begin(), n);
+  }
+  ASSERT_EQ(test::octets(chemins::Viande).substr(static_cast<std::size_t>(zeros - 1) * 824 + 2, 20),
+            std::string(3, '\0') + std::string(17, ' '));
+  Viande* f = ouvrir();
+  EXPECT_EQ(numeros(f), listes);
+  ASSERT_TRUE(test::cliquer(f, "Check1"));
+  EXPECT_EQ(numeros(f), listesSortis);
+}
+
 TEST_F(ViandeFenetre, AgesAtTheirLimits) {
   const std::pair<int, const char*> ages[] = {{0, "0 jours"}, {179, "179 jours"}, {180, "5 mois"},
                                              {365, "11 mois"}, {366, "12 mois"}};
