@@ -759,9 +759,11 @@ qreal borneChiffres(bool negatif, int chiffres, qreal chiffre, const ui::MesureT
 }
 // How many digits a number has.
 int nombreDeChiffres(int n) {
-  unsigned v = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-  int chiffres = 1;
-  for (unsigned p = 10; v >= p && chiffres < 10; p *= 10) ++chiffres;
+  const unsigned v = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+  // (Every stay and lot number of a farm has five digits or fewer: told without a loop.)
+  if (v < 100000) return v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : 5;
+  int chiffres = 6;
+  for (unsigned p = 1000000; v >= p && chiffres < 10; p *= 10) ++chiffres;
   return chiffres;
 }
 
@@ -816,12 +818,12 @@ class LignesSejours {
       };
       l[0] = borne(n[kSejour], 1) <= plusLarges[0] ? 0 : ui::largeurNombre(n[kSejour], m);
       l[1] = borne(n[kLot], 4) <= plusLarges[1] ? 0 : largeurNumeroLot(n[kLot], m);
+      if (!memoire) {
+        for (int k = kNom; k < kNumerosSejour; ++k) l[k] = largeurStockee(t.octets.texte(n[k]), m, plusLarges[k]);
+        return;
+      }
       for (int k = kNom; k < kNumerosSejour; ++k) {
         const auto x = static_cast<std::size_t>(n[k]);
-        if (!memoire) {
-          l[k] = largeurStockee(t.octets.texte(n[k]), m, plusLarges[k]);
-          continue;
-        }
         if (x >= t.largeurs.size()) t.largeurs.resize(static_cast<std::size_t>(t.octets.nombre()), -1);
         qreal& connue = t.largeurs[x];
         if (connue < 0) connue = largeurStockee(t.octets.texte(n[k]), m, 0);
@@ -845,7 +847,7 @@ class LignesSejours {
   }
   // The row of stay `n`, whose record is `slot` (`d`: its dates(), when already asked).
   void ajouter(int n, const char* slot, int d = -1) {
-    const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champsSejour();
+    const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champs_;
     NumerosTextes& t = textes_->octets;
     // The name, the parcel and building together and the two dates together are looked up by
     // their stored bytes, as they lie in the record: a farm's stays bear few of them, and each is
@@ -937,6 +939,7 @@ class LignesSejours {
   }
 
   ui::LignesEnregistrements& lignes_;
+  const ChampsSejour& champs_ = champsSejour();
   const Cles cles_;
   NumerosTextes octetsBruts_{1024};
   std::vector<Brute> brutes_;
