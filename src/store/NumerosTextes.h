@@ -14,6 +14,9 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace korvel {
 
@@ -148,14 +151,25 @@ class NumerosTextes {
     return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
   }
   // Whether the text numbered k, longer than a place holds, is `t` (of the same length): compared
-  // a word at a time, the last word read whole.
+  // sixteen bytes at a time, the last sixteen read whole.
   bool memeTexteLong(int k, std::string_view t) const {
     const char* a = textes_.data() + fins_[static_cast<std::size_t>(k)];
     const char* b = t.data();
     const std::size_t n = t.size();
+#if defined(__SSE2__)
+    const auto egaux = [](const char* x, const char* y) {
+      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+      return _mm_movemask_epi8(_mm_cmpeq_epi8(u, v)) == 0xFFFF;
+    };
+    for (std::size_t i = 0; i + 16 < n; i += 16)
+      if (!egaux(a + i, b + i)) return false;
+    return egaux(a + n - 16, b + n - 16);
+#else
     for (std::size_t i = 0; i + 8 < n; i += 8)
       if (mot(a + i) != mot(b + i)) return false;
     return mot(a + n - 8) == mot(b + n - 8);
+#endif
   }
   // The place of `t` (formed as `f`), else the free place where it goes.
   std::size_t caseDe(std::string_view t, const Case& f, std::size_t h) const {
