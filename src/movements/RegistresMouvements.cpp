@@ -1013,20 +1013,20 @@ void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDeb
 
   // The stays grouped by lot (a counting sort, recording order kept within a lot), then shown one
   // lot after the other as the keys come.
-  std::vector<int> debut(kNombres + 1, 0);
-  for (int lot : lotDe) ++debut[place(lot) + 1];
-  for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
+  // The table counts each lot's stays, then gives the place of each stay in turn: once they are
+  // placed, it holds where each lot's stays end, which is where the next lot's begin.
+  std::vector<int> fin(kNombres + 1, 0);
+  for (int lot : lotDe) ++fin[place(lot) + 1];
+  for (std::size_t i = 1; i < fin.size(); ++i) fin[i] += fin[i - 1];
   std::vector<int> parLot(lotDe.size());
-  {
-    std::vector<int> suivante(debut.begin(), debut.end() - 1);
-    for (std::size_t i = 0; i < lotDe.size(); ++i) parLot[static_cast<std::size_t>(suivante[place(lotDe[i])]++)] = static_cast<int>(i);
-  }
+  for (std::size_t i = 0; i < lotDe.size(); ++i) parLot[static_cast<std::size_t>(fin[place(lotDe[i])]++)] = static_cast<int>(i);
+  const auto debut = [&](std::size_t p) { return p == 0 ? 0 : fin[p - 1]; };
   std::size_t nombre = 0;
-  for (int lot : lotsDesCles) nombre += static_cast<std::size_t>(debut[place(lot) + 1] - debut[place(lot)]);
+  for (int lot : lotsDesCles) nombre += static_cast<std::size_t>(fin[place(lot)] - debut(place(lot)));
   std::vector<int> ordre;
   ordre.reserve(nombre);
   for (int lot : lotsDesCles)
-    for (int k = debut[place(lot)]; k < debut[place(lot) + 1]; ++k) ordre.push_back(parLot[static_cast<std::size_t>(k)]);
+    for (int k = debut(place(lot)); k < fin[place(lot)]; ++k) ordre.push_back(parLot[static_cast<std::size_t>(k)]);
   lignes.ordonner(std::move(ordre));
 }
 
