@@ -696,9 +696,11 @@ namespace {
 struct TextesSejours {
   NumerosTextes octets{1024};      // the texts as stored
   std::vector<std::string> textes;  // the same in UTF-8
-  // The widths measured, per text and per lot number (negative: not yet), for the character widths
-  // of `serie` (MesureTextes::serie): a text shown on many rows is measured once.
-  mutable std::vector<qreal> largeurs, largeursLots;
+  // The widths of the texts (negative: not yet measured), for the character widths of `serie`
+  // (MesureTextes::serie): a text shown on many rows is measured once, every text met by the fill
+  // at once when the widths first come (a farm's stays bear a few thousand texts at most), so that
+  // measuring a row is reading its numbers' widths.
+  mutable std::vector<qreal> largeurs;
   // The most a number of so many digits (0 to 10, no sign) can measure (borneChiffres).
   mutable std::array<qreal, 11> bornes{};
   mutable std::uint64_t serie = 0;
@@ -757,9 +759,11 @@ qreal borneChiffres(bool negatif, int chiffres, qreal chiffre, const ui::MesureT
 }
 // How many digits a number has.
 int nombreDeChiffres(int n) {
-  unsigned v = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-  int chiffres = 1;
-  for (unsigned p = 10; v >= p && chiffres < 10; p *= 10) ++chiffres;
+  const unsigned v = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+  // (Every stay and lot number of a farm has five digits or fewer: told without a loop.)
+  if (v < 100000) return v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : 5;
+  int chiffres = 6;
+  for (unsigned p = 1000000; v >= p && chiffres < 10; p *= 10) ++chiffres;
   return chiffres;
 }
 
@@ -793,42 +797,36 @@ class LignesSejours {
                                                     const qreal* plusLarges, qreal* l) {
       int n[kNumerosSejour];
       numerosSejour(enregistrement, octets, numeros, n);
-      // With widths of a known series, each text and lot number is measured once.
+      const TextesSejours& t = *textes;
+      // With widths of a known series, each text is measured once.
       const bool memoire = m.serie != 0;
-      if (memoire && textes->serie != m.serie) {
-        textes->largeurs.assign(textes->textes.size(), -1);
-        textes->largeursLots.assign(kNombresLots, -1);
+      if (memoire && t.serie != m.serie) {
+        t.largeurs.resize(static_cast<std::size_t>(t.octets.nombre()));
+        for (int k = 0; k < t.octets.nombre(); ++k)
+          t.largeurs[static_cast<std::size_t>(k)] = largeurStockee(t.octets.texte(k), m, 0);
         const qreal chiffre = chiffreLePlusLarge(m);
-        for (std::size_t k = 0; k < textes->bornes.size(); ++k)
-          textes->bornes[k] = borneChiffres(false, static_cast<int>(k), chiffre, m);
-        textes->serie = m.serie;
+        for (std::size_t k = 0; k < t.bornes.size(); ++k)
+          t.bornes[k] = borneChiffres(false, static_cast<int>(k), chiffre, m);
+        t.serie = m.serie;
       }
       // The two numbers, of as many digits as the widest so far (every stay of a farm has a number
       // of five digits or fewer), cannot be wider: not measured.
       const auto borne = [&](int nombre, int auMoins) {
         const int chiffres = std::max(auMoins, nombreDeChiffres(nombre));
-        if (memoire && nombre >= 0) return textes->bornes[static_cast<std::size_t>(chiffres)];
+        if (memoire && nombre >= 0) return t.bornes[static_cast<std::size_t>(chiffres)];
         return borneChiffres(nombre < 0, chiffres, chiffreLePlusLarge(m), m);
       };
       l[0] = borne(n[kSejour], 1) <= plusLarges[0] ? 0 : ui::largeurNombre(n[kSejour], m);
-      const auto lot = static_cast<std::size_t>(n[kLot] + kDecalageLots);
-      if (borne(n[kLot], 4) <= plusLarges[1]) {
-        l[1] = 0;
-      } else if (!memoire || lot >= kNombresLots || textes->largeursLots[lot] < 0) {
-        l[1] = largeurNumeroLot(n[kLot], m);
-        if (memoire && lot < kNombresLots) textes->largeursLots[lot] = l[1];
-      } else {
-        l[1] = textes->largeursLots[lot];
+      l[1] = borne(n[kLot], 4) <= plusLarges[1] ? 0 : largeurNumeroLot(n[kLot], m);
+      if (!memoire) {
+        for (int k = kNom; k < kNumerosSejour; ++k) l[k] = largeurStockee(t.octets.texte(n[k]), m, plusLarges[k]);
+        return;
       }
       for (int k = kNom; k < kNumerosSejour; ++k) {
         const auto x = static_cast<std::size_t>(n[k]);
-        if (!memoire) {
-          l[k] = largeurStockee(textes->octets.texte(n[k]), m, plusLarges[k]);
-          continue;
-        }
-        if (x >= textes->largeurs.size()) textes->largeurs.resize(static_cast<std::size_t>(textes->octets.nombre()), -1);
-        qreal& connue = textes->largeurs[x];
-        if (connue < 0) connue = largeurStockee(textes->octets.texte(n[k]), m, 0);
+        if (x >= t.largeurs.size()) t.largeurs.resize(static_cast<std::size_t>(t.octets.nombre()), -1);
+        qreal& connue = t.largeurs[x];
+        if (connue < 0) connue = largeurStockee(t.octets.texte(n[k]), m, 0);
         l[k] = connue;
       }
     };
@@ -849,7 +847,7 @@ class LignesSejours {
   }
   // The row of stay `n`, whose record is `slot` (`d`: its dates(), when already asked).
   void ajouter(int n, const char* slot, int d = -1) {
-    const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champsSejour();
+    const auto& [numLot, nom, parcelle, batiment, du, au, observation] = champs_;
     NumerosTextes& t = textes_->octets;
     // The name, the parcel and building together and the two dates together are looked up by
     // their stored bytes, as they lie in the record: a farm's stays bear few of them, and each is
@@ -868,11 +866,20 @@ class LignesSejours {
       bd.textes[0] = t.numero(dateAffichee(texteStocke(slot, du)));
       bd.textes[1] = t.numero(dateAffichee(texteStocke(slot, au)));
     }
-    // Most remarks are left blank: such a one is numbered once.
-    int remarque = remarqueBlanche_;
-    const bool blanche = blanc(slot, observation);
-    if (!blanche || remarque < 0) remarque = t.numero(rogneBrut(slot, observation));
-    if (blanche) remarqueBlanche_ = remarque;
+    // Most remarks are left blank, and a remark written is often the one of the stay before: the
+    // blank one and the last one written are told by their stored bytes and numbered once.
+    int remarque;
+    if (blanc(slot, observation)) {
+      if (remarqueBlanche_ < 0) remarqueBlanche_ = t.numero(rogneBrut(slot, observation));
+      remarque = remarqueBlanche_;
+    } else if (const std::string_view stockee = texteStocke(slot, observation);
+               remarquePrecedente_ >= 0 && stockee == std::string_view(octetsRemarque_)) {
+      remarque = remarquePrecedente_;
+    } else {
+      remarque = t.numero(rogneBrut(slot, observation));
+      octetsRemarque_.assign(stockee);
+      remarquePrecedente_ = remarque;
+    }
     const int numeros[kNumerosSejour - 1] = {entierBrut(slot, numLot), bn.textes[0], bl.textes[0], bl.textes[1],
                                              bd.textes[0],             bd.textes[1], remarque};
     // The numbers past the record numbers go into the row's bytes, written whole.
@@ -932,10 +939,14 @@ class LignesSejours {
   }
 
   ui::LignesEnregistrements& lignes_;
+  const ChampsSejour& champs_ = champsSejour();
   const Cles cles_;
   NumerosTextes octetsBruts_{1024};
   std::vector<Brute> brutes_;
   int remarqueBlanche_ = -1;  // the number of a blank remark's text, once met
+  // The stored bytes of the last remark written that was numbered, and its number (-1: none yet).
+  std::string octetsRemarque_;
+  int remarquePrecedente_ = -1;
   std::shared_ptr<TextesSejours> textes_;
   NumerosSejour place_;
 };
@@ -1002,20 +1013,20 @@ void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDeb
 
   // The stays grouped by lot (a counting sort, recording order kept within a lot), then shown one
   // lot after the other as the keys come.
-  std::vector<int> debut(kNombres + 1, 0);
-  for (int lot : lotDe) ++debut[place(lot) + 1];
-  for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
+  // The table counts each lot's stays, then gives the place of each stay in turn: once they are
+  // placed, it holds where each lot's stays end, which is where the next lot's begin.
+  std::vector<int> fin(kNombres + 1, 0);
+  for (int lot : lotDe) ++fin[place(lot) + 1];
+  for (std::size_t i = 1; i < fin.size(); ++i) fin[i] += fin[i - 1];
   std::vector<int> parLot(lotDe.size());
-  {
-    std::vector<int> suivante(debut.begin(), debut.end() - 1);
-    for (std::size_t i = 0; i < lotDe.size(); ++i) parLot[static_cast<std::size_t>(suivante[place(lotDe[i])]++)] = static_cast<int>(i);
-  }
+  for (std::size_t i = 0; i < lotDe.size(); ++i) parLot[static_cast<std::size_t>(fin[place(lotDe[i])]++)] = static_cast<int>(i);
+  const auto debut = [&](std::size_t p) { return p == 0 ? 0 : fin[p - 1]; };
   std::size_t nombre = 0;
-  for (int lot : lotsDesCles) nombre += static_cast<std::size_t>(debut[place(lot) + 1] - debut[place(lot)]);
+  for (int lot : lotsDesCles) nombre += static_cast<std::size_t>(fin[place(lot)] - debut(place(lot)));
   std::vector<int> ordre;
   ordre.reserve(nombre);
   for (int lot : lotsDesCles)
-    for (int k = debut[place(lot)]; k < debut[place(lot) + 1]; ++k) ordre.push_back(parLot[static_cast<std::size_t>(k)]);
+    for (int k = debut(place(lot)); k < fin[place(lot)]; ++k) ordre.push_back(parLot[static_cast<std::size_t>(k)]);
   lignes.ordonner(std::move(ordre));
 }
 

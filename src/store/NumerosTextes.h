@@ -14,6 +14,9 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace korvel {
 
@@ -67,30 +70,34 @@ class NumerosTextes {
   // The same texts with the same numbers.
   bool memesTextes(const NumerosTextes& autre) const { return fins_ == autre.fins_ && textes_ == autre.textes_; }
 
-  // A hash of the text taken eight bytes at a time (the texts numbered are mostly 3 to 40 bytes
-  // long): made once, it serves to fetch the text's place ahead, then for its look-up.
+  // A hash of the text taken sixteen bytes at a time (the texts numbered are mostly 3 to 80 bytes
+  // long), each block's two halves multiplied together into 128 bits folded to 64, the blocks
+  // chained: made once, it serves to fetch the text's place ahead, then for its look-up. Every
+  // byte reaches the low bits that pick the place: texts that differ in a character or two (dates,
+  // numbered names) land apart.
   static std::size_t empreinte(std::string_view s) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
-    for (std::size_t i = 0; i + 8 <= s.size(); i += 8) {
-      std::uint64_t x;
-      std::memcpy(&x, s.data() + i, 8);
-      h = (h ^ x) * 0xFF51AFD7ED558CCDull;
-      h ^= h >> 32;
+    const char* p = s.data();
+    const std::size_t n = s.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n, a = 0, b = 0;
+    if (n > 16) {
+      for (std::size_t i = 0; i + 16 < n; i += 16) h = plier(mot(p + i) ^ 0xA0761D6478BD642Full, mot(p + i + 8) ^ h);
+      // The last sixteen bytes, read whole (overlapping the ones taken above).
+      a = mot(p + n - 16);
+      b = mot(p + n - 8);
+    } else if (n >= 8) {
+      a = mot(p);
+      b = mot(p + n - 8);
+    } else if (n >= 4) {
+      std::uint32_t x, y;
+      std::memcpy(&x, p, 4);
+      std::memcpy(&y, p + n - 4, 4);
+      a = x;
+      b = y;
+    } else if (n > 0) {
+      const auto octet = [&](std::size_t k) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[k])); };
+      a = (octet(0) << 16) | (octet(n >> 1) << 8) | octet(n - 1);
     }
-    // The last bytes: the last eight of the text when it has as many (read whole, overlapping the
-    // ones taken above), else gathered in a register.
-    std::uint64_t x = 0;
-    if (s.size() >= 8) {
-      std::memcpy(&x, s.data() + s.size() - 8, 8);
-    } else {
-      for (std::size_t k = 0; k < s.size(); ++k) x |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[k])) << (8 * k);
-    }
-    h = (h ^ x) * 0xC4CEB9FE1A85EC53ull;
-    // The high bits, where the product gathers every byte, mixed down into the low bits that pick
-    // the place: texts that differ in a character or two (dates, numbered names) land apart.
-    h ^= h >> 32;
-    h *= 0xFF51AFD7ED558CCDull;
-    return static_cast<std::size_t>(h ^ (h >> 32));
+    return static_cast<std::size_t>(plier(a ^ 0xE7037ED1A0B428DBull, b ^ h ^ 0x8EBC6AF09C88C6E3ull) ^ h);
   }
 
  private:
@@ -105,13 +112,64 @@ class NumerosTextes {
   // The place of text `t` of fingerprint `h` as the table would hold it.
   static Case former(std::string_view t, std::size_t h) {
     Case c;
-    c.longueur = static_cast<std::uint32_t>(t.size());
-    if (t.size() <= kCourt) {
-      // An empty text may have no bytes at all (a null pointer): nothing to copy.
-      if (!t.empty()) std::memcpy(c.mots, t.data(), t.size());
-    } else
+    const std::size_t n = t.size();
+    c.longueur = static_cast<std::uint32_t>(n);
+    if (n > kCourt) {
       c.mots[0] = h;
+      return c;
+    }
+    // The bytes read in whole words that stay within the text (the last one overlapping the one
+    // before, its bytes already taken shifted out), as a copy into zeroed words would lay them. An
+    // empty text may have no bytes at all (a null pointer): nothing read.
+    const char* p = t.data();
+    if (n >= 8) {
+      c.mots[0] = mot(p);
+      if (n > 16) {
+        c.mots[1] = mot(p + 8);
+        c.mots[2] = mot(p + n - 8) >> (8 * (24 - n));
+      } else if (n > 8) {
+        c.mots[1] = mot(p + n - 8) >> (8 * (16 - n));
+      }
+    } else if (n >= 4) {
+      std::uint32_t x, y;
+      std::memcpy(&x, p, 4);
+      std::memcpy(&y, p + n - 4, 4);
+      c.mots[0] = x | (static_cast<std::uint64_t>(y) << (8 * (n - 4)));
+    } else {
+      for (std::size_t k = 0; k < n; ++k) c.mots[0] |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[k])) << (8 * k);
+    }
     return c;
+  }
+  static std::uint64_t mot(const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    return x;
+  }
+  // The 128-bit product of `a` and `b`, its two halves folded together.
+  static std::uint64_t plier(std::uint64_t a, std::uint64_t b) {
+    const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
+  }
+  // Whether the text numbered k, longer than a place holds, is `t` (of the same length): compared
+  // sixteen bytes at a time, the last sixteen read whole.
+  bool memeTexteLong(int k, std::string_view t) const {
+    const char* a = textes_.data() + fins_[static_cast<std::size_t>(k)];
+    const char* b = t.data();
+    const std::size_t n = t.size();
+#if defined(__SSE2__)
+    const auto egaux = [](const char* x, const char* y) {
+      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+      return _mm_movemask_epi8(_mm_cmpeq_epi8(u, v)) == 0xFFFF;
+    };
+    for (std::size_t i = 0; i + 16 < n; i += 16)
+      if (!egaux(a + i, b + i)) return false;
+    return egaux(a + n - 16, b + n - 16);
+#else
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (mot(a + i) != mot(b + i)) return false;
+    return mot(a + n - 8) == mot(b + n - 8);
+#endif
   }
   // The place of `t` (formed as `f`), else the free place where it goes.
   std::size_t caseDe(std::string_view t, const Case& f, std::size_t h) const {
@@ -121,7 +179,7 @@ class NumerosTextes {
       if (c.rang == 0) return i;
       if (c.longueur != f.longueur || c.mots[0] != f.mots[0]) continue;
       const bool meme = f.longueur <= kCourt ? c.mots[1] == f.mots[1] && c.mots[2] == f.mots[2]
-                                             : texte(static_cast<int>(c.rang) - 1) == t;
+                                             : memeTexteLong(static_cast<int>(c.rang) - 1, t);
       if (meme) return i;
     }
   }

@@ -397,6 +397,30 @@ TEST_F(Registres, LotMovementsGroupTheStaysByLotAndHideRepeatedNumbersAndNames) 
   EXPECT_EQ(g->lignes(), 6);
 }
 
+// Each stay shows its own remark, however the remarks of the stays before it ran: the same one
+// again, another, a blank one between, the same text with other blanks around it.
+TEST_F(Registres, LotMovementsShowEachStaysRemarkWhateverTheRemarksBefore) {
+  test::ajouterLot(1, "Brebis");
+  const std::vector<std::pair<std::string, QString>> remarques = {
+      {"Foin", "Foin"},    {"Foin", "Foin"}, {"", ""},
+      {"Eau", "Eau"},      {"Foin", "Foin"}, {"", ""},
+      {"  Foin ", "Foin"}, {"Eau", "Eau"},   {"Foin au bac", "Foin au bac"},
+      {"Foin", "Foin"}};
+  std::vector<int> numeros;
+  for (const auto& [stockee, montree] : remarques)
+    numeros.push_back(sejour(1, "Brebis", "La Combe", "", "01/07/2024", kSansDate, stockee));
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Lots_Histo");
+  ASSERT_TRUE(r);
+  ui::Grille* g = r->grille();
+  ASSERT_EQ(g->lignes(), static_cast<int>(remarques.size()) + 1);
+  for (std::size_t k = 0; k < remarques.size(); ++k) {
+    const int l = static_cast<int>(k) + 1;
+    EXPECT_EQ(g->texte(l, 0), QString::number(numeros[k])) << l;
+    EXPECT_EQ(g->texte(l, 7), remarques[k].second) << l;
+  }
+  EXPECT_TRUE(test::cellulesCoupees(*g).isEmpty());
+}
+
 // The register lists the lots the lots grid shows, a row a save rewrote as it now shows it: the
 // row of lot 2 rewritten with the record of a lot numbered 1 lists lot 1's stays twice, lot 2's none.
 TEST_F(Registres, LotMovementsFollowTheRowsOfTheLotsGridAsTheyNowShow) {

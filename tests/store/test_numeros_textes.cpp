@@ -115,5 +115,54 @@ TEST(NumerosTextes, FingerprintsSpreadTextsThatDifferInAFewCharactersOverTheTabl
   }
 }
 
+// Texts of every length up to well past what a place holds, each beside the texts that differ from
+// it in a single byte, wherever that byte lies (the first, one inside, the last), and in a text
+// padded with blanks as stored fields are: every one numbered apart and found again, found in a
+// copy of its bytes elsewhere, and a text never numbered not found.
+TEST(NumerosTextes, TextsOfAnyLengthDifferingInOneByteAnywhereStayApart) {
+  NumerosTextes t;
+  std::vector<std::string> cles;
+  for (std::size_t n = 0; n <= 90; ++n) {
+    std::string base(n, ' ');
+    for (std::size_t k = 0; k < n / 2; ++k) base[k] = static_cast<char>('a' + (n + k) % 26);
+    cles.push_back(base);
+    for (std::size_t p = 0; p < n; ++p) {
+      std::string autre = base;
+      autre[p] = '\xE9';
+      cles.push_back(autre);
+    }
+  }
+  for (std::size_t k = 0; k < cles.size(); ++k) {
+    const auto [rang, nouvelle] = t.inserer(cles[k]);
+    ASSERT_TRUE(nouvelle) << k << " '" << cles[k] << "'";
+    ASSERT_EQ(rang, static_cast<int>(k));
+  }
+  for (std::size_t k = 0; k < cles.size(); ++k) {
+    const std::string copie = "#" + cles[k];
+    EXPECT_EQ(t.trouver(std::string_view(copie).substr(1)), static_cast<int>(k)) << k;
+    EXPECT_EQ(t.texte(static_cast<int>(k)), cles[k]);
+    if (cles[k].size() >= 2) {
+      std::string deux = cles[k];
+      deux[0] = deux[deux.size() - 1] = '\x01';
+      EXPECT_EQ(t.trouver(deux), -1) << k;
+    }
+  }
+  // Alone in the smallest table, where a text of another fingerprint often looks at the same place
+  // and is told apart by its bytes: each text's variants are not it.
+  for (std::size_t n = 1; n <= 90; ++n) {
+    std::string base(n, ' ');
+    for (std::size_t k = 0; k < n / 2; ++k) base[k] = static_cast<char>('a' + (n + k) % 26);
+    NumerosTextes seul;
+    ASSERT_EQ(seul.numero(base), 0);
+    for (std::size_t p = 0; p < n; ++p)
+      for (int c = 1; c < 256; c += 17) {
+        std::string autre = base;
+        autre[p] = static_cast<char>(c);
+        if (autre != base) EXPECT_EQ(seul.trouver(autre), -1) << n << " " << p;
+      }
+    EXPECT_EQ(seul.trouver(base), 0);
+  }
+}
+
 }  // namespace
 }  // namespace korvel
