@@ -264,6 +264,7 @@ class AnimauxEvenements {
     std::vector<std::int16_t> reserves;
     Place octets;
     Place octetsListe;
+    std::vector<int> numerosListe;  // the animals whose list's bytes are kept, in reading order
     int dernier = 0;
     bool tous = false;       // every animal read, under `lectures`
     bool avecListe = false;  // ... for the ewe list too
@@ -294,6 +295,7 @@ class AnimauxEvenements {
     NoterLectures noter(t_.lectures);
     t_.etats.clear();
     t_.reserves.clear();
+    t_.numerosListe.clear();
     dernier_ = dernierEnregistrement(compteurs::Identites);
     t_.place.assign(static_cast<std::size_t>(std::max(0, dernier_)) + 1, -1);
     const FichierEnregistrements<EnrIdentite> fichier(std::string(compteurs::Identites.fichier));
@@ -322,6 +324,7 @@ class AnimauxEvenements {
         if (statutVide) etat |= kStatutVide;
         if (categorieDeListeStockee(slot, categorie)) {
           etat |= kDeListe;
+          t_.numerosListe.push_back(n);
           identiteListe.copier(slot, listes + deListe++ * lListe);
         }
       }
@@ -369,6 +372,9 @@ class AnimauxEvenements {
   const char* octetsListe(std::size_t k) const {
     return t_.octetsListe.octets.get() + k * static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
   }
+  // Those animals (not deleted, of the list's categories), by their numbers in reading order: the
+  // k-th has the k-th bytes.
+  const std::vector<int>& numerosListe() const { return t_.numerosListe; }
   int reserve1(int i) const { return t_.reserves[static_cast<std::size_t>(i)]; }
   int dernier() const { return dernier_; }
   bool passeTroupeau(int i, int option) const {
@@ -446,6 +452,12 @@ class EvenementsDeListe {
     numeros_.clear();
     octets_.clear();
   }
+  // Room for an entry for each of that many animals (those of the list's categories): the walk then
+  // writes its entries without moving those written before.
+  void reserver(std::size_t animaux) {
+    numeros_.reserve(animaux);
+    octets_.reserve(animaux * static_cast<std::size_t>(ui::partEvenementFemelleSeule().longueur()));
+  }
   // Event n of animal a (1 to kNumeroMax, of the list's categories), not deleted, as the walk
   // forwards meets it.
   void noter(int a, int n, const char* slot) {
@@ -509,6 +521,7 @@ void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int 
   static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
   static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
   const AnimauxEvenements animaux(nullptr, liste != nullptr);
+  if (liste) liste->reserver(animaux.numerosListe().size());
   const Disposition<EnrRepro>& dates = dispositionDates();
   EnrRepro e{};
   // Dates stored in ASCII read as their bytes (trimmed as the decoder trims them), others decoded
@@ -807,14 +820,10 @@ void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebu
 
 void visiterAnimauxDeListe(const std::function<void(int, const AnimalDeListe&)>& visiter) {
   const AnimauxEvenements animaux(nullptr, true);
-  std::size_t deListe = 0;  // the list's bytes of the animals not deleted of its categories, in order
-  for (int n = 1; n <= animaux.dernier(); ++n) {
-    const int i = animaux.place(n);
-    if (i < 0) continue;
-    const bool supprimee = animaux.supprimee(i);
-    const bool liste = animaux.deListe(i);
-    visiter(n, AnimalDeListe{supprimee, animaux.statutVide(i), liste, animaux.reserve1(i),
-                             liste && !supprimee ? animaux.octetsListe(deListe++) : nullptr});
+  const std::vector<int>& numeros = animaux.numerosListe();
+  for (std::size_t k = 0; k < numeros.size(); ++k) {
+    const int i = animaux.place(numeros[k]);
+    visiter(numeros[k], AnimalDeListe{animaux.statutVide(i), animaux.reserve1(i), animaux.octetsListe(k)});
   }
 }
 

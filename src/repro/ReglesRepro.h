@@ -90,19 +90,16 @@ bool celluleGardee(const char* octets, int colonne, std::string& tampon, std::st
 void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebut, const std::string& cleFin,
                    int option, bool sortis, std::optional<VueFemelles> pourLaListe = std::nullopt);
 
-// What the ewe list takes of an animal of the animals' file: whether she is deleted, whether her
-// status is blank, whether, not deleted, her category is one of the list's (estCategorieDeListe),
-// her herd (Reserve1) and, for such an animal, the bytes of her identity the list's row keeps
-// (ui::partIdentiteFemelle).
+// What the ewe list takes of an animal of the animals' file that is not deleted and whose category
+// is one of the list's (estCategorieDeListe): whether her status is blank, her herd (Reserve1) and
+// the bytes of her identity the list's row keeps (ui::partIdentiteFemelle).
 struct AnimalDeListe {
-  bool supprimee = false;
   bool statutVide = false;
-  bool deListe = false;
   int reserve1 = 0;
   const char* octets = nullptr;
 };
-// Visits the animals of the animals' file, 1 to the count, in order: read with those of the events
-// grid, and served again unread while the file is as it was read.
+// Visits those animals of the animals' file, in the order of their numbers: read with those of the
+// events grid, and served again unread while the file is as it was read.
 void visiterAnimauxDeListe(const std::function<void(int, const AnimalDeListe&)>& visiter);
 // The events the ewe list shows in `vue` (effetEvenementMontre) for the animals of its categories
 // (AnimalDeListe::deListe), as garderPeriode found them for that view: visiter(animal, n, octets),
