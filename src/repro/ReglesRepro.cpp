@@ -142,10 +142,13 @@ class PeriodeStockee {
     const char* terme = dates + 2 * kLargeur;
     if (!nombres_)
       return dansPeriodeDe({dates, kLargeur}, {dates + kLargeur, kLargeur}, {terme, kLargeur}, cleDebut_, cleFin_);
-    const std::uint64_t ke = cle(dates), kv = cle(dates + kLargeur);
-    std::uint64_t m = kv > ke ? kv : ke;
-    if (datePresente(terme)) m = std::min(m, cle(terme));
-    return m >= debut_ && ke <= fin_;
+    // Each answer as soon as it is known: the expected lambing can only make the reference earlier.
+    const std::uint64_t ke = cle(dates);
+    if (ke > fin_) return false;
+    const std::uint64_t kv = cle(dates + kLargeur);
+    const std::uint64_t m = kv > ke ? kv : ke;
+    if (m < debut_) return false;
+    return !datePresente(terme) || cle(terme) >= debut_;
   }
 
  private:
@@ -158,11 +161,21 @@ class PeriodeStockee {
     if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
     return v | kCle;
   }
-  // A stored date's key: ten bytes without a blank at either end, else none.
+  // A stored date's key: ten bytes without a blank at either end, else none. Its eight bytes
+  // (the year's four, the month's two, the day's two) read in three pieces.
   static std::uint64_t cle(const char* d) {
     if (d[0] == ' ' || d[kLargeur - 1] == ' ') return 0;
-    const char k[8] = {d[6], d[7], d[8], d[9], d[3], d[4], d[0], d[1]};
-    return huitOctets(k);
+    std::uint32_t annee;
+    std::uint16_t mois, jour;
+    std::memcpy(&annee, d + 6, 4);
+    std::memcpy(&mois, d + 3, 2);
+    std::memcpy(&jour, d, 2);
+    if constexpr (std::endian::native == std::endian::little) {
+      annee = __builtin_bswap32(annee);
+      mois = __builtin_bswap16(mois);
+      jour = __builtin_bswap16(jour);
+    }
+    return (std::uint64_t{annee} << 32 | std::uint64_t{mois} << 16 | jour) | kCle;
   }
   // The leading number of the ten bytes is above 0 (datePresente).
   static bool datePresente(const char* d) {
@@ -217,6 +230,14 @@ bool texteVide(const char* slot, const Champ<T>& c) {
   for (int k = 0; k < c.largeur; ++k)
     if (p[k] != ' ') return false;
   return true;
+}
+// ... whether the leading number of a text field is above 0 (nombreEnTete of texteBrut; a field
+// that begins with a digit other than 0 is at once)...
+template <class T>
+bool nombreEnTetePositif(const char* slot, const Champ<T>& c) {
+  const char p = slot[c.position];
+  if (c.largeur > 0 && p >= '1' && p <= '9') return true;
+  return nombreEnTete(texteBrut(slot, c)) > 0;
 }
 // ... and whether an animal's category is one of the ewe list's (estCategorieDeListe): its text
 // begins with "Brebis", or is "Agnelles Repro" once trimmed (a text beginning with a blank is
@@ -305,20 +326,20 @@ class AnimauxEvenements {
     std::size_t deListe = 0;
     const ui::PartLigne<EnrIdentite>& identite = partIdentiteSeule();
     const ui::PartLigne<EnrIdentite>& identiteListe = ui::partIdentiteFemelle();
+    static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
+    static const Champ<EnrIdentite>& sexe = champ<EnrIdentite>("Sexe");
+    static const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
+    static const Champ<EnrIdentite>& nbAnimaux = champ<EnrIdentite>("NbAnimaux");
+    static const Champ<EnrIdentite>& reserve1 = champ<EnrIdentite>("Reserve1");
+    static const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
     const auto garder = [&](int n, const char* slot) {
-      static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
-      static const Champ<EnrIdentite>& sexe = champ<EnrIdentite>("Sexe");
-      static const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
-      static const Champ<EnrIdentite>& nbAnimaux = champ<EnrIdentite>("NbAnimaux");
-      static const Champ<EnrIdentite>& reserve1 = champ<EnrIdentite>("Reserve1");
-      static const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
       const std::size_t i = t_.etats.size();
       t_.place[static_cast<std::size_t>(n)] = static_cast<int>(i);
       const bool statutVide = texteVide(slot, statut);
       std::uint8_t etat = 0;
       if (premierCaractere(slot, sexe) == 'F') etat |= kFemelle;
       if (!supprimeStocke(slot, numNational)) etat |= kNonSupprimee;
-      if (statutVide || nombreEnTete(texteBrut(slot, nbAnimaux)) > 0) etat |= kPresente;
+      if (statutVide || nombreEnTetePositif(slot, nbAnimaux)) etat |= kPresente;
       // The list's bytes of the animals it may list.
       if (pourLaListe && (etat & kNonSupprimee) != 0) {
         if (statutVide) etat |= kStatutVide;
