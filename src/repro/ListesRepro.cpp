@@ -270,7 +270,7 @@ std::vector<int> ordreNumerosCourts(const std::vector<std::string>& cles, const 
 }  // namespace
 
 EffetMontre effetEvenementMontre(const char* slot, VueFemelles vue) {
-  // The dates' leading digits read the same on the stored bytes.
+  // The dates' leading digits read the same on the stored bytes, their padding with them.
   static const Champ<EnrRepro>& typeEvenement = champ<EnrRepro>("TypeEvenement");
   static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
   static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
@@ -280,11 +280,11 @@ EffetMontre effetEvenementMontre(const char* slot, VueFemelles vue) {
       break;
     case VueFemelles::AgnelagesPrevus:
       if (type != Gestation && !estSaillie(type)) return EffetMontre::Efface;  // no lambing planned any more
-      if (!datePresente(texteBrut(slot, dateTerme))) return EffetMontre::Aucun;
+      if (!datePresente(texteStocke(slot, dateTerme))) return EffetMontre::Aucun;
       break;
     case VueFemelles::SevragesPrevus:
       if (type == Sevrage) return EffetMontre::Efface;
-      if (type != Agnelage || !datePresente(texteBrut(slot, dateVoir))) return EffetMontre::Aucun;
+      if (type != Agnelage || !datePresente(texteStocke(slot, dateVoir))) return EffetMontre::Aucun;
       break;
   }
   return EffetMontre::Montre;

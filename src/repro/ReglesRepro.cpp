@@ -707,9 +707,12 @@ struct EcritureEvenement {
 
 // A row of event r naming animal a, its identity bytes those given.
 void ajouterLigne(ui::LignesEnregistrements& lignes, int r, int a, const char* slot, const char* identite) {
+  static const ui::PartLigne<EnrRepro>& evenement = partEvenement();
+  static const auto debutIdentite = static_cast<std::size_t>(evenement.fin());
+  static const auto octetsIdentite = static_cast<std::size_t>(partIdentite().longueur());
   char* o = lignes.ajouterEntiere({r, a >= 1 && a <= kNumeroMax ? a : 0});
-  partEvenement().copier(slot, o);
-  std::memcpy(o + partEvenement().fin(), identite, static_cast<std::size_t>(partIdentite().longueur()));
+  evenement.copier(slot, o);
+  std::memcpy(o + debutIdentite, identite, octetsIdentite);
 }
 
 }  // namespace
@@ -745,40 +748,56 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionEvenements() {
     d->octets = partIdentite().fin();
     d->numeros = 2;  // the event, its female
     d->ecrire = EcritureEvenement{};
-    d->mesurer = [](const char* o, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
-      static const auto animal = partEvenement().place("NumAnimal"), lot = partEvenement().place("Lot"),
-                        categorie = partEvenement().place("Categorie"), type = partEvenement().place("TypeEvenement"),
-                        date = partEvenement().place("DateEvenement"), voir = partEvenement().place("DateVoir"),
-                        terme = partEvenement().place("DateTerme"), observation = partEvenement().place("Observation"),
-                        medic = partEvenement().place("NumMedic"), ordo = partEvenement().place("NumOrdo"),
-                        numero = partIdentite().place("NumNational"), bande = partIdentite().place("Bande"),
-                        ordre = partIdentite().place("Ordre");
+    // The places of the fields measured, looked up once; the columns that show one stored text each.
+    using Place = std::pair<int, int>;
+    struct Places {
+      Place animal, bande, type, date, voir, terme, medic, ordo;
+      std::array<std::pair<int, Place>, 5> textes;
+    };
+    const ui::PartLigne<EnrRepro>& e = partEvenement();
+    const ui::PartLigne<EnrIdentite>& f = partIdentite();
+    const Places places{e.place("NumAnimal"),
+                        f.place("Bande"),
+                        e.place("TypeEvenement"),
+                        e.place("DateEvenement"),
+                        e.place("DateVoir"),
+                        e.place("DateTerme"),
+                        e.place("NumMedic"),
+                        e.place("NumOrdo"),
+                        {{{2, f.place("NumNational")},
+                          {4, f.place("Ordre")},
+                          {5, e.place("Lot")},
+                          {6, e.place("Categorie")},
+                          {16, e.place("Observation")}}}};
+    d->mesurer = [p = places](const char* o, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                              qreal* l) {
       const auto ouverte = [&](int c) { return plusLarges[c] != std::numeric_limits<qreal>::infinity(); };
-      const auto texte = [&](int c, std::pair<int, int> p) {
-        l[c] = ui::largeurTexteStocke(o + p.first, p.second, m, plusLarges[c]);
-      };
       if (ouverte(0)) l[0] = ui::largeurNombre(numeros[0], m);
-      if (ouverte(1)) l[1] = ui::largeurNombre(korvel::entier16(o + animal.first), m);
-      texte(2, numero);
+      if (ouverte(1)) l[1] = ui::largeurNombre(korvel::entier16(o + p.animal.first), m);
       // The band as "%02d" writes it: a single digit after a nought.
       if (ouverte(3)) {
-        const int b = korvel::entier16(o + bande.first);
+        const int b = korvel::entier16(o + p.bande.first);
         l[3] = b >= 0 && b <= 9 ? m.table['0'] + m.table[static_cast<unsigned char>('0' + b)] : ui::largeurNombre(b, m);
       }
-      texte(4, ordre);
-      texte(5, lot);
-      texte(6, categorie);
-      const int t = korvel::entier16(o + type.first);
+      for (const auto& [c, x] : p.textes) l[c] = ui::largeurTexteStocke(o + x.first, x.second, m, plusLarges[c]);
+      // The dates of the event's kind.
+      std::array<std::pair<int, Place>, 3> dates;
+      std::size_t n = 0;
+      const int t = korvel::entier16(o + p.type.first);
       if (t >= Chaleurs && t <= Retour) {
-        texte(t == Chaleurs || t == Retour ? 7 : 9, date);
-        texte(8, voir);
-        if (datePresente(std::string_view(o + terme.first, static_cast<std::size_t>(terme.second)))) texte(14, terme);
+        dates[n++] = {t == Chaleurs || t == Retour ? 7 : 9, p.date};
+        dates[n++] = {8, p.voir};
+        if (datePresente(std::string_view(o + p.terme.first, static_cast<std::size_t>(p.terme.second))))
+          dates[n++] = {14, p.terme};
       } else if (t >= Gestation && t <= Synchro) {
-        texte(t + 5, date);
+        dates[n++] = {t + 5, p.date};
       }
-      texte(16, observation);
-      if (ouverte(17)) l[17] = ui::largeurTexte(korvel::entier16(o + medic.first) > 0 ? "Oui" : "Non", m);
-      if (ouverte(18)) l[18] = ui::largeurTexte(korvel::entier16(o + ordo.first) > 0 ? "Oui" : "Non", m);
+      for (std::size_t k = 0; k < n; ++k) {
+        const auto& [c, x] = dates[k];
+        l[c] = ui::largeurTexteStocke(o + x.first, x.second, m, plusLarges[c]);
+      }
+      if (ouverte(17)) l[17] = ui::largeurTexte(korvel::entier16(o + p.medic.first) > 0 ? "Oui" : "Non", m);
+      if (ouverte(18)) l[18] = ui::largeurTexte(korvel::entier16(o + p.ordo.first) > 0 ? "Oui" : "Non", m);
     };
     return std::shared_ptr<const ui::DescriptionLignes>(std::move(d));
   }();

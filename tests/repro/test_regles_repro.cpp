@@ -1,9 +1,12 @@
 // The reproduction register apart from its window: the period and herd tests, the cells of an event
 // row, the sort keys, the column settings, and the deletion of an event with the exact bytes of
 // every record it touches.
+#include <QFont>
+#include <QFontMetricsF>
 #include <filesystem>
 #include <map>
 
+#include "Codec.h"
 #include "Coupures.h"
 #include "Chemins.h"
 #include "Compteur.h"
@@ -366,6 +369,65 @@ TEST_F(ReglesRepro, KeptRowsShowTheCellsOfTheirEvents) {
     for (int c = 0; c < kColonnesEvenements; ++c)
       EXPECT_EQ(periode.textesLigne(i)[static_cast<std::size_t>(c)],
                 visitees[static_cast<std::size_t>(i)].second.cellules[static_cast<std::size_t>(c)]);
+  }
+}
+
+// The widths the rows' rule measures straight from their bytes are, column by column, those of the
+// cells the rule writes, for events of every kind: identities, lots and remarks of every length,
+// letters beyond ASCII, dates present or not, bands of one and two digits.
+TEST_F(ReglesRepro, TheWidthsMeasuredFromTheBytesAreThoseOfTheCells) {
+  auto a = test::brebisVierge("FR4000012345");
+  a.identite.Bande = 7;
+  a.identite.Ordre = "  Rosette";
+  test::ajouterAnimal(a);  // 1
+  auto b = test::brebisVierge(" FR40000é6789");
+  b.identite.Bande = 12;
+  b.identite.Ordre = "Éole des prés";
+  test::ajouterAnimal(b);  // 2
+  std::vector<int> numeros;
+  for (int type = 1; type <= 10; ++type)
+    for (bool terme : {false, true}) {
+      EnrRepro e = test::evenementRepro(type % 2 + 1, "FR", type, terme ? "01/06/2023" : " 2/06/2023",
+                                        type % 3 ? "18/06/2023" : "__/__/____", terme ? "24/10/2023" : "__/__/____");
+      e.Lot = std::string(static_cast<std::size_t>(type), 'W') + " lot";
+      e.Categorie = terme ? "Brebis lait" : "Agnelles";
+      e.Observation = std::string(static_cast<std::size_t>(3 * type), terme ? 'i' : 'm') + " à revoir";
+      e.NumMedic = static_cast<std::int16_t>(terme);
+      e.NumOrdo = static_cast<std::int16_t>(type % 2);
+      numeros.push_back(test::ajouterEvenementRepro(e));
+    }
+  ui::LignesEnregistrements lignes(descriptionEvenements());
+  garderEvenements(lignes, numeros, false);
+  ASSERT_EQ(lignes.lignes(), static_cast<int>(numeros.size()));
+
+  // The widths of a font's characters, for the texts the rule writes (UTF-8) and for the bytes
+  // of the stored ones (Windows-1252).
+  const QFontMetricsF fm(QFont{});
+  ui::MesureTextes m;
+  m.avance = [&fm](char16_t u) { return fm.horizontalAdvance(QChar(u)); };
+  const auto largeur = [&m](const std::string& utf8) {
+    qreal x = 0;
+    for (const QChar ch : QString::fromStdString(utf8)) x += m.avance(ch.unicode());
+    return x;
+  };
+  for (std::size_t u = 0; u < m.table.size(); ++u) {
+    m.table[u] = m.avance(static_cast<char16_t>(u));
+    if (u < 128) m.asciiLePlusLarge = std::max(m.asciiLePlusLarge, m.table[u]);
+    const char octet = static_cast<char>(u);
+    std::string texte;
+    depuisCp1252Dans(std::string_view(&octet, 1), texte);
+    m.stocke[u] = largeur(texte);
+    m.stockeLePlusLarge = std::max(m.stockeLePlusLarge, m.stocke[u]);
+  }
+  const auto& mesurer = descriptionEvenements()->mesurer;
+  ASSERT_TRUE(mesurer);
+  for (int i = 0; i < lignes.lignes(); ++i) {
+    const int nums[2] = {lignes.numero(i, 0), lignes.numero(i, 1)};
+    std::array<qreal, kColonnesEvenements> plusLarges{}, l{};
+    mesurer(lignes.octets(i), nums, m, plusLarges.data(), l.data());
+    for (int c = 0; c < kColonnesEvenements; ++c)
+      EXPECT_DOUBLE_EQ(l[static_cast<std::size_t>(c)], largeur(lignes.textesLigne(i)[static_cast<std::size_t>(c)]))
+          << "event " << nums[0] << ", column " << c;
   }
 }
 
