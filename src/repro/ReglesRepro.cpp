@@ -51,9 +51,10 @@ const Disposition<EnrRepro>& dispositionDates() {
   return d;
 }
 
-// The bytes a row keeps of its female's identity, on their own (a row keeps them after the event's).
+// The bytes a row keeps of its female's identity, on their own (a row keeps them after the event's,
+// then whether her sex begins with "F"): the fields its cells show, one span of the record.
 const ui::PartLigne<EnrIdentite>& partIdentiteSeule() {
-  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre", "Sexe"});
+  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre"});
   return p;
 }
 
@@ -682,7 +683,8 @@ void ecrireLigneDe(const EnrRepro& e, int r, const F& f, LigneEvenement& l) {
   l.colonne14Rouge = l.colonne8Rouge && datePresente(e.DateTerme);
 }
 
-// The bytes a row keeps of its event, then those of its female (partIdentiteSeule's, after them).
+// The bytes a row keeps of its event, then those of its female (partIdentiteSeule's, after them),
+// then one byte, 1 when her sex begins with "F" (the animals' read tells it), else 0.
 const ui::PartLigne<EnrRepro>& partEvenement() {
   static const ui::PartLigne<EnrRepro> p({"NumAnimal", "Lot", "Categorie", "TypeEvenement", "DateEvenement", "DateVoir",
                                           "DateTerme", "Observation", "NumMedic", "NumOrdo"});
@@ -690,9 +692,10 @@ const ui::PartLigne<EnrRepro>& partEvenement() {
 }
 
 const ui::PartLigne<EnrIdentite>& partIdentite() {
-  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre", "Sexe"}, partEvenement().fin());
+  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre"}, partEvenement().fin());
   return p;
 }
+int placeFemelle() { return partIdentite().fin(); }
 
 // The row rule of the events grid.
 struct EcritureEvenement {
@@ -705,14 +708,17 @@ struct EcritureEvenement {
   }
 };
 
-// A row of event r naming animal a, its identity bytes those given.
-void ajouterLigne(ui::LignesEnregistrements& lignes, int r, int a, const char* slot, const char* identite) {
+// A row of event r naming animal a, its identity bytes those given, `femelle` whether she is one.
+void ajouterLigne(ui::LignesEnregistrements& lignes, int r, int a, const char* slot, const char* identite,
+                  bool femelle) {
   static const ui::PartLigne<EnrRepro>& evenement = partEvenement();
   static const auto debutIdentite = static_cast<std::size_t>(evenement.fin());
   static const auto octetsIdentite = static_cast<std::size_t>(partIdentite().longueur());
+  static const auto femelleLigne = static_cast<std::size_t>(placeFemelle());
   char* o = lignes.ajouterEntiere({r, a >= 1 && a <= kNumeroMax ? a : 0});
   evenement.copier(slot, o);
   std::memcpy(o + debutIdentite, identite, octetsIdentite);
+  o[femelleLigne] = femelle ? 1 : 0;
 }
 
 }  // namespace
@@ -745,7 +751,7 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionEvenements() {
   static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
     auto d = std::make_shared<ui::DescriptionLignes>();
     d->colonnes = kColonnesEvenements;
-    d->octets = partIdentite().fin();
+    d->octets = placeFemelle() + 1;
     d->numeros = 2;  // the event, its female
     d->ecrire = EcritureEvenement{};
     // The places of the fields measured, looked up once; the columns that show one stored text each.
@@ -853,7 +859,7 @@ void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebu
   visiterPeriode(
       cleDebut, cleFin, option, sortis,
       [&](int r, const char* slot, const AnimauxEvenements& animaux, int i) {
-        ajouterLigne(lignes, r, entierBrut(slot, numAnimal), slot, animaux.octets(i));
+        ajouterLigne(lignes, r, entierBrut(slot, numAnimal), slot, animaux.octets(i), true);
       },
       pourLaListe);
 }
@@ -881,7 +887,7 @@ void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>&
     const int i = animaux.place(a);
     if (femellesSeulement && !animaux.femelle(i)) return;
     rangee[static_cast<std::size_t>(n)] = lignes.lignesGardees();
-    ajouterLigne(lignes, n, a, slot, animaux.octets(i));
+    ajouterLigne(lignes, n, a, slot, animaux.octets(i), animaux.femelle(i));
   });
   std::vector<int> ordre;
   ordre.reserve(numeros.size());
@@ -907,7 +913,6 @@ std::optional<std::vector<int>> rangeesParEvenement(const ui::LignesEnregistreme
 
 std::optional<std::vector<int>> rangeesEvenements(const ui::LignesEnregistrements& gardees,
                                                   const std::vector<int>& numeros, bool femellesSeulement) {
-  static const auto sexe = partIdentite().place("Sexe");
   const auto places = rangeesParEvenement(gardees);
   if (!places) return std::nullopt;
   const std::vector<int>& rangee = *places;
@@ -916,11 +921,7 @@ std::optional<std::vector<int>> rangeesEvenements(const ui::LignesEnregistrement
   for (int n : numeros) {
     if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] < 0) return std::nullopt;
     const int r = rangee[static_cast<std::size_t>(n)];
-    if (femellesSeulement) {
-      const char* o = gardees.octetsDeRangee(r);
-      const std::string_view s = rognee(std::string_view(o + sexe.first, static_cast<std::size_t>(sexe.second)));
-      if (s.empty() || s[0] != 'F') continue;
-    }
+    if (femellesSeulement && gardees.octetsDeRangee(r)[placeFemelle()] == 0) continue;
     ordre.push_back(r);
   }
   return ordre;

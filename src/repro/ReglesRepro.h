@@ -74,7 +74,8 @@ void parcourirPeriode(const std::string& cleDebut, const std::string& cleFin, in
 // --- Rows kept as bytes ----------------------------------------------------------------------------
 // A row of the events grid keeps two record numbers, the event's and its female's (0 when the event
 // names no animal of the files), and the bytes of the event's fields the grid shows followed by
-// those of the female's identity (national number, band, order, sex); its cells are
+// those of the female's identity (national number, band, order) and whether her sex begins with
+// "F"; its cells are
 // ecrireLigneEvenement's, made when the grid reads the row, and their widths are measured from the
 // bytes.
 std::shared_ptr<const ui::DescriptionLignes> descriptionEvenements();
@@ -115,8 +116,8 @@ void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>&
 
 // The rows garderEvenements makes of these events, as rows it or garderPeriode made of the same
 // files, unchanged since, hold them: the adding place in `gardees` of each event's row, in this
-// order (the last row added of an event named twice), a row whose female's sex, read from the row,
-// does not begin with "F" left out for `femellesSeulement`. Nothing when an event named has no row
+// order (the last row added of an event named twice), a row whose female's sex, as the row keeps
+// it, does not begin with "F" left out for `femellesSeulement`. Nothing when an event named has no row
 // there.
 std::optional<std::vector<int>> rangeesEvenements(const ui::LignesEnregistrements& gardees,
                                                   const std::vector<int>& numeros, bool femellesSeulement);

@@ -372,6 +372,43 @@ TEST_F(ReglesRepro, KeptRowsShowTheCellsOfTheirEvents) {
   }
 }
 
+// Rows kept of events of animals of every sex, put in another order as a sort puts them: with
+// `femellesSeulement` the rows of the animals whose sex does not begin with "F" are left out, as
+// garderEvenements leaves them out reading the files.
+TEST_F(ReglesRepro, RowsKeptPutInOrderLeaveOutTheAnimalsThatAreNoFemales) {
+  const std::string nul(1, '\0');
+  const std::vector<std::string> sexes = {"F", " F ", "M", "FM", "MF", "", nul + "F ", "f"};
+  std::vector<int> evenements;
+  for (std::size_t k = 0; k < sexes.size(); ++k) {
+    const std::string numero = "FR40000000" + std::to_string(10 + k);
+    auto a = test::brebisVierge(numero);
+    const int n = test::ajouterAnimal(a);
+    ASSERT_TRUE(ecrireBloc(chemins::Identites,
+                           static_cast<std::uint64_t>(n - 1) *
+                                   static_cast<std::uint64_t>(FichierEnregistrements<EnrIdentite>::longueur()) +
+                               static_cast<std::uint64_t>(champ<EnrIdentite>("Sexe").position),
+                           (sexes[k] + "   ").substr(0, 3)));
+    evenements.push_back(test::ajouterEvenementRepro(test::evenementRepro(n, numero, 1, "01/06/2023")));
+  }
+  evenements.push_back(test::ajouterEvenementRepro(test::evenementRepro(0, "FR1", 1, "01/06/2023")));
+  evenements.push_back(test::ajouterEvenementRepro(test::evenementRepro(40, "FR2", 1, "01/06/2023")));
+  ui::LignesEnregistrements gardees(descriptionEvenements());
+  garderEvenements(gardees, evenements, false);
+  ASSERT_EQ(gardees.lignes(), static_cast<int>(evenements.size()));
+  std::vector<int> ordre(evenements.rbegin(), evenements.rend());
+  for (bool femellesSeulement : {true, false}) {
+    const auto rangees = rangeesEvenements(gardees, ordre, femellesSeulement);
+    ASSERT_TRUE(rangees) << femellesSeulement;
+    std::vector<int> obtenus;
+    for (int r : *rangees) obtenus.push_back(gardees.numeroDeRangee(r));
+    ui::LignesEnregistrements lues(descriptionEvenements());
+    garderEvenements(lues, ordre, femellesSeulement);
+    EXPECT_EQ(obtenus, lues.numerosAffiches()) << femellesSeulement;
+  }
+  const auto femelles = rangeesEvenements(gardees, ordre, true);
+  EXPECT_EQ(femelles->size(), 3u);  // "F", " F " and "FM"
+}
+
 // The widths the rows' rule measures straight from their bytes are, column by column, those of the
 // cells the rule writes, for events of every kind: identities, lots and remarks of every length,
 // letters beyond ASCII, dates present or not, bands of one and two digits.
