@@ -315,16 +315,13 @@ class AnimauxEvenements {
     t_.avecListe = pourLaListe;
     t_.lectures = LecturesGardees();
     NoterLectures noter(t_.lectures);
-    t_.etats.clear();
-    t_.reserves.clear();
-    t_.numerosListe.clear();
     dernier_ = dernierEnregistrement(compteurs::Identites);
     t_.place.assign(static_cast<std::size_t>(std::max(0, dernier_)) + 1, -1);
     const FichierEnregistrements<EnrIdentite> fichier(std::string(compteurs::Identites.fichier));
     const auto lListe = static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
     char* octets = nullptr;
     char* listes = nullptr;
-    std::size_t deListe = 0;
+    std::size_t lus = 0, deListe = 0;
     const ui::PartLigne<EnrIdentite>& identite = partIdentiteSeule();
     const ui::PartLigne<EnrIdentite>& identiteListe = ui::partIdentiteFemelle();
     static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
@@ -333,8 +330,19 @@ class AnimauxEvenements {
     static const Champ<EnrIdentite>& nbAnimaux = champ<EnrIdentite>("NbAnimaux");
     static const Champ<EnrIdentite>& reserve1 = champ<EnrIdentite>("Reserve1");
     static const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
+    // The tables sized for the animals to read, written in place as each is read, then cut to those
+    // read.
+    const auto lire = [&](std::size_t animaux, auto&& parcourir) {
+      t_.etats.resize(animaux);
+      t_.reserves.resize(animaux);
+      t_.numerosListe.resize(pourLaListe ? animaux : 0);
+      parcourir();
+      t_.etats.resize(lus);
+      t_.reserves.resize(lus);
+      t_.numerosListe.resize(deListe);
+    };
     const auto garder = [&](int n, const char* slot) {
-      const std::size_t i = t_.etats.size();
+      const std::size_t i = lus++;
       t_.place[static_cast<std::size_t>(n)] = static_cast<int>(i);
       const bool statutVide = texteVide(slot, statut);
       std::uint8_t etat = 0;
@@ -346,12 +354,12 @@ class AnimauxEvenements {
         if (statutVide) etat |= kStatutVide;
         if (categorieDeListeStockee(slot, categorie)) {
           etat |= kDeListe;
-          t_.numerosListe.push_back(n);
+          t_.numerosListe[deListe] = n;
           identiteListe.copier(slot, listes + deListe++ * lListe);
         }
       }
-      t_.etats.push_back(etat);
-      t_.reserves.push_back(entierBrut(slot, reserve1));
+      t_.etats[i] = etat;
+      t_.reserves[i] = entierBrut(slot, reserve1);
       identite.copier(slot, octets + i * l);
     };
     if (voulus) {
@@ -362,16 +370,14 @@ class AnimauxEvenements {
       n.erase(std::unique(n.begin(), n.end()), n.end());
       if (n.size() <= 32) {
         octets = t_.octets.pour(n.size() * l);
-        fichier.parcourirOctetsNumeros(n, garder);
+        lire(n.size(), [&] { fichier.parcourirOctetsNumeros(n, garder); });
         return;
       }
     }
     const auto tous = static_cast<std::size_t>(std::max(0, dernier_));
-    t_.etats.reserve(tous);
-    t_.reserves.reserve(tous);
     octets = t_.octets.pour(tous * l);
     if (pourLaListe) listes = t_.octetsListe.pour(tous * lListe);
-    fichier.parcourirOctets(dernier_, garder);
+    lire(tous, [&] { fichier.parcourirOctets(dernier_, garder); });
     t_.dernier = dernier_;
     t_.tous = true;
   }
@@ -384,15 +390,14 @@ class AnimauxEvenements {
   int place(int n) const { return n >= 1 && n <= dernier_ ? t_.place[static_cast<std::size_t>(n)] : -1; }
   // Her sex begins with "F" (deleted or not).
   bool femelle(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kFemelle) != 0; }
-  bool supprimee(int i) const { return i < 0 || (t_.etats[static_cast<std::size_t>(i)] & kNonSupprimee) == 0; }
-  bool presente(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kPresente) != 0; }
   // For the ewe list (read `pourLaListe`): her status is blank; her category is one of the list's
   // (deleted or not, the bytes of her identity the list's row keeps: the k-th animal not deleted of
   // those categories, in reading order, has the k-th bytes).
   bool statutVide(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kStatutVide) != 0; }
   bool deListe(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kDeListe) != 0; }
   const char* octetsListe(std::size_t k) const {
-    return t_.octetsListe.octets.get() + k * static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
+    static const auto l = static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
+    return t_.octetsListe.octets.get() + k * l;
   }
   // Those animals (not deleted, of the list's categories), by their numbers in reading order: the
   // k-th has the k-th bytes.
@@ -401,6 +406,13 @@ class AnimauxEvenements {
   int dernier() const { return dernier_; }
   bool passeTroupeau(int i, int option) const {
     return option <= 0 || (i >= 0 && repro::passeTroupeau(option, t_.reserves[static_cast<std::size_t>(i)]));
+  }
+  // Whether the reload lists the events of the animal at place i: a female, not deleted, of the
+  // herd option, present unless `sortis` (her flags read once).
+  bool listee(int i, int option, bool sortis) const {
+    if (i < 0) return false;
+    const std::uint8_t voulus = kFemelle | kNonSupprimee | (sortis ? 0 : kPresente);
+    return (t_.etats[static_cast<std::size_t>(i)] & voulus) == voulus && passeTroupeau(i, option);
   }
   // The identity bytes a row keeps of the animal at place i (a blank record's for -1).
   const char* octets(int i) const {
@@ -567,9 +579,7 @@ void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int 
         if (a == 0 || supprimeStocke(slot, numNational)) return;
         const int i = animaux.place(a);
         if (liste && animaux.deListe(i)) liste->noter(a, r, slot);
-        if (!animaux.femelle(i) || animaux.supprimee(i) || !animaux.passeTroupeau(i, option)) return;
-        if (!sortis && !animaux.presente(i)) return;
-        if (!dansLaPeriode(slot)) return;
+        if (!animaux.listee(i, option, sortis) || !dansLaPeriode(slot)) return;
         visiter(r, slot, animaux, i);
       });
   if (liste) liste->finir();
