@@ -812,8 +812,13 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionEvenements() {
         const auto& [c, x] = dates[k];
         l[c] = ui::largeurTexteStocke(o + x.first, x.second, m, plusLarges[c]);
       }
-      if (ouverte(17)) l[17] = ui::largeurTexte(korvel::entier16(o + p.medic.first) > 0 ? "Oui" : "Non", m);
-      if (ouverte(18)) l[18] = ui::largeurTexte(korvel::entier16(o + p.ordo.first) > 0 ? "Oui" : "Non", m);
+      // "Oui" and "Non" as an ASCII text is measured: its characters' widths summed in order.
+      const auto ouiNon = [&](int champ) {
+        return korvel::entier16(o + champ) > 0 ? m.table['O'] + m.table['u'] + m.table['i']
+                                               : m.table['N'] + m.table['o'] + m.table['n'];
+      };
+      if (ouverte(17)) l[17] = ouiNon(p.medic.first);
+      if (ouverte(18)) l[18] = ouiNon(p.ordo.first);
     };
     return std::shared_ptr<const ui::DescriptionLignes>(std::move(d));
   }();

@@ -463,7 +463,7 @@ TEST_F(ReglesRepro, TheWidthsMeasuredFromTheBytesAreThoseOfTheCells) {
     std::array<qreal, kColonnesEvenements> plusLarges{}, l{};
     mesurer(lignes.octets(i), nums, m, plusLarges.data(), l.data());
     for (int c = 0; c < kColonnesEvenements; ++c)
-      EXPECT_DOUBLE_EQ(l[static_cast<std::size_t>(c)], largeur(lignes.textesLigne(i)[static_cast<std::size_t>(c)]))
+      EXPECT_EQ(l[static_cast<std::size_t>(c)], largeur(lignes.textesLigne(i)[static_cast<std::size_t>(c)]))
           << "event " << nums[0] << ", column " << c;
   }
 }
