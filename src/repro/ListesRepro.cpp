@@ -270,7 +270,7 @@ std::vector<int> ordreNumerosCourts(const std::vector<std::string>& cles, const 
 }  // namespace
 
 EffetMontre effetEvenementMontre(const char* slot, VueFemelles vue) {
-  // The dates' leading digits read the same on the stored bytes.
+  // The dates' leading digits read the same on the stored bytes, their padding with them.
   static const Champ<EnrRepro>& typeEvenement = champ<EnrRepro>("TypeEvenement");
   static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
   static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
@@ -280,11 +280,11 @@ EffetMontre effetEvenementMontre(const char* slot, VueFemelles vue) {
       break;
     case VueFemelles::AgnelagesPrevus:
       if (type != Gestation && !estSaillie(type)) return EffetMontre::Efface;  // no lambing planned any more
-      if (!datePresente(texteBrut(slot, dateTerme))) return EffetMontre::Aucun;
+      if (!datePresente(texteStocke(slot, dateTerme))) return EffetMontre::Aucun;
       break;
     case VueFemelles::SevragesPrevus:
       if (type == Sevrage) return EffetMontre::Efface;
-      if (type != Agnelage || !datePresente(texteBrut(slot, dateVoir))) return EffetMontre::Aucun;
+      if (type != Agnelage || !datePresente(texteStocke(slot, dateVoir))) return EffetMontre::Aucun;
       break;
   }
   return EffetMontre::Montre;
@@ -315,44 +315,73 @@ ListeFemelles listeFemelles(VueFemelles vue, int optionTroupeau, bool sortis, co
   liste.lignes = std::make_shared<ui::LignesEnregistrements>(ui::descriptionFemelles(dateDuJour, true));
   ui::LignesEnregistrements& l = *liste.lignes;
   const int dernier = dernierEnregistrement(compteurs::Identites);
-  l.reserver(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
-  // Each female's row by her record number (-1: not listed).
-  std::vector<int> rangees(static_cast<std::size_t>(kNumeroMax) + 1, -1);
-  std::vector<char> cherchee(static_cast<std::size_t>(kNumeroMax) + 1, 0);
-  // The animals as the events grid read them beside the list (read again once their file changed).
   const auto octets = static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
-  visiterAnimauxDeListe([&](int n, const AnimalDeListe& a) {
-    if (a.supprimee) return;
-    if (!sortis && !a.statutVide) return;
-    if (!a.deListe || !passeTroupeau(optionTroupeau, a.reserve1)) return;
-    liste.retenues.push_back(n);
-    rangees[static_cast<std::size_t>(n)] = l.lignesGardees();
-    cherchee[static_cast<std::size_t>(n)] = 1;
-    std::memcpy(l.ajouter({n, 0}), a.octets, octets);
-  });
-
-  // The events the reproduction window found for the list beside it, else Repro.fic walked here.
   const auto debutEvenement = static_cast<std::size_t>(ui::partIdentiteFemelle().fin());
   const auto octetsEvenement = static_cast<std::size_t>(ui::partEvenementFemelleSeule().longueur());
-  if (!liste.retenues.empty() && !visiterEvenementsDeListe(vue, [&](int animal, int n, const char* o) {
-        const int r = rangees[static_cast<std::size_t>(animal)];
-        if (r < 0) return;
-        l.numerosGardes(r)[1] = n;
-        std::memcpy(l.octetsGardes(r) + debutEvenement, o, octetsEvenement);
-      })) {
-    parcourirEvenementsMontres(
-        cherchee, vue,
-        [&](int animal, int n, const char* slot) {
-          const int r = rangees[static_cast<std::size_t>(animal)];
-          l.numerosGardes(r)[1] = n;
-          ui::partEvenementFemelle().copier(slot, l.octetsGardes(r));
-        },
-        [&](int animal) { l.numerosGardes(rangees[static_cast<std::size_t>(animal)])[1] = 0; });
+  const bool toutes = vue == VueFemelles::Normale;
+
+  // A planned view lists only the females that show an event in it. When the reproduction window
+  // found those events for the list beside it, only those females get a row, made whole at once:
+  // each event shown, by animal number as visiterEvenementsDeListe gives them (its bytes stay where
+  // they are until the window's next reload).
+  struct Montre {
+    int animal, evenement;
+    const char* octets;
+  };
+  std::vector<Montre> montres;
+  const auto noterMontre = [&](int animal, int n, const char* o) {
+    if (n != 0) montres.push_back({animal, n, o});
+  };
+  const bool servis = !toutes && visiterEvenementsDeListe(vue, noterMontre);
+  if (servis) {
+    l.reserver(montres.size());
+    auto suivant = montres.cbegin();
+    visiterAnimauxDeListe([&](int n, const AnimalDeListe& a) {
+      if (!sortis && !a.statutVide) return;
+      if (!passeTroupeau(optionTroupeau, a.reserve1)) return;
+      liste.retenues.push_back(n);
+      while (suivant != montres.cend() && suivant->animal < n) ++suivant;
+      if (suivant == montres.cend() || suivant->animal != n) return;
+      char* o = l.ajouterEntiere({n, suivant->evenement});
+      std::memcpy(o, a.octets, octets);
+      std::memcpy(o + debutEvenement, suivant->octets, octetsEvenement);
+    });
+  } else {
+    l.reserver(static_cast<std::size_t>(std::clamp(dernier, 0, kNumeroMax)));
+    // Each female's row by her record number (-1: not listed).
+    std::vector<int> rangees(static_cast<std::size_t>(kNumeroMax) + 1, -1);
+    std::vector<char> cherchee(static_cast<std::size_t>(kNumeroMax) + 1, 0);
+    // The animals as the events grid read them beside the list (read again once their file changed).
+    visiterAnimauxDeListe([&](int n, const AnimalDeListe& a) {
+      if (!sortis && !a.statutVide) return;
+      if (!passeTroupeau(optionTroupeau, a.reserve1)) return;
+      liste.retenues.push_back(n);
+      rangees[static_cast<std::size_t>(n)] = l.lignesGardees();
+      cherchee[static_cast<std::size_t>(n)] = 1;
+      std::memcpy(l.ajouter({n, 0}), a.octets, octets);
+    });
+
+    // The events the reproduction window found for the list beside it, else Repro.fic walked here.
+    const auto montrer = [&](int animal, int n, const char* o) {
+      const int r = rangees[static_cast<std::size_t>(animal)];
+      if (r < 0) return;
+      l.numerosGardes(r)[1] = n;
+      std::memcpy(l.octetsGardes(r) + debutEvenement, o, octetsEvenement);
+    };
+    if (!liste.retenues.empty() && (!toutes || !visiterEvenementsDeListe(vue, montrer))) {
+      parcourirEvenementsMontres(
+          cherchee, vue,
+          [&](int animal, int n, const char* slot) {
+            const int r = rangees[static_cast<std::size_t>(animal)];
+            l.numerosGardes(r)[1] = n;
+            ui::partEvenementFemelle().copier(slot, l.octetsGardes(r));
+          },
+          [&](int animal) { l.numerosGardes(rangees[static_cast<std::size_t>(animal)])[1] = 0; });
+    }
   }
 
   // In the planned views, only the females with an event to show; the short number of each row
   // listed from the national number it keeps, as the decoder gives it.
-  const bool toutes = vue == VueFemelles::Normale;
   static const std::pair<int, int> numero = ui::partIdentiteFemelle().place("NumNational");
   std::vector<std::string> cles;
   std::vector<int> gardees;

@@ -51,9 +51,10 @@ const Disposition<EnrRepro>& dispositionDates() {
   return d;
 }
 
-// The bytes a row keeps of its female's identity, on their own (a row keeps them after the event's).
+// The bytes a row keeps of its female's identity, on their own (a row keeps them after the event's,
+// then whether her sex begins with "F"): the fields its cells show, one span of the record.
 const ui::PartLigne<EnrIdentite>& partIdentiteSeule() {
-  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre", "Sexe"});
+  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre"});
   return p;
 }
 
@@ -142,10 +143,13 @@ class PeriodeStockee {
     const char* terme = dates + 2 * kLargeur;
     if (!nombres_)
       return dansPeriodeDe({dates, kLargeur}, {dates + kLargeur, kLargeur}, {terme, kLargeur}, cleDebut_, cleFin_);
-    const std::uint64_t ke = cle(dates), kv = cle(dates + kLargeur);
-    std::uint64_t m = kv > ke ? kv : ke;
-    if (datePresente(terme)) m = std::min(m, cle(terme));
-    return m >= debut_ && ke <= fin_;
+    // Each answer as soon as it is known: the expected lambing can only make the reference earlier.
+    const std::uint64_t ke = cle(dates);
+    if (ke > fin_) return false;
+    const std::uint64_t kv = cle(dates + kLargeur);
+    const std::uint64_t m = kv > ke ? kv : ke;
+    if (m < debut_) return false;
+    return !datePresente(terme) || cle(terme) >= debut_;
   }
 
  private:
@@ -158,11 +162,21 @@ class PeriodeStockee {
     if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
     return v | kCle;
   }
-  // A stored date's key: ten bytes without a blank at either end, else none.
+  // A stored date's key: ten bytes without a blank at either end, else none. Its eight bytes
+  // (the year's four, the month's two, the day's two) read in three pieces.
   static std::uint64_t cle(const char* d) {
     if (d[0] == ' ' || d[kLargeur - 1] == ' ') return 0;
-    const char k[8] = {d[6], d[7], d[8], d[9], d[3], d[4], d[0], d[1]};
-    return huitOctets(k);
+    std::uint32_t annee;
+    std::uint16_t mois, jour;
+    std::memcpy(&annee, d + 6, 4);
+    std::memcpy(&mois, d + 3, 2);
+    std::memcpy(&jour, d, 2);
+    if constexpr (std::endian::native == std::endian::little) {
+      annee = __builtin_bswap32(annee);
+      mois = __builtin_bswap16(mois);
+      jour = __builtin_bswap16(jour);
+    }
+    return (std::uint64_t{annee} << 32 | std::uint64_t{mois} << 16 | jour) | kCle;
   }
   // The leading number of the ten bytes is above 0 (datePresente).
   static bool datePresente(const char* d) {
@@ -218,6 +232,14 @@ bool texteVide(const char* slot, const Champ<T>& c) {
     if (p[k] != ' ') return false;
   return true;
 }
+// ... whether the leading number of a text field is above 0 (nombreEnTete of texteBrut; a field
+// that begins with a digit other than 0 is at once)...
+template <class T>
+bool nombreEnTetePositif(const char* slot, const Champ<T>& c) {
+  const char p = slot[c.position];
+  if (c.largeur > 0 && p >= '1' && p <= '9') return true;
+  return nombreEnTete(texteBrut(slot, c)) > 0;
+}
 // ... and whether an animal's category is one of the ewe list's (estCategorieDeListe): its text
 // begins with "Brebis", or is "Agnelles Repro" once trimmed (a text beginning with a blank is
 // trimmed first).
@@ -264,6 +286,7 @@ class AnimauxEvenements {
     std::vector<std::int16_t> reserves;
     Place octets;
     Place octetsListe;
+    std::vector<int> numerosListe;  // the animals whose list's bytes are kept, in reading order
     int dernier = 0;
     bool tous = false;       // every animal read, under `lectures`
     bool avecListe = false;  // ... for the ewe list too
@@ -292,41 +315,51 @@ class AnimauxEvenements {
     t_.avecListe = pourLaListe;
     t_.lectures = LecturesGardees();
     NoterLectures noter(t_.lectures);
-    t_.etats.clear();
-    t_.reserves.clear();
     dernier_ = dernierEnregistrement(compteurs::Identites);
     t_.place.assign(static_cast<std::size_t>(std::max(0, dernier_)) + 1, -1);
     const FichierEnregistrements<EnrIdentite> fichier(std::string(compteurs::Identites.fichier));
     const auto lListe = static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
     char* octets = nullptr;
     char* listes = nullptr;
-    std::size_t deListe = 0;
+    std::size_t lus = 0, deListe = 0;
     const ui::PartLigne<EnrIdentite>& identite = partIdentiteSeule();
     const ui::PartLigne<EnrIdentite>& identiteListe = ui::partIdentiteFemelle();
+    static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
+    static const Champ<EnrIdentite>& sexe = champ<EnrIdentite>("Sexe");
+    static const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
+    static const Champ<EnrIdentite>& nbAnimaux = champ<EnrIdentite>("NbAnimaux");
+    static const Champ<EnrIdentite>& reserve1 = champ<EnrIdentite>("Reserve1");
+    static const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
+    // The tables sized for the animals to read, written in place as each is read, then cut to those
+    // read.
+    const auto lire = [&](std::size_t animaux, auto&& parcourir) {
+      t_.etats.resize(animaux);
+      t_.reserves.resize(animaux);
+      t_.numerosListe.resize(pourLaListe ? animaux : 0);
+      parcourir();
+      t_.etats.resize(lus);
+      t_.reserves.resize(lus);
+      t_.numerosListe.resize(deListe);
+    };
     const auto garder = [&](int n, const char* slot) {
-      static const Champ<EnrIdentite>& numNational = champ<EnrIdentite>("NumNational");
-      static const Champ<EnrIdentite>& sexe = champ<EnrIdentite>("Sexe");
-      static const Champ<EnrIdentite>& statut = champ<EnrIdentite>("Statut");
-      static const Champ<EnrIdentite>& nbAnimaux = champ<EnrIdentite>("NbAnimaux");
-      static const Champ<EnrIdentite>& reserve1 = champ<EnrIdentite>("Reserve1");
-      static const Champ<EnrIdentite>& categorie = champ<EnrIdentite>("Categorie");
-      const std::size_t i = t_.etats.size();
+      const std::size_t i = lus++;
       t_.place[static_cast<std::size_t>(n)] = static_cast<int>(i);
       const bool statutVide = texteVide(slot, statut);
       std::uint8_t etat = 0;
       if (premierCaractere(slot, sexe) == 'F') etat |= kFemelle;
       if (!supprimeStocke(slot, numNational)) etat |= kNonSupprimee;
-      if (statutVide || nombreEnTete(texteBrut(slot, nbAnimaux)) > 0) etat |= kPresente;
+      if (statutVide || nombreEnTetePositif(slot, nbAnimaux)) etat |= kPresente;
       // The list's bytes of the animals it may list.
       if (pourLaListe && (etat & kNonSupprimee) != 0) {
         if (statutVide) etat |= kStatutVide;
         if (categorieDeListeStockee(slot, categorie)) {
           etat |= kDeListe;
+          t_.numerosListe[deListe] = n;
           identiteListe.copier(slot, listes + deListe++ * lListe);
         }
       }
-      t_.etats.push_back(etat);
-      t_.reserves.push_back(entierBrut(slot, reserve1));
+      t_.etats[i] = etat;
+      t_.reserves[i] = entierBrut(slot, reserve1);
       identite.copier(slot, octets + i * l);
     };
     if (voulus) {
@@ -337,16 +370,14 @@ class AnimauxEvenements {
       n.erase(std::unique(n.begin(), n.end()), n.end());
       if (n.size() <= 32) {
         octets = t_.octets.pour(n.size() * l);
-        fichier.parcourirOctetsNumeros(n, garder);
+        lire(n.size(), [&] { fichier.parcourirOctetsNumeros(n, garder); });
         return;
       }
     }
     const auto tous = static_cast<std::size_t>(std::max(0, dernier_));
-    t_.etats.reserve(tous);
-    t_.reserves.reserve(tous);
     octets = t_.octets.pour(tous * l);
     if (pourLaListe) listes = t_.octetsListe.pour(tous * lListe);
-    fichier.parcourirOctets(dernier_, garder);
+    lire(tous, [&] { fichier.parcourirOctets(dernier_, garder); });
     t_.dernier = dernier_;
     t_.tous = true;
   }
@@ -359,20 +390,29 @@ class AnimauxEvenements {
   int place(int n) const { return n >= 1 && n <= dernier_ ? t_.place[static_cast<std::size_t>(n)] : -1; }
   // Her sex begins with "F" (deleted or not).
   bool femelle(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kFemelle) != 0; }
-  bool supprimee(int i) const { return i < 0 || (t_.etats[static_cast<std::size_t>(i)] & kNonSupprimee) == 0; }
-  bool presente(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kPresente) != 0; }
   // For the ewe list (read `pourLaListe`): her status is blank; her category is one of the list's
   // (deleted or not, the bytes of her identity the list's row keeps: the k-th animal not deleted of
   // those categories, in reading order, has the k-th bytes).
   bool statutVide(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kStatutVide) != 0; }
   bool deListe(int i) const { return i >= 0 && (t_.etats[static_cast<std::size_t>(i)] & kDeListe) != 0; }
   const char* octetsListe(std::size_t k) const {
-    return t_.octetsListe.octets.get() + k * static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
+    static const auto l = static_cast<std::size_t>(ui::partIdentiteFemelle().longueur());
+    return t_.octetsListe.octets.get() + k * l;
   }
+  // Those animals (not deleted, of the list's categories), by their numbers in reading order: the
+  // k-th has the k-th bytes.
+  const std::vector<int>& numerosListe() const { return t_.numerosListe; }
   int reserve1(int i) const { return t_.reserves[static_cast<std::size_t>(i)]; }
   int dernier() const { return dernier_; }
   bool passeTroupeau(int i, int option) const {
     return option <= 0 || (i >= 0 && repro::passeTroupeau(option, t_.reserves[static_cast<std::size_t>(i)]));
+  }
+  // Whether the reload lists the events of the animal at place i: a female, not deleted, of the
+  // herd option, present unless `sortis` (her flags read once).
+  bool listee(int i, int option, bool sortis) const {
+    if (i < 0) return false;
+    const std::uint8_t voulus = kFemelle | kNonSupprimee | (sortis ? 0 : kPresente);
+    return (t_.etats[static_cast<std::size_t>(i)] & voulus) == voulus && passeTroupeau(i, option);
   }
   // The identity bytes a row keeps of the animal at place i (a blank record's for -1).
   const char* octets(int i) const {
@@ -446,6 +486,12 @@ class EvenementsDeListe {
     numeros_.clear();
     octets_.clear();
   }
+  // Room for an entry for each of that many animals (those of the list's categories): the walk then
+  // writes its entries without moving those written before.
+  void reserver(std::size_t animaux) {
+    numeros_.reserve(animaux);
+    octets_.reserve(animaux * static_cast<std::size_t>(ui::partEvenementFemelleSeule().longueur()));
+  }
   // Event n of animal a (1 to kNumeroMax, of the list's categories), not deleted, as the walk
   // forwards meets it.
   void noter(int a, int n, const char* slot) {
@@ -509,6 +555,7 @@ void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int 
   static const Champ<EnrRepro>& dateVoir = champ<EnrRepro>("DateVoir");
   static const Champ<EnrRepro>& dateTerme = champ<EnrRepro>("DateTerme");
   const AnimauxEvenements animaux(nullptr, liste != nullptr);
+  if (liste) liste->reserver(animaux.numerosListe().size());
   const Disposition<EnrRepro>& dates = dispositionDates();
   EnrRepro e{};
   // Dates stored in ASCII read as their bytes (trimmed as the decoder trims them), others decoded
@@ -532,9 +579,7 @@ void visiterPeriode(const std::string& cleDebut, const std::string& cleFin, int 
         if (a == 0 || supprimeStocke(slot, numNational)) return;
         const int i = animaux.place(a);
         if (liste && animaux.deListe(i)) liste->noter(a, r, slot);
-        if (!animaux.femelle(i) || animaux.supprimee(i) || !animaux.passeTroupeau(i, option)) return;
-        if (!sortis && !animaux.presente(i)) return;
-        if (!dansLaPeriode(slot)) return;
+        if (!animaux.listee(i, option, sortis) || !dansLaPeriode(slot)) return;
         visiter(r, slot, animaux, i);
       });
   if (liste) liste->finir();
@@ -648,7 +693,8 @@ void ecrireLigneDe(const EnrRepro& e, int r, const F& f, LigneEvenement& l) {
   l.colonne14Rouge = l.colonne8Rouge && datePresente(e.DateTerme);
 }
 
-// The bytes a row keeps of its event, then those of its female (partIdentiteSeule's, after them).
+// The bytes a row keeps of its event, then those of its female (partIdentiteSeule's, after them),
+// then one byte, 1 when her sex begins with "F" (the animals' read tells it), else 0.
 const ui::PartLigne<EnrRepro>& partEvenement() {
   static const ui::PartLigne<EnrRepro> p({"NumAnimal", "Lot", "Categorie", "TypeEvenement", "DateEvenement", "DateVoir",
                                           "DateTerme", "Observation", "NumMedic", "NumOrdo"});
@@ -656,9 +702,10 @@ const ui::PartLigne<EnrRepro>& partEvenement() {
 }
 
 const ui::PartLigne<EnrIdentite>& partIdentite() {
-  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre", "Sexe"}, partEvenement().fin());
+  static const ui::PartLigne<EnrIdentite> p({"NumNational", "Bande", "Ordre"}, partEvenement().fin());
   return p;
 }
+int placeFemelle() { return partIdentite().fin(); }
 
 // The row rule of the events grid.
 struct EcritureEvenement {
@@ -671,11 +718,17 @@ struct EcritureEvenement {
   }
 };
 
-// A row of event r naming animal a, its identity bytes those given.
-void ajouterLigne(ui::LignesEnregistrements& lignes, int r, int a, const char* slot, const char* identite) {
+// A row of event r naming animal a, its identity bytes those given, `femelle` whether she is one.
+void ajouterLigne(ui::LignesEnregistrements& lignes, int r, int a, const char* slot, const char* identite,
+                  bool femelle) {
+  static const ui::PartLigne<EnrRepro>& evenement = partEvenement();
+  static const auto debutIdentite = static_cast<std::size_t>(evenement.fin());
+  static const auto octetsIdentite = static_cast<std::size_t>(partIdentite().longueur());
+  static const auto femelleLigne = static_cast<std::size_t>(placeFemelle());
   char* o = lignes.ajouterEntiere({r, a >= 1 && a <= kNumeroMax ? a : 0});
-  partEvenement().copier(slot, o);
-  std::memcpy(o + partEvenement().fin(), identite, static_cast<std::size_t>(partIdentite().longueur()));
+  evenement.copier(slot, o);
+  std::memcpy(o + debutIdentite, identite, octetsIdentite);
+  o[femelleLigne] = femelle ? 1 : 0;
 }
 
 }  // namespace
@@ -708,43 +761,64 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionEvenements() {
   static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
     auto d = std::make_shared<ui::DescriptionLignes>();
     d->colonnes = kColonnesEvenements;
-    d->octets = partIdentite().fin();
+    d->octets = placeFemelle() + 1;
     d->numeros = 2;  // the event, its female
     d->ecrire = EcritureEvenement{};
-    d->mesurer = [](const char* o, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
-      static const auto animal = partEvenement().place("NumAnimal"), lot = partEvenement().place("Lot"),
-                        categorie = partEvenement().place("Categorie"), type = partEvenement().place("TypeEvenement"),
-                        date = partEvenement().place("DateEvenement"), voir = partEvenement().place("DateVoir"),
-                        terme = partEvenement().place("DateTerme"), observation = partEvenement().place("Observation"),
-                        medic = partEvenement().place("NumMedic"), ordo = partEvenement().place("NumOrdo"),
-                        numero = partIdentite().place("NumNational"), bande = partIdentite().place("Bande"),
-                        ordre = partIdentite().place("Ordre");
+    // The places of the fields measured, looked up once; the columns that show one stored text each.
+    using Place = std::pair<int, int>;
+    struct Places {
+      Place animal, bande, type, date, voir, terme, medic, ordo;
+      std::array<std::pair<int, Place>, 5> textes;
+    };
+    const ui::PartLigne<EnrRepro>& e = partEvenement();
+    const ui::PartLigne<EnrIdentite>& f = partIdentite();
+    const Places places{e.place("NumAnimal"),
+                        f.place("Bande"),
+                        e.place("TypeEvenement"),
+                        e.place("DateEvenement"),
+                        e.place("DateVoir"),
+                        e.place("DateTerme"),
+                        e.place("NumMedic"),
+                        e.place("NumOrdo"),
+                        {{{2, f.place("NumNational")},
+                          {4, f.place("Ordre")},
+                          {5, e.place("Lot")},
+                          {6, e.place("Categorie")},
+                          {16, e.place("Observation")}}}};
+    d->mesurer = [p = places](const char* o, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                              qreal* l) {
       const auto ouverte = [&](int c) { return plusLarges[c] != std::numeric_limits<qreal>::infinity(); };
-      const auto texte = [&](int c, std::pair<int, int> p) {
-        l[c] = ui::largeurTexteStocke(o + p.first, p.second, m, plusLarges[c]);
-      };
       if (ouverte(0)) l[0] = ui::largeurNombre(numeros[0], m);
-      if (ouverte(1)) l[1] = ui::largeurNombre(korvel::entier16(o + animal.first), m);
-      texte(2, numero);
+      if (ouverte(1)) l[1] = ui::largeurNombre(korvel::entier16(o + p.animal.first), m);
       // The band as "%02d" writes it: a single digit after a nought.
       if (ouverte(3)) {
-        const int b = korvel::entier16(o + bande.first);
+        const int b = korvel::entier16(o + p.bande.first);
         l[3] = b >= 0 && b <= 9 ? m.table['0'] + m.table[static_cast<unsigned char>('0' + b)] : ui::largeurNombre(b, m);
       }
-      texte(4, ordre);
-      texte(5, lot);
-      texte(6, categorie);
-      const int t = korvel::entier16(o + type.first);
+      for (const auto& [c, x] : p.textes) l[c] = ui::largeurTexteStocke(o + x.first, x.second, m, plusLarges[c]);
+      // The dates of the event's kind.
+      std::array<std::pair<int, Place>, 3> dates;
+      std::size_t n = 0;
+      const int t = korvel::entier16(o + p.type.first);
       if (t >= Chaleurs && t <= Retour) {
-        texte(t == Chaleurs || t == Retour ? 7 : 9, date);
-        texte(8, voir);
-        if (datePresente(std::string_view(o + terme.first, static_cast<std::size_t>(terme.second)))) texte(14, terme);
+        dates[n++] = {t == Chaleurs || t == Retour ? 7 : 9, p.date};
+        dates[n++] = {8, p.voir};
+        if (datePresente(std::string_view(o + p.terme.first, static_cast<std::size_t>(p.terme.second))))
+          dates[n++] = {14, p.terme};
       } else if (t >= Gestation && t <= Synchro) {
-        texte(t + 5, date);
+        dates[n++] = {t + 5, p.date};
       }
-      texte(16, observation);
-      if (ouverte(17)) l[17] = ui::largeurTexte(korvel::entier16(o + medic.first) > 0 ? "Oui" : "Non", m);
-      if (ouverte(18)) l[18] = ui::largeurTexte(korvel::entier16(o + ordo.first) > 0 ? "Oui" : "Non", m);
+      for (std::size_t k = 0; k < n; ++k) {
+        const auto& [c, x] = dates[k];
+        l[c] = ui::largeurTexteStocke(o + x.first, x.second, m, plusLarges[c]);
+      }
+      // "Oui" and "Non" as an ASCII text is measured: its characters' widths summed in order.
+      const auto ouiNon = [&](int champ) {
+        return korvel::entier16(o + champ) > 0 ? m.table['O'] + m.table['u'] + m.table['i']
+                                               : m.table['N'] + m.table['o'] + m.table['n'];
+      };
+      if (ouverte(17)) l[17] = ouiNon(p.medic.first);
+      if (ouverte(18)) l[18] = ouiNon(p.ordo.first);
     };
     return std::shared_ptr<const ui::DescriptionLignes>(std::move(d));
   }();
@@ -800,21 +874,17 @@ void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebu
   visiterPeriode(
       cleDebut, cleFin, option, sortis,
       [&](int r, const char* slot, const AnimauxEvenements& animaux, int i) {
-        ajouterLigne(lignes, r, entierBrut(slot, numAnimal), slot, animaux.octets(i));
+        ajouterLigne(lignes, r, entierBrut(slot, numAnimal), slot, animaux.octets(i), true);
       },
       pourLaListe);
 }
 
 void visiterAnimauxDeListe(const std::function<void(int, const AnimalDeListe&)>& visiter) {
   const AnimauxEvenements animaux(nullptr, true);
-  std::size_t deListe = 0;  // the list's bytes of the animals not deleted of its categories, in order
-  for (int n = 1; n <= animaux.dernier(); ++n) {
-    const int i = animaux.place(n);
-    if (i < 0) continue;
-    const bool supprimee = animaux.supprimee(i);
-    const bool liste = animaux.deListe(i);
-    visiter(n, AnimalDeListe{supprimee, animaux.statutVide(i), liste, animaux.reserve1(i),
-                             liste && !supprimee ? animaux.octetsListe(deListe++) : nullptr});
+  const std::vector<int>& numeros = animaux.numerosListe();
+  for (std::size_t k = 0; k < numeros.size(); ++k) {
+    const int i = animaux.place(numeros[k]);
+    visiter(numeros[k], AnimalDeListe{animaux.statutVide(i), animaux.reserve1(i), animaux.octetsListe(k)});
   }
 }
 
@@ -832,7 +902,7 @@ void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>&
     const int i = animaux.place(a);
     if (femellesSeulement && !animaux.femelle(i)) return;
     rangee[static_cast<std::size_t>(n)] = lignes.lignesGardees();
-    ajouterLigne(lignes, n, a, slot, animaux.octets(i));
+    ajouterLigne(lignes, n, a, slot, animaux.octets(i), animaux.femelle(i));
   });
   std::vector<int> ordre;
   ordre.reserve(numeros.size());
@@ -858,7 +928,6 @@ std::optional<std::vector<int>> rangeesParEvenement(const ui::LignesEnregistreme
 
 std::optional<std::vector<int>> rangeesEvenements(const ui::LignesEnregistrements& gardees,
                                                   const std::vector<int>& numeros, bool femellesSeulement) {
-  static const auto sexe = partIdentite().place("Sexe");
   const auto places = rangeesParEvenement(gardees);
   if (!places) return std::nullopt;
   const std::vector<int>& rangee = *places;
@@ -867,11 +936,7 @@ std::optional<std::vector<int>> rangeesEvenements(const ui::LignesEnregistrement
   for (int n : numeros) {
     if (n < 1 || n > kNumeroMax || rangee[static_cast<std::size_t>(n)] < 0) return std::nullopt;
     const int r = rangee[static_cast<std::size_t>(n)];
-    if (femellesSeulement) {
-      const char* o = gardees.octetsDeRangee(r);
-      const std::string_view s = rognee(std::string_view(o + sexe.first, static_cast<std::size_t>(sexe.second)));
-      if (s.empty() || s[0] != 'F') continue;
-    }
+    if (femellesSeulement && gardees.octetsDeRangee(r)[placeFemelle()] == 0) continue;
     ordre.push_back(r);
   }
   return ordre;

@@ -74,7 +74,8 @@ void parcourirPeriode(const std::string& cleDebut, const std::string& cleFin, in
 // --- Rows kept as bytes ----------------------------------------------------------------------------
 // A row of the events grid keeps two record numbers, the event's and its female's (0 when the event
 // names no animal of the files), and the bytes of the event's fields the grid shows followed by
-// those of the female's identity (national number, band, order, sex); its cells are
+// those of the female's identity (national number, band, order) and whether her sex begins with
+// "F"; its cells are
 // ecrireLigneEvenement's, made when the grid reads the row, and their widths are measured from the
 // bytes.
 std::shared_ptr<const ui::DescriptionLignes> descriptionEvenements();
@@ -90,19 +91,16 @@ bool celluleGardee(const char* octets, int colonne, std::string& tampon, std::st
 void garderPeriode(ui::LignesEnregistrements& lignes, const std::string& cleDebut, const std::string& cleFin,
                    int option, bool sortis, std::optional<VueFemelles> pourLaListe = std::nullopt);
 
-// What the ewe list takes of an animal of the animals' file: whether she is deleted, whether her
-// status is blank, whether, not deleted, her category is one of the list's (estCategorieDeListe),
-// her herd (Reserve1) and, for such an animal, the bytes of her identity the list's row keeps
-// (ui::partIdentiteFemelle).
+// What the ewe list takes of an animal of the animals' file that is not deleted and whose category
+// is one of the list's (estCategorieDeListe): whether her status is blank, her herd (Reserve1) and
+// the bytes of her identity the list's row keeps (ui::partIdentiteFemelle).
 struct AnimalDeListe {
-  bool supprimee = false;
   bool statutVide = false;
-  bool deListe = false;
   int reserve1 = 0;
   const char* octets = nullptr;
 };
-// Visits the animals of the animals' file, 1 to the count, in order: read with those of the events
-// grid, and served again unread while the file is as it was read.
+// Visits those animals of the animals' file, in the order of their numbers: read with those of the
+// events grid, and served again unread while the file is as it was read.
 void visiterAnimauxDeListe(const std::function<void(int, const AnimalDeListe&)>& visiter);
 // The events the ewe list shows in `vue` (effetEvenementMontre) for the animals of its categories
 // (AnimalDeListe::deListe), as garderPeriode found them for that view: visiter(animal, n, octets),
@@ -118,8 +116,8 @@ void garderEvenements(ui::LignesEnregistrements& lignes, const std::vector<int>&
 
 // The rows garderEvenements makes of these events, as rows it or garderPeriode made of the same
 // files, unchanged since, hold them: the adding place in `gardees` of each event's row, in this
-// order (the last row added of an event named twice), a row whose female's sex, read from the row,
-// does not begin with "F" left out for `femellesSeulement`. Nothing when an event named has no row
+// order (the last row added of an event named twice), a row whose female's sex, as the row keeps
+// it, does not begin with "F" left out for `femellesSeulement`. Nothing when an event named has no row
 // there.
 std::optional<std::vector<int>> rangeesEvenements(const ui::LignesEnregistrements& gardees,
                                                   const std::vector<int>& numeros, bool femellesSeulement);

@@ -440,6 +440,97 @@ TEST_F(ListeFemelles, PlannedViewsReadTheEventsOnceWithTheReproductionWindow) {
   verifier(ui::VueRepro::SevragesBrebis, {}, "events added");
 }
 
+// A planned view made of the events the reproduction window found for the list beside it holds,
+// row for row and cell for cell, the rows the list makes walking Repro.fic itself, and the same set
+// of females retained, for every herd option, with or without "Sortis".
+TEST_F(ListeFemelles, PlannedViewsFromTheWindowsWalkHoldTheRowsOfTheListsOwnWalk) {
+  const auto brebis = [](const std::string& numero, const std::string& categorie, const std::string& statut,
+                         int reserve1) {
+    auto a = test::brebisVierge(numero);
+    a.identite.Categorie = categorie;
+    a.identite.Statut = statut;
+    a.identite.Reserve1 = static_cast<std::int16_t>(reserve1);
+    a.identite.Lot = "0001 Brebis";
+    return test::ajouterAnimal(a);
+  };
+  const auto acte = [](int animal, const std::string& numero, int type, const std::string& date,
+                       const std::string& voir, const std::string& terme, const std::string& observation) {
+    EnrRepro e = test::evenementRepro(animal, numero, type, date, voir, terme);
+    e.Observation = observation;
+    e.RangAgnelage = 2;
+    e.NumMedic = static_cast<std::int16_t>(type % 2);
+    return test::ajouterEvenementRepro(e);
+  };
+  const int a = brebis("FR4000000009", "Brebis lait", "", 0);
+  acte(a, "FR4000000009", 3, "01/01/2024", "18/01/2024", "26/05/2024", "Lutte de printemps");
+  const int b = brebis("FR4000000002", "Agnelles Repro", "", 1);
+  acte(b, "FR4000000002", 9, "01/01/2024", "01/03/2024", "__/__/____", "Deux agneaux");
+  const int c = brebis("FR4000000007", "Brebis viande", "S", 0);  // left the farm
+  acte(c, "FR4000000007", 2, "01/02/2024", "18/02/2024", "01/07/2024", "");
+  const int d = brebis("FR4000000004", "Brebis lait", "", 1);  // on heat since her mating
+  acte(d, "FR4000000004", 4, "01/01/2024", "18/01/2024", "26/05/2024", "");
+  acte(d, "FR4000000004", 1, "01/03/2024", "18/03/2024", "__/__/____", "Retour");
+  const int e = brebis("FR4000000005", "Agneaux", "", 0);  // not of the list's categories
+  acte(e, "FR4000000005", 3, "01/01/2024", "18/01/2024", "26/05/2024", "");
+  brebis("FR4000000003", "Brebis lait", "", 0);  // no event
+  const int g = brebis("FR4000000001", "Brebis", "", 1);
+  acte(g, "FR4000000001", 6, "01/02/2024", "__/__/____", "01/06/2024", "Echographie positive");
+  acte(g, "FR4000000001", 9, "01/06/2024", "01/08/2024", "__/__/____", "");
+  const int h = brebis("FR4000000006", "Brebis lait", "S", 1);  // left, lambed
+  acte(h, "FR4000000006", 9, "01/05/2024", "01/07/2024", "__/__/____", "Agnelage difficile");
+  acte(0, "FR1", 9, "01/01/2024", "01/03/2024", "__/__/____", "");
+
+  struct Liste {
+    std::vector<int> retenues;
+    std::vector<std::pair<int, int>> numeros;
+    std::vector<std::vector<std::string>> cellules;
+    bool operator==(const Liste&) const = default;
+  };
+  const std::string jour = dateDuJourSysteme();
+  const auto liste = [&](repro::VueFemelles vue, int option, bool sortis) {
+    const repro::ListeFemelles l = repro::listeFemelles(vue, option, sortis, jour);
+    Liste r{l.retenues, {}, {}};
+    for (int i = 0; i < l.lignes->lignes(); ++i) {
+      r.numeros.emplace_back(l.lignes->numero(i, 0), l.lignes->numero(i, 1));
+      r.cellules.push_back(l.lignes->textesLigne(i));
+    }
+    return r;
+  };
+  test::OuverturesFichier ouvertures(chemin(compteurs::Repro.fichier).string());
+  for (const auto& [vueRepro, vue] : std::vector<std::pair<ui::VueRepro, repro::VueFemelles>>{
+           {ui::VueRepro::Agnelages, repro::VueFemelles::AgnelagesPrevus},
+           {ui::VueRepro::SevragesBrebis, repro::VueFemelles::SevragesPrevus}}) {
+    ASSERT_TRUE(ouvrir(vueRepro));
+    ui::decharger("Repro");
+    test::traiterEvenements();
+    ouvertures.compter();
+    // The events as the window's walk found them...
+    std::vector<Liste> servies;
+    for (int option : {0, 1, 2})
+      for (bool sortis : {false, true}) servies.push_back(liste(vue, option, sortis));
+    EXPECT_EQ(ouvertures.compter(), 0) << "Repro.fic read again for the list";
+    // ... and as the list finds them once Repro.fic was written since (the same bytes).
+    const FichierEnregistrements<EnrRepro> evenements{std::string(compteurs::Repro.fichier)};
+    ASSERT_TRUE(evenements.ecrire(1, evenements.lire(1)));
+    std::size_t k = 0;
+    for (int option : {0, 1, 2})
+      for (bool sortis : {false, true}) {
+        const Liste lue = liste(vue, option, sortis);
+        EXPECT_GE(ouvertures.compter(), 1);
+        EXPECT_EQ(servies[k].retenues, lue.retenues) << static_cast<int>(vue) << "/" << option << "/" << sortis;
+        EXPECT_EQ(servies[k].numeros, lue.numeros) << static_cast<int>(vue) << "/" << option << "/" << sortis;
+        EXPECT_EQ(servies[k].cellules, lue.cellules) << static_cast<int>(vue) << "/" << option << "/" << sortis;
+        ++k;
+      }
+  }
+  // The cases the farm means to show.
+  const Liste agnelages = liste(repro::VueFemelles::AgnelagesPrevus, 0, true);
+  EXPECT_EQ(agnelages.numeros, (std::vector<std::pair<int, int>>{{c, 3}, {a, 1}}));
+  EXPECT_EQ(agnelages.retenues, (std::vector<int>{a, b, c, d, 6, g, h}));
+  EXPECT_EQ(liste(repro::VueFemelles::SevragesPrevus, 0, false).numeros,
+            (std::vector<std::pair<int, int>>{{g, 8}, {b, 2}}));
+}
+
 TEST_F(ListeFemelles, PlannedWeaningsListTheEwesWhoseLambsAreNotWeaned) {
   const int a = femelle("FR4000000001");
   const int agnelage = evenement(a, "FR4000000001", 9, "01/01/2024", "01/03/2024");

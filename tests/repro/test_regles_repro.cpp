@@ -1,9 +1,12 @@
 // The reproduction register apart from its window: the period and herd tests, the cells of an event
 // row, the sort keys, the column settings, and the deletion of an event with the exact bytes of
 // every record it touches.
+#include <QFont>
+#include <QFontMetricsF>
 #include <filesystem>
 #include <map>
 
+#include "Codec.h"
 #include "Coupures.h"
 #include "Chemins.h"
 #include "Compteur.h"
@@ -366,6 +369,102 @@ TEST_F(ReglesRepro, KeptRowsShowTheCellsOfTheirEvents) {
     for (int c = 0; c < kColonnesEvenements; ++c)
       EXPECT_EQ(periode.textesLigne(i)[static_cast<std::size_t>(c)],
                 visitees[static_cast<std::size_t>(i)].second.cellules[static_cast<std::size_t>(c)]);
+  }
+}
+
+// Rows kept of events of animals of every sex, put in another order as a sort puts them: with
+// `femellesSeulement` the rows of the animals whose sex does not begin with "F" are left out, as
+// garderEvenements leaves them out reading the files.
+TEST_F(ReglesRepro, RowsKeptPutInOrderLeaveOutTheAnimalsThatAreNoFemales) {
+  const std::string nul(1, '\0');
+  const std::vector<std::string> sexes = {"F", " F ", "M", "FM", "MF", "", nul + "F ", "f"};
+  std::vector<int> evenements;
+  for (std::size_t k = 0; k < sexes.size(); ++k) {
+    const std::string numero = "FR40000000" + std::to_string(10 + k);
+    auto a = test::brebisVierge(numero);
+    const int n = test::ajouterAnimal(a);
+    ASSERT_TRUE(ecrireBloc(chemins::Identites,
+                           static_cast<std::uint64_t>(n - 1) *
+                                   static_cast<std::uint64_t>(FichierEnregistrements<EnrIdentite>::longueur()) +
+                               static_cast<std::uint64_t>(champ<EnrIdentite>("Sexe").position),
+                           (sexes[k] + "   ").substr(0, 3)));
+    evenements.push_back(test::ajouterEvenementRepro(test::evenementRepro(n, numero, 1, "01/06/2023")));
+  }
+  evenements.push_back(test::ajouterEvenementRepro(test::evenementRepro(0, "FR1", 1, "01/06/2023")));
+  evenements.push_back(test::ajouterEvenementRepro(test::evenementRepro(40, "FR2", 1, "01/06/2023")));
+  ui::LignesEnregistrements gardees(descriptionEvenements());
+  garderEvenements(gardees, evenements, false);
+  ASSERT_EQ(gardees.lignes(), static_cast<int>(evenements.size()));
+  std::vector<int> ordre(evenements.rbegin(), evenements.rend());
+  for (bool femellesSeulement : {true, false}) {
+    const auto rangees = rangeesEvenements(gardees, ordre, femellesSeulement);
+    ASSERT_TRUE(rangees) << femellesSeulement;
+    std::vector<int> obtenus;
+    for (int r : *rangees) obtenus.push_back(gardees.numeroDeRangee(r));
+    ui::LignesEnregistrements lues(descriptionEvenements());
+    garderEvenements(lues, ordre, femellesSeulement);
+    EXPECT_EQ(obtenus, lues.numerosAffiches()) << femellesSeulement;
+  }
+  const auto femelles = rangeesEvenements(gardees, ordre, true);
+  EXPECT_EQ(femelles->size(), 3u);  // "F", " F " and "FM"
+}
+
+// The widths the rows' rule measures straight from their bytes are, column by column, those of the
+// cells the rule writes, for events of every kind: identities, lots and remarks of every length,
+// letters beyond ASCII, dates present or not, bands of one and two digits.
+TEST_F(ReglesRepro, TheWidthsMeasuredFromTheBytesAreThoseOfTheCells) {
+  auto a = test::brebisVierge("FR4000012345");
+  a.identite.Bande = 7;
+  a.identite.Ordre = "  Rosette";
+  test::ajouterAnimal(a);  // 1
+  auto b = test::brebisVierge(" FR40000é6789");
+  b.identite.Bande = 12;
+  b.identite.Ordre = "Éole des prés";
+  test::ajouterAnimal(b);  // 2
+  std::vector<int> numeros;
+  for (int type = 1; type <= 10; ++type)
+    for (bool terme : {false, true}) {
+      EnrRepro e = test::evenementRepro(type % 2 + 1, "FR", type, terme ? "01/06/2023" : " 2/06/2023",
+                                        type % 3 ? "18/06/2023" : "__/__/____", terme ? "24/10/2023" : "__/__/____");
+      e.Lot = std::string(static_cast<std::size_t>(type), 'W') + " lot";
+      e.Categorie = terme ? "Brebis lait" : "Agnelles";
+      e.Observation = std::string(static_cast<std::size_t>(3 * type), terme ? 'i' : 'm') + " à revoir";
+      e.NumMedic = static_cast<std::int16_t>(terme);
+      e.NumOrdo = static_cast<std::int16_t>(type % 2);
+      numeros.push_back(test::ajouterEvenementRepro(e));
+    }
+  ui::LignesEnregistrements lignes(descriptionEvenements());
+  garderEvenements(lignes, numeros, false);
+  ASSERT_EQ(lignes.lignes(), static_cast<int>(numeros.size()));
+
+  // The widths of a font's characters, for the texts the rule writes (UTF-8) and for the bytes
+  // of the stored ones (Windows-1252).
+  const QFontMetricsF fm(QFont{});
+  ui::MesureTextes m;
+  m.avance = [&fm](char16_t u) { return fm.horizontalAdvance(QChar(u)); };
+  const auto largeur = [&m](const std::string& utf8) {
+    qreal x = 0;
+    for (const QChar ch : QString::fromStdString(utf8)) x += m.avance(ch.unicode());
+    return x;
+  };
+  for (std::size_t u = 0; u < m.table.size(); ++u) {
+    m.table[u] = m.avance(static_cast<char16_t>(u));
+    if (u < 128) m.asciiLePlusLarge = std::max(m.asciiLePlusLarge, m.table[u]);
+    const char octet = static_cast<char>(u);
+    std::string texte;
+    depuisCp1252Dans(std::string_view(&octet, 1), texte);
+    m.stocke[u] = largeur(texte);
+    m.stockeLePlusLarge = std::max(m.stockeLePlusLarge, m.stocke[u]);
+  }
+  const auto& mesurer = descriptionEvenements()->mesurer;
+  ASSERT_TRUE(mesurer);
+  for (int i = 0; i < lignes.lignes(); ++i) {
+    const int nums[2] = {lignes.numero(i, 0), lignes.numero(i, 1)};
+    std::array<qreal, kColonnesEvenements> plusLarges{}, l{};
+    mesurer(lignes.octets(i), nums, m, plusLarges.data(), l.data());
+    for (int c = 0; c < kColonnesEvenements; ++c)
+      EXPECT_EQ(l[static_cast<std::size_t>(c)], largeur(lignes.textesLigne(i)[static_cast<std::size_t>(c)]))
+          << "event " << nums[0] << ", column " << c;
   }
 }
 
