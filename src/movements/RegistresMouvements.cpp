@@ -44,6 +44,13 @@ std::string_view rogneBrut(const char* slot, const Champ<T>& c) {
 
 std::string texteDe(std::string_view octets) { return depuisCp1252(octets); }
 
+// A stored text field without its blanks on either side, as rognee gives it, its bytes looked at
+// in one go (ui::mesure::entreBlancs).
+std::string_view rogneeDuChamp(std::string_view champ) {
+  const ui::mesure::EntreBlancs e = ui::mesure::entreBlancs(champ.data(), champ.size());
+  return champ.substr(e.debut, e.fin - e.debut);
+}
+
 // Whether a stored text field holds blanks only: told by comparing its bytes with blanks, without
 // trimming it (most remarks are left blank, and a remark is a wide field).
 template <class T>
@@ -53,10 +60,12 @@ bool blanc(const char* slot, const Champ<T>& c) {
   if (largeur > blancs.size()) return texteBrut(slot, c).empty();
   return std::memcmp(slot + c.position, blancs.data(), largeur) == 0;
 }
-// The trimmed remark of `slot` kept by the register `r`, a blank one without reading it further.
+// The trimmed remark of `slot` kept by the register `r`, a blank one without reading it further (a
+// remark whose first byte is no blank is none).
 template <class T, class Registre>
 std::pair<std::uint32_t, std::uint32_t> remarqueGardee(Registre& r, const char* slot, const Champ<T>& observation) {
-  if (blanc(slot, observation)) return {static_cast<std::uint32_t>(r.remarques.size()), 0};
+  if (slot[observation.position] == ' ' && blanc(slot, observation))
+    return {static_cast<std::uint32_t>(r.remarques.size()), 0};
   return r.garderRemarque(texteBrut(slot, observation, true));
 }
 
@@ -118,11 +127,19 @@ const GardeBatiment& gardeBatiment() {
 }
 
 // Whether a stored date shows: the number it begins with (trimmed) is above 0. A date written
-// "dd/..." is its day: read from its first two bytes without parsing the text.
-bool dateMontree(std::string_view octets) {
+// "dd/..." is its day: read from its first two bytes without parsing the text (inline: the
+// registers ask it of every date they measure); any other text out of line.
+bool dateMontreeLue(std::string_view octets);
+[[gnu::always_inline]] inline bool dateMontree(std::string_view octets) {
   const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
   if (octets.size() >= 3 && chiffre(octets[0]) && chiffre(octets[1]) && octets[2] == '/')
     return octets[0] != '0' || octets[1] != '0';
+  // An empty date "__/__/____" begins no number.
+  if (!octets.empty() && octets[0] == '_') return false;
+  return dateMontreeLue(octets);
+}
+bool dateMontreeLue(std::string_view octets) {
+  const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
   // A text whose first character past its blanks and tabs can begin no number above 0 (an empty
   // date "__/__/____", a blank one, a minus sign) is worth nothing: not read further.
   std::size_t i = 0;
@@ -153,11 +170,11 @@ qreal largeurAscii(std::string_view t, const ui::MesureTextes& m) {
   for (const char c : t) l += m.table[static_cast<unsigned char>(c)];
   return l;
 }
-qreal largeurDate(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
+[[gnu::always_inline]] inline qreal largeurDate(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
   // A date that could not be wider is not read.
   // (Whether it shows at all is read first: it stops at the first character that is not a digit.)
   if (!dateMontree(octets)) return 0;
-  const qreal l = largeurTexte(octets, m, auMoins);
+  const qreal l = ui::largeurTexteStocke(octets.data(), static_cast<int>(octets.size()), m, auMoins);
   return l > auMoins ? l : 0;
 }
 // The width of troisChiffres(n), without making it.
@@ -172,6 +189,18 @@ qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
   } while (v != 0);
   for (; chiffres < 3; ++chiffres) l += m.table['0'];
   return l;
+}
+// The same, 0 when it cannot be wider than `auMoins`: with widths in whole 64ths (exact sums), a
+// number of d digits is no wider than d times the widest digit `chiffre`.
+[[gnu::always_inline]] inline qreal largeurTroisChiffresAuMoins(int n, const ui::MesureTextes& m, qreal chiffre,
+                                                                qreal auMoins) {
+  if (m.en64) {
+    const long v = n < 0 ? -static_cast<long>(n) : static_cast<long>(n);
+    int chiffres = 3;
+    for (long p = 1000; v >= p && chiffres < 19; p *= 10) ++chiffres;
+    if ((n < 0 ? m.table['-'] : 0) + chiffres * chiffre <= auMoins) return 0;
+  }
+  return largeurTroisChiffres(n, m);
 }
 // The width of the area "####.00" of a stored text (superficieDe), its text made in place.
 qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
@@ -221,7 +250,7 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   r.sejours.reserve(r.sejours.size() + prevus * longueur);
   r.remarquesSejours.reserve(r.remarquesSejours.size() + prevus);
   parcourirSejoursBruts([&](int, const char* slot) {
-    const std::string_view place = rogneBrut(slot, lieu);
+    const std::string_view place = rogneeDuChamp(texteStocke(slot, lieu));
     if (place.empty()) return;
     if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
     const int k = s.parLieu.numero(place);
@@ -253,14 +282,6 @@ void ecrireSejour(const char* garde, std::string_view remarque, int premiere, st
   dateDans(texteStocke(garde, g.du), l[premiere + 2]);
   dateDans(texteStocke(garde, g.au), l[premiere + 3]);
   texteDans(remarque, l[premiere + 4]);
-}
-void mesurerSejour(const RegistreLieux& r, const GardeSejour& g, const char* garde, std::string_view remarque,
-                   int premiere, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
-  l[premiere] = largeurTroisChiffres(entierBrut(garde, g.numLot), m);
-  l[premiere + 1] = largeurTexte(texteStocke(garde, g.nom), m, plusLarges[premiere + 1]);
-  l[premiere + 2] = largeurDate(texteStocke(garde, g.du), m, plusLarges[premiere + 2]);
-  l[premiere + 3] = largeurDate(texteStocke(garde, g.au), m, plusLarges[premiere + 3]);
-  l[premiere + 4] = r.largeurRemarque(true, remarque, m, plusLarges[premiere + 4]);
 }
 
 }  // namespace
@@ -492,15 +513,22 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
 // --- Occupation rows --------------------------------------------------------------------------
 
 std::pair<std::uint32_t, std::uint32_t> RegistreLieux::garderRemarque(std::string_view octets) {
+  // The remark kept last, when this one bears the same bytes, serves again (a farm types the same
+  // remark on many rows): it is then measured once by largeurRemarque.
+  if (derniereRemarque.second == octets.size() &&
+      std::memcmp(remarques.data() + derniereRemarque.first, octets.data(), octets.size()) == 0)
+    return derniereRemarque;
   const auto debut = static_cast<std::uint32_t>(remarques.size());
   remarques.append(octets);
-  return {debut, static_cast<std::uint32_t>(octets.size())};
+  derniereRemarque = {debut, static_cast<std::uint32_t>(octets.size())};
+  return derniereRemarque;
 }
 
 qreal RegistreLieux::largeurRemarque(bool sejour, std::string_view octets, const ui::MesureTextes& m, qreal auMoins) const {
   RemarqueMesuree& derniere = remarquesMesurees[sejour ? 1 : 0];
   if (m.serie != 0 && !octets.empty() && derniere.serie == m.serie && derniere.octets.size() == octets.size() &&
-      std::memcmp(derniere.octets.data(), octets.data(), octets.size()) == 0)
+      (derniere.octets.data() == octets.data() ||
+       std::memcmp(derniere.octets.data(), octets.data(), octets.size()) == 0))
     return derniere.largeur;
   const qreal l = largeurTexte(octets, m, auMoins);
   // A remark found too narrow was not measured: nothing is learnt of it.
@@ -530,6 +558,7 @@ void RegistreLieux::vider() {
   remarques.clear();
   remarquesLieux.clear();
   remarquesSejours.clear();
+  derniereRemarque = {};
   codes.clear();
 }
 
@@ -566,30 +595,64 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
   for (std::size_t k = 0; k < g.copie.size(); ++k) texteDans(g.copie[k].dans(garde), l[1 + k]);
 }
 
-void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) const {
-  if (code < 0) {
-    const auto k = static_cast<std::size_t>(-1 - code);
-    const GardeSejour& g = gardeSejour();
-    mesurerSejour(*this, g, sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()),
-                  remarque(remarquesSejours[k]), parcelles ? 7 : 5, m, plusLarges, l);
-    return;
+std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) const {
+  const auto n = static_cast<std::size_t>(colonnes);
+  // Per column, the widest width so far and its row: a cell is measured only when it may be wider
+  // (ui::largeurTexteStocke and the others give 0 for one that cannot be).
+  std::vector<qreal> largeurs(n + 1, 0);
+  std::vector<int> plusLarges(n + 1, -1);
+  const auto elargir = [&](std::size_t c, qreal l, std::size_t ligne) __attribute__((always_inline)) {
+    if (l > largeurs[c]) {
+      largeurs[c] = l;
+      plusLarges[c] = static_cast<int>(ligne);
+    }
+  };
+  const auto texte = [&](const char* garde, const auto& c, std::size_t colonne) __attribute__((always_inline)) {
+    return ui::largeurTexteStocke(garde + c.position, static_cast<int>(c.largeur), m, largeurs[colonne]);
+  };
+  const auto date = [&](const char* garde, const auto& c, std::size_t colonne) __attribute__((always_inline)) {
+    return largeurDate(std::string_view(garde + c.position, static_cast<std::size_t>(c.largeur)), m, largeurs[colonne]);
+  };
+  qreal chiffre = 0;
+  for (char d = '0'; d <= '9'; ++d) chiffre = std::max(chiffre, m.table[static_cast<unsigned char>(d)]);
+  const GardeSejour& gs = gardeSejour();
+  const auto longueurSejour = static_cast<std::size_t>(gs.extrait.longueur());
+  const std::size_t s0 = parcelles ? 7 : 5;  // a stay's first column
+  const GardeCulture& gc = gardeCulture();
+  const auto longueurCulture = static_cast<std::size_t>(gc.extrait.longueur());
+  const GardeBatiment& gb = gardeBatiment();
+  for (std::size_t ligne = 0; ligne < codes.size(); ++ligne) {
+    const int code = codes[ligne];
+    if (code < 0) {
+      // "N° Lot" "000", "Nom du Lot", "Du", "Au", "Observation".
+      const auto k = static_cast<std::size_t>(-1 - code);
+      const char* garde = sejours.data() + k * longueurSejour;
+      elargir(s0, largeurTroisChiffresAuMoins(entierBrut(garde, gs.numLot), m, chiffre, largeurs[s0]), ligne);
+      elargir(s0 + 1, texte(garde, gs.nom, s0 + 1), ligne);
+      elargir(s0 + 2, date(garde, gs.du, s0 + 2), ligne);
+      elargir(s0 + 3, date(garde, gs.au, s0 + 3), ligne);
+      elargir(s0 + 4, largeurRemarque(true, remarque(remarquesSejours[k]), m, largeurs[s0 + 4]), ligne);
+      continue;
+    }
+    const auto i = static_cast<std::size_t>(code);
+    if (parcelles) {
+      // "Ilôt" "000", "Parcelle", "Sup." "####.00", "Culture", "Du", "Au", "Observation".
+      const char* garde = lieux.data() + i * longueurCulture;
+      elargir(1, largeurTroisChiffresAuMoins(entierBrut(garde, gc.ilot), m, chiffre, largeurs[1]), ligne);
+      elargir(2, texte(garde, gc.parcelle, 2), ligne);
+      elargir(3, largeurSuperficieGardee(texteStocke(garde, gc.superficie), m), ligne);
+      elargir(4, texte(garde, gc.culture, 4), ligne);
+      elargir(5, date(garde, gc.du, 5), ligne);
+      elargir(6, date(garde, gc.au, 6), ligne);
+      elargir(11, largeurRemarque(false, remarque(remarquesLieux[i]), m, largeurs[11]), ligne);
+      continue;
+    }
+    // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
+    const char* garde = lieux.data() + i * gb.longueur;
+    for (std::size_t c = 0; c < gb.copie.size(); ++c) elargir(1 + c, texte(garde, gb.copie[c], 1 + c), ligne);
   }
-  const auto i = static_cast<std::size_t>(code);
-  if (parcelles) {
-    const GardeCulture& g = gardeCulture();
-    const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
-    l[1] = largeurTroisChiffres(entierBrut(garde, g.ilot), m);
-    l[2] = largeurTexte(texteStocke(garde, g.parcelle), m, plusLarges[2]);
-    l[3] = largeurSuperficieGardee(texteStocke(garde, g.superficie), m);
-    l[4] = largeurTexte(texteStocke(garde, g.culture), m, plusLarges[4]);
-    l[5] = largeurDate(texteStocke(garde, g.du), m, plusLarges[5]);
-    l[6] = largeurDate(texteStocke(garde, g.au), m, plusLarges[6]);
-    l[11] = largeurRemarque(false, remarque(remarquesLieux[i]), m, plusLarges[11]);
-    return;
-  }
-  const GardeBatiment& g = gardeBatiment();
-  const std::string_view garde(lieux.data() + i * g.longueur, g.longueur);
-  for (std::size_t k = 0; k < g.copie.size(); ++k) l[1 + k] = largeurTexte(g.copie[k].dans(garde), m, plusLarges[1 + k]);
+  plusLarges.resize(n);
+  return plusLarges;
 }
 
 // --- Parcels ------------------------------------------------------------------------------------
@@ -683,7 +746,7 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
     for (int k = premiere; k < fin; ++k) r.codes.push_back(parParcelle[static_cast<std::size_t>(k)]);
     // The stays of the parcel as its last crop of the period names it.
     const auto derniere = static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)]);
-    ajouterSejours(r, sejours, rognee(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
+    ajouterSejours(r, sejours, rogneeDuChamp(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
   }
   return registre;
 }
@@ -1063,7 +1126,7 @@ std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleD
     r.codes.push_back(n++);
     r.lieux.resize(r.lieux.size() + garde.longueur);
     garde.copier(slot, r.lieux.data() + r.lieux.size() - garde.longueur);
-    ajouterSejours(r, sejours, rognee(libelle.dans(slot)));
+    ajouterSejours(r, sejours, rogneeDuChamp(libelle.dans(slot)));
   });
   return registre;
 }
