@@ -46,7 +46,7 @@ std::string texteDe(std::string_view octets) { return depuisCp1252(octets); }
 
 // A stored text field without its blanks on either side, as rognee gives it, its bytes looked at
 // in one go (ui::mesure::entreBlancs).
-std::string_view rogneeDuChamp(std::string_view champ) {
+[[gnu::always_inline]] inline std::string_view rogneeDuChamp(std::string_view champ) {
   const ui::mesure::EntreBlancs e = ui::mesure::entreBlancs(champ.data(), champ.size());
   return champ.substr(e.debut, e.fin - e.debut);
 }
@@ -60,13 +60,13 @@ bool blanc(const char* slot, const Champ<T>& c) {
   if (largeur > blancs.size()) return texteBrut(slot, c).empty();
   return std::memcmp(slot + c.position, blancs.data(), largeur) == 0;
 }
-// The trimmed remark of `slot` kept by the register `r`, a blank one without reading it further (a
-// remark whose first byte is no blank is none).
+// The trimmed remark of `slot` kept by the register `r`: its blanks found in one pass over the
+// field, from its end, 64 bytes at a time (most remarks are blank).
 template <class T, class Registre>
 std::pair<std::uint32_t, std::uint32_t> remarqueGardee(Registre& r, const char* slot, const Champ<T>& observation) {
-  if (slot[observation.position] == ' ' && blanc(slot, observation))
-    return {static_cast<std::uint32_t>(r.remarques.size()), 0};
-  return r.garderRemarque(texteBrut(slot, observation, true));
+  const std::string_view remarque = rogneeDuChamp(texteStocke(slot, observation));
+  if (remarque.empty()) return {static_cast<std::uint32_t>(r.remarques.size()), 0};
+  return r.garderRemarque(remarque);
 }
 
 // A field of the copy an Extrait keeps.
@@ -105,20 +105,30 @@ const GardeCulture& gardeCulture() {
   static const GardeCulture g;
   return g;
 }
-// A building's fields, at their places in its card's slot, kept one after the other.
+// A building's fields, at their places in its card's slot, kept as spans of the slot one after the
+// other, fields side by side in one span (one copy rather than two), as an Extrait keeps them.
 struct GardeBatiment {
   std::array<PlaceChamp, 4> places{placeChampTiers(&EnrTiers::Reference), placeChampTiers(&EnrTiers::Libelle),
                                    placeChampTiers(&EnrTiers::CodePostal), placeChampTiers(&EnrTiers::Nom)};
   std::array<PlaceChamp, 4> copie;  // the same fields in the kept bytes
+  std::vector<std::pair<std::size_t, std::size_t>> plages;  // the spans copied, [debut, fin) in the slot
   std::size_t longueur = 0;
   GardeBatiment() {
-    for (std::size_t k = 0; k < places.size(); ++k) {
-      copie[k] = {longueur, places[k].largeur};
-      longueur += places[k].largeur;
+    std::array<std::size_t, 4> ordre{0, 1, 2, 3};
+    std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return places[a].position < places[b].position; });
+    constexpr std::size_t kEcartJoint = 8;
+    for (std::size_t k : ordre) {
+      const PlaceChamp& p = places[k];
+      if (!plages.empty() && p.position <= plages.back().second + kEcartJoint)
+        plages.back().second = std::max(plages.back().second, p.position + p.largeur);
+      else
+        plages.emplace_back(p.position, p.position + p.largeur);
     }
-  }
-  void copier(std::string_view slot, char* garde) const {
-    for (std::size_t k = 0; k < places.size(); ++k) std::memcpy(garde + copie[k].position, slot.data() + places[k].position, places[k].largeur);
+    for (const auto& [debut, fin] : plages) {
+      for (std::size_t k = 0; k < places.size(); ++k)
+        if (places[k].position >= debut && places[k].position < fin) copie[k] = {longueur + places[k].position - debut, places[k].largeur};
+      longueur += fin - debut;
+    }
   }
 };
 const GardeBatiment& gardeBatiment() {
@@ -143,6 +153,12 @@ bool dateMontreeLue(std::string_view octets) {
   // A text whose first character past its blanks and tabs can begin no number above 0 (an empty
   // date "__/__/____", a blank one, a minus sign) is worth nothing: not read further.
   std::size_t i = 0;
+  // Eight blanks at a time first (a date left blank).
+  constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ULL;
+  for (std::uint64_t huit; i + 8 <= octets.size(); i += 8) {
+    std::memcpy(&huit, octets.data() + i, 8);
+    if (huit != kHuitBlancs) break;
+  }
   while (i < octets.size() && (octets[i] == ' ' || octets[i] == '\t')) ++i;
   if (i == octets.size() || !(chiffre(octets[i]) || octets[i] == '+' || octets[i] == '.')) return false;
   return valeurNumerique(rognee(octets)) > 0;
@@ -170,13 +186,6 @@ qreal largeurAscii(std::string_view t, const ui::MesureTextes& m) {
   for (const char c : t) l += m.table[static_cast<unsigned char>(c)];
   return l;
 }
-[[gnu::always_inline]] inline qreal largeurDate(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
-  // A date that could not be wider is not read.
-  // (Whether it shows at all is read first: it stops at the first character that is not a digit.)
-  if (!dateMontree(octets)) return 0;
-  const qreal l = ui::largeurTexteStocke(octets.data(), static_cast<int>(octets.size()), m, auMoins);
-  return l > auMoins ? l : 0;
-}
 // The width of troisChiffres(n), without making it.
 qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
   long v = n < 0 ? -static_cast<long>(n) : static_cast<long>(n);
@@ -189,6 +198,34 @@ qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
   } while (v != 0);
   for (; chiffres < 3; ++chiffres) l += m.table['0'];
   return l;
+}
+// The width of a stored text field as ui::largeurTexteStocke gives it, never 0 for a text: its
+// blanks found in one look, its bytes summed, no bound tried first (the registers' texts are short).
+[[gnu::always_inline]] inline qreal largeurChamp(const char* champ, std::size_t largeur, const ui::MesureTextes& m) {
+  const ui::mesure::EntreBlancs e = ui::mesure::entreBlancs(champ, largeur);
+  const auto* texte = reinterpret_cast<const unsigned char*>(champ) + e.debut;
+  if (!m.en64) return ui::mesure::sommeReelle(texte, e.fin - e.debut, m);
+  return static_cast<qreal>(ui::mesure::somme64(texte, e.fin - e.debut, m.stocke64.data())) * (1.0 / 64);
+}
+// Whether the ten bytes at `p` are a whole date "dd/mm/yyyy": eight digits and two slashes.
+[[gnu::always_inline]] inline bool dateEntiere(const char* p) {
+  const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
+  std::uint64_t huit;
+  std::memcpy(&huit, p, 8);
+  // Each byte against "00/00/00": a digit gives 0 to 9, a slash 0.
+  const std::uint64_t x = huit ^ 0x30302F30302F3030ULL;
+  return ((x | (x + 0x7676767676767676ULL)) & 0x8080808080808080ULL) == 0 && (x & 0x0000FF0000FF0000ULL) == 0 &&
+         chiffre(p[8]) && chiffre(p[9]);
+}
+// The width of a date as the registers show it (largeurDate), 0 when it cannot be wider than
+// `auMoins`: with widths in whole 64ths (exact sums), a whole date is no wider than `borne`, eight
+// times the widest digit and two slashes.
+[[gnu::always_inline]] inline qreal largeurDateBornee(std::string_view octets, const ui::MesureTextes& m, qreal borne,
+                                                      qreal auMoins) {
+  if (!dateMontree(octets)) return 0;
+  if (m.en64 && borne <= auMoins && octets.size() == 10 && dateEntiere(octets.data())) return 0;
+  const qreal l = largeurChamp(octets.data(), octets.size(), m);
+  return l > auMoins ? l : 0;
 }
 // The same, 0 when it cannot be wider than `auMoins`: with widths in whole 64ths (exact sums), a
 // number of d digits is no wider than d times the widest digit `chiffre`.
@@ -214,9 +251,14 @@ qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
 struct SejoursDuLieu {
   std::vector<int> sejours;
 };
+// The bit of a place's length in SejoursParLieu::longueurs (63 for 63 bytes and more).
+constexpr std::uint64_t bitLongueur(std::size_t n) { return std::uint64_t{1} << std::min<std::size_t>(n, 63); }
 struct SejoursParLieu {
   NumerosTextes parLieu{64};  // trimmed place (stored bytes), numbered as its stays in `lieux`
   std::vector<SejoursDuLieu>& lieux;
+  // The lengths of those places (bitLongueur): a place of another length is named by no stay,
+  // which tells most places apart without looking them up.
+  std::uint64_t longueurs = 0;
   // The stays kept, in every place.
   std::size_t nombre() const {
     std::size_t n = 0;
@@ -254,6 +296,7 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
     if (place.empty()) return;
     if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
     const int k = s.parLieu.numero(place);
+    s.longueurs |= bitLongueur(place.size());
     if (k == nombre) {
       if (nombre == static_cast<int>(s.lieux.size())) s.lieux.emplace_back();
       ++nombre;
@@ -268,6 +311,7 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
 
 // The stay rows of `place`, in recording order.
 void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view place) {
+  if ((s.longueurs & bitLongueur(place.size())) == 0) return;
   const int k = s.parLieu.trouver(place);
   if (k < 0) return;
   for (int sejour : s.lieux[static_cast<std::size_t>(k)].sejours) r.codes.push_back(-1 - sejour);
@@ -607,14 +651,19 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       plusLarges[c] = static_cast<int>(ligne);
     }
   };
-  const auto texte = [&](const char* garde, const auto& c, std::size_t colonne) __attribute__((always_inline)) {
-    return ui::largeurTexteStocke(garde + c.position, static_cast<int>(c.largeur), m, largeurs[colonne]);
-  };
-  const auto date = [&](const char* garde, const auto& c, std::size_t colonne) __attribute__((always_inline)) {
-    return largeurDate(std::string_view(garde + c.position, static_cast<std::size_t>(c.largeur)), m, largeurs[colonne]);
+  const auto texte = [&](const char* garde, const auto& c, std::size_t) __attribute__((always_inline)) {
+    return largeurChamp(garde + c.position, static_cast<std::size_t>(c.largeur), m);
   };
   qreal chiffre = 0;
   for (char d = '0'; d <= '9'; ++d) chiffre = std::max(chiffre, m.table[static_cast<unsigned char>(d)]);
+  const qreal borneDate = 8 * chiffre + 2 * m.table['/'];
+  const auto date = [&](const char* garde, const auto& c, std::size_t colonne) __attribute__((always_inline)) {
+    return largeurDateBornee(std::string_view(garde + c.position, static_cast<std::size_t>(c.largeur)), m, borneDate,
+                             largeurs[colonne]);
+  };
+  const auto remarqueDe = [&](bool sejour, std::string_view octets, std::size_t colonne) __attribute__((always_inline)) {
+    return octets.empty() ? 0 : largeurRemarque(sejour, octets, m, largeurs[colonne]);
+  };
   const GardeSejour& gs = gardeSejour();
   const auto longueurSejour = static_cast<std::size_t>(gs.extrait.longueur());
   const std::size_t s0 = parcelles ? 7 : 5;  // a stay's first column
@@ -631,7 +680,7 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       elargir(s0 + 1, texte(garde, gs.nom, s0 + 1), ligne);
       elargir(s0 + 2, date(garde, gs.du, s0 + 2), ligne);
       elargir(s0 + 3, date(garde, gs.au, s0 + 3), ligne);
-      elargir(s0 + 4, largeurRemarque(true, remarque(remarquesSejours[k]), m, largeurs[s0 + 4]), ligne);
+      elargir(s0 + 4, remarqueDe(true, remarque(remarquesSejours[k]), s0 + 4), ligne);
       continue;
     }
     const auto i = static_cast<std::size_t>(code);
@@ -644,7 +693,7 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       elargir(4, texte(garde, gc.culture, 4), ligne);
       elargir(5, date(garde, gc.du, 5), ligne);
       elargir(6, date(garde, gc.au, 6), ligne);
-      elargir(11, largeurRemarque(false, remarque(remarquesLieux[i]), m, largeurs[11]), ligne);
+      elargir(11, remarqueDe(false, remarque(remarquesLieux[i]), 11), ligne);
       continue;
     }
     // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
@@ -1124,8 +1173,7 @@ std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleD
   int n = 0;
   parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
     r.codes.push_back(n++);
-    r.lieux.resize(r.lieux.size() + garde.longueur);
-    garde.copier(slot, r.lieux.data() + r.lieux.size() - garde.longueur);
+    for (const auto& [debut, fin] : garde.plages) r.lieux.insert(r.lieux.end(), slot.data() + debut, slot.data() + fin);
     ajouterSejours(r, sejours, rogneeDuChamp(libelle.dans(slot)));
   });
   return registre;

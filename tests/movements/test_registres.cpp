@@ -716,6 +716,34 @@ TEST_F(Registres, TheWidestTextsFollowTheCharacterWidthsAskedWith) {
   }
 }
 
+// A date of wide characters after whole dates "dd/mm/yyyy" sizes its column.
+TEST_F(Registres, ADateOfOtherCharactersAfterWholeDatesIsMeasured) {
+  ajouterLieux();
+  batiment("Hangar", "", "", "");
+  // (In the end date, which keeps the row in the period.)
+  for (const std::string au : {"01/01/2025", "02/WW/WWWW"})
+    culture(1, 1, "Le Pré Haut", "1", "Orge", "01/01/2025", au);
+  for (const std::string au : {"01/02/2025", "03/WW/WWWW", "04/02/2025"})
+    sejour(1, "Brebis", "Le Pré Haut", "Hangar", "01/02/2025", au);
+  for (const auto& [nom, colonnes] : {std::pair{"Mvts_Parc_Histo", std::vector<int>{6, 10}},
+                                      std::pair{"Mvts_Bat_Histo", std::vector<int>{8}}}) {
+    SCOPED_TRACE(nom);
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r);
+    const ui::SourceLignes* source = r->grille()->modele().source();
+    ASSERT_TRUE(source);
+    const std::function<qreal(char16_t)> police = r->grille()->avanceCaracteres();
+    for (int c : colonnes) {
+      const QStringList t = source->textesLesPlusLargesEnPixels(c, police);
+      ASSERT_EQ(t.size(), 1) << c;
+      EXPECT_TRUE(t[0].endsWith("/WW/WWWW")) << c << " " << t[0].toStdString();
+    }
+    const QStringList coupees = test::cellulesCoupees(*r->grille());
+    EXPECT_TRUE(coupees.isEmpty()) << coupees.join("\n").toStdString();
+    ui::decharger(nom);
+  }
+}
+
 // The storage of a register closed serves the next one built: each shows its own remarks.
 TEST_F(Registres, RegistersBuiltAgainInTheStorageOfEarlierOnesShowTheirOwnRemarks) {
   ajouterLieux();
