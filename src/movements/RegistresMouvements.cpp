@@ -239,6 +239,33 @@ qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
   }
   return largeurTroisChiffres(n, m);
 }
+// A width the area "####.00" of a stored text (superficieDe) cannot pass, read from the number the
+// text begins with as valeurNumerique reads it: its sign, its integer digits (one more when they
+// are all nines, which the rounding may carry), the point and two decimals, each digit counted as
+// wide as the widest `chiffre`.
+qreal borneSuperficie(std::string_view t, const ui::MesureTextes& m, qreal chiffre) {
+  std::size_t i = 0;
+  const auto blancs = [&] {
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+  };
+  blancs();
+  bool negatif = false;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) negatif = t[i++] == '-';
+  // The integer digits, blanks among them passed over, up to the point or whatever ends the number
+  // (the decimals do not widen the area).
+  int entiers = 0;
+  bool neufs = true;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      ++entiers;
+      neufs = neufs && c == '9';
+    } else if (c != ' ' && c != '\t') {
+      break;
+    }
+  }
+  return (negatif ? m.table['-'] : 0) + (entiers + (neufs ? 1 : 0) + 2) * chiffre + m.table['.'];
+}
 // The width of the area "####.00" of a stored text (superficieDe), its text made in place.
 qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
   char texte[kTexteDeuxDecimales];
@@ -689,7 +716,10 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       const char* garde = lieux.data() + i * longueurCulture;
       elargir(1, largeurTroisChiffresAuMoins(entierBrut(garde, gc.ilot), m, chiffre, largeurs[1]), ligne);
       elargir(2, texte(garde, gc.parcelle, 2), ligne);
-      elargir(3, largeurSuperficieGardee(texteStocke(garde, gc.superficie), m), ligne);
+      // (With widths in whole 64ths, exact sums, an area that cannot be wider is not made.)
+      if (const std::string_view superficie = texteStocke(garde, gc.superficie);
+          !m.en64 || borneSuperficie(superficie, m, chiffre) > largeurs[3])
+        elargir(3, largeurSuperficieGardee(superficie, m), ligne);
       elargir(4, texte(garde, gc.culture, 4), ligne);
       elargir(5, date(garde, gc.du, 5), ligne);
       elargir(6, date(garde, gc.au, 6), ligne);

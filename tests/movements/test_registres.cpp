@@ -744,6 +744,23 @@ TEST_F(Registres, ADateOfOtherCharactersAfterWholeDatesIsMeasured) {
   }
 }
 
+// An area is shown rounded to two decimals: one that the rounding carries to another digit, after
+// areas as wide as it is typed, sizes its column.
+TEST_F(Registres, AnAreaRoundedToOneMoreDigitSizesItsColumn) {
+  ajouterLieux();
+  for (const char* superficie : {"12.34", "-5", ".996", "99.999", "10.5"})
+    culture(1, 1, "Le Pré Haut", superficie, "Orge", "01/01/2025", kSansDate);
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Parc_Histo");
+  ASSERT_TRUE(r);
+  ui::Grille* g = r->grille();
+  const ui::SourceLignes* source = g->modele().source();
+  ASSERT_TRUE(source);
+  EXPECT_EQ(source->textesLesPlusLargesEnPixels(3, g->avanceCaracteres()), QStringList{"100.00"});
+  QStringList superficies;
+  for (int l = 1; l < g->lignes(); ++l) superficies << g->texte(l, 3).trimmed();
+  EXPECT_EQ(superficies, (QStringList{"12.34", "-5.00", "1.00", "100.00", "10.50"}));
+}
+
 // The storage of a register closed serves the next one built: each shows its own remarks.
 TEST_F(Registres, RegistersBuiltAgainInTheStorageOfEarlierOnesShowTheirOwnRemarks) {
   ajouterLieux();
