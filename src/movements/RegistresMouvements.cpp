@@ -633,9 +633,6 @@ void RegistreLieux::vider() {
   codes.clear();
 }
 
-std::string_view RegistreLieux::remarque(std::pair<std::uint32_t, std::uint32_t> place) const {
-  return std::string_view(remarques).substr(place.first, place.second);
-}
 
 void RegistreLieux::ecrire(int code, std::string* l) const {
   for (int c = 0; c < colonnes; ++c) l[c].clear();

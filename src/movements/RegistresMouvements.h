@@ -108,7 +108,9 @@ struct RegistreLieux {
   // last lies where that one does.
   std::pair<std::uint32_t, std::uint32_t> garderRemarque(std::string_view octets);
   std::pair<std::uint32_t, std::uint32_t> derniereRemarque{};
-  std::string_view remarque(std::pair<std::uint32_t, std::uint32_t> place) const;
+  std::string_view remarque(std::pair<std::uint32_t, std::uint32_t> place) const {
+    return std::string_view(remarques.data() + place.first, place.second);
+  }
   // Per row, what it shows: the place `code` (0 and up) or the stay -1 - `code`.
   std::vector<int> codes;
   int lignes() const { return static_cast<int>(codes.size()); }
