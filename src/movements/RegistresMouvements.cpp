@@ -115,7 +115,8 @@ struct GardeBatiment {
   std::size_t longueur = 0;
   GardeBatiment() {
     std::array<std::size_t, 4> ordre{0, 1, 2, 3};
-    std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) { return places[a].position < places[b].position; });
+    std::sort(ordre.begin(), ordre.end(),
+              [&](std::size_t a, std::size_t b) { return places[a].position < places[b].position; });
     constexpr std::size_t kEcartJoint = 8;
     for (std::size_t k : ordre) {
       const PlaceChamp& p = places[k];
@@ -126,7 +127,8 @@ struct GardeBatiment {
     }
     for (const auto& [debut, fin] : plages) {
       for (std::size_t k = 0; k < places.size(); ++k)
-        if (places[k].position >= debut && places[k].position < fin) copie[k] = {longueur + places[k].position - debut, places[k].largeur};
+        if (places[k].position >= debut && places[k].position < fin)
+          copie[k] = {longueur + places[k].position - debut, places[k].largeur};
       longueur += fin - debut;
     }
   }
@@ -633,7 +635,6 @@ void RegistreLieux::vider() {
   codes.clear();
 }
 
-
 void RegistreLieux::ecrire(int code, std::string* l) const {
   for (int c = 0; c < colonnes; ++c) l[c].clear();
   if (code < 0) {
@@ -667,15 +668,15 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
   const auto n = static_cast<std::size_t>(colonnes);
   // Per column, the widest width so far and its row: a cell is measured only when it may be wider
   // (ui::largeurTexteStocke and the others give 0 for one that cannot be).
-  std::vector<qreal> largeurs(n + 1, 0);
-  std::vector<int> plusLarges(n + 1, -1);
+  std::vector<qreal> largeurs(n, 0);
+  std::vector<int> plusLarges(n, -1);
   const auto elargir = [&](std::size_t c, qreal l, std::size_t ligne) __attribute__((always_inline)) {
     if (l > largeurs[c]) {
       largeurs[c] = l;
       plusLarges[c] = static_cast<int>(ligne);
     }
   };
-  const auto texte = [&](const char* garde, const auto& c, std::size_t) __attribute__((always_inline)) {
+  const auto texte = [&](const char* garde, const auto& c) __attribute__((always_inline)) {
     return largeurChamp(garde + c.position, static_cast<std::size_t>(c.largeur), m);
   };
   qreal chiffre = 0;
@@ -685,7 +686,8 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
     return largeurDateBornee(std::string_view(garde + c.position, static_cast<std::size_t>(c.largeur)), m, borneDate,
                              largeurs[colonne]);
   };
-  const auto remarqueDe = [&](bool sejour, std::string_view octets, std::size_t colonne) __attribute__((always_inline)) {
+  const auto remarqueDe = [&](bool sejour, std::string_view octets, std::size_t colonne)
+      __attribute__((always_inline)) {
     return octets.empty() ? 0 : largeurRemarque(sejour, octets, m, largeurs[colonne]);
   };
   const GardeSejour& gs = gardeSejour();
@@ -701,7 +703,7 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       const auto k = static_cast<std::size_t>(-1 - code);
       const char* garde = sejours.data() + k * longueurSejour;
       elargir(s0, largeurTroisChiffresAuMoins(entierBrut(garde, gs.numLot), m, chiffre, largeurs[s0]), ligne);
-      elargir(s0 + 1, texte(garde, gs.nom, s0 + 1), ligne);
+      elargir(s0 + 1, texte(garde, gs.nom), ligne);
       elargir(s0 + 2, date(garde, gs.du, s0 + 2), ligne);
       elargir(s0 + 3, date(garde, gs.au, s0 + 3), ligne);
       elargir(s0 + 4, remarqueDe(true, remarque(remarquesSejours[k]), s0 + 4), ligne);
@@ -712,12 +714,12 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       // "Ilôt" "000", "Parcelle", "Sup." "####.00", "Culture", "Du", "Au", "Observation".
       const char* garde = lieux.data() + i * longueurCulture;
       elargir(1, largeurTroisChiffresAuMoins(entierBrut(garde, gc.ilot), m, chiffre, largeurs[1]), ligne);
-      elargir(2, texte(garde, gc.parcelle, 2), ligne);
+      elargir(2, texte(garde, gc.parcelle), ligne);
       // (With widths in whole 64ths, exact sums, an area that cannot be wider is not made.)
       if (const std::string_view superficie = texteStocke(garde, gc.superficie);
           !m.en64 || borneSuperficie(superficie, m, chiffre) > largeurs[3])
         elargir(3, largeurSuperficieGardee(superficie, m), ligne);
-      elargir(4, texte(garde, gc.culture, 4), ligne);
+      elargir(4, texte(garde, gc.culture), ligne);
       elargir(5, date(garde, gc.du, 5), ligne);
       elargir(6, date(garde, gc.au, 6), ligne);
       elargir(11, remarqueDe(false, remarque(remarquesLieux[i]), 11), ligne);
@@ -725,9 +727,8 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
     }
     // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
     const char* garde = lieux.data() + i * gb.longueur;
-    for (std::size_t c = 0; c < gb.copie.size(); ++c) elargir(1 + c, texte(garde, gb.copie[c], 1 + c), ligne);
+    for (std::size_t c = 0; c < gb.copie.size(); ++c) elargir(1 + c, texte(garde, gb.copie[c]), ligne);
   }
-  plusLarges.resize(n);
   return plusLarges;
 }
 

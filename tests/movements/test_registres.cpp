@@ -721,12 +721,11 @@ TEST_F(Registres, ADateOfOtherCharactersAfterWholeDatesIsMeasured) {
   ajouterLieux();
   batiment("Hangar", "", "", "");
   // (In the end date, which keeps the row in the period.)
-  for (const std::string au : {"01/01/2025", "02/WW/WWWW"})
-    culture(1, 1, "Le Pré Haut", "1", "Orge", "01/01/2025", au);
+  for (const std::string au : {"01/01/2025", "02/WW/WWWW"}) culture(1, 1, "Le Pré Haut", "1", "Orge", "01/01/2025", au);
   for (const std::string au : {"01/02/2025", "03/WW/WWWW", "04/02/2025"})
     sejour(1, "Brebis", "Le Pré Haut", "Hangar", "01/02/2025", au);
-  for (const auto& [nom, colonnes] : {std::pair{"Mvts_Parc_Histo", std::vector<int>{6, 10}},
-                                      std::pair{"Mvts_Bat_Histo", std::vector<int>{8}}}) {
+  for (const auto& [nom, colonnes] :
+       {std::pair{"Mvts_Parc_Histo", std::vector<int>{6, 10}}, std::pair{"Mvts_Bat_Histo", std::vector<int>{8}}}) {
     SCOPED_TRACE(nom);
     FenetreRegistresImprimes* r = ouvrirRegistre(nom);
     ASSERT_TRUE(r);
