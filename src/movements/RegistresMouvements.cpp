@@ -48,7 +48,7 @@ std::string texteDe(std::string_view octets) { return depuisCp1252(octets); }
 // in one go (ui::mesure::entreBlancs).
 [[gnu::always_inline]] inline std::string_view rogneeDuChamp(std::string_view champ) {
   const ui::mesure::EntreBlancs e = ui::mesure::entreBlancs(champ.data(), champ.size());
-  return champ.substr(e.debut, e.fin - e.debut);
+  return std::string_view(champ.data() + e.debut, e.fin - e.debut);
 }
 
 // Whether a stored text field holds blanks only: told by comparing its bytes with blanks, without
