@@ -108,23 +108,72 @@ std::shared_ptr<ui::LignesEnregistrements> FenetreRegistresImprimes::lignesRecyc
   return recyclage->prendre();
 }
 
+namespace {
+
+// The grid's rows of a register of places, from its kept bytes: a row's texts are made when the
+// grid shows or reads it (the last row's kept), and the widest text of each column is found by the
+// register's own measure of every row from its bytes, for the characters' widths the grid asks
+// with (kept until it asks with others).
+class LignesLieux final : public ui::SourceLignes {
+ public:
+  explicit LignesLieux(std::shared_ptr<const RegistreLieux> r)
+      : r_(std::move(r)), textes_(static_cast<std::size_t>(std::max(0, r_->colonnes))) {}
+
+  int lignes() const override { return r_->lignes(); }
+  void ecrireLigne(int i, QString* cellules, int colonnes) const override {
+    if (i < 0 || i >= lignes()) return;
+    const std::vector<std::string>& t = textes(i);
+    const int n = std::min(colonnes, static_cast<int>(t.size()));
+    for (int c = 0; c < n; ++c) cellules[c] = QString::fromUtf8(t[static_cast<std::size_t>(c)]);
+  }
+  QString cellule(int i, int colonne) const override {
+    if (i < 0 || i >= lignes() || colonne < 0 || colonne >= r_->colonnes) return {};
+    return QString::fromUtf8(textes(i)[static_cast<std::size_t>(colonne)]);
+  }
+  QStringList textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const override {
+    if (colonne < 0 || colonne >= r_->colonnes || r_->codes.empty()) return {};
+    std::array<qreal, 256> table;
+    for (std::size_t u = 0; u < table.size(); ++u) table[u] = avance(static_cast<char16_t>(u));
+    if (!plusLarges_ || table != avances_) {
+      avances_ = table;
+      const std::vector<int> rangees = r_->lignesLesPlusLarges(ui::mesureTextesPour(avance));
+      plusLarges_ = std::make_unique<std::vector<std::string>>(rangees.size());
+      std::vector<std::string> t(rangees.size());
+      for (std::size_t c = 0; c < rangees.size(); ++c) {
+        if (rangees[c] < 0) continue;
+        r_->ecrire(r_->codes[static_cast<std::size_t>(rangees[c])], t.data());
+        (*plusLarges_)[c] = t[c];
+      }
+    }
+    const std::string& t = (*plusLarges_)[static_cast<std::size_t>(colonne)];
+    return t.empty() ? QStringList() : QStringList{QString::fromUtf8(t)};
+  }
+  // The row's code (RegistreLieux::codes), as the register's rows number them.
+  int numeroEnregistrement(int i) const override { return r_->codes[static_cast<std::size_t>(i)]; }
+  int numeroDeRang(int i, int rang) const override { return rang == 0 ? numeroEnregistrement(i) : 0; }
+
+ private:
+  const std::vector<std::string>& textes(int i) const {
+    if (i != ligneEnCache_) {
+      r_->ecrire(r_->codes[static_cast<std::size_t>(i)], textes_.data());
+      ligneEnCache_ = i;
+    }
+    return textes_;
+  }
+
+  std::shared_ptr<const RegistreLieux> r_;
+  mutable std::vector<std::string> textes_;
+  mutable int ligneEnCache_ = -1;
+  // The widest text of each column, for the character widths `avances_`.
+  mutable std::unique_ptr<std::vector<std::string>> plusLarges_;
+  mutable std::array<qreal, 256> avances_{};
+};
+
+}  // namespace
+
 std::shared_ptr<LieuxMontres> FenetreRegistresImprimes::lignesDesLieux(std::shared_ptr<const RegistreLieux> r) {
-  const int lignes = r->lignes();
-  // The rows made into texts only when shown or read, from their kept bytes; their widths measured
-  // from the bytes.
-  auto d = std::make_shared<ui::DescriptionLignes>();
-  d->colonnes = r->colonnes;
-  d->octets = 0;
-  d->numeros = 1;
-  d->ecrire = [r](const char*, const int* numeros, std::string* l) { r->ecrire(numeros[0], l); };
-  d->mesurer = [r](const char*, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
-    r->mesurer(numeros[0], m, plusLarges, l);
-  };
-  std::shared_ptr<ui::LignesEnregistrements> source = lignesRecyclees();
-  source->recommencer(std::move(d));
-  source->reserver(static_cast<std::size_t>(lignes));
-  for (int code : r->codes) source->ajouter(code);
-  return std::make_shared<LieuxMontres>(LieuxMontres{std::move(r), std::move(source)});
+  auto lignes = std::make_shared<const LignesLieux>(r);
+  return std::make_shared<LieuxMontres>(LieuxMontres{std::move(r), std::move(lignes)});
 }
 
 void FenetreRegistresImprimes::remplirLieux(const LieuxMontres& lieux) {

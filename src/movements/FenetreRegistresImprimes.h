@@ -21,6 +21,7 @@ class QGroupBox;
 namespace korvel::ui {
 class Grille;
 class LignesEnregistrements;
+class SourceLignes;
 }
 
 namespace korvel::mouvements {
@@ -41,10 +42,11 @@ ui::OptionsImpression optionsRegistrePeriode(int finRegles, int largeurGrille, s
 
 struct RegistreLieux;
 
-// A register of places and the grid's rows made of it, kept together from one opening to the next.
+// A register of places and the grid's rows made of it, kept together from one opening to the next
+// (with the widest texts the grid measured on them).
 struct LieuxMontres {
   std::shared_ptr<const RegistreLieux> registre;
-  std::shared_ptr<ui::LignesEnregistrements> lignes;
+  std::shared_ptr<const ui::SourceLignes> lignes;
 };
 
 class FenetreRegistresImprimes : public ui::Feuille {

@@ -44,6 +44,13 @@ std::string_view rogneBrut(const char* slot, const Champ<T>& c) {
 
 std::string texteDe(std::string_view octets) { return depuisCp1252(octets); }
 
+// A stored text field without its blanks on either side, as rognee gives it, its bytes looked at
+// in one go (ui::mesure::entreBlancs).
+[[gnu::always_inline]] inline std::string_view rogneeDuChamp(std::string_view champ) {
+  const ui::mesure::EntreBlancs e = ui::mesure::entreBlancs(champ.data(), champ.size());
+  return std::string_view(champ.data() + e.debut, e.fin - e.debut);
+}
+
 // Whether a stored text field holds blanks only: told by comparing its bytes with blanks, without
 // trimming it (most remarks are left blank, and a remark is a wide field).
 template <class T>
@@ -53,11 +60,13 @@ bool blanc(const char* slot, const Champ<T>& c) {
   if (largeur > blancs.size()) return texteBrut(slot, c).empty();
   return std::memcmp(slot + c.position, blancs.data(), largeur) == 0;
 }
-// The trimmed remark of `slot` kept by the register `r`, a blank one without reading it further.
+// The trimmed remark of `slot` kept by the register `r`: its blanks found in one pass over the
+// field, from its end, 64 bytes at a time (most remarks are blank).
 template <class T, class Registre>
 std::pair<std::uint32_t, std::uint32_t> remarqueGardee(Registre& r, const char* slot, const Champ<T>& observation) {
-  if (blanc(slot, observation)) return {static_cast<std::uint32_t>(r.remarques.size()), 0};
-  return r.garderRemarque(texteBrut(slot, observation, true));
+  const std::string_view remarque = rogneeDuChamp(texteStocke(slot, observation));
+  if (remarque.empty()) return {static_cast<std::uint32_t>(r.remarques.size()), 0};
+  return r.garderRemarque(remarque);
 }
 
 // A field of the copy an Extrait keeps.
@@ -96,20 +105,32 @@ const GardeCulture& gardeCulture() {
   static const GardeCulture g;
   return g;
 }
-// A building's fields, at their places in its card's slot, kept one after the other.
+// A building's fields, at their places in its card's slot, kept as spans of the slot one after the
+// other, fields side by side in one span (one copy rather than two), as an Extrait keeps them.
 struct GardeBatiment {
   std::array<PlaceChamp, 4> places{placeChampTiers(&EnrTiers::Reference), placeChampTiers(&EnrTiers::Libelle),
                                    placeChampTiers(&EnrTiers::CodePostal), placeChampTiers(&EnrTiers::Nom)};
   std::array<PlaceChamp, 4> copie;  // the same fields in the kept bytes
+  std::vector<std::pair<std::size_t, std::size_t>> plages;  // the spans copied, [debut, fin) in the slot
   std::size_t longueur = 0;
   GardeBatiment() {
-    for (std::size_t k = 0; k < places.size(); ++k) {
-      copie[k] = {longueur, places[k].largeur};
-      longueur += places[k].largeur;
+    std::array<std::size_t, 4> ordre{0, 1, 2, 3};
+    std::sort(ordre.begin(), ordre.end(),
+              [&](std::size_t a, std::size_t b) { return places[a].position < places[b].position; });
+    constexpr std::size_t kEcartJoint = 8;
+    for (std::size_t k : ordre) {
+      const PlaceChamp& p = places[k];
+      if (!plages.empty() && p.position <= plages.back().second + kEcartJoint)
+        plages.back().second = std::max(plages.back().second, p.position + p.largeur);
+      else
+        plages.emplace_back(p.position, p.position + p.largeur);
     }
-  }
-  void copier(std::string_view slot, char* garde) const {
-    for (std::size_t k = 0; k < places.size(); ++k) std::memcpy(garde + copie[k].position, slot.data() + places[k].position, places[k].largeur);
+    for (const auto& [debut, fin] : plages) {
+      for (std::size_t k = 0; k < places.size(); ++k)
+        if (places[k].position >= debut && places[k].position < fin)
+          copie[k] = {longueur + places[k].position - debut, places[k].largeur};
+      longueur += fin - debut;
+    }
   }
 };
 const GardeBatiment& gardeBatiment() {
@@ -118,14 +139,28 @@ const GardeBatiment& gardeBatiment() {
 }
 
 // Whether a stored date shows: the number it begins with (trimmed) is above 0. A date written
-// "dd/..." is its day: read from its first two bytes without parsing the text.
-bool dateMontree(std::string_view octets) {
+// "dd/..." is its day: read from its first two bytes without parsing the text (inline: the
+// registers ask it of every date they measure); any other text out of line.
+bool dateMontreeLue(std::string_view octets);
+[[gnu::always_inline]] inline bool dateMontree(std::string_view octets) {
   const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
   if (octets.size() >= 3 && chiffre(octets[0]) && chiffre(octets[1]) && octets[2] == '/')
     return octets[0] != '0' || octets[1] != '0';
+  // An empty date "__/__/____" begins no number.
+  if (!octets.empty() && octets[0] == '_') return false;
+  return dateMontreeLue(octets);
+}
+bool dateMontreeLue(std::string_view octets) {
+  const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
   // A text whose first character past its blanks and tabs can begin no number above 0 (an empty
   // date "__/__/____", a blank one, a minus sign) is worth nothing: not read further.
   std::size_t i = 0;
+  // Eight blanks at a time first (a date left blank).
+  constexpr std::uint64_t kHuitBlancs = 0x2020202020202020ULL;
+  for (std::uint64_t huit; i + 8 <= octets.size(); i += 8) {
+    std::memcpy(&huit, octets.data() + i, 8);
+    if (huit != kHuitBlancs) break;
+  }
   while (i < octets.size() && (octets[i] == ' ' || octets[i] == '\t')) ++i;
   if (i == octets.size() || !(chiffre(octets[i]) || octets[i] == '+' || octets[i] == '.')) return false;
   return valeurNumerique(rognee(octets)) > 0;
@@ -153,13 +188,6 @@ qreal largeurAscii(std::string_view t, const ui::MesureTextes& m) {
   for (const char c : t) l += m.table[static_cast<unsigned char>(c)];
   return l;
 }
-qreal largeurDate(std::string_view octets, const ui::MesureTextes& m, qreal auMoins) {
-  // A date that could not be wider is not read.
-  // (Whether it shows at all is read first: it stops at the first character that is not a digit.)
-  if (!dateMontree(octets)) return 0;
-  const qreal l = largeurTexte(octets, m, auMoins);
-  return l > auMoins ? l : 0;
-}
 // The width of troisChiffres(n), without making it.
 qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
   long v = n < 0 ? -static_cast<long>(n) : static_cast<long>(n);
@@ -173,6 +201,73 @@ qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
   for (; chiffres < 3; ++chiffres) l += m.table['0'];
   return l;
 }
+// The width of a stored text field as ui::largeurTexteStocke gives it, never 0 for a text: its
+// blanks found in one look, its bytes summed, no bound tried first (the registers' texts are short).
+[[gnu::always_inline]] inline qreal largeurChamp(const char* champ, std::size_t largeur, const ui::MesureTextes& m) {
+  const ui::mesure::EntreBlancs e = ui::mesure::entreBlancs(champ, largeur);
+  const auto* texte = reinterpret_cast<const unsigned char*>(champ) + e.debut;
+  if (!m.en64) return ui::mesure::sommeReelle(texte, e.fin - e.debut, m);
+  return static_cast<qreal>(ui::mesure::somme64(texte, e.fin - e.debut, m.stocke64.data())) * (1.0 / 64);
+}
+// Whether the ten bytes at `p` are a whole date "dd/mm/yyyy": eight digits and two slashes.
+[[gnu::always_inline]] inline bool dateEntiere(const char* p) {
+  const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
+  std::uint64_t huit;
+  std::memcpy(&huit, p, 8);
+  // Each byte against "00/00/00": a digit gives 0 to 9, a slash 0.
+  const std::uint64_t x = huit ^ 0x30302F30302F3030ULL;
+  return ((x | (x + 0x7676767676767676ULL)) & 0x8080808080808080ULL) == 0 && (x & 0x0000FF0000FF0000ULL) == 0 &&
+         chiffre(p[8]) && chiffre(p[9]);
+}
+// The width of a date as the registers show it (largeurDate), 0 when it cannot be wider than
+// `auMoins`: with widths in whole 64ths (exact sums), a whole date is no wider than `borne`, eight
+// times the widest digit and two slashes.
+[[gnu::always_inline]] inline qreal largeurDateBornee(std::string_view octets, const ui::MesureTextes& m, qreal borne,
+                                                      qreal auMoins) {
+  if (!dateMontree(octets)) return 0;
+  if (m.en64 && borne <= auMoins && octets.size() == 10 && dateEntiere(octets.data())) return 0;
+  const qreal l = largeurChamp(octets.data(), octets.size(), m);
+  return l > auMoins ? l : 0;
+}
+// The same, 0 when it cannot be wider than `auMoins`: with widths in whole 64ths (exact sums), a
+// number of d digits is no wider than d times the widest digit `chiffre`.
+[[gnu::always_inline]] inline qreal largeurTroisChiffresAuMoins(int n, const ui::MesureTextes& m, qreal chiffre,
+                                                                qreal auMoins) {
+  if (m.en64) {
+    const long v = n < 0 ? -static_cast<long>(n) : static_cast<long>(n);
+    int chiffres = 3;
+    for (long p = 1000; v >= p && chiffres < 19; p *= 10) ++chiffres;
+    if ((n < 0 ? m.table['-'] : 0) + chiffres * chiffre <= auMoins) return 0;
+  }
+  return largeurTroisChiffres(n, m);
+}
+// A width the area "####.00" of a stored text (superficieDe) cannot pass, read from the number the
+// text begins with as valeurNumerique reads it: its sign, its integer digits (one more when they
+// are all nines, which the rounding may carry), the point and two decimals, each digit counted as
+// wide as the widest `chiffre`.
+qreal borneSuperficie(std::string_view t, const ui::MesureTextes& m, qreal chiffre) {
+  std::size_t i = 0;
+  const auto blancs = [&] {
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+  };
+  blancs();
+  bool negatif = false;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) negatif = t[i++] == '-';
+  // The integer digits, blanks among them passed over, up to the point or whatever ends the number
+  // (the decimals do not widen the area).
+  int entiers = 0;
+  bool neufs = true;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      ++entiers;
+      neufs = neufs && c == '9';
+    } else if (c != ' ' && c != '\t') {
+      break;
+    }
+  }
+  return (negatif ? m.table['-'] : 0) + (entiers + (neufs ? 1 : 0) + 2) * chiffre + m.table['.'];
+}
 // The width of the area "####.00" of a stored text (superficieDe), its text made in place.
 qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
   char texte[kTexteDeuxDecimales];
@@ -185,9 +280,14 @@ qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
 struct SejoursDuLieu {
   std::vector<int> sejours;
 };
+// The bit of a place's length in SejoursParLieu::longueurs (63 for 63 bytes and more).
+constexpr std::uint64_t bitLongueur(std::size_t n) { return std::uint64_t{1} << std::min<std::size_t>(n, 63); }
 struct SejoursParLieu {
   NumerosTextes parLieu{64};  // trimmed place (stored bytes), numbered as its stays in `lieux`
   std::vector<SejoursDuLieu>& lieux;
+  // The lengths of those places (bitLongueur): a place of another length is named by no stay,
+  // which tells most places apart without looking them up.
+  std::uint64_t longueurs = 0;
   // The stays kept, in every place.
   std::size_t nombre() const {
     std::size_t n = 0;
@@ -221,10 +321,11 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   r.sejours.reserve(r.sejours.size() + prevus * longueur);
   r.remarquesSejours.reserve(r.remarquesSejours.size() + prevus);
   parcourirSejoursBruts([&](int, const char* slot) {
-    const std::string_view place = rogneBrut(slot, lieu);
+    const std::string_view place = rogneeDuChamp(texteStocke(slot, lieu));
     if (place.empty()) return;
     if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
     const int k = s.parLieu.numero(place);
+    s.longueurs |= bitLongueur(place.size());
     if (k == nombre) {
       if (nombre == static_cast<int>(s.lieux.size())) s.lieux.emplace_back();
       ++nombre;
@@ -239,6 +340,7 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
 
 // The stay rows of `place`, in recording order.
 void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view place) {
+  if ((s.longueurs & bitLongueur(place.size())) == 0) return;
   const int k = s.parLieu.trouver(place);
   if (k < 0) return;
   for (int sejour : s.lieux[static_cast<std::size_t>(k)].sejours) r.codes.push_back(-1 - sejour);
@@ -253,14 +355,6 @@ void ecrireSejour(const char* garde, std::string_view remarque, int premiere, st
   dateDans(texteStocke(garde, g.du), l[premiere + 2]);
   dateDans(texteStocke(garde, g.au), l[premiere + 3]);
   texteDans(remarque, l[premiere + 4]);
-}
-void mesurerSejour(const RegistreLieux& r, const GardeSejour& g, const char* garde, std::string_view remarque,
-                   int premiere, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) {
-  l[premiere] = largeurTroisChiffres(entierBrut(garde, g.numLot), m);
-  l[premiere + 1] = largeurTexte(texteStocke(garde, g.nom), m, plusLarges[premiere + 1]);
-  l[premiere + 2] = largeurDate(texteStocke(garde, g.du), m, plusLarges[premiere + 2]);
-  l[premiere + 3] = largeurDate(texteStocke(garde, g.au), m, plusLarges[premiere + 3]);
-  l[premiere + 4] = r.largeurRemarque(true, remarque, m, plusLarges[premiere + 4]);
 }
 
 }  // namespace
@@ -492,15 +586,22 @@ std::shared_ptr<const Effectifs> compterEffectifs() {
 // --- Occupation rows --------------------------------------------------------------------------
 
 std::pair<std::uint32_t, std::uint32_t> RegistreLieux::garderRemarque(std::string_view octets) {
+  // The remark kept last, when this one bears the same bytes, serves again (a farm types the same
+  // remark on many rows): it is then measured once by largeurRemarque.
+  if (derniereRemarque.second == octets.size() &&
+      std::memcmp(remarques.data() + derniereRemarque.first, octets.data(), octets.size()) == 0)
+    return derniereRemarque;
   const auto debut = static_cast<std::uint32_t>(remarques.size());
   remarques.append(octets);
-  return {debut, static_cast<std::uint32_t>(octets.size())};
+  derniereRemarque = {debut, static_cast<std::uint32_t>(octets.size())};
+  return derniereRemarque;
 }
 
 qreal RegistreLieux::largeurRemarque(bool sejour, std::string_view octets, const ui::MesureTextes& m, qreal auMoins) const {
   RemarqueMesuree& derniere = remarquesMesurees[sejour ? 1 : 0];
   if (m.serie != 0 && !octets.empty() && derniere.serie == m.serie && derniere.octets.size() == octets.size() &&
-      std::memcmp(derniere.octets.data(), octets.data(), octets.size()) == 0)
+      (derniere.octets.data() == octets.data() ||
+       std::memcmp(derniere.octets.data(), octets.data(), octets.size()) == 0))
     return derniere.largeur;
   const qreal l = largeurTexte(octets, m, auMoins);
   // A remark found too narrow was not measured: nothing is learnt of it.
@@ -530,11 +631,8 @@ void RegistreLieux::vider() {
   remarques.clear();
   remarquesLieux.clear();
   remarquesSejours.clear();
+  derniereRemarque = {};
   codes.clear();
-}
-
-std::string_view RegistreLieux::remarque(std::pair<std::uint32_t, std::uint32_t> place) const {
-  return std::string_view(remarques).substr(place.first, place.second);
 }
 
 void RegistreLieux::ecrire(int code, std::string* l) const {
@@ -566,30 +664,72 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
   for (std::size_t k = 0; k < g.copie.size(); ++k) texteDans(g.copie[k].dans(garde), l[1 + k]);
 }
 
-void RegistreLieux::mesurer(int code, const ui::MesureTextes& m, const qreal* plusLarges, qreal* l) const {
-  if (code < 0) {
-    const auto k = static_cast<std::size_t>(-1 - code);
-    const GardeSejour& g = gardeSejour();
-    mesurerSejour(*this, g, sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()),
-                  remarque(remarquesSejours[k]), parcelles ? 7 : 5, m, plusLarges, l);
-    return;
+std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) const {
+  const auto n = static_cast<std::size_t>(colonnes);
+  // Per column, the widest width so far and its row: a cell is measured only when it may be wider
+  // (ui::largeurTexteStocke and the others give 0 for one that cannot be).
+  std::vector<qreal> largeurs(n, 0);
+  std::vector<int> plusLarges(n, -1);
+  const auto elargir = [&](std::size_t c, qreal l, std::size_t ligne) __attribute__((always_inline)) {
+    if (l > largeurs[c]) {
+      largeurs[c] = l;
+      plusLarges[c] = static_cast<int>(ligne);
+    }
+  };
+  const auto texte = [&](const char* garde, const auto& c) __attribute__((always_inline)) {
+    return largeurChamp(garde + c.position, static_cast<std::size_t>(c.largeur), m);
+  };
+  qreal chiffre = 0;
+  for (char d = '0'; d <= '9'; ++d) chiffre = std::max(chiffre, m.table[static_cast<unsigned char>(d)]);
+  const qreal borneDate = 8 * chiffre + 2 * m.table['/'];
+  const auto date = [&](const char* garde, const auto& c, std::size_t colonne) __attribute__((always_inline)) {
+    return largeurDateBornee(std::string_view(garde + c.position, static_cast<std::size_t>(c.largeur)), m, borneDate,
+                             largeurs[colonne]);
+  };
+  const auto remarqueDe = [&](bool sejour, std::string_view octets, std::size_t colonne)
+      __attribute__((always_inline)) {
+    return octets.empty() ? 0 : largeurRemarque(sejour, octets, m, largeurs[colonne]);
+  };
+  const GardeSejour& gs = gardeSejour();
+  const auto longueurSejour = static_cast<std::size_t>(gs.extrait.longueur());
+  const std::size_t s0 = parcelles ? 7 : 5;  // a stay's first column
+  const GardeCulture& gc = gardeCulture();
+  const auto longueurCulture = static_cast<std::size_t>(gc.extrait.longueur());
+  const GardeBatiment& gb = gardeBatiment();
+  for (std::size_t ligne = 0; ligne < codes.size(); ++ligne) {
+    const int code = codes[ligne];
+    if (code < 0) {
+      // "N° Lot" "000", "Nom du Lot", "Du", "Au", "Observation".
+      const auto k = static_cast<std::size_t>(-1 - code);
+      const char* garde = sejours.data() + k * longueurSejour;
+      elargir(s0, largeurTroisChiffresAuMoins(entierBrut(garde, gs.numLot), m, chiffre, largeurs[s0]), ligne);
+      elargir(s0 + 1, texte(garde, gs.nom), ligne);
+      elargir(s0 + 2, date(garde, gs.du, s0 + 2), ligne);
+      elargir(s0 + 3, date(garde, gs.au, s0 + 3), ligne);
+      elargir(s0 + 4, remarqueDe(true, remarque(remarquesSejours[k]), s0 + 4), ligne);
+      continue;
+    }
+    const auto i = static_cast<std::size_t>(code);
+    if (parcelles) {
+      // "Ilôt" "000", "Parcelle", "Sup." "####.00", "Culture", "Du", "Au", "Observation".
+      const char* garde = lieux.data() + i * longueurCulture;
+      elargir(1, largeurTroisChiffresAuMoins(entierBrut(garde, gc.ilot), m, chiffre, largeurs[1]), ligne);
+      elargir(2, texte(garde, gc.parcelle), ligne);
+      // (With widths in whole 64ths, exact sums, an area that cannot be wider is not made.)
+      if (const std::string_view superficie = texteStocke(garde, gc.superficie);
+          !m.en64 || borneSuperficie(superficie, m, chiffre) > largeurs[3])
+        elargir(3, largeurSuperficieGardee(superficie, m), ligne);
+      elargir(4, texte(garde, gc.culture), ligne);
+      elargir(5, date(garde, gc.du, 5), ligne);
+      elargir(6, date(garde, gc.au, 6), ligne);
+      elargir(11, remarqueDe(false, remarque(remarquesLieux[i]), 11), ligne);
+      continue;
+    }
+    // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
+    const char* garde = lieux.data() + i * gb.longueur;
+    for (std::size_t c = 0; c < gb.copie.size(); ++c) elargir(1 + c, texte(garde, gb.copie[c]), ligne);
   }
-  const auto i = static_cast<std::size_t>(code);
-  if (parcelles) {
-    const GardeCulture& g = gardeCulture();
-    const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
-    l[1] = largeurTroisChiffres(entierBrut(garde, g.ilot), m);
-    l[2] = largeurTexte(texteStocke(garde, g.parcelle), m, plusLarges[2]);
-    l[3] = largeurSuperficieGardee(texteStocke(garde, g.superficie), m);
-    l[4] = largeurTexte(texteStocke(garde, g.culture), m, plusLarges[4]);
-    l[5] = largeurDate(texteStocke(garde, g.du), m, plusLarges[5]);
-    l[6] = largeurDate(texteStocke(garde, g.au), m, plusLarges[6]);
-    l[11] = largeurRemarque(false, remarque(remarquesLieux[i]), m, plusLarges[11]);
-    return;
-  }
-  const GardeBatiment& g = gardeBatiment();
-  const std::string_view garde(lieux.data() + i * g.longueur, g.longueur);
-  for (std::size_t k = 0; k < g.copie.size(); ++k) l[1 + k] = largeurTexte(g.copie[k].dans(garde), m, plusLarges[1 + k]);
+  return plusLarges;
 }
 
 // --- Parcels ------------------------------------------------------------------------------------
@@ -683,7 +823,7 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
     for (int k = premiere; k < fin; ++k) r.codes.push_back(parParcelle[static_cast<std::size_t>(k)]);
     // The stays of the parcel as its last crop of the period names it.
     const auto derniere = static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)]);
-    ajouterSejours(r, sejours, rognee(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
+    ajouterSejours(r, sejours, rogneeDuChamp(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
   }
   return registre;
 }
@@ -1072,9 +1212,8 @@ std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleD
   int n = 0;
   parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
     r.codes.push_back(n++);
-    r.lieux.resize(r.lieux.size() + garde.longueur);
-    garde.copier(slot, r.lieux.data() + r.lieux.size() - garde.longueur);
-    ajouterSejours(r, sejours, rognee(libelle.dans(slot)));
+    for (const auto& [debut, fin] : garde.plages) r.lieux.insert(r.lieux.end(), slot.data() + debut, slot.data() + fin);
+    ajouterSejours(r, sejours, rogneeDuChamp(libelle.dans(slot)));
   });
   return registre;
 }

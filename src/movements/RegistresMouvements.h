@@ -104,8 +104,13 @@ struct RegistreLieux {
   // its remark lies there.
   std::string remarques;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> remarquesLieux, remarquesSejours;
+  // Keeps a trimmed remark (not blank); where it lies. A remark of the same bytes as the one kept
+  // last lies where that one does.
   std::pair<std::uint32_t, std::uint32_t> garderRemarque(std::string_view octets);
-  std::string_view remarque(std::pair<std::uint32_t, std::uint32_t> place) const;
+  std::pair<std::uint32_t, std::uint32_t> derniereRemarque{};
+  std::string_view remarque(std::pair<std::uint32_t, std::uint32_t> place) const {
+    return std::string_view(remarques.data() + place.first, place.second);
+  }
   // Per row, what it shows: the place `code` (0 and up) or the stay -1 - `code`.
   std::vector<int> codes;
   int lignes() const { return static_cast<int>(codes.size()); }
@@ -113,9 +118,12 @@ struct RegistreLieux {
   bool lieu(int ligne) const { return codes[static_cast<std::size_t>(ligne)] >= 0; }
   // The UTF-8 texts of the row of `code` into cellules[0 .. colonnes - 1], every cell written.
   void ecrire(int code, std::string* cellules) const;
-  // The widths in pixels of those texts, measured from the kept bytes without making them (a cell
-  // that cannot be wider than `plusLarges` gives 0), as ui::DescriptionLignes::mesurer measures.
-  void mesurer(int code, const ui::MesureTextes& m, const qreal* plusLarges, qreal* largeurs) const;
+  // For each column, the row (from 0) whose text is the widest in pixels for the character widths
+  // `m`, the first of those equally wide; -1 when the column shows no text. The widths are those of
+  // the texts `ecrire` makes, measured from the kept bytes without making them, as
+  // ui::largeurTexteStocke measures a stored text; every row is measured once, in the order of the
+  // rows, a cell only when it may be wider than the widest so far.
+  std::vector<int> lignesLesPlusLarges(const ui::MesureTextes& m) const;
   // Back to no row, the room kept.
   void vider();
 

@@ -100,6 +100,12 @@ MesureTextes mesureTextes(const std::array<qreal, 256>& table, const std::functi
 
 }  // namespace
 
+MesureTextes mesureTextesPour(const std::function<qreal(char16_t)>& avance) {
+  std::array<qreal, 256> table;
+  for (std::size_t u = 0; u < table.size(); ++u) table[u] = avance(static_cast<char16_t>(u));
+  return mesureTextes(table, avance);
+}
+
 struct LignesEnregistrements::MesureEnAjoutant {
   std::function<qreal(char16_t)> avance;
   std::array<qreal, 256> table{};

@@ -202,6 +202,10 @@ void mesurerSelonPlan(const PlanMesure& plan, const char* octets, const int* num
                       const qreal* plusLarges, qreal* largeurs);
 // The width of a UTF-8 text the rule makes besides the stored ones (a band, an age, a word).
 qreal largeurTexte(std::string_view utf8, const MesureTextes& m);
+// The measures a row rule measures with for a grid whose characters `avance` measures
+// (Grille::avanceCaracteres), a set of widths of its own (MesureTextes::serie): for a source of
+// rows that measures its widest texts itself with a row rule.
+MesureTextes mesureTextesPour(const std::function<qreal(char16_t)>& avance);
 // A stored text field of `largeur` bytes kept in a row, as the decoder gives it (without the blanks
 // that pad it on the right, in UTF-8): its bytes themselves when they are ASCII, else decoded into
 // `tampon`.

@@ -713,6 +713,103 @@ TEST_F(Registres, RemarksOfTheSameLengthAreEachMeasuredForWhatTheyHold) {
   }
 }
 
+// The widest text of a column is the widest for the character widths the grid asks with: asked
+// with others, the register measures its rows again.
+TEST_F(Registres, TheWidestTextsFollowTheCharacterWidthsAskedWith) {
+  ajouterLieux();
+  batiment("Hangar", "", "", "");
+  culture(1, 1, "Le Pré Haut", "1", "Orge", "01/01/2025", kSansDate);
+  const std::string etroit(16, 'i'), large(5, 'W');
+  sejour(1, etroit, "Le Pré Haut", "Hangar", "01/02/2025", kSansDate);
+  sejour(2, large, "Le Pré Haut", "Hangar", "01/02/2025", kSansDate);
+  const std::function<qreal(char16_t)> iLarges = [](char16_t u) { return u == u'i' ? 20.0 : 1.0; };
+  for (const auto& [nom, colonne] : {std::pair{"Mvts_Parc_Histo", 8}, std::pair{"Mvts_Bat_Histo", 6}}) {
+    SCOPED_TRACE(nom);
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r);
+    const ui::SourceLignes* source = r->grille()->modele().source();
+    ASSERT_TRUE(source);
+    const std::function<qreal(char16_t)> police = r->grille()->avanceCaracteres();
+    for (int fois = 0; fois < 2; ++fois) {
+      EXPECT_EQ(source->textesLesPlusLargesEnPixels(colonne, police), QStringList{QString::fromStdString(large)});
+      EXPECT_EQ(source->textesLesPlusLargesEnPixels(colonne, iLarges), QStringList{QString::fromStdString(etroit)});
+    }
+    // A column without text has none.
+    EXPECT_TRUE(source->textesLesPlusLargesEnPixels(0, police).isEmpty());
+    ui::decharger(nom);
+  }
+}
+
+// A date of wide characters after whole dates "dd/mm/yyyy" sizes its column.
+TEST_F(Registres, ADateOfOtherCharactersAfterWholeDatesIsMeasured) {
+  ajouterLieux();
+  batiment("Hangar", "", "", "");
+  // (In the end date, which keeps the row in the period.)
+  for (const std::string au : {"01/01/2025", "02/WW/WWWW"}) culture(1, 1, "Le Pré Haut", "1", "Orge", "01/01/2025", au);
+  for (const std::string au : {"01/02/2025", "03/WW/WWWW", "04/02/2025"})
+    sejour(1, "Brebis", "Le Pré Haut", "Hangar", "01/02/2025", au);
+  for (const auto& [nom, colonnes] :
+       {std::pair{"Mvts_Parc_Histo", std::vector<int>{6, 10}}, std::pair{"Mvts_Bat_Histo", std::vector<int>{8}}}) {
+    SCOPED_TRACE(nom);
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r);
+    const ui::SourceLignes* source = r->grille()->modele().source();
+    ASSERT_TRUE(source);
+    const std::function<qreal(char16_t)> police = r->grille()->avanceCaracteres();
+    for (int c : colonnes) {
+      const QStringList t = source->textesLesPlusLargesEnPixels(c, police);
+      ASSERT_EQ(t.size(), 1) << c;
+      EXPECT_TRUE(t[0].endsWith("/WW/WWWW")) << c << " " << t[0].toStdString();
+    }
+    const QStringList coupees = test::cellulesCoupees(*r->grille());
+    EXPECT_TRUE(coupees.isEmpty()) << coupees.join("\n").toStdString();
+    ui::decharger(nom);
+  }
+}
+
+// An area is shown rounded to two decimals: one that the rounding carries to another digit, after
+// areas as wide as it is typed, sizes its column.
+TEST_F(Registres, AnAreaRoundedToOneMoreDigitSizesItsColumn) {
+  ajouterLieux();
+  for (const char* superficie : {"12.34", "-5", ".996", "99.999", "10.5"})
+    culture(1, 1, "Le Pré Haut", superficie, "Orge", "01/01/2025", kSansDate);
+  FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Parc_Histo");
+  ASSERT_TRUE(r);
+  ui::Grille* g = r->grille();
+  const ui::SourceLignes* source = g->modele().source();
+  ASSERT_TRUE(source);
+  EXPECT_EQ(source->textesLesPlusLargesEnPixels(3, g->avanceCaracteres()), QStringList{"100.00"});
+  QStringList superficies;
+  for (int l = 1; l < g->lignes(); ++l) superficies << g->texte(l, 3).trimmed();
+  EXPECT_EQ(superficies, (QStringList{"12.34", "-5.00", "1.00", "100.00", "10.50"}));
+}
+
+// The storage of a register closed serves the next one built: each shows its own remarks.
+TEST_F(Registres, RegistersBuiltAgainInTheStorageOfEarlierOnesShowTheirOwnRemarks) {
+  ajouterLieux();
+  culture(2, 8, "La Combe", "3", "Orge", "01/01/2025", kSansDate, "Fumée");
+  test::ajouterLot(1, "Brebis");
+  sejour(1, "Brebis", "La Combe", "Bergerie 1", "01/02/2025", kSansDate, "Au pré");
+  for (int k = 0; k < 4; ++k) {
+    // A stay recorded since: each register is built again.
+    sejour(1, "Brebis", "La Combe", "Bergerie 1", "01/03/2025", kSansDate, k % 2 ? "Au pré" : "Rentrées");
+    for (const char* nom : {"Mvts_Parc_Histo", "Mvts_Bat_Histo"}) {
+      SCOPED_TRACE(std::string(nom) + " " + std::to_string(k));
+      FenetreRegistresImprimes* r = ouvrirRegistre(nom);
+      ASSERT_TRUE(r);
+      ui::Grille* g = r->grille();
+      const int observation = g->colonnes() - 2;
+      const bool parcelles = std::string(nom) == "Mvts_Parc_Histo";
+      // The crop or the building, its stays (and the building "Tunnel").
+      ASSERT_EQ(g->lignes(), k + (parcelles ? 4 : 5));
+      EXPECT_EQ(g->texte(1, observation), parcelles ? "Fumée" : "");
+      EXPECT_EQ(g->texte(2, observation), "Au pré");
+      for (int j = 0; j <= k; ++j) EXPECT_EQ(g->texte(3 + j, observation), j % 2 ? "Au pré" : "Rentrées") << j;
+      ui::decharger(nom);
+    }
+  }
+}
+
 TEST_F(Registres, MissingOrShortFilesGiveWhatTheFilesHold) {
   ajouterLieux();
   test::ajouterLot(1, "Brebis");
