@@ -23,8 +23,7 @@ namespace korvel::ui {
 namespace {
 
 // The width of a UTF-8 text: each UTF-16 code unit's width, those below 256 from the table.
-qreal largeurUtf8(std::string_view t, const std::array<qreal, 256>& table,
-                  const std::function<qreal(char16_t)>& avance) {
+qreal largeurUtf8(std::string_view t, const LargeursCaracteres& table, const std::function<qreal(char16_t)>& avance) {
   qreal l = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(t.data());
   const auto* fin = p + t.size();
@@ -73,36 +72,17 @@ inline void prechargerOctets(const char* p, std::size_t n) {
   __builtin_prefetch(p + n - 1);
 }
 
-// The measures of DescriptionLignes::mesurer for the character widths `table` (U+0000 to U+00FF)
-// and `avance` (any character).
-MesureTextes mesureTextes(const std::array<qreal, 256>& table, const std::function<qreal(char16_t)>& avance) {
-  MesureTextes m;
-  m.table = table;
-  m.avance = avance;
-  for (std::size_t u = 0; u < 128; ++u) m.asciiLePlusLarge = std::max(m.asciiLePlusLarge, table[u]);
-  const auto& caracteres = caracteresCp1252();
-  for (std::size_t o = 0; o < 256; ++o) {
-    const char16_t u = caracteres[o];
-    m.stocke[o] = u < 256 ? table[u] : avance(u);
-    m.stockeLePlusLarge = std::max(m.stockeLePlusLarge, m.stocke[o]);
-  }
-  // The widths in 64ths when each is a whole number of them (a font's advances are).
-  m.en64 = true;
-  for (std::size_t o = 0; o < 256; ++o) {
-    const qreal x = m.stocke[o] * 64;
-    m.en64 = m.en64 && x >= 0 && x < 4096 && x == std::floor(x);
-    m.stocke64[o] = m.en64 ? static_cast<std::int32_t>(x) : 0;
-  }
-  static std::uint64_t series = 0;
-  m.serie = ++series;
-  return m;
+// Whether a width is a whole number of 64ths below 4096, and which.
+bool en64(qreal largeur, std::int32_t& l64) {
+  const qreal x = largeur * 64;
+  if (!(x >= 0 && x < 4096 && x == std::floor(x))) return false;
+  l64 = static_cast<std::int32_t>(x);
+  return true;
 }
 
 }  // namespace
 
 struct LignesEnregistrements::MesureEnAjoutant {
-  std::function<qreal(char16_t)> avance;
-  std::array<qreal, 256> table{};
   MesureTextes m;
   std::vector<qreal> largeurs;  // per column, the widest so far
   std::vector<int> rangees;     // per column, the row of that width (-1: none)
@@ -111,7 +91,8 @@ struct LignesEnregistrements::MesureEnAjoutant {
   bool valable = true;
   // With the description's plan, when the widths are whole 64ths: the columns it measures (not
   // left out, not always empty), each with its place, its widest width in 64ths (that of
-  // `largeurs`) and the most characters a text may have without being wider.
+  // `largeurs` while the widths stay whole 64ths) and the most characters a text of printable
+  // ASCII characters may have without being wider.
   struct Suivie {
     PlanMesure::Genre genre;
     std::size_t colonne;
@@ -128,6 +109,61 @@ struct LignesEnregistrements::MesureEnAjoutant {
                                        : std::numeric_limits<std::size_t>::max();
   }
 };
+
+LargeursCaracteres::LargeursCaracteres(std::function<qreal(char16_t)> avance,
+                                       const std::array<char16_t, 256>* caracteres)
+    : avance_(std::move(avance)), caracteres_(caracteres) {
+  largeurs_.fill(std::numeric_limits<qreal>::quiet_NaN());
+}
+
+qreal LargeursCaracteres::demander(std::size_t i) const {
+  if (!avance_) return 0;
+  return largeurs_[i] = avance_(caractere(i));
+}
+
+MesureTextes mesureTextes(const std::function<qreal(char16_t)>& avance) {
+  MesureTextes m;
+  m.avance = avance;
+  m.table = LargeursCaracteres(avance);
+  m.stocke = LargeursCaracteres(avance, &caracteresCp1252());
+  // The widest of all can be known only once all are: no text is left unmeasured by it.
+  m.asciiLePlusLarge = m.stockeLePlusLarge = std::numeric_limits<qreal>::infinity();
+  m.stocke64.fill(MesureTextes::kInconnue64);
+  m.en64 = true;
+  // The printable ASCII characters, which most texts are made of, at once.
+  qreal imprimable = 0;
+  for (std::size_t o = 0x20; o < 0x7F; ++o) {
+    imprimable = std::max(imprimable, m.stocke[o]);
+    m.en64 = m.en64 && en64(m.stocke[o], m.stocke64[o]);
+  }
+  m.imprimableLePlusLarge = imprimable;
+  static std::uint64_t series = 0;
+  m.serie = ++series;
+  return m;
+}
+
+bool memesAvances(const MesureTextes& m, const std::function<qreal(char16_t)>& avance) {
+  for (std::size_t i = 0; i < LargeursCaracteres::size(); ++i) {
+    if (m.table.connue(i) && avance(m.table.caractere(i)) != m.table[i]) return false;
+    if (m.stocke.connue(i) && avance(m.stocke.caractere(i)) != m.stocke[i]) return false;
+  }
+  return true;
+}
+
+MesureTextes avancesConnues(const MesureTextes& m) {
+  MesureTextes r = m;
+  r.avance = nullptr;
+  r.table.garderConnues();
+  r.stocke.garderConnues();
+  return r;
+}
+
+void ajouterAvances(MesureTextes& a, const MesureTextes& b) {
+  for (std::size_t i = 0; i < LargeursCaracteres::size(); ++i) {
+    if (b.table.connue(i) && !a.table.connue(i)) a.table.poser(i, b.table[i]);
+    if (b.stocke.connue(i) && !a.stocke.connue(i)) a.stocke.poser(i, b.stocke[i]);
+  }
+}
 
 namespace mesure {
 
@@ -178,9 +214,29 @@ EntreBlancs entreBlancsLong(const char* p, std::size_t largeur) {
 __attribute__((optimize("no-tree-vectorize"))) std::int32_t somme64Longue(const unsigned char* p, std::size_t n,
                                                                           const std::int32_t* t) {
   std::int32_t l = 0;
-  for (; n > 16; p += 16, n -= 16)
-    for (std::size_t i = 0; i < 16; ++i) l += t[p[i]];
-  return l + somme64(p, n, t);
+  for (; n > 16; p += 16, n -= 16) {
+    std::int32_t seize = 0;
+    for (std::size_t i = 0; i < 16; ++i) seize += t[p[i]];
+    if (seize < 0) return -1;
+    l += seize;
+  }
+  const std::int32_t fin = somme64(p, n, t);
+  return fin < 0 ? -1 : l + fin;
+}
+
+std::int32_t demander64(const unsigned char* p, std::size_t n, const MesureTextes& m) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (std::int32_t& l = m.stocke64[p[i]]; l == MesureTextes::kInconnue64 && !en64(m.stocke[p[i]], l)) {
+      m.en64 = false;
+      return -1;
+    }
+  return somme64(p, n, m.stocke64.data());
+}
+
+bool imprimablesLongs(const unsigned char* p, std::size_t n) {
+  bool oui = true;
+  for (std::size_t i = 0; i < n; ++i) oui &= p[i] >= 0x20 && p[i] < 0x7F;
+  return oui;
 }
 
 qreal sommeReelle(const unsigned char* p, std::size_t n, const MesureTextes& m) {
@@ -275,9 +331,7 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
     return;
   }
   auto e = std::make_unique<MesureEnAjoutant>();
-  for (std::size_t u = 0; u < e->table.size(); ++u) e->table[u] = avance(static_cast<char16_t>(u));
-  e->avance = std::move(avance);
-  e->m = mesureTextes(e->table, e->avance);
+  e->m = mesureTextes(avance);
   const auto n = static_cast<std::size_t>(std::max(0, description_->colonnes));
   e->largeurs.assign(n, 0);
   e->rangees.assign(n, -1);
@@ -288,7 +342,7 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
       if (!colonnes[c]) e->largeurs[c] = std::numeric_limits<qreal>::infinity();
   if (const PlanMesure* plan = description_->plan.get(); plan && plan->colonnes.size() == n && e->m.en64) {
     e->plan = plan;
-    e->plusLargeCaractere64 = *std::max_element(e->m.stocke64.begin(), e->m.stocke64.end());
+    e->plusLargeCaractere64 = *std::max_element(e->m.stocke64.begin() + 0x20, e->m.stocke64.begin() + 0x7F);
     for (std::size_t c = 0; c < n; ++c) {
       const PlanMesure::Colonne& x = plan->colonnes[c];
       if (e->largeurs[c] == std::numeric_limits<qreal>::infinity() || x.genre == PlanMesure::Genre::Vide) continue;
@@ -321,23 +375,32 @@ void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
         switch (x.genre) {
           case PlanMesure::Genre::Texte:
           case PlanMesure::Genre::Date: {
-            // A field, or a text, too short to be wider is not measured.
-            if (x.largeur <= x.seuil) continue;
             const mesure::EntreBlancs b = mesure::entreBlancs(o + x.position, x.largeur);
-            if (b.fin - b.debut <= x.seuil) continue;
+            const std::size_t n = b.fin - b.debut;
             const auto* texte = reinterpret_cast<const unsigned char*>(o + x.position) + b.debut;
+            // A text of printable characters too short to be wider is not measured.
+            if (n <= x.seuil && mesure::imprimables(texte, n)) continue;
             // A date without a digit is shown empty.
             if (x.genre == PlanMesure::Genre::Date &&
-                std::none_of(texte, texte + (b.fin - b.debut), [](unsigned char c) { return c >= '0' && c <= '9'; }))
+                std::none_of(texte, texte + n, [](unsigned char c) { return c >= '0' && c <= '9'; }))
               continue;
-            const std::int32_t l64 = mesure::somme64(texte, b.fin - b.debut, stocke64);
-            if (l64 > x.largeur64) {
-              x.largeur64 = l64;
-              e.seuil(x);
-              e.largeurs[x.colonne] = static_cast<qreal>(l64) * (1.0 / 64);
-              e.rangees[x.colonne] = e.mesurees;
+            if (e.m.en64) {
+              std::int32_t l64 = mesure::somme64(texte, n, stocke64);
+              if (l64 < 0) l64 = mesure::demander64(texte, n, e.m);
+              if (l64 >= 0) {
+                if (l64 > x.largeur64) {
+                  x.largeur64 = l64;
+                  e.seuil(x);
+                  e.largeurs[x.colonne] = static_cast<qreal>(l64) * (1.0 / 64);
+                  e.rangees[x.colonne] = e.mesurees;
+                }
+                continue;
+              }
             }
-            continue;
+            // A width that is no whole 64th met: the widths so far are exact as reals, and the
+            // bound of the texts not measured stays below the widest.
+            l = mesure::sommeReelle(texte, n, e.m);
+            break;
           }
           case PlanMesure::Genre::Vide:
             continue;
@@ -545,21 +608,24 @@ QStringList LignesEnregistrements::textesLesPlusLarges(int colonne) const {
 
 QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const {
   if (colonne < 0 || colonne >= description_->colonnes || ordre_.empty()) return {};
-  std::array<qreal, 256> table;
-  for (std::size_t u = 0; u < table.size(); ++u) table[u] = avance(static_cast<char16_t>(u));
   const auto colonnes = static_cast<std::size_t>(description_->colonnes);
-  if (plusLarges_ && table == avances_ && mesurees_.size() == colonnes &&
-      !mesurees_[static_cast<std::size_t>(colonne)]) {
+  // The widths held were measured with the same widths of every character their texts held.
+  const bool memes = plusLarges_ && memesAvances(avances_, avance);
+  if (memes && mesurees_.size() == colonnes && !mesurees_[static_cast<std::size_t>(colonne)]) {
     // A column left until asked (colonnesAMesurer): every column not yet measured, now.
     std::vector<char> restantes(colonnes, 0);
     for (std::size_t c = 0; c < colonnes; ++c) restantes[c] = !mesurees_[c];
-    mesurerAvecReprise(table, avance, restantes, false);
+    mesurerAvecReprise(avance, restantes, false);
   }
-  if (!plusLarges_ || table != avances_) {
-    avances_ = table;
-    if (enAjoutant_ && enAjoutant_->valable && enAjoutant_->table == table && montreChaqueRangee()) {
-      // Measured while the rows were added: the rows not yet measured, then the texts of the widest.
-      mesurerAjoutees(lignesGardees());
+  if (!memes) {
+    // Measured while the rows were added, with the same widths of the characters met (those of the
+    // rows not yet measured too, once they are).
+    const bool enAjoutant = enAjoutant_ && enAjoutant_->valable && montreChaqueRangee() &&
+                            memesAvances(enAjoutant_->m, avance) &&
+                            (mesurerAjoutees(lignesGardees()), memesAvances(enAjoutant_->m, avance));
+    if (enAjoutant) {
+      // The texts of the widest.
+      avances_ = avancesConnues(enAjoutant_->m);
       plusLarges_ = std::make_unique<std::vector<std::string>>(colonnes);
       mesurees_.assign(colonnes, 1);
       rangeesPlusLarges_.assign(colonnes, -1);
@@ -583,9 +649,9 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
       std::vector<char> voulues(colonnes, 1);
       if (voulues_.size() == colonnes) voulues = voulues_;
       voulues[static_cast<std::size_t>(colonne)] = 1;
-      if (!reprise_ || reprise_->avances != table || !mesurerAvecReprise(table, avance, voulues, true)) {
+      if (!reprise_ || !memesAvances(reprise_->avances, avance) || !mesurerAvecReprise(avance, voulues, true)) {
         reprise_.reset();
-        mesurerAvecReprise(table, avance, voulues, true);
+        mesurerAvecReprise(avance, voulues, true);
       }
     }
     reprise_.reset();
@@ -594,8 +660,7 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
   return t.empty() ? QStringList() : QStringList{QString::fromUtf8(t)};
 }
 
-bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& table,
-                                               const std::function<qreal(char16_t)>& avance,
+bool LignesEnregistrements::mesurerAvecReprise(const std::function<qreal(char16_t)>& avance,
                                                const std::vector<char>& aFaire, bool nouvelles) const {
   const auto colonnes = static_cast<std::size_t>(description_->colonnes);
   const Reprise* reprise = nouvelles ? reprise_.get() : nullptr;
@@ -639,9 +704,9 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
   const auto reprisePour = [&](int r) { return reprise && reprise->identiques[static_cast<std::size_t>(r)]; };
   std::vector<std::string> t(colonnes);
   const std::size_t o = largeurOctets();
+  const MesureTextes m = mesureTextes(avance);
   if (description_->mesurer) {
     // The widths from the bytes; the texts of the widest rows only.
-    const MesureTextes m = mesureTextes(table, avance);
     std::vector<qreal> l(colonnes, 0);
     std::vector<int> plusLarge(colonnes, -1);
     // On a row carried over, a column carried over cannot be wider; on another row, a column not
@@ -692,7 +757,7 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
       for (int x : reprise ? aMesurer : faites) {
         const auto c = static_cast<std::size_t>(x);
         if (t[c].empty()) continue;
-        const qreal l = largeurUtf8(t[c], table, avance);
+        const qreal l = largeurUtf8(t[c], m.table, avance);
         if (l > largeurs[c]) {
           largeurs[c] = l;
           rangeesPlusLarges_[c] = r;
@@ -701,6 +766,11 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
       }
     }
   }
+  // The widths of the characters met, for the next measures.
+  if (nouvelles)
+    avances_ = avancesConnues(m);
+  else
+    ajouterAvances(avances_, m);
   return true;
 }
 
