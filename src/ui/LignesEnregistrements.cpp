@@ -93,6 +93,8 @@ struct LignesEnregistrements::MesureEnAjoutant {
   // left out, not always empty), each with its place, its widest width in 64ths (that of
   // `largeurs` while the widths stay whole 64ths) and the most characters a text of printable
   // ASCII characters may have without being wider.
+  // A column of numbers keeps the first number a cell may show and be wider (every number from 0
+  // up to it having too few digits).
   struct Suivie {
     PlanMesure::Genre genre;
     std::size_t colonne;
@@ -100,13 +102,25 @@ struct LignesEnregistrements::MesureEnAjoutant {
     std::size_t seuil = 0;
     std::int32_t largeur64 = 0;
     const PlanMesure::Colonne* plan;
+    long seuilNombre = 0;
   };
   const PlanMesure* plan = nullptr;
-  std::vector<Suivie> suivies;
+  std::vector<Suivie> textes, autres;  // the stored texts and dates, the others
   std::int32_t plusLargeCaractere64 = 0;
+  qreal chiffreLePlusLarge = 0;
   void seuil(Suivie& s) const {
     s.seuil = plusLargeCaractere64 > 0 ? static_cast<std::size_t>(s.largeur64 / plusLargeCaractere64)
                                        : std::numeric_limits<std::size_t>::max();
+  }
+  void seuilNombre(Suivie& s) const {
+    if (!(chiffreLePlusLarge > 0)) return;
+    // The widest digit added as largeurNombre adds a number's digits: no number of as many digits
+    // sums to more.
+    long premier = 1;
+    qreal borne = chiffreLePlusLarge;
+    for (int chiffres = 1; chiffres <= 9 && borne <= largeurs[s.colonne]; ++chiffres, borne += chiffreLePlusLarge)
+      premier *= 10;
+    s.seuilNombre = premier == 1 ? 0 : premier;
   }
 };
 
@@ -343,6 +357,8 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
   if (const PlanMesure* plan = description_->plan.get(); plan && plan->colonnes.size() == n && e->m.en64) {
     e->plan = plan;
     e->plusLargeCaractere64 = *std::max_element(e->m.stocke64.begin() + 0x20, e->m.stocke64.begin() + 0x7F);
+    for (char c = '0'; c <= '9'; ++c)
+      e->chiffreLePlusLarge = std::max(e->chiffreLePlusLarge, e->m.table[static_cast<unsigned char>(c)]);
     for (std::size_t c = 0; c < n; ++c) {
       const PlanMesure::Colonne& x = plan->colonnes[c];
       if (e->largeurs[c] == std::numeric_limits<qreal>::infinity() || x.genre == PlanMesure::Genre::Vide) continue;
@@ -354,7 +370,7 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
                                  0,
                                  &x};
       e->seuil(s);
-      e->suivies.push_back(s);
+      (x.genre == PlanMesure::Genre::Texte || x.genre == PlanMesure::Genre::Date ? e->textes : e->autres).push_back(s);
     }
   }
   // Rows already there are measured with the next one added.
@@ -369,54 +385,66 @@ void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
     const std::int32_t* stocke64 = e.m.stocke64.data();
     for (; e.mesurees < jusqua; ++e.mesurees) {
       const char* o = octetsDeRangee(e.mesurees);
+      // The row before, measured already: a field as it was there is no wider.
+      const char* avant = e.mesurees > 0 ? o - largeurOctets() : nullptr;
       const int numero = numeroDeRangee(e.mesurees);
-      for (MesureEnAjoutant::Suivie& x : e.suivies) {
+      // The stored texts first, one after the other without a choice of measure between them.
+      for (MesureEnAjoutant::Suivie& x : e.textes) {
+        const mesure::EntreBlancs b = mesure::entreBlancs(o + x.position, x.largeur);
+        const std::size_t n = b.fin - b.debut;
+        const auto* texte = reinterpret_cast<const unsigned char*>(o + x.position) + b.debut;
+        // A text of printable characters too short to be wider is not measured.
+        if (n <= x.seuil && mesure::imprimables(texte, n)) continue;
+        // A date without a digit is shown empty: looked at only for a text that would be wider.
+        const auto vide = [&] {
+          return x.genre == PlanMesure::Genre::Date &&
+                 std::none_of(texte, texte + n, [](unsigned char c) { return c >= '0' && c <= '9'; });
+        };
+        if (e.m.en64) {
+          std::int32_t l64 = mesure::somme64(texte, n, stocke64);
+          if (l64 < 0) l64 = mesure::demander64(texte, n, e.m);
+          if (l64 >= 0) {
+            if (l64 > x.largeur64 && !vide()) {
+              x.largeur64 = l64;
+              e.seuil(x);
+              e.largeurs[x.colonne] = static_cast<qreal>(l64) * (1.0 / 64);
+              e.rangees[x.colonne] = e.mesurees;
+            }
+            continue;
+          }
+        }
+        // A width that is no whole 64th met: the widths so far are exact as reals, and the bound
+        // of the texts not measured stays below the widest.
+        if (const qreal l = mesure::sommeReelle(texte, n, e.m); l > e.largeurs[x.colonne] && !vide()) {
+          e.largeurs[x.colonne] = l;
+          e.rangees[x.colonne] = e.mesurees;
+        }
+      }
+      for (MesureEnAjoutant::Suivie& x : e.autres) {
         qreal l = 0;
         switch (x.genre) {
-          case PlanMesure::Genre::Texte:
-          case PlanMesure::Genre::Date: {
-            const mesure::EntreBlancs b = mesure::entreBlancs(o + x.position, x.largeur);
-            const std::size_t n = b.fin - b.debut;
-            const auto* texte = reinterpret_cast<const unsigned char*>(o + x.position) + b.debut;
-            // A text of printable characters too short to be wider is not measured.
-            if (n <= x.seuil && mesure::imprimables(texte, n)) continue;
-            // A date without a digit is shown empty.
-            if (x.genre == PlanMesure::Genre::Date &&
-                std::none_of(texte, texte + n, [](unsigned char c) { return c >= '0' && c <= '9'; }))
-              continue;
-            if (e.m.en64) {
-              std::int32_t l64 = mesure::somme64(texte, n, stocke64);
-              if (l64 < 0) l64 = mesure::demander64(texte, n, e.m);
-              if (l64 >= 0) {
-                if (l64 > x.largeur64) {
-                  x.largeur64 = l64;
-                  e.seuil(x);
-                  e.largeurs[x.colonne] = static_cast<qreal>(l64) * (1.0 / 64);
-                  e.rangees[x.colonne] = e.mesurees;
-                }
-                continue;
-              }
-            }
-            // A width that is no whole 64th met: the widths so far are exact as reals, and the
-            // bound of the texts not measured stays below the widest.
-            l = mesure::sommeReelle(texte, n, e.m);
-            break;
-          }
-          case PlanMesure::Genre::Vide:
-            continue;
           case PlanMesure::Genre::Numero:
+            // A number of too few digits is no wider.
+            if (numero >= 0 && numero < x.seuilNombre) continue;
             l = largeurNombre(numero, e.m);
             break;
-          case PlanMesure::Genre::Entier:
-            l = largeurNombre(entier16(o + x.position), e.m);
+          case PlanMesure::Genre::Entier: {
+            const int v = entier16(o + x.position);
+            if ((v >= 0 && v < x.seuilNombre) || (avant && entier16(avant + x.position) == v)) continue;
+            l = largeurNombre(v, e.m);
             break;
+          }
           case PlanMesure::Genre::Regle:
+            if (avant && mesure::memesOctetsCourts(o + x.position, avant + x.position, x.largeur)) continue;
             l = x.plan->regle(o, numero, e.m, e.largeurs[x.colonne]);
             break;
+          default:
+            continue;
         }
         if (l > e.largeurs[x.colonne]) {
           e.largeurs[x.colonne] = l;
           e.rangees[x.colonne] = e.mesurees;
+          if (x.genre != PlanMesure::Genre::Regle) e.seuilNombre(x);
         }
       }
     }

@@ -120,7 +120,7 @@ struct PlanMesure {
     Entier,  // an Integer field, in decimal
     Texte,   // a stored text field, trimmed of its blanks (largeurTexteStocke)
     Date,    // a stored date, empty when it holds no date (largeurDateStockee)
-    Regle,   // a cell of a rule of its own, measured by `regle`
+    Regle,   // a cell of a rule of its own, measured by `regle` from its field's bytes alone
   };
   struct Colonne {
     Genre genre = Genre::Vide;
@@ -237,6 +237,41 @@ qreal sommeReelle(const unsigned char* p, std::size_t n, const MesureTextes& m);
 // The sum in 64ths of the n bytes at p once the widths of those not known yet are asked (into
 // m.stocke64); -1, with m.en64 ended, when one of them is no whole 64th (sommeReelle then).
 std::int32_t demander64(const unsigned char* p, std::size_t n, const MesureTextes& m);
+
+// Whether the n bytes at a and b are the same, for a field of up to 64 bytes (false for a longer
+// one), read without going past them.
+[[gnu::always_inline]] inline bool memesOctetsCourts(const char* a, const char* b, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&a1, a + n - 8, 8);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&b1, b + n - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  if (n < 8) {
+    if (n >= 4) {
+      std::uint32_t a0, a1, b0, b1;
+      std::memcpy(&a0, a, 4);
+      std::memcpy(&a1, a + n - 4, 4);
+      std::memcpy(&b0, b, 4);
+      std::memcpy(&b1, b + n - 4, 4);
+      return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    bool memes = true;
+    for (std::size_t i = 0; i < n; ++i) memes &= a[i] == b[i];
+    return memes;
+  }
+  if (n > 64) return false;
+#if defined(__SSE2__)
+  __m128i differents = _mm_xor_si128(bloc16(a + n - 16), bloc16(b + n - 16));
+  for (std::size_t k = 0; k + 16 < n; k += 16)
+    differents = _mm_or_si128(differents, _mm_xor_si128(bloc16(a + k), bloc16(b + k)));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(differents, _mm_setzero_si128())) == 0xFFFF;
+#else
+  return std::memcmp(a, b, n) == 0;
+#endif
+}
 
 // Whether the n bytes at p are all printable ASCII characters (0x20 to 0x7E), read without going
 // past them.

@@ -334,8 +334,14 @@ TEST(LignesTableau, TheFontIsAskedOnlyForTheCharactersTheTextsHoldAndTheWidestTe
       {"Age", 500, false, "Age", ui::Tri::Nombre, 0},
       {"Lot", 1800, false, "Lot", ui::Tri::Texte, 10},
       {"Observation", 3000, false, "Observation", false, 0},
+      {"Travail", 500, true, "NumTravail", ui::Tri::Nombre, 2},
+      {"Agnelage", 1000, false, "DateAgnelage", ui::Tri::Date, 8},
+      {"Nb", 500, false, "NbAnimaux", ui::Tri::Nombre, 0},
   };
-  const ui::LignesTableau<EnrLait> tableau(colonnes);
+  // Digits of unequal widths; a date column whose widest field holds no digit (shown empty); a
+  // column of a rule of its own.
+  const auto age = [](const char* champ, int) { return texteAge(entier16(champ)); };
+  const ui::LignesTableau<EnrLait> tableau(colonnes, {{6, true}, {7, false, age}});
   const auto largeurDe = [](char16_t u) -> qreal {
     switch (u) {
       case u'i':
@@ -376,6 +382,14 @@ TEST(LignesTableau, TheFontIsAskedOnlyForTheCharactersTheTextsHoldAndTheWidestTe
     l.Age = texte(10, k);
     l.Lot = texte(6, k);
     l.Observation = texte(300, k);
+    // Runs of equal values, negative ones among them.
+    l.NumTravail = static_cast<std::int16_t>(k % 3 == 0   ? static_cast<int>(hasard(20000))
+                                             : k % 7 == 1 ? -(k % 10)
+                                                          : k / 40);
+    l.DateAgnelage = k % 5 == 0   ? "WWWWWWWWWW"
+                     : k % 5 == 1 ? "  /  /    "
+                                  : "0" + std::to_string(hasard(9) + 1) + "/02/2010";
+    l.NbAnimaux = static_cast<std::int16_t>(k % 4 == 0 ? hasard(2000) : 7);
     enregistrements.push_back(l);
   }
   // Short texts, yet the widest: before the e acute is met and after.
