@@ -23,14 +23,15 @@ namespace korvel::ui {
 namespace {
 
 // The width of a UTF-8 text: each UTF-16 code unit's width, those below 256 from the table.
-qreal largeurUtf8(std::string_view t, const LargeursCaracteres& table, const std::function<qreal(char16_t)>& avance) {
+qreal largeurUtf8(std::string_view t, const MesureTextes& m) {
+  const std::function<qreal(char16_t)>& avance = m.avance;
   qreal l = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(t.data());
   const auto* fin = p + t.size();
   while (p < fin) {
     const unsigned char c = *p;
     if (c < 0x80) {
-      l += table[c];
+      l += largeurCaractere(m, c);
       ++p;
       continue;
     }
@@ -53,7 +54,7 @@ qreal largeurUtf8(std::string_view t, const LargeursCaracteres& table, const std
     ++p;
     for (int k = 0; k < suite && p < fin; ++k, ++p) u = (u << 6) | (*p & 0x3F);
     if (u < 256)
-      l += table[u];
+      l += largeurCaractere(m, static_cast<char16_t>(u));
     else if (u < 0x10000)
       l += avance(static_cast<char16_t>(u));
     else
@@ -135,10 +136,15 @@ qreal LargeursCaracteres::demander(std::size_t i) const {
   return largeurs_[i] = avance_(caractere(i));
 }
 
+qreal largeurCaractereInconnu(const MesureTextes& m, char16_t u) {
+  if (u >= 256) return m.avance(u);
+  return m.table[u] = m.avance ? m.avance(u) : 0;
+}
+
 MesureTextes mesureTextes(const std::function<qreal(char16_t)>& avance) {
   MesureTextes m;
   m.avance = avance;
-  m.table = LargeursCaracteres(avance);
+  m.table.fill(std::numeric_limits<qreal>::quiet_NaN());
   m.stocke = LargeursCaracteres(avance, &caracteresCp1252());
   // The widest of all can be known only once all are: no text is left unmeasured by it.
   m.asciiLePlusLarge = m.stockeLePlusLarge = std::numeric_limits<qreal>::infinity();
@@ -147,6 +153,7 @@ MesureTextes mesureTextes(const std::function<qreal(char16_t)>& avance) {
   // The printable ASCII characters, which most texts are made of, at once.
   qreal imprimable = 0;
   for (std::size_t o = 0x20; o < 0x7F; ++o) {
+    m.table[o] = m.stocke[o];
     imprimable = std::max(imprimable, m.stocke[o]);
     m.en64 = m.en64 && en64(m.stocke[o], m.stocke64[o]);
   }
@@ -158,7 +165,7 @@ MesureTextes mesureTextes(const std::function<qreal(char16_t)>& avance) {
 
 bool memesAvances(const MesureTextes& m, const std::function<qreal(char16_t)>& avance) {
   for (std::size_t i = 0; i < LargeursCaracteres::size(); ++i) {
-    if (m.table.connue(i) && avance(m.table.caractere(i)) != m.table[i]) return false;
+    if (m.table[i] == m.table[i] && avance(static_cast<char16_t>(i)) != m.table[i]) return false;
     if (m.stocke.connue(i) && avance(m.stocke.caractere(i)) != m.stocke[i]) return false;
   }
   return true;
@@ -167,14 +174,13 @@ bool memesAvances(const MesureTextes& m, const std::function<qreal(char16_t)>& a
 MesureTextes avancesConnues(const MesureTextes& m) {
   MesureTextes r = m;
   r.avance = nullptr;
-  r.table.garderConnues();
   r.stocke.garderConnues();
   return r;
 }
 
 void ajouterAvances(MesureTextes& a, const MesureTextes& b) {
   for (std::size_t i = 0; i < LargeursCaracteres::size(); ++i) {
-    if (b.table.connue(i) && !a.table.connue(i)) a.table.poser(i, b.table[i]);
+    if (b.table[i] == b.table[i] && a.table[i] != a.table[i]) a.table[i] = b.table[i];
     if (b.stocke.connue(i) && !a.stocke.connue(i)) a.stocke.poser(i, b.stocke[i]);
   }
 }
@@ -248,6 +254,18 @@ std::int32_t demander64(const unsigned char* p, std::size_t n, const MesureTexte
 }
 
 bool imprimablesLongs(const unsigned char* p, std::size_t n) {
+#if defined(__SSE2__)
+  if (n >= 16) {
+    // Sixteen bytes at a time, the last block overlapping the one before.
+    const auto autres = [](const unsigned char* b) {
+      const __m128i v = bloc16(reinterpret_cast<const char*>(b));
+      return _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)));
+    };
+    __m128i x = autres(p + n - 16);
+    for (std::size_t k = 0; k + 16 < n; k += 16) x = _mm_or_si128(x, autres(p + k));
+    return _mm_movemask_epi8(x) == 0;
+  }
+#endif
   bool oui = true;
   for (std::size_t i = 0; i < n; ++i) oui &= p[i] >= 0x20 && p[i] < 0x7F;
   return oui;
@@ -320,9 +338,9 @@ qreal largeurTexte(std::string_view utf8, const MesureTextes& m) {
       ascii = false;
       break;
     }
-    l += m.table[static_cast<unsigned char>(c)];
+    l += largeurCaractere(m, static_cast<unsigned char>(c));
   }
-  return ascii ? l : largeurUtf8(utf8, m.table, m.avance);
+  return ascii ? l : largeurUtf8(utf8, m);
 }
 
 std::string_view texteGarde(const char* champ, int largeur, std::string& tampon) {
@@ -785,7 +803,7 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::function<qreal(char16_
       for (int x : reprise ? aMesurer : faites) {
         const auto c = static_cast<std::size_t>(x);
         if (t[c].empty()) continue;
-        const qreal l = largeurUtf8(t[c], m.table, avance);
+        const qreal l = largeurUtf8(t[c], m);
         if (l > largeurs[c]) {
           largeurs[c] = l;
           rangeesPlusLarges_[c] = r;

@@ -44,9 +44,9 @@ class LargeursCaracteres {
   // first read.
   explicit LargeursCaracteres(std::function<qreal(char16_t)> avance,
                               const std::array<char16_t, 256>* caracteres = nullptr);
-  qreal operator[](std::size_t i) const {
+  [[gnu::always_inline]] qreal operator[](std::size_t i) const {
     const qreal l = largeurs_[i];
-    return l == l ? l : demander(i);
+    return __builtin_expect(l == l, 1) ? l : demander(i);
   }
   qreal& operator[](std::size_t i) {
     if (!connue(i)) demander(i);
@@ -62,7 +62,7 @@ class LargeursCaracteres {
   void poser(std::size_t i, qreal largeur) { largeurs_[i] = largeur; }
 
  private:
-  qreal demander(std::size_t i) const;
+  [[gnu::cold, gnu::noinline]] qreal demander(std::size_t i) const;
 
   // NaN: not asked yet.
   mutable std::array<qreal, 256> largeurs_;
@@ -74,7 +74,10 @@ class LargeursCaracteres {
 // The grids' own sets ask the font for a character only when a text holds it; a set filled by
 // hand holds every width from the start.
 struct MesureTextes {
-  LargeursCaracteres table;               // U+0000 to U+00FF
+  // U+0000 to U+00FF. A grid's set knows the printable ASCII characters (U+0020 to U+007E) from
+  // the start, which a rule may read here (digits, signs); any other character is read through
+  // largeurCaractere, which asks the font for it when first met (NaN here until then).
+  mutable std::array<qreal, 256> table{};
   std::function<qreal(char16_t)> avance;  // any character
   // The widest of U+0000 to U+007F (infinite while some are not known).
   qreal asciiLePlusLarge = 0;
@@ -98,6 +101,17 @@ struct MesureTextes {
   // while it stays the same, a row rule may keep the width of a text it measured on an earlier row.
   std::uint64_t serie = 0;
 };
+
+// The width of any character in `m`: from its table (asked of the font when first met), else of
+// `avance`.
+qreal largeurCaractereInconnu(const MesureTextes& m, char16_t u);
+[[gnu::always_inline]] inline qreal largeurCaractere(const MesureTextes& m, char16_t u) {
+  if (u < 256) {
+    const qreal l = m.table[u];
+    if (__builtin_expect(l == l, 1)) return l;
+  }
+  return largeurCaractereInconnu(m, u);
+}
 
 // The widths of the characters `avance` gives, as a grid measures its rows' texts with: only the
 // printable ASCII characters asked at once, the others when a text holds them.
@@ -312,9 +326,10 @@ bool imprimablesLongs(const unsigned char* p, std::size_t n);
 [[gnu::always_inline]] inline qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m,
                                                        qreal auMoins = 0) {
   // A field too short to hold a wider text is not looked at.
-  if (static_cast<qreal>(std::max(0, largeur)) * m.stockeLePlusLarge <= auMoins) return 0;
+  const auto octets = static_cast<std::size_t>(std::max(0, largeur));
+  if (static_cast<qreal>(octets) * m.stockeLePlusLarge <= auMoins) return 0;
   // The text between its blanks.
-  const mesure::EntreBlancs e = mesure::entreBlancs(champ, static_cast<std::size_t>(std::max(0, largeur)));
+  const mesure::EntreBlancs e = mesure::entreBlancs(champ, octets);
   // A text too short to be wider is not measured.
   const std::size_t n = e.fin - e.debut;
   if (static_cast<qreal>(n) * m.stockeLePlusLarge <= auMoins) return 0;
