@@ -77,7 +77,7 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionListeBat() {
         qreal x = 0;
         for (const char b : t) {
           const char16_t u = caracteresCp1252()[static_cast<unsigned char>(b)];
-          x += u < 256 ? m.table[u] : m.avance(u);
+          x += ui::largeurCaractere(m, u);
         }
         l[c] = x;
       }

@@ -91,7 +91,7 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionListe() {
       l[ListeOrd] = 0;
       for (int k = 0; k < ordonnance.second; ++k) {
         const char16_t u = caracteres[static_cast<unsigned char>(octets[ordonnance.first + k])];
-        l[ListeOrd] += u < 256 ? m.table[u] : m.avance(u);
+        l[ListeOrd] += ui::largeurCaractere(m, u);
       }
     };
     return std::shared_ptr<const ui::DescriptionLignes>(std::move(d));

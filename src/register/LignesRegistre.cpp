@@ -31,28 +31,6 @@ inline std::size_t finTexte(const char* rangee, std::size_t debut, std::size_t f
   return debut + ui::mesure::entreBlancs(rangee + debut, fin - debut).fin;
 }
 
-// The sum of the widths of the bytes p[0..n), two at a time from `paires` (by the two bytes read as
-// one 16-bit number), the last one alone from `avances`.
-inline std::int32_t somme64(const std::int32_t* avances, const std::int32_t* paires, const unsigned char* p, std::size_t n) {
-  std::int32_t l0 = 0, l1 = 0;
-  std::size_t i = 0;
-  const auto paire = [p](std::size_t k) {
-    std::uint16_t v;
-    std::memcpy(&v, p + k, 2);
-    return v;
-  };
-  for (; i + 4 <= n; i += 4) {
-    l0 += paires[paire(i)];
-    l1 += paires[paire(i + 2)];
-  }
-  if (i + 2 <= n) {
-    l0 += paires[paire(i)];
-    i += 2;
-  }
-  if (i < n) l1 += avances[p[i]];
-  return l0 + l1;
-}
-
 constexpr char kBlancs[17] = "                ";
 
 // Copies n bytes 16 at a time: up to 15 bytes past the end of each are read and written.
@@ -207,7 +185,6 @@ std::unique_ptr<LignesRegistre::MesurePixels> LignesRegistre::nouvelleMesure(
   auto m = std::make_unique<MesurePixels>();
   m->avance = std::move(avance);
   m->avances64.fill(kInconnue);
-  m->paires64.assign(std::size_t{1} << 16, kInconnue);
   m->largeurs.assign(suivis_.size(), 0);
   m->rangees.assign(suivis_.size(), -1);
   m->aMesurer.assign(suivis_.size(), 1);
@@ -227,28 +204,22 @@ bool LignesRegistre::memesAvances(const MesurePixels& m, const std::function<qre
 
 std::int64_t LignesRegistre::largeur64(MesurePixels& m, const unsigned char* p, std::size_t n,
                                        const std::function<qreal(char16_t)>& avance) {
-  if (m.parPaires)
-    if (const std::int32_t l = somme64(m.avances64.data(), m.paires64.data(), p, n); l >= 0) return l;
-  // A byte met for the first time (its width unknown makes the sum negative), and the pairs of the
-  // text.
+  if (m.parTable)
+    if (const std::int32_t l = ui::mesure::somme64(p, n, m.avances64.data()); l >= 0) return l;
+  // A byte met for the first time (its width unknown makes the sum negative).
   for (std::size_t i = 0; i < n; ++i)
     if (std::int32_t& a = m.avances64[p[i]]; a == kInconnue) {
       const long long l = std::llround(avance(caracteresCp1252()[p[i]]) * 64);
-      if (l < 0 || l > kPlusLarge64) m.parPaires = false;
+      if (l < 0 || l > kPlusLarge64) m.parTable = false;
       a = static_cast<std::int32_t>(std::clamp<long long>(l, -std::numeric_limits<std::int32_t>::max(),
                                                           std::numeric_limits<std::int32_t>::max()));
     }
-  if (!m.parPaires) {
+  if (!m.parTable) {
     std::int64_t l = 0;
     for (std::size_t i = 0; i < n; ++i) l += m.avances64[p[i]];
     return l;
   }
-  for (std::size_t i = 0; i + 2 <= n; i += 2) {
-    std::uint16_t v;
-    std::memcpy(&v, p + i, 2);
-    m.paires64[v] = m.avances64[p[i]] + m.avances64[p[i + 1]];
-  }
-  return somme64(m.avances64.data(), m.paires64.data(), p, n);
+  return ui::mesure::somme64(p, n, m.avances64.data());
 }
 
 void LignesRegistre::ajouter(int n, const char* identite, const char* genea, const char* sortie) {
@@ -273,8 +244,7 @@ void LignesRegistre::ajouter(int n, const char* identite, const char* genea, con
   // Rows added once the measure stopped following them: measured again when asked.
   if (mesure_ && !mesureEnAjoutant_) mesure_.reset();
   MesurePixels* m = mesureEnAjoutant_ ? mesure_.get() : nullptr;
-  const std::int32_t* avances = m && m->parPaires ? m->avances64.data() : nullptr;
-  const std::int32_t* paires = m ? m->paires64.data() : nullptr;
+  const std::int32_t* avances = m && m->parTable ? m->avances64.data() : nullptr;
   std::int64_t* largeurs = m ? m->largeurs.data() : nullptr;
   auto* l = reinterpret_cast<unsigned char*>(f);
   char* const textes = stockage_.textes.get() + textesUtilises_;
@@ -295,10 +265,10 @@ void LignesRegistre::ajouter(int n, const char* identite, const char* genea, con
     }
     if (m) {
       const auto* texte = reinterpret_cast<const unsigned char*>(rangee + debut);
-      std::int64_t largeur = avances ? somme64(avances, paires, texte, taille) : -1;
+      std::int64_t largeur = avances ? ui::mesure::somme64(texte, taille, avances) : -1;
       if (largeur < 0) {
         largeur = largeur64(*m, texte, taille, m->avance);
-        avances = m->parPaires ? m->avances64.data() : nullptr;
+        avances = m->parTable ? m->avances64.data() : nullptr;
       }
       if (largeur > largeurs[k]) {
         largeurs[k] = largeur;

@@ -96,20 +96,20 @@ class LignesRegistre : public ui::SourceLignes {
   };
   // Each followed field's widest text in pixels (64ths, the unit the font's advances come in: sums
   // of whole numbers) with its row, the fields to measure again over the rows shown (their widest
-  // row no longer shown, or never measured), and the widths of the bytes met so far, alone and by
-  // two (kInconnue for the others, asked of `avance` when first met). A byte wider than
-  // kPlusLarge64 (a font of another scale) is measured a byte at a time.
+  // row no longer shown, or never measured), and the widths of the bytes met so far (kInconnue for
+  // the others, asked of `avance` when first met), summed as the grids sum a stored text
+  // (ui::mesure::somme64). A byte wider than kPlusLarge64 (a font of another scale) is measured
+  // a byte at a time.
   struct MesurePixels {
     std::function<qreal(char16_t)> avance;
     std::array<std::int32_t, 256> avances64;
-    std::vector<std::int32_t> paires64;  // by the two bytes read as one 16-bit number
-    bool parPaires = true;
+    bool parTable = true;
     std::vector<std::int64_t> largeurs;
     std::vector<int> rangees;
     std::vector<char> aMesurer;
   };
-  // A text's sum is negative when it holds a byte of width unknown: 128 pairs and a byte of
-  // at most 2 x kPlusLarge64 stay below it.
+  // A text's sum is negative when it holds a byte of width unknown: sixteen bytes of at most
+  // kPlusLarge64, summed at a time, stay below it.
   static constexpr std::int32_t kInconnue = -(std::int32_t{1} << 23);
   static constexpr std::int32_t kPlusLarge64 = std::int32_t{1} << 14;
   // A new measure, every field to measure.

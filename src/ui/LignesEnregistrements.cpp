@@ -23,15 +23,15 @@ namespace korvel::ui {
 namespace {
 
 // The width of a UTF-8 text: each UTF-16 code unit's width, those below 256 from the table.
-qreal largeurUtf8(std::string_view t, const std::array<qreal, 256>& table,
-                  const std::function<qreal(char16_t)>& avance) {
+qreal largeurUtf8(std::string_view t, const MesureTextes& m) {
+  const std::function<qreal(char16_t)>& avance = m.avance;
   qreal l = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(t.data());
   const auto* fin = p + t.size();
   while (p < fin) {
     const unsigned char c = *p;
     if (c < 0x80) {
-      l += table[c];
+      l += largeurCaractere(m, c);
       ++p;
       continue;
     }
@@ -54,7 +54,7 @@ qreal largeurUtf8(std::string_view t, const std::array<qreal, 256>& table,
     ++p;
     for (int k = 0; k < suite && p < fin; ++k, ++p) u = (u << 6) | (*p & 0x3F);
     if (u < 256)
-      l += table[u];
+      l += largeurCaractere(m, static_cast<char16_t>(u));
     else if (u < 0x10000)
       l += avance(static_cast<char16_t>(u));
     else
@@ -73,29 +73,12 @@ inline void prechargerOctets(const char* p, std::size_t n) {
   __builtin_prefetch(p + n - 1);
 }
 
-// The measures of DescriptionLignes::mesurer for the character widths `table` (U+0000 to U+00FF)
-// and `avance` (any character).
-MesureTextes mesureTextes(const std::array<qreal, 256>& table, const std::function<qreal(char16_t)>& avance) {
-  MesureTextes m;
-  m.table = table;
-  m.avance = avance;
-  for (std::size_t u = 0; u < 128; ++u) m.asciiLePlusLarge = std::max(m.asciiLePlusLarge, table[u]);
-  const auto& caracteres = caracteresCp1252();
-  for (std::size_t o = 0; o < 256; ++o) {
-    const char16_t u = caracteres[o];
-    m.stocke[o] = u < 256 ? table[u] : avance(u);
-    m.stockeLePlusLarge = std::max(m.stockeLePlusLarge, m.stocke[o]);
-  }
-  // The widths in 64ths when each is a whole number of them (a font's advances are).
-  m.en64 = true;
-  for (std::size_t o = 0; o < 256; ++o) {
-    const qreal x = m.stocke[o] * 64;
-    m.en64 = m.en64 && x >= 0 && x < 4096 && x == std::floor(x);
-    m.stocke64[o] = m.en64 ? static_cast<std::int32_t>(x) : 0;
-  }
-  static std::uint64_t series = 0;
-  m.serie = ++series;
-  return m;
+// Whether a width is a whole number of 64ths below 4096, and which.
+bool en64(qreal largeur, std::int32_t& l64) {
+  const qreal x = largeur * 64;
+  if (!(x >= 0 && x < 4096 && x == std::floor(x))) return false;
+  l64 = static_cast<std::int32_t>(x);
+  return true;
 }
 
 }  // namespace
@@ -107,8 +90,6 @@ MesureTextes mesureTextesPour(const std::function<qreal(char16_t)>& avance) {
 }
 
 struct LignesEnregistrements::MesureEnAjoutant {
-  std::function<qreal(char16_t)> avance;
-  std::array<qreal, 256> table{};
   MesureTextes m;
   std::vector<qreal> largeurs;  // per column, the widest so far
   std::vector<int> rangees;     // per column, the row of that width (-1: none)
@@ -117,7 +98,10 @@ struct LignesEnregistrements::MesureEnAjoutant {
   bool valable = true;
   // With the description's plan, when the widths are whole 64ths: the columns it measures (not
   // left out, not always empty), each with its place, its widest width in 64ths (that of
-  // `largeurs`) and the most characters a text may have without being wider.
+  // `largeurs` while the widths stay whole 64ths) and the most characters a text of printable
+  // ASCII characters may have without being wider.
+  // A column of numbers keeps the first number a cell may show and be wider (every number from 0
+  // up to it having too few digits).
   struct Suivie {
     PlanMesure::Genre genre;
     std::size_t colonne;
@@ -125,15 +109,87 @@ struct LignesEnregistrements::MesureEnAjoutant {
     std::size_t seuil = 0;
     std::int32_t largeur64 = 0;
     const PlanMesure::Colonne* plan;
+    long seuilNombre = 0;
   };
   const PlanMesure* plan = nullptr;
-  std::vector<Suivie> suivies;
+  std::vector<Suivie> textes, autres;  // the stored texts and dates, the others
   std::int32_t plusLargeCaractere64 = 0;
+  qreal chiffreLePlusLarge = 0;
   void seuil(Suivie& s) const {
     s.seuil = plusLargeCaractere64 > 0 ? static_cast<std::size_t>(s.largeur64 / plusLargeCaractere64)
                                        : std::numeric_limits<std::size_t>::max();
   }
+  void seuilNombre(Suivie& s) const {
+    if (!(chiffreLePlusLarge > 0)) return;
+    // The widest digit added as largeurNombre adds a number's digits: no number of as many digits
+    // sums to more.
+    long premier = 1;
+    qreal borne = chiffreLePlusLarge;
+    for (int chiffres = 1; chiffres <= 9 && borne <= largeurs[s.colonne]; ++chiffres, borne += chiffreLePlusLarge)
+      premier *= 10;
+    s.seuilNombre = premier == 1 ? 0 : premier;
+  }
 };
+
+LargeursCaracteres::LargeursCaracteres(std::function<qreal(char16_t)> avance,
+                                       const std::array<char16_t, 256>* caracteres)
+    : avance_(std::move(avance)), caracteres_(caracteres) {
+  largeurs_.fill(std::numeric_limits<qreal>::quiet_NaN());
+}
+
+qreal LargeursCaracteres::demander(std::size_t i) const {
+  if (!avance_) return 0;
+  return largeurs_[i] = avance_(caractere(i));
+}
+
+qreal largeurCaractereInconnu(const MesureTextes& m, char16_t u) {
+  if (u >= 256) return m.avance(u);
+  return m.table[u] = m.avance ? m.avance(u) : 0;
+}
+
+MesureTextes mesureTextes(const std::function<qreal(char16_t)>& avance) {
+  MesureTextes m;
+  m.avance = avance;
+  m.table.fill(std::numeric_limits<qreal>::quiet_NaN());
+  m.stocke = LargeursCaracteres(avance, &caracteresCp1252());
+  // The widest of all can be known only once all are: no text is left unmeasured by it.
+  m.asciiLePlusLarge = m.stockeLePlusLarge = std::numeric_limits<qreal>::infinity();
+  m.stocke64.fill(MesureTextes::kInconnue64);
+  m.en64 = true;
+  // The printable ASCII characters, which most texts are made of, at once.
+  qreal imprimable = 0;
+  for (std::size_t o = 0x20; o < 0x7F; ++o) {
+    m.table[o] = m.stocke[o];
+    imprimable = std::max(imprimable, m.stocke[o]);
+    m.en64 = m.en64 && en64(m.stocke[o], m.stocke64[o]);
+  }
+  m.imprimableLePlusLarge = imprimable;
+  static std::uint64_t series = 0;
+  m.serie = ++series;
+  return m;
+}
+
+bool memesAvances(const MesureTextes& m, const std::function<qreal(char16_t)>& avance) {
+  for (std::size_t i = 0; i < LargeursCaracteres::size(); ++i) {
+    if (m.table[i] == m.table[i] && avance(static_cast<char16_t>(i)) != m.table[i]) return false;
+    if (m.stocke.connue(i) && avance(m.stocke.caractere(i)) != m.stocke[i]) return false;
+  }
+  return true;
+}
+
+MesureTextes avancesConnues(const MesureTextes& m) {
+  MesureTextes r = m;
+  r.avance = nullptr;
+  r.stocke.garderConnues();
+  return r;
+}
+
+void ajouterAvances(MesureTextes& a, const MesureTextes& b) {
+  for (std::size_t i = 0; i < LargeursCaracteres::size(); ++i) {
+    if (b.table[i] == b.table[i] && a.table[i] != a.table[i]) a.table[i] = b.table[i];
+    if (b.stocke.connue(i) && !a.stocke.connue(i)) a.stocke.poser(i, b.stocke[i]);
+  }
+}
 
 namespace mesure {
 
@@ -184,9 +240,41 @@ EntreBlancs entreBlancsLong(const char* p, std::size_t largeur) {
 __attribute__((optimize("no-tree-vectorize"))) std::int32_t somme64Longue(const unsigned char* p, std::size_t n,
                                                                           const std::int32_t* t) {
   std::int32_t l = 0;
-  for (; n > 16; p += 16, n -= 16)
-    for (std::size_t i = 0; i < 16; ++i) l += t[p[i]];
-  return l + somme64(p, n, t);
+  for (; n > 16; p += 16, n -= 16) {
+    std::int32_t seize = 0;
+    for (std::size_t i = 0; i < 16; ++i) seize += t[p[i]];
+    if (seize < 0) return -1;
+    l += seize;
+  }
+  const std::int32_t fin = somme64(p, n, t);
+  return fin < 0 ? -1 : l + fin;
+}
+
+std::int32_t demander64(const unsigned char* p, std::size_t n, const MesureTextes& m) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (std::int32_t& l = m.stocke64[p[i]]; l == MesureTextes::kInconnue64 && !en64(m.stocke[p[i]], l)) {
+      m.en64 = false;
+      return -1;
+    }
+  return somme64(p, n, m.stocke64.data());
+}
+
+bool imprimablesLongs(const unsigned char* p, std::size_t n) {
+#if defined(__SSE2__)
+  if (n >= 16) {
+    // Sixteen bytes at a time, the last block overlapping the one before.
+    const auto autres = [](const unsigned char* b) {
+      const __m128i v = bloc16(reinterpret_cast<const char*>(b));
+      return _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)));
+    };
+    __m128i x = autres(p + n - 16);
+    for (std::size_t k = 0; k + 16 < n; k += 16) x = _mm_or_si128(x, autres(p + k));
+    return _mm_movemask_epi8(x) == 0;
+  }
+#endif
+  bool oui = true;
+  for (std::size_t i = 0; i < n; ++i) oui &= p[i] >= 0x20 && p[i] < 0x7F;
+  return oui;
 }
 
 qreal sommeReelle(const unsigned char* p, std::size_t n, const MesureTextes& m) {
@@ -256,9 +344,9 @@ qreal largeurTexte(std::string_view utf8, const MesureTextes& m) {
       ascii = false;
       break;
     }
-    l += m.table[static_cast<unsigned char>(c)];
+    l += largeurCaractere(m, static_cast<unsigned char>(c));
   }
-  return ascii ? l : largeurUtf8(utf8, m.table, m.avance);
+  return ascii ? l : largeurUtf8(utf8, m);
 }
 
 std::string_view texteGarde(const char* champ, int largeur, std::string& tampon) {
@@ -281,9 +369,7 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
     return;
   }
   auto e = std::make_unique<MesureEnAjoutant>();
-  for (std::size_t u = 0; u < e->table.size(); ++u) e->table[u] = avance(static_cast<char16_t>(u));
-  e->avance = std::move(avance);
-  e->m = mesureTextes(e->table, e->avance);
+  e->m = mesureTextes(avance);
   const auto n = static_cast<std::size_t>(std::max(0, description_->colonnes));
   e->largeurs.assign(n, 0);
   e->rangees.assign(n, -1);
@@ -294,7 +380,9 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
       if (!colonnes[c]) e->largeurs[c] = std::numeric_limits<qreal>::infinity();
   if (const PlanMesure* plan = description_->plan.get(); plan && plan->colonnes.size() == n && e->m.en64) {
     e->plan = plan;
-    e->plusLargeCaractere64 = *std::max_element(e->m.stocke64.begin(), e->m.stocke64.end());
+    e->plusLargeCaractere64 = *std::max_element(e->m.stocke64.begin() + 0x20, e->m.stocke64.begin() + 0x7F);
+    for (char c = '0'; c <= '9'; ++c)
+      e->chiffreLePlusLarge = std::max(e->chiffreLePlusLarge, e->m.table[static_cast<unsigned char>(c)]);
     for (std::size_t c = 0; c < n; ++c) {
       const PlanMesure::Colonne& x = plan->colonnes[c];
       if (e->largeurs[c] == std::numeric_limits<qreal>::infinity() || x.genre == PlanMesure::Genre::Vide) continue;
@@ -306,7 +394,7 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
                                  0,
                                  &x};
       e->seuil(s);
-      e->suivies.push_back(s);
+      (x.genre == PlanMesure::Genre::Texte || x.genre == PlanMesure::Genre::Date ? e->textes : e->autres).push_back(s);
     }
   }
   // Rows already there are measured with the next one added.
@@ -321,23 +409,26 @@ void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
     const std::int32_t* stocke64 = e.m.stocke64.data();
     for (; e.mesurees < jusqua; ++e.mesurees) {
       const char* o = octetsDeRangee(e.mesurees);
+      // The row before, measured already: a field as it was there is no wider.
+      const char* avant = e.mesurees > 0 ? o - largeurOctets() : nullptr;
       const int numero = numeroDeRangee(e.mesurees);
-      for (MesureEnAjoutant::Suivie& x : e.suivies) {
-        qreal l = 0;
-        switch (x.genre) {
-          case PlanMesure::Genre::Texte:
-          case PlanMesure::Genre::Date: {
-            // A field, or a text, too short to be wider is not measured.
-            if (x.largeur <= x.seuil) continue;
-            const mesure::EntreBlancs b = mesure::entreBlancs(o + x.position, x.largeur);
-            if (b.fin - b.debut <= x.seuil) continue;
-            const auto* texte = reinterpret_cast<const unsigned char*>(o + x.position) + b.debut;
-            // A date without a digit is shown empty.
-            if (x.genre == PlanMesure::Genre::Date &&
-                std::none_of(texte, texte + (b.fin - b.debut), [](unsigned char c) { return c >= '0' && c <= '9'; }))
-              continue;
-            const std::int32_t l64 = mesure::somme64(texte, b.fin - b.debut, stocke64);
-            if (l64 > x.largeur64) {
+      // The stored texts first, one after the other without a choice of measure between them.
+      for (MesureEnAjoutant::Suivie& x : e.textes) {
+        const mesure::EntreBlancs b = mesure::entreBlancs(o + x.position, x.largeur);
+        const std::size_t n = b.fin - b.debut;
+        const auto* texte = reinterpret_cast<const unsigned char*>(o + x.position) + b.debut;
+        // A text of printable characters too short to be wider is not measured.
+        if (n <= x.seuil && mesure::imprimables(texte, n)) continue;
+        // A date without a digit is shown empty: looked at only for a text that would be wider.
+        const auto vide = [&] {
+          return x.genre == PlanMesure::Genre::Date &&
+                 std::none_of(texte, texte + n, [](unsigned char c) { return c >= '0' && c <= '9'; });
+        };
+        if (e.m.en64) {
+          std::int32_t l64 = mesure::somme64(texte, n, stocke64);
+          if (l64 < 0) l64 = mesure::demander64(texte, n, e.m);
+          if (l64 >= 0) {
+            if (l64 > x.largeur64 && !vide()) {
               x.largeur64 = l64;
               e.seuil(x);
               e.largeurs[x.colonne] = static_cast<qreal>(l64) * (1.0 / 64);
@@ -345,21 +436,39 @@ void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
             }
             continue;
           }
-          case PlanMesure::Genre::Vide:
-            continue;
+        }
+        // A width that is no whole 64th met: the widths so far are exact as reals, and the bound
+        // of the texts not measured stays below the widest.
+        if (const qreal l = mesure::sommeReelle(texte, n, e.m); l > e.largeurs[x.colonne] && !vide()) {
+          e.largeurs[x.colonne] = l;
+          e.rangees[x.colonne] = e.mesurees;
+        }
+      }
+      for (MesureEnAjoutant::Suivie& x : e.autres) {
+        qreal l = 0;
+        switch (x.genre) {
           case PlanMesure::Genre::Numero:
+            // A number of too few digits is no wider.
+            if (numero >= 0 && numero < x.seuilNombre) continue;
             l = largeurNombre(numero, e.m);
             break;
-          case PlanMesure::Genre::Entier:
-            l = largeurNombre(entier16(o + x.position), e.m);
+          case PlanMesure::Genre::Entier: {
+            const int v = entier16(o + x.position);
+            if ((v >= 0 && v < x.seuilNombre) || (avant && entier16(avant + x.position) == v)) continue;
+            l = largeurNombre(v, e.m);
             break;
+          }
           case PlanMesure::Genre::Regle:
+            if (avant && mesure::memesOctetsCourts(o + x.position, avant + x.position, x.largeur)) continue;
             l = x.plan->regle(o, numero, e.m, e.largeurs[x.colonne]);
             break;
+          default:
+            continue;
         }
         if (l > e.largeurs[x.colonne]) {
           e.largeurs[x.colonne] = l;
           e.rangees[x.colonne] = e.mesurees;
+          if (x.genre != PlanMesure::Genre::Regle) e.seuilNombre(x);
         }
       }
     }
@@ -551,21 +660,24 @@ QStringList LignesEnregistrements::textesLesPlusLarges(int colonne) const {
 
 QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const {
   if (colonne < 0 || colonne >= description_->colonnes || ordre_.empty()) return {};
-  std::array<qreal, 256> table;
-  for (std::size_t u = 0; u < table.size(); ++u) table[u] = avance(static_cast<char16_t>(u));
   const auto colonnes = static_cast<std::size_t>(description_->colonnes);
-  if (plusLarges_ && table == avances_ && mesurees_.size() == colonnes &&
-      !mesurees_[static_cast<std::size_t>(colonne)]) {
+  // The widths held were measured with the same widths of every character their texts held.
+  const bool memes = plusLarges_ && memesAvances(avances_, avance);
+  if (memes && mesurees_.size() == colonnes && !mesurees_[static_cast<std::size_t>(colonne)]) {
     // A column left until asked (colonnesAMesurer): every column not yet measured, now.
     std::vector<char> restantes(colonnes, 0);
     for (std::size_t c = 0; c < colonnes; ++c) restantes[c] = !mesurees_[c];
-    mesurerAvecReprise(table, avance, restantes, false);
+    mesurerAvecReprise(avance, restantes, false);
   }
-  if (!plusLarges_ || table != avances_) {
-    avances_ = table;
-    if (enAjoutant_ && enAjoutant_->valable && enAjoutant_->table == table && montreChaqueRangee()) {
-      // Measured while the rows were added: the rows not yet measured, then the texts of the widest.
-      mesurerAjoutees(lignesGardees());
+  if (!memes) {
+    // Measured while the rows were added, with the same widths of the characters met (those of the
+    // rows not yet measured too, once they are).
+    const bool enAjoutant = enAjoutant_ && enAjoutant_->valable && montreChaqueRangee() &&
+                            memesAvances(enAjoutant_->m, avance) &&
+                            (mesurerAjoutees(lignesGardees()), memesAvances(enAjoutant_->m, avance));
+    if (enAjoutant) {
+      // The texts of the widest.
+      avances_ = avancesConnues(enAjoutant_->m);
       plusLarges_ = std::make_unique<std::vector<std::string>>(colonnes);
       mesurees_.assign(colonnes, 1);
       rangeesPlusLarges_.assign(colonnes, -1);
@@ -589,9 +701,9 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
       std::vector<char> voulues(colonnes, 1);
       if (voulues_.size() == colonnes) voulues = voulues_;
       voulues[static_cast<std::size_t>(colonne)] = 1;
-      if (!reprise_ || reprise_->avances != table || !mesurerAvecReprise(table, avance, voulues, true)) {
+      if (!reprise_ || !memesAvances(reprise_->avances, avance) || !mesurerAvecReprise(avance, voulues, true)) {
         reprise_.reset();
-        mesurerAvecReprise(table, avance, voulues, true);
+        mesurerAvecReprise(avance, voulues, true);
       }
     }
     reprise_.reset();
@@ -600,8 +712,7 @@ QStringList LignesEnregistrements::textesLesPlusLargesEnPixels(int colonne, cons
   return t.empty() ? QStringList() : QStringList{QString::fromUtf8(t)};
 }
 
-bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& table,
-                                               const std::function<qreal(char16_t)>& avance,
+bool LignesEnregistrements::mesurerAvecReprise(const std::function<qreal(char16_t)>& avance,
                                                const std::vector<char>& aFaire, bool nouvelles) const {
   const auto colonnes = static_cast<std::size_t>(description_->colonnes);
   const Reprise* reprise = nouvelles ? reprise_.get() : nullptr;
@@ -645,9 +756,9 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
   const auto reprisePour = [&](int r) { return reprise && reprise->identiques[static_cast<std::size_t>(r)]; };
   std::vector<std::string> t(colonnes);
   const std::size_t o = largeurOctets();
+  const MesureTextes m = mesureTextes(avance);
   if (description_->mesurer) {
     // The widths from the bytes; the texts of the widest rows only.
-    const MesureTextes m = mesureTextes(table, avance);
     std::vector<qreal> l(colonnes, 0);
     std::vector<int> plusLarge(colonnes, -1);
     // On a row carried over, a column carried over cannot be wider; on another row, a column not
@@ -698,7 +809,7 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
       for (int x : reprise ? aMesurer : faites) {
         const auto c = static_cast<std::size_t>(x);
         if (t[c].empty()) continue;
-        const qreal l = largeurUtf8(t[c], table, avance);
+        const qreal l = largeurUtf8(t[c], m);
         if (l > largeurs[c]) {
           largeurs[c] = l;
           rangeesPlusLarges_[c] = r;
@@ -707,6 +818,11 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::array<qreal, 256>& tab
       }
     }
   }
+  // The widths of the characters met, for the next measures.
+  if (nouvelles)
+    avances_ = avancesConnues(m);
+  else
+    ajouterAvances(avances_, m);
   return true;
 }
 

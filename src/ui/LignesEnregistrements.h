@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,24 +33,95 @@
 
 namespace korvel::ui {
 
+// The widths of 256 characters at a grid's font, each asked of the font when first read: a font
+// asked for a character it does not hold looks for it among every other font installed, and the
+// texts of a grid hold few of the 256 characters.
+class LargeursCaracteres {
+ public:
+  // Every width 0 until set (a set filled by hand).
+  LargeursCaracteres() { largeurs_.fill(0); }
+  // Width i is that of character caracteres[i] (i itself without them), asked of `avance` when
+  // first read.
+  explicit LargeursCaracteres(std::function<qreal(char16_t)> avance,
+                              const std::array<char16_t, 256>* caracteres = nullptr);
+  [[gnu::always_inline]] qreal operator[](std::size_t i) const {
+    const qreal l = largeurs_[i];
+    return __builtin_expect(l == l, 1) ? l : demander(i);
+  }
+  qreal& operator[](std::size_t i) {
+    if (!connue(i)) demander(i);
+    return largeurs_[i];
+  }
+  static constexpr std::size_t size() { return 256; }
+  // Whether width i is known (set, or asked already), and the character it is the width of.
+  bool connue(std::size_t i) const { return largeurs_[i] == largeurs_[i]; }
+  char16_t caractere(std::size_t i) const { return caracteres_ ? (*caracteres_)[i] : static_cast<char16_t>(i); }
+  // Lets the font go: the widths known stay, the others are never asked (0 when read).
+  void garderConnues() { avance_ = nullptr; }
+  // A width known elsewhere.
+  void poser(std::size_t i, qreal largeur) { largeurs_[i] = largeur; }
+
+ private:
+  [[gnu::cold, gnu::noinline]] qreal demander(std::size_t i) const;
+
+  // NaN: not asked yet.
+  mutable std::array<qreal, 256> largeurs_;
+  std::function<qreal(char16_t)> avance_;
+  const std::array<char16_t, 256>* caracteres_ = nullptr;
+};
+
 // What DescriptionLignes::mesurer measures with: the widths of the characters at the grid's font.
+// The grids' own sets ask the font for a character only when a text holds it; a set filled by
+// hand holds every width from the start.
 struct MesureTextes {
-  std::array<qreal, 256> table{};         // U+0000 to U+00FF
+  // U+0000 to U+00FF. A grid's set knows the printable ASCII characters (U+0020 to U+007E) from
+  // the start, which a rule may read here (digits, signs); any other character is read through
+  // largeurCaractere, which asks the font for it when first met (NaN here until then).
+  mutable std::array<qreal, 256> table{};
   std::function<qreal(char16_t)> avance;  // any character
-  qreal asciiLePlusLarge = 0;             // the widest of U+0000 to U+007F
-  // The width of the character each byte of a stored (Windows-1252) text shows, and the widest.
-  std::array<qreal, 256> stocke{};
+  // The widest of U+0000 to U+007F (infinite while some are not known).
+  qreal asciiLePlusLarge = 0;
+  // The width of the character each byte of a stored (Windows-1252) text shows, and the widest
+  // (infinite while some are not known).
+  LargeursCaracteres stocke;
   qreal stockeLePlusLarge = 0;
-  // The same widths in 64ths of a pixel, the unit a font gives its advances in, when every one of
-  // them is a whole number of 64ths below 4096 (`en64`): a stored text's width is then summed in
+  // The widest of the printable ASCII characters (U+0020 to U+007E), which a grid's set always
+  // knows: a text of those alone that cannot be wider need not be summed. Infinite: not known.
+  qreal imprimableLePlusLarge = std::numeric_limits<qreal>::infinity();
+  // The same widths in 64ths of a pixel, the unit a font gives its advances in, while every one
+  // met is a whole number of 64ths below 4096 (`en64`): a stored text's width is then summed in
   // whole numbers, which give exactly the sum of the reals (a sum of 64ths is exact in a qreal
-  // too), and the sum of 32,767 characters stays within 32 bits.
-  std::array<std::int32_t, 256> stocke64{};
-  bool en64 = false;
+  // too), and the sum of 32,767 characters stays within 32 bits. A byte whose width is not known
+  // yet holds kInconnue64 (a text's sum is then negative: mesure::demander64). The first width
+  // met that is no whole 64th ends `en64`: the sums so far were exact, the next ones are reals.
+  static constexpr std::int32_t kInconnue64 = -(std::int32_t{1} << 26);
+  mutable std::array<std::int32_t, 256> stocke64{};
+  mutable bool en64 = false;
   // A number of its own to each set of widths the grids measure with (0 for a set filled by hand):
   // while it stays the same, a row rule may keep the width of a text it measured on an earlier row.
   std::uint64_t serie = 0;
 };
+
+// The width of any character in `m`: from its table (asked of the font when first met), else of
+// `avance`.
+qreal largeurCaractereInconnu(const MesureTextes& m, char16_t u);
+[[gnu::always_inline]] inline qreal largeurCaractere(const MesureTextes& m, char16_t u) {
+  if (u < 256) {
+    const qreal l = m.table[u];
+    if (__builtin_expect(l == l, 1)) return l;
+  }
+  return largeurCaractereInconnu(m, u);
+}
+
+// The widths of the characters `avance` gives, as a grid measures its rows' texts with: only the
+// printable ASCII characters asked at once, the others when a text holds them.
+MesureTextes mesureTextes(const std::function<qreal(char16_t)>& avance);
+// Whether `avance` gives the widths `m` knows (those the texts measured with it held).
+bool memesAvances(const MesureTextes& m, const std::function<qreal(char16_t)>& avance);
+// The widths `m` knows, without its font: to compare with another font (memesAvances) later.
+MesureTextes avancesConnues(const MesureTextes& m);
+// The widths known by `a` and those known by `b`, which gives the same widths as `a` (both met).
+void ajouterAvances(MesureTextes& a, const MesureTextes& b);
 
 // How the cells of a row are measured column by column from its bytes alone, for rows whose cells
 // each show one kept field or the record number (LignesTableau): the widths of rows measured as
@@ -62,7 +134,7 @@ struct PlanMesure {
     Entier,  // an Integer field, in decimal
     Texte,   // a stored text field, trimmed of its blanks (largeurTexteStocke)
     Date,    // a stored date, empty when it holds no date (largeurDateStockee)
-    Regle,   // a cell of a rule of its own, measured by `regle`
+    Regle,   // a cell of a rule of its own, measured by `regle` from its field's bytes alone
   };
   struct Colonne {
     Genre genre = Genre::Vide;
@@ -144,7 +216,9 @@ EntreBlancs entreBlancsLong(const char* p, std::size_t largeur);
 }
 
 // The sum of the widths in 64ths `t` of the `n` stored bytes at `p`: a byte after the other without
-// a test between them for a text of up to 16 bytes (most are), else out of line.
+// a test between them for a text of up to 16 bytes (most are), else out of line. Negative when a
+// byte's width is not known (MesureTextes::kInconnue64): sixteen of them, or sixteen widths below
+// 4096, stay within 32 bits, and a longer text is summed sixteen bytes at a time.
 std::int32_t somme64Longue(const unsigned char* p, std::size_t n, const std::int32_t* t);
 [[gnu::always_inline]] inline std::int32_t somme64(const unsigned char* p, std::size_t n, const std::int32_t* t) {
   if (n > 16) return somme64Longue(p, n, t);
@@ -174,6 +248,73 @@ std::int32_t somme64Longue(const unsigned char* p, std::size_t n, const std::int
 }
 // The same in pixels with widths that are no whole 64ths (`stocke`).
 qreal sommeReelle(const unsigned char* p, std::size_t n, const MesureTextes& m);
+// The sum in 64ths of the n bytes at p once the widths of those not known yet are asked (into
+// m.stocke64); -1, with m.en64 ended, when one of them is no whole 64th (sommeReelle then).
+std::int32_t demander64(const unsigned char* p, std::size_t n, const MesureTextes& m);
+
+// Whether the n bytes at a and b are the same, for a field of up to 64 bytes (false for a longer
+// one), read without going past them.
+[[gnu::always_inline]] inline bool memesOctetsCourts(const char* a, const char* b, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a, 8);
+    std::memcpy(&a1, a + n - 8, 8);
+    std::memcpy(&b0, b, 8);
+    std::memcpy(&b1, b + n - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  if (n < 8) {
+    if (n >= 4) {
+      std::uint32_t a0, a1, b0, b1;
+      std::memcpy(&a0, a, 4);
+      std::memcpy(&a1, a + n - 4, 4);
+      std::memcpy(&b0, b, 4);
+      std::memcpy(&b1, b + n - 4, 4);
+      return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    bool memes = true;
+    for (std::size_t i = 0; i < n; ++i) memes &= a[i] == b[i];
+    return memes;
+  }
+  if (n > 64) return false;
+#if defined(__SSE2__)
+  __m128i differents = _mm_xor_si128(bloc16(a + n - 16), bloc16(b + n - 16));
+  for (std::size_t k = 0; k + 16 < n; k += 16)
+    differents = _mm_or_si128(differents, _mm_xor_si128(bloc16(a + k), bloc16(b + k)));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(differents, _mm_setzero_si128())) == 0xFFFF;
+#else
+  return std::memcmp(a, b, n) == 0;
+#endif
+}
+
+// Whether the n bytes at p are all printable ASCII characters (0x20 to 0x7E), read without going
+// past them.
+bool imprimablesLongs(const unsigned char* p, std::size_t n);
+[[gnu::always_inline]] inline bool imprimables(const unsigned char* p, std::size_t n) {
+#if defined(__SSE2__)
+  __m128i v;
+  if (n >= 8 && n <= 16) {
+    v = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + n - 8)));
+  } else if (n >= 4 && n < 8) {
+    std::int32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    v = _mm_unpacklo_epi32(_mm_cvtsi32_si128(a), _mm_cvtsi32_si128(b));
+  } else if (n < 4) {
+    bool oui = true;
+    for (std::size_t i = 0; i < n; ++i) oui &= p[i] >= 0x20 && p[i] < 0x7F;
+    return oui;
+  } else {
+    return imprimablesLongs(p, n);
+  }
+  // Compared as signed bytes, those from 0x80 up are below 0x20 too.
+  const __m128i autres = _mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)));
+  return _mm_movemask_epi8(autres) == 0;
+#else
+  return imprimablesLongs(p, n);
+#endif
+}
 
 }  // namespace mesure
 
@@ -185,14 +326,21 @@ qreal sommeReelle(const unsigned char* p, std::size_t n, const MesureTextes& m);
 [[gnu::always_inline]] inline qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m,
                                                        qreal auMoins = 0) {
   // A field too short to hold a wider text is not looked at.
-  if (static_cast<qreal>(std::max(0, largeur)) * m.stockeLePlusLarge <= auMoins) return 0;
+  const auto octets = static_cast<std::size_t>(std::max(0, largeur));
+  if (static_cast<qreal>(octets) * m.stockeLePlusLarge <= auMoins) return 0;
   // The text between its blanks.
-  const mesure::EntreBlancs e = mesure::entreBlancs(champ, static_cast<std::size_t>(std::max(0, largeur)));
+  const mesure::EntreBlancs e = mesure::entreBlancs(champ, octets);
   // A text too short to be wider is not measured.
-  if (static_cast<qreal>(e.fin - e.debut) * m.stockeLePlusLarge <= auMoins) return 0;
+  const std::size_t n = e.fin - e.debut;
+  if (static_cast<qreal>(n) * m.stockeLePlusLarge <= auMoins) return 0;
   const auto* texte = reinterpret_cast<const unsigned char*>(champ) + e.debut;
-  if (!m.en64) return mesure::sommeReelle(texte, e.fin - e.debut, m);
-  return static_cast<qreal>(mesure::somme64(texte, e.fin - e.debut, m.stocke64.data())) * (1.0 / 64);
+  if (static_cast<qreal>(n) * m.imprimableLePlusLarge <= auMoins && mesure::imprimables(texte, n)) return 0;
+  if (m.en64) {
+    std::int32_t l = mesure::somme64(texte, n, m.stocke64.data());
+    if (l < 0) l = mesure::demander64(texte, n, m);
+    if (l >= 0) return static_cast<qreal>(l) * (1.0 / 64);
+  }
+  return mesure::sommeReelle(texte, n, m);
 }
 // The same for a stored date, which a grid shows empty when it is an empty date (dateAffichee).
 qreal largeurDateStockee(const char* champ, int largeur, const MesureTextes& m, qreal auMoins = 0);
@@ -354,16 +502,16 @@ class LignesEnregistrements final : public SourceLignes {
   mutable int rangeeEnCache_ = -1;
   mutable std::vector<std::string> cache_;
   // The widest texts, once measured: per column, by characters and in pixels (with the widths of the
-  // code units 0 to 255 they were measured for).
+  // characters they were measured for, avances_).
   mutable std::unique_ptr<std::vector<std::string>> plusLongs_;
   mutable std::unique_ptr<std::vector<std::string>> plusLarges_;
   // The rows (adding places) of those texts, -1 for a column without text.
   mutable std::vector<int> rangeesPlusLongs_, rangeesPlusLarges_;
   mutable std::vector<qreal> largeursPlusLarges_;  // their widths, as measured
-  mutable std::array<qreal, 256> avances_{};
+  mutable MesureTextes avances_;                   // the widths known of the characters they were measured with
   // The widths taken from rows filled before (reprendreLargeurs), until measured.
   struct Reprise {
-    std::array<qreal, 256> avances{};
+    MesureTextes avances;
     std::vector<std::string> textes;
     std::vector<qreal> largeurs;
     std::vector<int> rangees;
@@ -374,8 +522,8 @@ class LignesEnregistrements final : public SourceLignes {
   // Measures the widest texts with the widths carried over by reprise_; false when they no longer hold.
   // Only the columns of `aFaire` are measured (and those carried over taken); `nouvelles`: the widest
   // texts measured before are dropped first, else the columns measured are added to them.
-  bool mesurerAvecReprise(const std::array<qreal, 256>& table, const std::function<qreal(char16_t)>& avance,
-                          const std::vector<char>& aFaire, bool nouvelles) const;
+  bool mesurerAvecReprise(const std::function<qreal(char16_t)>& avance, const std::vector<char>& aFaire,
+                          bool nouvelles) const;
   // The columns the grid measures next (colonnesAMesurer; empty: all), and those whose widest text
   // in pixels is held.
   mutable std::vector<char> voulues_, mesurees_;

@@ -2,6 +2,7 @@
 #include <QFontMetricsF>
 #include <cstdint>
 #include <functional>
+#include <set>
 
 #include "ColonneRegistre.h"
 #include "Essai.h"
@@ -317,6 +318,121 @@ TEST(LignesTableau, TheWidestTextOfEachColumnIsAsWideAsItsWidestCellHoweverTheRo
             << "column " << c << ", measure " << maniere << ": [" << t.front().toStdString() << "]";
       }
     }
+  }
+}
+
+// The font is asked for a character's width only when a text holds it (besides the printable
+// ASCII ones): a character the font does not hold makes it look through every other font. The
+// widest texts stay those of every width known at once: a character met late (the euro sign), one
+// absent from the font and wider than any printable one (U+0001) in texts too short to be widest
+// were they printable, a width that is no whole 64th (the e acute) met once texts were summed in
+// 64ths; measured as the rows are added (by the columns' plan, or by their rule) and when asked.
+TEST(LignesTableau, TheFontIsAskedOnlyForTheCharactersTheTextsHoldAndTheWidestTextsStayTheSame) {
+  static const ui::ColonnesRegistre colonnes = {
+      {"", 0, false, "", ui::Tri::Numero, 0},
+      {"Numéro", 1500, false, "NumNational", ui::Tri::Texte, 1},
+      {"Age", 500, false, "Age", ui::Tri::Nombre, 0},
+      {"Lot", 1800, false, "Lot", ui::Tri::Texte, 10},
+      {"Observation", 3000, false, "Observation", false, 0},
+      {"Travail", 500, true, "NumTravail", ui::Tri::Nombre, 2},
+      {"Agnelage", 1000, false, "DateAgnelage", ui::Tri::Date, 8},
+      {"Nb", 500, false, "NbAnimaux", ui::Tri::Nombre, 0},
+  };
+  // Digits of unequal widths; a date column whose widest field holds no digit (shown empty); a
+  // column of a rule of its own.
+  const auto age = [](const char* champ, int) { return texteAge(entier16(champ)); };
+  const ui::LignesTableau<EnrLait> tableau(colonnes, {{6, true}, {7, false, age}});
+  const auto largeurDe = [](char16_t u) -> qreal {
+    switch (u) {
+      case u'i':
+        return 3;
+      case u'W':
+        return 9;
+      case u'm':
+        return 8.5;
+      case u' ':
+        return 2.5;
+      case u'\u20AC':
+        return 7.75;
+      case u'\u00E9':
+        return 6.3;
+      case u'\u0001':
+        return 30;
+      default:
+        return 4 + (u % 7) * 0.25;
+    }
+  };
+  std::uint32_t graine = 4321;
+  const auto hasard = [&graine](std::uint32_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return (graine >> 16) % n;
+  };
+  // From row 200 on, euro signs; from row 300 on, e acutes (a record's texts in UTF-8).
+  const auto texte = [&](std::size_t largeur, int k) {
+    const std::vector<std::string> lettres = {"i", "W", "m", " ", "0", "\u20AC", "\u00E9"};
+    const auto n = static_cast<std::uint32_t>(k >= 300 ? 7 : k >= 200 ? 6 : 5);
+    std::string t;
+    for (std::size_t i = hasard(static_cast<std::uint32_t>(largeur) + 1); i > 0; --i) t += lettres[hasard(n)];
+    return t;
+  };
+  std::vector<EnrLait> enregistrements;
+  for (int k = 0; k < 400; ++k) {
+    EnrLait l{};
+    l.NumNational = texte(20, k);
+    l.Age = texte(10, k);
+    l.Lot = texte(6, k);
+    l.Observation = texte(300, k);
+    // Runs of equal values, negative ones among them.
+    l.NumTravail = static_cast<std::int16_t>(k % 3 == 0   ? static_cast<int>(hasard(20000))
+                                             : k % 7 == 1 ? -(k % 10)
+                                                          : k / 40);
+    l.DateAgnelage = k % 5 == 0   ? "WWWWWWWWWW"
+                     : k % 5 == 1 ? "  /  /    "
+                                  : "0" + std::to_string(hasard(9) + 1) + "/02/2010";
+    l.NbAnimaux = static_cast<std::int16_t>(k % 4 == 0 ? hasard(2000) : 7);
+    enregistrements.push_back(l);
+  }
+  // Short texts, yet the widest: before the e acute is met and after.
+  enregistrements[250].Lot = "\x01\x01\x01";
+  enregistrements[330].Age = "\x01\x01\x01\u00E9";
+  std::vector<qreal> attendues(colonnes.size(), 0);
+  std::vector<std::string> plusLarges(colonnes.size());
+  for (std::size_t k = 0; k < enregistrements.size(); ++k) {
+    std::vector<std::string> cellules(colonnes.size());
+    tableau.ecrire(enregistrements[k], static_cast<int>(k) + 1, cellules.data());
+    for (std::size_t c = 0; c < colonnes.size(); ++c) {
+      qreal l = 0;
+      for (const QChar ch : QString::fromStdString(cellules[c])) l += largeurDe(ch.unicode());
+      if (l > attendues[c]) {
+        attendues[c] = l;
+        plusLarges[c] = cellules[c];
+      }
+    }
+  }
+  ASSERT_EQ(plusLarges[3], "\x01\x01\x01");
+  ASSERT_EQ(plusLarges[2], "\x01\x01\x01\xC3\xA9");
+  auto regles = std::make_shared<ui::DescriptionLignes>(*tableau.description());
+  regles->plan = nullptr;
+  for (int maniere = 0; maniere < 3; ++maniere) {
+    std::set<char16_t> demandes;
+    const std::function<qreal(char16_t)> avance = [&demandes, &largeurDe](char16_t u) {
+      demandes.insert(u);
+      return largeurDe(u);
+    };
+    ui::LignesEnregistrements lignes(maniere == 1 ? regles : tableau.description());
+    if (maniere < 2) lignes.mesurerEnAjoutant(avance);
+    for (std::size_t k = 0; k < enregistrements.size(); ++k)
+      std::memcpy(lignes.ajouterEntiere({static_cast<int>(k) + 1}), octetsGardes(tableau, enregistrements[k]).data(),
+                  static_cast<std::size_t>(tableau.description()->octets));
+    for (std::size_t c = 0; c < colonnes.size(); ++c) {
+      const QStringList t = lignes.textesLesPlusLargesEnPixels(static_cast<int>(c), avance);
+      ASSERT_EQ(t.size(), 1) << "column " << c << ", measure " << maniere;
+      EXPECT_EQ(t.front().toStdString(), plusLarges[c]) << "column " << c << ", measure " << maniere;
+    }
+    for (const char16_t u : demandes)
+      EXPECT_TRUE((u >= 0x20 && u < 0x7F) || u == 0x20AC || u == 0xE9 || u == 0x01)
+          << "the font asked for U+" << std::hex << static_cast<int>(u) << ", measure " << maniere;
+    EXPECT_TRUE(demandes.count(0x20AC) && demandes.count(0xE9) && demandes.count(0x01)) << "measure " << maniere;
   }
 }
 
