@@ -132,11 +132,10 @@ class LignesLieux final : public ui::SourceLignes {
   }
   QStringList textesLesPlusLargesEnPixels(int colonne, const std::function<qreal(char16_t)>& avance) const override {
     if (colonne < 0 || colonne >= r_->colonnes || r_->codes.empty()) return {};
-    std::array<qreal, 256> table;
-    for (std::size_t u = 0; u < table.size(); ++u) table[u] = avance(static_cast<char16_t>(u));
-    if (!plusLarges_ || table != avances_) {
-      avances_ = table;
-      const std::vector<int> rangees = r_->lignesLesPlusLarges(ui::mesureTextesPour(avance));
+    if (!plusLarges_ || !ui::memesAvances(avances_, avance)) {
+      const ui::MesureTextes m = ui::mesureTextes(avance);
+      const std::vector<int> rangees = r_->lignesLesPlusLarges(m);
+      avances_ = ui::avancesConnues(m);
       plusLarges_ = std::make_unique<std::vector<std::string>>(rangees.size());
       std::vector<std::string> t(rangees.size());
       for (std::size_t c = 0; c < rangees.size(); ++c) {
@@ -164,9 +163,9 @@ class LignesLieux final : public ui::SourceLignes {
   std::shared_ptr<const RegistreLieux> r_;
   mutable std::vector<std::string> textes_;
   mutable int ligneEnCache_ = -1;
-  // The widest text of each column, for the character widths `avances_`.
+  // The widest text of each column, for the widths `avances_` of the characters its texts held.
   mutable std::unique_ptr<std::vector<std::string>> plusLarges_;
-  mutable std::array<qreal, 256> avances_{};
+  mutable ui::MesureTextes avances_;
 };
 
 }  // namespace

@@ -83,12 +83,6 @@ bool en64(qreal largeur, std::int32_t& l64) {
 
 }  // namespace
 
-MesureTextes mesureTextesPour(const std::function<qreal(char16_t)>& avance) {
-  std::array<qreal, 256> table;
-  for (std::size_t u = 0; u < table.size(); ++u) table[u] = avance(static_cast<char16_t>(u));
-  return mesureTextes(table, avance);
-}
-
 struct LignesEnregistrements::MesureEnAjoutant {
   MesureTextes m;
   std::vector<qreal> largeurs;  // per column, the widest so far
@@ -459,7 +453,8 @@ void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
             break;
           }
           case PlanMesure::Genre::Regle:
-            if (avant && mesure::memesOctetsCourts(o + x.position, avant + x.position, x.largeur)) continue;
+            if (avant && x.largeur > 0 && mesure::memesOctetsCourts(o + x.position, avant + x.position, x.largeur))
+              continue;
             l = x.plan->regle(o, numero, e.m, e.largeurs[x.colonne]);
             break;
           default:

@@ -134,7 +134,8 @@ struct PlanMesure {
     Entier,  // an Integer field, in decimal
     Texte,   // a stored text field, trimmed of its blanks (largeurTexteStocke)
     Date,    // a stored date, empty when it holds no date (largeurDateStockee)
-    Regle,   // a cell of a rule of its own, measured by `regle` from its field's bytes alone
+    Regle,   // a cell of a rule of its own, measured by `regle` (from its field's bytes alone when
+             // it names one: a cell whose field holds the bytes of the row before is not measured)
   };
   struct Colonne {
     Genre genre = Genre::Vide;
@@ -350,10 +351,6 @@ void mesurerSelonPlan(const PlanMesure& plan, const char* octets, const int* num
                       const qreal* plusLarges, qreal* largeurs);
 // The width of a UTF-8 text the rule makes besides the stored ones (a band, an age, a word).
 qreal largeurTexte(std::string_view utf8, const MesureTextes& m);
-// The measures a row rule measures with for a grid whose characters `avance` measures
-// (Grille::avanceCaracteres), a set of widths of its own (MesureTextes::serie): for a source of
-// rows that measures its widest texts itself with a row rule.
-MesureTextes mesureTextesPour(const std::function<qreal(char16_t)>& avance);
 // A stored text field of `largeur` bytes kept in a row, as the decoder gives it (without the blanks
 // that pad it on the right, in UTF-8): its bytes themselves when they are ASCII, else decoded into
 // `tampon`.
