@@ -201,14 +201,6 @@ qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
   for (; chiffres < 3; ++chiffres) l += m.table['0'];
   return l;
 }
-// The width of a stored text field as ui::largeurTexteStocke gives it, never 0 for a text: its
-// blanks found in one look, its bytes summed, no bound tried first (the registers' texts are short).
-[[gnu::always_inline]] inline qreal largeurChamp(const char* champ, std::size_t largeur, const ui::MesureTextes& m) {
-  const ui::mesure::EntreBlancs e = ui::mesure::entreBlancs(champ, largeur);
-  const auto* texte = reinterpret_cast<const unsigned char*>(champ) + e.debut;
-  if (!m.en64) return ui::mesure::sommeReelle(texte, e.fin - e.debut, m);
-  return static_cast<qreal>(ui::mesure::somme64(texte, e.fin - e.debut, m.stocke64.data())) * (1.0 / 64);
-}
 // Whether the ten bytes at `p` are a whole date "dd/mm/yyyy": eight digits and two slashes.
 [[gnu::always_inline]] inline bool dateEntiere(const char* p) {
   const auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
@@ -226,7 +218,7 @@ qreal largeurTroisChiffres(int n, const ui::MesureTextes& m) {
                                                       qreal auMoins) {
   if (!dateMontree(octets)) return 0;
   if (m.en64 && borne <= auMoins && octets.size() == 10 && dateEntiere(octets.data())) return 0;
-  const qreal l = largeurChamp(octets.data(), octets.size(), m);
+  const qreal l = ui::largeurTexteStocke(octets.data(), static_cast<int>(octets.size()), m);
   return l > auMoins ? l : 0;
 }
 // The same, 0 when it cannot be wider than `auMoins`: with widths in whole 64ths (exact sums), a
@@ -677,7 +669,7 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
     }
   };
   const auto texte = [&](const char* garde, const auto& c) __attribute__((always_inline)) {
-    return largeurChamp(garde + c.position, static_cast<std::size_t>(c.largeur), m);
+    return ui::largeurTexteStocke(garde + c.position, c.largeur, m);
   };
   qreal chiffre = 0;
   for (char d = '0'; d <= '9'; ++d) chiffre = std::max(chiffre, m.table[static_cast<unsigned char>(d)]);

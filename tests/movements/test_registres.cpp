@@ -740,6 +740,27 @@ TEST_F(Registres, TheWidestTextsFollowTheCharacterWidthsAskedWith) {
   }
 }
 
+// A text whose widest characters are not plain ASCII (their widths asked of the font only once a
+// text holds them) is the widest of its column when it is.
+TEST_F(Registres, AWidestTextOfLettersBeyondAsciiIsMeasured) {
+  ajouterLieux();
+  batiment("Hangar", "", "", "");
+  culture(1, 1, "Le Pré Haut", "1", "Orge", "01/01/2025", kSansDate);
+  const std::string accents = "ééé", lettres(8, 'a');
+  sejour(1, lettres, "Le Pré Haut", "Hangar", "01/02/2025", kSansDate);
+  sejour(2, accents, "Le Pré Haut", "Hangar", "01/02/2025", kSansDate);
+  const std::function<qreal(char16_t)> eLarges = [](char16_t u) { return u == u'é' ? 20.0 : 1.0; };
+  for (const auto& [nom, colonne] : {std::pair{"Mvts_Parc_Histo", 8}, std::pair{"Mvts_Bat_Histo", 6}}) {
+    SCOPED_TRACE(nom);
+    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
+    ASSERT_TRUE(r);
+    const ui::SourceLignes* source = r->grille()->modele().source();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->textesLesPlusLargesEnPixels(colonne, eLarges), QStringList{QString::fromStdString(accents)});
+    ui::decharger(nom);
+  }
+}
+
 // A date of wide characters after whole dates "dd/mm/yyyy" sizes its column.
 TEST_F(Registres, ADateOfOtherCharactersAfterWholeDatesIsMeasured) {
   ajouterLieux();
