@@ -20,19 +20,6 @@ const Champ<T>& champ(std::string_view nom) {
   throw std::logic_error("champ inconnu");
 }
 
-// The stored bytes of a text field (Windows-1252): without the blanks that pad it on the right,
-// and, with `rognerGauche`, without those on its left.
-template <class T>
-std::string_view texteBrut(const char* slot, const Champ<T>& c, bool rognerGauche = false) {
-  bool haut = false;
-  std::string_view t(slot + c.position, analyserTexte(slot + c.position, static_cast<std::size_t>(c.largeur), haut));
-  if (rognerGauche && !t.empty() && t.front() == ' ') {
-    const auto debut = t.find_first_not_of(' ');
-    t = debut == std::string_view::npos ? std::string_view() : t.substr(debut);
-  }
-  return t;
-}
-
 // The stored bytes of a text field without the blanks that pad it on the right, `haut` telling
 // whether one of them is 0x80 or above: without such a byte they are the very text the record's
 // decoding gives (Disposition::decoderTexte), so a reader may test them in its place.
@@ -40,6 +27,19 @@ template <class T>
 std::string_view octetsTexte(const char* slot, const Champ<T>& c, bool& haut) {
   return std::string_view(slot + c.position,
                           analyserTexte(slot + c.position, static_cast<std::size_t>(c.largeur), haut));
+}
+
+// The stored bytes of a text field (Windows-1252): without the blanks that pad it on the right,
+// and, with `rognerGauche`, without those on its left.
+template <class T>
+std::string_view texteBrut(const char* slot, const Champ<T>& c, bool rognerGauche = false) {
+  bool haut = false;
+  std::string_view t = octetsTexte(slot, c, haut);
+  if (rognerGauche && !t.empty() && t.front() == ' ') {
+    const auto debut = t.find_first_not_of(' ');
+    t = debut == std::string_view::npos ? std::string_view() : t.substr(debut);
+  }
+  return t;
 }
 
 // The whole stored bytes of a text field, its padding kept.
