@@ -48,104 +48,111 @@ const ui::PartLigne<EnrOrdo>& partLigneSeule() {
 
 
 // The cells of a row: the intervention's columns on its first row, the line's on every row that has
-// one, its sale dates from its own end or start, else from the intervention's date.
+// one, its sale dates from its own end or start, else from the intervention's date. Rows of
+// `largeur` bytes: those of both parts, or those of the intervention's part alone for a listing in
+// which no intervention lists a line (the rule reads a line's part only on a row that has a line).
+std::shared_ptr<const ui::DescriptionLignes> decrireCarnet(int largeur) {
+  auto d = std::make_shared<ui::DescriptionLignes>();
+  d->colonnes = kColonnesCarnet;
+  d->octets = largeur;
+  d->numeros = 2;
+  d->ecrire = [e = EnrMedic{}, o = EnrOrdo{}](const char* octets, const int* numeros, std::string* l) mutable {
+    for (int c = 0; c < kColonnesCarnet; ++c) l[c].clear();
+    partIntervention().decoder(octets, e);
+    if (octets[kOctetPremiere]) {
+      l[CarnetDate] = completerA(e.DateInter, 10);
+      rognerDans(e.NumOrdonnance, l[CarnetOrdonnance]);
+      rognerDans(e.NumNational, l[CarnetAnimal]);
+      rognerDans(e.Objet, l[CarnetObjet]);
+      rognerDans(e.Intervenant, l[CarnetIntervenant]);
+    }
+    if (numeros[1] == 0) return;
+    partLigne().decoder(octets, o);
+    l[CarnetFin] = completerA(o.FinTraitement, 10);
+    rognerDans(o.Nom, l[CarnetProduit]);
+    l[CarnetPrescription] = posologie(o);
+    if (valeurNumerique(o.FinTraitement) > 0 || valeurNumerique(o.DebutTraitement) > 0) {
+      const std::string base = dateDeBase(o, {});
+      l[CarnetVenteLait] = dateDeVente(base, o.RemanenceLait);
+      l[CarnetVenteViande] = dateDeVente(base, o.RemanenceViande);
+    } else {
+      const std::string date = completerA(e.DateInter, 10);
+      l[CarnetVenteLait] = dateDeVente(date, o.RemanenceLait);
+      l[CarnetVenteViande] = dateDeVente(date, o.RemanenceViande);
+    }
+  };
+  // The widths of those texts from the bytes: the stored texts as they show (trimmed, or the whole
+  // ten characters of a date), the posology from its fields, a sale date made only while a date
+  // could still widen its column.
+  d->mesurer = [](const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
+                  qreal* l) {
+    static const auto date = partIntervention().place("DateInter"), ordonnance = partIntervention().place("NumOrdonnance"),
+                      animal = partIntervention().place("NumNational"), objet = partIntervention().place("Objet"),
+                      intervenant = partIntervention().place("Intervenant");
+    static const auto finLigne = partLigne().place("FinTraitement"), debutLigne = partLigne().place("DebutTraitement"),
+                      nom = partLigne().place("Nom"), quantite = partLigne().place("Quantite"),
+                      unite = partLigne().place("Unite"), par = partLigne().place("Par"),
+                      fois = partLigne().place("FoisParJour"), mode = partLigne().place("ModeFrequence"),
+                      jours = partLigne().place("Jours"), lait = partLigne().place("RemanenceLait"),
+                      viande = partLigne().place("RemanenceViande");
+    // A field shown whole, its padding included.
+    const auto entier = [&](std::pair<int, int> p) {
+      qreal x = 0;
+      for (int i = 0; i < p.second; ++i) x += m.stocke[static_cast<unsigned char>(octets[p.first + i])];
+      return x;
+    };
+    const auto rogne = [&](std::pair<int, int> p, qreal auMoins) {
+      return ui::largeurTexteStocke(octets + p.first, p.second, m, auMoins);
+    };
+    if (octets[kOctetPremiere]) {
+      l[CarnetDate] = entier(date);
+      l[CarnetOrdonnance] = rogne(ordonnance, plusLarges[CarnetOrdonnance]);
+      l[CarnetAnimal] = rogne(animal, plusLarges[CarnetAnimal]);
+      l[CarnetObjet] = rogne(objet, plusLarges[CarnetObjet]);
+      l[CarnetIntervenant] = rogne(intervenant, plusLarges[CarnetIntervenant]);
+    }
+    if (numeros[1] == 0) return;
+    l[CarnetFin] = entier(finLigne);
+    l[CarnetProduit] = rogne(nom, plusLarges[CarnetProduit]);
+    const auto mot = [&](std::string_view t) { return ui::largeurTexte(t, m); };
+    l[CarnetPrescription] = rogne(quantite, 0) + mot(" ") + rogne(unite, 0) + mot(" /") + rogne(par, 0) + mot(" ") +
+                            rogne(fois, 0) +
+                            mot(entier16(octets + mode.first) == 0 ? " fois/jr pdt " : " fois/jr ts ") +
+                            mot(" ") + rogne(jours, 0) + mot(" jrs");
+    // The sale dates: a date of ten characters is at most eight of the widest digit and two
+    // slashes wide; once a column holds that, such a date cannot widen it.
+    qreal chiffre = 0;
+    for (char c = '0'; c <= '9'; ++c) chiffre = std::max(chiffre, m.table[static_cast<unsigned char>(c)]);
+    const qreal dateLaPlusLarge = 8 * chiffre + 2 * m.table[static_cast<unsigned char>('/')];
+    std::string tamponFin, tamponDebut, tamponDate;
+    const std::string_view fin = ui::texteGarde(octets + finLigne.first, finLigne.second, tamponFin);
+    const std::string_view debut = ui::texteGarde(octets + debutLigne.first, debutLigne.second, tamponDebut);
+    const std::string_view base = valeurNumerique(fin) > 0     ? fin
+                                  : valeurNumerique(debut) > 0 ? debut
+                                                               : ui::texteGarde(octets + date.first, date.second, tamponDate);
+    const std::optional<DateCivile> jour = lireDate(base);
+    if (!jour) return;
+    static const long premier = numeroJour({0, 1, 1}), dernier = numeroJour({9999, 12, 31});
+    const long depart = numeroJour(*jour);
+    std::string tampon;
+    const auto vente = [&](std::pair<int, int> p, int colonne) {
+      const double n = std::trunc(valeurNumerique(ui::texteGarde(octets + p.first, p.second, tampon))) + 1;
+      if (!(n > 0) || n > 1e6) return;
+      const long arrivee = depart + static_cast<long>(n);
+      if (plusLarges[colonne] >= dateLaPlusLarge && arrivee >= premier && arrivee <= dernier) return;
+      l[colonne] = ui::largeurTexte(formaterDate(depuisNumeroJour(arrivee)), m);
+    };
+    vente(lait, CarnetVenteLait);
+    vente(viande, CarnetVenteViande);
+  };
+  return d;
+}
 std::shared_ptr<const ui::DescriptionLignes> descriptionCarnet() {
-  static const std::shared_ptr<const ui::DescriptionLignes> d = [] {
-    auto d = std::make_shared<ui::DescriptionLignes>();
-    d->colonnes = kColonnesCarnet;
-    d->octets = partLigne().fin();
-    d->numeros = 2;
-    d->ecrire = [e = EnrMedic{}, o = EnrOrdo{}](const char* octets, const int* numeros, std::string* l) mutable {
-      for (int c = 0; c < kColonnesCarnet; ++c) l[c].clear();
-      partIntervention().decoder(octets, e);
-      if (octets[kOctetPremiere]) {
-        l[CarnetDate] = completerA(e.DateInter, 10);
-        rognerDans(e.NumOrdonnance, l[CarnetOrdonnance]);
-        rognerDans(e.NumNational, l[CarnetAnimal]);
-        rognerDans(e.Objet, l[CarnetObjet]);
-        rognerDans(e.Intervenant, l[CarnetIntervenant]);
-      }
-      if (numeros[1] == 0) return;
-      partLigne().decoder(octets, o);
-      l[CarnetFin] = completerA(o.FinTraitement, 10);
-      rognerDans(o.Nom, l[CarnetProduit]);
-      l[CarnetPrescription] = posologie(o);
-      if (valeurNumerique(o.FinTraitement) > 0 || valeurNumerique(o.DebutTraitement) > 0) {
-        const std::string base = dateDeBase(o, {});
-        l[CarnetVenteLait] = dateDeVente(base, o.RemanenceLait);
-        l[CarnetVenteViande] = dateDeVente(base, o.RemanenceViande);
-      } else {
-        const std::string date = completerA(e.DateInter, 10);
-        l[CarnetVenteLait] = dateDeVente(date, o.RemanenceLait);
-        l[CarnetVenteViande] = dateDeVente(date, o.RemanenceViande);
-      }
-    };
-    // The widths of those texts from the bytes: the stored texts as they show (trimmed, or the whole
-    // ten characters of a date), the posology from its fields, a sale date made only while a date
-    // could still widen its column.
-    d->mesurer = [](const char* octets, const int* numeros, const ui::MesureTextes& m, const qreal* plusLarges,
-                    qreal* l) {
-      static const auto date = partIntervention().place("DateInter"), ordonnance = partIntervention().place("NumOrdonnance"),
-                        animal = partIntervention().place("NumNational"), objet = partIntervention().place("Objet"),
-                        intervenant = partIntervention().place("Intervenant");
-      static const auto finLigne = partLigne().place("FinTraitement"), debutLigne = partLigne().place("DebutTraitement"),
-                        nom = partLigne().place("Nom"), quantite = partLigne().place("Quantite"),
-                        unite = partLigne().place("Unite"), par = partLigne().place("Par"),
-                        fois = partLigne().place("FoisParJour"), mode = partLigne().place("ModeFrequence"),
-                        jours = partLigne().place("Jours"), lait = partLigne().place("RemanenceLait"),
-                        viande = partLigne().place("RemanenceViande");
-      // A field shown whole, its padding included.
-      const auto entier = [&](std::pair<int, int> p) {
-        qreal x = 0;
-        for (int i = 0; i < p.second; ++i) x += m.stocke[static_cast<unsigned char>(octets[p.first + i])];
-        return x;
-      };
-      const auto rogne = [&](std::pair<int, int> p, qreal auMoins) {
-        return ui::largeurTexteStocke(octets + p.first, p.second, m, auMoins);
-      };
-      if (octets[kOctetPremiere]) {
-        l[CarnetDate] = entier(date);
-        l[CarnetOrdonnance] = rogne(ordonnance, plusLarges[CarnetOrdonnance]);
-        l[CarnetAnimal] = rogne(animal, plusLarges[CarnetAnimal]);
-        l[CarnetObjet] = rogne(objet, plusLarges[CarnetObjet]);
-        l[CarnetIntervenant] = rogne(intervenant, plusLarges[CarnetIntervenant]);
-      }
-      if (numeros[1] == 0) return;
-      l[CarnetFin] = entier(finLigne);
-      l[CarnetProduit] = rogne(nom, plusLarges[CarnetProduit]);
-      const auto mot = [&](std::string_view t) { return ui::largeurTexte(t, m); };
-      l[CarnetPrescription] = rogne(quantite, 0) + mot(" ") + rogne(unite, 0) + mot(" /") + rogne(par, 0) + mot(" ") +
-                              rogne(fois, 0) +
-                              mot(entier16(octets + mode.first) == 0 ? " fois/jr pdt " : " fois/jr ts ") +
-                              mot(" ") + rogne(jours, 0) + mot(" jrs");
-      // The sale dates: a date of ten characters is at most eight of the widest digit and two
-      // slashes wide; once a column holds that, such a date cannot widen it.
-      qreal chiffre = 0;
-      for (char c = '0'; c <= '9'; ++c) chiffre = std::max(chiffre, m.table[static_cast<unsigned char>(c)]);
-      const qreal dateLaPlusLarge = 8 * chiffre + 2 * m.table[static_cast<unsigned char>('/')];
-      std::string tamponFin, tamponDebut, tamponDate;
-      const std::string_view fin = ui::texteGarde(octets + finLigne.first, finLigne.second, tamponFin);
-      const std::string_view debut = ui::texteGarde(octets + debutLigne.first, debutLigne.second, tamponDebut);
-      const std::string_view base = valeurNumerique(fin) > 0     ? fin
-                                    : valeurNumerique(debut) > 0 ? debut
-                                                                 : ui::texteGarde(octets + date.first, date.second, tamponDate);
-      const std::optional<DateCivile> jour = lireDate(base);
-      if (!jour) return;
-      static const long premier = numeroJour({0, 1, 1}), dernier = numeroJour({9999, 12, 31});
-      const long depart = numeroJour(*jour);
-      std::string tampon;
-      const auto vente = [&](std::pair<int, int> p, int colonne) {
-        const double n = std::trunc(valeurNumerique(ui::texteGarde(octets + p.first, p.second, tampon))) + 1;
-        if (!(n > 0) || n > 1e6) return;
-        const long arrivee = depart + static_cast<long>(n);
-        if (plusLarges[colonne] >= dateLaPlusLarge && arrivee >= premier && arrivee <= dernier) return;
-        l[colonne] = ui::largeurTexte(formaterDate(depuisNumeroJour(arrivee)), m);
-      };
-      vente(lait, CarnetVenteLait);
-      vente(viande, CarnetVenteViande);
-    };
-    return std::shared_ptr<const ui::DescriptionLignes>(std::move(d));
-  }();
+  static const std::shared_ptr<const ui::DescriptionLignes> d = decrireCarnet(partLigne().fin());
+  return d;
+}
+std::shared_ptr<const ui::DescriptionLignes> descriptionInterventions() {
+  static const std::shared_ptr<const ui::DescriptionLignes> d = decrireCarnet(partIntervention().fin());
   return d;
 }
 
@@ -230,48 +237,42 @@ std::string dateDeVente(std::string_view base, std::string_view remanence) {
 
 Carnet::Carnet() : lignes(std::make_shared<ui::LignesEnregistrements>(descriptionCarnet())) {}
 
-namespace {
-// An intervention of the period: its record number, and its prescription number's place (the chain
-// of the lines of that number).
-struct InterventionCarnet {
-  int numero = 0;
-  int ordonnance = 0;
-};
-}  // namespace
-
 struct LectureCarnet::Stockage {
-  std::vector<char> octetsInterventions, octetsLignes;
+  std::vector<char> octetsLignes;
   std::vector<LigneOrdo> lignes;
-  std::vector<InterventionCarnet> interventions;
+  // Per intervention of the period, its prescription number's place (the chain of the lines of
+  // that number).
+  std::vector<int> ordonnanceDe;
   NumerosTextes ordonnances;
   std::vector<int> derniereLigne;
+  // The rows of the interventions alone, used in turn: the rows shown when no intervention lists a
+  // line, else the bytes the rows with their lines are made of.
+  ui::LignesEnAlternance jeuxInterventions;
 };
 LectureCarnet::LectureCarnet() : stockage(std::make_unique<Stockage>()) {}
 LectureCarnet::~LectureCarnet() = default;
 
 Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarnet* lecture) {
   Carnet carnet;
-  if (lecture) carnet.lignes = lecture->jeux.prendre(descriptionCarnet());
-  // The bytes kept of the interventions and of the lines, and the lines: the reading's storage
-  // when it is given, so that a listing writes into memory already in use.
+  // The listing's working storage: the reading's when it is given, so that a listing writes into
+  // memory already in use.
   LectureCarnet::Stockage seul;
   LectureCarnet::Stockage& stockage = lecture ? *lecture->stockage : seul;
 
-  // The interventions of the period, in record order, with the bytes of their fields; the
-  // prescription numbers they name, each with the last line recorded under it (-1 until one is read).
-  std::vector<InterventionCarnet>& interventions = stockage.interventions;
-  interventions.clear();
-  std::vector<char>&octetsInterventions = stockage.octetsInterventions, &octetsLignes = stockage.octetsLignes;
-  octetsInterventions.clear();
-  octetsLignes.clear();
+  // The interventions of the period, in record order, each a row of its own with the bytes of its
+  // fields (shown as its first row, no line yet); the prescription numbers they name, each once,
+  // with the last line recorded under each (-1 until one is read). The storage is reserved for every
+  // intervention of the file, of which only those of the period are written.
+  std::shared_ptr<ui::LignesEnregistrements> rangees = stockage.jeuxInterventions.prendre(descriptionInterventions());
   const auto longueurIntervention = static_cast<std::size_t>(partIntervention().fin());
   const auto attendues = static_cast<std::size_t>(std::max(0, derniereIntervention()));
-  interventions.reserve(attendues);
-  octetsInterventions.reserve(attendues * longueurIntervention);
-  // The prescription numbers the interventions name, each once, with the last line recorded under
-  // each (-1 until one is read).
+  rangees->reserver(attendues);
+  std::vector<int>& ordonnanceDe = stockage.ordonnanceDe;
+  ordonnanceDe.clear();
+  ordonnanceDe.reserve(attendues);
+  // The table of the numbers sized for those of the last listing (it grows past them).
   NumerosTextes& ordonnances = stockage.ordonnances;
-  ordonnances.recommencer(attendues);
+  ordonnances.recommencer(static_cast<std::size_t>(ordonnances.nombre()));
   std::vector<int>& derniereLigne = stockage.derniereLigne;
   derniereLigne.clear();
   derniereLigne.reserve(attendues);
@@ -305,21 +306,31 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
       cle = cleTexte;
     }
     if (cle < debut || cle > fin) return;
-    const std::size_t place = octetsInterventions.size();
-    octetsInterventions.resize(place + longueurIntervention);
-    partIntervention().copier(slot, octetsInterventions.data() + place);
+    char* o = rangees->ajouterEntiere({n, 0});
+    partIntervention().copier(slot, o);
+    o[kOctetPremiere] = 1;
     // The prescription number trimmed, as stored (the lines' numbers are taken the same way: alike
     // texts are alike bytes).
     const int ordonnance = ordonnances.numero(rognee(texteStocke(slot, champOrdonnance)));
     if (static_cast<std::size_t>(ordonnance) == derniereLigne.size()) derniereLigne.push_back(-1);
-    interventions.push_back({n, ordonnance});
+    ordonnanceDe.push_back(ordonnance);
   });
-  if (interventions.empty()) return carnet;
+  const std::size_t interventions = ordonnanceDe.size();
+  // With no line listed, the rows of the interventions are the booklet's, the last recorded first.
+  const auto seules = [&] {
+    rangees->inverser();
+    carnet.lignes = rangees;
+    carnet.intervention.assign(interventions, 1);
+    return carnet;
+  };
+  if (interventions == 0) return seules();
 
   // The live lines of those numbers, read once: each joins the chain of its number, which is walked
   // from the last recorded line down.
   std::vector<LigneOrdo>& lignes = stockage.lignes;
   lignes.clear();
+  std::vector<char>& octetsLignes = stockage.octetsLignes;
+  octetsLignes.clear();
   const auto debutLigne = static_cast<std::size_t>(partIntervention().fin());
   const auto longueurLigne = static_cast<std::size_t>(partLigne().fin()) - debutLigne;
   const auto lisibles = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::Ordo)));
@@ -363,9 +374,13 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
         octetsLignes.resize(place + longueurLigne);
         partLigneSeule().copier(octets, octetsLignes.data() + place);
       });
+  // An intervention lists a line unless all of its lines are blank.
+  if (std::all_of(lignes.begin(), lignes.end(), [](const LigneOrdo& l) { return l.blanche(); })) return seules();
 
-  carnet.lignes->reserver(interventions.size() + lignes.size());
-  carnet.intervention.reserve(interventions.size() + lignes.size());
+  // The rows with their lines, made of the interventions' rows.
+  carnet.lignes = lecture ? lecture->jeux.prendre(descriptionCarnet()) : std::make_shared<ui::LignesEnregistrements>(descriptionCarnet());
+  carnet.lignes->reserver(interventions + lignes.size());
+  carnet.intervention.reserve(interventions + lignes.size());
   // The lines listed under the intervention: looked through one by one while they are few, through
   // a hash set past that, so that an intervention of thousands of lines costs no more than their count.
   constexpr std::size_t kPeuDeLignes = 16;
@@ -384,10 +399,11 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
     }
   };
   const auto ajouterLigne = [&](std::size_t i, int ligne, bool premiere) {
-    const InterventionCarnet& inter = interventions[i];
+    const int rangee = static_cast<int>(i);
     // Every byte of the row written here: not blanked first.
-    char* o = carnet.lignes->ajouterEntiere({inter.numero, ligne >= 0 ? lignes[static_cast<std::size_t>(ligne)].numero : 0});
-    std::memcpy(o, octetsInterventions.data() + i * longueurIntervention, longueurIntervention);
+    char* o = carnet.lignes->ajouterEntiere(
+        {rangees->numeroDeRangee(rangee), ligne >= 0 ? lignes[static_cast<std::size_t>(ligne)].numero : 0});
+    std::memcpy(o, rangees->octetsDeRangee(rangee), longueurIntervention);
     o[kOctetPremiere] = premiere ? 1 : 0;
     if (ligne >= 0)
       std::memcpy(o + debutLigne, octetsLignes.data() + static_cast<std::size_t>(ligne) * longueurLigne, longueurLigne);
@@ -395,11 +411,11 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
       std::memset(o + debutLigne, 0, longueurLigne);
     carnet.intervention.push_back(premiere ? 1 : 0);
   };
-  for (std::size_t i = interventions.size(); i-- > 0;) {
+  for (std::size_t i = interventions; i-- > 0;) {
     bool premiere = true;
     peu.clear();
     if (!listees.empty()) listees.clear();
-    for (int k = derniereLigne[static_cast<std::size_t>(interventions[i].ordonnance)]; k >= 0; k = lignes[static_cast<std::size_t>(k)].suivante) {
+    for (int k = derniereLigne[static_cast<std::size_t>(ordonnanceDe[i])]; k >= 0; k = lignes[static_cast<std::size_t>(k)].suivante) {
       const LigneOrdo& l = lignes[static_cast<std::size_t>(k)];
       if (l.blanche()) continue;
       const char* octetsLigne = octetsLignes.data() + static_cast<std::size_t>(k) * longueurLigne;

@@ -64,7 +64,7 @@ struct LectureCarnet;
 Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarnet* lecture = nullptr);
 
 // The reading of the booklet a window keeps from one listing to the next: the rows' storage, used
-// in turn, and the bytes of the interventions and of the lines a listing gathers, written again into
+// in turn (the interventions' rows apart), and the lines a listing gathers, written again into
 // memory already in use.
 struct LectureCarnet {
   LectureCarnet();
