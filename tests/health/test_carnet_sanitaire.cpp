@@ -372,6 +372,65 @@ TEST_F(CarnetSanitaireFenetre, NoRefreshWhenTheBookletComesBack) {
   EXPECT_EQ(ligne(g, 1), QStringList(12, QString()));
 }
 
+TEST_F(CarnetSanitaireFenetre, PeriodsWithAndWithoutLinesListedInTurn) {
+  // 2009: an intervention whose only line is blank, one without line; 2010: one with two lines, one
+  // without.
+  intervention("10/02/2009", "0200", "FR4000000001", "Piétin");
+  ligneOrdo({"0200", "", "", "", "", "", 0, "", "3", "", "", ""});
+  intervention("20/02/2009", "0201", "FR4000000002", "Vaccin", "Dr Martin");
+  intervention("01/03/2010", "0012", "FR4000000003", "Mammite");
+  produit("0012", "Amoxicilline", "2", "05/03/2010");
+  produit("0012", "Sérum", "1");
+  intervention("02/03/2010", "", "FR4000000004", "Boiterie");
+  Sanitaire_Carnet* c = carnet(nullptr, "31/12/2010");
+  ui::Grille* g = c->grille();
+  const auto lister = [&](const QString& debut, const QString& fin) {
+    c->debut()->setTexteOuVider(debut);
+    c->fin()->setTexteOuVider(fin);
+    EXPECT_TRUE(test::cliquer(c, "Command0"));
+    test::traiterEvenements();
+  };
+  const auto ombres = [&] {
+    std::vector<bool> o;
+    for (int r = 1; r < g->lignes(); ++r) o.push_back(ombree(g, r));
+    return o;
+  };
+  const auto avecLignes = [&] {
+    SCOPED_TRACE("2010");
+    lister("01/01/2010", "31/12/2010");
+    const QString vide(10, ' ');
+    ASSERT_EQ(g->lignes(), 4);
+    EXPECT_EQ(cellules(g, 1), (QStringList{"02/03/2010", "", "", "FR4000000004", "", "", "Boiterie", "", "", ""}));
+    EXPECT_EQ(cellules(g, 2), (QStringList{"01/03/2010", vide, "0012", "FR4000000003", "Sérum", "1  /  fois/jr pdt   jrs",
+                                           "Mammite", "", "02/03/2010", "02/03/2010"}));
+    EXPECT_EQ(cellules(g, 3), (QStringList{"", "05/03/2010", "", "", "Amoxicilline", "2  /  fois/jr pdt   jrs", "", "", "06/03/2010",
+                                           "06/03/2010"}));
+    EXPECT_EQ(ombres(), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  };
+  const auto sansLigne = [&](const QStringList& animaux) {
+    SCOPED_TRACE("2009");
+    lister("01/01/2009", "31/12/2009");
+    EXPECT_EQ(colonne(g, sanitaire::CarnetAnimal), animaux);
+    EXPECT_EQ(cellules(g, g->lignes() - 1), (QStringList{"10/02/2009", "", "0200", "FR4000000001", "", "", "Piétin", "", "", ""}));
+    EXPECT_EQ(cellules(g, g->lignes() - 2), (QStringList{"20/02/2009", "", "0201", "FR4000000002", "", "", "Vaccin", "Dr Martin", "", ""}));
+    EXPECT_EQ(ombres(), std::vector<bool>(static_cast<std::size_t>(animaux.size()), true));
+    EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  };
+  // Each kind of listing follows each kind, the rows of both kinds used in turn.
+  avecLignes();
+  sansLigne({"FR4000000002", "FR4000000001"});
+  sansLigne({"FR4000000002", "FR4000000001"});
+  avecLignes();
+  // What is saved meanwhile shows at the next listing, its text wider than any before.
+  intervention("15/03/2009", "0202", "FR4000000005", std::string(30, 'W'));
+  sansLigne({"FR4000000005", "FR4000000002", "FR4000000001"});
+  EXPECT_EQ(g->texte(1, sanitaire::CarnetObjet), QString(30, 'W'));
+  avecLignes();
+  avecLignes();
+  sansLigne({"FR4000000005", "FR4000000002", "FR4000000001"});
+}
+
 TEST_F(CarnetSanitaireFenetre, PrintedBooklet) {
   ASSERT_TRUE(korvel::ecrireParametres(chemins::ExplAdmin, [] {
     std::vector<ValeurParametre> v;
