@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <tuple>
@@ -281,13 +282,42 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   static const Champ<EnrMedic>& champOrdonnance = champ<EnrMedic>("NumOrdonnance");
   EnrMedic e;
   std::string cleTexte;
+  // The period's keys as numbers whose order is that of their texts (their bytes read first to last),
+  // when both are of eight characters.
+  const auto enNombre = [](const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return __builtin_bswap64(v);
+  };
+  const bool clesDeHuit = debut.size() == 8 && fin.size() == 8;
+  const std::uint64_t premiereCle = clesDeHuit ? enNombre(debut.data()) : 0, derniereCle = clesDeHuit ? enNombre(fin.data()) : 0;
   parcourirInterventionsOctets([&](int n, const char* slot) {
     // The date's key (cleDateLibre) taken from its stored bytes when they are all ASCII, as dates
     // are; else from its text.
     const std::string_view dateStockee = texteStocke(slot, champDate);
     std::array<char, 8> tampon;
     std::string_view cle;
-    if (std::all_of(dateStockee.begin(), dateStockee.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; })) {
+    bool comparee = false;  // the key compared with the period's already
+    const char* d = dateStockee.data();
+    // Ten ASCII characters without a blank at either end, as dates are stored.
+    const auto usuelle = [&] {
+      if (dateStockee.size() != 10 || d[0] == ' ' || d[9] == ' ') return false;
+      std::uint64_t huit;
+      std::uint16_t deux;
+      std::memcpy(&huit, d, 8);
+      std::memcpy(&deux, d + 8, 2);
+      return ((huit & 0x8080808080808080ULL) | (deux & 0x8080U)) == 0;
+    };
+    if (usuelle()) {
+      // Its key: its year, month and day characters.
+      tampon = {d[6], d[7], d[8], d[9], d[3], d[4], d[0], d[1]};
+      if (clesDeHuit) {
+        const std::uint64_t k = enNombre(tampon.data());
+        if (k < premiereCle || k > derniereCle) return;
+        comparee = true;
+      }
+      cle = std::string_view(tampon.data(), 8);
+    } else if (std::all_of(dateStockee.begin(), dateStockee.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; })) {
       const std::string_view t = rognee(dateStockee);
       std::size_t longueur = 0;
       const auto morceau = [&](std::size_t premier, std::size_t combien) {
@@ -305,7 +335,7 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
       cleTexte = cleDateLibre(e.DateInter);
       cle = cleTexte;
     }
-    if (cle < debut || cle > fin) return;
+    if (!comparee && (cle < debut || cle > fin)) return;
     char* o = rangees->ajouterEntiere({n, 0});
     partIntervention().copier(slot, o);
     o[kOctetPremiere] = 1;
