@@ -268,6 +268,9 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   const auto longueurIntervention = static_cast<std::size_t>(partIntervention().fin());
   const auto attendues = static_cast<std::size_t>(std::max(0, derniereIntervention()));
   rangees->reserver(attendues);
+  // The prescription lines saved: with none, no intervention lists a line, and the numbers the
+  // interventions name are not gathered.
+  const int lisibles = std::max(0, nombreLisible(compteurs::Ordo));
   std::vector<int>& ordonnanceDe = stockage.ordonnanceDe;
   ordonnanceDe.clear();
   ordonnanceDe.reserve(attendues);
@@ -339,13 +342,14 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
     char* o = rangees->ajouterEntiere({n, 0});
     partIntervention().copier(slot, o);
     o[kOctetPremiere] = 1;
+    if (lisibles == 0) return;
     // The prescription number trimmed, as stored (the lines' numbers are taken the same way: alike
     // texts are alike bytes).
     const int ordonnance = ordonnances.numero(rognee(texteStocke(slot, champOrdonnance)));
     if (static_cast<std::size_t>(ordonnance) == derniereLigne.size()) derniereLigne.push_back(-1);
     ordonnanceDe.push_back(ordonnance);
   });
-  const std::size_t interventions = ordonnanceDe.size();
+  const auto interventions = static_cast<std::size_t>(rangees->lignesGardees());
   // With no line listed, the rows of the interventions are the booklet's, the last recorded first.
   const auto seules = [&] {
     rangees->inverser();
@@ -353,7 +357,7 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
     carnet.intervention.assign(interventions, 1);
     return carnet;
   };
-  if (interventions == 0) return seules();
+  if (interventions == 0 || lisibles == 0) return seules();
 
   // The live lines of those numbers, read once: each joins the chain of its number, which is walked
   // from the last recorded line down.
@@ -363,9 +367,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   octetsLignes.clear();
   const auto debutLigne = static_cast<std::size_t>(partIntervention().fin());
   const auto longueurLigne = static_cast<std::size_t>(partLigne().fin()) - debutLigne;
-  const auto lisibles = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::Ordo)));
-  lignes.reserve(lisibles);
-  octetsLignes.reserve(lisibles * longueurLigne);
+  lignes.reserve(static_cast<std::size_t>(lisibles));
+  octetsLignes.reserve(static_cast<std::size_t>(lisibles) * longueurLigne);
   static const Champ<EnrOrdo>& champNumero = champ<EnrOrdo>("NumOrdonnance");
   // The fields a line is compared on, once its number is known to be wanted, as stored: two texts
   // are alike when their stored bytes are (each stored byte stands for one character), the end of
@@ -377,7 +380,7 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
                    placeQuantite = partLigneSeule().place("Quantite").first,
                    placeFin = partLigneSeule().place("FinTraitement").first;
   FichierEnregistrements<EnrOrdo>(std::string(compteurs::Ordo.fichier))
-      .parcourirOctets(nombreLisible(compteurs::Ordo), [&](int k, const char* octets) {
+      .parcourirOctets(lisibles, [&](int k, const char* octets) {
         const std::string_view numero = texteStocke(octets, champNumero);
         if (estSupprime(numero)) return;
         const int groupe = ordonnances.trouver(rognee(numero));
