@@ -146,6 +146,37 @@ std::shared_ptr<const ui::DescriptionLignes> decrireCarnet(int largeur) {
     vente(lait, CarnetVenteLait);
     vente(viande, CarnetVenteViande);
   };
+  // Rows of the intervention's part alone are each an intervention's first row: their widths as a
+  // plan, the stored texts trimmed, the date whole, measured as the rows are added.
+  if (largeur == partIntervention().fin()) {
+    auto plan = std::make_shared<ui::PlanMesure>();
+    plan->colonnes.resize(kColonnesCarnet);
+    const auto colonne = [&](int c, ui::PlanMesure::Genre genre, std::string_view champ) -> ui::PlanMesure::Colonne& {
+      ui::PlanMesure::Colonne& x = plan->colonnes[static_cast<std::size_t>(c)];
+      x.genre = genre;
+      std::tie(x.position, x.largeur) = partIntervention().place(champ);
+      return x;
+    };
+    colonne(CarnetDate, ui::PlanMesure::Genre::Regle, "DateInter").regle = [](const char* octets, int, const ui::MesureTextes& m, qreal) {
+      static const auto date = partIntervention().place("DateInter");
+      const auto* p = reinterpret_cast<const unsigned char*>(octets + date.first);
+      const auto n = static_cast<std::size_t>(date.second);
+      // Summed in 64ths while the widths are whole 64ths (the same sum), else one after the other.
+      if (m.en64) {
+        std::int32_t l = ui::mesure::somme64(p, n, m.stocke64.data());
+        if (l < 0) l = ui::mesure::demander64(p, n, m);
+        if (l >= 0) return static_cast<qreal>(l) * (1.0 / 64);
+      }
+      qreal x = 0;
+      for (std::size_t i = 0; i < n; ++i) x += m.stocke[p[i]];
+      return x;
+    };
+    colonne(CarnetOrdonnance, ui::PlanMesure::Genre::Texte, "NumOrdonnance");
+    colonne(CarnetAnimal, ui::PlanMesure::Genre::Texte, "NumNational");
+    colonne(CarnetObjet, ui::PlanMesure::Genre::Texte, "Objet");
+    colonne(CarnetIntervenant, ui::PlanMesure::Genre::Texte, "Intervenant");
+    d->plan = std::move(plan);
+  }
   return d;
 }
 std::shared_ptr<const ui::DescriptionLignes> descriptionCarnet() {
@@ -253,7 +284,8 @@ struct LectureCarnet::Stockage {
 LectureCarnet::LectureCarnet() : stockage(std::make_unique<Stockage>()) {}
 LectureCarnet::~LectureCarnet() = default;
 
-Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarnet* lecture) {
+Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarnet* lecture,
+                  const std::function<qreal(char16_t)>& avance) {
   Carnet carnet;
   // The listing's working storage: the reading's when it is given, so that a listing writes into
   // memory already in use.
@@ -271,6 +303,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   // The prescription lines saved: with none, no intervention lists a line, and the numbers the
   // interventions name are not gathered.
   const int lisibles = std::max(0, nombreLisible(compteurs::Ordo));
+  // The rows of the interventions are the booklet's then: measured as they are added.
+  if (avance && lisibles == 0) rangees->mesurerEnAjoutant(avance);
   std::vector<int>& ordonnanceDe = stockage.ordonnanceDe;
   ordonnanceDe.clear();
   ordonnanceDe.reserve(attendues);
@@ -413,6 +447,7 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   // The rows with their lines, made of the interventions' rows.
   carnet.lignes = lecture ? lecture->jeux.prendre(descriptionCarnet()) : std::make_shared<ui::LignesEnregistrements>(descriptionCarnet());
   carnet.lignes->reserver(interventions + lignes.size());
+  if (avance) carnet.lignes->mesurerEnAjoutant(avance);
   carnet.intervention.reserve(interventions + lignes.size());
   // The lines listed under the intervention: looked through one by one while they are few, through
   // a hash set past that, so that an intervention of thousands of lines costs no more than their count.

@@ -4,6 +4,7 @@
 // prescription number is the intervention's, the last recorded first) with their end of treatment,
 // their posology and the first days on which the treated animal's milk and meat may be sold again.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,9 +60,11 @@ struct Carnet {
 // listed under it (the medicine and quantity trimmed, the end compared with the text its column
 // shows, blanks included), however many lines there are.
 // The rows and the listing's working storage are taken from `lecture` when given (a window listing
-// again reuses its storage).
+// again reuses its storage). With `avance`, the character widths of the grid that shows them, the
+// rows are measured as they are added.
 struct LectureCarnet;
-Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarnet* lecture = nullptr);
+Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarnet* lecture = nullptr,
+                  const std::function<qreal(char16_t)>& avance = {});
 
 // The reading of the booklet a window keeps from one listing to the next: the rows' storage, used
 // in turn (the interventions' rows apart), and the lines a listing gathers, written again into

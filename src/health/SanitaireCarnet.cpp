@@ -127,8 +127,9 @@ void Sanitaire_Carnet::prendreCles() {
 
 void Sanitaire_Carnet::Recharge() {
   const ui::Sablier sablier;
-  Carnet carnet = lireCarnet(cleDebut_, cleFin_, &lecture_);
-  // The rows unchanged since the last listing keep the widths measured then.
+  // The first listing measured as its rows are added; the next ones keep the widths measured on
+  // their rows unchanged since the last listing.
+  Carnet carnet = lireCarnet(cleDebut_, cleFin_, &lecture_, lignes_ ? nullptr : grille_->avanceCaracteres());
   if (lignes_) carnet.lignes->reprendreLargeurs(*lignes_);
   lignes_ = carnet.lignes;
   const int lignes = carnet.lignes->lignes();

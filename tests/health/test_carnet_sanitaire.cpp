@@ -262,6 +262,39 @@ TEST_F(CarnetSanitaireFenetre, EveryCellReadsWholeWhateverItsWidestText) {
   EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
 }
 
+TEST_F(CarnetSanitaireFenetre, WithoutAnyLineSavedTheWidthsAreThoseOfEveryRowMeasured) {
+  // No prescription line saved. In each column the text of the most characters is not the widest.
+  const std::string i(20, 'i');
+  intervention("01/03/2010", i, std::string(12, 'W'), std::string(20, 'W'), std::string(34, 'i'));
+  intervention("1/3/2010", std::string(10, 'W'), i, std::string(34, 'i'), std::string(20, 'W'));
+  intervention("02/03/2010", "0003", "FR4000000003", "Mammite aiguë", "Vétérinaire");
+  // A date of wide characters, listed by its key 2009WWWW.
+  intervention("WW/WW/2009", "0004");
+  Sanitaire_Carnet* c = carnet();
+  ui::Grille* g = c->grille();
+  ASSERT_EQ(g->lignes(), 5);
+  EXPECT_EQ(g->texte(1, sanitaire::CarnetDate), "WW/WW/2009");
+  EXPECT_EQ(cellules(g, 3), (QStringList{"1/3/2010  ", "", QString(10, 'W'), QString::fromStdString(i), "", "",
+                                         QString(34, 'i'), QString(20, 'W'), "", ""}));
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+  const auto largeurs = [&] {
+    std::vector<int> l;
+    for (int col = 0; col < sanitaire::kColonnesCarnet; ++col) l.push_back(g->columnWidth(col));
+    return l;
+  };
+  const std::vector<int> premieres = largeurs();
+  // Listed again after a period without intervention: every row measured once more, as the grid
+  // measures rows it did not see added.
+  for (const auto& [debut, fin] : {std::pair{"01/01/2000", "31/12/2000"}, std::pair{"16/03/2009", "15/03/2010"}}) {
+    c->debut()->setTexteOuVider(debut);
+    c->fin()->setTexteOuVider(fin);
+    ASSERT_TRUE(test::cliquer(c, "Command0"));
+  }
+  ASSERT_EQ(g->lignes(), 5);
+  EXPECT_EQ(largeurs(), premieres);
+  EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
+}
+
 TEST_F(CarnetSanitaireFenetre, ThePeriodsChecksWithTheirBeepsAndMessages) {
   intervention("10/03/2010", "1");
   intervention("20/03/2010", "2");
