@@ -157,7 +157,8 @@ std::shared_ptr<const ui::DescriptionLignes> decrireCarnet(int largeur) {
       std::tie(x.position, x.largeur) = partIntervention().place(champ);
       return x;
     };
-    colonne(CarnetDate, ui::PlanMesure::Genre::Regle, "DateInter").regle = [](const char* octets, int, const ui::MesureTextes& m, qreal) {
+    colonne(CarnetDate, ui::PlanMesure::Genre::Regle, "DateInter").regle = [](const char* octets, int,
+                                                                              const ui::MesureTextes& m, qreal) {
       static const auto date = partIntervention().place("DateInter");
       const auto* p = reinterpret_cast<const unsigned char*>(octets + date.first);
       const auto n = static_cast<std::size_t>(date.second);
@@ -327,7 +328,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
     return __builtin_bswap64(v);
   };
   const bool clesDeHuit = debut.size() == 8 && fin.size() == 8;
-  const std::uint64_t premiereCle = clesDeHuit ? enNombre(debut.data()) : 0, derniereCle = clesDeHuit ? enNombre(fin.data()) : 0;
+  const std::uint64_t premiereCle = clesDeHuit ? enNombre(debut.data()) : 0,
+                      derniereCle = clesDeHuit ? enNombre(fin.data()) : 0;
   parcourirInterventionsOctets([&](int n, const char* slot) {
     // The date's key (cleDateLibre) taken from its stored bytes when they are all ASCII, as dates
     // are; else from its text.
@@ -354,7 +356,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
         comparee = true;
       }
       cle = std::string_view(tampon.data(), 8);
-    } else if (std::all_of(dateStockee.begin(), dateStockee.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; })) {
+    } else if (std::all_of(dateStockee.begin(), dateStockee.end(),
+                           [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; })) {
       const std::string_view t = rognee(dateStockee);
       std::size_t longueur = 0;
       const auto morceau = [&](std::size_t premier, std::size_t combien) {
@@ -445,7 +448,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
   if (std::all_of(lignes.begin(), lignes.end(), [](const LigneOrdo& l) { return l.blanche(); })) return seules();
 
   // The rows with their lines, made of the interventions' rows.
-  carnet.lignes = lecture ? lecture->jeux.prendre(descriptionCarnet()) : std::make_shared<ui::LignesEnregistrements>(descriptionCarnet());
+  carnet.lignes = lecture ? lecture->jeux.prendre(descriptionCarnet())
+                          : std::make_shared<ui::LignesEnregistrements>(descriptionCarnet());
   carnet.lignes->reserver(interventions + lignes.size());
   if (avance) carnet.lignes->mesurerEnAjoutant(avance);
   carnet.intervention.reserve(interventions + lignes.size());
@@ -483,7 +487,8 @@ Carnet lireCarnet(const std::string& debut, const std::string& fin, LectureCarne
     bool premiere = true;
     peu.clear();
     if (!listees.empty()) listees.clear();
-    for (int k = derniereLigne[static_cast<std::size_t>(ordonnanceDe[i])]; k >= 0; k = lignes[static_cast<std::size_t>(k)].suivante) {
+    for (int k = derniereLigne[static_cast<std::size_t>(ordonnanceDe[i])]; k >= 0;
+         k = lignes[static_cast<std::size_t>(k)].suivante) {
       const LigneOrdo& l = lignes[static_cast<std::size_t>(k)];
       if (l.blanche()) continue;
       const char* octetsLigne = octetsLignes.data() + static_cast<std::size_t>(k) * longueurLigne;

@@ -434,10 +434,10 @@ TEST_F(CarnetSanitaireFenetre, PeriodsWithAndWithoutLinesListedInTurn) {
     const QString vide(10, ' ');
     ASSERT_EQ(g->lignes(), 4);
     EXPECT_EQ(cellules(g, 1), (QStringList{"02/03/2010", "", "", "FR4000000004", "", "", "Boiterie", "", "", ""}));
-    EXPECT_EQ(cellules(g, 2), (QStringList{"01/03/2010", vide, "0012", "FR4000000003", "Sérum", "1  /  fois/jr pdt   jrs",
-                                           "Mammite", "", "02/03/2010", "02/03/2010"}));
-    EXPECT_EQ(cellules(g, 3), (QStringList{"", "05/03/2010", "", "", "Amoxicilline", "2  /  fois/jr pdt   jrs", "", "", "06/03/2010",
-                                           "06/03/2010"}));
+    EXPECT_EQ(cellules(g, 2), (QStringList{"01/03/2010", vide, "0012", "FR4000000003", "Sérum",
+                                           "1  /  fois/jr pdt   jrs", "Mammite", "", "02/03/2010", "02/03/2010"}));
+    EXPECT_EQ(cellules(g, 3), (QStringList{"", "05/03/2010", "", "", "Amoxicilline", "2  /  fois/jr pdt   jrs", "", "",
+                                           "06/03/2010", "06/03/2010"}));
     EXPECT_EQ(ombres(), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
   };
@@ -445,8 +445,10 @@ TEST_F(CarnetSanitaireFenetre, PeriodsWithAndWithoutLinesListedInTurn) {
     SCOPED_TRACE("2009");
     lister("01/01/2009", "31/12/2009");
     EXPECT_EQ(colonne(g, sanitaire::CarnetAnimal), animaux);
-    EXPECT_EQ(cellules(g, g->lignes() - 1), (QStringList{"10/02/2009", "", "0200", "FR4000000001", "", "", "Piétin", "", "", ""}));
-    EXPECT_EQ(cellules(g, g->lignes() - 2), (QStringList{"20/02/2009", "", "0201", "FR4000000002", "", "", "Vaccin", "Dr Martin", "", ""}));
+    EXPECT_EQ(cellules(g, g->lignes() - 1),
+              (QStringList{"10/02/2009", "", "0200", "FR4000000001", "", "", "Piétin", "", "", ""}));
+    EXPECT_EQ(cellules(g, g->lignes() - 2),
+              (QStringList{"20/02/2009", "", "0201", "FR4000000002", "", "", "Vaccin", "Dr Martin", "", ""}));
     EXPECT_EQ(ombres(), std::vector<bool>(static_cast<std::size_t>(animaux.size()), true));
     EXPECT_EQ(test::cellulesCoupees(*g), QStringList());
   };
