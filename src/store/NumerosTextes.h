@@ -23,15 +23,18 @@ namespace korvel {
 
 class NumerosTextes {
  public:
-  // Room for `prevus` texts without growing.
+  // Room for `prevus` texts without growing (their bytes, up to sixteen each on average).
   explicit NumerosTextes(std::size_t prevus = 0) { recommencer(prevus); }
 
-  // Back to no text, the storage kept.
+  // Back to no text, the storage kept. The room for the texts' bytes and ends is only reserved: the
+  // system hands out its pages as the texts fill them, and the bytes are never copied to a larger
+  // buffer on the way.
   void recommencer(std::size_t prevus) {
     std::size_t n = 16;
     while (n < 2 * prevus) n *= 2;
     cases_.assign(n, Case{});
     textes_.clear();
+    textes_.reserve(kOctetsPrevus * prevus);
     fins_.assign(1, 0);
     fins_.reserve(prevus + 1);
   }
@@ -98,6 +101,7 @@ class NumerosTextes {
   }
 
  private:
+  static constexpr std::size_t kOctetsPrevus = 16;  // the bytes reserved per text expected
   struct Case {
     std::uint32_t rang = 0;    // 1 + the number of the text placed there, 0 for a free place
     std::uint32_t marque = 0;  // the high half of the text's fingerprint
