@@ -39,14 +39,20 @@ const Disposition<EnrViande>& dispositionRegistre() {
 
 FichierEnregistrements<EnrViande> fichierPesees() { return FichierEnregistrements<EnrViande>(chemins::Viande); }
 
-// The national number of a weighing or an exit (20 bytes in both), as the walks below read it from
-// the record's bytes.
-constexpr std::size_t kLargeurNumero = 20;
+// A field the walks below read from the records' bytes, of a width they know (`N` bytes): their
+// trims of its bytes made for that width.
+template <std::size_t N, class T>
+const Champ<T>& champDeLargeur(std::string_view nom) {
+  const Champ<T>& c = champ<T>(nom);
+  if (c.largeur != static_cast<int>(N)) throw std::logic_error("champ " + std::string(nom) + " d'une autre largeur");
+  return c;
+}
+// The national number of a weighing or an exit (20 bytes in both); the weights and the exit date,
+// 10 bytes.
+constexpr std::size_t kLargeurNumero = 20, kLargeurCourte = 10;
 template <class T>
 const Champ<T>& champNumero() {
-  const Champ<T>& c = champ<T>("NumNational");
-  if (c.largeur != static_cast<int>(kLargeurNumero)) throw std::logic_error("numéro national d'une autre largeur");
-  return c;
+  return champDeLargeur<kLargeurNumero, T>("NumNational");
 }
 
 // Whether each of the n bytes is below 0x80: such bytes are their text's very characters.
@@ -75,15 +81,15 @@ bool commenceParChiffreNonNul(std::string_view t) {
 }
 
 // Where a text field's stored bytes lie between the blanks around them (the grids' trim of stored
-// fields).
-template <class T>
+// fields); `N` the field's width where the field was taken by champDeLargeur.
+template <std::size_t N = 0, class T>
 [[gnu::always_inline]] inline ui::mesure::EntreBlancs entreBlancs(const char* slot, const Champ<T>& c) {
-  return ui::mesure::entreBlancs(slot + c.position, static_cast<std::size_t>(c.largeur));
+  return ui::mesure::entreBlancs(slot + c.position, N != 0 ? N : static_cast<std::size_t>(c.largeur));
 }
 // A text field's stored bytes without the blanks that pad it on the right.
-template <class T>
+template <std::size_t N = 0, class T>
 [[gnu::always_inline]] inline std::string_view sansBlancsFinaux(const char* slot, const Champ<T>& c) {
-  return std::string_view(slot + c.position, entreBlancs(slot, c).fin);
+  return std::string_view(slot + c.position, entreBlancs<N>(slot, c).fin);
 }
 
 }  // namespace
@@ -136,9 +142,9 @@ class TableSortis {
     };
     // The two fields read from each record's bytes: the records are not decoded.
     static const Champ<EnrSortie>& numero = champNumero<EnrSortie>();
-    static const Champ<EnrSortie>& date = champ<EnrSortie>("DateSortie");
+    static const Champ<EnrSortie>& date = champDeLargeur<kLargeurCourte, EnrSortie>("DateSortie");
     FichierEnregistrements<EnrSortie>(chemins::Sorties).parcourirOctets(compte, [&](int, const char* slot) {
-      const ui::mesure::EntreBlancs texte = entreBlancs(slot, numero);
+      const ui::mesure::EntreBlancs texte = entreBlancs<kLargeurNumero>(slot, numero);
       if (estSupprime(std::string_view(slot + numero.position, texte.fin))) return;
       Attente& a = file[lus % kFile];
       if (lus - places == kFile) {
@@ -148,7 +154,7 @@ class TableSortis {
       a.cle.prendre(slot + numero.position, texte);
       // The stored bytes give the value their text gives: a byte 0x80 or above ends the number as
       // its character does.
-      const std::string_view d = sansBlancsFinaux(slot, date);
+      const std::string_view d = sansBlancsFinaux<kLargeurCourte>(slot, date);
       a.parti = commenceParChiffreNonNul(d) || (!d.empty() && valeurNumerique(d) > 0);
       a.empreinte = NumerosTextes::empreinte(a.cle.vue());
       numeros_.preparer(a.empreinte);
@@ -369,8 +375,8 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
   // The fields tested, read from each record's bytes: the weighings are not decoded.
   static const Champ<EnrViande>& numero = champNumero<EnrViande>();
   static const Champ<EnrViande>& date = champ<EnrViande>("DatePesee");
-  static const Champ<EnrViande>& poids = champ<EnrViande>("PoidsIndividuel");
-  static const Champ<EnrViande>& naissance = champ<EnrViande>("PoidsNaissance");
+  static const Champ<EnrViande>& poids = champDeLargeur<kLargeurCourte, EnrViande>("PoidsIndividuel");
+  static const Champ<EnrViande>& naissance = champDeLargeur<kLargeurCourte, EnrViande>("PoidsNaissance");
   const BornesPeriode bornes(p);
   std::string dateDecodee;
   const auto dateRetenue = [&](const char* slot) {
@@ -387,13 +393,13 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
   // The tests, the most selective first.
   const auto retenue = [&](const char* slot) {
     if (!dateRetenue(slot)) return false;
-    if (estSupprime(sansBlancsFinaux(slot, numero))) return false;
+    if (estSupprime(sansBlancsFinaux<kLargeurNumero>(slot, numero))) return false;
     // The stored bytes give the value their text gives: a byte 0x80 or above ends the number as
     // its character does.
-    const std::string_view pi = sansBlancsFinaux(slot, poids);
+    const std::string_view pi = sansBlancsFinaux<kLargeurCourte>(slot, poids);
     if (!commenceParChiffreNonNul(pi) && valeurNumerique(pi) == 0) return false;
     // Both weights compared as stored, without their padding blanks: the same bytes are the same text.
-    return pi != sansBlancsFinaux(slot, naissance);
+    return pi != sansBlancsFinaux<kLargeurCourte>(slot, naissance);
   };
   // A weighing that passes the other tests waits in a ring, its record copied, while the place
   // of its number among the animals gone is asked for; it is visited a few weighings later, in
@@ -425,7 +431,7 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
       ++faites;
     }
     a.n = n;
-    a.numero.prendre(slot + numero.position, entreBlancs(slot, numero));
+    a.numero.prendre(slot + numero.position, entreBlancs<kLargeurNumero>(slot, numero));
     a.empreinte = partis.preparer(a.numero.vue());
     std::memcpy(a.slot.data(), slot, longueur);
     ++lues;
