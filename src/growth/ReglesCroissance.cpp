@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <cstdint>
 #include <memory>
@@ -38,39 +39,57 @@ const Disposition<EnrViande>& dispositionRegistre() {
 
 FichierEnregistrements<EnrViande> fichierPesees() { return FichierEnregistrements<EnrViande>(chemins::Viande); }
 
-// The national number of a weighing or an exit (20 bytes in both), as the walks below read it from
-// the record's bytes.
-constexpr std::size_t kLargeurNumero = 20;
+// A field the walks below read from the records' bytes, of a width they know (`N` bytes): their
+// trims of its bytes made for that width.
+template <std::size_t N, class T>
+const Champ<T>& champDeLargeur(std::string_view nom) {
+  const Champ<T>& c = champ<T>(nom);
+  if (c.largeur != static_cast<int>(N)) throw std::logic_error("champ " + std::string(nom) + " d'une autre largeur");
+  return c;
+}
+// The national number of a weighing or an exit (20 bytes in both); the weights and the exit date,
+// 10 bytes.
+constexpr std::size_t kLargeurNumero = 20, kLargeurCourte = 10;
 template <class T>
 const Champ<T>& champNumero() {
-  const Champ<T>& c = champ<T>("NumNational");
-  if (c.largeur != static_cast<int>(kLargeurNumero)) throw std::logic_error("numéro national d'une autre largeur");
-  return c;
+  return champDeLargeur<kLargeurNumero, T>("NumNational");
 }
 
 // Whether each of the n bytes is below 0x80: such bytes are their text's very characters.
 bool octetsSimples(const char* p, std::size_t n) {
   std::uint64_t ou = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t huit;
-    std::memcpy(&huit, p + i, 8);
-    ou |= huit;
+  const auto huit = [p](std::size_t i) {
+    std::uint64_t x;
+    std::memcpy(&x, p + i, 8);
+    return x;
+  };
+  if (n >= 8) {
+    // Eight bytes at a time, the last eight read whole (overlapping the ones taken before).
+    for (std::size_t i = 0; i + 8 < n; i += 8) ou |= huit(i);
+    ou |= huit(n - 8);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) ou |= static_cast<unsigned char>(p[i]);
   }
-  for (; i < n; ++i) ou |= static_cast<unsigned char>(p[i]);
   return (ou & 0x8080808080808080ULL) == 0;
 }
 
+// Whether a text begins with a digit other than 0, or with 0 and such a digit (as a usual date's
+// day does): its value (valeurNumerique) is then at least 1, whatever follows.
+bool commenceParChiffreNonNul(std::string_view t) {
+  const auto nonNul = [](char c) { return c >= '1' && c <= '9'; };
+  return !t.empty() && (nonNul(t[0]) || (t[0] == '0' && t.size() > 1 && nonNul(t[1])));
+}
+
 // Where a text field's stored bytes lie between the blanks around them (the grids' trim of stored
-// fields).
-template <class T>
+// fields); `N` the field's width where the field was taken by champDeLargeur.
+template <std::size_t N = 0, class T>
 [[gnu::always_inline]] inline ui::mesure::EntreBlancs entreBlancs(const char* slot, const Champ<T>& c) {
-  return ui::mesure::entreBlancs(slot + c.position, static_cast<std::size_t>(c.largeur));
+  return ui::mesure::entreBlancs(slot + c.position, N != 0 ? N : static_cast<std::size_t>(c.largeur));
 }
 // A text field's stored bytes without the blanks that pad it on the right.
-template <class T>
+template <std::size_t N = 0, class T>
 [[gnu::always_inline]] inline std::string_view sansBlancsFinaux(const char* slot, const Champ<T>& c) {
-  return std::string_view(slot + c.position, entreBlancs(slot, c).fin);
+  return std::string_view(slot + c.position, entreBlancs<N>(slot, c).fin);
 }
 
 }  // namespace
@@ -123,9 +142,9 @@ class TableSortis {
     };
     // The two fields read from each record's bytes: the records are not decoded.
     static const Champ<EnrSortie>& numero = champNumero<EnrSortie>();
-    static const Champ<EnrSortie>& date = champ<EnrSortie>("DateSortie");
+    static const Champ<EnrSortie>& date = champDeLargeur<kLargeurCourte, EnrSortie>("DateSortie");
     FichierEnregistrements<EnrSortie>(chemins::Sorties).parcourirOctets(compte, [&](int, const char* slot) {
-      const ui::mesure::EntreBlancs texte = entreBlancs(slot, numero);
+      const ui::mesure::EntreBlancs texte = entreBlancs<kLargeurNumero>(slot, numero);
       if (estSupprime(std::string_view(slot + numero.position, texte.fin))) return;
       Attente& a = file[lus % kFile];
       if (lus - places == kFile) {
@@ -134,9 +153,9 @@ class TableSortis {
       }
       a.cle.prendre(slot + numero.position, texte);
       // The stored bytes give the value their text gives: a byte 0x80 or above ends the number as
-      // its character does. A date that begins with a digit other than 0 is worth at least 1.
-      const std::string_view d = sansBlancsFinaux(slot, date);
-      a.parti = !d.empty() && ((d[0] >= '1' && d[0] <= '9') || valeurNumerique(d) > 0);
+      // its character does.
+      const std::string_view d = sansBlancsFinaux<kLargeurCourte>(slot, date);
+      a.parti = commenceParChiffreNonNul(d) || (!d.empty() && valeurNumerique(d) > 0);
       a.empreinte = NumerosTextes::empreinte(a.cle.vue());
       numeros_.preparer(a.empreinte);
       ++lus;
@@ -198,16 +217,36 @@ class BornesPeriode {
   explicit BornesPeriode(const Periode& p) : p_(p), nombres_(p.debut.size() == 8 && p.fin.size() == 8) {
     if (nombres_) debut_ = nombre(p.debut.data()), fin_ = nombre(p.fin.data());
   }
-  bool contient(const char (&cle)[8]) const {
+  // Whether the key yyyymmdd of the usual date `d` ("dd/mm/yyyy", ten bytes) lies between them:
+  // its number made from the date's bytes as they lie, the year's four, the month's two and the
+  // day's two, each read as a number whose first byte is the most significant.
+  bool contientDate(const char* d) const {
     if (nombres_) {
-      const std::uint64_t k = nombre(cle);
+      std::uint32_t annee;
+      std::uint16_t mois, jour;
+      std::memcpy(&annee, d + 6, 4);
+      std::memcpy(&mois, d + 3, 2);
+      std::memcpy(&jour, d, 2);
+      const std::uint64_t k = (std::uint64_t{premierEnTete(annee)} << 32) | (std::uint64_t{premierEnTete(mois)} << 16) |
+                              premierEnTete(jour);
       return k >= debut_ && k <= fin_;
     }
+    const char cle[8] = {d[6], d[7], d[8], d[9], d[3], d[4], d[0], d[1]};
     const std::string_view k(cle, 8);
     return k >= p_.debut && k <= p_.fin;
   }
 
  private:
+  // A number read from memory as the number its bytes make, the first the most significant.
+  template <class N>
+  static N premierEnTete(N x) {
+    if constexpr (std::endian::native == std::endian::big)
+      return x;
+    else if constexpr (sizeof(N) == 4)
+      return __builtin_bswap32(x);
+    else
+      return __builtin_bswap16(x);
+  }
   static std::uint64_t nombre(const char* huit) {
     std::uint64_t x = 0;
     for (int i = 0; i < 8; ++i) x = (x << 8) | static_cast<unsigned char>(huit[i]);
@@ -336,18 +375,15 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
   // The fields tested, read from each record's bytes: the weighings are not decoded.
   static const Champ<EnrViande>& numero = champNumero<EnrViande>();
   static const Champ<EnrViande>& date = champ<EnrViande>("DatePesee");
-  static const Champ<EnrViande>& poids = champ<EnrViande>("PoidsIndividuel");
-  static const Champ<EnrViande>& naissance = champ<EnrViande>("PoidsNaissance");
+  static const Champ<EnrViande>& poids = champDeLargeur<kLargeurCourte, EnrViande>("PoidsIndividuel");
+  static const Champ<EnrViande>& naissance = champDeLargeur<kLargeurCourte, EnrViande>("PoidsNaissance");
   const BornesPeriode bornes(p);
   std::string dateDecodee;
   const auto dateRetenue = [&](const char* slot) {
     // The usual date, ten bytes below 0x80 neither the first nor the last of them blank, is its own
     // text of ten characters: its key is read in place.
     const char* d = slot + date.position;
-    if (date.largeur == 10 && d[0] != ' ' && d[9] != ' ' && octetsSimples(d, 10)) {
-      const char cle[8] = {d[6], d[7], d[8], d[9], d[3], d[4], d[0], d[1]};
-      return bornes.contient(cle);
-    }
+    if (date.largeur == 10 && d[0] != ' ' && d[9] != ' ' && octetsSimples(d, 10)) return bornes.contientDate(d);
     // Any other as its text: its stored bytes unless one of them is 0x80 or above.
     bool haut = false;
     const std::string_view texte = octetsTexte(slot, date, haut);
@@ -357,13 +393,13 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
   // The tests, the most selective first.
   const auto retenue = [&](const char* slot) {
     if (!dateRetenue(slot)) return false;
-    if (estSupprime(sansBlancsFinaux(slot, numero))) return false;
+    if (estSupprime(sansBlancsFinaux<kLargeurNumero>(slot, numero))) return false;
     // The stored bytes give the value their text gives: a byte 0x80 or above ends the number as
     // its character does.
-    const std::string_view pi = sansBlancsFinaux(slot, poids);
-    if (valeurNumerique(pi) == 0) return false;
+    const std::string_view pi = sansBlancsFinaux<kLargeurCourte>(slot, poids);
+    if (!commenceParChiffreNonNul(pi) && valeurNumerique(pi) == 0) return false;
     // Both weights compared as stored, without their padding blanks: the same bytes are the same text.
-    return pi != sansBlancsFinaux(slot, naissance);
+    return pi != sansBlancsFinaux<kLargeurCourte>(slot, naissance);
   };
   // A weighing that passes the other tests waits in a ring, its record copied, while the place
   // of its number among the animals gone is asked for; it is visited a few weighings later, in
@@ -395,7 +431,7 @@ void parcourirRegistreOctets(const Periode& p, bool sortis, const std::function<
       ++faites;
     }
     a.n = n;
-    a.numero.prendre(slot + numero.position, entreBlancs(slot, numero));
+    a.numero.prendre(slot + numero.position, entreBlancs<kLargeurNumero>(slot, numero));
     a.empreinte = partis.preparer(a.numero.vue());
     std::memcpy(a.slot.data(), slot, longueur);
     ++lues;

@@ -2,11 +2,12 @@
 // Distinct texts (their stored bytes) numbered 0, 1, 2 ... in the order they are first met, found
 // again without an allocation: the texts one after the other in one buffer, an open-addressed table
 // of their numbers, probed in turn, that doubles when half full so that probes stay short. A place
-// of the table holds a short text itself (up to 24 bytes, the case of every national number with
-// its band): a look-up reads one place, most often one line of the processor's cache, and compares
-// a longer text with its bytes in the buffer. The lists that join their files on a text (a national
-// number, a place, a prescription number, a weighing's key) and the grids that make each distinct
-// text once use it.
+// of the table is eight bytes, a text's number and the high half of its fingerprint: a look-up
+// passes over the other texts' places by that half alone and compares its text's bytes with those
+// in the buffer, and a table made for tens of thousands of texts is a few hundred kilobytes, the
+// memory its making writes (fresh pages the system hands out one by one) kept small. The lists that
+// join their files on a text (a national number, a place, a prescription number, a weighing's key)
+// and the grids that make each distinct text once use it.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,15 +23,18 @@ namespace korvel {
 
 class NumerosTextes {
  public:
-  // Room for `prevus` texts without growing.
+  // Room for `prevus` texts without growing (their bytes, up to sixteen each on average).
   explicit NumerosTextes(std::size_t prevus = 0) { recommencer(prevus); }
 
-  // Back to no text, the storage kept.
+  // Back to no text, the storage kept. The room for the texts' bytes and ends is only reserved: the
+  // system hands out its pages as the texts fill them, and the bytes are never copied to a larger
+  // buffer on the way.
   void recommencer(std::size_t prevus) {
     std::size_t n = 16;
     while (n < 2 * prevus) n *= 2;
     cases_.assign(n, Case{});
     textes_.clear();
+    textes_.reserve(kOctetsPrevus * prevus);
     fins_.assign(1, 0);
     fins_.reserve(prevus + 1);
   }
@@ -40,11 +44,9 @@ class NumerosTextes {
   // The number of `t`, and whether it is new (numbered now).
   std::pair<int, bool> inserer(std::string_view t) { return inserer(t, empreinte(t)); }
   std::pair<int, bool> inserer(std::string_view t, std::size_t h) {
-    Case f = former(t, h);
-    Case& c = cases_[caseDe(t, f, h)];
+    Case& c = cases_[caseDe(t, h)];
     if (c.rang != 0) return {static_cast<int>(c.rang) - 1, false};
-    f.rang = static_cast<std::uint32_t>(nombre()) + 1;
-    c = f;
+    c = {static_cast<std::uint32_t>(nombre()) + 1, marque(h)};
     textes_.append(t);
     fins_.push_back(static_cast<std::uint32_t>(textes_.size()));
     if (2 * fins_.size() > cases_.size()) agrandir();
@@ -52,9 +54,7 @@ class NumerosTextes {
   }
   // The number of `t`; -1 when it was never met.
   int trouver(std::string_view t) const { return trouver(t, empreinte(t)); }
-  int trouver(std::string_view t, std::size_t h) const {
-    return static_cast<int>(cases_[caseDe(t, former(t, h), h)].rang) - 1;
-  }
+  int trouver(std::string_view t, std::size_t h) const { return static_cast<int>(cases_[caseDe(t, h)].rang) - 1; }
   // Asks the processor to fetch the place where the look-up of `t` starts, ahead of the look-up: a
   // pass that looks texts up a few records after reading them finds their places in its cache.
   void preparer(std::string_view t) const { preparer(empreinte(t)); }
@@ -101,45 +101,14 @@ class NumerosTextes {
   }
 
  private:
-  static constexpr std::size_t kCourt = 24;  // the longest text a place holds itself
+  static constexpr std::size_t kOctetsPrevus = 16;  // the bytes reserved per text expected
   struct Case {
-    // A short text's bytes, zero past its end; a longer text's fingerprint first.
-    std::uint64_t mots[3] = {0, 0, 0};
-    std::uint32_t rang = 0;  // 1 + the number of the text placed there, 0 for a free place
-    std::uint32_t longueur = 0;
+    std::uint32_t rang = 0;    // 1 + the number of the text placed there, 0 for a free place
+    std::uint32_t marque = 0;  // the high half of the text's fingerprint
   };
-  static_assert(sizeof(Case) == 32);
-  // The place of text `t` of fingerprint `h` as the table would hold it.
-  static Case former(std::string_view t, std::size_t h) {
-    Case c;
-    const std::size_t n = t.size();
-    c.longueur = static_cast<std::uint32_t>(n);
-    if (n > kCourt) {
-      c.mots[0] = h;
-      return c;
-    }
-    // The bytes read in whole words that stay within the text (the last one overlapping the one
-    // before, its bytes already taken shifted out), as a copy into zeroed words would lay them. An
-    // empty text may have no bytes at all (a null pointer): nothing read.
-    const char* p = t.data();
-    if (n >= 8) {
-      c.mots[0] = mot(p);
-      if (n > 16) {
-        c.mots[1] = mot(p + 8);
-        c.mots[2] = mot(p + n - 8) >> (8 * (24 - n));
-      } else if (n > 8) {
-        c.mots[1] = mot(p + n - 8) >> (8 * (16 - n));
-      }
-    } else if (n >= 4) {
-      std::uint32_t x, y;
-      std::memcpy(&x, p, 4);
-      std::memcpy(&y, p + n - 4, 4);
-      c.mots[0] = x | (static_cast<std::uint64_t>(y) << (8 * (n - 4)));
-    } else {
-      for (std::size_t k = 0; k < n; ++k) c.mots[0] |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[k])) << (8 * k);
-    }
-    return c;
-  }
+  static_assert(sizeof(Case) == 8);
+  // The half of a fingerprint a place keeps: the low bits pick the place.
+  static std::uint32_t marque(std::size_t h) { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(h) >> 32); }
   static std::uint64_t mot(const char* p) {
     std::uint64_t x;
     std::memcpy(&x, p, 8);
@@ -150,37 +119,52 @@ class NumerosTextes {
     const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
     return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
   }
-  // Whether the text numbered k, longer than a place holds, is `t` (of the same length): compared
-  // sixteen bytes at a time, the last sixteen read whole.
-  bool memeTexteLong(int k, std::string_view t) const {
-    const char* a = textes_.data() + fins_[static_cast<std::size_t>(k)];
-    const char* b = t.data();
-    const std::size_t n = t.size();
+  // Whether the n bytes at `a` and at `b` are the same: sixteen at a time, the last sixteen read
+  // whole; a shorter text in two words (or half-words) that overlap, read within its bytes.
+  static bool memesOctets(const char* a, const char* b, std::size_t n) {
+    if (n >= 16) {
 #if defined(__SSE2__)
-    const auto egaux = [](const char* x, const char* y) {
-      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
-      return _mm_movemask_epi8(_mm_cmpeq_epi8(u, v)) == 0xFFFF;
-    };
-    for (std::size_t i = 0; i + 16 < n; i += 16)
-      if (!egaux(a + i, b + i)) return false;
-    return egaux(a + n - 16, b + n - 16);
+      const auto egaux = [](const char* x, const char* y) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(u, v)) == 0xFFFF;
+      };
+      for (std::size_t i = 0; i + 16 < n; i += 16)
+        if (!egaux(a + i, b + i)) return false;
+      return egaux(a + n - 16, b + n - 16);
 #else
-    for (std::size_t i = 0; i + 8 < n; i += 8)
-      if (mot(a + i) != mot(b + i)) return false;
-    return mot(a + n - 8) == mot(b + n - 8);
+      for (std::size_t i = 0; i + 8 < n; i += 8)
+        if (mot(a + i) != mot(b + i)) return false;
+      return mot(a + n - 8) == mot(b + n - 8);
 #endif
+    }
+    if (n >= 8) return mot(a) == mot(b) && mot(a + n - 8) == mot(b + n - 8);
+    if (n >= 4) {
+      std::uint32_t x1, y1, x2, y2;
+      std::memcpy(&x1, a, 4);
+      std::memcpy(&y1, b, 4);
+      std::memcpy(&x2, a + n - 4, 4);
+      std::memcpy(&y2, b + n - 4, 4);
+      return x1 == y1 && x2 == y2;
+    }
+    // An empty text may have no bytes at all (a null pointer): nothing read.
+    for (std::size_t k = 0; k < n; ++k)
+      if (a[k] != b[k]) return false;
+    return true;
   }
-  // The place of `t` (formed as `f`), else the free place where it goes.
-  std::size_t caseDe(std::string_view t, const Case& f, std::size_t h) const {
+  // Whether the text numbered k is `t`.
+  bool memeTexte(int k, std::string_view t) const {
+    const auto i = static_cast<std::size_t>(k);
+    return fins_[i + 1] - fins_[i] == t.size() && memesOctets(textes_.data() + fins_[i], t.data(), t.size());
+  }
+  // The place of `t` of fingerprint `h`, else the free place where it goes.
+  std::size_t caseDe(std::string_view t, std::size_t h) const {
     const std::size_t masque = cases_.size() - 1;
+    const std::uint32_t m = marque(h);
     for (std::size_t i = h & masque;; i = (i + 1) & masque) {
       const Case& c = cases_[i];
       if (c.rang == 0) return i;
-      if (c.longueur != f.longueur || c.mots[0] != f.mots[0]) continue;
-      const bool meme = f.longueur <= kCourt ? c.mots[1] == f.mots[1] && c.mots[2] == f.mots[2]
-                                             : memeTexteLong(static_cast<int>(c.rang) - 1, t);
-      if (meme) return i;
+      if (c.marque == m && memeTexte(static_cast<int>(c.rang) - 1, t)) return i;
     }
   }
   // Twice the places, every text placed again in the order of its number from its bytes.
@@ -188,12 +172,10 @@ class NumerosTextes {
     cases_.assign(2 * cases_.size(), Case{});
     const std::size_t masque = cases_.size() - 1;
     for (int k = 0; k < nombre(); ++k) {
-      const std::string_view t = texte(k);
-      const std::size_t h = empreinte(t);
+      const std::size_t h = empreinte(texte(k));
       std::size_t i = h & masque;
       while (cases_[i].rang != 0) i = (i + 1) & masque;
-      cases_[i] = former(t, h);
-      cases_[i].rang = static_cast<std::uint32_t>(k) + 1;
+      cases_[i] = {static_cast<std::uint32_t>(k) + 1, marque(h)};
     }
   }
 

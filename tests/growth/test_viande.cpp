@@ -240,6 +240,9 @@ TEST_F(ViandeFenetre, WhatTheRefreshLeavesOutOfStoredBytesAsTheirTexts) {
   test::ajouterAnimal(sortie("FR3000000005", "-1/03/2010"));  // worth -1: present
   test::ajouterAnimal(sortie("FR3000000006", "05/03/2010"));  // worth 5: gone
   test::ajouterAnimal(sortie("FR3000000007", "00/00/0000"));  // worth 0: present
+  test::ajouterAnimal(sortie("FR3000000011", "0"));           // worth 0: present
+  test::ajouterAnimal(sortie("FR3000000012", "0 1"));         // worth 1 (the blank passed over): gone
+  test::ajouterAnimal(sortie("FR3000000013", "0é/03/2010"));  // worth 0: present
   // A number met more than once among the exit records: the one with the highest number decides.
   for (const char* date : {"", "10/03/2010"}) test::ajouterAnimal(sortie("FR3000000008", date));
   for (const char* date : {"10/03/2010", "", "10/03/2010"}) test::ajouterAnimal(sortie("FR3000000009", date));
@@ -258,6 +261,9 @@ TEST_F(ViandeFenetre, WhatTheRefreshLeavesOutOfStoredBytesAsTheirTexts) {
       {"exit date worth -1", pesee("FR3000000005", "05/03/2010"), true, true},
       {"exit date worth 5", pesee("FR3000000006", "05/03/2010"), false, true},
       {"exit date of zeros", pesee("FR3000000007", "05/03/2010"), true, true},
+      {"exit date 0", pesee("FR3000000011", "05/03/2010"), true, true},
+      {"exit date worth 1 after a blank", pesee("FR3000000012", "05/03/2010"), false, true},
+      {"exit date 0 then an accented letter", pesee("FR3000000013", "05/03/2010"), true, true},
       {"present, then gone", pesee("FR3000000008", "05/03/2010"), false, true},
       {"gone, present, then gone", pesee("FR3000000009", "05/03/2010"), false, true},
       {"present, gone, then present", pesee("FR3000000010", "05/03/2010"), true, true},
@@ -268,6 +274,10 @@ TEST_F(ViandeFenetre, WhatTheRefreshLeavesOutOfStoredBytesAsTheirTexts) {
       {"date of nine characters before a blank", pesee("FR1000000007", "05/03/201 "), false, false},
       {"number of zero bytes then blanks", pesee(std::string(3, '\0'), "05/03/2010"), false, false},
       {"accented weight worth 0", pesee("FR1000000003", "05/03/2010", "é18"), false, false},
+      {"weight with a leading 0", pesee("FR1000000008", "05/03/2010", "05"), true, true},
+      {"weight of two zeros", pesee("FR1000000009", "05/03/2010", "00"), false, false},
+      {"weight 0 then a blank and 5", pesee("FR1000000010", "05/03/2010", "0 5"), true, true},
+      {"weight 0 then an accented letter", pesee("FR1000000011", "05/03/2010", "0é5"), false, false},
       {"accented weight equal to the birth weight", test::peseeVierge("FR1000000004", "05/03/2010", "18é", "18é"),
        false, false},
       {"accented weight other than the birth weight", test::peseeVierge("FR1000000005", "05/03/2010", "18é", "18è"),

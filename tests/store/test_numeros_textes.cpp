@@ -164,5 +164,52 @@ TEST(NumerosTextes, TextsOfAnyLengthDifferingInOneByteAnywhereStayApart) {
   }
 }
 
+// Texts given the same fingerprint (as a caller hands it, made ahead) share their place's mark and
+// the run of places after it: each is told apart by its bytes alone, whatever its length, and found
+// again; a text of that fingerprint never numbered is not found, nor one that only differs in its
+// length or in one byte. (The table is made with room for them all: growing, it places each text
+// again by its own fingerprint.)
+TEST(NumerosTextes, TextsOfTheSameFingerprintAreToldApartByTheirBytes) {
+  using namespace std::string_literals;
+  std::vector<std::string> cles = {"",
+                                   "A",
+                                   "B",
+                                   "AB",
+                                   "ABC",
+                                   "ABD",
+                                   "ABCD",
+                                   "ABCE",
+                                   "FR4000000037",
+                                   "FR4000000038",
+                                   "FR400000003",
+                                   "FR4000000037\x01\x05\x00"s,
+                                   "FR4000000037\x01\x06\x00"s};
+  for (std::size_t n = 5; n <= 40; ++n) {
+    cles.push_back(std::string(n, 'x'));
+    std::string premier(n, 'x'), dernier(n, 'x');
+    premier.front() = 'y';
+    dernier.back() = 'y';
+    cles.push_back(premier);
+    cles.push_back(dernier);
+  }
+  for (const std::size_t h : {std::size_t{0}, std::size_t{0xABCDEF0123456789ull}}) {
+    NumerosTextes t(cles.size());
+    for (std::size_t k = 0; k < cles.size(); ++k) {
+      const auto [rang, nouvelle] = t.inserer(cles[k], h);
+      ASSERT_TRUE(nouvelle) << k << " '" << cles[k] << "'";
+      ASSERT_EQ(rang, static_cast<int>(k));
+    }
+    for (std::size_t k = 0; k < cles.size(); ++k) {
+      const std::string copie = "#" + cles[k];
+      EXPECT_EQ(t.trouver(std::string_view(copie).substr(1), h), static_cast<int>(k)) << k;
+      EXPECT_EQ(t.inserer(cles[k], h), std::make_pair(static_cast<int>(k), false)) << k;
+    }
+    for (const std::string& absente :
+         {"C"s, "ABCF"s, "FR4000000039"s, std::string(41, 'x'), std::string(4, 'x'), std::string(20, 'x') + "z"})
+      EXPECT_EQ(t.trouver(absente, h), -1) << absente;
+    EXPECT_EQ(t.nombre(), static_cast<int>(cles.size()));
+  }
+}
+
 }  // namespace
 }  // namespace korvel
