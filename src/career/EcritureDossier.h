@@ -107,13 +107,59 @@ inline bool octetHaut(std::string_view s) {
   return false;
 }
 
-// A stored text as shown, trimmed.
-[[gnu::always_inline]] inline std::string_view rogneeVue(std::string_view s) {
-  s = avantZero(s);
+// Whether the `n` bytes at `p` (8 to 64 of them) hold no zero byte, and the length of their text
+// without the blanks that pad it, `haut` telling whether one of its bytes is 0x80 or above: the
+// fields of an animal's own records, read for every dossier, looked at 16 bytes at a time, the last
+// block overlapping the others (a field under 16 bytes as its first and its last eight). Past the
+// text there are only blanks, so the high bytes and the zero bytes of the text are those of all its
+// bytes.
+#if defined(__SSE2__)
+[[gnu::always_inline]] inline bool analyserSansZero(const char* p, std::size_t n, std::size_t& longueur, bool& haut) {
+  const __m128i blancs = _mm_set1_epi8(' ');
+  if (n < 16) {
+    // Its first eight bytes, then its last eight (bytes n - 16 + 8 to n - 1 of the field).
+    std::uint64_t a, b;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + n - 8, 8);
+    const __m128i v = _mm_set_epi64x(static_cast<long long>(b), static_cast<long long>(a));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) != 0) return false;
+    haut = _mm_movemask_epi8(v) != 0;
+    const unsigned nonBlancs = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blancs))) & 0xFFFFu;
+    if (nonBlancs > 0xFFu) longueur = n - 16 + 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs));
+    else longueur = nonBlancs != 0 ? 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs)) : 0;
+    return true;
+  }
+  const auto bloc = [&](std::size_t d) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + d)); };
+  __m128i plusPetits = bloc(n - 16), ou = plusPetits;
+  for (std::size_t d = 0; d + 16 < n; d += 16) {
+    const __m128i v = bloc(d);
+    plusPetits = _mm_min_epu8(plusPetits, v);
+    ou = _mm_or_si128(ou, v);
+  }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(plusPetits, _mm_setzero_si128())) != 0) return false;
+  haut = _mm_movemask_epi8(ou) != 0;
+  longueur = 0;
+  for (std::size_t fin = n;;) {
+    const std::size_t debut = fin >= 16 ? fin - 16 : 0;
+    if (const unsigned nonBlancs = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bloc(debut), blancs))) & 0xFFFFu) {
+      longueur = debut + 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs));
+      return true;
+    }
+    if (debut == 0) return true;
+    fin = debut;
+  }
+}
+#endif
+
+// A text as shown (already cut at its first zero byte), without blanks at either end.
+[[gnu::always_inline]] inline std::string_view sansBlancs(std::string_view s) {
   const auto debut = s.find_first_not_of(' ');
   if (debut == std::string_view::npos) return {};
   return std::string_view(s.data() + debut, s.find_last_not_of(' ') - debut + 1);
 }
+
+// A stored text as shown, trimmed.
+[[gnu::always_inline]] inline std::string_view rogneeVue(std::string_view s) { return sansBlancs(avantZero(s)); }
 
 inline std::string rognee(std::string_view s) { return std::string(rogneeVue(s)); }
 
@@ -294,10 +340,9 @@ class Ecriture {
   char* limite_ = local_ + sizeof local_;
 };
 
-// A stored text as shown at its full width: up to its first zero byte, cut or filled out with blanks
-// to `largeur` characters (completerA).
-inline void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) {
-  s = avantZero(s);
+// A text as shown (already cut at its first zero byte) at its full width: cut or filled out with
+// blanks to `largeur` characters (completerA).
+inline void ajouterPleineMontree(Ecriture& e, std::string_view s, std::size_t largeur) {
   if (s.size() <= largeur) {
     // No more characters than bytes: never cut. Its characters are its bytes but the UTF-8
     // continuation bytes (10xxxxxx), which only a text with a byte of 0x80 or above has.
@@ -316,6 +361,11 @@ inline void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) 
   }
   e << s.substr(0, i);
   e.blancs(largeur - compte);
+}
+
+// A stored text as shown at its full width: up to its first zero byte, cut or filled out.
+inline void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) {
+  ajouterPleineMontree(e, avantZero(s), largeur);
 }
 
 inline void ajouterEntier(Ecriture& e, long v) {
@@ -484,6 +534,18 @@ class TextesSlot {
     if (!haut) return {p, n};
     return decode(std::string_view(p, n));
   }
+  // That text as shown: up to its first zero byte (avantZero of texte()). The bytes after a zero
+  // byte are not decoded: their decoding has none (a byte of 0x80 or above gives two or three bytes
+  // that are not zero), so the text shown is the decoding of the bytes before it.
+  std::string_view montre(const char* p, std::size_t largeur) {
+#if defined(__SSE2__)
+    std::size_t n = 0;
+    bool haut = false;
+    if (largeur >= 8 && largeur <= 64 && analyserSansZero(p, largeur, n, haut))
+      return haut ? decode(std::string_view(p, n)) : std::string_view(p, n);
+#endif
+    return avantZero(texte(p, largeur));
+  }
 
  private:
   // A text decoded with its stored bytes, and the last round (from one recommencer() to the next)
@@ -643,9 +705,10 @@ DrapeauxPesee ecrirePesee(const VuePeseeEnregistree& v, std::string_view marge, 
 
 // --- The animal's own records ---------------------------------------------------------------------
 
-// The fields the dossier shows of the animal's own records (those of FicheAnimal), as texts shown:
-// views on a fiche's strings, or, for the dossiers of every animal, on the bytes of the slots just
-// read (a plain ASCII text is not copied; another is decoded into room used again).
+// The fields the dossier shows of the animal's own records (those of FicheAnimal), as texts shown
+// (each cut at its first zero byte: the dossier does not look for one again): views on a fiche's
+// strings, or, for the dossiers of every animal, on the bytes of the slots just read (a plain ASCII
+// text is not copied; another is decoded into room used again).
 struct VueFiche {
   std::string_view numNational, ordre, sexe, race, categorie, dateEntree, origine, dateNaissance, poidsNaissance,
       intervenant, lot, localisation1, localisation2;
@@ -691,13 +754,13 @@ constexpr TexteFiche<FicheAnimal, VueFiche> kTextesSortie[] = {
     {"DateSortie", &FicheAnimal::dateSortie, &VueFiche::dateSortie},
     {"Destination", &FicheAnimal::destinationSortie, &VueFiche::destinationSortie}};
 
-// The view on a fiche's strings.
+// The view on a fiche's strings, cut at their first zero byte.
 inline VueFiche vue(const FicheAnimal& f) {
   VueFiche v;
-  for (const auto& t : kTextesIdentite) v.*t.vue = f.*t.fiche;
-  for (const auto& t : kTextesSortie) v.*t.vue = f.*t.fiche;
+  for (const auto& t : kTextesIdentite) v.*t.vue = avantZero(f.*t.fiche);
+  for (const auto& t : kTextesSortie) v.*t.vue = avantZero(f.*t.fiche);
   for (int p = 0; p < 2; ++p)
-    for (const auto& t : kTextesParent) v.parents[p].*t.vue = f.parents[p].*t.fiche;
+    for (const auto& t : kTextesParent) v.parents[p].*t.vue = avantZero(f.parents[p].*t.fiche);
   v.bande = f.bande;
   v.destination = f.destination;
   v.sevre = f.sevre;
@@ -738,7 +801,7 @@ std::vector<TexteDepuisOctets<V>> depuisOctets(const Disposition<T>& d, const Te
 // bytes themselves for a plain ASCII text, else on its decoded text in `textes`' room.
 template <class V>
 void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<V>>& textes, V& v, TextesSlot& decodes) {
-  for (const auto& t : textes) v.*t.vue = avantZero(decodes.texte(octets + t.position, static_cast<std::size_t>(t.largeur)));
+  for (const auto& t : textes) v.*t.vue = decodes.montre(octets + t.position, static_cast<std::size_t>(t.largeur));
 }
 
 // --- The dossier ----------------------------------------------------------------------------------
@@ -747,7 +810,7 @@ void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<V>>& tex
 struct VuePesee {
   bool ouvreSection = false, listee = false;
   std::string_view ligneAptitude;  // empty when it has no aptitude
-  std::string_view date, mesures;
+  std::string_view date, mesures;     // the date as shown (cut at its first zero byte)
   std::string_view ligneObservation;  // empty when it has none
   std::optional<long> jour;           // its date's day for the age
 };
@@ -786,9 +849,9 @@ inline void ecrireDossier(const VueFiche& a, std::span<const std::string_view> r
   const char premiere = a.sexe.empty() ? '\0' : a.sexe.front();
   const char* sexe = premiere == 'F' ? "Femelle" : premiere == 'M' ? "Mâle" : "";
   e.vider();
-  e << kMarge << rogneeVue(a.numNational) << "    ";
+  e << kMarge << sansBlancs(a.numNational) << "    ";
   ajouterDeuxChiffresAuMoins(e, a.bande);
-  e << "    " << rogneeVue(a.ordre) << "    " << sexe << "    " << rogneeVue(a.race) << "    " << rogneeVue(a.categorie)
+  e << "    " << sansBlancs(a.ordre) << "    " << sexe << "    " << sansBlancs(a.race) << "    " << sansBlancs(a.categorie)
     << "    ";
   if (a.inscription == 1) e << "(Inscription)";
   d.ajouterEcrit(0, e.texte());
@@ -798,37 +861,40 @@ inline void ecrireDossier(const VueFiche& a, std::span<const std::string_view> r
     const auto& x = a.parents[p];
     e.vider();
     e << kMarge << parents[p];
-    ajouterPleine(e, x.numNational, kLargeurNumero);
+    ajouterPleineMontree(e, x.numNational, kLargeurNumero);
     e << "    ";
-    ajouterPleine(e, x.nom, kLargeurLibelle);
+    ajouterPleineMontree(e, x.nom, kLargeurLibelle);
     e << "    ";
-    ajouterPleine(e, x.race, kLargeurLibelle);
+    ajouterPleineMontree(e, x.race, kLargeurLibelle);
     d.ajouterEcrit(0, e.texte());
   }
   e.vider();
-  e << kMarge << "Origine :     le " << rogneeVue(a.dateEntree) << "    " << rogneeVue(a.origine);
+  e << kMarge << "Origine :     le " << sansBlancs(a.dateEntree) << "    " << sansBlancs(a.origine);
   d.ajouterEcrit(0, e.texte());
-  const std::optional<long> naissance = jourAge(avantZero(a.dateNaissance));
+  const std::optional<long> naissance = jourAge(a.dateNaissance);
   e.vider();
   e << kMarge << "Naissance le ";
-  ajouterPleine(e, a.dateNaissance, kLargeurDate);
-  if (const auto poids = rogneeVue(a.poidsNaissance); !poids.empty()) e << "    (Poids : " << poids << " Kg)";
-  if (const auto i = rogneeVue(a.intervenant); !i.empty()) e << "    " << i;
+  ajouterPleineMontree(e, a.dateNaissance, kLargeurDate);
+  if (const auto poids = sansBlancs(a.poidsNaissance); !poids.empty()) e << "    (Poids : " << poids << " Kg)";
+  if (const auto i = sansBlancs(a.intervenant); !i.empty()) e << "    " << i;
   ajouterAge(e, naissance, aujourdhui);
   if (a.sevre == 0) e << "    A sevrer";
   d.ajouterEcrit(0, e.texte());
-  if (const auto cat = rogneeVue(a.categorieSortie); !cat.empty()) {
+  if (const auto cat = sansBlancs(a.categorieSortie); !cat.empty()) {
     e.vider();
-    e << kMarge << cat << "    le " << rogneeVue(a.dateSortie) << "    " << rogneeVue(a.destinationSortie);
+    e << kMarge << cat << "    le " << sansBlancs(a.dateSortie) << "    " << sansBlancs(a.destinationSortie);
     d.ajouterEcrit(0, e.texte());
   }
   d.ajouter(0, kMarge);
 
   // LOCALISATION
   d.ajouter(kFondLocalisation, "  LOCALISATION");
-  e.vider();
-  e << kMarge << rogneeVue(a.lot) << "    " << rogneeVue(a.localisation1) << "    " << rogneeVue(a.localisation2);
-  if (!rogneeVue(e.texte()).empty()) d.ajouterEcrit(0, e.texte());
+  const auto lot = sansBlancs(a.lot), localisation1 = sansBlancs(a.localisation1), localisation2 = sansBlancs(a.localisation2);
+  if (!lot.empty() || !localisation1.empty() || !localisation2.empty()) {
+    e.vider();
+    e << kMarge << lot << "    " << localisation1 << "    " << localisation2;
+    d.ajouterEcrit(0, e.texte());
+  }
   d.ajouter(0, kMarge);
 
   // REPRODUCTION
@@ -851,7 +917,7 @@ inline void ecrireDossier(const VueFiche& a, std::span<const std::string_view> r
     if (!p.listee) continue;
     e.vider();
     e << kMarge << "Pesée le ";
-    ajouterPleine(e, p.date, kLargeurDate);
+    ajouterPleineMontree(e, p.date, kLargeurDate);
     ajouterAge(e, naissance, p.jour);
     e << p.mesures;
     d.ajouterEcrit(0, e.texte());
