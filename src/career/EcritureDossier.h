@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -125,8 +126,10 @@ inline bool octetHaut(std::string_view s) {
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) != 0) return false;
     haut = _mm_movemask_epi8(v) != 0;
     const unsigned nonBlancs = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blancs))) & 0xFFFFu;
-    if (nonBlancs > 0xFFu) longueur = n - 16 + 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs));
-    else longueur = nonBlancs != 0 ? 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs)) : 0;
+    if (nonBlancs > 0xFFu)
+      longueur = n - 16 + 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs));
+    else
+      longueur = nonBlancs != 0 ? 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs)) : 0;
     return true;
   }
   const auto bloc = [&](std::size_t d) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + d)); };
@@ -141,7 +144,8 @@ inline bool octetHaut(std::string_view s) {
   longueur = 0;
   for (std::size_t fin = n;;) {
     const std::size_t debut = fin >= 16 ? fin - 16 : 0;
-    if (const unsigned nonBlancs = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bloc(debut), blancs))) & 0xFFFFu) {
+    if (const unsigned nonBlancs =
+            ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bloc(debut), blancs))) & 0xFFFFu) {
       longueur = debut + 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs));
       return true;
     }
@@ -368,6 +372,22 @@ inline void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) 
   ajouterPleineMontree(e, avantZero(s), largeur);
 }
 
+// A text field of a line that shows it at its full width: the text as shown (cut at its first zero
+// byte) and, read from a slot, its stored bytes whole when they are plain ASCII without a zero byte.
+// These are the text filled out with the blanks that pad it: the text at its full width itself when
+// the field is as wide as that, written as they are.
+struct TextePlein {
+  std::string_view texte;
+  std::string_view stocke;  // empty, or the whole field's bytes
+};
+
+[[gnu::always_inline]] inline void ajouterPleine(Ecriture& e, const TextePlein& t, std::size_t largeur) {
+  if (t.stocke.size() == largeur)
+    e << t.stocke;
+  else
+    ajouterPleineMontree(e, t.texte, largeur);
+}
+
 inline void ajouterEntier(Ecriture& e, long v) {
   char b[24];
   const auto fin = std::to_chars(b, b + sizeof b, v).ptr;
@@ -481,16 +501,20 @@ class SuiteLignes {
 
 // --- The fields each line reads -------------------------------------------------------------------
 // Texts as the record's decoding gives them (UTF-8, without the blanks that pad them on the right),
-// from a record in memory or straight from a slot's bytes.
+// from a record in memory or straight from a slot's bytes; those shown at their full width as
+// TextePlein.
 
 struct VueEvenement {
-  std::string_view evenement, dateEvenement, numNationalPere, reserve1, racePere, identitesAgneaux, intervenant,
-      observation;
+  TextePlein evenement, dateEvenement;
+  std::string_view numNationalPere, reserve1, racePere, identitesAgneaux;
+  TextePlein intervenant;
+  std::string_view observation;
   std::int16_t typeEvenement = 0, rangAgnelage = 0, nbAgneaux = 0, numMedic = 0, numOrdo = 0;
 };
 
 struct VueIntervention {
-  std::string_view objet, dateInter, numOrdonnance, analyses, observation, intervenant;
+  TextePlein objet, dateInter;
+  std::string_view numOrdonnance, analyses, observation, intervenant;
 };
 
 struct VuePeseeEnregistree {
@@ -499,13 +523,28 @@ struct VuePeseeEnregistree {
 };
 
 inline VueEvenement vue(const EnrRepro& r) {
-  return {r.Evenement,    r.DateEvenement, r.NumNationalPere, r.Reserve1,     r.RacePere,  r.IdentitesAgneaux,
-          r.Intervenant,  r.Observation,   r.TypeEvenement,   r.RangAgnelage, r.NbAgneaux, r.NumMedic,
+  return {{avantZero(r.Evenement), {}},
+          {avantZero(r.DateEvenement), {}},
+          r.NumNationalPere,
+          r.Reserve1,
+          r.RacePere,
+          r.IdentitesAgneaux,
+          {avantZero(r.Intervenant), {}},
+          r.Observation,
+          r.TypeEvenement,
+          r.RangAgnelage,
+          r.NbAgneaux,
+          r.NumMedic,
           r.NumOrdo};
 }
 
 inline VueIntervention vue(const EnrMedic& m) {
-  return {m.Objet, m.DateInter, m.NumOrdonnance, m.Analyses, m.Observation, m.Intervenant};
+  return {{avantZero(m.Objet), {}},
+          {avantZero(m.DateInter), {}},
+          m.NumOrdonnance,
+          m.Analyses,
+          m.Observation,
+          m.Intervenant};
 }
 
 inline VuePeseeEnregistree vue(const EnrViande& v) {
@@ -534,18 +573,26 @@ class TextesSlot {
     if (!haut) return {p, n};
     return decode(std::string_view(p, n));
   }
-  // That text as shown: up to its first zero byte (avantZero of texte()). The bytes after a zero
-  // byte are not decoded: their decoding has none (a byte of 0x80 or above gives two or three bytes
-  // that are not zero), so the text shown is the decoding of the bytes before it.
-  std::string_view montre(const char* p, std::size_t largeur) {
+  // That text as shown: up to its first zero byte (avantZero of texte()), with the field's bytes
+  // whole when they are plain ASCII without a zero byte. The bytes after a zero byte are not
+  // decoded: their decoding has none (a byte of 0x80 or above gives two or three bytes that are not
+  // zero), so the text shown is the decoding of the bytes before it.
+  TextePlein plein(const char* p, std::size_t largeur) {
 #if defined(__SSE2__)
     std::size_t n = 0;
     bool haut = false;
-    if (largeur >= 8 && largeur <= 64 && analyserSansZero(p, largeur, n, haut))
-      return haut ? decode(std::string_view(p, n)) : std::string_view(p, n);
+    if (largeur >= 8 && largeur <= 64 && analyserSansZero(p, largeur, n, haut)) {
+      if (!haut) return {std::string_view(p, n), std::string_view(p, largeur)};
+      return {decode(std::string_view(p, n)), {}};
+    }
 #endif
-    return avantZero(texte(p, largeur));
+    return {avantZero(texte(p, largeur)), {}};
   }
+  template <class T>
+  TextePlein plein(const char* slot, const Champ<T>& c) {
+    return plein(slot + c.position, static_cast<std::size_t>(c.largeur));
+  }
+  std::string_view montre(const char* p, std::size_t largeur) { return plein(p, largeur).texte; }
 
  private:
   // A text decoded with its stored bytes, and the last round (from one recommencer() to the next)
@@ -637,7 +684,7 @@ void ecrireEvenement(const VueEvenement& r, bool avecAgneaux, std::string_view m
 
   e.vider();
   e << marge;
-  if (!rogneeVue(r.intervenant).empty()) ajouterPleine(e, r.intervenant, kLargeurLibelle);
+  if (!sansBlancs(r.intervenant.texte).empty()) ajouterPleine(e, r.intervenant, kLargeurLibelle);
   if (r.numMedic > 0) e << "    Intervention";
   if (r.numOrdo > 0) {
     e << "    Ordonnance : ";
@@ -714,19 +761,20 @@ struct VueFiche {
       intervenant, lot, localisation1, localisation2;
   std::int16_t bande = 0, destination = 0, sevre = 0;
   struct Parent {
-    std::string_view numNational, nom, race;
+    TextePlein numNational, nom, race;
   };
   Parent parents[2];
   std::int16_t inscription = 0;
   std::string_view categorieSortie, dateSortie, destinationSortie;
 };
 
-// The text fields the fiche keeps of each record, and where the fiche and its view keep them.
-template <class F, class V>
+// The text fields the fiche keeps of each record, and where the fiche and its view keep them (a
+// view's text shown at its full width as a TextePlein).
+template <class F, class V, class M = std::string_view>
 struct TexteFiche {
   std::string_view nom;
   std::string F::*fiche;
-  std::string_view V::*vue;
+  M V::*vue;
 };
 
 constexpr TexteFiche<FicheAnimal, VueFiche> kTextesIdentite[] = {
@@ -745,7 +793,7 @@ constexpr TexteFiche<FicheAnimal, VueFiche> kTextesIdentite[] = {
     {"Localisation2", &FicheAnimal::localisation2, &VueFiche::localisation2}};
 constexpr std::pair<std::string_view, std::int16_t FicheAnimal::*> kEntiersIdentite[] = {
     {"Bande", &FicheAnimal::bande}, {"Destination", &FicheAnimal::destination}, {"Sevre", &FicheAnimal::sevre}};
-constexpr TexteFiche<FicheAnimal::Parent, VueFiche::Parent> kTextesParent[] = {
+constexpr TexteFiche<FicheAnimal::Parent, VueFiche::Parent, TextePlein> kTextesParent[] = {
     {"NumNational", &FicheAnimal::Parent::numNational, &VueFiche::Parent::numNational},
     {"Nom", &FicheAnimal::Parent::nom, &VueFiche::Parent::nom},
     {"Race", &FicheAnimal::Parent::race, &VueFiche::Parent::race}};
@@ -760,7 +808,7 @@ inline VueFiche vue(const FicheAnimal& f) {
   for (const auto& t : kTextesIdentite) v.*t.vue = avantZero(f.*t.fiche);
   for (const auto& t : kTextesSortie) v.*t.vue = avantZero(f.*t.fiche);
   for (int p = 0; p < 2; ++p)
-    for (const auto& t : kTextesParent) v.parents[p].*t.vue = avantZero(f.parents[p].*t.fiche);
+    for (const auto& t : kTextesParent) v.parents[p].*t.vue = {avantZero(f.parents[p].*t.fiche), {}};
   v.bande = f.bande;
   v.destination = f.destination;
   v.sevre = f.sevre;
@@ -774,22 +822,23 @@ struct TexteDepuisEnregistrement {
   std::string T::*enregistrement;
   std::string F::*fiche;
 };
-template <class T, class F, class V, std::size_t N>
-std::vector<TexteDepuisEnregistrement<T, F>> depuisEnregistrement(const TexteFiche<F, V> (&textes)[N]) {
+template <class T, class F, class V, class M, std::size_t N>
+std::vector<TexteDepuisEnregistrement<T, F>> depuisEnregistrement(const TexteFiche<F, V, M> (&textes)[N]) {
   std::vector<TexteDepuisEnregistrement<T, F>> r;
   for (const auto& t : textes) r.push_back({T::disposition().champ(t.nom)->texte, t.fiche});
   return r;
 }
 
 // A text field of the fiche's view from stored bytes: its place in them (`decalage` added).
-template <class V>
+template <class V, class M = std::string_view>
 struct TexteDepuisOctets {
   int position = 0, largeur = 0;
-  std::string_view V::*vue;
+  M V::*vue;
 };
-template <class T, class F, class V, std::size_t N>
-std::vector<TexteDepuisOctets<V>> depuisOctets(const Disposition<T>& d, const TexteFiche<F, V> (&textes)[N], int decalage = 0) {
-  std::vector<TexteDepuisOctets<V>> r;
+template <class T, class F, class V, class M, std::size_t N>
+std::vector<TexteDepuisOctets<V, M>> depuisOctets(const Disposition<T>& d, const TexteFiche<F, V, M> (&textes)[N],
+                                                  int decalage = 0) {
+  std::vector<TexteDepuisOctets<V, M>> r;
   for (const auto& t : textes) {
     const Champ<T>* c = d.champ(t.nom);
     r.push_back({decalage + c->position, c->largeur, t.vue});
@@ -799,9 +848,14 @@ std::vector<TexteDepuisOctets<V>> depuisOctets(const Disposition<T>& d, const Te
 
 // The fields as a record's decoding shows them (texteEcrit of the decoded text), viewed: on the
 // bytes themselves for a plain ASCII text, else on its decoded text in `textes`' room.
-template <class V>
-void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<V>>& textes, V& v, TextesSlot& decodes) {
-  for (const auto& t : textes) v.*t.vue = decodes.montre(octets + t.position, static_cast<std::size_t>(t.largeur));
+template <class V, class M>
+void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<V, M>>& textes, V& v, TextesSlot& decodes) {
+  for (const auto& t : textes) {
+    if constexpr (std::is_same_v<M, TextePlein>)
+      v.*t.vue = decodes.plein(octets + t.position, static_cast<std::size_t>(t.largeur));
+    else
+      v.*t.vue = decodes.montre(octets + t.position, static_cast<std::size_t>(t.largeur));
+  }
 }
 
 // --- The dossier ----------------------------------------------------------------------------------
@@ -810,7 +864,7 @@ void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<V>>& tex
 struct VuePesee {
   bool ouvreSection = false, listee = false;
   std::string_view ligneAptitude;  // empty when it has no aptitude
-  std::string_view date, mesures;     // the date as shown (cut at its first zero byte)
+  std::string_view date, mesures;  // the date as shown (cut at its first zero byte)
   std::string_view ligneObservation;  // empty when it has none
   std::optional<long> jour;           // its date's day for the age
 };
@@ -851,8 +905,8 @@ inline void ecrireDossier(const VueFiche& a, std::span<const std::string_view> r
   e.vider();
   e << kMarge << sansBlancs(a.numNational) << "    ";
   ajouterDeuxChiffresAuMoins(e, a.bande);
-  e << "    " << sansBlancs(a.ordre) << "    " << sexe << "    " << sansBlancs(a.race) << "    " << sansBlancs(a.categorie)
-    << "    ";
+  e << "    " << sansBlancs(a.ordre) << "    " << sexe << "    " << sansBlancs(a.race) << "    "
+    << sansBlancs(a.categorie) << "    ";
   if (a.inscription == 1) e << "(Inscription)";
   d.ajouterEcrit(0, e.texte());
   d.ajouter(0, a.destination == 0 ? "    Repro    " : "    Engraissement    ");
@@ -861,11 +915,11 @@ inline void ecrireDossier(const VueFiche& a, std::span<const std::string_view> r
     const auto& x = a.parents[p];
     e.vider();
     e << kMarge << parents[p];
-    ajouterPleineMontree(e, x.numNational, kLargeurNumero);
+    ajouterPleine(e, x.numNational, kLargeurNumero);
     e << "    ";
-    ajouterPleineMontree(e, x.nom, kLargeurLibelle);
+    ajouterPleine(e, x.nom, kLargeurLibelle);
     e << "    ";
-    ajouterPleineMontree(e, x.race, kLargeurLibelle);
+    ajouterPleine(e, x.race, kLargeurLibelle);
     d.ajouterEcrit(0, e.texte());
   }
   e.vider();
@@ -889,7 +943,8 @@ inline void ecrireDossier(const VueFiche& a, std::span<const std::string_view> r
 
   // LOCALISATION
   d.ajouter(kFondLocalisation, "  LOCALISATION");
-  const auto lot = sansBlancs(a.lot), localisation1 = sansBlancs(a.localisation1), localisation2 = sansBlancs(a.localisation2);
+  const auto lot = sansBlancs(a.lot), localisation1 = sansBlancs(a.localisation1),
+             localisation2 = sansBlancs(a.localisation2);
   if (!lot.empty() || !localisation1.empty() || !localisation2.empty()) {
     e.vider();
     e << kMarge << lot << "    " << localisation1 << "    " << localisation2;

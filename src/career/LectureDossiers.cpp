@@ -150,7 +150,7 @@ class FichesTroupeau {
       r.emplace_back(&champ<EnrIdentite>("Sevre"), &VueFiche::sevre);
       return r;
     }();
-    static const std::vector<TexteDepuisOctets<VueFiche::Parent>> textesParents[2] = {parent(0), parent(1)};
+    static const std::vector<TexteDepuisOctets<VueFiche::Parent, TextePlein>> textesParents[2] = {parent(0), parent(1)};
     static const Champ<EnrGenea>& inscription = champ<EnrGenea>("ReserveEntier1");
     static const auto textesSortie = depuisOctets(EnrSortie::disposition(), kTextesSortie);
 
@@ -201,7 +201,7 @@ class FichesTroupeau {
     return c;
   }
   // The parent's fields in the pedigree record: the element `p` of the ancestors' blocks.
-  static std::vector<TexteDepuisOctets<VueFiche::Parent>> parent(int p) {
+  static std::vector<TexteDepuisOctets<VueFiche::Parent, TextePlein>> parent(int p) {
     for (const auto& c : EnrGenea::disposition().champs())
       if (c.nature == Nature::Bloc && c.indice == p) return depuisOctets(EnrAscendant::disposition(), kTextesParent, c.position);
     return {};
@@ -236,8 +236,8 @@ LignesParCle evenementsTroupeau() {
     textes.recommencer();
     if (estSupprime(textes.texte(slot, numNational))) return;
     VueEvenement v;
-    v.evenement = textes.texte(slot, evenement);
-    v.dateEvenement = textes.texte(slot, dateEvenement);
+    v.evenement = textes.plein(slot, evenement);
+    v.dateEvenement = textes.plein(slot, dateEvenement);
     v.typeEvenement = entierBrut(slot, typeEvenement);
     v.rangAgnelage = entierBrut(slot, rangAgnelage);
     if (v.typeEvenement >= 2 && v.typeEvenement <= 4) {
@@ -245,7 +245,7 @@ LignesParCle evenementsTroupeau() {
       v.reserve1 = textes.texte(slot, reserve1);
       v.racePere = textes.texte(slot, racePere);
     }
-    v.intervenant = textes.texte(slot, intervenant);
+    v.intervenant = textes.plein(slot, intervenant);
     v.observation = textes.texte(slot, observation);
     v.numMedic = entierBrut(slot, numMedic);
     v.numOrdo = entierBrut(slot, numOrdo);
@@ -273,7 +273,7 @@ LignesParCle interventionsTroupeau() {
     if (n <= 0) return;
     textes.recommencer();
     if (estSupprime(textes.texte(slot, numNational))) return;
-    const VueIntervention v{textes.texte(slot, objet),       textes.texte(slot, dateInter),
+    const VueIntervention v{textes.plein(slot, objet),         textes.plein(slot, dateInter),
                             textes.texte(slot, numOrdonnance), textes.texte(slot, analyses),
                             textes.texte(slot, observation),   textes.texte(slot, intervenant)};
     const std::size_t premiere = l.lignes.nombre();

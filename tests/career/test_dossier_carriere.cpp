@@ -751,9 +751,10 @@ TEST(TextesSlotCarriere, EveryAccentedTextGivenStaysItsOwnUntilTheNextRecord) {
 }
 
 // A stored text as shown, looked at in one pass, is the text of the bytes cut at the first zero
-// byte, at every width (the short ones from two overlapping words, the wide ones 16 bytes at a time,
-// the last block overlapping): with a zero byte, a byte of 0x80 or above and its last non-blank
-// byte at every place, blanks within it, the high byte before, at or after the zero byte.
+// byte, and so it is at its full width, at every width (the short ones from two overlapping words,
+// the wide ones 16 bytes at a time, the last block overlapping): with a zero byte, a byte of 0x80 or
+// above and its last non-blank byte at every place, blanks within it, the high byte before, at or
+// after the zero byte.
 TEST(TextesSlotCarriere, TextShownCutAtTheFirstZeroByteAtEveryWidthAndPlace) {
   TextesSlot textes, reference;
   // The bytes are followed by others, which are no part of the field.
@@ -773,6 +774,16 @@ TEST(TextesSlotCarriere, TextShownCutAtTheFirstZeroByteAtEveryWidthAndPlace) {
         const std::string_view attendu = avantZero(reference.texte(octets.data(), n));
         SCOPED_TRACE(testing::Message() << n << " " << zero << " " << h << " " << testing::PrintToString(octets));
         EXPECT_EQ(textes.montre(octets.data(), n), attendu);
+        // At its full width, as wide as the field or not, written from the field's bytes when they
+        // are the text and its blanks.
+        const TextePlein plein = textes.plein(octets.data(), n);
+        EXPECT_EQ(plein.texte, attendu);
+        for (const std::size_t largeur : {n, std::size_t{40}}) {
+          Ecriture e, f;
+          ajouterPleine(e, plein, largeur);
+          ajouterPleine(f, attendu, largeur);
+          EXPECT_EQ(e.texte(), f.texte()) << largeur;
+        }
       }
 }
 
