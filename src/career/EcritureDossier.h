@@ -260,12 +260,25 @@ class Ecriture {
   std::string_view texte() const { return {debut_, static_cast<std::size_t>(fin_ - debut_)}; }
 
  private:
-  // The pieces of a line are mostly a few bytes long (a field, a blank or two, a label): up to 32
-  // bytes they are copied in place by two moves that may overlap, without a call to the library.
+  // The pieces of a line are mostly a few bytes long (a field, a blank or two, a label): up to 64
+  // bytes (a field at its full width) they are copied in place by moves that may overlap, without a
+  // call to the library.
   [[gnu::always_inline]] static void copier(char* d, const char* s, std::size_t n) {
     if (n >= 16) {
       if (n > 32) {
-        std::memcpy(d, s, n);
+        if (n > 64) {
+          std::memcpy(d, s, n);
+          return;
+        }
+        char a[16], b[16], c[16], f[16];
+        std::memcpy(a, s, 16);
+        std::memcpy(b, s + 16, 16);
+        std::memcpy(c, s + n - 32, 16);
+        std::memcpy(f, s + n - 16, 16);
+        std::memcpy(d, a, 16);
+        std::memcpy(d + 16, b, 16);
+        std::memcpy(d + n - 32, c, 16);
+        std::memcpy(d + n - 16, f, 16);
         return;
       }
       char a[16], b[16];
@@ -294,11 +307,16 @@ class Ecriture {
   }
   [[gnu::always_inline]] static void remplirDeBlancs(char* d, std::size_t n) {
     static constexpr char kBlancs[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    if (n > 32) {
+    if (n > 64) {
       std::memset(d, ' ', n);
       return;
     }
-    if (n >= 16) {
+    if (n > 32) {
+      std::memcpy(d, kBlancs, 16);
+      std::memcpy(d + 16, kBlancs, 16);
+      std::memcpy(d + n - 32, kBlancs, 16);
+      std::memcpy(d + n - 16, kBlancs, 16);
+    } else if (n >= 16) {
       std::memcpy(d, kBlancs, 16);
       std::memcpy(d + n - 16, kBlancs, 16);
     } else if (n >= 8) {

@@ -809,5 +809,29 @@ TEST(EcritureCarriere, PiecesAndBlanksOfEveryLengthWrittenWhole) {
   }
 }
 
+// The same over room that held another line just before (a line not kept leaves its bytes where
+// the next one is written): every byte of each piece and of each run of blanks is written.
+TEST(EcritureCarriere, PiecesAndBlanksOfEveryLengthWrittenOverTheLineBefore) {
+  std::string source;
+  for (int i = 0; i < 80; ++i) source.push_back(static_cast<char>('a' + i % 26));
+  const std::string autre(200, '#');
+  Ardoise ardoise;
+  Ecriture surArdoise(ardoise), seule;
+  for (Ecriture* e : {&surArdoise, &seule})
+    for (std::size_t n = 0; n <= 70; ++n)
+      for (const bool blancsDabord : {false, true}) {
+        e->vider();
+        *e << autre;
+        e->vider();
+        *e << "<";
+        if (blancsDabord) e->blancs(n);
+        *e << std::string_view(source).substr(n % 7, n);
+        if (!blancsDabord) e->blancs(n);
+        *e << ">";
+        const std::string piece = source.substr(n % 7, n), blancs(n, ' ');
+        EXPECT_EQ(e->texte(), "<" + (blancsDabord ? blancs + piece : piece + blancs) + ">") << "length " << n;
+      }
+}
+
 }  // namespace
 }  // namespace korvel
