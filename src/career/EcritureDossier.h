@@ -132,7 +132,14 @@ inline bool octetHaut(std::string_view s) {
       longueur = nonBlancs != 0 ? 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs)) : 0;
     return true;
   }
-  const auto bloc = [&](std::size_t d) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + d)); };
+  // The blocks' bytes other than blanks, one bit each at its place in the field.
+  std::uint64_t nonBlancs = 0;
+  const auto bloc = [&](std::size_t d) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + d));
+    nonBlancs |=
+        static_cast<std::uint64_t>(~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blancs))) & 0xFFFFu) << d;
+    return v;
+  };
   __m128i plusPetits = bloc(n - 16), ou = plusPetits;
   for (std::size_t d = 0; d + 16 < n; d += 16) {
     const __m128i v = bloc(d);
@@ -141,17 +148,8 @@ inline bool octetHaut(std::string_view s) {
   }
   if (_mm_movemask_epi8(_mm_cmpeq_epi8(plusPetits, _mm_setzero_si128())) != 0) return false;
   haut = _mm_movemask_epi8(ou) != 0;
-  longueur = 0;
-  for (std::size_t fin = n;;) {
-    const std::size_t debut = fin >= 16 ? fin - 16 : 0;
-    if (const unsigned nonBlancs =
-            ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bloc(debut), blancs))) & 0xFFFFu) {
-      longueur = debut + 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs));
-      return true;
-    }
-    if (debut == 0) return true;
-    fin = debut;
-  }
+  longueur = nonBlancs != 0 ? static_cast<std::size_t>(64 - __builtin_clzll(nonBlancs)) : 0;
+  return true;
 }
 #endif
 
