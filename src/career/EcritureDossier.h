@@ -593,7 +593,7 @@ class TextesSlot {
   // whole when they are plain ASCII without a zero byte. The bytes after a zero byte are not
   // decoded: their decoding has none (a byte of 0x80 or above gives two or three bytes that are not
   // zero), so the text shown is the decoding of the bytes before it.
-  TextePlein plein(const char* p, std::size_t largeur) {
+  [[gnu::always_inline]] TextePlein plein(const char* p, std::size_t largeur) {
 #if defined(__SSE2__)
     std::size_t n = 0;
     bool haut = false;
@@ -608,7 +608,7 @@ class TextesSlot {
   TextePlein plein(const char* slot, const Champ<T>& c) {
     return plein(slot + c.position, static_cast<std::size_t>(c.largeur));
   }
-  std::string_view montre(const char* p, std::size_t largeur) { return plein(p, largeur).texte; }
+  [[gnu::always_inline]] std::string_view montre(const char* p, std::size_t largeur) { return plein(p, largeur).texte; }
 
  private:
   // A text decoded with its stored bytes, and the last round (from one recommencer() to the next)
