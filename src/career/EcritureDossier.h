@@ -633,9 +633,27 @@ class TextesSlot {
     return static_cast<std::size_t>(h >> 58);
   }
 
+  // Whether `a` holds the bytes `o`: a field's few dozen bytes compared eight at a time, the last
+  // word overlapping the others, without a call to the library.
+  static bool memesOctets(const std::string& a, std::string_view o) {
+    const std::size_t n = o.size();
+    if (a.size() != n) return false;
+    const char* x = a.data();
+    const char* y = o.data();
+    if (n < 8) return std::equal(x, x + n, y);
+    const auto mot = [](const char* p) {
+      std::uint64_t m;
+      std::memcpy(&m, p, 8);
+      return m;
+    };
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (mot(x + i) != mot(y + i)) return false;
+    return mot(x + n - 8) == mot(y + n - 8);
+  }
+
   [[gnu::noinline]] std::string_view decode(std::string_view o) {
     Connu& c = connus_[place(o)];
-    if (c.octets == o) {
+    if (memesOctets(c.octets, o)) {
       c.tour = tour_;
       return c.texte;
     }
