@@ -138,7 +138,8 @@ Dossier construireDossier(const FicheAnimal& a, const std::vector<std::string>& 
   for (const auto& l : sanitaire) s.push_back(lignes.emplace_back(std::string(kMarge) + l));
   std::vector<VuePesee> p;
   for (const auto& x : pesees)
-    p.push_back({x.ouvreSection, x.listee, ligne(x.aptitude), x.date, x.mesures, ligne(x.observation), jourAge(texteEcrit(x.date))});
+    p.push_back({x.ouvreSection, x.listee, ligne(x.aptitude), texteEcrit(x.date), x.mesures, ligne(x.observation),
+                 jourAge(texteEcrit(x.date))});
   DossierEnCours d;
   Ecriture e(d.ardoise());
   ecrireDossier(vue(a), r, s, p, jourAge(texteEcrit(dateDuJour)), e, d);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -107,13 +108,60 @@ inline bool octetHaut(std::string_view s) {
   return false;
 }
 
-// A stored text as shown, trimmed.
-[[gnu::always_inline]] inline std::string_view rogneeVue(std::string_view s) {
-  s = avantZero(s);
+// Whether the `n` bytes at `p` (8 to 64 of them) hold no zero byte, and the length of their text
+// without the blanks that pad it, `haut` telling whether one of its bytes is 0x80 or above: the
+// fields of an animal's own records, read for every dossier, looked at 16 bytes at a time, the last
+// block overlapping the others (a field under 16 bytes as its first and its last eight). Past the
+// text there are only blanks, so the high bytes and the zero bytes of the text are those of all its
+// bytes.
+#if defined(__SSE2__)
+[[gnu::always_inline]] inline bool analyserSansZero(const char* p, std::size_t n, std::size_t& longueur, bool& haut) {
+  const __m128i blancs = _mm_set1_epi8(' ');
+  if (n < 16) {
+    // Its first eight bytes, then its last eight (bytes n - 16 + 8 to n - 1 of the field).
+    std::uint64_t a, b;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + n - 8, 8);
+    const __m128i v = _mm_set_epi64x(static_cast<long long>(b), static_cast<long long>(a));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) != 0) return false;
+    haut = _mm_movemask_epi8(v) != 0;
+    const unsigned nonBlancs = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blancs))) & 0xFFFFu;
+    if (nonBlancs > 0xFFu)
+      longueur = n - 16 + 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs));
+    else
+      longueur = nonBlancs != 0 ? 32 - static_cast<std::size_t>(__builtin_clz(nonBlancs)) : 0;
+    return true;
+  }
+  // The blocks' bytes other than blanks, one bit each at its place in the field.
+  std::uint64_t nonBlancs = 0;
+  const auto bloc = [&](std::size_t d) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + d));
+    nonBlancs |=
+        static_cast<std::uint64_t>(~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blancs))) & 0xFFFFu) << d;
+    return v;
+  };
+  __m128i plusPetits = bloc(n - 16), ou = plusPetits;
+  for (std::size_t d = 0; d + 16 < n; d += 16) {
+    const __m128i v = bloc(d);
+    plusPetits = _mm_min_epu8(plusPetits, v);
+    ou = _mm_or_si128(ou, v);
+  }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(plusPetits, _mm_setzero_si128())) != 0) return false;
+  haut = _mm_movemask_epi8(ou) != 0;
+  longueur = nonBlancs != 0 ? static_cast<std::size_t>(64 - __builtin_clzll(nonBlancs)) : 0;
+  return true;
+}
+#endif
+
+// A text as shown (already cut at its first zero byte), without blanks at either end.
+[[gnu::always_inline]] inline std::string_view sansBlancs(std::string_view s) {
   const auto debut = s.find_first_not_of(' ');
   if (debut == std::string_view::npos) return {};
   return std::string_view(s.data() + debut, s.find_last_not_of(' ') - debut + 1);
 }
+
+// A stored text as shown, trimmed.
+[[gnu::always_inline]] inline std::string_view rogneeVue(std::string_view s) { return sansBlancs(avantZero(s)); }
 
 inline std::string rognee(std::string_view s) { return std::string(rogneeVue(s)); }
 
@@ -210,12 +258,25 @@ class Ecriture {
   std::string_view texte() const { return {debut_, static_cast<std::size_t>(fin_ - debut_)}; }
 
  private:
-  // The pieces of a line are mostly a few bytes long (a field, a blank or two, a label): up to 32
-  // bytes they are copied in place by two moves that may overlap, without a call to the library.
+  // The pieces of a line are mostly a few bytes long (a field, a blank or two, a label): up to 64
+  // bytes (a field at its full width) they are copied in place by moves that may overlap, without a
+  // call to the library.
   [[gnu::always_inline]] static void copier(char* d, const char* s, std::size_t n) {
     if (n >= 16) {
       if (n > 32) {
-        std::memcpy(d, s, n);
+        if (n > 64) {
+          std::memcpy(d, s, n);
+          return;
+        }
+        char a[16], b[16], c[16], f[16];
+        std::memcpy(a, s, 16);
+        std::memcpy(b, s + 16, 16);
+        std::memcpy(c, s + n - 32, 16);
+        std::memcpy(f, s + n - 16, 16);
+        std::memcpy(d, a, 16);
+        std::memcpy(d + 16, b, 16);
+        std::memcpy(d + n - 32, c, 16);
+        std::memcpy(d + n - 16, f, 16);
         return;
       }
       char a[16], b[16];
@@ -244,11 +305,16 @@ class Ecriture {
   }
   [[gnu::always_inline]] static void remplirDeBlancs(char* d, std::size_t n) {
     static constexpr char kBlancs[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    if (n > 32) {
+    if (n > 64) {
       std::memset(d, ' ', n);
       return;
     }
-    if (n >= 16) {
+    if (n > 32) {
+      std::memcpy(d, kBlancs, 16);
+      std::memcpy(d + 16, kBlancs, 16);
+      std::memcpy(d + n - 32, kBlancs, 16);
+      std::memcpy(d + n - 16, kBlancs, 16);
+    } else if (n >= 16) {
       std::memcpy(d, kBlancs, 16);
       std::memcpy(d + n - 16, kBlancs, 16);
     } else if (n >= 8) {
@@ -294,10 +360,9 @@ class Ecriture {
   char* limite_ = local_ + sizeof local_;
 };
 
-// A stored text as shown at its full width: up to its first zero byte, cut or filled out with blanks
-// to `largeur` characters (completerA).
-inline void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) {
-  s = avantZero(s);
+// A text as shown (already cut at its first zero byte) at its full width: cut or filled out with
+// blanks to `largeur` characters (completerA).
+inline void ajouterPleineMontree(Ecriture& e, std::string_view s, std::size_t largeur) {
   if (s.size() <= largeur) {
     // No more characters than bytes: never cut. Its characters are its bytes but the UTF-8
     // continuation bytes (10xxxxxx), which only a text with a byte of 0x80 or above has.
@@ -316,6 +381,27 @@ inline void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) 
   }
   e << s.substr(0, i);
   e.blancs(largeur - compte);
+}
+
+// A stored text as shown at its full width: up to its first zero byte, cut or filled out.
+inline void ajouterPleine(Ecriture& e, std::string_view s, std::size_t largeur) {
+  ajouterPleineMontree(e, avantZero(s), largeur);
+}
+
+// A text field of a line that shows it at its full width: the text as shown (cut at its first zero
+// byte) and, read from a slot, its stored bytes whole when they are plain ASCII without a zero byte.
+// These are the text filled out with the blanks that pad it: the text at its full width itself when
+// the field is as wide as that, written as they are.
+struct TextePlein {
+  std::string_view texte;
+  std::string_view stocke;  // empty, or the whole field's bytes
+};
+
+[[gnu::always_inline]] inline void ajouterPleine(Ecriture& e, const TextePlein& t, std::size_t largeur) {
+  if (t.stocke.size() == largeur)
+    e << t.stocke;
+  else
+    ajouterPleineMontree(e, t.texte, largeur);
 }
 
 inline void ajouterEntier(Ecriture& e, long v) {
@@ -431,16 +517,20 @@ class SuiteLignes {
 
 // --- The fields each line reads -------------------------------------------------------------------
 // Texts as the record's decoding gives them (UTF-8, without the blanks that pad them on the right),
-// from a record in memory or straight from a slot's bytes.
+// from a record in memory or straight from a slot's bytes; those shown at their full width as
+// TextePlein.
 
 struct VueEvenement {
-  std::string_view evenement, dateEvenement, numNationalPere, reserve1, racePere, identitesAgneaux, intervenant,
-      observation;
+  TextePlein evenement, dateEvenement;
+  std::string_view numNationalPere, reserve1, racePere, identitesAgneaux;
+  TextePlein intervenant;
+  std::string_view observation;
   std::int16_t typeEvenement = 0, rangAgnelage = 0, nbAgneaux = 0, numMedic = 0, numOrdo = 0;
 };
 
 struct VueIntervention {
-  std::string_view objet, dateInter, numOrdonnance, analyses, observation, intervenant;
+  TextePlein objet, dateInter;
+  std::string_view numOrdonnance, analyses, observation, intervenant;
 };
 
 struct VuePeseeEnregistree {
@@ -449,13 +539,28 @@ struct VuePeseeEnregistree {
 };
 
 inline VueEvenement vue(const EnrRepro& r) {
-  return {r.Evenement,    r.DateEvenement, r.NumNationalPere, r.Reserve1,     r.RacePere,  r.IdentitesAgneaux,
-          r.Intervenant,  r.Observation,   r.TypeEvenement,   r.RangAgnelage, r.NbAgneaux, r.NumMedic,
+  return {{avantZero(r.Evenement), {}},
+          {avantZero(r.DateEvenement), {}},
+          r.NumNationalPere,
+          r.Reserve1,
+          r.RacePere,
+          r.IdentitesAgneaux,
+          {avantZero(r.Intervenant), {}},
+          r.Observation,
+          r.TypeEvenement,
+          r.RangAgnelage,
+          r.NbAgneaux,
+          r.NumMedic,
           r.NumOrdo};
 }
 
 inline VueIntervention vue(const EnrMedic& m) {
-  return {m.Objet, m.DateInter, m.NumOrdonnance, m.Analyses, m.Observation, m.Intervenant};
+  return {{avantZero(m.Objet), {}},
+          {avantZero(m.DateInter), {}},
+          m.NumOrdonnance,
+          m.Analyses,
+          m.Observation,
+          m.Intervenant};
 }
 
 inline VuePeseeEnregistree vue(const EnrViande& v) {
@@ -484,6 +589,26 @@ class TextesSlot {
     if (!haut) return {p, n};
     return decode(std::string_view(p, n));
   }
+  // That text as shown: up to its first zero byte (avantZero of texte()), with the field's bytes
+  // whole when they are plain ASCII without a zero byte. The bytes after a zero byte are not
+  // decoded: their decoding has none (a byte of 0x80 or above gives two or three bytes that are not
+  // zero), so the text shown is the decoding of the bytes before it.
+  [[gnu::always_inline]] TextePlein plein(const char* p, std::size_t largeur) {
+#if defined(__SSE2__)
+    std::size_t n = 0;
+    bool haut = false;
+    if (largeur >= 8 && largeur <= 64 && analyserSansZero(p, largeur, n, haut)) {
+      if (!haut) return {std::string_view(p, n), std::string_view(p, largeur)};
+      return {decode(std::string_view(p, n)), {}};
+    }
+#endif
+    return {avantZero(texte(p, largeur)), {}};
+  }
+  template <class T>
+  TextePlein plein(const char* slot, const Champ<T>& c) {
+    return plein(slot + c.position, static_cast<std::size_t>(c.largeur));
+  }
+  [[gnu::always_inline]] std::string_view montre(const char* p, std::size_t largeur) { return plein(p, largeur).texte; }
 
  private:
   // A text decoded with its stored bytes, and the last round (from one recommencer() to the next)
@@ -508,9 +633,27 @@ class TextesSlot {
     return static_cast<std::size_t>(h >> 58);
   }
 
+  // Whether `a` holds the bytes `o`: a field's few dozen bytes compared eight at a time, the last
+  // word overlapping the others, without a call to the library.
+  static bool memesOctets(const std::string& a, std::string_view o) {
+    const std::size_t n = o.size();
+    if (a.size() != n) return false;
+    const char* x = a.data();
+    const char* y = o.data();
+    if (n < 8) return std::equal(x, x + n, y);
+    const auto mot = [](const char* p) {
+      std::uint64_t m;
+      std::memcpy(&m, p, 8);
+      return m;
+    };
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (mot(x + i) != mot(y + i)) return false;
+    return mot(x + n - 8) == mot(y + n - 8);
+  }
+
   [[gnu::noinline]] std::string_view decode(std::string_view o) {
     Connu& c = connus_[place(o)];
-    if (c.octets == o) {
+    if (memesOctets(c.octets, o)) {
       c.tour = tour_;
       return c.texte;
     }
@@ -575,7 +718,7 @@ void ecrireEvenement(const VueEvenement& r, bool avecAgneaux, std::string_view m
 
   e.vider();
   e << marge;
-  if (!rogneeVue(r.intervenant).empty()) ajouterPleine(e, r.intervenant, kLargeurLibelle);
+  if (!sansBlancs(r.intervenant.texte).empty()) ajouterPleine(e, r.intervenant, kLargeurLibelle);
   if (r.numMedic > 0) e << "    Intervention";
   if (r.numOrdo > 0) {
     e << "    Ordonnance : ";
@@ -643,27 +786,29 @@ DrapeauxPesee ecrirePesee(const VuePeseeEnregistree& v, std::string_view marge, 
 
 // --- The animal's own records ---------------------------------------------------------------------
 
-// The fields the dossier shows of the animal's own records (those of FicheAnimal), as texts shown:
-// views on a fiche's strings, or, for the dossiers of every animal, on the bytes of the slots just
-// read (a plain ASCII text is not copied; another is decoded into room used again).
+// The fields the dossier shows of the animal's own records (those of FicheAnimal), as texts shown
+// (each cut at its first zero byte: the dossier does not look for one again): views on a fiche's
+// strings, or, for the dossiers of every animal, on the bytes of the slots just read (a plain ASCII
+// text is not copied; another is decoded into room used again).
 struct VueFiche {
   std::string_view numNational, ordre, sexe, race, categorie, dateEntree, origine, dateNaissance, poidsNaissance,
       intervenant, lot, localisation1, localisation2;
   std::int16_t bande = 0, destination = 0, sevre = 0;
   struct Parent {
-    std::string_view numNational, nom, race;
+    TextePlein numNational, nom, race;
   };
   Parent parents[2];
   std::int16_t inscription = 0;
   std::string_view categorieSortie, dateSortie, destinationSortie;
 };
 
-// The text fields the fiche keeps of each record, and where the fiche and its view keep them.
-template <class F, class V>
+// The text fields the fiche keeps of each record, and where the fiche and its view keep them (a
+// view's text shown at its full width as a TextePlein).
+template <class F, class V, class M = std::string_view>
 struct TexteFiche {
   std::string_view nom;
   std::string F::*fiche;
-  std::string_view V::*vue;
+  M V::*vue;
 };
 
 constexpr TexteFiche<FicheAnimal, VueFiche> kTextesIdentite[] = {
@@ -682,7 +827,7 @@ constexpr TexteFiche<FicheAnimal, VueFiche> kTextesIdentite[] = {
     {"Localisation2", &FicheAnimal::localisation2, &VueFiche::localisation2}};
 constexpr std::pair<std::string_view, std::int16_t FicheAnimal::*> kEntiersIdentite[] = {
     {"Bande", &FicheAnimal::bande}, {"Destination", &FicheAnimal::destination}, {"Sevre", &FicheAnimal::sevre}};
-constexpr TexteFiche<FicheAnimal::Parent, VueFiche::Parent> kTextesParent[] = {
+constexpr TexteFiche<FicheAnimal::Parent, VueFiche::Parent, TextePlein> kTextesParent[] = {
     {"NumNational", &FicheAnimal::Parent::numNational, &VueFiche::Parent::numNational},
     {"Nom", &FicheAnimal::Parent::nom, &VueFiche::Parent::nom},
     {"Race", &FicheAnimal::Parent::race, &VueFiche::Parent::race}};
@@ -691,13 +836,13 @@ constexpr TexteFiche<FicheAnimal, VueFiche> kTextesSortie[] = {
     {"DateSortie", &FicheAnimal::dateSortie, &VueFiche::dateSortie},
     {"Destination", &FicheAnimal::destinationSortie, &VueFiche::destinationSortie}};
 
-// The view on a fiche's strings.
+// The view on a fiche's strings, cut at their first zero byte.
 inline VueFiche vue(const FicheAnimal& f) {
   VueFiche v;
-  for (const auto& t : kTextesIdentite) v.*t.vue = f.*t.fiche;
-  for (const auto& t : kTextesSortie) v.*t.vue = f.*t.fiche;
+  for (const auto& t : kTextesIdentite) v.*t.vue = avantZero(f.*t.fiche);
+  for (const auto& t : kTextesSortie) v.*t.vue = avantZero(f.*t.fiche);
   for (int p = 0; p < 2; ++p)
-    for (const auto& t : kTextesParent) v.parents[p].*t.vue = f.parents[p].*t.fiche;
+    for (const auto& t : kTextesParent) v.parents[p].*t.vue = {avantZero(f.parents[p].*t.fiche), {}};
   v.bande = f.bande;
   v.destination = f.destination;
   v.sevre = f.sevre;
@@ -711,22 +856,23 @@ struct TexteDepuisEnregistrement {
   std::string T::*enregistrement;
   std::string F::*fiche;
 };
-template <class T, class F, class V, std::size_t N>
-std::vector<TexteDepuisEnregistrement<T, F>> depuisEnregistrement(const TexteFiche<F, V> (&textes)[N]) {
+template <class T, class F, class V, class M, std::size_t N>
+std::vector<TexteDepuisEnregistrement<T, F>> depuisEnregistrement(const TexteFiche<F, V, M> (&textes)[N]) {
   std::vector<TexteDepuisEnregistrement<T, F>> r;
   for (const auto& t : textes) r.push_back({T::disposition().champ(t.nom)->texte, t.fiche});
   return r;
 }
 
 // A text field of the fiche's view from stored bytes: its place in them (`decalage` added).
-template <class V>
+template <class V, class M = std::string_view>
 struct TexteDepuisOctets {
   int position = 0, largeur = 0;
-  std::string_view V::*vue;
+  M V::*vue;
 };
-template <class T, class F, class V, std::size_t N>
-std::vector<TexteDepuisOctets<V>> depuisOctets(const Disposition<T>& d, const TexteFiche<F, V> (&textes)[N], int decalage = 0) {
-  std::vector<TexteDepuisOctets<V>> r;
+template <class T, class F, class V, class M, std::size_t N>
+std::vector<TexteDepuisOctets<V, M>> depuisOctets(const Disposition<T>& d, const TexteFiche<F, V, M> (&textes)[N],
+                                                  int decalage = 0) {
+  std::vector<TexteDepuisOctets<V, M>> r;
   for (const auto& t : textes) {
     const Champ<T>* c = d.champ(t.nom);
     r.push_back({decalage + c->position, c->largeur, t.vue});
@@ -736,9 +882,14 @@ std::vector<TexteDepuisOctets<V>> depuisOctets(const Disposition<T>& d, const Te
 
 // The fields as a record's decoding shows them (texteEcrit of the decoded text), viewed: on the
 // bytes themselves for a plain ASCII text, else on its decoded text in `textes`' room.
-template <class V>
-void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<V>>& textes, V& v, TextesSlot& decodes) {
-  for (const auto& t : textes) v.*t.vue = avantZero(decodes.texte(octets + t.position, static_cast<std::size_t>(t.largeur)));
+template <class V, class M>
+void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<V, M>>& textes, V& v, TextesSlot& decodes) {
+  for (const auto& t : textes) {
+    if constexpr (std::is_same_v<M, TextePlein>)
+      v.*t.vue = decodes.plein(octets + t.position, static_cast<std::size_t>(t.largeur));
+    else
+      v.*t.vue = decodes.montre(octets + t.position, static_cast<std::size_t>(t.largeur));
+  }
 }
 
 // --- The dossier ----------------------------------------------------------------------------------
@@ -747,7 +898,7 @@ void lireTextes(const char* octets, const std::vector<TexteDepuisOctets<V>>& tex
 struct VuePesee {
   bool ouvreSection = false, listee = false;
   std::string_view ligneAptitude;  // empty when it has no aptitude
-  std::string_view date, mesures;
+  std::string_view date, mesures;  // the date as shown (cut at its first zero byte)
   std::string_view ligneObservation;  // empty when it has none
   std::optional<long> jour;           // its date's day for the age
 };
@@ -786,10 +937,10 @@ inline void ecrireDossier(const VueFiche& a, std::span<const std::string_view> r
   const char premiere = a.sexe.empty() ? '\0' : a.sexe.front();
   const char* sexe = premiere == 'F' ? "Femelle" : premiere == 'M' ? "Mâle" : "";
   e.vider();
-  e << kMarge << rogneeVue(a.numNational) << "    ";
+  e << kMarge << sansBlancs(a.numNational) << "    ";
   ajouterDeuxChiffresAuMoins(e, a.bande);
-  e << "    " << rogneeVue(a.ordre) << "    " << sexe << "    " << rogneeVue(a.race) << "    " << rogneeVue(a.categorie)
-    << "    ";
+  e << "    " << sansBlancs(a.ordre) << "    " << sexe << "    " << sansBlancs(a.race) << "    "
+    << sansBlancs(a.categorie) << "    ";
   if (a.inscription == 1) e << "(Inscription)";
   d.ajouterEcrit(0, e.texte());
   d.ajouter(0, a.destination == 0 ? "    Repro    " : "    Engraissement    ");
@@ -806,29 +957,33 @@ inline void ecrireDossier(const VueFiche& a, std::span<const std::string_view> r
     d.ajouterEcrit(0, e.texte());
   }
   e.vider();
-  e << kMarge << "Origine :     le " << rogneeVue(a.dateEntree) << "    " << rogneeVue(a.origine);
+  e << kMarge << "Origine :     le " << sansBlancs(a.dateEntree) << "    " << sansBlancs(a.origine);
   d.ajouterEcrit(0, e.texte());
-  const std::optional<long> naissance = jourAge(avantZero(a.dateNaissance));
+  const std::optional<long> naissance = jourAge(a.dateNaissance);
   e.vider();
   e << kMarge << "Naissance le ";
-  ajouterPleine(e, a.dateNaissance, kLargeurDate);
-  if (const auto poids = rogneeVue(a.poidsNaissance); !poids.empty()) e << "    (Poids : " << poids << " Kg)";
-  if (const auto i = rogneeVue(a.intervenant); !i.empty()) e << "    " << i;
+  ajouterPleineMontree(e, a.dateNaissance, kLargeurDate);
+  if (const auto poids = sansBlancs(a.poidsNaissance); !poids.empty()) e << "    (Poids : " << poids << " Kg)";
+  if (const auto i = sansBlancs(a.intervenant); !i.empty()) e << "    " << i;
   ajouterAge(e, naissance, aujourdhui);
   if (a.sevre == 0) e << "    A sevrer";
   d.ajouterEcrit(0, e.texte());
-  if (const auto cat = rogneeVue(a.categorieSortie); !cat.empty()) {
+  if (const auto cat = sansBlancs(a.categorieSortie); !cat.empty()) {
     e.vider();
-    e << kMarge << cat << "    le " << rogneeVue(a.dateSortie) << "    " << rogneeVue(a.destinationSortie);
+    e << kMarge << cat << "    le " << sansBlancs(a.dateSortie) << "    " << sansBlancs(a.destinationSortie);
     d.ajouterEcrit(0, e.texte());
   }
   d.ajouter(0, kMarge);
 
   // LOCALISATION
   d.ajouter(kFondLocalisation, "  LOCALISATION");
-  e.vider();
-  e << kMarge << rogneeVue(a.lot) << "    " << rogneeVue(a.localisation1) << "    " << rogneeVue(a.localisation2);
-  if (!rogneeVue(e.texte()).empty()) d.ajouterEcrit(0, e.texte());
+  const auto lot = sansBlancs(a.lot), localisation1 = sansBlancs(a.localisation1),
+             localisation2 = sansBlancs(a.localisation2);
+  if (!lot.empty() || !localisation1.empty() || !localisation2.empty()) {
+    e.vider();
+    e << kMarge << lot << "    " << localisation1 << "    " << localisation2;
+    d.ajouterEcrit(0, e.texte());
+  }
   d.ajouter(0, kMarge);
 
   // REPRODUCTION
@@ -851,7 +1006,7 @@ inline void ecrireDossier(const VueFiche& a, std::span<const std::string_view> r
     if (!p.listee) continue;
     e.vider();
     e << kMarge << "Pesée le ";
-    ajouterPleine(e, p.date, kLargeurDate);
+    ajouterPleineMontree(e, p.date, kLargeurDate);
     ajouterAge(e, naissance, p.jour);
     e << p.mesures;
     d.ajouterEcrit(0, e.texte());

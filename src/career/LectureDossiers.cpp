@@ -150,7 +150,7 @@ class FichesTroupeau {
       r.emplace_back(&champ<EnrIdentite>("Sevre"), &VueFiche::sevre);
       return r;
     }();
-    static const std::vector<TexteDepuisOctets<VueFiche::Parent>> textesParents[2] = {parent(0), parent(1)};
+    static const std::vector<TexteDepuisOctets<VueFiche::Parent, TextePlein>> textesParents[2] = {parent(0), parent(1)};
     static const Champ<EnrGenea>& inscription = champ<EnrGenea>("ReserveEntier1");
     static const auto textesSortie = depuisOctets(EnrSortie::disposition(), kTextesSortie);
 
@@ -201,7 +201,7 @@ class FichesTroupeau {
     return c;
   }
   // The parent's fields in the pedigree record: the element `p` of the ancestors' blocks.
-  static std::vector<TexteDepuisOctets<VueFiche::Parent>> parent(int p) {
+  static std::vector<TexteDepuisOctets<VueFiche::Parent, TextePlein>> parent(int p) {
     for (const auto& c : EnrGenea::disposition().champs())
       if (c.nature == Nature::Bloc && c.indice == p) return depuisOctets(EnrAscendant::disposition(), kTextesParent, c.position);
     return {};
@@ -236,8 +236,8 @@ LignesParCle evenementsTroupeau() {
     textes.recommencer();
     if (estSupprime(textes.texte(slot, numNational))) return;
     VueEvenement v;
-    v.evenement = textes.texte(slot, evenement);
-    v.dateEvenement = textes.texte(slot, dateEvenement);
+    v.evenement = textes.plein(slot, evenement);
+    v.dateEvenement = textes.plein(slot, dateEvenement);
     v.typeEvenement = entierBrut(slot, typeEvenement);
     v.rangAgnelage = entierBrut(slot, rangAgnelage);
     if (v.typeEvenement >= 2 && v.typeEvenement <= 4) {
@@ -245,7 +245,7 @@ LignesParCle evenementsTroupeau() {
       v.reserve1 = textes.texte(slot, reserve1);
       v.racePere = textes.texte(slot, racePere);
     }
-    v.intervenant = textes.texte(slot, intervenant);
+    v.intervenant = textes.plein(slot, intervenant);
     v.observation = textes.texte(slot, observation);
     v.numMedic = entierBrut(slot, numMedic);
     v.numOrdo = entierBrut(slot, numOrdo);
@@ -273,7 +273,7 @@ LignesParCle interventionsTroupeau() {
     if (n <= 0) return;
     textes.recommencer();
     if (estSupprime(textes.texte(slot, numNational))) return;
-    const VueIntervention v{textes.texte(slot, objet),       textes.texte(slot, dateInter),
+    const VueIntervention v{textes.plein(slot, objet),         textes.plein(slot, dateInter),
                             textes.texte(slot, numOrdonnance), textes.texte(slot, analyses),
                             textes.texte(slot, observation),   textes.texte(slot, intervenant)};
     const std::size_t premiere = l.lignes.nombre();
@@ -289,8 +289,12 @@ LignesParCle interventionsTroupeau() {
 struct PeseesTroupeau {
   NumerosTextes numeros{static_cast<std::size_t>(kNumeroMax)};
   LignesParCle pieces;
-  std::vector<DrapeauxPesee> drapeaux;
-  std::vector<std::optional<long>> jours;
+  // Each weighing's flags and its date's day side by side (the dossiers find them in any order).
+  struct Pesee {
+    DrapeauxPesee drapeaux;
+    std::optional<long> jour;
+  };
+  std::vector<Pesee> pesees;
 };
 
 PeseesTroupeau peseesTroupeau() {
@@ -315,8 +319,7 @@ PeseesTroupeau peseesTroupeau() {
     const std::size_t premiere = p.pieces.lignes.nombre();
     const DrapeauxPesee d = ecrirePesee(v, kMarge, e, garder);
     p.pieces.garder(cle, premiere);
-    p.drapeaux.push_back(d);
-    p.jours.push_back(d.listee ? jourAge(avantZero(v.datePesee)) : std::nullopt);
+    p.pesees.push_back({d, d.listee ? jourAge(avantZero(v.datePesee)) : std::nullopt});
   });
   p.pieces.repartir(p.numeros.nombre());
   return p;
@@ -373,25 +376,28 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
   // table asked for first, then the look-ups, which no longer wait on the memory one by one.
   std::vector<int> cles;
   std::vector<std::size_t> empreintes;
+  std::vector<std::string_view> numeros;  // their national numbers, trimmed
   int premiereCle = 1, finCles = 1;
   for (int n = 1; n <= dernier; ++n) {
     fiches.lire(n, f);
     if (n >= finCles) {
       empreintes.clear();
+      numeros.clear();
       for (int k = n; k <= dernier && fiches.identiteLue(k); ++k) {
-        empreintes.push_back(NumerosTextes::empreinte(rogneeVue(fiches.numeroNationalLu(k))));
+        numeros.push_back(rogneeVue(fiches.numeroNationalLu(k)));
+        empreintes.push_back(NumerosTextes::empreinte(numeros.back()));
         pesees.numeros.preparer(empreintes.back());
       }
       cles.clear();
       for (std::size_t i = 0; i < empreintes.size(); ++i)
-        cles.push_back(pesees.numeros.trouver(rogneeVue(fiches.numeroNationalLu(n + static_cast<int>(i))), empreintes[i]));
+        cles.push_back(pesees.numeros.trouver(numeros[i], empreintes[i]));
       premiereCle = n;
       finCles = n + static_cast<int>(cles.size());
     }
     // In the piece of the identity file just read, which stays until the next fiche is read.
     const int cle = n < finCles ? cles[static_cast<std::size_t>(n - premiereCle)]
                                 : pesees.numeros.trouver(rogneeVue(fiches.numeroNational()));
-    const std::string_view identifiant = rogneeVue(f.numNational);
+    const std::string_view identifiant = sansBlancs(f.numNational);
     if (!fiches.existe() || (fiches.sorti() && !sortis)) {
       if (!recevoir(n, identifiant, nullptr)) return;
       continue;
@@ -399,8 +405,9 @@ void parcourirDossiers(bool sortis, std::string_view dateDuJour,
     p.clear();
     pesees.pieces.pourChaque(cle, [&](std::uint32_t i, std::uint32_t, std::uint32_t k) {
       const auto& l = pesees.pieces.lignes;
-      p.push_back({pesees.drapeaux[k].ouvreSection, pesees.drapeaux[k].listee, l.ligne(i), l.ligne(i + 1), l.ligne(i + 2),
-                   l.ligne(i + 3), pesees.jours[k]});
+      const auto& x = pesees.pesees[k];
+      p.push_back({x.drapeaux.ouvreSection, x.drapeaux.listee, l.ligne(i), l.ligne(i + 1), l.ligne(i + 2),
+                   l.ligne(i + 3), x.jour});
     });
     ecrireDossier(f, reproduction.lignesDe(n), sanitaire.lignesDe(n), p, aujourdhui, e, d);
     if (!recevoir(n, identifiant, &d.finir())) return;

@@ -750,6 +750,43 @@ TEST(TextesSlotCarriere, EveryAccentedTextGivenStaysItsOwnUntilTheNextRecord) {
   EXPECT_EQ(t.data(), ascii.data());
 }
 
+// A stored text as shown, looked at in one pass, is the text of the bytes cut at the first zero
+// byte, and so it is at its full width, at every width (the short ones from two overlapping words,
+// the wide ones 16 bytes at a time, the last block overlapping): with a zero byte, a byte of 0x80 or
+// above and its last non-blank byte at every place, blanks within it, the high byte before, at or
+// after the zero byte.
+TEST(TextesSlotCarriere, TextShownCutAtTheFirstZeroByteAtEveryWidthAndPlace) {
+  TextesSlot textes, reference;
+  // The bytes are followed by others, which are no part of the field.
+  std::string octets;
+  for (std::size_t n = 0; n <= 70; ++n)
+    for (std::size_t zero = 0; zero <= n; ++zero)
+      for (std::size_t h = 0; h <= n; ++h) {
+        octets.assign(n, ' ');
+        const std::size_t dernier = (zero * 7 + h * 3 + n) % (n + 1);
+        for (std::size_t k = 0; k < dernier; ++k) octets[k] = k % 4 == 2 ? ' ' : static_cast<char>('a' + k % 26);
+        if (dernier > 0) octets[dernier - 1] = 'z';
+        if (h < n) octets[h] = '\xE9';
+        if (zero < n) octets[zero] = '\0';
+        octets += "xx\xE9";
+        textes.recommencer();
+        reference.recommencer();
+        const std::string_view attendu = avantZero(reference.texte(octets.data(), n));
+        SCOPED_TRACE(testing::Message() << n << " " << zero << " " << h << " " << testing::PrintToString(octets));
+        EXPECT_EQ(textes.montre(octets.data(), n), attendu);
+        // At its full width, as wide as the field or not, written from the field's bytes when they
+        // are the text and its blanks.
+        const TextePlein plein = textes.plein(octets.data(), n);
+        EXPECT_EQ(plein.texte, attendu);
+        for (const std::size_t largeur : {n, std::size_t{40}}) {
+          Ecriture e, f;
+          ajouterPleine(e, plein, largeur);
+          ajouterPleine(f, attendu, largeur);
+          EXPECT_EQ(e.texte(), f.texte()) << largeur;
+        }
+      }
+}
+
 // A line written piece by piece holds each piece and each run of blanks whole, whatever their
 // lengths (short pieces are moved in place, long ones by the library), on a slate or in its own room.
 TEST(EcritureCarriere, PiecesAndBlanksOfEveryLengthWrittenWhole) {
@@ -770,6 +807,30 @@ TEST(EcritureCarriere, PiecesAndBlanksOfEveryLengthWrittenWhole) {
       EXPECT_EQ(e->texte(), attendu) << "length " << n;
     }
   }
+}
+
+// The same over room that held another line just before (a line not kept leaves its bytes where
+// the next one is written): every byte of each piece and of each run of blanks is written.
+TEST(EcritureCarriere, PiecesAndBlanksOfEveryLengthWrittenOverTheLineBefore) {
+  std::string source;
+  for (int i = 0; i < 80; ++i) source.push_back(static_cast<char>('a' + i % 26));
+  const std::string autre(200, '#');
+  Ardoise ardoise;
+  Ecriture surArdoise(ardoise), seule;
+  for (Ecriture* e : {&surArdoise, &seule})
+    for (std::size_t n = 0; n <= 70; ++n)
+      for (const bool blancsDabord : {false, true}) {
+        e->vider();
+        *e << autre;
+        e->vider();
+        *e << "<";
+        if (blancsDabord) e->blancs(n);
+        *e << std::string_view(source).substr(n % 7, n);
+        if (!blancsDabord) e->blancs(n);
+        *e << ">";
+        const std::string piece = source.substr(n % 7, n), blancs(n, ' ');
+        EXPECT_EQ(e->texte(), "<" + (blancsDabord ? blancs + piece : piece + blancs) + ">") << "length " << n;
+      }
 }
 
 }  // namespace
