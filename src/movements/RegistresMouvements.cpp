@@ -954,12 +954,22 @@ class LignesSejours {
         for (int k = kNom; k < kNumerosSejour; ++k) l[k] = largeurStockee(t.octets.texte(n[k]), m, plusLarges[k]);
         return;
       }
+      // The widths known, read through locals: the widths written into `l` cannot move them.
+      const qreal* connues = t.largeurs.data();
+      std::size_t nombre = t.largeurs.size();
       for (int k = kNom; k < kNumerosSejour; ++k) {
         const auto x = static_cast<std::size_t>(n[k]);
+        if (x < nombre && connues[x] >= 0) {
+          l[k] = connues[x];
+          continue;
+        }
+        // A text met after the widths came (or not measured yet): measured now, once.
         if (x >= t.largeurs.size()) t.largeurs.resize(static_cast<std::size_t>(t.octets.nombre()), -1);
         qreal& connue = t.largeurs[x];
         if (connue < 0) connue = largeurStockee(t.octets.texte(n[k]), m, 0);
         l[k] = connue;
+        connues = t.largeurs.data();
+        nombre = t.largeurs.size();
       }
     };
     lignes_.recommencer(std::move(d));
