@@ -836,6 +836,33 @@ struct TextesSejours {
   // The most a number of so many digits (0 to 10, no sign) can measure (borneChiffres).
   mutable std::array<qreal, 11> bornes{};
   mutable std::uint64_t serie = 0;
+  // For the stay's and the lot's number: the widest width so far that `limite` was found for, and
+  // the smallest whole number whose bound (borneChiffres, with at least so many digits) is above it:
+  // a number from 0 to below `limite` cannot be wider. Found again when the widest grows.
+  struct Seuil {
+    qreal plusLarge = -1;
+    long long limite = 0;
+  };
+  mutable std::array<Seuil, 2> seuils{};
+  // Whether number `nombre` (0 or above) of `auMoins` digits at least cannot be wider than
+  // `plusLarge`: bornes[max(auMoins, its digits)] is no more than `plusLarge`. The bounds grow with
+  // the digits, so this holds up to the most digits D whose bound is no more than `plusLarge`
+  // (when D is `auMoins` or more): for the numbers below 10^D.
+  bool pasPlusLarge(int i, int nombre, int auMoins, qreal plusLarge) const {
+    Seuil& s = seuils[static_cast<std::size_t>(i)];
+    if (s.plusLarge != plusLarge) {
+      s.plusLarge = plusLarge;
+      int chiffres = -1;
+      for (int d = 0; d < static_cast<int>(bornes.size()); ++d)
+        if (bornes[static_cast<std::size_t>(d)] <= plusLarge) chiffres = d;
+      s.limite = 0;
+      if (chiffres >= auMoins) {
+        s.limite = 1;
+        for (int d = 0; d < chiffres; ++d) s.limite *= 10;
+      }
+    }
+    return nombre < s.limite;
+  }
 };
 
 // A row's numbers: the stay, its lot, then its texts. The stay's is the row's record number and the
@@ -941,6 +968,7 @@ class LignesSejours {
         const qreal chiffre = chiffreLePlusLarge(m);
         for (std::size_t k = 0; k < t.bornes.size(); ++k)
           t.bornes[k] = borneChiffres(false, static_cast<int>(k), chiffre, m);
+        t.seuils = {};
         t.serie = m.serie;
       }
       // The two numbers, of as many digits as the widest so far (every stay of a farm has a number
@@ -950,8 +978,13 @@ class LignesSejours {
         if (memoire && nombre >= 0) return t.bornes[static_cast<std::size_t>(chiffres)];
         return borneChiffres(nombre < 0, chiffres, chiffreLePlusLarge(m), m);
       };
-      l[0] = borne(n[kSejour], 1) <= plusLarges[0] ? 0 : ui::largeurNombre(n[kSejour], m);
-      l[1] = borne(n[kLot], 4) <= plusLarges[1] ? 0 : largeurNumeroLot(n[kLot], m);
+      // (With the bounds of the series: found from the number itself.)
+      const auto pasPlusLarge = [&](int i, int nombre, int auMoins) {
+        if (memoire && nombre >= 0) return t.pasPlusLarge(i, nombre, auMoins, plusLarges[i]);
+        return borne(nombre, auMoins) <= plusLarges[i];
+      };
+      l[0] = pasPlusLarge(0, n[kSejour], 1) ? 0 : ui::largeurNombre(n[kSejour], m);
+      l[1] = pasPlusLarge(1, n[kLot], 4) ? 0 : largeurNumeroLot(n[kLot], m);
       if (!memoire) {
         for (int k = kNom; k < kNumerosSejour; ++k) l[k] = largeurStockee(t.octets.texte(n[k]), m, plusLarges[k]);
         return;
