@@ -844,6 +844,9 @@ struct TextesSejours {
     long long limite = 0;
   };
   mutable std::array<Seuil, 2> seuils{};
+  // The texts of the stored spans of two fields that a row keeps by one number (LignesSejours):
+  // the parcel and the building, the two dates; by the span's number (-1 until its first row).
+  std::vector<std::array<int, 2>> paires;
   // Whether number `nombre` (0 or above) of `auMoins` digits at least cannot be wider than
   // `plusLarge`: bornes[max(auMoins, its digits)] is no more than `plusLarge`. The bounds grow with
   // the digits, so this holds up to the most digits D whose bound is no more than `plusLarge`
@@ -865,28 +868,49 @@ struct TextesSejours {
   }
 };
 
-// A row's numbers: the stay, its lot, then its texts. The stay's is the row's record number and the
-// lot's its second (NumerosSejour::Numeros), or kept in the row's bytes for a grid that gives no
-// second record number (NumerosSejour::EnOctets); the texts' are kept in the row's bytes (a grid
-// gives no third record number).
+// A row's numbers, one per cell: the stay, its lot, then its texts.
 enum NumeroSejour { kSejour, kLot, kNom, kParcelle, kBatiment, kDu, kAu, kRemarque, kNumerosSejour };
+// What a row keeps: the stay's and the lot's numbers, the name's and the remark's texts, and for
+// the parcel and the building, and for the two dates, the number of their stored span
+// (TextesSejours::paires). The stay's is the row's record number and the lot's its second
+// (NumerosSejour::Numeros), or kept in the row's bytes for a grid that gives no second record
+// number (NumerosSejour::EnOctets); the others are kept in the row's bytes (a grid gives no third
+// record number).
+enum NumeroGarde { kGardeSejour, kGardeLot, kGardeNom, kGardeLieux, kGardeDates, kGardeRemarque, kNumerosGardes };
 enum class NumerosSejour { Numeros, EnOctets };
 // How many of a row's numbers are its record numbers; the others follow in its bytes.
 constexpr int numerosEnregistrement(NumerosSejour place) { return place == NumerosSejour::EnOctets ? 1 : 2; }
 
-// The numbers of a row, from its record numbers (the first `enregistrement` of them) and its bytes.
-void numerosSejour(int enregistrement, const char* octets, const int* numeros, int* n) {
+// The numbers kept by a row, from its record numbers (the first `enregistrement` of them) and its
+// bytes.
+void numerosGardes(int enregistrement, const char* octets, const int* numeros, int* g) {
   // (Each layout copied by sizes known here: the copies are a few moves, not calls.)
   if (enregistrement == numerosEnregistrement(NumerosSejour::Numeros)) {
-    std::memcpy(n, numeros, sizeof(int) * 2);
-    std::memcpy(n + 2, octets, sizeof(int) * (kNumerosSejour - 2));
+    std::memcpy(g, numeros, sizeof(int) * 2);
+    std::memcpy(g + 2, octets, sizeof(int) * (kNumerosGardes - 2));
   } else {
-    n[0] = numeros[0];
-    std::memcpy(n + 1, octets, sizeof(int) * (kNumerosSejour - 1));
+    g[0] = numeros[0];
+    std::memcpy(g + 1, octets, sizeof(int) * (kNumerosGardes - 1));
   }
 }
-// Number `k` of the row shown at `ligne`.
-int numeroSejour(const ui::LignesEnregistrements& lignes, int ligne, NumeroSejour k) {
+// The numbers of a row's cells, from those it keeps and the texts of the spans `paires`.
+void numerosSejour(int enregistrement, const char* octets, const int* numeros,
+                   const std::vector<std::array<int, 2>>& paires, int* n) {
+  int g[kNumerosGardes];
+  numerosGardes(enregistrement, octets, numeros, g);
+  const std::array<int, 2>& lieux = paires[static_cast<std::size_t>(g[kGardeLieux])];
+  const std::array<int, 2>& dates = paires[static_cast<std::size_t>(g[kGardeDates])];
+  n[kSejour] = g[kGardeSejour];
+  n[kLot] = g[kGardeLot];
+  n[kNom] = g[kGardeNom];
+  n[kParcelle] = lieux[0];
+  n[kBatiment] = lieux[1];
+  n[kDu] = dates[0];
+  n[kAu] = dates[1];
+  n[kRemarque] = g[kGardeRemarque];
+}
+// Number `k` kept by the row shown at `ligne`.
+int numeroSejour(const ui::LignesEnregistrements& lignes, int ligne, NumeroGarde k) {
   const int enregistrement = lignes.description().numeros;
   if (k < enregistrement) return lignes.numero(ligne, k);
   int n = 0;
@@ -944,11 +968,11 @@ class LignesSejours {
     auto d = std::make_shared<ui::DescriptionLignes>();
     d->colonnes = kColonnes;
     const int enregistrement = numerosEnregistrement(place);
-    d->octets = (kNumerosSejour - enregistrement) * static_cast<int>(sizeof(int));
+    d->octets = (kNumerosGardes - enregistrement) * static_cast<int>(sizeof(int));
     d->numeros = enregistrement;
     d->ecrire = [textes = textes_, enregistrement](const char* octets, const int* numeros, std::string* l) {
       int n[kNumerosSejour];
-      numerosSejour(enregistrement, octets, numeros, n);
+      numerosSejour(enregistrement, octets, numeros, textes->paires, n);
       l[0] = std::to_string(n[kSejour]);
       texteLotDans(n[kLot], "", l[1]);
       l[1].pop_back();
@@ -956,9 +980,9 @@ class LignesSejours {
     };
     d->mesurer = [textes = textes_, enregistrement](const char* octets, const int* numeros, const ui::MesureTextes& m,
                                                     const qreal* plusLarges, qreal* l) {
-      int n[kNumerosSejour];
-      numerosSejour(enregistrement, octets, numeros, n);
       const TextesSejours& t = *textes;
+      int n[kNumerosSejour];
+      numerosSejour(enregistrement, octets, numeros, t.paires, n);
       // With widths of a known series, each text is measured once.
       const bool memoire = m.serie != 0;
       if (memoire && t.serie != m.serie) {
@@ -1016,12 +1040,12 @@ class LignesSejours {
   // `cleFin` (dansLaPeriode), tested once for each pair of dates met: the keys stay the same for
   // every stay of one fill.
   bool dansLaPeriode(int d, const char* slot, const std::string& cleDebut, const std::string& cleFin) {
-    Brute& b = brutes_[static_cast<std::size_t>(d)];
-    if (b.periode < 0) {
+    signed char& periode = periodes_[static_cast<std::size_t>(d)];
+    if (periode < 0) {
       const ChampsSejour& c = champsSejour();
-      b.periode = korvel::dansLaPeriode(texteStocke(slot, c.du), texteStocke(slot, c.au), cleDebut, cleFin) ? 1 : 0;
+      periode = korvel::dansLaPeriode(texteStocke(slot, c.du), texteStocke(slot, c.au), cleDebut, cleFin) ? 1 : 0;
     }
-    return b.periode == 1;
+    return periode == 1;
   }
   // The row of stay `n`, whose record is `slot` (`d`: its dates(), when already asked).
   void ajouter(int n, const char* slot, int d = -1) {
@@ -1032,17 +1056,18 @@ class LignesSejours {
     // trimmed and numbered among the texts once, when first met. Dates as stored, their ten
     // characters, an empty one empty; the other texts trimmed.
     const int kn = brute(slot, cles_.nom), kl = brute(slot, cles_.lieux), kd = d >= 0 ? d : dates(slot);
-    Brute& bn = brutes_[static_cast<std::size_t>(kn)];
-    if (bn.textes[0] < 0) bn.textes[0] = t.numero(rogneBrut(slot, nom));
-    Brute& bl = brutes_[static_cast<std::size_t>(kl)];
-    if (bl.textes[0] < 0) {
-      bl.textes[0] = t.numero(rogneBrut(slot, parcelle));
-      bl.textes[1] = t.numero(rogneBrut(slot, batiment));
+    std::vector<std::array<int, 2>>& paires = textes_->paires;
+    std::array<int, 2>& bn = paires[static_cast<std::size_t>(kn)];
+    if (bn[0] < 0) bn[0] = t.numero(rogneBrut(slot, nom));
+    std::array<int, 2>& bl = paires[static_cast<std::size_t>(kl)];
+    if (bl[0] < 0) {
+      bl[0] = t.numero(rogneBrut(slot, parcelle));
+      bl[1] = t.numero(rogneBrut(slot, batiment));
     }
-    Brute& bd = brutes_[static_cast<std::size_t>(kd)];
-    if (bd.textes[0] < 0) {
-      bd.textes[0] = t.numero(dateAffichee(texteStocke(slot, du)));
-      bd.textes[1] = t.numero(dateAffichee(texteStocke(slot, au)));
+    std::array<int, 2>& bd = paires[static_cast<std::size_t>(kd)];
+    if (bd[0] < 0) {
+      bd[0] = t.numero(dateAffichee(texteStocke(slot, du)));
+      bd[1] = t.numero(dateAffichee(texteStocke(slot, au)));
     }
     // Most remarks are left blank, and a remark written is often the one of the stay before: the
     // blank one and the last one written are told by their stored bytes and numbered once.
@@ -1058,8 +1083,8 @@ class LignesSejours {
       octetsRemarque_.assign(stockee);
       remarquePrecedente_ = remarque;
     }
-    const int numeros[kNumerosSejour - 1] = {entierBrut(slot, numLot), bn.textes[0], bl.textes[0], bl.textes[1],
-                                             bd.textes[0],             bd.textes[1], remarque};
+    // The parcel and building, and the dates, by the number of their span.
+    const int numeros[kNumerosGardes - 1] = {entierBrut(slot, numLot), bn[0], kl, kd, remarque};
     // The numbers past the record numbers go into the row's bytes, written whole.
     if (place_ == NumerosSejour::EnOctets) {
       std::memcpy(lignes_.ajouterEntiere({n}), numeros, sizeof numeros);
@@ -1070,7 +1095,7 @@ class LignesSejours {
   // The name (trimmed, in UTF-8) of the row added at `rangee`, once finir() decoded the texts.
   const std::string& nom(int rangee) const {
     int k = 0;
-    const auto place = static_cast<std::size_t>(kNom - numerosEnregistrement(place_));
+    const auto place = static_cast<std::size_t>(kGardeNom - numerosEnregistrement(place_));
     std::memcpy(&k, lignes_.octetsDeRangee(rangee) + place * sizeof(int), sizeof(int));
     return textes_->textes[static_cast<std::size_t>(k)];
   }
@@ -1104,15 +1129,14 @@ class LignesSejours {
         throw std::logic_error("champs disjoints");
     }
   };
-  // What a span of stored bytes met gives: the numbers of its texts (-1 until its first row), and
-  // for two dates whether they overlap the period (-1 until tested).
-  struct Brute {
-    std::array<int, 2> textes{-1, -1};
-    int periode = -1;
-  };
   int brute(const char* slot, const Etendue& e) {
     const auto [k, nouvelle] = octetsBruts_.inserer(std::string_view(slot + e.debut, e.longueur));
-    if (nouvelle) brutes_.emplace_back();
+    // What a span met gives: the numbers of its texts (TextesSejours::paires), and for two dates
+    // whether they overlap the period (-1 until tested).
+    if (nouvelle) {
+      textes_->paires.push_back({-1, -1});
+      periodes_.push_back(-1);
+    }
     return k;
   }
 
@@ -1120,7 +1144,7 @@ class LignesSejours {
   const ChampsSejour& champs_ = champsSejour();
   const Cles cles_;
   NumerosTextes octetsBruts_{1024};
-  std::vector<Brute> brutes_;
+  std::vector<signed char> periodes_;  // per span met
   int remarqueBlanche_ = -1;  // the number of a blank remark's text, once met
   // The stored bytes of the last remark written that was numbered, and its number (-1: none yet).
   std::string octetsRemarque_;
@@ -1154,7 +1178,7 @@ void remplirLots(ui::LignesEnregistrements& lignes, std::function<qreal(char16_t
   lignes.ordonner(ordreLots(numeros, [&](int i) { return sejours.nom(i); }));
 }
 
-int lotDeLaLigne(const ui::LignesEnregistrements& lignes, int ligne) { return numeroSejour(lignes, ligne, kLot); }
+int lotDeLaLigne(const ui::LignesEnregistrements& lignes, int ligne) { return numeroSejour(lignes, ligne, kGardeLot); }
 
 void remplirRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut, const std::string& cleFin,
                          ui::LignesEnregistrements& lignes, std::function<qreal(char16_t)> avance) {
@@ -1217,17 +1241,17 @@ std::vector<std::pair<int, int>> cellulesRepetees(const ui::LignesEnregistrement
   // Below, from the numbers: a lot's text is its number's, and texts of different stored bytes
   // differ once decoded.
   const int enregistrement = lignes.description().numeros;
-  int avant[kNumerosSejour], n[kNumerosSejour];
+  int avant[kNumerosGardes], n[kNumerosGardes];
   const auto numerosDe = [&](int ligne, int* x) {
     const int rangee = lignes.rangeeDeLigne(ligne);
     const int numeros[2] = {lignes.numeroDeRangee(rangee, 0), enregistrement > 1 ? lignes.numeroDeRangee(rangee, 1) : 0};
-    numerosSejour(enregistrement, lignes.octetsDeRangee(rangee), numeros, x);
+    numerosGardes(enregistrement, lignes.octetsDeRangee(rangee), numeros, x);
   };
   numerosDe(0, avant);
   for (int r = 1; r < lignes.lignes(); ++r) {
     numerosDe(r, n);
-    if (n[kLot] == avant[kLot]) cellules.emplace_back(r + 1, 1);
-    if (n[kNom] == avant[kNom]) cellules.emplace_back(r + 1, 2);
+    if (n[kGardeLot] == avant[kGardeLot]) cellules.emplace_back(r + 1, 1);
+    if (n[kGardeNom] == avant[kGardeNom]) cellules.emplace_back(r + 1, 2);
     std::memcpy(avant, n, sizeof n);
   }
   return cellules;
