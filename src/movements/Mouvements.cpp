@@ -167,7 +167,7 @@ void Mouvements::Recharge() {
   lignes_ = gardees->obtenir({}, [&] {
     lignes_.reset();
     std::shared_ptr<ui::LignesEnregistrements> lignes = jeux->prendre(nullptr);
-    remplirLots(*lignes, grille1_->avanceCaracteres());
+    remplirLots(*lignes);
     return lignes;
   });
   remplirGrille(*grille1_, colonnesLots(), lignes_);

@@ -57,7 +57,7 @@ void Mvts_Lots_Histo::construire() {
   static auto* gardees = new LectureGardee<ui::LignesEnregistrements>;
   const std::shared_ptr<ui::LignesEnregistrements> lignes = gardees->obtenir(pour, [&] {
     std::shared_ptr<ui::LignesEnregistrements> l = lignesRecyclees();
-    remplirRegistreLots(cles, cleDebut, cleFin, *l, g.avanceCaracteres());
+    remplirRegistreLots(cles, cleDebut, cleFin, *l);
     return l;
   });
   // A lot number or name equal to the row above's (the first row's, to the title) is hidden in

@@ -958,12 +958,10 @@ constexpr std::size_t kNombresLots = 65536;
 // four digits, the trimmed name, parcel and building, the dates as stored with an empty one
 // empty, the trimmed remark), kept as numbers only: the stay's, its lot's and those of its texts,
 // each text decoded once however many stays bear it. `lignes` is started on them (its former rows
-// dropped, their room kept), measured as they are added when `avance` is given (the characters'
-// widths of the grid that shows them); `ajouter` adds the row of a stay, `finir` decodes the texts.
+// dropped, their room kept); `ajouter` adds the row of a stay, `finir` decodes the texts.
 class LignesSejours {
  public:
-  explicit LignesSejours(ui::LignesEnregistrements& lignes, NumerosSejour place = NumerosSejour::Numeros,
-                         std::function<qreal(char16_t)> avance = {})
+  explicit LignesSejours(ui::LignesEnregistrements& lignes, NumerosSejour place = NumerosSejour::Numeros)
       : lignes_(lignes), textes_(std::make_shared<TextesSejours>()), place_(place) {
     auto d = std::make_shared<ui::DescriptionLignes>();
     d->colonnes = kColonnes;
@@ -1032,7 +1030,6 @@ class LignesSejours {
       }
     };
     lignes_.recommencer(std::move(d));
-    if (avance) lignes_.mesurerEnAjoutant(std::move(avance));
   }
   // The number of the stored bytes of the two dates of the record `slot`, together.
   int dates(const char* slot) { return brute(slot, cles_.dates); }
@@ -1163,9 +1160,9 @@ void remplirHistoriqueTroupeau(ui::LignesEnregistrements& lignes) {
   lignes.inverser();
 }
 
-void remplirLots(ui::LignesEnregistrements& lignes, std::function<qreal(char16_t)> avance) {
+void remplirLots(ui::LignesEnregistrements& lignes) {
   // The lots grid names no second record for its rows.
-  LignesSejours sejours(lignes, NumerosSejour::EnOctets, std::move(avance));
+  LignesSejours sejours(lignes, NumerosSejour::EnOctets);
   const ChampsSejour& c = champsSejour();
   lignes.reserver(static_cast<std::size_t>(std::max(0, dernierLot())));
   std::vector<int> numeros;
@@ -1181,17 +1178,17 @@ void remplirLots(ui::LignesEnregistrements& lignes, std::function<qreal(char16_t
 int lotDeLaLigne(const ui::LignesEnregistrements& lignes, int ligne) { return numeroSejour(lignes, ligne, kGardeLot); }
 
 void remplirRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut, const std::string& cleFin,
-                         ui::LignesEnregistrements& lignes, std::function<qreal(char16_t)> avance) {
+                         ui::LignesEnregistrements& lignes) {
   std::vector<int> lots;
   lots.reserve(cles.size());
   for (const std::string& cle : cles)
     if (const std::optional<int> lot = lotDeLaCle(cle)) lots.push_back(*lot);
-  remplirRegistreLots(lots, cleDebut, cleFin, lignes, std::move(avance));
+  remplirRegistreLots(lots, cleDebut, cleFin, lignes);
 }
 
 void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDebut, const std::string& cleFin,
-                         ui::LignesEnregistrements& lignes, std::function<qreal(char16_t)> avance) {
-  LignesSejours sejours(lignes, NumerosSejour::Numeros, std::move(avance));
+                         ui::LignesEnregistrements& lignes) {
+  LignesSejours sejours(lignes);
   constexpr std::size_t kNombres = kNombresLots;
   const auto place = [](int lot) { return static_cast<std::size_t>(lot + kDecalageLots); };
   // The lots named; the stays of any other lot are not kept.
@@ -1201,26 +1198,27 @@ void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDeb
   // One pass over the stays: those kept, in recording order, each as its numbers.
   const ChampsSejour& c = champsSejour();
   lignes.reserver(static_cast<std::size_t>(std::max(0, dernierSejour())));
+  std::vector<int> lotDe;  // per stay kept
+  lotDe.reserve(static_cast<std::size_t>(std::max(0, dernierSejour())));
   parcourirSejoursBruts([&](int n, const char* slot) {
     const int lot = entierBrut(slot, c.numLot);
     if (!nomme[place(lot)]) return;
     const int dates = sejours.dates(slot);
     if (!sejours.dansLaPeriode(dates, slot, cleDebut, cleFin)) return;
+    lotDe.push_back(lot);
     sejours.ajouter(n, slot, dates);
   });
   sejours.finir();
 
   // The stays grouped by lot (a counting sort, recording order kept within a lot), then shown one
-  // lot after the other as the keys come. A kept stay's lot is its row's second record number.
-  const int gardes = lignes.lignesGardees();
-  const auto lotDe = [&](int rangee) { return lignes.numeroDeRangee(rangee, 1); };
+  // lot after the other as the keys come.
   // The table counts each lot's stays, then gives the place of each stay in turn: once they are
   // placed, it holds where each lot's stays end, which is where the next lot's begin.
   std::vector<int> fin(kNombres + 1, 0);
-  for (int i = 0; i < gardes; ++i) ++fin[place(lotDe(i)) + 1];
+  for (int lot : lotDe) ++fin[place(lot) + 1];
   for (std::size_t i = 1; i < fin.size(); ++i) fin[i] += fin[i - 1];
-  std::vector<int> parLot(static_cast<std::size_t>(gardes));
-  for (int i = 0; i < gardes; ++i) parLot[static_cast<std::size_t>(fin[place(lotDe(i))]++)] = i;
+  std::vector<int> parLot(lotDe.size());
+  for (std::size_t i = 0; i < lotDe.size(); ++i) parLot[static_cast<std::size_t>(fin[place(lotDe[i])]++)] = static_cast<int>(i);
   const auto debut = [&](std::size_t p) { return p == 0 ? 0 : fin[p - 1]; };
   std::size_t nombre = 0;
   for (int lot : lotsDesCles) nombre += static_cast<std::size_t>(fin[place(lot)] - debut(place(lot)));

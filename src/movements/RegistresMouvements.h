@@ -182,10 +182,8 @@ void remplirHistoriqueTroupeau(ui::LignesEnregistrements& lignes);
 // The lots grid's rows, kept as those rows: every lot that is not deleted, in the order of
 // ordreLots, eight cells each (the lot's record number, "N°Lot" with four digits, the trimmed name,
 // parcel and building, the dates as stored with an empty one empty, the trimmed remark), into
-// `lignes` (its former rows dropped, their room kept). With `avance` (the characters' widths of
-// the grid that shows them, Grille::avanceCaracteres), the rows are measured as they are added
-// (LignesEnregistrements::mesurerEnAjoutant), while their numbers are at hand.
-void remplirLots(ui::LignesEnregistrements& lignes, std::function<qreal(char16_t)> avance = {});
+// `lignes` (its former rows dropped, their room kept).
+void remplirLots(ui::LignesEnregistrements& lignes);
 // The lot number of the row shown at `ligne` (from 0) of rows made by remplirLots.
 int lotDeLaLigne(const ui::LignesEnregistrements& lignes, int ligne);
 
@@ -196,12 +194,12 @@ int lotDeLaLigne(const ui::LignesEnregistrements& lignes, int ligne);
 // row to its first) the stays of that lot that are not deleted and overlap the period of the date
 // keys `cleDebut` and `cleFin` (dansLaPeriode), in recording order. A key met twice lists its
 // stays twice. A row keeps numbers only: the stay's, its lot's and those of its texts, each text
-// decoded once however many stays bear it. `avance`: as for remplirLots.
+// decoded once however many stays bear it.
 void remplirRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut, const std::string& cleFin,
-                         ui::LignesEnregistrements& lignes, std::function<qreal(char16_t)> avance = {});
+                         ui::LignesEnregistrements& lignes);
 // The same for the lots `lots` (lot numbers), each in turn.
 void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDebut, const std::string& cleFin,
-                         ui::LignesEnregistrements& lignes, std::function<qreal(char16_t)> avance = {});
+                         ui::LignesEnregistrements& lignes);
 
 // The cells of those rows whose lot number or name (columns 1 and 2) is the text of the row above
 // (the first row's: the titles `titreLot` and `titreNom`), as (grid row, column): the register
