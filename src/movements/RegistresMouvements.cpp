@@ -828,10 +828,10 @@ namespace {
 struct TextesSejours {
   NumerosTextes octets{1024};      // the texts as stored
   std::vector<std::string> textes;  // the same in UTF-8
-  // The widths of the texts (negative: not yet measured), for the character widths of `serie`
-  // (MesureTextes::serie): a text shown on many rows is measured once, every text met by the fill
-  // at once when the widths first come (a farm's stays bear a few thousand texts at most), so that
-  // measuring a row is reading its numbers' widths.
+  // The widths of the texts, by number, for the character widths of `serie` (MesureTextes::serie):
+  // a text shown on many rows is measured once, every text met by the fill at once when the widths
+  // first come (a farm's stays bear a few thousand texts at most), those numbered later when a row
+  // is next measured, so that measuring a row is reading its numbers' widths.
   mutable std::vector<qreal> largeurs;
   // The most a number of so many digits (0 to 10, no sign) can measure (borneChiffres).
   mutable std::array<qreal, 11> bornes{};
@@ -979,20 +979,20 @@ class LignesSejours {
     d->mesurer = [textes = textes_, enregistrement](const char* octets, const int* numeros, const ui::MesureTextes& m,
                                                     const qreal* plusLarges, qreal* l) {
       const TextesSejours& t = *textes;
-      int n[kNumerosSejour];
-      numerosSejour(enregistrement, octets, numeros, t.paires, n);
       // With widths of a known series, each text is measured once.
       const bool memoire = m.serie != 0;
       if (memoire && t.serie != m.serie) {
-        t.largeurs.resize(static_cast<std::size_t>(t.octets.nombre()));
-        for (int k = 0; k < t.octets.nombre(); ++k)
-          t.largeurs[static_cast<std::size_t>(k)] = largeurStockee(t.octets.texte(k), m, 0);
+        t.largeurs.clear();
         const qreal chiffre = chiffreLePlusLarge(m);
         for (std::size_t k = 0; k < t.bornes.size(); ++k)
           t.bornes[k] = borneChiffres(false, static_cast<int>(k), chiffre, m);
         t.seuils = {};
         t.serie = m.serie;
       }
+      // The texts numbered since the widths were last taken (all of them for a new series).
+      if (memoire && t.largeurs.size() < static_cast<std::size_t>(t.octets.nombre()))
+        for (auto k = static_cast<int>(t.largeurs.size()); k < t.octets.nombre(); ++k)
+          t.largeurs.push_back(largeurStockee(t.octets.texte(k), m, 0));
       // The two numbers, of as many digits as the widest so far (every stay of a farm has a number
       // of five digits or fewer), cannot be wider: not measured.
       const auto borne = [&](int nombre, int auMoins) {
@@ -1005,29 +1005,18 @@ class LignesSejours {
         if (memoire && nombre >= 0) return t.pasPlusLarge(i, nombre, auMoins, plusLarges[i]);
         return borne(nombre, auMoins) <= plusLarges[i];
       };
+      int n[kNumerosSejour];
+      numerosSejour(enregistrement, octets, numeros, t.paires, n);
       l[0] = pasPlusLarge(0, n[kSejour], 1) ? 0 : ui::largeurNombre(n[kSejour], m);
       l[1] = pasPlusLarge(1, n[kLot], 4) ? 0 : largeurNumeroLot(n[kLot], m);
       if (!memoire) {
         for (int k = kNom; k < kNumerosSejour; ++k) l[k] = largeurStockee(t.octets.texte(n[k]), m, plusLarges[k]);
         return;
       }
-      // The widths known, read through locals: the widths written into `l` cannot move them.
+      // Every text's width is known: read through a local, which the widths written into `l`
+      // cannot move.
       const qreal* connues = t.largeurs.data();
-      std::size_t nombre = t.largeurs.size();
-      for (int k = kNom; k < kNumerosSejour; ++k) {
-        const auto x = static_cast<std::size_t>(n[k]);
-        if (x < nombre && connues[x] >= 0) {
-          l[k] = connues[x];
-          continue;
-        }
-        // A text met after the widths came (or not measured yet): measured now, once.
-        if (x >= t.largeurs.size()) t.largeurs.resize(static_cast<std::size_t>(t.octets.nombre()), -1);
-        qreal& connue = t.largeurs[x];
-        if (connue < 0) connue = largeurStockee(t.octets.texte(n[k]), m, 0);
-        l[k] = connue;
-        connues = t.largeurs.data();
-        nombre = t.largeurs.size();
-      }
+      for (int k = kNom; k < kNumerosSejour; ++k) l[k] = connues[static_cast<std::size_t>(n[k])];
     };
     lignes_.recommencer(std::move(d));
   }
