@@ -912,9 +912,11 @@ void numerosSejour(int enregistrement, const char* octets, const int* numeros,
 // Number `k` kept by the row shown at `ligne`.
 int numeroSejour(const ui::LignesEnregistrements& lignes, int ligne, NumeroGarde k) {
   const int enregistrement = lignes.description().numeros;
-  if (k < enregistrement) return lignes.numero(ligne, k);
+  const int rangee = lignes.rangeeDeLigne(ligne);
+  if (k < enregistrement) return lignes.numeroDeRangee(rangee, k);
   int n = 0;
-  std::memcpy(&n, lignes.octets(ligne) + static_cast<std::size_t>(k - enregistrement) * sizeof(int), sizeof(int));
+  std::memcpy(&n, lignes.octetsDeRangee(rangee) + static_cast<std::size_t>(k - enregistrement) * sizeof(int),
+              sizeof(int));
   return n;
 }
 
@@ -1227,19 +1229,19 @@ std::vector<std::pair<int, int>> cellulesRepetees(const ui::LignesEnregistrement
   if (premiere[2] == titreNom) cellules.emplace_back(1, 2);
   // Below, from the numbers: a lot's text is its number's, and texts of different stored bytes
   // differ once decoded.
-  const int enregistrement = lignes.description().numeros;
-  int avant[kNumerosGardes], n[kNumerosGardes];
-  const auto numerosDe = [&](int ligne, int* x) {
-    const int rangee = lignes.rangeeDeLigne(ligne);
-    const int numeros[2] = {lignes.numeroDeRangee(rangee, 0), enregistrement > 1 ? lignes.numeroDeRangee(rangee, 1) : 0};
-    numerosGardes(enregistrement, lignes.octetsDeRangee(rangee), numeros, x);
+  // (Only the lot's and the name's numbers are read.)
+  struct LotNom {
+    int lot, nom;
   };
-  numerosDe(0, avant);
+  const auto numerosDe = [&](int ligne) {
+    return LotNom{numeroSejour(lignes, ligne, kGardeLot), numeroSejour(lignes, ligne, kGardeNom)};
+  };
+  LotNom avant = numerosDe(0);
   for (int r = 1; r < lignes.lignes(); ++r) {
-    numerosDe(r, n);
-    if (n[kGardeLot] == avant[kGardeLot]) cellules.emplace_back(r + 1, 1);
-    if (n[kGardeNom] == avant[kGardeNom]) cellules.emplace_back(r + 1, 2);
-    std::memcpy(avant, n, sizeof n);
+    const LotNom n = numerosDe(r);
+    if (n.lot == avant.lot) cellules.emplace_back(r + 1, 1);
+    if (n.nom == avant.nom) cellules.emplace_back(r + 1, 2);
+    avant = n;
   }
   return cellules;
 }
