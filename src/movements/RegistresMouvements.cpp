@@ -828,42 +828,95 @@ namespace {
 struct TextesSejours {
   NumerosTextes octets{1024};      // the texts as stored
   std::vector<std::string> textes;  // the same in UTF-8
-  // The widths of the texts (negative: not yet measured), for the character widths of `serie`
-  // (MesureTextes::serie): a text shown on many rows is measured once, every text met by the fill
-  // at once when the widths first come (a farm's stays bear a few thousand texts at most), so that
-  // measuring a row is reading its numbers' widths.
+  // The widths of the texts, by number, for the character widths of `serie` (MesureTextes::serie):
+  // a text shown on many rows is measured once, every text met by the fill at once when the widths
+  // first come (a farm's stays bear a few thousand texts at most), those numbered later when a row
+  // is next measured, so that measuring a row is reading its numbers' widths.
   mutable std::vector<qreal> largeurs;
   // The most a number of so many digits (0 to 10, no sign) can measure (borneChiffres).
   mutable std::array<qreal, 11> bornes{};
   mutable std::uint64_t serie = 0;
+  // For the stay's and the lot's number: the widest width so far that `limite` was found for, and
+  // the smallest whole number whose bound (borneChiffres, with at least so many digits) is above it:
+  // a number from 0 to below `limite` cannot be wider. Found again when the widest grows.
+  struct Seuil {
+    qreal plusLarge = -1;
+    long long limite = 0;
+  };
+  mutable std::array<Seuil, 2> seuils{};
+  // The texts of the stored spans of two fields that a row keeps by one number (LignesSejours):
+  // the parcel and the building, the two dates; by the span's number (-1 until its first row).
+  std::vector<std::array<int, 2>> paires;
+  // Whether number `nombre` (0 or above) of `auMoins` digits at least cannot be wider than
+  // `plusLarge`: bornes[max(auMoins, its digits)] is no more than `plusLarge`. The bounds grow with
+  // the digits, so this holds up to the most digits D whose bound is no more than `plusLarge`
+  // (when D is `auMoins` or more): for the numbers below 10^D.
+  bool pasPlusLarge(int i, int nombre, int auMoins, qreal plusLarge) const {
+    Seuil& s = seuils[static_cast<std::size_t>(i)];
+    if (s.plusLarge != plusLarge) {
+      s.plusLarge = plusLarge;
+      int chiffres = -1;
+      for (int d = 0; d < static_cast<int>(bornes.size()); ++d)
+        if (bornes[static_cast<std::size_t>(d)] <= plusLarge) chiffres = d;
+      s.limite = 0;
+      if (chiffres >= auMoins) {
+        s.limite = 1;
+        for (int d = 0; d < chiffres; ++d) s.limite *= 10;
+      }
+    }
+    return nombre < s.limite;
+  }
 };
 
-// A row's numbers: the stay, its lot, then its texts. The stay's is the row's record number and the
-// lot's its second (NumerosSejour::Numeros), or kept in the row's bytes for a grid that gives no
-// second record number (NumerosSejour::EnOctets); the texts' are kept in the row's bytes (a grid
-// gives no third record number).
+// A row's numbers, one per cell: the stay, its lot, then its texts.
 enum NumeroSejour { kSejour, kLot, kNom, kParcelle, kBatiment, kDu, kAu, kRemarque, kNumerosSejour };
+// What a row keeps: the stay's and the lot's numbers, the name's and the remark's texts, and for
+// the parcel and the building, and for the two dates, the number of their stored span
+// (TextesSejours::paires). The stay's is the row's record number and the lot's its second
+// (NumerosSejour::Numeros), or kept in the row's bytes for a grid that gives no second record
+// number (NumerosSejour::EnOctets); the others are kept in the row's bytes (a grid gives no third
+// record number).
+enum NumeroGarde { kGardeSejour, kGardeLot, kGardeNom, kGardeLieux, kGardeDates, kGardeRemarque, kNumerosGardes };
 enum class NumerosSejour { Numeros, EnOctets };
 // How many of a row's numbers are its record numbers; the others follow in its bytes.
 constexpr int numerosEnregistrement(NumerosSejour place) { return place == NumerosSejour::EnOctets ? 1 : 2; }
 
-// The numbers of a row, from its record numbers (the first `enregistrement` of them) and its bytes.
-void numerosSejour(int enregistrement, const char* octets, const int* numeros, int* n) {
+// The numbers kept by a row, from its record numbers (the first `enregistrement` of them) and its
+// bytes.
+void numerosGardes(int enregistrement, const char* octets, const int* numeros, int* g) {
   // (Each layout copied by sizes known here: the copies are a few moves, not calls.)
   if (enregistrement == numerosEnregistrement(NumerosSejour::Numeros)) {
-    std::memcpy(n, numeros, sizeof(int) * 2);
-    std::memcpy(n + 2, octets, sizeof(int) * (kNumerosSejour - 2));
+    std::memcpy(g, numeros, sizeof(int) * 2);
+    std::memcpy(g + 2, octets, sizeof(int) * (kNumerosGardes - 2));
   } else {
-    n[0] = numeros[0];
-    std::memcpy(n + 1, octets, sizeof(int) * (kNumerosSejour - 1));
+    g[0] = numeros[0];
+    std::memcpy(g + 1, octets, sizeof(int) * (kNumerosGardes - 1));
   }
 }
-// Number `k` of the row shown at `ligne`.
-int numeroSejour(const ui::LignesEnregistrements& lignes, int ligne, NumeroSejour k) {
+// The numbers of a row's cells, from those it keeps and the texts of the spans `paires`.
+void numerosSejour(int enregistrement, const char* octets, const int* numeros,
+                   const std::vector<std::array<int, 2>>& paires, int* n) {
+  int g[kNumerosGardes];
+  numerosGardes(enregistrement, octets, numeros, g);
+  const std::array<int, 2>& lieux = paires[static_cast<std::size_t>(g[kGardeLieux])];
+  const std::array<int, 2>& dates = paires[static_cast<std::size_t>(g[kGardeDates])];
+  n[kSejour] = g[kGardeSejour];
+  n[kLot] = g[kGardeLot];
+  n[kNom] = g[kGardeNom];
+  n[kParcelle] = lieux[0];
+  n[kBatiment] = lieux[1];
+  n[kDu] = dates[0];
+  n[kAu] = dates[1];
+  n[kRemarque] = g[kGardeRemarque];
+}
+// Number `k` kept by the row shown at `ligne`.
+int numeroSejour(const ui::LignesEnregistrements& lignes, int ligne, NumeroGarde k) {
   const int enregistrement = lignes.description().numeros;
-  if (k < enregistrement) return lignes.numero(ligne, k);
+  const int rangee = lignes.rangeeDeLigne(ligne);
+  if (k < enregistrement) return lignes.numeroDeRangee(rangee, k);
   int n = 0;
-  std::memcpy(&n, lignes.octets(ligne) + static_cast<std::size_t>(k - enregistrement) * sizeof(int), sizeof(int));
+  std::memcpy(&n, lignes.octetsDeRangee(rangee) + static_cast<std::size_t>(k - enregistrement) * sizeof(int),
+              sizeof(int));
   return n;
 }
 
@@ -915,11 +968,11 @@ class LignesSejours {
     auto d = std::make_shared<ui::DescriptionLignes>();
     d->colonnes = kColonnes;
     const int enregistrement = numerosEnregistrement(place);
-    d->octets = (kNumerosSejour - enregistrement) * static_cast<int>(sizeof(int));
+    d->octets = (kNumerosGardes - enregistrement) * static_cast<int>(sizeof(int));
     d->numeros = enregistrement;
     d->ecrire = [textes = textes_, enregistrement](const char* octets, const int* numeros, std::string* l) {
       int n[kNumerosSejour];
-      numerosSejour(enregistrement, octets, numeros, n);
+      numerosSejour(enregistrement, octets, numeros, textes->paires, n);
       l[0] = std::to_string(n[kSejour]);
       texteLotDans(n[kLot], "", l[1]);
       l[1].pop_back();
@@ -927,20 +980,21 @@ class LignesSejours {
     };
     d->mesurer = [textes = textes_, enregistrement](const char* octets, const int* numeros, const ui::MesureTextes& m,
                                                     const qreal* plusLarges, qreal* l) {
-      int n[kNumerosSejour];
-      numerosSejour(enregistrement, octets, numeros, n);
       const TextesSejours& t = *textes;
       // With widths of a known series, each text is measured once.
       const bool memoire = m.serie != 0;
       if (memoire && t.serie != m.serie) {
-        t.largeurs.resize(static_cast<std::size_t>(t.octets.nombre()));
-        for (int k = 0; k < t.octets.nombre(); ++k)
-          t.largeurs[static_cast<std::size_t>(k)] = largeurStockee(t.octets.texte(k), m, 0);
+        t.largeurs.clear();
         const qreal chiffre = chiffreLePlusLarge(m);
         for (std::size_t k = 0; k < t.bornes.size(); ++k)
           t.bornes[k] = borneChiffres(false, static_cast<int>(k), chiffre, m);
+        t.seuils = {};
         t.serie = m.serie;
       }
+      // The texts numbered since the widths were last taken (all of them for a new series).
+      if (memoire && t.largeurs.size() < static_cast<std::size_t>(t.octets.nombre()))
+        for (auto k = static_cast<int>(t.largeurs.size()); k < t.octets.nombre(); ++k)
+          t.largeurs.push_back(largeurStockee(t.octets.texte(k), m, 0));
       // The two numbers, of as many digits as the widest so far (every stay of a farm has a number
       // of five digits or fewer), cannot be wider: not measured.
       const auto borne = [&](int nombre, int auMoins) {
@@ -948,19 +1002,23 @@ class LignesSejours {
         if (memoire && nombre >= 0) return t.bornes[static_cast<std::size_t>(chiffres)];
         return borneChiffres(nombre < 0, chiffres, chiffreLePlusLarge(m), m);
       };
-      l[0] = borne(n[kSejour], 1) <= plusLarges[0] ? 0 : ui::largeurNombre(n[kSejour], m);
-      l[1] = borne(n[kLot], 4) <= plusLarges[1] ? 0 : largeurNumeroLot(n[kLot], m);
+      // (With the bounds of the series: found from the number itself.)
+      const auto pasPlusLarge = [&](int i, int nombre, int auMoins) {
+        if (memoire && nombre >= 0) return t.pasPlusLarge(i, nombre, auMoins, plusLarges[i]);
+        return borne(nombre, auMoins) <= plusLarges[i];
+      };
+      int n[kNumerosSejour];
+      numerosSejour(enregistrement, octets, numeros, t.paires, n);
+      l[0] = pasPlusLarge(0, n[kSejour], 1) ? 0 : ui::largeurNombre(n[kSejour], m);
+      l[1] = pasPlusLarge(1, n[kLot], 4) ? 0 : largeurNumeroLot(n[kLot], m);
       if (!memoire) {
         for (int k = kNom; k < kNumerosSejour; ++k) l[k] = largeurStockee(t.octets.texte(n[k]), m, plusLarges[k]);
         return;
       }
-      for (int k = kNom; k < kNumerosSejour; ++k) {
-        const auto x = static_cast<std::size_t>(n[k]);
-        if (x >= t.largeurs.size()) t.largeurs.resize(static_cast<std::size_t>(t.octets.nombre()), -1);
-        qreal& connue = t.largeurs[x];
-        if (connue < 0) connue = largeurStockee(t.octets.texte(n[k]), m, 0);
-        l[k] = connue;
-      }
+      // Every text's width is known: read through a local, which the widths written into `l`
+      // cannot move.
+      const qreal* connues = t.largeurs.data();
+      for (int k = kNom; k < kNumerosSejour; ++k) l[k] = connues[static_cast<std::size_t>(n[k])];
     };
     lignes_.recommencer(std::move(d));
   }
@@ -970,12 +1028,12 @@ class LignesSejours {
   // `cleFin` (dansLaPeriode), tested once for each pair of dates met: the keys stay the same for
   // every stay of one fill.
   bool dansLaPeriode(int d, const char* slot, const std::string& cleDebut, const std::string& cleFin) {
-    Brute& b = brutes_[static_cast<std::size_t>(d)];
-    if (b.periode < 0) {
+    signed char& periode = periodes_[static_cast<std::size_t>(d)];
+    if (periode < 0) {
       const ChampsSejour& c = champsSejour();
-      b.periode = korvel::dansLaPeriode(texteStocke(slot, c.du), texteStocke(slot, c.au), cleDebut, cleFin) ? 1 : 0;
+      periode = korvel::dansLaPeriode(texteStocke(slot, c.du), texteStocke(slot, c.au), cleDebut, cleFin) ? 1 : 0;
     }
-    return b.periode == 1;
+    return periode == 1;
   }
   // The row of stay `n`, whose record is `slot` (`d`: its dates(), when already asked).
   void ajouter(int n, const char* slot, int d = -1) {
@@ -986,17 +1044,18 @@ class LignesSejours {
     // trimmed and numbered among the texts once, when first met. Dates as stored, their ten
     // characters, an empty one empty; the other texts trimmed.
     const int kn = brute(slot, cles_.nom), kl = brute(slot, cles_.lieux), kd = d >= 0 ? d : dates(slot);
-    Brute& bn = brutes_[static_cast<std::size_t>(kn)];
-    if (bn.textes[0] < 0) bn.textes[0] = t.numero(rogneBrut(slot, nom));
-    Brute& bl = brutes_[static_cast<std::size_t>(kl)];
-    if (bl.textes[0] < 0) {
-      bl.textes[0] = t.numero(rogneBrut(slot, parcelle));
-      bl.textes[1] = t.numero(rogneBrut(slot, batiment));
+    std::vector<std::array<int, 2>>& paires = textes_->paires;
+    std::array<int, 2>& bn = paires[static_cast<std::size_t>(kn)];
+    if (bn[0] < 0) bn[0] = t.numero(rogneBrut(slot, nom));
+    std::array<int, 2>& bl = paires[static_cast<std::size_t>(kl)];
+    if (bl[0] < 0) {
+      bl[0] = t.numero(rogneBrut(slot, parcelle));
+      bl[1] = t.numero(rogneBrut(slot, batiment));
     }
-    Brute& bd = brutes_[static_cast<std::size_t>(kd)];
-    if (bd.textes[0] < 0) {
-      bd.textes[0] = t.numero(dateAffichee(texteStocke(slot, du)));
-      bd.textes[1] = t.numero(dateAffichee(texteStocke(slot, au)));
+    std::array<int, 2>& bd = paires[static_cast<std::size_t>(kd)];
+    if (bd[0] < 0) {
+      bd[0] = t.numero(dateAffichee(texteStocke(slot, du)));
+      bd[1] = t.numero(dateAffichee(texteStocke(slot, au)));
     }
     // Most remarks are left blank, and a remark written is often the one of the stay before: the
     // blank one and the last one written are told by their stored bytes and numbered once.
@@ -1012,8 +1071,8 @@ class LignesSejours {
       octetsRemarque_.assign(stockee);
       remarquePrecedente_ = remarque;
     }
-    const int numeros[kNumerosSejour - 1] = {entierBrut(slot, numLot), bn.textes[0], bl.textes[0], bl.textes[1],
-                                             bd.textes[0],             bd.textes[1], remarque};
+    // The parcel and building, and the dates, by the number of their span.
+    const int numeros[kNumerosGardes - 1] = {entierBrut(slot, numLot), bn[0], kl, kd, remarque};
     // The numbers past the record numbers go into the row's bytes, written whole.
     if (place_ == NumerosSejour::EnOctets) {
       std::memcpy(lignes_.ajouterEntiere({n}), numeros, sizeof numeros);
@@ -1024,7 +1083,7 @@ class LignesSejours {
   // The name (trimmed, in UTF-8) of the row added at `rangee`, once finir() decoded the texts.
   const std::string& nom(int rangee) const {
     int k = 0;
-    const auto place = static_cast<std::size_t>(kNom - numerosEnregistrement(place_));
+    const auto place = static_cast<std::size_t>(kGardeNom - numerosEnregistrement(place_));
     std::memcpy(&k, lignes_.octetsDeRangee(rangee) + place * sizeof(int), sizeof(int));
     return textes_->textes[static_cast<std::size_t>(k)];
   }
@@ -1058,15 +1117,14 @@ class LignesSejours {
         throw std::logic_error("champs disjoints");
     }
   };
-  // What a span of stored bytes met gives: the numbers of its texts (-1 until its first row), and
-  // for two dates whether they overlap the period (-1 until tested).
-  struct Brute {
-    std::array<int, 2> textes{-1, -1};
-    int periode = -1;
-  };
   int brute(const char* slot, const Etendue& e) {
     const auto [k, nouvelle] = octetsBruts_.inserer(std::string_view(slot + e.debut, e.longueur));
-    if (nouvelle) brutes_.emplace_back();
+    // What a span met gives: the numbers of its texts (TextesSejours::paires), and for two dates
+    // whether they overlap the period (-1 until tested).
+    if (nouvelle) {
+      textes_->paires.push_back({-1, -1});
+      periodes_.push_back(-1);
+    }
     return k;
   }
 
@@ -1074,7 +1132,7 @@ class LignesSejours {
   const ChampsSejour& champs_ = champsSejour();
   const Cles cles_;
   NumerosTextes octetsBruts_{1024};
-  std::vector<Brute> brutes_;
+  std::vector<signed char> periodes_;  // per span met
   int remarqueBlanche_ = -1;  // the number of a blank remark's text, once met
   // The stored bytes of the last remark written that was numbered, and its number (-1: none yet).
   std::string octetsRemarque_;
@@ -1108,7 +1166,7 @@ void remplirLots(ui::LignesEnregistrements& lignes) {
   lignes.ordonner(ordreLots(numeros, [&](int i) { return sejours.nom(i); }));
 }
 
-int lotDeLaLigne(const ui::LignesEnregistrements& lignes, int ligne) { return numeroSejour(lignes, ligne, kLot); }
+int lotDeLaLigne(const ui::LignesEnregistrements& lignes, int ligne) { return numeroSejour(lignes, ligne, kGardeLot); }
 
 void remplirRegistreLots(const std::vector<std::string>& cles, const std::string& cleDebut, const std::string& cleFin,
                          ui::LignesEnregistrements& lignes) {
@@ -1171,19 +1229,19 @@ std::vector<std::pair<int, int>> cellulesRepetees(const ui::LignesEnregistrement
   if (premiere[2] == titreNom) cellules.emplace_back(1, 2);
   // Below, from the numbers: a lot's text is its number's, and texts of different stored bytes
   // differ once decoded.
-  const int enregistrement = lignes.description().numeros;
-  int avant[kNumerosSejour], n[kNumerosSejour];
-  const auto numerosDe = [&](int ligne, int* x) {
-    const int rangee = lignes.rangeeDeLigne(ligne);
-    const int numeros[2] = {lignes.numeroDeRangee(rangee, 0), enregistrement > 1 ? lignes.numeroDeRangee(rangee, 1) : 0};
-    numerosSejour(enregistrement, lignes.octetsDeRangee(rangee), numeros, x);
+  // (Only the lot's and the name's numbers are read.)
+  struct LotNom {
+    int lot, nom;
   };
-  numerosDe(0, avant);
+  const auto numerosDe = [&](int ligne) {
+    return LotNom{numeroSejour(lignes, ligne, kGardeLot), numeroSejour(lignes, ligne, kGardeNom)};
+  };
+  LotNom avant = numerosDe(0);
   for (int r = 1; r < lignes.lignes(); ++r) {
-    numerosDe(r, n);
-    if (n[kLot] == avant[kLot]) cellules.emplace_back(r + 1, 1);
-    if (n[kNom] == avant[kNom]) cellules.emplace_back(r + 1, 2);
-    std::memcpy(avant, n, sizeof n);
+    const LotNom n = numerosDe(r);
+    if (n.lot == avant.lot) cellules.emplace_back(r + 1, 1);
+    if (n.nom == avant.nom) cellules.emplace_back(r + 1, 2);
+    avant = n;
   }
   return cellules;
 }

@@ -788,6 +788,69 @@ TEST_F(Registres, ADateOfOtherCharactersAfterWholeDatesIsMeasured) {
   }
 }
 
+// The lots grid and the lot movements register give each column the text of its widest cell,
+// wherever that row comes: a stay's or a lot's number of more digits (or with a sign), a wider
+// name, place, date or remark after narrower ones, each a text met for the first time there.
+TEST_F(Registres, LotRowsGiveEachColumnItsWidestCellWhereverItComes) {
+  // Lots numbered 3, -7 and 12345 (in that order in the file), each with its current stay.
+  const auto lot = [](int enregistrement, int numero, const std::string& nom, const std::string& lieu,
+                      const std::string& du, const std::string& remarque) {
+    EnrLot l = EnrLot::disposition().vierge();
+    l.NumEnr = static_cast<std::int16_t>(enregistrement);
+    l.NumLot = static_cast<std::int16_t>(numero);
+    l.NomLot = nom;
+    l.Localisation1 = l.Localisation2 = lieu;
+    l.Du = du;
+    l.Au = kSansDate;
+    l.Observation = remarque;
+    ASSERT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(enregistrement, l));
+    ASSERT_TRUE(ecrireCompteur(compteurs::Lots, std::max(enregistrement, lireCompteur(compteurs::Lots))));
+  };
+  lot(1, 3, "ii", "i", "01/02/2025", "i");
+  lot(2, -7, "iiii", "ii", "01/02/2025", "");
+  lot(3, 12345, "WWWW", "WWW", "03/03/2025", "WWWWW");
+  // Nine narrow stays of lot 3 (numbers of one digit), then wider ones numbered 10 and 11.
+  for (int k = 0; k < 9; ++k) sejour(3, "ii", "i", "i", "01/02/2025", kSansDate, "i");
+  sejour(-7, "iiii", "ii", "ii", "01/02/2025", "11/11/2025", "");
+  sejour(12345, "WWWW", "WWW", "WWW", "03/03/2025", kSansDate, "WWWWW");
+  const auto verifier = [](ui::Grille& g) {
+    const ui::SourceLignes* source = g.modele().source();
+    ASSERT_TRUE(source);
+    ASSERT_GT(source->lignes(), 2);
+    const std::function<qreal(char16_t)> police = g.avanceCaracteres();
+    const auto largeur = [&](const QString& t) {
+      qreal l = 0;
+      for (const QChar c : t) l += police(c.unicode());
+      return l;
+    };
+    for (int c = 0; c < g.colonnes(); ++c) {
+      QString attendu;
+      for (int l = 1; l < g.lignes(); ++l)
+        if (largeur(g.texte(l, c)) > largeur(attendu)) attendu = g.texte(l, c);
+      const QStringList t = source->textesLesPlusLargesEnPixels(c, police);
+      ASSERT_EQ(t.size(), attendu.isEmpty() ? 0 : 1) << c;
+      if (!t.isEmpty()) {
+        EXPECT_DOUBLE_EQ(largeur(t[0]), largeur(attendu)) << c << " " << t[0].toStdString();
+      }
+    }
+  };
+  {
+    SCOPED_TRACE("Mouvements");
+    Mouvements* m = lots();
+    ASSERT_EQ(m->grille()->lignes(), 4);
+    verifier(*m->grille());
+  }
+  {
+    SCOPED_TRACE("Mvts_Lots_Histo");
+    FenetreRegistresImprimes* r = ouvrirRegistre("Mvts_Lots_Histo");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->grille()->lignes(), 12);
+    verifier(*r->grille());
+    const QStringList coupees = test::cellulesCoupees(*r->grille());
+    EXPECT_TRUE(coupees.isEmpty()) << coupees.join("\n").toStdString();
+  }
+}
+
 // An area is shown rounded to two decimals: one that the rounding carries to another digit, after
 // areas as wide as it is typed, sizes its column.
 TEST_F(Registres, AnAreaRoundedToOneMoreDigitSizesItsColumn) {
