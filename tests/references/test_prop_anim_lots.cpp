@@ -10,8 +10,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "AjustementFenetre.h"
+#include "EditeursListes.h"
+#include "ListeEnBloc.h"
 #include "BoiteMasquee.h"
 #include "Compteur.h"
 #include "EssaiBoites.h"
@@ -653,6 +660,24 @@ TEST_F(EditeurLots, TheActivationReloadsThePlaceListOfTheEditorNamedByTheCaller)
     ASSERT_TRUE(supprimerFicheTiers(compteurs::ExplBat, batiment));
     partage::FormAppelante.clear();
   }
+}
+
+// The place lists of one file filled from its places kept read the same block of texts, without a
+// copy of each; an entry added to one of them (a lot's place not listed) stays in that list.
+TEST_F(EditeurLots, PlaceListsOfOneFileReadOneBlockOfTexts) {
+  ajouterLieux();
+  PropAnimLots* f = ouvrir();
+  std::unique_ptr<QComboBox> autre(ui::nouvelleListeLongue(nullptr));
+  ASSERT_TRUE(ui::RemplirListeLieux(autre.get(), compteurs::ExplParcelles));
+  const auto* a = dynamic_cast<const ui::TextesUtf8*>(lieu(f, 0)->model());
+  const auto* b = dynamic_cast<const ui::TextesUtf8*>(autre->model());
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->texteUtf8(1, 0), "Les Vergnes");
+  EXPECT_EQ(a->texteUtf8(1, 0).data(), b->texteUtf8(1, 0).data());
+  ui::choisirLieu(lieu(f, 0), "Parcelle 450");
+  EXPECT_EQ(elements(lieu(f, 0)), (QStringList{"Le Pré Haut", "Les Vergnes", "Parcelle 450"}));
+  EXPECT_EQ(elements(autre.get()), (QStringList{"Le Pré Haut", "Les Vergnes"}));
+  EXPECT_EQ(autre->itemData(1).toInt(), 3);
 }
 
 TEST_F(EditeurLots, AReloadWithACountOfZeroLeavesTheListAndTheCaller) {

@@ -478,6 +478,45 @@ TEST(ListeAjustee, TakesTheWidthsKeptWithItsTextsUntilOneOfItsRowsChanges) {
   EXPECT_LT(retiree->sizeHint().width(), qt.sizeHint().width());
 }
 
+// Two drop-down lists over one block kept for several lists read its bytes in place; an item added,
+// changed or taken out in one of them changes that list alone: the other and the block keep their
+// texts and data, and the list changed behaves as a list of its own.
+TEST(ListeEnBloc, ListsOverOneSharedBlockChangeOnlyTheirOwnRows) {
+  ui::TextesEnBloc bloc;
+  bloc.ajouter("Le Pré Haut", 1);
+  bloc.ajouter("Les Vergnes", 3);
+  bloc.ajouter("La Combe", 4);
+  const auto partage = std::make_shared<const ui::TextesEnBloc>(std::move(bloc));
+  std::unique_ptr<QComboBox> une(ui::nouvelleListeLongue(nullptr)), autre(ui::nouvelleListeLongue(nullptr));
+  for (QComboBox* c : {une.get(), autre.get()}) {
+    auto* m = dynamic_cast<ui::ModeleTextesEnBloc*>(c->model());
+    ASSERT_TRUE(m);
+    m->remplacer(partage);
+    ASSERT_EQ(c->count(), 3);
+    EXPECT_EQ(m->texteUtf8(1, 0).data(), partage->texte(1).data()) << "the block's own bytes, not a copy";
+  }
+  const auto elements = [](const QComboBox& c) {
+    QStringList l;
+    for (int i = 0; i < c.count(); ++i) l << c.itemText(i) + "/" + c.itemData(i).toString();
+    return l;
+  };
+  const QStringList avant = elements(*autre);
+  une->addItem(QStringLiteral("Parcelle 450"));
+  une->setItemText(0, QStringLiteral("Le Pré Bas"));
+  une->setItemData(2, 7);
+  une->removeItem(1);
+  EXPECT_EQ(elements(*une), (QStringList{"Le Pré Bas/1", "La Combe/7", "Parcelle 450/"}));
+  EXPECT_EQ(une->findText(QStringLiteral("Parcelle 450")), 2);
+  EXPECT_EQ(elements(*autre), avant);
+  EXPECT_EQ(autre->findText(QStringLiteral("Les Vergnes")), 1);
+  ASSERT_EQ(partage->taille(), 3u);
+  EXPECT_EQ(partage->texte(0), "Le Pré Haut");
+  EXPECT_EQ(partage->donnee(2), std::optional<int>(4));
+  // Filled again from the block: its rows again.
+  dynamic_cast<ui::ModeleTextesEnBloc*>(une->model())->remplacer(partage);
+  EXPECT_EQ(elements(*une), avant);
+}
+
 // A list box filled from a block kept for several lists (a register's sorted numbers) takes the
 // width kept with it while its rows are the block's (a width changed here shows it), and measures
 // itself again, as the same texts given one by one, once a row is changed or taken out.
