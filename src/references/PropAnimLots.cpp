@@ -333,10 +333,11 @@ void PropAnimLots::chargement() {
 void PropAnimLots::dechargement() { ui::ReafficherEditeursPropAnim(kEditeursApresLots); }
 
 bool PropAnimLots::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    ui::RechargerParcellesBatiments(lieux_[0], lieux_[1]);
-    disposer();
-  }
+  // A place list read again may need another width: the lines are placed again, and widened
+  // again with the window as it comes to the front. Otherwise they stay as they were placed and
+  // widened: placed again, the list of lots would take its design width and then its widened
+  // one, each time laid out again over every lot.
+  if (e->type() == QEvent::WindowActivate && ui::RechargerParcellesBatiments(lieux_[0], lieux_[1])) disposer();
   return ui::Feuille::event(e);
 }
 

@@ -144,13 +144,16 @@ void choisirSansFrappe(QComboBox* liste) {
   });
 }
 
-void RechargerParcellesBatiments(QComboBox* parcelles, QComboBox* batiments) {
+bool RechargerParcellesBatiments(QComboBox* parcelles, QComboBox* batiments) {
   const QString appelante = partage::FormAppelante;
   const auto recharger = [](QComboBox* liste, const Compteur& c) {
-    if (RemplirListeLieux(liste, c)) partage::FormAppelante.clear();
+    if (!RemplirListeLieux(liste, c)) return false;
+    partage::FormAppelante.clear();
+    return true;
   };
-  if (appelante == kEditeurParcelles) recharger(parcelles, compteurs::ExplParcelles);
-  else if (appelante == kEditeurBatiments) recharger(batiments, compteurs::ExplBat);
+  if (appelante == kEditeurParcelles) return recharger(parcelles, compteurs::ExplParcelles);
+  if (appelante == kEditeurBatiments) return recharger(batiments, compteurs::ExplBat);
+  return false;
 }
 
 }  // namespace korvel::ui

@@ -662,6 +662,46 @@ TEST_F(EditeurLots, TheActivationReloadsThePlaceListOfTheEditorNamedByTheCaller)
   }
 }
 
+// Each activation that reads no place list again leaves every control where it was placed and
+// widened: the list of lots, widened for a long lot, is neither narrowed nor widened again (each
+// change of its width lays it out again over every lot). A place list read again places and
+// widens the lines again: the window is then as before.
+TEST_F(EditeurLots, AnActivationThatReadsNoPlaceListAgainMovesNoControl) {
+  ajouterLieux();
+  test::ajouterLot("Brebis");
+  test::ajouterLot("Agnelles de renouvellement de la Combe");
+  PropAnimLots* f = ouvrir();
+  test::activer(f);
+  QListView* v = f->liste();
+  ASSERT_GT(v->width(), ui::twipsEnPixels(2640)) << "the list widened for its longest lot";
+  const auto places = [f] {
+    std::vector<std::pair<std::string, QRect>> p{{"fenetre", QRect(QPoint(), f->size())}};
+    for (QWidget* w : f->findChildren<QWidget*>())
+      if (!w->objectName().isEmpty()) p.emplace_back(w->objectName().toStdString(), w->geometry());
+    return p;
+  };
+  const auto avant = places();
+  struct Redimensions : QObject {
+    int nombre = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Resize) ++nombre;
+      return false;
+    }
+  } redimensions;
+  v->installEventFilter(&redimensions);
+  for (const char* appelante : {"", "PropAnim", "PropExplParc"}) {
+    partage::FormAppelante = QString::fromLatin1(appelante);
+    QWidget autre;
+    test::activer(&autre);
+    test::activer(f);
+    test::traiterEvenements();
+    EXPECT_EQ(places(), avant) << appelante;
+    if (std::string_view(appelante) != "PropExplParc") EXPECT_EQ(redimensions.nombre, 0) << appelante;
+  }
+  EXPECT_EQ(partage::FormAppelante, "") << "the parcel list read again";
+  v->removeEventFilter(&redimensions);
+}
+
 // The place lists of one file filled from its places kept read the same block of texts, without a
 // copy of each; an entry added to one of them (a lot's place not listed) stays in that list.
 TEST_F(EditeurLots, PlaceListsOfOneFileReadOneBlockOfTexts) {
