@@ -101,11 +101,12 @@ class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
     const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
     const auto attendus = static_cast<std::size_t>(std::max(0, dernierLot()));
     l->textes.reserver(attendus, attendus * (kTexteLotSansNom + 3 * static_cast<std::size_t>(nom.largeur)));
-    std::string nomUtf8, t;
+    std::string nomUtf8;
+    std::string texte(kTexteLotSansNom + 3 * static_cast<std::size_t>(nom.largeur), ' ');  // room for any text
     parcourirLotsBruts([&](int n, const char* slot) {
       depuisCp1252Dans(rognee(texteStocke(slot, nom)), nomUtf8);
-      texteLotDans(entierBrut(slot, numLot), nomUtf8, t);
-      l->textes.ajouter(t, n);
+      if (texte.size() < kTexteLotSansNom + nomUtf8.size()) texte.resize(kTexteLotSansNom + nomUtf8.size());
+      l->textes.ajouter(std::string_view(texte.data(), texteLotDans(entierBrut(slot, numLot), nomUtf8, texte.data())), n);
     });
     return l;
   }
