@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -355,6 +357,28 @@ std::optional<qreal> sommeAvancesUtf8(std::string_view t, AvancesCaracteres& ava
   const auto* p = reinterpret_cast<const unsigned char*>(t.data());
   const auto* const fin = p + t.size();
   while (p < fin) {
+    // Eight ASCII characters in a row already measured (most of a long list's texts) are summed
+    // straight from the table, in their order as one by one.
+    if (fin - p >= 8) {
+      std::uint64_t m;
+      std::memcpy(&m, p, 8);
+      if (!(m & 0x8080808080808080ull)) {
+        const qreal a0 = table[p[0]], a1 = table[p[1]], a2 = table[p[2]], a3 = table[p[3]], a4 = table[p[4]],
+                    a5 = table[p[5]], a6 = table[p[6]], a7 = table[p[7]];
+        if (std::min({a0, a1, a2, a3, a4, a5, a6, a7}) >= 0) {
+          somme += a0;
+          somme += a1;
+          somme += a2;
+          somme += a3;
+          somme += a4;
+          somme += a5;
+          somme += a6;
+          somme += a7;
+          p += 8;
+          continue;
+        }
+      }
+    }
     unsigned u = *p;
     if (u < 0x80) {
       ++p;

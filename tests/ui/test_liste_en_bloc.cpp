@@ -335,6 +335,33 @@ TEST(ListeAjustee, TakesTheSizeOfAListFittedToTheSameItems) {
   EXPECT_EQ(ajustee.sizeHint(), qt.sizeHint());
 }
 
+// A long list whose widest item differs from the others only in characters that the bounds sum
+// eight at a time (the first or the last of a block of eight, the rest after the blocks), each
+// character of it met before in the others: it is as wide as QComboBox makes it.
+TEST(ListeAjustee, TakesTheWidthOfAnItemWiderOnlyAtOneCharacterOfABlockOfEight) {
+  struct Cas {
+    std::string autres, large;
+  } cas[] = {{"Wiiiiiiiiiiiiiii", "WiiiiiiWiiiiiiiW"},
+             {"iiiiiiiiiiiiiiiW", "WiiiiiiiWiiiiiii"},
+             {"Wiiiiiiiiiiiiiiiiii", "WiiiiiiiiiiiiiiiiWW"},
+             {"\xC3\xA9Wiiiiiiiiiiiiiii", "\xC3\xA9WiiiiiiWiiiiiiiW"}};
+  for (const Cas& c : cas) {
+    for (const int place : {1, 1000, 1999}) {
+      ui::ListeAjustee ajustee;
+      QComboBox qt;
+      qt.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      ui::TextesEnBloc bloc;
+      for (int k = 0; k < 2000; ++k) {
+        const std::string& t = k == place ? c.large : c.autres;
+        bloc.ajouter(t, k);
+        qt.addItem(QString::fromStdString(t));
+      }
+      ui::remplirEnBloc(&ajustee, std::move(bloc));
+      EXPECT_EQ(ajustee.sizeHint(), qt.sizeHint()) << c.large << " at " << place;
+    }
+  }
+}
+
 // The same with the texts the table sums eight characters at a time: long padding (blanks, a tab
 // among them), a character past ASCII at each place of a block of eight, ASCII after accents, texts
 // of exactly eight.
