@@ -286,7 +286,9 @@ void PropAnimLots::installerComportements() {
   connect(enregistrer_, &QPushButton::clicked, this, &PropAnimLots::EnregistrerLot);
 }
 
-void PropAnimLots::disposer() {
+void PropAnimLots::disposer() { placerCadres(placerLignes()); }
+
+int PropAnimLots::placerLignes() {
   const auto besoinEtiquette = [this](int k) {
     QLabel* l = etiquettes_[static_cast<std::size_t>(k)];
     return enTwips(ui::largeurLegende(l, l->text()));
@@ -312,7 +314,11 @@ void PropAnimLots::disposer() {
   fin = std::max(fin, placerLigneLots(2040, {{etiquettes_[5], 120, 1215, 255, besoinEtiquette(5)},
                                              {remarque_, 1320, 4335, 735}}));
   fin = std::max(fin, placerLigneLots(2880, {{enregistrer_, 4800, 1095, 375, besoinBouton(enregistrer_)}}));
+  return fin;
+}
 
+void PropAnimLots::placerCadres(int fin) {
+  finLignes_ = fin;
   const int largeurSaisie = std::max(kLargeurSaisie, fin + 120);
   ui::placerControle(cadreSaisie_, kGaucheSaisie, kHautSaisie, largeurSaisie, kHauteurSaisie);
   const int largeur = kLargeurFenetre + largeurSaisie - kLargeurSaisie;
@@ -334,11 +340,16 @@ void PropAnimLots::chargement() {
 void PropAnimLots::dechargement() { ui::ReafficherEditeursPropAnim(kEditeursApresLots); }
 
 bool PropAnimLots::event(QEvent* e) {
-  // A place list read again may need another width: the lines are placed again, and widened
-  // again with the window as it comes to the front. Otherwise they stay as they were placed and
-  // widened: placed again, the list of lots would take its design width and then its widened
-  // one, each time laid out again over every lot.
-  if (e->type() == QEvent::WindowActivate && ui::RechargerParcellesBatiments(lieux_[0], lieux_[1])) disposer();
+  // The controls are placed again, and widened again with the window as it comes to the front.
+  // The frames and the list of lots are placed again only when the lines end elsewhere (a place
+  // list read again may need another width): otherwise they keep their places and widths, as
+  // placing them again would give them again; the list of lots would take its design width and
+  // then its widened one, each time laid out again over every lot.
+  if (e->type() == QEvent::WindowActivate) {
+    const bool relue = ui::RechargerParcellesBatiments(lieux_[0], lieux_[1]);
+    const int fin = placerLignes();
+    if (relue || fin != finLignes_) placerCadres(fin);
+  }
   return ui::Feuille::event(e);
 }
 

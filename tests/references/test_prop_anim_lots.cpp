@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -662,16 +663,19 @@ TEST_F(EditeurLots, TheActivationReloadsThePlaceListOfTheEditorNamedByTheCaller)
   }
 }
 
-// Each activation that reads no place list again leaves every control where it was placed and
-// widened: the list of lots, widened for a long lot, is neither narrowed nor widened again (each
-// change of its width lays it out again over every lot). A place list read again places and
-// widens the lines again: the window is then as before.
-TEST_F(EditeurLots, AnActivationThatReadsNoPlaceListAgainMovesNoControl) {
+// Each activation places the controls of the entry frame again: a place list that took the width
+// of its items meanwhile (as a drop-down list fitted to its contents does by itself) is back at its
+// design width, or wider for its longest place. One that reads no place list again leaves the list
+// of lots, widened for a long lot, and the frames as they were placed and widened: the list is
+// neither narrowed nor widened again (each change of its width lays it out again over every lot).
+// A place list read again places and widens everything again: the window ends as before.
+TEST_F(EditeurLots, AnActivationPlacesThePlaceListsAgainAndTheListOfLotsOnlyWhenTheLinesMoved) {
   ajouterLieux();
   test::ajouterLot("Brebis");
   test::ajouterLot("Agnelles de renouvellement de la Combe");
   PropAnimLots* f = ouvrir();
   test::activer(f);
+  QTest::qWait(60);  // the place lists take their own width by themselves after a while
   QListView* v = f->liste();
   ASSERT_GT(v->width(), ui::twipsEnPixels(2640)) << "the list widened for its longest lot";
   const auto places = [f] {
@@ -680,7 +684,6 @@ TEST_F(EditeurLots, AnActivationThatReadsNoPlaceListAgainMovesNoControl) {
       if (!w->objectName().isEmpty()) p.emplace_back(w->objectName().toStdString(), w->geometry());
     return p;
   };
-  const auto avant = places();
   struct Redimensions : QObject {
     int nombre = 0;
     bool eventFilter(QObject*, QEvent* e) override {
@@ -689,13 +692,22 @@ TEST_F(EditeurLots, AnActivationThatReadsNoPlaceListAgainMovesNoControl) {
     }
   } redimensions;
   v->installEventFilter(&redimensions);
-  for (const char* appelante : {"", "PropAnim", "PropExplParc"}) {
+  std::vector<std::pair<std::string, QRect>> premieres;
+  for (const char* appelante : {"", "PropAnim", "", "PropExplParc"}) {
     partage::FormAppelante = QString::fromLatin1(appelante);
+    redimensions.nombre = 0;
     QWidget autre;
     test::activer(&autre);
     test::activer(f);
     test::traiterEvenements();
-    EXPECT_EQ(places(), avant) << appelante;
+    for (int k = 0; k < 2; ++k) {
+      QComboBox* c = lieu(f, k);
+      EXPECT_EQ(c->geometry(), QRect(ui::twipsEnPixels(2040), ui::twipsEnPixels(600 + 480 * k),
+                                     std::max(ui::twipsEnPixels(3015), c->sizeHint().width()), ui::twipsEnPixels(315)))
+          << appelante << " " << k;
+    }
+    if (premieres.empty()) premieres = places();
+    EXPECT_EQ(places(), premieres) << appelante;
     if (std::string_view(appelante) != "PropExplParc") EXPECT_EQ(redimensions.nombre, 0) << appelante;
   }
   EXPECT_EQ(partage::FormAppelante, "") << "the parcel list read again";
