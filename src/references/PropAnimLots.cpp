@@ -106,7 +106,8 @@ class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
     parcourirLotsBruts([&](int n, const char* slot) {
       depuisCp1252Dans(rognee(texteStocke(slot, nom)), nomUtf8);
       if (texte.size() < kTexteLotSansNom + nomUtf8.size()) texte.resize(kTexteLotSansNom + nomUtf8.size());
-      l->textes.ajouter(std::string_view(texte.data(), texteLotDans(entierBrut(slot, numLot), nomUtf8, texte.data())), n);
+      const std::size_t longueur = texteLotDans(entierBrut(slot, numLot), nomUtf8, texte.data());
+      l->textes.ajouter(std::string_view(texte.data(), longueur), n);
     });
     return l;
   }
