@@ -380,6 +380,14 @@ TEST(ListeEnBloc, ALongListOfPaddedOrAccentedTextsIsMeasuredAsTheSameTexts) {
   attendreMemesLargeurs(textes);
 }
 
+// The same with control characters and DEL inside the texts, in a block of eight or after the
+// blocks, each the first of its kind met in the list.
+TEST(ListeEnBloc, ALongListOfTextsWithControlCharactersIsMeasuredAsTheSameTexts) {
+  const std::vector<std::string> textes = {"MMMM\x01MMMMMMMMMMMM", "WWWWWWWWWW\x7FWW", "0001\tBrebis en lutte WWWW",
+                                           "WWWWWWWW\x02\x03\x04\x05\x06\x07\x08\x0BWWWW", "\x1FWWWWWWWWWWWW"};
+  attendreMemesLargeurs(textes);
+}
+
 // A list box filled from a block of UTF-8 texts behaves as one filled with QStrings: texts, data,
 // search, a text set later on an item, a copy, rows taken out or added by hand, a refill; the items
 // taken out outlive the list.
