@@ -40,14 +40,13 @@
 
 namespace korvel::references {
 
-// The lots of the list, in record order: each row keeps the lot's record number, its NumLot and
-// its name as stored; the lot text is made only for the rows the view shows, so that listing a
-// full lot file costs little more than reading it. The measure of the list's width, which reads
-// every row, asks the texts as UTF-8 (ui::TextesUtf8): they are then made once, end to end in one
-// block, and the rows shown read them there. The lots read are kept for the next list (the editor
+// The lots of the list, in record order: each row is the lot's text ("0012 Brebis") as UTF-8 with
+// the lot's record number, made as the lot is read, end to end in one block (ui::TextesEnBloc):
+// nothing else of the records is kept, and the measure of the list's width, which reads every row,
+// and the rows shown read the texts there. The lots read are kept for the next list (the editor
 // opened again, or the list made again after a save): while the files they were read from are as
-// they were (the rule of rows kept), that list shows them, and the texts made and their width
-// measured, without reading or measuring.
+// they were (the rule of rows kept), that list shows them, and their width measured, without
+// reading or measuring.
 class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
  public:
   using QAbstractListModel::QAbstractListModel;
@@ -61,31 +60,25 @@ class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
 
   // The record number of the lot of row `ligne`; 0 when the row holds none.
   int numero(int ligne) const {
-    return ligne >= 0 && ligne < rowCount() ? lus_->numeros[static_cast<std::size_t>(ligne)] : 0;
+    return ligne >= 0 && ligne < rowCount() ? lus_->textes.donnee(static_cast<std::size_t>(ligne)).value_or(0) : 0;
   }
 
   int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() || !lus_ ? 0 : static_cast<int>(lus_->numeros.size());
+    return parent.isValid() || !lus_ ? 0 : static_cast<int>(lus_->textes.taille());
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    const auto r = static_cast<std::size_t>(index.row());
     if (role == Qt::DisplayRole) {
-      if (!lus_->fins.empty()) {
-        const std::string_view t = texte(r);
-        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-      }
-      return q(texteLot(lus_->numLots[r], depuisCp1252(nomStocke(r))));
+      const std::string_view t = texteUtf8(index.row(), 0);
+      return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
     }
-    if (role == Qt::UserRole) return lus_->numeros[r];
+    if (role == Qt::UserRole) return numero(index.row());
     return {};
   }
 
   std::string_view texteUtf8(int ligne, int) const override {
-    if (ligne < 0 || ligne >= rowCount()) return {};
-    if (lus_->fins.empty()) faireTextes();
-    return texte(static_cast<std::size_t>(ligne));
+    return ligne >= 0 && ligne < rowCount() ? lus_->textes.texte(static_cast<std::size_t>(ligne)) : std::string_view();
   }
 
   // The rows are always the lots read: their measure is kept with them.
@@ -94,55 +87,29 @@ class ModeleLots : public QAbstractListModel, public ui::TextesUtf8 {
  private:
   // The lots of one read, and the files read.
   struct Lus {
-    std::vector<int> numeros;
-    std::vector<std::int16_t> numLots;
-    std::string noms;
-    std::size_t largeurNom = 0;
-    // The texts made for the measure, and where each ends; empty until then.
-    std::string textes;
-    std::vector<std::size_t> fins;
+    ui::TextesEnBloc textes;  // each lot's text, with its record number
     // The widths measured over the texts, for the next list of the same lots.
     ui::LargeursGardees largeurs;
   };
 
+  // The name's padding blanks, which the text leaves out, are left out before it is decoded (a
+  // blank is the same byte in both encodings). The block is sized for every text at its longest
+  // (a name of accented letters): only the bytes written take memory, and it never grows by a copy.
   static std::shared_ptr<Lus> lire() {
     auto l = std::make_shared<Lus>();
     const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
     const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
-    const auto largeur = static_cast<std::size_t>(nom.largeur);
-    const auto attendus = static_cast<std::size_t>(dernierLot());
-    l->numeros.reserve(attendus);
-    l->numLots.reserve(attendus);
-    l->noms.reserve(attendus * largeur);
+    const auto attendus = static_cast<std::size_t>(std::max(0, dernierLot()));
+    l->textes.reserver(attendus, attendus * (kTexteLotSansNom + 3 * static_cast<std::size_t>(nom.largeur)));
+    std::string nomUtf8;
+    std::string texte(kTexteLotSansNom + 3 * static_cast<std::size_t>(nom.largeur), ' ');  // room for any text
     parcourirLotsBruts([&](int n, const char* slot) {
-      l->numeros.push_back(n);
-      l->numLots.push_back(entierBrut(slot, numLot));
-      l->noms.append(texteStocke(slot, nom));
+      depuisCp1252Dans(rognee(texteStocke(slot, nom)), nomUtf8);
+      if (texte.size() < kTexteLotSansNom + nomUtf8.size()) texte.resize(kTexteLotSansNom + nomUtf8.size());
+      const std::size_t longueur = texteLotDans(entierBrut(slot, numLot), nomUtf8, texte.data());
+      l->textes.ajouter(std::string_view(texte.data(), longueur), n);
     });
-    l->largeurNom = largeur;
     return l;
-  }
-
-  std::string_view nomStocke(std::size_t r) const {
-    return std::string_view(lus_->noms.data() + r * lus_->largeurNom, lus_->largeurNom);
-  }
-  std::string_view texte(std::size_t r) const {
-    const std::size_t debut = r == 0 ? 0 : lus_->fins[r - 1];
-    return std::string_view(lus_->textes).substr(debut, lus_->fins[r] - debut);
-  }
-  // Every row's text, as data() makes it, end to end. The name's padding blanks, which the text
-  // leaves out, are left out before it is decoded (a blank is the same byte in both encodings).
-  void faireTextes() const {
-    std::string nom, t;
-    Lus& l = *lus_;
-    l.fins.reserve(l.numeros.size());
-    l.textes.reserve(l.numeros.size() * (l.largeurNom / 2 + 6));
-    for (std::size_t r = 0; r < l.numeros.size(); ++r) {
-      depuisCp1252Dans(rognee(nomStocke(r)), nom);
-      texteLotDans(l.numLots[r], nom, t);
-      l.textes += t;
-      l.fins.push_back(l.textes.size());
-    }
   }
 
   std::shared_ptr<Lus> lus_;
@@ -320,7 +287,9 @@ void PropAnimLots::installerComportements() {
   connect(enregistrer_, &QPushButton::clicked, this, &PropAnimLots::EnregistrerLot);
 }
 
-void PropAnimLots::disposer() {
+void PropAnimLots::disposer() { placerCadres(placerLignes()); }
+
+int PropAnimLots::placerLignes() {
   const auto besoinEtiquette = [this](int k) {
     QLabel* l = etiquettes_[static_cast<std::size_t>(k)];
     return enTwips(ui::largeurLegende(l, l->text()));
@@ -346,7 +315,11 @@ void PropAnimLots::disposer() {
   fin = std::max(fin, placerLigneLots(2040, {{etiquettes_[5], 120, 1215, 255, besoinEtiquette(5)},
                                              {remarque_, 1320, 4335, 735}}));
   fin = std::max(fin, placerLigneLots(2880, {{enregistrer_, 4800, 1095, 375, besoinBouton(enregistrer_)}}));
+  return fin;
+}
 
+void PropAnimLots::placerCadres(int fin) {
+  finLignes_ = fin;
   const int largeurSaisie = std::max(kLargeurSaisie, fin + 120);
   ui::placerControle(cadreSaisie_, kGaucheSaisie, kHautSaisie, largeurSaisie, kHauteurSaisie);
   const int largeur = kLargeurFenetre + largeurSaisie - kLargeurSaisie;
@@ -368,9 +341,15 @@ void PropAnimLots::chargement() {
 void PropAnimLots::dechargement() { ui::ReafficherEditeursPropAnim(kEditeursApresLots); }
 
 bool PropAnimLots::event(QEvent* e) {
+  // The controls are placed again, and widened again with the window as it comes to the front.
+  // The frames and the list of lots are placed again only when the lines end elsewhere (a place
+  // list read again may need another width): otherwise they keep their places and widths, as
+  // placing them again would give them again; the list of lots would take its design width and
+  // then its widened one, each time laid out again over every lot.
   if (e->type() == QEvent::WindowActivate) {
-    ui::RechargerParcellesBatiments(lieux_[0], lieux_[1]);
-    disposer();
+    const bool relue = ui::RechargerParcellesBatiments(lieux_[0], lieux_[1]);
+    const int fin = placerLignes();
+    if (relue || fin != finLignes_) placerCadres(fin);
   }
   return ui::Feuille::event(e);
 }

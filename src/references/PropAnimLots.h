@@ -86,6 +86,10 @@ class PropAnimLots : public ui::Feuille {
   // place that the font in use needs wider pushes the rest of its line, and the frame and the
   // window grow with it.
   void disposer();
+  // The lines of the entry frame, placed; returns where the widest ends (twips).
+  int placerLignes();
+  // The entry frame around lines ending at `fin`, the list, the frame and the window.
+  void placerCadres(int fin);
   Sejour sejourSaisi() const;
   void afficherNumero(int numero);
 
@@ -109,6 +113,7 @@ class PropAnimLots : public ui::Feuille {
   int sejourChoisi_ = 0;  // and its current stay, as the lot named it at the click
   CreationLot creation_;  // a creation that stopped half-way, completed by the next one
   bool dateRefusee_ = false;
+  int finLignes_ = -1;  // where the lines ended when the frames were last placed (twips)
 };
 
 }  // namespace korvel::references

@@ -198,21 +198,24 @@ class MesureModele : public QObject {
     const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
     if (octet(0) >= 0x80 || octet(t.size() - 1) >= 0x80) return std::nullopt;
     // Most texts are plain ASCII (national numbers, names without accents): their characters' advances
-    // are summed straight from the table, eight characters at a time while none is past ASCII.
-    // The other characters are decoded one by one, from the first of them on; the ASCII ones
-    // among them are summed from the table as well.
+    // are summed straight from the table, eight characters at a time while none is past ASCII nor a
+    // control character. The other characters are decoded one by one, from the first of them on;
+    // the ASCII ones among them are summed from the table as well (a control character measured
+    // when first met).
     const std::array<int, 256>& a = avancesAscii();
     int somme = 0;
     std::size_t i = 0;
     for (std::uint64_t m; i + 8 <= t.size(); i += 8) {
       std::memcpy(&m, t.data() + i, 8);
       if (m & 0x8080808080808080ull) break;
+      // Each byte below 0x20 keeps its high bit clear once 0x60 is added; 0x7F (DEL) sets it once 1 is.
+      if ((~(m + 0x6060606060606060ull) | (m + 0x0101010101010101ull)) & 0x8080808080808080ull) break;
       somme += a[octet(i)] + a[octet(i + 1)] + a[octet(i + 2)] + a[octet(i + 3)] + a[octet(i + 4)] + a[octet(i + 5)] +
                a[octet(i + 6)] + a[octet(i + 7)];
     }
     while (i < t.size()) {
       if (const unsigned char b = octet(i); b < 0x80) {
-        somme += a[b];
+        somme += avance(QChar(b));
         ++i;
         continue;
       }
@@ -228,10 +231,12 @@ class MesureModele : public QObject {
     return somme;
   }
 
-  // The table with every ASCII character's advance in it (measured the first time a long list is).
+  // The table with the advance of every printable ASCII character in it (measured the first time a
+  // long list is). The control characters, which the font lacks and whose measure looks through
+  // the fallback fonts, are measured only in the texts that hold one.
   const std::array<int, 256>& avancesAscii() const {
     if (!asciiMesures_) {
-      for (char16_t u = 0; u < 0x80; ++u) avance(QChar(u));
+      for (char16_t u = 0x20; u < 0x7F; ++u) avance(QChar(u));
       asciiMesures_ = true;
     }
     return avances_;

@@ -38,13 +38,14 @@ ModeleTextesEnBloc* modeleEnBloc(QComboBox* liste) {
   return liste ? dynamic_cast<ModeleTextesEnBloc*>(liste->model()) : nullptr;
 }
 
-// A long list's places go in as one block, in one reset; the first one is chosen.
-void montrerLieux(QComboBox* liste, ModeleTextesEnBloc* modele, TextesEnBloc textes,
+// A long list's places go in as one block (its own, or one shared with other lists), in one
+// reset; the first one is chosen.
+template <class Textes>
+void montrerLieux(QComboBox* liste, ModeleTextesEnBloc* modele, Textes textes,
                   std::shared_ptr<LargeursGardees> largeurs = {}) {
-  const bool vide = textes.taille() == 0;
   const QSignalBlocker bloque(liste);
   modele->remplacer(std::move(textes), std::move(largeurs));
-  liste->setCurrentIndex(vide ? -1 : 0);
+  liste->setCurrentIndex(modele->rowCount() == 0 ? -1 : 0);
 }
 
 }  // namespace
@@ -86,10 +87,11 @@ namespace {
 
 // The places of a list file as a long list read them last, and the files read: kept for the next
 // long list filled from it (the same window opened again) while they are as they were read, with
-// the widths the lists measured over them.
+// the widths the lists measured over them. The lists filled from them read them there, each
+// making a copy of its own only when one of its items is added, removed or changed.
 struct LieuxLus {
   LecturesGardees lectures;
-  TextesEnBloc textes;
+  std::shared_ptr<const TextesEnBloc> textes;
   std::shared_ptr<LargeursGardees> largeurs = std::make_shared<LargeursGardees>();
 };
 LieuxLus& lieuxLus(const Compteur& lieux) {
@@ -114,12 +116,14 @@ bool RemplirListeLieux(QComboBox* liste, const Compteur& lieux) {
     {
       const NoterLectures noter(lus.lectures);
       const auto cartes = static_cast<std::size_t>(std::max(0, nombreLisible(lieux)));
-      lus.textes.reserver(cartes, 16 * cartes);
-      parcourirLieux(lieux, [&](std::string_view libelle, int numero) { lus.textes.ajouter(libelle, numero); });
+      TextesEnBloc textes;
+      textes.reserver(cartes, 16 * cartes);
+      parcourirLieux(lieux, [&](std::string_view libelle, int numero) { textes.ajouter(libelle, numero); });
+      lus.textes = std::make_shared<const TextesEnBloc>(std::move(textes));
     }
     gardes = std::move(lus);
   }
-  montrerLieux(liste, modele, TextesEnBloc(gardes.textes), gardes.largeurs);
+  montrerLieux(liste, modele, gardes.textes, gardes.largeurs);
   return true;
 }
 
@@ -140,13 +144,16 @@ void choisirSansFrappe(QComboBox* liste) {
   });
 }
 
-void RechargerParcellesBatiments(QComboBox* parcelles, QComboBox* batiments) {
+bool RechargerParcellesBatiments(QComboBox* parcelles, QComboBox* batiments) {
   const QString appelante = partage::FormAppelante;
   const auto recharger = [](QComboBox* liste, const Compteur& c) {
-    if (RemplirListeLieux(liste, c)) partage::FormAppelante.clear();
+    if (!RemplirListeLieux(liste, c)) return false;
+    partage::FormAppelante.clear();
+    return true;
   };
-  if (appelante == kEditeurParcelles) recharger(parcelles, compteurs::ExplParcelles);
-  else if (appelante == kEditeurBatiments) recharger(batiments, compteurs::ExplBat);
+  if (appelante == kEditeurParcelles) return recharger(parcelles, compteurs::ExplParcelles);
+  if (appelante == kEditeurBatiments) return recharger(batiments, compteurs::ExplBat);
+  return false;
 }
 
 }  // namespace korvel::ui

@@ -73,7 +73,8 @@ void choisirSansFrappe(QComboBox* liste);
 // The activation of a sheet that places a lot: after the parcels editor ("PropExplParc" in
 // FormAppelante) the parcel list is read again and its first entry selected, after the buildings
 // editor ("PropExplBat") the building list; FormAppelante is then emptied. A count file holding 0
-// leaves the list and FormAppelante as they are. Any other caller name: nothing.
-void RechargerParcellesBatiments(QComboBox* parcelles, QComboBox* batiments);
+// leaves the list and FormAppelante as they are. Any other caller name: nothing. Returns whether a
+// list was read again.
+bool RechargerParcellesBatiments(QComboBox* parcelles, QComboBox* batiments);
 
 }  // namespace korvel::ui

@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -203,13 +205,31 @@ void TextesEnBloc::changerDonnee(std::size_t i, std::optional<int> donnee) {
 }
 
 ModeleTextesEnBloc::ModeleTextesEnBloc(TextesEnBloc textes, QObject* parent)
-    : ModeleListeLongue(parent), textes_(std::move(textes)) {}
+    : ModeleListeLongue(parent), propres_(std::move(textes)) {}
 
 void ModeleTextesEnBloc::remplacer(TextesEnBloc textes, std::shared_ptr<LargeursGardees> largeurs) {
   beginResetModel();
-  textes_ = std::move(textes);
+  propres_ = std::move(textes);
+  partages_.reset();
   largeurs_ = std::move(largeurs);
   endResetModel();
+}
+
+void ModeleTextesEnBloc::remplacer(std::shared_ptr<const TextesEnBloc> textes,
+                                   std::shared_ptr<LargeursGardees> largeurs) {
+  beginResetModel();
+  const TextesEnBloc anciens = std::move(propres_);  // their storage goes back for other lists
+  partages_ = textes ? std::move(textes) : std::make_shared<const TextesEnBloc>();
+  largeurs_ = std::move(largeurs);
+  endResetModel();
+}
+
+TextesEnBloc& ModeleTextesEnBloc::textesAChanger() {
+  if (partages_) {
+    propres_ = *partages_;
+    partages_.reset();
+  }
+  return propres_;
 }
 
 LargeursGardees* ModeleTextesEnBloc::largeursGardees() const { return largeurs_.get(); }
@@ -220,11 +240,11 @@ bool ModeleTextesEnBloc::setData(const QModelIndex& index, const QVariant& valeu
   if (role == Qt::DisplayRole || role == Qt::EditRole) {
     largeurs_.reset();  // the widths kept are those of the texts handed
     const QByteArray utf8 = valeur.toString().toUtf8();
-    textes_.changerTexte(r, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    textesAChanger().changerTexte(r, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
   } else if (role == Qt::UserRole) {
     // The item data held is a number, or none.
     if (valeur.isValid() && valeur.typeId() != QMetaType::Int) return false;
-    textes_.changerDonnee(r, valeur.isValid() ? std::optional<int>(valeur.toInt()) : std::nullopt);
+    textesAChanger().changerDonnee(r, valeur.isValid() ? std::optional<int>(valeur.toInt()) : std::nullopt);
   } else {
     return false;
   }
@@ -236,24 +256,24 @@ bool ModeleTextesEnBloc::insertRows(int row, int count, const QModelIndex& paren
   if (parent.isValid() || row < 0 || row > rowCount() || count < 1) return false;
   largeurs_.reset();
   beginInsertRows(parent, row, row + count - 1);
-  textes_.inserer(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
+  textesAChanger().inserer(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
   endInsertRows();
   return true;
 }
 
 int ModeleTextesEnBloc::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(textes_.taille());
+  return parent.isValid() ? 0 : static_cast<int>(textes().taille());
 }
 
 QVariant ModeleTextesEnBloc::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
   const auto r = static_cast<std::size_t>(index.row());
   if (role == Qt::DisplayRole || role == Qt::EditRole) {
-    const std::string_view t = textes_.texte(r);
+    const std::string_view t = textes().texte(r);
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
   }
   if (role == Qt::UserRole) {
-    const auto d = textes_.donnee(r);
+    const auto d = textes().donnee(r);
     return d ? QVariant(*d) : QVariant();
   }
   return {};
@@ -263,18 +283,18 @@ bool ModeleTextesEnBloc::removeRows(int row, int count, const QModelIndex& paren
   if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount()) return false;
   largeurs_.reset();
   beginRemoveRows(parent, row, row + count - 1);
-  textes_.retirer(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
+  textesAChanger().retirer(static_cast<std::size_t>(row), static_cast<std::size_t>(count));
   endRemoveRows();
   return true;
 }
 
 bool ModeleTextesEnBloc::texteEgal(int ligne, const QString&, std::string_view utf8) const {
   // The texts held are whole UTF-8: equal texts are equal bytes.
-  return textes_.texte(static_cast<std::size_t>(ligne)) == utf8;
+  return textes().texte(static_cast<std::size_t>(ligne)) == utf8;
 }
 
 std::string_view ModeleTextesEnBloc::texteUtf8(int ligne, int) const {
-  return ligne >= 0 && ligne < rowCount() ? textes_.texte(static_cast<std::size_t>(ligne)) : std::string_view();
+  return ligne >= 0 && ligne < rowCount() ? textes().texte(static_cast<std::size_t>(ligne)) : std::string_view();
 }
 
 bool ModeleTextesEnBloc::texteUtf8Garde(int ligne, int colonne, std::string_view& texte) const {
@@ -337,6 +357,28 @@ std::optional<qreal> sommeAvancesUtf8(std::string_view t, AvancesCaracteres& ava
   const auto* p = reinterpret_cast<const unsigned char*>(t.data());
   const auto* const fin = p + t.size();
   while (p < fin) {
+    // Eight ASCII characters in a row already measured (most of a long list's texts) are summed
+    // straight from the table, in their order as one by one.
+    if (fin - p >= 8) {
+      std::uint64_t m;
+      std::memcpy(&m, p, 8);
+      if (!(m & 0x8080808080808080ull)) {
+        const qreal a0 = table[p[0]], a1 = table[p[1]], a2 = table[p[2]], a3 = table[p[3]], a4 = table[p[4]],
+                    a5 = table[p[5]], a6 = table[p[6]], a7 = table[p[7]];
+        if (std::min({a0, a1, a2, a3, a4, a5, a6, a7}) >= 0) {
+          somme += a0;
+          somme += a1;
+          somme += a2;
+          somme += a3;
+          somme += a4;
+          somme += a5;
+          somme += a6;
+          somme += a7;
+          p += 8;
+          continue;
+        }
+      }
+    }
     unsigned u = *p;
     if (u < 0x80) {
       ++p;

@@ -119,6 +119,10 @@ class ModeleTextesEnBloc : public ModeleListeLongue, public TextesUtf8 {
   // Every row replaced by `textes`, in one reset; `largeurs`, when given, the widths kept with
   // them (texts kept for several lists), used until a row is added, removed or changed.
   void remplacer(TextesEnBloc textes, std::shared_ptr<LargeursGardees> largeurs = {});
+  // The same over a block shared with other lists (texts kept to fill lists again): the rows are
+  // read in the block itself, which nothing changes; the first row added, removed or changed
+  // makes the list's own copy of it.
+  void remplacer(std::shared_ptr<const TextesEnBloc> textes, std::shared_ptr<LargeursGardees> largeurs = {});
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   bool setData(const QModelIndex& index, const QVariant& valeur, int role = Qt::EditRole) override;
@@ -132,7 +136,12 @@ class ModeleTextesEnBloc : public ModeleListeLongue, public TextesUtf8 {
   bool texteEgal(int ligne, const QString& texte, std::string_view utf8) const override;
 
  private:
-  TextesEnBloc textes_;
+  const TextesEnBloc& textes() const { return partages_ ? *partages_ : propres_; }
+  // The texts to change: the list's own, copied from the shared block first when it reads one.
+  TextesEnBloc& textesAChanger();
+
+  TextesEnBloc propres_;
+  std::shared_ptr<const TextesEnBloc> partages_;  // when set, the rows shown
   std::shared_ptr<LargeursGardees> largeurs_;
 };
 

@@ -10,8 +10,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "AjustementFenetre.h"
+#include "EditeursListes.h"
+#include "ListeEnBloc.h"
 #include "BoiteMasquee.h"
 #include "Compteur.h"
 #include "EssaiBoites.h"
@@ -653,6 +661,75 @@ TEST_F(EditeurLots, TheActivationReloadsThePlaceListOfTheEditorNamedByTheCaller)
     ASSERT_TRUE(supprimerFicheTiers(compteurs::ExplBat, batiment));
     partage::FormAppelante.clear();
   }
+}
+
+// Each activation places the controls of the entry frame again: a place list that took the width
+// of its items meanwhile (as a drop-down list fitted to its contents does by itself) is back at its
+// design width, or wider for its longest place. One that reads no place list again leaves the list
+// of lots, widened for a long lot, and the frames as they were placed and widened: the list is
+// neither narrowed nor widened again (each change of its width lays it out again over every lot).
+// A place list read again places and widens everything again: the window ends as before.
+TEST_F(EditeurLots, AnActivationPlacesThePlaceListsAgainAndTheListOfLotsOnlyWhenTheLinesMoved) {
+  ajouterLieux();
+  test::ajouterLot("Brebis");
+  test::ajouterLot("Agnelles de renouvellement de la Combe");
+  PropAnimLots* f = ouvrir();
+  test::activer(f);
+  QTest::qWait(60);  // the place lists take their own width by themselves after a while
+  QListView* v = f->liste();
+  ASSERT_GT(v->width(), ui::twipsEnPixels(2640)) << "the list widened for its longest lot";
+  const auto places = [f] {
+    std::vector<std::pair<std::string, QRect>> p{{"fenetre", QRect(QPoint(), f->size())}};
+    for (QWidget* w : f->findChildren<QWidget*>())
+      if (!w->objectName().isEmpty()) p.emplace_back(w->objectName().toStdString(), w->geometry());
+    return p;
+  };
+  struct Redimensions : QObject {
+    int nombre = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Resize) ++nombre;
+      return false;
+    }
+  } redimensions;
+  v->installEventFilter(&redimensions);
+  std::vector<std::pair<std::string, QRect>> premieres;
+  for (const char* appelante : {"", "PropAnim", "", "PropExplParc"}) {
+    partage::FormAppelante = QString::fromLatin1(appelante);
+    redimensions.nombre = 0;
+    QWidget autre;
+    test::activer(&autre);
+    test::activer(f);
+    test::traiterEvenements();
+    for (int k = 0; k < 2; ++k) {
+      QComboBox* c = lieu(f, k);
+      EXPECT_EQ(c->geometry(), QRect(ui::twipsEnPixels(2040), ui::twipsEnPixels(600 + 480 * k),
+                                     std::max(ui::twipsEnPixels(3015), c->sizeHint().width()), ui::twipsEnPixels(315)))
+          << appelante << " " << k;
+    }
+    if (premieres.empty()) premieres = places();
+    EXPECT_EQ(places(), premieres) << appelante;
+    if (std::string_view(appelante) != "PropExplParc") EXPECT_EQ(redimensions.nombre, 0) << appelante;
+  }
+  EXPECT_EQ(partage::FormAppelante, "") << "the parcel list read again";
+  v->removeEventFilter(&redimensions);
+}
+
+// The place lists of one file filled from its places kept read the same block of texts, without a
+// copy of each; an entry added to one of them (a lot's place not listed) stays in that list.
+TEST_F(EditeurLots, PlaceListsOfOneFileReadOneBlockOfTexts) {
+  ajouterLieux();
+  PropAnimLots* f = ouvrir();
+  std::unique_ptr<QComboBox> autre(ui::nouvelleListeLongue(nullptr));
+  ASSERT_TRUE(ui::RemplirListeLieux(autre.get(), compteurs::ExplParcelles));
+  const auto* a = dynamic_cast<const ui::TextesUtf8*>(lieu(f, 0)->model());
+  const auto* b = dynamic_cast<const ui::TextesUtf8*>(autre->model());
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->texteUtf8(1, 0), "Les Vergnes");
+  EXPECT_EQ(a->texteUtf8(1, 0).data(), b->texteUtf8(1, 0).data());
+  ui::choisirLieu(lieu(f, 0), "Parcelle 450");
+  EXPECT_EQ(elements(lieu(f, 0)), (QStringList{"Le Pré Haut", "Les Vergnes", "Parcelle 450"}));
+  EXPECT_EQ(elements(autre.get()), (QStringList{"Le Pré Haut", "Les Vergnes"}));
+  EXPECT_EQ(autre->itemData(1).toInt(), 3);
 }
 
 TEST_F(EditeurLots, AReloadWithACountOfZeroLeavesTheListAndTheCaller) {

@@ -335,6 +335,33 @@ TEST(ListeAjustee, TakesTheSizeOfAListFittedToTheSameItems) {
   EXPECT_EQ(ajustee.sizeHint(), qt.sizeHint());
 }
 
+// A long list whose widest item differs from the others only in characters that the bounds sum
+// eight at a time (the first or the last of a block of eight, the rest after the blocks), each
+// character of it met before in the others: it is as wide as QComboBox makes it.
+TEST(ListeAjustee, TakesTheWidthOfAnItemWiderOnlyAtOneCharacterOfABlockOfEight) {
+  struct Cas {
+    std::string autres, large;
+  } cas[] = {{"Wiiiiiiiiiiiiiii", "WiiiiiiWiiiiiiiW"},
+             {"iiiiiiiiiiiiiiiW", "WiiiiiiiWiiiiiii"},
+             {"Wiiiiiiiiiiiiiiiiii", "WiiiiiiiiiiiiiiiiWW"},
+             {"\xC3\xA9Wiiiiiiiiiiiiiii", "\xC3\xA9WiiiiiiWiiiiiiiW"}};
+  for (const Cas& c : cas) {
+    for (const int place : {1, 1000, 1999}) {
+      ui::ListeAjustee ajustee;
+      QComboBox qt;
+      qt.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      ui::TextesEnBloc bloc;
+      for (int k = 0; k < 2000; ++k) {
+        const std::string& t = k == place ? c.large : c.autres;
+        bloc.ajouter(t, k);
+        qt.addItem(QString::fromStdString(t));
+      }
+      ui::remplirEnBloc(&ajustee, std::move(bloc));
+      EXPECT_EQ(ajustee.sizeHint(), qt.sizeHint()) << c.large << " at " << place;
+    }
+  }
+}
+
 // The same with the texts the table sums eight characters at a time: long padding (blanks, a tab
 // among them), a character past ASCII at each place of a block of eight, ASCII after accents, texts
 // of exactly eight.
@@ -350,6 +377,14 @@ TEST(ListeEnBloc, ALongListOfPaddedOrAccentedTextsIsMeasuredAsTheSameTexts) {
       "WWWWWWWWWWWWWWWW",
       std::string(16, ' ') + "\tMMMMMMMMMMMM" + std::string(9, ' ') + "\t" + std::string(8, ' '),
       std::string(24, ' ')};
+  attendreMemesLargeurs(textes);
+}
+
+// The same with control characters and DEL inside the texts, in a block of eight or after the
+// blocks, each the first of its kind met in the list.
+TEST(ListeEnBloc, ALongListOfTextsWithControlCharactersIsMeasuredAsTheSameTexts) {
+  const std::vector<std::string> textes = {"MMMM\x01MMMMMMMMMMMM", "WWWWWWWWWW\x7FWW", "0001\tBrebis en lutte WWWW",
+                                           "WWWWWWWW\x02\x03\x04\x05\x06\x07\x08\x0BWWWW", "\x1FWWWWWWWWWWWW"};
   attendreMemesLargeurs(textes);
 }
 
@@ -476,6 +511,45 @@ TEST(ListeAjustee, TakesTheWidthsKeptWithItsTextsUntilOneOfItsRowsChanges) {
   memes(qtRetiree, retiree.get());
   EXPECT_EQ(retiree->sizeHint(), qtRetiree.sizeHint());
   EXPECT_LT(retiree->sizeHint().width(), qt.sizeHint().width());
+}
+
+// Two drop-down lists over one block kept for several lists read its bytes in place; an item added,
+// changed or taken out in one of them changes that list alone: the other and the block keep their
+// texts and data, and the list changed behaves as a list of its own.
+TEST(ListeEnBloc, ListsOverOneSharedBlockChangeOnlyTheirOwnRows) {
+  ui::TextesEnBloc bloc;
+  bloc.ajouter("Le Pré Haut", 1);
+  bloc.ajouter("Les Vergnes", 3);
+  bloc.ajouter("La Combe", 4);
+  const auto partage = std::make_shared<const ui::TextesEnBloc>(std::move(bloc));
+  std::unique_ptr<QComboBox> une(ui::nouvelleListeLongue(nullptr)), autre(ui::nouvelleListeLongue(nullptr));
+  for (QComboBox* c : {une.get(), autre.get()}) {
+    auto* m = dynamic_cast<ui::ModeleTextesEnBloc*>(c->model());
+    ASSERT_TRUE(m);
+    m->remplacer(partage);
+    ASSERT_EQ(c->count(), 3);
+    EXPECT_EQ(m->texteUtf8(1, 0).data(), partage->texte(1).data()) << "the block's own bytes, not a copy";
+  }
+  const auto elements = [](const QComboBox& c) {
+    QStringList l;
+    for (int i = 0; i < c.count(); ++i) l << c.itemText(i) + "/" + c.itemData(i).toString();
+    return l;
+  };
+  const QStringList avant = elements(*autre);
+  une->addItem(QStringLiteral("Parcelle 450"));
+  une->setItemText(0, QStringLiteral("Le Pré Bas"));
+  une->setItemData(2, 7);
+  une->removeItem(1);
+  EXPECT_EQ(elements(*une), (QStringList{"Le Pré Bas/1", "La Combe/7", "Parcelle 450/"}));
+  EXPECT_EQ(une->findText(QStringLiteral("Parcelle 450")), 2);
+  EXPECT_EQ(elements(*autre), avant);
+  EXPECT_EQ(autre->findText(QStringLiteral("Les Vergnes")), 1);
+  ASSERT_EQ(partage->taille(), 3u);
+  EXPECT_EQ(partage->texte(0), "Le Pré Haut");
+  EXPECT_EQ(partage->donnee(2), std::optional<int>(4));
+  // Filled again from the block: its rows again.
+  dynamic_cast<ui::ModeleTextesEnBloc*>(une->model())->remplacer(partage);
+  EXPECT_EQ(elements(*une), avant);
 }
 
 // A list box filled from a block kept for several lists (a register's sorted numbers) takes the
