@@ -77,15 +77,13 @@ const Champ<T>& champCopie(const Extrait<T>& e, std::string_view nom) {
   throw std::logic_error("champ inconnu");
 }
 
-// What the occupation registers keep of a record: the bytes of the fields their rows show, the
-// remark apart (RegistreLieux::remarques: most are blank, and it is the widest field).
+// The fields of a stay the occupation registers show (RegistreLieux::Sejour).
 struct GardeSejour {
-  Extrait<EnrLot> extrait{{"NumLot", "NomLot", "Du", "Au"}};
-  const Champ<EnrLot>& numLot = champCopie(extrait, "NumLot");
-  const Champ<EnrLot>& nom = champCopie(extrait, "NomLot");
-  const Champ<EnrLot>& du = champCopie(extrait, "Du");
-  const Champ<EnrLot>& au = champCopie(extrait, "Au");
-  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");  // in the record
+  const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
+  const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
+  const Champ<EnrLot>& du = champ<EnrLot>("Du");
+  const Champ<EnrLot>& au = champ<EnrLot>("Au");
+  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
 };
 const GardeSejour& gardeSejour() {
   static const GardeSejour g;
@@ -280,6 +278,8 @@ struct SejoursParLieu {
   // The lengths of those places (bitLongueur): a place of another length is named by no stay,
   // which tells most places apart without looking them up.
   std::uint64_t longueurs = 0;
+  // Per date of the register, whether it leaves a stay out of the period (sejoursParLieu).
+  std::vector<std::uint8_t> horsPeriode;
   // The stays kept, in every place.
   std::size_t nombre() const {
     std::size_t n = 0;
@@ -293,39 +293,55 @@ std::vector<SejoursDuLieu>& sejoursDesLieux() {
   return *l;
 }
 
-// One pass over the stays: those not deleted that overlap the period, their bytes and remarks kept
-// as the register's stays in recording order (each once, however many places list it), shared out
-// by their trimmed parcel (`champLieu` "Localisation1") or building ("Localisation2"). A stay in no
-// place is kept for none.
+// One pass over the stays: those not deleted that overlap the period kept as the register's stays
+// in recording order (each once, however many places list it), shared out by their trimmed parcel
+// (`champLieu` "Localisation1") or building ("Localisation2"). A stay in no place is kept for none.
 SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut, const std::string& cleFin,
                               RegistreLieux& r) {
   const Champ<EnrLot>& lieu = champ<EnrLot>(champLieu);
-  const Champ<EnrLot>& du = champ<EnrLot>("Du");
-  const Champ<EnrLot>& au = champ<EnrLot>("Au");
   const GardeSejour& garde = gardeSejour();
-  const Extrait<EnrLot>& extrait = garde.extrait;
-  const auto longueur = static_cast<std::size_t>(extrait.longueur());
-  SejoursParLieu s{NumerosTextes(64), sejoursDesLieux()};
+  SejoursParLieu s{NumerosTextes(64), sejoursDesLieux(), 0, {}};
   for (SejoursDuLieu& l : s.lieux) l.sejours.clear();
   int nombre = 0;
   // Room for every stay at once in the register (only the pages written are touched).
   const auto prevus = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots)));
-  r.sejours.reserve(r.sejours.size() + prevus * longueur);
-  r.remarquesSejours.reserve(r.remarquesSejours.size() + prevus);
+  r.sejours.reserve(r.sejours.size() + prevus);
+  // The period is asked of each date once, by its number among r.dates: a stay overlaps the period
+  // unless its beginning leaves it out (it began after the period) or its end does (it ended
+  // before), each told by dansLaPeriode with the other date left blank (which leaves nothing out).
+  // Per date: 0 until asked, else 1 + 2 when it leaves a stay out as its beginning + 4 as its end.
+  std::vector<std::uint8_t>& horsPeriode = s.horsPeriode;
+  horsPeriode.clear();
+  const auto dateHors = [&](std::uint32_t k, std::uint8_t bit) {
+    if (k >= horsPeriode.size()) horsPeriode.resize(static_cast<std::size_t>(r.dates.nombre()), 0);
+    std::uint8_t& h = horsPeriode[k];
+    if (h == 0) {
+      const std::string_view date = r.dates.texte(static_cast<int>(k));
+      h = static_cast<std::uint8_t>(1 | (dansLaPeriode(date, {}, cleDebut, cleFin) ? 0 : 2) |
+                                    (dansLaPeriode({}, date, cleDebut, cleFin) ? 0 : 4));
+    }
+    return (h & bit) != 0;
+  };
   parcourirSejoursBruts([&](int, const char* slot) {
     const std::string_view place = rogneeDuChamp(texteStocke(slot, lieu));
     if (place.empty()) return;
-    if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
+    const auto du = static_cast<std::uint32_t>(r.dates.numero(texteStocke(slot, garde.du)));
+    if (dateHors(du, 2)) return;
+    const auto au = static_cast<std::uint32_t>(r.dates.numero(texteStocke(slot, garde.au)));
+    if (dateHors(au, 4)) return;
     const int k = s.parLieu.numero(place);
     s.longueurs |= bitLongueur(place.size());
     if (k == nombre) {
       if (nombre == static_cast<int>(s.lieux.size())) s.lieux.emplace_back();
       ++nombre;
     }
-    s.lieux[static_cast<std::size_t>(k)].sejours.push_back(static_cast<int>(r.remarquesSejours.size()));
-    r.sejours.resize(r.sejours.size() + longueur);
-    extrait.copier(slot, r.sejours.data() + r.sejours.size() - longueur);
-    r.remarquesSejours.push_back(remarqueGardee(r, slot, garde.observation));
+    s.lieux[static_cast<std::size_t>(k)].sejours.push_back(static_cast<int>(r.sejours.size()));
+    RegistreLieux::Sejour& sejour = r.sejours.emplace_back();
+    sejour.lot = entierBrut(slot, garde.numLot);
+    sejour.nom = static_cast<std::uint32_t>(r.textes.numero(rogneeDuChamp(texteStocke(slot, garde.nom))));
+    sejour.du = du;
+    sejour.au = au;
+    sejour.remarque = remarqueGardee(r, slot, garde.observation);
   });
   return s;
 }
@@ -340,13 +356,12 @@ void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view 
 
 // The cells of a stay row from column `premiere` on: "N° Lot" "000", "Nom du Lot", "Du", "Au",
 // "Observation".
-void ecrireSejour(const char* garde, std::string_view remarque, int premiere, std::string* l) {
-  const GardeSejour& g = gardeSejour();
-  l[premiere] = troisChiffres(entierBrut(garde, g.numLot));
-  texteDans(texteStocke(garde, g.nom), l[premiere + 1]);
-  dateDans(texteStocke(garde, g.du), l[premiere + 2]);
-  dateDans(texteStocke(garde, g.au), l[premiere + 3]);
-  texteDans(remarque, l[premiere + 4]);
+void ecrireSejour(const RegistreLieux& r, const RegistreLieux::Sejour& s, int premiere, std::string* l) {
+  l[premiere] = troisChiffres(s.lot);
+  texteDans(r.textes.texte(static_cast<int>(s.nom)), l[premiere + 1]);
+  dateDans(r.dates.texte(static_cast<int>(s.du)), l[premiere + 2]);
+  dateDans(r.dates.texte(static_cast<int>(s.au)), l[premiere + 3]);
+  texteDans(r.remarque(s.remarque), l[premiere + 4]);
 }
 
 }  // namespace
@@ -620,9 +635,10 @@ void RegistreLieux::vider() {
   parcelles = false;
   lieux.clear();
   sejours.clear();
+  textes.recommencer(256);
+  dates.recommencer(1024);
   remarques.clear();
   remarquesLieux.clear();
-  remarquesSejours.clear();
   derniereRemarque = {};
   codes.clear();
 }
@@ -631,9 +647,7 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
   for (int c = 0; c < colonnes; ++c) l[c].clear();
   if (code < 0) {
     const auto k = static_cast<std::size_t>(-1 - code);
-    const GardeSejour& g = gardeSejour();
-    ecrireSejour(sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
-                 parcelles ? 7 : 5, l);
+    ecrireSejour(*this, sejours[k], parcelles ? 7 : 5, l);
     return;
   }
   const auto i = static_cast<std::size_t>(code);
@@ -682,8 +696,23 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       __attribute__((always_inline)) {
     return octets.empty() ? 0 : largeurRemarque(sejour, octets, m, largeurs[colonne]);
   };
-  const GardeSejour& gs = gardeSejour();
-  const auto longueurSejour = static_cast<std::size_t>(gs.extrait.longueur());
+  // The stays' names and dates, each measured once (0 for a date that does not show), when first
+  // met.
+  std::vector<qreal> largeursNoms(static_cast<std::size_t>(textes.nombre()), -1),
+      largeursDates(static_cast<std::size_t>(dates.nombre()), -1);
+  const auto nomSejour = [&](std::uint32_t k) __attribute__((always_inline)) {
+    qreal& l = largeursNoms[k];
+    if (l < 0) {
+      const std::string_view t = textes.texte(static_cast<int>(k));
+      l = ui::largeurTexteStocke(t.data(), static_cast<int>(t.size()), m);
+    }
+    return l;
+  };
+  const auto dateSejour = [&](std::uint32_t k) __attribute__((always_inline)) {
+    qreal& l = largeursDates[k];
+    if (l < 0) l = largeurDateBornee(dates.texte(static_cast<int>(k)), m, borneDate, 0);
+    return l;
+  };
   const std::size_t s0 = parcelles ? 7 : 5;  // a stay's first column
   const GardeCulture& gc = gardeCulture();
   const auto longueurCulture = static_cast<std::size_t>(gc.extrait.longueur());
@@ -692,13 +721,12 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
     const int code = codes[ligne];
     if (code < 0) {
       // "N° Lot" "000", "Nom du Lot", "Du", "Au", "Observation".
-      const auto k = static_cast<std::size_t>(-1 - code);
-      const char* garde = sejours.data() + k * longueurSejour;
-      elargir(s0, largeurTroisChiffresAuMoins(entierBrut(garde, gs.numLot), m, chiffre, largeurs[s0]), ligne);
-      elargir(s0 + 1, texte(garde, gs.nom), ligne);
-      elargir(s0 + 2, date(garde, gs.du, s0 + 2), ligne);
-      elargir(s0 + 3, date(garde, gs.au, s0 + 3), ligne);
-      elargir(s0 + 4, remarqueDe(true, remarque(remarquesSejours[k]), s0 + 4), ligne);
+      const Sejour& s = sejours[static_cast<std::size_t>(-1 - code)];
+      elargir(s0, largeurTroisChiffresAuMoins(s.lot, m, chiffre, largeurs[s0]), ligne);
+      elargir(s0 + 1, nomSejour(s.nom), ligne);
+      elargir(s0 + 2, dateSejour(s.du), ligne);
+      elargir(s0 + 3, dateSejour(s.au), ligne);
+      elargir(s0 + 4, remarqueDe(true, remarque(s.remarque), s0 + 4), ligne);
       continue;
     }
     const auto i = static_cast<std::size_t>(code);

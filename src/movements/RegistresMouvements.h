@@ -99,11 +99,20 @@ struct RegistreLieux {
   int colonnes = 0;
   bool parcelles = false;   // crops of parcels (else buildings)
   std::vector<char> lieux;    // per place: its kept bytes
-  std::vector<char> sejours;  // per stay kept, in recording order: its kept bytes
-  // The remarks, trimmed, as stored, one after the other; per place (a crop's) and per stay, where
-  // its remark lies there.
+  // The remarks, trimmed, as stored, one after the other; per place (a crop's), where its remark
+  // lies there.
   std::string remarques;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> remarquesLieux, remarquesSejours;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> remarquesLieux;
+  // A stay kept: its lot number, its trimmed name (stored bytes) by its number among `textes`, its
+  // two dates as stored by their numbers among `dates`, where its remark lies. A farm's stays bear
+  // few names and dates: each is kept, and measured, once.
+  struct Sejour {
+    std::int32_t lot = 0;
+    std::uint32_t nom = 0, du = 0, au = 0;
+    std::pair<std::uint32_t, std::uint32_t> remarque{};
+  };
+  std::vector<Sejour> sejours;  // per stay kept, in recording order
+  NumerosTextes textes{256}, dates{1024};
   // Keeps a trimmed remark (not blank); where it lies. A remark of the same bytes as the one kept
   // last lies where that one does.
   std::pair<std::uint32_t, std::uint32_t> garderRemarque(std::string_view octets);
