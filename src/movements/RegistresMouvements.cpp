@@ -77,13 +77,22 @@ const Champ<T>& champCopie(const Extrait<T>& e, std::string_view nom) {
   throw std::logic_error("champ inconnu");
 }
 
-// The fields of a stay the occupation registers show (RegistreLieux::Sejour).
+// The fields of a stay the occupation registers show (RegistreLieux::Sejour); its two dates, side
+// by side in the record, as one text.
 struct GardeSejour {
   const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
   const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
-  const Champ<EnrLot>& du = champ<EnrLot>("Du");
-  const Champ<EnrLot>& au = champ<EnrLot>("Au");
+  const Champ<EnrLot>& debut = champ<EnrLot>("Du");
+  const Champ<EnrLot>& fin = champ<EnrLot>("Au");
   const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
+  GardeSejour() {
+    if (fin.position != debut.position + debut.largeur) throw std::logic_error("dates disjointes");
+  }
+  std::string_view dates(const char* slot) const {
+    return std::string_view(slot + debut.position, static_cast<std::size_t>(debut.largeur + fin.largeur));
+  }
+  std::string_view du(std::string_view dates) const { return dates.substr(0, static_cast<std::size_t>(debut.largeur)); }
+  std::string_view au(std::string_view dates) const { return dates.substr(static_cast<std::size_t>(debut.largeur)); }
 };
 const GardeSejour& gardeSejour() {
   static const GardeSejour g;
@@ -278,8 +287,9 @@ struct SejoursParLieu {
   // The lengths of those places (bitLongueur): a place of another length is named by no stay,
   // which tells most places apart without looking them up.
   std::uint64_t longueurs = 0;
-  // Per date of the register, whether it leaves a stay out of the period (sejoursParLieu).
-  std::vector<std::uint8_t> horsPeriode;
+  // Per pair of dates of the register, whether a stay of those dates overlaps the period
+  // (sejoursParLieu).
+  std::vector<std::uint8_t> periode;
   // The stays kept, in every place.
   std::size_t nombre() const {
     std::size_t n = 0;
@@ -306,29 +316,19 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
   // Room for every stay at once in the register (only the pages written are touched).
   const auto prevus = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots)));
   r.sejours.reserve(r.sejours.size() + prevus);
-  // The period is asked of each date once, by its number among r.dates: a stay overlaps the period
-  // unless its beginning leaves it out (it began after the period) or its end does (it ended
-  // before), each told by dansLaPeriode with the other date left blank (which leaves nothing out).
-  // Per date: 0 until asked, else 1 + 2 when it leaves a stay out as its beginning + 4 as its end.
-  std::vector<std::uint8_t>& horsPeriode = s.horsPeriode;
-  horsPeriode.clear();
-  const auto dateHors = [&](std::uint32_t k, std::uint8_t bit) {
-    if (k >= horsPeriode.size()) horsPeriode.resize(static_cast<std::size_t>(r.dates.nombre()), 0);
-    std::uint8_t& h = horsPeriode[k];
-    if (h == 0) {
-      const std::string_view date = r.dates.texte(static_cast<int>(k));
-      h = static_cast<std::uint8_t>(1 | (dansLaPeriode(date, {}, cleDebut, cleFin) ? 0 : 2) |
-                                    (dansLaPeriode({}, date, cleDebut, cleFin) ? 0 : 4));
-    }
-    return (h & bit) != 0;
-  };
+  // The period is asked of each pair of dates once, by its number among r.dates. Per pair: 0 until
+  // asked, else 1 when the stay overlaps the period, 2 when not.
+  std::vector<std::uint8_t>& periode = s.periode;
+  periode.clear();
   parcourirSejoursBruts([&](int, const char* slot) {
     const std::string_view place = rogneeDuChamp(texteStocke(slot, lieu));
     if (place.empty()) return;
-    const auto du = static_cast<std::uint32_t>(r.dates.numero(texteStocke(slot, garde.du)));
-    if (dateHors(du, 2)) return;
-    const auto au = static_cast<std::uint32_t>(r.dates.numero(texteStocke(slot, garde.au)));
-    if (dateHors(au, 4)) return;
+    const std::string_view duAu = garde.dates(slot);
+    const auto dates = static_cast<std::uint32_t>(r.dates.numero(duAu));
+    if (dates >= periode.size()) periode.resize(static_cast<std::size_t>(r.dates.nombre()), 0);
+    std::uint8_t& p = periode[dates];
+    if (p == 0) p = dansLaPeriode(garde.du(duAu), garde.au(duAu), cleDebut, cleFin) ? 1 : 2;
+    if (p != 1) return;
     const int k = s.parLieu.numero(place);
     s.longueurs |= bitLongueur(place.size());
     if (k == nombre) {
@@ -339,8 +339,7 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
     RegistreLieux::Sejour& sejour = r.sejours.emplace_back();
     sejour.lot = entierBrut(slot, garde.numLot);
     sejour.nom = static_cast<std::uint32_t>(r.textes.numero(rogneeDuChamp(texteStocke(slot, garde.nom))));
-    sejour.du = du;
-    sejour.au = au;
+    sejour.dates = dates;
     sejour.remarque = remarqueGardee(r, slot, garde.observation);
   });
   return s;
@@ -357,10 +356,12 @@ void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view 
 // The cells of a stay row from column `premiere` on: "N° Lot" "000", "Nom du Lot", "Du", "Au",
 // "Observation".
 void ecrireSejour(const RegistreLieux& r, const RegistreLieux::Sejour& s, int premiere, std::string* l) {
+  const GardeSejour& g = gardeSejour();
+  const std::string_view dates = r.dates.texte(static_cast<int>(s.dates));
   l[premiere] = troisChiffres(s.lot);
   texteDans(r.textes.texte(static_cast<int>(s.nom)), l[premiere + 1]);
-  dateDans(r.dates.texte(static_cast<int>(s.du)), l[premiere + 2]);
-  dateDans(r.dates.texte(static_cast<int>(s.au)), l[premiere + 3]);
+  dateDans(g.du(dates), l[premiere + 2]);
+  dateDans(g.au(dates), l[premiere + 3]);
   texteDans(r.remarque(s.remarque), l[premiere + 4]);
 }
 
@@ -696,10 +697,11 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       __attribute__((always_inline)) {
     return octets.empty() ? 0 : largeurRemarque(sejour, octets, m, largeurs[colonne]);
   };
-  // The stays' names and dates, each measured once (0 for a date that does not show), when first
-  // met.
+  // The stays' names and pairs of dates, each measured once (0 for a date that does not show), when
+  // first met.
+  const GardeSejour& gs = gardeSejour();
   std::vector<qreal> largeursNoms(static_cast<std::size_t>(textes.nombre()), -1),
-      largeursDates(static_cast<std::size_t>(dates.nombre()), -1);
+      largeursDates(2 * static_cast<std::size_t>(dates.nombre()), -1);
   const auto nomSejour = [&](std::uint32_t k) __attribute__((always_inline)) {
     qreal& l = largeursNoms[k];
     if (l < 0) {
@@ -708,9 +710,12 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
     }
     return l;
   };
-  const auto dateSejour = [&](std::uint32_t k) __attribute__((always_inline)) {
-    qreal& l = largeursDates[k];
-    if (l < 0) l = largeurDateBornee(dates.texte(static_cast<int>(k)), m, borneDate, 0);
+  const auto dateSejour = [&](std::uint32_t k, bool fin) __attribute__((always_inline)) {
+    qreal& l = largeursDates[2 * k + (fin ? 1 : 0)];
+    if (l < 0) {
+      const std::string_view duAu = dates.texte(static_cast<int>(k));
+      l = largeurDateBornee(fin ? gs.au(duAu) : gs.du(duAu), m, borneDate, 0);
+    }
     return l;
   };
   const std::size_t s0 = parcelles ? 7 : 5;  // a stay's first column
@@ -724,8 +729,8 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       const Sejour& s = sejours[static_cast<std::size_t>(-1 - code)];
       elargir(s0, largeurTroisChiffresAuMoins(s.lot, m, chiffre, largeurs[s0]), ligne);
       elargir(s0 + 1, nomSejour(s.nom), ligne);
-      elargir(s0 + 2, dateSejour(s.du), ligne);
-      elargir(s0 + 3, dateSejour(s.au), ligne);
+      elargir(s0 + 2, dateSejour(s.dates, false), ligne);
+      elargir(s0 + 3, dateSejour(s.dates, true), ligne);
       elargir(s0 + 4, remarqueDe(true, remarque(s.remarque), s0 + 4), ligne);
       continue;
     }

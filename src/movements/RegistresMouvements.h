@@ -104,11 +104,12 @@ struct RegistreLieux {
   std::string remarques;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> remarquesLieux;
   // A stay kept: its lot number, its trimmed name (stored bytes) by its number among `textes`, its
-  // two dates as stored by their numbers among `dates`, where its remark lies. A farm's stays bear
-  // few names and dates: each is kept, and measured, once.
+  // two dates as stored, side by side as in the record ("Du" then "Au"), by their number among
+  // `dates`, where its remark lies. A farm's stays bear few names and pairs of dates: each is kept,
+  // and measured, once.
   struct Sejour {
     std::int32_t lot = 0;
-    std::uint32_t nom = 0, du = 0, au = 0;
+    std::uint32_t nom = 0, dates = 0;
     std::pair<std::uint32_t, std::uint32_t> remarque{};
   };
   std::vector<Sejour> sejours;  // per stay kept, in recording order
