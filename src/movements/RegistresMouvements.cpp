@@ -69,14 +69,6 @@ std::pair<std::uint32_t, std::uint32_t> remarqueGardee(Registre& r, const char* 
   return r.garderRemarque(remarque);
 }
 
-// A field of the copy an Extrait keeps.
-template <class T>
-const Champ<T>& champCopie(const Extrait<T>& e, std::string_view nom) {
-  for (const auto& c : e.disposition().champs())
-    if (c.nom == nom) return c;
-  throw std::logic_error("champ inconnu");
-}
-
 // The fields of a stay the occupation registers show (RegistreLieux::Sejour); its two dates, side
 // by side in the record, as one text.
 struct GardeSejour {
@@ -98,46 +90,95 @@ const GardeSejour& gardeSejour() {
   static const GardeSejour g;
   return g;
 }
+// A place as the occupation registers keep it in RegistreLieux::lieux, from RegistreLieux::debuts:
+// a few fields of fixed length as stored, then trimmed texts, each its length (one byte: a field
+// is at most 255 bytes) then its bytes. A farm's parcels and buildings bear short names in wide
+// fields: they are kept without their blanks.
+void garderTexte(char*& o, std::string_view t) {
+  *o++ = static_cast<char>(static_cast<unsigned char>(t.size()));
+  std::memcpy(o, t.data(), t.size());
+  o += t.size();
+}
+std::string_view texteGarde(const char*& p) {
+  const auto n = static_cast<std::size_t>(static_cast<unsigned char>(*p));
+  const std::string_view t(p + 1, n);
+  p += 1 + n;
+  return t;
+}
+
+// A crop kept: its block number (2 bytes), its two dates as stored (the record's "Du" and "Au",
+// side by side), then its parcel, its area and its crop, trimmed.
 struct GardeCulture {
-  Extrait<EnrRotCulture> extrait{{"Ilot", "Parcelle", "Superficie", "Culture", "Du", "Au"}};
-  const Champ<EnrRotCulture>& ilot = champCopie(extrait, "Ilot");
-  const Champ<EnrRotCulture>& parcelle = champCopie(extrait, "Parcelle");
-  const Champ<EnrRotCulture>& superficie = champCopie(extrait, "Superficie");
-  const Champ<EnrRotCulture>& culture = champCopie(extrait, "Culture");
-  const Champ<EnrRotCulture>& du = champCopie(extrait, "Du");
-  const Champ<EnrRotCulture>& au = champCopie(extrait, "Au");
-  const Champ<EnrRotCulture>& observation = champ<EnrRotCulture>("Observation");  // in the record
+  const Champ<EnrRotCulture>& ilot = champ<EnrRotCulture>("Ilot");
+  const Champ<EnrRotCulture>& parcelle = champ<EnrRotCulture>("Parcelle");
+  const Champ<EnrRotCulture>& superficie = champ<EnrRotCulture>("Superficie");
+  const Champ<EnrRotCulture>& culture = champ<EnrRotCulture>("Culture");
+  const Champ<EnrRotCulture>& du = champ<EnrRotCulture>("Du");
+  const Champ<EnrRotCulture>& au = champ<EnrRotCulture>("Au");
+  const Champ<EnrRotCulture>& observation = champ<EnrRotCulture>("Observation");
+  const std::size_t dates = static_cast<std::size_t>(du.largeur + au.largeur);
+  // The most bytes a crop takes kept.
+  const std::size_t longueurPlusGrande =
+      2 + dates + 3 + static_cast<std::size_t>(parcelle.largeur + superficie.largeur + culture.largeur);
+  GardeCulture() {
+    if (au.position != du.position + du.largeur) throw std::logic_error("dates disjointes");
+  }
+  // Keeps the crop of `slot` at the end of `lieux`.
+  void garder(const char* slot, std::vector<char>& lieux) const {
+    const std::string_view p = rogneeDuChamp(texteStocke(slot, parcelle)),
+                           s = rogneeDuChamp(texteStocke(slot, superficie)), c = rogneeDuChamp(texteStocke(slot, culture));
+    const std::size_t debut = lieux.size();
+    lieux.resize(debut + 2 + dates + 3 + p.size() + s.size() + c.size());
+    char* o = lieux.data() + debut;
+    const std::int16_t n = entierBrut(slot, ilot);
+    std::memcpy(o, &n, 2);
+    std::memcpy(o + 2, slot + du.position, dates);
+    o += 2 + dates;
+    garderTexte(o, p);
+    garderTexte(o, s);
+    garderTexte(o, c);
+  }
 };
 const GardeCulture& gardeCulture() {
   static const GardeCulture g;
   return g;
 }
-// A building's fields, at their places in its card's slot, kept as spans of the slot one after the
-// other, fields side by side in one span (one copy rather than two), as an Extrait keeps them.
+// A crop as kept, read.
+struct CultureGardee {
+  int ilot = 0;
+  std::string_view du, au, parcelle, superficie, culture;
+  explicit CultureGardee(const char* p) {
+    const GardeCulture& g = gardeCulture();
+    std::int16_t n;
+    std::memcpy(&n, p, 2);
+    ilot = n;
+    du = std::string_view(p + 2, static_cast<std::size_t>(g.du.largeur));
+    au = std::string_view(p + 2 + du.size(), static_cast<std::size_t>(g.au.largeur));
+    p += 2 + g.dates;
+    parcelle = texteGarde(p);
+    superficie = texteGarde(p);
+    culture = texteGarde(p);
+  }
+};
+// A building kept: its reference, label, area (as typed) and situation, trimmed.
 struct GardeBatiment {
   std::array<PlaceChamp, 4> places{placeChampTiers(&EnrTiers::Reference), placeChampTiers(&EnrTiers::Libelle),
                                    placeChampTiers(&EnrTiers::CodePostal), placeChampTiers(&EnrTiers::Nom)};
-  std::array<PlaceChamp, 4> copie;  // the same fields in the kept bytes
-  std::vector<std::pair<std::size_t, std::size_t>> plages;  // the spans copied, [debut, fin) in the slot
-  std::size_t longueur = 0;
-  GardeBatiment() {
-    std::array<std::size_t, 4> ordre{0, 1, 2, 3};
-    std::sort(ordre.begin(), ordre.end(),
-              [&](std::size_t a, std::size_t b) { return places[a].position < places[b].position; });
-    constexpr std::size_t kEcartJoint = 8;
-    for (std::size_t k : ordre) {
-      const PlaceChamp& p = places[k];
-      if (!plages.empty() && p.position <= plages.back().second + kEcartJoint)
-        plages.back().second = std::max(plages.back().second, p.position + p.largeur);
-      else
-        plages.emplace_back(p.position, p.position + p.largeur);
+  // The most bytes a building takes kept.
+  const std::size_t longueurPlusGrande = 4 + places[0].largeur + places[1].largeur + places[2].largeur + places[3].largeur;
+  // Keeps the building of `slot` at the end of `lieux`.
+  void garder(std::string_view slot, std::vector<char>& lieux) const {
+    std::array<std::string_view, 4> t;
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+      const std::string_view champ = places[k].dans(slot);
+      t[k] = rogneeDuChamp(champ);
+      n += 1 + t[k].size();
     }
-    for (const auto& [debut, fin] : plages) {
-      for (std::size_t k = 0; k < places.size(); ++k)
-        if (places[k].position >= debut && places[k].position < fin)
-          copie[k] = {longueur + places[k].position - debut, places[k].largeur};
-      longueur += fin - debut;
-    }
+    const std::size_t debut = lieux.size();
+    lieux.resize(debut + n);
+    char* o = lieux.data() + debut;
+    for (const std::string_view x : t) garderTexte(o, x);
   }
 };
 const GardeBatiment& gardeBatiment() {
@@ -635,6 +676,7 @@ void RegistreLieux::vider() {
   colonnes = 0;
   parcelles = false;
   lieux.clear();
+  debuts.clear();
   sejours.clear();
   textes.recommencer(256);
   dates.recommencer(1024);
@@ -654,21 +696,19 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
   const auto i = static_cast<std::size_t>(code);
   if (parcelles) {
     // "Ilôt" "000", "Parcelle", "Sup." "####.00", "Culture", "Du", "Au", "Observation".
-    const GardeCulture& g = gardeCulture();
-    const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
-    l[1] = troisChiffres(entierBrut(garde, g.ilot));
-    texteDans(texteStocke(garde, g.parcelle), l[2]);
-    l[3] = superficieDe(texteStocke(garde, g.superficie));
-    texteDans(texteStocke(garde, g.culture), l[4]);
-    dateDans(texteStocke(garde, g.du), l[5]);
-    dateDans(texteStocke(garde, g.au), l[6]);
+    const CultureGardee c(lieux.data() + debuts[i]);
+    l[1] = troisChiffres(c.ilot);
+    texteDans(c.parcelle, l[2]);
+    l[3] = superficieDe(c.superficie);
+    texteDans(c.culture, l[4]);
+    dateDans(c.du, l[5]);
+    dateDans(c.au, l[6]);
     texteDans(remarque(remarquesLieux[i]), l[11]);
     return;
   }
   // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
-  const GardeBatiment& g = gardeBatiment();
-  const std::string_view garde(lieux.data() + i * g.longueur, g.longueur);
-  for (std::size_t k = 0; k < g.copie.size(); ++k) texteDans(g.copie[k].dans(garde), l[1 + k]);
+  const char* p = lieux.data() + debuts[i];
+  for (int k = 1; k <= 4; ++k) texteDans(texteGarde(p), l[k]);
 }
 
 std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) const {
@@ -683,15 +723,14 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       plusLarges[c] = static_cast<int>(ligne);
     }
   };
-  const auto texte = [&](const char* garde, const auto& c) __attribute__((always_inline)) {
-    return ui::largeurTexteStocke(garde + c.position, c.largeur, m);
+  const auto texte = [&](std::string_view t, std::size_t colonne) __attribute__((always_inline)) {
+    return ui::largeurTexteStocke(t.data(), static_cast<int>(t.size()), m, largeurs[colonne]);
   };
   qreal chiffre = 0;
   for (char d = '0'; d <= '9'; ++d) chiffre = std::max(chiffre, m.table[static_cast<unsigned char>(d)]);
   const qreal borneDate = 8 * chiffre + 2 * m.table['/'];
-  const auto date = [&](const char* garde, const auto& c, std::size_t colonne) __attribute__((always_inline)) {
-    return largeurDateBornee(std::string_view(garde + c.position, static_cast<std::size_t>(c.largeur)), m, borneDate,
-                             largeurs[colonne]);
+  const auto date = [&](std::string_view t, std::size_t colonne) __attribute__((always_inline)) {
+    return largeurDateBornee(t, m, borneDate, largeurs[colonne]);
   };
   const auto remarqueDe = [&](bool sejour, std::string_view octets, std::size_t colonne)
       __attribute__((always_inline)) {
@@ -719,9 +758,6 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
     return l;
   };
   const std::size_t s0 = parcelles ? 7 : 5;  // a stay's first column
-  const GardeCulture& gc = gardeCulture();
-  const auto longueurCulture = static_cast<std::size_t>(gc.extrait.longueur());
-  const GardeBatiment& gb = gardeBatiment();
   for (std::size_t ligne = 0; ligne < codes.size(); ++ligne) {
     const int code = codes[ligne];
     if (code < 0) {
@@ -737,22 +773,21 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
     const auto i = static_cast<std::size_t>(code);
     if (parcelles) {
       // "Ilôt" "000", "Parcelle", "Sup." "####.00", "Culture", "Du", "Au", "Observation".
-      const char* garde = lieux.data() + i * longueurCulture;
-      elargir(1, largeurTroisChiffresAuMoins(entierBrut(garde, gc.ilot), m, chiffre, largeurs[1]), ligne);
-      elargir(2, texte(garde, gc.parcelle), ligne);
+      const CultureGardee c(lieux.data() + debuts[i]);
+      elargir(1, largeurTroisChiffresAuMoins(c.ilot, m, chiffre, largeurs[1]), ligne);
+      elargir(2, texte(c.parcelle, 2), ligne);
       // (With widths in whole 64ths, exact sums, an area that cannot be wider is not made.)
-      if (const std::string_view superficie = texteStocke(garde, gc.superficie);
-          !m.en64 || borneSuperficie(superficie, m, chiffre) > largeurs[3])
-        elargir(3, largeurSuperficieGardee(superficie, m), ligne);
-      elargir(4, texte(garde, gc.culture), ligne);
-      elargir(5, date(garde, gc.du, 5), ligne);
-      elargir(6, date(garde, gc.au, 6), ligne);
+      if (!m.en64 || borneSuperficie(c.superficie, m, chiffre) > largeurs[3])
+        elargir(3, largeurSuperficieGardee(c.superficie, m), ligne);
+      elargir(4, texte(c.culture, 4), ligne);
+      elargir(5, date(c.du, 5), ligne);
+      elargir(6, date(c.au, 6), ligne);
       elargir(11, remarqueDe(false, remarque(remarquesLieux[i]), 11), ligne);
       continue;
     }
     // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
-    const char* garde = lieux.data() + i * gb.longueur;
-    for (std::size_t c = 0; c < gb.copie.size(); ++c) elargir(1 + c, texte(garde, gb.copie[c]), ligne);
+    const char* p = lieux.data() + debuts[i];
+    for (std::size_t c = 1; c <= 4; ++c) elargir(c, texte(texteGarde(p), c), ligne);
   }
   return plusLarges;
 }
@@ -803,10 +838,12 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
   listee.assign(kNombres, 0);
   for (int p : parcelles) listee[place(p)] = 1;
   const GardeCulture& garde = gardeCulture();
-  const auto longueur = static_cast<std::size_t>(garde.extrait.longueur());
   std::vector<int>& parcelleDe = t.parcelleDe;  // per crop kept
   parcelleDe.clear();
-  r.lieux.reserve(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::RotCultures))) * longueur);
+  // Room for every crop at its longest (only the pages written are touched).
+  const auto cultures = static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::RotCultures)));
+  r.lieux.reserve(cultures * garde.longueurPlusGrande);
+  r.debuts.reserve(cultures);
   {
     const Champ<EnrRotCulture>& numParcelle = champ<EnrRotCulture>("NumParcelle");
     const Champ<EnrRotCulture>& parcelle = champ<EnrRotCulture>("Parcelle");
@@ -820,8 +857,8 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
           if (!listee[place(n)]) return;
           if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
           parcelleDe.push_back(n);
-          r.lieux.resize(r.lieux.size() + longueur);
-          garde.extrait.copier(slot, r.lieux.data() + r.lieux.size() - longueur);
+          r.debuts.push_back(static_cast<std::uint32_t>(r.lieux.size()));
+          garde.garder(slot, r.lieux);
           r.remarquesLieux.push_back(remarqueGardee(r, slot, garde.observation));
         });
   }
@@ -848,7 +885,7 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
     for (int k = premiere; k < fin; ++k) r.codes.push_back(parParcelle[static_cast<std::size_t>(k)]);
     // The stays of the parcel as its last crop of the period names it.
     const auto derniere = static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)]);
-    ajouterSejours(r, sejours, rogneeDuChamp(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
+    ajouterSejours(r, sejours, CultureGardee(r.lieux.data() + r.debuts[derniere]).parcelle);
   }
   return registre;
 }
@@ -1232,12 +1269,14 @@ std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleD
   const GardeBatiment& garde = gardeBatiment();
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
   const auto batiments = static_cast<std::size_t>(nombreLisible(compteurs::ExplBat));
-  r.lieux.reserve(batiments * garde.longueur);
+  r.lieux.reserve(batiments * garde.longueurPlusGrande);
+  r.debuts.reserve(batiments);
   r.codes.reserve(batiments + sejours.nombre());
   int n = 0;
   parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
     r.codes.push_back(n++);
-    for (const auto& [debut, fin] : garde.plages) r.lieux.insert(r.lieux.end(), slot.data() + debut, slot.data() + fin);
+    r.debuts.push_back(static_cast<std::uint32_t>(r.lieux.size()));
+    garde.garder(slot, r.lieux);
     ajouterSejours(r, sejours, rogneeDuChamp(libelle.dans(slot)));
   });
   return registre;

@@ -98,7 +98,8 @@ std::shared_ptr<const Effectifs> compterEffectifs();
 struct RegistreLieux {
   int colonnes = 0;
   bool parcelles = false;   // crops of parcels (else buildings)
-  std::vector<char> lieux;    // per place: its kept bytes
+  std::vector<char> lieux;  // the places' kept bytes, one after the other
+  std::vector<std::uint32_t> debuts;  // per place: where its kept bytes begin in `lieux`
   // The remarks, trimmed, as stored, one after the other; per place (a crop's), where its remark
   // lies there.
   std::string remarques;
