@@ -28,6 +28,7 @@
 #include "LignesEnregistrements.h"
 #include "Lots.h"
 #include "NumerosTextes.h"
+#include "Octets.h"
 #include "ReglesMouvements.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -94,11 +95,59 @@ const GardeSejour& gardeSejour() {
 // a few fields of fixed length as stored, then trimmed texts, each its length (one byte: a field
 // is at most 255 bytes) then its bytes. A farm's parcels and buildings bear short names in wide
 // fields: they are kept without their blanks.
-void garderTexte(char*& o, std::string_view t) {
-  *o++ = static_cast<char>(static_cast<unsigned char>(t.size()));
-  std::memcpy(o, t.data(), t.size());
-  o += t.size();
-}
+class ChampsGardes {
+ public:
+  // The fields `fixes` then `textes` of records of `longueur` bytes.
+  ChampsGardes(std::vector<PlaceChamp> fixes, std::vector<PlaceChamp> textes, std::size_t longueur)
+      : fixes_(std::move(fixes)), textes_(std::move(textes)) {
+    parSeize_ = true;
+    for (const std::vector<PlaceChamp>* champs : {&fixes_, &textes_})
+      for (const PlaceChamp& c : *champs) {
+        if (c.largeur > 255) throw std::logic_error("champ trop large");
+        longueurPlusGrande_ += c.largeur;
+        parSeize_ = parSeize_ && c.position + seizaines(c.largeur) <= longueur;
+      }
+    longueurPlusGrande_ += textes_.size();
+    if (longueurPlusGrande_ + 16 > kTampon) throw std::logic_error("champs trop larges");
+  }
+  // The most bytes a place takes kept.
+  std::size_t longueurPlusGrande() const { return longueurPlusGrande_; }
+  // Keeps the record `slot` at the end of `lieux`: its bytes gathered in a buffer, sixteen at a
+  // time when the record reaches far enough past each field, then appended at once.
+  void garder(const char* slot, std::vector<char>& lieux) const {
+    char tampon[kTampon];
+    char* o = tampon;
+    for (const PlaceChamp& c : fixes_) {
+      copier(o, slot + c.position, c.largeur);
+      o += c.largeur;
+    }
+    for (const PlaceChamp& c : textes_) {
+      const ui::mesure::EntreBlancs e = ui::mesure::entreBlancs(slot + c.position, c.largeur);
+      const std::size_t n = e.fin - e.debut;
+      *o++ = static_cast<char>(static_cast<unsigned char>(n));
+      copier(o, slot + c.position + e.debut, n);
+      o += n;
+    }
+    lieux.insert(lieux.end(), tampon, o);
+  }
+
+ private:
+  static constexpr std::size_t kTampon = 1024;
+  static std::size_t seizaines(std::size_t n) { return (n + 15) / 16 * 16; }
+  // The n bytes at `de` to `vers`: sixteen at a time, which reads and writes up to 15 bytes past
+  // them, within the record and the buffer.
+  void copier(char* vers, const char* de, std::size_t n) const {
+    if (!parSeize_) {
+      std::memcpy(vers, de, n);
+      return;
+    }
+    for (std::size_t k = 0; k < n; k += 16) std::memcpy(vers + k, de + k, 16);
+  }
+
+  std::vector<PlaceChamp> fixes_, textes_;
+  std::size_t longueurPlusGrande_ = 0;
+  bool parSeize_ = false;
+};
 std::string_view texteGarde(const char*& p) {
   const auto n = static_cast<std::size_t>(static_cast<unsigned char>(*p));
   const std::string_view t(p + 1, n);
@@ -106,38 +155,22 @@ std::string_view texteGarde(const char*& p) {
   return t;
 }
 
-// A crop kept: its block number (2 bytes), its two dates as stored (the record's "Du" and "Au",
-// side by side), then its parcel, its area and its crop, trimmed.
+template <class T>
+PlaceChamp placeDe(const Champ<T>& c) {
+  return {static_cast<std::size_t>(c.position), static_cast<std::size_t>(c.largeur)};
+}
+
+// A crop kept: its block number (2 bytes, as stored), its two dates as stored, then its parcel,
+// its area and its crop, trimmed.
 struct GardeCulture {
   const Champ<EnrRotCulture>& ilot = champ<EnrRotCulture>("Ilot");
-  const Champ<EnrRotCulture>& parcelle = champ<EnrRotCulture>("Parcelle");
-  const Champ<EnrRotCulture>& superficie = champ<EnrRotCulture>("Superficie");
-  const Champ<EnrRotCulture>& culture = champ<EnrRotCulture>("Culture");
   const Champ<EnrRotCulture>& du = champ<EnrRotCulture>("Du");
   const Champ<EnrRotCulture>& au = champ<EnrRotCulture>("Au");
   const Champ<EnrRotCulture>& observation = champ<EnrRotCulture>("Observation");
-  const std::size_t dates = static_cast<std::size_t>(du.largeur + au.largeur);
-  // The most bytes a crop takes kept.
-  const std::size_t longueurPlusGrande =
-      2 + dates + 3 + static_cast<std::size_t>(parcelle.largeur + superficie.largeur + culture.largeur);
-  GardeCulture() {
-    if (au.position != du.position + du.largeur) throw std::logic_error("dates disjointes");
-  }
-  // Keeps the crop of `slot` at the end of `lieux`.
-  void garder(const char* slot, std::vector<char>& lieux) const {
-    const std::string_view p = rogneeDuChamp(texteStocke(slot, parcelle)),
-                           s = rogneeDuChamp(texteStocke(slot, superficie)), c = rogneeDuChamp(texteStocke(slot, culture));
-    const std::size_t debut = lieux.size();
-    lieux.resize(debut + 2 + dates + 3 + p.size() + s.size() + c.size());
-    char* o = lieux.data() + debut;
-    const std::int16_t n = entierBrut(slot, ilot);
-    std::memcpy(o, &n, 2);
-    std::memcpy(o + 2, slot + du.position, dates);
-    o += 2 + dates;
-    garderTexte(o, p);
-    garderTexte(o, s);
-    garderTexte(o, c);
-  }
+  const ChampsGardes champs{{placeDe(ilot), placeDe(du), placeDe(au)},
+                            {placeDe(champ<EnrRotCulture>("Parcelle")), placeDe(champ<EnrRotCulture>("Superficie")),
+                             placeDe(champ<EnrRotCulture>("Culture"))},
+                            static_cast<std::size_t>(EnrRotCulture::disposition().longueur())};
 };
 const GardeCulture& gardeCulture() {
   static const GardeCulture g;
@@ -149,12 +182,12 @@ struct CultureGardee {
   std::string_view du, au, parcelle, superficie, culture;
   explicit CultureGardee(const char* p) {
     const GardeCulture& g = gardeCulture();
-    std::int16_t n;
-    std::memcpy(&n, p, 2);
-    ilot = n;
-    du = std::string_view(p + 2, static_cast<std::size_t>(g.du.largeur));
-    au = std::string_view(p + 2 + du.size(), static_cast<std::size_t>(g.au.largeur));
-    p += 2 + g.dates;
+    ilot = entier16(p);
+    p += 2;
+    du = std::string_view(p, static_cast<std::size_t>(g.du.largeur));
+    p += du.size();
+    au = std::string_view(p, static_cast<std::size_t>(g.au.largeur));
+    p += au.size();
     parcelle = texteGarde(p);
     superficie = texteGarde(p);
     culture = texteGarde(p);
@@ -162,24 +195,10 @@ struct CultureGardee {
 };
 // A building kept: its reference, label, area (as typed) and situation, trimmed.
 struct GardeBatiment {
-  std::array<PlaceChamp, 4> places{placeChampTiers(&EnrTiers::Reference), placeChampTiers(&EnrTiers::Libelle),
-                                   placeChampTiers(&EnrTiers::CodePostal), placeChampTiers(&EnrTiers::Nom)};
-  // The most bytes a building takes kept.
-  const std::size_t longueurPlusGrande = 4 + places[0].largeur + places[1].largeur + places[2].largeur + places[3].largeur;
-  // Keeps the building of `slot` at the end of `lieux`.
-  void garder(std::string_view slot, std::vector<char>& lieux) const {
-    std::array<std::string_view, 4> t;
-    std::size_t n = 0;
-    for (std::size_t k = 0; k < t.size(); ++k) {
-      const std::string_view champ = places[k].dans(slot);
-      t[k] = rogneeDuChamp(champ);
-      n += 1 + t[k].size();
-    }
-    const std::size_t debut = lieux.size();
-    lieux.resize(debut + n);
-    char* o = lieux.data() + debut;
-    for (const std::string_view x : t) garderTexte(o, x);
-  }
+  const ChampsGardes champs{{},
+                            {placeChampTiers(&EnrTiers::Reference), placeChampTiers(&EnrTiers::Libelle),
+                             placeChampTiers(&EnrTiers::CodePostal), placeChampTiers(&EnrTiers::Nom)},
+                            static_cast<std::size_t>(EnrTiers::disposition().longueur())};
 };
 const GardeBatiment& gardeBatiment() {
   static const GardeBatiment g;
@@ -842,7 +861,7 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
   parcelleDe.clear();
   // Room for every crop at its longest (only the pages written are touched).
   const auto cultures = static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::RotCultures)));
-  r.lieux.reserve(cultures * garde.longueurPlusGrande);
+  r.lieux.reserve(cultures * garde.champs.longueurPlusGrande());
   r.debuts.reserve(cultures);
   {
     const Champ<EnrRotCulture>& numParcelle = champ<EnrRotCulture>("NumParcelle");
@@ -858,7 +877,7 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
           if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
           parcelleDe.push_back(n);
           r.debuts.push_back(static_cast<std::uint32_t>(r.lieux.size()));
-          garde.garder(slot, r.lieux);
+          garde.champs.garder(slot, r.lieux);
           r.remarquesLieux.push_back(remarqueGardee(r, slot, garde.observation));
         });
   }
@@ -1269,14 +1288,14 @@ std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleD
   const GardeBatiment& garde = gardeBatiment();
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
   const auto batiments = static_cast<std::size_t>(nombreLisible(compteurs::ExplBat));
-  r.lieux.reserve(batiments * garde.longueurPlusGrande);
+  r.lieux.reserve(batiments * garde.champs.longueurPlusGrande());
   r.debuts.reserve(batiments);
   r.codes.reserve(batiments + sejours.nombre());
   int n = 0;
   parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
     r.codes.push_back(n++);
     r.debuts.push_back(static_cast<std::uint32_t>(r.lieux.size()));
-    garde.garder(slot, r.lieux);
+    garde.champs.garder(slot.data(), r.lieux);
     ajouterSejours(r, sejours, rogneeDuChamp(libelle.dans(slot)));
   });
   return registre;
