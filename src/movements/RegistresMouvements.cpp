@@ -161,15 +161,14 @@ PlaceChamp placeDe(const Champ<T>& c) {
 }
 
 // A crop kept: its block number (2 bytes, as stored), its two dates as stored, then its parcel,
-// its area and its crop, trimmed.
+// its area, its crop and its remark, trimmed.
 struct GardeCulture {
   const Champ<EnrRotCulture>& ilot = champ<EnrRotCulture>("Ilot");
   const Champ<EnrRotCulture>& du = champ<EnrRotCulture>("Du");
   const Champ<EnrRotCulture>& au = champ<EnrRotCulture>("Au");
-  const Champ<EnrRotCulture>& observation = champ<EnrRotCulture>("Observation");
   const ChampsGardes champs{{placeDe(ilot), placeDe(du), placeDe(au)},
                             {placeDe(champ<EnrRotCulture>("Parcelle")), placeDe(champ<EnrRotCulture>("Superficie")),
-                             placeDe(champ<EnrRotCulture>("Culture"))},
+                             placeDe(champ<EnrRotCulture>("Culture")), placeDe(champ<EnrRotCulture>("Observation"))},
                             static_cast<std::size_t>(EnrRotCulture::disposition().longueur())};
 };
 const GardeCulture& gardeCulture() {
@@ -179,7 +178,7 @@ const GardeCulture& gardeCulture() {
 // A crop as kept, read.
 struct CultureGardee {
   int ilot = 0;
-  std::string_view du, au, parcelle, superficie, culture;
+  std::string_view du, au, parcelle, superficie, culture, observation;
   explicit CultureGardee(const char* p) {
     const GardeCulture& g = gardeCulture();
     ilot = entier16(p);
@@ -191,6 +190,7 @@ struct CultureGardee {
     parcelle = texteGarde(p);
     superficie = texteGarde(p);
     culture = texteGarde(p);
+    observation = texteGarde(p);
   }
 };
 // A building kept: its reference, label, area (as typed) and situation, trimmed.
@@ -700,7 +700,6 @@ void RegistreLieux::vider() {
   textes.recommencer(256);
   dates.recommencer(1024);
   remarques.clear();
-  remarquesLieux.clear();
   derniereRemarque = {};
   codes.clear();
 }
@@ -722,7 +721,7 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
     texteDans(c.culture, l[4]);
     dateDans(c.du, l[5]);
     dateDans(c.au, l[6]);
-    texteDans(remarque(remarquesLieux[i]), l[11]);
+    texteDans(c.observation, l[11]);
     return;
   }
   // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
@@ -801,7 +800,7 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       elargir(4, texte(c.culture, 4), ligne);
       elargir(5, date(c.du, 5), ligne);
       elargir(6, date(c.au, 6), ligne);
-      elargir(11, remarqueDe(false, remarque(remarquesLieux[i]), 11), ligne);
+      elargir(11, remarqueDe(false, c.observation, 11), ligne);
       continue;
     }
     // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
@@ -825,7 +824,8 @@ std::shared_ptr<RegistreLieux> nouveauRegistre() {
 
 // The tables by which the parcels register groups the crops, kept for the next register.
 struct TablesParcelles {
-  std::vector<int> parcelles, parcelleDe, debut, parParcelle, suivante;
+  std::vector<int> parcelles, debut, parParcelle;
+  std::vector<std::int16_t> parcelleDe;
   std::vector<char> listee;
 };
 TablesParcelles& tablesParcelles() {
@@ -848,16 +848,17 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
   parcourirSlotsTiers(compteurs::ExplParcelles, [&](std::string_view slot) { parcelles.push_back(numeroSlotTiers(slot)); });
   if (parcelles.empty()) return registre;
 
-  // The crops of the period of the listed parcels, in recording order, their bytes kept. Numbers
-  // are 2-byte Integers: each has its place in tables of 65,536.
-  constexpr int kDecalage = 32768;
-  constexpr std::size_t kNombres = 65536;
-  const auto place = [](int n) { return static_cast<std::size_t>(n + kDecalage); };
+  // The crops of the period of the listed parcels, in recording order, their bytes kept. Each
+  // number from the lowest listed to the highest has its place in tables as long as that span.
+  const auto [plusPetit, plusGrand] = std::minmax_element(parcelles.begin(), parcelles.end());
+  const int premier = *plusPetit;
+  const auto nombres = static_cast<std::size_t>(*plusGrand - premier + 1);
+  const auto place = [premier](int n) { return static_cast<std::size_t>(n - premier); };
   std::vector<char>& listee = t.listee;
-  listee.assign(kNombres, 0);
+  listee.assign(nombres, 0);
   for (int p : parcelles) listee[place(p)] = 1;
   const GardeCulture& garde = gardeCulture();
-  std::vector<int>& parcelleDe = t.parcelleDe;  // per crop kept
+  std::vector<std::int16_t>& parcelleDe = t.parcelleDe;  // per crop kept
   parcelleDe.clear();
   // Room for every crop at its longest (only the pages written are touched).
   const auto cultures = static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::RotCultures)));
@@ -872,29 +873,25 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
         .parcourirOctets(dernierEnregistrement(compteurs::RotCultures), [&](int, const char* slot) {
           // Crops are never deleted; a slot never written is no crop.
           if (jamaisEcrit(texteStocke(slot, parcelle))) return;
-          const int n = entierBrut(slot, numParcelle);
-          if (!listee[place(n)]) return;
+          const std::int16_t n = entierBrut(slot, numParcelle);
+          if (n < premier || place(n) >= nombres || !listee[place(n)]) return;
           if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
           parcelleDe.push_back(n);
           r.debuts.push_back(static_cast<std::uint32_t>(r.lieux.size()));
           garde.champs.garder(slot, r.lieux);
-          r.remarquesLieux.push_back(remarqueGardee(r, slot, garde.observation));
         });
   }
   if (parcelleDe.empty()) return registre;
-  // The crops grouped by parcel, recording order kept within a parcel.
+  // The crops grouped by parcel, recording order kept within a parcel (a counting sort): the
+  // crops of the parcel at place k lie from debut[k] to debut[k + 1] once placed.
   std::vector<int>& debut = t.debut;
-  debut.assign(kNombres + 1, 0);
-  for (int p : parcelleDe) ++debut[place(p) + 1];
+  debut.assign(nombres + 2, 0);
+  for (const std::int16_t p : parcelleDe) ++debut[place(p) + 2];
   for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
   std::vector<int>& parParcelle = t.parParcelle;
   parParcelle.resize(parcelleDe.size());
-  {
-    std::vector<int>& suivante = t.suivante;
-    suivante.assign(debut.begin(), debut.end() - 1);
-    for (std::size_t i = 0; i < parcelleDe.size(); ++i)
-      parParcelle[static_cast<std::size_t>(suivante[place(parcelleDe[i])]++)] = static_cast<int>(i);
-  }
+  for (std::size_t i = 0; i < parcelleDe.size(); ++i)
+    parParcelle[static_cast<std::size_t>(debut[place(parcelleDe[i]) + 1]++)] = static_cast<int>(i);
 
   SejoursParLieu sejours = sejoursParLieu("Localisation1", cleDebut, cleFin, r);
   r.codes.reserve(parcelleDe.size() + sejours.nombre());

@@ -100,10 +100,9 @@ struct RegistreLieux {
   bool parcelles = false;   // crops of parcels (else buildings)
   std::vector<char> lieux;  // the places' kept bytes, one after the other
   std::vector<std::uint32_t> debuts;  // per place: where its kept bytes begin in `lieux`
-  // The remarks, trimmed, as stored, one after the other; per place (a crop's), where its remark
-  // lies there.
+  // The stays' remarks, trimmed, as stored, one after the other (a crop keeps its own with its
+  // other texts).
   std::string remarques;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> remarquesLieux;
   // A stay kept: its lot number, its trimmed name (stored bytes) by its number among `textes`, its
   // two dates as stored, side by side as in the record ("Du" then "Au"), by their number among
   // `dates`, where its remark lies. A farm's stays bear few names and pairs of dates: each is kept,
