@@ -335,15 +335,19 @@ qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
 
-// The stays of one place: their numbers among the register's stays, in recording order.
+// The stays of one place, in recording order: 1 + the number among the register's stays of its
+// first and of its last, each followed by SejoursParLieu::suivants (0: none).
 struct SejoursDuLieu {
-  std::vector<int> sejours;
+  std::uint32_t premier = 0, dernier = 0;
+  std::size_t nombre = 0;
 };
 // The bit of a place's length in SejoursParLieu::longueurs (63 for 63 bytes and more).
 constexpr std::uint64_t bitLongueur(std::size_t n) { return std::uint64_t{1} << std::min<std::size_t>(n, 63); }
 struct SejoursParLieu {
   NumerosTextes parLieu{64};  // trimmed place (stored bytes), numbered as its stays in `lieux`
-  std::vector<SejoursDuLieu>& lieux;
+  std::vector<SejoursDuLieu> lieux;
+  // Per stay kept, 1 + the number of the next stay of its place (0: none).
+  std::vector<std::uint32_t>& suivants;
   // The lengths of those places (bitLongueur): a place of another length is named by no stay,
   // which tells most places apart without looking them up.
   std::uint64_t longueurs = 0;
@@ -353,13 +357,13 @@ struct SejoursParLieu {
   // The stays kept, in every place.
   std::size_t nombre() const {
     std::size_t n = 0;
-    for (const SejoursDuLieu& l : lieux) n += l.sejours.size();
+    for (const SejoursDuLieu& l : lieux) n += l.nombre;
     return n;
   }
 };
-// The places' stays, their storage kept from one register to the next.
-std::vector<SejoursDuLieu>& sejoursDesLieux() {
-  static auto* l = new std::vector<SejoursDuLieu>;
+// The links from stay to stay of a place, their storage kept from one register to the next.
+std::vector<std::uint32_t>& suivantsDesSejours() {
+  static auto* l = new std::vector<std::uint32_t>;
   return *l;
 }
 
@@ -370,12 +374,12 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
                               RegistreLieux& r) {
   const Champ<EnrLot>& lieu = champ<EnrLot>(champLieu);
   const GardeSejour& garde = gardeSejour();
-  SejoursParLieu s{NumerosTextes(64), sejoursDesLieux(), 0, {}};
-  for (SejoursDuLieu& l : s.lieux) l.sejours.clear();
-  int nombre = 0;
+  SejoursParLieu s{NumerosTextes(64), {}, suivantsDesSejours(), 0, {}};
+  s.suivants.clear();
   // Room for every stay at once in the register (only the pages written are touched).
   const auto prevus = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots)));
   r.sejours.reserve(r.sejours.size() + prevus);
+  s.suivants.reserve(prevus);
   // The period is asked of each pair of dates once, by its number among r.dates. Per pair: 0 until
   // asked, else 1 when the stay overlaps the period, 2 when not.
   std::vector<std::uint8_t>& periode = s.periode;
@@ -389,18 +393,24 @@ SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut
     std::uint8_t& p = periode[dates];
     if (p == 0) p = dansLaPeriode(garde.du(duAu), garde.au(duAu), cleDebut, cleFin) ? 1 : 2;
     if (p != 1) return;
-    const int k = s.parLieu.numero(place);
+    const auto k = static_cast<std::size_t>(s.parLieu.numero(place));
     s.longueurs |= bitLongueur(place.size());
-    if (k == nombre) {
-      if (nombre == static_cast<int>(s.lieux.size())) s.lieux.emplace_back();
-      ++nombre;
-    }
-    s.lieux[static_cast<std::size_t>(k)].sejours.push_back(static_cast<int>(r.sejours.size()));
+    if (k == s.lieux.size()) s.lieux.emplace_back();
+    // The stay, the last of its place.
+    const auto numero = static_cast<std::uint32_t>(r.sejours.size()) + 1;
+    SejoursDuLieu& l = s.lieux[k];
+    if (l.dernier != 0) s.suivants[l.dernier - 1] = numero;
+    else l.premier = numero;
+    l.dernier = numero;
+    ++l.nombre;
+    s.suivants.push_back(0);
     RegistreLieux::Sejour& sejour = r.sejours.emplace_back();
     sejour.lot = entierBrut(slot, garde.numLot);
     sejour.nom = static_cast<std::uint32_t>(r.textes.numero(rogneeDuChamp(texteStocke(slot, garde.nom))));
     sejour.dates = dates;
-    sejour.remarque = remarqueGardee(r, slot, garde.observation);
+    const auto [debut, longueur] = remarqueGardee(r, slot, garde.observation);
+    sejour.debutRemarque = debut;
+    sejour.longueurRemarque = static_cast<std::uint16_t>(longueur);
   });
   return s;
 }
@@ -410,7 +420,8 @@ void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view 
   if ((s.longueurs & bitLongueur(place.size())) == 0) return;
   const int k = s.parLieu.trouver(place);
   if (k < 0) return;
-  for (int sejour : s.lieux[static_cast<std::size_t>(k)].sejours) r.codes.push_back(-1 - sejour);
+  for (std::uint32_t i = s.lieux[static_cast<std::size_t>(k)].premier; i != 0; i = s.suivants[i - 1])
+    r.codes.push_back(-static_cast<int>(i));
 }
 
 // The cells of a stay row from column `premiere` on: "N° Lot" "000", "Nom du Lot", "Du", "Au",
@@ -422,7 +433,7 @@ void ecrireSejour(const RegistreLieux& r, const RegistreLieux::Sejour& s, int pr
   texteDans(r.textes.texte(static_cast<int>(s.nom)), l[premiere + 1]);
   dateDans(g.du(dates), l[premiere + 2]);
   dateDans(g.au(dates), l[premiere + 3]);
-  texteDans(r.remarque(s.remarque), l[premiere + 4]);
+  texteDans(r.remarque(s.remarque()), l[premiere + 4]);
 }
 
 }  // namespace
@@ -785,7 +796,7 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       elargir(s0 + 1, nomSejour(s.nom), ligne);
       elargir(s0 + 2, dateSejour(s.dates, false), ligne);
       elargir(s0 + 3, dateSejour(s.dates, true), ligne);
-      elargir(s0 + 4, remarqueDe(true, remarque(s.remarque), s0 + 4), ligne);
+      elargir(s0 + 4, remarqueDe(true, remarque(s.remarque()), s0 + 4), ligne);
       continue;
     }
     const auto i = static_cast<std::size_t>(code);

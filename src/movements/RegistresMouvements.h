@@ -108,9 +108,10 @@ struct RegistreLieux {
   // `dates`, where its remark lies. A farm's stays bear few names and pairs of dates: each is kept,
   // and measured, once.
   struct Sejour {
-    std::int32_t lot = 0;
-    std::uint32_t nom = 0, dates = 0;
-    std::pair<std::uint32_t, std::uint32_t> remarque{};
+    std::int16_t lot = 0;
+    std::uint16_t longueurRemarque = 0;
+    std::uint32_t nom = 0, dates = 0, debutRemarque = 0;
+    std::pair<std::uint32_t, std::uint32_t> remarque() const { return {debutRemarque, longueurRemarque}; }
   };
   std::vector<Sejour> sejours;  // per stay kept, in recording order
   NumerosTextes textes{256}, dates{1024};
