@@ -92,9 +92,10 @@ std::shared_ptr<const Effectifs> compterEffectifs();
 
 // --- Occupation of the parcels and buildings ------------------------------------------------------
 
-// The rows of an occupation register, kept as the bytes of the fields they show: a row names a
-// place (a crop of a parcel, a building) or a stay of a lot, and is made into texts only when the
-// grid shows or reads it. A stay listed under several places keeps its bytes once.
+// The rows of an occupation register, kept as the fields they show (a place's texts trimmed, a
+// stay's name and dates by their numbers): a row names a place (a crop of a parcel, a building) or
+// a stay of a lot, and is made into texts only when the grid shows or reads it. A stay listed
+// under several places is kept once.
 struct RegistreLieux {
   int colonnes = 0;
   bool parcelles = false;   // crops of parcels (else buildings)
