@@ -105,7 +105,8 @@ class ChampsGardes {
       for (const PlaceChamp& c : *champs) {
         if (c.largeur > 255) throw std::logic_error("champ trop large");
         longueurPlusGrande_ += c.largeur;
-        parSeize_ = parSeize_ && c.position + seizaines(c.largeur) <= longueur;
+        // (Sixteen bytes read from any byte of the field stay within the record.)
+        parSeize_ = parSeize_ && c.position + c.largeur + 15 <= longueur;
       }
     longueurPlusGrande_ += textes_.size();
     if (longueurPlusGrande_ + 16 > kTampon) throw std::logic_error("champs trop larges");
@@ -133,7 +134,6 @@ class ChampsGardes {
 
  private:
   static constexpr std::size_t kTampon = 1024;
-  static std::size_t seizaines(std::size_t n) { return (n + 15) / 16 * 16; }
   // The n bytes at `de` to `vers`: sixteen at a time, which reads and writes up to 15 bytes past
   // them, within the record and the buffer.
   void copier(char* vers, const char* de, std::size_t n) const {
