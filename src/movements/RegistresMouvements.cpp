@@ -28,6 +28,7 @@
 #include "LignesEnregistrements.h"
 #include "Lots.h"
 #include "NumerosTextes.h"
+#include "Octets.h"
 #include "ReglesMouvements.h"
 #include "Suppression.h"
 #include "Texte.h"
@@ -69,69 +70,135 @@ std::pair<std::uint32_t, std::uint32_t> remarqueGardee(Registre& r, const char* 
   return r.garderRemarque(remarque);
 }
 
-// A field of the copy an Extrait keeps.
-template <class T>
-const Champ<T>& champCopie(const Extrait<T>& e, std::string_view nom) {
-  for (const auto& c : e.disposition().champs())
-    if (c.nom == nom) return c;
-  throw std::logic_error("champ inconnu");
-}
-
-// What the occupation registers keep of a record: the bytes of the fields their rows show, the
-// remark apart (RegistreLieux::remarques: most are blank, and it is the widest field).
+// The fields of a stay the occupation registers show (RegistreLieux::Sejour); its two dates, side
+// by side in the record, as one text.
 struct GardeSejour {
-  Extrait<EnrLot> extrait{{"NumLot", "NomLot", "Du", "Au"}};
-  const Champ<EnrLot>& numLot = champCopie(extrait, "NumLot");
-  const Champ<EnrLot>& nom = champCopie(extrait, "NomLot");
-  const Champ<EnrLot>& du = champCopie(extrait, "Du");
-  const Champ<EnrLot>& au = champCopie(extrait, "Au");
-  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");  // in the record
+  const Champ<EnrLot>& numLot = champ<EnrLot>("NumLot");
+  const Champ<EnrLot>& nom = champ<EnrLot>("NomLot");
+  const Champ<EnrLot>& debut = champ<EnrLot>("Du");
+  const Champ<EnrLot>& fin = champ<EnrLot>("Au");
+  const Champ<EnrLot>& observation = champ<EnrLot>("Observation");
+  GardeSejour() {
+    if (fin.position != debut.position + debut.largeur) throw std::logic_error("dates disjointes");
+  }
+  std::string_view dates(const char* slot) const {
+    return std::string_view(slot + debut.position, static_cast<std::size_t>(debut.largeur + fin.largeur));
+  }
+  std::string_view du(std::string_view dates) const { return dates.substr(0, static_cast<std::size_t>(debut.largeur)); }
+  std::string_view au(std::string_view dates) const { return dates.substr(static_cast<std::size_t>(debut.largeur)); }
 };
 const GardeSejour& gardeSejour() {
   static const GardeSejour g;
   return g;
 }
+// A place as the occupation registers keep it in RegistreLieux::lieux, from RegistreLieux::debuts:
+// a few fields of fixed length as stored, then trimmed texts, each its length (one byte: a field
+// is at most 255 bytes) then its bytes. A farm's parcels and buildings bear short names in wide
+// fields: they are kept without their blanks.
+class ChampsGardes {
+ public:
+  // The fields `fixes` then `textes` of records of `longueur` bytes.
+  ChampsGardes(std::vector<PlaceChamp> fixes, std::vector<PlaceChamp> textes, std::size_t longueur)
+      : fixes_(std::move(fixes)), textes_(std::move(textes)) {
+    parSeize_ = true;
+    for (const std::vector<PlaceChamp>* champs : {&fixes_, &textes_})
+      for (const PlaceChamp& c : *champs) {
+        if (c.largeur > 255) throw std::logic_error("champ trop large");
+        longueurPlusGrande_ += c.largeur;
+        // (Sixteen bytes read from any byte of the field stay within the record.)
+        parSeize_ = parSeize_ && c.position + c.largeur + 15 <= longueur;
+      }
+    longueurPlusGrande_ += textes_.size();
+    if (longueurPlusGrande_ + 16 > kTampon) throw std::logic_error("champs trop larges");
+  }
+  // The most bytes a place takes kept.
+  std::size_t longueurPlusGrande() const { return longueurPlusGrande_; }
+  // Keeps the record `slot` at the end of `lieux`: its bytes gathered in a buffer, sixteen at a
+  // time when the record reaches far enough past each field, then appended at once.
+  void garder(const char* slot, std::vector<char>& lieux) const {
+    char tampon[kTampon];
+    char* o = tampon;
+    for (const PlaceChamp& c : fixes_) {
+      copier(o, slot + c.position, c.largeur);
+      o += c.largeur;
+    }
+    for (const PlaceChamp& c : textes_) {
+      const ui::mesure::EntreBlancs e = ui::mesure::entreBlancs(slot + c.position, c.largeur);
+      const std::size_t n = e.fin - e.debut;
+      *o++ = static_cast<char>(static_cast<unsigned char>(n));
+      copier(o, slot + c.position + e.debut, n);
+      o += n;
+    }
+    lieux.insert(lieux.end(), tampon, o);
+  }
+
+ private:
+  static constexpr std::size_t kTampon = 1024;
+  // The n bytes at `de` to `vers`: sixteen at a time, which reads and writes up to 15 bytes past
+  // them, within the record and the buffer.
+  void copier(char* vers, const char* de, std::size_t n) const {
+    if (!parSeize_) {
+      std::memcpy(vers, de, n);
+      return;
+    }
+    for (std::size_t k = 0; k < n; k += 16) std::memcpy(vers + k, de + k, 16);
+  }
+
+  std::vector<PlaceChamp> fixes_, textes_;
+  std::size_t longueurPlusGrande_ = 0;
+  bool parSeize_ = false;
+};
+std::string_view texteGarde(const char*& p) {
+  const auto n = static_cast<std::size_t>(static_cast<unsigned char>(*p));
+  const std::string_view t(p + 1, n);
+  p += 1 + n;
+  return t;
+}
+
+template <class T>
+PlaceChamp placeDe(const Champ<T>& c) {
+  return {static_cast<std::size_t>(c.position), static_cast<std::size_t>(c.largeur)};
+}
+
+// A crop kept: its block number (2 bytes, as stored), its two dates as stored, then its parcel,
+// its area, its crop and its remark, trimmed.
 struct GardeCulture {
-  Extrait<EnrRotCulture> extrait{{"Ilot", "Parcelle", "Superficie", "Culture", "Du", "Au"}};
-  const Champ<EnrRotCulture>& ilot = champCopie(extrait, "Ilot");
-  const Champ<EnrRotCulture>& parcelle = champCopie(extrait, "Parcelle");
-  const Champ<EnrRotCulture>& superficie = champCopie(extrait, "Superficie");
-  const Champ<EnrRotCulture>& culture = champCopie(extrait, "Culture");
-  const Champ<EnrRotCulture>& du = champCopie(extrait, "Du");
-  const Champ<EnrRotCulture>& au = champCopie(extrait, "Au");
-  const Champ<EnrRotCulture>& observation = champ<EnrRotCulture>("Observation");  // in the record
+  const Champ<EnrRotCulture>& ilot = champ<EnrRotCulture>("Ilot");
+  const Champ<EnrRotCulture>& du = champ<EnrRotCulture>("Du");
+  const Champ<EnrRotCulture>& au = champ<EnrRotCulture>("Au");
+  const ChampsGardes champs{{placeDe(ilot), placeDe(du), placeDe(au)},
+                            {placeDe(champ<EnrRotCulture>("Parcelle")), placeDe(champ<EnrRotCulture>("Superficie")),
+                             placeDe(champ<EnrRotCulture>("Culture")), placeDe(champ<EnrRotCulture>("Observation"))},
+                            static_cast<std::size_t>(EnrRotCulture::disposition().longueur())};
 };
 const GardeCulture& gardeCulture() {
   static const GardeCulture g;
   return g;
 }
-// A building's fields, at their places in its card's slot, kept as spans of the slot one after the
-// other, fields side by side in one span (one copy rather than two), as an Extrait keeps them.
-struct GardeBatiment {
-  std::array<PlaceChamp, 4> places{placeChampTiers(&EnrTiers::Reference), placeChampTiers(&EnrTiers::Libelle),
-                                   placeChampTiers(&EnrTiers::CodePostal), placeChampTiers(&EnrTiers::Nom)};
-  std::array<PlaceChamp, 4> copie;  // the same fields in the kept bytes
-  std::vector<std::pair<std::size_t, std::size_t>> plages;  // the spans copied, [debut, fin) in the slot
-  std::size_t longueur = 0;
-  GardeBatiment() {
-    std::array<std::size_t, 4> ordre{0, 1, 2, 3};
-    std::sort(ordre.begin(), ordre.end(),
-              [&](std::size_t a, std::size_t b) { return places[a].position < places[b].position; });
-    constexpr std::size_t kEcartJoint = 8;
-    for (std::size_t k : ordre) {
-      const PlaceChamp& p = places[k];
-      if (!plages.empty() && p.position <= plages.back().second + kEcartJoint)
-        plages.back().second = std::max(plages.back().second, p.position + p.largeur);
-      else
-        plages.emplace_back(p.position, p.position + p.largeur);
-    }
-    for (const auto& [debut, fin] : plages) {
-      for (std::size_t k = 0; k < places.size(); ++k)
-        if (places[k].position >= debut && places[k].position < fin)
-          copie[k] = {longueur + places[k].position - debut, places[k].largeur};
-      longueur += fin - debut;
-    }
+// A crop as kept, read.
+struct CultureGardee {
+  int ilot = 0;
+  std::string_view du, au, parcelle, superficie, culture, observation;
+  explicit CultureGardee(const char* p) {
+    const GardeCulture& g = gardeCulture();
+    ilot = entier16(p);
+    p += 2;
+    du = std::string_view(p, static_cast<std::size_t>(g.du.largeur));
+    p += du.size();
+    au = std::string_view(p, static_cast<std::size_t>(g.au.largeur));
+    p += au.size();
+    parcelle = texteGarde(p);
+    superficie = texteGarde(p);
+    culture = texteGarde(p);
+    observation = texteGarde(p);
   }
+};
+// A building kept: its reference, label, area (as typed) and situation, trimmed.
+struct GardeBatiment {
+  const ChampsGardes champs{{},
+                            {placeChampTiers(&EnrTiers::Reference), placeChampTiers(&EnrTiers::Libelle),
+                             placeChampTiers(&EnrTiers::CodePostal), placeChampTiers(&EnrTiers::Nom)},
+                            static_cast<std::size_t>(EnrTiers::disposition().longueur())};
 };
 const GardeBatiment& gardeBatiment() {
   static const GardeBatiment g;
@@ -268,64 +335,82 @@ qreal largeurSuperficie(std::string_view octets, const ui::MesureTextes& m) {
 
 // --- The stays of a period, shared out by the place they name ------------------------------------
 
-// The stays of one place: their numbers among the register's stays, in recording order.
+// The stays of one place, in recording order: 1 + the number among the register's stays of its
+// first and of its last, each followed by SejoursParLieu::suivants (0: none).
 struct SejoursDuLieu {
-  std::vector<int> sejours;
+  std::uint32_t premier = 0, dernier = 0;
+  std::size_t nombre = 0;
 };
 // The bit of a place's length in SejoursParLieu::longueurs (63 for 63 bytes and more).
 constexpr std::uint64_t bitLongueur(std::size_t n) { return std::uint64_t{1} << std::min<std::size_t>(n, 63); }
 struct SejoursParLieu {
   NumerosTextes parLieu{64};  // trimmed place (stored bytes), numbered as its stays in `lieux`
-  std::vector<SejoursDuLieu>& lieux;
+  std::vector<SejoursDuLieu> lieux;
+  // Per stay kept, 1 + the number of the next stay of its place (0: none).
+  std::vector<std::uint32_t>& suivants;
   // The lengths of those places (bitLongueur): a place of another length is named by no stay,
   // which tells most places apart without looking them up.
   std::uint64_t longueurs = 0;
+  // Per pair of dates of the register, whether a stay of those dates overlaps the period
+  // (sejoursParLieu).
+  std::vector<std::uint8_t> periode;
   // The stays kept, in every place.
   std::size_t nombre() const {
     std::size_t n = 0;
-    for (const SejoursDuLieu& l : lieux) n += l.sejours.size();
+    for (const SejoursDuLieu& l : lieux) n += l.nombre;
     return n;
   }
 };
-// The places' stays, their storage kept from one register to the next.
-std::vector<SejoursDuLieu>& sejoursDesLieux() {
-  static auto* l = new std::vector<SejoursDuLieu>;
+// The links from stay to stay of a place, their storage kept from one register to the next.
+std::vector<std::uint32_t>& suivantsDesSejours() {
+  static auto* l = new std::vector<std::uint32_t>;
   return *l;
 }
 
-// One pass over the stays: those not deleted that overlap the period, their bytes and remarks kept
-// as the register's stays in recording order (each once, however many places list it), shared out
-// by their trimmed parcel (`champLieu` "Localisation1") or building ("Localisation2"). A stay in no
-// place is kept for none.
+// One pass over the stays: those not deleted that overlap the period kept as the register's stays
+// in recording order (each once, however many places list it), shared out by their trimmed parcel
+// (`champLieu` "Localisation1") or building ("Localisation2"). A stay in no place is kept for none.
 SejoursParLieu sejoursParLieu(const char* champLieu, const std::string& cleDebut, const std::string& cleFin,
                               RegistreLieux& r) {
   const Champ<EnrLot>& lieu = champ<EnrLot>(champLieu);
-  const Champ<EnrLot>& du = champ<EnrLot>("Du");
-  const Champ<EnrLot>& au = champ<EnrLot>("Au");
   const GardeSejour& garde = gardeSejour();
-  const Extrait<EnrLot>& extrait = garde.extrait;
-  const auto longueur = static_cast<std::size_t>(extrait.longueur());
-  SejoursParLieu s{NumerosTextes(64), sejoursDesLieux()};
-  for (SejoursDuLieu& l : s.lieux) l.sejours.clear();
-  int nombre = 0;
+  SejoursParLieu s{NumerosTextes(64), {}, suivantsDesSejours(), 0, {}};
+  s.suivants.clear();
   // Room for every stay at once in the register (only the pages written are touched).
   const auto prevus = static_cast<std::size_t>(std::max(0, nombreLisible(compteurs::MvtLots)));
-  r.sejours.reserve(r.sejours.size() + prevus * longueur);
-  r.remarquesSejours.reserve(r.remarquesSejours.size() + prevus);
+  r.sejours.reserve(r.sejours.size() + prevus);
+  s.suivants.reserve(prevus);
+  // The period is asked of each pair of dates once, by its number among r.dates. Per pair: 0 until
+  // asked, else 1 when the stay overlaps the period, 2 when not.
+  std::vector<std::uint8_t>& periode = s.periode;
+  periode.clear();
   parcourirSejoursBruts([&](int, const char* slot) {
     const std::string_view place = rogneeDuChamp(texteStocke(slot, lieu));
     if (place.empty()) return;
-    if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
-    const int k = s.parLieu.numero(place);
+    const std::string_view duAu = garde.dates(slot);
+    const auto dates = static_cast<std::uint32_t>(r.dates.numero(duAu));
+    if (dates >= periode.size()) periode.resize(static_cast<std::size_t>(r.dates.nombre()), 0);
+    std::uint8_t& p = periode[dates];
+    if (p == 0) p = dansLaPeriode(garde.du(duAu), garde.au(duAu), cleDebut, cleFin) ? 1 : 2;
+    if (p != 1) return;
+    const auto k = static_cast<std::size_t>(s.parLieu.numero(place));
     s.longueurs |= bitLongueur(place.size());
-    if (k == nombre) {
-      if (nombre == static_cast<int>(s.lieux.size())) s.lieux.emplace_back();
-      ++nombre;
-    }
-    s.lieux[static_cast<std::size_t>(k)].sejours.push_back(static_cast<int>(r.remarquesSejours.size()));
-    r.sejours.resize(r.sejours.size() + longueur);
-    extrait.copier(slot, r.sejours.data() + r.sejours.size() - longueur);
-    r.remarquesSejours.push_back(remarqueGardee(r, slot, garde.observation));
+    if (k == s.lieux.size()) s.lieux.emplace_back();
+    // The stay, the last of its place.
+    const auto numero = static_cast<std::uint32_t>(r.sejours.size()) + 1;
+    SejoursDuLieu& l = s.lieux[k];
+    if (l.dernier != 0) s.suivants[l.dernier - 1] = numero;
+    else l.premier = numero;
+    l.dernier = numero;
+    ++l.nombre;
+    s.suivants.push_back(0);
+    RegistreLieux::Sejour& sejour = r.sejours.emplace_back();
+    sejour.lot = entierBrut(slot, garde.numLot);
+    sejour.nom = static_cast<std::uint32_t>(r.textes.numero(rogneeDuChamp(texteStocke(slot, garde.nom))));
+    sejour.dates = dates;
+    const auto [debut, longueur] = remarqueGardee(r, slot, garde.observation);
+    sejour.debutRemarque = debut;
+    sejour.longueurRemarque = static_cast<std::uint16_t>(longueur);
   });
   return s;
 }
@@ -335,18 +420,20 @@ void ajouterSejours(RegistreLieux& r, const SejoursParLieu& s, std::string_view 
   if ((s.longueurs & bitLongueur(place.size())) == 0) return;
   const int k = s.parLieu.trouver(place);
   if (k < 0) return;
-  for (int sejour : s.lieux[static_cast<std::size_t>(k)].sejours) r.codes.push_back(-1 - sejour);
+  for (std::uint32_t i = s.lieux[static_cast<std::size_t>(k)].premier; i != 0; i = s.suivants[i - 1])
+    r.codes.push_back(-static_cast<int>(i));
 }
 
 // The cells of a stay row from column `premiere` on: "N° Lot" "000", "Nom du Lot", "Du", "Au",
 // "Observation".
-void ecrireSejour(const char* garde, std::string_view remarque, int premiere, std::string* l) {
+void ecrireSejour(const RegistreLieux& r, const RegistreLieux::Sejour& s, int premiere, std::string* l) {
   const GardeSejour& g = gardeSejour();
-  l[premiere] = troisChiffres(entierBrut(garde, g.numLot));
-  texteDans(texteStocke(garde, g.nom), l[premiere + 1]);
-  dateDans(texteStocke(garde, g.du), l[premiere + 2]);
-  dateDans(texteStocke(garde, g.au), l[premiere + 3]);
-  texteDans(remarque, l[premiere + 4]);
+  const std::string_view dates = r.dates.texte(static_cast<int>(s.dates));
+  l[premiere] = troisChiffres(s.lot);
+  texteDans(r.textes.texte(static_cast<int>(s.nom)), l[premiere + 1]);
+  dateDans(g.du(dates), l[premiere + 2]);
+  dateDans(g.au(dates), l[premiere + 3]);
+  texteDans(r.remarque(s.remarque()), l[premiere + 4]);
 }
 
 }  // namespace
@@ -619,10 +706,11 @@ void RegistreLieux::vider() {
   colonnes = 0;
   parcelles = false;
   lieux.clear();
+  debuts.clear();
   sejours.clear();
+  textes.recommencer(256);
+  dates.recommencer(1024);
   remarques.clear();
-  remarquesLieux.clear();
-  remarquesSejours.clear();
   derniereRemarque = {};
   codes.clear();
 }
@@ -631,29 +719,25 @@ void RegistreLieux::ecrire(int code, std::string* l) const {
   for (int c = 0; c < colonnes; ++c) l[c].clear();
   if (code < 0) {
     const auto k = static_cast<std::size_t>(-1 - code);
-    const GardeSejour& g = gardeSejour();
-    ecrireSejour(sejours.data() + k * static_cast<std::size_t>(g.extrait.longueur()), remarque(remarquesSejours[k]),
-                 parcelles ? 7 : 5, l);
+    ecrireSejour(*this, sejours[k], parcelles ? 7 : 5, l);
     return;
   }
   const auto i = static_cast<std::size_t>(code);
   if (parcelles) {
     // "Ilôt" "000", "Parcelle", "Sup." "####.00", "Culture", "Du", "Au", "Observation".
-    const GardeCulture& g = gardeCulture();
-    const char* garde = lieux.data() + i * static_cast<std::size_t>(g.extrait.longueur());
-    l[1] = troisChiffres(entierBrut(garde, g.ilot));
-    texteDans(texteStocke(garde, g.parcelle), l[2]);
-    l[3] = superficieDe(texteStocke(garde, g.superficie));
-    texteDans(texteStocke(garde, g.culture), l[4]);
-    dateDans(texteStocke(garde, g.du), l[5]);
-    dateDans(texteStocke(garde, g.au), l[6]);
-    texteDans(remarque(remarquesLieux[i]), l[11]);
+    const CultureGardee c(lieux.data() + debuts[i]);
+    l[1] = troisChiffres(c.ilot);
+    texteDans(c.parcelle, l[2]);
+    l[3] = superficieDe(c.superficie);
+    texteDans(c.culture, l[4]);
+    dateDans(c.du, l[5]);
+    dateDans(c.au, l[6]);
+    texteDans(c.observation, l[11]);
     return;
   }
   // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
-  const GardeBatiment& g = gardeBatiment();
-  const std::string_view garde(lieux.data() + i * g.longueur, g.longueur);
-  for (std::size_t k = 0; k < g.copie.size(); ++k) texteDans(g.copie[k].dans(garde), l[1 + k]);
+  const char* p = lieux.data() + debuts[i];
+  for (int k = 1; k <= 4; ++k) texteDans(texteGarde(p), l[k]);
 }
 
 std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) const {
@@ -668,58 +752,71 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       plusLarges[c] = static_cast<int>(ligne);
     }
   };
-  const auto texte = [&](const char* garde, const auto& c) __attribute__((always_inline)) {
-    return ui::largeurTexteStocke(garde + c.position, c.largeur, m);
+  const auto texte = [&](std::string_view t, std::size_t colonne) __attribute__((always_inline)) {
+    return ui::largeurTexteStocke(t.data(), static_cast<int>(t.size()), m, largeurs[colonne]);
   };
   qreal chiffre = 0;
   for (char d = '0'; d <= '9'; ++d) chiffre = std::max(chiffre, m.table[static_cast<unsigned char>(d)]);
   const qreal borneDate = 8 * chiffre + 2 * m.table['/'];
-  const auto date = [&](const char* garde, const auto& c, std::size_t colonne) __attribute__((always_inline)) {
-    return largeurDateBornee(std::string_view(garde + c.position, static_cast<std::size_t>(c.largeur)), m, borneDate,
-                             largeurs[colonne]);
+  const auto date = [&](std::string_view t, std::size_t colonne) __attribute__((always_inline)) {
+    return largeurDateBornee(t, m, borneDate, largeurs[colonne]);
   };
   const auto remarqueDe = [&](bool sejour, std::string_view octets, std::size_t colonne)
       __attribute__((always_inline)) {
     return octets.empty() ? 0 : largeurRemarque(sejour, octets, m, largeurs[colonne]);
   };
+  // The stays' names and pairs of dates, each measured once (0 for a date that does not show), when
+  // first met.
   const GardeSejour& gs = gardeSejour();
-  const auto longueurSejour = static_cast<std::size_t>(gs.extrait.longueur());
+  std::vector<qreal> largeursNoms(static_cast<std::size_t>(textes.nombre()), -1),
+      largeursDates(2 * static_cast<std::size_t>(dates.nombre()), -1);
+  const auto nomSejour = [&](std::uint32_t k) __attribute__((always_inline)) {
+    qreal& l = largeursNoms[k];
+    if (l < 0) {
+      const std::string_view t = textes.texte(static_cast<int>(k));
+      l = ui::largeurTexteStocke(t.data(), static_cast<int>(t.size()), m);
+    }
+    return l;
+  };
+  const auto dateSejour = [&](std::uint32_t k, bool fin) __attribute__((always_inline)) {
+    qreal& l = largeursDates[2 * k + (fin ? 1 : 0)];
+    if (l < 0) {
+      const std::string_view duAu = dates.texte(static_cast<int>(k));
+      l = largeurDateBornee(fin ? gs.au(duAu) : gs.du(duAu), m, borneDate, 0);
+    }
+    return l;
+  };
   const std::size_t s0 = parcelles ? 7 : 5;  // a stay's first column
-  const GardeCulture& gc = gardeCulture();
-  const auto longueurCulture = static_cast<std::size_t>(gc.extrait.longueur());
-  const GardeBatiment& gb = gardeBatiment();
   for (std::size_t ligne = 0; ligne < codes.size(); ++ligne) {
     const int code = codes[ligne];
     if (code < 0) {
       // "N° Lot" "000", "Nom du Lot", "Du", "Au", "Observation".
-      const auto k = static_cast<std::size_t>(-1 - code);
-      const char* garde = sejours.data() + k * longueurSejour;
-      elargir(s0, largeurTroisChiffresAuMoins(entierBrut(garde, gs.numLot), m, chiffre, largeurs[s0]), ligne);
-      elargir(s0 + 1, texte(garde, gs.nom), ligne);
-      elargir(s0 + 2, date(garde, gs.du, s0 + 2), ligne);
-      elargir(s0 + 3, date(garde, gs.au, s0 + 3), ligne);
-      elargir(s0 + 4, remarqueDe(true, remarque(remarquesSejours[k]), s0 + 4), ligne);
+      const Sejour& s = sejours[static_cast<std::size_t>(-1 - code)];
+      elargir(s0, largeurTroisChiffresAuMoins(s.lot, m, chiffre, largeurs[s0]), ligne);
+      elargir(s0 + 1, nomSejour(s.nom), ligne);
+      elargir(s0 + 2, dateSejour(s.dates, false), ligne);
+      elargir(s0 + 3, dateSejour(s.dates, true), ligne);
+      elargir(s0 + 4, remarqueDe(true, remarque(s.remarque()), s0 + 4), ligne);
       continue;
     }
     const auto i = static_cast<std::size_t>(code);
     if (parcelles) {
       // "Ilôt" "000", "Parcelle", "Sup." "####.00", "Culture", "Du", "Au", "Observation".
-      const char* garde = lieux.data() + i * longueurCulture;
-      elargir(1, largeurTroisChiffresAuMoins(entierBrut(garde, gc.ilot), m, chiffre, largeurs[1]), ligne);
-      elargir(2, texte(garde, gc.parcelle), ligne);
+      const CultureGardee c(lieux.data() + debuts[i]);
+      elargir(1, largeurTroisChiffresAuMoins(c.ilot, m, chiffre, largeurs[1]), ligne);
+      elargir(2, texte(c.parcelle, 2), ligne);
       // (With widths in whole 64ths, exact sums, an area that cannot be wider is not made.)
-      if (const std::string_view superficie = texteStocke(garde, gc.superficie);
-          !m.en64 || borneSuperficie(superficie, m, chiffre) > largeurs[3])
-        elargir(3, largeurSuperficieGardee(superficie, m), ligne);
-      elargir(4, texte(garde, gc.culture), ligne);
-      elargir(5, date(garde, gc.du, 5), ligne);
-      elargir(6, date(garde, gc.au, 6), ligne);
-      elargir(11, remarqueDe(false, remarque(remarquesLieux[i]), 11), ligne);
+      if (!m.en64 || borneSuperficie(c.superficie, m, chiffre) > largeurs[3])
+        elargir(3, largeurSuperficieGardee(c.superficie, m), ligne);
+      elargir(4, texte(c.culture, 4), ligne);
+      elargir(5, date(c.du, 5), ligne);
+      elargir(6, date(c.au, 6), ligne);
+      elargir(11, remarqueDe(false, c.observation, 11), ligne);
       continue;
     }
     // "Réf", "Bâtiment", "Sup." (as typed), "Situation".
-    const char* garde = lieux.data() + i * gb.longueur;
-    for (std::size_t c = 0; c < gb.copie.size(); ++c) elargir(1 + c, texte(garde, gb.copie[c]), ligne);
+    const char* p = lieux.data() + debuts[i];
+    for (std::size_t c = 1; c <= 4; ++c) elargir(c, texte(texteGarde(p), c), ligne);
   }
   return plusLarges;
 }
@@ -738,7 +835,8 @@ std::shared_ptr<RegistreLieux> nouveauRegistre() {
 
 // The tables by which the parcels register groups the crops, kept for the next register.
 struct TablesParcelles {
-  std::vector<int> parcelles, parcelleDe, debut, parParcelle, suivante;
+  std::vector<int> parcelles, debut, parParcelle;
+  std::vector<std::int16_t> parcelleDe;
   std::vector<char> listee;
 };
 TablesParcelles& tablesParcelles() {
@@ -761,19 +859,22 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
   parcourirSlotsTiers(compteurs::ExplParcelles, [&](std::string_view slot) { parcelles.push_back(numeroSlotTiers(slot)); });
   if (parcelles.empty()) return registre;
 
-  // The crops of the period of the listed parcels, in recording order, their bytes kept. Numbers
-  // are 2-byte Integers: each has its place in tables of 65,536.
-  constexpr int kDecalage = 32768;
-  constexpr std::size_t kNombres = 65536;
-  const auto place = [](int n) { return static_cast<std::size_t>(n + kDecalage); };
+  // The crops of the period of the listed parcels, in recording order, their bytes kept. Each
+  // number from the lowest listed to the highest has its place in tables as long as that span.
+  const auto [plusPetit, plusGrand] = std::minmax_element(parcelles.begin(), parcelles.end());
+  const int premier = *plusPetit;
+  const auto nombres = static_cast<std::size_t>(*plusGrand - premier + 1);
+  const auto place = [premier](int n) { return static_cast<std::size_t>(n - premier); };
   std::vector<char>& listee = t.listee;
-  listee.assign(kNombres, 0);
+  listee.assign(nombres, 0);
   for (int p : parcelles) listee[place(p)] = 1;
   const GardeCulture& garde = gardeCulture();
-  const auto longueur = static_cast<std::size_t>(garde.extrait.longueur());
-  std::vector<int>& parcelleDe = t.parcelleDe;  // per crop kept
+  std::vector<std::int16_t>& parcelleDe = t.parcelleDe;  // per crop kept
   parcelleDe.clear();
-  r.lieux.reserve(static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::RotCultures))) * longueur);
+  // Room for every crop at its longest (only the pages written are touched).
+  const auto cultures = static_cast<std::size_t>(std::max(0, dernierEnregistrement(compteurs::RotCultures)));
+  r.lieux.reserve(cultures * garde.champs.longueurPlusGrande());
+  r.debuts.reserve(cultures);
   {
     const Champ<EnrRotCulture>& numParcelle = champ<EnrRotCulture>("NumParcelle");
     const Champ<EnrRotCulture>& parcelle = champ<EnrRotCulture>("Parcelle");
@@ -783,29 +884,25 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
         .parcourirOctets(dernierEnregistrement(compteurs::RotCultures), [&](int, const char* slot) {
           // Crops are never deleted; a slot never written is no crop.
           if (jamaisEcrit(texteStocke(slot, parcelle))) return;
-          const int n = entierBrut(slot, numParcelle);
-          if (!listee[place(n)]) return;
+          const std::int16_t n = entierBrut(slot, numParcelle);
+          if (n < premier || place(n) >= nombres || !listee[place(n)]) return;
           if (!dansLaPeriode(texteStocke(slot, du), texteStocke(slot, au), cleDebut, cleFin)) return;
           parcelleDe.push_back(n);
-          r.lieux.resize(r.lieux.size() + longueur);
-          garde.extrait.copier(slot, r.lieux.data() + r.lieux.size() - longueur);
-          r.remarquesLieux.push_back(remarqueGardee(r, slot, garde.observation));
+          r.debuts.push_back(static_cast<std::uint32_t>(r.lieux.size()));
+          garde.champs.garder(slot, r.lieux);
         });
   }
   if (parcelleDe.empty()) return registre;
-  // The crops grouped by parcel, recording order kept within a parcel.
+  // The crops grouped by parcel, recording order kept within a parcel (a counting sort): the
+  // crops of the parcel at place k lie from debut[k] to debut[k + 1] once placed.
   std::vector<int>& debut = t.debut;
-  debut.assign(kNombres + 1, 0);
-  for (int p : parcelleDe) ++debut[place(p) + 1];
+  debut.assign(nombres + 2, 0);
+  for (const std::int16_t p : parcelleDe) ++debut[place(p) + 2];
   for (std::size_t i = 1; i < debut.size(); ++i) debut[i] += debut[i - 1];
   std::vector<int>& parParcelle = t.parParcelle;
   parParcelle.resize(parcelleDe.size());
-  {
-    std::vector<int>& suivante = t.suivante;
-    suivante.assign(debut.begin(), debut.end() - 1);
-    for (std::size_t i = 0; i < parcelleDe.size(); ++i)
-      parParcelle[static_cast<std::size_t>(suivante[place(parcelleDe[i])]++)] = static_cast<int>(i);
-  }
+  for (std::size_t i = 0; i < parcelleDe.size(); ++i)
+    parParcelle[static_cast<std::size_t>(debut[place(parcelleDe[i]) + 1]++)] = static_cast<int>(i);
 
   SejoursParLieu sejours = sejoursParLieu("Localisation1", cleDebut, cleFin, r);
   r.codes.reserve(parcelleDe.size() + sejours.nombre());
@@ -815,7 +912,7 @@ std::shared_ptr<const RegistreLieux> occupationParcelles(const std::string& cleD
     for (int k = premiere; k < fin; ++k) r.codes.push_back(parParcelle[static_cast<std::size_t>(k)]);
     // The stays of the parcel as its last crop of the period names it.
     const auto derniere = static_cast<std::size_t>(parParcelle[static_cast<std::size_t>(fin - 1)]);
-    ajouterSejours(r, sejours, rogneeDuChamp(texteStocke(r.lieux.data() + derniere * longueur, garde.parcelle)));
+    ajouterSejours(r, sejours, CultureGardee(r.lieux.data() + r.debuts[derniere]).parcelle);
   }
   return registre;
 }
@@ -1257,12 +1354,14 @@ std::shared_ptr<const RegistreLieux> occupationBatiments(const std::string& cleD
   const GardeBatiment& garde = gardeBatiment();
   const PlaceChamp libelle = placeChampTiers(&EnrTiers::Libelle);
   const auto batiments = static_cast<std::size_t>(nombreLisible(compteurs::ExplBat));
-  r.lieux.reserve(batiments * garde.longueur);
+  r.lieux.reserve(batiments * garde.champs.longueurPlusGrande());
+  r.debuts.reserve(batiments);
   r.codes.reserve(batiments + sejours.nombre());
   int n = 0;
   parcourirSlotsTiers(compteurs::ExplBat, [&](std::string_view slot) {
     r.codes.push_back(n++);
-    for (const auto& [debut, fin] : garde.plages) r.lieux.insert(r.lieux.end(), slot.data() + debut, slot.data() + fin);
+    r.debuts.push_back(static_cast<std::uint32_t>(r.lieux.size()));
+    garde.champs.garder(slot.data(), r.lieux);
     ajouterSejours(r, sejours, rogneeDuChamp(libelle.dans(slot)));
   });
   return registre;

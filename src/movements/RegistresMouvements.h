@@ -92,18 +92,30 @@ std::shared_ptr<const Effectifs> compterEffectifs();
 
 // --- Occupation of the parcels and buildings ------------------------------------------------------
 
-// The rows of an occupation register, kept as the bytes of the fields they show: a row names a
-// place (a crop of a parcel, a building) or a stay of a lot, and is made into texts only when the
-// grid shows or reads it. A stay listed under several places keeps its bytes once.
+// The rows of an occupation register, kept as the fields they show (a place's texts trimmed, a
+// stay's name and dates by their numbers): a row names a place (a crop of a parcel, a building) or
+// a stay of a lot, and is made into texts only when the grid shows or reads it. A stay listed
+// under several places is kept once.
 struct RegistreLieux {
   int colonnes = 0;
   bool parcelles = false;   // crops of parcels (else buildings)
-  std::vector<char> lieux;    // per place: its kept bytes
-  std::vector<char> sejours;  // per stay kept, in recording order: its kept bytes
-  // The remarks, trimmed, as stored, one after the other; per place (a crop's) and per stay, where
-  // its remark lies there.
+  std::vector<char> lieux;  // the places' kept bytes, one after the other
+  std::vector<std::uint32_t> debuts;  // per place: where its kept bytes begin in `lieux`
+  // The stays' remarks, trimmed, as stored, one after the other (a crop keeps its own with its
+  // other texts).
   std::string remarques;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> remarquesLieux, remarquesSejours;
+  // A stay kept: its lot number, its trimmed name (stored bytes) by its number among `textes`, its
+  // two dates as stored, side by side as in the record ("Du" then "Au"), by their number among
+  // `dates`, where its remark lies. A farm's stays bear few names and pairs of dates: each is kept,
+  // and measured, once.
+  struct Sejour {
+    std::int16_t lot = 0;
+    std::uint16_t longueurRemarque = 0;
+    std::uint32_t nom = 0, dates = 0, debutRemarque = 0;
+    std::pair<std::uint32_t, std::uint32_t> remarque() const { return {debutRemarque, longueurRemarque}; }
+  };
+  std::vector<Sejour> sejours;  // per stay kept, in recording order
+  NumerosTextes textes{256}, dates{1024};
   // Keeps a trimmed remark (not blank); where it lies. A remark of the same bytes as the one kept
   // last lies where that one does.
   std::pair<std::uint32_t, std::uint32_t> garderRemarque(std::string_view octets);

@@ -608,6 +608,62 @@ TEST_F(Registres, BuildingsWithoutStayRecordedShowAnEmptyGrid) {
   EXPECT_EQ(r->grille()->texte(2, 2), "Tunnel");
 }
 
+// A place's texts show trimmed whatever room they leave in their fields: filling them to the last
+// byte, left blank, or after blanks; each sizes its column, and a place named to the last byte of
+// its field lists the stays in it. A crop of a parcel number below every listed one is left out.
+TEST_F(Registres, PlacesShowTheirTextsTrimmedFromFullBlankOrIndentedFields) {
+  const std::string plein = "Le Grand Champ du Moulin de la Combe Bas";       // 40 bytes
+  const std::string plante = "Orge d'hiver et pois fourrager en melange";      // 41 bytes: cut to 40
+  const std::string remarque = std::string(199, 'm') + "Z";                    // 200 bytes
+  ASSERT_EQ(plein.size(), 40u);
+  const int grand = test::ajouterCarte(compteurs::ExplParcelles, plein);
+  const int pre = test::ajouterCarte(compteurs::ExplParcelles, "Le Pré");
+  culture(pre, 4, "  Le Pré", "", "", "01/01/2025", kSansDate);
+  culture(grand, 3, plein, "   7.5", plante, "01/01/2025", kSansDate, remarque);
+  culture(-1, 5, "Nulle part", "1", "Avoine", "01/01/2025", kSansDate);
+  batiment(plein, "REF-000001", "123456", plein);
+  batiment("  Hangar", "", "  12", "  Au nord");
+  test::ajouterLot(2, "Brebis");
+  sejour(2, plein, plein, plein, "01/02/2025", kSansDate, remarque);
+  sejour(3, "   Agnelles", "Le Pré", "  Hangar", "01/02/2025", kSansDate, "  vue");
+
+  const QString p = QString::fromStdString(plein), r = QString::fromStdString(remarque);
+  const QString c = QString::fromStdString(plante.substr(0, 40));
+  {
+    FenetreRegistresImprimes* f = ouvrirRegistre("Mvts_Parc_Histo");
+    ASSERT_TRUE(f);
+    ui::Grille* g = f->grille();
+    ASSERT_EQ(g->lignes(), 5);
+    EXPECT_EQ(cellules(g, 1), (QStringList{"", "003", p, "7.50", c, "01/01/2025", "", "", "", "", "", r, ""}));
+    EXPECT_EQ(cellules(g, 2), (QStringList{"", "", "", "", "", "", "", "002", p, "01/02/2025", "", r, ""}));
+    EXPECT_EQ(cellules(g, 3), (QStringList{"", "004", "Le Pré", ".00", "", "01/01/2025", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(cellules(g, 4), (QStringList{"", "", "", "", "", "", "", "003", "Agnelles", "01/02/2025", "", "vue", ""}));
+    ombrage(g, {true, false, true, false});
+    const ui::SourceLignes* source = g->modele().source();
+    ASSERT_TRUE(source);
+    for (const auto& [colonne, texte] : {std::pair{2, p}, std::pair{4, c}, std::pair{8, p}, std::pair{11, r}})
+      EXPECT_EQ(source->textesLesPlusLargesEnPixels(colonne, g->avanceCaracteres()), QStringList{texte}) << colonne;
+    ui::decharger("Mvts_Parc_Histo");
+  }
+  {
+    FenetreRegistresImprimes* f = ouvrirRegistre("Mvts_Bat_Histo");
+    ASSERT_TRUE(f);
+    ui::Grille* g = f->grille();
+    ASSERT_EQ(g->lignes(), 5);
+    EXPECT_EQ(cellules(g, 1), (QStringList{"", "REF-000001", p, "123456", p, "", "", "", "", "", ""}));
+    EXPECT_EQ(cellules(g, 2), (QStringList{"", "", "", "", "", "002", p, "01/02/2025", "", r, ""}));
+    EXPECT_EQ(cellules(g, 3), (QStringList{"", "", "Hangar", "12", "Au nord", "", "", "", "", "", ""}));
+    EXPECT_EQ(cellules(g, 4), (QStringList{"", "", "", "", "", "003", "Agnelles", "01/02/2025", "", "vue", ""}));
+    ombrage(g, {true, false, true, false});
+    const ui::SourceLignes* source = g->modele().source();
+    ASSERT_TRUE(source);
+    for (const auto& [colonne, texte] :
+         {std::pair{1, QString("REF-000001")}, std::pair{2, p}, std::pair{3, QString("123456")}, std::pair{4, p}})
+      EXPECT_EQ(source->textesLesPlusLargesEnPixels(colonne, g->avanceCaracteres()), QStringList{texte}) << colonne;
+    ui::decharger("Mvts_Bat_Histo");
+  }
+}
+
 // --- Printing the occupation registers -----------------------------------------------------------
 
 TEST_F(Registres, OccupationRegistersPrintTheirPeriodAndKeepTheSurfacesPadded) {
