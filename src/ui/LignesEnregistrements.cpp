@@ -73,6 +73,23 @@ inline void prechargerOctets(const char* p, std::size_t n) {
   __builtin_prefetch(p + n - 1);
 }
 
+// Where a long text of a compact row lies in the texts of its rows, and how many bytes it has.
+struct Reference {
+  std::uint32_t debut = 0;
+  std::uint16_t longueur = 0;
+};
+constexpr std::size_t kReference = 6;  // bytes of a reference in a compact row
+inline Reference lireReference(const char* p) {
+  Reference r;
+  std::memcpy(&r.debut, p, 4);
+  std::memcpy(&r.longueur, p + 4, 2);
+  return r;
+}
+inline void ecrireReference(char* p, const Reference& r) {
+  std::memcpy(p, &r.debut, 4);
+  std::memcpy(p + 4, &r.longueur, 2);
+}
+
 // Whether a width is a whole number of 64ths below 4096, and which.
 bool en64(qreal largeur, std::int32_t& l64) {
   const qreal x = largeur * 64;
@@ -352,7 +369,9 @@ std::string_view texteGarde(const char* champ, int largeur, std::string& tampon)
 }
 
 LignesEnregistrements::LignesEnregistrements(std::shared_ptr<const DescriptionLignes> description)
-    : description_(std::move(description)) {}
+    : description_(std::move(description)) {
+  preparerForme();
+}
 
 LignesEnregistrements::~LignesEnregistrements() = default;
 
@@ -404,7 +423,7 @@ void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
     for (; e.mesurees < jusqua; ++e.mesurees) {
       const char* o = octetsDeRangee(e.mesurees);
       // The row before, measured already: a field as it was there is no wider.
-      const char* avant = e.mesurees > 0 ? o - largeurOctets() : nullptr;
+      const char* avant = e.mesurees > 0 ? octetsDeRangee(e.mesurees - 1) : nullptr;
       const int numero = numeroDeRangee(e.mesurees);
       // The stored texts first, one after the other without a choice of measure between them.
       for (MesureEnAjoutant::Suivie& x : e.textes) {
@@ -492,7 +511,13 @@ bool LignesEnregistrements::montreChaqueRangee() const {
 }
 
 void LignesEnregistrements::reserver(std::size_t lignes) {
-  octets_.reserve(lignes * largeurOctets());
+  octets_.reserve(lignes * largeurStockee());
+  if (compacte_) {
+    // Room for every text at its field's full width: the pages no text reaches are never touched.
+    std::size_t textes = 0;
+    for (const DescriptionLignes::TexteLong& t : compacte_->textes) textes += static_cast<std::size_t>(t.largeur);
+    textesLongs_.reserve(lignes * textes);
+  }
   numeros_.reserve(lignes * static_cast<std::size_t>(largeurNumeros()));
   ordre_.reserve(lignes);
 }
@@ -504,6 +529,126 @@ void LignesEnregistrements::recommencer(std::shared_ptr<const DescriptionLignes>
   ordre_.clear();
   enAjoutant_.reset();
   oublierTextes();
+  preparerForme();
+}
+
+void LignesEnregistrements::preparerForme() {
+  textesLongs_.clear();
+  compactees_ = 0;
+  ouvertes_.clear();
+  images_.rangees.fill(-1);
+  compacte_.reset();
+  const int o = std::max(0, description_->octets);
+  // The long texts that hold within the bytes, in order, each after the one before.
+  auto f = std::make_unique<FormeCompacte>();
+  int fin = 0;
+  for (const DescriptionLignes::TexteLong& t : description_->textesLongs)
+    if (t.position >= fin && t.largeur > 0 && t.largeur <= std::numeric_limits<std::uint16_t>::max() &&
+        t.largeur <= o - t.position) {
+      f->textes.push_back(t);
+      fin = t.position + t.largeur;
+    }
+  if (f->textes.empty()) return;
+  // The bytes between them kept as they are, then the references.
+  std::size_t debut = 0;
+  const auto plage = [&](std::size_t jusqua) {
+    if (jusqua > debut) f->plages.push_back({debut, jusqua - debut, f->references});
+    f->references += jusqua > debut ? jusqua - debut : 0;
+  };
+  for (const DescriptionLignes::TexteLong& t : f->textes) {
+    plage(static_cast<std::size_t>(t.position));
+    debut = static_cast<std::size_t>(t.position + t.largeur);
+  }
+  plage(static_cast<std::size_t>(o));
+  f->largeur = f->references + f->textes.size() * kReference;
+  for (auto& p : pleines_) p.assign(static_cast<std::size_t>(o), 0);
+  images_.octets.assign(kImages * static_cast<std::size_t>(o), ' ');
+  images_.ecrits.assign(kImages * f->textes.size(), 0);
+  images_.suivante = 0;
+  compacte_ = std::move(f);
+}
+
+void LignesEnregistrements::compacter(int rangee) {
+  const FormeCompacte& f = *compacte_;
+  const char* p = pleines_[static_cast<std::size_t>(rangee) % 2].data();
+  const std::size_t debut = octets_.size();
+  octets_.resize(debut + f.largeur);
+  char* c = octets_.data() + debut;
+  for (const FormeCompacte::Plage& x : f.plages) std::memcpy(c + x.place, p + x.debut, x.longueur);
+  // The row before's references, to take its texts again.
+  const char* avant = rangee > 0 ? c - f.largeur + f.references : nullptr;
+  char* reference = c + f.references;
+  for (const DescriptionLignes::TexteLong& t : f.textes) {
+    const char* champ = p + t.position;
+    Reference r;
+    r.longueur = static_cast<std::uint16_t>(mesure::entreBlancs(champ, static_cast<std::size_t>(t.largeur)).fin);
+    if (r.longueur > 0) {
+      const Reference a = avant ? lireReference(avant) : Reference{};
+      if (a.longueur == r.longueur && std::memcmp(textesLongs_.data() + a.debut, champ, r.longueur) == 0) {
+        r.debut = a.debut;
+      } else {
+        r.debut = static_cast<std::uint32_t>(textesLongs_.size());
+        textesLongs_.resize(textesLongs_.size() + r.longueur);
+        std::memcpy(textesLongs_.data() + r.debut, champ, r.longueur);
+      }
+    }
+    ecrireReference(reference, r);
+    reference += kReference;
+    if (avant) avant += kReference;
+  }
+  compactees_ = rangee + 1;
+}
+
+const char* LignesEnregistrements::imageDeRangee(int rangee) const {
+  if (rangee >= compactees_) return pleines_[static_cast<std::size_t>(rangee) % 2].data();
+  if (!ouvertes_.empty())
+    if (const auto x = ouvertes_.find(rangee); x != ouvertes_.end()) return x->second.get();
+  const std::size_t o = largeurOctets();
+  for (std::size_t k = 0; k < kImages; ++k)
+    if (images_.rangees[k] == rangee) return images_.octets.data() + k * o;
+  // The image made longest ago, its fields written again: each long field's blanks only where the
+  // text it held went further.
+  const std::size_t k = images_.suivante;
+  images_.suivante = (k + 1) % kImages;
+  images_.rangees[k] = rangee;
+  const FormeCompacte& f = *compacte_;
+  char* image = images_.octets.data() + k * o;
+  const char* c = octets_.data() + static_cast<std::size_t>(rangee) * f.largeur;
+  for (const FormeCompacte::Plage& x : f.plages) std::memcpy(image + x.debut, c + x.place, x.longueur);
+  const char* reference = c + f.references;
+  std::uint16_t* ecrits = images_.ecrits.data() + k * f.textes.size();
+  for (const DescriptionLignes::TexteLong& t : f.textes) {
+    const Reference r = lireReference(reference);
+    char* champ = image + t.position;
+    if (r.longueur > 0) std::memcpy(champ, textesLongs_.data() + r.debut, r.longueur);
+    if (*ecrits > r.longueur) std::memset(champ + r.longueur, ' ', *ecrits - r.longueur);
+    *ecrits++ = r.longueur;
+    reference += kReference;
+  }
+  return image;
+}
+
+bool LignesEnregistrements::memesOctets(int r, const LignesEnregistrements& autre, int ra) const {
+  const std::size_t o = largeurOctets();
+  if (o == 0) return true;
+  const bool compactes = compacte_ && autre.compacte_ && r < compactees_ && ra < autre.compactees_ &&
+                         ouvertes_.count(r) == 0 && autre.ouvertes_.count(ra) == 0 &&
+                         compacte_->largeur == autre.compacte_->largeur &&
+                         compacte_->references == autre.compacte_->references;
+  if (!compactes) return std::memcmp(octetsDeRangee(r), autre.octetsDeRangee(ra), o) == 0;
+  // Both compact alike: the bytes kept as they are, then each text.
+  const FormeCompacte& f = *compacte_;
+  const char* a = octets_.data() + static_cast<std::size_t>(r) * f.largeur;
+  const char* b = autre.octets_.data() + static_cast<std::size_t>(ra) * f.largeur;
+  if (std::memcmp(a, b, f.references) != 0) return false;
+  for (std::size_t k = 0; k < f.textes.size(); ++k) {
+    const Reference x = lireReference(a + f.references + k * kReference);
+    const Reference y = lireReference(b + f.references + k * kReference);
+    if (x.longueur != y.longueur ||
+        (x.longueur > 0 && std::memcmp(textesLongs_.data() + x.debut, autre.textesLongs_.data() + y.debut, x.longueur) != 0))
+      return false;
+  }
+  return true;
 }
 
 void LignesEnregistrements::oublierTextes() {
@@ -525,17 +670,35 @@ char* LignesEnregistrements::ajouterRangee(std::initializer_list<int> numeros, b
   for (int n : numeros)
     if (k++ < largeurNumeros()) numeros_.push_back(n);
   for (; k < largeurNumeros(); ++k) numeros_.push_back(0);
-  const std::size_t debut = octets_.size();
-  octets_.resize(debut + largeurOctets());
-  if (blanchir && largeurOctets() > 0) std::memset(octets_.data() + debut, 0, largeurOctets());
   ordre_.push_back(rangee);
   oublierTextes();
-  return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
+  char* o;
+  if (compacte_) {
+    // The row two places before leaves the rows kept whole, and its place there is this one's.
+    while (compactees_ < rangee - 1) compacter(compactees_);
+    o = pleines_[static_cast<std::size_t>(rangee) % 2].data();
+  } else {
+    const std::size_t debut = octets_.size();
+    octets_.resize(debut + largeurOctets());
+    o = octets_.data() + debut;
+  }
+  if (blanchir && largeurOctets() > 0) std::memset(o, 0, largeurOctets());
+  return o;
 }
 
 char* LignesEnregistrements::octetsGardes(int rangee) {
   if (enAjoutant_) enAjoutant_->valable = false;
   oublierTextes();
+  if (compacte_) {
+    if (rangee >= compactees_) return pleines_[static_cast<std::size_t>(rangee) % 2].data();
+    if (const auto x = ouvertes_.find(rangee); x != ouvertes_.end()) return x->second.get();
+    // Kept whole from now on: an image of it made for a reader is made again.
+    const std::size_t o = largeurOctets();
+    auto ligne = std::make_unique<char[]>(o);
+    std::memcpy(ligne.get(), imageDeRangee(rangee), o);
+    std::replace(images_.rangees.begin(), images_.rangees.end(), rangee, -1);
+    return (ouvertes_[rangee] = std::move(ligne)).get();
+  }
   return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
 }
 
@@ -599,7 +762,7 @@ std::vector<int> LignesEnregistrements::numerosAffiches() const {
 }
 
 const char* LignesEnregistrements::octets(int ligne) const {
-  return octets_.data() + static_cast<std::size_t>(ordre_[static_cast<std::size_t>(ligne)]) * largeurOctets();
+  return octetsDeRangee(ordre_[static_cast<std::size_t>(ligne)]);
 }
 
 const std::vector<std::string>& LignesEnregistrements::textes(int i) const {
@@ -750,7 +913,6 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::function<qreal(char16_
   const bool toutes = faites.size() == colonnes;
   const auto reprisePour = [&](int r) { return reprise && reprise->identiques[static_cast<std::size_t>(r)]; };
   std::vector<std::string> t(colonnes);
-  const std::size_t o = largeurOctets();
   const MesureTextes m = mesureTextes(avance);
   if (description_->mesurer) {
     // The widths from the bytes; the texts of the widest rows only.
@@ -772,7 +934,8 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::function<qreal(char16_
       // The rows a few places ahead asked from memory while this one is measured: rows shown in
       // another order than their adding (reversed, sorted) defeat the processor's own look-ahead.
       if (k + kAvanceMesure < ordre_.size())
-        prechargerOctets(octets_.data() + static_cast<std::size_t>(ordre_[k + kAvanceMesure]) * o, o);
+        if (const int a = ordre_[k + kAvanceMesure]; !compacte_ || a < compactees_)
+          prechargerOctets(octets_.data() + static_cast<std::size_t>(a) * largeurStockee(), largeurStockee());
       const int r = ordre_[k];
       const bool reprise = reprisePour(r);
       if (reprise ? aMesurer.empty() : faites.empty()) continue;
@@ -845,12 +1008,15 @@ void LignesEnregistrements::reprendreLargeurs(const LignesEnregistrements& avant
   std::vector<char> montrees(static_cast<std::size_t>(avant.lignesGardees()), 0);
   for (int x : avant.ordre_) montrees[static_cast<std::size_t>(x)] = 1;
   const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
-  // Rows as they were, compared all at once first.
-  const bool toutes = communes == 0 || ((o == 0 || std::memcmp(octets_.data(), avant.octets_.data(), communes * o) == 0) &&
+  // Rows as they were, compared all at once first (rows kept whole).
+  const bool entieres = !compacte_ && !avant.compacte_;
+  const bool toutes = communes == 0 || (entieres && (o == 0 || std::memcmp(octets_.data(), avant.octets_.data(), communes * o) == 0) &&
                                         std::memcmp(numeros_.data(), avant.numeros_.data(), communes * n * sizeof(int)) == 0);
   for (std::size_t k = 0; k < communes; ++k)
-    r->identiques[k] = montrees[k] && (toutes || ((o == 0 || std::memcmp(octets_.data() + k * o, avant.octets_.data() + k * o, o) == 0) &&
-                                                  std::memcmp(numeros_.data() + k * n, avant.numeros_.data() + k * n, n * sizeof(int)) == 0));
+    r->identiques[k] =
+        montrees[k] && (toutes || (std::memcmp(numeros_.data() + k * n, avant.numeros_.data() + k * n, n * sizeof(int)) == 0 &&
+                                   (entieres ? o == 0 || std::memcmp(octets_.data() + k * o, avant.octets_.data() + k * o, o) == 0
+                                             : memesOctets(static_cast<int>(k), avant, static_cast<int>(k)))));
   reprise_ = std::move(r);
 }
 
