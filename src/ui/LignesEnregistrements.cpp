@@ -90,6 +90,38 @@ inline void ecrireReference(char* p, const Reference& r) {
   std::memcpy(p + 4, &r.longueur, 2);
 }
 
+// Copies n bytes of fields (a few, a few dozen) without a call: blocks that may overlap, never past
+// the n bytes.
+[[gnu::always_inline]] inline void copierCourt(char* d, const char* s, std::size_t n) {
+#if defined(__SSE2__)
+  if (n >= 16) {
+    for (std::size_t k = 0; k + 16 < n; k += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), mesure::bloc16(s + k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 16), mesure::bloc16(s + n - 16));
+    return;
+  }
+#endif
+  if (n >= 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else if (n > 0) {
+    // 1 to 3 bytes: the first, the middle one and the last.
+    const char a = s[0], b = s[n / 2], c = s[n - 1];
+    d[0] = a;
+    d[n / 2] = b;
+    d[n - 1] = c;
+  }
+}
+
 // Whether a width is a whole number of 64ths below 4096, and which.
 bool en64(qreal largeur, std::int32_t& l64) {
   const qreal x = largeur * 64;
@@ -244,6 +276,31 @@ EntreBlancs entreBlancsLong(const char* p, std::size_t largeur) {
 #endif
   while (e.debut < e.fin && p[e.debut] == ' ') ++e.debut;
   return e;
+}
+
+std::size_t finTexteLong(const char* p, std::size_t largeur) {
+#if defined(__SSE2__)
+  std::size_t fin = largeur;
+  const __m128i seizeBlancs = _mm_set1_epi8(' ');
+  // Blocks of 64 blanks first, one test for the four.
+  while (fin >= 64) {
+    const char* b = p + fin - 64;
+    const __m128i tous = _mm_and_si128(
+        _mm_and_si128(_mm_cmpeq_epi8(bloc16(b), seizeBlancs), _mm_cmpeq_epi8(bloc16(b + 16), seizeBlancs)),
+        _mm_and_si128(_mm_cmpeq_epi8(bloc16(b + 32), seizeBlancs), _mm_cmpeq_epi8(bloc16(b + 48), seizeBlancs)));
+    if (_mm_movemask_epi8(tous) != 0xFFFF) break;
+    fin -= 64;
+  }
+  for (; fin >= 16; fin -= 16)
+    if (const unsigned autres = nonBlancs(bloc16(p + fin - 16)))
+      return fin - 16 + static_cast<std::size_t>(32 - __builtin_clz(autres));
+  if (largeur >= 16) {
+    // The bytes left, among the field's first sixteen.
+    const unsigned autres = nonBlancs(bloc16(p)) & ((1u << fin) - 1u);
+    return autres == 0 ? 0 : static_cast<std::size_t>(32 - __builtin_clz(autres));
+  }
+#endif
+  return finSansBlancs(std::string_view(p, largeur));
 }
 
 // Sixteen bytes at a time, one addition after the other: vectorized, the table's loads would cost
@@ -512,11 +569,12 @@ bool LignesEnregistrements::montreChaqueRangee() const {
 
 void LignesEnregistrements::reserver(std::size_t lignes) {
   octets_.reserve(lignes * largeurStockee());
-  if (compacte_) {
-    // Room for every text at its field's full width: the pages no text reaches are never touched.
-    std::size_t textes = 0;
-    for (const DescriptionLignes::TexteLong& t : compacte_->textes) textes += static_cast<std::size_t>(t.largeur);
-    textesLongs_.reserve(lignes * textes);
+  // Room for every text at its field's full width: the pages no text reaches are never touched.
+  if (compacte_ && textesLongs_.size() < lignes * compacte_->octetsTextes) {
+    std::vector<char, SansInitialisation<char>> plus;
+    plus.resize(lignes * compacte_->octetsTextes);
+    if (finTextes_ > 0) std::memcpy(plus.data(), textesLongs_.data(), finTextes_);
+    textesLongs_.swap(plus);
   }
   numeros_.reserve(lignes * static_cast<std::size_t>(largeurNumeros()));
   ordre_.reserve(lignes);
@@ -533,7 +591,7 @@ void LignesEnregistrements::recommencer(std::shared_ptr<const DescriptionLignes>
 }
 
 void LignesEnregistrements::preparerForme() {
-  textesLongs_.clear();
+  finTextes_ = 0;
   compactees_ = 0;
   ouvertes_.clear();
   images_.rangees.fill(-1);
@@ -546,6 +604,7 @@ void LignesEnregistrements::preparerForme() {
     if (t.position >= fin && t.largeur > 0 && t.largeur <= std::numeric_limits<std::uint16_t>::max() &&
         t.largeur <= o - t.position) {
       f->textes.push_back(t);
+      f->octetsTextes += static_cast<std::size_t>(t.largeur);
       fin = t.position + t.largeur;
     }
   if (f->textes.empty()) return;
@@ -574,22 +633,31 @@ void LignesEnregistrements::compacter(int rangee) {
   const std::size_t debut = octets_.size();
   octets_.resize(debut + f.largeur);
   char* c = octets_.data() + debut;
-  for (const FormeCompacte::Plage& x : f.plages) std::memcpy(c + x.place, p + x.debut, x.longueur);
+  for (const FormeCompacte::Plage& x : f.plages) copierCourt(c + x.place, p + x.debut, x.longueur);
   // The row before's references, to take its texts again.
   const char* avant = rangee > 0 ? c - f.largeur + f.references : nullptr;
   char* reference = c + f.references;
+  if (finTextes_ + f.octetsTextes > textesLongs_.size()) {
+    // More room, the texts so far copied (the room beyond them never touched).
+    std::vector<char, SansInitialisation<char>> plus;
+    plus.resize(std::max(2 * textesLongs_.size(), finTextes_ + f.octetsTextes));
+    if (finTextes_ > 0) std::memcpy(plus.data(), textesLongs_.data(), finTextes_);
+    textesLongs_.swap(plus);
+  }
   for (const DescriptionLignes::TexteLong& t : f.textes) {
     const char* champ = p + t.position;
     Reference r;
-    r.longueur = static_cast<std::uint16_t>(mesure::entreBlancs(champ, static_cast<std::size_t>(t.largeur)).fin);
+    r.longueur = static_cast<std::uint16_t>(mesure::finTexte(champ, static_cast<std::size_t>(t.largeur)));
     if (r.longueur > 0) {
       const Reference a = avant ? lireReference(avant) : Reference{};
-      if (a.longueur == r.longueur && std::memcmp(textesLongs_.data() + a.debut, champ, r.longueur) == 0) {
+      if (a.longueur == r.longueur &&
+          (r.longueur <= 64 ? mesure::memesOctetsCourts(textesLongs_.data() + a.debut, champ, r.longueur)
+                            : std::memcmp(textesLongs_.data() + a.debut, champ, r.longueur) == 0)) {
         r.debut = a.debut;
       } else {
-        r.debut = static_cast<std::uint32_t>(textesLongs_.size());
-        textesLongs_.resize(textesLongs_.size() + r.longueur);
-        std::memcpy(textesLongs_.data() + r.debut, champ, r.longueur);
+        r.debut = static_cast<std::uint32_t>(finTextes_);
+        copierCourt(textesLongs_.data() + finTextes_, champ, r.longueur);
+        finTextes_ += r.longueur;
       }
     }
     ecrireReference(reference, r);
@@ -614,14 +682,22 @@ const char* LignesEnregistrements::imageDeRangee(int rangee) const {
   const FormeCompacte& f = *compacte_;
   char* image = images_.octets.data() + k * o;
   const char* c = octets_.data() + static_cast<std::size_t>(rangee) * f.largeur;
-  for (const FormeCompacte::Plage& x : f.plages) std::memcpy(image + x.debut, c + x.place, x.longueur);
+  for (const FormeCompacte::Plage& x : f.plages) copierCourt(image + x.debut, c + x.place, x.longueur);
   const char* reference = c + f.references;
   std::uint16_t* ecrits = images_.ecrits.data() + k * f.textes.size();
   for (const DescriptionLignes::TexteLong& t : f.textes) {
     const Reference r = lireReference(reference);
     char* champ = image + t.position;
-    if (r.longueur > 0) std::memcpy(champ, textesLongs_.data() + r.debut, r.longueur);
-    if (*ecrits > r.longueur) std::memset(champ + r.longueur, ' ', *ecrits - r.longueur);
+    copierCourt(champ, textesLongs_.data() + r.debut, r.longueur);
+    // Blanks where the text before went further; past it the field is blank already, and blanks
+    // written there again change nothing.
+    std::size_t b = r.longueur;
+    const auto largeur = static_cast<std::size_t>(t.largeur);
+#if defined(__SSE2__)
+    for (; b < *ecrits && b + 16 <= largeur; b += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(champ + b), _mm_set1_epi8(' '));
+#endif
+    if (b < *ecrits) std::memset(champ + b, ' ', *ecrits - b);
     *ecrits++ = r.longueur;
     reference += kReference;
   }
@@ -645,7 +721,10 @@ bool LignesEnregistrements::memesOctets(int r, const LignesEnregistrements& autr
     const Reference x = lireReference(a + f.references + k * kReference);
     const Reference y = lireReference(b + f.references + k * kReference);
     if (x.longueur != y.longueur ||
-        (x.longueur > 0 && std::memcmp(textesLongs_.data() + x.debut, autre.textesLongs_.data() + y.debut, x.longueur) != 0))
+        (x.longueur > 0 && !(x.longueur <= 64 ? mesure::memesOctetsCourts(textesLongs_.data() + x.debut,
+                                                                           autre.textesLongs_.data() + y.debut, x.longueur)
+                                              : std::memcmp(textesLongs_.data() + x.debut,
+                                                            autre.textesLongs_.data() + y.debut, x.longueur) == 0)))
       return false;
   }
   return true;

@@ -226,6 +226,17 @@ EntreBlancs entreBlancsLong(const char* p, std::size_t largeur);
   return entreBlancsLong(p, largeur);
 }
 
+// Where a stored text of `largeur` bytes ends once the blanks that pad it on the right are left
+// out (0 for a blank field): a field of up to 64 bytes in one go, a longer one sixteen bytes at a
+// time from its end.
+std::size_t finTexteLong(const char* p, std::size_t largeur);
+[[gnu::always_inline]] inline std::size_t finTexte(const char* p, std::size_t largeur) {
+#if defined(__SSE2__)
+  if (largeur <= 64) return entreBlancs(p, largeur).fin;
+#endif
+  return finTexteLong(p, largeur);
+}
+
 // The sum of the widths in 64ths `t` of the `n` stored bytes at `p`: a byte after the other without
 // a test between them for a text of up to 16 bytes (most are), else out of line. Negative when a
 // byte's width is not known (MesureTextes::kInconnue64): sixteen of them, or sixteen widths below
@@ -518,8 +529,9 @@ class LignesEnregistrements final : public SourceLignes {
     };
     std::vector<Plage> plages;
     std::vector<DescriptionLignes::TexteLong> textes;
-    std::size_t references = 0;  // where the references of the texts start in a compact row
-    std::size_t largeur = 0;     // bytes per compact row
+    std::size_t references = 0;    // where the references of the texts start in a compact row
+    std::size_t largeur = 0;       // bytes per compact row
+    std::size_t octetsTextes = 0;  // the widths of the long texts, summed
   };
   // The compact form of the description's rows (none when it names no long text).
   void preparerForme();
@@ -540,7 +552,9 @@ class LignesEnregistrements final : public SourceLignes {
 
   std::vector<char, SansInitialisation<char>> octets_;  // rows' bytes, in adding order (compact ones: their form)
   std::unique_ptr<FormeCompacte> compacte_;
-  std::vector<char, SansInitialisation<char>> textesLongs_;  // the long texts of the compact rows
+  // The long texts of the compact rows: the first finTextes_ bytes, room after them.
+  std::vector<char, SansInitialisation<char>> textesLongs_;
+  std::size_t finTextes_ = 0;
   int compactees_ = 0;                                     // rows kept compact: the first ones added
   std::array<std::vector<char>, 2> pleines_;               // the others, whole: row r at r % 2
   // Rows completed after they were kept compact, whole from then on.
