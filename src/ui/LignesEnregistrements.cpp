@@ -721,10 +721,11 @@ bool LignesEnregistrements::memesOctets(int r, const LignesEnregistrements& autr
     const Reference x = lireReference(a + f.references + k * kReference);
     const Reference y = lireReference(b + f.references + k * kReference);
     if (x.longueur != y.longueur ||
-        (x.longueur > 0 && !(x.longueur <= 64 ? mesure::memesOctetsCourts(textesLongs_.data() + x.debut,
-                                                                           autre.textesLongs_.data() + y.debut, x.longueur)
-                                              : std::memcmp(textesLongs_.data() + x.debut,
-                                                            autre.textesLongs_.data() + y.debut, x.longueur) == 0)))
+        (x.longueur > 0 &&
+         !(x.longueur <= 64
+               ? mesure::memesOctetsCourts(textesLongs_.data() + x.debut, autre.textesLongs_.data() + y.debut,
+                                           x.longueur)
+               : std::memcmp(textesLongs_.data() + x.debut, autre.textesLongs_.data() + y.debut, x.longueur) == 0)))
       return false;
   }
   return true;

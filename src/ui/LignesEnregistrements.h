@@ -555,8 +555,8 @@ class LignesEnregistrements final : public SourceLignes {
   // The long texts of the compact rows: the first finTextes_ bytes, room after them.
   std::vector<char, SansInitialisation<char>> textesLongs_;
   std::size_t finTextes_ = 0;
-  int compactees_ = 0;                                     // rows kept compact: the first ones added
-  std::array<std::vector<char>, 2> pleines_;               // the others, whole: row r at r % 2
+  int compactees_ = 0;                        // rows kept compact: the first ones added
+  std::array<std::vector<char>, 2> pleines_;  // the others, whole: row r at r % 2
   // Rows completed after they were kept compact, whole from then on.
   std::unordered_map<int, std::unique_ptr<char[]>> ouvertes_;
   // The rows made whole for readers: per image its row (-1: none) and, per long text, how many
