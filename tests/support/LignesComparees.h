@@ -29,6 +29,42 @@ inline std::function<qreal(char16_t)> avancePolice() {
   return [fm](char16_t u) { return fm->horizontalAdvance(QChar(u)); };
 }
 
+// A stored text field of `largeur` bytes (at least 4) in the shapes a file may hold it, damaged
+// ones included: blank, a short text, blanks before and inside, its whole width, a byte at its end
+// alone, control bytes, zeros after the text, zeros only, bytes from 0x80, a high byte at its end.
+inline std::vector<std::string> formesDeChamp(int largeur) {
+  const auto w = static_cast<std::size_t>(largeur);
+  const auto champ = [w](std::string debut) {
+    debut.resize(w, ' ');
+    return debut;
+  };
+  return {champ(""),
+          champ("Ab"),
+          champ("  a  b"),
+          std::string(w, 'M'),
+          std::string(w - 1, ' ') + "z",
+          champ("\x01\t\x7f"),
+          champ(std::string("ab\0\0", 4)),
+          std::string(w, '\0'),
+          champ("\xe9t\xe9 \x80"),
+          std::string(w - 1, ' ') + "\xff",
+          std::string(w - 2, ' ') + std::string(2, '\0')};
+}
+
+// The records of `base` (a whole record's bytes), with each field of `champs` (place, width) in
+// turn in each of its shapes (formesDeChamp), each twice: a text as the one of the row before.
+inline std::vector<std::string> enregistrementsEndommages(const std::string& base,
+                                                          const std::vector<std::pair<int, int>>& champs) {
+  std::vector<std::string> r;
+  for (const auto& [position, largeur] : champs)
+    for (const std::string& forme : formesDeChamp(largeur))
+      for (int fois = 0; fois < 2; ++fois) {
+        r.push_back(base);
+        r.back().replace(static_cast<std::size_t>(position), forme.size(), forme);
+      }
+  return r;
+}
+
 // Every row of `compactes` as `entieres` holds it: its bytes and numbers by adding place, the cells
 // of the rows shown, and each column's widest texts.
 inline void attendreMemesLignes(const ui::LignesEnregistrements& compactes, const ui::LignesEnregistrements& entieres,
