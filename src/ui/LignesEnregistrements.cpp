@@ -73,11 +73,7 @@ inline void prechargerOctets(const char* p, std::size_t n) {
   __builtin_prefetch(p + n - 1);
 }
 
-// Where a long text of a compact row lies in the texts of its rows, and how many bytes it has.
-struct Reference {
-  std::uint32_t debut = 0;
-  std::uint16_t longueur = 0;
-};
+using Reference = ReferenceTexte;
 constexpr std::size_t kReference = 6;  // bytes of a reference in a compact row
 inline Reference lireReference(const char* p) {
   Reference r;
@@ -596,6 +592,7 @@ void LignesEnregistrements::preparerForme() {
   ouvertes_.clear();
   images_.rangees.fill(-1);
   compacte_.reset();
+  if (!description_) return;
   const int o = std::max(0, description_->octets);
   // The long texts that hold within the bytes, in order, each after the one before.
   auto f = std::make_unique<FormeCompacte>();
@@ -622,7 +619,7 @@ void LignesEnregistrements::preparerForme() {
   f->largeur = f->references + f->textes.size() * kReference;
   for (auto& p : pleines_) p.assign(static_cast<std::size_t>(o), 0);
   images_.octets.assign(kImages * static_cast<std::size_t>(o), ' ');
-  images_.ecrits.assign(kImages * f->textes.size(), 0);
+  images_.tenus.assign(kImages * f->textes.size(), Reference{});
   images_.suivante = 0;
   compacte_ = std::move(f);
 }
@@ -672,8 +669,17 @@ const char* LignesEnregistrements::imageDeRangee(int rangee) const {
   if (!ouvertes_.empty())
     if (const auto x = ouvertes_.find(rangee); x != ouvertes_.end()) return x->second.get();
   const std::size_t o = largeurOctets();
+#if defined(__SSE2__)
+  static_assert(kImages == 8);
+  const __m128i r4 = _mm_set1_epi32(rangee);
+  const auto* rangees = reinterpret_cast<const __m128i*>(images_.rangees.data());
+  if (const int m = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_loadu_si128(rangees), r4))) |
+                    (_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_loadu_si128(rangees + 1), r4))) << 4))
+    return images_.octets.data() + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(m))) * o;
+#else
   for (std::size_t k = 0; k < kImages; ++k)
     if (images_.rangees[k] == rangee) return images_.octets.data() + k * o;
+#endif
   // The image made longest ago, its fields written again: each long field's blanks only where the
   // text it held went further.
   const std::size_t k = images_.suivante;
@@ -684,9 +690,13 @@ const char* LignesEnregistrements::imageDeRangee(int rangee) const {
   const char* c = octets_.data() + static_cast<std::size_t>(rangee) * f.largeur;
   for (const FormeCompacte::Plage& x : f.plages) copierCourt(image + x.debut, c + x.place, x.longueur);
   const char* reference = c + f.references;
-  std::uint16_t* ecrits = images_.ecrits.data() + k * f.textes.size();
+  Reference* tenus = images_.tenus.data() + k * f.textes.size();
   for (const DescriptionLignes::TexteLong& t : f.textes) {
     const Reference r = lireReference(reference);
+    reference += kReference;
+    // The field holds that text already (the same bytes of the texts).
+    Reference& tenu = *tenus++;
+    if (r.debut == tenu.debut && r.longueur == tenu.longueur) continue;
     char* champ = image + t.position;
     copierCourt(champ, textesLongs_.data() + r.debut, r.longueur);
     // Blanks where the text before went further; past it the field is blank already, and blanks
@@ -694,12 +704,11 @@ const char* LignesEnregistrements::imageDeRangee(int rangee) const {
     std::size_t b = r.longueur;
     const auto largeur = static_cast<std::size_t>(t.largeur);
 #if defined(__SSE2__)
-    for (; b < *ecrits && b + 16 <= largeur; b += 16)
+    for (; b < tenu.longueur && b + 16 <= largeur; b += 16)
       _mm_storeu_si128(reinterpret_cast<__m128i*>(champ + b), _mm_set1_epi8(' '));
 #endif
-    if (b < *ecrits) std::memset(champ + b, ' ', *ecrits - b);
-    *ecrits++ = r.longueur;
-    reference += kReference;
+    if (b < tenu.longueur) std::memset(champ + b, ' ', tenu.longueur - b);
+    tenu = r;
   }
   return image;
 }

@@ -376,6 +376,13 @@ qreal largeurTexte(std::string_view utf8, const MesureTextes& m);
 // that pad it on the right, in UTF-8): its bytes themselves when they are ASCII, else decoded into
 // `tampon`.
 std::string_view texteGarde(const char* champ, int largeur, std::string& tampon);
+// Where a long text of a row kept compact lies in the texts its rows share, and how many bytes it
+// has (LignesEnregistrements).
+struct ReferenceTexte {
+  std::uint32_t debut = 0;
+  std::uint16_t longueur = 0;
+};
+
 class LignesEnregistrements final : public SourceLignes {
  public:
   explicit LignesEnregistrements(std::shared_ptr<const DescriptionLignes> description);
@@ -559,12 +566,12 @@ class LignesEnregistrements final : public SourceLignes {
   std::array<std::vector<char>, 2> pleines_;  // the others, whole: row r at r % 2
   // Rows completed after they were kept compact, whole from then on.
   std::unordered_map<int, std::unique_ptr<char[]>> ouvertes_;
-  // The rows made whole for readers: per image its row (-1: none) and, per long text, how many
-  // bytes of its field may not be blanks.
+  // The rows made whole for readers: per image its row (-1: none) and, per long text, the text
+  // its field holds (past it, blanks).
   struct Images {
     std::vector<char> octets;
     std::array<int, kImages> rangees{};
-    std::vector<std::uint16_t> ecrits;
+    std::vector<ReferenceTexte> tenus;
     std::size_t suivante = 0;
   };
   mutable Images images_;

@@ -116,6 +116,16 @@ TEST(LignesCompactes, TheRegistersDescriptionsKeepTheirLongTextsCompact) {
   EXPECT_EQ(t[1].largeur, kLong.largeur);
 }
 
+// Rows made before their description is known (a store kept for later fills) take it when started
+// again.
+TEST(LignesCompactes, RowsWithoutADescriptionTakeOneWhenStartedAgain) {
+  LignesEnregistrements l(nullptr);
+  l.recommencer(nullptr);
+  l.recommencer(compacte());
+  for (int k = 0; k < kRangees; ++k) std::memcpy(l.ajouter(k + 1), rangee(k).data(), kOctets);
+  for (int k = 0; k < kRangees; ++k) EXPECT_EQ(std::string(l.octetsDeRangee(k), kOctets), rangee(k)) << k;
+}
+
 // Every shape of field a file may hold, damaged ones included: the bytes read back, the cells, the
 // widest texts (measured as the rows are added, or over the rows shown), and rows taken again.
 TEST(LignesCompactes, FieldsOfEveryShapeReadBackAsTheyWereWritten) {
