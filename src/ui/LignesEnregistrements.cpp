@@ -626,14 +626,6 @@ void LignesEnregistrements::preparerForme() {
 
 void LignesEnregistrements::compacter(int rangee) {
   const FormeCompacte& f = *compacte_;
-  const char* p = pleines_[static_cast<std::size_t>(rangee) % 2].data();
-  const std::size_t debut = octets_.size();
-  octets_.resize(debut + f.largeur);
-  char* c = octets_.data() + debut;
-  for (const FormeCompacte::Plage& x : f.plages) copierCourt(c + x.place, p + x.debut, x.longueur);
-  // The row before's references, to take its texts again.
-  const char* avant = rangee > 0 ? c - f.largeur + f.references : nullptr;
-  char* reference = c + f.references;
   if (finTextes_ + f.octetsTextes > textesLongs_.size()) {
     // More room, the texts so far copied (the room beyond them never touched).
     std::vector<char, SansInitialisation<char>> plus;
@@ -641,26 +633,41 @@ void LignesEnregistrements::compacter(int rangee) {
     if (finTextes_ > 0) std::memcpy(plus.data(), textesLongs_.data(), finTextes_);
     textesLongs_.swap(plus);
   }
-  for (const DescriptionLignes::TexteLong& t : f.textes) {
-    const char* champ = p + t.position;
+  const std::size_t debut = octets_.size();
+  octets_.resize(debut + f.largeur);
+  // Everything read once before the bytes are written (see imageDeRangee).
+  const char* const p = pleines_[static_cast<std::size_t>(rangee) % 2].data();
+  char* const c = octets_.data() + debut;
+  char* const textes = textesLongs_.data();
+  std::size_t finTextes = finTextes_;
+  for (const FormeCompacte::Plage *x = f.plages.data(), *fin = x + f.plages.size(); x != fin; ++x) {
+    const FormeCompacte::Plage plage = *x;
+    copierCourt(c + plage.place, p + plage.debut, plage.longueur);
+  }
+  // The row before's references, to take its texts again.
+  const char* avant = rangee > 0 ? c - f.largeur + f.references : nullptr;
+  char* reference = c + f.references;
+  for (const DescriptionLignes::TexteLong *t = f.textes.data(), *fin = t + f.textes.size(); t != fin;
+       ++t, reference += kReference) {
+    const char* champ = p + t->position;
     Reference r;
-    r.longueur = static_cast<std::uint16_t>(mesure::finTexte(champ, static_cast<std::size_t>(t.largeur)));
+    r.longueur = static_cast<std::uint16_t>(mesure::finTexte(champ, static_cast<std::size_t>(t->largeur)));
     if (r.longueur > 0) {
       const Reference a = avant ? lireReference(avant) : Reference{};
       if (a.longueur == r.longueur &&
-          (r.longueur <= 64 ? mesure::memesOctetsCourts(textesLongs_.data() + a.debut, champ, r.longueur)
-                            : std::memcmp(textesLongs_.data() + a.debut, champ, r.longueur) == 0)) {
+          (r.longueur <= 64 ? mesure::memesOctetsCourts(textes + a.debut, champ, r.longueur)
+                            : std::memcmp(textes + a.debut, champ, r.longueur) == 0)) {
         r.debut = a.debut;
       } else {
-        r.debut = static_cast<std::uint32_t>(finTextes_);
-        copierCourt(textesLongs_.data() + finTextes_, champ, r.longueur);
-        finTextes_ += r.longueur;
+        r.debut = static_cast<std::uint32_t>(finTextes);
+        copierCourt(textes + finTextes, champ, r.longueur);
+        finTextes += r.longueur;
       }
     }
     ecrireReference(reference, r);
-    reference += kReference;
     if (avant) avant += kReference;
   }
+  finTextes_ = finTextes;
   compactees_ = rangee + 1;
 }
 
@@ -685,30 +692,36 @@ const char* LignesEnregistrements::imageDeRangee(int rangee) const {
   const std::size_t k = images_.suivante;
   images_.suivante = (k + 1) % kImages;
   images_.rangees[k] = rangee;
+  // Everything read once before the bytes are written: a byte written may be any of them to the
+  // compiler, which would read them again after each.
   const FormeCompacte& f = *compacte_;
-  char* image = images_.octets.data() + k * o;
-  const char* c = octets_.data() + static_cast<std::size_t>(rangee) * f.largeur;
-  for (const FormeCompacte::Plage& x : f.plages) copierCourt(image + x.debut, c + x.place, x.longueur);
+  char* const image = images_.octets.data() + k * o;
+  const char* const c = octets_.data() + static_cast<std::size_t>(rangee) * f.largeur;
+  const char* const textes = textesLongs_.data();
+  for (const FormeCompacte::Plage *x = f.plages.data(), *fin = x + f.plages.size(); x != fin; ++x) {
+    const FormeCompacte::Plage p = *x;
+    copierCourt(image + p.debut, c + p.place, p.longueur);
+  }
   const char* reference = c + f.references;
   Reference* tenus = images_.tenus.data() + k * f.textes.size();
-  for (const DescriptionLignes::TexteLong& t : f.textes) {
+  for (const DescriptionLignes::TexteLong *t = f.textes.data(), *fin = t + f.textes.size(); t != fin;
+       ++t, ++tenus, reference += kReference) {
     const Reference r = lireReference(reference);
-    reference += kReference;
     // The field holds that text already (the same bytes of the texts).
-    Reference& tenu = *tenus++;
+    const Reference tenu = *tenus;
     if (r.debut == tenu.debut && r.longueur == tenu.longueur) continue;
-    char* champ = image + t.position;
-    copierCourt(champ, textesLongs_.data() + r.debut, r.longueur);
+    *tenus = r;
+    const auto largeur = static_cast<std::size_t>(t->largeur);
+    char* const champ = image + t->position;
+    copierCourt(champ, textes + r.debut, r.longueur);
     // Blanks where the text before went further; past it the field is blank already, and blanks
     // written there again change nothing.
     std::size_t b = r.longueur;
-    const auto largeur = static_cast<std::size_t>(t.largeur);
 #if defined(__SSE2__)
     for (; b < tenu.longueur && b + 16 <= largeur; b += 16)
       _mm_storeu_si128(reinterpret_cast<__m128i*>(champ + b), _mm_set1_epi8(' '));
 #endif
-    if (b < tenu.longueur) std::memset(champ + b, ' ', tenu.longueur - b);
-    tenu = r;
+    for (; b < tenu.longueur; ++b) champ[b] = ' ';
   }
   return image;
 }
