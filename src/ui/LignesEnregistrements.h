@@ -227,12 +227,24 @@ EntreBlancs entreBlancsLong(const char* p, std::size_t largeur);
 }
 
 // Where a stored text of `largeur` bytes ends once the blanks that pad it on the right are left
-// out (0 for a blank field): a field of up to 64 bytes in one go, a longer one sixteen bytes at a
-// time from its end.
+// out (0 for a blank field): sixteen bytes at a time from its end (a longer field than 64 bytes
+// out of line, 64 at a time first), never past the field.
 std::size_t finTexteLong(const char* p, std::size_t largeur);
 [[gnu::always_inline]] inline std::size_t finTexte(const char* p, std::size_t largeur) {
 #if defined(__SSE2__)
-  if (largeur <= 64) return entreBlancs(p, largeur).fin;
+  if (largeur < 16) return entreBlancs(p, largeur).fin;
+  if (largeur <= 64) {
+    std::size_t fin = largeur;
+    for (;;) {
+      if (const unsigned autres = nonBlancs(bloc16(p + fin - 16)))
+        return fin - 16 + static_cast<std::size_t>(32 - __builtin_clz(autres));
+      if (fin < 32) break;
+      fin -= 16;
+    }
+    // The bytes left before that block, fewer than sixteen, among the field's first sixteen.
+    const unsigned autres = nonBlancs(bloc16(p)) & ((1u << (fin - 16)) - 1u);
+    return autres == 0 ? 0 : static_cast<std::size_t>(32 - __builtin_clz(autres));
+  }
 #endif
   return finTexteLong(p, largeur);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,22 @@ TEST(LignesCompactes, TheRegistersDescriptionsKeepTheirLongTextsCompact) {
   EXPECT_EQ(t[1].position, kLong.position);
   EXPECT_EQ(t[2].position, kRegle.position);
   EXPECT_EQ(t[1].largeur, kLong.largeur);
+}
+
+// The end of a stored text, for every width and every place of its last byte that is not a blank
+// (a blank field: 0), whatever bytes come before it.
+TEST(LignesCompactes, ATextEndsAfterItsLastByteThatIsNotABlank) {
+  for (std::size_t largeur = 1; largeur <= 140; ++largeur)
+    for (std::size_t fin = 0; fin <= largeur; ++fin)
+      for (const char avant : {' ', 'a', '\0'}) {
+        // Read from a copy of the field alone, at its exact size: nothing past it is read.
+        std::string champ(largeur, ' ');
+        for (std::size_t i = 0; i + 1 < fin; ++i) champ[i] = i % 3 ? avant : ' ';
+        if (fin > 0) champ[fin - 1] = fin % 2 ? '\x80' : 'z';
+        const std::unique_ptr<char[]> p(new char[largeur]);
+        std::memcpy(p.get(), champ.data(), largeur);
+        EXPECT_EQ(mesure::finTexte(p.get(), largeur), fin) << largeur << " " << fin << " " << int(avant);
+      }
 }
 
 // Rows made before their description is known (a store kept for later fills) take it when started
