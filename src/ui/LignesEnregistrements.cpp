@@ -73,6 +73,51 @@ inline void prechargerOctets(const char* p, std::size_t n) {
   __builtin_prefetch(p + n - 1);
 }
 
+using Reference = ReferenceTexte;
+constexpr std::size_t kReference = 6;  // bytes of a reference in a compact row
+inline Reference lireReference(const char* p) {
+  Reference r;
+  std::memcpy(&r.debut, p, 4);
+  std::memcpy(&r.longueur, p + 4, 2);
+  return r;
+}
+inline void ecrireReference(char* p, const Reference& r) {
+  std::memcpy(p, &r.debut, 4);
+  std::memcpy(p + 4, &r.longueur, 2);
+}
+
+// Copies n bytes of fields (a few, a few dozen) without a call: blocks that may overlap, never past
+// the n bytes.
+[[gnu::always_inline]] inline void copierCourt(char* d, const char* s, std::size_t n) {
+#if defined(__SSE2__)
+  if (n >= 16) {
+    for (std::size_t k = 0; k + 16 < n; k += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), mesure::bloc16(s + k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 16), mesure::bloc16(s + n - 16));
+    return;
+  }
+#endif
+  if (n >= 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else if (n > 0) {
+    // 1 to 3 bytes: the first, the middle one and the last.
+    const char a = s[0], b = s[n / 2], c = s[n - 1];
+    d[0] = a;
+    d[n / 2] = b;
+    d[n - 1] = c;
+  }
+}
+
 // Whether a width is a whole number of 64ths below 4096, and which.
 bool en64(qreal largeur, std::int32_t& l64) {
   const qreal x = largeur * 64;
@@ -229,6 +274,31 @@ EntreBlancs entreBlancsLong(const char* p, std::size_t largeur) {
   return e;
 }
 
+std::size_t finTexteLong(const char* p, std::size_t largeur) {
+#if defined(__SSE2__)
+  std::size_t fin = largeur;
+  const __m128i seizeBlancs = _mm_set1_epi8(' ');
+  // Blocks of 64 blanks first, one test for the four.
+  while (fin >= 64) {
+    const char* b = p + fin - 64;
+    const __m128i tous = _mm_and_si128(
+        _mm_and_si128(_mm_cmpeq_epi8(bloc16(b), seizeBlancs), _mm_cmpeq_epi8(bloc16(b + 16), seizeBlancs)),
+        _mm_and_si128(_mm_cmpeq_epi8(bloc16(b + 32), seizeBlancs), _mm_cmpeq_epi8(bloc16(b + 48), seizeBlancs)));
+    if (_mm_movemask_epi8(tous) != 0xFFFF) break;
+    fin -= 64;
+  }
+  for (; fin >= 16; fin -= 16)
+    if (const unsigned autres = nonBlancs(bloc16(p + fin - 16)))
+      return fin - 16 + static_cast<std::size_t>(32 - __builtin_clz(autres));
+  if (largeur >= 16) {
+    // The bytes left, among the field's first sixteen.
+    const unsigned autres = nonBlancs(bloc16(p)) & ((1u << fin) - 1u);
+    return autres == 0 ? 0 : static_cast<std::size_t>(32 - __builtin_clz(autres));
+  }
+#endif
+  return finSansBlancs(std::string_view(p, largeur));
+}
+
 // Sixteen bytes at a time, one addition after the other: vectorized, the table's loads would cost
 // more than the sums.
 __attribute__((optimize("no-tree-vectorize"))) std::int32_t somme64Longue(const unsigned char* p, std::size_t n,
@@ -352,7 +422,9 @@ std::string_view texteGarde(const char* champ, int largeur, std::string& tampon)
 }
 
 LignesEnregistrements::LignesEnregistrements(std::shared_ptr<const DescriptionLignes> description)
-    : description_(std::move(description)) {}
+    : description_(std::move(description)) {
+  preparerForme();
+}
 
 LignesEnregistrements::~LignesEnregistrements() = default;
 
@@ -404,7 +476,7 @@ void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
     for (; e.mesurees < jusqua; ++e.mesurees) {
       const char* o = octetsDeRangee(e.mesurees);
       // The row before, measured already: a field as it was there is no wider.
-      const char* avant = e.mesurees > 0 ? o - largeurOctets() : nullptr;
+      const char* avant = e.mesurees > 0 ? octetsDeRangee(e.mesurees - 1) : nullptr;
       const int numero = numeroDeRangee(e.mesurees);
       // The stored texts first, one after the other without a choice of measure between them.
       for (MesureEnAjoutant::Suivie& x : e.textes) {
@@ -492,7 +564,14 @@ bool LignesEnregistrements::montreChaqueRangee() const {
 }
 
 void LignesEnregistrements::reserver(std::size_t lignes) {
-  octets_.reserve(lignes * largeurOctets());
+  octets_.reserve(lignes * largeurStockee());
+  // Room for every text at its field's full width: the pages no text reaches are never touched.
+  if (compacte_ && textesLongs_.size() < lignes * compacte_->octetsTextes) {
+    std::vector<char, SansInitialisation<char>> plus;
+    plus.resize(lignes * compacte_->octetsTextes);
+    if (finTextes_ > 0) std::memcpy(plus.data(), textesLongs_.data(), finTextes_);
+    textesLongs_.swap(plus);
+  }
   numeros_.reserve(lignes * static_cast<std::size_t>(largeurNumeros()));
   ordre_.reserve(lignes);
 }
@@ -504,6 +583,174 @@ void LignesEnregistrements::recommencer(std::shared_ptr<const DescriptionLignes>
   ordre_.clear();
   enAjoutant_.reset();
   oublierTextes();
+  preparerForme();
+}
+
+void LignesEnregistrements::preparerForme() {
+  finTextes_ = 0;
+  compactees_ = 0;
+  ouvertes_.clear();
+  images_.rangees.fill(-1);
+  compacte_.reset();
+  if (!description_) return;
+  const int o = std::max(0, description_->octets);
+  // The long texts that hold within the bytes, in order, each after the one before.
+  auto f = std::make_unique<FormeCompacte>();
+  int fin = 0;
+  for (const DescriptionLignes::TexteLong& t : description_->textesLongs)
+    if (t.position >= fin && t.largeur > 0 && t.largeur <= std::numeric_limits<std::uint16_t>::max() &&
+        t.largeur <= o - t.position) {
+      f->textes.push_back(t);
+      f->octetsTextes += static_cast<std::size_t>(t.largeur);
+      fin = t.position + t.largeur;
+    }
+  if (f->textes.empty()) return;
+  // The bytes between them kept as they are, then the references.
+  std::size_t debut = 0;
+  const auto plage = [&](std::size_t jusqua) {
+    if (jusqua > debut) f->plages.push_back({debut, jusqua - debut, f->references});
+    f->references += jusqua > debut ? jusqua - debut : 0;
+  };
+  for (const DescriptionLignes::TexteLong& t : f->textes) {
+    plage(static_cast<std::size_t>(t.position));
+    debut = static_cast<std::size_t>(t.position + t.largeur);
+  }
+  plage(static_cast<std::size_t>(o));
+  f->largeur = f->references + f->textes.size() * kReference;
+  for (auto& p : pleines_) p.assign(static_cast<std::size_t>(o), 0);
+  images_.octets.assign(kImages * static_cast<std::size_t>(o), ' ');
+  images_.tenus.assign(kImages * f->textes.size(), Reference{});
+  images_.suivante = 0;
+  compacte_ = std::move(f);
+}
+
+void LignesEnregistrements::compacter(int rangee) {
+  const FormeCompacte& f = *compacte_;
+  if (finTextes_ + f.octetsTextes > textesLongs_.size()) {
+    // More room, the texts so far copied (the room beyond them never touched).
+    std::vector<char, SansInitialisation<char>> plus;
+    plus.resize(std::max(2 * textesLongs_.size(), finTextes_ + f.octetsTextes));
+    if (finTextes_ > 0) std::memcpy(plus.data(), textesLongs_.data(), finTextes_);
+    textesLongs_.swap(plus);
+  }
+  const std::size_t debut = octets_.size();
+  octets_.resize(debut + f.largeur);
+  // Everything read once before the bytes are written (see imageDeRangee).
+  const char* const p = pleines_[static_cast<std::size_t>(rangee) % 2].data();
+  char* const c = octets_.data() + debut;
+  char* const textes = textesLongs_.data();
+  std::size_t finTextes = finTextes_;
+  for (const FormeCompacte::Plage *x = f.plages.data(), *fin = x + f.plages.size(); x != fin; ++x) {
+    const FormeCompacte::Plage plage = *x;
+    copierCourt(c + plage.place, p + plage.debut, plage.longueur);
+  }
+  // The row before's references, to take its texts again.
+  const char* avant = rangee > 0 ? c - f.largeur + f.references : nullptr;
+  char* reference = c + f.references;
+  for (const DescriptionLignes::TexteLong *t = f.textes.data(), *fin = t + f.textes.size(); t != fin;
+       ++t, reference += kReference) {
+    const char* champ = p + t->position;
+    Reference r;
+    r.longueur = static_cast<std::uint16_t>(mesure::finTexte(champ, static_cast<std::size_t>(t->largeur)));
+    if (r.longueur > 0) {
+      const Reference a = avant ? lireReference(avant) : Reference{};
+      if (a.longueur == r.longueur &&
+          (r.longueur <= 64 ? mesure::memesOctetsCourts(textes + a.debut, champ, r.longueur)
+                            : std::memcmp(textes + a.debut, champ, r.longueur) == 0)) {
+        r.debut = a.debut;
+      } else {
+        r.debut = static_cast<std::uint32_t>(finTextes);
+        copierCourt(textes + finTextes, champ, r.longueur);
+        finTextes += r.longueur;
+      }
+    }
+    ecrireReference(reference, r);
+    if (avant) avant += kReference;
+  }
+  finTextes_ = finTextes;
+  compactees_ = rangee + 1;
+}
+
+const char* LignesEnregistrements::imageDeRangee(int rangee) const {
+  if (rangee >= compactees_) return pleines_[static_cast<std::size_t>(rangee) % 2].data();
+  if (!ouvertes_.empty())
+    if (const auto x = ouvertes_.find(rangee); x != ouvertes_.end()) return x->second.get();
+  const std::size_t o = largeurOctets();
+#if defined(__SSE2__)
+  static_assert(kImages == 8);
+  const __m128i r4 = _mm_set1_epi32(rangee);
+  const auto* rangees = reinterpret_cast<const __m128i*>(images_.rangees.data());
+  if (const int m = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_loadu_si128(rangees), r4))) |
+                    (_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_loadu_si128(rangees + 1), r4))) << 4))
+    return images_.octets.data() + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(m))) * o;
+#else
+  for (std::size_t k = 0; k < kImages; ++k)
+    if (images_.rangees[k] == rangee) return images_.octets.data() + k * o;
+#endif
+  // The image made longest ago, its fields written again: each long field's blanks only where the
+  // text it held went further.
+  const std::size_t k = images_.suivante;
+  images_.suivante = (k + 1) % kImages;
+  images_.rangees[k] = rangee;
+  // Everything read once before the bytes are written: a byte written may be any of them to the
+  // compiler, which would read them again after each.
+  const FormeCompacte& f = *compacte_;
+  char* const image = images_.octets.data() + k * o;
+  const char* const c = octets_.data() + static_cast<std::size_t>(rangee) * f.largeur;
+  const char* const textes = textesLongs_.data();
+  for (const FormeCompacte::Plage *x = f.plages.data(), *fin = x + f.plages.size(); x != fin; ++x) {
+    const FormeCompacte::Plage p = *x;
+    copierCourt(image + p.debut, c + p.place, p.longueur);
+  }
+  const char* reference = c + f.references;
+  Reference* tenus = images_.tenus.data() + k * f.textes.size();
+  for (const DescriptionLignes::TexteLong *t = f.textes.data(), *fin = t + f.textes.size(); t != fin;
+       ++t, ++tenus, reference += kReference) {
+    const Reference r = lireReference(reference);
+    // The field holds that text already (the same bytes of the texts).
+    const Reference tenu = *tenus;
+    if (r.debut == tenu.debut && r.longueur == tenu.longueur) continue;
+    *tenus = r;
+    const auto largeur = static_cast<std::size_t>(t->largeur);
+    char* const champ = image + t->position;
+    copierCourt(champ, textes + r.debut, r.longueur);
+    // Blanks where the text before went further; past it the field is blank already, and blanks
+    // written there again change nothing.
+    std::size_t b = r.longueur;
+#if defined(__SSE2__)
+    for (; b < tenu.longueur && b + 16 <= largeur; b += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(champ + b), _mm_set1_epi8(' '));
+#endif
+    for (; b < tenu.longueur; ++b) champ[b] = ' ';
+  }
+  return image;
+}
+
+bool LignesEnregistrements::memesOctets(int r, const LignesEnregistrements& autre, int ra) const {
+  const std::size_t o = largeurOctets();
+  if (o == 0) return true;
+  const bool compactes = compacte_ && autre.compacte_ && r < compactees_ && ra < autre.compactees_ &&
+                         ouvertes_.count(r) == 0 && autre.ouvertes_.count(ra) == 0 &&
+                         compacte_->largeur == autre.compacte_->largeur &&
+                         compacte_->references == autre.compacte_->references;
+  if (!compactes) return std::memcmp(octetsDeRangee(r), autre.octetsDeRangee(ra), o) == 0;
+  // Both compact alike: the bytes kept as they are, then each text.
+  const FormeCompacte& f = *compacte_;
+  const char* a = octets_.data() + static_cast<std::size_t>(r) * f.largeur;
+  const char* b = autre.octets_.data() + static_cast<std::size_t>(ra) * f.largeur;
+  if (std::memcmp(a, b, f.references) != 0) return false;
+  for (std::size_t k = 0; k < f.textes.size(); ++k) {
+    const Reference x = lireReference(a + f.references + k * kReference);
+    const Reference y = lireReference(b + f.references + k * kReference);
+    if (x.longueur != y.longueur ||
+        (x.longueur > 0 &&
+         !(x.longueur <= 64
+               ? mesure::memesOctetsCourts(textesLongs_.data() + x.debut, autre.textesLongs_.data() + y.debut,
+                                           x.longueur)
+               : std::memcmp(textesLongs_.data() + x.debut, autre.textesLongs_.data() + y.debut, x.longueur) == 0)))
+      return false;
+  }
+  return true;
 }
 
 void LignesEnregistrements::oublierTextes() {
@@ -525,17 +772,35 @@ char* LignesEnregistrements::ajouterRangee(std::initializer_list<int> numeros, b
   for (int n : numeros)
     if (k++ < largeurNumeros()) numeros_.push_back(n);
   for (; k < largeurNumeros(); ++k) numeros_.push_back(0);
-  const std::size_t debut = octets_.size();
-  octets_.resize(debut + largeurOctets());
-  if (blanchir && largeurOctets() > 0) std::memset(octets_.data() + debut, 0, largeurOctets());
   ordre_.push_back(rangee);
   oublierTextes();
-  return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
+  char* o;
+  if (compacte_) {
+    // The row two places before leaves the rows kept whole, and its place there is this one's.
+    while (compactees_ < rangee - 1) compacter(compactees_);
+    o = pleines_[static_cast<std::size_t>(rangee) % 2].data();
+  } else {
+    const std::size_t debut = octets_.size();
+    octets_.resize(debut + largeurOctets());
+    o = octets_.data() + debut;
+  }
+  if (blanchir && largeurOctets() > 0) std::memset(o, 0, largeurOctets());
+  return o;
 }
 
 char* LignesEnregistrements::octetsGardes(int rangee) {
   if (enAjoutant_) enAjoutant_->valable = false;
   oublierTextes();
+  if (compacte_) {
+    if (rangee >= compactees_) return pleines_[static_cast<std::size_t>(rangee) % 2].data();
+    if (const auto x = ouvertes_.find(rangee); x != ouvertes_.end()) return x->second.get();
+    // Kept whole from now on: an image of it made for a reader is made again.
+    const std::size_t o = largeurOctets();
+    auto ligne = std::make_unique<char[]>(o);
+    std::memcpy(ligne.get(), imageDeRangee(rangee), o);
+    std::replace(images_.rangees.begin(), images_.rangees.end(), rangee, -1);
+    return (ouvertes_[rangee] = std::move(ligne)).get();
+  }
   return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
 }
 
@@ -599,7 +864,7 @@ std::vector<int> LignesEnregistrements::numerosAffiches() const {
 }
 
 const char* LignesEnregistrements::octets(int ligne) const {
-  return octets_.data() + static_cast<std::size_t>(ordre_[static_cast<std::size_t>(ligne)]) * largeurOctets();
+  return octetsDeRangee(ordre_[static_cast<std::size_t>(ligne)]);
 }
 
 const std::vector<std::string>& LignesEnregistrements::textes(int i) const {
@@ -750,7 +1015,6 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::function<qreal(char16_
   const bool toutes = faites.size() == colonnes;
   const auto reprisePour = [&](int r) { return reprise && reprise->identiques[static_cast<std::size_t>(r)]; };
   std::vector<std::string> t(colonnes);
-  const std::size_t o = largeurOctets();
   const MesureTextes m = mesureTextes(avance);
   if (description_->mesurer) {
     // The widths from the bytes; the texts of the widest rows only.
@@ -772,7 +1036,8 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::function<qreal(char16_
       // The rows a few places ahead asked from memory while this one is measured: rows shown in
       // another order than their adding (reversed, sorted) defeat the processor's own look-ahead.
       if (k + kAvanceMesure < ordre_.size())
-        prechargerOctets(octets_.data() + static_cast<std::size_t>(ordre_[k + kAvanceMesure]) * o, o);
+        if (const int a = ordre_[k + kAvanceMesure]; !compacte_ || a < compactees_)
+          prechargerOctets(octets_.data() + static_cast<std::size_t>(a) * largeurStockee(), largeurStockee());
       const int r = ordre_[k];
       const bool reprise = reprisePour(r);
       if (reprise ? aMesurer.empty() : faites.empty()) continue;
@@ -845,12 +1110,15 @@ void LignesEnregistrements::reprendreLargeurs(const LignesEnregistrements& avant
   std::vector<char> montrees(static_cast<std::size_t>(avant.lignesGardees()), 0);
   for (int x : avant.ordre_) montrees[static_cast<std::size_t>(x)] = 1;
   const std::size_t o = largeurOctets(), n = static_cast<std::size_t>(largeurNumeros());
-  // Rows as they were, compared all at once first.
-  const bool toutes = communes == 0 || ((o == 0 || std::memcmp(octets_.data(), avant.octets_.data(), communes * o) == 0) &&
+  // Rows as they were, compared all at once first (rows kept whole).
+  const bool entieres = !compacte_ && !avant.compacte_;
+  const bool toutes = communes == 0 || (entieres && (o == 0 || std::memcmp(octets_.data(), avant.octets_.data(), communes * o) == 0) &&
                                         std::memcmp(numeros_.data(), avant.numeros_.data(), communes * n * sizeof(int)) == 0);
   for (std::size_t k = 0; k < communes; ++k)
-    r->identiques[k] = montrees[k] && (toutes || ((o == 0 || std::memcmp(octets_.data() + k * o, avant.octets_.data() + k * o, o) == 0) &&
-                                                  std::memcmp(numeros_.data() + k * n, avant.numeros_.data() + k * n, n * sizeof(int)) == 0));
+    r->identiques[k] =
+        montrees[k] && (toutes || (std::memcmp(numeros_.data() + k * n, avant.numeros_.data() + k * n, n * sizeof(int)) == 0 &&
+                                   (entieres ? o == 0 || std::memcmp(octets_.data() + k * o, avant.octets_.data() + k * o, o) == 0
+                                             : memesOctets(static_cast<int>(k), avant, static_cast<int>(k)))));
   reprise_ = std::move(r);
 }
 

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -163,6 +164,15 @@ struct DescriptionLignes {
       mesurer;
   // Optional, with `mesurer`: the same widths as a plan of the columns.
   std::shared_ptr<const PlanMesure> plan;
+  // Optional: the long stored text fields of the kept bytes (their place and width), which the
+  // rows keep trimmed of the blanks that pad them on the right, in one buffer of texts the rows
+  // share: most of such a field is blanks. Every reader still sees a row's bytes whole
+  // (LignesEnregistrements::octetsDeRangee). In order, within the bytes, not overlapping; a field
+  // that is not so is kept whole.
+  struct TexteLong {
+    int position = 0, largeur = 0;
+  };
+  std::vector<TexteLong> textesLongs;
 };
 
 namespace mesure {
@@ -214,6 +224,29 @@ EntreBlancs entreBlancsLong(const char* p, std::size_t largeur);
   }
 #endif
   return entreBlancsLong(p, largeur);
+}
+
+// Where a stored text of `largeur` bytes ends once the blanks that pad it on the right are left
+// out (0 for a blank field): sixteen bytes at a time from its end (a longer field than 64 bytes
+// out of line, 64 at a time first), never past the field.
+std::size_t finTexteLong(const char* p, std::size_t largeur);
+[[gnu::always_inline]] inline std::size_t finTexte(const char* p, std::size_t largeur) {
+#if defined(__SSE2__)
+  if (largeur < 16) return entreBlancs(p, largeur).fin;
+  if (largeur <= 64) {
+    std::size_t fin = largeur;
+    for (;;) {
+      if (const unsigned autres = nonBlancs(bloc16(p + fin - 16)))
+        return fin - 16 + static_cast<std::size_t>(32 - __builtin_clz(autres));
+      if (fin < 32) break;
+      fin -= 16;
+    }
+    // The bytes left before that block, fewer than sixteen, among the field's first sixteen.
+    const unsigned autres = nonBlancs(bloc16(p)) & ((1u << (fin - 16)) - 1u);
+    return autres == 0 ? 0 : static_cast<std::size_t>(32 - __builtin_clz(autres));
+  }
+#endif
+  return finTexteLong(p, largeur);
 }
 
 // The sum of the widths in 64ths `t` of the `n` stored bytes at `p`: a byte after the other without
@@ -355,6 +388,13 @@ qreal largeurTexte(std::string_view utf8, const MesureTextes& m);
 // that pad it on the right, in UTF-8): its bytes themselves when they are ASCII, else decoded into
 // `tampon`.
 std::string_view texteGarde(const char* champ, int largeur, std::string& tampon);
+// Where a long text of a row kept compact lies in the texts its rows share, and how many bytes it
+// has (LignesEnregistrements).
+struct ReferenceTexte {
+  std::uint32_t debut = 0;
+  std::uint16_t longueur = 0;
+};
+
 class LignesEnregistrements final : public SourceLignes {
  public:
   explicit LignesEnregistrements(std::shared_ptr<const DescriptionLignes> description);
@@ -383,13 +423,20 @@ class LignesEnregistrements final : public SourceLignes {
   void mesurerEnAjoutant(std::function<qreal(char16_t)> avance, const std::vector<char>& colonnes = {});
   // The rows added, in the order of their adding (0 for the first).
   int lignesGardees() const { return static_cast<int>(numeros_.size() / static_cast<std::size_t>(largeurNumeros())); }
-  // The bytes and numbers of a row by its adding place, to complete it (a join's second file).
+  // The bytes and numbers of a row by its adding place, to complete it (a join's second file). A
+  // row of long texts kept compact, completed so, is kept whole from then on.
   char* octetsGardes(int rangee);
   int* numerosGardes(int rangee);
-  // The same, to read them (nothing measured is dropped).
+  // The same, to read them (nothing measured is dropped). Rows of long texts kept compact
+  // (DescriptionLignes::textesLongs) are made whole for the asking: the bytes given stay as they
+  // are until kImages other rows kept compact are asked for, two rows are added, or the rows are
+  // started again; those of the last two rows added, and of a row completed after its adding, until
+  // two rows are added or the rows are started again.
   const char* octetsDeRangee(int rangee) const {
+    if (compacte_) return imageDeRangee(rangee);
     return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
   }
+  static constexpr std::size_t kImages = 8;
   int numeroDeRangee(int rangee, int k = 0) const {
     return numeros_[static_cast<std::size_t>(rangee) * static_cast<std::size_t>(largeurNumeros()) + static_cast<std::size_t>(k)];
   }
@@ -486,6 +533,35 @@ class LignesEnregistrements final : public SourceLignes {
     }
   };
   char* ajouterRangee(std::initializer_list<int> numeros, bool blanchir);
+
+  // Rows of long texts kept compact (DescriptionLignes::textesLongs). A row is added whole, where
+  // the rules that measure it as it is added read it and the row before; when two rows follow it,
+  // its bytes are kept as the bytes of its other fields, then a reference to each long text, its
+  // bytes up to the blanks that pad it on the right, in textesLongs_ (the same bytes as the row
+  // before's text in the same field: those bytes). A reader is given the row whole, made in one of
+  // kImages images kept in turn.
+  struct FormeCompacte {
+    // The bytes of the row kept as they are: `longueur` bytes at `debut` in the row, at `place` in
+    // its compact form.
+    struct Plage {
+      std::size_t debut = 0, longueur = 0, place = 0;
+    };
+    std::vector<Plage> plages;
+    std::vector<DescriptionLignes::TexteLong> textes;
+    std::size_t references = 0;    // where the references of the texts start in a compact row
+    std::size_t largeur = 0;       // bytes per compact row
+    std::size_t octetsTextes = 0;  // the widths of the long texts, summed
+  };
+  // The compact form of the description's rows (none when it names no long text).
+  void preparerForme();
+  // Row `rangee`, the oldest of the two kept whole, kept compact.
+  void compacter(int rangee);
+  // The bytes of row `rangee`, whole (octetsDeRangee of rows kept compact).
+  const char* imageDeRangee(int rangee) const;
+  // Whether row r here and row ra of `autre` (the same bytes per row) hold the same bytes.
+  bool memesOctets(int r, const LignesEnregistrements& autre, int ra) const;
+  // Bytes per row as the rows are stored.
+  std::size_t largeurStockee() const { return compacte_ ? compacte_->largeur : largeurOctets(); }
   // The widths measured while the rows were added (mesurerEnAjoutant).
   struct MesureEnAjoutant;
   // Measures the rows added from the first not yet measured up to `jusqua` (excluded).
@@ -493,7 +569,24 @@ class LignesEnregistrements final : public SourceLignes {
   // Whether the rows shown are every row added, each once.
   bool montreChaqueRangee() const;
 
-  std::vector<char, SansInitialisation<char>> octets_;  // rows' bytes, in adding order
+  std::vector<char, SansInitialisation<char>> octets_;  // rows' bytes, in adding order (compact ones: their form)
+  std::unique_ptr<FormeCompacte> compacte_;
+  // The long texts of the compact rows: the first finTextes_ bytes, room after them.
+  std::vector<char, SansInitialisation<char>> textesLongs_;
+  std::size_t finTextes_ = 0;
+  int compactees_ = 0;                        // rows kept compact: the first ones added
+  std::array<std::vector<char>, 2> pleines_;  // the others, whole: row r at r % 2
+  // Rows completed after they were kept compact, whole from then on.
+  std::unordered_map<int, std::unique_ptr<char[]>> ouvertes_;
+  // The rows made whole for readers: per image its row (-1: none) and, per long text, the text
+  // its field holds (past it, blanks).
+  struct Images {
+    std::vector<char> octets;
+    std::array<int, kImages> rangees{};
+    std::vector<ReferenceTexte> tenus;
+    std::size_t suivante = 0;
+  };
+  mutable Images images_;
   std::vector<int> numeros_;   // rows' numbers, in adding order
   std::vector<int> ordre_;     // adding places, in the order shown
   mutable int rangeeEnCache_ = -1;

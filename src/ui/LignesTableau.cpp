@@ -1,5 +1,6 @@
 #include "LignesTableau.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "Codec.h"
@@ -8,6 +9,13 @@
 #include "Texte.h"
 
 namespace korvel::ui {
+namespace {
+
+// The width from which a stored field is a long text kept compact (DescriptionLignes::textesLongs):
+// a shorter one holds few blanks for the reference (six bytes) that would stand for them.
+constexpr int kTexteLong = 20;
+
+}  // namespace
 
 void ecrireCellule(const PlaceCellule& p, const char* octets, int n, std::string& cellule) {
   if (p.position < 0) {
@@ -75,6 +83,15 @@ std::shared_ptr<const DescriptionLignes> descriptionDesPlaces(std::vector<PlaceC
       };
     plan->colonnes.push_back(std::move(c));
   }
+  // The long stored fields the cells show, kept without the blanks that pad them (a row of a
+  // register of 32,767 records is mostly those blanks).
+  for (const PlaceCellule& p : places)
+    if (p.position >= 0 && !p.entier && p.largeur >= kTexteLong) d->textesLongs.push_back({p.position, p.largeur});
+  std::sort(d->textesLongs.begin(), d->textesLongs.end(),
+            [](const auto& a, const auto& b) { return a.position < b.position; });
+  d->textesLongs.erase(std::unique(d->textesLongs.begin(), d->textesLongs.end(),
+                                   [](const auto& a, const auto& b) { return a.position == b.position; }),
+                       d->textesLongs.end());
   auto p = std::make_shared<const std::vector<PlaceCellule>>(std::move(places));
   d->ecrire = [p](const char* o, const int* numeros, std::string* cellules) {
     for (std::size_t c = 0; c < p->size(); ++c) ecrireCellule((*p)[c], o, numeros[0], cellules[c]);

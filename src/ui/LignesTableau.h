@@ -44,7 +44,8 @@ struct FormeCellule {
 void ecrireCellule(const PlaceCellule& p, const char* octets, int n, std::string& cellule);
 // Its width as a grid measures it (see DescriptionLignes::mesurer).
 qreal mesurerCellule(const PlaceCellule& p, const char* octets, int n, const MesureTextes& m, qreal auMoins);
-// The description of rows whose cells are these places, `octets` bytes kept per row.
+// The description of rows whose cells are these places, `octets` bytes kept per row, the long
+// stored fields kept compact (DescriptionLignes::textesLongs).
 std::shared_ptr<const DescriptionLignes> descriptionDesPlaces(std::vector<PlaceCellule> places, int octets);
 
 template <class T>

@@ -2,8 +2,10 @@
 // keys and the narrowing of the searches' current set.
 #include <gtest/gtest.h>
 
-#include "EnsembleRecherche.h"
+#include "ChampsBruts.h"
 #include "EnrViande.h"
+#include "EnsembleRecherche.h"
+#include "LignesComparees.h"
 #include "ReglesCroissance.h"
 #include "Texte.h"
 
@@ -103,6 +105,27 @@ TEST(LignesRegistre, CellsAndSortKeysOfAKeptRowAreTheWeighings) {
     EXPECT_EQ(lignes.cellule(0, c), QString::fromStdString(attendue[static_cast<std::size_t>(c)])) << c;
     EXPECT_EQ(cleTriLigne(c)(lignes.octets(0), nullptr), cleTri(v, c)) << c;
   }
+}
+
+// The register's long texts are kept compact in its rows: damaged fields show the same cells,
+// widths and orders as with its rows kept whole.
+TEST(LignesRegistre, DamagedTextsShowTheSameRowsAsRowsKeptWhole) {
+  std::vector<std::pair<int, int>> champs;
+  for (const char* nom : {"NumNational", "Ordre", "Categorie", "Lot", "Aptitude", "Observation", "PoidsIndividuel"})
+    champs.emplace_back(champ<EnrViande>(nom).position, champ<EnrViande>(nom).largeur);
+  ASSERT_FALSE(descriptionRegistre()->textesLongs.empty());
+  ui::LignesEnregistrements compactes(descriptionRegistre()), entieres(test::gardeeEntiere(descriptionRegistre()));
+  compactes.mesurerEnAjoutant(test::avancePolice());
+  entieres.mesurerEnAjoutant(test::avancePolice());
+  int n = 0;
+  const std::string base = EnrViande::disposition().encoderNeuf(pesee());
+  for (const std::string& slot : test::enregistrementsEndommages(base, champs)) {
+    garderLigne(compactes, ++n, slot.data());
+    garderLigne(entieres, n, slot.data());
+  }
+  test::attendreMemesLignes(compactes, entieres, "the register");
+  for (int c = 1; c < kColonnes; ++c)
+    test::attendreMemesTris(compactes, entieres, cleTriLigne(c), "column " + std::to_string(c));
 }
 
 TEST(Recherche, KeysAndMatching) {

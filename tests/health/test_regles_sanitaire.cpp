@@ -3,9 +3,11 @@
 // still describes an intervention.
 #include <gtest/gtest.h>
 
+#include "ChampsBruts.h"
 #include "Chemins.h"
 #include "DossierTemporaire.h"
 #include "Impression.h"
+#include "LignesComparees.h"
 #include "Parametres.h"
 #include "ReglesSanitaire.h"
 
@@ -227,6 +229,40 @@ TEST(ReglesSanitaire, TheStateStillDescribesTheIntervention) {
   vide.Objet = "";
   vide.DebutTraitement = vide.DateInter = "";
   EXPECT_FALSE(etatDecrit(EnrEtat::disposition().vierge(), vide));
+}
+
+// The register's long texts are kept compact in its rows: damaged fields show the same cells,
+// widths and orders as with its rows kept whole.
+TEST(ReglesSanitaire, DamagedTextsShowTheSameRowsAsRowsKeptWhole) {
+  std::vector<std::pair<int, int>> champs;
+  for (const char* nom :
+       {"NumNational", "Nom", "Lot", "Intervenant", "Objet", "NumOrdonnance", "Observation", "Rappel"})
+    champs.emplace_back(champ<EnrMedic>(nom).position, champ<EnrMedic>(nom).largeur);
+  const std::vector<std::string> enregistrements =
+      test::enregistrementsEndommages(EnrMedic::disposition().encoderNeuf(exemple()), champs);
+  for (const bool bandeVide : {true, false}) {
+    const auto d = descriptionRegistre(bandeVide);
+    ASSERT_FALSE(d->textesLongs.empty());
+    ui::LignesEnregistrements compactes(d), entieres(test::gardeeEntiere(d));
+    compactes.mesurerEnAjoutant(test::avancePolice());
+    entieres.mesurerEnAjoutant(test::avancePolice());
+    int n = 0;
+    for (const std::string& slot : enregistrements) {
+      ajouterLigneRegistre(compactes, ++n, slot.data());
+      ajouterLigneRegistre(entieres, n, slot.data());
+    }
+    compactes.inverser();
+    entieres.inverser();
+    test::attendreMemesLignes(compactes, entieres, bandeVide ? "band empty when 0" : "band in digits");
+    for (int c = 1; c < kColonnes; ++c)
+      test::attendreMemesTris(
+          compactes, entieres,
+          [&d, c, t = std::vector<std::string>(kColonnes)](const char* o, const int* numeros) mutable {
+            d->ecrire(o, numeros, t.data());
+            return std::optional<std::string>(t[static_cast<std::size_t>(c)]);
+          },
+          "column " + std::to_string(c));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // columns of the printed register and the reading of a damaged control file.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "ChampsBruts.h"
 #include "Chemins.h"
 #include "Compteur.h"
 #include "DossierTemporaire.h"
@@ -9,6 +12,7 @@
 #include "FichierEnregistrements.h"
 #include "Fichiers.h"
 #include "Initialisation.h"
+#include "LignesComparees.h"
 #include "ReglesLait.h"
 
 namespace korvel {
@@ -173,6 +177,38 @@ TEST(ReglesLait, RegisterListsTheLiveControlsOfTheWholeRecords) {
   EXPECT_FALSE(planifierSuppression(n3)) << "a record the file does not hold whole is not erased";
   EXPECT_FALSE(planifierSuppression(n2)) << "nor a deleted one";
   EXPECT_FALSE(planifierSuppression(0));
+}
+
+// The register's long texts are kept compact in its rows: a damaged file shows the same cells,
+// widths and orders as with its rows kept whole.
+TEST(ReglesLait, DamagedTextsShowTheSameRowsAsRowsKeptWhole) {
+  test::DossierTemporaire dossier;
+  ASSERT_TRUE(preparerDonnees());
+  std::vector<std::pair<int, int>> champs;
+  for (const char* nom : {"NumNational", "Nom", "Lot", "Observation", "Sanitaire"})
+    champs.emplace_back(champ<EnrLait>(nom).position, champ<EnrLait>(nom).largeur);
+  const FichierEnregistrements<EnrLait> fichier(chemins::Lait);
+  int n = 0;
+  for (std::string slot : test::enregistrementsEndommages(EnrLait::disposition().encoderNeuf(controle()), champs)) {
+    const auto numero = static_cast<std::int16_t>(++n);
+    std::memcpy(slot.data(), &numero, sizeof numero);
+    ASSERT_TRUE(fichier.ecrireOctets(n, slot));
+  }
+  ASSERT_TRUE(ecrireCompteur(compteurs::Lait, n));
+  ASSERT_FALSE(descriptionRegistre()->textesLongs.empty());
+  for (const bool enAjoutant : {true, false}) {
+    ui::LignesEnregistrements compactes(descriptionRegistre()), entieres(test::gardeeEntiere(descriptionRegistre()));
+    if (enAjoutant) {
+      compactes.mesurerEnAjoutant(test::avancePolice());
+      entieres.mesurerEnAjoutant(test::avancePolice());
+    }
+    remplirRegistre(compactes);
+    remplirRegistre(entieres);
+    ASSERT_GT(compactes.lignes(), 100);
+    test::attendreMemesLignes(compactes, entieres, "the register");
+    for (int c = 1; c < kColonnes; ++c)
+      test::attendreMemesTris(compactes, entieres, cleTriLignes(c, n), "column " + std::to_string(c));
+  }
 }
 
 }  // namespace
