@@ -294,7 +294,8 @@ class ModeleGrille : public QAbstractTableModel {
   std::vector<QString> titres_;  // colonnes_
   // Without a source: the data rows' cells, (lignes_ - 1) x colonnes_, row after row.
   std::vector<QString> textes_;
-  // With a source: one entry per data row, its cells once decoded (or written).
+  // With a source: one entry per data row up to the last one decoded (or written), its cells once
+  // decoded; a row past them has none yet.
   std::shared_ptr<const SourceLignes> source_;
   bool sourceIntacte_ = false;
   // The record numbers of the data rows given by the window, or taken from the source when it goes,

@@ -192,6 +192,9 @@ int ModeleGrille::columnCount(const QModelIndex& parent) const { return parent.i
 
 const QString* ModeleGrille::rangee(int ligne) const {
   if (!source_) return nullptr;
+  // The entries reach as far as the last row decoded: a first paint of a long grid decodes a
+  // screenful of rows, and leaves the others' entries unmade.
+  if (static_cast<std::size_t>(ligne) > rangees_.size()) rangees_.resize(static_cast<std::size_t>(ligne));
   auto& r = rangees_[static_cast<std::size_t>(ligne - 1)];
   if (!r) {
     r = std::make_unique<QString[]>(static_cast<std::size_t>(std::max(1, colonnes_)));
@@ -303,7 +306,7 @@ void ModeleGrille::setLignes(int n) {
     lignes_ = n;
     const std::size_t donnees = static_cast<std::size_t>(n - 1);
     if (source_) {
-      rangees_.resize(donnees);
+      if (rangees_.size() > donnees) rangees_.resize(donnees);
       sourceIntacte_ = false;
     } else {
       textes_.resize(donnees * static_cast<std::size_t>(colonnes_));
@@ -323,6 +326,7 @@ void ModeleGrille::setLignes(int n) {
       redimensionner();
       endInsertRows();
     }
+    rangees_.resize(static_cast<std::size_t>(n - 1));
     for (int l = std::max(avant, source_->lignes() + 1); l < n; ++l) {
       rangees_[static_cast<std::size_t>(l - 1)] = std::make_unique<QString[]>(static_cast<std::size_t>(std::max(1, colonnes_)));
       ++rangeesDecodees_;
@@ -388,7 +392,8 @@ QString ModeleGrille::texte(int ligne, int colonne) const {
   if (!dedans(ligne, colonne)) return {};
   if (ligne == 0) return titres_[static_cast<std::size_t>(colonne)];
   if (!source_) return textes_[indice(ligne - 1, colonne)];
-  if (const auto& r = rangees_[static_cast<std::size_t>(ligne - 1)]) return r[colonne];
+  if (static_cast<std::size_t>(ligne) <= rangees_.size())
+    if (const auto& r = rangees_[static_cast<std::size_t>(ligne - 1)]) return r[colonne];
   // A cell read on its own is decoded on its own: reading one column of every row (the record
   // numbers of a sort) does not decode whole rows.
   return ligne - 1 < source_->lignes() ? source_->cellule(ligne - 1, colonne) : QString();
@@ -620,7 +625,6 @@ void ModeleGrille::remplir(std::shared_ptr<const SourceLignes> source) {
   textes_.shrink_to_fit();
   lignes_ = source_->lignes() + 1;
   rangees_.clear();
-  rangees_.resize(static_cast<std::size_t>(lignes_ - 1));
   rangeesDecodees_ = 0;
   fonds_.vider();
   encres_.vider();

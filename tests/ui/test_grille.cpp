@@ -727,6 +727,45 @@ TEST(Grille, ASourceFillsAGridAndOnlyTheRowsShownAreDecoded) {
   EXPECT_EQ(g->lignes(), 32770);
 }
 
+// A row's decoded cells are kept from when it is first shown or written, in whatever order the
+// rows come: the last row before the first, rows cut off by fewer rows and given back, rows added
+// past the source's.
+TEST(Grille, RowsDecodedInAnyOrderKeepTheirCells) {
+  auto g = grilleRemplie(3, 2);
+  auto source = std::make_shared<Carres>(5000);
+  g->remplir(source);
+  ui::ModeleGrille& m = g->modele();
+  EXPECT_EQ(m.data(m.index(4999, 2)).toString(), "5000,2") << "the last row decoded first";
+  EXPECT_EQ(m.data(m.index(9, 1)).toString(), "10,1");
+  EXPECT_EQ(m.apparence(5000, 1).texte, "5000,1");
+  EXPECT_EQ(g->texte(4000, 2), "4000,2") << "a row never decoded";
+
+  // A cell written far down is read back and widens its column.
+  const QString ecrit = "Un texte écrit tout en bas de la grille";
+  g->setTexte(4990, 2, ecrit);
+  EXPECT_EQ(g->texte(4990, 2), ecrit);
+  EXPECT_EQ(g->texte(4990, 1), "4990,1");
+  EXPECT_GT(g->columnWidth(2), g->fontMetrics().horizontalAdvance(ecrit));
+
+  // Fewer rows, then as many again: the rows given back are the source's.
+  g->setLignes(101);
+  EXPECT_EQ(g->texte(100, 1), "100,1");
+  EXPECT_EQ(g->texte(4990, 2), "");
+  g->setLignes(5001);
+  EXPECT_EQ(g->texte(4990, 2), "4990,2");
+  EXPECT_EQ(m.data(m.index(4999, 1)).toString(), "5000,1");
+
+  // Rows past the source's are empty rows of their own, and take what is written into them.
+  g->setLignes(5004);
+  EXPECT_EQ(g->texte(5002, 1), "");
+  EXPECT_EQ(m.data(m.index(5002, 1)).toString(), "");
+  g->setTexte(5003, 1, "ajoutée");
+  EXPECT_EQ(g->texte(5003, 1), "ajoutée");
+  EXPECT_EQ(g->texte(5000, 1), "5000,1");
+  g->viewport()->repaint();
+  EXPECT_EQ(g->texte(1, 1), "1,1");
+}
+
 // Colours are held per row with the differing cells apart: whatever the order of the writes,
 // shading, removed rows and resizes, every cell reads what a plain table of one colour per cell
 // reads (a cell's colour is 0 until set; the shading shows under a cell never set; a shading
