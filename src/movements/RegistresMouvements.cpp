@@ -752,8 +752,9 @@ std::vector<int> RegistreLieux::lignesLesPlusLarges(const ui::MesureTextes& m) c
       plusLarges[c] = static_cast<int>(ligne);
     }
   };
+  // (A place's texts are kept trimmed.)
   const auto texte = [&](std::string_view t, std::size_t colonne) __attribute__((always_inline)) {
-    return ui::largeurTexteStocke(t.data(), static_cast<int>(t.size()), m, largeurs[colonne]);
+    return ui::largeurTexteRogne(reinterpret_cast<const unsigned char*>(t.data()), t.size(), m, largeurs[colonne]);
   };
   qreal chiffre = 0;
   for (char d = '0'; d <= '9'; ++d) chiffre = std::max(chiffre, m.table[static_cast<unsigned char>(d)]);

@@ -357,17 +357,13 @@ bool imprimablesLongs(const unsigned char* p, std::size_t n);
 // it cannot be wider than `auMoins`), and the width of a number written in decimal. Inline, even
 // where the compiler would call it: the measures of a grid's columns run it on every text cell of
 // every row.
-[[gnu::always_inline]] inline qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m,
-                                                       qreal auMoins = 0) {
-  // A field too short to hold a wider text is not looked at.
-  const auto octets = static_cast<std::size_t>(std::max(0, largeur));
-  if (static_cast<qreal>(octets) * m.stockeLePlusLarge <= auMoins) return 0;
-  // The text between its blanks.
-  const mesure::EntreBlancs e = mesure::entreBlancs(champ, octets);
+// largeurTexteRogne measures a stored text already trimmed of its blanks, its `n` bytes at `texte`,
+// as largeurTexteStocke does the field that holds it (a text kept trimmed is not looked at for
+// blanks again).
+[[gnu::always_inline]] inline qreal largeurTexteRogne(const unsigned char* texte, std::size_t n, const MesureTextes& m,
+                                                      qreal auMoins = 0) {
   // A text too short to be wider is not measured.
-  const std::size_t n = e.fin - e.debut;
   if (static_cast<qreal>(n) * m.stockeLePlusLarge <= auMoins) return 0;
-  const auto* texte = reinterpret_cast<const unsigned char*>(champ) + e.debut;
   if (static_cast<qreal>(n) * m.imprimableLePlusLarge <= auMoins && mesure::imprimables(texte, n)) return 0;
   if (m.en64) {
     std::int32_t l = mesure::somme64(texte, n, m.stocke64.data());
@@ -375,6 +371,15 @@ bool imprimablesLongs(const unsigned char* p, std::size_t n);
     if (l >= 0) return static_cast<qreal>(l) * (1.0 / 64);
   }
   return mesure::sommeReelle(texte, n, m);
+}
+[[gnu::always_inline]] inline qreal largeurTexteStocke(const char* champ, int largeur, const MesureTextes& m,
+                                                       qreal auMoins = 0) {
+  // A field too short to hold a wider text is not looked at.
+  const auto octets = static_cast<std::size_t>(std::max(0, largeur));
+  if (static_cast<qreal>(octets) * m.stockeLePlusLarge <= auMoins) return 0;
+  // The text between its blanks.
+  const mesure::EntreBlancs e = mesure::entreBlancs(champ, octets);
+  return largeurTexteRogne(reinterpret_cast<const unsigned char*>(champ) + e.debut, e.fin - e.debut, m, auMoins);
 }
 // The same for a stored date, which a grid shows empty when it is an empty date (dateAffichee).
 qreal largeurDateStockee(const char* champ, int largeur, const MesureTextes& m, qreal auMoins = 0);
