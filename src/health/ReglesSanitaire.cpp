@@ -169,7 +169,8 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideS
 void ajouterLigneRegistre(ui::LignesEnregistrements& lignes, int n, const char* slot) {
   static const Champ<EnrMedic>& analyses = champ<EnrMedic>("Analyses");
   static const Champ<EnrMedic>& bande = champ<EnrMedic>("Bande");
-  char* o = lignes.ajouter(n);
+  // Every byte of the row written below: the fields' spans, then the three bytes after them.
+  char* o = lignes.ajouterEntiere({n});
   partRegistre().copier(slot, o);
   char* suite = o + partRegistre().fin();
   bool haut = false;

@@ -265,5 +265,36 @@ TEST(ReglesSanitaire, DamagedTextsShowTheSameRowsAsRowsKeptWhole) {
   }
 }
 
+// The register's rule writes every byte of a row itself (the row is not blanked first): a row added
+// after rows of other bytes holds its own record's bytes alone, kept compact or whole.
+TEST(ReglesSanitaire, ARowHoldsItsOwnRecordsBytesAfterRowsOfOtherBytes) {
+  std::string plein = EnrMedic::disposition().encoderNeuf(exemple());
+  for (const char* nom : {"NumNational", "Nom", "Lot", "DateInter", "Intervenant", "Objet", "NumOrdonnance",
+                          "Analyses", "Observation", "DebutTraitement", "FinTraitement", "Rappel", "RemanenceLait",
+                          "RemanenceViande", "TraitesEliminees"}) {
+    const Champ<EnrMedic>& c = champ<EnrMedic>(nom);
+    plein.replace(static_cast<std::size_t>(c.position), static_cast<std::size_t>(c.largeur),
+                  static_cast<std::size_t>(c.largeur), '\xff');
+  }
+  for (const std::size_t k : {std::size_t{0}, std::size_t{2}, std::size_t{24}, std::size_t{25}})
+    plein[k] = '\x7f';  // NumAnimal, Bande
+  std::string vierge = EnrMedic::disposition().imageVierge();
+  for (const bool bandeVide : {true, false}) {
+    const auto d = descriptionRegistre(bandeVide);
+    const auto o = static_cast<std::size_t>(d->octets);
+    ui::LignesEnregistrements seule(d);
+    ajouterLigneRegistre(seule, 9, vierge.data());
+    const std::string attendue(seule.octetsDeRangee(0), o);
+    for (const auto& description : {d, test::gardeeEntiere(d)}) {
+      ui::LignesEnregistrements lignes(description);
+      for (int n = 1; n <= 4; ++n) ajouterLigneRegistre(lignes, n, plein.data());
+      ajouterLigneRegistre(lignes, 9, vierge.data());
+      for (int n = 6; n <= 8; ++n) ajouterLigneRegistre(lignes, n, plein.data());
+      EXPECT_EQ(std::string(lignes.octetsDeRangee(4), o), attendue) << bandeVide;
+      EXPECT_EQ(lignes.textesLigne(4), seule.textesLigne(0)) << bandeVide;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvel::sanitaire
