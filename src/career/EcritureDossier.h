@@ -246,7 +246,8 @@ class Ecriture {
     // An empty text has no bytes to copy, and may come without an address.
     if (s.empty()) return *this;
     place(s.size());
-    copier(fin_, s.data(), s.size());
+    // The pieces of a line are mostly a few bytes long (a field, a blank or two, a label).
+    copierCourt(fin_, s.data(), s.size());
     fin_ += s.size();
     return *this;
   }
@@ -258,51 +259,7 @@ class Ecriture {
   std::string_view texte() const { return {debut_, static_cast<std::size_t>(fin_ - debut_)}; }
 
  private:
-  // The pieces of a line are mostly a few bytes long (a field, a blank or two, a label): up to 64
-  // bytes (a field at its full width) they are copied in place by moves that may overlap, without a
-  // call to the library.
-  [[gnu::always_inline]] static void copier(char* d, const char* s, std::size_t n) {
-    if (n >= 16) {
-      if (n > 32) {
-        if (n > 64) {
-          std::memcpy(d, s, n);
-          return;
-        }
-        char a[16], b[16], c[16], f[16];
-        std::memcpy(a, s, 16);
-        std::memcpy(b, s + 16, 16);
-        std::memcpy(c, s + n - 32, 16);
-        std::memcpy(f, s + n - 16, 16);
-        std::memcpy(d, a, 16);
-        std::memcpy(d + 16, b, 16);
-        std::memcpy(d + n - 32, c, 16);
-        std::memcpy(d + n - 16, f, 16);
-        return;
-      }
-      char a[16], b[16];
-      std::memcpy(a, s, 16);
-      std::memcpy(b, s + n - 16, 16);
-      std::memcpy(d, a, 16);
-      std::memcpy(d + n - 16, b, 16);
-    } else if (n >= 8) {
-      std::uint64_t a, b;
-      std::memcpy(&a, s, 8);
-      std::memcpy(&b, s + n - 8, 8);
-      std::memcpy(d, &a, 8);
-      std::memcpy(d + n - 8, &b, 8);
-    } else if (n >= 4) {
-      std::uint32_t a, b;
-      std::memcpy(&a, s, 4);
-      std::memcpy(&b, s + n - 4, 4);
-      std::memcpy(d, &a, 4);
-      std::memcpy(d + n - 4, &b, 4);
-    } else if (n > 0) {
-      const char a = s[0], b = s[n / 2], c = s[n - 1];
-      d[0] = a;
-      d[n / 2] = b;
-      d[n - 1] = c;
-    }
-  }
+  // Up to 64 blanks written in place by moves that may overlap, without a call to the library.
   [[gnu::always_inline]] static void remplirDeBlancs(char* d, std::size_t n) {
     static constexpr char kBlancs[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     if (n > 64) {

@@ -120,4 +120,41 @@ inline void copierTexte(const char* p, std::size_t n, std::string& texte) {
   if (n > 0) std::memcpy(texte.data(), p, n);
 }
 
+// Copies the n bytes at s to d (two buffers apart) without a call to the library for up to 64 bytes
+// (a field, a piece of a printed line, a short text: most copies are a few bytes to a few dozen):
+// moves of 16, 8 or 4 bytes that may overlap one another, never past the n bytes.
+[[gnu::always_inline]] inline void copierCourt(char* d, const char* s, std::size_t n) {
+  if (n >= 16) {
+    if (n > 64) {
+      std::memcpy(d, s, n);
+      return;
+    }
+    char b[16];
+    for (std::size_t k = 0; k + 16 < n; k += 16) {
+      std::memcpy(b, s + k, 16);
+      std::memcpy(d + k, b, 16);
+    }
+    std::memcpy(b, s + n - 16, 16);
+    std::memcpy(d + n - 16, b, 16);
+  } else if (n >= 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else if (n > 0) {
+    // 1 to 3 bytes: the first, the middle one and the last.
+    const char a = s[0], b = s[n / 2], c = s[n - 1];
+    d[0] = a;
+    d[n / 2] = b;
+    d[n - 1] = c;
+  }
+}
+
 }  // namespace korvel

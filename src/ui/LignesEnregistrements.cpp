@@ -86,38 +86,6 @@ inline void ecrireReference(char* p, const Reference& r) {
   std::memcpy(p + 4, &r.longueur, 2);
 }
 
-// Copies n bytes of fields (a few, a few dozen) without a call: blocks that may overlap, never past
-// the n bytes.
-[[gnu::always_inline]] inline void copierCourt(char* d, const char* s, std::size_t n) {
-#if defined(__SSE2__)
-  if (n >= 16) {
-    for (std::size_t k = 0; k + 16 < n; k += 16)
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), mesure::bloc16(s + k));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 16), mesure::bloc16(s + n - 16));
-    return;
-  }
-#endif
-  if (n >= 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, s, 8);
-    std::memcpy(&b, s + n - 8, 8);
-    std::memcpy(d, &a, 8);
-    std::memcpy(d + n - 8, &b, 8);
-  } else if (n >= 4) {
-    std::uint32_t a, b;
-    std::memcpy(&a, s, 4);
-    std::memcpy(&b, s + n - 4, 4);
-    std::memcpy(d, &a, 4);
-    std::memcpy(d + n - 4, &b, 4);
-  } else if (n > 0) {
-    // 1 to 3 bytes: the first, the middle one and the last.
-    const char a = s[0], b = s[n / 2], c = s[n - 1];
-    d[0] = a;
-    d[n / 2] = b;
-    d[n - 1] = c;
-  }
-}
-
 // Whether a width is a whole number of 64ths below 4096, and which.
 bool en64(qreal largeur, std::int32_t& l64) {
   const qreal x = largeur * 64;
