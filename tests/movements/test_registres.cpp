@@ -50,6 +50,23 @@ class Registres : public test::EssaiMouvements {
     EXPECT_TRUE(ecrireParametres("\\ExplAdmin.fic", v).ok);
   }
 
+  // The parcels and the buildings register in turn, each opened, handed to `verifier` with its
+  // grid's source and the register's columns `parcelles` or `batiments`, then unloaded.
+  void pourChaqueOccupation(const std::vector<int>& parcelles, const std::vector<int>& batiments,
+                            const std::function<void(FenetreRegistresImprimes& r, const ui::SourceLignes& source,
+                                                     const std::vector<int>& colonnes)>& verifier) {
+    for (const auto& [nom, colonnes] :
+         {std::pair{"Mvts_Parc_Histo", parcelles}, std::pair{"Mvts_Bat_Histo", batiments}}) {
+      SCOPED_TRACE(nom);
+      FenetreRegistresImprimes* r = ouvrirRegistre(nom);
+      ASSERT_TRUE(r);
+      const ui::SourceLignes* source = r->grille()->modele().source();
+      ASSERT_TRUE(source);
+      verifier(*r, *source, colonnes);
+      ui::decharger(nom);
+    }
+  }
+
   // The lots window with its period, then the register `nom` opened from its menu "Registres".
   FenetreRegistresImprimes* ouvrirRegistre(const char* nom, const std::string& debut = "01/06/2024",
                                   const std::string& fin = "15/03/2025") {
@@ -779,21 +796,16 @@ TEST_F(Registres, TheWidestTextsFollowTheCharacterWidthsAskedWith) {
   sejour(1, etroit, "Le Pré Haut", "Hangar", "01/02/2025", kSansDate);
   sejour(2, large, "Le Pré Haut", "Hangar", "01/02/2025", kSansDate);
   const std::function<qreal(char16_t)> iLarges = [](char16_t u) { return u == u'i' ? 20.0 : 1.0; };
-  for (const auto& [nom, colonne] : {std::pair{"Mvts_Parc_Histo", 8}, std::pair{"Mvts_Bat_Histo", 6}}) {
-    SCOPED_TRACE(nom);
-    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
-    ASSERT_TRUE(r);
-    const ui::SourceLignes* source = r->grille()->modele().source();
-    ASSERT_TRUE(source);
-    const std::function<qreal(char16_t)> police = r->grille()->avanceCaracteres();
-    for (int fois = 0; fois < 2; ++fois) {
-      EXPECT_EQ(source->textesLesPlusLargesEnPixels(colonne, police), QStringList{QString::fromStdString(large)});
-      EXPECT_EQ(source->textesLesPlusLargesEnPixels(colonne, iLarges), QStringList{QString::fromStdString(etroit)});
-    }
-    // A column without text has none.
-    EXPECT_TRUE(source->textesLesPlusLargesEnPixels(0, police).isEmpty());
-    ui::decharger(nom);
-  }
+  pourChaqueOccupation(
+      {8}, {6}, [&](FenetreRegistresImprimes& r, const ui::SourceLignes& source, const std::vector<int>& c) {
+        const std::function<qreal(char16_t)> police = r.grille()->avanceCaracteres();
+        for (int fois = 0; fois < 2; ++fois) {
+          EXPECT_EQ(source.textesLesPlusLargesEnPixels(c[0], police), QStringList{QString::fromStdString(large)});
+          EXPECT_EQ(source.textesLesPlusLargesEnPixels(c[0], iLarges), QStringList{QString::fromStdString(etroit)});
+        }
+        // A column without text has none.
+        EXPECT_TRUE(source.textesLesPlusLargesEnPixels(0, police).isEmpty());
+      });
 }
 
 // A text whose widest characters are not plain ASCII (their widths asked of the font only once a
@@ -806,15 +818,10 @@ TEST_F(Registres, AWidestTextOfLettersBeyondAsciiIsMeasured) {
   sejour(1, lettres, "Le Pré Haut", "Hangar", "01/02/2025", kSansDate);
   sejour(2, accents, "Le Pré Haut", "Hangar", "01/02/2025", kSansDate);
   const std::function<qreal(char16_t)> eLarges = [](char16_t u) { return u == u'é' ? 20.0 : 1.0; };
-  for (const auto& [nom, colonne] : {std::pair{"Mvts_Parc_Histo", 8}, std::pair{"Mvts_Bat_Histo", 6}}) {
-    SCOPED_TRACE(nom);
-    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
-    ASSERT_TRUE(r);
-    const ui::SourceLignes* source = r->grille()->modele().source();
-    ASSERT_TRUE(source);
-    EXPECT_EQ(source->textesLesPlusLargesEnPixels(colonne, eLarges), QStringList{QString::fromStdString(accents)});
-    ui::decharger(nom);
-  }
+  pourChaqueOccupation(
+      {8}, {6}, [&](FenetreRegistresImprimes&, const ui::SourceLignes& source, const std::vector<int>& c) {
+        EXPECT_EQ(source.textesLesPlusLargesEnPixels(c[0], eLarges), QStringList{QString::fromStdString(accents)});
+      });
 }
 
 // A date of wide characters after whole dates "dd/mm/yyyy" sizes its column.
@@ -825,23 +832,17 @@ TEST_F(Registres, ADateOfOtherCharactersAfterWholeDatesIsMeasured) {
   for (const std::string au : {"01/01/2025", "02/WW/WWWW"}) culture(1, 1, "Le Pré Haut", "1", "Orge", "01/01/2025", au);
   for (const std::string au : {"01/02/2025", "03/WW/WWWW", "04/02/2025"})
     sejour(1, "Brebis", "Le Pré Haut", "Hangar", "01/02/2025", au);
-  for (const auto& [nom, colonnes] :
-       {std::pair{"Mvts_Parc_Histo", std::vector<int>{6, 10}}, std::pair{"Mvts_Bat_Histo", std::vector<int>{8}}}) {
-    SCOPED_TRACE(nom);
-    FenetreRegistresImprimes* r = ouvrirRegistre(nom);
-    ASSERT_TRUE(r);
-    const ui::SourceLignes* source = r->grille()->modele().source();
-    ASSERT_TRUE(source);
-    const std::function<qreal(char16_t)> police = r->grille()->avanceCaracteres();
-    for (int c : colonnes) {
-      const QStringList t = source->textesLesPlusLargesEnPixels(c, police);
-      ASSERT_EQ(t.size(), 1) << c;
-      EXPECT_TRUE(t[0].endsWith("/WW/WWWW")) << c << " " << t[0].toStdString();
-    }
-    const QStringList coupees = test::cellulesCoupees(*r->grille());
-    EXPECT_TRUE(coupees.isEmpty()) << coupees.join("\n").toStdString();
-    ui::decharger(nom);
-  }
+  pourChaqueOccupation(
+      {6, 10}, {8}, [](FenetreRegistresImprimes& r, const ui::SourceLignes& source, const std::vector<int>& colonnes) {
+        const std::function<qreal(char16_t)> police = r.grille()->avanceCaracteres();
+        for (int c : colonnes) {
+          const QStringList t = source.textesLesPlusLargesEnPixels(c, police);
+          ASSERT_EQ(t.size(), 1) << c;
+          EXPECT_TRUE(t[0].endsWith("/WW/WWWW")) << c << " " << t[0].toStdString();
+        }
+        const QStringList coupees = test::cellulesCoupees(*r.grille());
+        EXPECT_TRUE(coupees.isEmpty()) << coupees.join("\n").toStdString();
+      });
 }
 
 // The lots grid and the lot movements register give each column the text of its widest cell,

@@ -29,7 +29,21 @@ namespace {
 
 using namespace repro;
 
-class ReglesRepro : public test::EssaiFenetres {};
+class ReglesRepro : public test::EssaiFenetres {
+ protected:
+  // Two ewes: 1, of band 7, named with leading blanks; 2, of band 12, whose national number starts
+  // with a blank and holds a letter beyond ASCII, named `nom2`.
+  static void deuxBrebis(const std::string& nom2) {
+    auto a = test::brebisVierge("FR4000012345");
+    a.identite.Bande = 7;
+    a.identite.Ordre = "  Rosette";
+    test::ajouterAnimal(a);  // 1
+    auto b = test::brebisVierge(" FR40000é6789");
+    b.identite.Bande = 12;
+    b.identite.Ordre = nom2;
+    test::ajouterAnimal(b);  // 2
+  }
+};
 
 // --- The period -----------------------------------------------------------------------------------
 
@@ -288,14 +302,7 @@ TEST_F(ReglesRepro, CellsOfAnEventOfEachKind) {
 // a cell read straight from the bytes (the sort's keys) and the red dates agree with it; the second
 // number of a row is its female's, 0 for an event naming no animal of the files.
 TEST_F(ReglesRepro, KeptRowsShowTheCellsOfTheirEvents) {
-  auto a = test::brebisVierge("FR4000012345");
-  a.identite.Bande = 7;
-  a.identite.Ordre = "  Rosette";
-  test::ajouterAnimal(a);  // 1
-  auto b = test::brebisVierge(" FR40000é6789");
-  b.identite.Bande = 12;
-  b.identite.Ordre = "Éole";
-  test::ajouterAnimal(b);  // 2
+  deuxBrebis("Éole");
   struct Cas {
     int animal, type;
     const char *voir, *terme, *lot;
@@ -413,14 +420,7 @@ TEST_F(ReglesRepro, RowsKeptPutInOrderLeaveOutTheAnimalsThatAreNoFemales) {
 // cells the rule writes, for events of every kind: identities, lots and remarks of every length,
 // letters beyond ASCII, dates present or not, bands of one and two digits.
 TEST_F(ReglesRepro, TheWidthsMeasuredFromTheBytesAreThoseOfTheCells) {
-  auto a = test::brebisVierge("FR4000012345");
-  a.identite.Bande = 7;
-  a.identite.Ordre = "  Rosette";
-  test::ajouterAnimal(a);  // 1
-  auto b = test::brebisVierge(" FR40000é6789");
-  b.identite.Bande = 12;
-  b.identite.Ordre = "Éole des prés";
-  test::ajouterAnimal(b);  // 2
+  deuxBrebis("Éole des prés");
   std::vector<int> numeros;
   for (int type = 1; type <= 10; ++type)
     for (bool terme : {false, true}) {
