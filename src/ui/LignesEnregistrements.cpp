@@ -202,41 +202,14 @@ namespace mesure {
 
 EntreBlancs entreBlancsLong(const char* p, std::size_t largeur) {
   EntreBlancs e;
-  e.fin = largeur;
+  e.fin = finTexteLong(p, largeur);
 #if defined(__SSE2__)
-  const __m128i seizeBlancs = _mm_set1_epi8(' ');
-  // Blocks of 64 blanks first, one test for the four.
-  while (e.fin >= 64) {
-    const char* b = p + e.fin - 64;
-    const __m128i tous = _mm_and_si128(
-        _mm_and_si128(_mm_cmpeq_epi8(bloc16(b), seizeBlancs), _mm_cmpeq_epi8(bloc16(b + 16), seizeBlancs)),
-        _mm_and_si128(_mm_cmpeq_epi8(bloc16(b + 32), seizeBlancs), _mm_cmpeq_epi8(bloc16(b + 48), seizeBlancs)));
-    if (_mm_movemask_epi8(tous) != 0xFFFF) break;
-    e.fin -= 64;
-  }
-  // Up to the last byte that is not a blank.
-  bool trouvee = false;
-  for (; e.fin >= 16; e.fin -= 16)
-    if (const unsigned autres = nonBlancs(bloc16(p + e.fin - 16))) {
-      e.fin = e.fin - 16 + static_cast<std::size_t>(32 - __builtin_clz(autres));
-      trouvee = true;
-      break;
-    }
-  if (!trouvee && e.fin > 0 && largeur >= 16) {
-    // The bytes left, among the field's first sixteen.
-    const unsigned autres = nonBlancs(bloc16(p)) & ((1u << e.fin) - 1u);
-    e.fin = autres == 0 ? 0 : static_cast<std::size_t>(32 - __builtin_clz(autres));
-    trouvee = true;
-  }
-  if (!trouvee) e.fin = finSansBlancs(std::string_view(p, e.fin));
   // From the start, to the first byte that is not a blank.
   for (; e.debut + 16 <= e.fin; e.debut += 16)
     if (const unsigned m = nonBlancs(bloc16(p + e.debut))) {
       e.debut += static_cast<std::size_t>(__builtin_ctz(m));
       return e;
     }
-#else
-  e.fin = finSansBlancs(std::string_view(p, e.fin));
 #endif
   while (e.debut < e.fin && p[e.debut] == ' ') ++e.debut;
   return e;
