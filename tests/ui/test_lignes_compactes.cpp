@@ -118,7 +118,7 @@ TEST(LignesCompactes, TheRegistersDescriptionsKeepTheirLongTextsCompact) {
 }
 
 // The end of a stored text, for every width and every place of its last byte that is not a blank
-// (a blank field: 0), whatever bytes come before it.
+// (a blank field: 0), whatever bytes come before it; and where it starts.
 TEST(LignesCompactes, ATextEndsAfterItsLastByteThatIsNotABlank) {
   for (std::size_t largeur = 1; largeur <= 140; ++largeur)
     for (std::size_t fin = 0; fin <= largeur; ++fin)
@@ -130,6 +130,11 @@ TEST(LignesCompactes, ATextEndsAfterItsLastByteThatIsNotABlank) {
         const std::unique_ptr<char[]> p(new char[largeur]);
         std::memcpy(p.get(), champ.data(), largeur);
         EXPECT_EQ(mesure::finTexte(p.get(), largeur), fin) << largeur << " " << fin << " " << int(avant);
+        // The measure's look at the same field ends there too, and starts at its first byte that
+        // is not a blank.
+        const mesure::EntreBlancs e = mesure::entreBlancs(p.get(), largeur);
+        EXPECT_EQ(e.fin, fin) << largeur << " " << fin << " " << int(avant);
+        EXPECT_EQ(e.debut, fin == 0 ? 0 : champ.find_first_not_of(' ')) << largeur << " " << fin << " " << int(avant);
       }
 }
 
