@@ -38,15 +38,12 @@ void Mvts_Lots_Histo::construire() {
   poserColonnes(titres, largeursRegistreLots(), exemples);
 
   // The lots of the lots grid, from its last row to its first; the walk leaves its current cell on
-  // column 1 of the last row.
+  // column 1 of the last row, the lots window's rows shown as they were.
   std::vector<int> cles;
   if (auto* lots = qobject_cast<Mouvements*>(ui::fenetre(ui::noms::kMouvements))) {
     ui::Grille& gl = *lots->grille();
     cles = lots->lotsDuDernierAuPremier();
-    if (gl.lignes() > 1) {
-      gl.setLigne(gl.lignes() - 1);
-      gl.setColonne(1);
-    }
+    if (gl.lignes() > 1) gl.placerSansDefiler(gl.lignes() - 1, 1);
   }
 
   ui::Grille& g = *grille();

@@ -284,6 +284,18 @@ void Grille::setColonne(int colonne) {
   appliquerSelection();
 }
 
+void Grille::placerSansDefiler(int ligne, int colonne) {
+  if (ligne >= 0 && ligne < lignes()) {
+    ligne_ = ligneSel_ = ligne;
+    colonneSel_ = colonne_;
+  }
+  if (colonne >= 0 && colonne < colonnes()) {
+    colonne_ = colonneSel_ = colonne;
+    ligneSel_ = ligne_;
+  }
+  appliquerSelection(false);
+}
+
 void Grille::setLigneSel(int ligne) {
   if (ligne < 0 || ligne >= lignes()) return;
   ligneSel_ = ligne;
@@ -305,13 +317,18 @@ std::vector<int> Grille::lignesSelectionnees() const {
 }
 
 // Shows the grid's own current cell and selection in the view.
-void Grille::appliquerSelection() {
+void Grille::appliquerSelection(bool defiler) {
   QItemSelectionModel* sm = selectionModel();
   if (modele_.suspendu() || !sm) return;
   synchronisation_ = true;
   if (ligne_ >= 1 && colonnes() > 0 && !modele_.estVide()) {
     const int fin = ligneSel_ >= 1 ? ligneSel_ : ligne_;
+    // The view scrolls to a new current index of its own accord (its auto-scroll): held back here
+    // when the rows are to stay where they are.
+    const bool defilement = hasAutoScroll();
+    if (!defiler) setAutoScroll(false);
     sm->setCurrentIndex(modele_.index(fin - 1, colonneSel_), QItemSelectionModel::NoUpdate);
+    setAutoScroll(defilement);
     const int l1 = std::min(ligne_, fin), l2 = std::max(ligne_, fin);
     const int c1 = std::min(colonne_, colonneSel_), c2 = std::max(colonne_, colonneSel_);
     QItemSelectionModel::SelectionFlags f = QItemSelectionModel::ClearAndSelect;

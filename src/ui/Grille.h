@@ -389,6 +389,11 @@ class Grille : public QTableView {
   void setLigneSel(int ligne);
   int colonneSel() const { return colonneSel_; }
   void setColonneSel(int colonne);
+  // The current cell put on (ligne, colonne), the selection that one cell, as setLigne then
+  // setColonne put them, the view left where it is scrolled: another window's walk over this grid's
+  // rows, which ends on a row off the screen, neither moves the rows the breeder sees nor makes the
+  // grid paint a screen of rows again.
+  void placerSansDefiler(int ligne, int colonne);
   // The data rows of the selection (from the current row to the selection's end), in order.
   std::vector<int> lignesSelectionnees() const;
 
@@ -444,7 +449,8 @@ class Grille : public QTableView {
   void mesurer(int colonne = -1);
   // One text written in a column: the column widens when it needs more.
   void mesurerTexte(int colonne, const QString& texte);
-  void appliquerSelection();
+  // `defiler`: the current cell brought into view, as the user's moves bring it.
+  void appliquerSelection(bool defiler = true);
   void borner();
   // The palette gives the states of the window and of the focus the same colours: the cells look
   // the same whichever state is theirs.

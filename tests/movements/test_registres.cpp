@@ -2,6 +2,7 @@
 // loaded: the head counts by lot and category, the lot movements, the parcels' and the buildings'
 // occupation over the lots window's period; their grids, colours and printed text.
 #include <QGroupBox>
+#include <QScrollBar>
 #include <map>
 
 #include "BoiteMasquee.h"
@@ -412,6 +413,22 @@ TEST_F(Registres, LotMovementsGroupTheStaysByLotAndHideRepeatedNumbersAndNames) 
   // Built once: another period in the lots window and the item again show the same rows.
   ouvrirRegistre("Mvts_Lots_Histo", "01/01/2020", "31/12/2020");
   EXPECT_EQ(g->lignes(), 6);
+}
+
+// The walk over the lots grid puts its current cell on its last row without scrolling it: the lots
+// window shows the rows it showed, and paints no screen of other rows while the register opens.
+TEST_F(Registres, LotMovementsLeaveTheLotsWindowScrolledAsItWas) {
+  for (int n = 1; n <= 80; ++n) test::ajouterLot(n, "Lot " + std::to_string(n));
+  ui::Grille* gl = lots()->grille();
+  ASSERT_GT(gl->lignes(), 60);
+  gl->verticalScrollBar()->setValue(3);
+  test::traiterEvenements();
+  ASSERT_EQ(gl->verticalScrollBar()->value(), 3) << "the lots grid scrolls";
+  ASSERT_TRUE(ouvrirRegistre("Mvts_Lots_Histo"));
+  test::traiterEvenements();
+  EXPECT_EQ(gl->ligne(), gl->lignes() - 1);
+  EXPECT_EQ(gl->colonne(), 1);
+  EXPECT_EQ(gl->verticalScrollBar()->value(), 3);
 }
 
 // Each stay shows its own remark, however the remarks of the stays before it ran: the same one

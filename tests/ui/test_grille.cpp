@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <random>
 
 #include "Essai.h"
@@ -482,6 +484,55 @@ TEST(Grille, CurrentRowAndSelectionEnd) {
   g->setLignes(3);
   EXPECT_EQ(g->ligne(), 2);
   EXPECT_EQ(g->ligneSel(), 2);
+}
+
+// The current cell put by the window on a row off the screen: setLigne brings it into view, as a
+// user's move does; placerSansDefiler leaves the rows shown where they were, the cell and the
+// selection the same either way.
+TEST(Grille, ACellPutWithoutScrollingLeavesTheRowsShownWhereTheyWere) {
+  struct Cas {
+    const char* nom;
+    std::function<void(Grille&)> placer;
+    bool defile;
+  };
+  const std::vector<Cas> cas = {
+      {"setLigne then setColonne",
+       [](Grille& g) {
+         g.setLigne(200);
+         g.setColonne(1);
+       },
+       true},
+      {"placerSansDefiler", [](Grille& g) { g.placerSansDefiler(200, 1); }, false},
+  };
+  for (const Cas& c : cas) {
+    auto g = grilleRemplie(4, 200);
+    g->setLigne(2);
+    g->setLigneSel(3);
+    g->setColonne(3);
+    ASSERT_EQ(g->verticalScrollBar()->value(), 0) << c.nom;
+    c.placer(*g);
+    test::traiterEvenements();
+    EXPECT_EQ(g->ligne(), 200) << c.nom;
+    EXPECT_EQ(g->colonne(), 1) << c.nom;
+    EXPECT_EQ(g->ligneSel(), 200) << c.nom;
+    EXPECT_EQ(g->colonneSel(), 1) << c.nom;
+    EXPECT_EQ(g->currentIndex(), g->modele().index(199, 1)) << c.nom;
+    EXPECT_EQ(lignesVues(*g), (std::vector<int>{200})) << c.nom;
+    EXPECT_EQ(g->verticalScrollBar()->value() > 0, c.defile) << c.nom;
+    // The user's own moves still bring the current cell into view.
+    g->verticalScrollBar()->setValue(0);
+    QTest::keyClick(g.get(), Qt::Key_Up);
+    EXPECT_EQ(g->ligne(), 199) << c.nom;
+    EXPECT_GT(g->verticalScrollBar()->value(), 0) << c.nom;
+  }
+  // Out of range: the other half still placed, as setLigne and setColonne each ignore theirs.
+  auto g = grilleRemplie(4, 6);
+  g->placerSansDefiler(9, 2);
+  EXPECT_EQ(g->ligne(), 1);
+  EXPECT_EQ(g->colonne(), 2);
+  g->placerSansDefiler(5, 7);
+  EXPECT_EQ(g->ligne(), 5);
+  EXPECT_EQ(g->colonne(), 2);
 }
 
 TEST(Grille, ClicksSetRowAndShiftClickExtendsTheSelection) {
