@@ -1,6 +1,7 @@
 // The program started where no graphical session can be reached (a remote shell, a service): it
 // says so in French and ends with status 1 before it has touched any file of its folder.
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,8 +11,17 @@ namespace {
 
 struct Session {
   const char* nom;
-  const char* display;  // nullptr: no DISPLAY at all
+  bool display;  // false: no DISPLAY at all; true: a display no X server answers on
 };
+
+// A display number no X server of this machine holds (none has its socket or its lock file), from
+// :97 up: a developer's machine may run test displays of its own.
+QString displayLibre() {
+  for (int n = 97;; ++n)
+    if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+        !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+      return QStringLiteral(":%1").arg(n);
+}
 
 class SansAffichage : public testing::TestWithParam<Session> {};
 
@@ -21,7 +31,7 @@ TEST_P(SansAffichage, TheProgramSaysInFrenchThatItNeedsAGraphicalSessionAndTouch
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove("DISPLAY");
   env.remove("WAYLAND_DISPLAY");
-  if (GetParam().display) env.insert("DISPLAY", GetParam().display);
+  if (GetParam().display) env.insert("DISPLAY", displayLibre());
   env.insert("QT_QPA_PLATFORM", "xcb");
   QProcess korvel;
   korvel.setProcessEnvironment(env);
@@ -39,7 +49,7 @@ TEST_P(SansAffichage, TheProgramSaysInFrenchThatItNeedsAGraphicalSessionAndTouch
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, SansAffichage,
-                         testing::Values(Session{"SansDisplay", nullptr}, Session{"DisplayInjoignable", ":97"}),
+                         testing::Values(Session{"SansDisplay", false}, Session{"DisplayInjoignable", true}),
                          [](const testing::TestParamInfo<Session>& i) { return std::string(i.param.nom); });
 
 }  // namespace
