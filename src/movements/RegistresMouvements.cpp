@@ -964,6 +964,9 @@ struct TextesSejours {
     }
     return nombre < s.limite;
   }
+  // The widths of every text numbered, and the bounds, taken for the character widths `m` of a
+  // known series (m.serie above 0): those of a new series taken anew.
+  void preparer(const ui::MesureTextes& m) const;
 };
 
 // A row's numbers, one per cell: the stay, its lot, then its texts.
@@ -1054,6 +1057,19 @@ int nombreDeChiffres(int n) {
 constexpr int kDecalageLots = 32768;
 constexpr std::size_t kNombresLots = 65536;
 
+void TextesSejours::preparer(const ui::MesureTextes& m) const {
+  if (serie != m.serie) {
+    largeurs.clear();
+    const qreal chiffre = chiffreLePlusLarge(m);
+    for (std::size_t k = 0; k < bornes.size(); ++k) bornes[k] = borneChiffres(false, static_cast<int>(k), chiffre, m);
+    seuils = {};
+    serie = m.serie;
+  }
+  // The texts numbered since the widths were last taken (all of them for a new series).
+  for (auto k = static_cast<int>(largeurs.size()); k < octets.nombre(); ++k)
+    largeurs.push_back(largeurStockee(octets.texte(k), m, 0));
+}
+
 // Rows of stays, eight cells each as in the histories (the stay's record number, "N° Lot" with
 // four digits, the trimmed name, parcel and building, the dates as stored with an empty one
 // empty, the trimmed remark), kept as numbers only: the stay's, its lot's and those of its texts,
@@ -1081,18 +1097,7 @@ class LignesSejours {
       const TextesSejours& t = *textes;
       // With widths of a known series, each text is measured once.
       const bool memoire = m.serie != 0;
-      if (memoire && t.serie != m.serie) {
-        t.largeurs.clear();
-        const qreal chiffre = chiffreLePlusLarge(m);
-        for (std::size_t k = 0; k < t.bornes.size(); ++k)
-          t.bornes[k] = borneChiffres(false, static_cast<int>(k), chiffre, m);
-        t.seuils = {};
-        t.serie = m.serie;
-      }
-      // The texts numbered since the widths were last taken (all of them for a new series).
-      if (memoire && t.largeurs.size() < static_cast<std::size_t>(t.octets.nombre()))
-        for (auto k = static_cast<int>(t.largeurs.size()); k < t.octets.nombre(); ++k)
-          t.largeurs.push_back(largeurStockee(t.octets.texte(k), m, 0));
+      if (memoire) t.preparer(m);
       // The two numbers, of as many digits as the widest so far (every stay of a farm has a number
       // of five digits or fewer), cannot be wider: not measured.
       const auto borne = [&](int nombre, int auMoins) {
@@ -1117,6 +1122,48 @@ class LignesSejours {
       // cannot move.
       const qreal* connues = t.largeurs.data();
       for (int k = kNom; k < kNumerosSejour; ++k) l[k] = connues[static_cast<std::size_t>(n[k])];
+    };
+    // The same widths over all the rows shown at once, for widths of a known series: each row's
+    // texts by their widths' numbers, its two numbers measured only where they may be wider.
+    d->mesurerRangees = [textes = textes_, enregistrement](const ui::LignesEnregistrements& lignes,
+                                                           const std::vector<int>& rangees, const ui::MesureTextes& m,
+                                                           const std::vector<char>& colonnes, qreal* largeurs,
+                                                           int* plusLarge) {
+      if (m.serie == 0) return false;
+      const TextesSejours& t = *textes;
+      t.preparer(m);
+      const qreal* connues = t.largeurs.data();
+      // The text columns asked for.
+      int voulues[kNumerosSejour];
+      int nombreVoulues = 0;
+      for (int k = kNom; k < kNumerosSejour; ++k)
+        if (colonnes[static_cast<std::size_t>(k)]) voulues[nombreVoulues++] = k;
+      const auto nombre = [&](int i, int valeur, int auMoins, int r, auto&& largeur) {
+        if (!colonnes[static_cast<std::size_t>(i)]) return;
+        const bool pasPlus =
+            valeur >= 0 ? t.pasPlusLarge(i, valeur, auMoins, largeurs[i])
+                        : borneChiffres(true, std::max(auMoins, nombreDeChiffres(valeur)), chiffreLePlusLarge(m), m) <= largeurs[i];
+        if (pasPlus) return;
+        if (const qreal l = largeur(valeur); l > largeurs[i]) {
+          largeurs[i] = l;
+          plusLarge[i] = r;
+        }
+      };
+      for (const int r : rangees) {
+        const int numeros[2] = {lignes.numeroDeRangee(r, 0), enregistrement > 1 ? lignes.numeroDeRangee(r, 1) : 0};
+        int n[kNumerosSejour];
+        numerosSejour(enregistrement, lignes.octetsDeRangee(r), numeros, t.paires, n);
+        for (int x = 0; x < nombreVoulues; ++x) {
+          const int k = voulues[x];
+          if (const qreal l = connues[static_cast<std::size_t>(n[k])]; l > largeurs[k]) {
+            largeurs[k] = l;
+            plusLarge[k] = r;
+          }
+        }
+        nombre(0, n[kSejour], 1, r, [&](int v) { return ui::largeurNombre(v, m); });
+        nombre(1, n[kLot], 4, r, [&](int v) { return largeurNumeroLot(v, m); });
+      }
+      return true;
     };
     lignes_.recommencer(std::move(d));
   }

@@ -1,6 +1,7 @@
 // The four registers of the lots window driven offscreen on small farms, with the lots window
 // loaded: the head counts by lot and category, the lot movements, the parcels' and the buildings'
 // occupation over the lots window's period; their grids, colours and printed text.
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <map>
 
@@ -27,6 +28,9 @@
 #include "Parametres.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
+#include "Dates.h"
+#include "LignesEnregistrements.h"
+#include "RegistresMouvements.h"
 
 namespace korvel {
 namespace {
@@ -906,6 +910,64 @@ TEST_F(Registres, LotRowsGiveEachColumnItsWidestCellWhereverItComes) {
     const QStringList coupees = test::cellulesCoupees(*r->grille());
     EXPECT_TRUE(coupees.isEmpty()) << coupees.join("\n").toStdString();
   }
+}
+
+// The rows of stays (the lot movements register's, the lots grid's) measured all at once give
+// each column the text that measuring them row by row gives, the first of the widest: texts of
+// the same characters in another order are as wide, and numbers of every length, a sign among
+// them. Measured whole, or the hidden first column left until asked.
+TEST_F(Registres, StayRowsMeasuredAtOnceGiveTheWidestTextsOfTheRowsMeasuredOneByOne) {
+  const auto lot = [](int enregistrement, int numero, const std::string& nom, const std::string& lieu,
+                      const std::string& du, const std::string& remarque) {
+    EnrLot l = EnrLot::disposition().vierge();
+    l.NumEnr = static_cast<std::int16_t>(enregistrement);
+    l.NumLot = static_cast<std::int16_t>(numero);
+    l.NomLot = nom;
+    l.Localisation1 = lieu;
+    l.Localisation2 = lieu + "b";
+    l.Du = du;
+    l.Au = kSansDate;
+    l.Observation = remarque;
+    ASSERT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(enregistrement, l));
+    ASSERT_TRUE(ecrireCompteur(compteurs::Lots, std::max(enregistrement, lireCompteur(compteurs::Lots))));
+  };
+  lot(1, 3, "Lot ab", "xy", "01/07/2024", "mn");
+  lot(2, -7, "Lot ba", "yx", "10/07/2024", "nm");
+  lot(3, 12345, "Lot ab", "yx", "01/07/2024", "");
+  lot(4, 45, "Lot ba", "xy", "10/07/2024", "nm");
+  for (int k = 0; k < 12; ++k) {
+    const int numero = k % 4 == 0 ? 3 : k % 4 == 1 ? -7 : k % 4 == 2 ? 12345 : 45;
+    sejour(numero, k % 2 ? "ba" : "ab", k % 3 ? "xy" : "yx", k % 5 ? "uv" : "vu",
+           k % 2 ? "10/07/2024" : "01/07/2024", k % 3 ? "20/12/2024" : "02/12/2024", k % 4 ? "ponm" : "mnop");
+  }
+  const QFontMetricsF fm(QFont{});
+  const std::function<qreal(char16_t)> avance = [&fm](char16_t u) { return fm.horizontalAdvance(QChar(u)); };
+  const auto remplir = [&](bool registre, ui::LignesEnregistrements& l) {
+    if (registre) mouvements::remplirRegistreLots(std::vector<int>{45, 12345, -7, 3}, cleDate("01/06/2024"), cleDate("15/03/2025"), l);
+    else mouvements::remplirLots(l);
+  };
+  for (const bool registre : {true, false})
+    for (const bool differee : {false, true}) {
+      SCOPED_TRACE(std::string(registre ? "register" : "lots grid") + (differee ? ", first column left" : ""));
+      ui::LignesEnregistrements l(std::make_shared<ui::DescriptionLignes>());
+      remplir(registre, l);
+      ASSERT_GT(l.lignes(), 3);
+      ASSERT_TRUE(l.description().mesurerRangees);
+      // The same rows in the same order, measured row by row.
+      auto uneParUne = std::make_shared<ui::DescriptionLignes>(l.description());
+      uneParUne->mesurerRangees = nullptr;
+      ui::LignesEnregistrements r(uneParUne);
+      ASSERT_TRUE(r.reprendreRangees(l, l.numerosAffiches()));
+      const int colonnes = l.description().colonnes;
+      if (differee) {
+        std::vector<char> montrees(static_cast<std::size_t>(colonnes), 1);
+        montrees[0] = 0;
+        l.colonnesAMesurer(montrees);
+        r.colonnesAMesurer(montrees);
+      }
+      for (int c = colonnes - 1; c >= 0; --c)
+        EXPECT_EQ(l.textesLesPlusLargesEnPixels(c, avance), r.textesLesPlusLargesEnPixels(c, avance)) << c;
+    }
 }
 
 // An area is shown rounded to two decimals: one that the rounding carries to another digit, after
