@@ -1053,10 +1053,6 @@ int nombreDeChiffres(int n) {
   return chiffres;
 }
 
-// Lot numbers are 2-byte Integers: each has its place in tables of 65,536.
-constexpr int kDecalageLots = 32768;
-constexpr std::size_t kNombresLots = 65536;
-
 void TextesSejours::preparer(const ui::MesureTextes& m) const {
   if (serie != m.serie) {
     largeurs.clear();
@@ -1325,43 +1321,66 @@ void remplirRegistreLots(const std::vector<std::string>& cles, const std::string
 void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDebut, const std::string& cleFin,
                          ui::LignesEnregistrements& lignes) {
   LignesSejours sejours(lignes);
-  constexpr std::size_t kNombres = kNombresLots;
-  const auto place = [](int lot) { return static_cast<std::size_t>(lot + kDecalageLots); };
-  // The lots named; the stays of any other lot are not kept.
-  const std::vector<int>& lotsDesCles = lots;
-  std::vector<char> nomme(kNombres, 0);
-  for (int lot : lots) nomme[place(lot)] = 1;
-  // One pass over the stays: those kept, in recording order, each as its numbers.
+  // The lots named, each by its place in a table over the span of their numbers (a stay of a lot
+  // outside it is not kept): -1 for a lot not named, else its stays counted as they are kept.
+  int premier = 0, dernier = -1;
+  if (!lots.empty()) {
+    const auto [plusPetit, plusGrand] = std::minmax_element(lots.begin(), lots.end());
+    premier = *plusPetit;
+    dernier = *plusGrand;
+  }
+  std::vector<int> compte(static_cast<std::size_t>(dernier - premier + 1), -1);
+  const auto place = [premier](int lot) { return static_cast<std::size_t>(lot - premier); };
+  for (int lot : lots) compte[place(lot)] = 0;
+  // One pass over the stays: those kept, in recording order, each as its numbers (its lot's the
+  // row's second record number).
   const ChampsSejour& c = champsSejour();
   lignes.reserver(static_cast<std::size_t>(std::max(0, dernierSejour())));
-  std::vector<int> lotDe;  // per stay kept
-  lotDe.reserve(static_cast<std::size_t>(std::max(0, dernierSejour())));
   parcourirSejoursBruts([&](int n, const char* slot) {
     const int lot = entierBrut(slot, c.numLot);
-    if (!nomme[place(lot)]) return;
+    if (lot < premier || lot > dernier) return;
+    int& k = compte[place(lot)];
+    if (k < 0) return;
     const int dates = sejours.dates(slot);
     if (!sejours.dansLaPeriode(dates, slot, cleDebut, cleFin)) return;
-    lotDe.push_back(lot);
+    ++k;
     sejours.ajouter(n, slot, dates);
   });
   sejours.finir();
 
-  // The stays grouped by lot (a counting sort, recording order kept within a lot), then shown one
-  // lot after the other as the keys come.
-  // The table counts each lot's stays, then gives the place of each stay in turn: once they are
-  // placed, it holds where each lot's stays end, which is where the next lot's begin.
-  std::vector<int> fin(kNombres + 1, 0);
-  for (int lot : lotDe) ++fin[place(lot) + 1];
-  for (std::size_t i = 1; i < fin.size(); ++i) fin[i] += fin[i - 1];
-  std::vector<int> parLot(lotDe.size());
-  for (std::size_t i = 0; i < lotDe.size(); ++i) parLot[static_cast<std::size_t>(fin[place(lotDe[i])]++)] = static_cast<int>(i);
-  const auto debut = [&](std::size_t p) { return p == 0 ? 0 : fin[p - 1]; };
-  std::size_t nombre = 0;
-  for (int lot : lotsDesCles) nombre += static_cast<std::size_t>(fin[place(lot)] - debut(place(lot)));
-  std::vector<int> ordre;
-  ordre.reserve(nombre);
-  for (int lot : lotsDesCles)
-    for (int k = debut(place(lot)); k < fin[place(lot)]; ++k) ordre.push_back(parLot[static_cast<std::size_t>(k)]);
+  // The stays grouped by lot, the lots in the order the keys first name them, recording order kept
+  // within a lot (a counting sort). A lot placed holds -2 - the place of its next stay (from where
+  // its stays begin), which each of its stays placed moves on by one.
+  int places = 0;
+  bool repete = false;  // a lot named twice
+  for (int lot : lots) {
+    int& k = compte[place(lot)];
+    if (k < 0) {
+      repete = true;
+      continue;
+    }
+    const int nombre = k;
+    k = -2 - places;
+    places += nombre;
+  }
+  // Where each lot's stays begin, for the lots named twice.
+  std::vector<int> debuts;
+  if (repete)
+    for (int lot : lots) debuts.push_back(-2 - compte[place(lot)]);
+  std::vector<int> ordre(static_cast<std::size_t>(places));
+  for (int r = 0; r < lignes.lignesGardees(); ++r) {
+    int& k = compte[place(lignes.numeroDeRangee(r, kGardeLot))];
+    ordre[static_cast<std::size_t>(-2 - k)] = r;
+    --k;
+  }
+  if (repete) {
+    // Each key in turn lists its lot's stays, however often it is named: a lot's stays end where
+    // its next stay would be placed.
+    std::vector<int> parCle;
+    for (std::size_t i = 0; i < lots.size(); ++i)
+      parCle.insert(parCle.end(), ordre.begin() + debuts[i], ordre.begin() + (-2 - compte[place(lots[i])]));
+    ordre.swap(parCle);
+  }
   lignes.ordonner(std::move(ordre));
 }
 

@@ -912,6 +912,36 @@ TEST_F(Registres, LotRowsGiveEachColumnItsWidestCellWhereverItComes) {
   }
 }
 
+// The lot movements register lists, for each key in turn, its lot's stays of the period in
+// recording order: a key named twice lists them twice, a key without stays nothing, and a lot
+// numbered between the keys but not named none of its stays.
+TEST_F(Registres, LotMovementsListEachKeysStaysInTurn) {
+  const int s1 = sejour(5, "Brebis", "", "", "01/07/2024", kSansDate);
+  const int s2 = sejour(5, "Brebis", "", "", "01/08/2024", "30/09/2024");
+  const int s3 = sejour(-3, "Reforme", "", "", "01/07/2024", kSansDate);
+  const int s4 = sejour(2, "Agnelles", "", "", "01/07/2024", kSansDate);
+  sejour(2, "Agnelles", "", "", "01/01/2020", "31/12/2020");  // before the period
+  const int s6 = sejour(7, "Beliers", "", "", "01/07/2024", kSansDate);
+  const int s7 = sejour(5, "Brebis", "", "", "01/10/2024", kSansDate);
+  struct Cas {
+    std::vector<int> cles, sejours;
+  };
+  const Cas cas[] = {
+      {{5}, {s1, s2, s7}},
+      {{2, 5, -3}, {s4, s1, s2, s7, s3}},
+      {{5, 2, 5}, {s1, s2, s7, s4, s1, s2, s7}},
+      {{9, -3}, {s3}},
+      {{}, {}},
+      {{6, 8}, {}},
+      {{8, 6, 7, -3, 7}, {s6, s3, s6}},
+  };
+  ui::LignesEnregistrements lignes(std::make_shared<ui::DescriptionLignes>());
+  for (const Cas& c : cas) {
+    mouvements::remplirRegistreLots(c.cles, cleDate("01/06/2024"), cleDate("15/03/2025"), lignes);
+    EXPECT_EQ(lignes.numerosAffiches(), c.sejours) << ::testing::PrintToString(c.cles);
+  }
+}
+
 // The rows of stays (the lot movements register's, the lots grid's) measured all at once give
 // each column the text that measuring them row by row gives, the first of the widest: texts of
 // the same characters in another order are as wide, and numbers of every length, a sign among
