@@ -1,6 +1,7 @@
 #include "RegistresMouvements.h"
 
 #include <algorithm>
+#include <limits>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
@@ -1323,15 +1324,22 @@ void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDeb
   LignesSejours sejours(lignes);
   // The lots named, each by its place in a table over the span of their numbers (a stay of a lot
   // outside it is not kept): -1 for a lot not named, else its stays counted as they are kept.
+  // (A stay's lot is a 2-byte Integer: a key beyond names none.)
+  const auto stocke = [](int lot) {
+    return lot >= std::numeric_limits<std::int16_t>::min() && lot <= std::numeric_limits<std::int16_t>::max();
+  };
   int premier = 0, dernier = -1;
-  if (!lots.empty()) {
-    const auto [plusPetit, plusGrand] = std::minmax_element(lots.begin(), lots.end());
-    premier = *plusPetit;
-    dernier = *plusGrand;
-  }
+  bool aucun = true;
+  for (int lot : lots)
+    if (stocke(lot)) {
+      premier = aucun ? lot : std::min(premier, lot);
+      dernier = aucun ? lot : std::max(dernier, lot);
+      aucun = false;
+    }
   std::vector<int> compte(static_cast<std::size_t>(dernier - premier + 1), -1);
   const auto place = [premier](int lot) { return static_cast<std::size_t>(lot - premier); };
-  for (int lot : lots) compte[place(lot)] = 0;
+  for (int lot : lots)
+    if (stocke(lot)) compte[place(lot)] = 0;
   // One pass over the stays: those kept, in recording order, each as its numbers (its lot's the
   // row's second record number).
   const ChampsSejour& c = champsSejour();
@@ -1354,6 +1362,7 @@ void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDeb
   int places = 0;
   bool repete = false;  // a lot named twice
   for (int lot : lots) {
+    if (!stocke(lot)) continue;
     int& k = compte[place(lot)];
     if (k < 0) {
       repete = true;
@@ -1366,7 +1375,7 @@ void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDeb
   // Where each lot's stays begin, for the lots named twice.
   std::vector<int> debuts;
   if (repete)
-    for (int lot : lots) debuts.push_back(-2 - compte[place(lot)]);
+    for (int lot : lots) debuts.push_back(stocke(lot) ? -2 - compte[place(lot)] : 0);
   std::vector<int> ordre(static_cast<std::size_t>(places));
   for (int r = 0; r < lignes.lignesGardees(); ++r) {
     int& k = compte[place(lignes.numeroDeRangee(r, kGardeLot))];
@@ -1378,7 +1387,8 @@ void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDeb
     // its next stay would be placed.
     std::vector<int> parCle;
     for (std::size_t i = 0; i < lots.size(); ++i)
-      parCle.insert(parCle.end(), ordre.begin() + debuts[i], ordre.begin() + (-2 - compte[place(lots[i])]));
+      if (stocke(lots[i]))
+        parCle.insert(parCle.end(), ordre.begin() + debuts[i], ordre.begin() + (-2 - compte[place(lots[i])]));
     ordre.swap(parCle);
   }
   lignes.ordonner(std::move(ordre));

@@ -934,6 +934,8 @@ TEST_F(Registres, LotMovementsListEachKeysStaysInTurn) {
       {{}, {}},
       {{6, 8}, {}},
       {{8, 6, 7, -3, 7}, {s6, s3, s6}},
+      {{-3, -4}, {s3}},
+      {{40000, 2, -40000}, {s4}},  // numbers no stay can bear
   };
   ui::LignesEnregistrements lignes(std::make_shared<ui::DescriptionLignes>());
   for (const Cas& c : cas) {
