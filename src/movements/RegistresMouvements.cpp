@@ -1,6 +1,7 @@
 #include "RegistresMouvements.h"
 
 #include <algorithm>
+#include <limits>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
@@ -964,6 +965,9 @@ struct TextesSejours {
     }
     return nombre < s.limite;
   }
+  // The widths of every text numbered, and the bounds, taken for the character widths `m` of a
+  // known series (m.serie above 0): those of a new series taken anew.
+  void preparer(const ui::MesureTextes& m) const;
 };
 
 // A row's numbers, one per cell: the stay, its lot, then its texts.
@@ -1050,9 +1054,18 @@ int nombreDeChiffres(int n) {
   return chiffres;
 }
 
-// Lot numbers are 2-byte Integers: each has its place in tables of 65,536.
-constexpr int kDecalageLots = 32768;
-constexpr std::size_t kNombresLots = 65536;
+void TextesSejours::preparer(const ui::MesureTextes& m) const {
+  if (serie != m.serie) {
+    largeurs.clear();
+    const qreal chiffre = chiffreLePlusLarge(m);
+    for (std::size_t k = 0; k < bornes.size(); ++k) bornes[k] = borneChiffres(false, static_cast<int>(k), chiffre, m);
+    seuils = {};
+    serie = m.serie;
+  }
+  // The texts numbered since the widths were last taken (all of them for a new series).
+  for (auto k = static_cast<int>(largeurs.size()); k < octets.nombre(); ++k)
+    largeurs.push_back(largeurStockee(octets.texte(k), m, 0));
+}
 
 // Rows of stays, eight cells each as in the histories (the stay's record number, "N° Lot" with
 // four digits, the trimmed name, parcel and building, the dates as stored with an empty one
@@ -1081,18 +1094,7 @@ class LignesSejours {
       const TextesSejours& t = *textes;
       // With widths of a known series, each text is measured once.
       const bool memoire = m.serie != 0;
-      if (memoire && t.serie != m.serie) {
-        t.largeurs.clear();
-        const qreal chiffre = chiffreLePlusLarge(m);
-        for (std::size_t k = 0; k < t.bornes.size(); ++k)
-          t.bornes[k] = borneChiffres(false, static_cast<int>(k), chiffre, m);
-        t.seuils = {};
-        t.serie = m.serie;
-      }
-      // The texts numbered since the widths were last taken (all of them for a new series).
-      if (memoire && t.largeurs.size() < static_cast<std::size_t>(t.octets.nombre()))
-        for (auto k = static_cast<int>(t.largeurs.size()); k < t.octets.nombre(); ++k)
-          t.largeurs.push_back(largeurStockee(t.octets.texte(k), m, 0));
+      if (memoire) t.preparer(m);
       // The two numbers, of as many digits as the widest so far (every stay of a farm has a number
       // of five digits or fewer), cannot be wider: not measured.
       const auto borne = [&](int nombre, int auMoins) {
@@ -1117,6 +1119,48 @@ class LignesSejours {
       // cannot move.
       const qreal* connues = t.largeurs.data();
       for (int k = kNom; k < kNumerosSejour; ++k) l[k] = connues[static_cast<std::size_t>(n[k])];
+    };
+    // The same widths over all the rows shown at once, for widths of a known series: each row's
+    // texts by their widths' numbers, its two numbers measured only where they may be wider.
+    d->mesurerRangees = [textes = textes_, enregistrement](const ui::LignesEnregistrements& lignes,
+                                                           const std::vector<int>& rangees, const ui::MesureTextes& m,
+                                                           const std::vector<char>& colonnes, qreal* largeurs,
+                                                           int* plusLarge) {
+      if (m.serie == 0) return false;
+      const TextesSejours& t = *textes;
+      t.preparer(m);
+      const qreal* connues = t.largeurs.data();
+      // The text columns asked for.
+      int voulues[kNumerosSejour];
+      int nombreVoulues = 0;
+      for (int k = kNom; k < kNumerosSejour; ++k)
+        if (colonnes[static_cast<std::size_t>(k)]) voulues[nombreVoulues++] = k;
+      const auto nombre = [&](int i, int valeur, int auMoins, int r, auto&& largeur) {
+        if (!colonnes[static_cast<std::size_t>(i)]) return;
+        const bool pasPlus =
+            valeur >= 0 ? t.pasPlusLarge(i, valeur, auMoins, largeurs[i])
+                        : borneChiffres(true, std::max(auMoins, nombreDeChiffres(valeur)), chiffreLePlusLarge(m), m) <= largeurs[i];
+        if (pasPlus) return;
+        if (const qreal l = largeur(valeur); l > largeurs[i]) {
+          largeurs[i] = l;
+          plusLarge[i] = r;
+        }
+      };
+      for (const int r : rangees) {
+        const int numeros[2] = {lignes.numeroDeRangee(r, 0), enregistrement > 1 ? lignes.numeroDeRangee(r, 1) : 0};
+        int n[kNumerosSejour];
+        numerosSejour(enregistrement, lignes.octetsDeRangee(r), numeros, t.paires, n);
+        for (int x = 0; x < nombreVoulues; ++x) {
+          const int k = voulues[x];
+          if (const qreal l = connues[static_cast<std::size_t>(n[k])]; l > largeurs[k]) {
+            largeurs[k] = l;
+            plusLarge[k] = r;
+          }
+        }
+        nombre(0, n[kSejour], 1, r, [&](int v) { return ui::largeurNombre(v, m); });
+        nombre(1, n[kLot], 4, r, [&](int v) { return largeurNumeroLot(v, m); });
+      }
+      return true;
     };
     lignes_.recommencer(std::move(d));
   }
@@ -1278,43 +1322,75 @@ void remplirRegistreLots(const std::vector<std::string>& cles, const std::string
 void remplirRegistreLots(const std::vector<int>& lots, const std::string& cleDebut, const std::string& cleFin,
                          ui::LignesEnregistrements& lignes) {
   LignesSejours sejours(lignes);
-  constexpr std::size_t kNombres = kNombresLots;
-  const auto place = [](int lot) { return static_cast<std::size_t>(lot + kDecalageLots); };
-  // The lots named; the stays of any other lot are not kept.
-  const std::vector<int>& lotsDesCles = lots;
-  std::vector<char> nomme(kNombres, 0);
-  for (int lot : lots) nomme[place(lot)] = 1;
-  // One pass over the stays: those kept, in recording order, each as its numbers.
+  // The lots named, each by its place in a table over the span of their numbers (a stay of a lot
+  // outside it is not kept): -1 for a lot not named, else its stays counted as they are kept.
+  // (A stay's lot is a 2-byte Integer: a key beyond names none.)
+  const auto stocke = [](int lot) {
+    return lot >= std::numeric_limits<std::int16_t>::min() && lot <= std::numeric_limits<std::int16_t>::max();
+  };
+  int premier = 0, dernier = -1;
+  bool aucun = true;
+  for (int lot : lots)
+    if (stocke(lot)) {
+      premier = aucun ? lot : std::min(premier, lot);
+      dernier = aucun ? lot : std::max(dernier, lot);
+      aucun = false;
+    }
+  std::vector<int> compte(static_cast<std::size_t>(dernier - premier + 1), -1);
+  const auto place = [premier](int lot) { return static_cast<std::size_t>(lot - premier); };
+  for (int lot : lots)
+    if (stocke(lot)) compte[place(lot)] = 0;
+  // One pass over the stays: those kept, in recording order, each as its numbers (its lot's the
+  // row's second record number).
   const ChampsSejour& c = champsSejour();
   lignes.reserver(static_cast<std::size_t>(std::max(0, dernierSejour())));
-  std::vector<int> lotDe;  // per stay kept
-  lotDe.reserve(static_cast<std::size_t>(std::max(0, dernierSejour())));
   parcourirSejoursBruts([&](int n, const char* slot) {
     const int lot = entierBrut(slot, c.numLot);
-    if (!nomme[place(lot)]) return;
+    if (lot < premier || lot > dernier) return;
+    int& k = compte[place(lot)];
+    if (k < 0) return;
     const int dates = sejours.dates(slot);
     if (!sejours.dansLaPeriode(dates, slot, cleDebut, cleFin)) return;
-    lotDe.push_back(lot);
+    ++k;
     sejours.ajouter(n, slot, dates);
   });
   sejours.finir();
 
-  // The stays grouped by lot (a counting sort, recording order kept within a lot), then shown one
-  // lot after the other as the keys come.
-  // The table counts each lot's stays, then gives the place of each stay in turn: once they are
-  // placed, it holds where each lot's stays end, which is where the next lot's begin.
-  std::vector<int> fin(kNombres + 1, 0);
-  for (int lot : lotDe) ++fin[place(lot) + 1];
-  for (std::size_t i = 1; i < fin.size(); ++i) fin[i] += fin[i - 1];
-  std::vector<int> parLot(lotDe.size());
-  for (std::size_t i = 0; i < lotDe.size(); ++i) parLot[static_cast<std::size_t>(fin[place(lotDe[i])]++)] = static_cast<int>(i);
-  const auto debut = [&](std::size_t p) { return p == 0 ? 0 : fin[p - 1]; };
-  std::size_t nombre = 0;
-  for (int lot : lotsDesCles) nombre += static_cast<std::size_t>(fin[place(lot)] - debut(place(lot)));
-  std::vector<int> ordre;
-  ordre.reserve(nombre);
-  for (int lot : lotsDesCles)
-    for (int k = debut(place(lot)); k < fin[place(lot)]; ++k) ordre.push_back(parLot[static_cast<std::size_t>(k)]);
+  // The stays grouped by lot, the lots in the order the keys first name them, recording order kept
+  // within a lot (a counting sort). A lot placed holds -2 - the place of its next stay (from where
+  // its stays begin), which each of its stays placed moves on by one.
+  int places = 0;
+  bool repete = false;  // a lot named twice
+  for (int lot : lots) {
+    if (!stocke(lot)) continue;
+    int& k = compte[place(lot)];
+    if (k < 0) {
+      repete = true;
+      continue;
+    }
+    const int nombre = k;
+    k = -2 - places;
+    places += nombre;
+  }
+  // Where each lot's stays begin, for the lots named twice.
+  std::vector<int> debuts;
+  if (repete)
+    for (int lot : lots) debuts.push_back(stocke(lot) ? -2 - compte[place(lot)] : 0);
+  std::vector<int> ordre(static_cast<std::size_t>(places));
+  for (int r = 0; r < lignes.lignesGardees(); ++r) {
+    int& k = compte[place(lignes.numeroDeRangee(r, kGardeLot))];
+    ordre[static_cast<std::size_t>(-2 - k)] = r;
+    --k;
+  }
+  if (repete) {
+    // Each key in turn lists its lot's stays, however often it is named: a lot's stays end where
+    // its next stay would be placed.
+    std::vector<int> parCle;
+    for (std::size_t i = 0; i < lots.size(); ++i)
+      if (stocke(lots[i]))
+        parCle.insert(parCle.end(), ordre.begin() + debuts[i], ordre.begin() + (-2 - compte[place(lots[i])]));
+    ordre.swap(parCle);
+  }
   lignes.ordonner(std::move(ordre));
 }
 

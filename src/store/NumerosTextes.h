@@ -43,14 +43,11 @@ class NumerosTextes {
   int numero(std::string_view t, std::size_t h) { return inserer(t, h).first; }
   // The number of `t`, and whether it is new (numbered now).
   std::pair<int, bool> inserer(std::string_view t) { return inserer(t, empreinte(t)); }
-  std::pair<int, bool> inserer(std::string_view t, std::size_t h) {
+  // (A text met again, the common case, is found in line; a new one is numbered by a call.)
+  [[gnu::always_inline]] std::pair<int, bool> inserer(std::string_view t, std::size_t h) {
     Case& c = cases_[caseDe(t, h)];
     if (c.rang != 0) return {static_cast<int>(c.rang) - 1, false};
-    c = {static_cast<std::uint32_t>(nombre()) + 1, marque(h)};
-    textes_.append(t);
-    fins_.push_back(static_cast<std::uint32_t>(textes_.size()));
-    if (2 * fins_.size() > cases_.size()) agrandir();
-    return {nombre() - 1, true};
+    return {numeroter(c, t, h), true};
   }
   // The number of `t`; -1 when it was never met.
   int trouver(std::string_view t) const { return trouver(t, empreinte(t)); }
@@ -75,7 +72,7 @@ class NumerosTextes {
   // chained: made once, it serves to fetch the text's place ahead, then for its look-up. Every
   // byte reaches the low bits that pick the place: texts that differ in a character or two (dates,
   // numbered names) land apart.
-  static std::size_t empreinte(std::string_view s) {
+  [[gnu::always_inline]] static std::size_t empreinte(std::string_view s) {
     const char* p = s.data();
     const std::size_t n = s.size();
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n, a = 0, b = 0;
@@ -158,7 +155,7 @@ class NumerosTextes {
     return fins_[i + 1] - fins_[i] == t.size() && memesOctets(textes_.data() + fins_[i], t.data(), t.size());
   }
   // The place of `t` of fingerprint `h`, else the free place where it goes.
-  std::size_t caseDe(std::string_view t, std::size_t h) const {
+  [[gnu::always_inline]] std::size_t caseDe(std::string_view t, std::size_t h) const {
     const std::size_t masque = cases_.size() - 1;
     const std::uint32_t m = marque(h);
     for (std::size_t i = h & masque;; i = (i + 1) & masque) {
@@ -166,6 +163,14 @@ class NumerosTextes {
       if (c.rang == 0) return i;
       if (c.marque == m && memeTexte(static_cast<int>(c.rang) - 1, t)) return i;
     }
+  }
+  // Numbers the new text `t` of fingerprint `h` at its free place `c`.
+  [[gnu::noinline]] int numeroter(Case& c, std::string_view t, std::size_t h) {
+    c = {static_cast<std::uint32_t>(nombre()) + 1, marque(h)};
+    textes_.append(t);
+    fins_.push_back(static_cast<std::uint32_t>(textes_.size()));
+    if (2 * fins_.size() > cases_.size()) agrandir();
+    return nombre() - 1;
   }
   // Twice the places, every text placed again in the order of its number from its bytes.
   void agrandir() {

@@ -706,15 +706,17 @@ char* LignesEnregistrements::ajouter(std::initializer_list<int> numeros) { retur
 char* LignesEnregistrements::ajouterEntiere(std::initializer_list<int> numeros) { return ajouterRangee(numeros, false); }
 
 char* LignesEnregistrements::ajouterRangee(std::initializer_list<int> numeros, bool blanchir) {
-  const int rangee = lignesGardees();
+  const auto largeur = static_cast<std::size_t>(largeurNumeros());
+  const std::size_t debutNumeros = numeros_.size();
+  const int rangee = static_cast<int>(debutNumeros / largeur);
   // The row added before this one is written by now: measured while its bytes are at hand.
   if (enAjoutant_ && enAjoutant_->valable) mesurerAjoutees(rangee);
-  int k = 0;
-  for (int n : numeros)
-    if (k++ < largeurNumeros()) numeros_.push_back(n);
-  for (; k < largeurNumeros(); ++k) numeros_.push_back(0);
+  // (Each number put in its place, the missing ones 0: a row names one or two, not worth a call.)
+  const int* donnes = numeros.begin();
+  for (std::size_t k = 0; k < largeur; ++k) numeros_.push_back(k < numeros.size() ? donnes[k] : 0);
   ordre_.push_back(rangee);
-  oublierTextes();
+  // (While a fill adds its rows, nothing made from them is held: nothing to forget.)
+  if (rangeeEnCache_ >= 0 || plusLongs_ || plusLarges_ || reprise_) oublierTextes();
   char* o;
   if (compacte_) {
     // The row two places before leaves the rows kept whole, and its place there is this one's.
@@ -967,13 +969,20 @@ bool LignesEnregistrements::mesurerAvecReprise(const std::function<qreal(char16_
     std::vector<qreal> bornesFaites(colonnes, std::numeric_limits<qreal>::infinity());
     for (int c : aMesurer) bornes[static_cast<std::size_t>(c)] = largeurs[static_cast<std::size_t>(c)];
     for (int c : faites) bornesFaites[static_cast<std::size_t>(c)] = largeurs[static_cast<std::size_t>(c)];
+    // No row carried over: the rule's own pass over every row shown, where it has one.
+    std::vector<char> enUneFois;
+    if (!reprise && !faites.empty() && description_->mesurerRangees) {
+      enUneFois.assign(colonnes, 0);
+      for (int c : faites) enUneFois[static_cast<std::size_t>(c)] = 1;
+      if (!description_->mesurerRangees(*this, ordre_, m, enUneFois, largeurs.data(), plusLarge.data())) enUneFois.clear();
+    }
     const auto elargir = [&](std::size_t c, qreal largeur, int r) {
       largeurs[c] = largeur;
       plusLarge[c] = r;
       if (bornes[c] != std::numeric_limits<qreal>::infinity()) bornes[c] = largeur;
       if (bornesFaites[c] != std::numeric_limits<qreal>::infinity()) bornesFaites[c] = largeur;
     };
-    for (std::size_t k = 0; k < ordre_.size(); ++k) {
+    for (std::size_t k = 0; enUneFois.empty() && k < ordre_.size(); ++k) {
       // The rows a few places ahead asked from memory while this one is measured: rows shown in
       // another order than their adding (reversed, sorted) defeat the processor's own look-ahead.
       if (k + kAvanceMesure < ordre_.size())

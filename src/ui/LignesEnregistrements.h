@@ -146,6 +146,8 @@ struct PlanMesure {
   std::vector<Colonne> colonnes;  // one per column
 };
 
+class LignesEnregistrements;
+
 // How the rows of one grid are made.
 struct DescriptionLignes {
   int colonnes = 0;
@@ -162,6 +164,14 @@ struct DescriptionLignes {
   std::function<void(const char* octets, const int* numeros, const MesureTextes& m, const qreal* plusLarges,
                      qreal* largeurs)>
       mesurer;
+  // Optional, with `mesurer`, for a rule that finds the widest cells of many rows faster in one go
+  // than row by row: over the rows `rangees` (adding places) in turn, the widths `mesurer` would
+  // give them, for each column c where colonnes[c] is set: largeurs[c] raised to each width above
+  // it, plusLarge[c] the row that gave it (the first of the widest); the other columns left as they
+  // are. False, nothing done, where it cannot for `m` (the rows are then measured one by one).
+  std::function<bool(const LignesEnregistrements& lignes, const std::vector<int>& rangees, const MesureTextes& m,
+                     const std::vector<char>& colonnes, qreal* largeurs, int* plusLarge)>
+      mesurerRangees;
   // Optional, with `mesurer`: the same widths as a plan of the columns.
   std::shared_ptr<const PlanMesure> plan;
   // Optional: the long stored text fields of the kept bytes (their place and width), which the

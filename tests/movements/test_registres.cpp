@@ -1,6 +1,7 @@
 // The four registers of the lots window driven offscreen on small farms, with the lots window
 // loaded: the head counts by lot and category, the lot movements, the parcels' and the buildings'
 // occupation over the lots window's period; their grids, colours and printed text.
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QScrollBar>
 #include <map>
@@ -28,6 +29,9 @@
 #include "Parametres.h"
 #include "Partage.h"
 #include "AnnuaireFenetres.h"
+#include "Dates.h"
+#include "LignesEnregistrements.h"
+#include "RegistresMouvements.h"
 
 namespace korvel {
 namespace {
@@ -923,6 +927,96 @@ TEST_F(Registres, LotRowsGiveEachColumnItsWidestCellWhereverItComes) {
     const QStringList coupees = test::cellulesCoupees(*r->grille());
     EXPECT_TRUE(coupees.isEmpty()) << coupees.join("\n").toStdString();
   }
+}
+
+// The lot movements register lists, for each key in turn, its lot's stays of the period in
+// recording order: a key named twice lists them twice, a key without stays nothing, and a lot
+// numbered between the keys but not named none of its stays.
+TEST_F(Registres, LotMovementsListEachKeysStaysInTurn) {
+  const int s1 = sejour(5, "Brebis", "", "", "01/07/2024", kSansDate);
+  const int s2 = sejour(5, "Brebis", "", "", "01/08/2024", "30/09/2024");
+  const int s3 = sejour(-3, "Reforme", "", "", "01/07/2024", kSansDate);
+  const int s4 = sejour(2, "Agnelles", "", "", "01/07/2024", kSansDate);
+  sejour(2, "Agnelles", "", "", "01/01/2020", "31/12/2020");  // before the period
+  const int s6 = sejour(7, "Beliers", "", "", "01/07/2024", kSansDate);
+  const int s7 = sejour(5, "Brebis", "", "", "01/10/2024", kSansDate);
+  struct Cas {
+    std::vector<int> cles, sejours;
+  };
+  const Cas cas[] = {
+      {{5}, {s1, s2, s7}},
+      {{2, 5, -3}, {s4, s1, s2, s7, s3}},
+      {{5, 2, 5}, {s1, s2, s7, s4, s1, s2, s7}},
+      {{9, -3}, {s3}},
+      {{}, {}},
+      {{6, 8}, {}},
+      {{8, 6, 7, -3, 7}, {s6, s3, s6}},
+      {{-3, -4}, {s3}},
+      {{40000, 2, -40000}, {s4}},  // numbers no stay can bear
+  };
+  ui::LignesEnregistrements lignes(std::make_shared<ui::DescriptionLignes>());
+  for (const Cas& c : cas) {
+    mouvements::remplirRegistreLots(c.cles, cleDate("01/06/2024"), cleDate("15/03/2025"), lignes);
+    EXPECT_EQ(lignes.numerosAffiches(), c.sejours) << ::testing::PrintToString(c.cles);
+  }
+}
+
+// The rows of stays (the lot movements register's, the lots grid's) measured all at once give
+// each column the text that measuring them row by row gives, the first of the widest: texts of
+// the same characters in another order are as wide, and numbers of every length, a sign among
+// them. Measured whole, or the hidden first column left until asked.
+TEST_F(Registres, StayRowsMeasuredAtOnceGiveTheWidestTextsOfTheRowsMeasuredOneByOne) {
+  const auto lot = [](int enregistrement, int numero, const std::string& nom, const std::string& lieu,
+                      const std::string& du, const std::string& remarque) {
+    EnrLot l = EnrLot::disposition().vierge();
+    l.NumEnr = static_cast<std::int16_t>(enregistrement);
+    l.NumLot = static_cast<std::int16_t>(numero);
+    l.NomLot = nom;
+    l.Localisation1 = lieu;
+    l.Localisation2 = lieu + "b";
+    l.Du = du;
+    l.Au = kSansDate;
+    l.Observation = remarque;
+    ASSERT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(enregistrement, l));
+    ASSERT_TRUE(ecrireCompteur(compteurs::Lots, std::max(enregistrement, lireCompteur(compteurs::Lots))));
+  };
+  lot(1, 3, "Lot ab", "xy", "01/07/2024", "mn");
+  lot(2, -7, "Lot ba", "yx", "10/07/2024", "nm");
+  lot(3, 12345, "Lot ab", "yx", "01/07/2024", "");
+  lot(4, 45, "Lot ba", "xy", "10/07/2024", "nm");
+  for (int k = 0; k < 12; ++k) {
+    const int numero = k % 4 == 0 ? 3 : k % 4 == 1 ? -7 : k % 4 == 2 ? 12345 : 45;
+    sejour(numero, k % 2 ? "ba" : "ab", k % 3 ? "xy" : "yx", k % 5 ? "uv" : "vu",
+           k % 2 ? "10/07/2024" : "01/07/2024", k % 3 ? "20/12/2024" : "02/12/2024", k % 4 ? "ponm" : "mnop");
+  }
+  const QFontMetricsF fm(QFont{});
+  const std::function<qreal(char16_t)> avance = [&fm](char16_t u) { return fm.horizontalAdvance(QChar(u)); };
+  const auto remplir = [&](bool registre, ui::LignesEnregistrements& l) {
+    if (registre) mouvements::remplirRegistreLots(std::vector<int>{45, 12345, -7, 3}, cleDate("01/06/2024"), cleDate("15/03/2025"), l);
+    else mouvements::remplirLots(l);
+  };
+  for (const bool registre : {true, false})
+    for (const bool differee : {false, true}) {
+      SCOPED_TRACE(std::string(registre ? "register" : "lots grid") + (differee ? ", first column left" : ""));
+      ui::LignesEnregistrements l(std::make_shared<ui::DescriptionLignes>());
+      remplir(registre, l);
+      ASSERT_GT(l.lignes(), 3);
+      ASSERT_TRUE(l.description().mesurerRangees);
+      // The same rows in the same order, measured row by row.
+      auto uneParUne = std::make_shared<ui::DescriptionLignes>(l.description());
+      uneParUne->mesurerRangees = nullptr;
+      ui::LignesEnregistrements r(uneParUne);
+      ASSERT_TRUE(r.reprendreRangees(l, l.numerosAffiches()));
+      const int colonnes = l.description().colonnes;
+      if (differee) {
+        std::vector<char> montrees(static_cast<std::size_t>(colonnes), 1);
+        montrees[0] = 0;
+        l.colonnesAMesurer(montrees);
+        r.colonnesAMesurer(montrees);
+      }
+      for (int c = colonnes - 1; c >= 0; --c)
+        EXPECT_EQ(l.textesLesPlusLargesEnPixels(c, avance), r.textesLesPlusLargesEnPixels(c, avance)) << c;
+    }
 }
 
 // An area is shown rounded to two decimals: one that the rounding carries to another digit, after

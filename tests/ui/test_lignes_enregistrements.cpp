@@ -523,6 +523,65 @@ TEST(LignesEnregistrements, RowsMeasuredAsTheyAreAddedGiveTheWidestTextsOfTheRow
   EXPECT_EQ(l->textesLesPlusLargesEnPixels(0, avance), QStringList{"xy"});
 }
 
+// A row added after the widest texts were found is looked at with the others when they are asked
+// again, by characters as in pixels.
+TEST(LignesEnregistrements, ARowAddedAfterAMeasureCountsAtTheNextOne) {
+  const auto avance = [](char16_t u) { return u == 'W' ? qreal(3) : qreal(1); };
+  for (const bool enPixels : {true, false}) {
+    SCOPED_TRACE(enPixels ? "in pixels" : "by characters");
+    EssaiMesure e;
+    auto l = e.lignes();
+    const auto plusLarge = [&] { return enPixels ? l->textesLesPlusLargesEnPixels(0, avance) : l->textesLesPlusLarges(0); };
+    ajouterTexte40(*l, 1, "abcde");
+    ajouterTexte40(*l, 2, "WW");
+    EXPECT_EQ(plusLarge(), QStringList{enPixels ? "WW" : "abcde"});
+    ajouterTexte40(*l, 3, "WWW");
+    ajouterTexte40(*l, 4, "abcdefg");
+    EXPECT_EQ(plusLarge(), QStringList{enPixels ? "WWW" : "abcdefg"});
+  }
+}
+
+// A rule that measures the rows in one go is asked once, with the rows in the order shown and the
+// columns measured now, and the row it finds widest gives the text (the first of the widest in
+// that order); a rule that declines has the rows measured one by one, with the same text.
+TEST(LignesEnregistrements, ARuleMeasuringTheRowsAtOnceIsAskedOnceForTheRowsShown) {
+  const auto avance = [](char16_t u) { return u == 'W' ? qreal(3) : qreal(1); };
+  for (const bool accepte : {true, false}) {
+    SCOPED_TRACE(accepte ? "accepted" : "declined");
+    EssaiMesure e;
+    auto l = e.lignes();
+    int appels = 0;
+    std::vector<int> vues;
+    std::vector<char> demandees;
+    auto d = std::make_shared<DescriptionLignes>(l->description());
+    d->mesurerRangees = [&](const LignesEnregistrements& lignes, const std::vector<int>& rangees, const MesureTextes& m,
+                            const std::vector<char>& colonnes, qreal* largeurs, int* plusLarge) {
+      ++appels;
+      vues = rangees;
+      demandees = colonnes;
+      if (!accepte) return false;
+      for (const int r : rangees)
+        if (const qreal x = largeurTexteStocke(lignes.octetsDeRangee(r), 40, m, 0); x > largeurs[0]) {
+          largeurs[0] = x;
+          plusLarge[0] = r;
+        }
+      return true;
+    };
+    l->recommencer(d);
+    ajouterTexte40(*l, 1, "abc");
+    ajouterTexte40(*l, 2, "WW");
+    ajouterTexte40(*l, 3, "cba");
+    ajouterTexte40(*l, 4, "Wabc");
+    l->ordonner({3, 2, 1, 0});
+    EXPECT_EQ(l->textesLesPlusLargesEnPixels(0, avance), QStringList{"Wabc"});
+    EXPECT_EQ(l->textesLesPlusLargesEnPixels(0, avance), QStringList{"Wabc"});
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(vues, (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_EQ(demandees, std::vector<char>{1});
+    EXPECT_EQ(e.mesurees, accepte ? 0 : 4) << "rows measured one by one";
+  }
+}
+
 TEST(LignesEnregistrements, EachPassOfMeasuresHasASeriesOfItsOwnTheSameForEveryRowItMeasures) {
   // The series of the measures each row was measured with, in the order measured.
   std::vector<std::uint64_t> series;
