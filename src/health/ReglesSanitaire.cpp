@@ -155,11 +155,13 @@ std::shared_ptr<const ui::DescriptionLignes> descriptionRegistre(bool bandeVideS
     places[ColAnalyses].position = fin;
     places[ColAnalyses].largeur = 1;
     places[ColAnalyses].texte = [](const char* o, int) { return std::string(o[0] ? kOui : kNon); };
+    places[ColAnalyses].textes = {std::string(kOui), std::string(kNon)};
     places[ColOrdonnance].texte = [](const char* o, int largeur) {
       bool haut = false;
       const std::string_view numero(o, analyserTexte(o, static_cast<std::size_t>(largeur), haut));
       return std::string(valeurNumerique(numero) > 0 ? kOui : kNon);
     };
+    places[ColOrdonnance].textes = {std::string(kOui), std::string(kNon)};
     return ui::descriptionDesPlaces(std::move(places), fin + 3);
   };
   static const auto vide = faire(true), chiffres = faire(false);

@@ -117,6 +117,8 @@ struct LignesEnregistrements::MesureEnAjoutant {
     std::int32_t largeur64 = 0;
     const PlanMesure::Colonne* plan;
     long seuilNombre = 0;
+    // A rule's column: the widest of the few texts it shows (infinite: any text).
+    qreal borne = std::numeric_limits<qreal>::infinity();
   };
   const PlanMesure* plan = nullptr;
   std::vector<Suivie> textes, autres;  // the stored texts and dates, the others
@@ -401,6 +403,10 @@ void LignesEnregistrements::mesurerEnAjoutant(std::function<qreal(char16_t)> ava
                                  0,
                                  &x};
       e->seuil(s);
+      if (x.genre == PlanMesure::Genre::Regle && !x.textes.empty()) {
+        s.borne = 0;
+        for (const std::string& t : x.textes) s.borne = std::max(s.borne, largeurTexte(t, e->m));
+      }
       (x.genre == PlanMesure::Genre::Texte || x.genre == PlanMesure::Genre::Date ? e->textes : e->autres).push_back(s);
     }
   }
@@ -466,6 +472,8 @@ void LignesEnregistrements::mesurerAjoutees(int jusqua) const {
             break;
           }
           case PlanMesure::Genre::Regle:
+            // A column as wide as the widest text its rule shows: no cell widens it.
+            if (e.largeurs[x.colonne] >= x.borne) continue;
             if (avant && x.largeur > 0 && mesure::memesOctetsCourts(o + x.position, avant + x.position, x.largeur))
               continue;
             l = x.plan->regle(o, numero, e.m, e.largeurs[x.colonne]);

@@ -142,6 +142,9 @@ struct PlanMesure {
     Genre genre = Genre::Vide;
     int position = 0, largeur = 0;  // the field in the row's bytes
     std::function<qreal(const char* octets, int numero, const MesureTextes& m, qreal auMoins)> regle;
+    // A cell of a rule that shows one of a few texts ("Oui", "Non"): those texts (empty: any). A
+    // column as wide as the widest of them is not measured further.
+    std::vector<std::string> textes;
   };
   std::vector<Colonne> colonnes;  // one per column
 };

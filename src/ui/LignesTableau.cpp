@@ -77,10 +77,12 @@ std::shared_ptr<const DescriptionLignes> descriptionDesPlaces(std::vector<PlaceC
       c.genre = PlanMesure::Genre::Vide;
     else
       c.genre = p.date ? PlanMesure::Genre::Date : PlanMesure::Genre::Texte;
-    if (c.genre == PlanMesure::Genre::Regle)
+    if (c.genre == PlanMesure::Genre::Regle) {
       c.regle = [p](const char* o, int n, const MesureTextes& m, qreal auMoins) {
         return mesurerCellule(p, o, n, m, auMoins);
       };
+      c.textes = p.textes;
+    }
     plan->colonnes.push_back(std::move(c));
   }
   // The long stored fields the cells show, kept without the blanks that pad them (a row of a

@@ -31,6 +31,8 @@ struct PlaceCellule {
   bool date = false;  // a date field: empty when it holds no date
   // A field shown by this rule, from its bytes.
   std::string (*texte)(const char* champ, int largeur) = nullptr;
+  // The only texts `texte` gives, when it gives one of a few (empty: any).
+  std::vector<std::string> textes = {};
 };
 
 // A column whose field shows otherwise than as stored.

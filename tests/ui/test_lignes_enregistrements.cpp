@@ -9,6 +9,7 @@
 #include "Codec.h"
 #include "Grille.h"
 #include "LignesEnregistrements.h"
+#include "LignesTableau.h"
 #include "TriGrille.h"
 
 namespace korvel::ui {
@@ -579,6 +580,40 @@ TEST(LignesEnregistrements, ARuleMeasuringTheRowsAtOnceIsAskedOnceForTheRowsShow
     EXPECT_EQ(vues, (std::vector<int>{3, 2, 1, 0}));
     EXPECT_EQ(demandees, std::vector<char>{1});
     EXPECT_EQ(e.mesurees, accepte ? 0 : 4) << "rows measured one by one";
+  }
+}
+
+// A column whose rule shows one of a few texts ("Oui", "Non") is measured until it is as wide as the
+// widest of them: the widest found on the row that first shows it, the rule no longer asked after.
+TEST(LignesEnregistrements, ARuleOfAFewTextsIsMeasuredUntilItsWidestIsFound) {
+  static int appels = 0;
+  const auto avance = [](char16_t u) { return u == 'O' ? qreal(10) : qreal(1); };
+  std::vector<PlaceCellule> places(2);
+  places[0].tri = Tri::Numero;
+  places[1].position = 0;
+  places[1].largeur = 1;
+  places[1].texte = [](const char* o, int) {
+    ++appels;
+    return std::string(o[0] == 'o' ? "Oui" : "Non");
+  };
+  places[1].textes = {"Oui", "Non"};
+  const auto d = descriptionDesPlaces(places, 1);
+  struct Cas {
+    std::string suite;  // 'o': Oui, 'n': Non, a row each
+    const char* plusLarge;
+    int appels;  // the rule's calls: the measures, then the widest texts made (a row for each column)
+  };
+  for (const Cas& c : {Cas{"nnnonno", "Oui", 4}, Cas{"onnonnn", "Oui", 3}, Cas{"nnnnn", "Non", 3}}) {
+    appels = 0;
+    LignesEnregistrements l(d);
+    l.mesurerEnAjoutant(avance);
+    for (std::size_t k = 0; k < c.suite.size(); ++k) *l.ajouter(static_cast<int>(k) + 1) = c.suite[k];
+    EXPECT_EQ(l.textesLesPlusLargesEnPixels(1, avance), QStringList{c.plusLarge}) << c.suite;
+    EXPECT_EQ(appels, c.appels) << c.suite;
+    // The same as measured over the rows shown.
+    LignesEnregistrements apres(d);
+    for (std::size_t k = 0; k < c.suite.size(); ++k) *apres.ajouter(static_cast<int>(k) + 1) = c.suite[k];
+    EXPECT_EQ(apres.textesLesPlusLargesEnPixels(1, avance), QStringList{c.plusLarge}) << c.suite;
   }
 }
 
