@@ -968,6 +968,10 @@ struct TextesSejours {
   // The widths of every text numbered, and the bounds, taken for the character widths `m` of a
   // known series (m.serie above 0): those of a new series taken anew.
   void preparer(const ui::MesureTextes& m) const;
+  // Whether the number of column `i` (a stay's or a lot's), of `auMoins` digits at least, cannot be
+  // wider than `plusLarge` for the widths `m`: from its digits alone, by the bounds of the series
+  // when `serie` (preparer made them) and it has no sign.
+  bool nombrePasPlusLarge(int i, int nombre, int auMoins, qreal plusLarge, const ui::MesureTextes& m, bool serie) const;
 };
 
 // A row's numbers, one per cell: the stay, its lot, then its texts.
@@ -1067,6 +1071,13 @@ void TextesSejours::preparer(const ui::MesureTextes& m) const {
     largeurs.push_back(largeurStockee(octets.texte(k), m, 0));
 }
 
+bool TextesSejours::nombrePasPlusLarge(int i, int nombre, int auMoins, qreal plusLarge, const ui::MesureTextes& m,
+                                       bool serie) const {
+  // (With the bounds of the series: found from the number itself.)
+  if (serie && nombre >= 0) return pasPlusLarge(i, nombre, auMoins, plusLarge);
+  return borneChiffres(nombre < 0, std::max(auMoins, nombreDeChiffres(nombre)), chiffreLePlusLarge(m), m) <= plusLarge;
+}
+
 // Rows of stays, eight cells each as in the histories (the stay's record number, "N° Lot" with
 // four digits, the trimmed name, parcel and building, the dates as stored with an empty one
 // empty, the trimmed remark), kept as numbers only: the stay's, its lot's and those of its texts,
@@ -1097,15 +1108,8 @@ class LignesSejours {
       if (memoire) t.preparer(m);
       // The two numbers, of as many digits as the widest so far (every stay of a farm has a number
       // of five digits or fewer), cannot be wider: not measured.
-      const auto borne = [&](int nombre, int auMoins) {
-        const int chiffres = std::max(auMoins, nombreDeChiffres(nombre));
-        if (memoire && nombre >= 0) return t.bornes[static_cast<std::size_t>(chiffres)];
-        return borneChiffres(nombre < 0, chiffres, chiffreLePlusLarge(m), m);
-      };
-      // (With the bounds of the series: found from the number itself.)
       const auto pasPlusLarge = [&](int i, int nombre, int auMoins) {
-        if (memoire && nombre >= 0) return t.pasPlusLarge(i, nombre, auMoins, plusLarges[i]);
-        return borne(nombre, auMoins) <= plusLarges[i];
+        return t.nombrePasPlusLarge(i, nombre, auMoins, plusLarges[i], m, memoire);
       };
       int n[kNumerosSejour];
       numerosSejour(enregistrement, octets, numeros, t.paires, n);
@@ -1137,10 +1141,7 @@ class LignesSejours {
         if (colonnes[static_cast<std::size_t>(k)]) voulues[nombreVoulues++] = k;
       const auto nombre = [&](int i, int valeur, int auMoins, int r, auto&& largeur) {
         if (!colonnes[static_cast<std::size_t>(i)]) return;
-        const bool pasPlus =
-            valeur >= 0 ? t.pasPlusLarge(i, valeur, auMoins, largeurs[i])
-                        : borneChiffres(true, std::max(auMoins, nombreDeChiffres(valeur)), chiffreLePlusLarge(m), m) <= largeurs[i];
-        if (pasPlus) return;
+        if (t.nombrePasPlusLarge(i, valeur, auMoins, largeurs[i], m, true)) return;
         if (const qreal l = largeur(valeur); l > largeurs[i]) {
           largeurs[i] = l;
           plusLarge[i] = r;

@@ -89,22 +89,6 @@ class Registres : public test::EssaiMouvements {
     EXPECT_TRUE(r) << nom;
     return r;
   }
-  // Lot record `enregistrement` of Lots.fic (numbered `numero`, current stay open since `du`),
-  // CourLots.fic raised to it when below.
-  static void lotCourant(int enregistrement, int numero, const std::string& nom, const std::string& localisation1,
-                         const std::string& localisation2, const std::string& du, const std::string& remarque) {
-    EnrLot l = EnrLot::disposition().vierge();
-    l.NumEnr = static_cast<std::int16_t>(enregistrement);
-    l.NumLot = static_cast<std::int16_t>(numero);
-    l.NomLot = nom;
-    l.Localisation1 = localisation1;
-    l.Localisation2 = localisation2;
-    l.Du = du;
-    l.Au = kSansDate;
-    l.Observation = remarque;
-    ASSERT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(enregistrement, l));
-    ASSERT_TRUE(ecrireCompteur(compteurs::Lots, std::max(enregistrement, lireCompteur(compteurs::Lots))));
-  }
   Mouvements* lots() {
     if (auto* m = qobject_cast<Mouvements*>(ui::fenetre("Mouvements"))) return m;
     return ouvrir();
@@ -889,7 +873,7 @@ TEST_F(Registres, LotRowsGiveEachColumnItsWidestCellWhereverItComes) {
   // Lots numbered 3, -7 and 12345 (in that order in the file), each with its current stay.
   const auto lot = [](int enregistrement, int numero, const std::string& nom, const std::string& lieu,
                       const std::string& du, const std::string& remarque) {
-    lotCourant(enregistrement, numero, nom, lieu, lieu, du, remarque);
+    test::ajouterLotEn(enregistrement, numero, nom, lieu, lieu, du, remarque);
   };
   lot(1, 3, "ii", "i", "01/02/2025", "i");
   lot(2, -7, "iiii", "ii", "01/02/2025", "");
@@ -975,7 +959,7 @@ TEST_F(Registres, LotMovementsListEachKeysStaysInTurn) {
 TEST_F(Registres, StayRowsMeasuredAtOnceGiveTheWidestTextsOfTheRowsMeasuredOneByOne) {
   const auto lot = [](int enregistrement, int numero, const std::string& nom, const std::string& lieu,
                       const std::string& du, const std::string& remarque) {
-    lotCourant(enregistrement, numero, nom, lieu, lieu + "b", du, remarque);
+    test::ajouterLotEn(enregistrement, numero, nom, lieu, lieu + "b", du, remarque);
   };
   lot(1, 3, "Lot ab", "xy", "01/07/2024", "mn");
   lot(2, -7, "Lot ba", "yx", "10/07/2024", "nm");

@@ -229,16 +229,22 @@ int ajouterLigneOrdonnance(EnrOrdo o) {
 
 void ajouterLot(int numero, const std::string& nom, const std::string& loc1, const std::string& loc2,
                 const std::string& du, const std::string& observation) {
+  ajouterLotEn(numero, numero, nom, loc1, loc2, du, observation);
+}
+
+void ajouterLotEn(int enregistrement, int numero, const std::string& nom, const std::string& loc1,
+                  const std::string& loc2, const std::string& du, const std::string& observation) {
   EnrLot l = EnrLot::disposition().vierge();
-  l.NumEnr = l.NumLot = static_cast<std::int16_t>(numero);
+  l.NumEnr = static_cast<std::int16_t>(enregistrement);
+  l.NumLot = static_cast<std::int16_t>(numero);
   l.NomLot = nom;
   l.Localisation1 = loc1;
   l.Localisation2 = loc2;
   l.Du = du;
   l.Au = "__/__/____";
   l.Observation = observation;
-  EXPECT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(numero, l));
-  EXPECT_TRUE(ecrireCompteur(compteurs::Lots, std::max(numero, lireCompteur(compteurs::Lots))));
+  EXPECT_TRUE(FichierEnregistrements<EnrLot>(std::string(compteurs::Lots.fichier)).ecrire(enregistrement, l));
+  EXPECT_TRUE(ecrireCompteur(compteurs::Lots, std::max(enregistrement, lireCompteur(compteurs::Lots))));
 }
 
 void ecrireEnDehors(std::string_view fichier, const std::string& octets) {

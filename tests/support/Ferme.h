@@ -80,6 +80,9 @@ int ajouterLigneOrdonnance(EnrOrdo o);
 // Lot `numero` of Lots.fic (its record at that number; CourLots.fic raised to it when below).
 void ajouterLot(int numero, const std::string& nom, const std::string& loc1 = "", const std::string& loc2 = "",
                 const std::string& du = "", const std::string& observation = "");
+// The same lot record at `enregistrement`, numbered `numero` (a lot number other than its place).
+void ajouterLotEn(int enregistrement, int numero, const std::string& nom, const std::string& loc1,
+                  const std::string& loc2, const std::string& du, const std::string& observation);
 // A lot with its first stay, as the lot editor writes them: the lot at the next number n of
 // CourLots.fic (NumEnr = NumLot = n, NumRenvoi = its stay, Au "__/__/____"), its first stay at the
 // next number of CourMvtLots.fic (NumRenvoi = n, Au blank). Returns n.
