@@ -1124,8 +1124,11 @@ class LignesSejours {
       const qreal* connues = t.largeurs.data();
       for (int k = kNom; k < kNumerosSejour; ++k) l[k] = connues[static_cast<std::size_t>(n[k])];
     };
-    // The same widths over all the rows shown at once, for widths of a known series: each row's
-    // texts by their widths' numbers, its two numbers measured only where they may be wider.
+    // The same widths over all the rows shown at once, for widths of a known series. A text
+    // column's widest cell is the widest of the texts its rows show: each row is looked at once,
+    // for the first place where its name, its remark and the spans of its parcel and building and
+    // of its dates show, and each text or span shown is then measured once, by its width's number;
+    // its two numbers are measured only where they may be wider.
     d->mesurerRangees = [textes = textes_, enregistrement](const ui::LignesEnregistrements& lignes,
                                                            const std::vector<int>& rangees, const ui::MesureTextes& m,
                                                            const std::vector<char>& colonnes, qreal* largeurs,
@@ -1134,11 +1137,6 @@ class LignesSejours {
       const TextesSejours& t = *textes;
       t.preparer(m);
       const qreal* connues = t.largeurs.data();
-      // The text columns asked for.
-      int voulues[kNumerosSejour];
-      int nombreVoulues = 0;
-      for (int k = kNom; k < kNumerosSejour; ++k)
-        if (colonnes[static_cast<std::size_t>(k)]) voulues[nombreVoulues++] = k;
       const auto nombre = [&](int i, int valeur, int auMoins, int r, auto&& largeur) {
         if (!colonnes[static_cast<std::size_t>(i)]) return;
         if (t.nombrePasPlusLarge(i, valeur, auMoins, largeurs[i], m, true)) return;
@@ -1147,20 +1145,60 @@ class LignesSejours {
           plusLarge[i] = r;
         }
       };
-      for (const int r : rangees) {
+      // The first place in `rangees` of each name and remark (by their texts' numbers) and of each
+      // span of the places and of the dates (by the spans' numbers); -1 for one no row shows.
+      const auto textesNumerotes = static_cast<std::size_t>(t.octets.nombre());
+      const std::size_t etendues = t.paires.size();
+      std::vector<int> premieres(2 * textesNumerotes + 2 * etendues, -1);
+      int* const noms = premieres.data();
+      int* const remarques = noms + textesNumerotes;
+      int* const lieux = remarques + textesNumerotes;
+      int* const dates = lieux + etendues;
+      const auto marquer = [](int* places, int valeur, int p) {
+        int& q = places[static_cast<std::size_t>(valeur)];
+        if (q < 0) q = p;
+      };
+      for (std::size_t p = 0; p < rangees.size(); ++p) {
+        const int r = rangees[p];
         const int numeros[2] = {lignes.numeroDeRangee(r, 0), enregistrement > 1 ? lignes.numeroDeRangee(r, 1) : 0};
-        int n[kNumerosSejour];
-        numerosSejour(enregistrement, lignes.octetsDeRangee(r), numeros, t.paires, n);
-        for (int x = 0; x < nombreVoulues; ++x) {
-          const int k = voulues[x];
-          if (const qreal l = connues[static_cast<std::size_t>(n[k])]; l > largeurs[k]) {
-            largeurs[k] = l;
-            plusLarge[k] = r;
+        int g[kNumerosGardes];
+        numerosGardes(enregistrement, lignes.octetsDeRangee(r), numeros, g);
+        const int place = static_cast<int>(p);
+        marquer(noms, g[kGardeNom], place);
+        marquer(remarques, g[kGardeRemarque], place);
+        marquer(lieux, g[kGardeLieux], place);
+        marquer(dates, g[kGardeDates], place);
+        nombre(0, g[kGardeSejour], 1, r, [&](int v) { return ui::largeurNombre(v, m); });
+        nombre(1, g[kGardeLot], 4, r, [&](int v) { return largeurNumeroLot(v, m); });
+      }
+      // Column k over the values shown (`places`, `valeurs` of them), `texte(v)` the number of the
+      // text value v shows in it: widened to the widest text above its width, from the first row
+      // that shows one as wide.
+      const auto colonne = [&](int k, const int* places, std::size_t valeurs, auto&& texte) {
+        if (!colonnes[static_cast<std::size_t>(k)]) return;
+        qreal large = largeurs[k];
+        int premiere = -1;
+        for (std::size_t v = 0; v < valeurs; ++v) {
+          const int p = places[v];
+          if (p < 0) continue;
+          const qreal l = connues[static_cast<std::size_t>(texte(v))];
+          if (l > large || (l == large && premiere >= 0 && p < premiere)) {
+            large = l;
+            premiere = p;
           }
         }
-        nombre(0, n[kSejour], 1, r, [&](int v) { return ui::largeurNombre(v, m); });
-        nombre(1, n[kLot], 4, r, [&](int v) { return largeurNumeroLot(v, m); });
-      }
+        if (premiere < 0) return;
+        largeurs[k] = large;
+        plusLarge[k] = rangees[static_cast<std::size_t>(premiere)];
+      };
+      const auto lui = [](std::size_t v) { return static_cast<int>(v); };
+      const auto deLaPaire = [&t](int i) { return [&t, i](std::size_t v) { return t.paires[v][static_cast<std::size_t>(i)]; }; };
+      colonne(kNom, noms, textesNumerotes, lui);
+      colonne(kParcelle, lieux, etendues, deLaPaire(0));
+      colonne(kBatiment, lieux, etendues, deLaPaire(1));
+      colonne(kDu, dates, etendues, deLaPaire(0));
+      colonne(kAu, dates, etendues, deLaPaire(1));
+      colonne(kRemarque, remarques, textesNumerotes, lui);
       return true;
     };
     lignes_.recommencer(std::move(d));

@@ -1000,6 +1000,54 @@ TEST_F(Registres, StayRowsMeasuredAtOnceGiveTheWidestTextsOfTheRowsMeasuredOneBy
     }
 }
 
+// Each text column of the rows of stays is sized by its own widest text, whichever row bears it:
+// measured all at once, every column gets the text that measuring the rows one by one gives it.
+TEST_F(Registres, EachStayColumnIsSizedByItsOwnWidestTextWhicheverRowBearsIt) {
+  // Row k bears the wide text of one column (the lots grid shows no end of a lot record).
+  struct Cas {
+    const char* nom;
+    const char* parcelle;
+    const char* batiment;
+    const char* remarque;
+    int colonne;
+    const char* large;
+  };
+  const std::vector<Cas> cas = {
+      {"Lot i", "a", "b", "", 6, "20/12/2024"},
+      {"Lot WWWWWWWW", "a", "b", "c", 2, "Lot WWWWWWWW"},
+      {"Lot j", "WWWWWWWW", "b", "c", 3, "WWWWWWWW"},
+      {"Lot k", "a", "WWWWWWWW", "c", 4, "WWWWWWWW"},
+      {"Lot l", "a", "b", "WWWWWWWW", 7, "WWWWWWWW"},
+  };
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    const Cas& c = cas[k];
+    const int lot = static_cast<int>(k) + 1;
+    test::ajouterLotEn(lot, lot, c.nom, c.parcelle, c.batiment, "01/07/2024", c.remarque);
+    sejour(lot, c.nom, c.parcelle, c.batiment, "01/07/2024", k == 0 ? "20/12/2024" : kSansDate, c.remarque);
+  }
+  const QFontMetricsF fm(QFont{});
+  const std::function<qreal(char16_t)> avance = [&fm](char16_t u) { return fm.horizontalAdvance(QChar(u)); };
+  for (const bool registre : {true, false}) {
+    SCOPED_TRACE(registre ? "register" : "lots grid");
+    ui::LignesEnregistrements l(std::make_shared<ui::DescriptionLignes>());
+    if (registre)
+      mouvements::remplirRegistreLots(std::vector<int>{5, 4, 3, 2, 1}, cleDate("01/06/2024"), cleDate("15/03/2025"), l);
+    else
+      mouvements::remplirLots(l);
+    ASSERT_EQ(l.lignes(), static_cast<int>(cas.size()));
+    ASSERT_TRUE(l.description().mesurerRangees);
+    auto uneParUne = std::make_shared<ui::DescriptionLignes>(l.description());
+    uneParUne->mesurerRangees = nullptr;
+    ui::LignesEnregistrements r(uneParUne);
+    ASSERT_TRUE(r.reprendreRangees(l, l.numerosAffiches()));
+    for (int c = l.description().colonnes - 1; c >= 0; --c)
+      EXPECT_EQ(l.textesLesPlusLargesEnPixels(c, avance), r.textesLesPlusLargesEnPixels(c, avance)) << c;
+    for (const Cas& c : cas)
+      if (registre || c.colonne != 6)
+        EXPECT_EQ(l.textesLesPlusLargesEnPixels(c.colonne, avance), QStringList{c.large}) << c.colonne;
+  }
+}
+
 // An area is shown rounded to two decimals: one that the rounding carries to another digit, after
 // areas as wide as it is typed, sizes its column.
 TEST_F(Registres, AnAreaRoundedToOneMoreDigitSizesItsColumn) {
