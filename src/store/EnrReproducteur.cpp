@@ -61,7 +61,8 @@ std::vector<ListeGardee>& listesGardees() {
   return l;
 }
 
-std::vector<ReproducteurListe> lireReproducteurs(const Compteur& registre);
+std::shared_ptr<const std::vector<ReproducteurListe>> lireReproducteurs(
+    const Compteur& registre, std::shared_ptr<const std::vector<ReproducteurListe>> derniere);
 
 // The list of a register as its files hold it now: the one kept when they have not changed since
 // it was read, else read again (and kept).
@@ -72,8 +73,8 @@ std::shared_ptr<const std::vector<ReproducteurListe>> listeAJour(const Compteur&
   if (g != gardees.end() && g->lectures.inchangees()) return g->liste;
   if (g == gardees.end()) g = gardees.insert(gardees.end(), ListeGardee{std::string(registre.fichier), {}, {}});
   g->lectures = {};
-  g->liste = std::make_shared<const std::vector<ReproducteurListe>>(
-      enNotant(g->lectures, [&] { return lireReproducteurs(registre); }));
+  std::shared_ptr<const std::vector<ReproducteurListe>> derniere = std::move(g->liste);
+  g->liste = enNotant(g->lectures, [&] { return lireReproducteurs(registre, std::move(derniere)); });
   return g->liste;
 }
 
@@ -100,13 +101,28 @@ std::shared_ptr<const std::vector<ReproducteurListe>> listerReproducteursPartage
 
 namespace {
 
-std::vector<ReproducteurListe> lireReproducteurs(const Compteur& registre) {
+// Whether `a` is the animal of those fields read from a slot (the texts as stored, `id` trimmed):
+// the texts compared as the list holds them, in UTF-8 (`tampon`: room for a text turned into it).
+bool memeAnimal(const ReproducteurListe& a, int numero, std::string_view id, std::string_view race, std::string& tampon) {
+  const auto memeTexte = [&tampon](const std::string& utf8, std::string_view octets) {
+    const bool ascii = std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return utf8 == octets;
+    depuisCp1252Dans(octets, tampon);
+    return utf8 == tampon;
+  };
+  return a.numero == numero && memeTexte(a.numNational, id) && memeTexte(a.race, race);
+}
+
+// The register's list as its files hold it now. `derniere` is the list last read of it (none at the
+// first reading): when the files list the same animals again, as after a save that rewrote what no
+// list shows (a remark, a pedigree, the registration), that very list is handed back, neither made
+// again string by string nor let go; otherwise the animals it shares with the new list from the
+// first one on are copied from it.
+std::shared_ptr<const std::vector<ReproducteurListe>> lireReproducteurs(
+    const Compteur& registre, std::shared_ptr<const std::vector<ReproducteurListe>> derniere) {
   std::vector<ReproducteurListe> liste;
   const FichierEnregistrements<EnrReproducteur> fichier{std::string(registre.fichier)};
-  // Room for every record at once: a full register's list (32,767 entries) is made in place, not
-  // copied over and over as it grows.
   const int compte = lireCompteur(registre);
-  liste.reserve(static_cast<std::size_t>(std::clamp(compte, 0, kNumeroMax)));
   // Only the three fields a list shows are read, straight from the slot's bytes: each text trimmed
   // on its stored bytes (a blank is the only byte that reads as a blank) and made into UTF-8 once,
   // into the list's own string. A full register lists at the pace of the disk.
@@ -117,12 +133,38 @@ std::vector<ReproducteurListe> lireReproducteurs(const Compteur& registre) {
     const bool ascii = std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return ascii ? std::string(octets) : depuisCp1252(octets);
   };
+  // The animals met so far are the first `communs` of `derniere` while `pareille` holds.
+  bool pareille = derniere != nullptr;
+  std::size_t communs = 0;
+  std::string tampon;
+  // Room for every record at once: a full register's list (32,767 entries) is made in place, not
+  // copied over and over as it grows.
+  const auto commencer = [&] {
+    liste.reserve(static_cast<std::size_t>(std::clamp(compte, 0, kNumeroMax)));
+    if (derniere) liste.assign(derniere->begin(), derniere->begin() + static_cast<std::ptrdiff_t>(communs));
+  };
+  if (!pareille) commencer();
   fichier.parcourirOctets(compte, [&](int, const char* slot) {
     const std::string_view identification = texteBrut(slot, numNational);
     if (estSupprime(identification)) return;
-    liste.push_back({entierBrut(slot, numero), utf8(rognee(identification)), utf8(texteBrut(slot, race, true))});
+    const int n = entierBrut(slot, numero);
+    const std::string_view id = rognee(identification);
+    const std::string_view r = texteBrut(slot, race, true);
+    if (pareille) {
+      if (communs < derniere->size() && memeAnimal((*derniere)[communs], n, id, r, tampon)) {
+        ++communs;
+        return;
+      }
+      pareille = false;
+      commencer();
+    }
+    liste.push_back({n, utf8(id), utf8(r)});
   });
-  return liste;
+  if (pareille) {
+    if (communs == derniere->size()) return derniere;
+    commencer();  // the last animals of the list gone
+  }
+  return std::make_shared<const std::vector<ReproducteurListe>>(std::move(liste));
 }
 
 }  // namespace

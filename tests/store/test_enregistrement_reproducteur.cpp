@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,69 @@ TEST_F(RegistresReproducteurs, TheKeptListFollowsEveryChangeOfTheRegistersFiles)
   ASSERT_EQ(liste->size(), 2u);
   EXPECT_EQ((*liste)[1].numNational, "FR202");
   EXPECT_EQ(listerReproducteursPartages(compteurs::ReproFem), liste);
+}
+
+// A register listed again after a write (its files changed): when it lists the same animals, the
+// list read before is handed back; any change of a number, a breed, a stored record number, the
+// animals' count or order, at any place of the list, gives a new list, always the one a first
+// reading of the files gives.
+TEST_F(RegistresReproducteurs, AListReadAgainIsTheOneBeforeWhenItListsTheSameAnimals) {
+  struct Cas {
+    const char* quoi;
+    std::function<void()> ecrire;
+    bool memeListe;
+  };
+  const Compteur& c = compteurs::ReproFem;
+  const auto changer = [&c](int n, const std::function<void(EnrReproducteur&)>& f) {
+    return [&c, n, f] {
+      EnrReproducteur r = lireReproducteur(c, n);
+      f(r);
+      ASSERT_TRUE(FichierEnregistrements<EnrReproducteur>(std::string(c.fichier)).ecrire(n, r));
+    };
+  };
+  const std::vector<Cas> cas = {
+      {"the count written again", [&c] { ASSERT_TRUE(ecrireCompteur(c, lireCompteur(c))); }, true},
+      {"a remark", changer(2, [](EnrReproducteur& r) { r.Observation = "Boiterie"; }), true},
+      {"a pedigree", changer(3, [](EnrReproducteur& r) { r.Ascendant[0].NumNational = "FR_PERE"; }), true},
+      {"blanks around a number", changer(1, [](EnrReproducteur& r) { r.NumNational = "  FR100 "; }), true},
+      {"an accented number", changer(3, [](EnrReproducteur& r) { r.NumNational = "Bélier Êve 12"; }), false},
+      {"an accented breed", changer(2, [](EnrReproducteur& r) { r.Race = "Ïle-de-France"; }), false},
+      {"the first number", changer(1, [](EnrReproducteur& r) { r.NumNational = "FR101"; }), false},
+      {"the last breed", changer(4, [](EnrReproducteur& r) { r.Race = "Suffolk"; }), false},
+      {"a stored record number", changer(2, [](EnrReproducteur& r) { r.Numero = 12; }), false},
+      {"a number one byte longer", changer(4, [](EnrReproducteur& r) { r.NumNational = "FR4000"; }), false},
+      {"an animal deleted", changer(2, [](EnrReproducteur& r) { r.NumNational = "@@@"; }), false},
+      {"an animal added", [&c] { ASSERT_TRUE(ecrireCompteur(c, 5)); }, false},
+      {"the last animal gone", [&c] { ASSERT_TRUE(ecrireCompteur(c, 3)); }, false},
+      {"every animal gone", [&c] { ASSERT_TRUE(ecrireCompteur(c, 0)); }, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    ecrire(c, 1, "FR100", "Texel");
+    ecrire(c, 2, "Bélier Ève 12", "Île-de-France");
+    ecrire(c, 3, "Bélier Ève 12", "Lacaune");
+    ecrire(c, 4, "FR400", "Texel");
+    ecrire(c, 5, "FR500", "Texel");
+    ASSERT_TRUE(ecrireCompteur(c, 4));
+    const auto avant = listerReproducteursPartages(c);
+    ASSERT_EQ(avant->size(), 4u);
+    const std::vector<ReproducteurListe> copieAvant = *avant;
+    k.ecrire();
+    const auto apres = listerReproducteursPartages(c);
+    EXPECT_EQ(apres == avant, k.memeListe);
+    std::vector<ReproducteurListe> attendu;
+    for (const EnrReproducteur& r : FichierEnregistrements<EnrReproducteur>(std::string(c.fichier)).lireJusqua(lireCompteur(c)))
+      if (!estSupprime(r.NumNational)) attendu.push_back({r.Numero, rogner(r.NumNational), rogner(r.Race)});
+    ASSERT_EQ(apres->size(), attendu.size());
+    for (std::size_t i = 0; i < attendu.size(); ++i) {
+      EXPECT_EQ((*apres)[i].numero, attendu[i].numero) << i;
+      EXPECT_EQ((*apres)[i].numNational, attendu[i].numNational) << i;
+      EXPECT_EQ((*apres)[i].race, attendu[i].race) << i;
+    }
+    // The list handed before is left as it was.
+    ASSERT_EQ(avant->size(), copieAvant.size());
+    for (std::size_t i = 0; i < copieAvant.size(); ++i) EXPECT_EQ((*avant)[i].numNational, copieAvant[i].numNational) << i;
+  }
 }
 
 // The kept list belongs to the folder it was read in: the same register in another folder (another
