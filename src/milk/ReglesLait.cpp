@@ -131,7 +131,8 @@ void remplirRegistre(ui::LignesEnregistrements& lignes) {
   const auto& extrait = tableau().extrait();
   fichierControles().parcourirOctets(dernier, [&](int n, const char* slot) {
     if (estSupprime(texteStocke(slot, numero))) return;
-    extrait.copier(slot, lignes.ajouter(n));
+    // The extract writes every byte of the row: not blanked first.
+    extrait.copier(slot, lignes.ajouterEntiere({n}));
   });
   // Newest record first.
   lignes.inverser();
@@ -156,7 +157,7 @@ std::shared_ptr<ui::LignesEnregistrements> lignesControles(const std::vector<int
   const auto& extrait = tableau().extrait();
   parcourirNumerosOctets<EnrLait>(compteurs::Lait, lus, [&](int n, const char* slot) {
     rangee[static_cast<std::size_t>(place[static_cast<std::size_t>(n)])] = lignes->lignesGardees();
-    extrait.copier(slot, lignes->ajouter(n));
+    extrait.copier(slot, lignes->ajouterEntiere({n}));
   });
   std::vector<int> ordre;
   ordre.reserve(lus.size());
