@@ -451,7 +451,8 @@ class LignesEnregistrements final : public SourceLignes {
   // started again; those of the last two rows added, and of a row completed after its adding, until
   // two rows are added or the rows are started again.
   const char* octetsDeRangee(int rangee) const {
-    if (compacte_) return imageDeRangee(rangee);
+    // The last rows added are whole (a row being measured as the next is added among them).
+    if (compacte_) return rangee >= compactees_ ? pleines_[static_cast<std::size_t>(rangee) % 2].data() : imageDeRangee(rangee);
     return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
   }
   static constexpr std::size_t kImages = 8;
