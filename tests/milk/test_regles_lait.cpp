@@ -211,5 +211,36 @@ TEST(ReglesLait, DamagedTextsShowTheSameRowsAsRowsKeptWhole) {
   }
 }
 
+// The register's rows are not blanked before the record's bytes are copied in: a control read
+// after records whose every byte is other shows its own cells alone, in the rows of the whole
+// register (kept compact or whole) as in those of a search.
+TEST(ReglesLait, AControlReadAfterRecordsOfOtherBytesShowsItsOwnCells) {
+  test::DossierTemporaire dossier;
+  ASSERT_TRUE(preparerDonnees());
+  const FichierEnregistrements<EnrLait> fichier(chemins::Lait);
+  const std::string plein(static_cast<std::size_t>(EnrLait::disposition().longueur()), '\xee');
+  for (int n = 1; n <= 8; ++n)
+    ASSERT_TRUE(n == 5 ? fichier.ecrire(n, controle()) : fichier.ecrireOctets(n, plein));
+  ASSERT_TRUE(ecrireCompteur(compteurs::Lait, 8));
+  Ligne attendue;
+  ecrireLigne(controle(), 5, attendue);
+  const std::vector<std::string> cellules(attendue.begin(), attendue.end());
+  const auto ligneDe = [](const ui::LignesEnregistrements& l, int n) {
+    for (int i = 0; i < l.lignes(); ++i)
+      if (l.numero(i) == n) return i;
+    return -1;
+  };
+  ui::LignesEnregistrements entieres(test::gardeeEntiere(descriptionRegistre()));
+  remplirRegistre(entieres);
+  const std::shared_ptr<ui::LignesEnregistrements> registre = lignesRegistre();
+  const std::shared_ptr<ui::LignesEnregistrements> controles = lignesControles({1, 2, 3, 4, 5, 6, 7, 8});
+  for (const ui::LignesEnregistrements* l : {registre.get(), &entieres, controles.get()}) {
+    ASSERT_EQ(l->lignes(), 8);
+    const int i = ligneDe(*l, 5);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(l->textesLigne(i), cellules);
+  }
+}
+
 }  // namespace
 }  // namespace korvel
