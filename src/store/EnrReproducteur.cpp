@@ -101,16 +101,18 @@ std::shared_ptr<const std::vector<ReproducteurListe>> listerReproducteursPartage
 
 namespace {
 
+// A stored text in UTF-8: its bytes themselves when they are ASCII, else decoded into `tampon`.
+std::string_view enUtf8(std::string_view octets, std::string& tampon) {
+  const bool ascii = std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return octets;
+  depuisCp1252Dans(octets, tampon);
+  return tampon;
+}
+
 // Whether `a` is the animal of those fields read from a slot (the texts as stored, `id` trimmed):
 // the texts compared as the list holds them, in UTF-8 (`tampon`: room for a text turned into it).
 bool memeAnimal(const ReproducteurListe& a, int numero, std::string_view id, std::string_view race, std::string& tampon) {
-  const auto memeTexte = [&tampon](const std::string& utf8, std::string_view octets) {
-    const bool ascii = std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return utf8 == octets;
-    depuisCp1252Dans(octets, tampon);
-    return utf8 == tampon;
-  };
-  return a.numero == numero && memeTexte(a.numNational, id) && memeTexte(a.race, race);
+  return a.numero == numero && a.numNational == enUtf8(id, tampon) && a.race == enUtf8(race, tampon);
 }
 
 // The register's list as its files hold it now. `derniere` is the list last read of it (none at the
@@ -129,10 +131,6 @@ std::shared_ptr<const std::vector<ReproducteurListe>> lireReproducteurs(
   static const Champ<EnrReproducteur>& numero = champ<EnrReproducteur>("Numero");
   static const Champ<EnrReproducteur>& numNational = champ<EnrReproducteur>("NumNational");
   static const Champ<EnrReproducteur>& race = champ<EnrReproducteur>("Race");
-  const auto utf8 = [](std::string_view octets) {
-    const bool ascii = std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii ? std::string(octets) : depuisCp1252(octets);
-  };
   // The animals met so far are the first `communs` of `derniere` while `pareille` holds.
   bool pareille = derniere != nullptr;
   std::size_t communs = 0;
@@ -158,7 +156,7 @@ std::shared_ptr<const std::vector<ReproducteurListe>> lireReproducteurs(
       pareille = false;
       commencer();
     }
-    liste.push_back({n, utf8(id), utf8(r)});
+    liste.push_back({n, std::string(enUtf8(id, tampon)), std::string(enUtf8(r, tampon))});
   });
   if (pareille) {
     if (communs == derniere->size()) return derniere;
