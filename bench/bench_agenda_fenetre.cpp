@@ -1,5 +1,6 @@
 // The main window's repaint of a full agenda: 32,767 entries of the current year painted into the
-// month grids, compared with reading the agenda file's bytes.
+// month grids once an entry changed, compared with reading the agenda file's bytes; and the same
+// window activated again with the agenda unchanged (the breeder back from another window).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 
 #include "Agenda.h"
 #include "Chemins.h"
+#include "EnrAgenda.h"
+#include "FichierEnregistrements.h"
 #include "FermeComplete.h"
 #include "Initialisation.h"
 #include "Rapport.h"
@@ -28,7 +31,24 @@ void LectureBruteAgenda(benchmark::State& state) {
 }
 BENCHMARK(LectureBruteAgenda)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
+// Before each pass the first entry's kind changes, between two painted kinds: every month grid is
+// written and drawn again.
 void RechargeAgenda(benchmark::State& state) {
+  Meilleur m(state);
+  FichierEnregistrements<EnrAgenda> f(chemins::Agenda);
+  int passe = 0;
+  for (auto _ : state) {
+    EnrAgenda e = f.lire(1);
+    e.Genre = ++passe % 2 ? "Divers" : "Viande";
+    if (!f.ecrire(1, e)) state.SkipWithError("écriture de l'agenda");
+    const auto p = m.passage();
+    fenetre->Recharge();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(RechargeAgenda)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+
+void RechargeAgendaInchange(benchmark::State& state) {
   Meilleur m(state);
   for (auto _ : state) {
     const auto p = m.passage();
@@ -36,7 +56,7 @@ void RechargeAgenda(benchmark::State& state) {
     QApplication::processEvents();
   }
 }
-BENCHMARK(RechargeAgenda)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(RechargeAgendaInchange)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 }  // namespace
 }  // namespace korvel::bench
@@ -54,7 +74,8 @@ int main(int argc, char** argv) {
   korvel::bench::fenetre->chargement();
   korvel::bench::fenetre->show();
   const int statut =
-      korvel::bench::executer(argc, argv, {korvel::bench::Comparaison{"RechargeAgenda", "LectureBruteAgenda", 30, 500}});
+      korvel::bench::executer(argc, argv, {korvel::bench::Comparaison{"RechargeAgenda", "LectureBruteAgenda", 30, 500},
+                                    korvel::bench::Comparaison{"RechargeAgendaInchange", "LectureBruteAgenda", 4}});
   delete korvel::bench::fenetre;
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(dossier);

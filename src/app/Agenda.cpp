@@ -238,6 +238,8 @@ void Agenda::afficherAnnee(int annee) {
   for (auto& m : mois_) delete m.grille;
   mois_.clear();
   lignesParDate_.clear();
+  joursMontres_.reset();
+  notesMontrees_.reset();
   delete planche_;
   planche_ = new QWidget;
   auto* rangee = new QHBoxLayout(planche_);
@@ -329,39 +331,49 @@ bool Agenda::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void Agenda::Recharge() {
-  // Every cell is written again: the grids redraw once, at the end.
-  std::vector<std::unique_ptr<ui::SansRedessin>> sansRedessin;
-  for (const auto& m : mois_) sansRedessin.push_back(std::make_unique<ui::SansRedessin>(*m.grille));
-  for (const auto& m : mois_) {
-    for (int r = 1; r < m.grille->lignes(); ++r) {
-      for (const auto& l : app::legende()) {
-        m.grille->setTexte(r, l.colonne, QString());
-        m.grille->setCouleurFond(r, l.colonne, QColor());
-      }
-      m.grille->setTexte(r, app::ColNote, QString());
-    }
-  }
-  app::parcourirPeintures([this](int, std::string_view date, const app::Peinture& p) {
-    // The entry's row: the day of its month's grid, for a date written "dd/mm/yyyy".
-    const std::string_view t = rognee(date).substr(0, 10);
-    if (t.size() != 10 || t[2] != '/' || t[5] != '/') return;
-    const auto d = lireDate(t);
-    if (!d) return;
-    for (const auto& m : mois_)
-      if (m.annee == d->annee && m.mois == d->mois && d->jour >= 1 && d->jour < m.grille->lignes()) {
-        m.grille->setCouleurFond(d->jour, p.colonne, QColor::fromRgb(p.rgb));
-        m.grille->setTexte(d->jour, p.colonne, QString(QChar(p.lettre)));
-        return;
-      }
-  });
+  // The entries are read again only once the agenda's files changed; the notes, a few small files,
+  // each time. The grids are written and redrawn only where what they show changed.
+  const auto jours = joursPeints_.obtenir("", [] { return std::make_shared<std::vector<JourPeint>>(joursPeints()); });
+  const bool entreesChangees = !joursMontres_ || (jours != joursMontres_ && *jours != *joursMontres_);
   // Day notes: one file per day, named yyyymmdd.rtf.
+  std::vector<NoteMontree> notes;
   const QDir dossier(QString::fromStdString(chemin("\\Agendas").string()));
   for (const QString& nom : dossier.entryList({"*.rtf"}, QDir::Files)) {
     if (nom.size() != 12) continue;
     const QString date = nom.mid(6, 2) + "/" + nom.mid(4, 2) + "/" + nom.left(4);
     const auto it = lignesParDate_.constFind(date);
     if (it == lignesParDate_.constEnd()) continue;
-    mois_[static_cast<std::size_t>(it->first)].grille->setTexte(it->second, app::ColNote, extraitNote(date));
+    notes.push_back({it->first, it->second, extraitNote(date)});
+  }
+  const bool notesChangees = notes != notesMontrees_;
+  if (entreesChangees || notesChangees) {
+    // Every cell of what changed is written again: the grids redraw once, at the end.
+    std::vector<std::unique_ptr<ui::SansRedessin>> sansRedessin;
+    for (const auto& m : mois_) sansRedessin.push_back(std::make_unique<ui::SansRedessin>(*m.grille));
+    for (const auto& m : mois_)
+      for (int r = 1; r < m.grille->lignes(); ++r) {
+        if (entreesChangees)
+          for (const auto& l : legende()) {
+            m.grille->setTexte(r, l.colonne, QString());
+            m.grille->setCouleurFond(r, l.colonne, QColor());
+          }
+        if (notesChangees) m.grille->setTexte(r, ColNote, QString());
+      }
+    if (entreesChangees) {
+      // Each entry in the row of its day, in its month's grid.
+      for (const JourPeint& j : *jours)
+        for (const auto& m : mois_)
+          if (m.annee == j.annee && m.mois == j.mois && j.jour >= 1 && j.jour < m.grille->lignes()) {
+            m.grille->setCouleurFond(j.jour, j.peinture.colonne, QColor::fromRgb(j.peinture.rgb));
+            m.grille->setTexte(j.jour, j.peinture.colonne, QString(QChar(j.peinture.lettre)));
+            break;
+          }
+      joursMontres_ = jours;
+    }
+    if (notesChangees) {
+      for (const NoteMontree& n : notes) mois_[static_cast<std::size_t>(n.grille)].grille->setTexte(n.ligne, ColNote, n.texte);
+      notesMontrees_ = std::move(notes);
+    }
   }
   // Each month grid as wide as its columns, which widen with the notes they show.
   for (const auto& m : mois_) m.grille->setFixedWidth(m.grille->horizontalHeader()->length() + 2 * m.grille->frameWidth());
@@ -377,16 +389,22 @@ void Agenda::choisirJour(const QString& date) {
 void Agenda::listerJour() {
   const QString date = partage::JourChoisi;
   titreJour_->setText(q(nomJourComplet(numeroJourSemaine(date.toStdString()))) + date);
-  const auto entrees = app::entreesDuJour(date.toStdString());
-  jour_->setLignes(static_cast<int>(entrees.size()) + 1 < 2 ? 2 : static_cast<int>(entrees.size()) + 1);
-  jour_->vider();
-  const char* titres[] = {"N°", "Date", "Genre", "Objet", "Animal", "Lot", "Observation"};
-  for (int c = 0; c < 7; ++c) jour_->setTexte(0, c, titres[c]);
-  int r = 1;
-  for (const auto& [n, e] : entrees) {
-    const std::string champs[] = {std::to_string(n), e.DateRdv, e.Genre, e.Objet, e.Animal, e.Lot, e.Observation};
-    for (int c = 0; c < 7; ++c) jour_->setTexte(r, c, q(rogner(champs[c])));
-    ++r;
+  const std::string jour = date.toStdString();
+  const auto entrees = entreesDuJour_.obtenir(
+      jour, [&] { return std::make_shared<std::vector<std::pair<int, EnrAgenda>>>(entreesDuJour(jour)); });
+  // The day's list is written again only when it shows other entries.
+  if (entrees != entreesMontrees_) {
+    jour_->setLignes(static_cast<int>(entrees->size()) + 1 < 2 ? 2 : static_cast<int>(entrees->size()) + 1);
+    jour_->vider();
+    const char* titres[] = {"N°", "Date", "Genre", "Objet", "Animal", "Lot", "Observation"};
+    for (int c = 0; c < 7; ++c) jour_->setTexte(0, c, titres[c]);
+    int r = 1;
+    for (const auto& [n, e] : *entrees) {
+      const std::string champs[] = {std::to_string(n), e.DateRdv, e.Genre, e.Objet, e.Animal, e.Lot, e.Observation};
+      for (int c = 0; c < 7; ++c) jour_->setTexte(r, c, q(rogner(champs[c])));
+      ++r;
+    }
+    entreesMontrees_ = entrees;
   }
   blocNotes_->clear();
   if (const auto octets = lireTexte(cheminNote(date)); octets && !octets->empty())

@@ -4,10 +4,16 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPair>
+#include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "AnnuaireFenetres.h"
+#include "Fichiers.h"
+#include "ReglesAgenda.h"
 
 class QLabel;
 class QScrollArea;
@@ -90,6 +96,20 @@ class Agenda : public QMainWindow, public ui::AvecCycleDeVie {
   QTextBrowser* blocNotes_ = nullptr;            // BlocNotes: the chosen day's note
   QLabel* titreJour_ = nullptr;
   QTimer* horlogeMinuterie_ = nullptr;
+  // The painted entries, read again only once the agenda's files changed, and those the month
+  // grids show (none for grids just made).
+  LectureGardee<std::vector<JourPeint>> joursPeints_;
+  std::shared_ptr<std::vector<JourPeint>> joursMontres_;
+  // The day notes the grids show, each in its grid's row (none for grids just made).
+  struct NoteMontree {
+    int grille = 0, ligne = 0;
+    QString texte;
+    bool operator==(const NoteMontree&) const = default;
+  };
+  std::optional<std::vector<NoteMontree>> notesMontrees_;
+  // The entries of the chosen day, read again only for another day or once the files changed.
+  LectureGardee<std::vector<std::pair<int, EnrAgenda>>> entreesDuJour_;
+  std::shared_ptr<std::vector<std::pair<int, EnrAgenda>>> entreesMontrees_;  // those the day's list shows
 };
 
 // The texts written for the shared caption suffix from the farm identity.

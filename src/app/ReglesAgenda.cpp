@@ -129,6 +129,16 @@ void parcourirPeintures(const std::function<void(int, std::string_view, const Pe
   });
 }
 
+std::vector<JourPeint> joursPeints() {
+  std::vector<JourPeint> jours;
+  parcourirPeintures([&](int, std::string_view date, const Peinture& p) {
+    const std::string_view t = rognee(date).substr(0, 10);
+    if (t.size() != 10 || t[2] != '/' || t[5] != '/') return;
+    if (const auto d = lireDate(t)) jours.push_back({d->annee, d->mois, d->jour, p});
+  });
+  return jours;
+}
+
 std::vector<std::pair<int, EnrAgenda>> entreesDuJour(const std::string& date) {
   std::vector<std::pair<int, EnrAgenda>> r;
   const std::string jour = rogner(date);

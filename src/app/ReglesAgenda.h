@@ -63,6 +63,19 @@ void parcourirEntrees(const std::function<void(int numero, const EnrAgenda&)>& v
 // the kind, and the object of a health entry.
 void parcourirPeintures(const std::function<void(int numero, std::string_view date, const Peinture&)>& visiter);
 
+// A painted entry on its day, as the month grids show it.
+struct JourPeint {
+  int annee = 0, mois = 0, jour = 0;
+  Peinture peinture;
+  bool operator==(const JourPeint& a) const {
+    return annee == a.annee && mois == a.mois && jour == a.jour && peinture.colonne == a.peinture.colonne &&
+           peinture.rgb == a.peinture.rgb && peinture.lettre == a.peinture.lettre;
+  }
+};
+// Every painted entry (parcourirPeintures) whose date reads as a day written "dd/mm/yyyy", in
+// record order.
+std::vector<JourPeint> joursPeints();
+
 // Entries of one day ("dd/mm/yyyy"), every kind, in record order.
 std::vector<std::pair<int, EnrAgenda>> entreesDuJour(const std::string& date);
 

@@ -6,9 +6,14 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextBrowser>
+#include <fstream>
+#include <functional>
+#include <memory>
 
 #include "Agenda.h"
+#include "ChampsBruts.h"
 #include "Compteur.h"
 #include "ContenuInitial.h"
 #include "Dates.h"
@@ -136,6 +141,94 @@ TEST_F(FenetreAgenda, DeletingADayEntryAfterYesKeepingItAfterNo) {
   EXPECT_EQ(apres.substr(32), avant.substr(32));
   EXPECT_EQ(liste->texte(1, 0), "");
   EXPECT_EQ(jour(a, date(4, 2)).first->texte(jour(a, date(4, 2)).second, app::ColDivers), "");
+}
+
+// What the month grids and the day's list show: every cell's text and colour.
+QStringList cellulesAffichees(app::Agenda& a) {
+  QStringList c;
+  const auto grille = [&](const ui::Grille& g) {
+    for (int r = 0; r < g.lignes(); ++r)
+      for (int k = 0; k < g.colonnes(); ++k) c << g.texte(r, k) + "|" + g.couleurFond(r, k).name();
+    c << "--";
+  };
+  for (int i = 0; i < a.nombreDeGrilles(); ++i) grille(*a.grilleDuMois(i));
+  grille(*test::grille(&a, "Agenda_Grille"));
+  return c;
+}
+
+// Another program's write: the first entry copied at the end of the agenda on another day, the
+// count raised.
+void ajouterParUnAutreProgramme(const std::string& jourDate) {
+  std::string agenda = test::octets("\\Agendas\\Agenda.fic");
+  const auto taille = static_cast<std::size_t>(compteurs::Agenda.longueur);
+  std::string entree = agenda.substr(0, taille);
+  const Champ<EnrAgenda>& dateRdv = champ<EnrAgenda>("DateRdv");
+  entree.replace(static_cast<std::size_t>(dateRdv.position), jourDate.size(), jourDate);
+  const int n = lireCompteur(compteurs::Agenda) + 1;
+  entree.replace(0, 2, std::string{static_cast<char>(n & 0xFF), static_cast<char>(n >> 8)});
+  agenda.resize(static_cast<std::size_t>(n - 1) * taille);
+  std::ofstream(chemin("\\Agendas\\Agenda.fic"), std::ios::binary) << agenda << entree;
+  std::ofstream(chemin("\\Agendas\\CourAgenda.fic"), std::ios::binary) << n << "\r\n";
+}
+
+// Activated again, the agenda shows what a window opened anew shows, whatever changed since: the
+// entries read again once their files changed (by this program or another), the notes each time.
+// With nothing changed it writes and redraws nothing.
+TEST_F(FenetreAgenda, ARechargeShowsWhatAWindowOpenedAnewShows) {
+  const std::string note = "\\Agendas\\" + QDate(aujourdhui().annee, 4, 3).toString("yyyyMMdd").toStdString() + ".rtf";
+  struct Cas {
+    const char* nom;
+    std::function<void(app::Agenda&)> changer;
+    bool grillesRedessinees, listeReecrite;
+  };
+  const std::vector<Cas> cas = {
+      {"rien", [](app::Agenda&) {}, false, false},
+      {"une entrée du jour ajoutée",
+       [&](app::Agenda&) { test::ajouterEntreeAgenda(date(4, 2).toStdString(), "Sanitaire", "Vaccin", "FR7"); }, true,
+       true},
+      {"l'entrée du jour effacée", [](app::Agenda&) { ASSERT_TRUE(app::supprimerEntree(1)); }, true, true},
+      {"une entrée ajoutée par un autre programme",
+       [&](app::Agenda&) { ajouterParUnAutreProgramme(date(5, 9).toStdString()); }, true, true},
+      {"une entrée qui ne se peint pas", [&](app::Agenda&) { test::ajouterEntreeAgenda(date(5, 9).toStdString(), "Lait"); },
+       false, true},
+      {"une note écrite", [&](app::Agenda&) { test::poser(note, "{\\rtf1\\ansi Tonte\\par}"); }, true, false},
+      {"l'année changée puis revenue",
+       [](app::Agenda& a) {
+         a.afficherAnnee(aujourdhui().annee + 1);
+         a.afficherAnnee(aujourdhui().annee);
+       },
+       true, false},
+  };
+  for (const bool avecNote : {false, true})
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(c.nom) + (avecNote ? ", une note déjà là" : ""));
+      test::DossierTemporaire dossier;
+      ASSERT_TRUE(preparerDonnees());
+      test::ajouterEntreeAgenda(date(4, 2).toStdString(), "Divers", "Livraison", "", "", "paille");
+      test::ajouterEntreeAgenda(date(4, 3).toStdString(), "Viande", "Pesée");
+      if (avecNote) test::poser(note, "{\\rtf1\\ansi Foin\\par}");
+      app::Agenda a;
+      a.chargement();
+      a.choisirJour(date(4, 2));
+      a.Recharge();
+      std::vector<std::unique_ptr<QSignalSpy>> redessins;
+      for (int i = 0; i < a.nombreDeGrilles(); ++i)
+        redessins.push_back(std::make_unique<QSignalSpy>(&a.grilleDuMois(i)->modele(), &QAbstractItemModel::modelReset));
+      QSignalSpy liste(&test::grille(&a, "Agenda_Grille")->modele(), &QAbstractItemModel::dataChanged);
+      c.changer(a);
+      if (HasFatalFailure()) return;
+      a.Recharge();
+      if (c.nom != std::string("l'année changée puis revenue")) {
+        int n = 0;
+        for (const auto& r : redessins) n += static_cast<int>(r->count());
+        EXPECT_EQ(n > 0, c.grillesRedessinees);
+      }
+      EXPECT_EQ(liste.count() > 0, c.listeReecrite);
+      app::Agenda neuve;
+      neuve.chargement();
+      neuve.choisirJour(date(4, 2));
+      EXPECT_EQ(cellulesAffichees(a), cellulesAffichees(neuve));
+    }
 }
 
 TEST_F(FenetreAgenda, ReinitialisationsAskAndLeaveExactlyTheirFiles) {
