@@ -24,16 +24,12 @@ void LectureBruteAgenda(benchmark::State& state) {
 }
 BENCHMARK(LectureBruteAgenda)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
-// Every entry decoded as far as the month grids show it, and how it is painted.
+// Every entry decoded as far as the month grids show it: its day and how it is painted.
 void LectureDecodeeAgenda(benchmark::State& state) {
   Meilleur m(state);
   for (auto _ : state) {
     const auto p = m.passage();
-    long peintes = 0;
-    app::parcourirPeintures([&](int, std::string_view date, const app::Peinture& p) {
-      peintes += p.colonne + static_cast<long>(date.size());
-    });
-    benchmark::DoNotOptimize(peintes);
+    benchmark::DoNotOptimize(app::joursPeints());
   }
 }
 BENCHMARK(LectureDecodeeAgenda)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);

@@ -36,6 +36,7 @@ struct Peinture {
   int colonne = 0;
   std::uint32_t rgb = 0;  // 0xRRGGBB
   char lettre = ' ';
+  bool operator==(const Peinture&) const = default;
 };
 
 struct Legende {
@@ -67,10 +68,7 @@ void parcourirPeintures(const std::function<void(int numero, std::string_view da
 struct JourPeint {
   int annee = 0, mois = 0, jour = 0;
   Peinture peinture;
-  bool operator==(const JourPeint& a) const {
-    return annee == a.annee && mois == a.mois && jour == a.jour && peinture.colonne == a.peinture.colonne &&
-           peinture.rgb == a.peinture.rgb && peinture.lettre == a.peinture.lettre;
-  }
+  bool operator==(const JourPeint&) const = default;
 };
 // Every painted entry (parcourirPeintures) whose date reads as a day written "dd/mm/yyyy", in
 // record order.
