@@ -585,7 +585,7 @@ void LignesEnregistrements::compacter(int rangee) {
   const std::size_t debut = octets_.size();
   octets_.resize(debut + f.largeur);
   // Everything read once before the bytes are written (see imageDeRangee).
-  const char* const p = pleines_[static_cast<std::size_t>(rangee) % 2].data();
+  const char* const p = pleine(rangee);
   char* const c = octets_.data() + debut;
   char* const textes = textesLongs_.data();
   std::size_t finTextes = finTextes_;
@@ -621,7 +621,7 @@ void LignesEnregistrements::compacter(int rangee) {
 }
 
 const char* LignesEnregistrements::imageDeRangee(int rangee) const {
-  if (rangee >= compactees_) return pleines_[static_cast<std::size_t>(rangee) % 2].data();
+  if (rangee >= compactees_) return pleine(rangee);
   if (!ouvertes_.empty())
     if (const auto x = ouvertes_.find(rangee); x != ouvertes_.end()) return x->second.get();
   const std::size_t o = largeurOctets();
@@ -729,7 +729,7 @@ char* LignesEnregistrements::ajouterRangee(std::initializer_list<int> numeros, b
   if (compacte_) {
     // The row two places before leaves the rows kept whole, and its place there is this one's.
     while (compactees_ < rangee - 1) compacter(compactees_);
-    o = pleines_[static_cast<std::size_t>(rangee) % 2].data();
+    o = pleine(rangee);
   } else {
     const std::size_t debut = octets_.size();
     octets_.resize(debut + largeurOctets());
@@ -743,7 +743,7 @@ char* LignesEnregistrements::octetsGardes(int rangee) {
   if (enAjoutant_) enAjoutant_->valable = false;
   oublierTextes();
   if (compacte_) {
-    if (rangee >= compactees_) return pleines_[static_cast<std::size_t>(rangee) % 2].data();
+    if (rangee >= compactees_) return pleine(rangee);
     if (const auto x = ouvertes_.find(rangee); x != ouvertes_.end()) return x->second.get();
     // Kept whole from now on: an image of it made for a reader is made again.
     const std::size_t o = largeurOctets();

@@ -452,7 +452,7 @@ class LignesEnregistrements final : public SourceLignes {
   // two rows are added or the rows are started again.
   const char* octetsDeRangee(int rangee) const {
     // The last rows added are whole (a row being measured as the next is added among them).
-    if (compacte_) return rangee >= compactees_ ? pleines_[static_cast<std::size_t>(rangee) % 2].data() : imageDeRangee(rangee);
+    if (compacte_) return rangee >= compactees_ ? pleine(rangee) : imageDeRangee(rangee);
     return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
   }
   static constexpr std::size_t kImages = 8;
@@ -595,6 +595,9 @@ class LignesEnregistrements final : public SourceLignes {
   std::size_t finTextes_ = 0;
   int compactees_ = 0;                        // rows kept compact: the first ones added
   std::array<std::vector<char>, 2> pleines_;  // the others, whole: row r at r % 2
+  // The bytes of a row kept whole, by its adding place.
+  char* pleine(int rangee) { return pleines_[static_cast<std::size_t>(rangee) % 2].data(); }
+  const char* pleine(int rangee) const { return pleines_[static_cast<std::size_t>(rangee) % 2].data(); }
   // Rows completed after they were kept compact, whole from then on.
   std::unordered_map<int, std::unique_ptr<char[]>> ouvertes_;
   // The rows made whole for readers: per image its row (-1: none) and, per long text, the text
