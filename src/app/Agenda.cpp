@@ -43,6 +43,11 @@ namespace {
 const char* const kMois[] = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
                              "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
 
+// The day list's columns: titles, and widths in twips.
+constexpr int kColonnesJour = 7;
+const char* const kTitresJour[kColonnesJour] = {"N°", "Date", "Genre", "Objet", "Animal", "Lot", "Observation"};
+constexpr int kLargeursJour[kColonnesJour] = {500, 1200, 1500, 2400, 2000, 2000, 4000};
+
 // The appointment sheets and their object editors, closed before most menu items open a module.
 const QStringList kRendezVous = {ui::noms::kIdentAgenda,     ui::noms::kPropAgendaIdent,     ui::noms::kMvtsAgenda,  ui::noms::kPropAgendaMvts,
                                  ui::noms::kSanitaireAgenda, ui::noms::kPropAgendaSanitaire, ui::noms::kLaitAgenda,  ui::noms::kPropAgendaLait,
@@ -163,12 +168,10 @@ Agenda::Agenda(QWidget* parent) : QMainWindow(parent, Qt::FramelessWindowHint) {
   colonneJour->addWidget(titreJour_);
   jour_ = new ui::Grille(centre);
   jour_->setObjectName("Agenda_Grille");
-  jour_->setColonnes(7);
-  const char* titres[] = {"N°", "Date", "Genre", "Objet", "Animal", "Lot", "Observation"};
-  const int largeurs[] = {500, 1200, 1500, 2400, 2000, 2000, 4000};
-  for (int c = 0; c < 7; ++c) {
-    jour_->setTexte(0, c, titres[c]);
-    jour_->setLargeurColonne(c, largeurs[c]);
+  jour_->setColonnes(kColonnesJour);
+  for (int c = 0; c < kColonnesJour; ++c) {
+    jour_->setTexte(0, c, kTitresJour[c]);
+    jour_->setLargeurColonne(c, kLargeursJour[c]);
   }
   colonneJour->addWidget(jour_);
   auto* supprimer = new QPushButton("Supprimer le rendez-vous", centre);
@@ -396,12 +399,11 @@ void Agenda::listerJour() {
   if (entrees != entreesMontrees_) {
     jour_->setLignes(static_cast<int>(entrees->size()) + 1 < 2 ? 2 : static_cast<int>(entrees->size()) + 1);
     jour_->vider();
-    const char* titres[] = {"N°", "Date", "Genre", "Objet", "Animal", "Lot", "Observation"};
-    for (int c = 0; c < 7; ++c) jour_->setTexte(0, c, titres[c]);
+    for (int c = 0; c < kColonnesJour; ++c) jour_->setTexte(0, c, kTitresJour[c]);
     int r = 1;
     for (const auto& [n, e] : *entrees) {
-      const std::string champs[] = {std::to_string(n), e.DateRdv, e.Genre, e.Objet, e.Animal, e.Lot, e.Observation};
-      for (int c = 0; c < 7; ++c) jour_->setTexte(r, c, q(rogner(champs[c])));
+      const std::string champs[kColonnesJour] = {std::to_string(n), e.DateRdv, e.Genre, e.Objet, e.Animal, e.Lot, e.Observation};
+      for (int c = 0; c < kColonnesJour; ++c) jour_->setTexte(r, c, q(rogner(champs[c])));
       ++r;
     }
     entreesMontrees_ = entrees;
