@@ -18,6 +18,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@
 #include "Extrait.h"
 #include "Fichiers.h"
 #include "Grille.h"
+#include "MemoireLarge.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -534,7 +536,8 @@ class LignesEnregistrements final : public SourceLignes {
   void oublierTextes();
 
   std::shared_ptr<const DescriptionLignes> description_;
-  // Storage whose growth leaves the new bytes as they are (the rows' adding writes them).
+  // Storage whose growth leaves the new bytes as they are (the rows' adding writes them), a large
+  // one on large pages (MemoireLarge.h).
   template <class T>
   struct SansInitialisation : std::allocator<T> {
     using value_type = T;
@@ -545,6 +548,11 @@ class LignesEnregistrements final : public SourceLignes {
     SansInitialisation() = default;
     template <class U>
     SansInitialisation(const SansInitialisation<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+      if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+      return static_cast<T*>(allouerLarge(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { libererLarge(p, n * sizeof(T)); }
     template <class U, class... A>
     void construct(U* p, A&&... a) {
       if constexpr (sizeof...(A) == 0) ::new (static_cast<void*>(p)) U;
