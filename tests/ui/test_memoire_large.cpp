@@ -1,6 +1,6 @@
 // The large buffers that keep a grid's rows: every byte asked for is there, kept until given back,
-// a large buffer given back leaves nothing mapped, and rows kept in buffers that grow past the
-// size of a large page read back as they were added, compact or whole.
+// a large buffer given back is not held, and rows kept in buffers that grow past the size of a
+// large page read back as they were added, compact or whole.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -52,9 +52,9 @@ long tailleVirtuelle() {
   return -1;
 }
 
-TEST(MemoireLarge, ALargeBufferGivenBackLeavesNothingMapped) {
-  // A buffer given back whole, its first and last bytes touched: a part left mapped at either end
-  // each time would add up to hundreds of MiB.
+TEST(MemoireLarge, ALargeBufferGivenBackIsNotHeld) {
+  // A buffer given back whole, its first and last bytes touched, asked for again and again: one
+  // held for good each time, or a part of it, would add up to hundreds of MiB.
   const long avant = tailleVirtuelle();
   ASSERT_GT(avant, 0);
   for (int k = 0; k < 200; ++k) {
