@@ -55,6 +55,9 @@ long tailleVirtuelle() {
 TEST(MemoireLarge, ALargeBufferGivenBackIsNotHeld) {
   // A buffer given back whole, its first and last bytes touched, asked for again and again: one
   // held for good each time, or a part of it, would add up to hundreds of MiB.
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer holds the memory given back for a while, by design (its leak check stands here)";
+#endif
   const long avant = tailleVirtuelle();
   ASSERT_GT(avant, 0);
   for (int k = 0; k < 200; ++k) {
