@@ -88,7 +88,8 @@ std::string rangeeLarge(int k) {
   const std::string court = "animal " + std::to_string(k);
   o.replace(0, court.size(), court);
   // A text of its own on most rows (kept again), the one before's on every third.
-  const std::string texte = "observation " + std::to_string(k % 3 == 0 ? k - 1 : k) + std::string(k % 97, 'x');
+  const auto texteDe = [](int j) { return "observation " + std::to_string(j) + std::string(j % 97, 'x'); };
+  const std::string texte = texteDe(k > 0 && k % 3 == 0 ? k - 1 : k);
   o.replace(40, texte.size(), texte);
   return o;
 }
