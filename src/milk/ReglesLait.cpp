@@ -226,7 +226,7 @@ bool retenu(const EnrLait& l, const Critere& c, const NumeroCherche& cherche) {
   };
   switch (c.colonne) {
     case ColNational:
-      return !cherche.complet.empty() && numeroComplet(cherche.pays, rogner(l.NumNational)) == cherche.complet;
+      return !cherche.complet.empty() && numeroCompletEgal(cherche.pays, l.NumNational, cherche.complet);
     case ColTravail: return quatreChiffres(l.NumTravail) == rogner(c.texte);
     case ColNom: return rogner(l.Nom) == rogner(c.texte);
     case ColLot: return rogner(l.Lot) == rogner(c.texte);

@@ -2,7 +2,6 @@
 #include "ReglesRegistre.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "Compteur.h"
 #include "Dates.h"
@@ -245,26 +244,6 @@ std::string texteCritere(const Critere& c) {
 }
 
 namespace {
-
-// The number taken whole (as numeroComplet takes it) equals `cherche`; without a copy of its own
-// for numbers of usual length.
-bool numeroCompletEgal(std::string_view pays, std::string_view numero, std::string_view cherche) {
-  char p[64], n[64];
-  std::size_t lp = 0, ln = 0;
-  for (char c : pays)
-    if (c != '_' && c != ' ') {
-      if (lp == sizeof p) return numeroComplet(pays, numero) == cherche;
-      p[lp++] = c;
-    }
-  for (char c : numero)
-    if (c != '_' && c != ' ') {
-      if (ln == sizeof n) return numeroComplet(pays, numero) == cherche;
-      n[ln++] = c;
-    }
-  if (ln >= lp && std::memcmp(n, p, lp) == 0) return std::string_view(n, ln) == cherche;
-  return lp + ln == cherche.size() && std::memcmp(cherche.data(), p, lp) == 0 &&
-         std::memcmp(cherche.data() + lp, n, ln) == 0;
-}
 
 // A criterion made ready for a search over the whole flock: what it compares, computed once.
 class Recherche {

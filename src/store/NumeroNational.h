@@ -11,6 +11,9 @@ namespace korvel {
 // without the mask's "_" separators and blanks, the country letters counted once when the number
 // already begins with them ("FR" and "FR_12_345" give "FR12345", as "FR" and "12345" do).
 std::string numeroComplet(std::string_view pays, std::string_view numero);
+// Whether numeroComplet(pays, numero) is `cherche`, told without making it: the searches compare
+// the number of every record so.
+bool numeroCompletEgal(std::string_view pays, std::string_view numero, std::string_view cherche);
 
 // A national number as a list shows it: the country code, a blank and the number, each trimmed;
 // the number alone when it already begins with its country code, as the entry sheets store it

@@ -58,6 +58,40 @@ TEST(NumeroAffiche, TheCountryCodeIsShownOnce) {
     EXPECT_EQ(numeroAffiche(c.pays, c.numero), c.affiche) << c.pays << "|" << c.numero;
 }
 
+// A search compares every stored number taken whole with the number searched, without making it:
+// the same answer as numeroComplet made and compared, the country counted once, the separators and
+// blanks left out, a number too long for the quick way compared the long way.
+TEST(NumeroCompletEgal, TheSameAnswerAsTheNumberTakenWholeAndCompared) {
+  const std::string long70(70, '4'), longFR = "FR" + std::string(66, '1');
+  struct Cas {
+    std::string pays, numero, cherche;
+    bool egal;
+  };
+  const Cas cas[] = {
+      {"FR", "FR_400_000_00001", "FR40000000001", true},
+      {"FR", "400_000_00001", "FR40000000001", true},
+      {"FR", "  FR_400_000_00001   ", "FR40000000001", true},
+      {"", "FR_400_000_00001", "FR40000000001", true},
+      {"F_R ", "400 000 00001", "FR40000000001", true},
+      {"BE", "FR_400_000_00001", "BEFR40000000001", true},
+      {"BE", "FR_400_000_00001", "FR40000000001", false},
+      {"FR", "FR_400_000_00002", "FR40000000001", false},
+      {"FR", "FR_400_000_0000", "FR40000000001", false},
+      {"FR", "", "FR", true},
+      {"", "", "", true},
+      {"FR", "F", "FRF", true},
+      {"FR", long70, "FR" + long70, true},
+      {"FR", long70, long70, false},
+      {"FR", longFR, longFR, true},
+      {long70, "12", long70 + "12", true},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(numeroCompletEgal(c.pays, c.numero, c.cherche), c.egal) << c.pays << "|" << c.numero << "|" << c.cherche;
+    EXPECT_EQ(numeroCompletEgal(c.pays, c.numero, c.cherche), numeroComplet(c.pays, c.numero) == c.cherche)
+        << c.pays << "|" << c.numero;
+  }
+}
+
 // A national number typed for a search is searched when it has the settings' length, or when,
 // taken whole with its country, it is as long as a number of the entry sheets' mask; the box that
 // holds it takes the whole mask, or the settings' length when longer.
