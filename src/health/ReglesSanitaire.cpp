@@ -212,8 +212,14 @@ const Disposition<EnrMedic>& dispositionCritere(int colonne) {
 }
 
 bool retenue(const EnrMedic& e, const Critere& c) {
+  if (colonneDate(c.colonne)) {
+    // The date's key compared where it lies, without a string made: a search asks it of every
+    // intervention.
+    char cle[8];
+    const std::string_view v = cleDateDans(dateDeColonne(e, c.colonne), cle);
+    return (v >= c.debut && v <= c.fin) || rognee(c.texte) == v;
+  }
   const std::string v = valeurComparee(e, c.colonne);
-  if (colonneDate(c.colonne) && v >= c.debut && v <= c.fin) return true;
   if (c.colonne == ColObjet && std::find(c.objets.begin(), c.objets.end(), v) != c.objets.end()) return true;
   return rogner(c.texte) == v;
 }

@@ -87,9 +87,6 @@ std::string cleDateLibre(std::string_view texte) {
   return cle;
 }
 
-namespace {
-
-// cleDate into a buffer of 8 characters: the key, empty when the trimmed text is too short.
 std::string_view cleDateDans(std::string_view texte, char (&cle)[8]) {
   const auto debut = texte.find_first_not_of(' ');
   if (debut == std::string_view::npos) return {};
@@ -100,8 +97,6 @@ std::string_view cleDateDans(std::string_view texte, char (&cle)[8]) {
   t.substr(0, 2).copy(cle + 6, 2);
   return std::string_view(cle, 8);
 }
-
-}  // namespace
 
 namespace {
 

@@ -28,6 +28,9 @@ std::optional<DateCivile> lireDate(std::string_view texte);
 
 // "yyyymmdd" from the trimmed "dd/mm/yyyy" (last four, then characters 4-5, then 1-2).
 std::string cleDate(std::string_view texte);
+// The same key written into `cle`, without a string made (a search compares one per record): a view
+// of its 8 characters, or an empty view when the trimmed text is too short to have one.
+std::string_view cleDateDans(std::string_view texte, char (&cle)[8]);
 // The same key made of whatever the trimmed text holds, as the lists that compare a column of
 // dates and words make it: its last four characters, its characters 4 and 5, its first two (each
 // as far as the text reaches). A date gives yyyymmdd, an empty date box eight underscores, a blank

@@ -13,6 +13,12 @@ TEST(Dates, KeysAndPresence) {
   EXPECT_EQ(cleDate("07/03/2009"), "20090307");
   EXPECT_EQ(cleDate(" 31/12/2008 "), "20081231");
   EXPECT_LT(cleDate("31/12/2008"), cleDate("01/01/2009"));
+  // The key written into a buffer is the key made, for every text a date field may hold.
+  for (const char* t : {"07/03/2009", " 31/12/2008 ", "", "          ", "__/__/____", "1/1/2009", "01/02/03",
+                        "01/02/2009 12:00", "\xC3\xA91/02/2009", "  ab/cd/efgh  ", "01/02/2009\t"}) {
+    char cle[8];
+    EXPECT_EQ(cleDateDans(t, cle), cleDate(t)) << t;
+  }
   EXPECT_TRUE(datePresente("01/01/2009"));
   for (const char* absente : {"", "          ", "__/__/____", "00/01/2009", "ab/01/2009"})
     EXPECT_FALSE(datePresente(absente)) << absente;
