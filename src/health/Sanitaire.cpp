@@ -416,18 +416,13 @@ void Sanitaire::TrierGrille(bool croissant) {
   // the sorted list orders them.
   auto triees = std::make_shared<ui::LignesEnregistrements>(descriptionRegistre(false));
   std::vector<std::pair<std::string, int>> cles;
-  if (lignes_) {
+  if (lignes_ && triees->copierRangees(*lignes_)) {
     const int gardees = lignes_->lignesGardees();
-    triees->reserver(static_cast<std::size_t>(gardees));
-    const auto longueur = static_cast<std::size_t>(fin + 3);
     for (int r = 0; r < gardees; ++r) {
       const int n = lignes_->numeroDeRangee(r);
-      char* o = triees->ajouterEntiere({n});
-      std::memcpy(o, lignes_->octetsDeRangee(r), longueur);
-      if (n >= 1 && n <= kNumeroMax && ligneDe[static_cast<std::size_t>(n)] == r && cleDe[static_cast<std::size_t>(n)]) {
-        o[fin + 1] = bandeDe[static_cast<std::size_t>(n)][0];
-        o[fin + 2] = bandeDe[static_cast<std::size_t>(n)][1];
-      }
+      if (n < 1 || n > kNumeroMax || ligneDe[static_cast<std::size_t>(n)] != r || !cleDe[static_cast<std::size_t>(n)])
+        continue;
+      triees->ecrireOctets(r, static_cast<std::size_t>(fin + 1), bandeDe[static_cast<std::size_t>(n)].data(), 2);
     }
     triees->reprendreLargeurs(*lignes_, {ColBande});
   }

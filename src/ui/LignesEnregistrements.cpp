@@ -755,6 +755,72 @@ char* LignesEnregistrements::octetsGardes(int rangee) {
   return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
 }
 
+bool LignesEnregistrements::copierRangees(const LignesEnregistrements& autre) {
+  if (&autre == this || autre.largeurOctets() != largeurOctets() || autre.largeurNumeros() != largeurNumeros())
+    return false;
+  octets_.clear();
+  numeros_.clear();
+  ordre_.clear();
+  enAjoutant_.reset();
+  oublierTextes();
+  preparerForme();
+  const int n = autre.lignesGardees();
+  const auto memesTextes = [](const FormeCompacte& a, const FormeCompacte& b) {
+    return a.largeur == b.largeur && a.textes.size() == b.textes.size() &&
+           std::equal(a.textes.begin(), a.textes.end(), b.textes.begin(),
+                      [](const DescriptionLignes::TexteLong& x, const DescriptionLignes::TexteLong& y) {
+                        return x.position == y.position && x.largeur == y.largeur;
+                      });
+  };
+  if (compacte_ ? !(autre.compacte_ && memesTextes(*compacte_, *autre.compacte_)) : autre.compacte_ != nullptr) {
+    // Laid out otherwise: each row made whole and kept as these rows keep theirs.
+    reserver(static_cast<std::size_t>(n));
+    const auto k = static_cast<std::size_t>(largeurNumeros());
+    for (int r = 0; r < n; ++r) {
+      char* ligne = ajouterRangee({}, false);
+      if (largeurOctets() > 0) std::memcpy(ligne, autre.octetsDeRangee(r), largeurOctets());
+      std::copy_n(autre.numerosDeRangee(r), k, numeros_.end() - static_cast<std::ptrdiff_t>(k));
+    }
+    return true;
+  }
+  // (Storage sized, its bytes left as they are, then copied in one go.)
+  octets_.resize(autre.octets_.size());
+  if (!octets_.empty()) std::memcpy(octets_.data(), autre.octets_.data(), octets_.size());
+  numeros_ = autre.numeros_;
+  ordre_.resize(static_cast<std::size_t>(n));
+  for (int r = 0; r < n; ++r) ordre_[static_cast<std::size_t>(r)] = r;
+  if (compacte_) {
+    textesLongs_.resize(autre.finTextes_);
+    if (autre.finTextes_ > 0) std::memcpy(textesLongs_.data(), autre.textesLongs_.data(), autre.finTextes_);
+    finTextes_ = autre.finTextes_;
+    compactees_ = autre.compactees_;
+    pleines_ = autre.pleines_;
+    for (const auto& [r, ligne] : autre.ouvertes_) {
+      auto copie = std::make_unique<char[]>(largeurOctets());
+      std::memcpy(copie.get(), ligne.get(), largeurOctets());
+      ouvertes_.emplace(r, std::move(copie));
+    }
+  }
+  return true;
+}
+
+void LignesEnregistrements::ecrireOctets(int rangee, std::size_t position, const char* octets, std::size_t n) {
+  if (compacte_ && rangee < compactees_ && ouvertes_.count(rangee) == 0) {
+    const FormeCompacte& f = *compacte_;
+    for (const FormeCompacte::Plage& p : f.plages)
+      if (position >= p.debut && position + n <= p.debut + p.longueur) {
+        if (enAjoutant_) enAjoutant_->valable = false;
+        oublierTextes();
+        // An image made of the row before is made again when next asked for.
+        std::replace(images_.rangees.begin(), images_.rangees.end(), rangee, -1);
+        std::memcpy(octets_.data() + static_cast<std::size_t>(rangee) * f.largeur + p.place + (position - p.debut),
+                    octets, n);
+        return;
+      }
+  }
+  std::memcpy(octetsGardes(rangee) + position, octets, n);
+}
+
 int* LignesEnregistrements::numerosGardes(int rangee) {
   if (enAjoutant_) enAjoutant_->valable = false;
   oublierTextes();

@@ -471,6 +471,16 @@ class LignesEnregistrements final : public SourceLignes {
   // added (adding a row or writing its bytes drops it).
   void reprendreLargeurs(const LignesEnregistrements& avant, const std::vector<int>& colonnesAMesurer = {});
 
+  // Every row of `autre` copied here, these rows emptied first: their bytes, record numbers and
+  // compact form at once when both lay their rows out alike (the same bytes, numbers and long texts
+  // per row), else row by row. The rows shown: every row, in adding order. False, nothing done, when
+  // the rows of `autre` have other bytes or numbers per row.
+  bool copierRangees(const LignesEnregistrements& autre);
+  // Writes the n bytes at `octets` at `position` in the bytes of row `rangee` (an adding place): in
+  // place where they lie between its long texts (a row kept compact stays so), else as
+  // octetsGardes does. What was made or measured from the rows is dropped, as octetsGardes drops it.
+  void ecrireOctets(int rangee, std::size_t position, const char* octets, std::size_t n);
+
   // The rows shown in the reverse order of their adding (the newest record first).
   void inverser();
   // The rows shown: their adding places, in this order. The widest texts measured are kept when

@@ -237,6 +237,62 @@ TEST(LignesCompactes, ARowCompletedAfterItsAddingShowsItsNewBytes) {
   EXPECT_EQ(p.compactes.cellule(kRangees - 1, 1).toStdString(), "completed");
 }
 
+// Rows copied whole from other rows (compact or whole, into rows laid out alike or otherwise) read as
+// the rows copied, a row completed after its adding and the last rows kept whole included; bytes
+// written in place after (between the long texts of a row kept compact, inside a long text, in the
+// rows kept whole) show, and rows added after the copy follow them. Rows of other bytes per row are
+// not copied.
+TEST(LignesCompactes, RowsCopiedWholeReadAsTheRowsCopiedAndTakeBytesWrittenInPlace) {
+  Paire source(true);
+  source.remplir();
+  const std::string large(static_cast<std::size_t>(kLong.largeur), 'W');
+  for (LignesEnregistrements* l : {&source.compactes, &source.entieres})
+    std::memcpy(l->octetsGardes(2) + kLong.position, large.data(), large.size());
+  source.compactes.inverser();
+  struct Cas {
+    const char* nom;
+    const LignesEnregistrements& de;
+    std::shared_ptr<const DescriptionLignes> vers;
+  };
+  const Cas cas[] = {{"compact into compact", source.compactes, compacte()},
+                     {"compact into whole", source.compactes, test::gardeeEntiere(compacte())},
+                     {"whole into compact", source.entieres, compacte()},
+                     {"whole into whole", source.entieres, test::gardeeEntiere(compacte())}};
+  for (const Cas& c : cas) {
+    LignesEnregistrements copie(c.vers);
+    std::memcpy(copie.ajouter(1), rangee(0).data(), kOctets);
+    ASSERT_TRUE(copie.copierRangees(c.de)) << c.nom;
+    ASSERT_EQ(copie.lignesGardees(), kRangees) << c.nom;
+    std::vector<int> enOrdre(kRangees);
+    for (int k = 0; k < kRangees; ++k) enOrdre[static_cast<std::size_t>(k)] = 100 + k;
+    EXPECT_EQ(copie.numerosAffiches(), enOrdre) << c.nom << ": every row, in adding order";
+    test::attendreMemesLignes(copie, source.entieres, c.nom);
+
+    // Bytes written: the Integer and the date between the long texts, a long text, the text of 10,
+    // on a row kept compact (read before, so that an image of it is held), a completed one, the last.
+    LignesEnregistrements attendues(test::gardeeEntiere(compacte()));
+    ASSERT_TRUE(attendues.copierRangees(source.entieres));
+    copie.octetsDeRangee(5);
+    for (LignesEnregistrements* l : {&copie, &attendues}) {
+      l->ecrireOctets(5, 20, "", 2);
+      l->ecrireOctets(5, 92, "01/01/2001", 10);
+      l->ecrireOctets(7, static_cast<std::size_t>(kLong.position) + 1, "zz", 2);
+      l->ecrireOctets(2, static_cast<std::size_t>(kDix.position), "dix", 3);
+      l->ecrireOctets(kRangees - 1, 20, "", 2);
+    }
+    EXPECT_EQ(std::string(copie.octetsDeRangee(5) + 92, 10), "01/01/2001") << c.nom;
+    for (int k = 0; k < 3; ++k)
+      for (LignesEnregistrements* l : {&copie, &attendues}) std::memcpy(l->ajouter(900 + k), rangee(k).data(), kOctets);
+    test::attendreMemesLignes(copie, attendues, std::string(c.nom) + ", bytes written, rows added");
+  }
+  auto autre = std::make_shared<DescriptionLignes>(*compacte());
+  autre->octets = kOctets + 1;
+  autre->textesLongs.clear();
+  LignesEnregistrements autres(autre);
+  EXPECT_FALSE(autres.copierRangees(source.compactes));
+  EXPECT_EQ(autres.lignesGardees(), 0);
+}
+
 // Rows filled again keep the widths measured on the fill before for the rows unchanged: a row whose
 // long text changed, even to another of the same length, is measured again.
 TEST(LignesCompactes, WidthsCarriedOverMeasureAgainARowWhoseLongTextChanged) {
