@@ -758,12 +758,7 @@ char* LignesEnregistrements::octetsGardes(int rangee) {
 bool LignesEnregistrements::copierRangees(const LignesEnregistrements& autre) {
   if (&autre == this || autre.largeurOctets() != largeurOctets() || autre.largeurNumeros() != largeurNumeros())
     return false;
-  octets_.clear();
-  numeros_.clear();
-  ordre_.clear();
-  enAjoutant_.reset();
-  oublierTextes();
-  preparerForme();
+  recommencer(description_);
   const int n = autre.lignesGardees();
   const auto memesTextes = [](const FormeCompacte& a, const FormeCompacte& b) {
     return a.largeur == b.largeur && a.textes.size() == b.textes.size() &&
