@@ -755,6 +755,13 @@ char* LignesEnregistrements::octetsGardes(int rangee) {
   return octets_.data() + static_cast<std::size_t>(rangee) * largeurOctets();
 }
 
+void LignesEnregistrements::ajouterCopie(const char* octets, const int* numeros) {
+  char* ligne = ajouterRangee({}, false);
+  if (largeurOctets() > 0) std::memcpy(ligne, octets, largeurOctets());
+  const auto k = static_cast<std::size_t>(largeurNumeros());
+  std::copy_n(numeros, k, numeros_.end() - static_cast<std::ptrdiff_t>(k));
+}
+
 bool LignesEnregistrements::copierRangees(const LignesEnregistrements& autre) {
   if (&autre == this || autre.largeurOctets() != largeurOctets() || autre.largeurNumeros() != largeurNumeros())
     return false;
@@ -770,12 +777,7 @@ bool LignesEnregistrements::copierRangees(const LignesEnregistrements& autre) {
   if (compacte_ ? !(autre.compacte_ && memesTextes(*compacte_, *autre.compacte_)) : autre.compacte_ != nullptr) {
     // Laid out otherwise: each row made whole and kept as these rows keep theirs.
     reserver(static_cast<std::size_t>(n));
-    const auto k = static_cast<std::size_t>(largeurNumeros());
-    for (int r = 0; r < n; ++r) {
-      char* ligne = ajouterRangee({}, false);
-      if (largeurOctets() > 0) std::memcpy(ligne, autre.octetsDeRangee(r), largeurOctets());
-      std::copy_n(autre.numerosDeRangee(r), k, numeros_.end() - static_cast<std::ptrdiff_t>(k));
-    }
+    for (int r = 0; r < n; ++r) ajouterCopie(autre.octetsDeRangee(r), autre.numerosDeRangee(r));
     return true;
   }
   // (Storage sized, its bytes left as they are, then copied in one go.)
@@ -1207,14 +1209,11 @@ bool LignesEnregistrements::reprendreRangees(const LignesEnregistrements& gardee
   }
   for (int n : numeros)
     if (n < 1 || n > plusGrand || rangee[static_cast<std::size_t>(n)] < 0) return false;
-  const auto k = static_cast<std::size_t>(largeurNumeros());
   for (int n : numeros) {
     const int r = rangee[static_cast<std::size_t>(n)];
     const char* o = gardees.octetsDeRangee(r);
     if (garder && !garder(o)) continue;
-    char* ligne = ajouterRangee({}, false);
-    if (largeurOctets() > 0) std::memcpy(ligne, o, largeurOctets());
-    std::copy_n(gardees.numerosDeRangee(r), k, numeros_.end() - static_cast<std::ptrdiff_t>(k));
+    ajouterCopie(o, gardees.numerosDeRangee(r));
   }
   return true;
 }

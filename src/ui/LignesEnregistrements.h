@@ -570,6 +570,8 @@ class LignesEnregistrements final : public SourceLignes {
     }
   };
   char* ajouterRangee(std::initializer_list<int> numeros, bool blanchir);
+  // A row added last with the bytes and record numbers of another set's row, laid out alike.
+  void ajouterCopie(const char* octets, const int* numeros);
 
   // Rows of long texts kept compact (DescriptionLignes::textesLongs). A row is added whole, where
   // the rules that measure it as it is added read it and the row before; when two rows follow it,
